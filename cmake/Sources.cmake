@@ -1,0 +1,23 @@
+# Sorts the sources under src/ into the three libraries by folder:
+# view/ -> VIEW, any */ui/ -> UI, src/main is the executable, the rest -> CORE.
+function(kv_collect_sources out kind)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+  set(result "")
+  foreach(f IN LISTS all)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${f})
+    if(rel MATCHES "^main/")
+      continue()
+    elseif(rel MATCHES "(^|/)ui/")
+      set(k UI)
+    elseif(rel MATCHES "^view/")
+      set(k VIEW)
+    else()
+      set(k CORE)
+    endif()
+    if(k STREQUAL kind)
+      list(APPEND result ${f})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,130 @@
+#include "app/batch.h"
+
+#include <ostream>
+
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace kv::app {
+namespace fs = std::filesystem;
+using platform::cp932_to_utf8_lossy;
+
+const char* batch_usage() {
+  return "usage: kestrovan SCRIPT[.kva] [OUTPUT] [stop|pause]\n"
+         "       kestrovan            (opens the main window)\n";
+}
+
+namespace {
+
+std::string unquote(std::string a) {
+  if (a.size() >= 2 && a.front() == '"' && a.back() == '"') a = a.substr(1, a.size() - 2);
+  return a;
+}
+
+bool all_digits(const std::string& s) {
+  if (s.empty()) return false;
+  for (unsigned char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool ieq(const std::string& a, const char* b) {
+  std::string l;
+  for (unsigned char c : a) l += static_cast<char>((c >= 'A' && c <= 'Z') ? c + 32 : c);
+  return l == b;
+}
+
+// A path argument as CP932, absolute (relative ones are taken from cwd).
+bool path_arg(const std::string& utf8, const fs::path& cwd, std::string& out, std::string& error) {
+  platform::Conversion c = platform::utf8_to_cp932(utf8);
+  if (!c.ok) {
+    error = "cannot use the path " + utf8 + ": it is not valid text";
+    return false;
+  }
+  out = std::move(c.text);
+  if (!platform::is_absolute_path(out)) {
+    std::string base = platform::from_native_path(cwd);
+    if (base.empty() || base.back() != '/') base += '/';
+    out = base + out;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parse_batch_args(const std::vector<std::string>& args, const fs::path& cwd, BatchArgs& out,
+                      std::string& error) {
+  out = BatchArgs{};
+  if (args.empty() || args.size() > 4) {
+    error = "wrong number of arguments";
+    return false;
+  }
+  std::string a1 = unquote(args[0]);
+  if (a1.empty()) {
+    error = "the script argument is empty";
+    return false;
+  }
+  if (all_digits(a1)) {
+    int n = a1.size() <= 2 ? std::stoi(a1) : 0;
+    if (n < 1 || n > 30) {
+      error = "there is no start-up slot " + a1 + " (1 to 30)";
+      return false;
+    }
+    out.slot = n;
+  } else {
+    if (!path_arg(a1, cwd, out.script, error)) return false;
+    // A name whose fourth byte from the end is not "." has no extension.
+    std::size_t n = out.script.size();
+    if (n < 4 || out.script[n - 4] != '.') out.script += ".kva";
+    out.slot = 1;
+  }
+  if (args.size() >= 2) {
+    std::string a2 = unquote(args[1]);
+    if (a2.empty()) {
+      error = "the output argument is empty";
+      return false;
+    }
+    if (!path_arg(a2, cwd, out.output, error)) return false;
+  }
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (ieq(args[i], "stop") || ieq(args[i], "pause")) {
+      out.keep_on_error = true;
+    } else {
+      error = "unknown argument " + args[i] + " (stop or pause expected)";
+      return false;
+    }
+  }
+  return true;
+}
+
+int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& cwd,
+              std::ostream& out, std::ostream& err) {
+  BatchArgs a;
+  std::string error;
+  if (!parse_batch_args(args, cwd, a, error)) {
+    err << "kestrovan: " << error << "\n" << batch_usage();
+    return kExitUsage;
+  }
+  if (a.script.empty()) {
+    err << "kestrovan: start-up slots are not available yet; give the script's path\n";
+    return kExitUsage;
+  }
+  auto native = platform::to_native_path(a.script, s.app.drive_root);
+  std::string bytes;
+  std::string why;
+  if (!native || !platform::read_file_bytes(*native, bytes, &why)) {
+    std::string shown = cp932_to_utf8_lossy(a.script);
+    if (native && native->string() != shown) shown += " (" + native->string() + ")";
+    err << " Script File " << shown << " not exist.";
+    if (!why.empty() && native && fs::exists(*native)) err << " " << why;
+    err << "\n";
+    return kExitUsage;
+  }
+  std::size_t lines = platform::split_lines(bytes).size();
+  out << "Script " << cp932_to_utf8_lossy(a.script) << ": " << lines << " lines read.\n";
+  err << "kestrovan: running scripts is not available yet; nothing was run or saved.\n";
+  return kExitUsage;
+}
+
+}  // namespace kv::app

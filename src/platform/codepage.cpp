@@ -1,0 +1,74 @@
+#include "platform/codepage.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace kv::platform {
+namespace {
+
+// One conversion pass with iconv. Stops at the first bad sequence unless a
+// replacement is given, in which case the bad byte is replaced and skipped.
+Conversion run_iconv(const char* to, const char* from, std::string_view in,
+                     std::string_view replacement, std::size_t* bad_count) {
+  Conversion r;
+  if (is_ascii(in)) {
+    r.text.assign(in);
+    return r;
+  }
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    r.ok = false;
+    return r;
+  }
+  r.text.reserve(in.size() * 3 / 2 + 4);
+  char* src = const_cast<char*>(in.data());
+  std::size_t src_left = in.size();
+  char buf[4096];
+  std::size_t bad = 0;
+  while (src_left > 0) {
+    char* dst = buf;
+    std::size_t dst_left = sizeof buf;
+    std::size_t rc = iconv(cd, &src, &src_left, &dst, &dst_left);
+    r.text.append(buf, static_cast<std::size_t>(dst - buf));
+    if (rc != static_cast<std::size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    // EILSEQ, or EINVAL for a truncated sequence at the end of the input.
+    if (r.ok) r.bad_offset = static_cast<std::size_t>(src - in.data());
+    r.ok = false;
+    ++bad;
+    if (replacement.empty()) break;
+    r.text.append(replacement);
+    ++src;
+    --src_left;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  iconv_close(cd);
+  if (bad_count) *bad_count = bad;
+  return r;
+}
+
+}  // namespace
+
+bool is_ascii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+Conversion cp932_to_utf8(std::string_view cp932) {
+  return run_iconv("UTF-8", "CP932", cp932, {}, nullptr);
+}
+
+Conversion utf8_to_cp932(std::string_view utf8) {
+  return run_iconv("CP932", "UTF-8", utf8, {}, nullptr);
+}
+
+std::string cp932_to_utf8_lossy(std::string_view cp932, std::size_t* bad) {
+  return run_iconv("UTF-8", "CP932", cp932, "\xEF\xBF\xBD", bad).text;
+}
+
+std::string utf8_to_cp932_lossy(std::string_view utf8, std::size_t* bad) {
+  return run_iconv("CP932", "UTF-8", utf8, "?", bad).text;
+}
+
+}  // namespace kv::platform

@@ -1,0 +1,98 @@
+#include "platform/paths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/codepage.h"
+
+namespace kv::platform {
+namespace fs = std::filesystem;
+
+fs::path drive_root_from_env() {
+  for (const char* name : {"KESTROVAN_DRIVE", "HOME"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return fs::path(v);
+  }
+  return fs::path("/");
+}
+
+bool has_drive_prefix(std::string_view p) {
+  if (p.size() < 2 || p[1] != ':') return false;
+  unsigned char c = static_cast<unsigned char>(p[0]);
+  bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return letter && (p.size() == 2 || is_path_separator(p[2]));
+}
+
+bool is_absolute_path(std::string_view p) {
+  return (!p.empty() && is_path_separator(p[0])) || has_drive_prefix(p);
+}
+
+bool is_separator_at(std::string_view p, std::size_t pos) {
+  if (pos >= p.size() || !is_path_separator(p[pos])) return false;
+  for (std::size_t i = 0; i < pos; ++i) {
+    if (is_cp932_lead(static_cast<unsigned char>(p[i]))) {
+      if (i + 1 == pos) return false;
+      ++i;
+    }
+  }
+  return true;
+}
+
+std::optional<fs::path> to_native_path(std::string_view p, const fs::path& drive_root) {
+  std::string_view rest = p;
+  bool on_drive = has_drive_prefix(p);
+  if (on_drive) rest.remove_prefix(2);
+  Conversion c = cp932_to_utf8(rest);
+  if (!c.ok) return std::nullopt;
+  // After decoding, a 0x5C byte can only be a real backslash.
+  std::string s = std::move(c.text);
+  for (char& ch : s)
+    if (ch == '\\') ch = '/';
+  if (!on_drive) return fs::path(s);
+  while (!s.empty() && s.front() == '/') s.erase(0, 1);
+  return s.empty() ? drive_root : drive_root / s;
+}
+
+std::string from_native_path(const fs::path& native) {
+  return utf8_to_cp932_lossy(native.string());
+}
+
+namespace {
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+}  // namespace
+
+fs::path resolve_case_insensitive(const fs::path& native) {
+  std::error_code ec;
+  if (fs::exists(native, ec)) return native;
+  fs::path out = native.root_path();
+  for (const fs::path& part : native.relative_path()) {
+    fs::path exact = out / part;
+    if (fs::exists(exact, ec) || part == "." || part == "..") {
+      out = exact;
+      continue;
+    }
+    bool found = false;
+    fs::directory_iterator it(out.empty() ? fs::path(".") : out, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      if (equal_ignoring_ascii_case(name, part.string())) {
+        out /= name;
+        found = true;
+        break;
+      }
+    }
+    if (!found) return native;
+  }
+  return out;
+}
+
+}  // namespace kv::platform

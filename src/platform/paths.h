@@ -1,0 +1,44 @@
+// Paths as scripts, settings and decks write them ("\" or "/", drives "X:\")
+// and their native form on Linux.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv::platform {
+
+// The folder that stands for a drive: $KESTROVAN_DRIVE when set and not
+// empty, else $HOME, else "/".
+std::filesystem::path drive_root_from_env();
+
+// "\" or "/"; a trail byte of a CP932 double-byte character is never one.
+constexpr bool is_path_separator(char c) { return c == '\\' || c == '/'; }
+
+// True for "X:" followed by a separator or the end.
+bool has_drive_prefix(std::string_view cp932_path);
+
+// Absolute: starts with a separator, or with a drive "X:\".
+bool is_absolute_path(std::string_view cp932_path);
+
+// Positions of the separators of a CP932 path, skipping the second byte of
+// every double-byte character (so the 0x5C of 表 never splits a path).
+bool is_separator_at(std::string_view cp932_path, std::size_t pos);
+
+// Native path for opening a CP932 path. "X:\a\b" becomes <drive_root>/a/b;
+// both separators become "/". A relative path stays relative. Empty when the
+// path holds bytes that are not CP932.
+std::optional<std::filesystem::path> to_native_path(std::string_view cp932_path,
+                                                    const std::filesystem::path& drive_root);
+
+// CP932 text of a native path (for messages and script values); lossy bytes
+// are shown as "?".
+std::string from_native_path(const std::filesystem::path& native);
+
+// Where a rule relies on a case-insensitive file system: the path as it
+// exists, each component looked up exactly first, then ignoring ASCII case in
+// its folder. The path unchanged when no such entry exists.
+std::filesystem::path resolve_case_insensitive(const std::filesystem::path& native);
+
+}  // namespace kv::platform

@@ -1,0 +1,79 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace kv::platform {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(Paths, AbsoluteAndDriveForms) {
+  struct {
+    const char* path;
+    bool absolute;
+    bool drive;
+  } cases[] = {
+      {"/home/a.kva", true, false}, {"\\work\\a.kva", true, false}, {"C:\\work\\a", true, true},
+      {"d:/work/a", true, true},    {"C:", true, true},             {"C:a", false, false},
+      {"a\\b.kva", false, false},   {"./a", false, false},          {"", false, false},
+      {"1:\\x", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_absolute_path(c.path), c.absolute) << c.path;
+    EXPECT_EQ(has_drive_prefix(c.path), c.drive) << c.path;
+  }
+}
+
+TEST(Paths, SecondByteOfDoubleByteCharacterIsNoSeparator) {
+  const std::string p = "a\\表\\b";  // 表 = 95 5C
+  EXPECT_TRUE(is_separator_at(p, 1));
+  EXPECT_FALSE(is_separator_at(p, 3));  // the 5C inside 表
+  EXPECT_TRUE(is_separator_at(p, 4));
+}
+
+TEST(Paths, NativeFormMapsDrivesAndBothSeparators) {
+  const fs::path root = "/drive";
+  struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"C:\\work\\model.kva", "/drive/work/model.kva"},
+      {"c:/work/model.kva", "/drive/work/model.kva"},
+      {"X:\\", "/drive"},
+      {"/abs/x\\y", "/abs/x/y"},
+      {"rel\\sub/f.txt", "rel/sub/f.txt"},
+      {"C:\\表示\\能力", "/drive/\xE8\xA1\xA8\xE7\xA4\xBA/\xE8\x83\xBD\xE5\x8A\x9B"},
+  };
+  for (const auto& c : cases) {
+    auto n = to_native_path(c.in, root);
+    ASSERT_TRUE(n.has_value()) << c.in;
+    EXPECT_EQ(n->string(), c.out) << c.in;
+  }
+  EXPECT_FALSE(to_native_path("C:\\bad\x80", root).has_value());
+  EXPECT_EQ(from_native_path("/drive/\xE8\xA1\xA8"), "/drive/表");
+}
+
+TEST(Paths, DriveRootComesFromTheEnvironment) {
+  const char* old = std::getenv("KESTROVAN_DRIVE");
+  std::string saved = old ? old : "";
+  ::setenv("KESTROVAN_DRIVE", "/some/drive", 1);
+  EXPECT_EQ(drive_root_from_env(), fs::path("/some/drive"));
+  ::setenv("KESTROVAN_DRIVE", "", 1);
+  const char* home = std::getenv("HOME");
+  EXPECT_EQ(drive_root_from_env(), fs::path(home && *home ? home : "/"));
+  if (old) ::setenv("KESTROVAN_DRIVE", saved.c_str(), 1); else ::unsetenv("KESTROVAN_DRIVE");
+}
+
+TEST(Paths, CaseInsensitiveLookupFindsTheExistingName) {
+  test::TempDir d;
+  fs::create_directory(d / "Models");
+  test::write_all(d.path() / "Models" / "Beam.KVA", "x");
+  EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "beam.kva"),
+            d.path() / "Models" / "Beam.KVA");
+  EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "none.kva"),
+            d.path() / "models" / "none.kva");
+}
+
+}  // namespace
+}  // namespace kv::platform

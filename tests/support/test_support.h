@@ -1,0 +1,39 @@
+// Shared test helpers: temporary folders and running the program.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kv::test {
+
+// A fresh folder under the system temp folder, removed with its contents at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string read_all(const std::filesystem::path& p);
+void write_all(const std::filesystem::path& p, const std::string& bytes);
+
+struct ProcessResult {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs a program with arguments (no shell), optional extra environment
+// entries "NAME=value", in the folder cwd; collects both output streams.
+ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const std::filesystem::path& cwd = {},
+                          const std::vector<std::string>& env = {});
+
+}  // namespace kv::test
