@@ -3,16 +3,32 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
+#include "model/model_store.h"
 #include "platform/ui_host.h"
+#include "script/script_state.h"
 
 namespace kv {
 
-// Application-shell state: language, stop request, where the drive lives.
+enum class Edition { Main, QLarinMesh, RNVetch };
+
+// Application-shell state: language, stop request, where the drive lives, and
+// the main-window state that core logic reads or sets (the widgets mirror it).
 struct AppState {
+  Edition edition = Edition::Main;
   bool eng_mode = false;      // English user interface and messages
   bool stop_flag = false;     // a stop was requested; long operations end
+  bool batch_mode = false;    // started with a command-line argument
   std::filesystem::path drive_root;  // the folder that "X:\" stands for
+
+  std::string main_caption;          // caption of the main window
+  std::string status_caption;        // the caption panel (Panel26)
+  std::string combo4_text;           // text of the main window's ComboBox4
+  bool stop_button_shown = false;    // the stop button (Teisi): shown while a job runs
+  bool stop_button_font_green = false;
+  bool fluid_output_on = false;      // "流体解析出力" item 1 chosen
+  std::string fluid_output_caption;  // caption of that item
 };
 
 struct Session {
@@ -24,6 +40,8 @@ struct Session {
 
   platform::UiHost& ui;
   AppState app;
+  model::ModelStore model;
+  script::ScriptState script;
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).
 };
