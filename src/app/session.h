@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/model_store.h"
+#include "output/output_plan.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
 
@@ -29,6 +30,19 @@ struct AppState {
   bool stop_button_font_green = false;
   bool fluid_output_on = false;      // "流体解析出力" item 1 chosen
   std::string fluid_output_caption;  // caption of that item
+
+  std::string status_bar3_panel1;    // second panel of StatusBar3 (latest trace line)
+  bool error_box_shown = false;      // error box Edit11: the last error of the run
+  bool error_box_yellow = false;
+  std::string error_box_text;
+  bool emergency_menu_shown = false; // menu "緊急用" (kinkyuu)
+  // Command-line start: the work folder + "LIST.txt"; an error saves the
+  // message list there. Empty otherwise.
+  std::string command_log_path;
+  bool keep_on_error = false;        // argument 3 or 4 "stop"/"pause"
+  bool close_requested = false;      // the main window is to close, ending the program
+  bool yusen_panel_shown = false;    // the centred notice panel of start-up runs
+  double program_version = 1.434309;
 };
 
 struct Session {
@@ -42,6 +56,7 @@ struct Session {
   AppState app;
   model::ModelStore model;
   script::ScriptState script;
+  output::OutputPlan output;
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).
 };

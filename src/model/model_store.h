@@ -1,8 +1,151 @@
-// The model store: node, element, face, flag, set and result arrays.
+// The model store: node, element, face, flag, set and result arrays, sized
+// once from the capacities and refilled in place by every run and import.
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv {
+struct Session;
+}
 
 namespace kv::model {
 
-struct ModelStore {};
+// Capacities fixed by the application shell before the allocation.
+struct Capacities {
+  int ne_capacity = 1000000;     // nodes and elements
+  int node_num_max = 3000000;    // node numbers stay below this
+  int data_capacity = 1000000;   // result rows
+  int face_limit = -4000000;     // |value| face rows; negative when above ne_capacity
+  int set_capacity = 200;
+  int out_group_capacity = 200;
+  int layer_bot = 0;
+  int layer_top = 1;
+  int depth_col = 6;
+};
+
+// Rows keep their 1-based columns: index 0 is unused unless stated.
+using TNodeRow = std::array<double, 7>;      // [1..3] x y z, [4..5] screen x y, [6] depth
+using TElemNodeRow = std::array<int, 11>;    // [0] kind code, [1..10] node NUMBERS
+using TElemAttrRow = std::array<int, 5>;     // [0] node count, [1] property, [2] material, [3] type, [4] element number
+using TFaceRow = std::array<int, 6>;         // [0] coincident face, [1] colour, [2..5] corner node ROWS
+using TFlagRow = std::array<bool, 5>;        // [1] shown, [2] selected, [3] work mark, [4] made before this file
+using TShownRow = std::array<bool, 3>;       // [1] node shown, [2] element shown
+using TNodeVecRow = std::array<double, 5>;   // [1..3] vector, [4] magnitude
+using TResultRow = std::array<double, 17>;   // [1..16] result components
+using TCoordSys = std::array<double, 7>;     // [0] kind 0/11/12, [1..3] origin, [4..6] angles in degrees
+using TFaceZoneRow = std::array<int, 3>;
+using TFaceFlagRow = std::array<bool, 2>;    // [0] facing the viewer, [1] shown
+
+// A rows x cols matrix of flags, one bit each (N x 201 Booleans twice over).
+class BoolMatrix {
+ public:
+  void assign(std::size_t rows, std::size_t cols);
+  void clear_all();
+  void release();
+  bool get(std::size_t r, std::size_t c) const {
+    std::size_t i = r * cols_ + c;
+    return (bits_[i >> 6] >> (i & 63)) & 1u;
+  }
+  void set(std::size_t r, std::size_t c, bool v) {
+    std::size_t i = r * cols_ + c;
+    std::uint64_t m = std::uint64_t{1} << (i & 63);
+    if (v) bits_[i >> 6] |= m; else bits_[i >> 6] &= ~m;
+  }
+  std::size_t rows() const { return rows_; }
+  std::size_t cols() const { return cols_; }
+
+ private:
+  std::vector<std::uint64_t> bits_;
+  std::size_t rows_ = 0, cols_ = 0;
+};
+
+// Shell-layer results: 10 components x K layers per row.
+class LayerResults {
+ public:
+  void assign(std::size_t rows, std::size_t layers);
+  void release();
+  double& at(std::size_t row, int c, int layer) { return v_[(row * 10 + static_cast<std::size_t>(c)) * k_ + static_cast<std::size_t>(layer)]; }
+  double at(std::size_t row, int c, int layer) const { return v_[(row * 10 + static_cast<std::size_t>(c)) * k_ + static_cast<std::size_t>(layer)]; }
+  std::size_t rows() const { return k_ ? v_.size() / (10 * k_) : 0; }
+  std::size_t layers() const { return k_; }
+
+ private:
+  std::vector<double> v_;
+  std::size_t k_ = 0;
+};
+
+struct NodeLabel {
+  std::string text;
+  int node = 0;
+  int kind = 0;
+};
+
+struct ModelStore {
+  Capacities caps;
+  bool allocated = false;
+  int node_slots = 10;
+
+  // Sizes derived at allocation.
+  int N = 0, F = 0, D = 0, R = 0, C = 0;
+
+  std::vector<double> plot_value;
+  std::vector<int> node_num;
+  std::vector<int> value_order;
+  std::vector<TNodeRow> node_xyz;
+  std::vector<TFaceZoneRow> face_zone;
+  std::vector<TElemNodeRow> elem_node;
+  std::vector<TNodeVecRow> node_vec;
+  std::vector<double> sort_key;
+  std::vector<int> sort_tmp_index;
+  std::vector<double> sort_tmp_key;  // only when face_limit is negative
+  std::vector<int> sort_index;
+  std::vector<TFaceFlagRow> face_flag;
+  std::vector<TResultRow> res_val;
+  LayerResults res_layer;
+  std::vector<TFlagRow> elem_flag;
+  std::vector<TFlagRow> node_flag;
+  BoolMatrix out_elem_sel;           // [element][output statement]
+  std::vector<double> faceset_face;
+  std::vector<std::string> faceset_name;
+  std::vector<std::string> set_name;
+  std::vector<int> set_kind;         // 1 node set, 2 element set
+  std::vector<int> faceset_count;
+  BoolMatrix set_member;             // [item][set]
+  std::vector<char> set_mark;
+  std::vector<TShownRow> shown_flag;
+
+  // Tables that follow the capacities from the start.
+  std::vector<TElemAttrRow> elem_attr;  // rows 0..ne_capacity
+  std::vector<int> node_index;          // node NUMBER -> node row, 0..node_num_max
+  std::vector<TFaceRow> face_tab;       // rows 1..F
+  std::vector<NodeLabel> node_label;    // 1..5000
+
+  // Shared work vector 0..12: conversions leave results in 1..3, node queries
+  // a node number in 4, node-variable numbers in 7..9; writers set 1..3, 7..12.
+  std::array<double, 13> xyz_work{};
+  TCoordSys csys{};                   // the current coordinate system
+  std::array<int, 2> prop_range{1, 1};  // smallest and largest |element number|
+
+  int node_count = 0;
+  int elem_count = 0;
+  int face_count = 0;
+  int set_count = 0;
+  int node_label_count = 0;
+
+  static constexpr int kNodeLabelCapacity = 5000;
+
+  void release();  // back to "not allocated"
+};
+
+enum class AllocResult { Ok, Stopped, BadCapacities, OutOfMemory };
+
+// Sizes every array of the store from s.model.caps, zeroed, with progress and
+// stop tests through the UI. A stop, bad capacities or exhausted memory leave
+// the store released (not allocated), never half-sized.
+AllocResult Set_array(Session& s);
 
 }  // namespace kv::model

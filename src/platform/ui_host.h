@@ -32,7 +32,10 @@ class HeadlessUiHost : public UiHost {
  public:
   bool ask_yes_no(std::string_view text) override;
   void notice(std::string_view text) override;
-  void pump() override { ++pump_count; }
+  void pump() override {
+    ++pump_count;
+    if (on_pump) on_pump();
+  }
   void progress(int position, int max, std::string_view status) override;
   void request_redraw() override { ++redraw_count; }
 
@@ -41,6 +44,7 @@ class HeadlessUiHost : public UiHost {
   std::vector<std::string> questions;
   std::vector<std::string> notices;
   std::function<void(std::string_view)> notice_sink;
+  std::function<void()> on_pump;     // stands in for events, e.g. a stop press
   int pump_count = 0;
   int redraw_count = 0;
   std::string last_status;

@@ -1,8 +1,298 @@
-// The script state: line items, variables, arrays, parameters, loop and if tables, messages.
+// The script state: line items, variables, arrays, parameters, loop and if
+// tables, messages. Every table is sized once here and reset in place, so a run
+// never allocates them again. Indices keep their 1-based numbering (entry 0
+// unused unless a comment says otherwise).
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace kv {
+struct Session;
+}
 
 namespace kv::script {
 
-struct ScriptState {};
+// Fixed sizes of the tables (last valid index unless stated).
+inline constexpr int kTokLast = 20;          // line_tok entries 0..20
+inline constexpr int kListLast = 200000;     // List_to_Memo / List_to_File entries 0..200,000
+inline constexpr int kMemoLineLast = 9000;   // Memo_to_vlist rows 0..9,000
+inline constexpr int kReadLast = 201;        // Memo_to_vlist columns and Vname entries 1..201
+inline constexpr int kRunResetReads = 101;   // read columns always reset by the run start
+inline constexpr int kPrepostResetLines = 1000;
+inline constexpr int kNameSlots = 2500;      // variables, parameters, read parameters
+inline constexpr int kParamLimit = 1780;     // script_limit[0]
+inline constexpr int kVarLimit = 2500;       // script_limit[1]
+inline constexpr int kParamNameSpill = 18;   // names cleared after the parameter limit
+inline constexpr int kRestoreLast = 30;      // fukugen_name 1..30, fukugen_value 0..29
+inline constexpr int kParaLines = 100;
+inline constexpr int kParaCells = 10;
+inline constexpr int kParaOptions = 8;
+inline constexpr int kTikanLast = 210;
+inline constexpr int kArrLast = 50;
+inline constexpr int kArrPositions = 15100;  // flat positions 0..15,100
+inline constexpr int kTableLinkRows = 10;    // table_x_link [1..10][1..50]
+inline constexpr int kTparaLast = 200;
+inline constexpr int kLoopLevels = 5;
+inline constexpr int kIfEntries = 32;        // if_flags entries 0..31
+inline constexpr int kIfDepthMax = 28;
+inline constexpr int kEqNLast = 2000;
+inline constexpr int kScriptSlotLast = 10;
+inline constexpr int kMisiyouLast = 10;
+inline constexpr int kStringVars = 10;       // "cha__0" .. "cha__9"
+
+// Zero-filled storage for plain values, taken from calloc: the large tables
+// then cost no time until their pages are touched.
+template <class T>
+class ZeroBuffer {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  explicit ZeroBuffer(std::size_t n) : p_(static_cast<T*>(std::calloc(n ? n : 1, sizeof(T)))), n_(n) {
+    if (!p_) throw std::bad_alloc();
+  }
+  ~ZeroBuffer() { std::free(p_); }
+  ZeroBuffer(const ZeroBuffer&) = delete;
+  ZeroBuffer& operator=(const ZeroBuffer&) = delete;
+  std::size_t size() const { return n_; }
+  T* data() { return p_; }
+  const T* data() const { return p_; }
+  T& operator[](std::size_t i) { return p_[i]; }
+  const T& operator[](std::size_t i) const { return p_[i]; }
+
+ private:
+  T* p_;
+  std::size_t n_;
+};
+
+// A dense table with rows 0..last_row and columns 0..last_col, zero at first.
+template <class T>
+class Grid {
+ public:
+  Grid(int last_row, int last_col)
+      : rows_(last_row + 1), cols_(last_col + 1),
+        v_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)) {}
+  int last_row() const { return rows_ - 1; }
+  int last_col() const { return cols_ - 1; }
+  bool contains(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+  T& operator()(int r, int c) { return v_[index(r, c)]; }
+  const T& operator()(int r, int c) const { return v_[index(r, c)]; }
+  T* row(int r) { return v_.data() + index(r, 0); }
+  const T* row(int r) const { return v_.data() + index(r, 0); }
+
+ private:
+  std::size_t index(int r, int c) const {
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c);
+  }
+  int rows_, cols_;
+  ZeroBuffer<T> v_;
+};
+
+// A list of texts whose entries keep their buffers when it is cleared, so a
+// new run refills them without allocating again.
+class TextList {
+ public:
+  int size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string& operator[](int i) { return items_[static_cast<std::size_t>(i)]; }
+  const std::string& operator[](int i) const { return items_[static_cast<std::size_t>(i)]; }
+  // A new empty entry at the end (reusing an old buffer when there is one).
+  std::string& append();
+  void push_back(std::string_view text) { append().assign(text); }
+  void clear() { count_ = 0; }
+  const std::string* begin() const { return items_.data(); }
+  const std::string* end() const { return items_.data() + count_; }
+
+ private:
+  std::vector<std::string> items_;
+  int count_ = 0;
+};
+
+// Where a name was set or a message came from: 0-based line index and read number.
+struct LineRead {
+  int line = 0;
+  int read = 0;
+};
+
+// Script slot and read number under which a message was written.
+struct SlotRead {
+  int slot = 0;
+  int read = 0;
+};
+
+struct ArrDim {
+  int n1 = 0, n2 = 0, n3 = 0;  // sizes; 0 for a dimension the array lacks
+  int dims = 0;                // 1..3
+};
+
+// Parameter-box cell tied to an element of table_x / table_y; (-10, -10) when
+// something else was assigned.
+struct CellLink {
+  int cell = 0;  // 1..10
+  int line = 0;  // 1..100
+};
+
+// One tie of tpara_link: element index, kind (1 table_x, 2 table_y), second index, value.
+struct TparaLink {
+  double first = 0, kind = 0, second = 0, value = 0;
+};
+
+// Loop table, one column per level 1..5.
+struct TLoopTab {
+  std::array<int, kLoopLevels + 1> counter{};  // start + loop_iter - 1
+  std::array<int, kLoopLevels + 1> start{};
+  std::array<int, kLoopLevels + 1> last{};     // start + (end - start) div step
+  std::array<int, kLoopLevels + 1> step{};     // never 0 while a level runs
+  std::array<int, kLoopLevels + 1> offset{};   // start - step * start
+};
+
+// eng_mode and stop_flag live in AppState: the shell and the stop buttons own them.
+struct ScriptState {
+  ScriptState();
+
+  // --- Items of the line tokenized last -------------------------------------
+  std::array<std::string, kTokLast + 1> line_tok;
+  std::array<int, kTokLast + 1> len_buf{};
+  bool use_p = false;  // a "+" inside quotes became the plus marker "}${"
+
+  // --- Flags -------------------------------------------------------------------
+  bool err_flag = false;   // an error was reported in this run
+  bool kari_mode = false;  // tentative run: no outputs, quit lines may end it
+
+  // --- Message list -------------------------------------------------------------
+  TextList process_list;              // ListBox_Process; index = message number
+  bool process_list_yellow = false;   // coloured after an error
+  int msg_no = -1;
+  int msg_calls = 0;
+  int list_max = kListLast;
+  ZeroBuffer<int> List_to_Memo;       // 0..200,000: message -> line index
+  ZeroBuffer<SlotRead> List_to_File;  // 0..200,000: message -> (cur_slot, read_count)
+  Grid<int> Memo_to_vlist;            // [line 0..9,000][read 1..201] -> last message
+  int vlist_read_used = 0;            // highest read column written since the last full reset
+  std::array<std::string, kReadLast + 1> Vname;  // 1..201: script file of each read
+  LineRead last_msg_src;
+  int err_msg_no = 0;
+
+  // Script window menu items that choose the registered slot of repeated reads.
+  bool renzoku = false;  // "連続処理": slots 1 to 3 in turn
+  bool macrok1 = false, macrok2 = false, macrok3 = false;  // "切替－１" .. "切替－３"
+
+  // --- Script files ------------------------------------------------------------
+  std::array<std::string, kScriptSlotLast + 1> script_slot;  // 0..10
+  int cur_slot = 1;
+  std::string cur_script;
+  int read_count = 0;  // files read in the run, at most 200
+
+  // --- Variables -----------------------------------------------------------------
+  int hensuu_count = 0;
+  std::vector<std::string> hensuu_name;  // 1..2,500
+  std::vector<double> hensuu_value;      // 1..2,500
+  std::vector<LineRead> hensuu_src;      // 1..2,500
+  std::array<int, 3> script_limit{kParamLimit, kVarLimit, 0};
+  bool table_read = false;
+
+  // --- Named parameters ----------------------------------------------------------
+  int jyousuu_count = 0;
+  std::vector<std::string> jyousuu_name;  // 1..2,500 (1..1,780 used)
+  std::vector<double> jyousuu_value;      // 1..2,500
+  std::vector<char> jyousuu_flag;         // 1..2,500, change flag (0/1)
+  std::vector<LineRead> jyousuu_src;      // 0..2,500
+  std::vector<double> jyousuu_saved;      // 1..2,500
+  int readpara_count = 0;
+  std::vector<std::string> readpara_name;  // 1..2,500
+  std::vector<double> readpara_value;      // 1..2,500
+  std::array<double, kRestoreLast> fukugen_value{};       // [0] count, 1..29 values
+  std::array<std::string, kRestoreLast + 1> fukugen_name;  // 1..30, lower case
+
+  // --- Parameter box, file suffixes, replacement table ----------------------------
+  int para_line_count = 0;
+  std::vector<std::array<std::string, kParaCells + 1>> para_name;  // [1..100][0 pattern, 1..10 names]
+  std::vector<std::array<double, kParaCells + 1>> para_value;      // [1..100][1..10]
+  std::vector<std::array<std::array<double, kParaOptions + 1>, kParaCells + 1>> para_cell_opt;
+  std::array<double, kParaLines + 1> para_group{};  // [0] largest group of the run
+  std::array<std::string, 2> para_suffix;
+  int tikan_count = 0;
+  std::array<std::string, kTikanLast + 1> tikan_name;
+  std::array<double, kTikanLast + 1> tikan_value{};
+
+  // --- Arrays ---------------------------------------------------------------------
+  int arr_count = 0;
+  std::array<std::string, kArrLast + 1> arr_name;  // lower case
+  std::array<ArrDim, kArrLast + 1> arr_dim{};
+  Grid<double> arr_value;  // [array 1..50][position 0..15,100]
+  std::array<std::array<CellLink, kArrLast + 1>, kTableLinkRows + 1> table_x_link{};
+  std::array<std::array<CellLink, kArrLast + 1>, kTableLinkRows + 1> table_y_link{};
+  std::array<std::string, kTparaLast + 1> tpara_name;
+  std::array<TparaLink, kTparaLast + 1> tpara_link{};  // tie count in tpara_link[200].first
+
+  // --- Loop table -------------------------------------------------------------------
+  int loop_levels = kLoopLevels;
+  TLoopTab loop_tab;
+  std::array<std::string, kLoopLevels + 1> loop_var;  // lower case
+  std::array<int, kLoopLevels + 1> loop_start_line{};
+  std::array<int, kLoopLevels + 1> loop_iter{};
+  std::array<bool, kLoopLevels + 1> loop_active{};
+  std::array<bool, kLoopLevels + 1> loop_var_upd{};
+  std::vector<int> eq_n;  // 0..2,000: position of "=" in the end item of a seen loop line
+
+  // --- if table ---------------------------------------------------------------------
+  int if_depth = 0;
+  // Rows 1 block open, 2 condition true, 3 else part active; entries by level.
+  std::array<std::array<bool, kIfEntries>, 4> if_flags{};
+  std::string goto_label;  // lower case
+  bool skip_m = false;
+
+  // --- Outputs of the built-in values --------------------------------------------------
+  bool zahyoux = false;
+  std::string buf_atai;
+
+  // --- String variables "cha__0".."cha__9" (in force only while enabled) -----------
+  std::array<std::string, kStringVars> moji_123;
+  bool moji_123_enabled = false;
+
+  // --- Script version, quit limit, PrePost buttons ---------------------------------
+  double script_version = 0;
+  std::array<int, 2> quit_count{};  // [0] quit lines met, [1] limit
+  std::array<int, kMisiyouLast + 1> misiyou{};
+
+  // --- Seams to subsystems that come later ---------------------------------------
+  // The main window after an error message: re-lay out, show the drawing
+  // buttons again when the model holds a node or an element, place the error box.
+  std::function<void(bool model_has_content)> on_error_shown;
+  // out_name[1] of the output plan, for the command log.
+  std::function<std::string()> first_output_name;
+
+  bool any_loop_active() const;
+};
+
+// Records msg as the last message of (line, read) when the entry exists.
+void set_memo_to_vlist(ScriptState& st, int line, int read, int msg);
+
+// The script-state part of the run start: counts, loop and if tables, the
+// message list and flags (stop_flag and the error box of the main window too).
+// line_tok, len_buf, use_p and the named parameters stay.
+void reset_for_run(Session& s);
+
+// The script-state part of the lighter start before PrePost runs and
+// parameter or result reading.
+void reset_for_prepost(ScriptState& st);
+
+// Cleared by the run loop as it starts: goto skipping and the seen-loop table.
+void reset_run_loop(ScriptState& st);
+
+// A run started from the script window (not routine slot 6): forget the
+// named parameters, the read parameter list and the restore list.
+void clear_named_parameters(ScriptState& st);
+
+// End of a run: clear the change flags and, when asked, keep the values for
+// repeated runs.
+void finish_run_parameters(ScriptState& st, bool save_values);
 
 }  // namespace kv::script

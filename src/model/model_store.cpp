@@ -1,0 +1,189 @@
+#include "model/model_store.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "app/session.h"
+
+namespace kv::model {
+
+void BoolMatrix::assign(std::size_t rows, std::size_t cols) {
+  rows_ = rows;
+  cols_ = cols;
+  bits_.assign((rows * cols + 63) / 64, 0);
+}
+
+void BoolMatrix::clear_all() { std::fill(bits_.begin(), bits_.end(), 0); }
+
+void BoolMatrix::release() {
+  std::vector<std::uint64_t>().swap(bits_);
+  rows_ = cols_ = 0;
+}
+
+void LayerResults::assign(std::size_t rows, std::size_t layers) {
+  k_ = layers;
+  v_.assign(rows * 10 * layers, 0.0);
+}
+
+void LayerResults::release() {
+  std::vector<double>().swap(v_);
+  k_ = 0;
+}
+
+namespace {
+template <class V>
+void drop(V& v) {
+  V().swap(v);
+}
+
+// Progress of the allocation on the main window: the bar, the caption panel,
+// and a chance for the stop button to be pressed between arrays.
+struct AllocProgress {
+  Session& s;
+  long long c = 0;
+  long long max = 1;
+  std::string caption;
+
+  void phase(const char* en, const char* ja, long long new_max) {
+    caption = s.app.eng_mode ? en : ja;
+    s.app.status_caption = caption;
+    max = std::max(1LL, new_max);
+    c = 0;
+    s.ui.pump();
+    s.ui.progress(1, static_cast<int>(std::min<long long>(max, 0x7fffffff)), caption);
+  }
+  // Rows set up; true when a stop was requested.
+  bool rows(long long n) {
+    c += n;
+    if (c > max) c = c % max;
+    s.ui.progress(static_cast<int>(std::min(c, max)), static_cast<int>(std::min<long long>(max, 0x7fffffff)), caption);
+    s.ui.pump();
+    return s.app.stop_flag;
+  }
+};
+}  // namespace
+
+void ModelStore::release() {
+  allocated = false;
+  N = F = D = R = C = 0;
+  drop(plot_value); drop(node_num); drop(value_order); drop(node_xyz); drop(face_zone);
+  drop(elem_node); drop(node_vec); drop(sort_key); drop(sort_tmp_index); drop(sort_tmp_key);
+  drop(sort_index); drop(face_flag); drop(res_val); res_layer.release(); drop(elem_flag);
+  drop(node_flag); out_elem_sel.release(); drop(faceset_face); drop(faceset_name);
+  drop(set_name); drop(set_kind); drop(faceset_count); set_member.release(); drop(set_mark);
+  drop(shown_flag); drop(elem_attr); drop(node_index); drop(face_tab); drop(node_label);
+  node_count = elem_count = face_count = set_count = node_label_count = 0;
+}
+
+AllocResult Set_array(Session& s) {
+  ModelStore& m = s.model;
+  const Capacities& k = m.caps;
+  m.release();
+  if (k.ne_capacity < 1 || k.node_num_max < 1 || k.data_capacity < 0 || k.face_limit == 0 ||
+      k.set_capacity < 0 || k.out_group_capacity < 0 || k.layer_bot < 0 || k.layer_top < 0)
+    return AllocResult::BadCapacities;
+
+  // 1. Main window: progress bar and stop button shown.
+  m.node_slots = 10;
+  s.app.stop_button_shown = true;
+  s.ui.pump();
+
+  // 2. Sizes.
+  const long long N = static_cast<long long>(k.ne_capacity) + 1;
+  const long long F = std::llabs(static_cast<long long>(k.face_limit));
+  const long long D = k.ne_capacity < 2000 ? 20 : static_cast<long long>(k.data_capacity) + 1;
+  const long long S = k.set_capacity;
+  const long long G = k.out_group_capacity;
+  const long long K = std::max(k.layer_bot, k.layer_top) + 1;
+  const long long R = k.face_limit < 1 ? N : std::max(N, F);
+  const bool fluid = s.app.fluid_output_on && s.app.edition == Edition::Main;
+  const long long C = fluid ? F : 10;
+
+  AllocProgress p{s, 0, 1, {}};
+  AllocResult result = AllocResult::Ok;
+  try {
+    // 3.
+    m.plot_value.assign(N, 0.0);
+    m.node_num.assign(N, 0);
+    m.value_order.assign(N, 0);
+    // 4-5. Node coordinates.
+    p.phase("Node coordinate", "座標配列確保", 2 * N);
+    m.node_xyz.assign(R, TNodeRow{});
+    // 6-9. Elements.
+    p.phase("Element ", "要素配列確保", 2 * N);
+    m.face_zone.assign(C + 1, TFaceZoneRow{});
+    m.face_zone[0][0] = static_cast<int>(C);
+    if (s.app.eng_mode)
+      s.app.fluid_output_caption = "save Fluid Mesh";
+    else
+      s.app.fluid_output_caption = (C == F && s.app.fluid_output_on) ? "する(有効)" : "する-要再起動";
+    p.max = 2 * N + 2 * F;
+    // 10-13.
+    m.elem_node.assign(N, TElemNodeRow{});
+    if (p.rows(N)) throw AllocResult::Stopped;
+    m.node_vec.assign(std::max(D, N), TNodeVecRow{});
+    if (p.rows(std::max(D, N))) throw AllocResult::Stopped;
+    m.sort_key.assign(F, 0.0);
+    m.sort_tmp_index.assign(F, 0);
+    if (k.face_limit < 0) m.sort_tmp_key.assign(F, 0.0);
+    m.sort_index.assign(F, 0);
+    if (s.app.stop_flag) throw AllocResult::Stopped;
+    m.face_flag.assign(F, TFaceFlagRow{});
+    if (p.rows(F)) throw AllocResult::Stopped;
+    // 14-16. Results.
+    p.phase("Data", "データ配列確保", 2 * D);
+    m.res_val.assign(D, TResultRow{});
+    if (p.rows(D)) throw AllocResult::Stopped;
+    m.res_layer.assign(D, static_cast<std::size_t>(K));
+    if (p.rows(D)) throw AllocResult::Stopped;
+    // 17-21. Flags, output groups, sets, shown rows.
+    p.max = 5 * N;
+    p.c = 0;
+    m.elem_flag.assign(N, TFlagRow{});
+    m.node_flag.assign(N, TFlagRow{});
+    if (p.rows(2 * N)) throw AllocResult::Stopped;
+    m.out_elem_sel.assign(N, G + 1);
+    if (p.rows(N)) throw AllocResult::Stopped;
+    m.faceset_face.assign(N, 0.0);
+    m.faceset_name.assign(S + 2, std::string());
+    m.set_name.assign(S + 2, std::string());
+    m.set_kind.assign(S + 2, 0);
+    m.faceset_count.assign(S + 2, 0);
+    m.set_mark.assign(S + 1, 0);
+    m.set_member.assign(N, S + 1);
+    if (p.rows(N)) throw AllocResult::Stopped;
+    m.shown_flag.assign(N, TShownRow{});
+    if (p.rows(N)) throw AllocResult::Stopped;
+
+    // The tables that follow the capacities from the start.
+    m.elem_attr.assign(N, TElemAttrRow{});
+    m.node_index.assign(static_cast<std::size_t>(k.node_num_max) + 1, 0);
+    m.face_tab.assign(F + 1, TFaceRow{});
+    m.node_label.assign(ModelStore::kNodeLabelCapacity + 1, NodeLabel{});
+  } catch (AllocResult r) {
+    result = r;
+  } catch (const std::bad_alloc&) {
+    result = AllocResult::OutOfMemory;
+  }
+
+  // 22. Finish.
+  if (result == AllocResult::Ok) {
+    m.N = static_cast<int>(N);
+    m.F = static_cast<int>(F);
+    m.D = static_cast<int>(D);
+    m.R = static_cast<int>(R);
+    m.C = static_cast<int>(C);
+    m.allocated = true;
+  } else {
+    // A half-sized store is of no use to anything: leave none.
+    m.release();
+  }
+  s.ui.progress(0, 0, {});
+  s.app.stop_button_shown = false;
+  s.app.status_caption = s.app.eng_mode ? "Parameter" : "パラメータ表示";
+  s.app.stop_button_font_green = s.app.stop_flag;
+  return result;
+}
+
+}  // namespace kv::model

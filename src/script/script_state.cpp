@@ -1,0 +1,134 @@
+#include "script/script_state.h"
+
+#include <algorithm>
+
+#include "app/session.h"
+
+namespace kv::script {
+
+std::string& TextList::append() {
+  if (static_cast<std::size_t>(count_) == items_.size()) items_.emplace_back();
+  std::string& s = items_[static_cast<std::size_t>(count_++)];
+  s.clear();
+  return s;
+}
+
+ScriptState::ScriptState()
+    : List_to_Memo(kListLast + 1),
+      List_to_File(kListLast + 1),
+      Memo_to_vlist(kMemoLineLast, kReadLast),
+      hensuu_name(kNameSlots + 1),
+      hensuu_value(kNameSlots + 1, 0.0),
+      hensuu_src(kNameSlots + 1),
+      jyousuu_name(kNameSlots + 1),
+      jyousuu_value(kNameSlots + 1, 0.0),
+      jyousuu_flag(kNameSlots + 1, 0),
+      jyousuu_src(kNameSlots + 1),
+      jyousuu_saved(kNameSlots + 1, 0.0),
+      readpara_name(kNameSlots + 1),
+      readpara_value(kNameSlots + 1, 0.0),
+      para_name(kParaLines + 1),
+      para_value(kParaLines + 1),
+      para_cell_opt(kParaLines + 1),
+      arr_value(kArrLast, kArrPositions),
+      eq_n(kEqNLast + 1, 0) {
+  for (auto& row : para_value) row.fill(0.0);
+  for (auto& line : para_cell_opt)
+    for (auto& cell : line) cell.fill(0.0);
+  moji_123.fill("*");
+  // A loop level that never ran still divides by a step of 1.
+  for (int k = 1; k <= kLoopLevels; ++k) {
+    loop_tab.start[k] = 1;
+    loop_tab.last[k] = 1;
+    loop_tab.step[k] = 1;
+  }
+}
+
+bool ScriptState::any_loop_active() const {
+  for (int k = 1; k <= kLoopLevels; ++k)
+    if (loop_active[k]) return true;
+  return false;
+}
+
+void set_memo_to_vlist(ScriptState& st, int line, int read, int msg) {
+  // Column 0 is no read: a message written before any file was read has no cell.
+  if (read < 1 || !st.Memo_to_vlist.contains(line, read)) return;
+  st.Memo_to_vlist(line, read) = msg;
+  st.vlist_read_used = std::max(st.vlist_read_used, read);
+}
+
+void reset_for_run(Session& s) {
+  ScriptState& st = s.script;
+
+  st.hensuu_count = 0;
+  st.table_read = false;
+
+  st.arr_count = 0;
+  for (int a = 1; a <= kArrLast; ++a) std::fill_n(st.arr_value.row(a) + 1, kArrPositions, 0.0);
+  st.tpara_link[kTparaLast].first = 0;
+
+  st.para_line_count = 0;
+  st.tikan_count = 0;
+  for (int l = 1; l <= kParaLines; ++l)
+    for (int c = 1; c <= kParaCells; ++c) st.para_name[static_cast<std::size_t>(l)][c].clear();
+  int spill_from = std::clamp(st.script_limit[0] + 1, 1, kNameSlots + 1);
+  int spill_to = std::min(spill_from + kParamNameSpill - 1, kNameSlots);
+  for (int k = spill_from; k <= spill_to; ++k) st.jyousuu_name[static_cast<std::size_t>(k)].clear();
+
+  st.if_depth = 0;
+  st.if_flags[1].fill(false);
+  st.if_flags[2].fill(true);
+  for (int k = 1; k <= kLoopLevels; ++k) {
+    st.loop_active[k] = false;
+    st.loop_tab.start[k] = 1;
+    st.loop_tab.last[k] = 1;
+    st.loop_start_line[k] = 0;
+  }
+
+  st.msg_no = -1;
+  st.msg_calls = 0;
+  st.err_msg_no = 0;
+  st.process_list.clear();
+  st.process_list_yellow = false;
+  st.err_flag = false;
+  s.app.stop_flag = false;
+  s.app.error_box_shown = false;
+  st.quit_count[0] = 0;
+
+  // Every read column a message may have reached, not only the first 101:
+  // a later run with fewer reads must not find stale message numbers there.
+  int cols = std::max(kRunResetReads, std::min(st.vlist_read_used, kReadLast));
+  for (int line = 1; line <= kMemoLineLast; ++line)
+    std::fill_n(st.Memo_to_vlist.row(line) + 1, cols, -1);
+  st.vlist_read_used = 0;
+
+  st.script_version = 0;
+  st.moji_123_enabled = false;
+}
+
+void reset_for_prepost(ScriptState& st) {
+  for (int line = 0; line <= kPrepostResetLines; ++line) st.Memo_to_vlist(line, 1) = -1;
+}
+
+void reset_run_loop(ScriptState& st) {
+  st.skip_m = false;
+  st.goto_label.clear();
+  std::fill(st.eq_n.begin(), st.eq_n.end(), 0);
+}
+
+void clear_named_parameters(ScriptState& st) {
+  st.jyousuu_count = 0;
+  st.readpara_count = 0;
+  st.fukugen_value[0] = 0;
+}
+
+void finish_run_parameters(ScriptState& st, bool save_values) {
+  int n = std::clamp(st.jyousuu_count, 0, kNameSlots);
+  for (int k = 1; k <= n; ++k) {
+    std::size_t i = static_cast<std::size_t>(k);
+    st.jyousuu_flag[i] = 0;
+    if (save_values) st.jyousuu_saved[i] = st.jyousuu_value[i];
+  }
+}
+
+}  // namespace kv::script
