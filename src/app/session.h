@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "commands/element_state.h"
+#include "commands/selection_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
 #include "platform/ui_host.h"
@@ -57,6 +59,8 @@ struct Session {
   model::ModelStore model;
   script::ScriptState script;
   output::OutputPlan output;
+  commands::SelectionState sel;
+  commands::ElementState elem;
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).
 };
