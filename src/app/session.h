@@ -7,6 +7,7 @@
 
 #include "commands/element_state.h"
 #include "commands/selection_state.h"
+#include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
 #include "platform/ui_host.h"
@@ -44,6 +45,10 @@ struct AppState {
   bool keep_on_error = false;        // argument 3 or 4 "stop"/"pause"
   bool close_requested = false;      // the main window is to close, ending the program
   bool yusen_panel_shown = false;    // the centred notice panel of start-up runs
+  // Window geometry that scripts may set (window_x, window_y, window_xp, window_yp).
+  int main_left = 0, main_top = 0, main_width = 1024, main_height = 720;
+  int param_left = 0, param_top = 0;
+  bool edit32_silver = false;        // the information window's size box after a script set it
   double program_version = 1.434309;
 };
 
@@ -61,6 +66,7 @@ struct Session {
   output::OutputPlan output;
   commands::SelectionState sel;
   commands::ElementState elem;
+  ViewPanelState view_panel;
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).
 };

@@ -78,6 +78,20 @@ void fold_ascii_case(std::string& s) {
   }
 }
 
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lead(a[i])) {
+      // A double-byte character compares whole, unfolded.
+      if (a[i] != b[i] || (i + 1 < a.size() && a[i + 1] != b[i + 1])) return false;
+      ++i;
+    } else if (lower_ascii(a[i]) != lower_ascii(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void buf_short_in_place(std::string& buf) { std::erase(buf, ' '); }
 
 void buf_short2_in_place(std::string& buf) {

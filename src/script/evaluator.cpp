@@ -8,6 +8,8 @@
 
 #include "app/session.h"
 #include "model/numbers.h"
+#include "model/text.h"
+#include "platform/codepage.h"
 #include "script/array_refs.h"
 #include "script/builtin_names.h"
 #include "script/coord_getters.h"
@@ -183,13 +185,6 @@ std::string line_context(const Session& s) {
   return c;
 }
 
-bool equals_lower(std::string_view lowered, std::string_view name) {
-  if (lowered.size() != name.size()) return false;
-  for (std::size_t k = 0; k < name.size(); ++k)
-    if (lowered[k] != lower(name[k])) return false;
-  return true;
-}
-
 // Rules 1 to 7 of item resolution; false for an unknown name.
 bool resolve(Session& s, int i, const std::string& item, double& v) {
   const ScriptState& st = s.script;
@@ -204,13 +199,13 @@ bool resolve(Session& s, int i, const std::string& item, double& v) {
   if (builtin_name_value(s, i, item, v)) return true;
   if (s.app.edition == Edition::RNVetch && parametric_name_value(s, i, item, v)) return true;
   for (int k = 1; k <= st.hensuu_count; ++k) {
-    if (equals_lower(item, st.hensuu_name[static_cast<std::size_t>(k)])) {
+    if (model::equal_ignoring_case(item, st.hensuu_name[static_cast<std::size_t>(k)])) {
       v = st.hensuu_value[static_cast<std::size_t>(k)];
       return true;
     }
   }
   for (int k = 1; k <= st.jyousuu_count; ++k) {
-    if (equals_lower(item, st.jyousuu_name[static_cast<std::size_t>(k)])) {
+    if (model::equal_ignoring_case(item, st.jyousuu_name[static_cast<std::size_t>(k)])) {
       v = st.jyousuu_value[static_cast<std::size_t>(k)];
       return true;
     }
@@ -312,10 +307,19 @@ double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
   auto item = [&](std::size_t k) -> std::string& { return k < fixed_items.size() ? fixed_items[k] : more_items[k - fixed_items.size()]; };
   auto op_of = [&](std::size_t k) { return k < fixed_ops.size() ? fixed_ops[k] : more_ops[k - fixed_ops.size()]; };
 
+  // Letters are folded as names compare: never the second byte of a
+  // double-byte character.
+  bool trail = platform::is_cp932_lead(static_cast<unsigned char>(buf[0]));
   start_item('*');
-  item(0).push_back(lower(buf[0]));
+  item(0).push_back(trail ? buf[0] : lower(buf[0]));
   for (std::size_t k = 1; k < buf.size(); ++k) {
     char c = buf[k], p = buf[k - 1];
+    if (trail) {
+      trail = false;
+      item(count - 1).push_back(c);
+      continue;
+    }
+    trail = platform::is_cp932_lead(static_cast<unsigned char>(c));
     bool op = is_op(c);
     if (op && c == '-') {
       if (is_op(p)) op = false;

@@ -103,6 +103,7 @@ void reset_for_run(Session& s) {
   st.vlist_read_used = 0;
 
   st.script_version = 0;
+  st.edit_ver = "0.000";
   st.moji_123_enabled = false;
 }
 

@@ -161,10 +161,17 @@ struct ScriptState {
   std::array<std::string, kTokLast + 1> line_tok;
   std::array<int, kTokLast + 1> len_buf{};
   bool use_p = false;  // a "+" inside quotes became the plus marker "}${"
+  // Scratch texts of the tokenizer: reused so that splitting a line allocates nothing.
+  std::string tok_work, tok_work2;
 
   // --- Flags -------------------------------------------------------------------
   bool err_flag = false;   // an error was reported in this run
   bool kari_mode = false;  // tentative run: no outputs, quit lines may end it
+  // Mirrors of the script window: the names of definitions are checked only
+  // while it is shown, and routine slot 6 as run mode (panel "6を実行" lowered)
+  // lets a routine script set the PrePost item names.
+  bool script_window_shown = false;
+  bool routine_slot6_mode = false;
 
   // --- Message list -------------------------------------------------------------
   TextList process_list;              // ListBox_Process; index = message number
@@ -257,8 +264,16 @@ struct ScriptState {
   std::array<std::string, kStringVars> moji_123;
   bool moji_123_enabled = false;
 
+  // --- Window controls whose state the language reads ------------------------------
+  bool macro_h = false;          // main menu "スクリプト表示ウィンドウ" checked: definitions are checked
+  bool read_para_kesto = false;  // main menu "パラメータ読込" checked
+  bool sakusei_star = false;     // the run button Sakusei_Start shows "*" (a start-up run)
+  std::string quit_1kt = "0";    // quit limit tens, as the script window's box shows it
+  std::string quit_2kt = "1";    // quit limit units
+
   // --- Script version, quit limit, PrePost buttons ---------------------------------
   double script_version = 0;
+  std::string edit_ver = "0.000";  // the information window's version label
   std::array<int, 2> quit_count{};  // [0] quit lines met, [1] limit
   std::array<int, kMisiyouLast + 1> misiyou{};
 

@@ -1,0 +1,44 @@
+#include "script/pending_services.h"
+
+#include <string>
+
+#include "app/session.h"
+#include "script/messages.h"
+
+namespace kv::script {
+namespace {
+void not_available(Session& s, int i, std::string_view what) {
+  Write_Message(s, i, "ERROR ERROR " + std::string(what) + " is not available yet.");
+}
+}  // namespace
+
+double define_atai(Session& s, int) {
+  // No built-in value yet: the caller evaluates item 2 as an expression.
+  s.script.zahyoux = false;
+  s.script.buf_atai.clear();
+  return 0.0;
+}
+
+void Set_Hairetu(Session& s, int i) { not_available(s, i, "array assignment"); }
+
+int period_check_set(Session& s, int i, std::string_view name) {
+  not_available(s, i, "node coordinate " + std::string(name));
+  return 1;
+}
+
+bool xxn_set(Session& s, int i, std::string_view name) {
+  not_available(s, i, "node coordinate " + std::string(name));
+  return true;
+}
+
+int element_n(Session& s, int i, int, int) {
+  not_available(s, i, "element_n");
+  return 0;
+}
+
+int tid12_to_k(Session& s, int i, double, double) {
+  not_available(s, i, "tid_to_k");
+  return 0;
+}
+
+}  // namespace kv::script
