@@ -13,4 +13,9 @@ bool array_reference_value(Session& s, int i, int, std::string_view ref, double&
   return false;
 }
 
+int Hai_to_Floatj(Session& s, int i, int, std::string_view ref) {
+  Write_Message(s, i, "ERROR ERROR array reference " + std::string(ref) + " is not available yet.");
+  return 0;
+}
+
 }  // namespace kv::script

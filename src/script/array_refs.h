@@ -13,4 +13,8 @@ namespace kv::script {
 // false after a reported error.
 bool array_reference_value(Session& s, int i, int k, std::string_view ref, double& out);
 
+// Flat position of the element that the reference names in array jhh; 0
+// after a reported error.
+int Hai_to_Floatj(Session& s, int i, int jhh, std::string_view buf);
+
 }  // namespace kv::script
