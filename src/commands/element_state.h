@@ -1,8 +1,45 @@
 // State of the element commands that the rest of the core reads.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace kv::commands {
 
-struct ElementState {};
+// Three node lists picked along outlines by the outline and cover commands.
+// Lists are numbered 1..3; entry 0 of each list is unused, so position c of
+// list j is rows[j][c] for c = 1..count[j].
+struct OutlineList {
+  static constexpr int kLists = 3;
+  std::array<std::vector<int>, kLists + 1> rows;  // node ROWS in outline order
+  std::array<int, kLists + 1> count{};            // filled positions of each list
+};
+
+struct ElementState {
+  // Property, material and type numbers given to the elements a script makes.
+  std::array<int, 4> cur_attr{0, 1, 1, 1};  // [1..3]
+  OutlineList outline_list;
+
+  // Angles (radians) of sixteen points around an ellipse, [point 1..18][column 1..2];
+  // the pipe commands read them.
+  std::array<std::array<double, 3>, 19> daen_th{};
+
+  // Whole-model body classes, set by solid_only_check.
+  bool solid_only = false;
+  bool shell_only = false;
+
+  // The area/volume panel of the main window, written by the totals; the
+  // widgets mirror it.
+  std::string taiseki_panel;   // which quantity the panel shows: "面積" or "体積"
+  std::string taiseki_hyouji;  // value panel; also carries short refusal words
+  bool omosa_shown = false;    // weight panel, for solids only
+
+  // Status-bar report of a marking by orientation: the text and the number of
+  // marked elements. The main window places it; unset, nothing is shown.
+  std::function<void(std::string_view text, int esel_count)> show_orientation_status;
+};
 
 }  // namespace kv::commands

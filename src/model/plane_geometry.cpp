@@ -1,0 +1,242 @@
+#include "model/plane_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/session.h"
+#include "model/coords.h"
+#include "model/numbers.h"
+#include "script/evaluator.h"
+#include "script/messages.h"
+
+namespace kv::model {
+
+namespace {
+
+constexpr double kMissing = script::kMissing;
+constexpr double kVerticalSlope = 1.05e20;  // slope given to a line with equal x at both ends
+constexpr double kSteep = 1e20;             // any slope this steep counts as vertical
+
+struct Point {
+  double x, y;
+};
+
+// The two centres of the circle of radius r through p1 and p2; false after
+// reporting a radius below half the chord.
+bool circle_centres(Session& s, int i, double r, Point p1, Point p2, Point& c1, Point& c2) {
+  const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+  const double h = 0.5 * std::sqrt(dx * dx + dy * dy);
+  if (!(r >= h)) {
+    std::string msg = s.app.eng_mode ? "Error too small R.  R must me greater than " : "エラー　Rが小さ過ぎます。   ";
+    append_number_text(msg, h);
+    if (!s.app.eng_mode) msg += "　より大きくないといけません";
+    script::Write_Message(s, i, msg);
+    return false;
+  }
+  const double d = std::sqrt(std::max(0.0, r * r - h * h));
+  // Direction across the chord, with a cosine that is never negative.
+  const double a = std::fabs(dy) < 0.001 ? std::numbers::pi / 2 : std::atan(-dx / dy);
+  const double mx = (p1.x + p2.x) / 2, my = (p1.y + p2.y) / 2;
+  const double nx = std::cos(a), ny = std::sin(a);
+  c1 = {mx + d * nx, my + d * ny};
+  c2 = {mx - d * nx, my - d * ny};
+  return true;
+}
+
+// The centre with the smaller (want_larger: larger) first key, ties broken
+// by the second key the same way.
+const Point& pick(const Point& a, const Point& b, bool by_y, bool want_larger) {
+  const double ka = by_y ? a.y : a.x, kb = by_y ? b.y : b.x;
+  const double ta = by_y ? a.x : a.y, tb = by_y ? b.x : b.y;
+  bool a_first = ka < kb || (ka == kb && ta <= tb);  // a is the "smaller"
+  return (a_first != want_larger) ? a : b;
+}
+
+const double* row_point(const ModelStore& m, int r) {
+  if (r <= 0 || r >= static_cast<int>(m.node_xyz.size())) return nullptr;
+  return &m.node_xyz[static_cast<std::size_t>(r)][1];
+}
+
+const double* node_point(const ModelStore& m, int n) {
+  if (n <= 0 || n >= static_cast<int>(m.node_index.size())) return nullptr;
+  return row_point(m, m.node_index[static_cast<std::size_t>(n)]);
+}
+
+bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
+
+}  // namespace
+
+double chusin_rxy2(Session& s, int i, int kx, double r, double x1, double y1, double x2, double y2,
+                   std::string_view buff) {
+  Point c1, c2;
+  if (!circle_centres(s, i, r, {x1, y1}, {x2, y2}, c1, c2)) return kMissing;
+  long long k = kx;
+  if (k < 0 && k >= -3) k = -k;
+  if (k <= -100) k = -k - 100;
+  const bool want_min = buff == "xmin" || buff == "ymin" || buff == "zmin";
+  const bool want_max = buff == "xmax" || buff == "ymax" || buff == "zmax";
+  if (!want_min && !want_max) return kMissing;
+  const bool by_x = buff[0] == 'x';
+  if (k == 1) return by_x ? pick(c1, c2, false, want_max).x : pick(c1, c2, true, want_max).x;
+  if (k == 2) return by_x ? pick(c1, c2, false, want_max).y : pick(c1, c2, true, want_max).y;
+  return kMissing;
+}
+
+double chusin_rxy(Session& s, int i, int kx, double r, double x1, double y1, double x2, double y2) {
+  Point c1, c2;
+  if (!circle_centres(s, i, r, {x1, y1}, {x2, y2}, c1, c2)) return kMissing;
+  switch (kx) {
+    case 1: return c1.x;
+    case 2: return c1.y;
+    case -1: return c2.x;
+    case -2: return c2.y;
+    case -101: return pick(c1, c2, true, false).x;
+    case -102: return pick(c1, c2, true, false).y;
+    default: return kMissing;
+  }
+}
+
+bool daen_define2(Session& s, int kp, double rf1, double rf2, bool boiler_loaded) {
+  if (kp < 1 || kp > 2) return false;
+  auto& th = s.elem.daen_th;
+  const std::size_t col = static_cast<std::size_t>(kp);
+  for (int k = 1; k <= 18; ++k)
+    th[static_cast<std::size_t>(k)][col] = (191.25 + 22.5 * (k - 1)) * std::numbers::pi / 180.0;
+  if (!boiler_loaded || std::fabs(rf1 - rf2) < 0.05 || rf1 < 5) return false;
+  if (!std::isfinite(rf1) || !std::isfinite(rf2)) return false;
+
+  constexpr int kSteps = 1024;
+  const double dt = 2.0 * std::numbers::pi / kSteps;
+  auto angle = [dt](int j) { return std::numbers::pi + j * dt; };
+  auto chord = [&](int j) {  // from step j - 1 to step j
+    const double t0 = angle(j - 1), t1 = angle(j);
+    const double ex = rf2 * (std::cos(t1) - std::cos(t0)), ey = rf1 * (std::sin(t1) - std::sin(t0));
+    return std::sqrt(ex * ex + ey * ey);
+  };
+  double perimeter = 0.0;
+  for (int j = 1; j <= kSteps; ++j) perimeter += chord(j);
+
+  double run = 0.0;
+  int done = 0;
+  for (int j = 1; j <= kSteps && done < 16; ++j) {
+    const double before = run;
+    const double len = chord(j);
+    run += len;
+    const double target = (done + 0.5) * perimeter / 16.0;
+    if (run >= target) {
+      const double f = len > 0.0 ? (target - before) / len : 1.0;
+      th[static_cast<std::size_t>(done + 1)][col] = angle(j - 1) + f * dt;
+      ++done;
+    }
+  }
+  th[17][col] = th[1][col];
+  th[18][col] = th[2][col];
+  return true;
+}
+
+int define_kk12(Session& s, int ii, int j) {
+  const commands::OutlineList& ol = s.elem.outline_list;
+  int n = 0;
+  if (j >= 1 && j <= commands::OutlineList::kLists) {
+    const auto& rows = ol.rows[static_cast<std::size_t>(j)];
+    n = std::clamp(ol.count[static_cast<std::size_t>(j)], 0, std::max(0, static_cast<int>(rows.size()) - 1));
+  }
+  int from = 2, to = n - 1;
+  if (ii == 1) to = (n + 1) / 2;
+  if (ii == 2) from = (n + 1) / 2;
+  from = std::max(from, 2);  // position 1 has no neighbour before it
+
+  ModelStore& m = s.model;
+  auto radius = [&](int pos, double& r) {
+    const double* p = row_point(m, ol.rows[static_cast<std::size_t>(j)][static_cast<std::size_t>(pos)]);
+    if (!p) return false;
+    Define_r_the(m, p[0], p[1], p[2]);
+    r = m.xyz_work[1];
+    return true;
+  };
+  double best_h = s.sel.sel_tol;
+  int best = 0;
+  for (int c = from; c <= to; ++c) {
+    double rp, rc, rn;
+    if (!radius(c - 1, rp) || !radius(c, rc) || !radius(c + 1, rn)) continue;
+    const double h = rc - std::max(rp, rn);
+    if (h > best_h) {
+      best_h = h;
+      best = c;
+    }
+  }
+  return ii == 2 ? n - best : best - 1;
+}
+
+double kyori_k(const ModelStore& m, int k1, int k2) {
+  const double* a = row_point(m, k1);
+  const double* b = row_point(m, k2);
+  if (!a || !b) return kMissing;
+  const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+double kouten_xy(Session& s, int i, int k1, int k2, int k3, int k4, int kx) {
+  if (kx != 1 && kx != 2) return kMissing;
+  const ModelStore& m = s.model;
+  const double* p1 = row_point(m, k1);
+  const double* p2 = row_point(m, k2);
+  const double* p3 = row_point(m, k3);
+  const double* p4 = row_point(m, k4);
+  if (!p1 || !p2 || !p3 || !p4) return kMissing;
+  auto slope = [](const double* a, const double* b) {
+    return a[0] == b[0] ? kVerticalSlope : (b[1] - a[1]) / (b[0] - a[0]);
+  };
+  const double s1 = slope(p1, p2), s2 = slope(p3, p4);
+  const bool v1 = std::fabs(s1) >= kSteep, v2 = std::fabs(s2) >= kSteep;
+  if (s1 == s2 || (v1 && v2)) {
+    script::Write_Message(s, i, s.app.eng_mode ? "Error Lines are Same Decline Ratio" : "エラー　２直線同一傾斜です");
+    return kMissing;
+  }
+  const double x1 = p1[0], y1 = p1[1], x3 = p3[0], y3 = p3[1];
+  const double X = (y3 - y1 + x1 * s1 - x3 * s2) / (s1 - s2);
+  if (kx == 1) {
+    double v = X;
+    if (v1) v = x1;
+    if (v2) v = x3;
+    return v;
+  }
+  double v = std::fabs(s1) < std::fabs(s2) ? (X - x1) * s1 + y1 : (X - x3) * s2 + y3;
+  if (v1) v = (x1 - x3) * s2 + y3;
+  if (v2) v = (x3 - x1) * s1 + y1;
+  if (s1 == 0) v = y1;
+  if (s2 == 0) v = y3;
+  return v;
+}
+
+double kouten_xyn(const ModelStore& m, int kx, int n1, int n2, double x1, double y1, double t1) {
+  double result = kMissing;
+  // Segments need both end numbers inside the lookup.
+  const long long lo = std::max(static_cast<long long>(n1) + 1, 2LL);
+  const long long hi = std::min(static_cast<long long>(n2), static_cast<long long>(m.node_index.size()) - 1);
+  for (long long n = lo; n <= hi; ++n) {
+    const double* p = node_point(m, static_cast<int>(n - 1));
+    const double* q = node_point(m, static_cast<int>(n));
+    if (!p || !q) continue;
+    const double e = p[0], f = p[1], g = q[0], h = q[1];
+    double X, Y;
+    if (g == e) {
+      X = e;
+      Y = (e - x1) * t1 + y1;
+    } else {
+      const double sg = (h - f) / (g - e);
+      if (sg == t1) continue;
+      X = (f - y1 + x1 * t1 - e * sg) / (t1 - sg);
+      Y = std::fabs(sg) > std::fabs(t1) ? (X - x1) * t1 + y1 : (X - e) * sg + f;
+    }
+    if (between(X, e, g) && between(Y, f, h)) {
+      if (kx == 1) result = X;
+      else if (kx == 2) result = Y;
+    }
+  }
+  return result;
+}
+
+}  // namespace kv::model
