@@ -2,9 +2,13 @@
 
 #include <ostream>
 
+#include "model/model_store.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/messages.h"
+#include "script/run_start.h"
+#include "script/script_state.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -98,8 +102,31 @@ bool parse_batch_args(const std::vector<std::string>& args, const fs::path& cwd,
   return true;
 }
 
-int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& cwd,
-              std::ostream& out, std::ostream& err) {
+namespace {
+
+// Line 1 of the command log at the end of a run: the script, the output and
+// the output count in front of the first message.
+void rewrite_log_head(Session& s) {
+  auto& list = s.script.process_list;
+  std::string head = "Script=" + s.script.script_slot[1] + "   Output_Data=" + s.output.out_name[1] + "      " +
+                     (s.app.eng_mode ? "Num. of Total Output=" : "出力記述回数=") +
+                     std::to_string(s.output.out_text_count) + "  ";
+  if (list.empty())
+    list.push_back(head);
+  else
+    list[0] = head + list[0];
+}
+
+void ensure_folder(const Session& s, std::string_view cp932_folder) {
+  auto native = platform::to_native_path(cp932_folder, s.app.drive_root);
+  std::error_code ec;
+  if (native) fs::create_directories(*native, ec);
+}
+
+}  // namespace
+
+int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& out,
+              std::ostream& err) {
   BatchArgs a;
   std::string error;
   if (!parse_batch_args(args, cwd, a, error)) {
@@ -110,21 +137,50 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
     err << "kestrovan: start-up slots are not available yet; give the script's path\n";
     return kExitUsage;
   }
+  s.app.batch_mode = true;
+  s.app.keep_on_error = a.keep_on_error;
   auto native = platform::to_native_path(a.script, s.app.drive_root);
-  std::string bytes;
-  std::string why;
-  if (!native || !platform::read_file_bytes(*native, bytes, &why)) {
+  std::error_code ec;
+  if (!native || !fs::is_regular_file(*native, ec)) {
     std::string shown = cp932_to_utf8_lossy(a.script);
     if (native && native->string() != shown) shown += " (" + native->string() + ")";
-    err << " Script File " << shown << " not exist.";
-    if (!why.empty() && native && fs::exists(*native)) err << " " << why;
-    err << "\n";
+    err << " Script File " << shown << " not exist.\n";
     return kExitUsage;
   }
-  std::size_t lines = platform::split_lines(bytes).size();
-  out << "Script " << cp932_to_utf8_lossy(a.script) << ": " << lines << " lines read.\n";
-  err << "kestrovan: running scripts is not available yet; nothing was run or saved.\n";
-  return kExitUsage;
+  if (!a.output.empty()) {
+    ensure_folder(s, s.app.work_folder);
+    s.app.command_log_path = s.app.work_folder + "LIST.txt";
+    s.output.out_name[1] = a.output;
+  }
+  if (!s.model.allocated) {
+    model::AllocResult r = model::Set_array(s);
+    if (r != model::AllocResult::Ok) {
+      err << "kestrovan: the model store could not be allocated for the capacities in force\n";
+      return kExitUsage;
+    }
+  }
+
+  s.script.script_slot[1] = a.script;
+  s.script.tandoku = true;
+  s.script.renzoku = false;
+  s.script.tandoku_post = false;
+  script::Macro_jikkou_0(s);
+
+  for (const std::string& line : s.script.process_list) out << cp932_to_utf8_lossy(line) << "\n";
+  const bool failed = s.script.err_flag;
+  bool saved = false;
+  if (!failed && !s.app.stop_flag && !a.output.empty()) {
+    err << "kestrovan: writing the output deck is not available yet; nothing was saved.\n";
+  }
+  if (!s.app.command_log_path.empty()) {
+    rewrite_log_head(s);
+    std::string why;
+    if (!script::save_process_list(s, s.app.command_log_path, &why))
+      err << "kestrovan: cannot write the log " << cp932_to_utf8_lossy(s.app.command_log_path) << ": " << why << "\n";
+  }
+  if (failed) return kExitScriptError;
+  if (!a.output.empty() && !saved) return kExitUsage;
+  return kExitOk;
 }
 
 }  // namespace kv::app

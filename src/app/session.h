@@ -11,6 +11,7 @@
 #include "model/model_store.h"
 #include "output/output_plan.h"
 #include "platform/ui_host.h"
+#include "script/dispatch_state.h"
 #include "script/script_state.h"
 
 namespace kv {
@@ -49,6 +50,35 @@ struct AppState {
   int main_left = 0, main_top = 0, main_width = 1024, main_height = 720;
   int param_left = 0, param_top = 0;
   bool edit32_silver = false;        // the information window's size box after a script set it
+  bool keep_results = false;         // import panel CheckBox1: a reset keeps the results
+  bool repeated_run = false;         // a repeated run of the parameter window is going
+  std::string work_folder = "C:\\KESTOTEMP\\";  // batch and work files; "C:" is the drive root
+  bool info_window_shown = false;    // the script and model information window
+  // Its parameter file box (Para_Edit_E) and panel: text and colours, -1 not set.
+  std::string info_para_suffix;
+  int info_para_suffix_bg = -1, info_para_suffix_font = -1, info_para_panel_bg = -1;
+
+  // Parameter commands on the main window and its menus.
+  bool para_edit_boxes_shown = true;  // Edit1..Edit10 beside the parameter box
+  std::string out_kinkyuu_caption;    // menu item of the emergency parameter save
+  bool read_para_kesto_enabled = false;  // "パラメータ読込"
+  bool read_para_only_enabled = false;   // model-generator edition: parameters only
+  bool read_para_shape_enabled = false;  // model-generator edition: shape parameters
+  bool p_prem_enabled = false;           // "プリ処理(スクリプト)"
+  std::string data_ext = "*";            // data file extension of the current solver
+  bool qlarin_solver_chosen = false;     // solver panel: the Q-Larin radio button
+
+  // Graph window and its menus, as the table arrays table_x / table_y set them.
+  bool graph_menu_shown = false;    // menu item "Graph"
+  bool bound_menu_checked = false;  // menu item "Boundary"
+  std::string graph_edit3_text;     // the graph window's note box
+  int graph_grid_b_rows = 0;        // rows of its grid StringGrid_B
+  // Main-window state that command lines of a script set.
+  bool output_menu_enabled = false;   // menu item "Output"
+  bool output2_menu_enabled = false;  // menu item "Output_2"
+  bool rjvetch_menu_enabled = false;  // menu item "RjVetch" (model-generator edition)
+  int gokan_c = 1;                    // compatibility level: item index of the combo gokan_c
+  bool boiler_loaded = false;         // heat-exchanger (boiler) data are loaded
   double program_version = 1.434309;
 };
 
@@ -67,6 +97,7 @@ struct Session {
   commands::SelectionState sel;
   commands::ElementState elem;
   ViewPanelState view_panel;
+  script::DispatchState dispatch;
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).
 };

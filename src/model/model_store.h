@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,23 @@ struct ModelStore {
   TCoordSys csys{};                   // the current coordinate system
   std::array<int, 2> prop_range{1, 1};  // smallest and largest |element number|
 
+  // The cylinder-patch node collection: ibuf[0] the count, ibuf[1..] node
+  // rows in key order; atai[0..count-1] their keys.
+  std::array<int, 200> ibuf{};
+  std::array<double, 200> atai{};
+
+  // Nesting of the n-th extreme queries while their rank item is evaluated:
+  // a rank that names such a query again takes rank 1 instead of recursing.
+  int rank_eval_depth = 0;
+
+  // Mirrors whether the post-processing panel is shown: the element queries
+  // then report element numbers rather than rows.
+  bool post_panel_shown = false;
+
+  // Seams to the drawing, set by the view layer (unset: nothing to redo).
+  std::function<void()> reproject_depth;      // a sort borrowed the depth column
+  std::function<void()> rebuild_shown_faces;  // the shown elements changed
+
   int node_count = 0;
   int elem_count = 0;
   int face_count = 0;
@@ -138,8 +156,19 @@ struct ModelStore {
 
   static constexpr int kNodeLabelCapacity = 5000;
 
+  // Highest node number whose node_index entry was written since the last
+  // reset, so that the reset clears every entry a run could have left.
+  int node_index_hw = 0;
+
   void release();  // back to "not allocated"
 };
+
+// Writes node_index for node number num (1..node_num_max) and keeps the mark.
+inline void set_node_index(ModelStore& m, int num, int row) {
+  if (num < 1 || static_cast<std::size_t>(num) >= m.node_index.size()) return;
+  m.node_index[static_cast<std::size_t>(num)] = row;
+  if (num > m.node_index_hw) m.node_index_hw = num;
+}
 
 enum class AllocResult { Ok, Stopped, BadCapacities, OutOfMemory };
 

@@ -3,10 +3,21 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace kv::output {
 
 struct OutputPlan {
+  // Digit settings of the run: real, exponent and integer digits.
+  int real_digits = 12;
+  int exp_digits = 2;
+  int int_digits = 0;
+  int out_plan_count = 0;
+  int out_text_count = 0;
+  std::array<bool, 2> save_flag{};  // outputs were saved
+  std::array<std::string, 4> out_name;  // output files 1..3 of the run
+
+
   // The node or element card being written; expressions of card fields read it.
   int card_node_num = 0;
   double card_node_temp = 0.0;

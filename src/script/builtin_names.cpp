@@ -1,25 +1,59 @@
 #include "script/builtin_names.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "app/session.h"
+#include "model/queries.h"
+#include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
 namespace kv::script {
 namespace {
 
-// Names whose values come from model queries and panels not built yet.
+// Names whose values come from panels and commands not built yet.
 constexpr std::string_view kPending[] = {
-    "nodemaxmin_s", "nodeminmax_s", "nmaxmin_s", "nminmax_s", "nodemax_v", "nodemin_v", "nodemax_s",
-    "nodemin_s", "elemmax_s", "elemmin_s", "nodemax", "nodemin", "nsel", "esel", "xmaxmin_h",
-    "ymaxmin_h", "zmaxmin_h", "xminmax_h", "yminmax_h", "zminmax_h", "xmaxmin_s", "ymaxmin_s",
-    "zmaxmin_s", "xminmax_s", "yminmax_s", "zminmax_s", "xmai_s", "ymai_s", "zmai_s", "xmin_s",
-    "ymin_s", "zmin_s", "xmax_s", "ymax_s", "zmax_s", "realmax_s", "realmin_s", "matmax_s",
-    "matmin_s", "typemax_s", "typemin_s", "elemx", "elemy", "elemz", "e_ccx_chk", "e_kariset",
-    "e_text_x1", "e_text_x2", "e_text_x3", "e_item_x1", "e_item_x2", "e_item_n1", "e_item_n2",
-    "e_item_d1", "e_item_d2", "e_blue_ve"};
+    "realmax_s", "realmin_s", "matmax_s", "matmin_s", "typemax_s", "typemin_s", "e_ccx_chk",
+    "e_kariset", "e_text_x1", "e_text_x2", "e_text_x3", "e_item_x1", "e_item_x2", "e_item_n1",
+    "e_item_n2", "e_item_d1", "e_item_d2", "e_blue_ve"};
+
+// Axis of a coordinate-query name: 1, 2, 3 for its leading x, y, z.
+int axis_of(std::string_view n) { return n[0] - 'x' + 1; }
+
+// The model queries and element centres among the built-in names.
+bool model_name_value(Session& s, int i, std::string_view n, double& v) {
+  auto is = [&](std::initializer_list<std::string_view> names) {
+    for (std::string_view x : names)
+      if (n == x) return true;
+    return false;
+  };
+  if (is({"nodemaxmin_s", "nodeminmax_s", "nmaxmin_s", "nminmax_s"})) v = model::Nodemaxmin_s(s, i);
+  else if (n == "nodemax_v") v = model::Nodemax_v(s.model);
+  else if (n == "nodemin_v") v = model::Nodemin_v(s.model);
+  else if (n == "nodemax_s") v = model::Nodemax_s(s, i);
+  else if (n == "nodemin_s") v = model::Nodemin_s(s, i);
+  else if (n == "elemmax_s") v = model::Elemmax_s(s.model);
+  else if (n == "elemmin_s") v = model::Elemmin_s(s.model);
+  else if (n == "nodemax") v = model::Nodemax(s.model);
+  else if (n == "nodemin") v = model::Nodemin(s);
+  else if (n == "nsel") v = model::Nsel_s(s.model);
+  else if (n == "esel") v = model::Elem_sel(s.model);
+  else if (is({"xmaxmin_h", "ymaxmin_h", "zmaxmin_h", "xminmax_h", "yminmax_h", "zminmax_h"}))
+    v = model::xyzmax_min_s(s, i, -axis_of(n));
+  else if (is({"xmaxmin_s", "ymaxmin_s", "zmaxmin_s", "xminmax_s", "yminmax_s", "zminmax_s", "xmai_s", "ymai_s", "zmai_s"}))
+    v = model::xyzmax_min_s(s, i, axis_of(n));
+  else if (is({"xmin_s", "ymin_s", "zmin_s"})) v = model::xyzmin_s(s, i, axis_of(n));
+  else if (is({"xmax_s", "ymax_s", "zmax_s"})) v = model::xyzmax_s(s, i, axis_of(n));
+  else if (is({"elemx", "elemy", "elemz"})) {
+    const int e = s.output.card_elem;
+    v = zahyou_gete(s, i, e, e, 1, n[4] - 'x' + 1);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -53,6 +87,7 @@ bool builtin_name_value(Session& s, int i, std::string_view n, double& v) {
   else if (n == "elemmax") v = s.model.elem_count;
   else if (n == "e_scriptv") v = s.script.script_version;
   else if (n == "e_version") v = s.app.program_version;
+  else if (model_name_value(s, i, n, v)) return true;
   else {
     for (std::string_view p : kPending) {
       if (n == p) {

@@ -55,7 +55,7 @@ void save_command_log(Session& s) {
   first += "    Script=";
   first += st.script_slot[1];
   first += "    Output_Data=";
-  if (st.first_output_name) first += st.first_output_name();
+  first += s.output.out_name[1];
   // A failed write is not the run's error; the old log stays as it was.
   save_process_list(s, s.app.command_log_path);
   if (!s.app.keep_on_error) s.app.close_requested = true;

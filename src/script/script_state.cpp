@@ -69,6 +69,8 @@ void reset_for_run(Session& s) {
 
   st.para_line_count = 0;
   st.tikan_count = 0;
+  st.para_combo.clear();
+  st.para_group[0] = 0;  // the largest group of this run
   for (int l = 1; l <= kParaLines; ++l)
     for (int c = 1; c <= kParaCells; ++c) st.para_name[static_cast<std::size_t>(l)][c].clear();
   int spill_from = std::clamp(st.script_limit[0] + 1, 1, kNameSlots + 1);
@@ -78,8 +80,9 @@ void reset_for_run(Session& s) {
   st.if_depth = 0;
   st.if_flags[1].fill(false);
   st.if_flags[2].fill(true);
-  for (int k = 1; k <= kLoopLevels; ++k) {
-    st.loop_active[k] = false;
+  for (int k = 1; k <= kLoopLevels; ++k) st.loop_active[k] = false;
+  // Levels 1 to 4 only: level 5 keeps the counters of the previous run.
+  for (int k = 1; k <= 4; ++k) {
     st.loop_tab.start[k] = 1;
     st.loop_tab.last[k] = 1;
     st.loop_start_line[k] = 0;

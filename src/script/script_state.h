@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -228,6 +229,10 @@ struct ScriptState {
   int tikan_count = 0;
   std::array<std::string, kTikanLast + 1> tikan_name;
   std::array<double, kTikanLast + 1> tikan_value{};
+  // The main window's parameter box list (para_combo): " " and one caption per
+  // parameter change line; its text after the last such line.
+  TextList para_combo;
+  std::string para_combo_text;
 
   // --- Arrays ---------------------------------------------------------------------
   int arr_count = 0;
@@ -264,6 +269,22 @@ struct ScriptState {
   std::array<std::string, kStringVars> moji_123;
   bool moji_123_enabled = false;
 
+  // --- The run: the script in the memo, run modes, run figures ---------------------
+  std::vector<std::string> memo_macro;  // lines of the script file being run
+  bool tandoku = true;        // run menu "１つのファイルを処理": slot 1
+  bool tandoku_post = false;  // run menu "登録６　のスクリプトを実行": slot 6 on the current model
+  bool macrok6 = false;       // the window shows the script of slot 6
+  int quit_combo_item = 0;    // 0 "最後まで実行", 1 "quitで停止"
+  bool script_modified = false;
+  bool keikoku_on = true;     // "保存警告あり"
+  bool busy = false;
+  double func_use = 0;        // weight of advanced commands used in the run
+  std::array<std::string, 2> run_start_text;
+  std::uint32_t run_ticks = 0;
+  long long file_lines = 0;
+  int redraw_count = 0;       // the information window's kai_e
+  std::vector<std::string> List_Shori_File;  // one entry per read: the file's name
+
   // --- Window controls whose state the language reads ------------------------------
   bool macro_h = false;          // main menu "スクリプト表示ウィンドウ" checked: definitions are checked
   bool read_para_kesto = false;  // main menu "パラメータ読込" checked
@@ -281,8 +302,19 @@ struct ScriptState {
   // The main window after an error message: re-lay out, show the drawing
   // buttons again when the model holds a node or an element, place the error box.
   std::function<void(bool model_has_content)> on_error_shown;
-  // out_name[1] of the output plan, for the command log.
-  std::function<std::string()> first_output_name;
+  // The output text evaluator: quoted texts and expressions joined by "+".
+  std::function<std::string(Session&, int, std::string_view)> buf_to_buf;
+  // Variables inside a text item replaced by their values.
+  std::function<std::string(Session&, int, std::string_view)> henkan_buf2_card;
+  // The parametric title of the model-generator edition (special name "rn_tit").
+  std::function<std::string()> title_rh_vetch;
+  // Lays out the parameter box again after the parameter file name changed.
+  std::function<void()> para_style_x;
+
+  // Texts of other subsystems that the string items read: the run's parameter
+  // title line and the base name of the last saved solver data file.
+  std::string title_line;
+  std::string output_name = "Missttei";
 
   bool any_loop_active() const;
 };

@@ -74,12 +74,14 @@ TEST(BatchMode, MissingScriptExitsTwoNamingThePath) {
 TEST(BatchMode, DrivePathsOpenUnderTheDriveRoot) {
   test::TempDir d;
   fs::create_directory(d / "work");
-  test::write_all(d.path() / "work" / "m.kva", "node,1,0,0,0\r\nend\r\n");
+  test::write_all(d.path() / "work" / "m.kva", "a=1\r\nend\r\n");
   platform::HeadlessUiHost ui;
   Session s(ui, d.path());
+  s.model.caps = {1000, 3000, 1000, -4000, 2, 2, 0, 1, 6};
   std::ostringstream out, err;
-  run_batch(s, {"C:\\work\\m"}, "/", out, err);
-  EXPECT_NE(out.str().find("2 lines read"), std::string::npos) << out.str() << err.str();
+  EXPECT_EQ(run_batch(s, {"C:\\work\\m"}, "/", out, err), kExitOk) << out.str() << err.str();
+  EXPECT_EQ(s.script.script_slot[1], "C:\\work\\m.kva");
+  EXPECT_FALSE(s.script.process_list.empty());
 }
 
 // The real program, started as a user would.
@@ -99,13 +101,14 @@ TEST(KestrovanProgram, MissingScriptAndUsageErrors) {
   EXPECT_NE(r.out.find("usage"), std::string::npos);
 }
 
-TEST(KestrovanProgram, JapaneseScriptPathIsShownAsUtf8) {
+TEST(KestrovanProgram, JapaneseScriptPathRunsAndPrintsUtf8) {
   test::TempDir d;
   const std::string name = "\xE8\xA1\xA8\xE7\xA4\xBA.kva";  // 表示.kva in UTF-8
   test::write_all(d / name, "end\r\n");
   auto r = test::run_program(KESTROVAN_BIN, {name}, d.path());
-  EXPECT_NE(r.out.find((d / name).string()), std::string::npos) << r.out << r.err;
-  EXPECT_NE(r.out.find("1 lines read"), std::string::npos);
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  // The run's message, as UTF-8: "スクリプト処理　終了です ".
+  EXPECT_NE(r.out.find("\xE3\x82\xB9\xE3\x82\xAF\xE3\x83\xAA\xE3\x83\x97\xE3\x83\x88\xE5\x87\xA6\xE7\x90\x86"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ class CommandLogTest : public MessagesTest {
     fs::create_directories(dir.path() / "kv");
     s.app.command_log_path = "C:\\kv\\LIST.txt";
     st.script_slot[1] = "C:\\kv\\m.kva";
-    st.first_output_name = [] { return std::string("C:\\out\\d.inp"); };
+    s.output.out_name[1] = "C:\\out\\d.inp";
   }
   fs::path log() const { return dir.path() / "kv" / "LIST.txt"; }
 };

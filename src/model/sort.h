@@ -1,0 +1,35 @@
+// The shared sort of the model store's key array (sort_key) with its index
+// array (sort_index), in place, with the store's own merge buffers.
+//
+// Ascending keys; equal keys keep their order. The sign of face_limit picks
+// the merge buffers: negative, sort_tmp_key; otherwise the depth column of the
+// node rows 0..hi-lo is borrowed as key buffer. Ranges that do not fit the
+// arrays (lo < 0, hi beyond the sort arrays or the buffers) are left alone.
+#pragma once
+
+#include "model/model_store.h"
+
+namespace kv::model {
+
+// One merge sort of lo..hi. After borrowing the depth column it asks the view
+// to project the nodes again (ModelStore::reproject_depth).
+void MergeSort(ModelStore& m, int lo, int hi);
+// Merge sort of lo..hi, repeated until no key is greater than its successor
+// (NaN keys compare as in order, so it ends for them too). Does not project
+// again: a borrowed depth column holds keys afterwards.
+void MergeSort_Perfect(ModelStore& m, int lo, int hi);
+// MergeSort(1, n).
+void Narabie2x(ModelStore& m, int n);
+
+// The recursive sort and the merge of runs lo..mid1-1 and mid1..hi, with
+// sort_tmp_key (buffered) or the depth column (borrowing) as key buffer.
+void MergeSort_baf2(ModelStore& m, int lo, int hi);
+void merge_baf2(ModelStore& m, int lo, int mid1, int hi);
+void MergeSort_zah(ModelStore& m, int lo, int hi);
+void merge_zah(ModelStore& m, int lo, int mid1, int hi);
+
+// Orders sort_index[lo..hi] by key (equal keys: lower position first) and
+// leaves sort_key as it was. Quadratic; for short lists.
+void kantan_Sort(ModelStore& m, int lo, int hi);
+
+}  // namespace kv::model
