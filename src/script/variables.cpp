@@ -10,6 +10,8 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "script/arrays.h"
+#include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "script/lookup.h"
@@ -66,11 +68,6 @@ void Set_hensuu(Session& s, int i) {
   const std::string name = tok[1];
   // 2.
   int e = jtarget_j(s, name, 3);
-  // 3. A parameter read from a file gives way to the variable.
-  if (st.read_para_kesto) {
-    int p = jtarget_j(s, name, 0);
-    if (p >= 1 && st.jyousuu_src[static_cast<std::size_t>(p)].line == 0) Reduce_jyousuu(s, p);
-  }
   // 4. Checks while the script window's checks are on.
   if (st.macro_h) {
     if (Intcheck(name) || Floatcheck(name)) {
@@ -199,6 +196,13 @@ void Set_hensuu(Session& s, int i) {
   } else {
     is_int = true;  // tid_to_k and element_n are whole numbers
     type_text.clear();
+  }
+
+  // 3. A parameter read from a file gives way to the variable, once no check
+  // can refuse the line any more.
+  if (st.read_para_kesto) {
+    int p = jtarget_j(s, name, 0);
+    if (p >= 1 && st.jyousuu_src[static_cast<std::size_t>(p)].line == 0) Reduce_jyousuu(s, p);
   }
 
   // 8. Storing.

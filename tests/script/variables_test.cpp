@@ -141,5 +141,20 @@ TEST_F(Vars, NodeVariablesFollowTheNode) {
   EXPECT_EQ(s.model.xyz_work[9], jtarget_j(s, "zsel", 3));
 }
 
+TEST_F(Vars, AReadParameterGivesWayOnlyWhenTheLineIsAccepted) {
+  s.script.read_para_kesto = true;
+  s.script.jyousuu_count = 1;
+  s.script.jyousuu_name[1] = "t";
+  s.script.jyousuu_value[1] = 4;
+  s.script.jyousuu_src[1] = LineRead{0, 1};  // read from a file, not a script line
+  s.script.macro_h = true;
+  set("t", "3*");  // refused: the parameter stays
+  EXPECT_EQ(s.script.jyousuu_count, 1);
+  s.script.err_flag = false;
+  set("t", "t+1");  // accepted: the value still sees the parameter, then it goes
+  EXPECT_EQ(s.script.jyousuu_count, 0);
+  EXPECT_EQ(value("t"), 5);
+}
+
 }  // namespace
 }  // namespace kv::script
