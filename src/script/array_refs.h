@@ -9,12 +9,14 @@ struct Session;
 
 namespace kv::script {
 
-// Value of the element that the reference text names in array k (1-based);
-// false after a reported error.
-bool array_reference_value(Session& s, int i, int k, std::string_view ref, double& out);
+// Value of the element that the reference text buf names in array jhh
+// (1-based). Indices are evaluated as bracket-free groups and rounded half to
+// even. 0 after a reported error; a bare "[n]" reports that it is no array
+// and gives n.
+double Hai_to_Float(Session& s, int i, int jhh, std::string_view buf);
 
-// Flat position of the element that the reference names in array jhh; 0
-// after a reported error.
+// Flat position of that element, its indices evaluated as full expressions;
+// 0 after a reported error.
 int Hai_to_Floatj(Session& s, int i, int jhh, std::string_view buf);
 
 }  // namespace kv::script

@@ -222,7 +222,10 @@ bool resolve(Session& s, int i, const std::string& item, double& v) {
   if (lb != std::string::npos) {
     std::string_view base(item.data(), lb);
     for (int k = 1; k <= st.arr_count && k <= kArrLast; ++k) {
-      if (base == st.arr_name[static_cast<std::size_t>(k)]) return array_reference_value(s, i, k, item, v);
+      if (base == st.arr_name[static_cast<std::size_t>(k)]) {
+        v = Hai_to_Float(s, i, k, item);  // reports its own errors
+        return true;
+      }
     }
   }
   return false;
@@ -412,6 +415,9 @@ double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
 
 double Buf_To_Float(Session& s, int i, std::string_view buf) {
   if (buf.empty() || buf[0] == '*') return 0.0;
+  // A plain literal goes through every step unchanged: take it directly.
+  double literal;
+  if (buf[0] != '-' && buf[0] != '+' && Floatcheck(buf) && to_real(buf, literal)) return literal;
   std::string t(buf);
 
   // Index and sign pass, right to left.

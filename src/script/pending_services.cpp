@@ -12,14 +12,19 @@ void not_available(Session& s, int i, std::string_view what) {
 }
 }  // namespace
 
-double define_atai(Session& s, int) {
-  // No built-in value yet: the caller evaluates item 2 as an expression.
-  s.script.zahyoux = false;
-  s.script.buf_atai.clear();
-  return 0.0;
+void set_hairetu_copy(Session& s, int i) { not_available(s, i, "whole-array assignment"); }
+
+void nsel_to_Hairetu(Session& s, int i, std::string_view hai) {
+  not_available(s, i, "array " + std::string(hai) + "[nsel]");
 }
 
-void Set_Hairetu(Session& s, int i) { not_available(s, i, "array assignment"); }
+void esel_to_Hairetu(Session& s, int i, std::string_view hai) {
+  not_available(s, i, "array " + std::string(hai) + "[esel]");
+}
+
+void Hairetu_to_nsel(Session& s, int i, std::string_view hai) {
+  not_available(s, i, "array " + std::string(hai) + "[-nsel]");
+}
 
 int period_check_set(Session& s, int i, std::string_view name) {
   not_available(s, i, "node coordinate " + std::string(name));

@@ -11,10 +11,13 @@ struct Session;
 
 namespace kv::script {
 
-// Built-in values of a definition line (item 2); sets zahyoux when one was made.
-double define_atai(Session& s, int i);
-// Array element assignment line (name[...]=value).
-void Set_Hairetu(Session& s, int i);
+// Whole-array assignment (item 1 holds "[]").
+void set_hairetu_copy(Session& s, int i);
+// Transfers between a one-dimensional array and the selection: item 1 ends
+// in "[nsel]", "[esel]" or "[-nsel]"; hai is the array name.
+void nsel_to_Hairetu(Session& s, int i, std::string_view hai);
+void esel_to_Hairetu(Session& s, int i, std::string_view hai);
+void Hairetu_to_nsel(Session& s, int i, std::string_view hai);
 // Node coordinate set through a point form (12.x=...): 1 or more when handled.
 int period_check_set(Session& s, int i, std::string_view name);
 // Node coordinate set through a bracket form (xxn(12)=...): false when not accepted.

@@ -1,0 +1,28 @@
+// Script arrays: up to 50 numeric arrays of one to three dimensions, their
+// declaration, element assignment and the sort of a one-dimensional array.
+#pragma once
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::script {
+
+struct ScriptState;
+
+// Declaration line: one to eight names, then the sizes.
+void Set_Hairetu_define(Session& s, int i);
+// Assignment line: item 1 the element reference (a[2], b[i][j+1] ...), item 2
+// the value, item 3 an optional "10" that ties table_x / table_y elements to
+// the parameter box.
+void Set_Hairetu(Session& s, int i);
+// Sort line: item 1 the array, 2 the direction (1 or -1), 3 and 4 the first
+// and last index, 5 an optional thinning tolerance, 6 where to store the count.
+void Set_Hairetu_narabi(Session& s, int i);
+
+// Flat position of element (i, j, k) of array jhh with jdim dimensions (any
+// other jdim counts as one): i, i + (j-1)N1 or i + (j-1)N1 + (k-1)N1N2. Wide
+// and saturating, so that callers can check it against the table.
+long long set_hairetu_j(const ScriptState& st, int jhh, int jdim, long long i, long long j, long long k);
+
+}  // namespace kv::script

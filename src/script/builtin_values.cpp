@@ -1,0 +1,153 @@
+#include "script/builtin_values.h"
+
+#include <array>
+#include <string>
+
+#include "app/session.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "script/evaluator.h"
+#include "script/lookup.h"
+#include "script/messages.h"
+
+namespace kv::script {
+namespace {
+
+using namespace std::string_view_literals;
+
+std::string lower_copy(std::string_view t) {
+  std::string r(t);
+  model::fold_ascii_case(r);
+  return r;
+}
+
+template <std::size_t N>
+bool one_of(std::string_view n, const std::array<std::string_view, N>& words) {
+  for (std::string_view w : words)
+    if (n == w) return true;
+  return false;
+}
+
+bool xyz(char c) { return c == 'x' || c == 'y' || c == 'z'; }
+
+// Members of the selection extremes: six-byte coordinate names and the
+// attribute names realmin_s / matmin_s / typemin_s (and max).
+bool extreme_member(std::string_view n) {
+  return (n.size() == 6 && xyz(n[0])) || (n.size() == 9 && n.starts_with("rea")) ||
+         (n.size() == 8 && n.starts_with("mat")) || (n.size() == 9 && n.starts_with("typ"));
+}
+
+constexpr std::array kNodeElem = {"nodex"sv, "nodey"sv, "nodez"sv, "nodes"sv, "elemx"sv, "elemy"sv, "elemz"sv};
+constexpr std::array kVolumeArea = {"taiseki"sv, "menseki"sv, "volume_e"sv, "surface_e"sv};
+constexpr std::array kSlope = {"tan"sv,  "-tan"sv, "abstan"sv, "-abstan"sv, "btan"sv,
+                               "-btan"sv, "kaku"sv, "-kaku"sv,  "tang"sv,    "-tang"sv};
+constexpr std::array kConstructionHeads = {"koute"sv, "kowte"sv, "sesse"sv, "sewse"sv, "daen_"sv};
+constexpr std::array kConstructions = {
+    "kouten_rx"sv, "kouten_ry"sv, "kowten_rx"sv, "kowten_ry"sv, "kouten_rxm"sv, "kouten_rym"sv, "kouten_rypp"sv,
+    "kouten_rymm"sv, "daen_r"sv, "sessen_px"sv, "sessen_py"sv, "kouten_x"sv, "koutenx"sv, "kouten_y"sv,
+    "kouteny"sv, "kouten_px"sv, "kouten_py"sv, "kowten_px"sv, "kowten_py"sv, "koutem_x"sv, "koutemx"sv,
+    "koutem_y"sv, "koutemy"sv, "kowten_x"sv, "kowtenx"sv, "kowten_y"sv, "kowteny"sv, "sessen_rx"sv,
+    "sessen_ry"sv, "sewsen_rx"sv, "sewsen_ry"sv};
+constexpr std::array kChoosers = {"xmax"sv, "ymax"sv, "zmax"sv, "xmin"sv, "ymin"sv, "zmin"sv};
+
+// Tests 15 to 17, also reached by names of tests 11 to 13 that are no members.
+BuiltinFamily later_tests(const Session& s, const std::string& n, std::string_view item2, std::string_view item3) {
+  if (lower_copy(item3) == "change" && jtarget_j(s, item2, 0) >= 1) return BuiltinFamily::ParameterChange;
+  if (n == "kouten_rxp" || n == "kouten_ryp") return BuiltinFamily::TwoCircles;
+  for (std::string_view head : kConstructionHeads)
+    if (n.starts_with(head))
+      return one_of(n, kConstructions) ? BuiltinFamily::LineConstruction : BuiltinFamily::UnknownConstruction;
+  return BuiltinFamily::None;
+}
+
+// Circle centre: without a chooser word and with items 3..7 empty the name is
+// an ordinary expression, so that a variable called rx keeps working.
+double circle_centre(Session& s, int i, const std::string& n, bool& needs_geometry) {
+  auto& tok = s.script.line_tok;
+  for (int j : {8, 9}) {
+    if (one_of(lower_copy(tok[static_cast<std::size_t>(j)]), kChoosers)) {
+      needs_geometry = true;
+      return kMissing;
+    }
+  }
+  for (int j = 3; j <= 7; ++j) {
+    if (!tok[static_cast<std::size_t>(j)].empty()) {
+      Write_Message(s, i, n == "rz" ? "ERROR write xmin xmax zmin zmax to 8th input."
+                                    : "ERROR write xmin xmax ymin ymax to 8th input.");
+      return kMissing;
+    }
+  }
+  double v = Buf_To_Float(s, i, tok[2]);
+  finish_builtin(s, "", v, " Value=" + model::number_text(v));
+  return v;
+}
+
+}  // namespace
+
+BuiltinFamily builtin_family(const Session& s, std::string_view item2, std::string_view item3) {
+  using F = BuiltinFamily;
+  const std::string n = lower_copy(item2);
+  if (n == "rx" || n == "ry" || n == "rz") return F::CircleCentre;
+  if (n.ends_with("exist") || n.ends_with("exists")) return F::Exists;
+  if (n.starts_with("kyori") || n.starts_with("dist")) return F::Distance;
+  if (n.starts_with("zahy") || n.starts_with("coordina")) return F::CoordDifference;
+  if (one_of(n, kNodeElem)) return F::NodeElemCoord;
+  if (n == "quadm" || n == "quadp") return F::Quadratic;
+  if (n == "digi_n") return F::Digits;
+  if (n == "nkyori" || n == "ndis") return F::DistanceSelection;
+  if (one_of(n, kVolumeArea)) return F::VolumeArea;
+  if (n.starts_with("snear") || n.starts_with("near")) return F::Nearest;
+  if (n.size() >= 6 && n.compare(1, 5, "mai_s") == 0)
+    return n.size() == 6 && xyz(n[0]) ? F::Extent : later_tests(s, n, item2, item3);
+  if (n.ends_with("min_s")) return extreme_member(n) ? F::SelectionMin : later_tests(s, n, item2, item3);
+  if (n.ends_with("max_s")) return extreme_member(n) ? F::SelectionMax : later_tests(s, n, item2, item3);
+  if (one_of(n, kSlope)) return F::Slope;
+  return later_tests(s, n, item2, item3);
+}
+
+void finish_builtin(Session& s, std::string_view plane_word, double value, std::string_view description) {
+  ScriptState& st = s.script;
+  if (description.empty()) return;
+  std::string& t = st.buf_atai;
+  t.clear();
+  if (s.app.eng_mode) {
+    t.append(" Temporary Value ").append(plane_word).append(st.line_tok[1]).append(" set to ");
+    model::append_henkan_xxx_keta_e2(t, value, 8, 2);
+    t.append(". ").append(description);
+  } else {
+    t.append(" 変数 ").append(plane_word).append(st.line_tok[1]).append(" を ");
+    model::append_henkan_xxx_keta_e2(t, value, 10, 2);
+    t.append(" に設定 ").append(description);
+  }
+  st.zahyoux = true;
+}
+
+double define_atai(Session& s, int i) {
+  ScriptState& st = s.script;
+  st.zahyoux = false;
+  st.buf_atai.clear();
+  const std::string& item2 = st.line_tok[2];
+  const BuiltinFamily family = builtin_family(s, item2, st.line_tok[3]);
+  switch (family) {
+    case BuiltinFamily::None:
+      return kMissing;
+    case BuiltinFamily::UnknownConstruction:
+      Write_Message(s, i, "ERROR　" + item2 + " not correct");
+      return kMissing;
+    case BuiltinFamily::CircleCentre: {
+      bool needs_geometry = false;
+      double v = circle_centre(s, i, lower_copy(item2), needs_geometry);
+      if (!needs_geometry) return v;
+      break;
+    }
+    default:
+      break;
+  }
+  // The family's computation is not part of the program yet: stop the run
+  // rather than evaluate the name as an expression.
+  Write_Message(s, i, "ERROR ERROR " + item2 + " is not available yet.");
+  st.zahyoux = true;
+  return kMissing;
+}
+
+}  // namespace kv::script
