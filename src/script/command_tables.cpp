@@ -145,21 +145,12 @@ int rh_vetch_input(Session& s, int i, C c) {
 }
 
 // The version label: 6 significant digits written with 4 decimals.
-std::string version_label(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.5e", v);
-  double r = std::strtod(buf, nullptr);
-  if (std::fabs(r) >= 1e6) return model::number_text(r);
-  std::snprintf(buf, sizeof buf, "%.4f", r);
-  return buf;
-}
-
 // A word ending in "version" other than "sversion": only the number.
 int version_number(Session& s, int i, C) {
   ScriptState& st = s.script;
   double v = 0;
   if (Floatcheck(st.line_tok[1]) && to_real(st.line_tok[1], v)) st.script_version = v;
-  st.edit_ver = version_label(st.script_version);
+  st.edit_ver = version_text(st.script_version);
   return i;
 }
 

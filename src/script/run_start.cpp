@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/copy_options.h"
 #include "script/messages.h"
 #include "script/run_loop.h"
 #include "script/variables.h"
@@ -135,6 +136,9 @@ void Trace_Shokica(Session& s, bool set_time) {
   o.int_digits = 0;
   o.save_flag[1] = false;
 
+  reset_copy_options_for_run(s.dispatch.copy);
+  s.app.rjvetch_menu_enabled = false;
+  s.app.output2_menu_enabled = false;
   s.elem.cur_attr = {0, 1, 1, 1};
   s.sel = commands::SelectionState{};
   s.view_panel.button_reverse = 0;

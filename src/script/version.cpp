@@ -22,6 +22,8 @@ std::string lowered(std::string_view t) {
   return r;
 }
 
+}  // namespace
+
 // The version text: rounded to 6 significant digits, written with 4 decimals;
 // the general form when the integer part has more than 6 digits.
 std::string version_text(double v) {
@@ -32,8 +34,6 @@ std::string version_text(double v) {
   std::snprintf(buf, sizeof buf, "%.4f", r);
   return buf;
 }
-
-}  // namespace
 
 void Set_quit(Session& s, int j) {
   ScriptState& st = s.script;

@@ -11,6 +11,8 @@ struct Session;
 namespace kv::script {
 
 void Set_version(Session& s, int i);
+// A version as the information window shows it: 6 significant digits, 4 decimals.
+std::string version_text(double v);
 // Sets the quit limit to j (not while the script window checks a hand run).
 void Set_quit(Session& s, int j);
 // The quit limit from a variable value; returns the note for the message.
