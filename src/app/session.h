@@ -2,10 +2,14 @@
 // mutable state, so each test and each batch run starts from a fresh Session.
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "commands/element_state.h"
+#include "commands/node_state.h"
 #include "commands/selection_state.h"
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
@@ -17,6 +21,22 @@
 namespace kv {
 
 enum class Edition { Main, QLarinMesh, RNVetch };
+
+struct Session;
+
+// Parametric heat-exchanger data of the model-generator edition, indexed as the
+// data gives them (from 0), filled by its reader; and the services of other
+// subsystems that the parametric names call.
+struct BoilerData {
+  std::vector<double> para;         // boiler_para
+  std::vector<int> flag;            // boiler_flag
+  double dpipe_ref = 0;             // boiler_dpipe_ref
+  std::vector<double> heat_table;
+  std::array<std::array<std::array<int, 2>, 5>, 51> order{};  // [entry 1..50][3..4][0..1]
+  std::function<double(int jx)> calc_2_8_check;  // CalculiX version from a path setting
+  std::function<double(int kp)> define_choukei;  // long radius of pipe kp
+  std::function<double(Session&, int i, int j, int kx)> define_upipe_xy;  // U-pipe j, x or y
+};
 
 // Application-shell state: language, stop request, where the drive lives, and
 // the main-window state that core logic reads or sets (the widgets mirror it).
@@ -80,6 +100,42 @@ struct AppState {
   int gokan_c = 1;                    // compatibility level: item index of the combo gokan_c
   bool boiler_loaded = false;         // heat-exchanger (boiler) data are loaded
   double program_version = 1.434309;
+  // The executable and the folder the program is installed under (set at
+  // start-up; empty: unknown). Scripts there are not to be saved.
+  std::filesystem::path program_file;
+  std::filesystem::path install_prefix;
+  // The main window's script display (Memo_macro_2) and the controls that
+  // listing the subroutine blocks there sets.
+  std::vector<std::string> script_display;
+  bool script_display_read_only = false;
+  bool scrip_sets = false;          // menu item "scrip_sets" checked: the display keeps its text
+  bool macro_h2 = false;            // menu item "macro_h2" checked
+  bool read_mac_2_enabled = true;   // button read_mac_2
+  bool display_save_shown = true;   // the display's save button BitBtn8
+  std::string status_bar4_panel0;   // first panel of StatusBar4
+
+  // Solver code per run slot 1..8; [10] that of the last saved data or result
+  // (80 Fluent, 30 ABAQUS).
+  std::array<double, 11> solver_code{};
+  // Face panel face_p: the face_label text, captions of the face buttons
+  // me1..me6 ([1..6]) and of the men_panel items ([0..5]), men_panel's font
+  // colour (0 black) and chosen item.
+  std::string face_label = "NISA 面番号";
+  bool face_p_shown = false;
+  std::array<std::string, 7> face_button_caption{"", "1", "2", "3", "4", "5", "6"};
+  std::array<std::string, 6> men_panel_items{"1", "2", "3", "4", "5", "6"};
+  int men_panel_font = 0;
+  int men_panel_index = 0;
+  // Script window: the file name box File_Now and path panel Full_path_Panel
+  // with their colours, the PrePost panel's background (-1 not set), and the
+  // caption of the translation menu item translate_eng.
+  std::string file_now_text, full_path_text;
+  int file_now_font = 0, file_now_bg = -1, full_path_font = 0, full_path_bg = -1, prepost_panel_bg = -1;
+  std::string translate_eng_caption;
+  BoilerData boiler;
+  std::string fname_ft_text;  // the main window's panel Fname_FT
+  // PrePost item check of a draw line while tandoku_post is checked; unset, it passes.
+  std::function<bool(Session&, int line)> prepost_item_check;
 };
 
 struct Session {
@@ -96,6 +152,7 @@ struct Session {
   output::OutputPlan output;
   commands::SelectionState sel;
   commands::ElementState elem;
+  commands::NodeState nodes;
   ViewPanelState view_panel;
   script::DispatchState dispatch;
   // Each subsystem adds its state struct here as it lands (model store,

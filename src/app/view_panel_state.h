@@ -3,10 +3,29 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace kv {
+
+struct Session;
+
+// What core asks of the drawing and the view, set by the view layer; an unset
+// hook does nothing (no view, nothing to draw).
+struct ViewHooks {
+  std::function<void(int m)> auto_size_m;   // fit the scale to node variant m, then draw
+  std::function<void(int m)> auto_focus_m;  // centre on those nodes, then draw
+  std::function<void()> setten_sel4;        // filter bar: shown nodes := selected nodes
+  std::function<void()> byouga_nmaru;       // draw the nodes
+  std::function<void(int mode)> men_make_mac;  // face list; 2: the script's selected elements
+  std::function<void()> jiku_shokika_0;     // reset the axes
+  std::function<void()> ipanel_push;        // draw coloured by e_zokusei_mat
+  std::function<void(int mode)> byouga_e;   // element drawing
+  // Image name of a draw line -> JPEG path; reports a bad name or folder.
+  std::function<std::string(Session&, int line, std::string_view name)> out_chok_jpeg;
+  std::function<void(std::string_view path)> jpeg_save_all;  // the whole view as JPEG
+};
 
 struct ViewPanelState {
   bool z_vertical = false;   // main menu jik_Z checked (jik_Y otherwise)
@@ -21,6 +40,18 @@ struct ViewPanelState {
   // Main menu view items shoumen_v, sokumen_v, jyoumen_v.
   std::string menu_front, menu_side, menu_top;
   double move_step_request = 0;  // move step asked for; the view picks the nearest list entry
+
+  // Set by the draw command: the view scale (pixels per model unit) and the
+  // angles about x, y, z in degrees ([1..3]).
+  double view_scale = 1.0;
+  std::array<double, 4> view_rot{};
+  int draw_mode = 0;             // filter bar's first row: 1, 2 nodes; 11, 12 elements
+  bool mesh_but_raised = false;  // main window's draw button
+  int e_zokusei_mat = 0;         // colour attribute: 0 property, 1 material, 2 type
+  bool colour_by_attr = false;
+  bool prepost_node_buttons = false;  // PrePost panel nsel_b_1, nsel_r_1 enabled
+  bool prepost_elem_buttons = false;  // PrePost panel esel_b_1, esel_r_1 enabled
+  ViewHooks hooks;
 };
 
 // Sets the move step from a model size (a twentieth of it).

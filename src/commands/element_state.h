@@ -22,6 +22,9 @@ struct ElementState {
   // Property, material and type numbers given to the elements a script makes.
   std::array<int, 4> cur_attr{0, 1, 1, 1};  // [1..3]
   OutlineList outline_list;
+  // Largest angle in degrees between neighbouring nodes of an R-cover arc
+  // (the cover settings' bunc[7]); 75 after the reset of a run.
+  int cover_judge_angle = 75;
 
   // Angles (radians) of sixteen points around an ellipse, [point 1..18][column 1..2];
   // the pipe commands read them.

@@ -8,6 +8,7 @@ struct TSelRec {
   int node_base = 1;    // node numbers below it are outside queries and getters
   int elem_base = 1;    // element indices below it likewise
   int shown_elems = -1; // elements shown by the last selection or draw pass
+  int moved_nodes = 0;  // nodes moved onto the point by the last nearest-node search
 };
 
 struct SelectionState {

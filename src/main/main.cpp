@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
     };
     kv::Session session(ui, kv::platform::drive_root_from_env());
     std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      session.app.program_file = exe;
+      session.app.install_prefix = exe.parent_path();
+    }
     fs::path cwd = fs::current_path(ec);
     return kv::app::run_batch(session, args, cwd, std::cout, std::cerr);
   }

@@ -40,6 +40,10 @@ using TResultRow = std::array<double, 17>;   // [1..16] result components
 using TCoordSys = std::array<double, 7>;     // [0] kind 0/11/12, [1..3] origin, [4..6] angles in degrees
 using TFaceZoneRow = std::array<int, 3>;
 using TFaceFlagRow = std::array<bool, 2>;    // [0] facing the viewer, [1] shown
+// Corner slots (1..8) of the six hexahedron faces, [face 1..6][1..4] in walking order.
+using TFaceDef = std::array<std::array<int, 5>, 7>;
+inline constexpr TFaceDef kFaceDefStandard{{{}, {0, 1, 2, 6, 5}, {0, 2, 3, 7, 6}, {0, 3, 4, 8, 7},
+                                            {0, 4, 1, 5, 8}, {0, 2, 1, 4, 3}, {0, 5, 6, 7, 8}}};
 
 // A rows x cols matrix of flags, one bit each (N x 201 Booleans twice over).
 class BoolMatrix {
@@ -147,6 +151,15 @@ struct ModelStore {
   // Seams to the drawing, set by the view layer (unset: nothing to redo).
   std::function<void()> reproject_depth;      // a sort borrowed the depth column
   std::function<void()> rebuild_shown_faces;  // the shown elements changed
+  // The view's projection for angles about x, y, z in degrees (screen columns
+  // and depth); unset, the sorts that need depths work them out themselves.
+  std::function<void(double, double, double)> kaiten_no_scale;
+
+  // Face numbering: the hexahedron face table, the MARC/Mentat/Fluent
+  // convention flag, and the face numbers [1..6] and highlight selectors [7..8].
+  TFaceDef face_def = kFaceDefStandard;
+  bool face_conv = false;
+  std::array<int, 9> face_sel{0, 1, 2, 3, 4, 5, 6, -1, -1};
 
   int node_count = 0;
   int elem_count = 0;

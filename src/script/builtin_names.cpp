@@ -9,14 +9,15 @@
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/parametric_names.h"
+#include "script/model_values.h"
 
 namespace kv::script {
 namespace {
 
 // Names whose values come from panels and commands not built yet.
 constexpr std::string_view kPending[] = {
-    "realmax_s", "realmin_s", "matmax_s", "matmin_s", "typemax_s", "typemin_s", "e_ccx_chk",
-    "e_kariset", "e_text_x1", "e_text_x2", "e_text_x3", "e_item_x1", "e_item_x2", "e_item_n1",
+    "e_ccx_chk", "e_kariset", "e_text_x1", "e_text_x2", "e_text_x3", "e_item_x1", "e_item_x2", "e_item_n1",
     "e_item_n2", "e_item_d1", "e_item_d2", "e_blue_ve"};
 
 // Axis of a coordinate-query name: 1, 2, 3 for its leading x, y, z.
@@ -45,6 +46,12 @@ bool model_name_value(Session& s, int i, std::string_view n, double& v) {
   else if (is({"xmaxmin_s", "ymaxmin_s", "zmaxmin_s", "xminmax_s", "yminmax_s", "zminmax_s", "xmai_s", "ymai_s", "zmai_s"}))
     v = model::xyzmax_min_s(s, i, axis_of(n));
   else if (is({"xmin_s", "ymin_s", "zmin_s"})) v = model::xyzmin_s(s, i, axis_of(n));
+  else if (n == "realmax_s") v = zokuseimax_s(s.model, 1);
+  else if (n == "realmin_s") v = zokuseimax_s(s.model, -1);
+  else if (n == "matmax_s") v = zokuseimax_s(s.model, 2);
+  else if (n == "matmin_s") v = zokuseimax_s(s.model, -2);
+  else if (n == "typemax_s") v = zokuseimax_s(s.model, 3);
+  else if (n == "typemin_s") v = zokuseimax_s(s.model, -3);
   else if (is({"xmax_s", "ymax_s", "zmax_s"})) v = model::xyzmax_s(s, i, axis_of(n));
   else if (is({"elemx", "elemy", "elemz"})) {
     const int e = s.output.card_elem;
@@ -101,6 +108,6 @@ bool builtin_name_value(Session& s, int i, std::string_view n, double& v) {
   return true;
 }
 
-bool parametric_name_value(Session&, int, std::string_view, double&) { return false; }
+bool parametric_name_value(Session& s, int i, std::string_view n, double& v) { return parametric_value(s, i, n, v); }
 
 }  // namespace kv::script

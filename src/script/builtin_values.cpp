@@ -7,8 +7,12 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
+#include "script/file_values.h"
+#include "script/line_values.h"
 #include "script/lookup.h"
 #include "script/messages.h"
+#include "script/model_values.h"
+#include "script/plane_values.h"
 
 namespace kv::script {
 namespace {
@@ -48,7 +52,6 @@ constexpr std::array kConstructions = {
     "kouteny"sv, "kouten_px"sv, "kouten_py"sv, "kowten_px"sv, "kowten_py"sv, "koutem_x"sv, "koutemx"sv,
     "koutem_y"sv, "koutemy"sv, "kowten_x"sv, "kowtenx"sv, "kowten_y"sv, "kowteny"sv, "sessen_rx"sv,
     "sessen_ry"sv, "sewsen_rx"sv, "sewsen_ry"sv};
-constexpr std::array kChoosers = {"xmax"sv, "ymax"sv, "zmax"sv, "xmin"sv, "ymin"sv, "zmin"sv};
 
 // Tests 15 to 17, also reached by names of tests 11 to 13 that are no members.
 BuiltinFamily later_tests(const Session& s, const std::string& n, std::string_view item2, std::string_view item3) {
@@ -58,28 +61,6 @@ BuiltinFamily later_tests(const Session& s, const std::string& n, std::string_vi
     if (n.starts_with(head))
       return one_of(n, kConstructions) ? BuiltinFamily::LineConstruction : BuiltinFamily::UnknownConstruction;
   return BuiltinFamily::None;
-}
-
-// Circle centre: without a chooser word and with items 3..7 empty the name is
-// an ordinary expression, so that a variable called rx keeps working.
-double circle_centre(Session& s, int i, const std::string& n, bool& needs_geometry) {
-  auto& tok = s.script.line_tok;
-  for (int j : {8, 9}) {
-    if (one_of(lower_copy(tok[static_cast<std::size_t>(j)]), kChoosers)) {
-      needs_geometry = true;
-      return kMissing;
-    }
-  }
-  for (int j = 3; j <= 7; ++j) {
-    if (!tok[static_cast<std::size_t>(j)].empty()) {
-      Write_Message(s, i, n == "rz" ? "ERROR write xmin xmax zmin zmax to 8th input."
-                                    : "ERROR write xmin xmax ymin ymax to 8th input.");
-      return kMissing;
-    }
-  }
-  double v = Buf_To_Float(s, i, tok[2]);
-  finish_builtin(s, "", v, " Value=" + model::number_text(v));
-  return v;
 }
 
 }  // namespace
@@ -128,25 +109,31 @@ double define_atai(Session& s, int i) {
   st.buf_atai.clear();
   const std::string& item2 = st.line_tok[2];
   const BuiltinFamily family = builtin_family(s, item2, st.line_tok[3]);
+  using F = BuiltinFamily;
   switch (family) {
-    case BuiltinFamily::None:
+    case F::None:
       return kMissing;
-    case BuiltinFamily::UnknownConstruction:
+    case F::UnknownConstruction:
       Write_Message(s, i, "ERROR　" + item2 + " not correct");
       return kMissing;
-    case BuiltinFamily::CircleCentre: {
-      bool needs_geometry = false;
-      double v = circle_centre(s, i, lower_copy(item2), needs_geometry);
-      if (!needs_geometry) return v;
-      break;
-    }
-    default:
-      break;
+    case F::CircleCentre: return circle_centre_value(s, i);
+    case F::Exists: return exists_value(s, i);
+    case F::Distance: return distance_value(s, i);
+    case F::CoordDifference: return coord_difference_value(s, i);
+    case F::NodeElemCoord: return node_elem_value(s, i);
+    case F::Quadratic: return quadratic_value(s, i);
+    case F::Digits: return digits_value(s, i);
+    case F::DistanceSelection: return distance_selection_value(s, i);
+    case F::VolumeArea: return volume_area_value(s, i);
+    case F::Nearest: return nearest_value(s, i);
+    case F::Extent:
+    case F::SelectionMin:
+    case F::SelectionMax: return selection_extreme_value(s, i, family);
+    case F::Slope: return slope_value(s, i);
+    case F::ParameterChange: return parameter_change_value(s, i);
+    case F::TwoCircles: return two_circles_value(s, i);
+    case F::LineConstruction: return line_construction_value(s, i);
   }
-  // The family's computation is not part of the program yet: stop the run
-  // rather than evaluate the name as an expression.
-  Write_Message(s, i, "ERROR ERROR " + item2 + " is not available yet.");
-  st.zahyoux = true;
   return kMissing;
 }
 

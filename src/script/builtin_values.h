@@ -40,8 +40,8 @@ BuiltinFamily builtin_family(const Session& s, std::string_view item2, std::stri
 
 // Offers item 2 of the current line to the built-in values: the value, with
 // zahyoux set and the explanation in buf_atai when a family produced one;
-// -123456789 otherwise. A name whose family needs a part of the program that
-// is not there yet is reported as an error and counts as recognised.
+// -123456789 otherwise. A family that fails reports why and leaves zahyoux
+// clear.
 double define_atai(Session& s, int i);
 
 // A family's success: composes buf_atai from item 1, the plane word, the value

@@ -6,7 +6,10 @@
 
 #include "app/session.h"
 #include "model/numbers.h"
+#include "model/faces.h"
 #include "script/arrays.h"
+#include "script/draw_command.h"
+#include "script/script_paths.h"
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/param_file.h"
@@ -45,6 +48,9 @@ HandlerFn handler_fn(Handler h) {
     case Handler::Set_Hairetu_narabi: return plain<Set_Hairetu_narabi>;
     case Handler::Set_version: return plain<Set_version>;
     case Handler::torikomi: return plain<torikomi>;
+    case Handler::Set_Byouga: return plain<Set_Byouga>;
+    case Handler::set_path: return plain<set_path>;
+    case Handler::elem_copy_hexa_bar: return plain<model::elem_copy_hexa_bar>;
     default: return nullptr;
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/coords.h"
 #include "script/messages.h"
 
 namespace kv::script {
@@ -45,5 +46,22 @@ int tid12_to_k(Session& s, int i, double, double) {
   not_available(s, i, "tid_to_k");
   return 0;
 }
+
+double setten_sel_near(Session& s, int i, int, int, int, double, double, double) {
+  not_available(s, i, "nearest-node search");
+  return model::kNoNode;
+}
+
+int elem_sel_near(Session& s, int i, int, int, double, double, double) {
+  not_available(s, i, "nearest-element search");
+  return 0;
+}
+
+int set_nsel_nkyori(Session& s, int i) {
+  not_available(s, i, "node distance selection");
+  return 0;
+}
+
+void set_node_string(Session& s, int i, int, int, std::string_view) { not_available(s, i, "node labels"); }
 
 }  // namespace kv::script

@@ -27,4 +27,16 @@ int element_n(Session& s, int i, int n1, int n2);
 // Table index of a pair of values from a table data file (variable value tid_to_k).
 int tid12_to_k(Session& s, int i, double a, double b);
 
+// Nearest node to a point (code amb: 101..104 whole model, 111..114 the
+// selection, by x, y, z or all three; +1000..+4000 one-sided ranges), rank
+// jun_ban, moving it when idou asks; the node number.
+double setten_sel_near(Session& s, int i, int amb, int idou, int jun_ban, double xx, double yy, double zz);
+// Nearest element to a point (codes as above without ranges); its number, 0 when none.
+int elem_sel_near(Session& s, int i, int am, int kosu, double xx, double yy, double zz);
+// Node at a distance along a chain of node numbers (items of line i); its
+// number, negative when measured straight from the start node.
+int set_nsel_nkyori(Session& s, int i);
+// Attaches label bufn of kind kx to node number n.
+void set_node_string(Session& s, int i, int n, int kx, std::string_view bufn);
+
 }  // namespace kv::script

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "script/dispatch.h"
 #include "script/evaluator.h"
+#include "script/include.h"
 #include "script/loops.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
@@ -41,16 +42,6 @@ std::string joined_lower(const ScriptState& st, int from, int to) {
   return t;
 }
 
-bool is_input_word(std::string_view item) {
-  std::string w = lowered(item);
-  return item == "ファイル入力" || w == "inputfile" || w == "input_file";
-}
-
-// The include line itself belongs to the include work, which is not built yet.
-void include_line(Session& s, int i) {
-  Write_Message(s, i, "ERROR ERROR " + s.script.line_tok[0] + " (script include) is not available yet.");
-}
-
 // The status line with the counts; lets pending window events through.
 void show_en(Session& s) {
   s.ui.progress(0, 0, {});
@@ -70,23 +61,12 @@ std::string set_jumpbuf(Session& s, int i) {
   return lowered(label);
 }
 
-int file_input_line_check(const Session& s, int) {
-  const auto& tok = s.script.line_tok;
-  if (is_input_word(tok[0])) return 0;
-  if (lowered(tok[0]) != "if") return -1;
-  // "if", conditions, "then" and the keyword at item 3, 5 or 7.
-  for (int k = 3; k <= 7; k += 2) {
-    if (is_input_word(tok[static_cast<std::size_t>(k)]) && lowered(tok[static_cast<std::size_t>(k - 1)]) == "then")
-      return (k - 1) / 2;
-  }
-  return -1;
-}
-
 long long Trace_memo(Session& s) {
   ScriptState& st = s.script;
   ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
-  const int memo_lines = static_cast<int>(st.memo_macro.size());
+  // Changes when an include loads another file and when the run returns.
+  int memo_lines = static_cast<int>(st.memo_macro.size());
   auto memo_line = [&](int L) -> std::string_view {
     return L >= 0 && L < memo_lines ? std::string_view(st.memo_macro[static_cast<std::size_t>(L)]) : std::string_view();
   };
@@ -112,13 +92,23 @@ long long Trace_memo(Session& s) {
   bool loop_skip = false;
   double saved_func_use = st.func_use;
   bool from_a = true;
+  IncludeFrame include;
 
   auto stop = [&] { return s.app.stop_flag || st.err_flag; };
-  // End handling: loops still open are reported (no include to return to yet).
-  auto end_handling = [&] {
+  // End handling: back to the including file (true: reading goes on there
+  // after the include line), else loops still open are reported.
+  auto end_handling = [&]() -> bool {
+    if (!st.tandoku_post && include.pending()) {
+      if (!return_from_include(s, include, L)) return false;
+      memo_lines = static_cast<int>(st.memo_macro.size());
+      // Markers the included file left would stand for other lines here.
+      std::fill(st.eq_n.begin(), st.eq_n.end(), 0);
+      return true;
+    }
     for (int k = 1; k <= st.loop_levels && k <= kLoopLevels; ++k)
       if (st.loop_active[static_cast<std::size_t>(k)])
         msg(s, st.loop_start_line[1], "Error Loopend has not used.", "エラー　loopend　が設定されていません。" + std::to_string(k));
+    return false;
   };
   auto line_text = [&]() { return std::string(memo_line(L)); };
 
@@ -223,7 +213,10 @@ long long Trace_memo(Session& s) {
         else msg(s, L, "Skip Processing this line.", "IF 文の処理により、実行しません。");
         if (L >= memo_lines) {
           Write_Message(s, last_block_if, "エラー　if 文にミスがあります。endif で閉じていない可能性が高いです。");
-          end_handling();
+          if (end_handling()) {
+            from_a = true;
+            continue;
+          }
           break;
         }
         continue;
@@ -254,7 +247,10 @@ long long Trace_memo(Session& s) {
       } else if (joined_lower(st, 0, 1) == "end") {  // C7
         msg(s, L, "Finish prcess Script.", "スクリプト処理　終了です ");
         st.skip_m = false;
-        end_handling();
+        if (end_handling()) {
+          from_a = true;
+          continue;
+        }
         break;
       } else if (w0 == "quit") {  // C8
         ++st.quit_count[0];
@@ -301,9 +297,18 @@ long long Trace_memo(Session& s) {
         ++handled;
         from_a = true;
         continue;
-      } else if (file_input_line_check(s, L) >= 0) {  // C10
-        include_line(s, L);
-        dispatched_or_skipped = true;
+      } else if (const int form = file_input_line_check(s, L); form >= 0) {  // C10
+        const IncludeStep r = include_script(s, L, form, include, line_bound, result);
+        if (r == IncludeStep::Exit) break;
+        if (r == IncludeStep::FileLoaded) {  // start of a file
+          memo_lines = static_cast<int>(st.memo_macro.size());
+          st.skip_m = false;
+          std::fill(st.eq_n.begin(), st.eq_n.end(), 0);
+          L = -1;
+          handled = 0;
+          from_a = true;
+        }
+        continue;  // a line not read goes on at B
       } else {  // C11
         saved_func_use = st.func_use;
         if (en) L = Baai_wake_eng(s, L);

@@ -1,5 +1,4 @@
-// The interpreter's main loop over the script in the memo, and the include
-// form test it shares with the dispatcher.
+// The interpreter's main loop over the script in the memo.
 #pragma once
 
 #include <string>
@@ -15,7 +14,5 @@ namespace kv::script {
 long long Trace_memo(Session& s);
 // The goto target of line i (item 1 lower-cased), with its message.
 std::string set_jumpbuf(Session& s, int i);
-// The file-input form of line i: 0..3 conditions, -1 when it is no such line.
-int file_input_line_check(const Session& s, int i);
 
 }  // namespace kv::script

@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "script/copy_options.h"
 #include "script/messages.h"
+#include "script/precheck.h"
 #include "script/run_loop.h"
 #include "script/variables.h"
 
@@ -167,18 +168,16 @@ bool Kirikae_macro(Session& s, int k) {
   const std::string path = st.script_slot[static_cast<std::size_t>(k)];
   st.cur_slot = k;
   st.cur_script = path;
-  st.memo_macro.clear();
-  std::string bytes, why;
-  auto native = platform::to_native_path(path, s.app.drive_root);
-  if (!native || !platform::read_file_bytes(*native, bytes, &why)) {
+  // Bare include names are looked up beside the model script.
+  if (k == 1 || ((k == 2 || k == 3) && st.renzoku)) st.script_dir[0] = model::Dname_path_yn(path);
+  std::string why;
+  // The memo ends with one blank line and the file is pre-checked.
+  if (!Read_macrof(s, &why)) {
+    st.memo_macro.clear();
     Write_Message(s, 0, s.app.eng_mode ? "ERROR Script file " + path + " cannot be read. " + why
                                        : "エラー　スクリプトファイル " + path + " を読めません。 " + platform::utf8_to_cp932_lossy(why));
     return false;
   }
-  for (std::string_view line : platform::split_lines(bytes)) st.memo_macro.emplace_back(line);
-  // The script window ends a loaded script with one blank line.
-  st.memo_macro.emplace_back(" ");
-  st.script_modified = false;
   return true;
 }
 

@@ -108,6 +108,12 @@ void reset_for_run(Session& s) {
   st.script_version = 0;
   st.edit_ver = "0.000";
   st.moji_123_enabled = false;
+
+  for (int k = 1; k <= 3; ++k) st.script_dir[static_cast<std::size_t>(k)].clear();
+  st.script_path_mode = 0;
+  st.side_block_loaded = false;
+  st.load_count = 0;
+  st.loop_check_stack[0] = 0;
 }
 
 void reset_for_prepost(ScriptState& st) {

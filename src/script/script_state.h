@@ -48,6 +48,9 @@ inline constexpr int kEqNLast = 2000;
 inline constexpr int kScriptSlotLast = 10;
 inline constexpr int kMisiyouLast = 10;
 inline constexpr int kStringVars = 10;       // "cha__0" .. "cha__9"
+inline constexpr int kSubBlocks = 10;        // subroutine blocks 1..10
+inline constexpr int kSubLines = 52;         // lines of one block 1..52
+inline constexpr int kReadLimit = 200;       // reads of script files in one run
 
 // Zero-filled storage for plain values, taken from calloc: the large tables
 // then cost no time until their pages are touched.
@@ -197,6 +200,20 @@ struct ScriptState {
   int cur_slot = 1;
   std::string cur_script;
   int read_count = 0;  // files read in the run, at most 200
+  // Script folders: [0] that of the current slot's script, [1..3] the include
+  // folders of the path command (absolute), [4..6] the same as written.
+  std::array<std::string, 7> script_dir;
+  int script_path_mode = 0;   // bare names: 0 none set, 1 first match wins, 2 must be found once
+  bool side_block_loaded = false;  // a file whose name begins "側面ブ" was included
+  int load_count = 0;         // script loads (the information window's Edit_RKAI)
+  std::uint32_t load_ms = 0;  // milliseconds spent loading script files
+  // The pre-check: levels of the open loop lines, and the subroutine blocks
+  // written after "end" (kept across runs; a file checked again replaces its own).
+  std::array<int, kLoopLevels + 1> loop_check_stack{};
+  std::array<int, kSubBlocks + 1> Sub_routine_L{};  // [0] blocks stored, [k] lines of block k
+  std::array<std::string, kSubBlocks + 1> Sub_name;
+  std::array<std::string, kSubBlocks + 1> Sub_file;  // the script each block came from
+  std::array<std::array<std::string, kSubBlocks + 1>, kSubLines + 1> Sub_routine;  // [line][block]
 
   // --- Variables -----------------------------------------------------------------
   int hensuu_count = 0;
@@ -289,6 +306,7 @@ struct ScriptState {
   bool macro_h = false;          // main menu "スクリプト表示ウィンドウ" checked: definitions are checked
   bool read_para_kesto = false;  // main menu "パラメータ読込" checked
   bool sakusei_star = false;     // the run button Sakusei_Start shows "*" (a start-up run)
+  bool startup_running = false;  // a start-up script runs (the information window's Label_R in yellow)
   std::string quit_1kt = "0";    // quit limit tens, as the script window's box shows it
   std::string quit_2kt = "1";    // quit limit units
 

@@ -85,11 +85,11 @@ TEST_F(Builtins, NamesAreSortedIntoTheirFamilies) {
   for (const auto& c : cases) EXPECT_EQ(builtin_family(s, c.name, c.item3), c.family) << c.name << " " << c.item3;
 }
 
-TEST_F(Builtins, ARecognisedNameWhoseFamilyIsMissingStopsTheRun) {
-  items({"変数", "a", "NodeX", "12"});
+TEST_F(Builtins, ARecognisedNameWhoseServiceIsMissingStopsTheRun) {
+  items({"変数", "a", "Near", "1", "2", "3"});
   EXPECT_EQ(define_atai(s, 1), kMissing);
-  EXPECT_TRUE(s.script.zahyoux);
-  EXPECT_EQ(last(), "ERROR ERROR NodeX is not available yet.");
+  EXPECT_FALSE(s.script.zahyoux);
+  EXPECT_EQ(last(), "ERROR ERROR nearest-node search is not available yet.");
   EXPECT_TRUE(s.script.err_flag);
 }
 
@@ -114,14 +114,14 @@ TEST_F(Builtins, AVariableCalledRxStillWorks) {
   define_atai(s, 1);
   EXPECT_EQ(s.script.buf_atai.rfind(" Temporary Value a set to ", 0), 0u) << s.script.buf_atai;
 
-  // Arguments without a chooser word are refused; with one, the geometry is missing.
+  // Arguments without a chooser word are refused; with one, the centre is found.
   items({"変数", "a", "rz", "5"});
   define_atai(s, 1);
   EXPECT_EQ(last(), "ERROR write xmin xmax zmin zmax to 8th input.");
   EXPECT_FALSE(s.script.zahyoux);
   items({"変数", "a", "rx", "5", "0", "0", "1", "0", "xmax"});
-  define_atai(s, 1);
-  EXPECT_EQ(last(), "ERROR ERROR rx is not available yet.");
+  EXPECT_DOUBLE_EQ(define_atai(s, 1), 0.5);
+  EXPECT_TRUE(s.script.zahyoux);
 }
 
 TEST_F(Builtins, UnknownConstructionNamesAreErrors) {

@@ -12,10 +12,10 @@
 namespace kv::script {
 namespace {
 
-struct Lines : ::testing::Test {
+struct ScriptLines : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  Lines() {
+  ScriptLines() {
     reset_for_run(s);
     reset_run_loop(s.script);
     add_variable(s, 0, "kv_run", 0);
@@ -46,7 +46,7 @@ struct Lines : ::testing::Test {
   }
 };
 
-TEST_F(Lines, LoopRangesAndPasses) {
+TEST_F(ScriptLines, LoopRangesAndPasses) {
   struct {
     const char* text;
     bool no_pass;
@@ -71,7 +71,7 @@ TEST_F(Lines, LoopRangesAndPasses) {
   }
 }
 
-TEST_F(Lines, LoopRefusals) {
+TEST_F(ScriptLines, LoopRefusals) {
   s.app.eng_mode = true;
   struct {
     const char* text;
@@ -95,7 +95,7 @@ TEST_F(Lines, LoopRefusals) {
   EXPECT_TRUE(s.script.err_flag);
 }
 
-TEST_F(Lines, LoopVariableIsCopiedIntoAVariableOfTheSameName) {
+TEST_F(ScriptLines, LoopVariableIsCopiedIntoAVariableOfTheSameName) {
   set("k", 0);
   line(4, "loop2,k=2,k=8,3");
   EXPECT_FALSE(Set_For_1(s, 4, 2));
@@ -109,7 +109,7 @@ TEST_F(Lines, LoopVariableIsCopiedIntoAVariableOfTheSameName) {
   EXPECT_EQ(var("k"), 5);
 }
 
-TEST_F(Lines, InnerLoopStartsAgainWithTheOuterValue) {
+TEST_F(ScriptLines, InnerLoopStartsAgainWithTheOuterValue) {
   set("i", 3);
   line(7, "loop2,j=1,j=i");
   ASSERT_FALSE(Set_For_1(s, 7, 2));
@@ -121,7 +121,7 @@ TEST_F(Lines, InnerLoopStartsAgainWithTheOuterValue) {
   EXPECT_EQ(s.script.loop_iter[2], 1);
 }
 
-TEST_F(Lines, AssignmentFormWithElse) {
+TEST_F(ScriptLines, AssignmentFormWithElse) {
   set("x", 1);
   set("a", 0);
   line(5, "if,a>1,then,x=5,else,x=7");
@@ -141,7 +141,7 @@ TEST_F(Lines, AssignmentFormWithElse) {
   EXPECT_TRUE(s.script.err_flag);
 }
 
-TEST_F(Lines, IntegerTargetsRoundHalfToEven) {
+TEST_F(ScriptLines, IntegerTargetsRoundHalfToEven) {
   set("n", 0);
   line(2, "if,1=1,then,n=2.5");
   Set_If(s, 2);
@@ -151,7 +151,7 @@ TEST_F(Lines, IntegerTargetsRoundHalfToEven) {
   EXPECT_EQ(var("n"), 4);
 }
 
-TEST_F(Lines, UnknownTargetIsRefused) {
+TEST_F(ScriptLines, UnknownTargetIsRefused) {
   s.app.eng_mode = true;
   line(2, "if,1=1,then,zz=3");
   Set_If(s, 2);
@@ -159,7 +159,7 @@ TEST_F(Lines, UnknownTargetIsRefused) {
   EXPECT_EQ(jtarget_j(s, "zz", 3), 0);
 }
 
-TEST_F(Lines, StatementFormMovesTheCommand) {
+TEST_F(ScriptLines, StatementFormMovesTheCommand) {
   set("a", 2);
   line(6, "if,a>1,then,node,1,0,0,0");
   EXPECT_TRUE(Set_If(s, 6));
@@ -177,7 +177,7 @@ TEST_F(Lines, StatementFormMovesTheCommand) {
   EXPECT_TRUE(s.script.err_flag);
 }
 
-TEST_F(Lines, BlockAndJumpForms) {
+TEST_F(ScriptLines, BlockAndJumpForms) {
   set("a", 2);
   s.script.if_depth = 1;  // the run loop opened the level
   line(8, "if,a>1,and,a<5,then,begin");

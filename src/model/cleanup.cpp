@@ -1,0 +1,146 @@
+#include "model/cleanup.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "app/session.h"
+#include "model/coords.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "script/evaluator.h"
+#include "script/messages.h"
+
+namespace kv::model {
+namespace {
+
+int axis_of(char c) {
+  switch (c) {
+    case 'x': case 'X': return 1;
+    case 'y': case 'Y': return 2;
+    case 'z': case 'Z': return 3;
+    default: return 0;
+  }
+}
+
+// The exchange: columns a and b of every selected node row change places.
+void exchange_axes(ModelStore& m, std::string_view word) {
+  if (word.empty()) return;
+  const int a = axis_of(word.front());
+  const int b = axis_of(word.back());
+  if (a == 0 || b == 0) return;  // names no axis: nothing to exchange
+  const int rows = node_rows_in_use(m);
+  for (int r = 1; r <= rows; ++r) {
+    if (!m.node_flag[static_cast<std::size_t>(r)][2]) continue;
+    TNodeRow& p = m.node_xyz[static_cast<std::size_t>(r)];
+    std::swap(p[static_cast<std::size_t>(a)], p[static_cast<std::size_t>(b)]);
+  }
+}
+
+}  // namespace
+
+void set_node_copy_scale(Session& s, int line, int mode) {
+  ModelStore& m = s.model;
+  if (mode == 100) {
+    exchange_axes(m, s.script.line_tok[2]);
+    return;
+  }
+
+  static constexpr const char* kKept[3] = {" X 座標は元の値 ", " Y 座標は元の値 ", " Z 座標は元の値 "};
+  static constexpr const char* kScaled[3] = {"X座標拡大率", "Y座標拡大率", "Z座標拡大率"};
+  double f[3] = {1, 1, 1};
+  std::string text;
+  for (int k = 0; k < 3; ++k) {
+    const std::string& item = s.script.line_tok[static_cast<std::size_t>(6 + k)];
+    bool kept = equal_ignoring_case(item, "m");
+    if (!kept && !item.empty()) f[k] = script::Buf_To_Float(s, line, item);
+    if (f[k] == 0) {
+      f[k] = 1;
+      kept = true;
+    }
+    if (kept) {
+      text += kKept[k];
+    } else {
+      text += kScaled[k];
+      append_henkan_xxx_keta_e2(text, f[k], 10, 2);
+      text += "  ";
+    }
+    if (s.script.err_flag) return;
+  }
+
+  const int rows = node_rows_in_use(m);
+  if (mode == 0) {
+    text.insert(0, "全体系 ");
+    for (int r = 1; r <= rows; ++r) {
+      if (!m.node_flag[static_cast<std::size_t>(r)][2]) continue;
+      TNodeRow& p = m.node_xyz[static_cast<std::size_t>(r)];
+      p[1] *= f[0];
+      p[2] *= f[1];
+      p[3] *= f[2];
+    }
+  } else if (mode == 11) {
+    text.insert(0, "円筒系 ");
+    auto& w = m.xyz_work;
+    for (int r = 1; r <= rows; ++r) {
+      if (!m.node_flag[static_cast<std::size_t>(r)][2]) continue;
+      TNodeRow& p = m.node_xyz[static_cast<std::size_t>(r)];
+      Define_r_the(m, p[1], p[2], p[3]);
+      Define_xyz(m, w[1] * f[0], w[2] * f[1], w[3] * f[2]);
+      p[1] = w[1];
+      p[2] = w[2];
+      p[3] = w[3];
+    }
+  }
+  script::Write_Message(s, line, text);
+}
+
+void node_from_elem(ModelStore& m) {
+  const int rows = node_rows_in_use(m);
+  for (int r = 1; r <= rows; ++r) m.node_flag[static_cast<std::size_t>(r)][1] = false;
+
+  const int ec = std::clamp(m.elem_count, 0, static_cast<int>(m.elem_node.size()) - 1);
+  for (int e = 1; e <= ec; ++e) {
+    const TElemNodeRow& c = m.elem_node[static_cast<std::size_t>(e)];
+    int last = 8;
+    if (c[3] <= 0 || c[4] <= 0)
+      last = 2;
+    else if (c[5] <= 0 || c[8] <= 0)
+      last = 4;
+    else if (c[9] > 0 && c[10] > 0)
+      last = 10;
+    for (int k = 1; k <= last; ++k) {
+      const int n = c[static_cast<std::size_t>(k)];
+      if (n < 1 || static_cast<std::size_t>(n) >= m.node_index.size()) continue;  // empty or a mark
+      const int r = m.node_index[static_cast<std::size_t>(n)];
+      if (r >= 1 && r <= rows) m.node_flag[static_cast<std::size_t>(r)][1] = true;
+    }
+  }
+
+  int i = 0;
+  for (int j = 1; j <= rows; ++j) {
+    if (!m.node_flag[static_cast<std::size_t>(j)][1]) continue;
+    ++i;
+    if (i == j) continue;
+    m.node_num[static_cast<std::size_t>(i)] = m.node_num[static_cast<std::size_t>(j)];
+    for (std::size_t k = 1; k <= 3; ++k)
+      m.node_xyz[static_cast<std::size_t>(i)][k] = m.node_xyz[static_cast<std::size_t>(j)][k];
+  }
+  m.node_count = i;
+}
+
+int Del_elem(ModelStore& m, int /*line*/, double r1, double r2, double th1, double th2, double z1, double z2) {
+  const double rlo = std::min(r1, r2) - 0.1, rhi = std::max(r1, r2) + 0.1;
+  const double tlo = std::min(th1, th2) + 0.1, thi = std::max(th1, th2) - 0.1;
+  const double zlo = std::min(z1, z2) + 0.1, zhi = std::max(z1, z2) - 0.1;
+  const auto& w = m.xyz_work;
+  int found = 0;
+  const int rows = node_rows_in_use(m);
+  for (int r = 1; r <= rows; ++r) {
+    const TNodeRow& p = m.node_xyz[static_cast<std::size_t>(r)];
+    Define_r_the(m, p[1], p[2], p[3]);
+    if (rlo < w[1] && w[1] < rhi && tlo < w[2] && w[2] < thi && zlo < w[3] && w[3] < zhi) ++found;
+  }
+  return found;
+}
+
+}  // namespace kv::model

@@ -1,0 +1,48 @@
+// Paths that scripts name: the path command and its include folders, bare
+// names looked up in the script folders, relative forms ("./", "../",
+// "N上\") made absolute and back, and where scripts may not be saved.
+// Paths are CP932 text; "\" and "/" both separate and "X:\" is the drive root.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::script {
+
+// The file-system path of a script path; an entry whose name differs only in
+// ASCII case is found in its folder. Empty for text that is not CP932.
+std::optional<std::filesystem::path> script_native_path(const Session& s, std::string_view path);
+// A regular file (scripts are opened only when they are one), or a folder.
+bool is_script_file(const Session& s, std::string_view path);
+bool is_script_folder(const Session& s, std::string_view path);
+// The lines of a script file (CR LF or LF). False, with a reason in *why and
+// lines untouched, when it is no readable regular file.
+bool read_script_lines(const Session& s, std::string_view path, std::vector<std::string>& lines,
+                       std::string* why = nullptr);
+// Whether two paths name the same folder or file (compared as the file
+// system resolves them; byte for byte when either is no valid path).
+bool same_path(const Session& s, std::string_view a, std::string_view b);
+
+// The path command (line i): registers one of three include folders.
+void set_path(Session& s, int i);
+// The full path of a bare file name: the current script's folder, or the
+// folders of the path command. Empty after an error message.
+std::string set_zantei_file(Session& s, int i, std::string_view name);
+// The absolute form of path, relative to the folder of the file base. An
+// absolute path comes back unchanged. Empty after an error message.
+std::string soutai_to_zettai(Session& s, int i, std::string_view base, std::string_view path);
+// target written relative to the folder of base (".\x", "..\..\x"); a target
+// that shares no folder with base comes back as it is.
+std::string zettai_to_soutai(std::string_view base, std::string_view target);
+// True when a script at path is not to be saved there: its folder lies under
+// the program's install prefix, or it exists and cannot be written.
+bool progra_check(const Session& s, std::string_view path);
+
+}  // namespace kv::script
