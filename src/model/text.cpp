@@ -78,6 +78,12 @@ void fold_ascii_case(std::string& s) {
   }
 }
 
+std::string lower_copy(std::string_view s) {
+  std::string r(s);
+  fold_ascii_case(r);
+  return r;
+}
+
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

@@ -18,6 +18,8 @@ int bufcheck_bufje(std::string_view buf, std::string_view bufs);  // its end (st
 
 // Lower-cases A-Z in place, stepping over double-byte characters whole.
 void fold_ascii_case(std::string& s);
+// A folded copy.
+std::string lower_copy(std::string_view s);
 // Equal after that folding (the name comparison of the script language).
 bool equal_ignoring_case(std::string_view a, std::string_view b);
 

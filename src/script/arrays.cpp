@@ -37,9 +37,6 @@ bool ends_with(std::string_view t, std::string_view tail) {
   return t.size() >= tail.size() && t.substr(t.size() - tail.size()) == tail;
 }
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 std::string num(double v) { return model::number_text(v); }
 
@@ -66,7 +63,7 @@ bool unfinished_expression(std::string_view v) {
 bool name_in_use(Session& s, int i, const std::string& name) {
   ScriptState& st = s.script;
   if (int a = jtarget_j(s, name, 4); a >= 1) {
-    msg(s, i, "ERROR ERROR   Dimension " + st.arr_name[static_cast<std::size_t>(a)] + " has already defined.",
+    Write_Message(s, i, "ERROR ERROR   Dimension " + st.arr_name[static_cast<std::size_t>(a)] + " has already defined.",
         "エラー、配列２重定義です。既に" + std::to_string(a) + "回目で、設定済。");
     return true;
   }
@@ -76,7 +73,7 @@ bool name_in_use(Session& s, int i, const std::string& name) {
       Write_Message(s, i, "Error" + name + "  has already defined as Temporary.");
     } else {
       std::string file = origin_file(st, src.read), line = std::to_string(src.line);
-      msg(s, i,
+      Write_Message(s, i,
           "Error" + name + "  has already defined. Temporary  (File name=" + file + ")     Line number=" + line,
           "エラー " + name + " 　は、変数で定義済。(ファイル名=" + file + ") " + line + " 行目でも定義されてます。");
     }
@@ -88,7 +85,7 @@ bool name_in_use(Session& s, int i, const std::string& name) {
       Write_Message(s, i, "Error" + name + "  has already defined as Parameter.");
     } else {
       std::string file = origin_file(st, src.read), line = std::to_string(src.line);
-      msg(s, i,
+      Write_Message(s, i,
           "Error" + name + "  has already defined. Parameter  (File name=" + file + ")     Line number=" + line,
           "エラー " + name + " 　は、  パラメータで既に定義済。(ファイル名=" + file + ") " + line + " 行目でも定義されてます。");
     }
@@ -102,23 +99,23 @@ bool declaration_acceptable(Session& s, int i, int names, int first) {
   ScriptState& st = s.script;
   auto& tok = st.line_tok;
   if (!tok[9].empty() && tok[10].empty() && !tok[11].empty()) {
-    msg(s, i, "Error number of array setting at one line must be less than 8.",
+    Write_Message(s, i, "Error number of array setting at one line must be less than 8.",
         "エラー　一行で８個まで設定可能です。　９個以上設定する場合、２行に分けて記述願います。");
     return false;
   }
   if (st.any_loop_active()) {
-    msg(s, i, "ERROR   Canot be defined at loop sentence. ", "エラー 繰返しLoop内では配列定義できません");
+    Write_Message(s, i, "ERROR   Canot be defined at loop sentence. ", "エラー 繰返しLoop内では配列定義できません");
     return false;
   }
   for (int n = 1; n <= names; ++n) {
     const std::string& name = tok[static_cast<std::size_t>(n)];
     if (name.empty() || name == "0" || lower_copy(name) == "result") {
-      msg(s, i, "ERROR ERROR  wrong statement .", "エラー　不適切な設定です");
+      Write_Message(s, i, "ERROR ERROR  wrong statement .", "エラー　不適切な設定です");
       return false;
     }
     if (dame_name_buf(s, name, i) || !bufcheck_e(s, name, i)) return false;
     if (Intcheck(std::string_view(name).substr(0, 1)) || Floatcheck(name)) {
-      msg(s, i, "Error please do not set Number.", "エラー　配列設定、数値でなく、適切な文字列を入力して下さい。");
+      Write_Message(s, i, "Error please do not set Number.", "エラー　配列設定、数値でなく、適切な文字列を入力して下さい。");
       return false;
     }
   }
@@ -130,7 +127,7 @@ bool declaration_acceptable(Session& s, int i, int names, int first) {
       return false;
     }
     if (k > first + 2) {
-      msg(s, i, "ERROR ERROR Dimension must be less than 3.", "エラー、配列次数オーバー。三次元以上の配列設定不可。");
+      Write_Message(s, i, "ERROR ERROR Dimension must be less than 3.", "エラー、配列次数オーバー。三次元以上の配列設定不可。");
       return false;
     }
     if (Buf_to_Int(s, i, item) < 0) {
@@ -172,7 +169,7 @@ void Set_Hairetu_define(Session& s, int i) {
   if ((st.macro_h || st.kari_mode) && !declaration_acceptable(s, i, names, first)) return;
 
   if (st.arr_count + names > kArrLast) {
-    msg(s, i, "ERROR ERROR  Number of defined dimension exceed　Limitation. " + std::to_string(kArrLast + 1),
+    Write_Message(s, i, "ERROR ERROR  Number of defined dimension exceed　Limitation. " + std::to_string(kArrLast + 1),
         "エラー、" + std::to_string(kArrLast + 1) + "個以上の配列定義は出来ません");
     return;
   }
@@ -208,13 +205,13 @@ void Set_Hairetu_define(Session& s, int i) {
   const long long size = set_hairetu_j(st, last, d.dims, d.n1, d.n2, d.n3);
   if (size > kArrPositions) {
     std::string n = std::to_string(size);
-    msg(s, i, "ERROR ERROR Dimension number is too big. " + n,
+    Write_Message(s, i, "ERROR ERROR Dimension number is too big. " + n,
         "エラー、配列数が大き過ぎます。 0も利用された上で上限15000となります。" + n);
     return;
   }
   std::string dims = std::to_string(d.dims);
   std::string sizes = " [ " + std::to_string(d.n1) + " " + std::to_string(d.n2) + " " + std::to_string(d.n3) + " ]";
-  msg(s, i, "Define Dimension " + list + " Dimension Number=" + dims + sizes,
+  Write_Message(s, i, "Define Dimension " + list + " Dimension Number=" + dims + sizes,
       "配列宣言、" + list + " 　次元＝" + dims + sizes + "  定義数=" + std::to_string(st.arr_count));
 }
 
@@ -336,7 +333,7 @@ void Set_Hairetu(Session& s, int i) {
       count += 1;
       const int n = static_cast<int>(count);
       if (n > kTparaLast - 1) {
-        msg(s, i, "ERROR. Too mutch use of table Change Parameter. Exceed limitation 200.",
+        Write_Message(s, i, "ERROR. Too mutch use of table Change Parameter. Exceed limitation 200.",
             "エラー　利用回数が許容範囲 200回 を超えました");
         return;
       }
@@ -387,9 +384,9 @@ void Set_Hairetu_narabi(Session& s, int i) {
     other = k;
   }
   if (a == 0) {
-    if (other == 0) return msg(s, i, "ERROR wrong dimension", "エラー　設定にミスがあります　配列" + tok[1] + "は、未定義です。");
+    if (other == 0) return Write_Message(s, i, "ERROR wrong dimension", "エラー　設定にミスがあります　配列" + tok[1] + "は、未定義です。");
     std::string dims = std::to_string(st.arr_dim[static_cast<std::size_t>(other)].dims);
-    return msg(s, i, "ERROR wrong dimension " + dims,
+    return Write_Message(s, i, "ERROR wrong dimension " + dims,
                "エラー　一次元配列のみ並替機能利用可能です。 配列 " + tok[1] + " は、" + dims + " 次元です");
   }
 
@@ -398,15 +395,15 @@ void Set_Hairetu_narabi(Session& s, int i) {
   const int lo = Buf_to_Int(s, i, tok[3]);
   const int hi = Buf_to_Int(s, i, tok[4]);
   if (dir != 1 && dir != -1)
-    return msg(s, i, "ERROR wrong setting　set to 1 othewise -1",
+    return Write_Message(s, i, "ERROR wrong setting　set to 1 othewise -1",
                "エラー　設定ミスです　2番目は　1 または　-1　と設定して下さい");
   if (hi < lo || lo < 1)
-    return msg(s, i, "ERROR wrong dimension", "エラー　設定にミスがあります　入力項目3番目　4番目が間違っています");
+    return Write_Message(s, i, "ERROR wrong dimension", "エラー　設定にミスがあります　入力項目3番目　4番目が間違っています");
   const int n1 = st.arr_dim[static_cast<std::size_t>(a)].n1;
   // An array declared beyond the table ends with the table.
   if (hi > n1 || hi > kArrPositions) {
     std::string N = std::to_string(n1);
-    return msg(s, i, "ERROR. Exceed Defined Dimension.   4th input must be less than " + N,
+    return Write_Message(s, i, "ERROR. Exceed Defined Dimension.   4th input must be less than " + N,
                "エラー　入力4番目が上限を超えています　配列" + tok[1] + "の　配列数は" + N + "です");
   }
 
@@ -415,7 +412,7 @@ void Set_Hairetu_narabi(Session& s, int i) {
   int n = hi - lo + 1;
   if (static_cast<std::size_t>(n) >= m.sort_key.size() || static_cast<std::size_t>(n) >= m.sort_index.size()) {
     std::string N = std::to_string(n);
-    return msg(s, i, "ERROR ERROR Dimension number is too big. " + N,
+    return Write_Message(s, i, "ERROR ERROR Dimension number is too big. " + N,
                "エラー、配列数が大き過ぎます。 0も利用された上で上限15000となります。" + N);
   }
   double* value = st.arr_value.row(a);

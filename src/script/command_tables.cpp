@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "app/session.h"
+#include "commands/coord_systems.h"
+#include "commands/node_define.h"
+#include "commands/node_shift.h"
 #include "model/numbers.h"
 #include "model/faces.h"
 #include "script/arrays.h"
@@ -51,6 +54,14 @@ HandlerFn handler_fn(Handler h) {
     case Handler::Set_Byouga: return plain<Set_Byouga>;
     case Handler::set_path: return plain<set_path>;
     case Handler::elem_copy_hexa_bar: return plain<model::elem_copy_hexa_bar>;
+    case Handler::Set_Tuujyou: return plain<commands::Set_Tuujyou>;
+    case Handler::Set_kyuu: return plain<commands::Set_kyuu>;
+    case Handler::Set_Entou: return plain<commands::Set_Entou>;
+    case Handler::Set_Entou_2: return plain<commands::Set_Entou_2>;
+    case Handler::Set_Hokan_Z: return plain<commands::Set_Hokan_Z>;
+    case Handler::Define_short: return plain<commands::Define_short>;
+    case Handler::Set_setten: return plain<commands::Set_setten>;
+    case Handler::Set_Node_copy_nshift_s: return plain<commands::Set_Node_copy_nshift_s>;
     default: return nullptr;
   }
 }

@@ -29,9 +29,6 @@ inline bool exponent_minus(const std::string& t, std::size_t k) {
   return t[k] == '-' && k >= 2 && (t[k - 1] == 'e' || t[k - 1] == 'E') && is_digit(t[k - 2]);
 }
 
-void message(Session& s, int i, std::string_view en, std::string_view ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 constexpr std::array<const char*, 20> kWrapped = {
     "sin(", "cos(", "tan(", "asi(", "aco(", "ata(", "cot(", "abs(", "inx(", "inz(",
@@ -61,12 +58,12 @@ Fn function_at(const std::string& t, std::size_t open) {
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 void divide_by_zero(Session& s, int i) {
-  message(s, i, "ERROR ERROR divide by 0   /0.", "エラー   ０で割られています");
+  Write_Message(s, i, "ERROR ERROR divide by 0   /0.", "エラー   ０で割られています");
 }
 
 void integer_range(Session& s, int i, double x) {
   std::string n = model::number_text(x);
-  message(s, i, "ERROR ERROR " + n + " is out of the integer range.",
+  Write_Message(s, i, "ERROR ERROR " + n + " is out of the integer range.",
           "エラー   " + n + " は整数の範囲を超えています。");
 }
 
@@ -103,7 +100,7 @@ bool apply(Session& s, int i, Fn f, double x, double& out) {
       double t = std::fmod(std::fabs(model::round_half_even(100.0 * x)), 36000.0);
       if (t == 9000.0 || t == 27000.0 || !std::isfinite(x)) {
         std::string n = model::number_text(x);
-        message(s, i, "Error    tan(" + n + ")is not accetable", "エラー   tan(" + n + ")は、範囲外で算出できません");
+        Write_Message(s, i, "Error    tan(" + n + ")is not accetable", "エラー   tan(" + n + ")は、範囲外で算出できません");
         return false;
       }
       double v = std::fabs(x) == 180.0 ? 0.0 : std::tan(x * kDeg);
@@ -120,7 +117,7 @@ bool apply(Session& s, int i, Fn f, double x, double& out) {
     case Fn::Asi:
     case Fn::Aco:
       if (!(std::fabs(x) <= 1.0)) {
-        message(s, i, "Error Less than -1 or greater than 1 is not acceptable",
+        Write_Message(s, i, "Error Less than -1 or greater than 1 is not acceptable",
                 "エラー   -1より小さい値 または　1より大きい値　です。");
         return false;
       }
@@ -395,7 +392,7 @@ double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
         bool whole_exp = std::isfinite(v) && v == std::trunc(v);
         if (acc < 0.0 && (v < 1.0 || !whole_exp)) {
           std::string n = model::number_text(acc);
-          message(s, i, "Error Error.  " + n + "is not integer.", "エラー   " + n + "が正数でありません");
+          Write_Message(s, i, "Error Error.  " + n + "is not integer.", "エラー   " + n + "が正数でありません");
           acc = std::fabs(acc);
         }
         if (v == 0.0)
@@ -446,7 +443,7 @@ double Buf_To_Float(Session& s, int i, std::string_view buf) {
     else if (c == ')') --rd;
   }
   auto bracket_error = [&] {
-    message(s, i, "ERROR  " + t + "  Usage of () is wrong", "エラー   " + t + "　の、括弧に不整合があります。");
+    Write_Message(s, i, "ERROR  " + t + "  Usage of () is wrong", "エラー   " + t + "　の、括弧に不整合があります。");
     return 0.0;
   };
   if (sq != 0 || rd != 0) return bracket_error();

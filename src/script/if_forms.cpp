@@ -18,17 +18,9 @@
 namespace kv::script {
 namespace {
 
-std::string lowered(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
-bool reads(const std::string& item, std::string_view word) { return lowered(item) == word; }
+bool reads(const std::string& item, std::string_view word) { return model::lower_copy(item) == word; }
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 std::string num(double v) { return model::number_text(v); }
 
@@ -96,7 +88,7 @@ bool read_conditions(Session& s, int i, int kx, int andx, bool to_end, const std
   for (int k = 0; k < out.n; ++k) {
     Cond& c = out.c[static_cast<std::size_t>(k)];
     if (!split_condition(tok[static_cast<std::size_t>(2 * k + 1)], to_end, c)) {
-      msg(s, i, en_err, ja_err);
+      Write_Message(s, i, en_err, ja_err);
       return false;
     }
     c.lv = Buf_To_Float(s, i, c.left);
@@ -168,13 +160,13 @@ void Set_If_goto_and(Session& s, int i, int kx, int andx) {
   std::string note;
   if (cs.combined) {
     st.skip_m = true;
-    st.goto_label = lowered(label);
+    st.goto_label = model::lower_copy(label);
     note = s.app.eng_mode ? "　Skip processing macro and goto =" + label : "　goto 文 実行　処理を飛ばします　行先=" + label;
   } else {
     note = s.app.eng_mode ? " Doing goto " + label + "  has omitted" : "　goto 文は、実行しません";
   }
   std::string C = condition_text(cs, andx), V = value_list(s, cs, false);
-  msg(s, i, "** IF " + C + " Now " + V + "  " + note, "★　IF " + C + "　現在 " + V + " です。" + note);
+  Write_Message(s, i, "** IF " + C + " Now " + V + "  " + note, "★　IF " + C + "　現在 " + V + " です。" + note);
 }
 
 bool Set_If_fread_and(Session& s, int i, int kx, int andx) {
@@ -185,7 +177,7 @@ bool Set_If_fread_and(Session& s, int i, int kx, int andx) {
                          ? (cs.combined ? "　Input Script File  File=" + file : " Doing Input Script File " + file + "  has omitted")
                          : (cs.combined ? "　スクリプトファイル " + file + " 読込を行います　" : "　スクリプトファイル " + file + " 読込は、行いません");
   std::string C = condition_text(cs, andx), V = value_list(s, cs, false);
-  msg(s, i, "**  " + C + " Now " + V + "  " + note, "★　 " + C + "　現在 " + V + " です。" + note);
+  Write_Message(s, i, "**  " + C + " Now " + V + "  " + note, "★　 " + C + "　現在 " + V + " です。" + note);
   return cs.combined;
 }
 
@@ -197,7 +189,7 @@ void Set_If_then_and(Session& s, int i, int kx, int andx, const std::string& buf
   std::size_t p = eq.find('=');
   if (p == std::string::npos || p + 1 == eq.size()) {
     std::string name = eq.substr(0, p == std::string::npos ? eq.size() : p);
-    msg(s, i, "ERROR ERROR Equation is not correct", "エラー　 " + name + "　を設定する等式を記述願います ");
+    Write_Message(s, i, "ERROR ERROR Equation is not correct", "エラー　 " + name + "　を設定する等式を記述願います ");
     return;
   }
   const std::string target = eq.substr(0, p), expr = eq.substr(p + 1);
@@ -215,7 +207,7 @@ void Set_If_then_and(Session& s, int i, int kx, int andx, const std::string& buf
     std::size_t k = lb;
     while (k != std::string::npos && k < target.size()) {
       if (++indexes > 3) {
-        msg(s, i, "Error Error. Dimension exceed 4 is not acceptable", "エラー  配列の次元は３までです。");
+        Write_Message(s, i, "Error Error. Dimension exceed 4 is not acceptable", "エラー  配列の次元は３までです。");
         return;
       }
       std::size_t rb = target.find(']', k + 1);
@@ -224,13 +216,13 @@ void Set_If_then_and(Session& s, int i, int kx, int andx, const std::string& buf
       k = rb == std::string::npos ? rb : target.find('[', rb + 1);
     }
     if (indexes == 0) {
-      msg(s, i, "ERROR ERROR  " + target + " is not defined", "エラー  変数 " + target + " が定義されていません。");
+      Write_Message(s, i, "ERROR ERROR  " + target + " is not defined", "エラー  変数 " + target + " が定義されていません。");
       return;
     }
     for (int a = 1; a <= st.arr_count && a <= kArrLast && !arr; ++a)
       if (model::equal_ignoring_case(st.arr_name[static_cast<std::size_t>(a)], arr_name)) arr = a;
     if (!arr) {
-      msg(s, i, "ERROR ERROR  Dimension  " + target + " is not defined", "エラー  配列 " + target + " が定義されていません。");
+      Write_Message(s, i, "ERROR ERROR  Dimension  " + target + " is not defined", "エラー  配列 " + target + " が定義されていません。");
       return;
     }
     std::string ref = target;
@@ -244,7 +236,7 @@ void Set_If_then_and(Session& s, int i, int kx, int andx, const std::string& buf
     if (c0 == 'n' || c0 == 'k' || c0 == 'i' || c0 == 'j' || c0 == 'm') v = model::round_half_even(v);
     if (var) {
       st.hensuu_value[static_cast<std::size_t>(var)] = v;
-      std::string nl = lowered(target);
+      std::string nl = model::lower_copy(target);
       int r = 0;
       if (nl == "window_quit") Set_quit_d(s, v);
       else if (nl == "window_x" && to_int(v, r)) s.app.main_width = r;
@@ -281,10 +273,10 @@ bool set_if_sonota(Session& s, int i, int kx, int andx) {
   const int first = 2 * cs.n + 1;
   int e = kTokLast;
   for (int k = first; k <= kTokLast - 1; ++k) {
-    std::string w = lowered(tok[static_cast<std::size_t>(k)]);
+    std::string w = model::lower_copy(tok[static_cast<std::size_t>(k)]);
     if (w == "else") e = k;
     if (w == "begin") {
-      msg(s, i, "ERROR ERROR Use of begin is not acceptable ", "エラ　begin　は、利用できません");
+      Write_Message(s, i, "ERROR ERROR Use of begin is not acceptable ", "エラ　begin　は、利用できません");
       return result;
     }
   }
@@ -313,7 +305,7 @@ bool set_if_sonota(Session& s, int i, int kx, int andx) {
     if (!result) prefix = en ? "After else " : "else 以下　";
     result = true;
     if (else_first.find('=') != std::string::npos) {
-      msg(s, i, "Error Error Use of else and equation is not acceptable ", "エラー　else　以下の等式は、利用できません　");
+      Write_Message(s, i, "Error Error Use of else and equation is not acceptable ", "エラー　else　以下の等式は、利用できません　");
       return true;
     }
   }
@@ -340,7 +332,7 @@ std::string set_if_temp_hensuu(Session& s, int i, int kj, int jeq3) {
   for (std::size_t k = 0; k < else_item.size(); ++k)
     if (else_item[k] == '=') ++count, last = k;
   if (count != 1 || static_cast<int>(last + 1) != jeq3) {
-    msg(s, i, "ERROR ERROR Equation is not correct", "エラー　 " + then_name + "　を設定する等式を記述願います ");
+    Write_Message(s, i, "ERROR ERROR Equation is not correct", "エラー　 " + then_name + "　を設定する等式を記述願います ");
     return {};
   }
   const std::string saved1 = tok[1], saved2 = tok[2];
@@ -349,7 +341,7 @@ std::string set_if_temp_hensuu(Session& s, int i, int kj, int jeq3) {
   tok[2] = expr;
   std::string text;
   if (!model::equal_ignoring_case(else_name, then_name)) {
-    msg(s, i, "ERROR ERROR Equation is not correct",
+    Write_Message(s, i, "ERROR ERROR Equation is not correct",
         "エラー　エラー　" + else_name + " 等式記述ミスです 変数文字列は " + then_name + " でないと行けません  ");
   } else {
     Set_hensuu(s, -2);
@@ -373,15 +365,15 @@ std::string set_if_temp_hensuu(Session& s, int i, int kj, int jeq3) {
 bool Set_If(Session& s, int i) {
   ScriptState& st = s.script;
   auto& tok = st.line_tok;
-  const std::string it2 = lowered(tok[2]);
+  const std::string it2 = model::lower_copy(tok[2]);
   if (it2 != "then" && it2 != "and" && it2 != "or") {
-    msg(s, i, "ERROR ERROR  then is necessary", "エラー　２番目には、then　または and  または　or　を入力して下さい。");
+    Write_Message(s, i, "ERROR ERROR  then is necessary", "エラー　２番目には、then　または and  または　or　を入力して下さい。");
     return false;
   }
   int count = 0, T = 0;
   for (int k = 2; k <= 12; ++k)
     if (reads(tok[static_cast<std::size_t>(k)], "then")) ++count, T = k;
-  if (count != 1) msg(s, i, "ERROR ERROR Duplicate use of then ", "エラー　then　が 2度利用されています ");
+  if (count != 1) Write_Message(s, i, "ERROR ERROR Duplicate use of then ", "エラー　then　が 2度利用されています ");
 
   int N = 0, andx = 1;
   bool mixed = false;
@@ -390,7 +382,7 @@ bool Set_If(Session& s, int i) {
     if (N >= 2) {
       bool all_and = true, all_or = true;
       for (int k = 2; k < T; k += 2) {
-        std::string w = lowered(tok[static_cast<std::size_t>(k)]);
+        std::string w = model::lower_copy(tok[static_cast<std::size_t>(k)]);
         all_and = all_and && w == "and";
         all_or = all_or && w == "or";
       }
@@ -402,7 +394,7 @@ bool Set_If(Session& s, int i) {
   const std::string mixed_msg = N == 2 ? "エラー and 　または　or　による記述のみ　可能です"
                                        : "エラー and 　または　or　による記述のみ　可能です　（混在利用は不可）";
   if (N >= 1) {
-    const std::string next = lowered(tok[static_cast<std::size_t>(T + 1)]);
+    const std::string next = model::lower_copy(tok[static_cast<std::size_t>(T + 1)]);
     if (next == "begin") {
       if (mixed) Write_Message(s, i, mixed_msg);
       else Set_If_begin_and(s, i, st.if_depth, N, andx);
@@ -418,11 +410,11 @@ bool Set_If(Session& s, int i) {
     }
   }
   if (N == 0 || tok[static_cast<std::size_t>(T + 1)].empty()) {
-    msg(s, i, "Error Write down equation or begin or goto.", "エラー  if 文　then　以降の記述不適切　等式 又は　begin　goto　記述願います");
+    Write_Message(s, i, "Error Write down equation or begin or goto.", "エラー  if 文　then　以降の記述不適切　等式 又は　begin　goto　記述願います");
   }
   for (int p = 2; p <= 8; p += 2) {
     const std::string& e = tok[static_cast<std::size_t>(p + 1)];
-    const std::string after = lowered(tok[static_cast<std::size_t>(p + 2)]);
+    const std::string after = model::lower_copy(tok[static_cast<std::size_t>(p + 2)]);
     int q = 0;
     std::size_t P = 0;
     for (std::size_t k = 0; k < e.size(); ++k)
@@ -442,7 +434,7 @@ bool Set_If(Session& s, int i) {
     return false;
   }
   if (N >= 1 && N <= 4 && !mixed) return set_if_sonota(s, i, N, andx);
-  msg(s, i, "ERROR ERROR  begin goto otherwise equation is necessary", "エラー　3番目には、begin goto または　等式　を入力して下さい。★");
+  Write_Message(s, i, "ERROR ERROR  begin goto otherwise equation is necessary", "エラー　3番目には、begin goto または　等式　を入力して下さい。★");
   return false;
 }
 

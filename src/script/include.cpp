@@ -17,19 +17,11 @@
 namespace kv::script {
 namespace {
 
-std::string lowered(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 bool is_include_word(std::string_view item) {
   if (item == "ファイル入力") return true;
-  const std::string w = lowered(item);
+  const std::string w = model::lower_copy(item);
   return w == "inputfile" || w == "input_file";
 }
 
@@ -57,7 +49,7 @@ void mark_made_before(model::ModelStore& m, IncludeFrame& f) {
 }
 
 void missing_now(Session& s, int L, const std::string& path) {
-  msg(s, L, "ERROR  ERROR Script" + path + " does not exist", "エラー 　ファイル　" + path + " が存在しません (2)");
+  Write_Message(s, L, "ERROR  ERROR Script" + path + " does not exist", "エラー 　ファイル　" + path + " が存在しません (2)");
 }
 
 }  // namespace
@@ -67,21 +59,21 @@ int file_input_line_check(Session& s, int i) {
   for (int p : {0, 3, 5, 7}) {
     if (!is_include_word(item(st, p))) continue;
     if (p == 0) return item(st, 2).empty() ? 0 : -1;
-    if (lowered(item(st, 0)) != "if" || lowered(item(st, p - 1)) != "then") continue;
+    if (model::lower_copy(item(st, 0)) != "if" || model::lower_copy(item(st, p - 1)) != "then") continue;
 
     const int form = (p - 1) / 2;
     int result = -1;
     if (item(st, p + 2).empty()) {
       result = form;
-    } else if (lowered(item(st, p + 2)) == "else" && is_include_word(item(st, p + 3))) {
+    } else if (model::lower_copy(item(st, p + 2)) == "else" && is_include_word(item(st, p + 3))) {
       const std::string& extra = item(st, p + 5);
       if (extra.empty()) result = form;
-      else msg(s, i, "ERROR ERROR File name not accepable " + extra, "エラー　ファイル名記述が不適切です " + extra);
+      else Write_Message(s, i, "ERROR ERROR File name not accepable " + extra, "エラー　ファイル名記述が不適切です " + extra);
     }
     if (result >= 1) {
       int thens = 0;
-      for (int k = 2; k <= 12; ++k) thens += lowered(std::string_view(item(st, k)).substr(0, 4)) == "then";
-      if (thens != 1) msg(s, i, "ERROR ERROR Duplicate use of then ", "エラー　then　が2度利用されています ");
+      for (int k = 2; k <= 12; ++k) thens += model::lower_copy(std::string_view(item(st, k)).substr(0, 4)) == "then";
+      if (thens != 1) Write_Message(s, i, "ERROR ERROR Duplicate use of then ", "エラー　then　が2度利用されています ");
     }
     return result;
   }
@@ -92,7 +84,7 @@ bool fread_hantei(Session& s, int i, int kx) {
   ScriptState& st = s.script;
   if (kx <= 0) return true;
   if (kx > 3) return false;
-  const std::string w2 = lowered(item(st, 2)), w4 = lowered(item(st, 4));
+  const std::string w2 = model::lower_copy(item(st, 2)), w4 = model::lower_copy(item(st, 4));
   bool ok;
   if (kx == 1) {
     ok = Set_If_fread_and(s, i, 1, 1);
@@ -102,14 +94,14 @@ bool fread_hantei(Session& s, int i, int kx) {
     ok = Set_If_fread_and(s, i, 3, w2 == "and" ? 1 : 0);
   } else {
     // The run stops here; an else file is not taken after this error.
-    msg(s, i, "ERROR ERROR Usage of and or or are not good", "エラー　and　or　記述不適切です");
+    Write_Message(s, i, "ERROR ERROR Usage of and or or are not good", "エラー　and　or　記述不適切です");
     return false;
   }
   const int p = 2 * kx + 1;
-  if (!ok && lowered(item(st, p + 2)) == "else" && item(st, p + 3) == "ファイル入力") {
+  if (!ok && model::lower_copy(item(st, p + 2)) == "else" && item(st, p + 3) == "ファイル入力") {
     const std::string& extra = item(st, p + 5);
     if (!extra.empty()) {
-      msg(s, i, "ERROR ERROR File name is not acceptable. " + extra, "エラー　拡張子等は指定できません　" + extra);
+      Write_Message(s, i, "ERROR ERROR File name is not acceptable. " + extra, "エラー　拡張子等は指定できません　" + extra);
       return false;
     }
     auto N = static_cast<std::size_t>(p + 1);
@@ -127,14 +119,14 @@ IncludeStep include_script(Session& s, int L, int form, IncludeFrame& f, int& li
 
   // Only the run's first file and the continuation scripts include.
   if (st.cur_script != st.Vname[1] && st.cur_script != st.script_slot[2] && st.cur_script != st.script_slot[3]) {
-    msg(s, L, "ERROR input_File can be used only at 1st Script file  " + st.cur_script,
+    Write_Message(s, L, "ERROR input_File can be used only at 1st Script file  " + st.cur_script,
         "エラー 「ファイル入力」は、一番目のスクリプトファイル以外に記述できません。  " + item(st, 1) + " " + item(st, 2));
     return IncludeStep::Exit;
   }
   // A copy: loading the file reuses the line items.
   const std::string name = item(st, k);
   if (name.find('.') != std::string::npos && !model::bufcheck_buf(name, ".\\") && !model::bufcheck_buf(name, "./")) {
-    msg(s, L, "ERROR USE of period is not acceptable " + name, "エラー(1) スペルに問題があります ピリオド使用不可 " + name);
+    Write_Message(s, L, "ERROR USE of period is not acceptable " + name, "エラー(1) スペルに問題があります ピリオド使用不可 " + name);
     return IncludeStep::Exit;
   }
   if (!ok) return IncludeStep::LineDone;
@@ -150,11 +142,11 @@ IncludeStep include_script(Session& s, int L, int form, IncludeFrame& f, int& li
   if (path.empty()) return IncludeStep::Exit;  // the lookup has said why
 
   if (st.read_count >= kReadLimit) {
-    msg(s, L, "Error Total number of times of reading script file exceed limitation. ", "エラー 　ファイル　読込回数が多過ぎます。 ");
+    Write_Message(s, L, "Error Total number of times of reading script file exceed limitation. ", "エラー 　ファイル　読込回数が多過ぎます。 ");
     return IncludeStep::Exit;
   }
   if (!is_script_file(s, path)) {
-    msg(s, L, "Error.  File " + path + " does not exist.", "エラー  スクリプトファイル " + path + " 存在しません。");
+    Write_Message(s, L, "Error.  File " + path + " does not exist.", "エラー  スクリプトファイル " + path + " 存在しません。");
     return IncludeStep::Exit;
   }
   st.cur_script = path;

@@ -14,15 +14,7 @@
 namespace kv::script {
 namespace {
 
-std::string lowered(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 std::string n(long long v) { return std::to_string(v); }
 
@@ -33,7 +25,7 @@ bool fill_level(Session& s, int i, int k, const std::string& name, int start, in
   long long last = static_cast<long long>(start) + (static_cast<long long>(end) - start) / step;
   long long offset = static_cast<long long>(start) - static_cast<long long>(step) * start;
   if (last < INT_MIN || last > INT_MAX || offset < INT_MIN || offset > INT_MAX) {
-    msg(s, i, "ERROR ERROR loop values are out of the integer range.", "エラー　ループの値が整数の範囲を超えています。");
+    Write_Message(s, i, "ERROR ERROR loop values are out of the integer range.", "エラー　ループの値が整数の範囲を超えています。");
     return false;
   }
   st.loop_var[K] = name;
@@ -56,7 +48,7 @@ bool activate_level(ScriptState& st, int i, int k, int start, int end, int step)
 }
 
 void trace_start(Session& s, int i, int k, const std::string& name, int start, int end, int step) {
-  msg(s, i,
+  Write_Message(s, i,
       "** Iteration process loop= [" + n(k) + "]    [" + name + "]    Parameter  [" + n(start) + "] --> [" + n(end) +
           "]   Step= [" + n(step) + "]",
       "●　繰返し処理　ループ= 【" + n(k) + "】　　変数　【" + name + "】    【" + n(start) + "～" + n(end) +
@@ -67,7 +59,7 @@ void trace_start(Session& s, int i, int k, const std::string& name, int start, i
 
 bool check_loop_level(Session& s, int i, int kkk) {
   if (kkk >= 1 && kkk <= kLoopLevels) return true;
-  msg(s, i, "Error  loop" + n(kkk) + " is not a loop level (1 to 5).", "エラー　loop" + n(kkk) + " は使えません（1～5）。");
+  Write_Message(s, i, "Error  loop" + n(kkk) + " is not a loop level (1 to 5).", "エラー　loop" + n(kkk) + " は使えません（1～5）。");
   return false;
 }
 
@@ -105,21 +97,21 @@ bool Set_For_1(Session& s, int i, int kkk) {
     for (std::size_t p = 0; p < item.size(); ++p) {
       if (item[p] != '=') continue;
       if (i >= 0 && i <= kEqNLast) st.eq_n[static_cast<std::size_t>(i)] = static_cast<int>(p + 1);
-      names[k] = lowered(std::string_view(item).substr(0, p));
+      names[k] = model::lower_copy(std::string_view(item).substr(0, p));
       values[k] = Buf_to_Int(s, i, std::string_view(item).substr(p + 1));
     }
   }
   const std::string& name = names[0];
   const int start = values[0], end = values[1];
   if (name.empty() || names[1].empty() || name != names[1]) {
-    msg(s, i, "Error　wrong loop sentense!   Parameter is not correct",
+    Write_Message(s, i, "Error　wrong loop sentense!   Parameter is not correct",
         "エラー　Loop文に、問題があります。変数記号が、正しくありません。");
     return false;
   }
   for (int k = 1; k <= st.loop_levels && k <= kLoopLevels; ++k) {
     if (k == kkk || !st.loop_active[static_cast<std::size_t>(k)]) continue;
     if (st.loop_var[static_cast<std::size_t>(k)] == name) {
-      msg(s, i, "Error　wrong loop sentense!   Parameter " + name + " is already in use!",
+      Write_Message(s, i, "Error　wrong loop sentense!   Parameter " + name + " is already in use!",
           "エラー　Loop文に、問題があります。既に用いられているループ変数 " + name + " が使用されています。 " + n(k) + "  " + n(kkk));
       return false;
     }
@@ -128,7 +120,7 @@ bool Set_For_1(Session& s, int i, int kkk) {
     if (!model::equal_ignoring_case(st.jyousuu_name[static_cast<std::size_t>(p)], name)) continue;
     LineRead src = st.jyousuu_src[static_cast<std::size_t>(p)];
     std::string file = src.read >= 1 && src.read <= kReadLast ? model::Aname(st.Vname[static_cast<std::size_t>(src.read)]) : "";
-    msg(s, i, "Error　wrong loop sentense! " + name + "has already  used at File name=" + file,
+    Write_Message(s, i, "Error　wrong loop sentense! " + name + "has already  used at File name=" + file,
         "エラー " + name + " 　は、  パラメータ　で既に定義されています。(ファイル名=" + file + ") " + n(src.line) +
             " 行目でも定義されてます。");
     return false;
@@ -136,12 +128,12 @@ bool Set_For_1(Session& s, int i, int kkk) {
   const std::string& step_item = st.line_tok[3];
   int step = step_item.empty() ? 1 : Buf_to_Int(s, i, step_item);
   if (step == 0) {
-    msg(s, i, "Error  Loop Parameter  wrong step number." + n(start) + "-->" + n(end) + "   Step=" + n(step),
+    Write_Message(s, i, "Error  Loop Parameter  wrong step number." + n(start) + "-->" + n(end) + "   Step=" + n(step),
         "エラー　Loop文に、問題があります。　ステップ値 0 です。" + n(start) + "～" + n(end) + " ステップ" + n(step));
     return false;
   }
   if (std::llabs(static_cast<long long>(end) - start) % std::llabs(static_cast<long long>(step)) != 0) {
-    msg(s, i, "Error  Loop Parameter  cannot be divided by step number." + n(start) + "-->" + n(end) + "   Step=" + n(step),
+    Write_Message(s, i, "Error  Loop Parameter  cannot be divided by step number." + n(start) + "-->" + n(end) + "   Step=" + n(step),
         "エラー　Loop文に、問題があります。　ステップ値で割り切れません。" + n(start) + "～" + n(end) + " ステップ" + n(step));
     return false;
   }
@@ -159,7 +151,7 @@ bool Set_For_2(Session& s, int i, int kkk) {
   for (int k = 0; k < 2; ++k) {
     std::string_view item = st.line_tok[static_cast<std::size_t>(k + 1)];
     std::size_t cut = P >= 1 ? static_cast<std::size_t>(P - 1) : 0;
-    if (k == 0) name = lowered(item.substr(0, std::min(cut, item.size())));
+    if (k == 0) name = model::lower_copy(item.substr(0, std::min(cut, item.size())));
     values[k] = Buf_to_Int(s, i, cut + 1 <= item.size() ? item.substr(cut + 1) : std::string_view());
   }
   const int start = values[0], end = values[1];
@@ -170,7 +162,7 @@ bool Set_For_2(Session& s, int i, int kkk) {
     return false;
   }
   if (!fill_level(s, i, kkk, name, start, end, step)) return false;
-  msg(s, i,
+  Write_Message(s, i,
       "  Loop= [" + n(kkk) + "]  Parameter[" + name + "]   [" + n(start) + "-->" + n(end) + "]   Step=[" + n(step) + "]",
       "●　繰返し処理　ループ= 【" + n(kkk) + "】　　変数　【" + name + "】    【" + n(start) + "～" + n(end) +
           "】 ステップ=　【" + n(step) + "】");

@@ -144,4 +144,8 @@ bool save_process_list(const Session& s, std::string_view cp932_path, std::strin
   return platform::write_file_atomic(*native, text, error);
 }
 
+void Write_Message(Session& s, int line, std::string_view en, std::string_view ja) {
+  Write_Message(s, line, s.app.eng_mode ? en : ja);
+}
+
 }  // namespace kv::script

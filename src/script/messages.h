@@ -19,6 +19,8 @@ bool is_error_text(std::string_view text);
 // message once err_flag is set) sets err_flag and stop_flag, shows the error
 // box and, in a command-line run, saves the message list to the command log.
 void Write_Message(Session& s, int line, std::string_view text);
+// The same with the English or the Japanese wording, as the language in force says.
+void Write_Message(Session& s, int line, std::string_view en, std::string_view ja);
 
 // Saves the message list, one item a line ended by CR LF, CP932, to a path in
 // the script's form ("X:\..." or "/..."). False with a reason in *error; an

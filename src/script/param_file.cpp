@@ -39,9 +39,6 @@ bool ends_with(std::string_view t, std::string_view tail) {
   return t.size() >= tail.size() && t.substr(t.size() - tail.size()) == tail;
 }
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 std::string num(double v) { return model::number_text(v); }
 
@@ -72,23 +69,23 @@ void Define_param(Session& s, int i) {
   if (suffix.size() >= 2 && suffix.front() == '"' && suffix.back() == '"') suffix = suffix.substr(1, suffix.size() - 2);
   const std::size_t n = suffix.size();
   if (n < 9 || n > 31) {
-    return msg(s, i,
+    return Write_Message(s, i,
                "ERROR ERROR. Parameter Ansistring is not proper.  number of charactor  must be greater than 9 and less than 20.",
                "エラー　パラメータファイル文字列が不適切です。拡張子を含め、" + std::to_string(9) + "～" + std::to_string(30) +
                    "文字でなければなりません。");
   }
   if (suffix[0] != '-' && suffix[0] != '_') {
-    return msg(s, i, "ERROR ERROR. Parameter Ansistring is not proper. lFirst part of the Ansistring must be -　or _ .",
+    return Write_Message(s, i, "ERROR ERROR. Parameter Ansistring is not proper. lFirst part of the Ansistring must be -　or _ .",
                "エラー　パラメータファイル文字列が不適切です。一番目は　\"-\"　もしくは　\"_\"　でなければなりません。");
   }
   const std::string ext = lower_copy(std::string_view(suffix).substr(n - 4));
   if (ext != ".txt" && ext != ".csv") {
-    return msg(s, i,
+    return Write_Message(s, i,
                "ERROR ERROR. Parameter Ansistring is not proper.  Later part of the Ansistring must be .txt　or　.csv  .",
                "エラー　パラメータファイル文字列が不適切です。最後4文字を.txt　または　.csv　に設定してください");
   }
   if (!safe_suffix(suffix)) {
-    return msg(s, i,
+    return Write_Message(s, i,
                "ERROR ERROR. Parameter Ansistring is not proper.  \"/\", \"\\\", \":\", \"..\" and control characters must not be used.",
                "エラー　パラメータファイル文字列が不適切です。「/」「\\」「:」「..」と制御文字は使えません。");
   }
@@ -158,7 +155,7 @@ void Set_Combob(Session& s, int i, int kx) {
 
   // 1-3.
   if (st.para_line_count >= kParaLines) {
-    return msg(s, i, "ERROR Exceed Limitation.", "エラー、使用上限(100)を超えています");
+    return Write_Message(s, i, "ERROR Exceed Limitation.", "エラー、使用上限(100)を超えています");
   }
   if (st.para_line_count <= 0) {
     st.para_line_count = 0;
@@ -185,15 +182,15 @@ void Set_Combob(Session& s, int i, int kx) {
 
   // 7. Checks while the script window is visible.
   if (st.script_window_shown) {
-    if (st.jyousuu_count == 0) return msg(s, i, "ERROR No Parameter defined.", "エラー、パラメータ　が未設定です");
+    if (st.jyousuu_count == 0) return Write_Message(s, i, "ERROR No Parameter defined.", "エラー、パラメータ　が未設定です");
     if (q != 2) {
-      return msg(s, i, "ERROR. use of \" is not correct.", "エラー、ダブルクオテーション の使い方が不適切です");
+      return Write_Message(s, i, "ERROR. use of \" is not correct.", "エラー、ダブルクオテーション の使い方が不適切です");
     }
     for (int j = 1; j <= n; ++j) {
       const std::string& item = tok[static_cast<std::size_t>(j + 1)];
       if (item.empty()) continue;
       auto duplicate = [&](const char* which) {
-        msg(s, i, "Error Duplicate setting of " + item + "  " + which,
+        Write_Message(s, i, "Error Duplicate setting of " + item + "  " + which,
             "エラー、" + item + "　が重複設定されています。" + "  " + which);
       };
       for (int line = 1; line < L; ++line) {
@@ -224,7 +221,7 @@ void Set_Combob(Session& s, int i, int kx) {
       st.para_value[Lu][cu] = Buf_To_Float(s, i, item);
       st.para_cell_opt[Lu][cu].fill(0.0);
     } else if (st.jyousuu_count >= 1) {
-      return msg(s, i, "ERROR ERROR  " + item + "  has not Defined",
+      return Write_Message(s, i, "ERROR ERROR  " + item + "  has not Defined",
                  "エラー " + item + "  は、パラメータ　として使用されていません。");
     }
   }
@@ -236,9 +233,9 @@ void Set_Combob(Session& s, int i, int kx) {
   st.para_group[0] = std::max(st.para_group[0], static_cast<double>(g));
   const std::string G = std::to_string(g);
   if (st.para_group[0] >= 8) {
-    return msg(s, i, "ERROR ERROR Exceed Group Number Limitation " + G, "エラー　項目数オーバーです" + G);
+    return Write_Message(s, i, "ERROR ERROR Exceed Group Number Limitation " + G, "エラー　項目数オーバーです" + G);
   }
-  msg(s, i, "Parameter Change has set   " + caption + "   " + cells + "  Item(s)=" + std::to_string(L) + "  Group=" + G,
+  Write_Message(s, i, "Parameter Change has set   " + caption + "   " + cells + "  Item(s)=" + std::to_string(L) + "  Group=" + G,
       "パラメータ変更　を設定しました。" + caption + "   " + cells + "   入力設定数=" + std::to_string(L) + "  Group=" + G);
   st.para_combo_text = en ? "Change_Parameter" : "パラメータ変更";
 }
@@ -250,7 +247,7 @@ void Set_Tikan(Session& s, int i) {
 
   // 1.
   if (tok[1].empty() && tok[2].empty()) {
-    return msg(s, i, "Error error sentence wrong!", "エラー。置換文字列を入力してください。");
+    return Write_Message(s, i, "Error error sentence wrong!", "エラー。置換文字列を入力してください。");
   }
   // 2-3.
   std::string item[2] = {tok[1], tok[2]};
@@ -272,10 +269,10 @@ void Set_Tikan(Session& s, int i) {
   }
   // 4.
   if (is_param[0] && is_param[1]) {
-    return msg(s, i, "ERROR Parameter set doublby.", "エラー　入力①②双方、パラメータが設定されています");
+    return Write_Message(s, i, "ERROR Parameter set doublby.", "エラー　入力①②双方、パラメータが設定されています");
   }
   if (!is_param[0] && !is_param[1]) {
-    return msg(s, i, "ERROR No Parameter has set.", "エラー　入力①②、いずれかを、パラメータとして下さい");
+    return Write_Message(s, i, "ERROR No Parameter has set.", "エラー　入力①②、いずれかを、パラメータとして下さい");
   }
   const int P = is_param[0] ? 0 : 1, O = 1 - P;
   double p = Buf_To_Float(s, i, item[P]);

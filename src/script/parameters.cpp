@@ -31,9 +31,6 @@ bool integer_name(std::string_view name) {
   return c == 'n' || c == 'k' || c == 'i' || c == 'j' || c == 'm';
 }
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 std::string num(double v) { return model::number_text(v); }
 
@@ -54,13 +51,13 @@ bool definition_acceptable(Session& s, int i, int jt, bool reset) {
   if (jt >= 1 && !reset && st.jyousuu_src[static_cast<std::size_t>(jt)].line >= 1) {
     const LineRead src = st.jyousuu_src[static_cast<std::size_t>(jt)];
     std::string file = origin_file(st, src.read);
-    msg(s, i, "Error " + name + " has already defined at script file " + file + ".",
+    Write_Message(s, i, "Error " + name + " has already defined at script file " + file + ".",
         "エラー " + name + " 　は、  パラメータで既に定義済。(" + file + ") " + std::to_string(src.line) +
             " 行目でも定義されてます。");
     return false;
   }
   if (Intcheck(name) || Floatcheck(name)) {
-    msg(s, i, "Error please do not set Number.", "エラー　数値でなく、適切な文字列を入力して下さい。");
+    Write_Message(s, i, "Error please do not set Number.", "エラー　数値でなく、適切な文字列を入力して下さい。");
     return false;
   }
   if (lower_copy(name) == "result") {
@@ -71,20 +68,20 @@ bool definition_acceptable(Session& s, int i, int jt, bool reset) {
   if (int v = jtarget_j(s, name, 3); v >= 1) {
     const LineRead src = st.hensuu_src[static_cast<std::size_t>(v)];
     std::string file = origin_file(st, src.read), line = std::to_string(src.line);
-    msg(s, i, "ERROR " + name + " has already defined as temporary.　Please Check line " + line + "+at file=" + file,
+    Write_Message(s, i, "ERROR " + name + " has already defined as temporary.　Please Check line " + line + "+at file=" + file,
         "エラー パラメータ " + name + " は、変数で定義済。(ファイル名=" + file + ") " + line + " 行目でも定義されてます");
     return false;
   }
   if (jtarget_j(s, name, 4) >= 1) {
-    msg(s, i, "ERROR " + name + " has already defined as ARRAY. ", "エラー " + name + " 　は、配列にて定義済です。");
+    Write_Message(s, i, "ERROR " + name + " has already defined as ARRAY. ", "エラー " + name + " 　は、配列にて定義済です。");
     return false;
   }
   if (jtarget_j(s, name, 5) >= 1) {
-    msg(s, i, "ERROR ERROR " + name + " has already used at Loop. ", "エラー " + name + " 　は、繰返Loopで利用済です。");
+    Write_Message(s, i, "ERROR ERROR " + name + " has already used at Loop. ", "エラー " + name + " 　は、繰返Loopで利用済です。");
     return false;
   }
   if (unfinished_expression(value)) {
-    msg(s, i, "ERROR ERROR " + name + " is not acceptable.", "エラー　パラメータ設定　" + value + " に問題があります。");
+    Write_Message(s, i, "ERROR ERROR " + name + " is not acceptable.", "エラー　パラメータ設定　" + value + " に問題があります。");
     return false;
   }
   return true;
@@ -169,11 +166,11 @@ void Set_jyousuu(Session& s, int i) {
     if (reset) {
       st.jyousuu_value[k] = v;
       st.jyousuu_flag[k] = 0;
-      msg(s, i, "Parameter " + type + name + " 　may Reset to " + num(v) + "." + st.buf_atai,
+      Write_Message(s, i, "Parameter " + type + name + " 　may Reset to " + num(v) + "." + st.buf_atai,
           "パラメータ　" + type + name + " は、リセット（強制設定）されます。値=(" + num(v) + ")" + note + st.buf_atai);
     } else {
       std::string w = num(st.jyousuu_value[k]);
-      msg(s, i, "Parameter " + name + " 　may set by Keyboard input on main Window. " + w + st.buf_atai,
+      Write_Message(s, i, "Parameter " + name + " 　may set by Keyboard input on main Window. " + w + st.buf_atai,
           "パラメータ　" + name + "　は、パラメータ変更等での設定値を使用します。値=(" + w + ") " + note + st.buf_atai);
     }
     return;
@@ -181,7 +178,7 @@ void Set_jyousuu(Session& s, int i) {
 
   // 6. A new parameter.
   if (st.any_loop_active()) {
-    msg(s, i, "Error using at loop is not acceptable.", "エラー 　パラメータを、繰返文の中で定義することはできません。");
+    Write_Message(s, i, "Error using at loop is not acceptable.", "エラー 　パラメータを、繰返文の中で定義することはできません。");
     return;
   }
   const int limit = std::clamp(st.script_limit[0], 0, kNameSlots);
@@ -215,7 +212,7 @@ void Set_jyousuu(Session& s, int i) {
   }
   const std::string flag = st.zahyoux ? " zahyoux=true " : " zahyoux=false ";
   const std::string c = std::to_string(count);
-  msg(s, i, "Parameter " + type + name + " has been set to " + num(v) + " .    [" + c + "]" + note + flag,
+  Write_Message(s, i, "Parameter " + type + name + " has been set to " + num(v) + " .    [" + c + "]" + note + flag,
       "パラメータ " + type + name + " を " + model::henkan_xxx_keta_e2(v, 25, 2) + " に設定しました。 【" + c + "】個目" +
           note + flag + restore_note);
 }

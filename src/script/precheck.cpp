@@ -14,20 +14,15 @@
 namespace kv::script {
 namespace {
 
-std::string lowered(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
 bool is_include_word(std::string_view item) {
   if (item == "ファイル入力") return true;
-  const std::string w = lowered(item);
+  const std::string w = model::lower_copy(item);
   return w == "inputfile" || w == "input_file";
 }
 
 bool ends_with_kva(std::string_view item) {
-  return item.size() >= 4 && lowered(item.substr(item.size() - 4)) == ".kva";
+  return item.size() >= 4 && model::lower_copy(item.substr(item.size() - 4)) == ".kva";
 }
 
 int digit_at(std::string_view t, std::size_t k) {
@@ -76,7 +71,7 @@ bool Read_macrof(Session& s, std::string* why) {
   ScriptState& st = s.script;
   ++st.load_count;
   const std::string& path = st.cur_script;
-  if (path.size() >= 4 && lowered(std::string_view(path).substr(path.size() - 4)) == ".qui") {
+  if (path.size() >= 4 && model::lower_copy(std::string_view(path).substr(path.size() - 4)) == ".qui") {
     if (why) *why = "parametric design data";
     return false;
   }
@@ -138,8 +133,8 @@ void loop_check(Session& s, int i) {
     const std::string& text = st.memo_macro[static_cast<std::size_t>(j)];
     Define_buf2x(s, 0, text);
     const auto& tok = st.line_tok;
-    const std::string w0 = lowered(tok[0]);
-    if (!past_end && lowered(tok[0] + tok[1]) == "end") past_end = true;
+    const std::string w0 = model::lower_copy(tok[0]);
+    if (!past_end && model::lower_copy(tok[0] + tok[1]) == "end") past_end = true;
 
     if (!past_end) {
       for (int p : {0, 3, 5, 7}) {
@@ -166,7 +161,7 @@ void loop_check(Session& s, int i) {
 
     if (w0 == "subrountine" || w0 == "sub_rountine") {
       if (!past_end) return loop_error(4, j);
-      const std::string w2 = lowered(tok[2]);
+      const std::string w2 = model::lower_copy(tok[2]);
       if (w2 == "start") {
         // The table holds ten blocks: refuse the eleventh before writing it.
         if (count >= kSubBlocks) return error(j, "ERROR Exceed limitation of Maximum Time of using subrountine.");

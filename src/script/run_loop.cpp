@@ -25,15 +25,7 @@ using model::TCoordSys;
 
 namespace {
 
-std::string lowered(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 std::string joined_lower(const ScriptState& st, int from, int to) {
   std::string t;
@@ -53,12 +45,12 @@ void show_en(Session& s) {
 std::string set_jumpbuf(Session& s, int i) {
   const std::string& label = s.script.line_tok[1];
   if (label.empty()) {
-    msg(s, i, "ERROR Please set jump name ", "エラー　ジャンプ先を記述願います ");
+    Write_Message(s, i, "ERROR Please set jump name ", "エラー　ジャンプ先を記述願います ");
   } else {
-    msg(s, i, "Jump to " + label + ". cannot goes to upper line.",
+    Write_Message(s, i, "Jump to " + label + ". cannot goes to upper line.",
         label + "　にジャンプします。リスト下に飛びます。上には行きません。");
   }
-  return lowered(label);
+  return model::lower_copy(label);
 }
 
 long long Trace_memo(Session& s) {
@@ -107,7 +99,7 @@ long long Trace_memo(Session& s) {
     }
     for (int k = 1; k <= st.loop_levels && k <= kLoopLevels; ++k)
       if (st.loop_active[static_cast<std::size_t>(k)])
-        msg(s, st.loop_start_line[1], "Error Loopend has not used.", "エラー　loopend　が設定されていません。" + std::to_string(k));
+        Write_Message(s, st.loop_start_line[1], "Error Loopend has not used.", "エラー　loopend　が設定されていません。" + std::to_string(k));
     return false;
   };
   auto line_text = [&]() { return std::string(memo_line(L)); };
@@ -131,19 +123,19 @@ long long Trace_memo(Session& s) {
     Define_buf2x(s, L, memo_line(L));
     if (st.err_flag) break;
 
-    const std::string w0 = lowered(st.line_tok[0]);
+    const std::string w0 = model::lower_copy(st.line_tok[0]);
     const int d = st.if_depth;
     bool dispatched_or_skipped = false;  // goes to D
     bool count_check = false;
 
     if (loop_skip) {  // C1
-      msg(s, L, "skip Processing this line.   Because do loop has finished", "Do 文の関係で、処理を飛ばします。" + line_text());
+      Write_Message(s, L, "skip Processing this line.   Because do loop has finished", "Do 文の関係で、処理を飛ばします。" + line_text());
       dispatched_or_skipped = true;
     } else {
       // C2: block bookkeeping of if and endif lines.
       if (w0 == "if") {
         if (d >= kIfDepthMax) {
-          msg(s, L, "ERROR ERROR Too many use of If process " + std::to_string(d), "エラー　囲まれた IF 文処理が多過ぎます " + std::to_string(d));
+          Write_Message(s, L, "ERROR ERROR Too many use of If process " + std::to_string(d), "エラー　囲まれた IF 文処理が多過ぎます " + std::to_string(d));
           break;
         }
         for (int k = 2; k <= 8; k += 2) {
@@ -157,7 +149,7 @@ long long Trace_memo(Session& s) {
         }
       } else if (w0 == "endif") {
         if (d <= 0) {
-          msg(s, L, "ERROR Wrong use of If and EndIf", "エラー、設定ミスです。　If　または　Endif　設定に問題があります。");
+          Write_Message(s, L, "ERROR Wrong use of If and EndIf", "エラー、設定ミスです。　If　または　Endif　設定に問題があります。");
           break;
         }
         auto D = static_cast<std::size_t>(d);
@@ -166,9 +158,9 @@ long long Trace_memo(Session& s) {
           st.if_flags[2][D] = true;
           st.if_flags[3][D] = false;
           if (!st.skip_m)
-            msg(s, L, "** If process was finished  *(" + std::to_string(d) + ")*", "★ ＩＦ文の処理区間は、終了です。     　【" + std::to_string(d) + "】　　★");
+            Write_Message(s, L, "** If process was finished  *(" + std::to_string(d) + ")*", "★ ＩＦ文の処理区間は、終了です。     　【" + std::to_string(d) + "】　　★");
           else
-            msg(s, L, "Skip processing.  " + line_text(),
+            Write_Message(s, L, "Skip processing.  " + line_text(),
                 "( goto " + st.goto_label + " ) 実行のため、ENDIF 処理を飛ばします。  【" + std::to_string(d - 1) + "】　" + line_text());
         }
         st.if_depth = d - 1;
@@ -185,7 +177,7 @@ long long Trace_memo(Session& s) {
         }
         auto D = static_cast<std::size_t>(dd);
         if (st.if_flags[3][D]) {
-          msg(s, L, "Error. Double use of End,else,Begin, ", "エラー　end,else,begin が、二重利用されています");
+          Write_Message(s, L, "Error. Double use of End,else,Begin, ", "エラー　end,else,begin が、二重利用されています");
           break;
         }
         std::string t;
@@ -210,7 +202,7 @@ long long Trace_memo(Session& s) {
         ++handled;
         ++line_bound;
         if (st.skip_m) Write_Message(s, L, "  ( skip and goto " + st.goto_label + " )");
-        else msg(s, L, "Skip Processing this line.", "IF 文の処理により、実行しません。");
+        else Write_Message(s, L, "Skip Processing this line.", "IF 文の処理により、実行しません。");
         if (L >= memo_lines) {
           Write_Message(s, last_block_if, "エラー　if 文にミスがあります。endif で閉じていない可能性が高いです。");
           if (end_handling()) {
@@ -222,19 +214,19 @@ long long Trace_memo(Session& s) {
         continue;
       }
       if (st.skip_m) {  // C5
-        if (st.line_tok[0] == "!" && lowered(st.line_tok[1]) == st.goto_label) {
+        if (st.line_tok[0] == "!" && model::lower_copy(st.line_tok[1]) == st.goto_label) {
           st.skip_m = false;
-          msg(s, L, "Jumped to " + st.goto_label, st.goto_label + " に、ジャンプしました。  (iff=" + std::to_string(dd) + ")");
+          Write_Message(s, L, "Jumped to " + st.goto_label, st.goto_label + " に、ジャンプしました。  (iff=" + std::to_string(dd) + ")");
         } else {
           if (joined_lower(st, 0, 1) == "end") {
-            msg(s, L, "Error destination of the goto " + st.goto_label + " does not exist",
+            Write_Message(s, L, "Error destination of the goto " + st.goto_label + " does not exist",
                 "エラー　スクリプト処理のファイル終了です  goto文に記述ミスがあります。行き先 " + st.goto_label + " が存在しません");
           } else if (w0 == "loopend") {
             st.loop_active[1] = false;
           } else if (w0.size() == 8 && w0.rfind("loopend", 0) == 0 && w0[7] >= '1' && w0[7] <= '5') {
             st.loop_active[static_cast<std::size_t>(w0[7] - '0')] = false;
           }
-          msg(s, L, "Skip Processing.   ( goto " + st.goto_label + ") " + line_text(),
+          Write_Message(s, L, "Skip Processing.   ( goto " + st.goto_label + ") " + line_text(),
               "( goto " + st.goto_label + " ) 実行のため、処理を飛ばします。  " + line_text());
           ++handled;
         }
@@ -245,7 +237,7 @@ long long Trace_memo(Session& s) {
         from_a = true;
         continue;
       } else if (joined_lower(st, 0, 1) == "end") {  // C7
-        msg(s, L, "Finish prcess Script.", "スクリプト処理　終了です ");
+        Write_Message(s, L, "Finish prcess Script.", "スクリプト処理　終了です ");
         st.skip_m = false;
         if (end_handling()) {
           from_a = true;
@@ -257,13 +249,13 @@ long long Trace_memo(Session& s) {
         const int n = st.quit_count[0];
         const std::string ns = std::to_string(n);
         if (!st.kari_mode) {
-          msg(s, L, "Process proceed to the end.  Quit appear " + ns + " times.", "quit 出現回数=【" + ns + " 回目】　 　（停止させず）最後までスクリプト実行");
+          Write_Message(s, L, "Process proceed to the end.  Quit appear " + ns + " times.", "quit 出現回数=【" + ns + " 回目】　 　（停止させず）最後までスクリプト実行");
           ++handled;
           count_check = true;
         } else {
           bool stop_now = false;
           int old_limit = -1;
-          const std::string item1 = lowered(st.line_tok[1]);
+          const std::string item1 = model::lower_copy(st.line_tok[1]);
           if (!st.script_window_shown) {
             if (item1.size() == 4 && (item1 == "exit" || item1 == "stop" || item1 == "quit")) stop_now = true;
             if (item1.size() >= 6 && (item1.rfind("quit-", 0) == 0 || item1.rfind("quit_", 0) == 0)) {
@@ -291,7 +283,7 @@ long long Trace_memo(Session& s) {
           loop_skip = Set_For_2(s, L, N);
         } else {
           if (st.loop_active[static_cast<std::size_t>(N)])
-            msg(s, L, "Error  loop" + std::to_string(N) + "has already in use", "エラー　　loop" + std::to_string(N) + "　は、既に利用されています");
+            Write_Message(s, L, "Error  loop" + std::to_string(N) + "has already in use", "エラー　　loop" + std::to_string(N) + "　は、既に利用されています");
           loop_skip = Set_For_1(s, L, N);
         }
         ++handled;
@@ -326,7 +318,7 @@ long long Trace_memo(Session& s) {
         if (!st.loop_active[V]) continue;
         loop_active = true;
         std::string end_word = k == 0 ? "loopend" : "loopend" + std::to_string(k);
-        if (lowered(st.line_tok[0]) == end_word) {
+        if (model::lower_copy(st.line_tok[0]) == end_word) {
           if (loop_skip) st.loop_active[V] = false;
           else L = st.loop_start_line[V];
           ++st.loop_iter[V];
@@ -349,7 +341,7 @@ long long Trace_memo(Session& s) {
         from_a = true;
         continue;
       }
-      msg(s, L, "ERROR ERROR. End statement is necessaly  at bottom of the script lines", "エラー　　最後に、End　を入力して下さい。");
+      Write_Message(s, L, "ERROR ERROR. End statement is necessaly  at bottom of the script lines", "エラー　　最後に、End　を入力して下さい。");
       break;
     }
   }
@@ -359,7 +351,7 @@ long long Trace_memo(Session& s) {
   if (m.allocated && (m.elem_count == m.caps.ne_capacity - 1 || m.node_count >= m.caps.ne_capacity - 1)) {
     m.elem_count = 0;
     std::string cap = std::to_string(m.caps.ne_capacity);
-    msg(s, L + 1, "ERROR Number of Elements Exceed " + cap, "エラー 要素数が　上限(" + cap + ")を超えています。");
+    Write_Message(s, L + 1, "ERROR Number of Elements Exceed " + cap, "エラー 要素数が　上限(" + cap + ")を超えています。");
   }
   s.app.emergency_menu_shown = false;
   return result;

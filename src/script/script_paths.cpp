@@ -20,9 +20,6 @@ namespace fs = std::filesystem;
 
 bool sep(char c) { return platform::is_path_separator(c); }
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 // Calls f(position) for every separator of p, character by character, so the
 // 0x5C second byte of 表, 能, ソ ... never counts.
@@ -310,7 +307,7 @@ void set_path(Session& s, int i) {
   // Only the model script registers folders.
   if (!same_path(s, model::Dname_path_yn(st.cur_script), st.script_dir[0]) || st.tandoku_post) {
     const std::string name = model::Aname(st.cur_script);
-    msg(s, i, "ERROR.  Setting include path at the script " + name + " not acceptable.",
+    Write_Message(s, i, "ERROR.  Setting include path at the script " + name + " not acceptable.",
         "エラー   スクリプト " + name + " では設定不可です。 " + st.script_dir[0] + "　内の、モデル作成スクリプトで設定願います。");
     return;
   }
@@ -334,7 +331,7 @@ void set_path(Session& s, int i) {
       const std::string& da = st.script_dir[static_cast<std::size_t>(a)];
       if (a == b || da.empty() || !same_path(s, da, st.script_dir[static_cast<std::size_t>(b)])) continue;
       const std::string tail = da + "   J=" + std::to_string(a) + " K=" + std::to_string(b);
-      msg(s, i, "Error Duplicate setting of the path. " + tail, "エラー　重複パス設定 " + tail);
+      Write_Message(s, i, "Error Duplicate setting of the path. " + tail, "エラー　重複パス設定 " + tail);
       return;
     }
   }
@@ -345,7 +342,7 @@ std::string set_zantei_file(Session& s, int i, std::string_view name) {
   if ((name.size() == 13 || name.size() == 14) && starts_with_ignoring_case(name, "prepost_")) {
     const char d = name[name.size() - 5];
     if (d >= '0' && d <= '9') {
-      msg(s, i, "Error Prepost_* script file cannot be applied.",
+      Write_Message(s, i, "Error Prepost_* script file cannot be applied.",
           "エラー 定型処理用スクリプト、Prepost_1　等に適応不可。　起動スクリプトフォルダ内 Prepost_ "
           "スクリプト検知＆ボタン設定実施しており、それが困難になるため");
       return {};
@@ -374,7 +371,7 @@ std::string set_zantei_file(Session& s, int i, std::string_view name) {
     return {};
   }
   const std::string count = std::to_string(found);
-  msg(s, i, "Error file " + nm + " exist at " + count + " folders. " + where,
+  Write_Message(s, i, "Error file " + nm + " exist at " + count + " folders. " + where,
       "エラー " + nm + " " + count + " フォルダ内に（重複）存在。 " + where);
   return result;
 }

@@ -33,9 +33,6 @@ bool integer_name(std::string_view name) {
 
 int abs_line(int i) { return i == INT_MIN ? INT_MAX : std::abs(i); }
 
-void msg(Session& s, int i, const std::string& en, const std::string& ja) {
-  Write_Message(s, i, s.app.eng_mode ? en : ja);
-}
 
 bool starts_with_temp(std::string_view t) {
   return t.size() >= 4 && lower(t[0]) == 't' && lower(t[1]) == 'e' && lower(t[2]) == 'm' && lower(t[3]) == 'p';
@@ -71,7 +68,7 @@ void Set_hensuu(Session& s, int i) {
   // 4. Checks while the script window's checks are on.
   if (st.macro_h) {
     if (Intcheck(name) || Floatcheck(name)) {
-      msg(s, i, "Error please do not set Number.", "エラー　変数設定、数値でなく、適切な文字列を入力して下さい。");
+      Write_Message(s, i, "Error please do not set Number.", "エラー　変数設定、数値でなく、適切な文字列を入力して下さい。");
       return;
     }
     if (dame_name_buf(s, name, i) || !bufcheck_e(s, name, i)) return;
@@ -81,22 +78,22 @@ void Set_hensuu(Session& s, int i) {
       std::string file;
       if (src.read >= 1 && src.read <= kReadLast) file = model::Aname(st.Vname[static_cast<std::size_t>(src.read)]);
       std::string L = std::to_string(src.line);
-      msg(s, i, "ERROR ERROR " + name + " has already defined .  See line " + L + "+at file=" + file,
+      Write_Message(s, i, "ERROR ERROR " + name + " has already defined .  See line " + L + "+at file=" + file,
           "エラー " + name + " 　は、パラメータで既に定義済です。(ファイル名=" + file + ") " + L + " 行目でも定義されてます。");
       return;
     }
     if (jtarget_j(s, name, 4) >= 1) {
-      msg(s, i, "ERROR ERROR " + name + " has already defined at　ARRAY.  ", "エラー " + name + " 　は、既に配列にて定義済です。");
+      Write_Message(s, i, "ERROR ERROR " + name + " has already defined at　ARRAY.  ", "エラー " + name + " 　は、既に配列にて定義済です。");
       return;
     }
     if (jtarget_j(s, name, 5) >= 1) {
-      msg(s, i, "ERROR  " + name + " has already defined at loop sentence. ",
+      Write_Message(s, i, "ERROR  " + name + " has already defined at loop sentence. ",
           "エラー " + name + " 　は、  繰り返しLoopで既に定義されています。");
       return;
     }
     const std::string& v2 = tok[2];
     if (v2.empty()) {
-      msg(s, i, "ERROR ERROR 2nd input is wrong.", "エラー 、２番目に数値を入れてください。");
+      Write_Message(s, i, "ERROR ERROR 2nd input is wrong.", "エラー 、２番目に数値を入れてください。");
       return;
     }
     long open = 0, close = 0;
@@ -142,7 +139,7 @@ void Set_hensuu(Session& s, int i) {
     if (name.find('.') != std::string::npos && period_check_set(s, i, name) >= 1) return;
     if (has_rd) {
       if (!xxn_set(s, i, name))
-        msg(s, i, "ERROR ERROR temporary " + name + " is wrong", "エラー　変数 " + name + " に問題があります。");
+        Write_Message(s, i, "ERROR ERROR temporary " + name + " is wrong", "エラー　変数 " + name + " に問題があります。");
       return;
     }
     // 7. Ordinary value.
@@ -150,7 +147,7 @@ void Set_hensuu(Session& s, int i) {
     if (!st.zahyoux) {
       v = Buf_To_Float(s, i, tok[2]);
       if (st.script_window_shown && !tok[3].empty() && i >= 1 && (tok[0] == "変数" || starts_with_temp(tok[0]))) {
-        msg(s, i, "ERROR　3rd input item must be brunc. now " + tok[3] + ".",
+        Write_Message(s, i, "ERROR　3rd input item must be brunc. now " + tok[3] + ".",
             "エラー " + tok[0] + "設定  " + name + " の、変数設定にては、　入力③番目は、利用しませんので、ブランクとして下さい。　現在の設定は、" + tok[3]);
         return;
       }
@@ -162,7 +159,7 @@ void Set_hensuu(Session& s, int i) {
       int n = 0;
       if (!to_int(v, n, true)) {
         std::string t = model::number_text(v);
-        msg(s, i, "ERROR ERROR " + t + " is out of the integer range.", "エラー   " + t + " は整数の範囲を超えています。");
+        Write_Message(s, i, "ERROR ERROR " + t + " is out of the integer range.", "エラー   " + t + " は整数の範囲を超えています。");
         return;
       }
       v = n;

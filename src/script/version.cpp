@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/session.h"
+#include "model/text.h"
 #include "model/numbers.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
@@ -13,14 +14,8 @@
 namespace kv::script {
 namespace {
 
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 inline bool is_z(char c) { return c == 'z' || c == 'Z'; }
 
-std::string lowered(std::string_view t) {
-  std::string r(t);
-  for (char& c : r) c = lower(c);
-  return r;
-}
 
 }  // namespace
 
@@ -93,8 +88,8 @@ void Set_version(Session& s, int i) {
     std::string& item = tok[static_cast<std::size_t>(k)];
     if (!item.empty() && (is_z(item.back()) || is_z(item.front()))) z = true;
     if (item.size() < 6) continue;
-    std::string h = lowered(item.substr(0, 5));
-    std::string h3 = lowered(item.substr(2, 5));
+    std::string h = model::lower_copy(item.substr(0, 5));
+    std::string h3 = model::lower_copy(item.substr(2, 5));
     if (h == "size-" || h == "move-") {
       double x = Buf_To_Float(s, i, item.substr(5));
       if (h == "size-") size_set(vp, x); else move_set(vp, x);
