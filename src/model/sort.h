@@ -1,7 +1,8 @@
 // The shared sort of the model store's key array (sort_key) with its index
 // array (sort_index), in place, with the store's own merge buffers.
 //
-// Ascending keys; equal keys keep their order. The sign of face_limit picks
+// Ascending keys; on equal keys the later run comes first, as node numbering
+// has always had it. The sign of face_limit picks
 // the merge buffers: negative, sort_tmp_key; otherwise the depth column of the
 // node rows 0..hi-lo is borrowed as key buffer. Ranges that do not fit the
 // arrays (lo < 0, hi beyond the sort arrays or the buffers) are left alone.

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/session.h"
+#include "commands/node_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -141,6 +142,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.app.rjvetch_menu_enabled = false;
   s.app.output2_menu_enabled = false;
   s.elem.cur_attr = {0, 1, 1, 1};
+  s.elem.cover_judge_angle = 75;
+  commands::reset_node_state_for_run(s.nodes);
   s.sel = commands::SelectionState{};
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;

@@ -1,0 +1,71 @@
+// The node commands through whole script runs: dispatch, run loop and stop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "app/batch.h"
+#include "app/session.h"
+#include "model/coords.h"
+#include "model/model_store.h"
+#include "support/test_support.h"
+
+namespace kv::commands {
+namespace {
+
+struct NodeRun : ::testing::Test {
+  kv::test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  std::ostringstream out, err;
+
+  NodeRun() {
+    auto& k = s.model.caps;
+    k.ne_capacity = 2500;
+    k.node_num_max = 7500;
+    k.data_capacity = 2500;
+    k.face_limit = -10000;
+    k.set_capacity = 5;
+    k.out_group_capacity = 5;
+    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    s.app.eng_mode = true;
+  }
+  int run(const std::string& script) {
+    kv::test::write_all(drive / "m.kva", script);
+    return app::run_batch(s, {(drive / "m.kva").string()}, drive.path(), out, err);
+  }
+  bool said(const std::string& text) const {
+    const auto& l = s.script.process_list;
+    return std::find(l.begin(), l.end(), text) != l.end();
+  }
+  std::array<double, 3> at(int n) {
+    const int r = model::node_row(s.model, n);
+    if (r < 1) return {-1e300, -1e300, -1e300};
+    const auto& p = s.model.node_xyz[static_cast<std::size_t>(r)];
+    return {p[1], p[2], p[3]};
+  }
+};
+
+TEST_F(NodeRun, NodesAndSystemsFromAScript) {
+  EXPECT_EQ(run("cyl,0,0,0,0,0,30\nglobal\nnode,5,1,2,3\nnode,1,0,0,0,11,10,0,0,2\nend\n"), 0) << err.str();
+  EXPECT_EQ(s.model.csys[6], -30);
+  EXPECT_TRUE(said("Node 5 has been set at (1, 2, 3)　Number of nodes=1"));
+  for (int n = 1; n <= 11; n += 2) EXPECT_EQ(at(n), (std::array<double, 3>{n - 1.0, 0, 0})) << n;
+  EXPECT_EQ(s.model.node_count, 6);  // node 5 is one of the line's
+}
+
+TEST_F(NodeRun, KeepingACoordinateOfANewNodeStopsTheRun) {
+  EXPECT_EQ(run("node,6,m,0,0\nnode,7,1,1,1\nend\n"), 1);
+  EXPECT_TRUE(said("ERROR ERROR Using m is not acceptable"));
+  EXPECT_EQ(s.model.node_count, 0);
+}
+
+TEST_F(NodeRun, The3201stCoordinateSystemStopsTheRun) {
+  EXPECT_EQ(run("loop1,i=1,i=3300\ncyl,0,0,0,0,0,30\nloopend\nnode,1,0,0,0\nend\n"), 1);
+  EXPECT_TRUE(said("Error Error Exceed Limitation.  Num. of use sholud be less than 3200"));
+  EXPECT_EQ(s.nodes.csys_info[0], 3201);
+  EXPECT_EQ(s.model.node_count, 0);
+}
+
+}  // namespace
+}  // namespace kv::commands
