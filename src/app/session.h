@@ -38,6 +38,17 @@ struct BoilerData {
   std::function<double(Session&, int i, int j, int kx)> define_upipe_xy;  // U-pipe j, x or y
 };
 
+// The PrePost tool panel: whether its routine buttons are defined, and the
+// item boxes of each button 1..15 (PA_IT01.. item set 1, PB_IT01.. item set 2).
+struct PrepostItemBox {
+  std::vector<std::string> items;
+  int item_index = -1;  // selected entry, -1 none
+};
+struct PrepostPanel {
+  bool button_name_set = false;
+  std::array<PrepostItemBox, 16> pa_it, pb_it;  // [1..15]
+};
+
 // Application-shell state: language, stop request, where the drive lives, and
 // the main-window state that core logic reads or sets (the widgets mirror it).
 struct AppState {
@@ -112,6 +123,7 @@ struct AppState {
   bool macro_h2 = false;            // menu item "macro_h2" checked
   bool read_mac_2_enabled = true;   // button read_mac_2
   bool display_save_shown = true;   // the display's save button BitBtn8
+  std::string display_save_caption;  // its caption: "*" or "**" once a buffer file is loaded
   std::string status_bar4_panel0;   // first panel of StatusBar4
 
   // Solver code per run slot 1..8; [10] that of the last saved data or result
@@ -136,6 +148,7 @@ struct AppState {
   std::string fname_ft_text;  // the main window's panel Fname_FT
   // PrePost item check of a draw line while tandoku_post is checked; unset, it passes.
   std::function<bool(Session&, int line)> prepost_item_check;
+  PrepostPanel prepost;
 };
 
 struct Session {

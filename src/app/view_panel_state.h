@@ -30,6 +30,7 @@ struct ViewHooks {
 struct ViewPanelState {
   bool z_vertical = false;   // main menu jik_Z checked (jik_Y otherwise)
   std::string axis_label;    // the panel's rotation-axis label
+  std::string coord_label;   // the panel's coordinate label (Label2)
   bool edit5_blue = false;
   bool font_blue = false;
   // Standard-view buttons 1 front, 2 back, 3 left, 4 right, 5 top, 6 bottom.
@@ -39,6 +40,9 @@ struct ViewPanelState {
   int button_reverse = 0;    // the reverse setting of the standard-view buttons
   // Main menu view items shoumen_v, sokumen_v, jyoumen_v.
   std::string menu_front, menu_side, menu_top;
+  // View names taken from the button captions: [0],[9] front, [1],[8] top,
+  // [2],[11] back, [3],[10] bottom, [4],[5] left, [6],[7] right.
+  std::array<std::string, 12> pn_yz;
   double move_step_request = 0;  // move step asked for; the view picks the nearest list entry
 
   // Set by the draw command: the view scale (pixels per model unit) and the

@@ -12,6 +12,8 @@
 #include "model/faces.h"
 #include "script/arrays.h"
 #include "script/draw_command.h"
+#include "script/memo_markers.h"
+#include "script/prepost_link.h"
 #include "script/script_paths.h"
 #include "script/literals.h"
 #include "script/messages.h"
@@ -53,6 +55,8 @@ HandlerFn handler_fn(Handler h) {
     case Handler::torikomi: return plain<torikomi>;
     case Handler::Set_Byouga: return plain<Set_Byouga>;
     case Handler::set_path: return plain<set_path>;
+    case Handler::set_mejirusi: return plain<set_mejirusi>;
+    case Handler::set_Item_f18: return plain<set_Item_f18>;
     case Handler::elem_copy_hexa_bar: return plain<model::elem_copy_hexa_bar>;
     case Handler::Set_Tuujyou: return plain<commands::Set_Tuujyou>;
     case Handler::Set_kyuu: return plain<commands::Set_kyuu>;

@@ -51,6 +51,7 @@ inline constexpr int kStringVars = 10;       // "cha__0" .. "cha__9"
 inline constexpr int kSubBlocks = 10;        // subroutine blocks 1..10
 inline constexpr int kSubLines = 52;         // lines of one block 1..52
 inline constexpr int kReadLimit = 200;       // reads of script files in one run
+inline constexpr int kMarkerLast = 10;       // output memo markers after one buffer load
 
 // Zero-filled storage for plain values, taken from calloc: the large tables
 // then cost no time until their pages are touched.
@@ -301,6 +302,14 @@ struct ScriptState {
   long long file_lines = 0;
   int redraw_count = 0;       // the information window's kai_e
   std::vector<std::string> List_Shori_File;  // one entry per read: the file's name
+  // Where the message list last led (the script window mirrors it): the
+  // selected entries of the registered-file list List_file and of
+  // List_Shori_File (-1 none), the read shown last, the line in Edit_Num.
+  int list_file_count = 0;  // entries of List_file, kept by the window
+  int list_file_index = -1;
+  int list_shori_file_index = -1;
+  int jjfile = 0;
+  int edit_num_line = -1;
 
   // --- Window controls whose state the language reads ------------------------------
   bool macro_h = false;          // main menu "スクリプト表示ウィンドウ" checked: definitions are checked
@@ -316,6 +325,12 @@ struct ScriptState {
   std::array<int, 2> quit_count{};  // [0] quit lines met, [1] limit
   std::array<int, kMisiyouLast + 1> misiyou{};
 
+  // --- Output memo markers ------------------------------------------------------------
+  // Row 0: [0] markers set, [1] memo outputs registered, [2] memo outputs written.
+  // Rows 1..11, one per segment: [1] first buffer line, [2] found line of the
+  // marker (-1 not found), [4] type (1 after, 2 before, 3 replace).
+  std::array<std::array<int, 5>, kMarkerLast + 2> mejirusi{};
+
   // --- Seams to subsystems that come later ---------------------------------------
   // The main window after an error message: re-lay out, show the drawing
   // buttons again when the model holds a node or an element, place the error box.
@@ -328,6 +343,11 @@ struct ScriptState {
   std::function<std::string()> title_rh_vetch;
   // Lays out the parameter box again after the parameter file name changed.
   std::function<void()> para_style_x;
+  // Sets the code of output plan entry `entry` (a memo output becomes 30).
+  std::function<void(Session&, int entry, int code)> set_out_plan_code;
+  // The script window shows memo line m: line-number box coloured, memo
+  // scrolled to m, the argument boxes filled.
+  std::function<void(int m)> show_memo_line;
 
   // Texts of other subsystems that the string items read: the run's parameter
   // title line and the base name of the last saved solver data file.

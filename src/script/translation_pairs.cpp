@@ -76,4 +76,22 @@ const KeywordPair& henkan(int r) {
   return kPairs[static_cast<std::size_t>(r)];
 }
 
+void Combo_replace(std::vector<std::string>& entries) {
+  const int n = henkanh();
+  for (std::string& e : entries) {
+    if (e.size() < 2) continue;
+    std::string_view english = "*";
+    if (e.rfind("fcoo", 0) != 0) {
+      for (int r = 1; r <= n; ++r) {
+        const KeywordPair& p = henkan(r);
+        if (e == p.japanese[0] || (!p.japanese[1].empty() && e == p.japanese[1])) {
+          english = p.english;
+          break;
+        }
+      }
+    }
+    e.assign(english);
+  }
+}
+
 }  // namespace kv::script

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv::script {
 
@@ -17,5 +19,10 @@ struct KeywordPair {
 int henkanh();
 // Row r (1..henkanh()); an empty pair outside that range.
 const KeywordPair& henkan(int r);
+
+// The English form of the command picker list: an entry of 2 bytes or more
+// that equals the first or second Japanese form of a row becomes the row's
+// English word; any other such entry, and one beginning "fcoo", becomes "*".
+void Combo_replace(std::vector<std::string>& entries);
 
 }  // namespace kv::script
