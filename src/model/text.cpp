@@ -10,7 +10,6 @@ namespace {
 
 using platform::is_cp932_lead;
 
-char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 bool lead(char c) { return is_cp932_lead(static_cast<unsigned char>(c)); }
 

@@ -16,6 +16,9 @@ int bufcheck_bufi(std::string_view buf, std::string_view bufs);   // occurrences
 int bufcheck_bufjs(std::string_view buf, std::string_view bufs);  // start of the last one, 0 if none
 int bufcheck_bufje(std::string_view buf, std::string_view bufs);  // its end (start + size - 1)
 
+// One ASCII letter lower-cased (A-Z only).
+constexpr char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 // Lower-cases A-Z in place, stepping over double-byte characters whole.
 void fold_ascii_case(std::string& s);
 // A folded copy.

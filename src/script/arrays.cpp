@@ -17,21 +17,12 @@
 #include "script/pending_services.h"
 
 namespace kv::script {
+using model::lower_copy;
+using model::lower_ascii;
 namespace {
 
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-std::string lower_copy(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
-bool integer_name(std::string_view name) {
-  if (name.empty()) return false;
-  char c = lower(name[0]);
-  return c == 'n' || c == 'k' || c == 'i' || c == 'j' || c == 'm';
-}
 
 bool ends_with(std::string_view t, std::string_view tail) {
   return t.size() >= tail.size() && t.substr(t.size() - tail.size()) == tail;
@@ -349,7 +340,7 @@ void Set_Hairetu(Session& s, int i) {
 
   // 11. Integer arrays round half away from zero.
   std::string type;
-  if (integer_name(ref)) {
+  if (is_integer_name(ref)) {
     v = Roundoff(v);
     type = en ? "(Integer) " : "(整数) ";
   } else {

@@ -15,15 +15,11 @@
 #include "script/plane_values.h"
 
 namespace kv::script {
+using model::lower_copy;
 namespace {
 
 using namespace std::string_view_literals;
 
-std::string lower_copy(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
 template <std::size_t N>
 bool one_of(std::string_view n, const std::array<std::string_view, N>& words) {

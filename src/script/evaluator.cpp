@@ -17,10 +17,10 @@
 #include "script/messages.h"
 
 namespace kv::script {
+using model::lower_ascii;
 namespace {
 
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 inline bool is_op(char c) {
   return c == '>' || c == '<' || c == '^' || c == '/' || c == '*' || c == '\\' || c == '+' || c == '-';
 }
@@ -38,7 +38,7 @@ enum class Fn { None, Sin, Cos, Tan, Cot, Asi, Aco, Ata, Sgn, Abs, Inx, Inz, Ffn
 
 Fn function_at(const std::string& t, std::size_t open) {
   if (open < 3) return Fn::None;
-  char a = lower(t[open - 3]), b = lower(t[open - 2]), c = lower(t[open - 1]);
+  char a = lower_ascii(t[open - 3]), b = lower_ascii(t[open - 2]), c = lower_ascii(t[open - 1]);
   struct Entry {
     char a, b, c;
     Fn f;
@@ -311,7 +311,7 @@ double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
   // double-byte character.
   bool trail = platform::is_cp932_lead(static_cast<unsigned char>(buf[0]));
   start_item('*');
-  item(0).push_back(trail ? buf[0] : lower(buf[0]));
+  item(0).push_back(trail ? buf[0] : lower_ascii(buf[0]));
   for (std::size_t k = 1; k < buf.size(); ++k) {
     char c = buf[k], p = buf[k - 1];
     if (trail) {
@@ -328,7 +328,7 @@ double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
     if (op)
       start_item(c);
     else
-      item(count - 1).push_back(lower(c));
+      item(count - 1).push_back(lower_ascii(c));
   }
 
   std::array<double, 18> fixed_vals{};

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/text.h"
+
 namespace kv::script {
+using model::lower_ascii;
 namespace {
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 }  // namespace
 
 bool Floatcheck(std::string_view b) {
@@ -14,9 +16,9 @@ bool Floatcheck(std::string_view b) {
   if (n == 0) return false;
   int points = 0;
   for (std::size_t k = 0; k < n; ++k) {
-    char c = lower(b[k]);
-    char prev = k > 0 ? lower(b[k - 1]) : '\0';
-    char next = k + 1 < n ? lower(b[k + 1]) : '\0';
+    char c = lower_ascii(b[k]);
+    char prev = k > 0 ? lower_ascii(b[k - 1]) : '\0';
+    char next = k + 1 < n ? lower_ascii(b[k + 1]) : '\0';
     bool ok;
     if (is_digit(c)) {
       ok = true;

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/text.h"
 #include "script/messages.h"
 
 namespace kv::script {
+using model::lower_ascii;
 namespace {
 
 // Built-in values, variables the system fills itself and control words:
@@ -42,14 +44,13 @@ constexpr std::size_t kLongestReserved = 12;
 constexpr std::array<std::string_view, 4> kPrepostItems{"e_item_x1", "e_item_x2", "e_text_x1",
                                                         "e_text_x2"};
 
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 inline bool one_of(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
 // The lower-cased name in b when it is short enough to be a word of ours.
 bool fold_short(std::string_view name, std::array<char, kLongestReserved>& b, std::string_view& out) {
   if (name.size() > b.size()) return false;
-  for (std::size_t k = 0; k < name.size(); ++k) b[k] = lower(name[k]);
+  for (std::size_t k = 0; k < name.size(); ++k) b[k] = lower_ascii(name[k]);
   out = std::string_view(b.data(), name.size());
   return true;
 }
@@ -136,7 +137,7 @@ bool dame_name_buf(Session& s, std::string_view buf, int i) {
   // looked for in item 1, the name the messages show.
   const std::string_view item1 = st.line_tok[1];
   const std::size_t L = buf.size();
-  if (lower(buf.back()) == 'e' && L >= 2 && item1.size() >= L - 1 && is_digit(item1[0]) &&
+  if (lower_ascii(buf.back()) == 'e' && L >= 2 && item1.size() >= L - 1 && is_digit(item1[0]) &&
       is_digit(item1[L - 2])) {
     refuse_name(s, i, '3', buf);
     return true;
@@ -147,7 +148,7 @@ bool dame_name_buf(Session& s, std::string_view buf, int i) {
 bool dame_name(Session& s, int i) { return dame_name_buf(s, s.script.line_tok[1], i); }
 
 bool bufcheck_e(Session& s, std::string_view buf, int i) {
-  if (!buf.empty() && lower(buf[0]) == 'e' &&
+  if (!buf.empty() && lower_ascii(buf[0]) == 'e' &&
       std::all_of(buf.begin() + 1, buf.end(), [](char c) { return is_digit(c) || c == '+' || c == '-'; })) {
     refuse_e(s, i, "（Eと整数の組み合わせ）");
     return false;
@@ -157,6 +158,12 @@ bool bufcheck_e(Session& s, std::string_view buf, int i) {
     return false;
   }
   return true;
+}
+
+bool is_integer_name(std::string_view name) {
+  if (name.empty()) return false;
+  char c = model::lower_ascii(name[0]);
+  return c == 'n' || c == 'k' || c == 'i' || c == 'j' || c == 'm';
 }
 
 }  // namespace kv::script

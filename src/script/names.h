@@ -10,6 +10,9 @@ struct Session;
 
 namespace kv::script {
 
+// Names beginning with n, k, i, j or m (either case) hold whole numbers.
+bool is_integer_name(std::string_view name);
+
 // True when buf may NOT be used as a name; an error naming item 1 of the
 // current line has then been written for line |i|. Makes no test while the
 // script window is hidden.

@@ -15,13 +15,9 @@
 #include "script/string_items.h"
 
 namespace kv::script {
+using model::lower_copy;
 namespace {
 
-std::string lower_copy(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
 std::string upper_copy(std::string_view t) {
   std::string r(t);

@@ -15,21 +15,12 @@
 #include "script/names.h"
 
 namespace kv::script {
+using model::lower_copy;
+using model::lower_ascii;
 namespace {
 
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-std::string lower_copy(std::string_view t) {
-  std::string r(t);
-  model::fold_ascii_case(r);
-  return r;
-}
 
-bool integer_name(std::string_view name) {
-  if (name.empty()) return false;
-  char c = lower(name[0]);
-  return c == 'n' || c == 'k' || c == 'i' || c == 'j' || c == 'm';
-}
 
 
 std::string num(double v) { return model::number_text(v); }
@@ -149,7 +140,7 @@ void Set_jyousuu(Session& s, int i) {
       v = define_atai(s, i);
       if (!st.zahyoux) v = Buf_To_Float(s, i, tok[2]);
     }
-    if (integer_name(name)) {
+    if (is_integer_name(name)) {
       v = Roundoff(v);
       type = en ? "(Integer) " : "(整数) ";
     } else {

@@ -16,16 +16,8 @@
 
 namespace kv::script {
 using model::ModelStore;
-using model::Capacities;
-using model::TNodeRow;
-using model::TNodeVecRow;
-using model::TElemNodeRow;
-using model::TElemAttrRow;
-using model::TCoordSys;
 
 namespace {
-
-
 
 std::string joined_lower(const ScriptState& st, int from, int to) {
   std::string t;

@@ -9,15 +9,15 @@
 #include "script/tokenizer.h"
 
 namespace kv::script {
+using model::lower_ascii;
 namespace {
 
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // Bytes k.. of t read word (lower case ASCII) ignoring ASCII case.
 bool word_at(std::string_view t, std::size_t k, std::string_view word) {
   if (k + word.size() > t.size()) return false;
   for (std::size_t j = 0; j < word.size(); ++j)
-    if (lower(t[k + j]) != word[j]) return false;
+    if (lower_ascii(t[k + j]) != word[j]) return false;
   return true;
 }
 

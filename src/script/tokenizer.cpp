@@ -8,6 +8,7 @@
 #include "script/messages.h"
 
 namespace kv::script {
+using model::lower_ascii;
 namespace {
 
 // Holds a quoted comma while the line is cut at its commas. CP932 text never
@@ -16,13 +17,12 @@ constexpr char kQuotedComma = '\xFF';
 
 inline unsigned char u(char c) { return static_cast<unsigned char>(c); }
 inline bool is_trail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // word is lower case ASCII.
 bool starts_with_ci(std::string_view t, std::string_view word) {
   if (t.size() < word.size()) return false;
   for (std::size_t k = 0; k < word.size(); ++k)
-    if (lower(t[k]) != word[k]) return false;
+    if (lower_ascii(t[k]) != word[k]) return false;
   return true;
 }
 

@@ -21,21 +21,16 @@
 #include "script/version.h"
 
 namespace kv::script {
+using model::lower_ascii;
 namespace {
 
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-bool integer_name(std::string_view name) {
-  if (name.empty()) return false;
-  char c = lower(name[0]);
-  return c == 'n' || c == 'k' || c == 'i' || c == 'j' || c == 'm';
-}
 
 int abs_line(int i) { return i == INT_MIN ? INT_MAX : std::abs(i); }
 
 
 bool starts_with_temp(std::string_view t) {
-  return t.size() >= 4 && lower(t[0]) == 't' && lower(t[1]) == 'e' && lower(t[2]) == 'm' && lower(t[3]) == 'p';
+  return t.size() >= 4 && lower_ascii(t[0]) == 't' && lower_ascii(t[1]) == 'e' && lower_ascii(t[2]) == 'm' && lower_ascii(t[3]) == 'p';
 }
 
 }  // namespace
@@ -155,7 +150,7 @@ void Set_hensuu(Session& s, int i) {
   }
 
   if (typed) {
-    if (integer_name(name)) {
+    if (is_integer_name(name)) {
       int n = 0;
       if (!to_int(v, n, true)) {
         std::string t = model::number_text(v);
@@ -203,7 +198,7 @@ void Set_hensuu(Session& s, int i) {
   }
 
   // 8. Storing.
-  const bool int_var = integer_name(name);
+  const bool int_var = is_integer_name(name);
   const bool existed = e >= 1;
   if (existed) {
     double oldv = st.hensuu_value[static_cast<std::size_t>(e)];
