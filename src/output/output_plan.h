@@ -12,6 +12,7 @@ struct OutputPlan {
   int real_digits = 12;
   int exp_digits = 2;
   int int_digits = 0;
+  int hex_digits = 0;  // least hexadecimal digits of the "n_hex_" names
   int out_plan_count = 0;
   int out_text_count = 0;
   std::array<bool, 2> save_flag{};  // outputs were saved

@@ -7,6 +7,7 @@
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/text.h"
+#include "script/array_copy.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/literals.h"

@@ -6,8 +6,19 @@
 
 #include "app/session.h"
 #include "commands/coord_systems.h"
+#include "commands/face_selection.h"
+#include "commands/node_insert.h"
+#include "commands/node_move.h"
+#include "commands/node_smoothing.h"
 #include "commands/node_define.h"
+#include "commands/node_copy.h"
+#include "commands/node_copy_selected.h"
+#include "commands/node_fill.h"
+#include "commands/node_grading.h"
+#include "commands/node_array_copy.h"
+#include "commands/node_outline_fill.h"
 #include "commands/node_shift.h"
+#include "commands/node_symmetric.h"
 #include "model/numbers.h"
 #include "model/faces.h"
 #include "script/arrays.h"
@@ -66,6 +77,19 @@ HandlerFn handler_fn(Handler h) {
     case Handler::Define_short: return plain<commands::Define_short>;
     case Handler::Set_setten: return plain<commands::Set_setten>;
     case Handler::Set_Node_copy_nshift_s: return plain<commands::Set_Node_copy_nshift_s>;
+    case Handler::set_node_movem: return [](Session& s, int i, int) { return commands::set_node_movem(s, i); };
+    case Handler::set_nsel_add: return plain<commands::set_nsel_add>;
+    case Handler::set_poason: return plain<commands::set_poason>;
+    case Handler::Set_esel_face: return plain<commands::Set_esel_face>;
+    case Handler::Set_Node_Copy: return plain<commands::Set_Node_Copy>;
+    case Handler::Set_Node_Copy_s: return plain<commands::Set_Node_Copy_s>;
+    case Handler::Set_Node_Fill: return plain<commands::Set_Node_Fill>;
+    case Handler::set_hasami: return plain<commands::set_hasami>;
+    case Handler::Set_Node_copy_h: return [](Session& s, int i, int form) { commands::Set_Node_copy_h(s, i, form); return i; };
+    case Handler::Set_Node_copy_sh: return [](Session& s, int i, int form) { commands::Set_Node_copy_sh(s, i, form); return i; };
+    case Handler::Set_Node_SymCopy: return plain<commands::Set_Node_SymCopy>;
+    case Handler::Set_Node_SymCopy_s: return plain<commands::Set_Node_SymCopy_s>;
+    case Handler::Set_Node_Fill_Rinkaku: return plain<commands::Set_Node_Fill_Rinkaku>;
     default: return nullptr;
   }
 }

@@ -13,8 +13,6 @@ void not_available(Session& s, int i, std::string_view what) {
 }
 }  // namespace
 
-void set_hairetu_copy(Session& s, int i) { not_available(s, i, "whole-array assignment"); }
-
 void nsel_to_Hairetu(Session& s, int i, std::string_view hai) {
   not_available(s, i, "array " + std::string(hai) + "[nsel]");
 }
@@ -25,16 +23,6 @@ void esel_to_Hairetu(Session& s, int i, std::string_view hai) {
 
 void Hairetu_to_nsel(Session& s, int i, std::string_view hai) {
   not_available(s, i, "array " + std::string(hai) + "[-nsel]");
-}
-
-int period_check_set(Session& s, int i, std::string_view name) {
-  not_available(s, i, "node coordinate " + std::string(name));
-  return 1;
-}
-
-bool xxn_set(Session& s, int i, std::string_view name) {
-  not_available(s, i, "node coordinate " + std::string(name));
-  return true;
 }
 
 int element_n(Session& s, int i, int, int) {
@@ -60,6 +48,14 @@ int elem_sel_near(Session& s, int i, int, int, double, double, double) {
 int set_nsel_nkyori(Session& s, int i) {
   not_available(s, i, "node distance selection");
   return 0;
+}
+
+void elem_copy_hexa_quad(Session& s, int i, int face) {
+  not_available(s, i, "selection on hexahedron faces (face " + std::to_string(face) + ")");
+}
+
+void elem_copy_quad_bar(Session& s, int i, int face) {
+  not_available(s, i, "selection on quadrilateral edges (face " + std::to_string(face) + ")");
 }
 
 void set_node_string(Session& s, int i, int, int, std::string_view) { not_available(s, i, "node labels"); }

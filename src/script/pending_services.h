@@ -11,17 +11,11 @@ struct Session;
 
 namespace kv::script {
 
-// Whole-array assignment (item 1 holds "[]").
-void set_hairetu_copy(Session& s, int i);
 // Transfers between a one-dimensional array and the selection: item 1 ends
 // in "[nsel]", "[esel]" or "[-nsel]"; hai is the array name.
 void nsel_to_Hairetu(Session& s, int i, std::string_view hai);
 void esel_to_Hairetu(Session& s, int i, std::string_view hai);
 void Hairetu_to_nsel(Session& s, int i, std::string_view hai);
-// Node coordinate set through a point form (12.x=...): 1 or more when handled.
-int period_check_set(Session& s, int i, std::string_view name);
-// Node coordinate set through a bracket form (xxn(12)=...): false when not accepted.
-bool xxn_set(Session& s, int i, std::string_view name);
 // Count of elements or nodes linked to a node (variable value element_n).
 int element_n(Session& s, int i, int n1, int n2);
 // Table index of a pair of values from a table data file (variable value tid_to_k).
@@ -36,6 +30,12 @@ int elem_sel_near(Session& s, int i, int am, int kosu, double xx, double yy, dou
 // Node at a distance along a chain of node numbers (items of line i); its
 // number, negative when measured straight from the start node.
 int set_nsel_nkyori(Session& s, int i);
+// The element surface routines with a face number other than 0: the nodes
+// (face < 0) or the elements (face > 0) on the exposed faces of the selected
+// hexahedra, or on the free edges of the selected quadrilaterals; |face| 10
+// every face.
+void elem_copy_hexa_quad(Session& s, int i, int face);
+void elem_copy_quad_bar(Session& s, int i, int face);
 // Attaches label bufn of kind kx to node number n.
 void set_node_string(Session& s, int i, int n, int kx, std::string_view bufn);
 

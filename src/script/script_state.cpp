@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/session.h"
+#include "script/card_template.h"
 
 namespace kv::script {
 
@@ -42,6 +43,7 @@ ScriptState::ScriptState()
     loop_tab.last[k] = 1;
     loop_tab.step[k] = 1;
   }
+  henkan_buf2_card = [](Session& s, int i, std::string_view t) { return script::henkan_buf2_card(s, i, t); };
 }
 
 bool ScriptState::any_loop_active() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/session.h"
+#include "commands/node_array_copy.h"
 #include "script/copy_options.h"
 #include "script/folded_text.h"
 #include "script/messages.h"
@@ -21,9 +22,6 @@ bool selected_nodes_word(const FoldedText& t) { return t.is_w("sall") || t.is_w(
 // Characters 6-8 or 5-7 of an element copy option ("hexa_bar", "quad-tri").
 bool word_after_shape(const FoldedText& t, std::string_view w) { return t.at_w(6, w) || t.at_w(5, w); }
 
-// The axis whose increment names a script array, for the array-driven copies;
-// they come with their handlers, so no line is an array copy until then.
-int array_increment_axis(Session&, int) { return 0; }
 
 // Node and element output statements already registered in this run; the
 // output plan counts them once output statements can be registered.
@@ -48,8 +46,11 @@ Routed choose_selection(Session& s, int kind) {
 Routed choose_node_copy(Session& s, int i, bool english) {
   const FoldedText t1 = item(s, 1), t3 = item(s, 3);
   if (!english && t1.is_w("head")) return {Handler::set_nodecopy_head};
-  if (array_increment_axis(s, i) >= 1)
-    return {selected_nodes_word(t3) ? Handler::Set_Node_copy_sh : Handler::Set_Node_copy_h};
+  // An increment that names a script array makes it an array-driven copy;
+  // more than one such increment has been reported already.
+  const int axis = commands::hairetu_check_A(s, i);
+  if (axis > 3) return {};
+  if (axis >= 1) return {selected_nodes_word(t3) ? Handler::Set_Node_copy_sh : Handler::Set_Node_copy_h};
   if (selected_nodes_word(t3))
     return {t1.starts_w("nshift") ? Handler::Set_Node_copy_nshift_s : Handler::Set_Node_Copy_s};
   return {Handler::Set_Node_Copy};

@@ -174,6 +174,7 @@ TEST_F(Strings, TracesWhileTheInformationWindowIsShown) {
 }
 
 TEST_F(Strings, ServicesNotYetThereAreReported) {
+  s.script.henkan_buf2_card = nullptr;  // the fall-back when no template expansion is installed
   // Texts the variable replacement would change are reported.
   add_variable(s, 1, "x", 2);
   for (const char* text : {"a[i]", "x+\"b\"", "\"b\"+x"}) {
