@@ -431,6 +431,8 @@ double Buf_To_Float(Session& s, int i, std::string_view buf) {
       }
     } else if (c == '(' && k + 1 < t.size() && t[k + 1] == '-') {
       t.insert(k + 1, 1, '0');
+      // The "]" still waiting for its "[" moved one byte right with it.
+      if (remembered != std::string::npos) ++remembered;
     }
   }
 

@@ -80,7 +80,10 @@ TEST_F(Eval, ErrorsAreReportedWithTheirMessages) {
       {"asi(1.1)", "Error Less than -1 or greater than 1 is not acceptable"},
       {"5\\0.4", "ERROR ERROR divide by 0   /0."},
       {"cot(180)", "ERROR ERROR divide by 0   /0."},
+      {"x/0", "ERROR ERROR divide by 0   /0."},
+      {"tan(270)", "Error    tan(270)is not accetable"},
   };
+  set_var("x", 4);
   for (const auto& c : cases) {
     eval(c.e);
     EXPECT_TRUE(s.script.err_flag) << c.e;
@@ -134,6 +137,27 @@ TEST_F(Eval, NamesResolveInOrderLoopVariableThenVariableThenParameter) {
   EXPECT_DOUBLE_EQ(eval("k"), 7);  // the active loop's value, not the variable
   s.model.xyz_work[1] = 4.5;
   EXPECT_DOUBLE_EQ(eval("nodex*2"), 9);
+}
+
+TEST_F(Eval, IndicesAreExpressionsEvenWithASignedGroup) {
+  auto& st = s.script;
+  st.arr_count = 1;
+  st.arr_name[1] = "ab";
+  st.arr_dim[1] = ArrDim{5, 0, 0, 1};
+  for (int k = 1; k <= 5; ++k) st.arr_value.row(1)[k] = 10.0 * k;
+  set_var("i", 2);
+  struct {
+    const char* e;
+    double v;
+  } cases[] = {
+      {"ab[i+1]", 30}, {"ab[2.5]", 20}, {"AB[1]", 10}, {"2*ab[i]", 40}, {"ab[i]^2", 400},
+      // The "0" put before a leading minus inside the index keeps the whole index.
+      {"ab[(-1)+3]", 20}, {"ab[(-1)+(-1)+5]", 30}, {"ab[2*(-1)+5]", 30}, {"(-ab[1])", -10},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(eval(c.e), c.v) << c.e;
+    EXPECT_FALSE(st.err_flag) << c.e << ": " << last_message();
+  }
 }
 
 TEST_F(Eval, IntegersRoundHalfToEvenAndRefuseOverflow) {
