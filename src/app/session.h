@@ -110,6 +110,10 @@ struct AppState {
   bool rjvetch_menu_enabled = false;  // menu item "RjVetch" (model-generator edition)
   int gokan_c = 1;                    // compatibility level: item index of the combo gokan_c
   bool boiler_loaded = false;         // heat-exchanger (boiler) data are loaded
+  // Model-generator edition: values every run defines afresh as the named
+  // parameters "shoki_ondo_rv" and "HEAT_S" (kept in the settings file).
+  double par_shoki_ondo_rv = 0.0;
+  double par_heat_s = 0.0;
   double program_version = 1.434309;
   // The executable and the folder the program is installed under (set at
   // start-up; empty: unknown). Scripts there are not to be saved.

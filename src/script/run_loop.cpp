@@ -58,7 +58,6 @@ long long Trace_memo(Session& s) {
   // Start of a call.
   s.app.emergency_menu_shown = false;
   long long lines_read = 0;
-  st.goto_label = "aa";
   if (st.read_count < kReadLast) ++st.read_count;
   const std::string& slot_path = st.script_slot[static_cast<std::size_t>(std::clamp(st.cur_slot, 0, kScriptSlotLast))];
   st.List_Shori_File.push_back(model::Aname(slot_path));
@@ -71,6 +70,7 @@ long long Trace_memo(Session& s) {
 
   // Start of a file.
   reset_run_loop(st);
+  st.goto_label = "aa";
   int L = -1;
   int handled = 0;
   bool loop_skip = false;
@@ -101,6 +101,7 @@ long long Trace_memo(Session& s) {
     if (from_a) {
       if (stop()) break;
       if (!st.tandoku_post && lines_read % redraw_interval == 1 && m.node_count >= 1 && !st.any_loop_active()) {
+        s.view_panel.draw_mode = 1;
         s.ui.request_redraw();
         ++st.redraw_count;
       }

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "commands/node_state.h"
 #include "model/coords.h"
+#include "model/faces.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/queries.h"
@@ -15,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/copy_options.h"
+#include "script/file_check.h"
 #include "script/messages.h"
 #include "script/precheck.h"
 #include "script/run_loop.h"
@@ -27,7 +29,6 @@ using model::TNodeRow;
 using model::TNodeVecRow;
 using model::TElemNodeRow;
 using model::TElemAttrRow;
-using model::TCoordSys;
 
 namespace {
 
@@ -38,6 +39,25 @@ std::string now_text() {
   char buf[16];
   std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
   return buf;
+}
+
+// A quit-limit box as a number: its digits (leading zeros allowed), capped so
+// that tens x 10 + units stays an int; other texts give the default.
+int digits_or(std::string_view text, int otherwise) {
+  if (!model::Intcheck_0_9(text)) return otherwise;
+  long long v = 0;
+  for (char c : text) v = std::min<long long>(v * 10 + (c - '0'), 99999999);
+  return static_cast<int>(v);
+}
+
+// A named parameter the run defines before its script (definition line 0).
+void append_named_parameter(ScriptState& st, const char* name, double value) {
+  if (st.jyousuu_count >= std::clamp(st.script_limit[0], 0, kNameSlots)) return;
+  const auto k = static_cast<std::size_t>(++st.jyousuu_count);
+  st.jyousuu_name[k] = name;
+  st.jyousuu_value[k] = value;
+  st.jyousuu_flag[k] = 0;
+  st.jyousuu_src[k] = LineRead{0, 0};
 }
 
 void set_yomikomi(Session& s, double v) {
@@ -65,6 +85,7 @@ void after_files(Session& s) {
     hi = m.elem_count;
   }
   m.prop_range = {lo, hi};
+  model::rev3478_faceset(s);
 }
 
 }  // namespace
@@ -121,14 +142,19 @@ void Trace_Shokica(Session& s, bool set_time) {
   }
   m.node_count = m.elem_count = m.face_count = m.node_label_count = 0;
   m.set_count = 0;
-  m.csys = TCoordSys{};
+  // Only the kind: origin and angles stay, as after the global-system command.
+  m.csys[0] = 0;
   m.prop_range = {1, 1};
+  m.face_sel[7] = m.face_sel[8] = -1;
 
   reset_for_run(s);
   st.List_Shori_File.clear();
   st.read_count = 0;
   st.func_use = 0;
+  st.load_ms = 0;
+  st.jjfile = 0;
   st.para_group[0] = 0;
+  st.para_suffix = {};
   st.misiyou[0] = 0;
 
   output::OutputPlan& o = s.output;
@@ -139,12 +165,24 @@ void Trace_Shokica(Session& s, bool set_time) {
   o.save_flag[1] = false;
 
   reset_copy_options_for_run(s.dispatch.copy);
-  s.app.rjvetch_menu_enabled = false;
-  s.app.output2_menu_enabled = false;
+  AppState& a = s.app;
+  a.rjvetch_menu_enabled = false;
+  a.output2_menu_enabled = false;
+  a.read_para_kesto_enabled = a.read_para_only_enabled = a.read_para_shape_enabled = false;
+  a.p_prem_enabled = false;
+  a.graph_menu_shown = false;
+  a.graph_edit3_text.clear();
+  a.face_p_shown = false;
+  a.para_edit_boxes_shown = false;
   s.elem.cur_attr = {0, 1, 1, 1};
   s.elem.cover_judge_angle = 75;
   commands::reset_node_state_for_run(s.nodes);
-  s.sel = commands::SelectionState{};
+  // The selection mode and the last counts are the selection commands' own.
+  s.sel.sel_rec.node_base = 1;
+  s.sel.sel_rec.elem_base = 1;
+  s.sel.sel_rec.shown_elems = -1;
+  s.sel.sel_tol = 0.01;
+  s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;
 
@@ -163,6 +201,9 @@ void Trace_Shokica_prepost(Session& s) {
   st.err_flag = false;
   s.app.emergency_menu_shown = false;
   s.app.error_box_shown = false;
+  s.app.prepost.button_name_set = false;
+  s.view_panel.prepost_node_buttons = false;
+  s.view_panel.prepost_elem_buttons = false;
 }
 
 bool Kirikae_macro(Session& s, int k) {
@@ -204,6 +245,7 @@ void Macro_jikkou(Session& s) {
     st.msg_calls = 0;
     st.List_Shori_File.clear();
     st.process_list.clear();
+    if (!slot6) st.redraw_count = 0;
     if (st.hensuu_count == 0) {
       add_variable(s, 0, "yomikomi", 0);
       st.hensuu_src[1] = LineRead{0, 1};
@@ -245,8 +287,12 @@ void Macro_jikkou(Session& s) {
         int back = 0;
         for (int k = 1; k <= 6 && !back; ++k)
           if (st.script_slot[static_cast<std::size_t>(k)] == start_script) back = k;
-        if (back) Kirikae_macro(s, back);
-        else st.cur_script = start_script;
+        if (back) {
+          Kirikae_macro(s, back);
+        } else {
+          st.cur_script = start_script;
+          Read_macrof(s);
+        }
       }
     }
   }
@@ -259,9 +305,14 @@ void Macro_jikkou_0(Session& s) {
   ScriptState& st = s.script;
   if (!st.tandoku_post) {
     clear_named_parameters(st);
+    if (s.app.edition == Edition::RNVetch) {
+      append_named_parameter(st, "shoki_ondo_rv", s.app.par_shoki_ondo_rv);
+      append_named_parameter(st, "HEAT_S", s.app.par_heat_s);
+    }
   }
   Macro_jikkou(s);
   if (!st.macrok6) st.script_slot[0] = st.script_slot[1];
+  edit10check(s);
 }
 
 void Trace_end(Session& s) {
@@ -278,8 +329,8 @@ void Trace_end(Session& s) {
 
 void set_karix(Session& s) {
   ScriptState& st = s.script;
-  int tens = model::Intcheck_0_9(st.quit_1kt) ? std::atoi(st.quit_1kt.substr(0, 9).c_str()) : 0;
-  int units = model::Intcheck_0_9(st.quit_2kt) ? std::atoi(st.quit_2kt.substr(0, 9).c_str()) : 1;
+  int tens = digits_or(st.quit_1kt, 0);
+  int units = digits_or(st.quit_2kt, 1);
   st.quit_count[1] = tens * 10 + units;
   if (st.quit_count[1] == 0) {
     units = 1;
@@ -291,8 +342,8 @@ void set_karix(Session& s) {
 
 void quit_up_doun(Session& s, int j) {
   ScriptState& st = s.script;
-  int tens = model::Intcheck_0_9(st.quit_1kt) ? std::atoi(st.quit_1kt.substr(0, 9).c_str()) : 0;
-  int units = model::Intcheck_0_9(st.quit_2kt) ? std::atoi(st.quit_2kt.substr(0, 9).c_str()) : 1;
+  int tens = digits_or(st.quit_1kt, 0);
+  int units = digits_or(st.quit_2kt, 1);
   int value = std::max(1, tens * 10 + units + j);
   units = value % 10;
   tens = (value - units) / 10;
