@@ -3,48 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
-#include "app/batch.h"
-#include "app/session.h"
-#include "model/coords.h"
-#include "model/model_store.h"
-#include "support/test_support.h"
+#include "support/script_run.h"
 
 namespace kv::commands {
 namespace {
 
-struct CopyFillRun : ::testing::Test {
-  kv::test::TempDir drive;
-  platform::HeadlessUiHost ui;
-  Session s{ui, drive.path()};
-  std::ostringstream out, err;
-
-  CopyFillRun() {
-    auto& k = s.model.caps;
-    k.ne_capacity = 2500;
-    k.node_num_max = 7500;
-    k.data_capacity = 2500;
-    k.face_limit = -10000;
-    k.set_capacity = 5;
-    k.out_group_capacity = 5;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
-    s.app.eng_mode = true;
-  }
-  int run(const std::string& script) {
-    kv::test::write_all(drive / "m.kva", script);
-    return app::run_batch(s, {(drive / "m.kva").string()}, drive.path(), out, err);
-  }
-  bool said(const std::string& text) const {
-    const auto& l = s.script.process_list;
-    return std::find(l.begin(), l.end(), text) != l.end();
-  }
-  std::array<double, 3> at(int n) {
-    const int r = model::node_row(s.model, n);
-    if (r < 1) return {-1e300, -1e300, -1e300};
-    const auto& p = s.model.node_xyz[static_cast<std::size_t>(r)];
-    return {p[1], p[2], p[3]};
-  }
+struct CopyFillRun : kv::test::ScriptRun {
 };
 
 TEST_F(CopyFillRun, FillThenCopy) {

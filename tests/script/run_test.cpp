@@ -8,41 +8,15 @@
 #include "model/faces.h"
 #include "model/model_store.h"
 #include "script/run_start.h"
-#include "support/test_support.h"
+#include "support/script_run.h"
 
 namespace kv::script {
 namespace {
 namespace fs = std::filesystem;
 
-struct Run : ::testing::Test {
-  test::TempDir drive;
-  platform::HeadlessUiHost ui;
-  Session s{ui, drive.path()};
-  std::ostringstream out, err;
-
-  Run() {
-    s.model.caps.ne_capacity = 2500;
-    s.model.caps.node_num_max = 7500;
-    s.model.caps.data_capacity = 2500;
-    s.model.caps.face_limit = -10000;
-    s.model.caps.set_capacity = 5;
-    s.model.caps.out_group_capacity = 5;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
-  }
-  int run(const std::string& script_utf8, const std::vector<std::string>& more = {}) {
-    test::write_all(drive / "m.kva", script_utf8);
-    std::vector<std::string> args{(drive / "m.kva").string()};
-    args.insert(args.end(), more.begin(), more.end());
-    return app::run_batch(s, args, drive.path(), out, err);
-  }
-  double var(const std::string& name) const {
-    for (int k = 1; k <= s.script.hensuu_count; ++k)
-      if (s.script.hensuu_name[static_cast<std::size_t>(k)] == name) return s.script.hensuu_value[static_cast<std::size_t>(k)];
-    return -1e300;
-  }
-  std::vector<std::string> messages() const {
-    return {s.script.process_list.begin(), s.script.process_list.end()};
-  }
+// Japanese mode unless a test says otherwise.
+struct Run : test::ScriptRun {
+  Run() : ScriptRun(false) {}
 };
 
 TEST_F(Run, EndAloneListsOneMessage) {

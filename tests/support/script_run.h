@@ -1,0 +1,66 @@
+// A session with a small model store on a temporary drive, running whole
+// scripts through the batch mode as the command line does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "app/session.h"
+#include "model/coords.h"
+#include "model/model_store.h"
+#include "support/test_support.h"
+
+namespace kv::test {
+
+struct ScriptRun : ::testing::Test {
+  TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  std::ostringstream out, err;
+
+  explicit ScriptRun(bool english = true) {
+    auto& k = s.model.caps;
+    k.ne_capacity = 2500;
+    k.node_num_max = 7500;
+    k.data_capacity = 2500;
+    k.face_limit = -10000;
+    k.set_capacity = 5;
+    k.out_group_capacity = 5;
+    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    s.app.eng_mode = english;
+  }
+  // Runs the script (bytes as the file holds them) as m.kva, with further
+  // command-line arguments; the exit status.
+  int run(const std::string& script, const std::vector<std::string>& more = {}) {
+    write_all(drive / "m.kva", script);
+    std::vector<std::string> args{(drive / "m.kva").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return app::run_batch(s, args, drive.path(), out, err);
+  }
+  std::vector<std::string> messages() const { return {s.script.process_list.begin(), s.script.process_list.end()}; }
+  // Value of the script variable written exactly name; -1e300 when none.
+  double var(const std::string& name) const {
+    for (int k = 1; k <= s.script.hensuu_count; ++k)
+      if (s.script.hensuu_name[static_cast<std::size_t>(k)] == name) return s.script.hensuu_value[static_cast<std::size_t>(k)];
+    return -1e300;
+  }
+  bool said(const std::string& text) const {
+    const auto& l = s.script.process_list;
+    return std::find(l.begin(), l.end(), text) != l.end();
+  }
+  // Coordinates of node number n; -1e300 when it does not exist.
+  std::array<double, 3> at(int n) {
+    const int r = model::node_row(s.model, n);
+    if (r < 1) return {-1e300, -1e300, -1e300};
+    const auto& p = s.model.node_xyz[static_cast<std::size_t>(r)];
+    return {p[1], p[2], p[3]};
+  }
+};
+
+}  // namespace kv::test
