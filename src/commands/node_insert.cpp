@@ -84,7 +84,7 @@ void set_nsel_add(Session& s, int i) {
   const bool number_order = axis == 0;
 
   // 3. New numbers in coordinate order follow start.
-  long long next_new = 1 + (tok[z(4 + o)].empty() ? model::Nodemax(m) : item_int(s, i, 4 + o));
+  long long next_new = 1 + static_cast<long long>(tok[z(4 + o)].empty() ? model::Nodemax(m) : item_int(s, i, 4 + o));
   if (s.script.err_flag) return;
   const long long start = next_new - 1;
 

@@ -147,6 +147,9 @@ TEST_F(NodeInsert, Refusals) {
        "ERROR ERROR Node number 2 is used by a node that is not in the chain."},
       {{{1, 0, 0, 0}, {2, 1, 0, 0}}, "節点選択,add,1,sall,x,999",
        "Error Error Node Number must be greater than 0.　　amd must be less than 1000"},
+      // The largest Integer as start number: no overflow, the same refusal.
+      {{{1, 0, 0, 0}, {2, 1, 0, 0}}, "節点選択,add,1,sall,x,2147483647",
+       "Error Error Node Number must be greater than 0.　　amd must be less than 1000"},
       // Renumbering would reach past the numbers a node may have.
       {{{1, 0, 0, 0}, {999, 1, 0, 0}}, "節点選択,add,1,sall",
        "Error Error Node Number must be greater than 0.　　amd must be less than 1000"},
