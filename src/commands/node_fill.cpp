@@ -179,6 +179,25 @@ void graded_one_sided(ModelStore& m, int axis, int N, int M, double a, double b,
     for (int lo = 1, hi = N; lo < hi; ++lo, --hi) std::swap(scratch(m, lo, axis), scratch(m, hi, axis));
 }
 
+int middle_uniform_count(Session& s, int i, int N, int M, int T, bool outline_wording) {
+  if (T == 0) return M;
+  // These messages are errors that let the fill go on (the run stops after it).
+  // The outline fill words them a little differently.
+  if (M != 0)
+    script::Write_Message(s, i, outline_wording
+        ? "エラー　⑪⑫　両方の設定はできません。　中央部の均等分割メッシュ数は、入力⑪番目（均等分割の片側の数）　⑫番目（均等分割部の総数）　いずれかで設定します。"
+        : "エラー　⑪　⑫両方の設定はできません。　中央部の均等分割メッシュ数は、入力⑪番目（均等分割の片側の数）　⑫番目（均等分割部の総数）　いずれかで設定します。");
+  const std::string must = outline_wording ? "である事が必須" : "である事が必要";
+  if (N % 2 == 0) {
+    if (T % 2 == 1) return (T - 1) / 2;
+    if (T >= 1) script::Write_Message(s, i, "エラー　分割数" + cnt(N) + "、に対し、中央部の均等分割メッシュ数=" + cnt(T) + " =奇数" + must);
+  } else {
+    if (T % 2 == 0) return T / 2;
+    if (T >= 1) script::Write_Message(s, i, "エラー　分割数" + cnt(N) + "、に対し、中央部の均等分割メッシュ数=" + cnt(T) + " =偶数" + must);
+  }
+  return M;
+}
+
 void Set_Node_Fill_Nsou(Session& s, int i, int c1, int c2, int N, int first, int inc, double ratio) {
   ModelStore& m = s.model;
   if (c2 <= c1 || N < 1) return;
@@ -302,19 +321,7 @@ void Set_Node_Fill(Session& s, int i) {
     M = item_int(s, i, 11);
     const int T = tok[12].empty() ? 0 : item_int(s, i, 12);
     if (err) return;
-    // These messages are errors that let the fill go on (the run stops after it).
-    if (T != 0) {
-      if (M != 0)
-        script::Write_Message(s, i,
-            "エラー　⑪　⑫両方の設定はできません。　中央部の均等分割メッシュ数は、入力⑪番目（均等分割の片側の数）　⑫番目（均等分割部の総数）　いずれかで設定します。");
-      if (N % 2 == 0) {
-        if (T % 2 == 1) M = (T - 1) / 2;
-        else if (T >= 1) script::Write_Message(s, i, "エラー　分割数" + cnt(N) + "、に対し、中央部の均等分割メッシュ数=" + cnt(T) + " =奇数である事が必要");
-      } else {
-        if (T % 2 == 0) M = T / 2;
-        else if (T >= 1) script::Write_Message(s, i, "エラー　分割数" + cnt(N) + "、に対し、中央部の均等分割メッシュ数=" + cnt(T) + " =偶数である事が必要");
-      }
-    }
+    M = middle_uniform_count(s, i, N, M, T, false);
   } else if (ratio == 0.0) {
     ratio = 1.0;
   }

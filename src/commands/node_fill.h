@@ -29,4 +29,8 @@ void Set_Node_Fill_Nsou(Session& s, int i, int c1, int c2, int N, int first, int
 // (a, or b with from_b), then M uniform steps. With M = 0 the plain grading.
 void graded_one_sided(model::ModelStore& m, int axis, int N, int M, double a, double b, double r, bool from_b);
 
+// The count M of uniform middle steps on each side, from item 11 (M) or the
+// total of item 12 (T), with the fill's messages for a wrong total.
+int middle_uniform_count(Session& s, int i, int N, int M, int T, bool outline_wording);
+
 }  // namespace kv::commands

@@ -137,18 +137,7 @@ void set_node_fill_sall(Session& s, int i) {
     M = item_int(s, i, 11);
     T = tok[12].empty() ? 0 : item_int(s, i, 12);
     if (err) return;
-    if (T != 0) {  // these messages let the fill go on (the run stops after it)
-      if (M != 0)
-        script::Write_Message(s, i,
-            "エラー　⑪⑫　両方の設定はできません。　中央部の均等分割メッシュ数は、入力⑪番目（均等分割の片側の数）　⑫番目（均等分割部の総数）　いずれかで設定します。");
-      if (N % 2 == 0) {
-        if (T % 2 == 1) M = (T - 1) / 2;
-        else if (T >= 1) script::Write_Message(s, i, "エラー　分割数" + cnt(N) + "、に対し、中央部の均等分割メッシュ数=" + cnt(T) + " =奇数である事が必須");
-      } else {
-        if (T % 2 == 0) M = T / 2;
-        else if (T >= 1) script::Write_Message(s, i, "エラー　分割数" + cnt(N) + "、に対し、中央部の均等分割メッシュ数=" + cnt(T) + " =偶数である事が必須");
-      }
-    }
+    M = middle_uniform_count(s, i, N, M, T, true);
   } else if (ratio == 0.0) {
     ratio = 1.0;
   }

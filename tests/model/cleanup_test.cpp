@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -19,13 +21,7 @@ namespace {
 class CleanupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    s.model.caps.ne_capacity = 20;
-    s.model.caps.node_num_max = 100;
-    s.model.caps.data_capacity = 20;
-    s.model.caps.face_limit = -80;
-    s.model.caps.set_capacity = 2;
-    s.model.caps.out_group_capacity = 2;
-    ASSERT_EQ(Set_array(s), AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 20, 100));
     script::reset_for_run(s);
   }
 

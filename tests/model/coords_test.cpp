@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include "app/session.h"
 #include "script/evaluator.h"
 
@@ -15,13 +17,7 @@ struct Coords : ::testing::Test {
   Session s{ui, "/tmp"};
 
   void SetUp() override {
-    s.model.caps.ne_capacity = 50;
-    s.model.caps.node_num_max = 150;
-    s.model.caps.data_capacity = 50;
-    s.model.caps.face_limit = -200;
-    s.model.caps.set_capacity = 2;
-    s.model.caps.out_group_capacity = 2;
-    ASSERT_EQ(Set_array(s), AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 50, 150));
   }
   int add_node(int num, double x, double y, double z) {
     ModelStore& m = s.model;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <climits>
 #include <cmath>
 #include <initializer_list>
@@ -19,13 +21,7 @@ namespace {
 class ElementGeometryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    s.model.caps.ne_capacity = 40;
-    s.model.caps.node_num_max = 120;
-    s.model.caps.data_capacity = 40;
-    s.model.caps.face_limit = -160;
-    s.model.caps.set_capacity = 2;
-    s.model.caps.out_group_capacity = 2;
-    ASSERT_EQ(Set_array(s), AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 40, 120));
     script::reset_for_run(s);
   }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include "app/session.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
@@ -16,13 +18,7 @@ struct Queries : ::testing::Test {
   Session s{ui, "/tmp"};
 
   void SetUp() override {
-    s.model.caps.ne_capacity = 50;
-    s.model.caps.node_num_max = 3000;
-    s.model.caps.data_capacity = 50;
-    s.model.caps.face_limit = -200;
-    s.model.caps.set_capacity = 2;
-    s.model.caps.out_group_capacity = 2;
-    ASSERT_EQ(Set_array(s), AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 50, 3000));
   }
   int add_node(int num, double x, double y = 0, double z = 0, bool selected = true) {
     ModelStore& m = s.model;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <array>
 #include <initializer_list>
 
@@ -16,13 +18,7 @@ namespace {
 class TrimmingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    s.model.caps.ne_capacity = 200;
-    s.model.caps.node_num_max = 400;
-    s.model.caps.data_capacity = 200;
-    s.model.caps.face_limit = -800;
-    s.model.caps.set_capacity = 2;
-    s.model.caps.out_group_capacity = 2;
-    ASSERT_EQ(Set_array(s), AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 200, 400));
     script::reset_for_run(s);
   }
 

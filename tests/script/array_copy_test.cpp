@@ -23,14 +23,7 @@ struct WholeArray : ::testing::Test {
   Session s{ui, "/tmp"};
 
   void SetUp() override {
-    auto& k = s.model.caps;
-    k.ne_capacity = 50;
-    k.node_num_max = 150;
-    k.data_capacity = 50;
-    k.face_limit = -200;
-    k.set_capacity = 2;
-    k.out_group_capacity = 2;
-    ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 50, 150));
     reset_for_run(s);
   }
   // A script line as the run hands it over: "a[]=..." reaches the copy
@@ -201,14 +194,7 @@ TEST(WholeArrayRun, AWholeArrayLineInAScript) {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
-  auto& k = s.model.caps;
-  k.ne_capacity = 2500;
-  k.node_num_max = 7500;
-  k.data_capacity = 2500;
-  k.face_limit = -10000;
-  k.set_capacity = 5;
-  k.out_group_capacity = 5;
-  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  ASSERT_TRUE(kv::test::small_store(s, 2500, 7500, 5));
   test::write_all(drive / "m.kva",
                   "配列定義,a,b,c,,3\nloop1,i=1,i=3\nb[i]=i-3\nc[i]=10*i\nloopend\na[] = b[]*2 + c[]\nd[]=1\nend\n");
   std::ostringstream out, err;

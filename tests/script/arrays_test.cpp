@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <string>
 
 #include "app/session.h"
@@ -20,13 +22,7 @@ struct Arrays : ::testing::Test {
   Session s{ui, "/tmp"};
 
   void SetUp() override {
-    s.model.caps.ne_capacity = 50;
-    s.model.caps.node_num_max = 150;
-    s.model.caps.data_capacity = 50;
-    s.model.caps.face_limit = -200;
-    s.model.caps.set_capacity = 2;
-    s.model.caps.out_group_capacity = 2;
-    ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 50, 150));
     reset_for_run(s);
     add_variable(s, 0, "kv_run", 0);
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include "app/session.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
@@ -14,13 +16,7 @@ struct Getters : ::testing::Test {
   Session s{ui, "/tmp"};
 
   void SetUp() override {
-    s.model.caps.ne_capacity = 40;
-    s.model.caps.node_num_max = 120;
-    s.model.caps.data_capacity = 40;
-    s.model.caps.face_limit = -160;
-    s.model.caps.set_capacity = 2;
-    s.model.caps.out_group_capacity = 2;
-    ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 40, 120));
   }
   int add_node(int num, double x, double y = 0, double z = 0, bool selected = false) {
     model::ModelStore& m = s.model;

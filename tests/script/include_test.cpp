@@ -29,13 +29,7 @@ struct Include : ::testing::Test {
 
   Include() {
     s.app.eng_mode = true;
-    s.model.caps.ne_capacity = 2500;
-    s.model.caps.node_num_max = 7500;
-    s.model.caps.data_capacity = 2500;
-    s.model.caps.face_limit = -10000;
-    s.model.caps.set_capacity = 5;
-    s.model.caps.out_group_capacity = 5;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    EXPECT_TRUE(kv::test::small_store(s, 2500, 7500, 5));
     fs::create_directories(drive / "w/m/sub");
   }
   void file(const std::string& rel, const std::string& text) { test::write_all(drive / rel, text); }

@@ -23,13 +23,7 @@ struct MessageNav : ::testing::Test {
 
   MessageNav() {
     s.app.eng_mode = true;
-    s.model.caps.ne_capacity = 2500;
-    s.model.caps.node_num_max = 7500;
-    s.model.caps.data_capacity = 2500;
-    s.model.caps.face_limit = -10000;
-    s.model.caps.set_capacity = 5;
-    s.model.caps.out_group_capacity = 5;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    EXPECT_TRUE(kv::test::small_store(s, 2500, 7500, 5));
     fs::create_directories(drive / "w");
     test::write_all(drive / "w/parts.kva", "pa=1\r\npb=2\r\nend\r\n");
     test::write_all(drive / "w/main.kva", "ma=1\r\nファイル入力,parts\r\nmc=3\r\nend\r\n");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -19,14 +21,7 @@ namespace {
 class ModelValues : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& c = s.model.caps;
-    c.ne_capacity = 40;
-    c.node_num_max = 120;
-    c.data_capacity = 40;
-    c.face_limit = -160;
-    c.set_capacity = 2;
-    c.out_group_capacity = 2;
-    ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 40, 120));
     reset_for_run(s);
     node(1, 0, 0, 0);
     node(2, 2, 0, 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <string>
 #include <vector>
 
@@ -128,13 +130,7 @@ TEST_F(ParametricNamesTest, OrderEntriesAndUPipes) {
 }
 
 TEST_F(ParametricNamesTest, ResultComparisonsWithKeptResults) {
-  s.model.caps.ne_capacity = 10;
-  s.model.caps.node_num_max = 20;
-  s.model.caps.data_capacity = 10;
-  s.model.caps.face_limit = -40;
-  s.model.caps.set_capacity = 1;
-  s.model.caps.out_group_capacity = 1;
-  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  ASSERT_TRUE(kv::test::small_store(s, 10, 20, 1));
   s.app.boiler_loaded = true;
   p(289) = 6.5;  // rounds to 6
   EXPECT_EQ(eval("ifmai_sa_rh_vetch"), 0);

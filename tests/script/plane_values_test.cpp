@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -19,14 +21,7 @@ namespace {
 class PlaneValues : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& c = s.model.caps;
-    c.ne_capacity = 20;
-    c.node_num_max = 50;
-    c.data_capacity = 20;
-    c.face_limit = -80;
-    c.set_capacity = 2;
-    c.out_group_capacity = 2;
-    ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(s, 20, 50));
     reset_for_run(s);
     node(1, 0, 0, 0);
     node(2, 2, 1, 4);

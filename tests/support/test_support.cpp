@@ -1,5 +1,8 @@
 #include "support/test_support.h"
 
+#include "app/session.h"
+#include "model/model_store.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -13,6 +16,17 @@ extern char** environ;
 
 namespace kv::test {
 namespace fs = std::filesystem;
+
+bool small_store(Session& s, int ne, int node_num_max, int sets) {
+  auto& k = s.model.caps;
+  k.ne_capacity = ne;
+  k.node_num_max = node_num_max;
+  k.data_capacity = ne;
+  k.face_limit = -4 * ne;
+  k.set_capacity = sets;
+  k.out_group_capacity = sets;
+  return model::Set_array(s) == model::AllocResult::Ok;
+}
 
 TempDir::TempDir() {
   std::string tmpl = (fs::temp_directory_path() / "kvtest.XXXXXX").string();

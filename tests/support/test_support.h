@@ -5,7 +5,16 @@
 #include <string>
 #include <vector>
 
+namespace kv {
+struct Session;
+}
+
 namespace kv::test {
+
+// Sizes the session's model store small for a test: ne nodes and elements,
+// node numbers below node_num_max, ne result rows, 4 x ne face rows, `sets`
+// sets and output groups. True when the store was allocated.
+bool small_store(Session& s, int ne, int node_num_max, int sets = 2);
 
 // A fresh folder under the system temp folder, removed with its contents at destruction.
 class TempDir {
