@@ -21,6 +21,9 @@ struct OutlineList {
 struct ElementState {
   // Property, material and type numbers given to the elements a script makes.
   std::array<int, 4> cur_attr{0, 1, 1, 1};  // [1..3]
+  // The face-numbering combo is drawn blue once the kind refresh met a wedge,
+  // a 10-node element or a marked element; the widget mirrors it.
+  bool face_label_blue = false;
   OutlineList outline_list;
   // Largest angle in degrees between neighbouring nodes of an R-cover arc
   // (the cover settings' bunc[7]); 75 after the reset of a run.

@@ -6,6 +6,10 @@
 
 #include "app/session.h"
 #include "commands/coord_systems.h"
+#include "commands/element/elem_attr.h"
+#include "commands/element/elem_copy.h"
+#include "commands/element/elem_define.h"
+#include "commands/element/elem_reorder.h"
 #include "commands/face_selection.h"
 #include "commands/node_insert.h"
 #include "commands/node_move.h"
@@ -90,6 +94,14 @@ HandlerFn handler_fn(Handler h) {
     case Handler::Set_Node_SymCopy: return plain<commands::Set_Node_SymCopy>;
     case Handler::Set_Node_SymCopy_s: return plain<commands::Set_Node_SymCopy_s>;
     case Handler::Set_Node_Fill_Rinkaku: return plain<commands::Set_Node_Fill_Rinkaku>;
+    // elements
+    case Handler::Set_Elem: return commands::Set_Elem;
+    case Handler::Set_Elem_Pro: return commands::Set_Elem_Pro;
+    case Handler::set_elem_reorder: return commands::set_elem_reorder;
+    case Handler::Set_elem_order: return commands::Set_elem_order;
+    case Handler::Set_Elem_Copy: return commands::Set_Elem_Copy;
+    case Handler::Set_Elem_Copys: return commands::Set_Elem_Copys;
+    case Handler::Set_Elem_Copy_eshift: return commands::Set_Elem_Copy_eshift;
     default: return nullptr;
   }
 }

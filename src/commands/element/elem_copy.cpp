@@ -1,0 +1,404 @@
+#include "commands/element/elem_copy.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "commands/element/elem_rows.h"
+#include "commands/node_rows.h"
+#include "script/messages.h"
+
+namespace kv::commands {
+
+using model::ModelStore;
+
+namespace {
+
+constexpr int kUnset = -1000000;
+
+std::string str(long long v) { return std::to_string(v); }
+
+// What one copy line does to each source row.
+struct CopyPlan {
+  int inc = 0;
+  std::array<int, 11> order{};      // new slot q takes old slot order[q]
+  std::array<bool, 4> mark{};       // attributes raised per copy, [1..3]
+  int attr_inc = 0;
+};
+
+// Node numbers of row src for copy k: slot + k * inc, 0 for empty slots.
+std::array<long long, 11> copied_nodes(const ModelStore& m, int src, int nc, long long k, int inc) {
+  const auto& r = m.elem_node[static_cast<std::size_t>(src)];
+  std::array<long long, 11> v{};
+  for (int q = 1; q <= nc; ++q) {
+    const int x = r[static_cast<std::size_t>(q)];
+    v[static_cast<std::size_t>(q)] = x > 0 ? x + k * inc : 0;
+  }
+  return v;
+}
+
+// The first copied node of row src (copies 1..copies) without a node row:
+// its number and slot, or number 0 when all exist.
+std::pair<long long, int> missing_node(ModelStore& m, int src, int copies, int inc) {
+  const int nc = copy_node_count(m.elem_node[static_cast<std::size_t>(src)]);
+  for (int k = 1; k <= copies; ++k) {
+    const auto v = copied_nodes(m, src, nc, k, inc);
+    for (int q = 1; q <= nc; ++q)
+      if (v[static_cast<std::size_t>(q)] > 0 && !node_exists(m, v[static_cast<std::size_t>(q)])) return {v[static_cast<std::size_t>(q)], q};
+  }
+  return {0, 0};
+}
+
+// The order names a slot the source does not fill (a variant or reversal
+// meant for quadrilaterals and hexahedra applied to bars or quadrilaterals).
+bool order_fits(const ModelStore& m, int src, const CopyPlan& p) {
+  const int nc = copy_node_count(m.elem_node[static_cast<std::size_t>(src)]);
+  for (int q = 1; q <= nc; ++q)
+    if (p.order[static_cast<std::size_t>(q)] > nc) return false;
+  return true;
+}
+
+void order_error(Session& s, int i, int src) {
+  const int nc = copy_node_count(s.model.elem_node[static_cast<std::size_t>(src)]);
+  script::Write_Message(s, i,
+                        "ERROR Element copy: the node order names a node beyond the " + str(nc) + " nodes of element " + str(src),
+                        "エラー　要素コピーの節点順序が、要素" + str(src) + "の節点数 " + str(nc) + " を超えています");
+}
+
+// Writes copy k of row src into row dst (dst may be src).
+void write_copy(ModelStore& m, int src, int dst, int k, const CopyPlan& p, bool fresh) {
+  const int nc = copy_node_count(m.elem_node[static_cast<std::size_t>(src)]);
+  const auto v = copied_nodes(m, src, nc, k, p.inc);
+  auto& row = m.elem_node[static_cast<std::size_t>(dst)];
+  for (int q = 1; q <= nc; ++q) row[static_cast<std::size_t>(q)] = static_cast<int>(v[static_cast<std::size_t>(p.order[static_cast<std::size_t>(q)])]);
+  if (nc <= 8)
+    for (int q = nc + 1; q <= 10; ++q) row[static_cast<std::size_t>(q)] = 0;
+  if (!fresh) return;
+  auto& a = m.elem_attr[static_cast<std::size_t>(dst)];
+  const auto& sa = m.elem_attr[static_cast<std::size_t>(src)];
+  for (std::size_t c = 1; c <= 3; ++c) {
+    long long x = sa[c];
+    if (p.mark[c]) x = x >= 1 ? x + static_cast<long long>(k) * p.attr_inc : -(std::llabs(x) + static_cast<long long>(k) * p.attr_inc);
+    a[c] = static_cast<int>(std::clamp<long long>(x, INT_MIN + 1, INT_MAX));
+  }
+  m.elem_flag[static_cast<std::size_t>(dst)][2] = false;
+}
+
+// Checks every source row for the order and the copied nodes before anything
+// is written; false after the error.
+template <class MissingMsg>
+bool sources_ok(Session& s, int i, const std::vector<int>& src, int copies, const CopyPlan& p, MissingMsg missing_msg) {
+  for (int r : src)
+    if (!order_fits(s.model, r, p)) {
+      order_error(s, i, r);
+      return false;
+    }
+  for (int r : src) {
+    const auto [n, slot] = missing_node(s.model, r, copies, p.inc);
+    if (n) {
+      missing_msg(n, r, slot);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Copies 1..copies of every source row, appended copy by copy.
+void append_copies(ModelStore& m, const std::vector<int>& src, int copies, const CopyPlan& p) {
+  for (int k = 1; k <= copies; ++k)
+    for (int r : src) write_copy(m, r, ++m.elem_count, k, p, true);
+}
+
+void rewrite(ModelStore& m, const std::vector<int>& src, const CopyPlan& p) {
+  for (int r : src) write_copy(m, r, r, 1, p, false);
+}
+
+// "(o1-o2-o3-o4) (o5-o6-o7-o8" of the node order.
+std::string order_text(const CopyPlan& p) {
+  std::string t = "(";
+  for (int q = 1; q <= 8; ++q) t += str(p.order[static_cast<std::size_t>(q)]) + (q == 4 ? ") (" : q == 8 ? "" : "-");
+  return t;
+}
+
+// The node-order note of the messages, empty for the plain order.
+std::string order_note(const Session& s, const CopyPlan& p, int count, bool english) {
+  const int d = s.dispatch.copy.ecopy_order[0];
+  if (d == 0 && count >= 0) return {};
+  const std::string head = (english ? "　Type=" : "　タイプ=") + str(d) + " " + order_text(p);
+  if (count < 0) return head + (english ? ") Make Reverse" : ") 反転作成");
+  return head + (english ? ") Changing order" : ") 組替作成");
+}
+
+// Items 6 and 7: the attributes raised per copy.
+bool read_attr_change(Session& s, int i, CopyPlan& p) {
+  p.attr_inc = s.script.line_tok[7].empty() ? 0 : item_int(s, i, 7);
+  if (s.script.err_flag) return false;
+  const std::string t6 = item_lower(s, 6);
+  if (p.attr_inc != 0 && t6.size() > 2) {
+    p.mark[1] = t6.find("rea") != std::string::npos;
+    p.mark[2] = t6.find("mat") != std::string::npos;
+    p.mark[3] = t6.find("typ") != std::string::npos;
+  }
+  return true;
+}
+
+CopyPlan plan_of(const Session& s, int inc) {
+  CopyPlan p;
+  p.inc = inc;
+  p.order = s.dispatch.copy.ecopy_order;
+  return p;
+}
+
+int copy_room(const ModelStore& m, int reserve) {
+  return std::min(elem_row_limit(m), m.caps.ne_capacity - reserve) - m.elem_count;
+}
+
+}  // namespace
+
+int Set_Elem_Copy(Session& s, int i, int shift) {
+  ModelStore& m = s.model;
+  // 2. Items 1..5.
+  std::array<int, 6> it{};
+  for (int k = 1; k <= 5; ++k) {
+    if (k == 1 && shift) {
+      it[1] = 1;
+      continue;
+    }
+    it[static_cast<std::size_t>(k)] = item_int(s, i, k);
+    if (s.script.err_flag) {
+      s.app.error_box_shown = true;
+      return i;
+    }
+  }
+  for (int k = 1; k <= 5; ++k)
+    if (it[static_cast<std::size_t>(k)] == kUnset) return i;
+  int N = it[1];
+  const int inc = it[2], a = it[3], b = it[4];
+  CopyPlan p = plan_of(s, inc);
+  if (!read_attr_change(s, i, p)) return i;
+  // 4., 5.
+  if (inc == 0 && N == -2) N = -1;
+  if (inc == 0 && N > 0) N = 1;
+  if (!shift && s.dispatch.copy.ecopy_order[0] == 0 && N == 1 && inc != 0) {
+    script::Write_Message(s, i, "Skip Processing Element copy",
+                          "要素コピー数=1　要素コピーを行いません。　節点番号増分のみ実施する場合　①-nshift　を指定");
+    return i;
+  }
+  const int copies = std::abs(N) - 1;
+  const std::string note = order_note(s, p, N, false);
+  const std::string sN = str(N), sinc = str(inc);
+
+  if (a == 0) {
+    script::Write_Message(s, i, "ERROR 3rd item is wrong Omit Processing Element copy", "エラー　3番目が０です");
+    return i;
+  }
+  if (a > 0 && b <= 0) {
+    script::Write_Message(s, i, "ERROR  3rd and 4th Item must be gerater than 1 otherwise minus to 3rd item ",
+                          "エラー、指定が誤りです。3番目4番目は共に１以上の整数　又は　3番目を負に設定願います");
+    return i;
+  }
+  const int start = elem_rows_in_use(m);
+  auto too_big = [&] { script::Write_Message(s, i, "ERROR too big Value.  Exceed Number od total elements " + str(start)); };
+  std::vector<int> src;
+
+  // Last M elements.
+  if (a < 0) {
+    const long long M = -static_cast<long long>(a);
+    if (M > start) {
+      too_big();
+      return i;
+    }
+    for (int r = start - static_cast<int>(M) + 1; r <= start; ++r) src.push_back(r);
+    const char* miss = copies >= 1 ? "ERROR ERROR NODE " : "ERROR NODE ";
+    if (!sources_ok(s, i, src, std::max(copies, 1), p, [&](long long n, int, int) { script::Write_Message(s, i, miss + str(n) + " is not defined"); }))
+      return i;
+    if (copies < 1) {
+      if (N != 0) rewrite(m, src, p);
+    } else {
+      if (static_cast<long long>(copies) * M > copy_room(m, 10)) {
+        script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity));
+        return i;
+      }
+      append_copies(m, src, copies, p);
+    }
+    const std::string sM = str(M);
+    script::Write_Message(s, i,
+                          "element copy " + sN + " last " + sM + " (" + str(m.elem_count - M + 1) + " to " + str(m.elem_count) + ")has copyed ",
+                          "要素コピー コピー数=" + sN + " 最後に作成された" + sM + "個 (" + str(start - M + 1) + "～" + str(start) +
+                              ")　をコピー元とします。処理後要素数=" + str(m.elem_count) + note + "　増分値=" + sinc);
+    return i;
+  }
+
+  // A range a..b (ascending; equal ends count as ascending) or b..a downwards.
+  const bool down = a > b && it[5] == -1;
+  if (a > b && !down) return i;
+  if (down && copies < 1) return i;
+  const int lo = down ? b : a;
+  if (lo > start) {
+    too_big();
+    return i;
+  }
+  const int hi = std::min(down ? a : b, start);  // the rows that exist when the line starts
+  if (down)
+    for (int r = hi; r >= lo; --r) src.push_back(r);
+  else
+    for (int r = lo; r <= hi; ++r) src.push_back(r);
+  const int first = down ? hi : lo, last = down ? lo : hi;
+  if (!sources_ok(s, i, src, std::max(copies, 1), p, [&](long long n, int, int) {
+        script::Write_Message(s, i, "ERROR ERROR NODE " + str(n) + " is not defined", "エラー、節点番号 " + str(n) + " が定義されていません");
+      }))
+    return i;
+  const std::string sa = str(first), sb = str(last);
+  if (copies < 1) {
+    if (N == 0) return i;
+    rewrite(m, src, p);
+    if (N == -1)
+      script::Write_Message(s, i, "Element has been copyed revercebly " + sa + " to " + sb,
+                            "要素を反転コピーしました。(-1)" + sa + "～" + sb + note + "　増分値=" + sinc);
+    else
+      script::Write_Message(s, i, "Element has been copied " + sa + " to " + sb,
+                            "要素をコピーしました。(節点値シフト)" + sa + "～" + sb + note + "　増分値=" + sinc);
+    return i;
+  }
+  if (static_cast<long long>(copies) * static_cast<long long>(src.size()) > copy_room(m, 1)) {
+    script::Write_Message(s, i, "ERROR Number of element exceed " + str(m.caps.ne_capacity),
+                          "エラー、要素数が" + str(m.caps.ne_capacity) + "を超えてます。");
+    return i;
+  }
+  append_copies(m, src, copies, p);
+  if (N > 1) {
+    script::Write_Message(s, i,
+                          (down ? "Elements has copied。　Original element number= " + sa + " downto " : "Elements has copied。　originalelement number= " + sa + " to ") +
+                              sb + "　node add=" + sinc,
+                          "要素コピーしました。　コピー数＝" + str(std::abs(N)) + "　　要素番号=" + sa + "～" + sb + "　増分値=" + sinc);
+  } else if (N == -2) {
+    script::Write_Message(s, i, "Element has been copied revercebly " + sa + " to " + sb, "要素を反転コピーしました。" + sa + "～" + sb + note);
+  } else {
+    std::string list;
+    for (int k = 1; k <= 5; ++k) list += ", " + str(it[static_cast<std::size_t>(k)]);
+    script::Write_Message(s, i, list);
+  }
+  return i;
+}
+
+int Set_Elem_Copys(Session& s, int i, int shift) {
+  ModelStore& m = s.model;
+  int N = 1;
+  if (!shift) {
+    N = item_int(s, i, 1);
+    if (s.script.err_flag) return i;
+  }
+  const int inc = item_int(s, i, 2);
+  if (s.script.err_flag) return i;
+  CopyPlan p = plan_of(s, inc);
+  if (!read_attr_change(s, i, p)) return i;
+  if (inc == 0 && N == -2) N = -1;
+  if (inc == 0 && N > 0) N = 1;
+  if (!shift && s.dispatch.copy.ecopy_order[0] == 0) {
+    if (N >= 1 && inc == 0) {
+      script::Write_Message(s, i, "Skip Processing Element copy", "増分値が０のため、要素コピー処理を行いません。");
+      return i;
+    }
+    if (N == 1) {
+      script::Write_Message(s, i, "Skip Processing Element copy",
+                            "要素コピー数=1　要素コピーを行いません。　節点番号増分のみ実施する場合　１番目に　nshift　を指定");
+      return i;
+    }
+  }
+  if (item_lower(s, 3) == "salln") {
+    script::Write_Message(s, i, "ERROR Please set Sall", "エラー　要素を選択の上　sallを、指定願います");
+    return i;
+  }
+  const int allow_none = item_int(s, i, 5);
+  if (s.script.err_flag) return i;
+  const int start = elem_rows_in_use(m);
+  std::vector<int> src;
+  for (int r = 1; r <= start; ++r)
+    if (m.elem_flag[static_cast<std::size_t>(r)][2]) src.push_back(r);
+  const int copies = std::abs(N) - 1;
+  if (!sources_ok(s, i, src, std::max(copies, 1), p, [&](long long n, int row, int slot) {
+        script::Write_Message(s, i, "ERROR ERROR NODE " + str(n) + " is not defined",
+                              "エラー、節点番号 " + str(n) + " が定義されていません 【sall】 要素番号=" + str(row) + "  " + str(slot));
+      }))
+    return i;
+  const std::string cnt = str(static_cast<long long>(src.size())), sN = str(N), sinc = str(inc);
+  const std::string note_en = order_note(s, p, N, true), note_ja = order_note(s, p, N, false);
+  if (copies < 1) {
+    if (N == 0) return i;
+    rewrite(m, src, p);
+    script::Write_Message(s, i,
+                          std::string(N < 1 ? "Elements has Reverse Copied.      Nubmer of copy original=" : "Elements has Copied.         Nubmer of copy original=") +
+                              cnt + "  Copy= " + sN + " ADD=" + sinc + note_en,
+                          std::string(N < 1 ? "要素反転コピー　コピー元要素数＝" : "要素コピー　コピー元要素数＝") + cnt + "  コピー数= " + sN +
+                              "  増分値= " + sinc + note_ja);
+  } else {
+    if (static_cast<long long>(copies) * static_cast<long long>(src.size()) > copy_room(m, 10)) {
+      script::Write_Message(s, i, "Error. Too many elements. Exceed limitation.", "エラー、要素数が" + str(m.caps.ne_capacity) + "を超えてます。");
+      return i;
+    }
+    append_copies(m, src, copies, p);
+    const std::string tail_en = note_en + "　Number of element=" + str(m.elem_count);
+    const std::string tail_ja = note_ja + "　処理後の要素数=" + str(m.elem_count);
+    script::Write_Message(s, i,
+                          std::string(N < 2 ? "Elements has Reverse Copied.         Nubmer of copy original=" : "Elements has Copied.         Nubmer of copy original=") +
+                              cnt + "  Copy= " + sN + " ADD=" + sinc + tail_en,
+                          std::string(N < 2 ? "要素反転コピー　コピー元要素数＝" : "要素コピー　コピー元要素数＝") + cnt + "  コピー数= " + sN +
+                              "  増分値= " + sinc + tail_ja);
+  }
+  if (src.empty() && allow_none != -1)
+    script::Write_Message(s, i, "ERROR No Element selected. If 3rd input is 1 then skip element copy process.",
+                          "エラー　選択要素数ゼロ。　要素選択願います。　⑤を-1とすると、選択要素ゼロで、処理を飛ばします。");
+  return i;
+}
+
+int Set_Elem_Copy_eshift(Session& s, int i, int) {
+  ModelStore& m = s.model;
+  const int d = item_int(s, i, 2);
+  if (s.script.err_flag) return i;
+  if (d == 0) {
+    script::Write_Message(s, i, "Error.0 not acceptable.");
+    return i;
+  }
+  const int count = elem_rows_in_use(m);
+  for (int e = 1; e <= count; ++e) m.elem_attr[static_cast<std::size_t>(e)][4] = e;
+  auto raise = [&](int e) {
+    int& n = m.elem_attr[static_cast<std::size_t>(e)][4];
+    n = static_cast<int>(std::clamp<long long>(static_cast<long long>(n) + d, INT_MIN + 1, INT_MAX));
+  };
+  const std::string sd = str(d);
+  if (item_lower(s, 3) == "sall") {
+    for (int e = 1; e <= count; ++e)
+      if (m.elem_flag[static_cast<std::size_t>(e)][2]) raise(e);
+    script::Write_Message(s, i, "Element number has added.  " + sd, "要素番号を" + sd + "ＵＰさせました");
+    return i;
+  }
+  const int f = item_int(s, i, 3);
+  if (s.script.err_flag) return i;
+  const int g = item_int(s, i, 4);
+  if (s.script.err_flag) return i;
+  if (f == 0) {
+    script::Write_Message(s, i, "Error.0 not acceptable.");
+    return i;
+  }
+  if (f > 0 && g < f) {
+    script::Write_Message(s, i, "エラー、3番目,4番目の設定値が不適切です。");
+    return i;
+  }
+  // Both forms stop at the existing rows.
+  if (f < 0) {
+    const int M = static_cast<int>(std::min<long long>(-static_cast<long long>(f), count));
+    for (int e = count - M + 1; e <= count; ++e) raise(e);
+    script::Write_Message(s, i, "Element number has added. " + sd, "最後に生成された要素から順に、　要素番号を" + sd + "ＵＰさせました  変換個数＝" + str(M));
+    return i;
+  }
+  for (int e = f; e <= std::min(g, count); ++e) raise(e);
+  script::Write_Message(s, i, "Element number " + str(f) + " to " + str(g) + "   has Up " + sd,
+                        "要素番号" + str(f) + "～" + str(g) + " を" + sd + "ＵＰさせました");
+  return i;
+}
+
+}  // namespace kv::commands

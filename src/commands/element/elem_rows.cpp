@@ -1,0 +1,65 @@
+#include "commands/element/elem_rows.h"
+
+#include <algorithm>
+
+#include "app/session.h"
+#include "commands/node_rows.h"
+#include "script/messages.h"
+
+namespace kv::commands {
+
+using model::ModelStore;
+using model::TElemNodeRow;
+
+int node_elem_output_count(const Session&) { return 0; }
+
+bool elem_output_guard(Session& s, int i) {
+  const int outs = node_elem_output_count(s);
+  if (outs < 1 || s.script.macrok6) return true;
+  script::Write_Message(s, i, "ERROR ERROR Elements construction must be done before output Nodes and elements ",
+                        "エラー 要素作成編集は、節点・要素　出力処理前に実施願います。 　出力数=" + std::to_string(outs));
+  return false;
+}
+
+int copy_node_count(const TElemNodeRow& r) {
+  if (r[3] < 1 || r[4] < 1) return 2;
+  if (r[5] < 1 || r[8] < 1) return 4;
+  if (r[9] < 1 || r[10] < 1) return 8;
+  return 10;
+}
+
+bool node_exists(ModelStore& m, long long n) { return find_node_row(m, n) != 0; }
+
+int elem_rows_in_use(const ModelStore& m) {
+  const long long cap = static_cast<long long>(std::min(m.elem_node.size(), m.elem_attr.size())) - 1;
+  return static_cast<int>(std::clamp<long long>(m.elem_count, 0, std::max(0LL, cap)));
+}
+
+std::string carry_element_sets(Session& s, const std::vector<int>& new_row) {
+  ModelStore& m = s.model;
+  const int count = static_cast<int>(new_row.size()) - 1;
+  const std::size_t sets = m.set_member.cols();
+  if (m.set_count < 1 || count < 1 || m.set_member.rows() <= static_cast<std::size_t>(count)) return {};
+  std::string names;
+  std::vector<char> member(static_cast<std::size_t>(count) + 1);
+  for (int j = 1; j <= m.set_count && static_cast<std::size_t>(j) < sets; ++j) {
+    if (static_cast<std::size_t>(j) >= m.set_kind.size() || m.set_kind[static_cast<std::size_t>(j)] != 2) continue;
+    bool moved = false;
+    for (int r = 1; r <= count; ++r) {
+      const bool in = m.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(j));
+      member[static_cast<std::size_t>(r)] = in;
+      if (in && new_row[static_cast<std::size_t>(r)] != r) moved = true;
+    }
+    if (!moved) continue;
+    for (int r = 1; r <= count; ++r) m.set_member.set(static_cast<std::size_t>(r), static_cast<std::size_t>(j), false);
+    for (int r = 1; r <= count; ++r)
+      if (member[static_cast<std::size_t>(r)])
+        m.set_member.set(static_cast<std::size_t>(new_row[static_cast<std::size_t>(r)]), static_cast<std::size_t>(j), true);
+    const std::string& name = static_cast<std::size_t>(j) < m.set_name.size() ? m.set_name[static_cast<std::size_t>(j)] : std::string();
+    names += (names.empty() ? "" : " ") + name;
+  }
+  if (names.empty()) return {};
+  return s.app.eng_mode ? " Element set " + names + " has changed." : " 要素セット" + names + "は変換されました.";
+}
+
+}  // namespace kv::commands
