@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "support/script_run.h"
@@ -103,6 +104,17 @@ TEST_F(ElemRun, WithoutShiftElementsAreNumberedByRow) {
   EXPECT_EQ(run(two_squares() + "要素,1,2,3,4\n要素,11,12,13,14\nend\n"), 0) << err.str();
   EXPECT_EQ(s.model.elem_attr[1][4], 1);
   EXPECT_EQ(s.model.elem_attr[2][4], 2);
+}
+
+TEST_F(ElemRun, ExampleScriptsRunClean) {
+  const std::filesystem::path examples = std::filesystem::path(KV_TEST_DATA).parent_path().parent_path() / "examples";
+  EXPECT_EQ(run(kv::test::read_all(examples / "hexa_box.kva")), 0) << err.str() << out.str();
+  EXPECT_EQ(s.model.elem_count, 24);
+  EXPECT_EQ(attr_of(24)[2], 2);
+  EXPECT_EQ(run(kv::test::read_all(examples / "shell_plate.kva")), 0) << err.str();
+  EXPECT_EQ(s.model.elem_count, 26);
+  EXPECT_EQ(attr_of(1)[1], 2);
+  EXPECT_EQ(attr_of(26)[1], 1);
 }
 
 }  // namespace
