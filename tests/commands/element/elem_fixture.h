@@ -13,6 +13,7 @@
 #include "script/dispatch.h"
 #include "script/run_start.h"
 #include "script/tokenizer.h"
+#include "support/test_support.h"
 
 namespace kv::commands::test {
 
@@ -21,14 +22,8 @@ struct ElemFixture : ::testing::Test {
   Session s{ui, "/tmp"};
 
   ElemFixture() {
-    auto& k = s.model.caps;
-    k.ne_capacity = 1200;  // the dispatcher refuses lines within 100 of it
-    k.node_num_max = 3000;
-    k.data_capacity = 1200;
-    k.face_limit = -4800;
-    k.set_capacity = 3;
-    k.out_group_capacity = 3;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    // Lines within 100 of the capacity are refused by the dispatcher.
+    EXPECT_TRUE(kv::test::small_store(s, 1200, 3000, 3));
     script::Trace_Shokica(s, true);
     s.app.eng_mode = true;
   }
