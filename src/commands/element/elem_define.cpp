@@ -19,7 +19,7 @@ using model::ModelStore;
 
 namespace {
 
-// The face-numbering panel after making or finding solids: in the two sibling
+// The face-numbering panel after the kind refresh: in the two sibling
 // editions only while a script window shows.
 bool face_panel_allowed(const Session& s) {
   return s.app.edition == Edition::Main || s.script.script_window_shown || s.app.info_window_shown;
@@ -76,7 +76,8 @@ int Set_Elem(Session& s, int i, int) {
   // 6.
   for (int k = n + 1; k <= m.node_slots && k <= 10; ++k) row[static_cast<std::size_t>(k)] = 0;
   // 7.
-  if (n == 8 && face_panel_allowed(s)) s.app.face_p_shown = true;
+  if (n == 8 && (s.app.edition != Edition::RNVetch || s.script.script_window_shown || s.app.info_window_shown))
+    s.app.face_p_shown = true;
   // 8.
   if (missing)
     script::Write_Message(s, i, "ERROR　 Element number= " + es + " Node Does not Exist", "エラー 要素番号＝" + es + "　節点が存在しません");
