@@ -37,7 +37,7 @@ void set_entry(std::vector<std::string>& list, int index, std::string_view text)
 // Every node and element that exists now was made before the included file;
 // rows freed since an earlier include lose a stale mark.
 void mark_made_before(model::ModelStore& m, IncludeFrame& f) {
-  auto mark = [](std::vector<model::TFlagRow>& flags, int count, int& high) {
+  auto mark = [](model::Rows<model::TFlagRow>& flags, int count, int& high) {
     const int last = static_cast<int>(flags.size()) - 1;
     const int n = std::clamp(count, 0, std::max(last, 0));
     for (int r = 1; r <= n; ++r) flags[static_cast<std::size_t>(r)][4] = true;

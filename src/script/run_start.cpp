@@ -25,9 +25,6 @@
 namespace kv::script {
 using model::ModelStore;
 using model::Capacities;
-using model::TNodeRow;
-using model::TNodeVecRow;
-using model::TElemNodeRow;
 using model::TElemAttrRow;
 
 namespace {
@@ -114,21 +111,30 @@ void Trace_Shokica(Session& s, bool set_time) {
     const bool keep_results = s.app.keep_results;
     platform::PumpThrottle pump;
 
-    std::fill(m.node_index.begin() + 1, m.node_index.begin() + 1 + node_bound, 0);
+    m.node_index.zero(1, static_cast<std::size_t>(node_bound));
     m.node_index_hw = 0;
+    // Rows whose start value is zero read as zero from row 1 up: the pages a
+    // run wrote go back to the kernel, so this costs what the run used, and
+    // rows above the bound that a run wrote are cleared too.
+    const std::size_t all = static_cast<std::size_t>(-1);
+    m.node_xyz.zero(1, all);
+    m.node_num.zero(1, all);
+    m.set_member.clear_rows(1, all);
+    if (!keep_results) m.node_vec.zero(1, all);
+    m.elem_node.zero(1, all);
+    // Rows with start values of their own, or columns that stay, are set row by
+    // row up to the bound; only rows not at their start value are written.
     for (long long r = 1; r <= row_bound; ++r) {
       auto R = static_cast<std::size_t>(r);
-      m.node_xyz[R] = TNodeRow{};
-      m.node_num[R] = 0;
-      for (std::size_t c = 0; c < m.set_member.cols(); ++c) m.set_member.set(R, c, false);
-      m.node_flag[R][1] = true;
-      m.node_flag[R][2] = false;
-      m.node_flag[R][4] = false;
-      if (!keep_results) m.node_vec[R] = TNodeVecRow{};
-      m.elem_node[R] = TElemNodeRow{};
-      m.elem_attr[R] = TElemAttrRow{1, 1, 1, 1, 1};
-      m.elem_flag[R][2] = false;
-      m.elem_flag[R][4] = false;
+      model::TFlagRow& nf = m.node_flag[R];
+      if (!nf[1] || nf[2] || nf[4]) {
+        nf[1] = true;
+        nf[2] = nf[4] = false;
+      }
+      TElemAttrRow& ea = m.elem_attr[R];
+      if (ea != TElemAttrRow{1, 1, 1, 1, 1}) ea = TElemAttrRow{1, 1, 1, 1, 1};
+      model::TFlagRow& ef = m.elem_flag[R];
+      if (ef[2] || ef[4]) ef[2] = ef[4] = false;
       if ((r & 0xffff) == 0 && pump.due()) s.ui.pump();
     }
     if (!keep_results && m.res_layer.rows() > 1) {

@@ -89,6 +89,41 @@ TEST_F(Run, ResetLeavesTheStartState) {
   EXPECT_EQ(s.script.msg_no, -1);
 }
 
+// The store at its default capacity: a run writes ten nodes, the reset clears
+// exactly what the run wrote and the rows above it stay zero.
+TEST_F(Run, ResetAtTheDefaultCapacityClearsTheRowsARunWrote) {
+  s.model.caps = {};
+  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  ASSERT_EQ(run("node,1001,1,2,3,1010,10,2,3,1\nend\n"), 0) << err.str();
+  const model::ModelStore& m = s.model;
+  ASSERT_EQ(m.node_count, 10);
+  EXPECT_EQ(m.node_index[1010], 10);
+  EXPECT_EQ(m.node_xyz[10][1], 10);
+  Trace_Shokica(s, true);
+  EXPECT_EQ(m.node_count, 0);
+  auto row_zero = [&](std::size_t r) {
+    return m.node_xyz[r] == model::TNodeRow{} && m.node_num[r] == 0 && m.elem_node[r] == model::TElemNodeRow{} &&
+           m.node_vec[r] == model::TNodeVecRow{};
+  };
+  for (std::size_t r = 1; r <= 10; ++r) EXPECT_TRUE(row_zero(r)) << r;
+  for (std::size_t n = 1001; n <= 1010; ++n) EXPECT_EQ(m.node_index[n], 0) << n;
+  for (std::size_t r : {11u, 5000u, 999999u, 1000000u}) EXPECT_TRUE(row_zero(r)) << r;
+  for (std::size_t n : {1u, 1011u, 2999999u, 3000000u}) EXPECT_EQ(m.node_index[n], 0) << n;
+  // Rows up to the bound take their start values.
+  EXPECT_TRUE(m.node_flag[10][1]);
+  EXPECT_TRUE(m.node_flag[200000][1]);
+  EXPECT_EQ(m.elem_attr[200000], (model::TElemAttrRow{1, 1, 1, 1, 1}));
+}
+
+TEST_F(Run, AStoreTheMachineCannotGiveEndsTheBatchWithItsMessage) {
+  s.model.release();
+  s.model.caps = {};
+  s.model.caps.out_group_capacity = 2147483647;
+  EXPECT_EQ(run("end\n"), 2);
+  EXPECT_EQ(err.str(), "kestrovan: the model store could not be allocated for the capacities in force\n");
+  EXPECT_FALSE(s.model.allocated);
+}
+
 TEST_F(Run, ResetTouchesOnlyItsOwnItems) {
   s.model.csys = {11, 5, 6, 7, -10, 0, 0};
   s.sel.sel_mode = 2;
