@@ -282,7 +282,13 @@ void set_path(Session& s, int i) {
 
   std::string folder, written = item1;
   if (item3.size() >= 3 && starts_with_ignoring_case(item3.substr(item3.size() - 3), "exe")) {
-    folder = soutai_to_zettai(s, i, platform::from_native_path(s.app.program_file), item1);
+    const auto program = platform::from_native_path(s.app.program_file);
+    if (!program) {
+      Write_Message(s, i, "ERROR. The program's path " + platform::utf8_to_cp932_lossy(s.app.program_file.string()) +
+                              " has no CP932 form; " + item1 + " cannot be taken from it.");
+      return;
+    }
+    folder = soutai_to_zettai(s, i, *program, item1);
     written += " " + item3;
   } else {
     folder = soutai_to_zettai(s, i, st.script_slot[1], item1);

@@ -85,6 +85,24 @@ TEST_F(Include, RelativeAndAbsoluteNames) {
   EXPECT_EQ(s.script.Vname[4], "C:\\w\\p2.kva");
 }
 
+TEST_F(Include, NamesFromTheDriveRootAndRefusedNames) {
+  fs::create_directory(drive / "sub");
+  file("sub/x.kva", "x=1\r\nend\r\n");
+  ASSERT_EQ(run("ファイル入力,\\sub\\x\r\nend\r\n"), 0) << last();  // the root of the current drive
+  EXPECT_EQ(var("x"), 1);
+  EXPECT_EQ(s.script.Vname[2], "\\sub\\x.kva");
+
+  // Files that exist, named with a NUL (which would cut the name short) or an escape byte.
+  file("w/m/sub/data", "y=1\r\nend\r\n");
+  file("w/m/sub/p\x1B.kva", "y=1\r\nend\r\n");
+  for (const std::string& name : {std::string("C:\\w\\m\\.\\sub\\data\0", 18), std::string("C:\\w\\m\\sub\\p\x1B"),
+                                 std::string("\\\\server\\share\\x")}) {
+    EXPECT_EQ(run("y=0\r\nファイル入力," + name + "\r\nend\r\n"), 1) << name;
+    EXPECT_EQ(var("y"), 0) << name;
+    EXPECT_TRUE(listed("Error.  File " + name + ".kva does not exist.")) << name << ": " << last();
+  }
+}
+
 TEST_F(Include, ConditionsAndElseFiles) {
   file("w/m/f1.kva", "x=1\r\nend\r\n");
   file("w/m/f2.kva", "x=2\r\nend\r\n");

@@ -85,7 +85,7 @@ TEST_F(ScriptPaths, LinuxPathsResolveTheSameWay) {
   EXPECT_EQ(messages(), std::vector<std::string>{"エラー　階層 5 が深過ぎます。 3以下に設定願います。../../../../x"});
   // A real folder written with forward slashes.
   reset_for_run(s);
-  const std::string m = platform::from_native_path(drive / "w/m/main.kva");
+  const std::string m = platform::from_native_path(drive / "w/m/main.kva").value();
   EXPECT_EQ(soutai_to_zettai(s, 1, m, "../sub"), platform::from_native_path(drive / "w/sub"));
   EXPECT_FALSE(s.script.err_flag);
 }
