@@ -42,16 +42,19 @@ bool ieq(const std::string& a, const char* b) {
 
 // A path argument as CP932, absolute (relative ones are taken from cwd).
 bool path_arg(const std::string& utf8, const fs::path& cwd, std::string& out, std::string& error) {
-  platform::Conversion c = platform::utf8_to_cp932(utf8);
-  if (!c.ok) {
-    error = "cannot use the path " + utf8 + ": it is not valid text";
+  std::optional<std::string> cp932 = platform::from_native_path(utf8);
+  if (!cp932) {
+    error = "cannot use the path " + utf8 + ": its name has no CP932 form";
     return false;
   }
-  out = std::move(c.text);
+  out = std::move(*cp932);
   if (!platform::is_absolute_path(out)) {
     // A substitute for a name CP932 cannot hold could name another folder.
-    std::optional<std::string> base;
-    if (cwd.is_absolute()) base = platform::from_native_path(cwd);
+    if (!cwd.is_absolute()) {
+      error = "the current folder is not known; give the full path of " + utf8;
+      return false;
+    }
+    std::optional<std::string> base = platform::from_native_path(cwd);
     if (!base) {
       error = "cannot use the current folder " + cwd.string() + " for " + utf8 + ": its name has no CP932 form";
       return false;

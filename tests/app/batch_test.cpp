@@ -43,6 +43,29 @@ TEST(BatchArgs, ScriptPathsAndTheKvaExtension) {
   }
 }
 
+TEST(BatchArgs, NamesWithoutACp932FormAreRefusedNotSubstituted) {
+  const char* cafe = "/w/caf\xC3\xA9";  // café in UTF-8: CP932 has no é
+  struct {
+    std::string arg, cwd;
+    bool ok;
+  } cases[] = {
+      {std::string(cafe) + "/m.kva", "/w", false},
+      {"m.kva", cafe, false},
+      {"m.kva", "/w/x\xFF", false},
+      {"/w/\xE3\x80\x9C.kva", "/w", false},  // U+301C would come back as U+FF5E: another file
+      {"/w/m.kva", cafe, true},  // the current folder is not needed
+      {"m.kva", "", false},      // no current folder known
+  };
+  for (const auto& c : cases) {
+    BatchArgs a;
+    std::string err;
+    EXPECT_EQ(parse_batch_args({c.arg}, c.cwd, a, err), c.ok) << c.arg << " in " << c.cwd;
+    if (!c.ok) {
+      EXPECT_NE(err.find(c.cwd.empty() || c.arg[0] == '/' ? c.arg : c.cwd), std::string::npos) << err;
+    }
+  }
+}
+
 TEST(BatchArgs, SlotNumbers) {
   struct {
     const char* arg;
