@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "commands/element_state.h"
-#include "commands/node_state.h"
-#include "commands/selection_state.h"
+#include "commands/element/element_state.h"
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
 #include "platform/ui_host.h"
-#include "script/dispatch_state.h"
+#include "run/dispatch_state.h"
 #include "script/script_state.h"
 
 namespace kv {

@@ -17,7 +17,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/names.h"
-#include "script/node_coord_vars.h"
+#include "commands/node/node_coord_vars.h"
 #include "script/pending_services.h"
 #include "script/version.h"
 
