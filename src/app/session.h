@@ -156,9 +156,8 @@ struct AppState {
 };
 
 struct Session {
-  Session(platform::UiHost& ui_host, std::filesystem::path drive_root) : ui(ui_host) {
-    app.drive_root = std::move(drive_root);
-  }
+  // Registers every subsystem's command handlers (app/assemble).
+  Session(platform::UiHost& ui_host, std::filesystem::path drive_root);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 

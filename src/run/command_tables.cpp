@@ -5,117 +5,13 @@
 #include <cstdlib>
 
 #include "app/session.h"
-#include "commands/node/coord_systems.h"
-#include "commands/selection/face_selection.h"
-#include "commands/node/node_insert.h"
-#include "commands/node/node_move.h"
-#include "commands/node/node_smoothing.h"
-#include "commands/node/node_define.h"
-#include "commands/node/node_copy.h"
-#include "commands/node/node_copy_selected.h"
-#include "commands/node/node_fill.h"
-#include "commands/node/node_grading.h"
-#include "commands/node/node_array_copy.h"
-#include "commands/node/node_outline_fill.h"
-#include "commands/node/node_shift.h"
-#include "commands/node/node_symmetric.h"
-#include "model/numbers.h"
-#include "model/faces.h"
-#include "script/arrays.h"
-#include "script/draw_command.h"
-#include "run/memo_markers.h"
-#include "run/prepost_link.h"
-#include "run/script_paths.h"
 #include "script/literals.h"
 #include "script/messages.h"
-#include "script/param_file.h"
-#include "script/parameters.h"
 #include "script/string_items.h"
 #include "run/sub_keyword_routing.h"
-#include "script/variables.h"
 #include "script/version.h"
 
 namespace kv::script {
-
-// ---------------------------------------------------------------------------
-// Handlers
-
-namespace {
-
-using HandlerFn = int (*)(Session& s, int i, int arg);
-
-template <void (*F)(Session&, int)>
-int plain(Session& s, int i, int) {
-  F(s, i);
-  return i;
-}
-
-// The handlers that exist; nullptr for the rest, which report themselves as
-// not available. A command's own module adds its case here when it lands.
-HandlerFn handler_fn(Handler h) {
-  switch (h) {
-    case Handler::Set_hensuu: return plain<Set_hensuu>;
-    case Handler::Set_jyousuu: return plain<Set_jyousuu>;
-    case Handler::Set_Combob: return [](Session& s, int i, int group) { Set_Combob(s, i, group); return i; };
-    case Handler::Set_Tikan: return plain<Set_Tikan>;
-    case Handler::Define_param: return plain<Define_param>;
-    case Handler::Set_Hairetu_define: return plain<Set_Hairetu_define>;
-    case Handler::Set_Hairetu: return plain<Set_Hairetu>;
-    case Handler::Set_Hairetu_narabi: return plain<Set_Hairetu_narabi>;
-    case Handler::Set_version: return plain<Set_version>;
-    case Handler::torikomi: return plain<torikomi>;
-    case Handler::Set_Byouga: return plain<Set_Byouga>;
-    case Handler::set_path: return plain<set_path>;
-    case Handler::set_mejirusi: return plain<set_mejirusi>;
-    case Handler::set_Item_f18: return plain<set_Item_f18>;
-    case Handler::elem_copy_hexa_bar: return plain<model::elem_copy_hexa_bar>;
-    case Handler::Set_Tuujyou: return plain<commands::Set_Tuujyou>;
-    case Handler::Set_kyuu: return plain<commands::Set_kyuu>;
-    case Handler::Set_Entou: return plain<commands::Set_Entou>;
-    case Handler::Set_Entou_2: return plain<commands::Set_Entou_2>;
-    case Handler::Set_Hokan_Z: return plain<commands::Set_Hokan_Z>;
-    case Handler::Define_short: return plain<commands::Define_short>;
-    case Handler::Set_setten: return plain<commands::Set_setten>;
-    case Handler::Set_Node_copy_nshift_s: return plain<commands::Set_Node_copy_nshift_s>;
-    case Handler::set_node_movem: return [](Session& s, int i, int) { return commands::set_node_movem(s, i); };
-    case Handler::set_nsel_add: return plain<commands::set_nsel_add>;
-    case Handler::set_poason: return plain<commands::set_poason>;
-    case Handler::Set_esel_face: return plain<commands::Set_esel_face>;
-    case Handler::Set_Node_Copy: return plain<commands::Set_Node_Copy>;
-    case Handler::Set_Node_Copy_s: return plain<commands::Set_Node_Copy_s>;
-    case Handler::Set_Node_Fill: return plain<commands::Set_Node_Fill>;
-    case Handler::set_hasami: return plain<commands::set_hasami>;
-    case Handler::Set_Node_copy_h: return [](Session& s, int i, int form) { commands::Set_Node_copy_h(s, i, form); return i; };
-    case Handler::Set_Node_copy_sh: return [](Session& s, int i, int form) { commands::Set_Node_copy_sh(s, i, form); return i; };
-    case Handler::Set_Node_SymCopy: return plain<commands::Set_Node_SymCopy>;
-    case Handler::Set_Node_SymCopy_s: return plain<commands::Set_Node_SymCopy_s>;
-    case Handler::Set_Node_Fill_Rinkaku: return plain<commands::Set_Node_Fill_Rinkaku>;
-    default: return nullptr;
-  }
-}
-
-constexpr std::string_view kHandlerNames[] = {
-#define KV_HANDLER_NAME(name) #name,
-    KV_COMMAND_HANDLERS(KV_HANDLER_NAME)
-#undef KV_HANDLER_NAME
-        "None"};
-
-}  // namespace
-
-std::string_view handler_name(Handler h) { return kHandlerNames[static_cast<std::size_t>(h)]; }
-
-bool handler_available(Handler h) { return h == Handler::None || handler_fn(h) != nullptr; }
-
-int run_handler(Session& s, int i, Handler h, int arg) {
-  if (h == Handler::None) return i;
-  if (HandlerFn f = handler_fn(h)) return f(s, i, arg);
-  not_available(s, i);
-  return i;
-}
-
-void not_available(Session& s, int i) {
-  Write_Message(s, i, "ERROR ERROR " + s.script.line_tok[0] + " is not available yet.");
-}
 
 // ---------------------------------------------------------------------------
 // Row actions

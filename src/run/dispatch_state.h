@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "script/handlers.h"
+
 namespace kv::script {
 
 // Node order of copied elements: node k of a copy is node ecopy_order[k] of
@@ -16,6 +18,7 @@ struct CopyOptions {
 };
 
 struct DispatchState {
+  HandlerTable handlers;  // filled once when the session is put together
   bool elem_reverse = false;  // "要素反転" / "...reverse": the element builders reverse new elements
   CopyOptions copy;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/session.h"
-#include "commands/node/node_array_copy.h"
 #include "run/copy_options.h"
 #include "run/folded_text.h"
 #include "script/messages.h"
@@ -48,7 +47,7 @@ Routed choose_node_copy(Session& s, int i, bool english) {
   if (!english && t1.is_w("head")) return {Handler::set_nodecopy_head};
   // An increment that names a script array makes it an array-driven copy;
   // more than one such increment has been reported already.
-  const int axis = commands::hairetu_check_A(s, i);
+  const int axis = s.dispatch.handlers.node.hairetu_check_A(s, i);
   if (axis > 3) return {};
   if (axis >= 1) return {selected_nodes_word(t3) ? Handler::Set_Node_copy_sh : Handler::Set_Node_copy_h};
   if (selected_nodes_word(t3))

@@ -406,10 +406,10 @@ void walk(std::span<const CommandRow> chain, bool english) {
 TEST(DispatchTables, EveryJapaneseWordReachesItsRow) { walk(japanese_chain(), false); }
 TEST(DispatchTables, EveryEnglishWordReachesItsRow) { walk(english_chain(), true); }
 
-TEST(DispatchTables, HandlersHaveNames) {
+TEST_F(Dispatch, HandlersHaveNames) {
   EXPECT_EQ(handler_name(Handler::Set_hensuu), "Set_hensuu");
   EXPECT_EQ(handler_name(Handler::set_Item_f18), "set_Item_f18");
-  EXPECT_TRUE(handler_available(Handler::Set_hensuu));
+  EXPECT_TRUE(handler_available(s, Handler::Set_hensuu));
 }
 
 }  // namespace

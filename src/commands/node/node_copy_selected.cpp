@@ -19,7 +19,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
-#include "run/command_tables.h"
+#include "script/handlers.h"
 #include "script/messages.h"
 #include "script/variables.h"
 

@@ -15,7 +15,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "run/command_tables.h"
+#include "script/handlers.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
