@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/messages.h"
-#include "script/run_start.h"
+#include "run/run_start.h"
 #include "script/script_state.h"
 
 namespace kv::app {
