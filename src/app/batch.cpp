@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include "model/model_store.h"
 #include "platform/codepage.h"
@@ -181,9 +182,13 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
   s.script.tandoku = true;
   s.script.renzoku = false;
   s.script.tandoku_post = false;
+  // Each message reaches the terminal as it is written, so a long run, or
+  // one that is stopped, shows how far it came.
+  auto print = [&out](std::string_view message) { out << platform::cp932_to_terminal(message) << std::endl; };
+  auto previous = std::exchange(s.script.on_message, print);
   script::Macro_jikkou_0(s);
+  s.script.on_message = std::move(previous);
 
-  for (const std::string& line : s.script.process_list) out << cp932_to_utf8_lossy(line) << "\n";
   const bool failed = s.script.err_flag;
   bool saved = false;
   if (!failed && !s.app.stop_flag && !a.output.empty()) {

@@ -71,8 +71,8 @@ struct AppState {
   bool error_box_yellow = false;
   std::string error_box_text;
   bool emergency_menu_shown = false; // menu "緊急用" (kinkyuu)
-  // Command-line start: the work folder + "LIST.txt"; an error saves the
-  // message list there. Empty otherwise.
+  // Command-line start: the work folder + "LIST.txt"; the message list is
+  // saved there when the run ends. Empty otherwise.
   std::string command_log_path;
   bool keep_on_error = false;        // argument 3 or 4 "stop"/"pause"
   bool close_requested = false;      // the main window is to close, ending the program

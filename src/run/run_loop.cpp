@@ -111,6 +111,12 @@ long long Trace_memo(Session& s) {
     // B.
     st.func_use = std::max(st.func_use, saved_func_use);
     if (stop() || s.app.error_box_shown) break;
+    // Past the message limit the list would only grow; the limit's prefix
+    // on this message says why the run ends.
+    if (st.msg_no >= st.list_max) {
+      Write_Message(s, L, "ERROR Run stopped.", "エラー　処理を停止しました。");
+      break;
+    }
     ++L;
     ++lines_read;
     Define_buf2x(s, L, memo_line(L));
@@ -321,7 +327,9 @@ long long Trace_memo(Session& s) {
       }
       for (int k = 1; k <= st.loop_levels && k <= kLoopLevels; ++k)
         if (st.loop_active[static_cast<std::size_t>(k)] && st.loop_var_upd[static_cast<std::size_t>(k)]) set_hensuu_to_futeisuu_k(s, k);
-      if (loop_active) {
+      // Inside a loop the bound grows with every line, so past the last line
+      // no loopend can come and the count check would never be reached.
+      if (loop_active && L < memo_lines) {
         ++line_bound;
         continue;
       }
@@ -330,7 +338,7 @@ long long Trace_memo(Session& s) {
     }
 
     if (count_check) {
-      if (handled < line_bound) {
+      if (handled < line_bound && L < memo_lines) {
         from_a = true;
         continue;
       }

@@ -2,9 +2,14 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <sstream>
+
+#include "platform/codepage.h"
+#include "script/messages.h"
 
 #include "support/test_support.h"
 
@@ -110,6 +115,74 @@ TEST(BatchMode, DrivePathsOpenUnderTheDriveRoot) {
   EXPECT_FALSE(s.script.process_list.empty());
 }
 
+// Messages reach the output as they are written, in the list's order and
+// text, with control bytes made visible; the list keeps the bytes.
+TEST(BatchMode, MessagesArePrintedAsLinesWithControlBytesShown) {
+  test::TempDir d;
+  test::write_all(d / "m.kva", "! \x1b[2Jgone\r\na=1\r\nend\r\n");
+  platform::HeadlessUiHost ui;
+  Session s(ui, d.path());
+  s.model.caps = {1000, 3000, 1000, -4000, 2, 2, 0, 1, 6};
+  s.app.eng_mode = true;
+  std::ostringstream out, err;
+  ASSERT_EQ(run_batch(s, {"m"}, d.path(), out, err), kExitOk) << out.str() << err.str();
+  const auto& list = s.script.process_list;
+  ASSERT_EQ(list.size(), 3);
+  EXPECT_NE(list[0].find("\x1b[2Jgone"), std::string::npos);
+  std::string expected;
+  for (const std::string& m : list) expected += platform::cp932_to_terminal(m) + "\n";
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_NE(out.str().find("^[[2Jgone"), std::string::npos);
+  EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+  EXPECT_FALSE(s.script.on_message);  // the run's sink is gone with the run
+}
+
+// One line writing a thousand error messages: the log is saved once, at the end.
+TEST(BatchMode, TheCommandLogIsWrittenOnce) {
+  test::TempDir d;
+  fs::create_directory(d / "KESTOTEMP");
+  std::string deep = "./";
+  for (int k = 0; k < 1000; ++k) deep += "d/";
+  test::write_all(d / "m.kva", "ファイル入力," + deep + "x\r\nend\r\n");
+  platform::HeadlessUiHost ui;
+  Session s(ui, d.path());
+  s.model.caps = {1000, 3000, 1000, -4000, 2, 2, 0, 1, 6};
+  s.app.eng_mode = true;
+  std::ostringstream out, err;
+
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (d / "KESTOTEMP").c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+  EXPECT_EQ(run_batch(s, {"m", (d / "deck.inp").string()}, d.path(), out, err), kExitScriptError);
+  int saves = 0;
+  alignas(inotify_event) char buf[1 << 16];
+  for (ssize_t n; (n = read(watch, buf, sizeof buf)) > 0;) {
+    for (char* p = buf; p < buf + n;) {
+      auto* e = reinterpret_cast<inotify_event*>(p);
+      if ((e->mask & IN_MOVED_TO) && e->len && std::string(e->name) == "LIST.txt") ++saves;
+      p += sizeof(inotify_event) + e->len;
+    }
+  }
+  close(watch);
+  EXPECT_EQ(saves, 1);
+
+  const auto& list = s.script.process_list;
+  ASSERT_GT(list.size(), 1000);
+  std::string expected;
+  for (const std::string& m : list) expected += m + "\r\n";
+  const std::string log = test::read_all(d / "KESTOTEMP" / "LIST.txt");
+  EXPECT_EQ(log, expected);
+  // Line 1: the head, the first message and the mark of every error message.
+  const std::string head = "Script=" + (d / "m.kva").string() + "   Output_Data=" + (d / "deck.inp").string();
+  EXPECT_EQ(log.rfind(head, 0), 0u);
+  const std::string mark = "    Script=" + (d / "m.kva").string() + "    Output_Data=" + (d / "deck.inp").string();
+  int marks = 0;
+  for (std::size_t at = list[0].find(mark); at != std::string::npos; at = list[0].find(mark, at + 1)) ++marks;
+  int first_error = 1;
+  while (first_error < list.size() && !script::is_error_text(list[first_error])) ++first_error;
+  EXPECT_EQ(marks, list.size() - first_error);
+}
+
 mode_t mode_of(const fs::path& p) {
   struct stat st {};
   EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
@@ -209,6 +282,19 @@ TEST(KestrovanProgram, MissingScriptAndUsageErrors) {
   r = test::run_program(KESTROVAN_BIN, {"--help"}, d.path());
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_NE(r.out.find("usage"), std::string::npos);
+}
+
+TEST(KestrovanProgram, MessagesArriveWhileTheRunGoesOn) {
+  test::TempDir d;
+  test::write_all(d / "long.kva", "a=1\r\nloop1,i=1,i=100000000\r\nb=i\r\nloopend1\r\nend\r\n");
+  test::RunningProgram p(KESTROVAN_BIN, {"long.kva"}, d.path(), {"KESTROVAN_DRIVE=" + d.path().string()});
+  ASSERT_TRUE(p.started());
+  std::string first;
+  ASSERT_TRUE(p.read_line(first, 120000));
+  EXPECT_TRUE(p.running());
+  // "変数 (実数) a を ..." in UTF-8.
+  EXPECT_EQ(first.rfind("\xE5\xA4\x89\xE6\x95\xB0 ", 0), 0u) << first;
+  p.kill();
 }
 
 TEST(KestrovanProgram, JapaneseScriptPathRunsAndPrintsUtf8) {

@@ -63,6 +63,41 @@ TEST_F(Run, MissingEndIsAnError) {
   EXPECT_EQ(messages().back(), "エラー　　最後に、End　を入力して下さい。");
 }
 
+// Inside a loop every line raises the line bound; past the last line the run
+// still ends, with the missing-end error, however the loops stand.
+TEST_F(Run, ARunPastTheLastLineEndsWhateverLoopsAreOpen) {
+  const std::string missing_end = "エラー　　最後に、End　を入力して下さい。";
+  test::write_all(drive / "inc.kva", "y=1\r\nend\r\n");
+  test::write_all(drive / "open.kva", "y=1\r\n");
+  struct {
+    std::string script;
+    std::string last;
+  } cases[] = {
+      {"loop1,i=1,i=10\r\nx=1\r\n", missing_end},
+      {"loop1,i=1,i=10\r\nloop2,j=1,j=10\r\nx=1\r\n", missing_end},
+      {"loop1,i=3,i=1\r\nx=1\r\n", missing_end},  // a loop without a pass skips to the end
+      {"loop1,i=1,i=3\r\nファイル入力,open\r\n", missing_end},
+      {"loop1,i=1,i=3\r\nファイル入力,inc\r\n", missing_end},
+      // Each pass reads the file again, up to the read limit.
+      {"loop1,i=1,i=300\r\nファイル入力,inc\r\nloopend1\r\nend\r\n", "エラー 　ファイル　読込回数が多過ぎます。 "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.script), 1) << c.script;
+    EXPECT_EQ(messages().back(), c.last) << c.script;
+  }
+  // A line that sets the loop variable does not hold the loop back.
+  EXPECT_EQ(run("loop1,i=1,i=3\r\ni=1\r\nloopend1\r\nend\r\n"), 0) << messages().back();
+}
+
+// Once the message list is full the run stops instead of letting it grow.
+TEST_F(Run, ARunStopsAtTheMessageLimit) {
+  s.app.eng_mode = true;
+  s.script.list_max = 20;
+  EXPECT_EQ(run("loop1,i=1,i=1000\nx=i\nloopend1\nend\n"), 1);
+  EXPECT_LT(s.script.msg_no, 25);
+  EXPECT_EQ(messages().back(), "Error Exceed Limitation.   Number of Process must be Less than 20 ERROR Run stopped.");
+}
+
 TEST_F(Run, FalseBranchesAreSkipped) {
   EXPECT_EQ(run("a=0\nb=1\nif,a>0,then,begin\nb=2\nend,else,begin\nb=3\nendif\nend\n"), 0) << messages().back();
   EXPECT_EQ(var("b"), 3);
