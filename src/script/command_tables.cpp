@@ -19,6 +19,9 @@
 #include "commands/node_outline_fill.h"
 #include "commands/node_shift.h"
 #include "commands/node_symmetric.h"
+#include "commands/selection/node_select.h"
+#include "commands/selection/result_choice.h"
+#include "commands/selection/tolerance.h"
 #include "model/numbers.h"
 #include "model/faces.h"
 #include "script/arrays.h"
@@ -90,6 +93,10 @@ HandlerFn handler_fn(Handler h) {
     case Handler::Set_Node_SymCopy: return plain<commands::Set_Node_SymCopy>;
     case Handler::Set_Node_SymCopy_s: return plain<commands::Set_Node_SymCopy_s>;
     case Handler::Set_Node_Fill_Rinkaku: return plain<commands::Set_Node_Fill_Rinkaku>;
+    // Selection commands.
+    case Handler::Set_nsel: return plain<commands::Set_nsel>;
+    case Handler::Set_nsel_Post: return plain<commands::Set_nsel_Post>;
+    case Handler::Set_kyoyou: return plain<commands::Set_kyoyou>;
     default: return nullptr;
   }
 }
