@@ -6,7 +6,7 @@
 
 #include "app/session.h"
 #include "commands/selection/node_select.h"
-#include "script/run_start.h"
+#include "run/run_start.h"
 #include "script/tokenizer.h"
 
 namespace {

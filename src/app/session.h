@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "commands/element_state.h"
-#include "commands/node_state.h"
-#include "commands/selection_state.h"
+#include "commands/element/element_state.h"
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
 #include "platform/ui_host.h"
-#include "script/dispatch_state.h"
+#include "run/dispatch_state.h"
 #include "script/script_state.h"
 
 namespace kv {
@@ -157,9 +157,8 @@ struct AppState {
 };
 
 struct Session {
-  Session(platform::UiHost& ui_host, std::filesystem::path drive_root) : ui(ui_host) {
-    app.drive_root = std::move(drive_root);
-  }
+  // Registers every subsystem's command handlers (app/assemble).
+  Session(platform::UiHost& ui_host, std::filesystem::path drive_root);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 

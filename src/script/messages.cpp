@@ -141,7 +141,8 @@ bool save_process_list(const Session& s, std::string_view cp932_path, std::strin
     text += line;
     text += "\r\n";
   }
-  return platform::write_file_atomic(*native, text, error);
+  // The log is the user's work: owner-only, in the private work folder.
+  return platform::write_file_atomic(*native, text, error, true);
 }
 
 void Write_Message(Session& s, int line, std::string_view en, std::string_view ja) {

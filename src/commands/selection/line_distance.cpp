@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "script/messages.h"

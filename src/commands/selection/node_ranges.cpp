@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "commands/selection/selection_modes.h"
 #include "model/coords.h"
 #include "model/numbers.h"

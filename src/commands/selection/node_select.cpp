@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "commands/selection/line_distance.h"
 #include "commands/selection/nearest_node.h"
 #include "commands/selection/node_ranges.h"

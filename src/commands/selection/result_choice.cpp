@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/text.h"
 #include "script/messages.h"

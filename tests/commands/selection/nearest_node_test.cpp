@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "commands/node_fixture.h"
+#include "commands/node/node_fixture.h"
 #include "commands/selection/nearest_node.h"
 #include "commands/selection/node_ranges.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "commands/node_fixture.h"
+#include "commands/node/node_fixture.h"
 #include "commands/selection/node_select.h"
 
 namespace kv::commands {

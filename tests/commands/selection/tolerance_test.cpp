@@ -1,9 +1,9 @@
 // The selection tolerance command: once per run unless item 2 allows more.
 #include <gtest/gtest.h>
 
-#include "commands/node_fixture.h"
+#include "commands/node/node_fixture.h"
 #include "commands/selection/tolerance.h"
-#include "script/run_start.h"
+#include "run/run_start.h"
 
 namespace kv::commands {
 namespace {
