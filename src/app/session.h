@@ -109,6 +109,7 @@ struct AppState {
   bool output2_menu_enabled = false;  // menu item "Output_2"
   bool rjvetch_menu_enabled = false;  // menu item "RjVetch" (model-generator edition)
   int gokan_c = 1;                    // compatibility level: item index of the combo gokan_c
+  bool rsol_cal = false;              // radio button rsol_cal: results are element results (CalculiX)
   bool boiler_loaded = false;         // heat-exchanger (boiler) data are loaded
   // Model-generator edition: values every run defines afresh as the named
   // parameters "shoki_ondo_rv" and "HEAT_S" (kept in the settings file).

@@ -187,7 +187,11 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.sel.sel_rec.node_base = 1;
   s.sel.sel_rec.elem_base = 1;
   s.sel.sel_rec.shown_elems = -1;
+  s.sel.sel_rec.base_node_count = 1;
   s.sel.sel_tol = 0.01;
+  s.sel.dim_scale = 1.0;
+  s.sel.tol_set_mark = 0;
+  s.sel.result_carry = false;
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;

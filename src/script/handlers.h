@@ -70,11 +70,26 @@ struct NodeServices {
   bool (*xxn_set)(Session& s, int i, std::string_view name) = nullptr;
   // The axis whose increment names a script array (4 after the error).
   int (*hairetu_check_A)(Session& s, int i) = nullptr;
+  // A label on node n (kind 2 moved, 3 not moved) for the near values.
+  void (*set_node_string)(Session& s, int i, int n, int kind, std::string_view text) = nullptr;
+};
+
+// Services of the selection commands that the built-in values call;
+// registered with the selection handlers.
+struct SelectionServices {
+  // Nearest node to a point (codes as the near values give them); its number,
+  // or a coordinate for the coordinate-result forms.
+  double (*setten_sel_near)(Session& s, int i, int amb, int idou, int jun_ban, double xx, double yy, double zz) =
+      nullptr;
+  // Node at a distance along a chain of node numbers (items of line i); its
+  // number, negative when measured straight from the start node.
+  int (*set_nsel_nkyori)(Session& s, int i) = nullptr;
 };
 
 struct HandlerTable {
   std::array<HandlerFn, kHandlerCount> fn{};  // nullptr: not registered
   NodeServices node;
+  SelectionServices selection;
 
   void add(Handler h, HandlerFn f) { fn[static_cast<std::size_t>(h)] = f; }
 };

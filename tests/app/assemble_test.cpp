@@ -14,9 +14,10 @@ using script::Handler;
 
 // Handlers whose subsystems have landed, one per registering folder, and
 // some whose subsystems have not.
-constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,        Handler::Set_Node_Copy,
-                                   Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face};
-constexpr Handler kPending[] = {Handler::Set_Elem, Handler::Set_nsel, Handler::Define_Solver, Handler::Set_fin};
+constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,           Handler::Set_Node_Copy,
+                                   Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
+                                   Handler::Set_nsel};
+constexpr Handler kPending[] = {Handler::Set_Elem, Handler::Set_esel_new, Handler::Define_Solver, Handler::Set_fin};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
   platform::HeadlessUiHost ui;
@@ -27,6 +28,9 @@ TEST(Assemble, EverySessionHasTheRegisteredTable) {
   EXPECT_NE(s.dispatch.handlers.node.period_check_set, nullptr);
   EXPECT_NE(s.dispatch.handlers.node.xxn_set, nullptr);
   EXPECT_NE(s.dispatch.handlers.node.hairetu_check_A, nullptr);
+  EXPECT_NE(s.dispatch.handlers.node.set_node_string, nullptr);
+  EXPECT_NE(s.dispatch.handlers.selection.setten_sel_near, nullptr);
+  EXPECT_NE(s.dispatch.handlers.selection.set_nsel_nkyori, nullptr);
 }
 
 TEST(Assemble, AHandlerTakenOutOfTheTableIsNotAvailable) {

@@ -243,7 +243,7 @@ TEST_F(Dispatch, NodeSelectionWordsReachTheNodeSelection) {
   EXPECT_EQ(choose_selection(s, 1).handler, Handler::Set_nsel);
   s.app.eng_mode = true;
   run();
-  EXPECT_EQ(messages(), std::vector<std::string>{"ERROR ERROR node_sel is not available yet."});
+  EXPECT_EQ(messages(), std::vector<std::string>{"Error Error Sentence is wrong. n,x,y,z must be set at second input"});
 }
 
 TEST_F(Dispatch, OtherSelWordsAreAnErrorAndThenUnknown) {
