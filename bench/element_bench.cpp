@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/session.h"
-#include "script/dispatch.h"
-#include "script/run_start.h"
+#include "run/dispatch.h"
+#include "run/run_start.h"
 #include "script/tokenizer.h"
 
 namespace {

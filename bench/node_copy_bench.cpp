@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/session.h"
-#include "commands/node_copy.h"
-#include "commands/node_copy_normal.h"
-#include "commands/node_copy_selected.h"
-#include "commands/node_fill.h"
-#include "script/run_start.h"
+#include "commands/node/node_copy.h"
+#include "commands/node/node_copy_normal.h"
+#include "commands/node/node_copy_selected.h"
+#include "commands/node/node_fill.h"
+#include "run/run_start.h"
 #include "script/tokenizer.h"
 
 namespace {

@@ -1,13 +1,15 @@
 #include "app/batch.h"
 
+#include <optional>
 #include <ostream>
+#include <utility>
 
 #include "model/model_store.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/messages.h"
-#include "script/run_start.h"
+#include "run/run_start.h"
 #include "script/script_state.h"
 
 namespace kv::app {
@@ -41,16 +43,25 @@ bool ieq(const std::string& a, const char* b) {
 
 // A path argument as CP932, absolute (relative ones are taken from cwd).
 bool path_arg(const std::string& utf8, const fs::path& cwd, std::string& out, std::string& error) {
-  platform::Conversion c = platform::utf8_to_cp932(utf8);
-  if (!c.ok) {
-    error = "cannot use the path " + utf8 + ": it is not valid text";
+  std::optional<std::string> cp932 = platform::from_native_path(utf8);
+  if (!cp932) {
+    error = "cannot use the path " + utf8 + ": its name has no CP932 form";
     return false;
   }
-  out = std::move(c.text);
+  out = std::move(*cp932);
   if (!platform::is_absolute_path(out)) {
-    std::string base = platform::from_native_path(cwd);
-    if (base.empty() || base.back() != '/') base += '/';
-    out = base + out;
+    // A substitute for a name CP932 cannot hold could name another folder.
+    if (!cwd.is_absolute()) {
+      error = "the current folder is not known; give the full path of " + utf8;
+      return false;
+    }
+    std::optional<std::string> base = platform::from_native_path(cwd);
+    if (!base) {
+      error = "cannot use the current folder " + cwd.string() + " for " + utf8 + ": its name has no CP932 form";
+      return false;
+    }
+    if (base->back() != '/') *base += '/';
+    out = *base + out;
   }
   return true;
 }
@@ -117,10 +128,17 @@ void rewrite_log_head(Session& s) {
     list[0] = head + list[0];
 }
 
-void ensure_folder(const Session& s, std::string_view cp932_folder) {
-  auto native = platform::to_native_path(cp932_folder, s.app.drive_root);
-  std::error_code ec;
-  if (native) fs::create_directories(*native, ec);
+// The work folder holds the user's logs and work files: private to the user.
+bool ensure_work_folder(Session& s, std::ostream& err) {
+  auto native = platform::to_native_path(s.app.work_folder, s.app.drive_root);
+  std::string notice, error;
+  if (!native) error = "the work folder " + cp932_to_utf8_lossy(s.app.work_folder) + " is no usable path";
+  if (!native || !platform::ensure_private_folder(*native, &notice, &error)) {
+    err << "kestrovan: " << error << "\n";
+    return false;
+  }
+  if (!notice.empty()) s.ui.notice(platform::utf8_to_cp932_lossy(notice));
+  return true;
 }
 
 }  // namespace
@@ -148,7 +166,7 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
     return kExitUsage;
   }
   if (!a.output.empty()) {
-    ensure_folder(s, s.app.work_folder);
+    if (!ensure_work_folder(s, err)) return kExitUsage;
     s.app.command_log_path = s.app.work_folder + "LIST.txt";
     s.output.out_name[1] = a.output;
   }
@@ -164,9 +182,13 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
   s.script.tandoku = true;
   s.script.renzoku = false;
   s.script.tandoku_post = false;
+  // Each message reaches the terminal as it is written, so a long run, or
+  // one that is stopped, shows how far it came.
+  auto print = [&out](std::string_view message) { out << platform::cp932_to_terminal(message) << std::endl; };
+  auto previous = std::exchange(s.script.on_message, print);
   script::Macro_jikkou_0(s);
+  s.script.on_message = std::move(previous);
 
-  for (const std::string& line : s.script.process_list) out << cp932_to_utf8_lossy(line) << "\n";
   const bool failed = s.script.err_flag;
   bool saved = false;
   if (!failed && !s.app.stop_flag && !a.output.empty()) {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "commands/element_state.h"
-#include "commands/node_state.h"
-#include "commands/selection_state.h"
+#include "commands/element/element_state.h"
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
 #include "platform/ui_host.h"
-#include "script/dispatch_state.h"
+#include "run/dispatch_state.h"
 #include "script/script_state.h"
 
 namespace kv {
@@ -71,8 +71,8 @@ struct AppState {
   bool error_box_yellow = false;
   std::string error_box_text;
   bool emergency_menu_shown = false; // menu "緊急用" (kinkyuu)
-  // Command-line start: the work folder + "LIST.txt"; an error saves the
-  // message list there. Empty otherwise.
+  // Command-line start: the work folder + "LIST.txt"; the message list is
+  // saved there when the run ends. Empty otherwise.
   std::string command_log_path;
   bool keep_on_error = false;        // argument 3 or 4 "stop"/"pause"
   bool close_requested = false;      // the main window is to close, ending the program
@@ -109,6 +109,7 @@ struct AppState {
   bool output2_menu_enabled = false;  // menu item "Output_2"
   bool rjvetch_menu_enabled = false;  // menu item "RjVetch" (model-generator edition)
   int gokan_c = 1;                    // compatibility level: item index of the combo gokan_c
+  bool rsol_cal = false;              // radio button rsol_cal: results are element results (CalculiX)
   bool boiler_loaded = false;         // heat-exchanger (boiler) data are loaded
   // Model-generator edition: values every run defines afresh as the named
   // parameters "shoki_ondo_rv" and "HEAT_S" (kept in the settings file).
@@ -156,9 +157,8 @@ struct AppState {
 };
 
 struct Session {
-  Session(platform::UiHost& ui_host, std::filesystem::path drive_root) : ui(ui_host) {
-    app.drive_root = std::move(drive_root);
-  }
+  // Registers every subsystem's command handlers (app/assemble).
+  Session(platform::UiHost& ui_host, std::filesystem::path drive_root);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     kv::platform::HeadlessUiHost ui;
     ui.notice_sink = [](std::string_view t) {
-      std::cout << kv::platform::cp932_to_utf8_lossy(t) << "\n";
+      std::cout << kv::platform::cp932_to_terminal(t) << std::endl;
     };
     kv::Session session(ui, kv::platform::drive_root_from_env());
     std::error_code ec;

@@ -9,7 +9,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
-#include "script/messages.h"
+#include "model/message_channel.h"
 
 namespace kv::model {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "script/messages.h"
+#include "model/message_channel.h"
 
 namespace kv::model {
 

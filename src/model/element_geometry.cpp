@@ -9,7 +9,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/waits.h"
-#include "script/messages.h"
+#include "model/message_channel.h"
 
 namespace kv::model {
 

@@ -11,7 +11,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "script/evaluator.h"
-#include "script/messages.h"
+#include "model/message_channel.h"
 
 namespace kv::model {
 namespace {

@@ -8,26 +8,42 @@
 
 namespace kv::model {
 
-void BoolMatrix::assign(std::size_t rows, std::size_t cols) {
+bool BoolMatrix::assign(std::size_t rows, std::size_t cols) {
+  rows_ = cols_ = 0;
+  if (cols != 0 && rows > static_cast<std::size_t>(-1) / 2 / cols) return false;
+  if (!bits_.allocate((rows * cols + 63) / 64)) return false;
   rows_ = rows;
   cols_ = cols;
-  bits_.assign((rows * cols + 63) / 64, 0);
+  return true;
 }
 
-void BoolMatrix::clear_all() { std::fill(bits_.begin(), bits_.end(), 0); }
+void BoolMatrix::clear_all() { bits_.zero(0, bits_.size()); }
+
+void BoolMatrix::clear_rows(std::size_t first, std::size_t count) {
+  if (first >= rows_) return;
+  count = std::min(count, rows_ - first);
+  std::size_t lo = first * cols_, hi = (first + count) * cols_;
+  // Bits of the edge words one by one, the whole words between at once.
+  for (; lo < hi && (lo & 63); ++lo) bits_[lo >> 6] &= ~(std::uint64_t{1} << (lo & 63));
+  for (; hi > lo && (hi & 63); --hi) bits_[(hi - 1) >> 6] &= ~(std::uint64_t{1} << ((hi - 1) & 63));
+  bits_.zero(lo >> 6, (hi - lo) >> 6);
+}
 
 void BoolMatrix::release() {
-  std::vector<std::uint64_t>().swap(bits_);
+  bits_.release();
   rows_ = cols_ = 0;
 }
 
-void LayerResults::assign(std::size_t rows, std::size_t layers) {
+bool LayerResults::assign(std::size_t rows, std::size_t layers) {
+  k_ = 0;
+  if (layers != 0 && rows > static_cast<std::size_t>(-1) / 20 / layers) return false;
+  if (!v_.allocate(rows * 10 * layers)) return false;
   k_ = layers;
-  v_.assign(rows * 10 * layers, 0.0);
+  return true;
 }
 
 void LayerResults::release() {
-  std::vector<double>().swap(v_);
+  v_.release();
   k_ = 0;
 }
 
@@ -35,6 +51,15 @@ namespace {
 template <class V>
 void drop(V& v) {
   V().swap(v);
+}
+template <class T>
+void drop(platform::ZeroArray<T>& v) {
+  v.release();
+}
+// Sizes a large array to n zero rows; out of memory ends the allocation.
+template <class T>
+void rows(platform::ZeroArray<T>& v, long long n) {
+  if (!v.allocate(static_cast<std::size_t>(n))) throw std::bad_alloc();
 }
 
 // Progress of the allocation on the main window: the bar, the caption panel,
@@ -74,6 +99,7 @@ void ModelStore::release() {
   drop(set_name); drop(set_kind); drop(faceset_count); set_member.release(); drop(set_mark);
   drop(shown_flag); drop(elem_attr); drop(node_index); drop(face_tab); drop(node_label);
   node_count = elem_count = face_count = set_count = node_label_count = 0;
+  node_index_hw = 0;
 }
 
 AllocResult Set_array(Session& s) {
@@ -104,15 +130,15 @@ AllocResult Set_array(Session& s) {
   AllocResult result = AllocResult::Ok;
   try {
     // 3.
-    m.plot_value.assign(N, 0.0);
-    m.node_num.assign(N, 0);
-    m.value_order.assign(N, 0);
+    rows(m.plot_value, N);
+    rows(m.node_num, N);
+    rows(m.value_order, N);
     // 4-5. Node coordinates.
     p.phase("Node coordinate", "座標配列確保", 2 * N);
-    m.node_xyz.assign(R, TNodeRow{});
+    rows(m.node_xyz, R);
     // 6-9. Elements.
     p.phase("Element ", "要素配列確保", 2 * N);
-    m.face_zone.assign(C + 1, TFaceZoneRow{});
+    rows(m.face_zone, C + 1);
     m.face_zone[0][0] = static_cast<int>(C);
     if (s.app.eng_mode)
       s.app.fluid_output_caption = "save Fluid Mesh";
@@ -120,46 +146,46 @@ AllocResult Set_array(Session& s) {
       s.app.fluid_output_caption = (C == F && s.app.fluid_output_on) ? "する(有効)" : "する-要再起動";
     p.max = 2 * N + 2 * F;
     // 10-13.
-    m.elem_node.assign(N, TElemNodeRow{});
+    rows(m.elem_node, N);
     if (p.rows(N)) throw AllocResult::Stopped;
-    m.node_vec.assign(std::max(D, N), TNodeVecRow{});
+    rows(m.node_vec, std::max(D, N));
     if (p.rows(std::max(D, N))) throw AllocResult::Stopped;
-    m.sort_key.assign(F, 0.0);
-    m.sort_tmp_index.assign(F, 0);
-    if (k.face_limit < 0) m.sort_tmp_key.assign(F, 0.0);
-    m.sort_index.assign(F, 0);
+    rows(m.sort_key, F);
+    rows(m.sort_tmp_index, F);
+    if (k.face_limit < 0) rows(m.sort_tmp_key, F);
+    rows(m.sort_index, F);
     if (s.app.stop_flag) throw AllocResult::Stopped;
-    m.face_flag.assign(F, TFaceFlagRow{});
+    rows(m.face_flag, F);
     if (p.rows(F)) throw AllocResult::Stopped;
     // 14-16. Results.
     p.phase("Data", "データ配列確保", 2 * D);
-    m.res_val.assign(D, TResultRow{});
+    rows(m.res_val, D);
     if (p.rows(D)) throw AllocResult::Stopped;
-    m.res_layer.assign(D, static_cast<std::size_t>(K));
+    if (!m.res_layer.assign(D, static_cast<std::size_t>(K))) throw std::bad_alloc();
     if (p.rows(D)) throw AllocResult::Stopped;
     // 17-21. Flags, output groups, sets, shown rows.
     p.max = 5 * N;
     p.c = 0;
-    m.elem_flag.assign(N, TFlagRow{});
-    m.node_flag.assign(N, TFlagRow{});
+    rows(m.elem_flag, N);
+    rows(m.node_flag, N);
     if (p.rows(2 * N)) throw AllocResult::Stopped;
-    m.out_elem_sel.assign(N, G + 1);
+    if (!m.out_elem_sel.assign(N, G + 1)) throw std::bad_alloc();
     if (p.rows(N)) throw AllocResult::Stopped;
-    m.faceset_face.assign(N, 0.0);
+    rows(m.faceset_face, N);
     m.faceset_name.assign(S + 2, std::string());
     m.set_name.assign(S + 2, std::string());
     m.set_kind.assign(S + 2, 0);
     m.faceset_count.assign(S + 2, 0);
     m.set_mark.assign(S + 1, 0);
-    m.set_member.assign(N, S + 1);
+    if (!m.set_member.assign(N, S + 1)) throw std::bad_alloc();
     if (p.rows(N)) throw AllocResult::Stopped;
-    m.shown_flag.assign(N, TShownRow{});
+    rows(m.shown_flag, N);
     if (p.rows(N)) throw AllocResult::Stopped;
 
     // The tables that follow the capacities from the start.
-    m.elem_attr.assign(N, TElemAttrRow{});
-    m.node_index.assign(static_cast<std::size_t>(k.node_num_max) + 1, 0);
-    m.face_tab.assign(F + 1, TFaceRow{});
+    rows(m.elem_attr, N);
+    rows(m.node_index, static_cast<long long>(k.node_num_max) + 1);
+    rows(m.face_tab, F + 1);
     m.node_label.assign(ModelStore::kNodeLabelCapacity + 1, NodeLabel{});
   } catch (AllocResult r) {
     result = r;

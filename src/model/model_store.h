@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/zero_array.h"
+
 namespace kv {
 struct Session;
 }
@@ -48,8 +50,9 @@ inline constexpr TFaceDef kFaceDefStandard{{{}, {0, 1, 2, 6, 5}, {0, 2, 3, 7, 6}
 // A rows x cols matrix of flags, one bit each (N x 201 Booleans twice over).
 class BoolMatrix {
  public:
-  void assign(std::size_t rows, std::size_t cols);
+  bool assign(std::size_t rows, std::size_t cols);  // all false; false when out of memory
   void clear_all();
+  void clear_rows(std::size_t first, std::size_t count);
   void release();
   bool get(std::size_t r, std::size_t c) const {
     std::size_t i = r * cols_ + c;
@@ -64,14 +67,14 @@ class BoolMatrix {
   std::size_t cols() const { return cols_; }
 
  private:
-  std::vector<std::uint64_t> bits_;
+  platform::ZeroArray<std::uint64_t> bits_;
   std::size_t rows_ = 0, cols_ = 0;
 };
 
 // Shell-layer results: 10 components x K layers per row.
 class LayerResults {
  public:
-  void assign(std::size_t rows, std::size_t layers);
+  bool assign(std::size_t rows, std::size_t layers);  // all zero; false when out of memory
   void release();
   double& at(std::size_t row, int c, int layer) { return v_[(row * 10 + static_cast<std::size_t>(c)) * k_ + static_cast<std::size_t>(layer)]; }
   double at(std::size_t row, int c, int layer) const { return v_[(row * 10 + static_cast<std::size_t>(c)) * k_ + static_cast<std::size_t>(layer)]; }
@@ -79,7 +82,7 @@ class LayerResults {
   std::size_t layers() const { return k_; }
 
  private:
-  std::vector<double> v_;
+  platform::ZeroArray<double> v_;
   std::size_t k_ = 0;
 };
 
@@ -89,6 +92,10 @@ struct NodeLabel {
   int kind = 0;
 };
 
+// The large arrays: memory is taken as rows are first written.
+template <class T>
+using Rows = platform::ZeroArray<T>;
+
 struct ModelStore {
   Capacities caps;
   bool allocated = false;
@@ -97,36 +104,36 @@ struct ModelStore {
   // Sizes derived at allocation.
   int N = 0, F = 0, D = 0, R = 0, C = 0;
 
-  std::vector<double> plot_value;
-  std::vector<int> node_num;
-  std::vector<int> value_order;
-  std::vector<TNodeRow> node_xyz;
-  std::vector<TFaceZoneRow> face_zone;
-  std::vector<TElemNodeRow> elem_node;
-  std::vector<TNodeVecRow> node_vec;
-  std::vector<double> sort_key;
-  std::vector<int> sort_tmp_index;
-  std::vector<double> sort_tmp_key;  // only when face_limit is negative
-  std::vector<int> sort_index;
-  std::vector<TFaceFlagRow> face_flag;
-  std::vector<TResultRow> res_val;
+  Rows<double> plot_value;
+  Rows<int> node_num;
+  Rows<int> value_order;
+  Rows<TNodeRow> node_xyz;
+  Rows<TFaceZoneRow> face_zone;
+  Rows<TElemNodeRow> elem_node;
+  Rows<TNodeVecRow> node_vec;
+  Rows<double> sort_key;
+  Rows<int> sort_tmp_index;
+  Rows<double> sort_tmp_key;  // only when face_limit is negative
+  Rows<int> sort_index;
+  Rows<TFaceFlagRow> face_flag;
+  Rows<TResultRow> res_val;
   LayerResults res_layer;
-  std::vector<TFlagRow> elem_flag;
-  std::vector<TFlagRow> node_flag;
+  Rows<TFlagRow> elem_flag;
+  Rows<TFlagRow> node_flag;
   BoolMatrix out_elem_sel;           // [element][output statement]
-  std::vector<double> faceset_face;
+  Rows<double> faceset_face;
   std::vector<std::string> faceset_name;
   std::vector<std::string> set_name;
   std::vector<int> set_kind;         // 1 node set, 2 element set
   std::vector<int> faceset_count;
   BoolMatrix set_member;             // [item][set]
   std::vector<char> set_mark;
-  std::vector<TShownRow> shown_flag;
+  Rows<TShownRow> shown_flag;
 
   // Tables that follow the capacities from the start.
-  std::vector<TElemAttrRow> elem_attr;  // rows 0..ne_capacity
-  std::vector<int> node_index;          // node NUMBER -> node row, 0..node_num_max
-  std::vector<TFaceRow> face_tab;       // rows 1..F
+  Rows<TElemAttrRow> elem_attr;  // rows 0..ne_capacity
+  Rows<int> node_index;          // node NUMBER -> node row, 0..node_num_max
+  Rows<TFaceRow> face_tab;       // rows 1..F
   std::vector<NodeLabel> node_label;    // 1..5000
 
   // Shared work vector 0..12: conversions leave results in 1..3, node queries

@@ -16,6 +16,10 @@
 
 namespace kv::model {
 
+// The missing value: an unknown name, nothing to average, no answer. Model
+// queries and script expressions return it alike.
+inline constexpr double kMissing = -123456789.0;
+
 // Room for the longest text of any write_ form below.
 inline constexpr std::size_t kNumTextMax = 48;
 

@@ -8,14 +8,12 @@
 #include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
-#include "script/evaluator.h"
-#include "script/messages.h"
+#include "model/message_channel.h"
 
 namespace kv::model {
 
 namespace {
 
-constexpr double kMissing = script::kMissing;
 constexpr double kVerticalSlope = 1.05e20;  // slope given to a line with equal x at both ends
 constexpr double kSteep = 1e20;             // any slope this steep counts as vertical
 

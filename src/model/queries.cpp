@@ -10,7 +10,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
-#include "script/messages.h"
+#include "model/message_channel.h"
 
 namespace kv::model {
 
@@ -117,7 +117,7 @@ double nth_extreme(Session& s, int line, int axis, bool largest) {
   const int n = extreme_rank(s, line, largest);
   if (n >= 11) {
     script::Write_Message(s, line, "エラー　順番設定は10以下として下さい");
-    return script::kMissing;
+    return kMissing;
   }
   if (spherical_refused(s, line)) return 0.0;
 
@@ -161,7 +161,7 @@ double nth_extreme(Session& s, int line, int axis, bool largest) {
                                              : "エラー　同じ座標に点が存在しています　xyzmin_s　zmin=";
         append_number_text(t, best);
         script::Write_Message(s, line, t);
-        return script::kMissing;
+        return kMissing;
       }
       taken[static_cast<std::size_t>(ntaken++)] = best_row;
     }
@@ -169,7 +169,7 @@ double nth_extreme(Session& s, int line, int axis, bool largest) {
   }
   if (found <= 0) no_nodes_selected(s, line);
 
-  if (lowered(s.script.line_tok[4]) == "node") return best_row ? node_number(m, best_row) : script::kMissing;
+  if (lowered(s.script.line_tok[4]) == "node") return best_row ? node_number(m, best_row) : kMissing;
   return best;
 }
 
@@ -316,7 +316,7 @@ double xyzmax_s(Session& s, int line, int axis) { return nth_extreme(s, line, ax
 double xyzmin_s(Session& s, int line, int axis) { return nth_extreme(s, line, axis, false); }
 
 double Elem_xyz(ModelStore& m, int row, int col) {
-  if (col < 1 || col > 3 || row < 1 || row > elem_rows_in_use(m, m.elem_node.size())) return script::kMissing;
+  if (col < 1 || col > 3 || row < 1 || row > elem_rows_in_use(m, m.elem_node.size())) return kMissing;
   const TElemNodeRow& e = m.elem_node[static_cast<std::size_t>(row)];
   int c = filled_node_count(e);
   static constexpr int kWedge[] = {1, 2, 3, 5, 6, 7};
@@ -334,7 +334,7 @@ double Elem_xyz(ModelStore& m, int row, int col) {
     sum += m.node_xyz[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
     ++found;
   }
-  if (found == 0) return script::kMissing;
+  if (found == 0) return kMissing;
   return sum / c;
 }
 

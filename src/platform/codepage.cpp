@@ -1,5 +1,6 @@
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -69,6 +70,27 @@ std::string cp932_to_utf8_lossy(std::string_view cp932, std::size_t* bad) {
 
 std::string utf8_to_cp932_lossy(std::string_view utf8, std::size_t* bad) {
   return run_iconv("CP932", "UTF-8", utf8, "?", bad).text;
+}
+
+std::string cp932_to_terminal(std::string_view cp932) {
+  std::string utf8 = cp932_to_utf8_lossy(cp932);
+  // No byte of a multi-byte UTF-8 sequence is below 0x80, so each control
+  // byte here is a character of its own.
+  auto control = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; };
+  if (std::none_of(utf8.begin(), utf8.end(), [&](char c) { return control(static_cast<unsigned char>(c)); }))
+    return utf8;
+  std::string out;
+  out.reserve(utf8.size() + 8);
+  for (char ch : utf8) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!control(c)) {
+      out += ch;
+      continue;
+    }
+    out += '^';
+    out += c == 0x7F ? '?' : static_cast<char>(c + 0x40);
+  }
+  return out;
 }
 
 }  // namespace kv::platform

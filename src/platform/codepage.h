@@ -23,6 +23,11 @@ Conversion utf8_to_cp932(std::string_view utf8);
 std::string cp932_to_utf8_lossy(std::string_view cp932, std::size_t* bad = nullptr);
 std::string utf8_to_cp932_lossy(std::string_view utf8, std::size_t* bad = nullptr);
 
+// A CP932 text as one terminal line: UTF-8 (lossy), with every control byte
+// but tab shown in caret notation ("^[" for ESC, "^J" for LF, "^?" for DEL),
+// so script text cannot move the cursor or change the terminal's state.
+std::string cp932_to_terminal(std::string_view cp932);
+
 // True when every byte is 7-bit, so both encodings are the same bytes.
 bool is_ascii(std::string_view s);
 

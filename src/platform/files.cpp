@@ -1,9 +1,14 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,7 +46,49 @@ bool read_file_bytes(const fs::path& path, std::string& out, std::string* error)
   return true;
 }
 
-AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {}
+namespace {
+
+// "/a/b/" names the folder "/a/b"; a trailing "/" would make the kernel
+// follow a link that O_NOFOLLOW is meant to refuse.
+fs::path without_trailing_slash(fs::path p) {
+  while (p.has_relative_path() && !p.has_filename()) p = p.parent_path();
+  return p;
+}
+
+// Temporary files of a target are ".<name>.tmp<pid>-<six characters>": the
+// process number tells a killed run's leftover from a running writer's.
+std::string temp_prefix(const std::string& name) { return "." + name + ".tmp"; }
+
+std::string random_tag() {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char b[6] = {};
+  if (::getrandom(b, sizeof b, 0) != static_cast<ssize_t>(sizeof b)) {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    for (std::size_t k = 0; k < sizeof b; ++k) b[k] = static_cast<unsigned char>(t.tv_nsec >> (5 * k));
+  }
+  std::string r;
+  for (unsigned char c : b) r += kChars[c % (sizeof kChars - 1)];
+  return r;
+}
+
+// The process number of a temporary name of this target; 0 when it is none.
+pid_t temp_owner(std::string_view entry, const std::string& prefix) {
+  if (entry.substr(0, prefix.size()) != prefix) return 0;
+  entry.remove_prefix(prefix.size());
+  const std::size_t dash = entry.find('-');
+  if (dash == 0 || dash == std::string_view::npos || entry.size() - dash - 1 != 6 || dash > 9) return 0;
+  pid_t pid = 0;
+  for (char c : entry.substr(0, dash)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(fs::path target, bool owner_only) : target_(std::move(target)), owner_only_(owner_only) {}
 
 AtomicFile::~AtomicFile() { abandon(); }
 
@@ -50,31 +97,76 @@ void AtomicFile::fail(const char* what) {
   failed_ = true;
 }
 
+void AtomicFile::remove_stale_temporaries() {
+  const std::string prefix = temp_prefix(target_.filename().string());
+  int d = ::dup(dir_fd_);
+  if (d < 0) return;
+  DIR* dir = ::fdopendir(d);
+  if (!dir) {
+    ::close(d);
+    return;
+  }
+  while (const dirent* e = ::readdir(dir)) {
+    const pid_t pid = temp_owner(e->d_name, prefix);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its writer still runs
+    struct stat st {};
+    if (::fstatat(dir_fd_, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+      continue;
+    ::unlinkat(dir_fd_, e->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 bool AtomicFile::open() {
   abandon();
   failed_ = false;
   error_.clear();
-  fs::path dir = target_.parent_path();
-  std::string tmpl = (dir.empty() ? fs::path(".") : dir) / ("." + target_.filename().string() + ".tmpXXXXXX");
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    fail("cannot create a temporary file");
+  const std::string name = target_.filename().string();
+  if (name.empty() || name == "." || name == "..") {
+    errno = EISDIR;
+    fail("cannot write");
     return false;
   }
-  temp_ = name.data();
-  // Keep the mode of the file being replaced; a new file gets the usual 0666 less umask.
+  fs::path dir = without_trailing_slash(target_.parent_path());
+  if (dir.empty()) dir = ".";
+  dir_fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (owner_only_ ? O_NOFOLLOW : 0));
+  if (dir_fd_ < 0) {
+    fail("cannot open the folder");
+    return false;
+  }
+  remove_stale_temporaries();
+  const std::string stem = temp_prefix(name) + std::to_string(::getpid()) + "-";
+  for (int tries = 0; tries < 100 && fd_ < 0; ++tries) {
+    std::string t = stem + random_tag();
+    fd_ = ::openat(dir_fd_, t.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ >= 0) temp_ = std::move(t);
+    else if (errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    fail("cannot create a temporary file");
+    abandon();
+    return false;
+  }
+  // The permissions of the regular file being replaced, never of what a link
+  // points to, and never its set-id bits.
   struct stat st {};
   mode_t mode;
-  if (::stat(target_.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
+  if (::fstatat(dir_fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+    mode = st.st_mode & 0777;
+  } else if (owner_only_) {
+    mode = 0600;
   } else {
     mode_t mask = ::umask(0);
     ::umask(mask);
-    mode = 0666 & ~mask;
+    mode = 0644 & ~mask;
   }
-  ::fchmod(fd_, mode);
+  if (::fchmod(fd_, mode) != 0) {
+    fail("cannot set the permissions");
+    abandon();
+    return false;
+  }
   buffer_.reserve(1 << 16);
   return true;
 }
@@ -121,27 +213,74 @@ bool AtomicFile::commit() {
   if (::fsync(fd_) != 0) fail("cannot sync");
   if (::close(fd_) != 0) fail("cannot close");
   fd_ = -1;
-  if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot rename");
+  if (!failed_ && ::renameat(dir_fd_, temp_.c_str(), dir_fd_, target_.filename().c_str()) != 0) fail("cannot rename");
   if (failed_) {
     abandon();
     return false;
   }
   temp_.clear();
+  abandon();
   return true;
 }
 
 void AtomicFile::abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (!temp_.empty() && dir_fd_ >= 0) ::unlinkat(dir_fd_, temp_.c_str(), 0);
   temp_.clear();
+  if (dir_fd_ >= 0) ::close(dir_fd_);
+  dir_fd_ = -1;
   buffer_.clear();
 }
 
-bool write_file_atomic(const fs::path& path, std::string_view bytes, std::string* error) {
-  AtomicFile f(path);
+bool write_file_atomic(const fs::path& path, std::string_view bytes, std::string* error, bool owner_only) {
+  AtomicFile f(path, owner_only);
   bool ok = f.open() && f.write(bytes) && f.commit();
   if (!ok && error) *error = f.error();
+  return ok;
+}
+
+bool ensure_private_folder(const fs::path& folder, std::string* notice, std::string* error) {
+  const fs::path dir = without_trailing_slash(folder);
+  const std::string shown = dir.string();
+  auto refuse = [&](const std::string& why) {
+    if (error) *error = "the work folder " + shown + " " + why;
+    return false;
+  };
+  const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(dir.c_str(), flags);
+  bool created = false;
+  if (fd < 0 && errno == ENOENT) {
+    std::error_code ec;
+    if (dir.has_relative_path() && !dir.parent_path().empty()) fs::create_directories(dir.parent_path(), ec);
+    if (::mkdir(dir.c_str(), 0700) == 0) created = true;
+    else if (errno != EEXIST) return refuse(std::string("cannot be created: ") + std::strerror(errno));
+    fd = ::open(dir.c_str(), flags);
+  }
+  if (fd < 0) {
+    const int e = errno;
+    struct stat ls {};
+    if (::lstat(dir.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode))
+      return refuse("is a symbolic link; it is not used, so that nothing is written where it points");
+    if (e == ENOTDIR) return refuse("is not a folder");
+    return refuse(std::string("cannot be opened: ") + std::strerror(e));
+  }
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (!ok) {
+    refuse(std::string("cannot be read: ") + std::strerror(errno));
+  } else if (st.st_uid != ::geteuid()) {
+    ok = refuse("belongs to another user; it is not used");
+  } else if ((st.st_mode & 07777) != 0700 && (created || (st.st_mode & 07077) != 0)) {
+    if (::fchmod(fd, 0700) != 0) {
+      ok = refuse(std::string("cannot be made private: ") + std::strerror(errno));
+    } else if (!created && notice) {
+      char old[8];
+      std::snprintf(old, sizeof old, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+      *notice = "the work folder " + shown + " was open to others (" + old + "); it is now 0700, the user's own";
+    }
+  }
+  ::close(fd);
   return ok;
 }
 

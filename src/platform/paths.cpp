@@ -39,9 +39,18 @@ bool is_separator_at(std::string_view p, std::size_t pos) {
 }
 
 std::optional<fs::path> to_native_path(std::string_view p, const fs::path& drive_root) {
+  // A NUL would cut the name short and other control bytes name nothing a
+  // user meant; neither is ever the second byte of a double-byte character.
+  for (unsigned char c : p)
+    if (c < 0x20 || c == 0x7F) return std::nullopt;
   std::string_view rest = p;
   bool on_drive = has_drive_prefix(p);
-  if (on_drive) rest.remove_prefix(2);
+  if (on_drive) {
+    rest.remove_prefix(2);
+  } else if (!p.empty() && p[0] == '\\') {
+    if (p.size() >= 2 && is_path_separator(p[1])) return std::nullopt;  // a network share
+    on_drive = true;  // the root of the current drive
+  }
   Conversion c = cp932_to_utf8(rest);
   if (!c.ok) return std::nullopt;
   // After decoding, a 0x5C byte can only be a real backslash.
@@ -53,8 +62,15 @@ std::optional<fs::path> to_native_path(std::string_view p, const fs::path& drive
   return s.empty() ? drive_root : drive_root / s;
 }
 
-std::string from_native_path(const fs::path& native) {
-  return utf8_to_cp932_lossy(native.string());
+std::optional<std::string> from_native_path(const fs::path& native) {
+  const std::string& utf8 = native.native();
+  Conversion c = utf8_to_cp932(utf8);
+  if (!c.ok) return std::nullopt;
+  // Some characters convert one way only (U+301C becomes the 0x8160 that
+  // reads back as U+FF5E); such a name would open a different file.
+  Conversion back = cp932_to_utf8(c.text);
+  if (!back.ok || back.text != utf8) return std::nullopt;
+  return std::move(c.text);
 }
 
 namespace {

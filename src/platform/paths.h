@@ -26,15 +26,17 @@ bool is_absolute_path(std::string_view cp932_path);
 // every double-byte character (so the 0x5C of 表 never splits a path).
 bool is_separator_at(std::string_view cp932_path, std::size_t pos);
 
-// Native path for opening a CP932 path. "X:\a\b" becomes <drive_root>/a/b;
-// both separators become "/". A relative path stays relative. Empty when the
-// path holds bytes that are not CP932.
+// Native path for opening a CP932 path. "X:\a\b" and "\a\b" (the root of
+// the current drive) become <drive_root>/a/b; both separators become "/"; a
+// leading "/" stays a native absolute path and a relative path stays
+// relative. Empty when the path holds bytes that are not CP932 or a control
+// byte, or names a network share ("\\server\share").
 std::optional<std::filesystem::path> to_native_path(std::string_view cp932_path,
                                                     const std::filesystem::path& drive_root);
 
-// CP932 text of a native path (for messages and script values); lossy bytes
-// are shown as "?".
-std::string from_native_path(const std::filesystem::path& native);
+// CP932 text of a native path, exactly; empty when its name has no CP932
+// form (a path is never built from a substitute).
+std::optional<std::string> from_native_path(const std::filesystem::path& native);
 
 // Where a rule relies on a case-insensitive file system: the path as it
 // exists, each component looked up exactly first, then ignoring ASCII case in

@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "model/numbers.h"
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::script {
 
-// The missing value: an unknown name, nothing to average, no answer.
-inline constexpr double kMissing = -123456789.0;
+// The missing value (model/numbers.h).
+using model::kMissing;
 
 // Evaluates the expression for script line i (messages go to that line).
 double Buf_To_Float(Session& s, int i, std::string_view buf);

@@ -48,7 +48,7 @@ void append_int(std::string& out, int v) {
   out.append(buf, r.ptr);
 }
 
-void save_command_log(Session& s) {
+void note_command_log(Session& s) {
   ScriptState& st = s.script;
   if (!platform::is_absolute_path(s.app.command_log_path) || st.process_list.empty()) return;
   std::string& first = st.process_list[0];
@@ -56,8 +56,8 @@ void save_command_log(Session& s) {
   first += st.script_slot[1];
   first += "    Output_Data=";
   first += s.output.out_name[1];
-  // A failed write is not the run's error; the old log stays as it was.
-  save_process_list(s, s.app.command_log_path);
+  // The command line saves the list once, when the run ends: saving it here
+  // again for every later message would rewrite the whole log each time.
   if (!s.app.keep_on_error) s.app.close_requested = true;
 }
 
@@ -94,6 +94,7 @@ void Write_Message(Session& s, int line, std::string_view text) {
     item += ' ';
   }
   item += text;
+  if (st.on_message) st.on_message(item);
 
   // Only what fits in the tables is recorded.
   st.last_msg_src = {line, st.read_count};
@@ -123,7 +124,7 @@ void Write_Message(Session& s, int line, std::string_view text) {
   st.err_flag = true;
   s.app.stop_flag = true;
   if (st.on_error_shown) st.on_error_shown(s.model.node_count >= 1 || s.model.elem_count >= 1);
-  save_command_log(s);
+  note_command_log(s);
 }
 
 bool save_process_list(const Session& s, std::string_view cp932_path, std::string* error) {
@@ -141,7 +142,8 @@ bool save_process_list(const Session& s, std::string_view cp932_path, std::strin
     text += line;
     text += "\r\n";
   }
-  return platform::write_file_atomic(*native, text, error);
+  // The log is the user's work: owner-only, in the private work folder.
+  return platform::write_file_atomic(*native, text, error, true);
 }
 
 void Write_Message(Session& s, int line, std::string_view en, std::string_view ja) {

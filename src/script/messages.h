@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/message_channel.h"
+
 namespace kv {
 struct Session;
 }
@@ -13,14 +15,6 @@ namespace kv::script {
 
 // True when the first four bytes are "警告" or "エラ", or read "erro" in any case.
 bool is_error_text(std::string_view text);
-
-// Writes one message of script line index `line` (0-based; 0 for no line). A
-// negative line lists the message only when it is an error. An error (or any
-// message once err_flag is set) sets err_flag and stop_flag, shows the error
-// box and, in a command-line run, saves the message list to the command log.
-void Write_Message(Session& s, int line, std::string_view text);
-// The same with the English or the Japanese wording, as the language in force says.
-void Write_Message(Session& s, int line, std::string_view en, std::string_view ja);
 
 // Saves the message list, one item a line ended by CR LF, CP932, to a path in
 // the script's form ("X:\..." or "/..."). False with a reason in *error; an

@@ -223,7 +223,7 @@ double coord_difference_value(Session& s, int i) {
 }
 
 double distance_selection_value(Session& s, int i) {
-  const int r = set_nsel_nkyori(s, i);
+  const int r = s.dispatch.handlers.selection.set_nsel_nkyori(s, i);
   const double v = std::fabs(static_cast<double>(r));
   std::string d = "（節点において　距離で設定)  " + num(v);
   if (r < 0) d += " 起点からショートカット距離";
@@ -368,9 +368,9 @@ double nearest_value(Session& s, int i) {
   const bool had_error = st.err_flag;
   double v;
   if (a == 0) {
-    v = setten_sel_near(s, i, code, move, rank, x, y, z);
+    v = s.dispatch.handlers.selection.setten_sel_near(s, i, code, move, rank, x, y, z);
   } else {
-    v = setten_sel_near(s, i, code, 100000 + a, rank, x, y, z);
+    v = s.dispatch.handlers.selection.setten_sel_near(s, i, code, 100000 + a, rank, x, y, z);
     static constexpr const char* kAxisText[] = {"", "Ｘ座標値とする　", "Ｙ座標値とする　", "Ｚ座標値とする　"};
     d += kAxisText[a];
   }
@@ -390,9 +390,9 @@ double nearest_value(Session& s, int i) {
       d += " 合計" + ntext(s.sel.sel_rec.moved_nodes) + "点を移動　（許容値で判定）";
     else
       d += "（ 近い点一点）";
-    if (a == 0) set_node_string(s, i, label_node, 2, item(st, 1));
+    if (a == 0) s.dispatch.handlers.node.set_node_string(s, i, label_node, 2, item(st, 1));
   } else {
-    if (a == 0) set_node_string(s, i, label_node, 3, item(st, 1));
+    if (a == 0) s.dispatch.handlers.node.set_node_string(s, i, label_node, 3, item(st, 1));
     d += "　座標移動なし";
   }
 

@@ -41,6 +41,9 @@ std::string num(double v) { return model::number_text(v); }
 // The suffix becomes part of file names that are written and deleted: no
 // folder separators, drive colons, parent references or control bytes.
 bool safe_suffix(std::string_view t) {
+  // A lead byte must start a whole character, or the skip below would pass
+  // the "/" or control byte after it.
+  if (!platform::cp932_to_utf8(t).ok) return false;
   if (t.find("..") != std::string_view::npos) return false;
   for (std::size_t k = 0; k < t.size(); ++k) {
     const auto c = static_cast<unsigned char>(t[k]);

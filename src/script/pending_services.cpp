@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/session.h"
-#include "model/coords.h"
 #include "script/messages.h"
 
 namespace kv::script {
@@ -35,18 +34,8 @@ int tid12_to_k(Session& s, int i, double, double) {
   return 0;
 }
 
-double setten_sel_near(Session& s, int i, int, int, int, double, double, double) {
-  not_available(s, i, "nearest-node search");
-  return model::kNoNode;
-}
-
 int elem_sel_near(Session& s, int i, int, int, double, double, double) {
   not_available(s, i, "nearest-element search");
-  return 0;
-}
-
-int set_nsel_nkyori(Session& s, int i) {
-  not_available(s, i, "node distance selection");
   return 0;
 }
 
@@ -58,6 +47,14 @@ void elem_copy_quad_bar(Session& s, int i, int face) {
   not_available(s, i, "selection on quadrilateral edges (face " + std::to_string(face) + ")");
 }
 
-void set_node_string(Session& s, int i, int, int, std::string_view) { not_available(s, i, "node labels"); }
+
+bool Enzan_atai_set(Session& s, int i, int) {
+  not_available(s, i, "result expression of the post-processing panel");
+  return false;
+}
+
+void Define_Max_Min_nn(Session& s, int i, int) { not_available(s, i, "contour range of the post-processing panel"); }
+
+void Define_Max_Min_ecalculix(Session& s, int i, int) { not_available(s, i, "contour range of the post-processing panel"); }
 
 }  // namespace kv::script

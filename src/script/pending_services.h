@@ -21,22 +21,20 @@ int element_n(Session& s, int i, int n1, int n2);
 // Table index of a pair of values from a table data file (variable value tid_to_k).
 int tid12_to_k(Session& s, int i, double a, double b);
 
-// Nearest node to a point (code amb: 101..104 whole model, 111..114 the
-// selection, by x, y, z or all three; +1000..+4000 one-sided ranges), rank
-// jun_ban, moving it when idou asks; the node number.
-double setten_sel_near(Session& s, int i, int amb, int idou, int jun_ban, double xx, double yy, double zz);
 // Nearest element to a point (codes as above without ranges); its number, 0 when none.
 int elem_sel_near(Session& s, int i, int am, int kosu, double xx, double yy, double zz);
-// Node at a distance along a chain of node numbers (items of line i); its
-// number, negative when measured straight from the start node.
-int set_nsel_nkyori(Session& s, int i);
 // The element surface routines with a face number other than 0: the nodes
 // (face < 0) or the elements (face > 0) on the exposed faces of the selected
 // hexahedra, or on the free edges of the selected quadrilaterals; |face| 10
 // every face.
 void elem_copy_hexa_quad(Session& s, int i, int face);
 void elem_copy_quad_bar(Session& s, int i, int face);
-// Attaches label bufn of kind kx to node number n.
-void set_node_string(Session& s, int i, int n, int kx, std::string_view bufn);
+// The post-processing panel's expression over the nodes flagged in column 2
+// (1 when jj is 11) into plot_value; true when it stored values.
+bool Enzan_atai_set(Session& s, int i, int jj);
+// The panel's contour range and sel_count over the nodes flagged in column c
+// (ecalculix: first the nodes of the flagged elements).
+void Define_Max_Min_nn(Session& s, int i, int c);
+void Define_Max_Min_ecalculix(Session& s, int i, int c);
 
 }  // namespace kv::script

@@ -1,6 +1,8 @@
 #include "script/script_state.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "app/session.h"
 #include "script/card_template.h"
@@ -66,7 +68,12 @@ void reset_for_run(Session& s) {
   st.table_read = false;
 
   st.arr_count = 0;
-  for (int a = 1; a <= kArrLast; ++a) std::fill_n(st.arr_value.row(a) + 1, kArrPositions, 0.0);
+  // Arrays already zero are only read: their untouched pages then take no memory.
+  for (int a = 1; a <= kArrLast; ++a) {
+    double* v = st.arr_value.row(a) + 1;
+    if (std::any_of(v, v + kArrPositions, [](double x) { return std::bit_cast<std::uint64_t>(x) != 0; }))
+      std::fill_n(v, kArrPositions, 0.0);
+  }
   st.tpara_link[kTparaLast].first = 0;
 
   st.para_line_count = 0;

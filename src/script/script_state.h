@@ -335,6 +335,8 @@ struct ScriptState {
   // The main window after an error message: re-lay out, show the drawing
   // buttons again when the model holds a node or an element, place the error box.
   std::function<void(bool model_has_content)> on_error_shown;
+  // Every listed message the moment it is recorded (the command line prints it).
+  std::function<void(std::string_view message)> on_message;
   // The output text evaluator: quoted texts and expressions joined by "+".
   std::function<std::string(Session&, int, std::string_view)> buf_to_buf;
   // Variables inside a text item replaced by their values.

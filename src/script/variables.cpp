@@ -17,7 +17,6 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/names.h"
-#include "script/node_coord_vars.h"
 #include "script/pending_services.h"
 #include "script/version.h"
 
@@ -132,9 +131,9 @@ void Set_hensuu(Session& s, int i) {
       Set_Hairetu(s, i);
       return;
     }
-    if (name.find('.') != std::string::npos && period_check_set(s, i, name) >= 1) return;
+    if (name.find('.') != std::string::npos && s.dispatch.handlers.node.period_check_set(s, i, name) >= 1) return;
     if (has_rd) {
-      if (!xxn_set(s, i, name))
+      if (!s.dispatch.handlers.node.xxn_set(s, i, name))
         Write_Message(s, i, "ERROR ERROR temporary " + name + " is wrong", "エラー　変数 " + name + " に問題があります。");
       return;
     }

@@ -1,7 +1,15 @@
 #include "app/batch.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <sstream>
+
+#include "platform/codepage.h"
+#include "script/messages.h"
 
 #include "support/test_support.h"
 
@@ -37,6 +45,29 @@ TEST(BatchArgs, ScriptPathsAndTheKvaExtension) {
     EXPECT_EQ(a.output, c.output);
     EXPECT_EQ(a.keep_on_error, c.keep);
     EXPECT_EQ(a.slot, 1);
+  }
+}
+
+TEST(BatchArgs, NamesWithoutACp932FormAreRefusedNotSubstituted) {
+  const char* cafe = "/w/caf\xC3\xA9";  // café in UTF-8: CP932 has no é
+  struct {
+    std::string arg, cwd;
+    bool ok;
+  } cases[] = {
+      {std::string(cafe) + "/m.kva", "/w", false},
+      {"m.kva", cafe, false},
+      {"m.kva", "/w/x\xFF", false},
+      {"/w/\xE3\x80\x9C.kva", "/w", false},  // U+301C would come back as U+FF5E: another file
+      {"/w/m.kva", cafe, true},  // the current folder is not needed
+      {"m.kva", "", false},      // no current folder known
+  };
+  for (const auto& c : cases) {
+    BatchArgs a;
+    std::string err;
+    EXPECT_EQ(parse_batch_args({c.arg}, c.cwd, a, err), c.ok) << c.arg << " in " << c.cwd;
+    if (!c.ok) {
+      EXPECT_NE(err.find(c.cwd.empty() || c.arg[0] == '/' ? c.arg : c.cwd), std::string::npos) << err;
+    }
   }
 }
 
@@ -84,6 +115,158 @@ TEST(BatchMode, DrivePathsOpenUnderTheDriveRoot) {
   EXPECT_FALSE(s.script.process_list.empty());
 }
 
+// Messages reach the output as they are written, in the list's order and
+// text, with control bytes made visible; the list keeps the bytes.
+TEST(BatchMode, MessagesArePrintedAsLinesWithControlBytesShown) {
+  test::TempDir d;
+  test::write_all(d / "m.kva", "! \x1b[2Jgone\r\na=1\r\nend\r\n");
+  platform::HeadlessUiHost ui;
+  Session s(ui, d.path());
+  s.model.caps = {1000, 3000, 1000, -4000, 2, 2, 0, 1, 6};
+  s.app.eng_mode = true;
+  std::ostringstream out, err;
+  ASSERT_EQ(run_batch(s, {"m"}, d.path(), out, err), kExitOk) << out.str() << err.str();
+  const auto& list = s.script.process_list;
+  ASSERT_EQ(list.size(), 3);
+  EXPECT_NE(list[0].find("\x1b[2Jgone"), std::string::npos);
+  std::string expected;
+  for (const std::string& m : list) expected += platform::cp932_to_terminal(m) + "\n";
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_NE(out.str().find("^[[2Jgone"), std::string::npos);
+  EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+  EXPECT_FALSE(s.script.on_message);  // the run's sink is gone with the run
+}
+
+// One line writing a thousand error messages: the log is saved once, at the end.
+TEST(BatchMode, TheCommandLogIsWrittenOnce) {
+  test::TempDir d;
+  fs::create_directory(d / "KESTOTEMP");
+  std::string deep = "./";
+  for (int k = 0; k < 1000; ++k) deep += "d/";
+  test::write_all(d / "m.kva", "ファイル入力," + deep + "x\r\nend\r\n");
+  platform::HeadlessUiHost ui;
+  Session s(ui, d.path());
+  s.model.caps = {1000, 3000, 1000, -4000, 2, 2, 0, 1, 6};
+  s.app.eng_mode = true;
+  std::ostringstream out, err;
+
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (d / "KESTOTEMP").c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+  EXPECT_EQ(run_batch(s, {"m", (d / "deck.inp").string()}, d.path(), out, err), kExitScriptError);
+  int saves = 0;
+  alignas(inotify_event) char buf[1 << 16];
+  for (ssize_t n; (n = read(watch, buf, sizeof buf)) > 0;) {
+    for (char* p = buf; p < buf + n;) {
+      auto* e = reinterpret_cast<inotify_event*>(p);
+      if ((e->mask & IN_MOVED_TO) && e->len && std::string(e->name) == "LIST.txt") ++saves;
+      p += sizeof(inotify_event) + e->len;
+    }
+  }
+  close(watch);
+  EXPECT_EQ(saves, 1);
+
+  const auto& list = s.script.process_list;
+  ASSERT_GT(list.size(), 1000);
+  std::string expected;
+  for (const std::string& m : list) expected += m + "\r\n";
+  const std::string log = test::read_all(d / "KESTOTEMP" / "LIST.txt");
+  EXPECT_EQ(log, expected);
+  // Line 1: the head, the first message and the mark of every error message.
+  const std::string head = "Script=" + (d / "m.kva").string() + "   Output_Data=" + (d / "deck.inp").string();
+  EXPECT_EQ(log.rfind(head, 0), 0u);
+  const std::string mark = "    Script=" + (d / "m.kva").string() + "    Output_Data=" + (d / "deck.inp").string();
+  int marks = 0;
+  for (std::size_t at = list[0].find(mark); at != std::string::npos; at = list[0].find(mark, at + 1)) ++marks;
+  int first_error = 1;
+  while (first_error < list.size() && !script::is_error_text(list[first_error])) ++first_error;
+  EXPECT_EQ(marks, list.size() - first_error);
+}
+
+mode_t mode_of(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+  return st.st_mode;
+}
+
+// A run with an output path keeps its log in the work folder <drive>/KESTOTEMP.
+struct WorkFolder {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  std::ostringstream out, err;
+  int run() {
+    test::write_all(drive / "m.kva", "a=1\r\nend\r\n");
+    EXPECT_TRUE(test::small_store(s, 100, 300));
+    return run_batch(s, {"m.kva", "deck.inp"}, drive.path(), out, err);
+  }
+};
+
+TEST(BatchMode, TheWorkFolderIsTheUsersOwn) {
+  const bool root = ::geteuid() == 0;
+  test::TempDir elsewhere;
+  auto folder = [](mode_t mode) {
+    return [mode](const fs::path& w) {
+      fs::create_directory(w);
+      ::chmod(w.c_str(), mode);
+    };
+  };
+  struct {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+    bool used;    // else refused, the script not run
+    bool notice;  // narrowed to 0700
+  } cases[] = {
+      {"missing", [](const fs::path&) {}, true, false},
+      {"own 0700", folder(0700), true, false},
+      {"own 0755", folder(0755), true, true},
+      {"own 0777", folder(0777), true, true},
+      {"a link to another folder", [&](const fs::path& w) { fs::create_directory_symlink(elsewhere.path(), w); }, false, false},
+      {"a dangling link", [](const fs::path& w) { fs::create_symlink("/nonexistent/kv", w); }, false, false},
+      {"a file", [](const fs::path& w) { test::write_all(w, "data"); }, false, false},
+      {"another user's", [](const fs::path& w) { fs::create_directory(w); ::chown(w.c_str(), 12345, 12345); }, !root, !root},
+  };
+  const mode_t saved_mask = ::umask(0);  // a created folder must not take the umask's 0777
+  for (const auto& c : cases) {
+    WorkFolder f;
+    const fs::path w = f.drive / "KESTOTEMP";
+    c.plant(w);
+    const int rc = f.run();
+    bool narrowed = false;
+    for (const auto& n : f.ui.notices) narrowed |= n.find("it is now 0700") != std::string::npos;
+    EXPECT_EQ(narrowed, c.notice) << c.what;
+    if (c.used) {
+      EXPECT_EQ(mode_of(w) & 07777, 0700u) << c.what;
+      EXPECT_EQ(mode_of(w / "LIST.txt") & 07777, 0600u) << c.what;
+      EXPECT_FALSE(f.s.script.process_list.empty()) << c.what;
+    } else {
+      EXPECT_EQ(rc, kExitUsage) << c.what;
+      EXPECT_NE(f.err.str().find("kestrovan: the work folder " + w.string()), std::string::npos) << f.err.str();
+      EXPECT_TRUE(f.s.script.process_list.empty()) << c.what;
+    }
+  }
+  ::umask(saved_mask);
+  EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+}
+
+TEST(BatchMode, ALinkPlantedAtTheLogIsReplacedNotFollowed) {
+  test::TempDir elsewhere;
+  const fs::path victim = elsewhere / "victim";
+  test::write_all(victim, "keep");
+  ::chmod(victim.c_str(), 04755);
+  WorkFolder f;
+  fs::create_directory(f.drive / "KESTOTEMP");
+  ::chmod((f.drive / "KESTOTEMP").c_str(), 0700);
+  fs::create_symlink(victim, f.drive / "KESTOTEMP" / "LIST.txt");
+  f.run();
+  EXPECT_EQ(test::read_all(victim), "keep");
+  EXPECT_EQ(mode_of(victim) & 07777, 04755u);
+  const mode_t log = mode_of(f.drive / "KESTOTEMP" / "LIST.txt");
+  EXPECT_TRUE(S_ISREG(log));
+  EXPECT_EQ(log & 07777, 0600u);
+  EXPECT_EQ(test::read_all(f.drive / "KESTOTEMP" / "LIST.txt").rfind("Script=", 0), 0u);
+}
+
 // The real program, started as a user would.
 TEST(KestrovanProgram, MissingScriptAndUsageErrors) {
   test::TempDir d;
@@ -101,6 +284,19 @@ TEST(KestrovanProgram, MissingScriptAndUsageErrors) {
   EXPECT_NE(r.out.find("usage"), std::string::npos);
 }
 
+TEST(KestrovanProgram, MessagesArriveWhileTheRunGoesOn) {
+  test::TempDir d;
+  test::write_all(d / "long.kva", "a=1\r\nloop1,i=1,i=100000000\r\nb=i\r\nloopend1\r\nend\r\n");
+  test::RunningProgram p(KESTROVAN_BIN, {"long.kva"}, d.path(), {"KESTROVAN_DRIVE=" + d.path().string()});
+  ASSERT_TRUE(p.started());
+  std::string first;
+  ASSERT_TRUE(p.read_line(first, 120000));
+  EXPECT_TRUE(p.running());
+  // "変数 (実数) a を ..." in UTF-8.
+  EXPECT_EQ(first.rfind("\xE5\xA4\x89\xE6\x95\xB0 ", 0), 0u) << first;
+  p.kill();
+}
+
 TEST(KestrovanProgram, JapaneseScriptPathRunsAndPrintsUtf8) {
   test::TempDir d;
   const std::string name = "\xE8\xA1\xA8\xE7\xA4\xBA.kva";  // 表示.kva in UTF-8
@@ -109,6 +305,23 @@ TEST(KestrovanProgram, JapaneseScriptPathRunsAndPrintsUtf8) {
   EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
   // The run's message, as UTF-8: "スクリプト処理　終了です ".
   EXPECT_NE(r.out.find("\xE3\x82\xB9\xE3\x82\xAF\xE3\x83\xAA\xE3\x83\x97\xE3\x83\x88\xE5\x87\xA6\xE7\x90\x86"), std::string::npos) << r.out;
+}
+
+TEST(KestrovanProgram, ACurrentFolderWithoutACp932NameIsRefused) {
+  test::TempDir d;
+  // What a lossy conversion of the first two would have made of them.
+  for (const char* sibling : {"caf??", "x?"}) {
+    fs::create_directory(d / sibling);
+    test::write_all(d / sibling / "x.kva", "end\r\n");
+  }
+  for (const char* folder : {"caf\xC3\xA9", "x\xFF"}) {  // café in UTF-8; a byte that is no UTF-8
+    fs::create_directory(d / folder);
+    test::write_all(d / folder / "x.kva", "end\r\n");
+    auto r = test::run_program(KESTROVAN_BIN, {"x.kva"}, d / folder, {"KESTROVAN_DRIVE=" + d.path().string()});
+    EXPECT_EQ(r.exit_code, 2) << folder;
+    EXPECT_NE(r.err.find("cannot use the current folder " + (d / folder).string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "no script ran";
+  }
 }
 
 }  // namespace

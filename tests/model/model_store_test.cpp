@@ -99,6 +99,14 @@ TEST_F(StoreFixture, BadCapacitiesAreRefused) {
   EXPECT_FALSE(s.model.allocated);
 }
 
+TEST_F(StoreFixture, AMachineThatCannotMapTheStoreGetsOutOfMemory) {
+  s.model.caps.out_group_capacity = 2147483647;  // N x G bits: beyond any address space
+  EXPECT_EQ(Set_array(s), AllocResult::OutOfMemory);
+  EXPECT_FALSE(s.model.allocated);
+  EXPECT_TRUE(s.model.node_xyz.empty());
+  EXPECT_FALSE(s.app.stop_button_shown);
+}
+
 TEST(BoolMatrix, BitsAreIndependent) {
   BoolMatrix b;
   b.assign(3, 201);
@@ -110,6 +118,25 @@ TEST(BoolMatrix, BitsAreIndependent) {
   b.set(2, 200, false);
   EXPECT_FALSE(b.get(2, 200));
   EXPECT_TRUE(b.get(0, 0));
+}
+
+TEST(BoolMatrix, ClearingRowsKeepsTheRowsAround) {
+  BoolMatrix b;
+  ASSERT_TRUE(b.assign(4000, 201));  // large enough for whole pages in between
+  for (std::size_t first : {1u, 3u, 700u}) {
+    for (std::size_t r = 0; r < b.rows(); ++r)
+      for (std::size_t c = 0; c < b.cols(); ++c) b.set(r, c, true);
+    b.clear_rows(first, 3000);
+    std::size_t set = 0;
+    for (std::size_t r = 0; r < b.rows(); ++r)
+      for (std::size_t c = 0; c < b.cols(); ++c) {
+        set += b.get(r, c);
+        if (r >= first && r < first + 3000) {
+          ASSERT_FALSE(b.get(r, c)) << r << " " << c;
+        }
+      }
+    EXPECT_EQ(set, (b.rows() - 3000) * b.cols()) << first;
+  }
 }
 
 }  // namespace

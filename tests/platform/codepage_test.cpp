@@ -73,5 +73,20 @@ TEST(CodePage, UnmappableUnicodeIsReported) {
   EXPECT_GE(bad, 1u);
 }
 
+TEST(CodePage, TerminalLinesShowControlBytes) {
+  struct {
+    std::string in, out;
+  } cases[] = {
+      {"plain\ttab", "plain\ttab"},
+      {"\x1b[31mred", "^[[31mred"},
+      {std::string("a\0b", 3), "a^@b"},
+      {"cr\rlf\n", "cr^Mlf^J"},
+      {"del\x7f", "del^?"},
+      {"\x95\\\x1b", "\xE8\xA1\xA8^["},  // 表 (second byte 0x5C) then ESC
+      {"\x80", "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp932_to_terminal(c.in), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace kv::platform

@@ -3,6 +3,9 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/test_support.h"
 
@@ -96,6 +99,82 @@ TEST(Files, NewFileGetsUsualPermissions) {
   auto perms = fs::status(d / "a.txt").permissions();
   EXPECT_NE(perms & fs::perms::owner_read, fs::perms::none);
   EXPECT_NE(perms & fs::perms::others_read, fs::perms::none) << "not left at the temporary's 0600";
+}
+
+mode_t mode_of(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+  return st.st_mode;
+}
+
+TEST(Files, PermissionsComeFromARegularTargetOnly) {
+  test::TempDir d;
+  const mode_t saved_mask = ::umask(022);
+  test::write_all(d / "victim", "keep");
+  ::chmod((d / "victim").c_str(), 04755);
+  struct {
+    const char* what;
+    mode_t existing;  // 0: none; S_IFLNK: a link to victim
+    bool owner_only;
+    mode_t result;
+  } cases[] = {
+      {"new", 0, false, 0644},
+      {"new, owner only", 0, true, 0600},
+      {"existing 0640", 0640, false, 0640},
+      {"existing 0664, owner only", 0664, true, 0664},
+      {"existing set-id", 06755, false, 0755},
+      {"a link to a set-id file", S_IFLNK, false, 0644},
+      {"a link, owner only", S_IFLNK, true, 0600},
+  };
+  for (const auto& c : cases) {
+    const fs::path t = d / "out.txt";
+    fs::remove(t);
+    if (c.existing == S_IFLNK) {
+      fs::create_symlink(d / "victim", t);
+    } else if (c.existing != 0) {
+      test::write_all(t, "old");
+      ::chmod(t.c_str(), c.existing);
+    }
+    std::string err;
+    ASSERT_TRUE(write_file_atomic(t, "new", &err, c.owner_only)) << c.what << ": " << err;
+    EXPECT_TRUE(S_ISREG(mode_of(t))) << c.what;
+    EXPECT_EQ(mode_of(t) & 07777, c.result) << c.what;
+    EXPECT_EQ(test::read_all(t), "new") << c.what;
+  }
+  ::umask(saved_mask);
+  EXPECT_EQ(test::read_all(d / "victim"), "keep");
+  EXPECT_EQ(mode_of(d / "victim") & 07777, 04755u);
+}
+
+TEST(Files, OwnerOnlyWritesNeverEnterAFolderThroughALink) {
+  test::TempDir d, elsewhere;
+  fs::create_directory_symlink(elsewhere.path(), d / "work");
+  std::string err;
+  EXPECT_FALSE(write_file_atomic(d / "work" / "LIST.txt", "x", &err, true));
+  EXPECT_FALSE(err.empty());
+  EXPECT_EQ(entries_in(elsewhere.path()), 0u);
+  // An ordinary write may keep its files in a linked folder.
+  EXPECT_TRUE(write_file_atomic(d / "work" / "deck.inp", "x", &err)) << err;
+  EXPECT_EQ(test::read_all(elsewhere / "deck.inp"), "x");
+}
+
+TEST(Files, TemporaryOfAKilledRunGoesAtTheNextWriteToItsTarget) {
+  // A process number that no longer runs: a child that has ended.
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string tag = "-a1B2c3";
+  test::TempDir d;
+  const std::string stale = ".deck.inp.tmp" + std::to_string(dead) + tag;
+  const std::string running = ".deck.inp.tmp" + std::to_string(::getppid()) + tag;  // its writer runs
+  const std::string other = ".other.inp.tmp" + std::to_string(dead) + tag;          // another target's
+  for (const auto& n : {stale, running, other}) test::write_all(d / n, "partial");
+  ASSERT_TRUE(write_file_atomic(d / "deck.inp", "x"));
+  EXPECT_FALSE(fs::exists(d / stale));
+  EXPECT_TRUE(fs::exists(d / running));
+  EXPECT_TRUE(fs::exists(d / other));
+  EXPECT_EQ(entries_in(d.path()), 3u);
 }
 
 TEST(Files, SplitLinesAcceptsCrLfAndLf) {

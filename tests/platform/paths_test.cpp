@@ -41,17 +41,34 @@ TEST(Paths, NativeFormMapsDrivesAndBothSeparators) {
       {"C:\\work\\model.kva", "/drive/work/model.kva"},
       {"c:/work/model.kva", "/drive/work/model.kva"},
       {"X:\\", "/drive"},
-      {"/abs/x\\y", "/abs/x/y"},
+      {"/abs/x\\y", "/abs/x/y"},  // a leading "/" is the host's root
       {"rel\\sub/f.txt", "rel/sub/f.txt"},
       {"C:\\表示\\能力", "/drive/\xE8\xA1\xA8\xE7\xA4\xBA/\xE8\x83\xBD\xE5\x8A\x9B"},
+      {"\\sub\\x.kva", "/drive/sub/x.kva"},  // the root of the current drive
+      {"\\", "/drive"},
   };
   for (const auto& c : cases) {
     auto n = to_native_path(c.in, root);
     ASSERT_TRUE(n.has_value()) << c.in;
     EXPECT_EQ(n->string(), c.out) << c.in;
   }
-  EXPECT_FALSE(to_native_path("C:\\bad\x80", root).has_value());
   EXPECT_EQ(from_native_path("/drive/\xE8\xA1\xA8"), "/drive/表");
+}
+
+TEST(Paths, NamesThatCannotBeHeldExactlyAreRefused) {
+  const std::string refused[] = {
+      "C:\\bad\x80",
+      "\\\\server\\share\\x.kva",  // a network share
+      "\\/server/share",
+      std::string("C:\\etc\\passwd\0.kva", 18),
+      "C:\\a\x1B.kva",
+      "C:\\a\tb",
+      "C:\\a\x7F",
+  };
+  for (const auto& p : refused) EXPECT_FALSE(to_native_path(p, "/drive").has_value()) << p;
+  // Native names with no CP932 form: never a substitute that could name another file.
+  for (const char* native : {"/d/caf\xC3\xA9", "/d/x\xFF", "/d/\xE3\x80\x9C"})  // café, a bad byte, U+301C
+    EXPECT_FALSE(from_native_path(native).has_value()) << native;
 }
 
 TEST(Paths, DriveRootComesFromTheEnvironment) {

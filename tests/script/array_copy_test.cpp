@@ -9,7 +9,7 @@
 #include "app/session.h"
 #include "script/arrays.h"
 #include "script/lookup.h"
-#include "script/run_start.h"
+#include "run/run_start.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"

@@ -86,10 +86,10 @@ TEST_F(Builtins, NamesAreSortedIntoTheirFamilies) {
 }
 
 TEST_F(Builtins, ARecognisedNameWhoseServiceIsMissingStopsTheRun) {
-  items({"変数", "a", "Near", "1", "2", "3"});
-  EXPECT_EQ(define_atai(s, 1), kMissing);
-  EXPECT_FALSE(s.script.zahyoux);
-  EXPECT_EQ(last(), "ERROR ERROR nearest-node search is not available yet.");
+  items({"変数", "a", "Near", "1", "2", "3", "e"});
+  EXPECT_EQ(define_atai(s, 1), 0);
+  EXPECT_TRUE(s.script.zahyoux);
+  EXPECT_EQ(last(), "ERROR ERROR nearest-element search is not available yet.");
   EXPECT_TRUE(s.script.err_flag);
 }
 

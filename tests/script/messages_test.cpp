@@ -203,23 +203,39 @@ class CommandLogTest : public MessagesTest {
   fs::path log() const { return dir.path() / "kv" / "LIST.txt"; }
 };
 
-TEST_F(CommandLogTest, AnErrorSavesTheListAndClosesTheProgram) {
+// Errors mark the list for the log; the command line saves it once at the end.
+TEST_F(CommandLogTest, AnErrorMarksTheListAndClosesTheProgram) {
   Write_Message(s, 0, "開始");
-  EXPECT_FALSE(fs::exists(log()));
   Write_Message(s, 2, "エラー　x");
   const std::string suffix = "    Script=C:\\kv\\m.kva    Output_Data=C:\\out\\d.inp";
-  EXPECT_EQ(test::read_all(log()), "開始" + suffix + "\r\nエラー　x\r\n");
+  EXPECT_EQ(st.process_list[0], "開始" + suffix);
   EXPECT_TRUE(s.app.close_requested);
 
   Write_Message(s, 3, "more");
+  EXPECT_FALSE(fs::exists(log()));
+  ASSERT_TRUE(save_process_list(s, s.app.command_log_path));
   EXPECT_EQ(test::read_all(log()), "開始" + suffix + suffix + "\r\nエラー　x\r\nmore\r\n");
 }
 
 TEST_F(CommandLogTest, StopOrPauseKeepsTheProgramOpen) {
   s.app.keep_on_error = true;
   Write_Message(s, 2, "ERROR x");
-  EXPECT_TRUE(fs::exists(log()));
+  EXPECT_NE(st.process_list[0].find("    Output_Data="), std::string::npos);
   EXPECT_FALSE(s.app.close_requested);
+}
+
+TEST_F(MessagesTest, EachListedMessageReachesTheSinkAsItIsRecorded) {
+  std::vector<std::string> seen;
+  st.on_message = [&](std::string_view m) {
+    seen.emplace_back(m);
+    EXPECT_EQ(st.process_list[st.process_list.size() - 1], m);
+  };
+  st.msg_no = 199999;
+  Write_Message(s, -1, "not listed");
+  Write_Message(s, 1, "a");
+  Write_Message(s, -4, "ERROR b");
+  EXPECT_EQ(seen, (std::vector<std::string>{"Error Exceed Limitation.   Number of Process must be Less than 200000 a",
+                                            "Error Exceed Limitation.   Number of Process must be Less than 200000 ERROR b"}));
 }
 
 TEST_F(CommandLogTest, NoLogWithoutAnAbsolutePath) {

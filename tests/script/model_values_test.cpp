@@ -227,8 +227,9 @@ TEST_F(ModelValues, NearestNodeChecksBeforeSearching) {
       {{"a", "near", "node", "9"}, kMissing, false, "Error Node 9 does not exist."},
       {{"a", "nearx", "1", "2", "3", "7"}, kMissing, false, "エラー　移動は　選択点 のみ可能です"},
       {{"a", "snear", "1", "2", "3", "7"}, kMissing, false, "エラー　移動は　x,y,z  いずれかのみ可能です"},
-      // The search itself belongs to the selection commands.
-      {{"a", "near", "1", "2", "3"}, kMissing, false, "ERROR ERROR nearest-node search is not available yet."},
+      // The search itself belongs to the selection commands: of two equally
+      // near nodes the lower row.
+      {{"a", "near", "1", "2", "3"}, 1, true, ""},
       {{"a", "near", "1", "2", "3", "e"}, 0, true, "ERROR ERROR nearest-element search is not available yet."},
   };
   for (const auto& c : cases) {
@@ -283,10 +284,12 @@ TEST_F(ModelValues, AttributeExtremes) {
   EXPECT_EQ(Buf_To_Float(s, 1, "realmax_s+1"), 9);
 }
 
-TEST_F(ModelValues, DistanceSelectionNeedsTheSelectionCommands) {
-  run({"a", "nkyori", "5", "1", "3"});
-  EXPECT_EQ(last(), "ERROR ERROR node distance selection is not available yet.");
-  EXPECT_TRUE(s.script.err_flag);
+TEST_F(ModelValues, DistanceSelectionWalksTheChain) {
+  EXPECT_EQ(run({"a", "nkyori", "5", "1", "3"}), 0);  // the chain is shorter
+  EXPECT_EQ(run({"a", "nkyori", "3", "1", "3"}), 2);
+  EXPECT_EQ(run({"a", "nkyori", "4.6", "1", "3"}), 3);
+  EXPECT_EQ(run({"a", "ndis", "4.6", "-1", "3"}), 0);  // straight from node 1 node 3 is nearer
+  EXPECT_FALSE(s.script.err_flag);
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST_F(ParamFile, SuffixRules) {
       {"-..bcdef.txt", unsafe},
       {"-ab\x01" "cdef.txt", unsafe},
       {"-表abcde.txt", ""},  // its second byte 0x5C is no separator
+      {"-a\x81/bcdef.txt", unsafe},  // a lead byte does not hide what follows it
+      {"-a\x81\x01" "bcdef.txt", unsafe},
+      {"-a\xE0:bcdef.txt", unsafe},
   };
   for (const auto& c : cases) {
     clear_error();

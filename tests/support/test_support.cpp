@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -50,10 +52,12 @@ void write_all(const fs::path& p, const std::string& bytes) {
   f << bytes;
 }
 
-ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
-                          const fs::path& cwd, const std::vector<std::string>& env) {
-  TempDir io;
-  fs::path out_path = io / "out", err_path = io / "err";
+namespace {
+
+// Starts program with args and the environment plus env, stdin from
+// /dev/null; fa (destroyed here) already routes stdout and stderr. The pid, or -1.
+pid_t spawn(const std::string& program, const std::vector<std::string>& args, const fs::path& cwd,
+            const std::vector<std::string>& env, posix_spawn_file_actions_t& fa) {
   std::vector<std::string> argv_s{program};
   argv_s.insert(argv_s.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -65,24 +69,84 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   std::vector<char*> envp;
   for (auto& e : env_s) envp.push_back(e.data());
   envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
   pid_t pid = 0;
-  ProcessResult r;
   int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) return r;
+  return rc == 0 ? pid : -1;
+}
+
+}  // namespace
+
+ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const fs::path& cwd, const std::vector<std::string>& env) {
+  TempDir io;
+  fs::path out_path = io / "out", err_path = io / "err";
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ProcessResult r;
+  pid_t pid = spawn(program, args, cwd, env, fa);
+  if (pid < 0) return r;
   int status = 0;
   waitpid(pid, &status, 0);
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   r.out = read_all(out_path);
   r.err = read_all(err_path);
   return r;
+}
+
+RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& args,
+                               const fs::path& cwd, const std::vector<std::string>& env) {
+  int p[2];
+  if (::pipe2(p, O_CLOEXEC) != 0) return;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, p[1], 1);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  pid_ = spawn(program, args, cwd, env, fa);
+  ::close(p[1]);
+  out_fd_ = p[0];
+}
+
+RunningProgram::~RunningProgram() {
+  kill();
+  if (out_fd_ >= 0) ::close(out_fd_);
+}
+
+bool RunningProgram::read_line(std::string& line, int timeout_ms) {
+  for (;;) {
+    std::size_t nl = pending_.find('\n');
+    if (nl != std::string::npos) {
+      line = pending_.substr(0, nl);
+      pending_.erase(0, nl + 1);
+      return true;
+    }
+    pollfd pfd{out_fd_, POLLIN, 0};
+    if (out_fd_ < 0 || ::poll(&pfd, 1, timeout_ms) <= 0) return false;
+    char buf[4096];
+    ssize_t n = ::read(out_fd_, buf, sizeof buf);
+    if (n <= 0) return false;
+    pending_.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+bool RunningProgram::running() {
+  if (pid_ <= 0) return false;
+  int status = 0;
+  if (::waitpid(pid_, &status, WNOHANG) == 0) return true;
+  pid_ = -1;
+  return false;
+}
+
+void RunningProgram::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
 }
 
 }  // namespace kv::test

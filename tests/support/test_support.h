@@ -45,4 +45,27 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
                           const std::filesystem::path& cwd = {},
                           const std::vector<std::string>& env = {});
 
+// A program started with its standard output on a pipe, read while it runs.
+// The destructor kills it when it is still running.
+class RunningProgram {
+ public:
+  RunningProgram(const std::string& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& cwd = {}, const std::vector<std::string>& env = {});
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+  bool started() const { return pid_ > 0; }
+  // The next line of standard output without its LF; false at the end of the
+  // output or when none came within timeout_ms.
+  bool read_line(std::string& line, int timeout_ms);
+  bool running();
+  // Kills the program and waits for it.
+  void kill();
+
+ private:
+  int pid_ = -1;
+  int out_fd_ = -1;
+  std::string pending_;
+};
+
 }  // namespace kv::test

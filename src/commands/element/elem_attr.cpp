@@ -7,7 +7,7 @@
 #include "app/session.h"
 #include "commands/element/elem_reorder.h"
 #include "commands/element/elem_rows.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "model/text.h"
 #include "script/messages.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/session.h"
 #include "commands/element/elem_rows.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "script/messages.h"
 
 namespace kv::commands {

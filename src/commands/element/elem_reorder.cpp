@@ -10,7 +10,7 @@
 
 #include "app/session.h"
 #include "commands/element/elem_rows.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/sort.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/session.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "script/messages.h"
 
 namespace kv::commands {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "commands/element/elem_define.h"
-#include "commands/node_rows.h"
+#include "commands/node/node_rows.h"
 #include "commands/element/elem_fixture.h"
 
 namespace kv::commands::test {

@@ -10,8 +10,8 @@
 
 #include "app/session.h"
 #include "model/model_store.h"
-#include "script/dispatch.h"
-#include "script/run_start.h"
+#include "run/dispatch.h"
+#include "run/run_start.h"
 #include "script/tokenizer.h"
 #include "support/test_support.h"
 

@@ -1,0 +1,19 @@
+#include "app/assemble.h"
+
+#include "commands/element/register.h"
+#include "commands/node/register.h"
+#include "commands/selection/register.h"
+#include "run/register.h"
+#include "script/register.h"
+
+namespace kv {
+
+void register_handlers(script::HandlerTable& t) {
+  script::register_script_handlers(t);
+  commands::register_node_handlers(t);
+  commands::register_element_handlers(t);
+  commands::register_selection_handlers(t);
+  script::register_run_handlers(t);
+}
+
+}  // namespace kv

@@ -1,0 +1,26 @@
+#include "commands/element/register.h"
+
+#include "app/session.h"
+#include "commands/element/elem_attr.h"
+#include "commands/element/elem_copy.h"
+#include "commands/element/elem_define.h"
+#include "commands/element/elem_reorder.h"
+#include "model/faces.h"
+
+namespace kv::commands {
+
+using script::Handler;
+using script::plain;
+
+void register_element_handlers(script::HandlerTable& t) {
+  t.add(Handler::elem_copy_hexa_bar, plain<model::elem_copy_hexa_bar>);
+  t.add(Handler::Set_Elem, Set_Elem);
+  t.add(Handler::Set_Elem_Pro, Set_Elem_Pro);
+  t.add(Handler::set_elem_reorder, set_elem_reorder);
+  t.add(Handler::Set_elem_order, Set_elem_order);
+  t.add(Handler::Set_Elem_Copy, Set_Elem_Copy);
+  t.add(Handler::Set_Elem_Copys, Set_Elem_Copys);
+  t.add(Handler::Set_Elem_Copy_eshift, Set_Elem_Copy_eshift);
+}
+
+}  // namespace kv::commands

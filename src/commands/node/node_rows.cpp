@@ -1,0 +1,77 @@
+#include "commands/node/node_rows.h"
+
+#include <algorithm>
+
+#include "app/session.h"
+#include "model/coords.h"
+#include "model/text.h"
+#include "script/evaluator.h"
+#include "script/messages.h"
+
+namespace kv::commands {
+
+using model::ModelStore;
+
+double item_real(Session& s, int i, int k) {
+  const std::string& t = s.script.line_tok[static_cast<std::size_t>(k)];
+  return t.empty() ? 0.0 : script::Buf_To_Float(s, i, t);
+}
+
+int item_int(Session& s, int i, int k) {
+  const std::string& t = s.script.line_tok[static_cast<std::size_t>(k)];
+  return t.empty() ? 0 : script::Buf_to_Int(s, i, t);
+}
+
+std::string item_lower(const Session& s, int k) { return model::lower_copy(s.script.line_tok[static_cast<std::size_t>(k)]); }
+
+int find_node_row(ModelStore& m, long long n) {
+  if (n < 1 || n > m.caps.node_num_max || static_cast<std::size_t>(n) >= m.node_index.size()) return 0;
+  const int r = m.node_index[static_cast<std::size_t>(n)];
+  if (r == 0) return 0;
+  if (r >= 1 && r <= model::node_rows_in_use(m) && m.node_num[static_cast<std::size_t>(r)] == n) return r;
+  return model::node_row(m, static_cast<int>(n));
+}
+
+bool node_number_ok(const ModelStore& m, long long n) {
+  return n >= 1 && n < m.caps.node_num_max && static_cast<std::size_t>(n) < m.node_index.size();
+}
+
+void node_number_error(Session& s, int i) {
+  const std::string mx = std::to_string(s.model.caps.node_num_max);
+  script::Write_Message(s, i, "Error Error Node Number must be greater than 0.　　amd must be less than " + mx,
+      "エラー   節点番号は、正の整数でないといけません。 上限値を超えても行けません" + mx);
+}
+
+int node_row_limit(const ModelStore& m) {
+  long long lim = static_cast<long long>(m.caps.ne_capacity) - 2;
+  const std::size_t arrays = std::min({m.node_xyz.size(), m.node_num.size(), m.node_flag.size()});
+  lim = std::min(lim, static_cast<long long>(arrays) - 1);
+  return static_cast<int>(std::max(0LL, lim));
+}
+
+void node_capacity_error(Session& s, int i, std::string_view en) {
+  script::Write_Message(s, i, en, "エラー　節点数が" + std::to_string(s.model.caps.ne_capacity) + " 超過です。");
+}
+
+int append_node_row(ModelStore& m, int num) {
+  if (m.node_count < 0 || m.node_count >= node_row_limit(m)) return 0;
+  const int row = ++m.node_count;
+  auto& p = m.node_xyz[static_cast<std::size_t>(row)];
+  p[0] = p[1] = p[2] = p[3] = 0.0;  // columns 4..6 are the view's scratch and may hold fill positions
+  m.node_num[static_cast<std::size_t>(row)] = num;
+  model::set_node_index(m, num, row);
+  return row;
+}
+
+int elem_row_limit(const ModelStore& m) {
+  long long lim = static_cast<long long>(m.caps.ne_capacity) - 2;
+  lim = std::min(lim, static_cast<long long>(std::min(m.elem_node.size(), m.elem_attr.size())) - 1);
+  return static_cast<int>(std::max(0LL, lim));
+}
+
+void elem_capacity_error(Session& s, int i) {
+  script::Write_Message(s, i, "Error Total Number of Elements exceed limitation.",
+      "エラー　要素数が　" + std::to_string(s.model.caps.ne_capacity) + "　を超えています。");
+}
+
+}  // namespace kv::commands

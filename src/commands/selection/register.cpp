@@ -1,0 +1,27 @@
+#include "commands/selection/register.h"
+
+#include "app/session.h"
+#include "commands/selection/face_selection.h"
+#include "commands/selection/line_distance.h"
+#include "commands/selection/nearest_node.h"
+#include "commands/selection/node_select.h"
+#include "commands/selection/result_choice.h"
+#include "commands/selection/tolerance.h"
+
+namespace kv::commands {
+
+using script::Handler;
+using script::plain;
+
+void register_selection_handlers(script::HandlerTable& t) {
+  t.add(Handler::Set_esel_face, plain<Set_esel_face>);
+  t.add(Handler::Set_nsel, plain<Set_nsel>);
+  t.add(Handler::Set_nsel_Post, plain<Set_nsel_Post>);
+  t.add(Handler::Set_kyoyou, plain<Set_kyoyou>);
+  t.selection.setten_sel_near = [](Session& s, int i, int amb, int idou, int jun_ban, double x, double y, double z) {
+    return setten_sel_near(s, i, amb, idou, jun_ban, x, y, z);
+  };
+  t.selection.set_nsel_nkyori = set_nsel_nkyori;
+}
+
+}  // namespace kv::commands

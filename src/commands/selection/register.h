@@ -1,0 +1,10 @@
+// The selection commands in the session's handler table.
+#pragma once
+
+#include "script/handlers.h"
+
+namespace kv::commands {
+
+void register_selection_handlers(script::HandlerTable& t);
+
+}  // namespace kv::commands

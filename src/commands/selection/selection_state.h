@@ -1,0 +1,71 @@
+// State of the script's selection commands that the rest of the core reads.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kv::commands {
+
+// Selection figures.
+struct TSelRec {
+  int sel_count = 0;        // items selected by the last counting selection pass
+  int shown_nodes = 0;      // nodes shown by the last filter pass
+  int node_base = 1;        // node numbers below it are outside queries and getters
+  int elem_base = 1;        // element indices below it likewise
+  int base_node_count = 1;  // node count when the bases were last set
+  int esel_last_count = 0;  // elements selected by the last element selection pass
+  int shown_elems = -1;     // elements shown by the last selection or draw pass
+  int moved_nodes = 0;      // nodes moved onto the point by the last nearest-node search
+};
+
+// The record as the filter bar addresses it by item index; nullptr for an
+// index that has no field here.
+inline int* sel_rec_item(TSelRec& r, int index) {
+  switch (index) {
+    case 0: return &r.sel_count;
+    case 1: return &r.shown_nodes;
+    case 8: return &r.node_base;
+    case 9: return &r.elem_base;
+    case 10: return &r.moved_nodes;
+    case 11: return &r.shown_elems;
+    default: return nullptr;
+  }
+}
+
+// The last number window, shared with the filter bar's number boxes.
+struct TSelRange {
+  int step = 1;
+  int lower = 1;
+  int upper = 1;
+  int repeat_count = 1;
+  int repeat_inc = 0;
+};
+
+// The choice of the plotted node result as the post-processing panel and
+// the selected node and element information window show it (they mirror it).
+struct PostItemBoxes {
+  std::string post_item;        // the panel's result item box (post_koumoku_combo) text
+  std::vector<std::string> post_items;  // its list
+  std::string info_item;        // the information window's result item box text
+  std::string result_name;      // pk and Panel20
+  std::string data_order;       // Combo_nxyz text
+  bool data_order_marked = false;  // Combo_nxyz not white: the order was set
+  std::array<std::string, 2> status;  // the information window's status panels 0 and 1
+};
+
+struct SelectionState {
+  TSelRec sel_rec;
+  int sel_mode = 0;       // -3 reverse, -2 exclude all, -1 exclude, 0 replace, 1 extract, 2 add
+  double sel_tol = 0.01;  // selection tolerance
+  double dim_scale = 1.0; // dimension scale of the model; enters no selection test
+  int tol_set_mark = 0;   // the run has set the tolerance or scale (its level, 1..255)
+  bool result_carry = false;  // node deletion and copies carry results
+  int esel_count = 0;     // elements selected by the last element selection
+  TSelRange sel_range;
+  std::array<double, 2> coord_range{};  // the last coordinate window
+  std::string buf_atai;   // note a selection kind leaves for its caller's report
+  PostItemBoxes post;
+};
+
+}  // namespace kv::commands

@@ -1,0 +1,59 @@
+#include "platform/zero_array.h"
+
+#include <cstdint>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace kv::platform {
+namespace {
+
+std::size_t page_size() {
+  static const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return size;
+}
+
+// Below this a range is cheaper to write than to give back.
+constexpr std::size_t kGiveBackBytes = 64 * 1024;
+
+}  // namespace
+
+ZeroPages map_zero_pages(std::size_t bytes) {
+  const std::size_t page = page_size();
+  if (bytes == 0 || bytes > SIZE_MAX - 3 * page) return {};
+  const std::size_t body = (bytes + page - 1) / page * page;
+  const std::size_t length = body + 2 * page;
+  // Address space only: the kernel commits each page at its first write.
+  void* base = mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (base == MAP_FAILED) return {};
+  auto* first = static_cast<unsigned char*>(base) + page;
+  if (mprotect(first, body, PROT_READ | PROT_WRITE) != 0) {
+    munmap(base, length);
+    return {};
+  }
+  return {base, length, first + (body - bytes)};
+}
+
+void unmap_zero_pages(ZeroPages& p) {
+  if (p.base) munmap(p.base, p.length);
+  p = {};
+}
+
+void zero_bytes(unsigned char* p, std::size_t n) {
+  if (n == 0) return;
+  const std::size_t page = page_size();
+  if (n < kGiveBackBytes) {
+    std::memset(p, 0, n);
+    return;
+  }
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t lo = (a + page - 1) / page * page;
+  const std::uintptr_t hi = (a + n) / page * page;
+  std::memset(p, 0, lo - a);
+  // Private anonymous pages read as zero again after MADV_DONTNEED.
+  if (hi > lo && madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_DONTNEED) != 0)
+    std::memset(reinterpret_cast<void*>(lo), 0, hi - lo);
+  std::memset(reinterpret_cast<void*>(hi), 0, a + n - hi);
+}
+
+}  // namespace kv::platform

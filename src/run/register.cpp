@@ -1,0 +1,16 @@
+#include "run/register.h"
+
+#include "app/session.h"
+#include "run/memo_markers.h"
+#include "run/prepost_link.h"
+#include "run/script_paths.h"
+
+namespace kv::script {
+
+void register_run_handlers(HandlerTable& t) {
+  t.add(Handler::set_path, plain<set_path>);
+  t.add(Handler::set_mejirusi, plain<set_mejirusi>);
+  t.add(Handler::set_Item_f18, plain<set_Item_f18>);
+}
+
+}  // namespace kv::script

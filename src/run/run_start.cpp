@@ -1,0 +1,386 @@
+#include "run/run_start.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/session.h"
+#include "commands/node/node_state.h"
+#include "model/coords.h"
+#include "model/faces.h"
+#include "model/numbers.h"
+#include "model/path_names.h"
+#include "model/queries.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "run/copy_options.h"
+#include "script/file_check.h"
+#include "script/messages.h"
+#include "run/precheck.h"
+#include "run/run_loop.h"
+#include "script/variables.h"
+
+namespace kv::script {
+using model::ModelStore;
+using model::Capacities;
+using model::TElemAttrRow;
+
+namespace {
+
+std::string now_text() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
+  return buf;
+}
+
+// A quit-limit box as a number: its digits (leading zeros allowed), capped so
+// that tens x 10 + units stays an int; other texts give the default.
+int digits_or(std::string_view text, int otherwise) {
+  if (!model::Intcheck_0_9(text)) return otherwise;
+  long long v = 0;
+  for (char c : text) v = std::min<long long>(v * 10 + (c - '0'), 99999999);
+  return static_cast<int>(v);
+}
+
+// A named parameter the run defines before its script (definition line 0).
+void append_named_parameter(ScriptState& st, const char* name, double value) {
+  if (st.jyousuu_count >= std::clamp(st.script_limit[0], 0, kNameSlots)) return;
+  const auto k = static_cast<std::size_t>(++st.jyousuu_count);
+  st.jyousuu_name[k] = name;
+  st.jyousuu_value[k] = value;
+  st.jyousuu_flag[k] = 0;
+  st.jyousuu_src[k] = LineRead{0, 0};
+}
+
+void set_yomikomi(Session& s, double v) {
+  if (s.script.hensuu_count >= 1) s.script.hensuu_value[1] = v;
+}
+
+// The end of a run with elements: everything shown, the lookup and the
+// attribute ranges rebuilt; element numbers a script gave are kept unless
+// they cannot all be told apart from the rows.
+void after_files(Session& s) {
+  ModelStore& m = s.model;
+  if (!m.allocated || m.elem_count < 1) return;
+  for (int i = 1; i <= m.node_count; ++i) m.shown_flag[static_cast<std::size_t>(i)][1] = true;
+  for (int e = 1; e <= m.elem_count; ++e) m.shown_flag[static_cast<std::size_t>(e)][2] = true;
+  model::rebuild_node_index(m);
+  int lo = 0, hi = 0;
+  for (int e = 1; e <= m.elem_count; ++e) {
+    int n = std::abs(m.elem_attr[static_cast<std::size_t>(e)][4]);
+    if (e == 1 || n < lo) lo = n;
+    if (e == 1 || n > hi) hi = n;
+  }
+  if (hi < m.elem_count) {
+    for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[static_cast<std::size_t>(e)][4] = e;
+    lo = 1;
+    hi = m.elem_count;
+  }
+  m.prop_range = {lo, hi};
+  model::rev3478_faceset(s);
+}
+
+}  // namespace
+
+void Trace_Shokica(Session& s, bool set_time) {
+  ModelStore& m = s.model;
+  ScriptState& st = s.script;
+  s.ui.pump();
+
+  if (m.allocated) {
+    const Capacities& k = m.caps;
+    long long node_bound, row_bound;
+    if (m.node_count < 0) {
+      node_bound = std::max(100000, k.node_num_max - 1);
+      row_bound = std::max(100000, k.ne_capacity - 1);
+    } else if (s.app.edition == Edition::RNVetch) {
+      node_bound = row_bound = 700000;
+    } else {
+      node_bound = static_cast<long long>(model::Nodemax(m)) + 200000;
+      row_bound = static_cast<long long>(std::max(m.node_count, m.elem_count)) + 200000;
+    }
+    // Every lookup entry a run could have written, not only those near Nodemax.
+    node_bound = std::max<long long>(node_bound, m.node_index_hw);
+    node_bound = std::min<long long>(node_bound, static_cast<long long>(m.node_index.size()) - 1);
+    row_bound = std::min<long long>(row_bound, k.ne_capacity);
+    const bool keep_results = s.app.keep_results;
+    platform::PumpThrottle pump;
+
+    m.node_index.zero(1, static_cast<std::size_t>(node_bound));
+    m.node_index_hw = 0;
+    // Rows whose start value is zero read as zero from row 1 up: the pages a
+    // run wrote go back to the kernel, so this costs what the run used, and
+    // rows above the bound that a run wrote are cleared too.
+    const std::size_t all = static_cast<std::size_t>(-1);
+    m.node_xyz.zero(1, all);
+    m.node_num.zero(1, all);
+    m.set_member.clear_rows(1, all);
+    if (!keep_results) m.node_vec.zero(1, all);
+    m.elem_node.zero(1, all);
+    // Rows with start values of their own, or columns that stay, are set row by
+    // row up to the bound; only rows not at their start value are written.
+    for (long long r = 1; r <= row_bound; ++r) {
+      auto R = static_cast<std::size_t>(r);
+      model::TFlagRow& nf = m.node_flag[R];
+      if (!nf[1] || nf[2] || nf[4]) {
+        nf[1] = true;
+        nf[2] = nf[4] = false;
+      }
+      TElemAttrRow& ea = m.elem_attr[R];
+      if (ea != TElemAttrRow{1, 1, 1, 1, 1}) ea = TElemAttrRow{1, 1, 1, 1, 1};
+      model::TFlagRow& ef = m.elem_flag[R];
+      if (ef[2] || ef[4]) ef[2] = ef[4] = false;
+      if ((r & 0xffff) == 0 && pump.due()) s.ui.pump();
+    }
+    if (!keep_results && m.res_layer.rows() > 1) {
+      for (int c : {1, 2, 3, 4, 5, 7}) m.res_layer.at(1, c, k.layer_top) = 0.0;
+    }
+    for (std::size_t j = 0; j < m.set_kind.size() && j <= static_cast<std::size_t>(k.set_capacity); ++j) m.set_kind[j] = -1;
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(k.set_capacity); ++j) {
+      if (j < m.faceset_face.size()) m.faceset_face[j] = 0;
+      if (j < m.faceset_count.size()) m.faceset_count[j] = 0;
+    }
+  }
+  m.node_count = m.elem_count = m.face_count = m.node_label_count = 0;
+  m.set_count = 0;
+  // Only the kind: origin and angles stay, as after the global-system command.
+  m.csys[0] = 0;
+  m.prop_range = {1, 1};
+  m.face_sel[7] = m.face_sel[8] = -1;
+
+  reset_for_run(s);
+  st.List_Shori_File.clear();
+  st.read_count = 0;
+  st.func_use = 0;
+  st.load_ms = 0;
+  st.jjfile = 0;
+  st.para_group[0] = 0;
+  st.para_suffix = {};
+  st.misiyou[0] = 0;
+
+  output::OutputPlan& o = s.output;
+  o.out_plan_count = o.out_text_count = 0;
+  o.real_digits = 12;
+  o.exp_digits = 2;
+  o.int_digits = 0;
+  o.save_flag[1] = false;
+
+  reset_copy_options_for_run(s.dispatch.copy);
+  AppState& a = s.app;
+  a.rjvetch_menu_enabled = false;
+  a.output2_menu_enabled = false;
+  a.read_para_kesto_enabled = a.read_para_only_enabled = a.read_para_shape_enabled = false;
+  a.p_prem_enabled = false;
+  a.graph_menu_shown = false;
+  a.graph_edit3_text.clear();
+  a.face_p_shown = false;
+  a.para_edit_boxes_shown = false;
+  s.elem.cur_attr = {0, 1, 1, 1};
+  s.elem.cover_judge_angle = 75;
+  commands::reset_node_state_for_run(s.nodes);
+  // The selection mode and the last counts are the selection commands' own.
+  s.sel.sel_rec.node_base = 1;
+  s.sel.sel_rec.elem_base = 1;
+  s.sel.sel_rec.shown_elems = -1;
+  s.sel.sel_rec.base_node_count = 1;
+  s.sel.sel_tol = 0.01;
+  s.sel.dim_scale = 1.0;
+  s.sel.tol_set_mark = 0;
+  s.sel.result_carry = false;
+  s.view_panel.e_zokusei_mat = 0;
+  s.view_panel.button_reverse = 0;
+  s.view_panel.z_vertical = false;
+
+  if (set_time) st.run_start_text[0] = now_text();
+  st.run_start_text[1] = st.run_start_text[0];
+  st.run_ticks = platform::clock_ms();
+}
+
+void Trace_Shokica_prepost(Session& s) {
+  ScriptState& st = s.script;
+  reset_for_prepost(st);
+  st.quit_count[0] = 0;
+  st.kari_mode = st.quit_combo_item == 1;
+  if (st.kari_mode) set_karix(s);
+  st.if_depth = 0;
+  st.err_flag = false;
+  s.app.emergency_menu_shown = false;
+  s.app.error_box_shown = false;
+  s.app.prepost.button_name_set = false;
+  s.view_panel.prepost_node_buttons = false;
+  s.view_panel.prepost_elem_buttons = false;
+}
+
+bool Kirikae_macro(Session& s, int k) {
+  ScriptState& st = s.script;
+  if (k < 0 || k > kScriptSlotLast) return false;
+  const std::string path = st.script_slot[static_cast<std::size_t>(k)];
+  st.cur_slot = k;
+  st.cur_script = path;
+  // Bare include names are looked up beside the model script.
+  if (k == 1 || ((k == 2 || k == 3) && st.renzoku)) st.script_dir[0] = model::Dname_path_yn(path);
+  std::string why;
+  // The memo ends with one blank line and the file is pre-checked.
+  if (!Read_macrof(s, &why)) {
+    st.memo_macro.clear();
+    Write_Message(s, 0, s.app.eng_mode ? "ERROR Script file " + path + " cannot be read. " + why
+                                       : "エラー　スクリプトファイル " + path + " を読めません。 " + platform::utf8_to_cp932_lossy(why));
+    return false;
+  }
+  return true;
+}
+
+void Macro_jikkou(Session& s) {
+  ScriptState& st = s.script;
+  st.busy = true;
+  long long line_sum = 0;
+  auto registered = [&](int k, std::size_t min_len) { return st.script_slot[static_cast<std::size_t>(k)].size() >= min_len; };
+
+  if (st.script_slot[1].size() <= 2) {
+    Write_Message(s, 0, "エラー　1つ目に、スクリプトファイルを登録して下さい。");
+  } else {
+    st.read_count = 0;
+    int n = 0;
+    for (int k = 1; k <= 3; ++k) n += registered(k, 2);
+    const bool slot6 = st.tandoku_post;
+    const bool continuous = st.renzoku && n >= 2 && !slot6;
+    const std::string start_script = st.cur_script;
+    if (st.renzoku || st.tandoku) Trace_Shokica(s, true);
+    st.msg_no = -1;
+    st.msg_calls = 0;
+    st.List_Shori_File.clear();
+    st.process_list.clear();
+    if (!slot6) st.redraw_count = 0;
+    if (st.hensuu_count == 0) {
+      add_variable(s, 0, "yomikomi", 0);
+      st.hensuu_src[1] = LineRead{0, 1};
+    }
+    bool run_after = true;
+    if (!continuous) {
+      if (slot6) {
+        if (Kirikae_macro(s, 6)) {
+          set_yomikomi(s, 6);
+          Trace_memo(s);
+        }
+        run_after = false;
+      } else {
+        bool loaded = true;
+        if (st.tandoku) loaded = Kirikae_macro(s, 1);
+        else if (st.memo_macro.empty()) loaded = Kirikae_macro(s, st.cur_slot);
+        if (loaded) {
+          set_yomikomi(s, 0);
+          line_sum += Trace_memo(s);
+        }
+      }
+    } else {
+      for (int k = 1; k <= 3; ++k) {
+        if (st.kari_mode && st.quit_count[0] >= st.quit_count[1]) break;
+        if (!registered(k, 2)) continue;
+        if (Kirikae_macro(s, k)) {
+          set_yomikomi(s, k);
+          line_sum += Trace_memo(s);
+        }
+        if (st.err_flag) {
+          run_after = false;
+          break;
+        }
+      }
+    }
+    if (run_after) {
+      after_files(s);
+      if (!st.err_flag && st.cur_script != start_script && !start_script.empty()) {
+        int back = 0;
+        for (int k = 1; k <= 6 && !back; ++k)
+          if (st.script_slot[static_cast<std::size_t>(k)] == start_script) back = k;
+        if (back) {
+          Kirikae_macro(s, back);
+        } else {
+          st.cur_script = start_script;
+          Read_macrof(s);
+        }
+      }
+    }
+  }
+  Trace_end(s);
+  st.busy = false;
+  st.file_lines = line_sum;
+}
+
+void Macro_jikkou_0(Session& s) {
+  ScriptState& st = s.script;
+  if (!st.tandoku_post) {
+    clear_named_parameters(st);
+    if (s.app.edition == Edition::RNVetch) {
+      append_named_parameter(st, "shoki_ondo_rv", s.app.par_shoki_ondo_rv);
+      append_named_parameter(st, "HEAT_S", s.app.par_heat_s);
+    }
+  }
+  Macro_jikkou(s);
+  if (!st.macrok6) st.script_slot[0] = st.script_slot[1];
+  edit10check(s);
+}
+
+void Trace_end(Session& s) {
+  ScriptState& st = s.script;
+  for (int d = 1; d <= 30 && d < kIfEntries; ++d) {
+    st.if_flags[1][static_cast<std::size_t>(d)] = false;
+    st.if_flags[2][static_cast<std::size_t>(d)] = true;
+  }
+  for (int k = 0; k <= kLoopLevels; ++k) st.loop_active[static_cast<std::size_t>(k)] = false;
+  finish_run_parameters(st, !s.app.repeated_run);
+  s.sel.sel_rec.node_base = 1;
+  s.sel.sel_rec.elem_base = 1;
+}
+
+void set_karix(Session& s) {
+  ScriptState& st = s.script;
+  int tens = digits_or(st.quit_1kt, 0);
+  int units = digits_or(st.quit_2kt, 1);
+  st.quit_count[1] = tens * 10 + units;
+  if (st.quit_count[1] == 0) {
+    units = 1;
+    st.quit_count[1] = 1;
+  }
+  st.quit_1kt = std::to_string(tens);
+  st.quit_2kt = std::to_string(units);
+}
+
+void quit_up_doun(Session& s, int j) {
+  ScriptState& st = s.script;
+  int tens = digits_or(st.quit_1kt, 0);
+  int units = digits_or(st.quit_2kt, 1);
+  int value = std::max(1, tens * 10 + units + j);
+  units = value % 10;
+  tens = (value - units) / 10;
+  st.quit_1kt = std::to_string(tens);
+  st.quit_2kt = std::to_string(units);
+}
+
+bool Henka_keikoku(Session& s) {
+  ScriptState& st = s.script;
+  const std::string name = model::Aname(st.cur_script);
+  std::string message = "Push Save Button othewise ReLoad the Script";
+  auto native = platform::to_native_path(st.cur_script, s.app.drive_root);
+  std::error_code ec;
+  bool exists = native && std::filesystem::is_regular_file(*native, ec);
+  bool block;
+  if (exists) {
+    block = st.script_window_shown && st.keikoku_on && st.script_modified;
+    if (!s.app.eng_mode)
+      message = "スクリプトウィンドウ左上保存ボタン押し、保存願います 又は " + name + "  再読込(スクリプトウィンドウの右パネル " + name + " 押す)";
+  } else {
+    if (!s.app.eng_mode) message = "スクリプトウィンドウ左上 保存ボタン押し、保存願います ";
+    std::string tail = st.cur_script.size() >= 4 ? st.cur_script.substr(st.cur_script.size() - 4) : "";
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    block = tail == ".kva";
+  }
+  if (block) s.ui.notice(message);
+  return block;
+}
+
+}  // namespace kv::script

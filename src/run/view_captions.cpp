@@ -1,0 +1,39 @@
+#include "run/view_captions.h"
+
+#include "app/session.h"
+
+namespace kv::script {
+
+void set_y_shoki(Session& s) {
+  ViewPanelState& v = s.view_panel;
+  const bool en = s.app.eng_mode;
+  auto& b = v.button_caption;  // 1 front, 2 back, 3 left, 4 right, 5 top, 6 bottom
+  b[1] = en ? "Front" : "正面";
+  b[2] = en ? "Back" : "背面";
+  b[3] = en ? "Left" : "左側";
+  b[4] = en ? "Righy" : "右側";
+  b[5] = en ? "Top" : "上面";
+  b[6] = en ? "Buttom" : "下面";
+  v.axis_label = en ? "XRot  YRot  ZRot" : "Ｘ軸  Ｙ軸  Ｚ軸";
+  v.coord_label = en ? "   X           Y" : "X座標 Y座標";
+  s.app.out_kinkyuu_caption = en ? std::string("  Save Parameter for emergenecy")
+                                 : "  緊急用パラメ-タ保存 保存先 " + s.app.work_folder;
+
+  // The menu items press the front, right and bottom buttons.
+  v.menu_front = b[1] + "&";
+  v.menu_side = b[4] + "&";
+  v.menu_top = b[6] + "&";
+
+  auto& n = v.pn_yz;
+  n[0] = n[9] = b[1];
+  n[1] = n[8] = b[5];
+  n[2] = n[11] = b[2];
+  n[3] = n[10] = b[6];
+  n[4] = n[5] = b[3];
+  n[6] = n[7] = b[4];
+
+  v.edit5_blue = false;
+  v.z_vertical = false;
+}
+
+}  // namespace kv::script

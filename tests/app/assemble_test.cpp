@@ -1,0 +1,49 @@
+#include "app/assemble.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/session.h"
+#include "script/handlers.h"
+
+namespace kv {
+namespace {
+
+using script::Handler;
+
+// Handlers whose subsystems have landed, one per registering folder, and
+// some whose subsystems have not.
+constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,           Handler::Set_Node_Copy,
+                                   Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
+                                   Handler::Set_nsel,    Handler::Set_Elem};
+constexpr Handler kPending[] = {Handler::set_elem_del, Handler::Set_esel_new, Handler::Define_Solver, Handler::Set_fin};
+
+TEST(Assemble, EverySessionHasTheRegisteredTable) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  for (Handler h : kRegistered) EXPECT_TRUE(script::handler_available(s, h)) << script::handler_name(h);
+  for (Handler h : kPending) EXPECT_FALSE(script::handler_available(s, h)) << script::handler_name(h);
+  EXPECT_TRUE(script::handler_available(s, Handler::None));
+  EXPECT_NE(s.dispatch.handlers.node.period_check_set, nullptr);
+  EXPECT_NE(s.dispatch.handlers.node.xxn_set, nullptr);
+  EXPECT_NE(s.dispatch.handlers.node.hairetu_check_A, nullptr);
+  EXPECT_NE(s.dispatch.handlers.node.set_node_string, nullptr);
+  EXPECT_NE(s.dispatch.handlers.selection.setten_sel_near, nullptr);
+  EXPECT_NE(s.dispatch.handlers.selection.set_nsel_nkyori, nullptr);
+}
+
+TEST(Assemble, AHandlerTakenOutOfTheTableIsNotAvailable) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  s.script.line_tok[0] = "節点コピー";
+  s.dispatch.handlers.add(Handler::Set_Node_Copy, nullptr);
+  EXPECT_FALSE(script::handler_available(s, Handler::Set_Node_Copy));
+  EXPECT_EQ(script::run_handler(s, 3, Handler::Set_Node_Copy), 3);
+  ASSERT_FALSE(s.script.process_list.empty());
+  EXPECT_EQ(s.script.process_list[s.script.process_list.size() - 1],
+            "ERROR ERROR 節点コピー is not available yet.");
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,203 @@
+// The node copy over number ranges.
+#include "commands/node/node_copy.h"
+
+#include <cmath>
+
+#include "commands/node/coord_systems.h"
+#include "commands/node/node_fixture.h"
+
+namespace kv::commands::test {
+namespace {
+
+struct RangeCopy : NodeFixture {
+  void copy(const std::string& text) { line(text, Set_Node_Copy); }
+  // Nodes 1..n at (k, 2k, 0).
+  void row(int n) {
+    for (int k = 1; k <= n; ++k) put(k, k, 2 * k, 0);
+  }
+  double var(const std::string& name) {
+    const auto& st = s.script;
+    for (int e = 1; e <= st.hensuu_count; ++e)
+      if (st.hensuu_name[static_cast<std::size_t>(e)] == name) return st.hensuu_value[static_cast<std::size_t>(e)];
+    ADD_FAILURE() << "no variable " << name;
+    return 0;
+  }
+};
+
+using A3 = std::array<double, 3>;
+
+TEST_F(RangeCopy, IncrementsPerLayer) {
+  row(10);
+  copy("nodecopy,3,100,1,10,1,5,0,0");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  for (int k = 1; k <= 10; ++k) {
+    EXPECT_EQ(at(100 + k), (A3{k + 5.0, 2.0 * k, 0})) << k;
+    EXPECT_EQ(at(200 + k), (A3{k + 10.0, 2.0 * k, 0})) << k;
+  }
+  EXPECT_EQ(s.model.node_count, 30);
+  EXPECT_EQ(last().rfind("Node copy  =3  Node Number 1 to 10 Step=1　Add=100　 Add at (xyz)=(5, 0, 0) (X,Y,Z) Add (Coordinate set to ", 0), 0u)
+      << last();
+  EXPECT_EQ(last().substr(last().size() - 9), " (Global)");
+}
+
+TEST_F(RangeCopy, AutomaticNumberingAfterTheLargestNumber) {
+  row(7);
+  put(50, 0, 0, 0);
+  copy("nodecopy,2,auto,5,7,1,1,0,0,,first,last");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(at(51 + k), at(5 + k));
+    EXPECT_EQ(at(54 + k)[0], at(5 + k)[0] + 1);
+  }
+  EXPECT_EQ(var("first"), 54);
+  EXPECT_EQ(var("last"), 56);
+  EXPECT_NE(last().find("  Temporary-1 first=54  Temporary-2 last=56"), std::string::npos) << last();
+}
+
+TEST_F(RangeCopy, LetterForms) {
+  put(1, 1, 2, 3);
+  copy("nodecopy,5,10,1,1,1,m,10,20");  // targets of the last layer
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(at(1 + 10 * c), (A3{1, 2.0 + 2 * c, 3 + 4.25 * c})) << c;
+  copy("nodecopy,2,100,1,1,1,i,5,0");  // mirrored at y = 5 and z = 0
+  EXPECT_EQ(at(101), (A3{1, 8, -3}));
+  copy("nodecopy,3,200,1,1,1,k,k,4");  // total increment at the last layer
+  EXPECT_EQ(at(201), (A3{1, 2, 5}));
+  EXPECT_EQ(at(401), (A3{1, 2, 7}));
+  ASSERT_FALSE(s.script.err_flag) << last();
+}
+
+TEST_F(RangeCopy, GradedLetterForm) {
+  put(1, 0, 0, 0);
+  copy("nodecopy,5,1,1,1,1,k,k,15,2");  // first step / last step = 2
+  ASSERT_FALSE(s.script.err_flag) << last();
+  const double z[] = {0, at(2)[2], at(3)[2], at(4)[2], at(5)[2]};
+  EXPECT_NEAR(z[4], 15, 1e-12);
+  EXPECT_NEAR((z[1] - z[0]) / (z[4] - z[3]), 2, 1e-12);
+  copy("nodecopy,5,1,1,1,1,k,k,15");  // no ratio: uniform
+  EXPECT_NEAR(at(3)[2], 7.5, 1e-12);
+}
+
+TEST_F(RangeCopy, MoveInPlaceAndOverwrite) {
+  row(3);
+  copy("nodecopy,1,0,1,3,1,0,0,1");
+  EXPECT_EQ(at(2), (A3{2, 4, 1}));
+  EXPECT_EQ(s.model.node_count, 3);
+  copy("nodecopy,2,1,1,1,1,0,0,5");  // node 2 exists: moved in its row
+  EXPECT_EQ(at(2), (A3{1, 2, 6}));
+  EXPECT_EQ(model::node_row(s.model, 2), 2);
+  EXPECT_EQ(s.model.node_count, 3);
+}
+
+TEST_F(RangeCopy, MissingNumbersAreSkippedButNotAllOfThem) {
+  put(1, 0, 0, 0);
+  put(5, 4, 0, 0);
+  copy("nodecopy,2,100,1,5,1,0,1,0");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  EXPECT_EQ(s.model.node_count, 4);
+  copy("nodecopy,2,100,6,9,1,0,1,0");
+  EXPECT_EQ(last(), "Error Error node 6 to 9 step=1 does not exist.");
+  EXPECT_EQ(s.model.node_count, 4);
+}
+
+TEST_F(RangeCopy, SourceAndCounterVariables) {
+  put(1, 1, 2, 3);
+  put(2, 2, 4, 6);
+  copy("nodecopy,2,10,1,2,1,m,ysel*2,zsel");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  EXPECT_EQ(at(11), (A3{1, 4, 3}));
+  EXPECT_EQ(at(12), (A3{2, 8, 6}));
+  EXPECT_EQ(s.script.func_use, 1);
+  copy("nodecopy,3,100,1,1,1,m,kais*10,0");  // the source layer is recomputed too
+  EXPECT_EQ(at(1), (A3{1, 10, 0}));
+  EXPECT_EQ(at(101), (A3{1, 20, 0}));
+  EXPECT_EQ(at(201), (A3{1, 30, 0}));
+  copy("nodecopy,2,300,1,1,1,xsel+1,ysel,zsel");  // all three named: targets
+  EXPECT_EQ(at(301), (A3{2, 10, 0}));
+  ASSERT_FALSE(s.script.err_flag) << last();
+}
+
+TEST_F(RangeCopy, Cylindrical) {
+  line("cyl,0,0,0,0,0,0", Set_Entou_2);
+  put(1, 10, 0, 0);
+  copy("nodecopy,3,100,1,1,1,0,90,1");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  EXPECT_NEAR(at(101)[0], 0, 1e-12);
+  EXPECT_NEAR(at(101)[1], 10, 1e-12);
+  EXPECT_NEAR(at(201)[0], -10, 1e-12);
+  EXPECT_NEAR(at(201)[2], 2, 1e-12);
+  copy("nodecopy,2,300,1,1,1,m,i,180");
+  EXPECT_EQ(last(), "ERROR ERROR X-Y-Z Additions are wrong");
+  s.script.err_flag = false;
+  s.app.error_box_shown = false;
+  copy("nodecopy,2,300,1,1,1,10,i,i");
+  EXPECT_EQ(last(), "ERROR ERROR Symmetry copy is not acceptable");
+}
+
+TEST_F(RangeCopy, SphericalRadius) {
+  line("球座標,0,0,0", Set_kyuu);
+  put(1, 3, 4, 0);
+  copy("nodecopy,3,10,1,1,1,50,m,m");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  EXPECT_NEAR(at(11)[0], 3 * 27.5 / 5, 1e-12);
+  EXPECT_NEAR(at(21)[1], 4 * 50 / 5.0, 1e-12);
+  put(2, 0, 0, 0);
+  copy("nodecopy,2,100,2,2,1,50,m,m");
+  EXPECT_EQ(last(), "エラー　節点座標が、球座標中心と一致するので、処理できません。");
+  EXPECT_EQ(s.model.node_count, 4);
+}
+
+TEST_F(RangeCopy, ElementsBetweenTheLayers) {
+  row(3);
+  copy("nodecopy,3,10,1,3,1,0,0,1,,,,1");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  EXPECT_EQ(s.model.elem_count, 4);
+}
+
+TEST_F(RangeCopy, LimitsGiveBackTheNewRows) {
+  row(10);
+  copy("nodecopy,2,995,1,10,1,0,0,1");  // 996..1000: 1000 is no number
+  EXPECT_EQ(last(), "Error Node Number Excced limitation 1000");
+  EXPECT_EQ(s.model.node_count, 10);
+  EXPECT_EQ(model::node_row(s.model, 996), 0);
+  s.script.err_flag = false;
+  s.app.error_box_shown = false;
+  copy("nodecopy,6,100,1,10,1,0,0,1");  // 50 more rows than the store holds
+  EXPECT_EQ(last(), "Error Number of then Nodes Excced limitation 60");
+  EXPECT_EQ(s.model.node_count, 10);
+}
+
+TEST_F(RangeCopy, Refusals) {
+  row(3);
+  struct Case {
+    const char* text;
+    const char* msg;
+  } cases[] = {
+      {"nodecopy,0,10,1,3,1,0,0,1", "Error Error quit node generation because first input is less than 0"},
+      {"nodecopy,2,10,1,1,2,0,0,1", "Error Error 5th input is wrong.  cannot be step"},
+      {"nodecopy,2,10,3,1,1,0,0,1", "Error Error value of the 3rd input must be smaller than 4th input. because step(5th input) is plus"},
+      {"nodecopy,2,10,1,3,-1,0,0,1", "Error Error value of the 4th input must be smaller than 3rd input. because step(5th input) is minus"},
+      {"nodecopy,2,10,1,4,2,0,0,1", "Error Error value of the 5th input is wrong.  cannot be divided by step"},
+      {"nodecopy,2,10,1,3,1,m,k,1", "ERROR ERROR X-Y-Z Additions are wrong"},
+      {"nodecopy,2,10,1,3,1,xsel,xmot,m", "error error. Use of both xmot and xsel is not acceptable"},
+      {"nodecopy,2,10,1,3,1,i,xsel,1", "error error. Input item 6 to 7 must be m or k　　　Symmetry cannot be acceptabl"},
+      {"nodecopy,2,10,1,3,1,kais,0,1", "error error. Input item 6to7 must be m or k"},
+      {"nodecopy,2,10,1,3,1,0,n,n", "Error Please set cylindrcal coordinate."},
+      {"nodecopy,2,10,1,3,1,n,0,n", "Error illegurar use of n. Error Please set cylindrcal coordinate."},
+  };
+  for (const Case& c : cases) {
+    s.script.err_flag = false;
+    s.app.error_box_shown = false;
+    copy(c.text);
+    EXPECT_EQ(last(), c.msg) << c.text;
+    EXPECT_TRUE(s.script.err_flag) << c.text;
+  }
+  EXPECT_EQ(s.model.node_count, 3);
+  s.script.err_flag = false;
+  s.app.error_box_shown = false;
+  copy("nodecopy,1,10,1,3,1,0,0,1");
+  EXPECT_EQ(last(), "Omit Copy process because copy number eq. to 1");
+  EXPECT_FALSE(s.script.err_flag);
+}
+
+}  // namespace
+}  // namespace kv::commands::test

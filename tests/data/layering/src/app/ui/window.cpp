@@ -1,0 +1,3 @@
+#include "app/session.h"
+#include "run/dispatch.h"
+#include "view/paint.h"

@@ -1,0 +1,4 @@
+#include "model/store.h"
+
+#include "run/dispatch.h"
+#include <vector>

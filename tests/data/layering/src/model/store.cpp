@@ -1,0 +1,4 @@
+#include "model/store.h"
+
+#include "app/session.h"
+#include "platform/files.h"
