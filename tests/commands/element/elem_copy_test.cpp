@@ -2,6 +2,7 @@
 // selected elements and element number shifts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "commands/element/elem_fixture.h"
@@ -76,12 +77,12 @@ TEST_F(ElemCopy, RefusalsChangeNothing) {
       {"elemcopy,1,100,1,2", "Skip Processing Element copy", false},
       {"elemcopy,2.7,100,1,2", "ERROR Element copy option 2.7 : the first decimal must be 0 to 5.", true},
   };
-  const auto before = s.model.elem_node;
+  const std::vector<model::TElemNodeRow> before(s.model.elem_node.begin(), s.model.elem_node.end());
   for (const Case& c : cases) {
     EXPECT_EQ(cmd(c.line), !c.error) << c.line;
     EXPECT_EQ(last(), c.message) << c.line;
     EXPECT_EQ(s.model.elem_count, 2) << c.line;
-    EXPECT_TRUE(s.model.elem_node == before) << c.line;
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), s.model.elem_node.begin(), s.model.elem_node.end())) << c.line;
   }
 }
 
