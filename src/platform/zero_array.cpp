@@ -15,6 +15,7 @@ std::size_t page_size() {
 
 // Below this a range is cheaper to write than to give back.
 constexpr std::size_t kGiveBackBytes = 64 * 1024;
+constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
 
 }  // namespace
 
@@ -31,6 +32,9 @@ ZeroPages map_zero_pages(std::size_t bytes) {
     munmap(base, length);
     return {};
   }
+  // Large tables are written in long runs: one fault per 2 MB instead of one
+  // per page where the kernel offers huge pages on request.
+  if (body >= kHugePageBytes) madvise(first, body, MADV_HUGEPAGE);
   return {base, length, first + (body - bytes)};
 }
 

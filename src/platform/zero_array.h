@@ -27,7 +27,7 @@ void zero_bytes(unsigned char* p, std::size_t n);
 // value-initialised state (numbers, bools and arrays of them).
 template <class T>
 class ZeroArray {
-  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>);
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
  public:
   ZeroArray() = default;

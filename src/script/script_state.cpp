@@ -68,12 +68,14 @@ void reset_for_run(Session& s) {
   st.table_read = false;
 
   st.arr_count = 0;
-  // Arrays already zero are only read: their untouched pages then take no memory.
-  for (int a = 1; a <= kArrLast; ++a) {
-    double* v = st.arr_value.row(a) + 1;
-    if (std::any_of(v, v + kArrPositions, [](double x) { return std::bit_cast<std::uint64_t>(x) != 0; }))
-      std::fill_n(v, kArrPositions, 0.0);
-  }
+  // Positions 1.. of every array; position 0 of each stays. The cells are
+  // cleared as one span (pages go back to the kernel) and the 0 positions
+  // inside it that held a value put back.
+  std::array<double, kArrLast + 1> first{};
+  for (int a = 2; a <= kArrLast; ++a) first[static_cast<std::size_t>(a)] = st.arr_value(a, 0);
+  st.arr_value.zero_span(1, 1, kArrLast, kArrPositions);
+  for (int a = 2; a <= kArrLast; ++a)
+    if (first[static_cast<std::size_t>(a)] != 0) st.arr_value(a, 0) = first[static_cast<std::size_t>(a)];
   st.tpara_link[kTparaLast].first = 0;
 
   st.para_line_count = 0;

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/zero_array.h"
+
 namespace kv {
 struct Session;
 }
@@ -53,28 +55,24 @@ inline constexpr int kSubLines = 52;         // lines of one block 1..52
 inline constexpr int kReadLimit = 200;       // reads of script files in one run
 inline constexpr int kMarkerLast = 10;       // output memo markers after one buffer load
 
-// Zero-filled storage for plain values, taken from calloc: the large tables
-// then cost no time until their pages are touched.
+// Zero-filled storage for plain values in zero pages: the large tables cost
+// nothing until their pages are touched, and clearing them gives pages back.
 template <class T>
 class ZeroBuffer {
-  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-
  public:
-  explicit ZeroBuffer(std::size_t n) : p_(static_cast<T*>(std::calloc(n ? n : 1, sizeof(T)))), n_(n) {
-    if (!p_) throw std::bad_alloc();
+  explicit ZeroBuffer(std::size_t n) {
+    if (!v_.allocate(n ? n : 1)) throw std::bad_alloc();
   }
-  ~ZeroBuffer() { std::free(p_); }
-  ZeroBuffer(const ZeroBuffer&) = delete;
-  ZeroBuffer& operator=(const ZeroBuffer&) = delete;
-  std::size_t size() const { return n_; }
-  T* data() { return p_; }
-  const T* data() const { return p_; }
-  T& operator[](std::size_t i) { return p_[i]; }
-  const T& operator[](std::size_t i) const { return p_[i]; }
+  std::size_t size() const { return v_.size(); }
+  T* data() { return v_.data(); }
+  const T* data() const { return v_.data(); }
+  T& operator[](std::size_t i) { return v_[i]; }
+  const T& operator[](std::size_t i) const { return v_[i]; }
+  // Elements [first, first + count) read as zero again.
+  void zero(std::size_t first, std::size_t count) { v_.zero(first, count); }
 
  private:
-  T* p_;
-  std::size_t n_;
+  platform::ZeroArray<T> v_;
 };
 
 // A dense table with rows 0..last_row and columns 0..last_col, zero at first.
@@ -91,6 +89,8 @@ class Grid {
   const T& operator()(int r, int c) const { return v_[index(r, c)]; }
   T* row(int r) { return v_.data() + index(r, 0); }
   const T* row(int r) const { return v_.data() + index(r, 0); }
+  // Cells from (r1, c1) to (r2, c2) in row order read as zero again.
+  void zero_span(int r1, int c1, int r2, int c2) { v_.zero(index(r1, c1), index(r2, c2) + 1 - index(r1, c1)); }
 
  private:
   std::size_t index(int r, int c) const {
