@@ -27,9 +27,6 @@ using i64 = std::int64_t;
 using model::ModelStore;
 
 bool starts(const std::string& w, std::string_view p) { return w.rfind(p, 0) == 0; }
-bool ends(const std::string& w, std::string_view p) {
-  return w.size() >= p.size() && w.compare(w.size() - p.size(), p.size(), p) == 0;
-}
 std::string cnt(i64 v) { return std::to_string(v); }
 std::string num(double v) { return model::number_text(v); }
 void say(Session& s, int i, const std::string& en, const std::string& ja) {
@@ -136,16 +133,22 @@ class EdgeCounts {
     if (a > b) std::swap(a, b);
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
   }
-  int& at(std::uint64_t k) {
+  // Twice seen is all the outline needs to know.
+  void add(std::uint64_t k) {
+    std::uint8_t& c = at(k);
+    if (c < 2) ++c;
+  }
+  int count(std::uint64_t k) { return at(k); }
+
+ private:
+  std::uint8_t& at(std::uint64_t k) {
     std::size_t h = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 20) & (keys_.size() - 1);
     while (keys_[h] != 0 && keys_[h] != k) h = (h + 1) & (keys_.size() - 1);
     keys_[h] = k;
     return counts_[h];
   }
-
- private:
   std::vector<std::uint64_t> keys_;
-  std::vector<int> counts_;
+  std::vector<std::uint8_t> counts_;
 };
 
 // Items 6 and 7 of a range line: repeat checks shared by the element-row and
@@ -385,10 +388,10 @@ int sellect_elem_line(Session& s, int mcol) {
     }
   }
   EdgeCounts counts(edges.size());
-  for (const auto& [a, b] : edges) ++counts.at(EdgeCounts::key(a, b));
+  for (const auto& [a, b] : edges) counts.add(EdgeCounts::key(a, b));
   std::vector<std::pair<int, int>> outline;
   for (const auto& [a, b] : edges)
-    if (counts.at(EdgeCounts::key(a, b)) == 1) outline.emplace_back(a, b);
+    if (counts.count(EdgeCounts::key(a, b)) == 1) outline.emplace_back(a, b);
   edges = {};
 
   const int start = s.sel.sel_range.lower;
@@ -515,6 +518,8 @@ struct Line {
   std::string w1, w2;
   std::string mode_text, desc;
   bool mode_given = false;
+  bool keep_last = false;  // a repeat limit refused the line: the last count stays
+  bool refused = false;    // no element pass and no report
 };
 
 // Shared-node counts (kyouyu, 共有) and the outline (ending in 2).
@@ -615,18 +620,7 @@ void nearest(Line& L) {
   Session& s = L.s;
   const auto& tok = s.script.line_tok;
   const int count = tok[6].empty() ? 1 : item_int(s, L.i, 6);
-  double x = kNotGiven, y = kNotGiven, z = kNotGiven;
-  if (ends(L.w2, "near")) {
-    x = item_real(s, L.i, 3), y = item_real(s, L.i, 4), z = item_real(s, L.i, 5);
-  } else if (ends(L.w2, "nearx")) {
-    x = item_real(s, L.i, 3);
-  } else if (ends(L.w2, "neary")) {
-    y = item_real(s, L.i, 4);
-  } else if (ends(L.w2, "nearz")) {
-    z = item_real(s, L.i, 5);
-  }
-  auto& work = s.model.xyz_work;
-  work[1] = x, work[2] = y, work[3] = z;
+  const auto [x, y, z] = near_point_items(s, L.i, L.w2);
   const int found = elem_sel_near(s, L.i, s.sel.sel_mode, count, x, y, z);
   if (found == 0) return;
   const std::string point = num(x) + "," + num(y) + "," + num(z);
@@ -682,7 +676,7 @@ void attribute_range(Line& L, int k) {
     return;
   }
   if (!repeat_checks(s, i, lower, upper, count, inc, 1000000000, true)) {
-    s.sel.sel_rec.esel_last_count = -1;  // marks the ends that keep the last count
+    L.keep_last = true;
     return;
   }
   TSelRange& r = s.sel.sel_range;
@@ -773,7 +767,7 @@ void node_range(Line& L) {
   r.repeat_count = static_cast<int>(count), r.repeat_inc = static_cast<int>(inc);
   script::Write_Message(s, i, "  nmax7=" + cnt(count) + "  nmax8=" + cnt(inc));
   if (!repeat_checks(s, i, lower, upper, count, inc, 500000000, false)) {
-    sel.sel_rec.esel_last_count = -1;
+    L.keep_last = L.refused = true;
     return;
   }
   const int mode = sel.sel_mode;
@@ -812,6 +806,7 @@ bool coordinates(Line& L) {
   if (axis < 0 && c.code != axis) {
     say(s, i, "ERROR ERROR 2nd item " + raw + " cannot take array elements for both bounds",
         "エラー　2番目の項目 " + raw + " では、両方の範囲に配列要素は使えません");
+    L.refused = true;
     return true;
   }
   int code = c.code;
@@ -847,14 +842,8 @@ void Set_esel_new(Session& s, int i) {
   auto& m = s.model;
   SelectionState& sel = s.sel;
   auto& tok = s.script.line_tok;
-  Line L{s, i, item_lower(s, 1), item_lower(s, 2), "", "", false};
+  Line L{s, i, item_lower(s, 1), item_lower(s, 2), {}, {}};
   sel.esel_count = 0;
-  const i64 before_last = sel.sel_rec.esel_last_count;
-  auto finish = [&] {
-    // The repeat limits keep the last count (marked -1 by their check).
-    if (sel.sel_rec.esel_last_count == -1) sel.sel_rec.esel_last_count = static_cast<int>(before_last);
-    else sel.sel_rec.esel_last_count = sel.esel_count;
-  };
   static const std::pair<std::string_view, int> kModes[] = {{"n", 0}, {"r", 1}, {"a", 2}, {"d", -1}, {"alld", -2}};
   for (const auto& [w, md] : kModes)
     if (L.w1 == w) sel.sel_mode = md, L.mode_text = elem_mode_text(md), L.mode_given = true;
@@ -873,7 +862,6 @@ void Set_esel_new(Session& s, int i) {
     for (int e = base; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = true;
   sel.buf_atai.clear();
   for (int e = 1; e < base && e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = false;
-  sel.sel_rec.esel_last_count = 0;
 
   if (L.w1 == "rev" || (L.w1 == "n" && L.w2 == "rev")) {
     for (int e = base; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = !m.elem_flag[Z(e)][2];
@@ -909,17 +897,20 @@ void Set_esel_new(Session& s, int i) {
     nearest(L);
   } else if (const int k = range_column(L.w2, tok[2]); k >= 0) {
     attribute_range(L, k);
-  } else if (L.w2 == "n" || L.w2 == "node" || coordinates(L)) {
-    if (L.w2 == "n" || L.w2 == "node") node_range(L);
-    if (sel.sel_rec.esel_last_count != -1 && !L.desc.empty()) {
+  } else {
+    if (L.w2 == "n" || L.w2 == "node") {
+      node_range(L);
+    } else if (!coordinates(L)) {
+      script::Write_Message(s, i, "エラー、恐らく、３番目項目入力に問題があります。  ");
+      element_pass(L, 0, 1);
+    }
+    if (!L.refused) {
       const std::string n = cnt(sel.esel_count), all = cnt(m.elem_count);
       say(s, i, L.mode_text + "  " + L.desc + "　で選択　number of element sellcted=" + n + "  " + "number of whole elements=" + all,
           L.mode_text + "  " + L.desc + "　で選択　選択要素数=" + n + "  全体要素数=" + all);
     }
-  } else {
-    script::Write_Message(s, i, "エラー、恐らく、３番目項目入力に問題があります。  ");
   }
-  finish();
+  if (!L.keep_last) sel.sel_rec.esel_last_count = sel.esel_count;
 }
 
 }  // namespace kv::commands

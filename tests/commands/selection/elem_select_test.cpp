@@ -65,11 +65,12 @@ TEST_F(ElemSelect, RowRangesStepsAndRepeats) {
   }
   EXPECT_TRUE(cmd("要素選択,n,e,1,2,1,3,4"));
   EXPECT_EQ(s.sel.buf_atai, " 1～2 Step=1 mode=0 5～6 Step=1 mode=2 9～10 Step=1 mode=2");
+  EXPECT_FALSE(cmd("要素選択,n,e,1,1,1,10001,3"));
+  EXPECT_EQ(s.sel.sel_rec.esel_last_count, 6);  // the repeat limits keep the last count
   EXPECT_FALSE(cmd("要素選択,n,e,1,10,4"));
   EXPECT_EQ(last(), "エラー　1～10 刻み幅4 で割切れません  ");
   EXPECT_FALSE(cmd("要素選択,n,e,-5,3"));
   EXPECT_FALSE(cmd("要素選択,r,e,1,2,1,3,4"));  // reselect takes no repeats
-  EXPECT_FALSE(cmd("要素選択,n,e,1,1,1,10001,3"));
 }
 
 TEST_F(ElemSelect, AttributeRangesTakeAbsoluteValues) {
