@@ -120,35 +120,46 @@ bool kind_passes(const ModelStore& m, int e, const std::string& w) {
   return false;
 }
 
-// Open-addressed counts of (smaller, larger) node pairs.
+// Open-addressed hash set of (smaller, larger) node pairs that knows which
+// pairs came twice; keys only, doubled when it fills.
 class EdgeCounts {
  public:
-  explicit EdgeCounts(std::size_t n) {
-    std::size_t cap = 16;
-    while (cap < 2 * n + 1) cap <<= 1;
-    keys_.assign(cap, 0);
-    counts_.assign(cap, 0);
-  }
+  explicit EdgeCounts(std::size_t expected) { resize(expected + expected / 2); }
+  // Both nodes 1 or more.
   static std::uint64_t key(int a, int b) {
     if (a > b) std::swap(a, b);
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+    return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b);
   }
-  // Twice seen is all the outline needs to know.
   void add(std::uint64_t k) {
-    std::uint8_t& c = at(k);
-    if (c < 2) ++c;
+    if ((size_ + 1) * 10 > slots_.size() * 7) resize(slots_.size() * 2);
+    std::uint64_t& v = slot(k);
+    if (v == 0) v = k, ++size_;
+    else v |= kTwice;
   }
-  int count(std::uint64_t k) { return at(k); }
+  bool once(std::uint64_t k) { return (slot(k) & kTwice) == 0; }
 
  private:
-  std::uint8_t& at(std::uint64_t k) {
-    std::size_t h = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 20) & (keys_.size() - 1);
-    while (keys_[h] != 0 && keys_[h] != k) h = (h + 1) & (keys_.size() - 1);
-    keys_[h] = k;
-    return counts_[h];
+  static constexpr std::uint64_t kTwice = std::uint64_t{1} << 63;
+  std::uint64_t& slot(std::uint64_t k) {
+    // Slots follow the smaller node, so the edges of neighbouring elements
+    // (numbered close together) land close together in memory.
+    const std::uint64_t a = k >> 32 & 0x7fffffff, b = k & 0xffffffff;
+    std::size_t h = static_cast<std::size_t>(a * 4 + ((b * 0x9E3779B1u) >> 30 & 3)) & (slots_.size() - 1);
+    while (slots_[h] != 0 && (slots_[h] & ~kTwice) != k) h = (h + 1) & (slots_.size() - 1);
+    return slots_[h];
   }
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::uint8_t> counts_;
+  void resize(std::size_t want) {
+    std::vector<std::uint64_t> old;
+    old.swap(slots_);
+    bits_ = 4;
+    while ((std::size_t{1} << bits_) < want) ++bits_;
+    slots_.assign(std::size_t{1} << bits_, 0);
+    for (std::uint64_t v : old)
+      if (v != 0) slot(v & ~kTwice) = v;
+  }
+  std::vector<std::uint64_t> slots_;
+  std::size_t size_ = 0;
+  int bits_ = 4;
 };
 
 // Items 6 and 7 of a range line: repeat checks shared by the element-row and
@@ -375,24 +386,26 @@ int sellect_elem_line(Session& s, int mcol) {
   auto& m = s.model;
   const std::size_t M = Z(mcol);
   const bool every = s.sel.sel_mode == 0;
-  // The edge list has its own storage; the face list stays valid.
-  std::vector<std::pair<int, int>> edges;
+  // The edges are read twice from the rows (counted, then the outline kept)
+  // rather than listed; the face list stays valid.
   auto shell_corners = [&](const model::TElemNodeRow& r) { return corner_count(r) != 4 ? 0 : r[3] == r[4] ? 3 : 4; };
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!every && !m.elem_flag[Z(e)][M]) continue;
-    const auto& r = m.elem_node[Z(e)];
-    const int c = shell_corners(r);
-    for (int k = 1; k <= c; ++k) {
-      const int a = r[Z(k)], b = r[Z(k % c + 1)];
-      edges.emplace_back(std::min(a, b), std::max(a, b));
+  auto each_edge = [&](auto&& f) {
+    for (int e = 1; e <= m.elem_count; ++e) {
+      if (!every && !m.elem_flag[Z(e)][M]) continue;
+      const auto& r = m.elem_node[Z(e)];
+      const int c = shell_corners(r);
+      for (int k = 1; k <= c; ++k) {
+        const int a = std::min(r[Z(k)], r[Z(k % c + 1)]), b = std::max(r[Z(k)], r[Z(k % c + 1)]);
+        if (a >= 1) f(a, b);  // a slot below 1 names no node
+      }
     }
-  }
-  EdgeCounts counts(edges.size());
-  for (const auto& [a, b] : edges) counts.add(EdgeCounts::key(a, b));
+  };
+  EdgeCounts counts(Z(std::max(m.elem_count, 0)) * 2);
+  each_edge([&](int a, int b) { counts.add(EdgeCounts::key(a, b)); });
   std::vector<std::pair<int, int>> outline;
-  for (const auto& [a, b] : edges)
-    if (counts.count(EdgeCounts::key(a, b)) == 1) outline.emplace_back(a, b);
-  edges = {};
+  each_edge([&](int a, int b) {
+    if (counts.once(EdgeCounts::key(a, b))) outline.emplace_back(a, b);
+  });
 
   const int start = s.sel.sel_range.lower;
   if (start <= 0) {
