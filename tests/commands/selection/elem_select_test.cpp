@@ -71,6 +71,8 @@ TEST_F(ElemSelect, RowRangesStepsAndRepeats) {
   EXPECT_EQ(last(), "エラー　1～10 刻み幅4 で割切れません  ");
   EXPECT_FALSE(cmd("要素選択,n,e,-5,3"));
   EXPECT_FALSE(cmd("要素選択,r,e,1,2,1,3,4"));  // reselect takes no repeats
+  EXPECT_FALSE(cmd("要素選択,n,e,1,1,1,30,100000000"));  // beyond the Integer range
+  EXPECT_EQ(last(), "エラー　(整数の限界突破) 繰返数 又は 増分値が誤りです　繰返数=30 増分値=100000000 番号=1～1");
 }
 
 TEST_F(ElemSelect, AttributeRangesTakeAbsoluteValues) {
@@ -190,6 +192,13 @@ TEST_F(ElemSelect, NearestElements) {
   EXPECT_EQ(selected(), V{r1});
   // Search only: the row, no change.
   EXPECT_EQ(elem_sel_near(s, 3, 104, 1, -1.9, 0, 0), r4);
+  EXPECT_EQ(selected(), V{r1});
+  // The built-in element value searches the same way.
+  EXPECT_TRUE(cmd("変数,v,near,-1.9,0,0,e"));
+  bool found = false;
+  for (int k = 1; k <= s.script.hensuu_count; ++k)
+    if (s.script.hensuu_name[static_cast<std::size_t>(k)] == "v") found = s.script.hensuu_value[static_cast<std::size_t>(k)] == r4;
+  EXPECT_TRUE(found) << last();
   EXPECT_EQ(selected(), V{r1});
 }
 
