@@ -84,6 +84,12 @@ struct SelectionServices {
   // Node at a distance along a chain of node numbers (items of line i); its
   // number, negative when measured straight from the start node.
   int (*set_nsel_nkyori)(Session& s, int i) = nullptr;
+  // Nearest element to a point (a selection mode, or search-only codes
+  // 101..104, 111..114) and how many; the row found, 0 when none.
+  int (*elem_sel_near)(Session& s, int i, int code, int count, double xx, double yy, double zz) = nullptr;
+  // 1 when the selected elements are all of one corner kind (the element
+  // output statements register only then); 0 after the error.
+  int (*elem_type_check)(Session& s, int i) = nullptr;
 };
 
 struct HandlerTable {

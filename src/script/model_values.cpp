@@ -278,7 +278,7 @@ double define_atai_e(Session& s, int i) {
   const double x = Buf_To_Float(s, i, item(st, 3));
   const double y = Buf_To_Float(s, i, item(st, 4));
   const double z = Buf_To_Float(s, i, item(st, 5));
-  return elem_sel_near(s, i, nearest_code(lowered(item(st, 2))), 1, x, y, z);
+  return s.dispatch.handlers.selection.elem_sel_near(s, i, nearest_code(lowered(item(st, 2))), 1, x, y, z);
 }
 
 double nearest_value(Session& s, int i) {

@@ -34,11 +34,6 @@ int tid12_to_k(Session& s, int i, double, double) {
   return 0;
 }
 
-int elem_sel_near(Session& s, int i, int, int, double, double, double) {
-  not_available(s, i, "nearest-element search");
-  return 0;
-}
-
 void elem_copy_hexa_quad(Session& s, int i, int face) {
   not_available(s, i, "selection on hexahedron faces (face " + std::to_string(face) + ")");
 }

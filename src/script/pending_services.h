@@ -21,8 +21,6 @@ int element_n(Session& s, int i, int n1, int n2);
 // Table index of a pair of values from a table data file (variable value tid_to_k).
 int tid12_to_k(Session& s, int i, double a, double b);
 
-// Nearest element to a point (codes as above without ranges); its number, 0 when none.
-int elem_sel_near(Session& s, int i, int am, int kosu, double xx, double yy, double zz);
 // The element surface routines with a face number other than 0: the nodes
 // (face < 0) or the elements (face > 0) on the exposed faces of the selected
 // hexahedra, or on the free edges of the selected quadrilaterals; |face| 10

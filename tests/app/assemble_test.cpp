@@ -16,8 +16,9 @@ using script::Handler;
 // some whose subsystems have not.
 constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,           Handler::Set_Node_Copy,
                                    Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
-                                   Handler::Set_nsel,    Handler::Set_Elem};
-constexpr Handler kPending[] = {Handler::set_elem_del, Handler::Set_esel_new, Handler::Define_Solver, Handler::Set_fin};
+                                   Handler::Set_nsel,    Handler::Set_Elem,
+                                   Handler::Set_esel_new};
+constexpr Handler kPending[] = {Handler::set_elem_del, Handler::Define_Solver, Handler::Set_fin};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
   platform::HeadlessUiHost ui;
@@ -31,6 +32,8 @@ TEST(Assemble, EverySessionHasTheRegisteredTable) {
   EXPECT_NE(s.dispatch.handlers.node.set_node_string, nullptr);
   EXPECT_NE(s.dispatch.handlers.selection.setten_sel_near, nullptr);
   EXPECT_NE(s.dispatch.handlers.selection.set_nsel_nkyori, nullptr);
+  EXPECT_NE(s.dispatch.handlers.selection.elem_sel_near, nullptr);
+  EXPECT_NE(s.dispatch.handlers.selection.elem_type_check, nullptr);
 }
 
 TEST(Assemble, AHandlerTakenOutOfTheTableIsNotAvailable) {

@@ -85,11 +85,11 @@ TEST_F(Builtins, NamesAreSortedIntoTheirFamilies) {
   for (const auto& c : cases) EXPECT_EQ(builtin_family(s, c.name, c.item3), c.family) << c.name << " " << c.item3;
 }
 
-TEST_F(Builtins, ARecognisedNameWhoseServiceIsMissingStopsTheRun) {
+TEST_F(Builtins, ANearestElementWithNoElementStopsTheRun) {
   items({"変数", "a", "Near", "1", "2", "3", "e"});
   EXPECT_EQ(define_atai(s, 1), 0);
   EXPECT_TRUE(s.script.zahyoux);
-  EXPECT_EQ(last(), "ERROR ERROR nearest-element search is not available yet.");
+  EXPECT_EQ(last(), "エラー　選択要素がありません。");
   EXPECT_TRUE(s.script.err_flag);
 }
 

@@ -230,7 +230,7 @@ TEST_F(ModelValues, NearestNodeChecksBeforeSearching) {
       // The search itself belongs to the selection commands: of two equally
       // near nodes the lower row.
       {{"a", "near", "1", "2", "3"}, 1, true, ""},
-      {{"a", "near", "1", "2", "3", "e"}, 0, true, "ERROR ERROR nearest-element search is not available yet."},
+      {{"a", "near", "1", "2", "3", "e"}, 0, true, "エラー　選択要素がありません。"},  // no element
   };
   for (const auto& c : cases) {
     fresh();

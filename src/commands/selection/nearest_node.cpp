@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/session.h"
+#include "commands/node/node_rows.h"
 #include "commands/selection/selection_modes.h"
 #include "model/coords.h"
 #include "model/numbers.h"
@@ -336,6 +337,23 @@ double setten_sel_near(Session& s, int i, int amb, int idou, int jun_ban, double
     return p[S];
   }
   return order == 1 ? p[A] : p[S];
+}
+
+NearPoint near_point_items(Session& s, int i, const std::string& w2) {
+  auto ends = [&](std::string_view p) { return w2.size() >= p.size() && w2.compare(w2.size() - p.size(), p.size(), p) == 0; };
+  NearPoint p;
+  if (ends("near")) {
+    p.x = item_real(s, i, 3), p.y = item_real(s, i, 4), p.z = item_real(s, i, 5);
+  } else if (ends("nearx")) {
+    p.x = item_real(s, i, 3);
+  } else if (ends("neary")) {
+    p.y = item_real(s, i, 4);
+  } else if (ends("nearz")) {
+    p.z = item_real(s, i, 5);
+  }
+  auto& work = s.model.xyz_work;
+  work[1] = p.x, work[2] = p.y, work[3] = p.z;
+  return p;
 }
 
 }  // namespace kv::commands

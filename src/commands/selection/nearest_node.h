@@ -2,6 +2,7 @@
 // the search behind the built-in near values and the R-cover command.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace kv {
@@ -12,6 +13,14 @@ namespace kv::commands {
 
 // A target coordinate that is not given.
 inline constexpr double kNotGiven = -123456789.0;
+
+// The point of a nearness line from item 2's ending: "near" items 3 to 5,
+// "nearx" item 3, "neary" item 4, "nearz" item 5 (the others kNotGiven); it
+// is also left in xyz_work 1..3.
+struct NearPoint {
+  double x = kNotGiven, y = kNotGiven, z = kNotGiven;
+};
+NearPoint near_point_items(Session& s, int i, const std::string& w2);
 
 // Chooses the kmax nearest nodes to (xx, yy, zz) (r, theta, z in a cylindrical
 // system; kNotGiven for an axis not searched) one after another, of equally

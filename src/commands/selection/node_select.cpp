@@ -21,7 +21,6 @@ namespace kv::commands {
 namespace {
 
 bool starts(const std::string& w, std::string_view p) { return w.rfind(p, 0) == 0; }
-bool ends(const std::string& w, std::string_view p) { return w.size() >= p.size() && w.compare(w.size() - p.size(), p.size(), p) == 0; }
 std::string num(double v) { return model::number_text(v); }
 std::string cnt(long long v) { return std::to_string(v); }
 
@@ -45,18 +44,7 @@ void near_form(Session& s, int i, const std::string& w2, std::string_view mode_t
   SelectionState& sel = s.sel;
   const int count = tok[6].empty() ? 1 : item_int(s, i, 6);
   const int move = item_int(s, i, 7);
-  double x = kNotGiven, y = kNotGiven, z = kNotGiven;
-  if (ends(w2, "near")) {
-    x = item_real(s, i, 3), y = item_real(s, i, 4), z = item_real(s, i, 5);
-  } else if (ends(w2, "nearx")) {
-    x = item_real(s, i, 3);
-  } else if (ends(w2, "neary")) {
-    y = item_real(s, i, 4);
-  } else if (ends(w2, "nearz")) {
-    z = item_real(s, i, 5);
-  }
-  auto& work = s.model.xyz_work;
-  work[1] = x, work[2] = y, work[3] = z;
+  auto [x, y, z] = near_point_items(s, i, w2);
   sel.buf_atai.clear();
   if (!setten_sel_Near_Nsel(s, i, sel.sel_mode, count, move, x, y, z)) return;
   for (double* v : {&x, &y, &z})

@@ -1,6 +1,7 @@
 #include "commands/selection/register.h"
 
 #include "app/session.h"
+#include "commands/selection/elem_select.h"
 #include "commands/selection/face_selection.h"
 #include "commands/selection/line_distance.h"
 #include "commands/selection/nearest_node.h"
@@ -14,6 +15,7 @@ using script::Handler;
 using script::plain;
 
 void register_selection_handlers(script::HandlerTable& t) {
+  t.add(Handler::Set_esel_new, plain<Set_esel_new>);
   t.add(Handler::Set_esel_face, plain<Set_esel_face>);
   t.add(Handler::Set_nsel, plain<Set_nsel>);
   t.add(Handler::Set_nsel_Post, plain<Set_nsel_Post>);
@@ -22,6 +24,8 @@ void register_selection_handlers(script::HandlerTable& t) {
     return setten_sel_near(s, i, amb, idou, jun_ban, x, y, z);
   };
   t.selection.set_nsel_nkyori = set_nsel_nkyori;
+  t.selection.elem_sel_near = elem_sel_near;
+  t.selection.elem_type_check = elem_type_check;
 }
 
 }  // namespace kv::commands
