@@ -75,6 +75,8 @@ TEST_F(Cover, DivisionCommandItems) {
   }
   EXPECT_FALSE(cmd("rcover_ij,3,2,0.5"));
   EXPECT_EQ(last(), "エラー　0.6～2.5の間に設定願います　デフォルトは1.1程度（ブランク）");
+  EXPECT_TRUE(cmd("Ｒカバー分割数,5,4"));
+  EXPECT_EQ(s.elem.cover_div_i, 5);
   EXPECT_TRUE(cmd("rcover_ij,-4,-3"));
   EXPECT_EQ(last(), " 以前の分割数=(-4,-3)　中心田の字　頂点メッシュ半径自動設定 bunc[6]=0");
 }
@@ -204,7 +206,9 @@ TEST_F(Cover, FlatRingHasNoCore) {
   cylindrical();
   arc(9, 0, 90);
   ASSERT_TRUE(cmd("rcover_ij,4,-1"));
-  EXPECT_TRUE(cmd("rcover,20,0,,0,90")) << last();
+  s.dispatch.elem_reverse = true;
+  EXPECT_TRUE(cmd("Ｒカバー,20,0,,0,90")) << last();
+  EXPECT_FALSE(s.dispatch.elem_reverse);
   EXPECT_EQ(s.model.elem_count, 4 * 8);
   EXPECT_EQ(s.model.node_count, 9 + 5 * 9);
   // The last row lies at radius 80.
@@ -228,6 +232,28 @@ TEST_F(Cover, PipeWithoutBoilerData) {
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_FALSE(cmd("吸熱管,3"));
   EXPECT_EQ(last(), "エラー　1か２を設定します　下段が１　上段は２");
+}
+
+TEST_F(Cover, PipePlacingFormWithRadiiOnTheLine) {
+  s.app.boiler_loaded = true;
+  const auto before = s.script.process_list.size();
+  EXPECT_TRUE(cmd("吸熱管,1,1,12,1,,1,0,0,5,10,10")) << last();
+  EXPECT_EQ(s.model.node_count, 12);
+  EXPECT_EQ(s.script.process_list.size(), before + 2);
+  EXPECT_EQ(last().rfind("N_TH… 10_", 0), 0u) << last();
+  for (int r = 1; r <= 12; ++r) {
+    const auto& p = s.model.node_xyz[static_cast<std::size_t>(r)];
+    EXPECT_NEAR(std::hypot(p[1], p[2]), 10, 1e-9);
+    EXPECT_EQ(p[3], 5);
+  }
+  // Angles 11 and 349: sixteen nodes, the first in sector 1, then running down.
+  EXPECT_TRUE(cmd("吸熱管,1,11,349,101,,1,0,0,0,10,10")) << last();
+  EXPECT_EQ(s.model.node_count, 28);
+  const auto& th = s.elem.daen_th;
+  const auto& p1 = s.model.node_xyz[13];
+  const auto& p2 = s.model.node_xyz[14];
+  EXPECT_NEAR(p1[1], 10 * std::sin(th[1][1]), 1e-9);
+  EXPECT_NEAR(p2[1], 10 * std::sin(th[16][1]), 1e-9);
 }
 
 TEST_F(Cover, PipeCorrectionUsesTheFallbackRadius) {
