@@ -39,6 +39,7 @@ struct Arc {
       m.node_xyz[static_cast<std::size_t>(k)] = {0, 100 * std::cos(a), 100 * std::sin(a), 0, 0, 0, 0};
       m.node_num[static_cast<std::size_t>(k)] = k;
       kv::model::set_node_index(m, k, k);
+      m.node_flag[static_cast<std::size_t>(k)][2] = true;
       list.rows[1][static_cast<std::size_t>(k)] = k;
     }
     m.node_count = kArc;
@@ -56,7 +57,10 @@ void BM_CoverContourOrder(benchmark::State& state) {
   for (auto _ : state) {
     arc.s.script.err_flag = false;
     const int start = kv::commands::search_Node_thmin(arc.s, 3);
-    if (start < 1) state.SkipWithError("no start node");
+    if (start < 1) {
+      const auto& l = arc.s.script.process_list;
+      state.SkipWithError(l.empty() ? "no start node" : l[l.size() - 1].c_str());
+    }
     benchmark::DoNotOptimize(start);
   }
 }
