@@ -86,8 +86,18 @@ TEST_F(Cover, QuarterCoverOfNineNodes) {
   arc(9, 0, 90);
   s.elem.cur_attr = {0, 3, 4, 5};
   ASSERT_TRUE(cmd("rcover_ij,3,2"));
-  ASSERT_TRUE(cmd("rcover,10,0,,0,90")) << last();
+  ASSERT_TRUE(cmd("rcover,10,0,,0,90,,,ns,ne,es,ee,nr")) << last();
   auto& m = s.model;
+  auto var = [&](const std::string& name) {
+    for (int k = 1; k <= s.script.hensuu_count; ++k)
+      if (s.script.hensuu_name[static_cast<std::size_t>(k)] == name) return s.script.hensuu_value[static_cast<std::size_t>(k)];
+    return -1.0;
+  };
+  EXPECT_EQ(var("ns"), 10);
+  EXPECT_EQ(var("ne"), 88);
+  EXPECT_EQ(var("es"), 1);
+  EXPECT_EQ(var("ee"), 56);
+  EXPECT_EQ(var("nr"), 18);
   EXPECT_EQ(m.node_count, 9 + 54 + 25);
   EXPECT_EQ(m.elem_count, 40 + 16);
   for (int e = 1; e <= m.elem_count; ++e) {
@@ -104,7 +114,7 @@ TEST_F(Cover, QuarterCoverOfNineNodes) {
   const int r10 = model::node_row(m, 10);
   EXPECT_NEAR(m.node_xyz[static_cast<std::size_t>(r10)][1], 100, 1e-9);
   EXPECT_NEAR(m.node_xyz[static_cast<std::size_t>(r10)][3], 0, 1e-9);
-  EXPECT_NE(last().find("円筒カバー　 Ｚ座標＝0を作成しました。"), std::string::npos) << last();
+  EXPECT_EQ(last().rfind("円筒カバー　 Ｚ座標＝0を作成しました。　R=10　　 節点番号は 10～88　選択部における開始点=1 ", 0), 0u) << last();
 }
 
 TEST_F(Cover, RefusedContours) {
