@@ -139,6 +139,10 @@ struct ModelStore {
   // Shared work vector 0..12: conversions leave results in 1..3, node queries
   // a node number in 4, node-variable numbers in 7..9; writers set 1..3, 7..12.
   std::array<double, 13> xyz_work{};
+  // Single-precision work list, entries 1..kWorkSingle (the covers keep a
+  // radius per contour or core node in it).
+  static constexpr int kWorkSingle = 100000;
+  std::vector<float> work_single = std::vector<float>(kWorkSingle + 1, 0.0f);
   TCoordSys csys{};                   // the current coordinate system
   std::array<int, 2> prop_range{1, 1};  // smallest and largest |element number|
 

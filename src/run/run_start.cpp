@@ -182,6 +182,11 @@ void Trace_Shokica(Session& s, bool set_time) {
   a.para_edit_boxes_shown = false;
   s.elem.cur_attr = {0, 1, 1, 1};
   s.elem.cover_judge_angle = 75;
+  s.elem.cover_div_i = 3;
+  s.elem.cover_div_j = 2;
+  s.elem.cover_core_radius = 0;
+  s.elem.cover_core_angle = 0;
+  s.elem.cover_corner_index = 0;
   commands::reset_node_state_for_run(s.nodes);
   // The selection mode and the last counts are the selection commands' own.
   s.sel.sel_rec.node_base = 1;

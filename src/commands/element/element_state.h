@@ -28,6 +28,18 @@ struct ElementState {
   // Largest angle in degrees between neighbouring nodes of an R-cover arc
   // (the cover settings' bunc[7]); 75 after the reset of a run.
   int cover_judge_angle = 75;
+  // The other cover settings (rcover_ij): division counts I and J, the core
+  // corner's radius factor x 1e6 and angle x 1e4 (0 automatic), the corner
+  // index; reset with the judgement angle when a run starts.
+  int cover_div_i = 3;
+  int cover_div_j = 2;
+  int cover_core_radius = 0;
+  int cover_core_angle = 0;
+  int cover_corner_index = 0;
+  // Handed from the cover row generator to the core builders: the node row
+  // after which the main rows begin, and the last node number given out.
+  int cover_rows_base = 0;
+  int cover_last_number = 0;
 
   // Angles (radians) of sixteen points around an ellipse, [point 1..18][column 1..2];
   // the pipe commands read them.

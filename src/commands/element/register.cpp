@@ -1,10 +1,12 @@
 #include "commands/element/register.h"
 
 #include "app/session.h"
+#include "commands/element/cover.h"
 #include "commands/element/elem_attr.h"
 #include "commands/element/elem_copy.h"
 #include "commands/element/elem_define.h"
 #include "commands/element/elem_reorder.h"
+#include "commands/element/pipe.h"
 #include "model/faces.h"
 
 namespace kv::commands {
@@ -21,6 +23,9 @@ void register_element_handlers(script::HandlerTable& t) {
   t.add(Handler::Set_Elem_Copy, Set_Elem_Copy);
   t.add(Handler::Set_Elem_Copys, Set_Elem_Copys);
   t.add(Handler::Set_Elem_Copy_eshift, Set_Elem_Copy_eshift);
+  t.add(Handler::Set_ec_bunkatu, Set_ec_bunkatu);
+  t.add(Handler::Set_R_Cover, Set_R_Cover);
+  t.add(Handler::set_pipe, set_pipe);
 }
 
 }  // namespace kv::commands

@@ -1,0 +1,69 @@
+// Ordering the contour of a cover: a 9,999-node arc of 90 degrees without a
+// given start node (the start is searched).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "app/session.h"
+#include "commands/node/node_order.h"
+#include "run/run_start.h"
+
+namespace {
+
+constexpr int kArc = 9999;
+
+struct Arc {
+  kv::platform::HeadlessUiHost ui;
+  kv::Session s{ui, "/tmp"};
+  bool ok = false;
+
+  Arc() {
+    auto& caps = s.model.caps;
+    caps.ne_capacity = kArc + 200;
+    caps.node_num_max = kArc + 200;
+    caps.data_capacity = 1000;
+    caps.face_limit = -(kArc + 200);
+    caps.set_capacity = 2;
+    caps.out_group_capacity = 2;
+    if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return;
+    kv::script::Trace_Shokica(s, true);
+    s.app.eng_mode = true;
+    auto& m = s.model;
+    m.csys = {11, 0, 0, 0, 0, 0, 0};
+    auto& list = s.elem.outline_list;
+    list.rows[1].assign(kArc + 2, 0);
+    // Rows in a scrambled order, so that the sweep really searches.
+    for (int k = 1; k <= kArc; ++k) {
+      const int pos = static_cast<int>((static_cast<long long>(k) * 7919) % kArc) + 1;
+      const double a = 90.0 * (pos - 1) / (kArc - 1) * 3.14159265358979323846 / 180;
+      m.node_xyz[static_cast<std::size_t>(k)] = {0, 100 * std::cos(a), 100 * std::sin(a), 0, 0, 0, 0};
+      m.node_num[static_cast<std::size_t>(k)] = k;
+      kv::model::set_node_index(m, k, k);
+      m.node_flag[static_cast<std::size_t>(k)][2] = true;
+      list.rows[1][static_cast<std::size_t>(k)] = k;
+    }
+    m.node_count = kArc;
+    list.count[1] = kArc;
+    ok = true;
+  }
+};
+
+void BM_CoverContourOrder(benchmark::State& state) {
+  static Arc arc;
+  if (!arc.ok) {
+    state.SkipWithError("allocation failed");
+    return;
+  }
+  for (auto _ : state) {
+    arc.s.script.err_flag = false;
+    const int start = kv::commands::search_Node_thmin(arc.s, 3);
+    if (start < 1) {
+      const auto& l = arc.s.script.process_list;
+      state.SkipWithError(l.empty() ? "no start node" : l[l.size() - 1].c_str());
+    }
+    benchmark::DoNotOptimize(start);
+  }
+}
+BENCHMARK(BM_CoverContourOrder)->Unit(benchmark::kMillisecond);
+
+}  // namespace
