@@ -7,26 +7,17 @@
 #include "app/session.h"
 #include "commands/node/node_order.h"
 #include "run/run_start.h"
+#include "bench_support.h"
 
 namespace {
 
 constexpr int kArc = 9999;
 
-struct Arc {
-  kv::platform::HeadlessUiHost ui;
-  kv::Session s{ui, "/tmp"};
+struct Arc : BenchSession {
   bool ok = false;
 
   Arc() {
-    auto& caps = s.model.caps;
-    caps.ne_capacity = kArc + 200;
-    caps.node_num_max = kArc + 200;
-    caps.data_capacity = 1000;
-    caps.face_limit = -(kArc + 200);
-    caps.set_capacity = 2;
-    caps.out_group_capacity = 2;
-    if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return;
-    kv::script::Trace_Shokica(s, true);
+    if (!allocate(kArc + 200, kArc + 200, -(kArc + 200))) return;
     s.app.eng_mode = true;
     auto& m = s.model;
     m.csys = {11, 0, 0, 0, 0, 0, 0};

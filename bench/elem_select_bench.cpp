@@ -12,26 +12,17 @@
 #include "commands/selection/elem_select.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
+#include "bench_support.h"
 
 namespace {
 
 using kv::model::ModelStore;
 
-struct Mesh {
-  kv::platform::HeadlessUiHost ui;
-  kv::Session s{ui, "/tmp"};
+struct Mesh : BenchSession {
   bool ok = false;
 
   Mesh(int nodes, int elems, const std::function<void(ModelStore&)>& build) {
-    auto& caps = s.model.caps;
-    caps.ne_capacity = std::max(nodes, elems) + 200;
-    caps.node_num_max = nodes + 200;
-    caps.data_capacity = 1000;
-    caps.face_limit = -(std::max(nodes, elems) + 200);
-    caps.set_capacity = 2;
-    caps.out_group_capacity = 2;
-    if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return;
-    kv::script::Trace_Shokica(s, true);
+    if (!allocate(std::max(nodes, elems) + 200, nodes + 200, -(std::max(nodes, elems) + 200))) return;
     s.app.eng_mode = true;
     s.app.gokan_c = 0;
     build(s.model);

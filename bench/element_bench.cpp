@@ -9,26 +9,17 @@
 #include "run/dispatch.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
+#include "bench_support.h"
 
 namespace {
 
 constexpr int kSide = 101;  // nodes per edge of the box
 
-struct Store {
-  kv::platform::HeadlessUiHost ui;
-  kv::Session s{ui, "/tmp"};
+struct Store : BenchSession {
   bool ok = false;
 
   explicit Store(int capacity) {
-    auto& caps = s.model.caps;
-    caps.ne_capacity = capacity;
-    caps.node_num_max = capacity + 10;
-    caps.data_capacity = 1000;
-    caps.face_limit = -capacity;
-    caps.set_capacity = 2;
-    caps.out_group_capacity = 2;
-    if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return;
-    kv::script::Trace_Shokica(s, true);
+    if (!allocate(capacity, capacity + 10, -capacity)) return;
     s.app.eng_mode = true;
     ok = true;
   }

@@ -12,26 +12,17 @@
 #include "commands/node/node_fill.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
+#include "bench_support.h"
 
 namespace {
 
 constexpr int kNodes = 100000;
 
-struct Mesh {
-  kv::platform::HeadlessUiHost ui;
-  kv::Session s{ui, "/tmp"};
+struct Mesh : BenchSession {
   bool ok = false;
 
   Mesh() {
-    auto& caps = s.model.caps;
-    caps.ne_capacity = 4 * kNodes;
-    caps.node_num_max = 4 * kNodes;
-    caps.data_capacity = 1000;
-    caps.face_limit = -4 * kNodes;  // the sort arrays hold every node
-    caps.set_capacity = 2;
-    caps.out_group_capacity = 2;
-    if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return;
-    kv::script::Trace_Shokica(s, true);
+    if (!allocate(4 * kNodes, 4 * kNodes, -4 * kNodes)) return;
     s.app.eng_mode = true;
     auto& m = s.model;
     for (int k = 1; k <= kNodes; ++k) {

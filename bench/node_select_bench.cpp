@@ -8,27 +8,18 @@
 #include "commands/selection/node_select.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
+#include "bench_support.h"
 
 namespace {
 
 constexpr int kSide = 101;
 constexpr int kNodes = kSide * kSide * kSide;
 
-struct Grid {
-  kv::platform::HeadlessUiHost ui;
-  kv::Session s{ui, "/tmp"};
+struct Grid : BenchSession {
   bool ok = false;
 
   Grid() {
-    auto& caps = s.model.caps;
-    caps.ne_capacity = kNodes + 200;
-    caps.node_num_max = kNodes + 200;
-    caps.data_capacity = 1000;
-    caps.face_limit = -(kNodes + 200);
-    caps.set_capacity = 2;
-    caps.out_group_capacity = 2;
-    if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return;
-    kv::script::Trace_Shokica(s, true);
+    if (!allocate(kNodes + 200, kNodes + 200, -(kNodes + 200))) return;
     s.app.eng_mode = true;
     auto& m = s.model;
     int k = 0;
