@@ -197,6 +197,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.sel.dim_scale = 1.0;
   s.sel.tol_set_mark = 0;
   s.sel.result_carry = false;
+  s.sel.set_max = {0, 0};
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;
