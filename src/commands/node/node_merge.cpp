@@ -15,7 +15,6 @@
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/numbers.h"
-#include "model/sort.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -48,26 +47,13 @@ void key_order(ModelStore& m, int n, std::vector<int>& ord, std::vector<double>&
     const auto& p = m.node_xyz[z(r)];
     return p[1] * sb + (-p[2] * sa + p[3] * ca) * cb;
   };
+  std::vector<int> rows(z(n));
+  std::vector<double> keys(z(n));
+  for (int r = 1; r <= n; ++r) rows[z(r - 1)] = r, keys[z(r - 1)] = key_of(r);
+  sort_items_by_key(m, rows, keys);
   ord.assign(z(n) + 1, 0);
   key.assign(z(n) + 1, 0.0);
-  const bool shared = m.sort_key.size() > z(n) && m.sort_index.size() > z(n) && m.sort_tmp_index.size() > z(n) &&
-                      (m.caps.face_limit >= 0 || m.sort_tmp_key.size() > z(n));
-  if (shared) {
-    for (int r = 1; r <= n; ++r) {
-      m.sort_key[z(r)] = key_of(r);
-      m.sort_index[z(r)] = r;
-    }
-    model::MergeSort_Perfect(m, 1, n);
-    for (int p = 1; p <= n; ++p) {
-      ord[z(p)] = m.sort_index[z(p)];
-      key[z(p)] = m.sort_key[z(p)];
-    }
-    return;
-  }
-  std::vector<double> k(z(n) + 1);
-  for (int r = 1; r <= n; ++r) ord[z(r)] = r, k[z(r)] = key_of(r);
-  std::stable_sort(ord.begin() + 1, ord.end(), [&](int x, int y) { return k[z(x)] < k[z(y)]; });
-  for (int p = 1; p <= n; ++p) key[z(p)] = k[z(ord[z(p)])];
+  for (int p = 1; p <= n; ++p) ord[z(p)] = rows[z(p - 1)], key[z(p)] = keys[z(p - 1)];
 }
 
 // The groups of the merge proper: anchors in key order, each taking the
