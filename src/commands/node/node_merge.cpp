@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/session.h"
@@ -58,7 +57,7 @@ void key_order(ModelStore& m, int n, std::vector<int>& ord, std::vector<double>&
 
 // The groups of the merge proper: anchors in key order, each taking the
 // selected, not yet absorbed nodes after it within t in key and closer than
-// t to the anchor itself. Candidates come from a hash of cells of size t,
+// t to the anchor itself. Candidates come from a hash of cells of size 2t,
 // so the groups are those of the walk along the key order. survivor[p] is
 // the surviving number for every absorbed position, 0 elsewhere. False when
 // the stop flag ended the search (nothing is changed then).
@@ -67,28 +66,55 @@ bool find_groups(Session& s, const std::vector<int>& ord, const std::vector<doub
   ModelStore& m = s.model;
   const int n = static_cast<int>(ord.size()) - 1;
   const double t2 = t * t;
+  // Cells of twice the tolerance: a node is within t of one face per axis
+  // at most, so eight cells hold all its candidates.
+  const double w = 2 * t;
   auto cell = [&](int r, int c) {
-    const double v = std::floor(m.node_xyz[z(r)][z(c)] / t);
+    const double v = std::floor(m.node_xyz[z(r)][z(c)] / w);
     return static_cast<std::int64_t>(std::clamp(v, -1e15, 1e15));
+  };
+  auto side = [&](int r, int c) {
+    const double v = m.node_xyz[z(r)][z(c)] / w;
+    return v - std::floor(v) < 0.5 ? -1 : 1;
   };
   auto code = [](std::int64_t cx, std::int64_t cy, std::int64_t cz) {
     std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull;
     h ^= static_cast<std::uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
     h ^= static_cast<std::uint64_t>(cz) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
+    h ^= h >> 33;  // cells are often multiples of a round number: mix into the low bits
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
     return h;
   };
   struct Cell {
     std::int64_t x, y, z;
+    bool operator==(const Cell&) const = default;
+  };
+  // Open addressing over the cells of the selected nodes: slot -> the first
+  // position in that cell (0: empty slot), chained through next.
+  struct Slot {
+    Cell c;
+    int head;
   };
   std::vector<Cell> cells(z(n) + 1);
-  std::unordered_map<std::uint64_t, int> head;
+  std::size_t size = 16;
+  while (size < z(n) * 2) size <<= 1;
+  std::vector<Slot> table(size, Slot{{0, 0, 0}, 0});
+  const std::size_t mask = size - 1;
+  auto slot_of = [&](const Cell& c) -> Slot& {
+    std::size_t h = static_cast<std::size_t>(code(c.x, c.y, c.z)) & mask;
+    while (table[h].head != 0 && !(table[h].c == c)) h = (h + 1) & mask;
+    return table[h];
+  };
   std::vector<int> next(z(n) + 1, 0);
   for (int p = n; p >= 1; --p) {
     if (!sel[z(p)]) continue;
     const int r = ord[z(p)];
     cells[z(p)] = {cell(r, 1), cell(r, 2), cell(r, 3)};
-    auto [it, fresh] = head.try_emplace(code(cells[z(p)].x, cells[z(p)].y, cells[z(p)].z), p);
-    if (!fresh) next[z(p)] = it->second, it->second = p;
+    Slot& sl = slot_of(cells[z(p)]);
+    if (sl.head == 0) sl.c = cells[z(p)];
+    next[z(p)] = sl.head;
+    sl.head = p;
   }
   survivor.assign(z(n) + 1, 0);
   std::vector<char> absorbed(z(n) + 1, 0);
@@ -99,14 +125,12 @@ bool find_groups(Session& s, const std::vector<int>& ord, const std::vector<doub
     const int rp = ord[z(p)];
     group.clear();
     const Cell c = cells[z(p)];
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-      for (std::int64_t dy = -1; dy <= 1; ++dy)
-        for (std::int64_t dz = -1; dz <= 1; ++dz) {
-          auto it = head.find(code(c.x + dx, c.y + dy, c.z + dz));
-          if (it == head.end()) continue;
-          for (int q = it->second; q != 0; q = next[z(q)]) {
-            const Cell& o = cells[z(q)];
-            if (o.x != c.x + dx || o.y != c.y + dy || o.z != c.z + dz) continue;  // hash collision
+    const std::int64_t sx = side(rp, 1), sy = side(rp, 2), sz = side(rp, 3);
+    for (std::int64_t dx : {std::int64_t{0}, sx})
+      for (std::int64_t dy : {std::int64_t{0}, sy})
+        for (std::int64_t dz : {std::int64_t{0}, sz}) {
+          const Slot& sl = slot_of(Cell{c.x + dx, c.y + dy, c.z + dz});
+          for (int q = sl.head; q != 0; q = next[z(q)]) {
             if (q <= p || absorbed[z(q)] || key[z(q)] - key[z(p)] > t) continue;
             if (sq_dist(m, rp, ord[z(q)]) < t2) group.push_back(q);
           }
