@@ -182,6 +182,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   a.para_edit_boxes_shown = false;
   s.elem.cur_attr = {0, 1, 1, 1};
   s.elem.cover_judge_angle = 75;
+  s.elem.second_order_shown = false;
   s.elem.cover_div_i = 3;
   s.elem.cover_div_j = 2;
   s.elem.cover_core_radius = 0;
@@ -197,6 +198,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.sel.dim_scale = 1.0;
   s.sel.tol_set_mark = 0;
   s.sel.result_carry = false;
+  s.sel.set_max = {0, 0};
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;

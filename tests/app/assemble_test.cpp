@@ -18,7 +18,7 @@ constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,     
                                    Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
                                    Handler::Set_nsel,    Handler::Set_Elem,
                                    Handler::Set_esel_new};
-constexpr Handler kPending[] = {Handler::set_elem_del, Handler::Define_Solver, Handler::Set_fin};
+constexpr Handler kPending[] = {Handler::set_koumoku, Handler::Define_Solver, Handler::Set_fin};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
   platform::HeadlessUiHost ui;

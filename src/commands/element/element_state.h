@@ -45,6 +45,11 @@ struct ElementState {
   // the pipe commands read them.
   std::array<std::array<double, 3>, 19> daen_th{};
 
+  // The second-order marker: once the conversion has run, res_val columns
+  // 1..12 of every element hold its mid-side node numbers. The run reset
+  // hides it.
+  bool second_order_shown = false;
+
   // Whole-model body classes, set by solid_only_check.
   bool solid_only = false;
   bool shell_only = false;

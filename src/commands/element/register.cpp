@@ -4,6 +4,7 @@
 #include "commands/element/cover.h"
 #include "commands/element/elem_attr.h"
 #include "commands/element/elem_copy.h"
+#include "commands/element/elem_delete.h"
 #include "commands/element/elem_define.h"
 #include "commands/element/elem_reorder.h"
 #include "commands/element/pipe.h"
@@ -26,6 +27,8 @@ void register_element_handlers(script::HandlerTable& t) {
   t.add(Handler::Set_ec_bunkatu, Set_ec_bunkatu);
   t.add(Handler::Set_R_Cover, Set_R_Cover);
   t.add(Handler::set_pipe, set_pipe);
+  t.add(Handler::set_elem_del, set_elem_del);
+  t.add(Handler::Set_Node_Del, Set_Node_Del);
 }
 
 }  // namespace kv::commands

@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "model/coords.h"
+#include "model/sort.h"
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -72,6 +73,34 @@ int elem_row_limit(const ModelStore& m) {
 void elem_capacity_error(Session& s, int i) {
   script::Write_Message(s, i, "Error Total Number of Elements exceed limitation.",
       "エラー　要素数が　" + std::to_string(s.model.caps.ne_capacity) + "　を超えています。");
+}
+
+void sort_items_by_key(model::ModelStore& m, std::vector<int>& items, std::vector<double>& keys) {
+  const std::size_t n = items.size();
+  const bool shared = m.sort_key.size() > n && m.sort_index.size() > n && m.sort_tmp_index.size() > n &&
+                      (m.caps.face_limit >= 0 || m.sort_tmp_key.size() > n);
+  if (shared) {
+    for (std::size_t k = 0; k < n; ++k) {
+      m.sort_key[k + 1] = keys[k];
+      m.sort_index[k + 1] = static_cast<int>(k);
+    }
+    model::MergeSort_Perfect(m, 1, static_cast<int>(n));
+    std::vector<int> out(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      out[k] = items[static_cast<std::size_t>(m.sort_index[k + 1])];
+      keys[k] = m.sort_key[k + 1];
+    }
+    items = std::move(out);
+    return;
+  }
+  std::vector<std::size_t> idx(n);
+  for (std::size_t k = 0; k < n; ++k) idx[k] = k;
+  std::stable_sort(idx.begin(), idx.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<int> out(n);
+  std::vector<double> out_keys(n);
+  for (std::size_t k = 0; k < n; ++k) out[k] = items[idx[k]], out_keys[k] = keys[idx[k]];
+  items = std::move(out);
+  keys = std::move(out_keys);
 }
 
 }  // namespace kv::commands

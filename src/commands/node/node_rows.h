@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "model/model_store.h"
@@ -45,5 +46,10 @@ int append_node_row(model::ModelStore& m, int num);
 int elem_row_limit(const model::ModelStore& m);
 // "Error Total Number of Elements exceed limitation." and its Japanese form.
 void elem_capacity_error(Session& s, int i);
+
+// Orders items ascending by keys (both of one length, parallel) with the
+// store's shared merge sort, so equal keys come out as that sort leaves them;
+// a stable sort when the sort arrays are too short.
+void sort_items_by_key(model::ModelStore& m, std::vector<int>& items, std::vector<double>& keys);
 
 }  // namespace kv::commands

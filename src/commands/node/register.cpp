@@ -10,6 +10,8 @@
 #include "commands/node/node_fill.h"
 #include "commands/node/node_grading.h"
 #include "commands/node/node_insert.h"
+#include "commands/node/node_merge.h"
+#include "commands/node/node_renumber.h"
 #include "commands/node/node_move.h"
 #include "commands/node/node_outline_fill.h"
 #include "commands/node/node_shift.h"
@@ -42,6 +44,9 @@ void register_node_handlers(script::HandlerTable& t) {
   t.add(Handler::Set_Node_SymCopy, plain<Set_Node_SymCopy>);
   t.add(Handler::Set_Node_SymCopy_s, plain<Set_Node_SymCopy_s>);
   t.add(Handler::Set_Node_Fill_Rinkaku, plain<Set_Node_Fill_Rinkaku>);
+  t.add(Handler::Set_Node_Merge, Set_Node_Merge);
+  t.add(Handler::Set_Ncompress, Set_Ncompress);
+  t.add(Handler::set_node_num, set_node_num);
   t.node.period_check_set = script::period_check_set;
   t.node.xxn_set = script::xxn_set;
   t.node.hairetu_check_A = hairetu_check_A;

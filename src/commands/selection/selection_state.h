@@ -61,6 +61,9 @@ struct SelectionState {
   double dim_scale = 1.0; // dimension scale of the model; enters no selection test
   int tol_set_mark = 0;   // the run has set the tolerance or scale (its level, 1..255)
   bool result_carry = false;  // node deletion and copies carry results
+  // Highest row a member of a non-temporary set occupies: [0] node sets,
+  // [1] element sets; element deletion compares its rows with [1].
+  std::array<int, 2> set_max{};
   int esel_count = 0;     // elements selected by the last element selection
   TSelRange sel_range;
   std::array<double, 2> coord_range{};  // the last coordinate window

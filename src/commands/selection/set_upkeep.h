@@ -1,0 +1,30 @@
+// Named sets follow their nodes and elements when a delete, merge or reorder
+// renumbers the rows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::commands {
+
+// A set whose name begins or ends with "temp" (ASCII case folded) is never
+// protected and does not count for set_max.
+bool is_temp_set_name(std::string_view name);
+
+// Element sets after the element rows changed: new_row[r] is the new row of
+// old row r (1..rows), 0 when the element is gone. Members are scanned from
+// the element selection base. may_lose: a non-temporary set may lose members
+// without the error. Returns the summary text; the error (when a protected
+// set lost members) is written through the message writer for line i.
+std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose);
+
+// Node sets after the node rows changed: old_num[r] is the node number old
+// row r now stands for (sign ignored); node_index must already be rebuilt.
+std::string node_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& old_num, bool may_lose);
+
+}  // namespace kv::commands
