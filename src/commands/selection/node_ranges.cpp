@@ -158,16 +158,19 @@ bool read_number_range(Session& s, int i) {
   return true;
 }
 
+bool repeats_allowed(Session& s, int i, int repeat_count, int mode) {
+  if (repeat_count <= 1 || mode != 1) return true;
+  script::Write_Message(s, i, (s.app.eng_mode ? "ERROR ERROR 1st Item must be \"n\" oterwise 6th Item must be blunk"
+                                              : "エラー、6番目をブランク　または　１番目はn、として下さい") +
+                                  std::to_string(mode));
+  return false;
+}
+
 void set_nselm_n(Session& s, int i) {
   SelectionState& sel = s.sel;
   const TSelRange& r = sel.sel_range;
   const int mode = sel.sel_mode;
-  if (r.repeat_count > 1 && mode == 1) {
-    script::Write_Message(s, i, (s.app.eng_mode ? "ERROR ERROR 1st Item must be \"n\" oterwise 6th Item must be blunk"
-                                                : "エラー、6番目をブランク　または　１番目はn、として下さい") +
-                                    std::to_string(mode));
-    return;
-  }
+  if (!repeats_allowed(s, i, r.repeat_count, mode)) return;
   NumberWindows w;
   w.lower = r.lower;
   w.upper = r.upper;

@@ -29,6 +29,8 @@ bool read_number_range(Session& s, int i);
 
 // The number range of sel_range with the outer repeat of items 8 and 9,
 // combined by sel_mode; sets sel_count.
+// Repeated windows cannot extract (mode 1); false after the error.
+bool repeats_allowed(Session& s, int i, int repeat_count, int mode);
 void set_nselm_n(Session& s, int i);
 
 // False, with an error written, when repeated windows of a unit step overlap.
