@@ -24,6 +24,10 @@ class UiHost {
   virtual void progress(int position, int max, std::string_view status) = 0;
   // The model or a view setting changed: repaint when convenient.
   virtual void request_redraw() = 0;
+  // Fit the whole model into the view, elements drawn.
+  virtual void fit_view() = 0;
+  // Switch the filter bar's columns to the element angle and length check.
+  virtual void show_element_check() = 0;
 };
 
 // No windows: questions take a preset answer (no, unless queued otherwise),
@@ -38,6 +42,8 @@ class HeadlessUiHost : public UiHost {
   }
   void progress(int position, int max, std::string_view status) override;
   void request_redraw() override { ++redraw_count; }
+  void fit_view() override { ++fit_count; }
+  void show_element_check() override { ++element_check_count; }
 
   bool default_answer = false;
   std::deque<bool> queued_answers;   // answered first, in order
@@ -47,6 +53,8 @@ class HeadlessUiHost : public UiHost {
   std::function<void()> on_pump;     // stands in for events, e.g. a stop press
   int pump_count = 0;
   int redraw_count = 0;
+  int fit_count = 0;
+  int element_check_count = 0;
   std::string last_status;
 };
 

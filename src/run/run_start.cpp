@@ -183,6 +183,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.elem.cur_attr = {0, 1, 1, 1};
   s.elem.cover_judge_angle = 75;
   s.elem.second_order_shown = false;
+  s.elem.second_order_done = false;
+  s.elem.elem_check_ng = false;
   s.elem.cover_div_i = 3;
   s.elem.cover_div_j = 2;
   s.elem.cover_core_radius = 0;

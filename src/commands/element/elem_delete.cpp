@@ -24,25 +24,6 @@ std::string str(long long v) { return std::to_string(v); }
 
 std::size_t z(int v) { return static_cast<std::size_t>(v); }
 
-// Moves element row `from` to row `to`: the element's slots and its node
-// count, property, material and type; the element number stays with the row.
-void move_elem_row(ModelStore& m, int from, int to) {
-  if (from == to) return;
-  m.elem_node[z(to)] = m.elem_node[z(from)];
-  for (std::size_t c = 0; c <= 3; ++c) m.elem_attr[z(to)][c] = m.elem_attr[z(from)][c];
-  m.elem_flag[z(to)][2] = m.elem_flag[z(from)][2];
-  m.elem_flag[z(to)][4] = m.elem_flag[z(from)][4];
-}
-
-// Rows after the last kept one up to the old count: no nodes, no flags.
-void clear_tail(ModelStore& m, int kept, int old_count) {
-  for (int r = kept + 1; r <= old_count; ++r) {
-    m.elem_node[z(r)] = {};
-    m.elem_flag[z(r)][2] = false;
-    m.elem_flag[z(r)][4] = false;
-  }
-}
-
 bool word_allows_results(const std::string& item) {
   const std::string head = item.substr(0, 4);
   return head == "temp" || head == "disp" || head == "data";
@@ -140,10 +121,10 @@ int set_elem_del(Session& s, int i, int) {
       ++deleted;
       continue;
     }
-    move_elem_row(m, r, ++w);
+    move_elem_row(m, r, ++w, false);
     new_row[z(r)] = w;
   }
-  clear_tail(m, w, count);
+  clear_elem_tail(m, w, count);
   for (int r = 1; r <= count; ++r) m.elem_flag[z(r)][2] = false;
   // 8. The set report is not part of this command's message.
   if (deleted > 0) elem_sakujyo_fromset(s, i, count, new_row, p == 1 || p == 2 || q == 2);
@@ -243,10 +224,10 @@ int Set_Node_Del(Session& s, int i, int) {
         m.elem_flag[z(e)][4] = false;
         continue;
       }
-      move_elem_row(m, e, ++w);
+      move_elem_row(m, e, ++w, false);
       new_row[z(e)] = w;
     }
-    clear_tail(m, w, ecount);
+    clear_elem_tail(m, w, ecount);
     // Elements go only with item 4 = 2, so their sets may lose members.
     elem_report = elem_sakujyo_fromset(s, i, ecount, new_row, true);
     m.elem_count = w;

@@ -62,4 +62,23 @@ std::string carry_element_sets(Session& s, const std::vector<int>& new_row) {
   return s.app.eng_mode ? " Element set " + names + " has changed." : " 要素セット" + names + "は変換されました.";
 }
 
+void move_elem_row(ModelStore& m, int from, int to, bool with_number) {
+  if (from == to) return;
+  const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+  m.elem_node[t] = m.elem_node[f];
+  for (std::size_t c = 0; c <= 3; ++c) m.elem_attr[t][c] = m.elem_attr[f][c];
+  if (with_number) m.elem_attr[t][4] = m.elem_attr[f][4];
+  m.elem_flag[t][2] = m.elem_flag[f][2];
+  m.elem_flag[t][4] = m.elem_flag[f][4];
+}
+
+void clear_elem_tail(ModelStore& m, int kept, int old_count) {
+  for (int r = std::max(kept, 0) + 1; r <= old_count; ++r) {
+    const auto e = static_cast<std::size_t>(r);
+    m.elem_node[e] = {};
+    m.elem_flag[e][2] = false;
+    m.elem_flag[e][4] = false;
+  }
+}
+
 }  // namespace kv::commands

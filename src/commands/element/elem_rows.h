@@ -39,4 +39,12 @@ int elem_rows_in_use(const model::ModelStore& m);
 // when no set moved.
 std::string carry_element_sets(Session& s, const std::vector<int>& new_row);
 
+// Moves element row `from` up to row `to` whole: all slots, the node count,
+// property, material and type, the selected and made-before flags, and the
+// element number when with_number is set (otherwise it stays with the row).
+void move_elem_row(model::ModelStore& m, int from, int to, bool with_number);
+
+// Rows after the last kept one up to the old count: no nodes, no flags.
+void clear_elem_tail(model::ModelStore& m, int kept, int old_count);
+
 }  // namespace kv::commands

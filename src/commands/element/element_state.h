@@ -49,6 +49,12 @@ struct ElementState {
   // 1..12 of every element hold its mid-side node numbers. The run reset
   // hides it.
   bool second_order_shown = false;
+  // The marker's yellow: the conversion has run in this run (once only).
+  bool second_order_done = false;
+
+  // A script's element quality check found bad elements; set until the next
+  // run starts.
+  bool elem_check_ng = false;
 
   // Whole-model body classes, set by solid_only_check.
   bool solid_only = false;

@@ -3,11 +3,14 @@
 #include "app/session.h"
 #include "commands/element/cover.h"
 #include "commands/element/elem_attr.h"
+#include "commands/element/elem_check.h"
 #include "commands/element/elem_copy.h"
 #include "commands/element/elem_delete.h"
 #include "commands/element/elem_define.h"
+#include "commands/element/elem_overlap.h"
 #include "commands/element/elem_reorder.h"
 #include "commands/element/pipe.h"
+#include "commands/element/second_order.h"
 #include "model/faces.h"
 
 namespace kv::commands {
@@ -29,6 +32,9 @@ void register_element_handlers(script::HandlerTable& t) {
   t.add(Handler::set_pipe, set_pipe);
   t.add(Handler::set_elem_del, set_elem_del);
   t.add(Handler::Set_Node_Del, Set_Node_Del);
+  t.add(Handler::Set_Elem_Shell_Merge, Set_Elem_Shell_Merge);
+  t.add(Handler::Check_kakudo, Check_kakudo);
+  t.add(Handler::niji_sakusei, niji_sakusei);
 }
 
 }  // namespace kv::commands

@@ -66,12 +66,13 @@ bool is_temp_set_name(std::string_view name) {
   return equals_temp(name.substr(0, 4)) || equals_temp(name.substr(name.size() - 4));
 }
 
-std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose) {
+std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose,
+                                 int first_row) {
   ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
   SetLists lists;
   int highest = 0;
-  const int first = std::max(1, s.sel.sel_rec.elem_base);
+  const int first = first_row >= 1 ? first_row : std::max(1, s.sel.sel_rec.elem_base);
   for (int j = 1; j <= m.set_count && static_cast<std::size_t>(j) < m.set_kind.size(); ++j) {
     if (m.set_kind[static_cast<std::size_t>(j)] != 2) continue;
     highest = std::max(highest, carry_set(m, static_cast<std::size_t>(j), first, rows, may_lose, lists, [&](int r) {

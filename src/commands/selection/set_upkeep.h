@@ -21,7 +21,8 @@ bool is_temp_set_name(std::string_view name);
 // the element selection base. may_lose: a non-temporary set may lose members
 // without the error. Returns the summary text; the error (when a protected
 // set lost members) is written through the message writer for line i.
-std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose);
+std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose,
+                                 int first_row = 0);
 
 // Node sets after the node rows changed: old_num[r] is the node number old
 // row r now stands for (sign ignored); node_index must already be rebuilt.

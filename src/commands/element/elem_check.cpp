@@ -1,0 +1,246 @@
+#include "commands/element/elem_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "commands/element/elem_define.h"
+#include "commands/element/elem_rows.h"
+#include "commands/node/node_rows.h"
+#include "model/element_geometry.h"
+#include "model/numbers.h"
+#include "script/messages.h"
+
+namespace kv::commands {
+
+using model::ModelStore;
+
+namespace {
+
+std::size_t z(int v) { return static_cast<std::size_t>(v); }
+std::string str(long long v) { return std::to_string(v); }
+
+constexpr int kPropertyListMax = 10000;
+
+// Corner slots of the face rows of each kind, in order.
+using Face = std::array<int, 4>;
+constexpr Face kBar[] = {{1, 2, 1, 2}};
+constexpr Face kQuad[] = {{1, 2, 3, 4}};
+constexpr Face kTetra[] = {{1, 2, 4, 4}, {2, 3, 4, 4}, {3, 1, 4, 4}, {2, 1, 3, 3}};
+constexpr Face kWedge[] = {{1, 2, 3, 4}, {5, 6, 2, 1}, {6, 7, 3, 2}, {8, 5, 1, 4}, {6, 5, 8, 7}};
+constexpr Face kHexa[] = {{1, 2, 3, 4}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 8, 4, 3}, {8, 5, 1, 4}, {8, 7, 6, 5}};
+
+struct Findings {
+  bool angle = false, length = false, shape = false;
+};
+
+double dist(const ModelStore& m, int a, int b) {
+  const auto& p = m.node_xyz[z(a)];
+  const auto& q = m.node_xyz[z(b)];
+  return std::sqrt((p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]) + (p[3] - q[3]) * (p[3] - q[3]));
+}
+
+// Twice the area of the triangle with sides a, b and d.
+double twice_area(double a, double b, double d) {
+  const double h = (a + b + d) / 2;
+  const double q = h * (h - a) * (h - b) * (h - d);
+  return 2 * std::sqrt(std::max(q, 0.0));
+}
+
+// One face row on node ROWS c[0..3]: corner sines, shortest side, and the
+// split difference of a flat face parallel to a coordinate plane.
+void examine(const ModelStore& m, const std::array<int, 4>& c, double sine_limit, double nagasa, Findings& f) {
+  const double l1 = dist(m, c[0], c[1]), l2 = dist(m, c[1], c[2]), l3 = dist(m, c[2], c[3]), l4 = dist(m, c[3], c[0]);
+  double sigma, lambda, delta = 0;
+  if (l3 == 0) {
+    const double t2 = twice_area(l1, l2, l4), t3 = twice_area(l2, l4, l1), t1 = twice_area(l4, l1, l2);
+    sigma = std::min({t2 / (l1 * l2 + 1e-20), t3 / (l2 * l4 + 1e-20), t1 / (l4 * l1 + 1e-20)});
+    lambda = std::min({l1, l2, l4});
+  } else {
+    const double d13 = dist(m, c[0], c[2]), d24 = dist(m, c[1], c[3]);
+    const double t2 = twice_area(l1, l2, d13), t3 = twice_area(l2, l3, d24), t4 = twice_area(l3, l4, d13),
+                 t1 = twice_area(l4, l1, d24);
+    sigma = std::min({t2 / (l1 * l2 + 1e-20), t3 / (l2 * l3 + 1e-20), t4 / (l3 * l4 + 1e-20), t1 / (l4 * l1 + 1e-20)});
+    lambda = std::min({l1, l2, l3, l4});
+    delta = (t2 + t4) - (t3 + t1);
+  }
+  if (sine_limit > sigma) f.angle = true;
+  if (nagasa > lambda) f.length = true;
+  if (std::fabs(delta) > 0.001 * lambda) {
+    for (std::size_t a = 1; a <= 3; ++a) {
+      const double v = m.node_xyz[z(c[0])][a];
+      if (m.node_xyz[z(c[1])][a] == v && m.node_xyz[z(c[2])][a] == v && m.node_xyz[z(c[3])][a] == v) f.shape = true;
+    }
+  }
+}
+
+std::span<const Face> faces_of(const ModelStore& m, int e, int& sign_index) {
+  sign_index = 0;
+  switch (model::define_nm(m, e)) {
+    case 2: return kBar;
+    case 4:
+      if (m.elem_attr[z(e)][1] >= 1) return kQuad;
+      sign_index = 1;
+      return kTetra;
+    case 6: sign_index = -1; return kWedge;
+    case 8: sign_index = -1; return kHexa;
+    default: return kQuad;
+  }
+}
+
+}  // namespace
+
+void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa) {
+  ModelStore& m = s.model;
+  const bool en = s.app.eng_mode;
+  const std::size_t from = z(std::abs(mm));
+  const std::size_t c = from == 2 ? 2 : 1;
+  const int n = elem_rows_in_use(m);
+  // 1.-2.
+  int selected = 0;
+  for (int e = 1; e <= n; ++e) {
+    m.elem_flag[z(e)][c] = m.elem_flag[z(e)][from];
+    if (m.elem_flag[z(e)][c]) ++selected;
+  }
+  if (selected == 0) {
+    script::Write_Message(s, i, "No Element Selected");
+    return;
+  }
+  // 3.-4. Rows past the face table's end are examined but not kept.
+  const double sine_limit = std::sin(k_max * std::numbers::pi / 180);
+  const int face_rows = static_cast<int>(std::min(m.face_tab.size(), m.face_flag.size())) - 1;
+  int rows = 0, bad = 0, angle = 0, length = 0;
+  for (int e = 1; e <= n; ++e) {
+    if (z(e) >= m.shown_flag.size() || !m.shown_flag[z(e)][2]) continue;
+    int sign = 0;
+    const std::span<const Face> faces = faces_of(m, e, sign);
+    const int label = sign == 1 ? -e : sign == -1 ? -std::abs(m.elem_attr[z(e)][4]) : std::abs(m.elem_attr[z(e)][4]);
+    const int first = rows + 1;
+    Findings f;
+    const bool bar = faces.data() == kBar;
+    for (const Face& face : faces) {
+      std::array<int, 4> corners{};
+      for (std::size_t k = 0; k < 4; ++k)
+        corners[k] = find_node_row(m, std::llabs(static_cast<long long>(m.elem_node[z(e)][z(face[k])])));
+      if (++rows <= face_rows) {
+        auto& r = m.face_tab[z(rows)];
+        r[1] = label;
+        for (std::size_t k = 0; k < 4; ++k) r[k + 2] = corners[k];
+      }
+      if (!bar && m.elem_flag[z(e)][c]) examine(m, corners, sine_limit, nagasa, f);
+    }
+    if (bar) continue;
+    const bool is_bad = f.angle || f.length || f.shape;
+    for (int r = first; r <= std::min(rows, face_rows); ++r) m.face_flag[z(r)][1] = is_bad;
+    if (is_bad) {
+      ++bad;
+      angle += f.angle;
+      length += f.length;
+    } else {
+      m.elem_flag[z(e)][c] = false;
+    }
+  }
+  // 5.
+  m.face_count = std::min(rows, face_rows);
+  s.sel.esel_count = bad;
+  // 6.
+  std::string props;
+  if (bad > 0) {
+    std::vector<char> seen(kPropertyListMax + 1, 0);
+    for (int e = 1; e <= n; ++e)
+      if (m.elem_flag[z(e)][c]) seen[z(std::min(std::abs(m.elem_attr[z(e)][1]), kPropertyListMax))] = 1;
+    props = en ? " Bad Elements ReaL=" : " 問題発生要素の属性=";
+    for (int p = 0; p <= kPropertyListMax; ++p)
+      if (seen[z(p)]) props += " " + str(p);
+  }
+  // 7.-8.
+  std::string prefix;
+  if (bad >= 1 && i >= 1 && mm >= 1) {
+    s.elem.elem_check_ng = true;
+    prefix = en ? "ERROR  " : "エラー  ";
+  }
+  const std::string a = model::number_text(k_max), l = model::number_text(nagasa);
+  const std::string report =
+      en ? prefix + props + " Selected Elements=" + str(selected) + "  Angle Illegal=" + str(angle) + "  Length Illegal=" +
+               str(length) + "  sum=" + str(bad) + "   ( Angle=" + a + "　Length=" + l + " ) "
+         : prefix + props + " 選択要素【調査対象】=" + str(selected) + " 角度不適=" + str(angle) + " 長さ不適=" + str(length) +
+               "　計=" + str(bad) + "   【 許容角度=" + a + "　許容辺長=" + l + " 】";
+  // 9.
+  if (i != 0) {
+    script::Write_Message(s, i, report);
+  } else {
+    s.app.error_box_text = report;
+    s.app.error_box_shown = true;
+  }
+}
+
+int Check_kakudo(Session& s, int i, int) {
+  ModelStore& m = s.model;
+  const int mode = item_int(s, i, 3);
+  if (s.script.err_flag) return i;
+  const std::string t1 = item_lower(s, 1);
+  const std::string head = t1.substr(0, 4);
+  const bool report_only = mode == 3;
+
+  if (head == "hida" || head == "left") {
+    s.sel.sel_mode = 1;
+    model::solid_uraomo_Select(s, i, -2);
+    const int count = s.sel.esel_count;
+    const bool error = count > 0 && !report_only;
+    script::Write_Message(s, i,
+                          (error ? "Error  Error " : "") + std::string("Rotation of the Solid element is not collect.   Num. of illegurar Elements =") + str(count),
+                          (error ? "エラー " : "") + std::string("ソリッドにて、左回転要素があります。　該当個数＝") + str(count) +
+                              "　『ソリッド左回転』で該当要素を確認の上、修正が必用です。");
+    return i;
+  }
+
+  const int kind = t1 == "bar" ? 1 : t1 == "shell" ? 2 : t1 == "solid" ? 3 : 0;
+  if (kind != 0) {
+    static const char* const kKindText[] = {"", " (Bar)", " (Shell)", " (Solid)"};
+    const std::string text = kKindText[kind];
+    if (!model::shell_solid_check(s, i, kind)) {
+      script::Write_Message(s, i, text);
+      return i;
+    }
+    int count = 0;
+    for (int e = 1; e <= elem_rows_in_use(m); ++e) count += m.elem_flag[z(e)][2];
+    script::Write_Message(s, i, "Elements has checked " + text + " Number of the element =" + str(count),
+                          "要素タイプ確認完了" + text + "　要素数=" + str(count));
+    return i;
+  }
+
+  // 1.
+  const double angle = item_real(s, i, 1);
+  const double length = item_real(s, i, 2);
+  if (s.script.err_flag) return i;
+  // 2.
+  define_elem_0(s);
+  s.sel.sel_range.step = 1;
+  s.sel.sel_range.lower = 1;
+  s.sel.sel_range.upper = m.elem_count;
+  s.sel.sel_mode = 0;
+  const int n = elem_rows_in_use(m);
+  for (int e = 1; e <= n && z(e) < m.shown_flag.size(); ++e) m.shown_flag[z(e)][2] = true;
+  // 3.
+  if (report_only) {
+    elem_check_from_eok(s, i, -2, angle, length);
+  } else {
+    s.view_panel.draw_mode = 12;
+    s.ui.fit_view();
+    elem_check_from_eok(s, i, 2, angle, length);
+  }
+  // 4.
+  if (s.app.error_box_shown) {
+    s.ui.request_redraw();
+    s.ui.show_element_check();
+  }
+  return i;
+}
+
+}  // namespace kv::commands

@@ -1,0 +1,24 @@
+// The element check command (要素チェック / elem_check) and the angle and
+// edge-length check of marked elements it shares with the filter bar.
+#pragma once
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::commands {
+
+// Item 1: "left"/"hida" the left-handed solids, "bar"/"shell"/"solid" the
+// kind of every selected element, else the angle limit of the quality check
+// with item 2 its edge-length limit; item 3 = 3 reports without stopping.
+int Check_kakudo(Session& s, int i, int arg);
+
+// Checks the shown elements marked in elem_flag column |mm| (2 script
+// selection, 3 work mark) against the angle limit k_max (degrees) and the
+// edge-length limit nagasa. The bad ones stay marked (column 2, else 1), the
+// face list holds the examined faces with the bad ones flagged, and the
+// report goes to line i (the error box for i = 0); with i >= 1 and mm >= 1
+// a bad element makes the report an error.
+void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa);
+
+}  // namespace kv::commands

@@ -1,0 +1,140 @@
+// The element check command: left-handed solids, element kinds, and the
+// angle and edge-length check of the selected elements.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/element/elem_check.h"
+#include "commands/element/elem_fixture.h"
+
+namespace kv::commands::test {
+namespace {
+
+struct Check : ElemFixture {
+  void at(int n, double x, double y, double z) {
+    const int r = put_node(n);
+    s.model.node_xyz[static_cast<std::size_t>(r)] = {0, x, y, z, 0, 0, 0};
+  }
+  // Unit hexahedron k at x = k: nodes 8k+1..8k+8, bottom face counter-clockwise.
+  void hexa(int k, bool left_handed) {
+    const double xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const int b = 8 * k;
+    for (int c = 0; c < 4; ++c) {
+      at(b + 1 + c, k + xy[c][0], xy[c][1], 0);
+      at(b + 5 + c, k + xy[c][0], xy[c][1], 1);
+    }
+    if (left_handed)
+      put_elem({b + 5, b + 6, b + 7, b + 8, b + 1, b + 2, b + 3, b + 4}, 1, 1, 1, true);
+    else
+      put_elem({b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 7, b + 8}, 1, 1, 1, true);
+  }
+  // A quadrilateral shell on four points, selected.
+  void quad(const double (&p)[4][3], int prop = 1) {
+    const int b = s.model.node_count;
+    for (int k = 0; k < 4; ++k) at(1000 + b + k, p[k][0], p[k][1], p[k][2]);
+    put_elem({1000 + b, 1001 + b, 1002 + b, 1003 + b}, prop, 1, 1, true);
+  }
+  std::vector<int> selected() const {
+    std::vector<int> v;
+    for (int e = 1; e <= s.model.elem_count; ++e)
+      if (s.model.elem_flag[static_cast<std::size_t>(e)][2]) v.push_back(e);
+    return v;
+  }
+};
+
+TEST_F(Check, LeftHandedSolidsStopTheRunUnlessReportOnly) {
+  s.app.eng_mode = false;
+  for (int k = 0; k < 10; ++k) hexa(k, k == 3 || k == 7);
+  EXPECT_FALSE(cmd("要素チェック,left"));
+  EXPECT_EQ(last(), "エラー ソリッドにて、左回転要素があります。　該当個数＝2　『ソリッド左回転』で該当要素を確認の上、修正が必用です。");
+  EXPECT_EQ(selected(), (std::vector<int>{4, 8}));
+  for (int e = 1; e <= 10; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][2] = true;
+  EXPECT_TRUE(cmd("要素チェック,LEFT,,3"));
+  EXPECT_EQ(last(), "ソリッドにて、左回転要素があります。　該当個数＝2　『ソリッド左回転』で該当要素を確認の上、修正が必用です。");
+  EXPECT_EQ(selected(), (std::vector<int>{4, 8}));
+}
+
+TEST_F(Check, NoLeftHandedSolidIsANote) {
+  hexa(0, false);
+  EXPECT_TRUE(cmd("elem_check,hidari"));
+  EXPECT_EQ(last(), "Rotation of the Solid element is not collect.   Num. of illegurar Elements =0");
+}
+
+TEST_F(Check, KindOfTheSelectedElements) {
+  hexa(0, false);
+  hexa(1, false);
+  EXPECT_TRUE(cmd("elem_check,solid"));
+  EXPECT_EQ(last(), "Elements has checked  (Solid) Number of the element =2");
+  EXPECT_FALSE(cmd("elem_check,shell"));
+  EXPECT_EQ(last(), " (Shell)");  // the kind text follows the check's own error
+}
+
+TEST_F(Check, QualityReport) {
+  const double square[4][3] = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}};
+  const double strip[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 10, 0}, {0, 10, 0}};
+  quad(square, 3);
+  quad(strip, 8);
+  EXPECT_TRUE(cmd("elem_check,30,0.5"));
+  EXPECT_EQ(last(), " Selected Elements=2  Angle Illegal=0  Length Illegal=0  sum=0   ( Angle=30　Length=0.5 ) ");
+  EXPECT_EQ(s.sel.esel_count, 0);
+  EXPECT_TRUE(selected().empty());
+  EXPECT_EQ(ui.fit_count, 1);
+  EXPECT_EQ(s.view_panel.draw_mode, 12);
+
+  for (int e = 1; e <= 2; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][2] = true;
+  EXPECT_FALSE(cmd("elem_check,60,2"));
+  EXPECT_EQ(last(), "ERROR   Bad Elements ReaL= 8 Selected Elements=2  Angle Illegal=0  Length Illegal=1  sum=1   ( Angle=60　Length=2 ) ");
+  EXPECT_EQ(selected(), (std::vector<int>{2}));
+  EXPECT_TRUE(s.elem.elem_check_ng);
+  EXPECT_EQ(ui.element_check_count, 1);  // the error box is shown: the filter bar switches
+
+  s.model.elem_flag[2][2] = false;
+  EXPECT_TRUE(cmd("elem_check,30,0.5"));
+  EXPECT_EQ(last(), "No Element Selected");
+}
+
+TEST_F(Check, WhichFaceTripsWhichTest) {
+  const double c20 = std::cos(20 * 3.14159265358979 / 180), s20 = std::sin(20 * 3.14159265358979 / 180);
+  struct Case {
+    const char* name;
+    double p[4][3];
+    const char* line;
+    int angle, length, sum;
+  };
+  const Case cases[] = {
+      {"20 and 160 degree corners", {{0, 0, 0}, {1, 0, 0}, {1 + c20, s20, 0}, {c20, s20, 0}}, "elem_check,30,0,3", 1, 0, 1},
+      {"square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, "elem_check,30,0.5,3", 0, 0, 0},
+      {"concave, flat in z", {{0, 0, 0}, {2, 0, 0}, {0.5, 0.5, 0}, {0, 2, 0}}, "elem_check,0,0,3", 0, 0, 1},
+      {"concave, turned out of the planes", {{0, 0, 0}, {2, 0, 0.1}, {0.5, 0.5, 0.3}, {0, 2, 0.2}}, "elem_check,0,0,3", 0, 0, 0},
+      {"zero-length edge", {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}}, "elem_check,10,0.1,3", 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    s.model.elem_count = 0;
+    s.model.node_count = 0;
+    quad(c.p);
+    EXPECT_TRUE(cmd(c.line)) << c.name;
+    const std::string want = "  Angle Illegal=" + std::to_string(c.angle) + "  Length Illegal=" + std::to_string(c.length) +
+                             "  sum=" + std::to_string(c.sum) + "   ";
+    EXPECT_NE(last().find(want), std::string::npos) << c.name << ": " << last();
+    EXPECT_EQ(s.sel.esel_count, c.sum) << c.name;
+  }
+}
+
+TEST_F(Check, BarsAndHiddenElementsAreCountedButNotExamined) {
+  const double strip[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 10, 0}, {0, 10, 0}};
+  quad(strip, 8);
+  at(1, 0, 0, 0);
+  at(2, 0, 0, 0.001);
+  put_elem({1, 2}, 4, 1, 1, true);  // a very short bar
+  s.model.shown_flag[2][2] = true;  // the strip is not shown
+  elem_check_from_eok(s, 3, -2, 30, 2);  // as the command's report-only form, without making all shown
+  EXPECT_EQ(last(), " Selected Elements=2  Angle Illegal=0  Length Illegal=0  sum=0   ( Angle=30　Length=2 ) ");
+  EXPECT_EQ(selected(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(s.model.face_count, 1);  // the bar's row only
+  EXPECT_EQ(s.model.face_tab[1][1], 1);
+}
+
+}  // namespace
+}  // namespace kv::commands::test
