@@ -1,9 +1,12 @@
 // Mesh editing on a million elements: node merge of two 50x100x100 hex
 // blocks sharing a face (1,040,502 nodes, 10,201 duplicate pairs, all
-// selected) and deletion of every other element.
+// selected) and deletion of every other element; the overlapping element
+// merge of a 30x30x30 hex block under a sheet of 900 shells.
 #include <benchmark/benchmark.h>
 
 #include "app/session.h"
+#include "bench_support.h"
+#include "commands/element/elem_overlap.h"
 #include "commands/element/elem_delete.h"
 #include "commands/node/node_merge.h"
 #include "run/run_start.h"
@@ -104,5 +107,56 @@ void BM_ElemDeleteHalf(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ElemDeleteHalf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Hexahedra of region 1 with a shell of region 2 on each top face: every
+// hexahedron of the top layer overlaps.
+void BM_OverlapMerge(benchmark::State& state) {
+  constexpr int n = 30;
+  static BenchSession b;
+  static const bool ok = b.allocate(40000, 40000, -40000);
+  if (!ok) {
+    state.SkipWithError("store too small");
+    return;
+  }
+  auto id = [](int x, int y, int z) { return (z * (n + 1) + y) * (n + 1) + x + 1; };
+  auto& m = b.s.model;
+  for (auto _ : state) {
+    state.PauseTiming();
+    m.node_count = 0;
+    for (int z = 0; z <= n; ++z)
+      for (int y = 0; y <= n; ++y)
+        for (int x = 0; x <= n; ++x) {
+          const int k = id(x, y, z);
+          m.node_xyz[static_cast<std::size_t>(k)] = {0, double(x), double(y), double(z), 0, 0, 0};
+          m.node_num[static_cast<std::size_t>(k)] = k;
+          kv::model::set_node_index(m, k, k);
+          m.node_count = k;
+        }
+    int e = 0;
+    auto put = [&](kv::model::TElemNodeRow row, int prop) {
+      ++e;
+      m.elem_node[static_cast<std::size_t>(e)] = row;
+      m.elem_attr[static_cast<std::size_t>(e)] = {0, prop, 1, 1, e};
+      m.elem_flag[static_cast<std::size_t>(e)] = {false, false, true, false, false};
+    };
+    for (int z = 0; z < n; ++z)
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+          put({0, id(x, y, z), id(x + 1, y, z), id(x + 1, y + 1, z), id(x, y + 1, z), id(x, y, z + 1), id(x + 1, y, z + 1),
+               id(x + 1, y + 1, z + 1), id(x, y + 1, z + 1), 0, 0},
+              1);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) put({0, id(x, y, n), id(x + 1, y, n), id(x + 1, y + 1, n), id(x, y + 1, n), 0, 0, 0, 0, 0, 0}, 2);
+    m.elem_count = e;
+    b.s.script.err_flag = false;
+    kv::script::Define_buf2x(b.s, 3, "elem_merge,0,5,,1");
+    state.ResumeTiming();
+    kv::commands::Set_Elem_Shell_Merge(b.s, 3, 0);
+    int marked = 0;
+    for (int k = 1; k <= e; ++k) marked += m.elem_attr[static_cast<std::size_t>(k)][1] == 5;
+    if (marked != n * n) state.SkipWithError("wrong overlap count");
+  }
+}
+BENCHMARK(BM_OverlapMerge)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

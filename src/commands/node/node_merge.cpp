@@ -73,9 +73,9 @@ bool find_groups(Session& s, const std::vector<int>& ord, const std::vector<doub
     const double v = std::floor(m.node_xyz[z(r)][z(c)] / w);
     return static_cast<std::int64_t>(std::clamp(v, -1e15, 1e15));
   };
-  auto side = [&](int r, int c) {
+  auto upper_half = [&](int r, int c) {
     const double v = m.node_xyz[z(r)][z(c)] / w;
-    return v - std::floor(v) < 0.5 ? -1 : 1;
+    return v - std::floor(v) >= 0.5;
   };
   auto code = [](std::int64_t cx, std::int64_t cy, std::int64_t cz) {
     std::uint64_t h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull;
@@ -90,31 +90,50 @@ bool find_groups(Session& s, const std::vector<int>& ord, const std::vector<doub
     std::int64_t x, y, z;
     bool operator==(const Cell&) const = default;
   };
-  // Open addressing over the cells of the selected nodes: slot -> the first
-  // position in that cell (0: empty slot), chained through next.
-  struct Slot {
-    Cell c;
-    int head;
-  };
+  // Open addressing over the cells of the selected nodes, half full: a slot
+  // holds the upper half of the cell's hash and the first position in the
+  // cell (0: empty), chained through next. Most cells asked for are empty;
+  // a filter of 32 bits per node, small enough to stay in cache, answers
+  // nearly all of those without touching the table, and the cell itself is
+  // read only when the hash matches.
   std::vector<Cell> cells(z(n) + 1);
-  std::size_t size = 16;
+  std::vector<unsigned char> upper(z(n) + 1, 0);  // bit a: upper half of its cell along axis a
+  std::size_t size = 64;
   while (size < z(n) * 2) size <<= 1;
-  std::vector<Slot> table(size, Slot{{0, 0, 0}, 0});
+  std::vector<std::uint64_t> table(size, 0);
   const std::size_t mask = size - 1;
-  auto slot_of = [&](const Cell& c) -> Slot& {
-    std::size_t h = static_cast<std::size_t>(code(c.x, c.y, c.z)) & mask;
-    while (table[h].head != 0 && !(table[h].c == c)) h = (h + 1) & mask;
-    return table[h];
+  int filter_bits = 6;
+  while ((std::size_t{1} << filter_bits) < z(n) * 32) ++filter_bits;
+  std::vector<std::uint64_t> filter((std::size_t{1} << filter_bits) / 64, 0);
+  auto filter_at = [&](std::uint64_t h) { return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> (64 - filter_bits)); };
+  constexpr std::uint64_t kLow = 0xFFFFFFFF;
+  // The slot of cell c (hash h): the one holding it, else the empty one
+  // that ends its probe.
+  auto slot_of = [&](const Cell& c, std::uint64_t h) {
+    std::size_t k = static_cast<std::size_t>(h) & mask;
+    while (table[k] != 0 && !((table[k] & ~kLow) == (h & ~kLow) && cells[static_cast<std::size_t>(table[k] & kLow)] == c))
+      k = (k + 1) & mask;
+    return k;
+  };
+  auto head_of = [&](const Cell& c) {
+    const std::uint64_t h = code(c.x, c.y, c.z);
+    const std::size_t f = filter_at(h);
+    if (!((filter[f >> 6] >> (f & 63)) & 1u)) return 0;
+    return static_cast<int>(table[slot_of(c, h)] & kLow);
   };
   std::vector<int> next(z(n) + 1, 0);
   for (int p = n; p >= 1; --p) {
     if (!sel[z(p)]) continue;
     const int r = ord[z(p)];
     cells[z(p)] = {cell(r, 1), cell(r, 2), cell(r, 3)};
-    Slot& sl = slot_of(cells[z(p)]);
-    if (sl.head == 0) sl.c = cells[z(p)];
-    next[z(p)] = sl.head;
-    sl.head = p;
+    upper[z(p)] = static_cast<unsigned char>(upper_half(r, 1) | upper_half(r, 2) << 1 | upper_half(r, 3) << 2);
+    const Cell& c = cells[z(p)];
+    const std::uint64_t h = code(c.x, c.y, c.z);
+    const std::size_t k = slot_of(c, h);
+    next[z(p)] = static_cast<int>(table[k] & kLow);
+    table[k] = (h & ~kLow) | static_cast<std::uint32_t>(p);
+    const std::size_t f = filter_at(h);
+    filter[f >> 6] |= std::uint64_t{1} << (f & 63);
   }
   survivor.assign(z(n) + 1, 0);
   std::vector<char> absorbed(z(n) + 1, 0);
@@ -125,12 +144,14 @@ bool find_groups(Session& s, const std::vector<int>& ord, const std::vector<doub
     const int rp = ord[z(p)];
     group.clear();
     const Cell c = cells[z(p)];
-    const std::int64_t sx = side(rp, 1), sy = side(rp, 2), sz = side(rp, 3);
+    const unsigned u = upper[z(p)];
+    const std::int64_t sx = u & 1 ? 1 : -1, sy = u & 2 ? 1 : -1, sz = u & 4 ? 1 : -1;
     for (std::int64_t dx : {std::int64_t{0}, sx})
       for (std::int64_t dy : {std::int64_t{0}, sy})
         for (std::int64_t dz : {std::int64_t{0}, sz}) {
-          const Slot& sl = slot_of(Cell{c.x + dx, c.y + dy, c.z + dz});
-          for (int q = sl.head; q != 0; q = next[z(q)]) {
+          // The own cell's chain runs up the positions: the later ones follow p.
+          const bool own = dx == 0 && dy == 0 && dz == 0;
+          for (int q = own ? next[z(p)] : head_of(Cell{c.x + dx, c.y + dy, c.z + dz}); q != 0; q = next[z(q)]) {
             if (q <= p || absorbed[z(q)] || key[z(q)] - key[z(p)] > t) continue;
             if (sq_dist(m, rp, ord[z(q)]) < t2) group.push_back(q);
           }
@@ -213,12 +234,21 @@ int Set_Node_Merge(Session& s, int i, int) {
   if (!find_groups(s, ord, key, sel, tol, survivor)) return 0;
 
   // Compaction: the kept nodes, back in number order unless results are shown.
+  // Numbers are unique, so taking the rows in row order first changes no
+  // outcome and leaves nothing to sort when rows already follow numbers.
   std::vector<int> kept;
   kept.reserve(z(n));
-  for (int p = 1; p <= n; ++p)
-    if (survivor[z(p)] == 0) kept.push_back(ord[z(p)]);
-  if (!m.post_panel_shown)
-    std::stable_sort(kept.begin(), kept.end(), [&](int a, int b) { return m.node_num[z(a)] < m.node_num[z(b)]; });
+  if (m.post_panel_shown) {
+    for (int p = 1; p <= n; ++p)
+      if (survivor[z(p)] == 0) kept.push_back(ord[z(p)]);
+  } else {
+    std::vector<char> gone(z(n) + 1, 0);
+    for (int p = 1; p <= n; ++p) gone[z(ord[z(p)])] = survivor[z(p)] != 0;
+    for (int r = 1; r <= n; ++r)
+      if (!gone[z(r)]) kept.push_back(r);
+    auto by_number = [&](int a, int b) { return m.node_num[z(a)] < m.node_num[z(b)]; };
+    if (!std::is_sorted(kept.begin(), kept.end(), by_number)) std::stable_sort(kept.begin(), kept.end(), by_number);
+  }
   const int count = static_cast<int>(kept.size());
   const int removed = n - count;
 
@@ -228,19 +258,30 @@ int Set_Node_Merge(Session& s, int i, int) {
     old_num[z(r)] = m.node_num[z(r)];
     max_num = std::max(max_num, m.node_num[z(r)]);
   }
-  const std::vector<int> num_copy(m.node_num.begin(), m.node_num.begin() + n + 1);
-  const std::vector<model::TNodeRow> xyz_copy(m.node_xyz.begin(), m.node_xyz.begin() + n + 1);
-  const bool has_vec = m.node_vec.size() > z(n);
-  std::vector<model::TNodeVecRow> vec_copy;
-  if (has_vec) vec_copy.assign(m.node_vec.begin(), m.node_vec.begin() + n + 1);
   std::vector<model::TFlagRow> flag_copy(m.node_flag.begin(), m.node_flag.begin() + n + 1);
+  // Kept rows in rising order move forward in place (a row is read before any
+  // write reaches it); otherwise the moved columns are copied first.
+  bool in_place = true;
+  for (int k = 1; k < count && in_place; ++k) in_place = kept[z(k - 1)] < kept[z(k)];
+  const bool has_vec = m.node_vec.size() > z(n);
   const int layers = std::min(std::max(m.caps.layer_bot, m.caps.layer_top) + 1, static_cast<int>(m.res_layer.layers()));
   const bool move_layers = carry && layers > 0 && m.res_layer.rows() > z(n);
+  std::vector<model::TNodeRow> xyz_copy;
+  std::vector<model::TNodeVecRow> vec_copy;
   std::vector<double> layer_copy;
-  if (move_layers)
-    for (int r = 0; r <= n; ++r)
-      for (int c = 1; c <= 9; ++c)
-        for (int l = 0; l < layers; ++l) layer_copy.push_back(m.res_layer.at(z(r), c, l));
+  if (!in_place) {
+    xyz_copy.assign(m.node_xyz.begin(), m.node_xyz.begin() + n + 1);
+    if (has_vec) vec_copy.assign(m.node_vec.begin(), m.node_vec.begin() + n + 1);
+    if (move_layers)
+      for (int r = 0; r <= n; ++r)
+        for (int c = 1; c <= 9; ++c)
+          for (int l = 0; l < layers; ++l) layer_copy.push_back(m.res_layer.at(z(r), c, l));
+  }
+  auto xyz_of = [&](int r) -> const model::TNodeRow& { return in_place ? m.node_xyz[z(r)] : xyz_copy[z(r)]; };
+  auto vec_of = [&](int r) -> const model::TNodeVecRow& { return in_place ? m.node_vec[z(r)] : vec_copy[z(r)]; };
+  auto layer_of = [&](int r, int c, int l) {
+    return in_place ? m.res_layer.at(z(r), c, l) : layer_copy[(z(r) * 9 + z(c - 1)) * z(layers) + z(l)];
+  };
 
   for (int r = 1; r <= n; ++r) {
     if (m.node_num[z(r)] >= 1 && z(m.node_num[z(r)]) < m.node_index.size()) m.node_index[z(m.node_num[z(r)])] = 0;
@@ -248,20 +289,21 @@ int Set_Node_Merge(Session& s, int i, int) {
   }
   for (int k = 1; k <= count; ++k) {
     const int from = kept[z(k - 1)];
-    m.node_num[z(k)] = num_copy[z(from)];
-    m.node_xyz[z(k)] = xyz_copy[z(from)];
-    if (has_vec) {
-      m.node_vec[z(k)][4] = vec_copy[z(from)][4];
-      if (carry)
-        for (std::size_t c = 1; c <= 3; ++c) m.node_vec[z(k)][c] = vec_copy[z(from)][c];
+    m.node_num[z(k)] = old_num[z(from)];
+    if (from != k || !in_place) {
+      m.node_xyz[z(k)] = xyz_of(from);
+      if (has_vec) {
+        m.node_vec[z(k)][4] = vec_of(from)[4];
+        if (carry)
+          for (std::size_t c = 1; c <= 3; ++c) m.node_vec[z(k)][c] = vec_of(from)[c];
+      }
+      if (move_layers)
+        for (int c = 1; c <= 9; ++c)
+          for (int l = 0; l < layers; ++l) m.res_layer.at(z(k), c, l) = layer_of(from, c, l);
     }
-    if (move_layers)
-      for (int c = 1; c <= 9; ++c)
-        for (int l = 0; l < layers; ++l)
-          m.res_layer.at(z(k), c, l) = layer_copy[(z(from) * 9 + z(c - 1)) * z(layers) + z(l)];
     m.node_flag[z(k)][2] = flag_copy[z(from)][2];
     m.node_flag[z(k)][4] = flag_copy[z(from)][4];
-    model::set_node_index(m, num_copy[z(from)], k);
+    model::set_node_index(m, old_num[z(from)], k);
   }
   m.node_count = count;
 
@@ -269,7 +311,7 @@ int Set_Node_Merge(Session& s, int i, int) {
   // second-order model) from absorbed numbers to their survivors.
   std::vector<int> redirect(z(max_num) + 1, 0);
   for (int p = 1; p <= n; ++p)
-    if (survivor[z(p)] != 0) redirect[z(num_copy[z(ord[z(p)])])] = survivor[z(p)];
+    if (survivor[z(p)] != 0) redirect[z(old_num[z(ord[z(p)])])] = survivor[z(p)];
   auto target = [&](long long v) { return v > 0 && v <= max_num ? redirect[z(static_cast<int>(v))] : 0; };
   const int ecount = elem_rows_in_use(m);
   for (int e = 1; e <= ecount; ++e) {
