@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/element/elem_fixture.h"
+#include "commands/element/elem_overlap.h"
 
 namespace kv::commands::test {
 namespace {
@@ -140,6 +141,18 @@ TEST_F(Overlap, KeepingOnlyTheOverlappingOfTheRegion) {
   EXPECT_EQ(row(3)[1], 0);
   EXPECT_TRUE(cmd("要素マージ,0,-1,,7"));
   EXPECT_EQ(last(), "削除要素（重なりのない要素）はありませんでした");
+}
+
+TEST_F(Overlap, AStopAppliesNothing) {
+  cube(0, 0);
+  hexa(0, 1);
+  top_shell(0, 2);
+  script::Define_buf2x(s, 3, "要素マージ,0,0,,1");
+  s.app.stop_flag = true;
+  Set_Elem_Shell_Merge(s, 3, 0);
+  EXPECT_EQ(s.model.elem_count, 2);
+  EXPECT_EQ(row(1)[1], 1);
+  EXPECT_EQ(row(2)[1], 5);
 }
 
 }  // namespace
