@@ -6,6 +6,7 @@
 #include "commands/element/elem_copy.h"
 #include "commands/element/elem_delete.h"
 #include "commands/element/elem_define.h"
+#include "commands/element/elem_derived.h"
 #include "commands/element/elem_reorder.h"
 #include "commands/element/pipe.h"
 #include "model/faces.h"
@@ -29,6 +30,7 @@ void register_element_handlers(script::HandlerTable& t) {
   t.add(Handler::set_pipe, set_pipe);
   t.add(Handler::set_elem_del, set_elem_del);
   t.add(Handler::Set_Node_Del, Set_Node_Del);
+  register_derived_element_handlers(t);
 }
 
 }  // namespace kv::commands
