@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/session.h"
@@ -86,7 +87,6 @@ struct SecondOrder {
 void Set_Elem_Copy_shell_shell_2(Session& s, int i) {
   ModelStore& m = s.model;
   auto& tok = s.script.line_tok;
-  const bool en = s.app.eng_mode;
   // 1.
   if (item_lower(s, 3) != "sall") {
     script::Write_Message(s, i, "ERROR Please set 3rd item to sall", "エラー、入力3番目は　sall　と設定願います 　シェル要素を2次要素に変換");
@@ -116,8 +116,9 @@ void Set_Elem_Copy_shell_shell_2(Session& s, int i) {
   }
   so.shells = to_shell8;
   // 5. The merge reads its tolerance from item 1.
-  tok[1] = tok[2];
-  tok[2] = "0";
+  std::string tolerance = tok[2];
+  tok[1] = std::move(tolerance);
+  tok[2].assign(1, '0');
   // 6.
   const std::vector<int> rows = selected_rows(m);
   const int F = 4 * static_cast<int>(rows.size());
@@ -127,7 +128,7 @@ void Set_Elem_Copy_shell_shell_2(Session& s, int i) {
   auto run_merge = [&] {
     for (int r = B0 + 1; r <= m.node_count; ++r) m.node_flag[z(r)][2] = true;
     const int removed = Set_Node_Merge(s, i, 0);
-    if (++merge_calls <= 10) merges += str(removed) + " ";
+    if (++merge_calls <= 10) merges.append(str(removed)).append(" ");
   };
   auto finish = [&](const std::string& en_text, const std::string& ja_text) { script::Write_Message(s, i, en_text, ja_text); };
   const std::string mode_en = merge ? " Atomatic Node Merge" : "", mode_ja = merge ? " 節点自動マージ" : " マージ処理なし";
@@ -196,7 +197,7 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
     const char c = w1[z(L - N + p - 1)];
     digits = c >= '0' && c <= '9';
     order[z(p)] = c == '0' ? 10 : c - '0';
-    order_text += "-" + str(order[z(p)]);
+    order_text.append("-").append(str(order[z(p)]));
   }
   if (!digits) {
     script::Write_Message(s, i, "ERROR Wrong use of solidsolid",
