@@ -243,8 +243,7 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
   const std::string add_text = add ? (en ? "  Excange to Solid Elements and add to the Original Model" : "　変換したソリッド要素を元のモデルに追加") : "";
   const int start = elem_rows_in_use(m);
   if (add && static_cast<long long>(start) + static_cast<long long>(rows.size()) > elem_row_limit(m)) {
-    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity),
-                          "エラー、要素数が" + str(m.caps.ne_capacity) + "を超えてます。");
+    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity));
     return i;
   }
   // 9.

@@ -65,8 +65,7 @@ int Set_Elem_Copy_shell_solid(Session& s, int i, int) {
   const int start = elem_rows_in_use(m);
   // Every new solid fits before the first is written.
   if (add && static_cast<long long>(start) + static_cast<long long>(rows.size()) > elem_row_limit(m)) {
-    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity),
-                          "エラー、要素数が" + str(m.caps.ne_capacity) + "を超えてます。");
+    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity));
     return i;
   }
   // 6.

@@ -104,6 +104,7 @@ int element_n(Session& s, int i, int nn, int kx) {
   if (nn <= 0) {
     if (kx != 0) m.xyz_work[13] = kx > 0 ? 1.0 : -1.0;
     const int mode = mode_of(s);
+    s.script.buf_atai.clear();  // the note belongs to a computation
     if (mode == 0)
       script::Write_Message(s, i, "Error Please set 4th input.  Example  hennsuu,n,element_n,0,1");
     else

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "commands/element/derived_fixture.h"
+#include "commands/element/elem_regroup.h"
+#include "commands/element/elem_shell_solid.h"
+#include "script/tokenizer.h"
 
 namespace kv::commands::test {
 namespace {
@@ -64,6 +67,29 @@ TEST_F(ShellSolid, RefusalsAndFailedAddsLeaveNoRows) {
     EXPECT_EQ(row(3), Row{});  // what the failed add wrote is cleared
   }
 }
+
+TEST_F(ShellSolid, AddModeCapacityIsCheckedFirst) {
+  put_elem({1, 2, 3, 4}, 1, 1, 1, true);
+  put_elem({1, 2, 3, 4}, 1, 1, 1, true);
+  while (elems() < s.model.caps.ne_capacity - 3) put_elem({1, 2});
+  const int before = elems();
+  struct {
+    const char* line;
+    int (*form)(Session&, int, int);
+  } cases[] = {
+      {"elemcopy,shellsolid,100,sall,,add", Set_Elem_Copy_shell_solid},
+      {"elemcopy,shellshell1432,0,sall,,add", Set_Elem_Copy_solid_solid},
+  };
+  for (const auto& c : cases) {
+    script::Define_buf2x(s, 3, c.line);
+    c.form(s, 3, 0);
+    EXPECT_EQ(last(), "ERROR Number of Element Exceed Limitation. 1200") << c.line;
+    EXPECT_EQ(elems(), before);
+    EXPECT_EQ(row(before + 1), Row{});
+    EXPECT_EQ(row(1), (Row{0, 1, 2, 3, 4}));
+  }
+}
+
 
 }  // namespace
 }  // namespace kv::commands::test
