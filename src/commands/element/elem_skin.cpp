@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/session.h"
 #include "commands/element/elem_forms.h"
@@ -15,7 +17,6 @@
 #include "model/faces.h"
 #include "model/numbers.h"
 #include "model/sort.h"
-#include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
