@@ -123,7 +123,7 @@ void elem_copy_quad_tri(Session& s, int i) {
       first = item_int(s, i, 3);
       if (s.script.err_flag) return;
     }
-    range = " " + str(first) + "-->" + str(last) + note;
+    range.append(" ").append(str(first)).append("-->").append(str(last)).append(note);
     for (long long e = std::max(first, 1LL); e <= std::min<long long>(last, count); ++e) chosen.push_back(static_cast<int>(e));
   }
   const int J = static_cast<int>(chosen.size());

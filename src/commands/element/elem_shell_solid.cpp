@@ -116,7 +116,7 @@ int Set_Elem_Copy_shell_solid(Session& s, int i, int) {
                                      : "シェル要素を、ソリッド要素に変換しました。変換個数＝" + str(count) + closing);
   s.app.face_p_shown = true;
   if (add) {
-    msg += en ? " " + str(r - start) + " of Elements has added" : " 追加要素数=" + str(r - start);
+    msg.append(en ? " " : " 追加要素数=").append(str(r - start)).append(en ? " of Elements has added" : "");
     m.elem_count = r;
   }
   script::Write_Message(s, i, msg);

@@ -43,7 +43,7 @@ int position(const model::ModelStore& m, int e, int nn) {
 
 // The links of nn over the elements holding it (rows in order), `selected`
 // the number of selected elements. Leaves xyz_work 1..11 and the note.
-int compute(Session& s, int i, int nn, const int* elems, int held, int selected, std::vector<int>& links) {
+int compute(Session& s, int i, int nn, const int* elems, int held, int selected, std::vector<int>& links, bool with_note) {
   model::ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
   const int mode = mode_of(s);
@@ -73,7 +73,7 @@ int compute(Session& s, int i, int nn, const int* elems, int held, int selected,
       if (std::find(links.begin(), links.end(), L) != links.end()) continue;
       if (mode == 1 ? L <= nn : L <= 0) continue;
       links.push_back(L);
-      if (mode == 1) note += str(L) + "-";
+      if (mode == 1 && with_note) note.append(str(L)).append("-");
       m.xyz_work[z(std::min(static_cast<int>(links.size()), kLinkLimit))] = L;
     }
     const int j = static_cast<int>(links.size());
@@ -84,6 +84,7 @@ int compute(Session& s, int i, int nn, const int* elems, int held, int selected,
   }
   const int j = static_cast<int>(links.size());
   for (int k = j + 1; k <= 6; ++k) m.xyz_work[z(k)] = 0.0;
+  if (!with_note) return j;
   std::string& b = s.script.buf_atai;
   b = en ? " Num. of elements include node" + str(nn) + " =" + str(held)
          : " 節点 " + str(nn) + " が属する要素の数=" + str(held) + "　リンク節点数=" + str(j);
@@ -122,7 +123,7 @@ int element_n(Session& s, int i, int nn, int kx) {
     if (position(m, e, nn) != 0 && static_cast<int>(held.size()) < kElemLimit) held.push_back(e);
   }
   std::vector<int> links;
-  const int j = compute(s, i, nn, held.data(), static_cast<int>(held.size()), selected, links);
+  const int j = compute(s, i, nn, held.data(), static_cast<int>(held.size()), selected, links, true);
   return result_of(links, j, kx);
 }
 
@@ -163,7 +164,7 @@ int element_n_links(Session& s, int i, int nn, const NodeIncidence& inc, std::ve
     elems = inc.elems.data() + inc.start[z(nn)];
     held = std::min(inc.start[z(nn) + 1] - inc.start[z(nn)], kElemLimit);
   }
-  const int j = compute(s, i, nn, elems, held, inc.selected, links);
+  const int j = compute(s, i, nn, elems, held, inc.selected, links, false);
   return std::max(j, 0);
 }
 

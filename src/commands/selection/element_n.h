@@ -29,7 +29,8 @@ struct NodeIncidence {
 NodeIncidence selected_incidence(Session& s);
 
 // The computation of element_n for node nn over the incidence; the links
-// stay in xyz_work and `links`. Errors as element_n writes them.
+// stay in xyz_work and `links`. Errors as element_n writes them; no note is
+// left for the variable command (the callers walk every node).
 int element_n_links(Session& s, int i, int nn, const NodeIncidence& inc, std::vector<int>& links);
 
 }  // namespace kv::commands
