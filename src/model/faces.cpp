@@ -70,13 +70,12 @@ struct EdgeRows {
 
 void say(Session& s, int i, const std::string& text) { script::Write_Message(s, i, text); }
 
-// The depth column of the node rows (6 when the capacity names none of them).
+}  // namespace
+
 std::size_t depth_column(const ModelStore& m) {
   const int c = m.caps.depth_col;
   return static_cast<std::size_t>(c >= 1 && c <= 6 ? c : 6);
 }
-
-}  // namespace
 
 void rev3478_faceset(Session& s) {
   ModelStore& m = s.model;

@@ -3,6 +3,8 @@
 // on the edges of the selected hexahedra or quadrilaterals.
 #pragma once
 
+#include <cstddef>
+
 #include "model/model_store.h"
 
 namespace kv {
@@ -24,6 +26,9 @@ void rev3478_faceset(Session& s);
 void face_no_set(Session& s);
 // The same with the notices of a face_label click (keikoku has no effect).
 void face_no_set2(Session& s, bool keikoku);
+
+// The depth column of the node rows (6 when the capacity names none of them).
+std::size_t depth_column(const ModelStore& m);
 
 // Node rows projected for angles a1, a2, a3 (degrees): the view's projection
 // when it set one, else the depth column alone, a rotation of the coordinates.

@@ -136,9 +136,11 @@ struct ModelStore {
   Rows<TFaceRow> face_tab;       // rows 1..F
   std::vector<NodeLabel> node_label;    // 1..5000
 
-  // Shared work vector 0..12: conversions leave results in 1..3, node queries
+  // Shared work vector 0..14: conversions leave results in 1..3, node queries
   // a node number in 4, node-variable numbers in 7..9; writers set 1..3, 7..12.
-  std::array<double, 13> xyz_work{};
+  // The element-node links keep their mode in 13 (across runs); the exposed
+  // face selection its plane tolerance in 14.
+  std::array<double, 15> xyz_work{};
   // Single-precision work list, entries 1..kWorkSingle (the covers keep a
   // radius per contour or core node in it).
   static constexpr int kWorkSingle = 100000;

@@ -90,6 +90,9 @@ struct SelectionServices {
   // 1 when the selected elements are all of one corner kind (the element
   // output statements register only then); 0 after the error.
   int (*elem_type_check)(Session& s, int i) = nullptr;
+  // The variable value element_n: the nodes linked to node nn by an edge of
+  // the selected elements (see commands/selection/element_n.h).
+  int (*element_n)(Session& s, int i, int nn, int kx) = nullptr;
 };
 
 struct HandlerTable {

@@ -24,22 +24,9 @@ void Hairetu_to_nsel(Session& s, int i, std::string_view hai) {
   not_available(s, i, "array " + std::string(hai) + "[-nsel]");
 }
 
-int element_n(Session& s, int i, int, int) {
-  not_available(s, i, "element_n");
-  return 0;
-}
-
 int tid12_to_k(Session& s, int i, double, double) {
   not_available(s, i, "tid_to_k");
   return 0;
-}
-
-void elem_copy_hexa_quad(Session& s, int i, int face) {
-  not_available(s, i, "selection on hexahedron faces (face " + std::to_string(face) + ")");
-}
-
-void elem_copy_quad_bar(Session& s, int i, int face) {
-  not_available(s, i, "selection on quadrilateral edges (face " + std::to_string(face) + ")");
 }
 
 

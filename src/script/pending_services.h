@@ -16,17 +16,9 @@ namespace kv::script {
 void nsel_to_Hairetu(Session& s, int i, std::string_view hai);
 void esel_to_Hairetu(Session& s, int i, std::string_view hai);
 void Hairetu_to_nsel(Session& s, int i, std::string_view hai);
-// Count of elements or nodes linked to a node (variable value element_n).
-int element_n(Session& s, int i, int n1, int n2);
 // Table index of a pair of values from a table data file (variable value tid_to_k).
 int tid12_to_k(Session& s, int i, double a, double b);
 
-// The element surface routines with a face number other than 0: the nodes
-// (face < 0) or the elements (face > 0) on the exposed faces of the selected
-// hexahedra, or on the free edges of the selected quadrilaterals; |face| 10
-// every face.
-void elem_copy_hexa_quad(Session& s, int i, int face);
-void elem_copy_quad_bar(Session& s, int i, int face);
 // The post-processing panel's expression over the nodes flagged in column 2
 // (1 when jj is 11) into plot_value; true when it stored values.
 bool Enzan_atai_set(Session& s, int i, int jj);

@@ -121,7 +121,7 @@ void Set_hensuu(Session& s, int i) {
   } else if (v2l == "element_n") {
     int n1 = Buf_to_Int(s, i, tok[3]);
     int n2 = Buf_to_Int(s, i, tok[4]);
-    v = element_n(s, i, n1, n2);
+    v = s.dispatch.handlers.selection.element_n(s, i, n1, n2);
     typed = false;
   } else {
     // 6. Name forms.

@@ -18,7 +18,7 @@ constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,     
                                    Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
                                    Handler::Set_nsel,    Handler::Set_Elem,
                                    Handler::Set_esel_new, Handler::Set_Elem_Shell_Merge,
-                                   Handler::Check_kakudo, Handler::niji_sakusei};
+                                   Handler::Check_kakudo, Handler::niji_sakusei, Handler::elem_copy_hexa_quad};
 constexpr Handler kPending[] = {Handler::set_koumoku, Handler::Define_Solver, Handler::Set_fin};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
@@ -35,6 +35,7 @@ TEST(Assemble, EverySessionHasTheRegisteredTable) {
   EXPECT_NE(s.dispatch.handlers.selection.set_nsel_nkyori, nullptr);
   EXPECT_NE(s.dispatch.handlers.selection.elem_sel_near, nullptr);
   EXPECT_NE(s.dispatch.handlers.selection.elem_type_check, nullptr);
+  EXPECT_NE(s.dispatch.handlers.selection.element_n, nullptr);
 }
 
 TEST(Assemble, AHandlerTakenOutOfTheTableIsNotAvailable) {

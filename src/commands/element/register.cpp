@@ -8,6 +8,7 @@
 #include "commands/element/elem_delete.h"
 #include "commands/element/elem_define.h"
 #include "commands/element/elem_overlap.h"
+#include "commands/element/elem_derived.h"
 #include "commands/element/elem_reorder.h"
 #include "commands/element/pipe.h"
 #include "commands/element/second_order.h"
@@ -35,6 +36,7 @@ void register_element_handlers(script::HandlerTable& t) {
   t.add(Handler::Set_Elem_Shell_Merge, Set_Elem_Shell_Merge);
   t.add(Handler::Check_kakudo, Check_kakudo);
   t.add(Handler::niji_sakusei, niji_sakusei);
+  register_derived_element_handlers(t);
 }
 
 }  // namespace kv::commands

@@ -10,7 +10,7 @@
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
-#include "script/pending_services.h"
+#include "commands/element/elem_skin.h"
 
 namespace kv::commands {
 
@@ -104,9 +104,9 @@ void Set_esel_face(Session& s, int i) {
     return;
   }
   if (f.face_limit == 6)
-    script::elem_copy_hexa_quad(s, i, f.face);
+    elem_copy_hexa_quad(s, i, f.face);
   else
-    script::elem_copy_quad_bar(s, i, f.face);
+    elem_copy_quad_bar(s, i, f.face);
 }
 
 }  // namespace kv::commands

@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "commands/selection/elem_select.h"
+#include "commands/selection/element_n.h"
 #include "commands/selection/face_selection.h"
 #include "commands/selection/line_distance.h"
 #include "commands/selection/nearest_node.h"
@@ -26,6 +27,7 @@ void register_selection_handlers(script::HandlerTable& t) {
   t.selection.set_nsel_nkyori = set_nsel_nkyori;
   t.selection.elem_sel_near = elem_sel_near;
   t.selection.elem_type_check = elem_type_check;
+  t.selection.element_n = element_n;
 }
 
 }  // namespace kv::commands

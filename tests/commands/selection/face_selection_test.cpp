@@ -100,11 +100,13 @@ TEST_F(FaceSelect, TheCommandReportsItsRefusalOrCallsTheSurfaceRoutine) {
   Set_esel_face(s, 3);
   EXPECT_EQ(last(), "エラー 入力①は r として下さい (Example) 要素選択,r,surface,2,sall,");
 
-  // The surface routine itself belongs to the element commands.
+  // The surface routine itself belongs to the element commands: here face 2
+  // of the hexahedron, whose nodes have no rows.
   s.script.err_flag = false;
   script::Define_buf2x(s, 3, "節点選択,n,surface_2,,seall");
   Set_esel_face(s, 3);
-  EXPECT_EQ(last(), "ERROR ERROR selection on hexahedron faces (face -2) is not available yet.");
+  EXPECT_EQ(last().rfind("Number of selected elements=1 Selected nodes=0    (I LARGE)  Select SurFace Number=2", 0), 0u) << last();
+  EXPECT_FALSE(s.script.err_flag);
 }
 
 }  // namespace
