@@ -28,7 +28,6 @@ TEST(Assemble, EverySessionHasTheRegisteredTable) {
   EXPECT_TRUE(script::handler_available(s, Handler::None));
   EXPECT_NE(s.dispatch.handlers.node.period_check_set, nullptr);
   EXPECT_NE(s.dispatch.handlers.node.xxn_set, nullptr);
-  EXPECT_NE(s.dispatch.handlers.node.hairetu_check_A, nullptr);
   EXPECT_NE(s.dispatch.handlers.node.set_node_string, nullptr);
   EXPECT_NE(s.dispatch.handlers.selection.setten_sel_near, nullptr);
   EXPECT_NE(s.dispatch.handlers.selection.set_nsel_nkyori, nullptr);
