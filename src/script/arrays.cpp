@@ -15,7 +15,7 @@
 #include "script/messages.h"
 #include "script/names.h"
 #include "script/parameters.h"
-#include "script/pending_services.h"
+#include "script/handlers.h"
 
 namespace kv::script {
 using model::lower_copy;
@@ -286,9 +286,14 @@ void Set_Hairetu(Session& s, int i) {
 
   // 4. Transfers between the array and the selection.
   if (r == 1) {
-    if (ref.size() > 6 && ends_with(ref, "[nsel]")) return nsel_to_Hairetu(s, i, name);
-    if (ref.size() > 6 && ends_with(ref, "[esel]")) return esel_to_Hairetu(s, i, name);
-    if (ref.size() > 7 && ends_with(ref, "[-nsel]")) return Hairetu_to_nsel(s, i, name);
+    const SelectionServices& sel = s.dispatch.handlers.selection;
+    void (*transfer)(Session&, int, std::string_view) = nullptr;
+    bool is_transfer = true;
+    if (ref.size() > 6 && ends_with(ref, "[nsel]")) transfer = sel.nsel_to_Hairetu;
+    else if (ref.size() > 6 && ends_with(ref, "[esel]")) transfer = sel.esel_to_Hairetu;
+    else if (ref.size() > 7 && ends_with(ref, "[-nsel]")) transfer = sel.Hairetu_to_nsel;
+    else is_transfer = false;
+    if (is_transfer) return transfer ? transfer(s, i, name) : not_available(s, i);
   }
 
   // 5. Value.

@@ -88,6 +88,11 @@ struct SelectionServices {
   // 1 when the selected elements are all of one corner kind (the element
   // output statements register only then); 0 after the error.
   int (*elem_type_check)(Session& s, int i) = nullptr;
+  // The array command's transfers between the one-dimensional array hai and
+  // the selection (item 1 ends in "[nsel]", "[esel]" or "[-nsel]").
+  void (*nsel_to_Hairetu)(Session& s, int i, std::string_view hai) = nullptr;
+  void (*esel_to_Hairetu)(Session& s, int i, std::string_view hai) = nullptr;
+  void (*Hairetu_to_nsel)(Session& s, int i, std::string_view hai) = nullptr;
 };
 
 struct HandlerTable {

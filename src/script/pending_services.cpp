@@ -12,18 +12,6 @@ void not_available(Session& s, int i, std::string_view what) {
 }
 }  // namespace
 
-void nsel_to_Hairetu(Session& s, int i, std::string_view hai) {
-  not_available(s, i, "array " + std::string(hai) + "[nsel]");
-}
-
-void esel_to_Hairetu(Session& s, int i, std::string_view hai) {
-  not_available(s, i, "array " + std::string(hai) + "[esel]");
-}
-
-void Hairetu_to_nsel(Session& s, int i, std::string_view hai) {
-  not_available(s, i, "array " + std::string(hai) + "[-nsel]");
-}
-
 int element_n(Session& s, int i, int, int) {
   not_available(s, i, "element_n");
   return 0;

@@ -11,11 +11,6 @@ struct Session;
 
 namespace kv::script {
 
-// Transfers between a one-dimensional array and the selection: item 1 ends
-// in "[nsel]", "[esel]" or "[-nsel]"; hai is the array name.
-void nsel_to_Hairetu(Session& s, int i, std::string_view hai);
-void esel_to_Hairetu(Session& s, int i, std::string_view hai);
-void Hairetu_to_nsel(Session& s, int i, std::string_view hai);
 // Count of elements or nodes linked to a node (variable value element_n).
 int element_n(Session& s, int i, int n1, int n2);
 // Table index of a pair of values from a table data file (variable value tid_to_k).

@@ -1,6 +1,7 @@
 #include "commands/selection/register.h"
 
 #include "app/session.h"
+#include "commands/selection/array_selection.h"
 #include "commands/selection/elem_select.h"
 #include "commands/selection/face_selection.h"
 #include "commands/selection/line_distance.h"
@@ -26,6 +27,9 @@ void register_selection_handlers(script::HandlerTable& t) {
   t.selection.set_nsel_nkyori = set_nsel_nkyori;
   t.selection.elem_sel_near = elem_sel_near;
   t.selection.elem_type_check = elem_type_check;
+  t.selection.nsel_to_Hairetu = nsel_to_Hairetu;
+  t.selection.esel_to_Hairetu = esel_to_Hairetu;
+  t.selection.Hairetu_to_nsel = Hairetu_to_nsel;
 }
 
 }  // namespace kv::commands
