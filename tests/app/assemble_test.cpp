@@ -17,7 +17,7 @@ using script::Handler;
 constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,           Handler::Set_Node_Copy,
                                    Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
                                    Handler::Set_nsel,    Handler::Set_Elem,
-                                   Handler::Set_esel_new};
+                                   Handler::Set_esel_new, Handler::Set_NEset_from_2};
 constexpr Handler kPending[] = {Handler::set_koumoku, Handler::Define_Solver, Handler::Set_fin};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
