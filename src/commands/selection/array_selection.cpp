@@ -29,6 +29,15 @@ std::string coord_text(double v) { return model::henkan_xxx_keta_e2(v, v < 0 ? 6
 
 void say(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
 
+// An array value as a count or a node number: halves to even; beyond the
+// Integer range it keeps its sign at the range's end (NaN gives 0), so that
+// the size and number checks refuse it.
+long long whole(double v) {
+  const double r = model::round_half_even(v);
+  if (std::isnan(r)) return 0;
+  return static_cast<long long>(std::clamp(r, -2147483648.0, 2147483647.0));
+}
+
 // The array of that lower-cased name (the last one declared wins).
 struct ArrayRef {
   int a = 0;
@@ -340,7 +349,7 @@ int matching_count(Session& s, int i, std::string_view hai, int& first) {
   long long n = 0;
   first = 1;
   if (tok[3] == "-100" || tok[3] == "-101") {
-    n = std::llround(s.script.arr_value(a, 1));
+    n = whole(s.script.arr_value(a, 1));
     first = 2;
   } else {
     n = script::Buf_to_Int(s, i, tok[3]);
@@ -565,7 +574,7 @@ void replace_in_order(Session& s, int i, std::string_view hai, const ArrayRef& a
   int first = 0;  // 0: layout unset
   long long mm = 0;
   if (tok[3] == "-100" || tok[3] == "-101") {
-    first = 2, mm = std::llround(arr(ar.a, 1)), N1 = mm, N2 = 0;
+    first = 2, mm = whole(arr(ar.a, 1)), N1 = mm, N2 = 0;
   } else if (N2 == 0 || N2 == -1) {
     first = 1, mm = N1 >= 1 ? N1 : k;
   } else if (N1 >= 1 && N2 >= 1) {
@@ -574,7 +583,7 @@ void replace_in_order(Session& s, int i, std::string_view hai, const ArrayRef& a
           "エラー 座標移動させる節点総数" + cnt(N1 + N2) + "が　　選択節点数" + cnt(k) + "を超えています");
       return;
     }
-    first = 2, mm = std::llround(arr(ar.a, 1));
+    first = 2, mm = whole(arr(ar.a, 1));
   }
   // 2-4.
   if (first != 0 && ar.size < mm) {
@@ -619,7 +628,7 @@ void replace_in_order(Session& s, int i, std::string_view hai, const ArrayRef& a
     model::rebuild_node_index(m);
     std::unordered_set<long long> seen;
     for (long long v = 1; v <= mm; ++v) {
-      const long long nn = std::llround(value(v));
+      const long long nn = whole(value(v));
       if (!node_number_ok(m, nn)) {
         say(s, i, "Error Node " + cnt(nn) + " must be 1 to " + cnt(m.caps.node_num_max - 1) + ". cannot replace.",
             "エラー　節点番号 " + cnt(nn) + " は 1～" + cnt(m.caps.node_num_max - 1) + " として下さい。置換できません");
@@ -673,7 +682,7 @@ void replace_in_order(Session& s, int i, std::string_view hai, const ArrayRef& a
     const double v = value(value_index(l));
     const int r = sr[static_cast<std::size_t>(l - 1)];
     if (target == 7)
-      m.node_num[static_cast<std::size_t>(r)] = static_cast<int>(std::llround(v));
+      m.node_num[static_cast<std::size_t>(r)] = static_cast<int>(whole(v));
     else
       xyz(m, r, target) = v;
   }

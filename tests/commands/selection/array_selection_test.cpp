@@ -118,8 +118,9 @@ TEST_F(ArraySelection, NewNodeNumbersMustBeFreeValidAndDistinct) {
     EXPECT_EQ(last(), c.message);
     EXPECT_EQ(numbers(), (std::vector<int>{4, 9, 5}));
   }
-  s.script.arr_value(1, 1) = 20;
-  s.script.arr_value(1, 2) = 10;
+  // Halves go to the even neighbour.
+  s.script.arr_value(1, 1) = 20.5;
+  s.script.arr_value(1, 2) = 10.5;
   ASSERT_TRUE(cmd("配列設定,a[-nsel],node,,-x")) << last();
   EXPECT_EQ(numbers(), (std::vector<int>{10, 20, 5}));
   EXPECT_EQ(find_node_row(s.model, 20), 2);
