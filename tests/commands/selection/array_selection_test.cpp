@@ -198,5 +198,16 @@ TEST_F(ArraySelection, NearestValuesAndOutsideIn) {
   EXPECT_EQ(last().rfind("設定された節点数=3　座標値逆順に格納　", 0), 0u) << last();
 }
 
+TEST_F(ArraySelection, SmoothingSpacesTheNodesBetweenTheMatchedOnes) {
+  ASSERT_TRUE(cmd("配列定義,a,10")) << last();
+  for (int n = 1; n <= 11; ++n) node_at(n, n == 10 ? 9.5 : n - 1.0);
+  s.script.arr_value(1, 1) = 0;
+  s.script.arr_value(1, 2) = 10;
+  ASSERT_TRUE(cmd("配列設定,a[-nsel],x,2,near,1")) << last();
+  const std::vector<double> x = xs();
+  for (int r = 0; r < 11; ++r) EXPECT_NEAR(x[static_cast<std::size_t>(r)], r, 1e-12) << r;
+  EXPECT_EQ(last(), "設定された節点数=2 節点リスト 1 11  処理回数=1 スムージング11");
+}
+
 }  // namespace
 }  // namespace kv::commands::test
