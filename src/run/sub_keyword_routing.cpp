@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "run/copy_options.h"
 #include "run/folded_text.h"
+#include "script/arrays.h"
 #include "script/messages.h"
 
 namespace kv::script {
@@ -45,10 +46,11 @@ Routed choose_selection(Session& s, int kind) {
 Routed choose_node_copy(Session& s, int i, bool english) {
   const FoldedText t1 = item(s, 1), t3 = item(s, 3);
   if (!english && t1.is_w("head")) return {Handler::set_nodecopy_head};
-  // An increment that names a script array makes it an array-driven copy;
-  // more than one such increment has been reported already.
-  const int axis = s.dispatch.handlers.node.hairetu_check_A(s, i);
-  if (axis > 3) return {};
+  // An increment that names a script array makes it an array-driven copy; a
+  // faulty one has been reported and the line is not run as a plain copy.
+  const bool reported = s.script.err_flag;
+  const int axis = script::hairetu_check_A(s, i);
+  if (!reported && s.script.err_flag) return {};
   if (axis >= 1) return {selected_nodes_word(t3) ? Handler::Set_Node_copy_sh : Handler::Set_Node_copy_h};
   if (selected_nodes_word(t3))
     return {t1.starts_w("nshift") ? Handler::Set_Node_copy_nshift_s : Handler::Set_Node_Copy_s};

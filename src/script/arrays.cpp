@@ -15,7 +15,7 @@
 #include "script/messages.h"
 #include "script/names.h"
 #include "script/parameters.h"
-#include "script/pending_services.h"
+#include "script/handlers.h"
 
 namespace kv::script {
 using model::lower_copy;
@@ -145,6 +145,43 @@ long long set_hairetu_j(const ScriptState& st, int jhh, int jdim, long long i, l
   return i;
 }
 
+int hairetu_check_k(Session& s, int i, int jk) {
+  const ScriptState& st = s.script;
+  const std::string item = lower_copy(st.line_tok[static_cast<std::size_t>(jk)]);
+  if (item.size() < 3 || !ends_with(item, "[]")) return 0;
+  const std::size_t from = item[0] == '-' || item[0] == '+' ? 1 : 0;
+  const std::string_view name = std::string_view(item).substr(from, item.size() - 2 - from);
+  int dims = -1, found = 0;
+  for (int a = 1; a <= std::min(st.arr_count, kArrLast); ++a) {
+    if (st.arr_name[static_cast<std::size_t>(a)] != name) continue;
+    dims = st.arr_dim[static_cast<std::size_t>(a)].dims;
+    found = dims == 1 ? a : 0;
+  }
+  if (found >= 1) return found;
+  Write_Message(s, i, "エラー　配列設定 " + item + " に誤りがあります-1 dimension=" + std::to_string(dims));
+  return -1;
+}
+
+int hairetu_check_A(Session& s, int i) {
+  int found[4] = {0, 0, 0, 0};
+  bool any = false;
+  for (int j = 1; j <= 3; ++j) {
+    found[j] = hairetu_check_k(s, i, 5 + j);
+    any = any || found[j] >= 1;
+  }
+  if (!any) return 0;
+  const auto& tok = s.script.line_tok;
+  for (int j = 1; j <= 3; ++j) {
+    if (found[j] < 1) continue;
+    const std::string a = lower_copy(tok[static_cast<std::size_t>(5 + (j % 3) + 1)]);
+    const std::string b = lower_copy(tok[static_cast<std::size_t>(5 + ((j + 1) % 3) + 1)]);
+    if (a == b && (a == "m" || a == "mm" || a == "k" || a == "kk")) return j;
+  }
+  Write_Message(s, i, "ERROR ERROR array should be set at 1-direction",
+      "エラー　配列設定に誤りがあります x増分 y増分 z増分　ひとつだけ配列設定して　残りは m mm または k kk として下さい");
+  return 0;
+}
+
 void Set_Hairetu_define(Session& s, int i) {
   ScriptState& st = s.script;
   auto& tok = st.line_tok;
@@ -249,9 +286,14 @@ void Set_Hairetu(Session& s, int i) {
 
   // 4. Transfers between the array and the selection.
   if (r == 1) {
-    if (ref.size() > 6 && ends_with(ref, "[nsel]")) return nsel_to_Hairetu(s, i, name);
-    if (ref.size() > 6 && ends_with(ref, "[esel]")) return esel_to_Hairetu(s, i, name);
-    if (ref.size() > 7 && ends_with(ref, "[-nsel]")) return Hairetu_to_nsel(s, i, name);
+    const SelectionServices& sel = s.dispatch.handlers.selection;
+    void (*transfer)(Session&, int, std::string_view) = nullptr;
+    bool is_transfer = true;
+    if (ref.size() > 6 && ends_with(ref, "[nsel]")) transfer = sel.nsel_to_Hairetu;
+    else if (ref.size() > 6 && ends_with(ref, "[esel]")) transfer = sel.esel_to_Hairetu;
+    else if (ref.size() > 7 && ends_with(ref, "[-nsel]")) transfer = sel.Hairetu_to_nsel;
+    else is_transfer = false;
+    if (is_transfer) return transfer ? transfer(s, i, name) : not_available(s, i);
   }
 
   // 5. Value.

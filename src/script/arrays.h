@@ -25,4 +25,13 @@ void Set_Hairetu_narabi(Session& s, int i);
 // and saturating, so that callers can check it against the table.
 long long set_hairetu_j(const ScriptState& st, int jhh, int jdim, long long i, long long j, long long k);
 
+// Item jk of line i as an array increment (an optional sign, a name, "[]"):
+// the number of the one-dimensional array it names; 0 when the item is no
+// array increment; -1 after the message when it names no such array.
+int hairetu_check_k(Session& s, int i, int jk);
+// The axis 1..3 of the node-copy increment (items 6..8) that is an array
+// increment while the two others are both m, mm, k or kk; 0 otherwise, after
+// the message when an increment names an array but the items do not fit.
+int hairetu_check_A(Session& s, int i);
+
 }  // namespace kv::script

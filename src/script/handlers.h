@@ -68,8 +68,6 @@ struct NodeServices {
   // Node-coordinate variables: the period form N.x.. and the forms xxn(N)..
   int (*period_check_set)(Session& s, int i, std::string_view name) = nullptr;
   bool (*xxn_set)(Session& s, int i, std::string_view name) = nullptr;
-  // The axis whose increment names a script array (4 after the error).
-  int (*hairetu_check_A)(Session& s, int i) = nullptr;
   // A label on node n (kind 2 moved, 3 not moved) for the near values.
   void (*set_node_string)(Session& s, int i, int n, int kind, std::string_view text) = nullptr;
 };
@@ -93,6 +91,11 @@ struct SelectionServices {
   // The variable value element_n: the nodes linked to node nn by an edge of
   // the selected elements (see commands/selection/element_n.h).
   int (*element_n)(Session& s, int i, int nn, int kx) = nullptr;
+  // The array command's transfers between the one-dimensional array hai and
+  // the selection (item 1 ends in "[nsel]", "[esel]" or "[-nsel]").
+  void (*nsel_to_Hairetu)(Session& s, int i, std::string_view hai) = nullptr;
+  void (*esel_to_Hairetu)(Session& s, int i, std::string_view hai) = nullptr;
+  void (*Hairetu_to_nsel)(Session& s, int i, std::string_view hai) = nullptr;
 };
 
 struct HandlerTable {

@@ -12,23 +12,10 @@ void not_available(Session& s, int i, std::string_view what) {
 }
 }  // namespace
 
-void nsel_to_Hairetu(Session& s, int i, std::string_view hai) {
-  not_available(s, i, "array " + std::string(hai) + "[nsel]");
-}
-
-void esel_to_Hairetu(Session& s, int i, std::string_view hai) {
-  not_available(s, i, "array " + std::string(hai) + "[esel]");
-}
-
-void Hairetu_to_nsel(Session& s, int i, std::string_view hai) {
-  not_available(s, i, "array " + std::string(hai) + "[-nsel]");
-}
-
 int tid12_to_k(Session& s, int i, double, double) {
   not_available(s, i, "tid_to_k");
   return 0;
 }
-
 
 bool Enzan_atai_set(Session& s, int i, int) {
   not_available(s, i, "result expression of the post-processing panel");

@@ -11,11 +11,6 @@ struct Session;
 
 namespace kv::script {
 
-// Transfers between a one-dimensional array and the selection: item 1 ends
-// in "[nsel]", "[esel]" or "[-nsel]"; hai is the array name.
-void nsel_to_Hairetu(Session& s, int i, std::string_view hai);
-void esel_to_Hairetu(Session& s, int i, std::string_view hai);
-void Hairetu_to_nsel(Session& s, int i, std::string_view hai);
 // Table index of a pair of values from a table data file (variable value tid_to_k).
 int tid12_to_k(Session& s, int i, double a, double b);
 

@@ -18,7 +18,8 @@ constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,     
                                    Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
                                    Handler::Set_nsel,    Handler::Set_Elem,
                                    Handler::Set_esel_new, Handler::Set_Elem_Shell_Merge,
-                                   Handler::Check_kakudo, Handler::niji_sakusei, Handler::elem_copy_hexa_quad};
+                                   Handler::Check_kakudo, Handler::niji_sakusei, Handler::elem_copy_hexa_quad,
+                                   Handler::Set_NEset_from_2};
 constexpr Handler kPending[] = {Handler::set_koumoku, Handler::Define_Solver, Handler::Set_fin};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
@@ -29,7 +30,6 @@ TEST(Assemble, EverySessionHasTheRegisteredTable) {
   EXPECT_TRUE(script::handler_available(s, Handler::None));
   EXPECT_NE(s.dispatch.handlers.node.period_check_set, nullptr);
   EXPECT_NE(s.dispatch.handlers.node.xxn_set, nullptr);
-  EXPECT_NE(s.dispatch.handlers.node.hairetu_check_A, nullptr);
   EXPECT_NE(s.dispatch.handlers.node.set_node_string, nullptr);
   EXPECT_NE(s.dispatch.handlers.selection.setten_sel_near, nullptr);
   EXPECT_NE(s.dispatch.handlers.selection.set_nsel_nkyori, nullptr);

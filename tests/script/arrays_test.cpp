@@ -394,3 +394,67 @@ TEST_F(Arrays, PositionReferencesEvaluateFullExpressions) {
 
 }  // namespace
 }  // namespace kv::script
+
+namespace kv::script {
+namespace {
+
+TEST_F(Arrays, FlatPositionsAreColumnMajorFromOne) {
+  define("p,3,4");
+  define("q,2,3,4");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  EXPECT_EQ(set_hairetu_j(s.script, array("p"), 2, 2, 3, 0), 8);
+  EXPECT_EQ(set_hairetu_j(s.script, array("q"), 3, 2, 3, 4), 24);
+  EXPECT_EQ(set_hairetu_j(s.script, array("q"), 3, 1, 1, 2), 7);
+  EXPECT_EQ(set_hairetu_j(s.script, array("q"), 3, 1, 1, 1), 1);
+  // Index 0 of a later dimension is refused before it can address below the row.
+  assign("q[1][1][0]", "5");
+  EXPECT_EQ(last(), "エラー、配列は、０以上の値でなければなりません。");
+}
+
+TEST_F(Arrays, ArrayIncrementsOfANodeCopyLine) {
+  define("dx,5");
+  define("dd,2,2");
+  ASSERT_FALSE(s.script.err_flag) << last();
+  struct {
+    const char* line;
+    int k6;      // hairetu_check_k on item 6
+    int axis;    // hairetu_check_A
+    const char* message;  // last message written, "" for none
+  } cases[] = {
+      {"dx[],m,m", 1, 1, ""},
+      {"-DX[],mm,mm", 1, 1, ""},
+      {"+dx[],k,k", 1, 1, ""},
+      {"m,m,dx[]", 0, 3, ""},
+      {"kk,dx[],kk", 0, 2, ""},
+      {"dx,m,m", 0, 0, ""},
+      {"m,m,m", 0, 0, ""},
+      {"m,dx[],k", 0, 0,
+       "エラー　配列設定に誤りがあります x増分 y増分 z増分　ひとつだけ配列設定して　残りは m mm または k kk として下さい"},
+      {"dx[],dx[],m", 1, 0,
+       "エラー　配列設定に誤りがあります x増分 y増分 z増分　ひとつだけ配列設定して　残りは m mm または k kk として下さい"},
+      {"dd[],m,m", -1, 0, "エラー　配列設定 dd[] に誤りがあります-1 dimension=2"},
+      {"zz[],m,m", -1, 0, "エラー　配列設定 zz[] に誤りがあります-1 dimension=-1"},
+  };
+  for (const auto& c : cases) {
+    for (bool english : {false, true}) {
+      s.app.eng_mode = english;
+      clear_error();
+      Define_buf2x(s, 1, std::string("ノードコピー,2,100,1,2,1,") + c.line);
+      const int before = messages();
+      EXPECT_EQ(hairetu_check_k(s, 1, 6), c.k6) << c.line;
+      EXPECT_EQ(hairetu_check_A(s, 1), c.axis) << c.line;
+      const bool wrote = messages() > before;
+      EXPECT_EQ(wrote, *c.message != '\0') << c.line;
+      if (!wrote) continue;
+      // Only the one-direction refusal has an English text.
+      const std::string expected = english && c.message[0] != '\0' && std::string(c.message).find("x増分") != std::string::npos
+                                       ? "ERROR ERROR array should be set at 1-direction"
+                                       : c.message;
+      EXPECT_EQ(last(), expected) << c.line << " english " << english;
+      EXPECT_TRUE(s.script.err_flag) << c.line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv::script

@@ -30,21 +30,6 @@ std::string cnt(long long v) { return std::to_string(v); }
 
 void say(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
 
-// An item that names an array: its text without a leading sign and a trailing "[]".
-std::string array_word(std::string_view t) {
-  if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
-  if (t.size() >= 2 && t.substr(t.size() - 2) == "[]") t.remove_suffix(2);
-  return model::lower_copy(t);
-}
-
-int array_named(const script::ScriptState& st, std::string_view t) {
-  const std::string w = array_word(t);
-  if (w.empty()) return 0;
-  for (int a = 1; a <= st.arr_count && a <= script::kArrLast; ++a)
-    if (st.arr_name[static_cast<std::size_t>(a)] == w) return a;
-  return 0;
-}
-
 // The array item and the two letter items of a line.
 struct ArrayItems {
   int axis = 0;
@@ -61,13 +46,14 @@ struct ArrayItems {
 bool read_array_items(Session& s, int i, ArrayItems& a) {
   const auto& tok = s.script.line_tok;
   const script::ScriptState& st = s.script;
-  a.axis = hairetu_check_A(s, i);
-  if (a.axis < 1 || a.axis > 3) {
-    if (a.axis == 0) say(s, i, "ERROR ERROR use of ARRAY Number ", "エラー　配列の利用が不適切です");
+  const bool reported = s.script.err_flag;
+  a.axis = script::hairetu_check_A(s, i);
+  if (a.axis < 1) {
+    if (reported || !s.script.err_flag) say(s, i, "ERROR ERROR use of ARRAY Number ", "エラー　配列の利用が不適切です");
     return false;
   }
-  a.arr = hairetu_check_k(s, i, 5 + a.axis);
-  if (!a.arr) return false;
+  a.arr = script::hairetu_check_k(s, i, 5 + a.axis);
+  if (a.arr < 1) return false;
   a.sigma = !tok[static_cast<std::size_t>(5 + a.axis)].empty() && tok[static_cast<std::size_t>(5 + a.axis)][0] == '-' ? -1.0 : 1.0;
   for (int j = 1; j <= 3; ++j) {
     if (j == a.axis) continue;
@@ -172,26 +158,6 @@ void result_variables(Session& s, int i, long long first, long long last, std::s
 }
 
 }  // namespace
-
-int hairetu_check_A(Session& s, int i) {
-  const auto& tok = s.script.line_tok;
-  int axis = 0, found = 0;
-  for (int j = 1; j <= 3; ++j) {
-    if (!array_named(s.script, tok[static_cast<std::size_t>(5 + j)])) continue;
-    axis = j;
-    ++found;
-  }
-  if (found <= 1) return axis;
-  script::Write_Message(s, i, "ERROR ERROR array should be set at 1-direction");
-  return 4;
-}
-
-int hairetu_check_k(Session& s, int i, int k) {
-  const std::string& t = s.script.line_tok[static_cast<std::size_t>(k)];
-  if (const int a = array_named(s.script, t)) return a;
-  say(s, i, "ERROR ERROR array " + t + " is not defined.", "エラー　配列設定 " + t + " は定義されていません");
-  return 0;
-}
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Node copies whose increments along one axis come from a script array: one
-// of the X, Y, Z items of a node-copy line names the array (a leading "-"
-// reverses its sign), the two others say whether the array values replace
+// of the X, Y, Z items of a node-copy line names the array as "name[]" (a
+// leading "-" reverses its sign), the two others say whether the array values replace
 // the coordinate ("m", "0", "mm") or are added to it ("k", "kk"; the doubled
 // letters read the array backwards).
 #pragma once
@@ -10,13 +10,6 @@ struct Session;
 }
 
 namespace kv::commands {
-
-// The axis 1..3 whose item (6, 7 or 8) names a declared array; 0 when none
-// does, 4 after the message when more than one does.
-int hairetu_check_A(Session& s, int i);
-// Number of the array named by item k (an optional sign and "[]" allowed);
-// 0 after the message when there is none of that name.
-int hairetu_check_k(Session& s, int i, int k);
 
 // Range form: items 3..5 the node numbers (item 2 the increment or "auto").
 // The node copy reaches the handler with form -2 for its renumbered single

@@ -49,7 +49,6 @@ void register_node_handlers(script::HandlerTable& t) {
   t.add(Handler::set_node_num, set_node_num);
   t.node.period_check_set = script::period_check_set;
   t.node.xxn_set = script::xxn_set;
-  t.node.hairetu_check_A = hairetu_check_A;
   t.node.set_node_string = set_node_string;
 }
 

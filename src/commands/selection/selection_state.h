@@ -54,6 +54,29 @@ struct PostItemBoxes {
   std::array<std::string, 2> status;  // the information window's status panels 0 and 1
 };
 
+// The filter bar's rows as its set routines see them (the window mirrors
+// this): each row's set box holds a set name, and its font colour, blue for
+// a node set and red for an element set, mirrors `kind`.
+struct FilterSetRow {
+  std::string set_name;
+  int kind = 0;                // 1 node set, 2 element set, 0 neither
+  bool set_box_white = false;  // whitened: the name names no set
+  std::string mode_caption;    // the row's mode label (smode_m)
+};
+
+struct FilterBarRows {
+  std::array<FilterSetRow, 7> row;  // rows 1..6
+  bool main_set_box_enabled = true; // the main window's set box (Combo_NE)
+  // The record of the last filter pass (junbanx): filter kind (6 set row)
+  // and element count.
+  int last_filter_kind = 0;
+  int last_elem_count = 0;
+  // The main window's two emergency panels (kinkyuu_panel_R1, _L1) have one
+  // width: with the post-processing panel shown, an element set row also
+  // flags the nodes of its elements.
+  bool kinkyuu_panels_same_width = false;
+};
+
 struct SelectionState {
   TSelRec sel_rec;
   int sel_mode = 0;       // -3 reverse, -2 exclude all, -1 exclude, 0 replace, 1 extract, 2 add
@@ -69,6 +92,7 @@ struct SelectionState {
   std::array<double, 2> coord_range{};  // the last coordinate window
   std::string buf_atai;   // note a selection kind leaves for its caller's report
   PostItemBoxes post;
+  FilterBarRows filter_rows;
 };
 
 }  // namespace kv::commands

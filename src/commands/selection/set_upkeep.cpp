@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "model/model_store.h"
+#include "model/text.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -64,6 +65,14 @@ int carry_set(ModelStore& m, std::size_t k, int first, int rows, bool may_lose, 
 bool is_temp_set_name(std::string_view name) {
   if (name.size() < 4) return false;
   return equals_temp(name.substr(0, 4)) || equals_temp(name.substr(name.size() - 4));
+}
+
+int Nebuf_to_J(const ModelStore& m, std::string_view name) {
+  if (name.empty()) return -2;
+  for (int j = 1; j <= m.set_count && static_cast<std::size_t>(j) < m.set_name.size(); ++j) {
+    if (model::equal_ignoring_case(m.set_name[static_cast<std::size_t>(j)], name)) return j;
+  }
+  return -1;
 }
 
 std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose,
