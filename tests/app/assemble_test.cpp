@@ -17,8 +17,8 @@ using script::Handler;
 constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,           Handler::Set_Node_Copy,
                                    Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
                                    Handler::Set_nsel,    Handler::Set_Elem,
-                                   Handler::Set_esel_new};
-constexpr Handler kPending[] = {Handler::set_koumoku, Handler::Define_Solver, Handler::Set_fin};
+                                   Handler::Set_esel_new, Handler::Define_Solver,       Handler::register_output};
+constexpr Handler kPending[] = {Handler::set_koumoku, Handler::input_infile, Handler::Set_fin};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
   platform::HeadlessUiHost ui;
