@@ -81,6 +81,7 @@ SaveResult save_after_batch_run(Session& s) {
   for (int k = 2; k <= o.out_range[0].first && k <= 3; ++k)
     o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.app.data_ext;
   const SaveResult r = hozon_j(s);
+  if (r == SaveResult::Saved) script::Write_Message(s, 0, o.status_text);  // the status line, in the log too
   o.save_flag[0] = false;
   return r;
 }

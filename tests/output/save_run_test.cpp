@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 
 #include "output/save.h"
 #include "support/script_run.h"
@@ -92,9 +91,9 @@ TEST_F(SaveRun, CardNumbersFollowOneAnother) {
 TEST_F(SaveRun, OutputTextBeforeTheSolverOnTheFirstLine) {
   const fs::path deck = drive / "x.inp";
   EXPECT_EQ(run("出力,\"*NODE\"\nend\n", {deck.string()}), 1);
-  // The first message carries the script and output paths of the log.
+  // The first message carries the fields of the log's first line around it.
   ASSERT_FALSE(s.script.process_list.empty());
-  EXPECT_EQ(s.script.process_list[0].rfind("エラー ソルバー設定を行って下さい", 0), 0u) << out.str();
+  EXPECT_NE(s.script.process_list[0].find("エラー ソルバー設定を行って下さい"), std::string::npos) << out.str();
   EXPECT_FALSE(fs::exists(deck));
 }
 
@@ -132,15 +131,15 @@ TEST_F(SaveRun, AStoppedSaveLeavesTheOldDeck) {
   EXPECT_EQ(kv::test::read_all(deck).substr(0, 7), "*NODE\r\n");
 }
 
+// A deck that cannot be put in place (a folder holds its name) is an error
+// naming the file; the command line exits 2.
 TEST_F(SaveRun, AnUnwritableDeckExitsTwoAndNamesIt) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes into any folder";
-  fs::create_directories(drive / "ro");
-  fs::permissions(drive / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(run(beam_deck(), {(drive / "ro" / "b.inp").string()}), 2);
-  fs::permissions(drive / "ro", fs::perms::owner_all);
+  fs::create_directories(drive / "b.inp" / "keep");
+  EXPECT_EQ(run(beam_deck(), {(drive / "b.inp").string()}), 2);
   bool named = false;
-  for (const auto& m : s.script.process_list) named |= m.find("b.inp") != std::string::npos && m.rfind("エラー", 0) == 0;
-  EXPECT_TRUE(named);
+  for (const auto& m : messages()) named |= m.find("b.inp") != std::string::npos && m.find("エラー　出力ファイルを書き込めません") != std::string::npos;
+  EXPECT_TRUE(named) << out.str();
+  EXPECT_TRUE(fs::is_directory(drive / "b.inp" / "keep"));
 }
 
 }  // namespace
