@@ -54,6 +54,49 @@ char marc_mark(const Session& s, std::string_view templ) {
   return templ.size() >= 2 ? templ[templ.size() - 2] : ' ';
 }
 
+// The checks both card statements make, with the texts of each.
+struct CardTexts {
+  bool elements;
+  int last_card;
+  const char* order_en;  // before the card number
+  const char* range_en;
+  const char* range_ja;
+  const char* limit_en;  // before the limit (or alone)
+  const char* limit_ja;
+};
+constexpr CardTexts kNodeCardTexts{false, kNodeCards, "ERROR.　Card　Number ",
+                                   "Error Error .  Card number must be in between 1 to 6.",
+                                   "エラー、カードの1番目～6番目を設定してください", "Error Error .   Exceed use of limitation.",
+                                   "エラー、カードの利用制限回数を超えています  上限="};
+constexpr CardTexts kElemCardTexts{true, kElemCards, "ERROR　ERROR.　Card　Number ",
+                                   "Error Error .  Card number must be in between 1 to 4.",
+                                   "エラー、カードの1番目から4番目を設定してください", "error Error. Exceed limitation  Limit=",
+                                   "エラー、カードの利用制限回数を超えています　　上限="};
+
+bool card_checks(Session& s, int i, int n, const CardTexts& t) {
+  OutputPlan& o = s.output;
+  const int cap = s.model.caps.out_group_capacity;
+  const int last = t.elements ? o.last_elem_card_no : o.last_node_card_no;
+  const std::string n_s = std::to_string(n), cap_s = std::to_string(cap);
+  if (n >= 2 && n != last + 1) {
+    Write_Message(s, i, t.order_en + n_s + " is notcorrect", "エラー　カード" + n_s + "番目は、不適切な設定です。設定にミスがあります");
+    return false;
+  }
+  if (n <= 0 || n >= t.last_card + 1) {
+    Write_Message(s, i, t.range_en, t.range_ja);
+    return false;
+  }
+  if (o.card_count >= cap) {
+    Write_Message(s, i, t.elements ? t.limit_en + cap_s : std::string(t.limit_en), t.limit_ja + cap_s);
+    return false;
+  }
+  if (quotes(s.script.line_tok[2]) % 2 == 1) {
+    Write_Message(s, i, "Error Error .   Usage of double quatation is wrong.", "エラー、ダブルクォーテーション使用が不適切です");
+    return false;
+  }
+  return true;
+}
+
 bool no_solver(Session& s, int i) {
   if (s.output.out_range[0].first != 0) return false;
   Write_Message(s, i, "ERROR　ERROR.　Solver is not defined yet.", "エラー　ソルバー設定を行って下さい");
@@ -153,24 +196,7 @@ void Set_Node_card(Session& s, int i) {
   extend_out_range(s);
   const int n = script::Buf_to_Int(s, i, tok[1]);
   o.card_elem_node_count = 4;
-  if (n >= 2 && n != o.last_node_card_no + 1) {
-    Write_Message(s, i, "ERROR.　Card　Number " + std::to_string(n) + " is notcorrect",
-                  "エラー　カード" + std::to_string(n) + "番目は、不適切な設定です。設定にミスがあります");
-    return;
-  }
-  if (n <= 0 || n >= kNodeCards + 1) {
-    Write_Message(s, i, "Error Error .  Card number must be in between 1 to 6.", "エラー、カードの1番目～6番目を設定してください");
-    return;
-  }
-  if (o.card_count >= cap) {
-    Write_Message(s, i, "Error Error .   Exceed use of limitation.",
-                  "エラー、カードの利用制限回数を超えています  上限=" + std::to_string(cap));
-    return;
-  }
-  if (quotes(tok[2]) % 2 == 1) {
-    Write_Message(s, i, "Error Error .   Usage of double quatation is wrong.", "エラー、ダブルクォーテーション使用が不適切です");
-    return;
-  }
+  if (!card_checks(s, i, n, kNodeCardTexts)) return;
   const std::string templ = script::henkan_buf2_card(s, i, tok[2]);
   const std::string expanded = buf_to_buf(s, i, templ);
   std::string check = expanded;
@@ -241,24 +267,7 @@ void Set_Elem_Card(Session& s, int i) {
   if (no_solver(s, i)) return;
   extend_out_range(s);
   const int n = script::Buf_to_Int(s, i, tok[1]);
-  if (n >= 2 && n != o.last_elem_card_no + 1) {
-    Write_Message(s, i, "ERROR　ERROR.　Card　Number " + std::to_string(n) + " is notcorrect",
-                  "エラー　カード" + std::to_string(n) + "番目は、不適切な設定です。設定にミスがあります");
-    return;
-  }
-  if (n <= 0 || n >= kElemCards + 1) {
-    Write_Message(s, i, "Error Error .  Card number must be in between 1 to 4.", "エラー、カードの1番目から4番目を設定してください");
-    return;
-  }
-  if (o.card_count >= cap) {
-    Write_Message(s, i, "error Error. Exceed limitation  Limit=" + std::to_string(cap),
-                  "エラー、カードの利用制限回数を超えています　　上限=" + std::to_string(cap));
-    return;
-  }
-  if (quotes(tok[2]) % 2 == 1) {
-    Write_Message(s, i, "Error Error .   Usage of double quatation is wrong.", "エラー、ダブルクォーテーション使用が不適切です");
-    return;
-  }
+  if (!card_checks(s, i, n, kElemCardTexts)) return;
   const std::string k5 = model::lower_copy(std::string_view(tok[5]).substr(0, 3));
   int kind = 0;
   if (k5 == "bar") kind = 1;
