@@ -55,6 +55,17 @@ bool DeckFiles::line(std::string_view text) {
   return true;
 }
 
+bool DeckFiles::line_from(std::string& text) {
+  if (utf8_ && !platform::is_ascii(text)) return line(text);
+  if (!current_ || failed_) return false;
+  text += "\r\n";
+  if (!current_->write(text)) {
+    fail(current_name_, current_->error());
+    return false;
+  }
+  return true;
+}
+
 void DeckFiles::close() {
   if (!current_) return;
   pending_.push_back({std::move(current_), {}, current_name_});

@@ -32,6 +32,9 @@ class DeckFiles {
   const std::string& name() const { return current_name_; }
   // Writes one CP932 line and CR LF; false once the deck failed.
   bool line(std::string_view text);
+  // The same for a line the caller builds again for the next one: its end
+  // is added in place, so the line is copied only into the file's buffer.
+  bool line_from(std::string& text);
   // The open deck joins the pending files.
   void close();
   // Closes the deck; the file name is deleted when the save is committed

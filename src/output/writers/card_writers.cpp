@@ -59,7 +59,7 @@ void write_member(Session& s, DeckFiles& deck, const Group& g, bool last_marc, s
       render_card(s, g.fast[J], line);
     }
     if (last_marc) line = c_jyokyo(s, line);
-    deck.line(line);
+    deck.line_from(line);
   }
 }
 
@@ -145,7 +145,7 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
   std::string line;
   line.reserve(256);
   for (int k = 1; k <= count; ++k) {
-    if (k == 1 || pump.due()) {
+    if ((k & 1023) == 1 && (k == 1 || pump.due())) {
       s.ui.pump();
       s.ui.progress(k, count, o.status_text);
     }
@@ -186,7 +186,7 @@ void Save_Elem_card(Session& s, DeckFiles& deck, bool marc) {
   line.reserve(256);
   int written = 0;
   for (int e = 1; e <= m.elem_count; ++e) {
-    if (e == 1 || pump.due()) {
+    if ((e & 1023) == 1 && (e == 1 || pump.due())) {
       s.ui.pump();
       s.ui.progress(e, m.elem_count, o.status_text);
     }
