@@ -1,6 +1,8 @@
 #include "output/template_expand.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -27,6 +29,11 @@ bool match_at(std::string_view t, std::size_t q, std::string_view name) {
 }
 
 void append_int(std::string& out, std::int64_t v, int width) {
+  if (width == 0) {  // no fill: the digits as they are, the common case of decks
+    char d[24];
+    out.append(d, std::to_chars(d, d + sizeof d, v).ptr);
+    return;
+  }
   char b[kNumTextMax];
   out.append(b, model::write_Num_keta(b, v, width));
 }
@@ -34,6 +41,20 @@ void append_int(std::string& out, std::int64_t v, int width) {
 void append_real(const OutputPlan& o, std::string& out, double v) {
   char b[kNumTextMax];
   out.append(b, model::write_henkan_xxx_keta_e2(b, v, o.real_digits, o.exp_digits));
+}
+
+// A coordinate (axis 1..3) in the real field, from the memo when it holds it.
+void append_axis(const OutputPlan& o, std::string& out, double v, std::size_t axis, AxisMemo* memo) {
+  if (!memo) return append_real(o, out, v);
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  if (!memo->set[axis] || memo->bits[axis] != bits) {
+    static_assert(sizeof(memo->text[axis]) >= kNumTextMax);
+    memo->length[axis] = static_cast<unsigned char>(
+        model::write_henkan_xxx_keta_e2(memo->text[axis].data(), v, o.real_digits, o.exp_digits));
+    memo->bits[axis] = bits;
+    memo->set[axis] = true;
+  }
+  out.append(memo->text[axis].data(), memo->length[axis]);
 }
 
 void append_node_list(const Session& s, std::string& out, char sep) {
@@ -81,13 +102,13 @@ struct Cell {
 
 }  // namespace
 
-void append_token(const Session& s, CardToken t, std::string& out) {
+void append_token(const Session& s, CardToken t, std::string& out, AxisMemo* memo) {
   const OutputPlan& o = s.output;
   const auto& w = s.model.xyz_work;
   switch (t) {
-    case CardToken::NodeX: append_real(o, out, w[1]); return;
-    case CardToken::NodeY: append_real(o, out, w[2]); return;
-    case CardToken::NodeZ: append_real(o, out, w[3]); return;
+    case CardToken::NodeX: append_axis(o, out, w[1], 1, memo); return;
+    case CardToken::NodeY: append_axis(o, out, w[2], 2, memo); return;
+    case CardToken::NodeZ: append_axis(o, out, w[3], 3, memo); return;
     case CardToken::NXyz:
     case CardToken::NmXyz:
     case CardToken::NbXyz: {
@@ -99,7 +120,7 @@ void append_token(const Session& s, CardToken t, std::string& out) {
           char b[kNumTextMax];
           out.append(b, model::write_henkan_xxx_keta_d3(b, w[static_cast<std::size_t>(k)]));
         } else {
-          append_real(o, out, w[static_cast<std::size_t>(k)]);
+          append_axis(o, out, w[static_cast<std::size_t>(k)], static_cast<std::size_t>(k), memo);
         }
       }
       return;
@@ -214,15 +235,15 @@ CompiledCard compile_card(std::string_view t, bool nodes, bool mama) {
   return out;
 }
 
-void render_card(const Session& s, const CompiledCard& c, std::string& out) {
+void render_card(const Session& s, const CompiledCard& c, std::string& out, AxisMemo* memo) {
   for (const CardOp& op : c.ops) {
     if (!op.is_field) {
       out += op.literal;
     } else if (!op.strip_plus) {
-      append_token(s, op.token, out);
+      append_token(s, op.token, out, memo);
     } else {
       const std::size_t from = out.size();
-      append_token(s, op.token, out);
+      append_token(s, op.token, out, memo);
       std::size_t w = from;
       for (std::size_t r = from; r < out.size(); ++r)
         if (out[r] != '+') out[w++] = out[r];

@@ -4,6 +4,8 @@
 // template taken apart once per card group.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +31,18 @@ enum class CardToken : unsigned char {
   Elm1, Elm2, Elm3, Elm4, Elm5, Elm6, Elm7, Elm8,
 };
 
-// Appends the token's field text (without quotes).
-void append_token(const Session& s, CardToken t, std::string& out);
+// The texts of the last coordinates written, per axis 1..3: a structured
+// mesh repeats them node after node. Valid while the digit settings stay.
+struct AxisMemo {
+  std::array<std::uint64_t, 4> bits{};
+  std::array<std::array<char, 48>, 4> text{};
+  std::array<unsigned char, 4> length{};
+  std::array<bool, 4> set{};
+};
+
+// Appends the token's field text (without quotes); memo, when given, keeps
+// the coordinate texts of the node card writer.
+void append_token(const Session& s, CardToken t, std::string& out, AxisMemo* memo = nullptr);
 
 // A template taken apart for the fast substitution: literal bytes and token
 // fields, the fields of tokens that land outside quoted text losing their "+".
@@ -48,7 +60,7 @@ struct CompiledCard {
 // tokens after "+", "[" or "(". mama: the plus marker in literals becomes "+".
 CompiledCard compile_card(std::string_view templ, bool nodes, bool mama);
 // Appends the line the compiled template gives for the current card context.
-void render_card(const Session& s, const CompiledCard& c, std::string& out);
+void render_card(const Session& s, const CompiledCard& c, std::string& out, AxisMemo* memo = nullptr);
 
 // The whole fast substitution of one template (node or element tokens).
 std::string buf_to_bufn(const Session& s, std::string_view templ);

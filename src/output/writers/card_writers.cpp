@@ -49,14 +49,14 @@ Group probe_group(Session& s, int max_lines, bool nodes) {
 }
 
 // Writes card lines 1..lines of the current member.
-void write_member(Session& s, DeckFiles& deck, const Group& g, bool last_marc, std::string& line) {
+void write_member(Session& s, DeckFiles& deck, const Group& g, bool last_marc, std::string& line, AxisMemo* memo) {
   for (int j = 1; j <= g.lines; ++j) {
     const auto J = static_cast<std::size_t>(j);
     if (g.arithmetic) {
       line = buf_to_buf(s, -1, g.templ[J]);
     } else {
       line.clear();
-      render_card(s, g.fast[J], line);
+      render_card(s, g.fast[J], line, memo);
     }
     if (last_marc) line = c_jyokyo(s, line);
     deck.line_from(line);
@@ -144,6 +144,7 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
   platform::PumpThrottle pump;
   std::string line;
   line.reserve(256);
+  AxisMemo memo;  // the digit settings stay while the group is written
   for (int k = 1; k <= count; ++k) {
     if ((k & 1023) == 1 && (k == 1 || pump.due())) {
       s.ui.pump();
@@ -151,7 +152,7 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
     }
     if (s.app.stop_flag || deck.failed()) return;  // the group is not finished
     set_node_context(s, m.sort_index[static_cast<std::size_t>(k)], scale);
-    write_member(s, deck, g, marc && k == count, line);
+    write_member(s, deck, g, marc && k == count, line, &memo);
   }
   o.status_text += eng ? "   Num_of_Output_Nodes=" + m_s : " 出力節点数=" + m_s;
   o.tpl_count += g.lines;
@@ -194,7 +195,7 @@ void Save_Elem_card(Session& s, DeckFiles& deck, bool marc) {
     if (!m.out_elem_sel.get(static_cast<std::size_t>(e), col)) continue;
     ++written;
     set_elem_context(s, e);
-    write_member(s, deck, g, marc && written == members, line);
+    write_member(s, deck, g, marc && written == members, line, nullptr);
   }
   o.status_text += eng ? "   Num_of_Output_Elements=" + std::to_string(written) : " 出力要素数=" + std::to_string(written);
   o.tpl_count += g.lines;
