@@ -1,10 +1,13 @@
 #include "app/assemble.h"
 
+#include "app/session.h"
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
+#include "output/register.h"
 #include "run/register.h"
 #include "script/register.h"
+#include "solver/register.h"
 
 namespace kv {
 
@@ -14,6 +17,10 @@ void register_handlers(script::HandlerTable& t) {
   commands::register_element_handlers(t);
   commands::register_selection_handlers(t);
   script::register_run_handlers(t);
+  output::register_output_handlers(t);
+  solver::register_solver_handlers(t);
 }
+
+void install_hooks(Session& s) { output::install_output_hooks(s); }
 
 }  // namespace kv

@@ -7,6 +7,10 @@
 
 namespace kv {
 
+struct Session;
+
 void register_handlers(script::HandlerTable& t);
+// The seams of the script language that later subsystems fill.
+void install_hooks(Session& s);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/model_store.h"
+#include "output/save.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -183,26 +184,42 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
   s.script.renzoku = false;
   s.script.tandoku_post = false;
   // Each message reaches the terminal as it is written, so a long run, or
-  // one that is stopped, shows how far it came.
+  // one that is stopped, shows how far it came; the save's messages too.
   auto print = [&out](std::string_view message) { out << platform::cp932_to_terminal(message) << std::endl; };
   auto previous = std::exchange(s.script.on_message, print);
-  script::Macro_jikkou_0(s);
-  s.script.on_message = std::move(previous);
-
-  const bool failed = s.script.err_flag;
-  bool saved = false;
-  if (!failed && !s.app.stop_flag && !a.output.empty()) {
-    err << "kestrovan: writing the output deck is not available yet; nothing was saved.\n";
-  }
-  if (!s.app.command_log_path.empty()) {
-    rewrite_log_head(s);
+  auto save_log = [&](bool head) {
+    if (s.app.command_log_path.empty()) return;
+    if (head) rewrite_log_head(s);
     std::string why;
     if (!script::save_process_list(s, s.app.command_log_path, &why))
       err << "kestrovan: cannot write the log " << cp932_to_utf8_lossy(s.app.command_log_path) << ": " << why << "\n";
+  };
+
+  // The output's location is checked before anything runs.
+  if (!a.output.empty()) {
+    std::string reason;
+    if (!output::location_check(s, a.output, &reason)) {
+      script::Write_Message(s, 0, " Cannot save output data file (" + a.output + ").  " + reason);
+      save_log(false);
+      s.script.on_message = std::move(previous);
+      return kExitUsage;
+    }
   }
-  if (failed) return kExitScriptError;
-  if (!a.output.empty() && !saved) return kExitUsage;
-  return kExitOk;
+
+  script::Macro_jikkou_0(s);
+  int status = kExitOk;
+  if (s.script.err_flag || s.app.stop_flag) {
+    status = kExitScriptError;
+  } else if (!a.output.empty()) {
+    switch (output::save_after_batch_run(s)) {
+      case output::SaveResult::Saved: break;
+      case output::SaveResult::Failed: status = kExitScriptError; break;
+      case output::SaveResult::Unwritable: status = kExitUsage; break;
+    }
+  }
+  s.script.on_message = std::move(previous);
+  save_log(true);
+  return status;
 }
 
 }  // namespace kv::app

@@ -17,6 +17,7 @@
 #include "platform/ui_host.h"
 #include "run/dispatch_state.h"
 #include "script/script_state.h"
+#include "solver/solver_state.h"
 
 namespace kv {
 
@@ -167,6 +168,7 @@ struct Session {
   model::ModelStore model;
   script::ScriptState script;
   output::OutputPlan output;
+  solver::SolverState solver;
   commands::SelectionState sel;
   commands::ElementState elem;
   commands::NodeState nodes;

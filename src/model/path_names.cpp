@@ -32,13 +32,6 @@ Separators find_separators(std::string_view name, std::size_t from) {
   return s;
 }
 
-bool is_local_path(std::string_view name) {
-  if (name.size() >= 2 && name[1] == ':') return true;
-  // On Linux a path from the root ("/home/...") is on this machine; two
-  // leading separators are a network share.
-  return !name.empty() && platform::is_path_separator(name[0]) &&
-         (name.size() < 2 || !platform::is_path_separator(name[1]));
-}
 
 std::size_t count_byte(std::string_view s, char c) {
   std::size_t n = 0;
@@ -52,6 +45,14 @@ bool ends_with_ignoring_case(std::string_view s, std::string_view tail) {
 }
 
 }  // namespace
+
+bool is_local_path(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':') return true;
+  // On Linux a path from the root ("/home/...") is on this machine; two
+  // leading separators are a network share.
+  return !name.empty() && platform::is_path_separator(name[0]) &&
+         (name.size() < 2 || !platform::is_path_separator(name[1]));
+}
 
 std::string_view Dname_path_ya_view(std::string_view name) {
   Separators s = find_separators(name, 1);

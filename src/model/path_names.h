@@ -34,6 +34,10 @@ std::string_view Aname_view(std::string_view name);
 // of the main window (its item index and text).
 bool cal_copy(int bch_wait_index, std::string_view bch_wait_text);
 
+// True for a path on this machine: a drive ("X:") or one separator at the
+// start; two leading separators are a network share.
+bool is_local_path(std::string_view name);
+
 // True when name is not acceptable for saving; the reasons are shown through
 // the UiHost unless in batch mode. boiler_loaded: heat-exchanger data is loaded.
 bool Dame_File_name_A(Session& s, std::string_view name, bool boiler_loaded);

@@ -129,18 +129,15 @@ int then_no_reverse(Session& s, int i, C) {
   return i;
 }
 
-// Registrations in the output plan: output statements, renames of the output
-// file, digit settings and heat-transfer outputs come with the output plan.
+// Renames of the output file and heat-transfer outputs come with their statements.
 int output_registration(Session& s, int i, C) {
   not_available(s, i);
   return i;
 }
 
-// English output words must end in "elem", "node" or "card" or be "output".
-int english_output(Session& s, int i, C c) {
-  if (c.ends_w("elem") || c.ends_w("node") || c.ends_w("card") || c.is_w("output")) return output_registration(s, i, c);
-  return kGoOn;
-}
+// Output statements; the English ones must end in "elem", "node" or "card"
+// or be "output" (the handler tells after checking the plan limits).
+int output_statement(Session& s, int i, C c) { return run_handler(s, i, Handler::register_output, c.english ? 1 : 0); }
 
 // Only the two heat-transfer words are outputs; other words ending in 出力 go on.
 int heat_output(Session& s, int i, C c) {
@@ -274,7 +271,7 @@ constexpr CommandRow kJapanese[] = {
     {"J33", {"補間座標系"}, [](C c) { return c.is("補間座標系"); }, call<Handler::Set_Hokan_Z>},
     {"J34", {"吸熱管"}, [](C c) { return c.is("吸熱管"); }, call<Handler::set_pipe>},
     {"J35", {"計算ソフト"}, [](C c) { return c.is("計算ソフト"); }, call<Handler::Define_Solver>},
-    {"J36", {"桁設定"}, [](C c) { return c.is("桁設定"); }, output_registration},
+    {"J36", {"桁設定"}, [](C c) { return c.is("桁設定"); }, call<Handler::register_keta>},
     {"J37", {"目印"}, [](C c) { return c.is("目印"); }, call<Handler::set_mejirusi>},
     {"J38", {"部位設定キー"}, [](C c) { return c.is("部位設定キー"); }, call_with<Handler::Set_Combob, 1>},
     {"J39", {"文字列"}, [](C c) { return c.is("文字列"); }, call<Handler::Set_Moji>},
@@ -287,9 +284,9 @@ constexpr CommandRow kJapanese[] = {
     {"J44", {"２次要素", "二次要素"}, [](C c) { return c.starts("２次") || c.starts("二次"); },
      call_with<Handler::niji_sakusei, 1>},
     {"J45", {"出力メニュー表示", "出力メニュー"}, [](C c) { return c.starts("出力メ"); }, output_menus},
-    {"J46", {"節点出力カード", "要素出力カード"}, [](C c) { return c.ends("ード"); }, output_registration},
-    {"J46", {"要素出力"}, [](C c) { return c.starts("要素出"); }, output_registration},
-    {"J46", {"節点出力", "出力"}, [](C c) { return c.is("節点出力") || c.is("出力"); }, output_registration},
+    {"J46", {"節点出力カード", "要素出力カード"}, [](C c) { return c.ends("ード"); }, output_statement},
+    {"J46", {"要素出力"}, [](C c) { return c.starts("要素出"); }, output_statement},
+    {"J46", {"節点出力", "出力"}, [](C c) { return c.is("節点出力") || c.is("出力"); }, output_statement},
     {"J47", {"伝熱条件出力", "フィン伝熱条件出力"}, [](C c) { return c.ends("出力"); }, heat_output},
 };
 
@@ -384,14 +381,14 @@ constexpr CommandRow kEnglish[] = {
      [](C c) { return c.starts_w("edel") || c.starts_w("elemde") || c.starts_w("elem_del"); },
      call<Handler::set_elem_del>},
     {"E41", {"set_menu", "set_Menu"}, [](C c) { return c.starts_w("set") && c.ends_w("menu"); }, output_menus},
-    {"E42", {"format"}, [](C c) { return c.starts_w("format"); }, output_registration},
+    {"E42", {"format"}, [](C c) { return c.starts_w("format"); }, call<Handler::register_keta>},
     {"E43", {"shortcut"}, [](C c) { return c.starts_w("short") && c.ends_w("cut"); }, call<Handler::Define_short>},
     {"E44", {"version", "script_version"}, [](C c) { return c.ends_w("version"); }, version_number},
     {"E45", {"set_char", "set_Char"}, [](C c) { return c.starts_w("set_cha"); }, call<Handler::Set_Moji>},
     {"E46", {"rcover", "RCover"}, [](C c) { return c.is_w("rcover"); }, then_no_reverse<Handler::Set_R_Cover>},
     {"E47", {"rcover_ij", "rcover_IJ"}, [](C c) { return c.is_w("rcover_ij"); }, call<Handler::Set_ec_bunkatu>},
     // Output words begin "outp" and end in "elem", "node" or "card", or are "output".
-    {"E48", {"output", "output_node", "Output_ElemCard"}, [](C c) { return c.starts_w("outp"); }, english_output},
+    {"E48", {"output", "output_node", "Output_ElemCard"}, [](C c) { return c.starts_w("outp"); }, output_statement},
 };
 
 }  // namespace

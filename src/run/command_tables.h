@@ -28,7 +28,7 @@ struct CommandWord : FoldedText {
 };
 
 // A row's result when it did not take the word after all: the chain goes on.
-inline constexpr int kGoOn = INT_MIN;
+inline constexpr int kGoOn = kHandlerGoOn;
 
 struct CommandRow {
   std::string_view id;                    // position in the chain: "J24", "E30"

@@ -11,6 +11,7 @@ void register_run_handlers(HandlerTable& t) {
   t.add(Handler::set_path, plain<set_path>);
   t.add(Handler::set_mejirusi, plain<set_mejirusi>);
   t.add(Handler::set_Item_f18, plain<set_Item_f18>);
+  t.add(Handler::Set_ShutuRyoku_memo, plain<Set_ShutuRyoku_memo>);
 }
 
 }  // namespace kv::script

@@ -163,12 +163,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   st.para_suffix = {};
   st.misiyou[0] = 0;
 
-  output::OutputPlan& o = s.output;
-  o.out_plan_count = o.out_text_count = 0;
-  o.real_digits = 12;
-  o.exp_digits = 2;
-  o.int_digits = 0;
-  o.save_flag[1] = false;
+  output::reset_for_run(s.output);
 
   reset_copy_options_for_run(s.dispatch.copy);
   AppState& a = s.app;

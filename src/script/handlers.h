@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <string_view>
 
@@ -39,6 +40,7 @@ namespace kv::script {
   X(Set_NEset_from) X(Set_NEset_from_2) X(set_nodecopy_head)                                                \
   /* output, solver, parameters window, PrePost panel, heat models */                                       \
   X(set_kousoku) X(Set_Moji) X(input_infile) X(set_mejirusi) X(Define_Solver) X(set_koumoku)                \
+  X(register_output) X(register_keta) X(Set_ShutuRyoku_memo)                                                \
   X(Set_Combo_zu) X(Define_button_f18) X(Define_item_text_f18) X(set_Item_f18) X(Define_fin_kabe) X(Set_fin)
 
 enum class Handler : unsigned char {
@@ -54,6 +56,10 @@ inline constexpr std::size_t kHandlerCount = static_cast<std::size_t>(Handler::N
 // selection kind, a group number, a property column, the shift flag); returns
 // the line where the run goes on: i, except after the node-move block.
 using HandlerFn = int (*)(Session& s, int i, int arg);
+
+// What a handler returns when it did not take the line after all: the
+// dispatcher goes on with the next row.
+inline constexpr int kHandlerGoOn = INT_MIN;
 
 // A handler of the usual form, which takes no argument and goes on at line i.
 template <void (*F)(Session&, int)>

@@ -397,7 +397,9 @@ void walk(std::span<const CommandRow> chain, bool english) {
       s->script.line_tok[0] = std::string(word);
       english ? Baai_wake_eng(*s, 2) : Baai_wake_jap(*s, 2, true);
       std::vector<std::string> list(s->script.process_list.begin(), s->script.process_list.end());
-      const bool last_is_xx = goes_on(row.id) && word.starts_with("xx_");
+      // An element output word without a format has no output code: its
+      // error goes on to the unknown-word message as well.
+      const bool last_is_xx = (goes_on(row.id) && word.starts_with("xx_")) || (row.id == "J46" && word == "要素出力");
       EXPECT_EQ(has_unknown_message(list), last_is_xx) << row.id << " " << word;
     }
   }

@@ -191,13 +191,14 @@ TEST_F(Run, ResetTouchesOnlyItsOwnItems) {
 
 TEST_F(Run, CommandLogWithAnOutputPath) {
   s.app.eng_mode = true;
-  EXPECT_EQ(run("end\n", {(drive / "deck.inp").string()}), 2);  // the deck writers are not there yet
+  EXPECT_EQ(run("end\n", {(drive / "deck.inp").string()}), 1);  // a plan with nothing to save
   std::string log = test::read_all(drive / "KESTOTEMP" / "LIST.txt");
   EXPECT_EQ(log.rfind("Script=" + (drive / "m.kva").string() + "   Output_Data=" + (drive / "deck.inp").string() +
-                          "      Num. of Total Output=0  Finish prcess Script.\r\n",
+                          "      Num. of Total Output=0  Finish prcess Script.",
                       0),
             0u)
       << log;
+  EXPECT_NE(log.find("\r\nError Nothing has writting down to the output File. \r\n"), std::string::npos) << log;
 }
 
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Writing the .inp deck of a 100 x 100 x 100 hexahedral box: the release
+# kestrovan save (1,030,301 nodes and 1,000,000 hexahedra by card groups,
+# from kv_bench) beside gmsh writing the same transfinite box as .inp from a
+# mesh it has read (so its meshing is not counted), and the ratio.
+#   bench/deck_vs_gmsh.sh [path to kv_bench]   (default build/release/bench/kv_bench)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+bench=${1:-$root/build/release/bench/kv_bench}
+[ -x "$bench" ] || { echo "kv_bench release binary not found; build it first" >&2; exit 2; }
+command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat > "$work/box.geo" <<'GEO'
+Point(1) = {0, 0, 0};
+l[] = Extrude {1, 0, 0} { Point{1}; Layers{100}; };
+s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{100}; Recombine; };
+v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{100}; Recombine; };
+GEO
+(cd "$work" && gmsh -3 box.geo -format msh22 -o box.msh >/dev/null)
+
+# Best of three: the read-and-write seconds of gmsh, and a read-only run to subtract.
+best() {
+  local b="" t
+  for _ in 1 2 3; do
+    /usr/bin/time -o "$work/t" -f '%e' "$@" >/dev/null 2>&1 || true
+    t=$(tail -1 "$work/t")
+    if [ -z "$b" ] || awk -v a="$t" -v c="$b" 'BEGIN { exit !(a < c) }'; then b=$t; fi
+  done
+  echo "$b"
+}
+gw=$(cd "$work" && best gmsh box.msh -save -format inp -o box.inp)
+gr=$(cd "$work" && best gmsh box.msh -save -format msh22 -o copy.msh)
+nodes=$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/box.inp" | wc -l)
+
+kt=$("$bench" --benchmark_filter=BM_SaveBoxDeck --benchmark_format=csv 2>/dev/null |
+     awk -F, '/BM_SaveBoxDeck/ { print $3 / 1000 }')
+printf '%-40s %8.3f s\n' "kestrovan save (kv_bench, mean of 3)" "$kt"
+printf '%-40s %8.3f s   (%d nodes)\n' "gmsh read .msh + write .inp" "$gw" "$nodes"
+printf '%-40s %8.3f s\n' "gmsh read .msh + write .msh (baseline)" "$gr"
+awk -v k="$kt" -v g="$gw" 'BEGIN { printf "%-40s %8.2f x   (kestrovan / gmsh read+write .inp)\n", "ratio", (g > 0 ? k / g : 0) }'

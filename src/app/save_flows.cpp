@@ -1,0 +1,147 @@
+#include "app/save_flows.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/session.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "platform/paths.h"
+#include "run/run_start.h"
+#include "script/messages.h"
+
+namespace kv::app {
+namespace {
+
+using output::SaveResult;
+
+bool exists(const Session& s, const std::string& name) {
+  auto native = platform::to_native_path(name, s.app.drive_root);
+  std::error_code ec;
+  return native && std::filesystem::is_regular_file(*native, ec);
+}
+
+std::string tail4(std::string_view t) { return model::lower_copy(t.substr(t.size() >= 4 ? t.size() - 4 : 0)); }
+
+// The rebuild: the script runs again with the parameters in force.
+bool rebuild(Session& s) {
+  s.output.save_flag[0] = true;
+  s.app.stop_flag = false;
+  script::Macro_jikkou(s);
+  return !s.app.stop_flag && !s.script.err_flag;
+}
+
+void finish(Session& s) {
+  s.output.out_range[0].last = s.output.out_range[0].first;
+  s.output.save_flag[0] = false;
+  s.output.save_flag[1] = false;
+}
+
+// Names of outputs 2..n from output 1's, by the base names of the solver command.
+void name_outputs(Session& s) {
+  output::OutputPlan& o = s.output;
+  const std::string& first = o.out_name[1];
+  const std::size_t cut = o.out_name_part[1].size() + s.app.data_ext.size();
+  const std::string base = first.substr(0, first.size() >= cut ? first.size() - cut : 0);
+  for (int k = 2; k <= o.out_range[0].first && k <= 3; ++k)
+    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.app.data_ext;
+}
+
+}  // namespace
+
+bool kakuchousi_check(Session& s, const std::string& name) {
+  const std::string ending = s.output.out_name_part[1] + s.app.data_ext;
+  if (name.size() >= ending.size() && model::equal_ignoring_case(std::string_view(name).substr(name.size() - ending.size()), ending))
+    return true;
+  s.ui.notice(s.app.eng_mode ? "File name is not acceptable.  Later part of File name must be " + ending
+                             : "ファイル名が不適切です。　ファイル名の最後は " + ending + " でなければなりません");
+  return false;
+}
+
+SaveResult save_rename(Session& s, const std::string& chosen) {
+  output::OutputPlan& o = s.output;
+  const bool eng = s.app.eng_mode;
+  auto end = [&](SaveResult r) {
+    finish(s);
+    return r;
+  };
+  if (chosen.empty()) return end(SaveResult::Failed);
+  const std::string& name = chosen;
+  if (!output::location_check(s, name, nullptr)) return end(SaveResult::Failed);
+
+  // Parameter files beside an existing deck that this script did not write.
+  const std::string& suffix = s.script.para_suffix[0];
+  if (tail4(suffix) != ".txt") {
+    const std::string b = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
+    const std::string p1 = b + suffix, p2 = b + "_Pam.txt";
+    const std::string f = model::Aname_A(name);
+    if (exists(s, p2) && !exists(s, p1) &&
+        !s.ui.ask_yes_no(eng ? "** Parameter File " + model::Aname_A(p1) + " does not Exist. " + f + " Possibility od no correct file. verwrite? "
+                             : "■■■　" + model::Aname_A(p1) + "が存在しません" + f +
+                                   "は、本スクリプトによる生成ファイルでない可能性が高いです。 上書しますか？　■■■"))
+      return end(SaveResult::Failed);
+    if (exists(s, name) && !exists(s, p2) && !exists(s, p1) &&
+        !s.ui.ask_yes_no(eng ? "** Parameter File " + model::Aname_A(p2) + " does not Exist. " + f + " Possibility od no correct file. verwrite? "
+                             : "■■■　" + f + "は、本スクリプトによる生成ファイルでない可能性が高いです。 上書しますか？　■■■"))
+      return end(SaveResult::Failed);
+  }
+  if (!kakuchousi_check(s, name) || model::Dame_File_name_A(s, name, s.app.boiler_loaded)) return end(SaveResult::Failed);
+  if (o.out_range[1].first >= 1) {
+    const bool over = exists(s, name);
+    const std::string q = eng ? (over ? "Over write File to " : "Write New file to ") + name + " ."
+                              : name + (over ? "に書込みます　▼▲上書保存▲▼" : "に書込みます　★新規作成★");
+    if (!s.ui.ask_yes_no(q)) return end(SaveResult::Failed);
+  }
+  o.out_name[1] = name;
+  if (tail4(o.out_name[1]) != tail4(s.app.data_ext)) {
+    s.ui.notice(name + " は計算用ファイルでありません。計算用入力ファイルを指定してください。");
+    return end(SaveResult::Failed);
+  }
+  if (exists(s, name)) s.script.output_name = model::Aname(name);
+
+  if (!rebuild(s)) return end(SaveResult::Failed);
+  if (o.out_plan_count == 0) {
+    script::Write_Message(s, 0, "Error Nothing has writting down to the output File. ",
+                          "エラー　節点　要素　もしくは　　実行命令語　　などの出力がなされていません。　処理を停止します。");
+    return end(SaveResult::Failed);
+  }
+  name_outputs(s);
+  return end(output::hozon_j(s));
+}
+
+SaveResult save_rewrite(Session& s) {
+  output::OutputPlan& o = s.output;
+  const bool eng = s.app.eng_mode;
+  auto end = [&](SaveResult r) {
+    o.save_flag[0] = false;
+    o.save_flag[1] = false;
+    return r;
+  };
+  if (!kakuchousi_check(s, o.out_name[1])) return end(SaveResult::Failed);
+  std::string list;
+  for (int k = 1; k <= o.out_range[0].last && k <= 3; ++k) list += model::Aname_A(o.out_name[static_cast<std::size_t>(k)]) + "  ";
+  if (!s.ui.ask_yes_no(eng ? "Overwrite Data to the File" + list + " OK ?" : "データを " + list + " に上書します。よろしいですか？"))
+    return end(SaveResult::Failed);
+  if (!rebuild(s)) return end(SaveResult::Failed);
+  if (o.out_range[0].last != o.out_range[0].first) {
+    s.ui.notice("エラー、ファイル保存に不整合があり、上書できません。　今回の保存数=" + std::to_string(o.out_range[0].first) +
+                "　　前回の保存数=" + std::to_string(o.out_range[0].last));
+    return end(SaveResult::Failed);
+  }
+  const std::size_t l2 = s.app.data_ext.size();
+  for (int k = 1; k <= o.out_range[0].first && k <= 3; ++k) {
+    const std::string& part = o.out_name_part[static_cast<std::size_t>(k)];
+    const std::string& name = o.out_name[static_cast<std::size_t>(k)];
+    if (part.empty()) continue;
+    const bool fits = name.size() >= part.size() + l2 &&
+                      model::equal_ignoring_case(std::string_view(name).substr(name.size() - l2 - part.size(), part.size()), part);
+    if (!fits) {
+      s.ui.notice("エラー、ファイル名に不整合があり、上書できません。ファイル名は最後は　" + part + s.app.data_ext +
+                  "　でなければなりません");
+      return end(SaveResult::Failed);
+    }
+  }
+  return end(output::hozon_j(s));
+}
+
+}  // namespace kv::app

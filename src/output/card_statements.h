@@ -1,0 +1,27 @@
+// Node and element card statements: user templates for deck lines, one
+// group per card line 1 with the selection of that moment; and the restraint
+// command.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::output {
+
+void Set_Node_card(Session& s, int i);
+void Set_Elem_Card(Session& s, int i);
+
+// The restraint command: item 1 is the code applied to the selected nodes.
+void set_kousoku(Session& s, int i);
+// Adds one restraint row per selected node; the number of rows added.
+int set_kousoku_xyz(Session& s, int i, int code);
+// The restraint code a node card template declares (0 none).
+int define_ux_buf(const Session& s, std::string_view templ);
+
+// The node count the element-list tokens write for element row e.
+int card_node_count_of(const Session& s, int e);
+
+}  // namespace kv::output

@@ -1,0 +1,114 @@
+#include "output/deck_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/codepage.h"
+#include "platform/paths.h"
+
+namespace kv::output {
+
+void DeckFiles::fail(const std::string& name, const std::string& why) {
+  if (!failed_) error_ = name + ": " + why;
+  failed_ = true;
+}
+
+bool DeckFiles::open(const std::string& name, bool utf8) {
+  close();
+  if (failed_) return false;
+  auto native = platform::to_native_path(name, drive_root_);
+  if (!native) {
+    fail(name, "no usable path");
+    return false;
+  }
+  auto f = std::make_unique<platform::AtomicFile>(*native);
+  if (!f->open()) {
+    fail(name, f->error());
+    return false;
+  }
+  current_ = std::move(f);
+  current_name_ = name;
+  utf8_ = utf8;
+  return true;
+}
+
+bool DeckFiles::line(std::string_view text) {
+  if (!current_ || failed_) return false;
+  buffer_.clear();
+  if (utf8_ && !platform::is_ascii(text)) {
+    platform::Conversion c = platform::cp932_to_utf8(text);
+    if (!c.ok) {
+      fail(current_name_, "a line holds bytes that are no CP932 text");
+      return false;
+    }
+    buffer_ = std::move(c.text);
+  } else {
+    buffer_.assign(text);
+  }
+  buffer_ += "\r\n";
+  if (!current_->write(buffer_)) {
+    fail(current_name_, current_->error());
+    return false;
+  }
+  return true;
+}
+
+bool DeckFiles::line_from(std::string& text) {
+  if (utf8_ && !platform::is_ascii(text)) return line(text);
+  if (!current_ || failed_) return false;
+  text += "\r\n";
+  if (!current_->write(text)) {
+    fail(current_name_, current_->error());
+    return false;
+  }
+  return true;
+}
+
+void DeckFiles::close() {
+  if (!current_) return;
+  pending_.push_back({std::move(current_), {}, current_name_});
+  current_name_.clear();
+}
+
+void DeckFiles::remove(const std::string& name) {
+  close();
+  auto native = platform::to_native_path(name, drive_root_);
+  if (!native) return;  // names no file
+  pending_.push_back({nullptr, *native, name});
+}
+
+bool DeckFiles::commit_all() {
+  close();
+  if (failed_) {
+    abandon_all();
+    return false;
+  }
+  for (Pending& p : pending_) {
+    if (p.file) {
+      if (!p.file->commit()) {
+        fail(p.name, p.file->error());
+        break;
+      }
+      continue;
+    }
+    struct stat st {};
+    if (::lstat(p.remove.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(p.remove.c_str()) != 0) {
+      fail(p.name, std::string("cannot delete: ") + std::strerror(errno));
+      break;
+    }
+  }
+  abandon_all();
+  return !failed_;
+}
+
+void DeckFiles::abandon_all() {
+  if (current_) current_->abandon();
+  current_.reset();
+  for (Pending& p : pending_)
+    if (p.file) p.file->abandon();
+  pending_.clear();
+}
+
+}  // namespace kv::output

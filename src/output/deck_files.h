@@ -1,0 +1,70 @@
+// The files of one save. Every deck is written through an atomic file and
+// kept pending until the whole save has succeeded; deletions wait as well.
+// So a save that is stopped, fails or is refused leaves every target as it
+// was, and a finished save puts all its files in place in plan order.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::output {
+
+class DeckFiles {
+ public:
+  explicit DeckFiles(const std::filesystem::path& drive_root) : drive_root_(drive_root) {}
+  ~DeckFiles() { abandon_all(); }
+  DeckFiles(const DeckFiles&) = delete;
+  DeckFiles& operator=(const DeckFiles&) = delete;
+
+  // Opens the CP932 path name for writing (utf8: lines are converted); false
+  // with error() naming the file when it cannot be created.
+  bool open(const std::string& name, bool utf8);
+  bool is_open() const { return current_ != nullptr; }
+  const std::string& name() const { return current_name_; }
+  // Writes one CP932 line and CR LF; false once the deck failed.
+  bool line(std::string_view text);
+  // The same for a line the caller builds again for the next one: its end
+  // is added in place, so the line is copied only into the file's buffer.
+  bool line_from(std::string& text);
+  // The open deck joins the pending files.
+  void close();
+  // Closes the deck; the file name is deleted when the save is committed
+  // (a regular file only).
+  void remove(const std::string& name);
+
+  bool failed() const { return failed_; }
+  const std::string& error() const { return error_; }
+
+  // Puts every pending file in place and carries out the deletions, in plan
+  // order; false with error() at the first that fails.
+  bool commit_all();
+  void abandon_all();
+
+ private:
+  struct Pending {
+    std::unique_ptr<platform::AtomicFile> file;  // null for a deletion
+    std::filesystem::path remove;
+    std::string name;
+  };
+  void fail(const std::string& name, const std::string& why);
+
+  std::filesystem::path drive_root_;
+  std::unique_ptr<platform::AtomicFile> current_;
+  std::string current_name_;
+  bool utf8_ = false;
+  std::vector<Pending> pending_;
+  bool failed_ = false;
+  std::string error_;
+  std::string buffer_;
+};
+
+}  // namespace kv::output

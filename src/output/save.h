@@ -1,0 +1,28 @@
+// Saving the output deck: the location rule of an output path, the writing
+// of every output of the plan, and the command line's save.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::output {
+
+enum class SaveResult { Saved, Failed, Unwritable };
+
+// True when the output may be written at buf; otherwise false with the
+// reasons in *reason.
+bool location_check(Session& s, std::string_view buf, std::string* reason);
+
+// Writes every output of the plan into out_name[1..n]; the files appear only
+// when the whole save succeeded.
+SaveResult hozon_j(Session& s);
+
+// The command line's save after the run: the empty-plan error, the names of
+// outputs 2..n from output 1's, then hozon_j.
+SaveResult save_after_batch_run(Session& s);
+
+}  // namespace kv::output

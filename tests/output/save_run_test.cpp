@@ -1,0 +1,146 @@
+// Decks from whole script runs: text lines and card groups saved by the
+// command line, the digit settings replayed, and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "output/save.h"
+#include "support/script_run.h"
+
+namespace kv::output {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveRun : kv::test::ScriptRun {
+  SaveRun() : ScriptRun(false) {
+    s.model.caps.out_group_capacity = 20;
+    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  }
+  static std::string head() { return "パラメータファイル名,_param.txt\n計算ソフト,calculix,beam.inp\n"; }
+  // Twelve nodes on a 3 x 2 x 2 grid (x 0..2, y 0..1, z 0..1) and two hexahedra.
+  static std::string beam_model() {
+    std::string t;
+    int n = 0;
+    for (int z = 0; z <= 1; ++z)
+      for (int y = 0; y <= 1; ++y)
+        for (int x = 0; x <= 2; ++x)
+          t += "節点," + std::to_string(++n) + "," + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "\n";
+    return t + "要素,1,2,5,4,7,8,11,10\n要素,2,3,6,5,8,9,12,11\n";
+  }
+  static std::string beam_deck() {
+    return head() + beam_model() +
+           "出力,\"*HEADING\"\n出力,\"beam\"\n出力,\"*NODE\"\n節点選択,ｎ,n,1,12\n"
+           "節点出力カード,1,n_num+\",\"+n_xyz\n"
+           "出力,\"*ELEMENT,TYPE=C3D8,ELSET=EALL\"\n要素選択,n,e,1,2\n要素出力カード,1,e_num+\",\"+elemn\n"
+           "出力,\"*NSET,NSET=FIX\"\n節点選択,ｎ,n,1,10,3\n節点出力カード,1,n_num+\",\"\n"
+           "出力,\"*NSET,NSET=LOAD\"\n節点選択,ｎ,n,3,12,3\n節点出力カード,1,n_num+\",\"\n"
+           "出力,\"*MATERIAL,NAME=STEEL\"\n出力,\"*ELASTIC\"\n出力,\"210000.,0.3\"\n"
+           "出力,\"*SOLID SECTION,ELSET=EALL,MATERIAL=STEEL\"\n"
+           "出力,\"*STEP\"\n出力,\"*STATIC\"\n出力,\"*BOUNDARY\"\n出力,\"FIX,1,3\"\n"
+           "出力,\"*CLOAD\"\n出力,\"LOAD,3,-10.\"\n出力,\"*NODE FILE\"\n出力,\"U\"\n出力,\"*END STEP\"\nend\n";
+  }
+};
+
+TEST_F(SaveRun, BeamDeckRunsInCalculixAndReadsInMeshio) {
+  fs::create_directories(drive / "w");
+  const fs::path deck = drive / "w" / "beam.inp";
+  ASSERT_EQ(run(beam_deck(), {deck.string()}), 0) << out.str() << err.str();
+  const std::string text = kv::test::read_all(deck);
+  EXPECT_EQ(text.substr(0, 23), "*HEADING\r\nbeam\r\n*NODE\r\n");
+  EXPECT_NE(text.find("1,0.000000E+00,0.000000E+00,0.000000E+00\r\n"), std::string::npos);
+  EXPECT_NE(text.find("2,2,3,6,5,8,9,12,11\r\n"), std::string::npos);
+
+  const auto ccx = kv::test::run_program("/usr/bin/ccx", {"-i", "beam"}, drive / "w");
+  EXPECT_EQ(ccx.exit_code, 0) << ccx.out << ccx.err;
+  EXPECT_TRUE(fs::exists(drive / "w" / "beam.frd"));
+
+  const auto py = kv::test::run_program(
+      "/usr/bin/python3",
+      {"-c",
+       "import meshio,sys\nm=meshio.read(sys.argv[1])\n"
+       "print(len(m.points), sum(len(c.data) for c in m.cells if c.type=='hexahedron'),"
+       " sorted(len(v) for v in m.point_sets.values()))",
+       deck.string()});
+  EXPECT_EQ(py.exit_code, 0) << py.err;
+  EXPECT_EQ(py.out, "12 2 [4, 4]\n");
+}
+
+TEST_F(SaveRun, DigitSettingsAreReplayedInPlanOrder) {
+  const fs::path deck = drive / "d.inp";
+  ASSERT_EQ(run(head() + beam_model() + "節点選択,ｎ,n,1,2\n桁設定,8,0,,8\n節点出力カード,1,n_num+\",\"+nodex\n"
+                    "桁設定,16,3,,10\n節点出力カード,1,n_num\nend\n",
+                {deck.string()}),
+            0)
+      << out.str();
+  EXPECT_EQ(kv::test::read_all(deck), "00000001,0.000000\r\n00000002,1.000000\r\n0000000001\r\n0000000002\r\n");
+}
+
+TEST_F(SaveRun, ANinthDigitStatementIsRefused) {
+  std::string t = head();
+  for (int k = 1; k <= 9; ++k) t += "桁設定,12,2,,0\n";
+  EXPECT_EQ(run(t + "end\n"), 1);
+  EXPECT_TRUE(said("エラー、桁設定の利用回数は、８回までです。"));
+}
+
+TEST_F(SaveRun, CardNumbersFollowOneAnother) {
+  EXPECT_EQ(run(head() + beam_model() + "節点選択,ｎ,n,1,2\n節点出力カード,1,n_num\n節点出力カード,3,n_num\nend\n"), 1);
+  EXPECT_TRUE(said("エラー　カード3番目は、不適切な設定です。設定にミスがあります"));
+}
+
+TEST_F(SaveRun, OutputTextBeforeTheSolverOnTheFirstLine) {
+  const fs::path deck = drive / "x.inp";
+  EXPECT_EQ(run("出力,\"*NODE\"\nend\n", {deck.string()}), 1);
+  // The first message carries the fields of the log's first line around it.
+  ASSERT_FALSE(s.script.process_list.empty());
+  EXPECT_NE(s.script.process_list[0].find("エラー ソルバー設定を行って下さい"), std::string::npos) << out.str();
+  EXPECT_FALSE(fs::exists(deck));
+}
+
+TEST_F(SaveRun, AMissingFolderIsRefusedBeforeTheRun) {
+  const fs::path deck = drive / "none" / "beam.inp";
+  EXPECT_EQ(run(beam_deck(), {deck.string()}), 2);
+  ASSERT_FALSE(s.script.process_list.empty());
+  const std::string& m = s.script.process_list[0];
+  EXPECT_EQ(m.rfind(" Cannot save output data file (", 0), 0u) << m;
+  EXPECT_NE(m.find(" no exist."), std::string::npos) << m;
+  EXPECT_EQ(s.model.node_count, 0);  // nothing ran
+  EXPECT_FALSE(fs::exists(drive / "none"));
+}
+
+TEST_F(SaveRun, AnEmptyPlanIsAnError) {
+  EXPECT_EQ(run(head() + "end\n", {(drive / "e.inp").string()}), 1);
+  EXPECT_TRUE(said("エラー　節点　要素　もしくは　　実行命令語　　などの出力がなされていません。　処理を停止します。"));
+  EXPECT_FALSE(fs::exists(drive / "e.inp"));
+}
+
+// A save stopped while a card group is written leaves the old deck byte for
+// byte; so does one whose second output cannot be written.
+TEST_F(SaveRun, AStoppedSaveLeavesTheOldDeck) {
+  const fs::path deck = drive / "old.inp";
+  const std::string old = "old deck\r\n\x82\xa0\r\n";
+  kv::test::write_all(deck, old);
+  ASSERT_EQ(run(head() + beam_model() + "節点選択,ｎ,n,1,12\n出力,\"*NODE\"\n節点出力カード,1,n_num+\",\"+n_xyz\nend\n"), 0);
+  s.output.out_name[1] = deck.string();
+  ui.on_pump = [this] { s.app.stop_flag = true; };
+  EXPECT_EQ(hozon_j(s), SaveResult::Failed);
+  EXPECT_EQ(kv::test::read_all(deck), old);
+  ui.on_pump = nullptr;
+  s.app.stop_flag = false;
+  EXPECT_EQ(hozon_j(s), SaveResult::Saved);
+  EXPECT_EQ(kv::test::read_all(deck).substr(0, 7), "*NODE\r\n");
+}
+
+// A deck that cannot be put in place (a folder holds its name) is an error
+// naming the file; the command line exits 2.
+TEST_F(SaveRun, AnUnwritableDeckExitsTwoAndNamesIt) {
+  fs::create_directories(drive / "b.inp" / "keep");
+  EXPECT_EQ(run(beam_deck(), {(drive / "b.inp").string()}), 2);
+  bool named = false;
+  for (const auto& m : messages()) named |= m.find("b.inp") != std::string::npos && m.find("エラー　出力ファイルを書き込めません") != std::string::npos;
+  EXPECT_TRUE(named) << out.str();
+  EXPECT_TRUE(fs::is_directory(drive / "b.inp" / "keep"));
+}
+
+}  // namespace
+}  // namespace kv::output
