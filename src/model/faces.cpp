@@ -118,8 +118,8 @@ int define_nm8(const ModelStore& m, int e) {
   auto filled = [&](int k) { return r[static_cast<std::size_t>(k)] != 0; };
   if (!filled(3) || !filled(4)) return 2;
   if (!filled(5) || !filled(8)) return 4;
-  if (!filled(9) || !filled(10)) return filled(6) ? 8 : 4;  // wedge 8, pyramid 4
-  return 10;
+  if (m.node_slots >= 10 && filled(9) && filled(10)) return 10;
+  return 8;
 }
 
 void elem_copy_hexa_bar(Session& s, int i) {
