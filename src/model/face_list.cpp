@@ -84,6 +84,35 @@ void first_row(const ModelStore& m, TFaceRow& row, const TElemNodeRow& en, int a
   for (int k = 1; k <= 4; ++k) row[z(k + 1)] = k <= nk ? face_corner_row(m, en[z(k)]) : 0;
 }
 
+// Twice the signed screen area of corners 1, 2 and 4: above 0 the face is
+// turned towards the viewer.
+double face_h(const ModelStore& m, const TFaceRow& f) {
+  const TNodeRow& p1 = m.node_xyz[z(f[2])];
+  const TNodeRow& p2 = m.node_xyz[z(f[3])];
+  const TNodeRow& p4 = m.node_xyz[z(f[5])];
+  return (p2[4] - p1[4]) * (p4[5] - p1[5]) - (p2[5] - p1[5]) * (p4[4] - p1[4]);
+}
+
+// Moves the rows marked kept (facing flag) up, columns 1..5 and the
+// selection flag; face_count := their number.
+void compact(ModelStore& m, int total) {
+  int kept = 0;
+  for (int f = 1; f <= total; ++f) {
+    if (!m.face_flag[z(f)][0]) continue;
+    if (++kept != f) {
+      TFaceRow& to = m.face_tab[z(kept)];
+      const TFaceRow& from = m.face_tab[z(f)];
+      for (std::size_t c = 1; c <= 5; ++c) to[c] = from[c];
+      m.face_flag[z(kept)][1] = m.face_flag[z(f)][1];
+    }
+  }
+  m.face_count = kept;
+}
+
+int rows_total(const ModelStore& m) {
+  return std::clamp(m.face_total, 0, static_cast<int>(std::min(m.face_tab.size(), m.face_flag.size())) - 1);
+}
+
 }  // namespace
 
 int face_corner_row(const ModelStore& m, int n) {
@@ -101,6 +130,86 @@ void Define_Barr(ModelStore& m, int n1, int n2) {
   row[4] = a;
   row[5] = b;
 }
+
+namespace {
+
+// What tells the builders apart: the element's selection flag (or, per face,
+// whether its corner nodes are shown), the attribute of solid faces (the
+// colour value or the face number of the position), and the limit message.
+struct Rules {
+  int colour_col = 1;
+  bool count_esel = true;
+  bool flag_per_face = false;
+  bool face_numbers = false;
+  bool limit_message = false;
+  bool colour_without_highlight = false;  // no face highlight: solid faces by colour
+};
+
+// Face number of position k (0-based) of a solid kind.
+int face_number(const ModelStore& m, int kind, int k) {
+  const auto at = [k](const auto& t) { return t[z(std::min(k + 1, static_cast<int>(t.size()) - 1))]; };
+  switch (kind) {
+    case 4: return at(m.face_no_tetra);
+    case 5: return at(m.face_no_pyramid);
+    case 6: return at(m.face_no_wedge);
+    default: return m.face_sel[z(std::min(k + 1, 6))];
+  }
+}
+
+bool corners_shown(const ModelStore& m, const TFaceRow& row) {
+  for (std::size_t c = 2; c <= 5; ++c)
+    if (row[c] < 1 || !m.node_flag[z(row[c])][1]) return false;
+  return true;
+}
+
+// One pass over the shown elements; flag(e) gives the element's selection
+// flag. False when the limit ended the pass.
+template <class Flag>
+bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
+  ModelStore& m = s.model;
+  const int ne = elem_rows(m);
+  const int limit = start_limit(m);
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    if (m.face_count >= limit) {
+      if (rules.limit_message) {
+        const std::string text = "Num of surface exceed limitation " + std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit)));
+        script::Write_Message(s, 0, "ERROR " + text);
+        if (m.face_build_no == 1 || m.face_build_no == 5) s.ui.notice(text);
+      }
+      return false;
+    }
+    const bool f = flag(e);
+    if (rules.count_esel && f) ++s.sel.esel_count;
+    const TElemNodeRow& en = m.elem_node[z(e)];
+    const TElemAttrRow& at = m.elem_attr[z(e)];
+    const int attr = abs_int(at[z(rules.colour_col)]);
+    const int first = ++m.face_count;
+    first_row(m, m.face_tab[z(first)], en, attr);
+    auto set_flag = [&](int r) { m.face_flag[z(r)][1] = rules.flag_per_face ? corners_shown(m, m.face_tab[z(r)]) : f; };
+    const int kind = en[0];
+    if (is_shell(en, at) || kind == 2 || !is_solid(kind)) {
+      if (!is_shell(en, at) && kind == 2) Define_Barr(m, en[1], en[2]);
+      set_flag(first);
+      continue;
+    }
+    Face faces[6];
+    const int nf = solid_faces(m, kind, faces);
+    const bool by_colour = !rules.face_numbers || (rules.colour_without_highlight && m.face_sel[7] <= -1);
+    for (int k = 0; k < nf; ++k) {
+      const int r = k == 0 ? first : ++m.face_count;
+      TFaceRow& row = m.face_tab[z(r)];
+      row[1] = by_colour ? -attr : -face_number(m, kind, k);
+      set_corners(m, row, en, faces[k]);
+      set_flag(r);
+    }
+  }
+  return true;
+}
+
+int colour_key(const Session& s) { return std::clamp(s.view_panel.e_zokusei_mat + 1, 1, 3); }
+
+}  // namespace
 
 void men_make_mac(Session& s, int mm) {
   ModelStore& m = s.model;
@@ -121,47 +230,50 @@ void men_make_mac(Session& s, int mm) {
       if (mm == 2) f[1] = f[2];
       else if (mm == 4) f[1] = !f[4];
     }
-    const int colour_col = mm == 1 ? std::clamp(s.view_panel.e_zokusei_mat + 1, 1, 3) : 4;
-    const int limit = start_limit(m);
+    Rules rules;
+    rules.colour_col = mm == 1 ? colour_key(s) : 4;
+    rules.limit_message = true;
     const int base = sel.sel_rec.elem_base;
     // 5.
-    for (int e = 1; e <= ne; ++e) {
-      if (!m.shown_flag[z(e)][2]) continue;
-      if (m.face_count >= limit) {
-        const std::string text = "Num of surface exceed limitation " + std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit)));
-        script::Write_Message(s, 0, "ERROR " + text);
-        if (m.face_build_no == 1 || m.face_build_no == 5) s.ui.notice(text);
-        break;
-      }
-      const bool flag = e < base ? false : (mm == 0 ? true : m.elem_flag[z(e)][1]);
-      if (flag) ++sel.esel_count;
-      const TElemNodeRow& en = m.elem_node[z(e)];
-      const TElemAttrRow& at = m.elem_attr[z(e)];
-      const int attr = abs_int(at[z(colour_col)]);
-      const int first = ++m.face_count;
-      first_row(m, m.face_tab[z(first)], en, attr);
-      m.face_flag[z(first)][1] = flag;
-      const int kind = en[0];
-      if (is_shell(en, at)) continue;
-      if (kind == 2) {
-        Define_Barr(m, en[1], en[2]);
-        continue;
-      }
-      if (!is_solid(kind)) continue;
-      Face faces[6];
-      const int nf = solid_faces(m, kind, faces);
-      for (int k = 0; k < nf; ++k) {
-        const int r = k == 0 ? first : ++m.face_count;
-        TFaceRow& row = m.face_tab[z(r)];
-        row[1] = -attr;
-        set_corners(m, row, en, faces[k]);
-        m.face_flag[z(r)][1] = flag;
-      }
-    }
+    build_rows(s, rules, [&](int e) { return e < base ? false : (mm == 0 ? true : m.elem_flag[z(e)][1]); });
   }
   // 6, 7.
   m.face_total = m.face_count;
   if (mm != 0) mele_redu_all(s);
+}
+
+void men_make_px2f(Session& s) {
+  ModelStore& m = s.model;
+  s.sel.sel_rec.shown_elems = count_en_2(s);
+  m.resort_faces = true;
+  s.sel.esel_count = 0;
+  m.face_count = 0;
+  Rules rules;
+  rules.colour_col = colour_key(s);
+  rules.face_numbers = true;
+  build_rows(s, rules, [&](int e) { return m.elem_flag[z(e)][1]; });
+  m.face_total = m.face_count;
+  mele_redu_all(s);
+}
+
+void Men_make_px3(Session& s) {
+  ModelStore& m = s.model;
+  if (elem_rows(m) <= 0) return;
+  s.sel.sel_rec.shown_elems = count_en_2(s);
+  m.resort_faces = true;
+  m.face_count = 0;
+  ++m.face_build_no;
+  const int draw_mode = s.view_panel.draw_mode;
+  Rules rules;
+  rules.colour_col = colour_key(s);
+  rules.count_esel = false;
+  rules.face_numbers = true;
+  rules.flag_per_face = draw_mode < 61;
+  rules.colour_without_highlight = true;
+  build_rows(s, rules, [&](int e) { return m.elem_flag[z(e)][1]; });
+  m.face_total = m.face_count;
+  if (draw_mode == 11) mele_redu_all3(s);
+  else mele_redu_all(s);
 }
 
 void Men_make_px2t(Session& s) {
@@ -213,14 +325,8 @@ void Men_make_px2t(Session& s) {
 void mele_redu_all(Session& s) {
   ModelStore& m = s.model;
   const bool inner = std::abs(s.view_panel.draw_mode) % 10 == 2;
-  const int total = std::clamp(m.face_total, 0, static_cast<int>(std::min(m.face_tab.size(), m.face_flag.size())) - 1);
-  auto screen = [&](int r, int c) { return m.node_xyz[z(r)][z(c)]; };
-  auto facing = [&](const TFaceRow& f) {
-    const int r1 = f[2], r2 = f[3], r4 = f[5];
-    const double h = (screen(r2, 4) - screen(r1, 4)) * (screen(r4, 5) - screen(r1, 5)) -
-                     (screen(r2, 5) - screen(r1, 5)) * (screen(r4, 4) - screen(r1, 4));
-    return h > 0;
-  };
+  const int total = rows_total(m);
+  auto facing = [&](const TFaceRow& f) { return face_h(m, f) > 0; };
   // Every row is decided on the list as built (the facing flag holds the
   // decision until the drawing sets it), then the kept rows move up.
   const int rows = static_cast<int>(std::min(m.face_tab.size(), m.face_flag.size())) - 1;
@@ -235,17 +341,46 @@ void mele_redu_all(Session& s) {
     }
     m.face_flag[z(f)][0] = keep;
   }
-  int kept = 0;
-  for (int f = 1; f <= total; ++f) {
-    if (!m.face_flag[z(f)][0]) continue;
-    if (++kept != f) {
-      TFaceRow& to = m.face_tab[z(kept)];
-      const TFaceRow& from = m.face_tab[z(f)];
-      for (std::size_t c = 1; c <= 5; ++c) to[c] = from[c];
-      m.face_flag[z(kept)][1] = m.face_flag[z(f)][1];
+  compact(m, total);
+}
+
+void mele_redu_all3(Session& s) {
+  ModelStore& m = s.model;
+  // 1. With every shown element on shown nodes, the ordinary reduction.
+  const int ne = elem_rows(m);
+  int shown = 0, on_shown = 0;
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    ++shown;
+    const TElemNodeRow& en = m.elem_node[z(e)];
+    bool all = true;
+    for (int k = 1; k <= std::clamp(en[0], 0, 10) && all; ++k) {
+      const int r = face_corner_row(m, en[z(k)]);
+      all = r >= 1 && m.node_flag[z(r)][1];
     }
+    on_shown += all;
   }
-  m.face_count = kept;
+  if (shown == on_shown) {
+    mele_redu_all(s);
+    return;
+  }
+  // 2, 3. Of two coincident faces both selected, each turned away is marked.
+  const int total = rows_total(m);
+  for (int f = 1; f <= total; ++f) m.face_tab[z(f)][0] = abs_int(m.face_tab[z(f)][0]);
+  for (int f = 1; f <= total; ++f) {
+    TFaceRow& row = m.face_tab[z(f)];
+    const int t = row[0];
+    if (row[1] > -1 || t < 1 || t > total || !m.face_flag[z(f)][1] || !m.face_flag[z(t)][1]) continue;
+    if (face_h(m, row) <= 0) row[0] = -row[0];
+    TFaceRow& other = m.face_tab[z(t)];
+    if (face_h(m, other) <= 0) other[0] = -abs_int(other[0]);
+  }
+  // 4.
+  for (int f = 1; f <= total; ++f) {
+    const TFaceRow& row = m.face_tab[z(f)];
+    m.face_flag[z(f)][0] = row[1] >= 1 || (row[1] <= -1 && row[0] >= 0);
+  }
+  compact(m, total);
 }
 
 }  // namespace kv::model

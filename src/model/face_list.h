@@ -24,10 +24,20 @@ void Define_Barr(ModelStore& m, int n1, int n2);
 // running script file. Modes other than 0 end with mele_redu_all.
 void men_make_mac(Session& s, int mm);
 
+// As men_make_mac mode 1, solid faces attributed with their face numbers.
+void men_make_px2f(Session& s);
+// As men_make_px2f, each face selected when its corner nodes are shown
+// (draw modes below 61); esel_count stays. Reduced by mele_redu_all3 in draw
+// mode 11. Nothing happens without elements.
+void Men_make_px3(Session& s);
+
 // One row per shown element (the mesh display), no reduction.
 void Men_make_px2t(Session& s);
 
 // Drops hidden faces of rows 1..face_total and compacts the rest upwards.
 void mele_redu_all(Session& s);
+// The reduction of Men_make_px3 in draw mode 11: where some shown element
+// has a hidden node, only turned-away faces between two selected elements go.
+void mele_redu_all3(Session& s);
 
 }  // namespace kv::model

@@ -172,6 +172,10 @@ struct ModelStore {
   TFaceDef face_def = kFaceDefStandard;
   bool face_conv = false;
   std::array<int, 9> face_sel{0, 1, 2, 3, 4, 5, 6, -1, -1};
+  // Face numbers of the wedge, pyramid and tetrahedron faces in list order.
+  std::array<int, 6> face_no_wedge{0, 1, 2, 3, 4, 5};
+  std::array<int, 6> face_no_pyramid{0, 1, 2, 3, 4, 5};
+  std::array<int, 5> face_no_tetra{0, 1, 2, 3, 4};
 
   int node_count = 0;
   int elem_count = 0;

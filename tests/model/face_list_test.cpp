@@ -225,5 +225,74 @@ TEST_F(FaceListTest, MeshRowsOnePerElement) {
   EXPECT_EQ(s.sel.esel_count, 3);
 }
 
+
+TEST_F(FaceListTest, FaceNumberAttributesOfTheVisibleFaces) {
+  cube_nodes();
+  node(9, 0, 0, -1);
+  elem(8, {1, 2, 3, 4, 5, 6, 7, 8});
+  elem(4, {1, 2, 4, 9}, -1);
+  s.model.face_sel = {0, 16, 15, 14, 13, 12, 11, 0, -1};
+  s.model.face_no_tetra = {0, 24, 23, 22, 21};
+  men_make_mac(s, 0);
+  std::vector<Corners> order;
+  for (int r = 1; r <= s.model.face_count; ++r) order.push_back(corners(r));
+  view(30, 30, 0);
+  men_make_px2f(s);
+  ASSERT_GT(s.model.face_count, 0);
+  for (int r = 1; r <= s.model.face_count; ++r) {
+    const int pos = static_cast<int>(std::find(order.begin(), order.end(), corners(r)) - order.begin()) + 1;
+    const int want = pos <= 6 ? s.model.face_sel[pos] : s.model.face_no_tetra[pos - 6];
+    EXPECT_EQ(s.model.face_tab[r][1], -want) << r;
+  }
+  EXPECT_EQ(s.sel.esel_count, 2);
+}
+
+TEST_F(FaceListTest, PerFaceSelectionByShownCorners) {
+  cube_nodes();
+  elem(8, {1, 2, 3, 4, 5, 6, 7, 8});
+  for (int r = 1; r <= 8; ++r) s.model.node_flag[r][1] = true;
+  s.model.face_sel = {0, 16, 15, 14, 13, 12, 11, 0, -1};
+  s.sel.esel_count = 77;
+  view(0, 0, 0);  // only 1-2-3-4 faces the viewer
+  Men_make_px3(s);
+  ASSERT_EQ(s.model.face_count, 1);
+  EXPECT_EQ(corners(1), (Corners{1, 2, 3, 4}));
+  EXPECT_TRUE(s.model.face_flag[1][1]);
+  EXPECT_EQ(s.model.face_tab[1][1], -16);
+  EXPECT_EQ(s.sel.esel_count, 77);
+  s.model.node_flag[3][1] = false;
+  s.model.face_sel[7] = -1;  // no highlight: coloured by property
+  Men_make_px3(s);
+  EXPECT_FALSE(s.model.face_flag[1][1]);
+  EXPECT_EQ(s.model.face_tab[1][1], -1);
+  s.view_panel.draw_mode = 61;  // the element's flag again
+  Men_make_px3(s);
+  EXPECT_TRUE(s.model.face_flag[1][1]);
+}
+
+TEST_F(FaceListTest, PartlyShownModelKeepsBoundaryFacesWhicheverWayTheyFace) {
+  cube_nodes(0);
+  cube_nodes(1);
+  elem(8, {1, 2, 3, 4, 5, 6, 7, 8});
+  elem(8, {9, 10, 11, 12, 13, 14, 15, 16});
+  for (int r = 1; r <= 16; ++r) s.model.node_flag[r][1] = r != 14;
+  men_make_mac(s, 0);
+  s.model.face_tab[4][0] = 12;
+  s.model.face_tab[12][0] = 4;
+  view(0, 90, 0);
+  s.view_panel.draw_mode = 11;
+  Men_make_px3(s);
+  EXPECT_EQ(s.model.face_total, 12);
+  ASSERT_EQ(s.model.face_count, 11);  // only the turned-away shared face goes
+  std::vector<Corners> k;
+  for (int r = 1; r <= 11; ++r) k.push_back(corners(r));
+  EXPECT_NE(std::find(k.begin(), k.end(), Corners{6, 7, 3, 2}), k.end());
+  EXPECT_EQ(std::find(k.begin(), k.end(), Corners{16, 13, 9, 12}), k.end());
+  // Every node shown: the ordinary reduction.
+  s.model.node_flag[14][1] = true;
+  Men_make_px3(s);
+  EXPECT_LT(s.model.face_count, 11);
+}
+
 }  // namespace
 }  // namespace kv::model
