@@ -143,6 +143,7 @@ struct Rules {
   bool face_numbers = false;
   bool limit_message = false;
   bool colour_without_highlight = false;  // no face highlight: solid faces by colour
+  bool progress = false;                  // the main window's progress bar follows
 };
 
 // Face number of position k (0-based) of a solid kind.
@@ -169,8 +170,11 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
   ModelStore& m = s.model;
   const int ne = elem_rows(m);
   const int limit = start_limit(m);
+  const int bar_max = std::max(ne, 100), step = std::max(ne / 8, 100);
+  if (rules.progress) s.ui.progress(1, bar_max, {});
   for (int e = 1; e <= ne; ++e) {
     if (!m.shown_flag[z(e)][2]) continue;
+    if (rules.progress && e % step == 1) s.ui.progress(std::min(e, bar_max), bar_max, {});
     if (m.face_count >= limit) {
       if (rules.limit_message) {
         const std::string text = "Num of surface exceed limitation " + std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit)));
@@ -233,13 +237,15 @@ void men_make_mac(Session& s, int mm) {
     Rules rules;
     rules.colour_col = mm == 1 ? colour_key(s) : 4;
     rules.limit_message = true;
+    rules.progress = mm == 0;
     const int base = sel.sel_rec.elem_base;
     // 5.
     build_rows(s, rules, [&](int e) { return e < base ? false : (mm == 0 ? true : m.elem_flag[z(e)][1]); });
   }
-  // 6, 7.
+  // 6 to 8.
   m.face_total = m.face_count;
   if (mm != 0) mele_redu_all(s);
+  s.ui.progress(0, 0, {});
 }
 
 void men_make_px2f(Session& s) {

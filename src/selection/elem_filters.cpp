@@ -99,8 +99,11 @@ void elem_sellec_solid(Session& s, int stype) {
   ModelStore& m = s.model;
   const int ne = elem_rows(m);
   platform::PumpThrottle pump;
+  const int step = std::max(ne / 10, 1);
+  s.ui.progress(1, ne, {});
   s.sel.esel_count = 0;
   for (int e = 1; e <= ne; ++e) {
+    if (e % step == 1) s.ui.progress(e, ne, {});
     const model::TElemNodeRow& en = m.elem_node[z(e)];
     const model::TElemAttrRow& at = m.elem_attr[z(e)];
     int k = en[0];
@@ -139,6 +142,7 @@ void elem_sellec_solid(Session& s, int stype) {
     }
   }
   node_elem_sel_info(s, count_shown_nodes(m), s.sel.esel_count);
+  s.ui.progress(0, 0, {});
 }
 
 void sel_info(Session& s, std::string_view buf) {
