@@ -1,13 +1,35 @@
 #include "app/session.h"
 
 #include "app/assemble.h"
+#include "commands/element/elem_define.h"
+#include "model/axes.h"
+#include "model/face_list.h"
+#include "model/view_transform.h"
 
 namespace kv {
+namespace {
+
+// The model store's and the draw command's seams to the view transform, the
+// face list and the axes.
+void connect_drawing(Session& s) {
+  auto angle = [&s](int a) { return s.view_panel.geo.rec.angle(a); };
+  s.model.kaiten_no_scale = [&s](double a, double b, double c) { model::Kaiten_no_Scale(s, a, b, c); };
+  s.model.reproject_depth = [&s, angle] { model::Kaiten_zahyou_6(s, angle(1), angle(2), angle(3)); };
+  s.model.rebuild_shown_faces = [&s, angle] {
+    commands::define_elem_0(s);
+    model::Kaiten_no_Scale(s, angle(1), angle(2), angle(3));
+  };
+  s.view_panel.hooks.men_make_mac = [&s](int mode) { model::men_make_mac(s, mode); };
+  s.view_panel.hooks.jiku_shokika_0 = [&s] { model::Jiku_shokika_0(s); };
+}
+
+}  // namespace
 
 Session::Session(platform::UiHost& ui_host, std::filesystem::path drive_root) : ui(ui_host) {
   app.drive_root = std::move(drive_root);
   register_handlers(dispatch.handlers);
   install_hooks(*this);
+  connect_drawing(*this);
 }
 
 }  // namespace kv

@@ -67,6 +67,9 @@ struct AppState {
   bool fluid_output_on = false;      // "流体解析出力" item 1 chosen
   std::string fluid_output_caption;  // caption of that item
 
+  std::string status_bar1_panel0;    // first panel of StatusBar1
+  std::string status_bar3_panel0;    // first panel of StatusBar3 and its width in pixels
+  int status_bar3_panel0_width = 200;
   std::string status_bar3_panel1;    // second panel of StatusBar3 (latest trace line)
   bool error_box_shown = false;      // error box Edit11: the last error of the run
   bool error_box_yellow = false;

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/view_transform.h"
 
 namespace kv {
 
@@ -45,10 +48,32 @@ struct ViewPanelState {
   std::array<std::string, 12> pn_yz;
   double move_step_request = 0;  // move step asked for; the view picks the nearest list entry
 
-  // Set by the draw command: the view scale (pixels per model unit) and the
-  // angles about x, y, z in degrees ([1..3]).
-  double view_scale = 1.0;
-  std::array<double, 4> view_rot{};
+  // The view record (the draw command sets its scale and angles) with the
+  // axis and frame geometry the transform carries.
+  model::ViewGeometry geo;
+  int chosen_view = 0;  // standard or registered view the panel shows as chosen; 0 none
+  // View panel boxes Edit1..Edit6: angles x, y, z; view centre x, y; scale.
+  std::array<std::string, 7> view_box;
+  // Post-processing panel: the deformed-view toggle "変形図" pressed, its box
+  // Bpanel2 shown, and the magnification per axis [1..3].
+  bool deform_pressed = false;
+  bool deform_box_shown = false;
+  std::array<double, 4> deform_mag{0, 10.0, 10.0, 10.0};
+  // Axes: the filter bar's toggle "座標" lowered; the axis display menu item
+  // checked (1 "なし", 2 "全体座標のみ", 3 "全体座標＆円筒座標") and whether
+  // item 3 is enabled; x axis "Red" in the colour dialog; the axis colours
+  // [1..3] ($BBGGRR); the design values [1..5] (arrow length L, 0.375 L,
+  // 0.5 L, 0.2 L, head angle); filled arrow heads.
+  bool axes_on = true;
+  int axis_display = 3;
+  bool axis_display3_enabled = true;
+  bool x_axis_red = false;
+  std::array<int, 4> axis_color{0, 0xFF0000, 0x008000, 0x0000FF};
+  std::array<double, 6> axis_design{0, 12.0, 4.5, 6.0, 2.4, 60.0};
+  bool heads_filled = true;
+  // The main window's colouring-value list elf_real (text and items).
+  std::string elf_real_text = "1";
+  std::vector<std::string> elf_real;
   int draw_mode = 0;             // filter bar's first row: 1, 2 nodes; 11, 12 elements
   bool mesh_but_raised = false;  // main window's draw button
   int e_zokusei_mat = 0;         // colour attribute: 0 property, 1 material, 2 type

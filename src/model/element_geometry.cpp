@@ -169,7 +169,7 @@ int define_nm(const ModelStore& m, int e) {
   if (!filled(r, 3) || !filled(r, 4)) return 2;
   if (!filled(r, 5) || !filled(r, 8)) return 4;
   if (!filled(r, 9) || !filled(r, 10)) {
-    if (!filled(r, 6)) return 5;
+    if (r[6] == 0) return 5;
     if (r[3] == r[4]) return 6;
     return 8;
   }

@@ -39,6 +39,8 @@ void apply_convention(Session& s, bool with_notices) {
   const std::string t = label_key(a.face_label);
   if (is_known(t)) {
     for (int k = 1; k <= 6; ++k) m.face_sel[static_cast<std::size_t>(k)] = k;
+    for (int k = 1; k <= 5; ++k) m.face_no_wedge[static_cast<std::size_t>(k)] = m.face_no_pyramid[static_cast<std::size_t>(k)] = k;
+    for (int k = 1; k <= 4; ++k) m.face_no_tetra[static_cast<std::size_t>(k)] = k;
     if (with_notices && t == "flu" && a.face_p_shown && !m.face_conv)
       s.ui.notice("スクリプトにて、Fluent　指定時のみ有効。現在は正しく表示されません fluent_marc_false");
   }
@@ -117,8 +119,8 @@ int define_nm8(const ModelStore& m, int e) {
   auto filled = [&](int k) { return r[static_cast<std::size_t>(k)] != 0; };
   if (!filled(3) || !filled(4)) return 2;
   if (!filled(5) || !filled(8)) return 4;
-  if (!filled(9) || !filled(10)) return filled(6) ? 8 : 4;  // wedge 8, pyramid 4
-  return 10;
+  if (m.node_slots >= 10 && filled(9) && filled(10)) return 10;
+  return 8;
 }
 
 void elem_copy_hexa_bar(Session& s, int i) {

@@ -34,8 +34,8 @@ std::size_t depth_column(const ModelStore& m);
 // when it set one, else the depth column alone, a rotation of the coordinates.
 void Kaiten_no_Scale(ModelStore& m, double a1, double a2, double a3);
 
-// Node count of row e for the edge bars: 2, 4, 8 or 10 from the filled slots
-// (signs ignored); a wedge counts 8 and a pyramid 4. 0 outside the rows.
+// Node slots in use in row e: 2, 4, 8 or 10 from the non-zero slots (signs
+// ignored); a wedge or a pyramid with slot 8 filled counts 8. 0 outside the rows.
 int define_nm8(const ModelStore& m, int e);
 
 // Script command: item 4 gives the mode (empty 8, "edge" -8, else 8 or -8).

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -173,10 +174,23 @@ struct ModelStore {
   TFaceDef face_def = kFaceDefStandard;
   bool face_conv = false;
   std::array<int, 9> face_sel{0, 1, 2, 3, 4, 5, 6, -1, -1};
+  // Face numbers of the wedge, pyramid and tetrahedron faces in list order.
+  std::array<int, 6> face_no_wedge{0, 1, 2, 3, 4, 5};
+  std::array<int, 6> face_no_pyramid{0, 1, 2, 3, 4, 5};
+  std::array<int, 5> face_no_tetra{0, 1, 2, 3, 4};
 
   int node_count = 0;
   int elem_count = 0;
   int face_count = 0;
+  int face_total = 0;          // face rows of the last build before the reduction
+  int face_build_no = 0;       // face-list builds since the program started
+  bool resort_faces = false;   // the next element drawing sorts the faces again
+  // Ranges of |property|, |material|, |type| over the elements ([1..3]).
+  std::array<int, 4> attr_min{}, attr_max{};
+  // Element colouring: key (1..3 attribute column), smallest and largest value.
+  std::array<int, 3> elem_color{1, 0, 0};
+  // Colour indices of colouring values above the work_single table.
+  std::map<int, float> colour_index_high;
   int set_count = 0;
   int node_label_count = 0;
 
@@ -191,7 +205,7 @@ struct ModelStore {
 
 // Writes node_index for node number num (1..node_num_max) and keeps the mark.
 inline void set_node_index(ModelStore& m, int num, int row) {
-  if (num < 1 || static_cast<std::size_t>(num) >= m.node_index.size()) return;
+  if (num < 1 || num > m.caps.node_num_max || static_cast<std::size_t>(num) >= m.node_index.size()) return;
   m.node_index[static_cast<std::size_t>(num)] = row;
   if (num > m.node_index_hw) m.node_index_hw = num;
 }

@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "commands/node/node_state.h"
+#include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/numbers.h"
@@ -63,25 +64,13 @@ void set_yomikomi(Session& s, double v) {
 
 // The end of a run with elements: everything shown, the lookup and the
 // attribute ranges rebuilt; element numbers a script gave are kept unless
-// they cannot all be told apart from the rows.
+// the largest is below the element count.
 void after_files(Session& s) {
   ModelStore& m = s.model;
   if (!m.allocated || m.elem_count < 1) return;
   for (int i = 1; i <= m.node_count; ++i) m.shown_flag[static_cast<std::size_t>(i)][1] = true;
   for (int e = 1; e <= m.elem_count; ++e) m.shown_flag[static_cast<std::size_t>(e)][2] = true;
-  model::rebuild_node_index(m);
-  int lo = 0, hi = 0;
-  for (int e = 1; e <= m.elem_count; ++e) {
-    int n = std::abs(m.elem_attr[static_cast<std::size_t>(e)][4]);
-    if (e == 1 || n < lo) lo = n;
-    if (e == 1 || n > hi) hi = n;
-  }
-  if (hi < m.elem_count) {
-    for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[static_cast<std::size_t>(e)][4] = e;
-    lo = 1;
-    hi = m.elem_count;
-  }
-  m.prop_range = {lo, hi};
+  model::Define_EPmax(s);
   model::rev3478_faceset(s);
 }
 

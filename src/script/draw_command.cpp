@@ -26,7 +26,7 @@ void call(const F& f, A... a) {
 
 void report_scale(Session& s, int i, const char* en, const char* ja) {
   std::string t = s.app.eng_mode ? en : ja;
-  model::append_number_text(t, s.view_panel.view_scale);
+  model::append_number_text(t, s.view_panel.geo.rec.scale());
   Write_Message(s, i, t);
 }
 
@@ -66,7 +66,7 @@ void display(Session& s, int i) {
     if (v.draw_mode == 11 || v.draw_mode == 12) {
       call(h.men_make_mac, 2);
       call(h.jiku_shokika_0);
-      call(s.model.kaiten_no_scale, v.view_rot[1], v.view_rot[2], v.view_rot[3]);
+      call(s.model.kaiten_no_scale, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));
       if (by_attr) call(h.ipanel_push);
       else call(h.byouga_e, 1);
       if (routine) v.prepost_elem_buttons = true;
@@ -125,7 +125,7 @@ void Set_Byouga(Session& s, int i) {
   } else if (s4 == "scal") {
     const double scale = Buf_To_Float(s, i, tok[2]);
     if (s.script.err_flag) return;
-    v.view_scale = scale;
+    v.geo.rec.view_set[model::ViewRecord::kScale] = scale;
     report_scale(s, i, "Scale has set to ", "拡大率を設定しました　拡大率=");
   } else {
     double a[3];
@@ -133,7 +133,7 @@ void Set_Byouga(Session& s, int i) {
       a[k] = Buf_To_Float(s, i, tok[static_cast<std::size_t>(k + 2)]);
       if (s.script.err_flag) return;
     }
-    for (int k = 0; k < 3; ++k) v.view_rot[static_cast<std::size_t>(k + 1)] = a[k];
+    for (int k = 0; k < 3; ++k) v.geo.rec.view_rot[static_cast<std::size_t>(k + 1)][1] = a[k];
     std::string t = s.app.eng_mode ? "Angle has set to  (rotx,roty,rotz)=(" : "描画向き(角度)を設定しました　(rotx,roty,rotz)=(";
     for (int k = 0; k < 3; ++k) {
       if (k) t += ',';

@@ -19,7 +19,7 @@ class DrawCommandTest : public ::testing::Test {
     ViewHooks& h = s.view_panel.hooks;
     h.auto_size_m = [this](int m) {
       calls.push_back("size" + std::to_string(m));
-      s.view_panel.view_scale = 3.5;
+      s.view_panel.geo.rec.view_set[model::ViewRecord::kScale] = 3.5;
     };
     h.auto_focus_m = [this](int m) { calls.push_back("focus" + std::to_string(m)); };
     h.setten_sel4 = [this] { calls.push_back("setten_sel"); };
@@ -47,9 +47,9 @@ class DrawCommandTest : public ::testing::Test {
 TEST_F(DrawCommandTest, AnglesAreStoredAndReported) {
   s.app.eng_mode = true;
   run("描画,ang,30,0,45");
-  EXPECT_EQ(s.view_panel.view_rot[1], 30);
-  EXPECT_EQ(s.view_panel.view_rot[2], 0);
-  EXPECT_EQ(s.view_panel.view_rot[3], 45);
+  EXPECT_EQ(s.view_panel.geo.rec.angle(1), 30);
+  EXPECT_EQ(s.view_panel.geo.rec.angle(2), 0);
+  EXPECT_EQ(s.view_panel.geo.rec.angle(3), 45);
   EXPECT_EQ(messages(), std::vector<std::string>{"Angle has set to  (rotx,roty,rotz)=(30,0,45)"});
   EXPECT_TRUE(calls.empty());
 
@@ -61,7 +61,7 @@ TEST_F(DrawCommandTest, AnglesAreStoredAndReported) {
 TEST_F(DrawCommandTest, ScaleFixedOrFitted) {
   s.app.eng_mode = true;
   run("draw,SCALE,2.5");
-  EXPECT_EQ(s.view_panel.view_scale, 2.5);
+  EXPECT_EQ(s.view_panel.geo.rec.scale(), 2.5);
   EXPECT_TRUE(calls.empty());  // no redraw
   EXPECT_EQ(messages().back(), "Scale has set to 2.5");
 
@@ -147,7 +147,7 @@ TEST_F(DrawCommandTest, PrePostItemCheckCanRefuse) {
   s.script.script_window_shown = true;
   s.app.prepost_item_check = [](Session&, int) { return false; };
   run("描画,ang,1,2,3");
-  EXPECT_EQ(s.view_panel.view_rot[1], 0);
+  EXPECT_EQ(s.view_panel.geo.rec.angle(1), 0);
   EXPECT_TRUE(messages().empty());
 }
 

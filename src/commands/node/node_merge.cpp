@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/numbers.h"
+#include "model/view_transform.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -40,12 +40,8 @@ double sq_dist(const ModelStore& m, int a, int b) {
 // 0.2 degrees from z in both view angles (unit length, so nodes closer than
 // t have keys closer than t). The view centre would only shift every key.
 void key_order(ModelStore& m, int n, std::vector<int>& ord, std::vector<double>& key) {
-  const double a = 0.2 * std::numbers::pi / 180.0, b = a;
-  const double sb = std::sin(b), sa = std::sin(a), ca = std::cos(a), cb = std::cos(b);
-  auto key_of = [&](int r) {
-    const auto& p = m.node_xyz[z(r)];
-    return p[1] * sb + (-p[2] * sa + p[3] * ca) * cb;
-  };
+  const model::ZbufKey zbuf(0.2, 0.2, 0.0, 0.0);
+  auto key_of = [&](int r) { return zbuf(m.node_xyz[z(r)]); };
   std::vector<int> rows(z(n));
   std::vector<double> keys(z(n));
   for (int r = 1; r <= n; ++r) rows[z(r - 1)] = r, keys[z(r - 1)] = key_of(r);

@@ -1,0 +1,113 @@
+#include "model/attr_ranges.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "app/session.h"
+#include "model/coords.h"
+
+namespace kv::model {
+namespace {
+
+constexpr int kSeedMin = 1000000, kSeedMax = -1000000;
+// work_single entry kTableBase + v holds the colour index of value v.
+constexpr int kTableBase = 10000;
+constexpr int kTableTop = ModelStore::kWorkSingle - kTableBase;  // 90,000
+
+std::size_t z(int i) { return static_cast<std::size_t>(i); }
+
+int abs_value(int v) { return v < 0 ? (v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -v) : v; }
+
+int elem_rows(const ModelStore& m) {
+  const long long cap = static_cast<long long>(m.elem_attr.size()) - 1;
+  return static_cast<int>(std::clamp<long long>(m.elem_count, 0, std::max(0LL, cap)));
+}
+
+}  // namespace
+
+void Define_EPmax(Session& s) {
+  ModelStore& m = s.model;
+  s.app.status_bar1_panel0 = " Construct Elements Data";
+  rebuild_node_index(m);
+  const int ne = elem_rows(m);
+  for (std::size_t c = 1; c <= 3; ++c) {
+    int lo = kSeedMin, hi = kSeedMax;
+    for (int e = 1; e <= ne; ++e) {
+      const int v = abs_value(m.elem_attr[z(e)][c]);
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    m.attr_min[c] = lo;
+    m.attr_max[c] = hi;
+  }
+  auto number_range = [&] {
+    int lo = kSeedMin, hi = kSeedMax;
+    for (int e = 1; e <= ne; ++e) {
+      const int v = abs_value(m.elem_attr[z(e)][4]);
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    m.prop_range = {lo, hi};
+  };
+  number_range();
+  if (m.prop_range[1] <= m.elem_count - 1) {
+    for (int e = 1; e <= ne; ++e) m.elem_attr[z(e)][4] = e;
+    number_range();
+  }
+}
+
+void define_max_min_e(Session& s, int kpr) {
+  ModelStore& m = s.model;
+  if (kpr < 1 || kpr > 3) return;
+  const int ne = elem_rows(m);
+  int lo = kSeedMin, hi = kSeedMax;
+  for (int e = 1; e <= ne; ++e) {
+    const int v = abs_value(m.elem_attr[z(e)][z(kpr)]);
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  m.elem_color[1] = lo;
+  m.elem_color[2] = hi;
+
+  // Identity, then the values present marked; values above the table are
+  // kept in the map, so nothing is written past work_single.
+  auto& ws = m.work_single;
+  const int top = std::min(std::max(kTableBase, hi), kTableTop);  // at least 1..10,000
+  for (int v = 1; v <= top; ++v) ws[z(kTableBase + v)] = static_cast<float>(v);
+  m.colour_index_high.clear();
+  for (int e = 1; e <= ne; ++e) {
+    const int v = abs_value(m.elem_attr[z(e)][z(kpr)]);
+    if (v <= kTableTop) ws[z(kTableBase + v)] = -1.0f;
+    else m.colour_index_high[v] = -1.0f;
+  }
+
+  const int table_top = std::min(hi, kTableTop);
+  bool any = !m.colour_index_high.empty();
+  for (int v = 1; v <= table_top && !any; ++v) any = ws[z(kTableBase + v)] == -1.0f;
+  if (any) {
+    auto& list = s.view_panel.elf_real;
+    list.clear();
+    int rank = 0;
+    for (int v = 1; v <= table_top; ++v) {
+      if (ws[z(kTableBase + v)] != -1.0f) continue;
+      ws[z(kTableBase + v)] = static_cast<float>(++rank);
+      list.push_back(std::to_string(v));
+    }
+    for (auto& [v, index] : m.colour_index_high) {
+      index = static_cast<float>(++rank);
+      list.push_back(std::to_string(v));
+    }
+  }
+  m.elem_color[0] = kpr;
+}
+
+float colour_index(const ModelStore& m, int v) {
+  const int a = abs_value(v);
+  if (a <= kTableTop) return m.work_single[z(kTableBase + a)];
+  const auto it = m.colour_index_high.find(a);
+  return it == m.colour_index_high.end() ? static_cast<float>(a) : it->second;
+}
+
+}  // namespace kv::model

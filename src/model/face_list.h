@@ -1,0 +1,43 @@
+// The face list the painters draw: one face_tab row per polygon of the shown
+// elements (corner node rows, signed colour attribute, selection flag), and
+// the reduction that drops the faces that cannot be seen.
+#pragma once
+
+#include "model/model_store.h"
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::model {
+
+// Corner node row of node number n (sign ignored); 0 when no row carries it.
+int face_corner_row(const ModelStore& m, int n);
+
+// Completes face row face_count as a bar: columns 4, 5 := the rows of node
+// numbers n1, n2 when both have one.
+void Define_Barr(ModelStore& m, int n1, int n2);
+
+// Builds the list from the shown elements. mm 0: every row selected, coloured
+// by element number, no reduction; 1: the chosen elements, coloured by the
+// colour key; 2: the script's selection; 4: the elements not made before the
+// running script file. Modes other than 0 end with mele_redu_all.
+void men_make_mac(Session& s, int mm);
+
+// As men_make_mac mode 1, solid faces attributed with their face numbers.
+void men_make_px2f(Session& s);
+// As men_make_px2f, each face selected when its corner nodes are shown
+// (draw modes below 61); esel_count stays. Reduced by mele_redu_all3 in draw
+// mode 11. Nothing happens without elements.
+void Men_make_px3(Session& s);
+
+// One row per shown element (the mesh display), no reduction.
+void Men_make_px2t(Session& s);
+
+// Drops hidden faces of rows 1..face_total and compacts the rest upwards.
+void mele_redu_all(Session& s);
+// The reduction of Men_make_px3 in draw mode 11: where some shown element
+// has a hidden node, only turned-away faces between two selected elements go.
+void mele_redu_all3(Session& s);
+
+}  // namespace kv::model
