@@ -11,6 +11,7 @@
 #include "commands/element/element_state.h"
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
+#include "editor/editor_state.h"
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
@@ -62,7 +63,10 @@ struct AppState {
   std::string main_caption;          // caption of the main window
   std::string status_caption;        // the caption panel (Panel26)
   std::string combo4_text;           // text of the main window's ComboBox4
+  int combo4_index = -1;             // its item index: the colour scheme (0 "色設定")
   bool stop_button_shown = false;    // the stop button (Teisi): shown while a job runs
+  bool solver_banner_shown = false;  // the banner B_teisi: a solver runs
+  bool progress_shown = false;       // ProgressBar1: a long operation runs
   bool stop_button_font_green = false;
   bool fluid_output_on = false;      // "流体解析出力" item 1 chosen
   std::string fluid_output_caption;  // caption of that item
@@ -176,6 +180,7 @@ struct Session {
   commands::ElementState elem;
   commands::NodeState nodes;
   ViewPanelState view_panel;
+  editor::EditorState editor;
   script::DispatchState dispatch;
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).

@@ -1,0 +1,104 @@
+#include "editor/run_modes.h"
+
+#include <gtest/gtest.h>
+
+#include "app/session.h"
+#include "editor/script_files.h"
+#include "support/test_support.h"
+
+namespace kv::editor {
+namespace {
+namespace fs = std::filesystem;
+
+struct RunModes : ::testing::Test {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+
+  RunModes() { fs::create_directories(drive / "w"); }
+  void register_slot(int k, const std::string& name) {
+    test::write_all(drive / "w" / name, "end\r\n");
+    touroku_macro(s, k, "C:\\w\\" + name);
+  }
+  int checks() const { return s.script.tandoku * 1 + s.script.renzoku * 3 + s.script.tandoku_post * 6; }
+};
+
+TEST_F(RunModes, ContinuousWithSlot2) {
+  register_slot(1, "a.kva");
+  register_slot(2, "b.kva");
+  Renzoku_c(s, 3);
+  EXPECT_TRUE(s.script.renzoku);
+  EXPECT_FALSE(s.script.tandoku);
+  EXPECT_EQ(lowered_mode_panel(s), 3);
+  EXPECT_TRUE(s.editor.continuous_panels_shown);
+  EXPECT_TRUE(s.editor.continuous_panels_lowered);
+}
+
+TEST_F(RunModes, ContinuousWithoutFurtherSlotsKeepsSingle) {
+  register_slot(1, "a.kva");
+  Renzoku_c(s, 3);
+  EXPECT_EQ(checks(), 1);
+  EXPECT_TRUE(s.editor.continuous_chosen_last);
+}
+
+TEST_F(RunModes, Slot6EmptyChangesNoCheck) {
+  register_slot(1, "a.kva");
+  register_slot(2, "b.kva");
+  Renzoku_c(s, 3);
+  Renzoku_c(s, 6);
+  EXPECT_EQ(checks(), 3);
+  EXPECT_FALSE(s.editor.prepost_panel_shown);
+}
+
+TEST_F(RunModes, Slot6Registered) {
+  register_slot(6, "PrePost_1.kva");
+  Renzoku_c(s, 6);
+  EXPECT_EQ(checks(), 6);
+  EXPECT_TRUE(s.editor.prepost_panel_shown);
+  EXPECT_TRUE(s.editor.memo_bg_cyan);
+  EXPECT_TRUE(s.script.routine_slot6_mode);
+}
+
+TEST_F(RunModes, BackToTheLastChoice) {
+  register_slot(1, "a.kva");
+  register_slot(2, "b.kva");
+  Renzoku_c(s, 3);
+  Renzoku_c(s, 1);
+  Renzoku_c(s, 3);
+  Renzoku_c(s, -1);
+  EXPECT_EQ(checks(), 3);
+  Renzoku_c(s, 1);
+  Renzoku_c(s, -1);
+  EXPECT_EQ(checks(), 1);
+}
+
+TEST_F(RunModes, SingleReturnsFromSlot6ToSlot1) {
+  register_slot(1, "a.kva");
+  register_slot(6, "PrePost_1.kva");
+  Renzoku_c(s, 6);
+  ASSERT_EQ(s.script.cur_slot, 6);
+  Renzoku_c(s, -1);
+  EXPECT_EQ(s.script.cur_slot, 1);
+  EXPECT_EQ(checks(), 1);
+}
+
+TEST_F(RunModes, PrePostSlot2HidesTheContinuousPanels) {
+  register_slot(2, "prepost_x.kva");
+  Renzoku_c(s, 3);
+  EXPECT_FALSE(s.editor.continuous_panels_shown);
+}
+
+TEST_F(RunModes, QuitUpRevealsBeforeStepping) {
+  quit_up(s);
+  EXPECT_TRUE(s.editor.quit_1kt_shown);
+  EXPECT_EQ(s.script.quit_combo_item, 1);
+  EXPECT_EQ(s.script.quit_2kt, "1");
+  quit_up(s);
+  EXPECT_EQ(s.script.quit_2kt, "2");
+  quit_down(s);
+  quit_down(s);
+  EXPECT_EQ(s.script.quit_2kt, "1");
+}
+
+}  // namespace
+}  // namespace kv::editor

@@ -1,0 +1,218 @@
+#include "editor/script_files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "editor/run_modes.h"
+#include "support/test_support.h"
+
+namespace kv::editor {
+namespace {
+namespace fs = std::filesystem;
+
+// A drive "C:\" in a temporary folder with the script folder C:\w.
+struct ScriptFiles : ::testing::Test {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+
+  ScriptFiles() { fs::create_directories(drive / "w"); }
+  void memo(std::vector<std::string> lines) { s.script.memo_macro = std::move(lines); }
+  bool noticed(const std::string& text) const {
+    for (const auto& n : ui.notices)
+      if (n == text) return true;
+    return false;
+  }
+};
+
+TEST(ScriptFileBytes, LinesAsWritten) {
+  std::string eleven;
+  for (int k = 0; k < 11; ++k) eleven += "\r\n";
+  const struct {
+    std::vector<std::string> memo;
+    bool numbers;
+    std::string bytes;
+  } cases[] = {
+      {{"node,1,0,0,0", "@abc", "end", " "}, false, "node,1,0,0,0\r\nabc\r\nend\r\n\r\n"},
+      {{}, false, eleven},
+      {{"0000| node,1", "0012| end", "10000| x", "7|x", " "}, true, "node,1\r\nend\r\nx\r\n7|x\r\n"},
+      {{"0000| @abc", "END"}, true, "@abc\r\nEND\r\n\r\n"},
+      {{"a", "EnD", "", ""}, false, "a\r\nEnD\r\n\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(script_file_bytes(c.memo, c.numbers), c.bytes);
+}
+
+TEST(NumberPrefix, DigitsThenBarAndBlank) {
+  struct {
+    const char* line;
+    std::size_t len;
+  } cases[] = {{"0012| end", 6}, {"10000| x", 7}, {"1| a", 3}, {"| a", 0}, {"12 | a", 0}, {"12|a", 0}, {"abc", 0}};
+  for (const auto& c : cases) EXPECT_EQ(number_prefix_length(c.line), c.len) << c.line;
+}
+
+TEST_F(ScriptFiles, SaveWritesTheMemo) {
+  s.script.cur_script = "C:\\w\\a.kva";
+  memo({"node,1,0,0,0", "@abc", "end", " "});
+  s.script.script_modified = true;
+  ASSERT_TRUE(Save_macro(s));
+  EXPECT_EQ(test::read_all(drive / "w/a.kva"), "node,1,0,0,0\r\nabc\r\nend\r\n\r\n");
+  EXPECT_FALSE(s.script.script_modified);
+}
+
+TEST_F(ScriptFiles, FailedWriteLeavesTheOldFile) {
+  test::write_all(drive / "w/a.kva", "old\r\n");
+  s.script.cur_script = "C:\\w\\a.kva";
+  memo(std::vector<std::string>(50, "node,1,0,0,0"));
+  s.script.script_modified = true;
+  // A file-size limit makes the write itself fail.
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 64;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved = Save_macro(s);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(test::read_all(drive / "w/a.kva"), "old\r\n");
+  EXPECT_TRUE(s.script.script_modified);
+  ASSERT_EQ(ui.notices.size(), 1u);
+  EXPECT_NE(ui.notices[0].find("C:\\w\\a.kva"), std::string::npos);
+}
+
+TEST_F(ScriptFiles, InstallFolderRefused) {
+  fs::create_directories(drive / "opt/kv");
+  s.app.install_prefix = drive / "opt/kv";
+  s.script.cur_script = "C:\\opt\\kv\\s.kva";
+  memo({"end"});
+  EXPECT_FALSE(Save_macro(s));
+  EXPECT_TRUE(noticed("スクリプトが　Program Files 内で、保存できません"));
+  EXPECT_FALSE(fs::exists(drive / "opt/kv/s.kva"));
+}
+
+TEST_F(ScriptFiles, GuardedOverwriteOfAMissingFile) {
+  s.script.cur_script = "C:\\w\\gone.kva";
+  memo({"a", "node,1,0,0,0", "end"});
+  EXPECT_FALSE(Macro_Save_Keikoku(s));
+  EXPECT_TRUE(noticed("No exist of the file C:\\w\\gone.kva"));
+  EXPECT_FALSE(fs::exists(drive / "w/gone.kva"));
+}
+
+TEST_F(ScriptFiles, GuardedOverwriteWritesAChangedScriptAtOnce) {
+  test::write_all(drive / "w/a.kva", "old\r\n");
+  s.script.cur_script = "C:\\w\\a.kva";
+  memo({"x", "node,1,0,0,0", "end"});
+  s.script.script_modified = true;
+  EXPECT_TRUE(Macro_Save_Keikoku(s));
+  EXPECT_TRUE(ui.questions.empty());
+  EXPECT_EQ(test::read_all(drive / "w/a.kva"), "x\r\nnode,1,0,0,0\r\nend\r\n\r\n");
+}
+
+TEST_F(ScriptFiles, NewModelScriptBesideSample1) {
+  test::write_all(drive / "w/sample_1.kva", "end\r\n");
+  s.script.cur_script = "C:\\w\\sample_1.kva";
+  Make_new_script(s, 1);
+  EXPECT_EQ(s.script.cur_script, "C:\\w\\sample_2.kva");
+  ASSERT_EQ(s.script.memo_macro.size(), 20u);
+  EXPECT_EQ(s.script.memo_macro[0], "スクリプトバージョン,  1.000");
+  EXPECT_EQ(s.script.memo_macro[1], "選択許容値,    0.01");
+  EXPECT_EQ(s.script.memo_macro[15], "end");
+  EXPECT_FALSE(s.editor.save_btn_enabled);
+  EXPECT_FALSE(s.editor.save2_enabled);
+  EXPECT_FALSE(fs::exists(drive / "w/sample_2.kva"));
+
+  const int target = save_as_target(s);
+  EXPECT_EQ(target, 4);
+  EXPECT_FALSE(save_as(s, target, std::string("C:\\w\\sample_1.kva")));
+  EXPECT_TRUE(noticed("登録済スクリプトと同一名称のため保存不可　　名前を変え　実施して下さい"));
+  EXPECT_EQ(test::read_all(drive / "w/sample_1.kva"), "end\r\n");
+}
+
+TEST_F(ScriptFiles, SaveAsRegistersSlot4) {
+  s.script.cur_script = "C:\\w\\sample_1.kva";
+  Make_new_script(s, 1);
+  ASSERT_TRUE(save_as(s, save_as_target(s), std::string("C:\\w\\m.kva")));
+  EXPECT_EQ(s.script.script_slot[4], "C:\\w\\m.kva");
+  EXPECT_EQ(s.script.cur_slot, 4);
+  EXPECT_TRUE(s.editor.save_btn_enabled);
+  EXPECT_EQ(s.script.memo_macro[0], "スクリプトバージョン,  1.000");
+  EXPECT_TRUE(noticed("登録-4 に m が設定されています　　登録-1 へ読込設定が実行に必要"));
+}
+
+TEST_F(ScriptFiles, RegisteringARoutineNameChecksSlot6Mode) {
+  struct {
+    const char* file;
+    bool post;
+  } cases[] = {{"x_post_1.kva", true}, {"x_Post_1.kva", false}, {"post_12.kva", false}};
+  for (const auto& c : cases) {
+    Session t{ui, drive.path()};
+    test::write_all(drive / "w" / c.file, "end\r\n");
+    touroku_macro(t, 1, "C:\\w\\" + std::string(c.file));
+    EXPECT_EQ(t.script.tandoku_post, c.post) << c.file;
+    EXPECT_EQ(t.script.cur_slot, 1);
+    EXPECT_TRUE(t.editor.macro_checked[1]);
+    EXPECT_TRUE(t.editor.macrok_checked[1]);
+  }
+}
+
+TEST_F(ScriptFiles, MissingResultFileLeavesTheMemo) {
+  memo({"keep", " "});
+  s.script.List_Shori_File = {"gone"};
+  s.script.Vname[1] = "C:\\w\\gone.kva";
+  pick_shori_file(s, 0);
+  EXPECT_EQ(s.script.memo_macro, (std::vector<std::string>{"keep", " "}));
+  EXPECT_EQ(s.editor.full_path_caption, "★ ファイルが存在しません ★ C:\\w\\gone.kva");
+  EXPECT_TRUE(s.editor.full_path_shown);
+}
+
+TEST_F(ScriptFiles, ResultFileLoadsWithoutChangingTheSlot) {
+  test::write_all(drive / "w/inc.kva", "a\r\nb\r\n");
+  s.script.cur_slot = 2;
+  s.script.List_Shori_File = {"inc"};
+  s.script.Vname[1] = "C:\\w\\inc.kva";
+  pick_shori_file(s, 0);
+  EXPECT_EQ(s.script.memo_macro, (std::vector<std::string>{"a", "b", " "}));
+  EXPECT_EQ(s.script.cur_script, "C:\\w\\inc.kva");
+  EXPECT_EQ(s.script.cur_slot, 2);
+  EXPECT_EQ(s.script.jjfile, 1);
+  EXPECT_FALSE(list_shori_check(s));  // its name is one of the results
+}
+
+TEST_F(ScriptFiles, ListShoriCheckWantsAnAbsolutePath) {
+  struct {
+    const char* caption;
+    bool shown;
+  } cases[] = {{"C:\\w\\a.kva", true}, {"/w/a.kva", true}, {"w\\a.kva", false}, {"C:\\w\\Inc.kva", false}};
+  s.script.List_Shori_File = {"inc"};
+  for (const auto& c : cases) {
+    s.editor.full_path_caption = c.caption;
+    EXPECT_EQ(list_shori_check(s), c.shown) << c.caption;
+  }
+}
+
+TEST_F(ScriptFiles, RemovingTheOnlySlotEmptiesAllButTheFirstLine) {
+  test::write_all(drive / "w/a.kva", "first\r\nsecond\r\n");
+  touroku_macro(s, 1, std::string("C:\\w\\a.kva"));
+  Sakujyo_macro(s, 1);
+  EXPECT_TRUE(s.script.script_slot[1].empty());
+  EXPECT_FALSE(s.editor.macro_checked[1]);
+  EXPECT_FALSE(s.editor.macrok_enabled[1]);
+  EXPECT_EQ(s.script.memo_macro, (std::vector<std::string>{"first", "", ""}));
+}
+
+TEST_F(ScriptFiles, ReadParaGuard) {
+  memo({"a", "b", "c", "d"});
+  EXPECT_FALSE(keikoku_jikkou_read_para(s));
+  EXPECT_TRUE(noticed("左下ボタン押して　スクリプトを起動してください  (1)"));
+  memo({"a", "b", "c", "d", "e"});
+  EXPECT_TRUE(keikoku_jikkou_read_para(s));
+}
+
+}  // namespace
+}  // namespace kv::editor
