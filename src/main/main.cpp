@@ -9,6 +9,7 @@
 #include "app/batch.h"
 #include "app/session.h"
 #include "app/ui/tform1.h"
+#include "editor/ui/tform2.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 
@@ -41,5 +42,8 @@ int main(int argc, char** argv) {
   kv::Session session(ui, kv::platform::drive_root_from_env());
   kv::ui::TForm1 form1(session);
   form1.show();
+  // The script window lives as long as the main window; nothing opens it yet but start-up.
+  kv::ui::TForm2 form2(session);
+  form2.show();
   return app.exec();
 }
