@@ -1,11 +1,14 @@
 #include "editor/run_modes.h"
 
 #include "app/session.h"
+#include "editor/memo_lines.h"
 #include "editor/script_files.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
+#include "model/waits.h"
+#include "script/translate.h"
 
 namespace kv::editor {
 namespace {
@@ -81,5 +84,41 @@ void quit_up(Session& s) {
 }
 
 void quit_down(Session& s) { script::quit_up_doun(s, -1); }
+
+namespace {
+
+void stop_request(Session& s) {
+  s.app.stop_flag = true;
+  s.output.save_flag[0] = false;
+  s.model.resort_faces = true;
+  s.script.busy = false;
+}
+
+}  // namespace
+
+void teisi_click(Session& s) {
+  if (s.model.node_count > 100) stop_request(s);
+}
+
+bool kinkyuu_click(Session& s, bool button4_shown) {
+  // A small model whose tentative build is offered: the main window is only tidied.
+  if (s.model.node_count <= 100 && button4_shown) return false;
+  stop_request(s);
+  s.app.solver_banner_shown = false;
+  return true;
+}
+
+void translate_eng_click(Session& s) {
+  if (!model::yes_click(s, s.app.eng_mode ? "Translate to English ?" : "英語に変換します　良いですか？")) return;
+  EditorState& ed = s.editor;
+  auto& memo = s.script.memo_macro;
+  if (ed.line_numbers_shown) {
+    for (std::string& line : memo) line.erase(0, number_prefix_length(line));
+    ed.line_numbers_shown = false;
+  }
+  script::translate_english(s, memo);
+  s.script.script_modified = false;
+  memo_macro_selset_form2(s);
+}
 
 }  // namespace kv::editor

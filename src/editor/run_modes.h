@@ -21,3 +21,16 @@ void quit_up(Session& s);
 void quit_down(Session& s);
 
 }  // namespace kv::editor
+
+namespace kv::editor {
+
+// The stop panel teisi: a stop request, only for models of more than 100 nodes.
+void teisi_click(Session& s);
+// The emergency buttons: the full stop request with the main window's solver
+// banner hidden (true), or, for a small model while the main window offers its
+// tentative build button Button4, nothing but the main window's tidying (false).
+bool kinkyuu_click(Session& s, bool button4_shown);
+// Translates the memo into the English command words after a yes.
+void translate_eng_click(Session& s);
+
+}  // namespace kv::editor

@@ -102,3 +102,45 @@ TEST_F(RunModes, QuitUpRevealsBeforeStepping) {
 
 }  // namespace
 }  // namespace kv::editor
+
+namespace kv::editor {
+namespace {
+
+TEST(StopButtons, NodeLimit) {
+  platform::HeadlessUiHost ui;
+  struct {
+    int nodes;
+    bool button4;
+    bool teisi_stops, kinkyuu_stops;
+  } cases[] = {{100, false, false, true}, {100, true, false, false}, {101, true, true, true}};
+  for (const auto& c : cases) {
+    Session s(ui, "/tmp");
+    s.model.node_count = c.nodes;
+    s.script.busy = true;
+    teisi_click(s);
+    EXPECT_EQ(s.app.stop_flag, c.teisi_stops);
+    Session t(ui, "/tmp");
+    t.model.node_count = c.nodes;
+    t.app.solver_banner_shown = true;
+    EXPECT_EQ(kinkyuu_click(t, c.button4), c.kinkyuu_stops);
+    EXPECT_EQ(t.app.stop_flag, c.kinkyuu_stops);
+    EXPECT_EQ(t.app.solver_banner_shown, !c.kinkyuu_stops);
+  }
+}
+
+TEST(Translate, NumbersGoBeforeTheTranslation) {
+  platform::HeadlessUiHost ui;
+  ui.queued_answers = {true};
+  Session s(ui, "/tmp");
+  s.script.memo_macro = {"0000| ! note", "0001| end"};
+  s.editor.line_numbers_shown = true;
+  s.script.script_modified = true;
+  translate_eng_click(s);
+  EXPECT_EQ(s.script.memo_macro[0], "! note");
+  EXPECT_EQ(s.script.memo_macro[1], "end");
+  EXPECT_FALSE(s.editor.line_numbers_shown);
+  EXPECT_FALSE(s.script.script_modified);
+}
+
+}  // namespace
+}  // namespace kv::editor

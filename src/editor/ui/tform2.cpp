@@ -148,7 +148,10 @@ void TForm2::build_menus() {
   connect(add_item(ed, "Copy1"), &QAction::triggered, this, [this] { memo_->copy(); });
   connect(add_item(ed, "paste1"), &QAction::triggered, this, [this] { memo_->paste(); });
   ed->addSeparator();
-  add_item(ed, "translate_eng");
+  connect(add_item(ed, "translate_eng"), &QAction::triggered, this, [this] {
+    editor::translate_eng_click(s_);
+    refresh();
+  });
   ed->addSeparator();
   add_item(ed, "trans_form1");
   ed->addSeparator();
@@ -223,6 +226,12 @@ void TForm2::build_controls() {
   quit_combo_->setGeometry(98, 2, 120, 22);
   connect(quit_combo_, &QComboBox::activated, this, [this](int i) { editor::quit_combo_change(s_, i); refresh(); });
   button("Sakusei_Start", 222, 50);
+  QPushButton* teisi = button("teisi", 330, 50);
+  teisi->hide();  // shown by the run while a script runs
+  connect(teisi, &QPushButton::clicked, this, [this] { editor::teisi_click(s_); });
+  auto* kinkyuu = new QPushButton(QStringLiteral("!"), c);
+  name(kinkyuu, "kinkyuu_panel_4");
+  connect(kinkyuu, &QPushButton::clicked, this, [this] { editor::kinkyuu_click(s_, false); });
   edit_num_ = new QLineEdit(c);
   name(edit_num_, "Edit_Num");
   edit_num_->setReadOnly(true);
@@ -400,6 +409,7 @@ void TForm2::F2_Resize(int nup) {
   tan_rp_->setGeometry(0, 0, third, h);
   ren_rp_->setGeometry(third, 0, third, h);
   tan_r6_->setGeometry(P - 3 - (P - 2 * third - 3), 0, P - 2 * third - 3, h);
+  control(QStringLiteral("kinkyuu_panel_4"))->setGeometry(c->width() - 28, 2, 24, 22);
   const int mw = memo_->viewport()->width(), mh = memo_->viewport()->height();
   henkou_->adjustSize();
   henkou_->move(mw - 24 - henkou_->width(), mh - 1 - henkou_->height());
