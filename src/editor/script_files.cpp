@@ -246,9 +246,12 @@ void touroku_macro(Session& s, int k, const std::optional<std::string>& chosen) 
   if (chosen) {
     slot(s, k) = *chosen;
     st.cur_script = *chosen;
+    // Parametric data (".qui") is read by its own reader; the memo stays.
+    const bool data = ends_lower(*chosen, 4, 4, ".qui");
     std::string why;
-    if (exists(s, *chosen) && script::Read_macrof(s, &why)) loaded_marks(s);
-    else if (!exists(s, *chosen) || !why.empty())
+    if (!exists(s, *chosen)) why = "no such file";
+    else if (script::Read_macrof(s, &why)) loaded_marks(s);
+    if (!why.empty() && !data)
       notice(s, "ERROR Script file " + *chosen + " cannot be read. " + platform::utf8_to_cp932_lossy(why),
              "エラー　スクリプトファイル " + *chosen + " を読めません。 " + platform::utf8_to_cp932_lossy(why));
     if (chosen->size() >= 10 && chosen->compare(chosen->size() - 10, 5, "post_") == 0) st.tandoku_post = true;

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <cmath>
+#include <tuple>
 
 #include "editor/captions.h"
 #include "editor/layout.h"
@@ -21,6 +22,7 @@
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "platform/paths.h"
+#include "run/run_start.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -158,7 +160,7 @@ void TForm2::build_menus() {
   connect(add_item(ed, "sel_all"), &QAction::triggered, this, [this] { memo_->selectAll(); });
 
   QMenu* run = menu("Draw");
-  add_item(run, "Trace_draw");
+  connect(add_item(run, "Trace_draw"), &QAction::triggered, this, [this] { this->run(); });
   QMenu* quit = run->addMenu(to_qstring(editor::caption("num_quit", s_.app.eng_mode, s_.app.edition)));
   connect(add_item(quit, "quit_up"), &QAction::triggered, this, [this] { editor::quit_up(s_); refresh(); });
   connect(add_item(quit, "quit_down"), &QAction::triggered, this, [this] { editor::quit_down(s_); refresh(); });
@@ -225,7 +227,18 @@ void TForm2::build_controls() {
   quit_combo_->addItem(cap("quit_combo_1"));
   quit_combo_->setGeometry(98, 2, 120, 22);
   connect(quit_combo_, &QComboBox::activated, this, [this](int i) { editor::quit_combo_change(s_, i); refresh(); });
-  button("Sakusei_Start", 222, 50);
+  connect(button("Sakusei_Start", 222, 50), &QPushButton::clicked, this, [this] { run(); });
+  // The quit number: tens and units, shown with "quitで停止".
+  for (auto [n, items, left] : {std::tuple{"quit_1kt", editor::kQuit1ktItems, 98}, std::tuple{"quit_2kt", editor::kQuit2ktItems, 137}}) {
+    auto* box = new QComboBox(c);
+    name(box, n);
+    for (int k = 0; k < items; ++k) box->addItem(QString::number(k));
+    box->setGeometry(left, 2, 38, 22);
+    const bool tens = left == 98;
+    connect(box, &QComboBox::activated, this, [this, box, tens](int) {
+      (tens ? s_.script.quit_1kt : s_.script.quit_2kt) = box->currentText().toStdString();
+    });
+  }
   QPushButton* teisi = button("teisi", 330, 50);
   teisi->hide();  // shown by the run while a script runs
   connect(teisi, &QPushButton::clicked, this, [this] { editor::teisi_click(s_); });
@@ -306,6 +319,15 @@ void TForm2::save_as() {
   refresh();
 }
 
+void TForm2::run() {
+  if (s_.app.stop_button_shown || s_.app.solver_banner_shown) return;
+  s_.app.stop_button_shown = true;
+  refresh();
+  script::Macro_jikkou_0(s_);
+  s_.app.stop_button_shown = false;
+  refresh();
+}
+
 void TForm2::memo_edited() {
   if (showing_) return;
   std::vector<std::string>& memo = s_.script.memo_macro;
@@ -381,6 +403,15 @@ void TForm2::refresh() {
   for (const auto& m : st.process_list) list_process_->addItem(to_qstring(m));
 
   quit_combo_->setCurrentIndex(st.quit_combo_item);
+  auto* q1 = static_cast<QComboBox*>(control(QStringLiteral("quit_1kt")));
+  auto* q2 = static_cast<QComboBox*>(control(QStringLiteral("quit_2kt")));
+  q1->setCurrentText(QString::fromStdString(st.quit_1kt));
+  q2->setCurrentText(QString::fromStdString(st.quit_2kt));
+  q1->setVisible(ed.quit_1kt_shown);
+  q2->setVisible(ed.quit_1kt_shown);
+  // The combo starts right of the boxes while they are shown.
+  quit_combo_->setGeometry(ed.quit_1kt_shown ? 176 : 98, 2, ed.quit_1kt_shown ? 44 : 120, 22);
+  control(QStringLiteral("teisi"))->setVisible(s_.app.stop_button_shown);
   edit_num_->setText(st.edit_num_line >= 0 ? QString::number(st.edit_num_line) : QString());
   edit_num_->setStyleSheet(ed.edit_num_blue ? QStringLiteral("QLineEdit{background:rgb(210,210,255);color:rgb(0,0,220);}") : QString());
   henkou_->setVisible(st.script_modified);

@@ -48,6 +48,8 @@ class TForm2 : public QMainWindow {
   // Menu and button actions.
   void touroku(int k);
   void save_as();
+  // Sakusei_Start: the run of the current mode.
+  void run();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
