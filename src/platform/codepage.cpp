@@ -39,8 +39,12 @@ Conversion run_iconv(const char* to, const char* from, std::string_view in,
     ++bad;
     if (replacement.empty()) break;
     r.text.append(replacement);
-    ++src;
-    --src_left;
+    // One replacement a character: a UTF-8 source skips the whole sequence.
+    std::size_t skip = 1;
+    if (std::string_view(from) == "UTF-8")
+      while (skip < src_left && skip < 4 && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+    src += skip;
+    src_left -= skip;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   iconv_close(cd);

@@ -73,6 +73,22 @@ TEST(CodePage, UnmappableUnicodeIsReported) {
   EXPECT_GE(bad, 1u);
 }
 
+TEST(CodePage, OneReplacementPerUnmappableCharacter) {
+  struct {
+    std::string in, out;
+    std::size_t bad;
+  } cases[] = {
+      {"x\xE2\x82\xAC" "y", "x?y", 1},           // euro sign
+      {"\xC3\xA9", "?", 1},                      // e acute
+      {"a\xF0\x9F\x98\x80\xC3\xA9" "b", "a??b", 2},  // an emoji, then e acute
+  };
+  for (const auto& c : cases) {
+    std::size_t bad = 0;
+    EXPECT_EQ(utf8_to_cp932_lossy(c.in, &bad), c.out);
+    EXPECT_EQ(bad, c.bad);
+  }
+}
+
 TEST(CodePage, TerminalLinesShowControlBytes) {
   struct {
     std::string in, out;
