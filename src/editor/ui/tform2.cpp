@@ -273,6 +273,14 @@ void TForm2::build_controls() {
   tan_rp_ = mode_button("tan_rp", 1);
   ren_rp_ = mode_button("ren_RP", 3);
   tan_r6_ = mode_button("tan_r6", 6);
+  if (en) {
+    // The English captions are longer: a smaller font keeps them inside the panels.
+    for (QWidget* w : {static_cast<QWidget*>(tan_rp_), static_cast<QWidget*>(ren_rp_), static_cast<QWidget*>(tan_r6_)}) {
+      QFont small = w->font();
+      small.setPointSize(8);
+      w->setFont(small);
+    }
+  }
 
   list_file_ = new QListWidget(c);
   name(list_file_, "List_file");
@@ -424,6 +432,8 @@ void TForm2::refresh() {
 
 void TForm2::F2_Resize(int nup) {
   if (nup != 0) resize(width(), height() + nup);
+  // Bounds are written back into the sizes: a window not shown yet has no size to bound them by.
+  if (!isVisible()) return;
   QWidget* c = centralWidget();
   editor::clamp_sizes(s_.editor, c->width(), c->height());
   const editor::WindowLayout L = editor::F2_layout(s_.editor, c->width(), c->height(), s_.app.eng_mode, false, 0);
