@@ -53,7 +53,7 @@ bool list_shori_check(const Session& s);
 // The run-mode guard of the parameter readers: false, with a notice, for a memo of 4 lines or fewer.
 bool keikoku_jikkou_read_para(Session& s);
 
-// Rebuilds the switch rows and menus from the slot table (views of 12 slots).
+// Rebuilds the rows of List_file and the run-mode panels from the slot table.
 void refresh_slot_views(Session& s);
 
 }  // namespace kv::editor
