@@ -22,6 +22,7 @@
 #include "run/precheck.h"
 #include "run/run_loop.h"
 #include "script/variables.h"
+#include "selection/filter_bar.h"
 
 namespace kv::script {
 using model::ModelStore;
@@ -188,6 +189,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;
+  selection::E_Check(s, 0);  // the filter bar shows all again
 
   if (set_time) st.run_start_text[0] = now_text();
   st.run_start_text[1] = st.run_start_text[0];

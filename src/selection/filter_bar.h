@@ -57,6 +57,8 @@ void byouga_setten(Session& s, int m);
 void elem_sel_p(Session& s, int kpr);
 // Applies column m to the elements (draw_mode 11 or 12 set by the caller).
 void byouga_elem(Session& s, int m);
+// Refreshes the count boxes of every connectivity column.
+void panel_set_youso_setten(Session& s);
 // Chooses (draw 0) by the sharing counts, or (draw 1) paints the node marks.
 void Byouga_nmaru_t(Session& s, bool draw);
 // Second faces of the double shells for the drawing (the model rows stay).

@@ -27,6 +27,13 @@ using commands::FilterSetRow;
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
+// The axis letter at the end of a lower-case kind, before a "-2" or "-3".
+int tail_axis(std::string_view l) {
+  if ((l.ends_with("-2") || l.ends_with("-3")) && l.size() >= 3) l.remove_suffix(2);
+  const char c = l.empty() ? 0 : l.back();
+  return c == 'x' ? 1 : c == 'y' ? 2 : c == 'z' ? 3 : 0;
+}
+
 bool run_in_progress(const Session& s) { return s.app.stop_button_shown; }
 
 // Ten times a bound for the order record; 0 for bounds too large to hold.
@@ -251,13 +258,12 @@ void byouga_setten(Session& s, int m) {
           low = r.attr_lower;
           high = r.attr_upper;
           step = r.step;
-        } else if ((begins(T, {"座標で選択"}) && (axis = axis_of(last)) != 0) ||
+        } else if ((begins(T, {"座標で選択"}) && (axis = tail_axis(L)) != 0) ||
                    ((begins(T, {"座標で表面", "表面"}) || L.find("surface") != std::string::npos) && (axis = axis_of(last)) != 0) ||
                    ((axis = axis_of(L.empty() ? 0 : L[0])) != 0 &&
                     (L.ends_with("ordinate") || L.ends_with("ordinate-2") || L.find("surface") != std::string::npos ||
                      T.ends_with("ordinate-3")))) {
           const bool english = !begins(T, {"座標で"}) && !begins(T, {"表面"});
-          if (!english && begins(T, {"座標で選択"}) && (L.ends_with("-2") || L.ends_with("-3"))) axis = axis_of(L[L.size() - 3]);
           if (english || begins(T, {"座標で選択"})) {
             if (L.ends_with("-2")) k = 9 + axis;
             else if (L.ends_with("-3") || L.find("surface") != std::string::npos) k = 16 + axis;
@@ -600,9 +606,20 @@ void byouga_elem(Session& s, int m) {
     for (int e = 1; e <= md.elem_count; ++e) md.elem_flag[z(e)][3] = md.elem_flag[z(e)][1];
     s.app.error_box_shown = false;
   }
+  if (!K.starts_with("要素節点")) panel_set_youso_setten(s);
   if (bar.junbanx[6] == 16)
     s.app.status_bar3_panel0 = (en ? " Draw Selected elements.  Num of Selected Elements=" : "　スクリプト実行後の選択要素を描画　 選択要素数= ") +
                                std::to_string(s.sel.esel_count);
+}
+
+void panel_set_youso_setten(Session& s) {
+  bool counted = false;
+  for (int m = 1; m <= 6; ++m) {
+    if (!column(s, m)->kind_caption.starts_with("要素節点")) continue;
+    if (!counted) check_mesh_1(s);
+    counted = true;
+    elf_set(s, -m);
+  }
 }
 
 void Byouga_nmaru_t(Session& s, bool draw) {

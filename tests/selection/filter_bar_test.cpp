@@ -181,6 +181,30 @@ TEST_F(FilterBarTest, OrderNumberFollowsChangedSteps) {
   EXPECT_TRUE(col(2).order_shown);
 }
 
+TEST_F(FilterBarTest, NodeFilterKindCodes) {
+  for (int n = 1; n <= 5; ++n) node(n, n, n, n);
+  s.view_panel.draw_mode = 1;
+  struct Case {
+    const char* kind;
+    bool eng;
+    int code;
+    std::set<int> nodes;
+  } cases[] = {
+      {"座標で選択　X", false, 7, {2, 3}},         {"座標で選択　Y-2", false, 11, {2, 3}},
+      {"座標で表面選択　Z", false, 19, {2, 3}},    {"X Surface", true, 17, {2, 3}},
+      {"Z coordinate-2", true, 12, {2, 3}},         {"節点番号で選択", false, 1, {2, 3}},
+      {"スクリプト実行後", false, 16, {}},          {"全ての節点要素を選択", false, 0, {1, 2, 3, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    s.app.eng_mode = c.eng;
+    set_col(4, c.kind, "2", "3", "1", c.eng ? "Whole" : "全体");
+    byouga_setten(s, 4);
+    EXPECT_EQ(s.sel.filter_rows.junbanx[6], c.code);
+    EXPECT_EQ(flagged_nodes(), c.nodes);
+  }
+}
+
 TEST_F(FilterBarTest, CylindricalAngleWindowWrapsAround) {
   const double pi = 3.14159265358979323846;
   node(1, std::cos(355 * pi / 180), std::sin(355 * pi / 180));
