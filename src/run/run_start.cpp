@@ -176,6 +176,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.elem.cover_core_angle = 0;
   s.elem.cover_corner_index = 0;
   commands::reset_node_state_for_run(s.nodes);
+  selection::E_Check(s, 0);  // the filter bar shows all again
   // The selection mode and the last counts are the selection commands' own.
   s.sel.sel_rec.node_base = 1;
   s.sel.sel_rec.elem_base = 1;
@@ -189,7 +190,6 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;
-  selection::E_Check(s, 0);  // the filter bar shows all again
 
   if (set_time) st.run_start_text[0] = now_text();
   st.run_start_text[1] = st.run_start_text[0];
