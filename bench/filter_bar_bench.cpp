@@ -1,7 +1,7 @@
 // The filter bar's passes over a box of 100 x 100 x 100 hexahedra (1,000,000
-// elements on 1,030,301 nodes), without painting: a node filter and an
-// element filter step, the sharing counts with their list, and the value
-// lister.
+// elements on 1,030,301 nodes), without painting (no face list either): a
+// node filter and an element filter step, the sharing counts with their
+// list, and the value lister.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,6 +43,8 @@ struct Box : BenchSession {
         }
     m.elem_count = e;
     kv::selection::form4_create(s);
+    // Without painting: no drawing is connected, so no face list is built.
+    s.view_panel.hooks = {};
     ok = true;
   }
   void column(const std::string& kind, const std::string& lo, const std::string& hi, const std::string& mode) {

@@ -123,6 +123,12 @@ int show_all_counting(Session& s) {
   return flagged_elems(s);
 }
 
+// The face list of the shown elements, built for the drawing (the session
+// connects it; without a view nothing is built).
+void face_list(Session& s, int mode) {
+  if (s.view_panel.hooks.men_make_mac) s.view_panel.hooks.men_make_mac(mode);
+}
+
 void draw_nodes(Session& s) {
   if (s.view_panel.hooks.byouga_nmaru) s.view_panel.hooks.byouga_nmaru();
 }
@@ -393,7 +399,7 @@ void byouga_elem(Session& s, int m) {
     s.sel.sel_mode = 0;
     setten_sel(s, 5);
     elem_sellec_n2(s, 0);
-    model::men_make_mac(s, 1);
+    face_list(s, 1);
     sel_info(s, c->kind_caption);
   }
   const int mode = s.sel.sel_mode;
@@ -431,7 +437,7 @@ void byouga_elem(Session& s, int m) {
     low = lim[0];
     high = lim[1];
     step = 1;
-    model::men_make_mac(s, 1);
+    face_list(s, 1);
   } else if (K.starts_with("要素節点") || L.starts_with("con")) {
     if (md.elem_count < 1) return;
     if (mode == 0) flag_all(s, true, true);
@@ -442,7 +448,7 @@ void byouga_elem(Session& s, int m) {
     high = r.upper;
     step = r.step;
     Byouga_nmaru_t(s, false);
-    model::men_make_mac(s, 1);
+    face_list(s, 1);
   } else if (K.starts_with("節点番号で") || L.starts_with("node num")) {
     nmax12(s, m);
     setten_sel(s, 0);
@@ -450,7 +456,7 @@ void byouga_elem(Session& s, int m) {
     elem_sellec_n2(s, second ? 1 : 0);
     code = second ? 2 : 1;
     nudge(s);
-    model::men_make_mac(s, 1);
+    face_list(s, 1);
     low = r.lower;
     high = r.upper;
     step = r.step;
@@ -462,7 +468,7 @@ void byouga_elem(Session& s, int m) {
     elem_sel_p(s, kpr);
     nudge(s);
     commands::setten_sel_seall(s, 0, 1, 0);
-    model::men_make_mac(s, 1);
+    face_list(s, 1);
     low = r.attr_lower;
     high = r.attr_upper;
     step = r.step;
@@ -473,7 +479,7 @@ void byouga_elem(Session& s, int m) {
     low = high = 1;
     model::solid_uraomo_Select(s, 0, dir);
     nudge(s);
-    model::men_make_mac(s, 1);
+    face_list(s, 1);
     sel_info(s, c->kind_caption);
     commands::setten_sel_seall(s, 0, 1, 0);
   } else if (begins(K, {"座標で表面", "表面"}) || L.ends_with("-3")) {
@@ -512,7 +518,7 @@ void byouga_elem(Session& s, int m) {
         Max_Min_Set(s, m, axis);
         elem_sellec_zah(s, axis, code >= 10 ? need : 0);
         nudge(s);
-        model::men_make_mac(s, 1);
+        face_list(s, 1);
         low = s.sel.coord_range[0];
         high = s.sel.coord_range[1];
         derive_nodes = true;
@@ -564,7 +570,7 @@ void byouga_elem(Session& s, int m) {
         elem_sellec_solid(s, type);
         nudge(s);
         if (bar.check_2) shell_shell_change(s, 1);
-        model::men_make_mac(s, 1);
+        face_list(s, 1);
         sel_info(s, c->kind_caption);
         commands::setten_sel_seall(s, 0, 1, 0);
         done = true;
@@ -572,14 +578,14 @@ void byouga_elem(Session& s, int m) {
     }
     if (!done && (K == "スクリプト実行後-2" || L == "script-2" || L == "macro-2")) {
       s.sel.sel_mode = 0;
-      model::men_make_mac(s, 4);
+      face_list(s, 4);
       code = 16;
       sel_info(s, c->kind_caption);
       done = true;
     }
     if (!done && (begins(K, {"マクロ", "スクリ"}) || begins(L, {"scrip", "macro"}))) {
       s.sel.sel_mode = 0;
-      model::men_make_mac(s, 2);
+      face_list(s, 2);
       code = 16;
       sel_info(s, c->kind_caption);
     }
