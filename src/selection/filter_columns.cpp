@@ -271,7 +271,6 @@ void Change_combo_f(Session& s, int m) {
 }
 
 void E_Check(Session& s, int k) {
-  auto& bar = s.sel.filter_rows;
   auto& md = s.model;
   for (int m = 1; m <= 6; ++m) {
     FilterSetRow& c = *column(s, m);
@@ -288,7 +287,6 @@ void E_Check(Session& s, int k) {
   int shown = 0;
   for (int i = 1; i <= nn; ++i) shown += md.shown_flag[static_cast<std::size_t>(i)][1];
   s.sel.sel_rec.shown_nodes = shown;
-  (void)bar;
 }
 
 void Label_junban_0(Session& s) {

@@ -205,7 +205,6 @@ void byouga_setten(Session& s, int m) {
   const bool en = s.app.eng_mode;
   const std::string L = model::lower_copy(c->kind_caption);
   const std::string T = en ? L : c->kind_caption;
-  const int nn = model::node_rows_in_use(s.model);
   double low = 0, high = 0;
   int step = 0, k = 0;
   int imax_override = -1;
@@ -344,7 +343,6 @@ void byouga_setten(Session& s, int m) {
     if (s.view_panel.draw_mode == 1 && ne >= 1 && ne <= s.model.elem_count - 1) c->check_shown = true;
   }
   show_order_label(s, m);
-  (void)nn;
 }
 
 void elem_sel_p(Session& s, int kpr) {
