@@ -185,7 +185,8 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
     }
     const bool f = flag(e);
     if (rules.count_esel && f) ++s.sel.esel_count;
-    const TElemNodeRow& en = m.elem_node[z(e)];
+    const auto swapped = m.double_shell_faces.empty() ? m.double_shell_faces.end() : m.double_shell_faces.find(e);
+    const TElemNodeRow& en = swapped == m.double_shell_faces.end() ? m.elem_node[z(e)] : swapped->second;
     const TElemAttrRow& at = m.elem_attr[z(e)];
     const int attr = abs_int(at[z(rules.colour_col)]);
     const int first = ++m.face_count;

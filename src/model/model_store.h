@@ -191,6 +191,9 @@ struct ModelStore {
   std::array<int, 3> elem_color{1, 0, 0};
   // Colour indices of colouring values above the work_single table.
   std::map<int, float> colour_index_high;
+  // Element index -> the row the face builder draws for a double shell while
+  // its second face is shown; the element rows themselves stay as defined.
+  std::map<int, TElemNodeRow> double_shell_faces;
   int set_count = 0;
   int node_label_count = 0;
 

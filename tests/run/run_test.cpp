@@ -27,6 +27,16 @@ TEST_F(Run, EndAloneListsOneMessage) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Finish prcess Script."});
 }
 
+TEST_F(Run, TheRunResetClearsTheFilterBarMarks) {
+  auto& bar = s.sel.filter_rows;
+  bar.row[2].check_shown = bar.row[2].order_red = true;
+  s.model.double_shell_faces[1] = {};
+  EXPECT_EQ(run("end\n"), 0);
+  EXPECT_FALSE(bar.row[2].check_shown);
+  EXPECT_FALSE(bar.row[2].order_red);
+  EXPECT_TRUE(s.model.double_shell_faces.empty());
+}
+
 TEST_F(Run, VariablesAndLoopsRunToTheEnd) {
   EXPECT_EQ(run("a=0\r\nloop1,i=1,i=10\r\na=a+i\r\nloopend\r\nend\r\n"), 0) << err.str();
   EXPECT_FALSE(s.script.err_flag);

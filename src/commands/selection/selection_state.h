@@ -36,8 +36,12 @@ inline int* sel_rec_item(TSelRec& r, int index) {
 // The last number window, shared with the filter bar's number boxes.
 struct TSelRange {
   int step = 1;
-  int lower = 1;
+  int lower = 1;   // node numbers
   int upper = 1;
+  int elem_lower = 1;  // element indexes
+  int elem_upper = 1;
+  int attr_lower = 1;  // attributes, element numbers or indexes
+  int attr_upper = 1;
   int repeat_count = 1;
   int repeat_inc = 0;
 };
@@ -62,15 +66,38 @@ struct FilterSetRow {
   int kind = 0;                // 1 node set, 2 element set, 0 neither
   bool set_box_white = false;  // whitened: the name names no set
   std::string mode_caption;    // the row's mode label (smode_m)
+  // The rest of the column: kind box, range boxes (min, max, middle step),
+  // the count boxes with their pick list, the order label and check mark,
+  // and which boxes show.
+  std::string kind_caption;
+  std::string min_text = "0", max_text = "0", mid_text = "1";
+  std::string elf_min, elf_max;
+  std::vector<std::string> elf_items;
+  bool elf_min_shown = false, elf_max_shown = false;
+  bool in_use = true;  // the button panel shows
+  bool min_shown = true, max_shown = true, mid_shown = true, mode_shown = true, set_shown = false;
+  std::string order_caption;
+  bool order_shown = false, order_red = false;
+  bool check_shown = false;
 };
 
 struct FilterBarRows {
   std::array<FilterSetRow, 7> row;  // rows 1..6
   bool main_set_box_enabled = true; // the main window's set box (Combo_NE)
-  // The record of the last filter pass (junbanx): filter kind (6 set row)
-  // and element count.
-  int last_filter_kind = 0;
-  int last_elem_count = 0;
+  // The order record of the last filter pass (junbanx): [0] order number,
+  // [1] column, [2] mode, [3] [4] ten times the bounds, [5] step (the element
+  // count of a set row), [6] [7] kind code.
+  std::array<int, 8> junbanx{};
+  // The kinds list every kind box offers and the mode captions.
+  std::vector<std::string> kinds;
+  std::vector<std::string> modes;
+  std::vector<std::string> elf_real_4;          // the last value list
+  std::array<double, 3> elem_check_limits{};  // [1] allowed angle, [2] allowed length
+  bool check_2 = false;    // an 8-node shell kind was chosen in this pass
+  bool enabled = true;     // Form4_True
+  bool grey = false;       // a surface kind with the face panel shown
+  bool nudged_in_pass = false;  // a nudge happened in the pass (moved back at its end)
+  bool cylindrical_display = false;  // the main window's ent_hyouji pressed
   // The main window's two emergency panels (kinkyuu_panel_R1, _L1) have one
   // width: with the post-processing panel shown, an element set row also
   // flags the nodes of its elements.

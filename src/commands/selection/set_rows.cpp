@@ -46,7 +46,7 @@ int apply_set(Session& s, model::Rows<model::TFlagRow>& flags, int rows, int J) 
 int ne_set_click_n(Session& s, int m, int) {
   const int J = row_set(s, m, 1);
   if (J == 0) return 0;
-  s.sel.filter_rows.last_filter_kind = 6;
+  s.sel.filter_rows.junbanx[6] = 6;
   s.sel.sel_rec.sel_count = 0;
   s.sel.sel_rec.sel_count = apply_set(s, s.model.node_flag, model::node_rows_in_use(s.model), J);
   const std::string n = std::to_string(s.sel.esel_count);
@@ -59,8 +59,8 @@ int ne_set_click_e(Session& s, int m, int) {
   if (J == 0) return 0;
   s.sel.esel_count = 0;
   s.sel.esel_count = apply_set(s, s.model.elem_flag, s.model.elem_count, J);
-  s.sel.filter_rows.last_filter_kind = 6;
-  s.sel.filter_rows.last_elem_count = s.sel.esel_count;
+  s.sel.filter_rows.junbanx[6] = 6;
+  s.sel.filter_rows.junbanx[5] = s.sel.esel_count;
   const bool en = s.app.eng_mode;
   std::string note;
   if (s.model.post_panel_shown && s.sel.filter_rows.kinkyuu_panels_same_width) {

@@ -175,13 +175,13 @@ TEST_F(SetRows, ARowAppliesOnlyASetOfItsOwnKind) {
   EXPECT_EQ(ne_set_click_n(s, 3, 1), 1);
   EXPECT_EQ(flagged_nodes(1), (std::set<int>{2, 3}));
   EXPECT_EQ(s.sel.sel_rec.sel_count, 2);
-  EXPECT_EQ(s.sel.filter_rows.last_filter_kind, 6);
+  EXPECT_EQ(s.sel.filter_rows.junbanx[6], 6);
   EXPECT_EQ(s.app.status_bar3_panel1, "Selected Elem.=7");  // the last element count, not the nodes
   row(4, "E1", 2);
   EXPECT_EQ(ne_set_click_e(s, 4, 12), 2);
   EXPECT_EQ(flagged_elems(1), (std::set<int>{2}));
   EXPECT_EQ(s.sel.esel_count, 1);
-  EXPECT_EQ(s.sel.filter_rows.last_elem_count, 1);
+  EXPECT_EQ(s.sel.filter_rows.junbanx[5], 1);
   EXPECT_EQ(s.app.status_bar3_panel1, "Selected Elem.=1");
   s.model.post_panel_shown = s.sel.filter_rows.kinkyuu_panels_same_width = true;
   s.app.eng_mode = false;

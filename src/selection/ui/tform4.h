@@ -1,0 +1,60 @@
+// TForm4: the selection filter bar, a tool window of six filter columns. It
+// shows the column state of the session and writes the user's edits back;
+// the filters themselves run in the core.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "app/session.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kv::ui {
+
+class TForm4 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm4(Session& session, QWidget* parent = nullptr);
+
+  Session& session() { return session_; }
+  // Shows the core state in the controls.
+  void refresh();
+  // Enables or disables the bar's controls (Form4_True).
+  void Form4_True(bool v);
+  // Resets the bar after a model was read.
+  void First_show();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  struct Column {
+    QComboBox* kind = nullptr;
+    QComboBox* set = nullptr;
+    QLineEdit *min = nullptr, *max = nullptr, *mid = nullptr;
+    QComboBox* mode = nullptr;
+    QComboBox *elf_min = nullptr, *elf_max = nullptr;
+    QWidget* panel = nullptr;
+    std::array<QPushButton*, 4> buttons{};  // node b, node r, element r, element b
+    QLabel* label = nullptr;
+    QCheckBox* check = nullptr;
+  };
+  void build();
+  void english_layout();
+  void run(int m, int draw_mode);
+
+  Session& session_;
+  std::array<Column, 7> col_{};  // 1..6
+  QPushButton *v_bangou_ = nullptr, *v_zahyou_ = nullptr, *bitbtn1_ = nullptr;
+  QLabel *e_sunpou_ = nullptr, *e_scale_ = nullptr;
+  QLineEdit *edit1_ = nullptr, *edit2_ = nullptr;
+  bool refreshing_ = false;
+};
+
+}  // namespace kv::ui
