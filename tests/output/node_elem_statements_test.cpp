@@ -151,5 +151,17 @@ TEST_F(NodeElemRun, FormatRefusals) {
   }
 }
 
+TEST_F(NodeElemRun, HeatBoundaryRegistersItsNodesAndWritesNothingYet) {
+  const fs::path deck = drive / "h.inp";
+  ASSERT_EQ(run(head() + "節点,1,0,0,0\n節点,2,1,0,0\n節点選択,ｎ,n,2,2\n出力,\"a\"\n伝熱条件出力\n出力,\"b\"\nend\n",
+                {deck.string()}),
+            0)
+      << last_message();
+  EXPECT_EQ(s.output.out_plan[2].code, 121);
+  EXPECT_FALSE(s.model.out_elem_sel.get(1, 1));
+  EXPECT_TRUE(s.model.out_elem_sel.get(2, 1));
+  EXPECT_EQ(kv::test::read_all(deck), "a\r\nb\r\n");
+}
+
 }  // namespace
 }  // namespace kv::output
