@@ -2,7 +2,9 @@
 # Writing the .inp deck of a 100 x 100 x 100 hexahedral box: the release
 # kestrovan save (1,030,301 nodes and 1,000,000 hexahedra by card groups,
 # from kv_bench) beside gmsh writing the same transfinite box as .inp from a
-# mesh it has read (so its meshing is not counted), and the ratio.
+# mesh it has read (so its meshing is not counted), and the ratio; then the
+# node and element output statements' lines (.inp) and GRID/CHEXA cards
+# (.bdf) beside gmsh writing .inp and .bdf.
 #   bench/deck_vs_gmsh.sh [path to kv_bench]   (default build/release/bench/kv_bench)
 set -euo pipefail
 
@@ -41,3 +43,15 @@ printf '%-40s %8.3f s\n' "kestrovan save (kv_bench, mean of 3)" "$kt"
 printf '%-40s %8.3f s   (%d nodes)\n' "gmsh read .msh + write .inp" "$gw" "$nodes"
 printf '%-40s %8.3f s\n' "gmsh read .msh + write .msh (baseline)" "$gr"
 awk -v k="$kt" -v g="$gw" 'BEGIN { printf "%-40s %8.2f x   (kestrovan / gmsh read+write .inp)\n", "ratio", (g > 0 ? k / g : 0) }'
+
+gb=$(cd "$work" && best gmsh box.msh -save -format bdf -o box.bdf)
+lines() {
+  "$bench" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null | awk -F, -v n="$1" '$1 ~ n { print $3 / 1000 }'
+}
+li=$(lines BM_SaveBoxCalculixLines)
+lb=$(lines BM_SaveBoxNastranCards)
+printf '%-40s %8.3f s\n' "kestrovan node/element lines .inp" "$li"
+printf '%-40s %8.3f s\n' "kestrovan GRID/CHEXA cards .bdf" "$lb"
+printf '%-40s %8.3f s\n' "gmsh read .msh + write .bdf" "$gb"
+awk -v k="$li" -v g="$gw" 'BEGIN { printf "%-40s %8.2f x\n", "ratio lines / gmsh .inp", (g > 0 ? k / g : 0) }'
+awk -v k="$lb" -v g="$gb" 'BEGIN { printf "%-40s %8.2f x\n", "ratio cards / gmsh .bdf", (g > 0 ? k / g : 0) }'

@@ -69,7 +69,10 @@ struct OutputPlan {
   std::array<std::string, 4> out_name;  // output files 1..3 of the run
   std::array<std::string, 4> out_name_part;  // base names 1..3 the solver command named
   int out_file_count = 0;  // rows of the output file table in use
-  std::array<int, 5> rename_count{};  // [3] the replace switch, [4] switches met in a save
+  // The files of a run: column 0 the names of the file statements (rows
+  // 1..4 fixed, 5..29 the switches), columns 1..8 the run slots' copies.
+  std::array<std::array<std::string, 9>, 31> slot_out_files{};
+  std::array<int, 5> rename_count{};  // [0] file statements of the run, [3] the replace switch, [4] switches met in a save
   bool utf8_default = false;  // the file statement chose UTF-8 as the deck encoding
   std::string status_text;    // first panel of the main status bar while saving
 
@@ -83,7 +86,22 @@ struct OutputPlan {
   int card_elem_type = 0;
   int card_elem_node_count = 0;
   std::array<int, 9> card_elem_nodes{};  // 1..8
+
+  // Per node or element statement k (rows sized by the output-group capacity):
+  // the node-line pieces [1..5], the options [1..4] and, for the output
+  // picker, the confirmation's list line, the plan code and the script line.
+  std::vector<std::array<std::string, 6>> nout_fmt;
+  std::vector<std::array<int, 5>> eout_opt;
+  std::vector<std::array<int, 3>> out_combo_ref;
 };
+
+// Row k of the per-statement tables, grown to the output-group capacity.
+inline void ensure_statement_rows(OutputPlan& o, int capacity) {
+  const auto n = static_cast<std::size_t>(capacity < 1 ? 1 : capacity) + 1;
+  if (o.nout_fmt.size() < n) o.nout_fmt.resize(n);
+  if (o.eout_opt.size() < n) o.eout_opt.resize(n);
+  if (o.out_combo_ref.size() < n) o.out_combo_ref.resize(n);
+}
 
 // The start of a script run: an empty plan, the default digit settings and no
 // solver command yet. The zero threshold and the hexadecimal width stay.
@@ -106,6 +124,7 @@ inline void reset_for_run(OutputPlan& o) {
   o.bc_count = 0;
   o.utf8_default = false;
   o.save_flag[1] = false;
+  for (auto& row : o.nout_fmt) row = {};
 }
 
 }  // namespace kv::output

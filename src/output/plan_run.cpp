@@ -5,12 +5,37 @@
 #include "output/deck_files.h"
 #include "output/output_names.h"
 #include "output/writers/card_writers.h"
+#include "output/writers/node_elem_writers.h"
 #include "script/messages.h"
 
 namespace kv::output {
 namespace {
 
 bool is_switch_or_setting(int code) { return code == 5 || code == 6 || code == 7 || code == 8; }
+
+// Element and other statement entries: the status text and the NASTRAN kind.
+struct ElemEntry {
+  int code;
+  const char* status;
+  int nastran_kind;
+};
+constexpr ElemEntry kElemEntries[] = {
+    {14, "NISA", 0},           {17, "NASTRAN CQUAD4", 1}, {18, "NASTRAN CQUADR+", 2},
+    {19, "NASTRAN CHEXA", 8},  {20, "Ideas Universal Node", 0}, {23, "NASTRAN CPENTA", 0},
+    {24, "NASTRAN CPENTA", 0}, {28, "NASTRAN 4 NODE CTERRA", 4}, {29, "NASTRAN 10 NODE CTETRA)", 10},
+    {50, "ANSYS", 0},          {51, "STL", 0},            {52, "ELF", 0},
+    {55, "ABAQUS", 0},         {56, "ABAQUS Element Temperatur", 0}, {60, "MARC", 0},
+    {61, "MARC", 0},           {70, "Ideas Universal Element-2412", 0}, {72, "Fluent Mesh", 0},
+    {90, "NASTRAN CHEXA-QUAD4", 90}, {91, "NASTRAN CHEXA-QUADR", 91}, {121, "伝熱境界条件保存", 0},
+    {1001, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (3D)", 0}, {1002, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (2D)(Z=0)", 0},
+    {2452, "Ideas Universal Element-2452 ", 0},
+};
+
+const ElemEntry* elem_entry(int code) {
+  for (const ElemEntry& e : kElemEntries)
+    if (e.code == code) return &e;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -30,6 +55,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
   bool deleted = false;
   bool utf8 = o.utf8_default;
   (void)k;  // the information window's per-output fields are not kept
+  ensure_statement_rows(o, s.model.caps.out_group_capacity);
 
   // A writing entry with no deck open opens the name in force.
   auto ensure_open = [&](bool ansi) {
@@ -111,17 +137,35 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         break;
       case 30:
         ++o.out_text_count;
-        script::Write_Message(s, 0, "ERROR ERROR writing a memo output is not available yet.",
-                              "エラー　メモ出力の書込みは、まだ利用できません。");
+        if (ensure_open(true)) Save_memo(s, deck);
+        break;
+      case 1:
+        ++o.out_count;
+        o.status_text = eng ? "  Save Node data. (Number and coordinate.)" : "  節点座標保存";
+        if (ensure_open(false)) Save_Node(s, deck);
         break;
       default:
-        if (code == 1 || code == 14 || code == 17 || code == 18 || code == 19 || code == 20 || code == 23 ||
-            code == 24 || code == 28 || code == 29 || code == 50 || code == 51 || code == 52 || code == 55 ||
-            code == 56 || code == 60 || code == 61 || code == 70 || code == 72 || code == 90 || code == 91 ||
-            code == 121 || code == 1001 || code == 1002 || code == 2452) {
+        if (const ElemEntry* w = elem_entry(code)) {
           ++o.out_count;
-          script::Write_Message(s, 0, "ERROR ERROR writing node and element outputs (code " + std::to_string(code) +
-                                          ") is not available yet.");
+          o.status_text = std::string("  ") + w->status + (eng ? "  Save elements data." : "  要素データ保存");
+          // An element entry first in its slice writes into the output's own file.
+          if (!ensure_open(false)) break;
+          switch (code) {
+            case 14: Save_Elem_nisa(s, deck); break;
+            case 23: Save_Elem_CPENTA(s, deck, 6); break;
+            case 24: Save_Elem_CPENTA(s, deck, 15); break;
+            case 50: Save_Elem_ANSYS(s, deck); break;
+            case 52: save_notice(s, "ELF_Elem"); break;
+            case 55: Save_Elem_ABAQUS(s, deck); break;
+            case 60:
+            case 61:
+              Save_elem_Marc(s, deck, code, o.eout_opt[static_cast<std::size_t>(o.out_count)][1]);
+              break;
+            default:
+              if (w->nastran_kind != 0) Save_Elem_CHEXA(s, deck, w->nastran_kind);
+              // The remaining formats and the heat-boundary writers write nothing yet.
+              break;
+          }
           break;
         }
         save_notice(s, (eng ? "Save Process ERROR Process NUM.=" : "保存処理エラー　処理番号=") + std::to_string(code));

@@ -7,6 +7,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "output/card_statements.h"
+#include "output/node_elem_statements.h"
 #include "output/text_statements.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
@@ -160,8 +161,18 @@ int register_output(Session& s, int i, bool english) {
     else
       Set_Elem_Card(s, i);
   } else {
-    // Node and element output statements and their writers are not there yet.
-    script::not_available(s, i);
+    add_plan_entry(s, code, i);
+    ++o.out_count;
+    ensure_statement_rows(o, s.model.caps.out_group_capacity);
+    if (code == 1) {
+      Set_nout(s, i);
+    } else if (code == 60 || code == 61) {
+      Set_eout_Marc(s, i, script::Buf_to_Int(s, i, tok[2]), code);
+    } else if (code == 14 || code == 50 || code == 51) {
+      Set_eout_ansys(s, i);
+    } else {
+      Set_eout_Quad4(s, i);
+    }
   }
   return i;
 }

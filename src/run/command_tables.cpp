@@ -129,11 +129,7 @@ int then_no_reverse(Session& s, int i, C) {
   return i;
 }
 
-// Renames of the output file and heat-transfer outputs come with their statements.
-int output_registration(Session& s, int i, C) {
-  not_available(s, i);
-  return i;
-}
+int output_registration(Session& s, int i, C) { return run_handler(s, i, Handler::register_file_change); }
 
 // Output statements; the English ones must end in "elem", "node" or "card"
 // or be "output" (the handler tells after checking the plan limits).
@@ -141,7 +137,7 @@ int output_statement(Session& s, int i, C c) { return run_handler(s, i, Handler:
 
 // Only the two heat-transfer words are outputs; other words ending in 出力 go on.
 int heat_output(Session& s, int i, C c) {
-  if (c.is("フィン伝熱条件出力") || c.is("伝熱条件出力")) return output_registration(s, i, c);
+  if (c.is("フィン伝熱条件出力") || c.is("伝熱条件出力")) return run_handler(s, i, Handler::Set_Dennetu_Out);
   return kGoOn;
 }
 

@@ -40,7 +40,7 @@ namespace kv::script {
   X(Set_NEset_from) X(Set_NEset_from_2) X(set_nodecopy_head)                                                \
   /* output, solver, parameters window, PrePost panel, heat models */                                       \
   X(set_kousoku) X(Set_Moji) X(input_infile) X(set_mejirusi) X(Define_Solver) X(set_koumoku)                \
-  X(register_output) X(register_keta) X(Set_ShutuRyoku_memo)                                                \
+  X(register_output) X(register_keta) X(Set_ShutuRyoku_memo) X(Set_Dennetu_Out) X(register_file_change)                                                \
   X(Set_Combo_zu) X(Define_button_f18) X(Define_item_text_f18) X(set_Item_f18) X(Define_fin_kabe) X(Set_fin)
 
 enum class Handler : unsigned char {

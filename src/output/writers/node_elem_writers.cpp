@@ -1,0 +1,427 @@
+#include "output/writers/node_elem_writers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "model/element_geometry.h"
+#include "model/numbers.h"
+#include "output/deck_files.h"
+#include "output/plan_run.h"
+#include "output/writers/card_writers.h"
+#include "platform/clock.h"
+#include "script/evaluator.h"
+#include "script/messages.h"
+
+namespace kv::output {
+namespace {
+
+using std::size_t;
+
+// Progress and stop checks of an element or node loop, throttled.
+class Progress {
+ public:
+  Progress(Session& s, int total) : s_(s), total_(total) {}
+  // False when the writer is to end now.
+  bool step(int at) {
+    if ((at & 1023) == 1 && (at == 1 || pump_.due())) {
+      s_.ui.pump();
+      s_.ui.progress(at, total_, s_.output.status_text);
+    }
+    return !s_.app.stop_flag;
+  }
+
+ private:
+  Session& s_;
+  int total_;
+  platform::PumpThrottle pump_;
+};
+
+void put_int(std::string& line, std::int64_t v, int digits) { model::append_Num_keta(line, v, digits); }
+
+// Node count from the filled slots, as the Marc and NISA writers see it.
+int slot_count(const model::TElemNodeRow& n) {
+  if (n[3] <= 0 || n[4] <= 0) return 2;
+  if (n[5] > 0 && n[8] > 0) return n[3] == n[4] ? 6 : 8;
+  return n[3] == n[4] ? 3 : 4;
+}
+
+// The node slots of an element of n nodes: a wedge takes 1, 2, 3, 5, 6, 7.
+template <class F>
+void for_nodes(const model::TElemNodeRow& row, int n, F&& f) {
+  static constexpr int kWedge[] = {1, 2, 3, 5, 6, 7};
+  if (n == 6) {
+    for (int j : kWedge) f(row[static_cast<size_t>(j)]);
+    return;
+  }
+  for (int j = 1; j <= n && j <= 10; ++j) f(row[static_cast<size_t>(j)]);
+}
+
+void set_card(Session& s, int e, int number) {
+  set_elem_context(s, e);
+  const auto& a = s.model.elem_attr[static_cast<size_t>(e)];
+  OutputPlan& o = s.output;
+  o.card_elem = number;
+  o.card_elem_real = a[1];
+  o.card_elem_mat = std::max(1, a[2]);
+  o.card_elem_type = a[3];
+}
+
+// True when the script defined SECDATA with an element p; without one the
+// thickness counts as zero instead of an evaluation error that stops the save.
+bool has_secdata(const Session& s, int p) {
+  const auto& st = s.script;
+  for (int a = 1; a <= st.arr_count; ++a)
+    if (st.arr_name[static_cast<size_t>(a)] == "secdata") return p >= 0 && p <= st.arr_dim[static_cast<size_t>(a)].n1;
+  return false;
+}
+
+bool selected(const model::ModelStore& m, int e, size_t col) { return m.out_elem_sel.get(static_cast<size_t>(e), col); }
+
+}  // namespace
+
+void Save_Node(Session& s, DeckFiles& deck) {
+  model::ModelStore& m = s.model;
+  OutputPlan& o = s.output;
+  const int k = o.out_count;
+  const auto col = static_cast<size_t>(k);
+  ensure_statement_rows(o, m.caps.out_group_capacity);
+  const auto& p = o.nout_fmt[col];
+  const double scale = s.sel.dim_scale != 0 ? s.sel.dim_scale : 1.0;
+  const double thr = o.zero_threshold;
+
+  bool row_order = false;
+  for (int j = 1; j <= m.set_count && !row_order; ++j) {
+    const auto J = static_cast<size_t>(j);
+    row_order = J < m.set_mark.size() && J < m.set_kind.size() && m.set_mark[J] && m.set_kind[J] == 1;
+  }
+  // (number, row) pairs; one sort by number keeps rows of equal numbers in order.
+  std::vector<std::uint64_t> order;
+  order.reserve(static_cast<size_t>(m.node_count));
+  bool ascending = true;
+  std::int64_t last = INT64_MIN;
+  for (int r = 1; r <= m.node_count; ++r) {
+    if (!m.out_elem_sel.get(static_cast<size_t>(r), col)) continue;
+    const std::int64_t num = m.node_num[static_cast<size_t>(r)];
+    ascending = ascending && num >= last;
+    last = num;
+    order.push_back((static_cast<std::uint64_t>(num + 0x80000000LL) << 32) | static_cast<std::uint32_t>(r));
+  }
+  if (!row_order && !ascending) std::sort(order.begin(), order.end());
+
+  const bool no_number = p[1] == "----";
+  const int id = o.int_digits, rd = o.real_digits, ed = o.exp_digits;
+  o.status_text = s.app.eng_mode ? "  Save Node data." : "  節点データ保存";
+  Progress progress(s, static_cast<int>(order.size()));
+  std::string line;
+  line.reserve(256);
+  int at = 0;
+  for (const std::uint64_t key : order) {
+    if (!progress.step(++at) || deck.failed()) return;
+    const auto r = static_cast<size_t>(key & 0xffffffffu);
+    const auto& xyz = m.node_xyz[r];
+    line.clear();
+    if (!no_number) {
+      line += p[1];
+      put_int(line, m.node_num[r], id);
+    }
+    for (size_t c = 1; c <= 3; ++c) {
+      line += p[c + 1];
+      double v = xyz[c] / scale;
+      if (thr > 0 && std::abs(xyz[c]) < thr) v = 0.0;  // the model keeps its value
+      model::append_henkan_xxx_keta_e2(line, v, rd, ed);
+    }
+    line += p[5];
+    if (no_number)
+      for (char& ch : line)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    deck.line_from(line);
+  }
+}
+
+void Save_Elem_CHEXA(Session& s, DeckFiles& deck, int kind) {
+  model::ModelStore& m = s.model;
+  OutputPlan& o = s.output;
+  const int k = o.out_count;
+  const auto col = static_cast<size_t>(k);
+  const int id = o.int_digits;
+  Progress progress(s, m.elem_count);
+  std::string line;
+  line.reserve(256);
+  int written = 0, nm = 0;
+  auto slots = [&](const model::TElemNodeRow& n, int a, int b) {
+    for (int j = a; j <= b; ++j) {
+      line += ',';
+      put_int(line, n[static_cast<size_t>(j)], id);
+    }
+  };
+  auto head = [&](const char* name, int number, int prop) {
+    line.assign(name);
+    put_int(line, number, id);
+    line += ',';
+    put_int(line, prop, id);
+  };
+  for (int e = 1; e <= m.elem_count; ++e) {
+    if (!progress.step(e) || deck.failed()) return;
+    if (!selected(m, e, col)) continue;
+    const auto& n = m.elem_node[static_cast<size_t>(e)];
+    const auto& a = m.elem_attr[static_cast<size_t>(e)];
+    const int number = a[4];  // the element number, so that no two cards share an id
+    int shape = kind;
+    if (kind == 1 || kind == 2 || kind == 90 || kind == 91) {
+      nm = model::define_nm(m, e);
+      shape = nm == 4 ? 4 : nm == 8 ? 8 : 0;
+      if (shape == 0) continue;
+      if (shape == 4) {
+        head(kind == 1 || kind == 90 ? "CQUAD4," : "CQUADR,", number, a[1]);
+        slots(n, 1, 4);
+        deck.line_from(line);
+        set_card(s, e, number);
+        ++written;
+        continue;
+      }
+    }
+    set_card(s, e, number);
+    ++written;
+    if (shape == 10) {
+      head("CTETRA,", number, std::abs(a[1]));
+      slots(n, 1, 6);
+      deck.line_from(line);
+      line.clear();
+      slots(n, 7, 10);
+    } else if (shape == 4) {
+      head("CTETRA,", number, std::abs(a[1]));
+      slots(n, 1, 4);
+    } else {
+      head("CHEXA,", number, a[1]);
+      slots(n, 1, 6);
+      deck.line_from(line);
+      line.clear();
+      slots(n, 7, 8);
+    }
+    deck.line_from(line);
+  }
+  if (written == 0)
+    save_notice(s, "No Output Nastran Element " + std::to_string(k) + "　iid=" + std::to_string(kind) +
+                       "　nm=" + std::to_string(nm));
+}
+
+void Save_Elem_CPENTA(Session& s, DeckFiles& deck, int kind) {
+  model::ModelStore& m = s.model;
+  OutputPlan& o = s.output;
+  const int k = o.out_count;
+  const auto col = static_cast<size_t>(k);
+  const int id = o.int_digits;
+  Progress progress(s, m.elem_count);
+  std::string line;
+  line.reserve(256);
+  int written = 0;
+  for (int e = 1; e <= m.elem_count; ++e) {
+    if (!progress.step(e) || deck.failed()) return;
+    if (!selected(m, e, col)) continue;
+    const auto& n = m.elem_node[static_cast<size_t>(e)];
+    const auto& a = m.elem_attr[static_cast<size_t>(e)];
+    set_card(s, e, a[4]);
+    ++written;
+    line.assign("CPENTA,");
+    put_int(line, a[4], id);
+    line += ',';
+    put_int(line, a[1], id);
+    for (int j : {1, 2, 3, 5, 6, 7}) {
+      line += ',';
+      put_int(line, n[static_cast<size_t>(j)], id);
+    }
+    deck.line_from(line);
+    if (kind != 15) continue;
+    const auto& mid = m.res_val[static_cast<size_t>(e)];
+    auto round = [](double v) { return static_cast<std::int64_t>(v < 0 ? v - 0.5 : v + 0.5); };
+    line.clear();
+    for (size_t j = 1; j <= 8; ++j) {
+      line += ',';
+      put_int(line, round(mid[j]), id);
+    }
+    deck.line_from(line);
+    line.assign(",");
+    put_int(line, round(mid[9]), id);
+    deck.line_from(line);
+  }
+  if (written == 0)
+    save_notice(s, "No Output Nastran (Penta) Element " + std::to_string(k) + "　iid=" + std::to_string(kind));
+}
+
+void Save_elem_Marc(Session& s, DeckFiles& deck, int code, int unit) {
+  model::ModelStore& m = s.model;
+  const auto col = static_cast<size_t>(s.output.out_count);
+  const int id = s.output.int_digits;
+  const char* sep = code == 61 ? "," : "";
+  Progress progress(s, m.elem_count);
+  std::string line;
+  line.reserve(256);
+  for (int e = 1; e <= m.elem_count; ++e) {
+    if (!progress.step(e) || deck.failed()) return;
+    if (!selected(m, e, col)) continue;
+    const auto& n = m.elem_node[static_cast<size_t>(e)];
+    s.output.card_elem = e;
+    line.clear();
+    put_int(line, e, id);
+    line += sep;
+    put_int(line, unit, id);
+    line += sep;
+    for_nodes(n, slot_count(n), [&](int v) {
+      put_int(line, v, id);
+      line += sep;
+    });
+    deck.line_from(line);
+  }
+}
+
+void Save_Elem_nisa(Session& s, DeckFiles& deck) {
+  model::ModelStore& m = s.model;
+  const auto col = static_cast<size_t>(s.output.out_count);
+  const int id = s.output.int_digits;
+  Progress progress(s, m.elem_count);
+  std::string line;
+  line.reserve(256);
+  for (int e = 1; e <= m.elem_count; ++e) {
+    if (!progress.step(e) || deck.failed()) return;
+    if (!selected(m, e, col)) continue;
+    const auto& n = m.elem_node[static_cast<size_t>(e)];
+    const auto& a = m.elem_attr[static_cast<size_t>(e)];
+    s.output.card_elem = a[4];
+    line.clear();
+    for (int v : {a[4], std::abs(a[2]), std::abs(a[3]), std::abs(a[1])}) {
+      put_int(line, v, id);
+      line += ',';
+    }
+    deck.line_from(line);
+    line.clear();
+    for_nodes(n, slot_count(n), [&](int v) {
+      put_int(line, v, id);
+      line += ',';
+    });
+    deck.line_from(line);
+  }
+}
+
+void Save_Elem_ABAQUS(Session& s, DeckFiles& deck) {
+  model::ModelStore& m = s.model;
+  const auto col = static_cast<size_t>(s.output.out_count);
+  const int id = s.output.int_digits;
+  Progress progress(s, m.elem_count);
+  std::string line;
+  line.reserve(256);
+  for (int e = 1; e <= m.elem_count; ++e) {
+    if (!progress.step(e) || deck.failed()) return;
+    if (!selected(m, e, col)) continue;
+    const auto& n = m.elem_node[static_cast<size_t>(e)];
+    const int number = m.elem_attr[static_cast<size_t>(e)][4];
+    s.output.card_elem = number;
+    line.clear();
+    put_int(line, number, id);
+    for_nodes(n, model::define_nm(m, e), [&](int v) {
+      line += ',';
+      put_int(line, v, id);
+    });
+    deck.line_from(line);
+  }
+}
+
+void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
+  model::ModelStore& m = s.model;
+  OutputPlan& o = s.output;
+  const auto col = static_cast<size_t>(o.out_count);
+  const int id = o.int_digits;
+  Progress progress(s, m.elem_count);
+  std::string line, notes;
+  line.reserve(256);
+  int noted = 0;
+  bool first = true;
+  model::TElemAttrRow prev{};
+  o.card_elem = 0;
+  for (int e = 1; e <= m.elem_count; ++e) {
+    if (!progress.step(e) || deck.failed()) return;
+    if (!selected(m, e, col)) continue;
+    const auto& n = m.elem_node[static_cast<size_t>(e)];
+    const auto& a = m.elem_attr[static_cast<size_t>(e)];
+    const int nm = model::define_nm(m, e);
+    ++o.card_elem;
+    // Compared with the element written last, so that every written element
+    // follows its own section, material and type.
+    const bool prop = first || a[1] != prev[1], mat = first || a[2] != prev[2], type = first || a[3] != prev[3];
+    first = false;
+    prev = a;
+    if (prop && nm == 4 && a[1] >= 0) {
+      line.assign("SECTYPE,");
+      put_int(line, a[1], id);
+      line += ",SHELL,";
+      deck.line_from(line);
+      const int pa = std::abs(a[1]);
+      const double t = has_secdata(s, pa) ? script::Buf_To_Float(s, 0, "SECDATA[" + std::to_string(pa) + "]") : 0.0;
+      line.assign("SECDATA,");
+      model::append_henkan_xxx_keta_e2(line, t, o.real_digits, o.exp_digits);
+      deck.line_from(line);
+      if (t <= 0 && noted < 21) {
+        ++noted;
+        notes += " Real=" + std::to_string(pa) + " Elem=" + std::to_string(e) + " Type=" + std::to_string(std::abs(a[3])) + " ";
+      }
+    }
+    if (mat) {
+      line.assign("Mat,");
+      put_int(line, a[2], id);
+      deck.line_from(line);
+    }
+    if (type) {
+      line.assign("Type,");
+      put_int(line, a[3], id);
+      deck.line_from(line);
+    }
+    line.assign("E,");
+    for_nodes(n, nm, [&](int v) {
+      put_int(line, v, id);
+      line += ',';
+    });
+    deck.line_from(line);
+  }
+  if (noted > 0 && !s.app.batch_mode) s.ui.notice("板厚がゼロ設定 " + notes);
+}
+
+bool Save_memo(Session& s, DeckFiles& deck) {
+  auto& mj = s.script.mejirusi;
+  const auto& memo = s.app.script_display;
+  const int lines = static_cast<int>(memo.size());
+  const int markers = mj[0][0], outputs = mj[0][1];
+  const int c = ++mj[0][2];
+  // A block is the text after marker c - 1 up to marker c; the block after
+  // the last marker runs to the end of the memo.
+  if (c < 1 || c > markers + 1 || c >= static_cast<int>(mj.size())) {
+    script::Write_Message(s, 0, "ERROR memo output " + std::to_string(c) + " has no marker block (markers=" +
+                                    std::to_string(markers) + ").",
+                          "エラー　メモ出力" + std::to_string(c) + "番目に対応する目印がありません（目印数=" +
+                              std::to_string(markers) + "）");
+    return false;
+  }
+  const auto& row = mj[static_cast<size_t>(c)];
+  const int B = row[1], T = row[4];
+  int L = row[2];
+  if (c <= outputs - 1 && (T == 2 || T == 3)) --L;
+  if (c == markers + 1 && L >= lines) L = lines - 1;
+  if (B < 0 || L >= lines || row[2] < 0) {
+    script::Write_Message(s, 0, "ERROR memo output " + std::to_string(c) + " reaches past the memo (lines " +
+                                    std::to_string(B + 1) + " to " + std::to_string(L + 1) + " of " +
+                                    std::to_string(lines) + ").",
+                          "エラー　メモ出力" + std::to_string(c) + "番目の範囲がメモの外です（" + std::to_string(B + 1) +
+                              "～" + std::to_string(L + 1) + "行、全" + std::to_string(lines) + "行）");
+    return false;
+  }
+  if (T == 2 && c >= 2) {
+    const int before = mj[static_cast<size_t>(c - 1)][2];
+    if (before >= 0 && before < lines) deck.line(memo[static_cast<size_t>(before)]);
+  }
+  for (int j = B; j <= L; ++j) deck.line(memo[static_cast<size_t>(j)]);
+  return true;
+}
+
+}  // namespace kv::output
