@@ -112,6 +112,29 @@ TEST_F(ElementViewTest, ShadedFacesAreBrightestTowardsTheViewerAndAxesAreDrawn) 
   EXPECT_GT(red, 100);  // the chosen one in the highlight red
 }
 
+TEST_F(ElementViewTest, BoundaryCheckModePaintsOutlinesOnly) {
+  hexa(0);
+  hexa(1.5, 2);
+  s.view_panel.axes_on = false;
+  turn(30, 30, 0);
+  model::men_make_mac(s, 1);
+  model::define_max_min_e(s, 1);
+  s.view_panel.draw_mode = 61;
+  view.Byouga_e();
+  save("hexa_wire.png");
+  int white = 0, blue = 0, red = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const QColor c = view.BakBMP.pixelColor(x, y);
+      white += c == QColor(Qt::white);
+      blue += c == QColor(0, 0, 255);
+      red += c == QColor(255, 0, 0);
+    }
+  EXPECT_GT(blue, 50);  // property 1 at the blue end of the ramp
+  EXPECT_GT(red, 50);   // property 2 at the red end
+  EXPECT_EQ(white + blue + red, 400 * 300);
+}
+
 TEST_F(ElementViewTest, ShellCoversTheSolidFaceAndFacingFlagsFollowTheTurn) {
   for (auto [x, y] : {std::array<double, 2>{0, 0}, {1, 0}, {1, 1}, {0, 1}}) node(x, y, 0);
   node(0, 0, 2);  // a depth range of 2 * scale
