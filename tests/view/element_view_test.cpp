@@ -260,6 +260,13 @@ TEST_F(DrawCommandPicture, WritesABaselineJpegAndReplacesItOnTheNextRun) {
     EXPECT_EQ(bytes.find("\xFF\xC2"), std::string::npos);  // not progressive
     const QImage img(QString::fromStdString(jpg.string()));
     EXPECT_EQ(img.size(), QSize(1000, 653));
+    int solid = 0;  // the hexahedron in the solid colour, give or take the compression
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        solid += c.red() > 230 && c.green() > 230 && c.blue() < 90;
+      }
+    EXPECT_GT(solid, 1000);
     test::write_all(jpg, "old picture");
   }
 }
