@@ -5,12 +5,13 @@
 #include "model/axes.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
+#include "solver/picture_name.h"
 
 namespace kv {
 namespace {
 
 // The model store's and the draw command's seams to the view transform, the
-// face list and the axes.
+// face list and the axes, and the draw command's picture name.
 void connect_drawing(Session& s) {
   auto angle = [&s](int a) { return s.view_panel.geo.rec.angle(a); };
   s.model.kaiten_no_scale = [&s](double a, double b, double c) { model::Kaiten_no_Scale(s, a, b, c); };
@@ -19,8 +20,16 @@ void connect_drawing(Session& s) {
     commands::define_elem_0(s);
     model::Kaiten_no_Scale(s, angle(1), angle(2), angle(3));
   };
-  s.view_panel.hooks.men_make_mac = [&s](int mode) { model::men_make_mac(s, mode); };
+  // The face list needs this run's element kinds and its nodes projected (it
+  // drops the faces turned away): without them a run's first picture had none.
+  s.view_panel.hooks.men_make_mac = [&s](int mode) {
+    s.model.rebuild_shown_faces();
+    model::men_make_mac(s, mode);
+  };
   s.view_panel.hooks.jiku_shokika_0 = [&s] { model::Jiku_shokika_0(s); };
+  s.view_panel.hooks.out_chok_jpeg = [](Session& t, int line, std::string_view name) {
+    return solver::out_chok_jpeg(t, line, name);
+  };
 }
 
 }  // namespace

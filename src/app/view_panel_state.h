@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/face_paint.h"
 #include "model/view_transform.h"
 
 namespace kv {
@@ -51,6 +52,7 @@ struct ViewPanelState {
   // The view record (the draw command sets its scale and angles) with the
   // axis and frame geometry the transform carries.
   model::ViewGeometry geo;
+  model::DrawLook look;  // colours and light of the element view
   int chosen_view = 0;  // standard or registered view the panel shows as chosen; 0 none
   // View panel boxes Edit1..Edit6: angles x, y, z; view centre x, y; scale.
   std::array<std::string, 7> view_box;

@@ -1,6 +1,7 @@
 // kestrovan: with arguments, the command-line batch mode (no window);
 // without, the main window.
 #include <QApplication>
+#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "editor/ui/tform2.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "view/element_view.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -21,11 +23,16 @@ int main(int argc, char** argv) {
       std::cout << kv::app::batch_usage();
       return 0;
     }
+    // Pictures are drawn with no display at all.
+    kv::view::prefer_offscreen_platform();
+    QGuiApplication gui(argc, argv);
     kv::platform::HeadlessUiHost ui;
     ui.notice_sink = [](std::string_view t) {
       std::cout << kv::platform::cp932_to_terminal(t) << std::endl;
     };
     kv::Session session(ui, kv::platform::drive_root_from_env());
+    kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
+    kv::view::connect_element_view(session, view);
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
@@ -40,6 +47,8 @@ int main(int argc, char** argv) {
   // The window layer answers questions and shows notices; until it does, headless.
   kv::platform::HeadlessUiHost ui;
   kv::Session session(ui, kv::platform::drive_root_from_env());
+  kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
+  kv::view::connect_element_view(session, view);
   kv::ui::TForm1 form1(session);
   form1.show();
   // The script window lives as long as the main window; nothing opens it yet but start-up.

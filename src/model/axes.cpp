@@ -157,3 +157,29 @@ std::array<int, 2> axis_pixel(const ViewRecord& r, const Point3& p) {
 }
 
 }  // namespace kv::model
+
+namespace kv::model {
+
+bool men_make_jiku(Session& s) {
+  ModelStore& m = s.model;
+  const AxisTables& a = s.view_panel.geo.axes;
+  const int n = a.axis_seg_count;
+  const std::size_t last = static_cast<std::size_t>(m.face_count + axis_rows(n));
+  if (n < 1 || n > kAxisSegments || last >= m.face_tab.size() || last >= m.sort_key.size()) return false;
+  int f = m.face_count;
+  auto depth = [&a](int j, int i) { return a.axis_geom[static_cast<std::size_t>(j)][static_cast<std::size_t>(15 + i)]; };
+  auto row = [&](int i, int c1, int c2, int c3) {
+    ++f;
+    TFaceRow& r = m.face_tab[static_cast<std::size_t>(f)];
+    r[0] = f, r[1] = i, r[2] = c1, r[3] = c2, r[4] = c3, r[5] = 0;
+    m.sort_key[static_cast<std::size_t>(f)] = -2 * (depth(c1, i) + depth(c2, i));
+  };
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= n + 1; ++j) row(i, j, j + 1, j == n + 1 ? n + 3 : 0);
+  for (int i = 1; i <= 3; ++i) row(i, n + 1, n + 3, n + 2);
+  static constexpr int kLetters[8][3] = {{1, 4, 5}, {1, 6, 7}, {2, 4, 5}, {2, 4, 6}, {2, 4, 7}, {3, 4, 5}, {3, 6, 7}, {3, 4, 7}};
+  for (const auto& l : kLetters) row(l[0], n + l[1], n + l[2], 0);
+  return true;
+}
+
+}  // namespace kv::model

@@ -32,3 +32,13 @@ int band_shade(int k);
 std::array<int, 2> axis_pixel(const ViewRecord& r, const Point3& p);
 
 }  // namespace kv::model
+
+namespace kv::model {
+
+// Axis rows after the faces: face_tab rows face_count + 1 .. + 3 n + 14
+// (n = axis_seg_count) with [0] the row, [1] the axis, [2..4] axis_geom rows
+// joined, and their depth keys in sort_key. False when the rows do not fit.
+bool men_make_jiku(Session& s);
+inline int axis_rows(int axis_seg_count) { return 3 * axis_seg_count + 14; }
+
+}  // namespace kv::model

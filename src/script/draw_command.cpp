@@ -1,5 +1,6 @@
 #include "script/draw_command.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ void report_scale(Session& s, int i, const char* en, const char* ja) {
   std::string t = s.app.eng_mode ? en : ja;
   model::append_number_text(t, s.view_panel.geo.rec.scale());
   Write_Message(s, i, t);
+}
+
+// Every element and node shown, so that the picture is of this run's model
+// and not of what an earlier display left shown.
+void show_all(model::ModelStore& m) {
+  const auto rows = static_cast<int>(m.shown_flag.size()) - 1;
+  for (int e = 1; e <= std::min(m.elem_count, rows); ++e) m.shown_flag[static_cast<std::size_t>(e)][2] = true;
+  for (int n = 1; n <= std::min(m.node_count, rows); ++n) m.shown_flag[static_cast<std::size_t>(n)][1] = true;
 }
 
 // The display of the selected nodes or elements, then the picture.
@@ -64,6 +73,7 @@ void display(Session& s, int i) {
     if (by_attr) v.colour_by_attr = true;
 
     if (v.draw_mode == 11 || v.draw_mode == 12) {
+      show_all(s.model);
       call(h.men_make_mac, 2);
       call(h.jiku_shokika_0);
       call(s.model.kaiten_no_scale, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));

@@ -1,0 +1,301 @@
+#include "view/element_view.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPolygon>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/session.h"
+#include "model/axes.h"
+#include "model/face_paint.h"
+#include "model/numbers.h"
+#include "model/sort.h"
+#include "model/waits.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "view/axes_painter.h"
+
+namespace kv::view {
+namespace {
+
+using model::FaceShape;
+using model::FaceStyle;
+
+std::size_t z(int i) { return static_cast<std::size_t>(i); }
+int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
+QColor colour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Pen and brush set only when they change: a million faces mostly share them.
+class Canvas {
+ public:
+  explicit Canvas(QPainter& p) : p_(p) { p_.setRenderHint(QPainter::Antialiasing, false); }
+  void pen(int c) {
+    if (c == pen_) return;
+    pen_ = c;
+    p_.setPen(QPen(colour(c), 1));
+  }
+  void brush(int c) {
+    if (c == brush_) return;
+    brush_ = c;
+    p_.setBrush(colour(c));
+  }
+  void no_brush() {
+    brush_ = -1;
+    p_.setBrush(Qt::NoBrush);
+  }
+  QPainter& painter() { return p_; }
+
+ private:
+  QPainter& p_;
+  int pen_ = -1, brush_ = -1;
+};
+
+// The axis rows among the faces: a shaft or letter stroke, the filled head,
+// and on the last row the one marker line.
+void axis_row(Session& s, Canvas& c, int f, bool filled) {
+  const model::ModelStore& m = s.model;
+  const model::AxisTables& a = s.view_panel.geo.axes;
+  const model::TFaceRow& r = m.face_tab[z(f)];
+  const int ax = std::clamp(r[1], 1, 3);
+  const int n = a.axis_seg_count;
+  auto pt = [&a](int row, int j) {
+    const auto& g = a.axis_geom[z(std::clamp(row, 1, model::kAxisRows))];
+    return QPoint(pix(g[z(9 + j)]), pix(g[z(12 + j)]));
+  };
+  const int col = s.view_panel.axis_color[z(ax)];
+  c.pen(col);
+  QPainter& p = c.painter();
+  if (f == m.face_count + s.view_panel.look.axis_row_count) {
+    auto X = [&](int k) { return pt(n + k, 3).x(); };
+    auto Y = [&](int k) { return pt(n + k, 3).y(); };
+    bool mid;
+    if (Y(4) > Y(7)) mid = X(6) > X(5);
+    else mid = !(X(5) > X(6));
+    if (mid) p.drawLine(pt(n + 5, 3), pt(n + 6, 3));
+    else p.drawLine(pt(n + 4, 3), pt(n + 7, 3));
+    return;
+  }
+  p.drawLine(pt(r[2], ax), pt(r[3], ax));
+  if (r[2] == n + 1 && filled) {
+    c.brush(col);
+    p.drawPolygon(QPolygon({pt(n + 1, ax), pt(n + 2, ax), pt(n + 3, ax)}));
+  }
+}
+
+QPoint corner(const model::ModelStore& m, int row) {
+  const model::TNodeRow& q = m.node_xyz[z(std::abs(row))];
+  return {pix(q[4]), pix(q[5])};
+}
+
+// Four quarters of a face coloured by the node-sharing count of the nearest
+// corner, then the black outline.
+void quarters(const model::ModelStore& m, const model::DrawLook& look, Canvas& c, const model::TFaceRow& r,
+              const QPoint (&k)[4]) {
+  double sx = 0, sy = 0;
+  for (int j = 2; j <= 5; ++j) {
+    sx += m.node_xyz[z(std::abs(r[z(j)]))][4];
+    sy += m.node_xyz[z(std::abs(r[z(j)]))][5];
+  }
+  const QPoint centre(pix(0.25 * sx), pix(0.25 * sy));
+  QPoint mid[4];
+  for (int j = 0; j < 4; ++j) {
+    const model::TNodeRow& a = m.node_xyz[z(std::abs(r[z(2 + j)]))];
+    const model::TNodeRow& b = m.node_xyz[z(std::abs(r[z(2 + (j + 1) % 4)]))];
+    mid[j] = QPoint(pix(0.5 * (a[4] + b[4])), pix(0.5 * (a[5] + b[5])));
+  }
+  for (int j = 0; j < 4; ++j) {
+    const int row = std::abs(r[z(2 + j)]);
+    const int col = model::BColor_Pro(m, look.akarusa, m.sort_tmp_index[z(row)]);
+    c.brush(col);
+    c.pen(col);
+    c.painter().drawPolygon(QPolygon({k[j], mid[j], centre, mid[(j + 3) % 4]}));
+  }
+}
+
+void outline(Canvas& c, const QPoint (&k)[4]) {
+  const QPoint ring[5] = {k[0], k[1], k[2], k[3], k[0]};
+  c.painter().drawPolyline(ring, 5);
+}
+
+// The walk of every painter: faces and axis rows back to front.
+void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
+  model::ModelStore& m = s.model;
+  if (m.elem_count <= 0) return;
+  model::DrawLook& look = s.view_panel.look;
+  const int dm = s.view_panel.draw_mode;
+  if (painter == 0 && model::is_mesh_check_mode(dm)) model::check_mesh_1b(m);
+  model::FaceWalk w(m, look, painter, dm, doushoku);
+  Canvas c(p);
+  c.brush(0xFF0000);
+  c.pen(model::kBlack);
+  const int n = m.face_count + look.axis_row_count;
+  const int mode = std::abs(w.mode);
+  if ((mode == 11 || mode == 12) && n < static_cast<int>(m.sort_index.size())) {
+    for (int i = 1; i <= n; ++i) {
+      const int f = m.sort_index[z(i)];
+      if (f < 1 || f > n) continue;
+      if (f > m.face_count) {
+        axis_row(s, c, f, s.view_panel.heads_filled);
+        continue;
+      }
+      const FaceStyle st = w.face(i, f);
+      if (st.shape == FaceShape::None) continue;
+      const model::TFaceRow& r = m.face_tab[z(f)];
+      const QPoint k[4] = {corner(m, r[2]), corner(m, r[3]), corner(m, r[4]), corner(m, r[5])};
+      switch (st.shape) {
+        case FaceShape::Polygon:
+          c.brush(st.brush);
+          c.pen(st.pen);
+          p.drawPolygon(k, 4);
+          break;
+        case FaceShape::Quarters:
+          quarters(m, look, c, r, k);
+          c.pen(model::kBlack);
+          outline(c, k);
+          break;
+        case FaceShape::Outline:
+          c.pen(st.pen);
+          outline(c, k);
+          break;
+        case FaceShape::None: break;
+      }
+    }
+  }
+  p.setPen(QPen(Qt::black, 1));
+  if (w.drawn) {
+    s.app.status_bar1_panel0 = " ";
+  } else {
+    look.elem_list_line = model::nothing_marked_text(painter);
+    s.app.status_bar1_panel0 = " " + look.elem_list_line;
+  }
+}
+
+std::string count_text(int v) { return std::to_string(v); }
+
+}  // namespace
+
+void Byouga_em(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 0, doushoku); }
+void Byouga_em_x(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 1, doushoku); }
+void Byouga_em_y(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 2, doushoku); }
+void Byouga_em_z(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 3, doushoku); }
+
+ElementView::ElementView(Session& s, int width, int height)
+    : BakBMP(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), s_(s) {
+  BakBMP.fill(Qt::white);
+}
+
+void ElementView::Byouga_e() {
+  Session& s = s_;
+  model::ModelStore& m = s.model;
+  ViewPanelState& v = s.view_panel;
+  model::DrawLook& look = v.look;
+  const std::uint32_t t0 = platform::clock_ms();
+  model::Jiku_shokika_0(s);
+  if (m.elem_count > 0) {
+    BakBMP.fill(Qt::white);
+    const bool rows_fit = model::men_make_jiku(s);
+    look.axis_row_count = v.axes_on && rows_fit ? model::axis_rows(v.geo.axes.axis_seg_count) : 0;
+    const int n = m.face_count + look.axis_row_count;
+    if (n < std::abs(m.caps.face_limit) && n < static_cast<int>(m.sort_index.size()) &&
+        n < static_cast<int>(m.sort_key.size())) {
+      if (n > 0) {
+        model::face_depth_keys(m);
+        if (m.resort_faces) {
+          for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
+          model::MergeSort(m, 1, n);
+        }
+      }
+      const bool doushoku = look.same_colour || !look.fluent_blue_black;
+      {
+        QPainter p(&BakBMP);
+        if (v.draw_mode >= 51 || look.shading_off || look.face_label_red) {
+          Byouga_em(s, p, doushoku);
+        } else {
+          if (look.shade_xyz < 1 || look.shade_xyz > 3) look.shade_xyz = 3;
+          paint_walk(s, p, look.shade_xyz, doushoku);
+        }
+        if (v.axes_on) Byouga_Jiku(s, p);
+      }
+      if (show) show(BakBMP);
+      if (s.app.eng_mode) {
+        s.app.status_bar1_panel0 = " Num. of elements face= " + count_text(m.face_total) +
+                                   "   Num. of elements selected= " + count_text(s.sel.esel_count);
+      } else {
+        int drawn = m.face_count;
+        if (std::abs(v.draw_mode) == 11) {
+          drawn = 0;
+          for (int f = 1; f <= m.face_count; ++f) drawn += m.face_flag[z(f)][1];
+        }
+        s.app.status_bar1_panel0 = " 総要素面=" + count_text(m.face_total) + " 描画要素面=" + count_text(drawn) +
+                                   " 選択要素数=" + count_text(s.sel.esel_count);
+      }
+    }
+  }
+  look.draw_ms += model::Time_Time_sum(platform::clock_ms(), t0);
+}
+
+void ElementView::byouga_all() {
+  ViewPanelState& v = s_.view_panel;
+  if (s_.model.elem_count <= 0) v.draw_mode %= 10;
+  switch (v.draw_mode) {
+    case -2: case -1: case 1: case 2: case 3: case 4:
+      if (v.hooks.byouga_nmaru) v.hooks.byouga_nmaru();
+      return;
+    case -12: case -11: case 40: case 51: case 52: case 61: case 62: case 71: case 72:
+      Byouga_e();
+      return;
+    default:
+      if (v.draw_mode >= 11 && v.draw_mode <= 20) Byouga_e();
+      return;  // 6, 7: the node numbers come with the node marks
+  }
+}
+
+void ElementView::byouga_x() {
+  if (s_.model.face_sel[7] == -4) return;  // the face normals come with their display
+  byouga_all();
+}
+
+bool ElementView::jpeg_Save_all(std::string_view path) {
+  Session& s = s_;
+  const auto native = platform::to_native_path(path, s.app.drive_root);
+  if (!native) return false;
+  std::error_code ec;
+  if (std::filesystem::exists(*native, ec) && !s.script.busy) {
+    const std::string p(path);
+    const std::string q = s.app.eng_mode ? " OverWrite  " + p + " ? " : p + "に上書きします";
+    if (!model::yes_click(s, q)) return false;
+  }
+  QSaveFile file(QFile::decodeName(native->c_str()));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter w(&file, "jpeg");
+  w.setQuality(90);
+  w.setOptimizedWrite(false);
+  w.setProgressiveScanWrite(false);
+  if (!w.write(BakBMP) || !file.commit()) return false;
+  s.app.status_bar1_panel0 = "　Save Image Data" + std::string(path);
+  return true;
+}
+
+void connect_element_view(Session& s, ElementView& v) {
+  auto& rec = s.view_panel.geo.rec;
+  rec.view_ofs[4] = v.BakBMP.width() / 2 + 10;
+  rec.view_ofs[5] = v.BakBMP.height() / 2 + 20;
+  s.view_panel.hooks.byouga_e = [&v](int) { v.Byouga_e(); };
+  s.view_panel.hooks.jpeg_save_all = [&v](std::string_view path) { v.jpeg_Save_all(path); };
+}
+
+void prefer_offscreen_platform() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+}  // namespace kv::view

@@ -1,0 +1,61 @@
+// The element view: the off-screen picture BakBMP, the redraw entries the
+// whole program calls, the face painters (flat and shaded) and the picture
+// saved as JPEG.
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <string_view>
+
+class QPainter;
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::view {
+
+// The view of a main window at its start size on a 1280 x 1024 screen; the
+// batch mode draws at this size.
+inline constexpr int kStartViewWidth = 1000;
+inline constexpr int kStartViewHeight = 653;
+
+class ElementView {
+ public:
+  ElementView(Session& s, int width, int height);
+
+  // Depth keys, facing flags, the depth sort, the chosen painter, the axes
+  // and the face counts in the status line.
+  void Byouga_e();
+  // Whatever the draw mode shows.
+  void byouga_all();
+  // The ordinary redraw after a change of the view or the display.
+  void byouga_x();
+  // The whole picture as a JPEG file (CP932 path); outside a script run an
+  // existing file is replaced only when the user agrees. False when nothing
+  // was written.
+  bool jpeg_Save_all(std::string_view path);
+
+  QImage BakBMP;
+  // Copies the finished picture onto the window; unset without a window.
+  std::function<void(const QImage&)> show;
+
+ private:
+  Session& s_;
+};
+
+// The flat painter and the painters shaded with the light along screen x, y, z.
+void Byouga_em(Session& s, QPainter& p, bool doushoku);
+void Byouga_em_x(Session& s, QPainter& p, bool doushoku);
+void Byouga_em_y(Session& s, QPainter& p, bool doushoku);
+void Byouga_em_z(Session& s, QPainter& p, bool doushoku);
+
+// Fills the draw command's element drawing and picture hooks with v and puts
+// the view's screen offset in the middle of its picture.
+void connect_element_view(Session& s, ElementView& v);
+
+// Without a display (DISPLAY and WAYLAND_DISPLAY unset) Qt is to draw off
+// screen; a platform the user chose stays.
+void prefer_offscreen_platform();
+
+}  // namespace kv::view
