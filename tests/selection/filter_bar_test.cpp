@@ -256,7 +256,9 @@ TEST_F(FilterBarTest, EightNodeShellKeepsTheStoredConnectivity) {
   byouga_elem(s, 1);
   EXPECT_TRUE(s.sel.filter_rows.check_2);
   EXPECT_EQ(flagged_elems(), (std::set<int>{e}));
-  EXPECT_EQ(s.model.elem_node[e], before);
+  // Slot 0 is the kind code the face rebuild sets before drawing; the
+  // connectivity is what the filter must leave alone.
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.model.elem_node[e][k], before[k]) << k;
   EXPECT_EQ(s.model.elem_node[e + 1], model::TElemNodeRow{});  // nothing past the element count
   ASSERT_EQ(s.model.double_shell_faces.count(e), 1u);
   EXPECT_EQ(s.model.double_shell_faces.at(e)[1], 5);
