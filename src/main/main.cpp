@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
       session.app.install_prefix = exe.parent_path();
     }
     fs::path cwd = fs::current_path(ec);
-    return kv::app::run_batch(session, args, cwd, std::cout, std::cerr);
+    return kv::app::run_command_line(session, args, cwd, std::cout, std::cerr);
   }
 
   QApplication app(argc, argv);
