@@ -8,9 +8,24 @@
 
 #include "app/batch.h"
 #include "app/session.h"
-#include "app/ui/tform1.h"
+#include "app/ui/qt_ui_host.h"
+#include "app/ui/startup_windows.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+
+namespace {
+
+// The executable and its folder: the size class and the caption suffix come from them.
+void locate_program(kv::Session& session) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    session.app.program_file = exe;
+    session.app.install_prefix = exe.parent_path();
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -25,21 +40,18 @@ int main(int argc, char** argv) {
       std::cout << kv::platform::cp932_to_terminal(t) << std::endl;
     };
     kv::Session session(ui, kv::platform::drive_root_from_env());
+    locate_program(session);
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-      session.app.program_file = exe;
-      session.app.install_prefix = exe.parent_path();
-    }
     fs::path cwd = fs::current_path(ec);
     return kv::app::run_command_line(session, args, cwd, std::cout, std::cerr);
   }
 
   QApplication app(argc, argv);
-  // The window layer answers questions and shows notices; until it does, headless.
-  kv::platform::HeadlessUiHost ui;
+  kv::ui::QtUiHost ui;
   kv::Session session(ui, kv::platform::drive_root_from_env());
-  kv::ui::TForm1 form1(session);
-  form1.show();
+  locate_program(session);
+  kv::ui::StartupWindows windows(session, false);
+  ui.set_parent(&windows.form1());
+  if (!windows.run_startup(false)) return 0;
   return app.exec();
 }

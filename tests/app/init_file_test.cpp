@@ -61,7 +61,8 @@ TEST(InitFile, OtherKeys) {
   EXPECT_EQ(parse({"/:\\kestotemp"}).work_folder, "");  // only a drive letter
   EXPECT_TRUE(parse({"Fluid=on"}).fluid_output_on);
   EXPECT_TRUE(parse({"Parametric_Start"}).panel_requested);
-  EXPECT_FALSE(parse({"Parametric_Siz"}).panel_requested);
+  EXPECT_TRUE(parse({"Parametric_Siz"}).panel_requested);
+  EXPECT_FALSE(parse({"Parametric_Si"}).panel_requested);
 }
 
 TEST(InitFile, TheDefaultFileReadsBack) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace kv::app {
