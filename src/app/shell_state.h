@@ -56,6 +56,7 @@ struct ShellState {
   std::string file1_caption = "データ入力　";
   std::string size_status;             // the size status line of the status tool form
   std::string startup_marker;          // "start" once the start-up is complete
+  std::string help_folder;             // the help pictures' folder, "\" at the end; empty: none found
   StartupSeams seams;
 };
 

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "app/ui/help_pictures.h"
+#include "platform/paths.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -162,8 +164,8 @@ const char* const kFieldNames[4][7] = {
     {"", "ENE2", "ENU2", "END2", "", "set_e2", "Out_E2"},
     {"", "ENE3", "ENU3", "END3", "", "set_e3", "Out_E3"},
 };
-constexpr int kFieldLeft[7] = {0, 40, 190, 330, 0, 470, 565};
-constexpr int kFieldWidth[7] = {0, 145, 135, 135, 0, 90, 90};
+constexpr int kFieldLeft[7] = {0, 40, 163, 281, 0, 399, 482};
+constexpr int kFieldWidth[7] = {0, 120, 115, 115, 0, 80, 75};
 
 // A value field that answers a click by colouring its row.
 class Field : public QLabel {
@@ -309,7 +311,10 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   if (QAction* a = menu_item("Start_KST"))
     QObject::connect(a, &QAction::triggered, form1_.get(), [this] { capa_->start_button()->click(); });
   capa_ = new CapacityPanel(s, form1_.get());
-  QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] { sync(); });
+  QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
+    sync();
+    if (s_.app.shell.startup_marker == "start") load_pictures();
+  });
 
   // The other windows in their order; each is filled in as it is built.
   for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form10", "Form11",
@@ -346,10 +351,20 @@ QString StartupWindows::status_line() const { return panel_x_->text(); }
 bool StartupWindows::run_startup(bool command_line) {
   if (!app::passes_capacity_gate(s_)) return false;
   if (command_line) app::start_set_A(s_);
-  app::start_macro_18(s_, true);
+  const bool done = app::start_macro_18(s_, true) == app::StartupResult::Done;
   sync();
   form1_->show();
+  if (done) load_pictures();
   return true;
+}
+
+void StartupWindows::load_pictures() {
+  const std::string& folder = s_.app.shell.help_folder;
+  if (folder.size() <= 3) return;
+  auto native = platform::to_native_path(folder, s_.app.drive_root);
+  QWidget* help = others_[11].get();
+  if (native) load_help_pictures(*native, *help);
+  if (auto* start = help->findChild<QWidget*>(QStringLiteral("Image_start"))) start->setEnabled(true);
 }
 
 void StartupWindows::sync() {

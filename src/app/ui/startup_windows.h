@@ -63,6 +63,8 @@ class StartupWindows {
   void sync();
 
  private:
+  void load_pictures();  // the help pictures, when the help window found their folder
+
   Session& s_;
   std::unique_ptr<TForm1> form1_;
   std::vector<std::unique_ptr<QWidget>> others_;
