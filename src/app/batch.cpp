@@ -131,16 +131,20 @@ void rewrite_log_head(Session& s) {
     list[0] = head + list[0];
 }
 
+// The arguments, or the usage on err.
+bool parse_or_usage(const std::vector<std::string>& args, const fs::path& cwd, BatchArgs& a, std::ostream& err) {
+  std::string error;
+  if (parse_batch_args(args, cwd, a, error)) return true;
+  err << "kestrovan: " << error << "\n" << batch_usage();
+  return false;
+}
+
 }  // namespace
 
 int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& out,
               std::ostream& err) {
   BatchArgs a;
-  std::string error;
-  if (!parse_batch_args(args, cwd, a, error)) {
-    err << "kestrovan: " << error << "\n" << batch_usage();
-    return kExitUsage;
-  }
+  if (!parse_or_usage(args, cwd, a, err)) return kExitUsage;
   if (a.script.empty()) {
     err << "kestrovan: start-up slots are not available yet; give the script's path\n";
     return kExitUsage;
@@ -219,11 +223,7 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
 int run_command_line(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& out,
                      std::ostream& err) {
   BatchArgs a;
-  std::string error;
-  if (!parse_batch_args(args, cwd, a, error)) {
-    err << "kestrovan: " << error << "\n" << batch_usage();
-    return kExitUsage;
-  }
+  if (!parse_or_usage(args, cwd, a, err)) return kExitUsage;
   // The start-up of the windows without them: init file, language, the
   // preset the init file checked; the model-size panel is never shown.
   form_create(s, true);
