@@ -1,5 +1,7 @@
 #include "app/batch.h"
 
+#include "app/startup.h"
+
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -129,17 +131,12 @@ void rewrite_log_head(Session& s) {
     list[0] = head + list[0];
 }
 
-// The work folder holds the user's logs and work files: private to the user.
-bool ensure_work_folder(Session& s, std::ostream& err) {
-  auto native = platform::to_native_path(s.app.work_folder, s.app.drive_root);
-  std::string notice, error;
-  if (!native) error = "the work folder " + cp932_to_utf8_lossy(s.app.work_folder) + " is no usable path";
-  if (!native || !platform::ensure_private_folder(*native, &notice, &error)) {
-    err << "kestrovan: " << error << "\n";
-    return false;
-  }
-  if (!notice.empty()) s.ui.notice(platform::utf8_to_cp932_lossy(notice));
-  return true;
+// The arguments, or the usage on err.
+bool parse_or_usage(const std::vector<std::string>& args, const fs::path& cwd, BatchArgs& a, std::ostream& err) {
+  std::string error;
+  if (parse_batch_args(args, cwd, a, error)) return true;
+  err << "kestrovan: " << error << "\n" << batch_usage();
+  return false;
 }
 
 }  // namespace
@@ -147,11 +144,7 @@ bool ensure_work_folder(Session& s, std::ostream& err) {
 int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& out,
               std::ostream& err) {
   BatchArgs a;
-  std::string error;
-  if (!parse_batch_args(args, cwd, a, error)) {
-    err << "kestrovan: " << error << "\n" << batch_usage();
-    return kExitUsage;
-  }
+  if (!parse_or_usage(args, cwd, a, err)) return kExitUsage;
   if (a.script.empty()) {
     err << "kestrovan: start-up slots are not available yet; give the script's path\n";
     return kExitUsage;
@@ -167,7 +160,12 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
     return kExitUsage;
   }
   if (!a.output.empty()) {
-    if (!ensure_work_folder(s, err)) return kExitUsage;
+    // The work folder holds the user's logs and work files: private to the user.
+    std::string why;
+    if (!ensure_work_folder(s, s.app.work_folder, &why)) {
+      err << "kestrovan: " << why << "\n";
+      return kExitUsage;
+    }
     s.app.command_log_path = s.app.work_folder + "LIST.txt";
     s.output.out_name[1] = a.output;
   }
@@ -220,6 +218,18 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
   s.script.on_message = std::move(previous);
   save_log(true);
   return status;
+}
+
+int run_command_line(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& out,
+                     std::ostream& err) {
+  BatchArgs a;
+  if (!parse_or_usage(args, cwd, a, err)) return kExitUsage;
+  // The start-up of the windows without them: init file, language, the
+  // preset the init file checked; the model-size panel is never shown.
+  form_create(s, true);
+  if (!passes_capacity_gate(s)) return kExitOk;
+  start_set_A(s);
+  return run_batch(s, args, cwd, out, err);
 }
 
 }  // namespace kv::app

@@ -28,6 +28,11 @@ bool parse_batch_args(const std::vector<std::string>& args, const std::filesyste
 int run_batch(Session& s, const std::vector<std::string>& args, const std::filesystem::path& cwd,
               std::ostream& out, std::ostream& err);
 
+// The program started with arguments: the start-up without windows (work
+// folders, init file, the checked capacity preset), then run_batch.
+int run_command_line(Session& s, const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                     std::ostream& out, std::ostream& err);
+
 const char* batch_usage();
 
 }  // namespace kv::app

@@ -11,6 +11,7 @@
 #include "commands/element/element_state.h"
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
+#include "app/shell_state.h"
 #include "editor/editor_state.h"
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
@@ -162,6 +163,7 @@ struct AppState {
   // PrePost item check of a draw line while tandoku_post is checked; unset, it passes.
   std::function<bool(Session&, int line)> prepost_item_check;
   PrepostPanel prepost;
+  ShellState shell;  // start-up, folders, capacity presets, model-size panel
 };
 
 struct Session {

@@ -9,11 +9,26 @@
 
 #include "app/batch.h"
 #include "app/session.h"
-#include "app/ui/tform1.h"
+#include "app/ui/qt_ui_host.h"
+#include "app/ui/startup_windows.h"
 #include "editor/ui/tform2.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "view/element_view.h"
+
+namespace {
+
+// The executable and its folder: the size class and the caption suffix come from them.
+void locate_program(kv::Session& session) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    session.app.program_file = exe;
+    session.app.install_prefix = exe.parent_path();
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -33,24 +48,21 @@ int main(int argc, char** argv) {
     kv::Session session(ui, kv::platform::drive_root_from_env());
     kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
     kv::view::connect_element_view(session, view);
+    locate_program(session);
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-      session.app.program_file = exe;
-      session.app.install_prefix = exe.parent_path();
-    }
     fs::path cwd = fs::current_path(ec);
-    return kv::app::run_batch(session, args, cwd, std::cout, std::cerr);
+    return kv::app::run_command_line(session, args, cwd, std::cout, std::cerr);
   }
 
   QApplication app(argc, argv);
-  // The window layer answers questions and shows notices; until it does, headless.
-  kv::platform::HeadlessUiHost ui;
+  kv::ui::QtUiHost ui;
   kv::Session session(ui, kv::platform::drive_root_from_env());
   kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
   kv::view::connect_element_view(session, view);
-  kv::ui::TForm1 form1(session);
-  form1.show();
+  locate_program(session);
+  kv::ui::StartupWindows windows(session, false);
+  ui.set_parent(&windows.form1());
+  if (!windows.run_startup(false)) return 0;
   // The script window lives as long as the main window; nothing opens it yet but start-up.
   kv::ui::TForm2 form2(session);
   form2.show();

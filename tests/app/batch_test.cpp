@@ -287,6 +287,9 @@ TEST(KestrovanProgram, MissingScriptAndUsageErrors) {
 TEST(KestrovanProgram, MessagesArriveWhileTheRunGoesOn) {
   test::TempDir d;
   test::write_all(d / "long.kva", "a=1\r\nloop1,i=1,i=100000000\r\nb=i\r\nloopend1\r\nend\r\n");
+  // Folders of an earlier run: no first-run notices before the run's messages.
+  fs::create_directories(d / "KESTOTEMP" / "Kestrovan");
+  for (const fs::path& f : {d / "KESTOTEMP", d / "KESTOTEMP" / "Kestrovan"}) ::chmod(f.c_str(), 0700);
   test::RunningProgram p(KESTROVAN_BIN, {"long.kva"}, d.path(), {"KESTROVAN_DRIVE=" + d.path().string()});
   ASSERT_TRUE(p.started());
   std::string first;
@@ -301,7 +304,7 @@ TEST(KestrovanProgram, JapaneseScriptPathRunsAndPrintsUtf8) {
   test::TempDir d;
   const std::string name = "\xE8\xA1\xA8\xE7\xA4\xBA.kva";  // 表示.kva in UTF-8
   test::write_all(d / name, "end\r\n");
-  auto r = test::run_program(KESTROVAN_BIN, {name}, d.path());
+  auto r = test::run_program(KESTROVAN_BIN, {name}, d.path(), {"KESTROVAN_DRIVE=" + d.path().string()});
   EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
   // The run's message, as UTF-8: "スクリプト処理　終了です ".
   EXPECT_NE(r.out.find("\xE3\x82\xB9\xE3\x82\xAF\xE3\x83\xAA\xE3\x83\x97\xE3\x83\x88\xE5\x87\xA6\xE7\x90\x86"), std::string::npos) << r.out;

@@ -1,0 +1,25 @@
+// The windows' answer to core's questions and notices: message boxes.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/ui_host.h"
+
+namespace kv::ui {
+
+class QtUiHost : public platform::UiHost {
+ public:
+  void set_parent(QWidget* parent) { parent_ = parent; }
+  bool ask_yes_no(std::string_view text) override;
+  void notice(std::string_view text) override;
+  void pump() override;
+  void progress(int, int, std::string_view) override {}
+  void request_redraw() override;
+  void fit_view() override {}
+  void show_element_check() override {}
+
+ private:
+  QWidget* parent_ = nullptr;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,383 @@
+#include "app/ui/startup_windows.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QScreen>
+#include <functional>
+#include <map>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "app/ui/help_pictures.h"
+#include "platform/paths.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+struct MenuCaption {
+  const char* name;
+  const char* parent;  // empty: a head of the menu bar
+  const char16_t* caption;
+};
+
+// The main menu's Japanese captions, blanks included as they are shown.
+const MenuCaption kMenuCaptions[] = {
+    {"File1", "", u"データ入力　"},
+    {"Output", "", u"データ出力　"},
+    {"settei", "", u"設定/スクリプト登録　"},
+    {"hyouji", "", u"View/View登録　 "},
+    {"hyouji_k", "", u"表示項目 "},
+    {"Version_info", "", u"HELP/例題　"},
+    {"RjVetch", "", u"RH-Vetchデータ新規読込"},
+    {"kinkyuu", "", u"緊急用"},
+    {"Read_Kst", "File1", u"　Kestrovan 標準形式　読込　"},
+    {"read_rensei", "File1", u"デ-タ読込 **** (Ascii) (.txt)"},
+    {"read_STL", "File1", u"デ-タ読込 STL (Ascii) (.STL)"},
+    {"Read_VTKG", "File1", u"デ-タ読込 VTK ファイル Ascii (.vtk)"},
+    {"readELF_MEG", "File1", u"デ-タ読込 ELF(.MEG 磁場 .MAG 結果)"},
+    {"Read_Fluent_mesh", "File1", u"デ-タ読込 Flunet(3D) or Gmsh (.Msh)"},
+    {"Read_Foam", "File1", u"デ-タ読込 OpenFoam Polymesh Ascii"},
+    {"Read_star", "File1", u"デ-タ読込 StarCD Ver3 (.cel)"},
+    {"Read_univ", "File1", u"デ-タ読込 Ideas UniversalFile (.unv)"},
+    {"Read_nas", "File1", u"デ-タ読込 NASTRAN(.NAS .OUT 結果)"},
+    {"Read_Marc", "File1", u"デ-タ読込 MARC (.dat .t19)"},
+    {"Read_Msh", "File1", u"デ-タ読込 FrontISTR Adventure (.Msh)"},
+    {"Read_Adv", "File1", u"デ-タ読込 CalculiX　(.inp .Msh)"},
+    {"Read_CALX", "File1", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
+    {"kankaku", "settei", u" スクリプト実行時の描画間隔 "},
+    {"FsetPre", "settei", u" 要素・節点選択 パネル数   プリ"},
+    {"FsetPost", "settei", u" 要素・節点選択 パネル数 ポスト"},
+    {"Pset_FM0", "FsetPost", u"そのまま"},
+    {"Pset_FM1", "FsetPost", u"1減"},
+    {"Pset_FM2", "FsetPost", u"2減"},
+    {"Pset_FM3", "FsetPost", u"3減"},
+    {"RhVetch_read", "settei", u" RH_Vetch読込時"},
+    {"rv_kari", "RhVetch_read", u" 仮作成"},
+    {"rv_zentai", "RhVetch_read", u" 全て作成"},
+    {"suichoku", "settei", u"画面の垂直方向&"},
+    {"jik_Y", "suichoku", u"Y 軸"},
+    {"jik_Z", "suichoku", u"Z 軸"},
+    {"kidou_0", "settei", u" 起動スクリプト登録"},
+    {"mac_num", "settei", u" 起動スクリプト登録削除"},
+    {"TS_jikkou", "settei", u" 登録スクリプト実行"},
+    {"scrip_set", "settei", u" 初期設定　(言語設定等)"},
+    {"scrip_sets", "settei", u" 初期設定　(言語設定等)"},
+    {"gokan", "settei", u" 互換レベル"},
+    {"gokan_0", "gokan", u" 互換レベル_0"},
+    {"gokan_1", "gokan", u" 互換レベル_1"},
+    {"gokan_2", "gokan", u" 互換レベル_2"},
+    {"gokan_set", "gokan", u" 起動時 互換レベル 設定"},
+    {"kidou_mac", "settei", u" ボタン等サイズ設定　デザイン設定"},
+    {"FIX1", "settei", u" スクリプト固定"},
+    {"N31", "settei", u"フォントサイズ&"},
+    {"rireki_set", "settei", u" 計算履歴保存"},
+    {"rireki_set_no", "rireki_set", u" 履歴保存しない"},
+    {"rireki_set_yes", "rireki_set", u" 履歴保存をする"},
+    {"kinkyuu_set", "settei", u" 緊急操作部_設定"},
+    {"k_hihyouji", "kinkyuu_set", u"スクリプト実行中_緊急操作部_非表示"},
+    {"k_hyouji", "kinkyuu_set", u"スクリプト実行中_緊急操作部_表示  Ctrl+Alt+Q"},
+    {"Size_set", "settei", u" モデル規模設定  開始"},
+    {"Start_KST", "Size_set", u" 開始    Ctrl+T"},
+    {"size_set_2", "Size_set", u" モデル規模設定_2    Ctrl+M"},
+    {"size_set_3", "Size_set", u" モデル規模設定_3    Ctrl+L"},
+    {"node_h", "hyouji", u"節点 &"},
+    {"node_h2", "hyouji", u"節点番号 &"},
+    {"elem_h", "hyouji", u"要素 &"},
+    {"enum_h", "hyouji", u"要素番号&"},
+    {"shoumen_v", "hyouji", u"正面&"},
+    {"sokumen_v", "hyouji", u"側面&"},
+    {"jyoumen_v", "hyouji", u"上面&"},
+    {"h_zahyou_1", "hyouji", u" なし"},
+    {"h_zahyou_2", "hyouji", u" 全体座標"},
+    {"h_zahyou_3", "hyouji", u" 全体座標＆円筒座標"},
+    {"gcopy", "hyouji", u"画像のコピー 保存 &"},
+    {"touroku", "hyouji", u"&View登録"},
+    {"touroku1", "touroku", u"登録1"},
+    {"touroku2", "touroku", u"登録2"},
+    {"touroku3", "touroku", u"登録3"},
+    {"touroku4", "touroku", u"登録4"},
+    {"touroku5", "touroku", u"登録5"},
+    {"touroku6", "touroku", u"登録6"},
+    {"macro_h", "hyouji_k", u"　スクリプト表示 "},
+    {"macro_h2", "hyouji_k", u"　スクリプト表示(その２) "},
+    {"para_h", "hyouji_k", u"　パラメータ　ウィンドウ"},
+    {"para_tomo", "para_h", u"  パラメータ　ウィンドウ"},
+    {"para_nomi", "para_h", u"  パラメータ　ウィンドウ(のみ)"},
+    {"para_nashi", "para_h", u"  パラメータ　ウィンドウ(非表示)"},
+    {"k_set", "para_h", u"  繰返し保存の設定"},
+    {"spanel_0", "hyouji_k", u"　スクリプト処理表示 "},
+    {"spanel_1", "spanel_0", u"  常に表示 "},
+    {"spanel_2", "spanel_0", u"  常に非表示 "},
+    {"spanel_3", "spanel_0", u"  スクリプト実行時のみ表示 "},
+    {"h_Graph", "hyouji_k", u"　グラフ描画 "},
+    {"h_bound", "hyouji_k", u"　境界条件_情報 "},
+    {"SVTK", "hyouji_k", u"&OpenFoam データ作成用パネル"},
+    {"jyouhou_h", "hyouji_k", u"　節点・要素情報表示ウィンドウ "},
+    {"jiku_h", "hyouji_k", u"局所_円筒座標_表示設定パネル&"},
+    {"p_PrePost", "hyouji_k", u"プリポスト &"},
+    {"P_Prem", "p_PrePost", u"　プリ処理(スクリプト) "},
+    {"P_Pre", "p_PrePost", u"　プリ処理(デ-タ読) "},
+    {"p_Post", "p_PrePost", u"　ポスト処理 "},
+    {"yusen", "hyouji_k", u" 優先スクリプト実行"},
+    {"bpanel_h", "hyouji_k", u"バッチ計算パネル&"},
+    {"V_info", "Version_info", u"バージョン情報/スクリプト情報  "},
+    {"SHELP", "Version_info", u"●　スクリプトHELP　"},
+    {"HELP_EX", "Version_info", u"●　HELP/簡単な例題　"},
+    {"Read_Rhvetch_GUI", "RjVetch", u"Rh-Vetchデータ読込"},
+    {"read_para_RN_Nomi", "RjVetch", u"形状パラメータ（のみ）読込"},
+    {"Read_Para_And_RV", "RjVetch", u"形状パラメータ＆Rh-Vetchデータ読込"},
+    {"Read_Para", "RjVetch", u"形状パラメータ読込"},
+    {"Read_para_Kesto", "RjVetch", u"形状パラメータ読込 復元  Ctrl+P"},
+    {"Read_para_4", "RjVetch", u"形状パラメータ読込　緊急用"},
+    {"kinkyuu_q", "kinkyuu", u"処理を強制停止  Ctrl+Q"},
+};
+
+QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+struct RowLook {
+  int mode;
+  QColor back, text;
+};
+const RowLook kRowLooks[] = {
+    {1, rgb(235, 200, 255), rgb(20, 0, 155)},   {2, rgb(255, 200, 230), rgb(155, 0, 20)},
+    {3, rgb(235, 255, 230), rgb(5, 155, 20)},   {11, rgb(235, 230, 235), rgb(20, 0, 155)},
+    {12, rgb(235, 220, 240), rgb(155, 0, 20)},  {13, rgb(235, 255, 220), rgb(5, 155, 20)},
+    {-1, rgb(225, 220, 235), rgb(20, 0, 135)},  {-2, rgb(225, 210, 220), rgb(105, 0, 20)},
+    {-3, rgb(225, 245, 220), rgb(5, 105, 20)},
+};
+
+void paint(QWidget* w, const QColor& back, const QColor& text) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Text, text);
+  w->setAutoFillBackground(true);
+  w->setPalette(p);
+}
+
+constexpr int kColumns[] = {1, 2, 3, 5, 6};
+const char* const kFieldNames[4][7] = {
+    {},
+    {"", "ENE1", "ENU1", "END1", "", "SET_E1", "Out_E1"},
+    {"", "ENE2", "ENU2", "END2", "", "set_e2", "Out_E2"},
+    {"", "ENE3", "ENU3", "END3", "", "set_e3", "Out_E3"},
+};
+constexpr int kFieldLeft[7] = {0, 40, 163, 281, 0, 399, 482};
+constexpr int kFieldWidth[7] = {0, 120, 115, 115, 0, 80, 75};
+
+// A value field that answers a click by colouring its row.
+class Field : public QLabel {
+ public:
+  Field(QWidget* parent, std::function<void()> clicked) : QLabel(parent), clicked_(std::move(clicked)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { clicked_(); }
+
+ private:
+  std::function<void()> clicked_;
+};
+
+}  // namespace
+
+CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
+  setObjectName(QStringLiteral("Capa_set_panel"));
+  setFrameShape(QFrame::Panel);
+  heading_ = new QLabel(this);
+  heading_->setObjectName(QStringLiteral("capa_set_panel_2"));
+  heading_->setAlignment(Qt::AlignCenter);
+  panel3_ = new QFrame(this);
+  panel3_->setObjectName(QStringLiteral("capa_set_panel_3"));
+  panel4_ = new QFrame(this);
+  panel4_->setObjectName(QStringLiteral("capa_set_panel_4"));
+  for (int k = 1; k <= 3; ++k) {
+    auto* r = new QRadioButton(QString::number(k), this);
+    r->setObjectName(QStringLiteral("NER%1").arg(k));
+    connect(r, &QRadioButton::clicked, this, [this, k] {
+      s_.app.shell.capa.checked = k;
+      app::set_123(s_, 10 + k);
+      sync();
+    });
+    ner_[static_cast<std::size_t>(k)] = r;
+    for (int c : kColumns) {
+      auto* f = new Field(this, [this, k] {
+        app::set_123(s_, k);
+        sync();
+      });
+      f->setObjectName(QString::fromLatin1(kFieldNames[k][c]));
+      fields_[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = f;
+    }
+  }
+  men_set_combo_ = new QComboBox(panel4_);
+  men_set_combo_->setObjectName(QStringLiteral("men_set_combo"));
+  men_set_combo_->setEditable(true);
+  for (int i = 1; i <= 6; ++i) men_set_combo_->addItem(QString::number(i));
+  connect(men_set_combo_, &QComboBox::editTextChanged, this,
+          [this](const QString& t) { s_.app.shell.capa.face_text = view::from_qstring(t); });
+  capa_start_ = new QPushButton(QStringLiteral("Start"), panel4_);
+  capa_start_->setObjectName(QStringLiteral("Capa_Start"));
+  capa_start_->setFixedWidth(70);
+  connect(capa_start_, &QPushButton::clicked, this, [this] {
+    if (app::capa_start_x(s_)) emit started();
+    sync();
+  });
+}
+
+QLabel* CapacityPanel::field(int row, int column) {
+  return fields_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void CapacityPanel::sync() {
+  const auto& capa = s_.app.shell.capa;
+  const int rows = capa.rows();
+  setVisible(capa.shown);
+  setEnabled(capa.enabled);
+  // Geometry: heading at top 10, rows 22 apart below it, the face factor
+  // and start button in a 90-pixel column at the right.
+  constexpr int kHeadTop = 10, kHeadHeight = 15, kRowStep = 22;
+  heading_->setGeometry(kFieldLeft[1], kHeadTop, kFieldLeft[6] + kFieldWidth[6] - kFieldLeft[1], kHeadHeight);
+  heading_->setText(view::to_qstring(app::panel_heading_text(s_)));
+  const int right = heading_->geometry().right() + 1;
+  const int row1 = kHeadTop + kHeadHeight + 1;
+  for (int k = 1; k <= 3; ++k) {
+    const int top = row1 + (k - 1) * kRowStep;
+    const bool on = k <= rows;
+    ner_[static_cast<std::size_t>(k)]->setGeometry(5, top, 32, 20);
+    ner_[static_cast<std::size_t>(k)]->setVisible(on);
+    ner_[static_cast<std::size_t>(k)]->setChecked(capa.checked == k);
+    for (int c : kColumns) {
+      QLabel* f = field(k, c);
+      f->setGeometry(kFieldLeft[c], top, kFieldWidth[c], 20);
+      f->setText(view::to_qstring(app::panel_field_text(s_, k, c)));
+      f->setVisible(on);
+      paint(f, Qt::white, Qt::black);
+    }
+  }
+  paint(heading_, rgb(235, 235, 234), Qt::black);
+  for (const RowLook& look : kRowLooks) {
+    if (look.mode != capa.highlight) continue;
+    const int k = std::abs(look.mode) % 10;
+    for (int c : kColumns) paint(field(k, c), look.back, look.text);
+    paint(heading_, look.back, look.text);
+  }
+  panel3_->setGeometry(right, kHeadTop, 90, kHeadHeight);
+  const int bottom = row1 + (rows == 3 ? 3 : 2) * kRowStep - 2;
+  panel4_->setGeometry(right, row1, 90, bottom - row1);
+  paint(panel3_, rgb(245, 225, 230), Qt::black);
+  paint(panel4_, rgb(245, 225, 230), Qt::black);
+  const int start_left = (90 - capa_start_->width()) / 2;
+  if (rows == 3) {
+    men_set_combo_->setGeometry(start_left, 14, capa_start_->width(), 22);
+    capa_start_->move(start_left, 40);
+  } else {
+    men_set_combo_->setGeometry(start_left, 2, capa_start_->width(), 18);
+    capa_start_->setGeometry(start_left, 23, capa_start_->width(), 20);
+  }
+  men_set_combo_->setVisible(capa.face_combo_shown);
+  const QString face = view::to_qstring(capa.face_text);
+  if (men_set_combo_->currentText() != face) men_set_combo_->setEditText(face);
+  setGeometry(7, 31, right + 90 + 20, rows * kRowStep + kHeadHeight + 2 * kHeadTop - 2);
+  paint(this, capa.font_blue ? rgb(235, 200, 210) : rgb(205, 225, 235), capa.font_blue ? Qt::blue : Qt::black);
+}
+
+StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
+  form1_ = std::make_unique<TForm1>(s);
+  // The main window's creation: initial state, folders, init file.
+  app::form_create(s, command_line);
+  QMenuBar* bar = form1_->menuBar();
+  std::map<std::string, QMenu*> menus;
+  auto has_children = [](const char* name) {
+    for (const MenuCaption& m : kMenuCaptions)
+      if (std::string_view(m.parent) == name) return true;
+    return false;
+  };
+  for (const MenuCaption& m : kMenuCaptions) {
+    const QString caption = QString::fromUtf16(m.caption);
+    QMenu* parent = *m.parent ? menus[m.parent] : nullptr;
+    QAction* action = nullptr;
+    if (!*m.parent || has_children(m.name)) {
+      QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+      menu->setObjectName(QString::fromLatin1(m.name));
+      menus[m.name] = menu;
+      action = menu->menuAction();
+    } else {
+      action = parent->addAction(caption);
+    }
+    action->setObjectName(QString::fromLatin1(m.name));
+  }
+  for (const char* hidden : {"RjVetch", "kinkyuu", "k_set", "Read_Para", "yusen", "RhVetch_read"})
+    if (QAction* a = menu_item(hidden)) a->setVisible(false);
+  if (QAction* a = menu_item("Start_KST"))
+    QObject::connect(a, &QAction::triggered, form1_.get(), [this] { capa_->start_button()->click(); });
+  capa_ = new CapacityPanel(s, form1_.get());
+  QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
+    sync();
+    if (s_.app.shell.startup_marker == "start") load_pictures();
+  });
+
+  // The other windows in their order; each is filled in as it is built.
+  for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form10", "Form11",
+                           "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"}) {
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(QString::fromLatin1(name));
+    others_.push_back(std::move(w));
+  }
+  // The status tool form's size status line.
+  panel_x_ = new QLabel(others_[12].get());
+  panel_x_->setObjectName(QStringLiteral("PanelX"));
+  // The PrePost tool panel's creation sizes the main window from the screen.
+  if (QScreen* screen = form1_->screen()) {
+    const QRect r = screen->geometry();
+    form1_->setGeometry(100, form1_->y(), std::min(r.width() - 100, 1000), std::min(r.height() - 300, 700));
+  }
+  sync();
+}
+
+StartupWindows::~StartupWindows() = default;
+
+std::vector<QString> StartupWindows::creation_order() const {
+  std::vector<QString> names{form1_->objectName()};
+  for (const auto& w : others_) names.push_back(w->objectName());
+  return names;
+}
+
+QAction* StartupWindows::menu_item(const char* name) const {
+  return form1_->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QString StartupWindows::status_line() const { return panel_x_->text(); }
+
+bool StartupWindows::run_startup(bool command_line) {
+  if (!app::passes_capacity_gate(s_)) return false;
+  if (command_line) app::start_set_A(s_);
+  const bool done = app::start_macro_18(s_, true) == app::StartupResult::Done;
+  sync();
+  form1_->show();
+  if (done) load_pictures();
+  return true;
+}
+
+void StartupWindows::load_pictures() {
+  const std::string& folder = s_.app.shell.help_folder;
+  if (folder.size() <= 3) return;
+  auto native = platform::to_native_path(folder, s_.app.drive_root);
+  QWidget* help = others_[11].get();
+  if (native) load_help_pictures(*native, *help);
+  if (auto* start = help->findChild<QWidget*>(QStringLiteral("Image_start"))) start->setEnabled(true);
+}
+
+void StartupWindows::sync() {
+  const auto& sh = s_.app.shell;
+  QMenuBar* bar = form1_->menuBar();
+  if (QMenu* file1 = bar->findChild<QMenu*>(QStringLiteral("File1"))) file1->setTitle(view::to_qstring(sh.file1_caption));
+  for (const char* name : {"Output", "hyouji_k", "Version_info"})
+    if (QAction* a = menu_item(name)) a->setVisible(sh.menus_ok);
+  if (QAction* a = menu_item("hyouji")) a->setVisible(sh.hyouji_menu_shown && sh.menus_ok);
+  if (QAction* a = menu_item("Size_set")) a->setVisible(sh.size_set_menu_shown);
+  panel_x_->setText(view::to_qstring(sh.size_status));
+  form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
+  capa_->sync();
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,75 @@
+// The program's windows in their creation order, the main window's menus
+// and its model-size panel. A window not built yet is an empty placeholder.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/session.h"
+#include "app/startup.h"
+#include "app/ui/tform1.h"
+
+namespace kv::ui {
+
+// Capa_set_panel: the presets side by side, the face factor and the start.
+class CapacityPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  CapacityPanel(Session& s, QWidget* parent);
+  void sync();  // shows the shell state
+  QRadioButton* ner(int k) { return ner_[static_cast<std::size_t>(k)]; }
+  QLabel* field(int row, int column);  // columns 1, 2, 3, 5, 6
+  QComboBox* face_combo() { return men_set_combo_; }
+  QPushButton* start_button() { return capa_start_; }
+
+ signals:
+  void started();
+
+ private:
+  Session& s_;
+  QLabel* heading_;
+  QFrame* panel3_;
+  QFrame* panel4_;
+  std::array<QRadioButton*, 4> ner_{};
+  std::array<std::array<QLabel*, 7>, 4> fields_{};
+  QComboBox* men_set_combo_;
+  QPushButton* capa_start_;
+};
+
+class StartupWindows {
+ public:
+  // Creates the windows; the main window's creation runs the shell's
+  // initial state and init step.
+  StartupWindows(Session& s, bool command_line);
+  ~StartupWindows();
+
+  TForm1& form1() { return *form1_; }
+  CapacityPanel& capacity_panel() { return *capa_; }
+  // Object names in creation order ("Form1" .. "Form18").
+  std::vector<QString> creation_order() const;
+  QAction* menu_item(const char* name) const;
+  QString status_line() const;  // the size status line of the status tool form
+
+  // Gate, preset, start-up routine. False: the program ends now.
+  bool run_startup(bool command_line);
+  // Mirrors the shell state on the windows.
+  void sync();
+
+ private:
+  void load_pictures();  // the help pictures, when the help window found their folder
+
+  Session& s_;
+  std::unique_ptr<TForm1> form1_;
+  std::vector<std::unique_ptr<QWidget>> others_;
+  CapacityPanel* capa_ = nullptr;
+  QLabel* panel_x_ = nullptr;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,81 @@
+#include "app/ui/startup_windows.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "platform/ui_host.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+
+struct StartupWindowsTest : ::testing::Test {
+  static void SetUpTestSuite() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kv_ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+  }
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+};
+
+TEST_F(StartupWindowsTest, TheWindowsComeInTheirOrderWithJapaneseMenus) {
+  StartupWindows w(s, false);
+  const std::vector<QString> order = w.creation_order();
+  const char* expected[] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8",
+                            "Form10", "Form11", "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"};
+  ASSERT_EQ(order.size(), std::size(expected));
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], QString::fromLatin1(expected[i]));
+  EXPECT_EQ(w.menu_item("settei")->text(), QStringLiteral("設定/スクリプト登録　"));
+  EXPECT_EQ(w.menu_item("Start_KST")->text(), QStringLiteral(" 開始    Ctrl+T"));
+}
+
+TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) {
+  s.app.shell.build_config = "32";
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  CapacityPanel& p = w.capacity_panel();
+  EXPECT_TRUE(p.isVisible());
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(p.ner(k)->isVisible()) << k;
+  EXPECT_TRUE(p.ner(1)->isChecked());
+  EXPECT_EQ(p.field(3, 1)->text(), QStringLiteral("節点要素数=1000000"));
+  EXPECT_EQ(w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("KESTROVAN 終了"));
+  EXPECT_TRUE(p.face_combo()->isVisible());
+  EXPECT_FALSE(s.model.allocated);
+
+  p.face_combo()->setEditText(QStringLiteral("7"));
+  p.start_button()->click();
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_FALSE(s.model.allocated);
+  EXPECT_NE(s.app.shell.startup_marker, "start");
+
+  p.face_combo()->setEditText(QStringLiteral("6"));
+  p.start_button()->click();
+  EXPECT_EQ(s.model.caps.face_limit, -3000000);
+  EXPECT_EQ(w.status_line(), QStringLiteral("*Size_Set=1 Node_Elem_Lim.=500000 Max_Node_Num.=1000000 "
+                                            "Max_Data_Num.=500000 Set=100*"));
+  EXPECT_TRUE(s.model.allocated);
+  EXPECT_EQ(s.app.shell.startup_marker, "start");
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_EQ(w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("データ入力　　"));
+}
+
+TEST_F(StartupWindowsTest, TheCapacityGate) {
+  for (int ne : {10010, 10011}) {
+    test::TempDir d;
+    platform::HeadlessUiHost u;
+    Session t{u, d.path()};
+    StartupWindows w(t, false);
+    t.model.caps.ne_capacity = ne;
+    EXPECT_EQ(w.run_startup(false), ne > 10010) << ne;
+    EXPECT_EQ(t.app.shell.size_status.empty(), ne <= 10010) << ne;
+  }
+}
+
+}  // namespace
+}  // namespace kv::ui
