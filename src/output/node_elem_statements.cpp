@@ -60,7 +60,8 @@ void confirm(Session& s, int i, int k, std::string_view text) {
 bool width_refused(Session& s, int i, int base, std::string_view en_head, std::string_view ja_head) {
   const int d = s.output.int_digits;
   const std::int64_t L = width_limit(d, base);
-  const int M = model::Nodemax(s.model);
+  int& M = s.output.nodemax_cache;
+  if (M < 0) M = model::Nodemax(s.model);
   if (M < L) return false;
   const std::string tail = "  Acceptablle max node number=" + std::to_string(L) +
                            "  Max node number at the model=" + std::to_string(M);

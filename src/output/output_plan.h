@@ -93,6 +93,9 @@ struct OutputPlan {
   std::vector<std::array<std::string, 6>> nout_fmt;
   std::vector<std::array<int, 5>> eout_opt;
   std::vector<std::array<int, 3>> out_combo_ref;
+  // Largest node number for the width checks, -1 when unknown. Any command
+  // other than an output statement may change the nodes and clears it.
+  int nodemax_cache = -1;
 };
 
 // Row k of the per-statement tables, grown to the output-group capacity.
@@ -125,6 +128,7 @@ inline void reset_for_run(OutputPlan& o) {
   o.utf8_default = false;
   o.save_flag[1] = false;
   for (auto& row : o.nout_fmt) row = {};
+  o.nodemax_cache = -1;
 }
 
 }  // namespace kv::output

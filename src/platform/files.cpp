@@ -183,8 +183,16 @@ bool AtomicFile::flush_buffer() {
     }
     p += n;
     left -= static_cast<std::size_t>(n);
+    written_ += n;
   }
   buffer_.clear();
+  // Start the disk write-back of large files as they grow, so the sync at
+  // commit waits for the tail only instead of the whole file.
+  constexpr long long kWriteBackChunk = 8ll << 20;
+  if (!failed_ && written_ - queued_ >= kWriteBackChunk) {
+    ::sync_file_range(fd_, queued_, written_ - queued_, SYNC_FILE_RANGE_WRITE);
+    queued_ = written_;
+  }
   return !failed_;
 }
 

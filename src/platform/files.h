@@ -50,6 +50,8 @@ class AtomicFile {
   bool failed_ = false;
   std::string buffer_;
   std::string error_;
+  long long written_ = 0;  // bytes handed to the kernel
+  long long queued_ = 0;   // bytes whose write-back has been started
 };
 
 // Writes bytes to path atomically. False (with *error) leaves any old file as it was.

@@ -25,6 +25,8 @@ bool handler_available(const Session& s, Handler h) { return h == Handler::None 
 
 int run_handler(Session& s, int i, Handler h, int arg) {
   if (h == Handler::None) return i;
+  // Only the output statements are known to leave the node numbers alone.
+  if (h != Handler::register_output) s.output.nodemax_cache = -1;
   if (HandlerFn f = handler_fn(s, h)) return f(s, i, arg);
   not_available(s, i);
   return i;

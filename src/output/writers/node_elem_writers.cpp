@@ -81,6 +81,20 @@ bool has_secdata(const Session& s, int p) {
 
 bool selected(const model::ModelStore& m, int e, size_t col) { return m.out_elem_sel.get(static_cast<size_t>(e), col); }
 
+// Calls f(e) for every element chosen for the current output group, with the
+// throttled progress and stop checks. False when the writer is to end now.
+template <class F>
+bool for_selected_elements(Session& s, const DeckFiles& deck, F&& f) {
+  const model::ModelStore& m = s.model;
+  const auto col = static_cast<size_t>(s.output.out_count);
+  Progress progress(s, m.elem_count);
+  for (int e = 1; e <= m.elem_count; ++e) {
+    if (!progress.step(e) || deck.failed()) return false;
+    if (selected(m, e, col)) f(e);
+  }
+  return true;
+}
+
 }  // namespace
 
 void Save_Node(Session& s, DeckFiles& deck) {
@@ -98,30 +112,37 @@ void Save_Node(Session& s, DeckFiles& deck) {
     const auto J = static_cast<size_t>(j);
     row_order = J < m.set_mark.size() && J < m.set_kind.size() && m.set_mark[J] && m.set_kind[J] == 1;
   }
-  // (number, row) pairs; one sort by number keeps rows of equal numbers in order.
-  std::vector<std::uint64_t> order;
-  order.reserve(static_cast<size_t>(m.node_count));
+  // Rows are written in row order when a node set is marked or when the
+  // numbers already ascend (the usual case, which needs no order table);
+  // otherwise by number, one sort on (number, row) keeping equal numbers in row order.
   bool ascending = true;
+  int chosen = 0;
   std::int64_t last = INT64_MIN;
   for (int r = 1; r <= m.node_count; ++r) {
     if (!m.out_elem_sel.get(static_cast<size_t>(r), col)) continue;
+    ++chosen;
     const std::int64_t num = m.node_num[static_cast<size_t>(r)];
     ascending = ascending && num >= last;
     last = num;
-    order.push_back((static_cast<std::uint64_t>(num + 0x80000000LL) << 32) | static_cast<std::uint32_t>(r));
   }
-  if (!row_order && !ascending) std::sort(order.begin(), order.end());
+  std::vector<std::uint64_t> order;  // (number, row) pairs
+  if (!row_order && !ascending) {
+    order.reserve(static_cast<size_t>(chosen));
+    for (int r = 1; r <= m.node_count; ++r)
+      if (m.out_elem_sel.get(static_cast<size_t>(r), col))
+        order.push_back((static_cast<std::uint64_t>(m.node_num[static_cast<size_t>(r)] + 0x80000000LL) << 32) |
+                        static_cast<std::uint32_t>(r));
+    std::sort(order.begin(), order.end());
+  }
 
   const bool no_number = p[1] == "----";
   const int id = o.int_digits, rd = o.real_digits, ed = o.exp_digits;
   o.status_text = s.app.eng_mode ? "  Save Node data." : "  節点データ保存";
-  Progress progress(s, static_cast<int>(order.size()));
+  Progress progress(s, chosen);
   std::string line;
   line.reserve(256);
   int at = 0;
-  for (const std::uint64_t key : order) {
-    if (!progress.step(++at) || deck.failed()) return;
-    const auto r = static_cast<size_t>(key & 0xffffffffu);
+  auto write_row = [&](size_t r) {
     const auto& xyz = m.node_xyz[r];
     line.clear();
     if (!no_number) {
@@ -139,6 +160,18 @@ void Save_Node(Session& s, DeckFiles& deck) {
       for (char& ch : line)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     deck.line_from(line);
+  };
+  if (order.empty()) {
+    for (int r = 1; r <= m.node_count; ++r) {
+      if (!m.out_elem_sel.get(static_cast<size_t>(r), col)) continue;
+      if (!progress.step(++at) || deck.failed()) return;
+      write_row(static_cast<size_t>(r));
+    }
+    return;
+  }
+  for (const std::uint64_t key : order) {
+    if (!progress.step(++at) || deck.failed()) return;
+    write_row(static_cast<size_t>(key & 0xffffffffu));
   }
 }
 
@@ -146,9 +179,7 @@ void Save_Elem_CHEXA(Session& s, DeckFiles& deck, int kind) {
   model::ModelStore& m = s.model;
   OutputPlan& o = s.output;
   const int k = o.out_count;
-  const auto col = static_cast<size_t>(k);
   const int id = o.int_digits;
-  Progress progress(s, m.elem_count);
   std::string line;
   line.reserve(256);
   int written = 0, nm = 0;
@@ -164,9 +195,7 @@ void Save_Elem_CHEXA(Session& s, DeckFiles& deck, int kind) {
     line += ',';
     put_int(line, prop, id);
   };
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!progress.step(e) || deck.failed()) return;
-    if (!selected(m, e, col)) continue;
+  if (!for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     const auto& a = m.elem_attr[static_cast<size_t>(e)];
     const int number = a[4];  // the element number, so that no two cards share an id
@@ -174,14 +203,14 @@ void Save_Elem_CHEXA(Session& s, DeckFiles& deck, int kind) {
     if (kind == 1 || kind == 2 || kind == 90 || kind == 91) {
       nm = model::define_nm(m, e);
       shape = nm == 4 ? 4 : nm == 8 ? 8 : 0;
-      if (shape == 0) continue;
+      if (shape == 0) return;
       if (shape == 4) {
         head(kind == 1 || kind == 90 ? "CQUAD4," : "CQUADR,", number, a[1]);
         slots(n, 1, 4);
         deck.line_from(line);
         set_card(s, e, number);
         ++written;
-        continue;
+        return;
       }
     }
     set_card(s, e, number);
@@ -203,7 +232,8 @@ void Save_Elem_CHEXA(Session& s, DeckFiles& deck, int kind) {
       slots(n, 7, 8);
     }
     deck.line_from(line);
-  }
+  }))
+    return;
   if (written == 0)
     save_notice(s, "No Output Nastran Element " + std::to_string(k) + "　iid=" + std::to_string(kind) +
                        "　nm=" + std::to_string(nm));
@@ -213,15 +243,11 @@ void Save_Elem_CPENTA(Session& s, DeckFiles& deck, int kind) {
   model::ModelStore& m = s.model;
   OutputPlan& o = s.output;
   const int k = o.out_count;
-  const auto col = static_cast<size_t>(k);
   const int id = o.int_digits;
-  Progress progress(s, m.elem_count);
   std::string line;
   line.reserve(256);
   int written = 0;
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!progress.step(e) || deck.failed()) return;
-    if (!selected(m, e, col)) continue;
+  if (!for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     const auto& a = m.elem_attr[static_cast<size_t>(e)];
     set_card(s, e, a[4]);
@@ -235,7 +261,7 @@ void Save_Elem_CPENTA(Session& s, DeckFiles& deck, int kind) {
       put_int(line, n[static_cast<size_t>(j)], id);
     }
     deck.line_from(line);
-    if (kind != 15) continue;
+    if (kind != 15) return;
     const auto& mid = m.res_val[static_cast<size_t>(e)];
     auto round = [](double v) { return static_cast<std::int64_t>(v < 0 ? v - 0.5 : v + 0.5); };
     line.clear();
@@ -247,22 +273,19 @@ void Save_Elem_CPENTA(Session& s, DeckFiles& deck, int kind) {
     line.assign(",");
     put_int(line, round(mid[9]), id);
     deck.line_from(line);
-  }
+  }))
+    return;
   if (written == 0)
     save_notice(s, "No Output Nastran (Penta) Element " + std::to_string(k) + "　iid=" + std::to_string(kind));
 }
 
 void Save_elem_Marc(Session& s, DeckFiles& deck, int code, int unit) {
   model::ModelStore& m = s.model;
-  const auto col = static_cast<size_t>(s.output.out_count);
   const int id = s.output.int_digits;
   const char* sep = code == 61 ? "," : "";
-  Progress progress(s, m.elem_count);
   std::string line;
   line.reserve(256);
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!progress.step(e) || deck.failed()) return;
-    if (!selected(m, e, col)) continue;
+  for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     s.output.card_elem = e;
     line.clear();
@@ -275,19 +298,15 @@ void Save_elem_Marc(Session& s, DeckFiles& deck, int code, int unit) {
       line += sep;
     });
     deck.line_from(line);
-  }
+  });
 }
 
 void Save_Elem_nisa(Session& s, DeckFiles& deck) {
   model::ModelStore& m = s.model;
-  const auto col = static_cast<size_t>(s.output.out_count);
   const int id = s.output.int_digits;
-  Progress progress(s, m.elem_count);
   std::string line;
   line.reserve(256);
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!progress.step(e) || deck.failed()) return;
-    if (!selected(m, e, col)) continue;
+  for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     const auto& a = m.elem_attr[static_cast<size_t>(e)];
     s.output.card_elem = a[4];
@@ -303,19 +322,15 @@ void Save_Elem_nisa(Session& s, DeckFiles& deck) {
       line += ',';
     });
     deck.line_from(line);
-  }
+  });
 }
 
 void Save_Elem_ABAQUS(Session& s, DeckFiles& deck) {
   model::ModelStore& m = s.model;
-  const auto col = static_cast<size_t>(s.output.out_count);
   const int id = s.output.int_digits;
-  Progress progress(s, m.elem_count);
   std::string line;
   line.reserve(256);
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!progress.step(e) || deck.failed()) return;
-    if (!selected(m, e, col)) continue;
+  for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     const int number = m.elem_attr[static_cast<size_t>(e)][4];
     s.output.card_elem = number;
@@ -326,24 +341,20 @@ void Save_Elem_ABAQUS(Session& s, DeckFiles& deck) {
       put_int(line, v, id);
     });
     deck.line_from(line);
-  }
+  });
 }
 
 void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
   model::ModelStore& m = s.model;
   OutputPlan& o = s.output;
-  const auto col = static_cast<size_t>(o.out_count);
   const int id = o.int_digits;
-  Progress progress(s, m.elem_count);
   std::string line, notes;
   line.reserve(256);
   int noted = 0;
   bool first = true;
   model::TElemAttrRow prev{};
   o.card_elem = 0;
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!progress.step(e) || deck.failed()) return;
-    if (!selected(m, e, col)) continue;
+  if (!for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     const auto& a = m.elem_attr[static_cast<size_t>(e)];
     const int nm = model::define_nm(m, e);
@@ -384,7 +395,8 @@ void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
       line += ',';
     });
     deck.line_from(line);
-  }
+  }))
+    return;
   if (noted > 0 && !s.app.batch_mode) s.ui.notice("板厚がゼロ設定 " + notes);
 }
 
