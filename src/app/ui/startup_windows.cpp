@@ -353,9 +353,10 @@ bool StartupWindows::run_startup(bool command_line) {
   if (!app::passes_capacity_gate(s_)) return false;
   if (command_line) app::start_set_A(s_);
   copy_geometry_in();
+  const int ok_before = s_.app.shell.startup_ok;
   const bool done = app::start_macro_18(s_, true) == app::StartupResult::Done;
   // A rejected settings file ends the program before its window opens.
-  if (s_.app.shell.startup_ok == 0) return false;
+  if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
   const auto& a = s_.app;
   if (a.main_width >= 500 && a.main_height >= 200) form1_->setGeometry(a.main_left, a.main_top, a.main_width, a.main_height);
   sync();
