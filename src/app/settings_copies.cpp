@@ -256,7 +256,7 @@ void Readfile_F2(Session& s) {
         f.f1.top += 60, f.f1.left += 120, f.f1.width -= 150;
         f.f4.top += 50, f.f4.left += 40, f.f7.top += 50, f.f7.left += 40;
         f.design_rgb[0] = f.design_rgb[0] <= 9 ? std::min(f.design_rgb[0] + 5, 14) : std::max(f.design_rgb[0] - 5, 1);
-        f.filter_columns = std::clamp(f.filter_columns, 3, 4);
+        f.filter_columns = std::clamp(f.filter_columns - 1, 3, 4);  // from the combo's item index
       }
     }
   } else {
