@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include "app/settings_copies.h"
 #include "app/startup.h"
 
 #include <optional>
@@ -145,10 +146,8 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
               std::ostream& err) {
   BatchArgs a;
   if (!parse_or_usage(args, cwd, a, err)) return kExitUsage;
-  if (a.script.empty()) {
-    err << "kestrovan: start-up slots are not available yet; give the script's path\n";
-    return kExitUsage;
-  }
+  // A slot number runs the script registered in that start-up slot.
+  if (a.script.empty()) a.script = s.app.shell.settings.kidou_script[static_cast<std::size_t>(a.slot)];
   s.app.batch_mode = true;
   s.app.keep_on_error = a.keep_on_error;
   auto native = platform::to_native_path(a.script, s.app.drive_root);
@@ -229,6 +228,9 @@ int run_command_line(Session& s, const std::vector<std::string>& args, const fs:
   form_create(s, true);
   if (!passes_capacity_gate(s)) return kExitOk;
   start_set_A(s);
+  // The settings are read as at any start, and never written by a batch run.
+  s.app.batch_mode = true;
+  Readfile_F2(s);
   return run_batch(s, args, cwd, out, err);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/init_file.h"
+#include "app/settings_file.h"
 
 namespace kv {
 
@@ -30,7 +31,8 @@ struct CapacityPanel {
 struct StartupSeams {
   std::function<void(Session&)> caption_set;
   std::function<bool(Session&)> execute_batch_top;  // true when the start batch was started
-  std::function<void(Session&)> read_settings;      // only on the first run
+  // The script the installation offers for start-up slot i; empty: none.
+  std::function<std::string(Session&, int i)> builtin_start_script;
   std::function<void(Session&)> detect_solvers;
   std::function<void(Session&)> start_script;       // the start-up script or the command-line run
 };
@@ -58,6 +60,8 @@ struct ShellState {
   std::string startup_marker;          // "start" once the start-up is complete
   std::string help_folder;             // the help pictures' folder, "\" at the end; empty: none found
   StartupSeams seams;
+  app::SettingsFile settings;          // the user-interface state of the settings file
+  int screen_width = 1920, screen_height = 1080;  // the screen the windows are on
 };
 
 }  // namespace kv

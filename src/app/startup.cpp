@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/settings_copies.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -170,6 +171,8 @@ void check_work_folders(Session& s) {
 
 }  // namespace
 
+std::optional<fs::path> native_file_path(const Session& s, std::string_view cp932) { return native_file(s, cp932); }
+
 bool ensure_work_folder(Session& s, const std::string& folder, std::string* error) {
   if (folder.empty()) {
     if (error) *error = "the work folder is not known";
@@ -308,7 +311,7 @@ StartupResult start_macro_18(Session& s, bool first) {
   sh.size_status = size_status_line(s);
   if (seams.caption_set) seams.caption_set(s);
   if (seams.execute_batch_top) seams.execute_batch_top(s);
-  if (first && seams.read_settings) seams.read_settings(s);
+  if (first) Readfile_F2(s);
   if (seams.detect_solvers) seams.detect_solvers(s);
   if (sh.capa.shown && sh.capa.font_blue) {
     menu_ok(s, false);

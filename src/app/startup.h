@@ -3,6 +3,8 @@
 // routine. The windows call the same functions and mirror the shell state.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/session.h"
@@ -55,5 +57,9 @@ std::string panel_heading_text(const Session& s);
 // Makes the work folder private (creating it); its notices through the UI.
 // False with *error (English) when it cannot be used.
 bool ensure_work_folder(Session& s, const std::string& folder, std::string* error);
+
+// The native path of a CP932 file name whose folder exists, the folder
+// matched whatever its case.
+std::optional<std::filesystem::path> native_file_path(const Session& s, std::string_view cp932);
 
 }  // namespace kv::app

@@ -66,5 +66,7 @@ int main(int argc, char** argv) {
   // The script window lives as long as the main window; nothing opens it yet but start-up.
   kv::ui::TForm2 form2(session);
   form2.show();
-  return app.exec();
+  const int rc = app.exec();
+  windows.save_settings();
+  return rc;
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "app/settings_copies.h"
 #include "app/ui/help_pictures.h"
 #include "platform/paths.h"
 #include "view/qt_text.h"
@@ -351,11 +352,36 @@ QString StartupWindows::status_line() const { return panel_x_->text(); }
 bool StartupWindows::run_startup(bool command_line) {
   if (!app::passes_capacity_gate(s_)) return false;
   if (command_line) app::start_set_A(s_);
+  copy_geometry_in();
+  const int ok_before = s_.app.shell.startup_ok;
   const bool done = app::start_macro_18(s_, true) == app::StartupResult::Done;
+  // A rejected settings file ends the program before its window opens.
+  if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
+  const auto& a = s_.app;
+  if (a.main_width >= 500 && a.main_height >= 200) form1_->setGeometry(a.main_left, a.main_top, a.main_width, a.main_height);
   sync();
   form1_->show();
   if (done) load_pictures();
   return true;
+}
+
+void StartupWindows::copy_geometry_in() {
+  if (QScreen* screen = form1_->screen()) {
+    s_.app.shell.screen_width = screen->geometry().width();
+    s_.app.shell.screen_height = screen->geometry().height();
+  }
+  const QRect g = form1_->geometry();
+  s_.app.main_left = g.left();
+  s_.app.main_top = g.top();
+  s_.app.main_width = g.width();
+  s_.app.main_height = g.height();
+}
+
+void StartupWindows::save_settings() {
+  const auto& sh = s_.app.shell;
+  if (sh.startup_ok != 1 || sh.settings_state <= 0 || sh.startup_marker != "start") return;
+  copy_geometry_in();
+  app::Wsetfile_F2(s_);
 }
 
 void StartupWindows::load_pictures() {

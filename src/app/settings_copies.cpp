@@ -1,0 +1,286 @@
+#include "app/settings_copies.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/startup.h"
+#include "model/text.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace kv::app {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string stem_of(const fs::path& base) {
+  std::string name = base.filename().string();
+  return name.size() >= 4 ? name.substr(0, name.size() - 4) : name;
+}
+
+bool exists_file(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+bool cp932_exists(const Session& s, const std::string& cp932, bool folder) {
+  auto native = platform::to_native_path(cp932, s.app.drive_root);
+  if (!native) return false;
+  std::error_code ec;
+  return folder ? fs::is_directory(*native, ec) : fs::is_regular_file(*native, ec);
+}
+
+SettingsEdition settings_edition(Edition e) {
+  switch (e) {
+    case Edition::QLarinMesh: return SettingsEdition::QLarinMesh;
+    case Edition::RNVetch: return SettingsEdition::RNVetch;
+    case Edition::Main: break;
+  }
+  return SettingsEdition::Main;
+}
+
+// The state other owners keep, into the struct and back.
+void settings_from_session(Session& s) {
+  SettingsFile& f = s.app.shell.settings;
+  f.version = s.app.program_version;
+  f.gokan_c = s.app.gokan_c;
+  f.par_heat_s = s.app.par_heat_s;
+  f.par_shoki_ondo_rv = s.app.par_shoki_ondo_rv;
+  f.param.left = s.app.param_left;
+  f.param.top = s.app.param_top;
+  f.f1 = {s.app.main_left, s.app.main_top, s.app.main_width, s.app.main_height};
+}
+
+void settings_to_session(Session& s) {
+  const SettingsFile& f = s.app.shell.settings;
+  s.app.gokan_c = f.gokan_c;
+  s.app.par_heat_s = f.par_heat_s;
+  s.app.par_shoki_ondo_rv = f.par_shoki_ondo_rv;
+  s.app.param_left = f.param.left;
+  s.app.param_top = f.param.top;
+  s.app.main_left = f.f1.left;
+  s.app.main_top = f.f1.top;
+  s.app.main_width = f.f1.width;
+  s.app.main_height = f.f1.height;
+}
+
+// "program files" beginning at the third to fifth character of a long path.
+bool progra_check(std::string_view p) {
+  if (p.size() <= 14) return false;
+  for (std::size_t at : {2u, 3u, 4u})
+    if (p.size() >= at + 13 && model::equal_ignoring_case(p.substr(at, 13), "program files")) return true;
+  return false;
+}
+
+std::string shown_name(const fs::path& p) {
+  return platform::from_native_path(p).value_or(platform::utf8_to_cp932_lossy(p.string()));
+}
+
+}  // namespace
+
+std::vector<int> settings_copy_numbers(const fs::path& base) {
+  std::vector<int> found;
+  const std::string stem = stem_of(base) + "_";
+  const std::string whole = base.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(base.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name == whole) {
+      found.push_back(0);
+      continue;
+    }
+    if (name.size() <= stem.size() + 4 || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(name.size() - 4, 4, ".ini") != 0)
+      continue;
+    const std::string_view digits(name.data() + stem.size(), name.size() - stem.size() - 4);
+    if (digits[0] == '0' || digits.size() > 9) continue;  // copy k is written without leading zeros
+    int k = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), k);
+    if (r.ec == std::errc() && r.ptr == digits.data() + digits.size()) found.push_back(k);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+fs::path settings_copy_path(const fs::path& base, int k) {
+  if (k <= 0) return base;
+  return base.parent_path() / (stem_of(base) + "_" + std::to_string(k) + ".ini");
+}
+
+int settings_keep_count(int history_count) { return history_count >= 3 && history_count <= 10 ? history_count : 5; }
+
+NextSettingsCopy Define_Setf2_next(const fs::path& base, int keep) {
+  const std::vector<int> have = settings_copy_numbers(base);
+  NextSettingsCopy next{base, {}};
+  if (have.empty()) return next;
+  const int last = have.back();
+  next.path = settings_copy_path(base, last + 1);
+  if (last >= keep)
+    for (int k : have)
+      if (k >= std::max(last - 10, 0) && k <= last - keep + 1) next.prune.push_back(settings_copy_path(base, k));
+  return next;
+}
+
+fs::path Define_Setf2_read(const fs::path& base, int j) {
+  const std::vector<int> have = settings_copy_numbers(base);
+  if (have.empty()) return base;
+  return settings_copy_path(base, std::max(have.back() + std::min(j, 0), 0));
+}
+
+SettingsContext settings_context(const Session& s, int pass) {
+  SettingsContext c;
+  const ShellState& sh = s.app.shell;
+  c.sw = sh.screen_width;
+  c.sh = sh.screen_height;
+  c.main_client_width = s.app.main_width;
+  c.edition = settings_edition(s.app.edition);
+  c.pass = pass;
+  c.file_exists = [&s](const std::string& p) { return cp932_exists(s, p, false); };
+  c.folder_exists = [&s](const std::string& p) { return cp932_exists(s, p, true); };
+  c.running_program_path = s.app.program_file.string();
+  return c;
+}
+
+bool Wsetfile_F2(Session& s) {
+  ShellState& sh = s.app.shell;
+  const std::string& name = sh.task_no == -2 ? sh.settings_name_2t : sh.settings_name;
+  auto base = native_file_path(s, name);
+  if (!base || name.size() < 4 || !model::equal_ignoring_case(name.substr(name.size() - 4), ".ini")) return false;
+  settings_from_session(s);
+  SettingsFile& f = sh.settings;
+  if (s.app.edition != Edition::RNVetch) f.macro_h = false;
+  for (int k = 1; k <= 11; ++k) {
+    SolverLines& l = f.solvers[static_cast<std::size_t>(k)];
+    l.install_sel = std::clamp(l.install_sel, 0, 99);
+  }
+  if (!f.power_shell_enabled) f.power_shell = 0;
+  f.par_heat_s_saved = f.par_heat_s;
+  const std::string text = write_settings_text(f, settings_context(s, 3));
+
+  const NextSettingsCopy next = Define_Setf2_next(*base, settings_keep_count(sh.history_count));
+  std::vector<fs::path> targets{next.path};
+  const std::string written = next.path.filename().string();
+  if (sh.task_no != -2 && written.size() >= 6 && written.compare(written.size() - 6, 6, "00.ini") == 0)
+    targets.push_back(next.path.parent_path() / (written.substr(0, written.size() - 4) + "k.ini"));
+  for (const fs::path& t : targets) {
+    std::string why;
+    if (!platform::write_file_atomic(t, text, &why)) {
+      s.ui.notice(shown_name(t) + (s.app.eng_mode ? " cannot be written: " : " を書き込めません: ") +
+                  platform::utf8_to_cp932_lossy(why));
+      return false;
+    }
+  }
+  // Old copies go only once the new one is in place.
+  for (const fs::path& p : next.prune) {
+    std::error_code ec;
+    fs::remove(p, ec);
+  }
+  return true;
+}
+
+bool Readfile_F2x(Session& s, const fs::path& file, int pass) {
+  if (!exists_file(file)) return false;
+  std::string bytes, why;
+  if (!platform::read_file_bytes(file, bytes, &why)) {
+    s.ui.notice(shown_name(file) + " : " + platform::utf8_to_cp932_lossy(why));
+    return false;
+  }
+  settings_from_session(s);
+  const SettingsReadResult r = read_settings_text(bytes, s.app.shell.settings, settings_context(s, pass));
+  if (r.rejected) {
+    if (std::abs(pass) != 3) return false;
+    // Kept beside the copies for a look, under a name no reading finds.
+    fs::path bad = file;
+    bad += ".bad";
+    std::error_code ec;
+    fs::rename(file, bad, ec);
+    std::string m = s.app.eng_mode ? std::string("Please Close Kestrovan and Restart Again.")
+                                   : "初期化ミスです　一旦終了後、再起動願います(繰返して改善されない場合、連絡願います) 登録総数=(" +
+                                         std::to_string(r.scripts_found) + ")" + shown_name(file);
+    if (pass == -3) m += "  Task 2";
+    s.ui.notice(m);
+    if (!s.app.batch_mode) s.app.shell.startup_ok = 0;
+    return false;
+  }
+  settings_to_session(s);
+  if (!r.enough_scripts) Reset_kidou_file(s);
+  return r.enough_scripts;
+}
+
+int Reset_kidou_file(Session& s) {
+  const int n = s.app.edition == Edition::RNVetch ? 5 : s.app.edition == Edition::QLarinMesh ? 4 : 30;
+  auto& builtin = s.app.shell.seams.builtin_start_script;
+  auto& scripts = s.app.shell.settings.kidou_script;
+  for (int i = 1; i <= n && builtin; ++i) {
+    const std::string b = builtin(s, i);
+    if (b.empty() || !cp932_exists(s, b, false)) continue;
+    std::string& cur = scripts[static_cast<std::size_t>(i)];
+    const bool replace = cur.empty() || !cp932_exists(s, cur, false) || (progra_check(cur) && !progra_check(b)) ||
+                         (!model::bufcheck_buf(cur, "Ver15L") && model::bufcheck_buf(b, "Ver15L") && !progra_check(b));
+    if (replace) cur = b;
+  }
+  return n;
+}
+
+void Readfile_F2(Session& s) {
+  ShellState& sh = s.app.shell;
+  SettingsFile& f = sh.settings;
+  settings_from_session(s);
+  const int sw = sh.screen_width, shh = sh.screen_height;
+  f.location_teikei = sw < 1300 ? 1 : 0;
+  f.rireki = false;
+  for (int k = 2; k <= 4; ++k) f.solvers[static_cast<std::size_t>(k)].other_path.clear();
+  f.solvers[1].other_path =
+      s.app.eng_mode ? "Double Click and Read Nastran.EXE --> Set" : "ダブルクリックでNASTRAN.EXE読込で設定可";
+  f.f11.left = f.f7.left;
+  f.f11.top = f.f7.top + f.f7.height;
+  f.design_rgb[0] = 4;
+  f.front_adv_keikoku = 2;
+  if (sw < 1100) f.button_sizes = {85, 100, 85, 33};
+  else if (sw < 1300) f.button_sizes = {90, 105, 90, 35};
+  else f.button_sizes = {95, 105, 95, sw <= 1600 ? 36 : 40};
+
+  auto base = native_file_path(s, sh.settings_name);
+  const fs::path newest = base ? Define_Setf2_read(*base, 0) : fs::path();
+  if (base && exists_file(newest)) {
+    Readfile_F2x(s, Define_Setf2_read(*base, -1), 2);
+    Readfile_F2x(s, newest, 3);
+    if (sh.task_no == -2) {
+      auto t = native_file_path(s, sh.settings_name_2t);
+      const fs::path t_newest = t ? Define_Setf2_read(*t, 0) : fs::path();
+      if (t && exists_file(t_newest)) {
+        Readfile_F2x(s, t_newest, -3);
+      } else {
+        // The first start of a Task-2 copy: offset from the first copy's windows.
+        f.f1.top += 60, f.f1.left += 120, f.f1.width -= 150;
+        f.f4.top += 50, f.f4.left += 40, f.f7.top += 50, f.f7.left += 40;
+        f.design_rgb[0] = f.design_rgb[0] <= 9 ? std::min(f.design_rgb[0] + 5, 14) : std::max(f.design_rgb[0] - 5, 1);
+        f.filter_columns = std::clamp(f.filter_columns - 1, 3, 4);  // from the combo's item index
+      }
+    }
+  } else {
+    f.draw_interval = 2000;
+    f.filter_columns = 3;
+    if (s.app.edition != Edition::QLarinMesh) f.filter_columns = sw >= 1500 ? 5 : sw >= 1300 ? 4 : 3;
+    f.para_mode = 1;
+    f.param.top = f.f1.top + f.f1.height - 200;
+    f.param.left = f.f1.left - 50;
+    f.f1.top = std::min(f.f1.top, shh / 2);
+    f.f1.left = std::min(f.f1.left, sw / 2);
+    f.f4.top = shh > 900 ? 70 : 50;
+    f.f7.top = f.f4.top;
+    f.f7.left = 5;
+    f.f4.left = f.f7.left + f.f7.width;
+    // Too few scripts at the first start only rebuild the list: an
+    // installation may ship fewer examples.
+    Reset_kidou_file(s);
+    f.view_rot[1] = s.app.edition == Edition::QLarinMesh ? -50 : 10;
+    f.view_rot[2] = 160;
+    settings_to_session(s);
+  }
+  if (s.app.edition == Edition::RNVetch) Reset_kidou_file(s);
+  if (s.app.par_heat_s == 0) s.app.par_heat_s = f.par_heat_s = 4;
+}
+
+}  // namespace kv::app
