@@ -4,7 +4,9 @@
 #include "commands/element/elem_define.h"
 #include "model/axes.h"
 #include "model/face_list.h"
+#include "model/view_fit.h"
 #include "model/view_transform.h"
+#include "selection/filter_bar.h"
 #include "solver/picture_name.h"
 
 namespace kv {
@@ -27,6 +29,9 @@ void connect_drawing(Session& s) {
     model::men_make_mac(s, mode);
   };
   s.view_panel.hooks.jiku_shokika_0 = [&s] { model::Jiku_shokika_0(s); };
+  s.view_panel.hooks.auto_size_m = [&s](int m) { model::Auto_Size_m(s, m); };
+  s.view_panel.hooks.auto_focus_m = [&s](int m) { model::Auto_Focus_m(s, m); };
+  s.view_panel.hooks.setten_sel4 = [&s] { selection::setten_sel(s, 4); };
   s.view_panel.hooks.out_chok_jpeg = [](Session& t, int line, std::string_view name) {
     return solver::out_chok_jpeg(t, line, name);
   };

@@ -67,6 +67,7 @@ struct AppState {
   int combo4_index = -1;             // its item index: the colour scheme (0 "色設定")
   bool stop_button_shown = false;    // the stop button (Teisi): shown while a job runs
   bool solver_banner_shown = false;  // the banner B_teisi: a solver runs
+  bool solver_run_open = false;      // a series of solver runs started and not yet closed
   bool progress_shown = false;       // ProgressBar1: a long operation runs
   bool stop_button_font_green = false;
   bool fluid_output_on = false;      // "流体解析出力" item 1 chosen
@@ -87,7 +88,9 @@ struct AppState {
   bool close_requested = false;      // the main window is to close, ending the program
   bool yusen_panel_shown = false;    // the centred notice panel of start-up runs
   // Window geometry that scripts may set (window_x, window_y, window_xp, window_yp).
-  int main_left = 0, main_top = 0, main_width = 1024, main_height = 720;
+  // The outer size starts as on a 1280 x 1024 screen; the batch mode keeps
+  // it, so a fit there fills a 1000 x 700 window.
+  int main_left = 0, main_top = 0, main_width = 1000, main_height = 700;
   int param_left = 0, param_top = 0;
   bool edit32_silver = false;        // the information window's size box after a script set it
   bool keep_results = false;         // import panel CheckBox1: a reset keeps the results

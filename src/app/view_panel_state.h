@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/face_paint.h"
+#include "model/mark_look.h"
 #include "model/view_transform.h"
 
 namespace kv {
@@ -22,6 +23,8 @@ struct ViewHooks {
   std::function<void(int m)> auto_focus_m;  // centre on those nodes, then draw
   std::function<void()> setten_sel4;        // filter bar: shown nodes := selected nodes
   std::function<void()> byouga_nmaru;       // draw the nodes
+  std::function<void()> byouga_nmaru_t;     // draw the nodes by their sharing counts
+  std::function<void()> byouga_x;           // the ordinary redraw
   std::function<void(int mode)> men_make_mac;  // face list; 2: the script's selected elements
   std::function<void()> jiku_shokika_0;     // reset the axes
   std::function<void()> ipanel_push;        // draw coloured by e_zokusei_mat
@@ -82,6 +85,7 @@ struct ViewPanelState {
   bool colour_by_attr = false;
   bool prepost_node_buttons = false;  // PrePost panel nsel_b_1, nsel_r_1 enabled
   bool prepost_elem_buttons = false;  // PrePost panel esel_b_1, esel_r_1 enabled
+  model::MarkLook marks;  // node and constraint marks, view-step toggles
   ViewHooks hooks;
 };
 

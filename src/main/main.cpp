@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "view/element_view.h"
+#include "view/node_marks.h"
 
 namespace {
 
@@ -38,16 +40,19 @@ int main(int argc, char** argv) {
       std::cout << kv::app::batch_usage();
       return 0;
     }
-    // Pictures are drawn with no display at all.
+    // Pictures are drawn with no display at all, and Qt is started only when
+    // the first one is painted.
     kv::view::prefer_offscreen_platform();
-    QGuiApplication gui(argc, argv);
+    std::unique_ptr<QGuiApplication> gui;
     kv::platform::HeadlessUiHost ui;
     ui.notice_sink = [](std::string_view t) {
       std::cout << kv::platform::cp932_to_terminal(t) << std::endl;
     };
     kv::Session session(ui, kv::platform::drive_root_from_env());
     kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
+    view.before_paint = [&gui, &argc, argv] { gui = std::make_unique<QGuiApplication>(argc, argv); };
     kv::view::connect_element_view(session, view);
+    kv::view::connect_node_marks(session, view);
     locate_program(session);
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);
@@ -59,6 +64,7 @@ int main(int argc, char** argv) {
   kv::Session session(ui, kv::platform::drive_root_from_env());
   kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
   kv::view::connect_element_view(session, view);
+  kv::view::connect_node_marks(session, view);
   locate_program(session);
   kv::ui::StartupWindows windows(session, false);
   ui.set_parent(&windows.form1());

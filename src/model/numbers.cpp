@@ -393,6 +393,12 @@ std::string change_to_Unix(std::string_view t) {
 
 double round_half_away(double x) { return std::round(x); }
 
+int Roun2(double x) {
+  const double r = round_half_away(x);
+  if (!(r > -2147483648.0)) return r != r ? 0 : -2147483647 - 1;
+  return r < 2147483647.0 ? static_cast<int>(r) : 2147483647;
+}
+
 double round_half_even(double x) {
   double r = std::round(x);
   if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);

@@ -109,6 +109,8 @@ std::string change_to_Unix(std::string_view t);
 // to the even neighbour (2.5 -> 2, 3.5 -> 4). Non-finite values pass through.
 double round_half_away(double x);
 double round_half_even(double x);
+// round_half_away to an Integer, clamped to its range (the node marks' rounding).
+int Roun2(double x);
 
 // Digit tests.
 bool Intcheck_s(std::string_view t);          // digits only; "" is true

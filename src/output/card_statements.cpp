@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/constraint_marks.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "output/registration.h"
@@ -119,47 +120,6 @@ int card_node_count_of(const Session& s, int e) {
   return c;
 }
 
-int define_ux_buf(const Session& s, std::string_view templ) {
-  const std::string t = model::lower_copy(model::buf_short(templ));
-  const int n = static_cast<int>(std::lround(std::fabs(s.app.solver_code[10])));
-  auto digit = [](char c) { return c >= '1' && c <= '9'; };
-  if (n <= 5) {
-    if (!t.starts_with("n_num")) return 0;
-    int code = 0;
-    for (std::size_t p = 0; p + 4 <= t.size(); ++p) {
-      const std::string_view w = std::string_view(t).substr(p, 4);
-      if (w == ",ux,") code = 1;
-      if (w == ",uy,") code = 2;
-      if (w == ",uz,") code = 3;
-    }
-    return code;
-  }
-  if (n == 30 || n == 40) {
-    if (s.output.keyword_section != 1) return 0;
-    if (t.starts_with("n_num")) {
-      for (std::size_t p = 0; p + 5 <= t.size(); ++p) {
-        if (t[p] != '"' || t[p + 1] != ',' || t[p + 3] != ',') continue;
-        const char j = t[p + 2], k = t[p + 4];
-        if (j >= '1' && j <= '3' && k >= '1' && k <= '3') return j == k ? j - '0' : (j - '0') + 10 * (k - '0');
-      }
-      return 0;
-    }
-    if (!t.empty() && std::all_of(t.begin(), t.end(), digit)) return std::atoi(t.c_str());
-    return 0;
-  }
-  if (n >= 10 && n <= 15 && t.starts_with("\"spc")) {
-    for (std::size_t p = 1; p < t.size(); ++p) {
-      if (t[p] != '"') continue;
-      std::size_t q = p + 1;
-      if (q < t.size() && t[q] == ',') ++q;
-      int v = 0, d = 0;
-      while (q < t.size() && t[q] >= '0' && t[q] <= '9' && d < 4) v = v * 10 + (t[q++] - '0'), ++d;
-      if (v >= 1 && v <= 321) return v;
-    }
-  }
-  return 0;
-}
-
 int set_kousoku_xyz(Session& s, int i, int code) {
   model::ModelStore& m = s.model;
   OutputPlan& o = s.output;
@@ -200,7 +160,7 @@ void Set_Node_card(Session& s, int i) {
   const std::string templ = script::henkan_buf2_card(s, i, tok[2]);
   const std::string expanded = buf_to_buf(s, i, templ);
   std::string check = expanded;
-  const int restraint = define_ux_buf(s, templ);
+  const int restraint = model::define_ux_buf(s, templ);
   if (restraint >= 1) {
     const int count = set_kousoku_xyz(s, i, restraint);
     check += " Calculix boundary conditons (" + std::to_string(restraint) + ")   Number of nodes=" + std::to_string(count);

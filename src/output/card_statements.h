@@ -18,8 +18,6 @@ void Set_Elem_Card(Session& s, int i);
 void set_kousoku(Session& s, int i);
 // Adds one restraint row per selected node; the number of rows added.
 int set_kousoku_xyz(Session& s, int i, int code);
-// The restraint code a node card template declares (0 none).
-int define_ux_buf(const Session& s, std::string_view templ);
 
 // The node count the element-list tokens write for element row e.
 int card_node_count_of(const Session& s, int e);

@@ -64,6 +64,10 @@ struct OutputPlan {
   // The keyword of the last text line for restraint codes: 1 *BOUNDARY, 2 *CLOAD.
   int keyword_section = 0;
   int bc_count = 0;  // restraint rows after the last element row
+  // Load records (res_layer rows 1..load_count, written by the deck readers)
+  // and the per-node totals that follow them.
+  int load_count = 0;
+  int loaded_node_count = 0;
 
   std::array<bool, 2> save_flag{};  // [0] a save rebuilds and writes, [1] an output was written
   std::array<std::string, 4> out_name;  // output files 1..3 of the run
@@ -125,6 +129,7 @@ inline void reset_for_run(OutputPlan& o) {
   o.last_node_card_no = o.last_elem_card_no = 0;
   o.keyword_section = 0;
   o.bc_count = 0;
+  o.load_count = 0;
   o.utf8_default = false;
   o.save_flag[1] = false;
   for (auto& row : o.nout_fmt) row = {};

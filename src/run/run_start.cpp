@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "commands/node/node_state.h"
 #include "model/attr_ranges.h"
+#include "model/constraint_marks.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/numbers.h"
@@ -154,6 +155,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   st.misiyou[0] = 0;
 
   output::reset_for_run(s.output);
+  // Constraints the run declares are drawn at the next redraw.
+  model::kousoku_on(s, true);
 
   reset_copy_options_for_run(s.dispatch.copy);
   AppState& a = s.app;

@@ -59,8 +59,14 @@ void elem_sel_p(Session& s, int kpr);
 void byouga_elem(Session& s, int m);
 // Refreshes the count boxes of every connectivity column.
 void panel_set_youso_setten(Session& s);
-// Chooses (draw 0) by the sharing counts, or (draw 1) paints the node marks.
+// Chooses (draw 0) by the sharing counts, or (draw 1) paints the nodes
+// coloured by their sharing counts.
 void Byouga_nmaru_t(Session& s, bool draw);
+// Elements with a node (nodes) whose sharing count lies in the node range of
+// sel_range, combined by sel_mode into flag column m (1 or 2); the count of
+// set flags. An element is judged by 2, 4 or 8 of its nodes by its filled slots.
+int sellect_em(Session& s, int m);
+int sellect_nm(Session& s, int m);
 // Second faces of the double shells for the drawing (the model rows stay).
 void shell_shell_change(Session& s, int j);
 

@@ -626,36 +626,59 @@ void panel_set_youso_setten(Session& s) {
   }
 }
 
+namespace {
+
+// The node row's sharing count lies in the node range of sel_range.
+bool shared_in_range(const Session& s, int row) {
+  const auto& r = s.sel.sel_range;
+  const int c = s.model.sort_tmp_index[z(row)];
+  return c >= r.lower && c <= r.upper;
+}
+
+}  // namespace
+
+int sellect_em(Session& s, int m) {
+  auto& md = s.model;
+  const std::size_t col = m == 2 ? 2 : 1;
+  const int mode = s.sel.sel_mode;
+  auto empty = [](int slot) { return slot <= 0; };
+  int count = 0;
+  for (int e = 1; e <= md.elem_count; ++e) {
+    const auto& en = md.elem_node[z(e)];
+    const int k = empty(en[3]) || empty(en[4]) ? 2 : empty(en[5]) || empty(en[8]) ? 4 : 8;
+    bool hit = false;
+    for (int j = 1; j <= k && !hit; ++j) {
+      const int row = model::face_corner_row(md, en[z(j)]);
+      hit = row >= 1 && shared_in_range(s, row);
+    }
+    bool& f = md.elem_flag[z(e)][col];
+    f = commands::combine(mode, f, hit);
+    count += f;
+  }
+  return count;
+}
+
+int sellect_nm(Session& s, int m) {
+  auto& md = s.model;
+  const std::size_t col = m == 2 ? 2 : 1;
+  const int mode = s.sel.sel_mode;
+  int count = 0;
+  for (int i = 1, n = model::node_rows_in_use(md); i <= n; ++i) {
+    bool& f = md.node_flag[z(i)][col];
+    f = commands::combine(mode, f, shared_in_range(s, i));
+    count += f;
+  }
+  return count;
+}
+
 void Byouga_nmaru_t(Session& s, bool draw) {
   if (draw) {
-    draw_nodes(s);
+    if (s.view_panel.hooks.byouga_nmaru_t) s.view_panel.hooks.byouga_nmaru_t();
     return;
   }
-  auto& m = s.model;
-  const auto& r = s.sel.sel_range;
-  const int mode = s.sel.sel_mode;
-  const int nn = model::node_rows_in_use(m);
-  const auto& count = m.sort_tmp_index;
-  auto inside = [&](int row) { return row >= 1 && count[z(row)] >= r.lower && count[z(row)] <= r.upper; };
-  int ne_sel = 0;
-  for (int e = 1; e <= m.elem_count; ++e) {
-    const auto& en = m.elem_node[z(e)];
-    const int n = en[5] != 0 && en[8] != 0 ? 8 : en[3] != 0 && en[4] != 0 ? 4 : 2;
-    bool any = false;
-    for (int k = 1; k <= n && !any; ++k) any = inside(model::face_corner_row(m, en[z(k)]));
-    bool& f = m.elem_flag[z(e)][1];
-    f = commands::combine(mode, f, any);
-    ne_sel += f;
-  }
-  int nn_sel = 0;
-  for (int i = 1; i <= nn; ++i) {
-    bool& f = m.node_flag[z(i)][1];
-    f = commands::combine(mode, f, inside(i));
-    nn_sel += f;
-  }
-  const bool en = s.app.eng_mode;
-  s.app.status_bar3_panel1 = (en ? " Num. of selected node=" : " 選択節点数=") + std::to_string(nn_sel) +
-                             (en ? " Num. of selected Elem.=" : " 選択要素数=") + std::to_string(ne_sel);
+  const int e = sellect_em(s, 1);
+  const int n = sellect_nm(s, 1);
+  node_elem_sel_info(s, n, e);
 }
 
 }  // namespace kv::selection

@@ -198,6 +198,7 @@ void ElementView::Byouga_e() {
   const std::uint32_t t0 = platform::clock_ms();
   model::Jiku_shokika_0(s);
   if (m.elem_count > 0) {
+    begin_paint();
     BakBMP.fill(Qt::white);
     const bool rows_fit = model::men_make_jiku(s);
     look.axis_row_count = v.axes_on && rows_fit ? model::axis_rows(v.geo.axes.axis_seg_count) : 0;
@@ -265,6 +266,7 @@ bool ElementView::jpeg_Save_all(std::string_view path) {
   Session& s = s_;
   const auto native = platform::to_native_path(path, s.app.drive_root);
   if (!native) return false;
+  begin_paint();
   std::error_code ec;
   if (std::filesystem::exists(*native, ec) && !s.script.busy) {
     const std::string p(path);
@@ -287,6 +289,7 @@ void connect_element_view(Session& s, ElementView& v) {
   rec.view_ofs[4] = v.BakBMP.width() / 2 + 10;
   rec.view_ofs[5] = v.BakBMP.height() / 2 + 20;
   s.view_panel.hooks.byouga_e = [&v](int) { v.Byouga_e(); };
+  s.view_panel.hooks.byouga_x = [&v] { v.byouga_x(); };
   s.view_panel.hooks.jpeg_save_all = [&v](std::string_view path) { v.jpeg_Save_all(path); };
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 class QPainter;
 
@@ -39,6 +40,15 @@ class ElementView {
   QImage BakBMP;
   // Copies the finished picture onto the window; unset without a window.
   std::function<void(const QImage&)> show;
+  // Runs before the first painting (the batch mode makes its Qt application
+  // there, so that runs that draw nothing do not pay for it).
+  std::function<void()> before_paint;
+  void begin_paint() {
+    if (!before_paint) return;
+    auto f = std::move(before_paint);
+    before_paint = nullptr;
+    f();
+  }
 
  private:
   Session& s_;

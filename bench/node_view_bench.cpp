@@ -1,0 +1,69 @@
+// A million nodes: the fit and focus of the centre button (one pass for the
+// extremes, one rotation pass, the full transform) and the node view painted
+// at 1920 x 1080 in node mode r with a tenth of the nodes chosen.
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+#include "model/view_fit.h"
+#include "model/view_transform.h"
+#include "view/element_view.h"
+#include "view/node_marks.h"
+
+namespace {
+
+constexpr int kSide = 1000;
+
+bool node_plate(BenchSession& b) {
+  const int nodes = kSide * kSide;
+  if (!b.allocate(nodes + 1, nodes + 2, -1000)) return false;
+  auto& m = b.s.model;
+  auto z = [](int i) { return static_cast<std::size_t>(i); };
+  int r = 0;
+  for (int i = 0; i < kSide; ++i)
+    for (int j = 0; j < kSide; ++j) {
+      ++r;
+      m.node_num[z(r)] = r;
+      kv::model::set_node_index(m, r, r);
+      m.node_xyz[z(r)] = {0, double(i), double(j), 0.001 * i * j / kSide, 0, 0, 0};
+      m.node_flag[z(r)][1] = r % 10 == 0;
+      m.shown_flag[z(r)][1] = true;
+    }
+  m.node_count = r;
+  auto& v = b.s.view_panel;
+  v.draw_mode = 2;
+  v.axes_on = false;
+  auto& rot = v.geo.rec.view_rot;
+  rot[1][1] = 20, rot[2][1] = 30, rot[3][1] = 10;
+  return true;
+}
+
+void BM_FocusAndFitMillionNodes(benchmark::State& state) {
+  BenchSession b;
+  if (!node_plate(b)) return state.SkipWithError("allocation failed");
+  for (auto _ : state) {
+    kv::model::Auto_Focus(b.s);
+    kv::model::Auto_Size(b.s);
+    benchmark::DoNotOptimize(b.s.view_panel.geo.rec.view_set.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+void BM_NodeViewMillionNodes(benchmark::State& state) {
+  BenchSession b;
+  if (!node_plate(b)) return state.SkipWithError("allocation failed");
+  kv::view::ElementView view(b.s, 1920, 1080);
+  kv::view::connect_element_view(b.s, view);
+  kv::view::connect_node_marks(b.s, view);
+  kv::model::Auto_Focus(b.s);
+  kv::model::Auto_Size(b.s);
+  for (auto _ : state) {
+    kv::view::Byouga_nmaru(b.s, view);
+    benchmark::DoNotOptimize(view.BakBMP.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+BENCHMARK(BM_FocusAndFitMillionNodes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NodeViewMillionNodes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "model/view_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "model/coords.h"
+#include "model/view_transform.h"
+#include "script/script_state.h"
+#include "support/script_run.h"
+#include "support/test_support.h"
+
+namespace kv::model {
+namespace {
+
+using VR = ViewRecord;
+
+class ViewFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test::small_store(s, 50, 100));
+    script::reset_for_run(s);
+    s.view_panel.hooks.byouga_x = [this] { ++redraws; };
+  }
+  int node(double x, double y, double z, bool chosen = false, bool shown = true) {
+    const int r = ++s.model.node_count;
+    s.model.node_num[r] = r;
+    set_node_index(s.model, r, r);
+    s.model.node_xyz[r] = {0, x, y, z, 0, 0, 0};
+    s.model.node_flag[r][1] = chosen;
+    s.model.shown_flag[r][1] = shown;
+    return r;
+  }
+  double& rec(int k) { return s.view_panel.geo.rec.view_set[k]; }
+  void angles(double a, double b, double c) {
+    auto& r = s.view_panel.geo.rec.view_rot;
+    r[1][1] = a, r[2][1] = b, r[3][1] = c;
+  }
+
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  int redraws = 0;
+};
+
+TEST_F(ViewFit, FocusCentresNodesFarFromTheOrigin) {
+  for (double x : {200000.0, 200004.0, 200010.0}) node(x, -7, 0, true);
+  node(0, 0, 0);  // not chosen
+  Auto_Focus_m(s, 1);
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreX), 200005.0);
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreY), -7.0);
+}
+
+TEST_F(ViewFit, FocusFallsBackToShownNodesAndSnapsSmallCentres) {
+  node(-1, 0.004, 0, false, true);
+  node(1.004, 4, 0, false, true);
+  node(50, 50, 0, false, false);
+  s.view_panel.draw_mode = 11;  // mode 1: nothing chosen
+  Auto_Focus(s);
+  EXPECT_EQ(rec(VR::kCentreX), 0.0);  // 0 below sel_tol becomes exactly 0
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreY), 2.002);
+  // With nothing shown either, mode 2 centres on (0, 0).
+  for (int i = 1; i <= 3; ++i) s.model.shown_flag[i][1] = false;
+  rec(VR::kCentreX) = 9;
+  Auto_Focus_m(s, 2);
+  EXPECT_EQ(rec(VR::kCentreX), 0.0);
+}
+
+TEST_F(ViewFit, FocusStandsStillWhileSolverRunsAreOpen) {
+  node(10, 10, 0, true);
+  s.app.solver_run_open = true;
+  Auto_Focus_m(s, 1);
+  EXPECT_EQ(rec(VR::kCentreX), 0.0);
+  s.app.qlarin_solver_chosen = true;  // the sibling suite's solver lifts the guard
+  Auto_Focus_m(s, 1);
+  EXPECT_EQ(rec(VR::kCentreX), 10.0);
+}
+
+TEST_F(ViewFit, FitFillsThreeQuartersOfTheWindowAndCapsModeOne) {
+  node(0, 0, 0), node(10, 5, 2);
+  struct Case {
+    int mode;
+    double w, h, before, scale;
+  } cases[] = {
+      {1, 1000, 700, 10, 73.125},                 // all nodes: nothing chosen
+      {2, 425, 145, 10, 15},                      // (145 - 45) / 5 is the smaller
+      {1, 1e9, 1e9, 10, 100000},                  // capped
+      {2, 1e9, 1e9, 10, 0.75 * (1e9 - 25) / 10},  // mode 2 has no cap
+      {3, 1000, 700, 123456, 123456},             // other modes only re-project
+  };
+  for (const Case& c : cases) {
+    s.app.main_width = static_cast<int>(c.w), s.app.main_height = static_cast<int>(c.h);
+    rec(VR::kScale) = c.before;
+    Auto_Size_m(s, c.mode);
+    EXPECT_DOUBLE_EQ(rec(VR::kScale), c.scale) << c.mode << " " << c.w;
+  }
+}
+
+TEST_F(ViewFit, AFlatExtentKeepsTheScaleAndModeOneStillCaps) {
+  node(0, 3, 0), node(10, 3, 5);  // one line parallel to the screen's x axis
+  rec(VR::kScale) = 42;
+  Auto_Size_m(s, 2);
+  EXPECT_EQ(rec(VR::kScale), 42.0);
+  s.model.node_count = 0;
+  rec(VR::kScale) = 250000;
+  Auto_Size_m(s, 1);
+  EXPECT_EQ(rec(VR::kScale), 100000.0);
+}
+
+TEST_F(ViewFit, PreviewFitKeepsTheCentreAndHasNoCap) {
+  rec(VR::kCentreX) = 5, rec(VR::kCentreY) = 0.001, rec(VR::kScale) = 3;
+  Auto_Focus_size_traceend(s);  // no nodes
+  EXPECT_EQ(rec(VR::kCentreX), 0.0);
+  EXPECT_EQ(rec(VR::kScale), 10.0);
+  node(200000, 0, 0), node(200000.001, 0.001, 0);
+  rec(VR::kCentreX) = 7, rec(VR::kCentreY) = 0.001;
+  Auto_Focus_size_traceend(s);
+  EXPECT_EQ(rec(VR::kCentreX), 7.0);
+  EXPECT_EQ(rec(VR::kCentreY), 0.0);
+  EXPECT_GT(rec(VR::kScale), 100000.0);
+}
+
+TEST_F(ViewFit, AMoveShiftsEveryNodeByMoveStepTimesScale) {
+  const std::vector<int> rows = {node(0, 0, 0), node(3, 1, 2), node(-4, 7, 5), node(2, -6, 1)};
+  angles(30, 20, 10);
+  rec(VR::kScale) = 17;
+  rec(3) = 4;
+  Kaiten(s, 30, 20, 10);
+  auto where = [&] {
+    std::vector<std::array<double, 2>> p;
+    for (int r : rows) p.push_back({s.model.node_xyz[r][4], s.model.node_xyz[r][5]});
+    return p;
+  };
+  const auto before = where();
+  struct Case {
+    void (*press)(Session&);
+    double dx, dy;
+  } cases[] = {{BitBtn_hidaClick, -68, 0}, {BitBtn_migiClick, 68, 0}, {BitBtn_ueueClick, 0, -68},
+               {BitBtn_sitaClick, 0, 68}};
+  for (const Case& c : cases) {
+    s.view_panel.chosen_view = 3;
+    c.press(s);
+    const auto after = where();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_NEAR(after[k][0] - before[k][0], c.dx, 1e-9);
+      EXPECT_NEAR(after[k][1] - before[k][1], c.dy, 1e-9);
+    }
+    EXPECT_EQ(s.view_panel.chosen_view, 0);  // a move clears the chosen view
+    rec(VR::kCentreX) = 0, rec(VR::kCentreY) = 0;
+    Kaiten(s, 30, 20, 10);
+  }
+  EXPECT_EQ(redraws, 4);
+}
+
+TEST_F(ViewFit, ZoomKeepsTheChosenViewAndButtonsIdleWhileBusy) {
+  node(0, 0, 0), node(1, 1, 1);
+  rec(VR::kScale) = 10;
+  s.view_panel.chosen_view = 2;
+  BitBtn2Click(s);
+  EXPECT_DOUBLE_EQ(rec(VR::kScale), 10.8);
+  EXPECT_EQ(s.view_panel.chosen_view, 2);
+  BitBtn1Click(s);
+  EXPECT_DOUBLE_EQ(rec(VR::kScale), 10.0);
+  s.script.busy = true;
+  BitBtn2Click(s);
+  BitBtn_migiClick(s);
+  BitBtn_chuoClick(s);
+  EXPECT_DOUBLE_EQ(rec(VR::kScale), 10.0);
+  EXPECT_EQ(rec(VR::kCentreX), 0.0);
+  EXPECT_EQ(redraws, 2);
+  // An empty model: the scale changes, nothing is drawn.
+  s.script.busy = false;
+  s.model.node_count = 0;
+  BitBtn2Click(s);
+  EXPECT_DOUBLE_EQ(rec(VR::kScale), 10.8);
+  EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(ViewFit, CentreButtonFocusesFitsAndRedraws) {
+  node(100, 100, 0), node(110, 105, 0);
+  s.view_panel.draw_mode = 2;
+  BitBtn_chuoClick(s);
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreX), 105);
+  EXPECT_DOUBLE_EQ(rec(VR::kCentreY), 102.5);
+  EXPECT_DOUBLE_EQ(rec(VR::kScale), 73.125);
+  EXPECT_EQ(redraws, 1);
+}
+
+struct DrawScaleRun : test::ScriptRun {
+  DrawScaleRun() : ScriptRun(false) {}
+};
+
+TEST_F(DrawScaleRun, AutomaticScaleFillsTheBatchWindow) {
+  auto script = [](const std::vector<std::array<int, 3>>& nodes) {
+    std::string t = "描画,scale,50\r\n";
+    int n = 0;
+    for (const auto& p : nodes)
+      t += "節点," + std::to_string(++n) + "," + std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]) + "\r\n";
+    return t + "描画,scale,auto\r\nend\r\n";
+  };
+  std::vector<std::array<int, 3>> box;
+  for (int x : {0, 10})
+    for (int y : {0, 5})
+      for (int zz : {0, 2}) box.push_back({x, y, zz});
+  EXPECT_EQ(run(script(box)), 0) << out.str() << err.str();
+  EXPECT_TRUE(said("拡大率を自動設定しました　拡大率=73.125")) << out.str();
+  // Every node on one line parallel to the screen's x axis: the scale stays.
+  EXPECT_EQ(run(script({{0, 3, 1}, {4, 3, 1}, {9, 3, 1}})), 0) << out.str() << err.str();
+  EXPECT_TRUE(said("拡大率を自動設定しました　拡大率=50")) << out.str();
+}
+
+}  // namespace
+}  // namespace kv::model
