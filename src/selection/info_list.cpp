@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "app/session.h"
 #include "model/coords.h"
@@ -243,11 +244,21 @@ void jyouhou_list_2e(Session& s) {
     info.panel_je = info.panel_je2 = false;
     return;
   }
+  // The view depths are taken before the sort, which may borrow the depth
+  // column of the node rows as its key buffer; a row outside the store has none.
+  const std::size_t dc = model::depth_column(m);
+  std::vector<double> depth;
+  if (info.panel10_red) {
+    depth.assign(z(ne) + 1, 0.0);
+    for (int j = 1; j <= ne; ++j) {
+      const std::size_t row = z(m.node_count + j);
+      if (row < m.node_xyz.size()) depth[z(j)] = m.node_xyz[row][dc];
+    }
+  }
   model::MergeSort_Perfect(m, 1, i);
   info.elem_lines.clear();
   info.progress_shown = true;
   s.ui.progress(1, lim, {});
-  const int dc = static_cast<int>(model::depth_column(m));
   for (int r = 1; r <= lim; ++r) {
     const int j = m.sort_index[z(r)];
     const auto& a = m.elem_attr[z(j)];
@@ -264,10 +275,9 @@ void jyouhou_list_2e(Session& s) {
       model::append_Num_keta(line, en[z(slots == 6 ? kWedge[z(q - 1)] : q)], ed);
       line += sep;
     }
-    const std::size_t depth_row = z(m.node_count + j);
-    if (info.panel10_red && depth_row < m.node_xyz.size()) {
+    if (info.panel10_red && z(m.node_count + j) < m.node_xyz.size()) {
       line += ' ';
-      model::append_number_text(line, m.node_xyz[depth_row][z(dc)]);
+      model::append_number_text(line, depth[z(j)]);
     }
     info.elem_lines.push_back(std::move(line));
     if (r % 100 == 1) s.ui.progress(r, lim, {});

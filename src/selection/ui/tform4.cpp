@@ -127,6 +127,15 @@ void TForm4::build() {
       c.buttons[static_cast<std::size_t>(b)] = btn;
       connect(btn, &QPushButton::clicked, this, [this, k, b] { run(k, kDraw[b]); });
     }
+    // The design's names, irregular in case as they are.
+    static constexpr const char* kMin[7] = {"", "Edit_min_1", "Edit_min_2", "edit_min_3", "Edit_min_4", "Edit_min_5", "edit_min_6"};
+    static constexpr const char* kMax[7] = {"", "Edit_max_1", "Edit_max_2", "edit_max_3", "Edit_max_4", "Edit_max_5", "Edit_max_6"};
+    static constexpr const char* kMid[7] = {"", "Edit_mid_1", "Edit_mid_2", "Edit_mid_3", "Edit_mid_4", "edit_mid_5", "edit_mid_6"};
+    c.kind->setObjectName(QStringLiteral("ComboBox_%1").arg(k));
+    c.panel->setObjectName(QStringLiteral("Panel%1").arg(k));
+    c.min->setObjectName(QString::fromLatin1(kMin[k]));
+    c.max->setObjectName(QString::fromLatin1(kMax[k]));
+    c.mid->setObjectName(QString::fromLatin1(kMid[k]));
     c.panel->setMouseTracking(true);
     for (QWidget* w : {c.panel, static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
                        static_cast<QWidget*>(c.label)})
