@@ -136,15 +136,15 @@ void TForm4::build() {
     c.min->setObjectName(QString::fromLatin1(kMin[k]));
     c.max->setObjectName(QString::fromLatin1(kMax[k]));
     c.mid->setObjectName(QString::fromLatin1(kMid[k]));
+    c.check = new QCheckBox(this);
+    c.check->setGeometry(x + 138, 40, 14, 9);
+    c.label = new QLabel(this);
+    c.label->setGeometry(x + 138, 49, 14, 16);
     c.panel->setMouseTracking(true);
     for (QWidget* w : {c.panel, static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
                        static_cast<QWidget*>(c.label)})
       w->installEventFilter(this);
     if (k == 2) c.mode->installEventFilter(this);
-    c.check = new QCheckBox(this);
-    c.check->setGeometry(x + 138, 40, 14, 9);
-    c.label = new QLabel(this);
-    c.label->setGeometry(x + 138, 49, 14, 16);
     connect(c.check, &QCheckBox::clicked, this, [this, k] {
       selection::E_Check(session_, k);
       refresh();
