@@ -19,6 +19,7 @@
 #include "platform/ui_host.h"
 #include "run/dispatch_state.h"
 #include "script/script_state.h"
+#include "selection/bar_state.h"
 #include "solver/solver_state.h"
 
 namespace kv {
@@ -182,6 +183,7 @@ struct Session {
   output::OutputPlan output;
   solver::SolverState solver;
   commands::SelectionState sel;
+  selection::BarState bar;  // the filter bar's looks and the selection lists
   commands::ElementState elem;
   commands::NodeState nodes;
   ViewPanelState view_panel;

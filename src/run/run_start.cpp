@@ -23,6 +23,7 @@
 #include "run/precheck.h"
 #include "run/run_loop.h"
 #include "script/variables.h"
+#include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
 
 namespace kv::script {
@@ -180,6 +181,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.elem.cover_corner_index = 0;
   commands::reset_node_state_for_run(s.nodes);
   selection::E_Check(s, 0);  // the filter bar shows all again
+  selection::all_white(s);   // and marks no column
   // The selection mode and the last counts are the selection commands' own.
   s.sel.sel_rec.node_base = 1;
   s.sel.sel_rec.elem_base = 1;

@@ -11,6 +11,8 @@
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "selection/bar_controls.h"
+#include "selection/bar_layout.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
@@ -240,6 +242,7 @@ void Kmax_set(Session& s, int m) {
 void Change_combo_f(Session& s, int m) {
   FilterSetRow* c = column(s, m);
   if (!c) return;
+  Panel_set_t(s, m);
   const std::string& K = c->kind_caption;
   const std::string L = model::lower_copy(K);
   c->elf_min_shown = c->elf_max_shown = false;
@@ -268,6 +271,7 @@ void Change_combo_f(Session& s, int m) {
     check_mesh_1(s);
     elf_set(s, m);
   }
+  but_set(s, m);
 }
 
 void E_Check(Session& s, int k) {

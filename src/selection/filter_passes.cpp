@@ -16,8 +16,11 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "script/evaluator.h"
+#include "selection/bar_controls.h"
+#include "selection/bar_layout.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
+#include "selection/info_list.h"
 #include "selection/filter_text.h"
 
 namespace kv::selection {
@@ -197,6 +200,7 @@ void byouga_setten(Session& s, int m) {
   bar.nudged_in_pass = false;
   FilterSetRow* c = column(s, m);
   if (!c || run_in_progress(s)) return;
+  Edit_box_del(s, m);
   elf_to_edit(s, m);
   zero_blank_bounds(*c);
   if (separator(c->kind_caption)) return;
@@ -219,6 +223,7 @@ void byouga_setten(Session& s, int m) {
     // The common steps of every other kind.
     s.model.face_sel[7] = s.model.face_sel[8] = -1;
     s.app.status_bar3_panel1.clear();
+    Pcolor_set(s, m);
     apply_cylinder_switch(s);
     if (T == "節点・要素セット" || L == "node_elem_set") {
       const int dm = s.view_panel.draw_mode;
@@ -338,6 +343,7 @@ void byouga_setten(Session& s, int m) {
   } else {
     draw_nodes(s);
   }
+  jyouhou_list(s);
   if (s.view_panel.draw_mode % 10 == 1) {
     const int ne = show_all_counting(s);
     if (s.view_panel.draw_mode == 1 && ne >= 1 && ne <= s.model.elem_count - 1) c->check_shown = true;
@@ -370,6 +376,7 @@ void byouga_elem(Session& s, int m) {
   bar.nudged_in_pass = false;
   FilterSetRow* c = column(s, m);
   if (!c || run_in_progress(s)) return;
+  Edit_box_del(s, m);
   apply_cylinder_switch(s);
   elf_to_edit(s, m);
   // Output-element marks of every element row.
@@ -378,6 +385,7 @@ void byouga_elem(Session& s, int m) {
   md.resort_faces = true;
   s.app.status_bar3_panel1.clear();
   md.face_sel[7] = md.face_sel[8] = -1;
+  Pcolor_set(s, m);
   s.app.error_box_shown = false;
   zero_blank_bounds(*c);
   const bool en = s.app.eng_mode;
@@ -596,6 +604,8 @@ void byouga_elem(Session& s, int m) {
   if (low10 == 0) low10 = tenfold(low);
   if (high10 == 0) high10 = tenfold(high);
   store_order(s, m, low10, high10, step, code);
+  s.bar.volume_panel_shown = false;
+  jyouhou_list(s);
   bar.grey = s.app.face_p_shown && std::fabs(bar.junbanx[6] - 28) < 1.05;
   if (s.view_panel.draw_mode % 10 == 1) {
     const int ne = show_all_counting(s);

@@ -1,13 +1,19 @@
 #include "selection/ui/tform4.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 
+#include "selection/bar_controls.h"
+#include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
 #include "view/qt_text.h"
 
@@ -27,6 +33,14 @@ void set_text(QLineEdit* edit, const std::string& text) {
   edit->setText(view::to_qstring(text));
 }
 
+// A colour value r + 256 g + 65536 b as the widget's background.
+void paint(QWidget* w, int c) {
+  w->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+}
+
+// Only the left and the width follow the layout; rows keep their design.
+void place(QWidget* w, int left, int width) { w->setGeometry(left, w->y(), std::max(width, 0), w->height()); }
+
 }  // namespace
 
 TForm4::TForm4(Session& session, QWidget* parent)
@@ -35,6 +49,7 @@ TForm4::TForm4(Session& session, QWidget* parent)
   selection::form4_create(session_);
   build();
   if (session_.app.eng_mode) english_layout();
+  setMouseTracking(true);
   refresh();
 }
 
@@ -65,9 +80,21 @@ void TForm4::build() {
   edit2_->setGeometry(970, 32, 46, 20);
   e_scale_->setGeometry(970, 52, 46, 12);
   connect(edit1_, &QLineEdit::editingFinished, this, [this] {
-    bool ok = false;
-    const double v = edit1_->text().toDouble(&ok);
-    if (ok) session_.sel.sel_tol = v;
+    selection::Edit1Click(session_, view::from_qstring(edit1_->text()));
+    paint(edit1_, session_.bar.tol_color);
+  });
+  edit1_->installEventFilter(this);
+  connect(v_bangou_, &QPushButton::clicked, this, [this] {
+    selection::v_bangouClick(session_);
+    refresh();
+  });
+  connect(v_zahyou_, &QPushButton::clicked, this, [this] {
+    selection::v_zahyouClick(session_);
+    refresh();
+  });
+  connect(bitbtn1_, &QPushButton::clicked, this, [this] {
+    selection::BitBtn1Click(session_);
+    refresh();
   });
   for (int k = 1; k <= 6; ++k) {
     Column& c = col_[static_cast<std::size_t>(k)];
@@ -100,10 +127,28 @@ void TForm4::build() {
       c.buttons[static_cast<std::size_t>(b)] = btn;
       connect(btn, &QPushButton::clicked, this, [this, k, b] { run(k, kDraw[b]); });
     }
+    // The design's names, irregular in case as they are.
+    static constexpr const char* kMin[7] = {"", "Edit_min_1", "Edit_min_2", "edit_min_3", "Edit_min_4", "Edit_min_5", "edit_min_6"};
+    static constexpr const char* kMax[7] = {"", "Edit_max_1", "Edit_max_2", "edit_max_3", "Edit_max_4", "Edit_max_5", "Edit_max_6"};
+    static constexpr const char* kMid[7] = {"", "Edit_mid_1", "Edit_mid_2", "Edit_mid_3", "Edit_mid_4", "edit_mid_5", "edit_mid_6"};
+    c.kind->setObjectName(QStringLiteral("ComboBox_%1").arg(k));
+    c.panel->setObjectName(QStringLiteral("Panel%1").arg(k));
+    c.min->setObjectName(QString::fromLatin1(kMin[k]));
+    c.max->setObjectName(QString::fromLatin1(kMax[k]));
+    c.mid->setObjectName(QString::fromLatin1(kMid[k]));
     c.check = new QCheckBox(this);
     c.check->setGeometry(x + 138, 40, 14, 9);
     c.label = new QLabel(this);
     c.label->setGeometry(x + 138, 49, 14, 16);
+    c.panel->setMouseTracking(true);
+    for (QWidget* w : {c.panel, static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
+                       static_cast<QWidget*>(c.label)})
+      w->installEventFilter(this);
+    if (k == 2) c.mode->installEventFilter(this);
+    connect(c.check, &QCheckBox::clicked, this, [this, k] {
+      selection::E_Check(session_, k);
+      refresh();
+    });
     auto* row = &session_.sel.filter_rows.row[static_cast<std::size_t>(k)];
     connect(c.kind, &QComboBox::currentTextChanged, this, [this, row, k](const QString& t) {
       if (refreshing_) return;
@@ -114,8 +159,11 @@ void TForm4::build() {
     connect(c.mode, &QComboBox::currentTextChanged, this, [this, row](const QString& t) {
       if (!refreshing_) row->mode_caption = view::from_qstring(t);
     });
-    connect(c.set, &QComboBox::currentTextChanged, this, [this, row](const QString& t) {
-      if (!refreshing_) row->set_name = view::from_qstring(t);
+    connect(c.set, &QComboBox::currentTextChanged, this, [this, row, k](const QString& t) {
+      if (refreshing_) return;
+      row->set_name = view::from_qstring(t);
+      selection::but_set(session_, k);
+      refresh();
     });
     connect(c.min, &QLineEdit::textEdited, this, [row](const QString& t) { row->min_text = view::from_qstring(t); });
     connect(c.max, &QLineEdit::textEdited, this, [row](const QString& t) { row->max_text = view::from_qstring(t); });
@@ -190,17 +238,146 @@ void TForm4::refresh() {
     c.label->setVisible(r.order_shown);
     c.label->setStyleSheet(r.order_red ? QStringLiteral("color: red") : QString());
     c.check->setVisible(r.check_shown);
+    // Columns beyond the count show nothing.
+    const bool on = k == 1 || r.in_use;
+    c.kind->setVisible(on);
+    for (QWidget* w : {static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
+                       static_cast<QWidget*>(c.mode), static_cast<QWidget*>(c.set), static_cast<QWidget*>(c.elf_min),
+                       static_cast<QWidget*>(c.elf_max), static_cast<QWidget*>(c.label), static_cast<QWidget*>(c.check)})
+      if (!on) w->setVisible(false);
+    const auto& look = session_.bar.look[static_cast<std::size_t>(k)];
+    c.buttons[0]->setVisible(look.node_buttons);
+    c.buttons[1]->setVisible(look.node_buttons);
+    c.buttons[2]->setVisible(look.elem_buttons);
+    c.buttons[3]->setVisible(look.elem_buttons);
+    for (QWidget* w : {static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
+                       static_cast<QWidget*>(c.elf_min), static_cast<QWidget*>(c.elf_max)})
+      paint(w, look.box_color);
+    for (QWidget* w : {static_cast<QWidget*>(c.kind), static_cast<QWidget*>(c.mode), static_cast<QWidget*>(c.set)})
+      paint(w, look.head_color);
+    paint(c.panel, look.panel_color);
   }
   setStyleSheet(bar.grey ? QStringLiteral("TForm4 { background: rgb(200, 200, 200); }") : QString());
   edit1_->setText(QString::number(session_.sel.sel_tol));
+  paint(edit1_, session_.bar.tol_color);
+  {
+    const QSignalBlocker b1(v_bangou_), b2(v_zahyou_);
+    v_bangou_->setChecked(session_.bar.v_bangou_lowered);
+    v_zahyou_->setChecked(session_.bar.v_zahyou_lowered);
+  }
+  apply_layout();
   refreshing_ = false;
+}
+
+void TForm4::apply_layout() {
+  const auto& b = session_.bar;
+  if (!b.geo.laid_out) return;
+  for (int k = 1; k <= 6; ++k) {
+    Column& c = col_[static_cast<std::size_t>(k)];
+    const auto& g = b.geo.col[static_cast<std::size_t>(k)];
+    place(c.kind, g.kind_left, g.kind_width);
+    place(c.panel, g.kind_left, g.panel_width);
+    for (std::size_t i = 0; i < 4; ++i) place(c.buttons[i], g.button_left[i], g.button_width);
+    place(c.min, g.min_left, g.min_width);
+    place(c.max, g.max_left, g.max_width);
+    place(c.mid, g.mid_left, g.mid_width);
+    place(c.mode, g.mode_left, g.mode_width);
+    place(c.set, g.set_left, g.set_width);
+    place(c.elf_min, g.min_left, g.elf_min_width);
+    place(c.elf_max, g.max_left, g.elf_max_width);
+    place(c.label, g.label_left, c.label->width());
+    place(c.check, g.label_left, c.check->width());
+  }
+  for (QWidget* w : {static_cast<QWidget*>(e_sunpou_), static_cast<QWidget*>(edit1_), static_cast<QWidget*>(edit2_),
+                     static_cast<QWidget*>(e_scale_)}) {
+    place(w, b.tol_left, w->width());
+    w->setVisible(b.tol_shown);
+  }
+  if (b.client_width > 0) setFixedWidth(b.client_width);
+}
+
+void TForm4::Panel_set(int m) {
+  if (QScreen* sc = screen()) session_.bar.screen_width = sc->geometry().width();
+  selection::Panel_set(session_, m);
+  refresh();
+}
+
+void TForm4::Panel_setmp(int mp) {
+  session_.bar.bar_shown = isVisible();
+  if (view_panel_) session_.bar.view_panel_shown = view_panel_->isVisible();
+  if (QScreen* sc = screen()) session_.bar.screen_width = sc->geometry().width();
+  selection::Panel_setmp(session_, mp);
+  refresh();
+}
+
+void TForm4::set_docked(QWidget* view_panel, QWidget* post_panel, QWidget* main_window) {
+  view_panel_ = view_panel;
+  post_panel_ = post_panel;
+  main_window_ = main_window;
+}
+
+void TForm4::mouseMoveEvent(QMouseEvent* e) {
+  selection::Docking d;
+  d.bar_left = x();
+  d.bar_top = y();
+  d.bar_height = frameGeometry().height();
+  if (view_panel_) {
+    d.view_left = view_panel_->x();
+    d.view_top = view_panel_->y();
+    d.view_width = view_panel_->frameGeometry().width();
+    d.view_height = view_panel_->frameGeometry().height();
+  }
+  d.post_shown = post_panel_ && post_panel_->isVisible();
+  d.main_top = main_window_ ? main_window_->y() : 0;
+  d.screen_height = screen() ? screen()->geometry().height() : 0;
+  selection::FormMouseMove(session_, d, static_cast<int>(e->position().x()));
+  // Moving other windows is a hint: a window system may refuse it.
+  if (view_panel_ && view_panel_->pos() != QPoint(d.view_left, d.view_top)) view_panel_->move(d.view_left, d.view_top);
+  if (d.post_shown && post_panel_->pos() != QPoint(d.post_left, d.post_top)) post_panel_->move(d.post_left, d.post_top);
+  if (main_window_ && d.screen_height > 0 && main_window_->y() != d.main_top) main_window_->move(main_window_->x(), d.main_top);
+  apply_layout();
+  QWidget::mouseMoveEvent(e);
+}
+
+bool TForm4::eventFilter(QObject* o, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+    return QWidget::eventFilter(o, e);
+  if (o == edit1_) {
+    if (type == QEvent::MouseButtonPress) {
+      selection::Edit1Click(session_, view::from_qstring(edit1_->text()));
+      paint(edit1_, session_.bar.tol_color);
+    }
+    return false;
+  }
+  for (int k = 1; k <= 6; ++k) {
+    Column& c = col_[static_cast<std::size_t>(k)];
+    if (o == c.panel && type == QEvent::MouseMove) {
+      selection::Panel_set_t(session_, k);
+      apply_layout();
+    } else if ((o == c.min || o == c.max) && type != QEvent::MouseMove) {
+      selection::edit_box_set(session_, type == QEvent::MouseButtonDblClick ? -k : k);
+      refresh();
+    } else if (o == c.mid && type == QEvent::MouseButtonPress) {
+      selection::edit_box_set(session_, -k);
+      refresh();
+    } else if (o == c.label && type == QEvent::MouseButtonPress && c.check->isVisible()) {
+      selection::E_Check(session_, k);
+      refresh();
+    } else if (o == c.mode && type == QEvent::MouseButtonPress) {
+      selection::Panel_set_t(session_, 2);
+      apply_layout();
+    } else {
+      continue;
+    }
+    break;
+  }
+  return false;
 }
 
 void TForm4::run(int m, int draw_mode) {
   if (!session_.sel.filter_rows.enabled) return;
-  session_.view_panel.draw_mode = draw_mode;
-  if (draw_mode < 10) selection::byouga_setten(session_, m);
-  else selection::byouga_elem(session_, m);
+  selection::filter_button(session_, m, draw_mode);
   refresh();
 }
 

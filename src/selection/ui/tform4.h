@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 
 namespace kv::ui {
@@ -29,9 +30,17 @@ class TForm4 : public QWidget {
   void Form4_True(bool v);
   // Resets the bar after a model was read.
   void First_show();
+  // Column count (menu items, count combo, settings): the screen the bar is
+  // on limits it.
+  void Panel_set(int m);
+  void Panel_setmp(int mp);
+  // Windows the bar's mouse moves keep docked to it (any may be null).
+  void set_docked(QWidget* view_panel, QWidget* post_panel, QWidget* main_window);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   struct Column {
@@ -48,6 +57,8 @@ class TForm4 : public QWidget {
   void build();
   void english_layout();
   void run(int m, int draw_mode);
+  // Sizes, positions and colours from the bar's layout state.
+  void apply_layout();
 
   Session& session_;
   std::array<Column, 7> col_{};  // 1..6
@@ -55,6 +66,7 @@ class TForm4 : public QWidget {
   QLabel *e_sunpou_ = nullptr, *e_scale_ = nullptr;
   QLineEdit *edit1_ = nullptr, *edit2_ = nullptr;
   bool refreshing_ = false;
+  QWidget *view_panel_ = nullptr, *post_panel_ = nullptr, *main_window_ = nullptr;
 };
 
 }  // namespace kv::ui

@@ -1,8 +1,12 @@
 #include "selection/ui/tform4.h"
+#include "selection/ui/selection_lists.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -57,6 +61,53 @@ TEST(TForm4, EnglishCaptionsAndHeight) {
   // The columns start with usable English kinds.
   for (int k = 1; k <= 6; ++k) EXPECT_NE(s.sel.filter_rows.row[k].kind_caption, " *");
   EXPECT_EQ(s.sel.filter_rows.row[1].kind_caption, "Select ALL");
+}
+
+TEST(TForm4, CountLayoutAndFloatingEditBoxFollowTheCore) {
+  App a;
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  TForm4 bar(s);
+  bar.show();
+  bar.Panel_set(3);
+  EXPECT_EQ(s.bar.columns, 3);
+  EXPECT_EQ(bar.width(), s.bar.client_width);
+  EXPECT_FALSE(bar.findChild<QComboBox*>(QStringLiteral("ComboBox_4"))->isVisible());
+  EXPECT_TRUE(bar.findChild<QComboBox*>(QStringLiteral("ComboBox_3"))->isVisible());
+
+  // A mouse move over column 2's buttons widens it.
+  s.bar.edit21 = "200";
+  QWidget* panel2 = bar.findChild<QWidget*>(QStringLiteral("Panel2"));
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), panel2->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(panel2, &move);
+  EXPECT_EQ(bar.findChild<QComboBox*>(QStringLiteral("ComboBox_2"))->width(), 200);
+  EXPECT_EQ(panel2->width(), 184);
+
+  // A double click in column 2's max box opens the floating edit box.
+  QLineEdit* max2 = bar.findChild<QLineEdit*>(QStringLiteral("Edit_max_2"));
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), max2->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(max2, &dbl);
+  EXPECT_TRUE(s.bar.strip.shown);
+  EXPECT_EQ(s.bar.strip.caption, "2");
+  EXPECT_EQ(s.bar.j_edit_target, 2);
+}
+
+TEST(SelectionLists, ShowsTheCoreLinesThroughAModel) {
+  App a;
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  SelectionLists lists(s);
+  lists.show();
+  EXPECT_TRUE(s.bar.info.shown);
+  s.bar.info.node_lines = {"000001,a", "000002,b"};
+  lists.refresh();
+  ASSERT_EQ(lists.node_model()->rowCount(), 2);
+  EXPECT_EQ(lists.node_model()->data(lists.node_model()->index(1), Qt::DisplayRole).toString(), QStringLiteral("000002,b"));
+  EXPECT_EQ(lists.elem_model()->rowCount(), 0);
+  lists.hide();
+  EXPECT_FALSE(s.bar.info.shown);
 }
 
 }  // namespace
