@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "view/axes_painter.h"
+#include "view/legend.h"
 
 namespace kv::view {
 namespace {
@@ -180,6 +181,11 @@ std::string count_text(int v) { return std::to_string(v); }
 
 }  // namespace
 
+void draw_axis_row(Session& s, QPainter& p, int f, bool filled) {
+  Canvas c(p);
+  axis_row(s, c, f, filled);
+}
+
 void Byouga_em(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 0, doushoku); }
 void Byouga_em_x(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 1, doushoku); }
 void Byouga_em_y(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 2, doushoku); }
@@ -221,6 +227,7 @@ void ElementView::Byouga_e() {
           paint_walk(s, p, look.shade_xyz, doushoku);
         }
         if (v.axes_on) Byouga_Jiku(s, p);
+        Draw_Contour_Scale(s, p);
       }
       if (show) show(BakBMP);
       if (s.app.eng_mode) {
