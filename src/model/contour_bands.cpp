@@ -52,53 +52,50 @@ void contour_depth_keys(ModelStore& m) {
   }
 }
 
-void Scan_xyq(ScanTab& tab, int k, int xi, int yi, int typ) {
-  ScanSlot& s = tab.slot[static_cast<std::size_t>(k)];
+namespace {
+
+// The first crossing of a segment starts one more (a third overwrites the
+// second); the next ends it. Returns the segment ended, or nullptr.
+ScanSeg* scan_point(ScanTab& tab, int& count, std::array<ScanSeg, 3>& seg, int xi, int yi, int typ) {
   if (!tab.pending) {
-    s.qn = std::min(s.qn + 1, 2);
-    ScanSeg& g = s.q[static_cast<std::size_t>(s.qn)];
+    count = std::min(count + 1, 2);
+    ScanSeg& g = seg[static_cast<std::size_t>(count)];
     g.e1 = typ;
     g.e2 = 0;
     g.x1 = xi;
     g.y1 = yi;
     g.done = false;
     tab.pending = true;
-    return;
+    return nullptr;
   }
-  ScanSeg& g = s.q[static_cast<std::size_t>(std::max(s.qn, 1))];
+  ScanSeg& g = seg[static_cast<std::size_t>(std::max(count, 1))];
   g.x2 = xi;
   g.y2 = yi;
   g.done = true;
   tab.pending = false;
-  if (!((g.e1 == 12 && typ == 23) || (g.e1 == 34 && typ == 14))) g.e2 = 100 * g.e1 + typ;
+  return &g;
+}
+
+}  // namespace
+
+void Scan_xyq(ScanTab& tab, int k, int xi, int yi, int typ) {
+  ScanSlot& s = tab.slot[static_cast<std::size_t>(k)];
+  ScanSeg* g = scan_point(tab, s.qn, s.q, xi, yi, typ);
+  if (g && !((g->e1 == 12 && typ == 23) || (g->e1 == 34 && typ == 14))) g->e2 = 100 * g->e1 + typ;
 }
 
 void Scan_xyd(ScanTab& tab, int k, int xi, int yi, int typ) {
   ScanSlot& s = tab.slot[static_cast<std::size_t>(k)];
-  if (!tab.pending) {
-    s.tn = std::min(s.tn + 1, 2);
-    ScanSeg& g = s.t[static_cast<std::size_t>(s.tn)];
-    g.e1 = typ;
-    g.e2 = 0;
-    g.x1 = xi;
-    g.y1 = yi;
-    g.done = false;
-    tab.pending = true;
-    return;
-  }
-  ScanSeg& g = s.t[static_cast<std::size_t>(std::max(s.tn, 1))];
-  g.e2 = typ;
-  g.x2 = xi;
-  g.y2 = yi;
-  g.done = true;
-  tab.pending = false;
+  ScanSeg* g = scan_point(tab, s.tn, s.t, xi, yi, typ);
+  if (!g) return;
+  g->e2 = typ;
   if (typ != 13) return;
   // Both triangles meet the diagonal at the middle of the face's own segment.
   for (int i = 2; i >= 1; --i) {
     const ScanSeg& q = s.q[static_cast<std::size_t>(i)];
     if (i <= s.qn && q.e2 >= 1000) {
-      g.x2 = pix((q.x1 + q.x2) / 2.0);
-      g.y2 = pix((q.y1 + q.y2) / 2.0);
+      g->x2 = pix((q.x1 + q.x2) / 2.0);
+      g->y2 = pix((q.y1 + q.y2) / 2.0);
       return;
     }
   }

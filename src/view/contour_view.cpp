@@ -13,6 +13,7 @@
 #include "model/view_transform.h"
 #include "platform/clock.h"
 #include "results/contour_captions.h"
+#include "view/canvas.h"
 #include "view/element_view.h"
 #include "view/legend.h"
 
@@ -21,57 +22,39 @@ namespace {
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
-QColor colour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// The face painter's shapes onto a QPainter; pen and brush set only when they
-// change.
+// The face painter's shapes onto the canvas.
 class PainterSink : public model::ContourSink {
  public:
-  explicit PainterSink(QPainter& p) : p_(p) { p_.setRenderHint(QPainter::Antialiasing, false); }
+  explicit PainterSink(Canvas& c) : c_(c), p_(c.painter()) {}
   void band(int c, const model::ScanPt* q, int n) override {
-    brush(c);
-    pen(c);
+    c_.brush(c);
+    c_.pen(c);
     QPoint k[4];
     for (int i = 0; i < n; ++i) k[i] = QPoint(q[i].x, q[i].y);
     p_.drawPolygon(k, n);
   }
-  void white_face(const model::ScanPt (&q)[4]) override {
-    brush(0xFFFFFF);
-    pen(0);
-    const QPoint k[4] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}};
-    p_.drawPolygon(k, 4);
-  }
+  void white_face(const model::ScanPt (&q)[4]) override { polygon(0xFFFFFF, q); }
+  void whole_face(int c, const model::ScanPt (&q)[4]) override { polygon(c, q); }
   void line(int c, model::ScanPt a, model::ScanPt b) override {
-    pen(c);
+    c_.pen(c);
     p_.drawLine(a.x, a.y, b.x, b.y);
   }
   void outline(const model::ScanPt (&q)[4]) override {
-    pen(0);
+    c_.pen(0);
     const QPoint k[5] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}, {q[0].x, q[0].y}};
     p_.drawPolyline(k, 5);
   }
-  void whole_face(int c, const model::ScanPt (&q)[4]) override {
-    brush(c);
-    pen(0);
+
+ private:
+  // Filled in c with the black outline.
+  void polygon(int c, const model::ScanPt (&q)[4]) {
+    c_.brush(c);
+    c_.pen(0);
     const QPoint k[4] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}};
     p_.drawPolygon(k, 4);
   }
-  void pen(int c) {
-    if (c == pen_) return;
-    pen_ = c;
-    p_.setPen(QPen(colour(c), 1));
-  }
-  void brush(int c) {
-    if (c == brush_) return;
-    brush_ = c;
-    p_.setBrush(colour(c));
-  }
-  // Someone else drew with the painter: set both again next time.
-  void forget() { pen_ = brush_ = -1; }
-
- private:
+  Canvas& c_;
   QPainter& p_;
-  int pen_ = -1, brush_ = -1;
 };
 
 }  // namespace
@@ -95,7 +78,8 @@ void Bunpu_New(Session& s, QPainter& p) {
   const double k = r > 1e-20 && r < 0.1 ? 1 / r : 1;
   const model::ContourScale sc{c.cont_range[4] * k, c.cont_range[5] * k, c.cont_range[6] * k, results::band_count(c)};
   model::ContourFacePainter face(sc, c.fill, black, lines);
-  PainterSink sink(p);
+  Canvas canvas(p);
+  PainterSink sink(canvas);
   platform::PumpThrottle pump;
   const int n = m.face_count + s.view_panel.look.axis_row_count;
   const bool white_rest = std::abs(s.view_panel.draw_mode) == 12;
@@ -107,7 +91,7 @@ void Bunpu_New(Session& s, QPainter& p) {
     if (q < 1 || q > n) continue;
     if (q > m.face_count) {
       draw_axis_row(s, p, q, arrows);
-      sink.forget();
+      canvas.forget();
       continue;
     }
     const model::TFaceRow& row = m.face_tab[z(q)];

@@ -9,12 +9,11 @@
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "results/contour_captions.h"
+#include "view/canvas.h"
 #include "view/qt_text.h"
 
 namespace kv::view {
 namespace {
-
-QColor colour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 constexpr int kBlack = 0, kWhite = 0xFFFFFF, kYellow = 0x00FFFF, kBlue = 0xFF0000, kRed = 0x0000FF;
 
@@ -30,16 +29,16 @@ void caption_font(QPainter& p, int fs) {
 // Text with its top left at (x, y) on a background of colour bg.
 void text_at(QPainter& p, int x, int y, const std::string& t, int ink, int bg) {
   p.setBackgroundMode(Qt::OpaqueMode);
-  p.setBackground(colour(bg));
-  p.setPen(QPen(colour(ink), 1));
+  p.setBackground(to_qcolor(bg));
+  p.setPen(QPen(to_qcolor(ink), 1));
   p.drawText(QPoint(x, y + QFontMetrics(p.font()).ascent()), to_qstring(t));
   p.setBackgroundMode(Qt::TransparentMode);
 }
 
 // The rectangle (l, t) to (r, b), right and bottom edges excluded.
 void box(QPainter& p, int l, int t, int r, int b, int pen, int brush) {
-  p.setPen(QPen(colour(pen), 1));
-  p.setBrush(colour(brush));
+  p.setPen(QPen(to_qcolor(pen), 1));
+  p.setBrush(to_qcolor(brush));
   p.drawRect(l, t, r - l - 1, b - t - 1);
 }
 
@@ -98,7 +97,7 @@ void marker(Session& s, QPainter& p, bool picture) {
   const results::MarkerPlan P = results::plan_max_min(c, s.model, s.sel.sel_rec.sel_count, s.app.eng_mode, picture);
   if (!P.draw) return;
   caption_font(p, c.font_size);
-  p.setPen(QPen(colour(P.colour), 1));
+  p.setPen(QPen(to_qcolor(P.colour), 1));
   p.drawLine(P.x1, P.y1, P.x2, P.y2);
   const results::TCaptionBox& b = c.maxmin_box;
   box(p, b.left, b.top, b.left + b.width, b.top + b.height, P.colour, kWhite);

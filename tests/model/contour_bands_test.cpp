@@ -93,7 +93,7 @@ TEST(ContourBands, FacesOffTheScaleTakeTheColoursOfItsEnds) {
     ContourFacePainter f(sc, true, true, true);
     RecordingSink sink;
     f.face(c.v, kX, kY, sink);
-    ASSERT_EQ(sink.ops.size(), 1u);
+    ASSERT_EQ(sink.ops.size(), 1u) << c.v[0];
     EXPECT_EQ(sink.ops[0].kind, 'f');
     EXPECT_EQ(sink.ops[0].colour, c.colour);
   }
@@ -115,7 +115,11 @@ TEST(ContourBands, ZeroBandWidthPaintsTheScaleMinimum) {
   f.face(v, kX, kY, sink);
   EXPECT_EQ(f.first, 1);
   EXPECT_EQ(f.last, 2);
-  ASSERT_EQ(sink.ops[0].kind, 'b');
+  // The face spans 0 to 9 and still takes one colour, that of the minimum;
+  // only the iso-line of the minimum crosses it.
+  ASSERT_EQ(sink.ops.size(), 2u);
+  EXPECT_EQ(sink.ops[0].kind, 'f');
+  EXPECT_EQ(sink.ops[1].kind, 'l');
   EXPECT_EQ(sink.ops[0].colour, BColor_f(2, 2, 2));
 }
 

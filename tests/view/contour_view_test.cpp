@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -21,6 +22,12 @@ namespace {
 class ContourViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The captions need fonts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kv_ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
     ASSERT_TRUE(kv::test::small_store(s, 120, 200));
     script::reset_for_run(s);
     s.app.main_width = 400;
