@@ -271,17 +271,37 @@ void ContourFacePainter::bands(const int (&c)[3], ContourSink& sink) {
 void ContourFacePainter::face(const double (&v)[4], const double (&x)[4], const double (&y)[4],
                               ContourSink& sink) {
   set_corners(v, x, y);
-  bool lines_ok = true;
-  quad_pass();
   static constexpr int kTri[2][3] = {{0, 1, 2}, {2, 3, 0}};
-  // The first triangle's single colour waits for the second's: one polygon
-  // then paints both (a million faces are mostly inside one band).
-  int held = -1, whole = -1;
   auto tri_band = [&](int t, int col) {
     const int(&c)[3] = kTri[t];
     const ScanPt p[3] = {cp[c[0]], cp[c[1]], cp[c[2]]};
     sink.band(col, p, 3);
   };
+  if (fill_) {
+    // No level reaches the face's values: nothing crosses it, and the scan
+    // passes would find nothing.
+    const double fmin = std::min({cv[0], cv[1], cv[2], cv[3]});
+    const double fmax = std::max({cv[0], cv[1], cv[2], cv[3]});
+    bool clear = true;
+    for (int j = first; j < last && clear; ++j) clear = level(j) < fmin || level(j) > fmax;
+    const int c0 = clear ? one_colour(kTri[0]) : -1;
+    const int c1 = c0 >= 0 ? one_colour(kTri[1]) : -1;
+    if (c1 >= 0) {
+      if (c0 == c1 && convex()) {
+        sink.whole_face(c0, cp);
+        return;
+      }
+      tri_band(0, c0);
+      tri_band(1, c1);
+      sink.outline(cp);
+      return;
+    }
+  }
+  bool lines_ok = true;
+  quad_pass();
+  // The first triangle's single colour waits for the second's: one polygon
+  // then paints both (a million faces are mostly inside one band).
+  int held = -1, whole = -1;
   for (int t = 0; t < 2; ++t) {
     tri_pass(t);
     if (!fill_) {
