@@ -1,10 +1,14 @@
 // The element view of a 1000 x 1000 shell plate at 1920 x 1080: a million
 // faces keyed, depth-sorted and painted back to front, the sort buffers
-// reused from one draw to the next.
+// reused from one draw to the next; and the same plate drawn as contours
+// (ten bands with black iso-lines), which is to stay within twice that.
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 
 #include "bench_support.h"
 #include "model/view_transform.h"
+#include "view/contour_view.h"
 #include "view/element_view.h"
 
 namespace {
@@ -62,7 +66,36 @@ void paint(benchmark::State& state, bool shaded) {
 void BM_PaintShellPlateFlat(benchmark::State& state) { paint(state, false); }
 void BM_PaintShellPlateShaded(benchmark::State& state) { paint(state, true); }
 
+void BM_ContourShellPlate(benchmark::State& state) {
+  // The legend's texts need fonts.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "kv_bench";
+  static char* argv[] = {name, nullptr};
+  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+  BenchSession b;
+  if (!shell_plate(b)) return state.SkipWithError("allocation failed");
+  auto& m = b.s.model;
+  for (int r = 1; r <= m.node_count; ++r) {
+    const auto& q = m.node_xyz[static_cast<std::size_t>(r)];
+    m.plot_value[static_cast<std::size_t>(r)] = 10.0 * (q[1] * q[1] + q[2] * q[2]) / (2.0 * kSide * kSide);
+  }
+  b.s.contour.cont_range = {10, 0, 0, 10, 0, 1, 10, 0, 0, 0, 10};
+  kv::view::ElementView view(b.s, 1920, 1080);
+  kv::view::connect_element_view(b.s, view);
+  auto& rot = b.s.view_panel.geo.rec.view_rot;
+  double a = 0;
+  for (auto _ : state) {
+    a += 1.5;
+    rot[1][1] = 20 + a, rot[2][1] = 30, rot[3][1] = 10;
+    kv::view::Byouga_bunpu(b.s, view);
+    benchmark::DoNotOptimize(view.BakBMP.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
 BENCHMARK(BM_PaintShellPlateFlat)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PaintShellPlateShaded)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ContourShellPlate)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/model_store.h"
 #include "output/output_plan.h"
 #include "platform/ui_host.h"
+#include "results/contour_state.h"
 #include "run/dispatch_state.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
@@ -187,6 +188,7 @@ struct Session {
   commands::ElementState elem;
   commands::NodeState nodes;
   ViewPanelState view_panel;
+  results::ContourState contour;  // the contour display, its legend and captions
   editor::EditorState editor;
   script::DispatchState dispatch;
   // Each subsystem adds its state struct here as it lands (model store,

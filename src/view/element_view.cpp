@@ -20,6 +20,8 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "view/axes_painter.h"
+#include "view/canvas.h"
+#include "view/legend.h"
 
 namespace kv::view {
 namespace {
@@ -29,33 +31,6 @@ using model::FaceStyle;
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
-QColor colour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// Pen and brush set only when they change: a million faces mostly share them.
-class Canvas {
- public:
-  explicit Canvas(QPainter& p) : p_(p) { p_.setRenderHint(QPainter::Antialiasing, false); }
-  void pen(int c) {
-    if (c == pen_) return;
-    pen_ = c;
-    p_.setPen(QPen(colour(c), 1));
-  }
-  void brush(int c) {
-    if (c == brush_) return;
-    brush_ = c;
-    p_.setBrush(colour(c));
-  }
-  void no_brush() {
-    brush_ = -1;
-    p_.setBrush(Qt::NoBrush);
-  }
-  QPainter& painter() { return p_; }
-
- private:
-  QPainter& p_;
-  int pen_ = -1, brush_ = -1;
-};
-
 // The axis rows among the faces: a shaft or letter stroke, the filled head,
 // and on the last row the one marker line.
 void axis_row(Session& s, Canvas& c, int f, bool filled) {
@@ -180,6 +155,11 @@ std::string count_text(int v) { return std::to_string(v); }
 
 }  // namespace
 
+void draw_axis_row(Session& s, QPainter& p, int f, bool filled) {
+  Canvas c(p);
+  axis_row(s, c, f, filled);
+}
+
 void Byouga_em(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 0, doushoku); }
 void Byouga_em_x(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 1, doushoku); }
 void Byouga_em_y(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 2, doushoku); }
@@ -222,6 +202,7 @@ void ElementView::Byouga_e() {
           paint_walk(s, p, look.shade_xyz, doushoku);
         }
         if (v.axes_on) Byouga_Jiku(s, p);
+        Draw_Contour_Scale(s, p);
       }
       if (show) show(BakBMP);
       if (s.app.eng_mode) {

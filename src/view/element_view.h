@@ -60,6 +60,9 @@ void Byouga_em_x(Session& s, QPainter& p, bool doushoku);
 void Byouga_em_y(Session& s, QPainter& p, bool doushoku);
 void Byouga_em_z(Session& s, QPainter& p, bool doushoku);
 
+// One axis row among the faces (f beyond face_count), as every painter draws it.
+void draw_axis_row(Session& s, QPainter& p, int f, bool filled);
+
 // Fills the draw command's element drawing and picture hooks with v and puts
 // the view's screen offset in the middle of its picture.
 void connect_element_view(Session& s, ElementView& v);

@@ -1,0 +1,145 @@
+#include "view/contour_view.h"
+
+#include <QPainter>
+#include <QPoint>
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/session.h"
+#include "model/axes.h"
+#include "model/contour_bands.h"
+#include "model/numbers.h"
+#include "model/sort.h"
+#include "model/view_transform.h"
+#include "platform/clock.h"
+#include "results/contour_captions.h"
+#include "view/canvas.h"
+#include "view/element_view.h"
+#include "view/legend.h"
+
+namespace kv::view {
+namespace {
+
+std::size_t z(int i) { return static_cast<std::size_t>(i); }
+int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
+// The face painter's shapes onto the canvas.
+class PainterSink : public model::ContourSink {
+ public:
+  explicit PainterSink(Canvas& c) : c_(c), p_(c.painter()) {}
+  void band(int c, const model::ScanPt* q, int n) override {
+    c_.brush(c);
+    c_.pen(c);
+    QPoint k[4];
+    for (int i = 0; i < n; ++i) k[i] = QPoint(q[i].x, q[i].y);
+    p_.drawPolygon(k, n);
+  }
+  void white_face(const model::ScanPt (&q)[4]) override { polygon(0xFFFFFF, q); }
+  void whole_face(int c, const model::ScanPt (&q)[4]) override { polygon(c, q); }
+  void line(int c, model::ScanPt a, model::ScanPt b) override {
+    c_.pen(c);
+    p_.drawLine(a.x, a.y, b.x, b.y);
+  }
+  void outline(const model::ScanPt (&q)[4]) override {
+    c_.pen(0);
+    const QPoint k[5] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}, {q[0].x, q[0].y}};
+    p_.drawPolyline(k, 5);
+  }
+
+ private:
+  // Filled in c with the black outline.
+  void polygon(int c, const model::ScanPt (&q)[4]) {
+    c_.brush(c);
+    c_.pen(0);
+    const QPoint k[4] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}};
+    p_.drawPolygon(k, 4);
+  }
+  Canvas& c_;
+  QPainter& p_;
+};
+
+}  // namespace
+
+void Bunpu_New(Session& s, QPainter& p) {
+  model::ModelStore& m = s.model;
+  results::ContourState& c = s.contour;
+  results::define_ketad(c);
+  const bool arrows = s.view_panel.heads_filled;
+  const bool black = c.black_bounds_shown && c.black_bounds;
+  const bool lines = black || (!c.black_bounds_shown && !c.fill);
+  const int step = std::max(1, m.face_count / 10);
+  const bool progress = c.panel_shown && !c.solver_run_open;
+  const int pmax = std::max(m.face_count, 2000);
+  if (progress) {
+    s.app.progress_shown = true;
+    s.ui.progress(1, pmax, "");
+  }
+  // Very small ranges are drawn on a scale of 1 so that the thresholds hold.
+  const double r = c.cont_range[10];
+  const double k = r > 1e-20 && r < 0.1 ? 1 / r : 1;
+  const model::ContourScale sc{c.cont_range[4] * k, c.cont_range[5] * k, c.cont_range[6] * k, results::band_count(c)};
+  model::ContourFacePainter face(sc, c.fill, black, lines);
+  Canvas canvas(p);
+  PainterSink sink(canvas);
+  platform::PumpThrottle pump;
+  const int n = m.face_count + s.view_panel.look.axis_row_count;
+  const bool white_rest = std::abs(s.view_panel.draw_mode) == 12;
+  double v[4], x[4], y[4];
+  for (int i = 1; i <= n; ++i) {
+    const int q = m.sort_index[z(i)];
+    if (pump.due()) s.ui.pump();
+    if (progress && i % step == 1) s.ui.progress(i, pmax, "");
+    if (q < 1 || q > n) continue;
+    if (q > m.face_count) {
+      draw_axis_row(s, p, q, arrows);
+      canvas.forget();
+      continue;
+    }
+    const model::TFaceRow& row = m.face_tab[z(q)];
+    if (m.face_flag[z(q)][1]) {
+      for (int j = 0; j < 4; ++j) {
+        const int cr = std::abs(row[z(2 + j)]);
+        v[j] = k * m.plot_value[z(cr)];
+        x[j] = m.node_xyz[z(cr)][4];
+        y[j] = m.node_xyz[z(cr)][5];
+      }
+      face.face(v, x, y, sink);
+    } else if (white_rest) {
+      model::ScanPt w[4];
+      for (int j = 0; j < 4; ++j) {
+        const model::TNodeRow& nr = m.node_xyz[z(std::abs(row[z(2 + j)]))];
+        w[j] = {pix(nr[4]), pix(nr[5])};
+      }
+      sink.white_face(w);
+    }
+  }
+  s.app.stop_flag = false;
+  if (progress) s.ui.progress(0, 0, "");
+  s.app.progress_shown = false;
+  s.app.stop_button_shown = false;
+}
+
+void Byouga_bunpu(Session& s, ElementView& v) {
+  model::ModelStore& m = s.model;
+  ViewPanelState& vp = s.view_panel;
+  if (m.elem_count > 0) {
+    v.BakBMP.fill(Qt::white);
+    model::Jiku_shokika_0(s);
+    const auto& rec = vp.geo.rec;
+    model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
+    const bool rows_fit = model::men_make_jiku(s);
+    vp.look.axis_row_count = vp.axes_on && rows_fit ? model::axis_rows(vp.geo.axes.axis_seg_count) : 0;
+    s.contour.contour_active = true;
+    const int n = m.face_count + vp.look.axis_row_count;
+    if (n < static_cast<int>(m.sort_index.size()) && n < static_cast<int>(m.sort_key.size())) {
+      model::contour_depth_keys(m);
+      for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
+      if (n > 0) model::MergeSort(m, 1, n);
+      QPainter p(&v.BakBMP);
+      Bunpu_New(s, p);
+      Draw_Contour_Scale(s, p);
+    }
+  }
+  if (v.show) v.show(v.BakBMP);
+}
+
+}  // namespace kv::view

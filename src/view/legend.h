@@ -1,0 +1,27 @@
+// The contour legend, the data caption and the max/min marker on the view:
+// into the picture (BakBMP) with every contour draw, and in highlight colours
+// straight on the window while a box is dragged.
+#pragma once
+
+class QPainter;
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::view {
+
+// The legend with the marker and the data caption while the contour display
+// is active; otherwise the data caption only.
+void Draw_Contour_Scale(Session& s, QPainter& p);
+// The legend on the window surface while it is dragged.
+void Draw_Contour_Scale_M(Session& s, QPainter& window);
+void draw_Fname(Session& s, QPainter& p);
+void draw_Fname_M(Session& s, QPainter& window);
+// The max/min marker into the picture, on the window, and the erase pass that
+// whitens the leader line last drawn before a rank step.
+void Draw_max_min(Session& s, QPainter& p);
+void Draw_max_min_m(Session& s, QPainter& window);
+void Draw_max_min_white_m(Session& s, QPainter& window);
+
+}  // namespace kv::view
