@@ -138,7 +138,10 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
     step();
     if (!next_or_fail(line)) return;
     m.elem_count = static_cast<int>(i);
-    if (bufb_to_elem(s, line) < 0) return report_bad_number(s, MshFile, cur.number());
+    if (bufb_to_elem(s, line) < 0) {
+      m.elem_count = static_cast<int>(i) - 1;
+      return report_bad_number(s, MshFile, cur.number());
+    }
   }
   long long N = 0;
   if (!next_or_fail(line)) return;
@@ -152,7 +155,10 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
     step();
     if (!next_or_fail(line)) return;
     m.node_count = static_cast<int>(i);
-    if (bufb_to_node(s, line) < 0) return report_bad_number(s, MshFile, cur.number());
+    if (bufb_to_node(s, line) < 0) {
+      m.node_count = static_cast<int>(i) - 1;
+      return report_bad_number(s, MshFile, cur.number());
+    }
   }
 }
 

@@ -304,8 +304,9 @@ struct Reader {
 
   void member_line(std::string_view line) {
     if (line.substr(0, 2) == "**") return;
+    // An empty line is passed over; a member alone on its line ("3") is not.
     const std::string L = compressx(line);
-    if (L.size() < 2 && L != "!") return;
+    if (L.empty()) return;
     if (L[0] == '!') return test(L);
     const bool all = group_kind < 0;
     if (std::abs(group_kind) == 1) set_nsetx(s, group_set, L, all);
