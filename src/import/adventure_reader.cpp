@@ -117,6 +117,20 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
   };
 
   std::string_view line;
+  // Counted lines into rows 1..count; false when one is missing or does not convert.
+  auto rows = [&](long long count, int& counter, int (*store)(Session&, std::string_view)) {
+    for (long long i = 1; i <= count; ++i) {
+      step();
+      if (!next_or_fail(line)) return false;
+      counter = static_cast<int>(i);
+      if (store(s, line) < 0) {
+        counter = static_cast<int>(i) - 1;
+        report_bad_number(s, MshFile, cur.number());
+        return false;
+      }
+    }
+    return true;
+  };
   long long E = 0;
   if (!next_or_fail(line)) return;
   if (!count_line(line, E)) {
@@ -134,15 +148,7 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
     script::Write_Message(s, 0, en, ja);
     return;
   }
-  for (long long i = 1; i <= E; ++i) {
-    step();
-    if (!next_or_fail(line)) return;
-    m.elem_count = static_cast<int>(i);
-    if (bufb_to_elem(s, line) < 0) {
-      m.elem_count = static_cast<int>(i) - 1;
-      return report_bad_number(s, MshFile, cur.number());
-    }
-  }
+  if (!rows(E, m.elem_count, bufb_to_elem)) return;
   long long N = 0;
   if (!next_or_fail(line)) return;
   if (!count_line(line, N)) return report_bad_number(s, MshFile, cur.number());
@@ -151,15 +157,7 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
                           : "エラー　節点数が上限を越えています " + std::to_string(cap));
     return;
   }
-  for (long long i = 1; i <= N; ++i) {
-    step();
-    if (!next_or_fail(line)) return;
-    m.node_count = static_cast<int>(i);
-    if (bufb_to_node(s, line) < 0) {
-      m.node_count = static_cast<int>(i) - 1;
-      return report_bad_number(s, MshFile, cur.number());
-    }
-  }
+  rows(N, m.node_count, bufb_to_node);
 }
 
 }  // namespace kv::import

@@ -199,11 +199,16 @@ Fed feed(Session& s, const std::string& text) {
     if (L.rfind("**", 0) == 0) continue;
     if (!L.empty() && L[0] == '*') {
       block = L.rfind("*node", 0) == 0 ? Nodes : L.rfind("*element", 0) == 0 ? Elems : None;
-      if (block == Elems) code = youso_setten_checkx(L), solid_check_cal(s, L);
+      if (block == Elems) {
+        code = youso_setten_checkx(L);
+        solid_check_cal(s, L);
+      }
       continue;
     }
     int fields = 0;
-    if (block == Nodes) EXPECT_EQ(set_nodex(s, L), LineRead::Ok);
+    if (block == Nodes) {
+      EXPECT_EQ(set_nodex(s, L), LineRead::Ok);
+    }
     if (block != Elems) continue;
     EXPECT_EQ(set_elemx(s, L, fields), LineRead::Ok);
     if (fields >= 1 && fields < code && k + 1 < lines.size()) {

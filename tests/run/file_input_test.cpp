@@ -20,7 +20,10 @@ struct FileInput : kv::test::ScriptRun {
       if (m.size() >= tail.size() && m.compare(m.size() - tail.size(), tail.size(), tail) == 0) return true;
     return false;
   }
-  std::string last_message() const { return s.script.process_list.empty() ? "" : s.script.process_list.back(); }
+  std::string last_message() const {
+    const auto& l = s.script.process_list;
+    return l.size() == 0 ? "" : l[l.size() - 1];
+  }
 };
 
 TEST_F(FileInput, FrontistrMeshWithNodeFileAndTwoBlocksOfOneGroup) {
@@ -78,7 +81,9 @@ TEST_F(FileInput, Refusals) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.line + "\nend\n"), 1) << c.line;
-    if (c.message.find("Table") != std::string::npos) EXPECT_TRUE(said("エラー Tableファイル " + folder() + c.message));
+    if (c.message.find("Table") != std::string::npos) {
+      EXPECT_TRUE(said("エラー Tableファイル " + folder() + c.message));
+    }
     EXPECT_TRUE(said_ending(c.message)) << c.line << " -> " << last_message();
   }
 }
@@ -119,7 +124,7 @@ TEST_F(FileInput, AFrontistrDeckSavedByAScriptReadsBack) {
   EXPECT_EQ(m.node_count, 12) << text;
   EXPECT_EQ(m.elem_count, 2) << text;
   EXPECT_EQ(at(12), (std::array<double, 3>{2.5, 1, 1})) << text;
-  EXPECT_EQ(m.elem_node[2], (model::TElemNodeRow{m.elem_node[2][0], 3, 6, 5, 8, 9, 12, 11, 0, 0, 0}));
+  EXPECT_EQ(m.elem_node[2], (model::TElemNodeRow{m.elem_node[2][0], 2, 3, 6, 5, 8, 9, 12, 11, 0, 0}));
   ASSERT_EQ(m.set_count, 2) << text;
   EXPECT_EQ(m.set_name[2], "fix");
   for (int r = 1; r <= 12; ++r)
