@@ -52,7 +52,7 @@ TEST_F(ImportSets, Headers) {
   EXPECT_EQ(s.model.set_name[1], "top");
   EXPECT_EQ(s.model.set_count, 0);  // the reader counts it in
   s.model.set_count = 1;
-  EXPECT_EQ(define_nesett_fromb(s, "*elset,elset=eall,generate").kind, -2);
+  EXPECT_EQ(define_nesett_fromb(s, "*elset,elset=gen,generate").kind, -2);
   s.model.set_count = 2;
   // An existing name is taken (case ignored); only a whole name matches.
   const SetHeader again = define_nesett_fromb(s, "!EGROUP, EGRP=TOP");

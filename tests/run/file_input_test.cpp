@@ -45,7 +45,7 @@ TEST_F(FileInput, FrontistrMeshWithNodeFileAndTwoBlocksOfOneGroup) {
   EXPECT_EQ(m.set_count, 1);
   EXPECT_EQ(m.set_name[1], "e1");
   EXPECT_TRUE(s.app.ne_set_list_shown);
-  EXPECT_TRUE(said("ファイル　　" + folder() + "\\mesh.msh　を、読込みました。")) << last_message();
+  EXPECT_TRUE(said("ファイル　　" + (drive / "mesh.msh").string() + "　を、読込みました。")) << last_message();
 }
 
 TEST_F(FileInput, AdventureMeshAndTheBuffer) {
@@ -55,7 +55,7 @@ TEST_F(FileInput, AdventureMeshAndTheBuffer) {
   EXPECT_EQ(s.model.node_count, 4);
   EXPECT_EQ(s.app.script_display.size(), 7u);
   EXPECT_EQ(s.app.display_save_caption, "*");
-  EXPECT_EQ(s.app.memo_file_path, folder() + "\\adv.msh");
+  EXPECT_EQ(s.app.memo_file_path, (drive / "adv.msh").string());
   EXPECT_TRUE(said_ending("　を、読込みました。 adv.msh を、バッファとして取込みました  行数=7")) << last_message();
 
   ASSERT_EQ(run("ファイル入力,adv,.msh,adventure,memo,*\nend\n"), 0) << last_message();
@@ -76,7 +76,7 @@ TEST_F(FileInput, Refusals) {
       {"ファイル入力,mesh,.nis", "エラー、拡張子指定が不適切です"},
       {"ファイル入力,mesh,.txt,nodes", "エラー、拡張子指定が不適切です"},
       {"ファイル入力,mesh,.inp", "ERROR ERROR the ABAQUS/CalculiX deck reader is not available yet."},
-      {"ファイル入力,mesh,.txt,node_temp", "\\mesh.txt does not exist"},
+      {"ファイル入力,mesh,.txt,node_temp", "/mesh.txt does not exist"},
       {"ファイル入力,table1,.csv,,1", "\\table1.csv 存在しません。 Tableファイル 読込処理は未実施。"},
   };
   for (const Case& c : cases) {
@@ -101,10 +101,17 @@ TEST_F(FileInput, GuiModeWithoutAPickedFileEndsSilently) {
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_EQ(s.app.input_file_text, "クリックしてファイル名を指定します 拡張子=.msh");
   EXPECT_TRUE(s.app.input_file_shown);
+
+  // A picked file (the field's form) is read in place of the named one.
+  kv::test::write_all(drive / "picked.msh", "!NODE\n1,0,0,0\n2,1,0,0\n");
+  s.app.input_file_text = (drive / "picked.msh").string() + " 拡張子=.msh";
+  ASSERT_EQ(run("ファイル入力,mesh,.msh,frontistr,gui\nend\n"), 0) << last_message();
+  EXPECT_EQ(s.model.node_count, 2);
+  EXPECT_EQ(s.app.input_file_font, 1);
 }
 
 TEST_F(FileInput, AFrontistrDeckSavedByAScriptReadsBack) {
-  std::string model = "計算ソフト,frontistr,box.msh\n";
+  std::string model = "パラメータファイル名,_param.txt\n計算ソフト,frontistr,box.msh\n";
   int n = 0;
   for (int z = 0; z <= 1; ++z)
     for (int y = 0; y <= 1; ++y)
@@ -112,8 +119,8 @@ TEST_F(FileInput, AFrontistrDeckSavedByAScriptReadsBack) {
         model += "節点," + std::to_string(++n) + "," + std::to_string(x) + ".5," + std::to_string(y) + "," + std::to_string(z) + "\n";
   model += "要素,1,2,5,4,7,8,11,10\n要素,2,3,6,5,8,9,12,11\n";
   const auto deck = drive / "box.msh";
-  ASSERT_EQ(run(model + "出力,\"!HEADER\"\n出力,\" box\"\n出力,\"!NODE\"\n節点出力,front\n"
-                        "出力,\"!ELEMENT, TYPE=361, EGRP=ALL\"\n要素出力,front\n"
+  ASSERT_EQ(run(model + "桁設定,12,2,,-6\n出力,\"!HEADER\"\n出力,\" box\"\n出力,\"!NODE\"\n節点選択,ｎ,n,1,12\n節点出力,front\n"
+                        "出力,\"!ELEMENT, TYPE=361, EGRP=ALL\"\n要素選択,n,e,1,2\n要素出力,front\n"
                         "出力,\"!NGROUP, NGRP=FIX\"\n節点選択,ｎ,n,1,3\n節点出力カード,1,n_num\n出力,\"!END\"\nend\n",
                 {deck.string()}),
             0)
