@@ -9,6 +9,7 @@
 #include "model/model_store.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/codepage.h"
 #include "script/literals.h"
 
 namespace kv::import {
@@ -75,12 +76,24 @@ bool field_to_real(std::string_view f, double& out) {
   return script::to_real(model::buf_to_bufe(f), out);
 }
 
+void compress_to(std::string& out, std::string_view buf) {
+  out.resize(buf.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < buf.size(); ++i) {
+    const char c = buf[i];
+    if (platform::is_cp932_lead(static_cast<unsigned char>(c)) && i + 1 < buf.size()) {
+      out[n++] = c;  // a trail byte is never folded
+      out[n++] = buf[++i];
+    } else if (c != ' ' && c != '\t') {
+      out[n++] = model::lower_ascii(c);
+    }
+  }
+  out.resize(n);
+}
+
 std::string compressx(std::string_view buf) {
   std::string out;
-  out.reserve(buf.size());
-  for (char c : buf)
-    if (c != ' ' && c != '\t') out.push_back(c);
-  model::fold_ascii_case(out);
+  compress_to(out, buf);
   return out;
 }
 

@@ -15,6 +15,8 @@ namespace kv::import {
 
 // The line without blanks and tabs, ASCII letters lower-cased.
 std::string compressx(std::string_view buf);
+// The same into out, whose storage is reused line after line.
+void compress_to(std::string& out, std::string_view buf);
 
 // The path that the last "input=" of the line names, in the folder of the
 // deck buf_file (blanks removed, lower case); "*" when there is none.

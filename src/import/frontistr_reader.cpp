@@ -51,6 +51,8 @@ struct Reader {
   ElemLookup lookup;
   platform::PumpThrottle pump;
   long long progress = 0;
+  std::string cbuf;  // the compressed block line
+  std::string dbuf;  // the compressed line of a data file
 
   void bad_number(std::string_view file, int line) {
     report_bad_number(s, file, line);
@@ -120,7 +122,8 @@ struct Reader {
       if (what == 1) {
         r = set_nodex(s, line);
       } else {
-        const std::string L = compressx(line);
+        compress_to(dbuf, line);
+        const std::string& L = dbuf;
         if (what == 2) {
           int fields = 0;
           if (m.elem_count <= m.caps.ne_capacity - 1) r = set_elemx(s, L, fields);
@@ -260,7 +263,8 @@ struct Reader {
   }
 
   void element_line(std::string_view line) {
-    const std::string L = compressx(line);
+    compress_to(cbuf, line);
+    const std::string& L = cbuf;
     if (!L.empty() && L[0] == '!') {
       elem_set = 0;
       return test(L);
@@ -288,7 +292,8 @@ struct Reader {
   }
 
   void node_line(std::string_view line) {
-    const std::string L = compressx(line);
+    compress_to(cbuf, line);
+    const std::string& L = cbuf;
     if (!L.empty() && L[0] == '!') {
       if (node_only) {
         s.app.solver_code[9] = m.node_count;
@@ -305,7 +310,8 @@ struct Reader {
   void member_line(std::string_view line) {
     if (line.substr(0, 2) == "**") return;
     // An empty line is passed over; a member alone on its line ("3") is not.
-    const std::string L = compressx(line);
+    compress_to(cbuf, line);
+    const std::string& L = cbuf;
     if (L.empty()) return;
     if (L[0] == '!') return test(L);
     const bool all = group_kind < 0;
@@ -315,7 +321,8 @@ struct Reader {
 
   void surface_data(std::string_view line) {
     if (!line.empty() && line[0] == '*') return;
-    const std::string L = compressx(line);
+    compress_to(cbuf, line);
+    const std::string& L = cbuf;
     if (!L.empty() && L[0] == '!') return test(L);
     if (p >= m.caps.ne_capacity - 10) {
       limit_a("ERROR EXCEED LIMITATION LIMITATION of Surface Set   Max total Num. =" + std::to_string(m.caps.ne_capacity),
