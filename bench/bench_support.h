@@ -26,3 +26,31 @@ struct BenchSession {
     return true;
   }
 };
+
+// A box of cells^3 hexahedra on a grid of spacing 0.01: node n and element e
+// in rows n and e, numbered as their rows.
+inline void fill_hex_box(kv::Session& s, int cells) {
+  auto& m = s.model;
+  const int points = cells + 1;
+  int n = 0;
+  for (int z = 0; z < points; ++z)
+    for (int y = 0; y < points; ++y)
+      for (int x = 0; x < points; ++x) {
+        ++n;
+        m.node_num[n] = n;
+        m.node_xyz[n] = {0, x * 0.01, y * 0.01, z * 0.01, 0, 0, 0};
+        m.node_index[n] = n;
+      }
+  m.node_count = n;
+  auto id = [points](int x, int y, int z) { return 1 + x + points * (y + points * z); };
+  int e = 0;
+  for (int z = 0; z < cells; ++z)
+    for (int y = 0; y < cells; ++y)
+      for (int x = 0; x < cells; ++x) {
+        ++e;
+        m.elem_node[e] = {8, id(x, y, z), id(x + 1, y, z), id(x + 1, y + 1, z), id(x, y + 1, z),
+                          id(x, y, z + 1), id(x + 1, y, z + 1), id(x + 1, y + 1, z + 1), id(x, y + 1, z + 1), 0, 0};
+        m.elem_attr[e] = {8, 1, 1, 1, e};
+      }
+  m.elem_count = e;
+}

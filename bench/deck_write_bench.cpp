@@ -16,29 +16,9 @@ constexpr int kCells = 100;
 constexpr int kPoints = kCells + 1;
 
 void build_box(kv::Session& s) {
+  fill_hex_box(s, kCells);
   auto& m = s.model;
-  int n = 0;
-  for (int z = 0; z < kPoints; ++z)
-    for (int y = 0; y < kPoints; ++y)
-      for (int x = 0; x < kPoints; ++x) {
-        ++n;
-        m.node_num[n] = n;
-        m.node_xyz[n] = {0, x * 0.01, y * 0.01, z * 0.01, 0, 0, 0};
-        m.node_index[n] = n;
-        m.node_flag[n][2] = true;
-      }
-  m.node_count = n;
-  auto id = [](int x, int y, int z) { return 1 + x + kPoints * (y + kPoints * z); };
-  int e = 0;
-  for (int z = 0; z < kCells; ++z)
-    for (int y = 0; y < kCells; ++y)
-      for (int x = 0; x < kCells; ++x) {
-        ++e;
-        m.elem_node[e] = {8, id(x, y, z), id(x + 1, y, z), id(x + 1, y + 1, z), id(x, y + 1, z),
-                          id(x, y, z + 1), id(x + 1, y, z + 1), id(x + 1, y + 1, z + 1), id(x, y + 1, z + 1), 0, 0};
-        m.elem_attr[e] = {8, 1, 1, 1, e};
-      }
-  m.elem_count = e;
+  for (int n = 1; n <= m.node_count; ++n) m.node_flag[n][2] = true;
   // The plan of a script: a node card group and an element card group.
   auto& o = s.output;
   o.out_plan.assign(3, {});

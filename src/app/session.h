@@ -13,6 +13,7 @@
 #include "commands/selection/selection_state.h"
 #include "app/shell_state.h"
 #include "editor/editor_state.h"
+#include "import/deck_state.h"
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
@@ -117,6 +118,8 @@ struct AppState {
   bool graph_menu_shown = false;    // menu item "Graph"
   bool bound_menu_checked = false;  // menu item "Boundary"
   std::string graph_edit3_text;     // the graph window's note box
+  bool graph_edit3_shown = false, graph_edit3_yellow = false;
+  std::string graph_menu_caption;   // caption of the menu item "Graph"
   int graph_grid_b_rows = 0;        // rows of its grid StringGrid_B
   // Main-window state that command lines of a script set.
   bool output_menu_enabled = false;   // menu item "Output"
@@ -144,6 +147,15 @@ struct AppState {
   bool display_save_shown = true;   // the display's save button BitBtn8
   std::string display_save_caption;  // its caption: "*" or "**" once a buffer file is loaded
   std::string status_bar4_panel0;   // first panel of StatusBar4
+  std::string memo_file_path;       // the file last loaded into the display as a buffer
+  // The field Edit_input_file of the file input command's GUI mode: its
+  // text (path + " 拡張子=" + extension once a file was picked), font colour
+  // (0 black, 1 green, 2 blue) and whether it shows.
+  std::string input_file_text;
+  int input_file_font = 0;
+  bool input_file_shown = false;
+  // The set lists of the main window: node and element sets, face sets.
+  bool ne_set_list_shown = false, face_set_list_shown = false;
 
   // Solver code per run slot 1..8; [10] that of the last saved data or result
   // (80 Fluent, 30 ABAQUS).
@@ -190,6 +202,7 @@ struct Session {
   ViewPanelState view_panel;
   results::ContourState contour;  // the contour display, its legend and captions
   editor::EditorState editor;
+  import::DeckState deck;
   script::DispatchState dispatch;
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).

@@ -195,6 +195,7 @@ struct ModelStore {
   // its second face is shown; the element rows themselves stay as defined.
   std::map<int, TElemNodeRow> double_shell_faces;
   int set_count = 0;
+  int face_set_count = 0;  // face sets in faceset_name / faceset_count
   int node_label_count = 0;
 
   static constexpr int kNodeLabelCapacity = 5000;

@@ -1,6 +1,7 @@
 #include "run/register.h"
 
 #include "app/session.h"
+#include "run/file_input.h"
 #include "run/memo_markers.h"
 #include "run/prepost_link.h"
 #include "run/script_paths.h"
@@ -9,6 +10,7 @@ namespace kv::script {
 
 void register_run_handlers(HandlerTable& t) {
   t.add(Handler::set_path, plain<set_path>);
+  t.add(Handler::input_infile, plain<input_infile>);
   t.add(Handler::set_mejirusi, plain<set_mejirusi>);
   t.add(Handler::set_Item_f18, plain<set_Item_f18>);
   t.add(Handler::Set_ShutuRyoku_memo, plain<Set_ShutuRyoku_memo>);

@@ -1,0 +1,26 @@
+// ADVENTURE mesh files: an element count, one element per line as node
+// indices counted from 0, a node count, one node per line as x y z. Node k
+// of the file is node number k.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Reads the file into rows 1.. of the store (the caller has emptied it);
+// every element gets property -1 (a four-node element is a tetrahedron).
+void Read_Adventure_inFile(Session& s, std::string_view MshFile);
+
+// One element line into row elem_count: slot k gets field k + 1, the slots
+// after the last field 0. The number of fields stored; -1 when a field does
+// not convert.
+int bufb_to_elem(Session& s, std::string_view bline);
+// One node line into row node_count: x, y, z from the first three fields,
+// node number = row. The number of fields; -1 when a field does not convert.
+int bufb_to_node(Session& s, std::string_view bline);
+
+}  // namespace kv::import

@@ -1,0 +1,58 @@
+// Single lines of ABAQUS and CalculiX decks and of FrontISTR meshes into the
+// model store: the file an "input=" names, the element kind a block header
+// names, and one node, element or continuation line. The readers read the
+// lines, decide what each is and stop when stop_flag is set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// The line without blanks and tabs, ASCII letters lower-cased.
+std::string compressx(std::string_view buf);
+// The same into out, whose storage is reused line after line.
+void compress_to(std::string& out, std::string_view buf);
+
+// The path that the last "input=" of the line names, in the folder of the
+// deck buf_file (blanks removed, lower case); "*" when there is none.
+std::string Input_file_front_check(std::string_view buf_file, std::string_view buf_line);
+
+// The node count of the element kind an element header names ("*" ABAQUS
+// and CalculiX type names, "!" FrontISTR type numbers, else "d" + digits);
+// 0 when no rule finds one.
+int youso_setten_checkx(std::string_view buf);
+// Whether an ABAQUS/CalculiX header names a solid kind; "3d20" also sets
+// DeckState::c3d20.
+bool solid_check_cal(Session& s, std::string_view buf);
+// Whether a FrontISTR header names a solid kind (as written: "solid", 341,
+// 342, 361, 362).
+bool solid_check_adv(std::string_view buf);
+
+// How a data line went: stored or passed over, or a number field that does
+// not convert (the reader then ends with an error naming file and line).
+enum class LineRead { Ok, BadNumber };
+
+// Node number, x, y and optionally z: appends a node row, or reports the
+// node-number or node-count limit and sets stop_flag. A line with fewer
+// than two coordinates is passed over.
+LineRead set_nodex(Session& s, std::string_view buf);
+// Element number and node numbers: appends an element row (the first
+// node_slots nodes, property, material and type 1) or reports a limit.
+// `fields` receives the number of node fields, also when nothing was stored.
+LineRead set_elemx(Session& s, std::string_view buf, int& fields);
+// Further node numbers of the last element row after kx2 already given;
+// `fields` receives the number of fields of the line.
+LineRead set_elem2x(Session& s, std::string_view buf, int kx2, int& fields);
+
+// One field as an integer or a real number, blanks and tabs around it
+// skipped; false when it does not convert (a real field gets an "E" put in
+// before a bare exponent sign: 1.5-3 is 1.5E-3).
+bool field_to_int(std::string_view f, int& out);
+bool field_to_real(std::string_view f, double& out);
+
+}  // namespace kv::import

@@ -1,0 +1,36 @@
+// What reading decks and meshes leaves beside the model store: the element
+// kind flags of the last header, the node-number offset of an appending
+// import, the section table of a FrontISTR mesh and the property-to-material
+// table of the element sets.
+#pragma once
+
+#include <vector>
+
+namespace kv::import {
+
+// One !SECTION line: group number, section kind, shell thickness, and
+// whether the section is no shell section.
+struct SectionRow {
+  int group = 0;
+  int kind = 0;
+  float thickness = 0.0f;
+  bool not_shell = false;
+};
+
+struct DeckState {
+  // A header named a twenty-node solid ("3d20"); the result readers clear it.
+  bool c3d20 = false;
+  // Added to the node numbers of element lines (0, or the largest node
+  // number of the model when a deck is appended).
+  int import_node_offset = 0;
+  // Sections in the order of their lines, from entry 1 (entry 0 unused).
+  std::vector<SectionRow> section_tab = std::vector<SectionRow>(1);
+  int section_count() const { return static_cast<int>(section_tab.size()) - 1; }
+  // real_group_tab[p]: the material of the elements of property p (0 when
+  // none), p from 1; it grows with the highest property met.
+  std::vector<int> real_group_tab = std::vector<int>(1, 0);
+  int real_group_max = 0;   // highest property number met
+  int real_group_used = 0;  // properties 1..max in use
+};
+
+}  // namespace kv::import

@@ -1,0 +1,32 @@
+// FrontISTR (HEC-MW) mesh files into the model store: nodes, elements, node
+// and element groups as named sets, surface groups as face sets, sections
+// with their shell thickness; data that a header names with "input=" is read
+// from that file in the mesh file's folder.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Reads the mesh file MshFile into the store (which the caller has emptied
+// or means to add to). With node_only the read ends after the first node
+// block written in the file itself, and solver_code[9] gets node_count.
+void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only);
+
+// Group number of a !SECTION line: positive for a shell section, negative
+// otherwise, never 0 (the model-generator edition takes it from a
+// "shell_N" or "solid_N" name).
+int shell_section(const Session& s, std::string_view buf);
+// The section kind of group number g (its absolute value).
+int section_kind(int g);
+
+// The element count of the size header ("#" line, "nodes_nodemax_elem")
+// among the first five lines, its three numbers left in xyz_work 1..3; 0
+// without one.
+int check_frontistr_inFile(Session& s, std::string_view MshFile);
+
+}  // namespace kv::import

@@ -1,0 +1,295 @@
+#include "import/import_sets.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <numeric>
+
+#include "app/session.h"
+#include "commands/element/elem_rows.h"
+#include "commands/selection/set_upkeep.h"
+#include "model/message_channel.h"
+#include "model/model_store.h"
+#include "model/numbers.h"
+#include "model/text.h"
+
+namespace kv::import {
+namespace {
+
+using model::ModelStore;
+
+// Every occurrence of w in h (h lower-cased), by position.
+template <class F>
+void each_at(const std::string& h, std::string_view w, F f) {
+  for (std::size_t at = h.find(w); at != std::string::npos; at = h.find(w, at + 1)) f(at);
+}
+
+std::string name_after(const std::string& h, std::size_t from) {
+  const std::size_t comma = h.find(',', from);
+  return std::string(model::buf_shortef_view(
+      std::string_view(h).substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+}
+
+// The fields of a set line with a comma put before and after it, each
+// lower-cased.
+std::vector<std::string> set_fields(std::string_view buf) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t c = buf.find(',', from);
+    out.push_back(model::lower_copy(buf.substr(from, c == std::string_view::npos ? std::string_view::npos : c - from)));
+    if (c == std::string_view::npos) break;
+    from = c + 1;
+  }
+  if (!buf.empty() && buf.back() == ',') out.pop_back();
+  return out;
+}
+
+bool digits_to(std::string_view f, long long& n) {
+  if (!model::Intcheck_s1(f)) return false;
+  auto r = std::from_chars(f.data(), f.data() + f.size(), n);
+  return r.ec == std::errc() && r.ptr == f.data() + f.size();
+}
+
+// The set column exists and the set was counted in.
+bool set_column_ok(Session& s, int jtarget, bool elements) {
+  const ModelStore& m = s.model;
+  if (jtarget >= 1 && jtarget <= m.caps.set_capacity && static_cast<std::size_t>(jtarget) < m.set_member.cols())
+    return true;
+  const std::string cap = std::to_string(m.caps.set_capacity);
+  script::Write_Message(s, 0, "ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(m.set_count),
+                        elements ? "エラー　要素セットが　上限を超えています  上限 =" + cap
+                                 : "エラー　節点セットが　上限を超えています  上限=" + cap);
+  return false;
+}
+
+void mark(ModelStore& m, long long row, int j) {
+  if (row >= 0 && static_cast<std::size_t>(row) < m.set_member.rows())
+    m.set_member.set(static_cast<std::size_t>(row), static_cast<std::size_t>(j), true);
+}
+
+}  // namespace
+
+void ElemLookup::build(const ModelStore& m) {
+  int high = 0;
+  for (int e = 1; e <= m.elem_count; ++e) high = std::max(high, m.elem_attr[static_cast<std::size_t>(e)][4]);
+  rows_.assign(static_cast<std::size_t>(high) + 1, 0);
+  for (int e = 1; e <= m.elem_count; ++e) {
+    const int n = m.elem_attr[static_cast<std::size_t>(e)][4];
+    if (n >= 0) rows_[static_cast<std::size_t>(n)] = e;
+  }
+  built_for_ = m.elem_count;
+}
+
+SetHeader define_nesett_fromb(Session& s, std::string_view buf) {
+  ModelStore& m = s.model;
+  const std::string h = model::lower_copy(buf);
+  SetHeader r;
+  std::size_t last = std::string::npos;
+  for (const auto& [w, kind] : {std::pair<std::string_view, int>{"nset=", 1}, {"ngrp=", 1}, {"ngroup", 1},
+                                {"egrp=", 2}, {"elset=", 2}, {"egroup", 2}}) {
+    each_at(h, w, [&](std::size_t at) {
+      if (last != std::string::npos && at < last) return;
+      last = at;
+      r.kind = kind;
+      r.name = name_after(h, at + w.size());
+    });
+  }
+  if (r.kind == 0) return r;
+  if (h.find("generate") != std::string::npos) r.kind = -r.kind;
+  const int found = r.name.empty() ? -1 : commands::Nebuf_to_J(m, r.name);
+  if (found >= 1) {
+    r.index = found;
+    r.existing = true;
+  } else {
+    r.index = m.set_count + 1;
+    const auto I = static_cast<std::size_t>(r.index);
+    if (I < m.set_name.size() && I < m.set_kind.size()) {
+      m.set_name[I] = r.name;
+      m.set_kind[I] = std::abs(r.kind);
+    }
+  }
+  m.xyz_work[12] = r.index;
+  return r;
+}
+
+int define_faceset_fromb(Session& s, std::string_view buf) {
+  ModelStore& m = s.model;
+  const std::string h = model::lower_copy(buf);
+  int words = 0;
+  std::string name;
+  for (std::string_view w : {"name=", "sgrp="})
+    each_at(h, w, [&](std::size_t at) {
+      ++words;
+      name = name_after(h, at + w.size());
+    });
+  const auto I = static_cast<std::size_t>(m.face_set_count) + 1;
+  if (words == 1 && I < m.faceset_name.size()) m.faceset_name[I] = name;
+  return h.find("generate") != std::string::npos ? -words : words;
+}
+
+void set_nsetx(Session& s, int jtarget, std::string_view buf, bool all) {
+  ModelStore& m = s.model;
+  if (!set_column_ok(s, jtarget, false)) return;
+  const std::vector<std::string> f = set_fields(buf);
+  const long long limit = m.caps.node_num_max - 2;
+  auto node_row = [&](long long n) -> long long {
+    return static_cast<std::size_t>(n) < m.node_index.size() ? m.node_index[static_cast<std::size_t>(n)] : 0;
+  };
+  if (!all) {
+    for (const std::string& t : f) {
+      long long n = 0;
+      if (digits_to(t, n) && n <= limit) mark(m, node_row(n), jtarget);
+    }
+    return;
+  }
+  long long a = 0, b = 0, step = 1;
+  if (f.size() < 2 || !digits_to(f[0], a) || !digits_to(f[1], b)) return;
+  if (f.size() >= 3 && !f[2].empty() && !digits_to(f[2], step)) step = 1;
+  step = std::max(step, 1LL);
+  for (long long n = a; n <= std::min(b, limit); n += step) {
+    const long long r = node_row(n);
+    if (r >= 1) mark(m, r, jtarget);
+  }
+}
+
+void set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const ElemLookup& lookup) {
+  ModelStore& m = s.model;
+  if (!set_column_ok(s, jtarget, true)) return;
+  const std::vector<std::string> f = set_fields(buf);
+  const long long limit = m.caps.ne_capacity - 2;
+  auto mark_number = [&](long long n) {
+    const int r = lookup.row(n);
+    if (r >= 1 && r <= m.elem_count) mark(m, r, jtarget);
+  };
+  if (!all) {
+    for (const std::string& t : f) {
+      long long n = 0;
+      if (digits_to(t, n)) {
+        if (n >= 1 && n <= limit) mark_number(n);
+        continue;
+      }
+      const int j = commands::Nebuf_to_J(m, t);
+      if (j < 1 || static_cast<std::size_t>(j) >= m.set_member.cols() || m.set_kind[static_cast<std::size_t>(j)] != 2) continue;
+      for (int r = 1; r <= m.elem_count; ++r)
+        if (m.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(j))) mark(m, r, jtarget);
+    }
+    return;
+  }
+  long long a = 0, b = 0, step = 1;
+  if (f.size() < 2 || !digits_to(f[0], a) || !digits_to(f[1], b)) return;
+  if (f.size() >= 3 && !f[2].empty() && !digits_to(f[2], step)) step = 1;
+  step = std::max(step, 1LL);
+  for (long long n = a; n <= std::min(b, limit); n += step) mark_number(n);
+}
+
+int set_men_front(Session& s, int j1, std::string_view buf, const ElemLookup& lookup) {
+  ModelStore& m = s.model;
+  std::vector<std::string> f = set_fields(buf);
+  f.erase(std::remove(f.begin(), f.end(), std::string()), f.end());
+  const int pairs = static_cast<int>(f.size()) / 2;
+  for (int i = 1; i <= pairs; ++i) {
+    long long e = 0, face = 0;
+    const std::string& ef = f[static_cast<std::size_t>(2 * i - 2)];
+    const std::string& ff = f[static_cast<std::size_t>(2 * i - 1)];
+    if (!digits_to(ef, e) || e > m.caps.ne_capacity - 2) continue;
+    digits_to(ff, face);
+    const auto at = static_cast<std::size_t>(j1) + static_cast<std::size_t>(i);
+    if (at < m.faceset_face.size()) m.faceset_face[at] = lookup.row(e) + static_cast<double>(face) / 100.0;
+  }
+  return pairs;
+}
+
+void Real_group_to_real_msh(Session& s) {
+  ModelStore& m = s.model;
+  DeckState& d = s.deck;
+  auto starts = [](const std::string& t, std::string_view w) { return t.compare(0, w.size(), w) == 0; };
+  for (int j = 1; j <= m.set_count && static_cast<std::size_t>(j) < m.set_member.cols(); ++j) {
+    const auto J = static_cast<std::size_t>(j);
+    if (J >= m.set_kind.size() || m.set_kind[J] != 2) continue;
+    const std::string name = model::lower_copy(m.set_name[J]);
+    const std::size_t L = name.size();
+    std::string prop, mat;
+    bool has_prop = false, has_mat = false;
+    if (L > 7 && (starts(name, "pshell_") || starts(name, "psolid_"))) prop = name.substr(7), has_prop = true;
+    if (L > 6 && (starts(name, "shell_") || starts(name, "solid_"))) prop = name.substr(6), has_prop = true;
+    if (L > 9 && starts(name, "material_")) mat = name.substr(9), has_mat = true;
+    if (L > 4 && starts(name, "mat_")) mat = name.substr(4), has_mat = true;
+    if (L > 5 && starts(name, "real_")) prop = name.substr(5), has_prop = true;
+    long long v = 0;
+    int column = 0;
+    if (has_mat && digits_to(mat, v)) column = 2;
+    else if (has_prop && digits_to(prop, v)) column = 1;
+    if (column == 0 || v < 1 || v > INT32_MAX) continue;
+    for (int e = 1; e <= m.elem_count; ++e) {
+      if (!m.set_member.get(static_cast<std::size_t>(e), J)) continue;
+      int& a = m.elem_attr[static_cast<std::size_t>(e)][static_cast<std::size_t>(column)];
+      if (a > 0) a = static_cast<int>(v);
+      else if (a < 0) a = -static_cast<int>(v);
+    }
+  }
+
+  // Property -> material; the table grows with the highest property met.
+  d.real_group_tab.assign(1, 0);
+  int pmax = 0, conflicts = 0;
+  for (int e = 1; e <= m.elem_count; ++e) {
+    const auto& a = m.elem_attr[static_cast<std::size_t>(e)];
+    const int p = std::abs(a[1]), mt = std::abs(a[2]);
+    if (p < 1) continue;
+    pmax = std::max(pmax, p);
+    if (d.real_group_tab.size() <= static_cast<std::size_t>(p)) d.real_group_tab.resize(static_cast<std::size_t>(p) + 1, 0);
+    int& entry = d.real_group_tab[static_cast<std::size_t>(p)];
+    if (entry == 0) {
+      entry = mt;
+    } else if (entry != mt) {
+      if (++conflicts <= 3) {
+        const std::string P = std::to_string(p), M = std::to_string(mt), E = std::to_string(entry);
+        s.ui.notice("Error real=" + P + " m=" + M + " real_to_m=" + E + "  Property Real=" + P + " include  both MAT " + M +
+                    " and " + E);
+      }
+    }
+  }
+  d.real_group_max = pmax;
+  d.real_group_used = static_cast<int>(
+      std::count_if(d.real_group_tab.begin() + 1, d.real_group_tab.end(), [](int v) { return v != 0; }));
+  if (!s.app.batch_mode && s.app.info_window_shown)
+    s.ui.notice("属性_材料区分_設定実施 Real_Max:=" + std::to_string(pmax) + " keisan_s[10]=" +
+                model::number_text(s.app.solver_code[10]) + "  ksou=" + std::to_string(d.real_group_used) +
+                " nodes_nelem=" + std::to_string(m.node_count) + "_" + std::to_string(m.elem_count) +
+                " Ne_outi[10]=" + std::to_string(m.set_count));
+}
+
+void elem_reorder(Session& s) {
+  ModelStore& m = s.model;
+  const int n = m.elem_count;
+  bool ascending = true;
+  for (int e = 2; e <= n && ascending; ++e)
+    ascending = m.elem_attr[static_cast<std::size_t>(e - 1)][4] < m.elem_attr[static_cast<std::size_t>(e)][4];
+  if (ascending) return;
+  std::vector<int> order(static_cast<std::size_t>(n));
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return m.elem_attr[static_cast<std::size_t>(a)][4] < m.elem_attr[static_cast<std::size_t>(b)][4];
+  });
+  std::vector<model::TElemNodeRow> nodes(static_cast<std::size_t>(n) + 1);
+  std::vector<model::TElemAttrRow> attrs(static_cast<std::size_t>(n) + 1);
+  std::vector<model::TFlagRow> flags(static_cast<std::size_t>(n) + 1);
+  std::vector<int> new_row(static_cast<std::size_t>(n) + 1, 0);
+  for (int e = 1; e <= n; ++e) {
+    const auto E = static_cast<std::size_t>(e);
+    nodes[E] = m.elem_node[E];
+    attrs[E] = m.elem_attr[E];
+    flags[E] = m.elem_flag[E];
+  }
+  for (int k = 1; k <= n; ++k) {
+    const int from = order[static_cast<std::size_t>(k - 1)];
+    const auto K = static_cast<std::size_t>(k), F = static_cast<std::size_t>(from);
+    m.elem_node[K] = nodes[F];
+    m.elem_attr[K] = attrs[F];
+    m.elem_flag[K] = flags[F];
+    new_row[F] = k;
+  }
+  commands::carry_element_sets(s, new_row);
+}
+
+}  // namespace kv::import

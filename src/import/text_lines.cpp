@@ -1,0 +1,41 @@
+#include "import/text_lines.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/session.h"
+#include "model/message_channel.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace kv::import {
+namespace {
+
+std::filesystem::path native(const Session& s, std::string_view path) {
+  auto p = platform::to_native_path(path, s.app.drive_root);
+  if (!p || p->empty()) return {};
+  return platform::resolve_case_insensitive(*p);
+}
+
+}  // namespace
+
+bool mesh_file_exists(const Session& s, std::string_view path) {
+  const auto p = native(s, path);
+  std::error_code ec;
+  return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+bool read_mesh_file(const Session& s, std::string_view path, std::string& bytes) {
+  const auto p = native(s, path);
+  std::error_code ec;
+  if (p.empty() || !std::filesystem::is_regular_file(p, ec)) return false;
+  return platform::read_file_bytes(p, bytes);
+}
+
+void report_bad_number(Session& s, std::string_view path, int line) {
+  const std::string n = std::to_string(line);
+  script::Write_Message(s, 0, "ERROR number cannot be read. File " + std::string(path) + " line " + n,
+                        "エラー　数値に変換できません。ファイル " + std::string(path) + " の " + n + " 行目");
+}
+
+}  // namespace kv::import

@@ -1,0 +1,49 @@
+// Mesh and deck files as the readers take them: the whole file found by its
+// CP932 path (a name differing only in ASCII case is found in its folder),
+// then walked line by line (CR LF or LF) with the line number kept for
+// messages.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Whether the file exists as a regular file.
+bool mesh_file_exists(const Session& s, std::string_view path);
+// The bytes of the file; false when it cannot be read.
+bool read_mesh_file(const Session& s, std::string_view path, std::string& bytes);
+
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text) {}
+  // The next line without its ending; false at the end of the text.
+  bool next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    const std::size_t lf = text_.find('\n', pos_);
+    const std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
+    line = text_.substr(pos_, end - pos_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+    ++number_;
+    return true;
+  }
+  // 1-based number of the line last returned.
+  int number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int number_ = 0;
+};
+
+// "ERROR ..." / "エラー ..." for a number field that does not convert, naming
+// the file and the line; the message stops a running script.
+void report_bad_number(Session& s, std::string_view path, int line);
+
+}  // namespace kv::import

@@ -1,0 +1,202 @@
+#include "run/file_input.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/session.h"
+#include "import/adventure_reader.h"
+#include "import/frontistr_reader.h"
+#include "import/text_lines.h"
+#include "model/message_channel.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "run/memo_markers.h"
+#include "run/script_paths.h"
+
+namespace kv::script {
+namespace {
+
+bool starts(std::string_view t, std::string_view w) { return t.substr(0, w.size()) == w; }
+bool ends(std::string_view t, std::string_view w) { return t.size() >= w.size() && t.substr(t.size() - w.size()) == w; }
+
+// One surrounding pair of double quotes, else of apostrophes.
+void strip_quotes(std::string& t) {
+  for (char q : {'"', '\''}) {
+    if (t.size() >= 2 && t.front() == q && t.back() == q) {
+      t = t.substr(1, t.size() - 2);
+      return;
+    }
+  }
+}
+
+void not_available(Session& s, int i, std::string_view what) {
+  Write_Message(s, i, "ERROR ERROR " + std::string(what) + " is not available yet.");
+}
+
+// A table file for the graph window: a missing one is a notice (an error
+// with item 4 "1"); reading one waits for the graph window's table reader.
+void table_file(Session& s, int i, const std::string& item1, const std::string& ext) {
+  const ScriptState& st = s.script;
+  const std::string w3 = model::lower_copy(st.line_tok[3]);
+  const std::string path = (w3 == "work" || w3 == "kestotemp")
+                               ? s.app.work_folder + "kestrovan\\" + item1 + ext
+                               : st.script_dir[0] + "\\" + item1 + ext;
+  s.app.graph_menu_shown = true;
+  if (import::mesh_file_exists(s, path)) {
+    not_available(s, i, "reading a table file");
+    return;
+  }
+  const bool must = st.line_tok[4] == "1";
+  std::string text;
+  if (s.app.eng_mode) {
+    text = std::string(must ? "Error " : "") + "Quit Reading data file. Because of no Table Data File " + path;
+    s.app.graph_menu_caption = "View Graph    (No table Data)";
+  } else {
+    text = std::string(must ? "エラー " : "") + "Tableファイル " + path + " 存在しません。 Tableファイル 読込処理は未実施。";
+    s.app.graph_menu_caption = "　グラフ表示   (Table data なし)";
+  }
+  s.app.graph_edit3_text = " " + text;
+  s.app.graph_edit3_yellow = true;
+  s.app.graph_edit3_shown = true;
+  Write_Message(s, i, text);
+}
+
+// GUI mode: the path picked in the main window's field, or "" when none
+// is picked yet. The field reads path + " 拡張子=" + extension.
+std::string gui_path(Session& s, const std::string& ext, bool& picked) {
+  AppState& a = s.app;
+  a.input_file_font = 0;
+  const std::string& t = a.input_file_text;
+  const bool named = (t.size() >= 2 && t[1] == ':') || (!t.empty() && platform::is_absolute_path(t) && t[0] == '/');
+  if (!named && !(t.size() >= 4 && model::equal_ignoring_case(t.substr(t.size() - 4), ext)))
+    a.input_file_text = "クリックしてファイル名を指定します 拡張子=" + ext;
+  a.input_file_shown = true;
+  picked = named;
+  if (!named) return {};
+  std::string path;
+  if (t.size() > 16 && import::mesh_file_exists(s, t.substr(0, t.size() - 16))) {
+    path = t.substr(0, t.size() - 16);
+    a.input_file_font = 2;
+  }
+  if (t.size() > 12 && import::mesh_file_exists(s, t.substr(0, t.size() - 12))) {
+    path = t.substr(0, t.size() - 12);
+    a.input_file_font = 1;
+  }
+  return path;
+}
+
+}  // namespace
+
+void input_infile(Session& s, int i) {
+  ScriptState& st = s.script;
+  auto& tok = st.line_tok;
+
+  // 1. Only the run's first script and the continuation scripts read files.
+  if (st.cur_script != st.Vname[1] && st.cur_script != st.script_slot[2] && st.cur_script != st.script_slot[3] &&
+      st.cur_script != st.script_slot[4] && st.cur_script != st.script_slot[5]) {
+    Write_Message(s, i, "ERROR input_File can be used only at 1st Script file  " + st.script_slot[1],
+                  "エラー 　「ファイル入力」　は、一番目のスクリプトファイル以外に記述できません。" + st.script_slot[1]);
+    return;
+  }
+  // 2. Quotes.
+  for (int k = 1; k <= 3; ++k) {
+    strip_quotes(tok[static_cast<std::size_t>(k)]);
+    st.len_buf[static_cast<std::size_t>(k)] = static_cast<int>(tok[static_cast<std::size_t>(k)].size());
+  }
+  const std::string item1 = tok[1];
+  const std::string ext = model::lower_copy(tok[2]);
+  const std::string w3 = model::lower_copy(tok[3]);
+
+  // 3-5. Extension; table files first. ".nis" has no reader and is refused.
+  const bool temperatures = ext == ".txt" && starts(w3, "node") && (ends(w3, "ondo") || ends(w3, "temp"));
+  const bool deck = ext == ".nas" || ext == ".dat" || ext == ".inp" || ext == ".msh";
+  if ((ext == ".txt" || ext == ".csv") && model::bufcheck_buf(item1, "table")) return table_file(s, i, item1, ext);
+  if (!deck && !temperatures) {
+    Write_Message(s, i, "ERROR File name is not good.", "エラー、拡張子指定が不適切です");
+    return;
+  }
+
+  // 6. File name.
+  std::string file;
+  if (!item1.empty() && item1[0] == '.') {
+    file = soutai_to_zettai(s, i, st.cur_script, item1 + ext);
+  } else if (item1.find('.') != std::string::npos) {
+    Write_Message(s, i, "ERROR  use of 1st input period is not acceptable " + item1 + " " + tok[2],
+                  "エラー スペルに問題あり。 入力１番目はピリオド使用不可です。" + item1 + " " + tok[2]);
+    return;
+  } else {
+    file = set_zantei_file(s, i, item1 + ext);
+  }
+  if (st.err_flag) return;
+
+  // 7. Options.
+  bool gui = false, memo = false, star = false;
+  for (int k = 3; k <= 5; ++k) {
+    const std::string w = model::lower_copy(tok[static_cast<std::size_t>(k)]);
+    gui = gui || w == "gui";
+    memo = memo || w == "memo" || starts(w, "buff");
+    star = star || w.find('*') != std::string::npos;
+  }
+
+  // 8. GUI mode.
+  const bool result_form = gui && ext == ".inp" && starts(model::lower_copy(item1), "fro");
+  if (gui) {
+    bool picked = false;
+    const std::string path = gui_path(s, ext, picked);
+    if (!picked) return;
+    if (!path.empty()) file = path;
+  }
+
+  // 9. Existence.
+  if (file.empty() || !import::mesh_file_exists(s, file)) {
+    Write_Message(s, i, "ERROR File " + file + " does not exist");
+    return;
+  }
+
+  // 10. The file as text in the buffer.
+  std::string note;
+  if (memo) {
+    std::string bytes;
+    import::read_mesh_file(s, file, bytes);
+    std::vector<std::string>& lines = s.app.script_display;
+    lines.clear();
+    import::LineCursor cur(bytes);
+    for (std::string_view l; cur.next(l);) lines.emplace_back(l);
+    const std::string name = model::Aname_A(file);
+    note = s.app.eng_mode ? " Set " + name + "As Buffa file"
+                          : " " + name + " を、バッファとして取込みました  行数=" + std::to_string(lines.size());
+    s.app.status_bar4_panel0 = file;
+    s.app.memo_file_path = file;
+    memo_buffer_loaded(s, star);
+    platform::sleep_ms(100);
+  }
+
+  // 11. The reader.
+  if (result_form) return not_available(s, i, "reading FrontISTR results");
+  if (ext == ".txt") return not_available(s, i, "reading node temperatures");
+  if (ext == ".dat") return not_available(s, i, "the Marc deck reader");
+  if (ext == ".nas") return not_available(s, i, "the NASTRAN deck reader");
+  if (ext == ".inp") return not_available(s, i, "the ABAQUS/CalculiX deck reader");
+  if (starts(w3, "front")) {
+    import::Read_frontistr_inFile(s, file, false);
+  } else if (starts(w3, "adv")) {
+    import::Read_Adventure_inFile(s, file);
+  } else if (starts(w3, "cal")) {
+    return not_available(s, i, "the ABAQUS/CalculiX deck reader");
+  } else {
+    Write_Message(s, i, "ERROR ERROR    3rd item must be set to  Frontsitr otherwise Adventure",
+                  "エラー、入力3番目で　Frontsitr Adventure　指定願います (拡張子 .msh　は、Frontsitr Adventure　２形式に対応。いずれかの指定が必須)");
+    return;
+  }
+  s.app.progress_shown = false;
+
+  // 12. Closing.
+  s.app.ne_set_list_shown = s.model.set_count > 0;
+  s.app.face_set_list_shown = s.model.face_set_count > 0;
+  Write_Message(s, i, "Reading　Data file (" + file + ")　has finished" + note,
+                "ファイル　　" + file + "　を、読込みました。" + note);
+}
+
+}  // namespace kv::script
