@@ -7,20 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "output/deck_files.h"
 #include "output/output_plan.h"
-#include "support/test_support.h"
+#include "output/writers/deck_fixture.h"
 
 namespace kv::output {
 namespace {
 
-using L = std::vector<std::string>;
+using L = DeckLines;
 
-struct Exchange : ::testing::Test {
-  test::TempDir dir;
-  platform::HeadlessUiHost ui;
-  Session s{ui, dir.path()};
+struct Exchange : DeckFixture {
   Exchange() {
     EXPECT_TRUE(test::small_store(s, 50, 200, 4));
     s.app.batch_mode = true;
@@ -53,26 +48,6 @@ struct Exchange : ::testing::Test {
     for (int j = 0; j < 10; ++j) node(j + 1, c[j][0], c[j][1], c[j][2]);
     elem(8, {1, 2, 3, 4, 5, 6, 7, 8}, 1, 1, 1, 1);
     elem(6, {2, 9, 3, 3, 6, 10, 7, 7}, 1, 1, 1, 2);
-  }
-  std::string path(const char* name) const { return (dir / name).string(); }
-  // Writes through the writer between the given head and tail lines.
-  template <class F>
-  L lines(const char* name, F&& write, const L& head = {}, const L& tail = {}) {
-    DeckFiles deck(dir.path());
-    EXPECT_TRUE(deck.open(path(name), false));
-    for (const auto& t : head) deck.line(t);
-    write(deck);
-    for (const auto& t : tail) deck.line(t);
-    deck.close();
-    EXPECT_TRUE(deck.commit_all());
-    const std::string t = test::read_all(dir / name);
-    L out;
-    for (std::size_t p = 0; p < t.size();) {
-      const std::size_t q = t.find("\r\n", p);
-      out.push_back(t.substr(p, q - p));
-      p = q + 2;
-    }
-    return out;
   }
   test::ProcessResult python(const std::string& code, const std::string& file) {
     return test::run_program("/usr/bin/python3", {"-c", code, file}, dir.path());
@@ -230,7 +205,8 @@ TEST_F(Exchange, DxfStopsAtAShell) {
   const L l = lines("d.dxf", [&](DeckFiles& d) { Save_Elem_DXF_LINE(s, d, 1001); });
   EXPECT_EQ(l.size(), 16u);
   EXPECT_TRUE(s.script.err_flag);
-  EXPECT_EQ(s.script.process_list.back(), "ERROR ELENEMT should be BARR Elements");
+  const auto& log = s.script.process_list;
+  EXPECT_EQ(log[log.size() - 1], "ERROR ELENEMT should be BARR Elements");
 }
 
 }  // namespace

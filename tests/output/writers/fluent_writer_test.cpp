@@ -8,22 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/fluent_reader.h"
+#include "model/face_list.h"
 #include "model/fluent_faces.h"
-#include "output/deck_files.h"
 #include "output/output_plan.h"
-#include "support/test_support.h"
+#include "output/writers/deck_fixture.h"
 
 namespace kv::output {
 namespace {
 
-using L = std::vector<std::string>;
+using L = DeckLines;
 
-struct FluentFaces : ::testing::Test {
-  test::TempDir dir;
-  platform::HeadlessUiHost ui;
-  Session s{ui, dir.path()};
+struct FluentFaces : DeckFixture {
   FluentFaces() {
     s.app.fluid_output_on = true;
     EXPECT_TRUE(test::small_store(s, 600, 2000, 4));
@@ -64,22 +60,8 @@ struct FluentFaces : ::testing::Test {
     // Materials of their own, so that the coincident quadrilaterals stay apart.
     for (int j = 0; j < count; ++j) elem(4, {a, b, c, d}, 1, s.model.elem_count + 1, type);
   }
-  L lines(const L& head = {}, const L& tail = {}) {
-    DeckFiles deck(dir.path());
-    EXPECT_TRUE(deck.open((dir / "f.msh").string(), false));
-    for (const auto& t : head) deck.line(t);
-    Save_Elem_Fluent_face(s, deck);
-    for (const auto& t : tail) deck.line(t);
-    deck.close();
-    EXPECT_TRUE(deck.commit_all());
-    const std::string t = test::read_all(dir / "f.msh");
-    L out;
-    for (std::size_t p = 0; p < t.size();) {
-      const std::size_t q = t.find("\r\n", p);
-      out.push_back(t.substr(p, q - p));
-      p = q + 2;
-    }
-    return out;
+  L lines(const L& head = {}) {
+    return DeckFixture::lines("f.msh", [&](DeckFiles& d) { Save_Elem_Fluent_face(s, d); }, head);
   }
   void add_set(const std::string& name, int kind, const std::vector<int>& members) {
     auto& m = s.model;
