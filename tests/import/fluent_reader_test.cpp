@@ -108,6 +108,7 @@ TEST_F(Fluent, DeclaredTotalsAreCompared) {
 }
 
 TEST_F(Fluent, CapacitiesAreChecked) {
+  s.app.eng_mode = true;
   test::small_store(s, 5, 50, 1);
   read("(2 3)\n" + cube_nodes());
   EXPECT_EQ(s.model.node_count, 4);

@@ -65,7 +65,7 @@ TEST_F(Stl, EndsOfTheSolidAndRefusals) {
       {"facet\tnormal 0 0 1\n", 1, "Ascii STL File normal vector format not correct. facet\tnormal 0 0 1"},
       {"facet normal 0 0 1\nouter loop\nvertex 1 2\n", 1, "Ascii STL File node vertex format not correct."},
       {"facet normal 0 0 1\nouter loop\nvertex 1 2 3\n", 1, "Ascii STL File node vertex format not correct."},
-      {"facet normal 0 0 x1\n", 1, "Ascii STL File number not correct.  x1"},
+      {"facet normal 0 0 x1\n", 1, "Ascii STL File number not correct. x1"},
   };
   for (const Case& c : cases) {
     ui.notices.clear();

@@ -195,10 +195,13 @@ TEST_F(FluentFaces, IdSixGetsAPlainComment) {
 
 TEST_F(FluentFaces, WithoutFluidOutputNothingIsWritten) {
   s.app.fluid_output_on = false;
+  s.output.out_name[1] = path("f.msh");
   quads(2, 1);
   EXPECT_TRUE(lines().empty());
   ASSERT_EQ(ui.notices.size(), 2u);
-  EXPECT_EQ(ui.notices[1].substr(0, 10), "設定/スクリプト登録");
+  EXPECT_EQ(ui.notices[0].substr(0, 6), "f.msh ");
+  EXPECT_EQ(ui.notices[1],
+            "設定/スクリプト登録 ⇒ ボタン等サイズ設定⇒（パネル左下）流体解析出力（する）設定の上、（スクリプトでなくKESTROVAN）再起動＆デ-タ再保存必須です。");
 }
 
 TEST_F(FluentFaces, MeshioAndTheReaderReadTheFile) {
