@@ -44,7 +44,7 @@ TEST_F(ExchangeRun, UniversalFileReadsInGmsh) {
             0)
       << last_message();
   const std::string text = kv::test::read_all(deck);
-  EXPECT_NE(text.find("  2412\r\n         1       115         1         0         0         8\r\n"), std::string::npos)
+  EXPECT_NE(text.find("  2412\r\n         1       115         0         0         0         8\r\n"), std::string::npos)
       << text.substr(0, 400);
   const auto g = kv::test::run_program("/usr/bin/gmsh", {deck.string(), "-0", "-format", "msh22", "-o", "m.msh"}, drive.path());
   ASSERT_EQ(g.exit_code, 0) << g.out << g.err;
@@ -67,7 +67,7 @@ TEST_F(ExchangeRun, StlOfTwoTriangles) {
 
 TEST_F(ExchangeRun, DxfOfTrianglesStopsTheSave) {
   const fs::path deck = drive / "t.dxf";
-  EXPECT_EQ(run(head("t.dxf") + two_triangles() + "出力,\"0\"\n出力,\"SECTION\"\n要素出力,dxfline\nend\n", {deck.string()}), 1);
+  EXPECT_EQ(run(head("t.dxf") + two_triangles() + "桁設定,10,2,,-6\n出力,\"0\"\n出力,\"SECTION\"\n要素出力,dxfline\nend\n", {deck.string()}), 1);
   EXPECT_TRUE(said("ERROR ELENEMT should be BARR Elements")) << last_message();
   EXPECT_FALSE(fs::exists(deck));
 }
