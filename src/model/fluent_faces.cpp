@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -54,13 +53,16 @@ void fluent_face_zones(Session& s) {
   row_of.reserve(static_cast<size_t>(std::max(0, m.elem_count)));
   for (int e = 1; e <= m.elem_count; ++e) row_of.emplace(m.elem_attr[static_cast<size_t>(e)][4], e);
   std::vector<int> elem(static_cast<size_t>(fc) + 1, 0), face_no(static_cast<size_t>(fc) + 1, 0);
-  int last = 0, k = 0;
+  int last = 0, k = 0, e = 0;
   for (int r = 1; r <= fc; ++r) {
     const int number = std::abs(m.face_tab[static_cast<size_t>(r)][1]);
-    k = (r > 1 && number == last) ? k + 1 : 1;
+    const bool same = r > 1 && number == last;
+    k = same ? k + 1 : 1;
     last = number;
-    const auto it = row_of.find(number);
-    const int e = it == row_of.end() ? 0 : it->second;
+    if (!same) {  // an element's faces follow each other
+      const auto it = row_of.find(number);
+      e = it == row_of.end() ? 0 : it->second;
+    }
     elem[static_cast<size_t>(r)] = e;
     face_no[static_cast<size_t>(r)] = k;
     m.face_zone[static_cast<size_t>(r)] = {e > 0 ? std::abs(m.elem_attr[static_cast<size_t>(e)][3]) : 0, 3, 0};
@@ -92,35 +94,49 @@ void fluent_face_zones(Session& s) {
       }
     }
   }
-  // Coincident faces: rows sorted by their sorted corners.
-  struct Key {
-    std::uint64_t hi, lo;
-    int row;
-  };
-  std::vector<Key> keys;
-  keys.reserve(static_cast<size_t>(fc));
+  // Coincident faces: the rows bucketed by their smallest corner (a stable
+  // counting sort), then compared within each small bucket.
+  std::vector<std::array<int, 4>> corners(static_cast<size_t>(fc) + 1);
+  int top = 0;
   for (int r = 1; r <= fc; ++r) {
     const auto& f = m.face_tab[static_cast<size_t>(r)];
-    std::array<std::uint32_t, 4> c{static_cast<std::uint32_t>(f[2]), static_cast<std::uint32_t>(f[3]),
-                                   static_cast<std::uint32_t>(f[4]), static_cast<std::uint32_t>(f[5])};
+    auto& c = corners[static_cast<size_t>(r)];
+    c = {f[2], f[3], f[4], f[5]};
     std::sort(c.begin(), c.end());
-    keys.push_back({(std::uint64_t{c[0]} << 32) | c[1], (std::uint64_t{c[2]} << 32) | c[3], r});
+    c[0] = std::max(c[0], 0);
+    top = std::max(top, c[0]);
   }
-  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    return a.hi != b.hi ? a.hi < b.hi : a.lo != b.lo ? a.lo < b.lo : a.row < b.row;
-  });
-  for (size_t i = 0; i + 1 < keys.size(); ++i) {
-    const Key& a = keys[i];
-    const Key& b = keys[i + 1];
-    if (a.hi != b.hi || a.lo != b.lo) continue;
-    ++i;  // a pair; a third coincident face stays a boundary face
-    const int ea = elem[static_cast<size_t>(a.row)], eb = elem[static_cast<size_t>(b.row)];
-    if (ea < 1 || eb < 1) continue;
+  std::vector<int> start(static_cast<size_t>(top) + 2, 0), order(static_cast<size_t>(fc));
+  for (int r = 1; r <= fc; ++r) ++start[static_cast<size_t>(corners[static_cast<size_t>(r)][0]) + 1];
+  for (size_t j = 1; j < start.size(); ++j) start[j] += start[j - 1];
+  {
+    std::vector<int> at(start.begin(), start.end() - 1);
+    for (int r = 1; r <= fc; ++r) order[static_cast<size_t>(at[static_cast<size_t>(corners[static_cast<size_t>(r)][0])]++)] = r;
+  }
+  std::vector<char> paired(static_cast<size_t>(fc) + 1, 0);
+  auto pair = [&](int ra, int rb) {
+    const int ea = elem[static_cast<size_t>(ra)], eb = elem[static_cast<size_t>(rb)];
+    if (ea < 1 || eb < 1) return;
     const int ma = std::abs(m.elem_attr[static_cast<size_t>(ea)][2]), mb = std::abs(m.elem_attr[static_cast<size_t>(eb)][2]);
-    if (ma != mb) continue;
+    if (ma != mb) return;
     const int na = m.elem_attr[static_cast<size_t>(ea)][4], nb = m.elem_attr[static_cast<size_t>(eb)][4];
-    m.face_zone[static_cast<size_t>(a.row)] = {ma, 2, na > nb ? -std::abs(nb) : std::abs(nb)};
-    m.face_zone[static_cast<size_t>(b.row)] = {ma, 2, nb > na ? -std::abs(na) : std::abs(na)};
+    m.face_zone[static_cast<size_t>(ra)] = {ma, 2, na > nb ? -std::abs(nb) : std::abs(nb)};
+    m.face_zone[static_cast<size_t>(rb)] = {ma, 2, nb > na ? -std::abs(na) : std::abs(na)};
+  };
+  for (size_t j = 0; j + 1 < start.size(); ++j) {
+    const int b = start[j], e = start[j + 1];
+    for (int x = b; x < e; ++x) {
+      const int ra = order[static_cast<size_t>(x)];
+      if (paired[static_cast<size_t>(ra)]) continue;
+      for (int y = x + 1; y < e; ++y) {
+        const int rb = order[static_cast<size_t>(y)];
+        if (paired[static_cast<size_t>(rb)] || corners[static_cast<size_t>(rb)] != corners[static_cast<size_t>(ra)]) continue;
+        // A pair; a third coincident face stays a boundary face.
+        paired[static_cast<size_t>(ra)] = paired[static_cast<size_t>(rb)] = 1;
+        pair(ra, rb);
+        break;
+      }
+    }
   }
   m.face_zone[static_cast<size_t>(fc) + 1] = {100, 100, 0};
 }

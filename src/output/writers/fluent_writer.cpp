@@ -149,12 +149,14 @@ int face_Plus_reorder(Session& s, int kx) {
     for (size_t i = 0; i < rows.size(); ++i) key[i] = static_cast<std::uint64_t>(rows[i]);
   }
   const std::uint64_t mask = kept < (1 << 26) ? (std::uint64_t{1} << 26) - 1 : ~std::uint64_t{0};
-  std::vector<model::TFaceRow> tab(static_cast<size_t>(kept));
-  std::vector<model::TFaceZoneRow> zone(static_cast<size_t>(kept));
-  for (size_t i = 0; i < key.size(); ++i) {
-    const auto r = static_cast<size_t>(key[i] & mask);
-    tab[i] = m.face_tab[r];
-    zone[i] = m.face_zone[r];
+  std::vector<model::TFaceRow> tab;
+  std::vector<model::TFaceZoneRow> zone;
+  tab.reserve(key.size());
+  zone.reserve(key.size());
+  for (const std::uint64_t kr : key) {
+    const auto r = static_cast<size_t>(kr & mask);
+    tab.push_back(m.face_tab[r]);
+    zone.push_back(m.face_zone[r]);
   }
   for (size_t i = 0; i < key.size(); ++i) {
     auto& to = m.face_tab[i + 1];
