@@ -16,9 +16,11 @@ command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.s
 gw=$(cd "$work" && best gmsh box.msh -save -format unv -o box_gmsh.unv)
 gr=$(cd "$work" && best gmsh box.msh -save -format msh22 -o copy.msh)
 
-csv=$(KV_BENCH_OUT="$work" "$bench" --benchmark_filter='BM_SaveBoxUnv|BM_SaveBoxFluentFaces|BM_Stl' \
-      --benchmark_format=csv 2>/dev/null)
-secs() { echo "$csv" | awk -F, -v n="$1" '$1 ~ n { print $3 / 1000 }'; }
+# One run a benchmark: the csv reporter wants the same counters in every row.
+secs() {
+  KV_BENCH_OUT="$work" "$bench" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v n="$1" '$1 ~ n { print $3 / 1000 }'
+}
 ku=$(secs BM_SaveBoxUnv)
 kf=$(secs BM_SaveBoxFluentFaces)
 kw=$(secs BM_StlWrite300k)
