@@ -13,26 +13,7 @@ bench=${1:-$root/build/release/bench/kv_bench}
 [ -x "$bench" ] || { echo "kv_bench release binary not found; build it first" >&2; exit 2; }
 command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cat > "$work/box.geo" <<'GEO'
-Point(1) = {0, 0, 0};
-l[] = Extrude {1, 0, 0} { Point{1}; Layers{100}; };
-s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{100}; Recombine; };
-v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{100}; Recombine; };
-GEO
-(cd "$work" && gmsh -3 box.geo -format msh22 -o box.msh >/dev/null)
-
-# Best of three: the read-and-write seconds of gmsh, and a read-only run to subtract.
-best() {
-  local b="" t
-  for _ in 1 2 3; do
-    /usr/bin/time -o "$work/t" -f '%e' "$@" >/dev/null 2>&1 || true
-    t=$(tail -1 "$work/t")
-    if [ -z "$b" ] || awk -v a="$t" -v c="$b" 'BEGIN { exit !(a < c) }'; then b=$t; fi
-  done
-  echo "$b"
-}
+. "$root/bench/peer_common.sh"
 gw=$(cd "$work" && best gmsh box.msh -save -format inp -o box.inp)
 gr=$(cd "$work" && best gmsh box.msh -save -format msh22 -o copy.msh)
 nodes=$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/box.inp" | wc -l)

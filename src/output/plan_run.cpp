@@ -5,6 +5,8 @@
 #include "output/deck_files.h"
 #include "output/output_names.h"
 #include "output/writers/card_writers.h"
+#include "output/writers/exchange_writers.h"
+#include "output/writers/fluent_writer.h"
 #include "output/writers/node_elem_writers.h"
 #include "script/messages.h"
 
@@ -28,7 +30,7 @@ constexpr ElemEntry kElemEntries[] = {
     {61, "MARC", 0},           {70, "Ideas Universal Element-2412", 0}, {72, "Fluent Mesh", 0},
     {90, "NASTRAN CHEXA-QUAD4", 90}, {91, "NASTRAN CHEXA-QUADR", 91}, {121, "伝熱境界条件保存", 0},
     {1001, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (3D)", 0}, {1002, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (2D)(Z=0)", 0},
-    {2452, "Ideas Universal Element-2452 ", 0},
+    {2452, "Ideas Universal Element-2452 ", 0}, {2412, "Ideas Universal Element-2412", 0},
 };
 
 const ElemEntry* elem_entry(int code) {
@@ -148,8 +150,9 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         if (const ElemEntry* w = elem_entry(code)) {
           ++o.out_count;
           o.status_text = std::string("  ") + w->status + (eng ? "  Save elements data." : "  要素データ保存");
-          // An element entry first in its slice writes into the output's own file.
-          if (!ensure_open(false)) break;
+          // An element entry first in its slice writes into the output's own
+          // file; the node records and the STL solid open it in ANSI.
+          if (!ensure_open(code == 20 || code == 51)) break;
           switch (code) {
             case 14: Save_Elem_nisa(s, deck); break;
             case 23: Save_Elem_CPENTA(s, deck, 6); break;
@@ -157,6 +160,14 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
             case 50: Save_Elem_ANSYS(s, deck); break;
             case 52: save_notice(s, "ELF_Elem"); break;
             case 55: Save_Elem_ABAQUS(s, deck); break;
+            case 20: Save_Node_Unv(s, deck); break;
+            case 51: Save_Elem_STL(s, deck); break;
+            case 70:
+            case 2412: Save_Elem_UNIV(s, deck, 2412); break;
+            case 2452: Save_Elem_UNIV(s, deck, 2452); break;
+            case 72: Save_Elem_Fluent_face(s, deck); break;
+            case 1001:
+            case 1002: Save_Elem_DXF_LINE(s, deck, code); break;
             case 60:
             case 61:
               Save_elem_Marc(s, deck, code, o.eout_opt[static_cast<std::size_t>(o.out_count)][1]);

@@ -1,0 +1,22 @@
+# Shared by the scripts that time kestrovan beside its peers (sourced):
+# the work folder, the 100 x 100 x 100 transfinite hexahedral box that gmsh
+# meshes once into $work/box.msh, and best(), the best of three wall times.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat > "$work/box.geo" <<'GEO'
+Point(1) = {0, 0, 0};
+l[] = Extrude {1, 0, 0} { Point{1}; Layers{100}; };
+s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{100}; Recombine; };
+v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{100}; Recombine; };
+GEO
+(cd "$work" && gmsh -3 box.geo -format msh22 -o box.msh >/dev/null)
+
+best() {
+  local b="" t
+  for _ in 1 2 3; do
+    /usr/bin/time -o "$work/t" -f '%e' "$@" >/dev/null 2>&1 || true
+    t=$(tail -1 "$work/t")
+    if [ -z "$b" ] || awk -v a="$t" -v c="$b" 'BEGIN { exit !(a < c) }'; then b=$t; fi
+  done
+  echo "$b"
+}

@@ -1,0 +1,19 @@
+// The ASCII STL reader: every vertex line a node of its own, every facet a
+// triangle (a four-slot row with its last corner twice) whose node order
+// follows the file's facet normal.
+#pragma once
+
+#include <string>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// A new model from the file at path (CP932).
+void read_STL(Session& s, const std::string& path);
+// Appends the file's facets after the nodes and elements in the store.
+void read_STLX(Session& s, const std::string& path);
+
+}  // namespace kv::import
