@@ -88,6 +88,7 @@ TForm2::TForm2(Session& session, QWidget* parent) : QMainWindow(parent), s_(sess
   s_.script.quit_count[1] = 1;
   resize(900, 600);
   refresh();
+  Text_Box_set();
 }
 
 QAction* TForm2::add_item(QMenu* menu, const char* name) {
@@ -545,6 +546,15 @@ void TForm2::Text_Box_set() {
   }
 }
 
+void TForm2::Combo_replace() {
+  const QString text = script_combo_->currentText();
+  combo_changing_ = true;
+  script_combo_->clear();
+  for (std::string_view w : editor::english_word_list()) script_combo_->addItem(to_qstring(w));
+  script_combo_->setEditText(text);
+  combo_changing_ = false;
+}
+
 editor::ArgRow TForm2::arg_row() const {
   editor::ArgRow row;
   row.word = view::from_qstring(script_combo_->currentText());
@@ -908,6 +918,7 @@ void TForm2::apanel2_set(int screen_width) { s_.editor.solver_panel = editor::ap
 void TForm2::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   F2_Resize(0);
+  Text_Box_set();
 }
 
 void TForm2::showEvent(QShowEvent* e) {

@@ -57,6 +57,8 @@ class TForm2 : public QMainWindow {
   // The command row: Text_Box_set for the picker's word, the write button.
   void Text_Box_set();
   void write_line();
+  // The picker's list becomes the English list (English mode).
+  void Combo_replace();
   // Puts the memo's caret on a line as the core asks.
   void select_line(const editor::LineSelection& sel);
   QComboBox* script_combo() const { return script_combo_; }
