@@ -9,17 +9,9 @@
 namespace kv::editor {
 namespace {
 
-// The command word as the rules see it: the bytes as typed and with A-Z lower-cased.
-struct Word {
-  std::string_view w;
-  std::string lc;
-  bool begins(std::string_view x) const { return w.starts_with(x); }
-  bool ends(std::string_view x) const { return w.ends_with(x); }
-  bool is(std::string_view x) const { return w == x; }
-  bool lc_begins(std::string_view x) const { return std::string_view(lc).starts_with(x); }
-  bool lc_is(std::string_view x) const { return lc == x; }
-  bool contains(std::string_view x) const { return model::bufcheck_buf(w, x); }
-};
+// Box-rule containment is case-insensitive.
+bool contains(const CommandWord& x, std::string_view part) { return model::bufcheck_buf(x.w, part); }
+using Word = CommandWord;
 
 using Boxes = std::optional<std::string_view>;
 struct Rule {
@@ -61,7 +53,7 @@ constexpr Rule kRules[] = {
     {21, [](const Word& x) -> Boxes {
        if (!x.begins("パラメ") && !x.lc_begins("paramet")) return std::nullopt;
        if (x.w.size() < 13) return "1-3";
-       if (x.contains("変更") || x.contains("change")) return "1-10,12";
+       if (contains(x, "変更") || contains(x, "change")) return "1-10,12";
        if (x.ends("名")) return "1";
        if (x.ends("警告")) return "1,2";
        if (x.ends("図示")) return "1-11";
@@ -69,12 +61,12 @@ constexpr Rule kRules[] = {
      }},
     {22, [](const Word& x) -> Boxes {
        if (!x.lc_begins("node")) return std::nullopt;
-       if (x.contains("compre")) return "1-3,5,6";
-       if (x.contains("copy")) return "1-12";
-       if (x.contains("sel")) return "1-9";
-       if (x.contains("del")) return "1-3";
-       if (x.contains("fil")) return "1-9,12";
-       if (x.contains("mer")) return "1,2";
+       if (contains(x, "compre")) return "1-3,5,6";
+       if (contains(x, "copy")) return "1-12";
+       if (contains(x, "sel")) return "1-9";
+       if (contains(x, "del")) return "1-3";
+       if (contains(x, "fil")) return "1-9,12";
+       if (contains(x, "mer")) return "1,2";
        return std::nullopt;
      }},
     {23, [](const Word& x) -> Boxes { return x.begins("節点") && x.ends("補間") ? Boxes("1-9,12") : std::nullopt; }},
@@ -103,8 +95,8 @@ constexpr Rule kRules[] = {
     {34, [](const Word& x) -> Boxes { return x.begins("選択許容") || x.begins("座標許容") ? Boxes("1,3") : std::nullopt; }},
     {35, [](const Word& x) -> Boxes {
        if (!x.lc_begins("elem")) return std::nullopt;
-       if (x.contains("copy")) return "1-6";
-       if (x.contains("del")) return "1-3";
+       if (contains(x, "copy")) return "1-6";
+       if (contains(x, "del")) return "1-3";
        return std::nullopt;
      }},
     {36, [](const Word& x) -> Boxes { return x.is("データバージョン") || x.begins("スクリプトバ") ? Boxes("1") : std::nullopt; }},
@@ -180,6 +172,8 @@ constexpr std::string_view kKnownLower[] = {
 
 }  // namespace
 
+CommandWord command_word(std::string_view word) { return {word, model::lower_copy(word)}; }
+
 BoxSet box_list(std::string_view list) {
   BoxSet b{};
   while (!list.empty()) {
@@ -197,7 +191,7 @@ BoxSet box_list(std::string_view list) {
 }
 
 std::optional<BoxRule> box_set(std::string_view word) {
-  const Word x{word, model::lower_copy(word)};
+  const CommandWord x = command_word(word);
   for (const Rule& r : kRules)
     if (Boxes b = r.test(x)) return BoxRule{r.row, box_list(*b)};
   return std::nullopt;

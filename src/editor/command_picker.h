@@ -11,6 +11,19 @@
 
 namespace kv::editor {
 
+// A command word as the rule tables test it: its CP932 bytes as typed and
+// with A-Z lower-cased; prefixes and suffixes count bytes.
+struct CommandWord {
+  std::string_view w;
+  std::string lc;
+  bool begins(std::string_view x) const { return w.starts_with(x); }
+  bool ends(std::string_view x) const { return w.ends_with(x); }
+  bool is(std::string_view x) const { return w == x; }
+  bool lc_begins(std::string_view x) const { return std::string_view(lc).starts_with(x); }
+  bool lc_is(std::string_view x) const { return lc == x; }
+};
+CommandWord command_word(std::string_view word);
+
 inline constexpr int kArgBoxes = 12;
 // Argument boxes 1..12 shown (entry 0 unused).
 using BoxSet = std::array<bool, kArgBoxes + 1>;

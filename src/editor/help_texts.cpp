@@ -3,21 +3,14 @@
 #include <algorithm>
 
 #include "app/session.h"
+#include "editor/command_picker.h"
 #include "editor/memo_lines.h"
 #include "model/text.h"
 
 namespace kv::editor {
 namespace {
 
-struct Word {
-  std::string_view w;
-  std::string lc;
-  bool is(std::string_view x) const { return w == x; }
-  bool begins(std::string_view x) const { return w.starts_with(x); }
-  bool ends(std::string_view x) const { return w.ends_with(x); }
-  bool lc_is(std::string_view x) const { return lc == x; }
-  bool lc_begins(std::string_view x) const { return std::string_view(lc).starts_with(x); }
-};
+using Word = CommandWord;
 
 constexpr std::string_view kParamFile =
     " パラメータファイル名を設定します。パラメータファイル名の最後4文字は　\".txt\"　であり、1文字目が\"-\"もしくは\"_\"　"
@@ -204,7 +197,7 @@ constexpr std::string_view kNameNote = "　　　　　　【記号や全角文�
 std::string help_text(std::string_view word) {
   // Bytes 9 to 14: the parameter-file-name command ("パラメータファ...").
   if (word.size() >= 14 && word.substr(8, 6) == "タファ") return std::string(kParamFile);
-  const Word x{word, model::lower_copy(word)};
+  const CommandWord x = command_word(word);
   std::string_view text;
   for (const Row& r : kRows)
     if (r.test(x)) text = r.text;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "editor/line_numbers.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -71,6 +72,7 @@ SearchOutcome found_on(Session& s, std::string_view text, int line, int red_butt
   out.line = line;
   ed.search_button_red = red_button;
   out.caret = memo_macro_focus(s, line);
+  Memo_pick(s, line);
   ed.edit_num_00 = red_button == 2 && line == 0;
   ed.edit_num_found = true;
   ed.status_text = found(s, text, line);
@@ -207,6 +209,7 @@ SearchOutcome Replace_ALL(Session& s, std::string_view search_text, std::string_
   SearchOutcome out;
   out.line = last_changed;
   out.caret = memo_macro_focus(s, last_changed);
+  Memo_pick(s, last_changed);
   ed.status_text = s.app.eng_mode ? std::string(search_text) + " has replaced to " + std::string(replace_text) +
                                         " Number of replaced Words=" + std::to_string(count)
                                   : "　　文字列　" + std::string(search_text) + "　を　" + std::string(replace_text) +
