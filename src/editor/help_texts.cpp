@@ -5,7 +5,6 @@
 #include "app/session.h"
 #include "editor/command_picker.h"
 #include "editor/memo_lines.h"
-#include "model/text.h"
 
 namespace kv::editor {
 namespace {
