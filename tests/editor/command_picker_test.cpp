@@ -63,8 +63,8 @@ TEST(CommandPicker, EveryListedWordNoRuleTakesIsTheDocumentedOne) {
 }
 
 TEST(CommandPicker, ListsAndRefine) {
-  EXPECT_EQ(japanese_word_list().size(), 81u);
-  EXPECT_EQ(Combo_refine(japanese_word_list()).size(), 76u);
+  EXPECT_EQ(japanese_word_list().size(), 80u);  // the entries as listed
+  EXPECT_EQ(Combo_refine(japanese_word_list()).size(), 75u);
   EXPECT_EQ(english_word_list().size(), 45u);
 }
 

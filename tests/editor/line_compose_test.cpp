@@ -113,6 +113,17 @@ TEST_F(Compose, HelpLineLastMatchWins) {
   EXPECT_EQ(help_text("loopend"), "loop～loopend間に記述された文をインクリメント処理し実行します");
 }
 
+TEST_F(Compose, RowsWrittenHereNameTheirArgumentsBetweenCommas) {
+  for (std::string_view w : {"節点番号圧縮", "選択許容値", "座標許容値", "要素並替", "要素角度チェック", "配列並替", "円筒座標", "円筒系",
+                             "項目設定", "節点座標補間", "対称コピー", "最短補間", "要素属性番号", "材料番号", "要素タイプ番号",
+                             "補間座標系", "計算ソフト", "接続要素作成", "面要素作成", "節点削除", "要素削除", "円筒穴設定",
+                             "Rカバー分割数", "円筒分割数", "円筒作成", "節点マージ", "要素マージ", "重複節点削除"}) {
+    const std::string t = help_text(w);
+    EXPECT_NE(t.find(','), std::string::npos) << w;
+  }
+  EXPECT_EQ(help_text("選択許容値"), help_text("座標許容値"));
+}
+
 TEST_F(Compose, MarkersUnderTheCommas) {
   Panel_set_only(s, "節点", 900);
   EXPECT_EQ(s.editor.status_text, " 節点番号,        X    ,   Y   ,   Z ,　      を入力して下さい。");

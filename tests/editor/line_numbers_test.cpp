@@ -9,12 +9,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Numbers : ::testing::Test {
+struct LineNumbers : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
 };
 
-TEST_F(Numbers, OnAndOffAgain) {
+TEST_F(LineNumbers, OnAndOffAgain) {
   s.script.memo_macro = {"node,1,0,0,0", "", "end", ""};
   s.script.script_modified = true;
   switch_line_numbers(s, true);
@@ -29,7 +29,7 @@ TEST_F(Numbers, OnAndOffAgain) {
   EXPECT_FALSE(s.script.script_modified);
 }
 
-TEST_F(Numbers, LinesThatLookNumbered) {
+TEST_F(LineNumbers, LinesThatLookNumbered) {
   Lines lines(10002, "x");
   lines[0] = "123456";
   lines[1] = " 012| x";
@@ -47,7 +47,7 @@ TEST_F(Numbers, LinesThatLookNumbered) {
   EXPECT_EQ(blank[0], " 012| x");
 }
 
-TEST_F(Numbers, CaretBackOnTheEditNumLine) {
+TEST_F(LineNumbers, CaretBackOnTheEditNumLine) {
   s.script.memo_macro = {"a", "bb", "c"};
   s.script.edit_num_line = 1;
   const LineSelection sel = switch_line_numbers(s, true);
@@ -56,14 +56,14 @@ TEST_F(Numbers, CaretBackOnTheEditNumLine) {
   EXPECT_EQ(sel.length, 8);
 }
 
-TEST_F(Numbers, NothingWhileARunIsGoing) {
+TEST_F(LineNumbers, NothingWhileARunIsGoing) {
   s.script.memo_macro = {"a"};
   s.app.stop_button_shown = true;
   switch_line_numbers(s, true);
   EXPECT_EQ(s.script.memo_macro, (Lines{"a"}));
 }
 
-TEST_F(Numbers, AutoIndent) {
+TEST_F(LineNumbers, AutoIndent) {
   struct {
     Lines in, out;
   } cases[] = {
@@ -85,7 +85,7 @@ TEST_F(Numbers, AutoIndent) {
   EXPECT_EQ(s.script.memo_macro[1], "   node,i,0,0,0");
 }
 
-TEST_F(Numbers, AutoIndentCommandKeepsTheChangeFlagAndTheNumbers) {
+TEST_F(LineNumbers, AutoIndentCommandKeepsTheChangeFlagAndTheNumbers) {
   s.script.memo_macro = {"loop,i,1,3,1", "node,i,0,0,0", "loopend"};
   switch_line_numbers(s, true);
   s.script.memo_macro[1] = "0001|    node,i,0,0,0";
@@ -96,7 +96,7 @@ TEST_F(Numbers, AutoIndentCommandKeepsTheChangeFlagAndTheNumbers) {
   EXPECT_FALSE(s.script.script_modified);
 }
 
-TEST_F(Numbers, StructureCheckReportsABadIf) {
+TEST_F(LineNumbers, StructureCheckReportsABadIf) {
   s.script.memo_macro = {"if,a,==,b,then"};
   s.script.script_modified = true;
   a_indentClick(s);
@@ -111,7 +111,7 @@ TEST_F(Numbers, StructureCheckReportsABadIf) {
   EXPECT_EQ(ui.notices.size(), 1u);
 }
 
-TEST_F(Numbers, MemoPickSelectsTheLinesMessage) {
+TEST_F(LineNumbers, MemoPickSelectsTheLinesMessage) {
   s.script.memo_macro = {"a", "b", "c"};
   s.script.cur_script = "C:\\m.kva";
   s.script.Vname[1] = "C:\\m.kva";
@@ -127,7 +127,7 @@ TEST_F(Numbers, MemoPickSelectsTheLinesMessage) {
   EXPECT_EQ(s.editor.process_list_index, -1);
 }
 
-TEST_F(Numbers, UserEditsMarkTheScript) {
+TEST_F(LineNumbers, UserEditsMarkTheScript) {
   memo_changed_by_user(s);
   EXPECT_TRUE(s.script.script_modified);
   s.script.script_modified = false;

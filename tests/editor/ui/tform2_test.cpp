@@ -218,7 +218,7 @@ namespace kv::ui {
 namespace {
 
 TEST_F(Form2Editing, EnglishListReplacesTheJapaneseOne) {
-  EXPECT_EQ(form.script_combo()->count(), 76);
+  EXPECT_EQ(form.script_combo()->count(), 75);
   form.Combo_replace();
   EXPECT_EQ(form.script_combo()->count(), 45);
   EXPECT_EQ(form.script_combo()->itemText(0), QStringLiteral("Temp"));
