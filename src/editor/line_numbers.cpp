@@ -124,7 +124,8 @@ int Auto_Indent(Session& s) {
   const int last = std::max(last_filled(memo), 0);
   const int step = std::max(last / 10, 1);
   int level = 0, lastline = -1;
-  std::string t;
+  // Reused across lines: the pass allocates only where a line grows.
+  std::string t, lc0, lc1, lc2;
   for (int j = 0; j <= last && j < static_cast<int>(memo.size()); ++j) {
     std::string& line = memo[static_cast<std::size_t>(j)];
     if (line.size() <= 2) continue;
@@ -132,12 +133,15 @@ int Auto_Indent(Session& s) {
     t.assign(line, number_prefix_length(line));
     drop_leading_blanks(t);
     lastline = j;
-    std::string lc0, lc1;
+    lc0.clear();
+    lc1.clear();
     const bool comment = t.starts_with('!');
     if (!comment) {
       script::Define_buf2x(s, 0, t);
-      lc0 = model::lower_copy(st.line_tok[0]);
-      lc1 = model::lower_copy(st.line_tok[1]);
+      lc0 = st.line_tok[0];
+      model::fold_ascii_case(lc0);
+      lc1 = st.line_tok[1];
+      model::fold_ascii_case(lc1);
       if (lc0.starts_with("loopend") || lc0 == "endif" || (lc1 == "end" && is_move_node(st.line_tok[0], lc0))) --level;
       if (st.line_tok[0] == "通常座標" || st.line_tok[0] == "全体座標") t = "全体系";
     }
@@ -147,18 +151,19 @@ int Auto_Indent(Session& s) {
     // "end,else,begin" stands one unit left of the block it divides. A
     // comment is never split, so it never takes this step.
     if (!comment && units > 0) {
-      const std::string joined = lc0 + lc1 + model::lower_copy(st.line_tok[2]);
-      if (joined == "endelsebegin" || joined == "elsebegin") --units;
+      lc2 = lc0;
+      lc2 += lc1;
+      lc2 += st.line_tok[2];
+      model::fold_ascii_case(lc2);
+      if (lc2 == "endelsebegin" || lc2 == "elsebegin") --units;
     }
-    line.clear();
-    line.reserve(t.size() + kIndentUnit.size() * static_cast<std::size_t>(units));
-    for (int k = 0; k < units; ++k) line.append(kIndentUnit);
+    line.assign(kIndentUnit.size() * static_cast<std::size_t>(units), ' ');
     line.append(t);
     if (comment) continue;
     if (lc0.starts_with("loop") && !lc0.starts_with("loope")) ++level;
     if (lc0 == "if")
       for (std::size_t k = 3; k <= 9; k += 2)
-        if (model::lower_copy(st.line_tok[k]) == "begin") {
+        if (model::equal_ignoring_case(st.line_tok[k], "begin")) {
           ++level;
           break;
         }
