@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv::editor {
@@ -22,6 +24,16 @@ struct SolverPanelGeometry {
   Rect a_panel, a_panelM, SWork_panel;
   int check_left = 0;        // left of the check panels
   std::array<int, 12> row_top{};  // tops of the rows, in table order
+};
+
+// The help window, once it exists, fills these in; until then the script
+// window's calls to it do nothing.
+struct HelpWindowLink {
+  std::function<bool()> open_from_script;  // shown from the script window (HELP1 checked)
+  std::function<bool()> follows;           // the link is on (BP_R lowered)
+  // Its command list on the word: List2_itemindex_set and show_setumei_text.
+  std::function<void(std::string_view word)> show_command;
+  std::function<void(const std::vector<std::string>& lines)> show_lines;  // list_top
 };
 
 struct EditorState {
@@ -58,6 +70,20 @@ struct EditorState {
   // entry past the last line (its end + 1) so each line's length is known.
   std::vector<int> memo_line_pos;
   int jmemo = 0;
+  bool edit_num_00 = false;     // Edit_Num shows "00": a find on line 0, the next search starts at 1
+  bool edit_num_found = false;  // Edit_Num red on pink after a find
+  int process_list_index = -1;  // the selected row of ListBox_Process
+  std::string status_text;      // panel 0 of the window's StatusBar1
+
+  // Search and replace.
+  std::array<std::string, 13> search_history{" ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "};
+  int i_search = 0;                 // presses that left Edit_Num unchanged
+  int search_button_red = 0;        // caption red: 1 ken_b1 (up), 2 ken_b2 (down), 0 neither
+  bool replace_b_shown = false;
+
+  // Command help: the red markers Label1..Label8 (left edges, entry 0 unused).
+  std::array<int, 9> marker_left{};
+  HelpWindowLink help;
 
   // Quit counter.
   bool quit_1kt_shown = false;

@@ -7,10 +7,13 @@
 
 namespace kv::editor {
 
+std::size_t char_bytes(std::string_view t, std::size_t p) {
+  return platform::is_cp932_lead(static_cast<unsigned char>(t[p])) && p + 1 < t.size() ? 2 : 1;
+}
+
 int widget_length(std::string_view cp932) {
   int n = 0;
-  for (std::size_t i = 0; i < cp932.size(); ++i, ++n)
-    if (platform::is_cp932_lead(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size()) ++i;
+  for (std::size_t i = 0; i < cp932.size(); i += char_bytes(cp932, i)) ++n;
   return n;
 }
 
@@ -40,11 +43,18 @@ LineSelection memo_macro_focus(Session& s, int jx) {
   sel.length = jx >= 0 ? std::max(1, len) : len;
   sel.valid = true;
   s.script.edit_num_line = line;
+  ed.edit_num_00 = false;
   if (jx >= 0) {
     ed.jmemo = line;
     sel.take_focus = true;
   }
   return sel;
+}
+
+std::string edit_num_text(const Session& s) {
+  const int n = s.script.edit_num_line;
+  if (n < 0) return {};
+  return n == 0 && s.editor.edit_num_00 ? "00" : std::to_string(n);
 }
 
 }  // namespace kv::editor

@@ -1,6 +1,9 @@
 #include "editor/ui/tform2.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +20,17 @@
 #include <tuple>
 
 #include "editor/captions.h"
+#include "editor/command_picker.h"
+#include "editor/help_texts.h"
+#include "editor/line_numbers.h"
+#include "editor/search.h"
 #include "editor/layout.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "model/text.h"
 #include "platform/paths.h"
+#include "run/arg_grouping.h"
 #include "run/run_start.h"
 #include "view/qt_text.h"
 
@@ -29,6 +38,8 @@ namespace kv::ui {
 namespace {
 
 using view::to_qstring;
+
+constexpr int kGuideHeight = 22;  // the row of guide boxes under the memo
 
 QString native_of(const Session& s, const std::string& cp932) {
   auto p = platform::to_native_path(cp932, s.app.drive_root);
@@ -77,6 +88,7 @@ TForm2::TForm2(Session& session, QWidget* parent) : QMainWindow(parent), s_(sess
   s_.script.quit_count[1] = 1;
   resize(900, 600);
   refresh();
+  Text_Box_set();
 }
 
 QAction* TForm2::add_item(QMenu* menu, const char* name) {
@@ -149,6 +161,11 @@ void TForm2::build_menus() {
   QMenu* ed = menu("henshuu");
   connect(add_item(ed, "Copy1"), &QAction::triggered, this, [this] { memo_->copy(); });
   connect(add_item(ed, "paste1"), &QAction::triggered, this, [this] { memo_->paste(); });
+  connect(add_item(ed, "a_indent"), &QAction::triggered, this, [this] {
+    const editor::LineSelection caret = editor::a_indentClick(s_);
+    refresh();
+    select_line(caret);
+  });
   ed->addSeparator();
   connect(add_item(ed, "translate_eng"), &QAction::triggered, this, [this] {
     editor::translate_eng_click(s_);
@@ -195,6 +212,16 @@ void TForm2::build_menus() {
     });
   }
   add_item(f2, "jiku_h");
+  QAction* help1 = add_item(f2, "HELP1");
+  help1->setCheckable(true);
+  connect(help1, &QAction::triggered, this, [this, help1] {
+    const std::string word = editor::help_menu_word(s_, view::from_qstring(script_combo_->currentText()));
+    help1->setChecked(true);
+    if (s_.editor.help.show_command) s_.editor.help.show_command(word);
+  });
+  QMenu* ren = f2->addMenu(to_qstring(editor::caption("HELP_ren", s_.app.eng_mode, s_.app.edition)));
+  add_item(ren, "HELP_REN_ON");
+  add_item(ren, "HELP_REN_OF");
 }
 
 void TForm2::build_controls() {
@@ -299,6 +326,13 @@ void TForm2::build_controls() {
   file_now_ = new QLabel(c);
   name(file_now_, "File_Now");
 
+  memo_->viewport()->installEventFilter(this);
+  edit_num_->installEventFilter(this);
+  build_command_row(c);
+  build_search_row(c);
+  status0_ = new QLabel(this);
+  statusBar()->addWidget(status0_, 1);
+
   henkou_ = new QLabel(cap("henkou_keikoku_panel"), memo_);
   name(henkou_, "henkou_keikoku_panel");
   henkou_->setStyleSheet(QStringLiteral("background:rgb(255,255,160);color:red;"));
@@ -306,6 +340,401 @@ void TForm2::build_controls() {
   name(full_path_, "Full_path_Panel");
   prepost_ = new QLabel(cap("PrePost_Panel"), memo_);
   name(prepost_, "PrePost_Panel");
+}
+
+void TForm2::build_command_row(QWidget* c) {
+  auto name = [this](QWidget* w, const QString& n) {
+    w->setObjectName(n);
+    controls_[n] = w;
+  };
+  auto cap = [this](const char* n) { return to_qstring(editor::caption(n, s_.app.eng_mode, s_.app.edition)); };
+  script_combo_ = new QComboBox(c);
+  name(script_combo_, QStringLiteral("script_combo"));
+  script_combo_->setEditable(true);
+  script_combo_->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& w : editor::Combo_refine(editor::japanese_word_list())) script_combo_->addItem(to_qstring(w));
+  script_combo_->setEditText(cap("script_combo"));
+  script_combo_->setGeometry(4, 25, 150, 22);
+  connect(script_combo_, &QComboBox::editTextChanged, this, [this](const QString& text) { script_combo_changed(text); });
+  connect(script_combo_, &QComboBox::activated, this, [this](int) { script_combo_chosen(); });
+  for (int k = 1; k <= editor::kArgBoxes; ++k) {
+    auto* e = new QLineEdit(c);
+    name(e, QStringLiteral("Edit%1").arg(k));
+    e->hide();
+    e->installEventFilter(this);
+    edit_[static_cast<std::size_t>(k)] = e;
+  }
+  for (int k = 0; k <= editor::kArgBoxes; ++k) {
+    auto* e = new QLineEdit(c);
+    name(e, QStringLiteral("ec%1").arg(k));
+    e->setReadOnly(true);
+    e->installEventFilter(this);
+    ec_[static_cast<std::size_t>(k)] = e;
+  }
+  for (int m = 0; m < 3; ++m) {
+    auto* e = new QLineEdit(c);
+    name(e, QStringLiteral("ej%1").arg(3 * m + 3));
+    e->setReadOnly(true);
+    e->setStyleSheet(QStringLiteral("QLineEdit{background:rgb(255,205,205);}"));
+    e->hide();
+    ej_[static_cast<std::size_t>(m)] = e;
+  }
+  const char* elf_names[] = {"ELF_Real_1", "ELF_REAL_2", "ELF_REAL_3"};
+  for (int m = 0; m < 3; ++m) {
+    auto* box = new QComboBox(c);
+    name(box, QString::fromLatin1(elf_names[m]));
+    box->setEditable(true);
+    for (std::string_view item : editor::elf_code_items(m + 1)) box->addItem(to_qstring(item));
+    box->setEditText(to_qstring(editor::elf_code_default(m + 1)));
+    box->hide();
+    elf_[static_cast<std::size_t>(m)] = box;
+  }
+  for (int k = 1; k <= 8; ++k) {
+    auto* l = new QLabel(QStringLiteral("●"), c);
+    name(l, QStringLiteral("Label%1").arg(k));
+    l->setStyleSheet(QStringLiteral("color:red;font-size:7px;"));
+    l->setGeometry(0, 40, 8, 8);
+    l->hide();
+    marker_[static_cast<std::size_t>(k)] = l;
+  }
+  badge_ = new QLabel(c);
+  name(badge_, QStringLiteral("edit_bnum"));
+  badge_->setAlignment(Qt::AlignCenter);
+  badge_->setGeometry(132, 27, 20, 18);
+  badge_->hide();
+  button1_ = new QPushButton(cap("Button1"), c);
+  name(button1_, QStringLiteral("Button1"));
+  button1_->setGeometry(0, 2, 40, 22);
+  button1_->hide();
+  connect(button1_, &QPushButton::clicked, this, [this] { write_line(); });
+  cbutton_ = new QPushButton(cap("cbutton"), c);
+  name(cbutton_, QStringLiteral("cbutton"));
+  cbutton_->setGeometry(0, 2, 44, 22);
+  cbutton_->hide();
+  connect(cbutton_, &QPushButton::clicked, this, [this] {
+    for (int k = 1; k <= editor::kArgBoxes; ++k) arg_box(k)->clear();
+  });
+  check_write(0);
+}
+
+void TForm2::build_search_row(QWidget* c) {
+  auto name = [this](QWidget* w, const char* n) {
+    w->setObjectName(QString::fromLatin1(n));
+    controls_[QString::fromLatin1(n)] = w;
+  };
+  auto cap = [this](const char* n) { return to_qstring(editor::caption(n, s_.app.eng_mode, s_.app.edition)); };
+  kensaku_ = new QComboBox(c);
+  name(kensaku_, "kensaku_combo_2");
+  kensaku_->setEditable(true);
+  kensaku_->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& h : s_.editor.search_history) kensaku_->addItem(to_qstring(h));
+  kensaku_->setEditText(cap("kensaku_combo_2"));
+  kensaku_->setGeometry(384, 2, 110, 22);
+  ken_b1_ = new QPushButton(cap("ken_b1"), c);
+  name(ken_b1_, "ken_b1");
+  ken_b1_->setGeometry(496, 2, 56, 22);
+  connect(ken_b1_, &QPushButton::clicked, this, [this] { search(false); });
+  ken_b2_ = new QPushButton(cap("ken_b2"), c);
+  name(ken_b2_, "ken_b2");
+  ken_b2_->setGeometry(554, 2, 56, 22);
+  connect(ken_b2_, &QPushButton::clicked, this, [this] { search(true); });
+  tikan_ = new QLineEdit(cap("Edit_Tikan"), c);
+  name(tikan_, "Edit_Tikan");
+  tikan_->setGeometry(612, 2, 70, 22);
+  auto tikan = [this] {
+    editor::tikan_visible(s_, view::from_qstring(tikan_->text()), view::from_qstring(kensaku_->currentText()));
+    replace_b_->setVisible(s_.editor.replace_b_shown);
+    item(QStringLiteral("translate_eng"))->setEnabled(s_.editor.translate_eng_enabled);
+  };
+  connect(tikan_, &QLineEdit::textChanged, this, tikan);
+  tikan_->installEventFilter(this);
+  replace_b_ = new QPushButton(cap("Replace_b"), c);
+  name(replace_b_, "Replace_b");
+  replace_b_->setGeometry(684, 2, 44, 22);
+  replace_b_->hide();
+  connect(replace_b_, &QPushButton::clicked, this, [this] {
+    const editor::SearchOutcome out =
+        editor::Replace_bClick(s_, view::from_qstring(kensaku_->currentText()), view::from_qstring(tikan_->text()));
+    refresh();
+    select_line(out.caret);
+  });
+  ghyouji_ = new QPushButton(cap("ghyouji"), top_migi_);
+  name(ghyouji_, "ghyouji");
+  hihyouji_ = new QPushButton(cap("hihyouji"), top_migi_);
+  name(hihyouji_, "hihyouji");
+  for (auto [b, on] : {std::pair{ghyouji_, true}, std::pair{hihyouji_, false}})
+    connect(b, &QPushButton::clicked, this, [this, on = on] {
+      const editor::LineSelection caret = editor::switch_line_numbers(s_, on);
+      refresh();
+      select_line(caret);
+    });
+}
+
+void TForm2::script_combo_changed(const QString& text) {
+  if (combo_changing_) return;
+  if (script_combo_->isVisibleTo(this)) {
+    if (auto word = editor::shortcut_word(view::from_qstring(text), s_.app.eng_mode)) {
+      combo_changing_ = true;
+      script_combo_->setEditText(to_qstring(*word));
+      combo_changing_ = false;
+      Text_Box_set();
+    }
+  }
+  button1_->hide();
+}
+
+void TForm2::script_combo_chosen() {
+  Text_Box_set();
+  const editor::HelpWindowLink& help = s_.editor.help;
+  if (!s_.app.stop_button_shown && item(QStringLiteral("HELP1"))->isChecked() && help.follows && help.follows() &&
+      help.show_command)
+    help.show_command(view::from_qstring(script_combo_->currentText()));
+}
+
+void TForm2::Text_Box_set() {
+  if (s_.app.stop_button_shown) return;
+  const std::string word = view::from_qstring(script_combo_->currentText());
+  const std::optional<editor::BoxRule> rule = editor::box_set(word);
+  if (!rule) return;
+  for (QWidget* w : ej_) w->hide();
+  for (QWidget* w : elf_) w->hide();
+  for (int k = 1; k <= editor::kArgBoxes; ++k) arg_box(k)->hide();
+  s_.editor.status_text = " ";
+  status0_->setText(QStringLiteral(" "));
+  editor::ArgRowInput in;
+  in.combo_right = script_combo_->geometry().x() + script_combo_->width();
+  in.list_right = std::max(list_shori_->geometry().x() + list_shori_->width(), in.combo_right + 300);
+  in.button1_width = button1_->width();
+  in.cbutton_width = cbutton_->width();
+  in.replace_right = replace_b_->geometry().x() + replace_b_->width();
+  in.group_code = script::define_dd(word);
+  const editor::ArgRowLayout L = editor::Text_Set_layout(rule->boxes, in);
+  const int top = script_combo_->y(), h = script_combo_->height();
+  for (int k = 1; k <= editor::kArgBoxes; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    arg_box(k)->setGeometry(L.left[i], top, L.width[i], h);
+    arg_box(k)->setVisible(rule->boxes[i]);
+  }
+  // The write and clear buttons stand on the top row; the emergency button keeps its corner.
+  const int right_limit = centralWidget()->width() - 30;
+  button1_->move(std::min(L.button1_left, right_limit - button1_->width()), 2);
+  cbutton_->move(L.cbutton_left, 2);
+  cbutton_->setVisible(L.cbutton_shown && L.cbutton_left + cbutton_->width() < button1_->x());
+  for (std::size_t m = 0; m < 3; ++m) {
+    const editor::ArgMark& mark = L.marks[m];
+    if (!mark.shown) continue;
+    ej_[m]->setGeometry(mark.left, top, mark.width, h);
+    ej_[m]->setText(QString::number(mark.box));
+    ej_[m]->show();
+  }
+  if (rule->wide_box1()) arg_box(1)->resize(330, h);
+  if (rule->elf_boxes()) {
+    int left = L.left[1];
+    for (std::size_t m = 0; m < 3; ++m) {
+      elf_[m]->setGeometry(left, top, m == 0 ? 64 : 40, h);
+      left += elf_[m]->width();
+    }
+    const QString box1 = arg_box(1)->text();
+    if (box1.size() > 3) {
+      elf_[0]->setEditText(box1.left(3));
+      elf_[1]->setEditText(box1.mid(3, 1));
+      elf_[2]->setEditText(box1.size() == 5 ? box1.mid(4, 1) : QString());
+    }
+    arg_box(2)->setGeometry(left, top, arg_box(3)->x() - elf_[2]->x(), h);
+    arg_box(1)->hide();
+    for (QWidget* w : elf_) w->show();
+  }
+}
+
+void TForm2::Combo_replace() {
+  const QString text = script_combo_->currentText();
+  combo_changing_ = true;
+  script_combo_->clear();
+  for (std::string_view w : editor::english_word_list()) script_combo_->addItem(to_qstring(w));
+  script_combo_->setEditText(text);
+  combo_changing_ = false;
+}
+
+editor::ArgRow TForm2::arg_row() const {
+  editor::ArgRow row;
+  row.word = view::from_qstring(script_combo_->currentText());
+  for (int k = 1; k <= editor::kArgBoxes; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    row.text[i] = view::from_qstring(arg_box(k)->text());
+    row.shown[i] = arg_box(k)->isVisibleTo(this);
+  }
+  row.elf_shown = elf_[0]->isVisibleTo(this);
+  for (std::size_t m = 0; m < 3; ++m) row.elf[m] = view::from_qstring(elf_[m]->currentText());
+  return row;
+}
+
+void TForm2::write_line() {
+  if (s_.app.stop_button_shown) return;
+  editor::ArgRow row = arg_row();
+  const int caret = memo_->textCursor().blockNumber();
+  const editor::WriteOutcome out = editor::Add_Memo(s_, row, caret);
+  arg_box(1)->setText(to_qstring(row.text[1]));  // quoted or joined from the ELF code boxes
+  refresh();
+  select_line(out.caret);
+  if (isVisible()) memo_->setFocus();
+}
+
+void TForm2::check_write(int i) {
+  for (int k = 1; k <= 8; ++k) marker_[static_cast<std::size_t>(k)]->hide();
+  if (i >= 1 && i <= 8) marker_[static_cast<std::size_t>(i)]->show();
+  if (i > 0) show_badge(-i);
+}
+
+void TForm2::show_badge(int k) {
+  const editor::BadgeLook b = editor::e_check_c(k);
+  badge_->setText(QString::number(b.number));
+  badge_->setStyleSheet(QStringLiteral("QLabel{color:rgb(%1,%2,%3);background:rgb(%4,%5,%6);}")
+                            .arg(b.text[0]).arg(b.text[1]).arg(b.text[2])
+                            .arg(b.background[0]).arg(b.background[1]).arg(b.background[2]));
+  badge_->show();
+}
+
+void TForm2::arg_box_clicked(int k) {
+  if (k <= 6) {
+    const std::string word = view::from_qstring(script_combo_->currentText());
+    editor::Panel_set_only(s_, word, width(), script_combo_->isEnabled());
+    for (int m = 1; m <= 8; ++m) marker_[static_cast<std::size_t>(m)]->move(s_.editor.marker_left[static_cast<std::size_t>(m)], 40);
+    status0_->setText(to_qstring(s_.editor.status_text));
+    const editor::HelpWindowLink& help = s_.editor.help;
+    if (help.open_from_script && help.open_from_script() && help.show_command) help.show_command(word);
+  }
+  check_write(k);
+}
+
+void TForm2::edit1_double_clicked() {
+  const std::string box1 = view::from_qstring(arg_box(1)->text());
+  for (std::string_view ch : {"表", "能", "ソ", "構", "申", "十"})
+    if (box1 == ch) {
+      s_.ui.notice(std::string(1, ch[0]) + "  " + std::string(1, ch[1]) + "  " + std::string(ch));
+      return;
+    }
+  button1_->hide();
+  const int kind = editor::file_box_kind(view::from_qstring(script_combo_->currentText()));
+  if (kind == 0) {
+    Text_Box_set();
+    return;
+  }
+  const std::optional<std::string> chosen =
+      script_path_of(open_dialog(QStringLiteral("Kesto DATA files (*.kva)"), native_of(s_, s_.script.cur_script)));
+  if (!chosen) return;
+  if (auto text = editor::file_box_text(s_, kind, *chosen)) arg_box(1)->setText(to_qstring(*text));
+}
+
+void TForm2::show_guide(int j) {
+  const editor::GuideRow g = editor::edit_sita_set(s_, j);
+  for (int k = 0; k <= editor::kArgBoxes; ++k) guide_box(k)->setText(to_qstring(g.items[static_cast<std::size_t>(k)]));
+  guide_box(0)->setStyleSheet(g.known ? QStringLiteral("QLineEdit{background:rgb(155,255,205);}") : QString());
+  badge_->hide();
+}
+
+void TForm2::follow_help(const QString& word) {
+  const editor::HelpWindowLink& help = s_.editor.help;
+  if (word.isEmpty() || !item(QStringLiteral("HELP1"))->isChecked() || !help.follows || !help.follows() || !help.show_command)
+    return;
+  help.show_command(view::from_qstring(word));
+}
+
+void TForm2::memo_mouse_down(int line) {
+  if (!s_.app.stop_button_shown) {
+    ec_[0]->show();
+    s_.script.edit_num_line = line;
+    s_.editor.edit_num_00 = false;
+    s_.editor.jmemo = line;
+    s_.editor.search_button_red = 0;
+    show_guide(-line);
+    follow_help(to_qstring(s_.script.line_tok[0]));
+    editor::Memo_pick(s_, line);
+    if (!s_.editor.line_numbers_shown && editor::Input_Check(view::from_qstring(script_combo_->currentText())))
+      button1_->show();
+  }
+  s_.editor.full_path_shown = editor::list_shori_check(s_);
+  if (!s_.editor.full_path_shown) s_.editor.prepost_panel_shown = false;
+  show_guide(s_.editor.jmemo);
+  edit_num_->setText(to_qstring(editor::edit_num_text(s_)));
+  edit_num_->setStyleSheet(QString());
+  ken_b1_->setStyleSheet(QString());
+  ken_b2_->setStyleSheet(QString());
+  full_path_->setVisible(s_.editor.full_path_shown);
+  prepost_->setVisible(s_.editor.prepost_panel_shown);
+  if (s_.editor.process_list_index >= 0 && s_.editor.process_list_index < list_process_->count())
+    list_process_->setCurrentRow(s_.editor.process_list_index);
+}
+
+void TForm2::memo_double_click(int line) {
+  editor::ArgRow row;
+  editor::memo_to_textbox(s_, line, row);
+  cbutton_->hide();
+  combo_changing_ = true;  // a word taken from the memo is not a typed shortcut
+  script_combo_->setEditText(to_qstring(row.word));
+  combo_changing_ = false;
+  for (int k = 1; k <= editor::kArgBoxes; ++k) arg_box(k)->setText(to_qstring(row.text[static_cast<std::size_t>(k)]));
+  Text_Box_set();
+  if (!s_.app.stop_button_shown) follow_help(to_qstring(row.word));
+}
+
+void TForm2::search(bool down) {
+  const QString text = kensaku_->currentText();
+  const editor::SearchOutcome out = editor::search_button(s_, view::from_qstring(text), down);
+  const auto& h = s_.editor.search_history;
+  for (int k = 0; k < static_cast<int>(h.size()); ++k) {
+    if (k < kensaku_->count()) kensaku_->setItemText(k, to_qstring(h[static_cast<std::size_t>(k)]));
+  }
+  kensaku_->setEditText(text);
+  refresh();
+  select_line(out.caret);
+}
+
+void TForm2::select_line(const editor::LineSelection& sel) {
+  if (!sel.valid) return;
+  QTextCursor cur(memo_->document());
+  const int end = memo_->document()->characterCount() - 1;
+  cur.setPosition(std::min(sel.start, end));
+  cur.setPosition(std::min(sel.start + sel.length, end), QTextCursor::KeepAnchor);
+  memo_->setTextCursor(cur);
+  if (sel.take_focus && isVisible()) memo_->setFocus();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* e) {
+  const bool press = e->type() == QEvent::MouseButtonPress, dbl = e->type() == QEvent::MouseButtonDblClick;
+  if (!press && !dbl) return QMainWindow::eventFilter(watched, e);
+  if (watched == memo_->viewport()) {
+    const int line = memo_->cursorForPosition(static_cast<QMouseEvent*>(e)->position().toPoint()).blockNumber();
+    if (press) memo_mouse_down(line);
+    else memo_double_click(line);
+    return false;
+  }
+  if (watched == edit_num_ && press) {
+    const int n = s_.script.edit_num_line;
+    if (n >= 0 && n < static_cast<int>(s_.script.memo_macro.size())) {
+      editor::memo_macro_selset_form2(s_);
+      editor::Memo_pick(s_, n);
+      refresh();
+      select_line(editor::memo_macro_focus(s_, n));
+    }
+    return false;
+  }
+  if (watched == tikan_ && press) {
+    editor::tikan_visible(s_, view::from_qstring(tikan_->text()), view::from_qstring(kensaku_->currentText()));
+    replace_b_->setVisible(s_.editor.replace_b_shown);
+    return false;
+  }
+  for (int k = 1; k <= editor::kArgBoxes; ++k) {
+    if (watched == arg_box(k)) {
+      if (press) arg_box_clicked(k);
+      else if (k == 1) edit1_double_clicked();
+      return false;
+    }
+    if (watched == guide_box(k) && press) {
+      show_badge(k);
+      return false;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
 }
 
 void TForm2::touroku(int k) {
@@ -342,9 +771,9 @@ void TForm2::memo_edited() {
   memo.clear();
   for (QTextBlock b = memo_->document()->begin(); b.isValid(); b = b.next())
     memo.push_back(view::from_qstring(b.text()));  // characters CP932 cannot hold become "?"
-  s_.script.script_modified = true;
+  editor::memo_changed_by_user(s_);
   editor::memo_macro_selset_form2(s_);
-  henkou_->setVisible(true);
+  henkou_->setVisible(s_.script.script_modified);
 }
 
 void TForm2::show_memo() {
@@ -420,8 +849,22 @@ void TForm2::refresh() {
   // The combo starts right of the boxes while they are shown.
   quit_combo_->setGeometry(ed.quit_1kt_shown ? 176 : 98, 2, ed.quit_1kt_shown ? 44 : 120, 22);
   control(QStringLiteral("teisi"))->setVisible(s_.app.stop_button_shown);
-  edit_num_->setText(st.edit_num_line >= 0 ? QString::number(st.edit_num_line) : QString());
-  edit_num_->setStyleSheet(ed.edit_num_blue ? QStringLiteral("QLineEdit{background:rgb(210,210,255);color:rgb(0,0,220);}") : QString());
+  edit_num_->setText(to_qstring(editor::edit_num_text(s_)));
+  if (ed.edit_num_found) edit_num_->setStyleSheet(QStringLiteral("QLineEdit{background:rgb(255,210,210);color:red;}"));
+  else edit_num_->setStyleSheet(ed.edit_num_blue ? QStringLiteral("QLineEdit{background:rgb(210,210,255);color:rgb(0,0,220);}") : QString());
+  memo_->setReadOnly(ed.line_numbers_shown);
+  for (auto [b, on] : {std::pair{ghyouji_, true}, std::pair{hihyouji_, false}})
+    b->setStyleSheet(ed.line_numbers_shown == on ? QStringLiteral("QPushButton{color:red;border:2px inset gray;}")
+                                                 : QStringLiteral("QPushButton{color:rgb(100,100,100);border:none;}"));
+  item(QStringLiteral("trans_form1"))->setEnabled(!ed.line_numbers_shown);
+  ken_b1_->setStyleSheet(ed.search_button_red == 1 ? QStringLiteral("QPushButton{color:red;}") : QString());
+  ken_b2_->setStyleSheet(ed.search_button_red == 2 ? QStringLiteral("QPushButton{color:red;}") : QString());
+  replace_b_->setVisible(ed.replace_b_shown && !s_.app.stop_button_shown);
+  status0_->setText(to_qstring(ed.status_text));
+  if (ed.process_list_index >= 0 && ed.process_list_index < list_process_->count())
+    list_process_->setCurrentRow(ed.process_list_index);
+  if (st.list_shori_file_index >= 0 && st.list_shori_file_index < list_shori_->count())
+    list_shori_->setCurrentRow(st.list_shori_file_index);
   henkou_->setVisible(st.script_modified);
   full_path_->setText(to_qstring(ed.full_path_caption));
   full_path_->setVisible(ed.full_path_shown);
@@ -436,7 +879,7 @@ void TForm2::F2_Resize(int nup) {
   if (!isVisible()) return;
   QWidget* c = centralWidget();
   editor::clamp_sizes(s_.editor, c->width(), c->height());
-  const editor::WindowLayout L = editor::F2_layout(s_.editor, c->width(), c->height(), s_.app.eng_mode, false, 0);
+  const editor::WindowLayout L = editor::F2_layout(s_.editor, c->width(), c->height(), s_.app.eng_mode, true, kGuideHeight);
   set_geometry(memo_, L.memo);
   set_geometry(list_process_, L.message_list);
   set_geometry(top_migi_, L.top_migi);
@@ -446,10 +889,16 @@ void TForm2::F2_Resize(int nup) {
   set_geometry(shori_caption_, L.shori_caption);
   const int P = L.top_migi.width;
   const int third = static_cast<int>(std::lround(P / 3.0 - 1));
-  const int h = L.top_migi.height;
+  // The run modes above, the line-number switches below.
+  const int h = L.top_migi.height / 2;
   tan_rp_->setGeometry(0, 0, third, h);
   ren_rp_->setGeometry(third, 0, third, h);
   tan_r6_->setGeometry(P - 3 - (P - 2 * third - 3), 0, P - 2 * third - 3, h);
+  ghyouji_->setGeometry(0, h, P / 2, L.top_migi.height - h);
+  hihyouji_->setGeometry(P / 2, h, P - P / 2, L.top_migi.height - h);
+  const int guide_w = std::max(L.memo.width / (editor::kArgBoxes + 1), 10);
+  for (int k = 0; k <= editor::kArgBoxes; ++k)
+    guide_box(k)->setGeometry(L.memo.left + k * guide_w, L.memo.bottom(), guide_w, kGuideHeight);
   control(QStringLiteral("kinkyuu_panel_4"))->setGeometry(c->width() - 28, 2, 24, 22);
   const int mw = memo_->viewport()->width(), mh = memo_->viewport()->height();
   henkou_->adjustSize();
@@ -469,6 +918,7 @@ void TForm2::apanel2_set(int screen_width) { s_.editor.solver_panel = editor::ap
 void TForm2::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   F2_Resize(0);
+  Text_Box_set();
 }
 
 void TForm2::showEvent(QShowEvent* e) {

@@ -5,14 +5,17 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "app/session.h"
+#include "editor/line_compose.h"
 
 class QAction;
 class QComboBox;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -51,9 +54,21 @@ class TForm2 : public QMainWindow {
   // Sakusei_Start: the run of the current mode.
   void run();
 
+  // The command row: Text_Box_set for the picker's word, the write button.
+  void Text_Box_set();
+  void write_line();
+  // The picker's list becomes the English list (English mode).
+  void Combo_replace();
+  // Puts the memo's caret on a line as the core asks.
+  void select_line(const editor::LineSelection& sel);
+  QComboBox* script_combo() const { return script_combo_; }
+  QLineEdit* arg_box(int k) const { return edit_[static_cast<std::size_t>(k)]; }
+  QLineEdit* guide_box(int k) const { return ec_[static_cast<std::size_t>(k)]; }
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void build_menus();
@@ -61,6 +76,20 @@ class TForm2 : public QMainWindow {
   QAction* add_item(class QMenu* menu, const char* name);
   void memo_edited();
   void show_memo();
+  void build_command_row(QWidget* c);
+  void build_search_row(QWidget* c);
+  void script_combo_changed(const QString& text);
+  void script_combo_chosen();
+  void arg_box_clicked(int k);
+  void edit1_double_clicked();
+  void check_write(int i);
+  void show_badge(int k);
+  void show_guide(int j);
+  void memo_mouse_down(int line);
+  void memo_double_click(int line);
+  void search(bool down);
+  void follow_help(const QString& word);
+  editor::ArgRow arg_row() const;
 
   Session& s_;
   std::map<QString, QAction*> items_;
@@ -74,6 +103,22 @@ class TForm2 : public QMainWindow {
   QWidget* top_migi_ = nullptr;
   QLabel* shori_caption_ = nullptr;
   bool showing_ = false;  // the memo is being filled from the state
+
+  // The command row, the guide boxes and the search controls.
+  QComboBox* script_combo_ = nullptr;
+  std::array<QLineEdit*, 13> edit_{};  // Edit1..Edit12 (entry 0 unused)
+  std::array<QLineEdit*, 13> ec_{};    // ec0..ec12
+  std::array<QLineEdit*, 3> ej_{};     // ej3, ej6, ej9
+  std::array<QComboBox*, 3> elf_{};    // ELF_Real_1, ELF_REAL_2, ELF_REAL_3
+  std::array<QLabel*, 9> marker_{};    // Label1..Label8 (entry 0 unused)
+  QLabel* badge_ = nullptr;            // edit_bnum
+  QPushButton *button1_ = nullptr, *cbutton_ = nullptr;
+  QComboBox* kensaku_ = nullptr;
+  QLineEdit* tikan_ = nullptr;
+  QPushButton *ken_b1_ = nullptr, *ken_b2_ = nullptr, *replace_b_ = nullptr;
+  QPushButton *ghyouji_ = nullptr, *hihyouji_ = nullptr;
+  QLabel* status0_ = nullptr;
+  bool combo_changing_ = false;
 };
 
 }  // namespace kv::ui

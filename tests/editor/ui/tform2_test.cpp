@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextCursor>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,6 +120,108 @@ TEST_F(Form2, RunModePanelsShowTheChecks) {
   EXPECT_TRUE(form.item(QStringLiteral("renzoku"))->isChecked());
   EXPECT_FALSE(form.item(QStringLiteral("tandoku"))->isChecked());
   EXPECT_TRUE(static_cast<QPushButton*>(form.control(QStringLiteral("ren_RP")))->isChecked());
+}
+
+}  // namespace
+}  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+struct Form2Editing : Form2 {
+  Session s{ui, drive.path()};
+  TForm2 form{s};
+  Form2Editing() { form.show(); }
+  QStringList shown_boxes() const {
+    QStringList names;
+    for (int k = 1; k <= 12; ++k)
+      if (form.arg_box(k)->isVisibleTo(&form)) names << QString::number(k);
+    return names;
+  }
+};
+
+TEST_F(Form2Editing, ShortcutsAndTheBoxesOfTheWord) {
+  form.script_combo()->setEditText(QStringLiteral("so"));
+  EXPECT_EQ(form.script_combo()->currentText(), QStringLiteral("計算ソフト"));
+  EXPECT_EQ(shown_boxes(), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
+
+  const int loop = form.script_combo()->findText(QStringLiteral("loop"));
+  ASSERT_GE(loop, 0);
+  form.script_combo()->setCurrentIndex(loop);
+  emit form.script_combo()->activated(loop);
+  EXPECT_EQ(form.script_combo()->currentText(), QStringLiteral("出力"));
+  EXPECT_EQ(shown_boxes(), QStringList({"1"}));
+}
+
+TEST_F(Form2Editing, NoShortcutInEnglishMode) {
+  Session en(ui, drive.path());
+  en.app.eng_mode = true;
+  TForm2 f(en);
+  f.show();
+  f.script_combo()->setEditText(QStringLiteral("so"));
+  EXPECT_EQ(f.script_combo()->currentText(), QStringLiteral("so"));
+}
+
+TEST_F(Form2Editing, WriteButtonInsertsAtTheCaretLine) {
+  s.script.memo_macro = {"end"};
+  form.refresh();
+  form.script_combo()->setEditText(QStringLiteral("節点"));
+  form.Text_Box_set();
+  EXPECT_EQ(shown_boxes().size(), 12);
+  for (int k = 1; k <= 4; ++k) form.arg_box(k)->setText(k == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+  ui.queued_answers = {true};
+  static_cast<QPushButton*>(form.control(QStringLiteral("Button1")))->click();
+  EXPECT_EQ(s.script.memo_macro, (std::vector<std::string>{"節点,1,0,0,0", "end"}));
+  EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("節点,1,0,0,0\nend"));
+  EXPECT_TRUE(form.control(QStringLiteral("henkou_keikoku_panel"))->isVisibleTo(form.memo()));
+}
+
+TEST_F(Form2Editing, TypingIntoAOneCharacterLineMarksTheScript) {
+  s.script.memo_macro = {"a", "end"};
+  form.refresh();
+  EXPECT_FALSE(form.control(QStringLiteral("henkou_keikoku_panel"))->isVisibleTo(form.memo()));
+  QTextCursor cur(form.memo()->document());
+  cur.movePosition(QTextCursor::EndOfBlock);
+  cur.insertText(QStringLiteral("b"));
+  EXPECT_TRUE(s.script.script_modified);
+  EXPECT_TRUE(form.control(QStringLiteral("henkou_keikoku_panel"))->isVisibleTo(form.memo()));
+  EXPECT_EQ(s.script.memo_macro[0], "ab");
+}
+
+TEST_F(Form2Editing, NumberingMakesTheMemoReadOnlyAndKeepsTheFlag) {
+  s.script.memo_macro = {"node,1,0,0,0", "end"};
+  form.refresh();
+  static_cast<QPushButton*>(form.control(QStringLiteral("ghyouji")))->click();
+  EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("0000| node,1,0,0,0\n0001| end"));
+  EXPECT_TRUE(form.memo()->isReadOnly());
+  EXPECT_FALSE(s.script.script_modified);
+  static_cast<QPushButton*>(form.control(QStringLiteral("hihyouji")))->click();
+  EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("node,1,0,0,0\nend"));
+  EXPECT_FALSE(form.memo()->isReadOnly());
+}
+
+TEST_F(Form2Editing, SearchSelectsTheLineFound) {
+  s.script.memo_macro = {"x", "node,1"};
+  form.refresh();
+  auto* combo = static_cast<QComboBox*>(form.control(QStringLiteral("kensaku_combo_2")));
+  combo->setEditText(QStringLiteral("NODE"));
+  static_cast<QPushButton*>(form.control(QStringLiteral("ken_b2")))->click();
+  EXPECT_EQ(form.memo()->textCursor().selectedText(), QStringLiteral("node,1"));
+  EXPECT_EQ(static_cast<QLineEdit*>(form.control(QStringLiteral("Edit_Num")))->text(), QStringLiteral("1"));
+  EXPECT_EQ(combo->itemText(0), QStringLiteral("NODE"));
+}
+
+}  // namespace
+}  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+TEST_F(Form2Editing, EnglishListReplacesTheJapaneseOne) {
+  EXPECT_EQ(form.script_combo()->count(), 75);
+  form.Combo_replace();
+  EXPECT_EQ(form.script_combo()->count(), 45);
+  EXPECT_EQ(form.script_combo()->itemText(0), QStringLiteral("Temp"));
 }
 
 }  // namespace
