@@ -49,7 +49,6 @@ struct ContourState {
   bool pre_mode = false;        // menu "プリ処理(データ読)" ticked
   bool post_mode = false;       // menu "ポスト処理" ticked
   std::string saved_data;       // the information window's saved-data path
-  bool solver_run_open = false; // a series of solver runs is open
 
   // The leader line the last marker drawing left on the window, for the
   // erase pass.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/session.h"
+#include "model/colour_scale.h"
 #include "model/waits.h"
 #include "script/literals.h"
 #include "selection/filter_bar.h"
@@ -153,27 +154,6 @@ int column_swatch(const Session& s, int k) {
   return model::RColor(d[f], d[f + 1], d[f + 2]);
 }
 
-int RColor_P(int k) {
-  static constexpr std::array<std::array<int, 3>, 15> kTheme{{{0, 70, 0},
-                                                             {30, 30, 0},
-                                                             {50, 0, 0},
-                                                             {0, 0, 50},
-                                                             {0, 0, 0},
-                                                             {0, 30, 30},
-                                                             {30, 30, 20},
-                                                             {50, 20, 0},
-                                                             {0, 0, 50},
-                                                             {0, 0, 90},
-                                                             {50, 0, 50},
-                                                             {0, 40, 0},
-                                                             {40, 40, 0},
-                                                             {40, 0, 0},
-                                                             {60, 0, 0}}};
-  if (k < 0 || k > 14) return model::RColor(0, 70, 0);
-  const auto& c = kTheme[z(k)];
-  return model::RColor(c[0], c[1], c[2]);
-}
-
 void all_white_18(Session& s) {
   auto& b = s.bar;
   const auto& d = b.design_rgb;
@@ -197,7 +177,7 @@ void Pcolor_set(Session& s, int k) {
   if (k < 1 || k > 6) return;
   auto& look = s.bar.look[z(k)];
   look.box_color = look.head_color = k == 5 ? model::RColor(218, 218, 218) : column_swatch(s, k);
-  look.panel_color = RColor_P(s.app.combo4_index);
+  look.panel_color = model::RColor_P(s.app.combo4_index);
   s.bar.color_mark = k;
 }
 

@@ -45,8 +45,6 @@ void Panel_setmp(Session& s, int mp);
 
 // The colour of column k's swatch and the colour a column is marked with.
 int column_swatch(const Session& s, int k);
-// The palette colour of theme index k.
-int RColor_P(int k);
 void all_white(Session& s);
 void all_white_18(Session& s);
 void Pcolor_set(Session& s, int k);

@@ -67,7 +67,7 @@ void Bunpu_New(Session& s, QPainter& p) {
   const bool black = c.black_bounds_shown && c.black_bounds;
   const bool lines = black || (!c.black_bounds_shown && !c.fill);
   const int step = std::max(1, m.face_count / 10);
-  const bool progress = c.panel_shown && !c.solver_run_open;
+  const bool progress = c.panel_shown && !s.app.solver_run_open;
   const int pmax = std::max(m.face_count, 2000);
   if (progress) {
     s.app.progress_shown = true;

@@ -80,7 +80,7 @@ void legend(Session& s, QPainter& p, bool drag) {
 
 void fname(Session& s, QPainter& p, bool drag) {
   results::ContourState& c = s.contour;
-  if (!drag && c.solver_run_open) return;
+  if (!drag && s.app.solver_run_open) return;
   const std::string t = results::fname_text(c, s.app.eng_mode);
   if (t.empty()) return;
   const int yt = results::fname_layout(c, s.app.main_width, s.app.main_height, t);

@@ -11,34 +11,13 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "output/deck_files.h"
-#include "platform/clock.h"
+#include "output/writers/writer_loops.h"
 #include "script/messages.h"
 
 namespace kv::output {
 namespace {
 
 using std::size_t;
-
-// Lets window messages through and moves the bar at intervals; false once
-// the stop button was pressed.
-class Pacer {
- public:
-  Pacer(Session& s, int total) : s_(s), total_(total) {}
-  bool step(int at) {
-    if (at == 1 || pump_.due()) {
-      s_.ui.pump();
-      s_.ui.progress(at, total_, s_.output.status_text);
-    }
-    return !s_.app.stop_flag;
-  }
-
- private:
-  Session& s_;
-  int total_;
-  platform::PumpThrottle pump_;
-};
-
-bool selected(const model::ModelStore& m, int r, size_t col) { return m.out_elem_sel.get(static_cast<size_t>(r), col); }
 
 double scale_of(const Session& s) { return s.sel.dim_scale != 0 ? s.sel.dim_scale : 1.0; }
 
@@ -48,31 +27,6 @@ int node_row(const model::ModelStore& m, int n) {
   if (a < 1 || a >= static_cast<long long>(m.node_index.size())) return 0;
   const int r = m.node_index[static_cast<size_t>(a)];
   return r >= 1 && r <= m.node_count ? r : 0;
-}
-
-// Rows of the selected nodes of column col: in node-number order, or in
-// row order while a node set is marked.
-std::vector<int> node_order(const model::ModelStore& m, size_t col) {
-  bool row_order = false;
-  for (int j = 1; j <= m.set_count && !row_order; ++j) {
-    const auto J = static_cast<size_t>(j);
-    row_order = J < m.set_mark.size() && J < m.set_kind.size() && m.set_mark[J] && m.set_kind[J] == 1;
-  }
-  std::vector<std::uint64_t> keys;
-  keys.reserve(static_cast<size_t>(std::max(0, m.node_count)));
-  bool ascending = true;
-  std::int64_t last = INT64_MIN;
-  for (int r = 1; r <= m.node_count; ++r) {
-    if (!selected(m, r, col)) continue;
-    const std::int64_t num = m.node_num[static_cast<size_t>(r)];
-    ascending = ascending && num >= last;
-    last = num;
-    keys.push_back((static_cast<std::uint64_t>(num + 0x80000000LL) << 32) | static_cast<std::uint32_t>(r));
-  }
-  if (!row_order && !ascending) std::sort(keys.begin(), keys.end());
-  std::vector<int> rows(keys.size());
-  for (size_t j = 0; j < keys.size(); ++j) rows[j] = static_cast<int>(keys[j] & 0xffffffffu);
-  return rows;
 }
 
 // D form: 25 characters, 17 significant digits, three exponent digits.
@@ -115,15 +69,15 @@ UnvShape unv_shape(const model::ModelStore& m, int e) {
 void Save_Node_Unv(Session& s, DeckFiles& deck) {
   const model::ModelStore& m = s.model;
   const OutputPlan& o = s.output;
-  const std::vector<int> rows = node_order(m, static_cast<size_t>(o.out_count));
+  const ChosenNodes nodes(m, static_cast<size_t>(o.out_count));
   const double scale = scale_of(s), thr = o.zero_threshold;
-  Pacer pacer(s, static_cast<int>(rows.size()));
+  Progress progress(s, nodes.count());
   std::string line;
   line.reserve(96);
   int at = 0;
-  for (const int r : rows) {
-    pacer.step(++at);  // no stop check: the records of a node come whole
-    if (deck.failed()) return;
+  nodes.each([&](int r) {
+    progress.step(++at);  // no stop check: the records of a node come whole
+    if (deck.failed()) return false;
     line.clear();
     put_i10(line, m.node_num[static_cast<size_t>(r)]);
     line += "         1         1         8";
@@ -132,7 +86,8 @@ void Save_Node_Unv(Session& s, DeckFiles& deck) {
     const auto& xyz = m.node_xyz[static_cast<size_t>(r)];
     for (size_t c = 1; c <= 3; ++c) put_d(line, thr > 0 && std::abs(xyz[c]) < thr ? 0.0 : xyz[c] / scale);
     deck.line_from(line);
-  }
+    return true;
+  });
 }
 
 void Save_Elem_UNIV(Session& s, DeckFiles& deck, int etyp) {
@@ -147,7 +102,7 @@ void Save_Elem_UNIV(Session& s, DeckFiles& deck, int etyp) {
   if (etyp == 2452) {
     int members = 0;
     for (int e = 1; e <= m.elem_count; ++e) {
-      if (!selected(m, e, col)) continue;
+      if (!chosen_for_output(m, e, col)) continue;
       const int number = m.elem_attr[static_cast<size_t>(e)][4];
       o.card_elem = number;
       for (const int v : {8, number, 0, 0}) put(v);
@@ -160,10 +115,7 @@ void Save_Elem_UNIV(Session& s, DeckFiles& deck, int etyp) {
     return;
   }
   const auto& c = o.eout_opt[col];
-  Pacer pacer(s, m.elem_count);
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!pacer.step(e) || deck.failed()) break;
-    if (!selected(m, e, col)) continue;
+  for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     const auto& a = m.elem_attr[static_cast<size_t>(e)];
     const UnvShape shape = unv_shape(m, e);
@@ -181,18 +133,16 @@ void Save_Elem_UNIV(Session& s, DeckFiles& deck, int etyp) {
     line.clear();
     for (int j = 0; j < shape.count; ++j) put(n[static_cast<size_t>(shape.slots[j])]);
     deck.line_from(line);
-  }
+  });
   s.ui.progress(1, std::max(1, m.elem_count), o.status_text);
 }
 
 void Save_Elem_STL(Session& s, DeckFiles& deck) {
   const model::ModelStore& m = s.model;
   const OutputPlan& o = s.output;
-  const auto col = static_cast<size_t>(o.out_count);
   const int rd = o.real_digits, ed = o.exp_digits;
   const double scale = scale_of(s);
   deck.line("solid stl-ascii generated by Kestrovan.");
-  Pacer pacer(s, m.elem_count);
   std::string line;
   line.reserve(128);
   auto put3 = [&](double x, double y, double z) {
@@ -201,10 +151,7 @@ void Save_Elem_STL(Session& s, DeckFiles& deck) {
       model::append_henkan_xxx_keta_e2(line, v, rd, ed);
     }
   };
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!pacer.step(e)) return;  // a stopped file has no last line
-    if (deck.failed()) return;
-    if (!selected(m, e, col)) continue;
+  const bool done = for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     const auto& A = m.node_xyz[static_cast<size_t>(node_row(m, n[1]))];
     const auto& B = m.node_xyz[static_cast<size_t>(node_row(m, n[2]))];
@@ -224,17 +171,15 @@ void Save_Elem_STL(Session& s, DeckFiles& deck) {
     }
     deck.line("      endloop");
     deck.line("   endfacet");
-  }
-  deck.line("endsolid");
+  });
+  if (done) deck.line("endsolid");  // a stopped file has no last line
 }
 
 void Save_Elem_DXF_LINE(Session& s, DeckFiles& deck, int j) {
   const model::ModelStore& m = s.model;
   const OutputPlan& o = s.output;
-  const auto col = static_cast<size_t>(o.out_count);
   const int rd = o.real_digits, ed = o.exp_digits;
   const bool flat = j == 1002;
-  Pacer pacer(s, m.elem_count);
   std::string line;
   line.reserve(64);
   auto value = [&](const char* code, double v) {
@@ -243,13 +188,11 @@ void Save_Elem_DXF_LINE(Session& s, DeckFiles& deck, int j) {
     model::append_henkan_xxx_keta_e2(line, v, rd, ed);
     deck.line_from(line);
   };
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!pacer.step(e) || deck.failed()) return;
-    if (!selected(m, e, col)) continue;
+  for_selected_elements(s, deck, [&](int e) {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     if (n[0] != 2) {
       script::Write_Message(s, 0, "ERROR ELENEMT should be BARR Elements");
-      return;
+      return false;
     }
     const auto& A = m.node_xyz[static_cast<size_t>(node_row(m, n[1]))];
     const auto& B = m.node_xyz[static_cast<size_t>(node_row(m, n[2]))];
@@ -263,7 +206,8 @@ void Save_Elem_DXF_LINE(Session& s, DeckFiles& deck, int j) {
     value(" 21", B[2]);
     value(" 31", flat ? 0.0 : B[3]);
     deck.line("  0");
-  }
+    return true;
+  });
 }
 
 }  // namespace kv::output

@@ -12,7 +12,7 @@
 #include "output/deck_files.h"
 #include "output/plan_run.h"
 #include "output/writers/card_writers.h"
-#include "platform/clock.h"
+#include "output/writers/writer_loops.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -20,25 +20,6 @@ namespace kv::output {
 namespace {
 
 using std::size_t;
-
-// Progress and stop checks of an element or node loop, throttled.
-class Progress {
- public:
-  Progress(Session& s, int total) : s_(s), total_(total) {}
-  // False when the writer is to end now.
-  bool step(int at) {
-    if ((at & 1023) == 1 && (at == 1 || pump_.due())) {
-      s_.ui.pump();
-      s_.ui.progress(at, total_, s_.output.status_text);
-    }
-    return !s_.app.stop_flag;
-  }
-
- private:
-  Session& s_;
-  int total_;
-  platform::PumpThrottle pump_;
-};
 
 void put_int(std::string& line, std::int64_t v, int digits) { model::append_Num_keta(line, v, digits); }
 
@@ -79,22 +60,6 @@ bool has_secdata(const Session& s, int p) {
   return false;
 }
 
-bool selected(const model::ModelStore& m, int e, size_t col) { return m.out_elem_sel.get(static_cast<size_t>(e), col); }
-
-// Calls f(e) for every element chosen for the current output group, with the
-// throttled progress and stop checks. False when the writer is to end now.
-template <class F>
-bool for_selected_elements(Session& s, const DeckFiles& deck, F&& f) {
-  const model::ModelStore& m = s.model;
-  const auto col = static_cast<size_t>(s.output.out_count);
-  Progress progress(s, m.elem_count);
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (!progress.step(e) || deck.failed()) return false;
-    if (selected(m, e, col)) f(e);
-  }
-  return true;
-}
-
 }  // namespace
 
 void Save_Node(Session& s, DeckFiles& deck) {
@@ -107,38 +72,12 @@ void Save_Node(Session& s, DeckFiles& deck) {
   const double scale = s.sel.dim_scale != 0 ? s.sel.dim_scale : 1.0;
   const double thr = o.zero_threshold;
 
-  bool row_order = false;
-  for (int j = 1; j <= m.set_count && !row_order; ++j) {
-    const auto J = static_cast<size_t>(j);
-    row_order = J < m.set_mark.size() && J < m.set_kind.size() && m.set_mark[J] && m.set_kind[J] == 1;
-  }
-  // Rows are written in row order when a node set is marked or when the
-  // numbers already ascend (the usual case, which needs no order table);
-  // otherwise by number, one sort on (number, row) keeping equal numbers in row order.
-  bool ascending = true;
-  int chosen = 0;
-  std::int64_t last = INT64_MIN;
-  for (int r = 1; r <= m.node_count; ++r) {
-    if (!m.out_elem_sel.get(static_cast<size_t>(r), col)) continue;
-    ++chosen;
-    const std::int64_t num = m.node_num[static_cast<size_t>(r)];
-    ascending = ascending && num >= last;
-    last = num;
-  }
-  std::vector<std::uint64_t> order;  // (number, row) pairs
-  if (!row_order && !ascending) {
-    order.reserve(static_cast<size_t>(chosen));
-    for (int r = 1; r <= m.node_count; ++r)
-      if (m.out_elem_sel.get(static_cast<size_t>(r), col))
-        order.push_back((static_cast<std::uint64_t>(m.node_num[static_cast<size_t>(r)] + 0x80000000LL) << 32) |
-                        static_cast<std::uint32_t>(r));
-    std::sort(order.begin(), order.end());
-  }
+  const ChosenNodes nodes(m, col);
 
   const bool no_number = p[1] == "----";
   const int id = o.int_digits, rd = o.real_digits, ed = o.exp_digits;
   o.status_text = s.app.eng_mode ? "  Save Node data." : "  節点データ保存";
-  Progress progress(s, chosen);
+  Progress progress(s, nodes.count());
   std::string line;
   line.reserve(256);
   int at = 0;
@@ -161,18 +100,11 @@ void Save_Node(Session& s, DeckFiles& deck) {
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     deck.line_from(line);
   };
-  if (order.empty()) {
-    for (int r = 1; r <= m.node_count; ++r) {
-      if (!m.out_elem_sel.get(static_cast<size_t>(r), col)) continue;
-      if (!progress.step(++at) || deck.failed()) return;
-      write_row(static_cast<size_t>(r));
-    }
-    return;
-  }
-  for (const std::uint64_t key : order) {
-    if (!progress.step(++at) || deck.failed()) return;
-    write_row(static_cast<size_t>(key & 0xffffffffu));
-  }
+  nodes.each([&](int r) {
+    if (!progress.step(++at) || deck.failed()) return false;
+    write_row(static_cast<size_t>(r));
+    return true;
+  });
 }
 
 void Save_Elem_CHEXA(Session& s, DeckFiles& deck, int kind) {

@@ -1,0 +1,31 @@
+#include "output/writers/writer_loops.h"
+
+#include <algorithm>
+
+namespace kv::output {
+
+ChosenNodes::ChosenNodes(const model::ModelStore& m, std::size_t col) : m_(m), col_(col) {
+  bool row_order = false;
+  for (int j = 1; j <= m.set_count && !row_order; ++j) {
+    const auto J = static_cast<std::size_t>(j);
+    row_order = J < m.set_mark.size() && J < m.set_kind.size() && m.set_mark[J] && m.set_kind[J] == 1;
+  }
+  bool ascending = true;
+  std::int64_t last = INT64_MIN;
+  for (int r = 1; r <= m.node_count; ++r) {
+    if (!chosen_for_output(m, r, col)) continue;
+    ++count_;
+    const std::int64_t num = m.node_num[static_cast<std::size_t>(r)];
+    ascending = ascending && num >= last;
+    last = num;
+  }
+  if (row_order || ascending) return;
+  order_.reserve(static_cast<std::size_t>(count_));
+  for (int r = 1; r <= m.node_count; ++r)
+    if (chosen_for_output(m, r, col))
+      order_.push_back((static_cast<std::uint64_t>(m.node_num[static_cast<std::size_t>(r)] + 0x80000000LL) << 32) |
+                       static_cast<std::uint32_t>(r));
+  std::sort(order_.begin(), order_.end());
+}
+
+}  // namespace kv::output
