@@ -32,33 +32,14 @@ void done_with(const fs::path& p) {
 
 // An n^3 box of hexahedra, every node and element selected for statements 1 and 2.
 void build_box(kv::Session& s, int cells) {
+  fill_hex_box(s, cells);
   auto& m = s.model;
-  const int p = cells + 1;
-  int n = 0;
-  for (int z = 0; z < p; ++z)
-    for (int y = 0; y < p; ++y)
-      for (int x = 0; x < p; ++x) {
-        ++n;
-        m.node_num[n] = n;
-        m.node_xyz[n] = {0, x * 0.01, y * 0.01, z * 0.01, 0, 0, 0};
-        m.node_index[n] = n;
-        m.out_elem_sel.set(static_cast<std::size_t>(n), 1, true);
-      }
-  m.node_count = n;
-  auto id = [p](int x, int y, int z) { return 1 + x + p * (y + p * z); };
-  int e = 0;
-  for (int z = 0; z < cells; ++z)
-    for (int y = 0; y < cells; ++y)
-      for (int x = 0; x < cells; ++x) {
-        ++e;
-        m.elem_node[e] = {8, id(x, y, z), id(x + 1, y, z), id(x + 1, y + 1, z), id(x, y + 1, z),
-                          id(x, y, z + 1), id(x + 1, y, z + 1), id(x + 1, y + 1, z + 1), id(x, y + 1, z + 1), 0, 0};
-        m.elem_attr[e] = {8, 1, 1, 1, e};
-        m.shown_flag[e][2] = true;
-        m.out_elem_sel.set(static_cast<std::size_t>(e), 2, true);
-        m.out_elem_sel.set(static_cast<std::size_t>(e), 1, true);
-      }
-  m.elem_count = e;
+  for (int n = 1; n <= m.node_count; ++n) m.out_elem_sel.set(static_cast<std::size_t>(n), 1, true);
+  for (int e = 1; e <= m.elem_count; ++e) {
+    m.shown_flag[e][2] = true;
+    m.out_elem_sel.set(static_cast<std::size_t>(e), 2, true);
+    m.out_elem_sel.set(static_cast<std::size_t>(e), 1, true);
+  }
   kv::output::ensure_statement_rows(s.output, m.caps.out_group_capacity);
 }
 
