@@ -16,16 +16,8 @@ struct ExchangeRun : kv::test::ScriptRun {
   static std::string head(const std::string& deck) {
     return "パラメータファイル名,_param.txt\n計算ソフト,calculix," + deck + "\n";
   }
-  // 12 nodes on a 3 x 2 x 2 grid and two hexahedra.
-  static std::string two_hexa() {
-    std::string t;
-    int n = 0;
-    for (int z = 0; z <= 1; ++z)
-      for (int y = 0; y <= 1; ++y)
-        for (int x = 0; x <= 2; ++x)
-          t += "節点," + std::to_string(++n) + "," + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "\n";
-    return t + "要素,1,2,5,4,7,8,11,10\n要素,2,3,6,5,8,9,12,11\n節点選択,ｎ,n,1,12\n要素選択,n,e,1,2\n";
-  }
+  // The twelve-node, two-hexahedron model, all of it selected.
+  static std::string two_hexa() { return kv::test::two_hexa_script() + "節点選択,ｎ,n,1,12\n要素選択,n,e,1,2\n"; }
   static std::string two_triangles() {
     return "節点,1,0,0,0\n節点,2,1,0,0\n節点,3,0,1,0\n節点,4,0,0,1\n要素,1,2,3,3\n要素,1,4,2,2\n要素選択,n,e,1,2\n";
   }

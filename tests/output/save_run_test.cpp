@@ -18,16 +18,7 @@ struct SaveRun : kv::test::ScriptRun {
     EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
   }
   static std::string head() { return "パラメータファイル名,_param.txt\n計算ソフト,calculix,beam.inp\n"; }
-  // Twelve nodes on a 3 x 2 x 2 grid (x 0..2, y 0..1, z 0..1) and two hexahedra.
-  static std::string beam_model() {
-    std::string t;
-    int n = 0;
-    for (int z = 0; z <= 1; ++z)
-      for (int y = 0; y <= 1; ++y)
-        for (int x = 0; x <= 2; ++x)
-          t += "節点," + std::to_string(++n) + "," + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "\n";
-    return t + "要素,1,2,5,4,7,8,11,10\n要素,2,3,6,5,8,9,12,11\n";
-  }
+  static std::string beam_model() { return kv::test::two_hexa_script(); }
   static std::string beam_deck() {
     return head() + beam_model() +
            "出力,\"*HEADING\"\n出力,\"beam\"\n出力,\"*NODE\"\n節点選択,ｎ,n,1,12\n"

@@ -20,12 +20,7 @@ class BarTest : public ::testing::Test {
     ASSERT_TRUE(kv::test::small_store(s, 40, 100));
     script::reset_for_run(s);
     form4_create(s);
-    for (int n = 1; n <= 5; ++n) {
-      int r = ++s.model.node_count;
-      s.model.node_num[r] = n;
-      model::set_node_index(s.model, n, r);
-      s.model.node_xyz[r] = {0, double(n), 0, 0, 0, 0, 0};
-    }
+    for (int n = 1; n <= 5; ++n) kv::test::add_node(s, n, n);
   }
   commands::FilterSetRow& col(int m) { return s.sel.filter_rows.row[m]; }
   const ColumnGeometry& geo(int k) { return s.bar.geo.col[k]; }

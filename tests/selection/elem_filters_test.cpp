@@ -19,21 +19,10 @@ class ElemFiltersTest : public ::testing::Test {
     script::reset_for_run(s);
     s.sel.sel_tol = 0.01;
   }
-  void node(int n, double x, double y, double z) {
-    int r = ++s.model.node_count;
-    s.model.node_num[r] = n;
-    model::set_node_index(s.model, n, r);
-    s.model.node_xyz[r] = {0, x, y, z, 0, 0, 0};
-  }
+  void node(int n, double x, double y, double z) { kv::test::add_node(s, n, x, y, z); }
   int elem(int kind, std::initializer_list<int> nodes, int prop = 1, int type = 1) {
-    auto& m = s.model;
-    int e = ++m.elem_count;
-    m.elem_node[e] = {};
-    m.elem_node[e][0] = kind;
-    int k = 1;
-    for (int n : nodes) m.elem_node[e][k++] = n;
-    m.elem_attr[e] = {static_cast<int>(nodes.size()), prop, 1, type, e};
-    m.elem_flag[e][1] = false;
+    const int e = kv::test::add_elem(s, kind, nodes, prop, type);
+    s.model.elem_flag[e][1] = false;
     return e;
   }
   std::vector<bool> shown() {

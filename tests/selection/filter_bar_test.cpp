@@ -24,21 +24,9 @@ class FilterBarTest : public ::testing::Test {
     combo_set_nen(s, 2);
     init_columns(s);
   }
-  void node(int n, double x, double y = 0, double zz = 0) {
-    int r = ++s.model.node_count;
-    s.model.node_num[r] = n;
-    model::set_node_index(s.model, n, r);
-    s.model.node_xyz[r] = {0, x, y, zz, 0, 0, 0};
-  }
+  void node(int n, double x, double y = 0, double zz = 0) { kv::test::add_node(s, n, x, y, zz); }
   int elem(int kind, std::initializer_list<int> nodes, int prop = 1, int type = 1) {
-    auto& m = s.model;
-    int e = ++m.elem_count;
-    m.elem_node[e] = {};
-    m.elem_node[e][0] = kind;
-    int k = 1;
-    for (int n : nodes) m.elem_node[e][k++] = n;
-    m.elem_attr[e] = {static_cast<int>(nodes.size()), prop, 1, type, e};
-    return e;
+    return kv::test::add_elem(s, kind, nodes, prop, type);
   }
   commands::FilterSetRow& col(int m) { return s.sel.filter_rows.row[m]; }
   void set_col(int m, std::string kind, std::string lo, std::string hi, std::string mid, std::string mode) {

@@ -19,23 +19,12 @@ class SharingSelect : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kv::test::small_store(s, 40, 100));
     script::reset_for_run(s);
-    for (int n = 1; n <= 10; ++n) {
-      const int r = ++s.model.node_count;
-      s.model.node_num[r] = n;
-      model::set_node_index(s.model, n, r);
-      s.model.node_xyz[r] = {0, double((n - 1) % 3), double((n - 1) / 3), 0, 0, 0, 0};
-    }
+    for (int n = 1; n <= 10; ++n) kv::test::add_node(s, n, (n - 1) % 3, (n - 1) / 3);
     const int quads[4][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}};
     for (const auto& q : quads) elem(4, {q[0], q[1], q[2], q[3]});
     check_mesh_1b(s);
   }
-  void elem(int kind, std::initializer_list<int> nodes) {
-    const int e = ++s.model.elem_count;
-    s.model.elem_node[e] = {};
-    s.model.elem_node[e][0] = kind;
-    int k = 1;
-    for (int n : nodes) s.model.elem_node[e][k++] = n;
-  }
+  void elem(int kind, std::initializer_list<int> nodes) { kv::test::add_elem(s, kind, nodes); }
   std::set<int> nodes(int col) {
     std::set<int> v;
     for (int r = 1; r <= s.model.node_count; ++r)

@@ -18,6 +18,18 @@
 
 namespace kv::test {
 
+// Script lines of twelve nodes on a 3 x 2 x 2 grid (x 0..2, y 0..1, z 0..1)
+// and two hexahedra.
+inline std::string two_hexa_script() {
+  std::string t;
+  int n = 0;
+  for (int z = 0; z <= 1; ++z)
+    for (int y = 0; y <= 1; ++y)
+      for (int x = 0; x <= 2; ++x)
+        t += "節点," + std::to_string(++n) + "," + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "\n";
+  return t + "要素,1,2,5,4,7,8,11,10\n要素,2,3,6,5,8,9,12,11\n";
+}
+
 struct ScriptRun : ::testing::Test {
   TempDir drive;
   platform::HeadlessUiHost ui;

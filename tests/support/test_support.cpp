@@ -19,6 +19,26 @@ extern char** environ;
 namespace kv::test {
 namespace fs = std::filesystem;
 
+int add_node(Session& s, int n, double x, double y, double z) {
+  auto& m = s.model;
+  const int r = ++m.node_count;
+  m.node_num[r] = n;
+  model::set_node_index(m, n, r);
+  m.node_xyz[r] = {0, x, y, z, 0, 0, 0};
+  return r;
+}
+
+int add_elem(Session& s, int kind, std::initializer_list<int> nodes, int prop, int type) {
+  auto& m = s.model;
+  const int e = ++m.elem_count;
+  m.elem_node[e] = {};
+  m.elem_node[e][0] = kind;
+  int k = 1;
+  for (int n : nodes) m.elem_node[e][k++] = n;
+  m.elem_attr[e] = {static_cast<int>(nodes.size()), prop, 1, type, e};
+  return e;
+}
+
 bool small_store(Session& s, int ne, int node_num_max, int sets) {
   auto& k = s.model.caps;
   k.ne_capacity = ne;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace kv::test {
 // node numbers below node_num_max, ne result rows, 4 x ne face rows, `sets`
 // sets and output groups. True when the store was allocated.
 bool small_store(Session& s, int ne, int node_num_max, int sets = 2);
+
+// Node number n at (x, y, z) in the next row of the store; returns the row.
+int add_node(Session& s, int n, double x, double y = 0, double z = 0);
+// An element of the kind code and node numbers in the next row, numbered as
+// its row; returns the row.
+int add_elem(Session& s, int kind, std::initializer_list<int> nodes, int prop = 1, int type = 1);
 
 // A fresh folder under the system temp folder, removed with its contents at destruction.
 class TempDir {
