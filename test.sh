@@ -5,7 +5,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/install-deps.sh"
 build="$top/build/test"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=ON
+# Line tables are all a sanitizer report needs; full debug information
+# doubles the objects and the link. Shards spare a process start per test.
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+      -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=ON -DKV_TEST_SHARDS=24
 jobs=$(nproc)
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
