@@ -12,8 +12,8 @@ constexpr int kCells = 55;  // 55^3 hexahedra, 998,250 face rows
 
 bool hexa_box(BenchSession& b, bool fluent) {
   b.s.app.fluid_output_on = fluent;
-  const int elems = kCells * kCells * kCells;
-  if (!b.allocate(elems + 1000, 2 * elems, -(6 * elems + 1000))) return false;
+  const int elems = kCells * kCells * kCells, nodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
+  if (!b.allocate(nodes + 1000, 2 * nodes, -(6 * elems + 1000))) return false;
   fill_hex_box(b.s, kCells);
   auto& m = b.s.model;
   for (int e = 1; e <= m.elem_count; ++e) {

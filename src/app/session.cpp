@@ -4,7 +4,6 @@
 #include "commands/element/elem_define.h"
 #include "model/axes.h"
 #include "model/face_list.h"
-#include "model/fluent_faces.h"
 #include "model/view_fit.h"
 #include "model/view_transform.h"
 #include "selection/filter_bar.h"
@@ -19,20 +18,14 @@ void connect_drawing(Session& s) {
   auto angle = [&s](int a) { return s.view_panel.geo.rec.angle(a); };
   s.model.kaiten_no_scale = [&s](double a, double b, double c) { model::Kaiten_no_Scale(s, a, b, c); };
   s.model.reproject_depth = [&s, angle] { model::Kaiten_zahyou_6(s, angle(1), angle(2), angle(3)); };
-  auto kinds_and_projection = [&s, angle] {
-    commands::define_elem_0(s);
-    model::Kaiten_no_Scale(s, angle(1), angle(2), angle(3));
-  };
-  // The pairing turns the view for its passes; the projection comes after it.
   s.model.rebuild_shown_faces = [&s, angle] {
     commands::define_elem_0(s);
-    model::men_ura_omo_taiou(s);
     model::Kaiten_no_Scale(s, angle(1), angle(2), angle(3));
   };
   // The face list needs this run's element kinds and its nodes projected (it
   // drops the faces turned away): without them a run's first picture had none.
-  s.view_panel.hooks.men_make_mac = [&s, kinds_and_projection](int mode) {
-    kinds_and_projection();
+  s.view_panel.hooks.men_make_mac = [&s](int mode) {
+    s.model.rebuild_shown_faces();
     model::men_make_mac(s, mode);
   };
   s.view_panel.hooks.jiku_shokika_0 = [&s] { model::Jiku_shokika_0(s); };

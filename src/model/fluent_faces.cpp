@@ -292,6 +292,7 @@ void men_ura_omo_taiou(Session& s) {
   }
   s.app.status_bar1_panel0 = status;
   s.elem.taiseki_panel = en ? "Surface" : "面積";
+  reproject(s);
 }
 
 void fluent_face_zones(Session& s) {

@@ -17,8 +17,8 @@ bool face_shori_x(Session& s, int i);
 
 // Rebuilds the face list (men_make_mac mode 0) and pairs its coincident
 // faces in column 0 of face_tab; with a Fluent deck, fluid output and the
-// Fluent face numbering also fills face_zone. Leaves the nodes projected at
-// the angles of its last pass: the caller projects them again.
+// Fluent face numbering also fills face_zone. The nodes are projected again
+// at the current view angles afterwards.
 void men_ura_omo_taiou(Session& s);
 
 // Zones and ids of the named boundary sets: face_F_Z_C (face F of each member

@@ -65,7 +65,7 @@ TEST_F(HoleWalls, TwoHolesNumberedFromTheLargestXPlusY) {
   // Property of the cell right of each hole.
   auto cell = [&](int i, int j) {
     int e = 0;
-    for (int k = 1; k <= s.model.elem_count; ++k)
+    for (int k = 1; k <= 23; ++k)  // the plate, not the walls
       if (row(k)[1] == at(i, j)) e = k;
     return attr(e, 1);
   };
