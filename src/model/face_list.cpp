@@ -35,14 +35,6 @@ int elem_rows(const ModelStore& m) {
   return static_cast<int>(std::clamp<long long>(m.elem_count, 0, std::max<long long>(0, static_cast<long long>(cap) - 1)));
 }
 
-// Rows a build may start an element at: below |face_limit| - 400 and with
-// room for six more rows in the table.
-int start_limit(const ModelStore& m) {
-  const long long lim = std::llabs(static_cast<long long>(m.caps.face_limit)) - kLimitMargin;
-  const long long room = static_cast<long long>(std::min(m.face_tab.size(), m.face_flag.size())) - 7;
-  return static_cast<int>(std::max<long long>(0, std::min(lim, room)));
-}
-
 bool is_shell(const TElemNodeRow& en, const TElemAttrRow& at) {
   return (en[0] == 4 && at[1] >= 1) || (en[0] == 8 && at[3] < 0);
 }
@@ -115,6 +107,20 @@ int rows_total(const ModelStore& m) {
 
 }  // namespace
 
+int face_start_limit(const ModelStore& m) {
+  const long long lim = std::llabs(static_cast<long long>(m.caps.face_limit)) - kLimitMargin;
+  const long long room = static_cast<long long>(std::min(m.face_tab.size(), m.face_flag.size())) - 7;
+  return static_cast<int>(std::max<long long>(0, std::min(lim, room)));
+}
+
+namespace {
+std::string face_limit_text(const ModelStore& m) {
+  return "Num of surface exceed limitation " + std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit)));
+}
+}  // namespace
+
+void face_limit_error(Session& s) { script::Write_Message(s, 0, "ERROR " + face_limit_text(s.model)); }
+
 int face_corner_row(const ModelStore& m, int n) {
   const long long a = std::llabs(static_cast<long long>(n));
   if (a < 1 || a > m.caps.node_num_max || a >= static_cast<long long>(m.node_index.size())) return 0;
@@ -169,7 +175,7 @@ template <class Flag>
 bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
   ModelStore& m = s.model;
   const int ne = elem_rows(m);
-  const int limit = start_limit(m);
+  const int limit = face_start_limit(m);
   const int bar_max = std::max(ne, 100), step = std::max(ne / 8, 100);
   if (rules.progress) s.ui.progress(1, bar_max, {});
   for (int e = 1; e <= ne; ++e) {
@@ -177,9 +183,8 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
     if (rules.progress && e % step == 1) s.ui.progress(std::min(e, bar_max), bar_max, {});
     if (m.face_count >= limit) {
       if (rules.limit_message) {
-        const std::string text = "Num of surface exceed limitation " + std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit)));
-        script::Write_Message(s, 0, "ERROR " + text);
-        if (m.face_build_no == 1 || m.face_build_no == 5) s.ui.notice(text);
+        face_limit_error(s);
+        if (m.face_build_no == 1 || m.face_build_no == 5) s.ui.notice(face_limit_text(m));
       }
       return false;
     }
@@ -293,7 +298,7 @@ void Men_make_px2t(Session& s) {
   sel.esel_count = 0;
   m.face_count = 0;
   const int colour_col = std::clamp(s.view_panel.e_zokusei_mat + 1, 1, 3);
-  const int limit = start_limit(m);
+  const int limit = face_start_limit(m);
   const int highlight = m.face_sel[7];
   const int solid_attr = -abs_int(highlight);
   for (int e = 1; e <= ne; ++e) {

@@ -18,6 +18,12 @@ int face_corner_row(const ModelStore& m, int n);
 // numbers n1, n2 when both have one.
 void Define_Barr(ModelStore& m, int n1, int n2);
 
+// Rows an element may start at: below |face_limit| - 400 and with room for
+// six more rows in the table.
+int face_start_limit(const ModelStore& m);
+// "ERROR Num of surface exceed limitation" with |face_limit|, on line 0.
+void face_limit_error(Session& s);
+
 // Builds the list from the shown elements. mm 0: every row selected, coloured
 // by element number, no reduction; 1: the chosen elements, coloured by the
 // colour key; 2: the script's selection; 4: the elements not made before the

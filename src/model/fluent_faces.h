@@ -1,7 +1,6 @@
-// The Fluent face table (face_zone) of the face list: per face row its zone,
-// its boundary id (2 interior, 3 wall, 4 inlet, 5 outlet, 7 symmetry) and
-// the cell on its other side. Only the part the Fluent face writer needs:
-// the pairing runs on the list the writer has just built.
+// Coincident faces of the face list and the Fluent face table (face_zone):
+// per face row its zone, its boundary id (2 interior, 3 wall, 4 inlet,
+// 5 outlet, 7 symmetry) and the element on its other side.
 #pragma once
 
 namespace kv {
@@ -10,17 +9,31 @@ struct Session;
 
 namespace kv::model {
 
-// True when fluid output is on and face_zone was sized for the face limit
-// (the main edition only).
-bool fluent_faces_ready(const Session& s);
+// True when the Fluent face output may be written: fluid output is on, the
+// main edition runs and face_zone was sized for the face limit. With i >= 1 a
+// refusal is reported on line i, and while a Fluent deck is being saved every
+// element must be a hexahedron.
+bool face_shori_x(Session& s, int i);
 
-// Fills face_zone rows 1..face_count: every face a wall whose zone is its
-// element's |type|; the named boundary sets face_J_Z_B (face J of an element
-// set's members) and face_n_Z_B (faces whose corners are all in a node set)
-// give zone Z and id B, later sets over earlier ones; two coincident faces of
-// elements of one material become interior faces of zone |material|, each
-// naming the other's element, negative on the one of the larger number (it
-// is not written). Row face_count + 1 gets the end mark 100, 100.
+// Rebuilds the face list (men_make_mac mode 0) and pairs its coincident
+// faces in column 0 of face_tab; with a Fluent deck, fluid output and the
+// Fluent face numbering also fills face_zone. The nodes are projected again
+// at the current view angles afterwards.
+void men_ura_omo_taiou(Session& s);
+
+// Zones and ids of the named boundary sets: face_F_Z_C (face F of each member
+// of an element set) and face_n_Z_C (every face whose corners are all in a
+// node set), later sets over earlier ones.
+void set_BC_ID_FaceThread_ID(Session& s);
+
+// True for etyp 2 or 100 when some set exists, or when an element set names a
+// face 1..6 with boundary id etyp. With no set at all an error on line i.
+bool face_thread_id_from_Eset(Session& s, int i, int etyp);
+
+// face_zone for the face list as it stands (built in mode 0): walls of the
+// element's |type|, the boundary sets, then interior faces of coincident
+// pairs of one material. Row face_count + 1 gets the end mark 100, 100.
+// The nodes are projected again at the current view angles afterwards.
 void fluent_face_zones(Session& s);
 
 }  // namespace kv::model

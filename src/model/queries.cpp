@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "model/coords.h"
+#include "model/fluent_faces.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
@@ -345,7 +346,10 @@ int count_en_2(Session& s) {
   for (int e = 1; e <= rows; ++e)
     if (m.shown_flag[static_cast<std::size_t>(e)][2]) ++c;
   const int figure = s.sel.sel_rec.shown_elems;
-  if (figure >= 0 && figure != c && c >= 1 && m.rebuild_shown_faces) m.rebuild_shown_faces();
+  if (figure >= 0 && figure != c && c >= 1) {
+    if (m.rebuild_shown_faces) m.rebuild_shown_faces();
+    men_ura_omo_taiou(s);
+  }
   return c;
 }
 

@@ -83,6 +83,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   ModelStore& m = s.model;
   ScriptState& st = s.script;
   s.ui.pump();
+  s.view_panel.geo.frame_lines = 0;
 
   if (m.allocated) {
     const Capacities& k = m.caps;

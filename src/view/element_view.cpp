@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "view/axes_painter.h"
 #include "view/canvas.h"
+#include "view/face_normals.h"
 #include "view/legend.h"
 
 namespace kv::view {
@@ -239,7 +240,10 @@ void ElementView::byouga_all() {
 }
 
 void ElementView::byouga_x() {
-  if (s_.model.face_sel[7] == -4) return;  // the face normals come with their display
+  if (s_.model.face_sel[7] == -4) {
+    byouga_men_vec(s_, *this);
+    return;
+  }
   byouga_all();
 }
 

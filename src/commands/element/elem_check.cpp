@@ -14,6 +14,7 @@
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "model/element_geometry.h"
+#include "model/face_list.h"
 #include "model/numbers.h"
 #include "script/messages.h"
 
@@ -112,12 +113,16 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
     script::Write_Message(s, i, "No Element Selected");
     return;
   }
-  // 3.-4. Rows past the face table's end are examined but not kept.
+  // 3.-4. As the face builders, no element starts near the face limit.
   const double sine_limit = std::sin(k_max * std::numbers::pi / 180);
-  const int face_rows = static_cast<int>(std::min(m.face_tab.size(), m.face_flag.size())) - 1;
+  const int limit = model::face_start_limit(m);
   int rows = 0, bad = 0, angle = 0, length = 0;
   for (int e = 1; e <= n; ++e) {
     if (z(e) >= m.shown_flag.size() || !m.shown_flag[z(e)][2]) continue;
+    if (rows >= limit) {
+      model::face_limit_error(s);
+      break;
+    }
     int sign = 0;
     const std::span<const Face> faces = faces_of(m, e, sign);
     const int label = sign == 1 ? -e : sign == -1 ? -std::abs(m.elem_attr[z(e)][4]) : std::abs(m.elem_attr[z(e)][4]);
@@ -128,16 +133,14 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
       std::array<int, 4> corners{};
       for (std::size_t k = 0; k < 4; ++k)
         corners[k] = find_node_row(m, std::llabs(static_cast<long long>(m.elem_node[z(e)][z(face[k])])));
-      if (++rows <= face_rows) {
-        auto& r = m.face_tab[z(rows)];
-        r[1] = label;
-        for (std::size_t k = 0; k < 4; ++k) r[k + 2] = corners[k];
-      }
+      auto& r = m.face_tab[z(++rows)];
+      r[1] = label;
+      for (std::size_t k = 0; k < 4; ++k) r[k + 2] = corners[k];
       if (!bar && m.elem_flag[z(e)][c]) examine(m, corners, sine_limit, nagasa, f);
     }
     if (bar) continue;
     const bool is_bad = f.angle || f.length || f.shape;
-    for (int r = first; r <= std::min(rows, face_rows); ++r) m.face_flag[z(r)][1] = is_bad;
+    for (int r = first; r <= rows; ++r) m.face_flag[z(r)][1] = is_bad;
     if (is_bad) {
       ++bad;
       angle += f.angle;
@@ -147,7 +150,8 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
     }
   }
   // 5.
-  m.face_count = std::min(rows, face_rows);
+  m.face_count = rows;
+  m.face_total = rows;
   s.sel.esel_count = bad;
   // 6.
   std::string props;

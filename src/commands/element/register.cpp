@@ -9,6 +9,7 @@
 #include "commands/element/elem_derived.h"
 #include "commands/element/elem_overlap.h"
 #include "commands/element/elem_reorder.h"
+#include "commands/element/hole_walls.h"
 #include "commands/element/pipe.h"
 #include "commands/element/register.h"
 #include "commands/element/second_order.h"
@@ -36,6 +37,7 @@ void register_element_handlers(script::HandlerTable& t) {
   t.add(Handler::Set_Elem_Shell_Merge, Set_Elem_Shell_Merge);
   t.add(Handler::Check_kakudo, Check_kakudo);
   t.add(Handler::niji_sakusei, niji_sakusei);
+  t.add(Handler::Npick_wa, Npick_wa);
   register_derived_element_handlers(t);
 }
 

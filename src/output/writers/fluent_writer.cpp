@@ -171,7 +171,7 @@ void Save_Elem_Fluent_face(Session& s, DeckFiles& deck) {
   OutputPlan& o = s.output;
   // 1-2.
   model::men_make_mac(s, 0);
-  if (!model::fluent_faces_ready(s)) {
+  if (!model::face_shori_x(s, 0)) {
     s.ui.notice(model::Aname_A(o.out_name[1]) +
                 " 生成されますが、不完全。（CELL 情報書込不可）　KESTROVANを一度終了。再起動願います。（再々起動必用な可能性もあり）");
     if (!s.app.fluid_output_on)

@@ -2,6 +2,7 @@
 // angle and edge-length check of the selected elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,6 +135,27 @@ TEST_F(Check, BarsAndHiddenElementsAreCountedButNotExamined) {
   EXPECT_EQ(selected(), (std::vector<int>{1, 2}));
   EXPECT_EQ(s.model.face_count, 1);  // the bar's row only
   EXPECT_EQ(s.model.face_tab[1][1], 1);
+}
+
+TEST_F(Check, ALongStripOfPropertyOneIsTooShortAcross) {
+  const double strip[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 10, 0}, {0, 10, 0}};
+  quad(strip, 1);
+  EXPECT_TRUE(cmd("elem_check,60,2,3"));
+  EXPECT_EQ(last(), " Bad Elements ReaL= 1 Selected Elements=1  Angle Illegal=0  Length Illegal=1  sum=1   ( Angle=60　Length=2 ) ");
+  EXPECT_EQ(s.model.face_total, 1);
+  EXPECT_TRUE(s.model.face_flag[1][1]);
+}
+
+TEST_F(Check, NoElementStartsNearTheFaceLimit) {
+  const double square[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  for (int k = 0; k < 5; ++k) quad(square);
+  for (int e = 1; e <= 5; ++e) s.model.shown_flag[static_cast<std::size_t>(e)][2] = true;
+  s.model.caps.face_limit = -403;  // three rows below the margin of 400
+  elem_check_from_eok(s, 3, -2, 30, 0.5);
+  EXPECT_EQ(s.model.face_count, 3);
+  EXPECT_EQ(s.model.face_total, 3);
+  const auto& l = s.script.process_list;
+  EXPECT_NE(std::find(l.begin(), l.end(), std::string("ERROR Num of surface exceed limitation 403")), l.end());
 }
 
 }  // namespace
