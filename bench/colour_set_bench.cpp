@@ -7,17 +7,14 @@
 #include "app/colour_settings.h"
 #include "app/ui/startup_windows.h"
 #include "bench_support.h"
+#include "qt_app.h"
 #include "editor/ui/tform2.h"
 #include "selection/ui/tform4.h"
 
 namespace {
 
 void BM_ColourBarScroll(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kv_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
+  offscreen_app();
   BenchSession b;
   kv::ui::StartupWindows w(b.s, false);
   // The windows that are built stand in for their placeholders.
