@@ -220,7 +220,6 @@ void TForm3::build() {
   });
   panel5_ = new PanelButton(this, "Panel5", [] {});
   panel5_->setText(QStringLiteral("設定保存"));
-  panel5_->setVisible(s_.app.shell.settings_state < 1);
   shut_ = new PanelButton(this, "shut", [this] { shut_click(); });
   shut_->setText(QStringLiteral("閉じる"));
 
@@ -338,6 +337,7 @@ void TForm3::refresh() {
   }
   akarusa_bar_->setValue(d.akarusa_pos);
   if (list_->currentRow() != c.design_rgb[0]) list_->setCurrentRow(c.design_rgb[0]);
+  panel5_->setVisible(s_.app.shell.settings_state < 1);  // the save never writes from here
   panel2_->setText(view::to_qstring(d.reset_caption));
   panel2_->setFrameShadow(d.reset_pressed ? QFrame::Sunken : QFrame::Raised);
   set_colours(panel2_, panel2_->palette().color(QPalette::Window), d.reset_pressed ? Qt::red : Qt::black);
