@@ -56,13 +56,21 @@ QWidget* ColourPainter::find(const char* window, const char* name) {
   auto wi = windows_.find(window);
   if (wi == windows_.end() || !wi->second) return nullptr;
   if (!*name) return wi->second;
-  std::string key = std::string(window) + '.' + name;
-  auto ci = controls_.find(key);
-  if (ci != controls_.end() && ci->second) return ci->second;
-  // Controls not built yet are looked for again next time.
-  QWidget* c = wi->second->findChild<QWidget*>(QString::fromLatin1(name));
-  if (c) controls_[key] = c;
-  return c;
+  auto ci = controls_.find(std::string(window) + '.' + name);
+  return ci != controls_.end() ? ci->second.data() : nullptr;
+}
+
+// One walk over each window's controls per push: controls built since the
+// last push are found, and a name no window has costs nothing more.
+void ColourPainter::index_controls() {
+  controls_.clear();
+  for (const auto& [window, w] : windows_) {
+    if (!w) continue;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      const QString n = c->objectName();
+      if (!n.isEmpty()) controls_.emplace(window + '.' + n.toStdString(), c);
+    }
+  }
 }
 
 app::ColourInputs ColourPainter::read_inputs() {
@@ -84,6 +92,7 @@ app::ColourInputs ColourPainter::read_inputs() {
 
 void ColourPainter::push() {
   changed_ = 0;
+  index_controls();
   const auto targets = app::colour_targets(s_, read_inputs());
   for (const app::ColourTarget& t : targets)
     if (QWidget* w = find(t.window, t.name))

@@ -24,11 +24,12 @@ class ColourPainter {
 
  private:
   QWidget* find(const char* window, const char* name);
+  void index_controls();
   app::ColourInputs read_inputs();
 
   Session& s_;
   std::unordered_map<std::string, QPointer<QWidget>> windows_;
-  std::unordered_map<std::string, QPointer<QWidget>> controls_;
+  std::unordered_map<std::string, QPointer<QWidget>> controls_;  // "window.name", first found
   int changed_ = 0;
 };
 
