@@ -4,9 +4,9 @@
 // (ten bands with black iso-lines), which is to stay within twice that.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "bench_support.h"
+#include "qt_app.h"
 #include "model/view_transform.h"
 #include "view/contour_view.h"
 #include "view/element_view.h"
@@ -68,11 +68,7 @@ void BM_PaintShellPlateShaded(benchmark::State& state) { paint(state, true); }
 
 void BM_ContourShellPlate(benchmark::State& state) {
   // The legend's texts need fonts.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kv_bench";
-  static char* argv[] = {name, nullptr};
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+  offscreen_app();
   BenchSession b;
   if (!shell_plate(b)) return state.SkipWithError("allocation failed");
   auto& m = b.s.model;

@@ -11,6 +11,7 @@
 #include "commands/element/element_state.h"
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
+#include "app/colour_settings.h"
 #include "app/shell_state.h"
 #include "editor/editor_state.h"
 #include "import/deck_state.h"
@@ -68,6 +69,7 @@ struct AppState {
   std::string status_caption;        // the caption panel (Panel26)
   std::string combo4_text;           // text of the main window's ComboBox4
   int combo4_index = -1;             // its item index: the colour scheme (0 "色設定")
+  app::ColourSettings colours;       // swatches, themes, the colour dialog
   bool stop_button_shown = false;    // the stop button (Teisi): shown while a job runs
   bool solver_banner_shown = false;  // the banner B_teisi: a solver runs
   bool solver_run_open = false;      // a series of solver runs started and not yet closed

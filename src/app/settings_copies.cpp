@@ -50,6 +50,17 @@ void settings_from_session(Session& s) {
   f.param.left = s.app.param_left;
   f.param.top = s.app.param_top;
   f.f1 = {s.app.main_left, s.app.main_top, s.app.main_width, s.app.main_height};
+  const ColourSettings& c = s.app.colours;
+  f.design_rgb = c.design_rgb;
+  for (int t = 1; t <= kThemes; ++t)
+    for (int k = 13; k <= 45; ++k) f.palette[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)] = c.palette_tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
+  const model::DrawLook& look = s.view_panel.look;
+  f.con_bar = look.contrast;
+  f.shade_xyz = look.shade_xyz - 1;
+  f.shell_ucolor = look.same_colour ? 0 : 1;
+  f.xjiku_combo = s.view_panel.x_axis_red ? 1 : 0;
+  f.design_combo = c.dialog.design_combo;
+  f.design_color = c.dialog.design_color;
 }
 
 void settings_to_session(Session& s) {
@@ -63,6 +74,17 @@ void settings_to_session(Session& s) {
   s.app.main_top = f.f1.top;
   s.app.main_width = f.f1.width;
   s.app.main_height = f.f1.height;
+  ColourSettings& c = s.app.colours;
+  c.design_rgb = f.design_rgb;
+  for (int t = 1; t <= kThemes; ++t)
+    for (int k = 13; k <= 45; ++k) c.palette_tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] = f.palette[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)];
+  model::DrawLook& look = s.view_panel.look;
+  look.contrast = f.con_bar;
+  look.shade_xyz = std::clamp(f.shade_xyz, 0, 3) + 1;
+  look.same_colour = f.shell_ucolor == 0;
+  s.view_panel.x_axis_red = f.xjiku_combo == 1;
+  c.dialog.design_combo = f.design_combo;
+  c.dialog.design_color = f.design_color;
 }
 
 // "program files" beginning at the third to fifth character of a long path.
@@ -176,6 +198,7 @@ bool Wsetfile_F2(Session& s) {
     std::error_code ec;
     fs::remove(p, ec);
   }
+  color_set(s);
   return true;
 }
 
@@ -226,6 +249,8 @@ int Reset_kidou_file(Session& s) {
 void Readfile_F2(Session& s) {
   ShellState& sh = s.app.shell;
   SettingsFile& f = sh.settings;
+  shoki_color_rgb(s.app.colours);
+  shoki_color(s.app.colours, 0);
   settings_from_session(s);
   const int sw = sh.screen_width, shh = sh.screen_height;
   f.location_teikei = sw < 1300 ? 1 : 0;
@@ -281,6 +306,14 @@ void Readfile_F2(Session& s) {
   }
   if (s.app.edition == Edition::RNVetch) Reset_kidou_file(s);
   if (s.app.par_heat_s == 0) s.app.par_heat_s = f.par_heat_s = 4;
+  // The stored theme is applied with the area swatch picked for editing.
+  ColourSettings& c = s.app.colours;
+  panel_reset(c);
+  c.dialog.selected = 5;
+  c.dialog.bevel = 3;
+  c.dialog.selected_red = true;
+  s.app.combo4_index = c.design_rgb[0];
+  c_set(s);
 }
 
 }  // namespace kv::app

@@ -149,14 +149,14 @@ void Panel_setmp(Session& s, int mp) {
 int column_swatch(const Session& s, int k) {
   static constexpr std::array<int, 7> kFirst{0, 19, 22, 25, 28, 31, 40};
   if (k < 1 || k > 6) return kWhite;
-  const auto& d = s.bar.design_rgb;
+  const auto& d = s.app.colours.design_rgb;
   const std::size_t f = z(kFirst[z(k)]);
   return model::RColor(d[f], d[f + 1], d[f + 2]);
 }
 
 void all_white_18(Session& s) {
   auto& b = s.bar;
-  const auto& d = b.design_rgb;
+  const auto& d = s.app.colours.design_rgb;
   const int base = model::RColor(d[34], d[35], d[36]);  // the button panels' swatch
   for (int k = 1; k <= 6; ++k) {
     b.look[z(k)].box_color = b.look[z(k)].head_color = kWhite;

@@ -132,11 +132,6 @@ struct BarState {
   bool copy_window_shown = false;   // image copy window Form8
   int copy_frame = 0;               // its frame adjust mode
 
-  // The colour dialog's swatch table as the bar reads it: [0] the theme,
-  // then fifteen RGB triples (installation colours).
-  std::array<int, 46> design_rgb{4,   255, 255, 255, 60,  40,  95,  255, 235, 220, 255, 255, 50,  180, 205, 180,
-                                 215, 175, 250, 200, 240, 255, 248, 230, 255, 220, 240, 230, 250, 230, 180,
-                                 255, 205, 205, 100, 100, 120, 180, 205, 180, 230, 230, 230, 225, 215, 195};
   // The colour dialog's coordinate display mode (1..3); unset: nothing drawn.
   std::function<void(int a)> zahyou_set;
 

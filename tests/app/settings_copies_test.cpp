@@ -111,6 +111,34 @@ TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   EXPECT_EQ(next.app.shell.startup_ok, 1);
 }
 
+TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {
+  Drive w;
+  ColourSettings& c = w.s.app.colours;
+  c.design_rgb[0] = 9;
+  c.design_rgb[1] = 200;  // shell front red
+  c.palette_tab[34][9] = 12;
+  c.palette_tab[45][14] = 77;
+  c.brightness_text = "2.0";
+  w.s.view_panel.look.contrast = 70;
+  w.s.view_panel.x_axis_red = true;
+  ASSERT_TRUE(Wsetfile_F2(w.s));
+  EXPECT_EQ(c.design_rgb[4], 255);  // 2.0 x 200, kept to its 3-character field
+
+  platform::HeadlessUiHost ui;
+  Session next(ui, w.d.path());
+  next.app.shell.settings_name = w.s.app.shell.settings_name;
+  Readfile_F2(next);
+  const ColourSettings& n = next.app.colours;
+  EXPECT_EQ(n.design_rgb[0], 9);
+  EXPECT_EQ(n.design_rgb[1], 200);
+  EXPECT_EQ(n.design_rgb[34], 12);  // theme 9 applied from its stored column
+  EXPECT_EQ(n.palette_tab[45][14], 77);
+  EXPECT_EQ(n.design_rgb[4], 80);  // the brightness is not stored: 0.4 again
+  EXPECT_EQ(n.dialog.selected, 5);
+  EXPECT_EQ(next.view_panel.look.contrast, 70);
+  EXPECT_TRUE(next.view_panel.x_axis_red);
+}
+
 TEST(SettingsCopies, ARejectedNewestCopyIsMovedAsideAndTheOneBeforeStands) {
   for (bool batch : {false, true}) {
     Drive w;

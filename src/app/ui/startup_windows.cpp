@@ -11,6 +11,7 @@
 
 #include "app/settings_copies.h"
 #include "app/ui/help_pictures.h"
+#include "app/ui/tform3.h"
 #include "platform/paths.h"
 #include "view/qt_text.h"
 
@@ -320,10 +321,16 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   // The other windows in their order; each is filled in as it is built.
   for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form10", "Form11",
                            "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"}) {
-    auto w = std::make_unique<QWidget>();
+    std::unique_ptr<QWidget> w;
+    if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
+    else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
   }
+  painter_ = std::make_unique<ColourPainter>(s);
+  painter_->add_window(form1_.get());
+  for (const auto& w : others_) painter_->add_window(w.get());
+  s.app.colours.push = [this] { painter_->push(); };
   // The status tool form's size status line.
   panel_x_ = new QLabel(others_[12].get());
   panel_x_->setObjectName(QStringLiteral("PanelX"));
@@ -335,7 +342,16 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   sync();
 }
 
-StartupWindows::~StartupWindows() = default;
+StartupWindows::~StartupWindows() {
+  s_.app.colours.push = nullptr;
+  s_.app.colours.refresh_dialog = nullptr;
+}
+
+QWidget& StartupWindows::window(const char* name) const {
+  for (const auto& w : others_)
+    if (w->objectName() == QLatin1String(name)) return *w;
+  return *form1_;
+}
 
 std::vector<QString> StartupWindows::creation_order() const {
   std::vector<QString> names{form1_->objectName()};

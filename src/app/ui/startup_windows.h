@@ -13,6 +13,7 @@
 
 #include "app/session.h"
 #include "app/startup.h"
+#include "app/ui/colour_painter.h"
 #include "app/ui/tform1.h"
 
 namespace kv::ui {
@@ -51,6 +52,8 @@ class StartupWindows {
   ~StartupWindows();
 
   TForm1& form1() { return *form1_; }
+  QWidget& window(const char* name) const;  // "Form2" .. "Form18", "HELP"
+  ColourPainter& colour_painter() { return *painter_; }
   CapacityPanel& capacity_panel() { return *capa_; }
   // Object names in creation order ("Form1" .. "Form18").
   std::vector<QString> creation_order() const;
@@ -71,6 +74,7 @@ class StartupWindows {
   Session& s_;
   std::unique_ptr<TForm1> form1_;
   std::vector<std::unique_ptr<QWidget>> others_;
+  std::unique_ptr<ColourPainter> painter_;
   CapacityPanel* capa_ = nullptr;
   QLabel* panel_x_ = nullptr;
 };

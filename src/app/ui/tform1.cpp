@@ -8,4 +8,6 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   resize(1024, 720);
 }
 
+void TForm1::color_set() { app::color_set(session_); }
+
 }  // namespace kv::ui

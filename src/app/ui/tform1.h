@@ -14,6 +14,8 @@ class TForm1 : public QMainWindow {
   explicit TForm1(Session& session, QWidget* parent = nullptr);
 
   Session& session() { return session_; }
+  // Applies the colour settings to every window.
+  void color_set();
 
  private:
   Session& session_;
