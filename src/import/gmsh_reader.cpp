@@ -35,18 +35,6 @@ bool slot_map(int type, SlotMap& map) {
   }
 }
 
-// The blank-separated fields of a line.
-void split(std::string_view line, std::vector<std::string_view>& f) {
-  f.clear();
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    const size_t b = i;
-    while (i < line.size() && line[i] != ' ') ++i;
-    if (i > b) f.push_back(line.substr(b, i - b));
-  }
-}
-
 struct Reader {
   Session& s;
   model::ModelStore& m;
@@ -91,7 +79,7 @@ struct Reader {
     if (!count(M, false)) return false;
     for (long long k = 1; k <= M; ++k) {
       if (!counted_line()) return false;
-      split(line, f);
+      split_words(line, f);
       int num = 0;
       double xyz[3] = {0, 0, 0};
       if (f.empty() || !field_to_int(f[0], num)) return bad();
@@ -110,10 +98,11 @@ struct Reader {
   void elements(bool old) {
     long long K = 0;
     if (!count(K, true)) return;
+    m.elem_count = 0;
     SlotMap map{};
     for (long long k = 1; k <= K; ++k) {
       if (!counted_line()) return;
-      split(line, f);
+      split_words(line, f);
       const auto n = static_cast<int>(f.size());
       int number = 0, type = 0, tags = 2;
       if (n < 2 || !field_to_int(f[0], number) || !field_to_int(f[1], type)) return static_cast<void>(bad());

@@ -32,4 +32,15 @@ bool LineFile::next(std::string& line) {
   return true;
 }
 
+void split_words(std::string_view line, std::vector<std::string_view>& out) {
+  out.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    const std::size_t b = i;
+    while (i < line.size() && line[i] != ' ') ++i;
+    if (i > b) out.push_back(line.substr(b, i - b));
+  }
+}
+
 }  // namespace kv::import

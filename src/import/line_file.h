@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kv {
 struct Session;
@@ -21,5 +23,8 @@ class LineFile {
  private:
   std::FILE* f_ = nullptr;
 };
+
+// The words of a line: runs of characters other than the blank.
+void split_words(std::string_view line, std::vector<std::string_view>& out);
 
 }  // namespace kv::import

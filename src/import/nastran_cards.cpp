@@ -180,7 +180,9 @@ CardRead set_node_grid_Fix(Session& s, std::string_view buf) {
   double xyz[3];
   for (int k = 0; k < 3; ++k)
     if (!real_or_zero(fixed_field(buf, 3 + k), xyz[k])) return CardRead::BadNumber;
-  const char cp = buf.size() >= 24 ? buf[23] : ' ';
+  // The CP field's last digit, read left-justified too.
+  const std::string_view cpf = model::buf_shortef_view(fixed_field(buf, 2));
+  const char cp = cpf.empty() ? ' ' : cpf.back();
   if (cp != ' ' && !is_digit(cp)) return CardRead::BadNumber;
   const long long num = static_cast<long long>(n) + s.deck.import_node_offset;
   if (!grid_room(s, num)) return CardRead::NotRead;

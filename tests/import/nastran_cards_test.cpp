@@ -66,7 +66,7 @@ TEST_F(Cards, GridCards) {
   } cases[] = {
       {fixed({"grid", "12", "", "1.5-3", "2.0", "3.0"}), true, CardRead::Ok, 12, 0.0015, 2, 3, 0},
       {fixed({"grid", "12", "       1", "1.5-3", "2.0", "3.0"}), true, CardRead::Ok, 12, 0.0015, 2, 3, 1},
-      {fixed({"grid", "12      ", "0", "1.", "0.", "3.0"}), true, CardRead::Ok, 12, 1, 0, 3, 0},  // left-justified
+      {fixed({"grid", "12      ", "1", "1.", "0.", "3.0"}), true, CardRead::Ok, 12, 1, 0, 3, 1},  // left-justified
       {"grid,12,,1.,2.,3.", false, CardRead::Ok, 12, 1, 2, 3, 0},
       {"grid 12 0 1. 2. 3.", false, CardRead::Ok, 12, 1, 2, 3, 0},
       {"grid,12,0,1.", false, CardRead::NotRead, 0, 0, 0, 0, 0},
