@@ -114,11 +114,11 @@ struct Reader {
         if (n == 11 && type != 9) type = 6;
       }
       if (!slot_map(type, map)) continue;
-      const int first = tags + 3;  // index of the first node field
+      const long long first = static_cast<long long>(tags) + 3;  // index of the first node field
       model::TElemNodeRow row{};
       for (size_t j = 1; j <= 10; ++j) {
         if (map[j] == 0) continue;
-        const int at = first + map[j] - 1;
+        const long long at = first + map[j] - 1;
         if (at < n && !field_to_int(f[static_cast<size_t>(at)], row[j])) return static_cast<void>(bad());
       }
       const int e = ++m.elem_count;

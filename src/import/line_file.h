@@ -1,6 +1,7 @@
 // A text file read one line at a time (LF or CR LF), never whole.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class LineFile {
 
  private:
   std::FILE* f_ = nullptr;
+  // Bytes read ahead: [pos_, end_) of buf_ not yet returned.
+  std::vector<char> buf_;
+  std::size_t pos_ = 0, end_ = 0;
 };
 
 // The words of a line: runs of characters other than the blank.
