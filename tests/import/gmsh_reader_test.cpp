@@ -167,6 +167,7 @@ std::map<std::string, int> kinds(const model::ModelStore& m) {
 
 TEST(GmshPeers, MshFilesOfGmshMatchMeshio) {
   if (!std::filesystem::exists("/usr/bin/gmsh")) GTEST_SKIP() << "gmsh is not installed";
+  if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
   test::TempDir dir;
   test::write_all(dir / "box.geo", test::read_all(std::string(KV_TEST_DATA) + "/import/three_kinds.geo"));
   for (const char* f : {"msh2", "msh1"}) {
