@@ -24,6 +24,7 @@ struct Gmsh : ::testing::Test {
   Session s{ui, dir.path()};
   Gmsh() { fresh(); }
   void fresh() {
+    s.app.stop_flag = false;  // an error of the last read stops the allocation
     EXPECT_TRUE(test::small_store(s, 40, 100));
     s.model.node_count = s.model.elem_count = 0;
     s.app.batch_mode = true;

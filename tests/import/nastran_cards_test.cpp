@@ -33,9 +33,10 @@ struct Cards : ::testing::Test {
   Cards() { fresh(); }
   // An empty store of 50 rows, node numbers below 1000.
   void fresh() {
+    s.app.stop_flag = false;
     EXPECT_TRUE(test::small_store(s, 50, 1000));
     s.model.node_count = s.model.elem_count = 0;
-    s.app.stop_flag = false;
+    s.model.csys = {};
     s.deck.import_node_offset = 0;
     clear_nastran_cards(s.deck.nastran);
   }
