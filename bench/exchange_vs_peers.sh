@@ -26,23 +26,9 @@ kf=$(secs BM_SaveBoxFluentFaces)
 kw=$(secs BM_StlWrite300k)
 kr=$(secs BM_StlRead300k)
 
-mread() {
-  /usr/bin/python3 - "$1" "$2" <<'PY'
-import sys, time, meshio
-best = None
-for _ in range(3):
-    t = time.perf_counter()
-    meshio.read(sys.argv[1], file_format=sys.argv[2])
-    t = time.perf_counter() - t
-    best = t if best is None or t < best else best
-print(f"{best:.3f}")
-PY
-}
 mr=$(mread "$work/grid_read.stl" stl)
 mf=$(mread "$work/box_faces.msh" ansys)
 
-row() { printf '%-46s %8.3f s\n' "$1" "$2"; }
-ratio() { awk -v k="$2" -v g="$3" -v t="$1" 'BEGIN { printf "%-46s %8.2f x\n", t, (g > 0 ? k / g : 0) }'; }
 row "kestrovan save .unv (1,000,000 hexahedra)" "$ku"
 row "gmsh read .msh + write .unv" "$gw"
 row "gmsh read .msh + write .msh (baseline)" "$gr"

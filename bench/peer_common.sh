@@ -1,6 +1,8 @@
 # Shared by the scripts that time kestrovan beside its peers (sourced):
 # the work folder, the 100 x 100 x 100 transfinite hexahedral box that gmsh
-# meshes once into $work/box.msh, and best(), the best of three wall times.
+# meshes once into $work/box.msh, best(), the best of three wall times,
+# mread FILE FORMAT, meshio's best of three reads of a file (the import of
+# the module not counted), and row and ratio, the printed lines.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/box.geo" <<'GEO'
@@ -20,3 +22,19 @@ best() {
   done
   echo "$b"
 }
+
+mread() {
+  /usr/bin/python3 - "$1" "$2" <<'PY'
+import sys, time, meshio
+best = None
+for _ in range(3):
+    t = time.perf_counter()
+    meshio.read(sys.argv[1], file_format=sys.argv[2])
+    t = time.perf_counter() - t
+    best = t if best is None or t < best else best
+print(f"{best:.3f}")
+PY
+}
+
+row() { printf '%-46s %8.3f s\n' "$1" "$2"; }
+ratio() { awk -v k="$2" -v g="$3" -v t="$1" 'BEGIN { printf "%-46s %8.2f x\n", t, (g > 0 ? k / g : 0) }'; }

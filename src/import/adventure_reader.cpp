@@ -141,22 +141,12 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
       return report_bad_number(s, MshFile, cur.number());
     }
   }
-  if (E >= cap - 1) {
-    const std::string en = "ERROR Number of elements exceed limitation " + std::to_string(cap);
-    const std::string ja = "エラー　要素数が上限を越えています " + std::to_string(cap);
-    notice(s.app.eng_mode ? en : ja);
-    script::Write_Message(s, 0, en, ja);
-    return;
-  }
+  if (E >= cap - 1) return report_count_limit(s, true, true);
   if (!rows(E, m.elem_count, bufb_to_elem)) return;
   long long N = 0;
   if (!next_or_fail(line)) return;
   if (!count_line(line, N)) return report_bad_number(s, MshFile, cur.number());
-  if (N >= cap - 1 || N >= m.caps.node_num_max) {
-    notice(s.app.eng_mode ? "ERROR Number of nodes exceed limitation " + std::to_string(cap)
-                          : "エラー　節点数が上限を越えています " + std::to_string(cap));
-    return;
-  }
+  if (N >= cap - 1 || N >= m.caps.node_num_max) return report_count_limit(s, false, false);
   rows(N, m.node_count, bufb_to_node);
 }
 

@@ -36,6 +36,8 @@ bool solid_check_adv(std::string_view buf);
 // How a data line went: stored or passed over, or a number field that does
 // not convert (the reader then ends with an error naming file and line).
 enum class LineRead { Ok, BadNumber };
+// What the parsers that return a count return for such a field.
+inline constexpr int kBadNumberResult = -2;
 
 // Node number, x, y and optionally z: appends a node row, or reports the
 // node-number or node-count limit and sets stop_flag. A line with fewer

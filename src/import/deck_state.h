@@ -1,10 +1,12 @@
 // What reading decks and meshes leaves beside the model store: the element
 // kind flags of the last header, the node-number offset of an appending
 // import, the section table of a FrontISTR mesh and the property-to-material
-// table of the element sets.
+// table of the element sets, the NASTRAN systems and properties.
 #pragma once
 
 #include <vector>
+
+#include "import/nastran_cards.h"
 
 namespace kv::import {
 
@@ -31,6 +33,8 @@ struct DeckState {
   std::vector<int> real_group_tab = std::vector<int>(1, 0);
   int real_group_max = 0;   // highest property number met
   int real_group_used = 0;  // properties 1..max in use
+  // CORD2C systems and property cards of a NASTRAN deck.
+  NastranCards nastran;
 };
 
 }  // namespace kv::import

@@ -17,17 +17,6 @@ namespace {
 
 using std::size_t;
 
-void split(std::string_view line, std::vector<std::string_view>& out) {
-  out.clear();
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    const size_t b = i;
-    while (i < line.size() && line[i] != ' ') ++i;
-    if (i > b) out.push_back(line.substr(b, i - b));
-  }
-}
-
 // A hexadecimal field (blanks inside removed); false when it is not one.
 bool hex(std::string_view t, long long& v) {
   std::string d;
@@ -103,7 +92,7 @@ struct Reader {
     const size_t p2 = p1 == std::string::npos ? p1 : line.find('(', p1 + 1);
     const size_t close = p2 == std::string::npos ? p2 : line.find(')', p2 + 1);
     if (close == std::string::npos) return true;
-    split(std::string_view(line).substr(p2 + 1, close - p2 - 1), f);
+    split_words(std::string_view(line).substr(p2 + 1, close - p2 - 1), f);
     if (f.empty() || !hex(f[0], zone)) zone = 0;
     if (f.size() >= 4 && !hex(f[3], btype)) btype = 0;
     if (f.size() >= 5 && !hex(f[4], ftype)) ftype = 0;
@@ -250,7 +239,7 @@ struct Reader {
         dim = std::abs(dim);
       }
       if (dim <= 0) continue;
-      split(line, f);
+      split_words(line, f);
       if (faces) {
         if (dim == 3 && !face_line(line)) return;
       } else if (dim >= 2) {

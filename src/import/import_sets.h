@@ -27,6 +27,8 @@ class ElemLookup {
   int row(long long n) const {
     return n >= 0 && n < static_cast<long long>(rows_.size()) ? rows_[static_cast<std::size_t>(n)] : 0;
   }
+  // Numbers from this one on have no row.
+  std::size_t span() const { return rows_.size(); }
   // The element count it was built for (-1 before the first build).
   int built_for() const { return built_for_; }
 

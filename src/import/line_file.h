@@ -1,8 +1,11 @@
 // A text file read one line at a time (LF or CR LF), never whole.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kv {
 struct Session;
@@ -20,6 +23,12 @@ class LineFile {
 
  private:
   std::FILE* f_ = nullptr;
+  // Bytes read ahead: [pos_, end_) of buf_ not yet returned.
+  std::vector<char> buf_;
+  std::size_t pos_ = 0, end_ = 0;
 };
+
+// The words of a line: runs of characters other than the blank.
+void split_words(std::string_view line, std::vector<std::string_view>& out);
 
 }  // namespace kv::import

@@ -38,4 +38,12 @@ void report_bad_number(Session& s, std::string_view path, int line) {
                         "エラー　数値に変換できません。ファイル " + std::string(path) + " の " + n + " 行目");
 }
 
+void report_count_limit(Session& s, bool elements, bool listed) {
+  const std::string cap = std::to_string(s.model.caps.ne_capacity);
+  const std::string en = std::string("ERROR Number of ") + (elements ? "elements" : "nodes") + " exceed limitation " + cap;
+  const std::string ja = std::string("エラー　") + (elements ? "要素数" : "節点数") + "が上限を越えています " + cap;
+  if (!s.app.batch_mode) s.ui.notice(s.app.eng_mode ? en : ja);
+  if (listed) script::Write_Message(s, 0, en, ja);
+}
+
 }  // namespace kv::import

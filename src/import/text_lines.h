@@ -46,4 +46,9 @@ class LineCursor {
 // the file and the line; the message stops a running script.
 void report_bad_number(Session& s, std::string_view path, int line);
 
+// A count of nodes or elements beyond ne_capacity: "ERROR Number of ...
+// exceed limitation N" / "エラー　...数が上限を越えています N" in a message box
+// (none in batch mode); `listed` also lists it as a script error.
+void report_count_limit(Session& s, bool elements, bool listed);
+
 }  // namespace kv::import

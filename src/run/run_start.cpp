@@ -142,6 +142,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   m.node_count = m.elem_count = m.face_count = m.node_label_count = 0;
   m.set_count = 0;
   m.face_set_count = 0;
+  s.deck.nastran.nas_cord[0] = 0;  // the CORD2C systems of the last deck
   // Only the kind: origin and angles stay, as after the global-system command.
   m.csys[0] = 0;
   m.prop_range = {1, 1};

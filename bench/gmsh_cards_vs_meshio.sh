@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Reading gmsh's files of the 100 x 100 x 100 hexahedral box: the release
+# kestrovan Gmsh reader on the msh2 file and the NASTRAN card parsers on the
+# .bdf in small and free fields (kv_bench), beside meshio reading the same
+# files, and the ratios.
+#   bench/gmsh_cards_vs_meshio.sh [path to kv_bench]   (default build/release/bench/kv_bench)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+bench=${1:-$root/build/release/bench/kv_bench}
+[ -x "$bench" ] || { echo "kv_bench release binary not found; build it first" >&2; exit 2; }
+command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
+py=/usr/bin/python3
+"$py" -c 'import meshio' 2>/dev/null || { echo "meshio not installed (scripts/install-deps.sh installs python3-meshio)" >&2; exit 2; }
+
+. "$root/bench/peer_common.sh"
+(cd "$work" && gmsh box.msh -save -format bdf -o box.bdf >/dev/null &&
+  gmsh box.msh -save -format bdf -string "Mesh.BdfFieldFormat=0;" -o free.bdf >/dev/null)
+
+secs() {
+  KV_BENCH_GMSH="$work/box.msh" KV_BENCH_BDF="$work/box.bdf" KV_BENCH_BDF_FREE="$work/free.bdf" \
+    "$bench" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v n="$1" '$1 ~ n { print $3 / 1000 }'
+}
+kg=$(secs BM_ReadGmshBox)
+ks=$(secs BM_NastranCardsBoxSmall)
+kf=$(secs BM_NastranCardsBoxFree)
+mg=$(mread "$work/box.msh" gmsh)
+mb=$(mread "$work/box.bdf" nastran)
+mf=$(mread "$work/free.bdf" nastran)
+
+row "kestrovan Read_Gmsh msh2 (kv_bench, mean of 3)" "$kg"
+row "meshio read msh2 (best of 3)" "$mg"
+ratio "ratio kestrovan / meshio msh2" "$kg" "$mg"
+row "kestrovan cards, small fields" "$ks"
+row "meshio read .bdf, small fields" "$mb"
+ratio "ratio kestrovan / meshio small fields" "$ks" "$mb"
+row "kestrovan cards, free fields" "$kf"
+row "meshio read .bdf, free fields" "$mf"
+ratio "ratio kestrovan / meshio free fields" "$kf" "$mf"

@@ -1,0 +1,176 @@
+#include "import/gmsh_reader.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
+#include "import/deck_lines.h"
+#include "import/line_file.h"
+#include "import/text_lines.h"
+#include "model/model_store.h"
+#include "model/text.h"
+
+namespace kv::import {
+namespace {
+
+using std::size_t;
+
+// Which node field of the line fills each slot 1..10 (0 leaves it empty).
+using SlotMap = std::array<int, 11>;
+
+// The slot map of a Gmsh element type; false for a type not read.
+bool slot_map(int type, SlotMap& map) {
+  switch (type) {
+    case 1: map = {0, 1, 2}; return true;
+    case 2: map = {0, 1, 2, 3, 3}; return true;
+    case 3: case 4: case 11: map = {0, 1, 2, 3, 4}; return true;
+    case 5: case 16: case 17: map = {0, 1, 2, 3, 4, 5, 6, 7, 8}; return true;
+    case 6: case 9: map = {0, 1, 2, 3, 3, 4, 5, 6, 6}; return true;
+    case 7: map = {0, 1, 2, 3, 4, 5}; return true;
+    case 8: map = {0, 1, 2, 3}; return true;
+    case 10: map = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; return true;
+    default: return false;
+  }
+}
+
+struct Reader {
+  Session& s;
+  model::ModelStore& m;
+  const std::string& path;
+  LineFile file;
+  std::string line;
+  int line_no = 0;
+  std::vector<std::string_view> f;
+
+  Reader(Session& session, const std::string& p) : s(session), m(session.model), path(p) { f.reserve(32); }
+
+  bool next() {
+    if (!file.next(line)) return false;
+    ++line_no;
+    return true;
+  }
+  // The next counted line; a file that ends before it ends the read.
+  bool counted_line() {
+    if (next()) return true;
+    report_bad_number(s, path, line_no + 1);
+    return false;
+  }
+  bool bad() {
+    report_bad_number(s, path, line_no);
+    return false;
+  }
+  // The count on the current line, within the capacity.
+  bool count(long long& n, bool elements) {
+    int v = 0;
+    if (!field_to_int(model::buf_shortef_view(line), v) || v < 0) return bad();
+    if (v >= m.caps.ne_capacity - 1 || static_cast<size_t>(v) + 1 >= (elements ? m.elem_node.size() : m.node_xyz.size())) {
+      report_count_limit(s, elements, true);
+      return false;
+    }
+    n = v;
+    return true;
+  }
+
+  // False when the read is to end.
+  bool nodes() {
+    long long M = 0;
+    if (!count(M, false)) return false;
+    for (long long k = 1; k <= M; ++k) {
+      if (!counted_line()) return false;
+      split_words(line, f);
+      int num = 0;
+      double xyz[3] = {0, 0, 0};
+      if (f.empty() || !field_to_int(f[0], num)) return bad();
+      for (size_t j = 1; j <= 3 && j < f.size(); ++j)
+        if (!field_to_real(f[j], xyz[j - 1])) return bad();
+      const auto R = static_cast<size_t>(k);
+      m.node_num[R] = num;
+      m.node_xyz[R][1] = xyz[0];
+      m.node_xyz[R][2] = xyz[1];
+      m.node_xyz[R][3] = xyz[2];
+      m.node_count = static_cast<int>(k);
+    }
+    return true;
+  }
+
+  void elements(bool old) {
+    long long K = 0;
+    if (!count(K, true)) return;
+    m.elem_count = 0;
+    SlotMap map{};
+    for (long long k = 1; k <= K; ++k) {
+      if (!counted_line()) return;
+      split_words(line, f);
+      const auto n = static_cast<int>(f.size());
+      int number = 0, type = 0, tags = 2;
+      if (n < 2 || !field_to_int(f[0], number) || !field_to_int(f[1], type)) return static_cast<void>(bad());
+      if (!old && (n < 3 || !field_to_int(f[2], tags) || tags < 0)) return static_cast<void>(bad());
+      if (old) {
+        // The node count of the line settles a type that disagrees with it.
+        if (n == 8 && type != 8) type = 2;
+        if (n == 9 && type != 4) type = 3;
+        if (n == 11 && type != 9) type = 6;
+      }
+      if (!slot_map(type, map)) continue;
+      const long long first = static_cast<long long>(tags) + 3;  // index of the first node field
+      model::TElemNodeRow row{};
+      for (size_t j = 1; j <= 10; ++j) {
+        if (map[j] == 0) continue;
+        const long long at = first + map[j] - 1;
+        if (at < n && !field_to_int(f[static_cast<size_t>(at)], row[j])) return static_cast<void>(bad());
+      }
+      const int e = ++m.elem_count;
+      const auto E = static_cast<size_t>(e);
+      for (size_t j = 1; j <= 10; ++j) m.elem_node[E][j] = row[j];
+      model::TElemAttrRow& attr = m.elem_attr[E];
+      attr[1] = attr[2] = attr[3] = 1;
+      attr[4] = number;
+      if (type == 4 || type == 11) attr[1] = -1;
+      if (type == 9 || type == 16) attr[3] = -1;
+    }
+  }
+
+  void read() {
+    if (!file.open(s, path)) return;
+    bool in_nodes = false, in_elems = false, old = false, nodes_read = false;
+    while (next()) {
+      const std::string_view head = std::string_view(line).substr(0, 4);
+      bool starts = false;
+      if (model::equal_ignoring_case(head, "$nod")) in_nodes = starts = true;
+      if (model::equal_ignoring_case(head, "$ele")) in_elems = starts = true;
+      if (model::equal_ignoring_case(head, "$elm")) in_elems = old = starts = true;
+      if (starts && !next()) return;
+      const bool end = model::equal_ignoring_case(std::string_view(line).substr(0, 4), "$end");
+      if (in_nodes) {
+        if (!nodes_read) {
+          nodes_read = true;
+          if (!nodes()) return;
+        } else if (end) {
+          in_nodes = false;
+        }
+        continue;
+      }
+      if (in_elems) {
+        // The first element section is the last thing read.
+        elements(old);
+        return;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void Read_Gmsh(Session& s, const std::string& data) {
+  Reader r(s, data);
+  r.read();
+  if (s.model.elem_count >= 1) {
+    s.app.face_label = "Fluent 面番号";
+    s.model.face_conv = true;
+    s.view_panel.look.fluent_blue_black = false;  // the box's font turns green
+  }
+}
+
+}  // namespace kv::import

@@ -1,0 +1,22 @@
+// ASCII Gmsh meshes of the old format ($NOD, $ELM) and of version 2 ($Nodes,
+// $Elements): nodes and elements into the model store, everything else in
+// the file passed over. Tags are not taken: every element gets property,
+// material and type 1.
+#pragma once
+
+#include <string>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Reads the file (path CP932) into rows 1.. of the store, which the caller
+// has emptied. Types 1-11, 16 and 17 are read (a prism as a hexahedron with
+// repeated corners, a ten-node tetrahedron and a twenty-node hexahedron by
+// their corners); other types such as points take no row. With elements
+// read, the faces are numbered in the Fluent convention.
+void Read_Gmsh(Session& s, const std::string& data);
+
+}  // namespace kv::import

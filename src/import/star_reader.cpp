@@ -1,0 +1,223 @@
+#include "import/star_reader.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
+#include "import/deck_lines.h"
+#include "import/line_file.h"
+#include "import/text_lines.h"
+#include "model/model_store.h"
+#include "model/text.h"
+#include "platform/clock.h"
+
+namespace kv::import {
+namespace {
+
+using std::size_t;
+
+// Word ends of a line: indices of the last character of each word (a
+// character other than a blank followed by a blank).
+void word_ends(std::string_view line, std::vector<size_t>& ends) {
+  ends.clear();
+  for (size_t i = 0; i + 1 < line.size(); ++i)
+    if (line[i] != ' ' && line[i + 1] == ' ') ends.push_back(i);
+}
+
+// Word k (from 1) cut at the ends: from after end k-1 through end k.
+std::string_view word(std::string_view line, const std::vector<size_t>& ends, size_t k) {
+  const size_t from = k == 1 ? 0 : ends[k - 2] + 1;
+  if (from >= line.size()) return {};
+  return line.substr(from, ends[k - 1] + 1 - from);
+}
+
+bool blank_line(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
+struct Reader {
+  Session& s;
+  model::ModelStore& m;
+  bool eng;
+  std::string line;
+  std::vector<size_t> ends, cols;
+  platform::PumpThrottle pump;
+  long long made = 0;
+  int bar = 1;
+
+  explicit Reader(Session& session) : s(session), m(session.model), eng(session.app.eng_mode) {}
+
+  void say(const std::string& en, const std::string& ja) { s.ui.notice(eng ? en : ja); }
+  void node_limit() {
+    const std::string cap = std::to_string(m.caps.ne_capacity);
+    say("Number of Nodes Exceed Limitation " + cap, "節点が上限" + cap + "を超えています");
+  }
+  void elem_limit() {
+    const std::string cap = std::to_string(m.caps.ne_capacity);
+    say("Number of element Exceed Limitation " + cap, "要素数が上限" + cap + "を超えています");
+  }
+  void step() {
+    if (++made % 10000 != 0) return;
+    bar += 1000;
+    if (bar >= 10000) bar = 1;
+    s.ui.progress(bar, 10000, "");
+    if (pump.due()) s.ui.pump();
+  }
+  bool elem_room() const {
+    return m.elem_count < m.caps.ne_capacity - 2 && static_cast<size_t>(m.elem_count) + 1 < m.elem_node.size();
+  }
+
+  // False when the read is to end.
+  bool vertices(LineFile& f, const std::string& file) {
+    int no = 0;
+    while (f.next(line)) {
+      ++no;
+      if (blank_line(line)) continue;
+      if (cols.empty()) {
+        line += ' ';
+        word_ends(line, cols);
+        if (cols.size() < 4) {
+          report_bad_number(s, file, no);
+          return false;
+        }
+        cols.resize(4);
+      }
+      if (line.size() <= cols[2] + 1) continue;  // no room for z
+      int num = 0;
+      double xyz[3] = {0, 0, 0};
+      if (!field_to_int(word(line, cols, 1), num)) return bad(file, no);
+      for (size_t k = 0; k < 3; ++k)
+        if (!field_to_real(word(line, cols, k + 2), xyz[k])) return bad(file, no);
+      if (num >= m.caps.node_num_max) {
+        const std::string max = std::to_string(m.caps.node_num_max);
+        say("Node Number Exceed Limitation " + max, "節点番号が上限" + max + "を超えています");
+        return false;
+      }
+      if (static_cast<size_t>(m.node_count) + 1 >= m.node_num.size()) {
+        node_limit();
+        return false;
+      }
+      const auto R = static_cast<size_t>(++m.node_count);
+      m.node_num[R] = num;
+      m.node_xyz[R][1] = xyz[0];
+      m.node_xyz[R][2] = xyz[1];
+      m.node_xyz[R][3] = xyz[2];
+      step();
+      if (m.node_count >= m.caps.ne_capacity - 2) {
+        node_limit();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool bad(const std::string& file, int no) {
+    report_bad_number(s, file, no);
+    return false;
+  }
+
+  bool cells(LineFile& f, const std::string& file) {
+    int no = 0;
+    int v[9] = {};
+    while (f.next(line)) {
+      ++no;
+      line += ' ';
+      word_ends(line, ends);
+      const size_t n = ends.size() >= 3 ? ends.size() - 3 : 0;
+      if (n != 4 && n != 8) continue;
+      int number = 0;
+      if (!field_to_int(word(line, ends, 1), number)) return bad(file, no);
+      for (size_t k = 1; k <= n; ++k)
+        if (!field_to_int(word(line, ends, k + 1), v[k])) return bad(file, no);
+      if (!elem_room()) {
+        elem_limit();
+        return false;
+      }
+      const auto E = static_cast<size_t>(++m.elem_count);
+      m.elem_attr[E][4] = number;
+      for (size_t k = 1; k <= n; ++k) m.elem_node[E][k] = v[k];
+      if (n == 4) m.elem_attr[E][1] = -1;
+      step();
+      if (m.elem_count >= m.caps.ne_capacity - 2) {
+        elem_limit();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The set that a face of region `name` joins: the last one made when the
+  // names agree (case ignored), else a new one; 0 when the table is full.
+  int region_set(const std::string& name) {
+    const int last = m.set_count >= 1 ? m.set_count : 1;
+    if (m.set_count >= 1 && static_cast<size_t>(last) < m.set_name.size() &&
+        model::equal_ignoring_case(m.set_name[static_cast<size_t>(last)], name))
+      return last;
+    const auto J = static_cast<size_t>(m.set_count) + 1;
+    if (m.set_count >= m.caps.set_capacity || J >= m.set_name.size() || J >= m.set_member.cols()) {
+      const std::string cap = std::to_string(m.caps.set_capacity);
+      say("Number of sets Exceed Limitation " + cap, "セット数が上限" + cap + "を超えています");
+      return 0;
+    }
+    m.set_count = static_cast<int>(J);
+    m.set_kind[J] = 2;
+    m.set_name[J] = name;
+    for (size_t r = 0; r < m.set_member.rows(); ++r) m.set_member.set(r, J, false);
+    return m.set_count;
+  }
+
+  void boundary(LineFile& f, const std::string& file) {
+    int no = 0;
+    int v[5] = {};
+    std::string name;
+    while (f.next(line)) {
+      ++no;
+      // The last word has no counted end: the region name follows the last end.
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      word_ends(line, ends);
+      if (ends.size() < 7) continue;
+      name.clear();
+      for (char c : std::string_view(line).substr(ends.back() + 1))
+        if (c != ' ') name += c;
+      if (name.empty()) continue;
+      const int J = region_set(name);
+      if (J == 0) return;
+      if (ends.size() == 7) {
+        for (size_t k = 1; k <= 4; ++k)
+          if (!field_to_int(word(line, ends, k + 1), v[k])) return static_cast<void>(bad(file, no));
+        if (!elem_room()) return elem_limit();
+        const int e = ++m.elem_count;
+        const auto E = static_cast<size_t>(e);
+        m.elem_attr[E][1] = 100 + J;
+        m.elem_attr[E][4] = e;
+        for (size_t k = 1; k <= 4; ++k) m.elem_node[E][k] = v[k];
+        m.set_member.set(E, static_cast<size_t>(J), true);
+        step();
+      }
+      if (m.elem_count >= m.caps.ne_capacity - 2) return elem_limit();
+    }
+  }
+};
+
+}  // namespace
+
+void Read_Star_file(Session& s, const std::string& path) {
+  Reader r(s);
+  s.ui.progress(1, 10000, "");
+  const std::string base = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0);
+  const std::string vrt = base + ".vrt", bnd = base + ".bnd";
+  {
+    LineFile f;
+    if (!f.open(s, vrt)) return r.say("Node File " + vrt + " Does not Exist", "節点データ " + vrt + " が存在しません");
+    if (!r.vertices(f, vrt)) return;
+  }
+  {
+    LineFile f;
+    if (f.open(s, path) && !r.cells(f, path)) return;
+  }
+  LineFile f;
+  if (!f.open(s, bnd))
+    return r.say("Boundary Data File " + bnd + " Does not Exist", "境界条件データ " + bnd + " が存在しません");
+  r.boundary(f, bnd);
+}
+
+}  // namespace kv::import
