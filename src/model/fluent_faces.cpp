@@ -68,25 +68,25 @@ void fluent_face_zones(Session& s) {
     m.face_zone[static_cast<size_t>(r)] = {e > 0 ? std::abs(m.elem_attr[static_cast<size_t>(e)][3]) : 0, 3, 0};
   }
   // Boundary sets, in set order.
-  for (int j = 1; j <= m.set_count; ++j) {
+  for (int j = 1; j <= s.sets.set_count; ++j) {
     const auto J = static_cast<size_t>(j);
-    if (J >= m.set_name.size() || J >= m.set_member.cols()) break;
+    if (!s.sets.valid(j)) break;
     int face = 0, zone = 0, id = 0;
-    if (!boundary_name(m.set_name[J], face, zone, id)) continue;
+    if (!boundary_name(s.sets.set_name[J], face, zone, id)) continue;
     const bool node_set = face == 0;
-    if (node_set != (m.set_kind[J] == 1)) continue;
+    if (node_set != (s.sets.set_kind[J] == 1)) continue;
     for (int r = 1; r <= fc; ++r) {
       bool hit = false;
       if (node_set) {
         hit = true;
         for (size_t c = 2; c <= 5 && hit; ++c) {
           const int n = m.face_tab[static_cast<size_t>(r)][c];
-          hit = n >= 1 && static_cast<size_t>(n) < m.set_member.rows() && m.set_member.get(static_cast<size_t>(n), J);
+          hit = n >= 1 && s.sets.member(j, static_cast<size_t>(n));
         }
       } else {
         const int e = elem[static_cast<size_t>(r)];
-        hit = e >= 1 && face_no[static_cast<size_t>(r)] == face && static_cast<size_t>(e) < m.set_member.rows() &&
-              m.set_member.get(static_cast<size_t>(e), J);
+        hit = e >= 1 && face_no[static_cast<size_t>(r)] == face && 
+              s.sets.member(j, static_cast<size_t>(e));
       }
       if (hit) {
         m.face_zone[static_cast<size_t>(r)][0] = zone;
