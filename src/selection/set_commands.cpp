@@ -11,12 +11,14 @@
 #include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_select.h"
+#include "commands/selection/set_upkeep.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/message_channel.h"
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/string_items.h"
+#include "selection/set_display.h"
 
 namespace kv::selection {
 
@@ -48,12 +50,6 @@ bool kind_check(Session& s, int i) {
     if (code == 100 && !s.script.script_window_shown) code = -100;
   }
   return model::shell_solid_check(s, i, code);
-}
-
-// The main window's set box after a new set, copied into the column boxes.
-void list_new_set(Session& s, const std::string& name) {
-  s.bar.set_panel.items.push_back(name);
-  for (int m = 1; m <= 6; ++m) s.sel.filter_rows.row[static_cast<std::size_t>(m)].set_items = s.bar.set_panel.items;
 }
 
 // Set J := the chosen rows 1..rows whose key is at least base; rows after
@@ -101,7 +97,7 @@ void store_set(Session& s, int i, int kind) {
       return;
     }
     J = st.add(name, kind);
-    list_new_set(s, name);
+    list_sets(s);
   } else {
     reset_note = en ? "  Reset" : "  【 再設定 】" + st.name(J);
   }
@@ -289,9 +285,7 @@ void Set_NEset_from(Session& s, int i, int kind) {
     }
     tok[4] = script::set_buf_to_buf(s, i, tok[4]);
     if (s.script.err_flag) return;
-    st.set_name[static_cast<std::size_t>(J)] = tok[4];
-    if (static_cast<std::size_t>(J) <= s.bar.set_panel.items.size())
-      s.bar.set_panel.items[static_cast<std::size_t>(J - 1)] = tok[4];
+    commands::rename_set(s, J, tok[4]);
     rename_note = " Rename to " + tok[4];
   } else {
     for (int k = 3; k <= 4; ++k) {

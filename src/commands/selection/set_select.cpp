@@ -134,8 +134,7 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
       script::Write_Message(s, i, "Error Name is not Defined.");
       return;
     }
-    // The main window's set list shows set_name and follows it.
-    s.sets.set_name[static_cast<std::size_t>(J)] = script::set_buf_to_buf(s, i, tok[5]);
+    rename_set(s, J, script::set_buf_to_buf(s, i, tok[5]));
     renamed = " Rename to " + s.sets.name(J);
   }
   // 7-8.

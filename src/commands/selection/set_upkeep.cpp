@@ -53,6 +53,13 @@ int carry_set(selection::SetStore& st, int k, int first, int rows, bool may_lose
 
 int Nebuf_to_J(const selection::SetStore& st, std::string_view name) { return st.find(name); }
 
+void rename_set(Session& s, int J, const std::string& name) {
+  if (!s.sets.valid(J)) return;
+  s.sets.set_name[static_cast<std::size_t>(J)] = name;
+  auto& items = s.bar.set_panel.items;
+  if (static_cast<std::size_t>(J) <= items.size()) items[static_cast<std::size_t>(J - 1)] = name;
+}
+
 std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose,
                                  int first_row) {
   selection::SetStore& st = s.sets;

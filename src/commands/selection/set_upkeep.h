@@ -20,6 +20,9 @@ namespace kv::commands {
 // without case; -1 when none does, -2 for an empty name.
 int Nebuf_to_J(const selection::SetStore& st, std::string_view name);
 
+// Set J takes a new name, and so does its entry in the main window's set box.
+void rename_set(Session& s, int J, const std::string& name);
+
 // Element sets after the element rows changed: new_row[r] is the new row of
 // old row r (1..rows), 0 when the element is gone. Members are scanned from
 // the element selection base. may_lose: a non-temporary set may lose members
