@@ -77,10 +77,17 @@ void SetStore::clear_members(int j, std::size_t first, std::size_t last) {
   if (!valid(j) || j > written_ || first > last || first >= rows_) return;
   last = std::min(last, rows_ - 1);
   auto& b = bits_[static_cast<std::size_t>(j)];
-  // Partial words at both ends bit by bit, whole words between at once.
-  while (first <= last && (first & 63) != 0) set_member(j, first++, false);
-  while (last >= first && (last & 63) != 63) set_member(j, last--, false);
-  if (first <= last) b.zero(first >> 6, ((last - first) >> 6) + 1);
+  // Partial words at both ends by mask, whole words between at once.
+  const std::size_t w0 = first >> 6, w1 = last >> 6;
+  const std::uint64_t from = ~std::uint64_t{0} << (first & 63);
+  const std::uint64_t upto = ~std::uint64_t{0} >> (63 - (last & 63));
+  if (w0 == w1) {
+    b[w0] &= ~(from & upto);
+    return;
+  }
+  b[w0] &= ~from;
+  b[w1] &= ~upto;
+  if (w1 > w0 + 1) b.zero(w0 + 1, w1 - w0 - 1);
 }
 
 std::vector<int> SetStore::members(int j, int first, int last) const {

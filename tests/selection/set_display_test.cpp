@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "platform/ui_host.h"
+#include "run/run_start.h"
 #include "support/test_support.h"
 
 namespace kv::selection {
@@ -15,6 +16,7 @@ struct Display : ::testing::Test {
   int nodes = 0, elems = 0;
   void SetUp() override {
     ASSERT_TRUE(test::small_store(s, 50, 100, 3));
+    script::Trace_Shokica(s, true);  // every element shown, as in a run
     s.app.eng_mode = true;
     for (int n = 1; n <= 4; ++n) test::add_node(s, n, n);
     test::add_elem(s, 2, {1, 2});

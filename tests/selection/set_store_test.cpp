@@ -52,9 +52,13 @@ TEST_F(Store, MembersAcrossWordEdgesAndClearing) {
   EXPECT_EQ(st.last_member(j), 299);
   st.clear_members(j, 63, 200);
   EXPECT_EQ(st.members(j, 0, 299), (std::vector<int>{0, 1, 299}));
+  st.clear_members(j, 0, 0);
+  EXPECT_EQ(st.members(j, 0, 299), (std::vector<int>{1, 299}));
+  st.clear_members(j, 299, 1000);
+  EXPECT_EQ(st.members(j, 0, 299), (std::vector<int>{1}));
   st.set_member(j, 300, true);  // past the rows: ignored
   st.set_member(9, 5, true);    // no such set: ignored
-  EXPECT_EQ(st.last_member(j), 299);
+  EXPECT_EQ(st.last_member(j), 1);
   EXPECT_FALSE(st.member(9, 5));
 }
 
