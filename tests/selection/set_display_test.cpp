@@ -4,7 +4,7 @@
 
 #include "app/session.h"
 #include "platform/ui_host.h"
-#include "run/run_start.h"
+#include "selection/filter_bar.h"
 #include "support/test_support.h"
 
 namespace kv::selection {
@@ -16,7 +16,6 @@ struct Display : ::testing::Test {
   int nodes = 0, elems = 0;
   void SetUp() override {
     ASSERT_TRUE(test::small_store(s, 50, 100, 3));
-    script::Trace_Shokica(s, true);  // every element shown, as in a run
     s.app.eng_mode = true;
     for (int n = 1; n <= 4; ++n) test::add_node(s, n, n);
     test::add_elem(s, 2, {1, 2});
@@ -27,6 +26,8 @@ struct Display : ::testing::Test {
     s.sets.set_member(a, 3, true);
     const int b = s.sets.add("bars", 2);
     s.sets.set_member(b, 3, true);
+    E_Check(s, 0);  // every node and element shown, as after a run reset
+    s.view_panel.hooks.men_make_mac = nullptr;  // no face list: it recounts bars as faceless
   }
   int shown(bool elements) const {
     int c = 0;
