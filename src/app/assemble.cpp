@@ -7,6 +7,7 @@
 #include "output/register.h"
 #include "run/register.h"
 #include "script/register.h"
+#include "selection/set_commands.h"
 #include "solver/register.h"
 
 namespace kv {
@@ -16,6 +17,7 @@ void register_handlers(script::HandlerTable& t) {
   commands::register_node_handlers(t);
   commands::register_element_handlers(t);
   commands::register_selection_handlers(t);
+  selection::register_set_handlers(t);
   script::register_run_handlers(t);
   output::register_output_handlers(t);
   solver::register_solver_handlers(t);

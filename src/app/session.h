@@ -23,6 +23,7 @@
 #include "run/dispatch_state.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
+#include "selection/set_store.h"
 #include "solver/solver_state.h"
 
 namespace kv {
@@ -199,6 +200,7 @@ struct Session {
   solver::SolverState solver;
   commands::SelectionState sel;
   selection::BarState bar;  // the filter bar's looks and the selection lists
+  selection::SetStore sets;  // the named node and element sets
   commands::ElementState elem;
   commands::NodeState nodes;
   ViewPanelState view_panel;

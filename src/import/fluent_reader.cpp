@@ -65,21 +65,20 @@ struct Reader {
 
   // The element set of that name, appended when new; 0 when the table is full.
   int set_of(const std::string& name) {
-    const int j = commands::Nebuf_to_J(m, name);
+    const int j = commands::Nebuf_to_J(s.sets, name);
     if (j >= 1) return j;
     const int cap = m.caps.set_capacity;
-    if (m.set_count >= cap || static_cast<size_t>(m.set_count + 1) >= m.set_member.cols() ||
-        static_cast<size_t>(m.set_count + 1) >= m.set_name.size()) {
-      say(eng ? "ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(m.set_count)
+    if (s.sets.set_count >= cap || s.sets.set_count >= s.sets.set_capacity) {
+      say(eng ? "ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(s.sets.set_count)
               : "エラー　要素セットが　上限を超えています  上限 =" + std::to_string(cap));
       return 0;
     }
-    const int J = ++m.set_count;
-    m.set_name[static_cast<size_t>(J)] = name;
-    m.set_kind[static_cast<size_t>(J)] = 2;
+    const int J = ++s.sets.set_count;
+    s.sets.set_name[static_cast<size_t>(J)] = name;
+    s.sets.set_kind[static_cast<size_t>(J)] = 2;
     const long long last = std::min<long long>(2LL * m.node_count, static_cast<long long>(m.caps.ne_capacity) - 1);
-    const long long rows = std::min<long long>(last, static_cast<long long>(m.set_member.rows()) - 1);
-    for (long long r = 1; r <= rows; ++r) m.set_member.set(static_cast<size_t>(r), static_cast<size_t>(J), false);
+    const long long rows = std::min<long long>(last, static_cast<long long>(s.sets.rows()) - 1);
+    if (rows >= 1) s.sets.clear_members(J, 1, static_cast<std::size_t>(rows));
     return J;
   }
 
@@ -147,8 +146,8 @@ struct Reader {
     auto& attr = m.elem_attr[static_cast<size_t>(m.elem_count)];
     attr[1] = static_cast<int>(zone);
     attr[3] = static_cast<int>(btype);
-    m.set_member.set(static_cast<size_t>(m.elem_count), static_cast<size_t>(set_type), true);
-    m.set_member.set(static_cast<size_t>(m.elem_count), static_cast<size_t>(set_zone), true);
+    s.sets.set_member(set_type, static_cast<size_t>(m.elem_count), true);
+    s.sets.set_member(set_zone, static_cast<size_t>(m.elem_count), true);
     long long v = 0;
     for (int j = 1; j <= k; ++j) {
       if (!hex(f[static_cast<size_t>(first + j - 1)], v)) return bad_number(f[static_cast<size_t>(first + j - 1)]);

@@ -85,19 +85,18 @@ struct Reader {
     ordered = true;
   }
   void clear_set_column(int j) {
-    for (std::size_t r = 0; r < m.set_member.rows(); ++r) m.set_member.set(r, static_cast<std::size_t>(j), false);
+    s.sets.clear_members(j, 0, s.sets.rows());
   }
   void join(int e, int j) {
-    if (j >= 1 && static_cast<std::size_t>(j) < m.set_member.cols())
-      m.set_member.set(static_cast<std::size_t>(e), static_cast<std::size_t>(j), true);
+    if (e >= 0) s.sets.set_member(j, static_cast<std::size_t>(e), true);
   }
   // A new set counted in, or an existing one; 0 when the table is full.
   int set_of(const SetHeader& h) {
     if (h.existing) return h.index;
-    if (m.set_count >= m.caps.set_capacity) return 0;
-    ++m.set_count;
-    clear_set_column(m.set_count);
-    return m.set_count;
+    if (s.sets.set_count >= m.caps.set_capacity) return 0;
+    ++s.sets.set_count;
+    clear_set_column(s.sets.set_count);
+    return s.sets.set_count;
   }
 
   void surface_line(std::string_view L) {
@@ -219,9 +218,9 @@ struct Reader {
     const bool element_group = starts_ci(L, "!egroup");
     if (element_group) put_in_order();
     const SetHeader h = define_nesett_fromb(s, L);
-    if (!h.existing && m.set_count >= m.caps.set_capacity) {
-      limit_a("ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(m.set_count),
-              "エラー　FrontISTR 節点・要素セットが　上限を超えています  上限=" + std::to_string(m.set_count));
+    if (!h.existing && s.sets.set_count >= m.caps.set_capacity) {
+      limit_a("ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(s.sets.set_count),
+              "エラー　FrontISTR 節点・要素セットが　上限を超えています  上限=" + std::to_string(s.sets.set_count));
       return;
     }
     const int set = set_of(h);

@@ -54,18 +54,16 @@ bool digits_to(std::string_view f, long long& n) {
 // The set column exists and the set was counted in.
 bool set_column_ok(Session& s, int jtarget, bool elements) {
   const ModelStore& m = s.model;
-  if (jtarget >= 1 && jtarget <= m.caps.set_capacity && static_cast<std::size_t>(jtarget) < m.set_member.cols())
-    return true;
+  if (s.sets.valid(jtarget)) return true;
   const std::string cap = std::to_string(m.caps.set_capacity);
-  script::Write_Message(s, 0, "ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(m.set_count),
+  script::Write_Message(s, 0, "ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(s.sets.set_count),
                         elements ? "エラー　要素セットが　上限を超えています  上限 =" + cap
                                  : "エラー　節点セットが　上限を超えています  上限=" + cap);
   return false;
 }
 
-void mark(ModelStore& m, long long row, int j) {
-  if (row >= 0 && static_cast<std::size_t>(row) < m.set_member.rows())
-    m.set_member.set(static_cast<std::size_t>(row), static_cast<std::size_t>(j), true);
+void mark(selection::SetStore& st, long long row, int j) {
+  if (row >= 0) st.set_member(j, static_cast<std::size_t>(row), true);
 }
 
 }  // namespace
@@ -97,16 +95,16 @@ SetHeader define_nesett_fromb(Session& s, std::string_view buf) {
   }
   if (r.kind == 0) return r;
   if (h.find("generate") != std::string::npos) r.kind = -r.kind;
-  const int found = r.name.empty() ? -1 : commands::Nebuf_to_J(m, r.name);
+  const int found = r.name.empty() ? -1 : commands::Nebuf_to_J(s.sets, r.name);
   if (found >= 1) {
     r.index = found;
     r.existing = true;
   } else {
-    r.index = m.set_count + 1;
+    r.index = s.sets.set_count + 1;
     const auto I = static_cast<std::size_t>(r.index);
-    if (I < m.set_name.size() && I < m.set_kind.size()) {
-      m.set_name[I] = r.name;
-      m.set_kind[I] = std::abs(r.kind);
+    if (I < s.sets.set_name.size() && I < s.sets.set_kind.size()) {
+      s.sets.set_name[I] = r.name;
+      s.sets.set_kind[I] = std::abs(r.kind);
     }
   }
   m.xyz_work[12] = r.index;
@@ -139,7 +137,7 @@ void set_nsetx(Session& s, int jtarget, std::string_view buf, bool all) {
   if (!all) {
     for (const std::string& t : f) {
       long long n = 0;
-      if (digits_to(t, n) && n <= limit) mark(m, node_row(n), jtarget);
+      if (digits_to(t, n) && n <= limit) mark(s.sets, node_row(n), jtarget);
     }
     return;
   }
@@ -149,7 +147,7 @@ void set_nsetx(Session& s, int jtarget, std::string_view buf, bool all) {
   step = std::max(step, 1LL);
   for (long long n = a; n <= std::min(b, limit); n += step) {
     const long long r = node_row(n);
-    if (r >= 1) mark(m, r, jtarget);
+    if (r >= 1) mark(s.sets, r, jtarget);
   }
 }
 
@@ -160,7 +158,7 @@ void set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const El
   const long long limit = m.caps.ne_capacity - 2;
   auto mark_number = [&](long long n) {
     const int r = lookup.row(n);
-    if (r >= 1 && r <= m.elem_count) mark(m, r, jtarget);
+    if (r >= 1 && r <= m.elem_count) mark(s.sets, r, jtarget);
   };
   if (!all) {
     for (const std::string& t : f) {
@@ -169,10 +167,9 @@ void set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const El
         if (n >= 1 && n <= limit) mark_number(n);
         continue;
       }
-      const int j = commands::Nebuf_to_J(m, t);
-      if (j < 1 || static_cast<std::size_t>(j) >= m.set_member.cols() || m.set_kind[static_cast<std::size_t>(j)] != 2) continue;
-      for (int r = 1; r <= m.elem_count; ++r)
-        if (m.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(j))) mark(m, r, jtarget);
+      const int j = commands::Nebuf_to_J(s.sets, t);
+      if (s.sets.kind(j) != 2) continue;
+      for (int r : s.sets.members(j, 1, m.elem_count)) mark(s.sets, r, jtarget);
     }
     return;
   }
@@ -204,10 +201,10 @@ void Real_group_to_real_msh(Session& s) {
   ModelStore& m = s.model;
   DeckState& d = s.deck;
   auto starts = [](const std::string& t, std::string_view w) { return t.compare(0, w.size(), w) == 0; };
-  for (int j = 1; j <= m.set_count && static_cast<std::size_t>(j) < m.set_member.cols(); ++j) {
+  for (int j = 1; j <= s.sets.set_count && static_cast<std::size_t>(j) < static_cast<std::size_t>(s.sets.set_capacity + 1); ++j) {
     const auto J = static_cast<std::size_t>(j);
-    if (J >= m.set_kind.size() || m.set_kind[J] != 2) continue;
-    const std::string name = model::lower_copy(m.set_name[J]);
+    if (J >= s.sets.set_kind.size() || s.sets.set_kind[J] != 2) continue;
+    const std::string name = model::lower_copy(s.sets.set_name[J]);
     const std::size_t L = name.size();
     std::string prop, mat;
     bool has_prop = false, has_mat = false;
@@ -222,7 +219,7 @@ void Real_group_to_real_msh(Session& s) {
     else if (has_prop && digits_to(prop, v)) column = 1;
     if (column == 0 || v < 1 || v > INT32_MAX) continue;
     for (int e = 1; e <= m.elem_count; ++e) {
-      if (!m.set_member.get(static_cast<std::size_t>(e), J)) continue;
+      if (!s.sets.member(J, static_cast<std::size_t>(e))) continue;
       int& a = m.elem_attr[static_cast<std::size_t>(e)][static_cast<std::size_t>(column)];
       if (a > 0) a = static_cast<int>(v);
       else if (a < 0) a = -static_cast<int>(v);
@@ -256,7 +253,7 @@ void Real_group_to_real_msh(Session& s) {
     s.ui.notice("属性_材料区分_設定実施 Real_Max:=" + std::to_string(pmax) + " keisan_s[10]=" +
                 model::number_text(s.app.solver_code[10]) + "  ksou=" + std::to_string(d.real_group_used) +
                 " nodes_nelem=" + std::to_string(m.node_count) + "_" + std::to_string(m.elem_count) +
-                " Ne_outi[10]=" + std::to_string(m.set_count));
+                " Ne_outi[10]=" + std::to_string(s.sets.set_count));
 }
 
 void elem_reorder(Session& s) {

@@ -43,18 +43,18 @@ bool exist0_9(std::string_view buf) {
 }
 
 bool set_Nename_set_marc(Session& s, std::string_view buf) {
-  model::ModelStore& m = s.model;
-  const auto J = static_cast<size_t>(m.set_count) + 1;
-  if (m.set_count >= m.caps.set_capacity || J >= m.set_name.size() || J >= m.set_kind.size() || J >= m.set_member.cols())
-    return false;
+  selection::SetStore& sets = s.sets;
+  const int j = sets.set_count + 1;
+  const auto J = static_cast<size_t>(j);
+  if (sets.set_count >= sets.set_capacity || !sets.valid(j)) return false;
   int kind = 0;
   for (size_t p = 0; p + 4 <= buf.size(); ++p) {
     if (model::equal_ignoring_case(buf.substr(p, 4), "node")) kind = 1;
     if (model::equal_ignoring_case(buf.substr(p, 4), "elem")) kind = 2;
   }
-  m.set_name[J] = header_name(buf);
-  m.set_kind[J] = kind;
-  for (size_t r = 0; r < m.set_member.rows(); ++r) m.set_member.set(r, J, false);
+  sets.set_name[J] = header_name(buf);
+  sets.set_kind[J] = kind;
+  if (sets.rows() > 0) sets.clear_members(j, 0, sets.rows() - 1);
   return true;
 }
 
@@ -69,8 +69,8 @@ bool set_facename_set_marc(Session& s, std::string_view buf) {
 
 LineRead set_Neset_marc(Session& s, int i, std::string_view buf, const ElemLookup& lookup) {
   model::ModelStore& m = s.model;
-  const auto J = static_cast<size_t>(m.set_count);
-  if (m.set_count < 1 || J >= m.set_member.cols()) return LineRead::Ok;
+  const int J = s.sets.set_count;
+  if (!s.sets.valid(J)) return LineRead::Ok;
   std::string_view t = buf;
   if (ends_with(t, " c") || ends_with(t, "c,")) t.remove_suffix(2);
   else if (ends_with(t, "c")) t.remove_suffix(1);
@@ -81,7 +81,7 @@ LineRead set_Neset_marc(Session& s, int i, std::string_view buf, const ElemLooku
   auto mark = [&](long long n) {
     if (n < 1 || n >= span) return;
     const int row = i == 1 ? m.node_index[static_cast<size_t>(n)] : lookup.row(n);
-    if (row >= 1 && static_cast<size_t>(row) < m.set_member.rows()) m.set_member.set(static_cast<size_t>(row), J, true);
+    if (row >= 1) s.sets.set_member(J, static_cast<size_t>(row), true);
   };
 
   long long prev = 0;

@@ -148,21 +148,15 @@ struct Reader {
   // The set that a face of region `name` joins: the last one made when the
   // names agree (case ignored), else a new one; 0 when the table is full.
   int region_set(const std::string& name) {
-    const int last = m.set_count >= 1 ? m.set_count : 1;
-    if (m.set_count >= 1 && static_cast<size_t>(last) < m.set_name.size() &&
-        model::equal_ignoring_case(m.set_name[static_cast<size_t>(last)], name))
-      return last;
-    const auto J = static_cast<size_t>(m.set_count) + 1;
-    if (m.set_count >= m.caps.set_capacity || J >= m.set_name.size() || J >= m.set_member.cols()) {
-      const std::string cap = std::to_string(m.caps.set_capacity);
+    selection::SetStore& sets = s.sets;
+    const int last = sets.set_count;
+    if (last >= 1 && model::equal_ignoring_case(sets.name(last), name)) return last;
+    const int J = sets.set_count < sets.set_capacity ? sets.add(name, 2) : 0;
+    if (J == 0) {
+      const std::string cap = std::to_string(sets.set_capacity);
       say("Number of sets Exceed Limitation " + cap, "セット数が上限" + cap + "を超えています");
-      return 0;
     }
-    m.set_count = static_cast<int>(J);
-    m.set_kind[J] = 2;
-    m.set_name[J] = name;
-    for (size_t r = 0; r < m.set_member.rows(); ++r) m.set_member.set(r, J, false);
-    return m.set_count;
+    return J;
   }
 
   void boundary(LineFile& f, const std::string& file) {
@@ -190,7 +184,7 @@ struct Reader {
         m.elem_attr[E][1] = 100 + J;
         m.elem_attr[E][4] = e;
         for (size_t k = 1; k <= 4; ++k) m.elem_node[E][k] = v[k];
-        m.set_member.set(E, static_cast<size_t>(J), true);
+        s.sets.set_member(J, E, true);
         step();
       }
       if (m.elem_count >= m.caps.ne_capacity - 2) return elem_limit();

@@ -214,23 +214,23 @@ void set_BC_ID_FaceThread_ID(Session& s) {
     k = r > 1 && number == std::abs(m.face_tab[z(r - 1)][1]) ? k + 1 : 1;
     of_row[z(r)] = {index.row(number), k};
   }
-  for (int j = 1; j <= m.set_count; ++j) {
+  for (int j = 1; j <= s.sets.set_count; ++j) {
     const size_t J = z(j);
-    if (J >= m.set_name.size() || J >= m.set_kind.size() || J >= m.set_member.cols()) break;
+    if (!s.sets.valid(j)) break;
     int face = 0, zone = 0, id = 0;
-    if (!boundary_name(m.set_name[J], face, zone, id)) continue;
+    if (!boundary_name(s.sets.set_name[J], face, zone, id)) continue;
     const bool node_set = face == 0;
-    if (node_set != (m.set_kind[J] == 1)) continue;
+    if (node_set != (s.sets.set_kind[J] == 1)) continue;
     for (int r = 1; r <= fc; ++r) {
       bool hit = true;
       if (node_set) {
         for (size_t c = 2; c <= 5 && hit; ++c) {
           const int n = m.face_tab[z(r)][c];
-          hit = n >= 1 && z(n) < m.set_member.rows() && m.set_member.get(z(n), J);
+          hit = n >= 1 && s.sets.member(j, z(n));
         }
       } else {
         const auto [e, k] = of_row[z(r)];
-        hit = e >= 1 && k == face && z(e) < m.set_member.rows() && m.set_member.get(z(e), J);
+        hit = e >= 1 && k == face && s.sets.member(j, z(e));
       }
       if (hit) {
         m.face_zone[z(r)][0] = zone;
@@ -241,17 +241,16 @@ void set_BC_ID_FaceThread_ID(Session& s) {
 }
 
 bool face_thread_id_from_Eset(Session& s, int i, int etyp) {
-  const ModelStore& m = s.model;
-  if (m.set_count <= 0) {
+  const selection::SetStore& sets = s.sets;
+  if (sets.set_count <= 0) {
     script::Write_Message(s, i, "ERROR element set is not set yet.", "エラー 要素セットが未設定です");
     return false;
   }
   if (etyp == 2 || etyp == 100) return true;
-  for (int j = 1; j <= m.set_count; ++j) {
-    const size_t J = z(j);
-    if (J >= m.set_name.size() || J >= m.set_kind.size()) break;
-    const std::string& n = m.set_name[J];
-    if (m.set_kind[J] != 2 || n.size() < 8 || lower(n.substr(0, 5)) != "face_") continue;
+  for (int j = 1; j <= sets.set_count; ++j) {
+    if (!sets.valid(j)) break;
+    const std::string& n = sets.name(j);
+    if (sets.kind(j) != 2 || n.size() < 8 || lower(n.substr(0, 5)) != "face_") continue;
     if (!(n[5] >= '1' && n[5] <= '9') || !digit(n[7])) continue;
     const int code = n.size() >= 9 && digit(n[8]) ? (n[7] - '0') * 10 + (n[8] - '0') : n[7] - '0';
     if (code == etyp && n[5] <= '6') return true;

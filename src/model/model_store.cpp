@@ -96,9 +96,9 @@ void ModelStore::release() {
   drop(elem_node); drop(node_vec); drop(sort_key); drop(sort_tmp_index); drop(sort_tmp_key);
   drop(sort_index); drop(face_flag); drop(res_val); res_layer.release(); drop(elem_flag);
   drop(node_flag); out_elem_sel.release(); drop(faceset_face); drop(faceset_name);
-  drop(set_name); drop(set_kind); drop(faceset_count); set_member.release(); drop(set_mark);
+  drop(faceset_count);
   drop(shown_flag); drop(elem_attr); drop(node_index); drop(face_tab); drop(node_label);
-  node_count = elem_count = face_count = set_count = node_label_count = 0;
+  node_count = elem_count = face_count = node_label_count = 0;
   node_index_hw = 0;
 }
 
@@ -106,6 +106,7 @@ AllocResult Set_array(Session& s) {
   ModelStore& m = s.model;
   const Capacities& k = m.caps;
   m.release();
+  s.sets.release();
   if (k.ne_capacity < 1 || k.node_num_max < 1 || k.data_capacity < 0 || k.face_limit == 0 ||
       k.set_capacity < 0 || k.out_group_capacity < 0 || k.layer_bot < 0 || k.layer_top < 0)
     return AllocResult::BadCapacities;
@@ -173,11 +174,8 @@ AllocResult Set_array(Session& s) {
     if (p.rows(N)) throw AllocResult::Stopped;
     rows(m.faceset_face, N);
     m.faceset_name.assign(S + 2, std::string());
-    m.set_name.assign(S + 2, std::string());
-    m.set_kind.assign(S + 2, 0);
     m.faceset_count.assign(S + 2, 0);
-    m.set_mark.assign(S + 1, 0);
-    if (!m.set_member.assign(N, S + 1)) throw std::bad_alloc();
+    if (!s.sets.allocate(static_cast<int>(S), static_cast<std::size_t>(N))) throw std::bad_alloc();
     if (p.rows(N)) throw AllocResult::Stopped;
     rows(m.shown_flag, N);
     if (p.rows(N)) throw AllocResult::Stopped;
@@ -204,6 +202,7 @@ AllocResult Set_array(Session& s) {
   } else {
     // A half-sized store is of no use to anything: leave none.
     m.release();
+    s.sets.release();
   }
   s.ui.progress(0, 0, {});
   s.app.stop_button_shown = false;

@@ -124,11 +124,7 @@ struct ModelStore {
   BoolMatrix out_elem_sel;           // [element][output statement]
   Rows<double> faceset_face;
   std::vector<std::string> faceset_name;
-  std::vector<std::string> set_name;
-  std::vector<int> set_kind;         // 1 node set, 2 element set
   std::vector<int> faceset_count;
-  BoolMatrix set_member;             // [item][set]
-  std::vector<char> set_mark;
   Rows<TShownRow> shown_flag;
 
   // Tables that follow the capacities from the start.
@@ -194,7 +190,6 @@ struct ModelStore {
   // Element index -> the row the face builder draws for a double shell while
   // its second face is shown; the element rows themselves stay as defined.
   std::map<int, TElemNodeRow> double_shell_faces;
-  int set_count = 0;
   int face_set_count = 0;  // face sets in faceset_name / faceset_count
   int node_label_count = 0;
 

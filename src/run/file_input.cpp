@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "run/memo_markers.h"
 #include "run/script_paths.h"
+#include "selection/set_display.h"
 
 namespace kv::script {
 namespace {
@@ -193,7 +194,8 @@ void input_infile(Session& s, int i) {
   s.app.progress_shown = false;
 
   // 12. Closing.
-  s.app.ne_set_list_shown = s.model.set_count > 0;
+  s.app.ne_set_list_shown = s.sets.set_count > 0;
+  selection::list_sets(s);
   s.app.face_set_list_shown = s.model.face_set_count > 0;
   Write_Message(s, i, "Reading　Data file (" + file + ")　has finished" + note,
                 "ファイル　　" + file + "　を、読込みました。" + note);

@@ -25,6 +25,7 @@
 #include "script/variables.h"
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
+#include "selection/set_display.h"
 
 namespace kv::script {
 using model::ModelStore;
@@ -112,7 +113,6 @@ void Trace_Shokica(Session& s, bool set_time) {
     const std::size_t all = static_cast<std::size_t>(-1);
     m.node_xyz.zero(1, all);
     m.node_num.zero(1, all);
-    m.set_member.clear_rows(1, all);
     if (!keep_results) m.node_vec.zero(1, all);
     m.elem_node.zero(1, all);
     // Rows with start values of their own, or columns that stay, are set row by
@@ -133,14 +133,13 @@ void Trace_Shokica(Session& s, bool set_time) {
     if (!keep_results && m.res_layer.rows() > 1) {
       for (int c : {1, 2, 3, 4, 5, 7}) m.res_layer.at(1, c, k.layer_top) = 0.0;
     }
-    for (std::size_t j = 0; j < m.set_kind.size() && j <= static_cast<std::size_t>(k.set_capacity); ++j) m.set_kind[j] = -1;
     for (std::size_t j = 1; j <= static_cast<std::size_t>(k.set_capacity); ++j) {
       if (j < m.faceset_face.size()) m.faceset_face[j] = 0;
       if (j < m.faceset_count.size()) m.faceset_count[j] = 0;
     }
   }
   m.node_count = m.elem_count = m.face_count = m.node_label_count = 0;
-  m.set_count = 0;
+  s.sets.reset();
   m.face_set_count = 0;
   s.deck.nastran.nas_cord[0] = 0;  // the CORD2C systems of the last deck
   // Only the kind: origin and angles stay, as after the global-system command.
@@ -195,6 +194,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.sel.tol_set_mark = 0;
   s.sel.result_carry = false;
   s.sel.set_max = {0, 0};
+  selection::reset_set_panel(s);
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;

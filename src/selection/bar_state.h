@@ -101,6 +101,21 @@ struct InfoList {
   bool progress_shown = false;
 };
 
+inline constexpr int kNodeSetColour = 200 + 256 * 200 + 65536 * 255;  // RGB(200, 200, 255)
+inline constexpr int kElemSetColour = 255 + 256 * 200 + 65536 * 200;  // RGB(255, 200, 200)
+
+// The main window's set panel NodeElem_setp until that window mirrors it: the
+// set box Combo_NE (entry k - 1 names set k), its colour and kind label, and
+// the two draw buttons.
+struct SetPanel {
+  bool shown = false;
+  std::vector<std::string> items;
+  std::string text;
+  int colour = kWhite;
+  std::string label;
+  bool blue_pressed = false, red_pressed = false;
+};
+
 struct BarState {
   // Column count: 0 before one was set; the main window's menu marks Pane_2 ..
   // pane_6 and its combo combo_sentaku_num mirror it.
@@ -114,6 +129,7 @@ struct BarState {
   int tol_left = 0;          // e_sunpou, Edit1, Edit2, e_scale
   bool tol_shown = true;
   int client_width = 0;      // of the bar
+  SetPanel set_panel;
   bool bar_shown = true;
   bool view_panel_shown = true;
   std::array<ColumnLook, 7> look{};

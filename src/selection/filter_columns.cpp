@@ -70,7 +70,7 @@ void combo_set_nen(Session& s, int kk) {
   auto& bar = s.sel.filter_rows;
   const bool en = s.app.eng_mode;
   std::vector<std::string> k(kJapaneseKinds.begin(), kJapaneseKinds.end());
-  k[0] = s.model.set_count >= 1 ? std::string(en ? kEnglishKinds[0] : kJapaneseKinds[0]) : "*";
+  k[0] = s.sets.set_count >= 1 ? std::string(en ? kEnglishKinds[0] : kJapaneseKinds[0]) : "*";
   if (!s.app.face_p_shown) k[35] = k[36] = k[37] = "*";
   if (s.script.read_count == 1) k[30] = "*";
   if (kk == 3) k[19] = k[20] = k[21] = "*";
@@ -85,6 +85,7 @@ void combo_set_nen(Session& s, int kk) {
   bar.kinds = std::move(k);
   bar.modes.clear();
   for (auto w : en ? kEnglishModes : kJapaneseModes) bar.modes.emplace_back(w);
+  for (int m = 1; m <= 6; ++m) bar.row[static_cast<std::size_t>(m)].set_items = s.bar.set_panel.items;
 }
 
 void init_columns(Session& s) {
@@ -255,7 +256,7 @@ void Change_combo_f(Session& s, int m) {
   if (K == "節点・要素セット" || L == "node_elem_set") {
     min = max = false;
     mode = true;
-    if (s.model.set_count >= 1) set = true;
+    if (s.sets.set_count >= 1) set = true;
     else c->kind_caption = s.app.eng_mode ? "Select ALL" : "全ての節点要素を選択";
   }
   c->min_shown = min;

@@ -28,8 +28,8 @@ struct Fluent : ::testing::Test {
     return {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], 0};
   }
   bool member(int e, const std::string& set) const {
-    const int j = commands::Nebuf_to_J(s.model, set);
-    return j >= 1 && s.model.set_member.get(static_cast<std::size_t>(e), static_cast<std::size_t>(j));
+    const int j = commands::Nebuf_to_J(s.sets, set);
+    return j >= 1 && s.sets.member(j, static_cast<std::size_t>(e));
   }
   static std::string cube_nodes() {
     std::string t = "(0 \"nodes\")\n(10 (0 1 8 0 3))\n(10 (1 1 8 1 3)(\n";
@@ -46,7 +46,7 @@ TEST_F(Fluent, ACubeOfSixWallFaces) {
   EXPECT_TRUE(ui.notices.empty()) << ui.notices.front();
   EXPECT_EQ(s.model.node_count, 8);
   EXPECT_EQ(s.model.elem_count, 6);
-  EXPECT_EQ(s.model.set_count, 2);
+  EXPECT_EQ(s.sets.set_count, 2);
   EXPECT_EQ(row(1), (std::array<int, 9>{1, 2, 3, 4, 0, 0, 1, 0, 0}));
   EXPECT_EQ(s.model.elem_attr[1][1], 3);
   EXPECT_EQ(s.model.elem_attr[1][3], 3);
@@ -57,7 +57,7 @@ TEST_F(Fluent, ACubeOfSixWallFaces) {
   EXPECT_EQ(s.app.face_label, "Fluent 面番号");
   // A second read finds the sets by name.
   read(t + "))\n");
-  EXPECT_EQ(s.model.set_count, 2);
+  EXPECT_EQ(s.sets.set_count, 2);
 }
 
 TEST_F(Fluent, HeadersAreHexadecimalAndMixedZonesCount) {

@@ -31,7 +31,7 @@ struct FrontRead : ::testing::Test {
   std::vector<int> members(int j, int rows) {
     std::vector<int> out;
     for (int r = 1; r <= rows; ++r)
-      if (s.model.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(j))) out.push_back(r);
+      if (s.sets.member(j, static_cast<std::size_t>(r))) out.push_back(r);
     return out;
   }
   std::vector<std::string> messages() const { return {s.script.process_list.begin(), s.script.process_list.end()}; }
@@ -64,14 +64,14 @@ TEST_F(FrontRead, BlocksGroupsSurfacesAndSections) {
   EXPECT_GT(attr(3)[1], 0);   // 741: a shell
   EXPECT_EQ(slots(3)[5], 0);
 
-  ASSERT_EQ(m.set_count, 4);
-  EXPECT_EQ(m.set_name[1], "solid");
-  EXPECT_EQ(m.set_name[2], "tet");
+  ASSERT_EQ(s.sets.set_count, 4);
+  EXPECT_EQ(s.sets.set_name[1], "solid");
+  EXPECT_EQ(s.sets.set_name[2], "tet");
   EXPECT_EQ(members(1, 3), std::vector<int>{1});
   EXPECT_EQ(members(2, 3), std::vector<int>{2});
-  EXPECT_EQ(m.set_name[3], "bottom");
+  EXPECT_EQ(s.sets.set_name[3], "bottom");
   EXPECT_EQ(members(3, 8), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(m.set_name[4], "two");
+  EXPECT_EQ(s.sets.set_name[4], "two");
   EXPECT_EQ(members(4, 3), (std::vector<int>{1, 3}));  // the file's last line is used
 
   EXPECT_EQ(m.face_set_count, 1);
@@ -113,7 +113,7 @@ TEST_F(FrontRead, DataFilesAreFoundWithoutRegardToCase) {
   ASSERT_EQ(s.model.elem_count, 4);
   EXPECT_LT(attr(1)[1], 0);
   EXPECT_EQ(attr(3)[3], 1);  // 361 through a data file keeps type 1
-  EXPECT_EQ(s.model.set_count, 2);
+  EXPECT_EQ(s.sets.set_count, 2);
 }
 
 TEST_F(FrontRead, AMissingDataFileEndsTheReadAndSaysSo) {
@@ -150,7 +150,7 @@ TEST_F(FrontRead, SizeHeaderProbe) {
 TEST_F(FrontRead, SetTableFullPassesTheGroupOver) {
   read(std::string(kNodes) + "!NGROUP, NGRP=a\n1\n!NGROUP, NGRP=b\n2\n!NGROUP, NGRP=c\n3\n!NGROUP, NGRP=d\n4\n"
        "!NGROUP, NGRP=e\n5\n!NGROUP, NGRP=a\n6\n");
-  EXPECT_EQ(s.model.set_count, 4);
+  EXPECT_EQ(s.sets.set_count, 4);
   EXPECT_EQ(members(1, 8), (std::vector<int>{1, 6}));
   EXPECT_EQ(members(4, 8), std::vector<int>{4});
   ASSERT_FALSE(messages().empty());

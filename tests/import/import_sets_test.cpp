@@ -32,13 +32,13 @@ struct ImportSets : ::testing::Test {
   }
   int new_set(const std::string& header) {
     const SetHeader h = define_nesett_fromb(s, header);
-    if (!h.existing) ++s.model.set_count;
+    if (!h.existing) ++s.sets.set_count;
     return h.index;
   }
   std::vector<int> members(int j, int rows) {
     std::vector<int> out;
     for (int r = 1; r <= rows; ++r)
-      if (s.model.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(j))) out.push_back(r);
+      if (s.sets.member(j, static_cast<std::size_t>(r))) out.push_back(r);
     return out;
   }
 };
@@ -49,18 +49,18 @@ TEST_F(ImportSets, Headers) {
   EXPECT_EQ(n.name, "top");
   EXPECT_EQ(n.index, 1);
   EXPECT_FALSE(n.existing);
-  EXPECT_EQ(s.model.set_name[1], "top");
-  EXPECT_EQ(s.model.set_count, 0);  // the reader counts it in
-  s.model.set_count = 1;
+  EXPECT_EQ(s.sets.set_name[1], "top");
+  EXPECT_EQ(s.sets.set_count, 0);  // the reader counts it in
+  s.sets.set_count = 1;
   EXPECT_EQ(define_nesett_fromb(s, "*elset,elset=gen,generate").kind, -2);
-  s.model.set_count = 2;
+  s.sets.set_count = 2;
   // An existing name is taken (case ignored); only a whole name matches.
   const SetHeader again = define_nesett_fromb(s, "!EGROUP, EGRP=TOP");
   EXPECT_TRUE(again.existing);
   EXPECT_EQ(again.index, 1);
   EXPECT_EQ(s.model.xyz_work[12], 1);
-  s.model.set_name[3] = "all";
-  s.model.set_count = 3;
+  s.sets.set_name[3] = "all";
+  s.sets.set_count = 3;
   const SetHeader eall = define_nesett_fromb(s, "!egroup,egrp=eall");
   EXPECT_FALSE(eall.existing);
   EXPECT_EQ(eall.index, 4);
@@ -144,7 +144,7 @@ TEST_F(ImportSets, NumberOrderCarriesTheSets) {
   const int set = new_set("*elset,elset=x");
   m.elem_attr[1][4] = 20;  // row 1 holds element 20
   m.elem_node[1][1] = 77;
-  m.set_member.set(1, static_cast<std::size_t>(set), true);
+  s.sets.set_member(set, 1, true);
   elem_reorder(s);
   EXPECT_EQ(m.elem_attr[10][4], 20);
   EXPECT_EQ(m.elem_node[10][1], 77);

@@ -31,11 +31,11 @@ struct Marc : ::testing::Test {
   // A new set of the header, then its lines; the numbers marked.
   std::vector<int> set_of(const std::string& header, std::initializer_list<std::string> lines) {
     EXPECT_TRUE(set_Nename_set_marc(s, header));
-    const int kind = s.model.set_kind[static_cast<std::size_t>(++s.model.set_count)];
+    const int kind = s.sets.set_kind[static_cast<std::size_t>(++s.sets.set_count)];
     for (const std::string& l : lines) EXPECT_EQ(set_Neset_marc(s, kind, l, lookup), LineRead::Ok) << l;
     std::vector<int> out;
     for (int r = 1; r <= 20; ++r)
-      if (s.model.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(s.model.set_count))) out.push_back(r);
+      if (s.sets.member(s.sets.set_count, static_cast<std::size_t>(r))) out.push_back(r);
     return out;
   }
   std::vector<double> faces() const {
@@ -56,12 +56,12 @@ TEST_F(Marc, Headers) {
       {"define set", "set", 0},
   };
   for (const Case& c : cases) {
-    s.model.set_count = 0;
+    s.sets.set_count = 0;
     ASSERT_TRUE(set_Nename_set_marc(s, c.line));
-    EXPECT_EQ(s.model.set_name[1], c.name) << c.line;
-    EXPECT_EQ(s.model.set_kind[1], c.kind) << c.line;
+    EXPECT_EQ(s.sets.set_name[1], c.name) << c.line;
+    EXPECT_EQ(s.sets.set_kind[1], c.kind) << c.line;
   }
-  s.model.set_count = 4;
+  s.sets.set_count = 4;
   EXPECT_FALSE(set_Nename_set_marc(s, "define node set full"));
   EXPECT_TRUE(set_facename_set_marc(s, "define face set skin"));
   EXPECT_EQ(s.model.faceset_name[1], "skin");
@@ -82,14 +82,14 @@ TEST_F(Marc, NodeAndElementSetLines) {
       {"define element set a", {"4 to 2", "12"}, {2, 4, 12}},
   };
   for (const Case& c : cases) {
-    s.model.set_count = 0;
+    s.sets.set_count = 0;
     EXPECT_TRUE(set_Nename_set_marc(s, c.header));
-    const int kind = s.model.set_kind[1];
-    s.model.set_count = 1;
+    const int kind = s.sets.set_kind[1];
+    s.sets.set_count = 1;
     for (const std::string& l : c.lines) EXPECT_EQ(set_Neset_marc(s, kind, l, lookup), LineRead::Ok) << l;
     std::vector<int> out;
     for (int r = 1; r <= 20; ++r)
-      if (s.model.set_member.get(static_cast<std::size_t>(r), 1)) out.push_back(r);
+      if (s.sets.member(1, static_cast<std::size_t>(r))) out.push_back(r);
     EXPECT_EQ(out, c.marked) << c.lines.front();
   }
   // A range does not carry over to the next line.

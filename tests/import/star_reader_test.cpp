@@ -20,7 +20,7 @@ struct Star : ::testing::Test {
   Session s{ui, dir.path()};
   Star() {
     EXPECT_TRUE(test::small_store(s, 1100, 2000, 5));
-    s.model.node_count = s.model.elem_count = s.model.set_count = 0;
+    s.model.node_count = s.model.elem_count = s.sets.set_count = 0;
   }
   std::string path(const char* ext) const { return (dir / (std::string("m") + ext)).string(); }
   void files(const std::string& vrt, const std::string& cel, const std::string& bnd) {
@@ -37,7 +37,7 @@ struct Star : ::testing::Test {
   std::vector<int> members(int j) const {
     std::vector<int> out;
     for (int e = 1; e <= s.model.elem_count; ++e)
-      if (s.model.set_member.get(static_cast<std::size_t>(e), static_cast<std::size_t>(j))) out.push_back(e);
+      if (s.sets.member(j, static_cast<std::size_t>(e))) out.push_back(e);
     return out;
   }
 };
@@ -71,11 +71,11 @@ TEST_F(Star, CellsAndBoundaryRegions) {
   EXPECT_EQ(m.elem_attr[1][4], 1);
   EXPECT_EQ(slots(2), (std::vector<int>{1, 2, 3, 5}));
   EXPECT_EQ(m.elem_attr[2][1], -1);
-  ASSERT_EQ(m.set_count, 3);
-  EXPECT_EQ(m.set_name[1], "A");
-  EXPECT_EQ(m.set_name[2], "B");
-  EXPECT_EQ(m.set_name[3], "A");
-  EXPECT_EQ(m.set_kind[3], 2);
+  ASSERT_EQ(s.sets.set_count, 3);
+  EXPECT_EQ(s.sets.set_name[1], "A");
+  EXPECT_EQ(s.sets.set_name[2], "B");
+  EXPECT_EQ(s.sets.set_name[3], "A");
+  EXPECT_EQ(s.sets.set_kind[3], 2);
   EXPECT_EQ(members(1), (std::vector<int>{3, 4}));
   EXPECT_EQ(members(2), (std::vector<int>{5}));
   EXPECT_EQ(members(3), (std::vector<int>{6}));

@@ -48,11 +48,8 @@ struct FluentTable : ::testing::Test {
     }
   }
   void add_set(const std::string& name, int kind, const std::vector<int>& members) {
-    auto& m = s.model;
-    const auto J = static_cast<std::size_t>(++m.set_count);
-    m.set_name[J] = name;
-    m.set_kind[J] = kind;
-    for (int r : members) m.set_member.set(static_cast<std::size_t>(r), J, true);
+    const int J = s.sets.add(name, kind);
+    for (int r : members) s.sets.set_member(J, static_cast<std::size_t>(r), true);
   }
   const Z& zone(int row) const { return s.model.face_zone[static_cast<std::size_t>(row)]; }
   int partner(int row) const { return s.model.face_tab[static_cast<std::size_t>(row)][0]; }

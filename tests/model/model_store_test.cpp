@@ -37,10 +37,10 @@ TEST_F(StoreFixture, SizesFollowTheCapacitiesWithANegativeFaceLimit) {
   EXPECT_EQ(m.res_layer.rows(), 2501u);
   EXPECT_EQ(m.res_layer.layers(), 2u);
   EXPECT_EQ(m.out_elem_sel.cols(), 8u);
-  EXPECT_EQ(m.set_member.rows(), 2501u);
-  EXPECT_EQ(m.set_member.cols(), 6u);
-  EXPECT_EQ(m.set_name.size(), 7u);
-  EXPECT_EQ(m.set_mark.size(), 6u);
+  EXPECT_EQ(s.sets.rows(), 2501u);
+  EXPECT_EQ(s.sets.set_capacity, 5);
+  EXPECT_EQ(s.sets.set_name.size(), 7u);
+  EXPECT_EQ(s.sets.set_mark.size(), 6u);
   EXPECT_EQ(m.node_index.size(), 7501u);
   EXPECT_EQ(m.face_tab.size(), 10001u);
   EXPECT_EQ(m.elem_attr.size(), 2501u);

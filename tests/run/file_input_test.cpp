@@ -40,10 +40,10 @@ TEST_F(FileInput, FrontistrMeshWithNodeFileAndTwoBlocksOfOneGroup) {
   for (int e = 1; e <= 2; ++e) {
     EXPECT_LT(m.elem_attr[static_cast<std::size_t>(e)][1], 0);
     for (int k = 5; k <= 8; ++k) EXPECT_EQ(m.elem_node[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)], 0);
-    EXPECT_TRUE(m.set_member.get(static_cast<std::size_t>(e), 1));
+    EXPECT_TRUE(s.sets.member(1, static_cast<std::size_t>(e)));
   }
-  EXPECT_EQ(m.set_count, 1);
-  EXPECT_EQ(m.set_name[1], "e1");
+  EXPECT_EQ(s.sets.set_count, 1);
+  EXPECT_EQ(s.sets.set_name[1], "e1");
   EXPECT_TRUE(s.app.ne_set_list_shown);
   EXPECT_TRUE(said("ファイル　　" + (drive / "mesh.msh").string() + "　を、読込みました。")) << last_message();
 }
@@ -132,10 +132,10 @@ TEST_F(FileInput, AFrontistrDeckSavedByAScriptReadsBack) {
   EXPECT_EQ(m.elem_count, 2) << text;
   EXPECT_EQ(at(12), (std::array<double, 3>{2.5, 1, 1})) << text;
   EXPECT_EQ(m.elem_node[2], (model::TElemNodeRow{m.elem_node[2][0], 2, 3, 6, 5, 8, 9, 12, 11, 0, 0}));
-  ASSERT_EQ(m.set_count, 2) << text;
-  EXPECT_EQ(m.set_name[2], "fix");
+  ASSERT_EQ(s.sets.set_count, 2) << text;
+  EXPECT_EQ(s.sets.set_name[2], "fix");
   for (int r = 1; r <= 12; ++r)
-    EXPECT_EQ(m.set_member.get(static_cast<std::size_t>(r), 2), r <= 3) << r;
+    EXPECT_EQ(s.sets.member(2, static_cast<std::size_t>(r)), r <= 3) << r;
 }
 
 }  // namespace

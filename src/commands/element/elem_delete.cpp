@@ -78,7 +78,7 @@ int set_elem_del(Session& s, int i, int) {
   const int p = item_int(s, i, 3);
   const int q = item_int(s, i, 4);
   if (s.script.err_flag) return i;
-  if (m.set_count >= 1) {
+  if (s.sets.set_count >= 1) {
     const int smax = s.sel.set_max[1];
     const std::string figures = str(smax) + "  消去要素の最小要素番号" + str(first) + "  消去要素の最大要素番号" + str(last);
     if (first > smax) {

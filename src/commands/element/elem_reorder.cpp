@@ -319,8 +319,7 @@ void Set_elem_orderx(Session& s, int i, int kind, int value, int dir) {
 void change_elem_set(Session& s, int km1, int km2) {
   ModelStore& m = s.model;
   bool any_set = false;
-  for (int j = 1; j <= m.set_count && static_cast<std::size_t>(j) < m.set_kind.size(); ++j)
-    any_set = any_set || m.set_kind[static_cast<std::size_t>(j)] == 2;
+  for (int j = 1; j <= s.sets.set_count; ++j) any_set = any_set || s.sets.kind(j) == 2;
   const bool face_sets = m.faceset_face.size() > 1 && m.faceset_face[1] != 0;
   if (!any_set && !face_sets) return;
   const int count = elem_rows_in_use(m);
@@ -352,16 +351,14 @@ void change_elem_set(Session& s, int km1, int km2) {
   for (int k = 1; k <= count; ++k) cell(number(k), km2) = k;
   auto new_row = [&](int old_row) { return cell(old_number[static_cast<std::size_t>(old_row)], km2); };
 
-  for (int j = 1; j <= m.set_count && static_cast<std::size_t>(j) < m.set_kind.size(); ++j) {
-    if (m.set_kind[static_cast<std::size_t>(j)] != 2 || static_cast<std::size_t>(j) >= m.set_member.cols()) continue;
+  for (int j = 1; j <= s.sets.set_count; ++j) {
+    if (s.sets.kind(j) != 2) continue;
     for (int k = 1; k <= count; ++k) m.elem_flag[static_cast<std::size_t>(k)][1] = false;
-    for (int k = 1; k <= count; ++k) {
-      if (!m.set_member.get(static_cast<std::size_t>(k), static_cast<std::size_t>(j))) continue;
+    for (int k : s.sets.members(j, 1, count)) {
       const int r = new_row(k);
       if (r >= 1 && r <= count) m.elem_flag[static_cast<std::size_t>(r)][1] = true;
     }
-    for (int k = 1; k <= count; ++k)
-      m.set_member.set(static_cast<std::size_t>(k), static_cast<std::size_t>(j), m.elem_flag[static_cast<std::size_t>(k)][1]);
+    for (int k = 1; k <= count; ++k) s.sets.set_member(j, static_cast<std::size_t>(k), m.elem_flag[static_cast<std::size_t>(k)][1]);
   }
   for (std::size_t k = 1; k < m.faceset_face.size(); ++k) {
     double& f = m.faceset_face[k];

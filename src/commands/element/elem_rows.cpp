@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/session.h"
+#include "commands/selection/set_upkeep.h"
 #include "commands/node/node_rows.h"
 #include "script/messages.h"
 
@@ -36,30 +37,8 @@ int elem_rows_in_use(const ModelStore& m) {
 }
 
 std::string carry_element_sets(Session& s, const std::vector<int>& new_row) {
-  ModelStore& m = s.model;
-  const int count = static_cast<int>(new_row.size()) - 1;
-  const std::size_t sets = m.set_member.cols();
-  if (m.set_count < 1 || count < 1 || m.set_member.rows() <= static_cast<std::size_t>(count)) return {};
-  std::string names;
-  std::vector<char> member(static_cast<std::size_t>(count) + 1);
-  for (int j = 1; j <= m.set_count && static_cast<std::size_t>(j) < sets; ++j) {
-    if (static_cast<std::size_t>(j) >= m.set_kind.size() || m.set_kind[static_cast<std::size_t>(j)] != 2) continue;
-    bool moved = false;
-    for (int r = 1; r <= count; ++r) {
-      const bool in = m.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(j));
-      member[static_cast<std::size_t>(r)] = in;
-      if (in && new_row[static_cast<std::size_t>(r)] != r) moved = true;
-    }
-    if (!moved) continue;
-    for (int r = 1; r <= count; ++r) m.set_member.set(static_cast<std::size_t>(r), static_cast<std::size_t>(j), false);
-    for (int r = 1; r <= count; ++r)
-      if (member[static_cast<std::size_t>(r)])
-        m.set_member.set(static_cast<std::size_t>(new_row[static_cast<std::size_t>(r)]), static_cast<std::size_t>(j), true);
-    const std::string& name = static_cast<std::size_t>(j) < m.set_name.size() ? m.set_name[static_cast<std::size_t>(j)] : std::string();
-    names += (names.empty() ? "" : " ") + name;
-  }
-  if (names.empty()) return {};
-  return s.app.eng_mode ? " Element set " + names + " has changed." : " 要素セット" + names + "は変換されました.";
+  // Nothing is lost by a reorder, so the upkeep raises no error here.
+  return elem_sakujyo_fromset(s, 0, static_cast<int>(new_row.size()) - 1, new_row, true, 1);
 }
 
 void move_elem_row(ModelStore& m, int from, int to, bool with_number) {

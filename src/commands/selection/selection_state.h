@@ -65,6 +65,8 @@ struct FilterSetRow {
   std::string set_name;
   int kind = 0;                // 1 node set, 2 element set, 0 neither
   bool set_box_white = false;  // whitened: the name names no set
+  std::vector<std::string> set_items;  // the set box's list, a copy of the main set box's
+  int set_box_colour = -1;     // a chosen set's colour (r + 256 g + 65536 b); -1 the column's own
   std::string mode_caption;    // the row's mode label (smode_m)
   // The rest of the column: kind box, range boxes (min, max, middle step),
   // the count boxes with their pick list, the order label and check mark,

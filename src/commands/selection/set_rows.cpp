@@ -21,19 +21,18 @@ FilterSetRow* row_of(Session& s, int m) {
 int row_set(Session& s, int m, int kind) {
   FilterSetRow* row = row_of(s, m);
   if (!row || row->kind != kind) return 0;
-  const int J = Nebuf_to_J(s.model, row->set_name);
+  const int J = Nebuf_to_J(s.sets, row->set_name);
   if (J == -1 && s.sel.filter_rows.main_set_box_enabled) row->set_box_white = true;
-  if (J < 1 || s.model.set_kind[static_cast<std::size_t>(J)] != kind) return 0;
+  if (J < 1 || s.sets.kind(J) != kind) return 0;
   return J;
 }
 
 // Column 1 of rows 1..rows := the stored mode's combination with the members
 // of set J (every row: the bases do not apply); the rows left flagged.
 int apply_set(Session& s, model::Rows<model::TFlagRow>& flags, int rows, int J) {
-  const auto& member = s.model.set_member;
   int count = 0;
   for (int r = 1; r <= rows; ++r) {
-    const bool in = static_cast<std::size_t>(r) < member.rows() && member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(J));
+    const bool in = s.sets.member(J, static_cast<std::size_t>(r));
     bool& f = flags[static_cast<std::size_t>(r)][1];
     f = combine(s.sel.sel_mode, f, in);
     count += f;

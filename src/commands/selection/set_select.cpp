@@ -47,15 +47,6 @@ int shifted_node_count(const model::TElemNodeRow& r) {
   return r[3] == r[4] ? 6 : 8;
 }
 
-// Members of set j among rows 1..rows, in list order.
-std::vector<int> members(const ModelStore& m, int j, int rows) {
-  std::vector<int> v;
-  const int last = std::min<int>(rows, static_cast<int>(m.set_member.rows()) - 1);
-  for (int r = 1; r <= last; ++r)
-    if (m.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(j))) v.push_back(r);
-  return v;
-}
-
 // The members a limit names: the first L (L > 0) or the last -L (L < 0).
 std::vector<int> limited(const std::vector<int>& mem, long long L) {
   const long long k = static_cast<long long>(mem.size());
@@ -96,7 +87,7 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
   // 1.
   s.sel.sel_range.repeat_count = 1;
   tok[3] = script::set_buf_to_buf(s, i, tok[3]);
-  const int J = Nebuf_to_J(m, tok[3]);
+  const int J = Nebuf_to_J(s.sets, tok[3]);
   // 2.
   const std::optional<int> mode_word = set_mode_word(tok[1]);
   if (!mode_word) {
@@ -122,14 +113,14 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
     say(s, i, "Error no Group " + tok[3] + " defined.", "エラー　名称不適切です。入力④を skip とする⇒セットが存在せぬ場合、処理スキップ");
     return;
   }
-  if (m.set_kind[static_cast<std::size_t>(J)] != ib) {
+  if (s.sets.kind(J) != ib) {
     if (nodes)
       say(s, i, "Error not Correct Node group Name " + tok[3], "エラー　要素セットが、設定されている可能性があります");
     else
       say(s, i, "Error not Correct Element group Name " + tok[3], "エラー　節点セットが、設定されている可能性があります");
     return;
   }
-  const std::vector<int> mem = members(m, J, rows);
+  const std::vector<int> mem = s.sets.members(J, 1, rows);
   const long long k = static_cast<long long>(mem.size());
   // 6.
   std::string renamed;
@@ -143,9 +134,8 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
       script::Write_Message(s, i, "Error Name is not Defined.");
       return;
     }
-    // The main window's set list shows set_name and follows it.
-    m.set_name[static_cast<std::size_t>(J)] = script::set_buf_to_buf(s, i, tok[5]);
-    renamed = " Rename to " + m.set_name[static_cast<std::size_t>(J)];
+    rename_set(s, J, script::set_buf_to_buf(s, i, tok[5]));
+    renamed = " Rename to " + s.sets.name(J);
   }
   // 7-8.
   long long shift = 0, R = 1;
@@ -255,7 +245,7 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
   // 11.
   long long total = 0;
   for (int r = 1; r <= rows; ++r) total += flag(r);
-  const std::string& name = m.set_name[static_cast<std::size_t>(J)];
+  const std::string& name = s.sets.name(J);
   std::string text;
   if (nodes)
     text = s.app.eng_mode ? "Node has set from " + name + "  Number of Nodes belonging　Node Gropup =" + cnt(c) +

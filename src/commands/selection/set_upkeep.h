@@ -10,19 +10,18 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
-struct ModelStore;
+namespace kv::selection {
+struct SetStore;
 }
 
 namespace kv::commands {
 
-// A set whose name begins or ends with "temp" (ASCII case folded) is never
-// protected and does not count for set_max.
-bool is_temp_set_name(std::string_view name);
-
 // Number of the first set whose name equals name, ASCII letters compared
 // without case; -1 when none does, -2 for an empty name.
-int Nebuf_to_J(const model::ModelStore& m, std::string_view name);
+int Nebuf_to_J(const selection::SetStore& st, std::string_view name);
+
+// Set J takes a new name, and so does its entry in the main window's set box.
+void rename_set(Session& s, int J, const std::string& name);
 
 // Element sets after the element rows changed: new_row[r] is the new row of
 // old row r (1..rows), 0 when the element is gone. Members are scanned from

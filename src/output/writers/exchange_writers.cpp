@@ -69,7 +69,7 @@ UnvShape unv_shape(const model::ModelStore& m, int e) {
 void Save_Node_Unv(Session& s, DeckFiles& deck) {
   const model::ModelStore& m = s.model;
   const OutputPlan& o = s.output;
-  const ChosenNodes nodes(m, static_cast<size_t>(o.out_count));
+  const ChosenNodes nodes(m, s.sets, static_cast<size_t>(o.out_count));
   const double scale = scale_of(s), thr = o.zero_threshold;
   Progress progress(s, nodes.count());
   std::string line;

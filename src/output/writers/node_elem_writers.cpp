@@ -72,7 +72,7 @@ void Save_Node(Session& s, DeckFiles& deck) {
   const double scale = s.sel.dim_scale != 0 ? s.sel.dim_scale : 1.0;
   const double thr = o.zero_threshold;
 
-  const ChosenNodes nodes(m, col);
+  const ChosenNodes nodes(m, s.sets, col);
 
   const bool no_number = p[1] == "----";
   const int id = o.int_digits, rd = o.real_digits, ed = o.exp_digits;

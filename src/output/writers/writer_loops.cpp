@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+
 namespace kv::output {
 
-ChosenNodes::ChosenNodes(const model::ModelStore& m, std::size_t col) : m_(m), col_(col) {
+ChosenNodes::ChosenNodes(const model::ModelStore& m, const selection::SetStore& sets, std::size_t col) : m_(m), col_(col) {
   bool row_order = false;
-  for (int j = 1; j <= m.set_count && !row_order; ++j) {
-    const auto J = static_cast<std::size_t>(j);
-    row_order = J < m.set_mark.size() && J < m.set_kind.size() && m.set_mark[J] && m.set_kind[J] == 1;
-  }
+  for (int j = 1; j <= sets.set_count && !row_order; ++j)
+    row_order = sets.kind(j) == 1 && sets.set_mark[static_cast<std::size_t>(j)];
   bool ascending = true;
   std::int64_t last = INT64_MIN;
   for (int r = 1; r <= m.node_count; ++r) {

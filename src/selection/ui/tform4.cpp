@@ -15,6 +15,7 @@
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
+#include "selection/set_display.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -36,6 +37,17 @@ void set_text(QLineEdit* edit, const std::string& text) {
 // A colour value r + 256 g + 65536 b as the widget's background.
 void paint(QWidget* w, int c) {
   w->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+}
+
+// A set box: the chosen set's colour (or the column's own) and its kind's
+// font colour, blue for a node set and red for an element set.
+void paint_set_box(QWidget* w, int c, int kind) {
+  const QString font = kind == 1 ? QStringLiteral("blue") : kind == 2 ? QStringLiteral("red") : QStringLiteral("black");
+  w->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); color: %4")
+                       .arg(c & 0xFF)
+                       .arg((c >> 8) & 0xFF)
+                       .arg((c >> 16) & 0xFF)
+                       .arg(font));
 }
 
 // Only the left and the width follow the layout; rows keep their design.
@@ -132,6 +144,7 @@ void TForm4::build() {
     static constexpr const char* kMax[7] = {"", "Edit_max_1", "Edit_max_2", "edit_max_3", "Edit_max_4", "Edit_max_5", "Edit_max_6"};
     static constexpr const char* kMid[7] = {"", "Edit_mid_1", "Edit_mid_2", "Edit_mid_3", "Edit_mid_4", "edit_mid_5", "edit_mid_6"};
     c.kind->setObjectName(QStringLiteral("ComboBox_%1").arg(k));
+    c.set->setObjectName(k == 2 ? QStringLiteral("combo_NE_2") : QStringLiteral("Combo_NE_%1").arg(k));
     c.panel->setObjectName(QStringLiteral("Panel%1").arg(k));
     c.min->setObjectName(QString::fromLatin1(kMin[k]));
     c.max->setObjectName(QString::fromLatin1(kMax[k]));
@@ -162,7 +175,7 @@ void TForm4::build() {
     connect(c.set, &QComboBox::currentTextChanged, this, [this, row, k](const QString& t) {
       if (refreshing_) return;
       row->set_name = view::from_qstring(t);
-      selection::but_set(session_, k);
+      selection::NE_SET_Click_2m(session_, k);
       refresh();
     });
     connect(c.min, &QLineEdit::textEdited, this, [row](const QString& t) { row->min_text = view::from_qstring(t); });
@@ -219,10 +232,7 @@ void TForm4::refresh() {
     set_items(c.mode, bar.modes, r.mode_caption);
     set_items(c.elf_min, r.elf_items, r.elf_min);
     set_items(c.elf_max, r.elf_items, r.elf_max);
-    {
-      const QSignalBlocker block(c.set);
-      c.set->setEditText(view::to_qstring(r.set_name));
-    }
+    set_items(c.set, r.set_items, r.set_name);
     set_text(c.min, r.min_text);
     set_text(c.max, r.max_text);
     set_text(c.mid, r.mid_text);
@@ -253,8 +263,8 @@ void TForm4::refresh() {
     for (QWidget* w : {static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
                        static_cast<QWidget*>(c.elf_min), static_cast<QWidget*>(c.elf_max)})
       paint(w, look.box_color);
-    for (QWidget* w : {static_cast<QWidget*>(c.kind), static_cast<QWidget*>(c.mode), static_cast<QWidget*>(c.set)})
-      paint(w, look.head_color);
+    for (QWidget* w : {static_cast<QWidget*>(c.kind), static_cast<QWidget*>(c.mode)}) paint(w, look.head_color);
+    paint_set_box(c.set, r.set_box_colour >= 0 ? r.set_box_colour : look.head_color, r.kind);
     paint(c.panel, look.panel_color);
   }
   setStyleSheet(bar.grey ? QStringLiteral("TForm4 { background: rgb(200, 200, 200); }") : QString());

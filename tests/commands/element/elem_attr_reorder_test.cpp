@@ -128,20 +128,20 @@ TEST_F(ElemAttr, ElemOrderMovesAGroupAndLeavesFlags) {
 TEST_F(ElemAttr, SetsFollowRenumberedElements) {
   props({1, 1, 1});
   auto& m = s.model;
-  m.set_count = 1;
-  m.set_kind[1] = 2;
-  m.set_member.set(1, 1, true);
+  s.sets.set_count = 1;
+  s.sets.set_kind[1] = 2;
+  s.sets.set_member(1, 1, true);
   for (int e = 1; e <= 3; ++e) m.elem_attr[static_cast<std::size_t>(e)][4] = 10 + e;
   change_elem_set(s, 0, -1);
   std::swap(m.elem_attr[1], m.elem_attr[3]);  // the caller moves element 11 to row 3
   change_elem_set(s, 0, 1);
-  EXPECT_FALSE(m.set_member.get(1, 1));
-  EXPECT_TRUE(m.set_member.get(3, 1));
+  EXPECT_FALSE(s.sets.member(1, 1));
+  EXPECT_TRUE(s.sets.member(1, 3));
   // A number beyond the work table leaves the set alone.
   m.elem_attr[1][4] = 100000;
   change_elem_set(s, 0, -1);
   change_elem_set(s, 0, 1);
-  EXPECT_TRUE(m.set_member.get(3, 1));
+  EXPECT_TRUE(s.sets.member(1, 3));
 }
 
 }  // namespace

@@ -14,16 +14,15 @@ namespace {
 struct Delete : ElemFixture {
   // Set k of the given kind and name with members at the given rows.
   void make_set(int k, int kind, const std::string& name, std::initializer_list<int> rows) {
-    auto& m = s.model;
-    m.set_count = std::max(m.set_count, k);
-    m.set_kind[static_cast<std::size_t>(k)] = kind;
-    m.set_name[static_cast<std::size_t>(k)] = name;
-    for (int r : rows) m.set_member.set(static_cast<std::size_t>(r), static_cast<std::size_t>(k), true);
+    s.sets.set_count = std::max(s.sets.set_count, k);
+    s.sets.set_kind[static_cast<std::size_t>(k)] = kind;
+    s.sets.set_name[static_cast<std::size_t>(k)] = name;
+    for (int r : rows) s.sets.set_member(k, static_cast<std::size_t>(r), true);
   }
   std::vector<int> members(int k, int upto) const {
     std::vector<int> v;
     for (int r = 1; r <= upto; ++r)
-      if (s.model.set_member.get(static_cast<std::size_t>(r), static_cast<std::size_t>(k))) v.push_back(r);
+      if (s.sets.member(k, static_cast<std::size_t>(r))) v.push_back(r);
     return v;
   }
   std::vector<int> numbers() const {

@@ -80,16 +80,16 @@ TEST_F(Merge, NodeSetsDropAbsorbedMembersQuietly) {
   at(4, 2, 0, 0);
   at(2, 2, 0, 0.001);
   auto& m = s.model;
-  m.set_count = 1;
-  m.set_kind[1] = 1;
-  m.set_name[1] = "wall";
-  m.set_member.set(2, 1, true);  // node 4
-  m.set_member.set(3, 1, true);  // node 2
+  s.sets.set_count = 1;
+  s.sets.set_kind[1] = 1;
+  s.sets.set_name[1] = "wall";
+  s.sets.set_member(1, 2, true);  // node 4
+  s.sets.set_member(1, 3, true);  // node 2
   EXPECT_EQ(merge("node_merge,0.01"), 1);
   EXPECT_FALSE(s.script.err_flag);
   EXPECT_EQ(numbers(), (std::vector<int>{1, 2}));
-  EXPECT_TRUE(m.set_member.get(2, 1));
-  EXPECT_FALSE(m.set_member.get(3, 1));
+  EXPECT_TRUE(s.sets.member(1, 2));
+  EXPECT_FALSE(s.sets.member(1, 3));
   EXPECT_NE(last().find("Node has delted from Node Set  wall"), std::string::npos) << last();
 }
 

@@ -17,11 +17,10 @@ namespace {
 struct SetSelect : ElemFixture {
   // Set k with members at the given rows.
   void make_set(int k, int kind, const std::string& name, std::initializer_list<int> rows) {
-    auto& m = s.model;
-    m.set_count = std::max(m.set_count, k);
-    m.set_kind[static_cast<std::size_t>(k)] = kind;
-    m.set_name[static_cast<std::size_t>(k)] = name;
-    for (int r : rows) m.set_member.set(static_cast<std::size_t>(r), static_cast<std::size_t>(k), true);
+    s.sets.set_count = std::max(s.sets.set_count, k);
+    s.sets.set_kind[static_cast<std::size_t>(k)] = kind;
+    s.sets.set_name[static_cast<std::size_t>(k)] = name;
+    for (int r : rows) s.sets.set_member(k, static_cast<std::size_t>(r), true);
   }
   std::set<int> flagged_nodes(int column = 2) const {
     std::set<int> out;
@@ -44,9 +43,9 @@ struct SetSelect : ElemFixture {
 TEST_F(SetSelect, NamesCompareWithoutCase) {
   make_set(1, 1, "Inner", {});
   make_set(2, 2, "inner", {});
-  EXPECT_EQ(Nebuf_to_J(s.model, "INNER"), 1);
-  EXPECT_EQ(Nebuf_to_J(s.model, "outer"), -1);
-  EXPECT_EQ(Nebuf_to_J(s.model, ""), -2);
+  EXPECT_EQ(Nebuf_to_J(s.sets, "INNER"), 1);
+  EXPECT_EQ(Nebuf_to_J(s.sets, "outer"), -1);
+  EXPECT_EQ(Nebuf_to_J(s.sets, ""), -2);
 }
 
 TEST_F(SetSelect, MissingSetsAndLimits) {
@@ -144,8 +143,8 @@ TEST_F(SetSelect, RenameKeepsMembersAndKind) {
   EXPECT_FALSE(cmd("節点選択,n,setfrom,S1,rename"));
   EXPECT_EQ(last(), "Error Name is not Defined.");
   EXPECT_TRUE(cmd("節点選択,n,setfrom,S1,rename,T1")) << last();
-  EXPECT_EQ(s.model.set_name[1], "T1");
-  EXPECT_EQ(s.model.set_kind[1], 1);
+  EXPECT_EQ(s.sets.set_name[1], "T1");
+  EXPECT_EQ(s.sets.set_kind[1], 1);
   EXPECT_EQ(flagged_nodes(), (std::set<int>{2}));
   EXPECT_EQ(last(), "Node has set from T1  Number of Nodes belonging　Node Gropup =1  Selected Nodes =1 Rename to T1");
 }

@@ -72,9 +72,9 @@ TEST_F(Exchange, NodeRecordsOfDataset2411) {
 TEST_F(Exchange, ANodeSetMarkedKeepsTheRowOrder) {
   node(9, 0, 0, 0);
   node(2, 0, 0, 0);
-  s.model.set_count = 1;
-  s.model.set_kind[1] = 1;
-  s.model.set_mark[1] = 1;
+  s.sets.set_count = 1;
+  s.sets.set_kind[1] = 1;
+  s.sets.set_mark[1] = 1;
   const L l = lines("n.unv", [&](DeckFiles& d) { Save_Node_Unv(s, d); });
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0].substr(0, 10), "         9");

@@ -64,11 +64,8 @@ struct FluentFaces : DeckFixture {
     return DeckFixture::lines("f.msh", [&](DeckFiles& d) { Save_Elem_Fluent_face(s, d); }, head);
   }
   void add_set(const std::string& name, int kind, const std::vector<int>& members) {
-    auto& m = s.model;
-    const auto J = static_cast<std::size_t>(++m.set_count);
-    m.set_name[J] = name;
-    m.set_kind[J] = kind;
-    for (int r : members) m.set_member.set(static_cast<std::size_t>(r), J, true);
+    const int J = s.sets.add(name, kind);
+    for (int r : members) s.sets.set_member(J, static_cast<std::size_t>(r), true);
   }
 };
 

@@ -89,9 +89,9 @@ TEST_F(Writers, NodeLayoutsOrderAndThreshold) {
   EXPECT_EQ(s.model.node_xyz[1][1], 5e-7);  // the model keeps its value
 
   // A marked node set keeps the row order.
-  s.model.set_count = 1;
-  s.model.set_mark[1] = 1;
-  s.model.set_kind[1] = 1;
+  s.sets.set_count = 1;
+  s.sets.set_mark[1] = 1;
+  s.sets.set_kind[1] = 1;
   s.output.nout_fmt[1] = {"", "", ",", ",", ",", ","};
   EXPECT_EQ(lines([&](DeckFiles& d) { Save_Node(s, d); }).front().substr(0, 5), "   5,");
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui_host.h"
+#include "selection/filter_bar.h"
 
 namespace kv::ui {
 namespace {
@@ -92,6 +93,39 @@ TEST(TForm4, CountLayoutAndFloatingEditBoxFollowTheCore) {
   EXPECT_TRUE(s.bar.strip.shown);
   EXPECT_EQ(s.bar.strip.caption, "2");
   EXPECT_EQ(s.bar.j_edit_target, 2);
+}
+
+TEST(TForm4, AChosenSetColoursItsBoxAndHidesTheOtherButtons) {
+  App a;
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  ASSERT_TRUE(s.sets.allocate(5, 50));
+  s.sets.add("wall", 1);
+  s.sets.add("beam", 2);
+  TForm4 bar(s);
+  bar.show();
+  s.sel.filter_rows.row[2].kind_caption = "節点・要素セット";
+  selection::Change_combo_f(s, 2);
+  bar.refresh();
+  QComboBox* box = bar.findChild<QComboBox*>(QStringLiteral("combo_NE_2"));
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+  const auto buttons = bar.findChild<QWidget*>(QStringLiteral("Panel2"))->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 4);
+  box->setEditText(QStringLiteral("wall"));
+  EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("rgb(200, 200, 255)"))) << box->styleSheet().toStdString();
+  EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("color: blue")));
+  EXPECT_FALSE(buttons[0]->isHidden());
+  EXPECT_TRUE(buttons[2]->isHidden());
+  EXPECT_TRUE(buttons[3]->isHidden());
+  box->setEditText(QStringLiteral("beam"));
+  EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("rgb(255, 200, 200)")));
+  EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("color: red")));
+  EXPECT_TRUE(buttons[0]->isHidden());
+  box->setEditText(QStringLiteral("nothing"));
+  EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("rgb(255, 255, 255)")));
+  EXPECT_FALSE(buttons[0]->isHidden());
+  EXPECT_FALSE(buttons[3]->isHidden());
 }
 
 TEST(SelectionLists, ShowsTheCoreLinesThroughAModel) {
