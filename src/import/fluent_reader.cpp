@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "commands/selection/set_upkeep.h"
+#include "import/element_sets.h"
 #include "import/line_file.h"
 #include "script/literals.h"
 
@@ -75,24 +75,7 @@ struct Reader {
   void say(const std::string& text) { s.ui.notice(text); }
 
   // The element set of that name, appended when new; 0 when the table is full.
-  int set_of(const std::string& name) {
-    const int j = commands::Nebuf_to_J(m, name);
-    if (j >= 1) return j;
-    const int cap = m.caps.set_capacity;
-    if (m.set_count >= cap || static_cast<size_t>(m.set_count + 1) >= m.set_member.cols() ||
-        static_cast<size_t>(m.set_count + 1) >= m.set_name.size()) {
-      say(eng ? "ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(m.set_count)
-              : "エラー　要素セットが　上限を超えています  上限 =" + std::to_string(cap));
-      return 0;
-    }
-    const int J = ++m.set_count;
-    m.set_name[static_cast<size_t>(J)] = name;
-    m.set_kind[static_cast<size_t>(J)] = 2;
-    const long long last = std::min<long long>(2LL * m.node_count, static_cast<long long>(m.caps.ne_capacity) - 1);
-    const long long rows = std::min<long long>(last, static_cast<long long>(m.set_member.rows()) - 1);
-    for (long long r = 1; r <= rows; ++r) m.set_member.set(static_cast<size_t>(r), static_cast<size_t>(J), false);
-    return J;
-  }
+  int set_of(const std::string& name) { return element_set_of(s, name, 2LL * m.node_count); }
 
   // False when the read is to end.
   bool header(const std::string& line) {
