@@ -94,6 +94,16 @@ std::string general(double x) {
 
 }  // namespace
 
+std::string elf_mag_summary(const Session& s, const std::array<long long, 4>& counts, double factor, long long books) {
+  const auto& w = s.model.xyz_work;
+  std::string text = s.app.info_window_shown
+                         ? "MGR_1_4=(" + general(w[1]) + "_" + general(w[2]) + "_" + general(w[3]) + "_" + general(w[4]) + ")"
+                         : "MGR_1_2=(" + general(w[1]) + "_" + general(w[2]) + ")";
+  text += " MGR_1_4=(" + std::to_string(counts[0]) + "_" + std::to_string(counts[1]) + "_" + std::to_string(counts[2]) +
+          "_" + std::to_string(counts[3]) + ") Scale=" + general(factor) + " BOOK=" + std::to_string(books);
+  return text;
+}
+
 int elf_elem_type(std::string_view word) {
   if (word.size() < 4) return 0;
   const char c0 = model::lower_ascii(word[0]), c1 = model::lower_ascii(word[1]);
@@ -457,12 +467,7 @@ void read_elf_mag(Session& s, const std::string& path) {
       s.ui.notice(eng ? "Wrong Input data of ElF MAG File." : "正常な　ELF MAG 形式でありません");
       m.node_count = 0;
     }
-    std::string text = s.app.info_window_shown ? "MGR_1_4=(" + general(m.xyz_work[1]) + "_" + general(m.xyz_work[2]) + "_" +
-                                                      general(m.xyz_work[3]) + "_" + general(m.xyz_work[4]) + ")"
-                                                : "MGR_1_2=(" + general(m.xyz_work[1]) + "_" + general(m.xyz_work[2]) + ")";
-    text += " MGR_1_4=(" + std::to_string(nodes1) + "_" + std::to_string(nodes2) + "_" + std::to_string(four) + "_" +
-            std::to_string(other) + ") Scale=" + general(factor) + " BOOK=" + std::to_string(books);
-    s.ui.notice(text);
+    s.ui.notice(elf_mag_summary(s, {nodes1, nodes2, four, other}, factor, books));
   }
   done();
 }

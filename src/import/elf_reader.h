@@ -5,6 +5,7 @@
 // (".mao") with the run time.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ void Read_meg_file(Session& s, const std::string& path);
 void read_elf_mag(Session& s, const std::string& path);
 // The run log: true when the calculation completed; sets the run time.
 bool read_elf_mao(Session& s, const std::string& path);
+// The summary of a result read: the mesh file's counts (xyz_work), the
+// counts of this read (MGR1 nodes, MGR2 nodes, four-node elements, other
+// elements), the coordinate factor and the number of book lines.
+std::string elf_mag_summary(const Session& s, const std::array<long long, 4>& counts, double factor, long long books);
 // The element value of a record word: the node count from its fourth
 // character, negative for the MCO family (MGR2 nodes), 0 for no element.
 int elf_elem_type(std::string_view word);

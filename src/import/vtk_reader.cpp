@@ -57,6 +57,11 @@ class Values {
     pos_ = static_cast<size_t>(r.ptr - line_.data());
     return Got::Value;
   }
+  // Takes t as the current line, its values not read yet.
+  void put_back(std::string t) {
+    line_ = std::move(t);
+    pos_ = 0;
+  }
   // Drops what is left of the current line.
   void end_block() {
     line_.clear();
@@ -131,7 +136,9 @@ struct Reader {
 bool Reader::mesh() {
   std::string t;
   long long N = -1;
-  for (int i = 0; i < 6 && line(t); ++i) {
+  // The converter of OpenFOAM writes a field block before the points, so the
+  // header is read up to the POINTS line however long it is.
+  while (line(t)) {
     if (begins_ci(t, "point")) {
       N = count_word(words(t), 1);
       break;
@@ -156,12 +163,11 @@ bool Reader::mesh() {
   if (!line(t)) return true;
   if (t.size() <= 1 && !line(t)) return true;
   const bool volume = begins_ci(t, "cells");
-  const long long S = count_word(words(t), 2);
+  const auto cw = words(t);
+  const long long S = count_word(cw, 2);
   for (int r = 1; r <= m.node_count; ++r) model::set_node_index(m, m.node_num[static_cast<size_t>(r)], r);
-  for (long long taken = 0; taken < S;) {
-    int c = 0;
-    if (!value(c)) return false;
-    ++taken;
+  // A cell of c points, read by take(p) for each point index p.
+  const auto cell = [&](int c, auto&& take) {
     if (m.elem_count >= m.caps.ne_capacity - 2) {
       limit(false);
       return false;
@@ -170,14 +176,45 @@ bool Reader::mesh() {
     row = {};
     for (int k = 1; k <= c; ++k) {
       int p = 0;
-      if (!value(p)) return false;
-      ++taken;
+      if (!take(p)) return false;
       if (k <= 10) row[static_cast<size_t>(k)] = p + 1;
     }
     if (c == 3) row[4] = row[3];
     // Four points: the sign of the list tells a tetrahedron from a quadrilateral.
     if (c == 4) m.elem_attr[static_cast<size_t>(m.elem_count)][1] = volume ? -1 : 1;
     if (c == 6) row = {0, row[1], row[2], row[3], row[3], row[4], row[5], row[6], row[6], 0, 0};
+    return true;
+  };
+  if (!line(t)) return true;
+  if (begins_ci(t, "offsets")) {
+    // The layout of version 5: the offsets of the cells, then the point
+    // indices of all of them.
+    const long long n = count_word(cw, 1);
+    if (n - 1 > m.caps.ne_capacity - 2) {
+      limit(false);
+      return false;
+    }
+    std::vector<long long> offsets(static_cast<size_t>(std::max(n, 0LL)));
+    for (auto& o : offsets)
+      if (!value(o)) return false;
+    values.end_block();
+    if (!line(t)) {
+      short_file();
+      return false;
+    }
+    for (size_t i = 1; i < offsets.size(); ++i) {
+      const long long c = offsets[i] - offsets[i - 1];
+      if (c < 0 || c > S) return report_bad_number(s, path, number), false;
+      if (!cell(static_cast<int>(c), [&](int& p) { return value(p); })) return false;
+    }
+  } else {
+    values.put_back(t);
+    for (long long taken = 0; taken < S;) {
+      int c = 0;
+      if (!value(c)) return false;
+      taken += 1 + c;
+      if (!cell(c, [&](int& p) { return value(p); })) return false;
+    }
   }
   values.end_block();
   if (!line(t)) return true;

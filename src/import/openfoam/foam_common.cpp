@@ -11,7 +11,8 @@ namespace kv::import {
 
 std::string case_path_text(std::string_view p) {
   std::string out(p);
-  for (std::size_t i = 0; i < out.size(); ++i)
+  // A leading "/" keeps the path native and absolute.
+  for (std::size_t i = 1; i < out.size(); ++i)
     if (platform::is_separator_at(p, i)) out[i] = '\\';
   return out;
 }

@@ -14,7 +14,8 @@ struct Session;
 namespace kv::import {
 
 // Every separator ("\" or "/", never the second byte of a double-byte
-// character) written as "\".
+// character) written as "\", but a leading one, which tells a native
+// absolute path from one on the drive.
 std::string case_path_text(std::string_view cp932_path);
 // The path up to and without its last separator ("" without one).
 std::string folder_of(std::string_view path);
