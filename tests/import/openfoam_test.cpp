@@ -119,9 +119,13 @@ TEST_F(Foam, CaseCheck) {
   EXPECT_FALSE(check_6files(s));
   EXPECT_EQ(ui.notices.back(), "Start Folda 0.5 does not exist.");
 
+  // The message names the folder with "\\" separators.
+  std::string nothing = (dir / "nothing").string();
+  for (std::size_t i = 1; i < nothing.size(); ++i)
+    if (nothing[i] == '/') nothing[i] = '\\';
   s.readers.foam.case_path = (dir / "nothing").string();
   EXPECT_FALSE(check_6files(s));
-  EXPECT_EQ(ui.notices.back(), "Directry " + (dir / "nothing").string() + "\\system does not Exists.");
+  EXPECT_EQ(ui.notices.back(), "Directry " + nothing + "\\system does not Exists.");
 }
 
 TEST_F(Foam, PlaceCodes) {
@@ -333,6 +337,24 @@ TEST_F(Foam, PolyMeshBinaryAndWideFaces) {
   Read_Foam_file(s, cas + "/constant/polyMesh/");
   EXPECT_EQ(ui.notices.back(),
             "Node File " + cas + "/constant/polyMesh/points Does not Exist　Please make Mesh using blockMesh");
+}
+
+TEST_F(Foam, VtkButtonFollowsTheCasePath) {
+  // "C:" stands for the drive root, the test folder.
+  fs::create_directories(dir / "cases/cavity/VTK");
+  test::write_all(dir / "cases/cavity/VTK/cavity_0.vtk", "");
+  test::write_all(dir / "cases/cavity/system/controlDict", control("startTime 0;\nendTime 1;\n"));
+  FoamPanel& p = s.readers.foam;
+  p.case_path = "C:\\cases\\cavity";
+  show_vtk_button(s);
+  EXPECT_TRUE(p.vtk_read_shown);
+  EXPECT_TRUE(p.vtk_combo_shown);
+  EXPECT_TRUE(p.controldict_enabled);
+  EXPECT_DOUBLE_EQ(s.readers.foam_times.end, 1);
+  p.case_path = "cases\\cavity";
+  show_vtk_button(s);
+  EXPECT_FALSE(p.vtk_read_shown);
+  EXPECT_FALSE(p.vtk_combo_shown);
 }
 
 TEST_F(Foam, ResultFrontEnd) {

@@ -19,7 +19,7 @@ const std::string kHead = "# vtk DataFile Version 2.0\ntitle\nASCII\nDATASET UNS
 // Eight points, nine values on the first line and fewer on the last.
 const std::string kMesh = kHead +
                           "POINTS 8 float\n0 0 0 1 0 0 1 1 0\n0 1 0 0 0 1 1 0 1 1 1 1\n0 1 1\n"
-                          "CELLS 3 18\n3 0 1 2\n6 0 1 2 4 5 6\n4 0 1 2 4\nCELL_TYPES 3\n5\n13\n10\n";
+                          "CELLS 3 16\n3 0 1 2\n6 0 1 2 4 5 6\n4 0 1 2 4\nCELL_TYPES 3\n5\n13\n10\n";
 
 struct Vtk : ::testing::Test {
   test::TempDir dir;
@@ -115,7 +115,7 @@ TEST_F(Vtk, ShortFilesAndLimits) {
     std::string notice;
   } cases[] = {
       {kHead + "POINTS 8 float\n0 0 0 1 0 0 1 1 0\n0 1 0 0 0 1\n", 5, 0, "VTK File ended before its counts were met. "},
-      {kMesh.substr(0, kMesh.find("4 0 1 2 4")), 8, 3, "VTK File ended before its counts were met. "},
+      {kMesh.substr(0, kMesh.find("4 0 1 2 4")), 8, 2, "VTK File ended before its counts were met. "},
       {kMesh + "CELL_DATA 3\nFIELD attributes 1\np 1 3 float\n1\n", 8, 3, "VTK File ended before its counts were met. "},
       {kHead + "POINTS 999 float\n", 0, 0, "Number of Nodes Exceed Limitation 1000"},
       {kHead + "FIELD FieldData 1\nTimeValue 1 1 float\n0\n", 0, 0, "VTK File has no POINTS line. "},

@@ -254,7 +254,6 @@ void change_polymesh(Session& s, const std::string& path) {
     s.ui.notice(path + "　does not exist.");
     return;
   }
-  const std::string eol = bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   std::string out;
   out.reserve(bytes.size() + 16);
   bool inside = false;
@@ -264,7 +263,9 @@ void change_polymesh(Session& s, const std::string& path) {
     const size_t lf = bytes.find('\n', pos);
     const size_t end = lf == std::string::npos ? bytes.size() : lf;
     std::string line = bytes.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Each line keeps its own ending.
+    const bool cr = !line.empty() && line.back() == '\r';
+    if (cr) line.pop_back();
     pos = lf == std::string::npos ? bytes.size() : lf + 1;
     const std::string_view t = model::buf_shortf_view(line);
     if (model::bufcheck_buf(line, "default_exterior")) inside = true;
@@ -279,7 +280,8 @@ void change_polymesh(Session& s, const std::string& path) {
       }
     }
     out += line;
-    if (lf != std::string::npos) out += eol;
+    if (cr) out += '\r';
+    if (lf != std::string::npos) out += '\n';
   }
   std::string error;
   if (changed > 0 && !platform::write_file_atomic(native, out, &error)) {
