@@ -324,8 +324,11 @@ TEST_F(Foam, PolyMeshBinaryAndWideFaces) {
   put("constant/polyMesh/owner", header("labelList", "owner") + "4\n(\n)\n");
   Read_Foam_file(s, cas + "/constant/polyMesh/");
   EXPECT_EQ(s.model.node_count, 0);
-  ASSERT_EQ(s.model.elem_count, 2);
-  EXPECT_EQ(s.model.elem_node[2][8], 8);
+  ASSERT_EQ(s.model.elem_count, 4);  // the wide faces keep empty rows
+  EXPECT_EQ(s.model.elem_node[1][1], 0);
+  EXPECT_EQ(s.model.elem_node[2][1], 0);
+  EXPECT_EQ(s.model.elem_node[3][4], 3);
+  EXPECT_EQ(s.model.elem_node[4][8], 8);
   EXPECT_EQ(s.model.set_count, 0);
   ASSERT_EQ(ui.notices.size(), 2u);
   EXPECT_EQ(ui.notices[0], "* can only read triangle or quad shell.");

@@ -128,10 +128,17 @@ struct Reader {
     int number = 0;
     while (m.elem_count != count && file.next(line)) {
       ++number;
-      if (line.size() < 3 || line.back() != ')' || line[1] != '(') continue;
-      const int n = line[0] - '0';
+      if (line.size() < 3 || line.back() != ')') continue;
+      // A face left out keeps its row, so that row k stays face k - 1 for
+      // the patch sets.
+      const int n = line[1] == '(' ? line[0] - '0' : 0;
       if (n < 3 || n > 8) {
-        wide = true;
+        wide = wide || line[1] == '(';
+        m.elem_node[static_cast<size_t>(++m.elem_count)] = {};
+        if (m.elem_count >= m.caps.ne_capacity - 2) {
+          limit(false);
+          break;
+        }
         continue;
       }
       const char* p = line.data() + 2;

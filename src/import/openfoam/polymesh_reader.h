@@ -1,6 +1,7 @@
 // The ASCII polyMesh of an OpenFOAM case read as a surface model: every
 // point a node, every face (internal or boundary) one element of its
-// corners, in file order, so that element row k is face k - 1; the owner
+// corners, in file order, so that element row k is face k - 1 (a face of
+// more than eight corners is an empty row); the owner
 // file's note splits the faces into the sets nInternalFaces and
 // nBoundaryFaces.
 #pragma once
