@@ -87,6 +87,13 @@ bool number_in_lookup(const model::ModelStore& m, long long n) {
   return n >= 1 && n < m.caps.node_num_max && static_cast<size_t>(n) < m.node_index.size();
 }
 
+// Node numbers are looked up while the nodes are stored, so none may be
+// left from an earlier model.
+void clear_node_index(model::ModelStore& m) {
+  for (int n = 1; n <= m.node_index_hw && static_cast<size_t>(n) < m.node_index.size(); ++n)
+    m.node_index[static_cast<size_t>(n)] = 0;
+}
+
 std::string general(double x) {
   char b[model::kNumTextMax];
   return std::string(b, model::write_number_text(b, x));
@@ -174,6 +181,7 @@ void Read_meg_file(Session& s, const std::string& path) {
   s.view_panel.e_zokusei_mat = 1;
   const long long offset = Read_meg_file_sft(s, path);
   m.node_count = m.elem_count = m.set_count = 0;
+  clear_node_index(m);
   s.ui.progress(1, static_cast<int>(std::min(m.xyz_work[1] + m.xyz_work[2], 2e9)), "");
   LineFile file;
   if (!file.open(s, path)) return;
@@ -292,8 +300,7 @@ void read_elf_mag(Session& s, const std::string& path) {
   const bool eng = s.app.eng_mode;
   s.ui.progress(1, 100000, "");
   const auto done = [&] { s.ui.progress(0, 0, ""); };
-  for (int n = 1; n <= m.node_index_hw && static_cast<size_t>(n) < m.node_index.size(); ++n)
-    m.node_index[static_cast<size_t>(n)] = 0;
+  clear_node_index(m);
   m.xyz_work[3] = m.xyz_work[4] = 0;
   s.view_panel.e_zokusei_mat = 1;
   const std::string base = path.size() >= 4 ? path.substr(0, path.size() - 4) : path;
@@ -312,8 +319,7 @@ void read_elf_mag(Session& s, const std::string& path) {
     }
     if (s.app.info_window_shown) {
       Read_meg_file(s, base + ".meg");
-      for (int n = 1; n <= m.node_index_hw && static_cast<size_t>(n) < m.node_index.size(); ++n)
-        m.node_index[static_cast<size_t>(n)] = 0;
+      clear_node_index(m);
     }
   }
   m.node_count = m.elem_count = m.set_count = 0;

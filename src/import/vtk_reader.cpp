@@ -164,7 +164,7 @@ bool Reader::mesh() {
   if (t.size() <= 1 && !line(t)) return true;
   const bool volume = begins_ci(t, "cells");
   const auto cw = words(t);
-  const long long S = count_word(cw, 2);
+  const long long cells = count_word(cw, 1), S = count_word(cw, 2);
   for (int r = 1; r <= m.node_count; ++r) model::set_node_index(m, m.node_num[static_cast<size_t>(r)], r);
   // A cell of c points, read by take(p) for each point index p.
   const auto cell = [&](int c, auto&& take) {
@@ -189,7 +189,7 @@ bool Reader::mesh() {
   if (begins_ci(t, "offsets")) {
     // The layout of version 5: the offsets of the cells, then the point
     // indices of all of them.
-    const long long n = count_word(cw, 1);
+    const long long n = cells;
     if (n - 1 > m.caps.ne_capacity - 2) {
       limit(false);
       return false;

@@ -55,7 +55,11 @@ TEST_F(Peers, OpenFoamCavity) {
   test::write_all(cas / "system/controlDict",
                   std::string(kHead) + "controlDict;\n}\napplication icoFoam;\nstartTime 0;\nendTime 0.5;\n"
                                        "deltaT 0.005;\nwriteControl timeStep;\nwriteInterval 20;\n");
-  for (const char* d : {"fvSchemes", "fvSolution"}) test::write_all(cas / "system" / d, std::string(kHead) + d + ";\n}\n");
+  test::write_all(cas / "system/fvSchemes",
+                  std::string(kHead) + "fvSchemes;\n}\nddtSchemes { default Euler; }\ngradSchemes { default Gauss linear; }\n"
+                                       "divSchemes { default none; }\nlaplacianSchemes { default Gauss linear corrected; }\n"
+                                       "interpolationSchemes { default linear; }\nsnGradSchemes { default corrected; }\n");
+  test::write_all(cas / "system/fvSolution", std::string(kHead) + "fvSolution;\n}\n");
   const std::vector<std::string> env{"WM_PROJECT_DIR=" + etc.string(), "HOME=" + dir.path().string()};
   const auto mesh = test::run_program("/usr/bin/blockMesh", {"-case", cas.string()}, dir.path(), env);
   ASSERT_EQ(mesh.exit_code, 0) << mesh.out << mesh.err;

@@ -89,6 +89,7 @@ TEST_F(Foam, ControlDictTimeList) {
     SCOPED_TRACE(c.body);
     put("system/controlDict", control(c.body));
     s.readers.foam.times.clear();
+    s.readers.foam.time_index = -1;
     EXPECT_DOUBLE_EQ(Read_controlDict(s, cas + "/system/controlDict"), c.result);
     EXPECT_EQ(s.readers.foam.times, c.times);
     EXPECT_EQ(s.readers.foam.time_index, static_cast<int>(c.times.size()) - 1);
@@ -345,6 +346,7 @@ TEST_F(Foam, PolyMeshBinaryAndWideFaces) {
 TEST_F(Foam, VtkButtonFollowsTheCasePath) {
   // "C:" stands for the drive root, the test folder.
   fs::create_directories(dir / "cases/cavity/VTK");
+  fs::create_directories(dir / "cases/cavity/system");
   test::write_all(dir / "cases/cavity/VTK/cavity_0.vtk", "");
   test::write_all(dir / "cases/cavity/system/controlDict", control("startTime 0;\nendTime 1;\n"));
   FoamPanel& p = s.readers.foam;
