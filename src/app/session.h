@@ -15,6 +15,7 @@
 #include "app/shell_state.h"
 #include "editor/editor_state.h"
 #include "import/deck_state.h"
+#include "import/reader_state.h"
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
@@ -207,6 +208,7 @@ struct Session {
   results::ContourState contour;  // the contour display, its legend and captions
   editor::EditorState editor;
   import::DeckState deck;
+  import::ReaderState readers;  // OpenFOAM panel, case times, ELF run time
   script::DispatchState dispatch;
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).

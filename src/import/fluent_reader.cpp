@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "commands/selection/set_upkeep.h"
+#include "import/element_sets.h"
 #include "import/line_file.h"
 #include "script/literals.h"
 
@@ -64,23 +64,7 @@ struct Reader {
   void say(const std::string& text) { s.ui.notice(text); }
 
   // The element set of that name, appended when new; 0 when the table is full.
-  int set_of(const std::string& name) {
-    const int j = commands::Nebuf_to_J(s.sets, name);
-    if (j >= 1) return j;
-    const int cap = m.caps.set_capacity;
-    if (s.sets.set_count >= cap || s.sets.set_count >= s.sets.set_capacity) {
-      say(eng ? "ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(s.sets.set_count)
-              : "エラー　要素セットが　上限を超えています  上限 =" + std::to_string(cap));
-      return 0;
-    }
-    const int J = ++s.sets.set_count;
-    s.sets.set_name[static_cast<size_t>(J)] = name;
-    s.sets.set_kind[static_cast<size_t>(J)] = 2;
-    const long long last = std::min<long long>(2LL * m.node_count, static_cast<long long>(m.caps.ne_capacity) - 1);
-    const long long rows = std::min<long long>(last, static_cast<long long>(s.sets.rows()) - 1);
-    if (rows >= 1) s.sets.clear_members(J, 1, static_cast<std::size_t>(rows));
-    return J;
-  }
+  int set_of(const std::string& name) { return element_set_of(s, name, 2LL * m.node_count); }
 
   // False when the read is to end.
   bool header(const std::string& line) {

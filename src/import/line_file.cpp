@@ -9,8 +9,10 @@ namespace kv::import {
 
 bool LineFile::open(const Session& s, const std::string& path) {
   const auto native = platform::to_native_path(path, s.app.drive_root);
-  if (!native) return false;
-  f_ = std::fopen(native->c_str(), "rb");
+  if (!native || native->empty()) return false;
+  // A name differing only in ASCII case is found in its folder, as the mesh
+  // files of text_lines are.
+  f_ = std::fopen(platform::resolve_case_insensitive(*native).c_str(), "rb");
   if (f_ == nullptr) return false;
   // The lines are cut from our own buffer, so stdio keeps none.
   static_cast<void>(std::setvbuf(f_, nullptr, _IONBF, 0));

@@ -15,7 +15,8 @@ namespace kv::import {
 
 class LineFile {
  public:
-  // path is CP932; false when it names nothing that opens.
+  // path is CP932 (names found regardless of ASCII case); false when it
+  // names nothing that opens.
   bool open(const Session& s, const std::string& path);
   ~LineFile();
   // The next line without its end; false at the end of the file.

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The legacy VTK file of the 100 x 100 x 100 hexahedral box that meshio
+# writes from gmsh's mesh: the release kestrovan VTK reader on it (kv_bench,
+# mean of 3) beside meshio reading it back (best of 3), and the ratio. The
+# ASCII polyMesh of the 80 x 80 x 80 box is timed by kv_bench alone.
+#   bench/foam_vtk_vs_meshio.sh [path to kv_bench]   (default build/release/bench/kv_bench)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+bench=${1:-$root/build/release/bench/kv_bench}
+[ -x "$bench" ] || { echo "kv_bench release binary not found; build it first" >&2; exit 2; }
+command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
+py=/usr/bin/python3
+"$py" -c 'import meshio' 2>/dev/null || { echo "meshio not installed (scripts/install-deps.sh installs python3-meshio)" >&2; exit 2; }
+
+. "$root/bench/peer_common.sh"
+"$py" -c 'import sys, meshio; meshio.write(sys.argv[2], meshio.read(sys.argv[1]), binary=False)' \
+  "$work/box.msh" "$work/box.vtk" 2>/dev/null
+
+# meshio: best of three reads, the import of the module not counted.
+mt=$("$py" - "$work/box.vtk" <<'PY'
+import sys, time, meshio
+best = None
+for _ in range(3):
+    t = time.perf_counter()
+    m = meshio.read(sys.argv[1])
+    t = time.perf_counter() - t
+    best = t if best is None or t < best else best
+print(f"{best:.3f} {len(m.points)} {sum(len(c.data) for c in m.cells)}")
+PY
+)
+read -r mtime mnodes melems <<<"$mt"
+secs() {
+  KV_BENCH_VTK="$work/box.vtk" "$bench" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v n="$1" '$1 ~ n { print $3 / 1000 }'
+}
+kt=$(secs BM_ReadVtkBox)
+kp=$(secs BM_ReadPolyMeshBox)
+printf '%-44s %8.3f s\n' "kestrovan VTK read (kv_bench, mean of 3)" "$kt"
+printf '%-44s %8.3f s   (%s points, %s cells)\n' "meshio read of the same .vtk (best of 3)" "$mtime" "$mnodes" "$melems"
+awk -v k="$kt" -v m="$mtime" 'BEGIN { printf "%-44s %8.2f x   (kestrovan / meshio)\n", "ratio", (m > 0 ? k / m : 0) }'
+printf '%-44s %8.3f s   (1,555,200 faces)\n' "kestrovan polyMesh read, 80^3 box" "$kp"

@@ -1,0 +1,16 @@
+// The results of an OpenFOAM case: from the file picked in the result dialog
+// the case is found, its control dictionary read, and either the VTK file
+// of the converter (mesh and values) or the case's polyMesh (mesh only)
+// loaded into the emptied store.
+#pragma once
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Reads from the result file of the contour state (the picked file).
+void Read_result_Openfoam(Session& s);
+
+}  // namespace kv::import

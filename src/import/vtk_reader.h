@@ -1,0 +1,19 @@
+// The legacy ASCII VTK reader: points become nodes, cells or polygons
+// elements (a wedge stored as a hexahedron, a triangle as a four-slot row),
+// and, unless only the mesh is asked for, the cell and point arrays u, p and
+// cellid become results and element numbers.
+#pragma once
+
+#include <string>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Reads path (CP932) into an empty store; with mesh_only the data sections
+// are not read. Ends with one notice saying whether results were read.
+void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only);
+
+}  // namespace kv::import

@@ -1,0 +1,138 @@
+// The legacy ASCII VTK reader: points and cells of both list kinds, the
+// wedge, triangle and tetrahedron rules, the arrays u, p and cellid, the
+// closing notice, and files shorter than their counts or the store.
+#include "import/vtk_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "support/test_support.h"
+
+namespace kv::import {
+namespace {
+
+const std::string kHead = "# vtk DataFile Version 2.0\ntitle\nASCII\nDATASET UNSTRUCTURED_GRID\n";
+
+// Eight points, nine values on the first line and fewer on the last.
+const std::string kMesh = kHead +
+                          "POINTS 8 float\n0 0 0 1 0 0 1 1 0\n0 1 0 0 0 1 1 0 1 1 1 1\n0 1 1\n"
+                          "CELLS 3 16\n3 0 1 2\n6 0 1 2 4 5 6\n4 0 1 2 4\nCELL_TYPES 3\n5\n13\n10\n";
+
+struct Vtk : ::testing::Test {
+  test::TempDir dir;
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  Vtk() { EXPECT_TRUE(test::small_store(s, 1000, 3000)); }
+  std::string file(const std::string& text) {
+    test::write_all(dir / "a.vtk", text);
+    return (dir / "a.vtk").string();
+  }
+  std::vector<int> slots(int e) const {
+    const auto& r = s.model.elem_node[static_cast<std::size_t>(e)];
+    return {r.begin() + 1, r.begin() + 9};
+  }
+  void read(const std::string& text, bool mesh_only = false) {
+    s.model.node_count = s.model.elem_count = 0;
+    ui.notices.clear();
+    Read_Vtk_file(s, file(text), mesh_only);
+  }
+};
+
+TEST_F(Vtk, MeshRules) {
+  read(kMesh, true);
+  ASSERT_EQ(s.model.node_count, 8);
+  EXPECT_DOUBLE_EQ(s.model.node_xyz[8][2], 1);
+  EXPECT_EQ(s.model.node_index[8], 8);
+  ASSERT_EQ(s.model.elem_count, 3);
+  EXPECT_EQ(slots(1), (std::vector<int>{1, 2, 3, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(slots(2), (std::vector<int>{1, 2, 3, 3, 5, 6, 7, 7}));
+  EXPECT_EQ(slots(3), (std::vector<int>{1, 2, 3, 5, 0, 0, 0, 0}));
+  EXPECT_EQ(s.model.elem_attr[3][1], -1);  // a tetrahedron of a volume list
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Read only Mesh data."}));
+
+  std::string surface = kMesh;
+  surface.replace(surface.find("CELLS"), 5, "POLYGONS");
+  read(surface, true);
+  EXPECT_EQ(s.model.elem_attr[3][1], 1);
+
+  // The layout of version 5 (offsets, then connectivity), as meshio writes it.
+  std::string v5 = kMesh.substr(0, kMesh.find("CELLS"));
+  v5 += "CELLS 4 13\nOFFSETS vtktypeint64\n0\n3\n9\n13\nCONNECTIVITY vtktypeint64\n0 1 2 0 1 2 4 5 6\n0\n1\n2\n4\n"
+        "CELL_TYPES 3\n5\n13\n10\n";
+  read(v5, true);
+  ASSERT_EQ(s.model.elem_count, 3);
+  EXPECT_EQ(slots(2), (std::vector<int>{1, 2, 3, 3, 5, 6, 7, 7}));
+  EXPECT_EQ(slots(3), (std::vector<int>{1, 2, 3, 5, 0, 0, 0, 0}));
+  EXPECT_EQ(s.model.elem_attr[3][1], -1);
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Read only Mesh data."}));
+}
+
+TEST_F(Vtk, ArraysAndTheClosingNotice) {
+  const std::string cells = "\nCELL_DATA 3\nFIELD attributes 2\ncellID 1 3 int\n4 5 6\np 1 3 float\n0.5 0.6 0.7\n";
+  const std::string points = "POINT_DATA 8\nFIELD attributes 1\nU 3 8 float\n"
+                             "1 2 3 0 0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0 0 7 8 9\n";
+  read(kMesh + cells + points);
+  EXPECT_EQ(s.model.elem_attr[1][4], 5);
+  EXPECT_EQ(s.model.elem_attr[3][4], 7);
+  EXPECT_DOUBLE_EQ(s.model.res_val[2][4], 0.6);
+  EXPECT_DOUBLE_EQ(s.model.node_vec[1][2], 2);
+  EXPECT_DOUBLE_EQ(s.model.node_vec[8][3], 9);
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Reading VTK_Post_data has finished."}));
+  EXPECT_EQ(s.sel.post.post_item, "P");
+  EXPECT_EQ(s.sel.post.post_items.size(), 6u);
+
+  read(kMesh + cells);  // cell data only
+  EXPECT_DOUBLE_EQ(s.model.res_val[3][4], 0.7);
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Read only Mesh data."}));
+
+  // "attributes 12" announces twelve arrays; the last one is read too.
+  std::string twelve = "\nCELL_DATA 3\nFIELD attributes 12\n";
+  for (int k = 1; k <= 11; ++k) twelve += "a" + std::to_string(k) + " 1 3 float\n1 2 3\n";
+  read(kMesh + twelve + "\np 1 3 float\n9 8 7\n");
+  EXPECT_DOUBLE_EQ(s.model.res_val[1][4], 9);
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Read only Mesh data."}));
+}
+
+TEST_F(Vtk, CellIdsNumberTheElements) {
+  std::string t = kHead + "POINTS 3 float\n0 0 0 1 0 0 0 1 0\nCELLS 100 400\n";
+  for (int k = 0; k < 100; ++k) t += "3 0 1 2\n";
+  t += "CELL_TYPES 100\n";
+  for (int k = 0; k < 100; ++k) t += "5\n";
+  t += "CELL_DATA 100\nFIELD attributes 1\ncellID 1 100 int\n";
+  for (int k = 0; k < 100; ++k) t += std::to_string(k) + (k % 9 == 8 ? "\n" : " ");
+  read(t + "\n");
+  ASSERT_EQ(s.model.elem_count, 100);
+  for (int e = 1; e <= 100; ++e) EXPECT_EQ(s.model.elem_attr[static_cast<std::size_t>(e)][4], e);
+}
+
+TEST_F(Vtk, ShortFilesAndLimits) {
+  struct Case {
+    std::string text;
+    int nodes, elems;
+    std::string notice;
+  } cases[] = {
+      {kHead + "POINTS 8 float\n0 0 0 1 0 0 1 1 0\n0 1 0 0 0 1\n", 5, 0, "VTK File ended before its counts were met. "},
+      {kMesh.substr(0, kMesh.find("4 0 1 2 4")), 8, 2, "VTK File ended before its counts were met. "},
+      {kMesh + "CELL_DATA 3\nFIELD attributes 1\np 1 3 float\n1\n", 8, 3, "VTK File ended before its counts were met. "},
+      {kHead + "POINTS 999 float\n", 0, 0, "Number of Nodes Exceed Limitation 1000"},
+      {kHead + "FIELD FieldData 1\nTimeValue 1 1 float\n0\n", 0, 0, "VTK File has no POINTS line. "},
+      {kHead + "FIELD FieldData 1\nTimeValue 1 1 float\n0\n\nPOINTS 1 float\n0 0 0\n", 1, 0, "Read only Mesh data."},
+      {kHead + "POINTS 1 float\n0 x 0\n", 0, 0, "ERROR number cannot be read. File "},
+  };
+  s.app.eng_mode = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    read(c.text);
+    EXPECT_EQ(s.model.node_count, c.nodes);
+    EXPECT_EQ(s.model.elem_count, c.elems);
+    const std::vector<std::string> log(s.script.process_list.begin(), s.script.process_list.end());
+    const std::string last = !ui.notices.empty() ? ui.notices.back() : log.empty() ? "" : log.back();
+    EXPECT_EQ(last.substr(0, c.notice.size()), c.notice);
+  }
+}
+
+}  // namespace
+}  // namespace kv::import
