@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 #include "app/session.h"
 
@@ -14,6 +15,13 @@ class TForm1 : public QMainWindow {
   explicit TForm1(Session& session, QWidget* parent = nullptr);
 
   Session& session() { return session_; }
+
+  // Decides a close: true lets the window close and the program end.
+  // Unset, the window closes.
+  std::function<bool()> close_handler;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   Session& session_;
