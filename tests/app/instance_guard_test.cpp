@@ -58,7 +58,8 @@ TEST_F(Guard, TheCreationGuardStopsACopyByTheRunningOnes) {
     g.running = c.running;
     g.create(c.two_tasks, c.command_line);
     const auto& k = g.s.model.caps;
-    const std::string what = *c.running.begin() + (c.two_tasks ? " two tasks" : " one task");
+    std::string what = c.two_tasks ? "two tasks:" : "one task:";
+    for (const std::string& r : c.running) what += " " + r;
     if (c.capacity) {
       EXPECT_EQ(k.ne_capacity, c.capacity) << what;
       EXPECT_EQ(k.face_limit, c.capacity + 400) << what;

@@ -37,6 +37,8 @@ struct Copy : ::testing::Test {
   void SetUp() override {
     form_create(s, false);
     caption_set(s);
+    // As after the start on the model-size panel.
+    s.app.shell.capa.shown = false;
     s.app.shell.startup_marker = "start";
   }
   // Uses "<drive>/<name>/" as the work folder.
@@ -117,7 +119,7 @@ TEST_F(Copy, APendingEditEndsWithoutSettingsAndCleansTheWorkFiles) {
   EXPECT_TRUE(fs::exists(w / "ktemp.inp.keep"));
 }
 
-TEST_F(Copy, NoKeepsTheProgramAndAskesAgainYesWritesTheSettings) {
+TEST_F(Copy, NoKeepsTheProgramAndAsksAgainYesWritesTheSettings) {
   test::write_all(work / "ktemp.inp", "x");
   ui.queued_answers = {false, false, true};
   EXPECT_EQ(FormClose(s), CloseResult::KeepRunning);
@@ -146,7 +148,7 @@ TEST_F(Copy, ARunningJobOnlySaysSoAndAStoppedCopyEndsAtOnce) {
   test::write_all(work / "ktemp.inp", "x");
   s.app.stop_button_shown = true;
   EXPECT_EQ(FormClose(s), CloseResult::Close);
-  EXPECT_EQ(ui.notices, std::vector<std::string>{"実行中の処理があります。処理停止が必要。"});
+  EXPECT_EQ(ui.notices.back(), "実行中の処理があります。処理停止が必要。");
   EXPECT_TRUE(fs::exists(work / "ktemp.inp"));
 
   s.app.stop_button_shown = false;

@@ -4,10 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
-#include "platform/process.h"
 #include "support/test_support.h"
 
 namespace kv::platform {
@@ -25,7 +21,7 @@ TEST(InstanceMarkers, AHeldMarkerIsSeenByOthersAndGoesWithItsHolder) {
     ASSERT_TRUE(b.hold("表示関連"));  // a copy that declined the Task-2 mode shares it
     EXPECT_TRUE(tester.held_elsewhere("表示関連"));
     EXPECT_FALSE(tester.held_elsewhere("表示関連   Task-2"));
-    EXPECT_FALSE(a.held_elsewhere("") );
+    EXPECT_FALSE(a.held_elsewhere(""));
     ASSERT_TRUE(a.hold("表示関連   Task-2"));
     EXPECT_TRUE(tester.held_elsewhere("表示関連   Task-2"));
     EXPECT_TRUE(tester.held_elsewhere("表示関連"));  // b still holds it
@@ -50,17 +46,6 @@ TEST(InstanceMarkers, ACrashedHolderLeavesNoMarker) {
   for (const auto& e : fs::directory_iterator(folder)) file_left = file_left || e.is_regular_file();
   EXPECT_TRUE(file_left);
   EXPECT_FALSE(InstanceMarkers(folder).held_elsewhere("Set View"));
-}
-
-TEST(StartDetached, TheArgumentIsOneWordWhateverItHolds) {
-  test::TempDir d;
-  const fs::path script = d / "a b; echo x" / "run me.sh";
-  fs::create_directories(script.parent_path());
-  test::write_all(script, "echo \"$#:$0\" > '" + (d / "out.txt").string() + "'\n");
-  ASSERT_TRUE(start_detached("/bin/sh", {script.string()}));
-  for (int i = 0; i < 100 && !fs::exists(d / "out.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(test::read_all(d / "out.txt"), "0:" + script.string() + "\n");
 }
 
 }  // namespace

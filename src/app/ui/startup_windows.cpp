@@ -313,6 +313,14 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     if (QAction* a = menu_item(hidden)) a->setVisible(false);
   if (QAction* a = menu_item("Start_KST"))
     QObject::connect(a, &QAction::triggered, form1_.get(), [this] { capa_->start_button()->click(); });
+  if (QAction* a = menu_item("V_info")) {
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, form1_.get(), [this, a] {
+      a->setChecked(true);
+      app::V_info_show(s_);
+      sync();  // the information window, once built, shows the version information
+    });
+  }
   capa_ = new CapacityPanel(s, form1_.get());
   QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
     sync();
@@ -402,6 +410,8 @@ void StartupWindows::sync() {
     if (QAction* a = menu_item(name)) a->setVisible(sh.menus_ok);
   if (QAction* a = menu_item("hyouji")) a->setVisible(sh.hyouji_menu_shown && sh.menus_ok);
   if (QAction* a = menu_item("Size_set")) a->setVisible(sh.size_set_menu_shown);
+  for (const char* name : {"kidou_0", "mac_num", "scrip_set"})
+    if (QAction* a = menu_item(name)) a->setEnabled(!sh.guard.task2_menus_disabled);
   panel_x_->setText(view::to_qstring(sh.size_status));
   form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
   capa_->sync();
