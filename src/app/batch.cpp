@@ -1,6 +1,7 @@
 #include "app/batch.h"
 
 #include "app/settings_copies.h"
+#include "app/shutdown.h"
 #include "app/startup.h"
 
 #include <optional>
@@ -230,8 +231,11 @@ int run_command_line(Session& s, const std::vector<std::string>& args, const fs:
   start_set_A(s);
   // The settings are read as at any start, and never written by a batch run.
   s.app.batch_mode = true;
+  Execute_Batch_top(s);
   Readfile_F2(s);
-  return run_batch(s, args, cwd, out, err);
+  const int status = run_batch(s, args, cwd, out, err);
+  FormClose(s);  // the command line's close: only the end batch
+  return status;
 }
 
 }  // namespace kv::app

@@ -7,8 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "app/captions.h"
 #include "app/init_file.h"
+#include "app/instance_guard.h"
 #include "app/settings_file.h"
+#include "app/shutdown.h"
 
 namespace kv {
 
@@ -29,8 +32,6 @@ struct CapacityPanel {
 
 // Steps of the start-up owned by other parts of the program; unset, a step does nothing.
 struct StartupSeams {
-  std::function<void(Session&)> caption_set;
-  std::function<bool(Session&)> execute_batch_top;  // true when the start batch was started
   // The script the installation offers for start-up slot i; empty: none.
   std::function<std::string(Session&, int i)> builtin_start_script;
   std::function<void(Session&)> detect_solvers;
@@ -62,6 +63,10 @@ struct ShellState {
   StartupSeams seams;
   app::SettingsFile settings;          // the user-interface state of the settings file
   int screen_width = 1920, screen_height = 1080;  // the screen the windows are on
+  InstanceGuard guard;                 // the second-instance guard and this copy's marker
+  WindowCaptions captions;
+  VersionInfo version_info;
+  ShutdownState shutdown;              // closing, clean-up, start and end batches
 };
 
 }  // namespace kv

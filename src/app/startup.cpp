@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/captions.h"
+#include "app/instance_guard.h"
 #include "app/settings_copies.h"
+#include "app/shutdown.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -172,6 +175,7 @@ void check_work_folders(Session& s) {
 }  // namespace
 
 std::optional<fs::path> native_file_path(const Session& s, std::string_view cp932) { return native_file(s, cp932); }
+std::optional<fs::path> native_folder_path(const Session& s, std::string_view cp932) { return native_of(s, cp932); }
 
 bool ensure_work_folder(Session& s, const std::string& folder, std::string* error) {
   if (folder.empty()) {
@@ -256,6 +260,10 @@ void form_create(Session& s, bool command_line) {
   if (s.app.edition == Edition::RNVetch) sh.task_no = 1;
   const int face = face_rows(k.ne_capacity, s.app.edition == Edition::RNVetch ? 2 : 4);
   k.face_limit = face > k.ne_capacity ? -face : face;
+  if (std::abs(sh.task_no) == 2)
+    start_macro_2(s, command_line);
+  else
+    start_macro_1(s, command_line);
 
   const std::string tail = folder_tail(s);
   if (s.app.edition == Edition::RNVetch)
@@ -266,6 +274,8 @@ void form_create(Session& s, bool command_line) {
 
   init_file_set(s);
   sh.batch_make_file = s.app.work_folder.substr(0, 2) + "\\KESTOTEMP\\KESTROVAN\\batch_make_marc.txt";
+  // The information window's batch rows follow the main window's creation.
+  batch_rows_init(s);
 }
 
 bool passes_capacity_gate(const Session& s) { return s.model.caps.ne_capacity > 10010; }
@@ -309,8 +319,8 @@ StartupResult start_macro_18(Session& s, bool first) {
   auto& sh = s.app.shell;
   auto& seams = sh.seams;
   sh.size_status = size_status_line(s);
-  if (seams.caption_set) seams.caption_set(s);
-  if (seams.execute_batch_top) seams.execute_batch_top(s);
+  caption_set(s);
+  if (Execute_Batch_top(s)) s.app.main_top += 5;  // the window steps aside while the batch starts
   if (first) Readfile_F2(s);
   if (seams.detect_solvers) seams.detect_solvers(s);
   if (sh.capa.shown && sh.capa.font_blue) {
@@ -318,7 +328,7 @@ StartupResult start_macro_18(Session& s, bool first) {
     return StartupResult::Waiting;
   }
   const model::AllocResult r = s.model.allocated ? model::AllocResult::Ok : model::Set_array(s);
-  if (seams.caption_set) seams.caption_set(s);
+  caption_set(s);
   if (r != model::AllocResult::Ok || s.app.stop_flag) {
     if (r != model::AllocResult::Ok && r != model::AllocResult::Stopped)
       s.ui.notice(msg(s, "The model store could not be allocated: " + sh.size_status,

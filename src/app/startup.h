@@ -61,5 +61,7 @@ bool ensure_work_folder(Session& s, const std::string& folder, std::string* erro
 // The native path of a CP932 file name whose folder exists, the folder
 // matched whatever its case.
 std::optional<std::filesystem::path> native_file_path(const Session& s, std::string_view cp932);
+// The native path of a CP932 folder, matched whatever its case.
+std::optional<std::filesystem::path> native_folder_path(const Session& s, std::string_view cp932);
 
 }  // namespace kv::app

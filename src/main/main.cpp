@@ -14,6 +14,7 @@
 #include "app/ui/startup_windows.h"
 #include "editor/ui/tform2.h"
 #include "platform/codepage.h"
+#include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"
@@ -66,13 +67,15 @@ int main(int argc, char** argv) {
   kv::view::connect_element_view(session, view);
   kv::view::connect_node_marks(session, view);
   locate_program(session);
+  // Running copies are known by their view panel's title, held as a marker until exit.
+  kv::platform::InstanceMarkers markers(kv::platform::InstanceMarkers::default_folder());
+  session.app.shell.guard.marker_held = [&markers](const std::string& t) { return markers.held_elsewhere(t); };
+  session.app.shell.guard.hold_marker = [&markers](const std::string& t) { markers.hold(t); };
   kv::ui::StartupWindows windows(session, false);
   ui.set_parent(&windows.form1());
   if (!windows.run_startup(false)) return 0;
   // The script window lives as long as the main window; nothing opens it yet but start-up.
   kv::ui::TForm2 form2(session);
   form2.show();
-  const int rc = app.exec();
-  windows.save_settings();
-  return rc;
+  return app.exec();
 }

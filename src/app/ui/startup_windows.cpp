@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "app/settings_copies.h"
+#include "app/captions.h"
+#include "app/instance_guard.h"
+#include "app/shutdown.h"
 #include "app/ui/help_pictures.h"
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
@@ -312,6 +314,14 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     if (QAction* a = menu_item(hidden)) a->setVisible(false);
   if (QAction* a = menu_item("Start_KST"))
     QObject::connect(a, &QAction::triggered, form1_.get(), [this] { capa_->start_button()->click(); });
+  if (QAction* a = menu_item("V_info")) {
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, form1_.get(), [this, a] {
+      a->setChecked(true);
+      app::V_info_show(s_);
+      sync();  // the information window, once built, shows the version information
+    });
+  }
   capa_ = new CapacityPanel(s, form1_.get());
   QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
     sync();
@@ -339,6 +349,12 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     const QRect r = screen->geometry();
     form1_->setGeometry(100, form1_->y(), std::min(r.width() - 100, 1000), std::min(r.height() - 300, 700));
   }
+  form1_->close_handler = [this] {
+    copy_geometry_in();
+    return app::FormClose(s_) == app::CloseResult::Close;
+  };
+  // The last step of window creation: the check of the running copies.
+  app::kidou_kenti(s);
   sync();
 }
 
@@ -366,7 +382,7 @@ QAction* StartupWindows::menu_item(const char* name) const {
 QString StartupWindows::status_line() const { return panel_x_->text(); }
 
 bool StartupWindows::run_startup(bool command_line) {
-  if (!app::passes_capacity_gate(s_)) return false;
+  if (!app::passes_capacity_gate(s_) || s_.app.close_requested) return false;
   if (command_line) app::start_set_A(s_);
   copy_geometry_in();
   const int ok_before = s_.app.shell.startup_ok;
@@ -393,13 +409,6 @@ void StartupWindows::copy_geometry_in() {
   s_.app.main_height = g.height();
 }
 
-void StartupWindows::save_settings() {
-  const auto& sh = s_.app.shell;
-  if (sh.startup_ok != 1 || sh.settings_state <= 0 || sh.startup_marker != "start") return;
-  copy_geometry_in();
-  app::Wsetfile_F2(s_);
-}
-
 void StartupWindows::load_pictures() {
   const std::string& folder = s_.app.shell.help_folder;
   if (folder.size() <= 3) return;
@@ -417,9 +426,20 @@ void StartupWindows::sync() {
     if (QAction* a = menu_item(name)) a->setVisible(sh.menus_ok);
   if (QAction* a = menu_item("hyouji")) a->setVisible(sh.hyouji_menu_shown && sh.menus_ok);
   if (QAction* a = menu_item("Size_set")) a->setVisible(sh.size_set_menu_shown);
+  for (const char* name : {"kidou_0", "mac_num", "scrip_set"})
+    if (QAction* a = menu_item(name)) a->setEnabled(!sh.guard.task2_menus_disabled);
   panel_x_->setText(view::to_qstring(sh.size_status));
   form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
   capa_->sync();
+  form1_->setWindowTitle(view::to_qstring(s_.app.main_caption));
+  const auto& c = sh.captions;
+  const std::pair<const char*, const std::string*> titles[] = {
+      {"Form2", &c.script},      {"Form3", &c.colour_dialog}, {"Form4", &c.filter_bar},  {"Form7", &c.view_panel},
+      {"Form11", &c.post_panel}, {"Form13", &c.info_window},  {"Form17", &c.param_window}, {"Form18", &c.prepost}};
+  for (const auto& [name, title] : titles)
+    for (const auto& w : others_)
+      if (w->objectName() == QLatin1String(name) && (!title->empty() || std::string_view(name) == "Form7"))
+        w->setWindowTitle(view::to_qstring(*title));
 }
 
 }  // namespace kv::ui

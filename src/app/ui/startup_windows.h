@@ -64,8 +64,6 @@ class StartupWindows {
   bool run_startup(bool command_line);
   // Mirrors the shell state on the windows.
   void sync();
-  // At exit after a complete start-up: the settings as the next copy.
-  void save_settings();
 
  private:
   void copy_geometry_in();  // the screen and the main window's place into the state

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 #include "app/session.h"
 
@@ -16,6 +17,13 @@ class TForm1 : public QMainWindow {
   Session& session() { return session_; }
   // Applies the colour settings to every window.
   void color_set();
+
+  // Decides a close: true lets the window close and the program end.
+  // Unset, the window closes.
+  std::function<bool()> close_handler;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   Session& session_;

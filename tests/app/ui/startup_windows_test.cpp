@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "platform/ui_host.h"
@@ -75,6 +76,49 @@ TEST_F(StartupWindowsTest, TheCapacityGate) {
     EXPECT_EQ(w.run_startup(false), ne > 10010) << ne;
     EXPECT_EQ(t.app.shell.size_status.empty(), ne <= 10010) << ne;
   }
+}
+
+TEST_F(StartupWindowsTest, ClosingTheMainWindow) {
+  namespace fs = std::filesystem;
+  s.app.shell.build_config = "32";
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
+  w.capacity_panel().start_button()->click();
+  ASSERT_EQ(s.app.shell.startup_marker, "start");
+  TForm1& f = w.form1();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Kestrovan    プリ処理 15K"));
+  const fs::path work = drive / "KESTOTEMP";
+  auto settings_files = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(work / "Kestrovan"))
+      n += e.path().filename().string().rfind("Kesto_set", 0) == 0;
+    return n;
+  };
+
+  // A greyed close command refuses the close; No keeps the program, and asks again next time.
+  s.app.shell.shutdown.close_greyed = true;
+  EXPECT_FALSE(f.close());
+  EXPECT_TRUE(ui.questions.empty());
+  s.app.shell.shutdown.close_greyed = false;
+  ui.queued_answers = {false, false};
+  EXPECT_FALSE(f.close());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.close());
+  ASSERT_EQ(ui.questions.size(), 2u);
+  EXPECT_EQ(ui.questions[1], "Kestrovan    プリ処理 15K     終了しますか ?");
+
+  // Unapplied values in the view panel and the parameter window: no settings, work files deleted.
+  s.view_panel.view_box[1] = "30*";
+  s.app.shell.shutdown.pending.param_edit[1] = "*";
+  for (const char* name : {"ktemp.inp", "Ktdir.OUT", "Rireki_1.txt"}) test::write_all(work / name, "x");
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(ui.notices.back(), "設定を変更せず　終了します。  6");
+  EXPECT_EQ(ui.questions.size(), 2u);
+  EXPECT_EQ(settings_files(), 0);
+  EXPECT_FALSE(fs::exists(work / "ktemp.inp"));
+  EXPECT_FALSE(fs::exists(work / "Ktdir.OUT"));
+  EXPECT_TRUE(fs::exists(work / "Rireki_1.txt"));
 }
 
 }  // namespace
