@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/settings_copies.h"
+#include "app/view_control.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -265,6 +266,7 @@ void form_create(Session& s, bool command_line) {
   if (s.app.edition == Edition::QLarinMesh && sh.size_class == "LARGE") sh.caption_version += "L";
 
   init_file_set(s);
+  app::view_preset_start(s);
   sh.batch_make_file = s.app.work_folder.substr(0, 2) + "\\KESTOTEMP\\KESTROVAN\\batch_make_marc.txt";
 }
 

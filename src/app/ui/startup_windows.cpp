@@ -1,5 +1,7 @@
 #include "app/ui/startup_windows.h"
 
+#include "app/ui/tform7.h"
+
 #include <QAction>
 #include <QMouseEvent>
 #include <QScreen>
@@ -320,7 +322,9 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   // The other windows in their order; each is filled in as it is built.
   for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form10", "Form11",
                            "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"}) {
-    auto w = std::make_unique<QWidget>();
+    std::unique_ptr<QWidget> w;
+    if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
+    else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
   }

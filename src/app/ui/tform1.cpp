@@ -1,11 +1,40 @@
 #include "app/ui/tform1.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/view_control.h"
+
 namespace kv::ui {
 
 TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kestrovan"));
   resize(1024, 720);
+  setMouseTracking(false);
+}
+
+void TForm1::paintEvent(QPaintEvent* e) {
+  QMainWindow::paintEvent(e);
+  if (!picture || !isVisible()) return;
+  QPainter p(this);
+  p.drawImage(0, 0, *picture);
+}
+
+// Every button behaves the same and no key changes what the mouse does.
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  const QPoint q = e->position().toPoint();
+  app::FormMouseDown(session_, q.x(), q.y());
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint q = e->position().toPoint();
+  app::FormMouseMove(session_, q.x(), q.y(), width(), height());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent*) {
+  app::FormMouseUp(session_);
+  update();
 }
 
 }  // namespace kv::ui

@@ -1,6 +1,7 @@
 // TForm1: the main window.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 
 #include "app/session.h"
@@ -14,6 +15,14 @@ class TForm1 : public QMainWindow {
   explicit TForm1(Session& session, QWidget* parent = nullptr);
 
   Session& session() { return session_; }
+  // The finished picture of the view (BakBMP), copied at every paint; unset: none.
+  const QImage* picture = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   Session& session_;
