@@ -298,17 +298,16 @@ void Panel16Click(Session& s) {
   ViewPanelState& v = s.view_panel;
   if (v.view_box[4] == kTranslateSwitch) s.editor.translate_eng_enabled = true;
   if (s.app.solver_banner_shown) return;
-  // All six boxes are evaluated first: a box that does not evaluate changes nothing.
-  const bool err_before = s.script.err_flag;
+  // All six boxes are evaluated first: a box that does not evaluate changes
+  // nothing (the evaluator shows why) and stops no run.
+  const bool err_before = s.script.err_flag, stop_before = s.app.stop_flag;
   s.script.err_flag = false;
   std::array<double, 7> val{};
   for (int k = 1; k <= 6; ++k) val[z(k)] = script::Buf_To_Float(s, 0, v.view_box[z(k)]);
   const bool bad = s.script.err_flag;
   s.script.err_flag = err_before;
-  if (bad) {
-    s.app.status_bar1_panel0 = s.app.eng_mode ? " Set: a box does not hold a number" : " 設定: 数値でない欄があります";
-    return;
-  }
+  s.app.stop_flag = stop_before;
+  if (bad) return;
   for (int a = 1; a <= 3; ++a) angle(s, a) = val[z(a)];
   rak_refine(s, 0);
   auto& vs = rec(s).view_set;

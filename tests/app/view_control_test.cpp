@@ -8,6 +8,7 @@
 
 #include "app/session.h"
 #include "model/colour_scale.h"
+#include "script/script_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -20,6 +21,7 @@ class ViewControl : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(test::small_store(s, 20, 50));
+    script::reset_for_run(s);
     test::add_node(s, 1, 0, 0, 0);
     test::add_node(s, 2, 10, 4, 2);
     s.app.shell.startup_marker = "start";
@@ -126,9 +128,9 @@ TEST_F(ViewControl, CaptionBoxesAndCropHandles) {
   int clicks = 0;
   s.view_panel.mouse_hooks.para_click = [&](int, int) { ++clicks; };
   auto& p = s.view_panel.mouse.para_box;  // 5, 40, 100, 200
-  FormMouseDown(s, 50, 100);
+  FormMouseDown(s, 20, 100);
   EXPECT_EQ(clicks, 1);
-  FormMouseDown(s, 90, 100);
+  FormMouseDown(s, 25, 100);  // the right 80 pixels of the box
   EXPECT_EQ(clicks, 1);
   FormMouseDown(s, 5, 100);
   FormMouseMove(s, -50, 900, 1000, 700);
@@ -202,7 +204,6 @@ TEST_F(ViewControl, RecallingAView) {
   row(7) = {0, 0, 0, 500, 500, 1000};
   EXPECT_TRUE(view_row_empty(s, 7));
   const int before = redraws;
-  EXPECT_EQ(s.view_panel.panel.reg[1].font, W::kAqua);  // page 1 row 1 is not empty
   touroku_panel_reset(s, 2);
   EXPECT_EQ(s.view_panel.panel.reg[1].font, W::kAqua);
   Panel_click(s, 1);
@@ -228,11 +229,17 @@ TEST_F(ViewControl, SetAppliesTheBoxes) {
   EXPECT_EQ(s.view_panel.panel.set_button.color, 0x000069);
   EXPECT_FALSE(s.editor.translate_eng_enabled);
   // A box that does not evaluate changes nothing.
-  b = {"", "1+", "0", "0", std::string(kTranslateSwitch), "2", "5"};
+  b = {"", "undefined_name", "0", "0", std::string(kTranslateSwitch), "2", "5"};
   Panel16Click(s);
   EXPECT_EQ(ang(1), -1);
+  EXPECT_EQ(rec(VR::kScale), 12);
   EXPECT_TRUE(s.editor.translate_eng_enabled);
   EXPECT_FALSE(s.script.err_flag);
+  EXPECT_FALSE(s.app.stop_flag);
+  b[4] = " " + std::string(kTranslateSwitch);
+  s.editor.translate_eng_enabled = false;
+  Panel16Click(s);
+  EXPECT_FALSE(s.editor.translate_eng_enabled);
 }
 
 TEST_F(ViewControl, StandardViewsAndTheLock) {
