@@ -512,6 +512,32 @@ void touroku_zz(Session& s, int k) {
   }
 }
 
+// ---- view menu ----
+
+void node_hClick(Session& s) {
+  ViewPanelState& v = s.view_panel;
+  s.bar.v_bangou_lowered = false;
+  v.draw_mode = std::abs(v.draw_mode) % 10;
+  if (v.hooks.byouga_nmaru) v.hooks.byouga_nmaru();
+}
+
+void elem_hClick(Session& s) {
+  ViewPanelState& v = s.view_panel;
+  v.draw_mode = std::abs(v.draw_mode) % 10 + 10;
+  if (v.hooks.byouga_e) v.hooks.byouga_e(1);
+}
+
+void AutoFocus1Click(Session& s) {
+  model::Auto_Focus(s);
+  model::Auto_Size(s);
+  redraw(s);
+}
+
+void AutoSize1Click(Session& s) {
+  model::Auto_Size(s);
+  redraw(s);
+}
+
 void view_preset_start(Session& s) {
   auto& t = s.app.shell.settings.view_preset;
   const bool qlarin = s.app.edition == Edition::QLarinMesh;

@@ -57,6 +57,16 @@ void touroku_color_tr(Session& s, int k);
 void touroku_z(Session& s, int k);   // stores the current view into slot (g - 1) * 6 + k
 void touroku_zz(Session& s, int k);  // the same after a question
 
+// The view menu: nodes, elements, the top, side and front views (the
+// standard views 10, 12 and 13), focus and size, size alone.
+void node_hClick(Session& s);
+void elem_hClick(Session& s);
+inline void jyoumen_vClick(Session& s) { panel_9_14_set(s, 10); }
+inline void sokumen_vClick(Session& s) { panel_9_14_set(s, 12); }
+inline void shoumen_vClick(Session& s) { panel_9_14_set(s, 13); }
+void AutoFocus1Click(Session& s);
+void AutoSize1Click(Session& s);
+
 // The registered views' start rows of the edition and the move-step table.
 void view_preset_start(Session& s);
 

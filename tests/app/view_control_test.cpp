@@ -294,6 +294,27 @@ TEST_F(ViewControl, NearbyViewsAreHighlighted) {
   EXPECT_EQ(s.view_panel.panel.tr[3].font, 0);
 }
 
+TEST_F(ViewControl, ViewMenu) {
+  int nodes = 0, elems = 0;
+  s.view_panel.hooks.byouga_nmaru = [&] { ++nodes; };
+  s.view_panel.hooks.byouga_e = [&](int) { ++elems; };
+  s.view_panel.draw_mode = -12;
+  node_hClick(s);
+  EXPECT_EQ(s.view_panel.draw_mode, 2);
+  elem_hClick(s);
+  EXPECT_EQ(s.view_panel.draw_mode, 12);
+  EXPECT_EQ(nodes + elems, 2);
+  s.view_panel.edit5_blue = true;
+  jyoumen_vClick(s);  // standard view 10
+  EXPECT_EQ(ang(1), -90);
+  EXPECT_EQ(ang(2), 180);
+  sokumen_vClick(s);
+  EXPECT_EQ(ang(2), 90);
+  shoumen_vClick(s);
+  EXPECT_EQ(ang(1), 0);
+  EXPECT_TRUE(s.view_panel.panel.standard[13].lowered);
+}
+
 TEST_F(ViewControl, ColumnSwap) {
   ViewPanelState& v = s.view_panel;
   rev_set(v, "13");

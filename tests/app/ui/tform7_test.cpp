@@ -6,6 +6,7 @@
 
 #include "app/view_control.h"
 #include "platform/ui_host.h"
+#include "script/script_state.h"
 #include "support/test_support.h"
 
 namespace kv::ui {
@@ -20,6 +21,7 @@ class TForm7Test : public ::testing::Test {
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
     ASSERT_TRUE(test::small_store(s, 20, 50));
+    script::reset_for_run(s);
     test::add_node(s, 1, 0, 0, 0);
     test::add_node(s, 2, 3, 2, 1);
     app::view_preset_start(s);
@@ -81,6 +83,7 @@ TEST_F(TForm7Test, EnglishCaptionsPagesAndSet) {
   EXPECT_EQ(form->registered(1)->text(), QStringLiteral("View13"));
   EXPECT_EQ(app::current_page(s), 3);
 
+  s.view_panel.view_box = {"", "0", "0", "0", "0", "0", "10"};
   form->box(1)->setText(QStringLiteral("45/2"));
   emit form->box(1)->textEdited(QStringLiteral("45/2"));
   form->box(6)->setText(QStringLiteral("0"));
