@@ -181,8 +181,8 @@ TEST_F(ViewControl, RegistrationStoresThousandths) {
 
 TEST_F(ViewControl, RecallingAView) {
   view_preset_start(s);
-  touroku_panel_reset(s, 2);
   row(8) = {45500, 10000, 0, 1250, -2000, 12000};
+  touroku_panel_reset(s, 2);
   Panel_click(s, 2);
   EXPECT_EQ(ang(1), 45.5);
   EXPECT_EQ(ang(2), 10);
