@@ -50,8 +50,8 @@ TEST_F(ViewSteps, MoveSetTakesTheLaterChoiceOnATie) {
   EXPECT_EQ(s.app.shell.settings.move_steps[2], 4.0);  // kept in the slot's entry
   size_set(s, 100);  // a twentieth: 5 is nearer 4 than 8
   EXPECT_EQ(step(2), 4.0);
-  size_set(s, 10000);
-  EXPECT_EQ(step(2), 256.0);
+  size_set(s, 10000);  // the list's 512 is not limited here, unlike a choice in the combo
+  EXPECT_EQ(step(2), 512.0);
 }
 
 TEST_F(ViewSteps, StepButtonsWalkTheChoices) {
