@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/view_control.h"
+#include "view/axes_painter.h"
 
 namespace kv::ui {
 
@@ -12,13 +13,18 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   setWindowTitle(QStringLiteral("Kestrovan"));
   resize(1024, 720);
   setMouseTracking(false);
+  // While the mouse turns the view only the wire frame is shown.
+  session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };
 }
 
 void TForm1::paintEvent(QPaintEvent* e) {
   QMainWindow::paintEvent(e);
   if (!picture || !isVisible()) return;
   QPainter p(this);
-  p.drawImage(0, 0, *picture);
+  if (session_.view_panel.mouse.rotating)
+    view::Byouga_Frame_c(session_, p, picture->width(), picture->height());
+  else
+    p.drawImage(0, 0, *picture);
 }
 
 // Every button behaves the same and no key changes what the mouse does.
