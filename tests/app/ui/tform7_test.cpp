@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "app/view_control.h"
