@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "app/view_steps.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
 
@@ -53,6 +54,17 @@ void BM_KaitenNoScaleMillionNodes(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSide * kSide * kSide);
 }
 
+// The selection tolerance and move step after an import: one pass over the nodes.
+void BM_ToleranceMillionNodes(benchmark::State& state) {
+  BenchSession b;
+  if (!node_block(b)) return state.SkipWithError("allocation failed");
+  for (auto _ : state) {
+    kv::app::define_Tolerance_idou_post(b.s);
+    benchmark::DoNotOptimize(b.s.sel.sel_tol);
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide * kSide);
+}
+
 // 80^3 = 512,000 hexahedra (six rows each fit the four rows per element of
 // a million-row capacity), all shown and chosen.
 void BM_FaceListHexaBlock(benchmark::State& state) {
@@ -86,6 +98,7 @@ void BM_FaceListHexaBlock(benchmark::State& state) {
 
 BENCHMARK(BM_KaitenMillionNodes)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_KaitenNoScaleMillionNodes)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ToleranceMillionNodes)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FaceListHexaBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "app/assemble.h"
+#include "app/view_control.h"
 #include "commands/element/elem_define.h"
 #include "model/axes.h"
 #include "model/face_list.h"
@@ -32,6 +33,7 @@ void connect_drawing(Session& s) {
   s.view_panel.hooks.auto_size_m = [&s](int m) { model::Auto_Size_m(s, m); };
   s.view_panel.hooks.auto_focus_m = [&s](int m) { model::Auto_Focus_m(s, m); };
   s.view_panel.hooks.setten_sel4 = [&s] { selection::setten_sel(s, 4); };
+  s.view_panel.hooks.panel_reset = [&s] { app::Panel_reset(s); };
   s.view_panel.hooks.out_chok_jpeg = [](Session& t, int line, std::string_view name) {
     return solver::out_chok_jpeg(t, line, name);
   };

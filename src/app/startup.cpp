@@ -10,6 +10,7 @@
 #include "app/instance_guard.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
+#include "app/view_control.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -273,6 +274,7 @@ void form_create(Session& s, bool command_line) {
   if (s.app.edition == Edition::QLarinMesh && sh.size_class == "LARGE") sh.caption_version += "L";
 
   init_file_set(s);
+  app::view_preset_start(s);
   sh.batch_make_file = s.app.work_folder.substr(0, 2) + "\\KESTOTEMP\\KESTROVAN\\batch_make_marc.txt";
   // The information window's batch rows follow the main window's creation.
   batch_rows_init(s);

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/face_paint.h"
+#include "results/contour_state.h"
 #include "model/mark_look.h"
 #include "model/view_transform.h"
 
@@ -32,6 +34,82 @@ struct ViewHooks {
   // Image name of a draw line -> JPEG path; reports a bad name or folder.
   std::function<std::string(Session&, int line, std::string_view name)> out_chok_jpeg;
   std::function<void(std::string_view path)> jpeg_save_all;  // the whole view as JPEG
+  std::function<void()> panel_reset;        // the view panel's colours after the angles moved
+};
+
+// A panel of the view panel or of the main window's registration panel as
+// the windows show it: background, font colour ($BBGGRR), lowered bevel.
+struct PanelLook {
+  int color = 0xF0F0F0;  // the face colour (clBtnFace)
+  int font = 0;
+  bool lowered = false;
+};
+
+// The view panel TForm7 and the registration panel t_Panel of the main window.
+struct ViewPanelWindow {
+  static constexpr int kFace = 0xF0F0F0, kAqua = 0xFFFF00, kGrey = 0x808080, kTeal = 0x808000,
+                       kWhite = 0xFFFFFF, kRed = 0x0000FF;
+  bool enabled = true;                 // Form7_True
+  std::array<PanelLook, 7> reg{};      // registered views Panel1..Panel6 [1..6]
+  std::array<PanelLook, 15> standard{};  // standard views Panel09..Panel14 [9..14]
+  PanelLook set_button, reg_open;      // Panel16 (Set), Panel15 (registration panel)
+  std::array<int, 6> page_color{0, kAqua, kFace, kFace, kFace, kFace};  // sp1..sp5 [1..5]
+  std::array<std::string, 7> reg_caption{};  // Panel1..Panel6, tr1..tr6, touroku1..6
+  std::array<PanelLook, 7> tr{};       // registration buttons tr1..tr6 [1..6]
+  bool t_panel_shown = false;          // the registration panel on the main window
+  bool tr_shown = true;                // tr1..tr6 shown
+  bool hozon_lowered = false, hozon_enabled = true, hozon_grey = false;  // "保存"
+  // Columns of the standard-view pairs: [1] front/back, [2] left/right,
+  // [3] top/bottom swapped (back, right, bottom in the left column).
+  std::array<bool, 4> column_swapped{};
+  int misc_font = 0;                   // page buttons and labels
+  int task_2_c = 0xFF96FF;             // highlight in a copy whose task_no is 0 or less
+  int vne_max = 70000;                 // faces from which a view change locks the windows
+};
+
+// The mouse on the main view: the rotation drag and the grab offsets of the
+// four caption boxes and of the crop frame's handles.
+struct GrabOffsets {
+  int dx = 0, dy = 0;
+  bool grabbed() const { return std::abs(dx) + std::abs(dy) >= 1; }
+};
+struct CopyFrame {
+  int left = 120, top = 80, right = 520, bottom = 370, width = 400, height = 290;
+  GrabOffsets grab;
+};
+enum class ViewBox { Fname = 0, Scale = 1, MaxMin = 2, Para = 3 };
+struct MouseState {
+  bool rotating = false;
+  int drag_x = 0, drag_y = 0;
+  std::array<GrabOffsets, 4> grab{};  // by ViewBox
+  results::TCaptionBox para_box{5, 40, 100, 200};
+  bool para_combo_shown = false;    // the parameter key combo para_combo
+  bool windows_shown = true;        // the filter bar and the view panel are both visible
+  CopyFrame copy_frame;
+};
+
+// Drawing on the window surface during drags, and the other windows the
+// mouse reaches; unset, a hook does nothing.
+struct MouseHooks {
+  std::function<void(ViewBox)> draw_box;   // draw one box on the window
+  std::function<void(ViewBox)> erase_box;  // paint its area white on the window
+  std::function<void()> clear_window;      // the window white over the picture's size
+  std::function<void()> draw_frame;        // outline frame at the current angles (Byouga_Frame_c)
+  std::function<void()> copy_frame_set;    // redraw the crop frame (TForm8.Edit_set)
+  std::function<void(int x, int y)> para_click;  // open the clicked parameter
+  // The processing-state switches around a large redraw: lock(true) before,
+  // lock(false) after (bpal_visi, pal_visi, batch_panel_true).
+  std::function<void(bool lock, bool build_button_visible)> lock_windows;
+};
+
+// The step combos of the main window's step box and the tolerance texts.
+struct StepCombos {
+  std::string kaiten = "1.0", idou = "4.0", kakudai = "1.08";  // texts
+  std::array<int, 4> index{-1, -1, -1, -1};  // selected item of combo k (1 rotation, 2 move, 3 zoom)
+  bool idou_red = false;          // a parameter file set the move step
+  std::string status_move;        // third panel of the main status bar
+  std::string editk;              // main window's tolerance box Editk
+  int editk_left = 0;
 };
 
 struct ViewPanelState {
@@ -50,7 +128,6 @@ struct ViewPanelState {
   // View names taken from the button captions: [0],[9] front, [1],[8] top,
   // [2],[11] back, [3],[10] bottom, [4],[5] left, [6],[7] right.
   std::array<std::string, 12> pn_yz;
-  double move_step_request = 0;  // move step asked for; the view picks the nearest list entry
 
   // The view record (the draw command sets its scale and angles) with the
   // axis and frame geometry the transform carries.
@@ -88,12 +165,21 @@ struct ViewPanelState {
   bool prepost_elem_buttons = false;  // PrePost panel esel_b_1, esel_r_1 enabled
   model::MarkLook marks;  // node and constraint marks, view-step toggles
   ViewHooks hooks;
+  ViewPanelWindow panel;  // TForm7 and the registration panel
+  MouseState mouse;
+  MouseHooks mouse_hooks;
+  StepCombos steps;
+  bool b_teisi_2 = false;  // the main window's second run banner b_teisi_2 shown
+  bool build_button_visible = true;  // main window's Button1 "形状作成"
 };
 
-// Sets the move step from a model size (a twentieth of it).
-inline void size_set(ViewPanelState& v, double x) { v.move_step_request = x / 20.0; }
-inline void move_set(ViewPanelState& v, double x) { v.move_step_request = x; }
-// Swaps the button pairs named by the digits of buf: 1 front/back, 2 left/right, 3 top/bottom.
+// The move step: the move combo's choice nearest to x (the later one on a
+// tie), kept in the start-up slot's entry while one is in use; size_set with
+// a twentieth of a model size (app/view_steps).
+void move_set(Session& s, double x);
+void size_set(Session& s, double x);
+// Puts the second view of the pairs named by the digits of buf into the left
+// column: 1 back/front, 2 right/left, 3 bottom/top.
 void rev_set(ViewPanelState& v, std::string_view buf);
 
 }  // namespace kv

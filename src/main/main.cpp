@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
   session.app.shell.guard.hold_marker = [&markers](const std::string& t) { markers.hold(t); };
   kv::ui::StartupWindows windows(session, false);
   ui.set_parent(&windows.form1());
+  // The main window paints the finished picture and repaints when it changes.
+  windows.form1().picture = &view.BakBMP;
+  view.show = [&windows](const QImage&) { windows.form1().update(); };
   if (!windows.run_startup(false)) return 0;
   // The script window lives as long as the main window; nothing opens it yet but start-up.
   kv::ui::TForm2 form2(session);

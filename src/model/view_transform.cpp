@@ -88,7 +88,10 @@ void check_panel(Session& s) {
   const auto& r = v.geo.rec.view_rot;
   double moved = 0;
   for (std::size_t a = 1; a <= 3; ++a) moved += std::fabs(r[a][3] - r[a][1]);
-  if (moved > 0.1) v.chosen_view = 0;
+  if (moved > 0.1) {
+    v.chosen_view = 0;
+    if (v.hooks.panel_reset) v.hooks.panel_reset();
+  }
 }
 
 void remember_angles(Session& s) {

@@ -198,6 +198,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;
+  s.view_panel.mouse.rotating = false;
+  if (s.app.shell.settings.move_steps[0] == 0) move_set(s, 4);
 
   if (set_time) st.run_start_text[0] = now_text();
   st.run_start_text[1] = st.run_start_text[0];

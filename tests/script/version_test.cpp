@@ -78,8 +78,11 @@ TEST_F(Version, QuitFromAVariableValue) {
 
 TEST_F(Version, ButtonCaptions) {
   run({"sversion", "1.72", "", "", "", "\"F\"", "\"B\"", "1"});
-  EXPECT_EQ(s.view_panel.button_caption[1], "B");  // swapped by the reverse setting 1
-  EXPECT_EQ(s.view_panel.button_caption[2], "F");
+  // The reverse setting 1 puts the back view into the left column; captions stay with their views.
+  EXPECT_EQ(s.view_panel.button_caption[1], "F");
+  EXPECT_EQ(s.view_panel.button_caption[2], "B");
+  EXPECT_TRUE(s.view_panel.panel.column_swapped[1]);
+  EXPECT_FALSE(s.view_panel.panel.column_swapped[2]);
   EXPECT_NE(last().find("(1,2)=(5,6)"), std::string::npos) << last();
 }
 

@@ -1,5 +1,8 @@
 #include "app/ui/startup_windows.h"
 
+#include "app/ui/tform7.h"
+#include "app/view_control.h"
+
 #include <QAction>
 #include <QMouseEvent>
 #include <QScreen>
@@ -333,6 +336,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
                            "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"}) {
     std::unique_ptr<QWidget> w;
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
+    else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
@@ -341,6 +345,26 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   painter_->add_window(form1_.get());
   for (const auto& w : others_) painter_->add_window(w.get());
   s.app.colours.push = [this] { painter_->push(); };
+  // The view menu and the registration items act through the view panel.
+  auto* form7 = static_cast<TForm7*>(others_[5].get());
+  auto on = [this, form7](const char* name, void (*f)(Session&)) {
+    if (QAction* a = menu_item(name))
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this, form7, f] {
+        f(s_);
+        form7->sync();
+        form1_->update();
+      });
+  };
+  on("node_h", app::node_hClick);
+  on("elem_h", app::elem_hClick);
+  on("jyoumen_v", app::jyoumen_vClick);
+  on("sokumen_v", app::sokumen_vClick);
+  on("shoumen_v", app::shoumen_vClick);
+  static constexpr void (*kRegister[6])(Session&) = {
+      [](Session& t) { app::touroku_zz(t, 1); }, [](Session& t) { app::touroku_zz(t, 2); },
+      [](Session& t) { app::touroku_zz(t, 3); }, [](Session& t) { app::touroku_zz(t, 4); },
+      [](Session& t) { app::touroku_zz(t, 5); }, [](Session& t) { app::touroku_zz(t, 6); }};
+  for (int k = 1; k <= 6; ++k) on(("touroku" + std::to_string(k)).c_str(), kRegister[k - 1]);
   // The status tool form's size status line.
   panel_x_ = new QLabel(others_[12].get());
   panel_x_->setObjectName(QStringLiteral("PanelX"));

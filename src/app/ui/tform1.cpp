@@ -2,6 +2,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/view_control.h"
+#include "view/axes_painter.h"
 
 namespace kv::ui {
 
@@ -9,6 +14,35 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kestrovan"));
   resize(1024, 720);
+  setMouseTracking(false);
+  // While the mouse turns the view only the wire frame is shown.
+  session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };
+}
+
+void TForm1::paintEvent(QPaintEvent* e) {
+  QMainWindow::paintEvent(e);
+  if (!picture || !isVisible()) return;
+  QPainter p(this);
+  if (session_.view_panel.mouse.rotating)
+    view::Byouga_Frame_c(session_, p, picture->width(), picture->height());
+  else
+    p.drawImage(0, 0, *picture);
+}
+
+// Every button behaves the same and no key changes what the mouse does.
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  const QPoint q = e->position().toPoint();
+  app::FormMouseDown(session_, q.x(), q.y());
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint q = e->position().toPoint();
+  app::FormMouseMove(session_, q.x(), q.y(), width(), height());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent*) {
+  app::FormMouseUp(session_);
+  update();
 }
 
 void TForm1::color_set() { app::color_set(session_); }

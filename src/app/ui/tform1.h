@@ -1,6 +1,7 @@
 // TForm1: the main window.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <functional>
 
@@ -21,9 +22,15 @@ class TForm1 : public QMainWindow {
   // Decides a close: true lets the window close and the program end.
   // Unset, the window closes.
   std::function<bool()> close_handler;
+  // The finished picture of the view (BakBMP), copied at every paint; unset: none.
+  const QImage* picture = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   Session& session_;
