@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/session.h"
+#include "app/view_control.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "script/literals.h"
@@ -195,7 +196,7 @@ void panel_reset(ColourSettings& c) {
 void select_swatch(Session& s, int sw) {
   if (sw < 1 || sw > kSwatches || sw == 2) return;  // the shell back is derived
   ColourSettings& c = s.app.colours;
-  if (sw >= 7 && sw <= 11) s.view_panel.view_page = sw - 6;
+  if (sw >= 7 && sw <= 11) touroku_panel_reset(s, sw - 6);
   select_only(c, sw, 2);
   c.dialog.selected_red = true;
   rgb_move(s);
@@ -310,7 +311,7 @@ void jiku_color(Session& s, int item) {
 void dialog_show(Session& s) {
   ColourSettings& c = s.app.colours;
   c.dialog.shown = true;
-  c.dialog.saved_view_page = std::clamp(s.view_panel.view_page, 1, 5);
+  c.dialog.saved_view_page = current_page(s);
   c.dialog.reset_pressed = false;
   color_set(s);
   c.dialog.change = false;
@@ -322,7 +323,7 @@ void dialog_show(Session& s) {
 
 void dialog_close(Session& s) {
   s.app.colours.dialog.shown = false;
-  s.view_panel.view_page = s.app.colours.dialog.saved_view_page;
+  touroku_panel_reset(s, s.app.colours.dialog.saved_view_page);
 }
 
 }  // namespace kv::app

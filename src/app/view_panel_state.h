@@ -133,7 +133,6 @@ struct ViewPanelState {
   // axis and frame geometry the transform carries.
   model::ViewGeometry geo;
   model::DrawLook look;  // colours and light of the element view
-  int view_page = 1;    // registered-view page shown (1..5)
   int chosen_view = 0;  // standard or registered view the panel shows as chosen; 0 none
   // View panel boxes Edit1..Edit6: angles x, y, z; view centre x, y; scale.
   std::array<std::string, 7> view_box;

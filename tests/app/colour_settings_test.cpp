@@ -4,6 +4,7 @@
 
 #include "app/colour_scheme.h"
 #include "app/session.h"
+#include "app/view_control.h"
 #include "model/waits.h"
 #include "platform/ui_host.h"
 
@@ -181,12 +182,12 @@ TEST(ColourDialog, ResetAndViewPages) {
   EXPECT_EQ(f.c.palette_tab[13][6], 230);
   EXPECT_EQ(f.swatch(1), (Rgb{255, 255, 255}));
 
-  f.s.view_panel.view_page = 2;
+  app::touroku_panel_reset(f.s, 2);
   dialog_show(f.s);
   select_swatch(f.s, 9);
-  EXPECT_EQ(f.s.view_panel.view_page, 3);
+  EXPECT_EQ(app::current_page(f.s), 3);
   dialog_close(f.s);
-  EXPECT_EQ(f.s.view_panel.view_page, 2);
+  EXPECT_EQ(app::current_page(f.s), 2);
 }
 
 }  // namespace

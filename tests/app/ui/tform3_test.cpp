@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/startup_windows.h"
+#include "app/view_control.h"
 #include "platform/ui_host.h"
 #include "support/test_support.h"
 
@@ -73,13 +74,13 @@ TEST_F(ColourDialogTest, BrightnessBarScalesTheColourTakenAtShow) {
 }
 
 TEST_F(ColourDialogTest, ViewButtonsShowTheirPageUntilTheDialogCloses) {
-  s.view_panel.view_page = 4;
+  app::touroku_panel_reset(s, 4);
   TForm3 d(s);
   d.show();
   click(d, "p_ve3");
-  EXPECT_EQ(s.view_panel.view_page, 3);
+  EXPECT_EQ(app::current_page(s), 3);
   d.close();
-  EXPECT_EQ(s.view_panel.view_page, 4);
+  EXPECT_EQ(app::current_page(s), 4);
 }
 
 TEST_F(ColourDialogTest, ResetWithAThemeResetsOnlyItsColumn) {
