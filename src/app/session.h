@@ -17,6 +17,7 @@
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
+#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "results/contour_state.h"
 #include "run/dispatch_state.h"
@@ -204,6 +205,7 @@ struct Session {
   editor::EditorState editor;
   import::DeckState deck;
   script::DispatchState dispatch;
+  params::ParamsState params;  // parameter row, box, builds from parameters
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).
 };
