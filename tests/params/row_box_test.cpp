@@ -17,7 +17,7 @@ TEST(ParamRowLayout, BoxWidthFollowsTheCombo) {
   ParamRow& r = s.params.row;
   struct {
     int combo, box;
-  } cases[] = {{290, 38}, {170, 32}, {180, 32}, {190, 33}, {210, 34}};  // 0.5 and 1.5 round to even
+  } cases[] = {{290, 38}, {170, 32}, {180, 32}, {190, 33}, {200, 34}};  // 0.5 and 1.5 round to even
   for (const auto& c : cases) {
     r.progress.width = r.panel26.right() + 1 + c.combo - r.progress.left;
     edit_button_location(s);

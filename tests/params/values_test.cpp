@@ -76,6 +76,20 @@ TEST_F(ParamValues, UndoLockAndSavedValueClearTheChangedFlag) {
   EXPECT_EQ(s.script.para_changed[1][2], 1);
 }
 
+TEST_F(ParamValues, TableLinksTakeTheValueWithoutTouchingTheRunningLine) {
+  ASSERT_EQ(run(script("配列定義,table_x,10,50\n配列設定,table_x[2][5],lx,10\n")), 0) << out.str();
+  ASSERT_EQ(s.script.tpara_name[1], "lx");
+  s.script.line_tok[1] = "kept";
+  s.script.line_tok[2] = "too";
+  type("1", "3");
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(s.script.arr_value(1, 2 + 4 * 10), 3.0);
+  EXPECT_EQ(s.script.tpara_link[1].value, 3.0);
+  EXPECT_EQ(s.params.graph_selector, 1);
+  EXPECT_EQ(s.script.line_tok[1], "kept");
+  EXPECT_EQ(s.script.line_tok[2], "too");
+}
+
 TEST_F(ParamValues, TitleWithoutLinesAndTheParameterLimit) {
   ASSERT_EQ(run("a==1\n節点,1,0,0,0\nend\n"), 0);
   Combo_jyousuu_Shoki(s, false);
@@ -141,6 +155,9 @@ TEST_F(ParamValues, RunSummaryCounts) {
   EXPECT_EQ(r.data_scrip_model.substr(r.data_scrip_model.size() - tail.size()), tail);
   EXPECT_EQ(r.edit8, "  Number of output Files=0     Number of output process=0");
   EXPECT_EQ(s.app.status_bar3_panel1, "  Processing Script has finished");
+  // ... and takes the base values that a save's parameter file carries.
+  EXPECT_EQ(s.script.para_base_value[1][2], 1);
+  EXPECT_EQ(s.script.para_base_value[2][1], 0.3);
 }
 
 }  // namespace
