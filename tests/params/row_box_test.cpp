@@ -56,7 +56,7 @@ TEST(ParamRowLayout, NarrowWindowHidesPanel26AndButton8FollowsTheLastBox) {
 struct ParamBox : kv::test::ScriptRun {
   ParamBox() : ScriptRun(false) {}
   void SetUp() override {
-    ASSERT_EQ(run("nx==2\nlx==2.5\nt==0.3\nパラメータ変更,Size,nx,lx\nパラメータ変更,T,t\n節点,1,lx,0,0\nend\n"), 0)
+    ASSERT_EQ(run("nx==2\nlx==2.5\nt==0.3\nパラメータ変更,Size,nx,lx\nパラメータ変更,Th,t\n節点,1,lx,0,0\nend\n"), 0)
         << out.str();
     Combo_set2(s, 1);
   }
@@ -68,7 +68,7 @@ TEST_F(ParamBox, RowsSizeAndColours) {
   ASSERT_EQ(p.rows.size(), 2u);
   EXPECT_EQ(p.rows[0].text, "Size =【 2, 2.5 】");
   EXPECT_EQ(p.rows[0].colour, BoxColour::Red);
-  EXPECT_EQ(p.rows[1].text, "T =【 0.3 】");
+  EXPECT_EQ(p.rows[1].text, "Th =【 0.3 】");
   EXPECT_EQ(p.rows[1].colour, BoxColour::Black);
   EXPECT_EQ(s.params.para_box.width, 127);
   EXPECT_EQ(s.params.para_box.height, 36);
@@ -76,12 +76,12 @@ TEST_F(ParamBox, RowsSizeAndColours) {
 
   // A replacement constant: blue, formatted, marked; red still wins.
   s.script.tikan_count = 1;
-  s.script.tikan_name[1] = "T";
+  s.script.tikan_name[1] = "t";
   s.script.tikan_value[1] = 0.25;
   s.app.eng_mode = true;
   const BoxPlan q = Para_out_x(s, 9);
   EXPECT_EQ(q.rows[1].colour, BoxColour::Blue);
-  EXPECT_EQ(q.rows[1].text.substr(0, 5), "T =  ");
+  EXPECT_EQ(q.rows[1].text.substr(0, 6), "Th =  ");
   EXPECT_EQ(q.rows[1].text.substr(q.rows[1].text.size() - 3), " **");
   EXPECT_TRUE(s.params.ketad_panel_shown);
   s.params.row.combo_index = 2;
@@ -106,7 +106,7 @@ TEST_F(ParamBox, PitchTitlesAndTheGate) {
   s.script.busy = false;
   EXPECT_TRUE(Para_out(s));
 
-  // A short title leaves its row empty.
+  // A title shorter than two bytes leaves its row empty.
   s.script.para_combo[2] = "T";
   EXPECT_EQ(Para_out_x(s, 9).rows[1].text, "");
 }

@@ -127,7 +127,7 @@ TEST_F(ParamValues, BuildRerunsWithTheValuesAndShowsTheLineAgain) {
 }
 
 TEST_F(ParamValues, OverwriteSaveWritesTheTitleLine) {
-  const std::string more = "計算ソフト,calculix,beam.inp\n出力,mtitle\n";
+  const std::string more = "パラメータファイル名,_param.txt\n計算ソフト,calculix,beam.inp\n出力,mtitle\n";
   ASSERT_EQ(run(script(more)), 0) << out.str();
   type("2.5", "2.5");
   Button1Click(s);
