@@ -10,6 +10,7 @@
 
 #include "model/model_store.h"
 #include "output/save.h"
+#include "params/build.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -205,6 +206,9 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
   }
 
   script::Macro_jikkou_0(s);
+  // As a start-up run ends: summary, the line shown, the base values that
+  // the save's parameter file carries.
+  params::finish_start_run(s);
   int status = kExitOk;
   if (s.script.err_flag || s.app.stop_flag) {
     status = kExitScriptError;

@@ -6,8 +6,8 @@
 #include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "params/build.h"
 #include "platform/paths.h"
-#include "run/run_start.h"
 #include "script/messages.h"
 
 namespace kv::app {
@@ -23,11 +23,11 @@ bool exists(const Session& s, const std::string& name) {
 
 std::string tail4(std::string_view t) { return model::lower_copy(t.substr(t.size() >= 4 ? t.size() - 4 : 0)); }
 
-// The rebuild: the script runs again with the parameters in force.
+// The rebuild: the script runs again with the parameter row's values.
 bool rebuild(Session& s) {
   s.output.save_flag[0] = true;
   s.app.stop_flag = false;
-  script::Macro_jikkou(s);
+  params::Set_Click(s);
   return !s.app.stop_flag && !s.script.err_flag;
 }
 
@@ -142,6 +142,19 @@ SaveResult save_rewrite(Session& s) {
     }
   }
   return end(output::hozon_j(s));
+}
+
+SaveResult Output_1Click(Session& s) {
+  const bool eng = s.app.eng_mode;
+  if (s.output.out_name_auto) {
+    s.ui.notice(eng ? "Over write cannot be acceptable at thermal stress Analysis" : "伝熱結果を元に計算する場合は　上書きは利用できません");
+    return SaveResult::Failed;
+  }
+  if (s.script.memo_macro.size() > 3 && s.params.row.button1.visible) {
+    return save_rewrite(s);
+  }
+  s.ui.notice(eng ? "Push Button and Generate Model" : "ボタンを押して　スクリプトを起動してください");
+  return SaveResult::Failed;
 }
 
 }  // namespace kv::app

@@ -21,6 +21,10 @@ output::SaveResult save_rename(Session& s, const std::string& name);
 // Writes the outputs of the previous save again, under the same names.
 output::SaveResult save_rewrite(Session& s);
 
+// The output menu's overwrite save of the last data file: refused, writing
+// nothing, when a deck read in named the output or no model was built yet.
+output::SaveResult Output_1Click(Session& s);
+
 // True when name ends as the solver command asks (base name and extension);
 // otherwise shows why.
 bool kakuchousi_check(Session& s, const std::string& name);

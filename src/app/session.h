@@ -19,6 +19,7 @@
 #include "app/view_panel_state.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"
+#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "results/contour_state.h"
 #include "run/dispatch_state.h"
@@ -210,6 +211,7 @@ struct Session {
   import::DeckState deck;
   import::ReaderState readers;  // OpenFOAM panel, case times, ELF run time
   script::DispatchState dispatch;
+  params::ParamsState params;  // parameter row, box, builds from parameters
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).
 };

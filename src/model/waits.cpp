@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/session.h"
 #include "model/numbers.h"
@@ -91,6 +92,15 @@ long long clock_seconds(std::string_view t, long long fallback) {
          std::atoll(std::string(se).c_str());
 }
 }  // namespace
+
+std::string time_of_day_text() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
+  return buf;
+}
 
 std::string Time_Time(const Session& s, std::string_view later, std::string_view earlier) {
   if (s.app.eng_mode) return "***";

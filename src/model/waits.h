@@ -25,6 +25,8 @@ int Time_Time_sum(std::uint32_t t2, std::uint32_t t1);
 // hundredths out of durations above a minute.
 std::string Time_Time_S100(const Session& s, int ms);
 std::string Time_Time_d(const Session& s, std::uint32_t t2, std::uint32_t t1);
+// The time of day now as hh:mm:ss text (local time).
+std::string time_of_day_text();
 // Difference of two time-of-day texts (h:mm:ss) as " mm:ss".
 std::string Time_Time(const Session& s, std::string_view later, std::string_view earlier);
 

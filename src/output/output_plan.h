@@ -71,6 +71,7 @@ struct OutputPlan {
 
   std::array<bool, 2> save_flag{};  // [0] a save rebuilds and writes, [1] an output was written
   std::array<std::string, 4> out_name;  // output files 1..3 of the run
+  bool out_name_auto = false;  // out_name[1] was taken from a deck read in
   std::array<std::string, 4> out_name_part;  // base names 1..3 the solver command named
   int out_file_count = 0;  // rows of the output file table in use
   // The files of a run: column 0 the names of the file statements (rows

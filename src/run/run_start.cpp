@@ -13,6 +13,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/queries.h"
+#include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -33,15 +34,6 @@ using model::Capacities;
 using model::TElemAttrRow;
 
 namespace {
-
-std::string now_text() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[16];
-  std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
-  return buf;
-}
 
 // A quit-limit box as a number: its digits (leading zeros allowed), capped so
 // that tens x 10 + units stays an int; other texts give the default.
@@ -201,7 +193,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.view_panel.mouse.rotating = false;
   if (s.app.shell.settings.move_steps[0] == 0) move_set(s, 4);
 
-  if (set_time) st.run_start_text[0] = now_text();
+  if (set_time) st.run_start_text[0] = model::time_of_day_text();
   st.run_start_text[1] = st.run_start_text[0];
   st.run_ticks = platform::clock_ms();
 }

@@ -32,6 +32,27 @@ bool ends_with(std::string_view t, std::string_view tail) {
 
 std::string num(double v) { return model::number_text(v); }
 
+// The last array named name (lower case), 0 when none.
+int last_array(const ScriptState& st, std::string_view name) {
+  for (int k = std::min(st.arr_count, kArrLast); k >= 1; --k)
+    if (st.arr_name[static_cast<std::size_t>(k)] == name) return k;
+  return 0;
+}
+
+// Sets position p of array a (element index[0..r-1]) to v with its message.
+void write_element(Session& s, int i, const std::string& name, int a, int r, const int (&index)[3], long long p,
+                   const std::string& type, double v, const std::string& tail) {
+  ScriptState& st = s.script;
+  std::string shown = name + "[ ";
+  for (int k = 0; k < r; ++k) shown += (k ? "][" : "") + std::to_string(index[k]);
+  shown += " ]";
+  double& slot = st.arr_value(a, static_cast<int>(p));
+  std::string text = s.app.eng_mode ? "Array " + type + " " + shown + " has been set to " + num(v)
+                                    : "配列" + type + " " + shown + " を、" + num(v) + " に設定しました。以前の値=" + num(slot);
+  Write_Message(s, i, text + tail);
+  slot = v;
+}
+
 // Products beyond any table stay far beyond it instead of wrapping.
 constexpr long long kSat = 1LL << 61;
 long long sat(long long v) { return std::clamp(v, -kSat, kSat); }
@@ -309,13 +330,7 @@ void Set_Hairetu(Session& s, int i) {
   if (s.app.error_box_shown) return;
 
   // 7. The last array of that name.
-  int a = 0;
-  for (int k = std::min(st.arr_count, kArrLast); k >= 1; --k) {
-    if (st.arr_name[static_cast<std::size_t>(k)] == name) {
-      a = k;
-      break;
-    }
-  }
+  const int a = last_array(st, name);
 
   // 8. Checks.
   if (opens != closes) return Write_Message(s, i, "エラー、配列定義に誤りがあります。");
@@ -391,14 +406,20 @@ void Set_Hairetu(Session& s, int i) {
   }
 
   // 12-13.
-  std::string shown = name + "[ ";
-  for (int k = 0; k < r; ++k) shown += (k ? "][" : "") + std::to_string(index[k]);
-  shown += " ]";
-  double& slot = st.arr_value(a, static_cast<int>(p));
-  std::string text = en ? "Array " + type + " " + shown + " has been set to " + num(v)
-                        : "配列" + type + " " + shown + " を、" + num(v) + " に設定しました。以前の値=" + num(slot);
-  Write_Message(s, i, text + st.buf_atai + tie);
-  slot = v;
+  write_element(s, i, name, a, r, index, p, type, v, st.buf_atai + tie);
+}
+
+bool set_array_element(Session& s, int i, std::string_view name, int e1, int e2, double v) {
+  ScriptState& st = s.script;
+  const int a = last_array(st, name);
+  if (a == 0) return false;
+  const ArrDim& d = st.arr_dim[static_cast<std::size_t>(a)];
+  if (d.dims != 2 || e1 < 1 || e2 < 1 || e1 > d.n1 || e2 > d.n2) return false;
+  const long long p = set_hairetu_j(st, a, 2, e1, e2, 0);
+  if (p < 1 || p > kArrPositions) return false;
+  const int index[3] = {e1, e2, 0};
+  write_element(s, i, std::string(name), a, 2, index, p, s.app.eng_mode ? "(Real) " : "(実数) ", v, "");
+  return true;
 }
 
 void Set_Hairetu_narabi(Session& s, int i) {

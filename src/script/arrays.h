@@ -2,6 +2,8 @@
 // declaration, element assignment and the sort of a one-dimensional array.
 #pragma once
 
+#include <string_view>
+
 namespace kv {
 struct Session;
 }
@@ -16,6 +18,10 @@ void Set_Hairetu_define(Session& s, int i);
 // the value, item 3 an optional "10" that ties table_x / table_y elements to
 // the parameter box.
 void Set_Hairetu(Session& s, int i);
+// Element (e1, e2) of the two-dimensional array name (lower case) set to v,
+// with the assignment's message on line i; the line's items are not used.
+// False when there is no such array or element.
+bool set_array_element(Session& s, int i, std::string_view name, int e1, int e2, double v);
 // Sort line: item 1 the array, 2 the direction (1 or -1), 3 and 4 the first
 // and last index, 5 an optional thinning tolerance, 6 where to store the count.
 void Set_Hairetu_narabi(Session& s, int i);

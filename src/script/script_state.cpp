@@ -32,6 +32,8 @@ ScriptState::ScriptState()
       readpara_value(kNameSlots + 1, 0.0),
       para_name(kParaLines + 1),
       para_value(kParaLines + 1),
+      para_base_value(kParaLines + 1),
+      para_changed(kParaLines + 1),
       para_cell_opt(kParaLines + 1),
       arr_value(kArrLast, kArrPositions),
       eq_n(kEqNLast + 1, 0) {
@@ -150,6 +152,7 @@ void finish_run_parameters(ScriptState& st, bool save_values) {
     st.jyousuu_flag[i] = 0;
     if (save_values) st.jyousuu_saved[i] = st.jyousuu_value[i];
   }
+  for (int l = 1; l <= std::min(st.para_line_count, kParaLines); ++l) st.para_changed[static_cast<std::size_t>(l)].fill(0);
 }
 
 }  // namespace kv::script

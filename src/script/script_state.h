@@ -241,6 +241,8 @@ struct ScriptState {
   int para_line_count = 0;
   std::vector<std::array<std::string, kParaCells + 1>> para_name;  // [1..100][0 pattern, 1..10 names]
   std::vector<std::array<double, kParaCells + 1>> para_value;      // [1..100][1..10]
+  std::vector<std::array<double, kParaCells + 1>> para_base_value; // [1..100][1..10] start of repeated runs
+  std::vector<std::array<char, kParaCells + 1>> para_changed;      // [1..100][1..10] differs from jyousuu_saved
   std::vector<std::array<std::array<double, kParaOptions + 1>, kParaCells + 1>> para_cell_opt;
   std::array<double, kParaLines + 1> para_group{};  // [0] largest group of the run
   std::array<std::string, 2> para_suffix;

@@ -204,6 +204,7 @@ void ElementView::Byouga_e() {
         }
         if (v.axes_on) Byouga_Jiku(s, p);
         Draw_Contour_Scale(s, p);
+        Para_out(s, p);
       }
       if (show) show(BakBMP);
       if (s.app.eng_mode) {

@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
+#include "params/box.h"
 #include "results/contour_captions.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"
@@ -128,5 +129,35 @@ void Draw_max_min_white_m(Session& s, QPainter& window) {
   window.setPen(QPen(Qt::white, 1));
   window.drawLine(line[0], line[1], line[2], line[3]);
 }
+
+namespace {
+
+int box_ink(params::BoxColour c) {
+  return c == params::BoxColour::Red ? kRed : c == params::BoxColour::Blue ? kBlue : kBlack;
+}
+
+void para_box(Session& s, QPainter& p, bool moving) {
+  const int fs = s.contour.font_size;
+  const params::BoxPlan plan = params::Para_out_x(s, fs, moving);
+  if (!plan.draw) return;
+  p.setRenderHint(QPainter::Antialiasing, false);
+  caption_font(p, fs);
+  const results::TCaptionBox& b = s.params.para_box;
+  const int bg = moving ? kYellow : kWhite;
+  box(p, b.left, b.top, b.left + b.width, b.top + b.height, kWhite, bg);
+  for (const params::BoxRow& r : plan.rows)
+    if (!r.text.empty()) text_at(p, plan.x, r.y, r.text, box_ink(r.colour), bg);
+  p.setPen(QPen(to_qcolor(moving ? kRed : kBlack), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(b.left, b.top, b.width, b.height);
+  p.setPen(QPen(Qt::black, 1));
+}
+
+}  // namespace
+
+void Para_out(Session& s, QPainter& p) {
+  if (params::Para_out(s)) para_box(s, p, false);
+}
+void Para_outm(Session& s, QPainter& window) { para_box(s, window, true); }
 
 }  // namespace kv::view

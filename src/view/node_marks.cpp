@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
+#include "view/legend.h"
 
 namespace kv::view {
 namespace {
@@ -100,6 +101,7 @@ void Byouga_nmaru(Session& s, ElementView& v) {
       if (s.view_panel.axes_on) Byouga_Jiku(s, p);
       draw_kousoku(s, p);
     }
+    Para_out(s, p);
   }
   if (v.show) v.show(v.BakBMP);
   s.view_panel.marks.node_view_ms += model::Time_Time_sum(platform::clock_ms(), t0);

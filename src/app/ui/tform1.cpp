@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/view_control.h"
+#include "params/ui/param_row.h"
 #include "view/axes_painter.h"
 
 namespace kv::ui {
@@ -14,6 +15,9 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kestrovan"));
   resize(1024, 720);
+  // The parameter row sits under the menu bar.
+  param_row_ = new params::ui::ParamRowWidget(session, this);
+  param_row_->setGeometry(0, 24, 1024, 30);
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
   session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };

@@ -7,6 +7,10 @@
 
 #include "app/session.h"
 
+namespace kv::params::ui {
+class ParamRowWidget;
+}
+
 namespace kv::ui {
 
 class TForm1 : public QMainWindow {
@@ -16,6 +20,7 @@ class TForm1 : public QMainWindow {
   explicit TForm1(Session& session, QWidget* parent = nullptr);
 
   Session& session() { return session_; }
+  params::ui::ParamRowWidget& param_row() { return *param_row_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -34,6 +39,7 @@ class TForm1 : public QMainWindow {
 
  private:
   Session& session_;
+  params::ui::ParamRowWidget* param_row_;
 };
 
 }  // namespace kv::ui

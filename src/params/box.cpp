@@ -1,0 +1,203 @@
+#include "params/box.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/session.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "params/values.h"
+#include "results/contour_captions.h"
+#include "script/evaluator.h"
+
+namespace kv::params {
+namespace {
+
+using script::kParaCells;
+using script::kParaLines;
+
+std::size_t u(int k) { return static_cast<std::size_t>(k); }
+
+// Solver names of the version line, as the solver settings show them.
+std::string solver_label(double code) {
+  if (code == 11) return "AutoDesk(NEi)Nastran";
+  if (code >= 1 && code <= 3) return "NISA-II";
+  if (code == 20) return "Marc";
+  if (code >= 40 && code <= 40.5) return "CalculiX-1";
+  if (code == 50) return "FrontISTR";
+  if (code == 58) return "FrontISTR_NEi";
+  return "";
+}
+
+std::string marker(Edition e) {
+  if (e == Edition::RNVetch) return "** RN_Vetch-";
+  if (e == Edition::QLarinMesh) return "** Q-Larin-Mesh-";
+  return "** Kestrovan-";
+}
+
+// End of the last "version" in t (case ignored), 0 when none.
+std::size_t version_end(const std::string& t) {
+  const std::string l = model::lower_copy(t);
+  const std::size_t p = l.rfind("version");
+  return p == std::string::npos ? 0 : p + 7;
+}
+
+std::string head_text(Session& s, const std::string& T) {
+  const std::string l = model::lower_copy(T);
+  const std::string T5 = l.substr(0, 5);
+  const std::string T7 = l.size() >= 7 ? l.substr(l.size() - 7) : l;
+  if (T5 != "versi" && T7 != "version") return T;
+  std::string h = marker(s.app.edition) + model::henkan_xxx_keta_e2(s.app.program_version, 8, 0) +
+                  " Script=" + model::henkan_xxx_keta_e2(s.script.script_version, 7, 0) + " " +
+                  solver_label(s.app.solver_code[10]) + " **";
+  const std::size_t a = version_end(T);
+  if (T.size() >= a + 3) h += T.substr(a);
+  return h;
+}
+
+void refresh_values(Session& s) {
+  script::ScriptState& st = s.script;
+  for (int L = 1; L <= std::clamp(st.para_line_count, 0, kParaLines); ++L)
+    for (int k = 1; k <= kParaCells; ++k) {
+      const std::string& name = st.para_name[u(L)][u(k)];
+      if (!name.empty()) st.para_value[u(L)][u(k)] = script::Buf_To_Float(s, 0, name);
+    }
+}
+
+int line_count(const Session& s) { return std::clamp(s.script.para_line_count, 0, kParaLines); }
+
+}  // namespace
+
+int define_PY_pitch(int font_size) { return font_size >= 9 && font_size <= 14 ? font_size + 4 : 14; }
+
+bool Para_out(Session& s) {
+  if (s.script.busy && !s.script.tandoku_post) return false;
+  if (s.output.save_flag[0] || s.params.mode != ParaMode::WindowOnly) return true;
+  refresh_values(s);
+  return false;
+}
+
+std::string box_row_text(Session& s, int i, bool& replaced, bool& formatted) {
+  const script::ScriptState& st = s.script;
+  const results::ContourState& c = s.contour;
+  const bool en = s.app.eng_mode;
+  std::string r = head_text(s, st.para_combo[i]) + (en ? " = " : " =【");
+  bool any = false;
+  for (int j = 1; j <= kParaCells; ++j) {
+    const std::string& name = st.para_name[u(i)][u(j)];
+    if (name.empty()) continue;
+    double v = st.para_value[u(i)][u(j)];
+    bool fmt = false;
+    for (int t = 1; t <= std::min(st.tikan_count, script::kTikanLast); ++t) {
+      if (model::equal_ignoring_case(st.tikan_name[u(t)], name)) {
+        v = st.tikan_value[u(t)];
+        replaced = fmt = true;
+        break;
+      }
+    }
+    std::string text = model::number_text(v);
+    const char first = model::lower_ascii(name[0]);
+    const bool integer = first == 'i' || first == 'j' || first == 'k' || first == 'm' || first == 'n';
+    if (static_cast<int>(text.size()) >= c.num_width && !integer) fmt = true;
+    if (fmt) {
+      formatted = true;
+      text = c.combo_shou == 0 ? model::henkan_xxx_keta_e2(v, c.num_width, c.num_decimals)
+                               : results::Sishago(v, std::abs(c.num_decimals));
+    }
+    r += " " + text + ",";
+    any = true;
+  }
+  if (!any) return head_text(s, st.para_combo[i]);
+  r.pop_back();
+  if (!en) r += " 】";
+  return r;
+}
+
+BoxPlan Para_out_x(Session& s, int font_size, bool moving) {
+  BoxPlan plan;
+  const int n = line_count(s);
+  if (n == 0 || static_cast<int>(s.script.para_combo.size()) <= n) return plan;
+  results::define_ketad(s.contour);
+  refresh_values(s);
+  results::TCaptionBox& box = s.params.para_box;
+  const int P = define_PY_pitch(font_size);
+  const int sel = s.params.row.combo_index;
+  const bool resave = s.output.save_flag[0];
+  plan.draw = true;
+  plan.x = box.left + 10;
+  int y = box.top - 8;
+  std::size_t M = 0;
+  bool formatted = false;
+  for (int i = 1; i <= n; ++i) {
+    y += P;
+    BoxRow row;
+    row.y = y;
+    const std::string& T = s.script.para_combo[i];
+    if (T.size() >= 2) {
+      bool replaced = false;
+      row.text = box_row_text(s, i, replaced, formatted);
+      if (replaced) {
+        row.text += " **";
+        row.colour = BoxColour::Blue;
+      }
+      if (i == sel && !resave) row.colour = BoxColour::Red;
+      M = std::max(M, row.text.size());
+    }
+    plan.rows.push_back(std::move(row));
+  }
+  box.width = results::define_waku_nagasa(font_size, static_cast<int>(M), font_size);
+  box.height = n * P + 10;
+  if (!moving && (formatted || s.app.edition == Edition::QLarinMesh)) s.params.ketad_panel_shown = true;
+  return plan;
+}
+
+bool Para_click(Session& s, int xx, int yy, int font_size) {
+  const results::TCaptionBox& b = s.params.para_box;
+  if (xx < b.left || xx > b.left + b.width || yy < b.top || yy > b.top + b.height) return false;
+  const int P = define_PY_pitch(font_size);
+  for (int i = 1; i <= line_count(s); ++i) {
+    if (b.top + i * P - 5 < yy && yy < b.top + i * P + 5) {
+      Combo_set2(s, i);
+      if (s.params.seams.edit_click) s.params.seams.edit_click(s, i - 1, 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool para_dragging(const Session& s) { return std::abs(s.params.para_grab_dx) + std::abs(s.params.para_grab_dy) >= 1; }
+
+BoxPress para_mouse_down(Session& s, int x, int y, int font_size, bool copy_window_shown) {
+  ParamsState& ps = s.params;
+  const results::TCaptionBox& b = ps.para_box;
+  if (x < b.left || x > b.left + b.width || y < b.top || y > b.top + b.height) return BoxPress::Outside;
+  const bool edge = x - b.left <= 2 || b.left + b.width - x <= 2 || y - b.top <= 2 || b.top + b.height - y <= 2;
+  if (edge) {
+    ps.para_grab_dx = b.left - x;
+    ps.para_grab_dy = b.top - y;
+    return BoxPress::DragStarted;
+  }
+  if (copy_window_shown) return BoxPress::Outside;
+  if (x >= b.left + b.width - 80) return BoxPress::Ignored;
+  Para_click(s, x, y, font_size);
+  s.ui.request_redraw();
+  return BoxPress::LineClicked;
+}
+
+bool para_mouse_move(Session& s, int x, int y, int win_w, int win_h) {
+  if (!para_dragging(s)) return false;
+  ParamsState& ps = s.params;
+  results::TCaptionBox& b = ps.para_box;
+  b.left = std::min(std::max(x + ps.para_grab_dx, 1), win_w - 150);
+  b.top = std::min(std::max(y + ps.para_grab_dy, 1), win_h - 150);
+  return true;
+}
+
+bool para_mouse_up(Session& s) {
+  if (!para_dragging(s)) return false;
+  s.params.para_grab_dx = s.params.para_grab_dy = 0;
+  s.ui.request_redraw();
+  return true;
+}
+
+}  // namespace kv::params

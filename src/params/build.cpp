@@ -1,0 +1,145 @@
+#include "params/build.h"
+
+#include <algorithm>
+
+#include "app/session.h"
+#include "editor/run_modes.h"
+#include "editor/script_files.h"
+#include "model/view_transform.h"
+#include "model/waits.h"
+#include "params/row_layout.h"
+#include "params/summary.h"
+#include "params/values.h"
+#include "run/run_start.h"
+
+namespace kv::params {
+namespace {
+
+int combo_items(const Session& s) { return static_cast<int>(s.script.para_combo.size()); }
+
+// The guards of the two builds that run the script.
+bool build_allowed(Session& s) {
+  if (script::Henka_keikoku(s) || s.script.busy) return false;
+  return editor::keikoku_jikkou_read_para(s);
+}
+
+// The pressed looks return when the run resets the run buttons.
+void release_buttons(ParamRow& r) { r.button1_pressed = r.button4_pressed = r.button8_pressed = false; }
+
+}  // namespace
+
+void Set_Click(Session& s) {
+  ParamsState& ps = s.params;
+  script::ScriptState& st = s.script;
+  // 1-2.
+  const int index = ps.row.combo_index, count = combo_items(s);
+  st.busy = true;
+  st.err_flag = false;
+  s.app.info_para_suffix_bg = s.app.info_para_panel_bg = 0xffffff;
+  // 3-5. The run starts from the values just applied: the named parameters stay.
+  Combo_to_jyousuu(s);
+  Combo_jyousuu_Shoki(s, false);
+  editor::Renzoku_c(s, -1);
+  s.app.stop_flag = false;
+  ps.para_preview = false;
+  script::Macro_jikkou(s);
+  // 7-8.
+  if (combo_items(s) > 1) {
+    ps.row.combo_index = std::min(index, combo_items(s) - 1);
+    Combo_set(s);
+  }
+  kekka_hyouji(s);
+  // 11-13.
+  kihon_set_0(s);
+  if (ps.seams.h_set) ps.seams.h_set(s);
+  if (combo_items(s) == count) Combo_set2(s, index);
+  release_buttons(ps.row);
+}
+
+void Set_Click_repeat(Session& s) {
+  ParamsState& ps = s.params;
+  s.script.err_flag = false;
+  ps.row.combo.visible = false;
+  for (int k = 1; k <= 7; ++k) ps.row.edit[static_cast<std::size_t>(k)].visible = false;
+  editor::Renzoku_c(s, 1);
+  script::Trace_Shokica(s, true);
+  script::Macro_jikkou(s);
+  Combo_set(s);
+  kekka_hyouji(s);
+}
+
+void Button1Click(Session& s) {
+  if (!build_allowed(s)) return;
+  script::ScriptState& st = s.script;
+  s.app.stop_flag = false;
+  st.kari_mode = false;
+  s.output.save_flag[0] = false;
+  s.params.row.button1_pressed = true;
+  s.contour.result_file.clear();
+  Set_Click(s);
+  show_info_scrip(s);
+}
+
+void Button4Click(Session& s) {
+  if (!build_allowed(s)) return;
+  script::ScriptState& st = s.script;
+  if (s.params.seams.edit_form1_to_form17) s.params.seams.edit_form1_to_form17(s);
+  st.kari_mode = true;
+  s.app.stop_flag = false;
+  s.output.save_flag[0] = false;
+  s.params.row.button4_pressed = true;
+  script::set_karix(s);
+  s.contour.result_file.clear();
+  Set_Click(s);
+  show_info_scrip(s);
+}
+
+void Button8Click(Session& s) {
+  ParamsState& ps = s.params;
+  if (!s.script.busy && editor::keikoku_jikkou_read_para(s)) {
+    ps.row.button8_pressed = true;
+    if (ps.seams.edit_form1_to_form17) ps.seams.edit_form1_to_form17(s);
+    model::WaitTime(s, 0.15);
+    ps.para_preview = true;
+    Combo_to_jyousuu(s);
+    // The model is projected and drawn again with the values applied.
+    auto& rot = s.view_panel.geo.rec.view_rot;
+    rot[1][3] = -10000000;
+    model::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
+    s.ui.request_redraw();
+    if (ps.param_window_shown && ps.seams.h_set) ps.seams.h_set(s);
+  }
+  ps.row.button8_pressed = false;
+}
+
+void kekka_hyouji(Session& s) {
+  ParamsState& ps = s.params;
+  const model::ModelStore& m = s.model;
+  s.app.status_bar3_panel0_width = s.app.main_width <= 950 ? 0 : 220;
+  if (ps.seams.check_g5) ps.seams.check_g5(s);
+  if (s.script.para_suffix[0].empty()) s.app.info_para_suffix = s.app.eng_mode ? "Not Defined" : "未設定";
+  s.sel.sel_mode = 0;
+  s.view_panel.draw_mode = std::abs(s.view_panel.draw_mode);
+  if (m.node_count >= 1) {
+    s.ui.fit_view();
+    s.ui.request_redraw();
+  }
+  s.script.busy = false;
+  if (s.script.jyousuu_count == 0) ps.row.panel26.visible = false;
+  int largest = 0;
+  for (int r = 1; r <= m.node_count; ++r) largest = std::max(largest, m.node_num[static_cast<std::size_t>(r)]);
+  ps.summary.model_info_ne = (s.app.eng_mode ? "Nodes/Elements/Max Node num.=" : "節点/要素/最大節点=") +
+                             std::to_string(m.node_count) + "/" + std::to_string(m.elem_count) + "/" + std::to_string(largest);
+  para_w_set(s);
+  if (ps.seams.edit_click) ps.seams.edit_click(s, 0, 0);
+  ps.undo_shown = ps.undo_enabled;
+}
+
+void finish_start_run(Session& s) {
+  show_info_scrip(s);
+  Combo_set(s);
+  if (s.params.seams.h_set) s.params.seams.h_set(s);
+  kihon_set_0(s);
+}
+
+}  // namespace kv::params

@@ -1,0 +1,29 @@
+// The model built again from the parameter row: the three build buttons, the
+// rebuild they share, the rebuild of one repeated run, the refresh after every
+// build or result read.
+#pragma once
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::params {
+
+// "形状作成": applies the values and runs the script again.
+void Button1Click(Session& s);
+// "仮作成": the same as a tentative run (no outputs, the quit limit).
+void Button4Click(Session& s);
+// "値設定": applies the values and redraws the model without a run.
+void Button8Click(Session& s);
+
+// The rebuild from the parameter row (also the saves' rebuild).
+void Set_Click(Session& s);
+// The rebuild of one repeated run.
+void Set_Click_repeat(Session& s);
+// The refresh after a build or a result read.
+void kekka_hyouji(Session& s);
+// The end of a run started from the script window, a start-up script or the
+// command line: summary, line shown again, grids, base values.
+void finish_start_run(Session& s);
+
+}  // namespace kv::params

@@ -1,0 +1,74 @@
+#include "params/row_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/session.h"
+#include "model/numbers.h"
+#include "params/values.h"
+
+namespace kv::params {
+namespace {
+
+std::size_t u(int k) { return static_cast<std::size_t>(k); }
+
+// Room between the last visible box of Edit2..Edit10 and Button8 (index: box).
+constexpr int kGapAfter[11] = {0, 30, 28, 24, 18, 12, 8, 8, 8, 8, 8};
+
+void set_mode(Session& s, ParaMode m) {
+  s.params.mode = m;
+  if (m == ParaMode::Hidden) s.params.param_window_shown = false;
+  else para_w_set(s);
+  s.ui.request_redraw();
+}
+
+}  // namespace
+
+void edit_button_location(Session& s) {
+  ParamRow& r = s.params.row;
+  if (!r.button8.visible) return;
+  // 1-3.
+  r.panel26.visible = s.app.main_width >= 800;
+  r.combo.left = r.panel26.visible ? r.panel26.right() + 1 : r.panel26.left + 1;
+  r.combo.width = r.progress.right() - r.combo.left;
+  const int w = static_cast<int>(model::round_half_even((r.combo.width - 170) / 20.0)) + 32;
+  // 4. Each box after the one before, shown or not, on Edit1's row.
+  int x = r.combo.right();
+  for (int k = 1; k <= 10; ++k) {
+    RowControl& e = r.edit[u(k)];
+    e.width = w;
+    e.left = x;
+    e.top = r.edit[1].top;
+    x = e.right();
+  }
+  // 5. The last visible box of Edit2..Edit10 decides the room before Button8.
+  int last = 1;
+  for (int k = 2; k <= 10; ++k)
+    if (r.edit[u(k)].visible) last = k;
+  r.button8.left = r.edit[u(last)].right() + kGapAfter[last];
+  // 6-7.
+  r.button4.left = r.button8.right();
+  r.button1.left = r.button4.right();
+  r.renzoku.left = r.button1.right() + 7;
+  r.renzoku.top = r.button1.top + (r.button1.height - r.renzoku.height) / 2;
+  if (r.renzoku.visible) {
+    r.bitbtn1.left = std::max(r.bitbtn1.left, r.renzoku.right() + 5);
+    r.bitbtn2.left = r.bitbtn1.right();
+  }
+}
+
+void para_w_set(Session& s) {
+  ParamsState& ps = s.params;
+  if (ps.seams.h_set) ps.seams.h_set(s);
+  if (!s.script.para_combo.empty() && s.script.hensuu_count >= 1 && !s.app.solver_banner_shown &&
+      ps.mode != ParaMode::Hidden)
+    ps.param_window_shown = true;
+  // The window's label grid follows the line shown; it starts at line 1.
+  Combo_set2(s, std::max(ps.row.combo_index, 1));
+}
+
+void para_tomoClick(Session& s) { set_mode(s, ParaMode::WindowAndBox); }
+void para_nomiClick(Session& s) { set_mode(s, ParaMode::WindowOnly); }
+void para_nashiClick(Session& s) { set_mode(s, ParaMode::Hidden); }
+
+}  // namespace kv::params

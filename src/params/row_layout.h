@@ -1,0 +1,21 @@
+// The main window's parameter row: its layout, the parameter-window mode items
+// and the routine that prepares the parameter window for them.
+#pragma once
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::params {
+
+// Lays out Panel26, the combo, the ten value boxes and the buttons after them.
+void edit_button_location(Session& s);
+// Prepares the parameter window and shows it where the mode asks for it.
+void para_w_set(Session& s);
+
+// The three mode items of the "パラメータウィンドウ" menu.
+void para_tomoClick(Session& s);
+void para_nomiClick(Session& s);
+void para_nashiClick(Session& s);
+
+}  // namespace kv::params

@@ -1,0 +1,34 @@
+// The main window's parameter row as widgets: the combo, the ten value boxes
+// and the three build buttons, mirroring ParamRow and calling the core.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "app/session.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace kv::params::ui {
+
+class ParamRowWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  ParamRowWidget(Session& s, QWidget* parent = nullptr);
+  // Shows the state of the row: places, items, texts, looks.
+  void refresh();
+
+ private:
+  void place(QWidget* w, const RowControl& c);
+
+  Session& s_;
+  QComboBox* combo_;
+  std::array<QLineEdit*, 11> edits_{};  // [1..10]
+  QPushButton *button8_, *button4_, *button1_;
+  bool refreshing_ = false;
+};
+
+}  // namespace kv::params::ui

@@ -1,0 +1,234 @@
+#include "params/values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/session.h"
+#include "model/message_channel.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "params/row_layout.h"
+#include "script/arrays.h"
+#include "script/evaluator.h"
+#include "script/names.h"
+
+namespace kv::params {
+namespace {
+
+using script::kParaCells;
+using script::kParaLines;
+
+std::size_t u(int k) { return static_cast<std::size_t>(k); }
+
+int combo_items(const Session& s) { return static_cast<int>(s.script.para_combo.size()); }
+
+const std::string& cell_name(const Session& s, int line, int cell) {
+  static const std::string none;
+  if (line < 1 || line > kParaLines) return none;
+  return s.script.para_name[u(line)][u(cell)];
+}
+
+// The new value of each visible, non-empty box (line 0: no script line).
+struct Typed {
+  std::array<bool, kParaCells + 1> has{};
+  std::array<double, kParaCells + 1> v{};
+};
+
+Typed typed_values(Session& s) {
+  Typed t;
+  const ParamRow& row = s.params.row;
+  for (int k = 1; k <= kParaCells; ++k) {
+    if (!row.edit[u(k)].visible || row.edit_text[u(k)].empty()) continue;
+    t.has[u(k)] = true;
+    t.v[u(k)] = script::Buf_To_Float(s, 0, row.edit_text[u(k)]);
+  }
+  return t;
+}
+
+// The table links of parameter name: their value, and the linked table
+// element assigned (element and value handed over, not through line items).
+void apply_table_links(Session& s, const std::string& name, double v) {
+  script::ScriptState& st = s.script;
+  const std::string lname = model::lower_copy(name);
+  const int links = script::Roundoff(st.tpara_link[script::kTparaLast].first);
+  for (int t = 1; t <= std::min(links, script::kTparaLast - 1); ++t) {
+    if (st.tpara_name[u(t)] != lname) continue;
+    script::TparaLink& link = st.tpara_link[u(t)];
+    link.value = v;
+    const int kind = script::Roundoff(link.kind);
+    if (kind != 1 && kind != 2) continue;
+    const int a = script::Roundoff(link.first), b = script::Roundoff(link.second);
+    script::set_array_element(s, 0, kind == 1 ? "table_x" : "table_y", a, b, v);
+    s.params.graph_selector = std::max(a - 1, 0);
+    s.params.graph_refresh_due = true;
+  }
+}
+
+}  // namespace
+
+int jk_to_i(const Session& s, int line, int cell) {
+  const std::string& name = cell_name(s, line, cell);
+  const script::ScriptState& st = s.script;
+  for (int p = std::min(st.jyousuu_count, script::kNameSlots); p >= 1; --p)
+    if (model::equal_ignoring_case(st.jyousuu_name[u(p)], name)) return p;
+  return 0;
+}
+
+void Combo_set2(Session& s, int i) {
+  ParamsState& ps = s.params;
+  script::ScriptState& st = s.script;
+  if (combo_items(s) < 2 || ps.repeat_running) return;
+  ParamRow& row = ps.row;
+  // 1-2. The build buttons show; the mask picks the boxes.
+  row.button1.visible = row.button4.visible = row.button8.visible = true;
+  const std::string& mask = cell_name(s, i, 0);
+  for (int k = 1; k <= kParaCells; ++k) row.edit[u(k)].visible = u(k) <= mask.size() && mask[u(k - 1)] == '1';
+  // 4.
+  if (i >= 0 && i < combo_items(s)) {
+    row.combo_index = i;
+    st.para_combo_text = st.para_combo[i];
+  }
+  // 6. Each shown box gets the current value of its cell's name.
+  for (int k = 1; k <= kParaCells; ++k) {
+    if (!row.edit[u(k)].visible) continue;
+    const std::string& name = cell_name(s, i, k);
+    row.edit_text[u(k)] = name.empty() ? std::string() : model::number_text(script::Buf_To_Float(s, 0, name));
+  }
+  // 7-8.
+  edit_button_location(s);
+  if (ps.seams.edit_form1_to_form17) ps.seams.edit_form1_to_form17(s);
+}
+
+void Combo_set(Session& s) {
+  if (combo_items(s) < 2) return;
+  Combo_set2(s, s.params.row.combo_index);
+}
+
+void Combo_to_jyousuu(Session& s) {
+  ParamsState& ps = s.params;
+  script::ScriptState& st = s.script;
+  const int L = ps.row.combo_index;
+  ps.kai[1] = 0;
+  Typed t = typed_values(s);
+
+  // The cells that take part: a name that still names its parameter; integer
+  // names take the value rounded (a half to even).
+  std::array<int, kParaCells + 1> slot{};
+  double total = 0;
+  for (int k = 1; k <= kParaCells; ++k) {
+    const std::string& name = cell_name(s, L, k);
+    if (!t.has[u(k)] || name.empty()) continue;
+    const int p = jk_to_i(s, L, k);
+    if (p < 1 || !model::equal_ignoring_case(st.jyousuu_name[u(p)], name)) continue;
+    if (script::is_integer_name(st.jyousuu_name[u(p)])) t.v[u(k)] = model::round_half_even(t.v[u(k)]);
+    slot[u(k)] = p;
+    total += std::fabs(t.v[u(k)] - st.para_value[u(L)][u(k)]);
+  }
+
+  // One undo record per application that changed a value, unless an undo or
+  // redo is going on.
+  int record = 0;
+  if (!ps.undo_pressed && !ps.redo_pressed && total > 0) {
+    ++ps.para_hist_no;
+    ps.para_hist_copy = ps.para_hist_copy2 = ps.para_hist_no;
+    record = std::min(ps.para_hist_no, kUndoLast);
+    ps.para_undo[u(record)][3] = L;
+    ps.undo_highlighted = ps.undo_enabled = ps.undo_shown = true;
+  }
+
+  for (int k = 1; k <= kParaCells; ++k) {
+    const int p = slot[u(k)];
+    if (p == 0) continue;
+    const double v = t.v[u(k)];
+    double& shown = st.para_value[u(L)][u(k)];
+    if (record && shown != v) {
+      ps.para_undo[u(record)][2] = k;
+      ps.para_undo[u(record)][4] = shown;
+    }
+    st.para_changed[u(L)][u(k)] = v != st.jyousuu_saved[u(p)];
+    st.jyousuu_value[u(p)] = v;
+    shown = v;
+    apply_table_links(s, st.jyousuu_name[u(p)], v);
+  }
+  if (ps.graph_refresh_due) {
+    ps.graph_refresh_due = false;
+    if (ps.seams.table_set) ps.seams.table_set(s);
+  }
+}
+
+void Combo_jyousuu_Shoki(Session& s, bool data_source) {
+  script::ScriptState& st = s.script;
+  AppState& a = s.app;
+  HeatValues& h = s.params.heat;
+  const int lines = std::clamp(st.para_line_count, 0, kParaLines);
+  // 1-3.
+  for (int L = 1; L <= lines; ++L)
+    for (int k = 1; k <= kParaCells; ++k)
+      if (!cell_name(s, L, k).empty()) st.para_value[u(L)][u(k)] = script::Buf_To_Float(s, 0, cell_name(s, L, k));
+  for (int p = 0; p <= std::min(st.jyousuu_count, script::kNameSlots); ++p) st.jyousuu_src[u(p)] = script::LineRead{0, 0};
+  if (a.edition == Edition::RNVetch) st.jyousuu_count = 0;
+
+  // 4-5. Every named cell finds (or appends) its parameter; the title collects
+  // the values line by line.
+  std::string title;
+  for (int L = 1; L <= lines; ++L) {
+    std::string values;
+    for (int k = 1; k <= kParaCells; ++k) {
+      const std::string& name = cell_name(s, L, k);
+      if (name.empty()) continue;
+      int p = 0;
+      for (int q = std::min(st.jyousuu_count, script::kNameSlots); q >= 1 && !p; --q)
+        if (model::equal_ignoring_case(st.jyousuu_name[u(q)], name)) p = q;
+      if (p == 0) {
+        if (st.jyousuu_count >= script::kNameSlots) {
+          script::Write_Message(s, 0, "ERROR Exceed Limitation =" + std::to_string(script::kNameSlots));
+          st.title_line = " Kesto " + title;
+          return;
+        }
+        p = ++st.jyousuu_count;
+      }
+      double v = st.para_value[u(L)][u(k)];
+      if (data_source) {
+        if (name == "fint") v = std::fabs(h.par_fint);
+        else if (name == "dd_z1_shoki") v = h.par_dd_z1_shoki;
+        else if (name == "dd_z2_shoki") v = h.par_dd_z2_shoki;
+      }
+      st.jyousuu_flag[u(p)] = st.para_changed[u(L)][u(k)];
+      st.jyousuu_name[u(p)] = name;
+      st.jyousuu_value[u(p)] = v;
+      st.jyousuu_src[u(p)] = script::LineRead{0, 0};
+      if (name == "sui_atu_qrv") h.par_sui_atu_qrv = v;
+      else if (name == "shoki_ondo_rv") a.par_shoki_ondo_rv = v;
+      else if (name == "HEAT_S") a.par_heat_s = h.par_heat_s_saved = v;
+      values += (values.empty() ? "" : ",") + model::number_text(v);
+    }
+    bool named = false;
+    for (int k = 1; k <= kParaCells && !named; ++k) named = !cell_name(s, L, k).empty();
+    if (named) title += "(" + values + ") ";
+  }
+  st.title_line = " Kesto " + title;
+}
+
+void jyousuu_shokika_para(Session& s) {
+  script::ScriptState& st = s.script;
+  const int n = std::min(script::Roundoff(st.fukugen_value[0]), script::kRestoreLast - 1);
+  if (n <= 0) return;
+  std::string text = "復元設定数=" + std::to_string(n);
+  for (int e = 1; e <= n; ++e) {
+    for (int j = 1; j <= std::min(st.jyousuu_count, script::kNameSlots); ++j) {
+      if (!model::equal_ignoring_case(st.jyousuu_name[u(j)], st.fukugen_name[u(e)])) continue;
+      st.jyousuu_value[u(j)] = st.fukugen_value[u(e)];
+      text += " " + st.jyousuu_name[u(j)] + "=" + model::number_text(st.fukugen_value[u(e)]);
+    }
+  }
+  if (s.params.seams.mihozon_i && s.params.seams.mihozon_i(s) > 0) s.ui.notice(text);
+}
+
+void kihon_set_0(Session& s) {
+  script::ScriptState& st = s.script;
+  for (int L = 1; L <= kParaLines; ++L)
+    for (int k = 1; k <= 7; ++k) st.para_base_value[u(L)][u(k)] = st.para_value[u(L)][u(k)];
+}
+
+}  // namespace kv::params

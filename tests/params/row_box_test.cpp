@@ -1,0 +1,139 @@
+// The parameter row's layout and the parameter box: rows, size, colours, the
+// click on a line and the drag by the edge.
+#include "params/box.h"
+
+#include <gtest/gtest.h>
+
+#include "params/row_layout.h"
+#include "params/values.h"
+#include "support/script_run.h"
+
+namespace kv::params {
+namespace {
+
+TEST(ParamRowLayout, BoxWidthFollowsTheCombo) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  ParamRow& r = s.params.row;
+  struct {
+    int combo, box;
+  } cases[] = {{290, 38}, {170, 32}, {180, 32}, {190, 33}, {200, 34}};  // 0.5 and 1.5 round to even
+  for (const auto& c : cases) {
+    r.progress.width = r.panel26.right() + 1 + c.combo - r.progress.left;
+    edit_button_location(s);
+    EXPECT_EQ(r.combo.width, c.combo);
+    EXPECT_EQ(r.edit[1].width, c.box) << c.combo;
+    EXPECT_EQ(r.edit[1].left, r.combo.right());
+    EXPECT_EQ(r.edit[10].left, r.edit[9].right());
+  }
+}
+
+TEST(ParamRowLayout, NarrowWindowHidesPanel26AndButton8FollowsTheLastBox) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  ParamRow& r = s.params.row;
+  s.app.main_width = 799;
+  edit_button_location(s);
+  EXPECT_FALSE(r.panel26.visible);
+  EXPECT_EQ(r.combo.left, r.panel26.left + 1);
+  s.app.main_width = 800;
+  edit_button_location(s);
+  EXPECT_TRUE(r.panel26.visible);
+  EXPECT_EQ(r.combo.left, r.panel26.right() + 1);
+
+  struct {
+    int last, gap;
+  } cases[] = {{1, 30}, {2, 28}, {3, 24}, {4, 18}, {5, 12}, {6, 8}, {10, 8}};
+  for (const auto& c : cases) {
+    for (int k = 1; k <= 10; ++k) r.edit[static_cast<std::size_t>(k)].visible = k <= c.last;
+    edit_button_location(s);
+    EXPECT_EQ(r.button8.left, r.edit[static_cast<std::size_t>(c.last)].right() + c.gap) << c.last;
+  }
+  EXPECT_EQ(r.button4.left, r.button8.right());
+  EXPECT_EQ(r.button1.left, r.button4.right());
+}
+
+struct ParamBox : kv::test::ScriptRun {
+  ParamBox() : ScriptRun(false) {}
+  void SetUp() override {
+    ASSERT_EQ(run("nx==2\nlx==2.5\nt==0.3\nパラメータ変更,Size,nx,lx\nパラメータ変更,Th,t\n節点,1,lx,0,0\nend\n"), 0)
+        << out.str();
+    Combo_set2(s, 1);
+  }
+};
+
+TEST_F(ParamBox, RowsSizeAndColours) {
+  const BoxPlan p = Para_out_x(s, 9);
+  ASSERT_TRUE(p.draw);
+  ASSERT_EQ(p.rows.size(), 2u);
+  EXPECT_EQ(p.rows[0].text, "Size =【 2, 2.5 】");
+  EXPECT_EQ(p.rows[0].colour, BoxColour::Red);
+  EXPECT_EQ(p.rows[1].text, "Th =【 0.3 】");
+  EXPECT_EQ(p.rows[1].colour, BoxColour::Black);
+  EXPECT_EQ(s.params.para_box.width, 127);
+  EXPECT_EQ(s.params.para_box.height, 36);
+  EXPECT_EQ(p.rows[1].y - p.rows[0].y, 13);
+
+  // A replacement constant: blue, formatted, marked; red still wins.
+  s.script.tikan_count = 1;
+  s.script.tikan_name[1] = "t";
+  s.script.tikan_value[1] = 0.25;
+  s.app.eng_mode = true;
+  const BoxPlan q = Para_out_x(s, 9);
+  EXPECT_EQ(q.rows[1].colour, BoxColour::Blue);
+  EXPECT_EQ(q.rows[1].text.substr(0, 6), "Th =  ");
+  EXPECT_EQ(q.rows[1].text.substr(q.rows[1].text.size() - 3), " **");
+  EXPECT_TRUE(s.params.ketad_panel_shown);
+  s.params.row.combo_index = 2;
+  EXPECT_EQ(Para_out_x(s, 9).rows[1].colour, BoxColour::Red);
+}
+
+TEST_F(ParamBox, PitchTitlesAndTheGate) {
+  struct {
+    int fs, pitch;
+  } pitches[] = {{9, 13}, {12, 16}, {14, 18}, {8, 14}, {15, 14}};
+  for (const auto& c : pitches) EXPECT_EQ(define_PY_pitch(c.fs), c.pitch);
+
+  // The window-only mode draws no box, except during a save's rebuild.
+  s.params.mode = ParaMode::WindowOnly;
+  EXPECT_FALSE(Para_out(s));
+  s.output.save_flag[0] = true;
+  EXPECT_TRUE(Para_out(s));
+  s.output.save_flag[0] = false;
+  s.params.mode = ParaMode::Hidden;
+  s.script.busy = true;
+  EXPECT_FALSE(Para_out(s));
+  s.script.busy = false;
+  EXPECT_TRUE(Para_out(s));
+
+  // A title shorter than two bytes leaves its row empty.
+  s.script.para_combo[2] = "T";
+  EXPECT_EQ(Para_out_x(s, 9).rows[1].text, "");
+}
+
+TEST_F(ParamBox, ClickOpensALineAndTheEdgeDrags) {
+  Para_out_x(s, 9);
+  const auto b = s.params.para_box;  // 5, 40, 127 x 36
+  // Line 2's band: top + 2 x 13 +- 4.
+  EXPECT_EQ(para_mouse_down(s, b.left + 20, b.top + 26, 9), BoxPress::LineClicked);
+  EXPECT_EQ(s.params.row.combo_index, 2);
+  EXPECT_EQ(s.params.row.edit_text[1], "0.3");
+  EXPECT_FALSE(Para_click(s, b.left + 20, b.top + 20, 9));  // between the bands
+  EXPECT_EQ(para_mouse_down(s, b.left + b.width - 30, b.top + 13, 9), BoxPress::Ignored);
+  EXPECT_EQ(para_mouse_down(s, b.left + 500, b.top, 9), BoxPress::Outside);
+
+  EXPECT_EQ(para_mouse_down(s, b.left + 1, b.top + 20, 9), BoxPress::DragStarted);
+  EXPECT_TRUE(para_dragging(s));
+  ASSERT_TRUE(para_mouse_move(s, 5000, -300, 1000, 700));
+  EXPECT_EQ(s.params.para_box.left, 1000 - 150);
+  EXPECT_EQ(s.params.para_box.top, 1);
+  ASSERT_TRUE(para_mouse_move(s, -40, 9000, 1000, 700));
+  EXPECT_EQ(s.params.para_box.left, 1);
+  EXPECT_EQ(s.params.para_box.top, 700 - 150);
+  EXPECT_TRUE(para_mouse_up(s));
+  EXPECT_FALSE(para_dragging(s));
+  EXPECT_FALSE(para_mouse_move(s, 10, 10, 1000, 700));
+}
+
+}  // namespace
+}  // namespace kv::params

@@ -1,0 +1,164 @@
+// Values typed into the parameter row applied to the named parameters, the
+// title line, the undo record, and the rebuilds of the build buttons.
+#include "params/values.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/save_flows.h"
+#include "params/build.h"
+#include "params/summary.h"
+#include "support/script_run.h"
+
+namespace kv::params {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ParamValues : kv::test::ScriptRun {
+  explicit ParamValues(bool english = true) : ScriptRun(english) {}
+  static std::string script(const std::string& more = "") {
+    return "nx==1\nlx==1\nt==0.3\nパラメータ変更,Size,nx,lx\nパラメータ変更,T,t\n" + more + "節点,1,lx,0,0\nend\n";
+  }
+  double param(const std::string& name) const {
+    for (int k = 1; k <= s.script.jyousuu_count; ++k)
+      if (s.script.jyousuu_name[static_cast<std::size_t>(k)] == name) return s.script.jyousuu_value[static_cast<std::size_t>(k)];
+    return -1e300;
+  }
+  // Line 1 shown with the two boxes typed.
+  void type(const std::string& a, const std::string& b) {
+    Combo_set2(s, 1);
+    s.params.row.edit_text[1] = a;
+    s.params.row.edit_text[2] = b;
+  }
+};
+
+TEST_F(ParamValues, TypedValuesBecomeParametersTitleAndOneUndoRecord) {
+  ASSERT_EQ(run(script()), 0) << out.str();
+  type("2.5", "2.5");
+  EXPECT_TRUE(s.params.row.edit[1].visible);
+  EXPECT_TRUE(s.params.row.edit[2].visible);
+  EXPECT_FALSE(s.params.row.edit[3].visible);
+  Combo_to_jyousuu(s);
+  Combo_jyousuu_Shoki(s, false);
+  EXPECT_EQ(param("nx"), 2);  // integer names round a half to even
+  EXPECT_EQ(param("lx"), 2.5);
+  EXPECT_EQ(s.script.title_line, " Kesto (2,2.5) (0.3) ");
+  const auto& rec = s.params.para_undo[1];
+  EXPECT_EQ(s.params.para_hist_no, 1);
+  EXPECT_EQ(rec[2], 2);  // the last changed cell
+  EXPECT_EQ(rec[3], 1);  // line
+  EXPECT_EQ(rec[4], 1);  // its previous value
+  EXPECT_TRUE(s.params.undo_enabled);
+
+  // The same values again: no record, the flags written again.
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(s.params.para_hist_no, 1);
+  EXPECT_EQ(s.script.para_changed[1][1], 1);
+
+  // A half above an odd integer rounds up; a value typed as an expression.
+  s.params.row.edit_text[1] = "3.5";
+  s.params.row.edit_text[2] = "2*lx";
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(param("nx"), 4);
+  EXPECT_EQ(param("lx"), 5);
+  EXPECT_EQ(s.params.para_hist_no, 2);
+}
+
+TEST_F(ParamValues, UndoLockAndSavedValueClearTheChangedFlag) {
+  ASSERT_EQ(run(script()), 0);
+  type("1", "7");
+  s.params.undo_pressed = true;  // an undo is being carried out
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(s.params.para_hist_no, 0);
+  EXPECT_EQ(s.script.para_changed[1][1], 0);  // equals the saved value 1
+  EXPECT_EQ(s.script.para_changed[1][2], 1);
+}
+
+TEST_F(ParamValues, TableLinksTakeTheValueWithoutTouchingTheRunningLine) {
+  ASSERT_EQ(run(script("配列定義,table_x,10,50\n配列設定,table_x[2][5],lx,10\n")), 0) << out.str();
+  ASSERT_EQ(s.script.tpara_name[1], "lx");
+  s.script.line_tok[1] = "kept";
+  s.script.line_tok[2] = "too";
+  type("1", "3");
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(s.script.arr_value(1, 2 + 4 * 10), 3.0);
+  EXPECT_EQ(s.script.tpara_link[1].value, 3.0);
+  EXPECT_EQ(s.params.graph_selector, 1);
+  EXPECT_EQ(s.script.line_tok[1], "kept");
+  EXPECT_EQ(s.script.line_tok[2], "too");
+}
+
+TEST_F(ParamValues, TitleWithoutLinesAndTheParameterLimit) {
+  ASSERT_EQ(run("a==1\n節点,1,0,0,0\nend\n"), 0);
+  Combo_jyousuu_Shoki(s, false);
+  EXPECT_EQ(s.script.title_line, " Kesto ");
+
+  ASSERT_EQ(run(script()), 0);
+  // A full table: the rebuild appends nothing past 2,500 and says so.
+  s.script.jyousuu_count = script::kNameSlots;
+  for (int k = 1; k <= script::kNameSlots; ++k) s.script.jyousuu_name[static_cast<std::size_t>(k)] = "p" + std::to_string(k);
+  Combo_jyousuu_Shoki(s, false);
+  EXPECT_EQ(s.script.jyousuu_count, script::kNameSlots);
+  EXPECT_TRUE(said("ERROR Exceed Limitation =2500"));
+}
+
+TEST_F(ParamValues, BuildRerunsWithTheValuesAndShowsTheLineAgain) {
+  ASSERT_EQ(run(script()), 0);
+  type("2.5", "2.5");
+  Button1Click(s);
+  EXPECT_EQ(at(1)[0], 2.5);
+  EXPECT_EQ(param("nx"), 2);
+  EXPECT_EQ(s.params.row.combo_index, 1);
+  EXPECT_EQ(s.params.row.edit_text[1], "2");
+  EXPECT_EQ(s.params.row.edit_text[2], "2.5");
+  EXPECT_FALSE(s.params.row.button1_pressed);
+  EXPECT_FALSE(s.script.busy);
+  EXPECT_EQ(s.script.para_base_value[1][2], 2.5);
+  EXPECT_EQ(s.params.summary.model_info_ne, "Nodes/Elements/Max Node num.=1/0/1");
+
+  // The values-only build changes the parameters, not the model.
+  s.params.row.edit_text[2] = "4";
+  Button8Click(s);
+  EXPECT_EQ(param("lx"), 4);
+  EXPECT_EQ(at(1)[0], 2.5);
+  EXPECT_TRUE(s.params.para_preview);
+}
+
+TEST_F(ParamValues, OverwriteSaveWritesTheTitleLine) {
+  const std::string more = "パラメータファイル名,_param.txt\n計算ソフト,calculix,beam.inp\n出力,mtitle\n";
+  ASSERT_EQ(run(script(more)), 0) << out.str();
+  type("2.5", "2.5");
+  Button1Click(s);
+  ui.default_answer = true;
+  ASSERT_EQ(app::save_rename(s, (drive / "case_beam.inp").string()), output::SaveResult::Saved);
+  fs::remove(drive / "case_beam.inp");
+  EXPECT_EQ(app::Output_1Click(s), output::SaveResult::Saved);
+  EXPECT_EQ(kv::test::read_all(drive / "case_beam.inp"), " Kesto (2,2.5) (0.3) \r\n");
+
+  fs::remove(drive / "case_beam.inp");
+  s.output.out_name_auto = true;
+  s.app.eng_mode = false;
+  EXPECT_EQ(app::Output_1Click(s), output::SaveResult::Failed);
+  EXPECT_EQ(ui.notices.back(), "伝熱結果を元に計算する場合は　上書きは利用できません");
+  EXPECT_FALSE(fs::exists(drive / "case_beam.inp"));
+}
+
+TEST_F(ParamValues, RunSummaryCounts) {
+  ASSERT_EQ(run(script("変数,a,1\n変数,b,2\n")), 0);
+  const RunSummary& r = s.params.summary;
+  EXPECT_EQ(r.shown_count, 1);  // the command line ends as a start-up run
+  EXPECT_EQ(r.data_scrip_model.rfind("Num. of script processed=", 0), 0u) << r.data_scrip_model;
+  const std::string tail = "  Parameter=3 temporary=2 array=0 node_elem_set=0";
+  ASSERT_GE(r.data_scrip_model.size(), tail.size());
+  EXPECT_EQ(r.data_scrip_model.substr(r.data_scrip_model.size() - tail.size()), tail);
+  EXPECT_EQ(r.edit8, "  Number of output Files=0     Number of output process=0");
+  EXPECT_EQ(s.app.status_bar3_panel1, "  Processing Script has finished");
+  // ... and takes the base values that a save's parameter file carries.
+  EXPECT_EQ(s.script.para_base_value[1][2], 1);
+  EXPECT_EQ(s.script.para_base_value[2][1], 0.3);
+}
+
+}  // namespace
+}  // namespace kv::params
