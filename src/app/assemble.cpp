@@ -1,6 +1,7 @@
 #include "app/assemble.h"
 
 #include "app/session.h"
+#include "app/shutdown.h"
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
@@ -23,6 +24,10 @@ void register_handlers(script::HandlerTable& t) {
   solver::register_solver_handlers(t);
 }
 
-void install_hooks(Session& s) { output::install_output_hooks(s); }
+void install_hooks(Session& s) {
+  output::install_output_hooks(s);
+  // The parameter routines ask whether a panel holds an edit not applied yet.
+  s.params.seams.mihozon_i = [](Session& t) { return app::mihozon_i(t); };
+}
 
 }  // namespace kv

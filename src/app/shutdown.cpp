@@ -98,7 +98,7 @@ void batch_rows_init(Session& s) {
 int mihozon_i(const Session& s) {
   const auto& v = s.view_panel.view_box;
   const auto& p = s.app.shell.shutdown.pending;
-  const auto& m = p.main_edit;
+  const auto& m = s.params.row.edit_text;  // the main window's parameter boxes
   const auto& q = p.param_edit;
   const auto& b = p.view_button;
   const auto& f = p.bar_panel;

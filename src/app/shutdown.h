@@ -23,7 +23,6 @@ struct BatchRows {
 // Texts whose "*" marks a typed value not yet applied, kept here for the
 // windows that do not hold them in their own state yet.
 struct PendingEdits {
-  std::array<std::string, 9> main_edit{};    // main window Edit1..Edit8
   std::array<std::string, 9> param_edit{};   // parameter window Edit1..Edit8
   std::array<std::string, 5> view_button{};  // view panel BitBtn1..BitBtn4 captions
   std::array<std::string, 7> bar_panel{};    // filter bar Panel1..Panel6 captions

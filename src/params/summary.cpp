@@ -33,11 +33,11 @@ void show_info_scrip(Session& s) {
   const auto& o = s.output;
   if (en) {
     r.data_scrip_model = "Num. of script processed=" + n(st.msg_calls) + "  Parameter=" + n(st.jyousuu_count) +
-                         " temporary=" + n(own) + " array=" + n(st.arr_count) + " node_elem_set=" + n(s.model.set_count);
+                         " temporary=" + n(own) + " array=" + n(st.arr_count) + " node_elem_set=" + n(s.sets.set_count);
     r.edit8 = "  Number of output Files=" + n(o.out_range[0].first) + "     Number of output process=" + n(o.out_plan_count);
   } else {
     r.data_scrip_model = "スクリプト総処理数=" + n(st.msg_calls) + " パラメータ=" + n(st.jyousuu_count) + " 変数=" + n(own) +
-                         " 配列=" + n(st.arr_count) + " 節点/要素セット=" + n(s.model.set_count) + " ライン数=" + n(st.file_lines);
+                         " 配列=" + n(st.arr_count) + " 節点/要素セット=" + n(s.sets.set_count) + " ライン数=" + n(st.file_lines);
     r.edit8 = " ソルバー用データ　出力数=" + n(o.out_range[0].first) + "    　 出力総処理数=" + n(o.out_plan_count);
   }
   // 5. Times; the run keeps only the script reading apart so far.

@@ -70,7 +70,7 @@ TEST_F(Copy, PendingEditsGiveTheHighestGroup) {
       {"nothing", [](Session&) {}, 0},
       {"view scale", [](Session& t) { t.view_panel.view_box[6] = "2*"; }, 2},
       {"view angle", [](Session& t) { t.view_panel.view_box[1] = "*"; }, 3},
-      {"main box 8", [](Session& t) { t.app.shell.shutdown.pending.main_edit[8] = "*"; }, 5},
+      {"main box 8", [](Session& t) { t.params.row.edit_text[8] = "*"; }, 5},
       {"view angle and parameter box",
        [](Session& t) {
          t.view_panel.view_box[1] = "*";

@@ -39,7 +39,7 @@ struct Peers : ::testing::Test {
   Session s{ui, dir.path()};
   Peers() { EXPECT_TRUE(test::small_store(s, 5000, 15000, 8)); }
   bool member(const std::string& set, int row) const {
-    const int j = commands::Nebuf_to_J(s.model, set);
+    const int j = commands::Nebuf_to_J(s.sets, set);
     return j >= 1 && s.sets.member(j, static_cast<std::size_t>(row));
   }
 };

@@ -53,7 +53,7 @@ struct Foam : ::testing::Test {
   }
   void folder(const std::string& rel) { fs::create_directories(dir / "cavity" / rel); }
   bool member(const std::string& set, int row) const {
-    const int j = commands::Nebuf_to_J(s.model, set);
+    const int j = commands::Nebuf_to_J(s.sets, set);
     return j >= 1 && s.sets.member(j, static_cast<std::size_t>(row));
   }
   // A complete case: the dictionaries, time folder 0 and a one-face polyMesh.
@@ -186,7 +186,7 @@ TEST_F(Foam, BoundaryPatchesBecomeSets) {
   EXPECT_TRUE(member("inlet-patch", 10375));
   EXPECT_FALSE(member("inlet-patch", 10376));
   EXPECT_TRUE(member("walls-wall", 10395));
-  EXPECT_LT(commands::Nebuf_to_J(s.model, "late-patch"), 1);
+  EXPECT_LT(commands::Nebuf_to_J(s.sets, "late-patch"), 1);
   EXPECT_TRUE(check_polymesh_wall(s, b));
   EXPECT_EQ(s.sets.set_count, 2);
 
