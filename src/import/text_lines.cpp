@@ -46,4 +46,13 @@ void report_count_limit(Session& s, bool elements, bool listed) {
   if (listed) script::Write_Message(s, 0, en, ja);
 }
 
+void notice_mesh_limit(Session& s, bool nodes) {
+  const std::string cap = std::to_string(s.model.caps.ne_capacity);
+  const bool eng = s.app.eng_mode;
+  if (nodes)
+    s.ui.notice(eng ? "Number of Nodes Exceed Limitation " + cap : "節点が上限" + cap + "を超えています");
+  else
+    s.ui.notice(eng ? "Number of element Exceed Limitation " + cap : "要素数が上限" + cap + "を超えています");
+}
+
 }  // namespace kv::import

@@ -50,5 +50,8 @@ void report_bad_number(Session& s, std::string_view path, int line);
 // exceed limitation N" / "エラー　...数が上限を越えています N" in a message box
 // (none in batch mode); `listed` also lists it as a script error.
 void report_count_limit(Session& s, bool elements, bool listed);
+// The polyMesh and VTK readers' notice: "Number of Nodes Exceed Limitation N"
+// / "Number of element Exceed Limitation N" (N the element capacity).
+void notice_mesh_limit(Session& s, bool nodes);
 
 }  // namespace kv::import

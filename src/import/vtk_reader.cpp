@@ -116,13 +116,7 @@ struct Reader {
     s.ui.notice(eng ? "VTK File ended before its counts were met. " + path
                     : "VTK ファイルが件数の途中で終わっています " + path);
   }
-  void limit(bool nodes) {
-    const std::string cap = std::to_string(m.caps.ne_capacity);
-    if (nodes)
-      s.ui.notice(eng ? "Number of Nodes Exceed Limitation " + cap : "節点が上限" + cap + "を超えています");
-    else
-      s.ui.notice(eng ? "Number of element Exceed Limitation " + cap : "要素数が上限" + cap + "を超えています");
-  }
+  void limit(bool nodes) { notice_mesh_limit(s, nodes); }
   static long long count_word(const std::vector<std::string_view>& w, size_t k) {
     long long n = -1;
     if (w.size() > k) std::from_chars(w[k].data(), w[k].data() + w[k].size(), n);

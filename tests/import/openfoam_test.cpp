@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/openfoam/foam_case.h"
+#include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
 #include "import/openfoam/foam_results.h"
 #include "import/openfoam/polymesh_reader.h"
@@ -69,6 +70,14 @@ struct Foam : ::testing::Test {
     put("constant/polyMesh/boundary", header("polyBoundaryMesh", "boundary") + "0\n(\n)\n");
   }
 };
+
+// "表" ends in the byte of "\": it never splits a path.
+TEST(FoamPaths, FolderAndNameKeepDoubleByteNames) {
+  EXPECT_EQ(folder_of("C:/表/system/controlDict"), "C:\\表\\system");
+  EXPECT_EQ(folder_of("C:\\case\\表"), "C:\\case");
+  EXPECT_EQ(name_of("C:\\case\\表"), "表");
+  EXPECT_EQ(name_of("controlDict"), "controlDict");
+}
 
 TEST_F(Foam, ControlDictTimeList) {
   struct Case {

@@ -5,6 +5,7 @@
 
 #include "app/session.h"
 #include "model/numbers.h"
+#include "model/path_names.h"
 #include "platform/paths.h"
 
 namespace kv::import {
@@ -17,17 +18,11 @@ std::string case_path_text(std::string_view p) {
   return out;
 }
 
-std::string folder_of(std::string_view path) {
-  const std::string p = case_path_text(path);
-  const std::size_t k = p.rfind('\\');
-  return k == std::string::npos ? std::string() : p.substr(0, k);
-}
+// The cuts of model/path_names, which pass over the second byte of a
+// double-byte character; the folder's separators then written as "\".
+std::string folder_of(std::string_view path) { return case_path_text(model::Dname_path_yn_view(path)); }
 
-std::string name_of(std::string_view path) {
-  const std::string p = case_path_text(path);
-  const std::size_t k = p.rfind('\\');
-  return k == std::string::npos ? p : p.substr(k + 1);
-}
+std::string name_of(std::string_view path) { return model::Aname_A(path); }
 
 std::filesystem::path case_native(const Session& s, std::string_view path) {
   const auto p = platform::to_native_path(path, s.app.drive_root);

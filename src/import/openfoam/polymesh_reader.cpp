@@ -68,13 +68,7 @@ struct Reader {
     return -2;
   }
 
-  void limit(bool nodes) {
-    const std::string cap = std::to_string(m.caps.ne_capacity);
-    if (nodes)
-      s.ui.notice(eng ? "Number of Nodes Exceed Limitation " + cap : "節点が上限" + cap + "を超えています");
-    else
-      s.ui.notice(eng ? "Number of element Exceed Limitation " + cap : "要素数が上限" + cap + "を超えています");
-  }
+  void limit(bool nodes) { notice_mesh_limit(s, nodes); }
 
   // False when the read is to end.
   bool points(const std::string& path, const std::string& hint) {
