@@ -36,24 +36,23 @@ bool SetStore::allocate(int capacity, std::size_t rows) {
   set_name.assign(S + 2, std::string());
   set_kind.assign(S + 2, 0);
   set_mark.assign(S + 1, 0);
-  bits_.resize(S + 1);
-  for (std::size_t j = 1; j <= S; ++j)
-    if (!bits_[j].allocate((rows + 63) / 64)) {
-      release();
-      return false;
-    }
-  set_capacity = static_cast<int>(S);
+  words_ = (rows + 63) / 64;
+  if (!bits_.allocate((S + 1) * words_)) {
+    release();
+    return false;
+  }
+  set_capacity = sets_ = static_cast<int>(S);
   rows_ = rows;
   return true;
 }
 
 void SetStore::release() {
-  bits_.clear();
+  bits_.release();
   set_name.clear();
   set_kind.clear();
   set_mark.clear();
-  set_capacity = set_count = written_ = 0;
-  rows_ = 0;
+  set_capacity = set_count = written_ = sets_ = 0;
+  rows_ = words_ = 0;
 }
 
 const std::string& SetStore::name(int j) const {
@@ -63,7 +62,7 @@ const std::string& SetStore::name(int j) const {
 
 void SetStore::set_member(int j, std::size_t r, bool v) {
   if (!valid(j) || r >= rows_) return;
-  std::uint64_t& w = bits_[static_cast<std::size_t>(j)][r >> 6];
+  std::uint64_t& w = bits_[word(j, r)];
   const std::uint64_t bit = std::uint64_t{1} << (r & 63);
   if (v) {
     touch(j);
@@ -76,9 +75,9 @@ void SetStore::set_member(int j, std::size_t r, bool v) {
 void SetStore::clear_members(int j, std::size_t first, std::size_t last) {
   if (!valid(j) || j > written_ || first > last || first >= rows_) return;
   last = std::min(last, rows_ - 1);
-  auto& b = bits_[static_cast<std::size_t>(j)];
+  auto& b = bits_;
   // Partial words at both ends by mask, whole words between at once.
-  const std::size_t w0 = first >> 6, w1 = last >> 6;
+  const std::size_t w0 = word(j, first), w1 = word(j, last);
   const std::uint64_t from = ~std::uint64_t{0} << (first & 63);
   const std::uint64_t upto = ~std::uint64_t{0} >> (63 - (last & 63));
   if (w0 == w1) {
@@ -95,9 +94,8 @@ std::vector<int> SetStore::members(int j, int first, int last) const {
   if (!valid(j) || j > written_) return v;
   first = std::max(first, 0);
   last = std::min<long long>(last, static_cast<long long>(rows_) - 1);
-  const auto& b = bits_[static_cast<std::size_t>(j)];
   for (int r = first; r <= last;) {
-    const std::uint64_t w = b[static_cast<std::size_t>(r) >> 6] >> (r & 63);
+    const std::uint64_t w = bits_[word(j, static_cast<std::size_t>(r))] >> (r & 63);
     if (w == 0) {
       r = (r | 63) + 1;
       continue;
@@ -111,8 +109,8 @@ std::vector<int> SetStore::members(int j, int first, int last) const {
 
 int SetStore::last_member(int j) const {
   if (!valid(j) || j > written_) return 0;
-  const auto& b = bits_[static_cast<std::size_t>(j)];
-  for (std::size_t w = b.size(); w-- > 0;)
+  const std::uint64_t* b = bits_.data() + word(j, 0);
+  for (std::size_t w = words_; w-- > 0;)
     if (b[w] != 0) return static_cast<int>(w * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(b[w])));
   return 0;
 }
@@ -135,7 +133,7 @@ int SetStore::add(std::string_view name, int kind) {
 }
 
 void SetStore::reset() {
-  for (int j = 1; j <= written_ && valid(j); ++j) bits_[static_cast<std::size_t>(j)].zero(0, (rows_ + 63) / 64);
+  if (written_ >= 1) bits_.zero(word(1, 0), static_cast<std::size_t>(std::min(written_, sets_)) * words_);
   for (int j = 1; j <= set_count && valid(j); ++j) {
     set_name[static_cast<std::size_t>(j)].clear();
     set_kind[static_cast<std::size_t>(j)] = 0;

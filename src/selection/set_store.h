@@ -32,13 +32,13 @@ struct SetStore {
   void release();
   std::size_t rows() const { return rows_; }
 
-  bool valid(int j) const { return j >= 1 && static_cast<std::size_t>(j) < bits_.size(); }
+  bool valid(int j) const { return j >= 1 && j <= sets_; }
   int kind(int j) const { return valid(j) ? set_kind[static_cast<std::size_t>(j)] : 0; }
   const std::string& name(int j) const;
 
   bool member(int j, std::size_t r) const {
     if (!valid(j) || r >= rows_) return false;
-    return (bits_[static_cast<std::size_t>(j)][r >> 6] >> (r & 63)) & 1u;
+    return (bits_[word(j, r)] >> (r & 63)) & 1u;
   }
   void set_member(int j, std::size_t r, bool v);
   // Rows first..last (clipped) leave set j.
@@ -59,8 +59,12 @@ struct SetStore {
   void reset();
 
  private:
-  std::vector<platform::ZeroArray<std::uint64_t>> bits_;  // [set]
-  std::size_t rows_ = 0;
+  // One mapping for every set, words_ words a set from set 1 on: the run
+  // reset gives the written sets back in one call.
+  platform::ZeroArray<std::uint64_t> bits_;
+  std::size_t rows_ = 0, words_ = 0;
+  int sets_ = 0;
+  std::size_t word(int j, std::size_t r) const { return static_cast<std::size_t>(j) * words_ + (r >> 6); }
   int written_ = 0;  // highest set whose bits may be non-zero
   void touch(int j) {
     if (j > written_) written_ = j;
