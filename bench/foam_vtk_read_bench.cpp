@@ -152,7 +152,11 @@ void BM_ReadPolyMeshBox(benchmark::State& state) {
     state.ResumeTiming();
     kv::import::Read_Foam_file(b.s, dir.string() + "/");
   }
-  if (b.s.model.node_count != 81 * 81 * 81 || b.s.model.elem_count != faces) state.SkipWithError("counts differ");
+  if (b.s.model.node_count != 81 * 81 * 81 || b.s.model.elem_count != faces) {
+    const std::string why = "counts differ: nodes " + std::to_string(b.s.model.node_count) + ", faces " +
+                            std::to_string(b.s.model.elem_count) + " of " + std::to_string(faces);
+    state.SkipWithError(why.c_str());
+  }
   std::error_code ec;
   state.counters["MB"] = static_cast<double>(fs::file_size(dir / "faces", ec) + fs::file_size(dir / "points", ec)) / 1e6;
   fs::remove_all(dir, ec);

@@ -327,6 +327,18 @@ TEST_F(Foam, PolyMeshFacesAndOwnerSets) {
   EXPECT_TRUE(member("nBoundaryFaces", 3300));
 }
 
+// A count of seven digits is still the count: no item goes to the header scan.
+TEST_F(Foam, PolyMeshCountLinesOfSevenDigits) {
+  put("constant/polyMesh/points", header("vectorField", "points") +
+                                      "0000004\n(\n(0 0 0)\n(1 0 0)\n(1 1 0)\n(0 1 0)\n)\n");
+  put("constant/polyMesh/faces", header("faceList", "faces") + "0000002\n(\n4(0 1 2 3)\n3(0 1 2)\n)\n");
+  put("constant/polyMesh/owner", header("labelList", "owner") + "2\n(\n)\n");
+  Read_Foam_file(s, cas + "/constant/polyMesh/");
+  EXPECT_EQ(s.model.node_count, 4);
+  ASSERT_EQ(s.model.elem_count, 2);
+  EXPECT_EQ(s.model.elem_node[2][4], 3);
+}
+
 TEST_F(Foam, PolyMeshBinaryAndWideFaces) {
   put("constant/polyMesh/points", header("vectorField", "points", "binary") + "2\n(\n)\n");
   put("constant/polyMesh/faces",

@@ -57,8 +57,10 @@ struct Reader {
         binary += suffix;
         return -1;
       }
+      // Counts of a million and more have seven digits and up: a narrower
+      // count line would let the scan eat the first items.
       const std::string t = model::buf_short(line);
-      if (line.size() >= 1 && line.size() <= 6 && model::Intcheck_s1(t)) {
+      if (!t.empty() && t.size() <= 10 && model::Intcheck_s1(t)) {
         long long n = 0;
         std::from_chars(t.data(), t.data() + t.size(), n);
         file.next(line);  // "("
