@@ -15,7 +15,9 @@ py=/usr/bin/python3
 
 . "$root/bench/peer_common.sh"
 (cd "$work" && gmsh box.msh -save -format bdf -o box.bdf >/dev/null &&
-  gmsh box.msh -save -format bdf -string "Mesh.BdfFieldFormat=0;" -o free.bdf >/dev/null)
+  gmsh box.msh -save -format bdf -string "Mesh.BdfFieldFormat=0;" -o free.bdf >/dev/null &&
+  # meshio wants the bulk section announced; our parsers take the lines as written.
+  for f in box free; do { echo "BEGIN BULK"; cat "$f.bdf"; } > "${f}_meshio.bdf"; done)
 
 secs() {
   KV_BENCH_GMSH="$work/box.msh" KV_BENCH_BDF="$work/box.bdf" KV_BENCH_BDF_FREE="$work/free.bdf" \
@@ -26,8 +28,8 @@ kg=$(secs BM_ReadGmshBox)
 ks=$(secs BM_NastranCardsBoxSmall)
 kf=$(secs BM_NastranCardsBoxFree)
 mg=$(mread "$work/box.msh" gmsh)
-mb=$(mread "$work/box.bdf" nastran)
-mf=$(mread "$work/free.bdf" nastran)
+mb=$(mread "$work/box_meshio.bdf" nastran)
+mf=$(mread "$work/free_meshio.bdf" nastran)
 
 row "kestrovan Read_Gmsh msh2 (kv_bench, mean of 3)" "$kg"
 row "meshio read msh2 (best of 3)" "$mg"

@@ -2,7 +2,8 @@
 # the work folder, the 100 x 100 x 100 transfinite hexahedral box that gmsh
 # meshes once into $work/box.msh, best(), the best of three wall times,
 # mread FILE FORMAT, meshio's best of three reads of a file (the import of
-# the module not counted), and row and ratio, the printed lines.
+# the module not counted; 0 when meshio cannot read it), and row and ratio,
+# the printed lines.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/box.geo" <<'GEO'
@@ -27,11 +28,16 @@ mread() {
   /usr/bin/python3 - "$1" "$2" <<'PY'
 import sys, time, meshio
 best = None
-for _ in range(3):
-    t = time.perf_counter()
-    meshio.read(sys.argv[1], file_format=sys.argv[2])
-    t = time.perf_counter() - t
-    best = t if best is None or t < best else best
+try:
+    for _ in range(3):
+        t = time.perf_counter()
+        meshio.read(sys.argv[1], file_format=sys.argv[2])
+        t = time.perf_counter() - t
+        best = t if best is None or t < best else best
+except Exception as e:
+    # A file meshio cannot read prints 0 (no ratio) and says why.
+    print(f"meshio cannot read {sys.argv[1]}: {type(e).__name__} {e}", file=sys.stderr)
+    best = 0.0
 print(f"{best:.3f}")
 PY
 }
