@@ -130,7 +130,11 @@ void BM_ReadVtkBox(benchmark::State& state) {
     state.ResumeTiming();
     kv::import::Read_Vtk_file(b.s, file.string(), true);
   }
-  if (b.s.model.node_count != 101 * 101 * 101 || b.s.model.elem_count != 1000000) state.SkipWithError("counts differ");
+  // A file of our own holds the box alone; a peer's may add its boundary cells.
+  const bool own = std::getenv("KV_BENCH_VTK") == nullptr;
+  if (b.s.model.node_count != 101 * 101 * 101 || (own ? b.s.model.elem_count != 1000000 : b.s.model.elem_count < 1000000))
+    state.SkipWithError("counts differ");
+  state.counters["cells"] = b.s.model.elem_count;
   std::error_code ec;
   state.counters["MB"] = static_cast<double>(fs::file_size(file, ec)) / 1e6;
   if (std::getenv("KV_BENCH_VTK") == nullptr) fs::remove(file, ec);
