@@ -12,6 +12,7 @@
 #include "model/view_transform.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/element_view.h"
 #include "view/legend.h"
@@ -23,11 +24,7 @@ class ContourViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The captions need fonts.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kv_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    kv::test::qt_app();
     ASSERT_TRUE(kv::test::small_store(s, 120, 200));
     script::reset_for_run(s);
     s.app.main_width = 400;

@@ -7,16 +7,13 @@
 
 #include "app/session.h"
 #include "platform/ui_host.h"
+#include "support/qt_app.h"
 
 namespace kv::view {
 namespace {
 
 TEST(ImageCopy, FramedPartGoesToTheClipboardOnlyWhileTheWindowIsShown) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kv_ui_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+  kv::test::qt_app();
   QClipboard* c = QGuiApplication::clipboard();
   QImage probe(2, 2, QImage::Format_RGB32);
   probe.fill(Qt::green);

@@ -5,17 +5,14 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "support/qt_app.h"
 #include "support/test_support.h"
 
 namespace kv::ui {
 namespace {
 
 TEST(HelpPictures, MissingAndUnreadableFilesAreSkipped) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kv_ui_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
+  kv::test::qt_app();
   test::TempDir folder;
   QImage image(4, 3, QImage::Format_RGB32);
   image.fill(Qt::red);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui_host.h"
+#include "support/qt_app.h"
 #include "support/test_support.h"
 
 namespace kv::ui {
@@ -14,11 +15,7 @@ namespace {
 
 struct StartupWindowsTest : ::testing::Test {
   static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kv_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    kv::test::qt_app();
   }
   test::TempDir drive;
   platform::HeadlessUiHost ui;

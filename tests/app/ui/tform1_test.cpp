@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui_host.h"
+#include "support/qt_app.h"
 
 namespace kv::ui {
 namespace {
 
 TEST(TForm1, MainWindowOpensOffscreen) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "kv_ui_tests";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  kv::test::qt_app();
   platform::HeadlessUiHost ui;
   Session s(ui, "/tmp");
   TForm1 form(s);

@@ -11,6 +11,7 @@
 #include "app/ui/startup_windows.h"
 #include "app/view_control.h"
 #include "platform/ui_host.h"
+#include "support/qt_app.h"
 #include "support/test_support.h"
 
 namespace kv::ui {
@@ -18,11 +19,7 @@ namespace {
 
 struct ColourDialogTest : ::testing::Test {
   static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kv_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    kv::test::qt_app();
   }
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};

@@ -8,6 +8,7 @@
 #include "app/view_control.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "support/qt_app.h"
 #include "support/test_support.h"
 
 namespace kv::ui {
@@ -16,11 +17,7 @@ namespace {
 class TForm7Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kv_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    kv::test::qt_app();
     ASSERT_TRUE(test::small_store(s, 20, 50));
     script::reset_for_run(s);
     test::add_node(s, 1, 0, 0, 0);

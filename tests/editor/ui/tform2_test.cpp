@@ -13,6 +13,7 @@
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "platform/ui_host.h"
+#include "support/qt_app.h"
 #include "support/test_support.h"
 
 namespace kv::ui {
@@ -21,12 +22,7 @@ namespace fs = std::filesystem;
 
 struct Form2 : ::testing::Test {
   static QApplication& app() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kv_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    return kv::test::qt_app();
   }
   Form2() { app(); }
   test::TempDir drive;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "params/values.h"
+#include "support/qt_app.h"
 #include "support/script_run.h"
 
 namespace kv::params::ui {
@@ -15,11 +16,7 @@ namespace {
 
 struct ParamRowUi : kv::test::ScriptRun {
   ParamRowUi() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kv_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    kv::test::qt_app();
   }
 };
 

@@ -12,19 +12,13 @@
 
 #include "platform/ui_host.h"
 #include "selection/filter_bar.h"
+#include "support/qt_app.h"
 
 namespace kv::ui {
 namespace {
 
 struct App {
-  App() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kv_ui_tests";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-  }
-  std::unique_ptr<QApplication> app;
+  App() { kv::test::qt_app(); }
 };
 
 TEST(TForm4, CreationFillsTheFaceTableAndIgnoresClose) {
