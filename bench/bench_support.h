@@ -2,6 +2,8 @@
 // as a run would start.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "app/session.h"
 #include "model/model_store.h"
 #include "platform/ui_host.h"
@@ -26,6 +28,19 @@ struct BenchSession {
     return true;
   }
 };
+
+// Times read() once an iteration on a store reset as a run starts (the
+// reset is not timed), in batch mode.
+template <class Read>
+void time_fresh_reads(benchmark::State& state, BenchSession& b, Read read) {
+  b.s.app.batch_mode = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kv::script::Trace_Shokica(b.s, false);
+    state.ResumeTiming();
+    read();
+  }
+}
 
 // A box of cells^3 hexahedra on a grid of spacing 0.01: node n and element e
 // in rows n and e, numbered as their rows.

@@ -123,13 +123,7 @@ void BM_ReadVtkBox(benchmark::State& state) {
     state.SkipWithError("store not allocated");
     return;
   }
-  b.s.app.batch_mode = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    kv::script::Trace_Shokica(b.s, false);
-    state.ResumeTiming();
-    kv::import::Read_Vtk_file(b.s, file.string(), true);
-  }
+  time_fresh_reads(state, b, [&] { kv::import::Read_Vtk_file(b.s, file.string(), true); });
   // A file of our own holds the box alone; a peer's may add its boundary cells.
   const bool own = std::getenv("KV_BENCH_VTK") == nullptr;
   if (b.s.model.node_count != 101 * 101 * 101 || (own ? b.s.model.elem_count != 1000000 : b.s.model.elem_count < 1000000))
@@ -149,13 +143,7 @@ void BM_ReadPolyMeshBox(benchmark::State& state) {
     state.SkipWithError("store not allocated");
     return;
   }
-  b.s.app.batch_mode = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    kv::script::Trace_Shokica(b.s, false);
-    state.ResumeTiming();
-    kv::import::Read_Foam_file(b.s, dir.string() + "/");
-  }
+  time_fresh_reads(state, b, [&] { kv::import::Read_Foam_file(b.s, dir.string() + "/"); });
   if (b.s.model.node_count != 81 * 81 * 81 || b.s.model.elem_count != faces) {
     const std::string why = "counts differ: nodes " + std::to_string(b.s.model.node_count) + ", faces " +
                             std::to_string(b.s.model.elem_count) + " of " + std::to_string(faces);

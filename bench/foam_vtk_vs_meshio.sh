@@ -18,17 +18,7 @@ py=/usr/bin/python3
   "$work/box.msh" "$work/box.vtk" 2>/dev/null
 
 # meshio: best of three reads, the import of the module not counted.
-mt=$("$py" - "$work/box.vtk" <<'PY'
-import sys, time, meshio
-best = None
-for _ in range(3):
-    t = time.perf_counter()
-    m = meshio.read(sys.argv[1])
-    t = time.perf_counter() - t
-    best = t if best is None or t < best else best
-print(f"{best:.3f} {len(m.points)} {sum(len(c.data) for c in m.cells)}")
-PY
-)
+mt=$(mread_counts "$work/box.vtk")
 read -r mtime mnodes melems <<<"$mt"
 secs() {
   KV_BENCH_VTK="$work/box.vtk" "$bench" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null |

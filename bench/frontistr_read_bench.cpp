@@ -74,13 +74,7 @@ void BM_ReadFrontistrBox(benchmark::State& state) {
     state.SkipWithError("mesh not written or store not allocated");
     return;
   }
-  b.s.app.batch_mode = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    kv::script::Trace_Shokica(b.s, false);
-    state.ResumeTiming();
-    kv::import::Read_frontistr_inFile(b.s, mesh.string(), false);
-  }
+  time_fresh_reads(state, b, [&] { kv::import::Read_frontistr_inFile(b.s, mesh.string(), false); });
   if (b.s.model.node_count != kPoints * kPoints * kPoints || b.s.model.elem_count != kCells * kCells * kCells)
     state.SkipWithError("counts differ");
   std::error_code ec;

@@ -13,29 +13,20 @@ command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.s
 py=/usr/bin/python3
 "$py" -c 'import meshio' 2>/dev/null || { echo "meshio not installed (scripts/install-deps.sh installs python3-meshio)" >&2; exit 2; }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cat > "$work/box.geo" <<'GEO'
+. "$root/bench/peer_common.sh"
+# The same box with its volume as a physical group, so gmsh's .inp holds the
+# hexahedra alone.
+cat > "$work/vbox.geo" <<'GEO'
 Point(1) = {0, 0, 0};
 l[] = Extrude {1, 0, 0} { Point{1}; Layers{100}; };
 s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{100}; Recombine; };
 v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{100}; Recombine; };
 Physical Volume("box") = {v[1]};
 GEO
-(cd "$work" && gmsh -3 box.geo -format inp -o box.inp >/dev/null)
+(cd "$work" && gmsh -3 vbox.geo -format inp -o box.inp >/dev/null)
 
 # meshio: best of three reads, the import of the module not counted.
-mt=$("$py" - "$work/box.inp" <<'PY'
-import sys, time, meshio
-best = None
-for _ in range(3):
-    t = time.perf_counter()
-    m = meshio.read(sys.argv[1])
-    t = time.perf_counter() - t
-    best = t if best is None or t < best else best
-print(f"{best:.3f} {len(m.points)} {sum(len(c.data) for c in m.cells)}")
-PY
-)
+mt=$(mread_counts "$work/box.inp")
 read -r mtime mnodes melems <<<"$mt"
 kt=$("$bench" --benchmark_filter=BM_ReadFrontistrBox --benchmark_format=csv 2>/dev/null |
      awk -F, '/BM_ReadFrontistrBox/ { print $3 / 1000 }')

@@ -32,12 +32,7 @@ void BM_ReadGmshBox(benchmark::State& state) {
     state.SkipWithError("KV_BENCH_GMSH not set or store not allocated");
     return;
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    kv::script::Trace_Shokica(b.s, false);
-    state.ResumeTiming();
-    kv::import::Read_Gmsh(b.s, path);
-  }
+  time_fresh_reads(state, b, [&] { kv::import::Read_Gmsh(b.s, path); });
   if (b.s.model.node_count != kNodes || b.s.model.elem_count < kHexes) state.SkipWithError("counts differ");
 }
 BENCHMARK(BM_ReadGmshBox)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,8 +2,8 @@
 # the work folder, the 100 x 100 x 100 transfinite hexahedral box that gmsh
 # meshes once into $work/box.msh, best(), the best of three wall times,
 # mread FILE FORMAT, meshio's best of three reads of a file (the import of
-# the module not counted; 0 when meshio cannot read it), and row and ratio,
-# the printed lines.
+# the module not counted; 0 when meshio cannot read it; mread_counts also
+# gives the point and cell counts), and row and ratio, the printed lines.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/box.geo" <<'GEO'
@@ -24,23 +24,26 @@ best() {
   echo "$b"
 }
 
-mread() {
-  /usr/bin/python3 - "$1" "$2" <<'PY'
+# mread_counts FILE [FORMAT]: "seconds points cells", meshio's best of three
+# reads (format guessed from the name without FORMAT); "0 0 0" and the
+# reason when meshio cannot read the file.
+mread_counts() {
+  /usr/bin/python3 - "$1" "${2:-}" <<'PY'
 import sys, time, meshio
-best = None
+best, m = None, None
 try:
     for _ in range(3):
         t = time.perf_counter()
-        meshio.read(sys.argv[1], file_format=sys.argv[2])
+        m = meshio.read(sys.argv[1], file_format=sys.argv[2] or None)
         t = time.perf_counter() - t
         best = t if best is None or t < best else best
+    print(f"{best:.3f} {len(m.points)} {sum(len(c.data) for c in m.cells)}")
 except Exception as e:
-    # A file meshio cannot read prints 0 (no ratio) and says why.
     print(f"meshio cannot read {sys.argv[1]}: {type(e).__name__} {e}", file=sys.stderr)
-    best = 0.0
-print(f"{best:.3f}")
+    print("0 0 0")
 PY
 }
+mread() { mread_counts "$@" | cut -d' ' -f1; }
 
 row() { printf '%-46s %8.3f s\n' "$1" "$2"; }
 ratio() { awk -v k="$2" -v g="$3" -v t="$1" 'BEGIN { printf "%-46s %8.2f x\n", t, (g > 0 ? k / g : 0) }'; }
