@@ -126,6 +126,9 @@ struct AppState {
   bool graph_edit3_shown = false, graph_edit3_yellow = false;
   std::string graph_menu_caption;   // caption of the menu item "Graph"
   int graph_grid_b_rows = 0;        // rows of its grid StringGrid_B
+  bool graph_menu_checked = false;  // menu item "Graph" (h_Graph) ticked
+  // Its force table StringGrid_T: column 0 of each row, a FORCE card as read.
+  std::vector<std::string> graph_grid_t;
   // Main-window state that command lines of a script set.
   bool output_menu_enabled = false;   // menu item "Output"
   bool output2_menu_enabled = false;  // menu item "Output_2"

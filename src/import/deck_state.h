@@ -33,6 +33,8 @@ struct DeckState {
   std::vector<int> real_group_tab = std::vector<int>(1, 0);
   int real_group_max = 0;   // highest property number met
   int real_group_used = 0;  // properties 1..max in use
+  // Nodes of the NASTRAN deck read last (the run series' progress).
+  double deck_node_count = 0;
   // CORD2C systems and property cards of a NASTRAN deck.
   NastranCards nastran;
 };

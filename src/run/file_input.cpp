@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "import/adventure_reader.h"
 #include "import/frontistr_reader.h"
+#include "import/nastran_reader.h"
 #include "import/text_lines.h"
 #include "model/message_channel.h"
 #include "model/path_names.h"
@@ -112,7 +113,9 @@ void input_infile(Session& s, int i) {
 
   // 3-5. Extension; table files first. ".nis" has no reader and is refused.
   const bool temperatures = ext == ".txt" && starts(w3, "node") && (ends(w3, "ondo") || ends(w3, "temp"));
-  const bool deck = ext == ".nas" || ext == ".dat" || ext == ".inp" || ext == ".msh";
+  // A ".bdf" deck is NASTRAN bulk data as ".nas" is.
+  const bool nastran = ext == ".nas" || ext == ".bdf";
+  const bool deck = nastran || ext == ".dat" || ext == ".inp" || ext == ".msh";
   if ((ext == ".txt" || ext == ".csv") && model::bufcheck_buf(item1, "table")) return table_file(s, i, item1, ext);
   if (!deck && !temperatures) {
     Write_Message(s, i, "ERROR File name is not good.", "エラー、拡張子指定が不適切です");
@@ -178,9 +181,10 @@ void input_infile(Session& s, int i) {
   if (result_form) return not_available(s, i, "reading FrontISTR results");
   if (ext == ".txt") return not_available(s, i, "reading node temperatures");
   if (ext == ".dat") return not_available(s, i, "the Marc deck reader");
-  if (ext == ".nas") return not_available(s, i, "the NASTRAN deck reader");
   if (ext == ".inp") return not_available(s, i, "the ABAQUS/CalculiX deck reader");
-  if (starts(w3, "front")) {
+  if (nastran) {
+    if (!import::Read_NEi_file(s, file, false)) return;
+  } else if (starts(w3, "front")) {
     import::Read_frontistr_inFile(s, file, false);
   } else if (starts(w3, "adv")) {
     import::Read_Adventure_inFile(s, file);

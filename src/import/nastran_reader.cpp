@@ -1,0 +1,609 @@
+#include "import/nastran_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/session.h"
+#include "import/deck_lines.h"
+#include "import/import_sets.h"
+#include "import/line_file.h"
+#include "import/nastran_cards.h"
+#include "import/text_lines.h"
+#include "model/attr_ranges.h"
+#include "model/constraint_marks.h"
+#include "model/constraint_table.h"
+#include "model/coords.h"
+#include "model/message_channel.h"
+#include "model/model_store.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+
+namespace kv::import {
+namespace {
+
+using std::size_t;
+using std::string_view;
+
+bool at(string_view t, size_t col, string_view name) { return t.size() >= col + name.size() && t.compare(col, name.size(), name) == 0; }
+
+// The name starting at one of the columns 1..cols.
+bool named(string_view t, size_t cols, string_view name) {
+  for (size_t c = 0; c < cols; ++c)
+    if (at(t, c, name)) return true;
+  return false;
+}
+
+bool blank(string_view f) { return f.find_first_not_of(" \t") == string_view::npos; }
+
+// Non-empty and digits only, blanks around it aside.
+bool digits(string_view f) { return model::Intcheck_s1(model::buf_shortef_view(f)); }
+
+// Element families: the count of the form test, the accepted free-form
+// counts and the refusal message.
+enum Family { kTri, kRbar, kBar, kQuad, kTri6, kPenta, kHexa, kTetra, kFamilies };
+
+struct FamilyRule {
+  int n;              // count of the form test
+  const char* shape;  // the refusal message's shape; nullptr for the short forms
+  int elem_kind;      // element kind given to the property (0 none)
+  bool limited;
+};
+
+constexpr std::array<FamilyRule, kFamilies> kRules{{
+    {3, nullptr, 0, true},
+    {1, nullptr, 0, true},
+    {2, "BAR", 2, true},
+    {4, "QUAD", 4, true},
+    {6, "TRIANGLE", 0, true},
+    {6, "PENTA", 0, true},
+    {6, "HEXA", 8, true},
+    {6, nullptr, 0, true},
+}};
+
+bool accepted(Family f, int r) {
+  switch (f) {
+    case kTri: return r >= 3;
+    case kRbar: case kBar: return r >= 2;
+    case kQuad: return r >= 4;
+    case kTetra: return r == 4 || r == 6;
+    default: return r == 6;
+  }
+}
+
+// Which element card the line is (order 7 on of the recognition), or -1.
+int element_family(string_view t) {
+  if (named(t, 3, "ctria3") || named(t, 3, "ctriar")) return kTri;
+  if (named(t, 4, "rbar")) return kRbar;
+  if (named(t, 4, "crod") || named(t, 4, "cbar") || named(t, 4, "cbeam")) return kBar;
+  if (named(t, 3, "cquad4") || named(t, 3, "cquadr")) return kQuad;
+  if (named(t, 3, "ctriax6") || named(t, 3, "ctria6")) return kTri6;
+  if (named(t, 3, "cpenta")) return kPenta;
+  if (named(t, 4, "chexa")) return kHexa;
+  if (named(t, 3, "ctetra")) return kTetra;
+  return -1;
+}
+
+// The fields of a constraint or load line: the line with a comma appended,
+// field k closed by comma k (field 1 the card name).
+struct Fields {
+  std::vector<string_view> f;  // f[k] for k = 1..count
+  void split(string_view t) {
+    f.assign(1, string_view());
+    size_t from = 0;
+    for (size_t p = 0; p < t.size(); ++p)
+      if (t[p] == ',') {
+        f.push_back(t.substr(from, p - from));
+        from = p + 1;
+      }
+  }
+  int count() const { return static_cast<int>(f.size()) - 1; }
+  string_view operator[](int k) const { return k >= 1 && k <= count() ? f[static_cast<size_t>(k)] : string_view(); }
+};
+
+struct Reader {
+  Session& s;
+  model::ModelStore& m;
+  NastranCards& cards;
+  bool node_only;
+  bool prop_only = false;
+  LineFile file;
+  std::string line, cont, work;
+  int line_no = 0;
+  bool failed = false;  // an error message ended the read
+
+  // GRID cards keep the form of the first GRID card of the file.
+  int grid_form = -1;  // -1 undecided, 0 free, 1 fixed
+  int grid_cards = 0;
+  double prev_csys = 0;
+  bool csys_warned = false;
+
+  // Element runs: cards of one family with no card of another family stored between.
+  std::array<int, kFamilies> run{};
+  std::array<bool, kFamilies> run_fixed{};
+  std::array<int, kFamilies> run_r{};
+  std::vector<unsigned char> elem_kind;  // per property: 2, 4, 8 of the last bar, quadrilateral, hexahedron
+
+  // Sets of this read (0 until the first card that needs one).
+  int spc_set = 0, force_set = 0, pload2_set = 0, pload4e_set = 0, pload4n_set = 0;
+  ElemLookup elems;
+  std::vector<signed char> load_sign;  // per element row: the sign of its last PLOAD2 pressure
+  double pmin = 1e50, pmax = -1e50;
+  bool pressures = false;
+
+  Fields fields;
+  std::vector<string_view> words;
+
+  Reader(Session& session, bool only_nodes)
+      : s(session), m(session.model), cards(session.deck.nastran), node_only(only_nodes) {}
+
+  // Ends the read with the line's error.
+  bool bad_line() {
+    script::Write_Message(s, 0, "ERROR Line " + std::to_string(line_no) + "  " + line);
+    failed = true;
+    return false;
+  }
+
+  // A limit check of the store: the larger of the last two node numbers near
+  // node_num_max, or the node or element count near ne_capacity. The element
+  // cards have it checked whatever the node count.
+  bool limit_reached(bool elements) {
+    if (m.node_count <= 9 && !elements) return false;
+    const model::Capacities& k = m.caps;
+    int last = 0;
+    for (int r = std::max(1, m.node_count - 1); r <= m.node_count; ++r) last = std::max(last, m.node_num[static_cast<size_t>(r)]);
+    const bool eng = s.app.eng_mode;
+    std::string text;
+    if (m.node_count > 9 && last >= k.node_num_max - 1) text = eng ? "Node Number        Exceed Limitation." : "節点番号が　上限オーバーです";
+    if (m.node_count >= k.ne_capacity - 401) text = eng ? "Number of Nodes    Exceed Limitation." : "節点数が　  上限オーバーです";
+    if (m.elem_count >= k.ne_capacity - 401) text = eng ? "Number of Elements Exceed Limitation." : "要素数が  　上限オーバーです";
+    if (text.empty()) return false;
+    s.ui.notice(text);
+    s.script.err_flag = true;
+    failed = true;
+    return true;
+  }
+
+  bool next_line(std::string& into) {
+    if (!file.next(into)) return false;
+    ++line_no;
+    // Letters A to Z only; a double-byte character is kept as written.
+    for (size_t i = 0; i < into.size(); ++i) {
+      const char c = into[i];
+      if (platform::is_cp932_lead(static_cast<unsigned char>(c))) ++i;
+      else into[i] = model::lower_ascii(c);
+    }
+    return true;
+  }
+
+  int make_set(const char* name, int kind) {
+    selection::SetStore& st = s.sets;
+    const int cap = m.caps.set_capacity;
+    if (st.set_count >= cap || st.set_count >= st.set_capacity) {
+      const std::string c = std::to_string(cap);
+      script::Write_Message(s, 0, "ERROR EXCEED LIMITATION LIMITATIO=" + c,
+                            kind == 2 ? "エラー　要素セットが　上限を超えています  上限 =" + c
+                                      : "エラー　節点セットが　上限を超えています  上限=" + c);
+      failed = true;
+      return 0;
+    }
+    return st.add(name, kind);
+  }
+
+  void add_node_to(int j, long long number) {
+    if (j < 1 || number < 1 || number > m.caps.node_num_max) return;
+    const int r = model::node_row(m, static_cast<int>(number));
+    if (r >= 1) s.sets.set_member(j, static_cast<size_t>(r), true);
+  }
+
+  int elem_row(long long number) {
+    if (elems.built_for() != m.elem_count) elems.build(m);
+    return elems.row(number);
+  }
+
+  void add_elem_to(int j, long long number, double p) {
+    const int r = elem_row(number);
+    if (j < 1 || r < 1) return;
+    s.sets.set_member(j, static_cast<size_t>(r), true);
+    if (load_sign.size() <= static_cast<size_t>(r)) load_sign.resize(static_cast<size_t>(m.elem_count) + 1, 0);
+    load_sign[static_cast<size_t>(r)] = p >= 0 ? 1 : -1;
+  }
+
+  // The line with its comma; comma form when the line has two commas of its own.
+  bool split_card() {
+    work.assign(line);
+    work += ',';
+    const bool comma_form = std::count(line.begin(), line.end(), ',') >= 2;
+    if (comma_form) fields.split(work);
+    else split_words(line, words);
+    return comma_form;
+  }
+  string_view word(int k) const { return k >= 1 && static_cast<size_t>(k) <= words.size() ? words[static_cast<size_t>(k) - 1] : string_view(); }
+
+  bool constraint(long long node, int code) {
+    if (model::add_constraint(s, 0, static_cast<int>(node), code)) return true;
+    failed = true;
+    return false;
+  }
+
+  // SPC and the cards named so: node and component from fields or words 3
+  // and 4; SPC1 by its own layout (SID, C, G1 ... G6 or G1 THRU G2).
+  bool spc() {
+    if (spc_set == 0 && (spc_set = make_set("SPC", 1)) == 0) return false;
+    const bool comma_form = split_card();
+    auto item = [&](int k) { return comma_form ? fields[k] : word(k); };
+    const long long off = s.deck.import_node_offset;
+    if (at(line, 0, "spc1")) {
+      int code = 0;
+      if (!field_to_int(item(3), code)) return bad_line();
+      if (model::bufcheck_buf(item(5), "thru")) {
+        int g1 = 0, g2 = 0;
+        if (!field_to_int(item(4), g1) || !field_to_int(item(6), g2)) return bad_line();
+        const long long last = std::min<long long>(g2 + off, m.caps.node_num_max);
+        for (long long g = g1 + off; g <= last; ++g) {
+          if (model::node_row(m, static_cast<int>(g)) < 1) continue;
+          add_node_to(spc_set, g);
+          if (!constraint(g, code)) return false;
+        }
+        return true;
+      }
+      for (int k = 4; k <= 9; ++k) {
+        if (blank(item(k))) continue;
+        int g = 0;
+        if (!field_to_int(item(k), g)) return bad_line();
+        add_node_to(spc_set, g + off);
+        if (!constraint(g + off, code)) return false;
+      }
+      return true;
+    }
+    int g = 0;
+    if (!field_to_int(item(3), g)) return bad_line();
+    add_node_to(spc_set, g + off);
+    int code = 1;
+    if (!blank(item(4))) {
+      double c = 0;
+      if (!field_to_real(item(4), c) || std::fabs(c) > 2e9) return bad_line();
+      code = static_cast<int>(model::round_half_even(c));
+    }
+    if (!constraint(g + off, code)) return false;
+    if (comma_form && digits(fields[6])) {
+      int g2 = 0;
+      if (field_to_int(fields[6], g2)) add_node_to(spc_set, g2 + off);
+    }
+    return true;
+  }
+
+  // FORCE: a load record per line with components (fields 6..11 times F).
+  bool force() {
+    if (force_set == 0 && (force_set = make_set("Force", 1)) == 0) return false;
+    const bool comma_form = split_card();
+    const long long off = s.deck.import_node_offset;
+    int g = 0;
+    if (!field_to_int(comma_form ? fields[3] : word(3), g)) return bad_line();
+    add_node_to(force_set, g + off);
+    if (!comma_form) return true;
+    double F = 1, v[7] = {};
+    bool any = false;
+    if (!blank(fields[5]) && !field_to_real(fields[5], F)) return bad_line();
+    for (int i = 6; i <= 11; ++i) {
+      if (blank(fields[i])) continue;
+      if (!field_to_real(fields[i], v[i - 5])) return bad_line();
+      any = true;
+    }
+    if (!any) return true;
+    auto& lr = m.res_layer;
+    const int k = s.output.load_count + 1;
+    if (lr.layers() < 2 || static_cast<size_t>(k) >= lr.rows()) {
+      const std::string c = std::to_string(lr.rows() > 0 ? lr.rows() - 1 : 0);
+      script::Write_Message(s, 0, "ERROR Number of Forces Exceed Limitation " + c, "エラー　荷重の数が上限 " + c + " を超えます");
+      failed = true;
+      return false;
+    }
+    s.output.load_count = k;
+    lr.at(static_cast<size_t>(k), 0, 1) = static_cast<double>(g + off);
+    for (int c = 1; c <= 6; ++c) lr.at(static_cast<size_t>(k), c, 1) = F * v[c];
+    s.app.graph_grid_t.resize(static_cast<size_t>(k));
+    s.app.graph_grid_t[static_cast<size_t>(k) - 1] = model::buf_short(work);
+    return true;
+  }
+
+  bool pressure(string_view text, double& p) {
+    if (!field_to_real(text, p)) return bad_line();
+    pressures = true;
+    pmin = std::min(pmin, p);
+    pmax = std::max(pmax, p);
+    return true;
+  }
+
+  bool pload2() {
+    if (pload2_set == 0 && (pload2_set = make_set("PLOAD2", 2)) == 0) return false;
+    const bool comma_form = split_card();
+    auto item = [&](int k) { return comma_form ? fields[k] : word(k); };
+    if (comma_form && fields.count() < 4) return true;
+    double p = 0;
+    if (!pressure(item(3), p)) return false;
+    int e1 = 0;
+    if (item(4).empty()) return true;
+    if (!field_to_int(item(4), e1)) return bad_line();
+    add_elem_to(pload2_set, e1, p);
+    int e2 = 0;
+    if (!digits(item(6)) || !field_to_int(item(6), e2) || elem_row(e2) < 1) return true;
+    add_elem_to(pload2_set, e2, p);
+    if (model::bufcheck_buf(item(5), "thru") && e1 <= e2)
+      for (long long e = e1; e <= e2 && e < static_cast<long long>(elems.span()); ++e) add_elem_to(pload2_set, e, p);
+    return true;
+  }
+
+  bool pload4() {
+    if (pload4e_set == 0 && (pload4e_set = make_set("PLOAD4E", 2)) == 0) return false;
+    const bool comma_form = split_card();
+    int e = 0;
+    if (!field_to_int(comma_form ? fields[3] : word(3), e)) return bad_line();
+    const int r = elem_row(e);
+    if (r >= 1) s.sets.set_member(pload4e_set, static_cast<size_t>(r), true);
+    if (!comma_form || fields.count() < 8) return true;
+    if (pload4n_set == 0 && (pload4n_set = make_set("PLOAD4N", 1)) == 0) return false;
+    for (int k = 8; k <= 9; ++k) {
+      int g = 0;
+      if (digits(fields[k]) && field_to_int(fields[k], g)) add_node_to(pload4n_set, g + s.deck.import_node_offset);
+    }
+    return true;
+  }
+
+  bool cord2c() {
+    for (int k = 1; k <= 6; ++k) m.csys[static_cast<size_t>(k)] = 0;
+    if (set_cord_nas(s, line) == CardRead::Ok) return true;
+    s.app.stop_flag = true;
+    failed = true;
+    return false;
+  }
+
+  bool property() {
+    const int before = cards.prop_card_count;
+    const CardRead r = set_shell_solid_pmatx(s, line_no, line);
+    if (r == CardRead::BadNumber) return bad_line();
+    if (r == CardRead::NotRead && cards.prop_card_count > before) {
+      // A property number outside the table: reported by the card, the read ends.
+      s.app.stop_flag = true;
+      failed = true;
+      return false;
+    }
+    return true;
+  }
+
+  bool grid() {
+    ++m.node_count;
+    if (grid_form < 0) grid_form = node_fixcheck_nas(line) ? 1 : 0;
+    const CardRead r = grid_form == 1 ? set_node_grid_Fix(s, line) : set_node_grid_comma(s, line);
+    if (r != CardRead::Ok) {
+      --m.node_count;
+      if (r == CardRead::BadNumber) return bad_line();
+      // A refused number or a full store was reported and stops the read.
+      if (s.app.stop_flag) {
+        failed = true;
+        return false;
+      }
+      return true;
+    }
+    s.deck.deck_node_count = m.node_count;
+    if (++grid_cards >= 2 && m.csys[0] != prev_csys && !csys_warned) {
+      csys_warned = true;
+      s.ui.notice("部分座標系には対応していません 座標系=" + model::number_text(m.csys[0]));
+    }
+    prev_csys = m.csys[0];
+    return true;
+  }
+
+  void give_back_element() {
+    const auto e = static_cast<size_t>(m.elem_count);
+    m.elem_node[e] = {};
+    m.elem_attr[e] = {1, 1, 1, 1, 1};
+    --m.elem_count;
+  }
+
+  bool refuse(Family f, int r) {
+    const FamilyRule& rule = kRules[f];
+    if (rule.shape != nullptr)
+      s.ui.notice(std::string("データ形式(") + rule.shape + ")に問題があります Line=" + std::to_string(line_no) + "  " + line);
+    else if (f == kTetra)
+      s.ui.notice("データ形式に問題があります" + line);
+    else
+      s.ui.notice("データ形式に問題があります fixi=" + std::to_string(r) + " " + line + (f == kRbar ? " No_fix" : ""));
+    give_back_element();
+    return false;
+  }
+
+  bool element(Family f) {
+    const FamilyRule& rule = kRules[f];
+    if (rule.limited && limit_reached(true)) return false;
+    ++m.elem_count;
+    const auto E = static_cast<size_t>(m.elem_count);
+    // The row as an emptied store holds it: what the card leaves out stays so.
+    m.elem_node[E] = {};
+    m.elem_attr[E] = {1, 1, 1, 1, 1};
+    const bool first = ++run[f] == 1;
+    if (first) {
+      const int r = elem_fixcheck_nas(rule.n, line);
+      run_fixed[f] = f == kTetra ? (r == 4 || r == 6) : r == rule.n;
+      if (run_fixed[f]) {
+        run_r[f] = r;
+      } else {
+        const int fr = f == kRbar ? set_elem_comma_11(s, line) : set_elem_comma_1(s, line);
+        if (fr == kBadNumberResult) {
+          give_back_element();
+          return bad_line();
+        }
+        run_r[f] = fr;
+        if (!accepted(f, fr)) return refuse(f, fr);
+      }
+    }
+    const int r = run_r[f];
+    const bool continued = f == kHexa || (f == kTetra && r == 6);
+    cont.clear();
+    if (continued) next_line(cont);
+    bool ok;
+    if (run_fixed[f]) {
+      const int mm = f == kHexa ? 8 : f == kTetra ? (r == 6 ? 10 : 4) : rule.n;
+      ok = set_elem_Fix(s, mm, line, cont) == CardRead::Ok;
+    } else if (continued) {
+      ok = set_elem_comma_2(s, line, cont) != kBadNumberResult;
+    } else {
+      ok = (f == kRbar ? set_elem_comma_11(s, line) : set_elem_comma_1(s, line)) != kBadNumberResult;
+    }
+    if (!ok) {
+      give_back_element();
+      return bad_line();
+    }
+    model::TElemNodeRow& n = m.elem_node[E];
+    model::TElemAttrRow& a = m.elem_attr[E];
+    switch (f) {
+      case kTri: n[4] = n[3]; break;
+      case kTri6:
+        if (named(line, 3, "ctriax6")) n = {n[0], n[1], n[3], n[5], n[5], n[2], n[4], n[6], 0, 0, 0};
+        else n = {n[0], n[1], n[2], n[3], n[3], n[4], n[5], n[6], 0, 0, 0};
+        break;
+      case kPenta: n = {n[0], n[1], n[2], n[3], n[3], n[4], n[5], n[6], n[6], 0, 0}; break;
+      case kTetra: a[1] = -std::abs(a[1]); break;
+      default: break;
+    }
+    if (rule.elem_kind != 0 && a[1] >= 1 && a[1] <= NastranCards::kMaxProperty)
+      elem_kind[static_cast<size_t>(a[1])] = static_cast<unsigned char>(rule.elem_kind);
+    for (int g = 0; g < kFamilies; ++g)
+      if (g != f) run[static_cast<size_t>(g)] = 0;
+    return true;
+  }
+
+  // One line; false ends the read.
+  bool card() {
+    if (line.empty() || line[0] == '$') return true;
+    if (at(line, 0, "pshell") || at(line, 0, "psolid") || at(line, 0, "pbar")) return property();
+    if (prop_only) return true;
+    if (at(line, 0, "cord2c")) return cord2c();
+    // "SPC = 1", "FORCE = ALL": case control, not cards.
+    const bool spc_card = at(line, 0, "spc"), force_card = at(line, 0, "force");
+    if ((spc_card || force_card) && line.find('=') == std::string::npos) return spc_card ? spc() : force();
+    if (at(line, 0, "pload2")) return pload2();
+    if (at(line, 0, "pload4")) return pload4();
+    if (named(line, 5, "grid")) return grid();
+    const int f = element_family(line);
+    if (f < 0) return true;
+    if (node_only) return false;
+    return element(static_cast<Family>(f));
+  }
+
+  // Materials from the property cards, and the elements whose property has
+  // no card or a card of another kind.
+  void property_check() {
+    if (cards.prop_card_count < 1) return;
+    const auto& tab = cards.prop_tab;
+    int undefined = 0, incorrect = 0;
+    std::string undefined_list, incorrect_list;
+    for (int e = 1; e <= m.elem_count; ++e) {
+      auto& a = m.elem_attr[static_cast<size_t>(e)];
+      const long long p = std::llabs(static_cast<long long>(a[1]));
+      if (p >= 1 && p <= NastranCards::kMaxProperty && static_cast<size_t>(p) < tab.size() &&
+          tab[static_cast<size_t>(p)].material >= 1) {
+        a[2] = tab[static_cast<size_t>(p)].material;
+      } else if (++undefined <= 20) {
+        undefined_list += " " + std::to_string(p);
+      }
+    }
+    for (size_t p = 1; p < elem_kind.size(); ++p) {
+      if (elem_kind[p] < 2) continue;
+      const int declared = p < tab.size() ? tab[p].kind : 0;
+      if (declared != elem_kind[p] && ++incorrect <= 16)
+        incorrect_list += " " + std::to_string(p) + "_" + std::to_string(elem_kind[p]);
+    }
+    if (undefined >= 1)
+      s.ui.notice("Property " + undefined_list + " not Defined. (NUM_OF_BAD_PROPERTY=" + std::to_string(undefined) + ")");
+    if (incorrect >= 1)
+      s.ui.notice("Property " + incorrect_list + " not Correct. (NUM_OF_BAD_PROPERTY=" + std::to_string(incorrect) + ")");
+  }
+
+  // The elements of the last PLOAD2 pressure below zero, and of zero or above.
+  void pressure_sets() {
+    if (!pressures) return;
+    std::string suffix;
+    if (std::fabs(std::fabs(pmin) - std::fabs(pmax)) < 1e-10) suffix = "_" + model::number_text(pmax);
+    auto sign_set = [&](const std::string& name, signed char sign) {
+      const int j = make_set(name.c_str(), 2);
+      if (j == 0) return;
+      const int rows = std::min<int>(m.elem_count, static_cast<int>(load_sign.size()) - 1);
+      for (int r = 1; r <= rows; ++r)
+        if (load_sign[static_cast<size_t>(r)] == sign) s.sets.set_member(j, static_cast<size_t>(r), true);
+    };
+    if (pmin < 0) sign_set("PLOAD2_Minus" + suffix, -1);
+    if (pmax > 0) sign_set("PLOAD2_Plus" + suffix, 1);
+  }
+
+  void open_steps(string_view path) {
+    std::error_code ec;
+    const auto native = platform::to_native_path(path, s.app.drive_root);
+    const auto bytes = native ? std::filesystem::file_size(platform::resolve_case_insensitive(*native), ec) : 0;
+    const long long i = std::max<long long>(1, static_cast<long long>(model::round_half_even(ec ? 0.0 : bytes / 1e7)));
+    progress_max = static_cast<int>(std::min<long long>(64000 * i, 2000000000));
+    progress_step = std::max(1, progress_max / 8);
+    clear_nastran_cards(cards);
+    elem_kind.assign(static_cast<size_t>(NastranCards::kMaxProperty) + 1, 0);
+    s.app.progress_shown = true;
+    s.ui.progress(1, progress_max, "");
+    s.output.load_count = 0;
+    s.app.graph_grid_b_rows = 0;
+    s.app.graph_grid_t.clear();
+    s.app.graph_menu_checked = false;
+    s.app.bound_menu_checked = false;
+    s.deck.deck_node_count = 0;
+  }
+
+  void closing_steps() {
+    property_check();
+    model::Define_EPmax(s);
+    pressure_sets();
+    s.app.progress_shown = false;
+    m.csys[0] = 0;
+    model::set_kousoku_max(s);
+  }
+
+  int progress_max = 64000, progress_step = 8000;
+
+  bool read(string_view given) {
+    std::string path(given);
+    if (path.starts_with("***")) {
+      prop_only = true;
+      path.erase(0, 3);
+    }
+    open_steps(path);
+    if (!file.open(s, path)) {
+      s.app.progress_shown = false;
+      script::Write_Message(s, 0, "ERROR File " + path + " cannot be read", "エラー　ファイル " + path + " を読めません");
+      return false;
+    }
+    platform::PumpThrottle pump;
+    line.reserve(256);
+    while (next_line(line)) {
+      if (line_no % progress_step == 1) s.ui.progress(line_no % progress_max, progress_max, "");
+      if (pump.due()) s.ui.pump();
+      if (s.app.stop_flag || s.script.err_flag || limit_reached(false)) break;
+      if (!card()) break;
+    }
+    closing_steps();
+    return !failed;
+  }
+};
+
+}  // namespace
+
+bool Read_NEi_file(Session& s, std::string_view path, bool node_only) {
+  Reader r(s, node_only);
+  return r.read(path);
+}
+
+}  // namespace kv::import

@@ -1,0 +1,24 @@
+// The NASTRAN bulk-data reader: GRID and CORD2C cards, element and property
+// cards, SPC, FORCE, PLOAD2 and PLOAD4 cards of a deck (fixed 8-column or
+// free form) appended to what the model store holds. One pass over the
+// lines; the cards themselves are parsed by nastran_cards.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Reads the deck at path. A path beginning "***" reads only the property
+// cards of the deck named after it and gives the model's elements their
+// materials (the read-back after a save); node_only ends the read at the
+// first element card (the node count of a run's deck). The closing steps
+// (property check, lookup rebuilt, pressure sign sets, global csys, load
+// totals) run however the read ends, unless the file cannot be opened.
+// False when the read ended with an error message.
+bool Read_NEi_file(Session& s, std::string_view path, bool node_only);
+
+}  // namespace kv::import

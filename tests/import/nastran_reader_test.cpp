@@ -1,0 +1,356 @@
+// The NASTRAN deck reader: GRID forms, element families, property cards and
+// their check, constraints, forces and pressures with their sets, the limits
+// and errors that end a read, the three modes; and gmsh's .bdf files beside
+// meshio's reading of them.
+#include "import/nastran_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "commands/selection/set_upkeep.h"
+#include "model/coords.h"
+#include "support/script_run.h"
+#include "support/test_support.h"
+
+namespace kv::import {
+namespace {
+
+// A card in 8-column fields.
+std::string fixed(std::initializer_list<std::string> fields) {
+  std::string t;
+  for (const std::string& f : fields) t += f + std::string(8 - std::min<std::size_t>(f.size(), 8), ' ');
+  return t;
+}
+
+struct Reader : ::testing::Test {
+  test::TempDir dir;
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  Reader() {
+    EXPECT_TRUE(test::small_store(s, 1000, 3000, 6));
+    s.app.eng_mode = true;
+  }
+  bool read(const std::string& deck, bool node_only = false, const std::string& prefix = "") {
+    test::write_all(dir / "d.nas", deck);
+    return Read_NEi_file(s, prefix + (dir / "d.nas").string(), node_only);
+  }
+  std::array<double, 3> at(int n) {
+    const int r = model::node_row(s.model, n);
+    if (r < 1) return {-1e300, -1e300, -1e300};
+    const auto& p = s.model.node_xyz[static_cast<std::size_t>(r)];
+    return {p[1], p[2], p[3]};
+  }
+  std::vector<int> slots(int e) const {
+    const auto& n = s.model.elem_node[static_cast<std::size_t>(e)];
+    return {n.begin() + 1, n.end()};
+  }
+  int set(const std::string& name) const { return commands::Nebuf_to_J(s.sets, name); }
+  std::vector<int> members(const std::string& name) const {
+    const int j = set(name);
+    return j < 1 ? std::vector<int>{-1} : s.sets.members(j, 1, 1000);
+  }
+  std::string last_message() const {
+    const auto& l = s.script.process_list;
+    return l.size() == 0 ? "" : l[l.size() - 1];
+  }
+};
+
+TEST_F(Reader, GridForms) {
+  struct Case {
+    std::string deck;
+    int node;
+    std::array<double, 3> xyz;
+  } cases[] = {
+      {"grid,7,,1.0,2.0,3.0\n", 7, {1, 2, 3}},
+      {"   GRID,8,0,4.,5.,6.\n", 8, {4, 5, 6}},  // three leading blanks
+      {"$ comment\nBEGIN BULK\n" + fixed({"GRID", "9", "", "1.5-3", "2.0", "-3.0"}) + "\n", 9, {1.5e-3, 2, -3}},
+      {"Grid 10 0 1.0 2.0 3.0\n", 10, {1, 2, 3}},  // blank-separated free form
+  };
+  for (const Case& c : cases) {
+    s.model.node_count = 0;
+    EXPECT_TRUE(read(c.deck)) << c.deck;
+    ASSERT_EQ(s.model.node_count, 1) << c.deck;
+    EXPECT_EQ(at(c.node), c.xyz) << c.deck;
+    EXPECT_EQ(s.deck.deck_node_count, 1);
+  }
+}
+
+TEST_F(Reader, CaseControlMakesNoSetAndTheCoordinateWarningComesOnce) {
+  ASSERT_TRUE(read("SPC = 1\nFORCE = ALL\n" + fixed({"GRID", "1", "", "0.", "0.", "0."}) + "\n" +
+                   fixed({"GRID", "2", "1", "1.", "2.", "3."}) + "\n" + fixed({"GRID", "3", "2", "1.", "0.", "0."}) + "\n"));
+  EXPECT_EQ(s.sets.set_count, 0);
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{"部分座標系には対応していません 座標系=1"}));
+  EXPECT_EQ(at(2), (std::array<double, 3>{1, 2, 3}));  // stored as written
+  EXPECT_EQ(s.model.csys[0], 0);
+}
+
+TEST_F(Reader, ElementFamilies) {
+  struct Case {
+    std::string card;
+    std::vector<int> slots;
+    int number, prop;
+  } cases[] = {
+      {fixed({"CQUAD4", "1", "2", "10", "11", "12", "13"}), {10, 11, 12, 13, 0, 0, 0, 0, 0, 0}, 1, 2},
+      {"ctria3,4,1,5,6,7", {5, 6, 7, 7, 0, 0, 0, 0, 0, 0}, 4, 1},
+      {fixed({"CTRIAX6", "5", "3", "1", "2", "3", "4", "5", "6"}), {1, 3, 5, 5, 2, 4, 6, 0, 0, 0}, 5, 3},
+      {fixed({"CTRIA6", "6", "3", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 0, 0, 0}, 6, 3},
+      {fixed({"CPENTA", "7", "4", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 6, 0, 0}, 7, 4},
+      {fixed({"CTETRA", "8", "5", "1", "2", "3", "4", "5", "6", "+T"}) + "\n" + fixed({"+T", "7", "8", "9", "10"}),
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 8, -5},
+      {fixed({"CTETRA", "9", "5", "1", "2", "3", "4"}), {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 9, -5},
+      {fixed({"CHEXA", "10", "6", "1", "2", "3", "4", "5", "6", "+E10"}) + "\n" + fixed({"+E10", "7", "8"}),
+       {1, 2, 3, 4, 5, 6, 7, 8, 0, 0}, 10, 6},
+      {"CHEXA,11,6,1,2,3,4,5,6,+E1\n+E1,7,8", {1, 2, 3, 4, 5, 6, 7, 8, 0, 0}, 11, 6},
+      {fixed({"CBAR", "12", "7", "1", "2", "0.", "0.", "1."}), {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 7},
+      {"rbar,13,3,4", {3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, 13, 1},
+  };
+  for (const Case& c : cases) {
+    s.model.elem_count = 0;
+    EXPECT_TRUE(read(c.card + "\n")) << c.card << " " << last_message();
+    ASSERT_EQ(s.model.elem_count, 1) << c.card;
+    EXPECT_EQ(slots(1), c.slots) << c.card;
+    EXPECT_EQ(s.model.elem_attr[1][4], c.number) << c.card;
+    EXPECT_EQ(s.model.elem_attr[1][1], c.prop) << c.card;
+  }
+}
+
+TEST_F(Reader, RefusedElementCardsEndTheRead) {
+  struct Case {
+    std::string card, notice;
+  } cases[] = {
+      {"ctria3,1,1,5,6", "データ形式に問題があります fixi=2 ctria3,1,1,5,6"},
+      {"chexa,1,1,1,2,3,4,5,6,7,8", "データ形式(HEXA)に問題があります Line=1  chexa,1,1,1,2,3,4,5,6,7,8"},
+      {"cquad4,1,1,5,6,7", "データ形式(QUAD)に問題があります Line=1  cquad4,1,1,5,6,7"},
+  };
+  for (const Case& c : cases) {
+    s.model.elem_count = 0;
+    ui.notices.clear();
+    read(c.card + "\nctria3,2,1,1,2,3\n");
+    EXPECT_EQ(s.model.elem_count, 0) << c.card;
+    EXPECT_EQ(s.model.elem_node[1][1], 0) << c.card;  // the row given back is empty
+    EXPECT_EQ(ui.notices, (std::vector<std::string>{c.notice}));
+  }
+}
+
+TEST_F(Reader, PropertyCardsGiveMaterialsAndAreChecked) {
+  const std::string deck = "pshell,3,1\npshell,3,2\npsolid,7,4\n" + fixed({"CQUAD4", "1", "3", "1", "2", "3", "4"}) + "\n" +
+                           fixed({"CQUAD4", "2", "7", "1", "2", "3", "4"}) + "\n" +
+                           fixed({"CQUAD4", "3", "9", "1", "2", "3", "4"}) + "\n" +
+                           fixed({"CQUAD4", "4", "9", "1", "2", "3", "4"}) + "\n";
+  ASSERT_TRUE(read(deck));
+  EXPECT_EQ(ui.notices,
+            (std::vector<std::string>{
+                "Duplicate Settings of Real Constant 3 not Acceptable.  Nastran File ERROR Line=2  pshell,3,2",
+                "Property  9 9 not Defined. (NUM_OF_BAD_PROPERTY=2)",
+                "Property  7_4 9_4 not Correct. (NUM_OF_BAD_PROPERTY=2)"  // 9 has no card at all}));
+  EXPECT_EQ(s.model.elem_attr[1][2], 3 - 2);  // material 1
+  EXPECT_EQ(s.model.elem_attr[2][2], 4);
+
+  // The read-back after a save: only the property cards of the deck count.
+  ui.notices.clear();
+  ASSERT_TRUE(read("pshell,9,5\nGRID,50,,1.,1.,1.\n" + fixed({"CQUAD4", "5", "9", "1", "2", "3", "4"}) + "\n", false, "***"));
+  EXPECT_EQ(s.model.elem_count, 4);
+  EXPECT_EQ(s.model.elem_attr[3][2], 5);
+  EXPECT_EQ(at(50)[0], -1e300);
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Property  3 7 not Defined. (NUM_OF_BAD_PROPERTY=2)"}));
+}
+
+TEST_F(Reader, NodeOnlyModeEndsAtTheFirstElementCard) {
+  ASSERT_TRUE(read("grid,1,,0.,0.,0.\nctria3,1,1,1,1,1\ngrid,2,,0.,0.,0.\n", true));
+  EXPECT_EQ(s.model.node_count, 1);
+  EXPECT_EQ(s.model.elem_count, 0);
+  EXPECT_EQ(s.deck.deck_node_count, 1);
+}
+
+TEST_F(Reader, ConstraintsSurviveLaterElements) {
+  std::string deck = "grid,100,,0.,0.,0.\ngrid,101,,1.,0.,0.\ngrid,102,,2.,0.,0.\n"
+                     "spc,1,100,123456\nSPC     1       101\nspc1,1,123,101,thru,102\nspc1,2,3,100\n";
+  for (int e = 1; e <= 3; ++e) deck += fixed({"CQUAD4", std::to_string(e), "1", "100", "101", "102", "100"}) + "\n";
+  ASSERT_TRUE(read(deck));
+  const auto& c = s.model.constraints.entries;
+  ASSERT_EQ(c.size(), 5u);
+  const std::vector<std::array<int, 2>> want{{100, 123456}, {101, 1}, {101, 123}, {102, 123}, {100, 3}};
+  for (std::size_t k = 0; k < c.size(); ++k) EXPECT_EQ((std::array<int, 2>{c[k].node, c[k].code}), want[k]) << k;
+  EXPECT_EQ(members("SPC"), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(s.model.elem_attr[1][4], 1);
+}
+
+TEST_F(Reader, ForceRecordsAndTheirTable) {
+  ASSERT_TRUE(read("grid,100,,0.,0.,0.\nforce,1,100,,2.0,1.0,0.0,0.0\nforce,1,100\n"
+                   "FORCE   1       100     0       1.0     0.0     1.0\nforce,1,100,0,,0.,3.\n"));
+  ASSERT_EQ(s.output.load_count, 2);  // lines that write no record are not counted
+  const auto& l = s.model.res_layer;
+  EXPECT_EQ(l.at(1, 0, 1), 100);
+  EXPECT_EQ(l.at(1, 1, 1), 2);
+  EXPECT_EQ(l.at(2, 2, 1), 3);  // no factor: 1
+  EXPECT_EQ(s.app.graph_grid_t, (std::vector<std::string>{"force,1,100,,2.0,1.0,0.0,0.0,", "force,1,100,0,,0.,3.,"}));
+  EXPECT_EQ(members("Force"), (std::vector<int>{1}));
+  EXPECT_EQ(s.output.loaded_node_count, 1);  // the totals follow the records
+}
+
+TEST_F(Reader, PressureSignSets) {
+  std::string elems;
+  for (int e = 1; e <= 22; ++e) elems += "ctria3," + std::to_string(e) + ",1,1,2,3\n";
+  struct Case {
+    std::string loads;
+    std::vector<std::string> sets;
+    int minus_count;
+  } cases[] = {
+      {"pload2,1,-5.0,10,thru,20\n", {"PLOAD2", "PLOAD2_Minus_-5"}, 11},
+      {"pload2,1,-5.0,1\npload2,1,3.0,2\n", {"PLOAD2", "PLOAD2_Minus", "PLOAD2_Plus"}, 1},
+      {"pload2,1,-5.0,1\nPLOAD2  1       5.0     2       THRU    3\npload2,1,5.,1\n",
+       {"PLOAD2", "PLOAD2_Minus_5", "PLOAD2_Plus_5"}, 0},
+      {"pload2,1,0.,1\n", {"PLOAD2"}, -1},
+  };
+  for (const Case& c : cases) {
+    s.model.elem_count = 0;
+    s.sets.reset();
+    ASSERT_TRUE(read(elems + c.loads)) << c.loads << last_message();
+    std::vector<std::string> names;
+    for (int j = 1; j <= s.sets.set_count; ++j) names.push_back(s.sets.set_name[static_cast<std::size_t>(j)]);
+    EXPECT_EQ(names, c.sets) << c.loads;
+    if (c.minus_count >= 0) EXPECT_EQ(static_cast<int>(members(c.sets[1]).size()), c.minus_count) << c.loads;
+  }
+  EXPECT_EQ(members("PLOAD2"), (std::vector<int>{1}));
+}
+
+TEST_F(Reader, Pload4Sets) {
+  ASSERT_TRUE(read("grid,5,,0.,0.,0.\ngrid,6,,0.,0.,0.\nctria3,1,1,5,6,5\n"
+                   "pload4,1,1,1.,1.,1.,1.,5,6\npload4,1,1,2.\n"));
+  EXPECT_EQ(members("PLOAD4E"), (std::vector<int>{1}));
+  EXPECT_EQ(members("PLOAD4N"), (std::vector<int>{1, 2}));
+}
+
+TEST_F(Reader, ASetBeyondTheCapacityIsNotMade) {
+  for (int j = 1; j <= 5; ++j) s.sets.add("s" + std::to_string(j), 1);
+  EXPECT_FALSE(read("grid,1,,0.,0.,0.\nspc,1,1\nforce,1,1,,1.,1.\ngrid,2,,0.,0.,0.\n"));
+  EXPECT_EQ(s.sets.set_count, 6);
+  EXPECT_EQ(s.sets.set_name[6], "SPC");
+  EXPECT_EQ(last_message(), "ERROR EXCEED LIMITATION LIMITATIO=6");
+  EXPECT_EQ(s.model.node_count, 1);
+}
+
+TEST_F(Reader, LimitsEndTheRead) {
+  // Room for 9 elements below 410 rows, with no more than a few nodes.
+  ASSERT_TRUE(test::small_store(s, 410, 3000, 6));
+  std::string deck = "grid,1,,0.,0.,0.\n";
+  for (int e = 1; e <= 12; ++e) deck += "ctetra,1,1,1,1,1,1\n";
+  EXPECT_FALSE(read(deck));
+  EXPECT_EQ(s.model.elem_count, 9);
+  EXPECT_EQ(ui.notices.back(), "Number of Elements Exceed Limitation.");
+  EXPECT_TRUE(s.script.err_flag);
+
+  struct Case {
+    std::string deck;
+    int nodes;
+  } cases[] = {
+      {"grid,1,,0.,0.,0.\ngrid,3000,,0.,0.,0.\ngrid,2,,0.,0.,0.\n", 1},  // free GRID number at node_num_max
+      {"grid,1,,0.,0.,0.\npshell,100000,1\ngrid,2,,0.,0.,0.\n", 1},
+      {"grid,1,,0.,0.,0.\ncord2c,300,0,0.,0.,0.,0.,0.,1.\ngrid,2,,0.,0.,0.\n", 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(test::small_store(s, 1000, 3000, 6));
+    s.app.stop_flag = s.script.err_flag = false;
+    EXPECT_FALSE(read(c.deck)) << c.deck;
+    EXPECT_EQ(s.model.node_count, c.nodes) << c.deck;
+  }
+}
+
+TEST_F(Reader, EmptyDeck) {
+  EXPECT_TRUE(read(""));
+  EXPECT_TRUE(read("$ only\n$ comments\n"));
+  EXPECT_EQ(s.model.node_count + s.model.elem_count, 0);
+  EXPECT_FALSE(s.app.progress_shown);
+}
+
+// Through the script's file input command.
+struct FileInputNastran : test::ScriptRun {
+  std::string last_message() const {
+    const auto& l = s.script.process_list;
+    return l.size() == 0 ? "" : l[l.size() - 1];
+  }
+};
+
+TEST_F(FileInputNastran, BadFieldStopsTheScript) {
+  test::write_all(drive / "bad.nas", "BEGIN BULK\n" + fixed({"GRID", "3", "0", "1.0", "2.0", "3.0"}) + "\n" +
+                                         "GRID    4       0       1.0     x.0     0.0\nGRID,5,,0.,0.,0.\n");
+  EXPECT_NE(run("ファイル入力,bad,.nas\nend\n"), 0);
+  EXPECT_EQ(last_message(), "ERROR Line 3  grid    4       0       1.0     x.0     0.0");
+  EXPECT_EQ(s.model.node_count, 1);
+  EXPECT_EQ(at(3), (std::array<double, 3>{1, 2, 3}));
+  EXPECT_EQ(s.model.csys[0], 0);
+}
+
+TEST_F(FileInputNastran, BdfIsReadAsNas) {
+  test::write_all(drive / "peer.bdf", "grid,1,,0.,0.,0.\ngrid,2,,1.,0.,0.\ncbar,1,1,1,2\n");
+  ASSERT_EQ(run("ファイル入力,peer,.bdf\nend\n"), 0) << last_message();
+  EXPECT_EQ(s.model.node_count, 2);
+  EXPECT_EQ(s.model.elem_count, 1);
+}
+
+// gmsh 4.8.4 writes the deck; meshio reads the same file with "BEGIN BULK"
+// in front of it and lists points and cells by their NASTRAN numbers.
+TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
+  const char* geo[] = {
+      "SetFactory(\"OpenCASCADE\");\nBox(1) = {0, 0, 0, 1, 2, 3};\nMesh.CharacteristicLengthMax = 0.8;\n",
+      "Point(1) = {0, 0, 0};\nl[] = Extrude {1, 0, 0} { Point{1}; Layers{3}; };\n"
+      "s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{2}; Recombine; };\n"
+      "v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{2}; Recombine; };\n",
+  };
+  const char* kinds[] = {"tetra", "hexahedron"};
+  for (int k = 0; k < 2; ++k) {
+    test::write_all(dir / "m.geo", geo[k]);
+    const auto g = test::run_program("/usr/bin/gmsh", {"m.geo", "-3", "-format", "bdf", "-o", "m.bdf"}, dir.path());
+    ASSERT_EQ(g.exit_code, 0) << g.err;
+    std::string bdf = test::read_all(dir / "m.bdf");
+    if (k == 1) ASSERT_NE(bdf.find("+E"), std::string::npos);
+    test::write_all(dir / "meshio.bdf", "BEGIN BULK\n" + bdf);
+    const auto py = test::run_program(
+        "/usr/bin/python3",
+        {"-c",
+         "import meshio\nm=meshio.read('meshio.bdf')\nids=m.point_data['nastran:ref']\n"
+         "print(len(m.points), sum(len(c.data) for c in m.cells))\n"
+         "for i,p in zip(ids,m.points): print(i, repr(p[0]), repr(p[1]), repr(p[2]))\n"
+         "for c in m.cells:\n  for row in c.data: print(c.type, *[ids[j] for j in row])\n"},
+        dir.path());
+    ASSERT_EQ(py.exit_code, 0) << py.err;
+    s.model.node_count = s.model.elem_count = 0;
+    ASSERT_TRUE(read(bdf)) << last_message();
+    std::istringstream in(py.out);
+    int points = 0, cells = 0;
+    in >> points >> cells;
+    ASSERT_EQ(s.model.node_count, points);
+    ASSERT_EQ(s.model.elem_count, cells);
+    for (int p = 0; p < points; ++p) {
+      int id = 0;
+      std::array<double, 3> xyz{};
+      in >> id >> xyz[0] >> xyz[1] >> xyz[2];
+      ASSERT_EQ(at(id), xyz) << id;
+    }
+    bool kind_seen = false;
+    std::string line;
+    std::getline(in, line);
+    for (int e = 1; e <= cells; ++e) {
+      ASSERT_TRUE(std::getline(in, line));
+      std::istringstream row(line);
+      std::string type;
+      row >> type;
+      kind_seen = kind_seen || type == kinds[k];
+      std::vector<int> want;
+      for (int n; row >> n;) want.push_back(n);
+      std::vector<int> got = slots(e);
+      got.resize(want.size());
+      ASSERT_EQ(got, want) << e << " " << type;
+    }
+    EXPECT_TRUE(kind_seen) << kinds[k];
+  }
+}
+
+}  // namespace
+}  // namespace kv::import
