@@ -148,7 +148,7 @@ TEST_F(Reader, PropertyCardsGiveMaterialsAndAreChecked) {
             (std::vector<std::string>{
                 "Duplicate Settings of Real Constant 3 not Acceptable.  Nastran File ERROR Line=2  pshell,3,2",
                 "Property  9 9 not Defined. (NUM_OF_BAD_PROPERTY=2)",
-                "Property  7_4 9_4 not Correct. (NUM_OF_BAD_PROPERTY=2)"  // 9 has no card at all}));
+                "Property  7_4 9_4 not Correct. (NUM_OF_BAD_PROPERTY=2)"}));  // 9 has no card at all
   EXPECT_EQ(s.model.elem_attr[1][2], 3 - 2);  // material 1
   EXPECT_EQ(s.model.elem_attr[2][2], 4);
 
@@ -215,7 +215,9 @@ TEST_F(Reader, PressureSignSets) {
     std::vector<std::string> names;
     for (int j = 1; j <= s.sets.set_count; ++j) names.push_back(s.sets.set_name[static_cast<std::size_t>(j)]);
     EXPECT_EQ(names, c.sets) << c.loads;
-    if (c.minus_count >= 0) EXPECT_EQ(static_cast<int>(members(c.sets[1]).size()), c.minus_count) << c.loads;
+    if (c.minus_count >= 0) {
+      EXPECT_EQ(static_cast<int>(members(c.sets[1]).size()), c.minus_count) << c.loads;
+    }
   }
   EXPECT_EQ(members("PLOAD2"), (std::vector<int>{1}));
 }
@@ -309,7 +311,9 @@ TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
     const auto g = test::run_program("/usr/bin/gmsh", {"m.geo", "-3", "-format", "bdf", "-o", "m.bdf"}, dir.path());
     ASSERT_EQ(g.exit_code, 0) << g.err;
     std::string bdf = test::read_all(dir / "m.bdf");
-    if (k == 1) ASSERT_NE(bdf.find("+E"), std::string::npos);
+    if (k == 1) {
+      ASSERT_NE(bdf.find("+E"), std::string::npos);
+    }
     test::write_all(dir / "meshio.bdf", "BEGIN BULK\n" + bdf);
     const auto py = test::run_program(
         "/usr/bin/python3",
