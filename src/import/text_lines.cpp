@@ -1,10 +1,12 @@
 #include "import/text_lines.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "app/session.h"
 #include "model/message_channel.h"
+#include "model/model_store.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -44,6 +46,26 @@ void report_count_limit(Session& s, bool elements, bool listed) {
   const std::string ja = std::string("エラー　") + (elements ? "要素数" : "節点数") + "が上限を越えています " + cap;
   if (!s.app.batch_mode) s.ui.notice(s.app.eng_mode ? en : ja);
   if (listed) script::Write_Message(s, 0, en, ja);
+}
+
+bool Exceed_limitation(Session& s, bool any_node_count) {
+  const model::ModelStore& m = s.model;
+  if (m.node_count <= 9 && !any_node_count) return false;
+  const auto num = [&](int r) { return r >= 1 ? m.node_num[static_cast<std::size_t>(r)] : 0; };
+  const bool number = std::max(num(m.node_count), num(m.node_count - 1)) >= m.caps.node_num_max - 1;
+  const int room = m.caps.ne_capacity - 401;
+  const bool nodes = m.node_count >= room, elements = m.elem_count >= room;
+  if (!number && !nodes && !elements) return false;
+  const bool eng = s.app.eng_mode;
+  std::string text;
+  if (number) text = eng ? "Node Number        Exceed Limitation." : "節点番号が　上限オーバーです";
+  if (nodes) text = eng ? "Number of Nodes    Exceed Limitation." : "節点数が　  上限オーバーです";
+  if (elements) text = eng ? "Number of Elements Exceed Limitation." : "要素数が  　上限オーバーです";
+  s.script.err_flag = true;
+  // A batch run lists it, so the partial model does not pass unnoticed.
+  if (s.app.batch_mode) script::Write_Message(s, 0, text);
+  else s.ui.notice(text);
+  return true;
 }
 
 void notice_mesh_limit(Session& s, bool nodes) {

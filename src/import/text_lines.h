@@ -50,6 +50,11 @@ void report_bad_number(Session& s, std::string_view path, int line);
 // exceed limitation N" / "エラー　...数が上限を越えています N" in a message box
 // (none in batch mode); `listed` also lists it as a script error.
 void report_count_limit(Session& s, bool elements, bool listed);
+// From the tenth node on (with any_node_count whatever the node count): the
+// last two node numbers reach node_num_max - 1, or the node or element count
+// reaches ne_capacity - 401. Then the last limit that applies is shown (a
+// box; listed in batch mode), err_flag is set and the result is true.
+bool Exceed_limitation(Session& s, bool any_node_count = false);
 // The polyMesh and VTK readers' notice: "Number of Nodes Exceed Limitation N"
 // / "Number of element Exceed Limitation N" (N the element capacity).
 void notice_mesh_limit(Session& s, bool nodes);
