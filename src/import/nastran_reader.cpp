@@ -55,18 +55,17 @@ struct FamilyRule {
   int n;              // count of the form test
   const char* shape;  // the refusal message's shape; nullptr for the short forms
   int elem_kind;      // element kind given to the property (0 none)
-  bool limited;
 };
 
 constexpr std::array<FamilyRule, kFamilies> kRules{{
-    {3, nullptr, 0, true},
-    {1, nullptr, 0, true},
-    {2, "BAR", 2, true},
-    {4, "QUAD", 4, true},
-    {6, "TRIANGLE", 0, true},
-    {6, "PENTA", 0, true},
-    {6, "HEXA", 8, true},
-    {6, nullptr, 0, true},
+    {3, nullptr, 0},
+    {1, nullptr, 0},
+    {2, "BAR", 2},
+    {4, "QUAD", 4},
+    {6, "TRIANGLE", 0},
+    {6, "PENTA", 0},
+    {6, "HEXA", 8},
+    {6, nullptr, 0},
 }};
 
 bool accepted(Family f, int r) {
@@ -152,22 +151,9 @@ struct Reader {
     return false;
   }
 
-  // A limit check of the store: the larger of the last two node numbers near
-  // node_num_max, or the node or element count near ne_capacity. The element
-  // cards have it checked whatever the node count.
+  // The store's limits (element cards: whatever the node count).
   bool limit_reached(bool elements) {
-    if (m.node_count <= 9 && !elements) return false;
-    const model::Capacities& k = m.caps;
-    int last = 0;
-    for (int r = std::max(1, m.node_count - 1); r <= m.node_count; ++r) last = std::max(last, m.node_num[static_cast<size_t>(r)]);
-    const bool eng = s.app.eng_mode;
-    std::string text;
-    if (m.node_count > 9 && last >= k.node_num_max - 1) text = eng ? "Node Number        Exceed Limitation." : "節点番号が　上限オーバーです";
-    if (m.node_count >= k.ne_capacity - 401) text = eng ? "Number of Nodes    Exceed Limitation." : "節点数が　  上限オーバーです";
-    if (m.elem_count >= k.ne_capacity - 401) text = eng ? "Number of Elements Exceed Limitation." : "要素数が  　上限オーバーです";
-    if (text.empty()) return false;
-    s.ui.notice(text);
-    s.script.err_flag = true;
+    if (!Exceed_limitation(s, elements)) return false;
     failed = true;
     return true;
   }
@@ -423,7 +409,8 @@ struct Reader {
 
   bool element(Family f) {
     const FamilyRule& rule = kRules[f];
-    if (rule.limited && limit_reached(true)) return false;
+    // Every family, also while the model holds fewer than ten nodes.
+    if (limit_reached(true)) return false;
     ++m.elem_count;
     const auto E = static_cast<size_t>(m.elem_count);
     // The row as an emptied store holds it: what the card leaves out stays so.
