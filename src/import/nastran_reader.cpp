@@ -181,13 +181,22 @@ struct Reader {
       failed = true;
       return 0;
     }
+    // The node sets' members are found through the lookup: current from here on.
+    if (kind == 1 || std::string_view(name) == "PLOAD4E") model::rebuild_node_index(m);
     return st.add(name, kind);
   }
 
+  // The row of a node number; GRID cards keep node_index current, so a
+  // number without a row is looked up without rebuilding the lookup.
+  int node_of(long long number) const {
+    if (number < 1 || number > m.caps.node_num_max || static_cast<size_t>(number) >= m.node_index.size()) return 0;
+    const int r = m.node_index[static_cast<size_t>(number)];
+    return r >= 1 && r <= m.node_count && m.node_num[static_cast<size_t>(r)] == number ? r : 0;
+  }
+
   void add_node_to(int j, long long number) {
-    if (j < 1 || number < 1 || number > m.caps.node_num_max) return;
-    const int r = model::node_row(m, static_cast<int>(number));
-    if (r >= 1) s.sets.set_member(j, static_cast<size_t>(r), true);
+    const int r = node_of(number);
+    if (j >= 1 && r >= 1) s.sets.set_member(j, static_cast<size_t>(r), true);
   }
 
   int elem_row(long long number) {
@@ -235,7 +244,7 @@ struct Reader {
         if (!field_to_int(item(4), g1) || !field_to_int(item(6), g2)) return bad_line();
         const long long last = std::min<long long>(g2 + off, m.caps.node_num_max);
         for (long long g = g1 + off; g <= last; ++g) {
-          if (model::node_row(m, static_cast<int>(g)) < 1) continue;
+          if (node_of(g) < 1) continue;
           add_node_to(spc_set, g);
           if (!constraint(g, code)) return false;
         }
