@@ -117,6 +117,7 @@ struct Reader {
   LineFile file;
   std::string line, cont, work;
   int line_no = 0;
+  int card_no = 0;  // the number of the card's first line
   bool failed = false;  // an error message ended the read
 
   // GRID cards keep the form of the first GRID card of the file.
@@ -146,7 +147,7 @@ struct Reader {
 
   // Ends the read with the line's error.
   bool bad_line() {
-    script::Write_Message(s, 0, "ERROR Line " + std::to_string(line_no) + "  " + line);
+    script::Write_Message(s, 0, "ERROR Line " + std::to_string(card_no) + "  " + line);
     failed = true;
     return false;
   }
@@ -479,6 +480,7 @@ struct Reader {
 
   // One line; false ends the read.
   bool card() {
+    card_no = line_no;
     if (line.empty() || line[0] == '$') return true;
     if (at(line, 0, "pshell") || at(line, 0, "psolid") || at(line, 0, "pbar")) return property();
     if (prop_only) return true;
