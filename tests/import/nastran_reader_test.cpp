@@ -149,7 +149,7 @@ TEST_F(Reader, PropertyCardsGiveMaterialsAndAreChecked) {
                 "Duplicate Settings of Real Constant 3 not Acceptable.  Nastran File ERROR Line=2  pshell,3,2",
                 "Property  9 9 not Defined. (NUM_OF_BAD_PROPERTY=2)",
                 "Property  7_4 9_4 not Correct. (NUM_OF_BAD_PROPERTY=2)"}));  // 9 has no card at all
-  EXPECT_EQ(s.model.elem_attr[1][2], 3 - 2);  // material 1
+  EXPECT_EQ(s.model.elem_attr[1][2], 1);  // the first card of property 3 stays
   EXPECT_EQ(s.model.elem_attr[2][2], 4);
 
   // The read-back after a save: only the property cards of the deck count.
