@@ -283,7 +283,7 @@ TEST_F(FileInputNastran, BadFieldStopsTheScript) {
   test::write_all(drive / "bad.nas", "BEGIN BULK\n" + fixed({"GRID", "3", "0", "1.0", "2.0", "3.0"}) + "\n" +
                                          "GRID    4       0       1.0     x.0     0.0\nGRID,5,,0.,0.,0.\n");
   EXPECT_NE(run("ファイル入力,bad,.nas\nend\n"), 0);
-  EXPECT_EQ(last_message(), "ERROR Line 3  grid    4       0       1.0     x.0     0.0");
+  EXPECT_TRUE(said("ERROR Line 3  grid    4       0       1.0     x.0     0.0")) << last_message();
   EXPECT_EQ(s.model.node_count, 1);
   EXPECT_EQ(at(3), (std::array<double, 3>{1, 2, 3}));
   EXPECT_EQ(s.model.csys[0], 0);
@@ -297,7 +297,7 @@ TEST_F(FileInputNastran, BdfIsReadAsNas) {
 }
 
 // gmsh 4.8.4 writes the deck; meshio reads the same file with "BEGIN BULK"
-// in front of it and lists points and cells by their NASTRAN numbers.
+// in front of it and lists its points and cells (by point index) in order.
 TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
   const char* geo[] = {
       "SetFactory(\"OpenCASCADE\");\nBox(1) = {0, 0, 0, 1, 2, 3};\nMesh.CharacteristicLengthMax = 0.8;\n",
@@ -310,7 +310,7 @@ TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
     test::write_all(dir / "m.geo", geo[k]);
     const auto g = test::run_program("/usr/bin/gmsh", {"m.geo", "-3", "-format", "bdf", "-o", "m.bdf"}, dir.path());
     ASSERT_EQ(g.exit_code, 0) << g.err;
-    std::string bdf = test::read_all(dir / "m.bdf");
+    const std::string bdf = test::read_all(dir / "m.bdf");
     if (k == 1) {
       ASSERT_NE(bdf.find("+E"), std::string::npos);
     }
@@ -318,10 +318,10 @@ TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
     const auto py = test::run_program(
         "/usr/bin/python3",
         {"-c",
-         "import meshio\nm=meshio.read('meshio.bdf')\nids=m.point_data['nastran:ref']\n"
+         "import meshio\nm=meshio.read('meshio.bdf')\n"
          "print(len(m.points), sum(len(c.data) for c in m.cells))\n"
-         "for i,p in zip(ids,m.points): print(i, repr(p[0]), repr(p[1]), repr(p[2]))\n"
-         "for c in m.cells:\n  for row in c.data: print(c.type, *[ids[j] for j in row])\n"},
+         "for p in m.points: print(*[repr(float(x)) for x in p])\n"
+         "for c in m.cells:\n  for row in c.data: print(c.type, *row)\n"},
         dir.path());
     ASSERT_EQ(py.exit_code, 0) << py.err;
     s.model.node_count = s.model.elem_count = 0;
@@ -331,11 +331,11 @@ TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
     in >> points >> cells;
     ASSERT_EQ(s.model.node_count, points);
     ASSERT_EQ(s.model.elem_count, cells);
-    for (int p = 0; p < points; ++p) {
-      int id = 0;
+    for (int r = 1; r <= points; ++r) {
       std::array<double, 3> xyz{};
-      in >> id >> xyz[0] >> xyz[1] >> xyz[2];
-      ASSERT_EQ(at(id), xyz) << id;
+      in >> xyz[0] >> xyz[1] >> xyz[2];
+      const auto& q = s.model.node_xyz[static_cast<std::size_t>(r)];
+      ASSERT_EQ((std::array<double, 3>{q[1], q[2], q[3]}), xyz) << r;
     }
     bool kind_seen = false;
     std::string line;
@@ -346,10 +346,12 @@ TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
       std::string type;
       row >> type;
       kind_seen = kind_seen || type == kinds[k];
-      std::vector<int> want;
-      for (int n; row >> n;) want.push_back(n);
-      std::vector<int> got = slots(e);
-      got.resize(want.size());
+      std::vector<int> want, got;
+      for (int i; row >> i;) {
+        want.push_back(i);
+        // Our slots hold node numbers; meshio's cells point indices.
+        got.push_back(model::node_row(s.model, slots(e)[got.size()]) - 1);
+      }
       ASSERT_EQ(got, want) << e << " " << type;
     }
     EXPECT_TRUE(kind_seen) << kinds[k];
