@@ -22,8 +22,10 @@ s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{100}; Recombine; };
 v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{100}; Recombine; };
 Physical Volume("box") = {v[1]};
 GEO
+# gmsh writes the continuation mark of element 1,000,000 in nine columns,
+# which meshio refuses; that one mark is shortened, and both read this file.
 (cd "$work" && gmsh -3 vbox.geo -format bdf -o box.bdf >/dev/null &&
-  { echo "BEGIN BULK"; cat box.bdf; } > box_meshio.bdf)
+  { echo "BEGIN BULK"; sed -E 's/\+E1000000$/+E0/; s/^\+E1000000/+E0     /' box.bdf; } > box_meshio.bdf)
 
 kt=$(KV_BENCH_NAS="$work/box_meshio.bdf" "$bench" --benchmark_filter=BM_ReadNastranBox --benchmark_format=csv 2>/dev/null |
      awk -F, '/BM_ReadNastranBox/ { print $3 / 1000 }')

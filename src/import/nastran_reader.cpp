@@ -573,11 +573,8 @@ struct Reader {
   int progress_max = 64000, progress_step = 8000;
 
   bool read(string_view given) {
-    std::string path(given);
-    if (path.starts_with("***")) {
-      prop_only = true;
-      path.erase(0, 3);
-    }
+    prop_only = given.starts_with("***");
+    const std::string path(prop_only ? given.substr(3) : given);
     open_steps(path);
     if (!file.open(s, path)) {
       s.app.progress_shown = false;
