@@ -257,8 +257,8 @@ TEST_F(Reader, LimitsEndTheRead) {
       {"grid,1,,0.,0.,0.\ncord2c,300,0,0.,0.,0.,0.,0.,1.\ngrid,2,,0.,0.,0.\n", 1},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(test::small_store(s, 1000, 3000, 6));
     s.app.stop_flag = s.script.err_flag = false;
+    ASSERT_TRUE(test::small_store(s, 1000, 3000, 6));
     EXPECT_FALSE(read(c.deck)) << c.deck;
     EXPECT_EQ(s.model.node_count, c.nodes) << c.deck;
   }
@@ -298,7 +298,11 @@ TEST_F(FileInputNastran, BdfIsReadAsNas) {
 
 // gmsh 4.8.4 writes the deck; meshio reads the same file with "BEGIN BULK"
 // in front of it and lists its points and cells (by point index) in order.
-TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
+struct PeerReader : Reader {
+  PeerReader() { EXPECT_TRUE(test::small_store(s, 4000, 15000, 6)); }  // rows for gmsh's 1,510 elements
+};
+
+TEST_F(PeerReader, GmshDecksReadAsMeshioReadsThem) {
   const char* geo[] = {
       "SetFactory(\"OpenCASCADE\");\nBox(1) = {0, 0, 0, 1, 2, 3};\nMesh.CharacteristicLengthMax = 0.8;\n",
       "Point(1) = {0, 0, 0};\nl[] = Extrude {1, 0, 0} { Point{1}; Layers{3}; };\n"
@@ -325,7 +329,7 @@ TEST_F(Reader, GmshDecksReadAsMeshioReadsThem) {
         dir.path());
     ASSERT_EQ(py.exit_code, 0) << py.err;
     s.model.node_count = s.model.elem_count = 0;
-    ASSERT_TRUE(read(bdf)) << last_message();
+    ASSERT_TRUE(read(bdf)) << last_message() << (ui.notices.empty() ? "" : ui.notices.back());
     std::istringstream in(py.out);
     int points = 0, cells = 0;
     in >> points >> cells;
