@@ -272,8 +272,6 @@ constexpr EnglishRow kRows[] = {
     {"Size_set", K::Hidden, 0, ""},
 };
 
-void text(Session& s, const char* name, const std::string& t) { s.app.form.texts[name].caption = t; }
-
 void size(Session& s, const char* name, int w, int h) {
   Place& p = place(s, name);
   p.width = w;

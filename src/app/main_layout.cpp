@@ -29,11 +29,11 @@ const Designed kDesigned[] = {
     {"P_kajyuu", {0, 2, 40, 23, true}},
     {"smooz", {0, 3, 40, 20, false}},
     // View-direction buttons and the panels at the right.
-    {"BitBtn_ueue", {0, 100, 23, 20, true}},
-    {"BitBtn_hida", {0, 120, 23, 23, true}},
-    {"BitBtn_chuo", {0, 123, 15, 19, true}},
-    {"BitBtn_migi", {0, 120, 23, 23, true}},
-    {"BitBtn_sita", {0, 143, 23, 20, true}},
+    {"BitBtn_ueue", {0, 100, 30, 20, true}},
+    {"BitBtn_hida", {0, 120, 30, 23, true}},
+    {"BitBtn_chuo", {0, 123, 22, 19, true}},
+    {"BitBtn_migi", {0, 120, 30, 23, true}},
+    {"BitBtn_sita", {0, 143, 30, 20, true}},
     {"Panel_UP", {0, 31, 25, 14, true}},
     {"Panel_DN", {0, 44, 25, 14, true}},
     {"sansho_para_panel", {0, 170, 130, 60, false}},
@@ -97,7 +97,6 @@ const Designed kDesigned[] = {
     {"Set_Whole_Style", {100, 80, 600, 400, false}},
 };
 
-int cw(const Session& s) { return s.app.form.client_width; }
 int bottom(const Place& p) { return p.top + p.height; }
 void end_above(Place& p, int y) { p.top = y - p.height; }  // bottom edge at y
 void end_left(Place& p, int x) { p.left = x - p.width; }   // right edge at x

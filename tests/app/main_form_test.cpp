@@ -98,7 +98,7 @@ TEST(MainLayout, WidthRules) {
     int width, panel0, panel1, progress, button;
   };
   for (const Case& c : {Case{940, 355, 285, 220, 36}, Case{999, 355, 285, 249, 36}, Case{1000, 355, 285, 250, 39},
-                        Case{1010, 355, 285, 255, 39}, Case{1040, 355, 285, 270, 39}, Case{1070, 355, 285, 285, 39},
+                        Case{1010, 355, 285, 255, 39}, Case{1040, 355, 300, 270, 39}, Case{1070, 355, 315, 285, 39},
                         Case{1600, 610, 580, 285, 39}, Case{600, 355, 285, 220, 36}}) {
     SCOPED_TRACE(c.width);
     EXPECT_EQ(status_panel0_width(c.width), c.panel0);

@@ -190,10 +190,23 @@ void MainPanels::resized() {
   f.height = outer.height();
   f.client_width = client_->width();
   f.client_height = client_->height();
-  // Panels other parts own keep the visibility those parts gave them.
+  // The size guard: minimum sizes, or the fixed size of the size box.
+  int nw = f.width, nh = f.height;
+  app::FormCanResize(s_, nw, nh);
+  if ((nw != f.width || nh != f.height) && !guarding_) {
+    guarding_ = true;
+    form_.resize(form_.width() + nw - f.width, form_.height() + nh - f.height);
+    guarding_ = false;
+    return;  // the resize comes back here with the corrected size
+  }
+  // Panels other parts own keep the place and visibility those parts gave
+  // them, except where the layout moves them.
   for (auto& [name, p] : f.places)
     if (!own_.count(name))
-      if (QWidget* w = find(name)) p.visible = !w->isHidden();
+      if (QWidget* w = find(name)) {
+        const QRect g = w->geometry();
+        p = app::Place{g.left(), g.top(), g.width(), g.height(), !w->isHidden()};
+      }
   app::FormResize(s_);
   sync();
 }

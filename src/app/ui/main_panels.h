@@ -44,6 +44,7 @@ class MainPanels : public QObject {
   QLabel* status1_ = nullptr;
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
   int changed_ = 0;
+  bool guarding_ = false;  // a resize the size guard asked for
 };
 
 }  // namespace kv::ui

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <map>
+
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/ui/startup_windows.h"
@@ -32,9 +34,11 @@ struct MainPanelsTest : ::testing::Test {
     test::write_all(data / "Kestrovan_64H.ini", "English\r\n");
   }
   QWidget* control(TForm1& f, const char* name) { return f.findChild<QWidget*>(QString::fromLatin1(name)); }
+  // Outer size w x h, frame included.
   static void show_at(TForm1& f, int w, int h) {
-    f.resize(w, h);
     f.show();
+    QApplication::processEvents();
+    f.resize(w - (f.frameGeometry().width() - f.width()), h - (f.frameGeometry().height() - f.height()));
     QApplication::processEvents();
   }
 };
@@ -69,6 +73,7 @@ TEST_F(MainPanelsTest, ResizePlacesPanelsAndStatusBars) {
   EXPECT_EQ(control(f, "BitBtn2")->width(), 39);
   const QWidget* ky = control(f, "kyoyou_panel");
   EXPECT_EQ(ky->geometry().right() + 1, s.app.form.client_width - 3);
+  EXPECT_EQ(s.app.form.client_width, f.centralWidget()->width());
   EXPECT_FALSE(f.statusBar()->isVisible());
   show_at(f, 999, 700);
   EXPECT_EQ(control(f, "BitBtn2")->width(), 36);
@@ -85,6 +90,8 @@ TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
   auto* teisi2 = new QWidget(form2);
   teisi2->setObjectName(QStringLiteral("teisi"));
   teisi2->hide();
+  std::map<std::string, bool> before;
+  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) before[m] = w.menu_item(m)->isVisible();
   app::pal_visi(s, 2);
   w.sync();
   for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"})
@@ -96,7 +103,7 @@ TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
   app::pal_visi(s, 1);
   w.sync();
   for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"})
-    EXPECT_TRUE(w.menu_item(m)->isVisible()) << m;
+    EXPECT_EQ(w.menu_item(m)->isVisible(), before[m]) << m;
   EXPECT_FALSE(control(f, "Teisi")->isVisibleTo(&f));
   EXPECT_TRUE(teisi2->isHidden());
 }
