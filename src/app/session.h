@@ -12,6 +12,7 @@
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
 #include "app/colour_settings.h"
+#include "app/main_form.h"
 #include "app/shell_state.h"
 #include "editor/editor_state.h"
 #include "import/deck_state.h"
@@ -189,6 +190,7 @@ struct AppState {
   std::function<bool(Session&, int line)> prepost_item_check;
   PrepostPanel prepost;
   ShellState shell;  // start-up, folders, capacity presets, model-size panel
+  app::MainForm form;  // the main window's layout, texts and processing switches
 };
 
 struct Session {

@@ -4,6 +4,8 @@
 #include "app/view_control.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QScreen>
 #include <functional>
@@ -13,6 +15,10 @@
 #include <QStatusBar>
 
 #include "app/captions.h"
+#include "app/english_texts.h"
+#include "app/main_layout.h"
+#include "app/processing_state.h"
+#include "app/ui/main_panels.h"
 #include "app/instance_guard.h"
 #include "app/shutdown.h"
 #include "app/ui/help_pictures.h"
@@ -79,6 +85,7 @@ const MenuCaption kMenuCaptions[] = {
     {"kidou_mac", "settei", u" ボタン等サイズ設定　デザイン設定"},
     {"FIX1", "settei", u" スクリプト固定"},
     {"N31", "settei", u"フォントサイズ&"},
+    {"N38", "settei", u"現在の状態を保存&"},
     {"rireki_set", "settei", u" 計算履歴保存"},
     {"rireki_set_no", "rireki_set", u" 履歴保存しない"},
     {"rireki_set_yes", "rireki_set", u" 履歴保存をする"},
@@ -132,6 +139,8 @@ const MenuCaption kMenuCaptions[] = {
     {"V_info", "Version_info", u"バージョン情報/スクリプト情報  "},
     {"SHELP", "Version_info", u"●　スクリプトHELP　"},
     {"HELP_EX", "Version_info", u"●　HELP/簡単な例題　"},
+    {"web_page_item", "Version_info", u"Kestrovan 説明書"},
+    {"Script_Demo", "Version_info", u"起動スクリプト 連続実行"},
     {"Read_Rhvetch_GUI", "RjVetch", u"Rh-Vetchデータ読込"},
     {"read_para_RN_Nomi", "RjVetch", u"形状パラメータ（のみ）読込"},
     {"Read_Para_And_RV", "RjVetch", u"形状パラメータ＆Rh-Vetchデータ読込"},
@@ -292,6 +301,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   form1_ = std::make_unique<TForm1>(s);
   // The main window's creation: initial state, folders, init file.
   app::form_create(s, command_line);
+  app::Eng_set(s);
   QMenuBar* bar = form1_->menuBar();
   std::map<std::string, QMenu*> menus;
   auto has_children = [](const char* name) {
@@ -325,6 +335,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
       sync();  // the information window, once built, shows the version information
     });
   }
+  connect_main_menu();
   capa_ = new CapacityPanel(s, form1_.get());
   QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
     sync();
@@ -380,6 +391,33 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   // The last step of window creation: the check of the running copies.
   app::kidou_kenti(s);
   sync();
+}
+
+// The main menu's small handlers and the status bar modes.
+void StartupWindows::connect_main_menu() {
+  auto on = [this](const char* name, std::function<void()> f) {
+    if (QAction* a = menu_item(name))
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this, f] {
+        f();
+        sync();
+      });
+  };
+  for (int k = 1; k <= 3; ++k) {
+    if (QAction* a = menu_item(("spanel_" + std::to_string(k)).c_str())) a->setCheckable(true);
+    on(("spanel_" + std::to_string(k)).c_str(), [this, k] { app::s_set(s_, k); });
+  }
+  if (QAction* a = menu_item("Script_Demo")) a->setCheckable(true);
+  on("N38", [this] { app::N38Click(s_); });
+  on("size_set_2", [this] { app::size_set_2Click(s_); });
+  on("size_set_3", [this] { app::size_set_3Click(s_); });
+  on("web_page_item", [this] {
+    if (auto doc = app::web_page_file(s_)) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(doc->string())));
+  });
+  on("Script_Demo", [this] {
+    app::script_demo_all(s_, [](Session& t, int k) {
+      if (t.app.form.run_start_slot) t.app.form.run_start_slot(t, k);
+    });
+  });
 }
 
 StartupWindows::~StartupWindows() {
@@ -464,6 +502,7 @@ void StartupWindows::sync() {
     for (const auto& w : others_)
       if (w->objectName() == QLatin1String(name) && (!title->empty() || std::string_view(name) == "Form7"))
         w->setWindowTitle(view::to_qstring(*title));
+  form1_->panels().sync();
 }
 
 }  // namespace kv::ui

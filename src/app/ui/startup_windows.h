@@ -66,6 +66,7 @@ class StartupWindows {
   void sync();
 
  private:
+  void connect_main_menu();
   void copy_geometry_in();  // the screen and the main window's place into the state
   void load_pictures();  // the help pictures, when the help window found their folder
 

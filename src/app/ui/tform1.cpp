@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/ui/main_panels.h"
 #include "app/view_control.h"
 #include "params/ui/param_row.h"
 #include "view/axes_painter.h"
@@ -18,6 +19,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   // The parameter row sits under the menu bar.
   param_row_ = new params::ui::ParamRowWidget(session, this);
   param_row_->setGeometry(0, 24, 1024, 30);
+  panels_ = new MainPanels(session, *this, *param_row_);
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
   session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };
@@ -47,6 +49,11 @@ void TForm1::mouseMoveEvent(QMouseEvent* e) {
 void TForm1::mouseReleaseEvent(QMouseEvent*) {
   app::FormMouseUp(session_);
   update();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  panels_->resized();
 }
 
 void TForm1::color_set() { app::color_set(session_); }

@@ -13,6 +13,8 @@ class ParamRowWidget;
 
 namespace kv::ui {
 
+class MainPanels;
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -21,6 +23,8 @@ class TForm1 : public QMainWindow {
 
   Session& session() { return session_; }
   params::ui::ParamRowWidget& param_row() { return *param_row_; }
+  // The panels around the view, placed by code at every resize.
+  MainPanels& panels() { return *panels_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -33,6 +37,7 @@ class TForm1 : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -40,6 +45,7 @@ class TForm1 : public QMainWindow {
  private:
   Session& session_;
   params::ui::ParamRowWidget* param_row_;
+  MainPanels* panels_;
 };
 
 }  // namespace kv::ui

@@ -1,0 +1,48 @@
+// The main window's re-layout: rectangles of its panels as functions of
+// the window's size and state, the size guard, the status bars.
+#pragma once
+
+#include <utility>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::app {
+
+// Width of the toolbar buttons BitBtn1 and BitBtn2 for a window width.
+int toolbar_button_width(int window_width);
+int progress_bar_width(int window_width);
+// StatusBar1 panels 0 and 1 for a window (outer) width.
+int status_panel0_width(int window_width);
+int status_panel1_width(int window_width);
+
+// The client width is at least 780: the menu "hyouji" has room.
+bool hyouji_visible(const Session& s);
+
+// The resize event: nothing while a run hides BitBtn1.
+void FormResize(Session& s);
+void Form1_resize_je(Session& s);
+void Form1_resize_Eng(Session& s);
+void Form1_resize_JAP(Session& s);
+void Panel_56_set(Session& s);
+void rv_panel_top_set(Session& s);
+void pane_set(Session& s);
+
+// The smallest outer size the size guard lets through.
+std::pair<int, int> min_window_size(Session& s);
+// Corrects a proposed outer size before a resize; never refuses it.
+void FormCanResize(Session& s, int& new_width, int& new_height);
+
+// The parameter panel width choice; nothing unless its text is an integer.
+void Front_Adv_KeikokuClick(Session& s);
+
+// The process status bar StatusBar3 and its display mode (1, 2, 3).
+void statusbar3_top_set(Session& s);
+void statusbar3_end_set(Session& s);
+void s_set(Session& s, int mode);
+
+// The CalculiX static solver choice shows for a saved CalculiX deck.
+bool combo_static_shown(const Session& s);
+
+}  // namespace kv::app

@@ -1,0 +1,48 @@
+// The main window's controls by processing state: menus, run controls, stop
+// buttons and the close command while a long operation runs; the parameter
+// controls hidden meanwhile; the count texts of the status bar; the
+// showcase run and small menu handlers.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::app {
+
+// k = 1 idle; 2 processing with the stop buttons; 3 processing without.
+void pal_visi(Session& s, int k);
+// k = 1 idle; 2 reading results or meshes.
+void bpal_visi(Session& s, int k);
+// Text colours of the thirty start-up buttons: enabled (true) or greyed.
+void bpanel_bw(Session& s, bool bw);
+
+void Button_shoukyo(Session& s);
+void Button_shoukyo_x(Session& s);
+void Button_Draw(Session& s);
+void all_button_del(Session& s);
+void bpanel_gray(Session& s);
+
+// Panel 1 of StatusBar1: the node and element counts.
+void show_en(Session& s);
+void show_en_elf(Session& s);
+std::string count_text(Session& s, bool elf);
+
+// Runs every registered start-up script again and again until a stop;
+// run_slot runs one slot (the start-up script runner).
+void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& run_slot);
+
+// The program's own documentation that the web page item opens; a notice
+// and nothing when it is missing.
+std::optional<std::filesystem::path> web_page_file(Session& s);
+
+void N38Click(Session& s);
+void size_set_2Click(Session& s);
+void size_set_3Click(Session& s);
+
+}  // namespace kv::app

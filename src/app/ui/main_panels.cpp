@@ -1,0 +1,332 @@
+#include "app/ui/main_panels.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include "app/colour_settings.h"
+#include "app/main_layout.h"
+#include "params/ui/param_row.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+struct Control {
+  const char* type;    // frame, button, combo, edit, label, progress
+  const char* name;
+  const char* parent;  // "" the client area, "ToolBar1" the toolbar, else a panel
+  const char16_t* caption;
+};
+
+// The controls this window makes, parents before children. Controls of
+// other panels are placed by name when their owners have made them.
+const Control kControls[] = {
+    {"button", "Teisi", "ToolBar1", u"停止"},
+    {"label", "b_teisi_2", "ToolBar1", u"実行中"},
+    {"label", "Panel44", "ToolBar1", u"2次要素"},
+    {"button", "P_kajyuu", "ToolBar1", u"荷重"},
+    {"button", "P_kousoku", "ToolBar1", u"拘束点"},
+    {"button", "nyuryoku_but", "ToolBar1", u"入力情報"},
+    {"label", "smooz", "ToolBar1", u"スムーズ"},
+    {"button", "BitBtn1", "ToolBar1", u"＋"},
+    {"button", "BitBtn2", "ToolBar1", u"－"},
+    {"progress", "ProgressBar1", "ToolBar1", u""},
+    {"button", "BitBtn_ueue", "", u"↑"},
+    {"button", "BitBtn_hida", "", u"←"},
+    {"button", "BitBtn_migi", "", u"→"},
+    {"button", "BitBtn_sita", "", u"↓"},
+    {"button", "BitBtn_chuo", "", u"・"},
+    {"button", "Panel_UP", "", u"▲"},
+    {"button", "Panel_DN", "", u"▼"},
+    {"frame", "PaneL_KetaD", "", u""},
+    {"frame", "sansho_para_panel", "", u""},
+    {"frame", "t_Panel", "", u""},
+    {"frame", "Panel51", "", u""},
+    {"frame", "i_Panel", "", u""},
+    {"button", "i_Panel_3", "i_Panel", u"描画"},
+    {"frame", "elf_panel", "", u""},
+    {"frame", "Iro_panel", "", u""},
+    {"combo", "ComboBox4", "Iro_panel", u""},
+    {"frame", "out_panel", "", u""},
+    {"combo", "Combo_OUT", "out_panel", u""},
+    {"edit", "Edit_Post", "out_panel", u""},
+    {"button", "Out_BT_Red", "out_panel", u"描画"},
+    {"button", "out_BT_Blue", "out_panel", u"描画"},
+    {"frame", "NodeElem_setp", "", u""},
+    {"frame", "face_p", "", u""},
+    {"frame", "mesh_h", "", u""},
+    {"frame", "men_setp", "", u""},
+    {"combo", "combo_me", "men_setp", u""},
+    {"combo", "Combo_men", "men_setp", u""},
+    {"button", "surface_red", "men_setp", u"描画"},
+    {"button", "surface_blue", "men_setp", u"描画"},
+    {"frame", "torikomi", "", u""},
+    {"frame", "torikomi_2", "", u""},
+    {"frame", "Macro_Panel", "", u""},
+    {"frame", "StatusBar3", "", u""},
+    {"frame", "StatusBar1", "", u""},
+    {"frame", "kyoyou_panel", "", u""},
+    {"label", "Panel70", "kyoyou_panel", u"許容値"},
+    {"edit", "Editk", "kyoyou_panel", u""},
+    {"frame", "j_panel", "", u""},
+    {"frame", "j_Panel_2", "j_panel", u""},
+    {"combo", "Entou_Large", "j_Panel_2", u""},
+    {"combo", "entou_small", "j_Panel_2", u""},
+    {"edit", "edit36", "j_Panel_2", u""},
+    {"label", "zahyou_suu_panel", "j_Panel_2", u"円筒座標"},
+    {"button", "zent_hyouji", "j_Panel_2", u"全体系"},
+    {"button", "ent_hyouji", "j_Panel_2", u"円筒系"},
+    {"button", "j_panel2", "j_Panel_2", u"描画"},
+    {"frame", "KI_panel_1", "", u""},
+    {"frame", "KI_panel_2", "KI_panel_1", u""},
+    {"frame", "kpanel", "", u""},
+    {"frame", "Batch_Panel", "", u""},
+    {"frame", "Batch_Panel2", "", u""},
+    {"combo", "Combo_static", "", u""},
+    {"frame", "Rv_panel_B", "", u""},
+    {"frame", "rv_panel", "", u""},
+    {"frame", "para_Panel", "", u""},
+    {"edit", "para_edit", "para_Panel", u""},
+    {"label", "para_jyouhou", "para_Panel", u""},
+    {"button", "Para_red", "para_Panel", u"描画"},
+    {"button", "para_blue", "para_Panel", u"描画"},
+};
+
+// The toolbar's controls the parameter row does not make.
+const char* const kRowExtras[] = {"ProgressBar1", "BitBtn1", "BitBtn2"};
+
+bool is_row_control(const std::string& n) {
+  for (const char* r : {"Panel26", "para_combo", "Button1", "Button4", "Button8", "renzoku"})
+    if (n == r) return true;
+  return n.size() >= 5 && n.compare(0, 4, "Edit") == 0 && n.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
+QWidget* window_named(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+bool set_if(QAction* a, const QString& t) {
+  if (a->text() == t) return false;
+  a->setText(t);
+  return true;
+}
+
+}  // namespace
+
+MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
+    : QObject(&form), s_(s), form_(form), toolbar_(toolbar) {
+  client_ = new QWidget(&form);
+  client_->setObjectName(QStringLiteral("client"));
+  form.setCentralWidget(client_);
+  toolbar.setParent(client_);
+  toolbar.setObjectName(QStringLiteral("ToolBar1"));
+  toolbar.show();
+  for (const Control& c : kControls) make(c.type, c.name, *c.parent ? find(c.parent) : client_);
+  for (const Control& c : kControls) {
+    const QString cap = QString::fromUtf16(c.caption);
+    if (cap.isEmpty()) continue;
+    if (auto* b = qobject_cast<QPushButton*>(own_[c.name])) b->setText(cap);
+    if (auto* l = qobject_cast<QLabel*>(own_[c.name])) l->setText(cap);
+  }
+  auto* themes = static_cast<QComboBox*>(own_["ComboBox4"].data());
+  for (int t = 0; t <= 14; ++t) themes->addItem(view::to_qstring(app::theme_name(t, false)));
+  connect(themes, &QComboBox::activated, this, [this](int i) {
+    app::combo4_click(s_, i);
+    sync();
+  });
+  for (const char* t : {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "*Auto*"})
+    static_cast<QComboBox*>(own_["Combo_static"].data())->addItem(QString::fromLatin1(t));
+  for (const char* t : {"面", "要素"}) static_cast<QComboBox*>(own_["combo_me"].data())->addItem(QString::fromUtf8(t));
+  QWidget* bar1 = own_["StatusBar1"];
+  status0_ = new QLabel(bar1);
+  status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
+  status1_ = new QLabel(bar1);
+  status1_->setObjectName(QStringLiteral("StatusBar1_panel1"));
+}
+
+QWidget* MainPanels::make(const char* type, const char* name, QWidget* parent) {
+  const std::string t = type;
+  QWidget* w = nullptr;
+  if (t == "button") w = new QPushButton(parent);
+  else if (t == "combo") w = new QComboBox(parent);
+  else if (t == "edit") w = new QLineEdit(parent);
+  else if (t == "label") w = new QLabel(parent);
+  else if (t == "progress") w = new QProgressBar(parent);
+  else {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Raised);
+    w = f;
+  }
+  w->setObjectName(QString::fromLatin1(name));
+  own_[name] = w;
+  return w;
+}
+
+QWidget* MainPanels::find(const std::string& name) {
+  if (name == "ToolBar1") return &toolbar_;
+  auto it = own_.find(name);
+  if (it != own_.end() && it->second) return it->second;
+  return form_.findChild<QWidget*>(QString::fromStdString(name));
+}
+
+void MainPanels::resized() {
+  app::MainForm& f = s_.app.form;
+  const QRect outer = form_.frameGeometry();
+  f.width = outer.width();
+  f.height = outer.height();
+  f.client_width = client_->width();
+  f.client_height = client_->height();
+  // The size guard: minimum sizes, or the fixed size of the size box.
+  int nw = f.width, nh = f.height;
+  app::FormCanResize(s_, nw, nh);
+  if ((nw != f.width || nh != f.height) && !guarding_) {
+    guarding_ = true;
+    form_.resize(form_.width() + nw - f.width, form_.height() + nh - f.height);
+    guarding_ = false;
+    return;  // the resize comes back here with the corrected size
+  }
+  // Panels other parts own keep the place and visibility those parts gave
+  // them, except where the layout moves them.
+  for (auto& [name, p] : f.places)
+    if (!own_.count(name))
+      if (QWidget* w = find(name)) {
+        const QRect g = w->geometry();
+        p = app::Place{g.left(), g.top(), g.width(), g.height(), !w->isHidden()};
+      }
+  app::FormResize(s_);
+  sync();
+}
+
+void MainPanels::sync() {
+  changed_ = 0;
+  sync_places();
+  sync_texts();
+  sync_switches();
+  if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
+  app::MainForm& f = s_.app.form;
+  const QString t0 = view::to_qstring(s_.app.status_bar1_panel0.empty() ? s_.app.shell.size_status
+                                                                          : s_.app.status_bar1_panel0);
+  if (status0_->text() != t0) status0_->setText(t0);
+  const QString t1 = view::to_qstring(f.status_text1);
+  if (status1_->text() != t1) status1_->setText(t1);
+  const int h = app::place(s_, "StatusBar1").height;
+  status0_->setGeometry(2, 0, f.status_width0, h);
+  status1_->setGeometry(2 + f.status_width0 + 2, 0, f.status_width1, h);
+  for (const auto& [name, size] : f.font_size)
+    if (QWidget* w = find(name); w && w->font().pointSize() != size) {
+      QFont font = w->font();
+      font.setPointSize(size);
+      w->setFont(font);
+    }
+  static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
+}
+
+void MainPanels::sync_places() {
+  app::MainForm& f = s_.app.form;
+  app::place(s_, "StatusBar3").visible = f.statusbar3_shown;
+  app::place(s_, "StatusBar1").top = f.client_height - app::place(s_, "StatusBar1").height;
+  app::place(s_, "StatusBar1").width = f.client_width;
+  app::place(s_, "StatusBar3").top = app::place(s_, "StatusBar1").top - app::place(s_, "StatusBar3").height;
+  app::place(s_, "StatusBar3").width = f.client_width;
+  auto put = [this](const std::string& name, const app::Place& p, bool own) {
+    QWidget* w = find(name);
+    if (!w) return;
+    const QRect r(p.left, p.top, p.width, p.height);
+    bool changed = false;
+    if (w->geometry() != r) {
+      w->setGeometry(r);
+      changed = true;
+    }
+    if (own && w->isHidden() == p.visible) {
+      w->setVisible(p.visible);
+      changed = true;
+    }
+    changed_ += changed ? 1 : 0;
+  };
+  for (const auto& [name, p] : f.places)
+    if (!is_row_control(name)) put(name, p, own_.count(name) > 0 && name != "Teisi");
+  for (const char* n : kRowExtras) put(n, app::place(s_, n), n != std::string("ProgressBar1"));
+  if (QWidget* w = find("Teisi"); w && w->isHidden() == s_.app.stop_button_shown) w->setVisible(s_.app.stop_button_shown);
+  if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.app.progress_shown) w->setVisible(s_.app.progress_shown);
+}
+
+void MainPanels::sync_texts() {
+  for (const auto& [name, t] : s_.app.form.texts) {
+    const QString qn = QString::fromStdString(name);
+    if (QAction* a = form_.menuBar()->findChild<QAction*>(qn)) {
+      if (t.caption) changed_ += set_if(a, view::to_qstring(*t.caption));
+      if (t.hidden) a->setVisible(false);
+      continue;
+    }
+    QWidget* w = find(name);
+    if (!w) continue;
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+      for (const auto& [k, item] : t.items)
+        if (k < c->count() && c->itemText(k) != view::to_qstring(item)) c->setItemText(k, view::to_qstring(item));
+      if (t.index >= 0 && t.index < c->count() && c->currentIndex() != t.index) c->setCurrentIndex(t.index);
+      if (t.caption && c->isEditable()) c->setEditText(view::to_qstring(*t.caption));
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      if (t.caption) g->setTitle(view::to_qstring(*t.caption));
+      const auto radios = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+      for (const auto& [k, item] : t.items)
+        if (k < radios.size()) radios[k]->setText(view::to_qstring(item));
+      if (t.index >= 0 && t.index < radios.size()) radios[t.index]->setChecked(true);
+    } else if (t.caption) {
+      const QString q = view::to_qstring(*t.caption);
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(q);
+      else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(q);
+      else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(q);
+    }
+    if (t.hidden) w->setVisible(false);
+  }
+}
+
+void MainPanels::sync_switches() {
+  const auto& sh = s_.app.shell;
+  for (const auto& [name, sw] : s_.app.form.switches) {
+    const auto dot = name.find('.');
+    if (dot == std::string::npos) {
+      if (QAction* a = form_.menuBar()->findChild<QAction*>(QString::fromStdString(name))) {
+        bool v = sw.visible;
+        if (name == "Output" || name == "hyouji_k" || name == "Version_info" || name == "hyouji") v = v && sh.menus_ok;
+        if (name == "hyouji") v = v && sh.hyouji_menu_shown;
+        if (a->isVisible() != v) a->setVisible(v);
+        if (a->isEnabled() != sw.enabled) a->setEnabled(sw.enabled);
+        if (a->isCheckable() && a->isChecked() != sw.checked) a->setChecked(sw.checked);
+        continue;
+      }
+      if (QWidget* w = window_named(QString::fromStdString(name))) {
+        if (w->isEnabled() != sw.enabled) w->setEnabled(sw.enabled);
+        continue;
+      }
+      if (QWidget* w = find(name); w && w->isEnabled() != sw.enabled) w->setEnabled(sw.enabled);
+      continue;
+    }
+    QWidget* win = window_named(QString::fromStdString(name.substr(0, dot)));
+    if (!win) continue;
+    const QString child = QString::fromStdString(name.substr(dot + 1));
+    if (QAction* a = win->findChild<QAction*>(child)) {
+      a->setVisible(sw.visible);
+      a->setEnabled(sw.enabled);
+    } else if (QWidget* w = win->findChild<QWidget*>(child)) {
+      if (w->isHidden() == sw.visible) w->setVisible(sw.visible);
+      if (w->isEnabled() != sw.enabled) w->setEnabled(sw.enabled);
+    }
+  }
+}
+
+}  // namespace kv::ui

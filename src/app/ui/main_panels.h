@@ -1,0 +1,50 @@
+// The main window's client area: the tool panels placed by code around the
+// view, the status bars, and the mirror of the layout, texts and switches
+// of MainForm onto whichever controls exist.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "app/session.h"
+
+class QLabel;
+class QMainWindow;
+
+namespace kv::ui {
+
+class MainPanels : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the panels on the window; the parameter row becomes the toolbar.
+  MainPanels(Session& s, QMainWindow& form, QWidget& toolbar);
+  QWidget& client() { return *client_; }
+  // The window's size into the state, the re-layout, and the mirror.
+  void resized();
+  // Shows the state: places (only where they changed), texts, switches.
+  void sync();
+  // Controls whose place or look the last sync changed.
+  int last_changed() const { return changed_; }
+
+ private:
+  QWidget* make(const char* type, const char* name, QWidget* parent);
+  QWidget* find(const std::string& name);
+  void sync_places();
+  void sync_texts();
+  void sync_switches();
+
+  Session& s_;
+  QMainWindow& form_;
+  QWidget& toolbar_;
+  QWidget* client_;
+  QLabel* status0_ = nullptr;
+  QLabel* status1_ = nullptr;
+  std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
+  int changed_ = 0;
+  bool guarding_ = false;  // a resize the size guard asked for
+};
+
+}  // namespace kv::ui

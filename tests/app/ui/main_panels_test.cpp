@@ -1,0 +1,139 @@
+#include "app/ui/main_panels.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <map>
+
+#include "app/main_layout.h"
+#include "app/processing_state.h"
+#include "app/ui/startup_windows.h"
+#include "platform/ui_host.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+namespace fs = std::filesystem;
+
+struct MainPanelsTest : ::testing::Test {
+  static void SetUpTestSuite() { kv::test::qt_app(); }
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+
+  void english() {
+    const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
+    fs::create_directories(data);
+    for (const fs::path& f : {drive / "KESTOTEMP", data}) ::chmod(f.c_str(), 0700);
+    test::write_all(data / "Kestrovan_64H.ini", "English\r\n");
+  }
+  QWidget* control(TForm1& f, const char* name) { return f.findChild<QWidget*>(QString::fromLatin1(name)); }
+  // Outer size w x h, frame included.
+  static void show_at(TForm1& f, int w, int h) {
+    f.show();
+    QApplication::processEvents();
+    f.resize(w - (f.frameGeometry().width() - f.width()), h - (f.frameGeometry().height() - f.height()));
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(MainPanelsTest, EnglishTextsReachTheControlsThatExist) {
+  english();
+  StartupWindows w(s, false);
+  ASSERT_TRUE(s.app.eng_mode);
+  TForm1& f = w.form1();
+  // A combo of another panel, with its eight designed items.
+  auto* attr = new QComboBox(control(f, "i_Panel"));
+  attr->setObjectName(QStringLiteral("e_zokusei_mat"));
+  for (const char* t : {"要素属性", "材料番号", "要素タイプ", "*", "メッシュ境界", "要素節点共有", "*", "*"})
+    attr->addItem(QString::fromUtf8(t));
+  attr->setCurrentIndex(2);
+  w.sync();
+  EXPECT_EQ(f.menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("File  "));
+  EXPECT_EQ(w.menu_item("spanel_2")->text(), QStringLiteral("Always imvisible"));
+  EXPECT_EQ(attr->itemText(5), QStringLiteral("Connectivity"));
+  EXPECT_EQ(attr->itemText(6), QStringLiteral("*"));
+  EXPECT_EQ(attr->currentIndex(), 0);
+  EXPECT_EQ(static_cast<QComboBox*>(control(f, "ComboBox4"))->itemText(3), QStringLiteral("Dark Gray"));
+  EXPECT_FALSE(w.menu_item("Size_set")->isVisible());
+}
+
+TEST_F(MainPanelsTest, ResizePlacesPanelsAndStatusBars) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1600, 700);
+  EXPECT_EQ(s.app.form.status_width0, 610);
+  EXPECT_EQ(control(f, "StatusBar1_panel1")->width(), 580);
+  EXPECT_EQ(control(f, "BitBtn2")->width(), 39);
+  const QWidget* ky = control(f, "kyoyou_panel");
+  EXPECT_EQ(ky->geometry().right() + 1, s.app.form.client_width - 3);
+  EXPECT_EQ(s.app.form.client_width, f.centralWidget()->width());
+  EXPECT_FALSE(f.statusBar()->isVisible());
+  show_at(f, 999, 700);
+  EXPECT_EQ(control(f, "BitBtn2")->width(), 36);
+  // A sync with nothing changed touches no control.
+  f.panels().sync();
+  EXPECT_EQ(f.panels().last_changed(), 0);
+}
+
+TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  auto* form2 = &w.window("Form2");
+  auto* teisi2 = new QWidget(form2);
+  teisi2->setObjectName(QStringLiteral("teisi"));
+  teisi2->hide();
+  std::map<std::string, bool> before;
+  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) before[m] = w.menu_item(m)->isVisible();
+  app::pal_visi(s, 2);
+  w.sync();
+  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"})
+    EXPECT_FALSE(w.menu_item(m)->isVisible()) << m;
+  EXPECT_TRUE(control(f, "Teisi")->isVisibleTo(&f));
+  EXPECT_FALSE(teisi2->isHidden());
+  f.close();
+  EXPECT_TRUE(f.isVisible());  // the close command is greyed
+  app::pal_visi(s, 1);
+  w.sync();
+  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"})
+    EXPECT_EQ(w.menu_item(m)->isVisible(), before[m]) << m;
+  EXPECT_FALSE(control(f, "Teisi")->isVisibleTo(&f));
+  EXPECT_TRUE(teisi2->isHidden());
+}
+
+// Pictures of the main window for a look by eye: KV_GRAB_DIR=<folder>.
+TEST_F(MainPanelsTest, Pictures) {
+  const QByteArray dir = qgetenv("KV_GRAB_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "KV_GRAB_DIR not set";
+  for (bool eng : {false, true}) {
+    test::TempDir d;
+    platform::HeadlessUiHost u;
+    Session t{u, d.path()};
+    if (eng) {
+      const fs::path data = d / "KESTOTEMP" / "Kestrovan";
+      fs::create_directories(data);
+      for (const fs::path& p : {d / "KESTOTEMP", data}) ::chmod(p.c_str(), 0700);
+      test::write_all(data / "Kestrovan_64H.ini", "English\r\n");
+    }
+    StartupWindows w(t, false);
+    t.nodes.csys_info[0] = 1;
+    t.sel.sel_rec.shown_elems = 0;
+    for (const char* n : {"face_p", "NodeElem_setp", "men_setp"}) app::place(t, n).visible = true;
+    app::show_en(t);
+    for (auto [width, height] : {std::pair{800, 600}, {1010, 700}, {1600, 900}}) {
+      show_at(w.form1(), width, height);
+      w.sync();
+      w.form1().grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_%1_%2.png").arg(eng ? "en" : "ja").arg(width));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv::ui
