@@ -86,6 +86,7 @@ void zahyou_marc(Session& s) {
       l.suu_font = l.edit36_font = model::RColor(0, 0, 155);
     }
     s.bar.v_zahyou_lowered = v.axes_on = l.v_zahyou.lowered;
+    s.sel.filter_rows.cylindrical_display = l.ent.lowered;
     j_onof(s);
   }
   const bool numbers = s.bar.v_bangou_lowered;
@@ -165,6 +166,14 @@ void Entou_LargeClick(Session& s, std::string_view text) {
   info[1] = std::min(lower, last);
   show_bounds(s);
   j_onof(s);
+}
+
+void zent_hyoujiClick(Session& s) {
+  if (display_idle(s)) zahyou_set(s, 2);
+}
+
+void ent_hyoujiClick(Session& s) {
+  if (display_idle(s)) zahyou_set(s, 3);
 }
 
 void node_h2Click(Session& s) {

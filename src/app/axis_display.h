@@ -26,6 +26,9 @@ void j_onof(Session& s);
 // 1..count are taken as the nearest system.
 void entou_smallClick(Session& s, std::string_view text);
 void Entou_LargeClick(Session& s, std::string_view text);
+// The panel's "全体系" and "円筒系": modes 2 and 3 while idle.
+void zent_hyoujiClick(Session& s);
+void ent_hyoujiClick(Session& s);
 // Main menu "節点番号": numbers shown and the nodes drawn again.
 void node_h2Click(Session& s);
 

@@ -252,4 +252,26 @@ void mesh_butClick(Session& s, int solid_item) {
   }
 }
 
+void elf_realClick(Session& s, std::string_view text) {
+  s.view_panel.elf_real_text = std::string(text);
+  if (s.bar.draw_panel_pressed) elf_panel_color_set(s);
+}
+
+void face_labelClick(Session& s) {
+  color_button_bevel(s, -1);
+  color_set(s);
+  model::face_no_set2(s, true);
+}
+
+void solid_checkClick(Session& s) {
+  s.view_panel.mesh_but_raised = true;
+  color_set(s);
+}
+
+void Combo_menClick(Session& s, std::string_view name) {
+  constexpr std::string_view kGrav = "_GRAV";
+  if (name.size() > 4 && name.size() >= kGrav.size() && name.substr(name.size() - kGrav.size()) == kGrav)
+    s.view_panel.display.colouring.combo_me = 1;  // "要素"
+}
+
 }  // namespace kv::app

@@ -43,5 +43,10 @@ void men_color_hyouji_j(Session& s, int j);
 void me_allClick(Session& s);
 // The solid panel's "描画" with solid_check item 0 direction, 1 top, 2 bottom.
 void mesh_butClick(Session& s, int solid_item);
+// The value list chose a value; the face-label, solid and face-set combos chose an entry.
+void elf_realClick(Session& s, std::string_view text);
+void face_labelClick(Session& s);
+void solid_checkClick(Session& s);
+void Combo_menClick(Session& s, std::string_view set_name);
 
 }  // namespace kv::app

@@ -70,7 +70,7 @@ int elem_rows(const ModelStore& m) {
 
 // Sum and count over the nodes of an element; false when one does not exist.
 bool add_element(ModelStore& m, int e, const Components& comp, int k, double& sum, long long& count) {
-  std::array<int, 8> slot_design{};
+  std::array<int, 8> slots{};
   const int c = centre_slots(m, e, slots);
   const model::TElemNodeRow& row = m.elem_node[static_cast<std::size_t>(e)];
   for (int j = 0; j < c; ++j) {

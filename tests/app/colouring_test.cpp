@@ -110,5 +110,15 @@ TEST_F(ColouringTest, SolidTopAndBottomCodes) {
   EXPECT_EQ(s.model.face_sel[7], -3);
 }
 
+TEST_F(ColouringTest, GravitySetNamesChooseElements) {
+  int& me = s.view_panel.display.colouring.combo_me;
+  for (const char* name : {"GRAV", "A_GRA", "GRAV_"}) {
+    Combo_menClick(s, name);
+    EXPECT_EQ(me, 0) << name;
+  }
+  Combo_menClick(s, "TOP_GRAV");
+  EXPECT_EQ(me, 1);
+}
+
 }  // namespace
 }  // namespace kv::app

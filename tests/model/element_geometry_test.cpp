@@ -292,7 +292,7 @@ TEST_F(ElementGeometryTest, NodeCounts) {
   };
   for (const Case& c : cases) {
     s.model.elem_node[1] = {};
-    for (std::size_t k = 0; k < c.slots.size(); ++k) s.model.elem_node[1][k + 1] = c.slot_design[k];
+    for (std::size_t k = 0; k < c.slots.size(); ++k) s.model.elem_node[1][k + 1] = c.slots[k];
     EXPECT_EQ(define_nm(s.model, 1), c.nm) << c.slots.size();
   }
 }

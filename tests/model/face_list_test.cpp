@@ -85,9 +85,9 @@ TEST_F(FaceListTest, KindFromTheFilledSlots) {
   };
   for (const Case& c : cases) {
     s.model.elem_node[1] = {};
-    for (std::size_t k = 0; k < c.slots.size(); ++k) s.model.elem_node[1][k + 1] = c.slot_design[k];
-    EXPECT_EQ(define_nm(s.model, 1), c.nm) << c.slot_design[2] << " " << c.slots.size();
-    EXPECT_EQ(define_nm8(s.model, 1), c.nm8) << c.slot_design[2] << " " << c.slots.size();
+    for (std::size_t k = 0; k < c.slots.size(); ++k) s.model.elem_node[1][k + 1] = c.slots[k];
+    EXPECT_EQ(define_nm(s.model, 1), c.nm) << c.slots[2] << " " << c.slots.size();
+    EXPECT_EQ(define_nm8(s.model, 1), c.nm8) << c.slots[2] << " " << c.slots.size();
   }
 }
 

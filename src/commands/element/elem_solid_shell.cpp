@@ -83,7 +83,7 @@ void Set_Elem_Copy_solid_shell(Session& s, int i) {
   // 3., 4. Everything in item 1 and the reverse lists is checked first.
   const bool face_form = T == "nnnn" || T == "nsel" || T == "alln" || salln_face;
   std::array<bool, 7> reversed{};
-  std::array<int, 4> slot_design{};
+  std::array<int, 4> slots{};
   if (face_form) {
     for (int k = 5; k <= 7; ++k) {
       const std::string t = item_lower(s, k);

@@ -131,7 +131,7 @@ void Save_Elem_UNIV(Session& s, DeckFiles& deck, int etyp) {
     // A beam carries its orientation node and cross sections before its nodes.
     if (shape.descriptor == 11) deck.line("         0         0         0");
     line.clear();
-    for (int j = 0; j < shape.count; ++j) put(n[static_cast<size_t>(shape.slot_design[j])]);
+    for (int j = 0; j < shape.count; ++j) put(n[static_cast<size_t>(shape.slots[j])]);
     deck.line_from(line);
   });
   s.ui.progress(1, std::max(1, m.elem_count), o.status_text);
