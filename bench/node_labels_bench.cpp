@@ -16,20 +16,11 @@ constexpr int kSide = 1000;
 constexpr int kLabels = 5000;
 
 bool labelled_plate(BenchSession& b) {
-  const int nodes = kSide * kSide;
-  if (!b.allocate(nodes + 1, nodes + 2, -1000)) return false;
+  if (!node_plate(b, kSide)) return false;
   auto& m = b.s.model;
   auto z = [](int i) { return static_cast<std::size_t>(i); };
-  int r = 0;
-  for (int i = 0; i < kSide; ++i)
-    for (int j = 0; j < kSide; ++j) {
-      ++r;
-      m.node_num[z(r)] = r;
-      kv::model::set_node_index(m, r, r);
-      m.node_xyz[z(r)] = {0, double(i), double(j), 0, 0, 0, 0};
-      m.node_flag[z(r)][1] = true;
-    }
-  m.node_count = r;
+  const int nodes = m.node_count;
+  for (int r = 1; r <= nodes; ++r) m.node_flag[z(r)][1] = true;
   for (int k = 1; k <= kLabels; ++k) {
     const int n = 1 + (k * 197) % nodes;
     m.node_label[z(k)] = {"L" + std::to_string(k), n, 1 + k % 5};

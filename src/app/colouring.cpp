@@ -15,6 +15,7 @@
 #include "model/faces.h"
 #include "model/face_paint.h"
 #include "model/view_transform.h"
+#include "model/waits.h"
 #include "script/literals.h"
 #include "selection/filter_bar.h"
 
@@ -184,6 +185,7 @@ void color_button_bevel(Session& s, int j) {
 void Pro_button_low(Session& s, bool lower) {
   s.bar.draw_panel_pressed = lower;
   if (lower) s.view_panel.mesh_but_raised = true;
+  else s.view_panel.display.colouring.elf_colour = model::RColor(70, 70, 70);
   color_set(s);
 }
 

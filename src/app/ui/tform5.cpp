@@ -14,48 +14,11 @@
 
 #include "app/axis_display.h"
 #include "app/colour_settings.h"
+#include "app/ui/panel_button.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
 namespace {
-
-QColor qcolour(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-
-void set_colours(QWidget* w, const QColor& back, const QColor& text) {
-  QPalette p = w->palette();
-  if (p.color(QPalette::Window) == back && p.color(QPalette::Base) == back && p.color(QPalette::WindowText) == text &&
-      w->autoFillBackground())
-    return;
-  p.setColor(QPalette::Window, back);
-  p.setColor(QPalette::Base, back);
-  p.setColor(QPalette::Button, back);
-  p.setColor(QPalette::WindowText, text);
-  p.setColor(QPalette::Text, text);
-  p.setColor(QPalette::ButtonText, text);
-  w->setAutoFillBackground(true);
-  w->setPalette(p);
-}
-
-// A panel that acts as a button: its bevel is its state.
-class PanelButton : public QLabel {
- public:
-  PanelButton(QWidget* parent, const char* name, std::function<void()> clicked)
-      : QLabel(parent), clicked_(std::move(clicked)) {
-    setObjectName(QString::fromLatin1(name));
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setLineWidth(2);
-    setAlignment(Qt::AlignCenter);
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent*) override {
-    if (isEnabled() && clicked_) clicked_();
-  }
-
- private:
-  std::function<void()> clicked_;
-};
 
 void show_look(QLabel* b, const app::ButtonLook& l) {
   b->setFrameShadow(l.lowered ? QFrame::Sunken : QFrame::Raised);
