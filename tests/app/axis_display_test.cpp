@@ -90,6 +90,7 @@ TEST_F(AxisDisplayTest, NoNodeShownShowsAllBeforeTheRedraw) {
 TEST_F(AxisDisplayTest, DesignLengthAndDerivedRows) {
   AxisDialog& d = s.view_panel.display.axis_dialog;
   axis_dialog_create(s);
+  s.view_panel.axis_display = 1;
   d.length = "0.5";
   axis_design_set(s);
   const auto& a = s.view_panel.axis_design;
