@@ -178,16 +178,17 @@ void Byouga_nyuryoku(Session& s, ElementView& v) {
     p.setRenderHint(QPainter::Antialiasing, false);
     Byouga_Jiku_0(s, p);
     if (s.bar.v_zahyou_lowered) Byouga_Jiku(s, p);
+    // Plain text at a baseline: no layout pass per label.
     const QFontMetrics fm = p.fontMetrics();
+    const int h = fm.height(), ascent = fm.ascent();
+    int pen = -1;
     for (const app::LabelDraw& d : labels) {
       const QPoint at(static_cast<int>(model::round_half_even(std::clamp(d.x, -1e9, 1e9))),
                       static_cast<int>(model::round_half_even(std::clamp(d.y, -1e9, 1e9))));
       const QString t = to_qstring(d.text);
-      const QRect r = fm.boundingRect(t).translated(at - fm.boundingRect(t).topLeft());
-      p.fillRect(r, Qt::white);
-      p.setPen(colour(d.colour));
-      p.drawText(r, Qt::AlignLeft | Qt::AlignTop, t);
-      pen_brush(p, d.colour);
+      p.fillRect(at.x(), at.y(), fm.horizontalAdvance(t), h, Qt::white);
+      if (d.colour != pen) pen_brush(p, pen = d.colour);
+      p.drawText(at.x(), at.y() + ascent, t);
       dot(p, at);
     }
     pen_brush(p, kBlack);
