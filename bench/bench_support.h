@@ -69,3 +69,24 @@ inline void fill_hex_box(kv::Session& s, int cells) {
       }
   m.elem_count = e;
 }
+
+// side x side nodes on a gently warped plate, numbered as their rows; every
+// tenth node chosen (node_flag column 1), all shown.
+inline bool node_plate(BenchSession& b, int side) {
+  const int nodes = side * side;
+  if (!b.allocate(nodes + 1, nodes + 2, -1000)) return false;
+  auto& m = b.s.model;
+  auto z = [](int i) { return static_cast<std::size_t>(i); };
+  int r = 0;
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side; ++j) {
+      ++r;
+      m.node_num[z(r)] = r;
+      kv::model::set_node_index(m, r, r);
+      m.node_xyz[z(r)] = {0, double(i), double(j), 0.001 * i * j / side, 0, 0, 0};
+      m.node_flag[z(r)][1] = r % 10 == 0;
+      m.shown_flag[z(r)][1] = true;
+    }
+  m.node_count = r;
+  return true;
+}

@@ -14,21 +14,7 @@ namespace {
 constexpr int kSide = 1000;
 
 bool node_plate(BenchSession& b) {
-  const int nodes = kSide * kSide;
-  if (!b.allocate(nodes + 1, nodes + 2, -1000)) return false;
-  auto& m = b.s.model;
-  auto z = [](int i) { return static_cast<std::size_t>(i); };
-  int r = 0;
-  for (int i = 0; i < kSide; ++i)
-    for (int j = 0; j < kSide; ++j) {
-      ++r;
-      m.node_num[z(r)] = r;
-      kv::model::set_node_index(m, r, r);
-      m.node_xyz[z(r)] = {0, double(i), double(j), 0.001 * i * j / kSide, 0, 0, 0};
-      m.node_flag[z(r)][1] = r % 10 == 0;
-      m.shown_flag[z(r)][1] = true;
-    }
-  m.node_count = r;
+  if (!::node_plate(b, kSide)) return false;
   auto& v = b.s.view_panel;
   v.draw_mode = 2;
   v.axes_on = false;

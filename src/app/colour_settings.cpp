@@ -306,6 +306,8 @@ void jiku_color(Session& s, int item) {
   v.x_axis_red = item == 1;
   const int red = model::RColor(255, 0, 0), green = model::RColor(0, 128, 0), blue = model::RColor(0, 0, 255);
   v.axis_color = v.x_axis_red ? std::array<int, 4>{0, red, green, blue} : std::array<int, 4>{0, blue, green, red};
+  // The axis design dialog's combo shows the same scheme.
+  if (v.display.axis_dialog.refresh) v.display.axis_dialog.refresh();
 }
 
 void dialog_show(Session& s) {

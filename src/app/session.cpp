@@ -1,6 +1,8 @@
 #include "app/session.h"
 
 #include "app/assemble.h"
+#include "app/axis_display.h"
+#include "app/colouring.h"
 #include "app/view_control.h"
 #include "commands/element/elem_define.h"
 #include "model/axes.h"
@@ -34,6 +36,8 @@ void connect_drawing(Session& s) {
   s.view_panel.hooks.auto_focus_m = [&s](int m) { model::Auto_Focus_m(s, m); };
   s.view_panel.hooks.setten_sel4 = [&s] { selection::setten_sel(s, 4); };
   s.view_panel.hooks.panel_reset = [&s] { app::Panel_reset(s); };
+  s.view_panel.hooks.ipanel_push = [&s] { app::ipanel_push(s); };
+  s.bar.zahyou_set = [&s](int a) { app::zahyou_set(s, a); };
   s.view_panel.hooks.out_chok_jpeg = [](Session& t, int line, std::string_view name) {
     return solver::out_chok_jpeg(t, line, name);
   };

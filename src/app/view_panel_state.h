@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/display_state.h"
 #include "model/face_paint.h"
 #include "results/contour_state.h"
 #include "model/mark_look.h"
@@ -35,6 +36,7 @@ struct ViewHooks {
   std::function<std::string(Session&, int line, std::string_view name)> out_chok_jpeg;
   std::function<void(std::string_view path)> jpeg_save_all;  // the whole view as JPEG
   std::function<void()> panel_reset;        // the view panel's colours after the angles moved
+  std::function<void()> byouga_nyuryoku;   // the node labels instead of the model
 };
 
 // A panel of the view panel or of the main window's registration panel as
@@ -170,6 +172,7 @@ struct ViewPanelState {
   StepCombos steps;
   bool b_teisi_2 = false;  // the main window's second run banner b_teisi_2 shown
   bool build_button_visible = true;  // main window's Button1 "形状作成"
+  app::DisplayState display;  // axis modes, the axis design dialog, colouring and output buttons
 };
 
 // The move step: the move combo's choice nearest to x (the later one on a

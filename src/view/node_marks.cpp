@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/output_display.h"
 #include "app/session.h"
 #include "model/constraint_marks.h"
 #include "model/coords.h"
@@ -17,6 +18,7 @@
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 #include "view/legend.h"
+#include "view/qt_text.h"
 
 namespace kv::view {
 namespace {
@@ -167,7 +169,35 @@ void Byouga_entou_Cover(Session& s, QPainter& p) {
   pen_brush(p, kBlack);
 }
 
+void Byouga_nyuryoku(Session& s, ElementView& v) {
+  v.begin_paint();
+  const std::vector<app::LabelDraw> labels = app::nyuryoku_labels(s);
+  v.BakBMP.fill(Qt::white);
+  {
+    QPainter p(&v.BakBMP);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    Byouga_Jiku_0(s, p);
+    if (s.bar.v_zahyou_lowered) Byouga_Jiku(s, p);
+    // Plain text at a baseline: no layout pass per label.
+    const QFontMetrics fm = p.fontMetrics();
+    const int h = fm.height(), ascent = fm.ascent();
+    int pen = -1;
+    for (const app::LabelDraw& d : labels) {
+      const QPoint at(static_cast<int>(model::round_half_even(std::clamp(d.x, -1e9, 1e9))),
+                      static_cast<int>(model::round_half_even(std::clamp(d.y, -1e9, 1e9))));
+      const QString t = to_qstring(d.text);
+      p.fillRect(at.x(), at.y(), fm.horizontalAdvance(t), h, Qt::white);
+      if (d.colour != pen) pen_brush(p, pen = d.colour);
+      p.drawText(at.x(), at.y() + ascent, t);
+      dot(p, at);
+    }
+    pen_brush(p, kBlack);
+  }
+  if (v.show) v.show(v.BakBMP);
+}
+
 void connect_node_marks(Session& s, ElementView& v) {
+  s.view_panel.hooks.byouga_nyuryoku = [&s, &v] { Byouga_nyuryoku(s, v); };
   s.view_panel.hooks.byouga_nmaru = [&s, &v] { Byouga_nmaru(s, v); };
   s.view_panel.hooks.byouga_nmaru_t = [&s, &v] { Byouga_nmaru_t_paint(s, v); };
 }

@@ -29,6 +29,10 @@ void draw_kousoku(Session& s, QPainter& p);
 // The positions 1..count of the first two outline lists at their nodes.
 void Byouga_entou_Cover(Session& s, QPainter& p);
 
+// The node labels of the script on a white picture with the axes, each in
+// the colour of its kind, with a dot at its node; copied to the window.
+void Byouga_nyuryoku(Session& s, ElementView& v);
+
 // Fills the draw command's node hooks with v.
 void connect_node_marks(Session& s, ElementView& v);
 

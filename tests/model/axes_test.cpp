@@ -82,5 +82,58 @@ TEST_F(AxesTest, BandEndsInItsHeadAndShadesDarken) {
   EXPECT_NEAR(axes().triad_placed[2].z, 3, 1e-12);
 }
 
+// Axis rows among the faces: every row keyed by its two first corners, with
+// the axis as colour attribute, after the model's faces.
+TEST_F(AxesTest, AxisRowsFollowTheFaces) {
+  ASSERT_TRUE(kv::test::small_store(s, 120, 200));  // 480 face rows
+  auto& a = axes();
+  a.axis_seg_count = 128;
+  // Depth of point j on axis i: distinct for every point.
+  for (int j = 1; j <= kAxisRows; ++j)
+    for (int i = 1; i <= 3; ++i) a.axis_geom[j][15 + i] = 1000.0 * i + j;
+  s.model.face_count = 5;
+  ASSERT_TRUE(men_make_jiku(s));
+  EXPECT_EQ(axis_rows(128), 398);
+  const int n = 128, f0 = 5;
+  auto depth = [&](int j, int i) { return a.axis_geom[j][15 + i]; };
+  int rows = 0;
+  for (int f = f0 + 1; f <= f0 + 398; ++f, ++rows) {
+    const TFaceRow& r = s.model.face_tab[f];
+    ASSERT_EQ(r[0], f);
+    ASSERT_GE(r[1], 1);
+    ASSERT_LE(r[1], 3);
+    EXPECT_DOUBLE_EQ(s.model.sort_key[f], -2 * (depth(r[2], r[1]) + depth(r[3], r[1]))) << f;
+  }
+  EXPECT_EQ(rows, 398);
+  // Shafts: axis 2's last shaft row carries the head's third corner.
+  const TFaceRow& last_y = s.model.face_tab[f0 + 2 * (n + 1)];
+  EXPECT_EQ(last_y[1], 2);
+  EXPECT_EQ(last_y[2], n + 1);
+  EXPECT_EQ(last_y[4], n + 3);
+  // Heads, then the eight letter strokes (Y: three strokes from the centre).
+  const TFaceRow& head_z = s.model.face_tab[f0 + 3 * (n + 1) + 3];
+  EXPECT_EQ(head_z[1], 3);
+  EXPECT_EQ(head_z[4], n + 2);
+  const TFaceRow& y3 = s.model.face_tab[f0 + 398 - 3];
+  EXPECT_EQ(y3[1], 2);
+  EXPECT_EQ(y3[2], n + 4);
+  EXPECT_EQ(y3[3], n + 7);
+  EXPECT_EQ(s.model.face_count, 5);  // the rows follow the faces, they are not counted in
+}
+
+// At the end of the face table the rows do not fit: nothing is written.
+TEST_F(AxesTest, AxisRowsAtTheLimitWriteNothing) {
+  ASSERT_TRUE(kv::test::small_store(s, 120, 200));
+  axes().axis_seg_count = 128;
+  const int size = static_cast<int>(s.model.sort_key.size());
+  for (int fc : {size - 398, size - 1, size, size + 10}) {
+    s.model.face_count = fc;
+    EXPECT_FALSE(men_make_jiku(s)) << fc;
+  }
+  s.model.face_count = size - 399;
+  EXPECT_TRUE(men_make_jiku(s));
+  EXPECT_EQ(s.model.face_tab[size - 1][0], size - 1);
+}
+
 }  // namespace
 }  // namespace kv::model

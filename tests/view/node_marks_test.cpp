@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
+#include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/element_view.h"
 
@@ -182,6 +183,32 @@ TEST_F(NodeMarks, SharingDisplayColoursNodesInTheCountRange) {
   s.view_panel.hooks.byouga_nmaru_t();
   EXPECT_EQ(areas(QColor(0, 0, 0)), 1);
   EXPECT_TRUE(black(view.BakBMP.pixelColor(20, 20)));
+}
+
+// The node labels: text on white at the node with a dot in the colour of the
+// label's kind; labels of hidden nodes are not drawn.
+TEST_F(NodeMarks, LabelsInTheColoursOfTheirKinds) {
+  kv::test::qt_app();
+  node(20, 20, true);
+  node(70, 50, true);
+  node(100, 20, false);
+  auto& m = s.model;
+  m.node_label[1] = {"A", 1, 2};
+  m.node_label[2] = {"B", 2, 5};
+  m.node_label[3] = {"C", 3, 1};
+  m.node_label_count = 3;
+  int shown = 0;
+  view.show = [&shown](const QImage&) { ++shown; };
+  s.view_panel.hooks.byouga_nyuryoku();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(view.BakBMP.pixelColor(20, 20), QColor(0, 0, 255));
+  EXPECT_EQ(view.BakBMP.pixelColor(70, 50), QColor(155, 0, 155));
+  // The text lies right of and below its node, beyond the dot.
+  int text = 0;
+  for (int y = 20; y < 45; ++y)
+    for (int x = 24; x < 60; ++x) text += !white(view.BakBMP.pixelColor(x, y));
+  EXPECT_GT(text, 0);
+  EXPECT_EQ(count(black), 0);  // node 3 is hidden
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/ui/startup_windows.h"
 
+#include "app/axis_display.h"
+#include "app/ui/tform5.h"
 #include "app/ui/tform7.h"
 #include "app/view_control.h"
 
@@ -348,6 +350,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     std::unique_ptr<QWidget> w;
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
+    else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
@@ -376,6 +379,17 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
       [](Session& t) { app::touroku_zz(t, 3); }, [](Session& t) { app::touroku_zz(t, 4); },
       [](Session& t) { app::touroku_zz(t, 5); }, [](Session& t) { app::touroku_zz(t, 6); }};
   for (int k = 1; k <= 6; ++k) on(("touroku" + std::to_string(k)).c_str(), kRegister[k - 1]);
+  // The axis display modes and the vertical axis.
+  on("h_zahyou_1", [](Session& t) { app::zahyou_set(t, 1); });
+  on("h_zahyou_2", [](Session& t) { app::zahyou_set(t, 2); });
+  on("h_zahyou_3", [](Session& t) { app::zahyou_set(t, 3); });
+  on("jik_Y", app::jik_YClick);
+  on("jik_Z", app::jik_ZClick);
+  for (const char* name : {"h_zahyou_1", "h_zahyou_2", "h_zahyou_3", "jik_Y", "jik_Z"})
+    if (QAction* a = menu_item(name)) {
+      a->setCheckable(true);
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this] { sync(); });
+    }
   // The status tool form's size status line.
   panel_x_ = new QLabel(others_[12].get());
   panel_x_->setObjectName(QStringLiteral("PanelX"));
@@ -493,6 +507,13 @@ void StartupWindows::sync() {
   panel_x_->setText(view::to_qstring(sh.size_status));
   form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
   capa_->sync();
+  // Check marks of the axis display mode and of the vertical axis.
+  const ViewPanelState& vp = s_.view_panel;
+  for (int k = 1; k <= 3; ++k)
+    if (QAction* a = menu_item(("h_zahyou_" + std::to_string(k)).c_str())) a->setChecked(vp.axis_display == k);
+  if (QAction* a = menu_item("h_zahyou_3")) a->setEnabled(vp.axis_display3_enabled);
+  if (QAction* a = menu_item("jik_Y")) a->setChecked(!vp.z_vertical);
+  if (QAction* a = menu_item("jik_Z")) a->setChecked(vp.z_vertical);
   form1_->setWindowTitle(view::to_qstring(s_.app.main_caption));
   const auto& c = sh.captions;
   const std::pair<const char*, const std::string*> titles[] = {
@@ -504,5 +525,11 @@ void StartupWindows::sync() {
         w->setWindowTitle(view::to_qstring(*title));
   form1_->panels().sync();
 }
+
+}  // namespace kv::ui
+
+namespace kv::ui {
+
+TForm5& StartupWindows::form5() const { return static_cast<TForm5&>(window("Form5")); }
 
 }  // namespace kv::ui

@@ -18,6 +18,8 @@
 
 namespace kv::ui {
 
+class TForm5;
+
 // Capa_set_panel: the presets side by side, the face factor and the start.
 class CapacityPanel : public QFrame {
   Q_OBJECT
@@ -57,6 +59,8 @@ class StartupWindows {
   CapacityPanel& capacity_panel() { return *capa_; }
   // Object names in creation order ("Form1" .. "Form18").
   std::vector<QString> creation_order() const;
+  // The axis design dialog, for the display menu's opener.
+  TForm5& form5() const;
   QAction* menu_item(const char* name) const;
   QString status_line() const;  // the size status line of the status tool form
 

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/colour_settings.h"
+#include "app/ui/panel_button.h"
 #include "editor/layout.h"
 #include "view/qt_text.h"
 
@@ -20,40 +21,6 @@ namespace kv::ui {
 namespace {
 
 constexpr std::size_t z(int i) { return static_cast<std::size_t>(i); }
-
-QColor qcolour(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-
-void set_colours(QWidget* w, const QColor& back, const QColor& text) {
-  QPalette p = w->palette();
-  if (p.color(QPalette::Window) == back && p.color(QPalette::Base) == back && p.color(QPalette::WindowText) == text)
-    return;
-  p.setColor(QPalette::Window, back);
-  p.setColor(QPalette::Base, back);
-  p.setColor(QPalette::WindowText, text);
-  p.setColor(QPalette::Text, text);
-  w->setAutoFillBackground(true);
-  w->setPalette(p);
-}
-
-// A panel that acts as a button.
-class PanelButton : public QLabel {
- public:
-  PanelButton(QWidget* parent, const char* name, std::function<void()> clicked)
-      : QLabel(parent), clicked_(std::move(clicked)) {
-    setObjectName(QString::fromLatin1(name));
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAlignment(Qt::AlignCenter);
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent*) override {
-    if (isEnabled() && clicked_) clicked_();
-  }
-
- private:
-  std::function<void()> clicked_;
-};
 
 struct SwatchCaption {
   const char16_t* ja;
