@@ -2,6 +2,7 @@
 
 #include "app/assemble.h"
 #include "app/view_control.h"
+#include "app/volume_panel.h"
 #include "commands/element/elem_define.h"
 #include "model/axes.h"
 #include "model/face_list.h"
@@ -34,6 +35,7 @@ void connect_drawing(Session& s) {
   s.view_panel.hooks.auto_focus_m = [&s](int m) { model::Auto_Focus_m(s, m); };
   s.view_panel.hooks.setten_sel4 = [&s] { selection::setten_sel(s, 4); };
   s.view_panel.hooks.panel_reset = [&s] { app::Panel_reset(s); };
+  s.view_panel.hooks.taiseki_reset = [&s] { app::taiseki_on(s, false); };
   s.view_panel.hooks.out_chok_jpeg = [](Session& t, int line, std::string_view name) {
     return solver::out_chok_jpeg(t, line, name);
   };

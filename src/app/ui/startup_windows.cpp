@@ -1,6 +1,7 @@
 #include "app/ui/startup_windows.h"
 
 #include "app/ui/tform7.h"
+#include "app/ui/tform8.h"
 #include "app/view_control.h"
 
 #include <QAction>
@@ -337,6 +338,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     std::unique_ptr<QWidget> w;
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
+    else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));

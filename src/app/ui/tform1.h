@@ -30,6 +30,9 @@ class TForm1 : public QMainWindow {
   // The finished picture of the view (BakBMP), copied at every paint; unset: none.
   const QImage* picture = nullptr;
 
+  // The picture stretched into r, painted at once (the zoom after a save).
+  void show_zoomed(const QRect& r);
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
@@ -40,6 +43,7 @@ class TForm1 : public QMainWindow {
  private:
   Session& session_;
   params::ui::ParamRowWidget* param_row_;
+  QRect zoom_;  // set only while show_zoomed paints
 };
 
 }  // namespace kv::ui
