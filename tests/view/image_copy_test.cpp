@@ -124,7 +124,7 @@ TEST_F(PictureFiles, FramedBmpIsTheFramesSizeIn24BitColour) {
   s.bar.copy_window_shown = true;
   s.view_panel.mouse.copy_frame = {120, 80, 520, 370, 400, 290, {}};
   ASSERT_TRUE(picture_save(s, v, app::PictureKind::Bmp, [&](auto&, auto&, auto) { return path("frame.bmp"); }));
-  const auto r = kv::test::run_program("file", {"-b", (dir / "frame.bmp").string()});
+  const auto r = kv::test::run_program("/usr/bin/file", {"-b", (dir / "frame.bmp").string()});
   EXPECT_NE(r.out.find("PC bitmap"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("400 x 290 x 24"), std::string::npos) << r.out;
   QImage back((dir / "frame.bmp").c_str());
@@ -138,7 +138,7 @@ TEST_F(PictureFiles, WholeViewJpegIsBaselineColourAtQuality90) {
   v.show_zoomed = [&](const QRect&) { ++zoom_steps; };
   ASSERT_TRUE(picture_save(s, v, app::PictureKind::Jpeg, [&](auto&, auto&, auto) { return path("view.jpg"); }));
   EXPECT_EQ(zoom_steps, 8);  // the whole view grows in eight steps
-  const auto r = kv::test::run_program("file", {"-b", (dir / "view.jpg").string()});
+  const auto r = kv::test::run_program("/usr/bin/file", {"-b", (dir / "view.jpg").string()});
   EXPECT_NE(r.out.find("baseline"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("components 3"), std::string::npos) << r.out;
   const JpegInfo j = read_jpeg(kv::test::read_all(dir / "view.jpg"));
