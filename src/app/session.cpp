@@ -4,6 +4,7 @@
 #include "app/axis_display.h"
 #include "app/colouring.h"
 #include "app/view_control.h"
+#include "app/volume_panel.h"
 #include "commands/element/elem_define.h"
 #include "model/axes.h"
 #include "model/face_list.h"
@@ -38,6 +39,7 @@ void connect_drawing(Session& s) {
   s.view_panel.hooks.panel_reset = [&s] { app::Panel_reset(s); };
   s.view_panel.hooks.ipanel_push = [&s] { app::ipanel_push(s); };
   s.bar.zahyou_set = [&s](int a) { app::zahyou_set(s, a); };
+  s.view_panel.hooks.taiseki_reset = [&s] { app::taiseki_on(s, false); };
   s.view_panel.hooks.out_chok_jpeg = [](Session& t, int line, std::string_view name) {
     return solver::out_chok_jpeg(t, line, name);
   };

@@ -37,6 +37,8 @@ struct ViewHooks {
   std::function<void(std::string_view path)> jpeg_save_all;  // the whole view as JPEG
   std::function<void()> panel_reset;        // the view panel's colours after the angles moved
   std::function<void()> byouga_nyuryoku;   // the node labels instead of the model
+  std::function<void(int k)> jpeg_save_para;   // the parameter-box picture of output |k|
+  std::function<void()> taiseki_reset;      // the area and volume panel's results back to "0"
 };
 
 // A panel of the view panel or of the main window's registration panel as
@@ -114,6 +116,53 @@ struct StepCombos {
   int editk_left = 0;
 };
 
+// The picture save dialog (SavePictureDialog1): the file name it keeps
+// between a BMP and a JPEG save.
+struct PictureDialog {
+  std::string name;
+};
+
+// The area, volume and weight panel taiseki_1 of the main window. The mode
+// text, the area or volume text and whether the weight shows are the
+// element state's (taiseki_panel, taiseki_hyouji, omosa_shown); colours are
+// $BBGGRR.
+struct VolumePanel {
+  static constexpr int kWhite = 0xFFFFFF, kFace = 0xF0F0F0;
+  std::string scale = "1";    // Edit_sunpouhi
+  std::string density = "1";  // edit_Hijyuu
+  std::string weight = "0";   // Omosa_hyouji
+  std::string caption;        // taiseki_label_1
+  std::string button = "計算";  // keisan_voL
+  std::string weight_caption = "重量";  // omosa_panel
+  bool mode_font_red = false;  // the mode combo's font, red while a mode is being chosen
+  bool button_lowered = false;
+  int button_colour = kFace, button_font = 0;
+  int scale_colour = kWhite, density_colour = kWhite, face_colour = kWhite, mode_colour = kWhite;
+  int result_colour = kWhite, weight_colour = kWhite, weight_caption_colour = kFace;
+  int inner_colour = kFace;  // taiseki_2
+  // Geometry in pixels: taiseki_1 (top, height), taiseki_2 (top, width,
+  // height), the density edit and the face-number combo (left, top, width),
+  // taiseki_hyouji (left, top, width, height), the weight caption's bottom.
+  int top = 400, height = 0;
+  int inner_top = 2, inner_width = 150, inner_height = 0;
+  int mode_left = 2;
+  int density_left = 52, density_top = 22, density_width = 50;
+  int face_left = 52, face_top = 22;
+  int face_width = 40;
+  int result_left = 2, result_top = 44, result_width = 100, result_height = 20;
+  int weight_caption_bottom = 86;
+  int weight_width = 100;
+  int ki_panel_top = 600, j_panel_top = 600;  // KI_panel_1 and j_panel, as the layout placed them
+};
+
+// The display menu's openers of windows that other parts build; unset, an
+// opener does nothing.
+struct DisplayMenuSeams {
+  std::function<void()> show_info_window;    // TForm6 shown and coloured
+  std::function<void()> show_colour_dialog;  // TForm3 placed and shown
+  std::function<void()> show_axis_dialog;    // TForm5
+};
+
 struct ViewPanelState {
   bool z_vertical = false;   // main menu jik_Z checked (jik_Y otherwise)
   std::string axis_label;    // the panel's rotation-axis label
@@ -173,6 +222,11 @@ struct ViewPanelState {
   bool b_teisi_2 = false;  // the main window's second run banner b_teisi_2 shown
   bool build_button_visible = true;  // main window's Button1 "形状作成"
   app::DisplayState display;  // axis modes, the axis design dialog, colouring and output buttons
+
+  PictureDialog picture_dialog;
+  VolumePanel volume;
+  DisplayMenuSeams display_menu;
+  bool jyouhou_h_checked = false, color_p_checked = false;  // display menu check marks
 };
 
 // The move step: the move combo's choice nearest to x (the later one on a

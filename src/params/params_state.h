@@ -80,6 +80,20 @@ struct HeatValues {
   double par_sui_atu_qrv = 0, par_heat_s_saved = 0;
 };
 
+// The main window's parameter panel para_Panel as the range display uses it:
+// the parameter window's current cell (StringGrid2, from 0), the value box
+// para_edit (white: no cell highlighted), the caption boxes, and the two
+// draw buttons' pressed looks.
+struct ParaPanel {
+  int grid_row = 0, grid_col = 0;
+  bool para_edit_white = true;
+  std::string caption;      // para_Panel
+  std::string para_edit_k;  // item labels
+  std::string para_edit_h;  // bounds text
+  std::string para_jyouhou; // parameter information box
+  bool red_pressed = false, blue_pressed = false;  // Para_red, para_blue
+};
+
 struct ParamsState {
   ParamRow row;
   ParaMode mode = ParaMode::Hidden;
@@ -108,6 +122,7 @@ struct ParamsState {
   int graph_selector = 0;  // Gnum_set item after a table link changed
 
   HeatValues heat;
+  ParaPanel panel;
   RunSummary summary;
   ParamsSeams seams;
 };

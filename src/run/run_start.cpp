@@ -188,6 +188,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.sel.result_carry = false;
   s.sel.set_max = {0, 0};
   selection::reset_set_panel(s);
+  if (s.view_panel.hooks.taiseki_reset) s.view_panel.hooks.taiseki_reset();
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;

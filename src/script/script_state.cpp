@@ -35,10 +35,14 @@ ScriptState::ScriptState()
       para_base_value(kParaLines + 1),
       para_changed(kParaLines + 1),
       para_cell_opt(kParaLines + 1),
+      para_cell_csys(kParaLines + 1),
+      para_hint(kParaLines + 1),
       arr_value(kArrLast, kArrPositions),
       eq_n(kEqNLast + 1, 0) {
   for (auto& row : para_value) row.fill(0.0);
   for (auto& line : para_cell_opt)
+    for (auto& cell : line) cell.fill(0.0);
+  for (auto& line : para_cell_csys)
     for (auto& cell : line) cell.fill(0.0);
   moji_123.fill("*");
   // A loop level that never ran still divides by a step of 1.

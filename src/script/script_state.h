@@ -244,6 +244,10 @@ struct ScriptState {
   std::vector<std::array<double, kParaCells + 1>> para_base_value; // [1..100][1..10] start of repeated runs
   std::vector<std::array<char, kParaCells + 1>> para_changed;      // [1..100][1..10] differs from jyousuu_saved
   std::vector<std::array<std::array<double, kParaOptions + 1>, kParaCells + 1>> para_cell_opt;
+  // The cell's cylindrical system (csys layout [1..6]) and hint text, written
+  // with para_cell_opt by the parameter-hint command.
+  std::vector<std::array<std::array<double, 7>, kParaCells + 1>> para_cell_csys;
+  std::vector<std::array<std::string, kParaCells + 1>> para_hint;
   std::array<double, kParaLines + 1> para_group{};  // [0] largest group of the run
   std::array<std::string, 2> para_suffix;
   int tikan_count = 0;

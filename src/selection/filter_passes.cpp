@@ -605,6 +605,7 @@ void byouga_elem(Session& s, int m) {
   if (high10 == 0) high10 = tenfold(high);
   store_order(s, m, low10, high10, step, code);
   s.bar.volume_panel_shown = false;
+  if (s.view_panel.hooks.taiseki_reset) s.view_panel.hooks.taiseki_reset();
   jyouhou_list(s);
   bar.grey = s.app.face_p_shown && std::fabs(bar.junbanx[6] - 28) < 1.05;
   if (s.view_panel.draw_mode % 10 == 1) {

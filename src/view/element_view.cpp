@@ -1,10 +1,7 @@
 #include "view/element_view.h"
 
-#include <QFile>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPolygon>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +19,7 @@
 #include "view/axes_painter.h"
 #include "view/canvas.h"
 #include "view/face_normals.h"
+#include "view/image_copy.h"
 #include "view/legend.h"
 
 namespace kv::view {
@@ -259,14 +257,9 @@ bool ElementView::jpeg_Save_all(std::string_view path) {
     const std::string q = s.app.eng_mode ? " OverWrite  " + p + " ? " : p + "に上書きします";
     if (!model::yes_click(s, q)) return false;
   }
-  QSaveFile file(QFile::decodeName(native->c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QImageWriter w(&file, "jpeg");
-  w.setQuality(90);
-  w.setOptimizedWrite(false);
-  w.setProgressiveScanWrite(false);
-  if (!w.write(BakBMP) || !file.commit()) return false;
+  if (!write_picture(BakBMP, *native, app::PictureKind::Jpeg)) return false;
   s.app.status_bar1_panel0 = "　Save Image Data" + std::string(path);
+  if (s.bar.copy_window_shown && s.view_panel.mouse_hooks.copy_frame_set) s.view_panel.mouse_hooks.copy_frame_set();
   return true;
 }
 
@@ -277,6 +270,7 @@ void connect_element_view(Session& s, ElementView& v) {
   s.view_panel.hooks.byouga_e = [&v](int) { v.Byouga_e(); };
   s.view_panel.hooks.byouga_x = [&v] { v.byouga_x(); };
   s.view_panel.hooks.jpeg_save_all = [&v](std::string_view path) { v.jpeg_Save_all(path); };
+  s.view_panel.hooks.jpeg_save_para = [&s, &v](int k) { jpeg_Save_para(s, v, k); };
 }
 
 void prefer_offscreen_platform() {

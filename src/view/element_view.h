@@ -38,8 +38,11 @@ class ElementView {
   bool jpeg_Save_all(std::string_view path);
 
   QImage BakBMP;
+  QImage BBAKBMP;  // the part of BakBMP that a copy or a picture file takes
   // Copies the finished picture onto the window; unset without a window.
   std::function<void(const QImage&)> show;
+  // Shows BakBMP stretched into the rectangle (the zoom after a save); unset without a window.
+  std::function<void(const QRect&)> show_zoomed;
   // Runs before the first painting (the batch mode makes its Qt application
   // there, so that runs that draw nothing do not pay for it).
   std::function<void()> before_paint;

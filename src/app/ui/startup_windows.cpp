@@ -3,6 +3,7 @@
 #include "app/axis_display.h"
 #include "app/ui/tform5.h"
 #include "app/ui/tform7.h"
+#include "app/ui/tform8.h"
 #include "app/view_control.h"
 
 #include <QAction>
@@ -351,10 +352,18 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
+    else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
   }
+  // The display menu opens the dialogs built here.
+  s.view_panel.display_menu.show_axis_dialog = [this] { form5().open(); };
+  s.view_panel.display_menu.show_colour_dialog = [this] {
+    QWidget& w = window("Form3");
+    w.show();
+    w.raise();
+  };
   painter_ = std::make_unique<ColourPainter>(s);
   painter_->add_window(form1_.get());
   for (const auto& w : others_) painter_->add_window(w.get());

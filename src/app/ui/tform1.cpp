@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/ui/main_panels.h"
+#include "app/ui/tform8.h"
 #include "app/view_control.h"
 #include "params/ui/param_row.h"
 #include "view/axes_painter.h"
@@ -31,8 +32,17 @@ void TForm1::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   if (session_.view_panel.mouse.rotating)
     view::Byouga_Frame_c(session_, p, picture->width(), picture->height());
+  else if (zoom_.isValid())
+    p.drawImage(zoom_, *picture);
   else
     p.drawImage(0, 0, *picture);
+  paint_copy_frame(session_, p);
+}
+
+void TForm1::show_zoomed(const QRect& r) {
+  zoom_ = r;
+  repaint();
+  zoom_ = QRect();
 }
 
 // Every button behaves the same and no key changes what the mouse does.

@@ -34,6 +34,9 @@ class TForm1 : public QMainWindow {
   // The finished picture of the view (BakBMP), copied at every paint; unset: none.
   const QImage* picture = nullptr;
 
+  // The picture stretched into r, painted at once (the zoom after a save).
+  void show_zoomed(const QRect& r);
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
@@ -46,6 +49,7 @@ class TForm1 : public QMainWindow {
   Session& session_;
   params::ui::ParamRowWidget* param_row_;
   MainPanels* panels_;
+  QRect zoom_;  // set only while show_zoomed paints
 };
 
 }  // namespace kv::ui

@@ -62,8 +62,8 @@ struct ElementState {
 
   // The area/volume panel of the main window, written by the totals; the
   // widgets mirror it.
-  std::string taiseki_panel;   // which quantity the panel shows: "面積" or "体積"
-  std::string taiseki_hyouji;  // value panel; also carries short refusal words
+  std::string taiseki_panel = "面積";  // which quantity the panel shows: "面積" or "体積"
+  std::string taiseki_hyouji = "0";  // value panel; also carries short refusal words
   bool omosa_shown = false;    // weight panel, for solids only
 
   // Status-bar report of a marking by orientation: the text and the number of
