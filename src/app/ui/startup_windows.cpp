@@ -18,6 +18,7 @@
 #include "app/ui/help_pictures.h"
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
+#include "results/ui/tform10.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -337,6 +338,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     std::unique_ptr<QWidget> w;
     if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
+    else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
@@ -365,6 +367,14 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
       [](Session& t) { app::touroku_zz(t, 3); }, [](Session& t) { app::touroku_zz(t, 4); },
       [](Session& t) { app::touroku_zz(t, 5); }, [](Session& t) { app::touroku_zz(t, 6); }};
   for (int k = 1; k <= 6; ++k) on(("touroku" + std::to_string(k)).c_str(), kRegister[k - 1]);
+  auto* form10 = static_cast<TForm10*>(others_[7].get());
+  if (QAction* a = menu_item("h_Graph")) {
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, form1_.get(), [form10, a] {
+      form10->h_GraphClick();
+      a->setChecked(true);
+    });
+  }
   // The status tool form's size status line.
   panel_x_ = new QLabel(others_[12].get());
   panel_x_->setObjectName(QStringLiteral("PanelX"));
