@@ -30,6 +30,7 @@ GraphShow cgraph_set(Session& s, int kk, int& table);
 
 struct GraphPoint {
   int x = 0, y = 0;
+  bool operator==(const GraphPoint&) const = default;
 };
 struct GraphLabel {
   GraphPoint at;  // left edge and top of the text

@@ -147,7 +147,7 @@ void TForm10::gpanel_set() {
 
 bool TForm10::table_set() {
   const bool ok = results::table_set(s_);
-  setVisible(s_.graph.shown);
+  if (!s_.graph.shown) hide();
   sync();
   return ok;
 }
