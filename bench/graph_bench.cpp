@@ -38,32 +38,35 @@ struct TenTables : BenchSession {
   }
 };
 
-void BM_GraphRedrawTenTables(benchmark::State& state) {
-  offscreen_app();
+// The window over the ten tables, laid out and scanned.
+struct GraphWindow {
+  struct App {
+    App() { offscreen_app(); }
+  } app;  // before the window
   TenTables b;
-  kv::ui::TForm10 form(b.s);
-  form.resize(900, 600);
-  form.gpanel_set();
-  kv::results::table_set(b.s);
-  int k = 0;
-  for (auto _ : state) {
-    form.graph_draw(k % 10 + 1);
-    ++k;
+  kv::ui::TForm10 form{b.s};
+  void open() {
+    form.resize(900, 600);
+    form.gpanel_set();
+    kv::results::table_set(b.s);
   }
-  benchmark::DoNotOptimize(form.picture().constBits());
+};
+
+void BM_GraphRedrawTenTables(benchmark::State& state) {
+  GraphWindow w;
+  w.open();
+  int k = 0;
+  for (auto _ : state) w.form.graph_draw(k++ % 10 + 1);
+  benchmark::DoNotOptimize(w.form.picture().constBits());
 }
 BENCHMARK(BM_GraphRedrawTenTables)->Unit(benchmark::kMillisecond);
 
 void BM_GraphChooseWithValueGrid(benchmark::State& state) {
-  offscreen_app();
-  TenTables b;
-  kv::ui::TForm10 form(b.s);
-  form.resize(900, 600);
-  form.gpanel_set();
-  kv::results::table_set(b.s);
+  GraphWindow w;
+  w.open();
   int k = 0;
-  for (auto _ : state) form.cgraph_set(k++ % 10);
-  benchmark::DoNotOptimize(form.picture().constBits());
+  for (auto _ : state) w.form.cgraph_set(k++ % 10);
+  benchmark::DoNotOptimize(w.form.picture().constBits());
 }
 BENCHMARK(BM_GraphChooseWithValueGrid)->Unit(benchmark::kMillisecond);
 
