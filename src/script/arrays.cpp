@@ -424,7 +424,9 @@ void Set_Hairetu(Session& s, int i) {
     set_hairetu_copy(s, i);
     return;
   }
-  assign_element(s, i, tok[1], tok[2], tok[3], true);
+  // Copies: the built-in values of the line may rewrite its items.
+  const std::string target = tok[1], value = tok[2], tie = tok[3];
+  assign_element(s, i, target, value, tie, true);
 }
 
 void Set_Hairetu_to(Session& s, int i, std::string_view target, std::string_view value) {
