@@ -97,6 +97,7 @@ TForm10::~TForm10() { s_.params.seams.graph_redraw = nullptr; }
 
 void TForm10::sync() {
   const results::GraphState& g = s_.graph;
+  if (!g.shown && isVisible()) hide();  // a scan that found no table_x or table_y
   setWindowTitle(view::to_qstring(g.caption));
   const QSignalBlocker block(gnum_set_);
   gnum_set_->clear();
@@ -147,7 +148,6 @@ void TForm10::gpanel_set() {
 
 bool TForm10::table_set() {
   const bool ok = results::table_set(s_);
-  if (!s_.graph.shown) hide();
   sync();
   return ok;
 }
