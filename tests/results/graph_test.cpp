@@ -160,5 +160,20 @@ TEST_F(RangedGraph, TheRangeTableWidensTheGraphsOwnRange) {
   EXPECT_EQ(p.y_end, (GraphPoint{225, 320 - 304}));
 }
 
+struct ShortRangeTable : Graph {
+  ShortRangeTable() : Graph("配列定義,table_maxmin,1,4\n") {}
+};
+
+TEST_F(ShortRangeTable, AMissingRowReadsZeroAfterTheMessage) {
+  table(1, {{0, 0}, {1, 1}});
+  table(2, {{2, 1}, {4, 3}});
+  ASSERT_TRUE(table_set(s));
+  const auto said_before = s.script.process_list.size();
+  graph_draw(s, 2);
+  EXPECT_GT(s.script.process_list.size(), said_before);
+  EXPECT_DOUBLE_EQ(s.graph.baixy[0], 460.0 / 4);  // x from 0 to 4
+  EXPECT_DOUBLE_EQ(s.graph.baixy[1], -304.0 / 3);
+}
+
 }  // namespace
 }  // namespace kv::results
