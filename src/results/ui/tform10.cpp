@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kRowHeight = 21;
 
+// Number texts are ASCII, the same bytes in CP932: no code-page conversion
+// for the thousand labels and grid cells of a graph.
+QString number(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
 QLineEdit* box(QWidget* parent, int x, int y, int w) {
   auto* e = new QLineEdit(parent);
   e->setGeometry(x, y, w, kRowHeight);
@@ -116,7 +120,7 @@ void TForm10::sync() {
       const std::string& text = g.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       QTableWidgetItem* item = grid_t_->item(r, c);
       if (item == nullptr) grid_t_->setItem(r, c, item = new QTableWidgetItem);
-      item->setText(view::to_qstring(text));
+      item->setText(number(text));
     }
 }
 
@@ -195,7 +199,7 @@ void TForm10::graph_draw(int k) {
     p.drawPolyline(curve);
   }
   const int ascent = p.fontMetrics().ascent();
-  for (const results::GraphLabel& l : plan.labels) p.drawText(l.at.x, l.at.y + ascent, view::to_qstring(l.text));
+  for (const results::GraphLabel& l : plan.labels) p.drawText(l.at.x, l.at.y + ascent, number(l.text));
   p.end();
   update();
 }
