@@ -6,6 +6,7 @@
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
 #include "output/register.h"
+#include "results/table_reader.h"
 #include "run/register.h"
 #include "script/register.h"
 #include "selection/set_commands.h"
@@ -22,6 +23,7 @@ void register_handlers(script::HandlerTable& t) {
   script::register_run_handlers(t);
   output::register_output_handlers(t);
   solver::register_solver_handlers(t);
+  results::register_result_services(t);
 }
 
 void install_hooks(Session& s) {

@@ -23,6 +23,7 @@
 #include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "results/contour_state.h"
+#include "results/graph_state.h"
 #include "run/dispatch_state.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
@@ -212,6 +213,7 @@ struct Session {
   commands::NodeState nodes;
   ViewPanelState view_panel;
   results::ContourState contour;  // the contour display, its legend and captions
+  results::GraphState graph;      // the graph window of the script's tables
   editor::EditorState editor;
   import::DeckState deck;
   import::ReaderState readers;  // OpenFOAM panel, case times, ELF run time

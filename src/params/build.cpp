@@ -10,6 +10,7 @@
 #include "params/row_layout.h"
 #include "params/summary.h"
 #include "params/values.h"
+#include "results/graph.h"
 #include "run/run_start.h"
 
 namespace kv::params {
@@ -130,6 +131,8 @@ void kekka_hyouji(Session& s) {
   for (int r = 1; r <= m.node_count; ++r) largest = std::max(largest, m.node_num[static_cast<std::size_t>(r)]);
   ps.summary.model_info_ne = (s.app.eng_mode ? "Nodes/Elements/Max Node num.=" : "節点/要素/最大節点=") +
                              std::to_string(m.node_count) + "/" + std::to_string(m.elem_count) + "/" + std::to_string(largest);
+  // The graph window follows the build while it shows.
+  if (s.graph.shown && results::table_set(s) && ps.seams.graph_redraw) ps.seams.graph_redraw(s, 100);
   para_w_set(s);
   if (ps.seams.edit_click) ps.seams.edit_click(s, 0, 0);
   ps.undo_shown = ps.undo_enabled;

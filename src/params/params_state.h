@@ -66,11 +66,14 @@ struct RunSummary {
 struct ParamsSeams {
   std::function<void(Session&)> h_set;                       // parameter window grids
   std::function<void(Session&, int row, int col)> edit_click;  // parameter window cell
+  // The parameter window's value grid StringGrid2 moves to (row, col), each
+  // limited to its last row and column.
+  std::function<void(Session&, int row, int col)> grid2_select;
   std::function<void(Session&)> edit_form17_to_form1;
   std::function<void(Session&)> edit_form1_to_form17;
   std::function<void(Session&, int target, int line)> para_henka_check;
   std::function<void(Session&)> check_g5;
-  std::function<bool(Session&)> table_set;                   // graph window table
+  std::function<void(Session&, int entry)> graph_redraw;     // graph window: lay out, show entry (100 the chosen)
   std::function<int(Session&)> mihozon_i;                    // panels holding an unapplied edit
 };
 

@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/row_layout.h"
+#include "results/graph.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/names.h"
@@ -153,7 +154,8 @@ void Combo_to_jyousuu(Session& s) {
   }
   if (ps.graph_refresh_due) {
     ps.graph_refresh_due = false;
-    if (ps.seams.table_set) ps.seams.table_set(s);
+    results::table_set(s);
+    if (ps.seams.graph_redraw) ps.seams.graph_redraw(s, ps.graph_selector);
   }
 }
 

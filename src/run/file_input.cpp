@@ -13,6 +13,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "results/table_reader.h"
 #include "run/memo_markers.h"
 #include "run/script_paths.h"
 #include "selection/set_display.h"
@@ -37,8 +38,8 @@ void not_available(Session& s, int i, std::string_view what) {
   Write_Message(s, i, "ERROR ERROR " + std::string(what) + " is not available yet.");
 }
 
-// A table file for the graph window: a missing one is a notice (an error
-// with item 4 "1"); reading one waits for the graph window's table reader.
+// A table file for the graph window: read into table_x and table_y; a
+// missing one is a notice (an error with item 4 "1").
 void table_file(Session& s, int i, const std::string& item1, const std::string& ext) {
   const ScriptState& st = s.script;
   const std::string w3 = model::lower_copy(st.line_tok[3]);
@@ -47,7 +48,9 @@ void table_file(Session& s, int i, const std::string& item1, const std::string& 
                                : st.script_dir[0] + "\\" + item1 + ext;
   s.app.graph_menu_shown = true;
   if (import::mesh_file_exists(s, path)) {
-    not_available(s, i, "reading a table file");
+    s.app.graph_menu_caption = s.app.eng_mode ? "View Graph" : "　グラフ表示 ";
+    results::Read_table(s, i, path);
+    s.app.graph_edit3_shown = false;
     return;
   }
   const bool must = st.line_tok[4] == "1";

@@ -265,20 +265,19 @@ void Set_Hairetu_define(Session& s, int i) {
       "配列宣言、" + list + " 　次元＝" + dims + sizes + "  定義数=" + std::to_string(st.arr_count));
 }
 
-void Set_Hairetu(Session& s, int i) {
+namespace {
+
+// The assignment of the element named by target to the value of the
+// expression value; tie_item is the line's third item (its "10" ties table
+// elements to parameter cells). On the line form (from_line) the value may
+// also be a built-in value of the line's items.
+void assign_element(Session& s, int i, std::string_view target, std::string_view value, std::string_view tie_item,
+                    bool from_line) {
   ScriptState& st = s.script;
-  auto& tok = st.line_tok;
   const bool en = s.app.eng_mode;
 
-  // 1-2.
-  if (dame_name(s, i)) return;
-  if (model::bufcheck_buf(tok[1], "[]")) {
-    set_hairetu_copy(s, i);
-    return;
-  }
-
   // 3. The reference: name and up to three indices.
-  const std::string ref = lower_copy(tok[1]);
+  const std::string ref = lower_copy(target);
   std::string name;
   int opens = 0, closes = 0, r = 0;
   int index[3] = {0, 0, 0};
@@ -318,13 +317,19 @@ void Set_Hairetu(Session& s, int i) {
   }
 
   // 5. Value.
-  double v = define_atai(s, i);
+  double v = 0.0;
+  if (from_line) {
+    v = define_atai(s, i);
+  } else {
+    st.zahyoux = false;
+    st.buf_atai.clear();
+  }
   if (!st.zahyoux) {
-    if (unfinished_expression(tok[2])) {
-      Write_Message(s, i, "エラー　変数 " + tok[2] + " に問題があります。");
+    if (unfinished_expression(value)) {
+      Write_Message(s, i, "エラー　変数 " + std::string(value) + " に問題があります。");
       return;
     }
-    v = Buf_To_Float(s, i, tok[2]);
+    v = Buf_To_Float(s, i, value);
   }
   // 6. After an error of the run the line changes nothing.
   if (s.app.error_box_shown) return;
@@ -357,7 +362,7 @@ void Set_Hairetu(Session& s, int i) {
 
   // 10. Ties of table_x / table_y elements to parameter-box cells.
   std::string tie;
-  if ((tok[3] == "10" || s.app.qlarin_solver_chosen) && (name == "table_x" || name == "table_y")) {
+  if ((tie_item == "10" || s.app.qlarin_solver_chosen) && (name == "table_x" || name == "table_y")) {
     const bool x = name == "table_x";
     auto& links = x ? st.table_x_link : st.table_y_link;
     // Cells exist for first indices 1..10 and second indices 1..50 only.
@@ -366,10 +371,10 @@ void Set_Hairetu(Session& s, int i) {
     tie = x ? "  *X" : "  *Y";
     if (cell) *cell = CellLink{-10, -10};
     int kind = 0;
-    if (!tok[2].empty()) {
+    if (!value.empty()) {
       for (int L = 1; L <= std::min(st.para_line_count, kParaLines); ++L) {
         for (int c = 1; c <= kParaCells; ++c) {
-          if (!model::equal_ignoring_case(st.para_name[static_cast<std::size_t>(L)][static_cast<std::size_t>(c)], tok[2]))
+          if (!model::equal_ignoring_case(st.para_name[static_cast<std::size_t>(L)][static_cast<std::size_t>(c)], value))
             continue;
           if (cell) *cell = CellLink{c, L};
           kind = x ? 1 : 2;
@@ -387,8 +392,8 @@ void Set_Hairetu(Session& s, int i) {
         return;
       }
       for (int k = 1; k <= st.jyousuu_count; ++k) {
-        if (!model::equal_ignoring_case(st.jyousuu_name[static_cast<std::size_t>(k)], tok[2])) continue;
-        st.tpara_name[static_cast<std::size_t>(n)] = lower_copy(tok[2]);
+        if (!model::equal_ignoring_case(st.jyousuu_name[static_cast<std::size_t>(k)], value)) continue;
+        st.tpara_name[static_cast<std::size_t>(n)] = lower_copy(value);
         st.tpara_link[static_cast<std::size_t>(n)] = TparaLink{double(index[0]), double(kind), double(index[1]), v};
         tie += " Num=" + std::to_string(index[0]) + " kx=" + std::to_string(kind) + " kk=" + std::to_string(index[1]) +
                " atai=" + num(v) + " PARA=" + st.tpara_name[static_cast<std::size_t>(n)];
@@ -407,6 +412,26 @@ void Set_Hairetu(Session& s, int i) {
 
   // 12-13.
   write_element(s, i, name, a, r, index, p, type, v, st.buf_atai + tie);
+}
+
+}  // namespace
+
+void Set_Hairetu(Session& s, int i) {
+  const auto& tok = s.script.line_tok;
+  // 1-2.
+  if (dame_name(s, i)) return;
+  if (model::bufcheck_buf(tok[1], "[]")) {
+    set_hairetu_copy(s, i);
+    return;
+  }
+  // Copies: the built-in values of the line may rewrite its items.
+  const std::string target = tok[1], value = tok[2], tie = tok[3];
+  assign_element(s, i, target, value, tie, true);
+}
+
+void Set_Hairetu_to(Session& s, int i, std::string_view target, std::string_view value) {
+  if (dame_name_buf(s, target, i)) return;
+  assign_element(s, i, target, value, "", false);
 }
 
 bool set_array_element(Session& s, int i, std::string_view name, int e1, int e2, double v) {

@@ -18,6 +18,10 @@ void Set_Hairetu_define(Session& s, int i);
 // the value, item 3 an optional "10" that ties table_x / table_y elements to
 // the parameter box.
 void Set_Hairetu(Session& s, int i);
+// The same assignment of the element named by target (table_X[2][3]) to the
+// value of the expression text value, with its checks and message on line i;
+// the line's items are neither read nor changed.
+void Set_Hairetu_to(Session& s, int i, std::string_view target, std::string_view value);
 // Element (e1, e2) of the two-dimensional array name (lower case) set to v,
 // with the assignment's message on line i; the line's items are not used.
 // False when there is no such array or element.

@@ -104,10 +104,19 @@ struct SelectionServices {
   void (*Hairetu_to_nsel)(Session& s, int i, std::string_view hai) = nullptr;
 };
 
+// Services of the post-processing subsystem that the variable command calls;
+// registered with the result services.
+struct ResultServices {
+  // The variable value tid_to_k: the first table read from a table data file
+  // whose two identifiers are id1 and id2; 0 when none.
+  int (*tid12_to_k)(Session& s, int i, double id1, double id2) = nullptr;
+};
+
 struct HandlerTable {
   std::array<HandlerFn, kHandlerCount> fn{};  // nullptr: not registered
   NodeServices node;
   SelectionServices selection;
+  ResultServices results;
 
   void add(Handler h, HandlerFn f) { fn[static_cast<std::size_t>(h)] = f; }
 };

@@ -12,11 +12,6 @@ void not_available(Session& s, int i, std::string_view what) {
 }
 }  // namespace
 
-int tid12_to_k(Session& s, int i, double, double) {
-  not_available(s, i, "tid_to_k");
-  return 0;
-}
-
 bool Enzan_atai_set(Session& s, int i, int) {
   not_available(s, i, "result expression of the post-processing panel");
   return false;

@@ -11,9 +11,6 @@ struct Session;
 
 namespace kv::script {
 
-// Table index of a pair of values from a table data file (variable value tid_to_k).
-int tid12_to_k(Session& s, int i, double a, double b);
-
 // The post-processing panel's expression over the nodes flagged in column 2
 // (1 when jj is 11) into plot_value; true when it stored values.
 bool Enzan_atai_set(Session& s, int i, int jj);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/session.h"
 #include "model/numbers.h"
@@ -53,20 +54,32 @@ bool circle_point(Session& s, int i, int k, int a, int b, double& x, double& y, 
 
 }  // namespace
 
-double Eqa2am(double a, double b, double c) {
-  if (a == 0) return b == 0 ? kMissing : -c / b;
+namespace {
+
+// Both roots of a x^2 + b x + c = 0 (a negative discriminant counts as 0);
+// the one of larger magnitude first, so that the other one loses nothing to
+// cancellation. A linear equation gives its root twice; a = b = 0 the missing
+// value twice (1 would be a root the equation does not have).
+std::pair<double, double> quadratic_roots(double a, double b, double c) {
+  if (a == 0) {
+    const double r = b == 0 ? kMissing : -c / b;
+    return {r, r};
+  }
   const double d = std::sqrt(std::max(0.0, b * b - 4 * a * c));
   const double r1 = b > 0 ? (-b - d) / (2 * a) : (-b + d) / (2 * a);
-  const double r2 = r1 == 0 ? 0.0 : c / (a * r1);
-  return std::min(r1, r2);
+  return {r1, r1 == 0 ? 0.0 : c / (a * r1)};
+}
+
+}  // namespace
+
+double Eqa2am(double a, double b, double c) {
+  const auto [q, r] = quadratic_roots(a, b, c);
+  return std::min(q, r);
 }
 
 double Eqa2ap(double a, double b, double c) {
-  if (a == 0) return b == 0 ? kMissing : -c / b;
-  const double d = std::sqrt(std::max(0.0, b * b - 4 * a * c));
-  const double r1 = b > 0 ? (-b - d) / (2 * a) : (-b + d) / (2 * a);
-  const double r2 = r1 == 0 ? 0.0 : c / (a * r1);
-  return std::max(r1, r2);
+  const auto [q, r] = quadratic_roots(a, b, c);
+  return std::max(q, r);
 }
 
 double circle_centre_value(Session& s, int i) {

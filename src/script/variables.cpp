@@ -115,7 +115,10 @@ void Set_hensuu(Session& s, int i) {
     if (st.table_read) {
       double a = Buf_To_Float(s, i, tok[3]);
       double b = Buf_To_Float(s, i, tok[4]);
-      v = tid12_to_k(s, i, a, b);
+      if (const auto find = s.dispatch.handlers.results.tid12_to_k)
+        v = find(s, i, a, b);
+      else
+        Write_Message(s, i, "ERROR ERROR tid_to_k is not available yet.");
     }
     typed = false;
   } else if (v2l == "element_n") {

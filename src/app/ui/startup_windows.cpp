@@ -27,6 +27,7 @@
 #include "app/ui/help_pictures.h"
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
+#include "results/ui/tform10.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -353,6 +354,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
     else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
+    else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
@@ -399,6 +401,14 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
       a->setCheckable(true);
       QObject::connect(a, &QAction::triggered, form1_.get(), [this] { sync(); });
     }
+  auto* form10 = static_cast<TForm10*>(others_[7].get());
+  if (QAction* a = menu_item("h_Graph")) {
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, form1_.get(), [form10, a] {
+      form10->h_GraphClick();
+      a->setChecked(true);
+    });
+  }
   // The status tool form's size status line.
   panel_x_ = new QLabel(others_[12].get());
   panel_x_->setObjectName(QStringLiteral("PanelX"));
