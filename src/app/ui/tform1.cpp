@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/view_control.h"
+#include "heat/ui/boiler_panel_widget.h"
 #include "params/ui/param_row.h"
 #include "view/axes_painter.h"
 
@@ -18,6 +19,11 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   // The parameter row sits under the menu bar.
   param_row_ = new params::ui::ParamRowWidget(session, this);
   param_row_->setGeometry(0, 24, 1024, 30);
+
+  // The boiler parameter panel under the parameter row; hidden until a design is loaded.
+  boiler_panel_ = new heat::ui::BoilerPanelWidget(session, this);
+  boiler_panel_->move(0, 56);
+
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
   session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };

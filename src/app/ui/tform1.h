@@ -10,6 +10,9 @@
 namespace kv::params::ui {
 class ParamRowWidget;
 }
+namespace kv::heat::ui {
+class BoilerPanelWidget;
+}
 
 namespace kv::ui {
 
@@ -21,6 +24,8 @@ class TForm1 : public QMainWindow {
 
   Session& session() { return session_; }
   params::ui::ParamRowWidget& param_row() { return *param_row_; }
+  // The boiler parameter panel (model-generator edition).
+  heat::ui::BoilerPanelWidget& boiler_panel() { return *boiler_panel_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -40,6 +45,7 @@ class TForm1 : public QMainWindow {
  private:
   Session& session_;
   params::ui::ParamRowWidget* param_row_;
+  heat::ui::BoilerPanelWidget* boiler_panel_;
 };
 
 }  // namespace kv::ui
