@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "app/session.h"
 #include "model/numbers.h"
+#include "model/text.h"
 #include "script/evaluator.h"
 
 namespace kv::heat {
@@ -16,6 +18,18 @@ void place(PanelText& p, int left, int top, int width) {
   p.left = left;
   p.top = top;
   p.width = width;
+}
+
+// Whether the script defines name as a parameter or a variable. The panel
+// fills after the run has ended, where an undefined name would be reported
+// as an error of that run.
+bool defined(const Session& s, std::string_view name) {
+  const auto& st = s.script;
+  for (int k = 1; k <= st.jyousuu_count && static_cast<std::size_t>(k) < st.jyousuu_name.size(); ++k)
+    if (model::equal_ignoring_case(st.jyousuu_name[static_cast<std::size_t>(k)], name)) return true;
+  for (int k = 1; k <= st.hensuu_count && static_cast<std::size_t>(k) < st.hensuu_name.size(); ++k)
+    if (model::equal_ignoring_case(st.hensuu_name[static_cast<std::size_t>(k)], name)) return true;
+  return false;
 }
 
 }  // namespace
@@ -47,11 +61,7 @@ void Para_tp_RN_panel(Session& s) {
     default: break;
   }
   // 4. A script fin thickness other than the design's shows in green.
-  // The run has ended: an undefined "fint" is reported but does not turn it
-  // into a failed run.
-  const bool had_error = s.script.err_flag;
-  const double fint = script::Buf_To_Float(s, 0, "fint");
-  s.script.err_flag = had_error;
+  const double fint = defined(s, "fint") ? script::Buf_To_Float(s, 0, "fint") : model::kMissing;
   if (std::fabs(fint) != design_fint) {
     p.fint_st.colour = rgb(155, 255, 155);
     p.fint_st.text = num(fint);

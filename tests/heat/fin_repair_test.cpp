@@ -53,16 +53,17 @@ TEST(FinRepairTest, DropsLaterCopies) {
 
 TEST(FinRepairTest, RowValuesMoveWithTheirQuads) {
   BoilerData b;
-  const int quads[3][4] = {{1, 2, 3, 4}, {4, 3, 2, 1}, {2, 3, 4, 6}};
+  const int quads[3][4] = {{1, 2, 3, 4}, {2, 3, 4, 6}, {4, 3, 2, 1}};
   for (int r = 1; r <= 3; ++r) {
     for (int k = 1; k <= 4; ++k) b.fin_int[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = quads[r - 1][k - 1];
     b.rows[static_cast<std::size_t>(r)] = {double(r), 0, 0};
   }
-  EXPECT_TRUE(Aelem_kasanari(b, 1, 2));
+  EXPECT_TRUE(Aelem_kasanari(b, 1, 3));
+  EXPECT_FALSE(Aelem_kasanari(b, 1, 2));
   EXPECT_FALSE(Aelem_kasanari(b, 1, 1));
   EXPECT_EQ(Refine_fin(b, 3, nullptr), 2);
   EXPECT_DOUBLE_EQ(b.rows[1].a, 1);
-  EXPECT_DOUBLE_EQ(b.rows[2].a, 3);
+  EXPECT_DOUBLE_EQ(b.rows[2].a, 2);
   EXPECT_EQ(b.fin_int[2][4], 6);
   EXPECT_EQ(b.fin_int[3][1], -4);  // rows past the kept ones keep their contents
 }

@@ -59,13 +59,13 @@ inline QuiFile make_qui(double creation = 2.5, double saved = 2.95, int K = 2, i
   const int h = ac >= 2.92495 ? 120 : ac >= 2.8209 ? 80 : 60;
   for (int r = 2; r <= h; ++r) {
     std::string l = "0";
-    for (int c = 1; c <= 5; ++c) put_field(l, c, r == 10 ? 10 + c : 0);
+    for (int c = 1; c <= 6; ++c) put_field(l, c, r == 10 ? 10 + c : 0);
     q.lines.push_back(l);
   }
   q.lines.push_back("skipped");
   for (int p = 1; p <= E; ++p)
     for (int i = 1; i <= K; ++i) q.lines.push_back("9001 100 200 32000 64000");
-  std::string it = "     2500";
+  std::string it = "    2500 ";  // column 9 blank
   it.resize(53, ' ');
   q.lines.push_back(it);
   std::string ast = "AST";

@@ -140,10 +140,18 @@ TEST_F(RvImportTest, HeaderRules) {
                         Code{2.97326, 2, "粗密=2 入水順=0"}}) {
     QuiFile v = make_qui(c.version);
     test::put_field(v.header_line(10), 8, c.code);
+    ui.notices.clear();
     read(v);
-    EXPECT_EQ(b().panels.somitu_panel.text, c.somitu) << c.version;
+    EXPECT_EQ(b().panels.somitu_panel.text, c.somitu) << c.version << " " << (notices().empty() ? std::string() : notices().front());
     EXPECT_TRUE(s.app.boiler_loaded);
   }
+
+  // A 60-line header: rows 61 to 80 are cleared, later rows keep their values.
+  b().para_at(70, 1) = 7;
+  b().para_at(90, 1) = 9;
+  read(make_qui());
+  EXPECT_EQ(b().para_at(70, 1), 0);
+  EXPECT_EQ(b().para_at(90, 1), 9);
 
   // Saved before 2.91425: the check digit is not taken.
   read(make_qui(2.5, 2.91424));
@@ -187,7 +195,7 @@ TEST_F(RvImportTest, OnlyQuiFilesInTheModelGeneratorEdition) {
 }
 
 TEST_F(RvImportTest, LengthOnlyReadsLengthAndZones) {
-  QuiFile q = make_qui();
+  QuiFile q = make_qui(2.95);  // 120 header lines
   test::put_field(q.header_line(25), 1, 812.5);
   test::put_field(q.header_line(77), 1, 40);
   test::put_field(q.header_line(77), 5, 90);
@@ -212,12 +220,12 @@ TEST_F(RvImportTest, OpenCommandChecksAndReports) {
   // A checked design builds at once.
   int builds = 0;
   b().set_click_rv_read = [&](Session&) { ++builds; };
-  test::write_all(drive / "new.qui", make_qui().text());
+  test::write_all(drive / "new.qui", make_qui(2.95).text());
   Read_rh_Vetch(s, "C:\\new.qui");
   EXPECT_EQ(builds, 1);
 
   // The length check refuses another length and imports nothing.
-  QuiFile other = make_qui();
+  QuiFile other = make_qui(2.95);
   test::put_field(other.header_line(25), 1, 900);
   test::write_all(drive / "other.qui", other.text());
   b().panels.torikomi_shown = true;

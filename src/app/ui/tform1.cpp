@@ -20,9 +20,12 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   param_row_ = new params::ui::ParamRowWidget(session, this);
   param_row_->setGeometry(0, 24, 1024, 30);
 
-  // The boiler parameter panel under the parameter row; hidden until a design is loaded.
+  // The boiler parameter and data panels under the parameter row; hidden
+  // until a design is loaded.
   boiler_panel_ = new heat::ui::BoilerPanelWidget(session, this);
   boiler_panel_->move(0, 56);
+  rv_data_panel_ = new heat::ui::RvDataPanelWidget(session, this);
+  rv_data_panel_->move(0, 124);
 
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.

@@ -12,6 +12,7 @@ class ParamRowWidget;
 }
 namespace kv::heat::ui {
 class BoilerPanelWidget;
+class RvDataPanelWidget;
 }
 
 namespace kv::ui {
@@ -26,6 +27,7 @@ class TForm1 : public QMainWindow {
   params::ui::ParamRowWidget& param_row() { return *param_row_; }
   // The boiler parameter panel (model-generator edition).
   heat::ui::BoilerPanelWidget& boiler_panel() { return *boiler_panel_; }
+  heat::ui::RvDataPanelWidget& rv_data_panel() { return *rv_data_panel_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -46,6 +48,7 @@ class TForm1 : public QMainWindow {
   Session& session_;
   params::ui::ParamRowWidget* param_row_;
   heat::ui::BoilerPanelWidget* boiler_panel_;
+  heat::ui::RvDataPanelWidget* rv_data_panel_;
 };
 
 }  // namespace kv::ui

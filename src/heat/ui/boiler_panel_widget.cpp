@@ -119,6 +119,57 @@ void BoilerPanelWidget::refresh() {
   setVisible(p.rv_panel_shown);
 }
 
+RvDataPanelWidget::RvDataPanelWidget(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
+  setObjectName(QStringLiteral("Rv_panel_B"));
+  setFrameShape(QFrame::Panel);
+  const struct {
+    const char* name;
+    PanelText BoilerPanels::*field;
+    int height;
+  } stack[] = {{"rv_vn", &BoilerPanels::rv_vn, 15},   {"rv_v0", &BoilerPanels::rv_v0, 15},
+               {"rv_v2", &BoilerPanels::rv_v2, 13},   {"rv_v3", &BoilerPanels::rv_v3, 13},
+               {"rv_time", &BoilerPanels::rv_time, 15}};
+  const int width = 108;
+  int y = 2 + 13;  // under Rv_PANEL_TOP
+  auto make = [&](const char* name, PanelText BoilerPanels::*field, int x, int top, int w, int h) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAutoFillBackground(true);
+    QFont f = l->font();
+    f.setPixelSize(10);
+    l->setFont(f);
+    l->setGeometry(x, top, w, h);
+    panels_[name] = {l, field};
+  };
+  for (const auto& e : stack) {
+    make(e.name, e.field, 2, y, width, e.height);
+    y += e.height;
+  }
+  make("ryou_rv", &BoilerPanels::ryou_rv, 2, y, 108, 14);
+  y += 14;
+  make("ryou_1RV", &BoilerPanels::ryou_1rv, 2, y, 27, 13);
+  make("ryou_2RV", &BoilerPanels::ryou_2rv, 29, y, 27, 13);
+  make("ryou_1SF", &BoilerPanels::ryou_1sf, 56, y, 27, 13);
+  make("ryou_2SF", &BoilerPanels::ryou_2sf, 83, y, 27, 13);
+  resize(width + 4, y + 13 + 2);
+  refresh();
+}
+
+QLabel* RvDataPanelWidget::panel(const std::string& name) const {
+  auto it = panels_.find(name);
+  return it == panels_.end() ? nullptr : it->second.first;
+}
+
+void RvDataPanelWidget::refresh() {
+  const BoilerPanels& p = s_.app.boiler.panels;
+  for (auto& [name, entry] : panels_) {
+    const PanelText& t = p.*(entry.second);
+    entry.first->setText(qs(t.text));
+    entry.first->setStyleSheet(css(t.colour, t.font));
+  }
+  setVisible(p.rv_panel_b_shown);
+}
+
 void open_rh_vetch(Session& s, QWidget* parent, BoilerPanelWidget* panel) {
   if (s.app.edition != Edition::RNVetch) return;
   QString start;

@@ -34,6 +34,21 @@ class BoilerPanelWidget : public QFrame {
   std::map<std::string, std::pair<QLabel*, PanelText BoilerPanels::*>> panels_;
 };
 
+// The data panel (Rv_panel_B): the data name, coarse/dense code, versions,
+// iteration count and non-combustion zones of the last import, stacked.
+class RvDataPanelWidget : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit RvDataPanelWidget(Session& s, QWidget* parent = nullptr);
+  void refresh();
+  QLabel* panel(const std::string& name) const;
+
+ private:
+  Session& s_;
+  std::map<std::string, std::pair<QLabel*, PanelText BoilerPanels::*>> panels_;
+};
+
 // The open command's file dialog, then the import; refreshes the panel.
 void open_rh_vetch(Session& s, QWidget* parent, BoilerPanelWidget* panel);
 

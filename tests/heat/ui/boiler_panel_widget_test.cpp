@@ -43,9 +43,18 @@ TEST(BoilerPanelWidgetTest, ShowsTheLoadedDesign) {
   EXPECT_NE(w.panel("fint_st")->styleSheet().indexOf(QStringLiteral("155,255,155")), -1);
   EXPECT_EQ(w.panel("Panel20")->y(), 45);
   EXPECT_EQ(w.width(), s.app.boiler.panels.rv_panel_width);
+  RvDataPanelWidget d(s);
+  EXPECT_FALSE(d.isHidden());
+  EXPECT_EQ(d.panel("rv_vn")->text(), QStringLiteral("tiny"));
+  EXPECT_EQ(d.panel("rv_time")->text(), QStringLiteral("回数=2500*"));
+  EXPECT_EQ(d.panel("rv_v3")->text(), QStringLiteral("確認は未完了"));
+  EXPECT_GT(d.panel("rv_time")->y(), d.panel("rv_v3")->y());
   const QImage shot = w.grab().toImage();
   EXPECT_FALSE(shot.isNull());
-  if (const char* out = std::getenv("KV_GRAB_DIR")) shot.save(QString::fromUtf8(out) + QStringLiteral("/rv_panel.png"));
+  if (const char* out = std::getenv("KV_GRAB_DIR")) {
+    shot.save(QString::fromUtf8(out) + QStringLiteral("/rv_panel.png"));
+    d.grab().toImage().save(QString::fromUtf8(out) + QStringLiteral("/rv_panel_b.png"));
+  }
 }
 
 }  // namespace
