@@ -75,7 +75,7 @@ void Para_tp_RN_panel(Session& s) {
   place(p.panel9, 55, top, 36);
   place(p.panel10, 92, top, 36);
   place(p.panel14, 130, top, 66);
-  place(p.panel16, p.panel14.left + p.panel14.width, top, 36);
+  place(p.panel16, p.panel14.left + p.panel14.width, top, 44);
   place(p.panel_gas, p.panel16.left + p.panel16.width, top, 64);
   place(p.panel_g, p.panel_gas.left + p.panel_gas.width, top, 110);
   p.label17_left = p.panel_gas.left + 15;

@@ -61,7 +61,7 @@ BoilerPanelWidget::BoilerPanelWidget(Session& s, QWidget* parent) : QFrame(paren
 }
 
 QLabel* BoilerPanelWidget::label(const char* text, int left, int top) {
-  auto* l = new QLabel(QString::fromUtf8(text), inner_);
+  auto* l = new QLabel(qs(text), inner_);
   QFont f = l->font();
   f.setPixelSize(11);
   l->setFont(f);
