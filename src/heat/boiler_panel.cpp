@@ -37,7 +37,7 @@ bool defined(const Session& s, std::string_view name) {
 void Para_tp_RN_panel(Session& s) {
   BoilerData& b = s.app.boiler;
   BoilerPanels& p = b.panels;
-  // 1. The values.
+  // The values.
   p.panel8.text = num(b.para_at(26, 2));
   p.panel9.text = num(b.para_at(26, 3));
   p.panel10.text = num(b.para_at(26, 4));
@@ -47,9 +47,9 @@ void Para_tp_RN_panel(Session& s) {
   p.panel14.text = num(b.para_at(25, 1)) + "-" + num(b.para_at(1, 1));
   p.panel16.text = num(b.para_at(25, 4));
   p.panel15.text = num(b.para_at(25, 2));
-  // 2. CO2 in per cent and the combustion temperature in degrees Celsius.
+  // CO2 in per cent and the combustion temperature in degrees Celsius.
   p.panel_g.text = num(std::fabs(b.para_at(26, 1))) + "% " + num(b.rows[kSectionRows].a - 273) + "℃";
-  // 3. Fin thickness and heat input with its unit.
+  // Fin thickness and heat input with its unit.
   const double design_fint = std::fabs(b.para_at(25, 3));
   p.fint_st.text = num(design_fint);
   p.panel20.text = num(b.para_at(25, 5));
@@ -60,7 +60,7 @@ void Para_tp_RN_panel(Session& s) {
     case 4: p.panel20.text += " 号"; break;
     default: break;
   }
-  // 4. A script fin thickness other than the design's shows in green.
+  // A script fin thickness other than the design's shows in green.
   const double fint = defined(s, "fint") ? script::Buf_To_Float(s, 0, "fint") : model::kMissing;
   if (std::fabs(fint) != design_fint) {
     p.fint_st.colour = rgb(155, 255, 155);
@@ -68,7 +68,7 @@ void Para_tp_RN_panel(Session& s) {
   } else {
     p.fint_st.colour = rgb(255, 255, 255);
   }
-  // 5. Layout: the top row at 15, the bottom row at 45; the value panels
+  // Layout: the top row at 15, the bottom row at 45; the value panels
   // start where the window was designed.
   const int top = 15, bottom = 45, h = 15;
   place(p.panel8, 18, top, 36);

@@ -185,7 +185,7 @@ double Reader::length_only() {
 }
 
 void Reader::full() {
-  // R1
+  // Clear what a full read fills and show it is under way.
   p_.panel_gas.text.clear();
   p_.progress = 0;
   s_.app.progress_shown = true;
@@ -218,7 +218,7 @@ void Reader::full() {
 }
 
 Reader::Stop Reader::read_all() {
-  // R3
+  // Line 1: versions, grid sizes and grid placement.
   b_.flag_at(1) = 0;
   std::string_view line = next();
   for (int c = 1; c <= 5; ++c) b_.para_at(1, c) = field(line, c, 1);
@@ -251,7 +251,7 @@ Reader::Stop Reader::read_all() {
   const double ac = std::fabs(creation);
   const int h = ac >= 2.92495 ? 120 : ac >= 2.8209 ? 80 : 60;
 
-  // R4
+  // The other header lines.
   bool reversed = false;
   for (int r = 2; r <= h; ++r) {
     b_.flag_at(r) = 0;
@@ -265,10 +265,9 @@ Reader::Stop Reader::read_all() {
   }
   panels_after_header(creation);
 
-  // R8
   const long long skip = static_cast<long long>(b_.grid_size[1]) * b_.grid_size[2];
   for (long long k = 0; k < skip && !lines_.eof(); ++k) next();
-  // R9
+  // The information window's version boxes.
   p_.rv_v0_info = " RH_Vetch モデル保存 Ver.=" + num(saved);
   p_.rv_v1_info = " RH_Vetch モデル作成時デ-タ Ver.=" + num(creation);
   p_.rv_v2_info = std::fabs(b_.para_at(72, 3)) <= 1.9 ? std::string(" RH_Vetch 計算時バージョン =2.900　以前")
@@ -278,7 +277,7 @@ Reader::Stop Reader::read_all() {
   p_.rv_v3_info = mesh_checked ? " RH_Vetch 熱応力メッシュ確認 Ver.=" + num(b_.para_at(72, 4))
                                : std::string(" RH_Vetch 熱応力メッシュ確認は未完了");
 
-  // R10
+  // The temperature grid, blocks outer, rows inner.
   const int K = b_.grid_size[3], E = b_.grid_size[4];
   for (int p = 1; p <= E; ++p) {
     for (int i = 1; i <= K; ++i) {
@@ -291,7 +290,7 @@ Reader::Stop Reader::read_all() {
     b_.zone_pos[1] = -(b_.para_at(1, 1) - (b_.para_at(2, 1) - 1) * b_.para_at(2, 2)) / 2;
   p_.progress = 1;
 
-  // R11
+  // The zone mesh: only the near-wall zones 8 and 9 are kept.
   for (int j = 1; j <= 9; ++j) {
     const ZoneCounts& z = b_.zone[static_cast<std::size_t>(j)];
     for (int p = 1; p <= z.blocks; ++p) {
@@ -305,7 +304,7 @@ Reader::Stop Reader::read_all() {
     }
   }
 
-  // R12
+  // Iteration lines up to the section model.
   p_.rjvetch_caption = name_ + " データ読込未完了×" + " ";
   while (cur_.substr(0, 3) != "AST") {
     p_.progress = 2;
@@ -359,7 +358,7 @@ void Reader::header(std::string_view line, int r, bool& reversed) {
 }
 
 void Reader::panels_after_header(double creation) {
-  // R5
+  // The coarse/dense code, mended for two data versions.
   double S = b_.para_at(10, 8);
   if (S == 0) {
     S = 4;
@@ -375,7 +374,7 @@ void Reader::panels_after_header(double creation) {
     }
   }
   b_.para_at(10, 8) = S;
-  // R6
+  // Combustion direction.
   const bool reverse = b_.para_at(2, 6) >= 0.1;
   p_.gyaku_panel.text = reverse ? "逆燃" : "正燃";
   p_.gyaku_panel.font = reverse ? rgb(155, 0, 155) : rgb(205, 0, 0);
@@ -383,7 +382,6 @@ void Reader::panels_after_header(double creation) {
   p_.rv_panel_colour = reverse ? rgb(105, 0, 105) : rgb(115, 15, 10);
   p_.rv_panel_2_colour = reverse ? rgb(245, 215, 240) : rgb(255, 235, 235);
   p_.qpanel_colour = reverse ? rgb(255, 255, 200) : rgb(255, 200, 255);
-  // R7
   const std::string s_first = num(S).substr(0, 1);
   p_.label_gyakunen.text = p_.gyaku_panel.text;
   p_.somitu_panel.text = "粗密=" + s_first + " 入水順=" + num(model::round_half_even(b_.inlet_order()));
@@ -399,7 +397,7 @@ void Reader::panels_after_header(double creation) {
 }
 
 bool Reader::section() {
-  // R13: the "AST" line
+  // The section header ("AST" line).
   const int ln = n();
   const std::string_view ast = cur_;
   const int nodes = count(cols(ast, 8, 16), ln, 0, kMaxNodes);
@@ -478,7 +476,7 @@ bool Reader::section() {
   }
   paths();
 
-  // R15: section nodes and quads
+  // Section nodes and quads.
   for (int k = 1; k <= nodes; ++k) {
     line = next();
     const int nl = n();
@@ -515,7 +513,7 @@ bool Reader::section() {
   return true;
 }
 
-// R14: the pipe values in the order each water path passes them, with one
+// The pipe values in the order each water path passes them, with one
 // value extrapolated past the last pipe, and each pipe's entry and exit value.
 void Reader::paths() {
   auto& t = b_.heat_tab;
@@ -543,7 +541,7 @@ void Reader::paths() {
   }
 }
 
-// R16
+// The end of every read, complete or stopped.
 void Reader::end_steps(Stop how) {
   std::string report;
   b_.fin_int[kSectionRows][4] = Refine_fin(b_, how == Stop::Before ? 0 : accepted_, &report);
@@ -616,7 +614,7 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
   if (s.app.edition != Edition::RNVetch || chosen.empty()) return;
   BoilerData& b = s.app.boiler;
   const int ktype = script::Buf_to_Int(s, 0, "Ktype");
-  // O3: the chosen design must fit the current one.
+  // The chosen design must fit the current one.
   if (b.panels.torikomi_shown && s.app.keep_results) {
     const double L = Read_Rv_data(s, chosen, true);
     const double z1f = s.model.xyz_work[1], z2f = s.model.xyz_work[2];
@@ -633,14 +631,12 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
     s.ui.notice(t);
     if (!ok) return;
   }
-  // O4
   b.data_file = std::string(chosen);
   if (!ends_with_qui(b.data_file) || !file_exists(s, b.data_file)) return;
   s.app.boiler_loaded = false;
   b.panels.rv_panel_shown = false;
   b.panels.rv_panel_b_shown = false;
   Read_Rv_data(s, b.data_file, false);
-  // O5, O6
   s.app.output_menu_enabled = true;
   if (ktype == 1 && (b.flag_at(20) >= 1 || b.flag_at(55) >= 1)) {
     s.ui.notice("本スクリプトは、１缶２回路に対応しておりません");
@@ -650,7 +646,7 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
     s.ui.notice("本スクリプトは、変則１缶２回路に対応しておりません");
     return;
   }
-  // O7
+  // A design checked in the design program builds at once.
   if (b.flag_at(1) == 1) {
     s.script.kari_mode = !b.panels.rv_zentai_checked;
     s.app.stop_flag = false;
@@ -658,7 +654,7 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
     if (b.set_click_rv_read) b.set_click_rv_read(s);
     return;
   }
-  // O8, O9
+  // Otherwise the status asks for the data to be checked.
   const double creation = b.para_at(1, 3);
   std::string status = creation < -1
       ? " 圧縮データで利用不可です。RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num(std::fabs(creation))
