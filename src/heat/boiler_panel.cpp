@@ -20,10 +20,9 @@ void place(PanelText& p, int left, int top, int width) {
   p.width = width;
 }
 
-// Whether the script defines name as a parameter or a variable. The panel
-// fills after the run has ended, where an undefined name would be reported
-// as an error of that run.
-bool defined(const Session& s, std::string_view name) {
+}  // namespace
+
+bool script_defines(const Session& s, std::string_view name) {
   const auto& st = s.script;
   for (int k = 1; k <= st.jyousuu_count && static_cast<std::size_t>(k) < st.jyousuu_name.size(); ++k)
     if (model::equal_ignoring_case(st.jyousuu_name[static_cast<std::size_t>(k)], name)) return true;
@@ -31,8 +30,6 @@ bool defined(const Session& s, std::string_view name) {
     if (model::equal_ignoring_case(st.hensuu_name[static_cast<std::size_t>(k)], name)) return true;
   return false;
 }
-
-}  // namespace
 
 void Para_tp_RN_panel(Session& s) {
   BoilerData& b = s.app.boiler;
@@ -61,7 +58,7 @@ void Para_tp_RN_panel(Session& s) {
     default: break;
   }
   // A script fin thickness other than the design's shows in green.
-  const double fint = defined(s, "fint") ? script::Buf_To_Float(s, 0, "fint") : model::kMissing;
+  const double fint = script_defines(s, "fint") ? script::Buf_To_Float(s, 0, "fint") : model::kMissing;
   if (std::fabs(fint) != design_fint) {
     p.fint_st.colour = rgb(155, 255, 155);
     p.fint_st.text = num(fint);

@@ -2,11 +2,18 @@
 // combustion-zone parameters of an old parameter file up to the design.
 #pragma once
 
+#include <string_view>
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::heat {
+
+// Whether the script defines name as a parameter or a variable. The panel
+// fills after a run has ended and the open command runs outside one: an
+// undefined name there would be reported as an error of no run.
+bool script_defines(const Session& s, std::string_view name);
 
 // Fills the panel's texts, colours and layout from the loaded design and
 // the script value "fint".

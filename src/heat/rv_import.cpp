@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/session.h"
+#include "heat/boiler_panel.h"
 #include "heat/fin_repair.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -613,7 +614,7 @@ double Read_Rv_bytes(Session& s, std::string_view bytes, std::string_view pname,
 void Read_rh_Vetch(Session& s, std::string_view chosen) {
   if (s.app.edition != Edition::RNVetch || chosen.empty()) return;
   BoilerData& b = s.app.boiler;
-  const int ktype = script::Buf_to_Int(s, 0, "Ktype");
+  const int ktype = script_defines(s, "Ktype") ? script::Buf_to_Int(s, 0, "Ktype") : 0;
   // The chosen design must fit the current one.
   if (b.panels.torikomi_shown && s.app.keep_results) {
     const double L = Read_Rv_data(s, chosen, true);

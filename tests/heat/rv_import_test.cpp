@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "heat/qui_fixture.h"
+#include "script/script_state.h"
 #include "support/test_support.h"
 
 namespace kv::heat {
@@ -235,6 +236,20 @@ TEST_F(RvImportTest, OpenCommandChecksAndReports) {
   EXPECT_EQ(b().data_file, "C:\\new.qui");
   ASSERT_EQ(notices().size(), 1u);
   EXPECT_EQ(notices()[0].rfind("長さが合致しません　熱交長=0　読込データ熱交長=900", 0), 0u);
+
+  // A script for one circuit refuses a two-circuit design, which stays loaded.
+  script::reset_for_run(s);
+  s.script.jyousuu_count = 1;
+  s.script.jyousuu_name[1] = "Ktype";
+  s.script.jyousuu_value[1] = 1;
+  QuiFile two = make_qui(2.95);
+  two.header_line(20)[0] = '1';
+  test::write_all(drive / "two.qui", two.text());
+  b().panels.torikomi_shown = false;
+  Read_rh_Vetch(s, "C:\\two.qui");
+  EXPECT_EQ(builds, 1);
+  EXPECT_TRUE(s.app.boiler_loaded);
+  EXPECT_EQ(notices().back(), "本スクリプトは、１缶２回路に対応しておりません");
 }
 
 }  // namespace
