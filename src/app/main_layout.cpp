@@ -87,8 +87,8 @@ const Designed kDesigned[] = {
     {"Batch_Panel", {2, 360, 420, 190, false}},
     {"Batch_Panel2", {424, 360, 200, 190, false}},
     {"Combo_static", {0, 536, 150, 22, false}},
-    {"Rv_panel_B", {0, 400, 112, 40, false}},
-    {"rv_panel", {2, 500, 300, 40, false}},
+    {"Rv_panel_B", {0, 400, 112, 115, false}},
+    {"rv_panel", {2, 500, 420, 66, false}},
     {"para_Panel", {4, 100, 260, 140, false}},
     {"para_edit", {2, 2, 180, 22, true}},
     {"para_jyouhou", {2, 26, 250, 110, true}},
@@ -265,6 +265,8 @@ void rv_panel_top_set(Session& s) {
   b.top = std::min(j.top, place(s, "KI_panel_1").top) - b.height - 1;
   b.left = j.left + j.width - b.width;
   const Place& batch = place(s, "Batch_Panel");
+  // The boiler panel's width follows its zone columns.
+  if (const int w = s.app.boiler.panels.rv_panel_width; w > 0) place(s, "rv_panel").width = w;
   end_above(place(s, "rv_panel"), (batch.visible ? batch.top : place(s, "Macro_Panel").top) - 1);
 }
 

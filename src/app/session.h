@@ -15,6 +15,7 @@
 #include "app/main_form.h"
 #include "app/shell_state.h"
 #include "editor/editor_state.h"
+#include "heat/boiler_tables.h"
 #include "import/deck_state.h"
 #include "import/reader_state.h"
 #include "app/view_panel_state.h"
@@ -35,20 +36,6 @@ namespace kv {
 enum class Edition { Main, QLarinMesh, RNVetch };
 
 struct Session;
-
-// Parametric heat-exchanger data of the model-generator edition, indexed as the
-// data gives them (from 0), filled by its reader; and the services of other
-// subsystems that the parametric names call.
-struct BoilerData {
-  std::vector<double> para;         // boiler_para
-  std::vector<int> flag;            // boiler_flag
-  double dpipe_ref = 0;             // boiler_dpipe_ref
-  std::vector<double> heat_table;
-  std::array<std::array<std::array<int, 2>, 5>, 51> order{};  // [entry 1..50][3..4][0..1]
-  std::function<double(int jx)> calc_2_8_check;  // CalculiX version from a path setting
-  std::function<double(int kp)> define_choukei;  // long radius of pipe kp
-  std::function<double(Session&, int i, int j, int kx)> define_upipe_xy;  // U-pipe j, x or y
-};
 
 // The PrePost tool panel: whether its routine buttons are defined, and the
 // item boxes of each button 1..15 (PA_IT01.. item set 1, PB_IT01.. item set 2).

@@ -14,6 +14,7 @@
 #include "model/path_names.h"
 #include "model/queries.h"
 #include "model/waits.h"
+#include "heat/boiler_panel.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -334,6 +335,7 @@ void Trace_end(Session& s) {
   finish_run_parameters(st, !s.app.repeated_run);
   s.sel.sel_rec.node_base = 1;
   s.sel.sel_rec.elem_base = 1;
+  heat::show_boiler_panel(s);
 }
 
 void set_karix(Session& s) {

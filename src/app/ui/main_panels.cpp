@@ -94,8 +94,6 @@ const Control kControls[] = {
     {"frame", "Batch_Panel", "", u""},
     {"frame", "Batch_Panel2", "", u""},
     {"combo", "Combo_static", "", u""},
-    {"frame", "Rv_panel_B", "", u""},
-    {"frame", "rv_panel", "", u""},
     {"frame", "para_Panel", "", u""},
     {"edit", "para_edit", "para_Panel", u""},
     {"label", "para_jyouhou", "para_Panel", u""},

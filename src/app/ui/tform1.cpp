@@ -8,6 +8,7 @@
 #include "app/ui/main_panels.h"
 #include "app/ui/tform8.h"
 #include "app/view_control.h"
+#include "heat/ui/boiler_panel_widget.h"
 #include "params/ui/param_row.h"
 #include "view/axes_painter.h"
 
@@ -21,6 +22,10 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   param_row_ = new params::ui::ParamRowWidget(session, this);
   param_row_->setGeometry(0, 24, 1024, 30);
   panels_ = new MainPanels(session, *this, *param_row_);
+  // The boiler parameter and data panels: hidden until a design is loaded;
+  // the layout places them by name.
+  boiler_panel_ = new heat::ui::BoilerPanelWidget(session, centralWidget());
+  rv_data_panel_ = new heat::ui::RvDataPanelWidget(session, centralWidget());
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
   session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };

@@ -10,6 +10,10 @@
 namespace kv::params::ui {
 class ParamRowWidget;
 }
+namespace kv::heat::ui {
+class BoilerPanelWidget;
+class RvDataPanelWidget;
+}
 
 namespace kv::ui {
 
@@ -25,6 +29,9 @@ class TForm1 : public QMainWindow {
   params::ui::ParamRowWidget& param_row() { return *param_row_; }
   // The panels around the view, placed by code at every resize.
   MainPanels& panels() { return *panels_; }
+  // The boiler parameter panel (model-generator edition).
+  heat::ui::BoilerPanelWidget& boiler_panel() { return *boiler_panel_; }
+  heat::ui::RvDataPanelWidget& rv_data_panel() { return *rv_data_panel_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -50,6 +57,8 @@ class TForm1 : public QMainWindow {
   params::ui::ParamRowWidget* param_row_;
   MainPanels* panels_;
   QRect zoom_;  // set only while show_zoomed paints
+  heat::ui::BoilerPanelWidget* boiler_panel_;
+  heat::ui::RvDataPanelWidget* rv_data_panel_;
 };
 
 }  // namespace kv::ui
