@@ -91,8 +91,7 @@ std::vector<MarkTriangle> constraint_triangles(Session& s) {
   ModelStore& m = s.model;
   MarkLook& look = s.view_panel.marks;
   std::vector<MarkTriangle> out;
-  const int count = s.output.bc_count;
-  if (count <= 0 || s.app.stop_button_shown) {
+  if (m.constraints.count() == 0 || s.app.stop_button_shown) {
     look.kousoku_shown = false;
     return out;
   }
@@ -106,18 +105,15 @@ std::vector<MarkTriangle> constraint_triangles(Session& s) {
   const double W = L * std::tan(view_radians((180.0 - angle) / 2.0));
   const auto& ofs = rec.view_ofs;
   const int vec_rows = static_cast<int>(m.node_vec.size()) - 1;
-  const long long last = std::min<long long>(static_cast<long long>(m.elem_count) + count,
-                                             static_cast<long long>(m.elem_attr.size()) - 1);
   auto pixel = [&rec](double x, double y, double zz) {
     double sx, sy;
     view_point(rec, x, y, zz, sx, sy);
     return std::array<int, 2>{static_cast<int>(round_half_even(sx)), static_cast<int>(round_half_even(sy))};
   };
-  for (long long row = static_cast<long long>(m.elem_count) + 1; row <= last; ++row) {
-    const TElemAttrRow& e = m.elem_attr[static_cast<std::size_t>(row)];
-    const int r = node_row(m, e[1]);
+  for (const ConstraintEntry& e : m.constraints.entries) {
+    const int r = node_row(m, e.node);
     if (r < 1 || !m.node_flag[z(r)][1]) continue;
-    const auto dof = define_ux(e[2]);
+    const auto dof = define_ux(e.code);
     const TNodeRow& q = m.node_xyz[z(r)];
     double x = q[1], y = q[2], zz = q[3];
     // The deformed view: the mark moves with its node.

@@ -1,8 +1,7 @@
 // Constraints and loads as the view shows them: the constraint code of a node
 // output card, the triangles that mark the fixed directions at their nodes,
 // and the per-node load totals the deck readers ask for after a read.
-// Constraint entry j is elem_attr row elem_count + j (column 1 the node
-// NUMBER, column 2 the code, whose digits 1..6 name the fixed freedoms).
+// The entries themselves are in ModelStore::constraints (constraint_table.h).
 #pragma once
 
 #include <array>

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/constraint_table.h"
 #include "platform/zero_array.h"
 
 namespace kv {
@@ -132,6 +133,8 @@ struct ModelStore {
   Rows<int> node_index;          // node NUMBER -> node row, 0..node_num_max
   Rows<TFaceRow> face_tab;       // rows 1..F
   std::vector<NodeLabel> node_label;    // 1..5000
+  // Constraint entries (restraints and deck constraints), emptied by every run.
+  ConstraintTable constraints;
 
   // Shared work vector 0..14: conversions leave results in 1..3, node queries
   // a node number in 4, node-variable numbers in 7..9; writers set 1..3, 7..12.

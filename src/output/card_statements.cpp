@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "model/constraint_marks.h"
+#include "model/constraint_table.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "output/registration.h"
@@ -122,20 +123,10 @@ int card_node_count_of(const Session& s, int e) {
 
 int set_kousoku_xyz(Session& s, int i, int code) {
   model::ModelStore& m = s.model;
-  OutputPlan& o = s.output;
   int added = 0;
   for (int r = 1; r <= m.node_count; ++r) {
     if (!m.node_flag[static_cast<std::size_t>(r)][2]) continue;
-    const long long row = static_cast<long long>(m.elem_count) + o.bc_count + 1;
-    // Restraint rows follow the elements; they never pass the attribute table.
-    if (row >= m.caps.ne_capacity) {
-      Write_Message(s, i, "ERROR Restraint rows exceed the element table.", "エラー　拘束条件の行数が要素の上限を超えます。");
-      break;
-    }
-    ++o.bc_count;
-    auto& a = m.elem_attr[static_cast<std::size_t>(row)];
-    a[1] = m.node_num[static_cast<std::size_t>(r)];
-    a[2] = code;
+    if (!model::add_constraint(s, i, m.node_num[static_cast<std::size_t>(r)], code)) break;
     ++added;
   }
   return added;

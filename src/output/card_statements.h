@@ -16,7 +16,7 @@ void Set_Elem_Card(Session& s, int i);
 
 // The restraint command: item 1 is the code applied to the selected nodes.
 void set_kousoku(Session& s, int i);
-// Adds one restraint row per selected node; the number of rows added.
+// Adds one constraint entry per selected node; the number of entries added.
 int set_kousoku_xyz(Session& s, int i, int code);
 
 // The node count the element-list tokens write for element row e.

@@ -63,7 +63,6 @@ struct OutputPlan {
   int last_elem_card_no = 0;
   // The keyword of the last text line for restraint codes: 1 *BOUNDARY, 2 *CLOAD.
   int keyword_section = 0;
-  int bc_count = 0;  // restraint rows after the last element row
   // Load records (res_layer rows 1..load_count, written by the deck readers)
   // and the per-node totals that follow them.
   int load_count = 0;
@@ -129,7 +128,6 @@ inline void reset_for_run(OutputPlan& o) {
   for (auto& row : o.card_line_set) row.fill(false);
   o.last_node_card_no = o.last_elem_card_no = 0;
   o.keyword_section = 0;
-  o.bc_count = 0;
   o.load_count = 0;
   o.utf8_default = false;
   o.save_flag[1] = false;

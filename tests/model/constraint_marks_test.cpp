@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/constraint_table.h"
 #include "model/view_transform.h"
+#include "output/card_statements.h"
 #include "run/run_start.h"
 #include "script/script_state.h"
 #include "support/test_support.h"
@@ -29,8 +31,7 @@ class ConstraintMarks : public ::testing::Test {
     return r;
   }
   void constraint(int number, int code) {
-    auto& a = s.model.elem_attr[s.model.elem_count + ++s.output.bc_count];
-    a[1] = number, a[2] = code;
+    s.model.constraints.entries.push_back({number, code});
   }
   void load(int number, double x, double y = 0, double z = 0) {
     const int k = ++s.output.load_count;
@@ -140,13 +141,37 @@ TEST_F(ConstraintMarks, LoadTotalsSumTheFirstThreeRecordsOfANode) {
   EXPECT_FALSE(s.view_panel.marks.kajyuu_shown);
 }
 
+TEST_F(ConstraintMarks, RestraintsKeepTheirEntriesWhenElementsFollow) {
+  node(0, 0, 0), node(1, 0, 0), node(2, 0, 0);
+  s.model.node_flag[1][2] = s.model.node_flag[3][2] = true;
+  EXPECT_EQ(output::set_kousoku_xyz(s, 0, 123), 2);
+  test::add_elem(s, 2, {10, 30});
+  test::add_elem(s, 2, {10, 20});
+  ASSERT_EQ(s.model.constraints.count(), 2);
+  EXPECT_EQ(s.model.constraints.entries[0].node, 10);
+  EXPECT_EQ(s.model.constraints.entries[1].node, 30);
+  EXPECT_EQ(s.model.constraints.entries[1].code, 123);
+  EXPECT_EQ(s.model.elem_attr[1][1], 1);  // the element rows are the elements' own
+}
+
+TEST_F(ConstraintMarks, AFullTableTakesNoFurtherRestraint) {
+  node(0, 0, 0), node(1, 0, 0);
+  s.model.node_flag[1][2] = s.model.node_flag[2][2] = true;
+  s.model.constraints.entries.assign(static_cast<std::size_t>(constraint_capacity(s)) - 1, {10, 1});
+  EXPECT_EQ(output::set_kousoku_xyz(s, 0, 3), 1);
+  EXPECT_EQ(s.model.constraints.count(), constraint_capacity(s));
+  ASSERT_TRUE(s.script.err_flag);
+  const auto& l = s.script.process_list;
+  EXPECT_EQ(l[l.size() - 1], "エラー　拘束条件の数が上限 50 を超えます。");
+}
+
 TEST_F(ConstraintMarks, TheRunResetPressesTheConstraintButton) {
   s.view_panel.marks.kousoku_pressed = false;
   s.view_panel.marks.nyuryoku_pressed = true;
-  s.output.bc_count = 3;
+  s.model.constraints.entries = {{1, 1}, {2, 2}, {3, 3}};
   s.output.load_count = 2;
   script::Trace_Shokica(s, false);
-  EXPECT_EQ(s.output.bc_count, 0);
+  EXPECT_EQ(s.model.constraints.count(), 0);
   EXPECT_EQ(s.output.load_count, 0);
   EXPECT_TRUE(s.view_panel.marks.kousoku_pressed);
   EXPECT_FALSE(s.view_panel.marks.nyuryoku_pressed);

@@ -120,8 +120,7 @@ TEST_F(NodeMarks, ElementModesPaintOnlyDots) {
   auto& rec = s.view_panel.geo.rec;
   rec.view_set[model::ViewRecord::kScale] = 1;
   rec.view_ofs[4] = 60, rec.view_ofs[5] = 45;  // a mark would lie in the picture
-  s.output.bc_count = 1;
-  s.model.elem_attr[1] = {0, 1, 123, 0, 0};  // constraint marks are not drawn here
+  s.model.constraints.entries = {{1, 123}};  // constraint marks are not drawn here
   draw(12);
   EXPECT_EQ(areas(QColor(255, 0, 0)), 1);
   EXPECT_EQ(areas(QColor(0, 0, 0)), 1);
@@ -136,10 +135,10 @@ TEST_F(NodeMarks, ConstraintCode31DrawsOneBlueAndOneRedTriangle) {
   s.view_panel.marks.bc_mark_size = 30;
   node(0, 0, true, false);  // chosen, not shown: no dot of its own in node mode r
   model::Kaiten(s, 30, 20, 10);
-  s.output.bc_count = 1;
+  s.model.constraints.entries = {{1, 0}};
   const QColor blue(0, 0, 255), red(255, 0, 0), green(0, 128, 0);
   auto marks = [&](int code) {
-    s.model.elem_attr[1] = {0, 1, code, 0, 0};
+    s.model.constraints.entries[0].code = code;
     draw(2);
     EXPECT_EQ(count([&](QColor c) { return c == green; }), 0) << code;
     EXPECT_EQ(count([&](QColor c) { return c != blue && c != red && c != QColor(255, 255, 255); }), 0) << code;
