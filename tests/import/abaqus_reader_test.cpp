@@ -21,7 +21,7 @@ struct AbaRead : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, dir.path()};
   AbaRead() {
-    EXPECT_TRUE(test::small_store(s, 200, 1000, 8));
+    EXPECT_TRUE(test::small_store(s, 1000, 1000, 8));
     s.app.batch_mode = true;
   }
   void read(const std::string& text, bool node_only = false) {
@@ -152,7 +152,7 @@ TEST_F(AbaRead, NumbersThatDoNotConvertEndTheRead) {
   // The line that does not convert is line 5 of each file.
   for (const char* block : {"*CLOAD\n7, 2, abc\n", "*BOUNDARY\n7, x\n", "*DLOAD\n1, P2, ,\n", "*NODE\n8, 1, a, 0\n"}) {
     Session fresh{ui, dir.path()};
-    ASSERT_TRUE(test::small_store(fresh, 200, 1000, 8));
+    ASSERT_TRUE(test::small_store(fresh, 1000, 1000, 8));
     fresh.app.batch_mode = true;
     test::write_all(dir / "bad.inp", std::string("*NODE\n7, 0, 0, 0\n*ELEMENT, TYPE=C3D4\n") + block + "*NODE\n9, 0, 0, 0\n");
     Read_aba_file(fresh, (dir / "bad.inp").string(), false);
@@ -177,6 +177,17 @@ TEST_F(AbaRead, NodeOnlyAndCapacities) {
   ASSERT_FALSE(messages().empty());
   EXPECT_EQ(messages().back(), "ERROR EXCEED LIMITATION LIMITATIO=8");
   EXPECT_EQ(s.model.node_count, 2);
+
+  // A block header near the row capacity (ne_capacity 410: 9 rows to spare).
+  Session near{ui, dir.path()};
+  ASSERT_TRUE(test::small_store(near, 410, 1000, 8));
+  near.app.batch_mode = true;
+  test::write_all(dir / "near.inp", nodes(10) + "*ELEMENT, TYPE=C3D4\n1, 1, 2, 3, 4\n");
+  Read_aba_file(near, (dir / "near.inp").string(), false);
+  EXPECT_EQ(near.model.elem_count, 0);
+  EXPECT_TRUE(near.script.err_flag);
+  ASSERT_EQ(near.script.process_list.size(), 1u);
+  EXPECT_EQ(near.script.process_list[0], "節点数が　  上限オーバーです");
 }
 
 }  // namespace
