@@ -14,14 +14,14 @@ struct BenchSession {
   kv::Session s{ui, "/tmp"};
 
   // ne node and element rows, node numbers below node_num_max, |face_limit|
-  // face rows (negative: the sort arrays hold every row).
-  bool allocate(int ne, int node_num_max, int face_limit) {
+  // face rows (negative: the sort arrays hold every row), `sets` sets.
+  bool allocate(int ne, int node_num_max, int face_limit, int sets = 2) {
     auto& caps = s.model.caps;
     caps.ne_capacity = ne;
     caps.node_num_max = node_num_max;
     caps.data_capacity = 1000;
     caps.face_limit = face_limit;
-    caps.set_capacity = 2;
+    caps.set_capacity = sets;
     caps.out_group_capacity = 2;
     if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return false;
     kv::script::Trace_Shokica(s, true);

@@ -103,7 +103,10 @@ std::string Input_file_front_check(std::string_view buf_file, std::string_view b
   if (at == std::string::npos) return "*";
   const std::size_t from = at + 6;
   const std::size_t comma = line.find(',', from);
-  return model::Dname_path_ya(buf_file) + line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+  const std::string name = line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+  // An absolute name is taken as it is.
+  if ((name.size() >= 2 && name[1] == ':') || (!name.empty() && (name[0] == '/' || name[0] == '\\'))) return name;
+  return model::Dname_path_ya(buf_file) + name;
 }
 
 int youso_setten_checkx(std::string_view buf) {

@@ -19,7 +19,8 @@ std::string compressx(std::string_view buf);
 void compress_to(std::string& out, std::string_view buf);
 
 // The path that the last "input=" of the line names, in the folder of the
-// deck buf_file (blanks removed, lower case); "*" when there is none.
+// deck buf_file (blanks removed, lower case), an absolute one as it is; "*"
+// when there is none.
 std::string Input_file_front_check(std::string_view buf_file, std::string_view buf_line);
 
 // The node count of the element kind an element header names ("*" ABAQUS

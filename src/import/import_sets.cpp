@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/selection/set_upkeep.h"
+#include "import/face_sets.h"
 #include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
@@ -185,14 +186,18 @@ int set_men_front(Session& s, int j1, std::string_view buf, const ElemLookup& lo
   std::vector<std::string> f = set_fields(buf);
   f.erase(std::remove(f.begin(), f.end(), std::string()), f.end());
   const int pairs = static_cast<int>(f.size()) / 2;
+  if (!face_entries_fit(s, static_cast<long long>(j1) + pairs)) return 0;
   for (int i = 1; i <= pairs; ++i) {
     long long e = 0, face = 0;
     const std::string& ef = f[static_cast<std::size_t>(2 * i - 2)];
     const std::string& ff = f[static_cast<std::size_t>(2 * i - 1)];
-    if (!digits_to(ef, e) || e > m.caps.ne_capacity - 2) continue;
-    digits_to(ff, face);
-    const auto at = static_cast<std::size_t>(j1) + static_cast<std::size_t>(i);
-    if (at < m.faceset_face.size()) m.faceset_face[at] = lookup.row(e) + static_cast<double>(face) / 100.0;
+    // A pair that names no element keeps its slot, as 0.
+    double v = 0;
+    if (digits_to(ef, e) && e <= m.caps.ne_capacity - 2) {
+      digits_to(ff, face);
+      v = lookup.row(e) + static_cast<double>(face) / 100.0;
+    }
+    m.faceset_face[static_cast<std::size_t>(j1) + static_cast<std::size_t>(i)] = v;
   }
   return pairs;
 }

@@ -63,7 +63,9 @@ void set_nsetx(Session& s, int jtarget, std::string_view buf, bool all);
 void set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const ElemLookup& lookup);
 
 // Pairs of element number and face number from position j1 of faceset_face
-// on: element row + face / 100. Returns the number of pairs.
+// on: element row + face / 100 (0 for a pair that names no element).
+// Returns the number of pairs; 0, writing nothing, with the capacity error
+// when they would not fit.
 int set_men_front(Session& s, int j1, std::string_view buf, const ElemLookup& lookup);
 
 // Properties and materials from element set names, then the table of the

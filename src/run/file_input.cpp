@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "app/session.h"
+#include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/frontistr_reader.h"
+#include "import/marc_reader.h"
 #include "import/nastran_reader.h"
 #include "import/text_lines.h"
 #include "model/message_channel.h"
@@ -183,16 +185,18 @@ void input_infile(Session& s, int i) {
   // 11. The reader.
   if (result_form) return not_available(s, i, "reading FrontISTR results");
   if (ext == ".txt") return not_available(s, i, "reading node temperatures");
-  if (ext == ".dat") return not_available(s, i, "the Marc deck reader");
-  if (ext == ".inp") return not_available(s, i, "the ABAQUS/CalculiX deck reader");
   if (nastran) {
     if (!import::Read_NEi_file(s, file, false)) return;
+  } else if (ext == ".dat") {
+    import::Read_Marc_file(s, file);
+  } else if (ext == ".inp") {
+    import::Read_aba_file(s, file, false);
   } else if (starts(w3, "front")) {
     import::Read_frontistr_inFile(s, file, false);
   } else if (starts(w3, "adv")) {
     import::Read_Adventure_inFile(s, file);
   } else if (starts(w3, "cal")) {
-    return not_available(s, i, "the ABAQUS/CalculiX deck reader");
+    import::Read_aba_file(s, file, false);
   } else {
     Write_Message(s, i, "ERROR ERROR    3rd item must be set to  Frontsitr otherwise Adventure",
                   "エラー、入力3番目で　Frontsitr Adventure　指定願います (拡張子 .msh　は、Frontsitr Adventure　２形式に対応。いずれかの指定が必須)");

@@ -60,6 +60,9 @@ TEST_F(DeckLines, IncludeNames) {
   EXPECT_EQ(Input_file_front_check("C:\\work\\deck.inp", "*include,input=a.inp,x=1,input=b.inp"), "C:\\work\\b.inp");
   EXPECT_EQ(Input_file_front_check("C:\\work\\deck.inp", "!NODE, INPUT=nodes.txt, X"), "C:\\work\\nodes.txt");
   EXPECT_EQ(Input_file_front_check("C:\\work\\deck.inp", "*include"), "*");
+  // An absolute name is taken as it is.
+  EXPECT_EQ(Input_file_front_check("C:\\work\\deck.inp", "*INCLUDE, INPUT=D:\\lib\\Mesh.inp"), "d:\\lib\\mesh.inp");
+  EXPECT_EQ(Input_file_front_check("C:\\work\\deck.inp", "*INCLUDE, INPUT=/lib/Mesh.inp"), "/lib/mesh.inp");
 }
 
 TEST_F(DeckLines, NodeLines) {

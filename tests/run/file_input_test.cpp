@@ -72,10 +72,8 @@ TEST_F(FileInput, Refusals) {
       {"ファイル入力,mesh,.msh",
        "エラー、入力3番目で　Frontsitr Adventure　指定願います (拡張子 .msh　は、Frontsitr Adventure　２形式に対応。"
        "いずれかの指定が必須)"},
-      {"ファイル入力,mesh,\".MSH\",\"calculix\"", "ERROR ERROR the ABAQUS/CalculiX deck reader is not available yet."},
       {"ファイル入力,mesh,.nis", "エラー、拡張子指定が不適切です"},
       {"ファイル入力,mesh,.txt,nodes", "エラー、拡張子指定が不適切です"},
-      {"ファイル入力,mesh,.inp", "ERROR ERROR the ABAQUS/CalculiX deck reader is not available yet."},
       {"ファイル入力,mesh,.txt,node_temp", "/mesh.txt does not exist"},
       {"ファイル入力,table1,.csv,,1", "\\table1.csv 存在しません。 Tableファイル 読込処理は未実施。"},
   };
@@ -86,6 +84,37 @@ TEST_F(FileInput, Refusals) {
     }
     EXPECT_TRUE(said_ending(c.message)) << c.line << " -> " << last_message();
   }
+}
+
+TEST_F(FileInput, AbaqusCalculixAndMarcDecks) {
+  kv::test::write_all(drive / "Mesh.inp", "*NODE, NSET=NALL\n1, 0, 0, 0\n2, 1, 0, 0\n3, 0, 1, 0\n4, 0, 0, 1\n"
+                                          "*ELEMENT, TYPE=C3D4, ELSET=solid\n1, 1, 2, 3, 4\n");
+  kv::test::write_all(drive / "job.inp", "*INCLUDE, INPUT=Mesh.inp\n*BOUNDARY\n2, 1, 3\n");
+  ASSERT_EQ(run("ファイル入力,job,.inp\nend\n"), 0) << last_message();
+  EXPECT_EQ(s.model.node_count, 4);
+  EXPECT_EQ(s.model.elem_count, 1);
+  EXPECT_EQ(s.model.constraints.count(), 2);
+  EXPECT_TRUE(said("ファイル　　" + (drive / "job.inp").string() + "　を、読込みました。")) << last_message();
+
+  // The CalculiX form of ".msh" takes the same reader.
+  kv::test::write_all(drive / "mesh.msh", "*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n");
+  ASSERT_EQ(run("ファイル入力,mesh,\".MSH\",\"calculix\"\nend\n"), 0) << last_message();
+  EXPECT_EQ(s.model.node_count, 2);
+
+  kv::test::write_all(drive / "m.dat", "coordinates\n         3         2         0         1\n"
+                                       "         1 1.000000000000000+0 2.000000000000000+0 3.000000000000000+0\n"
+                                       "         2 4.000000000000000+0 5.000000000000000+0 6.000000000000000-1\n");
+  ASSERT_EQ(run("ファイル入力,m,.dat\nend\n"), 0) << last_message();
+  EXPECT_EQ(s.model.node_count, 2);
+  EXPECT_EQ(at(2), (std::array<double, 3>{4, 5, 0.6}));
+}
+
+TEST_F(FileInput, ANumberThatDoesNotConvertStopsTheScript) {
+  kv::test::write_all(drive / "bad.inp", "*NODE\n7, 0, 0, 0\n*CLOAD\n7, 2, abc\n*NODE\n8, 1, 0, 0\n");
+  EXPECT_EQ(run("ファイル入力,bad,.inp\n変数,a,1\nend\n"), 1);
+  EXPECT_EQ(s.model.node_count, 1);
+  EXPECT_EQ(var("a"), -1e300);
+  EXPECT_TRUE(said("エラー　数値に変換できません。ファイル " + (drive / "bad.inp").string() + " の 4 行目")) << last_message();
 }
 
 TEST_F(FileInput, AMissingTableFileIsANotice) {

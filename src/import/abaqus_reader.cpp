@@ -1,0 +1,478 @@
+#include "import/abaqus_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "import/deck_lines.h"
+#include "import/face_sets.h"
+#include "import/import_sets.h"
+#include "import/line_file.h"
+#include "import/text_lines.h"
+#include "model/constraint_marks.h"
+#include "model/constraint_table.h"
+#include "model/coords.h"
+#include "model/message_channel.h"
+#include "model/model_store.h"
+#include "model/numbers.h"
+#include "model/path_names.h"
+#include "platform/clock.h"
+
+namespace kv::import {
+namespace {
+
+using model::ModelStore;
+
+bool starts(std::string_view t, std::string_view w) { return t.substr(0, w.size()) == w; }
+
+// Files nested deeper than this are not opened (a file that includes itself).
+constexpr std::size_t kMaxOpenFiles = 16;
+
+// The texts of the wait-after-copy choice, by item index.
+constexpr std::array<std::string_view, 4> kCopyWaitItems{"Copy後の待時間", "1 sec", "1 sec", "Copyしない"};
+
+// The fields of a compressed data line: texts between commas, the end of
+// the line closing the last one.
+void split_fields(std::string_view line, std::vector<std::string_view>& out) {
+  out.clear();
+  if (line.empty()) return;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t c = line.find(',', from);
+    if (c == std::string_view::npos) {
+      if (from < line.size()) out.push_back(line.substr(from));
+      return;
+    }
+    out.push_back(line.substr(from, c - from));
+    from = c + 1;
+  }
+}
+
+// The node count of the element type a header names. Truss and beam types
+// follow their definition (T3D2 two nodes, B32 three); other types the
+// header rules. line: the type is a line element.
+int element_nodes(std::string_view L, bool& line) {
+  line = false;
+  const std::size_t at = L.find("type=");
+  if (at != std::string_view::npos) {
+    std::string_view t = L.substr(at + 5);
+    t = t.substr(0, t.find(','));
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (t.size() >= 4 && t[0] == 't' && (t[1] == '2' || t[1] == '3') && t[2] == 'd' && digit(t[3])) {
+      line = true;
+      return t[3] - '0';
+    }
+    if (t.size() >= 3 && t[0] == 'b' && (t[1] == '2' || t[1] == '3') && digit(t[2])) {
+      line = true;
+      return t[2] == '2' ? 3 : 2;
+    }
+  }
+  return youso_setten_checkx(L);
+}
+
+struct OpenFile {
+  LineFile file;
+  std::string path;
+  int line = 0;
+  bool ended = false;
+};
+
+struct AbaReader {
+  AbaReader(Session& session, bool nodes_only) : s(session), m(session.model), node_only(nodes_only) {}
+  Session& s;
+  ModelStore& m;
+  bool node_only;
+  std::string main_path;
+
+  std::vector<std::unique_ptr<OpenFile>> files;  // the main file first
+  std::string raw, cbuf;
+  std::vector<std::string_view> fields;
+  bool pending = false;  // cbuf holds a keyword line that ended a block
+  bool ended = false;
+  bool included = false;
+  int cload_blocks = 0, bound_blocks = 0, dload_blocks = 0;
+  bool cload_read = false;
+  bool lookup_stale = true;
+  ElemLookup lookup;
+  platform::PumpThrottle pump;
+  long long progress = 0;
+
+  bool open(const std::string& path) {
+    auto f = std::make_unique<OpenFile>();
+    if (!f->file.open(s, path)) return false;
+    f->path = path;
+    files.push_back(std::move(f));
+    return true;
+  }
+
+  // The next line of the current file into raw; false at its end.
+  bool read() {
+    OpenFile& f = *files.back();
+    if (f.ended || !f.file.next(raw)) {
+      f.ended = true;
+      return false;
+    }
+    ++f.line;
+    if ((++progress & 4095) == 0 && pump.due()) {
+      s.ui.progress(static_cast<int>(progress % 200000), 200000, "");
+      s.ui.pump();
+    }
+    return true;
+  }
+  bool comment() const { return raw.size() >= 2 && raw[0] == '*' && raw[1] == '*'; }
+
+  // The next data line of a block, compressed into cbuf. False when the
+  // block ends: at a keyword line (left pending for the keyword table) or
+  // at the end of the current file.
+  bool data() {
+    while (read()) {
+      if (comment()) continue;
+      compress_to(cbuf, raw);
+      if (!cbuf.empty() && cbuf[0] == '*') {
+        pending = true;
+        return false;
+      }
+      return true;
+    }
+    return false;
+  }
+
+  void bad_number() {
+    report_bad_number(s, files.back()->path, files.back()->line);
+    ended = true;
+  }
+  void limit(const std::string& text) { script::Write_Message(s, 0, text); }
+
+  const ElemLookup& current_lookup() {
+    if (lookup_stale) {
+      elem_reorder(s);
+      lookup.build(m);
+      lookup_stale = false;
+    }
+    return lookup;
+  }
+
+  // The set a NODE, ELEMENT or set header names: an existing one, or a new
+  // one counted in with its membership cleared; 0 without a name; -1 (the
+  // read ends) when the set table is full.
+  int header_set(const SetHeader& h) {
+    if (h.kind == 0) return 0;
+    if (h.existing) return h.index;
+    if (s.sets.set_count >= m.caps.set_capacity || !s.sets.valid(s.sets.set_count + 1)) {
+      limit("ERROR EXCEED LIMITATION LIMITATIO=" + std::to_string(m.caps.set_capacity));
+      ended = true;
+      return -1;
+    }
+    const int j = ++s.sets.set_count;
+    s.sets.clear_members(j, 0, s.sets.rows());
+    return j;
+  }
+
+  void include(const std::string& L) {
+    const std::string path = Input_file_front_check(main_path, L);
+    if (path == "*" || !mesh_file_exists(s, path)) return;
+    if (files.size() >= kMaxOpenFiles) {
+      script::Write_Message(s, 0, "ERROR INCLUDE files nested too deep: " + path,
+                            "エラー　INCLUDE ファイルの入れ子が深すぎます: " + path);
+      ended = true;
+      return;
+    }
+    if (open(path)) included = true;
+  }
+
+  void surface(const std::string& L) {
+    const int r = define_faceset_fromb(s, L);
+    if (r == 0) return;
+    const int cap = m.caps.set_capacity;
+    if (m.face_set_count >= cap + 1) {
+      limit("ERROR EXCEED LIMITATION.   LIMITATION　NUM.=" + std::to_string(cap));
+      return;
+    }
+    ++m.face_set_count;
+    m.faceset_count[static_cast<std::size_t>(m.face_set_count)] = 0;
+    const ElemLookup& look = current_lookup();
+    int fill = faceset_fill_start(m);
+    while (!ended && data()) {
+      if (fill >= m.caps.ne_capacity - 10) {
+        limit("ERROR EXCEED LIMITATION    LIMITATION of Surface Set Num. =" + std::to_string(m.caps.ne_capacity));
+        ended = true;
+        return;
+      }
+      if (r == 1) fill += set_facesetx(s, fill, cbuf, look);
+    }
+  }
+
+  // A load record: node number and the value in direction d (1..6).
+  bool load(int node, int d, double v) {
+    output::OutputPlan& o = s.output;
+    model::LayerResults& lr = m.res_layer;
+    const long long k = static_cast<long long>(o.load_count) + 1;
+    if (lr.layers() < 2 || k >= static_cast<long long>(lr.rows())) {
+      limit("ERROR EXCEED LIMITATION LIMITATION of Load Num. =" + std::to_string(lr.rows() > 0 ? lr.rows() - 1 : 0));
+      ended = true;
+      return false;
+    }
+    o.load_count = static_cast<int>(k);
+    const auto K = static_cast<std::size_t>(k);
+    for (int c = 0; c <= 6; ++c) lr.at(K, c, 1) = 0;
+    lr.at(K, 0, 1) = node;
+    lr.at(K, d, 1) = v;
+    return true;
+  }
+
+  void cload_bound(bool cload) {
+    const int cap = m.caps.set_capacity;
+    if (s.sets.set_count >= cap || !s.sets.valid(s.sets.set_count + 1)) {
+      limit("ERROR EXCEED LIMITATION LIMITATION=" + std::to_string(cap));
+      return;
+    }
+    if (!cload_read) model::rebuild_node_index(m);
+    if (cload) cload_read = true;
+    const int number = cload ? ++cload_blocks : ++bound_blocks;
+    const int j = s.sets.add((cload ? "*CLOAD_" : "*BOUND_") + std::to_string(number), 1);
+    if (j < 1) return;
+    s.sets.clear_members(j, 0, s.sets.rows());
+    while (!ended && data()) {
+      if (cbuf.empty() || cbuf[0] < '0' || cbuf[0] > '9') continue;
+      split_fields(cbuf, fields);
+      int node = 0;
+      if (!field_to_int(fields[0], node)) return bad_number();
+      // A node the model does not hold adds nothing.
+      const int row = model::node_row(m, node);
+      if (row < 1) continue;
+      s.sets.set_member(j, static_cast<std::size_t>(row), true);
+      if (!cload && fields.size() >= 2) {
+        int d = 0;
+        if (!field_to_int(fields[1], d)) return bad_number();
+        if (d < 1 || d > 3) continue;
+        for (std::size_t f = 1; f < std::min<std::size_t>(fields.size(), 3 + 1); ++f)
+          if (fields[f] == "1" || fields[f] == "2" || fields[f] == "3")
+            if (!model::add_constraint(s, 0, node, fields[f][0] - '0')) {
+              ended = true;
+              return;
+            }
+      }
+      if (cload && fields.size() >= 3) {
+        int d = 0;
+        double v = 0;
+        if (!field_to_int(fields[1], d) || !field_to_real(fields[2], v)) return bad_number();
+        if (d < 1 || d > 6) continue;
+        if (!load(node, d, v)) return;
+      }
+    }
+  }
+
+  void dload() {
+    const int cap = m.caps.set_capacity;
+    if (m.face_set_count >= cap + 1) {
+      limit("ERROR EXCEED LIMITATION LIMITATION=" + std::to_string(cap));
+      return;
+    }
+    const int number = ++dload_blocks;
+    const auto F = static_cast<std::size_t>(++m.face_set_count);
+    m.faceset_name[F] = "*DLOAD_" + std::to_string(number);
+    m.faceset_count[F] = 0;
+    const ElemLookup& look = current_lookup();
+    const int fill = faceset_fill_start(m);
+    if (!face_entries_fit(s, fill)) {
+      ended = true;
+      return;
+    }
+    int added = 0;
+    while (!ended && data()) {
+      split_fields(cbuf, fields);
+      if (cbuf.size() < 3 || fields.size() < 3) continue;
+      const std::string_view type = fields[1];
+      double c = -1;
+      if (type == "p") c = 0;
+      if (type.size() == 2 && type[0] == 'p' && type[1] >= '1' && type[1] <= '6') c = (type[1] - '0') / 100.0;
+      if (type.size() >= 4 && starts(type, "grav")) {
+        c = 0;
+        m.faceset_name[F] = "*DLOAD_" + std::to_string(number) + "_GRAV";
+      }
+      if (c < 0) continue;
+      double value = 0;
+      if (!field_to_real(fields[2], value)) return bad_number();
+      const std::string_view target = fields[0];
+      int written = 0;
+      if (model::Intcheck_s1(target)) {
+        int e = 0;
+        if (!field_to_int(target, e)) return bad_number();
+        const int row = look.row(e);
+        if (row < 1 || row > m.elem_count) continue;
+        if (!face_entries_fit(s, static_cast<long long>(fill) + added + 1)) {
+          ended = true;
+          return;
+        }
+        m.faceset_face[static_cast<std::size_t>(fill + added + 1)] = row + c;
+        written = 1;
+      } else {
+        written = sum_of_men(s, target, fill + added, c);
+        if (s.app.stop_flag) {
+          ended = true;
+          return;
+        }
+      }
+      added += written;
+      m.faceset_face[static_cast<std::size_t>(fill + added + 1)] = 0;
+      m.faceset_count[F] = added;
+    }
+  }
+
+  void set_block(const std::string& L) {
+    const SetHeader h = define_nesett_fromb(s, L);
+    const ElemLookup* look = starts(L, "*elset") ? &current_lookup() : nullptr;
+    const int j = header_set(h);
+    if (j <= 0) return;
+    const bool all = h.kind < 0;
+    const bool nodes = std::abs(h.kind) == 1;
+    if (!nodes && look == nullptr) look = &current_lookup();
+    while (!ended && data()) {
+      if (nodes) set_nsetx(s, j, cbuf, all);
+      else set_esetx(s, j, cbuf, all, *look);
+      if (s.app.stop_flag) ended = true;
+    }
+  }
+
+  void node_block(std::string L) {
+    if (Exceed_limitation(s)) {
+      ended = true;
+      return;
+    }
+    lookup_stale = true;
+    if (L.back() != ',') L.push_back(',');
+    const int j = header_set(define_nesett_fromb(s, L));
+    if (j < 0 || !starts(L, "*node,")) return;
+    s.app.status_bar3_panel1 = "　Reading Node Geometry data";
+    while (!ended && data()) {
+      const int before = m.node_count;
+      if (set_nodex(s, cbuf) == LineRead::BadNumber) return bad_number();
+      if (s.app.stop_flag) {
+        ended = true;
+        break;
+      }
+      if (j > 0 && m.node_count > before) s.sets.set_member(j, static_cast<std::size_t>(m.node_count), true);
+    }
+    s.app.solver_code[9] = m.node_count;
+    if (node_only) ended = true;
+  }
+
+  void element_block(const std::string& L) {
+    if (Exceed_limitation(s)) {
+      ended = true;
+      return;
+    }
+    lookup_stale = true;
+    const int j = header_set(define_nesett_fromb(s, L));
+    if (j < 0) return;
+    bool line_type = false;
+    const int nn = element_nodes(L, line_type);
+    const bool solid = solid_check_cal(s, L);
+    const int slots = std::min(m.node_slots, 10);
+    while (!ended && data()) {
+      const int before = m.elem_count;
+      int n = 0;
+      if (set_elemx(s, cbuf, n) == LineRead::BadNumber) return bad_number();
+      if (s.app.stop_flag) {
+        ended = true;
+        break;
+      }
+      if (m.elem_count == before) continue;
+      const auto E = static_cast<std::size_t>(m.elem_count);
+      if (j > 0) s.sets.set_member(j, E, true);
+      // A continuation line; a keyword line is never one.
+      if (n >= 1 && n <= nn - 1 && read()) {
+        compress_to(cbuf, raw);
+        if (!cbuf.empty() && cbuf[0] == '*') {
+          pending = !comment();
+        } else {
+          int more = 0;
+          if (set_elem2x(s, cbuf, n, more) == LineRead::BadNumber) return bad_number();
+        }
+      }
+      auto& row = m.elem_node[E];
+      auto& attr = m.elem_attr[E];
+      auto wedge = [&] {
+        const std::array<int, 6> six{row[1], row[2], row[3], row[4], row[5], row[6]};
+        const std::array<int, 8> at{0, 1, 2, 2, 3, 4, 5, 5};
+        for (int k = 0; k < 8; ++k) row[static_cast<std::size_t>(k) + 1] = six[static_cast<std::size_t>(at[static_cast<std::size_t>(k)])];
+      };
+      auto corners_only = [&] {
+        for (int k = 9; k <= slots; ++k) row[static_cast<std::size_t>(k)] = 0;
+      };
+      if (line_type) {
+        if (pending) break;
+        continue;
+      }
+      if (nn == 6) wedge();
+      if (solid && (nn == 4 || nn == 10)) attr[1] = -std::abs(attr[1]);
+      if (solid && nn == 15) {
+        wedge();
+        corners_only();
+      }
+      if (solid && nn == 20) corners_only();
+      if (!solid && nn == 3) row[4] = row[3];
+      if (!solid && (nn == 8 || nn == 6)) attr[3] = -std::abs(attr[3]);
+      if (pending) break;
+    }
+    s.app.status_bar3_panel1 = "　Reading Elements Data";
+  }
+
+  void keyword(std::string L) {
+    if (starts(L, "*include")) return include(L);
+    if (starts(L, "*surface,na") || starts(L, "*surfacenam")) return surface(L);
+    if (starts(L, "*cload") || starts(L, "*bound")) return cload_bound(starts(L, "*cload"));
+    if (starts(L, "*dload")) return dload();
+    if (starts(L, "*elset") || starts(L, "*nset")) return set_block(L);
+    if (starts(L, "*elty") || starts(L, "*rcta")) return;
+    if (starts(L, "*node") && L.compare(5, 2, "pr") != 0) return node_block(std::move(L));
+    if (starts(L, "*element")) return element_block(L);
+    if (starts(L, "*endstep")) ended = true;
+  }
+
+  void run() {
+    while (!ended && !files.empty()) {
+      if (!pending) {
+        if (!read()) {
+          // The end of an included file goes on in the file that included it.
+          files.pop_back();
+          continue;
+        }
+        if (comment()) continue;
+        compress_to(cbuf, raw);
+      }
+      pending = false;
+      if (!cbuf.empty() && cbuf[0] == '*') keyword(cbuf);
+    }
+  }
+};
+
+}  // namespace
+
+void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
+  s.app.progress_shown = true;
+  s.output.load_count = 0;
+  s.app.graph_grid_b_rows = 0;
+  s.app.bound_menu_checked = false;
+  s.view_panel.marks.bound_item_shown = false;
+  AbaReader r(s, node_only);
+  r.main_path = std::string(NISAFile);
+  if (r.open(r.main_path)) r.run();
+  const bool included = r.included;
+  r.files.clear();
+  s.app.progress_shown = false;
+  model::set_kousoku_max(s);
+  const int wait = s.app.shell.settings.bch_wait;
+  const std::string_view wait_text =
+      wait >= 0 && static_cast<std::size_t>(wait) < kCopyWaitItems.size() ? kCopyWaitItems[static_cast<std::size_t>(wait)] : "";
+  if (included && !s.app.batch_mode && model::cal_copy(wait, wait_text))
+    s.ui.notice(s.app.eng_mode
+                    ? "Using both include & copy is not aceptable.  Please Set CalculiX copy_time to no_copy_method at batch calculation"
+                    : "include 使用のため、ワ-クにコピ-する設定では計算不可。　設定/スクリプ登録⇒ソルバ設定⇒待時間(Copyしない) 設定変更必要。");
+}
+
+}  // namespace kv::import

@@ -1,0 +1,22 @@
+// ABAQUS and CalculiX input decks (".inp", and the CalculiX ".msh" form)
+// into the model store: nodes, elements, node and element sets, face sets
+// from SURFACE and DLOAD blocks, constraints from BOUNDARY and point loads
+// from CLOAD. Included files are read where their INCLUDE line stands.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Reads the deck NISAFile (CP932 path), adding to what the store holds
+// (the load records start again). With node_only the read ends with the
+// first node block and solver_code[9] gets the node count. A number that
+// does not convert ends the read with an error naming file and line; what
+// was read stays.
+void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only);
+
+}  // namespace kv::import

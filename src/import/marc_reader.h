@@ -1,0 +1,20 @@
+// Marc input decks (".dat") into the model store: nodes of the
+// "coordinates" block, elements of the "connectivity" block, the material
+// of the first "isotropic" material, and the node, element, face and edge
+// sets of "define ... set" blocks.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::import {
+
+// Reads MarcFile (CP932 path): node and element counts start at 0, sets and
+// face sets are appended. A number that does not convert, or a count beyond
+// a capacity, ends the read with an error; what was read stays.
+void Read_Marc_file(Session& s, std::string_view MarcFile);
+
+}  // namespace kv::import
