@@ -150,6 +150,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   st.misiyou[0] = 0;
 
   output::reset_for_run(s.output);
+  s.solver.choice = {};  // the solver choice by parameter
   // Constraints the run declares are drawn at the next redraw.
   model::kousoku_on(s, true);
 
