@@ -53,18 +53,18 @@ void name_outputs(Session& s) {
 // Each written output into its run slot; a cleared run mark leaves the slot unchecked.
 void register_outputs(Session& s) {
   output::OutputPlan& o = s.output;
-  auto& slots = s.solver.slots;
+  auto& slot_tab = s.solver.slot_tab;
   const int n = std::min(o.out_range[0].first, 3);
   bool unchecked = false;
   for (int k = 1; k <= n; ++k) {
     const std::string deck = o.rename_count[3] < 0 ? o.out_name[3] : o.out_name[static_cast<std::size_t>(k)];
     solver::register_saved_deck(s, deck);
     if (k <= 2 && !s.solver.run_mark[static_cast<std::size_t>(k)]) {
-      slots.rows[static_cast<std::size_t>(slots.batch_slot)].checked = false;
+      slot_tab.rows[static_cast<std::size_t>(slot_tab.batch_slot)].checked = false;
       unchecked = true;
     }
   }
-  if (n == 1 && unchecked) slots.panel_shown = false;
+  if (n == 1 && unchecked) slot_tab.panel_shown = false;
 }
 
 }  // namespace
@@ -98,8 +98,8 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
     return r;
   };
   if (chosen.empty()) return end(SaveResult::Failed);
-  auto& slots = s.solver.slots;
-  slots.saved_batch_slot = slots.batch_slot;
+  auto& slot_tab = s.solver.slot_tab;
+  slot_tab.saved_batch_slot = slot_tab.batch_slot;
   const std::string& name = chosen;
   if (!output::location_check(s, name, nullptr)) return end(SaveResult::Failed);
 
@@ -159,11 +159,11 @@ SaveResult save_rewrite(Session& s) {
   if (!s.ui.ask_yes_no(eng ? "Overwrite Data to the File" + list + " OK ?" : "データを " + list + " に上書します。よろしいですか？"))
     return end(SaveResult::Failed);
   // The rebuild's solver command takes the slot being overwritten.
-  auto& slots = s.solver.slots;
-  if (slots.batch_slot >= 1 && slots.batch_slot <= 8) slots.rows[static_cast<std::size_t>(slots.batch_slot)].checked = false;
-  slots.batch_slot = -std::abs(slots.batch_slot);
+  auto& slot_tab = s.solver.slot_tab;
+  if (slot_tab.batch_slot >= 1 && slot_tab.batch_slot <= 8) slot_tab.rows[static_cast<std::size_t>(slot_tab.batch_slot)].checked = false;
+  slot_tab.batch_slot = -std::abs(slot_tab.batch_slot);
   const bool rebuilt = rebuild(s);
-  slots.batch_slot = std::abs(slots.batch_slot);
+  slot_tab.batch_slot = std::abs(slot_tab.batch_slot);
   if (!rebuilt) return end(SaveResult::Failed);
   if (o.out_range[0].last != o.out_range[0].first) {
     s.ui.notice("エラー、ファイル保存に不整合があり、上書できません。　今回の保存数=" + std::to_string(o.out_range[0].first) +

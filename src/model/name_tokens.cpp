@@ -38,9 +38,9 @@ bool folder_exists(const Session& s, std::string_view path) {
   return native && std::filesystem::is_directory(platform::resolve_case_insensitive(*native), ec);
 }
 
-enum Token { Dname, Dnamy, Wname, Wdrve, Hdrve, Aat1, Aat2, Aat3, Aat4, Aaq1, Aaq2, Aaq3, Aaq4, Aat2h, Aat2s, Aat4h, Aat4s,
-             AatB, Bdrve, kTokens };
-constexpr std::array<std::string_view, kTokens> kNames{"dname", "dnamy", "wname", "wdrve", "hdrve", "aat_1", "aat_2",
+enum Token { TDname, TDnamy, TWname, TWdrve, THdrve, TAat1, TAat2, TAat3, TAat4, TAaq1, TAaq2, TAaq3, TAaq4, TAat2h, TAat2s, TAat4h, TAat4s,
+             TAatB, TBdrve, kTokenCount };
+constexpr std::array<std::string_view, kTokenCount> kNames{"dname", "dnamy", "wname", "wdrve", "hdrve", "aat_1", "aat_2",
                                                         "aat_3", "aat_4", "aaq_1", "aaq_2", "aaq_3", "aaq_4", "aat2h",
                                                         "aat2s", "aat4h", "aat4s", "aat_b", "bdrve"};
 
@@ -96,53 +96,53 @@ ShellContext sh_context(std::string_view line, std::size_t pos) {
 std::string henkan_marc_line(Session& s, std::string_view line, std::string_view mot, std::string_view des, int k,
                              int i) {
   const bool slot = k >= 1 && k <= 8;
-  const std::string& f = slot ? s.solver.slots.slot_file[static_cast<std::size_t>(k)][1] : s.output.out_name[1];
+  const std::string& f = slot ? s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)][1] : s.output.out_name[1];
   const bool blue = s.solver.radio == solver::SolverRadio::Blue;
   const std::string& e_blue = s.readers.foam.tools_folder;
   const std::string& work = s.app.work_folder;
 
   // Every value once, from the state at the call.
-  std::array<std::string, kTokens> v;
+  std::array<std::string, kTokenCount> v;
   const std::string file = Aname_A(f), aat2 = cut_end(f, 4), aat4 = cut_end(file, 4);
   const std::string aat2c = cut_end(f, 5), aat4c = cut_end(file, 5);
   if (slot) {
     // A batch line: native paths; the drive is its root folder.
-    const std::string root = native_text(s, "/", false);
-    v[Dname] = native_text(s, Dname_path_yn(f), false);
-    v[Dnamy] = native_text(s, Dname_path_ya(f), true);
-    v[Wname] = native_text(s, work, false);
-    v[Wdrve] = v[Hdrve] = v[Bdrve] = root;
-    v[Aat1] = native_text(s, f, false);
-    v[Aat2] = native_text(s, aat2, false);
-    v[Aat3] = native_text(s, file, false);
-    v[Aat4] = native_text(s, aat4, false);
-    v[Aat2h] = aat2c.empty() ? "" : native_text(s, aat2c + "h", false);
-    v[Aat2s] = aat2c.empty() ? "" : native_text(s, aat2c + "s", false);
-    v[Aat4h] = native_text(s, aat4c + "h", false);
-    v[Aat4s] = native_text(s, aat4c + "s", false);
-    v[AatB] = native_text(s, e_blue, false);
-    if (work.empty()) v[Wdrve].clear();
-    if (f.empty()) v[Hdrve].clear();
-    if (e_blue.empty()) v[Bdrve].clear();
+    const std::string root = platform::from_native_path(s.app.drive_root).value_or("");
+    v[TDname] = native_text(s, Dname_path_yn(f), false);
+    v[TDnamy] = native_text(s, Dname_path_ya(f), true);
+    v[TWname] = native_text(s, work, false);
+    v[TWdrve] = v[THdrve] = v[TBdrve] = root;
+    v[TAat1] = native_text(s, f, false);
+    v[TAat2] = native_text(s, aat2, false);
+    v[TAat3] = native_text(s, file, false);
+    v[TAat4] = native_text(s, aat4, false);
+    v[TAat2h] = aat2c.empty() ? "" : native_text(s, aat2c + "h", false);
+    v[TAat2s] = aat2c.empty() ? "" : native_text(s, aat2c + "s", false);
+    v[TAat4h] = native_text(s, aat4c + "h", false);
+    v[TAat4s] = native_text(s, aat4c + "s", false);
+    v[TAatB] = native_text(s, e_blue, false);
+    if (work.empty()) v[TWdrve].clear();
+    if (f.empty()) v[THdrve].clear();
+    if (e_blue.empty()) v[TBdrve].clear();
   } else {
-    v[Dname] = Dname_path_yn(f);
-    v[Dnamy] = Dname_path_ya(f);
-    v[Wname] = cut_end(work, !work.empty() && platform::is_path_separator(work.back()) ? 1 : 0);
-    v[Wdrve] = work.substr(0, 2);
-    v[Hdrve] = f.substr(0, 2);
-    v[Aat1] = f;
-    v[Aat2] = aat2;
-    v[Aat3] = file;
-    v[Aat4] = aat4;
-    v[Aat2h] = aat2c + "h";
-    v[Aat2s] = aat2c + "s";
-    v[Aat4h] = aat4c + "h";
-    v[Aat4s] = aat4c + "s";
-    v[AatB] = e_blue;
-    v[Bdrve] = e_blue.substr(0, 2);
+    v[TDname] = Dname_path_yn(f);
+    v[TDnamy] = Dname_path_ya(f);
+    v[TWname] = cut_end(work, !work.empty() && platform::is_path_separator(work.back()) ? 1 : 0);
+    v[TWdrve] = work.substr(0, 2);
+    v[THdrve] = f.substr(0, 2);
+    v[TAat1] = f;
+    v[TAat2] = aat2;
+    v[TAat3] = file;
+    v[TAat4] = aat4;
+    v[TAat2h] = aat2c + "h";
+    v[TAat2s] = aat2c + "s";
+    v[TAat4h] = aat4c + "h";
+    v[TAat4s] = aat4c + "s";
+    v[TAatB] = e_blue;
+    v[TBdrve] = e_blue.substr(0, 2);
   }
   for (int q = 0; q < 4; ++q)
-    if (!v[Aat1 + q].empty()) v[Aaq1 + q] = "'" + v[Aat1 + q] + "'";
+    if (!v[TAat1 + q].empty()) v[TAaq1 + q] = "'" + v[TAat1 + q] + "'";
 
   std::string t(line);
   bool blue_token = false;
@@ -150,20 +150,20 @@ std::string henkan_marc_line(Session& s, std::string_view line, std::string_view
   auto inserted = [&](int token, std::size_t j) {
     if (!slot) return v[static_cast<std::size_t>(token)];
     const ShellContext where = sh_context(t, j);
-    if (token >= Aaq1 && token <= Aaq4) {
-      const std::string& plain = v[static_cast<std::size_t>(token - Aaq1 + Aat1)];
+    if (token >= TAaq1 && token <= TAaq4) {
+      const std::string& plain = v[static_cast<std::size_t>(token - TAaq1 + TAat1)];
       return where == ShellContext::Double ? "'" + sh_quote(plain, where) + "'" : sh_quote(plain, where);
     }
     return sh_quote(v[static_cast<std::size_t>(token)], where);
   };
   auto lookup = [&](std::size_t j) -> int {
     const std::string_view w = std::string_view(t).substr(j, 5);
-    for (int n = 0; n < kTokens; ++n) {
+    for (int n = 0; n < kTokenCount; ++n) {
       if (!equal_ignoring_case(w, kNames[static_cast<std::size_t>(n)])) continue;
       if (k >= 98) {
-        const bool lead_token = (n == Dnamy || n == Dname || n == Aat2) && j <= 1;
-        if (!lead_token && !(n == Aat4 && k == 98)) return -1;
-      } else if (n == AatB || n == Bdrve) {
+        const bool lead_token = (n == TDnamy || n == TDname || n == TAat2) && j <= 1;
+        if (!lead_token && !(n == TAat4 && k == 98)) return -1;
+      } else if (n == TAatB || n == TBdrve) {
         if (!blue) return -1;
         blue_token = true;
       }

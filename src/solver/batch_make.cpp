@@ -64,7 +64,7 @@ std::string Define_Batch_Make_file(Session& s, int caller) {
       if (!s.app.batch_mode)
         s.ui.notice("計算用 バッチ編集ファイル" + path + "が存在しません。" +
                     "HELP/例題→スクリプトHELP→バッチ編集ファイルに従い、作成願います");
-      sv.slots.panel2_shown = true;
+      sv.slot_tab.panel2_shown = true;
     }
   }
   sv.edit23 = path;
@@ -91,7 +91,7 @@ std::string Define_Work_Folda(Session& s, const std::string& path) {
 void hozon_batch(Session& s, int k) {
   if (k < 1 || k > 8) return;
   SolverState& sv = s.solver;
-  SlotTable& st = sv.slots;
+  SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   std::string& batch_file_path = s.app.shell.shutdown.batch_file_path;
   sv.batch_folder = s.app.work_folder;
@@ -150,7 +150,7 @@ void hozon_batch(Session& s, int k) {
 
 int read_qhxin(Session& s, int mode) {
   SolverState& sv = s.solver;
-  auto& extra = sv.slots.slot_out_extra;
+  auto& extra = sv.slot_tab.slot_out_extra;
   const std::string& exe = sv.e_qlarin;
   const bool drive = exe.size() > 5 && exe[1] == ':' && platform::is_path_separator(exe[2]);
   if (!drive || !ends_with_ci(exe, ".exe") || !file_exists(s, exe)) return 0;
@@ -180,7 +180,7 @@ int read_qhxin(Session& s, int mode) {
 }
 
 std::string para_qhxin(const Session& s, const std::string& name) {
-  const auto& extra = s.solver.slots.slot_out_extra;
+  const auto& extra = s.solver.slot_tab.slot_out_extra;
   const std::string& override_text = extra[2][0];
   const std::string text =
       override_text.size() >= 8 && override_text[0] == '+' ? override_text.substr(2) : extra[3][0];

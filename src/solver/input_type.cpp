@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "model/text.h"
+#include "model/waits.h"
 #include "platform/line_reader.h"
 #include "solver/solver_files.h"
 

@@ -94,7 +94,7 @@ void kt_dir_write(Session& s) {
 
 void Teisi_Push(Session& s, bool push) {
   SolverState& sv = s.solver;
-  if (sv.slots.panel_shown && sv.b_teisi_2_shown && sv.stop_marker_armed) {
+  if (sv.slot_tab.panel_shown && sv.b_teisi_2_shown && sv.stop_marker_armed) {
     kt_dir_write(s);
     model::WaitTime_2(s, 0.2);
   }

@@ -47,7 +47,7 @@ bool kantai_kaiseki_check(const Session& s) {
 }  // namespace
 
 bool bcheck(const Session& s, const std::string& name) {
-  const SlotTable& st = s.solver.slots;
+  const SlotTable& st = s.solver.slot_tab;
   if (st.batch_slot <= 0 || st.batch_slot > 8 || s.output.out_range[0].first == 2) return false;
   const std::string& f = st.slot_file[static_cast<std::size_t>(st.batch_slot)][1];
   if (f.size() != name.size()) return false;
@@ -56,7 +56,7 @@ bool bcheck(const Session& s, const std::string& name) {
 }
 
 void register_saved_deck(Session& s, const std::string& deck) {
-  SlotTable& st = s.solver.slots;
+  SlotTable& st = s.solver.slot_tab;
   if (st.batch_slot == 8 && s.solver.t_sakujyo) s.solver.t_sakujyo(s, 1);
   if (!bcheck(s, deck)) st.batch_slot = std::min(st.batch_slot + 1, 8);
   if (st.batch_slot < 1) st.batch_slot = 1;
@@ -69,7 +69,7 @@ void register_saved_deck(Session& s, const std::string& deck) {
 void touroku_bfile_a(Session& s, int k) {
   if (k < 1 || k > 8) return;
   SolverState& sv = s.solver;
-  SlotTable& st = sv.slots;
+  SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   auto& files = s.output.slot_out_files;
   for (int i = 1; i <= 30; ++i) {
@@ -130,7 +130,7 @@ std::string dyomi_filter(const Session& s) {
 void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& chosen) {
   if (k < 1 || k > 8) return;
   SolverState& sv = s.solver;
-  SlotTable& st = sv.slots;
+  SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   SlotRow& row = st.rows[uk];
   const int before = row.name_bg;
@@ -172,7 +172,7 @@ void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& ch
 }
 
 void touroku_font_color_set(Session& s, int code) {
-  auto& rows = s.solver.slots.rows;
+  auto& rows = s.solver.slot_tab.rows;
   if (code >= 0)
     for (int r = 1; r <= 8; ++r) rows[static_cast<std::size_t>(r)].name_font = rows[static_cast<std::size_t>(r)].make_font = kBlack;
   int c = kBlack;
@@ -200,7 +200,7 @@ void touroku_font_color_set(Session& s, int code) {
 }
 
 void batch_panel2_visible(Session& s) {
-  SlotTable& st = s.solver.slots;
+  SlotTable& st = s.solver.slot_tab;
   if (rn_vetch(s) && st.panel_shown && kantai_kaiseki_check(s)) st.panel2_shown = true;
 }
 

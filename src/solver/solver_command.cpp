@@ -52,7 +52,7 @@ void closing(Session& s) {
 void Define_Solver(Session& s, int i) {
   auto& tok = s.script.line_tok;
   SolverState& sv = s.solver;
-  SlotTable& st = sv.slots;
+  SlotTable& st = sv.slot_tab;
   output::OutputPlan& o = s.output;
   const bool eng = s.app.eng_mode;
 
@@ -103,7 +103,7 @@ void Define_Solver(Session& s, int i) {
   }
   if (w4 == "marc") plain(20);
   if (w4 == "abaq") plain(30);
-  if (form == "elf") plain(25);
+  if (model::lower_copy(tok[1]) == "elf") plain(25);
   if (w5 == "nxnas" || w5 == "nx-na") plain(12);
   if (w4 == "cali" || w4 == "calc") {
     plain(40);
@@ -169,7 +169,6 @@ void Define_Solver(Session& s, int i) {
         code = std::round(code) + kFraction[c];
       }
     }
-    s.app.solver_code[10] = code;
     // Without a usable program this already shows the set-up panel, so a
     // deck can be saved on a machine without CalculiX.
     const std::string program = define_bexe(s);

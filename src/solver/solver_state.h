@@ -75,7 +75,7 @@ struct SolverState {
   std::array<bool, 3> run_mark{true, true, true};  // [1..2] the output's run is kept
   std::string summary;  // the last summary line
 
-  SlotTable slots;
+  SlotTable slot_tab;  // not "slots": a Qt macro
   CalculixSetup calculix;
   SolverChoice choice;
   bool a_panel_shown = false;      // the solver settings panel

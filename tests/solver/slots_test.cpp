@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "model/name_tokens.h"
+#include "model/waits.h"
 #include "solver/batch_make.h"
 #include "solver/input_type.h"
 #include "solver/marker.h"
@@ -80,19 +81,19 @@ TEST_F(Slots, SavedDecksFillSlotsInTurn) {
   s.app.solver_code[10] = 40;
   register_saved_deck(s, file("w/a.inp", "*STEP\n"));
   register_saved_deck(s, file("w/b.inp", "*STEP\n"));
-  EXPECT_EQ(s.solver.slots.batch_slot, 2);
-  EXPECT_EQ(s.solver.slots.slot_file[1][1], "C:\\w\\a.inp");
-  EXPECT_EQ(s.solver.slots.slot_file[2][1], "C:\\w\\b.inp");
+  EXPECT_EQ(s.solver.slot_tab.batch_slot, 2);
+  EXPECT_EQ(s.solver.slot_tab.slot_file[1][1], "C:\\w\\a.inp");
+  EXPECT_EQ(s.solver.slot_tab.slot_file[2][1], "C:\\w\\b.inp");
   EXPECT_DOUBLE_EQ(s.app.solver_code[1], 40);
   EXPECT_DOUBLE_EQ(s.app.solver_code[2], 40);
-  EXPECT_EQ(s.solver.slots.rows[2].name, "b.inp");
-  EXPECT_TRUE(s.solver.slots.rows[2].check_shown);
+  EXPECT_EQ(s.solver.slot_tab.rows[2].name, "b.inp");
+  EXPECT_TRUE(s.solver.slot_tab.rows[2].check_shown);
   // One output again, the same deck: the slot is kept.
   s.output.out_range[0].first = 1;
   register_saved_deck(s, "C:\\w\\b.inp");
-  EXPECT_EQ(s.solver.slots.batch_slot, 2);
+  EXPECT_EQ(s.solver.slot_tab.batch_slot, 2);
   register_saved_deck(s, "C:\\w\\c.inp");
-  EXPECT_EQ(s.solver.slots.batch_slot, 3);
+  EXPECT_EQ(s.solver.slot_tab.batch_slot, 3);
 }
 
 TEST_F(Slots, UserChosenFiles) {
@@ -101,28 +102,28 @@ TEST_F(Slots, UserChosenFiles) {
   touroku_bfile_Dyomi(s, 2, dat);
   ASSERT_FALSE(ui.notices.empty());
   EXPECT_EQ(ui.notices.back(), "b.dat Not aceptable file.");
-  EXPECT_TRUE(s.solver.slots.slot_file[2][1].empty());
+  EXPECT_TRUE(s.solver.slot_tab.slot_file[2][1].empty());
 
   touroku_bfile_Dyomi(s, 2, file("a/b.INP", "*STATIC,SOLVER=SPOOLES\n"));
   EXPECT_DOUBLE_EQ(s.app.solver_code[2], 40.2);
-  EXPECT_EQ(s.solver.slots.rows[2].label, " CalculiX");
-  EXPECT_EQ(s.solver.slots.rows[2].name_bg, model::RColor(255, 192, 203));
-  EXPECT_EQ(s.solver.slots.rows[2].name_font, model::RColor(155, 0, 0));
-  EXPECT_EQ(s.solver.slots.batch_slot, 2);
+  EXPECT_EQ(s.solver.slot_tab.rows[2].label, " CalculiX");
+  EXPECT_EQ(s.solver.slot_tab.rows[2].name_bg, model::RColor(255, 192, 203));
+  EXPECT_EQ(s.solver.slot_tab.rows[2].name_font, model::RColor(155, 0, 0));
+  EXPECT_EQ(s.solver.slot_tab.batch_slot, 2);
   EXPECT_EQ(dyomi_filter(s), "inp|*inp");
 
   touroku_bfile_Dyomi(s, 3, std::nullopt);  // cancelled
-  EXPECT_EQ(s.solver.slots.rows[3].name_font, model::RColor(155, 0, 0));
-  EXPECT_TRUE(s.solver.slots.slot_file[3][1].empty());
+  EXPECT_EQ(s.solver.slot_tab.rows[3].name_font, model::RColor(155, 0, 0));
+  EXPECT_TRUE(s.solver.slot_tab.slot_file[3][1].empty());
 }
 
 TEST_F(Slots, RowColours) {
   for (int r = 1; r <= 8; ++r) {
-    s.solver.slots.rows[static_cast<std::size_t>(r)].label = "L";
-    s.solver.slots.rows[static_cast<std::size_t>(r)].size = "9";
+    s.solver.slot_tab.rows[static_cast<std::size_t>(r)].label = "L";
+    s.solver.slot_tab.rows[static_cast<std::size_t>(r)].size = "9";
   }
   touroku_font_color_set(s, 5);
-  const auto& rows = s.solver.slots.rows;
+  const auto& rows = s.solver.slot_tab.rows;
   EXPECT_EQ(rows[5].name_bg, model::RColor(215, 235, 255));
   EXPECT_EQ(rows[5].label_bg, model::RColor(215, 235, 255));
   EXPECT_EQ(rows[5].label, "L");
@@ -139,8 +140,8 @@ TEST_F(Slots, RowColours) {
 // A slot whose deck is D:\m\<deck> and a template of the given lines.
 struct BatchFiles : Slots {
   std::string make(const std::string& deck, const std::string& lines) {
-    s.solver.slots.slot_file[1][1] = file("m/" + deck, "x\n");
-    s.solver.slots.slot_batch_make[1] = file("KESTOTEMP/KESTROVAN/batch_make_other.txt", lines);
+    s.solver.slot_tab.slot_file[1][1] = file("m/" + deck, "x\n");
+    s.solver.slot_tab.slot_batch_make[1] = file("KESTOTEMP/KESTROVAN/batch_make_other.txt", lines);
     s.app.shell.shutdown.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
     fs::create_directories(drive / "KESTOTEMP");
     hozon_batch(s, 1);
@@ -152,7 +153,7 @@ TEST_F(BatchFiles, TokensBecomeQuotedNativePaths) {
   const std::string root = drive.path().string();
   const std::string t = make("pipe_h.dat", "\n\n\necho aat2s aaq_3\necho \"dnamy|hdrve\" 'aat4h'\nend\nnot read\n");
   EXPECT_EQ(t, "echo '" + root + "/m/pipe_s' 'pipe_h.dat'\necho \"" + root + "/m/|" + root + "\" 'pipe_h'\n");
-  EXPECT_EQ(s.solver.slots.slot_batch_file[1], "C:\\KESTOTEMP\\kesto_bat.sh");
+  EXPECT_EQ(s.solver.slot_tab.slot_batch_file[1], "C:\\KESTOTEMP\\kesto_bat.sh");
   EXPECT_EQ(fs::status(drive / "KESTOTEMP" / "kesto_bat.sh").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
@@ -224,7 +225,7 @@ TEST_F(Marker, MarkerLines) {
 
 TEST_F(Marker, StopWritesTheStopMarkerOnce) {
   auto& sv = s.solver;
-  sv.slots.panel_shown = sv.b_teisi_2_shown = sv.stop_marker_armed = true;
+  sv.slot_tab.panel_shown = sv.b_teisi_2_shown = sv.stop_marker_armed = true;
   Teisi_Push(s, true);
   EXPECT_EQ(test::read_all(drive / "KESTOTEMP" / "ktdir.out"), "Calculation has stopped!.\n");
   EXPECT_EQ(sv.b_teisi, "stop");

@@ -86,20 +86,20 @@ struct SolverOnDrive : ::testing::Test {
     for (std::size_t k = 0; k < items.size(); ++k) s.script.line_tok[k] = items[k];
     Define_Solver(s, 3);
   }
-  std::string last() const { return s.script.process_list.empty() ? "" : s.script.process_list.back(); }
+  std::string last() const { return s.script.process_list.empty() ? "" : s.script.process_list[s.script.process_list.size() - 1]; }
 };
 
 TEST_F(SolverOnDrive, AStarHidesTheCheckBoxAndANamedTemplateSetsTheWorkFolder) {
   line({"計算ソフト", "*frontc", "t.msh", "deck.txt"});
   EXPECT_DOUBLE_EQ(s.app.solver_code[10], 57);
   EXPECT_FALSE(s.solver.check_box_flag);
-  EXPECT_FALSE(s.solver.slots.rows[1].check_shown);
+  EXPECT_FALSE(s.solver.slot_tab.rows[1].check_shown);
 
   test::write_all(drive / "KESTOTEMP" / "KESTROVAN" / "deck.txt", "D:\\runs\nrun.sh\n\n");
   line({"計算ソフト", "abaq", "t.inp", "deck.txt"});
   EXPECT_EQ(s.app.work_folder, "D:\\runs\\");
   EXPECT_EQ(s.solver.edit25, "D:\\runs\\run.sh");
-  EXPECT_EQ(s.solver.slots.slot_batch_make[1], "C:\\KESTOTEMP\\KESTROVAN\\deck.txt");
+  EXPECT_EQ(s.solver.slot_tab.slot_batch_make[1], "C:\\KESTOTEMP\\KESTROVAN\\deck.txt");
   EXPECT_TRUE(last().ends_with(" バッチ編集ファイル=C:\\KESTOTEMP\\KESTROVAN\\deck.txt   出力回数=1 Solver_Set_To=30")) << last();
 }
 
@@ -108,7 +108,7 @@ TEST_F(SolverOnDrive, OnlyABareNameIsATemplate) {
   for (const char* item : {"..\\x.txt", "sub/x.txt", "a..b.txt"}) {
     s.app.work_folder = "C:\\KESTOTEMP\\";
     line({"計算ソフト", "marc", "t.dat", item});
-    EXPECT_EQ(s.solver.slots.slot_batch_make[1], "C:\\KESTOTEMP\\KESTROVAN\\batch_make_marc.txt") << item;
+    EXPECT_EQ(s.solver.slot_tab.slot_batch_make[1], "C:\\KESTOTEMP\\KESTROVAN\\batch_make_marc.txt") << item;
   }
 }
 
