@@ -133,7 +133,7 @@ TEST_F(SolverOnDrive, ParameterForm) {
   s.script.jyousuu_count = 1;
   line({"計算ソフト", "parameter", "p", "1-a.inp", "2-b.dat"});
   EXPECT_EQ(last(), "設定数=2　パラメ-タ=p 1-a.inp   2-b.dat   item Number=1");
-  EXPECT_EQ(s.solver.choice.text[3], "b.dat");
+  EXPECT_EQ(s.solver.choice.text[4], "b.dat");  // choice 2 of setting 1
   struct {
     const char* item;
     const char* message;
