@@ -5,6 +5,8 @@
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
+#include "import/openfoam/foam_dicts.h"
+#include "output/save.h"
 #include "output/register.h"
 #include "results/table_reader.h"
 #include "run/register.h"
@@ -30,6 +32,14 @@ void install_hooks(Session& s) {
   output::install_output_hooks(s);
   // The parameter routines ask whether a panel holds an edit not applied yet.
   s.params.seams.mihozon_i = [](Session& t) { return app::mihozon_i(t); };
+  // Registering a run slot's deck checks its place and loads its OpenFOAM case.
+  s.solver.location_check = [](Session& t, const std::string& path) { return output::location_check(t, path, nullptr); };
+  s.solver.load_foam_case = [](Session& t, const std::string& folder) {
+    import::Read_controlDict(t, folder + "system\\controlDict");
+    import::Read_SetfieldsDict(t, folder + "system\\setFieldsDict");
+    const std::string name = import::define_alpha_name(t);
+    if (name.size() >= 3) import::read_0_alpha(t, folder + "0\\" + name);
+  };
 }
 
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "app/save_flows.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +11,7 @@
 #include "params/build.h"
 #include "platform/paths.h"
 #include "script/messages.h"
+#include "solver/slot_register.h"
 
 namespace kv::app {
 namespace {
@@ -47,15 +50,44 @@ void name_outputs(Session& s) {
     o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.app.data_ext;
 }
 
+// Each written output into its run slot; a cleared run mark leaves the slot unchecked.
+void register_outputs(Session& s) {
+  output::OutputPlan& o = s.output;
+  auto& slot_tab = s.solver.slot_tab;
+  const int n = std::min(o.out_range[0].first, 3);
+  bool unchecked = false;
+  for (int k = 1; k <= n; ++k) {
+    const std::string deck = o.rename_count[3] < 0 ? o.out_name[3] : o.out_name[static_cast<std::size_t>(k)];
+    solver::register_saved_deck(s, deck);
+    if (k <= 2 && !s.solver.run_mark[static_cast<std::size_t>(k)]) {
+      slot_tab.rows[static_cast<std::size_t>(slot_tab.batch_slot)].checked = false;
+      unchecked = true;
+    }
+  }
+  if (n == 1 && unchecked) slot_tab.panel_shown = false;
+}
+
 }  // namespace
 
 bool kakuchousi_check(Session& s, const std::string& name) {
-  const std::string ending = s.output.out_name_part[1] + s.app.data_ext;
-  if (name.size() >= ending.size() && model::equal_ignoring_case(std::string_view(name).substr(name.size() - ending.size()), ending))
-    return true;
-  s.ui.notice(s.app.eng_mode ? "File name is not acceptable.  Later part of File name must be " + ending
-                             : "ファイル名が不適切です。　ファイル名の最後は " + ending + " でなければなりません");
-  return false;
+  if (s.app.batch_mode) return true;
+  const std::string& p = s.output.out_name_part[1];
+  const std::string& e = s.app.data_ext;
+  const bool eng = s.app.eng_mode;
+  auto ends = [&](const std::string& end) {
+    return name.size() >= end.size() && model::equal_ignoring_case(std::string_view(name).substr(name.size() - end.size()), end);
+  };
+  if (!p.empty() && !ends(p + e)) {
+    s.ui.notice(eng ? "File name is not acceptable.  Later part of File name must be " + p + e
+                    : "ファイル名の最後は　" + p + e + " である事が必要です " + name);
+    return false;
+  }
+  if (!e.empty() && !ends(e)) {
+    s.ui.notice(eng ? "File name is not acceptable.  Later part of File name must be " + e
+                    : "ファイル名最後は　" + e + " でなくてはなりません " + name);
+    return false;
+  }
+  return true;
 }
 
 SaveResult save_rename(Session& s, const std::string& chosen) {
@@ -66,6 +98,8 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
     return r;
   };
   if (chosen.empty()) return end(SaveResult::Failed);
+  auto& slot_tab = s.solver.slot_tab;
+  slot_tab.saved_batch_slot = slot_tab.batch_slot;
   const std::string& name = chosen;
   if (!output::location_check(s, name, nullptr)) return end(SaveResult::Failed);
 
@@ -106,7 +140,9 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
     return end(SaveResult::Failed);
   }
   name_outputs(s);
-  return end(output::hozon_j(s));
+  const SaveResult r = output::hozon_j(s);
+  if (r == SaveResult::Saved && !s.script.err_flag && !s.app.stop_flag && o.save_flag[0]) register_outputs(s);
+  return end(r);
 }
 
 SaveResult save_rewrite(Session& s) {
@@ -122,7 +158,13 @@ SaveResult save_rewrite(Session& s) {
   for (int k = 1; k <= o.out_range[0].last && k <= 3; ++k) list += model::Aname_A(o.out_name[static_cast<std::size_t>(k)]) + "  ";
   if (!s.ui.ask_yes_no(eng ? "Overwrite Data to the File" + list + " OK ?" : "データを " + list + " に上書します。よろしいですか？"))
     return end(SaveResult::Failed);
-  if (!rebuild(s)) return end(SaveResult::Failed);
+  // The rebuild's solver command takes the slot being overwritten.
+  auto& slot_tab = s.solver.slot_tab;
+  if (slot_tab.batch_slot >= 1 && slot_tab.batch_slot <= 8) slot_tab.rows[static_cast<std::size_t>(slot_tab.batch_slot)].checked = false;
+  slot_tab.batch_slot = -std::abs(slot_tab.batch_slot);
+  const bool rebuilt = rebuild(s);
+  slot_tab.batch_slot = std::abs(slot_tab.batch_slot);
+  if (!rebuilt) return end(SaveResult::Failed);
   if (o.out_range[0].last != o.out_range[0].first) {
     s.ui.notice("エラー、ファイル保存に不整合があり、上書できません。　今回の保存数=" + std::to_string(o.out_range[0].first) +
                 "　　前回の保存数=" + std::to_string(o.out_range[0].last));

@@ -1,11 +1,11 @@
 // A text file read one line at a time (LF or CR LF), never whole.
 #pragma once
 
-#include <cstddef>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/line_reader.h"
 
 namespace kv {
 struct Session;
@@ -18,15 +18,11 @@ class LineFile {
   // path is CP932 (names found regardless of ASCII case); false when it
   // names nothing that opens.
   bool open(const Session& s, const std::string& path);
-  ~LineFile();
   // The next line without its end; false at the end of the file.
-  bool next(std::string& line);
+  bool next(std::string& line) { return reader_.next(line); }
 
  private:
-  std::FILE* f_ = nullptr;
-  // Bytes read ahead: [pos_, end_) of buf_ not yet returned.
-  std::vector<char> buf_;
-  std::size_t pos_ = 0, end_ = 0;
+  platform::LineReader reader_;
 };
 
 // The words of a line: runs of characters other than the blank.

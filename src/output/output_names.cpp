@@ -1,9 +1,7 @@
 #include "output/output_names.h"
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
 #include "app/session.h"
@@ -13,82 +11,6 @@
 #include "script/messages.h"
 
 namespace kv::output {
-namespace {
-
-bool token_at(std::string_view line, std::size_t p, std::string_view tok) {
-  return p + tok.size() <= line.size() && model::equal_ignoring_case(line.substr(p, tok.size()), tok);
-}
-
-std::string cut_end(std::string_view t, std::size_t n) { return std::string(t.substr(0, t.size() >= n ? t.size() - n : 0)); }
-
-void replace_all_ignoring_case(std::string& t, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (std::size_t p = 0; p + from.size() <= t.size();) {
-    if (model::equal_ignoring_case(std::string_view(t).substr(p, from.size()), from)) {
-      t.replace(p, from.size(), to);
-      p += to.size();
-    } else {
-      ++p;
-    }
-  }
-}
-
-}  // namespace
-
-std::string henkan_marc_line(Session& s, std::string_view line, std::string_view source,
-                             std::string_view destination, int mode, int i) {
-  (void)i;
-  const std::string& b = s.output.out_name[1];
-  const std::string folder_y = model::Dname_path_ya(b);
-  const std::string folder_n = model::Dname_path_yn(b);
-  const std::string file = model::Aname_A(b);
-  std::string t(line);
-  if (mode == 98 || mode == 99) {
-    for (std::size_t p = 0; p + 5 <= t.size();) {
-      std::string r;
-      bool hit = true;
-      if (p <= 1 && token_at(t, p, "dnamy")) r = folder_y;
-      else if (p <= 1 && token_at(t, p, "dname")) r = folder_n;
-      else if (p <= 1 && token_at(t, p, "aat_2")) r = cut_end(b, 4);
-      else if (mode == 98 && token_at(t, p, "aat_4")) r = cut_end(file, 4);
-      else hit = false;
-      if (!hit) {
-        ++p;
-        continue;
-      }
-      t.replace(p, 5, r);
-      p += r.size();
-    }
-    return t;
-  }
-  const std::string& work = s.app.work_folder;
-  const std::string q = "'";
-  const std::string aat2 = cut_end(b, 4), aat4 = cut_end(file, 4);
-  const std::array<std::pair<std::string_view, std::string>, 17> tokens{{
-      {"dname", folder_n}, {"dnamy", folder_y}, {"wname", cut_end(work, work.empty() || work.back() != '\\' ? 0 : 1)},
-      {"wdrve", work.substr(0, 2)}, {"hdrve", b.substr(0, 2)}, {"aat_1", b}, {"aat_2", aat2}, {"aat_3", file},
-      {"aat_4", aat4}, {"aaq_1", q + b + q}, {"aaq_2", q + aat2 + q}, {"aaq_3", q + file + q},
-      {"aaq_4", q + aat4 + q}, {"aat2h", aat2 + "h"}, {"aat2s", aat2 + "s"}, {"aat4h", aat4 + "h"},
-      {"aat4s", aat4 + "s"},
-  }};
-  for (std::size_t p = 0; p + 5 <= t.size();) {
-    const std::string* r = nullptr;
-    for (const auto& [name, value] : tokens)
-      if (token_at(t, p, name)) {
-        r = &value;
-        break;
-      }
-    if (!r) {
-      ++p;
-      continue;
-    }
-    t.replace(p, 5, *r);
-    p += r->size();
-  }
-  if (!source.empty() && !destination.empty() && t.size() > source.size())
-    replace_all_ignoring_case(t, source, destination);
-  return t;
-}
 
 void folder_sakusei(Session& s, int i, std::string_view path) {
   int checked = 0, made = 0, failed = 0;

@@ -5,17 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "model/name_tokens.h"
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::output {
 
-// The file-name tokens ("dname", "aat_1", ...) of line replaced from the first
-// output's name; modes 21 and 22 then replace source by destination (any
-// case). Modes 98 and 99 are the file statement's narrower forms.
-std::string henkan_marc_line(Session& s, std::string_view line, std::string_view source,
-                             std::string_view destination, int mode, int i);
+using model::henkan_marc_line;
 
 // The path a switch gives: entry is the new text followed by a three-character
 // code. A full path (":\" at 2-3) is taken as it is and its folders made.

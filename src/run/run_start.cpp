@@ -152,6 +152,7 @@ void Trace_Shokica(Session& s, bool set_time) {
 
   output::reset_for_run(s.output);
   m.constraints.clear();
+  s.solver.choice = {};  // the solver choice by parameter
   // Constraints the run declares are drawn at the next redraw.
   model::kousoku_on(s, true);
 

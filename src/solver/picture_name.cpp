@@ -5,6 +5,7 @@
 
 #include "app/session.h"
 #include "model/message_channel.h"
+#include "model/path_names.h"
 #include "model/text.h"
 #include "platform/paths.h"
 
@@ -28,8 +29,8 @@ std::string out_chok_jpeg(Session& s, int line, std::string_view name) {
   const bool jpg = tail.ends_with(".jpg") || tail == ".jpeg";
   if (!jpg) return {};
 
-  const std::size_t cut = full.find_last_of("\\/");
-  const std::string folder = cut == std::string::npos ? std::string() : full.substr(0, cut);
+  // Everything before the last separator (never the trail byte of 表 and its kind).
+  const std::string folder = model::Dname_path_yn(full);
   std::error_code ec;
   const auto native = platform::to_native_path(folder.empty() ? std::string_view(".") : std::string_view(folder), s.app.drive_root);
   if (folder.empty() || !native || !std::filesystem::is_directory(*native, ec)) {

@@ -1,14 +1,23 @@
 #include "solver/solver_command.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "app/session.h"
 #include "model/numbers.h"
+#include "model/path_names.h"
 #include "model/text.h"
+#include "model/waits.h"
 #include "script/evaluator.h"
+#include "script/literals.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "solver/batch_make.h"
+#include "solver/calculix_setup.h"
+#include "solver/slot_register.h"
+#include "solver/solver_files.h"
 
 namespace kv::solver {
 namespace {
@@ -16,6 +25,10 @@ namespace {
 using script::Write_Message;
 
 std::string lower_head(const std::string& t, std::size_t n) { return model::lower_copy(std::string_view(t).substr(0, n)); }
+
+bool ends_ci(const std::string& t, std::string_view e) {
+  return t.size() >= e.size() && model::equal_ignoring_case(std::string_view(t).substr(t.size() - e.size()), e);
+}
 
 bool no_run_word(const std::string& t) {
   const std::string w = lower_head(t, 5);
@@ -26,61 +39,113 @@ void unquote(std::string& t) {
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
 }
 
+// A version box holding its batch-making entry ("バッチ編集ファイル利用").
+bool batch_choice(const std::string& box) { return box.starts_with("バッチ") || lower_head(box, 5) == "batch"; }
+
+// The closing step of the main form (after every error from the CalculiX options on).
+void closing(Session& s) {
+  if (s.solver.stress_name_shown) s.solver.stress_name_font = model::RColor(155, 55, 25);
+}
+
 }  // namespace
 
 void Define_Solver(Session& s, int i) {
   auto& tok = s.script.line_tok;
   SolverState& sv = s.solver;
+  SlotTable& st = sv.slot_tab;
   output::OutputPlan& o = s.output;
   const bool eng = s.app.eng_mode;
 
   const std::string form = model::lower_copy(tok[1]);
   if (form.starts_with("parame") || form.starts_with("save")) {
-    Write_Message(s, i, "ERROR ERROR the solver choice by parameter is not available yet.");
+    Define_Solver_para(s, i);
     return;
   }
 
-  // 1-3. Reset, no-run words, the hidden check box mark.
+  // 1-3. Reset, no-run words, the hidden check box.
   o.out_file_count = 0;
   s.app.solver_code[10] = 0;
+  sv.stress_name_shown = false;
+  sv.template_flag = false;
+  sv.check_box_flag = true;
   bool run_mark = true;
   for (int k = 3; k <= 5; ++k)
     if (no_run_word(tok[static_cast<std::size_t>(k)])) run_mark = false;
-  if (!tok[1].empty() && tok[1][0] == '*') tok[1].erase(0, 1);
+  if (!tok[1].empty() && tok[1][0] == '*') {
+    tok[1].erase(0, 1);
+    sv.check_box_flag = false;
+  }
 
-  // 4. The solver word.
+  // 4. The solver word; a later match overwrites an earlier one.
   const std::string w4 = lower_head(tok[1], 4), w5 = lower_head(tok[1], 5);
   double code = 0;
+  auto plain = [&](double c) {
+    code = c;
+    sv.stress_name.clear();
+  };
   if (w4 == "heat") code = 2;
   if (w5 == "heat3") code = 3;
   if (w4 == "nisa") code = 1;
-  if (w5 == "fluen") code = 80, sv.radio = SolverRadio::Blue;
-  if (w5 == "ansys") code = 50;
-  if (w4 == "blue") code = 70, sv.radio = SolverRadio::Blue;
-  if (w4 == "marc") code = 20;
-  if (w4 == "abaq") code = 30;
-  if (model::lower_copy(tok[1]) == "elf") code = 25;
-  if (w5 == "nxnas" || w5 == "nx-na") code = 12;
+  if (w5 == "fluen") {
+    plain(80);
+    s.model.face_conv = true;
+    s.app.face_label = "Fluent 面番号";
+    sv.radio = SolverRadio::Blue;
+    sv.fluent_blue = 0;
+  }
+  if (w5 == "ansys") {
+    code = 50;
+    sv.delete_ondo_shown = false;
+  }
+  if (w4 == "blue") {
+    plain(70);
+    sv.radio = SolverRadio::Blue;
+  }
+  if (w4 == "marc") plain(20);
+  if (w4 == "abaq") plain(30);
+  if (model::lower_copy(tok[1]) == "elf") plain(25);
+  if (w5 == "nxnas" || w5 == "nx-na") plain(12);
   if (w4 == "cali" || w4 == "calc") {
-    code = 40;
+    plain(40);
     sv.combo_static_white = true;
   }
-  if (w4 == "q-la" || w4 == "q_la" || w4 == "qlar") code = 77;
-  if (w5 == "other" || w5 == "sonot") code = 500;
+  if (w4 == "q-la" || w4 == "q_la" || w4 == "qlar") plain(77);
+  if (w5 == "other" || w5 == "sonot") plain(500);
   if (w5 == "front") {
     code = 55;
-    const char last = tok[1].empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(tok[1].back())));
+    const char last = model::lower_ascii(tok[1].back());
     if (last == 'h' || last == 't') code = 56;
     if (last == 'c') code = 57;
     if (last == 'n') code = 58;
+    if (code != 55) sv.delete_ondo_shown = true;
+    if (lower_head(tok[5], 4) == "auto" || lower_head(tok[4], 4) == "auto") sv.t_front_blue = true;
+    const std::string& i3 = tok[3];
+    if ((i3.size() >= 4 && ends_ci(i3, ".inp")) || (i3.size() >= 6 && ends_ci(i3, "_s.nas"))) {
+      sv.stress_name = i3;
+      sv.stress_name_shown = true;
+    }
   }
   if (w5 == "nenas" || w5 == "neina" || w5 == "nei-n") {
     code = 11;
+    sv.delete_ondo_shown = true;
     if (tok[2] == "\".unv\"" || model::lower_copy(tok[2]) == ".unv") {
       tok[1] = "Q-Larin";
       code = 77;
     }
   }
+
+  // 5-7. The OpenFOAM mesh converter, the sibling solver's work folder, the
+  // temperature radio buttons.
+  if (sv.radio == SolverRadio::Blue) {
+    std::string i3 = model::lower_copy(tok[3]);
+    unquote(i3);
+    if (i3 == ".unv") sv.fluent_blue = 1;
+  }
+  int n = static_cast<int>(std::lround(std::fabs(code)));
+  if (n != 77 && !sv.work_qlarin.empty() && model::equal_ignoring_case(s.app.work_folder, sv.work_qlarin))
+    s.app.work_folder = s.app.shell.temp_root;
+  if (n >= 2 && n <= 4) sv.delete_ondo_shown = true;
+  sv.save_ondo_shown = sv.delete_ondo_shown;
 
   // 8-9. Quotes of the data-file name; an input-folder run is negative.
   unquote(tok[2]);
@@ -104,6 +169,9 @@ void Define_Solver(Session& s, int i) {
         code = std::round(code) + kFraction[c];
       }
     }
+    // Without a usable program this already shows the set-up panel, so a
+    // deck can be saved on a machine without CalculiX.
+    const std::string program = define_bexe(s);
     switch (sv.combo_static) {
       case 0: option_text = " ITERATIVE SCALING"; break;
       case 1: option_text = " ITERATIVE CHOLESKY"; break;
@@ -111,16 +179,22 @@ void Define_Solver(Session& s, int i) {
       case 4: option_text = " PASTIX   "; break;
       case 6: option_text = " Auto   "; break;
       case 3:
-        if (!sv.pardiso_build) {
+        if (!mkl_pardiso_check(s, 0)) {
           Write_Message(s, i, "ERROR ERROR Please use CalculiX  linking with PARDISO Solver.",
                         "エラー　MKL PARDISO　用の CalculiXを、御利用願います");
-          return;
+          sv.a_panel_shown = true;
+          return closing(s);
         }
         option_text = "  PARDISO (Setting of Pardiso has checked.)";
         break;
       default: break;
     }
+    if (program == "*" && !sv.a_panel_shown) {
+      Write_Message(s, i, "ERROR ERROR Setting of CalculiX Solver not cofrrect.", "エラー　CalculiX ソルバー設定に問題ありです");
+      sv.a_panel_shown = true;
+    }
   }
+  s.app.solver_code[10] = code;
 
   // 11-13. Output number, the empty first output, the solver word.
   int number = 1;
@@ -130,7 +204,7 @@ void Define_Solver(Session& s, int i) {
     number = script::Buf_to_Int(s, i, tok[4]);
     if (number != 1 && number != 2) {
       Write_Message(s, i, "エラー、4番目設定(通常は未使用)に　ミスがあります。現在までの出力回数は1です　適切数値を入れてください");
-      return;
+      return closing(s);
     }
     o.out_range[0].first = number;
     number_text = "以降の処理は、" + std::to_string(number) + " 回目の出力用となります";
@@ -138,17 +212,14 @@ void Define_Solver(Session& s, int i) {
   if (number >= 2 && (o.out_range[static_cast<std::size_t>(number - 1)].last <= 1 || o.out_text_count == 0)) {
     Write_Message(s, i, "エラー、" + std::to_string(number - 1) +
                             "つめのファイルが空白です。　出力関連の命令が、一度も実行されていません。");
-    return;
+    return closing(s);
   }
   if (code == 0) {
     Write_Message(s, i, "ERROR ERROR Solver name is wrong   " + tok[1], "エラー、項目　計算ソフトの指定が誤りです。現在の入力＝" + tok[1]);
-    return;
+    return closing(s);
   }
-  s.app.solver_code[10] = code;
-  sv.run_mark[static_cast<std::size_t>(number)] = run_mark;
 
   // 14. The radio buttons.
-  const int n = static_cast<int>(std::lround(std::fabs(code)));
   if (n >= 1 && n <= 3) sv.radio = SolverRadio::Nisa;
   if (n >= 55 && n <= 58) sv.radio = SolverRadio::Front;
   if (n == 11) sv.radio = SolverRadio::Nei;
@@ -156,13 +227,18 @@ void Define_Solver(Session& s, int i) {
   if (n == 30) sv.radio = SolverRadio::Abaqus;
   if (n == 40) sv.radio = SolverRadio::Calculix;
   if (n == 25) sv.radio = SolverRadio::Elf;
-  if (n == 77) sv.radio = SolverRadio::Qlarin;
+  if (n == 77) {
+    sv.radio = SolverRadio::Qlarin;
+    read_qhxin(s, 0);
+  }
+  sv.e_front_font = n == 56 ? model::RColor(0, 128, 0) : n == 57 ? model::RColor(0, 0, 255) : n == 58 ? model::RColor(255, 0, 0) : kBlack;
   if (n == 500) sv.radio = SolverRadio::Other;
   s.app.rsol_cal = sv.radio == SolverRadio::Calculix;
+  s.app.qlarin_solver_chosen = sv.radio == SolverRadio::Qlarin;
+  s.readers.foam.foam_solver_chosen = sv.radio == SolverRadio::Blue;
 
   // 15-17. Menu mode and the solver text.
-  const std::string i6 = lower_head(tok[6], 6);
-  const int menu = (tok[6].empty() || i6 == "nyuury") ? 1 : script::Buf_to_Int(s, i, tok[6]);
+  const int menu = (tok[6].empty() || lower_head(tok[6], 6) == "nyuury") ? 1 : script::Buf_to_Int(s, i, tok[6]);
   std::string solver_text = " Solver_Set_To=" + model::number_text(code);
   if (std::fabs(code - 57.1) < 0.15) solver_text += " Use CalculiX for Stress Analysis";
   if (menu == 1) s.app.output2_menu_enabled = true;
@@ -182,30 +258,163 @@ void Define_Solver(Session& s, int i) {
     }
     if (periods != 1) {
       Write_Message(s, i, "エラー、項目2番目 拡張子指定が誤りです。現在の入力＝" + item2);
-      return;
+      return closing(s);
     }
   } else if (!item2.empty()) {
     Write_Message(s, i, "ERROR ERROR 2nd Item must be blank otherwise .and the name  " + item2,
                   "エラー、計算ソフトの拡張子指定が誤りです。ブランク　または　ピリオドが必要です。現在の入力＝" + item2);
-    return;
+    return closing(s);
   } else {
-    return;
+    return closing(s);
   }
 
-  // 19, 23-25. The run slot (counted from the first) and the summary line.
-  const int slot = std::min(number, 8);
-  std::string summary = number_text + "計算ソフト=" + tok[1] + "　バッチ順=" + std::to_string(slot) + name_text +
-                        " データ拡張子=" + s.app.data_ext + " 出力回数=" + std::to_string(number) + "  Jbat=" +
-                        std::to_string(slot) + option_text;
+  // 19. The run slot: the one being overwritten, the same deck's, or the next.
+  int slot = 0;
+  std::string tag;
+  if (st.batch_slot < 0) {
+    slot = -st.batch_slot;
+    tag = "上書き";
+  } else {
+    slot = st.saved_batch_slot + number;
+    if (st.saved_batch_slot >= 1 && number == 1 && bcheck(s, o.out_name[1])) {
+      slot = st.saved_batch_slot;
+      tag = "上書き";
+    }
+  }
+  slot = std::clamp(slot, 1, 8);
+  if (o.save_flag[0]) tag += "　ソルバー設定";
+  const auto us = static_cast<std::size_t>(slot);
+
+  // 20-22. The template flag and the run mark.
+  sv.template_flag = (batch_choice(sv.c_nis) && n >= 1 && n <= 3) || (batch_choice(sv.c_abaq) && n == 30) ||
+                     code == 500 || code == 20 || ends_ci(tok[3], ".txt");
+  sv.run_mark[static_cast<std::size_t>(number)] = run_mark;
+  st.slot_batch_make[us].clear();
+
+  // 23. The slot's row and the summary.
+  SlotRow& row = st.rows[us];
+  const std::string out_no = std::to_string(number), slot_no = std::to_string(slot);
+  std::string summary;
+  sv.bname[static_cast<std::size_t>(number)] = sv.edit25;
+  if (sv.template_flag) {
+    if (n == 55) sv.c_front = 2;
+    sv.batch_make_file = Define_Batch_Make_file(s, i);
+    st.slot_batch_make[us] = sv.batch_make_file;
+    const bool exists = file_exists(s, sv.batch_make_file);
+    if (exists) Define_Work_Folda(s, sv.batch_make_file);
+    const std::string make_name = model::Aname_A(sv.batch_make_file);
+    sv.rv_v[static_cast<std::size_t>(number)] =
+        eng ? " (" + out_no + ") Batch=" + slot_no + " Batch Making file=" + make_name
+            : "【" + out_no + "】  バッチ順=" + slot_no + "  バッチ編集=" + make_name;
+    const std::string& next_batch = sv.edit25.empty() ? s.app.shell.shutdown.batch_file_path : sv.edit25;
+    row.batch_file = exists ? next_batch : "左記） バッチ編集ファイルが存在しません";
+    row.batch_make = sv.batch_make_file;
+    row.check_shown = sv.check_box_flag;
+    summary = number_text + "計算ソフト=" + tok[1] + " バッチ順=" + slot_no + name_text + " 拡張子=" + s.app.data_ext +
+              " バッチ編集ファイル=" + sv.batch_make_file + "   出力回数=" + out_no;
+  } else {
+    sv.rv_v[static_cast<std::size_t>(number)] =
+        eng ? " (" + out_no + ") Batch=" + slot_no + " Batch Making file=No use"
+            : "【" + out_no + "】  バッチ順=" + slot_no + "  バッチ編集ファイル=" + "未使用";
+    if (s.app.edition != Edition::RNVetch) {
+      row.batch_make = "バッチ編集ファイル未使用";
+      row.batch_file = s.app.work_folder + "kesto_bat.sh";
+    }
+    summary = number_text + "計算ソフト=" + tok[1] + "　バッチ順=" + slot_no + name_text + " データ拡張子=" + s.app.data_ext +
+              " 出力回数=" + out_no + "  Jbat=" + slot_no + tag + option_text;
+  }
+
+  // 24-25. Solver options: items with a period, a quoted one evaluated first.
+  auto& opt = st.slot_solver_opt[us];
+  opt[1].clear();
+  opt[2].clear();
+  std::size_t next = 1;
   for (int k = 7; k <= 8; ++k) {
     std::string item = tok[static_cast<std::size_t>(k)];
     if (item.find('.') == std::string::npos) continue;
     if (item.find('"') != std::string::npos) item = script::shutu_buf_to_buf(s, i, item);
+    opt[next++] = item;
     summary += " " + item;
   }
-  (void)eng;
   sv.summary = summary + solver_text;
   Write_Message(s, i, sv.summary);
+
+  // 26. A save names the slot's solver.
+  if (o.save_flag[0]) {
+    row.label = " " + tok[1];
+    for (char& c : row.label)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  closing(s);
+}
+
+void Define_Solver_para(Session& s, int i) {
+  auto& tok = s.script.line_tok;
+  SolverChoice& ch = s.solver.choice;
+  const bool eng = s.app.eng_mode;
+  int set = ch.val[0] < 1 ? 1 : 2;
+  if (ch.val[1] >= 1) {
+    if (s.script.script_window_shown) {
+      Write_Message(s, i, "Error seting solver more than 3 times not acceptable.  ");
+      return;
+    }
+    set = 2;
+  }
+  const auto us = static_cast<std::size_t>(set);
+  const std::string& name = tok[2];
+  bool known = false;
+  const auto& names = s.script.jyousuu_name;
+  for (int k = 1; k <= s.script.jyousuu_count && k < static_cast<int>(names.size()); ++k)
+    if (model::equal_ignoring_case(names[static_cast<std::size_t>(k)], name)) known = true;
+  if (name.empty() || !known) {
+    Write_Message(s, i, "ERROR Please write down Parameter " + name, "エラー　パラメータ記述されていません.  " + name);
+    return;
+  }
+  ch.text[us - 1] = name;
+
+  std::string summary_choices;
+  int count = 0;
+  for (int item = 3; item <= 17; ++item) {
+    const std::string& t = tok[static_cast<std::size_t>(item)];
+    if (t.size() < 2) break;
+    std::size_t hyphen = std::string::npos;
+    for (std::size_t p = 1; p + 1 < t.size(); ++p)
+      if (t[p] == '-') {
+        hyphen = p;
+        break;
+      }
+    const std::string no_period_en = "ERROR Please write down period.  Plase Write figure and spell connect to haifun";
+    const std::string no_period_ja = "エラー　拡張子のピリオドが記述されていません。　数値と対応拡張子を　ハイフン接続で記述願います。";
+    if (hyphen == std::string::npos) {
+      Write_Message(s, i, "ERROR plase set figure and spell connect to haifun", "エラー　数値と対応拡張子を　ハイフン接続で記述願います");
+      Write_Message(s, i, no_period_en, no_period_ja);
+      return;
+    }
+    const std::string number = t.substr(0, hyphen);
+    std::string text = t.substr(hyphen + 1);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    if (!script::Floatcheck(number)) break;
+    const auto periods = std::count(text.begin(), text.end(), '.');
+    if (periods == 0) {
+      const std::string tail = " " + number + " " + text;
+      Write_Message(s, i, no_period_en + tail, no_period_ja + tail);
+      return;
+    }
+    if (periods > 1) {
+      Write_Message(s, i, "ERROR. Use of more than 2 periods is not acceptable. ",
+                    "エラー　拡張子ピリオドが複数記述され不適切です。　数値と対応拡張子を　ハイフン接続で記述願います。");
+      return;
+    }
+    count = item - 2;
+    const auto at = static_cast<std::size_t>(2 * count + set - 1);
+    ch.val[at] = std::strtod(number.c_str(), nullptr);
+    ch.text[at] = text;
+    ch.val[us - 1] = count;
+    summary_choices += " " + model::number_text(ch.val[at]) + "-" + text + "  ";
+  }
+  const std::string head = eng ? "Num. of Set=" + std::to_string(count) + "　Parameter=" + name
+                               : "設定数=" + std::to_string(count) + "　パラメ-タ=" + name;
+  Write_Message(s, i, head + summary_choices + " item Number=" + std::to_string(set));
 }
 
 }  // namespace kv::solver

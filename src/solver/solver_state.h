@@ -1,14 +1,70 @@
-// What the solver command decided: the solver chosen on the main window, the
-// CalculiX option box and the run marks of the outputs.
+// What the solver command decided and what the run slots hold: the solver
+// chosen on the main window, the CalculiX option box, the run marks of the
+// outputs, the eight run slots with their rows, the batch-making choice and
+// the completion-marker arm.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+
+namespace kv {
+struct Session;
+}
 
 namespace kv::solver {
 
 // The solver radio buttons of the main window.
 enum class SolverRadio { None, Nisa, Nei, Marc, Elf, Abaqus, Calculix, Front, Blue, Qlarin, Other };
+
+// Colours as r + 256 g + 65536 b (model::RColor).
+inline constexpr int kWhite = 0xFFFFFF;
+inline constexpr int kBlack = 0;
+
+// Row k of the batch panel: check box, name, label, size, batch-making, batch
+// file and time fields with their colours.
+struct SlotRow {
+  bool check_shown = false, checked = false;
+  std::string name, label, size, batch_make, batch_file, time;
+  int name_bg = kWhite, name_font = kBlack;
+  int label_bg = kWhite, label_font = kBlack;
+  int size_bg = kWhite, size_font = kBlack;
+  int make_bg = kWhite, make_font = kBlack;
+  int file_bg = kWhite, time_bg = kWhite;
+};
+
+// The eight run slots. Rows and slots count from 1.
+struct SlotTable {
+  // [k][1] input deck, [2] its result, [3] second-stage deck, [4] its result,
+  // [5] a second FrontISTR result; row 9 is never a slot.
+  std::array<std::array<std::string, 6>, 10> slot_file{};
+  std::array<std::string, 11> slot_batch_make{};  // [1..8], [10] the immediate run
+  std::array<std::string, 11> slot_batch_file{};
+  std::array<std::array<std::string, 4>, 9> slot_solver_opt{};  // [slot][1..3]
+  // The sibling thermal solver's input items: [row 1..3][0 current, 1..8 slot copies].
+  std::array<std::array<std::string, 9>, 4> slot_out_extra{};
+  int batch_slot = 0;        // the slot filled last; -k: an overwrite of slot k is pending
+  int saved_batch_slot = 0;  // batch_slot when the last save began
+  std::array<SlotRow, 9> rows{};
+  std::string status_bar2;   // first panel of StatusBar2: the file last registered
+  bool panel_shown = false;  // Batch_Panel
+  bool panel2_shown = false; // Batch_Panel2 (thermal-stress panel)
+  std::string input_folder;  // folder of the last user-chosen deck, with separator
+};
+
+// The CalculiX entries of the solver set-up panel (E_CAL / c_cal and
+// E_Spooles / C_Spooles); a combo text beginning "no" switches its entry off.
+struct CalculixSetup {
+  std::string e_cal, c_cal = "Auto", e_spooles, c_spooles = "Auto";
+  bool e_spooles_enabled = true;
+  std::string t_cal = "CalculiX-1", t_spooles = "CalculiX-2";  // titles; "*" marks the one in use
+};
+
+// The solver choice by parameter: [s-1] name and count, [2k+s-1] choice k.
+struct SolverChoice {
+  std::array<std::string, 42> text{};
+  std::array<double, 42> val{};
+};
 
 struct SolverState {
   SolverRadio radio = SolverRadio::None;
@@ -16,9 +72,49 @@ struct SolverState {
   // PASTIX, 5 empty, 6 *Auto*) and whether it is still white (no PARDISO line seen).
   int combo_static = 5;
   bool combo_static_white = false;
-  bool pardiso_build = false;  // the chosen CalculiX program links PARDISO
   std::array<bool, 3> run_mark{true, true, true};  // [1..2] the output's run is kept
   std::string summary;  // the last summary line
+
+  SlotTable slot_tab;  // not "slots": a Qt macro
+  CalculixSetup calculix;
+  SolverChoice choice;
+  bool a_panel_shown = false;      // the solver settings panel
+  bool template_flag = false;      // the current output's run is made from a batch-making file
+  bool check_box_flag = true;      // the slot's check box is to be shown
+  std::string batch_make_file;     // the batch-making file of the current command
+  std::string c_nis = "", c_abaq = "";  // NISA and ABAQUS version boxes
+  std::string e_qlarin;            // the sibling solver's executable
+  int e_front_font = kBlack;       // FrontISTR variant: black 55, green 56, blue 57, red 58
+  bool t_front_blue = false;       // a FrontISTR "auto" item
+  int c_front = 0;                 // FrontISTR start box; 2 = batch-making file
+  int fluent_blue = 0;             // OpenFOAM mesh converter: 0 Fluent, 1 unv, 2 Other
+  std::string stress_name;         // the stress deck named by a FrontISTR command
+  bool stress_name_shown = false;
+  int stress_name_font = kBlack;
+  bool delete_ondo_shown = false, save_ondo_shown = false;
+  int qhxin_notices = 1;           // offset of T_Qlarin from T_Front: notices of a missing qhxin.txt
+  std::string work_qlarin;         // the sibling solver's work-folder entry
+  std::string b_teisi = "";        // caption of the status panel B_teisi
+  bool b_teisi_shown = false, b_teisi_2_shown = false;
+  std::string nastrancmd_index = "0";
+  // Main-window boxes: the batch-making file in use, the work folder shown,
+  // the batch file of the next run.
+  std::string edit23, edit22, edit25;
+  std::string batch_folder;        // folder the batch file goes into, with separator
+  std::array<std::string, 3> rv_v{}, bname{};  // information window per output 1..2
+  // Completion marker: a stop push writes the stop marker only while armed.
+  bool stop_marker_armed = false;
+  bool teisi_pressed = false;      // the stop button's look
+
+  // Seams filled by the run subsystem: the batch file of slot k, and the slot
+  // removal (forced = 1). Unset, nothing happens.
+  std::function<void(Session&, int k)> make_batch_file;
+  std::function<void(Session&, int forced)> t_sakujyo;
+  // Installed where the program is put together: the output location rule
+  // (true: the place is fit) and the reading of an OpenFOAM case's
+  // dictionaries (case folder with its separator).
+  std::function<bool(Session&, const std::string& path)> location_check;
+  std::function<void(Session&, const std::string& case_folder)> load_foam_case;
 };
 
 }  // namespace kv::solver

@@ -25,6 +25,7 @@ TEST(PictureName, FullPathsRefusalsAndMessages) {
       {"\"x:\\pic\\A.JPEG\"", false, "x:\\pic\\A.JPEG", ""},  // quotes dropped; any drive c..z
       {"'pic.jpeg'", false, "C:\\KESTOTEMP\\pic.jpeg", ""},    // the work folder
       {"pic.png", false, "", ""},
+      {"C:\\pic\\表.jpg", false, "C:\\pic\\表.jpg", ""},  // the 0x5C of 表 is no separator
       {"\\a.jpg", true, "", "ERROR illegar name"},
       {"\\a.jpg", false, "", "エラー　不適切な名称です"},
       {"C:\\nofolder\\a.jpg", true, "", "ERROR illegar name"},

@@ -1,0 +1,48 @@
+#include "platform/line_reader.h"
+
+#include <cstring>
+
+namespace kv::platform {
+
+bool LineReader::open(const std::filesystem::path& native) {
+  if (f_ != nullptr) std::fclose(f_);
+  f_ = std::fopen(native.c_str(), "rb");
+  if (f_ == nullptr) return false;
+  // The lines are cut from our own buffer, so stdio keeps none.
+  static_cast<void>(std::setvbuf(f_, nullptr, _IONBF, 0));
+  buf_.resize(1 << 16);
+  pos_ = end_ = 0;
+  return true;
+}
+
+LineReader::~LineReader() {
+  if (f_ != nullptr) std::fclose(f_);
+}
+
+bool LineReader::next(std::string& line) {
+  line.clear();
+  if (f_ == nullptr) return false;
+  bool any = false;
+  for (;;) {
+    if (pos_ == end_) {
+      pos_ = 0;
+      end_ = std::fread(buf_.data(), 1, buf_.size(), f_);
+      if (end_ == 0) break;
+    }
+    const char* from = buf_.data() + pos_;
+    const auto* nl = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
+    any = true;
+    if (nl != nullptr) {
+      line.append(from, static_cast<std::size_t>(nl - from));
+      pos_ += static_cast<std::size_t>(nl - from) + 1;
+      break;
+    }
+    line.append(from, end_ - pos_);
+    pos_ = end_;
+  }
+  if (!any) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+}  // namespace kv::platform

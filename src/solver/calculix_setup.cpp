@@ -1,0 +1,80 @@
+#include "solver/calculix_setup.h"
+
+#include "app/session.h"
+#include "model/text.h"
+#include "solver/solver_files.h"
+
+namespace kv::solver {
+namespace {
+
+bool switched_on(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)) != "no"; }
+
+bool variant(const std::string& p) { return model::bufcheck_buf(p, "_mkl\\") || model::bufcheck_buf(p, "_pard"); }
+
+bool drive_path(const std::string& p) { return p.size() >= 4 && p[1] == ':'; }
+
+bool ends_ci(const std::string& t, std::string_view e) {
+  return t.size() >= e.size() && model::equal_ignoring_case(std::string_view(t).substr(t.size() - e.size()), e);
+}
+
+const char* combo_text(int index) {
+  static constexpr const char* kItems[] = {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "PASTIX", "", "*Auto*"};
+  return index >= 0 && index <= 6 ? kItems[index] : "";
+}
+
+}  // namespace
+
+bool mkl_pardiso_check(const Session& s, int kx) {
+  const CalculixSetup& c = s.solver.calculix;
+  const bool row1 = variant(c.e_cal) && switched_on(c.c_cal);
+  const bool row2 = variant(c.e_spooles) && switched_on(c.c_spooles);
+  if (kx == 1) return row1;
+  if (kx == 2) return row2;
+  return row1 || row2;
+}
+
+std::string define_bexe(Session& s) {
+  SolverState& sv = s.solver;
+  CalculixSetup& c = sv.calculix;
+  const std::string &p1 = c.e_cal, &p2 = c.e_spooles;
+  const bool on1 = switched_on(c.c_cal), on2 = switched_on(c.c_spooles);
+  const bool abs1 = drive_path(p1), abs2 = drive_path(p2);
+  const std::string option = combo_text(sv.combo_static);
+  const bool pard = model::bufcheck_buf(option, "PARDISO"), chol = model::bufcheck_buf(option, "CHOLESKY");
+  std::string r = "*";
+  bool taken2 = false;
+  auto option_match = [&] {
+    if (!pard) {
+      if (!variant(p2) && on2 && abs2) r = p2, taken2 = true;
+      if (!taken2 && !variant(p1) && on1 && abs1) r = p1;
+    }
+    if (pard || chol) {
+      if (variant(p2) && on2 && p2.size() >= 4) r = p2, taken2 = true;
+      if (!taken2 && p1.size() >= 4 && variant(p1) && on1) r = p1;
+    }
+  };
+  const bool second_first =
+      c.e_spooles_enabled && on2 && p2.size() > 5 && file_exists(s, p2) && !model::equal_ignoring_case(p2, p1);
+  if (!second_first && on1 && abs1) {
+    r = p1;
+  } else if (!ends_ci(p2, ".exe") && !ends_ci(p2, ".bat")) {
+    option_match();
+  } else {
+    const bool priority = c.c_spooles.starts_with("優") || model::lower_copy(std::string_view(c.c_spooles).substr(0, 2)) == "al";
+    if (!priority && on1 && file_exists(s, p1)) option_match();
+    else if (on2 && abs2) r = p2;
+    else option_match();
+  }
+  if (pard && !variant(r)) r = "*";
+  if (!pard && !chol && variant(r)) r = "*";
+  c.t_spooles = model::equal_ignoring_case(r, p2) ? "*CalculiX-2" : "CalculiX-2";
+  c.t_cal = model::equal_ignoring_case(r, p1) ? "*CalculiX-1" : "CalculiX-1";
+  const bool unusable = model::lower_copy(std::string_view(r).substr(0, 3)) == "cal" || r.size() <= 3 || r[1] != ':';
+  if (!sv.a_panel_shown && unusable) {
+    sv.a_panel_shown = true;
+    s.ui.notice("CalculiX Setting Miss");
+  }
+  return r;
+}
+
+}  // namespace kv::solver

@@ -1,0 +1,112 @@
+#include "solver/marker.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/session.h"
+#include "model/text.h"
+#include "model/waits.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "solver/solver_files.h"
+
+namespace kv::solver {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> temp_folder(const Session& s) {
+  auto native = platform::to_native_path(s.app.shell.temp_root, s.app.drive_root);
+  if (!native || native->empty()) return std::nullopt;
+  return platform::resolve_case_insensitive(*native);
+}
+
+// Each entry of the temporary root whose name is name in some case spelling.
+template <class Each>
+void each_spelling(const Session& s, std::string_view name, Each each) {
+  auto folder = temp_folder(s);
+  std::error_code ec;
+  if (!folder) return;
+  for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec))
+    if (model::equal_ignoring_case(it->path().filename().native(), name)) each(it->path());
+}
+
+void remove_spellings(const Session& s, std::string_view name) {
+  each_spelling(s, name, [](const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
+  });
+}
+
+}  // namespace
+
+std::string marker_path(const Session& s) {
+  auto folder = temp_folder(s);
+  if (!folder) return s.app.shell.temp_root + "ktdir.out";
+  return platform::from_native_path(*folder / "ktdir.out").value_or(s.app.shell.temp_root + "ktdir.out");
+}
+
+bool marker_exists(const Session& s) {
+  bool found = false;
+  each_spelling(s, "ktdir.out", [&](const fs::path&) { found = true; });
+  return found;
+}
+
+void Delete_KTDir(Session& s) {
+  remove_spellings(s, "ktdir.out");
+  if (s.solver.radio == SolverRadio::Qlarin) {
+    remove_spellings(s, "ktemp1.unv");
+    remove_spellings(s, "ktemp_therm_01.unv");
+  }
+  model::WaitTime_2(s, 0.2);
+}
+
+bool KTDir_check(const Session& s, std::string_view buf) {
+  if (buf.size() <= 27) return false;
+  const std::string line = model::lower_copy(buf);
+  const std::string marker = model::lower_copy(marker_path(s));
+  bool redirect = false;
+  for (const std::string& form : {"> " + marker, "> \"" + marker + "\"", "> '" + marker + "'"})
+    if (line.find(form) != std::string::npos) redirect = true;
+  return redirect && line.find("dir ") != std::string::npos;
+}
+
+std::string KTDir_check_B(Session& s, const std::string& batch) {
+  std::string message = "バッチファイル " + batch + " が存在しません";
+  if (file_exists(s, batch)) {
+    message = "バッチファイル " + batch + " が不適切です。 dir Result_file > " + marker_path(s) + " が処理の最後に必用";
+    const std::vector<std::string> lines = read_lines(s, batch);
+    // Line 1 is never the marker line; the batch file is UTF-8.
+    for (std::size_t n = 1; n < lines.size(); ++n)
+      if (KTDir_check(s, platform::utf8_to_cp932_lossy(lines[n]))) message.clear();
+  }
+  model::WaitTime_2(s, 0.2);
+  return message;
+}
+
+void kt_dir_write(Session& s) {
+  if (marker_exists(s)) return;  // the solver finished first
+  auto folder = temp_folder(s);
+  if (!folder || !platform::write_file_atomic(*folder / "ktdir.out", "Calculation has stopped!.\n", nullptr, true)) return;
+  s.solver.b_teisi = "stop";
+}
+
+void Teisi_Push(Session& s, bool push) {
+  SolverState& sv = s.solver;
+  if (sv.slot_tab.panel_shown && sv.b_teisi_2_shown && sv.stop_marker_armed) {
+    kt_dir_write(s);
+    model::WaitTime_2(s, 0.2);
+  }
+  sv.stop_marker_armed = false;
+  if (!push) {
+    sv.teisi_pressed = false;
+    return;
+  }
+  sv.teisi_pressed = true;
+  s.app.stop_flag = true;
+  model::WaitTime_2(s, 0.8);
+  sv.teisi_pressed = false;
+}
+
+}  // namespace kv::solver

@@ -1,0 +1,25 @@
+// The files the solver routines look at: CP932 paths found as the file
+// system holds them (any ASCII case), small text files read whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::solver {
+
+// The native path of an existing regular file (any case), or none.
+std::optional<std::filesystem::path> existing_file(const Session& s, std::string_view path);
+bool file_exists(const Session& s, std::string_view path);
+bool folder_exists(const Session& s, std::string_view path);
+
+// The lines of a small text file (LF or CR LF), empty when it does not open.
+std::vector<std::string> read_lines(const Session& s, std::string_view path);
+
+}  // namespace kv::solver
