@@ -19,7 +19,6 @@ class DisplayMenuTest : public ::testing::Test {
     d.show_info_window = [this] { opened.push_back("info"); };
     d.show_colour_dialog = [this] { opened.push_back("colour"); };
     d.show_axis_dialog = [this] { opened.push_back("axis"); };
-    d.s_set = [this](int j) { opened.push_back("s_set " + std::to_string(j)); };
   }
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
@@ -57,8 +56,13 @@ TEST_F(DisplayMenuTest, ColourDialogShowsEveryElementAgain) {
 
 TEST_F(DisplayMenuTest, OpenersAndStatusBarModes) {
   jiku_hClick(s);
-  for (int j = 0; j <= 4; ++j) spanel_Click(s, j);
-  EXPECT_EQ(opened, (std::vector<std::string>{"axis", "s_set 1", "s_set 2", "s_set 3"}));
+  EXPECT_EQ(opened, std::vector<std::string>{"axis"});
+  spanel_Click(s, 1);
+  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  spanel_Click(s, 4);  // no such mode: nothing changes
+  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  spanel_Click(s, 2);
+  EXPECT_FALSE(s.app.form.statusbar3_shown);
 }
 
 TEST_F(DisplayMenuTest, SetButtonsComeBackRaised) {
