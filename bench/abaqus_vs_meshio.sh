@@ -6,14 +6,8 @@
 #   bench/abaqus_vs_meshio.sh [path to kv_bench]   (default build/release/bench/kv_bench)
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-bench=${1:-$root/build/release/bench/kv_bench}
-[ -x "$bench" ] || { echo "kv_bench release binary not found; build it first" >&2; exit 2; }
-command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
-py=/usr/bin/python3
-"$py" -c 'import meshio' 2>/dev/null || { echo "meshio not installed (scripts/install-deps.sh installs python3-meshio)" >&2; exit 2; }
-
-. "$root/bench/peer_common.sh"
+uses_meshio=1
+. "$(dirname "$0")/peer_common.sh"
 (cd "$work" && gmsh box.msh -save -format inp -o box.inp >/dev/null)
 
 ka=$(KV_BENCH_INP="$work/box.inp" "$bench" --benchmark_filter=BM_ReadAbaqusBox --benchmark_format=csv 2>/dev/null |

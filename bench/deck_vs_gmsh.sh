@@ -8,12 +8,7 @@
 #   bench/deck_vs_gmsh.sh [path to kv_bench]   (default build/release/bench/kv_bench)
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-bench=${1:-$root/build/release/bench/kv_bench}
-[ -x "$bench" ] || { echo "kv_bench release binary not found; build it first" >&2; exit 2; }
-command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
-
-. "$root/bench/peer_common.sh"
+. "$(dirname "$0")/peer_common.sh"
 gw=$(cd "$work" && best gmsh box.msh -save -format inp -o box.inp)
 gr=$(cd "$work" && best gmsh box.msh -save -format msh22 -o copy.msh)
 nodes=$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/box.inp" | wc -l)

@@ -6,23 +6,9 @@
 #   bench/frontistr_vs_meshio.sh [path to kv_bench]   (default build/release/bench/kv_bench)
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-bench=${1:-$root/build/release/bench/kv_bench}
-[ -x "$bench" ] || { echo "kv_bench release binary not found; build it first" >&2; exit 2; }
-command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
-py=/usr/bin/python3
-"$py" -c 'import meshio' 2>/dev/null || { echo "meshio not installed (scripts/install-deps.sh installs python3-meshio)" >&2; exit 2; }
-
-. "$root/bench/peer_common.sh"
-# The same box with its volume as a physical group, so gmsh's .inp holds the
-# hexahedra alone.
-cat > "$work/vbox.geo" <<'GEO'
-Point(1) = {0, 0, 0};
-l[] = Extrude {1, 0, 0} { Point{1}; Layers{100}; };
-s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{100}; Recombine; };
-v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{100}; Recombine; };
-Physical Volume("box") = {v[1]};
-GEO
+uses_meshio=1
+. "$(dirname "$0")/peer_common.sh"
+# vbox.geo: the volume as a physical group, so the deck holds the hexahedra alone.
 (cd "$work" && gmsh -3 vbox.geo -format inp -o box.inp >/dev/null)
 
 # meshio: best of three reads, the import of the module not counted.

@@ -1,9 +1,20 @@
-# Shared by the scripts that time kestrovan beside its peers (sourced):
-# the work folder, the 100 x 100 x 100 transfinite hexahedral box that gmsh
-# meshes once into $work/box.msh, best(), the best of three wall times,
+# Shared by the scripts that time kestrovan beside its peers (sourced, with
+# the script's arguments; uses_meshio=1 before it when meshio is needed):
+# the release kv_bench ($bench, the first argument or the default build),
+# the checks that the peers are installed, the work folder, the 100 x 100 x
+# 100 transfinite hexahedral box that gmsh meshes once into $work/box.msh, best(), the best of three wall times,
 # mread FILE FORMAT, meshio's best of three reads of a file (the import of
 # the module not counted; 0 when meshio cannot read it; mread_counts also
 # gives the point and cell counts), and row and ratio, the printed lines.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench=${1:-$root/build/release/bench/kv_bench}
+[ -x "$bench" ] || { echo "kv_bench release binary not found; build it first" >&2; exit 2; }
+command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
+py=/usr/bin/python3
+if [ "${uses_meshio:-0}" = 1 ]; then
+  "$py" -c 'import meshio' 2>/dev/null ||
+    { echo "meshio not installed (scripts/install-deps.sh installs python3-meshio)" >&2; exit 2; }
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/box.geo" <<'GEO'
@@ -12,6 +23,9 @@ l[] = Extrude {1, 0, 0} { Point{1}; Layers{100}; };
 s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{100}; Recombine; };
 v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{100}; Recombine; };
 GEO
+# vbox.geo, the same box with its volume as a physical group (gmsh then
+# writes the hexahedra alone).
+{ cat "$work/box.geo"; echo 'Physical Volume("box") = {v[1]};'; } > "$work/vbox.geo"
 (cd "$work" && gmsh -3 box.geo -format msh22 -o box.msh >/dev/null)
 
 best() {
