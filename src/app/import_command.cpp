@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "app/face_set_display.h"
 #include "app/import_draw.h"
@@ -46,9 +47,14 @@ constexpr std::array<KindFilter, 14> kFilters{{
     {".cmsh", "CalculiX files (*.inp)|*.inp|Data files (*.msh)|*.msh"},
 }};
 
-// The kinds of the submenu's items, in menu order.
-constexpr std::array<std::string_view, 12> kItemKinds{".STL", ".vtk", ".**", ".fmsh", ".cel", ".unv",
-                                                      ".nas", ".dat", ".msh", ".cmsh", ".meg", ".txt"};
+struct ImportItem {
+  std::string_view name, kind;
+};
+constexpr std::array<ImportItem, 12> kItems{{
+    {"read_STL", ".STL"}, {"Read_VTKG", ".vtk"}, {"Read_Foam", ".**"}, {"Read_Fluent_mesh", ".fmsh"},
+    {"Read_star", ".cel"}, {"Read_univ", ".unv"}, {"Read_nas", ".nas"}, {"Read_Marc", ".dat"},
+    {"Read_Msh", ".msh"}, {"Read_Adv", ".cmsh"}, {"readELF_MEG", ".meg"}, {"read_rensei", ".txt"},
+}};
 
 std::string extension(std::string_view path) {
   return model::lower_copy(path.size() >= 4 ? path.substr(path.size() - 4) : path);
@@ -211,10 +217,49 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   close_import(s, path);
 }
 
-void import_item(Session& s, int k) {
-  if (k < 0 || k >= static_cast<int>(kItemKinds.size())) return;
+std::string qt_filter(std::string_view vcl) {
+  std::vector<std::string> parts;
+  for (std::size_t p = 0;;) {
+    const std::size_t bar = vcl.find('|', p);
+    parts.emplace_back(vcl.substr(p, bar == std::string_view::npos ? std::string_view::npos : bar - p));
+    if (bar == std::string_view::npos) break;
+    p = bar + 1;
+  }
+  std::string out;
+  for (std::size_t k = 0; k + 1 < parts.size(); k += 2) {
+    std::string caption = parts[k];
+    const std::size_t open = caption.rfind(" (");
+    if (open != std::string::npos && caption.ends_with(")")) caption.erase(open);
+    std::string pattern = parts[k + 1];
+    if (pattern != "*") {
+      // The names match in any case, as on the file system the kinds come from.
+      std::string lower = model::lower_copy(pattern), upper = pattern;
+      for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+      for (const std::string& v : {lower, upper})
+        if (v != pattern && pattern.find(' ') == std::string::npos) pattern += " " + v;
+    }
+    if (!out.empty()) out += ";;";
+    out += caption + " (" + pattern + ")";
+  }
+  return out;
+}
+
+std::vector<std::string> import_item_names() {
+  std::vector<std::string> names;
+  for (const ImportItem& i : kItems) names.emplace_back(i.name);
+  return names;
+}
+
+void import_item(Session& s, std::string_view name) {
   s.deck.import_node_offset = 0;
-  const std::string kind(kItemKinds[static_cast<std::size_t>(k)]);
+  if (name == "Read_CALX") {
+    const bool abaqus = s.solver.radio == solver::SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh;
+    return read_nisa_nas_rr(s, abaqus ? ".inpa" : ".inpc");
+  }
+  std::string kind;
+  for (const ImportItem& i : kItems)
+    if (i.name == name) kind = i.kind;
+  if (kind.empty()) return;
   // The VTK and OpenFOAM items carry a check mark while their import runs.
   bool* mark = kind == ".vtk" ? &s.readers.foam.read_vtk_checked : kind == ".**" ? &s.readers.foam.read_foam_checked : nullptr;
   if (mark) *mark = true;

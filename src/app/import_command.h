@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 struct Session;
@@ -24,9 +25,14 @@ bool inp_class_accepted(double c);
 
 // The import operation of every item of the submenu.
 void read_nisa_nas_rr(Session& s, const std::string& kaku);
-// The import items: import_node_offset := 0, then the operation with the
-// item's kind (k 0..11 in menu order).
-void import_item(Session& s, int k);
+// The dialog filter as Qt takes it: "caption (patterns);;...", each
+// pattern also in lower and upper case.
+std::string qt_filter(std::string_view vcl);
+// The submenu's items by name, and an item chosen: import_node_offset := 0,
+// then the operation with the item's kind ("Read_CALX": ".inpa" with the
+// ABAQUS solver chosen, else ".inpc").
+std::vector<std::string> import_item_names();
+void import_item(Session& s, std::string_view name);
 // Append import of a NASTRAN deck, its part placed beside the model.
 void ReadNas21Click(Session& s);
 // Moves the nodes numbered above import_node_offset in x so that the new
