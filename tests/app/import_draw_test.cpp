@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/main_form.h"
 #include "app/session.h"
 #include "support/test_support.h"
 
@@ -90,6 +91,15 @@ TEST_F(ImportDraw, NastranKeepsTheScriptVariablesAbaqusDoesNot) {
   EXPECT_EQ(s.app.face_label, "Abaqus 面番号");
   EXPECT_EQ(s.view_panel.filter_kind, 6);
   EXPECT_FALSE(s.app.output_menu_enabled);
+}
+
+TEST_F(ImportDraw, ContinuousRunListKeepsTheRunState) {
+  old_model();
+  sw(s, "list_renzoku").visible = true;
+  Read_aba_Draw(s, file("plate.inp", kAbaqusMesh));
+  EXPECT_EQ(s.model.node_count, 4);  // the old rows are still dropped
+  EXPECT_EQ(s.model.elem_count, 1);
+  EXPECT_EQ(s.script.hensuu_count, 3);
 }
 
 TEST_F(ImportDraw, MshOfAbaqusSyntaxGoesToTheAbaqusReader) {
