@@ -28,6 +28,7 @@ struct FaceSets : ::testing::Test {
   // Face sets from their entries, back to back, with the closing 0.
   void sets(std::initializer_list<std::vector<double>> list) {
     int p = 0;
+    s.model.face_set_count = 0;
     for (const auto& set : list) {
       s.model.faceset_count[static_cast<std::size_t>(++s.model.face_set_count)] = static_cast<int>(set.size());
       for (double e : set) s.model.faceset_face[static_cast<std::size_t>(++p)] = e;
@@ -67,7 +68,6 @@ TEST_F(FaceSets, FaceCodesMarkTheirCornerNodes) {
   s.view_panel.combo_men_index = 0;
   for (const auto& c : cases) {
     sets({{c.entry}});
-    s.model.face_set_count = 1;
     s.app.face_label = c.label;
     push_surface(s, 1);
     EXPECT_EQ(marked_nodes(), c.nodes) << c.label << " " << c.entry;
