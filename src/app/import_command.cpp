@@ -233,10 +233,11 @@ std::string qt_filter(std::string_view vcl) {
     std::string pattern = parts[k + 1];
     if (pattern != "*") {
       // The names match in any case, as on the file system the kinds come from.
-      std::string lower = model::lower_copy(pattern), upper = pattern;
+      const std::string given = pattern;
+      std::string lower = model::lower_copy(given), upper = given;
       for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
       for (const std::string& v : {lower, upper})
-        if (v != pattern && pattern.find(' ') == std::string::npos) pattern += " " + v;
+        if (v != given) pattern += " " + v;
     }
     if (!out.empty()) out += ";;";
     out += caption + " (" + pattern + ")";

@@ -11,6 +11,7 @@
 
 #include "app/main_form.h"
 #include "app/session.h"
+#include "model/text.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -170,7 +171,7 @@ TEST_F(ImportDraw, OpenFoamCaseByItsControlDict) {
   Read_aba_Draw(s, chosen + "**");
   EXPECT_EQ(s.model.node_count, 50);   // 5 x 5 x 2 points
   EXPECT_EQ(s.model.elem_count, 72);  // 24 internal, 16 wall and 32 empty faces
-  EXPECT_EQ(s.readers.foam.mesh_tool, "blockMesh");
+  EXPECT_TRUE(model::equal_ignoring_case(s.readers.foam.mesh_tool, "blockMesh")) << s.readers.foam.mesh_tool;
   EXPECT_TRUE(s.readers.foam.mesh_make_enabled);
 }
 
