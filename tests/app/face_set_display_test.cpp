@@ -14,7 +14,7 @@
 namespace kv::app {
 namespace {
 
-struct FaceSets : ::testing::Test {
+struct FaceSetDisplay : ::testing::Test {
   test::TempDir dir;
   platform::HeadlessUiHost ui;
   Session s{ui, dir.path()};
@@ -43,7 +43,7 @@ struct FaceSets : ::testing::Test {
   }
 };
 
-TEST_F(FaceSets, SetsLieBackToBack) {
+TEST_F(FaceSetDisplay, SetsLieBackToBack) {
   sets({{1.01, 2.01, 3.01}, {4.02, 5.02, 6.02, 7.02, 8.02}});
   EXPECT_EQ(get_j1(s, 1), 1);
   EXPECT_EQ(get_j2(s, 0), 0);
@@ -51,7 +51,7 @@ TEST_F(FaceSets, SetsLieBackToBack) {
   EXPECT_EQ(get_j2(s, 2), 8);
 }
 
-TEST_F(FaceSets, FaceCodesMarkTheirCornerNodes) {
+TEST_F(FaceSetDisplay, FaceCodesMarkTheirCornerNodes) {
   const struct {
     const char* label;
     double entry;
@@ -78,7 +78,7 @@ TEST_F(FaceSets, FaceCodesMarkTheirCornerNodes) {
   }
 }
 
-TEST_F(FaceSets, MarcCodeZeroSwitchesToMentat) {
+TEST_F(FaceSetDisplay, MarcCodeZeroSwitchesToMentat) {
   sets({{12.00}});
   s.deck.last_import_marc = true;
   s.app.face_label = "Marc 面番号";
@@ -87,7 +87,7 @@ TEST_F(FaceSets, MarcCodeZeroSwitchesToMentat) {
   EXPECT_TRUE(marked_nodes().empty());  // the reset call marks nothing
 }
 
-TEST_F(FaceSets, StarKindAndMarkOnlyCalls) {
+TEST_F(FaceSetDisplay, StarKindAndMarkOnlyCalls) {
   sets({{12.01}});
   s.view_panel.combo_men_index = 0;
   s.model.node_flag[3][1] = true;
