@@ -49,7 +49,7 @@ struct ColouringButtons {
   bool para_blue_lowered = false, para_red_lowered = false;
   int elf_colour = -1;  // elf_panel and i_Panel: the chosen value's colour
   std::string notice;   // the last refusal shown
-  int combo_me = 0;     // face-set panel: 0 "面", 1 "要素", 2 "*"
+  int combo_me = 0;     // face-set panel: 0 "面", 1 "要素", 2 "*", 3 "節点"
   std::string attr_text;  // e_zokusei_mat's typed text (item index -1)
 };
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,15 @@ struct Switch {
   bool checked = false;
 };
 
+// What the file-open dialog OpenDialog1 is asked to show: its filter (VCL
+// form "caption|pattern|..."), the filter chosen first (from 1) and the
+// folder it starts in ("" the dialog's own).
+struct OpenRequest {
+  std::string filter;
+  int filter_index = 1;
+  std::string initial_folder;
+};
+
 struct MainForm {
   MainForm();  // the form's designed places
   // Outer and client size of the main window.
@@ -51,6 +61,7 @@ struct MainForm {
   // StatusBar1 panel widths and texts; StatusBar3 shown.
   int status_width0 = 355, status_width1 = 285;
   std::string status_text1;  // panel 1: node and element counts
+  std::string status_text2;  // panel 2: the kind and name of the mesh file read last
   bool statusbar3_shown = false;
   // Choices read by the layout.
   bool rsol_elf = false;               // solver panel: the ELF choice
@@ -81,6 +92,14 @@ struct MainForm {
   std::function<void(Session&)> bzset_x;               // the batch panel
   std::function<void(Session&)> macro_panel_hyouji;    // the start-up buttons
   std::function<void(Session&)> macro_panel_size_set;  // the start-up buttons on growing
+  // The file-open dialog: the chosen path (CP932), none when cancelled.
+  // Unset: every dialog is cancelled.
+  std::function<std::optional<std::string>(Session&, const OpenRequest&)> open_dialog;
+  // The text panel's continuous-run list list_renzoku: the decks a run wrote,
+  // the selected item (-1 none) and the item-number box Edit17.
+  std::vector<std::string> renzoku_items;
+  int renzoku_index = -1;
+  std::string edit17_text;
   // Counter of re-layouts that changed something, for tests of the widgets.
   int relayouts = 0;
 };

@@ -94,6 +94,7 @@ struct AppState {
   bool repeated_run = false;         // a repeated run of the parameter window is going
   std::string work_folder = "C:\\KESTOTEMP\\";  // batch and work files; "C:" is the drive root
   bool info_window_shown = false;    // the script and model information window
+  std::string shown_predata;         // the deck whose name and counts it shows (after an import)
   // Its parameter file box (Para_Edit_E) and panel: text and colours, -1 not set.
   std::string info_para_suffix;
   int info_para_suffix_bg = -1, info_para_suffix_font = -1, info_para_panel_bg = -1;

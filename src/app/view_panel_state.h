@@ -208,6 +208,12 @@ struct ViewPanelState {
   std::string elf_real_text = "1";
   std::vector<std::string> elf_real;
   int draw_mode = 0;             // filter bar's first row: 1, 2 nodes; 11, 12 elements
+  int filter_kind = 0;           // kind code of the last display request: 27 faces, 6 elements, 1 nodes
+  // The face-set panel men_setp: the set chosen in Combo_men (item k is set
+  // k + 1; -1 none) and whether the blue and red draw panels are lowered
+  // (raised: their resting looks). The display kind is display.colouring.combo_me.
+  int combo_men_index = -1;
+  bool surface_blue_lowered = false, surface_red_lowered = false;
   bool mesh_but_raised = false;  // main window's draw button
   int e_zokusei_mat = 0;         // colour attribute: 0 property, 1 material, 2 type
   bool colour_by_attr = false;

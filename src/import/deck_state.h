@@ -25,6 +25,9 @@ struct DeckState {
   // Added to the node numbers of element lines (0, or the largest node
   // number of the model when a deck is appended).
   int import_node_offset = 0;
+  // The last import command chose a Marc deck: face code 0 then means the
+  // Mentat numbering.
+  bool last_import_marc = false;
   // Sections in the order of their lines, from entry 1 (entry 0 unused).
   std::vector<SectionRow> section_tab = std::vector<SectionRow>(1);
   int section_count() const { return static_cast<int>(section_tab.size()) - 1; }

@@ -56,6 +56,7 @@ struct SlotTable {
 // E_Spooles / C_Spooles); a combo text beginning "no" switches its entry off.
 struct CalculixSetup {
   std::string e_cal, c_cal = "Auto", e_spooles, c_spooles = "Auto";
+  bool e_cal_red = false;  // E_CAL's text red (a CalculiX mesh is being imported), else black
   bool e_spooles_enabled = true;
   std::string t_cal = "CalculiX-1", t_spooles = "CalculiX-2";  // titles; "*" marks the one in use
 };

@@ -15,6 +15,8 @@
 #include <QStatusBar>
 
 #include "app/colour_settings.h"
+#include "app/face_set_display.h"
+#include "app/session.h"
 #include "app/main_layout.h"
 #include "params/ui/param_row.h"
 #include "view/qt_text.h"
@@ -147,7 +149,16 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   });
   for (const char* t : {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "*Auto*"})
     static_cast<QComboBox*>(own_["Combo_static"].data())->addItem(QString::fromLatin1(t));
-  for (const char* t : {"面", "要素"}) static_cast<QComboBox*>(own_["combo_me"].data())->addItem(QString::fromUtf8(t));
+  auto* combo_me = static_cast<QComboBox*>(own_["combo_me"].data());
+  for (const char* t : {"面", "要素", "*"}) combo_me->addItem(QString::fromUtf8(t));
+  connect(combo_me, &QComboBox::activated, this, [this](int i) { s_.view_panel.display.colouring.combo_me = i; });
+  connect(static_cast<QComboBox*>(own_["Combo_men"].data()), &QComboBox::activated, this,
+          [this](int i) { s_.view_panel.combo_men_index = i; });
+  for (const auto& [name, btyp] : {std::pair{"surface_blue", 1}, std::pair{"surface_red", 2}})
+    connect(static_cast<QPushButton*>(own_[name].data()), &QPushButton::clicked, this, [this, btyp] {
+      app::push_surface(s_, btyp);
+      sync();
+    });
   QWidget* bar1 = own_["StatusBar1"];
   status0_ = new QLabel(bar1);
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
@@ -230,7 +241,33 @@ void MainPanels::sync() {
       font.setPointSize(size);
       w->setFont(font);
     }
+  sync_face_sets();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
+}
+
+void MainPanels::sync_face_sets() {
+  const model::ModelStore& m = s_.model;
+  auto* sets = static_cast<QComboBox*>(own_["Combo_men"].data());
+  QStringList names;
+  for (int j = 1; j <= m.face_set_count && static_cast<std::size_t>(j) < m.faceset_name.size(); ++j)
+    names << view::to_qstring(m.faceset_name[static_cast<std::size_t>(j)]);
+  QStringList now;
+  for (int i = 0; i < sets->count(); ++i) now << sets->itemText(i);
+  if (now != names) {
+    sets->clear();
+    sets->addItems(names);
+  }
+  if (sets->currentIndex() != s_.view_panel.combo_men_index) sets->setCurrentIndex(s_.view_panel.combo_men_index);
+  auto* kind = static_cast<QComboBox*>(own_["combo_me"].data());
+  if (kind->currentIndex() != s_.view_panel.display.colouring.combo_me) kind->setCurrentIndex(s_.view_panel.display.colouring.combo_me);
+  // Resting: light panel, coloured caption; lowered: coloured panel, white caption.
+  const auto look = [](QWidget* w, bool lowered, const char* light, const char* strong) {
+    const QString css = lowered ? QStringLiteral("background:%1;color:white;").arg(QLatin1String(strong))
+                                : QStringLiteral("background:%1;color:%2;").arg(QLatin1String(light), QLatin1String(strong));
+    if (w && w->styleSheet() != css) w->setStyleSheet(css);
+  };
+  look(own_["surface_blue"], s_.view_panel.surface_blue_lowered, "rgb(210,210,255)", "blue");
+  look(own_["surface_red"], s_.view_panel.surface_red_lowered, "rgb(255,210,210)", "red");
 }
 
 void MainPanels::sync_places() {

@@ -34,6 +34,7 @@ class MainPanels : public QObject {
   QWidget* find(const std::string& name);
   void sync_places();
   void sync_texts();
+  void sync_face_sets();  // the face-set panel: set names, display kind, draw panel looks
   void sync_switches();
 
   Session& s_;

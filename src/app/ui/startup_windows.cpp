@@ -5,6 +5,9 @@
 #include "app/ui/tform7.h"
 #include "app/ui/tform8.h"
 #include "app/view_control.h"
+#include "app/import_command.h"
+#include <QFile>
+#include <QFileDialog>
 
 #include <QAction>
 #include <QDesktopServices>
@@ -50,19 +53,20 @@ const MenuCaption kMenuCaptions[] = {
     {"RjVetch", "", u"RH-Vetchデータ新規読込"},
     {"kinkyuu", "", u"緊急用"},
     {"Read_Kst", "File1", u"　Kestrovan 標準形式　読込　"},
-    {"read_rensei", "File1", u"デ-タ読込 **** (Ascii) (.txt)"},
-    {"read_STL", "File1", u"デ-タ読込 STL (Ascii) (.STL)"},
-    {"Read_VTKG", "File1", u"デ-タ読込 VTK ファイル Ascii (.vtk)"},
-    {"readELF_MEG", "File1", u"デ-タ読込 ELF(.MEG 磁場 .MAG 結果)"},
-    {"Read_Fluent_mesh", "File1", u"デ-タ読込 Flunet(3D) or Gmsh (.Msh)"},
-    {"Read_Foam", "File1", u"デ-タ読込 OpenFoam Polymesh Ascii"},
-    {"Read_star", "File1", u"デ-タ読込 StarCD Ver3 (.cel)"},
-    {"Read_univ", "File1", u"デ-タ読込 Ideas UniversalFile (.unv)"},
-    {"Read_nas", "File1", u"デ-タ読込 NASTRAN(.NAS .OUT 結果)"},
-    {"Read_Marc", "File1", u"デ-タ読込 MARC (.dat .t19)"},
-    {"Read_Msh", "File1", u"デ-タ読込 FrontISTR Adventure (.Msh)"},
-    {"Read_Adv", "File1", u"デ-タ読込 CalculiX　(.inp .Msh)"},
-    {"Read_CALX", "File1", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
+    {"read_nisa_nas", "File1", u"&(入力)ファイル読込"},
+    {"read_rensei", "read_nisa_nas", u"デ-タ読込 **** (Ascii) (.txt)"},
+    {"read_STL", "read_nisa_nas", u"デ-タ読込 STL (Ascii) (.STL)"},
+    {"Read_VTKG", "read_nisa_nas", u"デ-タ読込 VTK ファイル Ascii (.vtk)"},
+    {"readELF_MEG", "read_nisa_nas", u"デ-タ読込 ELF(.MEG 磁場 .MAG 結果)"},
+    {"Read_Fluent_mesh", "read_nisa_nas", u"デ-タ読込 Flunet(3D) or Gmsh (.Msh)"},
+    {"Read_Foam", "read_nisa_nas", u"デ-タ読込 OpenFoam Polymesh Ascii"},
+    {"Read_star", "read_nisa_nas", u"デ-タ読込 StarCD Ver3 (.cel)"},
+    {"Read_univ", "read_nisa_nas", u"デ-タ読込 Ideas UniversalFile (.unv)"},
+    {"Read_nas", "read_nisa_nas", u"デ-タ読込 NASTRAN(.NAS .OUT 結果)"},
+    {"Read_Marc", "read_nisa_nas", u"デ-タ読込 MARC (.dat .t19)"},
+    {"Read_Msh", "read_nisa_nas", u"デ-タ読込 FrontISTR Adventure (.Msh)"},
+    {"Read_Adv", "read_nisa_nas", u"デ-タ読込 CalculiX　(.inp .Msh)"},
+    {"Read_CALX", "read_nisa_nas", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
     {"kankaku", "settei", u" スクリプト実行時の描画間隔 "},
     {"FsetPre", "settei", u" 要素・節点選択 パネル数   プリ"},
     {"FsetPost", "settei", u" 要素・節点選択 パネル数 ポスト"},
@@ -446,6 +450,24 @@ void StartupWindows::connect_main_menu() {
   on("web_page_item", [this] {
     if (auto doc = app::web_page_file(s_)) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(doc->string())));
   });
+  // The import submenu; its dialog is the main window's file-open dialog.
+  std::vector<std::string> imports = app::import_item_names();
+  imports.emplace_back("Read_CALX");
+  for (const std::string& name : imports) on(name.c_str(), [this, name] { app::import_item(s_, name); });
+  s_.app.form.open_dialog = [this](Session& s, const app::OpenRequest& r) -> std::optional<std::string> {
+    QFileDialog d(form1_.get());
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is reported after the choice
+    d.setNameFilter(QString::fromStdString(app::qt_filter(r.filter)));
+    const QStringList filters = d.nameFilters();
+    if (r.filter_index >= 1 && r.filter_index <= filters.size()) d.selectNameFilter(filters[r.filter_index - 1]);
+    if (!r.initial_folder.empty())
+      if (auto native = platform::to_native_path(r.initial_folder, s.app.drive_root))
+        d.setDirectory(QString::fromStdString(native->string()));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
+  };
   on("Script_Demo", [this] {
     app::script_demo_all(s_, [](Session& t, int k) {
       if (t.app.form.run_start_slot) t.app.form.run_start_slot(t, k);
@@ -454,6 +476,7 @@ void StartupWindows::connect_main_menu() {
 }
 
 StartupWindows::~StartupWindows() {
+  s_.app.form.open_dialog = nullptr;
   s_.app.colours.push = nullptr;
   s_.app.colours.refresh_dialog = nullptr;
 }

@@ -1,0 +1,65 @@
+// The import submenu of the main window: its items and a cancelled dialog.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/ui/startup_windows.h"
+#include "platform/ui_host.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+
+struct ImportMenuTest : ::testing::Test {
+  static void SetUpTestSuite() { kv::test::qt_app(); }
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+};
+
+TEST_F(ImportMenuTest, SubmenuHoldsTheTwelveReadersAndACancelKeepsTheFolder) {
+  StartupWindows w(s, false);
+  auto* sub = w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("read_nisa_nas"));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->title(), QStringLiteral("&(入力)ファイル読込"));
+  const struct {
+    const char* name;
+    const char16_t* caption;
+  } items[] = {
+      {"read_STL", u"デ-タ読込 STL (Ascii) (.STL)"},        {"Read_VTKG", u"デ-タ読込 VTK ファイル Ascii (.vtk)"},
+      {"Read_Foam", u"デ-タ読込 OpenFoam Polymesh Ascii"},  {"Read_Fluent_mesh", u"デ-タ読込 Flunet(3D) or Gmsh (.Msh)"},
+      {"Read_star", u"デ-タ読込 StarCD Ver3 (.cel)"},       {"Read_univ", u"デ-タ読込 Ideas UniversalFile (.unv)"},
+      {"Read_nas", u"デ-タ読込 NASTRAN(.NAS .OUT 結果)"},   {"Read_Marc", u"デ-タ読込 MARC (.dat .t19)"},
+      {"Read_Msh", u"デ-タ読込 FrontISTR Adventure (.Msh)"}, {"Read_Adv", u"デ-タ読込 CalculiX　(.inp .Msh)"},
+      {"readELF_MEG", u"デ-タ読込 ELF(.MEG 磁場 .MAG 結果)"}, {"read_rensei", u"デ-タ読込 **** (Ascii) (.txt)"},
+  };
+  for (const auto& i : items) {
+    QAction* a = w.menu_item(i.name);
+    ASSERT_NE(a, nullptr) << i.name;
+    EXPECT_TRUE(sub->actions().contains(a)) << i.name;
+    EXPECT_EQ(a->text(), QString::fromUtf16(i.caption)) << i.name;
+  }
+
+  s.app.shell.settings.input_folder = "C:\\decks\\";
+  QString filter;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      filter = d->selectedNameFilter();
+      d->reject();
+    }
+  });
+  poll.start(10);
+  w.menu_item("Read_Marc")->trigger();
+  poll.stop();
+  EXPECT_EQ(filter, QStringLiteral("Marc dat files (*.dat *.DAT)"));
+  EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\decks\\");
+  EXPECT_EQ(s.model.node_count, 0);
+}
+
+}  // namespace
+}  // namespace kv::ui
