@@ -23,9 +23,8 @@ void font_size_set(Session& s, int size) {
   s.editor.font_size = size;
   s.app.shell.settings.font_size = size;
   auto& f = s.app.form.font_size;
-  for (const char* n : {"Memo_macro_2", "Edit11", "list_renzoku", "Form2.memo_macro", "Form2.ListBox_Process",
-                        "Form2.List_file", "Form2.List_Shori_File", "Form2.File_Now", "Form2.Target_e",
-                        "Form7.ListBox_NXYZ", "Form7.ListBox_Elem", "Form7.Memo_NList", "Form7.Memo_Elist",
+  // The script window follows editor.font_size (its memo, lists and menu).
+  for (const char* n : {"Memo_macro_2", "Edit11", "list_renzoku", "Form7.ListBox_NXYZ", "Form7.ListBox_Elem", "Form7.Memo_NList", "Form7.Memo_Elist",
                         "HELP.list_top", "HELP.ListBox1", "HELP.ListBox2", "HELP.ListBox3", "HELP.ListBox4",
                         "HELP.ListBox5", "HELP.ListBox6"})
     f[n] = size;
@@ -38,10 +37,7 @@ void font_size_set(Session& s, int size) {
   const int bp = help_tab_button_size(size);
   for (const char* n : {"HELP.BP_1", "HELP.BP_2", "HELP.BP_3", "HELP.BP_4", "HELP.BP_5", "HELP.BP_6", "HELP.BP_R"})
     f[n] = bp;
-  for (int k = 9; k <= 14; ++k) {
-    sw(s, "fsize_" + std::to_string(k)).checked = k == size;
-    sw(s, "Form2.Fsize_" + std::to_string(k)).checked = k == size;
-  }
+  for (int k = 9; k <= 14; ++k) sw(s, "fsize_" + std::to_string(k)).checked = k == size;
   s.script.script_modified = modified;
 }
 

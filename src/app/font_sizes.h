@@ -14,7 +14,8 @@ int caption_box_height(int size);
 int help_tab_button_size(int size);
 
 // font_size_set: applies the size to every window's state; the size's menu
-// items (main and script window) are checked, none outside 9..14.
+// item on the main window is checked (the script window's follows
+// editor.font_size), none outside 9..14.
 // script_modified is left as it was.
 void font_size_set(Session& s, int size);
 

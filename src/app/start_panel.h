@@ -24,6 +24,16 @@ int slide_height(int h, int s);
 int kidou_check(const std::array<std::string, 31>& slots,
                 const std::function<bool(const std::string&)>& exists);
 
+// kidou_apear: slides the start panel Macro_Panel out (k = 3, then hidden)
+// or in (k = 4, shown at the first step), one step at a time: each step sets
+// its top and height (the bottom stays) and calls step, which draws it and
+// sleeps kSlideStepMs without letting events through. The panel's place is
+// restored afterwards; the toggle BitBtn_KHYOUJI is disabled meanwhile.
+void kidou_apear(Session& s, int k, const std::function<void()>& step);
+
+// BitBtn_KHYOUJIClick: the toggle; false (nothing done) while busy.
+bool BitBtn_KHYOUJIClick(Session& s, const std::function<void()>& step);
+
 // The same over the settings' start-up slots and the work drive.
 int kidou_check(Session& s);
 

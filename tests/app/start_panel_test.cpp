@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "app/main_form.h"
 #include "app/session.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
@@ -36,6 +37,33 @@ TEST(StartPanel, CountsExistingPathsLongerThanFiveBytes) {
   short_slots[3] = "a.kva";
   short_slots[4] = "ab.kva";
   EXPECT_EQ(kidou_check(short_slots, short_exists), 1);
+}
+
+TEST(StartPanel, ToggleSlidesWithTheBottomInPlaceAndIsIgnoredWhileBusy) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  Place& p = place(s, "Macro_Panel");
+  p = Place{2, 560, 640, 50, true};
+  std::vector<std::pair<int, int>> steps;  // top, height
+  const auto step = [&] {
+    steps.emplace_back(p.top, p.height);
+    EXPECT_FALSE(sw(s, "BitBtn_KHYOUJI").enabled);
+  };
+  ASSERT_TRUE(BitBtn_KHYOUJIClick(s, step));
+  ASSERT_EQ(steps.size(), 50u);
+  EXPECT_EQ(steps.front(), std::make_pair(560, 50));
+  EXPECT_EQ(steps.back(), std::make_pair(560 + 50 - 23, 23));
+  EXPECT_FALSE(p.visible);
+  EXPECT_EQ(p.height, 50);
+  EXPECT_TRUE(sw(s, "BitBtn_KHYOUJI").enabled);
+  steps.clear();
+  ASSERT_TRUE(BitBtn_KHYOUJIClick(s, step));
+  EXPECT_EQ(steps.front(), std::make_pair(587, 23));
+  EXPECT_TRUE(p.visible);
+  s.app.form.busy = true;
+  EXPECT_FALSE(BitBtn_KHYOUJIClick(s, step));
+  EXPECT_TRUE(p.visible);
+  EXPECT_EQ(steps.size(), 50u);
 }
 
 }  // namespace
