@@ -9,6 +9,7 @@
 #include "script/script_state.h"
 #include "selection/bar_controls.h"
 #include "selection/filter_bar.h"
+#include "selection/filter_text.h"
 #include "support/test_support.h"
 
 namespace kv::selection {
@@ -257,6 +258,12 @@ TEST_F(BarTest, SetColumnHidesTheOtherButtonPair) {
   col(4).set_shown = false;
   but_set(s, 4);
   EXPECT_TRUE(s.bar.look[4].node_buttons && s.bar.look[4].elem_buttons);
+}
+
+TEST(MiddleBox, KindsThatUseIt) {
+  for (const char* k : {"節点番号で選択", "要素属性番号で選択", "材料番号で選択", "Real", "座標X2", "node_no", "Type"})
+    EXPECT_TRUE(middle_visible(k)) << k;
+  for (const char* k : {"ソリッドを選択", "座標X", "shell", ""}) EXPECT_FALSE(middle_visible(k)) << k;
 }
 
 }  // namespace

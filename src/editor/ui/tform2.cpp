@@ -19,6 +19,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/font_sizes.h"
 #include "editor/captions.h"
 #include "editor/command_picker.h"
 #include "editor/help_texts.h"
@@ -207,7 +208,7 @@ void TForm2::build_menus() {
     a->setCheckable(true);
     items_[a->objectName()] = a;
     connect(a, &QAction::triggered, this, [this, size] {
-      s_.editor.font_size = size;
+      app::font_size_set(s_, size);
       refresh();
     });
   }

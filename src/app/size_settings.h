@@ -1,0 +1,41 @@
+// The size and style settings panel's size boxes and their checks. The boxes
+// keep the values as texts; the checks clamp them and write them back.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::app {
+
+struct SizeBoxes {
+  std::string edit24 = "110", edit26 = "130", edit49 = "17";  // start-up buttons: normal, selected, height
+  std::string edit37 = "80", edit42 = "140", edit_koum = "35";  // PrePost: button, panel width, item width
+  std::string edit20 = "152", edit21 = "152";                   // filter bar column: normal, selected
+  std::string edit40 = "270", edit41 = "250";                   // parameter note panel: normal, repeated
+  std::string edit39 = "40", edit38 = "35", edit_hika = "30";   // parameter columns: normal, repeated, comparison
+};
+
+// Start-up and PrePost button sizes: digit-only boxes replace sizes[0..3]
+// (Edit24, Edit26, Edit37, Edit_koum), the sizes are clamped for the screen
+// width and written back; an Edit20 or Edit21 of 2 characters or fewer
+// becomes "152".
+void haba_Size_c(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width);
+
+// Filter bar widths 148..240 (selected at least normal) and the PrePost panel
+// width 120..160, each cut to a multiple of 4. False, changing nothing, when
+// Edit20, Edit21 or Edit42 holds 2 characters or fewer.
+bool Edit20_21_Check(SizeBoxes& b);
+
+// The parameter table widths: minimums by edition, Edit42 120..200, the
+// repeated-run widths at most the normal ones.
+void panel_size_check(SizeBoxes& b, bool rn_vetch);
+
+// The close button's checks: Edit20_21_Check, short filter-bar widths
+// replaced by "152", haba_Size_c.
+void close_size_checks(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width);
+
+}  // namespace kv::app
