@@ -83,6 +83,12 @@ struct SolverState {
   bool check_box_flag = true;      // the slot's check box is to be shown
   std::string batch_make_file;     // the batch-making file of the current command
   std::string c_nis = "", c_abaq = "";  // NISA and ABAQUS version boxes
+  std::string e_abaq;              // the ABAQUS command a run calls
+  std::string d_cal = "1Core";     // CalculiX core count ("04-Core")
+  int bch_wait = 0;                // copy choice: item index and text
+  std::string bch_wait_text;
+  std::string batch_label_b;       // the batch file made last, shown on the batch panel
+  bool batch_label_shown = false;
   std::string e_qlarin;            // the sibling solver's executable
   int e_front_font = kBlack;       // FrontISTR variant: black 55, green 56, blue 57, red 58
   bool t_front_blue = false;       // a FrontISTR "auto" item
