@@ -66,6 +66,19 @@ struct SolverChoice {
   std::array<double, 42> val{};
 };
 
+// Installed solvers as the detection found them; kinds 1..11 index the arrays.
+struct InstallState {
+  std::array<int, 12> solver_install_sel{};
+  std::string program_files = "C:\\Program Files";  // no trailing separator
+  std::string program_files_x86 = "C:\\Program Files (x86)";
+  std::string e_nei, c_nei;        // NEi Nastran engine folder and its choice
+  std::string e_front;             // FrontISTR program
+  int e_front_bg = kWhite;
+  std::array<int, 3> p_cal_font{kBlack, kBlack, kBlack};  // [1..2] the rows' "確認" panels
+  std::array<std::string, 3> ve_cal{"", "0", "0"};         // [1..2] the rows' versions
+  std::array<int, 3> ve_cal_bg{}, ve_cal_font{};
+};
+
 struct SolverState {
   SolverRadio radio = SolverRadio::None;
   // CalculiX option box Combo_static: item index (0 ITERATIVE SCALING .. 4
@@ -77,6 +90,7 @@ struct SolverState {
 
   SlotTable slot_tab;  // not "slots": a Qt macro
   CalculixSetup calculix;
+  InstallState install;
   SolverChoice choice;
   bool a_panel_shown = false;      // the solver settings panel
   bool template_flag = false;      // the current output's run is made from a batch-making file
