@@ -103,6 +103,8 @@ struct SolverState {
   std::string bch_wait_text;
   std::string batch_label_b;       // the batch file made last, shown on the batch panel
   bool batch_label_shown = false;
+  std::string b_teisi_2;           // the running banner's text
+  unsigned run_ticks2 = 0;         // clock at the start of the current run (ms)
   std::string e_qlarin;            // the sibling solver's executable
   int e_front_font = kBlack;       // FrontISTR variant: black 55, green 56, blue 57, red 58
   bool t_front_blue = false;       // a FrontISTR "auto" item
