@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/session.h"
+#include "model/waits.h"
 #include "model/text.h"
 #include "platform/paths.h"
 #include "solver/input_type.h"
@@ -16,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 bool ends_ci(std::string_view t, std::string_view e) {
   return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
@@ -110,7 +110,7 @@ bool Cal_Set_SPooles(Session& s, bool forced, int kx) {
     }
     if (found) in.solver_install_sel[3] = 4;
   }
-  in.p_cal_font[ux] = found ? kBlack : rgb(128, 128, 128);
+  in.p_cal_font[ux] = found ? kBlack : model::RColor(128, 128, 128);
   return found;
 }
 
@@ -154,8 +154,8 @@ double calc_2_8_check(Session& s, int jx) {
   char text[32];
   std::snprintf(text, sizeof text, "%.10g", v);
   in.ve_cal[ux] = text;
-  in.ve_cal_bg[ux] = v >= 2.1 ? rgb(220, 255, 220) : rgb(200, 200, 200);
-  in.ve_cal_font[ux] = v >= 2.1 ? rgb(255, 0, 0) : rgb(55, 55, 55);
+  in.ve_cal_bg[ux] = v >= 2.1 ? model::RColor(220, 255, 220) : model::RColor(200, 200, 200);
+  in.ve_cal_font[ux] = v >= 2.1 ? model::RColor(255, 0, 0) : model::RColor(55, 55, 55);
   return v;
 }
 
@@ -185,7 +185,7 @@ void NEi_set(Session& s) {
 void Front_set(Session& s) {
   InstallState& in = s.solver.install;
   if (in.e_front.size() > 3 && file_exists(s, in.e_front)) {
-    in.e_front_bg = rgb(225, 225, 255);
+    in.e_front_bg = model::RColor(225, 225, 255);
     return;
   }
   const std::string g0 = program_folder(s);

@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-constexpr int kAqua = rgb(0, 255, 255), kMissing = rgb(255, 50, 255);
 
 bool ends_ci(std::string_view t, std::string_view e) {
   return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
@@ -92,7 +90,7 @@ std::string check_hazusi(Session& s, int kx) {
     SlotRow& row = st.rows[static_cast<std::size_t>(i)];
     if (!row.check_shown || !row.checked) continue;
     const char* text = i == kx ? " 停止" : " 未実施";
-    row.name_bg = i == kx ? rgb(255, 192, 203) : kWhite;
+    row.name_bg = i == kx ? model::RColor(255, 192, 203) : kWhite;
     row.time = text;
     if (!shows_size(row.size)) row.size = text;
     row.checked = false;
@@ -146,7 +144,7 @@ void ktemp_check(Session& s, int k) {
   }
   row.size = size_text;
   row.checked = false;  // a finished slot does not run again
-  row.name_bg = row.size_bg = row.time_bg = size != 0 ? kAqua : kMissing;
+  row.name_bg = row.size_bg = row.time_bg = size != 0 ? model::RColor(0, 255, 255) : model::RColor(255, 50, 255);
 }
 
 void jpeg_make(Session& s, int k) {
@@ -182,7 +180,7 @@ void batch_Start(Session& s) {
       const std::string text = eng ? " Solver  Does not Exist." : std::string(" 計算ソフト  がインストールされていません。ソルバー設定に問題があります。") + shown;
       st.status_bar2 = text;
       s.app.status_bar3_panel1 = text;
-      row.name_bg = rgb(0, 128, 0);
+      row.name_bg = model::RColor(0, 128, 0);
       touroku_font_color_set(s, 0);
       sv.a_panel_shown = true;
       break;

@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 std::optional<fs::path> native(const Session& s, const std::string& path) {
   auto p = platform::to_native_path(path, s.app.drive_root);
@@ -60,7 +59,7 @@ int shell_exec(Session& s, int k) {
   const std::string refused = KTDir_check_B(s, batch);
   if (refused.size() >= 3) {
     SlotRow& row = st.rows[static_cast<std::size_t>(k)];
-    row.name_bg = row.size_bg = row.time_bg = rgb(100, 100, 100);
+    row.name_bg = row.size_bg = row.time_bg = model::RColor(100, 100, 100);
     row.name = refused;
     return 0;
   }
@@ -83,7 +82,7 @@ RunEnd keisan(Session& s, int k) {
   st.status_bar2 = st.slot_file[uk][1];
   const RunLabel label = run_label(s, k);
   SlotRow& row = st.rows[uk];
-  row.name_bg = row.size_bg = rgb(255, 255, 155);
+  row.name_bg = row.size_bg = model::RColor(255, 255, 155);
   row.name = label.text + label.extra;
   sv.b_teisi_2_shown = true;
   s.app.stop_button_shown = true;
