@@ -141,7 +141,7 @@ double calc_2_8_check(Session& s, int jx) {
       if (file_exists(s, startup)) v = Input_type_cmtstartup(s, startup);
     } else {
       int passed = 0;
-      for (std::size_t i = p.size() - 4 + 1; i-- > 0 && v == 0;) {
+      for (std::size_t i = p.size() - 4; i-- > 0 && v == 0;) {
         if (platform::is_separator_at(p, i)) ++passed;
         if (p[i] != '2' || passed > 3) continue;
         const std::string t1 = p.substr(i + 1, 2), t2 = i + 2 < p.size() ? p.substr(i + 2, 2) : "";
