@@ -12,6 +12,8 @@
 #include "run/register.h"
 #include "script/register.h"
 #include "selection/set_commands.h"
+#include "solver/batch_files.h"
+#include "solver/install_detect.h"
 #include "solver/register.h"
 
 namespace kv {
@@ -40,6 +42,9 @@ void install_hooks(Session& s) {
     const std::string name = import::define_alpha_name(t);
     if (name.size() >= 3) import::read_0_alpha(t, folder + "0\\" + name);
   };
+  s.solver.make_batch_file = [](Session& t, int k) { solver::Make_BatchFile(t, k); };
+  s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
+  s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
 }
 
 }  // namespace kv

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +49,69 @@ bool start_detached(const std::filesystem::path& program, const std::vector<std:
     return false;
   }
   return true;
+}
+
+int start_logged(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& cwd, const std::filesystem::path& log, std::string* error) {
+  std::string path = program.string(), folder = cwd.string(), log_path = log.string();
+  std::vector<std::string> owned;
+  owned.push_back(path);
+  owned.insert(owned.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : owned) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // The middle process reports the started program's id through a pipe.
+  int ids[2];
+  if (::pipe2(ids, O_CLOEXEC) != 0) {
+    if (error) *error = std::strerror(errno);
+    return 0;
+  }
+  const pid_t middle = ::fork();
+  if (middle < 0) {
+    if (error) *error = std::strerror(errno);
+    ::close(ids[0]);
+    ::close(ids[1]);
+    return 0;
+  }
+  if (middle == 0) {
+    ::setsid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int in = ::open("/dev/null", O_RDONLY);
+      const int out = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (in < 0 || out < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
+      ::dup2(in, 0);
+      ::dup2(out, 1);
+      ::dup2(out, 2);
+      ::execve(path.c_str(), argv.data(), environ);
+      ::_exit(127);
+    }
+    const int id = child;
+    (void)!::write(ids[1], &id, sizeof id);
+    ::_exit(child < 0 ? 1 : 0);
+  }
+  ::close(ids[1]);
+  int id = 0;
+  if (::read(ids[0], &id, sizeof id) != static_cast<ssize_t>(sizeof id)) id = 0;
+  ::close(ids[0]);
+  int status = 0;
+  while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (id <= 0) {
+    if (error) *error = "the program could not be started";
+    return 0;
+  }
+  return id;
+}
+
+bool process_running(int pid) {
+  if (pid <= 0 || ::kill(pid, 0) != 0) return false;
+  // Where nobody reaps orphans, an ended program stays as a zombie.
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || close + 2 >= line.size() || line[close + 2] != 'Z';
 }
 
 }  // namespace kv::platform

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "solver/batch_files.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {
@@ -130,22 +131,9 @@ void hozon_batch(Session& s, int k) {
   st.slot_batch_file[uk] = batch_file_path;
   sv.edit22 = sv.batch_folder;
 
-  // sh reads a CR into the last word, so LF only; UTF-8 for the shell.
-  std::string text;
-  for (const std::string& l : out) text += platform::cp932_to_utf8_lossy(l) + "\n";
-  auto native = platform::to_native_path(batch_file_path, s.app.drive_root);
-  std::string why;
-  if (!native || native->empty()) {
-    s.ui.notice("ERROR Cannot write the batch file " + batch_file_path);
-    return;
-  }
-  const fs::path target = platform::resolve_case_insensitive(*native);
-  if (!platform::write_file_atomic(target, text, &why, true)) {
-    s.ui.notice("ERROR Cannot write the batch file " + batch_file_path + " " + why);
-    return;
-  }
-  std::error_code ec;
-  fs::permissions(target, fs::perms::owner_all, fs::perm_options::replace, ec);
+  std::vector<std::string> utf8;
+  for (const std::string& l : out) utf8.push_back(platform::cp932_to_utf8_lossy(l));
+  write_batch_lines(s, batch_file_path, utf8);
 }
 
 int read_qhxin(Session& s, int mode) {

@@ -1,5 +1,7 @@
 #include "solver/calculix_setup.h"
 
+#include <unistd.h>
+
 #include "app/session.h"
 #include "model/text.h"
 #include "solver/solver_files.h"
@@ -9,9 +11,9 @@ namespace {
 
 bool switched_on(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)) != "no"; }
 
-bool variant(const std::string& p) { return model::bufcheck_buf(p, "_mkl\\") || model::bufcheck_buf(p, "_pard"); }
 
-bool drive_path(const std::string& p) { return p.size() >= 4 && p[1] == ':'; }
+// A full path: with a drive, or a native one ("/usr/bin/ccx").
+bool drive_path(const std::string& p) { return p.size() >= 4 && (p[1] == ':' || p[0] == '/'); }
 
 bool ends_ci(const std::string& t, std::string_view e) {
   return t.size() >= e.size() && model::equal_ignoring_case(std::string_view(t).substr(t.size() - e.size()), e);
@@ -22,12 +24,20 @@ const char* combo_text(int index) {
   return index >= 0 && index <= 6 ? kItems[index] : "";
 }
 
+// A program without an extension: an executable regular file.
+bool executable_file(const Session& s, const std::string& p) {
+  auto f = existing_file(s, p);
+  return f && ::access(f->c_str(), X_OK) == 0;
+}
+
 }  // namespace
+
+bool pardiso_build(const std::string& p) { return model::bufcheck_buf(p, "_mkl\\") || model::bufcheck_buf(p, "_pard"); }
 
 bool mkl_pardiso_check(const Session& s, int kx) {
   const CalculixSetup& c = s.solver.calculix;
-  const bool row1 = variant(c.e_cal) && switched_on(c.c_cal);
-  const bool row2 = variant(c.e_spooles) && switched_on(c.c_spooles);
+  const bool row1 = pardiso_build(c.e_cal) && switched_on(c.c_cal);
+  const bool row2 = pardiso_build(c.e_spooles) && switched_on(c.c_spooles);
   if (kx == 1) return row1;
   if (kx == 2) return row2;
   return row1 || row2;
@@ -45,19 +55,19 @@ std::string define_bexe(Session& s) {
   bool taken2 = false;
   auto option_match = [&] {
     if (!pard) {
-      if (!variant(p2) && on2 && abs2) r = p2, taken2 = true;
-      if (!taken2 && !variant(p1) && on1 && abs1) r = p1;
+      if (!pardiso_build(p2) && on2 && abs2) r = p2, taken2 = true;
+      if (!taken2 && !pardiso_build(p1) && on1 && abs1) r = p1;
     }
     if (pard || chol) {
-      if (variant(p2) && on2 && p2.size() >= 4) r = p2, taken2 = true;
-      if (!taken2 && p1.size() >= 4 && variant(p1) && on1) r = p1;
+      if (pardiso_build(p2) && on2 && p2.size() >= 4) r = p2, taken2 = true;
+      if (!taken2 && p1.size() >= 4 && pardiso_build(p1) && on1) r = p1;
     }
   };
   const bool second_first =
       c.e_spooles_enabled && on2 && p2.size() > 5 && file_exists(s, p2) && !model::equal_ignoring_case(p2, p1);
   if (!second_first && on1 && abs1) {
     r = p1;
-  } else if (!ends_ci(p2, ".exe") && !ends_ci(p2, ".bat")) {
+  } else if (!ends_ci(p2, ".exe") && !ends_ci(p2, ".bat") && !executable_file(s, p2)) {
     option_match();
   } else {
     const bool priority = c.c_spooles.starts_with("優") || model::lower_copy(std::string_view(c.c_spooles).substr(0, 2)) == "al";
@@ -65,11 +75,11 @@ std::string define_bexe(Session& s) {
     else if (on2 && abs2) r = p2;
     else option_match();
   }
-  if (pard && !variant(r)) r = "*";
-  if (!pard && !chol && variant(r)) r = "*";
+  if (pard && !pardiso_build(r)) r = "*";
+  if (!pard && !chol && pardiso_build(r)) r = "*";
   c.t_spooles = model::equal_ignoring_case(r, p2) ? "*CalculiX-2" : "CalculiX-2";
   c.t_cal = model::equal_ignoring_case(r, p1) ? "*CalculiX-1" : "CalculiX-1";
-  const bool unusable = model::lower_copy(std::string_view(r).substr(0, 3)) == "cal" || r.size() <= 3 || r[1] != ':';
+  const bool unusable = model::lower_copy(std::string_view(r).substr(0, 3)) == "cal" || !drive_path(r);
   if (!sv.a_panel_shown && unusable) {
     sv.a_panel_shown = true;
     s.ui.notice("CalculiX Setting Miss");

@@ -67,6 +67,19 @@ struct SolverChoice {
   std::array<double, 42> val{};
 };
 
+// Installed solvers as the detection found them; kinds 1..11 index the arrays.
+struct InstallState {
+  std::array<int, 12> solver_install_sel{};
+  std::string program_files = "C:\\Program Files";  // no trailing separator
+  std::string program_files_x86 = "C:\\Program Files (x86)";
+  std::string e_nei, c_nei;        // NEi Nastran engine folder and its choice
+  std::string e_front;             // FrontISTR program
+  int e_front_bg = kWhite;
+  std::array<int, 3> p_cal_font{kBlack, kBlack, kBlack};  // [1..2] the rows' "確認" panels
+  std::array<std::string, 3> ve_cal{"", "0", "0"};         // [1..2] the rows' versions
+  std::array<int, 3> ve_cal_bg{}, ve_cal_font{};
+};
+
 struct SolverState {
   SolverRadio radio = SolverRadio::None;
   // CalculiX option box Combo_static: item index (0 ITERATIVE SCALING .. 4
@@ -78,12 +91,21 @@ struct SolverState {
 
   SlotTable slot_tab;  // not "slots": a Qt macro
   CalculixSetup calculix;
+  InstallState install;
   SolverChoice choice;
   bool a_panel_shown = false;      // the solver settings panel
   bool template_flag = false;      // the current output's run is made from a batch-making file
   bool check_box_flag = true;      // the slot's check box is to be shown
   std::string batch_make_file;     // the batch-making file of the current command
   std::string c_nis = "", c_abaq = "";  // NISA and ABAQUS version boxes
+  std::string e_abaq;              // the ABAQUS command a run calls
+  std::string d_cal = "1Core";     // CalculiX core count ("04-Core")
+  int bch_wait = 0;                // copy choice: item index and text
+  std::string bch_wait_text;
+  std::string batch_label_b;       // the batch file made last, shown on the batch panel
+  bool batch_label_shown = false;
+  std::string b_teisi_2;           // the running banner's text
+  unsigned run_ticks2 = 0;         // clock at the start of the current run (ms)
   std::string e_qlarin;            // the sibling solver's executable
   int e_front_font = kBlack;       // FrontISTR variant: black 55, green 56, blue 57, red 58
   bool t_front_blue = false;       // a FrontISTR "auto" item

@@ -1,0 +1,287 @@
+#include "solver/batch_files.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "app/session.h"
+#include "model/numbers.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "solver/batch_make.h"
+#include "solver/calculix_setup.h"
+#include "solver/marker.h"
+#include "solver/solver_files.h"
+
+namespace kv::solver {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ends_ci(std::string_view t, std::string_view e) {
+  return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
+}
+
+std::string quote(std::string_view utf8) {
+  std::string q = "'";
+  for (char c : utf8) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// The native form (UTF-8) of a CP932 path, found in any case where it exists.
+std::string native(const Session& s, std::string_view cp932_path) {
+  auto p = platform::to_native_path(cp932_path, s.app.drive_root);
+  if (!p || p->empty()) return platform::cp932_to_utf8_lossy(cp932_path);
+  return platform::resolve_case_insensitive(*p).string();
+}
+
+// The quoted native folder with its separator, for a pattern to follow it.
+std::string folder_word(const Session& s, std::string_view cp932_folder) {
+  std::string n = native(s, cp932_folder);
+  if (n.empty() || n.back() != '/') n += '/';
+  return quote(n);
+}
+
+std::string drive_line(const Session& s) { return "cd " + quote(s.app.drive_root.string()); }
+std::string cd_line(const Session& s, std::string_view folder) { return "cd " + sh_path(s, folder) + " || exit 1"; }
+std::string copy_line(const Session& s, std::string_view from, std::string_view to) {
+  return "cp -f " + sh_path(s, from) + " " + sh_path(s, to);
+}
+std::string marker_line(const Session& s, std::string_view result, bool blank = true) {
+  return "dir " + sh_path(s, result) + (blank ? " > " : "> ") + quote(platform::cp932_to_utf8_lossy(marker_path(s)));
+}
+
+// "set V=x": a plain value stays bare, anything else is quoted.
+std::string export_line(std::string_view name, std::string_view value) {
+  bool plain = true;
+  for (char c : value)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-')) plain = false;
+  return "export " + std::string(name) + "=" + (plain ? std::string(value) : quote(value));
+}
+
+// The program word: ".exe", ".bat" and ".sh" dropped, the rest kept.
+std::string program_path(std::string_view p) {
+  for (std::string_view e : {".exe", ".bat", ".sh"})
+    if (ends_ci(p, e)) return std::string(p.substr(0, p.size() - e.size()));
+  return std::string(p);
+}
+
+bool switched_off(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)) == "no"; }
+
+std::string without_trailing_separator(std::string t) {
+  if (!t.empty() && platform::is_path_separator(t.back())) t.pop_back();
+  return t;
+}
+
+// The batch file written while the overwrite save runs: the name's
+// extension replaced by "_temp.sh".
+std::string temp_batch_name(const std::string& b) {
+  const std::size_t dot = b.rfind('.');
+  const std::size_t sep = b.find_last_of("\\/");
+  const std::string stem = dot != std::string::npos && (sep == std::string::npos || dot > sep) ? b.substr(0, dot) : b;
+  return stem + "_temp.sh";
+}
+
+bool same_path(const Session& s, std::string_view a, std::string_view b) { return native(s, a) == native(s, b); }
+
+}  // namespace
+
+std::string sh_path(const Session& s, std::string_view cp932_path) { return quote(native(s, cp932_path)); }
+
+bool write_batch_lines(Session& s, const std::string& batch_path, const std::vector<std::string>& lines) {
+  // sh reads a CR into the last word, so LF only; UTF-8 for the shell.
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  auto path = platform::to_native_path(batch_path, s.app.drive_root);
+  std::string why;
+  if (!path || path->empty()) {
+    s.ui.notice("ERROR Cannot write the batch file " + batch_path);
+    return false;
+  }
+  const fs::path target = platform::resolve_case_insensitive(*path);
+  if (!platform::write_file_atomic(target, text, &why, true)) {
+    s.ui.notice("ERROR Cannot write the batch file " + batch_path + " " + why);
+    return false;
+  }
+  std::error_code ec;
+  fs::permissions(target, fs::perms::owner_all, fs::perm_options::replace, ec);
+  return true;
+}
+
+void Make_BatchFile(Session& s, int k) {
+  if (k < 1 || k > 8) return;
+  SolverState& sv = s.solver;
+  const auto uk = static_cast<std::size_t>(k);
+  std::string& batch_file_path = s.app.shell.shutdown.batch_file_path;
+  sv.batch_folder = s.app.shell.temp_root;
+  batch_file_path = sv.edit25.empty() ? s.app.work_folder + "kesto_bat.sh" : sv.edit25;
+  const std::string& t = sv.slot_tab.slot_batch_make[uk];
+  const double c = std::fabs(s.app.solver_code[uk]);
+  const bool usable = t.size() >= 25 && ends_ci(t, ".txt") && file_exists(s, t);
+  const bool by_template =
+      c == 77 || c == 20 || c == 500 || (sv.radio == SolverRadio::Front && sv.c_front == 2) ||
+      sv.radio == SolverRadio::Marc || sv.radio == SolverRadio::Other ||
+      (sv.radio == SolverRadio::Calculix && switched_off(sv.calculix.c_cal) && switched_off(sv.calculix.c_spooles));
+  if (usable && by_template) {
+    hozon_batch(s, k);
+  } else {
+    sv.slot_tab.slot_file[uk][5].clear();
+    switch (static_cast<int>(std::lround(c))) {
+      case 20: Make_BatchFile_Marc(s, k); break;
+      case 30: Make_BatchFile_ABAQ(s, k); break;
+      case 40: Make_BatchFile_CalculiX(s, k); break;
+      default: break;  // no built-in writer here
+    }
+  }
+  sv.batch_label_b = batch_file_path;
+  sv.batch_label_shown = true;
+}
+
+void Make_BatchFile_CalculiX(Session& s, int k) {
+  if (k < 1 || k > 8) return;
+  SolverState& sv = s.solver;
+  const auto uk = static_cast<std::size_t>(k);
+  const bool eng = s.app.eng_mode;
+  bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text);
+  std::string msg;
+  const double code = s.app.solver_code[uk];
+  const double frac = code - std::round(code);
+  const std::string f = sv.slot_tab.slot_file[uk][1];
+  const std::string stem = f.size() >= 4 ? f.substr(0, f.size() - 4) : f;
+  sv.slot_tab.slot_file[uk][2] = stem + ".frd";
+  if (switched_off(sv.calculix.c_cal) && switched_off(sv.calculix.c_spooles)) {
+    Make_BatchFile_Marc(s, k);
+    return;
+  }
+  const std::string& work = s.app.work_folder;
+  const std::string b = s.output.save_flag[0] ? temp_batch_name(s.app.shell.shutdown.batch_file_path)
+                                               : s.app.shell.shutdown.batch_file_path;
+  const std::string p = define_bexe(s);
+  if (p.starts_with("*")) msg = eng ? "seting of calculix Solvers are not correct." : "Calculix　ソルバー設定が 不適切です";
+  const std::string x = program_path(p);
+
+  // The environment and result conversion of the "CalculiX-ge-oss-" build.
+  std::string env, conv;
+  if (model::bufcheck_buf(p, "CalculiX-ge-oss-")) {
+    const std::string lower = model::lower_copy(p);
+    const std::size_t at = lower.find("-x64\\");
+    if (at != std::string::npos) {
+      const std::string base = p.substr(0, at + 5);
+      env = sh_path(s, base + "etc\\CalculiXWindowsEnvironment");
+      conv = sh_path(s, base + "utils\\unix2dos") + " " + sh_path(s, stem + ".frd");
+    }
+    if (sv.combo_static == 3) msg = "Cannot do Pardiso  because Solver is CalculiX-ge-oss.";
+    if (sv.combo_static == 4) msg = "Cannot do Patix    because Solver is CalculiX-ge-oss.";
+  }
+
+  // A deck that is itself the work copy runs where it lies: the copy run
+  // would delete it first.
+  if (model::equal_ignoring_case(model::Dname_path_ya(f), work) &&
+      model::equal_ignoring_case(model::lower_copy(model::Aname_A(f)).substr(0, 6), "ktemp."))
+    copy = false;
+
+  std::vector<std::string> out;
+  out.push_back(export_line("HOME", native(s, without_trailing_separator(work))));
+  if (!env.empty()) out.push_back("export PRINTF_EXPONENT_DIGITS=2");
+  const std::string& cores = sv.d_cal;
+  const std::string n = !cores.empty() && cores[0] == '0' ? cores.substr(1, 1) : cores.substr(0, std::min<std::size_t>(2, cores.size()));
+  if (model::Intcheck_s(n)) out.push_back(export_line("OMP_NUM_THREADS", n));
+  if (std::fabs(frac - 0.4) <= 0.001) {
+    out.push_back("export OPENBLAS_NUM_THREADS=1");
+    out.push_back("export PASTIX_MIXED_PRECISION=1");
+  }
+  if (pardiso_build(p)) {
+    out.push_back("export CCX_NPROC_RESULTS=1");
+    out.push_back("export CCX_NPROC_STIFFNESS=1");
+    if (sv.combo_static == 2) msg = "Cannot do Spooles because Solver is _pardiso or _mkl.";
+    if (sv.combo_static == 4) msg = "Cannot do Pastix  because Solver is _pardiso or _mkl.";
+  } else if (sv.combo_static == 3) {
+    msg = "Cannot do Pardiso because Solver is not Pardiso.";
+  }
+  out.push_back(drive_line(s));
+  if (!copy) {
+    out.push_back(cd_line(s, without_trailing_separator(model::Dname_path_ya(f))));
+    if (!env.empty()) out.push_back(env);
+    out.push_back(sh_path(s, x) + " " + sh_path(s, stem));
+  } else {
+    out.push_back(cd_line(s, without_trailing_separator(work)));
+    if (!env.empty()) out.push_back(env);
+    out.push_back("rm -f " + folder_word(s, work) + "ktemp.*");
+    out.push_back(copy_line(s, f, work + "ktemp.inp"));
+    out.push_back("sleep 1");
+    out.push_back(sh_path(s, x) + " ktemp");
+    for (const char* e : {".frd", ".dat", ".sta", ".cvg"})
+      if (!same_path(s, stem + e, f)) out.push_back(copy_line(s, work + "ktemp" + e, stem + e));  // never over the deck
+    out.push_back("sleep 1");
+  }
+  if (!conv.empty()) out.push_back(conv);  // before the marker: the result is whole when it appears
+  out.push_back(marker_line(s, stem + ".frd"));
+  write_batch_lines(s, b, out);
+
+  if (!msg.empty() && !s.app.batch_mode) {
+    s.ui.notice(msg);
+    s.ui.notice(eng ? "Please Check Batchfile " + b : "計算ソフト設定を確認願います　バッチファイルも " + b + " 確認願います");
+    sv.a_panel_shown = true;
+    s.app.stop_flag = true;
+  }
+}
+
+void Make_BatchFile_ABAQ(Session& s, int k) {
+  if (k < 1 || k > 8) return;
+  SolverState& sv = s.solver;
+  const auto uk = static_cast<std::size_t>(k);
+  const std::string f = sv.slot_tab.slot_file[uk][1];
+  const std::string stem = f.size() >= 4 ? f.substr(0, f.size() - 4) : f;
+  sv.slot_tab.slot_file[uk][2] = stem + ".dat";
+  if (sv.c_abaq == "バッチ" || model::lower_copy(sv.c_abaq) == "batch") {
+    Make_BatchFile_Marc(s, k);
+    return;
+  }
+  const std::string& work = s.app.work_folder;
+  if (auto second = existing_file(s, work + "kesto_bat2.sh")) {
+    std::error_code ec;
+    fs::remove(*second, ec);
+  }
+  std::vector<std::string> out;
+  out.push_back(cd_line(s, without_trailing_separator(work)));
+  out.push_back("rm -f " + folder_word(s, work) + "ktemp.*");
+  out.push_back(copy_line(s, f, work + "ktemp.inp"));
+  out.push_back(sh_path(s, program_path(sv.e_abaq)) + " job=ktemp interactive");
+  if (!same_path(s, stem + ".dat", f)) {  // a deck named .dat is never deleted or overwritten
+    out.push_back("rm -f " + sh_path(s, stem + ".dat"));
+    out.push_back(copy_line(s, work + "ktemp.dat", stem + ".dat"));
+  }
+  out.push_back(marker_line(s, stem + ".dat", false));
+  write_batch_lines(s, s.app.shell.shutdown.batch_file_path, out);
+}
+
+void Make_BatchFile_Marc(Session& s, int k) {
+  if (k < 1 || k > 8) return;
+  SolverState& sv = s.solver;
+  const auto uk = static_cast<std::size_t>(k);
+  const std::string f = sv.slot_tab.slot_file[uk][1];
+  if (f.size() <= 3) return;
+  std::string e = ".t19";
+  switch (sv.radio) {
+    case SolverRadio::Marc: e = ".t19"; break;
+    case SolverRadio::Nisa:
+    case SolverRadio::Nei: e = ".out"; break;
+    case SolverRadio::Abaqus: e = ".dat"; break;
+    case SolverRadio::Qlarin: e = ".unv"; break;
+    default: break;
+  }
+  const std::string stem = f.substr(0, f.size() - 4);
+  sv.slot_tab.slot_file[uk][2] = stem + e;
+  if (e != ".t19") return;
+  std::vector<std::string> out;
+  out.push_back(drive_line(s));
+  out.push_back(cd_line(s, without_trailing_separator(model::Dname_path_ya(f))));
+  out.push_back("'run_marc' -j " + quote(platform::cp932_to_utf8_lossy(model::Aname(f))) + " -b n");
+  out.push_back(marker_line(s, sv.slot_tab.slot_file[uk][2]));
+  write_batch_lines(s, s.app.shell.shutdown.batch_file_path, out);
+}
+
+}  // namespace kv::solver

@@ -1,0 +1,31 @@
+// Finding installed solvers by fixed folder and file names: the CalculiX
+// rows (with the distribution's ccx as the second row's last choice), the
+// NEi Nastran engine folder and FrontISTR; and the CalculiX version a row's
+// program path tells.
+#pragma once
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::solver {
+
+// The start-up detection: CalculiX, NEi Nastran, FrontISTR in this order.
+void detect_solvers(Session& s);
+
+// Row kx (1 CalculiX-1, 2 CalculiX-2): true when a usable program is set;
+// forced, the search runs even then.
+bool Cal_Set_SPooles(Session& s, bool forced, int kx);
+
+// Both CalculiX rows checked and their versions shown; a second row alone
+// becomes the one in use.
+void cal_set(Session& s);
+
+void NEi_set(Session& s);
+void Front_set(Session& s);
+
+// The CalculiX version of row jx's program path (0 when it cannot be told),
+// also shown in the row's version box.
+double calc_2_8_check(Session& s, int jx);
+
+}  // namespace kv::solver

@@ -1,0 +1,217 @@
+#include "solver/run_series.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "app/session.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "model/waits.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "solver/batch_files.h"
+#include "solver/input_type.h"
+#include "solver/marker.h"
+#include "solver/run_slot.h"
+#include "solver/slot_register.h"
+#include "solver/solver_files.h"
+
+namespace kv::solver {
+namespace {
+
+namespace fs = std::filesystem;
+
+
+bool ends_ci(std::string_view t, std::string_view e) {
+  return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
+}
+
+std::string mode_of(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)); }
+
+bool front_exe_check(const Session& s) {
+  const std::string& p = s.solver.install.e_front;
+  return ends_ci(p, ".exe") && file_exists(s, p);
+}
+
+// A size field that already shows a result size: two or more digits.
+bool shows_size(const std::string& t) {
+  std::string d;
+  for (char c : t)
+    if (c != ' ') d += c;
+  if (d.size() < 2) return false;
+  for (char c : d)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+bool solver_ex_check(Session& s, double code) {
+  SolverState& sv = s.solver;
+  const double a = std::fabs(code);
+  if (a == 500 || code == 20) return true;
+  if (code == 30) {
+    const std::string& e = sv.e_abaq;
+    const bool no_folder = e.find('\\') == std::string::npos;
+    if (folder_exists(s, sv.install.program_files.substr(0, 3) + "SIMULIA\\") && no_folder) {
+      if (!s.app.batch_mode) s.ui.notice("abaq682.exe など　対象ファイルを　フルパス指定して下さい");
+      return false;
+    }
+    return !e.empty() && (file_exists(s, e + ".exe") || file_exists(s, e));
+  }
+  if (a >= 40 && a <= 40.4 + 1e-9) {
+    const CalculixSetup& c = sv.calculix;
+    bool found = false;
+    for (const auto& [mode, path] : {std::pair{mode_of(c.c_cal), c.e_cal}, std::pair{mode_of(c.c_spooles), c.e_spooles}}) {
+      if (mode == "no" || path.empty()) continue;
+      // Without ".exe" or ".bat" the program itself counts when it is executable.
+      if (ends_ci(path, ".exe") || ends_ci(path, ".bat") ? file_exists(s, path)
+                                                          : file_exists(s, path + ".bat") || file_exists(s, path + ".exe") ||
+                                                                file_exists(s, path))
+        found = true;
+    }
+    if (!found && !s.app.batch_mode && mode_of(c.c_cal) == "no" && mode_of(c.c_spooles) == "no")
+      s.ui.notice(s.app.eng_mode ? "Setting of solver CalculiX is not correct." : "CalculiX　設定ミス可能性あり。 ");
+    return found;
+  }
+  if (a == 55 || a == 56 || a == 58 || std::fabs(a - 57.2) <= 0.21) {
+    if (sv.c_front == 0) return front_exe_check(s);
+    return front_exe_check(s) && file_exists(s, sv.slot_tab.slot_batch_make[10]);
+  }
+  return false;
+}
+
+std::string check_hazusi(Session& s, int kx) {
+  SlotTable& st = s.solver.slot_tab;
+  for (int i = kx; i <= 8; ++i) {
+    SlotRow& row = st.rows[static_cast<std::size_t>(i)];
+    if (!row.check_shown || !row.checked) continue;
+    const char* text = i == kx ? " 停止" : " 未実施";
+    row.name_bg = i == kx ? model::RColor(255, 192, 203) : kWhite;
+    row.time = text;
+    if (!shows_size(row.size)) row.size = text;
+    row.checked = false;
+  }
+  for (int i = 1; i <= 8; ++i) {
+    SlotRow& row = st.rows[static_cast<std::size_t>(i)];
+    row.time_bg = row.size_bg = row.name_bg;
+  }
+  return "（チェックマ-クは外れますが、登録-" + std::to_string(kx) + " 以降の計算未完）";
+}
+
+void ktemp_check(Session& s, int k) {
+  SolverState& sv = s.solver;
+  SlotTable& st = sv.slot_tab;
+  const auto uk = static_cast<std::size_t>(k);
+  SlotRow& row = st.rows[uk];
+  double size = 0;
+  std::string size_text;
+  if (marker_exists(s)) {
+    if (auto f = existing_file(s, st.slot_file[uk][2])) {
+      std::error_code ec;
+      const auto bytes = fs::file_size(*f, ec);
+      const auto written = fs::last_write_time(*f, ec);
+      size = ec ? 0 : static_cast<double>(bytes) / 1000;
+      const auto age = std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() - written);
+      if (age.count() > 40) size = 0;
+    }
+    const long n = std::lrint(size);  // halves to even
+    size_text = (n <= 999 ? "   " : n <= 9999 ? "  " : " ") + std::to_string(n);
+    const int ms = model::Time_Time_sum(platform::clock_ms(), sv.run_ticks2);
+    std::string label;
+    switch (static_cast<int>(std::lround(s.app.solver_code[uk]))) {
+      case 1:
+      case 2: label = "NISA"; break;
+      case 3: label = "NiSA"; break;
+      case 11:
+      case 12: label = "NEi"; break;
+      case 20: label = "Marc"; break;
+      case 25: label = "ELF"; break;
+      case 30: label = "ABAQ"; break;
+      case 40: label = "Cal"; break;
+      case 55:
+      case 56:
+      case 57:
+      case 58: label = "Frt"; break;
+      case 77: label = "Qlarin"; break;
+      default: label = row.time.substr(0, 4); break;
+    }
+    row.time = " " + label + " " + model::Time_Time_S100(s, -ms);
+    row.name = model::Aname_A(st.slot_file[uk][1]) + "→" + model::Aname_A(st.slot_file[uk][2]);
+  }
+  row.size = size_text;
+  row.checked = false;  // a finished slot does not run again
+  row.name_bg = row.size_bg = row.time_bg = size != 0 ? model::RColor(0, 255, 255) : model::RColor(255, 50, 255);
+}
+
+void jpeg_make(Session& s, int k) {
+  const auto uk = static_cast<std::size_t>(k);
+  const std::string& deck = s.solver.slot_tab.slot_file[uk][1];
+  if (deck.size() < 4) return;
+  const int code = static_cast<int>(std::lround(s.app.solver_code[uk]));
+  const std::string stem = deck.substr(0, deck.size() - 4);
+  const std::string suffix = code == 2 || code == 3 ? "_heat.jpg" : code == 12 ? "_NEiH.jpg" : ".jpg";
+  auto from = existing_file(s, stem + "_temp.jpg");
+  auto to = platform::to_native_path(stem + suffix, s.app.drive_root);
+  if (!from || !to || to->empty()) return;
+  std::error_code ec;
+  fs::rename(*from, platform::resolve_case_insensitive(*to), ec);
+}
+
+void batch_Start(Session& s) {
+  SolverState& sv = s.solver;
+  SlotTable& st = sv.slot_tab;
+  const bool eng = s.app.eng_mode;
+  s.app.stop_flag = false;
+  s.app.stop_button_shown = true;
+  sv.stop_marker_armed = true;
+  for (int k = 1; k <= 8; ++k) {
+    const auto uk = static_cast<std::size_t>(k);
+    SlotRow& row = st.rows[uk];
+    if (s.app.stop_flag || !row.check_shown || !row.checked) continue;
+    double& code = s.app.solver_code[uk];
+    if (code <= 0 || s.app.edition == Edition::RNVetch || std::lround(code) == 40) code = Input_type(s, st.slot_file[uk][1]);
+    if (!solver_ex_check(s, code)) {
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%g", code);
+      const std::string text = eng ? " Solver  Does not Exist." : std::string(" 計算ソフト  がインストールされていません。ソルバー設定に問題があります。") + shown;
+      st.status_bar2 = text;
+      s.app.status_bar3_panel1 = text;
+      row.name_bg = model::RColor(0, 128, 0);
+      touroku_font_color_set(s, 0);
+      sv.a_panel_shown = true;
+      break;
+    }
+    Make_BatchFile(s, k);
+    switch (static_cast<int>(std::lround(code))) {
+      case 30: sv.b_teisi = "** ABAQUS **"; break;
+      case 20: sv.b_teisi = "** MARC **"; break;
+      case 25: sv.b_teisi = "** ELF **"; break;
+      case 77: sv.b_teisi = "**  Q-Larin  **"; break;
+      default: break;
+    }
+    sv.b_teisi_2 = "*****   " + sv.b_teisi + "   *****";
+    sv.b_teisi_shown = true;
+    sv.run_ticks2 = platform::clock_ms();
+    if (s.script.err_flag) break;
+    const RunEnd end = keisan(s, k);
+    if (s.app.stop_flag) {
+      s.ui.notice("計算を停止させました" + (s.app.edition == Edition::RNVetch ? std::string() : check_hazusi(s, k)));
+      break;
+    }
+    if (end == RunEnd::Refused) continue;  // the row shows why; the next slot runs
+    ktemp_check(s, k);
+    jpeg_make(s, k);
+    if (s.script.err_flag) break;
+  }
+  // Series end.
+  s.app.stop_button_shown = false;
+  sv.b_teisi_shown = sv.b_teisi_2_shown = false;
+  if (model::lower_copy(sv.b_teisi) == "stop") Delete_KTDir(s);
+  sv.stop_marker_armed = false;
+}
+
+}  // namespace kv::solver

@@ -1,0 +1,123 @@
+#include "solver/run_slot.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "app/session.h"
+#include "model/path_names.h"
+#include "model/waits.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "solver/marker.h"
+#include "solver/slot_register.h"
+
+namespace kv::solver {
+namespace {
+
+namespace fs = std::filesystem;
+
+
+std::optional<fs::path> native(const Session& s, const std::string& path) {
+  auto p = platform::to_native_path(path, s.app.drive_root);
+  if (!p || p->empty()) return std::nullopt;
+  return platform::resolve_case_insensitive(*p);
+}
+
+}  // namespace
+
+RunLabel run_label(const Session& s, int k) {
+  const auto uk = static_cast<std::size_t>(k);
+  const double code = std::fabs(s.app.solver_code[uk]);
+  RunLabel r;
+  switch (static_cast<int>(std::lround(code))) {
+    case 1: r.text = " NISA2-STATIC"; break;
+    case 2: r.text = " NISA2-HEAT"; break;
+    case 3: r.text = " NiSA2-HEAT3"; break;
+    case 11: r.text = " NEiNastran", r.extra = " VSN"; break;
+    case 12: r.text = " NEiNastran(Heat)", r.extra = " VSS"; break;
+    case 20: r.text = " Marc"; break;
+    case 25: r.text = " ELF"; break;
+    case 30: r.text = " ABAQUS"; break;
+    case 40: r.text = " CalculiX"; break;
+    case 55:
+    case 56: r.text = " FrontISTR"; break;
+    case 77: r.text = " Q-Larin"; break;
+    default: break;
+  }
+  static constexpr std::pair<double, const char*> kVariants[] = {
+      {40.1, " Cholesky"}, {40.2, " Spooles"}, {40.3, " MKL PARDISO"}, {40.4, " Pastix"}};
+  for (const auto& [c, name] : kVariants)
+    if (std::fabs(code - c) < 1e-9) r.text += name;
+  r.text += (s.app.eng_mode ? "  Data " : "  ファイル ") + model::Aname_A(s.solver.slot_tab.slot_file[uk][1]);
+  return r;
+}
+
+int shell_exec(Session& s, int k) {
+  SlotTable& st = s.solver.slot_tab;
+  const std::string& batch = s.app.shell.shutdown.batch_file_path;
+  const std::string refused = KTDir_check_B(s, batch);
+  if (refused.size() >= 3) {
+    SlotRow& row = st.rows[static_cast<std::size_t>(k)];
+    row.name_bg = row.size_bg = row.time_bg = model::RColor(100, 100, 100);
+    row.name = refused;
+    return 0;
+  }
+  // The console of the run is its history file.
+  const auto file = native(s, batch);
+  const auto log = native(s, s.app.work_folder + "Rireki_" + std::to_string(k) + ".txt");
+  std::string why;
+  const int pid = file && log ? platform::start_logged("/bin/sh", {file->string()}, file->parent_path(), *log, &why) : 0;
+  if (pid == 0) s.ui.notice("ERROR Cannot start the batch file " + batch + " " + why);
+  return pid;
+}
+
+RunEnd keisan(Session& s, int k) {
+  if (k < 1 || k > 8) return RunEnd::Refused;
+  SolverState& sv = s.solver;
+  SlotTable& st = sv.slot_tab;
+  const auto uk = static_cast<std::size_t>(k);
+  const bool eng = s.app.eng_mode;
+  touroku_font_color_set(s, -k);
+  st.status_bar2 = st.slot_file[uk][1];
+  const RunLabel label = run_label(s, k);
+  SlotRow& row = st.rows[uk];
+  row.name_bg = row.size_bg = model::RColor(255, 255, 155);
+  row.name = label.text + label.extra;
+  sv.b_teisi_2_shown = true;
+  s.app.stop_button_shown = true;
+  Delete_KTDir(s);
+  s.app.form.busy = true;
+  s.app.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
+
+  const int pid = shell_exec(s, k);
+  RunEnd end = RunEnd::Finished;
+  if (pid == 0) {
+    end = RunEnd::Refused;  // nothing runs, so nothing is awaited
+  } else {
+    model::WaitTime_2(s, 1);
+    // A batch that ended without the marker is given 2 s more to have
+    // written it, then the wait is over.
+    int after_exit = 0;
+    while (!marker_exists(s)) {
+      if (s.app.stop_flag || !sv.b_teisi_2_shown) {
+        end = RunEnd::Stopped;
+        break;
+      }
+      if (!platform::process_running(pid) && ++after_exit > 2) {
+        end = RunEnd::NoMarker;
+        break;
+      }
+      model::WaitTime_2(s, 1);
+    }
+    model::WaitTime(s, 1);
+  }
+  const bool done = end == RunEnd::Finished;
+  if (end != RunEnd::Refused)
+    s.app.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")
+                                    : (eng ? "  calculation was stopped." : "  計算は、完了していません。");
+  s.app.form.busy = false;
+  return end;
+}
+
+}  // namespace kv::solver

@@ -1,0 +1,87 @@
+// Installed solvers found by fixed folder and file names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/session.h"
+#include "solver/calculix_setup.h"
+#include "solver/install_detect.h"
+#include "support/test_support.h"
+
+namespace kv::solver {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Detect : ::testing::Test {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  Detect() {
+    s.app.batch_mode = true;
+    s.app.program_file = drive / "prog" / "kestrovan";
+    fs::create_directories(drive / "prog");
+  }
+  void touch(const std::string& rel) {
+    fs::create_directories((drive / rel).parent_path());
+    test::write_all(drive / rel, "");
+  }
+};
+
+TEST_F(Detect, NewestCalculixBuildUnderTheProgramFolder) {
+  touch("prog/calculix_2.16_4win/ccx_SPOOLES.exe");
+  touch("prog/calculix_2.23_4win/ccx_static.exe");
+  cal_set(s);
+  EXPECT_EQ(s.solver.calculix.e_spooles, (drive / "prog").string() + "/calculix_2.23_4win\\ccx_static.exe");
+  EXPECT_EQ(s.solver.install.solver_install_sel[3], 4);
+  EXPECT_EQ(s.solver.install.ve_cal[2], "2.23");
+  EXPECT_EQ(s.solver.calculix.c_cal, "No use");
+  EXPECT_EQ(s.solver.calculix.c_spooles, "優先");
+  // Row 1 has no builds to look for: a forced search greys it.
+  EXPECT_FALSE(Cal_Set_SPooles(s, true, 1));
+  EXPECT_EQ(s.solver.install.p_cal_font[1], 128 + 256 * 128 + 65536 * 128);
+}
+
+TEST_F(Detect, TheDistributionsCcxIsTheSecondRow) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no ccx installed";
+  cal_set(s);
+  EXPECT_EQ(s.solver.calculix.e_spooles, "/usr/bin/ccx");
+  EXPECT_EQ(s.solver.install.ve_cal[2], "0");
+  EXPECT_EQ(s.solver.calculix.c_spooles, "優先");
+  EXPECT_EQ(define_bexe(s), "/usr/bin/ccx");
+  EXPECT_EQ(s.solver.calculix.t_spooles, "*CalculiX-2");
+}
+
+TEST_F(Detect, CalculixVersionOfAPath) {
+  struct Case {
+    const char* path;
+    const char* shown;
+  } cases[] = {{"C:\\calc\\calculix_2.20_4win\\ccx_static.exe", "2.2"},
+               {"C:\\x\\calculix2.19win64\\ccx\\ccx_2.19.exe", "2.19"},
+               {"C:\\x\\ccx_29_210_Exodus\\ccx.exe", "2.1"},
+               {"C:\\ccx\\ccx.exe", "0"}};
+  for (const Case& c : cases) {
+    s.solver.calculix.e_spooles = c.path;
+    calc_2_8_check(s, 2);
+    EXPECT_EQ(s.solver.install.ve_cal[2], c.shown) << c.path;
+  }
+  EXPECT_EQ(s.solver.install.ve_cal_bg[2], 200 + 256 * 200 + 65536 * 200);
+}
+
+TEST_F(Detect, NeiEngineFolders) {
+  touch("Program Files (x86)/NEiNastran Engine V90/NASTRAN.EXE");
+  touch("Program Files/NEi Nastran Engine V102/NASTRAN.EXE");
+  NEi_set(s);
+  EXPECT_EQ(s.solver.install.e_nei, "C:\\Program Files (x86)\\NEiNastran Engine V90");
+  EXPECT_EQ(s.solver.install.solver_install_sel[1], 90);
+
+  s.solver.install.e_nei.clear();
+  fs::remove_all(drive / "Program Files (x86)");
+  fs::remove_all(drive / "Program Files");
+  touch("Program Files/NEi Nastran Engine V106/NASTRAN.EXE");
+  NEi_set(s);
+  EXPECT_EQ(s.solver.install.e_nei, "");
+}
+
+}  // namespace
+}  // namespace kv::solver

@@ -1,0 +1,152 @@
+// Slot runs: launch and wait, the series, the result check.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/session.h"
+#include "platform/clock.h"
+#include "solver/marker.h"
+#include "solver/run_series.h"
+#include "solver/run_slot.h"
+#include "support/test_support.h"
+
+namespace kv::solver {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAqua = 255 * 256 + 255 * 65536, kMissing = 255 + 50 * 256 + 255 * 65536;
+
+struct Runs : ::testing::Test {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  Runs() {
+    s.app.batch_mode = true;
+    s.app.eng_mode = true;
+    fs::create_directories(drive / "KESTOTEMP");
+    fs::create_directories(drive / "m");
+    s.app.shell.shutdown.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
+  }
+  void batch(const std::string& text) { test::write_all(drive / "KESTOTEMP" / "kesto_bat.sh", text); }
+  std::string marker_line() { return "dir '" + (drive / "m" / "r.frd").string() + "' > '" + (drive / "KESTOTEMP" / "ktdir.out").string() + "'\n"; }
+};
+
+TEST_F(Runs, ABatchWithoutMarkerLineIsNotStarted) {
+  batch("touch '" + (drive / "ran").string() + "'\necho\n");
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(keisan(s, 2), RunEnd::Refused);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+  EXPECT_FALSE(fs::exists(drive / "ran"));
+  EXPECT_EQ(s.solver.slot_tab.rows[2].name_bg, 100 + 100 * 256 + 100 * 65536);
+  EXPECT_TRUE(s.solver.slot_tab.rows[2].name.starts_with("バッチファイル"));
+}
+
+TEST_F(Runs, ARunEndsAtTheMarkerOrSoonAfterItsBatch) {
+  test::write_all(drive / "m" / "r.frd", "x");
+  batch("echo solving\nsleep 1\n" + marker_line());
+  EXPECT_EQ(keisan(s, 1), RunEnd::Finished);
+  EXPECT_TRUE(marker_exists(s));
+  EXPECT_EQ(test::read_all(drive / "KESTOTEMP" / "Rireki_1.txt"), "solving\n");
+
+  // The batch holds the marker line but never reaches it.
+  batch("exit 3\n" + marker_line());
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(keisan(s, 1), RunEnd::NoMarker);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(8));
+  EXPECT_EQ(s.app.status_bar3_panel1, "  calculation was stopped.");
+}
+
+TEST_F(Runs, ResultSizeAndAge) {
+  struct Case {
+    std::size_t bytes;
+    int age_s;
+    const char* size;
+    int colour;
+  } cases[] = {{999500, 0, "  1000", kAqua}, {499, 0, "   0", kAqua}, {1, 0, "   0", kAqua},
+               {5000, 41, "   0", kMissing}, {0, 0, "   0", kMissing}};
+  s.app.solver_code[1] = 40;
+  s.solver.slot_tab.slot_file[1][1] = "C:\\m\\beam.inp";
+  s.solver.slot_tab.slot_file[1][2] = "C:\\m\\beam.frd";
+  test::write_all(drive / "KESTOTEMP" / "ktdir.out", "");
+  for (const Case& c : cases) {
+    test::write_all(drive / "m" / "beam.frd", std::string(c.bytes, 'x'));
+    fs::last_write_time(drive / "m" / "beam.frd", fs::file_time_type::clock::now() - std::chrono::seconds(c.age_s));
+    s.solver.slot_tab.rows[1].checked = true;
+    s.solver.run_ticks2 = platform::clock_ms();
+    ktemp_check(s, 1);
+    const SlotRow& row = s.solver.slot_tab.rows[1];
+    EXPECT_EQ(row.size, c.size) << c.bytes;
+    EXPECT_EQ(row.name_bg, c.colour) << c.bytes;
+    EXPECT_EQ(row.name, "beam.inp→beam.frd");
+    EXPECT_TRUE(row.time.starts_with(" Cal ")) << row.time;
+    EXPECT_FALSE(row.checked);
+  }
+}
+
+TEST_F(Runs, InstalledSolvers) {
+  fs::create_directories(drive / "SIMULIA");
+  test::write_all(drive / "abq682se", "");
+  s.solver.e_abaq = "abq682se";
+  s.app.batch_mode = false;
+  EXPECT_FALSE(solver_ex_check(s, 30));
+  EXPECT_EQ(ui.notices.back(), "abaq682.exe など　対象ファイルを　フルパス指定して下さい");
+
+  test::write_all(drive / "fistr1.exe", "");
+  s.solver.install.e_front = "C:\\fistr1.exe";
+  EXPECT_TRUE(solver_ex_check(s, 57.4));
+  EXPECT_FALSE(solver_ex_check(s, 57.5));
+  EXPECT_TRUE(solver_ex_check(s, 20));
+  EXPECT_FALSE(solver_ex_check(s, 50));
+}
+
+TEST_F(Runs, StopMarksTheSlotAndTheLaterOnes) {
+  for (int k : {3, 5, 7}) {
+    s.solver.slot_tab.rows[k].check_shown = s.solver.slot_tab.rows[k].checked = true;
+  }
+  s.solver.slot_tab.rows[5].size = " 12";
+  EXPECT_EQ(check_hazusi(s, 3), "（チェックマ-クは外れますが、登録-3 以降の計算未完）");
+  const auto& rows = s.solver.slot_tab.rows;
+  EXPECT_EQ(rows[3].time, " 停止");
+  EXPECT_EQ(rows[3].size, " 停止");
+  EXPECT_EQ(rows[3].name_bg, 255 + 192 * 256 + 203 * 65536);
+  EXPECT_EQ(rows[5].time, " 未実施");
+  EXPECT_EQ(rows[5].size, " 12");
+  EXPECT_EQ(rows[7].size, " 未実施");
+  EXPECT_EQ(rows[7].name_bg, 0xFFFFFF);
+  for (int k : {3, 5, 7}) EXPECT_FALSE(rows[k].checked);
+}
+
+// The distribution's CalculiX runs a registered deck through the whole series.
+TEST_F(Runs, CalculixPeerRun) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no ccx installed";
+  std::string deck = "*NODE\n";
+  int n = 0;
+  for (int x = 0; x <= 2; ++x)
+    for (int y = 0; y <= 1; ++y)
+      for (int z = 0; z <= 1; ++z) deck += std::to_string(++n) + "," + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "\n";
+  // Node (x, y, z) is 4x + 2y + z + 1.
+  deck += "*ELEMENT,TYPE=C3D8,ELSET=EALL\n1,1,5,7,3,2,6,8,4\n2,5,9,11,7,6,10,12,8\n"
+          "*MATERIAL,NAME=STEEL\n*ELASTIC\n210000.,0.3\n*SOLID SECTION,ELSET=EALL,MATERIAL=STEEL\n"
+          "*BOUNDARY\n1,1,3\n2,1,3\n3,1,3\n4,1,3\n*STEP\n*STATIC\n*CLOAD\n9,3,10.\n10,3,10.\n11,3,10.\n12,3,10.\n"
+          "*NODE FILE\nU\n*END STEP\n";
+  test::write_all(drive / "m" / "beam.inp", deck);
+  s.app.solver_code[1] = 40;
+  s.solver.slot_tab.slot_file[1][1] = "C:\\m\\beam.inp";
+  s.solver.slot_tab.rows[1].check_shown = s.solver.slot_tab.rows[1].checked = true;
+  s.solver.calculix.e_spooles = "/usr/bin/ccx";
+  s.solver.calculix.c_cal = "No use";
+  s.solver.calculix.c_spooles = "優先";
+  batch_Start(s);
+  const SlotRow& row = s.solver.slot_tab.rows[1];
+  EXPECT_EQ(row.name, "beam.inp→beam.frd");
+  EXPECT_EQ(row.name_bg, kAqua);
+  EXPECT_TRUE(row.time.starts_with(" Cal ")) << row.time;
+  EXPECT_FALSE(row.checked);
+  const std::string frd = test::read_all(drive / "m" / "beam.frd");
+  EXPECT_NE(frd.find("    2C                            12"), std::string::npos) << frd.substr(0, 400);
+}
+
+}  // namespace
+}  // namespace kv::solver
