@@ -18,7 +18,7 @@ struct FaceSetDisplay : ::testing::Test {
   test::TempDir dir;
   platform::HeadlessUiHost ui;
   Session s{ui, dir.path()};
-  FaceSets() {
+  FaceSetDisplay() {
     EXPECT_TRUE(test::small_store(s, 100, 100, 4));
     for (int n = 1; n <= 8; ++n) test::add_node(s, n, n, 0, 0);
     for (int r = 1; r <= 10; ++r) test::add_elem(s, 2, {1, 2});  // bars mark no node
