@@ -141,6 +141,7 @@ TEST_F(ParametricNamesTest, ResultComparisonsWithKeptResults) {
 }
 
 TEST_F(ParametricNamesTest, MissingServicesAreReported) {
+  s.app.boiler.calc_2_8_check = nullptr;  // the session fills it with solver detection
   EXPECT_TRUE(undefined("ccx_check"));
   s.app.boiler.calc_2_8_check = [](int jx) { return jx == 1 ? 2.15 : 2.17; };
   EXPECT_EQ(eval("ccx_check"), 2.17);
