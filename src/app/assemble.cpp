@@ -1,10 +1,13 @@
 #include "app/assemble.h"
 
+#include "app/batch_start.h"
 #include "app/session.h"
 #include "app/shutdown.h"
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
+#include "import/frontistr_reader.h"
+#include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
 #include "output/save.h"
 #include "output/register.h"
@@ -43,6 +46,15 @@ void install_hooks(Session& s) {
     if (name.size() >= 3) import::read_0_alpha(t, folder + "0\\" + name);
   };
   s.solver.make_batch_file = [](Session& t, int k) { solver::Make_BatchFile(t, k); };
+  // The run series reads each slot's deck node-only and locks the main window.
+  s.solver.read_deck_nodes = [](Session& t, const std::string& deck, solver::SolverState::DeckKind kind) {
+    using K = solver::SolverState::DeckKind;
+    if (kind == K::Nastran) import::Read_NEi_file(t, deck, true);
+    if (kind == K::Frontistr) import::Read_frontistr_inFile(t, deck, true);
+  };
+  s.solver.series_lock = [](Session& t) { app::series_lock(t); };
+  s.solver.series_unlock = [](Session& t) { app::series_unlock(t); };
+  s.solver.slot_starting = [](Session& t) { app::series_slot_starting(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
 }

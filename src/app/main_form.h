@@ -100,6 +100,8 @@ struct MainForm {
   std::vector<std::string> renzoku_items;
   int renzoku_index = -1;
   std::string edit17_text;
+  // The registered views' first six values, kept while a run series reads decks.
+  std::array<std::array<int, 6>, 31> series_views{};
   // Counter of re-layouts that changed something, for tests of the widgets.
   int relayouts = 0;
 };

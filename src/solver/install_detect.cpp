@@ -47,6 +47,12 @@ std::string program_folder(const Session& s) {
 
 std::string drive_root(const Session& s) { return s.solver.install.program_files.substr(0, 3); }
 
+std::string upper_copy(std::string t) {
+  for (char& c : t)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return t;
+}
+
 // The distribution's CalculiX: /usr/bin/ccx, else "ccx" on the search path.
 std::string system_ccx() {
   std::vector<std::string> dirs{"/usr/bin"};
@@ -200,10 +206,61 @@ void Front_set(Session& s) {
           }
 }
 
+void elf_set_m(Session& s) {
+  std::vector<std::string> roots{upper_copy(drive_root(s))};
+  // The program's own drive, when its path names one.
+  const std::string own = program_folder(s);
+  if (platform::has_drive_prefix(own) && upper_copy(own.substr(0, 3)) != roots[0])
+    roots.push_back(upper_copy(own.substr(0, 3)));
+  for (int n = 70; n >= 43; --n)
+    for (const std::string& r : roots) {
+      const std::string v = std::to_string(10 * n);
+      const std::string c = r + "elf" + v + "\\bin\\magh1" + v + "_64.exe";
+      if (file_exists(s, c)) {
+        s.solver.panel.e_elf = c;
+        return;
+      }
+    }
+}
+
+void elf_set(Session& s) {
+  if (!file_exists(s, s.solver.panel.e_elf)) elf_set_m(s);
+}
+
+void QLA_set_b(Session& s) {
+  const std::string own = program_folder(s);
+  // A second drive is tried only when the program lies on a drive other than C.
+  const bool second = platform::has_drive_prefix(own) && model::lower_copy(own.substr(0, 1)) != "c";
+  for (const char* rest : {"QLarin\\GUI\\bin\\QTorsel.exe", "Demo_CD_QLARIN\\QLarin\\GUI\\bin\\QTorsel.exe"}) {
+    std::string probe = drive_root(s) + rest;
+    for (int pass = 0; pass < (second ? 2 : 1); ++pass) {
+      if (pass == 1) probe[0] = model::lower_copy(own.substr(0, 1))[0];
+      if (file_exists(s, probe)) {
+        s.solver.e_qlarin = probe;
+        s.solver.panel.t_qlarin = "Q-LArin";
+        return;
+      }
+    }
+  }
+}
+
+void QLA_set(Session& s) {
+  SolverState& sv = s.solver;
+  if (sv.e_qlarin.size() < 2 || sv.e_qlarin[1] != ':' || !file_exists(s, sv.e_qlarin)) {
+    QLA_set_b(s);
+    return;
+  }
+  sv.panel.t_qlarin = "Q-LArin";
+  sv.work_qlarin_enabled = true;
+  s.view_panel.deform_mag[1] = 1.0;  // the post panel's box shows it
+}
+
 void detect_solvers(Session& s) {
+  if (s.app.edition == Edition::Main) elf_set(s);
   cal_set(s);
   NEi_set(s);
   Front_set(s);
+  QLA_set(s);
 }
 
 }  // namespace kv::solver

@@ -10,7 +10,8 @@ struct Session;
 
 namespace kv::solver {
 
-// The start-up detection: CalculiX, NEi Nastran, FrontISTR in this order.
+// The start-up detection: ELF (main edition only), then CalculiX, NEi
+// Nastran, FrontISTR and the sibling solver in this order.
 void detect_solvers(Session& s);
 
 // Row kx (1 CalculiX-1, 2 CalculiX-2): true when a usable program is set;
@@ -22,6 +23,12 @@ bool Cal_Set_SPooles(Session& s, bool forced, int kx);
 void cal_set(Session& s);
 
 void NEi_set(Session& s);
+// ELF: the newest magh1 build under the drive root (and the program's drive).
+void elf_set(Session& s);
+void elf_set_m(Session& s);
+// The sibling structural solver: its two fixed places.
+void QLA_set(Session& s);
+void QLA_set_b(Session& s);
 void Front_set(Session& s);
 
 // The CalculiX version of row jx's program path (0 when it cannot be told),

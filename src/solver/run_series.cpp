@@ -18,6 +18,7 @@
 #include "solver/run_slot.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
+#include "solver/solver_panel.h"
 
 namespace kv::solver {
 namespace {
@@ -49,10 +50,38 @@ bool shows_size(const std::string& t) {
 
 }  // namespace
 
+std::string autodesk_nei(Session& s) {
+  std::string d = s.solver.install.e_nei;
+  if (!d.empty() && !platform::is_path_separator(d.back())) d += '\\';
+  if (d.size() < 3) return "";
+  if (file_exists(s, d + "nastran.exe")) return "(NEi)Autodesk_Nastran";
+  if (file_exists(s, d + "nastrancmd.exe")) return "_Nastran_";
+  return "";
+}
+
+bool elf_exe_check(const Session& s) {
+  const std::string& p = s.solver.panel.e_elf;
+  return ends_ci(p, ".exe") && file_exists(s, p);
+}
+
 bool solver_ex_check(Session& s, double code) {
   SolverState& sv = s.solver;
   const double a = std::fabs(code);
+  if (a == 25) return elf_exe_check(s);
   if (a == 500 || code == 20) return true;
+  if (a >= 1 && a <= 3) {
+    const InstallState& in = sv.install;
+    if (sv.c_nis == kNisEntries[0] && (folder_exists(s, in.program_files_x86 + "\\EMRC") || folder_exists(s, in.program_files_x86 + "\\NISA") ||
+                                       folder_exists(s, in.program_files.substr(0, 2) + "\\NISA")))
+      return true;
+    if (!sv.panel.e_nis.empty() && (folder_exists(s, sv.panel.e_nis) || file_exists(s, sv.panel.e_nis))) return true;
+    return sv.c_nis == kNisEntries[4] && folder_exists(s, in.program_files.substr(0, 3) + "NISAVERFV17\\");
+  }
+  if (a >= 11 && a <= 12) return !autodesk_nei(s).empty();
+  if (code == 77) {
+    const std::string& q = sv.e_qlarin;
+    return q.size() >= 2 && q[1] == ':' && ends_ci(q, ".exe") && file_exists(s, q);
+  }
   if (code == 30) {
     const std::string& e = sv.e_abaq;
     const bool no_folder = e.find('\\') == std::string::npos;
@@ -102,27 +131,34 @@ std::string check_hazusi(Session& s, int kx) {
   return "（チェックマ-クは外れますが、登録-" + std::to_string(kx) + " 以降の計算未完）";
 }
 
+bool follows_stress_stage(const Session& s, int code) {
+  return s.app.edition == Edition::RNVetch && (code == 3 || code == 12 || (code >= 56 && code <= 58));
+}
+
 void ktemp_check(Session& s, int k) {
   SolverState& sv = s.solver;
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   SlotRow& row = st.rows[uk];
+  const int code = static_cast<int>(std::lround(s.app.solver_code[uk]));
   double size = 0;
   std::string size_text;
-  if (marker_exists(s)) {
+  std::string label = row.time.substr(0, 4);
+  if (marker_exists(s) || s.app.edition == Edition::RNVetch) {
     if (auto f = existing_file(s, st.slot_file[uk][2])) {
       std::error_code ec;
       const auto bytes = fs::file_size(*f, ec);
       const auto written = fs::last_write_time(*f, ec);
       size = ec ? 0 : static_cast<double>(bytes) / 1000;
+      // The sibling solver's results may be older when its listings are not kept.
+      const int limit = sv.copy_lst == 1 && sv.radio == SolverRadio::Qlarin ? 360 : 40;
       const auto age = std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() - written);
-      if (age.count() > 40) size = 0;
+      if (age.count() > limit) size = 0;
     }
     const long n = std::lrint(size);  // halves to even
     size_text = (n <= 999 ? "   " : n <= 9999 ? "  " : " ") + std::to_string(n);
     const int ms = model::Time_Time_sum(platform::clock_ms(), sv.run_ticks2);
-    std::string label;
-    switch (static_cast<int>(std::lround(s.app.solver_code[uk]))) {
+    switch (code) {
       case 1:
       case 2: label = "NISA"; break;
       case 3: label = "NiSA"; break;
@@ -137,14 +173,37 @@ void ktemp_check(Session& s, int k) {
       case 57:
       case 58: label = "Frt"; break;
       case 77: label = "Qlarin"; break;
-      default: label = row.time.substr(0, 4); break;
+      default: break;
     }
     row.time = " " + label + " " + model::Time_Time_S100(s, -ms);
     row.name = model::Aname_A(st.slot_file[uk][1]) + "→" + model::Aname_A(st.slot_file[uk][2]);
   }
+  const bool stress_follows = follows_stress_stage(s, code);
   row.size = size_text;
-  row.checked = false;  // a finished slot does not run again
-  row.name_bg = row.size_bg = row.time_bg = size != 0 ? model::RColor(0, 255, 255) : model::RColor(255, 50, 255);
+  // A finished slot does not run again, unless its stress stage is still to run.
+  if (!(st.panel2_shown && st.radio_stress && stress_follows)) row.checked = false;
+  const int aqua = model::RColor(0, 255, 255);
+  int colour = size != 0 ? aqua : model::RColor(255, 50, 255);
+  if (st.panel2_shown && stress_follows && st.deck_nodes[uk] >= 0) {
+    // The result's size against the node count of this slot's own deck.
+    const double r = size / (st.deck_nodes[uk] + 0.1);
+    const auto [lo, hi] = code == 3 ? std::pair{0.23, 0.5} : code == 12 ? std::pair{0.28, 1.0} : std::pair{0.09, 0.2};
+    colour = r > lo && r < hi ? aqua : model::RColor(255, 0, 0);
+    if (colour != aqua) {
+      s.app.stop_flag = true;
+      if (model::lower_copy(label) == "nei" && k <= 7) {
+        SlotRow& next = st.rows[uk + 1];
+        next.name = s.app.eng_mode ? "NEi Nastran heat run gave no usable result" : "NEi Nastran 伝熱計算の結果が不適切です";
+        next.time = label;
+        next.name_bg = next.size_bg = next.time_bg = model::RColor(255, 155, 0);
+      }
+    } else {
+      if (sv.prepare_stress_stage) sv.prepare_stress_stage(s, k);
+      row.static_name = model::Aname_A(st.slot_file[uk][3]);
+      row.static_bg = kWhite;
+    }
+  }
+  row.name_bg = row.size_bg = row.time_bg = colour;
 }
 
 void jpeg_make(Session& s, int k) {
@@ -166,6 +225,7 @@ void batch_Start(Session& s) {
   SlotTable& st = sv.slot_tab;
   const bool eng = s.app.eng_mode;
   s.app.stop_flag = false;
+  if (sv.series_lock) sv.series_lock(s);
   s.app.stop_button_shown = true;
   sv.stop_marker_armed = true;
   for (int k = 1; k <= 8; ++k) {
@@ -182,10 +242,25 @@ void batch_Start(Session& s) {
       s.app.status_bar3_panel1 = text;
       row.name_bg = model::RColor(0, 128, 0);
       touroku_font_color_set(s, 0);
-      sv.a_panel_shown = true;
+      solve_panel_set(s);
       break;
     }
     Make_BatchFile(s, k);
+    // NASTRAN and FrontISTR decks are read node-only: the result check
+    // measures the result against this deck's node count.
+    const long rounded = std::lround(code);
+    st.deck_nodes[uk] = -1;
+    const auto read_nodes = [&](SolverState::DeckKind kind) {
+      s.model.node_count = s.model.elem_count = 0;
+      if (!sv.read_deck_nodes) return;
+      sv.read_deck_nodes(s, st.slot_file[uk][1], kind);
+      st.deck_nodes[uk] = s.model.node_count;
+    };
+    if (std::fabs(code) >= 11 && std::fabs(code) <= 12) {
+      read_nodes(SolverState::DeckKind::Nastran);
+      sv.b_teisi = "** " + autodesk_nei(s) + " **";
+    }
+    if (rounded >= 55 && rounded <= 58) read_nodes(SolverState::DeckKind::Frontistr);
     switch (static_cast<int>(std::lround(code))) {
       case 30: sv.b_teisi = "** ABAQUS **"; break;
       case 20: sv.b_teisi = "** MARC **"; break;
@@ -195,6 +270,7 @@ void batch_Start(Session& s) {
     }
     sv.b_teisi_2 = "*****   " + sv.b_teisi + "   *****";
     sv.b_teisi_shown = true;
+    if (sv.slot_starting) sv.slot_starting(s);
     sv.run_ticks2 = platform::clock_ms();
     if (s.script.err_flag) break;
     const RunEnd end = keisan(s, k);
@@ -211,6 +287,7 @@ void batch_Start(Session& s) {
   s.app.stop_button_shown = false;
   sv.b_teisi_shown = sv.b_teisi_2_shown = false;
   if (model::lower_copy(sv.b_teisi) == "stop") Delete_KTDir(s);
+  if (sv.series_unlock) sv.series_unlock(s);
   sv.stop_marker_armed = false;
 }
 

@@ -13,6 +13,9 @@ namespace kv::solver {
 // True when the solver of code is installed as the set-up panel says.
 bool solver_ex_check(Session& s, double code);
 
+// The NASTRAN flavour the engine folder holds, shown in the run label.
+std::string autodesk_nei(Session& s);
+
 // Marks slot kx stopped and the later checked slots not run; the note for
 // the stop message.
 std::string check_hazusi(Session& s, int kx);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace kv {
@@ -31,6 +32,8 @@ struct SlotRow {
   int size_bg = kWhite, size_font = kBlack;
   int make_bg = kWhite, make_font = kBlack;
   int file_bg = kWhite, time_bg = kWhite;
+  std::string static_name;  // its row on the thermal-stress panel: the stress deck
+  int static_bg = kWhite;
 };
 
 // The eight run slots. Rows and slots count from 1.
@@ -50,6 +53,10 @@ struct SlotTable {
   bool panel_shown = false;  // Batch_Panel
   bool panel2_shown = false; // Batch_Panel2 (thermal-stress panel)
   std::string input_folder;  // folder of the last user-chosen deck, with separator
+  // Node count of each slot's deck as the series read it before the run;
+  // -1: not read (no node-only reader for its kind).
+  std::array<int, 9> deck_nodes{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  bool radio_stress = false;  // "熱応力解析を行う" chosen, else heat transfer only
 };
 
 // The CalculiX entries of the solver set-up panel (E_CAL / c_cal and
@@ -80,6 +87,25 @@ struct InstallState {
   std::array<int, 3> ve_cal_bg{}, ve_cal_font{};
 };
 
+// The solver set-up panel (a_panel) beyond the boxes held elsewhere: the
+// NISA, Marc and ELF paths, the users' own paths, the fields' looks by
+// control name, the result-read menu captions and the information window's
+// solver caption.
+struct SolverPanel {
+  std::string e_nis, e_marc, e_elf;
+  std::array<std::string, 12> solver_other_path{};  // [kind 1..11]
+  bool e_nei_read_only = true, e_nis_read_only = true, e_abaq_read_only = true;
+  std::map<std::string, int> bg, font;  // colours set by code, by control name
+  std::string dread = "&Read Result", dread_2;  // result-read menu items
+  bool dread_2_shown = false;
+  std::string label5;           // Form13's solver caption
+  std::string info_edit21;      // Form13's work-area field
+  std::string t_qlarin = "Q-Larin";
+  int close_width = 70;         // sol_close_panel: its width picks the colour set
+  bool placed = false;          // P_NEi and P_Nis enabled: placed once
+  int left = 0, top = 0;        // a_panel on the main window
+};
+
 struct SolverState {
   SolverRadio radio = SolverRadio::None;
   // CalculiX option box Combo_static: item index (0 ITERATIVE SCALING .. 4
@@ -94,6 +120,8 @@ struct SolverState {
   InstallState install;
   SolverChoice choice;
   bool a_panel_shown = false;      // the solver settings panel
+  SolverPanel panel;
+  std::string result_ext;          // result-file extension of the chosen solver
   bool template_flag = false;      // the current output's run is made from a batch-making file
   bool check_box_flag = true;      // the slot's check box is to be shown
   std::string batch_make_file;     // the batch-making file of the current command
@@ -117,6 +145,8 @@ struct SolverState {
   bool delete_ondo_shown = false, save_ondo_shown = false;
   int qhxin_notices = 1;           // offset of T_Qlarin from T_Front: notices of a missing qhxin.txt
   std::string work_qlarin;         // the sibling solver's work-folder entry
+  int copy_lst = 0;                // Copy_LST: 1 "DO_Not_Save_LST" (the sibling's listings not kept)
+  bool work_qlarin_enabled = false;
   std::string b_teisi = "";        // caption of the status panel B_teisi
   bool b_teisi_shown = false, b_teisi_2_shown = false;
   std::string nastrancmd_index = "0";
@@ -133,6 +163,14 @@ struct SolverState {
   // removal (forced = 1). Unset, nothing happens.
   std::function<void(Session&, int k)> make_batch_file;
   std::function<void(Session&, int forced)> t_sakujyo;
+  // The series' node-only deck reads (installed with the readers) and the
+  // stress stage prepared from a plausible heat result; unset, nothing happens.
+  enum class DeckKind { Nastran, Frontistr };
+  std::function<void(Session&, const std::string& deck, DeckKind kind)> read_deck_nodes;
+  std::function<void(Session&, int k)> prepare_stress_stage;
+  // The main window locked for the series and given back, and its looks at
+  // the start of each slot's run (installed by the main window's core).
+  std::function<void(Session&)> series_lock, series_unlock, slot_starting;
   // Installed where the program is put together: the output location rule
   // (true: the place is fit) and the reading of an OpenFOAM case's
   // dictionaries (case folder with its separator).

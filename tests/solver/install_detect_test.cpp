@@ -83,5 +83,31 @@ TEST_F(Detect, NeiEngineFolders) {
   EXPECT_EQ(s.solver.install.e_nei, "");
 }
 
+TEST_F(Detect, NewestElfBuildUnderTheDriveRoot) {
+  touch("elf430/bin/magh1430_64.exe");
+  touch("elf700/bin/magh1700_64.exe");
+  touch("elf710/bin/magh1710_64.exe");  // beyond the builds looked for
+  elf_set(s);
+  EXPECT_EQ(s.solver.panel.e_elf, "C:\\elf700\\bin\\magh1700_64.exe");
+  // A path that names a program is kept.
+  s.solver.panel.e_elf = "C:\\elf430\\bin\\magh1430_64.exe";
+  elf_set(s);
+  EXPECT_EQ(s.solver.panel.e_elf, "C:\\elf430\\bin\\magh1430_64.exe");
+}
+
+TEST_F(Detect, SiblingSolverInItsFixedPlaces) {
+  QLA_set(s);
+  EXPECT_EQ(s.solver.e_qlarin, "");
+  touch("Demo_CD_QLARIN/QLarin/GUI/bin/QTorsel.exe");
+  QLA_set(s);
+  EXPECT_EQ(s.solver.e_qlarin, "C:\\Demo_CD_QLARIN\\QLarin\\GUI\\bin\\QTorsel.exe");
+  EXPECT_EQ(s.solver.panel.t_qlarin, "Q-LArin");
+  // Found once, a later start keeps it and opens its work-folder choice.
+  s.view_panel.deform_mag[1] = 10;
+  QLA_set(s);
+  EXPECT_TRUE(s.solver.work_qlarin_enabled);
+  EXPECT_EQ(s.view_panel.deform_mag[1], 1.0);
+}
+
 }  // namespace
 }  // namespace kv::solver

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/session.h"
+#include "model/model_store.h"
 #include "platform/clock.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"
@@ -116,6 +117,61 @@ TEST_F(Runs, StopMarksTheSlotAndTheLaterOnes) {
   EXPECT_EQ(rows[7].size, " 未実施");
   EXPECT_EQ(rows[7].name_bg, 0xFFFFFF);
   for (int k : {3, 5, 7}) EXPECT_FALSE(rows[k].checked);
+}
+
+// Before a heat run whose stress stage follows, the result is measured
+// against the node count of the slot's own deck.
+TEST_F(Runs, HeatResultAgainstItsOwnDecksNodes) {
+  s.app.edition = Edition::RNVetch;
+  auto& st = s.solver.slot_tab;
+  st.panel2_shown = true;
+  st.slot_file[1][1] = "C:\\m\\heat.msh";
+  st.slot_file[1][2] = "C:\\m\\heat.vis_psf.0001.inp";
+  st.rows[1].check_shown = st.rows[1].checked = true;
+  test::write_all(drive / "m" / "heat.vis_psf.0001.inp", std::string(15000, 'x'));  // 15 kB
+  struct Case {
+    int code, nodes, colour;
+    bool stop;
+  } cases[] = {{56, 100, kAqua, false},                 // 0.15 per node
+               {56, 10, 255, true},                      // 1.5 per node: red, the series stops
+               {12, 30, kAqua, false},                   // 0.5
+               {56, -1, kAqua, false}};                  // no deck read: the size alone
+  for (const Case& c : cases) {
+    s.app.stop_flag = false;
+    s.app.solver_code[1] = c.code;
+    st.deck_nodes[1] = c.nodes;
+    ktemp_check(s, 1);
+    SCOPED_TRACE(c.code * 1000 + c.nodes);
+    EXPECT_EQ(st.rows[1].name_bg, c.colour);
+    EXPECT_EQ(s.app.stop_flag, c.stop);
+  }
+  // An implausible NASTRAN heat result leaves its notice on the next row.
+  s.app.solver_code[1] = 12;
+  st.deck_nodes[1] = 5;
+  ktemp_check(s, 1);
+  EXPECT_EQ(st.rows[2].time, "NEi");
+  EXPECT_EQ(st.rows[2].name_bg, 255 + 155 * 256);
+}
+
+TEST_F(Runs, NastranDeckReadNodeOnlyBeforeItsRun) {
+  auto& k = s.model.caps;
+  k.ne_capacity = 200, k.node_num_max = 600, k.data_capacity = 200, k.face_limit = -1000;
+  k.set_capacity = k.out_group_capacity = 5;
+  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  fs::create_directories(drive / "nei");
+  test::write_all(drive / "nei" / "nastran.exe", "");
+  s.solver.install.e_nei = "C:\\nei";
+  test::write_all(drive / "m" / "plate.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\n"
+                                            "CTRIA3,1,1,1,2,3\nENDDATA\n");
+  s.deck.deck_node_count = 99;  // from an unrelated earlier read
+  s.app.solver_code[1] = 12;
+  s.solver.slot_tab.slot_file[1][1] = "C:\\m\\plate.nas";
+  s.solver.slot_tab.rows[1].check_shown = s.solver.slot_tab.rows[1].checked = true;
+  batch_Start(s);  // no batch writer for it yet: the run is refused
+  EXPECT_EQ(s.solver.slot_tab.deck_nodes[1], 3);
+  EXPECT_EQ(s.solver.b_teisi, "** (NEi)Autodesk_Nastran **");
+  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
 }
 
 // The distribution's CalculiX runs a registered deck through the whole series.

@@ -31,6 +31,7 @@
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
 #include "results/ui/tform10.h"
+#include "solver/ui/solver_panel_widget.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -549,6 +550,7 @@ void StartupWindows::sync() {
   panel_x_->setText(view::to_qstring(sh.size_status));
   form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
   capa_->sync();
+  form1_->solver_panel().refresh();
   // Check marks of the axis display mode and of the vertical axis.
   const ViewPanelState& vp = s_.view_panel;
   for (int k = 1; k <= 3; ++k)

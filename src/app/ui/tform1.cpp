@@ -10,6 +10,7 @@
 #include "app/view_control.h"
 #include "heat/ui/boiler_panel_widget.h"
 #include "params/ui/param_row.h"
+#include "solver/ui/solver_panel_widget.h"
 #include "view/axes_painter.h"
 
 namespace kv::ui {
@@ -26,6 +27,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   // the layout places them by name.
   boiler_panel_ = new heat::ui::BoilerPanelWidget(session, centralWidget());
   rv_data_panel_ = new heat::ui::RvDataPanelWidget(session, centralWidget());
+  solver_panel_ = new solver::ui::SolverPanelWidget(session, centralWidget());
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
   session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };

@@ -15,6 +15,10 @@ class BoilerPanelWidget;
 class RvDataPanelWidget;
 }
 
+namespace kv::solver::ui {
+class SolverPanelWidget;
+}
+
 namespace kv::ui {
 
 class MainPanels;
@@ -32,6 +36,8 @@ class TForm1 : public QMainWindow {
   // The boiler parameter panel (model-generator edition).
   heat::ui::BoilerPanelWidget& boiler_panel() { return *boiler_panel_; }
   heat::ui::RvDataPanelWidget& rv_data_panel() { return *rv_data_panel_; }
+  // The solver set-up panel, hidden until asked for.
+  solver::ui::SolverPanelWidget& solver_panel() { return *solver_panel_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -59,6 +65,7 @@ class TForm1 : public QMainWindow {
   QRect zoom_;  // set only while show_zoomed paints
   heat::ui::BoilerPanelWidget* boiler_panel_;
   heat::ui::RvDataPanelWidget* rv_data_panel_;
+  solver::ui::SolverPanelWidget* solver_panel_;
 };
 
 }  // namespace kv::ui

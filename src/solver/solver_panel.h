@@ -1,0 +1,36 @@
+// The solver set-up panel kept in step with the installation choices and the
+// run settings: stored choices shown, choices read back with the program
+// each stands for, and what the chosen solver implies (file extensions,
+// colours, menu captions, work folder and batch file fields).
+#pragma once
+
+#include <string>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::solver {
+
+// Entries of the choice boxes as the panel lists them.
+extern const char* const kNeiEntries[11];
+extern const char* const kNisEntries[7];
+extern const char* const kAbaqEntries[6];
+extern const char* const kCalEntries[4];
+extern const char* const kFrontEntries[3];
+
+// The stored choices shown in the boxes (after the settings were read).
+void solve_set_b(Session& s);
+// The boxes read back into the choices, the paths they stand for shown,
+// then solve_color_set.
+void solve_set(Session& s);
+// Extensions, colours, captions and work-folder fields of the chosen solver.
+void solve_color_set(Session& s);
+// Shows the panel: placed beside the batch panel the first time, its colour
+// set advanced by one.
+void solve_panel_set(Session& s);
+
+// The drive text of a kind run through a batch-making file.
+std::string batch_make_drive_text(const Session& s);
+
+}  // namespace kv::solver

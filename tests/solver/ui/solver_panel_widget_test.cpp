@@ -1,0 +1,77 @@
+// The solver set-up panel mirrors the core's panel state and its controls
+// change it.
+#include "solver/ui/solver_panel_widget.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "solver/solver_panel.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::solver::ui {
+namespace {
+
+struct PanelWidget : ::testing::Test {
+  test::TempDir drive;
+  platform::HeadlessUiHost host;
+  Session s{host, drive.path()};
+  PanelWidget() { kv::test::qt_app(); }
+  template <class T>
+  T* get(SolverPanelWidget& w, const char* name) {
+    auto* c = qobject_cast<T*>(w.control(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+};
+
+TEST_F(PanelWidget, ChoosingASolverShowsWhatItImplies) {
+  SolverPanelWidget w(s);
+  EXPECT_TRUE(w.isHidden());
+  solve_panel_set(s);
+  w.refresh();
+  EXPECT_FALSE(w.isHidden());
+  get<QRadioButton>(w, "Rsol_ABAQ")->click();
+  EXPECT_EQ(s.solver.radio, SolverRadio::Abaqus);
+  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.result_ext, ".dat");
+  EXPECT_TRUE(get<QLineEdit>(w, "E_ABAQ")->styleSheet().contains(QStringLiteral("rgb(255,140,255)")));
+  EXPECT_EQ(get<QLineEdit>(w, "Edit23")->text(), QStringLiteral("未使用"));
+
+  // A choice in the ABAQUS box is read back at once.
+  auto* abaq = get<QComboBox>(w, "C_ABAQ");
+  emit abaq->textActivated(QStringLiteral("6.8.4"));
+  EXPECT_EQ(s.solver.install.solver_install_sel[5], 4);
+  EXPECT_EQ(get<QLineEdit>(w, "E_ABAQ")->text(), QStringLiteral("C:\\SIMULIA\\Abaqus\\6.8-4\\exec\\abq684"));
+  EXPECT_TRUE(get<QLineEdit>(w, "E_ABAQ")->isReadOnly());
+  emit abaq->textActivated(QStringLiteral("その他"));
+  EXPECT_FALSE(get<QLineEdit>(w, "E_ABAQ")->isReadOnly());
+
+  // The close button hides the panel.
+  get<QPushButton>(w, "sol_close_panel")->click();
+  EXPECT_TRUE(w.isHidden());
+  EXPECT_FALSE(s.solver.a_panel_shown);
+}
+
+TEST_F(PanelWidget, PathsShowTheDetectedPrograms) {
+  s.solver.calculix.e_spooles = "/usr/bin/ccx";
+  s.solver.calculix.t_spooles = "*CalculiX-2";
+  s.solver.radio = SolverRadio::Calculix;
+  solve_color_set(s);
+  SolverPanelWidget w(s);
+  EXPECT_EQ(get<QLineEdit>(w, "E_Spooles")->text(), QStringLiteral("/usr/bin/ccx"));
+  EXPECT_TRUE(get<QRadioButton>(w, "rsol_cal")->isChecked());
+  EXPECT_FALSE(get<QRadioButton>(w, "Rsol_ABAQ")->isChecked());
+  EXPECT_TRUE(get<QLineEdit>(w, "E_Spooles")->styleSheet().contains(QStringLiteral("rgb(255,90,255)")));
+  // An edited path is taken into the state.
+  auto* cal = get<QLineEdit>(w, "E_CAL");
+  cal->setText(QStringLiteral("C:\\ccx\\ccx.exe"));
+  emit cal->editingFinished();
+  EXPECT_EQ(s.solver.calculix.e_cal, "C:\\ccx\\ccx.exe");
+}
+
+}  // namespace
+}  // namespace kv::solver::ui
