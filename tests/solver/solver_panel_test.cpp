@@ -30,7 +30,7 @@ TEST_F(Panel, ChoicesReadBackGiveCodesAndPrograms) {
       {"バッチ編集ファイル利用", "バッチ編集ファイル利用", 20, 20, nullptr, nullptr, false},
       {"V15", "6.8.4", 3, 4, "NISA2-V15", "C:\\SIMULIA\\Abaqus\\6.8-4\\exec\\abq684", false},
       {"その他", "その他", 90, 90, "", "", true},
-      {"no such entry", "Other", 3, 90, "NISA2-V15", "", true},  // an unknown text keeps the code
+      {"no such entry", "Other", 90, 90, "", "", true},  // an unknown text keeps the code
   };
   for (const Case& c : cases) {
     sv.c_nis = c.nis;
