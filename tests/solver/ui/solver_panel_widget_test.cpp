@@ -73,5 +73,19 @@ TEST_F(PanelWidget, PathsShowTheDetectedPrograms) {
   EXPECT_EQ(s.solver.calculix.e_cal, "C:\\ccx\\ccx.exe");
 }
 
+// A picture of the panel for a look by eye: KV_GRAB_DIR=<folder>.
+TEST_F(PanelWidget, Picture) {
+  const QByteArray dir = qgetenv("KV_GRAB_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "KV_GRAB_DIR not set";
+  s.solver.calculix.e_spooles = "/usr/bin/ccx";
+  s.solver.calculix.t_spooles = "*CalculiX-2";
+  s.solver.radio = SolverRadio::Calculix;
+  solve_set(s);
+  solve_panel_set(s);
+  SolverPanelWidget w(s);
+  w.show();
+  EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/solver_panel.png")));
+}
+
 }  // namespace
 }  // namespace kv::solver::ui
