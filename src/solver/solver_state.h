@@ -31,6 +31,8 @@ struct SlotRow {
   int size_bg = kWhite, size_font = kBlack;
   int make_bg = kWhite, make_font = kBlack;
   int file_bg = kWhite, time_bg = kWhite;
+  // The thermal-stress stage beside it: file box Static_k, size box syou_k.
+  int stage2_file_bg = kWhite, stage2_size_bg = kWhite;
 };
 
 // The eight run slots. Rows and slots count from 1.

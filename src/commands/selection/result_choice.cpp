@@ -9,7 +9,6 @@
 #include "model/coords.h"
 #include "model/text.h"
 #include "script/messages.h"
-#include "script/pending_services.h"
 
 namespace kv::commands {
 
@@ -90,7 +89,8 @@ void Set_nsel_Post(Session& s, int i) {
     box.result_name = box.post_item = box.info_item = upper;
     bool done = false;
     if (expression) {
-      done = script::Enzan_atai_set(s, i, 6);
+      const auto evaluate = s.dispatch.handlers.results.Enzan_atai_set;
+      done = evaluate && evaluate(s, i, 6);
       report = done ? (en ? "*Calculation has set* " : "*演算設定完了* ")
                     : (en ? "ERROR　Setting of the calculation is not correct" : "エラー演算設定に問題があります");
     } else if (code <= 4 || code == 14) {
