@@ -10,8 +10,8 @@
 #include "model/coords.h"
 #include "model/text.h"
 #include "results/post_panel.h"
-#include "script/evaluator.h"
 #include "script/handlers.h"
+#include "script/prepared_expression.h"
 
 namespace kv::results {
 namespace {
@@ -193,6 +193,7 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
     const bool elf = s.app.form.rsol_elf;
     const auto t4p = static_cast<std::size_t>(s.post.t4p);
     auto& w = m.xyz_work;
+    const script::PreparedExpression expression = script::prepare_expression(s, i, text);
     int k = 0;
     for (int r = 1; r <= n; ++r) {
       const auto R = static_cast<std::size_t>(r);
@@ -209,7 +210,7 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
       } else {
         for (std::size_t c = 0; c < 3; ++c) w[7 + c] = m.node_vec[R][1 + c];
       }
-      m.plot_value[R] = script::Buf_To_Float(s, i, text);
+      m.plot_value[R] = script::evaluate_prepared(s, i, expression);
     }
     s.sel.post.status[0] = std::to_string(count) + " datas are set to " + text;
   }

@@ -57,7 +57,7 @@ struct Results : ::testing::Test {
     for (int i = 1; i <= n; ++i) {
       const auto I = static_cast<std::size_t>(i);
       s.model.node_num[I] = i;
-      s.model.node_xyz[I] = {0, static_cast<double>(i), 0, 0, 0, 0, 0};
+      s.model.node_xyz[I] = {0, 0, static_cast<double>(i), 0, 0, 0, 0};
     }
     s.model.node_count = n;
     model::rebuild_node_index(s.model);
@@ -142,17 +142,18 @@ std::string elf_vec(const char* word, int n, double a, double b, double c) {
 }
 
 TEST_F(Results, ElfResultAndItsItems) {
-  file("e/r.meg", "MGR1 1 0 0 0\nMGR1 2 1 0 0\nMGR1 3 1 1 0\nMGR1 4 0 1 0\nBOOKEND\n");
+  file("e/r.meg", "MGR1 1 0 0 0\nMGR1 2 1 0 0\nMGR1 3 1 1 0\nMGR1 4 0 1 0\nMGR1 5 2 0 0\nBOOKEND\n");
   file("e/r.mao", "head\nok\n");
   std::string mag = "BOOK 1\n";
-  for (int n = 1; n <= 4; ++n) mag += elf_node("MGR1", n, n * 0.001, 0, 0);
+  for (int n = 1; n <= 5; ++n) mag += elf_node("MGR1", n, n * 0.001, 0, 0);
   mag += "MQU4 1 0 7 1 2 3 4\n";
+  // Nodes 1..4 carry the element's stress, node 5 only a field vector.
   mag += elf_vec("M3ET ", 1, 3, 4, 12);
-  for (int n = 1; n <= 4; ++n) mag += elf_vec("M3GB", n, 1, 2, 2);
+  mag += elf_vec("M3GB", 5, 1, 2, 2);
   read(file("e/r.mag", mag));
   EXPECT_EQ(kind(), 25);
   EXPECT_EQ(s.post.data_type, "ELF");
-  ASSERT_EQ(s.model.node_count, 4);
+  ASSERT_EQ(s.model.node_count, 5);
   EXPECT_TRUE(s.model.post_panel_shown);
   const std::vector<std::string> want{"空間磁場TX", "空間磁場TY", "空間磁場TZ", "空間磁場T", "空間磁場ベクトル", "*",
                                       "要素応力-X", "要素応力-Y", "要素応力-Z", "*", "要素応力ベｸﾄﾙ",
@@ -163,7 +164,7 @@ TEST_F(Results, ElfResultAndItsItems) {
   EXPECT_EQ(s.sel.post.post_item, "空間磁場T");
 
   results::n_atai_set(s, 11);
-  EXPECT_DOUBLE_EQ(s.model.plot_value[1], 3);  // the field magnitude
+  EXPECT_DOUBLE_EQ(s.model.plot_value[5], 3);  // the field magnitude
   results::set_post_item(s, "要素応力ベｸﾄﾙ-XY");
   results::n_atai_set(s, 11);
   const auto& v = s.model.node_vec[1];
