@@ -150,7 +150,7 @@ TEST_F(Results, ElfResultAndItsItems) {
   // Nodes 1..4 carry the element's stress, node 5 only a field vector.
   mag += elf_vec("M3ET ", 1, 3, 4, 12);
   mag += elf_vec("M3GB", 5, 1, 2, 2);
-  read(file("e/r.mag", mag));
+  read(file("e/r.mag", mag + "BOOK 2\n"));
   EXPECT_EQ(kind(), 25);
   EXPECT_EQ(s.post.data_type, "ELF");
   ASSERT_EQ(s.model.node_count, 5);

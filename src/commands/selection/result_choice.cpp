@@ -8,6 +8,7 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/text.h"
+#include "platform/codepage.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -37,9 +38,13 @@ int result_code(std::string_view item) {
   return code;
 }
 
+// ASCII letters only: the second byte of a double-byte character stays.
 std::string upper_ascii(std::string t) {
-  for (char& c : t)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const auto c = static_cast<unsigned char>(t[k]);
+    if (platform::is_cp932_lead(c)) ++k;
+    else if (c >= 'a' && c <= 'z') t[k] = static_cast<char>(c - 'a' + 'A');
+  }
   return t;
 }
 
