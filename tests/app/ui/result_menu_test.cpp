@@ -23,10 +23,11 @@ struct ResultMenuTest : ::testing::Test {
 };
 
 TEST_F(ResultMenuTest, ChosenVtkResultIsRead) {
-  ASSERT_TRUE(test::small_store(s, 2000, 2000));
   const std::filesystem::path vtk = drive / "hex.vtk";
   std::filesystem::copy_file(std::filesystem::path(KV_TEST_DATA) / "results" / "meshio_hex.vtk", vtk);
   StartupWindows w(s, false);
+  // The windows set the capacities of a start: a small store after them.
+  ASSERT_TRUE(test::small_store(s, 2000, 2000));
   QAction* item = w.menu_item("Dread");
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), QStringLiteral("計算結果読込　&"));
