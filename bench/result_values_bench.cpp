@@ -24,7 +24,7 @@ bool grid(BenchSession& b) {
         const auto R = static_cast<std::size_t>(++r);
         m.node_num[R] = r;
         m.node_xyz[R] = {0, double(x), double(y), double(z), 0, 0, 0};
-        m.node_vec[R] = {0, std::sin(r * 0.001), 0, 0, 20 + (r % 97)};
+        m.node_vec[R] = {0, std::sin(r * 0.001), 0, 0, 20.0 + (r % 97)};
         m.plot_value[R] = std::cos(r * 0.0007) * 100;
         m.node_flag[R][1] = true;
       }
