@@ -12,6 +12,7 @@
 #include "output/save.h"
 #include "output/register.h"
 #include "results/table_reader.h"
+#include "results/value_setters.h"
 #include "run/register.h"
 #include "script/register.h"
 #include "selection/set_commands.h"
@@ -31,6 +32,7 @@ void register_handlers(script::HandlerTable& t) {
   output::register_output_handlers(t);
   solver::register_solver_handlers(t);
   results::register_result_services(t);
+  results::register_value_services(t);
 }
 
 void install_hooks(Session& s) {

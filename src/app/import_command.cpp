@@ -8,6 +8,7 @@
 
 #include "app/face_set_display.h"
 #include "app/import_draw.h"
+#include "app/result_read.h"
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/processing_state.h"
@@ -159,7 +160,8 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     if (ext == ".inp") {
       if (model::bufcheck_buf(path, ".vis_psf")) {
         if (s.app.info_window_shown) s.ui.notice("FrontIstr 温度結果 " + path);
-        s.ui.notice("Reading result files is not available yet.");
+        s.contour.result_file = path;
+        Read_Result(s);
         return close_import(s, path);
       }
       if (kaku == ".inpc" || kaku == ".inpa") {
@@ -175,7 +177,8 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     sw(s, "Form17").visible = false;
     f.busy = true;
     if (ext == ".t19" || ext == ".mag" || ext == ".frd" || ext == ".out") {
-      s.ui.notice("Reading result files is not available yet.");
+      s.contour.result_file = path;
+      Read_Result(s);
       return close_import(s, path);
     }
     if (foam_mode) {
@@ -337,8 +340,8 @@ void Read_VTKG2Click(Session& s) {
   const TextOverride& combo = s.app.form.texts["vtk_combo"];
   const std::string combo_text = combo.caption.value_or("メッシュのみ");
   if (combo.index > 0 && !combo_text.starts_with("メ")) {
-    s.ui.notice("Reading result files is not available yet.");
-    return;
+    s.app.shell.settings.result_folder = folder + "\\VTK\\";
+    return Dread_click_1(s, 70);
   }
   const std::string noted = s.app.shell.settings.input_folder;
   s.app.shell.settings.input_folder = folder + "\\VTK\\";

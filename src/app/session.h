@@ -24,6 +24,7 @@
 #include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "results/contour_state.h"
+#include "results/post_panel.h"
 #include "results/graph_state.h"
 #include "run/dispatch_state.h"
 #include "script/script_state.h"
@@ -201,6 +202,7 @@ struct Session {
   commands::NodeState nodes;
   ViewPanelState view_panel;
   results::ContourState contour;  // the contour display, its legend and captions
+  results::PostPanel post;        // the post-processing panel as the result routines leave it
   results::GraphState graph;      // the graph window of the script's tables
   editor::EditorState editor;
   import::DeckState deck;

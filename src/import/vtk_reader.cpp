@@ -274,8 +274,11 @@ void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
     if (w.empty()) continue;
     const bool cell = model::equal_ignoring_case(w[0], "cell_data");
     if (!cell && !model::equal_ignoring_case(w[0], "point_data")) continue;
-    if (!r.line(t) || !model::bufcheck_buf(t, "attribute")) continue;
+    // The OpenFOAM converter names its field block "attributes", other
+    // writers (meshio: "FieldData") name it as they like.
+    if (!r.line(t)) continue;
     const auto a = words(t);
+    if (!model::bufcheck_buf(t, "attribute") && !(a.size() == 3 && model::equal_ignoring_case(a[0], "field"))) continue;
     const long long arrays = a.empty() ? 0 : Reader::count_word(a, a.size() - 1);
     for (long long i = 0; ok && i < arrays; ++i) ok = r.array(cell, results);
   }

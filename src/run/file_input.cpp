@@ -15,6 +15,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "results/node_temperature.h"
 #include "results/table_reader.h"
 #include "run/memo_markers.h"
 #include "run/script_paths.h"
@@ -184,7 +185,7 @@ void input_infile(Session& s, int i) {
 
   // 11. The reader.
   if (result_form) return not_available(s, i, "reading FrontISTR results");
-  if (ext == ".txt") return not_available(s, i, "reading node temperatures");
+  if (ext == ".txt") return results::read_Temperature(s, i, file);
   if (nastran) {
     if (!import::Read_NEi_file(s, file, false)) return;
   } else if (ext == ".dat") {

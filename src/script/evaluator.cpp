@@ -1,5 +1,7 @@
 #include "script/evaluator.h"
 
+#include "script/prepared_expression.h"
+
 #include <array>
 #include <climits>
 #include <cmath>
@@ -410,12 +412,17 @@ double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
   return acc;
 }
 
-double Buf_To_Float(Session& s, int i, std::string_view buf) {
-  if (buf.empty() || buf[0] == '*') return 0.0;
-  // A plain literal goes through every step unchanged: take it directly.
-  double literal;
-  if (buf[0] != '-' && buf[0] != '+' && Floatcheck(buf) && to_real(buf, literal)) return literal;
-  std::string t(buf);
+namespace {
+
+bool bracket_error(Session& s, int i, const std::string& t) {
+  Write_Message(s, i, "ERROR  " + t + "  Usage of () is wrong", "エラー   " + t + "　の、括弧に不整合があります。");
+  return false;
+}
+
+// The rewriting of Buf_To_Float up to the bracket groups; false after a
+// bracket error (reported).
+bool rewrite_expression(Session& s, int i, std::string_view buf, std::string& t) {
+  t.assign(buf);
 
   // Index and sign pass, right to left.
   std::size_t remembered = std::string::npos;
@@ -444,11 +451,7 @@ double Buf_To_Float(Session& s, int i, std::string_view buf) {
     else if (c == '(') ++rd;
     else if (c == ')') --rd;
   }
-  auto bracket_error = [&] {
-    Write_Message(s, i, "ERROR  " + t + "  Usage of () is wrong", "エラー   " + t + "　の、括弧に不整合があります。");
-    return 0.0;
-  };
-  if (sq != 0 || rd != 0) return bracket_error();
+  if (sq != 0 || rd != 0) return bracket_error(s, i, t);
 
   t = Buf_To_Buf_Sin(t);
   if (t[0] == '-' || t[0] == '+') t.insert(0, 1, '0');
@@ -507,13 +510,21 @@ double Buf_To_Float(Session& s, int i, std::string_view buf) {
     }
   }
 
-  // Innermost groups first, each written back as a 15-digit number.
+  return true;
+}
+
+// The bracket groups of a rewritten text, innermost first, each written back
+// as a 15-digit number; then the last group.
+double evaluate_groups(Session& s, int i, std::string t) {
   char num[model::kNumTextMax];
   for (;;) {
     std::size_t close = t.find(')');
     if (close == std::string::npos) break;
     std::size_t open = close == 0 ? std::string::npos : t.rfind('(', close - 1);
-    if (open == std::string::npos) return bracket_error();
+    if (open == std::string::npos) {
+      bracket_error(s, i, t);
+      return 0.0;
+    }
     double v = Buf_To_Float_2x(s, i, std::string_view(t).substr(open + 1, close - open - 1));
     if (s.script.err_flag) return 0.0;
     Fn f = function_at(t, open);
@@ -528,6 +539,44 @@ double Buf_To_Float(Session& s, int i, std::string_view buf) {
     t.replace(from, close - from + 1, num, len);
   }
   return Buf_To_Float_2x(s, i, t);
+}
+
+}  // namespace
+
+PreparedExpression prepare_expression(Session& s, int i, std::string_view buf) {
+  PreparedExpression e;
+  if (buf.empty() || buf[0] == '*') return e;
+  if (buf[0] != '-' && buf[0] != '+' && Floatcheck(buf) && to_real(buf, e.literal)) {
+    e.kind = PreparedExpression::Kind::Literal;
+    return e;
+  }
+  if (buf.find('[') != std::string_view::npos) {
+    e.kind = PreparedExpression::Kind::Indexed;
+    e.text.assign(buf);
+    return e;
+  }
+  e.kind = rewrite_expression(s, i, buf, e.text) ? PreparedExpression::Kind::Text : PreparedExpression::Kind::Error;
+  return e;
+}
+
+double evaluate_prepared(Session& s, int i, const PreparedExpression& e) {
+  using K = PreparedExpression::Kind;
+  switch (e.kind) {
+    case K::Literal: return e.literal;
+    case K::Text: return evaluate_groups(s, i, e.text);
+    case K::Indexed: return Buf_To_Float(s, i, e.text);
+    default: return 0.0;
+  }
+}
+
+double Buf_To_Float(Session& s, int i, std::string_view buf) {
+  if (buf.empty() || buf[0] == '*') return 0.0;
+  // A plain literal goes through every step unchanged: take it directly.
+  double literal;
+  if (buf[0] != '-' && buf[0] != '+' && Floatcheck(buf) && to_real(buf, literal)) return literal;
+  std::string t;
+  if (!rewrite_expression(s, i, buf, t)) return 0.0;
+  return evaluate_groups(s, i, std::move(t));
 }
 
 int Buf_to_Int(Session& s, int i, std::string_view buf) {

@@ -110,6 +110,13 @@ struct ResultServices {
   // The variable value tid_to_k: the first table read from a table data file
   // whose two identifiers are id1 and id2; 0 when none.
   int (*tid12_to_k)(Session& s, int i, double id1, double id2) = nullptr;
+  // The post-processing panel's expression item over the nodes flagged in
+  // column 2 (1 when jj is 11) into plot_value; true when it was evaluated.
+  bool (*Enzan_atai_set)(Session& s, int i, int jj) = nullptr;
+  // The contour range and value order over the nodes flagged in column c
+  // (ecalculix: first the nodes of the flagged elements).
+  void (*Define_Max_Min_nn)(Session& s, int i, int c) = nullptr;
+  void (*Define_Max_Min_ecalculix)(Session& s, int i, int c) = nullptr;
 };
 
 struct HandlerTable {

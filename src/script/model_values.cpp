@@ -13,7 +13,6 @@
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
-#include "script/pending_services.h"
 #include "script/value_items.h"
 
 namespace kv::script {

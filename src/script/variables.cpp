@@ -17,7 +17,6 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/names.h"
-#include "script/pending_services.h"
 #include "script/version.h"
 
 namespace kv::script {

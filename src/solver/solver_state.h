@@ -32,8 +32,9 @@ struct SlotRow {
   int size_bg = kWhite, size_font = kBlack;
   int make_bg = kWhite, make_font = kBlack;
   int file_bg = kWhite, time_bg = kWhite;
-  std::string static_name;  // its row on the thermal-stress panel: the stress deck
-  int static_bg = kWhite;
+  // The thermal-stress stage beside it: file box Static_k (the stress deck), size box syou_k.
+  std::string static_name;
+  int static_bg = kWhite, static_size_bg = kWhite;
 };
 
 // The eight run slots. Rows and slots count from 1.

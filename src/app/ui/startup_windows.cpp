@@ -27,6 +27,7 @@
 #include "app/ui/main_panels.h"
 #include "app/instance_guard.h"
 #include "app/shutdown.h"
+#include "app/result_read.h"
 #include "app/ui/help_pictures.h"
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
@@ -68,6 +69,8 @@ const MenuCaption kMenuCaptions[] = {
     {"Read_Msh", "read_nisa_nas", u"デ-タ読込 FrontISTR Adventure (.Msh)"},
     {"Read_Adv", "read_nisa_nas", u"デ-タ読込 CalculiX　(.inp .Msh)"},
     {"Read_CALX", "read_nisa_nas", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
+    {"Dread", "File1", u"計算結果読込　&"},
+    {"Dread_2", "File1", u"計算結果読込　2 &"},
     {"kankaku", "settei", u" スクリプト実行時の描画間隔 "},
     {"FsetPre", "settei", u" 要素・節点選択 パネル数   プリ"},
     {"FsetPost", "settei", u" 要素・節点選択 パネル数 ポスト"},
@@ -469,6 +472,9 @@ void StartupWindows::connect_main_menu() {
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
   };
+  // The result-read items open the same dialog.
+  on("Dread", [this] { app::DreadClick(s_); });
+  on("Dread_2", [this] { app::Dread_2Click(s_); });
   on("Script_Demo", [this] {
     app::script_demo_all(s_, [](Session& t, int k) {
       if (t.app.form.run_start_slot) t.app.form.run_start_slot(t, k);

@@ -14,7 +14,6 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "script/messages.h"
-#include "script/pending_services.h"
 
 namespace kv::commands {
 
@@ -159,8 +158,12 @@ void Set_nsel(Session& s, int i) {
   if (elem_nodes || elem_others) {
     // The panel's contour range follows the selection while it is shown.
     if (m.post_panel_shown) {
-      if (s.app.rsol_cal) script::Define_Max_Min_ecalculix(s, i, 2);
-      else script::Define_Max_Min_nn(s, i, 2);
+      const script::ResultServices& r = s.dispatch.handlers.results;
+      if (s.app.rsol_cal) {
+        if (r.Define_Max_Min_ecalculix) r.Define_Max_Min_ecalculix(s, i, 2);
+      } else if (r.Define_Max_Min_nn) {
+        r.Define_Max_Min_nn(s, i, 2);
+      }
     }
     const int n = setten_sel_seall(s, i, 2, elem_nodes ? 0 : -2);
     if (elem_nodes)

@@ -8,8 +8,8 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/text.h"
+#include "platform/codepage.h"
 #include "script/messages.h"
-#include "script/pending_services.h"
 
 namespace kv::commands {
 
@@ -38,9 +38,13 @@ int result_code(std::string_view item) {
   return code;
 }
 
+// ASCII letters only: the second byte of a double-byte character stays.
 std::string upper_ascii(std::string t) {
-  for (char& c : t)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const auto c = static_cast<unsigned char>(t[k]);
+    if (platform::is_cp932_lead(c)) ++k;
+    else if (c >= 'a' && c <= 'z') t[k] = static_cast<char>(c - 'a' + 'A');
+  }
   return t;
 }
 
@@ -90,7 +94,8 @@ void Set_nsel_Post(Session& s, int i) {
     box.result_name = box.post_item = box.info_item = upper;
     bool done = false;
     if (expression) {
-      done = script::Enzan_atai_set(s, i, 6);
+      const auto evaluate = s.dispatch.handlers.results.Enzan_atai_set;
+      done = evaluate && evaluate(s, i, 6);
       report = done ? (en ? "*Calculation has set* " : "*演算設定完了* ")
                     : (en ? "ERROR　Setting of the calculation is not correct" : "エラー演算設定に問題があります");
     } else if (code <= 4 || code == 14) {

@@ -50,7 +50,9 @@ struct TSelRange {
 // the selected node and element information window show it (they mirror it).
 struct PostItemBoxes {
   std::string post_item;        // the panel's result item box (post_koumoku_combo) text
-  std::vector<std::string> post_items;  // its list
+  // Its list, as designed: eighteen entries.
+  std::vector<std::string> post_items{"主応力１", "主応力２", "主応力３", "SX", "SY", "SZ", "ミーゼス", "温度",
+                                      "", "", "", "", "", "", "", "", "", ""};
   std::string info_item;        // the information window's result item box text
   std::string result_name;      // pk and Panel20
   std::string data_order;       // Combo_nxyz text
