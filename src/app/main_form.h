@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/size_settings.h"
 #include "params/params_state.h"
 
 namespace kv {
@@ -100,6 +101,14 @@ struct MainForm {
   std::vector<std::string> renzoku_items;
   int renzoku_index = -1;
   std::string edit17_text;
+  // The size and style settings panel's boxes (Set_Whole_Style).
+  SizeBoxes size_boxes;
+  // The digit panel PaneL_KetaD: raised (bevel 2) while the typed digits
+  // differ from the ones in force; its colour (-1 the scheme's).
+  bool keta_raised = false;
+  int keta_colour = -1;
+  // The six model-building run buttons' idle colour (-1 the scheme's).
+  int run_button_colour = -1;
   // Counter of re-layouts that changed something, for tests of the widgets.
   int relayouts = 0;
 };

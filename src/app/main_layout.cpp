@@ -95,6 +95,25 @@ const Designed kDesigned[] = {
     {"Para_red", {0, 2, 36, 20, true}},
     {"para_blue", {0, 2, 36, 20, true}},
     {"Set_Whole_Style", {100, 80, 600, 400, false}},
+    // The start panel's toggle, the message field and the input-file field.
+    {"BitBtn_KHYOUJI", {2, 526, 22, 22, true}},
+    {"Edit11", {26, 526, 300, 22, false}},
+    {"Edit_input_file", {26, 526, 300, 22, false}},
+    {"foam_mesh_panel", {120, 230, 300, 80, false}},
+    // The text panel and its controls.
+    {"e_panel", {120, 80, 520, 420, false}},
+    {"Button5", {4, 4, 60, 24, true}},
+    {"read_mac_2", {66, 4, 60, 24, true}},
+    {"BitBtn3", {128, 4, 60, 24, true}},
+    {"BitBtn8", {190, 4, 60, 24, true}},
+    {"kensaku_combo", {252, 4, 120, 24, true}},
+    {"ken_b2", {374, 4, 50, 24, true}},
+    {"ken_b1", {426, 4, 50, 24, true}},
+    {"Edit17", {478, 4, 38, 24, true}},
+    {"Memo_macro_2", {4, 32, 512, 364, true}},
+    {"list_renzoku", {4, 32, 512, 364, false}},
+    {"Edit44", {4, 4, 120, 24, false}},
+    {"StatusBar4", {0, 400, 520, 20, true}},
 };
 
 int bottom(const Place& p) { return p.top + p.height; }

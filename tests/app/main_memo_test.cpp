@@ -17,6 +17,7 @@ using Lines = std::vector<std::string>;
 
 class MainMemoTest : public ::testing::Test {
  protected:
+  MainMemoTest() { place(s, "e_panel").visible = true; }  // the panel shows a file sent to it
   void numbered(bool on, const Lines& lines) {
     s.editor.line_numbers_shown = on;
     s.app.script_display = lines;
