@@ -91,7 +91,6 @@ struct MainForm {
   std::function<void(Session&, int)> run_start_slot;
   // Layouts of panels owned elsewhere; unset, they do nothing.
   std::function<void(Session&)> bzset_x;               // the batch panel
-  std::function<void(Session&)> macro_panel_hyouji;    // the start-up buttons
   std::function<void(Session&)> macro_panel_size_set;  // the start-up buttons on growing
   // The file-open dialog: the chosen path (CP932), none when cancelled.
   // Unset: every dialog is cancelled.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "app/main_options.h"
 #include "app/session.h"
 #include "model/numbers.h"
 #include "script/literals.h"
@@ -38,6 +39,10 @@ const Designed kDesigned[] = {
     {"Panel_DN", {0, 44, 25, 14, true}},
     {"sansho_para_panel", {0, 170, 130, 60, false}},
     {"PaneL_KetaD", {0, 180, 110, 50, true}},
+    {"Label6", {2, 2, 106, 18, true}},
+    {"Edit2D", {2, 24, 30, 22, true}},
+    {"Edit3D", {34, 24, 30, 22, true}},
+    {"combo_shou", {66, 24, 42, 22, true}},
     {"t_Panel", {0, 200, 150, 80, false}},
     {"Panel51", {0, 40, 8, 8, true}},
     {"kinkyuu_panel_L1", {4, 60, 60, 30, false}},
@@ -406,9 +411,8 @@ void Panel_56_set(Session& s) {
   if (ki.visible && j.visible) end_above(ts, std::min(ki.top, j.top) - 1);
   else if (ki.visible) end_above(ts, ki.top - 1);
   else end_above(ts, j.top - 1);
-  // 18. The start-up buttons and the parameter combos' style belong to
-  // their owners.
-  if (f.macro_panel_hyouji) f.macro_panel_hyouji(s);
+  // 18. The start panel's toggle and the message field.
+  macro_panel_hyouji(s);
   // 19. The mesh panel.
   Place& mh = P("mesh_h");
   if (s.app.solver_code[10] == 25 && post) mh.visible = true;
