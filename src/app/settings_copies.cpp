@@ -103,6 +103,8 @@ void settings_to_session(Session& s) {
   b.edit49 = std::to_string(f.etaka);
   b.edit40 = f.edit40, b.edit39 = f.edit39, b.edit41 = f.edit41, b.edit38 = f.edit38, b.edit42 = f.edit42;
   b.edit_hika = f.edit_hika;
+  s.bar.edit20 = b.edit20;
+  s.bar.edit21 = b.edit21;
 }
 
 // "program files" beginning at the third to fifth character of a long path.
