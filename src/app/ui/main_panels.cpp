@@ -23,6 +23,7 @@
 #include "app/main_layout.h"
 #include "app/main_options.h"
 #include "app/start_panel.h"
+#include "app/ui/size_panel.h"
 #include "app/ui/text_panel.h"
 #include "params/ui/param_row.h"
 #include "view/qt_text.h"
@@ -190,6 +191,8 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
     sync();
   });
   text_panel_ = new TextPanel(s_, client_);
+  size_panel_ = new SizePanel(s_, client_);
+  size_panel_->changed = [this] { sync(); };
   QWidget* bar1 = own_["StatusBar1"];
   status0_ = new QLabel(bar1);
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
@@ -282,6 +285,7 @@ void MainPanels::sync() {
       if (a->isChecked() != (k == columns)) a->setChecked(k == columns);
     }
   text_panel_->sync();
+  size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
 }
 

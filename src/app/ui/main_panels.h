@@ -15,6 +15,7 @@ class QMainWindow;
 
 namespace kv::ui {
 
+class SizePanel;
 class TextPanel;
 
 class MainPanels : public QObject {
@@ -31,6 +32,7 @@ class MainPanels : public QObject {
   // Controls whose place or look the last sync changed.
   int last_changed() const { return changed_; }
   TextPanel& text_panel() { return *text_panel_; }
+  SizePanel& size_panel() { return *size_panel_; }
 
  protected:
   // Clicks on the digit panel's caption and boxes and on the status bar.
@@ -53,6 +55,7 @@ class MainPanels : public QObject {
   QLabel* status0_ = nullptr;
   QLabel* status1_ = nullptr;
   TextPanel* text_panel_ = nullptr;
+  SizePanel* size_panel_ = nullptr;
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
   int changed_ = 0;
   bool guarding_ = false;  // a resize the size guard asked for

@@ -24,6 +24,7 @@
 #include "app/english_texts.h"
 #include "app/font_sizes.h"
 #include "app/main_options.h"
+#include "app/size_settings.h"
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/ui/main_panels.h"
@@ -459,6 +460,8 @@ void StartupWindows::connect_main_menu() {
     on(("spanel_" + std::to_string(k)).c_str(), [this, k] { app::s_set(s_, k); });
   }
   if (QAction* a = menu_item("Script_Demo")) a->setCheckable(true);
+  on("kidou_mac", [this] { app::panel_size(s_); });
+  on("gokan_set", [this] { app::gokan_setClick(s_); });
   for (int k = 9; k <= 14; ++k) {
     const std::string name = "fsize_" + std::to_string(k);
     if (QAction* a = menu_item(name.c_str())) a->setCheckable(true);

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -173,6 +174,24 @@ TEST_F(MainPanelsTest, DigitPanelRaisesOnADifferentWidthAndAppliesInPreMode) {
   EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Sunken);
 }
 
+TEST_F(MainPanelsTest, SizePanelOpensChecksAndCloses) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  w.menu_item("kidou_mac")->trigger();
+  QWidget* panel = control(f, "Set_Whole_Style");
+  ASSERT_TRUE(panel->isVisible());
+  auto* e20 = static_cast<QLineEdit*>(control(f, "Edit20"));
+  e20->setText(QStringLiteral("250"));
+  emit e20->textEdited(e20->text());
+  static_cast<QPushButton*>(control(f, "Panel35"))->click();
+  EXPECT_EQ(e20->text(), QStringLiteral("240"));
+  EXPECT_TRUE(panel->isVisible());
+  static_cast<QPushButton*>(control(f, "Panel30"))->click();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(control(f, "j_onof_p")->isEnabled());
+}
+
 // Pictures of the main window for a look by eye: KV_GRAB_DIR=<folder>.
 TEST_F(MainPanelsTest, Pictures) {
   const QByteArray dir = qgetenv("KV_GRAB_DIR");
@@ -198,6 +217,8 @@ TEST_F(MainPanelsTest, Pictures) {
       w.sync();
       w.form1().grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_%1_%2.png").arg(eng ? "en" : "ja").arg(width));
     }
+    w.menu_item("kidou_mac")->trigger();
+    w.form1().grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_%1_size_panel.png").arg(eng ? "en" : "ja"));
   }
 }
 
