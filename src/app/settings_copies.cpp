@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/font_sizes.h"
 #include "app/start_panel.h"
 #include "app/startup.h"
 #include "model/numbers.h"
@@ -105,6 +106,7 @@ void settings_to_session(Session& s) {
   b.edit_hika = f.edit_hika;
   s.bar.edit20 = b.edit20;
   s.bar.edit21 = b.edit21;
+  font_size_set(s, f.font_size);
 }
 
 // "program files" beginning at the third to fifth character of a long path.
