@@ -106,7 +106,6 @@ void settings_to_session(Session& s) {
   b.edit_hika = f.edit_hika;
   s.bar.edit20 = b.edit20;
   s.bar.edit21 = b.edit21;
-  font_size_set(s, f.font_size);
 }
 
 // "program files" beginning at the third to fifth character of a long path.
@@ -249,6 +248,7 @@ bool Readfile_F2x(Session& s, const fs::path& file, int pass) {
     return false;
   }
   settings_to_session(s);
+  font_size_set(s, s.app.shell.settings.font_size);
   if (!r.enough_scripts) Reset_kidou_file(s);
   return r.enough_scripts;
 }
