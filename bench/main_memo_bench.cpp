@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_form.h"
 #include "app/main_memo.h"
 #include "app/session.h"
 #include "bench_support.h"
@@ -21,6 +22,7 @@ std::vector<std::string> memo_lines() {
 void BM_MainMemoNumberingOnAndOff(benchmark::State& state) {
   BenchSession b;
   b.s.app.memo_file_path = "/tmp/bench.kva";
+  kv::app::place(b.s, "e_panel").visible = true;
   b.s.app.script_display = memo_lines();
   for (auto _ : state) {
     b.s.editor.line_numbers_shown = true;

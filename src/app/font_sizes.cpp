@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "app/session.h"
+#include "model/view_fit.h"
 
 namespace kv::app {
 
@@ -39,6 +40,11 @@ void font_size_set(Session& s, int size) {
     f[n] = bp;
   for (int k = 9; k <= 14; ++k) sw(s, "fsize_" + std::to_string(k)).checked = k == size;
   s.script.script_modified = modified;
+}
+
+void font_size_set_b(Session& s, int size) {
+  font_size_set(s, size);
+  model::kakudai_Idou(s);
 }
 
 }  // namespace kv::app

@@ -18,5 +18,7 @@ int help_tab_button_size(int size);
 // editor.font_size), none outside 9..14.
 // script_modified is left as it was.
 void font_size_set(Session& s, int size);
+// font_size_set_b: the menu choice: font_size_set, then the view redrawn.
+void font_size_set_b(Session& s, int size);
 
 }  // namespace kv::app

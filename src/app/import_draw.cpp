@@ -107,10 +107,7 @@ void read_mesh(Session& s, const std::string& data, int code) {
 // Empties the model before a read; the full run reset only when the text
 // panel and its continuous-run list are not both shown.
 // The continuous-run list is hidden until a run shows it.
-bool renzoku_list_shown(Session& s) {
-  const auto it = s.app.form.switches.find("list_renzoku");
-  return it != s.app.form.switches.end() && it->second.visible;
-}
+bool renzoku_list_shown(Session& s) { return place(s, "list_renzoku").visible; }
 
 void reset_model(Session& s) {
   if (!(shown(s, "e_panel") && renzoku_list_shown(s))) {

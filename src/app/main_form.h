@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/size_settings.h"
 #include "params/params_state.h"
 
 namespace kv {
@@ -90,7 +91,6 @@ struct MainForm {
   std::function<void(Session&, int)> run_start_slot;
   // Layouts of panels owned elsewhere; unset, they do nothing.
   std::function<void(Session&)> bzset_x;               // the batch panel
-  std::function<void(Session&)> macro_panel_hyouji;    // the start-up buttons
   std::function<void(Session&)> macro_panel_size_set;  // the start-up buttons on growing
   // The file-open dialog: the chosen path (CP932), none when cancelled.
   // Unset: every dialog is cancelled.
@@ -102,6 +102,14 @@ struct MainForm {
   std::string edit17_text;
   // The registered views' first six values, kept while a run series reads decks.
   std::array<std::array<int, 6>, 31> series_views{};
+  // The size and style settings panel's boxes (Set_Whole_Style).
+  SizeBoxes size_boxes;
+  // The digit panel PaneL_KetaD: raised (bevel 2) while the typed digits
+  // differ from the ones in force; its colour (-1 the scheme's).
+  bool keta_raised = false;
+  int keta_colour = -1;
+  // The six model-building run buttons' idle colour (-1 the scheme's).
+  int run_button_colour = -1;
   // Counter of re-layouts that changed something, for tests of the widgets.
   int relayouts = 0;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "app/main_options.h"
 #include "app/session.h"
 #include "model/numbers.h"
 #include "script/literals.h"
@@ -38,6 +39,10 @@ const Designed kDesigned[] = {
     {"Panel_DN", {0, 44, 25, 14, true}},
     {"sansho_para_panel", {0, 170, 130, 60, false}},
     {"PaneL_KetaD", {0, 180, 110, 50, true}},
+    {"Label6", {2, 2, 106, 18, true}},
+    {"Edit2D", {2, 24, 30, 22, true}},
+    {"Edit3D", {34, 24, 30, 22, true}},
+    {"combo_shou", {66, 24, 42, 22, true}},
     {"t_Panel", {0, 200, 150, 80, false}},
     {"Panel51", {0, 40, 8, 8, true}},
     {"kinkyuu_panel_L1", {4, 60, 60, 30, false}},
@@ -95,6 +100,25 @@ const Designed kDesigned[] = {
     {"Para_red", {0, 2, 36, 20, true}},
     {"para_blue", {0, 2, 36, 20, true}},
     {"Set_Whole_Style", {100, 80, 600, 400, false}},
+    // The start panel's toggle, the message field and the input-file field.
+    {"BitBtn_KHYOUJI", {2, 526, 22, 22, true}},
+    {"Edit11", {26, 526, 300, 22, false}},
+    {"Edit_input_file", {26, 526, 300, 22, false}},
+    {"foam_mesh_panel", {120, 230, 300, 80, false}},
+    // The text panel and its controls.
+    {"e_panel", {120, 80, 520, 420, false}},
+    {"Button5", {4, 4, 60, 24, true}},
+    {"read_mac_2", {66, 4, 60, 24, true}},
+    {"BitBtn3", {128, 4, 60, 24, true}},
+    {"BitBtn8", {190, 4, 60, 24, true}},
+    {"kensaku_combo", {252, 4, 120, 24, true}},
+    {"ken_b2", {374, 4, 50, 24, true}},
+    {"ken_b1", {426, 4, 50, 24, true}},
+    {"Edit17", {478, 4, 38, 24, true}},
+    {"Memo_macro_2", {4, 32, 512, 364, true}},
+    {"list_renzoku", {4, 32, 512, 364, false}},
+    {"Edit44", {4, 4, 120, 24, false}},
+    {"StatusBar4", {0, 400, 520, 20, true}},
 };
 
 int bottom(const Place& p) { return p.top + p.height; }
@@ -387,9 +411,8 @@ void Panel_56_set(Session& s) {
   if (ki.visible && j.visible) end_above(ts, std::min(ki.top, j.top) - 1);
   else if (ki.visible) end_above(ts, ki.top - 1);
   else end_above(ts, j.top - 1);
-  // 18. The start-up buttons and the parameter combos' style belong to
-  // their owners.
-  if (f.macro_panel_hyouji) f.macro_panel_hyouji(s);
+  // 18. The start panel's toggle and the message field.
+  macro_panel_hyouji(s);
   // 19. The mesh panel.
   Place& mh = P("mesh_h");
   if (s.app.solver_code[10] == 25 && post) mh.visible = true;

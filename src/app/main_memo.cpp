@@ -58,7 +58,7 @@ int auto_num_2(Session& s) {
   int last = last_with_text(lines);
   if (last < 0) last = 10;
   if (!place(s, "Memo_macro_2").visible) return -1;
-  const std::string& t = s.app.form.texts["Edit17"].caption.value_or("");
+  const std::string& t = s.app.form.edit17_text;
   int n = -1;
   if (!model::Intcheck_s1(t) || std::from_chars(t.data(), t.data() + t.size(), n).ec != std::errc()) return -1;
   return n <= last ? n : -1;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/font_sizes.h"
+#include "app/start_panel.h"
 #include "app/startup.h"
+#include "model/numbers.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -61,6 +64,12 @@ void settings_from_session(Session& s) {
   f.xjiku_combo = s.view_panel.x_axis_red ? 1 : 0;
   f.design_combo = c.dialog.design_combo;
   f.design_color = c.dialog.design_color;
+  // The size boxes: the widths as numbers, the parameter widths as texts.
+  const SizeBoxes& b = s.app.form.size_boxes;
+  for (const auto& [box, field] : {std::pair{&b.edit20, &f.edit20}, {&b.edit21, &f.edit21}})
+    if (model::Intcheck_s1(*box) && box->size() <= 9) *field = std::stoi(*box);
+  f.edit40 = b.edit40, f.edit39 = b.edit39, f.edit41 = b.edit41, f.edit38 = b.edit38, f.edit42 = b.edit42;
+  f.edit_hika = b.edit_hika;
 }
 
 void settings_to_session(Session& s) {
@@ -85,6 +94,18 @@ void settings_to_session(Session& s) {
   s.view_panel.x_axis_red = f.xjiku_combo == 1;
   c.dialog.design_combo = f.design_combo;
   c.dialog.design_color = f.design_color;
+  SizeBoxes& b = s.app.form.size_boxes;
+  b.edit20 = std::to_string(f.edit20);
+  b.edit21 = std::to_string(f.edit21);
+  b.edit24 = std::to_string(f.button_sizes[0]);
+  b.edit26 = std::to_string(f.button_sizes[1]);
+  b.edit37 = std::to_string(f.button_sizes[2]);
+  b.edit_koum = std::to_string(f.button_sizes[3]);
+  b.edit49 = std::to_string(f.etaka);
+  b.edit40 = f.edit40, b.edit39 = f.edit39, b.edit41 = f.edit41, b.edit38 = f.edit38, b.edit42 = f.edit42;
+  b.edit_hika = f.edit_hika;
+  s.bar.edit20 = b.edit20;
+  s.bar.edit21 = b.edit21;
 }
 
 // "program files" beginning at the third to fifth character of a long path.
@@ -227,6 +248,7 @@ bool Readfile_F2x(Session& s, const fs::path& file, int pass) {
     return false;
   }
   settings_to_session(s);
+  font_size_set(s, s.app.shell.settings.font_size);
   if (!r.enough_scripts) Reset_kidou_file(s);
   return r.enough_scripts;
 }
@@ -284,6 +306,10 @@ void Readfile_F2(Session& s) {
         f.filter_columns = std::clamp(f.filter_columns - 1, 3, 4);  // from the combo's item index
       }
     }
+    // Too few start-up scripts left after reading: the list is rebuilt.
+    const int found = kidou_check(s);
+    if ((s.app.edition == Edition::Main && found <= 16) || (s.app.edition == Edition::QLarinMesh && found <= 1))
+      Reset_kidou_file(s);
   } else {
     f.draw_interval = 2000;
     f.filter_columns = 3;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/size_settings.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"
@@ -137,6 +138,30 @@ bool enough_start_scripts(SettingsEdition e, int f) {
   return (e == SettingsEdition::RNVetch && f >= 5) || (e != SettingsEdition::RNVetch && f >= 20) ||
          (e == SettingsEdition::QLarinMesh && f >= 2);
 }
+
+namespace {
+
+// The size boxes as the file's fields fill them; the checks run on the boxes
+// and their results go back into the fields.
+SizeBoxes boxes_of(const SettingsFile& f) {
+  SizeBoxes b;
+  b.edit20 = std::to_string(f.edit20);
+  b.edit21 = std::to_string(f.edit21);
+  b.edit24 = std::to_string(f.button_sizes[0]);
+  b.edit26 = std::to_string(f.button_sizes[1]);
+  b.edit37 = std::to_string(f.button_sizes[2]);
+  b.edit_koum = std::to_string(f.button_sizes[3]);
+  b.edit42 = f.edit42;
+  return b;
+}
+
+void boxes_into(const SizeBoxes& b, SettingsFile& f) {
+  if (auto v = digits_value(b.edit20)) f.edit20 = *v;
+  if (auto v = digits_value(b.edit21)) f.edit21 = *v;
+  f.edit42 = b.edit42;
+}
+
+}  // namespace
 
 std::string write_settings_text(const SettingsFile& f, const SettingsContext& c) {
   std::string o;
@@ -385,9 +410,21 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
     const int x = *v;
     switch (k) {
       case 4: f.edit20 = x; break;
-      case 5: f.edit21 = x; break;
+      case 5: {
+        f.edit21 = x;
+        SizeBoxes b = boxes_of(f);
+        Edit20_21_Check(b);
+        boxes_into(b, f);
+        break;
+      }
       case 6: f.button_sizes[0] = x; break;
-      case 7: f.button_sizes[1] = x; break;
+      case 7: {
+        f.button_sizes[1] = x;
+        SizeBoxes b = boxes_of(f);
+        haba_Size_c(b, f.button_sizes, c.sw);
+        boxes_into(b, f);
+        break;
+      }
       case 8: f.fix_mark_width = x; break;
       case 9: f.fix_mark_angle = x; break;
       case 10: f.con_bar = std::min(x, c.con_bar_max); break;

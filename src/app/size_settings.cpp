@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/colour_settings.h"
+#include "app/colouring.h"
+#include "app/display_menu.h"
+#include "app/main_form.h"
+#include "app/main_layout.h"
+#include "app/main_options.h"
+#include "app/session.h"
 #include "model/numbers.h"
+#include "model/waits.h"
+#include "selection/bar_layout.h"
 
 namespace kv::app {
 
@@ -76,6 +85,95 @@ void close_size_checks(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width
   Edit20_21_Check(b);
   short_widths_default(b);
   haba_Size_c(b, sizes, screen_width);
+}
+
+namespace {
+
+// The filter bar lays its columns out from the checked widths.
+void widths_to_bar(Session& s) {
+  s.bar.edit20 = s.app.form.size_boxes.edit20;
+  s.bar.edit21 = s.app.form.size_boxes.edit21;
+}
+
+// The solver settings panel, looked up without making its place.
+bool a_panel_shown(const Session& s) {
+  const auto it = s.app.form.places.find("a_panel");
+  return it != s.app.form.places.end() && it->second.visible;
+}
+
+void hide_a_panel(Session& s) {
+  if (!a_panel_shown(s)) return;
+  place(s, "a_panel").visible = false;
+  model::WaitTime(s, 1.0);
+}
+
+void options_operable(Session& s, bool on) {
+  for (const char* n : kSizeOptions)
+    if (on || std::string_view(n) != "RadioGroup4") sw(s, n).enabled = on;
+}
+
+}  // namespace
+
+bool panel_size(Session& s) {
+  if (!shown(s, "BitBtn_ueue")) return false;
+  place(s, "Macro_Panel").visible = true;
+  hide_a_panel(s);
+  options_operable(s, true);
+  button_panel_set(s);
+  return true;
+}
+
+void button_panel_set(Session& s) {
+  sw(s, "View_touroku_win").enabled = false;
+  sw(s, "Front_Adv_Keikoku").enabled = true;
+  if (s.app.edition == Edition::QLarinMesh || s.app.shell.build_config == "32") {
+    sw(s, "j_onof_p").enabled = false;
+    s.app.shell.settings.fluid_output = 0;
+  }
+  sw(s, "Location_Teikei").enabled = true;
+  Place& p = place(s, "Set_Whole_Style");
+  MainForm& f = s.app.form;
+  f.height = std::max(f.height, p.top + p.height + 150);
+  p.left = a_panel_shown(s) ? place(s, "Batch_Panel").left + place(s, "a_panel").width + 6 : 60;
+  p.top = std::max(place(s, "Batch_Panel").top - p.height - 30, 60);
+  f.client_width = std::max(f.client_width, p.left + p.width + 20);
+  p.visible = true;
+}
+
+void Panel35Click(Session& s) {
+  place(s, "Edit11").visible = false;
+  SizeBoxes& b = s.app.form.size_boxes;
+  if (Edit20_21_Check(b)) color_set(s);
+  widths_to_bar(s);
+  model::WaitTime_2(s, 0.1);
+  Panel_56_set(s);
+  sw(s, "Dread").visible = true;
+  sw(s, "y_solve").visible = true;
+  color_set(s);
+  const int k = panel_set_num(s);
+  haba_Size_c(b, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
+  selection::Panel_set(s, k);
+  if (s.app.form.macro_panel_size_set) s.app.form.macro_panel_size_set(s);
+  Pro_button_low(s, false);
+  elf_panel_color_set(s);
+  mesh_set_up(s);
+  model::WaitTime_2(s, 0.7);
+}
+
+void Panel30Click(Session& s) {
+  close_size_checks(s.app.form.size_boxes, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
+  color_set(s);
+  widths_to_bar(s);
+  model::WaitTime_2(s, 0.1);
+  options_operable(s, false);
+  model::WaitTime_2(s, 0.7);
+  place(s, "Set_Whole_Style").visible = false;
+}
+
+void gokan_setClick(Session& s) {
+  hide_a_panel(s);
+  options_operable(s, true);
+  button_panel_set(s);
 }
 
 }  // namespace kv::app

@@ -38,4 +38,21 @@ void panel_size_check(SizeBoxes& b, bool rn_vetch);
 // replaced by "152", haba_Size_c.
 void close_size_checks(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width);
 
+// The option controls the panel opens for a choice; the close button leaves
+// all but RadioGroup4 taking none (disabled), there being no drag mode.
+inline constexpr const char* kSizeOptions[] = {"View_touroku_win", "Front_Adv_Keikoku", "RadioGroup4",
+                                               "j_onof_p", "Location_Teikei", "Rireki_group"};
+
+// panel_size (menu item kidou_mac): opens the panel while no operation runs;
+// false when nothing was done.
+bool panel_size(Session& s);
+// button_panel_set: the fluid option greyed where it cannot apply, the panel
+// placed above the batch panel and shown.
+void button_panel_set(Session& s);
+// Panel35Click (apply) and Panel30Click (close).
+void Panel35Click(Session& s);
+void Panel30Click(Session& s);
+// gokan_setClick: opens the panel without its full layout.
+void gokan_setClick(Session& s);
+
 }  // namespace kv::app

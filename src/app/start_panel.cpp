@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/main_form.h"
+#include "app/main_options.h"
 #include "app/session.h"
 #include "platform/paths.h"
 
@@ -45,7 +46,7 @@ void kidou_apear(Session& s, int k, const std::function<void()>& step) {
 bool BitBtn_KHYOUJIClick(Session& s, const std::function<void()>& step) {
   if (s.app.form.busy) return false;
   kidou_apear(s, place(s, "Macro_Panel").visible ? 3 : 4, step);
-  if (s.app.form.macro_panel_hyouji) s.app.form.macro_panel_hyouji(s);
+  macro_panel_hyouji(s);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/captions.h"
+#include "app/font_sizes.h"
 #include "app/instance_guard.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
@@ -323,6 +324,7 @@ StartupResult start_macro_18(Session& s, bool first) {
   sh.size_status = size_status_line(s);
   caption_set(s);
   if (Execute_Batch_top(s)) s.app.main_top += 5;  // the window steps aside while the batch starts
+  font_size_set(s, 10);
   if (first) Readfile_F2(s);
   if (seams.detect_solvers) seams.detect_solvers(s);
   if (sh.capa.shown && sh.capa.font_blue) {

@@ -42,6 +42,7 @@ struct ColumnLook {
   int panel_color = kWhite;
   bool node_buttons = true;  // both node buttons show (a set column may hide a pair)
   bool elem_buttons = true;
+  int label_font = 0;  // the fonts of the kind, range and mode boxes (a coordinate column's tint)
 };
 
 // The main window's floating edit box (Edit_box with its boxes, the set
@@ -133,6 +134,7 @@ struct BarState {
   bool bar_shown = true;
   bool view_panel_shown = true;
   std::array<ColumnLook, 7> look{};
+  int back_color = -1;  // the bar's background while a coordinate column is tinted; -1 the scheme's
   int tol_color = kWhite;  // Edit1
 
   // The floating edit box and the column it holds.

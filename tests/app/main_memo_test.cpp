@@ -17,6 +17,7 @@ using Lines = std::vector<std::string>;
 
 class MainMemoTest : public ::testing::Test {
  protected:
+  MainMemoTest() { place(s, "e_panel").visible = true; }  // the panel shows a file sent to it
   void numbered(bool on, const Lines& lines) {
     s.editor.line_numbers_shown = on;
     s.app.script_display = lines;
@@ -61,11 +62,11 @@ TEST_F(MainMemoTest, OnlyLinesUpToTheLastTextAndNeverAnInitFile) {
 
 TEST_F(MainMemoTest, CaretGoesToTheLineAskedFor) {
   s.app.memo_file_path = path("a.kva");
-  s.app.form.texts["Edit17"].caption = "1";
+  s.app.form.edit17_text = "1";
   s.editor.line_numbers_shown = true;
   s.app.script_display = {"a", "b"};
   EXPECT_EQ(auto_num_2(s), 1);
-  s.app.form.texts["Edit17"].caption = "2";
+  s.app.form.edit17_text = "2";
   EXPECT_EQ(auto_num_2(s), -1);
   EXPECT_EQ(memo_line_starts({"0000| a", "bc", ""}), (std::vector<long long>{1, 10, 14}));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/main_form.h"
 #include "platform/files.h"
 #include "support/test_support.h"
 
@@ -99,6 +100,7 @@ TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   w.s.app.shell.settings.kidou_script[7] = "C:\\work\\s7.kva";
   w.s.app.shell.settings.zoom = 2.5;
   w.s.app.gokan_c = 0;
+  w.s.app.shell.settings.font_size = 12;
   ASSERT_TRUE(Wsetfile_F2(w.s));
 
   platform::HeadlessUiHost ui;
@@ -109,6 +111,9 @@ TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   EXPECT_EQ(next.app.shell.settings.zoom, 2.5);
   EXPECT_EQ(next.app.gokan_c, 0);
   EXPECT_EQ(next.app.shell.startup_ok, 1);
+  // The stored font size reaches the windows.
+  EXPECT_EQ(next.contour.fname_box.height, 23);
+  EXPECT_TRUE(sw(next, "fsize_12").checked);
 }
 
 TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {

@@ -33,7 +33,7 @@ SettingsContext context(const std::set<std::string>& existing = {}) {
 // A state in which every field the reader applies differs from the defaults.
 SettingsFile filled() {
   SettingsFile f;
-  f.edit20 = 150, f.edit21 = 160;
+  f.edit20 = 152, f.edit21 = 160;
   f.button_sizes = {80, 95, 75, 40};
   f.fix_mark_width = 7, f.fix_mark_angle = 30, f.con_bar = 70, f.shade_xyz = 1;
   f.xjiku_combo = 1, f.fluid_output = 1;
@@ -240,6 +240,22 @@ TEST(SettingsFile, ReaderRulesOnSingleFields) {
     ASSERT_FALSE(r.rejected) << c.what << ": " << r.failed_check;
     SCOPED_TRACE(c.what);
     c.check(g);
+  }
+}
+
+TEST(SettingsFile, SizeBoxesAreCheckedAsTheyAreRead) {
+  SettingsFile f = filled();
+  f.edit20 = 250, f.edit21 = 149;
+  f.button_sizes[0] = 60;  // written as 70
+  const std::string text = write_settings_text(f, context());
+  for (const auto& [screen, normal] : {std::pair{1280, 70}, std::pair{1920, 80}}) {
+    SettingsContext c = context();
+    c.sw = screen;
+    SettingsFile g;
+    ASSERT_FALSE(read_settings_text(text, g, c).rejected);
+    EXPECT_EQ(g.edit20, 240);
+    EXPECT_EQ(g.edit21, 240);
+    EXPECT_EQ(g.button_sizes[0], normal) << screen;
   }
 }
 

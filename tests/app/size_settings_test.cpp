@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/main_form.h"
+#include "app/session.h"
+#include "platform/ui_host.h"
+#include "selection/bar_layout.h"
+
 namespace kv::app {
 namespace {
 
@@ -100,6 +105,58 @@ TEST(SizeSettings, ParameterWindowCheckByEdition) {
   panel_size_check(r, true);
   EXPECT_EQ(r.edit40, "270");
   EXPECT_EQ(r.edit42, "200");
+}
+
+class SizePanelTest : public ::testing::Test {
+ protected:
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  SizeBoxes& boxes() { return s.app.form.size_boxes; }
+};
+
+TEST_F(SizePanelTest, OpensOnlyWhileIdleAndClosesWithTheChecks) {
+  place(s, "BitBtn_ueue").visible = false;
+  EXPECT_FALSE(panel_size(s));
+  EXPECT_FALSE(place(s, "Set_Whole_Style").visible);
+  place(s, "BitBtn_ueue").visible = true;
+  ASSERT_TRUE(panel_size(s));
+  EXPECT_TRUE(place(s, "Set_Whole_Style").visible);
+  EXPECT_TRUE(sw(s, "j_onof_p").enabled);
+  EXPECT_FALSE(sw(s, "View_touroku_win").enabled);  // always greyed
+  boxes().edit20 = "10";
+  boxes().edit24 = "300";
+  Panel30Click(s);
+  EXPECT_EQ(boxes().edit20, "152");
+  EXPECT_EQ(s.bar.edit20, "152");  // the bar lays out with the checked width
+  EXPECT_EQ(boxes().edit24, "150");
+  EXPECT_EQ(s.app.shell.settings.button_sizes[0], 150);
+  EXPECT_FALSE(place(s, "Set_Whole_Style").visible);
+  // Without a drag mode the options take no choice until the panel opens again.
+  EXPECT_FALSE(sw(s, "j_onof_p").enabled);
+  EXPECT_TRUE(sw(s, "RadioGroup4").enabled);
+}
+
+TEST_F(SizePanelTest, ApplyChecksTheWidthsAndKeepsTheColumnCount) {
+  selection::Panel_set(s, 4);
+  boxes().edit42 = "155";
+  boxes().edit21 = "149";
+  boxes().edit20 = "200";
+  place(s, "Edit11").visible = true;
+  Panel35Click(s);
+  EXPECT_EQ(boxes().edit42, "152");
+  EXPECT_EQ(boxes().edit21, "200");
+  EXPECT_EQ(s.bar.edit21, "200");
+  EXPECT_EQ(s.bar.columns, 4);
+  EXPECT_FALSE(place(s, "Edit11").visible);
+}
+
+TEST_F(SizePanelTest, FluidOptionGreyedInTheMeshEditionAndThe32BitBuild) {
+  s.app.shell.settings.fluid_output = 1;
+  s.app.shell.build_config = "32";
+  place(s, "BitBtn_ueue").visible = true;
+  panel_size(s);
+  EXPECT_FALSE(sw(s, "j_onof_p").enabled);
+  EXPECT_EQ(s.app.shell.settings.fluid_output, 0);
 }
 
 }  // namespace

@@ -13,11 +13,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QEvent>
+#include <chrono>
+#include <thread>
 
 #include "app/colour_settings.h"
 #include "app/face_set_display.h"
 #include "app/session.h"
 #include "app/main_layout.h"
+#include "app/main_options.h"
+#include "app/start_panel.h"
+#include "app/ui/size_panel.h"
+#include "app/ui/text_panel.h"
 #include "params/ui/param_row.h"
 #include "view/qt_text.h"
 
@@ -52,6 +59,10 @@ const Control kControls[] = {
     {"button", "Panel_UP", "", u"▲"},
     {"button", "Panel_DN", "", u"▼"},
     {"frame", "PaneL_KetaD", "", u""},
+    {"label", "Label6", "PaneL_KetaD", u"表示数値桁数"},
+    {"edit", "Edit2D", "PaneL_KetaD", u""},
+    {"edit", "Edit3D", "PaneL_KetaD", u""},
+    {"combo", "combo_shou", "PaneL_KetaD", u""},
     {"frame", "sansho_para_panel", "", u""},
     {"frame", "t_Panel", "", u""},
     {"frame", "Panel51", "", u""},
@@ -76,6 +87,7 @@ const Control kControls[] = {
     {"frame", "torikomi", "", u""},
     {"frame", "torikomi_2", "", u""},
     {"frame", "Macro_Panel", "", u""},
+    {"button", "BitBtn_KHYOUJI", "", u"▼"},
     {"frame", "StatusBar3", "", u""},
     {"frame", "StatusBar1", "", u""},
     {"frame", "kyoyou_panel", "", u""},
@@ -159,6 +171,28 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
       app::push_surface(s_, btyp);
       sync();
     });
+  // The digit panel: the boxes into the state, a click checks them, the
+  // caption applies them.
+  auto* width = static_cast<QLineEdit*>(own_["Edit2D"].data());
+  auto* decimals = static_cast<QLineEdit*>(own_["Edit3D"].data());
+  connect(width, &QLineEdit::textEdited, this, [this](const QString& t) { s_.contour.edit2d = view::from_qstring(t); });
+  connect(decimals, &QLineEdit::textEdited, this, [this](const QString& t) { s_.contour.edit3d = view::from_qstring(t); });
+  auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data());
+  for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
+  connect(shou, &QComboBox::activated, this, [this](int i) {
+    s_.contour.combo_shou = i;
+    if (s_.app.combo4_index >= 0) app::combo4_click(s_, s_.app.combo4_index);
+    sync();
+  });
+  for (const char* n : {"Label6", "Edit2D", "Edit3D", "StatusBar1"}) own_[n]->installEventFilter(this);
+  // The start panel's toggle slides it out and in.
+  connect(static_cast<QPushButton*>(own_["BitBtn_KHYOUJI"].data()), &QPushButton::clicked, this, [this] {
+    app::BitBtn_KHYOUJIClick(s_, [this] { slide_step(); });
+    sync();
+  });
+  text_panel_ = new TextPanel(s_, client_);
+  size_panel_ = new SizePanel(s_, client_);
+  size_panel_->changed = [this] { sync(); };
   QWidget* bar1 = own_["StatusBar1"];
   status0_ = new QLabel(bar1);
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
@@ -242,7 +276,59 @@ void MainPanels::sync() {
       w->setFont(font);
     }
   sync_face_sets();
+  sync_digits();
+  // The filter-bar column menu marks the count the bar shows.
+  const int columns = app::panel_set_num(s_);
+  for (int k = 1; k <= 6; ++k)
+    if (QAction* a = form_.menuBar()->findChild<QAction*>(k == 6 ? QStringLiteral("pane_6") : QStringLiteral("Pane_%1").arg(k))) {
+      a->setCheckable(true);
+      if (a->isChecked() != (k == columns)) a->setChecked(k == columns);
+    }
+  text_panel_->sync();
+  size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
+}
+
+bool MainPanels::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    const QString n = o->objectName();
+    if (n == QLatin1String("Label6")) app::Label6Click(s_);
+    else if (n == QLatin1String("Edit2D") || n == QLatin1String("Edit3D")) app::Edit2DClick(s_);
+    else if (n == QLatin1String("StatusBar1")) app::StatusBar1Click(s_);
+    else return false;
+    sync();
+  }
+  return false;
+}
+
+void MainPanels::slide_step() {
+  QWidget* w = own_["Macro_Panel"];
+  const app::Place& p = app::place(s_, "Macro_Panel");
+  const QRect before = w->isVisible() ? w->geometry() : QRect();
+  w->setGeometry(p.left, p.top, p.width, p.height);
+  if (w->isHidden() == p.visible) w->setVisible(p.visible);
+  // Drawn now; events wait until the slide is over.
+  client_->repaint(before.united(w->geometry()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(app::kSlideStepMs));
+}
+
+void MainPanels::sync_digits() {
+  auto* panel = static_cast<QFrame*>(own_["PaneL_KetaD"].data());
+  const app::MainForm& f = s_.app.form;
+  panel->setFrameShadow(f.keta_raised ? QFrame::Raised : QFrame::Sunken);
+  panel->setLineWidth(f.keta_raised ? 2 : 1);
+  const QString css = f.keta_colour < 0 ? QString()
+                                         : QStringLiteral("QFrame#PaneL_KetaD{background:rgb(%1,%2,%3);}")
+                                               .arg(f.keta_colour & 0xFF)
+                                               .arg((f.keta_colour >> 8) & 0xFF)
+                                               .arg((f.keta_colour >> 16) & 0xFF);
+  if (panel->styleSheet() != css) panel->setStyleSheet(css);
+  for (const auto& [name, text] : {std::pair{"Edit2D", &s_.contour.edit2d}, std::pair{"Edit3D", &s_.contour.edit3d}}) {
+    auto* e = static_cast<QLineEdit*>(own_[name].data());
+    if (e->text() != view::to_qstring(*text)) e->setText(view::to_qstring(*text));
+  }
+  auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data());
+  if (shou->currentIndex() != s_.contour.combo_shou) shou->setCurrentIndex(s_.contour.combo_shou);
 }
 
 void MainPanels::sync_face_sets() {

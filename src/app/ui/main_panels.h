@@ -15,6 +15,9 @@ class QMainWindow;
 
 namespace kv::ui {
 
+class SizePanel;
+class TextPanel;
+
 class MainPanels : public QObject {
   Q_OBJECT
 
@@ -28,6 +31,12 @@ class MainPanels : public QObject {
   void sync();
   // Controls whose place or look the last sync changed.
   int last_changed() const { return changed_; }
+  TextPanel& text_panel() { return *text_panel_; }
+  SizePanel& size_panel() { return *size_panel_; }
+
+ protected:
+  // Clicks on the digit panel's caption and boxes and on the status bar.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   QWidget* make(const char* type, const char* name, QWidget* parent);
@@ -36,6 +45,8 @@ class MainPanels : public QObject {
   void sync_texts();
   void sync_face_sets();  // the face-set panel: set names, display kind, draw panel looks
   void sync_switches();
+  void sync_digits();  // the digit panel PaneL_KetaD
+  void slide_step();   // one step of the start panel's slide, drawn at once
 
   Session& s_;
   QMainWindow& form_;
@@ -43,6 +54,8 @@ class MainPanels : public QObject {
   QWidget* client_;
   QLabel* status0_ = nullptr;
   QLabel* status1_ = nullptr;
+  TextPanel* text_panel_ = nullptr;
+  SizePanel* size_panel_ = nullptr;
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
   int changed_ = 0;
   bool guarding_ = false;  // a resize the size guard asked for

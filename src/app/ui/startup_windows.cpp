@@ -22,6 +22,9 @@
 
 #include "app/captions.h"
 #include "app/english_texts.h"
+#include "app/font_sizes.h"
+#include "app/main_options.h"
+#include "app/size_settings.h"
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/ui/main_panels.h"
@@ -97,6 +100,12 @@ const MenuCaption kMenuCaptions[] = {
     {"kidou_mac", "settei", u" ボタン等サイズ設定　デザイン設定"},
     {"FIX1", "settei", u" スクリプト固定"},
     {"N31", "settei", u"フォントサイズ&"},
+    {"fsize_9", "N31", u"9"},
+    {"fsize_10", "N31", u"10"},
+    {"fsize_11", "N31", u"11"},
+    {"fsize_12", "N31", u"12"},
+    {"fsize_13", "N31", u"13"},
+    {"fsize_14", "N31", u"14"},
     {"N38", "settei", u"現在の状態を保存&"},
     {"rireki_set", "settei", u" 計算履歴保存"},
     {"rireki_set_no", "rireki_set", u" 履歴保存しない"},
@@ -140,6 +149,13 @@ const MenuCaption kMenuCaptions[] = {
     {"h_Graph", "hyouji_k", u"　グラフ描画 "},
     {"h_bound", "hyouji_k", u"　境界条件_情報 "},
     {"SVTK", "hyouji_k", u"&OpenFoam データ作成用パネル"},
+    {"Pane_menu", "hyouji_k", u"要素・節点選択　パネル"},
+    {"Pane_1", "Pane_menu", u"&_1"},
+    {"Pane_2", "Pane_menu", u"&_2"},
+    {"Pane_3", "Pane_menu", u"&_3"},
+    {"Pane_4", "Pane_menu", u"&_4"},
+    {"Pane_5", "Pane_menu", u"&_5"},
+    {"pane_6", "Pane_menu", u"&_6"},
     {"jyouhou_h", "hyouji_k", u"　節点・要素情報表示ウィンドウ "},
     {"jiku_h", "hyouji_k", u"局所_円筒座標_表示設定パネル&"},
     {"p_PrePost", "hyouji_k", u"プリポスト &"},
@@ -448,6 +464,21 @@ void StartupWindows::connect_main_menu() {
     on(("spanel_" + std::to_string(k)).c_str(), [this, k] { app::s_set(s_, k); });
   }
   if (QAction* a = menu_item("Script_Demo")) a->setCheckable(true);
+  on("kidou_mac", [this] { app::panel_size(s_); });
+  on("gokan_set", [this] { app::gokan_setClick(s_); });
+  for (int k = 9; k <= 14; ++k) {
+    const std::string name = "fsize_" + std::to_string(k);
+    if (QAction* a = menu_item(name.c_str())) a->setCheckable(true);
+    on(name.c_str(), [this, k] {
+      app::font_size_set_b(s_, k);
+      form1_->update();
+    });
+  }
+  for (int k = 1; k <= 6; ++k) {
+    const std::string name = k == 6 ? "pane_6" : "Pane_" + std::to_string(k);
+    if (QAction* a = menu_item(name.c_str())) a->setCheckable(true);
+    on(name.c_str(), [this, k] { app::Pane_Click(s_, k); });
+  }
   on("N38", [this] { app::N38Click(s_); });
   on("size_set_2", [this] { app::size_set_2Click(s_); });
   on("size_set_3", [this] { app::size_set_3Click(s_); });

@@ -5,6 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -108,6 +112,86 @@ TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
   EXPECT_TRUE(teisi2->isHidden());
 }
 
+TEST_F(MainPanelsTest, FontMenuAppliesTheSizeAndKeepsTheChangedMark) {
+  StartupWindows w(s, false);
+  s.script.script_modified = true;
+  w.menu_item("fsize_11")->trigger();
+  EXPECT_TRUE(w.menu_item("fsize_11")->isChecked());
+  EXPECT_FALSE(w.menu_item("fsize_9")->isChecked());
+  EXPECT_EQ(s.contour.fname_box.height, 22);
+  EXPECT_TRUE(s.script.script_modified);
+  EXPECT_EQ(control(w.form1(), "Memo_macro_2")->font().pointSize(), 11);
+  w.menu_item("fsize_14")->trigger();
+  EXPECT_EQ(s.contour.maxmin_box.height, 25);
+  EXPECT_FALSE(w.menu_item("fsize_11")->isChecked());
+}
+
+TEST_F(MainPanelsTest, FirstColumnItemChecksTheSecond) {
+  StartupWindows w(s, false);
+  w.menu_item("Pane_1")->trigger();
+  EXPECT_EQ(s.bar.columns, 2);
+  EXPECT_TRUE(w.menu_item("Pane_2")->isChecked());
+  EXPECT_FALSE(w.menu_item("Pane_1")->isChecked());
+}
+
+TEST_F(MainPanelsTest, ToggleSlidesTheStartPanelOutAndIn) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  w.sync();
+  QWidget* panel = control(f, "Macro_Panel");
+  auto* toggle = static_cast<QPushButton*>(control(f, "BitBtn_KHYOUJI"));
+  const QRect before = panel->geometry();
+  ASSERT_TRUE(panel->isVisible());
+  s.app.form.busy = true;
+  toggle->click();
+  EXPECT_TRUE(panel->isVisible());  // nothing while an operation runs
+  s.app.form.busy = false;
+  toggle->click();
+  EXPECT_FALSE(panel->isVisible());
+  toggle->click();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->geometry(), before);
+  EXPECT_TRUE(toggle->isEnabled());
+}
+
+TEST_F(MainPanelsTest, DigitPanelRaisesOnADifferentWidthAndAppliesInPreMode) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  auto press = [](QWidget* c) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), c->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c, &e);
+  };
+  s.contour.edit2d = "80";
+  press(control(f, "Edit2D"));
+  EXPECT_TRUE(s.app.form.keta_raised);
+  EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Raised);
+  app::sw(s, "P_Prem").checked = true;
+  press(control(f, "Label6"));
+  EXPECT_FALSE(s.app.form.keta_raised);
+  EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Sunken);
+}
+
+TEST_F(MainPanelsTest, SizePanelOpensChecksAndCloses) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  w.menu_item("kidou_mac")->trigger();
+  QWidget* panel = control(f, "Set_Whole_Style");
+  ASSERT_TRUE(panel->isVisible());
+  auto* e20 = static_cast<QLineEdit*>(control(f, "Edit20"));
+  e20->setText(QStringLiteral("250"));
+  emit e20->textEdited(e20->text());
+  static_cast<QPushButton*>(control(f, "Panel35"))->click();
+  EXPECT_EQ(e20->text(), QStringLiteral("240"));
+  EXPECT_TRUE(panel->isVisible());
+  static_cast<QPushButton*>(control(f, "Panel30"))->click();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(control(f, "j_onof_p")->isEnabled());
+}
+
 // Pictures of the main window for a look by eye: KV_GRAB_DIR=<folder>.
 TEST_F(MainPanelsTest, Pictures) {
   const QByteArray dir = qgetenv("KV_GRAB_DIR");
@@ -125,13 +209,16 @@ TEST_F(MainPanelsTest, Pictures) {
     StartupWindows w(t, false);
     t.nodes.csys_info[0] = 1;
     t.sel.sel_rec.shown_elems = 0;
-    for (const char* n : {"face_p", "NodeElem_setp", "men_setp"}) app::place(t, n).visible = true;
+    for (const char* n : {"face_p", "NodeElem_setp", "men_setp", "e_panel"}) app::place(t, n).visible = true;
+    t.app.script_display = {"節点,1,0,0,0", "節点,2,10,0,0", "}"};
     app::show_en(t);
     for (auto [width, height] : {std::pair{800, 600}, {1010, 700}, {1600, 900}}) {
       show_at(w.form1(), width, height);
       w.sync();
       w.form1().grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_%1_%2.png").arg(eng ? "en" : "ja").arg(width));
     }
+    w.menu_item("kidou_mac")->trigger();
+    w.form1().grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_%1_size_panel.png").arg(eng ? "en" : "ja"));
   }
 }
 

@@ -1,0 +1,72 @@
+#include "app/ui/text_panel.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "app/main_memo.h"
+#include "platform/paths.h"
+#include "platform/ui_host.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+
+struct TextPanelTest : ::testing::Test {
+  static void SetUpTestSuite() { kv::test::qt_app(); }
+  test::TempDir dir;
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  TextPanelTest() { app::place(s, "e_panel").visible = true; }
+};
+
+TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
+  s.app.memo_file_path = *platform::from_native_path(dir / "a.kva");
+  s.app.script_display = {"a", "b"};
+  TextPanel p(s, nullptr);
+  EXPECT_EQ(p.memo().toPlainText(), QStringLiteral("a\nb"));
+  // The installed Japanese face, every half-width character as wide as the next.
+  for (QWidget* w : {static_cast<QWidget*>(&p.memo()), static_cast<QWidget*>(&p.list())}) {
+    EXPECT_TRUE(QFontDatabase::families(QFontDatabase::Japanese).contains(QFontInfo(w->font()).family()));
+    const QFontMetrics m(w->font());
+    EXPECT_EQ(m.horizontalAdvance(QLatin1Char('i')), m.horizontalAdvance(QLatin1Char('W')));
+  }
+  p.memo().setPlainText(QStringLiteral("節点,1\n}"));
+  EXPECT_EQ(s.app.script_display, (std::vector<std::string>{"節点,1", "}"}));
+  p.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+  EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n}\r\n"));
+  // With line numbers shown the memo is read-only and saved without them.
+  s.editor.line_numbers_shown = true;
+  app::auto_num_2(s);
+  p.sync();
+  EXPECT_TRUE(p.memo().isReadOnly());
+  EXPECT_EQ(p.memo().toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("0000| 節点,1"));
+  p.findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
+  EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n}\r\n"));
+}
+
+TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
+  s.app.form.renzoku_items = {"run_1.inp", "run_2.inp"};
+  TextPanel p(s, nullptr);
+  app::List_renzoku_show(s, true);
+  p.sync();
+  EXPECT_FALSE(p.list().isHidden());
+  EXPECT_TRUE(p.memo().isHidden());
+  EXPECT_EQ(p.list().count(), 2);
+  EXPECT_FALSE(p.findChild<QPushButton*>(QStringLiteral("Button5"))->isEnabled());
+  p.list().setCurrentRow(1);
+  EXPECT_EQ(s.app.form.renzoku_index, 1);
+  app::List_renzoku_show(s, false);
+  p.sync();
+  EXPECT_TRUE(p.list().isHidden());
+  EXPECT_FALSE(p.memo().isHidden());
+}
+
+}  // namespace
+}  // namespace kv::ui
