@@ -10,7 +10,8 @@ struct Session;
 
 namespace kv::solver {
 
-// The start-up detection: CalculiX, NEi Nastran, FrontISTR in this order.
+// The start-up detection: the OpenFOAM installations (main edition), then
+// CalculiX, NEi Nastran, FrontISTR in this order.
 void detect_solvers(Session& s);
 
 // Row kx (1 CalculiX-1, 2 CalculiX-2): true when a usable program is set;

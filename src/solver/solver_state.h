@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "solver/openfoam_state.h"
+
 namespace kv {
 struct Session;
 }
@@ -93,6 +95,8 @@ struct SolverState {
   CalculixSetup calculix;
   InstallState install;
   SolverChoice choice;
+  FoamInstall foam_install;  // the OpenFOAM installations
+  FoamRun foam_run;          // the OpenFOAM panel's actions
   bool a_panel_shown = false;      // the solver settings panel
   bool template_flag = false;      // the current output's run is made from a batch-making file
   bool check_box_flag = true;      // the slot's check box is to be shown
