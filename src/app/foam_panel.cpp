@@ -239,7 +239,8 @@ ResetCase reset_case(const Session& s) {
   return c;
 }
 
-// Time folders of the case from time t on: real folders directly in it.
+// Time folders of the case from time t on, directly in it; a linked one
+// counts as its link.
 std::vector<std::string> reset_targets(const Session& s, const fs::path& case_dir, double threshold) {
   const import::FoamTimes& ft = s.readers.foam_times;
   const double n = std::min(model::round_half_even((ft.end - ft.start) / ft.write_interval) + 200, 10000.0);
@@ -249,7 +250,9 @@ std::vector<std::string> reset_targets(const Session& s, const fs::path& case_di
     if (t < threshold - 1e-10) continue;
     const std::string name = import::time_text(t);
     std::error_code ec;
-    if (fs::symlink_status(case_dir / name, ec).type() == fs::file_type::directory) out.push_back(name);
+    const fs::file_type type = fs::symlink_status(case_dir / name, ec).type();
+    if (type == fs::file_type::directory || (type == fs::file_type::symlink && fs::is_directory(case_dir / name, ec)))
+      out.push_back(name);
   }
   return out;
 }
@@ -294,7 +297,7 @@ void reset(Session& s, const ResetCase& c) {
     s.ui.notice(msg(s, "Delete data folder has canseled.", "データ削除は、キャンセルされました"));
     return;
   }
-  // Removed here, link entries as links: nothing outside the case goes.
+  // Removed here; a link goes as a link, so nothing outside the case goes.
   int removed = 0;
   for (const std::string& t : targets) {
     std::error_code ec;
