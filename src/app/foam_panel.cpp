@@ -94,7 +94,8 @@ std::vector<std::string> esi_run_lines(Session& s, const std::string& suffix, bo
   std::vector<std::string> lines{"cd " + solver::sh_word(s.app.drive_root.string()),
                                  "cd " + solver::sh_path(s, esi) + " || exit 1"};
   if (remove_marker) lines.push_back(solver::marker_removal(s));
-  lines.push_back(solver::sh_path(s, s.app.work_folder + "OpenFOAM-MS-DOSPrompt" + suffix + ".sh"));
+  // OpenFOAM's environment is a bash script (etc/bashrc), so bash runs it.
+  lines.push_back("bash " + solver::sh_path(s, s.app.work_folder + "OpenFOAM-MS-DOSPrompt" + suffix + ".sh"));
   return lines;
 }
 

@@ -144,10 +144,38 @@ TEST_F(FoamPanel, EsiMeshRunThroughTheEnvironmentScripts) {
   Foam_mesh_makeBClick(s);
   const std::string r = root();
   EXPECT_EQ(batch(), (std::vector<std::string>{"cd '" + r + "'", "cd '" + e.string() + "' || exit 1",
-                                               "'" + r + "/KESTOTEMP/OpenFOAM-MS-DOSPrompt-MESH.sh'"}));
+                                               "bash '" + r + "/KESTOTEMP/OpenFOAM-MS-DOSPrompt-MESH.sh'"}));
   EXPECT_EQ(test::read_all(calls()), "blockMesh  sourced\n");
   EXPECT_EQ(s.app.status_bar3_panel0, " Mesh cnnstruction has finished.");
   EXPECT_EQ(s.solver.foam_install.chosen, 1);
+}
+
+// Debian's OpenFOAM linked in as an ESI installation: its environment
+// script sources etc/bashrc; a real blockMesh meshes a small case.
+TEST_F(FoamPanel, InstalledOpenFoamMeshesACase) {
+  const fs::path bashrc = "/usr/share/openfoam/etc/bashrc";
+  if (!fs::exists(bashrc) || !fs::exists("/usr/bin/blockMesh")) GTEST_SKIP() << "Debian's openfoam is not installed";
+  const fs::path e = drive / "ESI-OpenCFD/OpenFOAM/v1912";
+  for (const char* sub : {"documents", "licenses", "thirdParty"}) fs::create_directories(e / sub);
+  test::write_all(e / "setEnvVariables-v1912.sh",
+                  "# title OpenFOAM v1912\n. " + bashrc.string() + "\nexport PATH=/usr/bin:\"$PATH\"\n");
+  test::write_all(e / "OpenFOAM-MS-DOSPrompt.sh", "# title OpenFOAM\n. ./setEnvVariables-v1912.sh\n");
+  s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v1912";
+  s.solver.foam_install.items[1] = s.solver.foam_install.esi_folder;
+  s.solver.foam_install.chosen = 1;
+  const std::string header = "FoamFile\n{\n    version 2.0;\n    format ascii;\n    class dictionary;\n    object ";
+  test::write_all(duct / "system/controlDict",
+                  header + "controlDict;\n}\napplication icoFoam;\nstartFrom startTime;\nstartTime 0;\nstopAt endTime;\n"
+                           "endTime 0.1;\ndeltaT 0.005;\nwriteControl timeStep;\nwriteInterval 20;\n");
+  test::write_all(duct / "system/blockMeshDict",
+                  header + "blockMeshDict;\n}\nconvertToMeters 0.1;\n"
+                           "vertices ((0 0 0) (1 0 0) (1 1 0) (0 1 0) (0 0 0.1) (1 0 0.1) (1 1 0.1) (0 1 0.1));\n"
+                           "blocks (hex (0 1 2 3 4 5 6 7) (2 2 1) simpleGrading (1 1 1));\nedges ();\n"
+                           "boundary\n(\n walls { type wall; faces ((3 7 6 2) (0 4 7 3) (2 6 5 1) (1 5 4 0)); }\n"
+                           " frontAndBack { type empty; faces ((0 3 2 1) (4 5 6 7)); }\n);\nmergePatchPairs ();\n");
+  Foam_mesh_makeBClick(s);
+  EXPECT_TRUE(fs::exists(duct / "constant/polyMesh/owner"));
+  EXPECT_EQ(s.app.status_bar3_panel0, " Mesh cnnstruction has finished.");
 }
 
 TEST_F(FoamPanel, UnconfirmedEsiAndBusyPanelRunNothing) {
