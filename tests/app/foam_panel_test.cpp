@@ -36,7 +36,7 @@ struct FoamPanel : ::testing::Test {
     std::string dict;
     for (int n = 0; n < 16; ++n) dict += "// header line\n";
     dict +=
-        "application     simpleFoam;\nstartFrom       startTime;\nstartTime       0;\nendTime         0.3;\n"
+        "application     simpleFoam;\nstartFrom       startTime;\nstartTime       0;\nendTime         0.5;\n"
         "deltaT          0.1;\nwriteControl    runTime;\nwriteInterval   0.1;\n";
     test::write_all(duct / "system/controlDict", dict);
     for (const char* f : {"blockMeshDict", "fvSchemes", "fvSolution"}) test::write_all(duct / "system" / f, "x\n");

@@ -20,11 +20,11 @@ namespace fs = std::filesystem;
 
 const int kGreen = model::RColor(0, 128, 0), kBlue = model::RColor(0, 0, 255);
 
-struct Foam : ::testing::Test {
+struct FoamInstalls : ::testing::Test {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
-  Foam() {
+  FoamInstalls() {
     s.app.batch_mode = true;
     s.app.eng_mode = true;
     fs::create_directories(drive / "KESTOTEMP");
@@ -62,7 +62,7 @@ struct Foam : ::testing::Test {
   }
 };
 
-TEST_F(Foam, EsiFolderConfirmedOrSearched) {
+TEST_F(FoamInstalls, EsiFolderConfirmedOrSearched) {
   esi("ESI-OpenCFD/OpenFOAM/v2212", {"documents", "licenses", "thirdParty"}, true, true, "2212");
   s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v2212";
   EXPECT_EQ(ESI_set(s), 2212);
@@ -81,7 +81,7 @@ TEST_F(Foam, EsiFolderConfirmedOrSearched) {
   EXPECT_EQ(ESI_set(s), 2306);  // confirmed directly next time
 }
 
-TEST_F(Foam, EsiSearchRootsAndVersions) {
+TEST_F(FoamInstalls, EsiSearchRootsAndVersions) {
   // Found through the second root; a version that is no release is never tried.
   esi("v2210", {"documents", "licenses", "msys64"}, true, true, "2210");
   esi("Users/user/AppData/Roaming/ESI-OpenCFD/OpenFOAM/v2112", {"documents", "licenses", "msys64"}, true, true, "2112");
@@ -94,7 +94,7 @@ TEST_F(Foam, EsiSearchRootsAndVersions) {
   EXPECT_EQ(s.solver.foam_install.esi_folder, "C:\\Users\\user\\AppData\\Roaming\\ESI-OpenCFD\\OpenFOAM\\v2112");
 }
 
-TEST_F(Foam, BlueSearchRepeatsCoincidingPlaces) {
+TEST_F(FoamInstalls, BlueSearchRepeatsCoincidingPlaces) {
   for (const char* sub : {"docs", "uninstall", "shortcuts"}) {
     fs::create_directories(drive / "blueCFD-Core-2019" / sub);
     fs::create_directories(drive / "blueCFD-Core-2018" / sub);
@@ -111,7 +111,7 @@ TEST_F(Foam, BlueSearchRepeatsCoincidingPlaces) {
   EXPECT_EQ(s.solver.foam_install.chosen, 0);
 }
 
-TEST_F(Foam, BlueYear) {
+TEST_F(FoamInstalls, BlueYear) {
   struct Case {
     const char* folder;
     const char* script;
@@ -132,9 +132,9 @@ TEST_F(Foam, BlueYear) {
   }
 }
 
-struct Env : Foam {
+struct EsiScripts : FoamInstalls {
   fs::path inst;
-  Env() {
+  EsiScripts() {
     inst = esi("ESI-OpenCFD/OpenFOAM/v2212", {"documents", "licenses", "thirdParty"}, true, true, "2212");
     s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v2212";
     fs::create_directories(drive / "cases/duct/system");
@@ -145,7 +145,7 @@ struct Env : Foam {
   fs::path prompt(const char* kind) { return drive / "KESTOTEMP" / ("OpenFOAM-MS-DOSPrompt-" + std::string(kind) + ".sh"); }
 };
 
-TEST_F(Env, MeshVariantCopiesTheScriptWithTheRunBlock) {
+TEST_F(EsiScripts, MeshVariantCopiesTheScriptWithTheRunBlock) {
   ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
   const std::string r = root(), i = inst.string(), marker = "'" + r + "/KESTOTEMP/ktdir.out'";
   const std::vector<std::string> expected{
@@ -169,7 +169,7 @@ TEST_F(Env, MeshVariantCopiesTheScriptWithTheRunBlock) {
   EXPECT_FALSE(fs::exists(inst / "setEnvVariables-v2212-MESH.sh"));
 }
 
-TEST_F(Env, VariantsRewrittenOnlyWhenTheyChange) {
+TEST_F(EsiScripts, VariantsRewrittenOnlyWhenTheyChange) {
   ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
   fs::last_write_time(variant("MESH"), old);
@@ -187,7 +187,7 @@ TEST_F(Env, VariantsRewrittenOnlyWhenTheyChange) {
   EXPECT_EQ(lines(prompt("MESH")).size(), 3u);
 }
 
-TEST_F(Env, CommandsOfEachKind) {
+TEST_F(EsiScripts, CommandsOfEachKind) {
   test::write_all(drive / "cases/duct/system/setFieldsDict", "");
   test::write_all(drive / "cases/duct/system/changeDictionaryDict", "");
   struct Case {
@@ -220,7 +220,7 @@ TEST_F(Env, CommandsOfEachKind) {
   EXPECT_EQ(lines(variant("VTK"))[7], "foamToVTK -ascii");
 }
 
-TEST_F(Env, RefusedRuns) {
+TEST_F(EsiScripts, RefusedRuns) {
   s.readers.foam.mesh_tool = "***";
   EXPECT_FALSE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
   EXPECT_TRUE(message("ERROR. ***Application for Mesh construction is not correct."));
@@ -239,7 +239,7 @@ TEST_F(Env, RefusedRuns) {
   EXPECT_FALSE(ESI_batch_setenv(s, "D:\\cases\\duct", "*xyz*duct"));
 }
 
-TEST_F(Env, LongScriptsAreCutAtThirtyLines) {
+TEST_F(EsiScripts, LongScriptsAreCutAtThirtyLines) {
   std::string text = "# title long\nexport PATH='/x':\"$PATH\"\n";
   for (int n = 0; n < 40; ++n) text += "echo filler line " + std::to_string(n) + "\n";
   test::write_all(inst / "setEnvVariables-v2212.sh", text);
