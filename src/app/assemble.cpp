@@ -18,6 +18,7 @@
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
 #include "solver/install_detect.h"
+#include "solver/openfoam_install.h"
 #include "solver/register.h"
 
 namespace kv {
@@ -59,6 +60,7 @@ void install_hooks(Session& s) {
   s.solver.slot_starting = [](Session& t) { app::series_slot_starting(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
+  s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };
 }
 
 }  // namespace kv

@@ -94,6 +94,7 @@ bool builtin_name_value(Session& s, int i, std::string_view n, double& v) {
   else if (n == "elemmax") v = s.model.elem_count;
   else if (n == "e_scriptv") v = s.script.script_version;
   else if (n == "e_version") v = s.app.program_version;
+  else if (n == "e_blue_ve" && s.script.e_blue_ve) v = s.script.e_blue_ve(s);
   else if (model_name_value(s, i, n, v)) return true;
   else {
     for (std::string_view p : kPending) {

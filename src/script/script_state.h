@@ -356,6 +356,8 @@ struct ScriptState {
   // The script window shows memo line m: line-number box coloured, memo
   // scrolled to m, the argument boxes filled.
   std::function<void(int m)> show_memo_line;
+  // The blueCFD year of the OpenFOAM installation (built-in name "e_blue_ve").
+  std::function<int(const Session&)> e_blue_ve;
 
   // Texts of other subsystems that the string items read: the run's parameter
   // title line and the base name of the last saved solver data file.

@@ -90,6 +90,7 @@ bool same_path(const Session& s, std::string_view a, std::string_view b) { retur
 }  // namespace
 
 std::string sh_path(const Session& s, std::string_view cp932_path) { return quote(native(s, cp932_path)); }
+std::string sh_word(std::string_view utf8) { return quote(utf8); }
 
 bool write_batch_lines(Session& s, const std::string& batch_path, const std::vector<std::string>& lines) {
   // sh reads a CR into the last word, so LF only; UTF-8 for the shell.

@@ -20,6 +20,8 @@ bool write_batch_lines(Session& s, const std::string& batch_path, const std::vec
 
 // A CP932 path as a single-quoted native sh word.
 std::string sh_path(const Session& s, std::string_view cp932_path);
+// UTF-8 text as one single-quoted sh word.
+std::string sh_word(std::string_view utf8);
 
 // Makes the batch file of run slot k (1..8); the batch file path names it.
 void Make_BatchFile(Session& s, int k);

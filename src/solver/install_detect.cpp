@@ -10,6 +10,7 @@
 #include "model/text.h"
 #include "platform/paths.h"
 #include "solver/input_type.h"
+#include "solver/openfoam_install.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {
@@ -256,7 +257,10 @@ void QLA_set(Session& s) {
 }
 
 void detect_solvers(Session& s) {
-  if (s.app.edition == Edition::Main) elf_set(s);
+  if (s.app.edition == Edition::Main) {
+    elf_set(s);
+    foam_detect(s);
+  }
   cal_set(s);
   NEi_set(s);
   Front_set(s);

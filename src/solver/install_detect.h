@@ -10,8 +10,8 @@ struct Session;
 
 namespace kv::solver {
 
-// The start-up detection: ELF (main edition only), then CalculiX, NEi
-// Nastran, FrontISTR and the sibling solver in this order.
+// The start-up detection: ELF and the OpenFOAM installations (main edition
+// only), then CalculiX, NEi Nastran, FrontISTR and the sibling solver.
 void detect_solvers(Session& s);
 
 // Row kx (1 CalculiX-1, 2 CalculiX-2): true when a usable program is set;

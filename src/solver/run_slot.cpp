@@ -64,12 +64,37 @@ int shell_exec(Session& s, int k) {
     return 0;
   }
   // The console of the run is its history file.
+  return start_sh(s, batch, s.app.work_folder + "Rireki_" + std::to_string(k) + ".txt");
+}
+
+int start_sh(Session& s, const std::string& batch, const std::string& log_path) {
   const auto file = native(s, batch);
-  const auto log = native(s, s.app.work_folder + "Rireki_" + std::to_string(k) + ".txt");
+  const auto log = native(s, log_path);
   std::string why;
   const int pid = file && log ? platform::start_logged("/bin/sh", {file->string()}, file->parent_path(), *log, &why) : 0;
   if (pid == 0) s.ui.notice("ERROR Cannot start the batch file " + batch + " " + why);
   return pid;
+}
+
+RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped) {
+  RunEnd end = RunEnd::Finished;
+  model::WaitTime_2(s, 1);
+  // A batch that ended without the marker is given 2 s more to have
+  // written it, then the wait is over.
+  int after_exit = 0;
+  while (!marker_exists(s)) {
+    if (s.app.stop_flag || (stopped && stopped())) {
+      end = RunEnd::Stopped;
+      break;
+    }
+    if (!platform::process_running(pid) && ++after_exit > 2) {
+      end = RunEnd::NoMarker;
+      break;
+    }
+    model::WaitTime_2(s, 1);
+  }
+  model::WaitTime(s, 1);
+  return end;
 }
 
 RunEnd keisan(Session& s, int k) {
@@ -91,27 +116,8 @@ RunEnd keisan(Session& s, int k) {
   s.app.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
 
   const int pid = shell_exec(s, k);
-  RunEnd end = RunEnd::Finished;
-  if (pid == 0) {
-    end = RunEnd::Refused;  // nothing runs, so nothing is awaited
-  } else {
-    model::WaitTime_2(s, 1);
-    // A batch that ended without the marker is given 2 s more to have
-    // written it, then the wait is over.
-    int after_exit = 0;
-    while (!marker_exists(s)) {
-      if (s.app.stop_flag || !sv.b_teisi_2_shown) {
-        end = RunEnd::Stopped;
-        break;
-      }
-      if (!platform::process_running(pid) && ++after_exit > 2) {
-        end = RunEnd::NoMarker;
-        break;
-      }
-      model::WaitTime_2(s, 1);
-    }
-    model::WaitTime(s, 1);
-  }
+  // Nothing runs after a refusal, so nothing is awaited.
+  const RunEnd end = pid == 0 ? RunEnd::Refused : await_marker(s, pid, [&sv] { return !sv.b_teisi_2_shown; });
   const bool done = end == RunEnd::Finished;
   if (end != RunEnd::Refused)
     s.app.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")

@@ -2,6 +2,7 @@
 // completion marker.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kv {
@@ -20,6 +21,15 @@ enum class RunEnd {
 // Checks and starts the batch file path for slot k: its id, or 0 when it was
 // refused (the row turns grey with the reason) or could not be started.
 int shell_exec(Session& s, int k);
+
+// Starts the sh batch file at batch (CP932 path) in its folder, its console
+// written to log_path: its id, or 0 after a notice.
+int start_sh(Session& s, const std::string& batch, const std::string& log_path);
+
+// Waits once a second for the marker of the batch started as pid; ends on a
+// stop (the stop flag, or stopped() when given) and 2 s after the batch
+// ended without the marker.
+RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped = {});
 
 // Runs slot k (1..8) and returns when the run has ended.
 RunEnd keisan(Session& s, int k);

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "solver/openfoam_state.h"
+
 namespace kv {
 struct Session;
 }
@@ -120,6 +122,8 @@ struct SolverState {
   CalculixSetup calculix;
   InstallState install;
   SolverChoice choice;
+  FoamInstall foam_install;  // the OpenFOAM installations
+  FoamRun foam_run;          // the OpenFOAM panel's actions
   bool a_panel_shown = false;      // the solver settings panel
   SolverPanel panel;
   std::string result_ext;          // result-file extension of the chosen solver

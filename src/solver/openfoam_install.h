@@ -1,0 +1,53 @@
+// The OpenFOAM installations the panel runs through: blueCFD-Core (named by
+// year) and the ESI edition (named "v" and four digits). A configured folder
+// is confirmed, or the usual places under the drive root are searched; the
+// set-up scripts of an installation are sh files (setvars.sh,
+// setvars_OF8.sh; OpenFOAM-MS-DOSPrompt.sh, setEnvVariables-v<N>.sh).
+#pragma once
+
+#include <string>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::solver {
+
+// The installation tests: three of the four marker folders, and for use the
+// set-up scripts (ESI: of version v).
+bool blue_installation(const Session& s, const std::string& folder);
+bool blue_usable(const Session& s, const std::string& folder);
+bool esi_installation(const Session& s, const std::string& folder);
+bool esi_usable(const Session& s, const std::string& folder, const std::string& v);
+
+// Confirms the configured blueCFD folder or searches for one.
+void blue_set(Session& s);
+void blue_set_m(Session& s);
+// The ESI version when the configured folder is confirmed directly, else 0
+// (the search has run); then the installation chooser follows the marks.
+int ESI_set(Session& s);
+void ESI_set_m(Session& s, int floor);
+// The blueCFD year in the folder's name: positive with a set-up script
+// there, negative without, 0 without a year 2016..2023.
+int e_Blue(const Session& s);
+
+// The start-up detection of the main edition: blueCFD, then ESI.
+void foam_detect(Session& s);
+
+// The checks before a panel action: true when the folder box is acceptable.
+bool blue_check(Session& s);
+bool ESI_check(Session& s);
+// The search combos: item 1 runs the search.
+void C_BlueClick(Session& s);
+void C_ESIClick(Session& s);
+// The chooser's colour after a change of its selection.
+void vtk_E1Change(Session& s);
+
+// The text of the chooser's selected item.
+std::string chooser_text(const Session& s);
+
+// The installation of a panel run: ESI when the chooser's text names it, or
+// else when the ESI folder is confirmed (version 1800 on) and chosen.
+bool esi_for_run(Session& s);
+
+}  // namespace kv::solver

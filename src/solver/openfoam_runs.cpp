@@ -1,0 +1,89 @@
+#include "solver/openfoam_runs.h"
+
+#include <cctype>
+
+#include "app/session.h"
+#include "model/text.h"
+#include "model/waits.h"
+#include "platform/codepage.h"
+#include "solver/batch_files.h"
+#include "solver/marker.h"
+#include "solver/solver_files.h"
+
+namespace kv::solver {
+
+MeshApp mesh_app(const std::string& caption, bool exact) {
+  const std::string c = model::lower_copy(caption);
+  auto is = [&](std::string_view name) { return exact ? c == name : c.find(name) != std::string::npos; };
+  if (is("fluentmeshtofoam")) return MeshApp::Fluent;
+  if (is("ideasunvtofoam")) return MeshApp::Unv;
+  if (is("blockmesh.m4")) return MeshApp::BlockM4;
+  if (is("blockmesh")) return MeshApp::Block;
+  return MeshApp::None;
+}
+
+bool has_setfields(const Session& s, const std::string& case_folder) {
+  return file_exists(s, case_folder + "\\system\\setFieldsDict");
+}
+
+std::vector<std::string> mesh_commands(const Session& s, MeshApp app, const std::string& case_folder,
+                                       const std::string& case_name) {
+  const std::string name = platform::cp932_to_utf8_lossy(case_name);
+  std::vector<std::string> out;
+  switch (app) {
+    case MeshApp::Fluent: out.push_back("fluentMeshToFoam " + sh_word(name + ".msh")); break;
+    case MeshApp::Unv: out.push_back("ideasUnvToFoam " + sh_word(name + ".unv")); break;
+    case MeshApp::Block: out.push_back("blockMesh"); break;
+    case MeshApp::BlockM4:
+      out.push_back("m4 < system/blockMeshDict.m4 > system/blockMeshDict");
+      out.push_back("blockMesh");
+      break;
+    case MeshApp::None: break;
+  }
+  if (file_exists(s, case_folder + "\\system\\changeDictionaryDict")) out.push_back("changeDictionary");
+  if (has_setfields(s, case_folder)) out.push_back("setFields");
+  return out;
+}
+
+std::optional<std::string> solver_command(const Session& s) {
+  const std::string& a = s.readers.foam.application;
+  if (a.empty() || a.size() > 64 || !std::isalpha(static_cast<unsigned char>(a[0]))) return std::nullopt;
+  for (char c : a)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return std::nullopt;
+  return a;
+}
+
+std::string vtk_command(const Session& s) {
+  const FoamRun& r = s.solver.foam_run;
+  const bool last_only = r.vtk_tcombo == 0 || r.vtk_tcombo_text.starts_with("最");
+  return last_only ? "foamToVTK -latestTime -ascii" : "foamToVTK -ascii";
+}
+
+std::vector<std::string> cd_case_lines(const Session& s, const std::string& case_folder) {
+  return {"cd " + sh_word(s.app.drive_root.string()), "cd " + sh_path(s, case_folder) + " || exit 1"};
+}
+
+std::string marker_removal(const Session& s) { return "rm -f " + sh_path(s, marker_path(s)); }
+
+std::string marker_copy(const Session& s, const std::string& from) {
+  return "cp -f " + sh_path(s, from) + " " + sh_path(s, marker_path(s));
+}
+
+std::string foam_batch_path(const Session& s) { return s.app.work_folder + "kesto_bat.sh"; }
+
+std::vector<std::string> blue_environment(const Session& s) {
+  const std::string& blue = s.readers.foam.tools_folder;
+  const std::string of8 = blue + "\\setvars_OF8.sh";
+  return {". " + sh_path(s, file_exists(s, of8) ? of8 : blue + "\\setvars.sh"),
+          "export PATH=" + sh_path(s, blue + "\\msys64\\usr\\bin") + ":\"$PATH\""};
+}
+
+RunEnd run_foam_batch(Session& s, const std::vector<std::string>& lines) {
+  const std::string batch = foam_batch_path(s);
+  if (!write_batch_lines(s, batch, lines)) return RunEnd::Refused;
+  model::WaitTime_2(s, 0.1);
+  const int pid = start_sh(s, batch, s.app.work_folder + "Rireki_foam.txt");
+  return pid == 0 ? RunEnd::Refused : await_marker(s, pid);
+}
+
+}  // namespace kv::solver

@@ -1,0 +1,54 @@
+// The run batches of the OpenFOAM panel: the OpenFOAM commands of a mesh,
+// solve or VTK run, the blueCFD and ESI forms of kesto_bat.sh in the work
+// folder, and running it like a slot run (launch, then the marker wait).
+// Commands keep OpenFOAM's spelling; names taken from the case are quoted.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/run_slot.h"
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::solver {
+
+enum class MeshApp { None, Fluent, Unv, Block, BlockM4 };
+
+// The mesh application of a caption, compared without regard to case:
+// exact, only the four names count; otherwise a caption containing one does.
+MeshApp mesh_app(const std::string& caption, bool exact);
+
+// The commands of a mesh run in the case: the mesh application (a converter
+// reads the mesh named after the case), then changeDictionary and setFields
+// when the case has their dictionaries.
+std::vector<std::string> mesh_commands(const Session& s, MeshApp app, const std::string& case_folder,
+                                       const std::string& case_name);
+// The solver application as the case's controlDict names it; none when that
+// is no plain application name.
+std::optional<std::string> solver_command(const Session& s);
+// foamToVTK for the last step only or for all steps, by the step choice.
+std::string vtk_command(const Session& s);
+
+bool has_setfields(const Session& s, const std::string& case_folder);
+
+// The lines that put the shell in the case folder.
+std::vector<std::string> cd_case_lines(const Session& s, const std::string& case_folder);
+// rm -f of the completion marker; cp -f of a file onto it.
+std::string marker_removal(const Session& s);
+std::string marker_copy(const Session& s, const std::string& from);
+
+// kesto_bat.sh in the work folder.
+std::string foam_batch_path(const Session& s);
+
+// The blueCFD environment: its set-up script sourced, its tools on PATH.
+std::vector<std::string> blue_environment(const Session& s);
+
+// Writes lines as the run batch and runs it; Refused when it could not be
+// written or started.
+RunEnd run_foam_batch(Session& s, const std::vector<std::string>& lines);
+
+}  // namespace kv::solver

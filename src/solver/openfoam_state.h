@@ -1,0 +1,37 @@
+// The OpenFOAM installations and the OpenFOAM panel's run controls: the
+// blueCFD-Core and ESI folders with their confirmed marks, the installation
+// chooser, and what the panel's actions keep between calls. The blueCFD
+// folder's text itself is the panel's tools folder (readers.foam).
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kv::solver {
+
+struct FoamInstall {
+  // E_Blue: font blue when confirmed, black otherwise; the background tells
+  // what the last search found.
+  int blue_font = 0, blue_bg = 0xFFFFFF;
+  // E_ESI: the ESI folder, ending "\v" and four digits; font green when confirmed.
+  std::string esi_folder;
+  int esi_font = 0, esi_bg = 0xFFFFFF;
+  int c_blue = 0, c_esi = 0;  // the search combos: item 1 asks for a search
+  // vtk_E1: item 0 blueCFD, item 1 ESI; their texts and the selection.
+  std::array<std::string, 2> items{"blueCFD", "ESI-OpenCFD"};
+  int chosen = 0;
+  int chooser_colour = 0xFFFFFF;
+  int install_requests = 0;  // installation requests shown so far
+};
+
+struct FoamRun {
+  bool running = false;     // an action of the panel is under way
+  int vtk_tcombo = 0;       // 0 "最終ステップのみ", 1 "すべて"
+  std::string vtk_tcombo_text = "最終ステップのみ";
+  int vtk_combo = 0;        // 0 "メッシュのみ", 1 "解を読む"
+  bool mesh_change_enabled = true;  // foam_mesh_change "修正"
+  int retry_font = 0;       // Retry: red once the reset's note was shown; white switches startFrom back
+  int drag_dx = 0, drag_dy = 0;
+};
+
+}  // namespace kv::solver

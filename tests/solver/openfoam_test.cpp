@@ -1,0 +1,257 @@
+// OpenFOAM installations found and confirmed, and the ESI environment
+// scripts of a run kept in the work folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "model/waits.h"
+#include "solver/openfoam_env.h"
+#include "solver/openfoam_install.h"
+#include "support/test_support.h"
+
+namespace kv::solver {
+namespace {
+
+namespace fs = std::filesystem;
+
+const int kGreen = model::RColor(0, 128, 0), kBlue = model::RColor(0, 0, 255);
+
+struct FoamInstalls : ::testing::Test {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  FoamInstalls() {
+    s.app.batch_mode = true;
+    s.app.eng_mode = true;
+    fs::create_directories(drive / "KESTOTEMP");
+  }
+  std::string root() const { return drive.path().string(); }
+  // An ESI folder with the marker folders given and, when asked, its scripts.
+  fs::path esi(const std::string& rel, std::initializer_list<const char*> folders, bool env, bool prompt,
+               const std::string& v) {
+    const fs::path f = drive / rel;
+    for (const char* sub : folders) fs::create_directories(f / sub);
+    if (env)
+      test::write_all(f / ("setEnvVariables-v" + v + ".sh"),
+                      "#!/bin/sh\n# title OpenFOAM v" + v + " stand-in\nshort\n. '" + (f / "etc/bashrc").string() +
+                          "'\nexport PATH='" + (f / "bin").string() + "':\"$PATH\"\necho environment-ready\n");
+    if (prompt)
+      test::write_all(f / "OpenFOAM-MS-DOSPrompt.sh", "rem\n# title OpenFOAM prompt\n. '" +
+                                                          (f / ("setEnvVariables-v" + v + ".sh")).string() +
+                                                          "'\necho KEEP-THIS.SH\n");
+    return f;
+  }
+  std::vector<std::string> lines(const fs::path& p) {
+    std::vector<std::string> out;
+    std::string t = test::read_all(p);
+    for (std::size_t a = 0, b; a < t.size(); a = b + 1) {
+      b = t.find('\n', a);
+      if (b == std::string::npos) b = t.size();
+      out.push_back(t.substr(a, b - a));
+    }
+    return out;
+  }
+  bool message(const std::string& text) {
+    for (const std::string& m : s.script.process_list)
+      if (m == text) return true;
+    return false;
+  }
+};
+
+TEST_F(FoamInstalls, EsiFolderConfirmedOrSearched) {
+  esi("ESI-OpenCFD/OpenFOAM/v2212", {"documents", "licenses", "thirdParty"}, true, true, "2212");
+  s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v2212";
+  EXPECT_EQ(ESI_set(s), 2212);
+  EXPECT_EQ(s.solver.foam_install.esi_font, kGreen);
+  EXPECT_TRUE(ui.notices.empty());
+
+  // Without its environment script: too old; the search then confirms another
+  // installation, and the result stays 0.
+  fs::remove(drive / "ESI-OpenCFD/OpenFOAM/v2212/setEnvVariables-v2212.sh");
+  esi("ESI-OpenCFD/OpenFOAM/v2306", {"documents", "licenses", "msys64", "thirdParty"}, true, true, "2306");
+  EXPECT_EQ(ESI_set(s), 0);
+  ASSERT_FALSE(ui.notices.empty());
+  EXPECT_EQ(ui.notices[0], "Old version of ESI-OpenCFD is not acceptable.");
+  EXPECT_EQ(s.solver.foam_install.esi_folder, "C:\\ESI-OpenCFD\\OpenFOAM\\v2306");
+  EXPECT_EQ(s.solver.foam_install.items[1], "C:\\ESI-OpenCFD\\OpenFOAM\\v2306");
+  EXPECT_EQ(ESI_set(s), 2306);  // confirmed directly next time
+}
+
+TEST_F(FoamInstalls, EsiSearchRootsAndVersions) {
+  // Found through the second root; a version that is no release is never tried.
+  esi("v2210", {"documents", "licenses", "msys64"}, true, true, "2210");
+  esi("Users/user/AppData/Roaming/ESI-OpenCFD/OpenFOAM/v2112", {"documents", "licenses", "msys64"}, true, true, "2112");
+  ESI_set_m(s, 2000);
+  EXPECT_EQ(s.solver.foam_install.esi_folder, "C:\\Users\\user\\AppData\\Roaming\\ESI-OpenCFD\\OpenFOAM\\v2112");
+  // Nothing at all: grey, text kept.
+  fs::remove_all(drive / "Users");
+  ESI_set_m(s, 2000);
+  EXPECT_EQ(s.solver.foam_install.esi_bg, model::RColor(195, 195, 195));
+  EXPECT_EQ(s.solver.foam_install.esi_folder, "C:\\Users\\user\\AppData\\Roaming\\ESI-OpenCFD\\OpenFOAM\\v2112");
+}
+
+TEST_F(FoamInstalls, BlueSearchRepeatsCoincidingPlaces) {
+  for (const char* sub : {"docs", "uninstall", "shortcuts"}) {
+    fs::create_directories(drive / "blueCFD-Core-2019" / sub);
+    fs::create_directories(drive / "blueCFD-Core-2018" / sub);
+  }
+  test::write_all(drive / "blueCFD-Core-2018/setvars.sh", "");
+  blue_set_m(s);
+  // The unusable 2019 is met through both drive roots, in both forms.
+  EXPECT_EQ(ui.notices.size(), 4u);
+  EXPECT_EQ(s.readers.foam.tools_folder, "C:\\blueCFD-Core-2018");
+  EXPECT_EQ(s.solver.foam_install.blue_font, kBlue);
+  // Confirmed blueCFD and no ESI: the chooser takes blueCFD.
+  s.solver.foam_install.chosen = 1;
+  ESI_set(s);
+  EXPECT_EQ(s.solver.foam_install.chosen, 0);
+}
+
+TEST_F(FoamInstalls, BlueYear) {
+  struct Case {
+    const char* folder;
+    const char* script;
+    int year;
+  } cases[] = {{"C:\\blueCFD-Core-2020", "setvars_OF8.sh", 2020}, {"C:\\blueCFD-Core-2020", nullptr, -2020},
+               {"C:\\OpenFOAM", "setvars.sh", 0},                  {"C:2020", nullptr, 0},
+               {"C:\\b2017\\blueCFD-Core-2020", nullptr, -2017}};
+  for (const Case& c : cases) {
+    fs::remove_all(drive / "blueCFD-Core-2020");
+    fs::remove_all(drive / "OpenFOAM");
+    s.readers.foam.tools_folder = c.folder;
+    if (c.script) {
+      const fs::path f = drive / std::string(c.folder).substr(3);
+      fs::create_directories(f);
+      test::write_all(f / c.script, "");
+    }
+    EXPECT_EQ(e_Blue(s), c.year) << c.folder;
+  }
+}
+
+struct EsiScripts : FoamInstalls {
+  fs::path inst;
+  EsiScripts() {
+    inst = esi("ESI-OpenCFD/OpenFOAM/v2212", {"documents", "licenses", "thirdParty"}, true, true, "2212");
+    s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v2212";
+    fs::create_directories(drive / "cases/duct/system");
+    fs::create_directories(drive / "cases/pipe/system");
+    s.readers.foam.mesh_tool = "blockMesh";
+  }
+  fs::path variant(const char* kind) { return drive / "KESTOTEMP" / ("setEnvVariables-v2212-" + std::string(kind) + ".sh"); }
+  fs::path prompt(const char* kind) { return drive / "KESTOTEMP" / ("OpenFOAM-MS-DOSPrompt-" + std::string(kind) + ".sh"); }
+};
+
+TEST_F(EsiScripts, MeshVariantCopiesTheScriptWithTheRunBlock) {
+  ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
+  const std::string r = root(), i = inst.string(), marker = "'" + r + "/KESTOTEMP/ktdir.out'";
+  const std::vector<std::string> expected{
+      "# title OpenFOAM v2212 stand-in",
+      ". '" + i + "/etc/bashrc'",
+      "export PATH='" + i + "/bin':\"$PATH\"",
+      "export PATH='" + r + "/cases/duct':\"$PATH\"",
+      "rm -f " + marker,
+      "cd '" + r + "'",
+      "cd '" + r + "/cases/duct' || exit 1",
+      "blockMesh",
+      "cp -f '" + i + "/OpenFOAM-MS-DOSPrompt.sh' " + marker,
+      "exit",
+      "echo environment-ready"};
+  EXPECT_EQ(lines(variant("MESH")), expected);
+  // The prompt variant sources the work folder's variant; a capital ending is no script name.
+  EXPECT_EQ(lines(prompt("MESH")), (std::vector<std::string>{"# title OpenFOAM prompt",
+                                                             ". '" + r + "/KESTOTEMP/setEnvVariables-v2212-MESH.sh'",
+                                                             "echo KEEP-THIS.SH"}));
+  // The installation is left as it was.
+  EXPECT_FALSE(fs::exists(inst / "setEnvVariables-v2212-MESH.sh"));
+}
+
+TEST_F(EsiScripts, VariantsRewrittenOnlyWhenTheyChange) {
+  ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(variant("MESH"), old);
+  ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
+  EXPECT_EQ(fs::last_write_time(variant("MESH")), old);
+  ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\pipe", "*pre*pipe"));
+  EXPECT_NE(fs::last_write_time(variant("MESH")), old);
+
+  // A hand-edited prompt variant survives; a deleted one comes back.
+  test::write_all(prompt("MESH"), "# edited\n");
+  ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
+  EXPECT_EQ(test::read_all(prompt("MESH")), "# edited\n");
+  fs::remove(prompt("MESH"));
+  ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
+  EXPECT_EQ(lines(prompt("MESH")).size(), 3u);
+}
+
+TEST_F(EsiScripts, CommandsOfEachKind) {
+  test::write_all(drive / "cases/duct/system/setFieldsDict", "");
+  test::write_all(drive / "cases/duct/system/changeDictionaryDict", "");
+  struct Case {
+    const char* run;
+    const char* tool;
+    const char* kind;
+    std::vector<std::string> commands;
+  } cases[] = {
+      {"*pre*duct", "blockmesh.m4", "MESH",
+       {"m4 < system/blockMeshDict.m4 > system/blockMeshDict", "blockMesh", "changeDictionary", "setFields"}},
+      {"*PRE*duct", "fluentMeshToFoam", "MESH", {"fluentMeshToFoam 'duct.msh'", "changeDictionary", "setFields"}},
+      {"*pre*duct", "ideasunvtofoam", "MESH", {"ideasUnvToFoam 'duct.unv'", "changeDictionary", "setFields"}},
+      {"*sol*duct", "***", "SOLV", {"setFields", "simpleFoam"}},
+      {"*vtk*duct", "***", "VTK", {"foamToVTK -latestTime -ascii"}},
+  };
+  s.readers.foam.application = "simpleFoam";
+  for (const Case& c : cases) {
+    s.readers.foam.mesh_tool = c.tool;
+    ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", c.run)) << c.run;
+    const std::vector<std::string> l = lines(variant(c.kind));
+    // Between the second cd and the marker copy.
+    ASSERT_GE(l.size(), 9u);
+    const std::vector<std::string> got(l.begin() + 7, l.begin() + 7 + static_cast<long>(c.commands.size()));
+    EXPECT_EQ(got, c.commands) << c.run;
+    EXPECT_TRUE(l[7 + c.commands.size()].starts_with("cp -f ")) << c.run;
+  }
+  s.solver.foam_run.vtk_tcombo = 1;
+  s.solver.foam_run.vtk_tcombo_text = "すべて";
+  ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*vtk*duct"));
+  EXPECT_EQ(lines(variant("VTK"))[7], "foamToVTK -ascii");
+}
+
+TEST_F(EsiScripts, RefusedRuns) {
+  s.readers.foam.mesh_tool = "***";
+  EXPECT_FALSE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
+  EXPECT_TRUE(message("ERROR. ***Application for Mesh construction is not correct."));
+  EXPECT_TRUE(s.script.err_flag);
+  EXPECT_FALSE(fs::exists(variant("MESH")));
+
+  // A solver name that is not a plain application name never reaches a script.
+  s.readers.foam.application = "simpleFoam$(touch";
+  EXPECT_FALSE(ESI_batch_setenv(s, "D:\\cases\\duct", "*sol*duct"));
+  EXPECT_FALSE(fs::exists(variant("SOLV")));
+
+  s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\vabcd";
+  s.readers.foam.mesh_tool = "blockMesh";
+  EXPECT_FALSE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
+  EXPECT_TRUE(message("ERROR. D:\\ESI-OpenCFD\\OpenFOAM\\vabcd File(folder) Name is not correct."));
+  EXPECT_FALSE(ESI_batch_setenv(s, "D:\\cases\\duct", "*xyz*duct"));
+}
+
+TEST_F(EsiScripts, LongScriptsAreCutAtThirtyLines) {
+  std::string text = "# title long\nexport PATH='/x':\"$PATH\"\n";
+  for (int n = 0; n < 40; ++n) text += "echo filler line " + std::to_string(n) + "\n";
+  test::write_all(inst / "setEnvVariables-v2212.sh", text);
+  s.readers.foam.mesh_tool = "blockmesh.m4";
+  test::write_all(drive / "cases/duct/system/setFieldsDict", "");
+  test::write_all(drive / "cases/duct/system/changeDictionaryDict", "");
+  ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*pre*duct"));
+  EXPECT_EQ(lines(variant("MESH")).size(), 30u);
+  bool too_many = false;
+  for (const std::string& m : s.script.process_list) too_many = too_many || m.ends_with("  Too many Lines.");
+  EXPECT_TRUE(too_many);
+}
+
+}  // namespace
+}  // namespace kv::solver
