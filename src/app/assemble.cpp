@@ -13,6 +13,7 @@
 #include "script/register.h"
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
+#include "solver/run_files.h"
 #include "solver/install_detect.h"
 #include "solver/register.h"
 
@@ -43,6 +44,7 @@ void install_hooks(Session& s) {
     if (name.size() >= 3) import::read_0_alpha(t, folder + "0\\" + name);
   };
   s.solver.make_batch_file = [](Session& t, int k) { solver::Make_BatchFile(t, k); };
+  s.output.after_save = [](Session& t) { solver::after_save(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
 }

@@ -13,8 +13,10 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "solver/batch_files.h"
+#include "solver/front_files.h"
 #include "solver/input_type.h"
 #include "solver/marker.h"
+#include "solver/run_files.h"
 #include "solver/run_slot.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
@@ -25,16 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 
-bool ends_ci(std::string_view t, std::string_view e) {
-  return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
-}
-
 std::string mode_of(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)); }
-
-bool front_exe_check(const Session& s) {
-  const std::string& p = s.solver.install.e_front;
-  return ends_ci(p, ".exe") && file_exists(s, p);
-}
 
 // A size field that already shows a result size: two or more digits.
 bool shows_size(const std::string& t) {
@@ -185,7 +178,9 @@ void batch_Start(Session& s) {
       sv.a_panel_shown = true;
       break;
     }
+    before_batch_file(s, k);
     Make_BatchFile(s, k);
+    after_batch_file(s, k);
     switch (static_cast<int>(std::lround(code))) {
       case 30: sv.b_teisi = "** ABAQUS **"; break;
       case 20: sv.b_teisi = "** MARC **"; break;

@@ -11,6 +11,7 @@
 #include "platform/process.h"
 #include "solver/marker.h"
 #include "solver/slot_register.h"
+#include "solver/step_copies.h"
 
 namespace kv::solver {
 namespace {
@@ -90,12 +91,16 @@ RunEnd keisan(Session& s, int k) {
   s.app.form.busy = true;
   s.app.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
 
+  // The sibling suite's steps follow the run into the deck's save folder.
+  std::optional<StepCopies> steps;
+  if (std::lround(s.app.solver_code[uk]) == 77) steps.emplace().before_launch(s, k);
   const int pid = shell_exec(s, k);
   RunEnd end = RunEnd::Finished;
   if (pid == 0) {
     end = RunEnd::Refused;  // nothing runs, so nothing is awaited
   } else {
     model::WaitTime_2(s, 1);
+    if (steps) steps->after_launch(s);
     // A batch that ended without the marker is given 2 s more to have
     // written it, then the wait is over.
     int after_exit = 0;
@@ -109,8 +114,10 @@ RunEnd keisan(Session& s, int k) {
         break;
       }
       model::WaitTime_2(s, 1);
+      if (steps) steps->pass(s);
     }
     model::WaitTime(s, 1);
+    if (steps && end != RunEnd::Stopped) steps->after_wait(s);
   }
   const bool done = end == RunEnd::Finished;
   if (end != RunEnd::Refused)

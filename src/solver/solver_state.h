@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "solver/run_files_state.h"
+
 namespace kv {
 struct Session;
 }
@@ -93,6 +95,7 @@ struct SolverState {
   CalculixSetup calculix;
   InstallState install;
   SolverChoice choice;
+  RunFilesState files;  // FrontISTR, NEi, ELF and sibling-suite set-up and step copies
   bool a_panel_shown = false;      // the solver settings panel
   bool template_flag = false;      // the current output's run is made from a batch-making file
   bool check_box_flag = true;      // the slot's check box is to be shown
