@@ -73,8 +73,8 @@ TEST_F(Files, ControlFileNamesTheMesh) {
   Make_HECMW_CTRL(s, "C:\\work\\case1.msh");
   const std::string text = test::read_all(drive / "work" / "hecmw_ctrl.dat");
   const auto l = split(text, "\r\n");
-  ASSERT_EQ(l.size(), 12u);  // eleven lines, each ended by CR LF
-  EXPECT_EQ(l[11], "");
+  ASSERT_EQ(l.size(), 11u);  // eleven lines, each ended by CR LF
+  EXPECT_TRUE(text.ends_with("case1.vis\r\n"));
   EXPECT_EQ(l[1], "!MESH,NAME=fstrMSH,TYPE=HECMW-ENTIRE");
   EXPECT_EQ(l[2], "case1.msh");
   EXPECT_EQ(l[5], "case1.cnt");
@@ -123,7 +123,9 @@ TEST_F(Files, SavingAFrontistrDeckWritesTheControlFile) {
     for (const auto& [where, want] : {std::pair{drive / "m", c.beside}, std::pair{drive / "KESTOTEMP", c.work}}) {
       const fs::path f = where / "hecmw_ctrl.dat";
       EXPECT_EQ(fs::exists(f), *want != '\0') << c.code;
-      if (fs::exists(f)) EXPECT_EQ(split(test::read_all(f), "\r\n")[2], want);
+      if (fs::exists(f)) {
+        EXPECT_EQ(split(test::read_all(f), "\r\n")[2], want);
+      }
     }
   }
 }
