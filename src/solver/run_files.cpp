@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/session.h"
 #include "model/text.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"
 #include "solver/nastran_setup.h"
+#include "solver/solver_files.h"
 #include "solver/step_copies.h"
 
 namespace kv::solver {
@@ -25,6 +27,23 @@ void Make_BatchFile_Other(Session& s, int k) {
     case 77: Make_BatchFile_UNV(s, k); break;
     default: break;
   }
+}
+
+bool other_solver_ex_check(Session& s, double code) {
+  const double a = std::fabs(code);
+  if (a == 25) return elf_exe_check(s);
+  if (a >= 11 && a <= 12) {
+    const std::string d = define_nas_direc(s);
+    if (d.empty()) return false;
+    for (const char* name : {"nastran", "nastrancmd"})
+      if (program_file_exists(s, d + name + ".exe") || program_file_exists(s, d + name)) return true;
+    return false;
+  }
+  if (code == 77) {
+    const std::string& e = s.solver.e_qlarin;
+    return e.size() >= 2 && e[1] == ':' && (program_file_exists(s, e) || program_file_exists(s, e + ".exe"));
+  }
+  return false;
 }
 
 void before_batch_file(Session& s, int) {

@@ -14,6 +14,10 @@ namespace kv::solver {
 // FrontISTR; 77 the sibling chain; any other code writes nothing.
 void Make_BatchFile_Other(Session& s, int k);
 
+// The installation check of ELF (25), NEi Nastran (11, 12) and the sibling
+// suite (exactly 77); false for any other code.
+bool other_solver_ex_check(Session& s, double code);
+
 // Run series, before the batch file of slot k is made: the NEi Nastran
 // configuration copies while that solver is chosen.
 void before_batch_file(Session& s, int k);

@@ -74,7 +74,7 @@ bool solver_ex_check(Session& s, double code) {
     if (sv.c_front == 0) return front_exe_check(s);
     return front_exe_check(s) && file_exists(s, sv.slot_tab.slot_batch_make[10]);
   }
-  return false;
+  return other_solver_ex_check(s, code);
 }
 
 std::string check_hazusi(Session& s, int kx) {

@@ -297,6 +297,20 @@ TEST_F(Files, ElfBatchFile) {
   EXPECT_EQ(s.solver.slot_tab.slot_file[2][2], "C:\\data\\m.mag");
 }
 
+TEST_F(Files, OtherSolversInstalled) {
+  EXPECT_FALSE(solver_ex_check(s, 25));
+  EXPECT_FALSE(solver_ex_check(s, 11));
+  EXPECT_FALSE(solver_ex_check(s, 77));
+  program("elf/elf", "");
+  s.solver.files.e_elf = "C:\\elf\\elf";
+  file("NEI_V100/nastrancmd.exe");
+  s.solver.install.e_nei = "D:\\NEI_V100";
+  file("q/QTorsel.exe");
+  s.solver.e_qlarin = "C:\\q\\QTorsel.exe";
+  for (double code : {25.0, 11.0, -12.0, 77.0}) EXPECT_TRUE(solver_ex_check(s, code)) << code;
+  EXPECT_FALSE(solver_ex_check(s, 77.5));
+}
+
 struct Chain : Files {
   Chain() {
     s.solver.radio = SolverRadio::Qlarin;
