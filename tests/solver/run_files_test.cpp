@@ -35,12 +35,12 @@ std::vector<std::string> split(const std::string& text, const std::string& end) 
   return out;
 }
 
-struct Files : ::testing::Test {
+struct SolverFiles : ::testing::Test {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
   std::string root = drive.path().string();
-  Files() {
+  SolverFiles() {
     s.app.batch_mode = true;
     s.app.eng_mode = true;
     fs::create_directories(drive / "KESTOTEMP");
@@ -66,7 +66,7 @@ struct Files : ::testing::Test {
   std::string marker() { return q("KESTOTEMP/ktdir.out"); }
 };
 
-TEST_F(Files, ControlFileNamesTheMesh) {
+TEST_F(SolverFiles, ControlFileNamesTheMesh) {
   program("fe/fistr1", "");
   s.solver.install.e_front = "C:\\fe\\fistr1";
   fs::create_directories(drive / "work");
@@ -104,7 +104,7 @@ TEST_F(Files, ControlFileNamesTheMesh) {
   EXPECT_FALSE(fs::exists(drive / "work" / "hecmw_ctrl.dat"));
 }
 
-TEST_F(Files, SavingAFrontistrDeckWritesTheControlFile) {
+TEST_F(SolverFiles, SavingAFrontistrDeckWritesTheControlFile) {
   program("fe/fistr1", "");
   s.solver.install.e_front = "C:\\fe\\fistr1";
   fs::create_directories(drive / "m");
@@ -130,7 +130,7 @@ TEST_F(Files, SavingAFrontistrDeckWritesTheControlFile) {
   }
 }
 
-TEST_F(Files, FrontistrBatchFiles) {
+TEST_F(SolverFiles, FrontistrBatchFiles) {
   program("fe/fistr1", "");
   s.solver.install.e_front = "C:\\fe\\fistr1";
   file("m/x.msh");
@@ -192,7 +192,7 @@ TEST_F(Files, FrontistrBatchFiles) {
 
 // A stand-in FrontISTR run through the series: control file, copies back,
 // result row.
-TEST_F(Files, FrontistrStandInRunsInTheSeries) {
+TEST_F(SolverFiles, FrontistrStandInRunsInTheSeries) {
   program("fe/fistr1", "[ -e hecmw_ctrl.dat ] && [ -e ktemp.msh ] && echo result > ktemp.vis_psf.0001.inp\n");
   s.solver.install.e_front = "C:\\fe\\fistr1";
   file("m/x.msh", "!NODE\n");
@@ -207,7 +207,7 @@ TEST_F(Files, FrontistrStandInRunsInTheSeries) {
   EXPECT_EQ(st.rows[1].name_bg, kAqua);
 }
 
-TEST_F(Files, NastranVersionTagsAndCopies) {
+TEST_F(SolverFiles, NastranVersionTagsAndCopies) {
   struct Case {
     const char* folder;
     const char* tag;
@@ -244,7 +244,7 @@ TEST_F(Files, NastranVersionTagsAndCopies) {
   EXPECT_FALSE(fs::exists(drive / "KESTOTEMP/kestrovan/nastran_vss_.ini"));
 }
 
-TEST_F(Files, NastranBatchFile) {
+TEST_F(SolverFiles, NastranBatchFile) {
   file("NEI_V100/nastran.exe");
   file("NEI_V100/nastran.ini");
   file("m/p.nas");
@@ -281,7 +281,7 @@ TEST_F(Files, NastranBatchFile) {
   EXPECT_EQ(s.solver.slot_tab.rows[1].name_font, 0);
 }
 
-TEST_F(Files, ElfBatchFile) {
+TEST_F(SolverFiles, ElfBatchFile) {
   s.app.work_folder = "D:\\W\\";
   fs::create_directories(drive / "W");
   program("elf/elf", "");
@@ -297,7 +297,7 @@ TEST_F(Files, ElfBatchFile) {
   EXPECT_EQ(s.solver.slot_tab.slot_file[2][2], "C:\\data\\m.mag");
 }
 
-TEST_F(Files, OtherSolversInstalled) {
+TEST_F(SolverFiles, OtherSolversInstalled) {
   EXPECT_FALSE(solver_ex_check(s, 25));
   EXPECT_FALSE(solver_ex_check(s, 11));
   EXPECT_FALSE(solver_ex_check(s, 77));
@@ -311,7 +311,7 @@ TEST_F(Files, OtherSolversInstalled) {
   EXPECT_FALSE(solver_ex_check(s, 77.5));
 }
 
-struct Chain : Files {
+struct Chain : SolverFiles {
   Chain() {
     s.solver.radio = SolverRadio::Qlarin;
     for (const char* exe : {"qhx.exe", "qorvalead.exe", "QTorsel.exe", "libiomp5md.dll"}) file(std::string("q/") + exe);
