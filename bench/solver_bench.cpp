@@ -27,3 +27,26 @@ void BM_InputTypeCalNoKeyword(benchmark::State& state) {
 BENCHMARK(BM_InputTypeCalNoKeyword)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#include "solver/file_copy.h"
+
+namespace {
+
+// A solver listing of a million lines copied into the save folder (target
+// about 0.5 s), streamed with the window pumped every 50,000 lines read.
+void BM_ListingCopy(benchmark::State& state) {
+  BenchSession b;
+  const auto folder = std::filesystem::temp_directory_path() / "kv_bench_listing";
+  std::filesystem::create_directories(folder);
+  b.s.app.drive_root = folder;
+  b.s.app.batch_mode = true;
+  {
+    std::ofstream out(folder / "model.lst", std::ios::binary);
+    for (int k = 1; k <= 1000000; ++k) out << "  STEP " << k << "   DISPLACEMENT  1.2345E-03  -6.789E-04\r\n";
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(kv::solver::copyfile(b.s, "C:\\model.lst", "C:\\copy.lst"));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ListingCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace

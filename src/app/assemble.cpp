@@ -17,6 +17,7 @@
 #include "script/register.h"
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
+#include "solver/run_files.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
 #include "solver/register.h"
@@ -58,6 +59,7 @@ void install_hooks(Session& s) {
   s.solver.series_lock = [](Session& t) { app::series_lock(t); };
   s.solver.series_unlock = [](Session& t) { app::series_unlock(t); };
   s.solver.slot_starting = [](Session& t) { app::series_slot_starting(t); };
+  s.output.after_save = [](Session& t) { solver::after_save(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };

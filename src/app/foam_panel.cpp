@@ -91,7 +91,7 @@ void run_end(Session& s, bool esi) {
 
 std::vector<std::string> esi_run_lines(Session& s, const std::string& suffix, bool remove_marker) {
   const std::string& esi = s.solver.foam_install.esi_folder;
-  std::vector<std::string> lines{"cd " + solver::sh_word(s.app.drive_root.string()),
+  std::vector<std::string> lines{"cd " + solver::sh_quote(s.app.drive_root.string()),
                                  "cd " + solver::sh_path(s, esi) + " || exit 1"};
   if (remove_marker) lines.push_back(solver::marker_removal(s));
   // OpenFOAM's environment is a bash script (etc/bashrc), so bash runs it.

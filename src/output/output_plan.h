@@ -3,8 +3,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace kv {
+struct Session;
+}
 
 namespace kv::output {
 
@@ -79,6 +84,8 @@ struct OutputPlan {
   std::array<int, 5> rename_count{};  // [0] file statements of the run, [3] the replace switch, [4] switches met in a save
   bool utf8_default = false;  // the file statement chose UTF-8 as the deck encoding
   std::string status_text;    // first panel of the main status bar while saving
+  // Run after a save wrote its decks: the solver's own files beside them.
+  std::function<void(Session&)> after_save;
 
   // The node or element card being written; expressions of card fields read it.
   int card_node_num = 0;

@@ -62,6 +62,7 @@ SaveResult hozon_j(Session& s) {
     return SaveResult::Failed;
   }
   if (!deck.commit_all()) return unwritable();
+  if (o.after_save) o.after_save(s);
   o.out_range[0].last = o.out_range[0].first;
   return SaveResult::Saved;
 }

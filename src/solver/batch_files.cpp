@@ -14,6 +14,8 @@
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/marker.h"
+#include "solver/run_files.h"
+#include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {
@@ -21,38 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ends_ci(std::string_view t, std::string_view e) {
-  return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
-}
-
-std::string quote(std::string_view utf8) {
-  std::string q = "'";
-  for (char c : utf8) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// The native form (UTF-8) of a CP932 path, found in any case where it exists.
-std::string native(const Session& s, std::string_view cp932_path) {
-  auto p = platform::to_native_path(cp932_path, s.app.drive_root);
-  if (!p || p->empty()) return platform::cp932_to_utf8_lossy(cp932_path);
-  return platform::resolve_case_insensitive(*p).string();
-}
-
-// The quoted native folder with its separator, for a pattern to follow it.
-std::string folder_word(const Session& s, std::string_view cp932_folder) {
-  std::string n = native(s, cp932_folder);
-  if (n.empty() || n.back() != '/') n += '/';
-  return quote(n);
-}
-
-std::string drive_line(const Session& s) { return "cd " + quote(s.app.drive_root.string()); }
-std::string cd_line(const Session& s, std::string_view folder) { return "cd " + sh_path(s, folder) + " || exit 1"; }
-std::string copy_line(const Session& s, std::string_view from, std::string_view to) {
-  return "cp -f " + sh_path(s, from) + " " + sh_path(s, to);
-}
-std::string marker_line(const Session& s, std::string_view result, bool blank = true) {
-  return "dir " + sh_path(s, result) + (blank ? " > " : "> ") + quote(platform::cp932_to_utf8_lossy(marker_path(s)));
-}
+// The sh pieces under their short local names.
+std::string quote(std::string_view utf8) { return sh_quote(utf8); }
+std::string native(const Session& s, std::string_view p) { return native_text(s, p); }
+std::string folder_word(const Session& s, std::string_view f) { return sh_folder(s, f); }
+std::string drive_line(const Session& s) { return sh_drive_line(s); }
+std::string cd_line(const Session& s, std::string_view f) { return sh_cd_line(s, f); }
+std::string copy_line(const Session& s, std::string_view a, std::string_view b) { return sh_copy_line(s, a, b); }
+std::string marker_line(const Session& s, std::string_view r, bool blank = true) { return sh_marker_line(s, r, blank); }
 
 // "set V=x": a plain value stays bare, anything else is quoted.
 std::string export_line(std::string_view name, std::string_view value) {
@@ -62,35 +40,9 @@ std::string export_line(std::string_view name, std::string_view value) {
   return "export " + std::string(name) + "=" + (plain ? std::string(value) : quote(value));
 }
 
-// The program word: ".exe", ".bat" and ".sh" dropped, the rest kept.
-std::string program_path(std::string_view p) {
-  for (std::string_view e : {".exe", ".bat", ".sh"})
-    if (ends_ci(p, e)) return std::string(p.substr(0, p.size() - e.size()));
-  return std::string(p);
-}
-
 bool switched_off(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)) == "no"; }
 
-std::string without_trailing_separator(std::string t) {
-  if (!t.empty() && platform::is_path_separator(t.back())) t.pop_back();
-  return t;
-}
-
-// The batch file written while the overwrite save runs: the name's
-// extension replaced by "_temp.sh".
-std::string temp_batch_name(const std::string& b) {
-  const std::size_t dot = b.rfind('.');
-  const std::size_t sep = b.find_last_of("\\/");
-  const std::string stem = dot != std::string::npos && (sep == std::string::npos || dot > sep) ? b.substr(0, dot) : b;
-  return stem + "_temp.sh";
-}
-
-bool same_path(const Session& s, std::string_view a, std::string_view b) { return native(s, a) == native(s, b); }
-
 }  // namespace
-
-std::string sh_path(const Session& s, std::string_view cp932_path) { return quote(native(s, cp932_path)); }
-std::string sh_word(std::string_view utf8) { return quote(utf8); }
 
 bool write_batch_lines(Session& s, const std::string& batch_path, const std::vector<std::string>& lines) {
   // sh reads a CR into the last word, so LF only; UTF-8 for the shell.
@@ -134,7 +86,7 @@ void Make_BatchFile(Session& s, int k) {
       case 20: Make_BatchFile_Marc(s, k); break;
       case 30: Make_BatchFile_ABAQ(s, k); break;
       case 40: Make_BatchFile_CalculiX(s, k); break;
-      default: break;  // no built-in writer here
+      default: Make_BatchFile_Other(s, k); break;  // FrontISTR, NEi Nastran, ELF, the sibling chain
     }
   }
   sv.batch_label_b = batch_file_path;

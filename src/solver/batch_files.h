@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+
+#include "solver/sh_lines.h"
 #include <string_view>
 #include <vector>
 
@@ -17,11 +19,6 @@ namespace kv::solver {
 // Writes lines (UTF-8) as the sh script at batch_path: UTF-8, LF, mode 0700,
 // whole or not at all. False after a notice when it cannot be written.
 bool write_batch_lines(Session& s, const std::string& batch_path, const std::vector<std::string>& lines);
-
-// A CP932 path as a single-quoted native sh word.
-std::string sh_path(const Session& s, std::string_view cp932_path);
-// UTF-8 text as one single-quoted sh word.
-std::string sh_word(std::string_view utf8);
 
 // Makes the batch file of run slot k (1..8); the batch file path names it.
 void Make_BatchFile(Session& s, int k);

@@ -23,12 +23,7 @@ bool ends_ci(std::string_view t, std::string_view e) {
   return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
 }
 
-// A program file: ".exe"/".bat" by name, or an executable regular file.
-bool program_file(const Session& s, const std::string& p) {
-  auto f = existing_file(s, p);
-  if (!f) return false;
-  return ends_ci(p, ".exe") || ends_ci(p, ".bat") || ::access(f->c_str(), X_OK) == 0;
-}
+bool program_file(const Session& s, const std::string& p) { return program_file_exists(s, p); }
 
 // The folder above one (given with its separator), with its separator.
 std::string parent_folder(const std::string& folder) {

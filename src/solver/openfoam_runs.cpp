@@ -31,8 +31,8 @@ std::vector<std::string> mesh_commands(const Session& s, MeshApp app, const std:
   const std::string name = platform::cp932_to_utf8_lossy(case_name);
   std::vector<std::string> out;
   switch (app) {
-    case MeshApp::Fluent: out.push_back("fluentMeshToFoam " + sh_word(name + ".msh")); break;
-    case MeshApp::Unv: out.push_back("ideasUnvToFoam " + sh_word(name + ".unv")); break;
+    case MeshApp::Fluent: out.push_back("fluentMeshToFoam " + sh_quote(name + ".msh")); break;
+    case MeshApp::Unv: out.push_back("ideasUnvToFoam " + sh_quote(name + ".unv")); break;
     case MeshApp::Block: out.push_back("blockMesh"); break;
     case MeshApp::BlockM4:
       out.push_back("m4 < system/blockMeshDict.m4 > system/blockMeshDict");
@@ -60,7 +60,7 @@ std::string vtk_command(const Session& s) {
 }
 
 std::vector<std::string> cd_case_lines(const Session& s, const std::string& case_folder) {
-  return {"cd " + sh_word(s.app.drive_root.string()), "cd " + sh_path(s, case_folder) + " || exit 1"};
+  return {"cd " + sh_quote(s.app.drive_root.string()), "cd " + sh_path(s, case_folder) + " || exit 1"};
 }
 
 std::string marker_removal(const Session& s) { return "rm -f " + sh_path(s, marker_path(s)); }

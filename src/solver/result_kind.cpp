@@ -1,49 +1,61 @@
 #include "solver/result_kind.h"
 
-#include <string_view>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <system_error>
 
 #include "app/session.h"
+#include "model/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "model/waits.h"
+#include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {
 namespace {
 
-std::string tail_lower(std::string_view path, std::size_t n) {
-  return model::lower_copy(path.size() >= n ? path.substr(path.size() - n) : path);
+std::string tail_lower(const std::string& t, std::size_t n) {
+  return model::lower_copy(std::string_view(t).substr(t.size() >= n ? t.size() - n : 0));
 }
 
-// The folder part of a path without its final separator ("" at the top).
-std::string parent(std::string_view path) { return model::Dname_path_yn(path); }
+// The first 1-based position of " name " in the lower-cased header, scanning
+// 1 .. length - 2; 0 when none.
+std::size_t first_at(const std::string& name, const std::string& header) {
+  const std::string h = model::lower_copy(header), pattern = " " + model::lower_copy(name) + " ";
+  const std::size_t at = h.find(pattern);
+  if (at == std::string::npos || at + 1 > (h.size() >= 2 ? h.size() - 2 : 0)) return 0;
+  return at + 1;
+}
 
-// A case folder beside folder p: p + "constant" or p + "system".
-bool case_beside(const Session& s, const std::string& p) {
-  if (p.empty()) return false;
-  return folder_exists(s, p + "\\constant") || folder_exists(s, p + "\\system");
+bool digit_at(const std::string& t, std::size_t pos1) {
+  return pos1 >= 1 && pos1 <= t.size() && std::isdigit(static_cast<unsigned char>(t[pos1 - 1]));
+}
+
+// An OpenFOAM case holds "constant" or "system" beside the folders below it.
+bool case_folder(const Session& s, const std::string& folder) {
+  return !folder.empty() && (folder_exists(s, folder + "constant") || folder_exists(s, folder + "system"));
 }
 
 }  // namespace
 
 int define_k10_f(const Session& s, const std::string& path) {
+  const SolverState& sv = s.solver;
   const std::string e4 = tail_lower(path, 4);
-  const SolverRadio radio = s.solver.radio;
   int k = 0;
   if (e4 == ".vtk") k = 70;
   if (e4 == ".unv") {
-    if (radio == SolverRadio::Blue) k = 70;
-    if (s.app.edition == Edition::QLarinMesh || radio == SolverRadio::Qlarin) k = 77;
+    if (sv.radio == SolverRadio::Blue) k = 70;
+    if (s.app.edition == Edition::QLarinMesh || sv.radio == SolverRadio::Qlarin) k = 77;
   }
   if (e4 == ".mag") k = 25;
   if (e4 == ".t19") k = 20;
   if (e4 == ".dat") k = 30;
-  if (e4 == ".out") k = radio == SolverRadio::Nisa ? 1 : 11;
+  if (e4 == ".out") k = sv.radio == SolverRadio::Nisa ? 1 : 11;
   if (e4 == ".frd") k = 40;
   if (e4 == ".inp") {
-    // The solver command marks the FrontISTR variant by the lettering colour.
-    const int c = s.solver.e_front_font;
     k = 55;
+    const int c = sv.e_front_font;
     if (c != kBlack) k = 56;
     if (c == model::RColor(0, 0, 255)) k = 57;
     if (c == model::RColor(255, 0, 0)) k = 58;
@@ -54,12 +66,78 @@ int define_k10_f(const Session& s, const std::string& path) {
   if (e8 == "nisa.out") k = 1;
   if (e8 == "neis.out") k = 11;
   if (e8 == "neih.out") k = 12;
-  if (k != 0) return k;
-  const std::string d = parent(path);
-  const std::string p = parent(d);
-  if (case_beside(s, p) || tail_lower(path, 11) == "controldict") return 70;
-  if (case_beside(s, parent(p))) return 70;
+  if (k == 0) {
+    // A file inside a case: the folder above its folder, then the one above that.
+    const std::string d = model::Dname_path_ya(path);
+    const std::string p = d.empty() ? "" : model::Dname_path_ya(without_trailing_separator(d));
+    if (case_folder(s, p) || tail_lower(path, 11) == "controldict") k = 70;
+    if (k == 0 && !p.empty() && case_folder(s, model::Dname_path_ya(without_trailing_separator(p)))) k = 70;
+  }
+  return k;
+}
+
+int define_e11(const std::string& name, const std::string& header) {
+  const std::size_t i = first_at(name, header);
+  if (i == 0) return 0;
+  long p = static_cast<long>(i) - 16;
+  int column = 0;
+  if (p >= 9) {
+    if (p % 12 == 0) column = static_cast<int>(p / 12);
+    p += 3;
+    if (p % 12 == 0) column = static_cast<int>(p / 12);
+  }
+  return column;
+}
+
+int define_u1(const std::string& name, const std::string& header) {
+  const std::size_t i = first_at(name, header);
+  if (i == 0) return 0;
+  const long p = static_cast<long>(i) - 8;
+  return p >= 12 && p % 12 == 0 ? static_cast<int>(p / 12) : 0;
+}
+
+int define_e11n(const std::string& name, const std::string& header) {
+  if (name.empty()) return 0;
+  const std::string h = model::lower_copy(header), n = model::lower_copy(name);
+  std::size_t first = first_at(name, header);
+  if (first == 0) first = 1;
+  const bool one_letter = n.size() == 1 || std::isdigit(static_cast<unsigned char>(n[1]));
+  const std::string mark = " " + n.substr(0, one_letter ? 1 : 2);
+  std::size_t last = 0;
+  const std::size_t end = h.size() >= 2 ? h.size() - 2 : 0;
+  for (std::size_t j = first; j <= end; ++j) {
+    if (h.compare(j - 1, mark.size(), mark) != 0) continue;
+    if (one_letter ? digit_at(h, j + 2) && digit_at(h, j + 3) : digit_at(h, j + 3)) last = j;
+  }
+  if (first >= 10 && last >= first && (last - first) % 12 == 0) return static_cast<int>((last - first) / 12 + 1);
   return 0;
+}
+
+int define_step_cal(const std::string& line) {
+  if (line.size() < 10) return 0;
+  const std::string_view key = std::string_view(line).substr(5, 5);
+  if (key != "PSTEP" && key != "PMODE") return 0;
+  if (line.size() < 34) return 0;
+  std::string_view field = std::string_view(line).substr(33, 3);
+  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+  int n = 0;
+  const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), n);
+  return ec == std::errc() && end == field.data() + field.size() && !field.empty() ? n : 0;  // no number: no header
+}
+
+double define_time_cal(const std::string& line) {
+  double value = 0;
+  for (std::size_t i = 10; i + 6 <= line.size(); ++i) {
+    if (line.compare(i - 1, 4, "MODA") != 0 || i < 4) continue;
+    std::string field = line.substr(i - 4, 3);
+    while (!field.empty() && field.front() == ' ') field.erase(0, 1);
+    while (!field.empty() && field.back() == ' ') field.pop_back();
+    char* end = nullptr;
+    const double v = field.empty() ? 0 : std::strtod(field.c_str(), &end);
+    value = !field.empty() && end == field.c_str() + field.size() ? v : 0;  // unreadable: 0
+  }
+  return value;
 }
 
 }  // namespace kv::solver

@@ -13,8 +13,10 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "solver/batch_files.h"
+#include "solver/front_files.h"
 #include "solver/input_type.h"
 #include "solver/marker.h"
+#include "solver/run_files.h"
 #include "solver/run_slot.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
@@ -26,16 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 
-bool ends_ci(std::string_view t, std::string_view e) {
-  return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
-}
-
 std::string mode_of(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)); }
-
-bool front_exe_check(const Session& s) {
-  const std::string& p = s.solver.install.e_front;
-  return ends_ci(p, ".exe") && file_exists(s, p);
-}
 
 // A size field that already shows a result size: two or more digits.
 bool shows_size(const std::string& t) {
@@ -110,7 +103,7 @@ bool solver_ex_check(Session& s, double code) {
     if (sv.c_front == 0) return front_exe_check(s);
     return front_exe_check(s) && file_exists(s, sv.slot_tab.slot_batch_make[10]);
   }
-  return false;
+  return other_solver_ex_check(s, code);
 }
 
 std::string check_hazusi(Session& s, int kx) {
@@ -245,7 +238,9 @@ void batch_Start(Session& s) {
       solve_panel_set(s);
       break;
     }
+    before_batch_file(s, k);
     Make_BatchFile(s, k);
+    after_batch_file(s, k);
     // NASTRAN and FrontISTR decks are read node-only: the result check
     // measures the result against this deck's node count.
     const long rounded = std::lround(code);

@@ -11,6 +11,7 @@
 #include "platform/process.h"
 #include "solver/marker.h"
 #include "solver/slot_register.h"
+#include "solver/step_copies.h"
 
 namespace kv::solver {
 namespace {
@@ -76,9 +77,11 @@ int start_sh(Session& s, const std::string& batch, const std::string& log_path) 
   return pid;
 }
 
-RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped) {
+RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped, const std::function<void()>& started,
+                    const std::function<void()>& each_second) {
   RunEnd end = RunEnd::Finished;
   model::WaitTime_2(s, 1);
+  if (started) started();
   // A batch that ended without the marker is given 2 s more to have
   // written it, then the wait is over.
   int after_exit = 0;
@@ -92,6 +95,7 @@ RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped) {
       break;
     }
     model::WaitTime_2(s, 1);
+    if (each_second) each_second();
   }
   model::WaitTime(s, 1);
   return end;
@@ -115,9 +119,22 @@ RunEnd keisan(Session& s, int k) {
   s.app.form.busy = true;
   s.app.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
 
+  // The sibling suite's steps follow the run into the deck's save folder.
+  std::optional<StepCopies> steps;
+  if (std::lround(s.app.solver_code[uk]) == 77) steps.emplace().before_launch(s, k);
   const int pid = shell_exec(s, k);
   // Nothing runs after a refusal, so nothing is awaited.
-  const RunEnd end = pid == 0 ? RunEnd::Refused : await_marker(s, pid, [&sv] { return !sv.b_teisi_2_shown; });
+  const RunEnd end =
+      pid == 0 ? RunEnd::Refused
+               : await_marker(
+                     s, pid, [&sv] { return !sv.b_teisi_2_shown; },
+                     [&] {
+                       if (steps) steps->after_launch(s);
+                     },
+                     [&] {
+                       if (steps) steps->pass(s);
+                     });
+  if (steps && end != RunEnd::Stopped && end != RunEnd::Refused) steps->after_wait(s);
   const bool done = end == RunEnd::Finished;
   if (end != RunEnd::Refused)
     s.app.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")

@@ -28,8 +28,10 @@ int start_sh(Session& s, const std::string& batch, const std::string& log_path);
 
 // Waits once a second for the marker of the batch started as pid; ends on a
 // stop (the stop flag, or stopped() when given) and 2 s after the batch
-// ended without the marker.
-RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped = {});
+// ended without the marker. started() runs after the first second,
+// each_second() after every later one.
+RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped = {},
+                    const std::function<void()>& started = {}, const std::function<void()>& each_second = {});
 
 // Runs slot k (1..8) and returns when the run has ended.
 RunEnd keisan(Session& s, int k);

@@ -1,10 +1,13 @@
 #include "solver/solver_files.h"
 
 #include <system_error>
+#include <unistd.h>
 
 #include "app/session.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+
+#include <cctype>
 
 namespace kv::solver {
 
@@ -34,6 +37,31 @@ bool folder_exists(const Session& s, std::string_view path) {
   auto p = resolved(s, path);
   std::error_code ec;
   return p && fs::is_directory(*p, ec);
+}
+
+bool program_file_exists(const Session& s, std::string_view path) {
+  auto f = existing_file(s, path);
+  if (!f) return false;
+  auto ends = [&](std::string_view e) {
+    if (path.size() < e.size()) return false;
+    for (std::size_t i = 0; i < e.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(path[path.size() - e.size() + i])) != e[i]) return false;
+    return true;
+  };
+  return ends(".exe") || ends(".bat") || ::access(f->c_str(), X_OK) == 0;
+}
+
+std::optional<fs::path> native_path(const Session& s, std::string_view path) { return resolved(s, path); }
+
+bool write_crlf_lines(const Session& s, std::string_view path, const std::vector<std::string>& lines, std::string* why) {
+  auto p = resolved(s, path);
+  if (!p) {
+    if (why) *why = "no such place";
+    return false;
+  }
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return platform::write_file_atomic(*p, text, why);
 }
 
 std::vector<std::string> read_lines(const Session& s, std::string_view path) {

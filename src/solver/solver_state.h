@@ -10,6 +10,7 @@
 #include <string>
 
 #include "solver/openfoam_state.h"
+#include "solver/run_files_state.h"
 
 namespace kv {
 struct Session;
@@ -124,6 +125,7 @@ struct SolverState {
   SolverChoice choice;
   FoamInstall foam_install;  // the OpenFOAM installations
   FoamRun foam_run;          // the OpenFOAM panel's actions
+  RunFilesState files;  // FrontISTR, NEi, ELF and sibling-suite set-up and step copies
   bool a_panel_shown = false;      // the solver settings panel
   SolverPanel panel;
   std::string result_ext;          // result-file extension of the chosen solver

@@ -1,0 +1,69 @@
+#include "solver/run_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/session.h"
+#include "model/text.h"
+#include "solver/chain_batch.h"
+#include "solver/front_files.h"
+#include "solver/nastran_setup.h"
+#include "solver/solver_files.h"
+#include "solver/step_copies.h"
+
+namespace kv::solver {
+
+void Make_BatchFile_Other(Session& s, int k) {
+  if (k < 1 || k > 8) return;
+  switch (static_cast<int>(std::lround(std::fabs(s.app.solver_code[static_cast<std::size_t>(k)])))) {
+    case 11:
+    case 12: Make_BatchFile_NEi(s, k); break;
+    case 25: Make_BatchFile_Elf(s, k); break;
+    case 55:
+    case 56:
+    case 57:
+    case 58: Make_BatchFile_Front_Kestotemp(s, k); break;
+    case 77: Make_BatchFile_UNV(s, k); break;
+    default: break;
+  }
+}
+
+bool other_solver_ex_check(Session& s, double code) {
+  const double a = std::fabs(code);
+  if (a == 25) return elf_exe_check(s);
+  if (a >= 11 && a <= 12) {
+    const std::string d = define_nas_direc(s);
+    if (d.empty()) return false;
+    for (const char* name : {"nastran", "nastrancmd"})
+      if (program_file_exists(s, d + name + ".exe") || program_file_exists(s, d + name)) return true;
+    return false;
+  }
+  if (code == 77) {
+    const std::string& e = s.solver.e_qlarin;
+    return e.size() >= 2 && e[1] == ':' && (program_file_exists(s, e) || program_file_exists(s, e + ".exe"));
+  }
+  return false;
+}
+
+void before_batch_file(Session& s, int) {
+  const RunFilesState& f = s.solver.files;
+  if (s.solver.radio == SolverRadio::Nei && f.vsn_use_index != 1 && !model::bufcheck_buf(f.vsn_use, "no")) auto_vss_hozon(s);
+}
+
+void after_batch_file(Session& s, int k) {
+  const auto uk = static_cast<std::size_t>(k);
+  const double code = s.app.solver_code[uk];
+  const long c = std::lround(std::fabs(code));
+  if (c >= 55 && c <= 58) hecmw_ex_check(s, code, s.solver.slot_tab.slot_file[uk][1]);
+  if (code == 77) copy_file_to_folda(s, std::to_string(k) + "-" + s.app.shell.shutdown.batch_file_path);
+}
+
+void after_save(Session& s) {
+  const output::OutputPlan& o = s.output;
+  const int n = std::clamp(o.out_range[0].first, 1, 3);
+  hecmw_after_save(s, o.out_name[1]);
+  copy_file_to_folda(s, o.out_name[static_cast<std::size_t>(n)]);
+}
+
+}  // namespace kv::solver
