@@ -17,8 +17,26 @@ PREFIXES = {"": False, "R": True, "u8": False, "u8R": True, "u": False,
             "uR": True, "U": False, "UR": True, "L": False, "LR": True}
 
 
+def _ibm_extensions():
+    """Characters of the IBM extension rows (0xFA40..0xFC4B) and their bytes."""
+    table = {}
+    for lead in (0xFA, 0xFB, 0xFC):
+        for trail in list(range(0x40, 0x7F)) + list(range(0x80, 0xFD)):
+            try:
+                table.setdefault(bytes([lead, trail]).decode("cp932"), bytes([lead, trail]))
+            except UnicodeDecodeError:
+                pass
+    return table
+
+
+IBM = _ibm_extensions()
+
+
 def cp932(ch):
-    return ch.encode("cp932")
+    # Python writes these characters in the NEC-selected rows (0xED, 0xEE);
+    # glibc's iconv, which the GCC build uses, writes the IBM rows.
+    b = ch.encode("cp932")
+    return IBM.get(ch, b) if b[0] in (0xED, 0xEE) else b
 
 
 def escape_bytes(data):
