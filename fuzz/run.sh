@@ -33,7 +33,7 @@ sandbox() {
       for d in /work /root /home /etc /usr /opt /var /srv; do
         [ -d "$d" ] && mount --bind "$d" "$d" && mount -o remount,bind,ro "$d"
       done
-      mount --bind "$KV_SANDBOX_RW" "$KV_SANDBOX_RW"
+      mount --bind "$KV_SANDBOX_RW" "$KV_SANDBOX_RW" && mount -o remount,bind,rw "$KV_SANDBOX_RW"
       exec "$@"' sandbox "$@"
   else
     echo "unshare unavailable: running without the read-only sandbox" >&2
