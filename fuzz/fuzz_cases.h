@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -53,11 +54,17 @@ inline const fs::path& drive() {
   return d.path();
 }
 
-// A session on an emptied drive() with a small store, in batch mode.
+// A session on an emptied drive() with a small store, in batch mode. A case
+// that still runs after five seconds gets the stop press a user would give
+// it (a script may ask for long waits); one that never looks for it hangs.
 struct Case {
   platform::HeadlessUiHost ui;
   std::unique_ptr<Session> s;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   Case() {
+    ui.on_pump = [this] {
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) s->app.stop_flag = true;
+    };
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(drive(), ec)) fs::remove_all(e.path(), ec);
     s = std::make_unique<Session>(ui, drive());
