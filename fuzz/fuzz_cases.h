@@ -1,5 +1,5 @@
-// One fuzz case of each kind, shared by the fuzz targets and by the tests
-// that keep the inputs of past findings: a private drive folder emptied
+// One fuzz case of each kind, header-only so that an ordinary test can run a
+// kept input exactly as the fuzz target did: a private drive folder emptied
 // before each case, a session with a small model store on it, and the input
 // cut at "@@@@" lines into the files a case reads.
 #pragma once
