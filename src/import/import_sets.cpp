@@ -85,8 +85,10 @@ SetHeader define_nesett_fromb(Session& s, std::string_view buf) {
   const std::string h = model::lower_copy(buf);
   SetHeader r;
   std::size_t last = std::string::npos;
-  for (const auto& [w, kind] : {std::pair<std::string_view, int>{"nset=", 1}, {"ngrp=", 1}, {"ngroup", 1},
-                                {"egrp=", 2}, {"elset=", 2}, {"egroup", 2}}) {
+  for (const auto& word : {std::pair<std::string_view, int>{"nset=", 1}, {"ngrp=", 1}, {"ngroup", 1},
+                            {"egrp=", 2}, {"elset=", 2}, {"egroup", 2}}) {
+    const std::string_view w = word.first;
+    const int kind = word.second;
     each_at(h, w, [&](std::size_t at) {
       if (last != std::string::npos && at < last) return;
       last = at;

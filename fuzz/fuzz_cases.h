@@ -1,0 +1,176 @@
+// One fuzz case of each kind, header-only so that an ordinary test can run a
+// kept input exactly as the fuzz target did: a private drive folder emptied
+// before each case, a session with a small model store on it, and the input
+// cut at "@@@@" lines into the files a case reads.
+#pragma once
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/batch.h"
+#include "app/import_draw.h"
+#include "app/init_file.h"
+#include "app/session.h"
+#include "app/settings_copies.h"
+#include "model/model_store.h"
+#include "platform/files.h"
+#include "platform/ui_host.h"
+
+namespace kv::fuzz {
+
+namespace fs = std::filesystem;
+
+// The folder standing for the drive of this process, gone at its exit.
+class Drive {
+ public:
+  Drive() {
+    std::string tmpl = (fs::temp_directory_path() / "kvfuzz.XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+  }
+  ~Drive() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+inline const fs::path& drive() {
+  static const Drive d;
+  return d.path();
+}
+
+// A session on an emptied drive() with a small store, in batch mode. A case
+// that still runs after five seconds gets the stop press a user would give
+// it (a script may ask for long waits); one that never looks for it hangs.
+struct Case {
+  platform::HeadlessUiHost ui;
+  std::unique_ptr<Session> s;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  Case() {
+    ui.on_pump = [this] {
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) s->app.stop_flag = true;
+    };
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(drive(), ec)) fs::remove_all(e.path(), ec);
+    s = std::make_unique<Session>(ui, drive());
+    auto& k = s->model.caps;
+    k.ne_capacity = 2000;
+    k.node_num_max = 6000;
+    k.data_capacity = 2000;
+    k.face_limit = -8000;
+    k.set_capacity = 5;
+    k.out_group_capacity = 5;
+    if (model::Set_array(*s) != model::AllocResult::Ok) throw std::runtime_error("store");
+    s->app.batch_mode = true;
+  }
+};
+
+// The input cut at lines "@@@@".
+inline std::vector<std::string_view> parts(std::string_view all) {
+  std::vector<std::string_view> out;
+  for (std::size_t cut; (cut = all.find("\n@@@@\n")) != std::string_view::npos; all.remove_prefix(cut + 6))
+    out.push_back(all.substr(0, cut + 1));
+  out.push_back(all);
+  return out;
+}
+
+// Writes bytes as drive()/name (folders made as needed); its native path.
+inline std::string put(const std::string& name, std::string_view bytes) {
+  const fs::path p = drive() / name;
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return p.string();
+}
+
+inline void run_script(Case& c, const std::string& path) {
+  std::ostringstream out, err;
+  app::run_batch(*c.s, {path}, drive(), out, err);
+}
+
+// The script m.kva; further parts are a.kva, b.kva, ... for includes.
+inline void script_case(std::string_view input) {
+  Case c;
+  const auto p = parts(input);
+  for (std::size_t k = 1; k < p.size() && k <= 4; ++k) put(std::string(1, static_cast<char>('a' + k - 1)) + ".kva", p[k]);
+  run_script(c, put("m.kva", p[0]));
+}
+
+// The init file's lines (both editions), then a settings copy read by the
+// start-up's last pass.
+inline void settings_case(std::string_view input) {
+  Case c;
+  const auto p = parts(input);
+  const std::string init(p[0]);
+  app::parse_init_lines(platform::split_lines(init), false);
+  app::parse_init_lines(platform::split_lines(init), true);
+  if (p.size() > 1) app::Readfile_F2x(*c.s, put("set.ini", p[1]), 3);
+}
+
+struct Format {
+  std::string_view name;
+  std::array<const char*, 6> files;  // the chosen file first, then its companions
+  enum { Aba, Nei, Marc, Table } entry;
+};
+
+inline constexpr Format kFormats[] = {
+    {"inp", {"m.inp"}, Format::Aba},
+    {"nas", {"m.nas"}, Format::Nei},
+    {"msh", {"m.msh"}, Format::Aba},
+    {"dat", {"m.dat"}, Format::Marc},
+    {"vtk", {"case/VTK/m.vtk", "case/system/setFieldsDict"}, Format::Aba},
+    {"stl", {"m.stl"}, Format::Aba},
+    {"meg", {"m.meg"}, Format::Aba},
+    {"star", {"m.cel", "m.vrt", "m.bnd"}, Format::Aba},
+    {"foam",
+     {"case/constant/polyMesh/points", "case/constant/polyMesh/faces", "case/constant/polyMesh/owner",
+      "case/constant/polyMesh/neighbour", "case/constant/polyMesh/boundary", "case/system/controlDict"},
+     Format::Aba},
+    {"table", {"table_t.txt"}, Format::Table},
+};
+
+inline const Format* format(std::string_view name) {
+  for (const Format& f : kFormats)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+// A file chosen for import through the operation the menu calls; tables
+// come in only through a script's file input, into its two arrays.
+inline void import_case(const Format& f, std::string_view input) {
+  Case c;
+  const auto p = parts(input);
+  std::string chosen;
+  for (std::size_t k = 0; k < f.files.size() && f.files[k] && k < p.size(); ++k) {
+    const std::string path = put(f.files[k], p[k]);
+    if (k == 0) chosen = path;
+  }
+  Session& s = *c.s;
+  switch (f.entry) {
+    case Format::Aba: app::Read_aba_Draw(s, f.name == "foam" ? chosen + "**" : chosen); break;
+    case Format::Nei: app::Read_Nei_Draw(s, chosen); break;
+    case Format::Marc: app::Read_Marc_Draw(s, chosen); break;
+    case Format::Table:
+      run_script(c, put("m.kva",
+                        "define_dimension,table_x,11,60\ndefine_dimension,table_y,11,60\n"
+                        "input_file,table_t,.txt\nend\n"));
+      break;
+  }
+}
+
+}  // namespace kv::fuzz

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Writes the seed corpora into DIR/<format>: the test fixtures and examples,
+# small decks of each format, and what the peers (gmsh, meshio) write of the
+# fixtures' geometry when they are installed. Parts of a multi-file seed are
+# cut by "@@@@" lines, as the targets read them.
+set -euo pipefail
+dir=$1
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${KV_FUZZ_BUILD:-$top/build/fuzz}
+rm -rf "$dir"
+mkdir -p "$dir"/{script,settings,inp,nas,msh,dat,vtk,stl,meg,star,foam,table}
+cp "$top"/examples/*.kva "$dir/script/"
+cp "$top"/tests/data/import/*.inp "$dir/inp/"
+printf 'a=1\nloop,k,1,3\n  a=a*2+k\nloop_end\nif,a>5\n  node,1,a,0,0\nend_if\ninclude,a.kva\nend\n@@@@\nnode,2,1,1,1\n' > "$dir/script/loop_include.kva"
+
+"$build/fuzz/fuzz_settings" -runs=0 >/dev/null 2>&1 || true
+KV_FUZZ_SEED="$dir/settings/default" "$build/fuzz/fuzz_settings" >/dev/null 2>&1 || true
+
+printf 'title  job\nsizing 0 2 8\nconnectivity\n         0         0         1\n         1         7         1         2         3         4         5         6         7         8\ncoordinates\n         3         8         0         1\n         1 0.0 0.0 0.0\n         2 1.0 0.0 0.0\n         3 1.0 1.0 0.0\n         4 0.0 1.0 0.0\n         5 0.0 0.0 1.0\n         6 1.0 0.0 1.0\n         7 1.0 1.0 1.0\n         8 0.0 1.0 1.0\nend option\n' > "$dir/dat/hexa.dat"
+printf 'MGSC 0.001\nMGR1 1 0.0 0.0 0.0\nMGR1 2 1.0 0.0 0.0\nMGR1 3 1.0 1.0 0.0\nMGR1 4 0.0 1.0 0.0\nMGR2 1 0.0 0.0 5.0\nMMQU4 10 0 7 1 2 3 4\nMWTR3 11 0 8 1 2 3\nMCO6 12 0 9 1 2 3 1 2 3\n' > "$dir/meg/quad.meg"
+printf '1 1 2 3 4 5 6 7 8 1 1\n2 1 2 3 5 1 1\n\n@@@@\n  1  0.0  0.0  0.0\n  2  1.0  0.0  0.0\n  3  1.0  1.0  0.0\n  4  0.0  1.0  0.0\n  5  0.0  0.0  1.0\n  6  1.0  0.0  1.0\n  7  1.0  1.0  1.0\n  8  0.0  1.5  3.5\n@@@@\n1 1 2 3 4 1 0 A\n3 1 2 6 5 2 0 B\n' > "$dir/star/cube.cel"
+printf 'Pump A\nflow - head\nstart, id1=1, id2=20\n0.0, 35.2\n10.0, 34.8\nend\nstart,id1=2,id2=3\n1,2\nend\n' > "$dir/table/pumps.txt"
+printf '(0 "fluent")\n(2 3)\n(10 (0 1 4 0))\n(10 (1 1 4 1 3)\n(\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n))\n(12 (0 1 1 0))\n(13 (0 1 1 0))\n(13 (3 1 1 3 4)(\n1 2 3 4 1 0\n))\n' > "$dir/msh/fluent.msh"
+printf '2\n0 1 2 3\n 1\t2 3 4\n5\n0 0 0\n1.0 0 0 9\n0 1.5 0\n0 0 2\n1.0 2.0\n' > "$dir/msh/adventure.msh"
+printf '!HEADER\n title\n!NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n5,0,0,1\n6,1,0,1\n7,1,1,1\n8,0,1,1\n!ELEMENT, TYPE=361, EGRP=Solid\n1, 1,2,3,4,5,6,7,8\n!END\n' > "$dir/msh/frontistr.msh"
+foam_head() { printf 'FoamFile\n{\n    version 2.0;\n    format ascii;\n    class %s;\n    object %s;\n}\n' "$1" "$2"; }
+{
+  foam_head vectorField points; printf '8\n(\n(0 0 0)\n(1 0 0)\n(1 1 0)\n(0 1 0)\n(0 0 1)\n(1 0 1)\n(1 1 1)\n(0 1 1)\n)\n\n@@@@\n'
+  foam_head faceList faces; printf '6\n(\n4(0 3 2 1)\n4(4 5 6 7)\n4(0 1 5 4)\n4(2 3 7 6)\n4(1 2 6 5)\n4(0 4 7 3)\n)\n\n@@@@\n'
+  foam_head labelList owner; printf '6\n(\n0\n0\n0\n0\n0\n0\n)\n\n@@@@\n'
+  foam_head labelList neighbour; printf '0\n(\n)\n\n@@@@\n'
+  foam_head polyBoundaryMesh boundary; printf '1\n(\nwalls\n{\n    type wall;\n    nFaces 6;\n    startFace 0;\n}\n)\n\n@@@@\n'
+  foam_head dictionary controlDict; printf 'application icoFoam;\nstartTime 0;\nendTime 0.5;\ndeltaT 0.005;\n'
+} > "$dir/foam/cube"
+
+# The peers' files of the fixtures' geometry.
+geo=$top/tests/data/import/three_kinds.geo
+if command -v gmsh >/dev/null; then
+  w=$(mktemp -d)
+  for f in "msh22 msh/gmsh22.msh" "msh41 msh/gmsh41.msh" "inp inp/gmsh.inp" "bdf nas/gmsh.nas" \
+           "vtk vtk/gmsh.vtk" "stl stl/gmsh.stl"; do
+    set -- $f
+    gmsh -3 "$geo" -format "$1" -o "$w/out" >/dev/null 2>&1 && cp "$w/out" "$dir/$2" || true
+  done
+  if /usr/bin/python3 -c 'import meshio' 2>/dev/null && [ -f "$dir/msh/gmsh22.msh" ]; then
+    for f in "ansys msh/meshio_fluent.msh" "abaqus inp/meshio.inp" "nastran nas/meshio.nas" \
+             "vtk vtk/meshio.vtk" "stl stl/meshio.stl"; do
+      set -- $f
+      /usr/bin/python3 - "$dir/msh/gmsh22.msh" "$w/out.${2##*.}" "$1" >/dev/null 2>&1 <<'PY' && cp "$w/out.${2##*.}" "$dir/$2" || true
+import sys, meshio
+m = meshio.read(sys.argv[1])
+keep = ("triangle",) if sys.argv[3] == "stl" else ("triangle", "quad", "tetra", "hexahedron", "wedge", "pyramid")
+m = meshio.Mesh(m.points, [c for c in m.cells if c.type in keep])
+kw = {"binary": False} if sys.argv[3] in ("vtk", "stl", "ansys") else {}
+meshio.write(sys.argv[2], m, file_format=sys.argv[3], **kw)
+PY
+    done
+  fi
+  rm -rf "$w"
+fi
