@@ -253,7 +253,7 @@ void Make_BatchFile_Elf(Session& s, int k) {
       "rm -f " + sh_folder(s, g) + "ktemp.*",
       sh_copy_line(s, p + ".meg", g + "ktemp.meg"),
       sh_copy_line(s, p + ".mai", g + "ktemp.mai"),
-      sh_path(s, program_path(s.solver.files.e_elf)) + " ktemp.mai",
+      sh_path(s, program_path(s.solver.panel.e_elf)) + " ktemp.mai",
       "cp -f ktemp.mag " + sh_path(s, p + ".mag"),
       "cp -f ktemp.mao " + sh_path(s, p + ".mao"),
       sh_marker_line(s, p + ".mag"),

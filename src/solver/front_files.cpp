@@ -47,7 +47,7 @@ bool program_or_exe(const Session& s, const std::string& p) {
 }  // namespace
 
 bool front_exe_check(const Session& s) { return program_or_exe(s, s.solver.install.e_front); }
-bool elf_exe_check(const Session& s) { return program_or_exe(s, s.solver.files.e_elf); }
+bool elf_exe_check(const Session& s) { return program_or_exe(s, s.solver.panel.e_elf); }
 
 void Make_HECMW_CTRL(Session& s, const std::string& mesh) {
   if (!front_exe_check(s)) {

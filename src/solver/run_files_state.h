@@ -7,7 +7,6 @@
 namespace kv::solver {
 
 struct RunFilesState {
-  std::string e_elf;                 // the ELF program
   std::string vsn_use = "Use_Vsn";   // NEi configuration copy choice (item 1 "No use")
   int vsn_use_index = 0;
   bool nastrancmd_enabled = false;   // both NEi programs found: the choice is offered

@@ -52,15 +52,9 @@ std::string autodesk_nei(Session& s) {
   return "";
 }
 
-bool elf_exe_check(const Session& s) {
-  const std::string& p = s.solver.panel.e_elf;
-  return ends_ci(p, ".exe") && file_exists(s, p);
-}
-
 bool solver_ex_check(Session& s, double code) {
   SolverState& sv = s.solver;
   const double a = std::fabs(code);
-  if (a == 25) return elf_exe_check(s);
   if (a == 500 || code == 20) return true;
   if (a >= 1 && a <= 3) {
     const InstallState& in = sv.install;
@@ -69,11 +63,6 @@ bool solver_ex_check(Session& s, double code) {
       return true;
     if (!sv.panel.e_nis.empty() && (folder_exists(s, sv.panel.e_nis) || file_exists(s, sv.panel.e_nis))) return true;
     return sv.c_nis == kNisEntries[4] && folder_exists(s, in.program_files.substr(0, 3) + "NISAVERFV17\\");
-  }
-  if (a >= 11 && a <= 12) return !autodesk_nei(s).empty();
-  if (code == 77) {
-    const std::string& q = sv.e_qlarin;
-    return q.size() >= 2 && q[1] == ':' && ends_ci(q, ".exe") && file_exists(s, q);
   }
   if (code == 30) {
     const std::string& e = sv.e_abaq;

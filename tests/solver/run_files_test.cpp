@@ -285,7 +285,7 @@ TEST_F(SolverFiles, ElfBatchFile) {
   s.app.work_folder = "D:\\W\\";
   fs::create_directories(drive / "W");
   program("elf/elf", "");
-  s.solver.files.e_elf = "C:\\elf\\elf.exe";
+  s.solver.panel.e_elf = "C:\\elf\\elf.exe";
   s.app.solver_code[2] = 25;
   s.solver.slot_tab.slot_file[2][1] = "C:\\data\\m.meg";
   Make_BatchFile(s, 2);
@@ -302,7 +302,7 @@ TEST_F(SolverFiles, OtherSolversInstalled) {
   EXPECT_FALSE(solver_ex_check(s, 11));
   EXPECT_FALSE(solver_ex_check(s, 77));
   program("elf/elf", "");
-  s.solver.files.e_elf = "C:\\elf\\elf";
+  s.solver.panel.e_elf = "C:\\elf\\elf";
   file("NEI_V100/nastrancmd.exe");
   s.solver.install.e_nei = "D:\\NEI_V100";
   file("q/QTorsel.exe");
