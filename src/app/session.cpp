@@ -3,6 +3,7 @@
 #include "app/assemble.h"
 #include "app/axis_display.h"
 #include "app/colouring.h"
+#include "app/main_options.h"
 #include "app/view_control.h"
 #include "app/volume_panel.h"
 #include "commands/element/elem_define.h"
@@ -40,6 +41,9 @@ void connect_drawing(Session& s) {
   s.view_panel.hooks.ipanel_push = [&s] { app::ipanel_push(s); };
   s.bar.zahyou_set = [&s](int a) { app::zahyou_set(s, a); };
   s.view_panel.hooks.taiseki_reset = [&s] { app::taiseki_on(s, false); };
+  s.view_panel.hooks.set_ent_f = [&s](int m) { app::set_ent_f(s, m); };
+  s.view_panel.hooks.set_ent_f_reset = [&s] { app::set_ent_f_reset(s); };
+  s.view_panel.hooks.button_up = [&s] { app::button_up(s); };
   s.view_panel.hooks.out_chok_jpeg = [](Session& t, int line, std::string_view name) {
     return solver::out_chok_jpeg(t, line, name);
   };

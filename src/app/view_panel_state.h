@@ -39,6 +39,9 @@ struct ViewHooks {
   std::function<void()> byouga_nyuryoku;   // the node labels instead of the model
   std::function<void(int k)> jpeg_save_para;   // the parameter-box picture of output |k|
   std::function<void()> taiseki_reset;      // the area and volume panel's results back to "0"
+  std::function<void(int m)> set_ent_f;     // tint filter column m while a local system is shown
+  std::function<void()> set_ent_f_reset;    // every coordinate column back to its own look
+  std::function<void()> button_up;          // the run buttons' idle look
 };
 
 // A panel of the view panel or of the main window's registration panel as

@@ -191,6 +191,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.sel.set_max = {0, 0};
   selection::reset_set_panel(s);
   if (s.view_panel.hooks.taiseki_reset) s.view_panel.hooks.taiseki_reset();
+  if (s.view_panel.hooks.button_up) s.view_panel.hooks.button_up();
+  if (s.view_panel.hooks.set_ent_f_reset) s.view_panel.hooks.set_ent_f_reset();
   s.view_panel.e_zokusei_mat = 0;
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;

@@ -89,6 +89,11 @@ void apply_cylinder_switch(Session& s) {
   s.nodes.panel.panel_colour = on ? model::RColor(0, 0, 255) : -1;
 }
 
+// The label tint of column m follows the display's axes.
+void tint_column(Session& s, int m) {
+  if (s.view_panel.hooks.set_ent_f) s.view_panel.hooks.set_ent_f(m);
+}
+
 void nudge(Session& s) {
   if (s.sel.esel_count == 0) s.sel.filter_rows.nudged_in_pass = true;
 }
@@ -225,6 +230,7 @@ void byouga_setten(Session& s, int m) {
     s.app.status_bar3_panel1.clear();
     Pcolor_set(s, m);
     apply_cylinder_switch(s);
+    tint_column(s, m);
     if (T == "節点・要素セット" || L == "node_elem_set") {
       const int dm = s.view_panel.draw_mode;
       if (dm != 1 && dm != 2) return;
@@ -378,6 +384,7 @@ void byouga_elem(Session& s, int m) {
   if (!c || run_in_progress(s)) return;
   Edit_box_del(s, m);
   apply_cylinder_switch(s);
+  tint_column(s, m);
   elf_to_edit(s, m);
   // Output-element marks of every element row.
   if (md.out_elem_sel.cols() > 1)

@@ -7,7 +7,9 @@
 #include "app/session.h"
 #include "commands/selection/selection_state.h"
 #include "platform/ui_host.h"
+#include "run/run_start.h"
 #include "selection/filter_bar.h"
+#include "support/test_support.h"
 
 namespace kv::app {
 namespace {
@@ -97,6 +99,26 @@ TEST_F(MainOptionsTest, CoordinateColumnsTakeTheLocalSystemsTint) {
   set_ent_f_reset(s);
   EXPECT_EQ(s.bar.look[2].label_font, 0);
   EXPECT_EQ(s.bar.back_color, -1);
+}
+
+// The column display tints under cylindrical axes; a run's reset puts the
+// column and the run buttons back.
+TEST_F(MainOptionsTest, ColumnDisplayTintsAndRunResetRestores) {
+  constexpr int kBlue = 0xFF0000;
+  ASSERT_TRUE(test::small_store(s, 100, 100));
+  s.sel.filter_rows.row[2].kind_caption = "座標X";
+  s.nodes.panel.panel2_colour = 0x123456;
+  s.sel.filter_rows.cylindrical_display = true;
+  selection::byouga_setten(s, 2);
+  EXPECT_EQ(s.bar.look[2].label_font, kBlue);
+  EXPECT_EQ(s.bar.back_color, 0x123456);
+  s.sel.filter_rows.cylindrical_display = false;
+  s.nodes.panel.panel_colour = -1;
+  s.app.form.run_button_colour = 123;
+  script::Trace_Shokica(s, false);
+  EXPECT_EQ(s.bar.look[2].label_font, 0);
+  EXPECT_EQ(s.bar.back_color, -1);
+  EXPECT_EQ(s.app.form.run_button_colour, swatch_colour(s.app.colours, 9));
 }
 
 TEST_F(MainOptionsTest, FloatingBoxGoesIntoItsColumnAndShowsTheRange) {
