@@ -40,13 +40,7 @@ struct Results : ::testing::Test {
   Results() { EXPECT_TRUE(test::small_store(s, 20000, 20000)); }
   // A file on the drive; its "C:\" path.
   std::string file(const std::string& rel, const std::string& text) {
-    const fs::path p = drive / rel;
-    fs::create_directories(p.parent_path());
-    test::write_all(p, text);
-    std::string w = "C:\\" + rel;
-    for (char& c : w)
-      if (c == '/') c = '\\';
-    return w;
+    return test::drive_file(drive.path(), rel, text);
   }
   void read(const std::string& path) {
     s.contour.result_file = path;

@@ -29,13 +29,7 @@ struct Slots : ::testing::Test {
   }
   // A file on the drive; returns its "C:\" path.
   std::string file(const std::string& rel, const std::string& text) {
-    const fs::path p = drive / rel;
-    fs::create_directories(p.parent_path());
-    test::write_all(p, text);
-    std::string w = "C:\\" + rel;
-    for (char& c : w)
-      if (c == '/') c = '\\';
-    return w;
+    return test::drive_file(drive.path(), rel, text);
   }
 };
 

@@ -72,6 +72,16 @@ void write_all(const fs::path& p, const std::string& bytes) {
   f << bytes;
 }
 
+std::string drive_file(const fs::path& drive, const std::string& rel, const std::string& text) {
+  const fs::path p = drive / rel;
+  fs::create_directories(p.parent_path());
+  write_all(p, text);
+  std::string w = "C:\\" + rel;
+  for (char& c : w)
+    if (c == '/') c = '\\';
+  return w;
+}
+
 namespace {
 
 // Starts program with args and the environment plus env, stdin from

@@ -39,6 +39,8 @@ class TempDir {
 
 std::string read_all(const std::filesystem::path& p);
 void write_all(const std::filesystem::path& p, const std::string& bytes);
+// Writes text to drive/rel (folders made) and returns its "C:\" path.
+std::string drive_file(const std::filesystem::path& drive, const std::string& rel, const std::string& text);
 
 struct ProcessResult {
   int exit_code = -1;
