@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -54,30 +55,65 @@ inline const fs::path& drive() {
   return d.path();
 }
 
-// A session on an emptied drive() with a small store, in batch mode. A case
-// that still runs after five seconds gets the stop press a user would give
-// it (a script may ask for long waits); one that never looks for it hangs.
+// A session with a small store, in batch mode, on an emptied drive(). One
+// session serves every case of the process, as a user imports file after
+// file in one: making one costs more than most cases (its tables are
+// large). KV_FUZZ_FRESH=1 makes a new one per case, to replay a finding the
+// way an ordinary test would. A case that still runs after five seconds
+// gets the stop press a user would give it (a script may ask for long
+// waits); one that never looks for it hangs.
 struct Case {
-  platform::HeadlessUiHost ui;
-  std::unique_ptr<Session> s;
+  struct Held {
+    platform::HeadlessUiHost ui;
+    std::unique_ptr<Session> s;
+  };
+  Held& held;
+  Session* s = nullptr;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-  Case() {
+
+  static bool fresh() {
+    static const bool f = [] {
+      const char* v = std::getenv("KV_FUZZ_FRESH");
+      return v && *v && *v != '0';
+    }();
+    return f;
+  }
+  static Held& kept() {
+    static Held h;
+    return h;
+  }
+
+  Case() : held(kept()) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(drive(), ec)) fs::remove_all(e.path(), ec);
+    platform::HeadlessUiHost& ui = held.ui;
+    ui.notices.clear();
+    ui.questions.clear();
+    ui.queued_answers.clear();
     ui.on_pump = [this] {
       if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) s->app.stop_flag = true;
     };
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(drive(), ec)) fs::remove_all(e.path(), ec);
-    s = std::make_unique<Session>(ui, drive());
-    auto& k = s->model.caps;
-    k.ne_capacity = 2000;
-    k.node_num_max = 6000;
-    k.data_capacity = 2000;
-    k.face_limit = -8000;
-    k.set_capacity = 5;
-    k.out_group_capacity = 5;
-    if (model::Set_array(*s) != model::AllocResult::Ok) throw std::runtime_error("store");
+    if (!held.s || fresh()) {
+      held.s.reset();
+      held.s = std::make_unique<Session>(ui, drive());
+      auto& k = held.s->model.caps;
+      k.ne_capacity = 2000;
+      k.node_num_max = 6000;
+      k.data_capacity = 2000;
+      k.face_limit = -8000;
+      k.set_capacity = 5;
+      k.out_group_capacity = 5;
+      if (model::Set_array(*held.s) != model::AllocResult::Ok) throw std::runtime_error("store");
+    }
+    s = held.s.get();
     s->app.batch_mode = true;
+    s->app.stop_flag = false;
+    s->script.process_list.clear();
+    s->script.err_flag = false;
   }
+  ~Case() { held.ui.on_pump = nullptr; }
+  Case(const Case&) = delete;
+  Case& operator=(const Case&) = delete;
 };
 
 // The input cut at lines "@@@@".

@@ -405,6 +405,25 @@ struct MarcReader {
   }
 };
 
+// Elements come before the coordinates in a Marc deck, so a deck cut among
+// its coordinates leaves elements on nodes it never defined: say so, naming
+// the first, rather than show a model that looks whole.
+void report_missing_nodes(Session& s) {
+  ModelStore& m = s.model;
+  const int rows = std::min<int>(m.elem_count, static_cast<int>(m.elem_node.size()) - 1);
+  for (int e = 1; e <= rows; ++e) {
+    const auto& slots = m.elem_node[static_cast<std::size_t>(e)];
+    for (std::size_t k = 1; k < slots.size(); ++k) {
+      const int n = slots[k];
+      if (n <= 0 || model::node_row(m, n) >= 1) continue;
+      const std::string el = std::to_string(m.elem_attr[static_cast<std::size_t>(e)][4]), nd = std::to_string(n);
+      script::Write_Message(s, 0, "ERROR.  Element " + el + ": Node " + nd + " is not defined.",
+                            "エラー 要素 " + el + " の節点 " + nd + " 未設定です");
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void Read_Marc_file(Session& s, std::string_view MarcFile) {
@@ -418,6 +437,7 @@ void Read_Marc_file(Session& s, std::string_view MarcFile) {
       while (!r.ended && r.next()) r.handle();
   }
   model::rebuild_node_index(m);
+  report_missing_nodes(s);
   if (m.elem_count >= 1) m.face_conv = true;
   s.app.progress_shown = false;
 }

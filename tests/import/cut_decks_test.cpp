@@ -25,9 +25,6 @@ struct Deck {
   const char* companion; // a further file read beside it, whole ("" none)
   std::string companion_text;
   enum { Aba, Nei, Marc } entry;
-  // Elements come before the nodes they name, so a cut among the nodes
-  // leaves elements on nodes never read; the reader does not report it yet.
-  bool elements_first = false;
 };
 
 std::vector<Deck> decks() {
@@ -50,8 +47,11 @@ std::vector<Deck> decks() {
     {"marc", "m.dat",
      "title  job\nsizing 0 1 4\nalloc 10\nelements 139\nsolver\nconnectivity\n         0         0         1\n"
      "         1       139         1         2         3         4\ncoordinates\n         3         4         0         1\n"
-     "         1 0.0 0.0 0.0\n         2 1.0 0.0 0.0\n         3 1.0 1.0 0.0\n         4 0.0 1.0 0.0\nend option\n",
-     "", "", Deck::Marc, true},
+     "         1 0.000000000000000+0 0.000000000000000+0 0.000000000000000+0\n"
+     "         2 1.000000000000000+0 0.000000000000000+0 0.000000000000000+0\n"
+     "         3 1.000000000000000+0 1.000000000000000+0 0.000000000000000+0\n"
+     "         4 0.000000000000000+0 1.000000000000000+0 0.000000000000000+0\nend option\n",
+     "", "", Deck::Marc},
     {"vtk", "m.vtk",
      "# vtk DataFile Version 2.0\nquad\nASCII\nDATASET UNSTRUCTURED_GRID\nPOINTS 4 float\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n"
      "CELLS 1 5\n4 0 1 2 3\nCELL_TYPES 1\n9\n", "", "", Deck::Aba},
@@ -122,11 +122,12 @@ TEST(CutDecks, EveryCutEndsWholeOrWithAMessage) {
     EXPECT_EQ(s.script.process_list.size(), 0) << whole_said;
     const Counts whole{s.model.node_count, s.model.elem_count};
     ASSERT_GT(whole.elems, 0);
+    ASSERT_EQ(dangling(s), 0) << "the whole deck names nodes it does not define";
     for (std::size_t cut = 0; cut < d.text.size(); ++cut) {
       const bool said = read_cut(s, ui, dir.path(), d, cut) != whole_said;
       EXPECT_LE(s.model.node_count, whole.nodes) << "cut at " << cut;
       EXPECT_LE(s.model.elem_count, whole.elems) << "cut at " << cut;
-      if (!said && !d.elements_first) {
+      if (!said) {
         EXPECT_EQ(dangling(s), 0) << "cut at " << cut << ": elements on nodes never read, and no message";
       }
     }

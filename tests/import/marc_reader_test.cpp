@@ -134,5 +134,17 @@ TEST_F(MarcRead, BadNumbersAndCapacities) {
   EXPECT_EQ(full.script.process_list[0], "エラー　節点セットが　上限を超えています  上限=1");
 }
 
+// A deck cut among its coordinates: the elements read before them name nodes
+// that never came, and the read says which.
+TEST_F(MarcRead, ElementOnANodeTheDeckNeverDefined) {
+  std::string t = "connectivity\n" + i10({0, 0, 1}) + i10({7, 139, 1, 2, 3, 4}) + "coordinates\n" + i10({3, 4, 0, 1});
+  for (int n = 1; n <= 2; ++n) t += i10({n}).substr(0, 10) + " 1.000000000000000+0 2.000000000000000+0 3.000000000000000+0\n";
+  read(t);
+  EXPECT_EQ(s.model.elem_count, 1);
+  EXPECT_EQ(s.model.node_count, 2);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "エラー 要素 7 の節点 3 未設定です");
+}
+
 }  // namespace
 }  // namespace kv::import
