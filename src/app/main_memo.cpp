@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/import_command.h"
 #include "app/main_form.h"
 #include "app/session.h"
 #include "editor/line_numbers.h"
 #include "editor/script_files.h"
+#include "import/text_lines.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/codepage.h"
@@ -91,6 +93,30 @@ void List_renzoku_show(Session& s, bool show) {
     place(s, "list_renzoku").height = place(s, "e_panel").height - place(s, "StatusBar4").height - 32;
     s.app.macro_h2 = false;
   }
+}
+
+void read_mac_2Click(Session& s) {
+  if (place(s, "list_renzoku").visible) {
+    read_mac_2_list(s);
+    return;
+  }
+  place(s, "vssz").visible = false;
+  const std::optional<std::string> chosen =
+      s.app.form.open_dialog ? s.app.form.open_dialog(s, OpenRequest{}) : std::nullopt;
+  if (!chosen) return;
+  s.app.memo_file_path = *chosen;
+  s.app.status_bar4_panel0 = *chosen;
+  std::string bytes;
+  if (!import::read_mesh_file(s, *chosen, bytes)) {
+    s.ui.notice(s.app.eng_mode ? "ERROR File " + *chosen + " cannot be read."
+                               : "エラー　ファイル " + *chosen + " を読み込めません。");
+    return;
+  }
+  std::vector<std::string> lines;
+  import::LineCursor cur(bytes);
+  for (std::string_view l; cur.next(l);) lines.emplace_back(l);
+  s.app.script_display = std::move(lines);
+  if (is_init_file(*chosen)) place(s, "vssz").visible = true;
 }
 
 }  // namespace kv::app

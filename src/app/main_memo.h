@@ -36,4 +36,8 @@ bool Save_macro_2(Session& s);
 // List_renzoku_show: the continuous-run list (true) or the memo (false).
 void List_renzoku_show(Session& s, bool show);
 
+// read_mac_2Click: with the list shown, reads item Edit17 as a double click
+// does; otherwise a file chosen in the open dialog is shown in the memo.
+void read_mac_2Click(Session& s);
+
 }  // namespace kv::app

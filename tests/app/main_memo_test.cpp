@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "app/import_command.h"
 #include "app/main_form.h"
 #include "app/session.h"
 #include "platform/paths.h"
@@ -115,6 +116,44 @@ TEST_F(MainMemoTest, ListModeSwitchesTheControls) {
   EXPECT_FALSE(place(s, "list_renzoku").visible);
   EXPECT_TRUE(place(s, "BitBtn8").visible);
   EXPECT_TRUE(sw(s, "Button5").enabled);
+}
+
+// The read button takes the list's item numbered in Edit17, and outside
+// list mode fills the memo with a chosen file.
+TEST_F(MainMemoTest, ListItemsAreReadAndTheReadButtonLoadsAFile) {
+  ASSERT_TRUE(test::small_store(s, 100, 400, 4));
+  s.app.batch_mode = true;
+  test::write_all(dir / "m.inp", "*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n3, 1, 1, 0\n*ELEMENT, TYPE=S3\n1, 1, 2, 3\n");
+  s.app.form.renzoku_items = {path("gone.inp"), path("m.inp")};
+  List_renzoku_show(s, true);
+
+  s.app.form.edit17_text = "1";
+  read_mac_2Click(s);
+  EXPECT_EQ(s.app.status_bar4_panel0, path("gone.inp") + " not exist");
+
+  s.app.form.edit17_text = "2";
+  read_mac_2Click(s);
+  EXPECT_EQ(s.model.node_count, 3);
+  EXPECT_EQ(s.model.elem_count, 1);
+  EXPECT_EQ(s.app.status_bar4_panel0, path("m.inp"));
+  s.app.form.edit17_text = "3";  // no such item
+  read_mac_2Click(s);
+  EXPECT_EQ(s.app.status_bar4_panel0, path("m.inp"));
+
+  List_renzoku_show(s, false);
+  test::write_all(dir / "k.ini", "a\r\nb\r\n");
+  std::optional<std::string> chosen;
+  s.app.form.open_dialog = [&](Session&, const OpenRequest&) { return chosen; };
+  place(s, "vssz").visible = true;
+  read_mac_2Click(s);  // cancelled
+  EXPECT_FALSE(place(s, "vssz").visible);
+  EXPECT_EQ(s.app.status_bar4_panel0, "");
+  chosen = path("k.ini");
+  read_mac_2Click(s);
+  EXPECT_EQ(s.app.script_display, (Lines{"a", "b"}));
+  EXPECT_EQ(s.app.memo_file_path, path("k.ini"));
+  EXPECT_EQ(s.app.status_bar4_panel0, path("k.ini"));
+  EXPECT_TRUE(place(s, "vssz").visible);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "app/ui/text_panel.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 
+#include "app/import_command.h"
 #include "app/main_form.h"
 #include "app/main_memo.h"
 #include "app/ui/fixed_font.h"
@@ -44,6 +48,17 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
       app::Save_macro_2(s_);
       sync();
     });
+  connect(button("read_mac_2", u"読込"), &QPushButton::clicked, this, [this] {
+    app::read_mac_2Click(s_);
+    sync();
+  });
+  kensaku_ = new QComboBox(this);
+  kensaku_->setObjectName(QStringLiteral("kensaku_combo"));
+  kensaku_->setEditable(true);
+  kensaku_->setInsertPolicy(QComboBox::InsertAtTop);
+  kensaku_->setEditText(QStringLiteral("検索"));
+  connect(button("ken_b2", u"検索↓"), &QPushButton::clicked, this, [this] { search(false); });
+  connect(button("ken_b1", u"検索↑"), &QPushButton::clicked, this, [this] { search(true); });
   edit17_ = new QLineEdit(this);
   edit17_->setObjectName(QStringLiteral("Edit17"));
   connect(edit17_, &QLineEdit::textEdited, this,
@@ -59,12 +74,33 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   list_->setObjectName(QStringLiteral("list_renzoku"));
   list_->setFont(japanese_fixed_font(10));
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!syncing_) s_.app.form.renzoku_index = row;
+    if (syncing_) return;
+    s_.app.form.renzoku_index = row;
+    app::list_renzokuClick(s_);
+    sync();
+  });
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+    app::list_renzokuDblClick(s_);
+    sync();
   });
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusBar4"));
   status_->setFrameShape(QFrame::StyledPanel);
   sync();
+}
+
+// The next place of the search text below or above the caret, wrapping
+// round once; the text found is selected.
+void TextPanel::search(bool up) {
+  const QString what = kensaku_->currentText();
+  if (what.isEmpty()) return;
+  if (kensaku_->findText(what) < 0) kensaku_->insertItem(0, what);
+  const QTextDocument::FindFlags flags = up ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+  if (memo_->find(what, flags)) return;
+  QTextCursor c = memo_->textCursor();
+  c.movePosition(up ? QTextCursor::End : QTextCursor::Start);
+  memo_->setTextCursor(c);
+  memo_->find(what, flags);
 }
 
 void TextPanel::edited() {

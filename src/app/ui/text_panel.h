@@ -1,12 +1,13 @@
-// e_panel: the main window's text panel, the memo Memo_macro_2 with its close
-// and save buttons, the line box Edit17 and the continuous-run list
-// list_renzoku. It mirrors the display lines and the list of the session.
+// e_panel: the main window's text panel, the memo Memo_macro_2 with its
+// close, read and save buttons and its search box, the line box Edit17 and
+// the continuous-run list list_renzoku. It mirrors the display lines and the list of the session.
 #pragma once
 
 #include <QFrame>
 
 #include "app/session.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -27,10 +28,12 @@ class TextPanel : public QFrame {
 
  private:
   void edited();
+  void search(bool up);
 
   Session& s_;
   QPlainTextEdit* memo_;
   QListWidget* list_;
+  QComboBox* kensaku_;
   QLineEdit* edit17_;
   QLineEdit* edit44_;
   QLabel* status_;

@@ -1,5 +1,6 @@
 #include "app/ui/text_panel.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -66,6 +67,23 @@ TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
   p.sync();
   EXPECT_TRUE(p.list().isHidden());
   EXPECT_FALSE(p.memo().isHidden());
+}
+
+// The search buttons select the next place of the text below or above the
+// caret, going round at the ends.
+TEST_F(TextPanelTest, SearchesDownAndUp) {
+  s.app.script_display = {"abc", "xyz", "abc"};
+  TextPanel p(s, nullptr);
+  p.findChild<QComboBox*>(QStringLiteral("kensaku_combo"))->setEditText(QStringLiteral("abc"));
+  auto press = [&](const char* name) {
+    p.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    return p.memo().textCursor().blockNumber();
+  };
+  EXPECT_EQ(press("ken_b2"), 0);
+  EXPECT_EQ(press("ken_b2"), 2);
+  EXPECT_EQ(press("ken_b2"), 0);
+  EXPECT_EQ(press("ken_b1"), 2);
+  EXPECT_EQ(p.memo().textCursor().selectedText(), QStringLiteral("abc"));
 }
 
 }  // namespace
