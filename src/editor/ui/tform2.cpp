@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "app/font_sizes.h"
+#include "app/ui/fixed_font.h"
 #include "editor/captions.h"
 #include "editor/command_picker.h"
 #include "editor/help_texts.h"
@@ -281,9 +282,8 @@ void TForm2::build_controls() {
   memo_ = new QPlainTextEdit(c);
   name(memo_, "memo_macro");
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont mono(en ? QStringLiteral("Times New Roman") : QStringLiteral("Monospace"));
-  mono.setStyleHint(QFont::Monospace);
-  mono.setFixedPitch(true);
+  QFont mono = japanese_fixed_font(s_.editor.font_size);
+  if (en) mono.setFamily(QStringLiteral("Times New Roman"));
   memo_->setFont(mono);
   connect(memo_, &QPlainTextEdit::textChanged, this, [this] { memo_edited(); });
 

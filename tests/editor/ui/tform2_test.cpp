@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QListWidget>
@@ -100,6 +103,10 @@ TEST_F(Form2, TypedTextReachesTheMemoAsCp932) {
   EXPECT_EQ(s.script.memo_macro[1], "?");
   EXPECT_TRUE(s.script.script_modified);
   EXPECT_TRUE(form.control(QStringLiteral("henkou_keikoku_panel"))->isVisibleTo(form.memo()));
+  // Japanese text in the installed Japanese face, every column as wide as the next.
+  EXPECT_TRUE(QFontDatabase::families(QFontDatabase::Japanese).contains(QFontInfo(form.memo()->font()).family()));
+  const QFontMetrics m(form.memo()->font());
+  EXPECT_EQ(m.horizontalAdvance(QLatin1Char('i')), m.horizontalAdvance(QLatin1Char('W')));
 }
 
 TEST_F(Form2, RunModePanelsShowTheChecks) {
