@@ -15,11 +15,11 @@ struct BenchSession {
 
   // ne node and element rows, node numbers below node_num_max, |face_limit|
   // face rows (negative: the sort arrays hold every row), `sets` sets.
-  bool allocate(int ne, int node_num_max, int face_limit, int sets = 2) {
+  bool allocate(int ne, int node_num_max, int face_limit, int sets = 2, int data = 1000) {
     auto& caps = s.model.caps;
     caps.ne_capacity = ne;
     caps.node_num_max = node_num_max;
-    caps.data_capacity = 1000;
+    caps.data_capacity = data;
     caps.face_limit = face_limit;
     caps.set_capacity = sets;
     caps.out_group_capacity = 2;

@@ -15,7 +15,8 @@ constexpr int kSide = 101;
 constexpr int kNodes = kSide * kSide * kSide;
 
 bool grid(BenchSession& b) {
-  if (!b.allocate(kNodes + 1000, kNodes + 1000, -4 * (kNodes + 1000))) return false;
+  // Result rows for every node: the setters stop at the result arrays' end.
+  if (!b.allocate(kNodes + 1000, kNodes + 1000, -4 * (kNodes + 1000), 2, kNodes + 1000)) return false;
   auto& m = b.s.model;
   int r = 0;
   for (int z = 0; z < kSide; ++z)
@@ -51,6 +52,9 @@ void BM_ExpressionItemNodes(benchmark::State& state) {
   if (!ok) return state.SkipWithError("allocation failed");
   kv::results::show_post_panel(b.s, true);
   kv::results::set_post_item(b.s, "nodeux*2+n_tmp");
+  kv::results::Enzan_atai_set(b.s, 0, 11);
+  if (b.s.sel.post.status[0] != std::to_string(kNodes) + " datas are set to nodeux*2+n_tmp")
+    return state.SkipWithError("the expression was not evaluated");
   for (auto _ : state) {
     benchmark::DoNotOptimize(kv::results::Enzan_atai_set(b.s, 0, 11));
   }
