@@ -33,7 +33,11 @@ namespace {
 using std::size_t;
 using std::string_view;
 
-bool at(string_view t, size_t col, string_view name) { return t.size() >= col + name.size() && t.compare(col, name.size(), name) == 0; }
+// The first letter is tested alone first: most lines are tried against
+// every card name, and almost all fail there.
+bool at(string_view t, size_t col, string_view name) {
+  return t.size() >= col + name.size() && t[col] == name[0] && t.compare(col, name.size(), name) == 0;
+}
 
 // The name starting at one of the columns 1..cols.
 bool named(string_view t, size_t cols, string_view name) {
