@@ -22,6 +22,7 @@
 #include "app/batch.h"
 #include "app/import_draw.h"
 #include "app/init_file.h"
+#include "app/result_read.h"
 #include "app/session.h"
 #include "app/settings_copies.h"
 #include "model/model_store.h"
@@ -161,7 +162,7 @@ inline void settings_case(std::string_view input) {
 struct Format {
   std::string_view name;
   std::array<const char*, 6> files;  // the chosen file first, then its companions
-  enum { Aba, Nei, Marc, Table } entry;
+  enum { Aba, Nei, Marc, Table, Result } entry;
 };
 
 inline constexpr Format kFormats[] = {
@@ -178,6 +179,16 @@ inline constexpr Format kFormats[] = {
       "case/constant/polyMesh/neighbour", "case/constant/polyMesh/boundary", "case/system/controlDict"},
      Format::Aba},
     {"table", {"table_t.txt"}, Format::Table},
+    // Results, read as the result menu reads the file it is given: the kind
+    // from the name, companions (the run's deck, the mesh) beside it.
+    {"res_frd", {"r.frd", "r.inp"}, Format::Result},
+    {"res_out", {"r.out", "r.nas"}, Format::Result},
+    {"res_dat", {"r.dat"}, Format::Result},
+    {"res_t19", {"r.t19"}, Format::Result},
+    {"res_mag", {"r.mag"}, Format::Result},
+    {"res_vtk", {"r.vtk"}, Format::Result},
+    {"res_unv", {"r.unv"}, Format::Result},
+    {"res_psf", {"m.vis_psf.0001.inp", "m.msh"}, Format::Result},
 };
 
 inline const Format* format(std::string_view name) {
@@ -186,8 +197,9 @@ inline const Format* format(std::string_view name) {
   return nullptr;
 }
 
-// A file chosen for import through the operation the menu calls; tables
-// come in only through a script's file input, into its two arrays.
+// A file chosen for import through the operation the menu calls, a result
+// through the result menu's read; tables come in only through a script's
+// file input, into its two arrays.
 inline void import_case(const Format& f, std::string_view input) {
   Case c;
   const auto p = parts(input);
@@ -201,6 +213,10 @@ inline void import_case(const Format& f, std::string_view input) {
     case Format::Aba: app::Read_aba_Draw(s, f.name == "foam" ? chosen + "**" : chosen); break;
     case Format::Nei: app::Read_Nei_Draw(s, chosen); break;
     case Format::Marc: app::Read_Marc_Draw(s, chosen); break;
+    case Format::Result:
+      s.contour.result_file = chosen;
+      app::Read_Result(s);
+      break;
     case Format::Table:
       run_script(c, put("m.kva",
                         "define_dimension,table_x,11,60\ndefine_dimension,table_y,11,60\n"
