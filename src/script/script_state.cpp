@@ -65,6 +65,7 @@ void set_memo_to_vlist(ScriptState& st, int line, int read, int msg) {
   if (read < 1 || !st.Memo_to_vlist.contains(line, read)) return;
   st.Memo_to_vlist(line, read) = msg;
   st.vlist_read_used = std::max(st.vlist_read_used, read);
+  st.vlist_line_used = std::max(st.vlist_line_used, line);
 }
 
 void reset_for_run(Session& s) {
@@ -117,10 +118,14 @@ void reset_for_run(Session& s) {
 
   // Every read column a message may have reached, not only the first 101:
   // a later run with fewer reads must not find stale message numbers there.
+  // Lines no message reached since the last reset still hold -1, so only
+  // those up to the highest one written are filled again.
   int cols = std::max(kRunResetReads, std::min(st.vlist_read_used, kReadLast));
-  for (int line = 1; line <= kMemoLineLast; ++line)
+  const int lines = std::clamp(st.vlist_line_used, 0, kMemoLineLast);
+  for (int line = 1; line <= lines; ++line)
     std::fill_n(st.Memo_to_vlist.row(line) + 1, cols, -1);
   st.vlist_read_used = 0;
+  st.vlist_line_used = 0;
 
   st.script_version = 0;
   st.edit_ver = "0.000";

@@ -188,6 +188,7 @@ struct ScriptState {
   ZeroBuffer<SlotRead> List_to_File;  // 0..200,000: message -> (cur_slot, read_count)
   Grid<int> Memo_to_vlist;            // [line 0..9,000][read 1..201] -> last message
   int vlist_read_used = 0;            // highest read column written since the last full reset
+  int vlist_line_used = kMemoLineLast;  // highest line written since then (all before the first)
   std::array<std::string, kReadLast + 1> Vname;  // 1..201: script file of each read
   LineRead last_msg_src;
   int err_msg_no = 0;
