@@ -71,17 +71,7 @@ void start_once(Session& s, const std::string& path) {
   if (auto f = solver::executable_file(s, path)) platform::start_detached(*f, {});
 }
 
-// The automatic mode around a check button's handler.
-class AutoMode {
- public:
-  explicit AutoMode(Session& s) : s_(s) { auto_mode(s, true); }
-  ~AutoMode() { auto_mode(s_, false); }
-  AutoMode(const AutoMode&) = delete;
-  AutoMode& operator=(const AutoMode&) = delete;
-
- private:
-  Session& s_;
-};
+using AutoMode = solver::AutoModeScope;
 
 // The picker: the chosen CP932 path, none when cancelled.
 std::optional<std::string> pick(Session& s, const std::string& filter, const std::string& initial = {}) {
@@ -136,18 +126,12 @@ void calculix_version_after_pick(Session& s, int row) {
 
 }  // namespace
 
-void auto_mode(Session& s, bool on) {
-  solver::SolverPanel& p = s.solver.panel;
-  p.auto_mode = on;
-  if (on) p.pressed.clear();
-}
-
 void s_setClick(Session& s) {
   if (place(s, "Set_Whole_Style").visible) {
     place(s, "Set_Whole_Style").visible = false;
     model::WaitTime(s, 1);
   }
-  auto_mode(s, true);
+  solver::auto_mode(s, true);
   solver::solve_panel_set(s);
   // A fresh layout lets the installation requests come again.
   s.solver.foam_install.install_requests = {};
@@ -156,7 +140,7 @@ void s_setClick(Session& s) {
   const auto& g = s.editor.solver_panel.a_panel;
   if (s.solver.panel.top + g.height + 10 > khyouji.top) place(s, "BitBtn_KHYOUJI").visible = false;
   place(s, "Set_Whole_Style").left = place(s, "Macro_Panel").left + g.width + 6;
-  auto_mode(s, false);
+  solver::auto_mode(s, false);
   s.readers.foam.panel_shown = false;
   place(s, "foam_mesh_panel").visible = false;
 }

@@ -20,7 +20,6 @@ void y_solveClick(Session& s);
 void sol_Set_panelClick(Session& s);
 // Close: the NEi Nastran and NISA own paths kept, nothing written.
 void sol_close_panelClick(Session& s);
-void auto_mode(Session& s, bool on);
 
 // The panel drag by its inner panel (mouse position within it).
 void a_panelMMouseDown(Session& s, int x, int y);

@@ -9,12 +9,14 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "app/foam_panel.h"
 #include "app/main_form.h"
 #include "app/session.h"
+#include "model/waits.h"
 #include "solver/openfoam_install.h"
 #include "support/test_support.h"
 

@@ -144,7 +144,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
 void SolverPanelWidget::add_row(RowSpec spec) {
   auto* grid = static_cast<QGridLayout*>(layout());
   const int r = static_cast<int>(rows_.size()) + 1;
-  Row row{spec.radio};
+  Row row{spec.radio, nullptr, nullptr, nullptr, {}, {}};
   auto* label = new QLabel(this);
   label->setObjectName(QString::fromLatin1(spec.name));
   grid->addWidget(label, r, 1);
