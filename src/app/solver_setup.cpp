@@ -142,6 +142,7 @@ void s_setClick(Session& s) {
   place(s, "Set_Whole_Style").left = place(s, "Macro_Panel").left + g.width + 6;
   solver::auto_mode(s, false);
   s.readers.foam.panel_shown = false;
+  place(s, "VTK_PANEL").visible = false;
   place(s, "foam_mesh_panel").visible = false;
 }
 

@@ -187,13 +187,13 @@ TEST_F(SolverSetup, OpenFoamPickersFindTheInstallationFolder) {
 }
 
 TEST_F(SolverSetup, NastranCheckStartsOnlyTheCommandEngine) {
-  program("Nastran/nastrancmd.exe");
-  program("Nastran/nastran.exe");
-  s.solver.install.e_nei = "C:\\Nastran";
+  program("NEi/nastrancmd.exe");
+  program("NEi/nastran.exe");
+  s.solver.install.e_nei = "C:\\NEi";
   P_NEiClick(s);
   EXPECT_EQ(last_notice(), "OK _NastranCMD_");
-  EXPECT_TRUE(ran("Nastran/nastrancmd.exe"));
-  EXPECT_FALSE(fs::exists(drive / "Nastran/nastran.exe.ran"));
+  EXPECT_TRUE(ran("NEi/nastrancmd.exe"));
+  EXPECT_FALSE(fs::exists(drive / "NEi/nastran.exe.ran"));
   EXPECT_EQ(s.solver.radio, SolverRadio::Nei);
   EXPECT_TRUE(s.solver.panel.pressed.count("P_NEi"));
   EXPECT_FALSE(s.solver.panel.auto_mode);
@@ -270,9 +270,17 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   EXPECT_EQ(foam_case_folder("C:\\case\\mesh.UNV", false), "C:\\case");
   EXPECT_EQ(foam_case_folder("C:\\case\\mesh.msh", true), "C:\\case");
   EXPECT_EQ(foam_case_folder("C:\\case\\mesh.msh", false), "C:\\case\\mesh.msh");
-  // The mesh read: the case exists, its mesh folder does not.
   fs::create_directories(drive / "case");
   s.readers.foam.case_path = "C:\\case\\mesh.UNV";
+  // The controlDict of the case (any case of its name) goes into the text panel.
+  fs::create_directories(drive / "case/system");
+  test::write_all(drive / "case/system/controlDict", "application simpleFoam;\n");
+  s.readers.foam.case_path = "C:\\case\\mesh.UNV";
+  ControlDict_BClick(s);
+  EXPECT_EQ(s.app.script_display, std::vector<std::string>{"application simpleFoam;"});
+  EXPECT_TRUE(place(s, "e_panel").visible);
+  EXPECT_TRUE(s.app.macro_h2);
+  // The mesh read: the case exists, its mesh folder does not.
   Foam_mesh_ReadBClick(s);
   EXPECT_EQ(last_notice(), "Grid File does not exist");
   // With the mesh folder the import dialog starts there, once with the hint.
@@ -285,12 +293,6 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().initial_folder, "C:\\case\\constant\\polyMesh");
   EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\before");
-  // The controlDict of the case (any case of its name) goes into the text panel.
-  test::write_all(drive / "case/system/controlDict", "application simpleFoam;\n");
-  ControlDict_BClick(s);
-  EXPECT_EQ(s.app.script_display, std::vector<std::string>{"application simpleFoam;"});
-  EXPECT_TRUE(place(s, "e_panel").visible);
-  EXPECT_TRUE(s.app.macro_h2);
 }
 
 TEST_F(SolverSetup, OpenFoamPanelsDragAsAPair) {

@@ -16,12 +16,12 @@ namespace kv::solver::ui {
 namespace {
 
 struct FoamWidget : ::testing::Test {
+  QApplication& app = kv::test::qt_app();
   test::TempDir drive;
   platform::HeadlessUiHost host;
   Session s{host, drive.path()};
   QWidget parent;
   FoamWidget() {
-    kv::test::qt_app();
     parent.resize(1200, 700);
     s.app.shell.screen_width = 1920;
   }
