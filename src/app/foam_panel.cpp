@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/import_command.h"
+#include "app/main_memo.h"
+#include "app/result_read.h"
 #include "app/main_form.h"
 #include "app/session.h"
 #include "editor/script_files.h"
@@ -26,6 +28,7 @@
 #include "solver/openfoam_env.h"
 #include "solver/openfoam_install.h"
 #include "solver/openfoam_runs.h"
+#include "solver/solver_files.h"
 
 namespace kv::app {
 namespace {
@@ -476,6 +479,164 @@ bool foam_memo_save(Session& s) {
   Save_macro_2Con(s, dict + "*");
   return true;
 }
+
+std::string foam_case_folder(const std::string& text, bool msh) {
+  return ends_ci(text, ".unv") || (msh && ends_ci(text, ".msh")) ? import::folder_of(text) : text;
+}
+
+void SVTKClick(Session& s) {
+  if (s.readers.foam.panel_shown || s.app.stop_button_shown) return;
+  if (place(s, "Set_Whole_Style").visible) {
+    s.ui.notice(msg(s, "Please Finish Setting Button width Etc.", "ボタン寸法設定を終了願います"));
+    return;
+  }
+  if (s.app.macro_h2) {
+    s.ui.notice(msg(s, "Please Finish Setting", "設定を終了願います"));
+    return;
+  }
+  Place& panel = place(s, "VTK_PANEL");
+  panel.left = 10;
+  panel.top = 130;
+  solver::SolverPanel& a = s.solver.panel;
+  if (panel.top + panel.height < a.top) {
+    panel.top = 60;
+    a.top = panel.top + panel.height + 4;
+  }
+  vtk_wset(s);
+  s.readers.foam.panel_shown = true;
+  panel.visible = true;
+  place(s, "foam_mesh_panel").visible = true;
+}
+
+void vtk_wset(Session& s) {
+  import::FoamPanel& fp = s.readers.foam;
+  const bool wide = s.app.shell.screen_width > 1280;
+  auto at = [&s](const char* n) -> Place& { return place(s, n); };
+  Place &e1 = at("vtk_E1"), &e2 = at("VTK_E2"), &del = at("DEL_VTK"), &vs = at("VTK_S"), &vp = at("vtks_panel");
+  Place &rd = at("Read_VTKG2"), &fs = at("foam_s"), &vc = at("vtk_combo"), &tc = at("vtk_tcombo"), &cd = at("ControlDict_B");
+  Place &re = at("Retry"), &op = at("OP_result_combo"), &sol = at("Foa_sol_paneL");
+  Place &mk = at("Foam_mesh_makeB"), &app = at("foam_mesh_app"), &mr = at("Foam_mesh_ReadB"), &ch = at("foam_mesh_change"),
+        &sf = at("setfields");
+  Place &panel = at("VTK_PANEL"), &mesh = at("foam_mesh_panel");
+  const auto right = [](const Place& p) { return p.left + p.width; };
+  const auto bottom = [](const Place& p) { return p.top + p.height; };
+  e1.height = 22, vc.height = tc.height = op.height = e2.height = 22;
+  re.visible = fp.retry_shown;
+  // First line.
+  e1.top = 5;
+  fs.top = e2.top = re.top = op.top = e1.top;
+  cd.top = bottom(e1);
+  vs.height = re.height = vp.height = sol.height = cd.height = e1.height;
+  // Widths.
+  e2.width = wide ? 380 : 330;
+  sol.width = wide ? 50 : 48;
+  re.width = wide ? 50 : 46;
+  vc.width = 70, cd.width = 60, del.width = 56, mk.width = 54, ch.width = 28, e1.width = 200;
+  vs.width = sol.width;
+  tc.width = re.width + sol.width;
+  op.width = re.visible ? 50 : re.width / 3 + 50;
+  rd.width = cd.width;
+  fs.width = vs.width;
+  mr.width = mk.width;
+  app.width = mk.width + ch.width + mr.width;
+  // The installation in use when none is chosen: blueCFD before ESI.
+  solver::FoamInstall& fi = s.solver.foam_install;
+  if (fi.chosen != 0 && fi.chosen != 1) {
+    if (fi.blue_font != 0) fi.chosen = 0;
+    else if (fi.esi_font != 0) fi.chosen = 1;
+  }
+  // Lefts.
+  del.left = 5;
+  e1.left = del.left;
+  cd.left = e2.left = right(e1);
+  vp.left = right(cd);
+  op.left = right(e2);
+  re.left = right(e2) + op.width;
+  if (!re.visible) re.left += re.width / 3 - re.width;
+  fs.left = sol.left = right(re);
+  vs.left = re.left;
+  tc.left = re.left - tc.width;
+  rd.left = vp.left - rd.width - cd.width;
+  vc.left = right(del);
+  mk.left = sf.left = app.left = del.left;
+  ch.left = right(mk);
+  mr.left = right(ch);
+  sf.visible = false;
+  // Second line.
+  vp.top = bottom(e1);
+  tc.top = sol.top = del.top = vp.top;
+  rd.top = vs.top = vc.top = del.top;
+  mk.top = mr.top = ch.top = e1.top;
+  app.top = sf.top = vp.top;
+  fs.height = mk.height = mr.height = ch.height = app.height = vs.height;
+  sf.height = app.height;
+  del.height = vp.height;
+  rd.height = del.height;
+  panel.height = e1.top + bottom(vp);
+  mesh.height = panel.height;
+  tc.visible = true;  // the result button's caption never begins with "*"
+  vp.width = tc.left - vp.left;
+  panel.width = right(sol) + del.left;
+  mesh.width = 2 * mk.left + app.width;
+  mesh.top = panel.top;
+  mesh.left = right(panel) + 3;
+  import::show_vtk_button(s);
+}
+
+void ControlDict_BClick(Session& s) {
+  if (s.app.stop_button_shown) return;
+  const std::string path = case_text(s);
+  const std::string p = (ends_ci(path, ".unv") ? import::folder_of(path) : path) + "\\System\\controldict";
+  if (!case_file_exists(s, p)) return;
+  place(s, "e_panel").visible = true;
+  List_renzoku_show(s, false);
+  sw(s, "BitBtn3").enabled = true;
+  sw(s, "BitBtn8").enabled = false;
+  s.app.script_display = solver::read_lines(s, p);
+  s.app.status_bar4_panel0 = p;
+  s.app.macro_h2 = true;
+}
+
+void Foam_mesh_ReadBClick(Session& s) {
+  solver::FoamRun& r = s.solver.foam_run;
+  r.drag_dx = r.drag_dy = 0;
+  const std::string c = foam_case_folder(case_text(s), true);
+  const std::string m = c + "\\constant\\polyMesh";
+  const bool have_case = case_folder_exists(s, c);
+  if (!case_folder_exists(s, m) && have_case) s.ui.notice(msg(s, "Grid File does not exist", "メッシュファイルが存在しません"));
+  if (!case_folder_exists(s, m) || !have_case) return;
+  std::string& input = s.app.shell.settings.input_folder;
+  const std::string remembered = input;
+  input = m;
+  s.deck.import_node_offset = 0;
+  if (!r.mesh_read_red) s.ui.notice("Click   constant\\polymMesh\\boundary");
+  read_nisa_nas_rr(s, ".**");
+  input = remembered;
+  r.mesh_read_red = true;
+}
+
+void Foa_sol_paneLClick(Session& s) {
+  if (!solver::blue_check(s) || s.app.stop_button_shown) return;
+  const std::string c = foam_case_folder(case_text(s), true);
+  if (!case_folder_exists(s, c)) return;
+  solver::FoamRun& r = s.solver.foam_run;
+  if (!r.result_read_red)
+    s.ui.notice(msg(s, "Please Click  Vtk.data.　inside the VTK folder.", " VTK フォルダ内のファイルを、クリック願います."));
+  r.result_read_red = true;
+  s.app.shell.settings.result_folder = c;
+  s.solver.radio = solver::SolverRadio::Blue;
+  Dread_click_1(s, 0);
+}
+
+void foam_mesh_panelMouseDown(Session& s, int x, int y) {
+  VTK_PANELMouseDown(s, x, y);
+  s.readers.foam.panel_shown = true;
+  place(s, "VTK_PANEL").visible = true;
+}
+
+void foam_mesh_panelMouseMove(Session& s, int x, int y) { VTK_PANELMouseMove(s, x, y); }
+
+void foam_mesh_panelMouseUp(Session& s) { VTK_PANELMouseUp(s); }
 
 void VTK_PANELMouseDown(Session& s, int x, int y) {
   solver::FoamRun& r = s.solver.foam_run;

@@ -39,6 +39,25 @@ bool Save_macro_2Con(Session& s, const std::string& path);
 // buttons save as usual.
 bool foam_memo_save(Session& s);
 
+// The case folder of a case path: the folder of a ".unv" file (or, with
+// msh, of a ".msh" file), else the text itself.
+std::string foam_case_folder(const std::string& text, bool msh);
+
+// Menu item "OpenFoam": both panels laid out and shown.
+void SVTKClick(Session& s);
+// Lays out the VTK panel and the mesh panel to its right.
+void vtk_wset(Session& s);
+// The case's controlDict into the text panel.
+void ControlDict_BClick(Session& s);
+// The case mesh read through the import dialog.
+void Foam_mesh_ReadBClick(Session& s);
+// The case's results read through the result dialog.
+void Foa_sol_paneLClick(Session& s);
+// The drag of both panels by the mesh panel or its converter label.
+void foam_mesh_panelMouseDown(Session& s, int x, int y);
+void foam_mesh_panelMouseMove(Session& s, int x, int y);
+void foam_mesh_panelMouseUp(Session& s);
+
 // The panel drag (mouse position within the panel).
 void VTK_PANELMouseDown(Session& s, int x, int y);
 void VTK_PANELMouseMove(Session& s, int x, int y);

@@ -11,6 +11,8 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "model/waits.h"
+#include "solver/solver_panel.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -43,6 +45,61 @@ SettingsEdition settings_edition(Edition e) {
   return SettingsEdition::Main;
 }
 
+// The path box of each solver kind 1..11 and the radio that chooses it.
+struct SolverKind {
+  std::string& (*box)(Session&);
+  solver::SolverRadio radio;
+};
+const SolverKind kSolverKinds[12] = {
+    {nullptr, solver::SolverRadio::None},
+    {[](Session& s) -> std::string& { return s.solver.install.e_nei; }, solver::SolverRadio::Nei},
+    {[](Session& s) -> std::string& { return s.solver.panel.e_nis; }, solver::SolverRadio::Nisa},
+    {[](Session& s) -> std::string& { return s.solver.calculix.e_spooles; }, solver::SolverRadio::None},
+    {[](Session& s) -> std::string& { return s.solver.panel.e_marc; }, solver::SolverRadio::Marc},
+    {[](Session& s) -> std::string& { return s.solver.e_abaq; }, solver::SolverRadio::Abaqus},
+    {[](Session& s) -> std::string& { return s.solver.calculix.e_cal; }, solver::SolverRadio::Calculix},
+    {[](Session& s) -> std::string& { return s.solver.install.e_front; }, solver::SolverRadio::Front},
+    {[](Session& s) -> std::string& { return s.solver.panel.e_elf; }, solver::SolverRadio::Elf},
+    {[](Session& s) -> std::string& { return s.readers.foam.tools_folder; }, solver::SolverRadio::Blue},
+    {[](Session& s) -> std::string& { return s.solver.e_qlarin; }, solver::SolverRadio::Qlarin},
+    {[](Session& s) -> std::string& { return s.solver.foam_install.esi_folder; }, solver::SolverRadio::None},
+};
+
+void solvers_from_session(Session& s) {
+  SettingsFile& f = s.app.shell.settings;
+  for (std::size_t k = 1; k <= 11; ++k) {
+    SolverLines& l = f.solvers[k];
+    l.chosen = kSolverKinds[k].radio != solver::SolverRadio::None && s.solver.radio == kSolverKinds[k].radio;
+    l.install_sel = s.solver.install.solver_install_sel[k];
+    l.path_box = kSolverKinds[k].box(s);
+    l.other_path = s.solver.panel.solver_other_path[k];
+  }
+}
+
+// The solver lines back on the set-up panel, the stored choices shown.
+void solvers_to_session(Session& s) {
+  const SettingsFile& f = s.app.shell.settings;
+  solver::FoamInstall& fi = s.solver.foam_install;
+  for (std::size_t k = 1; k <= 11; ++k) {
+    const SolverLines& l = f.solvers[k];
+    if (l.chosen && kSolverKinds[k].radio != solver::SolverRadio::None) s.solver.radio = kSolverKinds[k].radio;
+    s.solver.install.solver_install_sel[k] = l.install_sel;
+    kSolverKinds[k].box(s) = l.path_box;
+    s.solver.panel.solver_other_path[k] = l.other_path;
+  }
+  if (f.solvers[9].path_marked) {
+    fi.items[0] = f.vtk_e1[1];
+    fi.blue_bg = model::RColor(205, 205, 255);
+    fi.blue_font = model::RColor(0, 0, 255);
+  }
+  if (f.solvers[11].path_marked) {
+    fi.items[1] = f.vtk_e1[2];
+    fi.esi_bg = model::RColor(205, 255, 205);
+    fi.esi_font = model::RColor(0, 128, 0);
+  }
+  solver::solve_set_b(s);
+}
+
 // The state other owners keep, into the struct and back.
 void settings_from_session(Session& s) {
   SettingsFile& f = s.app.shell.settings;
@@ -70,6 +127,7 @@ void settings_from_session(Session& s) {
     if (model::Intcheck_s1(*box) && box->size() <= 9) *field = std::stoi(*box);
   f.edit40 = b.edit40, f.edit39 = b.edit39, f.edit41 = b.edit41, f.edit38 = b.edit38, f.edit42 = b.edit42;
   f.edit_hika = b.edit_hika;
+  solvers_from_session(s);
 }
 
 void settings_to_session(Session& s) {
@@ -106,6 +164,7 @@ void settings_to_session(Session& s) {
   b.edit_hika = f.edit_hika;
   s.bar.edit20 = b.edit20;
   s.bar.edit21 = b.edit21;
+  solvers_to_session(s);
 }
 
 // "program files" beginning at the third to fifth character of a long path.
@@ -277,9 +336,10 @@ void Readfile_F2(Session& s) {
   const int sw = sh.screen_width, shh = sh.screen_height;
   f.location_teikei = sw < 1300 ? 1 : 0;
   f.rireki = false;
-  for (int k = 2; k <= 4; ++k) f.solvers[static_cast<std::size_t>(k)].other_path.clear();
-  f.solvers[1].other_path =
-      s.app.eng_mode ? "Double Click and Read Nastran.EXE --> Set" : "ダブルクリックでNASTRAN.EXE読込で設定可";
+  auto& own = s.solver.panel.solver_other_path;
+  for (std::size_t k = 2; k <= 4; ++k) own[k].clear();
+  own[1] = s.app.eng_mode ? "Double Click and Read Nastran.EXE --> Set" : "ダブルクリックでNASTRAN.EXE読込で設定可";
+  for (std::size_t k = 1; k <= 4; ++k) f.solvers[k].other_path = own[k];
   f.f11.left = f.f7.left;
   f.f11.top = f.f7.top + f.f7.height;
   f.design_rgb[0] = 4;

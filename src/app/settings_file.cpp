@@ -658,7 +658,7 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
     if (auto v = unchecked_real(part(a, 2, 2))) sl.install_sel = std::clamp(rounded(*v), 0, 99);
     if (a.size() >= 5) {
       const std::string path(a.substr(3));
-      bool present = path.size() >= 2 && path[1] == ':';
+      bool present = path.size() >= 2 && (path[1] == ':' || path[0] == '/');
       if (present) {
         const auto& probe = a[a.size() - 4] == '.' ? c.file_exists : c.folder_exists;
         present = probe && probe(path);

@@ -42,13 +42,14 @@ bool all_digits(const std::string& v) {
 
 std::string msg(const Session& s, const std::string& en, const std::string& ja) { return s.app.eng_mode ? en : ja; }
 
-// An installation request only while neither folder exists, and only the
-// first few times.
-void install_request(Session& s, const std::string& text) {
+// An installation request only while neither folder exists, and at most
+// four times between two layouts of the set-up panel.
+void install_request(Session& s, int kind, const std::string& text) {
   FoamInstall& fi = s.solver.foam_install;
   if (folder_exists(s, s.readers.foam.tools_folder) || folder_exists(s, fi.esi_folder)) return;
-  if (fi.install_requests >= 3) return;
-  ++fi.install_requests;
+  int& shown = fi.install_requests[static_cast<std::size_t>(kind)];
+  if (shown >= 4) return;
+  ++shown;
   s.ui.notice(text);
   s.solver.a_panel_shown = true;
 }
@@ -210,8 +211,9 @@ bool blue_check(Session& s) {
   if (blue_box_ok(s)) return true;
   blue_set_m(s);
   if (!blue_box_ok(s)) {
-    install_request(s, "Please install blueCFD to the folder " + s.app.work_folder.substr(0, 2) +
-                           " and set Solver blueCFD");
+    const std::string d = s.app.work_folder.substr(0, 2);
+    install_request(s, 0, msg(s, "Please install blueCFD to the folder " + d + " and set Solver blueCFD",
+                           "blueCFD 必須　　推奨インスト-ル先 " + d + " (ル-ト) 　デフォルトも○　に対して自動設定です"));
     return false;
   }
   s.ui.notice(msg(s, "Setting of BlueCFD has completed.", "blueCFD 設定完了です"));
@@ -222,7 +224,9 @@ bool ESI_check(Session& s) {
   if (esi_box_ok(s) || ESI_set(s) >= 2000) return true;
   ESI_set_m(s, 2000);
   if (!esi_box_ok(s)) {
-    install_request(s, "Please install ESI-OpenCFD  " + s.app.work_folder.substr(0, 2) + " and set Solver blueCFD");
+    const std::string d = s.app.work_folder.substr(0, 2);
+    install_request(s, 1, msg(s, "Please install ESI-OpenCFD  " + d + " and set Solver blueCFD",
+                           "ESI-OpenCFD 必須　　推奨インスト-ル先 " + d + " (ル-ト) 　に対して自動設定です"));
     return false;
   }
   s.ui.notice(msg(s, "Setting of ESI-OpenCFD has completed.", "ESI-OpenCFD 設定完了です"));

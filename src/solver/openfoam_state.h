@@ -21,7 +21,9 @@ struct FoamInstall {
   std::array<std::string, 2> items{"blueCFD", "ESI-OpenCFD"};
   int chosen = 0;
   int chooser_colour = 0xFFFFFF;
-  int install_requests = 0;  // installation requests shown so far
+  // Installation requests of blueCFD [0] and ESI [1] since the set-up panel
+  // was last laid out.
+  std::array<int, 2> install_requests{};
 };
 
 struct FoamRun {
@@ -31,7 +33,9 @@ struct FoamRun {
   int vtk_combo = 0;        // 0 "メッシュのみ", 1 "解を読む"
   bool mesh_change_enabled = true;  // foam_mesh_change "修正"
   int retry_font = 0;       // Retry: red once the reset's note was shown; white switches startFrom back
-  int drag_dx = 0, drag_dy = 0;
+  int drag_dx = 0, drag_dy = 0;  // shared by every draggable panel of the main window
+  // The mesh-read and result-read buttons' fonts: red once their hint was shown.
+  bool mesh_read_red = false, result_read_red = false;
 };
 
 }  // namespace kv::solver

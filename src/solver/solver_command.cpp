@@ -18,6 +18,7 @@
 #include "solver/calculix_setup.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
+#include "solver/solver_panel.h"
 
 namespace kv::solver {
 namespace {
@@ -52,6 +53,8 @@ void closing(Session& s) {
 void Define_Solver(Session& s, int i) {
   auto& tok = s.script.line_tok;
   SolverState& sv = s.solver;
+  // The user cannot change the current solver while the command sets it.
+  AutoModeScope automatic(s);
   SlotTable& st = sv.slot_tab;
   output::OutputPlan& o = s.output;
   const bool eng = s.app.eng_mode;

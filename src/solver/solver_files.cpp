@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/session.h"
+#include "model/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -50,6 +51,19 @@ bool program_file_exists(const Session& s, std::string_view path) {
   };
   return ends(".exe") || ends(".bat") || ::access(f->c_str(), X_OK) == 0;
 }
+
+std::optional<fs::path> executable_file(const Session& s, std::string_view path) {
+  const auto runnable = [&](std::string_view p) -> std::optional<fs::path> {
+    auto f = existing_file(s, p);
+    if (f && ::access(f->c_str(), X_OK) == 0) return f;
+    return std::nullopt;
+  };
+  if (auto f = runnable(path)) return f;
+  if (path.size() > 4 && model::equal_ignoring_case(path.substr(path.size() - 4), ".exe")) return runnable(path.substr(0, path.size() - 4));
+  return std::nullopt;
+}
+
+bool is_drive_path(std::string_view text) { return !text.empty() && (text[0] == '/' || (text.size() >= 2 && text[1] == ':')); }
 
 std::optional<fs::path> native_path(const Session& s, std::string_view path) { return resolved(s, path); }
 

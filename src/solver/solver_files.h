@@ -20,6 +20,11 @@ bool file_exists(const Session& s, std::string_view path);
 bool folder_exists(const Session& s, std::string_view path);
 // A program file: ".exe" or ".bat" by name, or an executable regular file.
 bool program_file_exists(const Session& s, std::string_view path);
+// The native path of the program a path names: an executable regular file,
+// "x.exe" found as "x.exe" or as "x" (any case); none otherwise.
+std::optional<std::filesystem::path> executable_file(const Session& s, std::string_view path);
+// A path text rather than a hint: absolute, "/..." or "X:...".
+bool is_drive_path(std::string_view text);
 
 // The native path of a CP932 path, found in any case where it exists; none
 // when it names nothing on this machine.

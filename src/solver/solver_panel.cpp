@@ -220,6 +220,12 @@ void solve_color_set(Session& s) {
   for (const auto& [follower, leader] : kFollow) bg[follower] = bg[leader];
 }
 
+void auto_mode(Session& s, bool on) {
+  SolverPanel& p = s.solver.panel;
+  p.auto_mode = on;
+  if (on) p.pressed.clear();
+}
+
 void solve_panel_set(Session& s) {
   SolverPanel& p = s.solver.panel;
   auto& places = s.app.form.places;

@@ -30,6 +30,21 @@ void solve_color_set(Session& s);
 // set advanced by one.
 void solve_panel_set(Session& s);
 
+// The automatic mode: while on, presses on the solver radios change nothing;
+// switching it on raises every check button.
+void auto_mode(Session& s, bool on);
+// The automatic mode on for a scope (a check button, the solver command).
+class AutoModeScope {
+ public:
+  explicit AutoModeScope(Session& s) : s_(s) { auto_mode(s, true); }
+  ~AutoModeScope() { auto_mode(s_, false); }
+  AutoModeScope(const AutoModeScope&) = delete;
+  AutoModeScope& operator=(const AutoModeScope&) = delete;
+
+ private:
+  Session& s_;
+};
+
 // The drive text of a kind run through a batch-making file.
 std::string batch_make_drive_text(const Session& s);
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "solver/openfoam_state.h"
@@ -108,6 +109,12 @@ struct SolverPanel {
   int close_width = 70;         // sol_close_panel: its width picks the colour set
   bool placed = false;          // P_NEi and P_Nis enabled: placed once
   int left = 0, top = 0;        // a_panel on the main window
+  // While set, a press on a solver radio changes nothing: a check or the
+  // solver command is setting the panel up.
+  bool auto_mode = false;
+  std::set<std::string> pressed;  // check buttons shown pressed by a good check
+  int c_elf = 0, c_qlarin = 0;    // ELF and sibling choices: 0 pick by hand, 1 search
+  bool set_pressed = false, close_pressed = false;  // the save and close buttons' looks
 };
 
 struct SolverState {

@@ -22,6 +22,7 @@
 #include "app/session.h"
 #include "app/main_layout.h"
 #include "app/main_options.h"
+#include "app/solver_setup.h"
 #include "app/start_panel.h"
 #include "app/ui/size_panel.h"
 #include "app/ui/text_panel.h"
@@ -159,8 +160,13 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
     app::combo4_click(s_, i);
     sync();
   });
-  for (const char* t : {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "*Auto*"})
-    static_cast<QComboBox*>(own_["Combo_static"].data())->addItem(QString::fromLatin1(t));
+  auto* equation = static_cast<QComboBox*>(own_["Combo_static"].data());
+  for (const char* t : {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "PASTIX", "", "*Auto*"})
+    equation->addItem(QString::fromLatin1(t));
+  connect(equation, &QComboBox::activated, this, [this](int i) {
+    app::Combo_staticClick(s_, i);
+    sync();
+  });
   auto* combo_me = static_cast<QComboBox*>(own_["combo_me"].data());
   for (const char* t : {"面", "要素", "*"}) combo_me->addItem(QString::fromUtf8(t));
   connect(combo_me, &QComboBox::activated, this, [this](int i) { s_.view_panel.display.colouring.combo_me = i; });
@@ -344,6 +350,8 @@ void MainPanels::sync_face_sets() {
     sets->addItems(names);
   }
   if (sets->currentIndex() != s_.view_panel.combo_men_index) sets->setCurrentIndex(s_.view_panel.combo_men_index);
+  auto* equation = static_cast<QComboBox*>(own_["Combo_static"].data());
+  if (equation->currentIndex() != s_.solver.combo_static) equation->setCurrentIndex(s_.solver.combo_static);
   auto* kind = static_cast<QComboBox*>(own_["combo_me"].data());
   if (kind->currentIndex() != s_.view_panel.display.colouring.combo_me) kind->setCurrentIndex(s_.view_panel.display.colouring.combo_me);
   // Resting: light panel, coloured caption; lowered: coloured panel, white caption.

@@ -31,10 +31,13 @@
 #include "app/instance_guard.h"
 #include "app/shutdown.h"
 #include "app/result_read.h"
+#include "app/foam_panel.h"
+#include "app/solver_setup.h"
 #include "app/ui/help_pictures.h"
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
 #include "results/ui/tform10.h"
+#include "solver/ui/foam_panel_widget.h"
 #include "solver/ui/solver_panel_widget.h"
 #include "view/qt_text.h"
 
@@ -73,6 +76,7 @@ const MenuCaption kMenuCaptions[] = {
     {"Read_Adv", "read_nisa_nas", u"デ-タ読込 CalculiX　(.inp .Msh)"},
     {"Read_CALX", "read_nisa_nas", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
     {"Dread", "File1", u"計算結果読込　&"},
+    {"y_solve", "File1", u"ポストデータ指定（ソルバー設定）　&"},
     {"Dread_2", "File1", u"計算結果読込　2 &"},
     {"kankaku", "settei", u" スクリプト実行時の描画間隔 "},
     {"FsetPre", "settei", u" 要素・節点選択 パネル数   プリ"},
@@ -113,6 +117,7 @@ const MenuCaption kMenuCaptions[] = {
     {"kinkyuu_set", "settei", u" 緊急操作部_設定"},
     {"k_hihyouji", "kinkyuu_set", u"スクリプト実行中_緊急操作部_非表示"},
     {"k_hyouji", "kinkyuu_set", u"スクリプト実行中_緊急操作部_表示  Ctrl+Alt+Q"},
+    {"s_set", "settei", u" ソルバー設定&"},
     {"Size_set", "settei", u" モデル規模設定  開始"},
     {"Start_KST", "Size_set", u" 開始    Ctrl+T"},
     {"size_set_2", "Size_set", u" モデル規模設定_2    Ctrl+M"},
@@ -505,6 +510,10 @@ void StartupWindows::connect_main_menu() {
   };
   // The result-read items open the same dialog.
   on("Dread", [this] { app::DreadClick(s_); });
+  // The solver set-up panel and the OpenFOAM panels.
+  on("s_set", [this] { app::s_setClick(s_); });
+  on("y_solve", [this] { app::y_solveClick(s_); });
+  on("SVTK", [this] { app::SVTKClick(s_); });
   on("Dread_2", [this] { app::Dread_2Click(s_); });
   on("Script_Demo", [this] {
     app::script_demo_all(s_, [](Session& t, int k) {
@@ -588,6 +597,7 @@ void StartupWindows::sync() {
   form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
   capa_->sync();
   form1_->solver_panel().refresh();
+  form1_->foam_panel().refresh();
   // Check marks of the axis display mode and of the vertical axis.
   const ViewPanelState& vp = s_.view_panel;
   for (int k = 1; k <= 3; ++k)

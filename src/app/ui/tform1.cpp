@@ -10,6 +10,7 @@
 #include "app/view_control.h"
 #include "heat/ui/boiler_panel_widget.h"
 #include "params/ui/param_row.h"
+#include "solver/ui/foam_panel_widget.h"
 #include "solver/ui/solver_panel_widget.h"
 #include "view/axes_painter.h"
 
@@ -28,6 +29,10 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   boiler_panel_ = new heat::ui::BoilerPanelWidget(session, centralWidget());
   rv_data_panel_ = new heat::ui::RvDataPanelWidget(session, centralWidget());
   solver_panel_ = new solver::ui::SolverPanelWidget(session, centralWidget());
+  foam_panel_ = new solver::ui::FoamPanelWidget(session, centralWidget());
+  // Each panel's handlers may change what the other shows.
+  solver_panel_->changed = [this] { foam_panel_->refresh(); };
+  foam_panel_->changed = [this] { solver_panel_->refresh(); };
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
   session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };

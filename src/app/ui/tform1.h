@@ -17,6 +17,7 @@ class RvDataPanelWidget;
 
 namespace kv::solver::ui {
 class SolverPanelWidget;
+class FoamPanelWidget;
 }
 
 namespace kv::ui {
@@ -38,6 +39,7 @@ class TForm1 : public QMainWindow {
   heat::ui::RvDataPanelWidget& rv_data_panel() { return *rv_data_panel_; }
   // The solver set-up panel, hidden until asked for.
   solver::ui::SolverPanelWidget& solver_panel() { return *solver_panel_; }
+  solver::ui::FoamPanelWidget& foam_panel() { return *foam_panel_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -66,6 +68,7 @@ class TForm1 : public QMainWindow {
   heat::ui::BoilerPanelWidget* boiler_panel_;
   heat::ui::RvDataPanelWidget* rv_data_panel_;
   solver::ui::SolverPanelWidget* solver_panel_;
+  solver::ui::FoamPanelWidget* foam_panel_;
 };
 
 }  // namespace kv::ui

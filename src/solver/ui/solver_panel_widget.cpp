@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/solver_setup.h"
+#include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"
 #include "view/qt_text.h"
 
@@ -28,6 +32,13 @@ std::vector<std::string> list(const char* const (&e)[N]) {
   return {e, e + N};
 }
 
+// A radio handler: that solver chosen and its box read back.
+template <SolverRadio R>
+void choose_and_read_back(Session& s) {
+  s.solver.radio = R;
+  solve_set(s);
+}
+
 }  // namespace
 
 SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
@@ -37,46 +48,70 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(2);
-  auto* title = new QLabel(QStringLiteral("ソルバー設定"), this);
+  auto* title = new QLabel(this);
   title->setObjectName(QStringLiteral("a_panelM"));
-  grid->addWidget(title, 0, 0, 1, 4);
+  title->installEventFilter(this);
+  handle_ = title;
+  grid->addWidget(title, 0, 0, 1, 5);
 
-  add_row(SolverRadio::Nei, "T_Nei", "rsol_nei", "c_NEi", "e_NEi", list(kNeiEntries),
-          [](Session& t) -> std::string& { return t.solver.install.c_nei; },
-          [](Session& t) -> std::string& { return t.solver.install.e_nei; });
-  add_row(SolverRadio::Nisa, "T_Nis", "Rsol_Nis", "C_NIS", "E_Nis", list(kNisEntries),
-          [](Session& t) -> std::string& { return t.solver.c_nis; },
-          [](Session& t) -> std::string& { return t.solver.panel.e_nis; });
-  add_row(SolverRadio::Marc, "T_Marc", "Rsol_Marc", nullptr, "E_Marc", {}, nullptr,
-          [](Session& t) -> std::string& { return t.solver.panel.e_marc; });
-  add_row(SolverRadio::Abaqus, "t_ABAQ", "Rsol_ABAQ", "C_ABAQ", "E_ABAQ", list(kAbaqEntries),
-          [](Session& t) -> std::string& { return t.solver.c_abaq; },
-          [](Session& t) -> std::string& { return t.solver.e_abaq; });
-  add_row(SolverRadio::Calculix, "t_Cal", "rsol_cal", "c_cal", "E_CAL", list(kCalEntries),
-          [](Session& t) -> std::string& { return t.solver.calculix.c_cal; },
-          [](Session& t) -> std::string& { return t.solver.calculix.e_cal; });
-  add_row(SolverRadio::None, "T_Spooles", nullptr, "C_Spooles", "E_Spooles", {"ダブルクリック ccx.exe", "No use", "Auto", "優先"},
-          [](Session& t) -> std::string& { return t.solver.calculix.c_spooles; },
-          [](Session& t) -> std::string& { return t.solver.calculix.e_spooles; });
-  add_row(SolverRadio::Front, "T_Front", "Rsol_Front", nullptr, "E_Front", {}, nullptr,
-          [](Session& t) -> std::string& { return t.solver.install.e_front; });
-  const int front_row = grid->rowCount() - 1;
-  add_row(SolverRadio::Elf, "T_elf", "rsol_elf", nullptr, "E_ELF", {}, nullptr,
-          [](Session& t) -> std::string& { return t.solver.panel.e_elf; });
-  add_row(SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, nullptr, {}, nullptr, nullptr);
-  add_row(SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", {}, nullptr,
-          [](Session& t) -> std::string& { return t.solver.e_qlarin; });
-  add_row(SolverRadio::Other, "T_Other", "Rsol_other", nullptr, nullptr, {}, nullptr, nullptr);
-
-  // FrontISTR's start choice is kept by item.
-  front_ = new QComboBox(this);
-  front_->setObjectName(QStringLiteral("C_Front"));
-  for (const char* e : kFrontEntries) front_->addItem(view::to_qstring(e));
-  grid->addWidget(front_, front_row, 2);
-  connect(front_, &QComboBox::activated, this, [this](int i) {
-    if (filling_) return;
-    s_.solver.c_front = i;
-  });
+  const auto str = [](std::string& (*f)(Session&)) { return Text(f); };
+  add_row({SolverRadio::Nei, "T_Nei", "rsol_nei", "c_NEi", "e_NEi", "P_NEi", list(kNeiEntries),
+           str([](Session& t) -> std::string& { return t.solver.install.c_nei; }),
+           str([](Session& t) -> std::string& { return t.solver.install.e_nei; }), choose_and_read_back<SolverRadio::Nei>,
+           app::e_NEiDblClick, app::e_NEiDblClick, app::P_NEiClick});
+  add_row({SolverRadio::Abaqus, "t_ABAQ", "Rsol_ABAQ", "C_ABAQ", "E_ABAQ", "P_ABAQ", list(kAbaqEntries),
+           str([](Session& t) -> std::string& { return t.solver.c_abaq; }),
+           str([](Session& t) -> std::string& { return t.solver.e_abaq; }), choose_and_read_back<SolverRadio::Abaqus>,
+           nullptr, nullptr, app::P_ABAQClick});
+  add_row({SolverRadio::Marc, "T_Marc", "Rsol_Marc", "C_Marc", "E_Marc", "P_Marc", {"ＭＡＲＣ"}, nullptr,
+           str([](Session& t) -> std::string& { return t.solver.panel.e_marc; }), nullptr, nullptr, nullptr,
+           app::P_MarcClick});
+  add_row({SolverRadio::None, "T_Spooles", nullptr, "C_Spooles", "E_Spooles", "P_spooles",
+           {"ダブルクリック ccx.exe", "Auto", "No_use", "優先"},
+           str([](Session& t) -> std::string& { return t.solver.calculix.c_spooles; }),
+           str([](Session& t) -> std::string& { return t.solver.calculix.e_spooles; }), app::C_SpoolesClick,
+           app::E_SpoolesDblClick, nullptr, app::P_spoolesClick});
+  add_row({SolverRadio::Calculix, "t_Cal", "rsol_cal", "c_cal", "E_CAL", "p_cal", list(kCalEntries),
+           str([](Session& t) -> std::string& { return t.solver.calculix.c_cal; }),
+           str([](Session& t) -> std::string& { return t.solver.calculix.e_cal; }), app::c_calClick, app::E_CALDblClick,
+           app::c_calDblClick, app::p_calClick});
+  add_row({SolverRadio::Front, "T_Front", "Rsol_Front", nullptr, "E_Front", "p_front", {}, nullptr,
+           str([](Session& t) -> std::string& { return t.solver.install.e_front; }), nullptr, app::E_FrontDblClick,
+           nullptr, app::p_frontClick});
+  add_index_combo("C_Front", static_cast<int>(rows_.size()), list(kFrontEntries),
+                  [](Session& t) -> int& { return t.solver.c_front; }, nullptr);
+  add_row({SolverRadio::Elf, "T_elf", "rsol_elf", nullptr, "E_ELF", "P_ELF", {}, nullptr,
+           str([](Session& t) -> std::string& { return t.solver.panel.e_elf; }), nullptr, app::E_ELFDblClick, nullptr,
+           app::P_ELFClick});
+  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430.exe  等ダブルクリック", "Auto (430以降　C:\\にインスト)"},
+                  [](Session& t) -> int& { return t.solver.panel.c_elf; }, app::c_elfClick);
+  add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
+           str([](Session& t) -> std::string& { return t.readers.foam.tools_folder; }), nullptr, app::E_BlueDblClick,
+           nullptr, app::P_blueClick});
+  on_double_click(add_index_combo("C_Blue", static_cast<int>(rows_.size()),
+                                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (C:\\ 又はC:\\ProgramFiles)"},
+                                  [](Session& t) -> int& { return t.solver.foam_install.c_blue; }, C_BlueClick),
+                  app::C_BlueDblClick);
+  add_row({SolverRadio::None, "T_ESI", nullptr, nullptr, "E_ESI", nullptr, {}, nullptr,
+           str([](Session& t) -> std::string& { return t.solver.foam_install.esi_folder; }), nullptr, app::E_ESIDblClick,
+           nullptr, nullptr});
+  on_double_click(add_index_combo("C_ESI", static_cast<int>(rows_.size()),
+                                  {"ESI-OPENCAE\\OpenFOAM\\v2212内 ダブルクリック", "Auto"},
+                                  [](Session& t) -> int& { return t.solver.foam_install.c_esi; }, C_ESIClick),
+                  app::C_ESIDblClick);
+  add_row({SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", "p_Qlarin", {}, nullptr,
+           str([](Session& t) -> std::string& { return t.solver.e_qlarin; }), nullptr, app::E_qlarinDblClick, nullptr,
+           app::p_QlarinClick});
+  add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (C:\\にインスト)"},
+                  [](Session& t) -> int& { return t.solver.panel.c_qlarin; }, app::C_QLArinClick);
+  add_row({SolverRadio::Other, "T_Other", "Rsol_other", nullptr, nullptr, nullptr, {}, nullptr, nullptr});
+  // NISA is kept and saved but the layout hides its row.
+  add_row({SolverRadio::Nisa, "T_Nis", "Rsol_Nis", "C_NIS", "E_Nis", "P_Nis", list(kNisEntries),
+           str([](Session& t) -> std::string& { return t.solver.c_nis; }),
+           str([](Session& t) -> std::string& { return t.solver.panel.e_nis; }), nullptr, nullptr, nullptr,
+           app::P_NisClick});
+  for (const char* n : {"T_Nis", "Rsol_Nis", "C_NIS", "E_Nis", "P_Nis"})
+    if (QWidget* w = control(n)) w->hide();
 
   // The work-folder row.
   auto* work = new QFrame(this);
@@ -93,77 +128,134 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   }
   edit23_->setMaximumWidth(60);
   const int last = grid->rowCount();
-  grid->addWidget(work, last, 0, 1, 4);
+  grid->addWidget(work, last, 0, 1, 5);
 
-  auto* set = new QPushButton(QStringLiteral("設定(保存)"), this);
-  set->setObjectName(QStringLiteral("sol_Set_panel"));
-  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-  close->setObjectName(QStringLiteral("sol_close_panel"));
-  grid->addWidget(set, last + 1, 2);
-  grid->addWidget(close, last + 1, 3);
-  connect(set, &QPushButton::clicked, this, [this] {
-    solve_set(s_);
-    refresh();
-  });
-  connect(close, &QPushButton::clicked, this, [this] {
-    s_.solver.a_panel_shown = false;
-    refresh();
-  });
+  set_ = new QPushButton(this);
+  set_->setObjectName(QStringLiteral("sol_Set_panel"));
+  close_ = new QPushButton(this);
+  close_->setObjectName(QStringLiteral("sol_close_panel"));
+  grid->addWidget(set_, last + 1, 2);
+  grid->addWidget(close_, last + 1, 3);
+  connect(set_, &QPushButton::clicked, this, [this] { run([this] { app::sol_Set_panelClick(s_); }); });
+  connect(close_, &QPushButton::clicked, this, [this] { run([this] { app::sol_close_panelClick(s_); }); });
   refresh();
 }
 
-void SolverPanelWidget::add_row(SolverRadio radio, const char* name, const char* button_name, const char* combo_name,
-                                const char* path_name, std::vector<std::string> entries,
-                                std::function<std::string&(Session&)> combo_text,
-                                std::function<std::string&(Session&)> path_text) {
+void SolverPanelWidget::add_row(RowSpec spec) {
   auto* grid = static_cast<QGridLayout*>(layout());
-  const int r = grid->rowCount();
-  Row row{radio};
+  const int r = static_cast<int>(rows_.size()) + 1;
+  Row row{spec.radio, nullptr, nullptr, nullptr, {}, {}};
   auto* label = new QLabel(this);
-  label->setObjectName(QString::fromLatin1(name));
+  label->setObjectName(QString::fromLatin1(spec.name));
   grid->addWidget(label, r, 1);
-  if (button_name) {
+  if (spec.button) {
     row.button = new QRadioButton(this);
-    row.button->setObjectName(QString::fromLatin1(button_name));
+    row.button->setObjectName(QString::fromLatin1(spec.button));
+    row.button->installEventFilter(this);
     grid->addWidget(row.button, r, 0);
-    connect(row.button, &QRadioButton::toggled, this, [this, radio](bool on) {
+    connect(row.button, &QRadioButton::toggled, this, [this, radio = spec.radio](bool on) {
       if (filling_ || !on) return;
-      s_.solver.radio = radio;
-      solve_color_set(s_);
-      refresh();
+      run([this, radio] {
+        s_.solver.radio = radio;
+        solve_color_set(s_);
+      });
     });
   }
-  if (combo_name) {
+  if (spec.combo) {
     row.combo = new QComboBox(this);
-    row.combo->setObjectName(QString::fromLatin1(combo_name));
+    row.combo->setObjectName(QString::fromLatin1(spec.combo));
     row.combo->setEditable(true);
-    for (const std::string& e : entries) row.combo->addItem(view::to_qstring(e));
+    for (const std::string& e : spec.entries) row.combo->addItem(view::to_qstring(e));
     grid->addWidget(row.combo, r, 2);
-    row.combo_text = combo_text;
-    // A choice is read back at once for the CalculiX, NEi and ABAQUS boxes.
-    const bool reads_back = std::string_view(combo_name) == "c_cal" || std::string_view(combo_name) == "c_NEi" ||
-                            std::string_view(combo_name) == "C_ABAQ";
-    connect(row.combo, &QComboBox::textActivated, this, [this, combo_text, reads_back](const QString& t) {
-      if (filling_) return;
-      combo_text(s_) = view::from_qstring(t);
-      if (reads_back) solve_set(s_);
-      refresh();
-    });
+    row.combo_text = spec.combo_text;
+    if (spec.combo_text)
+      connect(row.combo, &QComboBox::textActivated, this, [this, t = spec.combo_text, f = spec.on_choice](const QString& q) {
+        if (filling_) return;
+        run([this, t, f, q] {
+          t(s_) = view::from_qstring(q);
+          if (f) f(s_);
+        });
+      });
+    if (spec.on_combo_dbl) on_double_click(row.combo, spec.on_combo_dbl);
   }
-  if (path_name) {
+  if (spec.path) {
     row.path = new QLineEdit(this);
-    row.path->setObjectName(QString::fromLatin1(path_name));
+    row.path->setObjectName(QString::fromLatin1(spec.path));
     row.path->setMinimumWidth(260);
     grid->addWidget(row.path, r, 3);
-    row.path_text = path_text;
-    connect(row.path, &QLineEdit::editingFinished, this, [this, p = row.path, path_text] {
+    row.path_text = spec.path_text;
+    connect(row.path, &QLineEdit::editingFinished, this, [this, p = row.path, t = spec.path_text] {
       if (filling_) return;
-      path_text(s_) = view::from_qstring(p->text());
-      solve_color_set(s_);
-      refresh();
+      run([this, p, t] {
+        t(s_) = view::from_qstring(p->text());
+        solve_color_set(s_);
+      });
     });
+    if (spec.on_path_dbl) on_double_click(row.path, spec.on_path_dbl);
+  }
+  if (spec.check) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString::fromLatin1(spec.check));
+    grid->addWidget(b, r, 4);
+    connect(b, &QPushButton::clicked, this, [this, f = spec.on_check] { run([this, f] { f(s_); }); });
+    checks_.push_back(b);
   }
   rows_.push_back(std::move(row));
+}
+
+QComboBox* SolverPanelWidget::add_index_combo(const char* name, int row, const std::vector<std::string>& items,
+                                              std::function<int&(Session&)> index, void (*on_choice)(Session&)) {
+  auto* c = new QComboBox(this);
+  c->setObjectName(QString::fromLatin1(name));
+  for (const std::string& e : items) c->addItem(view::to_qstring(e));
+  static_cast<QGridLayout*>(layout())->addWidget(c, row, 2);
+  connect(c, &QComboBox::activated, this, [this, index, on_choice](int i) {
+    if (filling_) return;
+    run([this, index, on_choice, i] {
+      index(s_) = i;
+      if (on_choice) on_choice(s_);
+    });
+  });
+  index_combos_.emplace_back(c, std::move(index));
+  return c;
+}
+
+void SolverPanelWidget::on_double_click(QWidget* w, void (*f)(Session&)) {
+  w->installEventFilter(this);
+  double_clicks_[w] = f;
+  if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) {
+    c->lineEdit()->installEventFilter(this);
+    double_clicks_[c->lineEdit()] = f;
+  }
+}
+
+void SolverPanelWidget::run(const std::function<void()>& f) {
+  f();
+  refresh();
+  if (changed) changed();
+}
+
+bool SolverPanelWidget::eventFilter(QObject* o, QEvent* e) {
+  const QEvent::Type t = e->type();
+  if (t == QEvent::MouseButtonDblClick) {
+    const auto it = double_clicks_.find(o);
+    if (it != double_clicks_.end()) {
+      run([this, f = it->second] { f(s_); });
+      return true;
+    }
+  }
+  // While a check or the solver command sets the panel up, the radios keep still.
+  const bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
+  if (mouse && s_.solver.panel.auto_mode && qobject_cast<QRadioButton*>(o)) return true;
+  if (o == handle_ && (mouse || t == QEvent::MouseMove)) {
+    const QPoint q = static_cast<QMouseEvent*>(e)->position().toPoint();
+    if (t == QEvent::MouseButtonPress) app::a_panelMMouseDown(s_, q.x(), q.y());
+    if (t == QEvent::MouseMove) app::a_panelMMouseMove(s_, q.x(), q.y());
+    if (t == QEvent::MouseButtonRelease) app::a_panelMMouseUp(s_);
+    refresh();
+    return true;
+  }
+  return QFrame::eventFilter(o, e);
 }
 
 QWidget* SolverPanelWidget::control(const std::string& name) const {
@@ -180,9 +272,13 @@ void SolverPanelWidget::paint(QWidget* w, const std::string& name) {
 void SolverPanelWidget::refresh() {
   filling_ = true;
   SolverState& sv = s_.solver;
-  const std::string names[] = {"T_Nei", "T_Nis", "T_Marc", "t_ABAQ", "t_Cal", "T_Spooles", "T_Front", "T_elf", "T_Blue", "T_Qlarin", "T_Other"};
-  const std::string captions[] = {"NEi Nastran", "NISA", "Marc", "ABAQUS", sv.calculix.t_cal, sv.calculix.t_spooles,
-                                  "FrontISTR", "ELF", "OpenFOAM", sv.panel.t_qlarin, s_.app.eng_mode ? "Other" : "その他"};
+  const bool eng = s_.app.eng_mode;
+  const std::string names[] = {"T_Nei", "T_Nis", "T_Marc", "t_ABAQ", "t_Cal", "T_Spooles", "T_Front",
+                               "T_elf", "T_Blue", "T_ESI", "T_Qlarin", "T_Other"};
+  const std::string captions[] = {"AutoDesk(NEi)Nastran", "NISA-II", "Marc", "ABAQUS", sv.calculix.t_cal,
+                                  sv.calculix.t_spooles, "FrontISTR", "ELF", "blueCFD", "ESI-OpenCAE",
+                                  sv.panel.t_qlarin,
+                                  eng ? "Using Batch making Script" : "Other　バッチ編集ファイルを用いてバッチファイルを設定"};
   for (std::size_t i = 0; i < std::size(names); ++i)
     if (auto* l = findChild<QLabel*>(QString::fromStdString(names[i]))) {
       l->setText(view::to_qstring(captions[i]));
@@ -194,7 +290,7 @@ void SolverPanelWidget::refresh() {
       paint(r.button, r.button->objectName().toStdString());
     }
     if (r.combo) {
-      r.combo->setCurrentText(view::to_qstring(r.combo_text(s_)));
+      if (r.combo_text) r.combo->setCurrentText(view::to_qstring(r.combo_text(s_)));
       paint(r.combo, r.combo->objectName().toStdString());
     }
     if (r.path) {
@@ -202,18 +298,37 @@ void SolverPanelWidget::refresh() {
       paint(r.path, r.path->objectName().toStdString());
     }
   }
+  for (auto& [c, index] : index_combos_) {
+    c->setCurrentIndex(std::clamp(index(s_), 0, c->count() - 1));
+    paint(c, c->objectName().toStdString());
+  }
+  // The OpenFOAM folders: coloured once confirmed.
+  const FoamInstall& fi = sv.foam_install;
+  if (auto* e = findChild<QLineEdit*>(QStringLiteral("E_Blue")))
+    e->setStyleSheet(colour_css(fi.blue_bg, fi.blue_font));
+  if (auto* e = findChild<QLineEdit*>(QStringLiteral("E_ESI"))) e->setStyleSheet(colour_css(fi.esi_bg, fi.esi_font));
   const auto& p = sv.panel;
   if (auto* e = findChild<QLineEdit*>(QStringLiteral("e_NEi"))) e->setReadOnly(p.e_nei_read_only);
   if (auto* e = findChild<QLineEdit*>(QStringLiteral("E_Nis"))) e->setReadOnly(p.e_nis_read_only);
   if (auto* e = findChild<QLineEdit*>(QStringLiteral("E_ABAQ"))) e->setReadOnly(p.e_abaq_read_only);
-  front_->setCurrentIndex(std::clamp(sv.c_front, 0, 2));
-  paint(front_, "C_Front");
+  // Check buttons: lowered after a good check.
+  for (QPushButton* b : checks_) {
+    const std::string n = b->objectName().toStdString();
+    b->setText(eng ? QStringLiteral("Check") : QStringLiteral("確認"));
+    paint(b, n);
+    if (p.pressed.count(n)) b->setStyleSheet(b->styleSheet() + QStringLiteral("border: 2px inset grey;"));
+  }
+  handle_->setProperty("text", eng ? QStringLiteral("Set Solver") : QStringLiteral("ソルバー設定"));
+  set_->setText(eng ? QStringLiteral("Set") : QStringLiteral("設定(保存)"));
+  close_->setText(eng ? QStringLiteral("Close") : QStringLiteral("閉じる"));
   edit22_->setText(view::to_qstring(sv.edit22));
   edit23_->setText(view::to_qstring(sv.edit23));
   edit25_->setText(view::to_qstring(sv.edit25));
   for (QLineEdit* e : {edit22_, edit23_, edit25_}) paint(e, e->objectName().toStdString());
   for (const char* n : {"a_panelM", "SWork_panel", "sol_Set_panel", "sol_close_panel"})
     if (auto* w = control(n)) paint(w, n);
+  for (auto [b, down] : {std::pair{set_, p.set_pressed}, {close_, p.close_pressed}})
+    if (down) b->setStyleSheet(b->styleSheet() + QStringLiteral("border: 2px inset grey; color: white;"));
   // The frame's own colour only, so that its rows keep theirs.
   const auto bg = p.bg.find("a_panel");
   if (bg != p.bg.end())

@@ -1,11 +1,13 @@
 // The solver set-up panel (a_panel) of the main window: one row per solver
-// kind with its radio button, name, installation choice and program path,
-// the work-folder row and the save and close buttons, mirroring the core's
-// panel state.
+// kind with its radio button, name, installation choice, program path and
+// check button, the work-folder row and the save and close buttons,
+// mirroring the core's panel state. Double-clicks open the row's picker;
+// while the automatic mode is on, presses on the radios change nothing.
 #pragma once
 
 #include <QFrame>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace kv::solver::ui {
@@ -26,24 +29,47 @@ class SolverPanelWidget : public QFrame {
   void refresh();
   // A control of the panel by its name ("E_CAL", "C_ABAQ", "rsol_cal"); null when none.
   QWidget* control(const std::string& name) const;
+  // Called after a handler changed the state (the main window syncs the rest).
+  std::function<void()> changed;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  using Text = std::function<std::string&(Session&)>;
   struct Row {
     SolverRadio radio;
     QRadioButton* button = nullptr;
     QComboBox* combo = nullptr;
     QLineEdit* path = nullptr;
-    std::function<std::string&(Session&)> combo_text, path_text;
+    Text combo_text, path_text;
   };
-  void add_row(SolverRadio radio, const char* name, const char* button_name, const char* combo_name,
-               const char* path_name, std::vector<std::string> entries, std::function<std::string&(Session&)> combo_text,
-               std::function<std::string&(Session&)> path_text);
+  struct RowSpec {
+    SolverRadio radio;
+    const char *name, *button, *combo, *path, *check;
+    std::vector<std::string> entries;
+    Text combo_text, path_text;
+    void (*on_choice)(Session&) = nullptr;       // after a choice in the box
+    void (*on_path_dbl)(Session&) = nullptr;     // double-click on the path box
+    void (*on_combo_dbl)(Session&) = nullptr;    // double-click on the choice box
+    void (*on_check)(Session&) = nullptr;
+  };
+  void add_row(RowSpec spec);
+  // A choice box kept by item index.
+  QComboBox* add_index_combo(const char* name, int row, const std::vector<std::string>& items,
+                             std::function<int&(Session&)> index, void (*on_choice)(Session&));
+  void on_double_click(QWidget* w, void (*f)(Session&));
+  void run(const std::function<void()>& f);
   void paint(QWidget* w, const std::string& name);
 
   Session& s_;
   std::vector<Row> rows_;
-  QComboBox* front_ = nullptr;  // C_Front, by item
+  std::vector<std::pair<QComboBox*, std::function<int&(Session&)>>> index_combos_;
+  std::vector<QPushButton*> checks_;
+  std::map<QObject*, void (*)(Session&)> double_clicks_;
+  QWidget* handle_ = nullptr;  // a_panelM: drags the panel
   QLineEdit *edit22_, *edit23_, *edit25_;
+  QPushButton *set_, *close_;
   bool filling_ = false;  // refresh writes the controls: their signals change nothing
 };
 

@@ -3,11 +3,16 @@
 #include "solver/ui/solver_panel_widget.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <filesystem>
+#include <optional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "app/main_form.h"
 #include "solver/solver_panel.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -71,6 +76,57 @@ TEST_F(PanelWidget, PathsShowTheDetectedPrograms) {
   cal->setText(QStringLiteral("C:\\ccx\\ccx.exe"));
   emit cal->editingFinished();
   EXPECT_EQ(s.solver.calculix.e_cal, "C:\\ccx\\ccx.exe");
+}
+
+// Presses on the solver radios change nothing while the automatic mode is on.
+TEST_F(PanelWidget, AutomaticModeHoldsTheRadios) {
+  solve_panel_set(s);
+  SolverPanelWidget w(s);
+  w.show();
+  auto* abaq = get<QRadioButton>(w, "Rsol_ABAQ");
+  const auto click = [&] {
+    const QPointF at(abaq->rect().center());
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, at, abaq->mapToGlobal(at), Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+      QCoreApplication::sendEvent(abaq, &e);
+    }
+  };
+  s.solver.panel.auto_mode = true;
+  click();
+  EXPECT_EQ(s.solver.radio, SolverRadio::None);
+  s.solver.panel.auto_mode = false;
+  click();
+  EXPECT_EQ(s.solver.radio, SolverRadio::Abaqus);
+}
+
+// A double-click on a path box opens its row's picker; a check button reports
+// and stays lowered after a good check.
+TEST_F(PanelWidget, PickersAndChecks) {
+  std::vector<app::OpenRequest> asked;
+  s.app.form.open_dialog = [&](Session&, const app::OpenRequest& r) -> std::optional<std::string> {
+    asked.push_back(r);
+    return std::nullopt;
+  };
+  s.solver.calculix.c_cal = "ダブルクリック ccx.exe";
+  solve_panel_set(s);
+  SolverPanelWidget w(s);
+  auto* cal = get<QLineEdit>(w, "E_CAL");
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), cal->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(cal, &dbl);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].filter, "CalculiX Execute file *.exe|*|CalculiX Batch file *.bat|*.sh");
+
+  std::filesystem::create_directories(drive.path() / "blueCFD-Core-2020");
+  s.readers.foam.tools_folder = "C:\\blueCFD-Core-2020";
+  auto* check = get<QPushButton>(w, "P_blue");
+  EXPECT_EQ(check->text(), QStringLiteral("確認"));
+  check->click();
+  ASSERT_FALSE(host.notices.empty());
+  EXPECT_EQ(host.notices.back(), "OK です BlueCFD ");
+  EXPECT_TRUE(check->styleSheet().contains(QStringLiteral("inset")));
+  EXPECT_TRUE(get<QRadioButton>(w, "Rsol_Blue")->isChecked());
 }
 
 // A picture of the panel for a look by eye: KV_GRAB_DIR=<folder>.

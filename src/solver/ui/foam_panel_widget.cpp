@@ -1,0 +1,198 @@
+#include "solver/ui/foam_panel_widget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "app/foam_panel.h"
+#include "app/main_form.h"
+#include "solver/openfoam_install.h"
+#include "view/qt_text.h"
+
+namespace kv::solver::ui {
+namespace {
+
+const QString kPanelColour = QStringLiteral("background-color: rgb(215,215,215);");
+const QString kBoxColour = QStringLiteral("background-color: rgb(210,255,255);");
+
+void hide_panels(Session& s) {
+  s.readers.foam.panel_shown = false;
+  app::place(s, "VTK_PANEL").visible = false;
+  app::place(s, "foam_mesh_panel").visible = false;
+}
+
+}  // namespace
+
+FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
+  setObjectName(QStringLiteral("VTK_PANEL"));
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  mesh_ = new QFrame(parent);
+  mesh_->setObjectName(QStringLiteral("foam_mesh_panel"));
+  mesh_->setFrameShape(QFrame::Panel);
+  mesh_->setFrameShadow(QFrame::Raised);
+  for (QFrame* f : {static_cast<QFrame*>(this), mesh_}) {
+    f->setAutoFillBackground(true);
+    f->setStyleSheet(QStringLiteral("QFrame#") + f->objectName() + QStringLiteral(" { ") + kPanelColour + QStringLiteral(" }"));
+    f->installEventFilter(this);
+  }
+
+  kind_ = new QComboBox(this);
+  kind_->setObjectName(QStringLiteral("vtk_E1"));
+  kind_->addItems({QStringLiteral("BlueCFD"), QStringLiteral("ESI-OPENCAE")});
+  connect(kind_, &QComboBox::activated, this, [this](int i) {
+    if (filling_) return;
+    run([this, i] {
+      s_.solver.foam_install.chosen = i;
+      vtk_E1Change(s_);
+    });
+  });
+  case_ = new QLineEdit(this);
+  case_->setObjectName(QStringLiteral("VTK_E2"));
+  case_->setPlaceholderText(QStringLiteral("\\system\\controldict 又は \\constant\\polyMesh内ファイルクリック"));
+  connect(case_, &QLineEdit::editingFinished, this, [this] {
+    if (filling_) return;
+    run([this] { s_.readers.foam.case_path = view::from_qstring(case_->text()); });
+  });
+  for (QWidget* w : {static_cast<QWidget*>(kind_), static_cast<QWidget*>(case_)}) w->setStyleSheet(kBoxColour);
+  button(this, "DEL_VTK", u"パネル消去", hide_panels);
+  button(this, "VTK_S", u"VTK-作成", app::VTK_SClick);
+  button(this, "vtks_panel", u"クリック　\\constant\\polyMesh\\内　読み登録後に、ボタンを押します", app::touroku_foam);
+  button(this, "Read_VTKG2", u"VTK-読込", nullptr);
+  button(this, "foam_s", u"計算開始", app::foam_sClick);
+  button(this, "ControlDict_B", u"ControlDict", app::ControlDict_BClick);
+  button(this, "Retry", u"初期化", app::RetryClick);
+  button(this, "Foa_sol_paneL", u"結果読込", app::Foa_sol_paneLClick);
+  vtk_combo_ = new QComboBox(this);
+  vtk_combo_->setObjectName(QStringLiteral("vtk_combo"));
+  vtk_combo_->addItems({QStringLiteral("メッシュのみ"), QStringLiteral("解を読む")});
+  connect(vtk_combo_, &QComboBox::activated, this, [this](int i) {
+    if (!filling_) s_.solver.foam_run.vtk_combo = i;
+  });
+  vtk_tcombo_ = new QComboBox(this);
+  vtk_tcombo_->setObjectName(QStringLiteral("vtk_tcombo"));
+  vtk_tcombo_->addItems({QStringLiteral("最終ステップのみ"), QStringLiteral("すべて")});
+  connect(vtk_tcombo_, &QComboBox::activated, this, [this](int i) {
+    if (filling_) return;
+    s_.solver.foam_run.vtk_tcombo = i;
+    s_.solver.foam_run.vtk_tcombo_text = view::from_qstring(vtk_tcombo_->currentText());
+  });
+  times_ = new QComboBox(this);
+  times_->setObjectName(QStringLiteral("OP_result_combo"));
+  connect(times_, &QComboBox::activated, this, [this](int i) {
+    if (!filling_) s_.readers.foam.time_index = i;
+  });
+
+  button(mesh_, "Foam_mesh_makeB", u"メッシュ作成", app::Foam_mesh_makeBClick);
+  button(mesh_, "Foam_mesh_ReadB", u"メッシュ読込", app::Foam_mesh_ReadBClick);
+  button(mesh_, "foam_mesh_change", u"修正", app::foam_mesh_changeClick);
+  button(mesh_, "setfields", u"Setfield実行", app::setfieldsClick);
+  app_ = new QLabel(mesh_);
+  app_->setObjectName(QStringLiteral("foam_mesh_app"));
+  app_->setFrameShape(QFrame::Panel);
+  app_->setAlignment(Qt::AlignCenter);
+  app_->installEventFilter(this);
+  refresh();
+}
+
+FoamPanelWidget::~FoamPanelWidget() { delete mesh_; }
+
+QWidget* FoamPanelWidget::button(QWidget* parent, const char* name, const char16_t* caption, void (*f)(Session&)) {
+  auto* b = new QPushButton(QString::fromUtf16(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  if (f) connect(b, &QPushButton::clicked, this, [this, f] { run([this, f] { f(s_); }); });
+  return b;
+}
+
+void FoamPanelWidget::run(const std::function<void()>& f) {
+  f();
+  refresh();
+  if (changed) changed();
+}
+
+QWidget* FoamPanelWidget::control(const std::string& name) const {
+  const QString n = QString::fromStdString(name);
+  if (objectName() == n) return const_cast<FoamPanelWidget*>(this);
+  if (mesh_->objectName() == n) return mesh_;
+  if (auto* w = findChild<QWidget*>(n)) return w;
+  return mesh_->findChild<QWidget*>(n);
+}
+
+bool FoamPanelWidget::eventFilter(QObject* o, QEvent* e) {
+  const QEvent::Type t = e->type();
+  if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+    return QFrame::eventFilter(o, e);
+  const QPoint q = static_cast<QMouseEvent*>(e)->position().toPoint();
+  if (o == this) {
+    if (t == QEvent::MouseButtonPress) app::VTK_PANELMouseDown(s_, q.x(), q.y());
+    if (t == QEvent::MouseMove) app::VTK_PANELMouseMove(s_, q.x(), q.y());
+    if (t == QEvent::MouseButtonRelease) app::VTK_PANELMouseUp(s_);
+  } else if (o == mesh_ || o == app_) {
+    if (t == QEvent::MouseButtonPress) app::foam_mesh_panelMouseDown(s_, q.x(), q.y());
+    if (t == QEvent::MouseMove) app::foam_mesh_panelMouseMove(s_, q.x(), q.y());
+    if (t == QEvent::MouseButtonRelease) app::foam_mesh_panelMouseUp(s_);
+  } else {
+    return QFrame::eventFilter(o, e);
+  }
+  refresh();
+  return true;
+}
+
+void FoamPanelWidget::refresh() {
+  filling_ = true;
+  const import::FoamPanel& fp = s_.readers.foam;
+  const FoamInstall& fi = s_.solver.foam_install;
+  // Every control where the layout put it.
+  for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(mesh_)})
+    for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (w->objectName().isEmpty()) continue;
+      const app::Place& p = app::place(s_, w->objectName().toStdString());
+      if (p.width > 0 && p.height > 0) w->setGeometry(p.left, p.top, p.width, p.height);
+    }
+  for (int i = 0; i < 2; ++i)
+    if (!fi.items[static_cast<std::size_t>(i)].empty())
+      kind_->setItemText(i, view::to_qstring(fi.items[static_cast<std::size_t>(i)]));
+  kind_->setCurrentIndex(fi.chosen == 0 || fi.chosen == 1 ? fi.chosen : -1);
+  const QString path = view::to_qstring(fp.case_path);
+  if (case_->text() != path) case_->setText(path);
+  const std::pair<const char*, bool> enabled[] = {
+      {"VTK_S", fp.vtk_make_enabled},          {"foam_s", fp.start_enabled},
+      {"ControlDict_B", fp.controldict_enabled}, {"Foam_mesh_makeB", fp.mesh_make_enabled},
+      {"Foam_mesh_ReadB", fp.mesh_read_enabled}, {"foam_mesh_change", s_.solver.foam_run.mesh_change_enabled},
+      {"setfields", fp.setfields_enabled}};
+  for (const auto& [n, on] : enabled)
+    if (QWidget* w = control(n)) w->setEnabled(on);
+  control("Read_VTKG2")->setVisible(fp.vtk_read_shown);
+  control("Retry")->setVisible(fp.retry_shown);
+  control("setfields")->setVisible(app::place(s_, "setfields").visible);
+  control("vtk_tcombo")->setVisible(app::place(s_, "vtk_tcombo").visible);
+  // The hints of the mesh-read and result-read buttons were shown once.
+  const QString red = QStringLiteral("color: rgb(255,0,0);");
+  control("Foam_mesh_ReadB")->setStyleSheet(s_.solver.foam_run.mesh_read_red ? red : QString());
+  control("Foa_sol_paneL")->setStyleSheet(s_.solver.foam_run.result_read_red ? red : QString());
+  app_->setText(view::to_qstring(fp.mesh_tool));
+  vtk_combo_->setCurrentIndex(s_.solver.foam_run.vtk_combo);
+  vtk_tcombo_->setCurrentIndex(s_.solver.foam_run.vtk_tcombo);
+  QStringList times;
+  for (const std::string& t : fp.times) times << view::to_qstring(t);
+  if (times.isEmpty()) times = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+  QStringList now;
+  for (int i = 0; i < times_->count(); ++i) now << times_->itemText(i);
+  if (now != times) {
+    times_->clear();
+    times_->addItems(times);
+  }
+  times_->setCurrentIndex(fp.times.empty() ? 1 : fp.time_index);
+  times_->setStyleSheet(fp.times_black ? QString() : QStringLiteral("color: grey;"));
+  const app::Place& panel = app::place(s_, "VTK_PANEL");
+  const app::Place& mesh = app::place(s_, "foam_mesh_panel");
+  setGeometry(panel.left, panel.top, panel.width, panel.height);
+  mesh_->setGeometry(mesh.left, mesh.top, mesh.width, mesh.height);
+  setVisible(fp.panel_shown);
+  mesh_->setVisible(mesh.visible);
+  filling_ = false;
+}
+
+}  // namespace kv::solver::ui

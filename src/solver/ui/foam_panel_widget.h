@@ -1,0 +1,47 @@
+// The OpenFOAM panels of the main window: the VTK panel (VTK_PANEL, case
+// path, VTK, solve, controlDict and result buttons) and, 3 pixels to its
+// right, the mesh panel (foam_mesh_panel), placed by the core's layout and
+// dragged together by the mesh panel or its converter label.
+#pragma once
+
+#include <QFrame>
+#include <functional>
+#include <string>
+
+#include "app/session.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace kv::solver::ui {
+
+class FoamPanelWidget : public QFrame {
+  Q_OBJECT
+
+ public:
+  // The mesh panel is made beside this one, in the same parent.
+  explicit FoamPanelWidget(Session& s, QWidget* parent);
+  ~FoamPanelWidget() override;
+  void refresh();
+  QFrame& mesh_panel() { return *mesh_; }
+  // A control of either panel by its name; null when none.
+  QWidget* control(const std::string& name) const;
+  std::function<void()> changed;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QWidget* button(QWidget* parent, const char* name, const char16_t* caption, void (*f)(Session&));
+  void run(const std::function<void()>& f);
+
+  Session& s_;
+  QFrame* mesh_;
+  QLabel* app_;
+  QLineEdit* case_;
+  QComboBox *kind_, *vtk_combo_, *vtk_tcombo_, *times_;
+  bool filling_ = false;
+};
+
+}  // namespace kv::solver::ui

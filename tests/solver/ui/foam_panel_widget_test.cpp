@@ -1,0 +1,74 @@
+// The OpenFOAM panels show the core's layout and drag as a pair.
+#include "solver/ui/foam_panel_widget.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/foam_panel.h"
+#include "app/main_form.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::solver::ui {
+namespace {
+
+struct FoamWidget : ::testing::Test {
+  QApplication& app = kv::test::qt_app();
+  test::TempDir drive;
+  platform::HeadlessUiHost host;
+  Session s{host, drive.path()};
+  QWidget parent;
+  FoamWidget() {
+    parent.resize(1200, 700);
+    s.app.shell.screen_width = 1920;
+  }
+  void mouse(QWidget* w, QEvent::Type t, QPointF at) {
+    QMouseEvent e(t, at, w->mapToGlobal(at), Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  }
+};
+
+TEST_F(FoamWidget, OpensLaidOutAndDragsAsAPair) {
+  FoamPanelWidget w(s, &parent);
+  parent.show();
+  EXPECT_TRUE(w.isHidden());
+  app::SVTKClick(s);
+  w.refresh();
+  ASSERT_FALSE(w.isHidden());
+  ASSERT_FALSE(w.mesh_panel().isHidden());
+  EXPECT_EQ(w.geometry().topLeft(), QPoint(10, 130));
+  EXPECT_EQ(w.control("VTK_E2")->width(), 380);
+  EXPECT_EQ(w.mesh_panel().x(), w.geometry().right() + 1 + 3);
+  // Dragged by the converter label: both move.
+  QWidget* label = w.control("foam_mesh_app");
+  mouse(label, QEvent::MouseButtonPress, QPointF(4, 4));
+  mouse(label, QEvent::MouseMove, QPointF(24, 14));
+  mouse(label, QEvent::MouseButtonRelease, QPointF(24, 14));
+  EXPECT_EQ(w.geometry().topLeft(), QPoint(30, 140));
+  EXPECT_EQ(w.mesh_panel().x(), w.geometry().right() + 1 + 3);
+  EXPECT_EQ(w.mesh_panel().y(), 140);
+  // The case path box is the core's.
+  auto* path = qobject_cast<QLineEdit*>(w.control("VTK_E2"));
+  path->setText(QStringLiteral("C:\\case\\mesh.UNV"));
+  emit path->editingFinished();
+  EXPECT_EQ(s.readers.foam.case_path, "C:\\case\\mesh.UNV");
+}
+
+// A picture of the panels for a look by eye: KV_GRAB_DIR=<folder>.
+TEST_F(FoamWidget, Picture) {
+  const QByteArray dir = qgetenv("KV_GRAB_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "KV_GRAB_DIR not set";
+  FoamPanelWidget w(s, &parent);
+  s.readers.foam.mesh_tool = "blockMesh";
+  app::SVTKClick(s);
+  w.refresh();
+  parent.show();
+  EXPECT_TRUE(parent.grab(QRect(0, 120, 1000, 80)).save(QString::fromLocal8Bit(dir) + QStringLiteral("/foam_panels.png")));
+}
+
+}  // namespace
+}  // namespace kv::solver::ui
