@@ -59,19 +59,32 @@ int node_row_of(const model::ModelStore& m, long long n) {
 bool ListingLines::open(const Session& s, std::string_view path) {
   const auto native = result_native(s, path);
   number_ = 0;
+  primed_ = false;
   return native && reader_.open(*native);
+}
+
+bool ListingLines::fill() {
+  ahead_offset_ = reader_.offset();
+  return reader_.next(ahead_);
 }
 
 bool ListingLines::next(Session& s) {
   if (pump_.due()) s.ui.pump();
-  line_offset_ = reader_.offset();
-  if (!reader_.next(line_)) return false;
+  if (!primed_) {
+    primed_ = true;
+    have_ahead_ = fill();
+  }
+  if (!have_ahead_) return false;
+  line_.swap(ahead_);
+  line_offset_ = ahead_offset_;
   ++number_;
+  have_ahead_ = fill();
   return true;
 }
 
 bool ListingLines::seek(std::uint64_t offset, long long number) {
   number_ = number - 1;
+  primed_ = false;
   return reader_.seek(offset);
 }
 

@@ -49,6 +49,8 @@ class ListingLines {
   bool open(const Session& s, std::string_view path);
   // The next line into line(); false at the end of the file.
   bool next(Session& s);
+  // line() is the file's last line.
+  bool last() const { return !have_ahead_; }
   // Goes to the line numbered number that starts at offset; it is read next.
   bool seek(std::uint64_t offset, long long number);
   const std::string& line() const { return line_; }
@@ -58,9 +60,12 @@ class ListingLines {
  private:
   platform::LineReader reader_;
   platform::PumpThrottle pump_;
-  std::string line_;
+  bool fill();
+
+  std::string line_, ahead_;  // one line is read ahead
+  bool primed_ = false, have_ahead_ = false;
   long long number_ = 0;
-  std::uint64_t line_offset_ = 0;
+  std::uint64_t line_offset_ = 0, ahead_offset_ = 0;
 };
 
 // The notice for a number field that does not convert, naming file and line.

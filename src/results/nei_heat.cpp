@@ -215,7 +215,8 @@ struct HeatRead {
         for (int k = 0; k < 160 && next(); ++k) {
         }
         for (size_t k = 1; k <= 2000; ++k) m.work_single[k] = 0;
-        while (next()) examine();
+        // The line that reaches the end of the file is not examined.
+        while (next() && !in.last()) examine();
       }
     } catch (const BadField& bad) {
       report_bad_field(s, path, in.number(), bad.text);

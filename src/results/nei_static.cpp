@@ -176,7 +176,7 @@ struct NeiRead {
     if (digit_or_nothing(l, 22) && l.size() > 73 && digit_at(l, 48)) {
       const int cap = m.caps.ne_capacity;
       const int n = int_field(l, 2, 9);
-      if (n >= cap - 1) notice("エラー　要素番号が　上限 " + std::to_string(cap) + " を超えました");
+      if (n < 1 || n >= cap - 1) notice("エラー　要素番号が　上限 " + std::to_string(cap) + " を超えました");
       if (m.elem_count + 1 >= cap || n >= m.caps.node_num_max)
         notice("エラー　要素総数が　上限 " + std::to_string(cap) + " を超えました　、又は　節点番号が上現オーバー");
       model::TElemNodeRow slots{};
@@ -568,7 +568,8 @@ struct NeiRead {
         if (!in.seek(jump_offset, jump_line)) return;
         jump_line = 0;
       }
-      if (!next()) return;
+      // The line that reaches the end of the file is not examined.
+      if (!next() || in.last()) return;
       examine();
     }
   }

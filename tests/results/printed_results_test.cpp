@@ -52,7 +52,8 @@ struct Printed : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
   model::ModelStore& m = s.model;
-  Printed() { EXPECT_TRUE(test::small_store(s, 2000, 3000000)); }
+  // Result marks borrow output-statement columns up to 26.
+  Printed() { EXPECT_TRUE(test::small_store(s, 2000, 3000000, 30)); }
   std::string file(const std::string& rel, const std::string& text) { return test::drive_file(drive.path(), rel, text); }
   void nei(const std::string& path, int target = -1) {
     s.contour.result_file = path;
@@ -80,7 +81,7 @@ std::string plate_rows(int e, double fibre, double nx1, double nx2) {
   auto one = [](Line l, double f, double nx) { return std::string(l.to(36, f).to(51, nx).to(64, 0.0).to(104, 0.0).to(117, 0.0).to(132, nx)); };
   return one(Line().to(9, e), fibre, nx1) + one(Line(), -fibre, nx2);
 }
-const std::string kMaximum = Line().at(2, "MAXIMUM");
+const std::string kMaximum = Line().at(2, "MAXIMUM").at(70, "1.0");
 
 TEST_F(Printed, NeiModelFromTheOutputTables) {
   std::string t = nei_opening();
