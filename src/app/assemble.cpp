@@ -15,6 +15,7 @@
 #include "results/value_setters.h"
 #include "run/register.h"
 #include "script/register.h"
+#include "script/title_line.h"
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
 #include "solver/run_files.h"
@@ -63,6 +64,7 @@ void install_hooks(Session& s) {
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };
+  s.script.title_rh_vetch = [&s] { return script::Title_rh_vetch(s); };
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "app/view_steps.h"
 #include "import/elf_reader.h"
+#include "import/nastran_reader.h"
 #include "import/import_sets.h"
 #include "import/openfoam/foam_results.h"
 #include "import/vtk_reader.h"
@@ -19,6 +20,9 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/build.h"
+#include "results/abaqus_dat.h"
+#include "results/nei_heat.h"
+#include "results/nei_static.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "results/result_recognition.h"
@@ -33,6 +37,10 @@ namespace {
 int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.app.solver_code[10]))); }
 
 void read_elf(Session& s) { import::read_elf_mag(s, s.contour.result_file); }
+void read_nei_static(Session& s) { results::Read_result_NEi_Static(s, -1, import::Read_NEi_file); }
+void read_abaqus(Session& s) {
+  results::Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1});
+}
 
 // An OpenFOAM case's result; a VTK file outside any case is read as it is.
 void read_foam(Session& s) {
@@ -54,11 +62,11 @@ struct ReaderRow {
 };
 
 constexpr ReaderRow kReaders[] = {
-    {11, 11, nullptr, "NEiNastran", "NEi Nastran structural"},
-    {12, 12, nullptr, nullptr, "NEi Nastran heat-transfer"},
+    {11, 11, read_nei_static, "NEiNastran", nullptr},
+    {12, 12, results::Read_Result_NEi_Heat, nullptr, nullptr},
     {20, 20, nullptr, "Marc", "Marc"},
     {25, 25, read_elf, "ELF", nullptr},
-    {30, 30, nullptr, "Abaqus", "ABAQUS"},
+    {30, 30, read_abaqus, "Abaqus", nullptr},
     {40, 40, nullptr, "CalculiX", "CalculiX"},
     {55, 58, nullptr, "FrontISTR", "FrontISTR"},
     {70, 70, read_foam, "OpenFoam", nullptr},

@@ -16,6 +16,7 @@
 #include "app/shell_state.h"
 #include "editor/editor_state.h"
 #include "heat/boiler_tables.h"
+#include "heat/title_values.h"
 #include "import/deck_state.h"
 #include "import/reader_state.h"
 #include "app/view_panel_state.h"
@@ -175,6 +176,7 @@ struct AppState {
   int file_now_font = 0, file_now_bg = -1, full_path_font = 0, full_path_bg = -1, prepost_panel_bg = -1;
   std::string translate_eng_caption;
   BoilerData boiler;
+  heat::TitleValues title_values;  // restored from the title line of solver data
   std::string fname_ft_text;  // the main window's panel Fname_FT
   // PrePost item check of a draw line while tandoku_post is checked; unset, it passes.
   std::function<bool(Session&, int line)> prepost_item_check;

@@ -13,6 +13,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "script/title_line.h"
 
 namespace kv::import {
 namespace {
@@ -399,10 +400,17 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
     LineCursor cur(bytes);
     Reader r(s, MshFile, node_only, cur);
     std::string_view line;
-    // The opening lines: a parameter title line is left to the result
-    // reading; a !NODE header among them starts the read at once.
+    // The opening lines: parameter title lines are decoded; a !NODE header
+    // among them starts the read at once.
     for (int k = 0; k < 3 && cur.next(line); ++k) {
-      if (line.size() >= 10 && line.substr(7, 3) == "Ks,") continue;
+      if (line.size() >= 10 && line.substr(7, 3) == "Ks,") {
+        if (script::Read_title(s, line) == script::TitleRead::BadField) {
+          report_bad_number(s, MshFile, cur.number());
+          r.ended = true;
+          break;
+        }
+        continue;
+      }
       if (starts_ci(line, "!node")) {
         r.test(line);
         break;

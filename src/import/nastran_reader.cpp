@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "script/title_line.h"
 
 namespace kv::import {
 namespace {
@@ -145,6 +146,9 @@ struct Reader {
 
   Fields fields;
   std::vector<string_view> words;
+  // The model-generator edition decodes the first parameter title line.
+  bool title_pending = false;
+  std::string path_;
 
   Reader(Session& session, bool only_nodes)
       : s(session), m(session.model), cards(session.deck.nastran), node_only(only_nodes) {}
@@ -166,6 +170,14 @@ struct Reader {
   bool next_line(std::string& into) {
     if (!file.next(into)) return false;
     ++line_no;
+    // Its letter codes are case-sensitive: read before the lower-casing.
+    if (title_pending && !into.empty() && into[0] == '$' && at(into, 7, "Ks,")) {
+      title_pending = false;
+      if (script::Read_title(s, into) == script::TitleRead::BadField) {
+        report_bad_number(s, path_, line_no);
+        failed = true;
+      }
+    }
     // Letters A to Z only; a double-byte character is kept as written.
     for (size_t i = 0; i < into.size(); ++i) {
       const char c = into[i];
@@ -580,6 +592,8 @@ struct Reader {
     prop_only = given.starts_with("***");
     const std::string path(prop_only ? given.substr(3) : given);
     open_steps(path);
+    path_ = path;
+    title_pending = s.app.edition == Edition::RNVetch;
     if (!file.open(s, path)) {
       s.app.progress_shown = false;
       script::Write_Message(s, 0, "ERROR File " + path + " cannot be read", "エラー　ファイル " + path + " を読めません");
@@ -590,7 +604,7 @@ struct Reader {
     while (next_line(line)) {
       if (line_no % progress_step == 1) s.ui.progress(line_no % progress_max, progress_max, "");
       if (pump.due()) s.ui.pump();
-      if (s.app.stop_flag || s.script.err_flag || limit_reached(false)) break;
+      if (failed || s.app.stop_flag || s.script.err_flag || limit_reached(false)) break;
       if (!card()) break;
     }
     closing_steps();

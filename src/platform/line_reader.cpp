@@ -12,6 +12,14 @@ bool LineReader::open(const std::filesystem::path& native) {
   static_cast<void>(std::setvbuf(f_, nullptr, _IONBF, 0));
   buf_.resize(1 << 16);
   pos_ = end_ = 0;
+  base_ = 0;
+  return true;
+}
+
+bool LineReader::seek(std::uint64_t offset) {
+  if (f_ == nullptr || fseeko(f_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+  base_ = offset;
+  pos_ = end_ = 0;
   return true;
 }
 
@@ -25,6 +33,7 @@ bool LineReader::next(std::string& line) {
   bool any = false;
   for (;;) {
     if (pos_ == end_) {
+      base_ += end_;
       pos_ = 0;
       end_ = std::fread(buf_.data(), 1, buf_.size(), f_);
       if (end_ == 0) break;

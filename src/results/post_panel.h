@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "results/step_tables.h"
+
 namespace kv {
 struct Session;
 }
@@ -58,6 +60,7 @@ struct PostPanel {
   int layer_result = 0;            // 1: the result offers the top/bottom choice
   int iter_before = -1;            // step held in the first result rows
   std::vector<int> data_iter;      // [0] steps held, [s] line where step s begins
+  NeiStepTables nei_steps;          // the NEi Nastran result's blocks by step
   // The Marc result's header as its reader leaves it: [1] the number of
   // element-nodal components.
   std::array<int, 6> marc_head{};

@@ -10,6 +10,7 @@
 #include "model/coords.h"
 #include "model/text.h"
 #include "results/post_panel.h"
+#include "results/stress_setters.h"
 #include "script/handlers.h"
 #include "script/prepared_expression.h"
 
@@ -133,11 +134,12 @@ void Marc_set_elem(Session& s) {
 
 void Abaqus_set(Session& s) {
   if (node_mode(s)) return not_supported(s);
-  later_setter(s, "ABAQUS element stress");
+  ABAQUS_Static_set_Elem(s);
 }
 
 void NEi_Static_set(Session& s) {
-  later_setter(s, node_mode(s) ? "NEi Nastran node stress" : "NEi Nastran element stress");
+  if (node_mode(s)) NEi_Static_set_Node(s);
+  else NEi_Static_set_Elem(s);
 }
 
 void n_atai_set(Session& s, int jj) {

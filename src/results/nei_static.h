@@ -1,0 +1,24 @@
+// The printed output (".out") of an NEi Nastran or ADS NASTRAN static or
+// eigenvalue run: the model from the deck beside it or from the tables the
+// solver prints, displacements or eigenvectors, element stresses averaged
+// onto the nodes per shell fibre, grid-point stresses per layer, and the
+// line and byte marks of every step for the step reads.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::results {
+
+// Reads a NASTRAN bulk-data deck into the model store (the mesh import's).
+using DeckReader = bool (*)(Session& s, std::string_view path, bool node_only);
+
+// iter_target -1: the first read of result_file (the deck ".nas" beside it
+// is read with read_deck when it exists); k >= 1: the values of step k over
+// the model held, from the marks the first read left.
+void Read_result_NEi_Static(Session& s, int iter_target, DeckReader read_deck);
+
+}  // namespace kv::results
