@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <sys/types.h>
+
 namespace kv::platform {
 
 bool LineReader::open(const std::filesystem::path& native) {
@@ -11,6 +13,14 @@ bool LineReader::open(const std::filesystem::path& native) {
   // The lines are cut from our own buffer, so stdio keeps none.
   static_cast<void>(std::setvbuf(f_, nullptr, _IONBF, 0));
   buf_.resize(1 << 16);
+  pos_ = end_ = 0;
+  base_ = 0;
+  return true;
+}
+
+bool LineReader::seek(std::uint64_t at) {
+  if (f_ == nullptr || fseeko(f_, static_cast<off_t>(at), SEEK_SET) != 0) return false;
+  base_ = at;
   pos_ = end_ = 0;
   return true;
 }
@@ -25,6 +35,7 @@ bool LineReader::next(std::string& line) {
   bool any = false;
   for (;;) {
     if (pos_ == end_) {
+      base_ += end_;
       pos_ = 0;
       end_ = std::fread(buf_.data(), 1, buf_.size(), f_);
       if (end_ == 0) break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,12 +20,17 @@ class LineReader {
   bool open(const std::filesystem::path& native);
   // The next line without its end; false at the end of the file.
   bool next(std::string& line);
+  // Byte offset of the line next() returns next, and a move to such an
+  // offset (false when the file cannot seek there).
+  std::uint64_t offset() const { return base_ + pos_; }
+  bool seek(std::uint64_t at);
 
  private:
   std::FILE* f_ = nullptr;
   // Bytes read ahead: [pos_, end_) of buf_ not yet returned.
   std::vector<char> buf_;
   std::size_t pos_ = 0, end_ = 0;
+  std::uint64_t base_ = 0;  // file offset of buf_[0]
 };
 
 }  // namespace kv::platform
