@@ -315,6 +315,12 @@ bool FrdRead::result_header() {
   if (kind == Kind::Disp) seen_disp_ = true, ++disp_blocks_, comps = std::min(comps, 4);
   if (kind == Kind::Temp) seen_temp_ = true, ++temp_blocks_;
   if (kind == Kind::Stress) seen_stress_ = true, ++stress_blocks_, comps = std::min(comps, 6);
+  // The tensor rows follow the result capacity, which may be below the node rows.
+  if (kind == Kind::Stress && static_cast<std::size_t>(m_.node_count) >= m_.res_layer.rows()) {
+    say("Exceed Limitation of number of the result data " + std::to_string(m_.caps.data_capacity));
+    s_.script.err_flag = true;
+    return false;
+  }
   if (!data_block(kind, comps)) return false;
   if (kind == Kind::Disp) {
     if (movie_) {
