@@ -87,6 +87,7 @@ class FrdRead {
     ++k_;
     if (++m_count_ >= kBarMax) m_count_ = 1;
     if (m_count_ % 190000 == 1) s_.ui.progress(std::min(m_count_, kBarMax), kBarMax, "");
+    if ((k_ & 0xFFFF) == 0) s_.ui.pump();
     return true;
   }
   bool unreadable() {
