@@ -267,7 +267,8 @@ bool FrdRead::result_header() {
   if (!real_at(line_, 13, time)) return unreadable();
   // Symmetric modes share one frequency: the step number tells them apart.
   int step_no = prev_step_no_;
-  if (line_.size() >= 63 && !trimmed(std::string_view(line_).substr(58, 5)).empty() && !int_at(line_, 63, step_no))
+  if (line_.size() >= 63 && !trimmed(std::string_view(line_).substr(58, 5)).empty() &&
+      !to_int(std::string_view(line_).substr(58, 5), step_no))
     return unreadable();
   if (s_.app.stop_flag) return false;
   const bool new_step = std::fabs(prev_time_ - time) > 1e-20 || step_no != prev_step_no_;
