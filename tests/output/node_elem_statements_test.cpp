@@ -71,7 +71,7 @@ TEST_F(NodeElemRun, CalculixDeckRunsInCcx) {
 
 TEST_F(NodeElemRun, ElementTemperatureLinesInABatchRun) {
   const fs::path deck = drive / "t.inp";
-  ASSERT_EQ(run(head() + beam_model() + "出力,\"*TEMP\"\n要素出力,calc,temp\nend\n", {deck.string()}), 0) << last_message();
+  ASSERT_EQ(run(head() + beam_model() + "桁設定,12,2,,-6\n出力,\"*TEMP\"\n要素出力,calc,temp\nend\n", {deck.string()}), 0) << last_message();
   const std::string text = kv::test::read_all(deck);
   const std::string first = text.substr(0, 7);
   EXPECT_EQ(first, "*TEMP\r\n") << text.substr(0, 200);
