@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/calculix_result.h"
 #include "app/face_set_display.h"
 #include "app/main_form.h"
 #include "app/main_layout.h"
@@ -22,6 +23,7 @@
 #include "params/build.h"
 #include "results/abaqus_dat.h"
 #include "results/nei_heat.h"
+#include "results/calculix_steps.h"
 #include "results/nei_static.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
@@ -48,6 +50,7 @@ void read_foam(Session& s) {
   const std::string& file = s.contour.result_file;
   if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
     import::Read_Vtk_file(s, file, false);
+  results::data_set_Iter_vtk(s, 0);
 }
 
 // The readers by result kind. A row without a reader names the result for
@@ -67,7 +70,7 @@ constexpr ReaderRow kReaders[] = {
     {20, 20, nullptr, "Marc", "Marc"},
     {25, 25, read_elf, "ELF", nullptr},
     {30, 30, read_abaqus, "Abaqus", nullptr},
-    {40, 40, nullptr, "CalculiX", "CalculiX"},
+    {40, 40, Read_Result_CalculiX, "CalculiX", nullptr},
     {55, 58, nullptr, "FrontISTR", "FrontISTR"},
     {70, 70, read_foam, "OpenFoam", nullptr},
     {77, 77, nullptr, "Q-Larin", "universal-file"},

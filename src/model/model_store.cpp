@@ -122,7 +122,8 @@ AllocResult Set_array(Session& s) {
   const long long D = k.ne_capacity < 2000 ? 20 : static_cast<long long>(k.data_capacity) + 1;
   const long long S = k.set_capacity;
   const long long G = k.out_group_capacity;
-  const long long K = std::max(k.layer_bot, k.layer_top) + 1;
+  // Slot 2 beyond the two fibres carries the force vectors of node results.
+  const long long K = std::max({k.layer_bot, k.layer_top, 2}) + 1;
   const long long R = k.face_limit < 1 ? N : std::max(N, F);
   const bool fluid = s.app.fluid_output_on && s.app.edition == Edition::Main;
   const long long C = fluid ? F : 10;

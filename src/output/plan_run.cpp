@@ -160,6 +160,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
             case 50: Save_Elem_ANSYS(s, deck); break;
             case 52: save_notice(s, "ELF_Elem"); break;
             case 55: Save_Elem_ABAQUS(s, deck); break;
+            case 56: save_elem_ABAQUS_temp(s, deck); break;
             case 20: Save_Node_Unv(s, deck); break;
             case 51: Save_Elem_STL(s, deck); break;
             case 70:

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ struct PostPanel {
   int client_width = 400;
   std::string caption;
   bool items_enabled = true;     // post_koumoku_combo
+  int item_colour = -1;          // its colour (RColor) after a setter tinted it, -1 white
   int item_index = -1;           // its chosen entry, -1 none
   // Layer box ura_omo_combo: a red lettering marks a result with expanded
   // shells; its chosen entry (0 top, 1 bottom, 2 mid-plane), -1 none.
@@ -61,12 +64,29 @@ struct PostPanel {
   int iter_before = -1;            // step held in the first result rows
   std::vector<int> data_iter;      // [0] steps held, [s] line where step s begins
   NeiStepTables nei_steps;          // the NEi Nastran result's blocks by step
+  // Byte offset of the line data_iter[s] names, for readers that seek to a step.
+  std::vector<std::uint64_t> step_offset;
+  // The step box Iter: its entries and the chosen one; the movie's edits
+  // E_STAR, E_ENDS, E_STEP; dstep: first, last and increment of the movie,
+  // the steps and the lines of the file; movie_down: the movie button D_PaneL
+  // is pressed in.
+  std::vector<std::string> iter_items;
+  int iter_index = -1;
+  std::string e_star = "1", e_ends = "1", e_step = "1";
+  std::array<int, 5> dstep{};
+  bool movie_down = false;
+  // Redraws the deformed shape at each movie step (the window sets it;
+  // unset, a redraw is requested).
+  std::function<void(Session&)> redraw_deformed;
   // The Marc result's header as its reader leaves it: [1] the number of
   // element-nodal components.
   std::array<int, 6> marc_head{};
   // The information window's labels of the result read last: its kind
   // (Data_Type) and path (Data_path).
   std::string data_type, data_path;
+  // The label of the element temperature file read last (the information
+  // window's Edit17).
+  std::string temperature_label;
   // The parameter file that belongs to the result read last.
   std::string para_file;
   // The result-file extension of the result dialog's last use.

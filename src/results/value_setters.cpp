@@ -9,6 +9,7 @@
 #include "commands/selection/result_choice.h"
 #include "model/coords.h"
 #include "model/text.h"
+#include "results/node_stress_values.h"
 #include "results/post_panel.h"
 #include "results/stress_setters.h"
 #include "script/handlers.h"
@@ -157,7 +158,7 @@ void n_atai_set(Session& s, int jj) {
     case 30: Abaqus_set(s); break;
     case 40: case 41: case 55:
       calculix_elements = true;
-      later_setter(s, "CalculiX");
+      CalculiX_Static_set_node(s);
       break;
     case 70: foam_set(s); break;
     case 77: later_setter(s, "universal-file"); break;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/frd_lines.h"
+
 namespace kv {
 struct Session;
 }
@@ -20,10 +22,8 @@ int define_e11(const std::string& name, const std::string& header);
 int define_e11n(const std::string& name, const std::string& header);
 int define_u1(const std::string& name, const std::string& header);
 
-// CalculiX ".frd": the step or mode number of a step header line (0 for any
-// other line, or when its number does not read), and the number in front of
-// "MODA" (0 when none reads).
-int define_step_cal(const std::string& line);
-double define_time_cal(const std::string& line);
+// CalculiX ".frd" step and time lines (model/frd_lines).
+using model::define_step_cal;
+using model::define_time_cal;
 
 }  // namespace kv::solver

@@ -120,10 +120,10 @@ TEST_F(Results, MissingFileKeepsTheModel) {
 
 TEST_F(Results, ReaderStillToComeSaysSo) {
   nodes(3);
-  read(file("w/c.frd", "x\n"));
-  EXPECT_EQ(kind(), 40);
+  read(file("w/c.t19", "x\n"));
+  EXPECT_EQ(kind(), 20);
   ASSERT_EQ(ui.notices.size(), 1u);
-  EXPECT_NE(ui.notices[0].find("CalculiX"), std::string::npos);
+  EXPECT_NE(ui.notices[0].find("Marc"), std::string::npos);
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_FALSE(s.model.post_panel_shown);
 }

@@ -35,7 +35,7 @@ TEST_F(StoreFixture, SizesFollowTheCapacitiesWithANegativeFaceLimit) {
   EXPECT_EQ(m.face_zone[0][0], 10);
   EXPECT_EQ(m.node_vec.size(), 2501u);
   EXPECT_EQ(m.res_layer.rows(), 2501u);
-  EXPECT_EQ(m.res_layer.layers(), 2u);
+  EXPECT_EQ(m.res_layer.layers(), 3u);
   EXPECT_EQ(m.out_elem_sel.cols(), 8u);
   EXPECT_EQ(s.sets.rows(), 2501u);
   EXPECT_EQ(s.sets.set_capacity, 5);

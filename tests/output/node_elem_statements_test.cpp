@@ -69,6 +69,24 @@ TEST_F(NodeElemRun, CalculixDeckRunsInCcx) {
   EXPECT_TRUE(fs::exists(drive / "w" / "beam.frd"));
 }
 
+TEST_F(NodeElemRun, ElementTemperatureLinesInABatchRun) {
+  const fs::path deck = drive / "t.inp";
+  ASSERT_EQ(run(head() + beam_model() + "桁設定,12,2,,-6\n出力,\"*TEMP\"\n要素出力,calc,temp\nend\n", {deck.string()}), 0) << last_message();
+  const std::string text = kv::test::read_all(deck);
+  const std::string first = text.substr(0, 7);
+  EXPECT_EQ(first, "*TEMP\r\n") << text.substr(0, 200);
+  // One line of eight nine-character values per hexahedron, each ended by a comma.
+  std::size_t lines = 0;
+  for (std::size_t at = first.size(); at < text.size(); ++lines) {
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(end - at, 88u) << text.substr(at, end - at);
+    EXPECT_EQ(text.substr(at, 8), "000000" + std::to_string(lines + 1) + ",");
+    at = end + 2;
+  }
+  EXPECT_EQ(lines, 8u);
+}
+
 TEST_F(NodeElemRun, NodeLineOfTheNodeSelectedAlone) {
   const fs::path deck = drive / "n.inp";
   ASSERT_EQ(run(head() + "節点,17,1.5,2,3\n節点,18,5E-7,0,0\n桁設定,12,2,,-6,0.000001\n節点選択,ｎ,n,17,18\n節点出力,calc\nend\n",

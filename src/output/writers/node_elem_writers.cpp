@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "model/elem_temperature_line.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "output/deck_files.h"
@@ -272,6 +273,20 @@ void Save_Elem_ABAQUS(Session& s, DeckFiles& deck) {
       line += ',';
       put_int(line, v, id);
     });
+    deck.line_from(line);
+  });
+}
+
+void save_elem_ABAQUS_temp(Session& s, DeckFiles& deck) {
+  model::ModelStore& m = s.model;
+  std::string line;
+  line.reserve(128);
+  s.output.card_elem = 0;
+  for_selected_elements(s, deck, [&](int e) {
+    s.output.card_elem = m.elem_attr[static_cast<size_t>(e)][4];
+    line.clear();
+    // A node without a row leaves its value out; the line is written all the same.
+    if (!model::append_elem_temperature_line(m, e, line)) s.script.err_flag = true;
     deck.line_from(line);
   });
 }

@@ -22,6 +22,8 @@ void Save_Elem_CPENTA(Session& s, DeckFiles& deck, int kind);
 void Save_elem_Marc(Session& s, DeckFiles& deck, int code, int unit);
 void Save_Elem_nisa(Session& s, DeckFiles& deck);
 void Save_Elem_ABAQUS(Session& s, DeckFiles& deck);
+// Element temperature lines (node temperatures of node_vec column 4).
+void save_elem_ABAQUS_temp(Session& s, DeckFiles& deck);
 void Save_Elem_ANSYS(Session& s, DeckFiles& deck);
 
 // The next block of the memo buffer between its markers; false (after an
