@@ -33,10 +33,7 @@ std::string four_digits(int n) {
   return b;
 }
 
-// "if exist X …": the line runs only when X exists.
-std::string if_exists(const Session& s, const std::string& path, const std::string& then) {
-  return "[ -e " + sh_path(s, path) + " ] && " + then;
-}
+std::string if_exists(const Session& s, const std::string& path, const std::string& then) { return sh_if_exists(s, path, then); }
 
 }  // namespace
 
