@@ -32,7 +32,6 @@ std::string cd_line(const Session& s, std::string_view f) { return sh_cd_line(s,
 std::string copy_line(const Session& s, std::string_view a, std::string_view b) { return sh_copy_line(s, a, b); }
 std::string marker_line(const Session& s, std::string_view r, bool blank = true) { return sh_marker_line(s, r, blank); }
 
-std::string export_line(std::string_view name, std::string_view value) { return sh_export_line(name, value); }
 
 bool switched_off(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)) == "no"; }
 
@@ -100,11 +99,11 @@ CalculixLines calculix_lines(const Session& s, const std::string& p, double code
       cl.conv = sh_path(s, base + "utils\\unix2dos") + " " + sh_path(s, frd);
     }
   }
-  cl.head.push_back(export_line("HOME", native(s, without_trailing_separator(s.app.work_folder))));
+  cl.head.push_back(sh_export_line("HOME", native(s, without_trailing_separator(s.app.work_folder))));
   if (cl.ge_oss) cl.head.push_back("export PRINTF_EXPONENT_DIGITS=2");
   const std::string& cores = sv.d_cal;
   const std::string n = !cores.empty() && cores[0] == '0' ? cores.substr(1, 1) : cores.substr(0, std::min<std::size_t>(2, cores.size()));
-  if (model::Intcheck_s(n)) cl.head.push_back(export_line("OMP_NUM_THREADS", n));
+  if (model::Intcheck_s(n)) cl.head.push_back(sh_export_line("OMP_NUM_THREADS", n));
   if (std::fabs(code - std::round(code) - 0.4) <= 0.001) {
     cl.head.push_back("export OPENBLAS_NUM_THREADS=1");
     cl.head.push_back("export PASTIX_MIXED_PRECISION=1");

@@ -20,7 +20,7 @@ void cdata_Click(Session& s, int k, bool checked) {
 
 void output_3Click(Session& s) {
   SolverState& sv = s.solver;
-  bool& panel26 = s.app.boiler.panels.panel26_shown;
+  bool& panel26 = s.params.row.panel26.visible;  // the parameter display panel
   const bool panel26_was = panel26;
   const std::string rf = s.contour.result_file;
   const std::string base = model::Aname(rf);

@@ -292,6 +292,11 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
     face_check();
   };
   if (failed) return finish();
+  // Every block below reads centroids: each element's is worked out once.
+  std::vector<std::array<double, 3>> at(static_cast<std::size_t>(ne) + 1);
+  for (int e = 1; e <= ne; ++e)
+    for (int c = 0; c < 3; ++c) at[static_cast<std::size_t>(e)][static_cast<std::size_t>(c)] = centroid(m, e, c + 1);
+  const auto xyz = [&](int e) -> const std::array<double, 3>& { return at[static_cast<std::size_t>(e)]; };
   if (stainless) {
     value("d3d", ln), value("nz3", ln);
   } else {
@@ -308,7 +313,7 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
       const double t = rv.c, r = std::hypot(rv.a, rv.b);
       double h = (0.5 * r + 0.3) * 2 * (a1 + a2 * (t + 273));
       if (e1 < 1 || e1 > ne) continue;
-      const double x = centroid(m, e1, 1);
+      const double x = xyz(e1)[0];
       if (!(x > win_lo && x < win_hi) || !(r > 1e-9)) continue;
       if (x <= xl + 20 || x >= xr - 20) h *= 0.1;
       Front_denFM(s, 0, e1 + n, e2 - n, n, h, t);
@@ -322,7 +327,7 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
   for (int e = 1; e <= ne; ++e) {
     const int p = std::abs(prop_of(m, e));
     if (p < 3 || p > 5) continue;
-    const double x = centroid(m, e, 1), y = centroid(m, e, 2), z = centroid(m, e, 3);
+    const auto [x, y, z] = xyz(e);
     if (p == 3 || p == 4) {
       const double t = std::max(y > 0 ? 50 - 1.5 * y : 100, qt);
       if (solid[static_cast<std::size_t>(p)])
@@ -351,7 +356,7 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
         const int p = std::abs(prop_of(m, e));
         const bool hit = mat_of(m, e) == 10 + jj || (jj == 0 && n4 == 0 && (p == 40 || p == 41 || p == 7));
         if (!hit) continue;
-        const double y = centroid(m, e, 2);
+        const double y = xyz(e)[1];
         double t = t_row, h = 0, wa = 0, ta = t4;
         if (jj == 0) {
           const double base = d.factor(j, 3) * 0.09 * 0.9;
@@ -409,7 +414,7 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
     for (int e = 1; e <= ne; ++e) {
       const int p = std::abs(prop_of(m, e));
       if (p < 3 || p > 5) continue;
-      const double x = centroid(m, e, 1), y = centroid(m, e, 2), z = centroid(m, e, 3);
+      const auto [x, y, z] = xyz(e);
       const bool hit = (z > zmin + 1 && z < zmax - 1 && y <= yw) ||
                        ((std::fabs(z - zmin) < 1 || std::fabs(z - zmax) < 1) && y <= 0 && x >= xmin && x <= xmax);
       if (!hit) continue;

@@ -53,7 +53,7 @@ TEST_F(Panel, HeatResultBecomesTheNextSlotsStressDeck) {
   EXPECT_EQ(st.batch_slot, 3);
   EXPECT_EQ(st.slot_file[3][1], "C:\\r\\pipe_S.inp");
   EXPECT_EQ(s.app.solver_code[3], 57);
-  EXPECT_TRUE(s.app.boiler.panels.panel26_shown);
+  EXPECT_TRUE(s.params.row.panel26.visible);
   EXPECT_EQ(removals, 0);
 }
 

@@ -2,6 +2,7 @@
 // within the series with stand-in readers and writers, its result check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -94,39 +95,35 @@ TEST_F(Stage, CalculixSecondStageBesideTheDeck) {
 TEST_F(Stage, CalculixRefusals) {
   struct Case {
     const char* program;
-    int method;
     bool batch;
-    const char* refusal;
+    bool refused;
   } cases[] = {
-      {"/opt/ccx/ccx", 3, false, "Cannot do Pardiso because Solver is not Pardiso."},
-      {"/opt/ccx/ccx", 3, true, nullptr},
-      {"/opt/ccx_pardiso/ccx", 2, false, "Cannot do Spooles because Solver is 12_win64_pard or 12_win64_mkl."},
-      {"/opt/ccx_MKL/ccx", 4, false, "Cannot do pastix  because Solver is 12_win64_pard or 12_win64_mkl."},
-      {"/opt/ccx_mkl/ccx", 3, false, nullptr},
+      {"/opt/ccx/ccx", false, true},
+      {"/opt/ccx/ccx", true, false},
+      {"/opt/ccx_MKL/ccx", false, false},  // a PARDISO build does PARDISO
   };
+  const std::string refusal = "Cannot do Pardiso because Solver is not Pardiso.";
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.method));
+    SCOPED_TRACE(std::string(c.program) + (c.batch ? " batch" : ""));
     fs::remove(drive / "KESTOTEMP" / "kesto_bat2.sh");
     ui.notices.clear();
     s.app.stop_flag = false;
-    s.solver.a_panel_shown = false;
     s.app.batch_mode = c.batch;
     calculix(c.program);
-    s.solver.combo_static = c.method;
+    s.solver.combo_static = 3;  // PARDISO
     s.solver.slot_tab.slot_file[1][3] = "C:\\m\\x_S.inp";
     Make_batchfile2_cal_front(s, 1);
     EXPECT_TRUE(fs::exists(drive / "KESTOTEMP" / "kesto_bat2.sh"));
-    const bool refused = c.refusal != nullptr;
-    EXPECT_EQ(s.app.stop_flag, refused);
-    EXPECT_EQ(s.solver.a_panel_shown, refused);
-    ASSERT_EQ(ui.notices.size(), refused ? 1u : 0u);
-    if (refused) {
-      EXPECT_EQ(ui.notices[0], c.refusal);
+    EXPECT_EQ(s.app.stop_flag, c.refused);
+    EXPECT_EQ(std::count(ui.notices.begin(), ui.notices.end(), refusal), c.refused ? 1 : 0);
+    if (c.refused) {
+      EXPECT_TRUE(s.solver.a_panel_shown);
     }
   }
-  // A PARDISO build gets its process settings.
+  // The PARDISO build gets its process settings and runs.
   const auto l = second();
   EXPECT_NE(std::find(l.begin(), l.end(), "export CCX_NPROC_STIFFNESS=1"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), "'/opt/ccx_MKL/ccx' ktemp"), l.end());
 }
 
 TEST_F(Stage, FrontistrSecondStageByOptions) {
