@@ -44,6 +44,7 @@ struct Panel : ::testing::Test {
 TEST_F(Panel, HeatResultBecomesTheNextSlotsStressDeck) {
   s.app.solver_code[10] = 57;
   s.solver.slot_tab.batch_slot = 2;
+  s.params.row.panel26.visible = true;
   ui.queued_answers.push_back(true);
   output_3Click(s);
   ASSERT_EQ(ui.questions.size(), 1u);

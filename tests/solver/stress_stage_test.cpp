@@ -189,7 +189,7 @@ TEST_F(Stage, StressResultCheck) {
   } cases[] = {
       {11, 1, true, kAqua, false, false},    // r 0.91
       {11, 10, true, kRed, true, true},      // r 0.1: too small for this deck
-      {1, 1, true, kAqua, true, false},      // r 0.91: red by its own rule, aqua by the common one
+      {40, 1, true, kAqua, true, false},     // r 0.91: red by its own rule, aqua by the common one
       {11, 1, false, kAqua, false, true},    // the stage did not run
   };
   for (const Case& c : cases) {
@@ -211,7 +211,7 @@ TEST_F(Stage, StressResultCheck) {
 // The whole chain in the model-generator edition: a FrontISTR stand-in makes
 // the heat result, a stand-in writer the stress deck, the distribution's
 // CalculiX runs the stress stage.
-struct Chain : Stage {
+struct StressChain : Stage {
   int stress_nodes = 0;
   std::string stress_deck() {
     std::string deck = "*NODE\n";
@@ -256,7 +256,7 @@ struct Chain : Stage {
   }
 };
 
-TEST_F(Chain, StressStageRunsOnTheHeatResult) {
+TEST_F(StressChain, StressStageRunsOnTheHeatResult) {
   const long kb = result_kb();
   ASSERT_GT(kb, 0);
   stress_nodes = static_cast<int>(std::lround(kb / 0.6));  // r about 0.6
@@ -275,7 +275,7 @@ TEST_F(Chain, StressStageRunsOnTheHeatResult) {
   EXPECT_TRUE(fs::exists(drive / "KESTOTEMP" / "Rireki_F1.txt"));
 }
 
-TEST_F(Chain, ImplausibleStressResultKeepsTheHeatResult) {
+TEST_F(StressChain, ImplausibleStressResultKeepsTheHeatResult) {
   const long kb = result_kb();
   ASSERT_GT(kb, 0);
   stress_nodes = static_cast<int>(kb * 100);  // r about 0.01
