@@ -14,14 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Panel : ::testing::Test {
+struct SlotPanel : ::testing::Test {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
   std::vector<std::string> written;
   int removals = 0;
   bool deck_there_at_removal = false;
-  Panel() {
+  SlotPanel() {
     s.app.batch_mode = true;
     fs::create_directories(drive / "r");
     s.contour.result_file = "C:\\r\\pipe.vis_psf.0001.inp";
@@ -41,7 +41,7 @@ struct Panel : ::testing::Test {
   }
 };
 
-TEST_F(Panel, HeatResultBecomesTheNextSlotsStressDeck) {
+TEST_F(SlotPanel, HeatResultBecomesTheNextSlotsStressDeck) {
   s.app.solver_code[10] = 57;
   s.solver.slot_tab.batch_slot = 2;
   s.params.row.panel26.visible = true;
@@ -59,7 +59,7 @@ TEST_F(Panel, HeatResultBecomesTheNextSlotsStressDeck) {
 }
 
 // All slots taken: the forced removal runs once the deck exists, never on No.
-TEST_F(Panel, ForcedRemovalOnlyAfterYes) {
+TEST_F(SlotPanel, ForcedRemovalOnlyAfterYes) {
   s.app.solver_code[10] = 57;
   auto& st = s.solver.slot_tab;
   st.batch_slot = 8;
@@ -77,7 +77,7 @@ TEST_F(Panel, ForcedRemovalOnlyAfterYes) {
   EXPECT_TRUE(deck_there_at_removal);
 }
 
-TEST_F(Panel, NamesAndRefusals) {
+TEST_F(SlotPanel, NamesAndRefusals) {
   struct Case {
     const char* result;
     double code;
@@ -110,7 +110,7 @@ TEST_F(Panel, NamesAndRefusals) {
   }
 }
 
-TEST_F(Panel, CheckBoxIsTheSlotsRunChoice) {
+TEST_F(SlotPanel, CheckBoxIsTheSlotsRunChoice) {
   s.app.edition = Edition::RNVetch;
   s.script.List_Shori_File = {"sus_heater.kva"};
   auto& st = s.solver.slot_tab;
