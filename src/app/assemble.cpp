@@ -1,16 +1,20 @@
 #include "app/assemble.h"
 
 #include "app/batch_start.h"
+#include "app/processing_state.h"
+#include "app/result_read.h"
 #include "app/session.h"
 #include "app/shutdown.h"
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
+#include "import/abaqus_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
 #include "output/save.h"
 #include "output/register.h"
+#include "params/build.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
 #include "run/register.h"
@@ -18,6 +22,7 @@
 #include "script/title_line.h"
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
+#include "solver/heat_control.h"
 #include "solver/run_files.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
@@ -61,6 +66,18 @@ void install_hooks(Session& s) {
   s.solver.series_unlock = [](Session& t) { app::series_unlock(t); };
   s.solver.slot_starting = [](Session& t) { app::series_slot_starting(t); };
   s.output.after_save = [](Session& t) { solver::after_save(t); };
+  s.output.heat_control = [](Session& t, int line, const std::string& path) { solver::Make_CNT_HEAT(t, line, path); };
+  // The thermal-stress stage's reads and displays; the heat-result readers
+  // and the stress writers join here as they land.
+  solver::StressSeams& stress = s.solver.stress;
+  stress.read_stress_deck = [](Session& t, const std::string& deck) { import::Read_aba_file(t, deck, false); };
+  stress.show_temperatures = [](Session& t, int) { results::Nisa_Heat_set(t); };
+  stress.read_result = [](Session& t, const std::string& result) {
+    t.contour.result_file = result;
+    app::Read_Result(t);
+  };
+  stress.show_counts = [](Session& t) { app::show_en(t); };
+  stress.show_model = [](Session& t) { params::kekka_hyouji(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };

@@ -371,8 +371,10 @@ void Set_Dennetu_Out(Session& s, int i) {
   confirm(s, i, k,
           "フィン伝熱領域を設定します   出力タイプ= 121　　計算ソフトID=" + std::to_string(code10) + "    出力記述回数=【" +
               std::to_string(k) + "】 上限=【" + std::to_string(cap) + "】");
-  // The heat-boundary writers and the FrontISTR heat control file come with
-  // the heat-transfer models; the entry writes nothing until then.
+  // Under a FrontISTR heat code the film conditions are worked out now; the
+  // save writes them beside the deck.
+  const double c10 = s.app.solver_code[10];
+  if (c10 >= 56 && c10 <= 58 && o.heat_control) o.heat_control(s, i, "**");
 }
 
 }  // namespace kv::output

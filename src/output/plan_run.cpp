@@ -1,7 +1,10 @@
 #include "output/plan_run.h"
 
+#include <cmath>
+
 #include "app/session.h"
 #include "model/path_names.h"
+#include "model/text.h"
 #include "output/deck_files.h"
 #include "output/output_names.h"
 #include "output/writers/card_writers.h"
@@ -173,6 +176,16 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
             case 61:
               Save_elem_Marc(s, deck, code, o.eout_opt[static_cast<std::size_t>(o.out_count)][1]);
               break;
+            case 121: {
+              // A FrontISTR mesh gets its heat control file beside it.
+              const long c = std::lround(std::fabs(s.app.solver_code[10]));
+              const bool msh = current.size() >= 4 && model::lower_copy(current.substr(current.size() - 4)) == ".msh";
+              if (c >= 55 && c <= 58 && msh && o.heat_control) {
+                deck.close();
+                o.heat_control(s, 0, current);
+              }
+              break;
+            }
             default:
               if (w->nastran_kind != 0) Save_Elem_CHEXA(s, deck, w->nastran_kind);
               // The remaining formats and the heat-boundary writers write nothing yet.

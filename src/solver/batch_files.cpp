@@ -32,13 +32,6 @@ std::string cd_line(const Session& s, std::string_view f) { return sh_cd_line(s,
 std::string copy_line(const Session& s, std::string_view a, std::string_view b) { return sh_copy_line(s, a, b); }
 std::string marker_line(const Session& s, std::string_view r, bool blank = true) { return sh_marker_line(s, r, blank); }
 
-// "set V=x": a plain value stays bare, anything else is quoted.
-std::string export_line(std::string_view name, std::string_view value) {
-  bool plain = true;
-  for (char c : value)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-')) plain = false;
-  return "export " + std::string(name) + "=" + (plain ? std::string(value) : quote(value));
-}
 
 bool switched_off(const std::string& combo) { return model::lower_copy(std::string_view(combo).substr(0, 2)) == "no"; }
 
@@ -93,6 +86,36 @@ void Make_BatchFile(Session& s, int k) {
   sv.batch_label_shown = true;
 }
 
+CalculixLines calculix_lines(const Session& s, const std::string& p, double code, const std::string& frd) {
+  const SolverState& sv = s.solver;
+  CalculixLines cl;
+  // The environment and result conversion of the "CalculiX-ge-oss-" build.
+  if (model::bufcheck_buf(p, "CalculiX-ge-oss-")) {
+    cl.ge_oss = true;
+    const std::size_t at = model::lower_copy(p).find("-x64\\");
+    if (at != std::string::npos) {
+      const std::string base = p.substr(0, at + 5);
+      cl.env = sh_path(s, base + "etc\\CalculiXWindowsEnvironment");
+      cl.conv = sh_path(s, base + "utils\\unix2dos") + " " + sh_path(s, frd);
+    }
+  }
+  cl.head.push_back(sh_export_line("HOME", native(s, without_trailing_separator(s.app.work_folder))));
+  if (cl.ge_oss) cl.head.push_back("export PRINTF_EXPONENT_DIGITS=2");
+  const std::string& cores = sv.d_cal;
+  const std::string n = !cores.empty() && cores[0] == '0' ? cores.substr(1, 1) : cores.substr(0, std::min<std::size_t>(2, cores.size()));
+  if (model::Intcheck_s(n)) cl.head.push_back(sh_export_line("OMP_NUM_THREADS", n));
+  if (std::fabs(code - std::round(code) - 0.4) <= 0.001) {
+    cl.head.push_back("export OPENBLAS_NUM_THREADS=1");
+    cl.head.push_back("export PASTIX_MIXED_PRECISION=1");
+  }
+  cl.pardiso = pardiso_build(p);
+  if (cl.pardiso) {
+    cl.head.push_back("export CCX_NPROC_RESULTS=1");
+    cl.head.push_back("export CCX_NPROC_STIFFNESS=1");
+  }
+  return cl;
+}
+
 void Make_BatchFile_CalculiX(Session& s, int k) {
   if (k < 1 || k > 8) return;
   SolverState& sv = s.solver;
@@ -101,7 +124,6 @@ void Make_BatchFile_CalculiX(Session& s, int k) {
   bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text);
   std::string msg;
   const double code = s.app.solver_code[uk];
-  const double frac = code - std::round(code);
   const std::string f = sv.slot_tab.slot_file[uk][1];
   const std::string stem = f.size() >= 4 ? f.substr(0, f.size() - 4) : f;
   sv.slot_tab.slot_file[uk][2] = stem + ".frd";
@@ -116,19 +138,14 @@ void Make_BatchFile_CalculiX(Session& s, int k) {
   if (p.starts_with("*")) msg = eng ? "seting of calculix Solvers are not correct." : "Calculix　ソルバー設定が 不適切です";
   const std::string x = program_path(p);
 
-  // The environment and result conversion of the "CalculiX-ge-oss-" build.
-  std::string env, conv;
-  if (model::bufcheck_buf(p, "CalculiX-ge-oss-")) {
-    const std::string lower = model::lower_copy(p);
-    const std::size_t at = lower.find("-x64\\");
-    if (at != std::string::npos) {
-      const std::string base = p.substr(0, at + 5);
-      env = sh_path(s, base + "etc\\CalculiXWindowsEnvironment");
-      conv = sh_path(s, base + "utils\\unix2dos") + " " + sh_path(s, stem + ".frd");
-    }
-    if (sv.combo_static == 3) msg = "Cannot do Pardiso  because Solver is CalculiX-ge-oss.";
-    if (sv.combo_static == 4) msg = "Cannot do Patix    because Solver is CalculiX-ge-oss.";
-  }
+  const CalculixLines cl = calculix_lines(s, p, code, stem + ".frd");
+  const std::string& env = cl.env;
+  const std::string& conv = cl.conv;
+  if (cl.ge_oss && sv.combo_static == 3) msg = "Cannot do Pardiso  because Solver is CalculiX-ge-oss.";
+  if (cl.ge_oss && sv.combo_static == 4) msg = "Cannot do Patix    because Solver is CalculiX-ge-oss.";
+  if (cl.pardiso && sv.combo_static == 2) msg = "Cannot do Spooles because Solver is _pardiso or _mkl.";
+  if (cl.pardiso && sv.combo_static == 4) msg = "Cannot do Pastix  because Solver is _pardiso or _mkl.";
+  if (!cl.pardiso && sv.combo_static == 3) msg = "Cannot do Pardiso because Solver is not Pardiso.";
 
   // A deck that is itself the work copy runs where it lies: the copy run
   // would delete it first.
@@ -136,24 +153,7 @@ void Make_BatchFile_CalculiX(Session& s, int k) {
       model::equal_ignoring_case(model::lower_copy(model::Aname_A(f)).substr(0, 6), "ktemp."))
     copy = false;
 
-  std::vector<std::string> out;
-  out.push_back(export_line("HOME", native(s, without_trailing_separator(work))));
-  if (!env.empty()) out.push_back("export PRINTF_EXPONENT_DIGITS=2");
-  const std::string& cores = sv.d_cal;
-  const std::string n = !cores.empty() && cores[0] == '0' ? cores.substr(1, 1) : cores.substr(0, std::min<std::size_t>(2, cores.size()));
-  if (model::Intcheck_s(n)) out.push_back(export_line("OMP_NUM_THREADS", n));
-  if (std::fabs(frac - 0.4) <= 0.001) {
-    out.push_back("export OPENBLAS_NUM_THREADS=1");
-    out.push_back("export PASTIX_MIXED_PRECISION=1");
-  }
-  if (pardiso_build(p)) {
-    out.push_back("export CCX_NPROC_RESULTS=1");
-    out.push_back("export CCX_NPROC_STIFFNESS=1");
-    if (sv.combo_static == 2) msg = "Cannot do Spooles because Solver is _pardiso or _mkl.";
-    if (sv.combo_static == 4) msg = "Cannot do Pastix  because Solver is _pardiso or _mkl.";
-  } else if (sv.combo_static == 3) {
-    msg = "Cannot do Pardiso because Solver is not Pardiso.";
-  }
+  std::vector<std::string> out = cl.head;
   out.push_back(drive_line(s));
   if (!copy) {
     out.push_back(cd_line(s, without_trailing_separator(model::Dname_path_ya(f))));

@@ -23,6 +23,17 @@ bool write_batch_lines(Session& s, const std::string& batch_path, const std::vec
 // Makes the batch file of run slot k (1..8); the batch file path names it.
 void Make_BatchFile(Session& s, int k);
 
+// The lines before a CalculiX run of program p for a slot of code: HOME,
+// the ge-oss build's exponent digits, the threads, PASTIX's settings, the
+// PARDISO build's process counts; and that build's environment and result
+// conversion lines (empty for other programs).
+struct CalculixLines {
+  std::vector<std::string> head;
+  std::string env, conv;
+  bool ge_oss = false, pardiso = false;
+};
+CalculixLines calculix_lines(const Session& s, const std::string& program, double code, const std::string& frd);
+
 void Make_BatchFile_CalculiX(Session& s, int k);
 void Make_BatchFile_ABAQ(Session& s, int k);
 void Make_BatchFile_Marc(Session& s, int k);

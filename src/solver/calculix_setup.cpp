@@ -32,7 +32,7 @@ bool executable_file(const Session& s, const std::string& p) {
 
 }  // namespace
 
-bool pardiso_build(const std::string& p) { return model::bufcheck_buf(p, "_mkl\\") || model::bufcheck_buf(p, "_pard"); }
+bool pardiso_build(const std::string& p) { return model::bufcheck_buf(p, "_mkl") || model::bufcheck_buf(p, "_pard"); }
 
 bool mkl_pardiso_check(const Session& s, int kx) {
   const CalculixSetup& c = s.solver.calculix;

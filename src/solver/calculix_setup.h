@@ -15,11 +15,11 @@ namespace kv::solver {
 // the panel.
 std::string define_bexe(Session& s);
 
-// kx 1 or 2: that entry is an MKL PARDISO build and not switched off; any
-// other kx: either is.
-// The program is a PARDISO build ("_mkl\\" or "_pard" in its path, any case).
+// The program is a PARDISO build ("_pard" or "_mkl" in its path, any case).
 bool pardiso_build(const std::string& program);
 
+// kx 1 or 2: that entry is an MKL PARDISO build and not switched off; any
+// other kx: either is.
 bool mkl_pardiso_check(const Session& s, int kx);
 
 }  // namespace kv::solver

@@ -33,10 +33,6 @@ std::string four_digits(int n) {
   return b;
 }
 
-// "if exist X …": the line runs only when X exists.
-std::string if_exists(const Session& s, const std::string& path, const std::string& then) {
-  return "[ -e " + sh_path(s, path) + " ] && " + then;
-}
 
 }  // namespace
 
@@ -137,14 +133,14 @@ void Make_BatchFile_Front_Kestotemp(Session& s, int k) {
     for (int i = 0; i <= steps; ++i) {
       const std::string from = work + "ktemp.vis_psf." + four_digits(i) + ".inp";
       const std::string to = d + n + ".vis_psf." + four_digits(steps == 1 ? 1 : i) + ".inp";
-      out.push_back(if_exists(s, from, sh_copy_line(s, from, to)));
+      out.push_back(sh_if_exists(s, from, sh_copy_line(s, from, to)));
     }
   }
   for (int m = 1; m <= 2; ++m) {
     const std::string& option = m == 1 ? o1 : o2;
     if (option.empty()) continue;
     const std::string result = work + "ktemp" + option;
-    out.push_back(if_exists(s, result, sh_marker_line(s, result)));
+    out.push_back(sh_if_exists(s, result, sh_marker_line(s, result)));
     st.slot_file[uk][m == 1 ? 2 : 5] = stem + option;
   }
   write_batch_lines(s, s.app.shell.shutdown.batch_file_path, out);
@@ -167,11 +163,11 @@ void Make_BatchFile_Front_Nyuuryoku(Session& s, int k) {
   out.push_back(sh_cd_line(s, model::Dname_path_yn(f)));
   for (const std::string* option : {&std::as_const(o1), &std::as_const(o1), &o2}) {
     if (option->empty() || same_path(s, stem + *option, f)) continue;  // never the deck itself
-    out.push_back(if_exists(s, stem + *option, "rm -f " + sh_path(s, stem + *option)));
+    out.push_back(sh_if_exists(s, stem + *option, "rm -f " + sh_path(s, stem + *option)));
   }
   out.push_back(sh_path(s, program_path(s.solver.install.e_front)) + " hecmw_ctrl.dat");
   for (const std::string* option : {&last, &std::as_const(o1), &o2})
-    if (!option->empty()) out.push_back(if_exists(s, stem + *option, sh_marker_line(s, stem + *option)));
+    if (!option->empty()) out.push_back(sh_if_exists(s, stem + *option, sh_marker_line(s, stem + *option)));
   write_batch_lines(s, b, out);
   st.slot_file[uk][2] = stem + o1;
   if (!o2.empty()) st.slot_file[uk][5] = stem + o2;

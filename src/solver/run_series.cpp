@@ -21,6 +21,7 @@
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
+#include "solver/stress_stage.h"
 
 namespace kv::solver {
 namespace {
@@ -137,8 +138,7 @@ void ktemp_check(Session& s, int k) {
       const auto age = std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() - written);
       if (age.count() > limit) size = 0;
     }
-    const long n = std::lrint(size);  // halves to even
-    size_text = (n <= 999 ? "   " : n <= 9999 ? "  " : " ") + std::to_string(n);
+    size_text = solver::size_text(std::lrint(size));  // halves to even
     const int ms = model::Time_Time_sum(platform::clock_ms(), sv.run_ticks2);
     switch (code) {
       case 1:
@@ -180,13 +180,26 @@ void ktemp_check(Session& s, int k) {
         next.name_bg = next.size_bg = next.time_bg = model::RColor(255, 155, 0);
       }
     } else {
-      if (sv.prepare_stress_stage) sv.prepare_stress_stage(s, k);
+      prepare_stress_stage(s, k);
       row.static_name = model::Aname_A(st.slot_file[uk][3]);
       row.static_bg = kWhite;
     }
   }
   row.name_bg = row.size_bg = row.time_bg = colour;
 }
+
+namespace {
+// The picture from's new name to: loaded, saved under the new name and removed.
+void move_picture(Session& s, const std::string& from_path, const std::string& to_path) {
+  auto from = existing_file(s, from_path);
+  auto to = platform::to_native_path(to_path, s.app.drive_root);
+  if (!from || !to || to->empty()) return;
+  std::error_code ec;
+  fs::rename(*from, platform::resolve_case_insensitive(*to), ec);
+}
+}  // namespace
+
+std::string size_text(long kb) { return (kb <= 999 ? "   " : kb <= 9999 ? "  " : " ") + std::to_string(kb); }
 
 void jpeg_make(Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
@@ -195,11 +208,17 @@ void jpeg_make(Session& s, int k) {
   const int code = static_cast<int>(std::lround(s.app.solver_code[uk]));
   const std::string stem = deck.substr(0, deck.size() - 4);
   const std::string suffix = code == 2 || code == 3 ? "_heat.jpg" : code == 12 ? "_NEiH.jpg" : ".jpg";
-  auto from = existing_file(s, stem + "_temp.jpg");
-  auto to = platform::to_native_path(stem + suffix, s.app.drive_root);
-  if (!from || !to || to->empty()) return;
-  std::error_code ec;
-  fs::rename(*from, platform::resolve_case_insensitive(*to), ec);
+  move_picture(s, stem + "_temp.jpg", stem + suffix);
+}
+
+void jpeg_make_2(Session& s, int k) {
+  if (k < 1 || k > 8) return;
+  const auto& slot = s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)];
+  const std::string &heat = slot[2], &stress = slot[3];
+  if (heat.size() < 4 || stress.size() < 4) return;
+  const bool front = heat.size() >= 17 && model::lower_copy(heat.substr(heat.size() - 17, 9)) == ".vis_psf.";
+  const std::string from = (front ? heat.substr(0, heat.size() - 17) : heat.substr(0, heat.size() - 4)) + ".jpg";
+  move_picture(s, from, stress.substr(0, stress.size() - 4) + ".jpg");
 }
 
 void batch_Start(Session& s) {
@@ -216,6 +235,9 @@ void batch_Start(Session& s) {
     if (s.app.stop_flag || !row.check_shown || !row.checked) continue;
     double& code = s.app.solver_code[uk];
     if (code <= 0 || s.app.edition == Edition::RNVetch || std::lround(code) == 40) code = Input_type(s, st.slot_file[uk][1]);
+    // In the model-generator edition a plain FrontISTR slot is a heat run
+    // followed by a CalculiX stress stage.
+    if (s.app.edition == Edition::RNVetch && code == 55) code = 57;
     if (!solver_ex_check(s, code)) {
       char shown[32];
       std::snprintf(shown, sizeof shown, "%g", code);
@@ -265,6 +287,7 @@ void batch_Start(Session& s) {
     if (end == RunEnd::Refused) continue;  // the row shows why; the next slot runs
     ktemp_check(s, k);
     jpeg_make(s, k);
+    if (s.app.edition == Edition::RNVetch && !stress_stage(s, k)) break;
     if (s.script.err_flag) break;
   }
   // Series end.

@@ -23,8 +23,13 @@ std::string check_hazusi(Session& s, int kx);
 // The result check of slot k after its run: size, age, names and colours.
 void ktemp_check(Session& s, int k);
 
-// Gives the model picture saved with the deck its name after the run.
+// A result size in kilobytes as the slot rows show it: padded to the right.
+std::string size_text(long kb);
+
+// Gives the model picture saved with the deck its name after the run, and
+// after a stress stage the heat result's picture the stress deck's name.
 void jpeg_make(Session& s, int k);
+void jpeg_make_2(Session& s, int k);
 
 // Runs the checked slots 1..8 in order.
 void batch_Start(Session& s);

@@ -1,5 +1,7 @@
 #include "solver/sh_lines.h"
 
+#include <cctype>
+
 #include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
@@ -43,6 +45,19 @@ std::string sh_copy_line(const Session& s, std::string_view from, std::string_vi
 std::string sh_marker_line(const Session& s, std::string_view result, bool blank) {
   return "dir " + sh_path(s, result) + (blank ? " > " : "> ") + sh_quote(platform::cp932_to_utf8_lossy(marker_path(s)));
 }
+
+std::string sh_if_exists(const Session& s, std::string_view path, std::string_view then) {
+  return "[ -e " + sh_path(s, path) + " ] && " + std::string(then);
+}
+
+std::string sh_export_line(std::string_view name, std::string_view value) {
+  bool plain = true;
+  for (char c : value)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-')) plain = false;
+  return "export " + std::string(name) + "=" + (plain ? std::string(value) : sh_quote(value));
+}
+
+std::string sh_remove_line(const Session& s, std::string_view path) { return "rm -f " + sh_path(s, path); }
 
 std::string program_path(std::string_view p) {
   for (std::string_view e : {".exe", ".bat", ".sh"})

@@ -31,6 +31,15 @@ std::string sh_copy_line(const Session& s, std::string_view from, std::string_vi
 // dir 'result' > '<marker>' ("dir 'result'> ..." without the blank).
 std::string sh_marker_line(const Session& s, std::string_view result, bool blank = true);
 
+// "if exist X …": then runs only when the file X exists.
+std::string sh_if_exists(const Session& s, std::string_view path, std::string_view then);
+
+// "set V=x": a plain value stays bare, anything else is quoted.
+std::string sh_export_line(std::string_view name, std::string_view value);
+
+// "rm -f 'X'".
+std::string sh_remove_line(const Session& s, std::string_view path);
+
 // The program word: ".exe", ".bat" and ".sh" dropped, the rest kept.
 std::string program_path(std::string_view p);
 

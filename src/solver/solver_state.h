@@ -12,6 +12,7 @@
 
 #include "solver/openfoam_state.h"
 #include "solver/run_files_state.h"
+#include "solver/stress_state.h"
 
 namespace kv {
 struct Session;
@@ -36,9 +37,11 @@ struct SlotRow {
   int size_bg = kWhite, size_font = kBlack;
   int make_bg = kWhite, make_font = kBlack;
   int file_bg = kWhite, time_bg = kWhite;
-  // The thermal-stress stage beside it: file box Static_k (the stress deck), size box syou_k.
-  std::string static_name;
-  int static_bg = kWhite, static_size_bg = kWhite;
+  // The thermal-stress stage beside it: file box Static_k (the stress deck),
+  // size box syou_k and time box stime_k.
+  std::string static_name, static_size, static_time;
+  int static_bg = kWhite, static_size_bg = kWhite, static_time_bg = kWhite;
+  bool static_size_shown = true, static_time_shown = true;
 };
 
 // The eight run slots. Rows and slots count from 1.
@@ -62,6 +65,13 @@ struct SlotTable {
   // -1: not read (no node-only reader for its kind).
   std::array<int, 9> deck_nodes{-1, -1, -1, -1, -1, -1, -1, -1, -1};
   bool radio_stress = false;  // "熱応力解析を行う" chosen, else heat transfer only
+  bool delete_ondo = true;    // "温度データを消去": a checked stress stage deletes the heat result
+  // Node count of each slot's stress deck as read before its stage; -1 not read.
+  std::array<int, 9> stress_nodes{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // The panels' colours and the menu item "バッチ計算" (bpanel_h) that shows them.
+  int panel_bg = kWhite, panel2_bg = kWhite;
+  bool bpanel_h = false;
+  bool shokyo_pressed = false;  // B_shokyo drawn pressed while the panel closes
 };
 
 // The CalculiX entries of the solver set-up panel (E_CAL / c_cal and
@@ -133,6 +143,8 @@ struct SolverState {
   FoamInstall foam_install;  // the OpenFOAM installations
   FoamRun foam_run;          // the OpenFOAM panel's actions
   RunFilesState files;  // FrontISTR, NEi, ELF and sibling-suite set-up and step copies
+  StressSeams stress;   // what the thermal-stress stage needs of the readers and writers
+  std::string stress_input_name;  // the stress deck the last heat-result conversion named
   bool a_panel_shown = false;      // the solver settings panel
   SolverPanel panel;
   std::string result_ext;          // result-file extension of the chosen solver
@@ -177,11 +189,10 @@ struct SolverState {
   // removal (forced = 1). Unset, nothing happens.
   std::function<void(Session&, int k)> make_batch_file;
   std::function<void(Session&, int forced)> t_sakujyo;
-  // The series' node-only deck reads (installed with the readers) and the
-  // stress stage prepared from a plausible heat result; unset, nothing happens.
+  // The series' node-only deck reads (installed with the readers); unset,
+  // nothing happens.
   enum class DeckKind { Nastran, Frontistr };
   std::function<void(Session&, const std::string& deck, DeckKind kind)> read_deck_nodes;
-  std::function<void(Session&, int k)> prepare_stress_stage;
   // The main window locked for the series and given back, and its looks at
   // the start of each slot's run (installed by the main window's core).
   std::function<void(Session&)> series_lock, series_unlock, slot_starting;

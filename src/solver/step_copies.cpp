@@ -12,6 +12,7 @@
 #include "solver/file_copy.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
+#include "solver/stress_stage.h"
 
 namespace kv::solver {
 namespace {
@@ -163,7 +164,7 @@ void StepCopies::pass(Session& s) {
         all_delete(s, k, 1, 99);
         model::WaitTime_2(s, 0.2);
       }
-      copy_Two_File(s, k, j);
+      if (copy_Two_File(s, k, j) == 1) Read_KtempR(s, k, j);
     }
     return;
   }
@@ -184,6 +185,7 @@ void StepCopies::pass(Session& s) {
       slot[2] = kdest_name(s, j, k);
       const std::string n = std::to_string(j);
       s.solver.b_teisi_2 = "** " + n + " ** **   Q-Larin   ** ** " + n + " **";
+      Read_KtempR(s, k, j);
       j = i;
     }
   }

@@ -1,0 +1,27 @@
+#include "app/batch_panel_close.h"
+
+#include "app/main_layout.h"
+#include "app/session.h"
+#include "editor/layout.h"
+#include "model/waits.h"
+
+namespace kv::app {
+
+void B_shokyoClick(Session& s) {
+  solver::SlotTable& st = s.solver.slot_tab;
+  st.shokyo_pressed = true;
+  const editor::Rgb c = editor::Close_color(s.app.combo4_index);
+  st.panel_bg = st.panel2_bg = model::RColor(c.r, c.g, c.b);
+  s.ui.pump();
+  model::WaitTime_2(s, 0.1);
+  s.ui.pump();
+  model::WaitTime_2(s, 0.7);
+  st.panel_shown = st.panel2_shown = false;
+  st.bpanel_h = false;
+  Form1_resize_je(s);
+  st.shokyo_pressed = false;
+  const auto& rgb = s.app.colours.design_rgb;
+  st.panel_bg = st.panel2_bg = model::RColord(rgb[25], rgb[26], rgb[27]);
+}
+
+}  // namespace kv::app

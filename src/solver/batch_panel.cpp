@@ -1,0 +1,67 @@
+#include "solver/batch_panel.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "app/session.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "solver/sh_lines.h"
+#include "solver/slot_register.h"
+
+namespace kv::solver {
+
+void cdata_Click(Session& s, int k, bool checked) {
+  if (k < 1 || k > 8) return;
+  s.solver.slot_tab.rows[static_cast<std::size_t>(k)].checked = checked;
+  touroku_check(s, k);
+}
+
+void output_3Click(Session& s) {
+  SolverState& sv = s.solver;
+  bool& panel26 = s.params.row.panel26.visible;  // the parameter display panel
+  const bool panel26_was = panel26;
+  const std::string rf = s.contour.result_file;
+  const std::string base = model::Aname(rf);
+  const double code = s.app.solver_code[10];
+  const long rounded = std::lround(code);
+  const bool vis = rf.size() >= 17 && model::lower_copy(rf.substr(rf.size() - 17)) == ".vis_psf.0001.inp";
+  const bool nei = ends_ci(base, "neih");
+  const std::string stem = vis ? rf.substr(0, rf.size() - 17) : std::string();
+  std::string name;
+  if (vis && rounded == 57) name = stem + "_S.inp";
+  if (vis && code == 58) name = stem + "_S.nas";
+  if (vis && code == 56) name = stem + "_s.msh";
+  if (nei && rf.size() >= 8) name = rf.substr(0, rf.size() - 8) + "NEiS.nas";
+  if (name.empty()) {
+    s.ui.notice("読み込みデータが、不適切です。" + rf);
+    return;
+  }
+  sv.stress_input_name = name;
+  if (!s.ui.ask_yes_no("温度データ " + model::Aname_A(rf) + " から、熱応力計算用入力ファイル  " + model::Aname_A(name) +
+                       "　を作成します。よろしいですか？")) {
+    panel26 = panel26_was;
+    return;
+  }
+  panel26 = false;
+  const StressSeams& seam = sv.stress;
+  const auto write = [&](const std::function<bool(Session&, const std::string&)>& writer) { return writer && writer(s, rf); };
+  bool written = false;
+  if (vis) {
+    if (seam.show_temperatures) seam.show_temperatures(s, static_cast<int>(rounded));
+    if (code == 56) written = write(seam.output_stress_front);
+    if (rounded == 57) written = write(seam.output_stress_calculix);
+    if (code == 58) written = write(seam.output_stress_nei);
+  } else {
+    written = write(seam.output_stress_nei);  // a NASTRAN heat result: its writer names the deck the same way
+  }
+  if (!written) {
+    s.ui.notice("データが不適切です  ファイル＝" + base);
+    return;
+  }
+  register_saved_deck(s, name);
+  panel26 = panel26_was;
+}
+
+}  // namespace kv::solver
