@@ -15,6 +15,7 @@
 #include "output/save.h"
 #include "output/register.h"
 #include "params/build.h"
+#include "results/elem_temperature.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
 #include "run/register.h"
@@ -75,6 +76,16 @@ void install_hooks(Session& s) {
   stress.read_result = [](Session& t, const std::string& result) {
     t.contour.result_file = result;
     app::Read_Result(t);
+  };
+  // NASTRAN heat results read through the result entry (kind from the name
+  // and content); FrontISTR ones wait for their reader.
+  stress.read_heat_result = [](Session& t, const std::string& result, int code) {
+    if (code != 12) return;
+    t.contour.result_file = result;
+    app::Read_Result(t);
+  };
+  stress.output_elem_temp = [](Session& t, const std::string& result, const std::string& time) {
+    results::Output_elem_temp(t, result, time);
   };
   stress.show_counts = [](Session& t) { app::show_en(t); };
   stress.show_model = [](Session& t) { params::kekka_hyouji(t); };
