@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "solver/run_history.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -182,6 +183,7 @@ SettingsContext settings_context(const Session& s, int pass) {
   c.file_exists = [&s](const std::string& p) { return cp932_exists(s, p, false); };
   c.folder_exists = [&s](const std::string& p) { return cp932_exists(s, p, true); };
   c.running_program_path = s.app.program_file.string();
+  c.rireki_host = solver::rireki_host(s);
   return c;
 }
 

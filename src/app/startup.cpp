@@ -9,6 +9,7 @@
 #include "app/captions.h"
 #include "app/font_sizes.h"
 #include "app/instance_guard.h"
+#include "app/run_history.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
 #include "app/view_control.h"
@@ -326,6 +327,7 @@ StartupResult start_macro_18(Session& s, bool first) {
   if (Execute_Batch_top(s)) s.app.main_top += 5;  // the window steps aside while the batch starts
   font_size_set(s, 10);
   if (first) Readfile_F2(s);
+  rireki_startup(s);
   if (seams.detect_solvers) seams.detect_solvers(s);
   if (sh.capa.shown && sh.capa.font_blue) {
     menu_ok(s, false);

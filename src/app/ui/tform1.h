@@ -16,6 +16,7 @@ class RvDataPanelWidget;
 }
 
 namespace kv::solver::ui {
+class SlotPanelWidget;
 class SolverPanelWidget;
 }
 
@@ -38,6 +39,8 @@ class TForm1 : public QMainWindow {
   heat::ui::RvDataPanelWidget& rv_data_panel() { return *rv_data_panel_; }
   // The solver set-up panel, hidden until asked for.
   solver::ui::SolverPanelWidget& solver_panel() { return *solver_panel_; }
+  // The run-slot panel, hidden until the display menu shows it.
+  solver::ui::SlotPanelWidget& slot_panel() { return *slot_panel_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -66,6 +69,7 @@ class TForm1 : public QMainWindow {
   heat::ui::BoilerPanelWidget* boiler_panel_;
   heat::ui::RvDataPanelWidget* rv_data_panel_;
   solver::ui::SolverPanelWidget* solver_panel_;
+  solver::ui::SlotPanelWidget* slot_panel_;
 };
 
 }  // namespace kv::ui
