@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "solver/slot_panel.h"
+#include "solver/slot_register.h"
 #include "support/test_support.h"
 
 namespace kv::solver {
@@ -202,6 +203,19 @@ TEST_F(SlotPanel, ForcedRemovalRotatesOutTheOldestSlot) {
   }
   expect_free(8);
   EXPECT_EQ(st.batch_slot, 7);
+}
+
+TEST_F(SlotPanel, SavingANinthDeckForcesTheRemoval) {
+  for (int k = 1; k <= 8; ++k) fill(k);
+  const std::string deck = test::drive_file(drive.path(), "w/new.inp", "*STEP\n");
+  s.output.out_name[1] = deck;
+  s.app.solver_code[10] = 40;
+  register_saved_deck(s, deck);
+  EXPECT_TRUE(ui.questions.empty());
+  expect_moved(1, 2);
+  EXPECT_FALSE(st.rows[1].checked);
+  EXPECT_EQ(st.slot_file[8][1], deck);
+  EXPECT_EQ(st.batch_slot, 8);
 }
 
 TEST_F(SlotPanel, ForcedRemovalOfTheSameDeckClearsAll) {

@@ -240,7 +240,11 @@ void SlotPanelWidget::refresh() {
     set_css(control("syou" + n), css(rn ? r.static_size_bg : r.file_bg, kBlack));
     set_css(control("stime" + n), css(r.time_bg, kBlack));
   }
-  // Headings over their columns.
+  // Headings over their columns; the main edition's second panel has English ones.
+  if (!rn && s_.app.eng_mode) {
+    static_cast<QLabel*>(control("batch_label_2"))->setText(QStringLiteral("Batch Arrange File"));
+    static_cast<QLabel*>(control("Batch_label_Y2"))->setText(QStringLiteral("Batch File"));
+  }
   auto* y1 = control("Batch_label_Y1");
   const int y1w = y1->sizeHint().width();
   place("batch_label_1", p.file_left, p.heading_top, std::max(p.time_left - p.file_left, 0), 14);
