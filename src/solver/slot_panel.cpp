@@ -50,8 +50,8 @@ void BZset_x(Session& s) {
   p.size_width = rn_vetch(s) ? 50 : 55;
   p.size2_width = rn_vetch(s) ? 50 : 150;
   if (p.no_check) {
-    // The time box fits the longest run time the language writes.
-    const std::string sample = model::Time_Time_S100(s, 2000000);
+    // The time box fits a long run time as a finished run shows it (no hundredths).
+    const std::string sample = model::Time_Time_S100(s, -2000000);
     p.time_width = sample.find("sec ") != std::string::npos ? 128 : sample.find("sec") != std::string::npos ? 105 : 95;
     p.no_check = false;
   }
