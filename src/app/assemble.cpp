@@ -5,6 +5,7 @@
 #include "app/result_read.h"
 #include "app/session.h"
 #include "app/shutdown.h"
+#include "app/slot_panel_places.h"
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
@@ -28,6 +29,7 @@
 #include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
 #include "solver/register.h"
+#include "solver/slot_panel.h"
 
 namespace kv {
 
@@ -57,6 +59,9 @@ void install_hooks(Session& s) {
     if (name.size() >= 3) import::read_0_alpha(t, folder + "0\\" + name);
   };
   s.solver.make_batch_file = [](Session& t, int k) { solver::Make_BatchFile(t, k); };
+  // The save flow's forced removal, and the run-slot panel laid out with the main window.
+  s.solver.t_sakujyo = [](Session& t, int forced) { solver::t_sakujyo(t, forced); };
+  s.app.form.bzset_x = [](Session& t) { app::slot_panel_layout(t); };
   // The run series reads each slot's deck node-only and locks the main window.
   s.solver.read_deck_nodes = [](Session& t, const std::string& deck, solver::SolverState::DeckKind kind) {
     using K = solver::SolverState::DeckKind;

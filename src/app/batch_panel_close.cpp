@@ -1,5 +1,6 @@
 #include "app/batch_panel_close.h"
 
+#include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/session.h"
 #include "editor/layout.h"
@@ -17,7 +18,7 @@ void B_shokyoClick(Session& s) {
   s.ui.pump();
   model::WaitTime_2(s, 0.7);
   st.panel_shown = st.panel2_shown = false;
-  st.bpanel_h = false;
+  sw(s, "bpanel_h").checked = false;
   Form1_resize_je(s);
   st.shokyo_pressed = false;
   const auto& rgb = s.app.colours.design_rgb;

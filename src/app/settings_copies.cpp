@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "model/waits.h"
 #include "solver/solver_panel.h"
+#include "solver/run_history.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -241,6 +242,7 @@ SettingsContext settings_context(const Session& s, int pass) {
   c.file_exists = [&s](const std::string& p) { return cp932_exists(s, p, false); };
   c.folder_exists = [&s](const std::string& p) { return cp932_exists(s, p, true); };
   c.running_program_path = s.app.program_file.string();
+  c.rireki_host = solver::rireki_host(s);
   return c;
 }
 

@@ -438,7 +438,7 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
       case 18: f.edit38 = std::string(t); break;
       case 19: f.location_teikei = std::clamp(x, 0, 1); break;
       case 20: f.edit42 = std::string(t); break;
-      case 21: if (x == 2) f.rireki = true; break;
+      case 21: if (x == 2 && c.rireki_host) f.rireki = true; break;
       case 22: if (x <= 1) f.rv_zentai = x == 1; break;
       case 23: if (x <= 1) f.style_y = x == 1; break;
       case 24: f.ihaba[0] = x; break;

@@ -134,6 +134,7 @@ struct SettingsContext {
   std::function<bool(const std::string&)> file_exists;    // unset: nothing exists
   std::function<bool(const std::string&)> folder_exists;
   std::string running_program_path;      // for the installation check
+  bool rireki_host = true;               // the run history's host can be started: a stored 2 turns it on
 };
 
 struct SettingsReadResult {

@@ -9,6 +9,7 @@
 #include "app/captions.h"
 #include "app/font_sizes.h"
 #include "app/instance_guard.h"
+#include "app/run_history.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
 #include "app/view_control.h"
@@ -16,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "solver/slot_panel.h"
 #include "script/literals.h"
 
 namespace kv::app {
@@ -325,7 +327,12 @@ StartupResult start_macro_18(Session& s, bool first) {
   caption_set(s);
   if (Execute_Batch_top(s)) s.app.main_top += 5;  // the window steps aside while the batch starts
   font_size_set(s, 10);
-  if (first) Readfile_F2(s);
+  if (first) {
+    Readfile_F2(s);
+    // The run-slot panel opens on "熱応力解析を行う" with the temperature data deleted.
+    solver::radio_StressClick(s);
+  }
+  rireki_startup(s);
   if (seams.detect_solvers) seams.detect_solvers(s);
   if (sh.capa.shown && sh.capa.font_blue) {
     menu_ok(s, false);

@@ -10,9 +10,8 @@ struct RunFilesState {
   std::string vsn_use = "Use_Vsn";   // NEi configuration copy choice (item 1 "No use")
   int vsn_use_index = 0;
   bool nastrancmd_enabled = false;   // both NEi programs found: the choice is offered
-  int copy_lst = 0;                  // listing copy: 0 "Save_LST", 1 "DO_Not_Save_LST"
+  int copy_lst = 0;                  // Copy_LST's item: 0 "DO_Not_Save_LST", 1 "Save_LST" (listings kept)
   int work_qlarin_index = 0;         // 0 the work folder, 1 "*", 2 the data's sub folder
-  bool rireki_on = false;            // menu item "履歴保存をする": the run history is kept
   std::string status_bar4;           // editor panel status line
   bool bitbtn8_enabled = true;       // editor panel save button
   unsigned run_ticks3 = 0;           // clock when the last history copy was written (ms)

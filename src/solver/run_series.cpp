@@ -134,7 +134,7 @@ void ktemp_check(Session& s, int k) {
       const auto written = fs::last_write_time(*f, ec);
       size = ec ? 0 : static_cast<double>(bytes) / 1000;
       // The sibling solver's results may be older when its listings are not kept.
-      const int limit = sv.copy_lst == 1 && sv.radio == SolverRadio::Qlarin ? 360 : 40;
+      const int limit = sv.files.copy_lst == 1 && sv.radio == SolverRadio::Qlarin ? 360 : 40;
       const auto age = std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() - written);
       if (age.count() > limit) size = 0;
     }

@@ -44,6 +44,34 @@ struct SlotRow {
   bool static_size_shown = true, static_time_shown = true;
 };
 
+// The run-slot panel's looks and places (Batch_Panel, Batch_Panel2 and their
+// rows) as the full layout and the removal leave them. Row places are in the
+// coordinates of their inner panel; panel places in the main window's client area.
+struct SlotPanelLayout {
+  bool no_check = true;  // the caption marker: the first full layout has not run yet
+  int rows = 0;          // rows shown (0 before the first layout)
+  std::array<bool, 9> row_shown{};
+  // Inputs the main window gives: Batch_Panel's Left and the width budget L.
+  int panel_left = 2, right_limit = 1320;
+  // Row 1's columns (rows 2..8 copy them); pitch 21.
+  int check_left = 5, file_left = 21, file_top = 16, row_pitch = 21, row_height = 21;
+  int file_width = 0, time_left = 0, time_width = 0, size_left = 0, size_width = 55;
+  int static_left = 21, static_width = 0, stime_left = 0, size2_left = 0, size2_width = 150;
+  int heading_top = 2, label_y1_left = 0, label_2_left = 140, label_y2_left = 0;
+  // Panels: Batch_Panel, batch_Panel_n, Batch_Panel2, batch_Panel_n2, Panel5.
+  int panel_width = 420, panel_height = 190, inner_width = 412, inner_height = 144;
+  int panel2_left = 424, panel2_width = 200, inner2_width = 192;
+  int panel5_top = 0, panel5_width = 192, panel5_height = 38, ondo_left = 52;
+  // The button row: B_Start, B_shokyo, button7, batch_inf, B_teisi.
+  int button_top = 0, start_left = 0, start_width = 75, button_width = 75, teisi_left = 0, teisi_width = 0;
+  // CheckBox2 ("バッチ情報") and batch_inf: shown, checked or pressed.
+  bool check_box2_shown = false, check_box2_checked = false;
+  bool batch_inf_shown = false, batch_inf_lowered = false;
+  bool button7_pressed = false;
+  // Analysis kind: "温度データを残す" chosen (else "温度データを消去"), and which of the two are enabled.
+  bool save_ondo = false, save_ondo_enabled = false, delete_ondo_enabled = true;
+};
+
 // The eight run slots. Rows and slots count from 1.
 struct SlotTable {
   // [k][1] input deck, [2] its result, [3] second-stage deck, [4] its result,
@@ -65,13 +93,12 @@ struct SlotTable {
   // -1: not read (no node-only reader for its kind).
   std::array<int, 9> deck_nodes{-1, -1, -1, -1, -1, -1, -1, -1, -1};
   bool radio_stress = false;  // "熱応力解析を行う" chosen, else heat transfer only
-  bool delete_ondo = true;    // "温度データを消去": a checked stress stage deletes the heat result
   // Node count of each slot's stress deck as read before its stage; -1 not read.
   std::array<int, 9> stress_nodes{-1, -1, -1, -1, -1, -1, -1, -1, -1};
-  // The panels' colours and the menu item "バッチ計算" (bpanel_h) that shows them.
+  // The panels' colours.
   int panel_bg = kWhite, panel2_bg = kWhite;
-  bool bpanel_h = false;
   bool shokyo_pressed = false;  // B_shokyo drawn pressed while the panel closes
+  SlotPanelLayout panel;
 };
 
 // The CalculiX entries of the solver set-up panel (E_CAL / c_cal and
@@ -127,6 +154,17 @@ struct SolverPanel {
   bool set_pressed = false, close_pressed = false;  // the save and close buttons' looks
 };
 
+// The run history switch's surroundings: the host probe and the looks of the
+// menu rireki_set and the settings panel's group Rireki_group. The switch
+// itself is the settings value SettingsFile::rireki (rireki_set_yes checked).
+struct RunHistory {
+  // Whether /bin/sh can be started; unset: the real test.
+  std::function<bool()> host_probe;
+  bool menu_enabled = false;   // rireki_set
+  bool group_enabled = true;   // Rireki_group
+  int group_font = 0xFF0000;   // Rireki_group's font: blue at start, black once enabled, grey without the host
+};
+
 struct SolverState {
   SolverRadio radio = SolverRadio::None;
   // CalculiX option box Combo_static: item index (0 ITERATIVE SCALING .. 4
@@ -137,6 +175,7 @@ struct SolverState {
   std::string summary;  // the last summary line
 
   SlotTable slot_tab;  // not "slots": a Qt macro
+  RunHistory history;
   CalculixSetup calculix;
   InstallState install;
   SolverChoice choice;
@@ -171,7 +210,6 @@ struct SolverState {
   bool delete_ondo_shown = false, save_ondo_shown = false;
   int qhxin_notices = 1;           // offset of T_Qlarin from T_Front: notices of a missing qhxin.txt
   std::string work_qlarin;         // the sibling solver's work-folder entry
-  int copy_lst = 0;                // Copy_LST: 1 "DO_Not_Save_LST" (the sibling's listings not kept)
   bool work_qlarin_enabled = false;
   std::string b_teisi = "";        // caption of the status panel B_teisi
   bool b_teisi_shown = false, b_teisi_2_shown = false;

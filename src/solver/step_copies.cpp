@@ -205,7 +205,7 @@ void StepCopies::after_wait(Session& s) {
   } else if (file_exists(s, kdest_name(s, j, k))) {
     s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)][2] = kdest_name(s, j, k);
   }
-  if (s.solver.files.rireki_on) copy_Two_File(s, k, 30000);
+  if (s.app.shell.settings.rireki) copy_Two_File(s, k, 30000);
 }
 
 }  // namespace kv::solver

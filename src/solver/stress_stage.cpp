@@ -302,7 +302,7 @@ void ktemp_check2(Session& s, int k, int kind, bool ran) {
   }
   paint_stress_row(row, colour);
   // The heat result goes only once a stage has run and given a usable result.
-  if (st.delete_ondo && ran && colour == kAqua)
+  if (!st.panel.save_ondo && ran && colour == kAqua)
     if (auto f = existing_file(s, slot[2])) {
       std::error_code ec;
       fs::remove(*f, ec);

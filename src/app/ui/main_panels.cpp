@@ -26,6 +26,7 @@
 #include "app/start_panel.h"
 #include "app/ui/size_panel.h"
 #include "app/ui/text_panel.h"
+#include "app/view_control.h"
 #include "params/ui/param_row.h"
 #include "view/qt_text.h"
 
@@ -106,8 +107,6 @@ const Control kControls[] = {
     {"frame", "KI_panel_1", "", u""},
     {"frame", "KI_panel_2", "KI_panel_1", u""},
     {"frame", "kpanel", "", u""},
-    {"frame", "Batch_Panel", "", u""},
-    {"frame", "Batch_Panel2", "", u""},
     {"combo", "Combo_static", "", u""},
     {"frame", "para_Panel", "", u""},
     {"edit", "para_edit", "para_Panel", u""},
@@ -196,6 +195,18 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
     app::BitBtn_KHYOUJIClick(s_, [this] { slide_step(); });
     sync();
   });
+  // The view registration buttons, three rows of two in their frame on t_Panel.
+  QWidget* frame = make("frame", "zah_set_Pa2", own_["t_Panel"]);
+  frame->setGeometry(4, 4, 142, 68);
+  for (int k = 1; k <= 6; ++k) {
+    const std::string name = "tr" + std::to_string(k);
+    QWidget* b = make("button", name.c_str(), frame);
+    b->setGeometry(2 + 69 * ((k - 1) % 2), 2 + 21 * ((k - 1) / 2), 68, 20);
+    connect(static_cast<QPushButton*>(b), &QPushButton::clicked, this, [this, k] {
+      app::touroku_zz(s_, k);
+      sync();
+    });
+  }
   text_panel_ = new TextPanel(s_, client_);
   size_panel_ = new SizePanel(s_, client_);
   size_panel_->changed = [this] { sync(); };
@@ -283,6 +294,7 @@ void MainPanels::sync() {
     }
   sync_face_sets();
   sync_digits();
+  sync_registration();
   // The filter-bar column menu marks the count the bar shows.
   const int columns = app::panel_set_num(s_);
   for (int k = 1; k <= 6; ++k)
@@ -293,6 +305,7 @@ void MainPanels::sync() {
   text_panel_->sync();
   size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
+  if (after_sync) after_sync();
 }
 
 bool MainPanels::eventFilter(QObject* o, QEvent* e) {
@@ -337,6 +350,24 @@ void MainPanels::sync_digits() {
   if (shou->currentIndex() != s_.contour.combo_shou) shou->setCurrentIndex(s_.contour.combo_shou);
 }
 
+void MainPanels::sync_registration() {
+  const ViewPanelWindow& p = s_.view_panel.panel;
+  if (QWidget* t = own_["t_Panel"]; t && t->isHidden() == p.t_panel_shown) t->setVisible(p.t_panel_shown);
+  for (int k = 1; k <= 6; ++k) {
+    auto* b = static_cast<QPushButton*>(own_["tr" + std::to_string(k)].data());
+    const auto uk = static_cast<std::size_t>(k);
+    const std::string& cap = p.reg_caption[uk];
+    const QString text = cap.empty() ? QStringLiteral("登録%1").arg(k) : view::to_qstring(cap);
+    if (b->text() != text) b->setText(text);
+    if (b->isHidden() == p.tr_shown) b->setVisible(p.tr_shown);
+    const PanelLook& look = p.tr[uk];
+    const QString css = QStringLiteral("background:rgb(%1,%2,%3);color:rgb(%4,%5,%6);")
+                            .arg(look.color & 0xFF).arg((look.color >> 8) & 0xFF).arg((look.color >> 16) & 0xFF)
+                            .arg(look.font & 0xFF).arg((look.font >> 8) & 0xFF).arg((look.font >> 16) & 0xFF);
+    if (b->styleSheet() != css) b->setStyleSheet(css);
+  }
+}
+
 void MainPanels::sync_face_sets() {
   const model::ModelStore& m = s_.model;
   auto* sets = static_cast<QComboBox*>(own_["Combo_men"].data());
@@ -373,7 +404,7 @@ void MainPanels::sync_places() {
   app::place(s_, "StatusBar3").width = f.client_width;
   auto put = [this](const std::string& name, const app::Place& p, bool own) {
     QWidget* w = find(name);
-    if (!w) return;
+    if (!w || w->property("kv_own_layout").toBool()) return;  // its panel places it
     const QRect r(p.left, p.top, p.width, p.height);
     bool changed = false;
     if (w->geometry() != r) {

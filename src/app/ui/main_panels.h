@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -32,6 +33,8 @@ class MainPanels : public QObject {
   // Controls whose place or look the last sync changed.
   int last_changed() const { return changed_; }
   TextPanel& text_panel() { return *text_panel_; }
+  // Panels other parts own show the state after every sync; unset: none.
+  std::function<void()> after_sync;
   SizePanel& size_panel() { return *size_panel_; }
 
  protected:
@@ -46,6 +49,7 @@ class MainPanels : public QObject {
   void sync_face_sets();  // the face-set panel: set names, display kind, draw panel looks
   void sync_switches();
   void sync_digits();  // the digit panel PaneL_KetaD
+  void sync_registration();  // t_Panel and its view registration buttons
   void slide_step();   // one step of the start panel's slide, drawn at once
 
   Session& s_;

@@ -11,6 +11,7 @@
 
 #include "app/main_form.h"
 #include "app/main_options.h"
+#include "app/run_history.h"
 #include "app/size_settings.h"
 #include "view/qt_text.h"
 
@@ -109,7 +110,7 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
         app::SettingsFile& f = s_.app.shell.settings;
         if (name == "j_onof_p") app::j_onof_pClick(s_, i);
         else if (name == "Location_Teikei") f.location_teikei = i;
-        else if (name == "Rireki_group") f.rireki = i == 0;
+        else if (name == "Rireki_group") app::Rireki_groupClick(s_, i);
         after();
       });
     }
@@ -162,7 +163,15 @@ void SizePanel::sync() {
   }
   for (const auto& [name, g] : options_) {
     const auto it = s_.app.form.switches.find(name);
-    const bool on = it == s_.app.form.switches.end() || it->second.enabled;
+    bool on = it == s_.app.form.switches.end() || it->second.enabled;
+    if (name == "Rireki_group") {
+      // Without the history's host the group is grey and disabled.
+      const solver::RunHistory& h = s_.solver.history;
+      on = on && h.group_enabled;
+      const int c = h.group_font;
+      const QString css = QStringLiteral("QGroupBox#Rireki_group{color:rgb(%1,%2,%3);}").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255);
+      if (g->styleSheet() != css) g->setStyleSheet(css);
+    }
     if (g->isEnabled() != on) g->setEnabled(on);
     const int k = option_index(s_, name);
     const auto radios = g->findChildren<QRadioButton*>();

@@ -33,6 +33,8 @@
 #include "app/result_read.h"
 #include "app/foam_panel.h"
 #include "app/solver_setup.h"
+#include "app/run_history.h"
+#include "solver/slot_panel.h"
 #include "app/ui/help_pictures.h"
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
@@ -419,6 +421,17 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
       [](Session& t) { app::touroku_zz(t, 3); }, [](Session& t) { app::touroku_zz(t, 4); },
       [](Session& t) { app::touroku_zz(t, 5); }, [](Session& t) { app::touroku_zz(t, 6); }};
   for (int k = 1; k <= 6; ++k) on(("touroku" + std::to_string(k)).c_str(), kRegister[k - 1]);
+  // The run-slot panel and the run history switch; the main window lays out again after each.
+  const std::pair<const char*, void (*)(Session&)> panel_items[] = {
+      {"bpanel_h", solver::bpanel_hClick}, {"rireki_set_yes", app::rireki_set_yesClick}, {"rireki_set_no", app::rireki_set_noClick}};
+  for (const auto& [name, f] : panel_items)
+    if (QAction* a = menu_item(name)) {
+      a->setCheckable(true);
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this, f = f] {
+        f(s_);
+        form1_->panels().resized();
+      });
+    }
   // The axis display modes and the vertical axis.
   on("h_zahyou_1", [](Session& t) { app::zahyou_set(t, 1); });
   on("h_zahyou_2", [](Session& t) { app::zahyou_set(t, 2); });

@@ -11,6 +11,7 @@
 #include "heat/ui/boiler_panel_widget.h"
 #include "params/ui/param_row.h"
 #include "solver/ui/foam_panel_widget.h"
+#include "solver/ui/slot_panel_widget.h"
 #include "solver/ui/solver_panel_widget.h"
 #include "view/axes_painter.h"
 
@@ -33,6 +34,10 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   // Each panel's handlers may change what the other shows.
   solver_panel_->changed = [this] { foam_panel_->refresh(); };
   foam_panel_->changed = [this] { solver_panel_->refresh(); };
+  // The run-slot panel: the main window places it and lays out again after its handlers.
+  slot_panel_ = new solver::ui::SlotPanelWidget(session, centralWidget());
+  slot_panel_->changed = [this] { panels_->resized(); };
+  panels_->after_sync = [this] { slot_panel_->refresh(); };
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
   session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };

@@ -16,6 +16,7 @@ class RvDataPanelWidget;
 }
 
 namespace kv::solver::ui {
+class SlotPanelWidget;
 class SolverPanelWidget;
 class FoamPanelWidget;
 }
@@ -40,6 +41,8 @@ class TForm1 : public QMainWindow {
   // The solver set-up panel, hidden until asked for.
   solver::ui::SolverPanelWidget& solver_panel() { return *solver_panel_; }
   solver::ui::FoamPanelWidget& foam_panel() { return *foam_panel_; }
+  // The run-slot panel, hidden until the display menu shows it.
+  solver::ui::SlotPanelWidget& slot_panel() { return *slot_panel_; }
   // Applies the colour settings to every window.
   void color_set();
 
@@ -69,6 +72,7 @@ class TForm1 : public QMainWindow {
   heat::ui::RvDataPanelWidget* rv_data_panel_;
   solver::ui::SolverPanelWidget* solver_panel_;
   solver::ui::FoamPanelWidget* foam_panel_;
+  solver::ui::SlotPanelWidget* slot_panel_;
 };
 
 }  // namespace kv::ui

@@ -224,3 +224,29 @@ TEST_F(MainPanelsTest, Pictures) {
 
 }  // namespace
 }  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+TEST_F(MainPanelsTest, RegistrationButtonsAskForTheirViewOfTheGroup) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  auto& p = s.view_panel.panel;
+  p.page_color[2] = ViewPanelWindow::kAqua;  // group 2 marked
+  p.t_panel_shown = true;
+  w.sync();
+  auto* tr3 = qobject_cast<QPushButton*>(control(f, "tr3"));
+  ASSERT_NE(tr3, nullptr);
+  EXPECT_EQ(tr3->text(), QStringLiteral("登録3"));
+  EXPECT_FALSE(control(f, "t_Panel")->isHidden());
+  const auto before = s.app.shell.settings.view_preset[9];
+  tr3->click();  // answered NO
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(ui.questions[0], "視点登録 ( 9 ) します。 よろしいですか？　");
+  EXPECT_EQ(s.app.shell.settings.view_preset[9], before);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(p.tr[static_cast<std::size_t>(k)].color, ViewPanelWindow::kFace) << k;
+  EXPECT_FALSE(tr3->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
+}
+
+}  // namespace
+}  // namespace kv::ui

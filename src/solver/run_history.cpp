@@ -1,0 +1,29 @@
+#include "solver/run_history.h"
+
+#include <unistd.h>
+
+#include "app/session.h"
+#include "model/waits.h"
+
+namespace kv::solver {
+
+bool rireki_host(const Session& s) {
+  const RunHistory& h = s.solver.history;
+  if (h.host_probe) return h.host_probe();
+  return ::access("/bin/sh", X_OK) == 0;
+}
+
+bool rireki_enable(Session& s) {
+  if (rireki_host(s)) return true;
+  RunHistory& h = s.solver.history;
+  h.group_font = model::RColor(128, 128, 128);
+  h.group_enabled = false;
+  return false;
+}
+
+void Copy_LSTClick(Session& s, int item) {
+  s.solver.files.copy_lst = item == 1 ? 1 : 0;
+  if (item == 1) s.ui.notice("Save LST File not better.  Because LST File is too Large.");
+}
+
+}  // namespace kv::solver

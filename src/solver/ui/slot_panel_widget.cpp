@@ -1,0 +1,295 @@
+#include "solver/ui/slot_panel_widget.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <cmath>
+#include <optional>
+
+#include "app/batch_panel_close.h"
+#include "app/batch_start.h"
+#include "app/main_form.h"
+#include "app/result_read.h"
+#include "solver/slot_panel.h"
+#include "solver/slot_register.h"
+#include "view/qt_text.h"
+
+namespace kv::solver::ui {
+namespace {
+
+QString css(int bg, int font) {
+  return QStringLiteral("background-color: rgb(%1,%2,%3); color: rgb(%4,%5,%6);")
+      .arg(bg & 255).arg((bg >> 8) & 255).arg((bg >> 16) & 255)
+      .arg(font & 255).arg((font >> 8) & 255).arg((font >> 16) & 255);
+}
+
+std::string num(int k) { return std::to_string(k); }
+
+void set_text(QWidget* w, const std::string& cp932) {
+  const QString t = view::to_qstring(cp932);
+  if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text() != t) e->setText(t);
+}
+
+void set_css(QWidget* w, const QString& c) {
+  if (w && w->styleSheet() != c) w->setStyleSheet(c);
+}
+
+void show(QWidget* w, bool on) {
+  if (w && w->isHidden() == on) w->setVisible(on);
+}
+
+}  // namespace
+
+template <class T>
+T* SlotPanelWidget::add(const char* type_name, const std::string& name, QWidget* parent) {
+  (void)type_name;
+  auto* w = new T(parent);
+  w->setObjectName(QString::fromStdString(name));
+  // The main window's mirror leaves the places of these controls to this panel.
+  w->setProperty("kv_own_layout", true);
+  controls_[name] = w;
+  return w;
+}
+
+SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent), s_(s) {
+  auto frame = [&](const char* name, QWidget* p) {
+    auto* f = new QFrame(p);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Raised);
+    f->setAutoFillBackground(true);
+    controls_[name] = f;
+    return f;
+  };
+  QFrame* panel = frame("Batch_Panel", parent);
+  QFrame* panel2 = frame("Batch_Panel2", parent);
+  QFrame* inner = frame("batch_Panel_n", panel);
+  QFrame* inner2 = frame("batch_Panel_n2", panel2);
+  inner->setProperty("kv_own_layout", true);
+  inner2->setProperty("kv_own_layout", true);
+  panel->hide();
+  panel2->hide();
+  auto label = [&](const char* name, QWidget* p, const char16_t* text) {
+    auto* l = add<QLabel>("label", name, p);
+    l->setText(QString::fromUtf16(text));
+    return l;
+  };
+  label("batch_label_1", inner, u"ファイル名");
+  label("Batch_label_Y1", inner, u"ダブルクリック⇒読込  容量（KB）");
+  const bool rn = s_.app.edition == Edition::RNVetch;
+  label("batch_label_2", inner2, rn ? u"熱応力解析" : u"バッチ編集ファイル");
+  label("Batch_label_Y2", inner2, rn ? u"ダブルクリック読込 容量(KB)" : u"バッチファイル");
+  label("batch_label_c", inner2, u"Iterative ScaLING");
+  for (int k = 1; k <= 8; ++k) {
+    auto* c = add<QCheckBox>("check", "cdata_" + num(k), inner);
+    connect(c, &QCheckBox::toggled, this, [this, k](bool on) {
+      if (filling_) return;
+      s_.solver.slot_tab.rows[static_cast<std::size_t>(k)].checked = on;
+    });
+    for (const char* box : {"bfe", "jika", "you"}) {
+      auto* e = add<QLineEdit>("edit", box + num(k), inner);
+      e->setReadOnly(true);
+      e->installEventFilter(this);
+    }
+    for (const char* box : {"Static_", "syou", "stime"}) {
+      auto* e = add<QLineEdit>("edit", box + num(k), inner2);
+      e->setReadOnly(true);
+      e->installEventFilter(this);
+    }
+  }
+  auto button = [&](const char* name, const char16_t* text, void (*f)(Session&)) {
+    auto* b = add<QPushButton>("button", name, panel);
+    b->setText(QString::fromUtf16(text));
+    if (f) connect(b, &QPushButton::clicked, this, [this, f] {
+      f(s_);
+      after();
+    });
+    return b;
+  };
+  button("B_shokyo", u"パネル消去", app::B_shokyoClick);
+  button("button7", u"登録クリア", [](Session& t) { Button7Click(t); });
+  button("batch_inf", u"バッチ情報", batch_infClick);
+  button("B_Start", u"計算開始", app::B_StartClick);
+  auto* check2 = add<QCheckBox>("check", "CheckBox2", panel);
+  check2->setText(QStringLiteral("バッチ情報"));
+  connect(check2, &QCheckBox::toggled, this, [this](bool on) {
+    if (filling_) return;
+    s_.solver.slot_tab.panel.check_box2_checked = on;
+    CheckBox2Click(s_);
+    after();
+  });
+  auto* teisi = add<QLabel>("label", "B_teisi", panel);
+  teisi->setText(QStringLiteral("計　算　中 "));
+  teisi->setAlignment(Qt::AlignCenter);
+  add<QLabel>("label", "StatusBar2", panel);
+  // The analysis kind: two groups of two.
+  QFrame* p5 = frame("Panel5", panel2);
+  p5->setProperty("kv_own_layout", true);
+  auto radio = [&](const char* name, const char16_t* text, QButtonGroup* g, void (*f)(Session&)) {
+    auto* r = add<QRadioButton>("radio", name, p5);
+    r->setText(QString::fromUtf16(text));
+    g->addButton(r);
+    if (f) connect(r, &QRadioButton::clicked, this, [this, f] {
+      if (filling_) return;
+      f(s_);
+      after();
+    });
+    return r;
+  };
+  auto* kind = new QButtonGroup(this);
+  auto* ondo = new QButtonGroup(this);
+  radio("radio_Stress", u"熱応力解析を行う", kind, radio_StressClick);
+  radio("Radio_netu_nomi", u"熱応力解析を行わない（伝熱のみ）", kind, Radio_netu_nomiClick);
+  radio("save_ondo_radio", u"温度データを残す", ondo, [](Session& t) { t.solver.slot_tab.panel.save_ondo = true; });
+  radio("Delete_ondo_radio", u"温度データを消去", ondo, [](Session& t) { t.solver.slot_tab.panel.save_ondo = false; });
+  refresh();
+}
+
+QWidget* SlotPanelWidget::control(const std::string& name) const {
+  auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second.data();
+}
+
+void SlotPanelWidget::after() {
+  if (changed) changed();
+  refresh();
+}
+
+void SlotPanelWidget::place(const std::string& name, int left, int top, int width, int height) {
+  if (QWidget* w = control(name)) {
+    const QRect r(left, top, std::max(width, 0), std::max(height, 0));
+    if (w->geometry() != r) w->setGeometry(r);
+  }
+}
+
+bool SlotPanelWidget::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::MouseButtonDblClick) return false;
+  const std::string n = o->objectName().toStdString();
+  const auto digit = n.empty() ? std::string::npos : n.find_first_of("12345678");
+  if (digit == std::string::npos || digit + 1 != n.size()) return false;
+  const int k = n[digit] - '0';
+  const std::string box = n.substr(0, digit);
+  if (box == "bfe") {
+    if (!bfe_dbl_click_allowed(s_)) return true;
+    const SlotTable& st = s_.solver.slot_tab;
+    std::optional<std::string> chosen;
+    if (s_.app.form.open_dialog) chosen = s_.app.form.open_dialog(s_, {dyomi_filter(s_), 1, st.input_folder});
+    bfeDblClick(s_, k, chosen);
+  } else if (box == "you" || box == "jika") {
+    app::Dread_k(s_, k, 2);
+  } else if (box == "syou" || box == "stime") {
+    app::Dread_k(s_, k, 4);
+  } else {
+    return false;
+  }
+  after();
+  return true;
+}
+
+void SlotPanelWidget::refresh() {
+  filling_ = true;
+  const SlotTable& st = s_.solver.slot_tab;
+  const SlotPanelLayout& p = st.panel;
+  const bool rn = s_.app.edition == Edition::RNVetch;
+  // The outer panels: the main window places them; their sizes and visibility come from here.
+  if (QWidget* outer = control("Batch_Panel")) {
+    outer->resize(p.panel_width, p.panel_height);
+    show(outer, st.panel_shown);
+    if (QWidget* outer2 = control("Batch_Panel2")) {
+      outer2->setGeometry(outer->x() + p.panel_width + 1, outer->y(), p.panel2_width, p.panel_height);
+      show(outer2, st.panel_shown && st.panel2_shown);
+    }
+  }
+  place("batch_Panel_n", 4, 2, p.inner_width, p.inner_height);
+  place("batch_Panel_n2", 4, 2, p.inner2_width, p.inner_height);
+  const int h = p.row_height - 1;
+  for (int k = 1; k <= 8; ++k) {
+    const auto uk = static_cast<std::size_t>(k);
+    const SlotRow& r = st.rows[uk];
+    const int top = p.file_top + p.row_pitch * (k - 1);
+    const bool row = p.row_shown[uk];
+    const std::string n = num(k);
+    place("cdata_" + n, p.check_left, top + 2, 16, 16);
+    place("bfe" + n, p.file_left, top, p.file_width, h);
+    place("jika" + n, p.time_left, top, p.time_width, h);
+    place("you" + n, p.size_left, top, p.size_width, h);
+    place("Static_" + n, p.static_left, top, p.static_width, h);
+    place("stime" + n, p.stime_left, top, p.time_width, h);
+    place("syou" + n, p.size2_left, top, p.size2_width, h);
+    auto* check = static_cast<QCheckBox*>(control("cdata_" + n));
+    show(check, row && r.check_shown);
+    if (check->isChecked() != r.checked) check->setChecked(r.checked);
+    for (const char* box : {"bfe", "jika", "you", "Static_", "syou", "stime"}) show(control(box + n), row);
+    set_text(control("bfe" + n), r.name);
+    set_text(control("jika" + n), r.time.empty() ? r.label : r.time);
+    set_text(control("you" + n), r.size);
+    set_text(control("Static_" + n), rn ? r.static_name : r.batch_make);
+    set_text(control("syou" + n), r.batch_file);
+    set_text(control("stime" + n), r.static_time);
+    set_css(control("bfe" + n), css(r.name_bg, r.name_font));
+    set_css(control("jika" + n), css(r.time_bg, r.label_font));
+    set_css(control("you" + n), css(r.size_bg, r.size_font));
+    set_css(control("Static_" + n), css(rn ? r.static_bg : r.make_bg, r.make_font));
+    set_css(control("syou" + n), css(rn ? r.static_size_bg : r.file_bg, kBlack));
+    set_css(control("stime" + n), css(r.time_bg, kBlack));
+  }
+  // Headings over their columns; the main edition's second panel has English ones.
+  if (!rn && s_.app.eng_mode) {
+    static_cast<QLabel*>(control("batch_label_2"))->setText(QStringLiteral("Batch Arrange File"));
+    static_cast<QLabel*>(control("Batch_label_Y2"))->setText(QStringLiteral("Batch File"));
+  }
+  auto* y1 = control("Batch_label_Y1");
+  const int y1w = y1->sizeHint().width();
+  place("batch_label_1", p.file_left, p.heading_top, std::max(p.time_left - p.file_left, 0), 14);
+  place("Batch_label_Y1", p.inner_width - y1w - 3, p.heading_top, y1w, 14);
+  const int l2w = control("batch_label_2")->sizeHint().width();
+  place("batch_label_2", std::max(p.static_left + (p.static_width - l2w) / 2, 140), p.heading_top, l2w, 14);
+  const int y2w = control("Batch_label_Y2")->sizeHint().width();
+  place("Batch_label_Y2", p.inner2_width - y2w - 5, p.heading_top, y2w, 14);
+  place("batch_label_c", 6, p.heading_top, control("batch_label_c")->sizeHint().width(), 14);
+  // The button row under the rows.
+  const int top = p.button_top + 2;
+  place("B_shokyo", 5, top, p.button_width, 18);
+  place("button7", 5 + p.button_width, top, p.button_width, 18);
+  place("batch_inf", 5 + 2 * p.button_width, top, p.button_width, 18);
+  place("CheckBox2", 5 + 3 * p.button_width + 6, top, 90, 18);
+  place("B_Start", p.start_left, top, p.start_width, 18);
+  place("B_teisi", p.teisi_left, top + 1, p.teisi_width, 18);
+  place("StatusBar2", 4, p.panel_height - 19, std::min(400, p.panel_width - 8), 17);
+  show(control("CheckBox2"), p.check_box2_shown);
+  static_cast<QCheckBox*>(control("CheckBox2"))->setChecked(p.check_box2_checked);
+  show(control("batch_inf"), p.batch_inf_shown || rn);
+  show(control("B_teisi"), s_.solver.b_teisi_shown);
+  for (const char* n : {"B_Start", "B_shokyo", "button7"}) show(control(n), app::sw(s_, n).visible);
+  if (auto* sb = qobject_cast<QLabel*>(control("StatusBar2"))) sb->setText(view::to_qstring(st.status_bar2));
+  // Pressed looks: "登録クリア" while it asks; batch_inf while the second panel is shown by it.
+  set_css(control("button7"), p.button7_pressed ? QStringLiteral("background-color: rgb(55,25,25); color: white;") : QString());
+  const auto& d = s_.app.shell.settings.design_rgb;
+  const auto fifth = [](int c) { return static_cast<int>(std::lround(0.2 * c)); };
+  set_css(control("batch_inf"), p.batch_inf_lowered ? QStringLiteral("background-color: rgb(%1,%2,%3); color: white;")
+                                                          .arg(fifth(d[40])).arg(fifth(d[41])).arg(fifth(d[42]))
+                                                    : QString());
+  // The analysis kind, for the model-generator edition only.
+  place("Panel5", 0, p.panel5_top, p.panel5_width, p.panel5_height);
+  place("radio_Stress", 4, 2, std::max(p.ondo_left - 8, 0), 16);
+  place("Radio_netu_nomi", 4, 19, std::max(p.ondo_left - 8, 0), 16);
+  place("save_ondo_radio", p.ondo_left, 2, 136, 16);
+  place("Delete_ondo_radio", p.ondo_left, 19, 136, 16);
+  auto radio = [this](const char* n) { return static_cast<QRadioButton*>(control(n)); };
+  radio("radio_Stress")->setChecked(st.radio_stress);
+  radio("Radio_netu_nomi")->setChecked(!st.radio_stress);
+  radio("save_ondo_radio")->setChecked(p.save_ondo);
+  radio("Delete_ondo_radio")->setChecked(!p.save_ondo);
+  radio("radio_Stress")->setEnabled(rn);
+  radio("Radio_netu_nomi")->setEnabled(rn);
+  radio("save_ondo_radio")->setEnabled(rn && p.save_ondo_enabled);
+  radio("Delete_ondo_radio")->setEnabled(rn && p.delete_ondo_enabled);
+  filling_ = false;
+}
+
+}  // namespace kv::solver::ui
