@@ -45,6 +45,13 @@ void FormCreate(Session& s) {
   w.panel4.visible = false;
   w.edit0.left = 3;
   w.gpanel.left = 25;
+  // The design places: boxes on top, the buttons under them, the grids below.
+  w.edit0.top = 2;
+  for (int k = 1; k <= kParaCells; ++k) w.edit[u(k)] = RowControl{0, 2, 42, 21, false};
+  w.button1.top = w.edit[1].top + w.edit[1].height + 1;
+  for (RowControl* b : {&w.teisi, &w.button4, &w.button8, &w.save, &w.uwagaki, &w.para_read}) b->top = w.button1.top;
+  w.save.left = w.g1.box.left = w.g1.box.top = 3;
+  w.kinkyuu.top = w.edit[1].top + 2;
   modern_set(s, false);
   if (s.app.eng_mode) w.caption = "Parameters";
 }
@@ -215,7 +222,10 @@ void GPanelMouseUp(Session& s, int x, int y) {
   w.dragging_look = false;
 }
 
-void modern_set(Session& s, bool modern) { s.params.window.modern = modern; }
+void modern_set(Session& s, bool modern) {
+  s.params.window.modern = modern;
+  s.app.shell.settings.param_modern = modern;
+}
 
 void pStyleClick(Session& s) { modern_set(s, !s.params.window.modern); }
 
