@@ -57,6 +57,32 @@ int highlight_cell(Session& s, int cell) {
   return cell;
 }
 
+// The main window's hint panel controls take the panel's state.
+void show_hint_panel(Session& s) {
+  const ParaPanel& pp = s.params.panel;
+  auto& places = s.app.form.places;
+  RowControl& panel = places["para_Panel"];
+  RowControl& red = places["Para_red"];
+  RowControl& blue = places["para_blue"];
+  RowControl& edit = places["para_edit"];
+  RowControl& info = places["para_jyouhou"];
+  panel.visible = pp.shown;
+  panel.width = pp.width;
+  red.visible = blue.visible = pp.buttons_shown;
+  red.width = blue.width = 28;
+  blue.left = panel.width - blue.width - 3;
+  red.left = blue.left - red.width - 1;
+  edit.visible = pp.para_edit_shown;
+  edit.left = info.left = 3;
+  edit.width = (pp.buttons_shown ? red.left - 2 : panel.width - 3) - edit.left;
+  info.visible = pp.jyouhou_shown;
+  info.top = edit.top + edit.height + 1;
+  info.height = 20;
+  info.width = (pp.buttons_shown ? blue.right() : panel.width - 3) - info.left;
+  s.app.form.texts["para_edit"].caption = pp.para_edit;
+  s.app.form.texts["para_jyouhou"].caption = pp.para_jyouhou;
+}
+
 }  // namespace
 
 std::string henkan_set_ne(Session& s, int kx, const std::string& buf) {
@@ -200,7 +226,7 @@ void edit_click(Session& s, int j, int i) {
     pp.shown = true;
     // 6-7.
     pp.jyouhou_shown = !pp.para_jyouhou.empty();
-    const std::string& setting = ps.hint_width_setting;
+    const std::string& setting = s.app.form.front_adv_text;  // "左上主画面パラメタパネル幅"
     pp.width = model::Intcheck_s1(setting) && setting.size() <= 6 ? std::max(std::stoi(setting), ps.hint_width) + 10 : 230;
     // 8.
     pp.buttons_shown = drawing;
@@ -213,6 +239,7 @@ void edit_click(Session& s, int j, int i) {
   }
   // 9.
   for (int k = 1; k <= kParaCells; ++k) ps.row.edit_colour[u(k)] = ps.window.edit_colour[u(k)];
+  show_hint_panel(s);
 }
 
 }  // namespace kv::params
