@@ -135,8 +135,9 @@ void h_set(Session& s) {
   }
   w.gpanel.top = w.button1.top + w.button1.height + 2;
   w.gpanel.height = w.g1.box.top * 2 + height;
-  w.koumoku.top = 0;
-  w.koumoku.height = w.gpanel.top + w.gpanel.height + 2;
+  // The tabs run down the left edge beside the grid panel, 2 px past its bottom.
+  w.koumoku.top = w.gpanel.top;
+  w.koumoku.height = w.gpanel.height + 2;
   w.client_height = w.koumoku.top + w.koumoku.height + 1;
   const int button_top = w.g1.box.top + height - w.panel4.height - 3;
   for (RowControl* b : {&w.panel4, &w.repeat_set, &w.panel6, &w.shut, &w.pstyle}) b->top = button_top;
