@@ -66,9 +66,11 @@ void h_set(Session& s) {
   for (int k = 1; k <= n; ++k)
     for (int i = 1; i <= kParaCells; ++i)
       if (!st.para_name[u(k)][u(i)].empty()) columns = std::max(columns, i);
-  for (TextGrid* g : {&w.g2, &w.gk, &w.g3, &w.g4, &w.g5}) g->resize(n, columns);
-  w.g1.resize(n, 1);
-  w.gc.resize(n, 1);
+  // Same dimensions keep the cells: every filled one is written again below.
+  for (TextGrid* g : {&w.g2, &w.gk, &w.g3, &w.g4, &w.g5})
+    if (g->rows != n || g->cols != columns) g->resize(n, columns);
+  for (TextGrid* g : {&w.g1, &w.gc})
+    if (g->rows != n) g->resize(n, 1);
   w.value_columns = columns;
   w.g3.col_width = 14;
   const int p = std::clamp(w.pattern, 1, 5);
