@@ -13,6 +13,7 @@
 #include "app/session.h"
 #include "model/model_store.h"
 #include "params/box.h"
+#include "params/grids.h"
 #include "params/values.h"
 #include "run/run_start.h"
 
@@ -24,17 +25,22 @@ struct NullBuf : std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// A session that has run the 100-line parameter script once, line 50 shown.
+// A session that has run the 100-line parameter script once (cells
+// parameters per line), line 50 shown.
 struct ParamScript {
   kv::platform::HeadlessUiHost ui;
   fs::path dir = fs::temp_directory_path() / "kv_bench_params";
   kv::Session s{ui, dir};
-  ParamScript() {
+  explicit ParamScript(int cells = 1) {
     fs::create_directories(dir);
     {
       std::ofstream f(dir / "p.kva", std::ios::binary | std::ios::trunc);
-      for (int k = 1; k <= 100; ++k) f << "p" << k << "==" << k << ".5\r\n";
-      for (int k = 1; k <= 100; ++k) f << "パラメータ変更,Line" << k << ",p" << k << "\r\n";
+      for (int k = 1; k <= 100 * cells; ++k) f << "p" << k << "==" << k << ".5\r\n";
+      for (int k = 1; k <= 100; ++k) {
+        f << "パラメータ変更,Line" << k;
+        for (int c = 0; c < cells; ++c) f << ",p" << (k - 1) * cells + c + 1;
+        f << "\r\n";
+      }
       f << "節点,1,p1,0,0\r\nend\r\n";  // one node
     }
     auto& k = s.model.caps;
@@ -76,5 +82,25 @@ void BM_BoxPlanOf100Lines(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(kv::params::Para_out_x(p.s, 9));
 }
 BENCHMARK(BM_BoxPlanOf100Lines)->Unit(benchmark::kMillisecond);
+
+// The parameter window after every change: 100 lines of 10 cells with the
+// four repeat grids shown (target: at most 5 ms for both steps).
+void BM_ParameterGridsAndLayout(benchmark::State& state) {
+  ParamScript p(10);
+  p.s.params.k_set = true;
+  for (int line = 1; line <= 100; ++line)
+    for (int cell = 1; cell <= 10; ++cell) {
+      p.s.params.renzoku_set.at(line, cell, 1, 1) = cell % 3 == 0 ? 3.1 : 2;
+      p.s.params.renzoku_set.at(line, cell, 2, 1) = 0.25;
+      p.s.params.renzoku_set.at(line, cell, 3, 1) = cell;
+    }
+  for (auto _ : state) {
+    kv::params::h_set(p.s);
+    kv::params::size_set(p.s);
+  }
+  state.counters["lines"] = p.s.script.para_line_count;
+  state.counters["columns"] = p.s.params.window.value_columns;
+}
+BENCHMARK(BM_ParameterGridsAndLayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace

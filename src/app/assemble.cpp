@@ -17,6 +17,11 @@
 #include "output/register.h"
 #include "params/build.h"
 #include "results/elem_temperature.h"
+#include "params/form17.h"
+#include "params/grids.h"
+#include "params/hints.h"
+#include "params/register.h"
+#include "params/tabs.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
 #include "run/register.h"
@@ -44,6 +49,7 @@ void register_handlers(script::HandlerTable& t) {
   solver::register_solver_handlers(t);
   results::register_result_services(t);
   results::register_value_services(t);
+  params::register_params_handlers(t);
 }
 
 void install_hooks(Session& s) {
@@ -98,6 +104,14 @@ void install_hooks(Session& s) {
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };
   s.script.title_rh_vetch = [&s] { return script::Title_rh_vetch(s); };
+  // The parameter window's grids, boxes and tabs follow the parameter routines.
+  s.params.seams.h_set = [](Session& t) { params::h_set(t); };
+  s.params.seams.edit_click = [](Session& t, int row, int col) { params::edit_click(t, row, col); };
+  s.params.seams.grid2_select = [](Session& t, int row, int col) { params::grid2_select(t, row, col); };
+  s.params.seams.edit_form1_to_form17 = [](Session& t) { params::form17::Edit_Form1_to_Form17(t); };
+  s.params.seams.edit_form17_to_form1 = [](Session& t) { params::form17::Edit_Form17_to_Form1(t); };
+  s.script.koumoku_set = [](Session& t) { params::koumoku_set(t); };
+  params::form17::FormCreate(s);
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "commands/selection/node_seall.h"
 #include "model/face_list.h"
 #include "model/text.h"
+#include "params/hints.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/set_display.h"
@@ -29,15 +30,6 @@ int round_even(double x) {
   const double r = std::nearbyint(x);
   if (!(r == r)) return 0;
   return static_cast<int>(std::clamp(r, -2147483647.0, 2147483647.0));
-}
-
-// The set name of a hint: the part after its last "---"; the part before
-// becomes the panel's caption.
-std::string set_name_of_hint(Session& s, const std::string& hint) {
-  const std::size_t p = hint.rfind("---");
-  if (p == std::string::npos) return hint;
-  s.params.panel.caption = hint.substr(0, p);
-  return hint.substr(p + 3);
 }
 
 bool same_ascii_case(std::string a, std::string b) {
@@ -96,7 +88,7 @@ void para_hani_byouga(Session& s) {
   const bool cyl = opt[1] <= -0.99;
   bool shown_set = false;
   // 5.
-  if (opt[1] == 9) shown_set = show_named_set(s, set_name_of_hint(s, s.script.para_hint[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+  if (opt[1] == 9) shown_set = show_named_set(s, params::henkan_set_ne(s, 2, s.script.para_hint[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
   if (!shown_set) {
     // 6.
     std::string bounds, labels;

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "params/form17.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -105,6 +106,7 @@ void solvers_to_session(Session& s) {
 void settings_from_session(Session& s) {
   SettingsFile& f = s.app.shell.settings;
   f.version = s.app.program_version;
+  f.param_modern = s.params.window.modern;  // the parameter window's pStyle
   f.gokan_c = s.app.gokan_c;
   f.par_heat_s = s.app.par_heat_s;
   f.par_shoki_ondo_rv = s.app.par_shoki_ondo_rv;
@@ -134,6 +136,7 @@ void settings_from_session(Session& s) {
 void settings_to_session(Session& s) {
   const SettingsFile& f = s.app.shell.settings;
   s.app.gokan_c = f.gokan_c;
+  if (f.param_modern) params::form17::modern_set(s, true);
   s.app.par_heat_s = f.par_heat_s;
   s.app.par_shoki_ondo_rv = f.par_shoki_ondo_rv;
   s.app.param_left = f.param.left;

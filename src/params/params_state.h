@@ -4,9 +4,11 @@
 // operations read as state (pressed buttons, colours) are kept as flags here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "results/contour_state.h"
 
@@ -45,6 +47,7 @@ struct ParamRow {
   RowControl renzoku{0, 4, 60, 19, false};
   RowControl bitbtn1{0, 2, 25, 23, true}, bitbtn2{0, 2, 25, 23, true};
   int combo_index = 0;  // the line shown; 0 none
+  std::array<int, 11> edit_colour{};  // [1..10] background, copied from the parameter window's boxes
   // Pressed looks of the build buttons: the command being carried out.
   bool button1_pressed = false, button4_pressed = false, button8_pressed = false;
 };
@@ -73,6 +76,10 @@ struct ParamsSeams {
   std::function<void(Session&)> edit_form1_to_form17;
   std::function<void(Session&, int target, int line)> para_henka_check;
   std::function<void(Session&)> check_g5;
+  // The parameter window shows the state again (grids, boxes, buttons).
+  std::function<void(Session&)> window_sync;
+  // Reads a parameter file (with its data-source data); the reader lands later.
+  std::function<void(Session&, const std::string& path, bool with_source)> read_para_file;
   std::function<void(Session&, int entry)> graph_redraw;     // graph window: lay out, show entry (100 the chosen)
   std::function<int(Session&)> mihozon_i;                    // panels holding an unapplied edit
 };
@@ -95,6 +102,96 @@ struct ParaPanel {
   std::string para_edit_h;  // bounds text
   std::string para_jyouhou; // parameter information box
   bool red_pressed = false, blue_pressed = false;  // Para_red, para_blue
+  // The hint panel as the last click left it.
+  bool shown = false;
+  std::string para_edit;        // the parameter's name
+  bool para_edit_shown = true;  // hidden when the hint line takes its place
+  bool jyouhou_shown = false;   // the hint line
+  bool buttons_shown = false;   // Para_red and para_blue
+  int width = 230;
+  bool solid_panel_hidden = false;  // the solid-direction panel it covered
+};
+
+// One string grid of the parameter window as text: cell (c, r) from 0.
+struct TextGrid {
+  int rows = 0, cols = 1;
+  int col_width = 40;
+  RowControl box{0, 0, 0, 40, true};
+  std::vector<std::string> cells;  // row-major, rows x cols
+
+  // New dimensions; cells that stay inside keep their text.
+  void resize(int r, int c) {
+    std::vector<std::string> n(static_cast<std::size_t>(r) * static_cast<std::size_t>(c));
+    for (int y = 0; y < std::min(r, rows); ++y)
+      for (int x = 0; x < std::min(c, cols); ++x) n[idx(x, y, c)] = std::move(cells[idx(x, y, cols)]);
+    cells = std::move(n);
+    rows = r;
+    cols = c;
+  }
+  std::string& at(int c, int r) { return cells[idx(c, r, cols)]; }
+  const std::string& at(int c, int r) const { return cells[idx(c, r, cols)]; }
+
+ private:
+  static std::size_t idx(int c, int r, int cols) {
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
+  }
+};
+
+// The parameter window TForm17: its grids, boxes, buttons and switches.
+struct ParamWindow {
+  std::string caption = "パラメータウインドウ";
+  // StringGrid1 (labels), StringGridc (marker), StringGrid2 (values),
+  // StringGridk (base values), StringGrid3..5 (repeat count, value, order).
+  TextGrid g1, gc, g2, gk, g3, g4, g5;
+  int col = 0, row = 0;  // current cell of the value grids
+  int label_row = 0;     // current row of StringGrid1 and StringGridc
+  int value_columns = 5;
+  int row_height = 14, grid_line = 1;
+  // Item tabs (koumoku): captions, the chosen one (0 all lines).
+  std::vector<std::string> tabs{"全表示", "その１", "その２"};
+  int tab = 0;
+  int tab_font_size = 9;
+  int pattern = 1;  // ComboBox2: repeat pattern 1..5
+  RowControl gpanel{25, 0, 600, 100, true}, edit0{3, 0, 290, 21, true};
+  std::array<RowControl, 11> edit{};  // [1..10]
+  std::array<std::string, 11> edit_text;
+  std::array<int, 11> edit_colour{};  // [1..10] background (0xffffff white)
+  std::string edit0_text;
+  RowControl button1{0, 0, 66, 23, true}, button4{0, 0, 60, 23, true}, button8{0, 0, 60, 23, true};
+  RowControl teisi{0, 0, 40, 23, true}, save{0, 0, 80, 23, true}, uwagaki{0, 0, 60, 23, true};
+  RowControl para_read{0, 0, 73, 23, false}, panel1{0, 0, 73, 23, false}, panel3{0, 0, 73, 23, false};
+  RowControl panel4{0, 0, 80, 21, false}, panel6{0, 0, 152, 21, true}, shut{0, 0, 50, 21, true};
+  RowControl pstyle{0, 0, 60, 21, true}, repeat_set{8, 0, 70, 21, true};
+  RowControl cancel_1{0, 0, 30, 23, true}, cancel_2{0, 0, 30, 23, true};
+  RowControl panel8{0, 0, 200, 60, false}, panel9{0, 0, 60, 60, false}, renzoku{0, 0, 60, 19, false};
+  RowControl koumoku{0, 0, 22, 100, true}, kinkyuu{0, 0, 23, 23, false};
+  int client_width = 640, client_height = 200;
+  // Column drag: emove[1] (-x while dragging, idle above -10) and the zone's top.
+  int emove1 = 200, emove5 = 10;
+  bool dragging_look = false;  // GPanel yellow, then cyan while it moves
+  bool modern = false;         // pStyle reads "Modern"
+  bool stay_on_top = false;    // Panel4
+  std::string label3 = "固", label4 = "定";  // row layout (Panel2, hidden)
+  // Looks that other steps read.
+  bool teisi_pressed = false, save_pressed = false, uwagaki_pressed = false, para_read_pressed = false;
+  bool shut_pressed = false;
+  // The repeated-run setting fields of the current cell.
+  std::string edit8z, edit9z, edit10z;
+  int combo1 = 0;  // 0 "増分", 1 "終了値", 2 "総増分"
+  bool panel8_enabled = false;
+  int panel8_colour = 0xdcdcdc, label_colour = 0x808080, combo2_colour = 0xf0f0f0;
+};
+
+// The repeat table: count, entered value and order per line 1..100, cell
+// 1..10 and pattern 1..5.
+struct RenzokuSet {
+  std::vector<double> v = std::vector<double>(101 * 11 * 4 * 6, 0.0);
+  double& at(int line, int cell, int slot, int pattern) {
+    return v[static_cast<std::size_t>(((line * 11 + cell) * 4 + slot) * 6 + pattern)];
+  }
+  double at(int line, int cell, int slot, int pattern) const {
+    return v[static_cast<std::size_t>(((line * 11 + cell) * 4 + slot) * 6 + pattern)];
+  }
 };
 
 struct ParamsState {
@@ -112,6 +209,7 @@ struct ParamsState {
   bool undo_pressed = false, redo_pressed = false;  // cancel_1 / cancel_2 lowered: the undo lock
   bool undo_enabled = false, undo_shown = false;
   bool undo_highlighted = false;  // cancel_1 in RGB(205, 255, 255)
+  bool redo_enabled = true, redo_shown = true;
 
   bool para_preview = false;  // set by the values-only build until the next run start
 
@@ -121,6 +219,13 @@ struct ParamsState {
   bool ketad_panel_shown = false;  // the digits panel after a formatted value
 
   bool param_window_shown = false;
+  ParamWindow window;
+  RenzokuSet renzoku_set;
+  bool k_set = false;  // main menu "繰返し設定": the repeat grids show
+  // Item group names 1..7 (kept from run to run until the item command sets them).
+  std::array<std::string, 8> koumoku_name;
+  int hint_width = 0;  // hint panel width set by the drawing command (0 never set)
+  std::string hint_width_setting = "225";  // main setting "左上主画面パラメタパネル幅"
   bool graph_refresh_due = false;
   int graph_selector = 0;  // Gnum_set item after a table link changed
 

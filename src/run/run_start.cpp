@@ -308,6 +308,7 @@ void Macro_jikkou(Session& s) {
         }
       }
     }
+    if (!st.err_flag && !slot6 && st.koumoku_set) st.koumoku_set(s);
   }
   Trace_end(s);
   st.busy = false;

@@ -219,6 +219,7 @@ void Set_Combob(Session& s, int i, int kx) {
       st.para_name[Lu][cu] = item;
       st.para_value[Lu][cu] = Buf_To_Float(s, i, item);
       st.para_cell_opt[Lu][cu].fill(0.0);
+      st.para_hint[Lu][cu].clear();
     } else if (st.jyousuu_count >= 1) {
       return Write_Message(s, i, "ERROR ERROR  " + item + "  has not Defined",
                  "エラー " + item + "  は、パラメータ　として使用されていません。");

@@ -352,6 +352,9 @@ struct ScriptState {
   std::function<std::string()> title_rh_vetch;
   // Lays out the parameter box again after the parameter file name changed.
   std::function<void()> para_style_x;
+  // The parameter window's item tabs rebuilt after a run that ended without
+  // an error outside the slot-6 mode.
+  std::function<void(Session&)> koumoku_set;
   // Sets the code of output plan entry `entry` (a memo output becomes 30).
   std::function<void(Session&, int entry, int code)> set_out_plan_code;
   // The script window shows memo line m: line-number box coloured, memo

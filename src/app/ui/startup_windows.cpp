@@ -40,6 +40,7 @@
 #include "platform/paths.h"
 #include "results/ui/tform10.h"
 #include "solver/ui/foam_panel_widget.h"
+#include "params/ui/tform17.h"
 #include "solver/ui/solver_panel_widget.h"
 #include "view/qt_text.h"
 
@@ -386,6 +387,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
     else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
+    else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));

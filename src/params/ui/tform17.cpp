@@ -1,0 +1,334 @@
+#include "params/ui/tform17.h"
+
+#include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+
+#include "app/processing_state.h"
+#include "app/main_options.h"
+#include "app/save_flows.h"
+#include "params/form17.h"
+#include "params/grids.h"
+#include "params/tabs.h"
+#include "view/qt_text.h"
+
+namespace kv::params::ui {
+namespace {
+
+std::size_t u(int k) { return static_cast<std::size_t>(k); }
+
+QColor colour(int c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+
+QString style_of(int bg, int fg) {
+  return QStringLiteral("background-color: %1; color: %2;").arg(colour(bg).name(), colour(fg).name());
+}
+
+}  // namespace
+
+// One text table of the core as a read-only table for a view.
+class GridModel : public QAbstractTableModel {
+ public:
+  GridModel(const TextGrid& g, QColor font, QColor back, QObject* parent)
+      : QAbstractTableModel(parent), g_(g), font_(font), back_(back) {}
+  int rowCount(const QModelIndex& = QModelIndex()) const override { return g_.rows; }
+  int columnCount(const QModelIndex& = QModelIndex()) const override { return g_.cols; }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (!i.isValid() || i.row() >= g_.rows || i.column() >= g_.cols) return {};
+    if (role == Qt::DisplayRole) return view::to_qstring(g_.at(i.column(), i.row()));
+    if (role == Qt::ForegroundRole && font_.isValid()) return font_;
+    if (role == Qt::BackgroundRole && back_.isValid()) return back_;
+    return {};
+  }
+  void reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  const TextGrid& g_;
+  QColor font_, back_;
+};
+
+TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
+  setObjectName(QStringLiteral("Form17"));
+  ParamWindow& w = s_.params.window;
+  const bool en = s_.app.eng_mode;
+  koumoku_ = new QTabBar(this);
+  koumoku_->setObjectName(QStringLiteral("koumoku"));
+  koumoku_->setShape(QTabBar::RoundedWest);
+  koumoku_->setExpanding(false);
+  connect(koumoku_, &QTabBar::currentChanged, this, [this](int index) {
+    if (syncing_ || index < 0) return;
+    koumokuChange(s_, index);
+    sync();
+  });
+  gpanel_ = new QFrame(this);
+  gpanel_->setObjectName(QStringLiteral("GPanel"));
+  gpanel_->setAutoFillBackground(true);
+  gpanel_->installEventFilter(this);
+  gpanel_->setMouseTracking(false);
+  // Grids: names, marker, values, base values, count, value, order.
+  const TextGrid* grids[7] = {&w.g1, &w.gc, &w.g2, &w.gk, &w.g3, &w.g4, &w.g5};
+  const char* names[7] = {"StringGrid1", "StringGridc", "StringGrid2", "StringGridk", "StringGrid3", "StringGrid4", "StringGrid5"};
+  const QColor fonts[7] = {QColor(), QColor(), QColor(), QColor(Qt::blue), QColor(128, 0, 128), QColor(0, 0, 128),
+                           QColor(0, 128, 0)};
+  const QColor backs[7] = {QColor(), QColor(), QColor(), QColor(), QColor(255, 220, 255), QColor(235, 240, 255),
+                           QColor(235, 255, 220)};
+  for (int k = 0; k < 7; ++k) {
+    auto* v = new QTableView(gpanel_);
+    v->setObjectName(QString::fromLatin1(names[k]));
+    models_[u(k)] = new GridModel(*grids[k], fonts[k], backs[k], v);
+    v->setModel(models_[u(k)]);
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->verticalHeader()->setDefaultSectionSize(w.row_height);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    views_[u(k)] = v;
+  }
+  auto clicked = [this](int k) {
+    return [this, k](const QModelIndex& i) {
+      if (syncing_) return;
+      if (k == 0) {
+        form17::stringgrid1Click(s_, i.row());
+      } else if (k == 2) {
+        form17::stringgrid2Click(s_, i.row(), i.column());
+      } else if (k >= 3) {
+        s_.params.window.row = i.row();
+        s_.params.window.col = i.column();
+        grid_pick(s_, k - 2);
+      }
+      sync();
+    };
+  };
+  for (int k : {0, 2, 3, 4, 5, 6}) connect(views_[u(k)], &QTableView::clicked, this, clicked(k));
+
+  edit0_ = new QLineEdit(this);
+  edit0_->setObjectName(QStringLiteral("Edit0"));
+  edit0_->setReadOnly(true);
+  for (int k = 1; k <= 10; ++k) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QStringLiteral("Edit%1").arg(k));
+    connect(e, &QLineEdit::textEdited, this, [this, k](const QString& t) { form17::EditChange(s_, k, view::from_qstring(t)); });
+    e->installEventFilter(this);
+    edits_[u(k)] = e;
+  }
+  button1_ = button("Button1", QStringLiteral("形状作成"), this, form17::Button1Click);
+  button4_ = button("Button4", QStringLiteral("仮作成"), this, form17::Button4Click);
+  button8_ = button("Button8", QStringLiteral("値設定"), this, form17::Button8Click);
+  teisi_ = button("Teisi", en ? QStringLiteral("Stop") : QStringLiteral("停止"), this, form17::TeisiClick);
+  teisi_->setStyleSheet(QStringLiteral("color: red;"));
+  save_ = button("save", en ? QStringLiteral("Save") : QStringLiteral("名前つけ保存"), this, nullptr);
+  connect(save_, &QPushButton::clicked, this, [this] {
+    ParamWindow& pw = s_.params.window;
+    pw.save_pressed = s_.params.k_set;
+    sync();
+    const QString name = QFileDialog::getSaveFileName(this);
+    if (!name.isEmpty()) app::save_rename(s_, view::from_qstring(name));
+    pw.save_pressed = false;
+    sync();
+  });
+  uwagaki_ = button("uwagaki", en ? QStringLiteral("Rewrite") : QStringLiteral("上書保存"), this, [](Session& s) {
+    s.params.window.uwagaki_pressed = s.params.k_set;
+    app::save_rewrite(s);
+    s.params.window.uwagaki_pressed = false;
+  });
+  para_read_ = button("Para_Read", en ? QStringLiteral("Read_Parameter") : QStringLiteral("パラメータ読込"), this,
+                      form17::Para_ReadClick);
+  panel4_ = button("Panel4", en ? QStringLiteral("Always Top") : QStringLiteral("常にトップ"), gpanel_, form17::Panel4Click);
+  connect(panel4_, &QPushButton::clicked, this, [this] { apply_stay_on_top(); });
+  panel6_ = button("Panel6", en ? QStringLiteral("Draw to the Main Win.") : QStringLiteral("メイン画面にパラメータ表示"), gpanel_,
+                   form17::Panel6Click);
+  shut_ = button("Shut", en ? QStringLiteral("Delete") : QStringLiteral("消去"), gpanel_, nullptr);
+  connect(shut_, &QPushButton::clicked, this, [this] {
+    s_.params.window.shut_pressed = true;
+    sync();
+    close();
+    s_.params.window.shut_pressed = false;
+  });
+  pstyle_ = button("pStyle", QStringLiteral("Classic"), gpanel_, form17::pStyleClick);
+  repeat_set_ = button("Repeat_set", en ? QStringLiteral("Set Repeat") : QStringLiteral("繰返設定"), gpanel_, nullptr);
+  cancel_1_ = button("cancel_1", en ? QStringLiteral("Undo") : QStringLiteral("戻す"), this,
+                     [](Session& s) { form17::cancel_mp(s, -1); });
+  cancel_2_ = button("cancel_2", QStringLiteral("Redo"), this, [](Session& s) { form17::cancel_mp(s, 1); });
+  kinkyuu_ = button("kinkyuu_panel_3", QStringLiteral("!"), this, nullptr);
+  connect(kinkyuu_, &QPushButton::clicked, this, [this] { kinkyuu_panel_3Click(); });
+  // Before a step the lowered button shows.
+  for (QPushButton* b : {cancel_1_, cancel_2_}) connect(b, &QPushButton::pressed, this, [b] { b->repaint(); });
+
+  s_.params.seams.window_sync = [this](Session&) { sync(); };
+  h_set(s_);
+}
+
+TForm17::~TForm17() { s_.params.seams.window_sync = nullptr; }
+
+QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* parent, void (*click)(Session&)) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setFocusPolicy(Qt::NoFocus);
+  if (click)
+    connect(b, &QPushButton::clicked, this, [this, click] {
+      click(s_);
+      sync();
+      s_.ui.request_redraw();
+    });
+  return b;
+}
+
+// The emergency button: on a small model under a tentative build it brings
+// the idle buttons back; otherwise it forces the stop and the idle state.
+void TForm17::kinkyuu_panel_3Click() {
+  if (s_.model.node_count <= 100 && s_.params.row.button4.visible) {
+    const bool teisi = s_.app.stop_button_shown;
+    if (!s_.params.row.button1.visible) {
+      app::pal_visi(s_, 1);
+      app::Button_Draw(s_);
+      s_.app.stop_button_shown = teisi;
+    }
+  } else {
+    form17::TeisiClick(s_);
+    s_.script.busy = false;
+    s_.app.solver_banner_shown = false;
+    app::pal_visi(s_, 1);
+    app::Button_Draw(s_);
+  }
+  app::macro_panel_hyouji(s_);
+  sync();
+}
+
+void TForm17::apply_stay_on_top() {
+  const bool on = s_.params.window.stay_on_top;
+  if (on == on_top_shown_) return;
+  on_top_shown_ = on;
+  const bool was_shown = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (was_shown) show();  // X11 takes a new flag only when the window is shown again
+}
+
+void TForm17::sync() {
+  syncing_ = true;
+  ParamsState& ps = s_.params;
+  ParamWindow& w = ps.window;
+  const bool en = s_.app.eng_mode;
+  setWindowTitle(view::to_qstring(w.caption));
+  // Tabs.
+  bool same = koumoku_->count() == static_cast<int>(w.tabs.size());
+  for (int k = 0; same && k < koumoku_->count(); ++k) same = koumoku_->tabText(k) == view::to_qstring(w.tabs[u(k)]);
+  if (!same) {
+    while (koumoku_->count()) koumoku_->removeTab(0);
+    for (const std::string& t : w.tabs) koumoku_->addTab(view::to_qstring(t));
+  }
+  if (koumoku_->currentIndex() != w.tab) koumoku_->setCurrentIndex(w.tab);
+  auto put = [](QWidget* q, const RowControl& c) {
+    q->setGeometry(c.left, c.top, c.width, c.height);
+    q->setVisible(c.visible);
+  };
+  put(koumoku_, w.koumoku);
+  koumoku_->lower();
+  put(gpanel_, w.gpanel);
+  QPalette pal = gpanel_->palette();
+  pal.setColor(QPalette::Window, w.dragging_look ? QColor(255, 255, 0) : QColor(55, 0, 0));
+  gpanel_->setPalette(pal);
+  // Grids.
+  const TextGrid* grids[7] = {&w.g1, &w.gc, &w.g2, &w.gk, &w.g3, &w.g4, &w.g5};
+  const QString modern = QStringLiteral(
+      "QTableView { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f6ff, stop:1 #dde3f5);"
+      " gridline-color: #9aa4c8; }");
+  for (int k = 0; k < 7; ++k) {
+    QTableView* v = views_[u(k)];
+    models_[u(k)]->reset();
+    put(v, grids[k]->box);
+    for (int c = 0; c < grids[k]->cols; ++c) v->setColumnWidth(c, grids[k]->col_width);
+    v->setStyleSheet(w.modern ? modern : QString());
+  }
+  for (int k : {2, 3, 4, 5, 6})
+    if (w.row < grids[k]->rows && w.col < grids[k]->cols) views_[u(k)]->setCurrentIndex(models_[u(k)]->index(w.row, w.col));
+  for (int k : {0, 1})
+    if (w.label_row < grids[k]->rows) views_[u(k)]->setCurrentIndex(models_[u(k)]->index(w.label_row, 0));
+  // Boxes.
+  put(edit0_, w.edit0);
+  edit0_->setText(view::to_qstring(w.edit0_text));
+  for (int k = 1; k <= 10; ++k) {
+    QLineEdit* e = edits_[u(k)];
+    put(e, w.edit[u(k)]);
+    const QString t = view::to_qstring(w.edit_text[u(k)]);
+    if (e->text() != t) e->setText(t);
+    e->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(w.edit_colour[u(k)] ? w.edit_colour[u(k)] : kWhite).name()));
+  }
+  // Buttons and their looks.
+  put(button1_, w.button1);
+  put(button4_, w.button4);
+  put(button8_, w.button8);
+  put(teisi_, w.teisi);
+  put(save_, w.save);
+  put(uwagaki_, w.uwagaki);
+  put(para_read_, w.para_read);
+  put(panel4_, w.panel4);
+  put(panel6_, w.panel6);
+  put(shut_, w.shut);
+  put(pstyle_, w.pstyle);
+  put(repeat_set_, w.repeat_set);
+  put(cancel_1_, w.cancel_1);
+  put(cancel_2_, w.cancel_2);
+  put(kinkyuu_, w.kinkyuu);
+  for (QPushButton* b : {panel4_, panel6_, shut_, pstyle_, repeat_set_}) b->raise();
+  button1_->setDown(ps.row.button1_pressed);
+  button4_->setDown(ps.row.button4_pressed);
+  button8_->setDown(ps.row.button8_pressed);
+  save_->setDown(w.save_pressed);
+  uwagaki_->setDown(w.uwagaki_pressed);
+  para_read_->setDown(w.para_read_pressed);
+  shut_->setDown(w.shut_pressed);
+  cancel_1_->setVisible(ps.undo_shown);
+  cancel_1_->setEnabled(ps.undo_enabled);
+  cancel_1_->setDown(ps.undo_pressed);
+  if (ps.undo_highlighted) cancel_1_->setStyleSheet(style_of(rgb(205, 255, 255), 0));
+  cancel_2_->setVisible(ps.redo_shown);
+  cancel_2_->setEnabled(ps.redo_enabled);
+  cancel_2_->setDown(ps.redo_pressed);
+  pstyle_->setText(w.modern ? QStringLiteral("Modern") : QStringLiteral("Classic"));
+  pstyle_->setStyleSheet(w.modern ? style_of(rgb(195, 195, 255), rgb(70, 70, 155)) : style_of(rgb(255, 195, 195), rgb(155, 70, 70)));
+  panel4_->setStyleSheet(w.stay_on_top ? style_of(rgb(0, 0, 100), rgb(255, 255, 155)) : QString());
+  panel6_->setStyleSheet(ps.mode == ParaMode::WindowAndBox ? style_of(rgb(0, 0, 100), rgb(255, 255, 155)) : QString());
+  repeat_set_->setStyleSheet(ps.k_set ? style_of(rgb(80, 0, 0), rgb(255, 255, 155)) : QString());
+  if (en) button1_->setText(QStringLiteral("Make"));
+  setFixedSize(w.client_width, w.client_height);
+  apply_stay_on_top();
+  if (isVisible() != ps.param_window_shown) setVisible(ps.param_window_shown);
+  syncing_ = false;
+}
+
+bool TForm17::eventFilter(QObject* o, QEvent* e) {
+  const auto t = e->type();
+  if (o == gpanel_ && (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
+    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+    if (t == QEvent::MouseButtonPress) form17::GPanelMouseDown(s_, p.x(), p.y());
+    else if (t == QEvent::MouseMove) form17::GPanelMouseMove(s_, p.x(), p.y());
+    else form17::GPanelMouseUp(s_, p.x(), p.y());
+    sync();
+    return false;
+  }
+  if (t == QEvent::MouseButtonPress)
+    for (int k = 1; k <= 10; ++k)
+      if (o == edits_[u(k)]) {
+        form17::EditClick(s_, k);
+        sync();
+      }
+  return false;
+}
+
+void TForm17::closeEvent(QCloseEvent* e) {
+  form17::FormClose(s_);
+  e->accept();
+}
+
+}  // namespace kv::params::ui

@@ -1,0 +1,58 @@
+// TForm17: the parameter window. Its grids are views of the text tables the
+// core builds (params/grids); boxes, buttons and tabs mirror ParamWindow and
+// call the core's handlers.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "app/session.h"
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTableView;
+
+namespace kv::params::ui {
+
+class GridModel;
+
+class TForm17 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm17(Session& session, QWidget* parent = nullptr);
+  ~TForm17() override;
+
+  // Shows the state: places, texts, grids, looks.
+  void sync();
+
+  QTableView* grid(int k) { return views_[static_cast<std::size_t>(k)]; }  // 0 names, 1 marker, 2 values, 3 base, 4..6 settings
+  QLineEdit* edit(int k) { return edits_[static_cast<std::size_t>(k)]; }
+  QTabBar* tabs() { return koumoku_; }
+  QFrame* gpanel() { return gpanel_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  QPushButton* button(const char* name, const QString& caption, QWidget* parent, void (*click)(Session&));
+  void kinkyuu_panel_3Click();
+  void apply_stay_on_top();
+
+  Session& s_;
+  QTabBar* koumoku_ = nullptr;
+  QFrame* gpanel_ = nullptr;
+  std::array<QTableView*, 7> views_{};
+  std::array<GridModel*, 7> models_{};
+  QLineEdit* edit0_ = nullptr;
+  std::array<QLineEdit*, 11> edits_{};  // [1..10]
+  QPushButton *button1_, *button4_, *button8_, *teisi_, *save_, *uwagaki_, *para_read_;
+  QPushButton *panel4_, *panel6_, *shut_, *pstyle_, *cancel_1_, *cancel_2_, *repeat_set_, *kinkyuu_;
+  bool syncing_ = false;
+  bool on_top_shown_ = false;
+};
+
+}  // namespace kv::params::ui
