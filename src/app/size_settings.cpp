@@ -12,6 +12,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/waits.h"
+#include "params/grids.h"
 #include "selection/bar_layout.h"
 
 namespace kv::app {
@@ -142,6 +143,7 @@ void button_panel_set(Session& s) {
 
 void Panel35Click(Session& s) {
   place(s, "Edit11").visible = false;
+  params::h_set(s);
   SizeBoxes& b = s.app.form.size_boxes;
   if (Edit20_21_Check(b)) color_set(s);
   widths_to_bar(s);
