@@ -537,7 +537,7 @@ void p_QlarinClick(Session& s) {
     check_radio(s, SolverRadio::Qlarin);
     second = msg(s, "Checking Qtorsel.exe qhx.exe qorvalead.exe libiomp5md.dll  OK. ",
                  "Qtorsel.exe qhx.exe qorvalead.exe libiomp5md.dll ファイルの存在を確認　　OK　です");
-    if (s.solver.copy_lst == 1) first = "Save LST File not better.  Because LST File is too Large.";
+    if (s.solver.files.copy_lst == 1) first = "Save LST File not better.  Because LST File is too Large.";
   }
   if (!first.empty()) s.ui.notice(first);
   if (!second.empty()) s.ui.notice(second);

@@ -82,7 +82,8 @@ struct CalculixRun : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
   CalculixRun() {
-    EXPECT_TRUE(test::small_store(s, 5000, 20000));
+    // Room for the decks' named sets (EALL, FIX, ...).
+    EXPECT_TRUE(test::small_store(s, 5000, 20000, 8));
     s.app.eng_mode = true;
   }
   void SetUp() override {
@@ -137,8 +138,7 @@ TEST_F(CalculixRun, BoxUnderPrescribedStretch) {
   EXPECT_NEAR(value("UZ", 27), 0.002, 1e-12);
 }
 
-// Disabled: the frequency deck reads no result block yet (under investigation).
-TEST_F(CalculixRun, DISABLED_SymmetricModesAreStepsOfTheirOwn) {
+TEST_F(CalculixRun, SymmetricModesAreStepsOfTheirOwn) {
   const Brick b{2, 2, 12, 0.5, 0.5, 1};
   std::string deck = b.mesh("C3D8") + "*NSET,NSET=FIX\n";
   for (int j = 0; j <= 2; ++j)

@@ -14,14 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SlotPanel : ::testing::Test {
+struct BatchPanelStage : ::testing::Test {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
   std::vector<std::string> written;
   int removals = 0;
   bool deck_there_at_removal = false;
-  SlotPanel() {
+  BatchPanelStage() {
     s.app.batch_mode = true;
     fs::create_directories(drive / "r");
     s.contour.result_file = "C:\\r\\pipe.vis_psf.0001.inp";
@@ -41,7 +41,7 @@ struct SlotPanel : ::testing::Test {
   }
 };
 
-TEST_F(SlotPanel, HeatResultBecomesTheNextSlotsStressDeck) {
+TEST_F(BatchPanelStage, HeatResultBecomesTheNextSlotsStressDeck) {
   s.app.solver_code[10] = 57;
   s.solver.slot_tab.batch_slot = 2;
   s.params.row.panel26.visible = true;
@@ -59,7 +59,7 @@ TEST_F(SlotPanel, HeatResultBecomesTheNextSlotsStressDeck) {
 }
 
 // All slots taken: the forced removal runs once the deck exists, never on No.
-TEST_F(SlotPanel, ForcedRemovalOnlyAfterYes) {
+TEST_F(BatchPanelStage, ForcedRemovalOnlyAfterYes) {
   s.app.solver_code[10] = 57;
   auto& st = s.solver.slot_tab;
   st.batch_slot = 8;
@@ -77,7 +77,7 @@ TEST_F(SlotPanel, ForcedRemovalOnlyAfterYes) {
   EXPECT_TRUE(deck_there_at_removal);
 }
 
-TEST_F(SlotPanel, NamesAndRefusals) {
+TEST_F(BatchPanelStage, NamesAndRefusals) {
   struct Case {
     const char* result;
     double code;
@@ -110,7 +110,7 @@ TEST_F(SlotPanel, NamesAndRefusals) {
   }
 }
 
-TEST_F(SlotPanel, CheckBoxIsTheSlotsRunChoice) {
+TEST_F(BatchPanelStage, CheckBoxIsTheSlotsRunChoice) {
   s.app.edition = Edition::RNVetch;
   s.script.List_Shori_File = {"sus_heater.kva"};
   auto& st = s.solver.slot_tab;
