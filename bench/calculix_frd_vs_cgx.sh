@@ -50,15 +50,7 @@ start=$(date +%s)
 (cd "$work" && ccx -i box >/dev/null 2>&1) || { echo "ccx failed on the box deck" >&2; exit 1; }
 echo "ccx made box.frd ($(du -m "$work/box.frd" | cut -f1) MB) in $(( $(date +%s) - start )) s"
 
-best() {
-  local b="" t
-  for _ in 1 2 3; do
-    /usr/bin/time -o "$work/t" -f '%e' "$@" >/dev/null 2>&1 || true
-    t=$(tail -1 "$work/t")
-    if [ -z "$b" ] || awk -v a="$t" -v c="$b" 'BEGIN { exit !(a < c) }'; then b=$t; fi
-  done
-  echo "$b"
-}
+. "$root/bench/best_of_three.sh"
 
 secs() {
   KV_BENCH_FRD="$work/box.frd" "$bench" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null |

@@ -28,15 +28,7 @@ GEO
 { cat "$work/box.geo"; echo 'Physical Volume("box") = {v[1]};'; } > "$work/vbox.geo"
 (cd "$work" && gmsh -3 box.geo -format msh22 -o box.msh >/dev/null)
 
-best() {
-  local b="" t
-  for _ in 1 2 3; do
-    /usr/bin/time -o "$work/t" -f '%e' "$@" >/dev/null 2>&1 || true
-    t=$(tail -1 "$work/t")
-    if [ -z "$b" ] || awk -v a="$t" -v c="$b" 'BEGIN { exit !(a < c) }'; then b=$t; fi
-  done
-  echo "$b"
-}
+. "$root/bench/best_of_three.sh"
 
 # mread_counts FILE [FORMAT]: "seconds points cells", meshio's best of three
 # reads (format guessed from the name without FORMAT); "0 0 0" and the

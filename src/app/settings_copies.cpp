@@ -157,15 +157,7 @@ void settings_to_session(Session& s) {
   c.dialog.design_combo = f.design_combo;
   c.dialog.design_color = f.design_color;
   SizeBoxes& b = s.app.form.size_boxes;
-  b.edit20 = std::to_string(f.edit20);
-  b.edit21 = std::to_string(f.edit21);
-  b.edit24 = std::to_string(f.button_sizes[0]);
-  b.edit26 = std::to_string(f.button_sizes[1]);
-  b.edit37 = std::to_string(f.button_sizes[2]);
-  b.edit_koum = std::to_string(f.button_sizes[3]);
-  b.edit49 = std::to_string(f.etaka);
-  b.edit40 = f.edit40, b.edit39 = f.edit39, b.edit41 = f.edit41, b.edit38 = f.edit38, b.edit42 = f.edit42;
-  b.edit_hika = f.edit_hika;
+  b = size_boxes_of(f);
   s.bar.edit20 = b.edit20;
   s.bar.edit21 = b.edit21;
   solvers_to_session(s);

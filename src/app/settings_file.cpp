@@ -139,11 +139,7 @@ bool enough_start_scripts(SettingsEdition e, int f) {
          (e == SettingsEdition::QLarinMesh && f >= 2);
 }
 
-namespace {
-
-// The size boxes as the file's fields fill them; the checks run on the boxes
-// and their results go back into the fields.
-SizeBoxes boxes_of(const SettingsFile& f) {
+SizeBoxes size_boxes_of(const SettingsFile& f) {
   SizeBoxes b;
   b.edit20 = std::to_string(f.edit20);
   b.edit21 = std::to_string(f.edit21);
@@ -151,9 +147,15 @@ SizeBoxes boxes_of(const SettingsFile& f) {
   b.edit26 = std::to_string(f.button_sizes[1]);
   b.edit37 = std::to_string(f.button_sizes[2]);
   b.edit_koum = std::to_string(f.button_sizes[3]);
-  b.edit42 = f.edit42;
+  b.edit49 = std::to_string(f.etaka);
+  b.edit40 = f.edit40, b.edit39 = f.edit39, b.edit41 = f.edit41, b.edit38 = f.edit38, b.edit42 = f.edit42;
+  b.edit_hika = f.edit_hika;
   return b;
 }
+
+namespace {
+
+// The checks of a read run on the boxes and their results go back into the fields.
 
 void boxes_into(const SizeBoxes& b, SettingsFile& f) {
   if (auto v = digits_value(b.edit20)) f.edit20 = *v;
@@ -412,7 +414,7 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
       case 4: f.edit20 = x; break;
       case 5: {
         f.edit21 = x;
-        SizeBoxes b = boxes_of(f);
+        SizeBoxes b = size_boxes_of(f);
         Edit20_21_Check(b);
         boxes_into(b, f);
         break;
@@ -420,7 +422,7 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
       case 6: f.button_sizes[0] = x; break;
       case 7: {
         f.button_sizes[1] = x;
-        SizeBoxes b = boxes_of(f);
+        SizeBoxes b = size_boxes_of(f);
         haba_Size_c(b, f.button_sizes, c.sw);
         boxes_into(b, f);
         break;

@@ -14,6 +14,8 @@
 
 namespace kv::app {
 
+struct SizeBoxes;
+
 enum class SettingsEdition { Main, QLarinMesh, RNVetch };
 
 struct WindowRect {
@@ -157,6 +159,9 @@ std::string write_settings_text(const SettingsFile& f, const SettingsContext& c)
 
 // One reading pass over text into f. A rejected text leaves f as it was.
 SettingsReadResult read_settings_text(std::string_view text, SettingsFile& f, const SettingsContext& c);
+
+// The size settings panel's boxes as the file's fields fill them.
+SizeBoxes size_boxes_of(const SettingsFile& f);
 
 // The edition's minimum of existing start-up scripts for an accepted file.
 bool enough_start_scripts(SettingsEdition e, int found);
