@@ -20,6 +20,9 @@
 #include "params/form17.h"
 #include "params/grids.h"
 #include "params/hints.h"
+#include "params/compare.h"
+#include "params/param_file.h"
+#include "params/param_reader.h"
 #include "params/register.h"
 #include "params/tabs.h"
 #include "results/table_reader.h"
@@ -111,6 +114,17 @@ void install_hooks(Session& s) {
   s.params.seams.edit_form1_to_form17 = [](Session& t) { params::form17::Edit_Form1_to_Form17(t); };
   s.params.seams.edit_form17_to_form1 = [](Session& t) { params::form17::Edit_Form17_to_Form1(t); };
   s.script.koumoku_set = [](Session& t) { params::koumoku_set(t); };
+  // Parameter files: written beside every saved deck (not while the menu
+  // item "Read" is checked or a stop was asked), read back, compared.
+  s.output.param_files = [](Session& t, int k) {
+    if (!app::sw(t, "Read").checked && !t.app.stop_flag) params::Write_combo_jyousuu(t, k);
+  };
+  s.params.seams.read_para_file = [](Session& t, const std::string& path, bool with_source) {
+    params::Read_para_File(t, path, with_source);
+  };
+  s.params.seams.para_henka_check = [](Session& t, int target, int line) { params::para_henka_check(t, target, line); };
+  s.script.sansho_clear = [](Session& t) { params::sansho_clear(t); };
+  s.script.para_style_x = [&s] { params::para_style_x(s); };
   params::form17::FormCreate(s);
 }
 

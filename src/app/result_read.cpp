@@ -21,6 +21,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/build.h"
+#include "params/param_reader.h"
 #include "results/abaqus_dat.h"
 #include "results/nei_heat.h"
 #include "results/calculix_steps.h"
@@ -238,9 +239,15 @@ void Read_Result(Session& s) {
   selection::combo_set_nen(s, 3);
   Panel_56_set(s);
   bpanel_gray(s);
-  // 10. The parameter file is read by the parameter window's reader once it
-  // exists; the group names become property and material numbers now.
-  if ((k < 55 || k > 58) || s.app.edition == Edition::RNVetch) import::Real_group_to_real_msh(s);
+  // 10. The parameter file of the result (a result read), then the group
+  // names become property and material numbers.
+  if ((k < 55 || k > 58) || s.app.edition == Edition::RNVetch) {
+    if (!s.app.solver_run_open) {
+      s.params.reader_mode = params::ReaderMode::ResultRead;
+      params::Read_para_File(s, s.post.para_file, false);
+    }
+    import::Real_group_to_real_msh(s);
+  }
   // 11.
   s.view_panel.draw_mode = 1;
   params::kekka_hyouji(s);

@@ -86,6 +86,8 @@ struct OutputPlan {
   std::string status_text;    // first panel of the main status bar while saving
   // Run after a save wrote its decks: the solver's own files beside them.
   std::function<void(Session&)> after_save;
+  // Run for each output k a save wrote: the parameter files beside it.
+  std::function<void(Session&, int k)> param_files;
   // The heat-boundary statement's film conditions: worked out at script
   // line `line` (path "**"), or written beside the saved ".msh" deck path.
   std::function<void(Session&, int line, const std::string& path)> heat_control;

@@ -36,8 +36,8 @@ SaveResult hozon_j(Session& s) {
   o.out_count = o.tpl_count = o.card_count = o.keta_count = 0;
   o.rename_count[4] = 0;
   o.out_text_count = 0;
-  // The picture and the parameter file beside each output, the FrontISTR
-  // control file and the NASTRAN property read-back come with their subsystems.
+  // The picture beside each output, the FrontISTR control file and the
+  // NASTRAN property read-back come with their subsystems.
   commands::define_elem_0(s);
   DeckFiles deck(s.app.drive_root);
   const int n = o.out_range[0].first;
@@ -62,6 +62,9 @@ SaveResult hozon_j(Session& s) {
     return SaveResult::Failed;
   }
   if (!deck.commit_all()) return unwritable();
+  // The parameter files beside each output, once the decks are in place.
+  if (o.param_files)
+    for (int k = 1; k <= n && k <= 3; ++k) o.param_files(s, k);
   if (o.after_save) o.after_save(s);
   o.out_range[0].last = o.out_range[0].first;
   return SaveResult::Saved;

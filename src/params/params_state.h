@@ -82,6 +82,8 @@ struct ParamsSeams {
   std::function<void(Session&, const std::string& path, bool with_source)> read_para_file;
   std::function<void(Session&, int entry)> graph_redraw;     // graph window: lay out, show entry (100 the chosen)
   std::function<int(Session&)> mihozon_i;                    // panels holding an unapplied edit
+  // The PrePost panel loaded for a script: true when it has PrePost routines.
+  std::function<bool(Session&, const std::string& script)> prepost_init;
 };
 
 // Data-source values of the heat-exchanger models that the rebuild reads or sets.
@@ -194,6 +196,64 @@ struct RenzokuSet {
   }
 };
 
+// What the parameter-file writer and reader leave on the displays of the
+// information window, the main window and the parameter window.
+struct ParamFileDisplay {
+  std::string edit29;             // data name of the last parameter file (Edit29)
+  int edit29_colour = 0xffffff;
+  bool edit29_shown = false;
+  std::string para_panel;         // "Parameter ANSI" / "Parameter UTF8" (Para_Panel)
+  int para_suffix_font = -1, para_suffix_bg = -1;  // Para_Edit_E when a read named the suffix
+  // The script-path box Script_Path_E and the main window's two script boxes.
+  std::string script_path_e;
+  int script_path_e_font = 0;
+  std::string genz_s, yomi_s;
+  bool rn_s_panel_shown = false;  // the file's script differs (model-generator edition)
+  bool rn_s_panel_marked = false; // coloured, ready to be shown
+  // Menu item "スクリプトFIX": the shown script is kept by every read.
+  bool fix1_checked = false, fix1_visible = true;
+  bool read_para_4_checked = false;  // the emergency read runs
+  // The parameter window's data name (Edit12), its folder (Edit13) and the
+  // derived-name combo (Edit17).
+  std::string edit12, edit13;
+  int edit12_colour = 0xffffff;
+  bool edit12_blue_text = false;   // a repeated run goes
+  int edit17_index = -1;
+  std::string edit_save;           // information window: the saved data file (Edit_Save)
+  int edit_save_colour = 0xffffff;
+  bool kpanel_shown = false;       // the repeat progress panel
+  int progress = 0;                // the main window's progress bar during the set section
+  double version = 0;              // para_file_version: |version| of the last file read
+  bool keep_flag = false, prepost_flag = false;  // the script choice of the read going on
+};
+
+// The comparison with reference parameter files: the reference table, the
+// entries of the comparison combo and the looks of the comparison panel.
+struct CompareState {
+  // para_ref_value[line 1..100][cell 1..10]: [0] snapshot, [1] reference in force.
+  std::vector<std::array<std::array<double, 2>, 11>> ref = std::vector<std::array<std::array<double, 2>, 11>>(101);
+  std::vector<std::string> items;        // hikaku_combo's entries (titles)
+  std::array<std::string, 11> hikaku_file;  // stored text per entry position
+  int itarget = 0;                       // the current entry
+  int item_index = -1;                   // the combo's chosen item (-1 none)
+  std::string combo_text;
+  bool active = false;                   // RGB(255, 230, 255); white when false
+  std::array<std::string, 11> ha;        // ha01..ha10 [1..10]
+  std::array<int, 11> ha_colour{};
+  std::array<bool, 11> ha_shown{};
+  std::array<int, 11> ha_left{};
+  int ha_top = 0, ha_width = 30;
+  bool marks_shown = false;              // StringGridc
+  std::string data_name;                 // hikaku_panel: the current model's parameter file
+  int data_name_colour = 0xffffff, data_name_font = 0, data_name_top = 0, data_name_height = 14;
+  std::string sansho_caption;            // sansho_set
+  int sansho_width = 55, sansho_colour = 0xf0f0f0, sansho_left = 0;
+  bool sansho_blue = false, sansho_lowered = false;
+  int combo_left = 0, combo_width = 0, combo_height = 21;
+  std::string edit_hika = "30";          // width of one comparison box
+  bool rv_zentai = false;                // "全体作成" checked ("仮作成" otherwise)
+};
+
 struct ParamsState {
   ParamRow row;
   ParaMode mode = ParaMode::Hidden;
@@ -232,6 +292,8 @@ struct ParamsState {
   HeatValues heat;
   ParaPanel panel;
   RunSummary summary;
+  ParamFileDisplay file;
+  CompareState compare;
   ParamsSeams seams;
 };
 

@@ -8,6 +8,7 @@
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "params/compare.h"
 #include "params/row_layout.h"
 #include "results/graph.h"
 #include "script/arrays.h"
@@ -84,7 +85,7 @@ void Combo_set2(Session& s, int i) {
   // 1-2. The build buttons show; the mask picks the boxes.
   row.button1.visible = row.button4.visible = row.button8.visible = true;
   const std::string& mask = cell_name(s, i, 0);
-  for (int k = 1; k <= kParaCells; ++k) row.edit[u(k)].visible = u(k) <= mask.size() && mask[u(k - 1)] == '1';
+  edit_set_ndb(s, mask);
   // 4.
   if (i >= 0 && i < combo_items(s)) {
     row.combo_index = i;
@@ -99,6 +100,8 @@ void Combo_set2(Session& s, int i) {
   // 7-8.
   edit_button_location(s);
   if (ps.seams.edit_form1_to_form17) ps.seams.edit_form1_to_form17(s);
+  // A comparison going on marks the line just shown.
+  if (ps.compare.active) para_henka_check(s, ps.compare.itarget, 0);
 }
 
 void Combo_set(Session& s) {

@@ -319,6 +319,7 @@ void Macro_jikkou_0(Session& s) {
   ScriptState& st = s.script;
   if (!st.tandoku_post) {
     clear_named_parameters(st);
+    if (st.sansho_clear) st.sansho_clear(s);
     if (s.app.edition == Edition::RNVetch) {
       append_named_parameter(st, "shoki_ondo_rv", s.app.par_shoki_ondo_rv);
       append_named_parameter(st, "HEAT_S", s.app.par_heat_s);

@@ -355,6 +355,8 @@ struct ScriptState {
   // The parameter window's item tabs rebuilt after a run that ended without
   // an error outside the slot-6 mode.
   std::function<void(Session&)> koumoku_set;
+  // The parameter comparison ended as a run forgets the named parameters.
+  std::function<void(Session&)> sansho_clear;
   // Sets the code of output plan entry `entry` (a memo output becomes 30).
   std::function<void(Session&, int entry, int code)> set_out_plan_code;
   // The script window shows memo line m: line-number box coloured, memo

@@ -6,6 +6,7 @@
 #include "app/ui/tform8.h"
 #include "app/view_control.h"
 #include "app/import_command.h"
+#include "app/param_menu.h"
 #include <QFile>
 #include <QFileDialog>
 
@@ -525,6 +526,11 @@ void StartupWindows::connect_main_menu() {
   };
   // The result-read items open the same dialog.
   on("Dread", [this] { app::DreadClick(s_); });
+  // The parameter-file reads and the rebuild after them.
+  on("read_para_RN_Nomi", [this] { app::read_para_RN_NomiClick(s_); });
+  on("Read_Para_And_RV", [this] { app::Read_Para_And_RVClick(s_); });
+  on("Read_para_Kesto", [this] { app::Read_para_KestoClick(s_); });
+  on("Read_para_4", [this] { app::Read_para_4Click(s_); });
   // The solver set-up panel and the OpenFOAM panels.
   on("s_set", [this] { app::s_setClick(s_); });
   on("y_solve", [this] { app::y_solveClick(s_); });

@@ -1,0 +1,80 @@
+// Parameter files of a large model: 1,030,301 nodes with three marked node
+// sets (every node, every second, every tenth) written beside a deck and
+// read back (parsed, checked and applied; the sets appended each time).
+// Targets: written in 0.4 s, read in 0.5 s.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/session.h"
+#include "bench_support.h"
+#include "params/param_file.h"
+#include "params/param_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+std::size_t Z(int v) { return static_cast<std::size_t>(v); }
+
+constexpr int kNodes = 101 * 101 * 101;
+
+// The model with its three marked sets; false when the memory is not there.
+bool large_model(BenchSession& b, int sets) {
+  auto& caps = b.s.model.caps;
+  caps.ne_capacity = kNodes + 10;
+  caps.node_num_max = kNodes + 10;
+  caps.data_capacity = 1000;
+  caps.face_limit = -1000;
+  caps.set_capacity = sets;
+  caps.out_group_capacity = 2;
+  if (kv::model::Set_array(b.s) != kv::model::AllocResult::Ok) return false;
+  kv::script::Trace_Shokica(b.s, true);
+  auto& m = b.s.model;
+  for (int r = 1; r <= kNodes; ++r) m.node_num[Z(r)] = r;
+  m.node_count = kNodes;
+  auto& st = b.s.sets;
+  const int step[3] = {1, 2, 10};
+  for (int q = 0; q < 3; ++q) {
+    const int j = st.add("set" + std::to_string(q + 1), 1);
+    st.set_mark[Z(j)] = 1;
+    for (int r = 1; r <= kNodes; r += step[q]) st.set_member(j, Z(r), true);
+  }
+  return true;
+}
+
+void BM_WriteParameterFile(benchmark::State& state) {
+  BenchSession b;
+  if (!large_model(b, 3)) return state.SkipWithError("no memory");
+  const fs::path dir = fs::temp_directory_path() / "kv_bench_param_file";
+  fs::create_directories(dir);
+  const std::string path = (dir / "big_Pam.txt").string();
+  for (auto _ : state) benchmark::DoNotOptimize(kv::params::Write_combo_jyousuu_M(b.s, path, false));
+  state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_WriteParameterFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadParameterFile(benchmark::State& state) {
+  BenchSession b;
+  // Room for the file's three sets read once per iteration.
+  if (!large_model(b, 3 + 3 * 64)) return state.SkipWithError("no memory");
+  const fs::path dir = fs::temp_directory_path() / "kv_bench_param_read";
+  fs::create_directories(dir);
+  const std::string path = (dir / "big_Pam.txt").string();
+  kv::params::Write_combo_jyousuu_M(b.s, path, false);
+  b.s.params.reader_mode = kv::params::ReaderMode::CommandRead;
+  for (auto _ : state) {
+    if (b.s.sets.set_count + 3 > b.s.sets.set_capacity) {
+      state.PauseTiming();
+      b.s.sets.reset();
+      state.ResumeTiming();
+    }
+    kv::params::Read_para_File(b.s, path, false);
+  }
+  state.counters["sets"] = b.s.sets.set_count;
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_ReadParameterFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,302 @@
+#include "params/param_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "app/session.h"
+#include "model/numbers.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "model/waits.h"
+#include "params/compare.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "script/arrays.h"
+#include "script/messages.h"
+#include "selection/set_store.h"
+
+namespace kv::params {
+namespace {
+
+std::size_t u(int k) { return static_cast<std::size_t>(k); }
+
+bool ends_with(const std::string& t, std::string_view p) {
+  return t.size() >= p.size() && t.compare(t.size() - p.size(), p.size(), p) == 0;
+}
+
+void put_E(std::string& o, double x, int w) { model::append_henkan_xxx_k(o, x, w); }
+void put_G(std::string& o, double x) { model::append_number_text(o, x); }
+void put_Z(std::string& o, long long n, int w) { model::append_Num_keta(o, n, w); }
+void crlf(std::string& o) { o += "\r\n"; }
+
+// Files of the private work folder are the user's only.
+bool in_work_folder(const Session& s, const std::string& path) {
+  const std::string& w = s.app.work_folder;
+  return !w.empty() && path.size() > w.size() && model::equal_ignoring_case(std::string_view(path).substr(0, w.size()), w);
+}
+
+// The set section: the count line, kinds, names and one member line per item
+// m, for a node set the node row m, for an element set the element numbered m.
+void put_sets(const Session& s, std::string& o, bool full) {
+  const selection::SetStore& st = s.sets;
+  const model::ModelStore& m = s.model;
+  std::vector<int> marked;
+  if (full)
+    for (int j = 1; j <= st.set_count; ++j)
+      if (st.valid(j) && u(j) < st.set_mark.size() && st.set_mark[u(j)]) marked.push_back(j);
+  int rows = std::max(m.node_count, m.elem_count);
+  // An element numbered beyond both counts still gets its line.
+  for (const int j : marked)
+    if (st.kind(j) == 2)
+      for (int r = 1; r <= m.elem_count; ++r)
+        if (st.member(j, u(r))) rows = std::max(rows, m.elem_attr[u(r)][4]);
+  const int S = static_cast<int>(marked.size());
+  o += "Node_Elem_Set_,";
+  put_Z(o, rows, 8);
+  o += ',';
+  put_Z(o, S, 8);
+  o += ",00000000,";
+  crlf(o);
+  if (S == 0) return;
+  for (const int j : marked) o += st.kind(j) == 2 ? '2' : '1';
+  crlf(o);
+  for (const int j : marked) {
+    o += st.name(j);
+    crlf(o);
+  }
+  // Every member line at once: S characters and CR LF each, "0" until marked.
+  const std::size_t width = u(S) + 2, start = o.size();
+  o.resize(start + u(rows) * width, '0');
+  char* base = o.data() + start;
+  for (int l = 0; l < rows; ++l) {
+    base[u(l) * width + u(S)] = '\r';
+    base[u(l) * width + u(S) + 1] = '\n';
+  }
+  for (int q = 0; q < S; ++q) {
+    const int j = marked[u(q)];
+    if (st.kind(j) == 2) {
+      for (int r = 1; r <= m.elem_count; ++r) {
+        if (!st.member(j, u(r))) continue;
+        const int num = m.elem_attr[u(r)][4];
+        if (num >= 1 && num <= rows) base[u(num - 1) * width + u(q)] = '1';
+      }
+    } else {
+      for (const int r : st.members(j, 1, std::min(rows, m.node_count))) base[u(r - 1) * width + u(q)] = '1';
+    }
+  }
+}
+
+}  // namespace
+
+std::string para_file_text(const Session& s, bool full) {
+  const script::ScriptState& st = s.script;
+  const ViewPanelState& v = s.view_panel;
+  const int D = s.app.qlarin_solver_chosen ? (full ? 18 : 22) : 12;
+  const int N = std::clamp(st.para_line_count, 0, script::kParaLines);
+  std::string o;
+  o.reserve(4096);
+  // 1. Header.
+  o += ',';
+  put_Z(o, N, 0);
+  o += ',';
+  put_G(o, st.script_version);
+  o += ',';
+  put_G(o, full ? -kParaFileVersion : kParaFileVersion);
+  o += ',';
+  o += s.output.out_name[1];
+  o += ',';
+  o += st.para_suffix[0];
+  o += ',';
+  put_Z(o, D, 0);
+  o += ",\"";
+  for (int b = 1; b <= 6; ++b) o += v.button_caption[u(b)] + "\"";
+  o += ',';
+  put_G(o, v.button_reverse);
+  o += ",,ANSI,PrePost_No_Use_";
+  const int off = std::clamp(st.misiyou[0], 0, script::kMisiyouLast);
+  put_Z(o, off, 0);
+  for (int k = 1; k <= off; ++k) {
+    o += '_';
+    put_Z(o, st.misiyou[u(k)], 2);
+  }
+  o += ',';
+  crlf(o);
+  // 2-4. Script, data source, parameter-box lines.
+  o += st.script_slot[1];
+  crlf(o);
+  o += s.app.boiler.data_file;
+  crlf(o);
+  for (int p = 1; p <= N; ++p) {
+    o += '"';
+    if (p < st.para_combo.size()) o += st.para_combo[p];
+    o += "\",";
+    crlf(o);
+  }
+  // 5. Tolerance line (the heat-model import name, placement, the pipe layout
+  // combo and distance box at their form values).
+  o += "Tolerance_,";
+  put_E(o, s.sel.sel_tol, D);
+  o += ",,-1,0,30,";
+  put_E(o, v.geo.rec.view_set[3], D);
+  o += ',';
+  crlf(o);
+  // 6-8. Counts, named parameters, variables.
+  const int J = std::clamp(st.jyousuu_count, 0, script::kNameSlots);
+  const int H = std::clamp(st.hensuu_count, 0, script::kNameSlots);
+  const int A = full ? std::clamp(st.arr_count, 0, script::kArrLast) : 0;
+  o += ',';
+  put_Z(o, H, 0);
+  o += ',';
+  put_Z(o, J, 0);
+  o += ',';
+  put_Z(o, A, 0);
+  o += ',';
+  crlf(o);
+  for (int i = 1; i <= J; ++i) {
+    put_E(o, st.jyousuu_value[u(i)], D);
+    o += ',';
+    o += st.jyousuu_name[u(i)];
+    crlf(o);
+  }
+  for (int i = 1; i <= H; ++i) {
+    put_E(o, st.hensuu_value[u(i)], D);
+    o += ',';
+    o += st.hensuu_name[u(i)];
+    crlf(o);
+  }
+  // 9. Arrays: sizes of missing dimensions as 1, i outermost.
+  for (int a = 1; a <= A; ++a) {
+    const script::ArrDim& d = st.arr_dim[u(a)];
+    const int n1 = std::max(d.n1, 1), n2 = d.dims >= 2 ? std::max(d.n2, 1) : 1, n3 = d.dims >= 3 ? std::max(d.n3, 1) : 1;
+    put_Z(o, std::clamp(d.dims, 1, 3), 0);
+    for (const int n : {n1, n2, n3}) {
+      o += ',';
+      put_E(o, n, 10);
+    }
+    o += ',';
+    o += st.arr_name[u(a)];
+    crlf(o);
+    for (int i = 1; i <= n1; ++i)
+      for (int j = 1; j <= n2; ++j)
+        for (int k = 1; k <= n3; ++k) {
+          const long long at = script::set_hairetu_j(st, a, d.dims, i, j, k);
+          put_Z(o, i, 10);
+          o += ',';
+          put_Z(o, j, 10);
+          o += ',';
+          put_Z(o, k, 10);
+          o += ',';
+          put_E(o, at >= 0 && at <= script::kArrPositions ? st.arr_value(a, static_cast<int>(at)) : 0.0, 12);
+          crlf(o);
+        }
+  }
+  // 10. Fixed points.
+  const auto& fix = s.model.constraints.entries;
+  o += "Fixp,";
+  put_Z(o, full ? static_cast<long long>(fix.size()) : 0, 10);
+  crlf(o);
+  if (full)
+    for (const auto& e : fix) {
+      put_Z(o, e.node, 10);
+      o += ',';
+      put_Z(o, e.code, 10);
+      crlf(o);
+    }
+  // 11-12.
+  put_sets(s, o, full);
+  o += "kjyousu";
+  crlf(o);
+  // 13-15. Base values, derived-name index, repeated-run settings.
+  for (int p = 1; p <= N; ++p) {
+    put_Z(o, p, 5);
+    o += ',';
+    for (int c = 1; c <= script::kParaCells; ++c) {
+      put_E(o, st.para_base_value[u(p)][u(c)], 10);
+      o += ',';
+    }
+    crlf(o);
+  }
+  put_Z(o, s.params.file.edit17_index, 0);
+  crlf(o);
+  for (int t = 1; t <= 5; ++t)
+    for (int p = 1; p <= N; ++p) {
+      put_Z(o, t, 5);
+      o += ',';
+      put_Z(o, p, 5);
+      o += ',';
+      for (int c = 1; c <= script::kParaCells; ++c)
+        for (int slot = 1; slot <= 3; ++slot) {
+          put_E(o, s.params.renzoku_set.at(p, c, slot, t), 10);
+          o += ',';
+        }
+      crlf(o);
+    }
+  return o;
+}
+
+bool Write_combo_jyousuu_M(Session& s, const std::string& tfile, bool mmm) {
+  (void)mmm;  // the variant follows from the path
+  if (tfile.size() <= 2) return true;
+  const bool full = ends_with(tfile, "_Pam.txt");
+  std::string why = "no such folder";
+  if (const auto native = platform::to_native_path(tfile, s.app.drive_root))
+    if (platform::write_file_atomic(*native, para_file_text(s, full), &why, in_work_folder(s, tfile))) return true;
+  script::Write_Message(s, 0, "ERROR Cannot write the parameter file " + tfile + " (" + why + ")",
+                        "エラー　パラメータファイルを書き込めません　" + tfile + "　(" + why + ")");
+  return false;
+}
+
+void Write_combo_jyousuu(Session& s, int k) {
+  if (k < 1 || k > 3) return;
+  const script::ScriptState& st = s.script;
+  ParamFileDisplay& f = s.params.file;
+  const std::string& out = s.output.out_name[u(k)];
+  const std::string base = out.substr(0, out.size() >= 4 ? out.size() - 4 : 0);
+  const std::string& suffix = st.para_suffix[0];
+  // 2-3.
+  if (!suffix.empty()) {
+    Write_combo_jyousuu_M(s, base + suffix, true);
+    f.edit29 = define_param_name(s, base + suffix);
+  } else {
+    f.edit29 = s.app.eng_mode ? "Not Defined" : "未設定-未出力";
+  }
+  s.params.compare.data_name = f.edit29;
+  f.edit29_colour = model::RColor(255, 210, 255);
+  f.edit29_shown = true;
+  // 4.
+  Write_combo_jyousuu_M(s, base + "_Pam.txt", false);
+  // 5.
+  if (f.edit12_colour != 0xffffff) {
+    f.edit12 = model::Aname(out);
+    f.edit13 = model::Dname_path_yn(out);
+    f.edit12_colour = model::RColor(225, 255, 225);
+  }
+  // 6. A script that switched between its ".txt" and ".csv" suffix leaves
+  // only the current file.
+  const std::string& old = st.para_suffix[1];
+  if (!old.empty() && old.size() == suffix.size() && !model::equal_ignoring_case(old, suffix)) {
+    const std::string tail = old.substr(old.size() >= 3 ? old.size() - 3 : 0);
+    if (tail == "txt" || tail == "csv")
+      if (const auto native = platform::to_native_path(base + old, s.app.drive_root)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(*native, ec)) std::filesystem::remove(*native, ec);
+      }
+  }
+}
+
+void out_kinkyuuClick(Session& s) {
+  const bool rn = s.app.edition == Edition::RNVetch;
+  const app::Switch& menu = app::sw(s, rn ? "RjVetch" : "Read_Para");
+  if (!menu.visible || !menu.enabled) return;
+  if (rn && !s.app.rjvetch_menu_enabled) return;
+  const std::string path = s.app.work_folder + "kinkyuu" + s.app.data_ext;
+  const std::string shown = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + s.script.para_suffix[0];
+  const std::string q = s.app.eng_mode ? "Write Parameter to the " + shown + "　OK ?" : shown + " を保存します　良いですか？";
+  if (!s.ui.ask_yes_no(q)) return;
+  s.output.out_name[1] = path;
+  Write_combo_jyousuu(s, 1);
+}
+
+}  // namespace kv::params
