@@ -295,6 +295,14 @@ void out_kinkyuuClick(Session& s) {
   const std::string shown = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + s.script.para_suffix[0];
   const std::string q = s.app.eng_mode ? "Write Parameter to the " + shown + "　OK ?" : shown + " を保存します　良いですか？";
   if (!s.ui.ask_yes_no(q)) return;
+  // The work folder is private before anything lands in it.
+  std::string notice, why;
+  const auto folder = platform::to_native_path(s.app.work_folder, s.app.drive_root);
+  if (!folder || !platform::ensure_private_folder(*folder, &notice, &why)) {
+    script::Write_Message(s, 0, "ERROR Cannot use the work folder " + s.app.work_folder + " " + why,
+                          "エラー　作業フォルダを使えません　" + s.app.work_folder + "　" + why);
+    return;
+  }
   s.output.out_name[1] = path;
   Write_combo_jyousuu(s, 1);
 }

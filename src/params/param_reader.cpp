@@ -503,18 +503,10 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
       }
       st.readpara_name[u(i)] = name;
       st.readpara_value[u(i)] = value;
-      bool any = false;
+      // A name that is no named parameter yet stays in the read list only:
+      // the rebuild's parameter line takes it from there.
       for (int j = 1; j <= J; ++j)
-        if (model::equal_ignoring_case(st.jyousuu_name[u(j)], name)) {
-          st.jyousuu_value[u(j)] = value;
-          any = true;
-        }
-      if (!any && st.jyousuu_count < script::kNameSlots) {
-        const int n = ++st.jyousuu_count;
-        st.jyousuu_name[u(n)] = name;
-        st.jyousuu_value[u(n)] = value;
-        st.jyousuu_src[u(n)] = {0, 1};
-      }
+        if (model::equal_ignoring_case(st.jyousuu_name[u(j)], name)) st.jyousuu_value[u(j)] = value;
       for (int k = 1; k <= std::min(st.para_line_count, script::kParaLines); ++k)
         for (int c = 1; c <= script::kParaCells; ++c)
           if (model::equal_ignoring_case(st.para_name[u(k)][u(c)], name)) st.para_value[u(k)][u(c)] = value;

@@ -87,6 +87,25 @@ TEST_F(ParamFiles, BatchSaveWritesTheFullAndTheSuffixFile) {
   EXPECT_EQ(s.params.file.edit29, "boxA");
 }
 
+// The emergency save writes into the work folder after its question.
+TEST_F(ParamFiles, EmergencySaveWritesIntoTheWorkFolder) {
+  save("計算ソフト,calculix,boxA.inp\n出力,\"*HEADING\"\nend\n");
+  ui.default_answer = true;
+  app::sw(s, "Read_Para").visible = false;  // the read menu hidden: nothing
+  out_kinkyuuClick(s);
+  EXPECT_TRUE(ui.questions.empty());
+  app::sw(s, "Read_Para").visible = true;
+  ui.default_answer = false;
+  out_kinkyuuClick(s);
+  EXPECT_FALSE(fs::exists(drive / "KESTOTEMP" / "kinkyuu_Pam.txt"));
+  ui.default_answer = true;
+  out_kinkyuuClick(s);
+  ASSERT_FALSE(ui.questions.empty());
+  EXPECT_EQ(ui.questions.back(), "C:\\KESTOTEMP\\kinkyuu を保存します　良いですか？");
+  EXPECT_TRUE(kv::test::read_all(drive / "KESTOTEMP" / "kinkyuu_Pam.txt").starts_with(",0,0,-1.434309,C:\\KESTOTEMP\\kinkyuu.inp,"));
+  EXPECT_EQ(s.output.out_name[1], "C:\\KESTOTEMP\\kinkyuu.inp");
+}
+
 // Value fields of both widths, the PrePost groups, and what only the full file carries.
 TEST_F(ParamFiles, NumberFieldsPrePostGroupsAndTheSuffixVariant) {
   save(model());
@@ -125,10 +144,11 @@ TEST_F(ParamFiles, RoundTripRestoresParametersVariablesArraysAndSets) {
   ASSERT_EQ(run(head() + "nx==9\nlx==9\nt==9\nパラメータ変更,Size,nx,lx\nパラメータ変更,T,t\nvv=0\n" +
                 kv::test::two_hexa_script() + "end\n"),
             0);
+  // As at program start: no named parameters yet.
+  script::clear_named_parameters(s.script);
   s.params.reader_mode = ReaderMode::CommandRead;
   Read_para_File(s, pam.string(), false);
-  EXPECT_EQ(param("nx"), 2);
-  EXPECT_EQ(param("lx"), 1.5);
+  EXPECT_EQ(s.script.readpara_count, 3);
   EXPECT_EQ(var("vv"), 7);
   ASSERT_EQ(s.script.arr_count, 1);
   EXPECT_EQ(s.script.arr_name[1], "table_x");
@@ -137,9 +157,14 @@ TEST_F(ParamFiles, RoundTripRestoresParametersVariablesArraysAndSets) {
   EXPECT_EQ(s.sets.name(1), "wall");
   EXPECT_EQ(s.sets.members(1, 1, 12), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(s.params.file.para_panel, "Parameter ANSI");
+  s.script.process_list.clear();
   script::Trace_Shokica(s, true);
   script::Macro_jikkou(s);
+  int from_file = 0;
+  for (const auto& m : s.script.process_list) from_file += m.find(" 読込デ-タ値に設定　順番=") != std::string::npos;
+  EXPECT_EQ(from_file, 3);
   EXPECT_EQ(param("nx"), 2);
+  EXPECT_EQ(param("lx"), 1.5);
   EXPECT_EQ(param("t"), 0.25);
   EXPECT_EQ(s.script.para_value[1][2], 1.5);
 }
