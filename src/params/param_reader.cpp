@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "import/text_lines.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -79,27 +80,6 @@ struct Refusal {
   std::string why;
 };
 
-class Lines {
- public:
-  explicit Lines(std::string_view t) : t_(t) {}
-  bool next(std::string_view& line) {
-    if (pos_ >= t_.size()) return false;
-    const std::size_t e = t_.find('\n', pos_);
-    const std::size_t end = e == std::string_view::npos ? t_.size() : e;
-    line = t_.substr(pos_, end - pos_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos_ = e == std::string_view::npos ? t_.size() : e + 1;
-    ++no_;
-    return true;
-  }
-  int no() const { return no_; }
-
- private:
-  std::string_view t_;
-  std::size_t pos_ = 0;
-  int no_ = 0;
-};
-
 std::string_view trim(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
@@ -150,13 +130,13 @@ class Parser {
   }
 
  private:
-  Lines lines_;
+  import::LineCursor lines_;
   ReaderMode mode_;
   const Session& s_;
   std::string_view l_;
 
   [[noreturn]] void refuse(const std::string& fieldname, const std::string& why = "") const {
-    throw Refusal{lines_.no(), fieldname, why};
+    throw Refusal{lines_.number(), fieldname, why};
   }
   bool line() { return lines_.next(l_); }
   void need_line(const char* what) {
@@ -492,24 +472,25 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
     if (mode != ReaderMode::CompareRead) st.hensuu_count = p.H;
     const int J = st.jyousuu_count;
     if (mode != ReaderMode::CompareRead) st.readpara_count = static_cast<int>(p.named.size());
+    // The parameter cells named name: their reference values in a comparison
+    // read, their values otherwise.
+    auto cells_take = [&](const std::string& name, double value) {
+      for (int k = 1; k <= std::min(st.para_line_count, script::kParaLines); ++k)
+        for (int c = 1; c <= script::kParaCells; ++c)
+          if (model::equal_ignoring_case(st.para_name[u(k)][u(c)], name))
+            (mode == ReaderMode::CompareRead ? ps.compare.ref[u(k)][u(c)][1] : st.para_value[u(k)][u(c)]) = value;
+    };
     int i = 0;
     for (const auto& [name, value] : p.named) {
       ++i;
-      if (mode == ReaderMode::CompareRead) {
-        for (int k = 1; k <= std::min(st.para_line_count, script::kParaLines); ++k)
-          for (int c = 1; c <= script::kParaCells; ++c)
-            if (model::equal_ignoring_case(st.para_name[u(k)][u(c)], name)) ps.compare.ref[u(k)][u(c)][1] = value;
-        continue;
-      }
+      cells_take(name, value);
+      if (mode == ReaderMode::CompareRead) continue;
       st.readpara_name[u(i)] = name;
       st.readpara_value[u(i)] = value;
       // A name that is no named parameter yet stays in the read list only:
       // the rebuild's parameter line takes it from there.
       for (int j = 1; j <= J; ++j)
         if (model::equal_ignoring_case(st.jyousuu_name[u(j)], name)) st.jyousuu_value[u(j)] = value;
-      for (int k = 1; k <= std::min(st.para_line_count, script::kParaLines); ++k)
-        for (int c = 1; c <= script::kParaCells; ++c)
-          if (model::equal_ignoring_case(st.para_name[u(k)][u(c)], name)) st.para_value[u(k)][u(c)] = value;
     }
     if (mode == ReaderMode::CompareRead) {
       f.version = std::fabs(p.v);
