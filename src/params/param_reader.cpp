@@ -403,6 +403,7 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
   ParamFileDisplay& f = ps.file;
   const ReaderMode mode = ps.reader_mode;
   const bool en = s.app.eng_mode;
+  f.keep_flag = f.prepost_flag = false;
   // 1-2.
   s.app.shell.settings.input_folder = model::Dname_path_ya(path);
   if (mode != ReaderMode::CompareRead) {
