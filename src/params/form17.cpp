@@ -10,7 +10,9 @@
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
+#include "output/save.h"
 #include "params/build.h"
+#include "params/compare.h"
 #include "params/grids.h"
 #include "params/hints.h"
 #include "params/row_layout.h"
@@ -172,6 +174,9 @@ void read_para_click(Session& s) {
   h_set(s);
   ps.window.para_read_pressed = false;
   st.read_para_kesto = false;
+  // 14. The file just read becomes the comparison's reference.
+  set_hikaku(s, *path);
+  output::location_check(s, "*" + *path, nullptr);
 }
 
 void Para_ReadClick(Session& s) {
