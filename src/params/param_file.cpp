@@ -13,6 +13,7 @@
 #include "params/compare.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "run/view_captions.h"
 #include "script/arrays.h"
 #include "script/messages.h"
 #include "selection/set_store.h"
@@ -111,7 +112,12 @@ std::string para_file_text(const Session& s, bool full) {
   o += ',';
   put_Z(o, D, 0);
   o += ",\"";
-  for (int b = 1; b <= 6; ++b) o += v.button_caption[u(b)] + "\"";
+  // A button the view panel never captioned shows its designed caption.
+  for (int b = 1; b <= 6; ++b) {
+    const std::string& c = v.button_caption[u(b)];
+    o += c.empty() ? script::standard_view_caption(b, s.app.eng_mode) : c;
+    o += '"';
+  }
   o += ',';
   put_G(o, v.button_reverse);
   o += ",,ANSI,PrePost_No_Use_";

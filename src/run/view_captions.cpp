@@ -4,16 +4,17 @@
 
 namespace kv::script {
 
+const char* standard_view_caption(int b, bool english) {
+  static const char* const kJa[7] = {"", "正面", "背面", "左側", "右側", "上面", "下面"};
+  static const char* const kEn[7] = {"", "Front", "Back", "Left", "Righy", "Top", "Buttom"};
+  return b >= 1 && b <= 6 ? (english ? kEn[b] : kJa[b]) : "";
+}
+
 void set_y_shoki(Session& s) {
   ViewPanelState& v = s.view_panel;
   const bool en = s.app.eng_mode;
   auto& b = v.button_caption;  // 1 front, 2 back, 3 left, 4 right, 5 top, 6 bottom
-  b[1] = en ? "Front" : "正面";
-  b[2] = en ? "Back" : "背面";
-  b[3] = en ? "Left" : "左側";
-  b[4] = en ? "Righy" : "右側";
-  b[5] = en ? "Top" : "上面";
-  b[6] = en ? "Buttom" : "下面";
+  for (int k = 1; k <= 6; ++k) b[static_cast<std::size_t>(k)] = standard_view_caption(k, en);
   v.axis_label = en ? "XRot  YRot  ZRot" : "Ｘ軸  Ｙ軸  Ｚ軸";
   v.coord_label = en ? "   X           Y" : "X座標 Y座標";
   s.app.out_kinkyuu_caption = en ? std::string("  Save Parameter for emergenecy")

@@ -13,4 +13,7 @@ namespace kv::script {
 // Y axis vertical again.
 void set_y_shoki(Session& s);
 
+// The designed caption of standard-view button b (1 front .. 6 bottom).
+const char* standard_view_caption(int b, bool english);
+
 }  // namespace kv::script

@@ -49,7 +49,7 @@ struct ParamFiles : kv::test::ScriptRun {
   fs::path save(const std::string& script, const std::string& name = "boxA.inp") {
     fs::create_directories(drive / "w");
     const fs::path deck = drive / "w" / name;
-    EXPECT_EQ(run(script, {deck.string()}), 0) << err.str();
+    EXPECT_EQ(run(script, {deck.string()}), 0) << out.str() << err.str();
     return deck;
   }
   double param(const std::string& name) const {
@@ -89,7 +89,7 @@ TEST_F(ParamFiles, BatchSaveWritesTheFullAndTheSuffixFile) {
 
 // The emergency save writes into the work folder after its question.
 TEST_F(ParamFiles, EmergencySaveWritesIntoTheWorkFolder) {
-  save("計算ソフト,calculix,boxA.inp\n出力,\"*HEADING\"\nend\n");
+  save(head() + "end\n");
   ui.default_answer = true;
   app::sw(s, "Read_Para").visible = false;  // the read menu hidden: nothing
   out_kinkyuuClick(s);
@@ -101,7 +101,8 @@ TEST_F(ParamFiles, EmergencySaveWritesIntoTheWorkFolder) {
   ui.default_answer = true;
   out_kinkyuuClick(s);
   ASSERT_FALSE(ui.questions.empty());
-  EXPECT_EQ(ui.questions.back(), "C:\\KESTOTEMP\\kinkyuu を保存します　良いですか？");
+  EXPECT_EQ(ui.questions.back(), "C:\\KESTOTEMP\\kinkyuu_boxcase.txt を保存します　良いですか？");
+  EXPECT_TRUE(fs::exists(drive / "KESTOTEMP" / "kinkyuu_boxcase.txt"));
   EXPECT_TRUE(kv::test::read_all(drive / "KESTOTEMP" / "kinkyuu_Pam.txt").starts_with(",0,0,-1.434309,C:\\KESTOTEMP\\kinkyuu.inp,"));
   EXPECT_EQ(s.output.out_name[1], "C:\\KESTOTEMP\\kinkyuu.inp");
 }
@@ -249,9 +250,9 @@ TEST_F(ParamFiles, ScriptChoice) {
 
 // The comparison: data names, the entry limit, and the marks of a changed value.
 TEST_F(ParamFiles, ComparisonMarksChangedLinesAndLimitsEntries) {
+  ASSERT_EQ(run(head() + "a==1\nb==2\nc==3\nパラメータ変更,L1,a\nパラメータ変更,L2,b\nパラメータ変更,L3,c\nend\n"), 0);
   s.script.para_suffix[0] = "_Pam.txt";
   EXPECT_EQ(define_param_name(s, "C:\\w\\boxA_Pam.txt"), "boxA");
-  ASSERT_EQ(run(head("_Pam.txt") + "a==1\nb==2\nc==3\nパラメータ変更,L1,a\nパラメータ変更,L2,b\nパラメータ変更,L3,c\nend\n"), 0);
   ui.default_answer = true;
   set_hikaku(s, "*");
   EXPECT_TRUE(s.params.compare.active);
