@@ -21,15 +21,7 @@ constexpr int kNodes = 101 * 101 * 101;
 
 // The model with its three marked sets; false when the memory is not there.
 bool large_model(BenchSession& b, int sets) {
-  auto& caps = b.s.model.caps;
-  caps.ne_capacity = kNodes + 10;
-  caps.node_num_max = kNodes + 10;
-  caps.data_capacity = 1000;
-  caps.face_limit = -1000;
-  caps.set_capacity = sets;
-  caps.out_group_capacity = 2;
-  if (kv::model::Set_array(b.s) != kv::model::AllocResult::Ok) return false;
-  kv::script::Trace_Shokica(b.s, true);
+  if (!b.allocate(kNodes + 10, kNodes + 10, -1000, sets)) return false;
   auto& m = b.s.model;
   for (int r = 1; r <= kNodes; ++r) m.node_num[Z(r)] = r;
   m.node_count = kNodes;
