@@ -171,6 +171,7 @@ TEST_F(FinRun, RefusalsMakeNothing) {
     EXPECT_EQ(s.model.elem_count, 0) << c.vars;
   }
   // 200 fins are made where they fit.
+  s.app.stop_flag = false;
   ASSERT_TRUE(test::small_store(s, 2500, 25000));
   b.count_a() = b.count_b() = 0;
   b.fin_tab[3000][1] = 10;
@@ -225,6 +226,7 @@ TEST_F(WallRun, LeftAndRightWallsInHeightOrder) {
 }
 
 TEST_F(WallRun, MoreThanFortyEightNodesOnAWall) {
+  b.fin_skip[6][3] = false;
   for (int k = 1; k <= 49; ++k) b.fin_tab[static_cast<std::size_t>(k)] = {0, -5, static_cast<float>(k) / 10, 0};
   b.fin_tab[3000][1] = 49;
   EXPECT_NE(run("フィン壁設定\nend\n"), 0);

@@ -77,13 +77,14 @@ TEST_F(Finders, CasingFinderSideAndFrontRuns) {
 
 TEST_F(Finders, UpperStagePipesThroughTheBuiltInName) {
   BoilerData& b = s.app.boiler;
+  s.app.edition = Edition::RNVetch;
   s.app.boiler_loaded = true;
   b.para_at(2, 1) = 3, b.para_at(2, 2) = 20;
   b.para_at(3, 1) = 2, b.para_at(3, 2) = 20, b.para_at(3, 5) = 15;
-  ASSERT_EQ(run("a=upipe_xy_rv[1][1]\nc=upipe_xy_rv[2][1]\nd=upipe_xy_rv[1][2]\nend\n"), 0) << out.str();
-  EXPECT_DOUBLE_EQ(var("a"), 10);
-  EXPECT_DOUBLE_EQ(var("c"), 30);
-  EXPECT_DOUBLE_EQ(var("d"), std::sqrt(125.0));
+  ASSERT_EQ(run("節点,1,upipe_xy_rv[1][1],upipe_xy_rv[1][2],0\n節点,2,upipe_xy_rv[2][1],0,0\nend\n"), 0) << out.str();
+  EXPECT_DOUBLE_EQ(at(1)[0], 10);
+  EXPECT_DOUBLE_EQ(at(2)[0], 30);
+  EXPECT_DOUBLE_EQ(at(1)[1], std::sqrt(125.0));
   // Row 82's own steps replace the pitch where set.
   b.flag_at(82) = 1;
   b.para_at(82, 1) = 30;
@@ -91,9 +92,9 @@ TEST_F(Finders, UpperStagePipesThroughTheBuiltInName) {
   b.flag_at(82) = 0;
 
   b.para_at(3, 5) = 5;
-  EXPECT_NE(run("a=upipe_xy_rv[1][1]\n節点,1,0,0,0\nend\n"), 0);
+  EXPECT_NE(run("節点,1,upipe_xy_rv[1][1],0,0\n節点,2,0,0,0\nend\n"), 0);
   EXPECT_TRUE(said("エラー　ピッチが短いため、配置困難です"));
-  EXPECT_EQ(s.model.node_count, 0);
+  EXPECT_EQ(at(2)[0], -1e300);
 }
 
 TEST_F(Finders, HottestWaterOfThePath) {
