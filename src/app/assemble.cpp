@@ -9,6 +9,8 @@
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
+#include "heat/fin_commands.h"
+#include "heat/heater_helpers.h"
 #include "import/abaqus_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/nastran_reader.h"
@@ -53,6 +55,7 @@ void register_handlers(script::HandlerTable& t) {
   results::register_result_services(t);
   results::register_value_services(t);
   params::register_params_handlers(t);
+  heat::register_heat_handlers(t);
 }
 
 void install_hooks(Session& s) {
@@ -104,6 +107,7 @@ void install_hooks(Session& s) {
   stress.show_counts = [](Session& t) { app::show_en(t); };
   stress.show_model = [](Session& t) { params::kekka_hyouji(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
+  heat::install_heater_helpers(s);
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };
   s.script.title_rh_vetch = [&s] { return script::Title_rh_vetch(s); };

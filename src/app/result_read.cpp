@@ -10,6 +10,7 @@
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/session.h"
+#include "heat/can_body.h"
 #include "app/view_steps.h"
 #include "import/elf_reader.h"
 #include "import/nastran_reader.h"
@@ -251,6 +252,8 @@ void Read_Result(Session& s) {
   // 11.
   s.view_panel.draw_mode = 1;
   params::kekka_hyouji(s);
+  // The can-body comparison's current row follows every read.
+  if (s.app.boiler.panels.torikomi_shown) heat::elem_node_info(s, 1);
   // 12.
   if (s.model.post_panel_shown) {
     sw(s, "Form17").visible = false;

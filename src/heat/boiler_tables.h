@@ -82,6 +82,51 @@ struct BoilerPanels {
   bool error_box_aqua = false;       // Edit11 shows the data-check status
 };
 
+// The wall temperature field (one side each: 0 left, 1 right): the
+// near-wall grid points and the gas temperature next to the wall by height.
+inline constexpr int kWallGridRows = 300, kWallGridCols = 11, kProfileRows = 330;
+struct WallField {
+  // wall_grid [side][row 1..300][column 1..11] as (x, y).
+  std::array<std::vector<std::array<double, 2>>, 2> grid{
+      std::vector<std::array<double, 2>>((kWallGridRows + 1) * (kWallGridCols + 1)),
+      std::vector<std::array<double, 2>>((kWallGridRows + 1) * (kWallGridCols + 1))};
+  // wall_profile [side][row 1..330]: height and temperature; the count of valid rows.
+  std::array<std::array<double, kProfileRows + 1>, 2> height{};
+  std::array<std::array<float, kProfileRows + 1>, 2> temp{};
+  std::array<int, 2> count{};
+  std::array<double, 2>& point(int side, int i, int j) {
+    return grid[static_cast<std::size_t>(side)][static_cast<std::size_t>(i * (kWallGridCols + 1) + j)];
+  }
+};
+
+// The can-body comparison panel torikomi_2 (grid StringGrid2 and its name
+// boxes) and the import panel's combo, as core state the widgets mirror.
+struct CanBodyPanel {
+  std::array<std::array<std::string, 3>, 10> grid;  // [column 0..9][row 0..2]
+  int sel_col = 0, sel_row = 0;                     // the selected cell
+  Rgb grid_colour;  // the grid; fname_genzai, fname_torikomi and fname_t take it
+  Rgb ft_colour;    // Fname_FT; fin_FT2 takes it
+  std::string combo = "一体";  // ComboBox10: "一体" or "分離"
+  std::string fname_torikomi, fname_t;
+  bool torikomi_2_shown = false;
+  // Layout: the grid's column width and width, the fin-thickness boxes.
+  int col_width = 34, grid_width = 0, fname_t_width = 0;
+  bool ft_boxes_shown = false;
+};
+
+// What an accepted can-body import keeps of the model it was taken from
+// (rows as the model's, from 1).
+struct CanBodyCopy {
+  std::vector<std::array<double, 3>> node_xyz;
+  std::vector<int> node_num;
+  std::vector<double> node_mag;              // node_vec [i][4]
+  std::vector<std::array<int, 9>> elem_node;  // slots 1..8
+  std::vector<std::array<int, 5>> elem_attr;  // property (1 kept as 2), material, type, number
+  std::vector<std::array<double, 2>> elem_vec;  // node_vec [e] entries 0 and 1
+  std::array<double, 21> pipe_row{};  // rows 1..19 by pipe row, 20 "ddou_t"
+  int k_tai = 0;                      // k_tai_buffa
+};
+
 // The design store. Rows and columns keep the numbering of the data: cell
 // [r][c] of the header table is para[12(r-1)+(c-1)], flag [r] is flag[r-1].
 struct BoilerData {
@@ -94,6 +139,9 @@ struct BoilerData {
   // heat_info fields 0 and 1: [entry 1..50][group 3..4][0 column, 1 row];
   // [50][3][1] and [50][4][1] are the pipe counts of the two water paths.
   std::array<std::array<std::array<int, 2>, 5>, 51> order{};
+  // heat_info field 3: [pipe row 1..50][group 3..4] the place of that row in
+  // the water path (the inverse of field 1), written by the fin command.
+  std::array<std::array<int, 5>, 51> path_pos{};
 
   std::array<ZoneCounts, 10> zone{};       // boiler_zone, zones 1..9
   std::array<int, 10> zone_start{};        // boiler_zone_start
@@ -112,6 +160,9 @@ struct BoilerData {
   std::array<double, 51> wall_left_x{}, wall_left_y{}, wall_right_x{}, wall_right_y{};
   std::string data_file;  // boiler_data_file
   BoilerPanels panels;
+  WallField wall;
+  CanBodyPanel can_panel;
+  CanBodyCopy can_copy;
 
   std::function<double(int jx)> calc_2_8_check;  // CalculiX version from a path setting
   std::function<double(int kp)> define_choukei;  // long radius of pipe kp

@@ -1,6 +1,6 @@
 // Values of the heat-exchanger model that travel from a heat run to its
-// thermal-stress run inside the title line of the solver data, and the
-// fields of the fin and pipe commands that the line carries.
+// thermal-stress run inside the title line of the solver data (the fin and
+// pipe figures it carries are fields of the selection record).
 #pragma once
 
 #include <array>
@@ -8,10 +8,7 @@
 namespace kv::heat {
 
 struct TitleValues {
-  int fin_node_step = 0;   // node-number step from one fin to the next
-  int fin_node_start = 0;  // number of the first node of the first fin
   int node_offset = 0;     // node-number offset of the second pipe stage
-  int pipe_rings = 0;      // element rows between two fins, signed
   int pipe_total = 0;      // pipes of both water paths
   // Young's modulus, thermal expansion, Poisson's ratio, the stiffness factor
   // of the special materials, and six further reference values.

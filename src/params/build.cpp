@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "heat/wall_field.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "params/row_layout.h"
@@ -50,6 +51,7 @@ void Set_Click(Session& s) {
     Combo_set(s);
   }
   kekka_hyouji(s);
+  heat::wall_profile_after_build(s);
   // 11-13.
   kihon_set_0(s);
   if (ps.seams.h_set) ps.seams.h_set(s);

@@ -132,6 +132,7 @@ void Trace_Shokica(Session& s, bool set_time) {
     }
   }
   m.node_count = m.elem_count = m.face_count = m.node_label_count = 0;
+  for (auto& row : s.app.boiler.fin_wall) row[1] = row[2] = row[3] = row[4] = 0;
   s.sets.reset();
   m.face_set_count = 0;
   s.deck.nastran.nas_cord[0] = 0;  // the CORD2C systems of the last deck

@@ -36,23 +36,23 @@ constexpr int kJondoWeights[] = {4, 8, 12, 16, 32};
 }  // namespace
 
 std::string Title_rh_vetch(Session& s) {
-  const heat::TitleValues& tv = s.app.title_values;
+  const commands::TSelRec& rec = s.sel.sel_rec;
   auto& boiler = s.app.boiler;
   const int R = static_cast<int>(model::round_half_even(Buf_To_Float(s, 0, "node_s1") - 1));
-  const int S = (tv.fin_node_start - R) / 1000;
+  const int S = (rec.fin_node_start - R) / 1000;
   const bool lettered = S >= 1 && S <= 36;
   if (s.app.boiler_loaded && !lettered)
     s.ui.notice("制限オーバーでタイトル設定不可　J=" + std::to_string(S) + " Node_S1=" + std::to_string(R) +
-                " Nsel[5]=" + std::to_string(tv.fin_node_start));
-  std::string body = lettered ? std::to_string(tv.fin_node_start / 1000) + letter(S) + "," : "$";
-  body += std::to_string(tv.fin_node_step / 100) + ",";
+                " Nsel[5]=" + std::to_string(rec.fin_node_start));
+  std::string body = lettered ? std::to_string(rec.fin_node_start / 1000) + letter(S) + "," : "$";
+  body += std::to_string(rec.fin_node_step / 100) + ",";
   const int k12 = static_cast<int>(model::round_half_even(boiler.para[12]));
   if (k12 >= 1 && k12 <= 12) body += model::number_text(boiler.para[289]) + letter(k12);
   body += "," + std::to_string(Buf_to_Int(s, 0, "nd4"));
   body += "," + std::to_string(Buf_to_Int(s, 0, "k_tai") / 100);
   body += "," + model::number_text(Buf_To_Float(s, 0, "sui_atu_qrv"));
   body += "," + model::number_text(Buf_To_Float(s, 0, "shoki_ondo_rv"));
-  const int rings = std::abs(tv.pipe_rings);
+  const int rings = std::abs(rec.pipe_rings);
   if (rings >= 1 && rings <= 4) body += "," + std::to_string(boiler.count_a() + boiler.count_b()) + letter(rings);
   body += "," + model::number_text(Buf_To_Float(s, 0, "young") / 100);
   body += "," + model::number_text(Buf_To_Float(s, 0, "bouch") * 10000000.0);
@@ -70,6 +70,7 @@ std::string Title_rh_vetch(Session& s) {
 
 TitleRead Read_title(Session& s, std::string_view line, std::string* bad_field) {
   heat::TitleValues& tv = s.app.title_values;
+  commands::TSelRec& rec = s.sel.sel_rec;
   auto& para = s.app.boiler.para;
   tv.title_code[0] = 0;
   para[289] = 0;
@@ -108,10 +109,10 @@ TitleRead Read_title(Session& s, std::string_view line, std::string* bad_field) 
     if (real && !read_real(field, x)) return bad();
     switch (j) {
       case 1:
-        tv.fin_node_start = static_cast<int>(value) * 1000;
+        rec.fin_node_start = static_cast<int>(value) * 1000;
         tv.title_fix_node = (static_cast<int>(value) - code) * 1000 + 221;
         break;
-      case 2: tv.fin_node_step = n < 100 ? n * 100 : n; break;
+      case 2: rec.fin_node_step = n < 100 ? n * 100 : n; break;
       case 3:
         para[289] = code >= 1 ? value : 0;
         para[12] = code;
@@ -121,7 +122,7 @@ TitleRead Read_title(Session& s, std::string_view line, std::string* bad_field) 
       case 6: s.params.heat.par_sui_atu_qrv = x; break;
       case 7: s.app.par_shoki_ondo_rv = x; break;
       case 8:
-        tv.pipe_rings = code;
+        rec.pipe_rings = code;
         tv.pipe_total = code >= 1 ? static_cast<int>(value) : 0;
         break;
       case 9: tv.stress_ref[0] = x; break;

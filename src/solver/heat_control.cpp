@@ -48,25 +48,6 @@ int mat_of(const model::ModelStore& m, int e) { return m.elem_attr[static_cast<s
 
 double centroid(model::ModelStore& m, int e, int c) { return model::Elem_xyz(m, e, c); }
 
-// The first and last fin element marked in the current output's selection
-// among fmai fins from the first fin element; false when none is marked.
-bool marked_fins(Session& s, const Design& d, int fmai, int& e1, int& e2) {
-  model::ModelStore& m = s.model;
-  const int first = d.fin_int(2), stride = d.fin_int(4);
-  const auto col = static_cast<std::size_t>(s.output.out_count);
-  if (col >= m.out_elem_sel.cols()) return false;
-  bool found = false;
-  for (int i = 0; i < fmai; ++i) {
-    const long long e = first + static_cast<long long>(i) * stride;
-    if (e < 1 || e > m.elem_count || static_cast<std::size_t>(e) >= m.out_elem_sel.rows()) continue;
-    if (!m.out_elem_sel.get(static_cast<std::size_t>(e), col)) continue;
-    if (!found) e1 = static_cast<int>(e);
-    e2 = static_cast<int>(e);
-    found = true;
-  }
-  return found;
-}
-
 double kondo(Session& s, double y) { return s.solver.stress.kondo_migi ? s.solver.stress.kondo_migi(s, y) : 0.0; }
 
 std::string num(double x) { return model::number_text(x); }
@@ -232,7 +213,8 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
   if (failed && writing) return;
   const double e18 = 1, a1 = q0 * (1 - e18) * e19, a2 = q0 * e18 * e19 / dv;
   int e1 = 0, e2 = 1;
-  const bool fins = marked_fins(s, d, ifmai, e1, e2);
+  const bool fins = s.solver.stress.fin_region && s.solver.stress.fin_region(s, ifmai);
+  if (fins) e1 = static_cast<int>(std::lround(m.xyz_work[1])), e2 = static_cast<int>(std::lround(m.xyz_work[2]));
   const int n = d.fin_int(4);
 
   if (writing) {

@@ -32,6 +32,9 @@ struct StressSeams {
   std::function<void(Session&)> show_model, show_counts;
   // The heater's temperature profile at height y.
   std::function<double(Session&, double y)> kondo_migi;
+  // The fin finder over fmai fins: true when a fin is marked, with the first
+  // element rows of the first and last marked fin in xyz_work 1 and 2.
+  std::function<bool(Session&, int fmai)> fin_region;
 };
 
 }  // namespace kv::solver

@@ -80,9 +80,9 @@ TEST_F(Dispatch, EachModeTakesTheOtherLanguagesWords) {
 }
 
 TEST_F(Dispatch, CommandsNotBuiltYetSayso) {
-  line("フィン作成,1,1,2,3,4,5");
+  line("ボタン設定,1,a");
   run();
-  EXPECT_EQ(messages(), std::vector<std::string>{"ERROR ERROR フィン作成 is not available yet."});
+  EXPECT_EQ(messages(), std::vector<std::string>{"ERROR ERROR ボタン設定 is not available yet."});
   EXPECT_TRUE(s.script.err_flag);
 }
 

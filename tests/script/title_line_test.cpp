@@ -20,6 +20,7 @@ struct Title : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
   heat::TitleValues& tv = s.app.title_values;
+  commands::TSelRec& rec = s.sel.sel_rec;
   Title() { reset_for_run(s); }
   // The script parameters the line is built from.
   void vars() {
@@ -32,9 +33,9 @@ struct Title : ::testing::Test {
 };
 
 TEST_F(Title, WrittenAndReadBack) {
-  tv.fin_node_start = 12345;
-  tv.fin_node_step = 2500;
-  tv.pipe_rings = -2;
+  rec.fin_node_start = 12345;
+  rec.fin_node_step = 2500;
+  rec.pipe_rings = -2;
   s.app.boiler.count_a() = 3;
   s.app.boiler.count_b() = 4;
   s.app.boiler.para[12] = 5;
@@ -46,19 +47,20 @@ TEST_F(Title, WrittenAndReadBack) {
   EXPECT_TRUE(ui.notices.empty());
 
   tv = {};
+  rec = {};
   s.app.boiler.para[12] = s.app.boiler.para[289] = 0;
   s.app.boiler.fin_tab[3000][1] = 0;
   ASSERT_EQ(Read_title(s, line), TitleRead::Stored);
-  EXPECT_EQ(tv.fin_node_start, 12000);
+  EXPECT_EQ(rec.fin_node_start, 12000);
   EXPECT_EQ(tv.title_fix_node, 2221);
-  EXPECT_EQ(tv.fin_node_step, 2500);
+  EXPECT_EQ(rec.fin_node_step, 2500);
   EXPECT_DOUBLE_EQ(s.app.boiler.para[289], 3.5);
   EXPECT_DOUBLE_EQ(s.app.boiler.para[12], 5);
   EXPECT_EQ(tv.title_int, 7);
   EXPECT_EQ(tv.node_offset, 45000);
   EXPECT_DOUBLE_EQ(s.params.heat.par_sui_atu_qrv, 0.5);
   EXPECT_DOUBLE_EQ(s.app.par_shoki_ondo_rv, 20);
-  EXPECT_EQ(tv.pipe_rings, 2);
+  EXPECT_EQ(rec.pipe_rings, 2);
   EXPECT_EQ(tv.pipe_total, 7);
   EXPECT_DOUBLE_EQ(tv.stress_ref[0], 206000);
   EXPECT_DOUBLE_EQ(tv.stress_ref[1], 1.2e-5);
@@ -82,7 +84,7 @@ TEST_F(Title, FieldsByPosition) {
   for (const auto& c : cases) {
     s.app.boiler.para[289] = 9;
     ASSERT_EQ(Read_title(s, c.line), TitleRead::Stored) << c.line;
-    EXPECT_EQ(tv.fin_node_step, c.step) << c.line;
+    EXPECT_EQ(rec.fin_node_step, c.step) << c.line;
     EXPECT_EQ(tv.node_offset, c.offset) << c.line;
     EXPECT_DOUBLE_EQ(s.app.boiler.para[289], c.para289) << c.line;
     EXPECT_DOUBLE_EQ(s.app.boiler.para[12], c.para12) << c.line;
@@ -99,25 +101,25 @@ TEST_F(Title, FieldsByPosition) {
 }
 
 TEST_F(Title, OldFormatAndBadFieldsStop) {
-  tv.fin_node_start = 77;
+  rec.fin_node_start = 77;
   const std::string old = " Ks,$25,,1,";
   EXPECT_EQ(Read_title(s, old), TitleRead::OldFormat);
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0], "旧形式のデータです、再計算願います　bbuf[2]=5  " + old);
-  EXPECT_EQ(tv.fin_node_start, 77);
+  EXPECT_EQ(rec.fin_node_start, 77);
 
   // The fields before the one that does not convert are kept.
-  tv.fin_node_step = 5;
+  rec.fin_node_step = 5;
   std::string bad;
   EXPECT_EQ(Read_title(s, " Ks,12J,x5,", &bad), TitleRead::BadField);
   EXPECT_EQ(bad, "x5");
-  EXPECT_EQ(tv.fin_node_start, 12000);
-  EXPECT_EQ(tv.fin_node_step, 5);
+  EXPECT_EQ(rec.fin_node_start, 12000);
+  EXPECT_EQ(rec.fin_node_step, 5);
 }
 
 TEST_F(Title, OutOfRangeStartIsWrittenWithoutFieldOne) {
-  tv.fin_node_start = 2000;
-  tv.fin_node_step = 2500;
+  rec.fin_node_start = 2000;
+  rec.fin_node_step = 2500;
   vars();
   s.app.boiler_loaded = true;
   const std::string line = Title_rh_vetch(s);
@@ -132,9 +134,9 @@ TEST_F(Title, FrontistrMeshLineIsDecoded) {
   ASSERT_TRUE(test::small_store(t, 100, 100));
   const std::string mesh = test::drive_file(drive.path(), "m.msh", "!HEADER\n       Ks,12J,25,\n!NODE\n1, 0.0, 0.0, 0.0\n");
   import::Read_frontistr_inFile(t, mesh, true);
-  EXPECT_EQ(t.app.title_values.fin_node_start, 12000);
+  EXPECT_EQ(t.sel.sel_rec.fin_node_start, 12000);
   EXPECT_EQ(t.app.title_values.title_fix_node, 2221);
-  EXPECT_EQ(t.app.title_values.fin_node_step, 2500);
+  EXPECT_EQ(t.sel.sel_rec.fin_node_step, 2500);
 }
 
 }  // namespace

@@ -115,8 +115,7 @@ void define_elem_0(Session& s) {
   if (solid) s.app.face_p_shown = face_panel_allowed(s);
 }
 
-void elem_to_node(Session& s) {
-  ModelStore& m = s.model;
+std::vector<char> used_node_rows(ModelStore& m) {
   const int rows = model::node_rows_in_use(m);
   std::vector<char> used(static_cast<std::size_t>(rows) + 1, 0);
   const int count = elem_rows_in_use(m);
@@ -126,8 +125,15 @@ void elem_to_node(Session& s) {
     for (std::size_t k = 1; k <= 10; ++k) a[k] = std::abs(r[k]);
     const int c = (a[3] >= 1 && a[4] >= 1) ? ((a[5] >= 1 && a[8] >= 1) ? 8 : 4) : 2;
     for (int k = 1; k <= c; ++k)
-      if (const int nr = find_node_row(m, a[static_cast<std::size_t>(k)])) used[static_cast<std::size_t>(nr)] = 1;
+      if (const int nr = find_node_row(m, a[static_cast<std::size_t>(k)]); nr >= 1 && nr <= rows) used[static_cast<std::size_t>(nr)] = 1;
   }
+  return used;
+}
+
+void elem_to_node(Session& s) {
+  ModelStore& m = s.model;
+  const int rows = model::node_rows_in_use(m);
+  const std::vector<char> used = used_node_rows(m);
   int kept = 0;
   for (int r = 1; r <= rows; ++r) {
     const int num = m.node_num[static_cast<std::size_t>(r)];

@@ -3,8 +3,13 @@
 // the removal of unused nodes that other parts of the program call.
 #pragma once
 
+#include <vector>
+
 namespace kv {
 struct Session;
+}
+namespace kv::model {
+struct ModelStore;
 }
 
 namespace kv::commands {
@@ -20,5 +25,8 @@ void define_elem_0(Session& s);
 // Removes the nodes that no element names (slots 1..2, 4 or 8) and packs the
 // node rows; node_index stays exact.
 void elem_to_node(Session& s);
+// Per node row (1..rows in use) whether an element names it, as the removal
+// above counts them.
+std::vector<char> used_node_rows(model::ModelStore& m);
 
 }  // namespace kv::commands

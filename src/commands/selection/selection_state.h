@@ -14,6 +14,10 @@ struct TSelRec {
   int node_base = 1;        // node numbers below it are outside queries and getters
   int elem_base = 1;        // element indices below it likewise
   int base_node_count = 1;  // node count when the bases were last set
+  // The fin and pipe commands' figures (also decoded from a result's title).
+  int fin_node_step = 0;    // node-number step from one fin to the next
+  int fin_node_start = 0;   // number of the first node of the first fin
+  int pipe_rings = 0;       // element rows between two fins, signed
   int esel_last_count = 0;  // elements selected by the last element selection pass
   int shown_elems = -1;     // elements shown by the last selection or draw pass
   int moved_nodes = 0;      // nodes moved onto the point by the last nearest-node search
@@ -25,6 +29,9 @@ inline int* sel_rec_item(TSelRec& r, int index) {
   switch (index) {
     case 0: return &r.sel_count;
     case 1: return &r.shown_nodes;
+    case 3: return &r.fin_node_step;
+    case 4: return &r.fin_node_start;
+    case 7: return &r.pipe_rings;
     case 8: return &r.node_base;
     case 9: return &r.elem_base;
     case 10: return &r.moved_nodes;
