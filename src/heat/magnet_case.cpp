@@ -354,14 +354,22 @@ class CaseBuilder {
   // Whether the store and the set table take what is still to be added.
   bool room(double nodes, double elems, double sets) {
     const auto& k = m_.caps;
-    const double node_rows = std::min(k.ne_capacity, k.node_num_max);
+    // Node numbers are rows, so they must also fit the node-number lookup.
+    const double node_rows = std::min({static_cast<double>(std::min(k.ne_capacity, k.node_num_max)), last_row(m_.node_xyz),
+                                       last_row(m_.node_num), last_row(m_.node_index)});
+    const double elem_rows = std::min({static_cast<double>(k.ne_capacity), last_row(m_.elem_node), last_row(m_.elem_attr),
+                                       static_cast<double>(s_.sets.rows()) - 1});
     const double set_rows = std::min(k.set_capacity, s_.sets.set_capacity);
-    if (m_.node_count + nodes <= node_rows && m_.elem_count + elems <= k.ne_capacity &&
-        s_.sets.set_count + sets <= set_rows)
+    if (m_.node_count + nodes <= node_rows && m_.elem_count + elems <= elem_rows && s_.sets.set_count + sets <= set_rows)
       return true;
     s_.ui.notice(s_.app.eng_mode ? "ERROR Model capacity (nodes, elements or sets) exceeded."
                                  : "エラー　モデル容量（節点・要素・セット）を超えます");
     return false;
+  }
+
+  template <class Rows>
+  static double last_row(const Rows& r) {
+    return static_cast<double>(r.size()) - 1;
   }
 
   int node(double x, double y, double z) {
