@@ -167,6 +167,7 @@ TEST_F(MagnetCheck, ReportsAndEarlyEnds) {
       {"a name that leaves Parts", "stl_file_name: ../x.stl\n\nstl_file_name: p.stl\n\n", {{"p.stl", fan}, {"../x.stl", fan}},
        {"1 file does not exist.  ../x.stl"}, true, cyan, 8},
       {"no part named", "", {}, {}, true, white, 7},
+      {"a part name in another case", "stl_file_name: p.stl\n\n", {{"P.STL", fan}}, {}, true, white, 8},
       {"table sums wrong", "magnet_pole_number: 2\n0.0 30.0 2 2 \n30.0 60.0 2 2 \n", {},
        {"magnet 記述に問題があります"}, false, white, 7},
       {"round face narrower than the region", "stl_file_name: p.stl\n\npowder_region_cylinder_diameter: 0.05\n",

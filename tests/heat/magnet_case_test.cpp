@@ -152,6 +152,15 @@ TEST_F(MagnetCaseRead, MorePolesThanTheTableHolds) {
   EXPECT_EQ(ui.notices, std::vector<std::string>{"magnet 記述に問題があります"});
 }
 
+TEST_F(MagnetCaseRead, ThePartsFolderInAnyCase) {
+  fs::create_directories(dir / "c2" / "INPUT");
+  fs::create_directories(dir / "c2" / "parts");
+  test::write_all(dir / "c2" / "INPUT" / "Input.txt", "mu: 1\n");
+  EXPECT_TRUE(read_magnet_case(s, "C:\\c2\\input\\input.txt", c));
+  EXPECT_EQ(c.parts_folder, "C:\\c2\\Parts\\");
+  EXPECT_DOUBLE_EQ(c.slot[15], 1);
+}
+
 TEST_F(MagnetCaseRead, Preconditions) {
   test::write_all(dir / "input.txt", "mu: 1\n");
   const std::string shortest = "C:\\input.txt";  // 12 bytes, an existing file
