@@ -71,8 +71,10 @@ TEST_F(ImportMenuTest, SubmenuHoldsTheTwelveReadersAndACancelKeepsTheFolder) {
 }
 
 TEST_F(ImportMenuTest, ACaseInputShowsItsSettingsInTheTextPanel) {
-  ASSERT_TRUE(test::small_store(s, 5000, 6000, 16));
   StartupWindows w(s, false);
+  // The windows set the capacities of a start: a small store after them.
+  ASSERT_TRUE(test::small_store(s, 5000, 6000, 16));
+  ui.notices.clear();  // the work folders made at the start
   std::filesystem::create_directories(drive.path() / "drum" / "input");
   std::filesystem::create_directories(drive.path() / "drum" / "Parts");
   test::write_all(drive.path() / "drum" / "input" / "input.txt", "stl_file_name: a.stl\n\ndram_outer_diameter: 0.3 [m]\n");
