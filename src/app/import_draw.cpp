@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/magnet_check.h"
 #include "app/main_form.h"
 #include "app/processing_state.h"
 #include "app/session.h"
@@ -346,7 +347,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
     s.script.edit_ver = "STL File";
   } else if (ext == ".txt") {
     clear_node_index(s);
-    if (is_case_input(data)) s.ui.notice("Reading magnet and powder case inputs is not available yet.");
+    if (is_case_input(data)) define_stl(s, data);
     s.script.edit_ver = "text Input File";
   } else if (code == import::kMeshFluent2d) {
     set_faces(s, kFluentFaces, true);

@@ -148,6 +148,7 @@ struct AppState {
   std::string display_save_caption;  // its caption: "*" or "**" once a buffer file is loaded
   std::string status_bar4_panel0;   // first panel of StatusBar4
   std::string memo_file_path;       // the file last loaded into the display as a buffer
+  int memo_colour = 0xFFFFFF;       // the display's background (RColor)
   // The field Edit_input_file of the file input command's GUI mode: its
   // text (path + " 拡張子=" + extension once a file was picked), font colour
   // (0 black, 1 green, 2 blue) and whether it shows.

@@ -9,6 +9,7 @@
 #include "app/captions.h"
 #include "app/font_sizes.h"
 #include "app/instance_guard.h"
+#include "app/main_form.h"
 #include "app/run_history.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
@@ -277,6 +278,8 @@ void form_create(Session& s, bool command_line) {
   if (s.app.edition == Edition::QLarinMesh && sh.size_class == "LARGE") sh.caption_version += "L";
 
   init_file_set(s);
+  // The magnet drum case check belongs to the main edition only.
+  sw(s, "read_rensei").visible = s.app.edition == Edition::Main;
   app::view_preset_start(s);
   sh.batch_make_file = s.app.work_folder.substr(0, 2) + "\\KESTOTEMP\\KESTROVAN\\batch_make_marc.txt";
   // The information window's batch rows follow the main window's creation.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "app/main_form.h"
+#include "app/session.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "support/test_support.h"
@@ -81,6 +83,16 @@ TEST_F(Startup, ANamedWorkFolderIsMadeOnTheOneRoot) {
   EXPECT_EQ(s.app.shell.startup_ok, 1);
   EXPECT_EQ(s.app.shell.settings_name, "C:\\KESTOTEMP\\KESTROVAN\\Kesto_set_V15J1_64.ini");
   EXPECT_TRUE(ui.notices.empty()) << ui.notices.front();
+}
+
+TEST_F(Startup, TheCaseCheckItemBelongsToTheMainEdition) {
+  for (const Edition ed : {Edition::Main, Edition::QLarinMesh, Edition::RNVetch}) {
+    test::TempDir d;
+    Session t{ui, d.path()};
+    t.app.edition = ed;
+    form_create(t, true);
+    EXPECT_EQ(sw(t, "read_rensei").visible, ed == Edition::Main) << static_cast<int>(ed);
+  }
 }
 
 TEST_F(Startup, AnUnusableTempRootStopsTheInitStep) {

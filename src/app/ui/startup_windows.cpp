@@ -510,6 +510,8 @@ void StartupWindows::connect_main_menu() {
   std::vector<std::string> imports = app::import_item_names();
   imports.emplace_back("Read_CALX");
   for (const std::string& name : imports) on(name.c_str(), [this, name] { app::import_item(s_, name); });
+  // Ticked after a magnet drum case was checked and shown.
+  if (QAction* a = menu_item("read_rensei")) a->setCheckable(true);
   s_.app.form.open_dialog = [this](Session& s, const app::OpenRequest& r) -> std::optional<std::string> {
     QFileDialog d(form1_.get());
     d.setOption(QFileDialog::DontUseNativeDialog);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -13,6 +14,7 @@
 #include "app/main_form.h"
 #include "app/main_memo.h"
 #include "app/ui/fixed_font.h"
+#include "app/ui/panel_button.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -125,6 +127,12 @@ void TextPanel::sync() {
   const QString text = joined(s_.app.script_display);
   if (memo_->toPlainText() != text) memo_->setPlainText(text);
   memo_->setReadOnly(s_.app.script_display_read_only || s_.editor.line_numbers_shown);
+  const QColor base = qcolour(s_.app.memo_colour);
+  if (memo_->palette().color(QPalette::Base) != base) {
+    QPalette p = memo_->palette();
+    p.setColor(QPalette::Base, base);
+    memo_->setPalette(p);
+  }
   QStringList items;
   for (const std::string& t : s_.app.form.renzoku_items) items << view::to_qstring(t);
   QStringList now;

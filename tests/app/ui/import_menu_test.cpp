@@ -1,12 +1,21 @@
-// The import submenu of the main window: its items and a cancelled dialog.
+// The import submenu of the main window: its items, a cancelled dialog and
+// a magnet drum case chosen by its settings file.
 #include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "app/main_form.h"
+#include "app/ui/main_panels.h"
 #include "app/ui/startup_windows.h"
+#include "app/ui/text_panel.h"
+#include "app/ui/tform1.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -59,6 +68,34 @@ TEST_F(ImportMenuTest, SubmenuHoldsTheTwelveReadersAndACancelKeepsTheFolder) {
   EXPECT_EQ(filter, QStringLiteral("Marc dat files (*.dat *.DAT)"));
   EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\decks\\");
   EXPECT_EQ(s.model.node_count, 0);
+}
+
+TEST_F(ImportMenuTest, ACaseInputShowsItsSettingsInTheTextPanel) {
+  StartupWindows w(s, false);
+  // The windows set the capacities of a start: a small store after them.
+  ASSERT_TRUE(test::small_store(s, 5000, 6000, 16));
+  ui.notices.clear();  // the work folders made at the start
+  std::filesystem::create_directories(drive.path() / "drum" / "input");
+  std::filesystem::create_directories(drive.path() / "drum" / "Parts");
+  test::write_all(drive.path() / "drum" / "input" / "input.txt", "stl_file_name: a.stl\n\ndram_outer_diameter: 0.3 [m]\n");
+  s.app.form.open_dialog = [](Session&, const app::OpenRequest&) -> std::optional<std::string> {
+    return "C:\\drum\\input\\input.txt";
+  };
+  w.menu_item("read_rensei")->trigger();
+  // The one listed part is missing: the check ends before the panel.
+  EXPECT_EQ(ui.notices, std::vector<std::string>{"1 file does not exist.  a.stl"});
+  TextPanel& panel = w.form1().panels().text_panel();
+  EXPECT_FALSE(panel.isVisibleTo(&w.form1()));
+
+  ui.notices.clear();
+  test::write_all(drive.path() / "drum" / "input" / "input.txt", "dram_outer_diameter: 0.3 [m]\n");
+  w.menu_item("read_rensei")->trigger();
+  EXPECT_TRUE(ui.notices.empty());
+  EXPECT_TRUE(panel.isVisibleTo(&w.form1()));
+  EXPECT_EQ(panel.memo().toPlainText(), QStringLiteral("dram_outer_diameter: 0.3 [m]"));
+  EXPECT_EQ(panel.memo().palette().color(QPalette::Base), QColor(255, 255, 255));
+  EXPECT_TRUE(w.menu_item("read_rensei")->isChecked());
+  EXPECT_EQ(s.sets.set_count, 7);
 }
 
 }  // namespace
