@@ -273,6 +273,7 @@ struct MarcRead {
     p.layer_result = 0;
     if (target != -1) return;
     const int n = std::max(disp_steps, en_steps);
+    p.iter_items.clear();
     for (int j = 1; j <= n; ++j) p.iter_items.push_back(std::to_string(j));
     p.iter_entries = static_cast<int>(p.iter_items.size());
     p.iter_text = std::to_string(n);
