@@ -51,12 +51,12 @@ string marc_file(int steps) {
   return t;
 }
 
-struct Marc : ::testing::Test {
+struct MarcPost : ::testing::Test {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
   model::ModelStore& m = s.model;
-  Marc() { EXPECT_TRUE(test::small_store(s, 200, 1000)); }
+  MarcPost() { EXPECT_TRUE(test::small_store(s, 2000, 3000)); }
   void read(const string& text, int target = -1) {
     s.contour.result_file = test::drive_file(drive.path(), "r.t19", text);
     Read_Result_Marc(s, target);
@@ -65,7 +65,7 @@ struct Marc : ::testing::Test {
   double value(int n) const { return m.res_val[static_cast<size_t>(n)][1]; }
 };
 
-TEST_F(Marc, TwoIncrementsReadInFull) {
+TEST_F(MarcPost, TwoIncrementsReadInFull) {
   read(marc_file(2));
   ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
   EXPECT_EQ(m.node_count, 8);
@@ -88,7 +88,7 @@ TEST_F(Marc, TwoIncrementsReadInFull) {
   EXPECT_DOUBLE_EQ(value(8), 207);
 }
 
-TEST_F(Marc, AStepReadStopsAtTheNextIncrement) {
+TEST_F(MarcPost, AStepReadStopsAtTheNextIncrement) {
   read(marc_file(2));
   read(marc_file(2), 1);
   for (int n = 1; n <= 8; ++n) EXPECT_DOUBLE_EQ(disp_x(n), n) << n;
@@ -98,7 +98,7 @@ TEST_F(Marc, AStepReadStopsAtTheNextIncrement) {
   EXPECT_EQ(s.post.iter_items.size(), 2u);
 }
 
-TEST_F(Marc, StepRoutineReadsAndListsTheComponents) {
+TEST_F(MarcPost, StepRoutineReadsAndListsTheComponents) {
   read(marc_file(2));
   data_set_Iter_Marc(s, 1);
   EXPECT_DOUBLE_EQ(disp_x(5), 5);
@@ -112,7 +112,7 @@ TEST_F(Marc, StepRoutineReadsAndListsTheComponents) {
   EXPECT_DOUBLE_EQ(disp_x(5), 99);
 }
 
-TEST_F(Marc, OnlyEightNodeElementsChangeSteps) {
+TEST_F(MarcPost, OnlyEightNodeElementsChangeSteps) {
   read(marc_file(2));
   s.post.marc_head[5] = 4;
   s.sel.post.post_items = {"kept"};
@@ -125,7 +125,7 @@ TEST_F(Marc, OnlyEightNodeElementsChangeSteps) {
 
 // More components than a result row holds: the read stops with the limit
 // message before any column is touched, and the item list ends at 16.
-TEST_F(Marc, ComponentsBeyondSixteen) {
+TEST_F(MarcPost, ComponentsBeyondSixteen) {
   read(marc_file(2));
   s.post.marc_head[1] = 20;
   read(marc_file(2), 1);
@@ -138,7 +138,7 @@ TEST_F(Marc, ComponentsBeyondSixteen) {
   EXPECT_EQ(s.sel.post.post_items.back(), "応力16");
 }
 
-TEST_F(Marc, DisplacementRowsStopAtTheDataCapacity) {
+TEST_F(MarcPost, DisplacementRowsStopAtTheDataCapacity) {
   m.caps.data_capacity = 6;
   read(marc_file(1));
   ASSERT_EQ(ui.notices.size(), 1u);
@@ -147,7 +147,7 @@ TEST_F(Marc, DisplacementRowsStopAtTheDataCapacity) {
 }
 
 // NISA steps come from the step rows held in memory.
-TEST_F(Marc, NisaStepCopiesItsRows) {
+TEST_F(MarcPost, NisaStepCopiesItsRows) {
   m.node_count = 2;
   m.node_vec[3 * 2 + 1] = {0, 7, 0, 0, 0};
   m.res_layer.at(3 * 3 * 2 + 2, 4, m.caps.layer_top) = 11;
@@ -159,7 +159,7 @@ TEST_F(Marc, NisaStepCopiesItsRows) {
 }
 
 // NEi Nastran steps held in memory are not read again.
-TEST_F(Marc, NeiStepHeldInMemoryReadsNothing) {
+TEST_F(MarcPost, NeiStepHeldInMemoryReadsNothing) {
   s.post.data_iter = {1};
   s.contour.result_file = "C:\\missing.out";
   data_set_Iter_NEinastran(s, 2);
