@@ -33,6 +33,7 @@
 #include "model/text.h"
 #include "model/view_fit.h"
 #include "params/build.h"
+#include "results/universal_file.h"
 #include "run/run_start.h"
 #include "selection/filter_bar.h"
 
@@ -309,10 +310,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
     code = import::adv_check(s, data);
     mesh_code_message(s, code);
     if (code == import::kMeshUnknown) return;
-  } else if (ext == ".unv") {
-    s.ui.notice("Reading I-DEAS universal files is not available yet.");
-    return;
-  } else if (ext != ".inp" && ext != ".meg" && ext != ".vtk" && ext != ".cel" && ext != ".stl" && ext != ".txt") {
+  } else if (ext != ".unv" && ext != ".inp" && ext != ".meg" && ext != ".vtk" && ext != ".cel" && ext != ".stl" && ext != ".txt") {
     return;
   }
   reset_model(s);
@@ -337,6 +335,17 @@ void Read_aba_Draw(Session& s, const std::string& data) {
     const std::string case_folder = import::folder_of(import::folder_of(import::case_path_text(data)));
     import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");
     read_alpha(s, case_folder);
+  } else if (ext == ".unv") {
+    set_faces(s, kAbaqusFaces, false);
+    clear_node_index(s);
+    results::Read_Univ_file(s, data);
+    s.script.edit_ver = "Ideas UniversalFile";
+    if (s.solver.radio != solver::SolverRadio::Qlarin) {
+      const std::string case_folder = import::folder_of(data);
+      import::Read_controlDict(s, case_folder + "\\system\\controlDict");
+      import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");
+      read_alpha(s, case_folder);
+    }
   } else if (ext == ".cel") {
     clear_node_index(s);
     import::Read_Star_file(s, data);

@@ -13,6 +13,7 @@
 #include "heat/can_body.h"
 #include "app/view_steps.h"
 #include "import/elf_reader.h"
+#include "import/frontistr_reader.h"
 #include "import/nastran_reader.h"
 #include "import/import_sets.h"
 #include "import/openfoam/foam_results.h"
@@ -27,6 +28,10 @@
 #include "results/nei_heat.h"
 #include "results/calculix_steps.h"
 #include "results/nei_static.h"
+#include "results/avs_ucd.h"
+#include "results/marc_t19.h"
+#include "results/result_steps.h"
+#include "results/unv_series.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "results/result_recognition.h"
@@ -40,42 +45,69 @@ namespace {
 
 int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.app.solver_code[10]))); }
 
-void read_elf(Session& s) { import::read_elf_mag(s, s.contour.result_file); }
-void read_nei_static(Session& s) { results::Read_result_NEi_Static(s, -1, import::Read_NEi_file); }
-void read_abaqus(Session& s) {
+bool read_elf(Session& s) {
+  import::read_elf_mag(s, s.contour.result_file);
+  return true;
+}
+bool read_nei_static(Session& s) {
+  results::Read_result_NEi_Static(s, -1, import::Read_NEi_file);
+  return true;
+}
+bool read_nei_heat(Session& s) {
+  results::Read_Result_NEi_Heat(s);
+  return true;
+}
+bool read_abaqus(Session& s) {
   results::Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1});
+  return true;
+}
+bool read_calculix(Session& s) {
+  Read_Result_CalculiX(s);
+  return true;
+}
+// The Marc result with the item list of its last increment.
+bool read_marc(Session& s) {
+  results::Read_Result_Marc(s, -1);
+  if (s.post.iter_before >= 1) results::data_set_Iter_Marc(s, s.post.iter_before);
+  return true;
+}
+// A FrontISTR result that is no AVS result ends the read.
+bool read_front(Session& s) { return results::Read_Front_Datafile_a(s, s.contour.result_file, import::Read_frontistr_inFile); }
+bool read_unv(Session& s) {
+  s.model.node_index.zero(1, static_cast<std::size_t>(s.model.caps.node_num_max));
+  s.post.unv_result = results::Read_Univ_file_A(s, s.contour.result_file);
+  return true;
 }
 
 // An OpenFOAM case's result; a VTK file outside any case is read as it is.
-void read_foam(Session& s) {
+bool read_foam(Session& s) {
   import::Read_result_Openfoam(s);
   const std::string& file = s.contour.result_file;
   if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
     import::Read_Vtk_file(s, file, false);
   results::data_set_Iter_vtk(s, 0);
+  return true;
 }
 
-// The readers by result kind. A row without a reader names the result for
-// the notice the user gets until its reader is plugged in here; kinds with
-// no row (0, 1, 2, 3, 10: not recognised, NISA, NEi output without result
-// blocks) read nothing, silently.
+// The readers by result kind; a reader's false ends the read at once.
+// Kinds with no row (0, 1, 2, 3, 10: not recognised, NISA, NEi output
+// without result blocks) read nothing, silently.
 struct ReaderRow {
   int first, last;
-  void (*read)(Session&);
+  bool (*read)(Session&);
   const char* data_type;  // the information window's label; nullptr keeps it
-  const char* pending;    // what is not readable yet
 };
 
 constexpr ReaderRow kReaders[] = {
-    {11, 11, read_nei_static, "NEiNastran", nullptr},
-    {12, 12, results::Read_Result_NEi_Heat, nullptr, nullptr},
-    {20, 20, nullptr, "Marc", "Marc"},
-    {25, 25, read_elf, "ELF", nullptr},
-    {30, 30, read_abaqus, "Abaqus", nullptr},
-    {40, 40, Read_Result_CalculiX, "CalculiX", nullptr},
-    {55, 58, nullptr, "FrontISTR", "FrontISTR"},
-    {70, 70, read_foam, "OpenFoam", nullptr},
-    {77, 77, nullptr, "Q-Larin", "universal-file"},
+    {11, 11, read_nei_static, "NEiNastran"},
+    {12, 12, read_nei_heat, nullptr},
+    {20, 20, read_marc, "Marc"},
+    {25, 25, read_elf, "ELF"},
+    {30, 30, read_abaqus, "Abaqus"},
+    {40, 40, read_calculix, "CalculiX"},
+    {55, 58, read_front, "FrontISTR"},
+    {70, 70, read_foam, "OpenFoam"},
+    {77, 77, read_unv, "Q-Larin"},
 };
 
 const ReaderRow* reader_of(int k) {
@@ -96,6 +128,8 @@ std::string edition_text(const Session& s) {
     default: return en ? "Kestrovan PostProcess" : "Kestrovan  ポスト処理";
   }
 }
+
+void after_read(Session& s, int k, bool picture);
 
 // Step 3: the windows made ready and the model store emptied.
 void prepare(Session& s, const std::string& file) {
@@ -158,10 +192,7 @@ void show_post(Session& s) {
 
 }  // namespace
 
-bool result_reader_available(int k) {
-  const ReaderRow* r = reader_of(k);
-  return r && r->read;
-}
+bool result_reader_available(int k) { return reader_of(k) != nullptr; }
 
 void form4init(Session& s) {
   for (std::size_t c = 1; c <= 3; ++c) {
@@ -197,16 +228,20 @@ void Read_Result(Session& s) {
   const int k = kind_of(s);
   const ReaderRow* row = reader_of(k);
   bool picture = true;
-  if (row && row->read) {
-    row->read(s);
+  if (row) {
+    if (!row->read(s)) return;
     if (row->data_type) s.post.data_type = row->data_type;
-  } else if (row) {
-    s.ui.notice(s.app.eng_mode ? std::string("Reading ") + row->pending + " results is not available yet."
-                               : std::string(row->pending) + " の計算結果の読込は、未対応です。");
-    // A FrontISTR read that fails ends the read here.
-    if (k >= 55 && k <= 58) return;
   }
   if (k == 70) picture = false;
+  if (k == 77) {
+    s.app.status_bar3_panel1 = " " + file;
+    // A quiet read: the post-processing windows stay as they are.
+    if (s.app.solver_run_open || !s.post.bpanel4_shown) {
+      s.post.data_path = file;
+      sw(s, "Form17").visible = false;
+      return after_read(s, k, picture);
+    }
+  }
   // 7.
   s.post.data_path = file;
   s.app.status_bar3_panel1 = " " + file;
@@ -229,6 +264,13 @@ void Read_Result(Session& s) {
   s.contour.node_elem = elem ? (en ? "Elem" : "要素") : (en ? "Node" : "節点");
   neset_visible(s);
   if (!s.app.stop_flag && s.model.node_count >= 1) show_post(s);
+  after_read(s, k, picture);
+}
+
+namespace {
+
+// Steps 9 to 12 of a read.
+void after_read(Session& s, int k, bool picture) {
   // 9.
   if (picture) sw(s, "Form14").visible = true;
   sw(s, "Rv_panel_B").visible = false;
@@ -259,7 +301,10 @@ void Read_Result(Session& s) {
     sw(s, "Form17").visible = false;
     s.post.digits_panel_shown = true;
   }
+  if (k == 77 && s.post.unv_result <= 1) results::show_post_panel(s, false);
 }
+
+}  // namespace
 
 namespace {
 

@@ -96,6 +96,9 @@ struct AppState {
   bool repeated_run = false;         // a repeated run of the parameter window is going
   std::string work_folder = "C:\\KESTOTEMP\\";  // batch and work files; "C:" is the drive root
   bool info_window_shown = false;    // the script and model information window
+  // Its Edit6, Script_Path_E and Script_Num texts: one beginning with "*"
+  // chooses the centroid test of the quarter cut.
+  std::array<std::string, 3> info_texts;
   std::string shown_predata;         // the deck whose name and counts it shows (after an import)
   // Its parameter file box (Para_Edit_E) and panel: text and colours, -1 not set.
   std::string info_para_suffix;

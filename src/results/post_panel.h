@@ -78,9 +78,17 @@ struct PostPanel {
   // Redraws the deformed shape at each movie step (the window sets it;
   // unset, a redraw is requested).
   std::function<void(Session&)> redraw_deformed;
-  // The Marc result's header as its reader leaves it: [1] the number of
-  // element-nodal components.
-  std::array<int, 6> marc_head{};
+  // The Marc result's header as its reader leaves it: [0] the field width,
+  // [1] the number of element-nodal components, [3] the elements of the
+  // element-nodal blocks, [5] nodes per element; integers beyond the table
+  // are dropped.
+  std::array<int, 64> marc_head{};
+  // The base path of the sibling suite's series of universal files last
+  // resolved (empty when none): its step files are built from it.
+  std::string buf_moto_unv;
+  // What the read of a series file gave (0 nothing, 2 both files, 3
+  // structural, 4 thermal only).
+  int unv_result = 0;
   // The information window's labels of the result read last: its kind
   // (Data_Type) and path (Data_path).
   std::string data_type, data_path;

@@ -17,6 +17,21 @@ std::optional<std::filesystem::path> result_native(const Session& s, std::string
 
 bool result_exists(const Session& s, std::string_view path) { return result_native(s, path).has_value(); }
 
+long long result_size(const Session& s, std::string_view path) {
+  const auto native = result_native(s, path);
+  if (!native) return -1;
+  std::error_code ec;
+  const auto n = std::filesystem::file_size(*native, ec);
+  return ec ? -1 : static_cast<long long>(n);
+}
+
+bool result_folder_exists(const Session& s, std::string_view path) {
+  const auto native = platform::to_native_path(path, s.app.drive_root);
+  if (!native) return false;
+  std::error_code ec;
+  return std::filesystem::is_directory(platform::resolve_case_insensitive(*native), ec);
+}
+
 std::string define_parafile_from_result(const Session& s, const std::string& path) {
   const std::size_t n = path.size();
   const std::string low = model::lower_copy(path);

@@ -16,6 +16,9 @@ namespace kv::results {
 // The native path of an existing regular file, or none.
 std::optional<std::filesystem::path> result_native(const Session& s, std::string_view path);
 bool result_exists(const Session& s, std::string_view path);
+// The size in bytes of an existing result file, -1 when there is none.
+long long result_size(const Session& s, std::string_view path);
+bool result_folder_exists(const Session& s, std::string_view path);
 
 // The parameter file that belongs to a result file: its base name +
 // "_Pam.txt", with the suffixes of the solvers' own result names taken off

@@ -15,6 +15,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "results/avs_ucd.h"
 #include "results/node_temperature.h"
 #include "results/table_reader.h"
 #include "run/memo_markers.h"
@@ -35,10 +36,6 @@ void strip_quotes(std::string& t) {
       return;
     }
   }
-}
-
-void not_available(Session& s, int i, std::string_view what) {
-  Write_Message(s, i, "ERROR ERROR " + std::string(what) + " is not available yet.");
 }
 
 // A table file for the graph window: read into table_x and table_y; a
@@ -184,9 +181,13 @@ void input_infile(Session& s, int i) {
   }
 
   // 11. The reader.
-  if (result_form) return not_available(s, i, "reading FrontISTR results");
-  if (ext == ".txt") return results::read_Temperature(s, i, file);
-  if (nastran) {
+  if (result_form) {
+    s.output.out_name_auto = true;
+    if (!results::Read_Front_Datafile_a(s, file, import::Read_frontistr_inFile)) return;
+    s.post.data_type = "FrontISTR";
+  } else if (ext == ".txt") {
+    return results::read_Temperature(s, i, file);
+  } else if (nastran) {
     if (!import::Read_NEi_file(s, file, false)) return;
   } else if (ext == ".dat") {
     import::Read_Marc_file(s, file);

@@ -118,14 +118,19 @@ TEST_F(Results, MissingFileKeepsTheModel) {
   EXPECT_EQ(s.model.node_count, 3);
 }
 
-TEST_F(Results, ReaderStillToComeSaysSo) {
-  nodes(3);
-  read(file("w/c.t19", "x\n"));
-  EXPECT_EQ(kind(), 20);
-  ASSERT_EQ(ui.notices.size(), 1u);
-  EXPECT_NE(ui.notices[0].find("Marc"), std::string::npos);
-  EXPECT_EQ(s.model.node_count, 0);
-  EXPECT_FALSE(s.model.post_panel_shown);
+// A FrontISTR result whose name is no AVS result name ends the read at once;
+// the refusal is told only in an interactive start.
+TEST_F(Results, FrontistrNameWithoutVisEndsTheRead) {
+  for (const bool batch : {false, true}) {
+    s.app.batch_mode = batch;
+    ui.notices.clear();
+    nodes(3);
+    read(file("w/m.inp", "x\n"));
+    EXPECT_EQ(kind(), 55);
+    EXPECT_EQ(ui.notices, batch ? std::vector<std::string>{} : std::vector<std::string>{"ファイル名が　AVS UCD ファイルの名称で　ありません"});
+    EXPECT_EQ(s.model.node_count, 0);
+    EXPECT_FALSE(s.model.post_panel_shown);
+  }
 }
 
 std::string elf_node(const char* word, int n, double x, double y, double z) {

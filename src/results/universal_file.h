@@ -1,0 +1,22 @@
+// One I-DEAS universal file (".unv") read into the model store: nodes,
+// elements, groups and restraint sets, and the result blocks the sibling
+// solver suite writes into the same files (temperatures, fictive
+// temperatures, heat fluxes, displacements, forces and stresses). Result
+// rows the file does not write keep their values, so a thermal and a
+// structural file of one step read one after the other leave both.
+#pragma once
+
+#include <string>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::results {
+
+// data: the path; a leading "*" is not part of it and means no named sets
+// are made from restraint datasets (nor are they during a run series).
+// Callers clear node_index before the call.
+void Read_Univ_file(Session& s, const std::string& data);
+
+}  // namespace kv::results

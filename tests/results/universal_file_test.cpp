@@ -1,0 +1,292 @@
+// I-DEAS universal files: gmsh's meshes through the import menu, the
+// sibling suite's result blocks, restraint sets, the quarter cut and the
+// names of a step series.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/import_draw.h"
+#include "app/session.h"
+#include "model/coords.h"
+#include "results/post_panel.h"
+#include "results/quarter_cut.h"
+#include "results/universal_file.h"
+#include "results/unv_series.h"
+#include "support/test_support.h"
+
+namespace kv::results {
+namespace {
+
+using std::size_t;
+using std::string;
+
+string ints(std::initializer_list<long> v) {
+  string t;
+  char b[16];
+  for (long x : v) {
+    std::snprintf(b, sizeof b, "%10ld", x);
+    t += b;
+  }
+  return t + "\n";
+}
+string reals(std::initializer_list<double> v, const char* format = "%25.16E") {
+  string t;
+  char b[40];
+  for (double x : v) {
+    std::snprintf(b, sizeof b, format, x);
+    t += b;
+  }
+  return t + "\n";
+}
+
+// Nodes 1..8 of a unit cube and node 9 apart; one 8-node hexahedron.
+string cube_mesh() {
+  string t = "    -1\n  2411\n";
+  for (int n = 1; n <= 9; ++n) t += ints({n, 0, 0, 11}) + reals({double(n % 2), double(n / 3 % 2), double(n > 4)});
+  t += "    -1\n    -1\n  2412\n" + ints({1, 115, 1, 1, 7, 8}) + ints({1, 2, 3, 4, 5, 6, 7, 8}) + "    -1\n";
+  return t;
+}
+string block_head(const string& title) {
+  string t = title + "\n";
+  for (int k = 0; k < 7; ++k) t += "id\n";
+  return t;
+}
+// A stress record of element e with the given node count; value m of line l
+// is 10 l + m.
+string stress_record(int e, char count) {
+  char b[40];
+  std::snprintf(b, sizeof b, "  %8d", e);
+  string t = string(b) + string(19, ' ') + count + "\n";
+  for (int l = 1; l <= 8; ++l) {
+    for (int m = 1; m <= 6; ++m) {
+      std::snprintf(b, sizeof b, "%13.5E", 10.0 * l + m);
+      t += b;
+    }
+    t += "\n";
+  }
+  return t;
+}
+
+struct Unv : ::testing::Test {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  model::ModelStore& m = s.model;
+  Unv() { EXPECT_TRUE(test::small_store(s, 2000, 5000, 30)); }
+  string file(const string& rel, const string& text) { return test::drive_file(drive.path(), rel, text); }
+  void read(const string& path) { Read_Univ_file(s, path); }
+  int row(int n) const { return m.node_index[static_cast<size_t>(n)]; }
+  double layer(int n, int c, int slot) const { return m.res_layer.at(static_cast<size_t>(row(n)), c, slot); }
+  bool post_checked() { return s.app.form.switches["p_Post"].checked; }
+};
+
+TEST_F(Unv, MeshWithoutResultsShowsTheModelInformation) {
+  const string path = file("c.unv", cube_mesh());
+  read(path);
+  ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
+  EXPECT_EQ(m.node_count, 9);
+  ASSERT_EQ(m.elem_count, 1);
+  EXPECT_EQ(m.elem_node[1][8], 8);
+  EXPECT_EQ(m.elem_attr[1][3], 115);
+  EXPECT_EQ(m.elem_attr[1][2], 1);
+  EXPECT_DOUBLE_EQ(m.node_xyz[static_cast<size_t>(row(6))][3], 1);
+  EXPECT_FALSE(post_checked());
+  EXPECT_EQ(s.app.shown_predata, path);
+}
+
+TEST_F(Unv, TemperatureStressAndDisplacementBlocks) {
+  string t = cube_mesh() + block_head("TEMPERATURE DATASET");
+  for (int n = 1; n <= 9; ++n) t += ints({n}) + (n == 9 ? "  0.12345-102\n" : "  " + std::to_string(100 + n) + ".0\n");
+  t += block_head("STRESS DATA SETS") + stress_record(1, '8');
+  t += block_head("DISPLACEMENT DATASETS");
+  for (int n = 1; n <= 9; ++n) t += ints({n}) + reals({0.5 * n, 0.0, -1.0}, "%13.5E");
+  t += "a\nb\nc\n";
+  m.node_count = 9;
+  m.res_layer.at(9, 1, 1) = 5;  // a stale value of the node outside the element
+  read(file("r.unv", t));
+  ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
+  EXPECT_DOUBLE_EQ(m.node_vec[static_cast<size_t>(row(3))][4], 103);
+  EXPECT_DOUBLE_EQ(m.node_vec[static_cast<size_t>(row(9))][4], 0.12345e-102);
+  // Line l of the element goes to its node l, values 1..6 to components 1, 4, 2, 6, 5, 3.
+  EXPECT_DOUBLE_EQ(layer(3, 1, 1), 31);
+  EXPECT_DOUBLE_EQ(layer(3, 4, 1), 32);
+  EXPECT_DOUBLE_EQ(layer(3, 3, 1), 36);
+  // A node in no stress element reads 0.
+  EXPECT_DOUBLE_EQ(layer(9, 1, 1), 0);
+  EXPECT_DOUBLE_EQ(m.node_vec[static_cast<size_t>(row(4))][1], 2);
+  EXPECT_DOUBLE_EQ(m.node_vec[static_cast<size_t>(row(4))][3], -1);
+  EXPECT_TRUE(post_checked());
+}
+
+TEST_F(Unv, OnlyEightNodeStressRecords) {
+  string t = cube_mesh() + block_head("STRESS DATA SETS") + stress_record(1, '4');
+  read(file("r.unv", t));
+  EXPECT_EQ(ui.notices, std::vector<string>{"Acceptable Element Type is 8-Node HEXA element. "});
+}
+
+// Labels the store cannot hold: a notice and the record skipped.
+TEST_F(Unv, LabelsOutsideTheStore) {
+  string t = cube_mesh();
+  t.insert(t.find("    -1\n    -1\n  2412"), ints({7000, 0, 0, 11}) + reals({9, 9, 9}));
+  t += block_head("STRESS DATA SETS") + stress_record(5, '8');
+  read(file("r.unv", t));
+  EXPECT_EQ(m.node_count, 9);
+  ASSERT_EQ(ui.notices.size(), 2u);
+  EXPECT_NE(ui.notices[0].find("7000"), string::npos);
+  EXPECT_NE(ui.notices[1].find("5"), string::npos);
+}
+
+TEST_F(Unv, RestraintSetsByPattern) {
+  string t = cube_mesh() + "    -1\n   791\nhead\nfixed\n";
+  const int flags[][3] = {{1, 1, 1}, {0, 0, 1}, {1, 1, 1}};
+  for (int n = 1; n <= 3; ++n)
+    t += ints({n, 0, flags[n - 1][0], flags[n - 1][1], flags[n - 1][2]}) + "x\nx\nx\n";
+  t += "    -1\n";
+  for (const bool star : {true, false}) {
+    s.sets.reset();
+    read(file("r.unv", t).insert(0, star ? "*" : ""));
+    if (star) {
+      EXPECT_EQ(s.sets.set_count, 0);
+      continue;
+    }
+    ASSERT_EQ(s.sets.set_count, 3);
+    EXPECT_EQ(s.sets.name(1), "fixed");
+    EXPECT_EQ(s.sets.name(2), "fixed_111");
+    EXPECT_EQ(s.sets.name(3), "fixed_001");
+    EXPECT_EQ(s.sets.members(2, 0, 20), (std::vector<int>{row(1), row(3)}));
+    EXPECT_EQ(s.sets.members(3, 0, 20), std::vector<int>{row(2)});
+  }
+}
+
+// gmsh writes a meshed box; read through the import menu's ".unv" item.
+TEST(UnvPeers, GmshBoxThroughTheImportMenu) {
+  if (!std::filesystem::exists("/usr/bin/gmsh")) GTEST_SKIP() << "gmsh is not installed";
+  test::TempDir dir;
+  test::write_all(dir / "box.geo",
+                  "SetFactory(\"OpenCASCADE\");\nBox(1) = {0, 0, 0, 1, 1, 1};\nPhysical Volume(\"solid\") = {1};\n"
+                  "Mesh.CharacteristicLengthMax = 0.4;\n");
+  for (const char* format : {"unv", "msh2"}) {
+    const auto g = test::run_program("/usr/bin/gmsh", {"-3", "box.geo", "-format", format, "-o", string("b.") + format}, dir.path());
+    ASSERT_EQ(g.exit_code, 0) << g.err;
+  }
+  // gmsh's own counts: the nodes and the tetrahedra (type 4) of its .msh.
+  std::istringstream msh(test::read_all(dir / "b.msh2"));
+  string line;
+  int nodes = 0, tets = 0;
+  while (std::getline(msh, line)) {
+    if (line == "$Nodes") msh >> nodes;
+    if (line == "$Elements") {
+      int n = 0;
+      msh >> n;
+      for (int k = 0; k < n; ++k) {
+        int id = 0, type = 0;
+        msh >> id >> type;
+        std::getline(msh, line);
+        tets += type == 4;
+      }
+    }
+  }
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  ASSERT_TRUE(test::small_store(s, 20000, 20000, 10));
+  s.app.batch_mode = true;
+  app::Read_aba_Draw(s, (dir / "b.unv").string());
+  EXPECT_TRUE(ui.notices.empty()) << ui.notices[0];
+  EXPECT_EQ(s.model.node_count, nodes);
+  ASSERT_EQ(s.model.elem_count, tets);
+  for (int e = 1; e <= tets; ++e) ASSERT_EQ(s.model.elem_attr[static_cast<size_t>(e)][1], -11) << e;
+  EXPECT_EQ(s.sets.set_count, 0);  // its group dataset is not one this reader takes
+  EXPECT_FALSE(s.app.form.switches["p_Post"].checked);
+}
+
+// A model for the quarter cut: a grid of quadrilaterals over -2..2 and
+// free nodes inside the quarter; every node's results carry its number.
+void quarter_model(Session& s, int free_nodes) {
+  model::ModelStore& m = s.model;
+  auto number = [](int i, int j) { return (i + 2) * 5 + (j + 2) + 1; };
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -2; j <= 2; ++j) test::add_node(s, number(i, j), i, j);
+  for (int k = 1; k <= free_nodes; ++k) test::add_node(s, 100 + k, -0.5, -0.1 * k);
+  for (int i = -2; i < 2; ++i)
+    for (int j = -2; j < 2; ++j) test::add_elem(s, 4, {number(i, j), number(i + 1, j), number(i + 1, j + 1), number(i, j + 1)});
+  for (int r = 1; r <= m.node_count; ++r) {
+    const double n = m.node_num[static_cast<size_t>(r)];
+    m.node_vec[static_cast<size_t>(r)] = {0, n, 2 * n, 3 * n, 4 * n};
+    m.res_val[static_cast<size_t>(r)][5] = n;
+    m.res_layer.at(static_cast<size_t>(r), 2, 1) = n;
+    m.res_layer.at(static_cast<size_t>(m.node_count + r), 1, 2) = -n;
+  }
+}
+
+TEST_F(Unv, QuarterCutMovesTheResultsWithTheirNodes) {
+  s.app.info_texts[1] = "*marked";
+  for (const int free_nodes : {15, 16}) {
+    m.node_count = m.elem_count = 0;
+    quarter_model(s, free_nodes);
+    const int before = m.node_count;
+    Delete_Quarter(s);
+    if (free_nodes == 15) {  // 19 nodes inside the quarter
+      EXPECT_EQ(m.node_count, before);
+      EXPECT_EQ(m.elem_count, 16);
+      continue;
+    }
+    EXPECT_EQ(m.elem_count, 12);
+    EXPECT_EQ(m.node_count, 21);
+    EXPECT_EQ(m.elem_attr[12][4], 12);
+    for (int r = 1; r <= m.node_count; ++r) {
+      const auto R = static_cast<size_t>(r);
+      const double n = m.node_num[R];
+      EXPECT_DOUBLE_EQ(m.node_vec[R][1], n);
+      EXPECT_DOUBLE_EQ(m.node_vec[R][4], 4 * n);
+      EXPECT_DOUBLE_EQ(m.res_val[R][5], n);
+      EXPECT_DOUBLE_EQ(m.res_layer.at(R, 2, 1), n);
+      EXPECT_DOUBLE_EQ(m.res_layer.at(static_cast<size_t>(m.node_count + r), 1, 2), -n);
+      EXPECT_EQ(m.node_index[static_cast<size_t>(m.node_num[R])], r);
+    }
+  }
+}
+
+using Series = Unv;
+
+TEST_F(Series, StructuralNameWithItsModelFile) {
+  file("s/B.unv", "x\n");
+  file("s/B_therm_07.unv", "x\n");
+  const string b7 = file("s/B7.unv", "x\n");
+  EXPECT_EQ(Read_Univ_file_A(s, b7), 2);
+  EXPECT_EQ(s.post.buf_moto_unv, "C:\\s\\B");
+  EXPECT_EQ(s.contour.result_file, b7);
+  EXPECT_EQ(s.post.iter_text, "7");
+  EXPECT_EQ(s.post.e_step, "1");
+}
+
+TEST_F(Series, StructuralNameWithoutItsModelFile) {
+  EXPECT_EQ(Read_Univ_file_A(s, file("s/B7.unv", "x\n")), 0);
+  EXPECT_EQ(ui.notices, std::vector<string>{"(Integer+.unv) File name not acceptable."});
+}
+
+TEST_F(Series, ThermalOnlyStepPointsToTheStepBefore) {
+  s.app.eng_mode = true;
+  file("s/B4.unv", "x\n");
+  const string t5 = file("s/B_therm_05.unv", "x\n");
+  EXPECT_EQ(Read_Univ_file_A(s, t5), 4);
+  ASSERT_FALSE(ui.notices.empty());
+  EXPECT_EQ(ui.notices[0], "No Stress Data. Please Refer 4");
+  EXPECT_EQ(s.contour.result_file, t5);
+}
+
+TEST_F(Series, MovieIncrementOfALongSeries) {
+  for (int i = 0; i < 250; ++i) file("s/B_therm_" + string(i <= 9 ? "0" : "") + std::to_string(i) + ".unv", "x\n");
+  EXPECT_EQ(Read_Univ_file_A(s, "C:\\s\\B_therm_05.unv"), 4);
+  EXPECT_TRUE(ui.notices.empty()) << ui.notices[0];
+  EXPECT_EQ(s.post.e_step, "20");
+  EXPECT_EQ(s.post.e_ends, "249");
+  EXPECT_EQ(s.post.iter_items.size(), 250u);
+  EXPECT_EQ(s.post.iter_text, "5");
+}
+
+}  // namespace
+}  // namespace kv::results
