@@ -1,6 +1,7 @@
 #include "app/assemble.h"
 
 #include "app/batch_start.h"
+#include "app/prepost_panel.h"
 #include "app/processing_state.h"
 #include "app/result_read.h"
 #include "app/session.h"
@@ -112,6 +113,19 @@ void install_hooks(Session& s) {
   s.params.seams.edit_form17_to_form1 = [](Session& t) { params::form17::Edit_Form17_to_Form1(t); };
   s.script.koumoku_set = [](Session& t) { params::koumoku_set(t); };
   params::form17::FormCreate(s);
+  // The PrePost panel as the script window, the run and the filter bar reach it.
+  PrepostHooks& pp = s.app.prepost.hooks;
+  pp.panel_init_temp = [&s] { app::panel_init_temp(s); };
+  pp.prepost_edit1_set = [&s](std::string_view name) { app::prepost_edit1_set(s, name); };
+  pp.withdraw = [&s](std::string_view name) {
+    const int k = app::define_k(name);
+    if (k >= 1 && k <= 15) app::panel_cansel_k(s, k);
+  };
+  pp.column_current = [&s] {
+    app::button_ena(s, false);
+    app::panel_init_temp(s);
+  };
+  pp.form18_idou = [&s] { app::form18_idou(s); };
 }
 
 }  // namespace kv
