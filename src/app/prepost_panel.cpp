@@ -37,10 +37,6 @@ PrepostPanel::PrepostPanel() {
     b.caption = "PrePost_" + std::to_string(k);
     b.rect = {1 + 80 * ((k - 1) % 5), 2 + 20 * ((k - 1) / 5), 80, 19};
   }
-  for (int k : {1, 6}) {
-    pa_it[static_cast<std::size_t>(k)].items = pb_it[static_cast<std::size_t>(k)].items = {"a", "b", "c"};
-    pa_it[static_cast<std::size_t>(k)].item_index = pb_it[static_cast<std::size_t>(k)].item_index = 0;
-  }
   for (int k = 0; k < 4; ++k) sel_button[static_cast<std::size_t>(k)] = {3 + 31 * k, 40, 31, 20};
 }
 

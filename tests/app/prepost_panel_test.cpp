@@ -28,10 +28,10 @@ TEST(PrepostDefineK, NumberFromTheNameBeforeItsLastFourBytes) {
 }
 
 struct PrepostRun : test::ScriptRun {
-  PrepostRun() : ScriptRun(true) {}
+  PrepostRun() : ScriptRun(false) {}
   std::string main;  // the slot-1 script
   void folder(std::initializer_list<int> routines, const std::string& routine_text = "end\n") {
-    main = test::drive_file(drive.path(), "w/m.kva", test::two_hexa_script());
+    main = test::drive_file(drive.path(), "w/m.kva", test::two_hexa_script() + "end\n");
     for (int k : routines) test::drive_file(drive.path(), "w/PrePost_" + std::to_string(k) + ".kva", routine_text);
     s.script.script_slot[1] = main;
   }
@@ -64,7 +64,7 @@ TEST_F(PrepostRun, RefreshMakesOnlyTheButtonsWithRoutinesUsable) {
 
 TEST_F(PrepostRun, ExcludedButtonsAndBusyStatesRefuseTheClick) {
   folder({3, 4});
-  ASSERT_EQ(run("Script version, 1.000, omit-3\n" + test::two_hexa_script()), 0);
+  ASSERT_EQ(run("スクリプトバージョン,1.000,omit-3\n" + test::two_hexa_script() + "end\n"), 0) << out.str();
   ASSERT_EQ(s.script.misiyou[0], 1);
   ASSERT_EQ(s.script.misiyou[1], 3);
   s.script.script_slot[1] = main;
@@ -91,8 +91,8 @@ TEST_F(PrepostRun, ExcludedButtonsAndBusyStatesRefuseTheClick) {
 }
 
 TEST_F(PrepostRun, AClickRunsTheRoutineOnTheCurrentModel) {
-  folder({4}, "節点選択,ｎ,n,1,3\n");
-  ASSERT_EQ(run(test::read_all(drive / "w/m.kva")), 0);
+  folder({4}, "節点選択,ｎ,n,1,3\nend\n");
+  ASSERT_EQ(run(test::read_all(drive / "w/m.kva")), 0) << out.str();
   s.script.script_slot[1] = main;
   const int nodes = s.model.node_count;
   ASSERT_EQ(nodes, 12);

@@ -190,7 +190,8 @@ void TForm18::refresh() {
     }
   }
   label1_->setText(view::to_qstring(p.label1_caption));
-  place(label1_, p.label1);
+  // The label is as wide as its caption ("PrePost_15" is longer than the design's "Script").
+  place(label1_, {p.label1.left, p.label1.top, std::max(p.label1.width, label1_->sizeHint().width()), p.label1.height});
   place(combo1_, p.combo1);
   if (combo1_->isEnabled() != p.combo1_enabled) combo1_->setEnabled(p.combo1_enabled);
   {

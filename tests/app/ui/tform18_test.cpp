@@ -15,13 +15,13 @@ namespace kv::ui {
 namespace {
 
 struct TForm18Test : test::ScriptRun {
-  TForm18Test() : ScriptRun(true) { test::qt_app(); }
+  TForm18Test() : ScriptRun(false) { test::qt_app(); }
 };
 
 TEST_F(TForm18Test, ClickOnAUsableButtonRunsItsRoutine) {
-  const std::string main = test::drive_file(drive.path(), "w/m.kva", test::two_hexa_script());
-  test::drive_file(drive.path(), "w/PrePost_4.kva", "節点選択,ｎ,n,1,3\n");
-  ASSERT_EQ(run(test::read_all(drive / "w/m.kva")), 0);
+  const std::string main = test::drive_file(drive.path(), "w/m.kva", test::two_hexa_script() + "end\n");
+  test::drive_file(drive.path(), "w/PrePost_4.kva", "節点選択,ｎ,n,1,3\nend\n");
+  ASSERT_EQ(run(test::read_all(drive / "w/m.kva")), 0) << out.str();
   s.script.script_slot[1] = main;
   s.app.shell.settings.button_sizes = {110, 130, 90, 35};
   TForm18 form(s);
