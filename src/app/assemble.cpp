@@ -1,6 +1,7 @@
 #include "app/assemble.h"
 
 #include "app/batch_start.h"
+#include "app/prepost_panel.h"
 #include "app/processing_state.h"
 #include "app/result_read.h"
 #include "app/session.h"
@@ -130,6 +131,19 @@ void install_hooks(Session& s) {
   s.script.sansho_clear = [](Session& t) { params::sansho_clear(t); };
   s.script.para_style_x = [&s] { params::para_style_x(s); };
   params::form17::FormCreate(s);
+  // The PrePost panel as the script window, the run and the filter bar reach it.
+  PrepostHooks& pp = s.app.prepost.hooks;
+  pp.panel_init_temp = [&s] { app::panel_init_temp(s); };
+  pp.prepost_edit1_set = [&s](std::string_view name) { app::prepost_edit1_set(s, name); };
+  pp.withdraw = [&s](std::string_view name) {
+    const int k = app::define_k(name);
+    if (k >= 1 && k <= 15) app::panel_cansel_k(s, k);
+  };
+  pp.column_current = [&s] {
+    app::button_ena(s, false);
+    app::panel_init_temp(s);
+  };
+  pp.form18_idou = [&s] { app::form18_idou(s); };
 }
 
 }  // namespace kv

@@ -13,6 +13,7 @@
 #include "commands/selection/selection_state.h"
 #include "app/colour_settings.h"
 #include "app/main_form.h"
+#include "app/prepost_state.h"
 #include "app/shell_state.h"
 #include "editor/editor_state.h"
 #include "heat/boiler_tables.h"
@@ -38,17 +39,6 @@ namespace kv {
 enum class Edition { Main, QLarinMesh, RNVetch };
 
 struct Session;
-
-// The PrePost tool panel: whether its routine buttons are defined, and the
-// item boxes of each button 1..15 (PA_IT01.. item set 1, PB_IT01.. item set 2).
-struct PrepostItemBox {
-  std::vector<std::string> items;
-  int item_index = -1;  // selected entry, -1 none
-};
-struct PrepostPanel {
-  bool button_name_set = false;
-  std::array<PrepostItemBox, 16> pa_it, pb_it;  // [1..15]
-};
 
 // Application-shell state: language, stop request, where the drive lives, and
 // the main-window state that core logic reads or sets (the widgets mirror it).

@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/main_options.h"
+#include "app/prepost_panel.h"
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/waits.h"
@@ -156,10 +157,12 @@ void Panel35Click(Session& s) {
   haba_Size_c(b, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
   selection::Panel_set(s, k);
   if (s.app.form.macro_panel_size_set) s.app.form.macro_panel_size_set(s);
+  panel35_prepost_steps(s);
   Pro_button_low(s, false);
   elf_panel_color_set(s);
   mesh_set_up(s);
   model::WaitTime_2(s, 0.7);
+  teikei_setpClick(s);
 }
 
 void Panel30Click(Session& s) {

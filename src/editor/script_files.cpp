@@ -291,6 +291,7 @@ void Kirikae_macro_f2(Session& s, int k) {
 void Sakujyo_macro(Session& s, int k) {
   if (k < 1 || k > 6) return;
   EditorState& ed = s.editor;
+  if (s.app.prepost.hooks.withdraw) s.app.prepost.hooks.withdraw(slot(s, k));
   slot(s, k).clear();
   ed.macro_checked[static_cast<std::size_t>(k)] = false;
   ed.macrok_enabled[static_cast<std::size_t>(k)] = false;

@@ -53,6 +53,8 @@ struct PostPanel {
   bool node_elem_enabled = false;  // Node_Elem: a reader enabled it
   std::string band_text = "10";    // Edit1: number of contour bands
   bool b_button_stop_colour = false;  // the distribution button took the stop panel's colour
+  bool b_button_lowered = false;      // the distribution button b_button pressed in
+  int b_button_prepost_colour = -1;   // the routine colour a PrePost display gave it, -1 none
   bool teisi_shown = false;
   bool teisi_raised = true;
   bool panel5_raised = true;

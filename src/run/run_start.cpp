@@ -226,6 +226,14 @@ bool Kirikae_macro(Session& s, int k) {
   const std::string path = st.script_slot[static_cast<std::size_t>(k)];
   st.cur_slot = k;
   st.cur_script = path;
+  // The routine slot's switch item marks a routine run until slot 1 is back.
+  const PrepostHooks& panel = s.app.prepost.hooks;
+  if (k == 1 || k == 6) {
+    st.macrok6 = k == 6;
+    s.editor.macrok_checked[6] = k == 6;
+  }
+  if (k == 1 && panel.panel_init_temp) panel.panel_init_temp();
+  if (k == 6 && panel.prepost_edit1_set) panel.prepost_edit1_set(path);
   // Bare include names are looked up beside the model script.
   if (k == 1 || ((k == 2 || k == 3) && st.renzoku)) st.script_dir[0] = model::Dname_path_yn(path);
   std::string why;
@@ -327,7 +335,10 @@ void Macro_jikkou_0(Session& s) {
     }
   }
   Macro_jikkou(s);
-  if (!st.macrok6) st.script_slot[0] = st.script_slot[1];
+  if (!st.macrok6) {
+    st.script_slot[0] = st.script_slot[1];
+    if (s.app.prepost.hooks.form18_idou) s.app.prepost.hooks.form18_idou();
+  }
   edit10check(s);
 }
 

@@ -131,6 +131,7 @@ void Panel_set(Session& s, int m) {
     }
   }
   hashi_set(s);
+  if (s.app.prepost.hooks.form18_idou) s.app.prepost.hooks.form18_idou();
 }
 
 void Panel_setmp(Session& s, int mp) {
@@ -174,6 +175,7 @@ void all_white(Session& s) {
 
 void Pcolor_set(Session& s, int k) {
   all_white(s);
+  if (k > 0 && s.app.prepost.shown && s.app.prepost.hooks.column_current) s.app.prepost.hooks.column_current();
   if (k < 1 || k > 6) return;
   auto& look = s.bar.look[z(k)];
   look.box_color = look.head_color = k == 5 ? model::RColor(218, 218, 218) : column_swatch(s, k);

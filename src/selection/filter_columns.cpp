@@ -282,7 +282,10 @@ void E_Check(Session& s, int k) {
     c.check_shown = false;
     c.order_red = m == k;
   }
-  const bool painted = k >= 1 && k <= 6;
+  // Column 10 is the PrePost panel's.
+  s.app.prepost.checkbox10_shown = false;
+  s.app.prepost.label10_red = k == 10;
+  const bool painted = (k >= 1 && k <= 6) || k == 10;
   const bool copy = painted && s.view_panel.draw_mode % 10 == 1;
   const int nn = model::node_rows_in_use(md);
   for (int i = 1; i <= nn; ++i) md.shown_flag[static_cast<std::size_t>(i)][1] = copy ? md.node_flag[static_cast<std::size_t>(i)][1] : true;

@@ -103,6 +103,13 @@ std::string set_tab(const Session& s) {
   return t;
 }
 
+void Form6_reset(Session& s) {
+  auto& info = s.bar.info;
+  info.node_lines.clear();
+  info.elem_lines.clear();
+  info.panel_jn = info.panel_jn2 = info.panel_je = info.panel_je2 = false;
+}
+
 void jyouhou_list(Session& s) {
   auto& info = s.bar.info;
   if (!info.shown) return;

@@ -22,6 +22,8 @@ std::string set_tab(const Session& s);
 
 // Refreshes the whole window (both lists, counts, status text).
 void jyouhou_list(Session& s);
+// Both lists emptied and the partial-display marks hidden.
+void Form6_reset(Session& s);
 // Fills both lists.
 void jyouhou_list_2(Session& s);
 void jyouhou_list_2n(Session& s);

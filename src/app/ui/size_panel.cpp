@@ -11,6 +11,8 @@
 
 #include "app/main_form.h"
 #include "app/main_options.h"
+#include "app/prepost_panel.h"
+#include "app/ui/panel_button.h"
 #include "app/run_history.h"
 #include "app/size_settings.h"
 #include "view/qt_text.h"
@@ -83,7 +85,14 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     if (b.heading) {
       ++col;
       row = 0;
-      auto* h = new QLabel(QString::fromUtf16(b.heading), this);
+      // The PrePost group's heading lays the panel out again with these sizes.
+      QLabel* h = std::string_view(b.name) == "Edit37"
+                      ? new PanelButton(this, "teikei_setp", [this] {
+                          app::teikei_setpClick(s_);
+                          after();
+                        })
+                      : new QLabel(QString::fromUtf16(b.heading), this);
+      h->setText(QString::fromUtf16(b.heading));
       grid->addWidget(h, row++, col);
     }
     grid->addWidget(new QLabel(QString::fromUtf16(b.sub), this), row++, col);
@@ -109,7 +118,10 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
         if (syncing_) return;
         app::SettingsFile& f = s_.app.shell.settings;
         if (name == "j_onof_p") app::j_onof_pClick(s_, i);
-        else if (name == "Location_Teikei") f.location_teikei = i;
+        else if (name == "Location_Teikei") {
+          f.location_teikei = i;
+          app::Location_TeikeiClick(s_);
+        }
         else if (name == "Rireki_group") app::Rireki_groupClick(s_, i);
         after();
       });

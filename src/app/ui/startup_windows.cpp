@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QEvent>
 #include <functional>
 #include <map>
 #include <QMenu>
@@ -42,11 +43,27 @@
 #include "results/ui/tform10.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "params/ui/tform17.h"
+#include "app/ui/tform18.h"
 #include "solver/ui/solver_panel_widget.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
 namespace {
+
+// Mouse moves over a tool window let the PrePost panel follow its docking place.
+class MouseFollow : public QObject {
+ public:
+  MouseFollow(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseMove) f_();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> f_;
+};
 
 struct MenuCaption {
   const char* name;
@@ -389,10 +406,17 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
+    else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
   }
+  auto& form18 = static_cast<TForm18&>(window("Form18"));
+  form18.set_docked(&window("Form7"), &window("Form4"), &window("Form11"));
+  for (const char* n : {"Form7", "Form4"})
+    window(n).installEventFilter(new MouseFollow(&window(n), [&form18] {
+      if (form18.isVisible()) form18.follow_mouse();
+    }));
   // The display menu opens the dialogs built here.
   s.view_panel.display_menu.show_axis_dialog = [this] { form5().open(); };
   s.view_panel.display_menu.show_colour_dialog = [this] {
@@ -632,12 +656,13 @@ void StartupWindows::sync() {
   const auto& c = sh.captions;
   const std::pair<const char*, const std::string*> titles[] = {
       {"Form2", &c.script},      {"Form3", &c.colour_dialog}, {"Form4", &c.filter_bar},  {"Form7", &c.view_panel},
-      {"Form11", &c.post_panel}, {"Form13", &c.info_window},  {"Form17", &c.param_window}, {"Form18", &c.prepost}};
+      {"Form11", &c.post_panel}, {"Form13", &c.info_window},  {"Form17", &c.param_window}};
   for (const auto& [name, title] : titles)
     for (const auto& w : others_)
       if (w->objectName() == QLatin1String(name) && (!title->empty() || std::string_view(name) == "Form7"))
         w->setWindowTitle(view::to_qstring(*title));
   form1_->panels().sync();
+  static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
 }
 
 }  // namespace kv::ui
