@@ -289,7 +289,7 @@ struct CommandLog {
   fs::path w = drive / "w";
   CommandLog() {
     fs::create_directories(w / "out");
-    EXPECT_TRUE(test::small_store(s, 100, 300, 20));
+    EXPECT_TRUE(test::small_store(s, 2500, 7500, 20));
   }
   std::string file(const std::string& name, const std::string& text) {
     test::write_all(w / name, text);

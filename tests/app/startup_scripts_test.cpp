@@ -7,6 +7,7 @@
 #include "app/batch.h"
 #include "app/main_form.h"
 #include "app/session.h"
+#include "platform/paths.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -20,12 +21,14 @@ struct Started {
   Session s{ui, d.path()};
   std::ostringstream err;
   Started() {
-    EXPECT_TRUE(test::small_store(s, 200, 600));
+    EXPECT_TRUE(test::small_store(s, 2500, 7500));
     fs::create_directories(d / "w");
   }
+  // The file's CP932 path; its name on disk is the native form.
   std::string script(const std::string& name, const std::string& text) {
-    test::write_all(d / "w" / name, text);
-    return (d / "w" / name).string();
+    const std::string path = (d / "w").string() + "/" + name;
+    test::write_all(*platform::to_native_path(path, s.app.drive_root), text);
+    return path;
   }
   bool said(const std::string& text) const {
     for (const std::string& m : s.script.process_list)
