@@ -58,7 +58,9 @@ TEST(StartupScripts, RunningASlotTwiceGivesTheSameState) {
   t.s.app.shell.settings.kidou_script[3] = t.script("s3.kva", "a=1\r\nend\r\n");
   t.s.app.shell.settings.kidou_pair[3] = t.script("cont_a.kva", "b=1\r\nend\r\n") + "_$$_" + "_$$_";
   for (int run = 1; run <= 2; ++run) {
+    t.s.app.boiler_loaded = true;  // a loaded heat-exchanger design is forgotten
     kidou_jikkou_j(t.s, 3);
+    EXPECT_FALSE(t.s.app.boiler_loaded);
     EXPECT_EQ(t.s.script.script_slot[1], (t.d / "w" / "s3.kva").string()) << run;
     EXPECT_EQ(t.s.script.script_slot[2], (t.d / "w" / "cont_a.kva").string()) << run;
     EXPECT_TRUE(t.s.editor.continuous_panels_shown) << run;
