@@ -1,12 +1,17 @@
 #include "app/assemble.h"
 
+#include <sstream>
+
+#include "app/batch.h"
 #include "app/batch_start.h"
 #include "app/prepost_panel.h"
+#include "app/info_window.h"
 #include "app/processing_state.h"
 #include "app/result_read.h"
 #include "app/session.h"
 #include "app/shutdown.h"
 #include "app/slot_panel_places.h"
+#include "app/startup_scripts.h"
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
@@ -109,6 +114,13 @@ void install_hooks(Session& s) {
   stress.show_model = [](Session& t) { params::kekka_hyouji(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   heat::install_heater_helpers(s);
+  // Without a command-line argument the start-up runs slot 1 and the program stays open.
+  s.app.shell.seams.start_script = [](Session& t) {
+    std::ostringstream said;
+    app::kidou_jikkou(t, {}, {}, said);
+  };
+  s.app.form.run_start_slot = [](Session& t, int k) { app::kidou_jikkou_j(t, k); };
+  s.app.form.param_1_check = [](Session& t) { return app::param_1_check(t); };
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };
   s.script.title_rh_vetch = [&s] { return script::Title_rh_vetch(s); };

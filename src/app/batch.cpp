@@ -1,21 +1,25 @@
 #include "app/batch.h"
 
+#include "app/main_layout.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
+#include "app/startup_scripts.h"
 
 #include <optional>
 #include <ostream>
 #include <utility>
 
 #include "model/model_store.h"
+#include "model/text.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/messages.h"
-#include "run/run_start.h"
+#include "run/script_paths.h"
+#include "solver/slot_register.h"
 #include "script/script_state.h"
 
 namespace kv::app {
@@ -23,7 +27,7 @@ namespace fs = std::filesystem;
 using platform::cp932_to_utf8_lossy;
 
 const char* batch_usage() {
-  return "usage: kestrovan SCRIPT[.kva] [OUTPUT] [stop|pause]\n"
+  return "usage: kestrovan SCRIPT[.kva]|SLOT [OUTPUT] [stop|pause] [stop|pause]\n"
          "       kestrovan            (opens the main window)\n";
 }
 
@@ -77,8 +81,8 @@ bool path_arg(const std::string& utf8, const fs::path& cwd, std::string& out, st
 bool parse_batch_args(const std::vector<std::string>& args, const fs::path& cwd, BatchArgs& out,
                       std::string& error) {
   out = BatchArgs{};
-  if (args.empty() || args.size() > 4) {
-    error = "wrong number of arguments";
+  if (args.empty()) {
+    error = "no script or start-up slot given";
     return false;
   }
   std::string a1 = unquote(args[0]);
@@ -101,21 +105,13 @@ bool parse_batch_args(const std::vector<std::string>& args, const fs::path& cwd,
     out.slot = 1;
   }
   if (args.size() >= 2) {
+    out.output_given = true;
     std::string a2 = unquote(args[1]);
-    if (a2.empty()) {
-      error = "the output argument is empty";
-      return false;
-    }
-    if (!path_arg(a2, cwd, out.output, error)) return false;
+    if (!a2.empty() && !path_arg(a2, cwd, out.output, error)) return false;
+    if (out.output.size() < 4) out.output.clear();
   }
-  for (std::size_t i = 2; i < args.size(); ++i) {
-    if (ieq(args[i], "stop") || ieq(args[i], "pause")) {
-      out.keep_on_error = true;
-    } else {
-      error = "unknown argument " + args[i] + " (stop or pause expected)";
-      return false;
-    }
-  }
+  for (std::size_t i = 2; i < args.size() && i < 4; ++i)
+    if (ieq(args[i], "stop") || ieq(args[i], "pause")) out.keep_on_error = true;
   return true;
 }
 
@@ -134,42 +130,116 @@ void rewrite_log_head(Session& s) {
     list[0] = head + list[0];
 }
 
-// The arguments, or the usage on err.
-bool parse_or_usage(const std::vector<std::string>& args, const fs::path& cwd, BatchArgs& a, std::ostream& err) {
-  std::string error;
-  if (parse_batch_args(args, cwd, a, error)) return true;
-  err << "kestrovan: " << error << "\n" << batch_usage();
-  return false;
+bool script_exists(Session& s, const std::string& path) { return path.size() > 2 && script::is_script_file(s, path); }
+
+// The path as the user knows it, with the file-system name when that differs.
+std::string shown_path(const Session& s, const std::string& cp932) {
+  std::string shown = cp932_to_utf8_lossy(cp932);
+  auto native = platform::to_native_path(cp932, s.app.drive_root);
+  if (native && native->string() != shown) shown += " (" + native->string() + ")";
+  return shown;
 }
 
 }  // namespace
 
-int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& out,
-              std::ostream& err) {
-  BatchArgs a;
-  if (!parse_or_usage(args, cwd, a, err)) return kExitUsage;
-  // A slot number runs the script registered in that start-up slot.
-  if (a.script.empty()) a.script = s.app.shell.settings.kidou_script[static_cast<std::size_t>(a.slot)];
-  s.app.batch_mode = true;
-  s.app.keep_on_error = a.keep_on_error;
-  auto native = platform::to_native_path(a.script, s.app.drive_root);
-  std::error_code ec;
-  if (!native || !fs::is_regular_file(*native, ec)) {
-    std::string shown = cp932_to_utf8_lossy(a.script);
-    if (native && native->string() != shown) shown += " (" + native->string() + ")";
-    err << " Script File " << shown << " not exist.\n";
-    return kExitUsage;
+int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& err) {
+  AppState& a = s.app;
+  const bool command_line = !args.empty();
+  // The program closes at the end whenever it was started with an argument.
+  auto finish = [&](int status) {
+    if (command_line) {
+      a.shell.startup_ok = 0;
+      a.close_requested = true;
+    } else {
+      Form1_resize_je(s);
+    }
+    return status;
+  };
+  if (a.solver_banner_shown) {
+    if (command_line) err << "kestrovan: a solver run is going on; nothing runs\n";
+    return finish(command_line ? kExitUsage : kExitOk);
   }
-  if (!a.output.empty()) {
+  if (!command_line) {
+    if (script_exists(s, a.shell.settings.kidou_script[1])) kidou_jikkou_j(s, 1);
+    return finish(s.script.err_flag ? kExitScriptError : kExitOk);
+  }
+
+  BatchArgs b;
+  std::string error;
+  if (!parse_batch_args(args, cwd, b, error)) {
+    err << "kestrovan: " << error << "\n";
+    return finish(kExitUsage);
+  }
+  a.keep_on_error = b.keep_on_error;
+  s.script.process_list.clear();
+  // A path replaces slot 1 for this run only: a command-line run never writes the settings.
+  if (!b.script.empty()) a.shell.settings.kidou_script[1] = b.script;
+  const std::string script = a.shell.settings.kidou_script[static_cast<std::size_t>(b.slot)];
+
+  auto save_log = [&](bool head) {
+    if (a.command_log_path.empty()) return;
+    if (head) rewrite_log_head(s);
+    std::string why;
+    if (!script::save_process_list(s, a.command_log_path, &why))
+      err << "kestrovan: cannot write the log " << cp932_to_utf8_lossy(a.command_log_path) << ": " << why << "\n";
+  };
+
+  bool ok = false;
+  if (!b.output.empty()) {
+    if (b.output.size() >= 4 && model::lower_copy(b.output.substr(b.output.size() - 4)) == ".unv") {
+      // The sibling solver's deck: its radio button when it is set up; else say so, without waiting.
+      if (s.solver.e_qlarin.size() > 10)
+        a.qlarin_solver_chosen = true;
+      else
+        err << platform::cp932_to_terminal(solver::solver_ql_missing_text(s)) << "\n";
+    }
     // The work folder holds the user's logs and work files: private to the user.
     std::string why;
-    if (!ensure_work_folder(s, s.app.work_folder, &why)) {
+    if (!ensure_work_folder(s, a.work_folder, &why)) {
       err << "kestrovan: " << why << "\n";
-      return kExitUsage;
+      return finish(kExitUsage);
     }
-    s.app.command_log_path = s.app.work_folder + "LIST.txt";
-    s.output.out_name[1] = a.output;
+    a.command_log_path = a.work_folder + "LIST.txt";
+    s.output.out_name[1] = b.output;
+    std::string msg, reason;
+    if (!output::location_check(s, b.output, &reason))
+      msg += " Cannot save output data file (" + b.output + ").  " + reason;
+    if (!script_exists(s, script)) msg += " Script File " + script + " not exist.";
+    if (!msg.empty()) {
+      script::Write_Message(s, 0, msg);
+      save_log(false);
+      err << platform::cp932_to_terminal(msg) << "\n";
+      return finish(kExitUsage);
+    }
+    ok = true;
   }
+
+  if (!script_exists(s, script)) {
+    err << " Script File " << shown_path(s, script) << " not exist.\n";
+    return finish(kExitUsage);
+  }
+  kidou_jikkou_j(s, b.slot);
+  int status = kExitOk;
+  if (s.script.err_flag || a.stop_flag) {
+    status = kExitScriptError;
+  } else if (ok) {
+    switch (output::save_after_batch_run(s)) {
+      case output::SaveResult::Saved: break;
+      case output::SaveResult::Failed: status = kExitScriptError; break;
+      case output::SaveResult::Unwritable: status = kExitUsage; break;
+    }
+  } else if (b.output_given) {
+    err << "kestrovan: the output " << cp932_to_utf8_lossy(unquote(args[1]))
+        << " is not used (a path of at least 4 bytes is needed); nothing was saved\n";
+    status = kExitUsage;
+  }
+  save_log(true);
+  return finish(status);
+}
+
+int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& out,
+              std::ostream& err) {
+  s.app.batch_mode = true;
   if (!s.model.allocated) {
     model::AllocResult r = model::Set_array(s);
     if (r != model::AllocResult::Ok) {
@@ -177,57 +247,24 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
       return kExitUsage;
     }
   }
-
-  s.script.script_slot[1] = a.script;
-  s.script.tandoku = true;
-  s.script.renzoku = false;
-  s.script.tandoku_post = false;
   // Each message reaches the terminal as it is written, so a long run, or
   // one that is stopped, shows how far it came; the save's messages too.
   auto print = [&out](std::string_view message) { out << platform::cp932_to_terminal(message) << std::endl; };
   auto previous = std::exchange(s.script.on_message, print);
-  auto save_log = [&](bool head) {
-    if (s.app.command_log_path.empty()) return;
-    if (head) rewrite_log_head(s);
-    std::string why;
-    if (!script::save_process_list(s, s.app.command_log_path, &why))
-      err << "kestrovan: cannot write the log " << cp932_to_utf8_lossy(s.app.command_log_path) << ": " << why << "\n";
-  };
-
-  // The output's location is checked before anything runs.
-  if (!a.output.empty()) {
-    std::string reason;
-    if (!output::location_check(s, a.output, &reason)) {
-      script::Write_Message(s, 0, " Cannot save output data file (" + a.output + ").  " + reason);
-      save_log(false);
-      s.script.on_message = std::move(previous);
-      return kExitUsage;
-    }
-  }
-
-  script::Macro_jikkou_0(s);
-  // As a start-up run ends: summary, the line shown, the base values that
-  // the save's parameter file carries.
-  params::finish_start_run(s);
-  int status = kExitOk;
-  if (s.script.err_flag || s.app.stop_flag) {
-    status = kExitScriptError;
-  } else if (!a.output.empty()) {
-    switch (output::save_after_batch_run(s)) {
-      case output::SaveResult::Saved: break;
-      case output::SaveResult::Failed: status = kExitScriptError; break;
-      case output::SaveResult::Unwritable: status = kExitUsage; break;
-    }
-  }
+  const int status = kidou_jikkou(s, args, cwd, err);
   s.script.on_message = std::move(previous);
-  save_log(true);
   return status;
 }
 
 int run_command_line(Session& s, const std::vector<std::string>& args, const fs::path& cwd, std::ostream& out,
                      std::ostream& err) {
-  BatchArgs a;
-  if (!parse_or_usage(args, cwd, a, err)) return kExitUsage;
+  // Arguments that name nothing to run end the program before the start-up.
+  BatchArgs b;
+  std::string error;
+  if (!parse_batch_args(args, cwd, b, error)) {
+    err << "kestrovan: " << error << "\n" << batch_usage();
+    return kExitUsage;
+  }
   // The start-up of the windows without them: init file, language, the
   // preset the init file checked; the model-size panel is never shown.
   form_create(s, true);

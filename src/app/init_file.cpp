@@ -100,6 +100,7 @@ InitFileValues parse_init_lines(const std::vector<std::string_view>& lines, bool
     // Only a drive letter may stand before ":\kestotemp": every drive is the one root.
     if (n >= 12 && key.substr(1, 11) == ":\\kestotemp" && key[0] >= 'a' && key[0] <= 'z')
       v.work_folder = key.substr(0, 12) + "\\";
+    if (n > 10 && starts(key, "info_code=")) v.info_code = key_text(line, false).substr(10);
     if (n >= 3 && (starts(key, "user=") || starts(key, "vuser="))) {
       const std::string kept = key_text(line, false);
       v.user_text = kept.substr(starts(key, "user=") ? 5 : 6);

@@ -27,6 +27,7 @@ struct InitFileValues {
   bool fluid_output_on = false;
   bool panel_requested = false;        // "Parametric_Size" / "Parametric_Start"
   bool second_copy_allowed = false;    // "task_num_max=2"
+  std::string info_code;               // "info_code=": the information window's access code; empty: none given
   // Accepted values per column for presets 2 and 3 (0: none given).
   std::array<PresetRow, 2> presets{};  // [0] preset 2, [1] preset 3
   std::array<int, 7> accepted{};       // accepted values per column 1..6

@@ -18,6 +18,7 @@
 #include "editor/editor_state.h"
 #include "heat/boiler_tables.h"
 #include "heat/title_values.h"
+#include "help/info_state.h"
 #include "import/deck_state.h"
 #include "import/reader_state.h"
 #include "app/view_panel_state.h"
@@ -86,9 +87,7 @@ struct AppState {
   bool repeated_run = false;         // a repeated run of the parameter window is going
   std::string work_folder = "C:\\KESTOTEMP\\";  // batch and work files; "C:" is the drive root
   bool info_window_shown = false;    // the script and model information window
-  // Its Edit6, Script_Path_E and Script_Num texts: one beginning with "*"
-  // chooses the centroid test of the quarter cut.
-  std::array<std::string, 3> info_texts;
+  help::InfoWindow info;             // its boxes: slot in use, script path, saved data, size text
   std::string shown_predata;         // the deck whose name and counts it shows (after an import)
   // Its parameter file box (Para_Edit_E) and panel: text and colours, -1 not set.
   std::string info_para_suffix;

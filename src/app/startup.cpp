@@ -133,6 +133,7 @@ void read_init_file(Session& s, bool command_line) {
   }
   if (!v.work_folder.empty()) s.app.work_folder = v.work_folder;
   sh.user_text = v.user_text;
+  if (!v.info_code.empty()) s.app.info.access_code = v.info_code;
   sh.history_count = v.history_count;
   sh.gwidth = v.gwidth;
   sh.fwidth = v.fwidth;

@@ -28,8 +28,9 @@ void move_results(model::ModelStore& m, int j, int i) {
 }  // namespace
 
 bool quarter_marker(const Session& s) {
-  for (const std::string& t : s.app.info_texts)
-    if (t.starts_with("*")) return true;
+  // The information window's Edit6, Script_Path_E and Script_Num.
+  for (const std::string* t : {&s.app.shell.version_info.edit6, &s.app.info.script_path_e, &s.app.info.script_num})
+    if (t->starts_with("*")) return true;
   return false;
 }
 

@@ -209,9 +209,13 @@ void touroku_check(Session& s, int k) {
   if (rn_vetch(s)) batch_panel2_visible(s);
 }
 
+std::string solver_ql_missing_text(const Session& s) {
+  return s.app.eng_mode ? "Solver has not set" : "ソルバー Q-Larin 未設定です";
+}
+
 bool solver_ql_check(Session& s) {
   if (s.solver.e_qlarin.size() > 10) return true;
-  s.ui.notice(s.app.eng_mode ? "Solver has not set" : "ソルバー Q-Larin 未設定です");
+  s.ui.notice(solver_ql_missing_text(s));
   return false;
 }
 

@@ -40,5 +40,7 @@ void touroku_check(Session& s, int k);
 
 // True when the sibling solver's executable is set; otherwise says so.
 bool solver_ql_check(Session& s);
+// What solver_ql_check says when the executable is not set.
+std::string solver_ql_missing_text(const Session& s);
 
 }  // namespace kv::solver

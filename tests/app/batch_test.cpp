@@ -8,6 +8,7 @@
 
 #include <sstream>
 
+#include "app/settings_file.h"
 #include "platform/codepage.h"
 #include "script/messages.h"
 
@@ -30,7 +31,9 @@ TEST(BatchArgs, ScriptPathsAndTheKvaExtension) {
       {{"C:\\work\\model"}, "C:\\work\\model.kva", "", false},
       {{"sub/m", "out.inp"}, "/cwd/sub/m.kva", "/cwd/out.inp", false},
       {{"/w/a.kva", "/o.inp", "PAUSE"}, "/w/a.kva", "/o.inp", true},
-      {{"/w/a.kva", "/o.inp", "x", "Stop"}, "", "", false},  // unknown third argument
+      {{"/w/a.kva", "/o.inp", "x", "Stop"}, "/w/a.kva", "/o.inp", true},  // other arguments are ignored
+      {{"/w/a.kva", "/o.inp", "x", "y", "PAUSE"}, "/w/a.kva", "/o.inp", false},  // only 3 and 4 count
+      {{"/w/a.kva", "o"}, "/w/a.kva", "/cwd/o", false},
   };
   for (const auto& c : cases) {
     BatchArgs a;
@@ -267,6 +270,142 @@ TEST(BatchMode, ALinkPlantedAtTheLogIsReplacedNotFollowed) {
   EXPECT_EQ(test::read_all(f.drive / "KESTOTEMP" / "LIST.txt").rfind("Script=", 0), 0u);
 }
 
+TEST(BatchArgs, AShortOutputIsGivenButNotUsed) {
+  BatchArgs a;
+  std::string err;
+  ASSERT_TRUE(parse_batch_args({"/w/a.kva", "o"}, "/", a, err)) << err;
+  EXPECT_TRUE(a.output_given);
+  EXPECT_EQ(a.output, "");
+  ASSERT_TRUE(parse_batch_args({"/ab"}, "/", a, err)) << err;  // three bytes: no extension to see
+  EXPECT_EQ(a.script, "/ab.kva");
+}
+
+// A drive with a folder w for scripts and decks; LIST.txt lands in <drive>/KESTOTEMP.
+struct CommandLog {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  std::ostringstream out, err;
+  fs::path w = drive / "w";
+  CommandLog() {
+    fs::create_directories(w / "out");
+    EXPECT_TRUE(test::small_store(s, 2500, 7500, 20));
+  }
+  std::string file(const std::string& name, const std::string& text) {
+    test::write_all(w / name, text);
+    return (w / name).string();
+  }
+  fs::path log() const { return drive / "KESTOTEMP" / "LIST.txt"; }
+  std::string log_text() const { return fs::exists(log()) ? test::read_all(log()) : std::string("(none)"); }
+  bool said(const std::string& text) const {
+    for (const std::string& m : s.script.process_list)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
+  double var(const std::string& name) const {
+    for (int k = 1; k <= s.script.hensuu_count; ++k)
+      if (s.script.hensuu_name[static_cast<std::size_t>(k)] == name) return s.script.hensuu_value[static_cast<std::size_t>(k)];
+    return -1e300;
+  }
+  static std::string plan() {
+    return "パラメータファイル名,_param.txt\n計算ソフト,calculix,d.inp\n節点,1,0,0,0\n出力,\"*NODE\"\n"
+           "節点選択,ｎ,n,1,1\n節点出力カード,1,n_num+\",\"+n_xyz\n";
+  }
+};
+
+TEST(CommandLine, RunsPastQuitSavesTheDeckAndWritesTheLog) {
+  for (bool english : {false, true}) {
+    CommandLog c;
+    c.s.app.eng_mode = english;
+    const std::string script = c.file("s.kva", "t==5\nk=t,change,kido_only\nquit\nn2=2\n" + CommandLog::plan() + "end\n");
+    const std::string deck = (c.w / "out" / "d.inp").string();
+    ASSERT_EQ(run_batch(c.s, {script, deck}, "/", c.out, c.err), kExitOk) << c.out.str() << c.err.str();
+    if (!english) {
+      EXPECT_TRUE(c.said("変数 (整数) k を 1 に設定しました。")) << c.out.str();
+      EXPECT_TRUE(c.said("quit 出現回数=【1 回目】　 　（停止させず）最後までスクリプト実行"));
+    }
+    EXPECT_EQ(c.var("k"), 1);
+    EXPECT_EQ(c.var("n2"), 2);
+    EXPECT_NE(test::read_all(deck).find("*NODE\r\n1,"), std::string::npos);
+    const std::string log = c.log_text();
+    const std::string head = "Script=" + script + "   Output_Data=" + deck + "      " +
+                             (english ? "Num. of Total Output=" : "出力記述回数=");
+    EXPECT_EQ(log.rfind(head, 0), 0u) << log;
+    std::string expected;
+    for (const std::string& m : c.s.script.process_list) expected += m + "\r\n";
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(c.s.app.close_requested);
+    EXPECT_FALSE(c.s.script.startup_running);
+  }
+}
+
+TEST(CommandLine, ARelativeScriptAndOutputAreTakenFromTheCurrentFolder) {
+  CommandLog c;
+  c.file("s.kva", CommandLog::plan() + "end\n");
+  ASSERT_EQ(run_batch(c.s, {"s.kva", "o.inp"}, c.w, c.out, c.err), kExitOk) << c.out.str() << c.err.str();
+  EXPECT_EQ(c.s.script.script_slot[1], (c.w / "s.kva").string());
+  EXPECT_TRUE(fs::exists(c.w / "o.inp"));
+}
+
+TEST(CommandLine, RefusedChecksLeaveTheOneLineOfWhy) {
+  struct {
+    const char* script;  // in w
+    const char* output;  // under w
+    std::string line;    // paths relative to w written {w}
+  } cases[] = {
+      {"s.kva", "no/o.inp", " Cannot save output data file ({w}/no/o.inp).  Bad Location.  {w}/no no exist."},
+      {"none.kva", "o.inp", " Script File {w}/none.kva not exist."},
+  };
+  for (const auto& k : cases) {
+    CommandLog c;
+    c.file("s.kva", "a=1\nend\n");
+    auto expand = [&](std::string t) {
+      for (std::size_t at; (at = t.find("{w}")) != std::string::npos;) t.replace(at, 3, c.w.string());
+      return t;
+    };
+    EXPECT_EQ(run_batch(c.s, {(c.w / k.script).string(), (c.w / k.output).string()}, "/", c.out, c.err), kExitUsage);
+    EXPECT_EQ(c.log_text(), expand(k.line) + "\r\n") << k.script;
+    EXPECT_NE(c.err.str().find(expand(k.line)), std::string::npos) << c.err.str();
+    EXPECT_EQ(c.s.script.process_list.size(), 1u);  // nothing ran
+  }
+}
+
+TEST(CommandLine, AScriptErrorWithPauseSavesNothing) {
+  CommandLog c;
+  const std::string script = c.file("e.kva", "節点,99999999,0,0,0\n" + CommandLog::plan() + "end\n");
+  const std::string deck = (c.w / "o.inp").string();
+  EXPECT_EQ(run_batch(c.s, {script, deck, "PAUSE"}, "/", c.out, c.err), kExitScriptError);
+  EXPECT_FALSE(fs::exists(deck));
+  const std::string log = c.log_text();
+  const std::string line1 = log.substr(0, log.find("\r\n"));
+  const std::string head = "Script=" + script + "   Output_Data=" + deck + "      出力記述回数=0  ";
+  ASSERT_EQ(line1.rfind(head, 0), 0u) << line1;
+  const std::string mark = "    Script=" + script + "    Output_Data=" + deck;
+  ASSERT_GT(line1.size(), head.size() + mark.size());
+  EXPECT_TRUE(script::is_error_text(line1.substr(head.size()))) << line1;
+  EXPECT_EQ(line1.substr(line1.size() - mark.size()), mark);
+}
+
+TEST(CommandLine, SlotsOutsideTheRangeRunNothing) {
+  for (const char* slot : {"31", "0", "007"}) {
+    CommandLog c;
+    c.s.app.shell.settings.kidou_script[1] = c.file("s.kva", "a=1\nend\n");
+    EXPECT_EQ(run_batch(c.s, {slot, (c.w / "o.inp").string()}, "/", c.out, c.err), kExitUsage) << slot;
+    EXPECT_TRUE(c.s.script.process_list.empty()) << slot;
+    EXPECT_FALSE(fs::exists(c.log())) << slot;
+    EXPECT_NE(c.err.str().find("start-up slot"), std::string::npos) << c.err.str();
+  }
+}
+
+TEST(CommandLine, AnUnusedOutputRunsTheScriptAndSavesNothing) {
+  CommandLog c;
+  const std::string script = c.file("s.kva", CommandLog::plan() + "end\n");
+  EXPECT_EQ(run_batch(c.s, {script, "o"}, "/", c.out, c.err), kExitUsage);
+  EXPECT_TRUE(c.said("スクリプト処理"));
+  EXPECT_FALSE(fs::exists(c.log()));
+  EXPECT_NE(c.err.str().find("is not used"), std::string::npos) << c.err.str();
+}
+
 // The real program, started as a user would.
 TEST(KestrovanProgram, MissingScriptAndUsageErrors) {
   test::TempDir d;
@@ -275,7 +414,12 @@ TEST(KestrovanProgram, MissingScriptAndUsageErrors) {
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.err.find((d / "missing.kva").string()), std::string::npos) << r.err;
 
-  r = test::run_program(KESTROVAN_BIN, {"a.kva", "out.inp", "later"}, d.path());
+  // A third argument other than stop or pause is ignored; the script is still missing.
+  r = test::run_program(KESTROVAN_BIN, {"a.kva", "out.inp", "later"}, d.path(), {"KESTROVAN_DRIVE=" + d.path().string()});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find(" Script File " + (d / "a.kva").string() + " not exist."), std::string::npos) << r.err;
+
+  r = test::run_program(KESTROVAN_BIN, {"31", "/o.inp"}, d.path(), {"KESTROVAN_DRIVE=" + d.path().string()});
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_NE(r.err.find("usage"), std::string::npos) << r.err;
 
@@ -324,6 +468,37 @@ TEST(KestrovanProgram, ACurrentFolderWithoutACp932NameIsRefused) {
     EXPECT_EQ(r.exit_code, 2) << folder;
     EXPECT_NE(r.err.find("cannot use the current folder " + (d / folder).string()), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "") << "no script ran";
+  }
+}
+
+// Start-up slots of the settings copy, named by one or two digits.
+TEST(KestrovanProgram, SlotsOfTheSettingsCopyRunAndSave) {
+  test::TempDir d;
+  fs::create_directories(d / "KESTOTEMP" / "Kestrovan");
+  for (const fs::path& f : {d / "KESTOTEMP", d / "KESTOTEMP" / "Kestrovan"}) ::chmod(f.c_str(), 0700);
+  test::write_all(d / "KESTOTEMP" / "Kestrovan" / "Kestrovan_64H.ini", "English\r\n");
+  fs::create_directories(d / "w");
+  test::write_all(d / "w" / "s7.kva", CommandLog::plan() + "end\r\n");
+  SettingsFile f;
+  f.kidou_script[7] = "C:\\w\\s7.kva";
+  test::write_all(d / "KESTOTEMP" / "Kestrovan" / "Kesto_set_V15J1_eng_64.ini", write_settings_text(f, SettingsContext{}));
+  const std::vector<std::string> env{"KESTROVAN_DRIVE=" + d.path().string()};
+  const fs::path deck = d / "w" / "o.inp";
+  const fs::path log = d / "KESTOTEMP" / "LIST.txt";
+  struct {
+    const char* slot;
+    int exit_code;
+  } cases[] = {{"7", 0}, {"07", 0}, {"31", 2}, {"0", 2}};
+  for (const auto& c : cases) {
+    fs::remove(deck);
+    fs::remove(log);
+    auto r = test::run_program(KESTROVAN_BIN, {c.slot, deck.string()}, d.path(), env);
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.slot << r.out << r.err;
+    EXPECT_EQ(fs::exists(deck), c.exit_code == 0) << c.slot;
+    EXPECT_EQ(fs::exists(log), c.exit_code == 0) << c.slot;
+    if (c.exit_code == 0)
+      EXPECT_EQ(test::read_all(log).rfind("Script=C:\\w\\s7.kva   Output_Data=" + deck.string() + "      Num. of Total Output=", 0), 0u)
+          << test::read_all(log);
   }
 }
 

@@ -223,7 +223,7 @@ void quarter_model(Session& s, int free_nodes) {
 }
 
 TEST_F(Unv, QuarterCutMovesTheResultsWithTheirNodes) {
-  s.app.info_texts[1] = "*marked";
+  s.app.info.script_path_e = "*marked";
   for (const int free_nodes : {15, 16}) {
     m.node_count = m.elem_count = 0;
     quarter_model(s, free_nodes);

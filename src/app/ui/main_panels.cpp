@@ -1,5 +1,7 @@
 #include "app/ui/main_panels.h"
 
+#include "model/path_names.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -207,6 +209,15 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
       sync();
     });
   }
+  // The thirty start-up buttons; a single click runs the slot.
+  for (int n = 1; n <= 30; ++n) {
+    const std::string name = "e_mac_" + std::to_string(n);
+    auto* b = static_cast<QPushButton*>(make("button", name.c_str(), own_["Macro_Panel"]));
+    b->setProperty("kv_own_layout", true);  // placed by sync_launch_buttons
+    connect(b, &QPushButton::clicked, this, [this, n] {
+      if (launch) launch(n);
+    });
+  }
   text_panel_ = new TextPanel(s_, client_);
   size_panel_ = new SizePanel(s_, client_);
   size_panel_->changed = [this] { sync(); };
@@ -302,10 +313,47 @@ void MainPanels::sync() {
       a->setCheckable(true);
       if (a->isChecked() != (k == columns)) a->setChecked(k == columns);
     }
+  sync_launch_buttons();
   text_panel_->sync();
   size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
   if (after_sync) after_sync();
+}
+
+void MainPanels::sync_launch_buttons() {
+  const auto& scripts = s_.app.shell.settings.kidou_script;
+  const app::Place& p = app::place(s_, "Macro_Panel");
+  const int in_use = static_cast<int>(s_.app.shell.settings.move_steps[0]);
+  // Ten columns; as many rows as the last registered slot needs.
+  int rows = 1;
+  for (int n = 1; n <= 30; ++n)
+    if (!scripts[static_cast<std::size_t>(n)].empty()) rows = (n - 1) / 10 + 1;
+  const int w = std::max(10, (p.width - 4) / 10), h = std::max(10, (p.height - 4) / rows);
+  for (int n = 1; n <= 30; ++n) {
+    auto* b = static_cast<QPushButton*>(own_["e_mac_" + std::to_string(n)].data());
+    const std::string& path = scripts[static_cast<std::size_t>(n)];
+    const int row = (n - 1) / 10, col = (n - 1) % 10;
+    const bool on = row < rows;
+    if (b->isHidden() == on) b->setVisible(on);
+    const QRect g(2 + col * w, 2 + row * h, w, h);
+    if (b->geometry() != g) b->setGeometry(g);
+    const QString text = path.empty() ? QString::number(n) : view::to_qstring(model::Aname(path));
+    if (b->text() != text) b->setText(text);
+    b->setToolTip(view::to_qstring(path));
+    b->setEnabled(!path.empty());
+    const QString css = n == in_use && !path.empty() ? QStringLiteral("QPushButton{border:2px inset gray;}") : QString();
+    if (b->property("yellow").toBool()) continue;
+    if (b->styleSheet() != css) b->setStyleSheet(css);
+  }
+}
+
+void MainPanels::mark_launch_button(int n, bool yellow) {
+  QWidget* b = own_["e_mac_" + std::to_string(n)];
+  if (!b) return;
+  b->setProperty("yellow", yellow);
+  b->setStyleSheet(yellow ? QStringLiteral("QPushButton{background:yellow;}") : QString());
+  if (!yellow) sync_launch_buttons();
+  b->repaint();
 }
 
 bool MainPanels::eventFilter(QObject* o, QEvent* e) {

@@ -36,6 +36,10 @@ class MainPanels : public QObject {
   // Panels other parts own show the state after every sync; unset: none.
   std::function<void()> after_sync;
   SizePanel& size_panel() { return *size_panel_; }
+  // A click on start-up button e_mac_n (1..30); unset: nothing runs.
+  std::function<void(int n)> launch;
+  // Paints start-up button n yellow, or gives it its look back.
+  void mark_launch_button(int n, bool yellow);
 
  protected:
   // Clicks on the digit panel's caption and boxes and on the status bar.
@@ -51,6 +55,7 @@ class MainPanels : public QObject {
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons
   void slide_step();   // one step of the start panel's slide, drawn at once
+  void sync_launch_buttons();  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
 
   Session& s_;
   QMainWindow& form_;

@@ -44,6 +44,9 @@
 #include "solver/ui/foam_panel_widget.h"
 #include "params/ui/tform17.h"
 #include "app/ui/tform18.h"
+#include "help/ui/tform13.h"
+#include "app/startup_scripts.h"
+#include "model/path_names.h"
 #include "solver/ui/solver_panel_widget.h"
 #include "view/qt_text.h"
 
@@ -81,6 +84,7 @@ const MenuCaption kMenuCaptions[] = {
     {"Version_info", "", u"HELP/例題　"},
     {"RjVetch", "", u"RH-Vetchデータ新規読込"},
     {"kinkyuu", "", u"緊急用"},
+    {"Read", "File1", u"  スクリプト読込み　　&"},
     {"Read_Kst", "File1", u"　Kestrovan 標準形式　読込　"},
     {"read_nisa_nas", "File1", u"&(入力)ファイル読込"},
     {"read_rensei", "read_nisa_nas", u"デ-タ読込 **** (Ascii) (.txt)"},
@@ -359,6 +363,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   QMenuBar* bar = form1_->menuBar();
   std::map<std::string, QMenu*> menus;
   auto has_children = [](const char* name) {
+    for (const char* slot_menu : {"kidou_0", "mac_num", "TS_jikkou"})  // filled with the thirty slot items below
+      if (std::string_view(slot_menu) == name) return true;
     for (const MenuCaption& m : kMenuCaptions)
       if (std::string_view(m.parent) == name) return true;
     return false;
@@ -386,9 +392,11 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     QObject::connect(a, &QAction::triggered, form1_.get(), [this, a] {
       a->setChecked(true);
       app::V_info_show(s_);
-      sync();  // the information window, once built, shows the version information
+      s_.app.info_window_shown = true;
+      sync();
     });
   }
+  add_slot_menus(menus);
   connect_main_menu();
   capa_ = new CapacityPanel(s, form1_.get());
   QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
@@ -407,6 +415,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
+    else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
@@ -495,6 +504,43 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   sync();
 }
 
+// The thirty register, unregister and run items of the start-up slots.
+void StartupWindows::add_slot_menus(std::map<std::string, QMenu*>& menus) {
+  for (int n = 1; n <= app::kStartSlots; ++n) {
+    const QString num = QString::number(n);
+    QAction* reg = menus["kidou_0"]->addAction(n == 1 ? QStringLiteral("&_スクリプト１") : QStringLiteral("&_スクリプト") + num);
+    reg->setObjectName(n == 1 ? QStringLiteral("set_kidou1") : QStringLiteral("Set_kidou") + num);
+    QObject::connect(reg, &QAction::triggered, form1_.get(), [this, n] {
+      app::kidou_touroku(s_, n);
+      sync();
+      if (s_.app.close_requested) form1_->close();
+    });
+    QAction* del = menus["mac_num"]->addAction(QStringLiteral("&_") + num);
+    del->setObjectName(QStringLiteral("mp") + num);
+    QObject::connect(del, &QAction::triggered, form1_.get(), [this, n] {
+      form1_->panels().mark_launch_button(n, true);  // yellow while the question is open
+      app::k_sakujyo(s_, n);
+      form1_->panels().mark_launch_button(n, false);
+      sync();
+    });
+    QAction* run = menus["TS_jikkou"]->addAction(QStringLiteral("&_") + num);
+    run->setObjectName(QStringLiteral("TS_jikkou_") + num);
+    QObject::connect(run, &QAction::triggered, form1_.get(), [this, n] { run_slot(n); });
+  }
+}
+
+void StartupWindows::run_slot(int n) {
+  app::kidou_jikkou_j(s_, n);
+  after_run();
+}
+
+void StartupWindows::after_run() {
+  if (s_.model.node_count >= 1) s_.ui.fit_view();
+  s_.ui.request_redraw();
+  sync();
+  form1_->update();
+}
+
 // The main menu's small handlers and the status bar modes.
 void StartupWindows::connect_main_menu() {
   auto on = [this](const char* name, std::function<void()> f) {
@@ -562,6 +608,11 @@ void StartupWindows::connect_main_menu() {
   on("y_solve", [this] { app::y_solveClick(s_); });
   on("SVTK", [this] { app::SVTKClick(s_); });
   on("Dread_2", [this] { app::Dread_2Click(s_); });
+  on("Read", [this] {
+    app::ReadClick(s_);
+    after_run();
+  });
+  form1_->panels().launch = [this](int n) { run_slot(n); };
   on("Script_Demo", [this] {
     app::script_demo_all(s_, [](Session& t, int k) {
       if (t.app.form.run_start_slot) t.app.form.run_start_slot(t, k);
@@ -603,8 +654,8 @@ bool StartupWindows::run_startup(bool command_line) {
   if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
   const auto& a = s_.app;
   if (a.main_width >= 500 && a.main_height >= 200) form1_->setGeometry(a.main_left, a.main_top, a.main_width, a.main_height);
-  sync();
   form1_->show();
+  if (done) after_run();  // the start-up script's model
   if (done) load_pictures();
   return true;
 }
@@ -661,6 +712,8 @@ void StartupWindows::sync() {
     for (const auto& w : others_)
       if (w->objectName() == QLatin1String(name) && (!title->empty() || std::string_view(name) == "Form7"))
         w->setWindowTitle(view::to_qstring(*title));
+  static_cast<TForm13&>(window("Form13")).sync();
+  if (QAction* a = menu_item("V_info")) a->setChecked(s_.app.info_window_shown);
   form1_->panels().sync();
   static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
 }

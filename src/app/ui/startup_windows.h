@@ -8,8 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+class QMenu;
 
 #include "app/session.h"
 #include "app/startup.h"
@@ -68,9 +72,13 @@ class StartupWindows {
   bool run_startup(bool command_line);
   // Mirrors the shell state on the windows.
   void sync();
+  // Runs start-up slot n (1..30) as its button and run item do.
+  void run_slot(int n);
 
  private:
   void connect_main_menu();
+  void add_slot_menus(std::map<std::string, QMenu*>& menus);
+  void after_run();  // the model drawn and the windows showing the run
   void copy_geometry_in();  // the screen and the main window's place into the state
   void load_pictures();  // the help pictures, when the help window found their folder
 

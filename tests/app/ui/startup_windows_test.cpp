@@ -1,11 +1,15 @@
 #include "app/ui/startup_windows.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "app/ui/main_panels.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -61,6 +65,48 @@ TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) 
   EXPECT_EQ(s.app.shell.startup_marker, "start");
   EXPECT_FALSE(p.isVisible());
   EXPECT_EQ(w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("データ入力　　"));
+}
+
+// The start runs slot 1 up to its first quit; the launch buttons and the
+// run items run their slots; the information window shows the slot in use.
+TEST_F(StartupWindowsTest, StartUpScriptsRunFromTheStartButtonsAndMenus) {
+  namespace fs = std::filesystem;
+  s.app.shell.build_config = "32";
+  fs::create_directories(drive / "w");
+  test::write_all(drive / "w" / "one.kva", "節点,1,0,0,0\n節点,2,1,0,0\nquit\n節点,3,2,0,0\nend\n");
+  test::write_all(drive / "w" / "two.kva", "節点,1,0,0,0\nend\n");
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  s.app.shell.settings.kidou_script[1] = (drive / "w" / "one.kva").string();
+  s.app.shell.settings.kidou_script[12] = (drive / "w" / "two.kva").string();
+  w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
+  w.capacity_panel().start_button()->click();
+  EXPECT_EQ(s.model.node_count, 2);
+  EXPECT_EQ(s.app.info.script_num, "1");
+
+  auto* b12 = w.form1().findChild<QPushButton*>(QStringLiteral("e_mac_12"));
+  ASSERT_NE(b12, nullptr);
+  EXPECT_EQ(b12->text(), QStringLiteral("two"));
+  EXPECT_FALSE(w.form1().findChild<QPushButton*>(QStringLiteral("e_mac_11"))->isEnabled());
+  b12->click();
+  EXPECT_EQ(s.model.node_count, 1);
+  EXPECT_EQ(s.app.shell.settings.move_steps[0], 12);
+
+  w.menu_item("TS_jikkou_1")->trigger();
+  EXPECT_EQ(s.model.node_count, 2);
+  EXPECT_EQ(s.app.shell.settings.move_steps[0], 1);
+  ASSERT_NE(w.menu_item("Set_kidou30"), nullptr);
+  ASSERT_NE(w.menu_item("mp30"), nullptr);
+  ASSERT_NE(w.menu_item("Read"), nullptr);
+
+  w.menu_item("V_info")->trigger();
+  QWidget& info = w.window("Form13");
+  EXPECT_TRUE(info.isVisible());
+  EXPECT_EQ(info.findChild<QLineEdit*>(QStringLiteral("Script_Num"))->text(), QStringLiteral("1"));
+  EXPECT_EQ(info.findChild<QLineEdit*>(QStringLiteral("Script_Path_E"))->text(),
+            QString::fromStdString((drive / "w" / "one.kva").string()));
+  info.findChild<QPushButton*>(QStringLiteral("Panel3"))->click();
+  EXPECT_FALSE(info.isVisible());
 }
 
 TEST_F(StartupWindowsTest, TheCapacityGate) {

@@ -1,0 +1,210 @@
+#include "app/startup_scripts.h"
+
+#include "app/batch_start.h"
+#include "app/main_layout.h"
+#include "app/session.h"
+#include "app/settings_copies.h"
+#include "app/startup.h"
+#include "app/view_steps.h"
+#include "editor/run_modes.h"
+#include "editor/script_files.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "model/waits.h"
+#include "params/build.h"
+#include "platform/paths.h"
+#include "run/run_start.h"
+#include "run/script_paths.h"
+
+namespace kv::app {
+namespace {
+
+std::string& slot_path(Session& s, int j) { return s.app.shell.settings.kidou_script[static_cast<std::size_t>(j)]; }
+
+std::string lower_name(std::string_view path) { return model::lower_copy(model::Aname(path)); }
+
+// The reset before a slot runs: the model view, the companion windows and
+// the run's settings back to a clean state.
+void reset_for_slot(Session& s, int j) {
+  script::ScriptState& st = s.script;
+  AppState& a = s.app;
+  if (s.model.allocated) {
+    s.model.node_index.zero(1, static_cast<std::size_t>(-1));
+    s.model.node_index_hw = 0;
+  }
+  a.info_window_shown = false;
+  s.params.para_hist_no = 0;
+  s.params.para_hist_copy = 0;
+  a.info.edit_save.clear();
+  st.startup_running = true;
+  s.contour.result_file.clear();
+  sw(s, "p_Post").checked = false;
+  sw(s, "P_Pre").checked = false;
+  sw(s, "read_rensei").checked = false;
+  s.params.row.combo.visible = false;
+  a.para_edit_boxes_shown = false;
+  st.sakusei_star = true;
+  st.quit_count[1] = 1;
+  st.quit_1kt = "0";
+  st.quit_2kt = "1";
+  a.info.script_num = std::to_string(j);
+  for (const char* menu : {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "RjVetch", "Read_Para"})
+    sw(s, menu).enabled = true;
+  a.shell.settings.move_steps[0] = j;
+  Kpanel_Set(s);
+  a.boiler_loaded = false;
+  for (int k = 1; k <= 15; ++k) a.prepost.pa_it[static_cast<std::size_t>(k)].items.clear();
+  editor::Renzoku_c(s, 1);
+}
+
+}  // namespace
+
+void gokan_ren_set(Session& s, std::string_view path) {
+  const std::string name = model::Aname(path);
+  const bool old_name = name.compare(0, 6, "連鋳ノ") == 0;
+  s.app.gokan_c = old_name || s.app.edition == Edition::RNVetch ? 0 : 1;
+}
+
+void kidou_jikkou_j(Session& s, int j) {
+  if (j < 1 || j > kStartSlots) return;
+  script::ScriptState& st = s.script;
+  AppState& a = s.app;
+  if (teisi_kenti(s)) {
+    reset_for_slot(s, j);
+    const std::string path = slot_path(s, j);
+    gokan_ren_set(s, path);
+    const bool exists = path.size() > 2 && script::is_script_file(s, path);
+    if (exists) {
+      const std::string name = model::Aname(path);
+      a.form.status_text2 = a.main_width > 880 ? (a.eng_mode ? "Script   " : "起動スクリプト ") + name : " " + name;
+    }
+    editor::Sakujyo_macro_all(s);
+    // The slot's continuous-run pair: its first script comes back into slot 2.
+    const std::string& pair = a.shell.settings.kidou_pair[static_cast<std::size_t>(j)];
+    const std::string first = pair.substr(0, pair.find("_$$_"));
+    if (first.size() > 2 && script::is_script_file(s, first)) {
+      s.editor.macro_checked[2] = true;
+      st.script_slot[2] = first;
+      if (lower_name(first).compare(0, 7, "prepost") != 0) {
+        editor::Kirikae_macro_f2(s, 2);
+        s.editor.continuous_panels_shown = true;
+      }
+    }
+    if (exists) {
+      auto& design = a.shell.settings.axis_design;
+      for (std::size_t k = 1; k <= 5; ++k) design[k][0] = design[k][static_cast<std::size_t>(j)];
+      a.stop_flag = false;
+      st.script_slot[1] = path;
+      a.boiler.data_file.clear();
+      st.cur_script = path;
+      st.cur_slot = 1;
+      a.info.script_path_e = path;
+      s.editor.macro_checked[1] = true;
+      // A window-started program stops at the first quit line; the command
+      // line, a priority run and the showcase run go on to the end.
+      st.kari_mode = !a.yusen_panel_shown && !a.form.script_demo_running && !a.batch_mode;
+      st.script_modified = false;
+      script::Macro_jikkou_0(s);
+      params::finish_start_run(s);
+      sw(s, "Output_1").enabled = false;
+    }
+  }
+  st.startup_running = false;
+  st.sakusei_star = false;
+  menu_ok(s, true);
+}
+
+void kidou_touroku(Session& s, int j) {
+  if (j < 1 || j > kStartSlots) return;
+  AppState& a = s.app;
+  place(s, "Macro_Panel").visible = true;
+  const std::string old = slot_path(s, j);
+  if (a.form.open_dialog) {
+    const OpenRequest r{"Kva|*.kva", 1, model::Dname_path_yn(a.info.script_path_e)};
+    if (std::optional<std::string> picked = a.form.open_dialog(s, r)) {
+      if (j >= 2) {
+        slot_path(s, j) = *picked;
+      } else if (a.shell.settings_state >= 1) {
+        const std::string name = model::Aname(*picked);
+        if (model::yes_click(s, a.eng_mode ? "Set the script " + name + " OK ? "
+                                           : "起動スクリプト " + name + " を登録します。よろしいですか")) {
+          // Slot 1 also runs at start: the program ends and starts on it next time.
+          slot_path(s, 1) = *picked;
+          s.ui.notice("アプリケーションを、一旦、終了致します。");
+          a.shell.startup_ok = 0;
+          Wsetfile_F2(s);
+          a.close_requested = true;
+        }
+      }
+    }
+  }
+  if (!model::equal_ignoring_case(old, slot_path(s, j))) a.shell.shutdown.main_button_height = 19;
+  Form1_resize_je(s);
+}
+
+void k_sakujyo(Session& s, int j) {
+  if (j < 1 || j > kStartSlots) return;
+  AppState& a = s.app;
+  place(s, "Macro_Panel").visible = true;
+  const std::string old = slot_path(s, j);
+  const std::string name = model::Aname(old);
+  if (model::yes_click(s, a.eng_mode ? "Remove script " + name + " OK? "
+                                     : "起動スクリプト " + name + " を登録解除します。よろしいですか")) {
+    slot_path(s, j).clear();
+    // In English mode the continuous-run pair goes with the script.
+    if (a.eng_mode) a.shell.settings.kidou_pair[static_cast<std::size_t>(j)].clear();
+  }
+  if (platform::is_absolute_path(old) && !model::equal_ignoring_case(old, slot_path(s, j)))
+    a.shell.shutdown.main_button_height = 18;
+}
+
+void ReadClick(Session& s) {
+  AppState& a = s.app;
+  script::ScriptState& st = s.script;
+  if (a.stop_button_shown || !a.shell.menus_ok || !sw(s, "hyouji").enabled) return;
+  a.stop_flag = true;  // until a script is accepted
+  OpenRequest r{"Kesto DATA files (*.kva)|*.Kva", 1, ""};
+  if (script::is_script_folder(s, st.script_dir[0])) r.initial_folder = st.script_dir[0];
+  sw(s, "Read").checked = true;
+  a.form.script_window_shown = false;
+  std::optional<std::string> picked = a.form.open_dialog ? a.form.open_dialog(s, r) : std::nullopt;
+  if (picked) {
+    a.boiler_loaded = false;
+    s.params.row.panel26.visible = false;
+    const std::string name = model::Aname(*picked);
+    if (model::lower_copy(name).compare(0, 6, "prepos") == 0) {
+      s.ui.notice(a.eng_mode ? "File prepost is not acceptable" : "Prepost ファイルは 仮実行の、対象外です");
+    } else {
+      gokan_ren_set(s, *picked);
+      const bool accepted = !model::bufcheck_buf(name, "backup");
+      for (std::size_t k = 2; k <= 7 && k < st.script_slot.size(); ++k) st.script_slot[k].clear();
+      if (accepted) {
+        editor::Renzoku_c(s, 1);
+        st.script_slot[1] = *picked;
+        a.boiler.data_file.clear();
+        st.cur_script = *picked;
+        a.info.script_path_e = *picked;
+        s.editor.save2_enabled = s.editor.save1_enabled = s.editor.save_btn_enabled = true;
+        s.editor.macrok_enabled[1] = true;
+        s.editor.macro_checked[1] = true;
+        st.cur_slot = 1;
+        st.script_dir[0] = model::Dname_path_yn(*picked);
+        a.stop_flag = false;
+        a.form.status_text2 = "Script " + name;
+        st.kari_mode = true;
+        Kari_jikkou(s);
+      }
+    }
+  }
+  sw(s, "Read").checked = false;
+}
+
+void Kari_jikkou(Session& s) {
+  s.params.para_hist_no = 0;
+  s.params.para_hist_copy = 0;
+  s.view_panel.draw_mode = 1;
+  script::Macro_jikkou_0(s);
+  model::WaitTime_2(s, 0.1);
+}
+
+}  // namespace kv::app

@@ -1,0 +1,36 @@
+// The thirty start-up script slots: registering and unregistering a slot,
+// running one (reset, load, run), the compatibility level by file name, the
+// provisional run of a script picked from the File menu.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::app {
+
+constexpr int kStartSlots = 30;
+
+// The compatibility level for the script at path: 0 for a name beginning
+// "連鋳ノ" (and always in the model-generator edition), else 1.
+void gokan_ren_set(Session& s, std::string_view path);
+
+// Runs start-up slot j (1..30; others do nothing): the model and panels are
+// reset, the slot's script becomes script-window slot 1 and runs, in a
+// window-started program provisionally up to its first quit line.
+void kidou_jikkou_j(Session& s, int j);
+
+// Registers a file chosen in the open dialog into slot j; slot 1 asks,
+// writes the settings and ends the program.
+void kidou_touroku(Session& s, int j);
+// Unregisters slot j after a question.
+void k_sakujyo(Session& s, int j);
+
+// File menu "スクリプト読込み": a picked script runs provisionally.
+void ReadClick(Session& s);
+// The provisional run of the script in script-window slot 1.
+void Kari_jikkou(Session& s);
+
+}  // namespace kv::app

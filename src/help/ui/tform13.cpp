@@ -1,0 +1,202 @@
+#include "help/ui/tform13.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/info_window.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+using help::BoxLook;
+
+QString look_css(BoxLook l) {
+  switch (l) {
+    case BoxLook::Yellow: return QStringLiteral("background:rgb(255,255,100);color:black;");
+    case BoxLook::Lime: return QStringLiteral("background:rgb(0,255,0);color:black;");
+    case BoxLook::Blue: return QStringLiteral("background:rgb(220,255,255);color:blue;");
+    case BoxLook::Red: return QStringLiteral("background:rgb(255,220,220);color:red;");
+    case BoxLook::White: break;
+  }
+  return QStringLiteral("background:white;color:black;");
+}
+
+void set_text(QWidget* w, const std::string& cp932) {
+  const QString t = view::to_qstring(cp932);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (e->text() != t) e->setText(t);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (l->text() != t) l->setText(t);
+  }
+}
+
+void set_css(QWidget* w, const QString& css) {
+  if (w->styleSheet() != css) w->setStyleSheet(css);
+}
+
+}  // namespace
+
+TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
+  setObjectName(QStringLiteral("Form13"));
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+  const bool en = s_.app.eng_mode;
+  constexpr int W = 470;
+  auto* panel9 = new QWidget(this);
+  panel9->setObjectName(QStringLiteral("Panel9"));
+  panel9->setGeometry(0, 0, W, 92);
+  label("Label2", panel9, en ? QStringLiteral("Kestrovan Version Information")
+                             : QStringLiteral("モデリング　可視化　処理ソフト　　Version Information"), 4, 2, W - 8);
+  box("edit4", panel9, 4, 22, 220);
+  QLineEdit* edit6 = box("Edit6", panel9, 228, 22, W - 232);
+  edit6->setReadOnly(false);
+  connect(edit6, &QLineEdit::textEdited, this,
+          [this](const QString& t) { s_.app.shell.version_info.edit6 = view::from_qstring(t); });
+  label("Panel17", panel9, en ? QStringLiteral("Exec ar Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
+  box("edit27", panel9, 176, 44, 230);
+  box("edit26", panel9, 410, 44, W - 414);
+  label("Panel18", panel9, en ? QStringLiteral("Exec at Close Kestrovan") : QStringLiteral("ファイルがあれば終了時に実行"), 4, 46, 170);
+  box("edit28", panel9, 176, 44, 230);
+  box("edit_task", panel9, 410, 44, W - 414);
+  for (const char* n : {"Panel17", "Panel18", "edit27", "edit28"}) controls_[n]->installEventFilter(this);
+  box("Script_Path_E", this, 0, 70, W - 20);
+  box("Script_Num", this, W - 20, 70, 20);
+
+  auto* panel1 = new QWidget(this);
+  panel1->setObjectName(QStringLiteral("Panel1"));
+  panel1->setGeometry(0, 94, W, 92);
+  label("sver_inf", panel1, {}, 4, 4, 150);
+  box("edit_ver", panel1, 156, 2, 90);
+  label("Para_Panel", panel1, en ? QStringLiteral("Parameter file") : QStringLiteral("Parameter_ANSI"), 4, 26, 120);
+  box("Para_Edit_E", panel1, 125, 24, W - 129);
+  box("Model_info_NE", panel1, 0, 48, W / 2);
+  box("Data_Scrip_Model", panel1, W / 2, 48, W - W / 2);
+  box("SCript_Path", panel1, 0, 70, 240);
+  box("Edit_Save", this, 0, 188, W - 35);
+  box("edit_kaku", this, W - 35, 188, 35);
+
+  auto* panel2 = new QWidget(this);
+  panel2->setObjectName(QStringLiteral("Panel2"));
+  panel2->setGeometry(3, 212, W - 6, 26);
+  label("Panel11", panel2, en ? QStringLiteral("Work Folder") : QStringLiteral("ワークエリア"), 2, 4, 90);
+  box("Edit21", panel2, 94, 2, W - 100);
+  box("Edit8", this, 3, 240, W - 6);
+
+  auto* panel16 = new QWidget(this);
+  panel16->setObjectName(QStringLiteral("Panel16"));
+  panel16->setGeometry(0, 266, W, 110);
+  const struct {
+    const char* label;
+    const char16_t* ja;
+    const char* en;
+    const char* box;
+    int index;  // run summary time, 0: the total
+  } rows[] = {{"Label_R", u"スクリプト読込", "Read Scripts", "Edit11", 1},
+              {"Label_G", u"節点マ-ジ", "Merge Nodes", "Edit18", 2},
+              {"Label_Y", u"要素描画", "Draw Elem.", "Edit20", 3},
+              {"Label_M", u"節点移動", "Move Nodes", "etime_m", 6},
+              {"Label10", u"総所要時間", "Total", "Total_Time", 0}};
+  int top = 8;
+  for (const auto& r : rows) {
+    label(r.label, panel16, en ? QString::fromLatin1(r.en) : QString::fromUtf16(r.ja), 4, top, 110);
+    box(r.box, panel16, 116, top - 2, 120);
+    top += 20;
+  }
+  auto* close = new QPushButton(en ? QStringLiteral("Close") : QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Panel3"));
+  close->setGeometry(W - 110, 290, 100, 26);
+  controls_["Panel3"] = close;
+  connect(close, &QPushButton::clicked, this, [this] {
+    app::Panel3Click(s_);
+    sync();
+  });
+  label("edition", this, {}, W - 110, 320, 100);
+  setFixedSize(W, 380);
+  setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));
+  sync();
+}
+
+QLineEdit* TForm13::box(const char* name, QWidget* parent, int x, int y, int w) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setGeometry(x, y, w, 21);
+  e->setReadOnly(true);
+  controls_[name] = e;
+  return e;
+}
+
+QLabel* TForm13::label(const char* name, QWidget* parent, const QString& text, int x, int y, int w) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(x, y, w, 18);
+  controls_[name] = l;
+  return l;
+}
+
+QWidget* TForm13::control(const char* name) const {
+  auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void TForm13::sync() {
+  const help::InfoWindow& w = s_.app.info;
+  const VersionInfo& v = s_.app.shell.version_info;
+  const params::RunSummary& r = s_.params.summary;
+  set_text(control("edit4"), v.edit4);
+  set_text(control("Edit6"), v.edit6);
+  set_text(control("Script_Path_E"), w.script_path_e);
+  set_text(control("Script_Num"), w.script_num);
+  for (const char* n : {"Script_Path_E", "Script_Num"}) set_css(control(n), look_css(w.script_path_look));
+  set_text(control("Edit_Save"), w.edit_save);
+  set_text(control("edit_kaku"), w.edit_kaku);
+  set_css(control("Edit_Save"), look_css(w.edit_save_look));
+  set_text(control("sver_inf"), r.sver_inf);
+  set_text(control("edit_ver"), s_.script.edit_ver);
+  set_text(control("Para_Edit_E"), s_.app.info_para_suffix);
+  control("Para_Panel")->setVisible(r.para_fields_shown || !w.predata_shown);
+  control("Para_Edit_E")->setVisible(r.para_fields_shown || !w.predata_shown);
+  set_text(control("Model_info_NE"), r.model_info_ne);
+  set_text(control("Data_Scrip_Model"), r.data_scrip_model);
+  set_text(control("Edit21"), s_.app.work_folder);
+  set_text(control("Edit8"), r.edit8);
+  set_text(control("edit27"), s_.app.work_folder + "Kestrovan\\batch_top.bat");
+  set_text(control("edit28"), s_.app.work_folder + "Kestrovan\\batch_end.bat");
+  set_text(control("edit_task"), v.edit_task);
+  for (const char* n : {"Panel17", "edit27", "edit26"}) control(n)->setVisible(!w.end_row_shown);
+  for (const char* n : {"Panel18", "edit28", "edit_task"}) control(n)->setVisible(w.end_row_shown);
+  set_text(control("Edit11"), r.times[1]);
+  set_text(control("Edit18"), r.times[2]);
+  set_text(control("Edit20"), r.times[3]);
+  set_text(control("etime_m"), r.times[6]);
+  set_text(control("Total_Time"), r.total_time);
+  // The script reading label is yellow while a start-up script runs.
+  set_css(control("Label_R"), s_.script.startup_running ? QStringLiteral("color:rgb(255,255,0);background:rgb(60,60,60);")
+                                                       : QStringLiteral("color:black;"));
+  set_text(control("edition"), s_.app.edition == Edition::RNVetch      ? "RN-Vetch"
+                               : s_.app.edition == Edition::QLarinMesh ? "Q-Larin"
+                                                                       : "Kestrovan");
+  set_css(control("edition"), QStringLiteral("color:rgb(0,0,100);"));
+  const bool lowered = w.close_lowered;
+  set_css(control("Panel3"), lowered ? QStringLiteral("background:rgb(120,75,55);color:white;") : QString());
+  if (isVisible() != s_.app.info_window_shown) setVisible(s_.app.info_window_shown);
+}
+
+void TForm13::closeEvent(QCloseEvent* e) {
+  app::info_FormClose(s_);
+  QWidget::closeEvent(e);
+}
+
+bool TForm13::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::MouseButtonPress) return false;
+  const QString n = o->objectName();
+  if (n == QLatin1String("Panel17") || n == QLatin1String("edit27")) app::Panel17Click(s_);
+  else if (n == QLatin1String("Panel18") || n == QLatin1String("edit28")) app::Panel18Click(s_);
+  else return false;
+  sync();
+  return false;
+}
+
+}  // namespace kv::ui

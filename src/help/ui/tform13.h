@@ -1,0 +1,38 @@
+// TForm13: the script and model information window. It mirrors
+// AppState::info, the run summary and the version information, and hands
+// its clicks to the operations of app/info_window.
+#pragma once
+
+#include <QWidget>
+#include <map>
+
+#include "app/session.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kv::ui {
+
+class TForm13 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm13(Session& session, QWidget* parent = nullptr);
+  // Shows the state: texts, colours, the rows shown.
+  void sync();
+  QWidget* control(const char* name) const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QLineEdit* box(const char* name, QWidget* parent, int x, int y, int w);
+  QLabel* label(const char* name, QWidget* parent, const QString& text, int x, int y, int w);
+
+  Session& s_;
+  std::map<std::string, QWidget*> controls_;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,190 @@
+#include "app/startup_scripts.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/batch.h"
+#include "app/main_form.h"
+#include "app/session.h"
+#include "platform/paths.h"
+#include "support/test_support.h"
+
+namespace kv::app {
+namespace {
+namespace fs = std::filesystem;
+
+// A window-started program (no command-line argument) on a temporary drive.
+struct Started {
+  test::TempDir d;
+  platform::HeadlessUiHost ui;
+  Session s{ui, d.path()};
+  std::ostringstream err;
+  Started() {
+    EXPECT_TRUE(test::small_store(s, 2500, 7500));
+    fs::create_directories(d / "w");
+  }
+  // The file's CP932 path; its name on disk is the native form.
+  std::string script(const std::string& name, const std::string& text) {
+    const std::string path = (d / "w").string() + "/" + name;
+    test::write_all(*platform::to_native_path(path, s.app.drive_root), text);
+    return path;
+  }
+  bool said(const std::string& text) const {
+    for (const std::string& m : s.script.process_list)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST(StartupScripts, WithoutArgumentsSlotOneRunsUpToItsFirstQuit) {
+  Started t;
+  t.s.app.shell.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nquit\r\nb=2\r\nend\r\n");
+  bool running_during = false;
+  t.s.script.on_message = [&](std::string_view) { running_during |= t.s.script.startup_running; };
+  EXPECT_EQ(kidou_jikkou(t.s, {}, t.d.path(), t.err), kExitOk);
+  EXPECT_TRUE(t.said("【仮作成】 終了  　Quit 出現回数=【1 】"));
+  EXPECT_FALSE(t.said("b "));
+  EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 1);
+  EXPECT_EQ(t.s.app.info.script_num, "1");
+  EXPECT_TRUE(running_during);
+  EXPECT_FALSE(t.s.script.startup_running);
+  EXPECT_FALSE(t.s.app.close_requested);  // the program stays open
+  EXPECT_TRUE(t.s.app.command_log_path.empty());
+}
+
+TEST(StartupScripts, RunningASlotTwiceGivesTheSameState) {
+  Started t;
+  t.s.app.shell.settings.kidou_script[3] = t.script("s3.kva", "a=1\r\nend\r\n");
+  t.s.app.shell.settings.kidou_pair[3] = t.script("cont_a.kva", "b=1\r\nend\r\n") + "_$$_" + "_$$_";
+  for (int run = 1; run <= 2; ++run) {
+    t.s.app.boiler_loaded = true;  // a loaded heat-exchanger design is forgotten
+    kidou_jikkou_j(t.s, 3);
+    EXPECT_FALSE(t.s.app.boiler_loaded);
+    EXPECT_EQ(t.s.script.script_slot[1], (t.d / "w" / "s3.kva").string()) << run;
+    EXPECT_EQ(t.s.script.script_slot[2], (t.d / "w" / "cont_a.kva").string()) << run;
+    EXPECT_TRUE(t.s.editor.continuous_panels_shown) << run;
+    EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 3);
+    EXPECT_EQ(t.s.app.info.script_num, "3");
+  }
+}
+
+// A PrePost routine in the pair stays in slot 2 without the continuous-run panels.
+TEST(StartupScripts, APrepostPairIsNotSwitchedTo) {
+  Started t;
+  t.s.app.shell.settings.kidou_script[2] = t.script("m.kva", "end\r\n");
+  t.s.app.shell.settings.kidou_pair[2] = t.script("PrePost_2.kva", "end\r\n") + "_$$_x_$$_";
+  kidou_jikkou_j(t.s, 2);
+  EXPECT_EQ(t.s.script.script_slot[2], (t.d / "w" / "PrePost_2.kva").string());
+  EXPECT_FALSE(t.s.editor.continuous_panels_shown);
+}
+
+TEST(StartupScripts, CompatibilityLevelFollowsTheFileName) {
+  Started t;
+  t.s.app.shell.settings.kidou_script[1] = t.script("連鋳ノ型_1.kva", "円筒座標,1,0,0,0\r\nend\r\n");
+  kidou_jikkou(t.s, {}, t.d.path(), t.err);
+  EXPECT_EQ(t.s.app.gokan_c, 0);
+  EXPECT_TRUE(t.said("互換レベル=0")) << (t.s.script.process_list.empty() ? "" : t.s.script.process_list[0]);
+  struct {
+    const char* path;
+    Edition edition;
+    int level;
+  } cases[] = {{"/w/連鋳ノ型_1.kva", Edition::Main, 0},
+               {"/w/連鋳型_1.kva", Edition::Main, 1},
+               {"/w/model.kva", Edition::Main, 1},
+               {"/w/model.kva", Edition::RNVetch, 0}};
+  for (const auto& c : cases) {
+    t.s.app.edition = c.edition;
+    gokan_ren_set(t.s, c.path);
+    EXPECT_EQ(t.s.app.gokan_c, c.level) << c.path;
+  }
+}
+
+TEST(StartupScripts, AMissingSlotScriptStillResetsAndRunsNothing) {
+  Started t;
+  t.s.script.script_slot[2] = "/w/old.kva";
+  t.s.app.shell.settings.kidou_script[4] = (t.d / "w" / "gone.kva").string();
+  kidou_jikkou_j(t.s, 4);
+  EXPECT_TRUE(t.s.script.script_slot[2].empty());
+  EXPECT_TRUE(t.s.script.process_list.empty());
+  EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 4);
+  // Outside 1..30 nothing at all happens.
+  kidou_jikkou_j(t.s, 31);
+  EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 4);
+}
+
+TEST(StartupScripts, TheStopButtonRefusesTheRun) {
+  Started t;
+  t.s.app.shell.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nend\r\n");
+  t.s.app.stop_button_shown = true;
+  kidou_jikkou_j(t.s, 1);
+  ASSERT_EQ(t.ui.notices.size(), 1u);
+  EXPECT_EQ(t.ui.notices[0], "計算ジョブ実行中の可能性があります　停止ボタンを押して下さい");
+  EXPECT_TRUE(t.s.script.process_list.empty());
+  EXPECT_FALSE(t.s.script.startup_running);
+}
+
+TEST(StartupScripts, ReadClickRunsAPickedScriptProvisionally) {
+  Started t;
+  std::string picked;
+  t.s.app.form.open_dialog = [&](Session&, const OpenRequest& r) -> std::optional<std::string> {
+    EXPECT_EQ(r.filter, "Kesto DATA files (*.kva)|*.Kva");
+    return picked;
+  };
+  struct {
+    const char* name;
+    bool runs;
+    const char* notice;
+  } cases[] = {{"Prepost_3.kva", false, "Prepost ファイルは 仮実行の、対象外です"},
+               {"model_backup2.kva", false, ""},
+               {"model.kva", true, ""}};
+  for (const auto& c : cases) {
+    picked = t.script(c.name, "a=1\r\nquit\r\nb=2\r\nend\r\n");
+    t.ui.notices.clear();
+    t.s.script.process_list.clear();
+    t.s.script.script_slot[3] = "/w/x.kva";
+    ReadClick(t.s);
+    EXPECT_EQ(t.said("【仮作成】 終了"), c.runs) << c.name;
+    EXPECT_EQ(t.ui.notices.empty() ? "" : t.ui.notices[0], c.notice) << c.name;
+    EXPECT_EQ(t.s.app.stop_flag, !c.runs) << c.name;
+    EXPECT_EQ(t.s.script.script_slot[3].empty(), std::string(c.notice).empty()) << c.name;
+    EXPECT_FALSE(sw(t.s, "Read").checked);
+  }
+}
+
+TEST(StartupScripts, RegistrationMarksAChangedSlot) {
+  Started t;
+  std::optional<std::string> picked;
+  t.s.app.form.open_dialog = [&](Session&, const OpenRequest&) { return picked; };
+  const std::string a = t.script("a.kva", "end\r\n");
+  t.s.app.shell.settings.kidou_script[5] = a;
+  picked = a;
+  kidou_touroku(t.s, 5);
+  EXPECT_EQ(t.s.app.shell.shutdown.main_button_height, 20);
+  picked = t.script("b.kva", "end\r\n");
+  kidou_touroku(t.s, 5);
+  EXPECT_EQ(t.s.app.shell.settings.kidou_script[5], *picked);
+  EXPECT_EQ(t.s.app.shell.shutdown.main_button_height, 19);
+  picked.reset();  // a cancelled dialog changes nothing
+  kidou_touroku(t.s, 6);
+  EXPECT_TRUE(t.s.app.shell.settings.kidou_script[6].empty());
+}
+
+TEST(StartupScripts, UnregisteringKeepsThePairInJapaneseModeOnly) {
+  for (bool english : {false, true}) {
+    Started t;
+    t.s.app.eng_mode = english;
+    t.s.app.shell.settings.kidou_script[7] = "/w/s7.kva";
+    t.s.app.shell.settings.kidou_pair[7] = "/w/p.kva_$$_/w/q.kva_$$_";
+    t.ui.default_answer = true;
+    k_sakujyo(t.s, 7);
+    EXPECT_TRUE(t.s.app.shell.settings.kidou_script[7].empty());
+    EXPECT_EQ(t.s.app.shell.settings.kidou_pair[7].empty(), english);
+    EXPECT_EQ(t.s.app.shell.shutdown.main_button_height, 18);
+    ASSERT_EQ(t.ui.questions.size(), 1u);
+    EXPECT_EQ(t.ui.questions[0], english ? "Remove script s7 OK? " : "起動スクリプト s7 を登録解除します。よろしいですか");
+  }
+}
+
+}  // namespace
+}  // namespace kv::app
