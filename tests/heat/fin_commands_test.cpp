@@ -42,7 +42,7 @@ struct FinRun : test::ScriptRun {
     b.zone[3].list = 1;
     b.para_at(2, 1) = 1;
   }
-  int make(const std::string& vars, const std::string& items) { return run(vars + "\nフィン作成," + items + "\nend\n"); }
+  int make(const std::string& vars, const std::string& items) { return run_window(vars + "\nフィン作成," + items + "\nend\n"); }
   std::array<int, 9> slots(int e) {
     std::array<int, 9> r{};
     for (std::size_t k = 1; k <= 8; ++k) r[k] = s.model.elem_node[static_cast<std::size_t>(e)][k];
@@ -184,7 +184,7 @@ TEST_F(FinRun, RefusalsMakeNothing) {
 TEST_F(FinRun, NothingWithoutADesign) {
   s.app.boiler_loaded = false;
   // Not even the items are evaluated: an undefined name says nothing.
-  ASSERT_EQ(run("フィン作成,,nosuch,,100,5,10,5,3\nフィン壁設定\nend\n"), 0) << out.str();
+  ASSERT_EQ(run_window("フィン作成,,nosuch,,100,5,10,5,3\nフィン壁設定\nend\n"), 0) << out.str();
   EXPECT_EQ(s.model.node_count, 0);
   for (const auto& m : messages()) EXPECT_EQ(m.find("nosuch"), std::string::npos) << m;
 }
@@ -202,7 +202,7 @@ struct WallRun : FinRun {
 };
 
 TEST_F(WallRun, LeftAndRightWallsInHeightOrder) {
-  ASSERT_EQ(run("配列定義,KABE_Y1,50\n配列定義,kabe_x1,50\n配列定義,other,50\nフィン壁設定\nend\n"), 0) << out.str();
+  ASSERT_EQ(run_window("配列定義,KABE_Y1,50\n配列定義,kabe_x1,50\n配列定義,other,50\nフィン壁設定\nend\n"), 0) << out.str();
   EXPECT_EQ((std::array<double, 4>{b.wall_left_y[1], b.wall_left_y[2], b.wall_left_y[3], b.wall_left_y[50]}),
             (std::array<double, 4>{1, 3, 5, 3}));
   EXPECT_DOUBLE_EQ(b.wall_left_x[2], static_cast<float>(-4.95f));
@@ -229,7 +229,7 @@ TEST_F(WallRun, MoreThanFortyEightNodesOnAWall) {
   b.fin_skip[6][3] = false;
   for (int k = 1; k <= 49; ++k) b.fin_tab[static_cast<std::size_t>(k)] = {0, -5, static_cast<float>(k) / 10, 0};
   b.fin_tab[3000][1] = 49;
-  EXPECT_NE(run("フィン壁設定\nend\n"), 0);
+  EXPECT_NE(run_window("フィン壁設定\nend\n"), 0);
   EXPECT_TRUE(said("エラー　フィン壁の節点数が48を超えます"));
   EXPECT_EQ(b.wall_left_y[50], 0);
 }

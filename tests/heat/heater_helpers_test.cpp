@@ -81,7 +81,7 @@ TEST_F(Finders, UpperStagePipesThroughTheBuiltInName) {
   s.app.boiler_loaded = true;
   b.para_at(2, 1) = 3, b.para_at(2, 2) = 20;
   b.para_at(3, 1) = 2, b.para_at(3, 2) = 20, b.para_at(3, 5) = 15;
-  ASSERT_EQ(run("節点,1,upipe_xy_rv[1][1],upipe_xy_rv[1][2],0\n節点,2,upipe_xy_rv[2][1],0,0\nend\n"), 0) << out.str();
+  ASSERT_EQ(run_window("節点,1,upipe_xy_rv[1][1],upipe_xy_rv[1][2],0\n節点,2,upipe_xy_rv[2][1],0,0\nend\n"), 0) << out.str();
   EXPECT_DOUBLE_EQ(at(1)[0], 10);
   EXPECT_DOUBLE_EQ(at(2)[0], 30);
   EXPECT_DOUBLE_EQ(at(1)[1], std::sqrt(125.0));
@@ -92,7 +92,7 @@ TEST_F(Finders, UpperStagePipesThroughTheBuiltInName) {
   b.flag_at(82) = 0;
 
   b.para_at(3, 5) = 5;
-  EXPECT_NE(run("節点,1,upipe_xy_rv[1][1],0,0\n節点,2,0,0,0\nend\n"), 0);
+  EXPECT_NE(run_window("節点,1,upipe_xy_rv[1][1],0,0\n節点,2,0,0,0\nend\n"), 0);
   EXPECT_TRUE(said("エラー　ピッチが短いため、配置困難です"));
   EXPECT_EQ(at(2)[0], -1e300);
 }

@@ -3,7 +3,6 @@
 
 #include "heat/qui_fixture.h"
 #include "heat/rv_import.h"
-#include "run/run_start.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -22,10 +21,7 @@ TEST_F(RvNames, ScriptsReadTheLoadedDesign) {
   ASSERT_TRUE(s.app.boiler_loaded);
   // Run as the script window runs it: a start-up run (the command line's)
   // would forget the loaded design first.
-  test::write_all(drive / "m.kva", "a=dnaga_rh_vetch\nb=junb_rh_vetch[1][3][0]\nc=pitch_rh_vetch\nend\n");
-  s.script.script_slot[1] = (drive / "m.kva").string();
-  script::Macro_jikkou_0(s);
-  ASSERT_FALSE(s.script.err_flag) << (s.script.process_list.empty() ? "" : s.script.process_list[0]);
+  ASSERT_EQ(run_window("a=dnaga_rh_vetch\nb=junb_rh_vetch[1][3][0]\nc=pitch_rh_vetch\nend\n"), 0) << out.str();
   EXPECT_EQ(var("a"), 812.5);
   EXPECT_EQ(var("b"), 3);
   EXPECT_EQ(var("c"), 32);

@@ -14,6 +14,7 @@
 #include "app/session.h"
 #include "model/coords.h"
 #include "model/model_store.h"
+#include "run/run_start.h"
 #include "support/test_support.h"
 
 namespace kv::test {
@@ -54,6 +55,16 @@ struct ScriptRun : ::testing::Test {
     std::vector<std::string> args{(drive / "m.kva").string()};
     args.insert(args.end(), more.begin(), more.end());
     return app::run_batch(s, args, drive.path(), out, err);
+  }
+  // Runs the script as the script window does (slot 1, no start-up reset,
+  // so a loaded heat-exchanger design stays); 0, or 1 when the run stopped
+  // with an error.
+  int run_window(const std::string& script) {
+    write_all(drive / "m.kva", script);
+    s.script.script_slot[1] = (drive / "m.kva").string();
+    script::Macro_jikkou_0(s);
+    for (const auto& line : s.script.process_list) out << line << '\n';
+    return s.script.err_flag ? 1 : 0;
   }
   std::vector<std::string> messages() const { return {s.script.process_list.begin(), s.script.process_list.end()}; }
   // Value of the script variable written exactly name; -1e300 when none.
