@@ -201,9 +201,13 @@ bool data_set_iter_UNV(Session& s, int j) {
   const string& base = p.buf_moto_unv;
   const string structural = base + std::to_string(j) + ".unv";
   if (!result_exists(s, thermal_name(base, j)) && !result_exists(s, structural)) return false;
-  // 3. (The parameter file of the series is read by the parameter window's
-  // reader once it exists.)
+  // 3.
   Read_Univ_file_A(s, "*" + structural);
+  // 4. A step without groups takes the series' parameter file.
+  if (s.sets.set_count == 0 && s.params.seams.read_para_file) {
+    s.params.reader_mode = params::ReaderMode::ResultRead;
+    s.params.seams.read_para_file(s, define_parafile_from_result(s, s.contour.result_file), false);
+  }
   // 5.
   const auto& items = s.sel.post.post_items;
   for (size_t k = items.size(); k-- > 0;)

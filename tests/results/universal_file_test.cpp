@@ -288,5 +288,19 @@ TEST_F(Series, MovieIncrementOfALongSeries) {
   EXPECT_EQ(s.post.iter_text, "5");
 }
 
+TEST_F(Series, AStepWithoutGroupsReadsTheSeriesParameterFile) {
+  file("s/B.unv", "x\n");
+  file("s/B3.unv", "x\n");
+  EXPECT_EQ(Read_Univ_file_A(s, file("s/B2.unv", "x\n")), 3);
+  std::vector<string> read;
+  s.params.seams.read_para_file = [&](Session&, const string& path, bool with_source) {
+    EXPECT_FALSE(with_source);
+    read.push_back(path);
+  };
+  data_set_iter_UNV(s, 3);
+  EXPECT_EQ(s.contour.result_file, "C:\\s\\B3.unv");
+  EXPECT_EQ(read, std::vector<string>{"C:\\s\\B_Pam.txt"});
+}
+
 }  // namespace
 }  // namespace kv::results
