@@ -5,7 +5,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "commands/element/element_state.h"
@@ -206,6 +209,20 @@ struct Session {
   params::ParamsState params;  // parameter row, box, builds from parameters
   // Each subsystem adds its state struct here as it lands (model store,
   // script state, output plan, solver, results, parameters, ...).
+
+  // State that only a few files read (one window, one routine): held by
+  // type, so its header stays out of the hundreds of files that include
+  // this one and a change to it rebuilds only its readers. Made on first
+  // use, gone with the session. Take the reference once, not in a loop.
+  template <class T>
+  T& part() {
+    auto& slot = parts_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
+ private:
+  std::unordered_map<std::type_index, std::shared_ptr<void>> parts_;
 };
 
 }  // namespace kv

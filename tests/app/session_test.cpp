@@ -61,3 +61,29 @@ TEST_F(SessionDrawingTest, BorrowingSortGetsTheDepthsBack) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+struct PartA {
+  int value = 7;
+};
+struct PartB {
+  std::string text = "b";
+};
+
+TEST(SessionPartTest, EachTypeIsMadeOnceAndBelongsToItsSession) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  PartA& a = s.part<PartA>();
+  EXPECT_EQ(a.value, 7);
+  a.value = 9;
+  EXPECT_EQ(&s.part<PartA>(), &a);
+  EXPECT_EQ(s.part<PartA>().value, 9);
+  EXPECT_EQ(s.part<PartB>().text, "b");
+  Session fresh{ui, "/tmp"};
+  EXPECT_EQ(fresh.part<PartA>().value, 7);
+}
+
+}  // namespace
+}  // namespace kv
