@@ -18,17 +18,14 @@ using std::string_view;
 
 constexpr size_t kShellMark = 21, kSolidMark = 26;
 
-struct Stop {};
+using Stop = ListingStop;
 
 enum class Mode { None, NodeDefs, ElemDefs, NodeOutput, Stress };
 
-struct AbaqusRead {
-  Session& s;
+struct AbaqusRead : ListingWalk {
   model::ModelStore& m;
   const AbaqusHeaderColumns& find;
   const std::string path;
-  ListingLines in;
-  string_view l;
   Mode mode = Mode::None;
   int family = 0;
   int s0 = 0, sn = 0, p0 = 0, pn = 0, mises = 0, u1 = 0;
@@ -39,21 +36,10 @@ struct AbaqusRead {
   Axis ax1{}, ax2{};
 
   AbaqusRead(Session& session, const AbaqusHeaderColumns& columns)
-      : s(session), m(session.model), find(columns), path(session.contour.result_file) {}
+      : ListingWalk(session, 1000, 10000, 0), m(session.model), find(columns), path(session.contour.result_file) {}
 
   size_t row(int r) const { return static_cast<size_t>(r); }
 
-  void notice(const std::string& text) {
-    s.ui.notice(text);
-    throw Stop{};
-  }
-
-  bool next() {
-    if (!in.next(s)) return false;
-    l = in.line();
-    if (in.number() % 1000 == 0) s.ui.progress(static_cast<int>(in.number() % 10000), 10000, "");
-    return true;
-  }
   void skip(int n) {
     for (int k = 0; k < n; ++k)
       if (!next()) throw Stop{};

@@ -68,6 +68,22 @@ bool ListingLines::fill() {
   return reader_.next(ahead_);
 }
 
+bool ListingWalk::next() {
+  if (!in.next(s)) return false;
+  l = in.line();
+  if (in.number() % every_ == phase_) s.ui.progress(static_cast<int>(in.number() % span_), span_, "");
+  return true;
+}
+
+void ListingWalk::need_next() {
+  if (!next()) throw ListingStop{};
+}
+
+void ListingWalk::notice(const std::string& text) {
+  s.ui.notice(text);
+  throw ListingStop{};
+}
+
 bool ListingLines::next(Session& s) {
   if (pump_.due()) s.ui.pump();
   if (!primed_) {

@@ -68,6 +68,28 @@ class ListingLines {
   std::uint64_t line_offset_ = 0, ahead_offset_ = 0;
 };
 
+// Ends a walk over a listing; the reader's outer loop catches it.
+struct ListingStop {};
+
+// What the listing readers share: the file, the line held, the progress bar
+// moved on lines whose number is phase modulo every (the bar shows the
+// number modulo span), and a notice that ends the read.
+struct ListingWalk {
+  ListingWalk(Session& session, int every, int span, int phase)
+      : s(session), every_(every), span_(span), phase_(phase) {}
+
+  Session& s;
+  ListingLines in;
+  std::string_view l;  // the line held, valid until the next one is read
+
+  bool next();
+  void need_next();                                   // ListingStop at the end of the file
+  [[noreturn]] void notice(const std::string& text);  // shows it, then ListingStop
+
+ private:
+  int every_, span_, phase_;
+};
+
 // The notice for a number field that does not convert, naming file and line.
 void report_bad_field(Session& s, std::string_view path, long long line, std::string_view field);
 

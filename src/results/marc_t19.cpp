@@ -16,7 +16,7 @@ namespace {
 using std::size_t;
 using std::string_view;
 
-struct Stop {};
+using Stop = ListingStop;
 
 // Increments the step table has room for.
 constexpr int kMaxSteps = 9000;
@@ -43,14 +43,11 @@ int field_width(string_view l, int from, string_view followers, int& count) {
   return w;
 }
 
-struct MarcRead {
-  Session& s;
+struct MarcRead : ListingWalk {
   model::ModelStore& m;
   PostPanel& p;
   const int target;
   const std::string path;
-  ListingLines in;
-  string_view l;
   Mode mode = Mode::None;
   int disp_steps = 0, en_steps = 0;
   int disp_row = 0;
@@ -60,25 +57,11 @@ struct MarcRead {
   std::string suffix;
 
   MarcRead(Session& session, int iter_target)
-      : s(session), m(session.model), p(session.post), target(iter_target), path(session.contour.result_file) {}
+      : ListingWalk(session, 1000, 10000, 0), m(session.model), p(session.post), target(iter_target), path(session.contour.result_file) {}
 
   static size_t z(int r) { return static_cast<size_t>(r); }
   const std::array<int, 11>& order() const { return s.dispatch.copy.ecopy_order; }
 
-  void notice(const std::string& text) {
-    s.ui.notice(text);
-    throw Stop{};
-  }
-
-  bool next() {
-    if (!in.next(s)) return false;
-    l = in.line();
-    if (in.number() % 1000 == 0) s.ui.progress(static_cast<int>(in.number() % 10000), 10000, "");
-    return true;
-  }
-  void need_next() {
-    if (!next()) throw Stop{};
-  }
   int field(int k, int w) const { return int_field(l, (k - 1) * w + 1, k * w); }
   double real(int k, int w, int from) const { return real_field(l, from + (k - 1) * w, from + k * w - 1); }
 

@@ -14,33 +14,18 @@ namespace {
 using std::size_t;
 using std::string_view;
 
-struct Stop {};
+using Stop = ListingStop;
 
-struct HeatRead {
-  Session& s;
+struct HeatRead : ListingWalk {
   model::ModelStore& m;
   const std::string path;
-  ListingLines in;
-  string_view l;
   bool grid = false, elem = false, prop = false, temp = false;
   bool title_read = false, grid_done = false, prop_seen = false, prop_rows = false;
   int grid_rows = 0;
 
-  explicit HeatRead(Session& session) : s(session), m(session.model), path(session.contour.result_file) {}
+  explicit HeatRead(Session& session) : ListingWalk(session, 3000, 200000, 1), m(session.model), path(session.contour.result_file) {}
 
   size_t row(int r) const { return static_cast<size_t>(r); }
-
-  void notice(const std::string& text) {
-    s.ui.notice(text);
-    throw Stop{};
-  }
-
-  bool next() {
-    if (!in.next(s)) return false;
-    l = in.line();
-    if (in.number() % 3000 == 1) s.ui.progress(static_cast<int>(in.number() % 200000), 200000, "");
-    return true;
-  }
 
   void title_line() {
     s.app.boiler.para[289] = 0;

@@ -29,18 +29,15 @@ bool page_header(string_view l) {
 }
 
 // Ends the read: a limit or a field that does not convert.
-struct Stop {};
+using Stop = ListingStop;
 
-struct NeiRead {
-  Session& s;
+struct NeiRead : ListingWalk {
   model::ModelStore& m;
   PostPanel& post;
   NeiStepTables& steps;
   const std::string path;
   const int target;  // -1 first read, else the step read
   const bool first;
-  ListingLines in;
-  string_view l;
 
   // Section switches.
   bool grid = false, elem = false, prop = false, disp = false, gtemp = false;
@@ -57,22 +54,11 @@ struct NeiRead {
   Axis ax1{}, ax2{}, ax3{};
 
   NeiRead(Session& session, int k)
-      : s(session), m(session.model), post(session.post), steps(session.post.nei_steps), path(session.contour.result_file),
+      : ListingWalk(session, 10000, 100000, 1), m(session.model), post(session.post), steps(session.post.nei_steps), path(session.contour.result_file),
         target(k), first(k < 1) {}
 
   size_t row(int r) const { return static_cast<size_t>(r); }
 
-  void notice(const std::string& text) {
-    s.ui.notice(text);
-    throw Stop{};
-  }
-
-  bool next() {
-    if (!in.next(s)) return false;
-    l = in.line();
-    if (in.number() % 10000 == 1) s.ui.progress(static_cast<int>(in.number() % 100000), 100000, "");
-    return true;
-  }
   // The next line inside a block; the end of the file ends the read.
   void next_in_block() {
     if (!next()) {

@@ -23,7 +23,7 @@ using std::string_view;
 
 size_t z(long long r) { return static_cast<size_t>(r); }
 
-struct EndRead {};
+using EndRead = ListingStop;
 
 // Positions (1-based) where a field ends: a non-blank followed by a blank.
 std::vector<int> field_ends(string_view l) {
@@ -133,15 +133,12 @@ bool number_at_end(string_view l, string_view t) {
   return l.ends_with(t) || (l.size() > t.size() && l.substr(l.size() - t.size() - 1, t.size()) == t);
 }
 
-struct UnvRead {
-  Session& s;
+struct UnvRead : ListingWalk {
   model::ModelStore& m;
   selection::SetStore& sets;
   std::string path;
   bool named_sets = true;
   const bool series;
-  ListingLines in;
-  string_view l;  // the line held, valid until the next one is read
 
   Open open = Open::None;
   bool result_ended = false, material_zero = false, d_seen = false;
@@ -162,7 +159,7 @@ struct UnvRead {
   bool set_limit_shown = false, node_label_shown = false, elem_label_shown = false, face_label_shown = false;
 
   UnvRead(Session& session, const std::string& data)
-      : s(session), m(session.model), sets(session.sets), path(data), series(session.app.solver_run_open) {
+      : ListingWalk(session, 500, 20000, 1), m(session.model), sets(session.sets), path(data), series(session.app.solver_run_open) {
     if (path.starts_with("*")) {
       path.erase(0, 1);
       named_sets = false;
@@ -170,15 +167,6 @@ struct UnvRead {
     if (series) named_sets = false;
   }
 
-  bool next() {
-    if (!in.next(s)) return false;
-    l = in.line();
-    if (in.number() % 500 == 1) s.ui.progress(std::clamp(static_cast<int>(in.number() % 20000), 1, 20000), 20000, "");
-    return true;
-  }
-  void need_next() {
-    if (!next()) throw EndRead{};
-  }
   void skip(int n) {
     for (int k = 0; k < n; ++k) need_next();
   }
