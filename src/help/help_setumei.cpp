@@ -35,7 +35,7 @@ bool exists_file(const Session& s, std::string_view path) {
   return n && fs::is_regular_file(*n, ec);
 }
 
-std::string manual(const Session& s, std::string_view name) {
+std::string manual(Session& s, std::string_view name) {
   return s.part<HelpWindow>().help_folder[1] + std::string(name);
 }
 

@@ -98,10 +98,11 @@ std::optional<std::vector<std::string>> read_help_text(const fs::path& native) {
   if (!platform::read_file_bytes(native, bytes)) return std::nullopt;
   std::string text;
   auto u8 = [](std::string_view b) { return b.size() >= 3 && b.substr(0, 3) == "\xEF\xBB\xBF"; };
+  const bool bom8 = u8(bytes);
   const bool le = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
   const bool be = bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF';
   std::string utf8;
-  if (u8(bytes)) {
+  if (bom8) {
     utf8 = bytes.substr(3);
   } else if (le || be) {
     auto unit = [&](std::size_t i) -> unsigned {
@@ -137,7 +138,7 @@ std::optional<std::vector<std::string>> read_help_text(const fs::path& native) {
   } else {
     text = std::move(bytes);
   }
-  if (u8(bytes) || le || be) {
+  if (bom8 || le || be) {
     // One "?" for each character CP932 cannot hold, whatever its length.
     std::size_t i = 0;
     while (i < utf8.size()) {

@@ -99,7 +99,7 @@ TEST(HelpTextBox, ALineNotHeldCannotBeSet) {
 TEST(HelpApostrophes, TextBetweenTheFirstAndTheLast) {
   const std::pair<const char*, const char*> cases[] = {
       {"'abc'", "abc"}, {"x'a'b'y", "a'b"}, {"''", " "}, {"a'b", "a'b"}, {"no quote", "no quote"},
-      {"前'節点'後", "節点"}, {"'' tail'", " tail"}};
+      {"前'節点'後", "節点"}, {"'' tail'", "' tail"}};
   for (const auto& [in, out] : cases) EXPECT_EQ(apostrophe_pass(in), out) << in;
 }
 

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QEvent>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <QMenu>

@@ -8,7 +8,11 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
+#include <functional>
 
 #include "app/help_examples.h"
 #include "editor/command_picker.h"
@@ -81,6 +85,7 @@ class ClickLabel : public QLabel {
 THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   setObjectName(QStringLiteral("HELP"));
   setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+  setMinimumHeight(350);  // a lower client area snaps back
   help::HelpWindow& h = s_.part<help::HelpWindow>();
   const bool en = s_.app.eng_mode;
   row_ = new QWidget(this);
