@@ -120,6 +120,7 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     auto* note = new QLabel(frame_);
     note->setObjectName(QString::fromLatin1(n));
     note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("background:rgb(0,0,60);color:white;padding:4px;"));
     note->hide();
     controls_[note->objectName()] = note;
   }
@@ -136,7 +137,7 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   controls_[QStringLiteral("list_top")] = list_top_;
   panel1_ = new QWidget(this);
   panel1_->setObjectName(QStringLiteral("Panel1"));
-  panel1_->setAutoFillBackground(true);
+  panel1_->setAttribute(Qt::WA_StyledBackground);
   panel1_->setStyleSheet(QStringLiteral("#Panel1{background:white;}"));
   controls_[QStringLiteral("Panel1")] = panel1_;
   for (const Place& p : kPictures) {
@@ -173,10 +174,12 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   };
   link.show_lines = [this](const std::vector<std::string>& lines) {
     help::HelpWindow& hw = s_.part<help::HelpWindow>();
-    for (std::string& l : hw.list_top.lines) l = " ";
+    help::List_top_shokika(s_);
     for (std::size_t k = 0; k < lines.size(); ++k) hw.list_top.set(k, lines[k]);
     sync();
   };
+  // The command list is copied at start-up, as the filter bar's first showing does.
+  help::listbox2_make(s_);
   resize(h.window_width, 600);
   help::HELP_SET(s_, 0);
   sync();
@@ -223,6 +226,9 @@ void THELP::sync() {
   help::HelpWindow& h = s_.part<help::HelpWindow>();
   setWindowTitle(view::to_qstring(h.caption));
   const QColor grey(190, 190, 230);
+  // Raised tab buttons take the colour dialog's swatch 5 ("ボタン5").
+  const int sw5 = app::swatch_colour(s_.app.colours, 5);
+  const QColor raised(sw5 & 0xFF, (sw5 >> 8) & 0xFF, (sw5 >> 16) & 0xFF);
   for (int k = 0; k < help::kTabs; ++k) {
     QListWidget* l = lists_[static_cast<std::size_t>(k)];
     const auto& items = h.lists[static_cast<std::size_t>(k)];
@@ -241,7 +247,7 @@ void THELP::sync() {
     QLabel* b = bp_[static_cast<std::size_t>(k)];
     const bool active = h.tab == k;
     b->setFrameShadow(active ? QFrame::Sunken : QFrame::Raised);
-    b->setStyleSheet(active ? css(kTabs[k].active, Qt::white) : css(QColor(240, 240, 240), Qt::black));
+    b->setStyleSheet(active ? css(kTabs[k].active, Qt::white) : css(raised, Qt::black));
   }
   const bool en = s_.app.eng_mode;
   bp_r_->setFrameShadow(h.linked ? QFrame::Sunken : QFrame::Raised);
@@ -292,8 +298,12 @@ void THELP::layout() {
   h.window_height = H;
   h.frame_height = frame_->height();
   for (QListWidget* l : lists_) l->setGeometry(3, 3, list_w, frame_->height() - 6);
-  for (const char* n : {"click_setumei", "Panel7", "Panel12"})
-    controls_[QString::fromLatin1(n)]->setGeometry(5, std::min(250, frame_->height() / 2), list_w - 10, 120);
+  const int note_h = 90;
+  for (const char* n : {"Panel7", "Panel12"})
+    controls_[QString::fromLatin1(n)]->setGeometry(5, 250, list_w - 10, note_h);
+  const int pt = std::max(font().pointSize(), 9);
+  controls_[QStringLiteral("click_setumei")]->setGeometry(
+      5, std::max(0, std::min(pt * 30 + 140, frame_->height() - note_h - 20)), list_w - 10, note_h);
   const int right_left = list_w + 6;
   const int right_w = W - right_left - h.hh;
   list_top_->setGeometry(right_left, row_h + 3, right_w, std::max(h.list_top_height, 20));
