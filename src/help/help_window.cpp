@@ -254,7 +254,10 @@ void show_window(Session& s) {
   h.shown = true;
 }
 
-void HELP1Click(Session& s, std::string_view word) {
+namespace {
+
+// The script-help items: the command list on the word and its explanation.
+void open_on_word(Session& s, std::string_view word) {
   HelpWindow& h = s.part<HelpWindow>();
   show_window(s);
   h.list_top_grey = false;
@@ -269,23 +272,19 @@ void HELP1Click(Session& s, std::string_view word) {
   h.shelp_checked = true;
   h.help_ex_checked = false;
   h.help1_checked = true;
+}
+
+}  // namespace
+
+void HELP1Click(Session& s, std::string_view word) {
+  open_on_word(s, word);
+  HelpWindow& h = s.part<HelpWindow>();
   if (h.script_menus_changed) h.script_menus_changed();
 }
 
 void SHELPClick(Session& s) {
   HelpWindow& h = s.part<HelpWindow>();
-  const std::string word = h.script.picker_text ? h.script.picker_text() : std::string();
-  show_window(s);
-  List2_itemindex_set(s, word);
-  if (h.tab != 1) {
-    h.shown_list = 1;
-    HELP_color_set(s, 1);
-    HELP_SET(s, 1);
-  }
-  show_setumei_text(s, word);
-  h.shelp_checked = true;
-  h.help_ex_checked = false;
-  h.help1_checked = true;
+  open_on_word(s, h.script.picker_text ? h.script.picker_text() : std::string());
   HELP_SET(s, -1);
   if (h.script_menus_changed) h.script_menus_changed();
 }

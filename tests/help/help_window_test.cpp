@@ -253,6 +253,24 @@ TEST_F(Help, LinkSwitchAndClosing) {
   EXPECT_TRUE(h.help_ex_checked && !h.shelp_checked && h.tab == 3);
 }
 
+TEST_F(Help, ScriptHelpMenuOpensTheCommandListOnThePickersWord) {
+  h.script.picker_items = [] { return std::vector<std::string>{"include", "節点", "要素"}; };
+  h.script.picker_text = [] { return std::string("要素"); };
+  std::vector<std::string> told;
+  h.script.text_box_set = [&told](const std::string& w) { told.push_back(w); };
+  listbox2_make(s);
+  EXPECT_EQ(h.selected[1], 0);
+  FormClose(s);
+  SHELPClick(s);
+  EXPECT_TRUE(h.shown && !h.lists_grey && !h.list_top_grey);
+  EXPECT_EQ(h.tab, 1);
+  EXPECT_EQ(h.selected[1], 2);
+  EXPECT_EQ(h.list_top.line(0), "要素");
+  EXPECT_EQ(h.caption, "HELP　 スクリプト命令語説明　　要素");
+  EXPECT_EQ(told, (std::vector<std::string>{"要素", "要素"}));  // the picker takes the item
+  EXPECT_TRUE(h.shelp_checked && h.help1_checked && !h.help_ex_checked);
+}
+
 TEST_F(Help, TabSwitchingPadsTheBoxAndKeepsTheListWhileBusy) {
   for (int t = 0; t < kTabs; ++t) h.lists[static_cast<std::size_t>(t)] = list_items(t, false);
   h.list_top.lines.clear();
