@@ -319,7 +319,13 @@ void THELP::closeEvent(QCloseEvent* e) {
 
 void THELP::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!syncing_) layout();
+  if (syncing_) return;
+  // A resize by the user shows the pictures only with the main-operation
+  // list (the first showing is no resize).
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  if (e->oldSize().isValid() && isVisible()) h.picture_panel_shown = h.shown_list == 0;
+  layout();
+  panel1_->setVisible(h.picture_panel_shown);
 }
 
 }  // namespace kv::ui
