@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include "app/ui/help_pictures.h"
 #include "editor/ui/tform2.h"
 #include "help/help_window.h"
 #include "platform/codepage.h"
@@ -75,6 +78,26 @@ TEST_F(Help, ClickingAnExampleWithoutACommentShowsItOnly) {
   EXPECT_EQ(s.script.script_slot[1], h.help_folder[0] + "円柱.kva");
   EXPECT_EQ(s.app.info.script_num, "1");  // not run
   EXPECT_TRUE(help.windowTitle().endsWith(QStringLiteral("円柱")));
+}
+
+TEST_F(Help, PicturesLandInThePicturePanelAndABadFileLeavesItsControlEmpty) {
+  THELP help(s);
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(QString::fromStdString((drive / "youso_3.gif").string()), "PNG"));  // decoded by content
+  test::write_all(drive / "Elem_men_bangou_1.gif", "not a picture");
+  EXPECT_EQ(load_help_pictures(drive.path(), help), 1);
+  auto* elem = qobject_cast<QLabel*>(help.control(QStringLiteral("Image_elem")));
+  auto* men = qobject_cast<QLabel*>(help.control(QStringLiteral("men_bangou_1")));
+  ASSERT_TRUE(elem && men);
+  EXPECT_EQ(elem->parentWidget(), help.control(QStringLiteral("Panel1")));
+  EXPECT_EQ(elem->pixmap().width(), 4);
+  EXPECT_TRUE(men->pixmap().isNull());
+  // The element topic shows both; the empty one stays blank.
+  help::list_idou(s, "elem");
+  help.sync();
+  EXPECT_FALSE(elem->isHidden());
+  EXPECT_FALSE(men->isHidden());
 }
 
 }  // namespace
