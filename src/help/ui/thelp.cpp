@@ -208,7 +208,11 @@ void THELP::list_clicked(int tab) {
       break;
     case 1: help::listbox2_set(s_); break;
     case 2: help::listbox3_set(s_); break;
-    case 3: app::ListBox4Click(s_); break;
+    case 3:
+      // No second example starts from a click let through during the run.
+      lists_[3]->setEnabled(false);
+      app::ListBox4Click(s_);
+      break;
     case 4: help::listbox5_set(s_); break;
     default: break;
   }
