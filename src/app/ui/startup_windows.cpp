@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QEvent>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <QMenu>
@@ -45,6 +46,8 @@
 #include "params/ui/tform17.h"
 #include "app/ui/tform18.h"
 #include "help/ui/tform13.h"
+#include "help/help_window.h"
+#include "help/ui/thelp.h"
 #include "app/startup_scripts.h"
 #include "model/path_names.h"
 #include "solver/ui/solver_panel_widget.h"
@@ -416,10 +419,12 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
     else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
+    else if (std::string_view(name) == "HELP") w = std::make_unique<THELP>(s);
     else w = std::make_unique<QWidget>();
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
   }
+  connect_help_menus();
   auto& form18 = static_cast<TForm18&>(window("Form18"));
   form18.set_docked(&window("Form7"), &window("Form4"), &window("Form11"));
   for (const char* n : {"Form7", "Form4"})
@@ -542,6 +547,34 @@ void StartupWindows::after_run() {
 }
 
 // The main menu's small handlers and the status bar modes.
+void StartupWindows::connect_help_menus() {
+  auto& help = static_cast<THELP&>(window("HELP"));
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  h.main_menus_changed = [this] {
+    const help::HelpWindow& hw = s_.part<help::HelpWindow>();
+    if (QAction* a = menu_item("SHELP")) a->setChecked(hw.shelp_checked);
+    if (QAction* a = menu_item("HELP_EX")) a->setChecked(hw.help_ex_checked);
+  };
+  const std::pair<const char*, void (*)(Session&)> items[] = {{"SHELP", help::SHELPClick},
+                                                              {"HELP_EX", help::HELP_EXClick}};
+  for (const auto& [name, f] : items)
+    if (QAction* a = menu_item(name)) {
+      a->setCheckable(true);
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this, &help, f = f] {
+        f(s_);
+        help.sync();
+        // Within 0.6 of the screen, so the window never opens off it.
+        if (QScreen* screen = help.screen()) {
+          const QRect r = screen->geometry();
+          help.move(std::min(help.x(), static_cast<int>(std::lround(0.6 * r.width()))),
+                    std::min(help.y(), static_cast<int>(std::lround(0.6 * r.height()))));
+        }
+        help.show();
+        help.raise();
+      });
+    }
+}
+
 void StartupWindows::connect_main_menu() {
   auto on = [this](const char* name, std::function<void()> f) {
     if (QAction* a = menu_item(name))

@@ -77,6 +77,7 @@ class StartupWindows {
 
  private:
   void connect_main_menu();
+  void connect_help_menus();
   void add_slot_menus(std::map<std::string, QMenu*>& menus);
   void after_run();  // the model drawn and the windows showing the run
   void copy_geometry_in();  // the screen and the main window's place into the state

@@ -26,6 +26,7 @@
 #include "editor/help_texts.h"
 #include "editor/line_numbers.h"
 #include "editor/search.h"
+#include "help/help_window.h"
 #include "editor/layout.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
@@ -86,6 +87,7 @@ TForm2::TForm2(Session& session, QWidget* parent) : QMainWindow(parent), s_(sess
   };
   build_menus();
   build_controls();
+  connect_help();
   apanel2_set(screen() ? screen()->geometry().width() : 1280);
   s_.script.quit_count[1] = 1;
   resize(900, 600);
@@ -219,11 +221,47 @@ void TForm2::build_menus() {
   connect(help1, &QAction::triggered, this, [this, help1] {
     const std::string word = editor::help_menu_word(s_, view::from_qstring(script_combo_->currentText()));
     help1->setChecked(true);
-    if (s_.editor.help.show_command) s_.editor.help.show_command(word);
+    help::HELP1Click(s_, word);
+    help::HelpWindow& h = s_.part<help::HelpWindow>();
+    if (h.refresh) h.refresh();
   });
   QMenu* ren = f2->addMenu(to_qstring(editor::caption("HELP_ren", s_.app.eng_mode, s_.app.edition)));
-  add_item(ren, "HELP_REN_ON");
-  add_item(ren, "HELP_REN_OF");
+  for (auto [name, k] : {std::pair{"HELP_REN_ON", 1}, std::pair{"HELP_REN_OF", 2}}) {
+    QAction* a = add_item(ren, name);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, k = k] {
+      help::RENDOU(s_, k);
+      help::HelpWindow& h = s_.part<help::HelpWindow>();
+      if (h.refresh) h.refresh();
+    });
+  }
+}
+
+void TForm2::connect_help() {
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  h.script.picker_text = [this] { return view::from_qstring(script_combo_->currentText()); };
+  h.script.panel_set = [this](const std::string& word) { editor::Panel_set(s_, word, width()); };
+  h.script.text_box_set = [this](const std::string& word) {
+    combo_changing_ = true;
+    script_combo_->setEditText(to_qstring(word));
+    combo_changing_ = false;
+    Text_Box_set();
+  };
+  h.script_menus_changed = [this] {
+    const help::HelpWindow& hw = s_.part<help::HelpWindow>();
+    item(QStringLiteral("HELP1"))->setChecked(hw.help1_checked);
+    item(QStringLiteral("HELP_REN_ON"))->setChecked(hw.ren_on_checked);
+    item(QStringLiteral("HELP_REN_OF"))->setChecked(hw.ren_off_checked);
+  };
+  h.script_menus_changed();
+}
+
+TForm2::~TForm2() {
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  h.script.picker_text = nullptr;
+  h.script.panel_set = nullptr;
+  h.script.text_box_set = nullptr;
+  h.script_menus_changed = nullptr;
 }
 
 void TForm2::build_controls() {

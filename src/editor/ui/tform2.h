@@ -30,6 +30,7 @@ class TForm2 : public QMainWindow {
 
  public:
   explicit TForm2(Session& session, QWidget* parent = nullptr);
+  ~TForm2() override;
 
   // The file dialogs (tests replace them): title, proposed path; the chosen
   // path (UTF-8 native form of a CP932 script path) or nothing.
@@ -71,6 +72,7 @@ class TForm2 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void connect_help();  // the help window reads the picker and the help menu checks through these
   void build_menus();
   void build_controls();
   QAction* add_item(class QMenu* menu, const char* name);

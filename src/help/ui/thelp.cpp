@@ -1,0 +1,335 @@
+#include "help/ui/thelp.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
+#include <functional>
+
+#include "app/help_examples.h"
+#include "editor/command_picker.h"
+#include "help/help_window.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+struct TabLook {
+  const char16_t* ja;
+  const char* en;
+  QColor list, active;
+};
+const TabLook kTabs[help::kTabs] = {
+    {u"メイン操作", "Utilize ", QColor(255, 210, 210), QColor(70, 0, 0)},
+    {u"スクリプト説明", "Script ", QColor(210, 210, 255), QColor(0, 0, 80)},
+    {u"記述ルール 記述法 デバッグ", "Script How To", QColor(210, 255, 210), QColor(0, 80, 0)},
+    {u"簡単な例題", "Examples ", QColor(215, 215, 215), QColor(30, 30, 30)},
+    {u"スクリプト定型処理", "Button Custmize", QColor(255, 255, 215), QColor(50, 50, 0)},
+    {u"バッチ編集ファイル", "Batch Script", QColor(255, 225, 255), QColor(50, 0, 50)},
+};
+
+// Every picture and picture-like item of the picture panel, with its place.
+struct Place {
+  const char* name;
+  int left, top, width, height;
+};
+const Place kPictures[] = {
+    {"setten_sel_1", 5, 5, 750, 190},       {"Image_start", 1, 1, 700, 190},     {"Image_setten_1", 1, 1, 750, 345},
+    {"Image3", 10, 5, 600, 200},            {"Image_touroku", 5, 5, 428, 450},   {"Main_Top", 10, 5, 708, 410},
+    {"Image7", 10, 5, 708, 370},            {"Image8", 10, 5, 708, 200},         {"sansho_para_panel", 25, 70, 570, 200},
+    {"auto_indent", 5, 68, 672, 231},       {"mesh_kyoukai_setten", 1, 3, 850, 300},
+    {"mesh_kyoukai_batu", 20, 303, 750, 300}, {"Image_click_e", 10, 10, 880, 280},
+    {"Image_click_e2", 10, 10, 880, 280},   {"Image_dclick_e", 10, 10, 880, 280}, {"Rcover", 1, 15, 300, 300},
+    {"Rcover_Rkaku", 320, 20, 300, 300},    {"Rcover_iRA", 1, 35, 270, 300},     {"Rcover_H", 730, 18, 250, 350},
+    {"Rcover_Kaku", 780, 1, 227, 435},      {"Image_elem", 0, 1, 400, 360},      {"men_bangou_1", 410, 5, 340, 360},
+    {"elem_sel_w", 5, 5, 358, 100},         {"Image_nodecopy", 2, 2, 1000, 430}, {"Image_NodeSEL_Image", 2, 1, 1000, 290},
+    {"Image_shortcut", 13, 2, 900, 430},    {"image_nodefill", 2, 1, 1000, 360}, {"double_click", 5, 10, 680, 162},
+    {"yomikomi", 5, 5, 441, 100},           {"yomikomi_2", 5, 125, 441, 120},    {"yomikomi_3", 460, 5, 585, 350},
+    {"copy_paste", 5, 5, 750, 400},         {"solver_j", 5, 5, 750, 400},        {"debag_1", 5, 5, 750, 400},
+    {"touroku_3", 5, 5, 750, 350},          {"scripw_1", 5, 1, 690, 447},        {"Image_Debug_3", 5, 5, 366, 400},
+    {"Image_Debug_2", 376, 25, 280, 200},   {"zahyou_jiku", 411, 215, 220, 250}, {"zokusei_1", 5, 205, 370, 150},
+    {"zokusei_2", 381, 343, 300, 20},       {"teikei_1", 5, 5, 400, 300},        {"teikei_2", 5, 3, 415, 256},
+    {"Image_hyoujikanren_1", 5, 5, 330, 120}, {"zahyou_menu", 5, 5, 300, 200},   {"Rcover_kakuL", 350, 2, 300, 16},
+    {"Panel18", 10, 120, 300, 100},         {"Edit_box", 10, 150, 300, 60},      {"image_idou", 410, 220, 300, 112},
+};
+
+QString css(const QColor& bg, const QColor& fg) {
+  return QStringLiteral("background:%1;color:%2;").arg(bg.name(), fg.name());
+}
+
+// A label used as a button: a click calls f.
+class ClickLabel : public QLabel {
+ public:
+  ClickLabel(QWidget* parent, std::function<void()> f) : QLabel(parent), f_(std::move(f)) {
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::Panel);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { f_(); }
+
+ private:
+  std::function<void()> f_;
+};
+
+}  // namespace
+
+THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
+  setObjectName(QStringLiteral("HELP"));
+  setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+  setMinimumHeight(350);  // a lower client area snaps back
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  const bool en = s_.app.eng_mode;
+  row_ = new QWidget(this);
+  row_->setObjectName(QStringLiteral("top_bpanel"));
+  for (int k = 0; k < help::kTabs; ++k) {
+    auto* b = new ClickLabel(row_, [this, k] {
+      help::HELP_SET(s_, k);
+      sync();
+    });
+    b->setObjectName(QStringLiteral("BP_%1").arg(k + 1));
+    b->setText(en ? QString::fromLatin1(kTabs[k].en) : QString::fromUtf16(kTabs[k].ja));
+    bp_[static_cast<std::size_t>(k)] = b;
+    controls_[b->objectName()] = b;
+  }
+  bp_r_ = new ClickLabel(row_, [this] {
+    help::BP_RClick(s_);
+    sync();
+  });
+  bp_r_->setObjectName(QStringLiteral("BP_R"));
+  bp_r_->setVisible(!en);  // English mode has no link button
+  controls_[QStringLiteral("BP_R")] = bp_r_;
+  frame_ = new QWidget(this);
+  frame_->setObjectName(QStringLiteral("TabControl1"));
+  for (int k = 0; k < help::kTabs; ++k) {
+    auto* l = new QListWidget(frame_);
+    l->setObjectName(QStringLiteral("ListBox%1").arg(k + 1));
+    if (k != 5) connect(l, &QListWidget::itemClicked, this, [this, k] { list_clicked(k); });
+    lists_[static_cast<std::size_t>(k)] = l;
+    controls_[l->objectName()] = l;
+  }
+  for (const char* n : {"click_setumei", "Panel7", "Panel12", "Panel10", "Panel16"}) {
+    auto* note = new QLabel(frame_);
+    note->setObjectName(QString::fromLatin1(n));
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("background:rgb(0,0,60);color:white;padding:4px;"));
+    note->hide();
+    controls_[note->objectName()] = note;
+  }
+  static_cast<QLabel*>(controls_[QStringLiteral("click_setumei")])
+      ->setText(en ? QStringLiteral("Click an example to run it (Japanese mode only)")
+                   : QStringLiteral("「平板」などの例題をクリックすると実行します"));
+  list_top_ = new QPlainTextEdit(this);
+  list_top_->setObjectName(QStringLiteral("list_top"));
+  list_top_->setReadOnly(true);
+  list_top_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  mono.setPixelSize(12);
+  list_top_->setFont(mono);
+  controls_[QStringLiteral("list_top")] = list_top_;
+  panel1_ = new QWidget(this);
+  panel1_->setObjectName(QStringLiteral("Panel1"));
+  panel1_->setAttribute(Qt::WA_StyledBackground);
+  panel1_->setStyleSheet(QStringLiteral("#Panel1{background:white;}"));
+  controls_[QStringLiteral("Panel1")] = panel1_;
+  for (const Place& p : kPictures) {
+    auto* pic = new QLabel(panel1_);
+    pic->setObjectName(QString::fromLatin1(p.name));
+    pic->setGeometry(p.left, p.top, p.width, p.height);
+    pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pic->hide();
+    controls_[pic->objectName()] = pic;
+  }
+
+  // Creation: sizes, folders, lists.
+  const int screen_width = screen() ? screen()->geometry().width() : 1024;
+  help::help_create(s_, screen_width);
+  h.refresh = [this] { sync(); };
+  h.script.picker_items = [this] {
+    std::vector<std::string> out;
+    if (s_.app.eng_mode)
+      for (std::string_view w : editor::english_word_list()) out.emplace_back(w);
+    else
+      out = editor::Combo_refine(editor::japanese_word_list());
+    return out;
+  };
+  // The script window reaches the help through these.
+  editor::HelpWindowLink& link = s_.editor.help;
+  link.open_from_script = [this] {
+    const help::HelpWindow& hw = s_.part<help::HelpWindow>();
+    return hw.help1_checked && isVisible();
+  };
+  link.follows = [this] { return s_.part<help::HelpWindow>().linked; };
+  link.show_command = [this](std::string_view word) {
+    help::follow_word(s_, word);
+    sync();
+  };
+  link.show_lines = [this](const std::vector<std::string>& lines) {
+    help::HelpWindow& hw = s_.part<help::HelpWindow>();
+    help::List_top_shokika(s_);
+    for (std::size_t k = 0; k < lines.size(); ++k) hw.list_top.set(k, lines[k]);
+    sync();
+  };
+  // The command list is copied at start-up, as the filter bar's first showing does.
+  help::listbox2_make(s_);
+  resize(h.window_width, 600);
+  help::HELP_SET(s_, 0);
+  sync();
+}
+
+THELP::~THELP() {
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  h.refresh = nullptr;
+  h.script.picker_items = nullptr;
+  s_.editor.help = {};
+}
+
+QWidget* THELP::control(const QString& name) const {
+  auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void THELP::list_clicked(int tab) {
+  if (syncing_) return;
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  h.selected[static_cast<std::size_t>(tab)] = lists_[static_cast<std::size_t>(tab)]->currentRow();
+  switch (tab) {
+    case 0:
+      help::Picture_del(s_);
+      help::listbox1_set(s_);
+      break;
+    case 1: help::listbox2_set(s_); break;
+    case 2: help::listbox3_set(s_); break;
+    case 3:
+      // No second example starts from a click let through during the run.
+      lists_[3]->setEnabled(false);
+      app::ListBox4Click(s_);
+      break;
+    case 4: help::listbox5_set(s_); break;
+    default: break;
+  }
+  sync();
+  if (list_top_->isVisible() && list_top_->isEnabled()) {
+    list_top_->setFocus();
+    QTextCursor c(list_top_->document()->findBlockByNumber(0));
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    list_top_->setTextCursor(c);
+  }
+}
+
+void THELP::sync() {
+  syncing_ = true;
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  setWindowTitle(view::to_qstring(h.caption));
+  const QColor grey(190, 190, 230);
+  // Raised tab buttons take the colour dialog's swatch 5 ("ボタン5").
+  const int sw5 = app::swatch_colour(s_.app.colours, 5);
+  const QColor raised(sw5 & 0xFF, (sw5 >> 8) & 0xFF, (sw5 >> 16) & 0xFF);
+  for (int k = 0; k < help::kTabs; ++k) {
+    QListWidget* l = lists_[static_cast<std::size_t>(k)];
+    const auto& items = h.lists[static_cast<std::size_t>(k)];
+    bool same = l->count() == static_cast<int>(items.size());
+    for (int r = 0; same && r < l->count(); ++r) same = l->item(r)->text() == view::to_qstring(items[static_cast<std::size_t>(r)]);
+    if (!same) {
+      l->clear();
+      for (const std::string& t : items) l->addItem(view::to_qstring(t));
+    }
+    l->setCurrentRow(h.selected[static_cast<std::size_t>(k)]);
+    l->setVisible(h.shown_list == k);
+    const QColor fg = k == 3 && h.list4_marked ? QColor(0, 0, 80) : QColor(Qt::black);
+    l->setStyleSheet(QStringLiteral("QListWidget{%1}").arg(css(h.lists_grey ? grey : kTabs[k].list, fg)));
+    if (k == 3) l->setEnabled(h.list4_enabled);
+    // Tab buttons: the active one lowered in its colour.
+    QLabel* b = bp_[static_cast<std::size_t>(k)];
+    const bool active = h.tab == k;
+    b->setFrameShadow(active ? QFrame::Sunken : QFrame::Raised);
+    b->setStyleSheet(active ? css(kTabs[k].active, Qt::white) : css(raised, Qt::black));
+  }
+  const bool en = s_.app.eng_mode;
+  bp_r_->setFrameShadow(h.linked ? QFrame::Sunken : QFrame::Raised);
+  bp_r_->setStyleSheet(h.linked ? css(QColor(50, 0, 50), Qt::white) : css(QColor(230, 230, 230), Qt::black));
+  bp_r_->setText(h.linked ? (en ? QStringLiteral("Connect to HELP") : QStringLiteral("連動させる"))
+                          : (en ? QStringLiteral("No Connect to HELP") : QStringLiteral("連動させない")));
+  QStringList text;
+  for (const std::string& l : h.list_top.lines) text << view::to_qstring(l);
+  const QString joined = text.join(QLatin1Char('\n'));
+  if (list_top_->toPlainText() != joined) list_top_->setPlainText(joined);
+  list_top_->setEnabled(h.list_top_enabled);
+  list_top_->setStyleSheet(QStringLiteral("QPlainTextEdit{%1}").arg(css(h.list_top_grey ? grey : QColor(Qt::white), Qt::black)));
+  for (const Place& p : kPictures) {
+    QWidget* w = controls_[QString::fromLatin1(p.name)];
+    auto moved = h.picture_left.find(p.name);
+    w->move(moved == h.picture_left.end() ? p.left : moved->second, w->y());
+    w->setVisible(h.pictures.contains(p.name));
+  }
+  for (const char* n : {"click_setumei", "Panel7", "Panel12", "Panel10", "Panel16"})
+    controls_[QString::fromLatin1(n)]->setVisible(h.pictures.contains(n));
+  layout();
+  list_top_->setVisible(h.list_top_shown);
+  panel1_->setVisible(h.picture_panel_shown);
+  if (h.shown && !isVisible()) show();
+  if (h.main_menus_changed) h.main_menus_changed();
+  syncing_ = false;
+}
+
+void THELP::layout() {
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  const int W = width(), H = std::max(height(), 350);
+  const int row_h = font().pointSize() + 11 > 0 ? font().pointSize() + 11 : 20;
+  row_->setGeometry(0, 0, W - 1, row_h);
+  const int link_w = s_.app.eng_mode ? 122 : 90;
+  bp_r_->setGeometry(W - 1 - link_w - 1, 0, link_w, row_h);
+  const int cap = static_cast<int>(std::lround(bp_r_->x() / 5.0));
+  const double f = std::max(font().pointSizeF(), 9.0) * 1.2;
+  int left = 0;
+  for (int k = 0; k < help::kTabs; ++k) {
+    QLabel* b = bp_[static_cast<std::size_t>(k)];
+    int w = std::min(cap, static_cast<int>(std::lround((1.6 + b->text().size()) * f)));
+    if (k == 5) w = std::min(bp_r_->x() - left, static_cast<int>(std::lround((1.6 + b->text().size()) * f)));
+    b->setGeometry(left, 0, w, row_h);
+    left += w + 1;
+  }
+  const int list_w = s_.app.eng_mode ? 160 : 170;
+  frame_->setGeometry(0, row_h, list_w + 6, H - row_h - 2);
+  h.window_height = H;
+  h.frame_height = frame_->height();
+  for (QListWidget* l : lists_) l->setGeometry(3, 3, list_w, frame_->height() - 6);
+  const int note_h = 90;
+  for (const char* n : {"Panel7", "Panel12"})
+    controls_[QString::fromLatin1(n)]->setGeometry(5, 250, list_w - 10, note_h);
+  const int pt = std::max(font().pointSize(), 9);
+  controls_[QStringLiteral("click_setumei")]->setGeometry(
+      5, std::max(0, std::min(pt * 30 + 140, frame_->height() - note_h - 20)), list_w - 10, note_h);
+  const int right_left = list_w + 6;
+  const int right_w = W - right_left - h.hh;
+  list_top_->setGeometry(right_left, row_h + 3, right_w, std::max(h.list_top_height, 20));
+  const int panel_top = list_top_->geometry().bottom() + 4;
+  panel1_->setGeometry(right_left, panel_top, right_w, std::max(H - h.hh - panel_top, 0));
+}
+
+void THELP::closeEvent(QCloseEvent* e) {
+  help::FormClose(s_);
+  sync();
+  e->accept();
+}
+
+void THELP::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (syncing_) return;
+  // A resize by the user shows the pictures only with the main-operation
+  // list (the first showing is no resize).
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  if (e->oldSize().isValid() && isVisible()) h.picture_panel_shown = h.shown_list == 0;
+  layout();
+  panel1_->setVisible(h.picture_panel_shown);
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,50 @@
+// THELP: the help window. It mirrors help::HelpWindow (tabs, lists, the help
+// text box, the pictures shown, the link button) and hands its clicks to the
+// routines of help/help_window and the example run of app/help_examples.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <map>
+
+#include "app/session.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace kv::ui {
+
+class THELP : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit THELP(Session& session, QWidget* parent = nullptr);
+  ~THELP() override;
+  // Shows the state: caption, lists, text box, pictures, button looks.
+  void sync();
+  QWidget* control(const QString& name) const;
+  QListWidget* list(int tab) const { return lists_[static_cast<std::size_t>(tab)]; }
+  QPlainTextEdit* text_box() const { return list_top_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void list_clicked(int tab);
+  void layout();
+
+  Session& s_;
+  std::array<QLabel*, 6> bp_{};
+  QLabel* bp_r_ = nullptr;
+  QWidget* row_ = nullptr;
+  QWidget* frame_ = nullptr;  // TabControl1
+  std::array<QListWidget*, 6> lists_{};
+  QPlainTextEdit* list_top_ = nullptr;
+  QWidget* panel1_ = nullptr;
+  std::map<QString, QWidget*> controls_;
+  bool syncing_ = false;
+};
+
+}  // namespace kv::ui
