@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/deck_header_hook.h"
 #include "import/deck_lines.h"
 #include "import/import_sets.h"
 #include "import/text_lines.h"
@@ -396,6 +397,7 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
   s.app.progress_shown = true;
   s.deck.section_tab.assign(1, SectionRow{});
   std::string bytes;
+  if (!model::read_deck_header(s, std::string(MshFile))) return;
   if (read_mesh_file(s, MshFile, bytes)) {
     LineCursor cur(bytes);
     Reader r(s, MshFile, node_only, cur);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
 #include "results/listing_lines.h"
@@ -211,6 +212,9 @@ struct HeatRead {
     s.app.stop_flag = false;
     m.node_count = m.elem_count = 0;
     try {
+      // The heat deck beside the result carries the material header lines.
+      const std::string deck = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + ".nas";
+      if (!model::read_deck_header(s, deck)) throw Stop{};
       if (in.open(s, path)) {
         for (int k = 0; k < 160 && next(); ++k) {
         }
