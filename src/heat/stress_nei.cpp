@@ -33,7 +33,7 @@ struct Card {
 std::string nei_stress_deck_name(const std::string& t) {
   const std::string name = model::Aname(t);
   if (ends_with_ci(name, "neih") || ends_with_ci(name, "heat")) return t.substr(0, t.size() >= 8 ? t.size() - 8 : 0) + "NEiS.nas";
-  if (t.size() >= 17 && ends_with_ci(t.substr(0, t.size() - 8), ".vis_psf")) return t.substr(0, t.size() - 17) + "_S.nas";
+  if (t.size() >= 17 && ends_with_ci(std::string_view(t).substr(t.size() - 17, 9), ".vis_psf.")) return t.substr(0, t.size() - 17) + "_S.nas";
   if (ends_with_ci(t, "_s.nas") || ends_with_ci(t, "_frts.nas")) return t;
   return {};
 }
@@ -186,6 +186,8 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     for (int e = 1; e <= m.elem_count; ++e) {
       const auto& n = m.elem_node[u(e)];
       if (n[1] < 1) continue;
+      // Only elements the deck holds: a card naming a missing one stops the run.
+      if (const int nm = model::define_nm(m, e); nm != 4 && nm != 8) continue;
       const int pr = m.elem_attr[u(e)][1];
       double load = 0;
       if (!sus) {

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 // A casing of two hexahedra (property 100) on y = 0..10, x 0..20, z 0..10,
 // with one 4-node shell of property 8 on its top face; node temperatures
 // 20 + y; pressure 20, initial temperature 75, SPOOLES.
-struct Calculix : test::ScriptRun {
+struct StressCalculix : test::ScriptRun {
   StressInputs& si = s.part<StressInputs>();
-  Calculix() { build(); }
+  StressCalculix() { build(); }
   void build() {
     s.model.node_count = s.model.elem_count = 0;
     int n = 0;
@@ -51,13 +51,13 @@ struct Calculix : test::ScriptRun {
   static bool has(const std::string& deck, const std::string& line) { return deck.find(line + "\r\n") != std::string::npos; }
 };
 
-TEST(CalculixName, HeatResultGivesTheStressDeck) {
+TEST(StressCalculixName, HeatResultGivesTheStressDeck) {
   EXPECT_EQ(calculix_stress_deck_name("C:\\a\\m.vis_psf.0001.inp"), "C:\\a\\m_S.inp");
   EXPECT_EQ(calculix_stress_deck_name("C:\\a\\X.VIS_PSF.0001.INP"), "C:\\a\\X_S.inp");
   EXPECT_EQ(calculix_stress_deck_name("C:\\a\\m_S.inp"), "C:\\a\\m_S.inp");
 }
 
-TEST_F(Calculix, DeckBlocks) {
+TEST_F(StressCalculix, DeckBlocks) {
   const std::string d = write("box_S.inp");
   EXPECT_TRUE(d.starts_with("*HEADING\r\nCALCULIX Thermal Stress Analysis from FrontISTR SPOOLES NOT_SUS\r\n")) << d.substr(0, 200);
   EXPECT_TRUE(has(d, "*ELEMENT,TYPE=S8R"));
@@ -67,7 +67,7 @@ TEST_F(Calculix, DeckBlocks) {
   EXPECT_TRUE(has(d, "*ELSET,ELSET=PSOLID_100\r\n0000001\r\n0000002"));
   EXPECT_EQ(d.find("MATERIAL_"), std::string::npos);  // one material number only
   EXPECT_TRUE(has(d, "*SHELL SECTION,ELSET=PSHELL_8,MATERIAL=COP_FIN\r\n1.5000E+0, 1,"));
-  EXPECT_TRUE(has(d, "*SOLID SECTION,ELSET=PSOLID_100,Material=COP_FIN"));
+  EXPECT_TRUE(has(d, "*SOLID SECTION,ELSET=PSOLID_100,Material=COP_PIP"));  // 10..190
   EXPECT_TRUE(has(d, "*MATERIAL,NAME=JOINT\r\n*ELASTIC\r\n2.0500E+3,3.3000E-1"));
   EXPECT_TRUE(has(d, "*STATIC,SOLVER=SPOOLES\r\n0.1,0.1\r\n*BOUNDARY"));
   EXPECT_TRUE(has(d, "NALL,20.0"));
@@ -78,14 +78,14 @@ TEST_F(Calculix, DeckBlocks) {
   EXPECT_LT(s.model.elem_attr[3][3], 0);
 }
 
-TEST_F(Calculix, KeysGiveTheJointItsModulus) {
+TEST_F(StressCalculix, KeysGiveTheJointItsModulus) {
   for (int k = 1; k <= 4; ++k) si.you_poa_bou[1][static_cast<std::size_t>(k)] = 200000;
   si.you_poa_bou[2][1] = 0.29, si.you_poa_bou[3][1] = 0.0000117;
   const std::string d = write("keys.inp");
   EXPECT_TRUE(has(d, "*MATERIAL,NAME=JOINT\r\n*ELASTIC\r\n2.0000E+2,2.9000E-1\r\n*EXPANSION,ZERO=0\r\n1.1700E-5,  0.00"));
 }
 
-TEST_F(Calculix, ElementsInNumberOrder) {
+TEST_F(StressCalculix, ElementsInNumberOrder) {
   s.model.elem_attr[1][4] = 5, s.model.elem_attr[2][4] = 3, s.model.elem_attr[3][4] = 9;
   const std::string d = write("order.inp");
   const auto a = d.find("\r\n0000003,"), b = d.find("\r\n0000005,"), c = d.find("\r\n0000009,");
@@ -94,7 +94,7 @@ TEST_F(Calculix, ElementsInNumberOrder) {
   EXPECT_LT(b, c);
 }
 
-TEST_F(Calculix, PathOptionsLeaveOutTemperaturesAndLoads) {
+TEST_F(StressCalculix, PathOptionsLeaveOutTemperaturesAndLoads) {
   const struct {
     const char* name;
     bool temp, load;
@@ -109,7 +109,7 @@ TEST_F(Calculix, PathOptionsLeaveOutTemperaturesAndLoads) {
   }
 }
 
-TEST_F(Calculix, CcxRunsTheDeck) {
+TEST_F(StressCalculix, CcxRunsTheDeck) {
   if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no ccx installed";
   write("box_S.inp");
   const test::ProcessResult r = test::run_program("/usr/bin/ccx", {"-i", "box_S"}, drive.path());

@@ -9,13 +9,14 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
 namespace {
 
-struct Front : test::ScriptRun {
-  Front() : ScriptRun(false) {}
+struct StressFront : test::ScriptRun {
+  StressFront() : ScriptRun(false) {}
   // Nodes 1..count on a line at y = 0, temperature 400 + node number.
   void nodes(int count) {
     for (int n = 1; n <= count; ++n) {
@@ -25,13 +26,13 @@ struct Front : test::ScriptRun {
   }
 };
 
-TEST(FrontName, VisualResultNames) {
+TEST(StressFrontName, VisualResultNames) {
   EXPECT_EQ(front_stress_cnt_name("C:\\a\\boiler.vis_psf.0001.inp"), "C:\\a\\boiler_f.cnt");
   EXPECT_EQ(front_stress_cnt_name("C:\\a\\X.VIS_PSF.0000.INP"), "C:\\a\\X_f.cnt");
   EXPECT_EQ(front_stress_cnt_name("C:\\a\\x.inp"), "");
 }
 
-TEST_F(Front, GeneratedNumberingWithoutCasing) {
+TEST_F(StressFront, GeneratedNumberingWithoutCasing) {
   nodes(250);
   s.app.boiler.para_at(2, 1) = 3;  // m = 2
   s.app.title_values.title_int = 40;
@@ -58,7 +59,7 @@ TEST_F(Front, GeneratedNumberingWithoutCasing) {
   EXPECT_EQ(lines[lines.size() - 1], "!END");
 }
 
-TEST_F(Front, CasingReferenceNodesAndUpperCaseName) {
+TEST_F(StressFront, CasingReferenceNodesAndUpperCaseName) {
   int n = 0;
   for (double z : {0.0, 30.0, 60.0})
     for (double x : {0.0, 50.0, 100.0}) test::add_node(s, ++n, x, 0, z);
@@ -70,7 +71,7 @@ TEST_F(Front, CasingReferenceNodesAndUpperCaseName) {
       << f;
 }
 
-TEST_F(Front, OtherNameIsRefusedAndNothingWritten) {
+TEST_F(StressFront, OtherNameIsRefusedAndNothingWritten) {
   nodes(3);
   EXPECT_FALSE(Output_Stress_FrontFile(s, "C:\\x.inp"));
   ASSERT_EQ(ui.notices.size(), 1u);
@@ -81,7 +82,7 @@ TEST_F(Front, OtherNameIsRefusedAndNothingWritten) {
   EXPECT_EQ(ui.notices.size(), 1u);
 }
 
-TEST_F(Front, FailedWriteKeepsTheOldFile) {
+TEST_F(StressFront, FailedWriteKeepsTheOldFile) {
   nodes(300);
   const std::string old = "old control file\r\n";
   test::write_all(drive / "k_f.cnt", old);

@@ -14,7 +14,7 @@
 namespace kv::heat {
 namespace {
 
-struct Header : test::ScriptRun {
+struct StressHeader : test::ScriptRun {
   StressInputs& si = s.part<StressInputs>();
   std::string deck(const std::string& text, const std::string& name = "boiler.msh") {
     return test::drive_file(drive.path(), name, text);
@@ -22,7 +22,7 @@ struct Header : test::ScriptRun {
   std::array<double, 3> column(int k) const { return {si.E(k), si.nu(k), si.alpha(k)}; }
 };
 
-TEST(ShortRealText, SlotForms) {
+TEST(StressShortRealText, SlotForms) {
   const struct {
     double x;
     const char* text;
@@ -31,7 +31,7 @@ TEST(ShortRealText, SlotForms) {
   for (const auto& c : cases) EXPECT_EQ(short_real_text(c.x), c.text) << c.x;
 }
 
-TEST_F(Header, MaterialLineFillsColumnAndSlotInEitherItemOrder) {
+TEST_F(StressHeader, MaterialLineFillsColumnAndSlotInEitherItemOrder) {
   for (const char* line : {"$$$_1 E=205000_nu=0.3_al=0.000012_", "$$$_1 E=205000_al=0.000012_nu=0.3_"}) {
     ASSERT_TRUE(read_young(s, deck(std::string(line) + "\r\nGRID,1\r\n")));
     EXPECT_EQ(column(1), (std::array<double, 3>{205000, 0.3, 0.000012})) << line;
@@ -40,7 +40,7 @@ TEST_F(Header, MaterialLineFillsColumnAndSlotInEitherItemOrder) {
   }
 }
 
-TEST_F(Header, KeysTwoAndFiveOnlyLeaveTheListUncoloured) {
+TEST_F(StressHeader, KeysTwoAndFiveOnlyLeaveTheListUncoloured) {
   s.script.moji_123[1] = "*";
   ASSERT_TRUE(read_young(s, deck("***_2 E=1000_nu=0.3_al=1E-5_\n***_5 E=2000_nu=0.25_al=2E-5_\n***_1 E=7_nu=0.3_\n")));
   EXPECT_EQ(s.script.moji_123[0], "5-boiler.msh");
@@ -51,7 +51,7 @@ TEST_F(Header, KeysTwoAndFiveOnlyLeaveTheListUncoloured) {
   EXPECT_FALSE(s.script.moji_123_enabled);
 }
 
-TEST_F(Header, TagsKeysAndTheTwentiethLine) {
+TEST_F(StressHeader, TagsKeysAndTheTwentiethLine) {
   std::string text = "##_3 E=1_nu=0.3_al=0.1_\n$$$_a E=1_nu=0.3_al=0.1_\n### 3 E=300_nu=0.3_al=0.1_\n";
   for (int i = 4; i <= 20; ++i) text += "# filler line\n";
   text += "$$$_4 E=400_nu=0.3_al=0.1_\n";  // line 21
@@ -62,14 +62,14 @@ TEST_F(Header, TagsKeysAndTheTwentiethLine) {
   EXPECT_EQ(s.script.moji_123[0], "3-boiler.msh");
 }
 
-TEST_F(Header, KeysAAndBFillColumnsTenAndElevenOnly) {
+TEST_F(StressHeader, KeysAAndBFillColumnsTenAndElevenOnly) {
   ASSERT_TRUE(read_young(s, deck("$$$_A E=10_nu=0.3_al=0.1_\n$$$_B E=11_nu=0.3_al=0.1_\n")));
   EXPECT_EQ(si.E(10), 10);
   EXPECT_EQ(si.E(11), 11);
   EXPECT_EQ(s.script.moji_123[0], "11-boiler.msh");
 }
 
-TEST_F(Header, FourKeysColourTheListAndNamedItemsSetModelValues) {
+TEST_F(StressHeader, FourKeysColourTheListAndNamedItemsSetModelValues) {
   std::string text;
   for (int k = 1; k <= 4; ++k) text += "$$$_" + std::to_string(k) + " E=1000_nu=0.3_al=0.1_\n";
   text += "$$$_6 sho=20_p=1.5_q=0.5_\n$$$_7 Pip=12_n=5_pch=30_\n";
@@ -83,7 +83,7 @@ TEST_F(Header, FourKeysColourTheListAndNamedItemsSetModelValues) {
   EXPECT_EQ(s.app.boiler.para_at(2, 2), 30);
 }
 
-TEST_F(Header, MissingFileClearsTheTableSilently) {
+TEST_F(StressHeader, MissingFileClearsTheTableSilently) {
   ASSERT_TRUE(read_young(s, deck("$$$_1 E=205000_nu=0.3_al=0.1_\n")));
   s.script.moji_123[0] = "*";
   EXPECT_TRUE(read_young(s, "C:\\none.msh"));
@@ -92,7 +92,7 @@ TEST_F(Header, MissingFileClearsTheTableSilently) {
   EXPECT_FALSE(s.script.err_flag);
 }
 
-TEST_F(Header, ValueThatIsNoNumberStopsTheScanAndTheRead) {
+TEST_F(StressHeader, ValueThatIsNoNumberStopsTheScanAndTheRead) {
   const std::string path = deck("!HEADER\n$$$_1 E=7_nu=0.3_al=0.1_\n###_2 E=2e5_nu=x3_al=0.1_\n!NODE\n1,0,0,0\n");
   EXPECT_FALSE(read_young(s, path));
   EXPECT_EQ(si.E(1), 7);
@@ -113,7 +113,7 @@ TEST_F(Header, ValueThatIsNoNumberStopsTheScanAndTheRead) {
 
 // A casing box of property 100: bottom plane y = 0 with x 0..100, z 0..60,
 // nodes every 50 in x and 30 in z, and a top row at y = 10.
-struct Casing : test::ScriptRun {
+struct StressCasing : test::ScriptRun {
   int next = 0;
   int node(double x, double y, double z) { return test::add_node(s, ++next, x, y, z); }
   void casing() {
@@ -130,14 +130,14 @@ struct Casing : test::ScriptRun {
   }
 };
 
-TEST_F(Casing, BottomCornersAndMiddles) {
+TEST_F(StressCasing, BottomCornersAndMiddles) {
   casing();
   s.model.xyz_work[8] = -1;
   define_case_kado(s);
   EXPECT_EQ(work(), (std::array<double, 9>{1, 3, 7, 9, 4, 6, 5, -1, 0}));
 }
 
-TEST_F(Casing, NoCasingKeepsTheEntries) {
+TEST_F(StressCasing, NoCasingKeepsTheEntries) {
   node(0, 0, 0);
   test::add_elem(s, 0, {1, 1, 1, 1}, 5);
   s.model.xyz_work = {0, 11, 12, 13, 14, 15, 16, 17};
@@ -145,7 +145,7 @@ TEST_F(Casing, NoCasingKeepsTheEntries) {
   EXPECT_EQ(work(), (std::array<double, 9>{11, 12, 13, 14, 15, 16, 17, 0, 0}));
 }
 
-TEST_F(Casing, StainlessTestByWallWidthsAndNodeOne) {
+TEST_F(StressCasing, StainlessTestByWallWidthsAndNodeOne) {
   // Wall 3: x -50..50, wall 4: x -50..50 (or -80..80), top y = 15, z 0..40.
   auto wall = [&](int p, double half) {
     const int a = node(-half, 15, 0), b = node(half, 15, 0), c = node(half, 15, 40), d = node(-half, 15, 40);
@@ -160,7 +160,7 @@ TEST_F(Casing, StainlessTestByWallWidthsAndNodeOne) {
   EXPECT_TRUE(sus_kantai_check(s));
 }
 
-TEST_F(Casing, NoWallsLeaveNodeOneToDecide) {
+TEST_F(StressCasing, NoWallsLeaveNodeOneToDecide) {
   node(0, 30, 0);
   EXPECT_TRUE(sus_kantai_check(s));
   s.model.node_xyz[1][2] = 20;

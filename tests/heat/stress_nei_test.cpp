@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 // A 3 x 2 grid of nodes (numbers 1..12, no node 101) at y = 0 with six
 // 4-node shells: properties 8 and 9, both of material 1; temperatures 30.
-struct Nei : test::ScriptRun {
+struct StressNei : test::ScriptRun {
   StressInputs& si = s.part<StressInputs>();
-  Nei() : ScriptRun(false) {
+  StressNei() : ScriptRun(false) {
     int n = 0;
     for (int z = 0; z <= 2; ++z)
       for (int x = 0; x <= 3; ++x) {
@@ -48,7 +48,7 @@ struct Nei : test::ScriptRun {
   }
 };
 
-TEST(NeiName, DeckNames) {
+TEST(StressNeiName, DeckNames) {
   const struct {
     const char* in;
     const char* out;
@@ -58,14 +58,14 @@ TEST(NeiName, DeckNames) {
   for (const auto& c : cases) EXPECT_EQ(nei_stress_deck_name(c.in), c.out) << c.in;
 }
 
-TEST_F(Nei, RefusedNameWritesNothing) {
+TEST_F(StressNei, RefusedNameWritesNothing) {
   EXPECT_FALSE(Output_Stress_NEiFile(s, "C:\\m.dat"));
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0], "データ名    m が不適切です。データ＝C:\\m.dat");
   EXPECT_EQ(std::distance(fs::directory_iterator(drive.path()), fs::directory_iterator()), 0);
 }
 
-TEST_F(Nei, ShellModelDeck) {
+TEST_F(StressNei, ShellModelDeck) {
   s.params.heat.par_sui_atu_qrv = 0;
   s.model.elem_flag[2][2] = true;  // the script's selection
   const std::string d = write("boilerNEiH.nas");
@@ -83,7 +83,7 @@ TEST_F(Nei, ShellModelDeck) {
   EXPECT_FALSE(s.model.elem_flag[1][2]);
 }
 
-TEST_F(Nei, GmshReadsTheDeck) {
+TEST_F(StressNei, GmshReadsTheDeck) {
   if (!fs::exists("/usr/bin/gmsh")) GTEST_SKIP() << "no gmsh installed";
   s.params.heat.par_sui_atu_qrv = 1.5;
   write("runheat.nas");
@@ -95,7 +95,7 @@ TEST_F(Nei, GmshReadsTheDeck) {
   EXPECT_NE(msh.find("$Elements\n6\n"), std::string::npos);
 }
 
-TEST_F(Nei, HexahedraPressureAndLeftOutElements) {
+TEST_F(StressNei, HexahedraPressureAndLeftOutElements) {
   const int base = s.model.node_count;
   for (int k = 1; k <= 8; ++k) test::add_node(s, 200 + k, k, 1, 1);
   test::add_elem(s, 8, {201, 202, 203, 204, 205, 206, 207, 208}, 100);
@@ -111,8 +111,10 @@ TEST_F(Nei, HexahedraPressureAndLeftOutElements) {
   EXPECT_EQ(count(d, "TEMP,1,"), base + 8);
   EXPECT_NE(d.find("PSOLID,100,1500,\r\n"), std::string::npos);
   EXPECT_NE(d.find("MAT1,1500, "), std::string::npos);
-  EXPECT_EQ(count(d, "PLOAD2,1,1.500000,"), 4);  // the property-8 shells
+  // The six shells of properties 8 and 9; none for the triangle left out.
+  EXPECT_EQ(count(d, "PLOAD2,1,1.500000,"), 6);
   EXPECT_NE(d.find("PLOAD2,1,1.500000,0000002\r\n"), std::string::npos);
+  EXPECT_EQ(d.find("PLOAD2,1,1.500000,0000008"), std::string::npos);
 }
 
 }  // namespace
