@@ -4,32 +4,13 @@
 #include <cmath>
 
 #include "app/session.h"
+#include "commands/selection/elem_select.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 namespace kv::heat {
-
-namespace {
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
-int corner_kind(const model::ModelStore& m, int e) {
-  const auto& r = m.elem_node[u(e)];
-  const auto& a = m.elem_attr[u(e)];
-  int kind = 2;
-  if (r[3] >= 1 && r[4] >= 1) {
-    kind = r[3] == r[4] ? 3 : 4;
-    if (a[1] < 0) kind = -4;
-    if (r[5] >= 1 && r[8] >= 1) {
-      kind = r[3] == r[4] ? 6 : 8;
-      if (kind == 8 && a[3] < 0) kind = 4;
-    }
-    if (r[9] >= 1 && r[10] >= 1) kind = 10;
-  }
-  return kind;
-}
-}  // namespace
 
 DeckOut::DeckOut(Session& s, std::string path) : s_(s), path_(std::move(path)) {}
 DeckOut::~DeckOut() = default;
@@ -101,14 +82,8 @@ bool contains_ci(std::string_view text, std::string_view word) {
 
 int round_node(double x) { return static_cast<int>(model::round_half_even(x)); }
 
-bool is_shell(const model::ModelStore& m, int e) {
-  const int k = corner_kind(m, e);
-  return k == 3 || k == 4;
-}
+bool is_shell(const model::ModelStore& m, int e) { return commands::kind_passes(m, e, "shell"); }
 
-bool is_solid(const model::ModelStore& m, int e) {
-  const int k = corner_kind(m, e);
-  return m.elem_attr[u(e)][3] >= 1 && (k == -4 || k == 6 || k == 8 || k == 10);
-}
+bool is_solid(const model::ModelStore& m, int e) { return commands::kind_passes(m, e, "solid"); }
 
 }  // namespace kv::heat

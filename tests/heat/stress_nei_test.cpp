@@ -117,5 +117,24 @@ TEST_F(StressNei, HexahedraPressureAndLeftOutElements) {
   EXPECT_EQ(d.find("PLOAD2,1,1.500000,0000008"), std::string::npos);
 }
 
+TEST_F(StressNei, NoStiffnessFactorMovesPropertySixLast) {
+  s.model.elem_attr[1][1] = 6;
+  s.app.title_values.stress_ref[3] = 0;
+  const std::string d = write("m_S.nas");
+  EXPECT_NE(d.find("CQUADR,6,6,1,2,6,5\r\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("CQUADR,1,8,2,3,7,6\r\n"), std::string::npos);
+}
+
+TEST_F(StressNei, StainlessBuildLoadsPropertySevenNegatively) {
+  s.model.node_xyz[1][2] = 30;  // node 1 above 25: the stainless build
+  s.model.elem_attr[2][1] = 7;
+  s.params.heat.par_sui_atu_qrv = 1.5;
+  const std::string d = write("m_S.nas");
+  EXPECT_TRUE(d.starts_with("$$ SUS $$\r\n"));
+  EXPECT_NE(d.find("PLOAD2,1,-1.50000,0000002\r\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("PLOAD2,1,1.500000,0000003\r\n"), std::string::npos);
+  EXPECT_EQ(count(d, "SPC,1,"), 8);
+}
+
 }  // namespace
 }  // namespace kv::heat
