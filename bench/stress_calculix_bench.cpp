@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "heat/stress_calculix.h"
-#include "heat/stress_inputs.h"
+#include "model/deck_header_hook.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ void BM_StressCalculixDeck(benchmark::State& state) {
     m.elem_attr[static_cast<std::size_t>(e)][2] = g;
   }
   for (int r = 1; r <= m.node_count; ++r) m.node_vec[static_cast<std::size_t>(r)][4] = 20 + m.node_xyz[static_cast<std::size_t>(r)][2];
-  auto& si = s.part<kv::heat::StressInputs>();
+  auto& props = s.part<kv::model::StressProperties>();
   for (int g = 1; g <= 200; ++g) {
-    si.prop_list[static_cast<std::size_t>(g)] = {g, g};
-    si.thickness[static_cast<std::size_t>(kv::heat::kPropRows + g)] = 1;
+    props.rows[static_cast<std::size_t>(g)] = {g, g};
+    props.thickness[static_cast<std::size_t>(kv::model::kPropRows + g)] = 1;
   }
-  si.prop_rows = 200;
+  props.count = 200;
   s.app.title_values.stress_ref = {205000, 0.000012, 0.3, 0};
   s.params.heat.par_sui_atu_qrv = 1.5;
   s.app.batch_mode = true;

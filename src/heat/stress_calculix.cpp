@@ -14,6 +14,7 @@
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
 #include "model/coords.h"
+#include "model/deck_header_hook.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/trimming.h"
@@ -207,18 +208,18 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   groups("MATERIAL_", mats);
 
   // Sections over the property list.
-  property_list_from_sections(s);
   const StressInputs& si = s.part<StressInputs>();
-  const int rows = std::min(si.prop_rows, kPropRows);
+  const model::StressProperties& props = s.part<model::StressProperties>();
+  const int rows = std::min(props.count, model::kPropRows);
   for (int r = 1; r <= rows; ++r) {
-    const int pr = si.prop_list[u(r)][0];
+    const int pr = props.rows[u(r)][0];
     if (shells.count(pr) == 0) continue;
     out.line("*SHELL SECTION,ELSET=PSHELL_" + std::to_string(pr) + ",MATERIAL=" + shell_material(pr, sus));
-    real9(o, si.thickness[u(r)]);
+    real9(o, props.thickness[u(r)]);
     out.line(", 1,");
   }
   for (int r = 1; r <= rows; ++r) {
-    const int pr = si.prop_list[u(r)][0];
+    const int pr = props.rows[u(r)][0];
     if (solids.count(pr) == 0) continue;
     out.line("*SOLID SECTION,ELSET=PSOLID_" + std::to_string(pr) + (sus ? ",MATERIAL=SUS" : ",Material=" + solid_material(pr)));
   }

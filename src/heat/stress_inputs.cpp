@@ -234,18 +234,4 @@ bool sus_kantai_check(Session& s) {
   return sus;
 }
 
-void property_list_from_sections(Session& s) {
-  StressInputs& si = s.part<StressInputs>();
-  if (si.prop_rows > 0) return;
-  const auto& tab = s.deck.section_tab;
-  const int n = std::min(s.deck.section_count(), kPropRows - 1);
-  for (int p = 1; p <= n; ++p) {
-    const import::SectionRow& r = tab[u(p)];
-    si.prop_list[u(p)] = {r.group, r.group};
-    if (r.not_shell) si.thickness[u(kPropRows + p)] = 1;
-    else si.thickness[u(p)] = r.thickness;
-  }
-  si.prop_rows = n;
-}
-
 }  // namespace kv::heat

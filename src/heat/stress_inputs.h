@@ -1,12 +1,10 @@
 // Inputs of the thermal-stress decks: material constants from the header
-// lines a generator script writes into a deck, the property list and
-// thickness table of the heat model, and the casing reference nodes the
-// decks constrain.
+// lines a generator script writes into a deck and the casing reference
+// nodes the decks constrain (the property list is model::StressProperties).
 #pragma once
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace kv {
 struct Session;
@@ -15,7 +13,6 @@ struct Session;
 namespace kv::heat {
 
 inline constexpr int kMatKeys = 11;      // keys "1".."9", "A", "B"
-inline constexpr int kPropRows = 1000;   // property-list rows 1..1000
 
 struct StressInputs {
   // you_poa_bou [row 1..3][column 1..11]: modulus, Poisson's ratio,
@@ -24,11 +21,6 @@ struct StressInputs {
   std::array<std::string, kMatKeys + 1> key_text;  // 1..11, with "_" appended
   // The string list coloured yellow: keys 1..4 came from a deck header.
   bool list_yellow = false;
-  // Property list rows 1..1000 {property, material}; the rows in use.
-  std::vector<std::array<int, 2>> prop_list = std::vector<std::array<int, 2>>(kPropRows + 1);
-  int prop_rows = 0;
-  // Entry P > 0: shell thickness of row P; entry 1000 + P > 0: row P is solid.
-  std::vector<float> thickness = std::vector<float>(2 * kPropRows + 1, 0.0f);
 
   double E(int key) const { return you_poa_bou[1][static_cast<std::size_t>(key)]; }
   double nu(int key) const { return you_poa_bou[2][static_cast<std::size_t>(key)]; }
@@ -56,9 +48,5 @@ bool sus_kantai_check(Session& s);
 // elements of property p; 100000 / -100000 when there are none.
 double casing_min(Session& s, int c, int p);
 double casing_max(Session& s, int c, int p);
-
-// The property list and thickness table from the sections of the FrontISTR
-// mesh read last (row P = section P), when no reader filled them.
-void property_list_from_sections(Session& s);
 
 }  // namespace kv::heat

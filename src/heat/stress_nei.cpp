@@ -9,6 +9,7 @@
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
 #include "model/coords.h"
+#include "model/deck_header_hook.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -85,23 +86,24 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
 
   // Properties.
   StressInputs& si = s.part<StressInputs>();
-  if (si.prop_rows == 0) property_list_from_sections(s);
+  const model::StressProperties& props = s.part<model::StressProperties>();
+  constexpr int kPropRows = model::kPropRows;
   const bool frontistr = std::lround(s.app.solver_code[10]) == 58;
   auto material_of = [&](int row) {
-    const int p = si.prop_list[u(row)][0];
-    if (!frontistr) return si.prop_list[u(row)][1];
+    const int p = props.rows[u(row)][0];
+    if (!frontistr) return props.rows[u(row)][1];
     const auto& g = s.deck.real_group_tab;
     return p >= 0 && u(p) < g.size() ? g[u(p)] : 0;
   };
   for (int P = 1; P <= kPropRows; ++P) {
-    if (!(si.thickness[u(P)] > 0)) continue;
-    o += "PSHELL," + std::to_string(si.prop_list[u(P)][0]) + "," + std::to_string(material_of(P)) + ",";
-    coord(o, si.thickness[u(P)]);
+    if (!(props.thickness[u(P)] > 0)) continue;
+    o += "PSHELL," + std::to_string(props.rows[u(P)][0]) + "," + std::to_string(material_of(P)) + ",";
+    coord(o, props.thickness[u(P)]);
     out.line(",1,");
   }
   for (int P = 1; P <= kPropRows; ++P)
-    if (si.thickness[u(kPropRows + P)] > 0)
-      out.line("PSOLID," + std::to_string(si.prop_list[u(P)][0]) + "," + std::to_string(material_of(P)) + ",");
+    if (props.thickness[u(kPropRows + P)] > 0)
+      out.line("PSOLID," + std::to_string(props.rows[u(P)][0]) + "," + std::to_string(material_of(P)) + ",");
 
   std::array<int, 9> jp{};
   if (sus) {
@@ -128,7 +130,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     out.line("");
   };
   if (frontistr) {
-    for (int P = 1; P <= std::min(si.prop_rows, kPropRows); ++P) {
+    for (int P = 1; P <= std::min(props.count, kPropRows); ++P) {
       const int mat = material_of(P);
       if (written.count(mat)) continue;
       const bool joint = mat == 2 || mat == 6;
@@ -152,8 +154,8 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     for (int pass = 0; pass < 2; ++pass)
       for (int P = 1; P <= kPropRows; ++P) {
         const bool shell = pass == 0;
-        if (!(si.thickness[u(shell ? P : kPropRows + P)] > 0)) continue;
-        const int mat = si.prop_list[u(P)][1];
+        if (!(props.thickness[u(shell ? P : kPropRows + P)] > 0)) continue;
+        const int mat = props.rows[u(P)][1];
         if (written.count(mat)) continue;
         const bool joint = mat == 2 || mat == 6;
         Card c = base;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "heat/stress_inputs.h"
+#include "model/deck_header_hook.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -33,11 +34,12 @@ struct StressCalculix : test::ScriptRun {
     test::add_elem(s, 8, {1, 2, 5, 4, 7, 8, 11, 10}, 100);
     test::add_elem(s, 8, {2, 3, 6, 5, 8, 9, 12, 11}, 100);
     test::add_elem(s, 4, {4, 5, 11, 10}, 8);
-    si.prop_list[1] = {8, 8};
-    si.thickness[1] = 1.5f;
-    si.prop_list[2] = {100, 100};
-    si.thickness[1002] = 1;
-    si.prop_rows = 2;
+    auto& props = s.part<model::StressProperties>();
+    props.rows[1] = {8, 8};
+    props.thickness[1] = 1.5f;
+    props.rows[2] = {100, 100};
+    props.thickness[1002] = 1;
+    props.count = 2;
     s.app.title_values.stress_ref = {205000, 0.000012, 0.3, 0};
     s.params.heat.par_sui_atu_qrv = 20;
     s.app.par_shoki_ondo_rv = 75;

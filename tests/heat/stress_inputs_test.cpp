@@ -111,6 +111,22 @@ TEST_F(StressHeader, ValueThatIsNoNumberStopsTheScanAndTheRead) {
   EXPECT_EQ(s.model.node_count, 0);
 }
 
+TEST_F(StressHeader, FrontistrMeshLeavesItsSectionsAsThePropertyList) {
+  auto& props = s.part<model::StressProperties>();
+  props.count = 7;
+  import::Read_frontistr_inFile(s,
+                                deck("!HEADER\n title\n\n# ITERATIVE CHOLESKY\n#_nodes_nodemax_elem       8       8       0\n"
+                                     "!SECTION, TYPE=SHELL, EGRP=shell_105\n2.5, 5\n!SECTION, TYPE=SOLID, EGRP=solid_6\n!END\n"),
+                                false);
+  ASSERT_EQ(props.count, 2);
+  const auto& sec = s.deck.section_tab;
+  EXPECT_EQ(props.rows[1], (std::array<int, 2>{sec[1].group, sec[1].group}));
+  EXPECT_FLOAT_EQ(props.thickness[1], 2.5f);
+  EXPECT_EQ(props.rows[2], (std::array<int, 2>{sec[2].group, sec[2].group}));
+  EXPECT_EQ(props.thickness[2], 0.0f);
+  EXPECT_GT(props.thickness[1002], 0.0f);
+}
+
 // A casing box of property 100: bottom plane y = 0 with x 0..100, z 0..60,
 // nodes every 50 in x and 30 in z, and a top row at y = 10.
 struct StressCasing : test::ScriptRun {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "heat/stress_inputs.h"
+#include "model/deck_header_hook.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // A 3 x 2 grid of nodes (numbers 1..12, no node 101) at y = 0 with six
 // 4-node shells: properties 8 and 9, both of material 1; temperatures 30.
 struct StressNei : test::ScriptRun {
-  StressInputs& si = s.part<StressInputs>();
+  model::StressProperties& props = s.part<model::StressProperties>();
   StressNei() : ScriptRun(false) {
     int n = 0;
     for (int z = 0; z <= 2; ++z)
@@ -31,9 +31,9 @@ struct StressNei : test::ScriptRun {
         const int a = z * 4 + x + 1;
         test::add_elem(s, 4, {a, a + 1, a + 5, a + 4}, x == 0 ? 9 : 8);
       }
-    si.prop_list[1] = {8, 1}, si.thickness[1] = 2;
-    si.prop_list[2] = {9, 1}, si.thickness[2] = 3;
-    si.prop_rows = 2;
+    props.rows[1] = {8, 1}, props.thickness[1] = 2;
+    props.rows[2] = {9, 1}, props.thickness[2] = 3;
+    props.count = 2;
     s.app.title_values.stress_ref = {205000, 0.0000116, 0.3, 1};
     s.app.par_shoki_ondo_rv = 20;
   }
@@ -100,9 +100,9 @@ TEST_F(StressNei, HexahedraPressureAndLeftOutElements) {
   for (int k = 1; k <= 8; ++k) test::add_node(s, 200 + k, k, 1, 1);
   test::add_elem(s, 8, {201, 202, 203, 204, 205, 206, 207, 208}, 100);
   test::add_elem(s, 3, {1, 2, 6}, 8);  // a triangle: left out
-  si.prop_list[3] = {100, 1500};
-  si.thickness[1003] = 1;
-  si.prop_rows = 3;
+  props.rows[3] = {100, 1500};
+  props.thickness[1003] = 1;
+  props.count = 3;
   s.params.heat.par_sui_atu_qrv = 1.5;
   const std::string d = write("m_frtS.nas");
   EXPECT_NE(d.find("CHEXA,7,100,201,202,203,204,205,206\r\n,207,208,\r\n"), std::string::npos);
