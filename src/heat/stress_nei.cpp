@@ -60,19 +60,21 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   if (!out.open()) return false;
   std::string& o = out.text();
   const bool en = s.app.eng_mode;
-  s.ui.progress(1, std::max(m.node_count, 1), en ? "　Output Node data" : "　節点データ　出力中");
+  const std::string node_status = en ? "　Output Node data" : "　節点データ　出力中";
+  const std::string elem_status = en ? "　Output Elements data" : "　要素データ　出力中";
   out.line(sus ? "$$ SUS $$" : "$$ Not SUS $$");
   for (const char* l : {"SOL STATIC", "TEMPERATURE(BOTH)=1", "DISPLACEMENT = ALL", "SPCFORCES = ALL", "ELSTRESS = ALL", "GPSTRESS = ALL", "OLOAD = ALL"})
     out.line(l);
   out.line("TITLE=" + s.script.title_line);
   for (const char* l : {"SURFACE 1, SET ALL, SYSTEM BASIC, AXIS Z, NORMAL Y", "SPC = 1", "LOAD = 1", "BEGIN BULK"}) out.line(l);
   for (int r = 1; r <= m.node_count; ++r) {
+    if (r % 100 == 1) s.ui.progress(r, m.node_count, node_status);
     o += "GRID,", o += std::to_string(m.node_num[u(r)]), o += ",0,";
     coord(o, m.node_xyz[u(r)][1]), o += ',', coord(o, m.node_xyz[u(r)][2]), o += ',', coord(o, m.node_xyz[u(r)][3]);
     out.line(", 0");
   }
-  s.ui.progress(1, std::max(m.elem_count, 1), en ? "　Output Elements data" : "　要素データ　出力中");
   for (int e = 1; e <= m.elem_count; ++e) {
+    if (e % 100 == 1) s.ui.progress(e, m.elem_count, elem_status);
     const auto& n = m.elem_node[u(e)];
     if (n[1] < 1) continue;
     const int nm = model::define_nm(m, e);
