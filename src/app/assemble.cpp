@@ -17,10 +17,15 @@
 #include "commands/selection/register.h"
 #include "heat/fin_commands.h"
 #include "heat/heater_helpers.h"
+#include "heat/stress_calculix.h"
+#include "heat/stress_front.h"
+#include "heat/stress_nei.h"
+#include "heat/stress_inputs.h"
 #include "import/abaqus_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
+#include "model/deck_header_hook.h"
 #include "output/save.h"
 #include "output/register.h"
 #include "params/build.h"
@@ -114,6 +119,10 @@ void install_hooks(Session& s) {
   stress.show_model = [](Session& t) { params::kekka_hyouji(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   heat::install_heater_helpers(s);
+  stress.output_stress_calculix = [](Session& t, const std::string& path) { return heat::Output_Stress_calculix_fromf(t, path); };
+  stress.output_stress_front = [](Session& t, const std::string& path) { return heat::Output_Stress_FrontFile(t, path); };
+  stress.output_stress_nei = [](Session& t, const std::string& path) { return heat::Output_Stress_NEiFile(t, path); };
+  s.part<model::DeckHeaderHook>().read_young = [](Session& t, const std::string& deck) { return heat::read_young(t, deck); };
   // Without a command-line argument the start-up runs slot 1 and the program stays open.
   s.app.shell.seams.start_script = [](Session& t) {
     std::ostringstream said;

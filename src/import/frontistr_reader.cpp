@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/deck_header_hook.h"
 #include "import/deck_lines.h"
 #include "import/import_sets.h"
 #include "import/text_lines.h"
@@ -396,6 +397,7 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
   s.app.progress_shown = true;
   s.deck.section_tab.assign(1, SectionRow{});
   std::string bytes;
+  if (!model::read_deck_header(s, std::string(MshFile))) return;
   if (read_mesh_file(s, MshFile, bytes)) {
     LineCursor cur(bytes);
     Reader r(s, MshFile, node_only, cur);
@@ -423,6 +425,17 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
     m.face_conv = false;
     Real_group_to_real_msh(s);
   }
+  // The sections as the property list of the thermal-stress decks.
+  auto& props = s.part<model::StressProperties>();
+  props.clear();
+  const int rows = std::min(s.deck.section_count(), model::kPropRows);
+  for (int p = 1; p <= rows; ++p) {
+    const SectionRow& r = s.deck.section_tab[static_cast<std::size_t>(p)];
+    props.rows[static_cast<std::size_t>(p)] = {r.group, r.group};
+    if (r.not_shell) props.thickness[static_cast<std::size_t>(model::kPropRows + p)] = 1;
+    else props.thickness[static_cast<std::size_t>(p)] = r.thickness;
+  }
+  props.count = rows;
 }
 
 int check_frontistr_inFile(Session& s, std::string_view MshFile) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
 #include "results/listing_lines.h"
@@ -37,6 +38,7 @@ struct HeatRead : ListingWalk {
 
   // Up to 1000 lines of the property table; true when its end was met.
   bool property_table() {
+    auto& props = s.part<model::StressProperties>();
     int n = 0;
     for (int k = 0; k < 1000; ++k) {
       if (!next()) throw Stop{};
@@ -53,6 +55,11 @@ struct HeatRead : ListingWalk {
       if (l.size() > 117 && !cols_are(l, 91, "NEi") && !cols_are(l, 92, "NEi") && !blank_cols(l, 71, 73))
         m.work_single[row(n)] = static_cast<float>(real_field(l, 71, 79));
       if (l.size() > 37 && cols_are(l, 32, "ELEMENT")) m.work_single[row(1000 + n)] = static_cast<float>(p);
+      // The same rows as the property list of the thermal-stress deck.
+      props.rows[row(n)] = {p, mat};
+      props.thickness[row(n)] = m.work_single[row(n)];
+      props.thickness[row(1000 + n)] = m.work_single[row(1000 + n)];
+      props.count = n;
     }
     return false;
   }
@@ -195,7 +202,11 @@ struct HeatRead : ListingWalk {
     s.ui.progress(1, 200000, "");
     s.app.stop_flag = false;
     m.node_count = m.elem_count = 0;
+    s.part<model::StressProperties>().clear();
     try {
+      // The heat deck beside the result carries the material header lines.
+      const std::string deck = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + ".nas";
+      if (!model::read_deck_header(s, deck)) throw Stop{};
       if (in.open(s, path)) {
         for (int k = 0; k < 160 && next(); ++k) {
         }

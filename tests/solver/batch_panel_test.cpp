@@ -85,7 +85,7 @@ TEST_F(BatchPanelStage, NamesAndRefusals) {
     const char* notice;
   } cases[] = {
       {"C:\\r\\pipe.vis_psf.0001.inp", 58, "pipe_S.nas", nullptr},
-      {"C:\\r\\pipe.vis_psf.0001.inp", 56, "pipe_s.msh", "データが不適切です  ファイル＝pipe.vis_psf.0001"},  // no FrontISTR writer yet
+      {"C:\\r\\pipe.vis_psf.0001.inp", 56, "pipe_s.msh", nullptr},  // the FrontISTR writer makes pipe_f.cnt
       {"C:\\r\\pipe.vis_psf.0001.inp", 40, nullptr, "読み込みデータが、不適切です。C:\\r\\pipe.vis_psf.0001.inp"},
       {"C:\\r\\pipe.frd", 57, nullptr, "読み込みデータが、不適切です。C:\\r\\pipe.frd"},
       {"C:\\r\\pipe_NEiH.out", 12, "pipe_NEiS.nas", nullptr},

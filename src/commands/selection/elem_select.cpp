@@ -86,39 +86,6 @@ bool has_selected_face(const ModelStore& m, const model::TElemNodeRow& r) {
   return false;
 }
 
-// Element kind: 2 bar, 3 triangle, 4 quadrilateral (or 8-node shell), -4
-// tetrahedron, 6 wedge, 8 hexahedron, 10 ten-node tetrahedron.
-int elem_kind(const ModelStore& m, int e) {
-  const auto& r = m.elem_node[Z(e)];
-  const auto& a = m.elem_attr[Z(e)];
-  int kind = 2;
-  if (r[3] >= 1 && r[4] >= 1) {
-    kind = r[3] == r[4] ? 3 : 4;
-    if (a[1] < 0) kind = -4;
-    if (r[5] >= 1 && r[8] >= 1) {
-      kind = r[3] == r[4] ? 6 : 8;
-      if (kind == 8 && a[3] < 0) kind = 4;
-    }
-    if (r[9] >= 1 && r[10] >= 1) kind = 10;
-  }
-  return kind;
-}
-
-// Whether row e passes kind word w; an unknown word passes nothing.
-bool kind_passes(const ModelStore& m, int e, const std::string& w) {
-  const int k = elem_kind(m, e);
-  const int typ = m.elem_attr[Z(e)][3];
-  if (w == "solid") return typ >= 1 && (k == -4 || k == 6 || k == 8 || k == 10);
-  if (w == "solid6" || w == "shell6") return k == 6;
-  if (w == "solid8") return k == 8;
-  if (w == "shell") return k == 3 || k == 4;
-  if (w == "shell3") return k == 3;
-  if (w == "shell4") return k == 4;
-  if (w == "shell8") return typ < 0;
-  if (w == "tetra") return k == -4 || k == 10;
-  if (starts(w, "bar")) return k == 2;
-  return false;
-}
 
 // Open-addressed hash set of (smaller, larger) node pairs that knows which
 // pairs came twice; keys only, doubled when it fills.
@@ -186,6 +153,37 @@ bool repeat_checks(Session& s, int i, i64 lower, i64 upper, i64 count, i64 inc, 
 }
 
 }  // namespace
+
+int elem_kind(const ModelStore& m, int e) {
+  const auto& r = m.elem_node[Z(e)];
+  const auto& a = m.elem_attr[Z(e)];
+  int kind = 2;
+  if (r[3] >= 1 && r[4] >= 1) {
+    kind = r[3] == r[4] ? 3 : 4;
+    if (a[1] < 0) kind = -4;
+    if (r[5] >= 1 && r[8] >= 1) {
+      kind = r[3] == r[4] ? 6 : 8;
+      if (kind == 8 && a[3] < 0) kind = 4;
+    }
+    if (r[9] >= 1 && r[10] >= 1) kind = 10;
+  }
+  return kind;
+}
+
+bool kind_passes(const ModelStore& m, int e, const std::string& w) {
+  const int k = elem_kind(m, e);
+  const int typ = m.elem_attr[Z(e)][3];
+  if (w == "solid") return typ >= 1 && (k == -4 || k == 6 || k == 8 || k == 10);
+  if (w == "solid6" || w == "shell6") return k == 6;
+  if (w == "solid8") return k == 8;
+  if (w == "shell") return k == 3 || k == 4;
+  if (w == "shell3") return k == 3;
+  if (w == "shell4") return k == 4;
+  if (w == "shell8") return typ < 0;
+  if (w == "tetra") return k == -4 || k == 10;
+  if (starts(w, "bar")) return k == 2;
+  return false;
+}
 
 int corner_count(const model::TElemNodeRow& r) {
   if (r[3] < 1 || r[4] < 1) return 2;

@@ -4,6 +4,8 @@
 // elements; also the output-element check of the output statements.
 #pragma once
 
+#include <string>
+
 #include "model/model_store.h"
 
 namespace kv {
@@ -11,6 +13,13 @@ struct Session;
 }
 
 namespace kv::commands {
+
+// Element kind: 2 bar, 3 triangle, 4 quadrilateral (or 8-node shell), -4
+// tetrahedron, 6 wedge, 8 hexahedron, 10 ten-node tetrahedron.
+int elem_kind(const model::ModelStore& m, int e);
+// Whether row e passes the kind word w ("solid", "shell", "shell4", ...);
+// an unknown word passes nothing.
+bool kind_passes(const model::ModelStore& m, int e, const std::string& w);
 
 // Corner count of a row: 2; 4 when slots 3 and 4 hold nodes; 8 when slots 5
 // and 8 do as well.
