@@ -49,7 +49,7 @@ struct RepeatSession {
     k.data_capacity = 5000;
     k.face_limit = -20000;
     k.set_capacity = 2;
-    k.out_group_capacity = 2;
+    k.out_group_capacity = 5;
     kv::model::Set_array(s);
     s.script.script_slot[1] = (dir / "m.kva").string();
     kv::script::Macro_jikkou_0(s);
@@ -72,8 +72,13 @@ struct RepeatSession {
 void BM_SavingRunTenCombinations(benchmark::State& state) {
   RepeatSession r;
   for (auto _ : state) {
-    if (kv::params::renzoku_hozon(r.s, true) != kv::params::RepeatEnd::Finished) {
-      state.SkipWithError("the run did not finish");
+    const auto end = kv::params::renzoku_hozon(r.s, true);
+    if (end != kv::params::RepeatEnd::Finished) {
+      std::string why = std::to_string(static_cast<int>(end));
+      for (const std::string& n : r.ui.notices) why += " | " + n;
+      for (const std::string& m : r.s.script.process_list)
+        if (m.find("ERROR") != std::string::npos || m.find("エラー") != std::string::npos) why += " | " + m;
+      state.SkipWithError(("the run did not finish: " + why).c_str());
       break;
     }
   }

@@ -44,6 +44,7 @@ struct RepeatRun : kv::test::ScriptRun {
     ASSERT_EQ(run_window(beam_script(params)), 0) << out.str();
     kihon_set_0(s);
     h_set(s);
+    s.script.macro_h = true;  // definitions checked: each rebuild must start clean
     fs::create_directories(folder);
     s.params.file.edit13 = folder.string();
     s.params.file.edit12 = "beam";
