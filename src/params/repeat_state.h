@@ -36,7 +36,7 @@ struct RepeatState {
   std::string edit11;              // summary line of the current cell
   int edit11_colour = 0xffffff;
   bool edit11_shown = false;
-  std::string save_caption = "名前つけ保存";
+  std::string save_caption;        // the save button's caption once checked (empty: the form's)
   int gk_colour = 0xffffff;        // StringGridk's background
   bool markers_grey = false;       // kr_1..kr_5 reset by an apply
 

@@ -17,6 +17,7 @@
 #include "params/form17.h"
 #include "params/grids.h"
 #include "params/repeat.h"
+#include "params/repeat_state.h"
 #include "params/tabs.h"
 #include "params/ui/repeat_panel.h"
 #include "view/qt_text.h"
@@ -307,6 +308,7 @@ void TForm17::sync() {
   panel6_->setStyleSheet(ps.mode == ParaMode::WindowAndBox ? style_of(rgb(0, 0, 100), rgb(255, 255, 155)) : QString());
   repeat_set_->setStyleSheet(ps.k_set ? style_of(rgb(80, 0, 0), rgb(255, 255, 155)) : QString());
   if (en) button1_->setText(QStringLiteral("Make"));
+  if (const std::string& c = s_.part<RepeatState>().save_caption; !c.empty()) save_->setText(view::to_qstring(c));
   repeat_->sync(w.client_height, w.client_width);
   setFixedSize(w.client_width, w.client_height + repeat_->row_height());
   apply_stay_on_top();
