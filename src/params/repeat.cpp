@@ -175,8 +175,8 @@ std::int64_t count_kosuu(Session& s, int ptx) {
     if (product >= 2) total += product;
   }
   if (total >= 2) {
-    rs.kpanel_shown = s.params.file.kpanel_shown = true;
-    rs.taiseki_1_shown = false;
+    s.params.file.kpanel_shown = app::place(s, "kpanel").visible = true;
+    app::place(s, "taiseki_1").visible = false;
     if (rs.panel_layout) rs.panel_layout(s);
   }
   return static_cast<std::int64_t>(std::llround(total));
@@ -276,7 +276,7 @@ void Repeat_setClick(Session& s) {
   ps.k_set = !ps.k_set;
   if (!ps.k_set) {
     rs.edit11_shown = false;
-    rs.kpanel_shown = ps.file.kpanel_shown = false;
+    ps.file.kpanel_shown = app::place(s, "kpanel").visible = false;
   }
   check_g5(s, 0);
   h_set(s);

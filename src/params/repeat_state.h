@@ -44,7 +44,6 @@ struct RepeatState {
   // the status line are the text panel's (MainForm::renzoku_items ...).
   RepeatKind kind = RepeatKind::None;  // e_panel's text: blue pre-check, red saving
   std::array<PatternBar, 6> bars{};    // [1..5]
-  bool kpanel_shown = false, taiseki_1_shown = true;
   std::string edit44;                  // total field
   std::string kihon_name;              // base path of the last run
 
