@@ -150,6 +150,7 @@ void install_hooks(Session& s) {
   params::RepeatState& repeat = s.part<params::RepeatState>();
   repeat.panel_layout = [](Session& t) { app::Panel_56_set(t); };
   repeat.hide_buttons = [](Session& t) { app::Button_shoukyo(t); };
+  repeat.show_buttons = [](Session& t) { app::Button_Draw(t); };
   repeat.list_show = [](Session& t, bool show) { app::List_renzoku_show(t, show); };
   repeat.statusbar_end = [](Session& t) { app::statusbar3_end_set(t); };
   // The PrePost panel as the script window, the run and the filter bar reach it.

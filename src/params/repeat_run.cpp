@@ -167,6 +167,8 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   ParamFileDisplay& f = ps.file;
   script::ScriptState& st = s.script;
   RepeatState& rs = s.part<RepeatState>();
+  // A button pressed while a run lets events through starts nothing.
+  if (rs.kind != RepeatKind::None) return RepeatEnd::Refused;
   auto last_step = [&](RepeatEnd e) {
     rs.kind = RepeatKind::None;
     f.edit12_blue_text = false;
@@ -278,6 +280,8 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   }
   for (int i = 1; i <= named; ++i) st.jyousuu_value[u(i)] = st.jyousuu_saved[u(i)];
   ps.repeat_running = false;
+  // The processing buttons hidden at the start come back as they were.
+  if (rs.show_buttons) rs.show_buttons(s);
   Combo_set(s);
   Combo_to_jyousuu(s);
   if (ps.seams.h_set) ps.seams.h_set(s);

@@ -50,6 +50,7 @@ struct RepeatState {
   // Main-window services the run uses; each does nothing until filled.
   std::function<void(Session&)> panel_layout;       // the main window laid out again
   std::function<void(Session&)> hide_buttons;       // the processing buttons hidden
+  std::function<void(Session&)> show_buttons;       // and shown again as they were
   std::function<void(Session&, bool)> list_show;    // the list panel: run list (true) or memo
   std::function<void(Session&)> statusbar_end;      // the status bar layout restored
 };

@@ -79,6 +79,7 @@ TEST_F(RepeatRun, SavingRunWritesEveryCombinationAndCcxReadsThem) {
   vary(1, 1, 3, 1, 300, 1);  // p: 100, 200, 300
   range(1, 1);
   s.params.file.edit17_index = 0;
+  s.params.row.combo.visible = true;
   EXPECT_EQ(renzoku_hozon(s, true), RepeatEnd::Finished) << out.str();
   ASSERT_EQ(ui.questions.size(), 1u);
   EXPECT_EQ(ui.questions[0], "連続保存処理を行います　よいですか？  総保存数=3");
@@ -96,6 +97,7 @@ TEST_F(RepeatRun, SavingRunWritesEveryCombinationAndCcxReadsThem) {
   EXPECT_FALSE(s.params.repeat_running);
   EXPECT_EQ(rs.kind, RepeatKind::None);
   EXPECT_EQ(rs.bars[1].position, 3);
+  EXPECT_TRUE(s.params.row.combo.visible);  // as before the run
 
   if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no ccx installed";
   std::array<double, 4> tip{};
@@ -191,6 +193,11 @@ TEST_F(RepeatRun, RefusalsBuildNothing) {
     EXPECT_EQ(rs.kind, RepeatKind::None);
   }
   EXPECT_NE(ui.notices[0].find(path("beam_1.inp")), std::string::npos) << ui.notices[0];
+  // A press while a run goes starts nothing and leaves that run's state.
+  rs.kind = RepeatKind::Saving;
+  EXPECT_EQ(renzoku_hozon(s, true), RepeatEnd::Refused);
+  EXPECT_EQ(rs.kind, RepeatKind::Saving);
+  rs.kind = RepeatKind::None;
   // No to the question.
   vary(3, 2, 0, 0, 0, 0);
   ui.default_answer = false;
