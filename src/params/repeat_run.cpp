@@ -276,8 +276,8 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
     } else {
       status = "事前チェック終了";
     }
-    s.ui.progress(0, 0, status);
   }
+  s.ui.progress(0, 0, s.app.status_bar4_panel0);
   for (int i = 1; i <= named; ++i) st.jyousuu_value[u(i)] = st.jyousuu_saved[u(i)];
   ps.repeat_running = false;
   // The processing buttons hidden at the start come back as they were.

@@ -221,5 +221,17 @@ TEST_F(RepeatRun, StopDuringTheSecondCombinationKeepsTheFirstOnly) {
   EXPECT_EQ(s.output.out_name[1], path("beam.inp"));
 }
 
+TEST_F(RepeatRun, AFailedSaveStopsTheRunAndListsNothing) {
+  build();
+  vary(1, 1, 2, 1, 200, 1);
+  range(1, 1);
+  s.params.file.edit17_index = 0;
+  s.params.file.edit13 = (folder / "missing").string();
+  EXPECT_EQ(renzoku_hozon(s, true), RepeatEnd::Stopped);
+  EXPECT_TRUE(s.app.form.renzoku_items.empty());
+  EXPECT_EQ(s.app.status_bar4_panel0, "1 つめ処理中・・・");
+  EXPECT_EQ(param("p"), 100);
+}
+
 }  // namespace
 }  // namespace kv::params
