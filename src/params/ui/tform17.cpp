@@ -103,6 +103,8 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
       if (syncing_) return;
       if (k == 0) {
         form17::stringgrid1Click(s_, i.row());
+      } else if (k == 1) {
+        form17::StringGridcClick(s_, i.row());
       } else if (k == 2) {
         form17::stringgrid2Click(s_, i.row(), i.column());
       } else if (k >= 3) {
@@ -113,7 +115,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
       sync();
     };
   };
-  for (int k : {0, 2, 3, 4, 5, 6}) connect(views_[u(k)], &QTableView::clicked, this, clicked(k));
+  for (int k : {0, 1, 2, 3, 4, 5, 6}) connect(views_[u(k)], &QTableView::clicked, this, clicked(k));
 
   edit0_ = new QLineEdit(this);
   edit0_->setObjectName(QStringLiteral("Edit0"));
