@@ -6,6 +6,8 @@
 #include "app/batch_start.h"
 #include "app/prepost_panel.h"
 #include "app/info_window.h"
+#include "app/main_layout.h"
+#include "app/main_memo.h"
 #include "app/processing_state.h"
 #include "app/result_read.h"
 #include "app/session.h"
@@ -37,6 +39,7 @@
 #include "params/param_file.h"
 #include "params/param_reader.h"
 #include "params/register.h"
+#include "params/repeat_state.h"
 #include "params/tabs.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
@@ -152,6 +155,13 @@ void install_hooks(Session& s) {
   s.script.sansho_clear = [](Session& t) { params::sansho_clear(t); };
   s.script.para_style_x = [&s] { params::para_style_x(s); };
   params::form17::FormCreate(s);
+  // The repeated run lays out and labels the main window through these.
+  params::RepeatState& repeat = s.part<params::RepeatState>();
+  repeat.panel_layout = [](Session& t) { app::Panel_56_set(t); };
+  repeat.hide_buttons = [](Session& t) { app::Button_shoukyo(t); };
+  repeat.show_buttons = [](Session& t) { app::Button_Draw(t); };
+  repeat.list_show = [](Session& t, bool show) { app::List_renzoku_show(t, show); };
+  repeat.statusbar_end = [](Session& t) { app::statusbar3_end_set(t); };
   // The PrePost panel as the script window, the run and the filter bar reach it.
   PrepostHooks& pp = s.app.prepost.hooks;
   pp.panel_init_temp = [&s] { app::panel_init_temp(s); };

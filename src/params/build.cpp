@@ -8,6 +8,7 @@
 #include "heat/wall_field.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
+#include "params/repeat.h"
 #include "params/row_layout.h"
 #include "params/summary.h"
 #include "params/values.h"
@@ -119,7 +120,7 @@ void kekka_hyouji(Session& s) {
   ParamsState& ps = s.params;
   const model::ModelStore& m = s.model;
   s.app.status_bar3_panel0_width = s.app.main_width <= 950 ? 0 : 220;
-  if (ps.seams.check_g5) ps.seams.check_g5(s);
+  check_g5(s, 0);
   if (s.script.para_suffix[0].empty()) s.app.info_para_suffix = s.app.eng_mode ? "Not Defined" : "未設定";
   s.sel.sel_mode = 0;
   s.view_panel.draw_mode = std::abs(s.view_panel.draw_mode);

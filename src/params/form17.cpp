@@ -112,6 +112,14 @@ void stringgrid2Click(Session& s, int row, int col) {
   edit_click(s, w.row, w.col + 100);
 }
 
+void StringGridcClick(Session& s, int row) {
+  ParamWindow& w = s.params.window;
+  w.label_row = w.row = std::clamp(row, 0, std::max(w.g2.rows - 1, 0));
+  Combo_set2(s, w.row + 1);
+  w.edit0_text = w.row < w.g1.rows ? w.g1.at(0, w.row) : std::string();
+  grid_pick(s, 2);
+}
+
 void Button1Click(Session& s) {
   Edit_Form17_to_Form1(s);
   params::Button1Click(s);

@@ -22,6 +22,8 @@ void EditClick(Session& s, int k);
 // Clicks into the name grid (row) and the value grid (row, column).
 void stringgrid1Click(Session& s, int row);
 void stringgrid2Click(Session& s, int row, int col);
+// A click into the comparison mark column: its row shown in both windows.
+void StringGridcClick(Session& s, int row);
 // The three build buttons: the window's boxes go to the main row first.
 void Button1Click(Session& s);
 void Button4Click(Session& s);

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "params/repeat.h"
 #include "params/tabs.h"
 
 namespace kv::params {
@@ -311,6 +312,7 @@ void panel_set(Session& s) {
   // Off the chosen tab the boxes do not show.
   if (!line_passes(s, w.row + 1))
     for (int k = 1; k <= kParaCells; ++k) w.edit[u(k)].visible = false;
+  edit11_set(s);
 }
 
 void grid2_select(Session& s, int row, int col) {

@@ -14,6 +14,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/compare.h"
+#include "params/repeat.h"
 #include "params/script_choice.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -601,7 +602,7 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
           ps.renzoku_set.at(r.line, c, slot, r.pattern) = x;
           if (slot == 1 && x >= 2) f.edit12_colour = model::RColor(225, 255, 225);
         }
-    if (ps.seams.check_g5) ps.seams.check_g5(s);
+    check_g5(s, -1);
   }
   // 19.
   ps.summary.data_scrip_model =

@@ -229,6 +229,19 @@ TEST_F(ParamWindowTest, BoxesFollowTheMainRowWhereBothShow) {
   EXPECT_EQ(w.edit0_text, "L");
 }
 
+TEST_F(ParamWindowTest, MarkColumnClickShowsItsLine) {
+  ASSERT_EQ(run_lines("パラメータ変更,L1,a,b\nパラメータ変更,L2,c\n"), 0) << out.str();
+  h_set(s);
+  w.col = 1;
+  form17::StringGridcClick(s, 1);
+  EXPECT_EQ(w.label_row, 1);
+  EXPECT_EQ(w.row, 1);
+  EXPECT_EQ(s.params.row.combo_index, 2);
+  EXPECT_EQ(s.params.row.edit_text[1], "3");
+  EXPECT_EQ(w.edit0_text, "L2");
+  EXPECT_EQ(w.col, 1);  // the column stays
+}
+
 TEST_F(ParamWindowTest, ColumnDragIsLimitedAroundTheStoredWidth) {
   struct Case {
     int to;

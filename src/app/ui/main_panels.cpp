@@ -29,6 +29,7 @@
 #include "app/ui/size_panel.h"
 #include "app/ui/text_panel.h"
 #include "app/view_control.h"
+#include "params/repeat_state.h"
 #include "params/ui/param_row.h"
 #include "view/qt_text.h"
 
@@ -218,6 +219,13 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
       if (launch) launch(n);
     });
   }
+  // The repeated run's progress: one bar per pattern.
+  for (int k = 1; k <= 5; ++k) {
+    const std::string name = "ptBar" + std::to_string(k);
+    auto* b = static_cast<QProgressBar*>(make("progress", name.c_str(), own_["kpanel"]));
+    b->setProperty("kv_own_layout", true);  // placed by sync_repeat_bars
+    b->setTextVisible(false);
+  }
   text_panel_ = new TextPanel(s_, client_);
   size_panel_ = new SizePanel(s_, client_);
   size_panel_->changed = [this] { sync(); };
@@ -314,10 +322,26 @@ void MainPanels::sync() {
       if (a->isChecked() != (k == columns)) a->setChecked(k == columns);
     }
   sync_launch_buttons();
+  sync_repeat_bars();
   text_panel_->sync();
   size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
   if (after_sync) after_sync();
+}
+
+void MainPanels::sync_repeat_bars() {
+  const params::RepeatState& rs = s_.part<params::RepeatState>();
+  const app::Place& p = app::place(s_, "kpanel");
+  const int h = std::max(4, (p.height - 4) / 5);
+  for (int k = 1; k <= 5; ++k) {
+    auto* b = static_cast<QProgressBar*>(own_["ptBar" + std::to_string(k)].data());
+    const params::PatternBar& bar = rs.bars[static_cast<std::size_t>(k)];
+    const QRect g(2, 2 + (k - 1) * h, std::max(p.width - 4, 4), h - 1);
+    if (b->geometry() != g) b->setGeometry(g);
+    if (b->isHidden() == bar.shown) b->setVisible(bar.shown);
+    if (b->maximum() != bar.max) b->setMaximum(std::max(bar.max, 1));
+    if (b->value() != bar.position) b->setValue(std::clamp(bar.position, 0, std::max(bar.max, 1)));
+  }
 }
 
 void MainPanels::sync_launch_buttons() {

@@ -55,6 +55,7 @@ class MainPanels : public QObject {
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons
   void slide_step();   // one step of the start panel's slide, drawn at once
+  void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern
   void sync_launch_buttons();  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
 
   Session& s_;

@@ -15,6 +15,7 @@
 #include "app/main_memo.h"
 #include "app/ui/fixed_font.h"
 #include "app/ui/panel_button.h"
+#include "params/repeat_state.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -146,6 +147,14 @@ void TextPanel::sync() {
   if (edit17_->text() != e17) edit17_->setText(e17);
   const QString st = view::to_qstring(s_.app.status_bar4_panel0);
   if (status_->text() != st) status_->setText(st);
+  // A repeated run colours its list by kind: pre-check or saving.
+  const params::RepeatState& rs = s_.part<params::RepeatState>();
+  const QString e44 = view::to_qstring(rs.edit44);
+  if (edit44_->text() != e44) edit44_->setText(e44);
+  const QString list_css = rs.kind == params::RepeatKind::Saving     ? QStringLiteral("background-color: #ffffeb; color: red;")
+                           : rs.kind == params::RepeatKind::PreCheck ? QStringLiteral("background-color: #ebffff; color: blue;")
+                                                                     : QString();
+  if (list_->styleSheet() != list_css) list_->setStyleSheet(list_css);
   syncing_ = false;
 }
 

@@ -16,7 +16,10 @@
 #include "app/save_flows.h"
 #include "params/form17.h"
 #include "params/grids.h"
+#include "params/repeat.h"
+#include "params/repeat_state.h"
 #include "params/tabs.h"
+#include "params/ui/repeat_panel.h"
 #include "view/qt_text.h"
 
 namespace kv::params::ui {
@@ -100,6 +103,8 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
       if (syncing_) return;
       if (k == 0) {
         form17::stringgrid1Click(s_, i.row());
+      } else if (k == 1) {
+        form17::StringGridcClick(s_, i.row());
       } else if (k == 2) {
         form17::stringgrid2Click(s_, i.row(), i.column());
       } else if (k >= 3) {
@@ -110,7 +115,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
       sync();
     };
   };
-  for (int k : {0, 2, 3, 4, 5, 6}) connect(views_[u(k)], &QTableView::clicked, this, clicked(k));
+  for (int k : {0, 1, 2, 3, 4, 5, 6}) connect(views_[u(k)], &QTableView::clicked, this, clicked(k));
 
   edit0_ = new QLineEdit(this);
   edit0_->setObjectName(QStringLiteral("Edit0"));
@@ -156,7 +161,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
     s_.params.window.shut_pressed = false;
   });
   pstyle_ = button("pStyle", QStringLiteral("Classic"), gpanel_, form17::pStyleClick);
-  repeat_set_ = button("Repeat_set", en ? QStringLiteral("Set Repeat") : QStringLiteral("繰返設定"), gpanel_, nullptr);
+  repeat_set_ = button("Repeat_set", en ? QStringLiteral("Set Repeat") : QStringLiteral("繰返設定"), gpanel_, Repeat_setClick);
   cancel_1_ = button("cancel_1", en ? QStringLiteral("Undo") : QStringLiteral("戻す"), this,
                      [](Session& s) { form17::cancel_mp(s, -1); });
   cancel_2_ = button("cancel_2", QStringLiteral("Redo"), this, [](Session& s) { form17::cancel_mp(s, 1); });
@@ -165,6 +170,10 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   // Before a step the lowered button shows.
   for (QPushButton* b : {cancel_1_, cancel_2_}) connect(b, &QPushButton::pressed, this, [b] { b->repaint(); });
 
+  repeat_ = new RepeatPanel(s_, this, [this] {
+    sync();
+    s_.ui.request_redraw();
+  });
   s_.params.seams.window_sync = [this](Session&) { sync(); };
   h_set(s_);
 }
@@ -301,7 +310,9 @@ void TForm17::sync() {
   panel6_->setStyleSheet(ps.mode == ParaMode::WindowAndBox ? style_of(rgb(0, 0, 100), rgb(255, 255, 155)) : QString());
   repeat_set_->setStyleSheet(ps.k_set ? style_of(rgb(80, 0, 0), rgb(255, 255, 155)) : QString());
   if (en) button1_->setText(QStringLiteral("Make"));
-  setFixedSize(w.client_width, w.client_height);
+  if (const std::string& c = s_.part<RepeatState>().save_caption; !c.empty()) save_->setText(view::to_qstring(c));
+  repeat_->sync(w.client_height, w.client_width);
+  setFixedSize(w.client_width, w.client_height + repeat_->row_height());
   apply_stay_on_top();
   if (isVisible() != ps.param_window_shown) setVisible(ps.param_window_shown);
   syncing_ = false;

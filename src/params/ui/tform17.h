@@ -17,6 +17,7 @@ class QTableView;
 namespace kv::params::ui {
 
 class GridModel;
+class RepeatPanel;
 
 class TForm17 : public QWidget {
   Q_OBJECT
@@ -51,6 +52,7 @@ class TForm17 : public QWidget {
   std::array<QLineEdit*, 11> edits_{};  // [1..10]
   QPushButton *button1_, *button4_, *button8_, *teisi_, *save_, *uwagaki_, *para_read_;
   QPushButton *panel4_, *panel6_, *shut_, *pstyle_, *cancel_1_, *cancel_2_, *repeat_set_, *kinkyuu_;
+  RepeatPanel* repeat_ = nullptr;
   bool syncing_ = false;
   bool on_top_shown_ = false;
 };

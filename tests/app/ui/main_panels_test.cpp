@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QFontInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/ui/startup_windows.h"
+#include "params/repeat_state.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -110,6 +112,22 @@ TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
     EXPECT_EQ(w.menu_item(m)->isVisible(), before[m]) << m;
   EXPECT_FALSE(control(f, "Teisi")->isVisibleTo(&f));
   EXPECT_TRUE(teisi2->isHidden());
+}
+
+TEST_F(MainPanelsTest, RepeatProgressShowsOneBarPerVariedPattern) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  auto& rs = s.part<params::RepeatState>();
+  rs.bars[2] = {true, 6, 4};
+  app::place(s, "kpanel").visible = true;
+  w.sync();
+  auto* bar2 = f.findChild<QProgressBar*>(QStringLiteral("ptBar2"));
+  ASSERT_NE(bar2, nullptr);
+  EXPECT_TRUE(bar2->isVisibleTo(&f));
+  EXPECT_EQ(bar2->maximum(), 6);
+  EXPECT_EQ(bar2->value(), 4);
+  EXPECT_FALSE(f.findChild<QProgressBar*>(QStringLiteral("ptBar1"))->isVisibleTo(&f));
 }
 
 TEST_F(MainPanelsTest, FontMenuAppliesTheSizeAndKeepsTheChangedMark) {
