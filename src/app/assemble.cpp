@@ -6,6 +6,8 @@
 #include "app/batch_start.h"
 #include "app/prepost_panel.h"
 #include "app/info_window.h"
+#include "app/launch_entries.h"
+#include "app/launch_panel.h"
 #include "app/processing_state.h"
 #include "app/result_read.h"
 #include "app/session.h"
@@ -80,6 +82,9 @@ void install_hooks(Session& s) {
   // The save flow's forced removal, and the run-slot panel laid out with the main window.
   s.solver.t_sakujyo = [](Session& t, int forced) { solver::t_sakujyo(t, forced); };
   s.app.form.bzset_x = [](Session& t) { app::slot_panel_layout(t); };
+  // The start-up panel's compact layout on growing; each edition's examples.
+  s.app.form.macro_panel_size_set = [](Session& t) { app::Macro_panel_size_set(t); };
+  s.app.shell.seams.builtin_start_script = [](Session& t, int i) { return app::builtin_start_script(t, i); };
   // The run series reads each slot's deck node-only and locks the main window.
   s.solver.read_deck_nodes = [](Session& t, const std::string& deck, solver::SolverState::DeckKind kind) {
     using K = solver::SolverState::DeckKind;

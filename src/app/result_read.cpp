@@ -6,6 +6,7 @@
 
 #include "app/calculix_result.h"
 #include "app/face_set_display.h"
+#include "app/launch_panel.h"
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/processing_state.h"
@@ -282,6 +283,7 @@ void after_read(Session& s, int k, bool picture) {
   selection::combo_set_nen(s, 3);
   Panel_56_set(s);
   bpanel_gray(s);
+  kidou_set(s, "*" + s.script.script_slot[1]);
   // 10. The parameter file of the result (a result read), then the group
   // names become property and material numbers.
   if ((k < 55 || k > 58) || s.app.edition == Edition::RNVetch) {
