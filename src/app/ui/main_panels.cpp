@@ -348,6 +348,7 @@ void MainPanels::sync_launch_buttons() {
     if (b->text() != text) b->setText(text);
     const QString tip = view::to_qstring(scripts[un]);
     if (b->toolTip() != tip) b->setToolTip(tip);
+    if (b->isEnabled() == scripts[un].empty()) b->setEnabled(!scripts[un].empty());  // a free slot has nothing to run
     if (b->property("yellow").toBool()) continue;
     // A lowered outer bevel marks the slot of the model's script.
     const int bevel = lp.bevel_width[un];
