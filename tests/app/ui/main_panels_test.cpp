@@ -283,3 +283,32 @@ TEST_F(MainPanelsTest, LaunchButtonsShowTheCompactLayoutAndTheMark) {
 
 }  // namespace
 }  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+TEST_F(MainPanelsTest, StylePanelDesignsAndRowHeight) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  app::place(s, "Macro_Panel").visible = true;
+  w.menu_item("kidou_mac")->trigger();
+  auto* design = f.findChild<QComboBox*>(QStringLiteral("design_combo"));
+  auto* scheme = f.findChild<QComboBox*>(QStringLiteral("design_color"));
+  ASSERT_TRUE(design && scheme);
+  emit design->activated(3);
+  const app::LaunchPanel& lp = s.part<app::LaunchPanel>();
+  EXPECT_EQ(lp.design_index, 3);
+  EXPECT_EQ(s.app.colours.dialog.design_combo, 3);  // mirrored into the colour dialog
+  emit scheme->activated(2);
+  EXPECT_EQ(s.app.colours.dialog.design_color, 2);
+  EXPECT_EQ(lp.colour[1], lp.colour[2]);  // one colour
+  auto* height = static_cast<QLineEdit*>(control(f, "Edit49"));
+  height->setText(QStringLiteral("20"));
+  emit height->textEdited(height->text());
+  EXPECT_EQ(s.app.shell.settings.etaka, 20);
+  EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("e_mac_1"))->height(), 20);  // design 4: no row gap
+}
+
+}  // namespace
+}  // namespace kv::ui
