@@ -26,6 +26,7 @@
 #include "output/save.h"
 #include "output/register.h"
 #include "params/build.h"
+#include "params/launch_mark.h"
 #include "results/elem_temperature.h"
 #include "params/form17.h"
 #include "params/grids.h"
@@ -85,6 +86,7 @@ void install_hooks(Session& s) {
   // The start-up panel's compact layout on growing; each edition's examples.
   s.app.form.macro_panel_size_set = [](Session& t) { app::Macro_panel_size_set(t); };
   s.app.shell.seams.builtin_start_script = [](Session& t, int i) { return app::builtin_start_script(t, i); };
+  s.part<params::LaunchMark>().mark = [](Session& t, const std::string& script) { app::kidou_set(t, script); };
   // The run series reads each slot's deck node-only and locks the main window.
   s.solver.read_deck_nodes = [](Session& t, const std::string& deck, solver::SolverState::DeckKind kind) {
     using K = solver::SolverState::DeckKind;

@@ -283,13 +283,13 @@ void after_read(Session& s, int k, bool picture) {
   selection::combo_set_nen(s, 3);
   Panel_56_set(s);
   bpanel_gray(s);
-  kidou_set(s, "*" + s.script.script_slot[1]);
   // 10. The parameter file of the result (a result read), then the group
   // names become property and material numbers.
   if ((k < 55 || k > 58) || s.app.edition == Edition::RNVetch) {
     if (!s.app.solver_run_open) {
       s.params.reader_mode = params::ReaderMode::ResultRead;
       params::Read_para_File(s, s.post.para_file, false);
+      kidou_set(s, "*" + s.script.script_slot[1]);  // dimmed: the model shows results
     }
     import::Real_group_to_real_msh(s);
   }

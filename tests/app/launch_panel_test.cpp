@@ -7,6 +7,7 @@
 #include "app/colour_settings.h"
 #include "app/session.h"
 #include "model/colour_scale.h"
+#include "params/launch_mark.h"
 #include "platform/ui_host.h"
 #include "support/test_support.h"
 
@@ -238,9 +239,22 @@ TEST_F(LaunchSession, HighlightLooks) {
   kidou_set(s, "*C:\\w\\m.kva");
   EXPECT_TRUE(lp.lowered[4]);
   lp.solver_series = false;
+  s.app.solver_run_open = true;
+  kidou_set(s, "*C:\\w\\m.kva");
+  EXPECT_TRUE(lp.lowered[4]);
+  s.app.solver_run_open = false;
   kidou_set(s, "C:\\w\\unknown.kva");
   EXPECT_TRUE(lp.lowered[4]);
   EXPECT_EQ(s.app.form.e_mac_font[4], 0xFFFFFF);
+}
+
+TEST_F(LaunchSession, ParameterRebuildMarksTheModelScript) {
+  s.app.shell.settings.kidou_script[6] = "C:\\w\\p.kva";
+  const auto& mark = s.part<params::LaunchMark>().mark;
+  ASSERT_TRUE(mark);
+  mark(s, "C:\\w\\p.kva");
+  EXPECT_TRUE(lp.lowered[6]);
+  EXPECT_EQ(s.app.form.e_mac_font[6], 0xFFFFFF);
 }
 
 TEST_F(LaunchSession, PanelResetClampsTheTheme) {
