@@ -275,6 +275,7 @@ void kcolor_set(Session& s) {
   LaunchPanel& lp = s.part<LaunchPanel>();
   const ColourSettings& c = s.app.colours;
   // Swatch 5 is p_pa1, swatch 14 p_ve6.
+  lp.painted = true;
   lp.colour = launch_colours(swatch_colour(c, 5), swatch_colour(c, 14), lp.design_color, lp.lowered,
                              model::RColor_P(s.app.combo4_index));
   if (c.push) c.push();

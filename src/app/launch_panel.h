@@ -104,6 +104,7 @@ struct LaunchPanel {
   std::array<int, kLaunchSlots + 1> colour{};
   std::array<int, kLaunchSlots + 1> yellow_saved{};  // colour kept while a slot's dialog is open
   int panel_colour = 0;
+  bool painted = false;  // coloured once: until then the windows keep their looks
   int panel_button_bevel = 2;  // Button1 and the panel buttons that copy it
   bool enabled = true;
   // A single blank while a re-layout runs: the reset then keeps the mark.

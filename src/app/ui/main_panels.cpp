@@ -326,7 +326,7 @@ void MainPanels::sync_launch_buttons() {
   const app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
   const app::MainForm& f = s_.app.form;
   auto css_rgb = [](int c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
-  if (QWidget* panel = own_["Macro_Panel"]) {
+  if (QWidget* panel = own_["Macro_Panel"]; panel && lp.painted) {
     const QString css = QStringLiteral("QFrame#Macro_Panel{background:%1;}").arg(css_rgb(lp.panel_colour));
     if (panel->styleSheet() != css) panel->setStyleSheet(css);
   }
@@ -335,21 +335,24 @@ void MainPanels::sync_launch_buttons() {
     const std::string name = "e_mac_" + std::to_string(n);
     auto* b = static_cast<QPushButton*>(own_[name].data());
     // The layouts of the start-up panel place the buttons; until the first
-    // one runs they keep the form's places.
+    // one runs they share the panel in three rows of ten.
     auto it = f.places.find(name);
-    if (it != f.places.end()) {
-      const app::Place& p = it->second;
-      const QRect g(p.left, p.top, p.width, p.height);
-      if (b->geometry() != g) b->setGeometry(g);
-      if (b->isHidden() == p.visible) b->setVisible(p.visible);
-    }
+    const app::Place& mp = app::place(s_, "Macro_Panel");
+    const app::Place p = it != f.places.end()
+                             ? it->second
+                             : app::Place{1 + ((n - 1) % 10) * std::max(10, (mp.width - 2) / 10),
+                                          1 + ((n - 1) / 10) * std::max(6, (mp.height - 2) / 3),
+                                          std::max(10, (mp.width - 2) / 10), std::max(6, (mp.height - 2) / 3), true};
+    const QRect g(p.left, p.top, p.width, p.height);
+    if (b->geometry() != g) b->setGeometry(g);
+    if (b->isHidden() == p.visible) b->setVisible(p.visible);
     auto t = f.texts.find(name);
     const QString text = t != f.texts.end() && t->second.caption ? view::to_qstring(*t->second.caption) : QString();
     if (b->text() != text) b->setText(text);
     const QString tip = view::to_qstring(scripts[un]);
     if (b->toolTip() != tip) b->setToolTip(tip);
     if (b->isEnabled() == scripts[un].empty()) b->setEnabled(!scripts[un].empty());  // a free slot has nothing to run
-    if (b->property("yellow").toBool()) continue;
+    if (b->property("yellow").toBool() || !lp.painted) continue;
     // A lowered outer bevel marks the slot of the model's script.
     const int bevel = lp.bevel_width[un];
     const QString css = QStringLiteral("QPushButton{background:%1;color:%2;border:%3px %4 gray;}")

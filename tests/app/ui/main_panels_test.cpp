@@ -279,6 +279,8 @@ TEST_F(MainPanelsTest, LaunchButtonsShowTheCompactLayoutAndTheMark) {
   EXPECT_TRUE(b13->styleSheet().contains(QStringLiteral("color:rgb(110,175,175)")));
   EXPECT_FALSE(b4->isVisible());   // column 4 follows the last column used
   EXPECT_FALSE(b21->isVisible());  // two rows
+  if (const QByteArray dir = qgetenv("KV_GRAB_DIR"); !dir.isEmpty())
+    f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_launch_panel.png"));
 }
 
 }  // namespace
