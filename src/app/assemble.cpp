@@ -8,6 +8,8 @@
 #include "app/info_window.h"
 #include "app/main_layout.h"
 #include "app/main_memo.h"
+#include "app/launch_entries.h"
+#include "app/launch_panel.h"
 #include "app/processing_state.h"
 #include "app/result_read.h"
 #include "app/session.h"
@@ -31,6 +33,7 @@
 #include "output/save.h"
 #include "output/register.h"
 #include "params/build.h"
+#include "params/launch_mark.h"
 #include "results/elem_temperature.h"
 #include "params/form17.h"
 #include "params/grids.h"
@@ -88,6 +91,10 @@ void install_hooks(Session& s) {
   // The save flow's forced removal, and the run-slot panel laid out with the main window.
   s.solver.t_sakujyo = [](Session& t, int forced) { solver::t_sakujyo(t, forced); };
   s.app.form.bzset_x = [](Session& t) { app::slot_panel_layout(t); };
+  // The start-up panel's compact layout on growing; each edition's examples.
+  s.app.form.macro_panel_size_set = [](Session& t) { app::Macro_panel_size_set(t); };
+  s.app.shell.seams.builtin_start_script = [](Session& t, int i) { return app::builtin_start_script(t, i); };
+  s.part<params::LaunchMark>().mark = [](Session& t, const std::string& script) { app::kidou_set(t, script); };
   // The run series reads each slot's deck node-only and locks the main window.
   s.solver.read_deck_nodes = [](Session& t, const std::string& deck, solver::SolverState::DeckKind kind) {
     using K = solver::SolverState::DeckKind;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/launch_panel.h"
 #include "app/main_form.h"
 #include "app/processing_state.h"
 #include "app/session.h"
@@ -42,6 +43,7 @@ void series_lock(Session& s) {
   for (const char* n : kChecks) sw(s, n).enabled = false;
   for (const char* n : kMenus) sw(s, n).enabled = false;
   s.app.stop_button_shown = true;
+  s.part<LaunchPanel>().solver_series = true;
   // Checked rows start white.
   for (auto& row : s.solver.slot_tab.rows)
     if (row.check_shown && row.checked) row.name_bg = solver::kWhite;
@@ -61,6 +63,7 @@ void series_unlock(Session& s) {
   for (const char* n : kChecks) sw(s, n).enabled = true;
   for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;
   s.app.stop_button_shown = false;
+  s.part<LaunchPanel>().solver_series = false;
   s.app.shell.shutdown.close_greyed = false;
   for (const char* n : kMenus) sw(s, n).enabled = true;
   sw(s, "Output").enabled = sw(s, "out_kinkyuu").enabled = sw(s, "Output_2").enabled;

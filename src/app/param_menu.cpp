@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/launch_panel.h"
 #include "app/main_layout.h"
 #include "app/session.h"
 #include "editor/run_modes.h"
@@ -98,6 +99,7 @@ void read_para_RN_NomiClick(Session& s) {
   s.script.kari_mode = !s.params.compare.rv_zentai;
   s.output.save_flag[0] = false;
   pane_set(s);
+  kidou_set(s, s.script.script_slot[1]);
   auto& heat = s.params.heat;
   heat.par_dd_z1_shoki = std::fabs(heat.par_dd_z1_shoki);
   heat.par_dd_z2_shoki = std::fabs(heat.par_dd_z2_shoki);
@@ -132,6 +134,7 @@ void Read_Para_And_RVClick(Session& s) {
       s.script.kari_mode = !s.params.compare.rv_zentai;
       s.output.save_flag[0] = false;
       pane_set(s);
+      kidou_set(s, s.script.script_slot[1]);
       s.app.stop_flag = false;
       script::Macro_jikkou(s);
       ending(s, b);
@@ -153,6 +156,7 @@ void Read_para_4Click(Session& s) {
     script::set_karix(s);
     s.output.save_flag[0] = false;
     pane_set(s);
+    kidou_set(s, s.script.script_slot[1]);
     s.app.stop_flag = false;
     script::Trace_Shokica(s, true);
     script::Macro_jikkou(s);

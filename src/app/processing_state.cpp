@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/launch_panel.h"
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/session.h"
@@ -14,8 +15,6 @@
 namespace kv::app {
 namespace {
 
-constexpr int kWhite = 0xFFFFFF, kBlack = 0;
-constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 // The parameter controls in the order of vis_saved.
 const char* const kParamControls[12] = {"para_combo", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
@@ -127,16 +126,8 @@ void bpal_visi(Session& s, int k) {
   stop_buttons(s, !f);
 }
 
-void bpanel_bw(Session& s, bool bw) {
-  const int selected = bw ? kWhite : rgb(110, 175, 175);
-  const int other = bw ? kBlack : rgb(128, 128, 128);
-  if (!bw) {
-    s.params.row.renzoku.visible = false;
-    sw(s, "Form17.renzoku").visible = false;
-  }
-  const auto& slots = s.app.shell.settings.kidou_script;
-  for (std::size_t k = 1; k <= 30; ++k) s.app.form.e_mac_font[k] = slots[k].empty() ? other : selected;
-}
+// The marked launch button is the one whose bevel is lowered.
+void bpanel_bw(Session& s, bool bw) { bpanel_bw_lowered(s, bw); }
 
 void Button_shoukyo(Session& s) {
   for (std::size_t i = 0; i < 12; ++i) s.app.form.vis_saved[i] = place(s, kParamControls[i]).visible;

@@ -6,6 +6,7 @@
 
 #include "app/calculix_result.h"
 #include "app/face_set_display.h"
+#include "app/launch_panel.h"
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/processing_state.h"
@@ -288,6 +289,7 @@ void after_read(Session& s, int k, bool picture) {
     if (!s.app.solver_run_open) {
       s.params.reader_mode = params::ReaderMode::ResultRead;
       params::Read_para_File(s, s.post.para_file, false);
+      kidou_set(s, "*" + s.script.script_slot[1]);  // dimmed: the model shows results
     }
     import::Real_group_to_real_msh(s);
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/font_sizes.h"
+#include "app/launch_entries.h"
 #include "app/start_panel.h"
 #include "app/startup.h"
 #include "model/numbers.h"
@@ -306,6 +307,7 @@ bool Readfile_F2x(Session& s, const fs::path& file, int pass) {
   settings_to_session(s);
   font_size_set(s, s.app.shell.settings.font_size);
   if (!r.enough_scripts) Reset_kidou_file(s);
+  launch_after_settings_read(s, r.reinstall);
   return r.enough_scripts;
 }
 
@@ -387,7 +389,10 @@ void Readfile_F2(Session& s) {
     f.view_rot[2] = 160;
     settings_to_session(s);
   }
-  if (s.app.edition == Edition::RNVetch) Reset_kidou_file(s);
+  if (s.app.edition == Edition::RNVetch) {
+    Reset_kidou_file(s);
+    define_RN_kidou(s, -1);
+  }
   if (s.app.par_heat_s == 0) s.app.par_heat_s = f.par_heat_s = 4;
   // The stored theme is applied with the area swatch picked for editing.
   ColourSettings& c = s.app.colours;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/launch_entries.h"
 #include "app/size_settings.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -711,7 +712,7 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
   res.enough_scripts = enough_start_scripts(c.edition, res.scripts_found);
 
   if (own_pass && f.version >= kVersionPairs) {
-    for (int e = 1; e <= count2; ++e) f.kidou_pair[e] = std::string(in.get());
+    for (int e = 1; e <= count2; ++e) set_sub_file(f.kidou_pair[e], in.get());
     if (f.version >= kVersionProgramPath) f.program_path = std::string(in.get());
     if (f.version >= kVersionInputFile) {
       std::string_view l = in.get();

@@ -9,6 +9,7 @@
 #include "app/captions.h"
 #include "app/font_sizes.h"
 #include "app/instance_guard.h"
+#include "app/launch_panel.h"
 #include "app/main_form.h"
 #include "app/run_history.h"
 #include "app/settings_copies.h"
@@ -332,6 +333,7 @@ StartupResult start_macro_18(Session& s, bool first) {
   if (Execute_Batch_top(s)) s.app.main_top += 5;  // the window steps aside while the batch starts
   font_size_set(s, 10);
   if (first) {
+    set_design(s, 1);
     Readfile_F2(s);
     // The run-slot panel opens on "熱応力解析を行う" with the temperature data deleted.
     solver::radio_StressClick(s);
@@ -352,6 +354,10 @@ StartupResult start_macro_18(Session& s, bool first) {
     return StartupResult::Stopped;
   }
   sh.capa.shown = false;
+  Emac_reset(s);
+  Macro_panel_size_set_full(s);
+  Kst_pane_text_set(s);
+  Macro_panel_size_set(s);
   if (seams.start_script) seams.start_script(s);
   sh.startup_marker = "start";
   return StartupResult::Done;

@@ -1,6 +1,7 @@
 #include "app/startup_scripts.h"
 
 #include "app/batch_start.h"
+#include "app/launch_panel.h"
 #include "app/main_layout.h"
 #include "app/session.h"
 #include "app/settings_copies.h"
@@ -48,6 +49,7 @@ void reset_for_slot(Session& s, int j) {
   st.quit_1kt = "0";
   st.quit_2kt = "1";
   a.info.script_num = std::to_string(j);
+  set_kidou_caption(s, j);
   for (const char* menu : {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "RjVetch", "Read_Para"})
     sw(s, menu).enabled = true;
   a.shell.settings.move_steps[0] = j;
@@ -93,6 +95,8 @@ void kidou_jikkou_j(Session& s, int j) {
     if (exists) {
       auto& design = a.shell.settings.axis_design;
       for (std::size_t k = 1; k <= 5; ++k) design[k][0] = design[k][static_cast<std::size_t>(j)];
+      kidou_set_j(s, j);
+      Macro_panel_size_set(s);
       a.stop_flag = false;
       st.script_slot[1] = path;
       a.boiler.data_file.clear();
@@ -108,6 +112,7 @@ void kidou_jikkou_j(Session& s, int j) {
       params::finish_start_run(s);
       sw(s, "Output_1").enabled = false;
     }
+    Macro_panel_size_set(s);
   }
   st.startup_running = false;
   st.sakusei_star = false;
@@ -119,6 +124,8 @@ void kidou_touroku(Session& s, int j) {
   AppState& a = s.app;
   place(s, "Macro_Panel").visible = true;
   const std::string old = slot_path(s, j);
+  Macro_panel_size_set_full(s);
+  launch_yellow(s, j, true);
   if (a.form.open_dialog) {
     const OpenRequest r{"Kva|*.kva", 1, model::Dname_path_yn(a.info.script_path_e)};
     if (std::optional<std::string> picked = a.form.open_dialog(s, r)) {
@@ -138,7 +145,10 @@ void kidou_touroku(Session& s, int j) {
       }
     }
   }
+  launch_yellow(s, j, false);
   if (!model::equal_ignoring_case(old, slot_path(s, j))) a.shell.shutdown.main_button_height = 19;
+  Kst_pane_text_set(s);
+  Macro_panel_size_set(s);
   Form1_resize_je(s);
 }
 
@@ -147,13 +157,19 @@ void k_sakujyo(Session& s, int j) {
   AppState& a = s.app;
   place(s, "Macro_Panel").visible = true;
   const std::string old = slot_path(s, j);
+  Macro_panel_size_set_full(s);
   const std::string name = model::Aname(old);
+  // The menu item paints its button yellow while the question is shown.
+  launch_yellow(s, j, true);
   if (model::yes_click(s, a.eng_mode ? "Remove script " + name + " OK? "
                                      : "起動スクリプト " + name + " を登録解除します。よろしいですか")) {
     slot_path(s, j).clear();
     // In English mode the continuous-run pair goes with the script.
     if (a.eng_mode) a.shell.settings.kidou_pair[static_cast<std::size_t>(j)].clear();
+    Kst_pane_text_set(s);
   }
+  launch_yellow(s, j, false);
+  Macro_panel_size_set(s);
   if (platform::is_absolute_path(old) && !model::equal_ignoring_case(old, slot_path(s, j)))
     a.shell.shutdown.main_button_height = 18;
 }
@@ -203,6 +219,7 @@ void Kari_jikkou(Session& s) {
   s.params.para_hist_no = 0;
   s.params.para_hist_copy = 0;
   s.view_panel.draw_mode = 1;
+  Emac_reset(s);
   script::Macro_jikkou_0(s);
   model::WaitTime_2(s, 0.1);
 }

@@ -13,6 +13,7 @@
 #include "output/save.h"
 #include "params/build.h"
 #include "params/compare.h"
+#include "params/launch_mark.h"
 #include "params/grids.h"
 #include "params/hints.h"
 #include "params/row_layout.h"
@@ -173,6 +174,7 @@ void read_para_click(Session& s) {
   editor::Renzoku_c(s, ps.row.renzoku.visible ? 1 : 3);
   st.kari_mode = true;
   s.output.save_flag[0] = false;
+  if (const auto& mark = s.part<LaunchMark>().mark) mark(s, st.script_slot[1]);
   s.app.stop_flag = false;
   script::Trace_Shokica(s, true);
   script::Macro_jikkou(s);

@@ -21,6 +21,7 @@
 
 #include "app/colour_settings.h"
 #include "app/face_set_display.h"
+#include "app/launch_panel.h"
 #include "app/session.h"
 #include "app/main_layout.h"
 #include "app/main_options.h"
@@ -346,27 +347,42 @@ void MainPanels::sync_repeat_bars() {
 
 void MainPanels::sync_launch_buttons() {
   const auto& scripts = s_.app.shell.settings.kidou_script;
-  const app::Place& p = app::place(s_, "Macro_Panel");
-  const int in_use = static_cast<int>(s_.app.shell.settings.move_steps[0]);
-  // Ten columns; as many rows as the last registered slot needs.
-  int rows = 1;
-  for (int n = 1; n <= 30; ++n)
-    if (!scripts[static_cast<std::size_t>(n)].empty()) rows = (n - 1) / 10 + 1;
-  const int w = std::max(10, (p.width - 4) / 10), h = std::max(10, (p.height - 4) / rows);
+  const app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
+  const app::MainForm& f = s_.app.form;
+  auto css_rgb = [](int c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
+  if (QWidget* panel = own_["Macro_Panel"]; panel && lp.painted) {
+    const QString css = QStringLiteral("QFrame#Macro_Panel{background:%1;}").arg(css_rgb(lp.panel_colour));
+    if (panel->styleSheet() != css) panel->setStyleSheet(css);
+  }
   for (int n = 1; n <= 30; ++n) {
-    auto* b = static_cast<QPushButton*>(own_["e_mac_" + std::to_string(n)].data());
-    const std::string& path = scripts[static_cast<std::size_t>(n)];
-    const int row = (n - 1) / 10, col = (n - 1) % 10;
-    const bool on = row < rows;
-    if (b->isHidden() == on) b->setVisible(on);
-    const QRect g(2 + col * w, 2 + row * h, w, h);
+    const auto un = static_cast<std::size_t>(n);
+    const std::string name = "e_mac_" + std::to_string(n);
+    auto* b = static_cast<QPushButton*>(own_[name].data());
+    // The layouts of the start-up panel place the buttons; until the first
+    // one runs they share the panel in three rows of ten.
+    auto it = f.places.find(name);
+    const app::Place& mp = app::place(s_, "Macro_Panel");
+    const app::Place p = it != f.places.end()
+                             ? it->second
+                             : app::Place{1 + ((n - 1) % 10) * std::max(10, (mp.width - 2) / 10),
+                                          1 + ((n - 1) / 10) * std::max(6, (mp.height - 2) / 3),
+                                          std::max(10, (mp.width - 2) / 10), std::max(6, (mp.height - 2) / 3), true};
+    const QRect g(p.left, p.top, p.width, p.height);
     if (b->geometry() != g) b->setGeometry(g);
-    const QString text = path.empty() ? QString::number(n) : view::to_qstring(model::Aname(path));
+    if (b->isHidden() == p.visible) b->setVisible(p.visible);
+    auto t = f.texts.find(name);
+    const QString text = t != f.texts.end() && t->second.caption ? view::to_qstring(*t->second.caption) : QString();
     if (b->text() != text) b->setText(text);
-    b->setToolTip(view::to_qstring(path));
-    b->setEnabled(!path.empty());
-    const QString css = n == in_use && !path.empty() ? QStringLiteral("QPushButton{border:2px inset gray;}") : QString();
-    if (b->property("yellow").toBool()) continue;
+    const QString tip = view::to_qstring(scripts[un]);
+    if (b->toolTip() != tip) b->setToolTip(tip);
+    if (b->isEnabled() == scripts[un].empty()) b->setEnabled(!scripts[un].empty());  // a free slot has nothing to run
+    if (b->property("yellow").toBool() || !lp.painted) continue;
+    // A lowered outer bevel marks the slot of the model's script.
+    const int bevel = lp.bevel_width[un];
+    const QString css = QStringLiteral("QPushButton{background:%1;color:%2;border:%3px %4 gray;}")
+                            .arg(css_rgb(lp.colour[un]), css_rgb(f.e_mac_font[un]))
+                            .arg(bevel)
+                            .arg(lp.lowered[un] ? QStringLiteral("inset") : QStringLiteral("outset"));
     if (b->styleSheet() != css) b->setStyleSheet(css);
   }
 }

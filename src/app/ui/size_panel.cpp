@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/launch_panel.h"
 #include "app/main_form.h"
 #include "app/main_options.h"
 #include "app/prepost_panel.h"
@@ -100,8 +101,15 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     e->setObjectName(QString::fromLatin1(b.name));
     e->setMaximumWidth(120);
     const auto field = b.field;
-    connect(e, &QLineEdit::textEdited, this,
-            [this, field](const QString& t) { s_.app.form.size_boxes.*field = view::from_qstring(t); });
+    const bool height_box = std::string_view(b.name) == "Edit49";
+    connect(e, &QLineEdit::textEdited, this, [this, field, height_box](const QString& t) {
+      s_.app.form.size_boxes.*field = view::from_qstring(t);
+      // The launch buttons' row height applies as it is typed.
+      if (height_box) {
+        app::Edit49Change(s_, view::from_qstring(t));
+        after();
+      }
+    });
     grid->addWidget(e, row++, col);
     boxes_[b.name] = e;
   }
@@ -140,6 +148,32 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     after();
   });
   bottom->addWidget(columns_);
+  // The start-up panel's design and colour scheme.
+  auto* design_panel = new PanelButton(this, "Design_panel", [this] {
+    app::Design_panelClick(s_);
+    after();
+  });
+  design_panel->setText(QStringLiteral("起動パネルデザイン"));
+  bottom->addWidget(design_panel);
+  auto* design = new QComboBox(this);
+  design->setObjectName(QStringLiteral("design_combo"));
+  for (int k = 1; k <= app::kDesigns; ++k) design->addItem(QString::number(k));
+  design->setCurrentIndex(-1);
+  connect(design, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    app::design_comboClick(s_, i);
+    after();
+  });
+  bottom->addWidget(design);
+  auto* scheme = new QComboBox(this);
+  scheme->setObjectName(QStringLiteral("design_color"));
+  for (const char16_t* t : {u"格子", u"千鳥", u"同色"}) scheme->addItem(QString::fromUtf16(t));
+  connect(scheme, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    app::design_colorClick(s_, i);
+    after();
+  });
+  bottom->addWidget(scheme);
   bottom->addStretch();
   auto button = [this, bottom](const char* name, const char16_t* caption, void (*f)(Session&)) {
     auto* b = new QPushButton(QString::fromUtf16(caption), this);
@@ -191,6 +225,22 @@ void SizePanel::sync() {
   }
   const int c = std::max(s_.bar.columns, 1) - 1;
   if (columns_->currentIndex() != c) columns_->setCurrentIndex(c);
+  const app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
+  const int lc = lp.design_lettering;
+  const QString rgb = QStringLiteral("rgb(%1,%2,%3)").arg(lc & 255).arg((lc >> 8) & 255).arg((lc >> 16) & 255);
+  if (auto* design = findChild<QComboBox*>(QStringLiteral("design_combo"))) {
+    if (design->currentIndex() != lp.design_index) design->setCurrentIndex(lp.design_index);
+    const QString css = QStringLiteral("QComboBox{background:%1;}").arg(rgb);
+    if (design->styleSheet() != css) design->setStyleSheet(css);
+  }
+  if (auto* scheme = findChild<QComboBox*>(QStringLiteral("design_color")); scheme && scheme->currentIndex() != lp.design_color)
+    scheme->setCurrentIndex(lp.design_color);
+  if (auto* button = findChild<QLabel*>(QStringLiteral("Design_panel"))) {
+    if (!lp.design_caption.empty() && button->text() != view::to_qstring(lp.design_caption))
+      button->setText(view::to_qstring(lp.design_caption));
+    const QString css = QStringLiteral("QLabel{color:%1;}").arg(rgb);
+    if (button->styleSheet() != css) button->setStyleSheet(css);
+  }
   syncing_ = false;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/colour_settings.h"
+#include "app/launch_panel.h"
 #include "app/ui/panel_button.h"
 #include "editor/layout.h"
 #include "view/qt_text.h"
@@ -191,15 +192,22 @@ void TForm3::build() {
   shut_->setText(QStringLiteral("閉じる"));
 
   design_panel_ = new PanelButton(this, "Design_panel", [this] {
-    auto& d = s_.app.colours.dialog;
-    d.design_combo = d.design_combo >= design_combo_->count() - 1 ? 0 : d.design_combo + 1;
+    // The next design (1 after the last) goes to the main window's panel.
+    const auto& d = s_.app.colours.dialog;
+    app::design_comboClick(s_, d.design_combo >= design_combo_->count() - 1 ? 0 : d.design_combo + 1);
     refresh();
   });
   design_panel_->setText(QStringLiteral("起動パネルデザイン  配色"));
   design_combo_ = combo(this, "design_combo", {u"1", u"2", u"3", u"4", u"5"});
-  connect(design_combo_, &QComboBox::activated, this, [this](int i) { s_.app.colours.dialog.design_combo = i; });
+  connect(design_combo_, &QComboBox::activated, this, [this](int i) {
+    app::design_comboClick(s_, i);
+    refresh();
+  });
   design_color_ = combo(this, "design_color", {u"格子", u"千鳥", u"同色"});
-  connect(design_color_, &QComboBox::activated, this, [this](int i) { s_.app.colours.dialog.design_color = i; });
+  connect(design_color_, &QComboBox::activated, this, [this](int i) {
+    app::design_colorClick(s_, i);
+    refresh();
+  });
   xjiku_panel_ = new PanelButton(this, "Xjiku_panel", {});
   xjiku_panel_->setText(QStringLiteral("X軸  配色"));
   xjiku_combo_ = combo(this, "xjiku_combo", {u"Blue", u"Red"});

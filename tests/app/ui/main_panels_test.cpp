@@ -15,6 +15,7 @@
 
 #include <map>
 
+#include "app/launch_panel.h"
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/ui/startup_windows.h"
@@ -264,6 +265,69 @@ TEST_F(MainPanelsTest, RegistrationButtonsAskForTheirViewOfTheGroup) {
   EXPECT_EQ(s.app.shell.settings.view_preset[9], before);
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(p.tr[static_cast<std::size_t>(k)].color, ViewPanelWindow::kFace) << k;
   EXPECT_FALSE(tr3->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
+}
+
+}  // namespace
+}  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+TEST_F(MainPanelsTest, LaunchButtonsShowTheCompactLayoutAndTheMark) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1200, 800);
+  auto& scripts = s.app.shell.settings.kidou_script;
+  scripts[3] = test::drive_file(drive.path(), "w/three.kva", "end\r\n");
+  scripts[13] = test::drive_file(drive.path(), "w/thirteen.kva", "end\r\n");
+  app::place(s, "Macro_Panel").visible = true;
+  app::Kst_pane_text_set(s);
+  s.app.info.script_num = "13";
+  app::kidou_set(s, "*" + scripts[13]);
+  app::Macro_panel_size_set(s);
+  w.sync();
+  auto* b13 = f.findChild<QPushButton*>(QStringLiteral("e_mac_13"));
+  auto* b4 = f.findChild<QPushButton*>(QStringLiteral("e_mac_4"));
+  auto* b21 = f.findChild<QPushButton*>(QStringLiteral("e_mac_21"));
+  ASSERT_TRUE(b13 && b4 && b21);
+  EXPECT_EQ(b13->text(), QStringLiteral("thirteen"));
+  const app::Place& p = app::place(s, "e_mac_13");
+  EXPECT_EQ(b13->geometry(), QRect(p.left, p.top, p.width, p.height));
+  EXPECT_TRUE(b13->styleSheet().contains(QStringLiteral("inset")));
+  EXPECT_TRUE(b13->styleSheet().contains(QStringLiteral("color:rgb(110,175,175)")));
+  EXPECT_FALSE(b4->isVisible());   // column 4 follows the last column used
+  EXPECT_FALSE(b21->isVisible());  // two rows
+  if (const QByteArray dir = qgetenv("KV_GRAB_DIR"); !dir.isEmpty())
+    f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_launch_panel.png"));
+}
+
+}  // namespace
+}  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+TEST_F(MainPanelsTest, StylePanelDesignsAndRowHeight) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  app::place(s, "Macro_Panel").visible = true;
+  w.menu_item("kidou_mac")->trigger();
+  auto* design = f.findChild<QComboBox*>(QStringLiteral("design_combo"));
+  auto* scheme = f.findChild<QComboBox*>(QStringLiteral("design_color"));
+  ASSERT_TRUE(design && scheme);
+  emit design->activated(3);
+  const app::LaunchPanel& lp = s.part<app::LaunchPanel>();
+  EXPECT_EQ(lp.design_index, 3);
+  EXPECT_EQ(s.app.colours.dialog.design_combo, 3);  // mirrored into the colour dialog
+  emit scheme->activated(2);
+  EXPECT_EQ(s.app.colours.dialog.design_color, 2);
+  EXPECT_EQ(lp.colour[1], lp.colour[2]);  // one colour
+  auto* height = static_cast<QLineEdit*>(control(f, "Edit49"));
+  height->setText(QStringLiteral("20"));
+  emit height->textEdited(height->text());
+  EXPECT_EQ(s.app.shell.settings.etaka, 20);
+  EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("e_mac_1"))->height(), 20);  // design 4: no row gap
 }
 
 }  // namespace
