@@ -23,6 +23,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/build.h"
+#include "params/para_picture.h"
 #include "params/param_reader.h"
 #include "results/abaqus_dat.h"
 #include "results/nei_heat.h"
@@ -302,6 +303,8 @@ void after_read(Session& s, int k, bool picture) {
     s.post.digits_panel_shown = true;
   }
   if (k == 77 && s.post.unv_result <= 1) results::show_post_panel(s, false);
+  // The parameter picture saved beside the data.
+  if (picture) params::show_parametor_picture(s);
 }
 
 }  // namespace
