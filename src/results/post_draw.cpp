@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "commands/selection/node_seall.h"
 #include "model/face_list.h"
+#include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
 #include "model/waits.h"

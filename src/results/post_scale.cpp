@@ -88,7 +88,7 @@ bool real_of(const std::string& t, double& v) {
 
 }  // namespace
 
-void define_color_step(Session& s) {
+bool define_color_step(Session& s) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
   auto& cr = s.contour.cont_range;
   double m = 0, w = 0;
@@ -96,13 +96,13 @@ void define_color_step(Session& s) {
     // What the conversion would say; the caller draws nothing.
     const std::string bad = real_of(pp.edit2, m) ? pp.edit3 : pp.edit2;
     s.ui.notice("'" + bad + "' is not a valid floating point value");
-    s.app.stop_flag = true;
-    return;
+    return false;
   }
   cr[4] = m;
   cr[5] = w;
   if (m == 0 && w == 0) Define_Auto_Contour(s);
   cr[6] = cr[4] + cr[5] * cr[0];
+  return true;
 }
 
 void Define_Auto_Contour(Session& s) {

@@ -99,11 +99,21 @@ TEST_F(PanelPeer, DrawButtonRangeIsWhatCcxPrints) {
   set_post_item(s, "UY");
   s.sel.sel_rec.sel_count = 0;
   PostPanelPlay& pp = s.part<PostPanelPlay>();
+  // The view's filter pass shows every element and counts the shown nodes;
+  // the step is set (設定).
+  for (int e = 1; e <= s.model.elem_count; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][1] = true;
+  s.sel.sel_rec.shown_nodes = s.model.node_count;
+  s.post.iter_text = s.post.iter_items.at(0);
+  Panel5Click(s);
+  EXPECT_FALSE(s.post.panel5_raised);
   b_buttonClick(s);
   EXPECT_TRUE(ui.notices.empty()) << ui.notices.front();
   EXPECT_EQ(pp.contour_draws, 1);
-  EXPECT_NEAR(s.contour.cont_range[1], lo->second, 1e-9 + 1e-6 * std::abs(lo->second));
-  EXPECT_NEAR(s.contour.cont_range[3], hi->second, 1e-9 + 1e-6 * std::abs(hi->second));
+  EXPECT_EQ(s.sel.sel_rec.sel_count, 36);
+  // The .frd holds six significant digits, the .dat seven.
+  auto tol = [](double v) { return 1e-12 + 2e-5 * std::abs(v); };
+  EXPECT_NEAR(s.contour.cont_range[1], lo->second, tol(lo->second));
+  EXPECT_NEAR(s.contour.cont_range[3], hi->second, tol(hi->second));
   // Rank -1 marks the node of the smallest value.
   pp.edit4 = "1";
   rank_step(s, -1);
@@ -111,12 +121,12 @@ TEST_F(PanelPeer, DrawButtonRangeIsWhatCcxPrints) {
   ASSERT_EQ(s.contour.maxmin_rank, -1);
   s.contour.item = "UY";
   const MarkerPlan plan = plan_max_min(s.contour, s.model, s.sel.sel_rec.sel_count, true, false);
-  ASSERT_TRUE(plan.draw || !plan.caption.empty());
-  const double at_lo = lo->second;
-  bool found = false;
-  for (const auto& [n, v] : uy)
-    if (v == at_lo && plan.caption.find(" Node=" + std::to_string(n)) != std::string::npos) found = true;
-  EXPECT_TRUE(found) << plan.caption;
+  ASSERT_EQ(plan.caption.rfind("Min.", 0), 0u) << plan.caption;
+  const std::size_t at = plan.caption.find(" Node=");
+  ASSERT_NE(at, std::string::npos) << plan.caption;
+  const int node = std::stoi(plan.caption.substr(at + 6));
+  ASSERT_EQ(uy.count(node), 1u) << plan.caption;
+  EXPECT_NEAR(uy.at(node), lo->second, tol(lo->second)) << plan.caption;
 }
 
 TEST_F(PanelPeer, ModesPlayedOneByOne) {

@@ -68,12 +68,12 @@ TEST(PostPanelNumbers, ScaleLadders) {
 }
 
 // Four shown nodes with values; the painter counted.
-struct Panel : ::testing::Test {
+struct PostPanelCase : ::testing::Test {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
   PostPanelPlay& pp = s.part<PostPanelPlay>();
-  Panel() {
+  PostPanelCase() {
     EXPECT_TRUE(test::small_store(s, 50, 200));
     for (int n = 1; n <= 4; ++n) test::add_node(s, n, n, 0, 0);
     s.sel.post.post_items = {"SX"};
@@ -94,7 +94,7 @@ struct Panel : ::testing::Test {
   const std::array<double, 11>& cr() const { return s.contour.cont_range; }
 };
 
-TEST_F(Panel, ScaleEditsChecked) {
+TEST_F(PostPanelCase, ScaleEditsChecked) {
   values({1, 2, 3, 4});
   struct Case {
     const char *e1, *e2, *e3, *message;
@@ -111,7 +111,7 @@ TEST_F(Panel, ScaleEditsChecked) {
   }
 }
 
-TEST_F(Panel, OneColourDrawsOnceThenTen) {
+TEST_F(PostPanelCase, OneColourDrawsOnceThenTen) {
   values({0, 1, 2, 3});
   s.post.band_text = "1";
   s.view_panel.draw_mode = -2;
@@ -129,7 +129,7 @@ TEST_F(Panel, OneColourDrawsOnceThenTen) {
   EXPECT_EQ(pp.edit3, "3.000000");
 }
 
-TEST_F(Panel, EqualValuesGiveAStepOfZero) {
+TEST_F(PostPanelCase, EqualValuesGiveAStepOfZero) {
   values({1e-6, 1e-6, 1e-6});
   b_buttonClick(s);
   EXPECT_EQ(cr()[5], 0);
@@ -138,7 +138,7 @@ TEST_F(Panel, EqualValuesGiveAStepOfZero) {
   EXPECT_EQ(pp.contour_draws, 1);
 }
 
-TEST_F(Panel, NoShownNodeDrawsNothing) {
+TEST_F(PostPanelCase, NoShownNodeDrawsNothing) {
   values({1, 2});
   s.sel.sel_rec.shown_nodes = 0;
   b_buttonClick(s);
@@ -146,7 +146,7 @@ TEST_F(Panel, NoShownNodeDrawsNothing) {
   EXPECT_EQ(pp.contour_draws, 0);
 }
 
-TEST_F(Panel, ScaleButtonsStepByTheLadder) {
+TEST_F(PostPanelCase, ScaleButtonsStepByTheLadder) {
   auto& c = s.contour.cont_range;
   c = {10, 0, 0, 49.9, 20, 0.1, 49.9, 0, 0, 0, 0};
   scale_button(s, ScaleButton::MinUp);
@@ -170,7 +170,7 @@ TEST_F(Panel, ScaleButtonsStepByTheLadder) {
   EXPECT_FALSE(s.post.b_button_lowered);
 }
 
-TEST_F(Panel, MarkerRankStaysWithinTheRanking) {
+TEST_F(PostPanelCase, MarkerRankStaysWithinTheRanking) {
   values({5, 7, 1});
   b_buttonClick(s);
   pp.edit4 = "3";
@@ -191,7 +191,7 @@ TEST_F(Panel, MarkerRankStaysWithinTheRanking) {
   EXPECT_EQ(s.contour.maxmin_rank, -3);
 }
 
-TEST_F(Panel, InformationWindowKeepsItsMarks) {
+TEST_F(PostPanelCase, InformationWindowKeepsItsMarks) {
   values({1, 2, 3, 4});
   s.model.node_flag[1][1] = false;
   s.model.node_flag[2][4] = true;  // a mark of column 4's own
@@ -206,7 +206,7 @@ TEST_F(Panel, InformationWindowKeepsItsMarks) {
   EXPECT_EQ(refreshed, 1);
 }
 
-TEST_F(Panel, LocalItemsHaveNoElementValues) {
+TEST_F(PostPanelCase, LocalItemsHaveNoElementValues) {
   values({1, 2});
   set_post_item(s, "SX局所");
   s.contour.node_elem = "要素";
@@ -218,7 +218,7 @@ TEST_F(Panel, LocalItemsHaveNoElementValues) {
   EXPECT_EQ(pp.contour_draws, 1);
 }
 
-TEST_F(Panel, MagnificationButtons) {
+TEST_F(PostPanelCase, MagnificationButtons) {
   struct Case {
     double from;
     bool up;
@@ -234,7 +234,7 @@ TEST_F(Panel, MagnificationButtons) {
   EXPECT_EQ(pp.heni_e, "4");
 }
 
-TEST_F(Panel, StepNumbersFromTheStepBox) {
+TEST_F(PostPanelCase, StepNumbersFromTheStepBox) {
   EXPECT_EQ(iter_step_number("001_0.50"), 1);
   EXPECT_EQ(iter_step_number("0012_7.5"), 12);
   EXPECT_EQ(iter_step_number("7"), 7);
@@ -254,7 +254,7 @@ TEST_F(Panel, StepNumbersFromTheStepBox) {
   EXPECT_EQ(s.post.iter_before, 4);
 }
 
-TEST_F(Panel, DrawingWantsTheChosenStepSet) {
+TEST_F(PostPanelCase, DrawingWantsTheChosenStepSet) {
   values({1, 2});
   s.post.bpanel4_shown = true;
   s.post.tuika = 130;
@@ -268,7 +268,7 @@ TEST_F(Panel, DrawingWantsTheChosenStepSet) {
   EXPECT_TRUE(ui.notices.empty());
 }
 
-TEST_F(Panel, SiblingSuitePlayReadsEveryFifthStep) {
+TEST_F(PostPanelCase, SiblingSuitePlayReadsEveryFifthStep) {
   std::vector<std::string> read;
   pp.read_unv = [&](Session&, const std::string& f) {
     read.push_back(f);
@@ -300,7 +300,7 @@ TEST_F(Panel, SiblingSuitePlayReadsEveryFifthStep) {
   EXPECT_FALSE(pp.d_panel.pressed);
 }
 
-TEST_F(Panel, PlayEntriesThatAreNoIntegersStartNothing) {
+TEST_F(PostPanelCase, PlayEntriesThatAreNoIntegersStartNothing) {
   s.post.data_type = "QLarin";
   s.post.dstep = {3, 4, 5, 0, 0};
   for (const char* bad : {"1.5", "x", ""}) {
@@ -319,12 +319,13 @@ TEST_F(Panel, PlayEntriesThatAreNoIntegersStartNothing) {
 }
 
 // Arrows of a plane of nodes seen from the front.
-struct Arrows : Panel {
+struct PostArrows : PostPanelCase {
   void node_vec(int r, double x, double y, double z) {
     auto& v = s.model.node_vec[static_cast<std::size_t>(r)];
     v[1] = x, v[2] = y, v[3] = z;
     s.model.plot_value[static_cast<std::size_t>(r)] = std::sqrt(x * x + y * y + z * z);
     s.model.node_flag[static_cast<std::size_t>(r)][1] = true;
+    s.sel.sel_rec.sel_count = s.sel.sel_rec.shown_nodes = 4;
   }
   double longest() {
     double L = 0;
@@ -333,7 +334,7 @@ struct Arrows : Panel {
   }
 };
 
-TEST_F(Arrows, LongestIsFortyPixelsAtAnyZoom) {
+TEST_F(PostArrows, LongestIsFortyPixelsAtAnyZoom) {
   set_post_item(s, "Velocity-vector");
   node_vec(1, 3, 4, 0);
   node_vec(2, 1.5, 0, 0);
@@ -352,7 +353,7 @@ TEST_F(Arrows, LongestIsFortyPixelsAtAnyZoom) {
   EXPECT_DOUBLE_EQ(s.contour.cont_range[9], 5);
 }
 
-TEST_F(Arrows, AllZeroLeavesTheScreen) {
+TEST_F(PostArrows, AllZeroLeavesTheScreen) {
   set_post_item(s, "Velocity-vector");
   for (int r = 1; r <= 4; ++r) node_vec(r, 0, 0, 0);
   s.view_panel.draw_mode = 11;
@@ -363,7 +364,7 @@ TEST_F(Arrows, AllZeroLeavesTheScreen) {
 }
 
 // Picture files in one folder of the drive.
-struct Picture : ::testing::Test {
+struct ParaPictureCase : ::testing::Test {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
@@ -377,7 +378,7 @@ struct Picture : ::testing::Test {
   }
 };
 
-TEST_F(Picture, FoundBesideTheData) {
+TEST_F(ParaPictureCase, FoundBesideTheData) {
   s.app.eng_mode = true;
   files({"m1.frd", "m1_temp.jpg"});
   EXPECT_EQ(show("m1.frd"), "C:\\r\\m1_temp.jpg");
@@ -388,7 +389,7 @@ TEST_F(Picture, FoundBesideTheData) {
   EXPECT_TRUE(ui.notices.empty());
 }
 
-TEST_F(Picture, SeriesFilesUseTheirModelsPicture) {
+TEST_F(ParaPictureCase, SeriesFilesUseTheirModelsPicture) {
   files({"m1.unv", "m1.jpg", "m12.unv", "m1_therm_01.unv", "q_h.dat", "q.jpg"});
   EXPECT_EQ(show("m12.unv"), "C:\\r\\m1.jpg");
   s.part<params::ParaPicture>().picture.clear();
@@ -397,7 +398,7 @@ TEST_F(Picture, SeriesFilesUseTheirModelsPicture) {
   EXPECT_EQ(s.part<params::ParaPicture>().caption, "パラメ-タ情報 q_h.dat");
 }
 
-TEST_F(Picture, MissingPictureIsNamed) {
+TEST_F(ParaPictureCase, MissingPictureIsNamed) {
   files({"job.vis_psf.0001.inp", "other.frd"});
   show("job.vis_psf.0001.inp");
   EXPECT_EQ(ui.notices, std::vector<std::string>{"パラメータファイルが存在しません" "C:\\r\\job.vis_psf.0001.jpg"});
