@@ -16,7 +16,7 @@ void BM_DrawButtonHex(benchmark::State& state) {
   static BenchSession b;
   constexpr int kCells = 100;
   constexpr int kNodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
-  constexpr int kRows = kCells * kCells * kCells + 1000;
+  constexpr int kRows = kNodes + 1000;  // more nodes than elements
   static const bool ok = [] {
     if (!b.allocate(kRows, kRows, -6 * kRows, 2, kRows)) return false;
     fill_hex_box(b.s, kCells);
