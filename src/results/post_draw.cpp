@@ -195,10 +195,22 @@ std::vector<Arrow> velocity_arrows(Session& s, double big) {
   if (!(big > 0) || !(S > 0)) return out;
   const double A = 40 / (big * S), B = 20 / (big * S);
   const double T = std::tan(M_PI / 6);
-  auto rnd = [](double v) { return static_cast<int>(std::lround(v)); };
+  auto rnd = [](double v) { return static_cast<int>(model::round_half_even(v)); };
   const int n = std::min({m.node_count, static_cast<int>(m.plot_value.size()) - 1, static_cast<int>(m.node_vec.size()) - 1,
                           static_cast<int>(m.node_xyz.size()) - 1, static_cast<int>(m.node_flag.size()) - 1});
   out.reserve(static_cast<std::size_t>(std::max(n, 0)));
+  // The projection is affine: its origin and axis images once, then each
+  // point is a sum (the same points as projecting each one).
+  double ox = 0, oy = 0, ax[4], ay[4];
+  model::view_point(rec, 0, 0, 0, ox, oy);
+  for (int c = 1; c <= 3; ++c) {
+    model::view_point(rec, c == 1, c == 2, c == 3, ax[c], ay[c]);
+    ax[c] -= ox, ay[c] -= oy;
+  }
+  auto screen = [&](double x, double y, double z, double& sx, double& sy) {
+    sx = ox + ax[1] * x + ax[2] * y + ax[3] * z;
+    sy = oy + ay[1] * x + ay[2] * y + ay[3] * z;
+  };
   for (int i = 1; i <= n; ++i) {
     const auto I = static_cast<std::size_t>(i);
     const double v = m.plot_value[I];
@@ -210,10 +222,10 @@ std::vector<Arrow> velocity_arrows(Session& s, double big) {
     a.x0 = rnd(p[4]);
     a.y0 = rnd(p[5]);
     double sx = 0, sy = 0;
-    model::view_point(rec, p[1] + A * w[1], p[2] + A * w[2], p[3] + A * w[3], sx, sy);
+    screen(p[1] + A * w[1], p[2] + A * w[2], p[3] + A * w[3], sx, sy);
     a.x1 = rnd(sx);
     a.y1 = rnd(sy);
-    model::view_point(rec, p[1] + (A - B) * w[1], p[2] + (A - B) * w[2], p[3] + (A - B) * w[3], sx, sy);
+    screen(p[1] + (A - B) * w[1], p[2] + (A - B) * w[2], p[3] + (A - B) * w[3], sx, sy);
     const int qx = rnd(sx), qy = rnd(sy);
     const double dx = (a.x1 - qx) * T, dy = (a.y1 - qy) * T;
     a.wx1 = rnd(qx - dy);
