@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/ui/panel_button.h"
+#include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
@@ -38,14 +39,14 @@ QFrame* group(QWidget* parent, const char* name, int x, int y, int w, int h) {
   return f;
 }
 
+// Pressed: white text on the theme's dark colour; raised: black on the
+// window colour; grey text while refused.
 void look(PanelButton* b, const results::ButtonLook& l, bool white_when_pressed = true) {
   b->setFrameShadow(l.pressed ? QFrame::Sunken : QFrame::Raised);
-  const QColor text = l.grey_text ? QColor(128, 128, 128) : (l.pressed && white_when_pressed ? Qt::white : Qt::black);
-  QPalette p = b->palette();
-  if (p.color(QPalette::WindowText) != text) {
-    p.setColor(QPalette::WindowText, text);
-    b->setPalette(p);
-  }
+  const bool dark = l.pressed && white_when_pressed;
+  const QColor text = l.grey_text ? QColor(128, 128, 128) : (dark ? Qt::white : Qt::black);
+  const QColor back = dark ? qcolour(model::RColor_P(0)) : QColor(0xF0, 0xF0, 0xF0);
+  set_colours(b, back, text);
 }
 
 void set_text(QLineEdit* e, const std::string& t) {
