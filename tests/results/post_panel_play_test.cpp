@@ -353,6 +353,17 @@ TEST_F(PostArrows, LongestIsFortyPixelsAtAnyZoom) {
   EXPECT_DOUBLE_EQ(s.contour.cont_range[9], 5);
 }
 
+TEST_F(PostArrows, MinimumThatIsNoNumberStopsTheArrows) {
+  set_post_item(s, "Velocity-vector");
+  node_vec(1, 3, 4, 0);
+  pp.edit2 = "x";
+  s.view_panel.draw_mode = 12;
+  b_buttonClick(s);
+  EXPECT_EQ(ui.notices, std::vector<std::string>{"'x' is not a valid floating point value"});
+  EXPECT_EQ(pp.arrow_draws, 0);
+  EXPECT_EQ(s.view_panel.draw_mode, 2);
+}
+
 TEST_F(PostArrows, AllZeroLeavesTheScreen) {
   set_post_item(s, "Velocity-vector");
   for (int r = 1; r <= 4; ++r) node_vec(r, 0, 0, 0);
