@@ -79,6 +79,8 @@ struct PostPanelPlay {
 };
 
 // Number texts.
+// A whole-number text (blanks and a plus sign allowed); none otherwise.
+std::optional<int> whole_number(const std::string& t);
 // x truncated toward zero at k decimals (k < 0 truncates to tens, hundreds).
 std::string Kirisute(double x, int k);
 

@@ -76,17 +76,30 @@ int increment_decimals(double inc) { return static_cast<int>(model::round_half_e
 
 namespace {
 
-// An edit's real text as the conversion reads it; false when it is none.
-bool real_of(const std::string& t, double& v) {
-  if (!script::Floatcheck(t)) return false;
+// A checked literal without its blanks and plus sign, for from_chars.
+std::string bare(const std::string& t) {
   std::string u = t;
   u.erase(std::remove(u.begin(), u.end(), ' '), u.end());
   if (!u.empty() && u.front() == '+') u.erase(0, 1);
+  return u;
+}
+
+template <class T>
+bool parse(const std::string& u, T& v) {
   const auto [end, ec] = std::from_chars(u.data(), u.data() + u.size(), v);
   return ec == std::errc() && end == u.data() + u.size();
 }
 
+// An edit's real text as the conversion reads it; false when it is none.
+bool real_of(const std::string& t, double& v) { return script::Floatcheck(t) && parse(bare(t), v); }
+
 }  // namespace
+
+std::optional<int> whole_number(const std::string& t) {
+  int v = 0;
+  if (!script::Intcheck(t) || !parse(bare(t), v)) return std::nullopt;
+  return v;
+}
 
 bool define_color_step(Session& s) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
@@ -175,23 +188,13 @@ void rank_labels(PostPanelPlay& pp, int rank) {
   else pp.rank_labels = {"非", "表", "示", ""};
 }
 
-bool int_of(const std::string& t, int& v) {
-  if (!script::Intcheck(t)) return false;
-  std::string u = t;
-  u.erase(std::remove(u.begin(), u.end(), ' '), u.end());
-  if (!u.empty() && u.front() == '+') u.erase(0, 1);
-  const auto [end, ec] = std::from_chars(u.data(), u.data() + u.size(), v);
-  return ec == std::errc() && end == u.data() + u.size();
-}
-
 }  // namespace
 
 void rank_step(Session& s, int dir) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
   if (!s.post.edit4_white || s.contour.rank_greyed) return;
   int& rank = s.contour.maxmin_rank;
-  int typed = 0;
-  if (int_of(pp.edit4, typed)) rank = typed;
+  if (const std::optional<int> typed = whole_number(pp.edit4)) rank = *typed;
   const int n = s.sel.sel_rec.sel_count;
   rank = dir > 0 ? std::min(n, rank + 1) : std::max(-n, rank - 1);
   pp.edit4 = std::to_string(rank);
@@ -201,14 +204,9 @@ void rank_step(Session& s, int dir) {
 
 void Edit4Change(Session& s) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
-  int v = 0;
-  if (int_of(pp.edit4, v)) {
-    pp.edit4 = std::to_string(v);
-  } else {
-    pp.edit4 = "1";
-    v = 1;
-  }
-  rank_labels(pp, v);
+  const std::optional<int> v = whole_number(pp.edit4);
+  pp.edit4 = std::to_string(v.value_or(1));
+  rank_labels(pp, v.value_or(1));
 }
 
 }  // namespace kv::results

@@ -27,18 +27,6 @@ namespace kv::results {
 
 namespace {
 
-// A whole-number text (blanks and a plus sign allowed); none otherwise.
-std::optional<int> integer_of(const std::string& t) {
-  if (!script::Intcheck(t)) return std::nullopt;
-  std::string u = t;
-  u.erase(std::remove(u.begin(), u.end(), ' '), u.end());
-  if (!u.empty() && u.front() == '+') u.erase(0, 1);
-  int v = 0;
-  const auto [end, ec] = std::from_chars(u.data(), u.data() + u.size(), v);
-  if (ec != std::errc() || end != u.data() + u.size()) return std::nullopt;
-  return v;
-}
-
 void set_magnification(Session& s, double v) {
   auto& mag = s.view_panel.deform_mag;
   mag[1] = mag[2] = mag[3] = v;
@@ -105,7 +93,7 @@ std::optional<int> iter_step_number(const std::string& text) {
     else if (text[4] == '_') head = text.substr(0, 4);
     else return std::nullopt;
   }
-  return integer_of(head);
+  return whole_number(head);
 }
 
 void Iterb_on(Session& s, bool on) {
@@ -262,7 +250,7 @@ void D_PaneLClick(Session& s) {
   // 1.
   if (playing(s)) return;
   // Entries that are no whole numbers start nothing.
-  const std::optional<int> a = integer_of(p.e_star), b = integer_of(p.e_ends), c = integer_of(p.e_step);
+  const std::optional<int> a = whole_number(p.e_star), b = whole_number(p.e_ends), c = whole_number(p.e_step);
   if (!a || !b || !c) return;
   // 2., 3.
   pp.d_panel = {true, false};
