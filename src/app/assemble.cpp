@@ -73,6 +73,7 @@ void install_hooks(Session& s) {
   results::PostPanelPlay& post_play = s.part<results::PostPanelPlay>();
   post_play.info_list = [](Session& t) { selection::jyouhou_list(t); };
   post_play.define_kpr = [](Session& t) { app::define_kpr(t); };
+  post_play.bpal_visi = [](Session& t, int k) { app::bpal_visi(t, k); };
   // The parameter routines ask whether a panel holds an edit not applied yet.
   s.params.seams.mihozon_i = [](Session& t) { return app::mihozon_i(t); };
   // Registering a run slot's deck checks its place and loads its OpenFOAM case.

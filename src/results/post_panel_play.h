@@ -74,6 +74,8 @@ struct PostPanelPlay {
   // the colouring key rebuilt after the attribute colouring went back to 0.
   std::function<void(Session&)> info_list;
   std::function<void(Session&)> define_kpr;
+  // The main window's panels for a play (2) and after it (1).
+  std::function<void(Session&, int)> bpal_visi;
   // The window shows the state again (during a play).
   std::function<void(Session&)> panel_sync;
 };

@@ -270,6 +270,7 @@ void D_PaneLClick(Session& s) {
     p.teisi_shown = true;
     pp.teisi = {false, false};
     p.bpanel3_shown = false;
+    if (pp.bpal_visi) pp.bpal_visi(s, 2);
     if (pp.panel_sync) pp.panel_sync(s);
     // 5.
     do {
@@ -289,6 +290,7 @@ void D_PaneLClick(Session& s) {
   }
   // 6.
   if (s.app.stop_flag) platform::sleep_ms(500);
+  if (pp.bpal_visi) pp.bpal_visi(s, 1);
   pp.progress_shown = false;
   p.bpanel3_shown = true;
   pp.d_panel = {false, false};
