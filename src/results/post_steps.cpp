@@ -147,6 +147,7 @@ void read_and_draw(Session& s) {
   const std::optional<int> step = iter_step_number(p.iter_text);
   if (!step) return done();
   // 4.
+  const std::size_t count_before = s.sel.post.post_items.size();
   std::vector<std::string> items = s.sel.post.post_items;
   if (items.size() > 33) items.resize(33);
   const std::string chosen = s.sel.post.post_item;
@@ -171,9 +172,9 @@ void read_and_draw(Session& s) {
   }
   // 7.
   const auto& now_items = s.sel.post.post_items;
-  bool same = now_items.size() >= items.size();
+  bool same = now_items.size() == count_before;
   for (std::size_t i = 0; same && i < items.size(); ++i) same = now_items[i] == items[i];
-  if (same && now_items.size() == s.sel.post.post_items.size()) {
+  if (same) {
     for (std::size_t i = 0; i < now_items.size(); ++i)
       if (now_items[i] == chosen) {
         p.item_index = static_cast<int>(i);
