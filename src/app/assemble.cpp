@@ -1,4 +1,5 @@
 #include "app/assemble.h"
+#include "app/colouring.h"
 
 #include <sstream>
 
@@ -44,11 +45,13 @@
 #include "params/register.h"
 #include "params/repeat_state.h"
 #include "params/tabs.h"
+#include "results/post_panel_play.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
 #include "run/register.h"
 #include "script/register.h"
 #include "script/title_line.h"
+#include "selection/info_list.h"
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
 #include "solver/heat_control.h"
@@ -77,6 +80,11 @@ void register_handlers(script::HandlerTable& t) {
 
 void install_hooks(Session& s) {
   output::install_output_hooks(s);
+  // The post-processing panel refreshes the information list and the colouring key.
+  results::PostPanelPlay& post_play = s.part<results::PostPanelPlay>();
+  post_play.info_list = [](Session& t) { selection::jyouhou_list(t); };
+  post_play.define_kpr = [](Session& t) { app::define_kpr(t); };
+  post_play.bpal_visi = [](Session& t, int k) { app::bpal_visi(t, k); };
   // The parameter routines ask whether a panel holds an edit not applied yet.
   s.params.seams.mihozon_i = [](Session& t) { return app::mihozon_i(t); };
   // Registering a run slot's deck checks its place and loads its OpenFOAM case.

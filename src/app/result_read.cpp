@@ -24,6 +24,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/build.h"
+#include "params/para_picture.h"
 #include "params/param_reader.h"
 #include "results/abaqus_dat.h"
 #include "results/nei_heat.h"
@@ -304,6 +305,9 @@ void after_read(Session& s, int k, bool picture) {
     s.post.digits_panel_shown = true;
   }
   if (k == 77 && s.post.unv_result <= 1) results::show_post_panel(s, false);
+  // The parameter picture saved beside the data (a read that gave no model
+  // was refused).
+  if (picture && s.model.node_count >= 1) params::show_parametor_picture(s);
 }
 
 }  // namespace

@@ -319,8 +319,9 @@ void Define_Max_Min_ecalculix(Session& s, int i, int mm) {
     if (!m.elem_flag[static_cast<std::size_t>(e)][col]) continue;
     const auto E = static_cast<std::size_t>(e + shift);
     if (E >= m.elem_node.size()) continue;
-    const int k = std::clamp(m.elem_node[static_cast<std::size_t>(e)][0], 0, 10);
-    for (int slot = 1; slot <= k; ++slot) {
+    // Every slot: readers leave no count in the row (slot 0 is the kind
+    // code) and zero the slots they do not use.
+    for (int slot = 1; slot <= 10; ++slot) {
       const int num = m.elem_node[E][static_cast<std::size_t>(slot)];
       if (num <= 0 || static_cast<std::size_t>(num) >= m.node_index.size()) continue;
       const int r = m.node_index[static_cast<std::size_t>(num)];

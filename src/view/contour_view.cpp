@@ -12,7 +12,10 @@
 #include "model/sort.h"
 #include "model/view_transform.h"
 #include "platform/clock.h"
+#include "model/colour_scale.h"
 #include "results/contour_captions.h"
+#include "results/post_panel_play.h"
+#include "view/axes_painter.h"
 #include "view/canvas.h"
 #include "view/element_view.h"
 #include "view/legend.h"
@@ -138,6 +141,24 @@ void Byouga_bunpu(Session& s, ElementView& v) {
       Bunpu_New(s, p);
       Draw_Contour_Scale(s, p);
     }
+  }
+  if (v.show) v.show(v.BakBMP);
+}
+
+void paint_arrows(Session& s, ElementView& v, const std::vector<results::Arrow>& arrows) {
+  v.BakBMP.fill(Qt::white);
+  {
+    QPainter p(&v.BakBMP);
+    if (s.view_panel.axes_on) Byouga_Jiku(s, p);
+    const auto& cr = s.contour.cont_range;
+    for (const results::Arrow& a : arrows) {
+      const int c = model::BColor_f(a.value, cr[4], cr[6]);
+      p.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+      p.drawLine(a.x0, a.y0, a.x1, a.y1);
+      p.drawLine(a.wx1, a.wy1, a.x1, a.y1);
+      p.drawLine(a.x1, a.y1, a.wx2, a.wy2);
+    }
+    Draw_Contour_Scale(s, p);
   }
   if (v.show) v.show(v.BakBMP);
 }

@@ -3,10 +3,16 @@
 // the marker and the data caption.
 #pragma once
 
+#include <vector>
+
 class QPainter;
 
 namespace kv {
 struct Session;
+}
+
+namespace kv::results {
+struct Arrow;
 }
 
 namespace kv::view {
@@ -16,6 +22,8 @@ class ElementView;
 // The whole contour picture into v.BakBMP, then shown. Without elements the
 // previous picture is shown again.
 void Byouga_bunpu(Session& s, ElementView& v);
+// The vector arrows into v.BakBMP with the axes and the legend, then shown.
+void paint_arrows(Session& s, ElementView& v, const std::vector<results::Arrow>& arrows);
 // Every face and axis row in the order of sort_index.
 void Bunpu_New(Session& s, QPainter& p);
 

@@ -16,8 +16,10 @@
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "results/post_panel_play.h"
 #include "view/axes_painter.h"
 #include "view/canvas.h"
+#include "view/contour_view.h"
 #include "view/face_normals.h"
 #include "view/image_copy.h"
 #include "view/legend.h"
@@ -271,6 +273,10 @@ void connect_element_view(Session& s, ElementView& v) {
   s.view_panel.hooks.byouga_x = [&v] { v.byouga_x(); };
   s.view_panel.hooks.jpeg_save_all = [&v](std::string_view path) { v.jpeg_Save_all(path); };
   s.view_panel.hooks.jpeg_save_para = [&s, &v](int k) { jpeg_Save_para(s, v, k); };
+  // The post-processing panel's distribution and arrows.
+  results::PostPanelPlay& post = s.part<results::PostPanelPlay>();
+  post.paint_contour = [&v](Session& t) { Byouga_bunpu(t, v); };
+  post.paint_arrows = [&v](Session& t, const std::vector<results::Arrow>& a) { paint_arrows(t, v, a); };
 }
 
 void prefer_offscreen_platform() {

@@ -41,7 +41,9 @@
 #include "app/ui/help_pictures.h"
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
+#include "params/ui/tform14.h"
 #include "results/ui/tform10.h"
+#include "results/ui/tform11.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "params/ui/tform17.h"
 #include "app/ui/tform18.h"
@@ -416,6 +418,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
     else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
+    else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
+    else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
     else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
     else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
