@@ -174,7 +174,7 @@ struct PrepostBatch : PrepostLoad {
 };
 
 TEST_F(PrepostBatch, LoaderErrorsAfterTheRunEndItWithStatusOne) {
-  write_all(drive / "PrePost_4.kva", "ボタン名,\"B4\"\nアイテム,1,\"a\",b\nend\n");
+  test::write_all(drive / "PrePost_4.kva", "ボタン名,\"B4\"\nアイテム,1,\"a\",b\nend\n");
   EXPECT_EQ(run(test::two_hexa_script() + "end\n"), 1);
   EXPECT_TRUE(said("エラー　入力3番目に、ダブルクォテーション『\"』で囲って、数値か文字列を設定願います k1=2 Prepost_4"));
   EXPECT_FALSE(said("ボタンを設定しました Prepost_4"));
