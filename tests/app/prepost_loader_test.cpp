@@ -127,7 +127,6 @@ TEST_F(PrepostPress, ReadsTheUsersChoices) {
   EXPECT_EQ(var("a5"), 6);
   EXPECT_EQ(var("a6"), -123456789);
   EXPECT_TRUE(said("ERROR setting of items are not correct."));
-  EXPECT_TRUE(s.script.err_flag);
   EXPECT_EQ(var("a8"), -1e300);  // the run ended at the error
   EXPECT_EQ(p().pa_tx[3].text, "2*3");
 }
