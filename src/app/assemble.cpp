@@ -5,6 +5,7 @@
 
 #include "app/batch.h"
 #include "app/batch_start.h"
+#include "app/prepost_loader.h"
 #include "app/prepost_panel.h"
 #include "app/info_window.h"
 #include "app/main_layout.h"
@@ -48,7 +49,9 @@
 #include "results/post_panel_play.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
+#include "run/prepost_commands.h"
 #include "run/register.h"
+#include "script/prepost_values.h"
 #include "script/register.h"
 #include "script/title_line.h"
 #include "selection/info_list.h"
@@ -190,6 +193,11 @@ void install_hooks(Session& s) {
     app::panel_init_temp(s);
   };
   pp.form18_idou = [&s] { app::form18_idou(s); };
+  // The routine commands re-lay the panel out; builds and reads load it.
+  auto& routines = s.part<script::PrepostRunState>();
+  routines.relayout = [](Session& t) { app::Bsize_set(t, 0); };
+  routines.load_panel = [](Session& t, const std::string& main) { app::set_post_button_form18_all(t, main); };
+  s.app.prepost_item_check = [](Session& t, int line) { return script::item_check(t, line); };
 }
 
 }  // namespace kv

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <system_error>
 
 #include "app/colour_settings.h"
@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
+#include "script/prepost_values.h"
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
 #include "selection/info_list.h"
@@ -57,27 +58,26 @@ int routine_colour(const Session& s) { return swatch(s, s.app.shell.task_no >= 1
 int form7_colour(const Session& s) { return swatch(s, kPaPa1); }
 int dark_theme_colour(const Session& s) { return model::RColor_P(s.app.combo4_index); }
 
-// Names of the regular files of a folder, case folded; one listing per refresh.
-std::set<std::string> folder_names(const Session& s, std::string_view folder) {
-  std::set<std::string> names;
+void refresh_window(Session& s) {
+  if (s.app.prepost.hooks.refresh) s.app.prepost.hooks.refresh();
+}
+
+}  // namespace
+
+std::map<std::string, std::string> folder_names(const Session& s, std::string_view folder) {
+  std::map<std::string, std::string> names;
   const auto native = script::script_native_path(s, folder.empty() ? std::string_view(".") : folder);
   if (!native || native->empty()) return names;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(*native, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code fe;
     if (!it->is_regular_file(fe)) continue;
-    if (auto name = platform::from_native_path(it->path().filename())) names.insert(model::lower_copy(*name));
+    if (auto name = platform::from_native_path(it->path().filename())) names.emplace(model::lower_copy(*name), *name);
   }
   return names;
 }
 
 std::string routine_leaf(int k) { return "prepost_" + std::to_string(k) + ".kva"; }
-
-void refresh_window(Session& s) {
-  if (s.app.prepost.hooks.refresh) s.app.prepost.hooks.refresh();
-}
-
-}  // namespace
 
 int define_k(std::string_view mname) {
   const std::string low = model::lower_copy(mname);
@@ -100,13 +100,7 @@ std::string Define_Post_Name_k(std::string_view main_script, int k) {
   return model::Dname_path_ya(main_script) + "PrePost_" + std::to_string(k) + ".kva";
 }
 
-bool riyou_jk(const Session& s, int jk) {
-  const auto& m = s.script.misiyou;
-  const int count = std::clamp(m[0], 0, static_cast<int>(m.size()) - 1);
-  for (int e = 1; e <= count; ++e)
-    if (m[z(e)] == jk) return false;
-  return true;
-}
+bool riyou_jk(const Session& s, int jk) { return script::prepost_usable(s, jk); }
 
 bool panel_init_temp_buf(Session& s, std::string_view buf) {
   if (buf.size() <= 3) return false;
@@ -119,7 +113,7 @@ bool panel_init_temp_buf(Session& s, std::string_view buf) {
     b.look = PrepostLook::Unusable;
   }
   const int colour = routine_colour(s);
-  const std::set<std::string> names = folder_names(s, model::Dname_path_ya(buf));
+  const auto names = folder_names(s, model::Dname_path_ya(buf));
   bool found = false;
   for (int k = 15; k >= 1; --k) {
     if (!names.contains(routine_leaf(k)) || !riyou_jk(s, k)) continue;

@@ -4,6 +4,7 @@
 // docking. The window TForm18 only mirrors PrepostPanel and forwards clicks.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ namespace kv::app {
 // Button number 1..15 of a routine file name, 0 for none: without its last
 // four bytes the name (ASCII case ignored) ends in "prepost_" and the number.
 int define_k(std::string_view mname);
+// The regular files of a folder from one listing: the name with ASCII
+// letters lower-cased -> the name as the file system holds it (CP932).
+std::map<std::string, std::string> folder_names(const Session& s, std::string_view folder);
+// "prepost_" k ".kva", the lower-cased leaf of routine file k.
+std::string routine_leaf(int k);
 // The routine file of button k beside the main script path.
 std::string Define_Post_Name_k(std::string_view main_script, int k);
 // False when button jk is on the excluded-button list.

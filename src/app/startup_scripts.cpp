@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
+#include "script/prepost_values.h"
 
 namespace kv::app {
 namespace {
@@ -109,6 +110,7 @@ void kidou_jikkou_j(Session& s, int j) {
       st.kari_mode = !a.yusen_panel_shown && !a.form.script_demo_running && !a.batch_mode;
       st.script_modified = false;
       script::Macro_jikkou_0(s);
+      script::load_prepost_panel(s, path);
       params::finish_start_run(s);
       sw(s, "Output_1").enabled = false;
     }
@@ -221,6 +223,7 @@ void Kari_jikkou(Session& s) {
   s.view_panel.draw_mode = 1;
   Emac_reset(s);
   script::Macro_jikkou_0(s);
+  script::load_prepost_panel(s, s.script.cur_script);
   model::WaitTime_2(s, 0.1);
 }
 

@@ -14,6 +14,7 @@
 #include "params/values.h"
 #include "results/graph.h"
 #include "run/run_start.h"
+#include "script/prepost_values.h"
 
 namespace kv::params {
 namespace {
@@ -45,7 +46,11 @@ void Set_Click(Session& s) {
   editor::Renzoku_c(s, -1);
   s.app.stop_flag = false;
   ps.para_preview = false;
+  // The model buttons' run defines the PrePost items afresh.
+  auto& mark = s.part<script::PrepostRunState>().fresh_run;
+  mark = true;
   script::Macro_jikkou(s);
+  mark = false;
   // 7-8.
   if (combo_items(s) > 1) {
     ps.row.combo_index = std::min(index, combo_items(s) - 1);
@@ -58,6 +63,7 @@ void Set_Click(Session& s) {
   if (ps.seams.h_set) ps.seams.h_set(s);
   if (combo_items(s) == count) Combo_set2(s, index);
   release_buttons(ps.row);
+  if (!s.output.save_flag[0] && !st.kari_mode) script::load_prepost_panel(s, st.cur_script);
 }
 
 void Set_Click_repeat(Session& s) {

@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "results/result_files.h"
+#include "script/prepost_values.h"
 #include "selection/set_store.h"
 
 namespace kv::params {
@@ -672,7 +673,11 @@ void Read_para_File(Session& s, const std::string& path, bool with_source) {
     s.ui.notice((s.app.eng_mode ? "Parameter file " + path + " not read: " : "パラメータファイル " + path + " を読込めません　") + why);
     return;
   }
-  read_para_bytes(s, path, bytes, with_source);
+  // The PrePost panel follows the script the information window shows.
+  if (read_para_bytes(s, path, bytes, with_source)) {
+    const std::string& shown = s.params.file.script_path_e;
+    script::load_prepost_panel(s, shown.empty() ? s.script.script_slot[1] : shown);
+  }
 }
 
 }  // namespace kv::params

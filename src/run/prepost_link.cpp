@@ -10,20 +10,21 @@
 
 namespace kv::script {
 
-int Define_Post_Name_k_mfile(Session& s, int i, std::string_view name) {
-  const std::string low = model::lower_copy(name);
-  if (name.size() > 9 && low.find("prepost") != std::string::npos) {
-    for (int k = 1; k <= 15; ++k) {
-      const std::string end = "_" + std::to_string(k) + ".kva";
-      if (low.size() >= end.size() && low.compare(low.size() - end.size(), end.size(), end) == 0) return k;
+int Define_Post_Name_k_mfile(Session& s, int i, std::string_view mfile) {
+  const std::string low = model::lower_copy(mfile);
+  int k = 0;
+  if (mfile.size() >= 10 && low.find("prepost") != std::string::npos) {
+    for (int n = 1; n <= 15 && k == 0; ++n) {
+      const std::string end = "_" + std::to_string(n) + ".kva";
+      if (low.compare(low.size() - end.size(), end.size(), end) == 0) k = n;
     }
   }
-  if (i > 0) {
-    const std::string n(name);
+  if (k == 0 && i >= 1) {
+    const std::string n = model::Aname(mfile);
     Write_Message(s, i, "Error Script File name must be sutch as Prepost_1. Now name of Script=" + n,
                   "エラー　スクリプトファイル名は　Prepost_1などでなくてはなりません　現在のスクリプト=" + n);
   }
-  return 0;
+  return k;
 }
 
 void set_Item_f18(Session& s, int i) {
@@ -34,7 +35,7 @@ void set_Item_f18(Session& s, int i) {
                   "エラー　先に、ボタン設定を実施してください");
     return;
   }
-  const int k = Define_Post_Name_k_mfile(s, i, model::Aname_A_view(s.script.script_slot[6]));
+  const int k = Define_Post_Name_k_mfile(s, i, s.script.script_slot[6]);
   if (k < 1) return;
 
   const std::string key = model::lower_copy(tok[3]);

@@ -10,10 +10,11 @@ struct Session;
 
 namespace kv::script {
 
-// PrePost button number 1..15 of a routine script file name: longer than 9
-// bytes, holding "prepost" and ending "_1.kva" .. "_15.kva" (ASCII case
-// ignored); else 0, with an error for line i when i > 0.
-int Define_Post_Name_k_mfile(Session& s, int i, std::string_view name);
+// PrePost button number 1..15 of a routine script path: at least 10 bytes,
+// holding "prepost" anywhere (a folder counts) and ending "_1.kva" ..
+// "_15.kva" (ASCII case ignored); else 0, with an error naming the file for
+// line i when i >= 1.
+int Define_Post_Name_k_mfile(Session& s, int i, std::string_view mfile);
 
 // The item command's "set_to" form, line i: item 1 the item set (2 when it
 // holds "2"), 3 "index", "value" or "float", 4 an expression. "index" selects

@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "run/file_input.h"
 #include "run/memo_markers.h"
+#include "run/prepost_commands.h"
 #include "run/prepost_link.h"
 #include "run/script_paths.h"
 
@@ -13,6 +14,8 @@ void register_run_handlers(HandlerTable& t) {
   t.add(Handler::input_infile, plain<input_infile>);
   t.add(Handler::set_mejirusi, plain<set_mejirusi>);
   t.add(Handler::set_Item_f18, plain<set_Item_f18>);
+  t.add(Handler::Define_button_f18, plain<Define_button_f18>);
+  t.add(Handler::Define_item_text_f18, plain<Define_item_text_f18>);
   t.add(Handler::Set_ShutuRyoku_memo, plain<Set_ShutuRyoku_memo>);
 }
 

@@ -10,15 +10,14 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/parametric_names.h"
+#include "script/prepost_values.h"
 #include "script/model_values.h"
 
 namespace kv::script {
 namespace {
 
 // Names whose values come from panels and commands not built yet.
-constexpr std::string_view kPending[] = {
-    "e_ccx_chk", "e_kariset", "e_text_x1", "e_text_x2", "e_text_x3", "e_item_x1", "e_item_x2", "e_item_n1",
-    "e_item_n2", "e_item_d1", "e_item_d2", "e_blue_ve"};
+constexpr std::string_view kPending[] = {"e_ccx_chk", "e_blue_ve"};
 
 // Axis of a coordinate-query name: 1, 2, 3 for its leading x, y, z.
 int axis_of(std::string_view n) { return n[0] - 'x' + 1; }
@@ -96,6 +95,7 @@ bool builtin_name_value(Session& s, int i, std::string_view n, double& v) {
   else if (n == "e_version") v = s.app.program_version;
   else if (n == "e_blue_ve" && s.script.e_blue_ve) v = s.script.e_blue_ve(s);
   else if (model_name_value(s, i, n, v)) return true;
+  else if (prepost_name_value(s, i, n, v)) return true;
   else {
     for (std::string_view p : kPending) {
       if (n == p) {

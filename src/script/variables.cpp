@@ -17,6 +17,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/names.h"
+#include "script/prepost_values.h"
 #include "script/version.h"
 
 namespace kv::script {
@@ -238,8 +239,13 @@ void Set_hensuu(Session& s, int i) {
   // 10. The assignment of an if form reports from the variable number.
   if (i == -2) s.model.xyz_work[7] = existed ? 0.0 : e - 1;
 
+  // 11. The PrePost item names also set the panel in run mode 6.
+  std::string lname = name;
+  model::fold_ascii_case(lname);
+  const std::string added = prepost_assign(s, i, lname, w);
+
   // 12.
-  Write_Message(s, i, out + st.buf_atai + tail);
+  Write_Message(s, i, out + st.buf_atai + tail + added);
 }
 
 namespace {

@@ -20,8 +20,9 @@ constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,     
                                    Handler::Set_esel_new, Handler::Set_Elem_Shell_Merge,
                                    Handler::Check_kakudo, Handler::niji_sakusei, Handler::elem_copy_hexa_quad,
                                    Handler::Set_NEset_from_2, Handler::Define_Solver, Handler::register_output,
-                                   Handler::input_infile, Handler::set_koumoku, Handler::Set_fin};
-constexpr Handler kPending[] = {Handler::Define_button_f18};
+                                   Handler::input_infile, Handler::set_koumoku, Handler::Set_fin,
+                                   Handler::Define_button_f18, Handler::Define_item_text_f18};
+constexpr Handler kPending[] = {Handler::set_nodecopy_head};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
   platform::HeadlessUiHost ui;

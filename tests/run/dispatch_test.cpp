@@ -80,6 +80,7 @@ TEST_F(Dispatch, EachModeTakesTheOtherLanguagesWords) {
 }
 
 TEST_F(Dispatch, CommandsNotBuiltYetSayso) {
+  s.dispatch.handlers.add(Handler::Define_button_f18, nullptr);  // as a command nobody registered
   line("ボタン設定,1,a");
   run();
   EXPECT_EQ(messages(), std::vector<std::string>{"ERROR ERROR ボタン設定 is not available yet."});

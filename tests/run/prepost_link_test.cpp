@@ -75,7 +75,7 @@ TEST_F(PrepostLink, NeedsTheButtonsFirst) {
 TEST_F(PrepostLink, NeedsARoutineScriptName) {
   s.script.script_slot[6] = "C:\\kv\\routines\\macro_3.kva";
   item("アイテム,1,set_to,index,2");
-  EXPECT_EQ(last(), "エラー　スクリプトファイル名は　Prepost_1などでなくてはなりません　現在のスクリプト=macro_3.kva");
+  EXPECT_EQ(last(), "エラー　スクリプトファイル名は　Prepost_1などでなくてはなりません　現在のスクリプト=macro_3");
   EXPECT_EQ(pa(), -1);
 }
 

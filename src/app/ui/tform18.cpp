@@ -186,7 +186,9 @@ void TForm18::refresh() {
       if (te[t]->text() != text) te[t]->setText(text);
       place(te[t], tx[t]->rect);
       show_if(te[t], tx[t]->shown);
-      if (tx[t]->colour >= 0) set_colours(te[t], qcolour(tx[t]->colour), kBlack);
+      // A box defined by its script writes in dark red until the layout makes it black.
+      const QColor font = tx[t]->font_black ? kBlack : QColor(155, 0, 0);
+      set_colours(te[t], tx[t]->colour >= 0 ? qcolour(tx[t]->colour) : te[t]->palette().color(QPalette::Base), font);
     }
   }
   label1_->setText(view::to_qstring(p.label1_caption));

@@ -31,6 +31,7 @@
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "script/prepost_values.h"
 #include "model/text.h"
 #include "platform/paths.h"
 #include "run/arg_grouping.h"
@@ -799,7 +800,11 @@ void TForm2::run() {
   if (s_.app.stop_button_shown || s_.app.solver_banner_shown) return;
   s_.app.stop_button_shown = true;
   refresh();
+  // This button's run defines the PrePost items afresh.
+  auto& mark = s_.part<script::PrepostRunState>().fresh_run;
+  mark = true;
   script::Macro_jikkou_0(s_);
+  mark = false;
   s_.app.stop_button_shown = false;
   refresh();
 }

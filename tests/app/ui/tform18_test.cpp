@@ -1,10 +1,12 @@
 #include "app/ui/tform18.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QImage>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "app/prepost_loader.h"
 #include "app/prepost_panel.h"
 #include "app/ui/panel_button.h"
 #include "support/qt_app.h"
@@ -47,6 +49,30 @@ TEST_F(TForm18Test, ClickOnAUsableButtonRunsItsRoutine) {
   const QImage shot = form.grab().toImage();
   EXPECT_FALSE(shot.isNull());
   if (const char* out = std::getenv("KV_TFORM18_PNG")) shot.save(QString::fromLocal8Bit(out));
+}
+
+TEST_F(TForm18Test, DefinedListsAndBoxesShowAndTakeTheUsersInput) {
+  const std::string main = test::drive_file(drive.path(), "w/m.kva", test::two_hexa_script() + "end\n");
+  test::drive_file(drive.path(), "w/PrePost_2.kva", "ボタン名,\"B2\"\nアイテム,num,1,3,1\nアイテム,text,\"7\"\nend\n");
+  s.script.script_slot[1] = main;
+  TForm18 form(s);
+  app::set_post_button_form18_all(s, main);
+  form.refresh();
+  QComboBox* list = form.item_list(1, 2);
+  ASSERT_TRUE(list->isVisibleTo(&form));
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_EQ(list->currentText(), QStringLiteral("1"));
+  EXPECT_FALSE(form.item_list(2, 2)->isVisibleTo(&form));
+  auto* box = form.findChild<QLineEdit*>(QStringLiteral("PA_TX02"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisibleTo(&form));
+  EXPECT_EQ(box->text(), QStringLiteral("7"));
+  EXPECT_EQ(box->palette().color(QPalette::Text), QColor(155, 0, 0));
+  // The user's choice and text reach the panel state.
+  list->activated(2);
+  EXPECT_EQ(s.app.prepost.pa_it[2].item_index, 2);
+  box->textEdited(QStringLiteral("2*4"));
+  EXPECT_EQ(s.app.prepost.pa_tx[2].text, "2*4");
 }
 
 TEST_F(TForm18Test, DockingFollowsTheChoice) {
