@@ -180,6 +180,8 @@ TEST_F(Casing, TubePointsWallCommentsAndCardFormats) {
   EXPECT_TRUE(has("$$$$$ dennnetu kaisi 2 Kabe Sokumen $$$$$  den2=0.0025 den1=0.00333333333333333 sk_kyori=0.9")) << lines[7];
   EXPECT_TRUE(has("MAT4," + std::to_string(nmax - 1) + ",,,,0.000E+0"));
   EXPECT_TRUE(has("SPC,1," + std::to_string(nmax - 1) + ",1,2.50E+10"));
+  // The head of a design without pipes: no factor row 0, coefficient 0.
+  EXPECT_TRUE(has("MAT4," + std::to_string(nmax - 4) + ",,,,0.000E+0"));
   EXPECT_TRUE(ui.notices.empty());
 }
 
@@ -190,6 +192,17 @@ TEST_F(Casing, TooFewDummyNodesIsOneNoticeAndTheDeckIsComplete) {
   EXPECT_TRUE(ui.notices[0].starts_with("（設定点より上の個数が必須）ESS（ダミー節点）=1 伝熱設定点=")) << ui.notices[0];
   EXPECT_TRUE(lines.back().starts_with("$$$$")) << lines.back();
   EXPECT_EQ(count_prefix("CONV,"), 130);
+}
+
+TEST_F(Casing, WallRowsOutsideTheModelAreSkipped) {
+  // Two fins give a side run of -3 rows: every side and front row computed
+  // lies outside 1..elem_count and is neither read nor written.
+  build("nd4=3\nnp10=3\n");
+  s.model.elem_attr[131][1] = 3;
+  Save_Dennetu_NEi(s, sink);
+  EXPECT_EQ(count_prefix("CHBDYG,"), 130);
+  EXPECT_TRUE(ui.notices.empty()) << ui.notices.front();
+  EXPECT_EQ(count_prefix("PCONV,"), count_prefix("SPC,1,"));
 }
 
 TEST_F(Casing, SavedThroughThePlanAndReadByGmsh) {
