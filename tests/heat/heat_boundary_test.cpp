@@ -143,6 +143,8 @@ TEST_F(Boiler, FinsOfTheRegionAndPipeFaces) {
   EXPECT_EQ(count_prefix("PCONV,"), count_prefix("SPC,1,"));
   EXPECT_EQ(lines.front(), "$$ kabe_solid3=false kabe_solid4=false");
   EXPECT_EQ(lines[3], "$$$   j=1 NZ=3  j=2 NZ=7 $$$");
+  // Pipe 1 of column 3 runs from its entry to its exit temperature.
+  EXPECT_TRUE(has("$$$ dennnetu fin_Pipe $$$0.0000 nf1=51  pelem_16=288 1,1=80.000-60.000   0.0060"));
 }
 
 // A casing script without a design: 130 quads of material 10 and no wall.
@@ -241,6 +243,25 @@ TEST_F(Casing, SavedThroughThePlanAndReadByGmsh) {
   const std::string msh = test::read_all(drive / "g.msh");
   EXPECT_NE(msh.find("$Nodes\n8\n"), std::string::npos) << msh.substr(0, 200);
   EXPECT_NE(msh.find("$Elements\n3\n"), std::string::npos);
+}
+
+TEST_F(HeatBoundary, StainlessFrontFaceAndACapPointWithoutFaces) {
+  vars("ttx2=10\nDhaba=20\nidou_reikyaku=0\ndnaga1=10\ndou_t3=1\nnz3=5\n");
+  test::add_node(s, 1, 0, 30, 0);  // node 1 high above: a stainless casing
+  test::add_node(s, 2, 0, -30, 0), test::add_node(s, 3, 1, -30, 0), test::add_node(s, 4, 1, -30, 1), test::add_node(s, 5, 0, -30, 1);
+  test::add_elem(s, 4, {2, 3, 4, 5}, 3);
+  test::add_elem(s, 4, {2, 3, 4, 5}, 26);  // a cap inside zlo..zhi
+  Save_Dennetu_NEi(s, sink);
+  EXPECT_EQ(lines[1], "$$$ dennetu kaisi  zd[]= 1_0.000000E+00 2_0.000000E+00 3_1.000000E+01 4_1.000000E+01");
+  // One front face on point 4; the head takes 3, the cap 2 with its cards and no face.
+  EXPECT_EQ(count_prefix("CHBDYG,"), 1);
+  EXPECT_TRUE(has("CHBDYG,3,,AREA4,"));
+  EXPECT_TRUE(has("CONV,3,4,,,4"));
+  EXPECT_TRUE(has("MAT4,4,,,,6.667E-3"));
+  for (const char* l : {"PCONV,2,2", "MAT4,2,,,,0.000E+0", "SPC,1,2,1,0.000E+0"}) EXPECT_TRUE(has(l)) << l;
+  EXPECT_EQ(count_prefix("PCONV,"), 3);
+  EXPECT_TRUE(has("$$$ Real_3 Kabe zenmen $$ k_1_0 k_2_0 k_3_10 k_4_10 k_5_0 k_6_0 zd_9 zd_10=-2.5_3.5"));
+  EXPECT_TRUE(ui.notices.empty());
 }
 
 // NISA: fins 1 and 2 of two selected, quad 2 without length; three pipes.
