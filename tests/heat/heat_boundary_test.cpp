@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "output/save.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -145,6 +146,23 @@ TEST_F(Boiler, FinsOfTheRegionAndPipeFaces) {
   EXPECT_EQ(lines[3], "$$$   j=1 NZ=3  j=2 NZ=7 $$$");
   // Pipe 1 of column 3 runs from its entry to its exit temperature.
   EXPECT_TRUE(has("$$$ dennnetu fin_Pipe $$$0.0000 nf1=51  pelem_16=288 1,1=80.000-60.000   0.0060"));
+}
+
+TEST_F(Boiler, SavedThroughThePlanWithTheRegionSelectedAtTheStatement) {
+  const int step = s.sel.sel_rec.fin_node_step;
+  const std::string first = std::to_string(1001 + 2 * step), last = std::to_string(1001 + 6 * step + N - 1);
+  ASSERT_EQ(run_window("パラメータファイル名,_param.txt\n計算ソフト,nei-nastran,x.nas\n" + kVars +
+                       "ifmai=10\ntemae=0\nフィン作成,,1001,,100,5,10,5,3,2\n節点選択,ｎ,n," + first + "," + last +
+                       "\n伝熱条件出力\nend\n"),
+            0)
+      << out.str();
+  const fs::path deck = drive / "x.nas";
+  s.output.out_name[1] = deck.string();
+  ASSERT_EQ(output::hozon_j(s), output::SaveResult::Saved) << out.str();
+  const std::string text = test::read_all(deck);
+  EXPECT_NE(text.find("$$$   j=1 NZ=3  j=2 NZ=7 $$$\r\n"), std::string::npos) << text.substr(0, 400);
+  EXPECT_EQ(text.find(" 伝熱設定に不整合あり"), std::string::npos);
+  EXPECT_TRUE(ui.notices.empty());
 }
 
 // A casing script without a design: 130 quads of material 10 and no wall.
