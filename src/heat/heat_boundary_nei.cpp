@@ -302,13 +302,15 @@ void Nei::face_pass() {
     zlo = zmin - zd[2] - 3, zhi = zmax + zd[2] + 3;
   }
 
-  // 4: pipes, L faces per point.
-  const long long pipe0 = fin0 + static_cast<long long>(E) * F;
-  const long long pipe_rows = static_cast<long long>(c_a + c_b) * 16 * (F - 1) * L;
-  for (long long k = 0; k < pipe_rows; ++k) {
-    const int p = k % L == 0 ? next_point() : A;
-    if (in_range(pipe0 + k)) face(static_cast<int>(pipe0 + k), 1, p, true);
-  }
+  // 4: pipes; per pipe, segment and fin gap one point for its L rows.
+  long long row = fin0 + static_cast<long long>(E) * F;
+  for (int pipe = 0; pipe < c_a + c_b; ++pipe)
+    for (int r = 1; r <= 16; ++r)
+      for (int k = 1; k <= F - 1; ++k) {
+        const int p = next_point();
+        for (int q = 1; q <= L; ++q, ++row)
+          if (in_range(row)) face(static_cast<int>(row), 1, p, true);
+      }
 
   // 5, 6: water tubes, one point per 64 faces.
   const auto tubes = [&](int mat, int slot, int& count) {

@@ -225,6 +225,17 @@ TEST_F(Casing, WallRowsOutsideTheModelAreSkipped) {
   EXPECT_EQ(count_prefix("PCONV,"), count_prefix("SPC,1,"));
 }
 
+TEST_F(Casing, PipesWithoutRingRowsStillTakeTheirPoints) {
+  build();
+  b.count_a() = 1;
+  s.sel.sel_rec.pipe_rings = 0;
+  Save_Dennetu_NEi(s, sink);
+  // Sixteen segments of one fin gap: 16 points with cards, no pipe face.
+  EXPECT_EQ(count_prefix("CHBDYG,"), 130);
+  EXPECT_EQ(count_prefix("PCONV,"), 16 + 3 + 1);
+  EXPECT_TRUE(ui.notices.empty()) << ui.notices.front();
+}
+
 TEST_F(Casing, SavedThroughThePlanAndReadByGmsh) {
   // The casing saved in batch: the section follows the deck's other lines.
   std::string t = "パラメータファイル名,_param.txt\n計算ソフト,nei-nastran,x.nas\n" + kVars;
