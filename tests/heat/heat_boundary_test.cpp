@@ -293,6 +293,22 @@ TEST_F(HeatBoundary, StainlessFrontFaceAndACapPointWithoutFaces) {
   EXPECT_TRUE(ui.notices.empty());
 }
 
+TEST_F(HeatBoundary, HotCanBodyFaceInEveryPresentGroup) {
+  vars("q_t_rh_vetch=90\nskabu_q=1\nsjyou_q=2\n");
+  const double xz[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int k = 0; k < 4; ++k) test::add_node(s, k + 1, xz[k][0], -30, xz[k][1]), test::add_node(s, k + 5, xz[k][0], -60, xz[k][1]);
+  test::add_elem(s, 4, {1, 2, 3, 4}, 3);
+  test::add_elem(s, 4, {5, 6, 7, 8}, 100);
+  Save_Dennetu_NEi(s, sink);
+  // Head on point 7, then can-body groups 1, 2, 3 on 6, 5, 4, each with the can's face.
+  EXPECT_EQ(lines[1], "$$$ dennetu kaisi  zd[]=" + lines[0]);
+  EXPECT_EQ(count_prefix("CHBDYG,"), 3);
+  for (const char* l : {"CONV,3,6,,,6", "CONV,4,5,,,5", "CONV,5,4,,,4", "MAT4,6,,,,1.000E-2", "MAT4,5,,,,2.000E-1", "SPC,1,4,1,6.000E+1"})
+    EXPECT_TRUE(has(l)) << l;
+  EXPECT_TRUE(has("$$$ dennetu kaisi $$$ fr_kyu(1,2)=(1.000E+0,2.000E+0 ) douy(1,2)=-6.00E+1,-3.00E+1 kosuu=(1,1)"));
+  EXPECT_TRUE(lines.back().ends_with("douy[1]=-60  douy[3]=-50")) << lines.back();
+}
+
 // NISA: fins 1 and 2 of two selected, quad 2 without length; three pipes.
 struct Nisa : HeatBoundary {
   Nisa() {
