@@ -103,12 +103,32 @@ void install_heat_boundary(Session& s) {
 
 namespace {
 
-// Fin efficiency of the design; capped at 1 for ANSYS only.
-double fin_eta(const BoilerView& d, double gas_v, bool capped) {
-  double eta = 0.9;
-  if (d.para(87, 4) >= 0.95 && gas_v >= 3.0) eta = ((gas_v - 2.5) * d.para(87, 4) + (5 - gas_v) * d.para(87, 5)) / 2.5;
-  return capped ? std::min(eta, 1.0) : eta;
-}
+// The fin coefficient h = (0.5 s + 0.3)(ca + cb (T + 273)) of quad j with
+// the factor k (NISA 0.0007, ANSYS 0.0032); the fin efficiency is capped at
+// 1 for ANSYS only. `fins`: some fin of the combustion region is selected,
+// whose first and last element rows are `first` and `last`.
+struct FinGas {
+  double ca = 0, cb = 0;
+  bool fins = false;
+  long long first = 0, last = 0;
+  FinGas(Session& s, const BoilerView& d, int F, double k, bool capped) {
+    const double ratio = d.fin_tab(2), gas_v = d.fin_tab(3);
+    double Tref = d.row(3000).b;
+    if (Tref < 1) Tref = 1;
+    double eta = 0.9;
+    if (d.para(87, 4) >= 0.95 && gas_v >= 3.0) eta = ((gas_v - 2.5) * d.para(87, 4) + (5 - gas_v) * d.para(87, 5)) / 2.5;
+    if (capped) eta = std::min(eta, 1.0);
+    ca = k * (1 - eta) * ratio, cb = k * eta * ratio / Tref;
+    fins = define_nenshou_ryouiki_12e(s, F);
+    first = round_even(s.model.xyz_work[1]), last = round_even(s.model.xyz_work[2]);
+  }
+  // Length of quad j, temperature and coefficient.
+  void at(const BoilerView& d, int j, double& len, double& T, double& h) const {
+    const RowValues r = d.row(j);
+    len = std::sqrt(r.a * r.a + r.b * r.b), T = r.c;
+    h = (0.5 * len + 0.3) * (ca + cb * (T + 273));
+  }
+};
 
 // The k-th lowest distinct water temperature of heat-table column m above
 // -200, the highest up to 100 when there are fewer.
@@ -139,14 +159,9 @@ void Save_Dennetu_Nisa(Session& s, const model::DeckLine& line) {
   Lines o{s, line, {}};
   const int F = round_even(d.para(25, 2));
   const int E = std::max(d.fin_int(4), 0);
-  const double ratio = d.fin_tab(2), gas_v = d.fin_tab(3);
-  double Tref = d.row(3000).b;
-  if (Tref < 1) Tref = 1;
-  const double eta = fin_eta(d, gas_v, false);
-  const double ca = 0.0007 * (1 - eta) * ratio, cb = 0.0007 * eta * ratio / Tref;
   // No fin of the combustion region selected: no fin sets.
-  const bool fins = define_nenshou_ryouiki_12e(s, F);
-  const long long fin_first = round_even(s.model.xyz_work[1]), fin_last = round_even(s.model.xyz_work[2]);
+  const FinGas fg(s, d, F, 0.0007, false);
+  const long long fin_first = fg.first, fin_last = fg.last;
   const auto value = [&](double h, double T) {
     o.t.clear();
     o.f(h), o.t += ',', o.f(T);
@@ -154,10 +169,9 @@ void Save_Dennetu_Nisa(Session& s, const model::DeckLine& line) {
   };
   o.t = "*CONVBC,";
   o.emit();
-  for (int j = 1; j <= E && fins; ++j) {
-    const RowValues r = d.row(j);
-    const double sj = std::sqrt(r.a * r.a + r.b * r.b), T = r.c;
-    const double h = (0.5 * sj + 0.3) * (ca + cb * (T + 273));
+  for (int j = 1; j <= E && fg.fins; ++j) {
+    double sj, T, h;
+    fg.at(d, j, sj, T, h);
     if (!(sj > 1e-9)) continue;
     for (int m = 1; m <= 2; ++m) {
       o.t = std::to_string(fin_first + j - 1) + "," + std::to_string(fin_last + j - 1) + "," + std::to_string(E) + "," + std::to_string(m) +
@@ -223,13 +237,9 @@ void save_dennetu_ansys(Session& s, const model::DeckLine& line) {
   int W = round_even(d.para(2, 1) * 10) + 2 * iuer + 1, D = F - 5;
   if (iuer == 0) W = 0, D = F + 1;
   const int E = std::max(d.fin_int(4), 0);
-  const double ratio = d.fin_tab(2), gas_v = d.fin_tab(3);
-  double Tref = d.row(3000).b;
-  if (Tref < 1) Tref = 1;
-  const double eta = fin_eta(d, gas_v, true);
-  const double ca = 0.0032 * (1 - eta) * ratio, cb = 0.0032 * eta * ratio / Tref;
-  const bool fins = define_nenshou_ryouiki_12e(s, F);
-  long long fin_first = round_even(m.xyz_work[1]), fin_last = round_even(m.xyz_work[2]);
+  const double gas_v = d.fin_tab(3);
+  const FinGas fg(s, d, F, 0.0032, true);
+  long long fin_first = fg.first, fin_last = fg.last;
   define_nenshou_ryouiki_18(s, F - 5, W, nd4);
   std::array<long long, 9> NV{};
   for (std::size_t k = 1; k <= 8; ++k) NV[k] = round_even(m.xyz_work[k]);
@@ -253,11 +263,10 @@ void save_dennetu_ansys(Session& s, const model::DeckLine& line) {
   const auto both = [&](double h1, double T1, double h2, double T2) { load(1, h1, T1), load(2, h2, T2); };
 
   // Fins; without a selected fin of the combustion region there are none.
-  for (int j = 1; j <= E && fins; ++j, ++fin_first, ++fin_last) {
+  for (int j = 1; j <= E && fg.fins; ++j, ++fin_first, ++fin_last) {
     s.ui.progress(j, E, "");
-    const RowValues r = d.row(j);
-    const double sj = std::sqrt(r.a * r.a + r.b * r.b), T = r.c;
-    const double h = (0.5 * sj + 0.3) * (ca + cb * (T + 273));
+    double sj, T, h;
+    fg.at(d, j, sj, T, h);
     if (!(sj > 1e-9)) continue;
     range(fin_first + E, fin_last - E, E), both(h, T, h, T);
     range(fin_first, fin_first, 1), both(h * 0.5, T, h * 0.5, T);
