@@ -378,5 +378,30 @@ TEST_F(Ansys, BottomFacesWithTheirCoefficient) {
   EXPECT_TRUE(has("SFE,ALL,1,CONV, ,5.000000E-01,"));
 }
 
+TEST_F(HeatBoundary, AnsysSideWallsByFiring) {
+  const struct {
+    const char* q;
+    const char* hot_side;  // bulk temperature of face 1
+    const char* outside;   // bulk temperature of face 2
+  } cases[] = {{"q_q_rh_vetch=0.5\nf_q_rh_vetch=0.5\n", "2.000000E+01", "2.000000E+01"},
+               {"q_q_rh_vetch=5\nf_q_rh_vetch=5\n", "6.000000E+01", "5.000000E+01"}};
+  for (const auto& c : cases) {
+    lines.clear();
+    vars(std::string("nd4=2\niuer=1\nnp10=1\n") + c.q);
+    for (int k = 1; k <= 4; ++k) test::add_node(s, k, k, -20, 0);
+    test::add_elem(s, 4, {1, 2, 3, 4}, 3);
+    b.para_at(25, 2) = 6;  // side runs of one row
+    save_dennetu_ansys(s, sink);
+    const auto at = std::find(lines.begin(), lines.end(), "ESEL,S,ELEM,,1,1,1,");
+    ASSERT_NE(at, lines.end()) << c.q;
+    const std::vector<std::string> run(at, at + 5);
+    EXPECT_EQ(run, (std::vector<std::string>{"ESEL,S,ELEM,,1,1,1,", "SFE,ALL,1,CONV, ,0.000000E+00,",
+                                             std::string("SFE,ALL,1,CONV,2,") + c.hot_side + ",", "SFE,ALL,2,CONV, ,3.333333E-03,",
+                                             std::string("SFE,ALL,2,CONV,2,") + c.outside + ","}))
+        << c.q;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ESEL,S,ELEM,,1,1,1,"), 2) << c.q;  // right and left runs
+  }
+}
+
 }  // namespace
 }  // namespace kv::heat
