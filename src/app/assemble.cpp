@@ -22,6 +22,7 @@
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
 #include "heat/fin_commands.h"
+#include "heat/heat_boundary.h"
 #include "heat/heater_helpers.h"
 #include "heat/stress_calculix.h"
 #include "heat/stress_front.h"
@@ -140,6 +141,7 @@ void install_hooks(Session& s) {
   stress.show_model = [](Session& t) { params::kekka_hyouji(t); };
   s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
   heat::install_heater_helpers(s);
+  heat::install_heat_boundary(s);
   stress.output_stress_calculix = [](Session& t, const std::string& path) { return heat::Output_Stress_calculix_fromf(t, path); };
   stress.output_stress_front = [](Session& t, const std::string& path) { return heat::Output_Stress_FrontFile(t, path); };
   stress.output_stress_nei = [](Session& t, const std::string& path) { return heat::Output_Stress_NEiFile(t, path); };

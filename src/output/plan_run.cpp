@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/session.h"
+#include "model/heat_boundary_hook.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
@@ -183,6 +184,8 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
               if (c >= 55 && c <= 58 && msh && o.heat_control) {
                 deck.close();
                 o.heat_control(s, 0, current);
+              } else if (const auto& write = s.part<model::HeatBoundaryHook>().write) {
+                write(s, current, [&deck](std::string& text) { return deck.line_from(text); });
               }
               break;
             }
