@@ -68,6 +68,9 @@ TEST_F(RunSwitches, ContinuousSwitchAndTheSaveAsItem) {
   EXPECT_FALSE(s.app.output2_menu_enabled);
 
   // After a run start emptied the count the switch leaves Output_2 alone.
+  s.script.renzoku = false;
+  s.script.tandoku = true;
+  count = 3;
   ASSERT_EQ(run_window("end\n"), 0);
   EXPECT_EQ(count, 0);
   s.app.output2_menu_enabled = true;

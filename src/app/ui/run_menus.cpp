@@ -1,6 +1,7 @@
 #include "app/ui/run_menus.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,7 +61,25 @@ RunMenus::RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::functio
   };
   left_ = button("kinkyuu_panel_L1");
   right_ = button("kinkyuu_panel_R1");
+  // The continuous-run switch sits in the parameter row.
+  if (auto* combo = form1_.findChild<QWidget*>(QStringLiteral("para_combo")); combo && combo->parentWidget()) {
+    renzoku_ = new QPushButton(QStringLiteral("連続処理"), combo->parentWidget());
+    renzoku_->setObjectName(QStringLiteral("renzoku"));
+    renzoku_->hide();
+    connect(renzoku_, &QPushButton::clicked, this, [this] {
+      app::renzokuClick(s_);
+      if (after_) after_();
+    });
+  }
+  if (auto* edit11 = form1_.findChild<QWidget*>(QStringLiteral("Edit11"))) edit11->installEventFilter(this);
   sync();
+}
+
+bool RunMenus::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && o->objectName() == QLatin1String("Edit11")) {
+    if (app::Editt_click(s_) && after_) after_();
+  }
+  return QObject::eventFilter(o, e);
 }
 
 QAction* RunMenus::item(const char* name) const {
@@ -76,9 +95,16 @@ void RunMenus::sync() {
       {"FIX1", s_.params.file.fix1_checked}, {"scrip_sets", s_.app.scrip_sets}, {"macro_h2", s_.app.macro_h2}};
   for (const auto& [name, on] : marks)
     if (QAction* a = item(name); a && a->isChecked() != on) a->setChecked(on);
-  const bool shown = s_.app.shell.shutdown.emergency_shown;
-  for (QPushButton* b : {left_, right_})
+  for (QPushButton* b : {left_, right_}) {
+    const bool shown = app::place(s_, b->objectName().toStdString()).visible;
     if (b->isHidden() == shown) b->setVisible(shown);
+  }
+  if (renzoku_) {
+    const app::Place& p = app::place(s_, "renzoku");
+    const QRect g(p.left, p.top, p.width, p.height);
+    if (renzoku_->geometry() != g) renzoku_->setGeometry(g);
+    if (renzoku_->isHidden() == p.visible) renzoku_->setVisible(p.visible);
+  }
 }
 
 }  // namespace kv::ui

@@ -10,6 +10,7 @@
 
 #include "app/session.h"
 
+class QAction;
 class QMainWindow;
 class QPushButton;
 
@@ -24,6 +25,10 @@ class RunMenus : public QObject {
   // Check marks and the emergency buttons as the state has them.
   void sync();
 
+ protected:
+  // A click on the notice box Edit11.
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   QAction* item(const char* name) const;
 
@@ -32,6 +37,7 @@ class RunMenus : public QObject {
   std::function<void()> after_;
   QPushButton* left_;
   QPushButton* right_;
+  QPushButton* renzoku_ = nullptr;
 };
 
 }  // namespace kv::ui
