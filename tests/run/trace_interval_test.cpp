@@ -17,7 +17,7 @@ TEST_F(Interval, SetChecksOneItemAndShowsTheValue) {
     int in_force;
   } cases[] = {
       {5, 10, "10", 10},     {30, 50, "50", 50},         {200, 500, "500", 500},
-      {300, 0, "300", 2000}, {5000, 5000, "5000", 5000}, {-100, 100, "300", 100},  // negative: combo kept
+      {300, 0, "300", 2000}, {5000, 5000, "5000", 5000}, {-100, 100, "5000", 100},  // negative: combo kept
   };
   for (const auto& c : cases) {
     kankaku_set(s, c.k);
