@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "run/trace_interval.h"
 #include "model/waits.h"
 #include "solver/solver_panel.h"
 #include "solver/run_history.h"
@@ -131,6 +132,7 @@ void settings_from_session(Session& s) {
     if (model::Intcheck_s1(*box) && box->size() <= 9) *field = std::stoi(*box);
   f.edit40 = b.edit40, f.edit39 = b.edit39, f.edit41 = b.edit41, f.edit38 = b.edit38, f.edit42 = b.edit42;
   f.edit_hika = b.edit_hika;
+  f.draw_interval = script::Get_kankaku(s);
   solvers_from_session(s);
 }
 
@@ -159,6 +161,7 @@ void settings_to_session(Session& s) {
   c.dialog.design_color = f.design_color;
   SizeBoxes& b = s.app.form.size_boxes;
   b = size_boxes_of(f);
+  script::kankaku_set(s, f.draw_interval == 0 ? 50 : f.draw_interval);
   s.bar.edit20 = b.edit20;
   s.bar.edit21 = b.edit21;
   solvers_to_session(s);
@@ -193,7 +196,9 @@ std::vector<int> settings_copy_numbers(const fs::path& base) {
         name.compare(name.size() - 4, 4, ".ini") != 0)
       continue;
     const std::string_view digits(name.data() + stem.size(), name.size() - stem.size() - 4);
-    if (digits[0] == '0' || digits.size() > 9) continue;  // copy k is written without leading zeros
+    // Copy k is written without leading zeros; int holds any count a
+    // program could write.
+    if (digits[0] == '0' || digits.size() > 9) continue;
     int k = 0;
     auto r = std::from_chars(digits.data(), digits.data() + digits.size(), k);
     if (r.ec == std::errc() && r.ptr == digits.data() + digits.size()) found.push_back(k);
@@ -225,6 +230,22 @@ fs::path Define_Setf2_read(const fs::path& base, int j) {
   const std::vector<int> have = settings_copy_numbers(base);
   if (have.empty()) return base;
   return settings_copy_path(base, std::max(have.back() + std::min(j, 0), 0));
+}
+
+fs::path Define_Setf2(Session& s, const fs::path& base, int j) {
+  if (j >= 1) return Define_Setf2_next(base, settings_keep_count(s.app.shell.history_count)).path;
+  const std::vector<int> have = settings_copy_numbers(base);
+  if (have.empty()) return base;
+  s.app.shell.version_info.w_set = std::to_string(have.back());
+  return settings_copy_path(base, std::max(have.back() + j, 0));
+}
+
+void delete_all_setf2(Session& s, const fs::path& base) {
+  for (int k : settings_copy_numbers(base)) {
+    std::error_code ec;
+    fs::remove(settings_copy_path(base, k), ec);
+  }
+  s.app.shell.startup_ok = 0;
 }
 
 SettingsContext settings_context(const Session& s, int pass) {
@@ -348,7 +369,7 @@ void Readfile_F2(Session& s) {
   else f.button_sizes = {95, 105, 95, sw <= 1600 ? 36 : 40};
 
   auto base = native_file_path(s, sh.settings_name);
-  const fs::path newest = base ? Define_Setf2_read(*base, 0) : fs::path();
+  const fs::path newest = base ? Define_Setf2(s, *base, 0) : fs::path();
   if (base && exists_file(newest)) {
     Readfile_F2x(s, Define_Setf2_read(*base, -1), 2);
     Readfile_F2x(s, newest, 3);
@@ -370,7 +391,7 @@ void Readfile_F2(Session& s) {
     if ((s.app.edition == Edition::Main && found <= 16) || (s.app.edition == Edition::QLarinMesh && found <= 1))
       Reset_kidou_file(s);
   } else {
-    f.draw_interval = 2000;
+    f.draw_interval = s.app.edition == Edition::RNVetch ? 2000 : 500;
     f.filter_columns = 3;
     if (s.app.edition != Edition::QLarinMesh) f.filter_columns = sw >= 1500 ? 5 : sw >= 1300 ? 4 : 3;
     f.para_mode = 1;

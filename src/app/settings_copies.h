@@ -30,6 +30,15 @@ NextSettingsCopy Define_Setf2_next(const std::filesystem::path& base, int keep);
 // The name to read: j <= 0 steps before the newest, never below copy 0.
 std::filesystem::path Define_Setf2_read(const std::filesystem::path& base, int j);
 
+// Define_Setf2: j <= 0 the name to read (the information window's w_set
+// then shows the newest number found); j >= 1 the name to write next. The
+// pruning is left to the writer, which does it once the new copy exists.
+std::filesystem::path Define_Setf2(Session& s, const std::filesystem::path& base, int j);
+
+// delete_all_setf2: deletes every numbered copy and the base; the "k.ini"
+// keepsakes stay. The program then ends without the finish question.
+void delete_all_setf2(Session& s, const std::filesystem::path& base);
+
 // The reading context of this session and pass.
 SettingsContext settings_context(const Session& s, int pass);
 

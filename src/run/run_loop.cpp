@@ -9,6 +9,7 @@
 #include "run/dispatch.h"
 #include "script/evaluator.h"
 #include "run/include.h"
+#include "run/trace_interval.h"
 #include "script/loops.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
@@ -62,8 +63,9 @@ long long Trace_memo(Session& s) {
   const std::string& slot_path = st.script_slot[static_cast<std::size_t>(std::clamp(st.cur_slot, 0, kScriptSlotLast))];
   st.List_Shori_File.push_back(model::Aname(slot_path));
   st.Vname[static_cast<std::size_t>(st.read_count)] = slot_path;
-  const int redraw_interval = 2000;
-  const int progress_step = std::max(1, redraw_interval / 10);
+  const int redraw_interval = Get_kankaku(s);
+  // At least 2: a step of 1 would never meet "remainder 1".
+  const int progress_step = std::max(2, redraw_interval / 10);
   int line_bound = memo_lines - 1;
   long long result = line_bound;
   int last_block_if = 0;

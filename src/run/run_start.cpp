@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/session.h"
+#include "run/continuous_count.h"
 #include "commands/node/node_state.h"
 #include "model/attr_ranges.h"
 #include "model/constraint_marks.h"
@@ -161,6 +162,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   AppState& a = s.app;
   a.rjvetch_menu_enabled = false;
   a.output2_menu_enabled = false;
+  s.part<ContinuousCount>().scripts = 0;
   a.read_para_kesto_enabled = a.read_para_only_enabled = a.read_para_shape_enabled = false;
   a.p_prem_enabled = false;
   a.graph_menu_shown = false;

@@ -257,5 +257,40 @@ TEST(SettingsCopies, BatchRunsARegisteredSlotAndLeavesTheCopyAlone) {
   EXPECT_EQ(files, 2u);  // the init file and the copy
 }
 
+// The generations as a series of writes and reads sees them.
+TEST(SettingsCopies, GenerationsFromNoneToAHighNumber) {
+  Drive w;
+  const fs::path base = folder_of(w.d) / kName;
+  EXPECT_EQ(Define_Setf2(w.s, base, 1), base);
+  EXPECT_EQ(Define_Setf2(w.s, base, 0), base);
+  EXPECT_EQ(w.s.app.shell.version_info.w_set, "0");  // nothing found: kept
+  w.plant(0);
+  EXPECT_EQ(Define_Setf2(w.s, base, 1), w.copy(1));
+  EXPECT_EQ(Define_Setf2(w.s, base, -1), base);
+  fs::remove(w.copy(0));
+  for (int k = 12; k <= 16; ++k) w.plant(k);
+  ASSERT_TRUE(Wsetfile_F2(w.s));
+  EXPECT_EQ(settings_copy_numbers(base), (std::vector<int>{13, 14, 15, 16, 17}));
+  EXPECT_EQ(Define_Setf2(w.s, base, 0), w.copy(17));
+  EXPECT_EQ(w.s.app.shell.version_info.w_set, "17");
+
+  // No ceiling: the copy after 20000 is found as the newest.
+  w.plant(20000);
+  ASSERT_TRUE(Wsetfile_F2(w.s));
+  EXPECT_TRUE(fs::exists(w.copy(20001)));
+  EXPECT_EQ(Define_Setf2(w.s, base, 0), w.copy(20001));
+  EXPECT_EQ(Define_Setf2(w.s, base, -2), w.copy(19999));
+}
+
+TEST(SettingsCopies, DeleteAllKeepsTheKeepsakes) {
+  Drive w;
+  for (int k : {0, 1, 7, 999, 1000, 1001, 25000}) w.plant(k);
+  for (const char* other : {"Kesto_set_V15J1_64_100k.ini", "Kesto_set_V15J1_64_07.ini"})
+    test::write_all(folder_of(w.d) / other, "x");
+  delete_all_setf2(w.s, folder_of(w.d) / kName);
+  EXPECT_EQ(w.files(), (std::vector<std::string>{"Kesto_set_V15J1_64_07.ini", "Kesto_set_V15J1_64_100k.ini"}));
+  EXPECT_EQ(w.s.app.shell.startup_ok, 0);
+}
+
 }  // namespace
 }  // namespace kv::app

@@ -16,6 +16,7 @@
 #include "app/ui/panel_button.h"
 #include "app/run_history.h"
 #include "app/size_settings.h"
+#include "run/trace_interval.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -139,7 +140,7 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   }
   grid->addLayout(opts, 9, 0, 1, col + 1);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel(QStringLiteral("選択パネル数"), this));
+  bottom->addWidget(new QLabel(QStringLiteral("選択パネル数・描画間隔"), this));
   columns_ = new QComboBox(this);
   columns_->setObjectName(QStringLiteral("combo_sentaku_num"));
   for (int k = 1; k <= 6; ++k) columns_->addItem(QString::number(k));
@@ -174,6 +175,16 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     after();
   });
   bottom->addWidget(scheme);
+  auto* interval = new QComboBox(this);
+  interval->setObjectName(QStringLiteral("Combo_kankaku"));
+  interval->setEditable(true);
+  for (int v : script::kTraceIntervals) interval->addItem(QString::number(v));
+  connect(interval, &QComboBox::editTextChanged, this, [this](const QString& t) {
+    if (syncing_) return;
+    script::Combo_kankakuChange(s_, view::from_qstring(t));
+    after();
+  });
+  bottom->addWidget(interval);
   bottom->addStretch();
   auto button = [this, bottom](const char* name, const char16_t* caption, void (*f)(Session&)) {
     auto* b = new QPushButton(QString::fromUtf16(caption), this);
@@ -222,6 +233,10 @@ void SizePanel::sync() {
     const int k = option_index(s_, name);
     const auto radios = g->findChildren<QRadioButton*>();
     if (k >= 0 && k < radios.size() && !radios[k]->isChecked()) radios[k]->setChecked(true);
+  }
+  if (auto* interval = findChild<QComboBox*>(QStringLiteral("Combo_kankaku"))) {
+    const QString t = view::to_qstring(s_.part<script::TraceInterval>().combo_text);
+    if (interval->currentText() != t) interval->setEditText(t);
   }
   const int c = std::max(s_.bar.columns, 1) - 1;
   if (columns_->currentIndex() != c) columns_->setCurrentIndex(c);

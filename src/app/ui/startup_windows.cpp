@@ -31,6 +31,7 @@
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/ui/main_panels.h"
+#include "app/ui/run_menus.h"
 #include "app/instance_guard.h"
 #include "app/shutdown.h"
 #include "app/result_read.h"
@@ -753,6 +754,7 @@ void StartupWindows::sync() {
   if (QAction* a = menu_item("V_info")) a->setChecked(s_.app.info_window_shown);
   form1_->panels().sync();
   static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
+  if (auto* r = form1_->findChild<RunMenus*>(QStringLiteral("RunMenus"))) r->sync();
 }
 
 }  // namespace kv::ui

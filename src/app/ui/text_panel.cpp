@@ -1,6 +1,12 @@
 #include "app/ui/text_panel.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,12 +16,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "app/editor_panel.h"
 #include "app/import_command.h"
 #include "app/main_form.h"
 #include "app/main_memo.h"
 #include "app/ui/fixed_font.h"
 #include "app/ui/panel_button.h"
 #include "params/repeat_state.h"
+#include "platform/paths.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -42,15 +50,29 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     return b;
   };
   connect(button("Button5", u"閉じる"), &QPushButton::clicked, this, [this] {
-    app::place(s_, "e_panel").visible = false;
-    s_.app.macro_h2 = false;
+    app::Button5Click(s_);
     sync();
   });
-  for (const char* name : {"BitBtn3", "BitBtn8"})
-    connect(button(name, u"保存"), &QPushButton::clicked, this, [this] {
-      app::Save_macro_2(s_);
-      sync();
-    });
+  connect(button("BitBtn3", u"保存"), &QPushButton::clicked, this, [this] {
+    app::BitBtn3Click(s_);
+    sync();
+  });
+  connect(button("BitBtn8", u"保存"), &QPushButton::clicked, this, [this] {
+    app::BitBtn8Click(s_);
+    sync();
+  });
+  s_.part<app::EditorPanel>().save_dialog = [this](Session& s, const app::SaveRequest& r) -> std::optional<std::string> {
+    QFileDialog d(this);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilter(QStringLiteral("Kva (*.kva)"));
+    d.setDefaultSuffix(QString::fromStdString(r.default_ext));
+    if (!r.initial_folder.empty())
+      if (auto native = platform::to_native_path(r.initial_folder, s.app.drive_root))
+        d.setDirectory(QString::fromStdString(native->string()));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
+  };
   connect(button("read_mac_2", u"読込"), &QPushButton::clicked, this, [this] {
     app::read_mac_2Click(s_);
     sync();
@@ -58,8 +80,11 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   kensaku_ = new QComboBox(this);
   kensaku_->setObjectName(QStringLiteral("kensaku_combo"));
   kensaku_->setEditable(true);
-  kensaku_->setInsertPolicy(QComboBox::InsertAtTop);
+  kensaku_->setInsertPolicy(QComboBox::NoInsert);
   kensaku_->setEditText(QStringLiteral("検索"));
+  connect(kensaku_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+    if (!syncing_) s_.part<app::EditorPanel>().search_text = view::from_qstring(t);
+  });
   connect(button("ken_b2", u"検索↓"), &QPushButton::clicked, this, [this] { search(false); });
   connect(button("ken_b1", u"検索↑"), &QPushButton::clicked, this, [this] { search(true); });
   edit17_ = new QLineEdit(this);
@@ -73,6 +98,11 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_->setFont(japanese_fixed_font(10));
   connect(memo_, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+  connect(memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!syncing_) s_.part<app::EditorPanel>().caret_line = memo_->textCursor().blockNumber();
+  });
+  memo_->viewport()->installEventFilter(this);
+  memo_->installEventFilter(this);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("list_renzoku"));
   list_->setFont(japanese_fixed_font(10));
@@ -92,18 +122,56 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   sync();
 }
 
-// The next place of the search text below or above the caret, wrapping
-// round once; the text found is selected.
+// The search of the core from the caret's line; the hit line is selected.
 void TextPanel::search(bool up) {
-  const QString what = kensaku_->currentText();
-  if (what.isEmpty()) return;
-  if (kensaku_->findText(what) < 0) kensaku_->insertItem(0, what);
-  const QTextDocument::FindFlags flags = up ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-  if (memo_->find(what, flags)) return;
-  QTextCursor c = memo_->textCursor();
-  c.movePosition(up ? QTextCursor::End : QTextCursor::Start);
-  memo_->setTextCursor(c);
-  memo_->find(what, flags);
+  app::EditorPanel& p = s_.part<app::EditorPanel>();
+  p.search_text = view::from_qstring(kensaku_->currentText());
+  p.caret_line = memo_->textCursor().blockNumber();
+  p.hit_line = -1;
+  up ? app::ken_b1Click(s_) : app::ken_b2Click(s_);
+  if (p.hit_line >= 0) {
+    const QTextBlock b = memo_->document()->findBlockByNumber(p.hit_line);
+    QTextCursor c(b);
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    memo_->setTextCursor(c);
+    memo_->setFocus();
+  }
+  sync();
+}
+
+bool TextPanel::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && o == memo_->viewport()) {
+    QTimer::singleShot(0, this, [this] {
+      app::Memo_macro_2MouseDown(s_, memo_->textCursor().blockNumber());
+      sync();
+    });
+  } else if (e->type() == QEvent::KeyPress && o == memo_) {
+    app::Memo_macro_2KeyPress(s_);
+    QTimer::singleShot(0, this, [this] { sync(); });
+  }
+  return QFrame::eventFilter(o, e);
+}
+
+void TextPanel::mousePressEvent(QMouseEvent* e) {
+  app::e_panelMouseDown(s_, e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+void TextPanel::mouseMoveEvent(QMouseEvent* e) {
+  app::e_panelMouseMove(s_, e->position().toPoint().x(), e->position().toPoint().y());
+  const app::Place& p = app::place(s_, "e_panel");
+  setGeometry(p.left, p.top, p.width, p.height);
+  place_children();
+}
+
+void TextPanel::mouseReleaseEvent(QMouseEvent*) { app::e_panelMouseUp(s_); }
+
+void TextPanel::place_children() {
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const std::string name = w->objectName().toStdString();
+    if (name.empty()) continue;
+    const app::Place& p = app::place(s_, name);
+    if (p.width > 0 && p.height > 0) w->setGeometry(p.left, p.top, p.width, p.height);
+  }
 }
 
 void TextPanel::edited() {
@@ -145,6 +213,28 @@ void TextPanel::sync() {
   if (list_->currentRow() != s_.app.form.renzoku_index) list_->setCurrentRow(s_.app.form.renzoku_index);
   const QString e17 = view::to_qstring(s_.app.form.edit17_text);
   if (edit17_->text() != e17) edit17_->setText(e17);
+  const app::EditorPanel& ep = s_.part<app::EditorPanel>();
+  QStringList history;
+  for (const std::string& h : ep.history) history << view::to_qstring(h);
+  QStringList items_now;
+  for (int i = 0; i < kensaku_->count(); ++i) items_now << kensaku_->itemText(i);
+  if (items_now != history) {
+    const QString text = kensaku_->currentText();
+    kensaku_->clear();
+    kensaku_->addItems(history);
+    kensaku_->setEditText(text);
+  }
+  for (auto [name, red] : {std::pair{"ken_b2", ep.down_red}, {"ken_b1", ep.up_red}})
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) {
+      QPalette pal = b->palette();
+      pal.setColor(QPalette::ButtonText, red ? Qt::red : Qt::black);
+      b->setPalette(pal);
+    }
+  if (auto* b = findChild<QPushButton*>(QStringLiteral("BitBtn8"))) {
+    b->setVisible(s_.app.display_save_shown && app::place(s_, "BitBtn8").visible);
+    b->setText(s_.app.display_save_caption.empty() ? QStringLiteral("保存") : view::to_qstring(s_.app.display_save_caption));
+  }
+  if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.app.read_mac_2_enabled);
   const QString st = view::to_qstring(s_.app.status_bar4_panel0);
   if (status_->text() != st) status_->setText(st);
   // A repeated run colours its list by kind: pre-check or saving.

@@ -26,9 +26,17 @@ class TextPanel : public QFrame {
   QPlainTextEdit& memo() { return *memo_; }
   QListWidget& list() { return *list_; }
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  // The panel's own surface: drag and resize.
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
  private:
   void edited();
   void search(bool up);
+  void place_children();
 
   Session& s_;
   QPlainTextEdit* memo_;

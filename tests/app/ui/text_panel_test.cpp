@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
+#include "app/editor_panel.h"
 #include "app/main_memo.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
@@ -38,18 +39,22 @@ TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
     const QFontMetrics m(w->font());
     EXPECT_EQ(m.horizontalAdvance(QLatin1Char('i')), m.horizontalAdvance(QLatin1Char('W')));
   }
-  p.memo().setPlainText(QStringLiteral("節点,1\n}"));
-  EXPECT_EQ(s.app.script_display, (std::vector<std::string>{"節点,1", "}"}));
+  p.memo().setPlainText(QStringLiteral("節点,1\n節点,2\n}"));
+  EXPECT_EQ(s.app.script_display, (std::vector<std::string>{"節点,1", "節点,2", "}"}));
+  ui.default_answer = true;  // the overwrite question
   p.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
-  EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n}\r\n"));
+  EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
   // With line numbers shown the memo is read-only and saved without them.
   s.editor.line_numbers_shown = true;
   app::auto_num_2(s);
   p.sync();
   EXPECT_TRUE(p.memo().isReadOnly());
   EXPECT_EQ(p.memo().toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("0000| 節点,1"));
+  // Save as, to the same file chosen in the dialog.
+  test::write_all(dir / "a.kva", "old\r\n");
+  s.part<app::EditorPanel>().save_dialog = [&](Session&, const app::SaveRequest&) { return s.app.memo_file_path.empty() ? std::optional<std::string>() : std::optional<std::string>(s.app.memo_file_path); };
   p.findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
-  EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n}\r\n"));
+  EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
 }
 
 TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
@@ -69,8 +74,8 @@ TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
   EXPECT_FALSE(p.memo().isHidden());
 }
 
-// The search buttons select the next place of the text below or above the
-// caret, going round at the ends.
+// The search buttons select the next line holding the text below or above
+// the caret's line; the search never goes round.
 TEST_F(TextPanelTest, SearchesDownAndUp) {
   s.app.script_display = {"abc", "xyz", "abc"};
   TextPanel p(s, nullptr);
@@ -79,10 +84,9 @@ TEST_F(TextPanelTest, SearchesDownAndUp) {
     p.findChild<QPushButton*>(QString::fromLatin1(name))->click();
     return p.memo().textCursor().blockNumber();
   };
-  EXPECT_EQ(press("ken_b2"), 0);
   EXPECT_EQ(press("ken_b2"), 2);
-  EXPECT_EQ(press("ken_b2"), 0);
-  EXPECT_EQ(press("ken_b1"), 2);
+  EXPECT_EQ(press("ken_b2"), 2);
+  EXPECT_EQ(press("ken_b1"), 0);
   EXPECT_EQ(p.memo().textCursor().selectedText(), QStringLiteral("abc"));
 }
 

@@ -1,0 +1,25 @@
+// The main window's controls that steer script runs from outside the script
+// window: the continuous-run switch renzoku with the output-save check
+// ren_check, the copy of a start-up slot touroku_r, and the emergency stop
+// (the buttons kinkyuu_panel_L1/R1 and the menu command kinkyuu_q, Ctrl+Q).
+#pragma once
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::app {
+
+// renzokuClick: flips the script window between single and continuous runs.
+void renzokuClick(Session& s);
+// ren_check: whether the output can be saved under a new name.
+void ren_check(Session& s);
+// touroku_r: after a yes, start-up slot k takes the script of the slot the
+// information window shows. False when nothing was copied.
+bool touroku_r(Session& s, int k);
+// kinkyuu_panel_R1Click: either emergency button.
+void kinkyuu_panel_R1Click(Session& s);
+// kinkyuu_qClick: "処理を強制停止".
+void kinkyuu_qClick(Session& s);
+
+}  // namespace kv::app
