@@ -39,8 +39,9 @@ void plate(TextBox& b, char v) {
     put_lines(b, 15, {"nodecopy,nl+1,100,1,nw+1,1,0,dy,0,,,,1", "", "", "", "", "end"});
   }
   if (v == '3') {
-    put_lines(b, 6, {"j==1              ! 1 or -1: the sense of the elements", "change_para,Sense,j"});
-    put_lines(b, 15, {"nodecopy,nl+1,100,1,nw+1,1,0,dy,0,,,,j"});
+    // The sense of the elements from a parameter with its own row.
+    put_lines(b, 15, {"j==1              ! 1 or -1: the sense of the elements", "change_para,Sense,j",
+                      "nodecopy,nl+1,100,1,nw+1,1,0,dy,0,,,,j"});
   }
 }
 
@@ -134,28 +135,31 @@ void solid_pipe(TextBox& b, char v) {
 }
 
 void solid_shaft(TextBox& b) {
-  put_lines(b, 2, {"! A solid round bar: the face is covered, then swept along the axis",
+  put_lines(b, 2, {"! A solid round bar: the end face is covered, then swept along the axis",
                    "d==40             ! diameter",
                    "l==120            ! length",
-                   "nc==16            ! divisions around (a multiple of 4)",
-                   "nl==12            ! divisions along",
+                   "nl==6             ! divisions along",
                    "change_para,Shaft,d,l",
-                   "change_para,Mesh,nc,nl",
-                   "if,nc<8,then,nc=8",
-                   "! (a one-line if)",
-                   "!",
+                   "change_para,Mesh,nl",
+                   "if,nl<1,then,begin",
+                   "  nl=1",
+                   "endif",
+                   "! the contour: a ring of 16 nodes",
                    "cylind_coordinate,0,0,0,0,0,0",
                    "node,1,d/2,0,0",
-                   "nodecopy,nc,1,1,1,1,0,360/nc,0",
-                   "nodesel,n,n,1,nc",
+                   "nodecopy,17,1,1,1,1,0,360/16,0",
+                   "nodesel,n,n,1,16",
                    "node_merge",
-                   "global",
-                   "elem,1,2,102,101",
-                   "elemcopy,nc-1,1,-1",
+                   "! the face inside the ring: 4 x 2 divisions, the new numbers in ns..ne, es..ee",
+                   "rcover_ij,4,2",
+                   "rcover,d/4,0,,0,360,,,ns,ne,es,ee,nr",
                    "quit",
-                   "nodecopy,nl+1,100,1,nc,1,0,0,l/nl",
-                   "elemsel,n,e,1,nc-1",
-                   "elemcopy,nl-1,100,-(nc-1)",
+                   "! the face swept along the axis into solids",
+                   "nodecopy,nl+1,1000,ns,ne,1,0,0,l/nl",
+                   "elemsel,n,e,es,ee",
+                   "elemcopy,shellsolid,1000,sall",
+                   "elemcopy,nl,1000,-(ee-es+1)",
+                   "global",
                    "end"});
 }
 
@@ -178,7 +182,7 @@ void hairpin_shell(TextBox& b, char v) {
                    "ntop=100*nl          ! the last ring starts at ntop+1",
                    "! the bend: the last ring turned about an axis across the legs",
                    "cylind_coordinate,p/2,0,l,90,0,0",
-                   "nodecopy,nb+1,100,ntop+1,ntop+nc+1,1,0,180/nb,0",
+                   "nodecopy,nb+1,100,ntop+1,ntop+nc+1,1,0,-180/nb,0   ! over the top",
                    "nbend=ntop+100*nb     ! the last ring of the bend",
                    "global",
                    "! second leg: the first one moved by the pitch",
@@ -209,15 +213,14 @@ void hairpin_shell(TextBox& b, char v) {
   if (v == '2') {
     // The copy lines make the elements; the separate element lines go.
     put_lines(b, 16, {"nodecopy,nl+1,100,1,nc+1,1,0,0,l/nl,,,,1"});
-    put_lines(b, 20, {"nodecopy,nb+1,100,ntop+1,ntop+nc+1,1,0,180/nb,0,,,,1"});
-    put_lines(b, 24, {"nodecopy,2,10000,1,ntop+nc+1,1,p,0,0", "", "", "", "", "", "",
-                      "elem,10001,10002,10102,10101", "elemcopy,nc,1,-1", "elemcopy,nl,100,-nc"});
+    put_lines(b, 20, {"nodecopy,nb+1,100,ntop+1,ntop+nc+1,1,0,-180/nb,0,,,,1"});
+    put_lines(b, 25, {"", "", ""});
   }
 }
 
 void hairpin_solid(TextBox& b) {
   // Lines 1 to 52, every one written.
-  put_lines(b, 1, {"! ヘアピン管（ソリッド）: 肉厚方向3層、外面と内面の要素を別属性に",
+  put_lines(b, 1, {"! ヘアピン管（ソリッド）: 肉厚方向3層、外面の層は属性2、内面の層は属性3",
                    "d==24             ! 外径",
                    "t==3              ! 肉厚",
                    "l==150            ! 直管長さ",
@@ -229,45 +232,45 @@ void hairpin_solid(TextBox& b) {
                    "change_para,分割数,nc,nl,nb",
                    "nc=nc>6",
                    "nl=nl>1",
-                   "nb=nb>2",
-                   "! 直管部",
+                   "! 直管部: 内面から外面へ4列の節点",
                    "cylind_coordinate,0,0,0,0,0,0",
                    "Node,1,d/2-t,0,0",
                    "Nodecopy,nc+1,1,1,1,1,0,360/nc,0",
                    "Nodecopy,4,100,1,nc+1,1,t/3,0,0",
                    "Nodecopy,nl+1,1000,1,300+nc+1,1,0,0,l/nl",
                    "ntop=1000*nl",
-                   "! 曲げ部",
+                   "! 曲げ部: 直管の端の断面を、脚をまたぐ軸の周りに上側へ回す",
                    "cylind_coordinate,p/2,0,l,90,0,0",
-                   "Nodecopy,nb+1,1000,ntop+1,ntop+300+nc+1,1,0,180/nb,0",
+                   "Nodecopy,nb+1,1000,ntop+1,ntop+300+nc+1,1,0,-180/nb,0",
                    "global",
+                   "! 二本目の直管: 一本目をピッチだけ移す",
+                   "Nodecopy,2,100000,1,ntop+300+nc+1,1,p,0,0",
                    "quit",
-                   "! 要素: 3層を周方向、長さ方向にコピー",
-                   "Real,1",
+                   "! 要素: 層ごとに属性を変えて作る（内面3、中1、外面2）",
+                   "Real,3",
                    "elem,1,2,102,101,1001,1002,1102,1101",
                    "elemcopy,nc,1,-1",
-                   "elemcopy,3,100,-nc",
-                   "elemcopy,nl+nb,1000,-3*nc",
-                   "! 内面（1層目）と外面（3層目）",
-                   "elemsel,n,e,1,3*nc*(nl+nb)",
-                   "Real,3,1,nc",
-                   "Real,2,2*nc+1,3*nc",
-                   "ne=3*nc",
-                   "",
-                   "",
-                   "",
-                   "",
-                   "",
-                   "",
-                   "",
-                   "",
-                   "",
-                   "",
-                   "! 継ぎ目の節点をマージ",
-                   "NodeSel,n,n,1,1000*(nl+nb)+300+nc+1",
+                   "elemcopy,nl+nb,1000,-nc",
+                   "elem,100001,100002,100102,100101,101001,101002,101102,101101",
+                   "elemcopy,nc,1,-1",
+                   "elemcopy,nl,1000,-nc",
+                   "Real,1",
+                   "elem,101,102,202,201,1101,1102,1202,1201",
+                   "elemcopy,nc,1,-1",
+                   "elemcopy,nl+nb,1000,-nc",
+                   "elem,100101,100102,100202,100201,101101,101102,101202,101201",
+                   "elemcopy,nc,1,-1",
+                   "elemcopy,nl,1000,-nc",
+                   "Real,2",
+                   "elem,201,202,302,301,1201,1202,1302,1301",
+                   "elemcopy,nc,1,-1",
+                   "elemcopy,nl+nb,1000,-nc",
+                   "elem,100201,100202,100302,100301,101201,101202,101302,101301",
+                   "elemcopy,nc,1,-1",
+                   "elemcopy,nl,1000,-nc",
+                   "! 継ぎ目（周方向の始めと終わり、曲げと二本目の端）の節点をマージ",
+                   "NodeSel,n,n,1,200000",
                    "NodeMerge",
-                   "",
-                   "",
                    "end"});
 }
 
@@ -308,9 +311,9 @@ void pipe_fin(TextBox& b, char v) {
                    "nc==16            ! divisions around (a multiple of 4)",
                    "change_para,Pipe,d,p,k",
                    "change_para,Fin,f,nc",
-                   "if,nc<8,then,nc=8",
-                   "! (a one-line if)",
-                   "!",
+                   "if,nc<8,then,begin",
+                   "  nc=8",
+                   "endif",
                    "nq=nc/4",
                    "cylind_coordinate,0,0,0,0,0,0",
                    "node,1,d/2,45,0",
@@ -446,8 +449,7 @@ void rules_note(TextBox& b) {
                    "!   name==value       a parameter, changed in the parameter window",
                    "!   change_para,label,name1,name2   the parameter window's row",
                    "!",
-                   "! A script ends with the line",
-                   "end"});
+                   "! A script ends with a line end."});
 }
 
 void about_examples(TextBox& b, const std::string& work) {

@@ -419,6 +419,7 @@ void Panel_set_6(Session& s, const std::string&) {
                      "",
                      "",
                      "",
+                     "",
                      ""});
   }
   place_picture_panel(h);

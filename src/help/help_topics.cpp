@@ -533,7 +533,7 @@ void panel_set_1p(Session& s, const std::string& topic) {
   if (n.first("表示向設")) show({"Image3"});
   if (n.first("表示向登")) show({"Image8"});
   const bool extraction = n.first("モデル") && topic.size() >= 20 &&
-                          (topic.compare(8, 4, "抽出") == 0 || topic.compare(9, 4, "抽出") == 0);
+                          (topic.compare(7, 4, "抽出") == 0 || topic.compare(8, 4, "抽出") == 0);
   if (extraction || n.lc.starts_with("image")) {
     show({"Image_NodeSEL_Image", "setten_sel_1"});
     h.picture_top["setten_sel_1"] = 320;

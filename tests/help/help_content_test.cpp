@@ -125,10 +125,11 @@ TEST_F(Content, EnglishExamplesGoToTheirRoutines) {
   EXPECT_EQ(h.list_top.line(52), "end");
   for (std::size_t k = 1; k <= 52; ++k) EXPECT_NE(h.list_top.line(k), " ") << k;
   example("Hear Pin Shell Pipe 1");
-  const std::string elem1 = h.list_top.line(26);
+  const std::string elem1 = h.list_top.line(25);
   example("Hear Pin Shell Pipe 2");
   EXPECT_EQ(elem1, "elem,1,2,102,101");
-  EXPECT_EQ(h.list_top.line(26), "");
+  EXPECT_EQ(h.list_top.line(25), "");
+  EXPECT_TRUE(h.list_top.line(16).ends_with(",,,,1"));
 }
 
 TEST_F(Content, RulesTopics) {
@@ -294,10 +295,10 @@ std::vector<Example> every_example() {
 
 // Room for the examples' node numbering.
 struct EveryExample : test::ScriptRun {
-  EveryExample() {
+  EveryExample() : ScriptRun(getenv("KV_ENG") != nullptr) {
     auto& k = s.model.caps;
     k.ne_capacity = 20000;
-    k.node_num_max = 100000;
+    k.node_num_max = 200000;
     k.data_capacity = 20000;
     EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
   }
@@ -307,6 +308,7 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
   const std::vector<Example> all = every_example();
   EXPECT_GE(all.size(), 24u + 17u);
   for (const Example& e : all) {
+    if (getenv("KV_ONLY") && e.where != getenv("KV_ONLY")) continue;
     s.script.process_list.clear();
     err.str("");
     const int rc = run(e.text);
