@@ -350,7 +350,8 @@ void pipe_fin(TextBox& b, char v) {
   if (v == '2') {
     // The fins get their numbers afterwards, by element range.
     put_lines(b, 39, {"real,1", "mat,1"});
-    put_lines(b, 44, {"ne=nc*k", "real,10,ne+1,ne+nc*(k+1)", "mat,10,ne+1,ne+nc*(k+1)"});
+    put_lines(b, 46, {"ne=nc*k           ! the pipe's elements come first", "real,10,ne+1,ne+nc*(k+1)",
+                      "mat,10,ne+1,ne+nc*(k+1)", "end"});
   }
 }
 
