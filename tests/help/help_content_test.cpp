@@ -247,6 +247,12 @@ TEST(HelpFiles, TheManualHoldsTheSixtyOneFiles) {
   EXPECT_EQ(got, std::set<std::string>(names.begin(), names.end()));
 }
 
+TEST(HelpFiles, TheBuildPlacesTheFoldersBesideTheProgram) {
+  const auto folders = find_help_folders(fs::path(KESTROVAN_BIN).parent_path());
+  EXPECT_TRUE(folders[0].ends_with("例題\\")) << folders[0];
+  EXPECT_TRUE(folders[1].ends_with("ManuaL\\")) << folders[1];
+}
+
 // Every whole script the help gives: the example files, every built-in
 // English example (each variant), and each block of a help file that opens
 // with a line "![script]" and runs to its line "end".
@@ -293,9 +299,9 @@ std::vector<Example> every_example() {
   return out;
 }
 
-// Room for the examples' node numbering.
+// Room for the examples' node numbering; the command line's language.
 struct EveryExample : test::ScriptRun {
-  EveryExample() : ScriptRun(getenv("KV_ENG") != nullptr) {
+  EveryExample() : ScriptRun(false) {
     auto& k = s.model.caps;
     k.ne_capacity = 20000;
     k.node_num_max = 200000;
@@ -308,11 +314,9 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
   const std::vector<Example> all = every_example();
   EXPECT_GE(all.size(), 24u + 17u);
   for (const Example& e : all) {
-    if (getenv("KV_ONLY") && e.where != getenv("KV_ONLY")) continue;
     s.script.process_list.clear();
     err.str("");
     const int rc = run(e.text);
-    if (getenv("KV_DUMP")) test::write_all(fs::path("/tmp/87ex") / (e.where + ".kva"), e.text);
     std::string said;
     const auto m = messages();
     for (std::size_t k = m.size() > 3 ? m.size() - 3 : 0; k < m.size(); ++k) said += m[k] + "\n";
