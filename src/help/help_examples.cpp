@@ -65,17 +65,19 @@ void hexa_block(TextBox& b, char v, const std::string& q) {
                    "nodecopy,nl+1,100,1,nw+1,1,0,l/nl,0     ! copied across",
                    "nodecopy,nt+1,10000,1,100*nl+nw+1,1,0,0,t/nt   ! and up",
                    "quit             ! the " + q + "Make" + q + " button builds on from here",
-                   "elem,1,2,102,101,10001,10002,10102,10101",
+                   "! shells on the bottom face",
+                   "elem,1,2,102,101",
                    "elemcopy,nw,1,-1",
                    "elemcopy,nl,100,-nw",
+                   "! the shells become the first layer of solids, copied up",
+                   "elemsel,n,e,1,nw*nl",
+                   "elemcopy,shellsolid,10000,sall",
                    "elemcopy,nt,10000,-nw*nl",
                    "end"});
   if (v == '2') {
-    put_lines(b, 1, {"! A rectangular block of eight-node solids, built layer by layer"});
-    // The copy up makes the solids as it goes.
-    put_lines(b, 17, {"nodecopy,nl+1,100,1,nw+1,1,0,l/nl,0     ! copied across"});
-    put_lines(b, 20, {"elem,1,2,102,101,10001,10002,10102,10101", "elemcopy,nw,1,-1", "elemcopy,nl,100,-nw",
-                      "elemcopy,nt,10000,-nw*nl"});
+    // The copy across makes the shells as it goes.
+    put_lines(b, 17, {"nodecopy,nl+1,100,1,nw+1,1,0,l/nl,0,,,,1   ! copied across, shells made"});
+    put_lines(b, 20, {"", "", "", ""});
   }
 }
 
@@ -275,30 +277,41 @@ void hairpin_solid(TextBox& b) {
 }
 
 void plate_with_hole(TextBox& b) {
-  put_lines(b, 1, {"! A plate with a circular hole, of shells (a quarter, mirrored)",
+  put_lines(b, 1, {"! A plate with a circular hole, of shells (a quarter model)",
                    "a==100            ! half width",
-                   "c==80             ! half length",
+                   "c==100            ! half length",
                    "r==20             ! hole radius",
-                   "n==8              ! divisions of a quarter arc",
+                   "n==8              ! divisions of the quarter arc (even)",
                    "m==6              ! divisions from the hole out",
                    "change_para,Plate,a,c,r",
                    "change_para,Mesh,n,m",
                    "n=n>2",
                    "m=m>1",
-                   "! nodes on the hole, in a cylindrical system at its centre",
+                   "nh=n/2",
+                   "! nodes 1 to n+1 on the hole, in a cylindrical system at its centre",
                    "cylind_cordinate,0,0,0,0,0,0",
                    "node,1,r,0,0",
                    "nodecopy,n+1,1,1,1,1,0,90/n,0",
                    "global",
-                   "! the outer edge: along x = a, then y = c",
-                   "node,1001,a,0,0",
-                   "node,1001+n,0,c,0",
-                   "nodefill,1001,1001+n",
-                   "! nodes between the hole and the edge",
-                   "nodecopy,m+1,100,1,n+1,1,0,0,0",
+                   "! the outer edge, 100*m higher: along x = a, then along y = c",
+                   "node,100*m+1,a,0,0",
+                   "node,100*m+nh+1,a,c,0",
+                   "node,100*m+n+1,0,c,0",
+                   "nodefill,100*m+1,100*m+nh+1",
+                   "nodefill,100*m+nh+1,100*m+n+1",
+                   "! the rows between, on straight lines from the hole to the edge",
+                   "loop,k=1,k=n+1",
+                   "   loop2,i=1,i=m-1",
+                   "      x1=xxj(k)",
+                   "      y1=yyj(k)",
+                   "      x2=xxj(100*m+k)",
+                   "      y2=yyj(100*m+k)",
+                   "      node,100*i+k,x1+(x2-x1)*i/m,y1+(y2-y1)*i/m,0",
+                   "   loopend2",
+                   "loopend",
                    "elem,1,2,102,101",
                    "elemcopy,n,1,-1",
-                   "elemcopy,m-1,100,-n",
+                   "elemcopy,m,100,-n",
                    "end"});
 }
 
@@ -392,6 +405,7 @@ void divided_area(TextBox& b) {
                    "nodesel,n,n,1,10*nh+5",
                    "nodecopy,2,1000,1,10*nh+5,1,0,0,t",
                    "elemsel,n,e,1,4*nh",
+                   "elemcopy,shellsolid,1000,sall        ! the strips become solids",
                    "end"});
 }
 
@@ -414,11 +428,13 @@ void magnet(TextBox& b) {
                    "nodefill,1,1+n",
                    "nodecopy,3,100,1,1+n,1,(do-di)/4,0,0",
                    "nodecopy,3,1000,1,201+n,1,0,0,h/2       ! copied upwards",
+                   "nodecopy,nm,10000,1,2201+n,1,0,360/nm,0  ! and around the axis",
                    "global",
                    "elem,1,2,102,101,1001,1002,1102,1101",
                    "elemcopy,n,1,-1",
                    "elemcopy,2,100,-n",
                    "elemcopy,2,1000,-2*n",
+                   "elemcopy,nm,10000,-4*n               ! one segment for every magnet",
                    "end"});
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "model/text.h"
@@ -107,7 +108,7 @@ TEST_F(Content, CommandLineSampleFollowsTheEdition) {
 
 TEST_F(Content, EnglishExamplesGoToTheirRoutines) {
   example("Plate with a Hole");
-  EXPECT_NE(h.list_top.line(12).find("cylind_cordinate"), std::string::npos);
+  EXPECT_NE(h.list_top.line(13).find("cylind_cordinate"), std::string::npos);
   example("Plane Plate 1");
   EXPECT_EQ(h.list_top.line(2), "! A flat plate of four-node shells");
   const std::string v1 = h.list_top.line(15), e1 = h.list_top.line(16);
@@ -300,6 +301,17 @@ std::vector<Example> every_example() {
 }
 
 // Room for the examples' node numbering; the command line's language.
+// Nodes and elements of the built-in examples: variants build the same model.
+const std::map<std::string, std::pair<int, int>> kModels = {
+    {"Plane Plate 1", {231, 200}},         {"Plane Plate 2", {231, 200}},      {"Plane Plate 3", {231, 200}},
+    {"Plane Hexa Solid 1", {308, 180}},    {"Plane Hexa Solid 2", {308, 180}}, {"Shell Pipe 1", {176, 160}},
+    {"Shell Pipe 2", {176, 160}},          {"Solid Pipe 1", {792, 480}},       {"Solid Pipe 2", {792, 480}},
+    {"Solid Shaft", {1109, 672}},          {"Hear Pin Shell Pipe 1", {348, 336}},
+    {"Hear Pin Shell Pipe 2", {348, 336}}, {"Hear Pin Solid Pipe", {1200, 864}},
+    {"Plate with a Hole", {63, 48}},       {"Pipe Fin 1", {160, 144}},         {"Pipe Fin 2", {160, 144}},
+    {"Magnet Model", {360, 128}},          {"Divided Area", {60, 20}},
+};
+
 struct EveryExample : test::ScriptRun {
   EveryExample() : ScriptRun(false) {
     auto& k = s.model.caps;
@@ -325,6 +337,8 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
       EXPECT_TRUE(m.find("エラー") == std::string::npos && model::lower_copy(m).find("error") == std::string::npos)
           << e.where << ": " << platform::cp932_to_utf8(m).text;
     EXPECT_GT(s.model.node_count, 0) << e.where;
+    if (const auto m = kModels.find(e.where); m != kModels.end())
+      EXPECT_EQ((std::pair{s.model.node_count, s.model.elem_count}), m->second) << e.where;
   }
 }
 
