@@ -300,7 +300,7 @@ std::vector<Example> every_example() {
   return out;
 }
 
-// Room for the examples' node numbering; the command line's language.
+// Room for the examples' node numbering; each example runs in both languages.
 // Nodes and elements of the built-in examples: variants build the same model.
 const std::map<std::string, std::pair<int, int>> kModels = {
     {"Plane Plate 1", {231, 200}},         {"Plane Plate 2", {231, 200}},      {"Plane Plate 3", {231, 200}},
@@ -324,22 +324,24 @@ struct EveryExample : test::ScriptRun {
 
 TEST_F(EveryExample, RunsCleanInBatchMode) {
   const std::vector<Example> all = every_example();
-  EXPECT_GE(all.size(), 24u + 17u);
-  for (const Example& e : all) {
-    s.script.process_list.clear();
-    err.str("");
-    const int rc = run(e.text);
-    std::string said;
-    const auto m = messages();
-    for (std::size_t k = m.size() > 3 ? m.size() - 3 : 0; k < m.size(); ++k) said += m[k] + "\n";
-    EXPECT_EQ(rc, 0) << e.where << "\n" << platform::cp932_to_utf8(said).text << err.str();
-    for (const std::string& m : messages())
-      EXPECT_TRUE(m.find("エラー") == std::string::npos && model::lower_copy(m).find("error") == std::string::npos)
-          << e.where << ": " << platform::cp932_to_utf8(m).text;
-    EXPECT_GT(s.model.node_count, 0) << e.where;
-    if (const auto m = kModels.find(e.where); m != kModels.end())
-      EXPECT_EQ((std::pair{s.model.node_count, s.model.elem_count}), m->second) << e.where;
-  }
+  EXPECT_GE(all.size(), 24u + 18u);  // the example files and the built-in examples at least
+  for (const Example& e : all)
+    for (bool english : {false, true}) {
+      s.app.eng_mode = english;
+      s.script.process_list.clear();
+      err.str("");
+      const int rc = run(e.text);
+      std::string said;
+      const auto lines = messages();
+      for (std::size_t k = lines.size() > 3 ? lines.size() - 3 : 0; k < lines.size(); ++k) said += lines[k] + "\n";
+      EXPECT_EQ(rc, 0) << e.where << " english " << english << "\n" << platform::cp932_to_utf8(said).text << err.str();
+      for (const std::string& m : messages())
+        EXPECT_TRUE(m.find("エラー") == std::string::npos && model::lower_copy(m).find("error") == std::string::npos)
+            << e.where << ": " << platform::cp932_to_utf8(m).text;
+      EXPECT_GT(s.model.node_count, 0) << e.where;
+      if (const auto model = kModels.find(e.where); model != kModels.end())
+        EXPECT_EQ((std::pair{s.model.node_count, s.model.elem_count}), model->second) << e.where;
+    }
 }
 
 }  // namespace
