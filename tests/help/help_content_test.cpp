@@ -339,8 +339,9 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
         EXPECT_TRUE(m.find("エラー") == std::string::npos && model::lower_copy(m).find("error") == std::string::npos)
             << e.where << ": " << platform::cp932_to_utf8(m).text;
       EXPECT_GT(s.model.node_count, 0) << e.where;
-      if (const auto model = kModels.find(e.where); model != kModels.end())
+      if (const auto model = kModels.find(e.where); model != kModels.end()) {
         EXPECT_EQ((std::pair{s.model.node_count, s.model.elem_count}), model->second) << e.where;
+      }
     }
 }
 
