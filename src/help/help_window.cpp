@@ -1,6 +1,8 @@
 // The help window's creation, tabs, lists, link switch and closing.
 #include "help/help_window.h"
 
+#include "help/help_texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <system_error>
@@ -172,6 +174,7 @@ void help_create(Session& s, int screen_width) {
   h.hh = 5;
   for (int t = 0; t < kTabs; ++t) h.lists[static_cast<std::size_t>(t)] = list_items(t, s.app.eng_mode);
   h.selected[0] = 0;
+  if (!h.topics.panel_set_1) install_topic_texts(h.topics);
   call(h.topics.panel_set_1, s, selected_text(h, 0));
   // The link state as the settings file left it.
   RENDOU(s, s.app.shell.settings.help_linked ? 1 : 2);

@@ -87,6 +87,11 @@ struct HelpWindow {
   // Pictures and note panels shown (names as on the form); lefts moved by a topic.
   std::set<std::string> pictures{"Panel10"};
   std::map<std::string, int> picture_left;
+  std::map<std::string, int> picture_top;
+  std::map<std::string, std::pair<int, int>> picture_size;  // width, height
+  int picture_panel_top = 0, picture_panel_height = 0;        // Panel1
+  std::string panel18_edit21;                                 // the replica's width box
+  bool panel18_edits_red = false;
   std::string caption = "HELP";
 
   // Geometry the sizing rules read (the window sets them on resize).

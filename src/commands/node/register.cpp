@@ -44,7 +44,11 @@ void register_node_handlers(script::HandlerTable& t) {
   t.add(Handler::Set_Node_SymCopy, plain<Set_Node_SymCopy>);
   t.add(Handler::Set_Node_SymCopy_s, plain<Set_Node_SymCopy_s>);
   t.add(Handler::Set_Node_Fill_Rinkaku, plain<Set_Node_Fill_Rinkaku>);
-  t.add(Handler::Set_Node_Merge, Set_Node_Merge);
+  // The merge reports how many nodes it removed; the run goes on after the line.
+  t.add(Handler::Set_Node_Merge, [](Session& s, int i, int arg) {
+    Set_Node_Merge(s, i, arg);
+    return i;
+  });
   t.add(Handler::Set_Ncompress, Set_Ncompress);
   t.add(Handler::set_node_num, set_node_num);
   t.node.period_check_set = script::period_check_set;

@@ -147,6 +147,8 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pic->hide();
     controls_[pic->objectName()] = pic;
+    // The topics place pictures beside one another by these sizes.
+    s_.part<help::HelpWindow>().picture_size.try_emplace(p.name, p.width, p.height);
   }
 
   // Creation: sizes, folders, lists.
@@ -267,7 +269,10 @@ void THELP::sync() {
   for (const Place& p : kPictures) {
     QWidget* w = controls_[QString::fromLatin1(p.name)];
     auto moved = h.picture_left.find(p.name);
-    w->move(moved == h.picture_left.end() ? p.left : moved->second, w->y());
+    auto top = h.picture_top.find(p.name);
+    w->move(moved == h.picture_left.end() ? p.left : moved->second, top == h.picture_top.end() ? w->y() : top->second);
+    if (auto size = h.picture_size.find(p.name); size != h.picture_size.end() && size->second.first > 0 && size->second.second > 0)
+      w->resize(size->second.first, size->second.second);
     w->setVisible(h.pictures.contains(p.name));
   }
   for (const char* n : {"click_setumei", "Panel7", "Panel12", "Panel10", "Panel16"})

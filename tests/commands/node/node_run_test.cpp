@@ -19,6 +19,18 @@ TEST_F(NodeRun, NodesAndSystemsFromAScript) {
   EXPECT_EQ(s.model.node_count, 6);  // node 5 is one of the line's
 }
 
+// The merge's count of removed nodes is no line to go on at: the run goes on
+// after the merge line, in either language.
+TEST_F(NodeRun, TheRunGoesOnAfterANodeMerge) {
+  for (bool english : {false, true}) {
+    s.app.eng_mode = english;
+    EXPECT_EQ(run("node,1,0,0,0\nnode,2,0,0,0\nnode,3,0,0,0\nnodesel,n,n,1,3\nnode_merge\nnode,9,5,0,0\nend\n"), 0)
+        << english;
+    EXPECT_EQ(s.model.node_count, 2) << english;
+    EXPECT_EQ(at(9)[0], 5) << english;
+  }
+}
+
 TEST_F(NodeRun, KeepingACoordinateOfANewNodeStopsTheRun) {
   EXPECT_EQ(run("node,6,m,0,0\nnode,7,1,1,1\nend\n"), 1);
   EXPECT_TRUE(said("ERROR ERROR Using m is not acceptable"));
