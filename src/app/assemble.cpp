@@ -46,6 +46,7 @@
 #include "params/repeat_state.h"
 #include "params/tabs.h"
 #include "results/post_panel_play.h"
+#include "results/info_export.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
 #include "run/register.h"
@@ -74,6 +75,7 @@ void register_handlers(script::HandlerTable& t) {
   solver::register_solver_handlers(t);
   results::register_result_services(t);
   results::register_value_services(t);
+  results::register_info_handlers(t);
   params::register_params_handlers(t);
   heat::register_heat_handlers(t);
 }
