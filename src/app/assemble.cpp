@@ -46,12 +46,12 @@
 #include "params/repeat_state.h"
 #include "params/tabs.h"
 #include "results/post_panel_play.h"
-#include "results/info_export.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
 #include "run/register.h"
 #include "script/register.h"
 #include "script/title_line.h"
+#include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
@@ -75,7 +75,7 @@ void register_handlers(script::HandlerTable& t) {
   solver::register_solver_handlers(t);
   results::register_result_services(t);
   results::register_value_services(t);
-  results::register_info_handlers(t);
+  selection::register_info_handlers(t);
   params::register_params_handlers(t);
   heat::register_heat_handlers(t);
 }

@@ -17,7 +17,7 @@ namespace kv::script {
 struct HandlerTable;
 }
 
-namespace kv::results {
+namespace kv::selection {
 
 struct InfoWindow {
   // Node toggles pnode, px, py, pz, pk and element toggles pe, pr, pm, pt, pne.
@@ -36,6 +36,10 @@ struct InfoWindow {
   std::function<void(const std::string& cp932)> clipboard;
   std::function<std::string()> save_name;
   std::string last_clip;  // the last text handed to the clipboard
+  int header_n = 0, header_e = 0;  // chosen header button (Panel16..20, Panel21..25)
+  // Pixels the Graph-R button stands below Panel10: the outside-results
+  // message is shown while it is 1 or more, each showing moving it up.
+  int graphr_offset = 3;
 };
 
 // The result item check; false shows the warning.
@@ -61,6 +65,11 @@ std::string pane_text(const std::vector<std::string>& lines);
 void pcopy_n(Session& s);
 void pcopy_ncsv(Session& s);
 void pcopy_e(Session& s);
+// One-column copies from the node headers (kk 1..5) and element headers.
+void header_copy_n(Session& s, int kk);
+void header_copy_e(Session& s, int kk);
+// The Graph-R button.
+void pcopy_graphr(Session& s);
 // Writes the node pane with its headings to path; false (message naming the
 // file, old file kept) when it cannot be written.
 bool memo1_to_csv_file(Session& s, int kx, const std::string& path);
@@ -78,4 +87,4 @@ int drag_elem_top(int y, int client_height);
 
 void register_info_handlers(script::HandlerTable& t);
 
-}  // namespace kv::results
+}  // namespace kv::selection

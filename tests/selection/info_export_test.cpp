@@ -1,4 +1,4 @@
-#include "results/info_export.h"
+#include "selection/info_export.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "support/script_run.h"
 #include "support/test_support.h"
 
-namespace kv::results {
+namespace kv::selection {
 namespace {
 
 class InfoExportTest : public ::testing::Test {
@@ -59,7 +59,7 @@ TEST_F(InfoExportTest, SettingsParsers) {
   } orders[] = {{"-Y (θ)", -2}, {"Node", 4}, {"**", 0}, {"abcd12", 12}, {"X (Ｒ)", 1}, {"-Z", -3}, {"ab", 0}};
   for (const Order& c : orders) {
     s.bar.info.combo_nxyz = c.text;
-    EXPECT_EQ(selection::nxyz_set(s), c.key) << c.text;
+    EXPECT_EQ(nxyz_set(s), c.key) << c.text;
   }
   struct Limit {
     const char* text;
@@ -67,7 +67,7 @@ TEST_F(InfoExportTest, SettingsParsers) {
   } limits[] = {{"制限なし", 100000000}, {"2500", 2500}, {"x", 10000}};
   for (const Limit& c : limits) {
     s.bar.info.edit8 = c.text;
-    EXPECT_EQ(selection::hyouji_set(s), c.limit) << c.text;
+    EXPECT_EQ(hyouji_set(s), c.limit) << c.text;
   }
   struct Sep {
     const char* text;
@@ -75,7 +75,7 @@ TEST_F(InfoExportTest, SettingsParsers) {
   } seps[] = {{"TAB", "\t"}, {"Comma", ","}, {";", ";"}, {"tab", "\t"}};
   for (const Sep& c : seps) {
     s.bar.info.edit7 = c.text;
-    EXPECT_EQ(selection::set_tab(s), c.sep) << c.text;
+    EXPECT_EQ(set_tab(s), c.sep) << c.text;
   }
   // Eleven characters: refused, no text made.
   node(1, 1.0);
@@ -127,7 +127,7 @@ TEST_F(InfoExportTest, ElementCopiesAndWedge) {
   elem({1, 2, 3, 3, 4, 5, 6, 0}, 6);  // wedge: slots 3 and 4 equal
   elem({7, 8}, 2);
   s.bar.info.edit4 = "1";
-  selection::jyouhou_list(s);
+  jyouhou_list(s);
   w().elem_on = {false, false, false, false, true};
   pcopy_e(s);
   ASSERT_EQ(w().elem_pane.size(), 2u);
@@ -142,7 +142,7 @@ TEST_F(InfoExportTest, ElementCopiesAndWedge) {
 TEST_F(InfoExportTest, GraphRPresetAndText) {
   node(1, 1.0, 2.0, 3.0);
   post("SX");
-  selection::jyouhou_list(s);
+  jyouhou_list(s);
   for (int k = 1; k <= 5; ++k) Push_on_n2(s, k);
   EXPECT_FALSE(w().graphr_pressed);  // pnode chosen
   Push_on_n2(s, 1);
@@ -172,7 +172,7 @@ TEST_F(InfoExportTest, GraphRPresetAndText) {
 TEST_F(InfoExportTest, ResultColumnNeedsAnItem) {
   node(1, 0);
   post("解");
-  selection::jyouhou_list(s);
+  jyouhou_list(s);
   w().node_on = {true, false, false, false, true};
   pcopy_n(s);
   EXPECT_TRUE(w().warning_shown);
@@ -214,7 +214,7 @@ TEST_F(InfoExportTest, CsvSaveWithHeadingsReadsBackInPython) {
 
 TEST_F(InfoExportTest, PartialListAsksAndNotesIt) {
   for (int n = 1; n <= 12000; ++n) node(n, n);
-  selection::jyouhou_list(s);
+  jyouhou_list(s);
   w().node_on = {true, false, false, false, false};
   kv::test::TempDir dir;
   const auto path = dir / "p.csv";
@@ -228,6 +228,39 @@ TEST_F(InfoExportTest, PartialListAsksAndNotesIt) {
   pcopy_ncsv(s);
   EXPECT_EQ(w().node_pane.size(), 10000u);
   EXPECT_TRUE(s.bar.info.status.ends_with(" （一部のみ保存 不完全で注意）"));
+}
+
+TEST_F(InfoExportTest, GraphRButtonOutsideResults) {
+  node(1, 0);
+  jyouhou_list(s);
+  s.app.eng_mode = true;
+  for (int k = 0; k < 5; ++k) pcopy_graphr(s);
+  EXPECT_EQ(ui.notices, std::vector<std::string>(3, "Available only of post process.　 Dataformat,3"));
+  EXPECT_FALSE(w().graphr_pressed);
+  post("SX");
+  jyouhou_list(s);
+  pcopy_graphr(s);  // pk not chosen yet: asks for a result, then the preset
+  EXPECT_EQ(ui.notices.back(), "Please select item otherwise draw output result.");
+  EXPECT_TRUE(graphr_all_ok(s));
+  pcopy_graphr(s);
+  EXPECT_FALSE(w().graphr_pressed);
+  EXPECT_EQ(w().node_on, (std::array<bool, 5>{}));
+}
+
+TEST_F(InfoExportTest, HeaderCopiesAndStop) {
+  for (int n = 1; n <= 5; ++n) node(n, n);
+  jyouhou_list(s);
+  s.bar.info.edit5 = "1";
+  header_copy_n(s, 1);
+  EXPECT_EQ(w().last_clip, "1\r\n2\r\n3\r\n4\r\n5\r\n");
+  EXPECT_EQ(w().header_n, 1);
+  // Stop pressed during the copy: the lines made so far, and the flag cleared.
+  s.app.stop_flag = true;  // pressed before the first line
+  header_copy_n(s, 1);
+  EXPECT_TRUE(w().node_pane.empty());
+  EXPECT_FALSE(s.app.stop_flag);
+  header_copy_n(s, 1);
+  EXPECT_EQ(w().node_pane.size(), 5u);
 }
 
 TEST_F(InfoExportTest, HeadingItems) {
@@ -254,4 +287,4 @@ TEST_F(HeadingCommand, StoresTheItemInBatch) {
 }
 
 }  // namespace
-}  // namespace kv::results
+}  // namespace kv::selection

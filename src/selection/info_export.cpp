@@ -1,4 +1,4 @@
-#include "results/info_export.h"
+#include "selection/info_export.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
@@ -16,7 +17,7 @@
 #include "selection/bar_layout.h"
 #include "selection/info_list.h"
 
-namespace kv::results {
+namespace kv::selection {
 namespace {
 
 std::size_t z(int k) { return static_cast<std::size_t>(k); }
@@ -25,7 +26,7 @@ std::size_t z(int k) { return static_cast<std::size_t>(k); }
 int digits(std::string_view box, bool signed_ok, int fallback) {
   int v = 0;
   const bool valid = signed_ok ? script::Intcheck(box) : model::Intcheck_s1(box);
-  return valid && selection::read_int(box, v) ? v : fallback;
+  return valid && read_int(box, v) ? v : fallback;
 }
 
 struct Widths {
@@ -59,7 +60,7 @@ bool coords(Session& s, int j, std::array<double, 3>& c) {
 void append_real(std::string& line, double v, const Widths& w) { model::append_henkan_xxx_keta_e2(line, v, w.real, w.exp); }
 
 bool separator(Session& s, std::string& sep) {
-  sep = selection::set_tab(s);
+  sep = set_tab(s);
   if (sep.size() <= 10) return true;
   s.ui.notice(sep + " not acceptable");
   return false;
@@ -67,13 +68,13 @@ bool separator(Session& s, std::string& sep) {
 
 int shown_count(const std::string& t) {
   int v = 0;
-  return selection::read_int(t, v) ? v : 0;
+  return read_int(t, v) ? v : 0;
 }
 
 // Lines of the node list: the shown nodes up to the limit, in sort_index
 // order (a system without coordinate columns lists no text but keeps them).
 int node_list_lines(const Session& s) {
-  return std::min(shown_count(s.bar.info.edit_n), selection::hyouji_set(s));
+  return std::min(shown_count(s.bar.info.edit_n), hyouji_set(s));
 }
 
 // Element line columns: the chosen attributes, or the node numbers by the wedge rule.
@@ -112,7 +113,7 @@ void idle_again(Session& s) {
 bool partial_ok(Session& s, bool save) {
   const auto& info = s.bar.info;
   const int count = shown_count(info.edit_n);
-  if (!info.panel_jn || count <= selection::hyouji_set(s)) return true;
+  if (!info.panel_jn || count <= hyouji_set(s)) return true;
   const std::string n = std::to_string(count);
   return s.ui.ask_yes_no(s.app.eng_mode ? std::string("Too many Lines.  Will you copy whole selected lines ?")
                                         : std::string(save ? "選択域を全て保存する場合、（表左）リスト上限を、" : "選択域を全てコピ-する場合、（表左）リスト上限を、") +
@@ -173,7 +174,7 @@ bool construct_memo_n(Session& s, int kx) {
   auto& w = s.part<InfoWindow>();
   auto& m = s.model;
   const bool with_value = s.bar.info.pk_shown && w.node_on[4];
-  selection::jyouhou_list_2n(s);
+  jyouhou_list_2n(s);
   w.node_pane.clear();
   w.node_pane_shown = true;
   std::string sep;
@@ -189,12 +190,11 @@ bool construct_memo_n(Session& s, int kx) {
   if (lines >= 2000) s.ui.progress(1, lines, {});
   w.node_pane.reserve(w.node_pane.size() + z(lines));
   std::string line;
+  platform::PumpThrottle pump;
   for (int i = 1; i <= lines; ++i) {
     const int j = m.sort_index[z(i)];
-    if (i % 1000 == 1) {
-      s.ui.pump();
-      if (lines >= 2000) s.ui.progress(i, lines, {});
-    }
+    if (pump.due()) s.ui.pump();
+    if (i % 1000 == 1 && lines >= 2000) s.ui.progress(i, lines, {});
     line.clear();
     if (w.node_on[0]) {
       model::append_Num_keta(line, m.node_num[z(j)], wd.node);
@@ -229,9 +229,10 @@ void set_memo1n(Session& s, int kk) {
   const int lines = node_list_lines(s);
   const int cs = model::csys_kind(m);
   if (cs != 0 && cs != 11) return;
+  platform::PumpThrottle pump;
   for (int i = 1; i <= lines; ++i) {
     const int j = m.sort_index[z(i)];
-    if (i % 100 == 1) s.ui.pump();
+    if (pump.due()) s.ui.pump();
     std::string line;
     if (kk == 1) {
       model::append_Num_keta(line, m.node_num[z(j)], wd.node);
@@ -252,13 +253,14 @@ void set_memo2e(Session& s, int kk) {
   w.elem_pane_shown = true;
   w.elem_pane.clear();
   const int width = elem_width(s);
-  const std::string sep = selection::set_tab(s);
+  const std::string sep = set_tab(s);
   const int lines = static_cast<int>(s.bar.info.elem_lines.size());
   int i = 0;
+  platform::PumpThrottle pump;
   for (int j = 1; j <= m.elem_count; ++j) {
     if (!m.elem_flag[z(j)][1]) continue;
     if (++i > lines) break;
-    if (i % 100 == 1) s.ui.pump();
+    if (pump.due()) s.ui.pump();
     std::string line;
     static constexpr std::array<int, 5> kCol{0, 4, 1, 2, 3};
     if (kk >= 1 && kk <= 4) {
@@ -287,9 +289,10 @@ bool construct_memo_e(Session& s) {
                    [&](int a, int b) { return m.elem_attr[z(a)][4] < m.elem_attr[z(b)][4]; });
   const std::size_t lines = std::min(rows.size(), s.bar.info.elem_lines.size());
   static constexpr std::array<int, 4> kCol{4, 1, 2, 3};
+  platform::PumpThrottle pump;
   for (std::size_t k = 0; k < lines; ++k) {
     const int j = rows[k];
-    if (k % 400 == 0) s.ui.pump();
+    if (pump.due()) s.ui.pump();
     std::string line;
     for (int c = 0; c < 4; ++c) {
       if (!w.elem_on[z(c)]) continue;
@@ -400,7 +403,7 @@ void pcopy_e(Session& s) {
   } else {
     const int count = shown_count(info.edit_e);
     bool go = true;
-    if (info.panel_je && count > selection::hyouji_set(s)) {
+    if (info.panel_je && count > hyouji_set(s)) {
       const std::string n = std::to_string(count);
       go = s.ui.ask_yes_no(s.app.eng_mode ? "Add Value " + n + "?  for copy whole data."
                                           : "選択域を全てコピ-する場合、（表左）リスト上限を、" + n + " より大きくする必要あり。続けますか？");
@@ -412,6 +415,66 @@ void pcopy_e(Session& s) {
   }
   idle_again(s);
   s.app.stop_flag = false;
+}
+
+void header_copy_n(Session& s, int kk) {
+  auto& w = s.part<InfoWindow>();
+  auto& info = s.bar.info;
+  if (kk == 5) {
+    if (!kai_setting(s) || !s.model.post_panel_shown) return;
+  } else {
+    if (!info.panel10_shown) return;
+    const int count = shown_count(info.edit_n);
+    if (info.panel_jn && count > hyouji_set(s)) {
+      const std::string n = std::to_string(count);
+      const std::string en = kk == 4 ? "Too many Lines.  Will you copy whole selected lines ?"
+                                     : "Too many Lines. will you copy whole selected lines? ";
+      if (!s.ui.ask_yes_no(s.app.eng_mode ? en : "選択域を全てコピ-する場合、（表左）リスト上限を、" + n + " より大きくする必要あり。続けますか？"))
+        return;
+    }
+  }
+  jyouhou_list_2n(s);
+  Push_on_n2(s, 0);
+  w.header_n = kk;
+  w.header_e = 0;
+  set_memo1n(s, kk);
+  hand_to_clipboard(w, w.node_pane);
+  w.warning_shown = false;
+  info.status = count_status(s, static_cast<int>(w.node_pane.size()), false, info.panel_jn, false);
+  idle_again(s);
+  s.app.stop_flag = false;
+}
+
+void header_copy_e(Session& s, int kk) {
+  auto& w = s.part<InfoWindow>();
+  auto& info = s.bar.info;
+  if (!info.panel10_shown) return;
+  w.header_n = 0;
+  w.header_e = kk;
+  w.elem_on = {};
+  set_memo2e(s, kk);
+  hand_to_clipboard(w, w.elem_pane);
+  info.status = count_status(s, static_cast<int>(w.elem_pane.size()), false, info.panel_je, false);
+  idle_again(s);
+  s.app.stop_flag = false;
+}
+
+void pcopy_graphr(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  if (!s.bar.info.pk_shown || !w.pk_enabled) {
+    if (w.graphr_offset >= 1) {
+      s.ui.notice(s.app.eng_mode ? "Available only of post process.　 Dataformat,3" : "ポスト処理時のみ利用可能です　（Dataformat,3 型式）");
+      --w.graphr_offset;
+    }
+    Push_on_n2(s, -8);
+  } else if (w.graphr_pressed) {
+    Push_on_n2(s, 0);
+  } else {
+    if (!w.node_on[4] || !kai_setting(s))
+      s.ui.notice(s.app.eng_mode ? "Please select item otherwise draw output result." : "計算結果の（分布）ポスト表示後、コピー 又は CSV保存 願います");
+    Push_on_n2(s, 1234);
+    w.header_n = 0;
+  }
 }
 
 std::string set_nodecopy_head(Session& s, int i, std::string_view item2, std::string_view item3) {
@@ -462,4 +525,4 @@ void register_info_handlers(script::HandlerTable& t) {
   });
 }
 
-}  // namespace kv::results
+}  // namespace kv::selection
