@@ -55,6 +55,7 @@
 #include "script/prepost_values.h"
 #include "script/register.h"
 #include "script/title_line.h"
+#include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
@@ -78,6 +79,7 @@ void register_handlers(script::HandlerTable& t) {
   solver::register_solver_handlers(t);
   results::register_result_services(t);
   results::register_value_services(t);
+  selection::register_info_handlers(t);
   params::register_params_handlers(t);
   heat::register_heat_handlers(t);
 }

@@ -45,6 +45,7 @@
 #include "params/ui/tform14.h"
 #include "results/ui/tform10.h"
 #include "results/ui/tform11.h"
+#include "selection/ui/selection_lists.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "params/ui/tform17.h"
 #include "app/ui/tform18.h"
@@ -420,6 +421,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
     else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
     else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
+    else if (std::string_view(name) == "Form6") w = std::make_unique<SelectionLists>(s);
     else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
     else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
@@ -438,6 +440,11 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     }));
   // The display menu opens the dialogs built here.
   s.view_panel.display_menu.show_axis_dialog = [this] { form5().open(); };
+  s.view_panel.display_menu.show_info_window = [this] {
+    auto& w = static_cast<SelectionLists&>(window("Form6"));
+    w.show();
+    w.refresh();
+  };
   s.view_panel.display_menu.show_colour_dialog = [this] {
     QWidget& w = window("Form3");
     w.show();

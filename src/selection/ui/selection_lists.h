@@ -10,7 +10,9 @@
 
 #include "app/session.h"
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListView;
 class QPushButton;
 
@@ -41,6 +43,8 @@ class SelectionLists : public QWidget {
   void refresh();
   LineListModel* node_model() { return nodes_; }
   LineListModel* elem_model() { return elems_; }
+  LineListModel* node_pane_model() { return node_pane_; }
+  LineListModel* elem_pane_model() { return elem_pane_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -52,6 +56,15 @@ class SelectionLists : public QWidget {
   QListView *node_view_ = nullptr, *elem_view_ = nullptr;
   QLabel *edit_n_ = nullptr, *edit_e_ = nullptr, *status_ = nullptr;
   QPushButton* panel10_ = nullptr;
+  // Copy panes, column toggles, header and export buttons, settings boxes.
+  LineListModel *node_pane_ = nullptr, *elem_pane_ = nullptr;
+  QListView *node_pane_view_ = nullptr, *elem_pane_view_ = nullptr;
+  std::vector<QPushButton*> node_toggles_, elem_toggles_;
+  QPushButton *graphr_ = nullptr, *teisi_ = nullptr;
+  QLineEdit *edit7_ = nullptr, *edit8_ = nullptr;
+  QComboBox* combo_nxyz_ = nullptr;
+  void settings_to_core();
+  void after_export();
 };
 
 }  // namespace kv::ui

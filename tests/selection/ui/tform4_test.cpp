@@ -2,6 +2,8 @@
 #include "selection/ui/selection_lists.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -10,9 +12,12 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "model/numbers.h"
 #include "platform/ui_host.h"
+#include "script/script_state.h"
 #include "selection/filter_bar.h"
 #include "support/qt_app.h"
+#include "support/test_support.h"
 
 namespace kv::ui {
 namespace {
@@ -136,6 +141,30 @@ TEST(SelectionLists, ShowsTheCoreLinesThroughAModel) {
   EXPECT_EQ(lists.elem_model()->rowCount(), 0);
   lists.hide();
   EXPECT_FALSE(s.bar.info.shown);
+}
+
+TEST(SelectionLists, CopiesTheChosenColumnsToTheClipboard) {
+  App a;
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  ASSERT_TRUE(kv::test::small_store(s, 100, 100));
+  script::reset_for_run(s);
+  for (int n = 1; n <= 2; ++n) {
+    s.model.node_num[n] = n;
+    s.model.node_xyz[n] = {0, double(n), 0, 5, 0, 0, 0};
+    s.model.node_flag[n][1] = true;
+  }
+  s.model.node_count = 2;
+  SelectionLists lists(s);
+  lists.show();
+  lists.findChild<QPushButton*>(QStringLiteral("Panel10"))->click();
+  lists.findChild<QPushButton*>(QStringLiteral("px"))->click();
+  lists.findChild<QPushButton*>(QStringLiteral("pz"))->click();
+  lists.findChild<QPushButton*>(QStringLiteral("pcopy_n"))->click();
+  ASSERT_EQ(lists.node_pane_model()->rowCount(), 2);
+  const std::string line = model::henkan_xxx_keta_e2(1.0, 10, 2) + "," + model::henkan_xxx_keta_e2(5.0, 10, 2);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(line + "\r\n" + model::henkan_xxx_keta_e2(2.0, 10, 2) + "," +
+                                                                          model::henkan_xxx_keta_e2(5.0, 10, 2) + "\r\n"));
 }
 
 }  // namespace

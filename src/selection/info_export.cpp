@@ -1,0 +1,528 @@
+#include "selection/info_export.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/session.h"
+#include "model/coords.h"
+#include "model/message_channel.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "script/evaluator.h"
+#include "script/handlers.h"
+#include "script/literals.h"
+#include "selection/bar_layout.h"
+#include "selection/info_list.h"
+
+namespace kv::selection {
+namespace {
+
+std::size_t z(int k) { return static_cast<std::size_t>(k); }
+
+// A digit box's value, or the run's digit setting when it holds no integer.
+int digits(std::string_view box, bool signed_ok, int fallback) {
+  int v = 0;
+  const bool valid = signed_ok ? script::Intcheck(box) : model::Intcheck_s1(box);
+  return valid && read_int(box, v) ? v : fallback;
+}
+
+struct Widths {
+  int node = 6, real = 10, exp = 2;
+};
+
+Widths node_widths(const Session& s) {
+  const auto& info = s.bar.info;
+  return {digits(info.edit5, true, s.output.int_digits), digits(info.edit2, false, s.output.real_digits),
+          std::min(digits(info.edit3, false, s.output.exp_digits), 2)};
+}
+
+// r, θ, z from coordinates already divided by the scale (θ as converted).
+std::array<double, 3> cylinder(Session& s, double x, double y, double zz) {
+  model::Define_r_the(s, x, y, zz);
+  const auto& w = s.model.xyz_work;
+  return {w[1], w[2], w[3]};
+}
+
+// The node's three coordinate columns, or false in a system with none.
+bool coords(Session& s, int j, std::array<double, 3>& c) {
+  const int cs = model::csys_kind(s.model);
+  if (cs != 0 && cs != 11) return false;
+  const auto& p = s.model.node_xyz[z(j)];
+  const double k = s.sel.dim_scale;
+  c = {p[1] / k, p[2] / k, p[3] / k};
+  if (cs == 11) c = cylinder(s, c[0], c[1], c[2]);
+  return true;
+}
+
+void append_real(std::string& line, double v, const Widths& w) { model::append_henkan_xxx_keta_e2(line, v, w.real, w.exp); }
+
+bool separator(Session& s, std::string& sep) {
+  sep = set_tab(s);
+  if (sep.size() <= 10) return true;
+  s.ui.notice(sep + " not acceptable");
+  return false;
+}
+
+int shown_count(const std::string& t) {
+  int v = 0;
+  return read_int(t, v) ? v : 0;
+}
+
+// Lines of the node list: the shown nodes up to the limit, in sort_index
+// order (a system without coordinate columns lists no text but keeps them).
+int node_list_lines(const Session& s) {
+  return std::min(shown_count(s.bar.info.edit_n), hyouji_set(s));
+}
+
+// Element line columns: the chosen attributes, or the node numbers by the wedge rule.
+void append_elem_nodes(std::string& line, const Session& s, int j, int width, const std::string& sep) {
+  static constexpr std::array<int, 6> kWedge{1, 2, 3, 5, 6, 7};
+  const int count = std::clamp(s.model.elem_attr[z(j)][0], 0, 10);
+  const auto& en = s.model.elem_node[z(j)];
+  for (int q = 1; q <= count; ++q) {
+    model::append_Num_keta(line, en[z(count == 6 ? kWedge[z(q - 1)] : q)], width);
+    line += sep;
+  }
+}
+
+int elem_width(const Session& s) { return digits(s.bar.info.edit4, true, s.output.int_digits); }
+
+void hand_to_clipboard(InfoWindow& w, const std::vector<std::string>& pane) {
+  w.last_clip = pane_text(pane);
+  if (w.clipboard) w.clipboard(w.last_clip);
+}
+
+std::string count_status(const Session& s, int n, bool graphr, bool part, bool saved) {
+  const bool en = s.app.eng_mode;
+  std::string t = en ? "　　　       Number of Saved Data(Lines)=" + std::to_string(n)
+                     : "　　　       　" + std::to_string(n) + (saved ? "　個を保存しました。" : "　個をコピーしました。");
+  if (graphr) t += " (Graph-R Dataformat,3)";
+  if (part) t += en ? " （Save Part of the Data.  saving not complete）" : (saved ? " （一部のみ保存 不完全で注意）" : " （一部のみコピー完）");
+  return t;
+}
+
+void idle_again(Session& s) {
+  s.bar.info.list_font = 0;
+  s.bar.info.panel10_shown = true;
+}
+
+// The question before exporting a partial list; true to go on.
+bool partial_ok(Session& s, bool save) {
+  const auto& info = s.bar.info;
+  const int count = shown_count(info.edit_n);
+  if (!info.panel_jn || count <= hyouji_set(s)) return true;
+  const std::string n = std::to_string(count);
+  return s.ui.ask_yes_no(s.app.eng_mode ? std::string("Too many Lines.  Will you copy whole selected lines ?")
+                                        : std::string(save ? "選択域を全て保存する場合、（表左）リスト上限を、" : "選択域を全てコピ-する場合、（表左）リスト上限を、") +
+                                              n + " より大きくする必要あり。続けますか？");
+}
+
+bool node_none_chosen(const InfoWindow& w, bool pk_shown) {
+  return !w.node_on[0] && !w.node_on[1] && !w.node_on[2] && !w.node_on[3] && !(pk_shown && w.node_on[4]);
+}
+
+}  // namespace
+
+bool kai_setting(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  if (!s.bar.info.pk_shown || !w.pk_enabled) return true;
+  const std::string& pk = s.sel.post.result_name;
+  const bool unset = pk.empty() || pk == "解" || model::lower_copy(pk) == "result";
+  if (unset) w.warning_shown = true;
+  return !unset;
+}
+
+bool graphr_all_ok(Session& s) {
+  const auto& w = s.part<InfoWindow>();
+  return w.graphr_pressed && s.bar.info.pk_shown && w.pk_enabled && !w.node_on[0] && w.node_on[1] && w.node_on[2] &&
+         w.node_on[3] && w.node_on[4];
+}
+
+void Push_on_n2(Session& s, int k) {
+  auto& w = s.part<InfoWindow>();
+  w.prompt_shown = false;
+  if (k == 0) {
+    w.node_on = {};
+    w.graphr_pressed = false;
+  } else if (k >= 1 && k <= 5) {
+    w.node_on[z(k - 1)] = !w.node_on[z(k - 1)];
+    w.graphr_pressed = !w.node_on[0] && w.node_on[1] && w.node_on[2] && w.node_on[3] && w.node_on[4];
+  } else if (k == -8) {
+    w.graphr_pressed = false;
+  } else if (k == 1234) {
+    w.node_on = {false, true, true, true, true};
+    w.graphr_pressed = true;
+  }
+}
+
+std::string pane_text(const std::vector<std::string>& lines) {
+  std::size_t n = 0;
+  for (const auto& l : lines) n += l.size() + 2;
+  std::string t;
+  t.reserve(n);
+  for (const auto& l : lines) {
+    t += l;
+    t += "\r\n";
+  }
+  return t;
+}
+
+bool construct_memo_n(Session& s, int kx) {
+  auto& w = s.part<InfoWindow>();
+  auto& m = s.model;
+  const bool with_value = s.bar.info.pk_shown && w.node_on[4];
+  jyouhou_list_2n(s);
+  w.node_pane.clear();
+  w.node_pane_shown = true;
+  std::string sep;
+  if (!separator(s, sep)) return false;
+  const Widths wd = node_widths(s);
+  const bool raise = s.bar.info.combo_180360 == 1;
+  if (kx == 2) {
+    w.node_pane.push_back("dataformat,3");
+    w.node_pane.push_back(s.sel.post.result_name);
+    w.node_pane.push_back(s.contour.result_file);
+  }
+  const int lines = node_list_lines(s);
+  if (lines >= 2000) s.ui.progress(1, lines, {});
+  w.node_pane.reserve(w.node_pane.size() + z(lines));
+  std::string line;
+  platform::PumpThrottle pump;
+  for (int i = 1; i <= lines; ++i) {
+    const int j = m.sort_index[z(i)];
+    if (pump.due()) s.ui.pump();
+    if (i % 1000 == 1 && lines >= 2000) s.ui.progress(i, lines, {});
+    line.clear();
+    if (w.node_on[0]) {
+      model::append_Num_keta(line, m.node_num[z(j)], wd.node);
+      line += sep;
+    }
+    std::array<double, 3> c{};
+    if (coords(s, j, c)) {
+      if (model::csys_kind(m) == 11 && raise && c[1] < 0) c[1] += 360.0;
+      for (int a = 0; a < 3; ++a) {
+        if (!w.node_on[z(a + 1)]) continue;
+        append_real(line, c[z(a)], wd);
+        line += sep;
+      }
+    }
+    if (with_value) {
+      append_real(line, m.plot_value[z(j)], wd);
+      line += sep;
+    }
+    if (line.size() >= sep.size() && line.ends_with(sep)) line.resize(line.size() - sep.size());
+    if (!s.app.stop_flag) w.node_pane.push_back(line);
+  }
+  if (lines >= 2000) s.ui.progress(0, 0, {});
+  return true;
+}
+
+void set_memo1n(Session& s, int kk) {
+  auto& w = s.part<InfoWindow>();
+  auto& m = s.model;
+  w.node_pane_shown = true;
+  w.node_pane.clear();
+  const Widths wd = node_widths(s);
+  const int lines = node_list_lines(s);
+  const int cs = model::csys_kind(m);
+  if (cs != 0 && cs != 11) return;
+  platform::PumpThrottle pump;
+  for (int i = 1; i <= lines; ++i) {
+    const int j = m.sort_index[z(i)];
+    if (pump.due()) s.ui.pump();
+    std::string line;
+    if (kk == 1) {
+      model::append_Num_keta(line, m.node_num[z(j)], wd.node);
+    } else if (kk >= 2 && kk <= 4) {
+      std::array<double, 3> c{};
+      coords(s, j, c);  // θ as converted, whatever the range box says
+      append_real(line, c[z(kk - 2)], wd);
+    } else if (kk == 5) {
+      append_real(line, m.plot_value[z(j)], wd);
+    }
+    if (!s.app.stop_flag) w.node_pane.push_back(std::move(line));
+  }
+}
+
+void set_memo2e(Session& s, int kk) {
+  auto& w = s.part<InfoWindow>();
+  auto& m = s.model;
+  w.elem_pane_shown = true;
+  w.elem_pane.clear();
+  const int width = elem_width(s);
+  const std::string sep = set_tab(s);
+  const int lines = static_cast<int>(s.bar.info.elem_lines.size());
+  int i = 0;
+  platform::PumpThrottle pump;
+  for (int j = 1; j <= m.elem_count; ++j) {
+    if (!m.elem_flag[z(j)][1]) continue;
+    if (++i > lines) break;
+    if (pump.due()) s.ui.pump();
+    std::string line;
+    static constexpr std::array<int, 5> kCol{0, 4, 1, 2, 3};
+    if (kk >= 1 && kk <= 4) {
+      model::append_Num_keta(line, m.elem_attr[z(j)][z(kCol[z(kk)])], width);
+      line += sep;
+    } else if (kk == 5) {
+      append_elem_nodes(line, s, j, width, sep);
+    }
+    if (!s.app.stop_flag) w.elem_pane.push_back(std::move(line));
+  }
+}
+
+bool construct_memo_e(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  auto& m = s.model;
+  const int width = digits(s.bar.info.edit4, false, s.output.int_digits);
+  w.elem_pane.clear();
+  w.elem_pane_shown = true;
+  std::string sep;
+  if (!separator(s, sep)) return false;
+  // Shown elements in element-number order, as the list shows them.
+  std::vector<int> rows;
+  for (int j = 1; j <= m.elem_count; ++j)
+    if (m.elem_flag[z(j)][1]) rows.push_back(j);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](int a, int b) { return m.elem_attr[z(a)][4] < m.elem_attr[z(b)][4]; });
+  const std::size_t lines = std::min(rows.size(), s.bar.info.elem_lines.size());
+  static constexpr std::array<int, 4> kCol{4, 1, 2, 3};
+  platform::PumpThrottle pump;
+  for (std::size_t k = 0; k < lines; ++k) {
+    const int j = rows[k];
+    if (pump.due()) s.ui.pump();
+    std::string line;
+    for (int c = 0; c < 4; ++c) {
+      if (!w.elem_on[z(c)]) continue;
+      model::append_Num_keta(line, m.elem_attr[z(j)][z(kCol[z(c)])], width);
+      line += sep;
+    }
+    if (w.elem_on[4]) append_elem_nodes(line, s, j, width, sep);
+    if (line.ends_with(sep)) line.resize(line.size() - sep.size());
+    if (!s.app.stop_flag) w.elem_pane.push_back(std::move(line));
+  }
+  return true;
+}
+
+std::string save_extension_message(const Session& s, int kx, std::string_view name) {
+  const std::string ext = model::lower_copy(name.size() >= 4 ? name.substr(name.size() - 4) : name);
+  const bool en = s.app.eng_mode;
+  if (kx == 2) return ext == ".csv" ? "" : (en ? "Save data .csv" : "拡張子　.csv　を付けて保存願います");
+  if (ext == ".csv" || ext == ".txt") return "";
+  return en ? "Save data .txt othewise .csv" : "拡張子　.txt　又は　.csv　を付けて保存願います";
+}
+
+bool memo1_to_csv_file(Session& s, int kx, const std::string& path) {
+  auto& w = s.part<InfoWindow>();
+  std::string text;
+  bool heads = kx != 2;
+  if (!heads && !w.node_pane.empty()) {
+    std::string first = w.node_pane.front();
+    std::erase(first, ' ');
+    heads = first.starts_with("dataformat");
+  }
+  if (heads) {
+    for (int n = 1; n <= 3 && !w.csv_head[z(n)].empty(); ++n) {
+      const std::string item = w.csv_head[z(n)];
+      text += set_nodecopy_head(s, 0, std::to_string(n), item);
+      text += "\r\n";
+    }
+  }
+  text += pane_text(w.node_pane);
+  std::string err;
+  if (!platform::write_file_atomic(path, text, &err)) {
+    s.ui.notice((s.app.eng_mode ? "Cannot write " : "書き込めません ") + path + " (" + err + ")");
+    return false;
+  }
+  return true;
+}
+
+void pcopy_n(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  auto& info = s.bar.info;
+  if (!info.panel10_shown || w.prompt_shown) return;
+  if (!kai_setting(s) && w.node_on[4]) return;
+  info.status.clear();
+  if (node_none_chosen(w, info.pk_shown)) {
+    std::string t = "Node,X,Y,Z";
+    if (info.pk_shown) t += "," + s.sel.post.result_name;
+    s.ui.notice(s.app.eng_mode ? "Please Push " + t + " abd Push copy button." : t + " いずれかを押し(複数可)　次にコピーを押します");
+  } else if (partial_ok(s, false)) {
+    const int kx = graphr_all_ok(s) ? 2 : 1;
+    if (construct_memo_n(s, kx)) {
+      hand_to_clipboard(w, w.node_pane);
+      w.warning_shown = false;
+      info.status = count_status(s, static_cast<int>(w.node_pane.size()), kx == 2, info.panel_jn, false);
+    }
+    idle_again(s);
+  }
+  s.app.stop_flag = false;
+}
+
+void pcopy_ncsv(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  auto& info = s.bar.info;
+  if (!info.panel10_shown || w.prompt_shown) return;
+  if (!kai_setting(s) && w.node_on[4]) return;
+  info.status.clear();
+  const int kx = graphr_all_ok(s) ? 2 : 1;
+  if (node_none_chosen(w, info.pk_shown)) {
+    std::string t = "Node,X,Y,Z";
+    if (info.pk_shown) t += "," + s.sel.post.result_name;
+    s.ui.notice(s.app.eng_mode ? "Please Push " + t + " and Push copy button." : t + " いずれか押し(複数可)　次に、CSV保存ボタンを押します");
+  } else if (partial_ok(s, true)) {
+    if (construct_memo_n(s, kx)) {
+      for (;;) {
+        const std::string name = w.save_name ? w.save_name() : std::string();
+        if (name.empty()) break;
+        const std::string msg = save_extension_message(s, kx, name);
+        if (!msg.empty()) {
+          s.ui.notice(msg);
+          continue;
+        }
+        if (memo1_to_csv_file(s, kx, name))
+          info.status = count_status(s, static_cast<int>(w.node_pane.size()), kx == 2, info.panel_jn, true);
+        break;
+      }
+    }
+    idle_again(s);
+  }
+  s.app.stop_flag = false;
+}
+
+void pcopy_e(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  auto& info = s.bar.info;
+  if (!info.panel10_shown) return;
+  info.status.clear();
+  if (std::none_of(w.elem_on.begin(), w.elem_on.end(), [](bool b) { return b; })) {
+    const std::string t = "Element,Real,Mat.,TYPE,Node";
+    s.ui.notice(s.app.eng_mode ? "Please Push " + t + " abd Push copy button." : t + " いずれか押し(複数可)次にコピ-を押します");
+  } else {
+    const int count = shown_count(info.edit_e);
+    bool go = true;
+    if (info.panel_je && count > hyouji_set(s)) {
+      const std::string n = std::to_string(count);
+      go = s.ui.ask_yes_no(s.app.eng_mode ? "Add Value " + n + "?  for copy whole data."
+                                          : "選択域を全てコピ-する場合、（表左）リスト上限を、" + n + " より大きくする必要あり。続けますか？");
+    }
+    if (go && construct_memo_e(s)) {
+      hand_to_clipboard(w, w.elem_pane);
+      info.status = count_status(s, static_cast<int>(w.elem_pane.size()), false, info.panel_je, false);
+    }
+  }
+  idle_again(s);
+  s.app.stop_flag = false;
+}
+
+void header_copy_n(Session& s, int kk) {
+  auto& w = s.part<InfoWindow>();
+  auto& info = s.bar.info;
+  if (kk == 5) {
+    if (!kai_setting(s) || !s.model.post_panel_shown) return;
+  } else {
+    if (!info.panel10_shown) return;
+    const int count = shown_count(info.edit_n);
+    if (info.panel_jn && count > hyouji_set(s)) {
+      const std::string n = std::to_string(count);
+      const std::string en = kk == 4 ? "Too many Lines.  Will you copy whole selected lines ?"
+                                     : "Too many Lines. will you copy whole selected lines? ";
+      if (!s.ui.ask_yes_no(s.app.eng_mode ? en : "選択域を全てコピ-する場合、（表左）リスト上限を、" + n + " より大きくする必要あり。続けますか？"))
+        return;
+    }
+  }
+  jyouhou_list_2n(s);
+  Push_on_n2(s, 0);
+  w.header_n = kk;
+  w.header_e = 0;
+  set_memo1n(s, kk);
+  hand_to_clipboard(w, w.node_pane);
+  w.warning_shown = false;
+  info.status = count_status(s, static_cast<int>(w.node_pane.size()), false, info.panel_jn, false);
+  idle_again(s);
+  s.app.stop_flag = false;
+}
+
+void header_copy_e(Session& s, int kk) {
+  auto& w = s.part<InfoWindow>();
+  auto& info = s.bar.info;
+  if (!info.panel10_shown) return;
+  w.header_n = 0;
+  w.header_e = kk;
+  w.elem_on = {};
+  set_memo2e(s, kk);
+  hand_to_clipboard(w, w.elem_pane);
+  info.status = count_status(s, static_cast<int>(w.elem_pane.size()), false, info.panel_je, false);
+  idle_again(s);
+  s.app.stop_flag = false;
+}
+
+void pcopy_graphr(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  if (!s.bar.info.pk_shown || !w.pk_enabled) {
+    if (w.graphr_offset >= 1) {
+      s.ui.notice(s.app.eng_mode ? "Available only of post process.　 Dataformat,3" : "ポスト処理時のみ利用可能です　（Dataformat,3 型式）");
+      --w.graphr_offset;
+    }
+    Push_on_n2(s, -8);
+  } else if (w.graphr_pressed) {
+    Push_on_n2(s, 0);
+  } else {
+    if (!w.node_on[4] || !kai_setting(s))
+      s.ui.notice(s.app.eng_mode ? "Please select item otherwise draw output result." : "計算結果の（分布）ポスト表示後、コピー 又は CSV保存 願います");
+    Push_on_n2(s, 1234);
+    w.header_n = 0;
+  }
+}
+
+std::string set_nodecopy_head(Session& s, int i, std::string_view item2, std::string_view item3) {
+  if (item2 == "node") {
+    if (i >= 1) script::Write_Message(s, i, "");
+    return "Node" + std::to_string(script::Buf_to_Int(s, i, item3));
+  }
+  const int n = script::Buf_to_Int(s, i, item2);
+  if (n < 1 || n > 3) {
+    if (i >= 1) script::Write_Message(s, i, "");
+    return {};
+  }
+  auto& w = s.part<InfoWindow>();
+  std::string h;
+  if (item3.size() >= 2 && item3.front() == '"' && item3.back() == '"') h = std::string(item3.substr(1, item3.size() - 2));
+  const std::string low = model::lower_copy(item3);
+  if (low.find("seibun") != std::string::npos || low.find("item") != std::string::npos) {
+    h.clear();
+    const auto& ax = s.bar.info.axis_caption;
+    const std::array<std::string, 5> caps{s.app.eng_mode ? "Node" : "節点", ax[0], ax[1], ax[2], s.sel.post.result_name};
+    for (int k = 0; k < 5; ++k)
+      if (w.node_on[z(k)]) h += caps[z(k)] + "  ";
+  }
+  if (low.find("file") != std::string::npos || low.find("result") != std::string::npos) {
+    if (s.model.post_panel_shown) {
+      h = "Result Data " + s.contour.result_file;
+    } else {
+      h = "Pre Processing ";
+      const std::string& d = s.params.summary.data_scrip_model;
+      if (std::count(d.begin(), d.end(), '\\') >= 2) h += d;
+    }
+  }
+  w.csv_head[z(n)] = std::string(item3);
+  if (i >= 1)
+    script::Write_Message(s, i, "Csv heading " + std::to_string(n) + " Output = " + h,
+                          "CSV ヘッダ設定 " + std::to_string(n) + " 行目 　出力=" + h);
+  return h;
+}
+
+std::array<int, 2> resize_client(int width, int height) { return {std::clamp(width, 500, 1200), std::max(height, 390)}; }
+
+int drag_elem_top(int y, int client_height) { return std::max(70, std::min(y + 1, client_height - 70)); }
+
+void register_info_handlers(script::HandlerTable& t) {
+  t.add(script::Handler::set_nodecopy_head, [](Session& s, int i, int) {
+    set_nodecopy_head(s, i, s.script.line_tok[2], s.script.line_tok[3]);
+    return i;
+  });
+}
+
+}  // namespace kv::selection

@@ -1,0 +1,290 @@
+#include "selection/info_export.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "model/numbers.h"
+#include "script/script_state.h"
+#include "selection/info_list.h"
+#include "support/script_run.h"
+#include "support/test_support.h"
+
+namespace kv::selection {
+namespace {
+
+class InfoExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kv::test::small_store(s, 13000, 20000));
+    script::reset_for_run(s);
+    s.bar.info.shown = true;
+  }
+  void node(int n, double x, double y = 0, double zz = 0) {
+    int r = ++s.model.node_count;
+    s.model.node_num[r] = n;
+    s.model.node_xyz[r] = {0, x, y, zz, 0, 0, 0};
+    s.model.node_flag[r][1] = true;
+  }
+  void elem(std::initializer_list<int> slots, int count) {
+    int e = ++s.model.elem_count;
+    s.model.elem_node[e] = {};
+    int k = 1;
+    for (int n : slots) s.model.elem_node[e][k++] = n;
+    s.model.elem_attr[e] = {count, 3, 4, 5, 100 + e};
+    s.model.elem_flag[e][1] = true;
+  }
+  // Results shown with item `name`; node row r valued 10 r.
+  void post(const std::string& name) {
+    s.model.post_panel_shown = true;
+    s.sel.post.result_name = name;
+    s.contour.result_file = "/r/run.frd";
+    for (int r = 1; r <= s.model.node_count; ++r) s.model.plot_value[r] = 10.0 * r;
+  }
+  static std::string real(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
+  InfoWindow& w() { return s.part<InfoWindow>(); }
+
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+};
+
+TEST_F(InfoExportTest, SettingsParsers) {
+  struct Order {
+    const char* text;
+    int key;
+  } orders[] = {{"-Y (θ)", -2}, {"Node", 4}, {"**", 0}, {"abcd12", 12}, {"X (Ｒ)", 1}, {"-Z", -3}, {"ab", 0}};
+  for (const Order& c : orders) {
+    s.bar.info.combo_nxyz = c.text;
+    EXPECT_EQ(nxyz_set(s), c.key) << c.text;
+  }
+  struct Limit {
+    const char* text;
+    int limit;
+  } limits[] = {{"制限なし", 100000000}, {"2500", 2500}, {"x", 10000}};
+  for (const Limit& c : limits) {
+    s.bar.info.edit8 = c.text;
+    EXPECT_EQ(hyouji_set(s), c.limit) << c.text;
+  }
+  struct Sep {
+    const char* text;
+    const char* sep;
+  } seps[] = {{"TAB", "\t"}, {"Comma", ","}, {";", ";"}, {"tab", "\t"}};
+  for (const Sep& c : seps) {
+    s.bar.info.edit7 = c.text;
+    EXPECT_EQ(set_tab(s), c.sep) << c.text;
+  }
+  // Eleven characters: refused, no text made.
+  node(1, 1.0);
+  w().node_on = {true, true, false, false, false};
+  s.bar.info.edit7 = "abcdefghijk";
+  EXPECT_FALSE(construct_memo_n(s, 1));
+  EXPECT_TRUE(w().node_pane.empty());
+  ASSERT_FALSE(ui.notices.empty());
+  EXPECT_EQ(ui.notices.back(), "abcdefghijk not acceptable");
+}
+
+TEST_F(InfoExportTest, LayoutArithmetic) {
+  EXPECT_EQ(resize_client(300, 200), (std::array<int, 2>{500, 390}));
+  EXPECT_EQ(resize_client(1500, 800), (std::array<int, 2>{1200, 800}));
+  EXPECT_EQ(drag_elem_top(10, 500), 70);
+  EXPECT_EQ(drag_elem_top(200, 500), 201);
+  EXPECT_EQ(drag_elem_top(480, 500), 430);
+  EXPECT_EQ(drag_elem_top(-50, 100), 70);  // never above 70, even in a low window
+}
+
+TEST_F(InfoExportTest, NodeCopyColumns) {
+  node(1, 1.0, 2.0, 3.0);
+  node(2, 4.0, 5.0, 6.0);
+  w().node_on = {false, true, false, true, false};
+  pcopy_n(s);
+  ASSERT_EQ(w().node_pane.size(), 2u);
+  EXPECT_EQ(w().node_pane[0], real(1.0) + "," + real(3.0));
+  EXPECT_EQ(w().last_clip, real(1.0) + "," + real(3.0) + "\r\n" + real(4.0) + "," + real(6.0) + "\r\n");
+  // A spherical system: one empty line per node.
+  s.model.csys = {12, 0, 0, 0, 0, 0, 0};
+  pcopy_n(s);
+  EXPECT_EQ(w().node_pane, (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(InfoExportTest, ThetaRaisedInTheNodeCopyOnly) {
+  s.model.csys = {11, 0, 0, 0, 0, 0, 0};
+  node(1, 0.0, -1.0, 0);  // -90 degrees
+  s.bar.info.combo_180360 = 1;
+  w().node_on = {false, false, true, false, false};
+  pcopy_n(s);
+  ASSERT_EQ(w().node_pane.size(), 1u);
+  EXPECT_EQ(w().node_pane[0], real(270.0));
+  set_memo1n(s, 3);
+  EXPECT_EQ(w().node_pane[0], real(-90.0));
+}
+
+TEST_F(InfoExportTest, ElementCopiesAndWedge) {
+  node(1, 0);
+  elem({1, 2, 3, 3, 4, 5, 6, 0}, 6);  // wedge: slots 3 and 4 equal
+  elem({7, 8}, 2);
+  s.bar.info.edit4 = "1";
+  jyouhou_list(s);
+  w().elem_on = {false, false, false, false, true};
+  pcopy_e(s);
+  ASSERT_EQ(w().elem_pane.size(), 2u);
+  EXPECT_EQ(w().elem_pane[0], "1,2,3,4,5,6");
+  EXPECT_EQ(w().elem_pane[1], "7,8");
+  set_memo2e(s, 5);
+  EXPECT_EQ(w().elem_pane[1], "7,8,");  // the one-column copy keeps the trailing separator
+  set_memo2e(s, 1);
+  EXPECT_EQ(w().elem_pane[0], "101,");
+}
+
+TEST_F(InfoExportTest, GraphRPresetAndText) {
+  node(1, 1.0, 2.0, 3.0);
+  post("SX");
+  jyouhou_list(s);
+  for (int k = 1; k <= 5; ++k) Push_on_n2(s, k);
+  EXPECT_FALSE(w().graphr_pressed);  // pnode chosen
+  Push_on_n2(s, 1);
+  EXPECT_TRUE(w().graphr_pressed);
+  EXPECT_TRUE(graphr_all_ok(s));
+  pcopy_n(s);
+  ASSERT_EQ(w().node_pane.size(), 4u);
+  EXPECT_EQ(w().node_pane[0], "dataformat,3");
+  EXPECT_EQ(w().node_pane[1], "SX");
+  EXPECT_EQ(w().node_pane[2], "/r/run.frd");
+  EXPECT_EQ(w().node_pane[3], real(1.0) + "," + real(2.0) + "," + real(3.0) + "," + real(10.0));
+  EXPECT_TRUE(s.bar.info.status.ends_with(" (Graph-R Dataformat,3)"));
+  // A Graph-R save to .txt: the message and the dialog again.
+  kv::test::TempDir dir;
+  std::vector<std::string> names{(dir / "a.txt").string(), (dir / "a.csv").string()};
+  w().save_name = [&] {
+    std::string n = names.empty() ? "" : names.front();
+    if (!names.empty()) names.erase(names.begin());
+    return n;
+  };
+  pcopy_ncsv(s);
+  EXPECT_EQ(ui.notices.back(), "拡張子　.csv　を付けて保存願います");
+  EXPECT_TRUE(std::filesystem::exists(dir / "a.csv"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.txt"));
+}
+
+TEST_F(InfoExportTest, ResultColumnNeedsAnItem) {
+  node(1, 0);
+  post("解");
+  jyouhou_list(s);
+  w().node_on = {true, false, false, false, true};
+  pcopy_n(s);
+  EXPECT_TRUE(w().warning_shown);
+  EXPECT_TRUE(w().node_pane.empty());
+}
+
+TEST_F(InfoExportTest, CsvSaveWithHeadingsReadsBackInPython) {
+  node(1, 1.5, 2.0, 0);
+  node(2, -3.0, 4.0, 0);
+  kv::test::TempDir dir;
+  const auto path = dir / "out.csv";
+  EXPECT_EQ(set_nodecopy_head(s, 0, "1", "\"Run A\""), "Run A");
+  EXPECT_EQ(set_nodecopy_head(s, 0, "3", "\"third\""), "third");
+  w().node_on = {true, true, true, false, false};
+  s.bar.info.edit5 = "1";
+  w().save_name = [&, n = 0]() mutable { return n++ == 0 ? path.string() : std::string(); };
+  pcopy_ncsv(s);
+  const std::string text = kv::test::read_all(path);
+  EXPECT_TRUE(text.starts_with("Run A\r\n1,")) << text;
+  EXPECT_EQ(text.find("third"), std::string::npos);
+  const std::string py = "/usr/bin/python3 -c \"import csv,sys;r=list(csv.reader(open(sys.argv[1],newline='')));"
+                         "print(r[1][0],float(r[1][1]),float(r[2][2]))\" " + path.string() + " > " + (dir / "py.txt").string();
+  ASSERT_EQ(std::system(py.c_str()), 0);
+  EXPECT_EQ(kv::test::read_all(dir / "py.txt"), "1 1.5 4.0\n");
+  EXPECT_TRUE(s.bar.info.status.ends_with("　個を保存しました。"));
+  // A target that cannot be written keeps the old file, names it, and leaves the window idle.
+  const auto blocked = dir / "blocked.csv";
+  std::filesystem::create_directory(blocked);  // a folder in the way fails even for root
+  node(3, 9.0);
+  w().save_name = [&, n = 0]() mutable { return n++ == 0 ? blocked.string() : std::string(); };
+  pcopy_ncsv(s);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+  EXPECT_EQ(kv::test::read_all(path), text);
+  ASSERT_FALSE(ui.notices.empty());
+  EXPECT_NE(ui.notices.back().find(blocked.string()), std::string::npos);
+  EXPECT_TRUE(s.bar.info.panel10_shown);
+  EXPECT_TRUE(s.bar.info.status.empty());
+}
+
+TEST_F(InfoExportTest, PartialListAsksAndNotesIt) {
+  for (int n = 1; n <= 12000; ++n) node(n, n);
+  jyouhou_list(s);
+  w().node_on = {true, false, false, false, false};
+  kv::test::TempDir dir;
+  const auto path = dir / "p.csv";
+  w().save_name = [&, n = 0]() mutable { return n++ == 0 ? path.string() : std::string(); };
+  ui.queued_answers = {false};
+  pcopy_ncsv(s);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_NE(ui.questions[0].find("12000"), std::string::npos);
+  ui.queued_answers = {true};
+  pcopy_ncsv(s);
+  EXPECT_EQ(w().node_pane.size(), 10000u);
+  EXPECT_TRUE(s.bar.info.status.ends_with(" （一部のみ保存 不完全で注意）"));
+}
+
+TEST_F(InfoExportTest, GraphRButtonOutsideResults) {
+  node(1, 0);
+  jyouhou_list(s);
+  s.app.eng_mode = true;
+  for (int k = 0; k < 5; ++k) pcopy_graphr(s);
+  EXPECT_EQ(ui.notices, std::vector<std::string>(3, "Available only of post process.　 Dataformat,3"));
+  EXPECT_FALSE(w().graphr_pressed);
+  post("SX");
+  jyouhou_list(s);
+  pcopy_graphr(s);  // pk not chosen yet: asks for a result, then the preset
+  EXPECT_EQ(ui.notices.back(), "Please select item otherwise draw output result.");
+  EXPECT_TRUE(graphr_all_ok(s));
+  pcopy_graphr(s);
+  EXPECT_FALSE(w().graphr_pressed);
+  EXPECT_EQ(w().node_on, (std::array<bool, 5>{}));
+}
+
+TEST_F(InfoExportTest, HeaderCopiesAndStop) {
+  for (int n = 1; n <= 5; ++n) node(n, n);
+  jyouhou_list(s);
+  s.bar.info.edit5 = "1";
+  header_copy_n(s, 1);
+  EXPECT_EQ(w().last_clip, "1\r\n2\r\n3\r\n4\r\n5\r\n");
+  EXPECT_EQ(w().header_n, 1);
+  // Stop pressed during the copy: the lines made so far, and the flag cleared.
+  s.app.stop_flag = true;  // pressed before the first line
+  header_copy_n(s, 1);
+  EXPECT_TRUE(w().node_pane.empty());
+  EXPECT_FALSE(s.app.stop_flag);
+  header_copy_n(s, 1);
+  EXPECT_EQ(w().node_pane.size(), 5u);
+}
+
+TEST_F(InfoExportTest, HeadingItems) {
+  w().node_on = {true, true, false, false, false};
+  s.app.eng_mode = true;
+  EXPECT_EQ(set_nodecopy_head(s, 0, "2", "\"item list\""), "Node  X  ");
+  EXPECT_EQ(set_nodecopy_head(s, 0, "2", "result"), "Pre Processing ");
+  EXPECT_EQ(w().csv_head[2], "result");
+  EXPECT_EQ(set_nodecopy_head(s, 0, "4", "\"x\""), "");
+  EXPECT_TRUE(w().csv_head[3].empty());
+  EXPECT_EQ(set_nodecopy_head(s, 0, "node", "7"), "Node7");
+}
+
+struct HeadingCommand : kv::test::ScriptRun {
+  HeadingCommand() : ScriptRun(false) {}
+};
+
+TEST_F(HeadingCommand, StoresTheItemInBatch) {
+  run(kv::test::two_hexa_script() + "節点選択,head,2,\"Run A\"\n節点選択,head,4,\"B\"\n");
+  EXPECT_TRUE(said("CSV ヘッダ設定 2 行目 　出力=Run A")) << ::testing::PrintToString(messages());
+  const auto& w = s.part<InfoWindow>();
+  EXPECT_EQ(w.csv_head[2], "\"Run A\"");
+  EXPECT_TRUE(w.csv_head[1].empty() && w.csv_head[3].empty());
+}
+
+}  // namespace
+}  // namespace kv::selection
