@@ -12,8 +12,7 @@ namespace {
 
 using script::Handler;
 
-// Handlers whose subsystems have landed, one per registering folder, and
-// some whose subsystems have not.
+// Handlers whose subsystems have landed, one per registering folder.
 constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,           Handler::Set_Node_Copy,
                                    Handler::Set_Tuujyou, Handler::elem_copy_hexa_bar, Handler::Set_esel_face,
                                    Handler::Set_nsel,    Handler::Set_Elem,
@@ -21,14 +20,17 @@ constexpr Handler kRegistered[] = {Handler::Set_hensuu,  Handler::set_path,     
                                    Handler::Check_kakudo, Handler::niji_sakusei, Handler::elem_copy_hexa_quad,
                                    Handler::Set_NEset_from_2, Handler::Define_Solver, Handler::register_output,
                                    Handler::input_infile, Handler::set_koumoku, Handler::Set_fin,
-                                   Handler::Define_button_f18, Handler::Define_item_text_f18};
-constexpr Handler kPending[] = {Handler::set_nodecopy_head};
+                                   Handler::Define_button_f18, Handler::Define_item_text_f18,
+                                   Handler::set_nodecopy_head};
 
 TEST(Assemble, EverySessionHasTheRegisteredTable) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
   for (Handler h : kRegistered) EXPECT_TRUE(script::handler_available(s, h)) << script::handler_name(h);
-  for (Handler h : kPending) EXPECT_FALSE(script::handler_available(s, h)) << script::handler_name(h);
+  // Every command the routing knows has landed: none answers "not available yet".
+#define KV_HANDLER_CHECK(name) EXPECT_TRUE(script::handler_available(s, Handler::name)) << #name;
+  KV_COMMAND_HANDLERS(KV_HANDLER_CHECK)
+#undef KV_HANDLER_CHECK
   EXPECT_TRUE(script::handler_available(s, Handler::None));
   EXPECT_NE(s.dispatch.handlers.node.period_check_set, nullptr);
   EXPECT_NE(s.dispatch.handlers.node.xxn_set, nullptr);
