@@ -4,7 +4,10 @@
 Each picture is a small drawing of what its help topic shows (a window with
 its panels, a script, a mesh, an arc of elements, a selection). PNG, GIF
 (LZW) and baseline JPEG are written by the encoders below.
-Run: python3 scripts/make_help_pictures.py [out-folder]
+Window grabs replace drawings where a window exists: the ui test
+HelpPictures.GrabWindows saves them into KV_HELP_PICTURE_DIR (GIF ones as PPM),
+and --grabs <that folder> takes them in.
+Run: python3 scripts/make_help_pictures.py [--grabs folder] [out-folder]
 """
 import math
 import os
@@ -352,13 +355,52 @@ def jpeg(c):
     return head + bytes(out) + b"\xff\xd9"
 
 
+def read_ppm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise ValueError(path + ": not an 8-bit P6 PPM")
+    w, h = int(fields[1]), int(fields[2])
+    pixels = data[pos + 1:pos + 1 + 3 * w * h]
+    c = Canvas(w, h)
+    # 6x7x6 levels: at most 252 colours for the GIF palette.
+    c.px = [[round(pixels[i] * 5 / 255) * 51, round(pixels[i + 1] * 6 / 255) * 255 // 6,
+             round(pixels[i + 2] * 5 / 255) * 51] for i in range(0, 3 * w * h, 3)]
+    return c
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "help", "Picture")
+    args = sys.argv[1:]
+    grabs = None
+    if args[:1] == ["--grabs"]:
+        grabs, args = args[1], args[2:]
+    folder = args[0] if args else os.path.join(here, "..", "help", "Picture")
     os.makedirs(folder, exist_ok=True)
     writers = {".png": png, ".gif": gif, ".jpg": jpeg}
     for name, kind in PICTURES.items():
-        data = writers[os.path.splitext(name)[1].lower()](draw(kind))
+        stem, ext = os.path.splitext(name)
+        grabbed = os.path.join(grabs, stem + (".ppm" if ext == ".gif" else ext)) if grabs else None
+        if grabbed and os.path.exists(grabbed):
+            if ext == ".gif":
+                data = gif(read_ppm(grabbed))
+            else:
+                with open(grabbed, "rb") as f:
+                    data = f.read()
+        else:
+            data = writers[ext.lower()](draw(kind))
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
     print(f"{len(PICTURES)} pictures in {os.path.normpath(folder)}")

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "app/session.h"
+#include "app/ui/startup_windows.h"
+#include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 
@@ -48,6 +51,35 @@ TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
   EXPECT_EQ(load_help_pictures(folder, help), kHelpPictureCount);
   for (auto* label : help.findChildren<QLabel*>()) EXPECT_FALSE(label->pixmap().isNull());
   ASSERT_NE(help.findChild<QLabel*>(QStringLiteral("debag_1")), nullptr);
+}
+
+// Window grabs for scripts/make_help_pictures.py --grabs <folder>:
+// KV_HELP_PICTURE_DIR=<folder>. GIF pictures are saved as PPM for the script.
+TEST(HelpPictures, GrabWindows) {
+  const QByteArray dir = qgetenv("KV_HELP_PICTURE_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "KV_HELP_PICTURE_DIR not set";
+  kv::test::qt_app();
+  test::TempDir d;
+  platform::HeadlessUiHost u;
+  Session s{u, d.path()};
+  StartupWindows w(s, false);
+  auto save = [&](QWidget& win, const char* name, int width, int height) {
+    win.show();
+    win.resize(width, height);
+    QApplication::processEvents();
+    w.sync();
+    QApplication::processEvents();
+    QString file = QString::fromUtf8(name);
+    if (file.endsWith(QLatin1String(".gif"))) file = file.chopped(4) + QStringLiteral(".ppm");
+    const QImage image = win.grab().toImage().scaledToWidth(std::min(width, 400), Qt::SmoothTransformation);
+    EXPECT_TRUE(image.save(QString::fromUtf8(dir) + QLatin1Char('/') + file)) << name;
+  };
+  for (const char* name : {"test_start.gif", "setumei_1A.png"}) save(w.form1(), name, 800, 600);
+  for (const char* name : {"Elem_SEL.gif", "Image_NodeSEL_Image.gif"}) save(w.window("Form6"), name, 400, 320);
+  save(w.window("Form7"), "Image_hyoujikanren_1.png", 300, 260);
+  save(w.window("Form17"), "sansho_para_panel.jpg", 480, 320);
+  w.menu_item("kidou_mac")->trigger();
+  save(w.form1(), "test_image_touroku.gif", 800, 600);
 }
 
 }  // namespace
