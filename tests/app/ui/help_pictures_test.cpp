@@ -10,6 +10,7 @@
 
 #include "app/session.h"
 #include "app/ui/startup_windows.h"
+#include "help/help_window.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -47,6 +48,8 @@ TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
     EXPECT_FALSE(image.isNull()) << f.toStdString() << ": " << reader.errorString().toStdString();
     EXPECT_LE(QFileInfo(dir.filePath(f)).size(), 64 * 1024) << f.toStdString();
   }
+  // The help window finds this folder from the program's own folder.
+  EXPECT_NE(help::find_help_folders(folder.parent_path())[2].find("Picture"), std::string::npos);
   QWidget help;
   EXPECT_EQ(load_help_pictures(folder, help), kHelpPictureCount);
   for (auto* label : help.findChildren<QLabel*>()) EXPECT_FALSE(label->pixmap().isNull());
