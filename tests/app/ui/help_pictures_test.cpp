@@ -11,6 +11,10 @@
 #include "app/session.h"
 #include "app/ui/startup_windows.h"
 #include "help/help_window.h"
+#include "model/face_list.h"
+#include "model/view_transform.h"
+#include "script/script_state.h"
+#include "view/element_view.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -83,6 +87,46 @@ TEST(HelpPictures, GrabWindows) {
   save(w.window("Form17"), "sansho_para_panel.jpg", 480, 320);
   w.menu_item("kidou_mac")->trigger();
   save(w.form1(), "test_image_touroku.gif", 800, 600);
+
+  // A block of hexahedra in the element view for the model pictures.
+  Session m{u, d.path()};
+  ASSERT_TRUE(test::small_store(m, 120, 400));
+  script::reset_for_run(m);
+  m.app.main_width = 400;
+  m.app.main_height = 300;
+  m.view_panel.geo.rec.view_set[model::ViewRecord::kScale] = 40;
+  m.view_panel.draw_mode = 11;
+  view::ElementView v{m, 400, 300};
+  view::connect_element_view(m, v);
+  model::ModelStore& st = m.model;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 4; ++i) {
+      const int first = st.node_count + 1;
+      const double p[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+      for (auto& q : p) {
+        const int r = ++st.node_count;
+        st.node_num[r] = r;
+        model::set_node_index(st, r, r);
+        st.node_xyz[r] = {0, q[0] + i - 2, q[1] + j - 1, q[2], 0, 0, 0};
+      }
+      const int e = ++st.elem_count;
+      st.elem_node[e] = {};
+      st.elem_node[e][0] = 8;
+      for (int k = 0; k < 8; ++k) st.elem_node[e][k + 1] = first + k;
+      st.elem_attr[e] = {8, 1, 1, 1, e};
+      st.elem_flag[e][1] = st.elem_flag[e][2] = true;
+      st.shown_flag[e][2] = true;
+    }
+  auto& r = m.view_panel.geo.rec;
+  r.view_rot[1][1] = 30, r.view_rot[2][1] = 30, r.view_rot[3][1] = 0;
+  model::Kaiten(m, 30, 30, 0);
+  model::men_make_mac(m, 1);
+  v.Byouga_e();
+  for (const char* name : {"test_image_3.gif", "test_image_8.gif", "yomikomi_3.gif", "youso_3.gif", "yomikomi.jpg"}) {
+    QString file = QString::fromUtf8(name);
+    if (file.endsWith(QLatin1String(".gif"))) file = file.chopped(4) + QStringLiteral(".ppm");
+    EXPECT_TRUE(v.BakBMP.save(QString::fromUtf8(dir) + QLatin1Char('/') + file)) << name;
+  }
 }
 
 }  // namespace
