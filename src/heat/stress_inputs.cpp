@@ -133,25 +133,8 @@ bool read_young(Session& s, const std::string& deck) {
   return true;
 }
 
-namespace {
-double casing_extent(Session& s, int c, int p, bool largest) {
-  model::ModelStore& m = s.model;
-  double v = largest ? -100000 : 100000;
-  for (int e = 1; e <= m.elem_count; ++e) {
-    if (m.elem_attr[u(e)][1] != p) continue;
-    for (std::size_t slot = 1; slot <= 4; ++slot) {
-      const int row = model::node_row(m, model::node_abs(m.elem_node[u(e)][slot]));
-      if (row < 1) continue;
-      const double x = coord(m, row, c);
-      v = largest ? std::max(v, x) : std::min(v, x);
-    }
-  }
-  return v;
-}
-}  // namespace
-
-double casing_min(Session& s, int c, int p) { return casing_extent(s, c, p, false); }
-double casing_max(Session& s, int c, int p) { return casing_extent(s, c, p, true); }
+double casing_min(Session& s, int c, int p) { return model::prop_extent(s.model, c, p, p, false); }
+double casing_max(Session& s, int c, int p) { return model::prop_extent(s.model, c, p, p, true); }
 
 void define_case_kado(Session& s) {
   model::ModelStore& m = s.model;

@@ -174,6 +174,22 @@ void rebuild_node_index(ModelStore& m) {
   for (int k = 1; k <= rows; ++k) set_node_index(m, m.node_num[static_cast<std::size_t>(k)], k);
 }
 
+double prop_extent(ModelStore& m, int c, int p, int q, bool largest) {
+  const auto cc = static_cast<std::size_t>(std::clamp(c, 1, 3));
+  double v = largest ? -100000 : 100000;
+  for (int e = 1; e <= m.elem_count; ++e) {
+    const int pe = m.elem_attr[static_cast<std::size_t>(e)][1];
+    if (pe != p && pe != q) continue;
+    for (std::size_t slot = 1; slot <= 4; ++slot) {
+      const int row = node_row(m, node_abs(m.elem_node[static_cast<std::size_t>(e)][slot]));
+      if (row < 1) continue;
+      const double x = m.node_xyz[static_cast<std::size_t>(row)][cc];
+      v = largest ? std::max(v, x) : std::min(v, x);
+    }
+  }
+  return v;
+}
+
 int node_row(ModelStore& m, int n) {
   if (n < 1 || n > m.caps.node_num_max || static_cast<std::size_t>(n) >= m.node_index.size()) return 0;
   const auto nu = static_cast<std::size_t>(n);

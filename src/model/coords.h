@@ -63,6 +63,10 @@ int node_row(ModelStore& m, int n);
 void rebuild_node_index(ModelStore& m);
 // Rows in use, never beyond the node arrays.
 int node_rows_in_use(const ModelStore& m);
+// Smallest or largest coordinate c (1..3) over the first four node slots of
+// the elements of property p or q (a casing's extent); -100000 as the
+// largest and 100000 as the smallest when there is none.
+double prop_extent(ModelStore& m, int c, int p, int q, bool largest);
 
 // Row of the node nearest to a global point (squared distance below
 // 100,000; the first row wins ties), or kNoNode.

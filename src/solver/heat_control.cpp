@@ -121,25 +121,10 @@ double set_qondo(const Session& s, int k, int m) {
 }
 
 namespace {
+// The side walls 3 and 4 count as one casing.
 double kenti(Session& s, int kx, int p, bool largest) {
-  model::ModelStore& m = s.model;
   const int q = p == 3 ? 4 : p == 4 ? 3 : p;
-  const auto c = static_cast<std::size_t>(std::clamp(std::abs(kx), 1, 3));
-  for (int i = 1; i <= m.node_count; ++i) model::set_node_index(m, m.node_num[static_cast<std::size_t>(i)], i);
-  double v = largest ? -100000 : 100000;
-  for (int e = 1; e <= m.elem_count; ++e) {
-    const int pe = prop_of(m, e);
-    if (pe != p && pe != q) continue;
-    for (std::size_t slot = 1; slot <= 4; ++slot) {
-      const int n = model::node_abs(m.elem_node[static_cast<std::size_t>(e)][slot]);
-      if (n < 1 || static_cast<std::size_t>(n) >= m.node_index.size()) continue;
-      const int row = m.node_index[static_cast<std::size_t>(n)];
-      if (row < 1) continue;
-      const double x = m.node_xyz[static_cast<std::size_t>(row)][c];
-      v = largest ? std::max(v, x) : std::min(v, x);
-    }
-  }
-  return v;
+  return model::prop_extent(s.model, std::abs(kx), p, q, largest);
 }
 }  // namespace
 
