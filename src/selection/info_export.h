@@ -37,6 +37,19 @@ struct InfoWindow {
   std::function<std::string()> save_name;
   std::string last_clip;  // the last text handed to the clipboard
   int header_n = 0, header_e = 0;  // chosen header button (Panel16..20, Panel21..25)
+  // Looks of the export buttons pcopy_n, pcopy_ncsv and pcopy_e.
+  enum class Look { plain, busy, working, done };
+  Look look_n = Look::plain, look_ncsv = Look::plain, look_e = Look::plain;
+  // The request sentaku_sitei shown while no column is chosen: its text and
+  // whether it stands by the element pane (else by the node pane).
+  std::string prompt_text;
+  bool prompt_elem = false;
+  // Stop button teisi: 0 hidden, 1 beside the node pane, 2 beside the element pane.
+  int teisi_at = 0;
+  // Seams: show the window's state now (before a wait), and the timed wait
+  // itself (model::WaitTime_2 when unset).
+  std::function<void()> show_now;
+  std::function<void(double seconds)> wait;
   // Pixels the Graph-R button stands below Panel10: the outside-results
   // message is shown while it is 1 or more, each showing moving it up.
   int graphr_offset = 3;
