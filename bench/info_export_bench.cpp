@@ -1,7 +1,8 @@
 // The information window's node exports over 1,030,301 listed nodes (a 101^3
 // grid, no line limit): x, y, z and the result value, saved as CSV through
 // the atomic writer and copied into one clipboard buffer. Target: each at
-// most 1 s (the list refill included).
+// most 1 s (the list refill included), also with the conversion to Qt's
+// text that the window's clipboard needs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "bench_support.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
+#include "view/qt_text.h"
 
 namespace {
 
@@ -66,8 +68,22 @@ void BM_NodeCopy(benchmark::State& state) {
   if (!g.ok) return state.SkipWithError("allocation failed");
   auto& w = g.s.part<kv::selection::InfoWindow>();
   for (auto _ : state) kv::selection::pcopy_n(g.s);
-  state.counters["bytes"] = static_cast<double>(w.last_clip.size());
+  state.counters["bytes"] = static_cast<double>(w.node_pane.text().size());
 }
 BENCHMARK(BM_NodeCopy)->Unit(benchmark::kMillisecond);
+
+// The copy as the window hands it to the clipboard: the whole pane converted
+// to Qt's text once.
+void BM_NodeCopyToQtText(benchmark::State& state) {
+  Grid& g = grid();
+  if (!g.ok) return state.SkipWithError("allocation failed");
+  auto& w = g.s.part<kv::selection::InfoWindow>();
+  qsizetype chars = 0;
+  w.clipboard = [&chars](const std::string& text) { chars = kv::view::to_qstring(text).size(); };
+  for (auto _ : state) kv::selection::pcopy_n(g.s);
+  w.clipboard = [](const std::string&) {};
+  state.counters["chars"] = static_cast<double>(chars);
+}
+BENCHMARK(BM_NodeCopyToQtText)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/parallel.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/literals.h"
@@ -33,10 +35,10 @@ struct Widths {
   int node = 6, real = 10, exp = 2;
 };
 
-Widths node_widths(const Session& s) {
+Widths node_widths(const Session& s, int exp_max) {
   const auto& info = s.bar.info;
   return {digits(info.edit5, true, s.output.int_digits), digits(info.edit2, false, s.output.real_digits),
-          std::min(digits(info.edit3, false, s.output.exp_digits), 2)};
+          std::min(digits(info.edit3, false, s.output.exp_digits), exp_max)};
 }
 
 // r, θ, z from coordinates already divided by the scale (θ as converted).
@@ -77,6 +79,12 @@ int node_list_lines(const Session& s) {
   return std::min(shown_count(s.bar.info.edit_n), hyouji_set(s));
 }
 
+// The clock is read only every 64 lines: a million lines would otherwise
+// spend more time asking the time than making text.
+void pump_some(Session& s, platform::PumpThrottle& pump, int i) {
+  if ((i & 63) == 0 && pump.due()) s.ui.pump();
+}
+
 // Element line columns: the chosen attributes, or the node numbers by the wedge rule.
 void append_elem_nodes(std::string& line, const Session& s, int j, int width, const std::string& sep) {
   static constexpr std::array<int, 6> kWedge{1, 2, 3, 5, 6, 7};
@@ -88,14 +96,7 @@ void append_elem_nodes(std::string& line, const Session& s, int j, int width, co
   }
 }
 
-int elem_width(const Session& s) { return digits(s.bar.info.edit4, true, s.output.int_digits); }
-
-void hand_to_clipboard(InfoWindow& w, const std::vector<std::string>& pane) {
-  w.last_clip = pane_text(pane);
-  if (w.clipboard) w.clipboard(w.last_clip);
-}
-
-std::string count_status(const Session& s, int n, bool graphr, bool part, bool saved) {
+std::string count_status(const Session& s, std::size_t n, bool graphr, bool part, bool saved) {
   const bool en = s.app.eng_mode;
   std::string t = en ? "　　　       Number of Saved Data(Lines)=" + std::to_string(n)
                      : "　　　       　" + std::to_string(n) + (saved ? "　個を保存しました。" : "　個をコピーしました。");
@@ -107,6 +108,40 @@ std::string count_status(const Session& s, int n, bool graphr, bool part, bool s
 void idle_again(Session& s) {
   s.bar.info.list_font = 0;
   s.bar.info.panel10_shown = true;
+}
+
+void wait_shown(Session& s, double seconds) {
+  auto& w = s.part<InfoWindow>();
+  if (w.show_now) w.show_now();
+  s.ui.pump();
+  if (w.wait) w.wait(seconds);
+  else model::WaitTime_2(s, seconds);
+  s.ui.pump();
+}
+
+// The end of every whole-line export.
+void export_end(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  w.prompt_shown = false;
+  w.teisi_at = 0;
+  s.bar.info.progress_shown = false;
+  s.app.stop_flag = false;
+}
+
+// The request shown for the wait while no column is chosen.
+void request(Session& s, std::string text, bool elem, double seconds) {
+  auto& w = s.part<InfoWindow>();
+  w.prompt_text = std::move(text);
+  w.prompt_elem = elem;
+  w.prompt_shown = true;
+  wait_shown(s, seconds);
+}
+
+std::string joined_captions(const Session& s, bool elem, bool with_pk) {
+  const auto caps = toggle_captions(s, elem);
+  std::string t = caps[0];
+  for (int k = 1; k < (elem || with_pk ? 5 : 4); ++k) t += "," + (elem || k == 4 ? caps[z(k)] : std::string(1, "XYZ"[k - 1]));
+  return t;
 }
 
 // The question before exporting a partial list; true to go on.
@@ -124,15 +159,78 @@ bool node_none_chosen(const InfoWindow& w, bool pk_shown) {
   return !w.node_on[0] && !w.node_on[1] && !w.node_on[2] && !w.node_on[3] && !(pk_shown && w.node_on[4]);
 }
 
+bool result_unset(const Session& s) {
+  const std::string& pk = s.sel.post.result_name;
+  return pk.empty() || pk == "解" || model::lower_copy(pk) == "result";
+}
+
+void memo1_to_clip(Session& s, int kx) {
+  auto& w = s.part<InfoWindow>();
+  if (w.clipboard) w.clipboard(w.node_pane.text());
+  w.warning_shown = false;
+  s.bar.info.status = count_status(s, w.node_pane.size(), kx == 2, s.bar.info.panel_jn, false);
+  idle_again(s);
+}
+
+void memo2_to_clip(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  if (w.clipboard) w.clipboard(w.elem_pane.text());
+  s.bar.info.status = count_status(s, w.elem_pane.size(), false, s.bar.info.panel_je, false);
+  idle_again(s);
+}
+
+// Shows the stop button when a long export begins, with the bar from 1 to lines.
+void long_run(Session& s, int at, int lines, bool shown) {
+  s.part<InfoWindow>().teisi_at = shown ? at : 0;
+  s.bar.info.progress_shown = shown;
+  if (shown) s.ui.progress(1, lines, {});
+}
+
+void long_run_end(Session& s) {
+  s.part<InfoWindow>().teisi_at = 0;
+  if (s.bar.info.progress_shown) s.ui.progress(0, 0, {});
+  s.bar.info.progress_shown = false;
+}
+
+// The node copy and the node save share every step but the last.
+void node_export(Session& s, bool save) {
+  auto& w = s.part<InfoWindow>();
+  auto& info = s.bar.info;
+  if (!info.panel10_shown || w.prompt_shown) return;
+  if (!kai_setting(s) && w.node_on[4]) return;
+  info.status.clear();
+  const bool en = s.app.eng_mode;
+  if (node_none_chosen(w, info.pk_shown)) {
+    const std::string t = joined_captions(s, false, info.pk_shown);
+    if (save)
+      request(s, en ? "Please Push " + t + " and Push copy button." : t + " いずれか押し(複数可)　次に、CSV保存ボタンを押します", false, 1.9);
+    else
+      request(s, en ? "Please Push " + t + " abd Push copy button." : t + " いずれかを押し(複数可)　次にコピーを押します", false, 2.0);
+    return export_end(s);
+  }
+  (save ? w.look_ncsv : w.look_n) = InfoWindow::Look::busy;
+  (save ? w.look_n : w.look_ncsv) = InfoWindow::Look::plain;
+  if (!partial_ok(s, save)) {
+    (save ? w.look_ncsv : w.look_n) = InfoWindow::Look::plain;
+    return export_end(s);
+  }
+  const int kx = graphr_all_ok(s) ? 2 : 1;
+  if (construct_memo_n(s, kx)) {
+    if (save) memo1_to_csv(s, kx);
+    else memo1_to_clip(s, kx);
+    (save ? w.look_ncsv : w.look_n) = InfoWindow::Look::done;
+  }
+  idle_again(s);
+  export_end(s);
+}
+
 }  // namespace
 
 bool kai_setting(Session& s) {
   auto& w = s.part<InfoWindow>();
   if (!s.bar.info.pk_shown || !w.pk_enabled) return true;
-  const std::string& pk = s.sel.post.result_name;
-  const bool unset = pk.empty() || pk == "解" || model::lower_copy(pk) == "result";
-  if (unset) w.warning_shown = true;
-  return !unset;
+  if (result_unset(s)) w.warning_shown = true;
+  return !result_unset(s);
 }
 
 bool graphr_all_ok(Session& s) {
@@ -143,6 +241,7 @@ bool graphr_all_ok(Session& s) {
 
 void Push_on_n2(Session& s, int k) {
   auto& w = s.part<InfoWindow>();
+  w.look_n = w.look_ncsv = InfoWindow::Look::plain;
   w.prompt_shown = false;
   if (k == 0) {
     w.node_on = {};
@@ -158,16 +257,44 @@ void Push_on_n2(Session& s, int k) {
   }
 }
 
-std::string pane_text(const std::vector<std::string>& lines) {
-  std::size_t n = 0;
-  for (const auto& l : lines) n += l.size() + 2;
-  std::string t;
-  t.reserve(n);
-  for (const auto& l : lines) {
-    t += l;
-    t += "\r\n";
+void Push_on_e2(Session& s, int k) {
+  auto& w = s.part<InfoWindow>();
+  w.look_e = InfoWindow::Look::plain;
+  w.prompt_shown = false;
+  if (k == 0) w.elem_on = {};
+  else if (k >= 1 && k <= 5) w.elem_on[z(k - 1)] = !w.elem_on[z(k - 1)];
+}
+
+void Push_on_n(Session& s, int k) {
+  auto& w = s.part<InfoWindow>();
+  w.header_n = k >= 1 && k <= 5 ? k : 0;
+  w.warning_shown = false;
+}
+
+void Push_on_e(Session& s, int k) { s.part<InfoWindow>().header_e = k >= 1 && k <= 5 ? k : 0; }
+
+void Push_on(Session& s, int k) {
+  auto& w = s.part<InfoWindow>();
+  w.look_n = w.look_ncsv = w.look_e = InfoWindow::Look::plain;
+  w.prompt_shown = false;
+  if (k == 1 || k == -1) {
+    (k == 1 ? w.look_n : w.look_ncsv) = InfoWindow::Look::working;
+    Push_on_n(s, 0);
+    w.node_pane_shown = true;
+  } else if (k == 2) {
+    w.look_e = InfoWindow::Look::working;
+    Push_on_e(s, 0);
+    w.elem_pane_shown = true;
   }
-  return t;
+}
+
+std::array<std::string, 5> toggle_captions(const Session& s, bool elem) {
+  const bool en = s.app.eng_mode;
+  if (elem)
+    return {en ? "Element" : "要素", en ? "Real" : "属性", en ? "Mat." : "材料", "TYPE", en ? "Node" : "節点"};
+  const auto& ax = s.bar.info.axis_caption;
+  const std::string& pk = s.sel.post.result_name;
+  return {en ? "Node" : "節点", ax[0], ax[1], ax[2], pk.empty() ? std::string("解") : pk};
 }
 
 bool construct_memo_n(Session& s, int kx) {
@@ -175,37 +302,47 @@ bool construct_memo_n(Session& s, int kx) {
   auto& m = s.model;
   const bool with_value = s.bar.info.pk_shown && w.node_on[4];
   jyouhou_list_2n(s);
+  if (w.look_ncsv != InfoWindow::Look::plain) Push_on(s, -1);
+  else if (w.look_n != InfoWindow::Look::plain) Push_on(s, 1);
+  const int lines = node_list_lines(s);
+  long_run(s, 1, lines, lines >= 2000);
   w.node_pane.clear();
   w.node_pane_shown = true;
   std::string sep;
   if (!separator(s, sep)) return false;
-  const Widths wd = node_widths(s);
-  const bool raise = s.bar.info.combo_180360 == 1;
+  const Widths wd = node_widths(s, 2);
+  const int cs = model::csys_kind(m);
+  const bool has_coords = cs == 0 || cs == 11;
+  // Only an exact 11 converts, as the conversion routine itself decides.
+  const bool cyl = m.csys[0] == 11.0;
+  const model::CylFrame frame(m.csys);
+  const bool raise = cs == 11 && s.bar.info.combo_180360 == 1;
+  const double scale = s.sel.dim_scale;
   if (kx == 2) {
     w.node_pane.push_back("dataformat,3");
     w.node_pane.push_back(s.sel.post.result_name);
     w.node_pane.push_back(s.contour.result_file);
   }
-  const int lines = node_list_lines(s);
-  if (lines >= 2000) s.ui.progress(1, lines, {});
-  w.node_pane.reserve(w.node_pane.size() + z(lines));
-  std::string line;
-  platform::PumpThrottle pump;
-  for (int i = 1; i <= lines; ++i) {
+  // Reads the model only, so blocks of lines can be made side by side.
+  auto make = [&](int i, std::string& line) {
     const int j = m.sort_index[z(i)];
-    if (pump.due()) s.ui.pump();
-    if (i % 1000 == 1 && lines >= 2000) s.ui.progress(i, lines, {});
     line.clear();
     if (w.node_on[0]) {
       model::append_Num_keta(line, m.node_num[z(j)], wd.node);
       line += sep;
     }
-    std::array<double, 3> c{};
-    if (coords(s, j, c)) {
-      if (model::csys_kind(m) == 11 && raise && c[1] < 0) c[1] += 360.0;
+    if (has_coords) {
+      const auto& p = m.node_xyz[z(j)];
+      double c[3] = {p[1] / scale, p[2] / scale, p[3] / scale};
+      if (cyl) {
+        double out[3];
+        frame.to_local(c[0], c[1], c[2], out);
+        std::copy(out, out + 3, c);
+      }
+      if (raise && c[1] < 0) c[1] += 360.0;
       for (int a = 0; a < 3; ++a) {
         if (!w.node_on[z(a + 1)]) continue;
-        append_real(line, c[z(a)], wd);
+        append_real(line, c[a], wd);
         line += sep;
       }
     }
@@ -214,9 +351,34 @@ bool construct_memo_n(Session& s, int kx) {
       line += sep;
     }
     if (line.size() >= sep.size() && line.ends_with(sep)) line.resize(line.size() - sep.size());
-    if (!s.app.stop_flag) w.node_pane.push_back(line);
+  };
+  // Room for the widest line (five columns, each a little wider than asked
+  // when a number needs it), so the text is never moved while it grows.
+  const std::size_t column = z(std::max(std::abs(wd.node), wd.real) + 8) + sep.size();
+  w.node_pane.reserve(w.node_pane.size() + z(lines), w.node_pane.text().size() + z(lines) * (5 * column + 2));
+  // Rounds of lines made by all cores; between rounds the window is let
+  // through and a Stop keeps the rest of the lines out.
+  const int workers = lines >= 20000 ? platform::worker_count() : 1;
+  const int round = workers == 1 ? 1000 : workers * 4096;
+  std::vector<PaneText> made(z(workers));
+  platform::PumpThrottle pump;
+  for (int i0 = 1; i0 <= lines; i0 += round) {
+    const int n = std::min(round, lines - i0 + 1);
+    if (pump.due()) s.ui.pump();
+    if (lines >= 2000) s.ui.progress(i0, lines, {});
+    for (PaneText& part : made) part.clear();
+    platform::run_parts(workers, n, [&](int part, long long b, long long e) {
+      PaneText& out = made[z(part)];
+      std::string line;
+      for (long long k = b; k < e; ++k) {
+        make(i0 + static_cast<int>(k), line);
+        out.push_back(line);
+      }
+    });
+    if (s.app.stop_flag) continue;
+    for (const PaneText& part : made) w.node_pane.append(part);
   }
-  if (lines >= 2000) s.ui.progress(0, 0, {});
+  long_run_end(s);
   return true;
 }
 
@@ -224,44 +386,56 @@ void set_memo1n(Session& s, int kk) {
   auto& w = s.part<InfoWindow>();
   auto& m = s.model;
   w.node_pane_shown = true;
-  w.node_pane.clear();
-  const Widths wd = node_widths(s);
+  Push_on(s, 0);
+  const Widths wd = node_widths(s, 1 << 20);
   const int lines = node_list_lines(s);
+  long_run(s, 1, lines, lines > 1999);
+  w.node_pane.clear();
   const int cs = model::csys_kind(m);
-  if (cs != 0 && cs != 11) return;
-  platform::PumpThrottle pump;
-  for (int i = 1; i <= lines; ++i) {
-    const int j = m.sort_index[z(i)];
-    if (pump.due()) s.ui.pump();
+  if (cs == 0 || cs == 11) {
     std::string line;
-    if (kk == 1) {
-      model::append_Num_keta(line, m.node_num[z(j)], wd.node);
-    } else if (kk >= 2 && kk <= 4) {
-      std::array<double, 3> c{};
-      coords(s, j, c);  // θ as converted, whatever the range box says
-      append_real(line, c[z(kk - 2)], wd);
-    } else if (kk == 5) {
-      append_real(line, m.plot_value[z(j)], wd);
+    platform::PumpThrottle pump;
+    for (int i = 1; i <= lines; ++i) {
+      const int j = m.sort_index[z(i)];
+      pump_some(s, pump, i);
+      if (i % 100 == 1 && lines > 1999) s.ui.progress(i, lines, {});
+      line.clear();
+      if (kk == 1) {
+        model::append_Num_keta(line, m.node_num[z(j)], wd.node);
+      } else if (kk >= 2 && kk <= 4) {
+        std::array<double, 3> c{};
+        coords(s, j, c);  // θ as converted, whatever the range box says
+        append_real(line, c[z(kk - 2)], wd);
+      } else if (kk == 5) {
+        append_real(line, m.plot_value[z(j)], wd);
+      }
+      if (!s.app.stop_flag) w.node_pane.push_back(line);
     }
-    if (!s.app.stop_flag) w.node_pane.push_back(std::move(line));
   }
+  long_run_end(s);
 }
 
 void set_memo2e(Session& s, int kk) {
   auto& w = s.part<InfoWindow>();
   auto& m = s.model;
+  s.bar.info.list_font = kGreyFont;
+  s.bar.info.panel10_shown = false;
   w.elem_pane_shown = true;
-  w.elem_pane.clear();
-  const int width = elem_width(s);
+  Push_on(s, 0);
+  const int width = digits(s.bar.info.edit4, true, s.output.int_digits);
   const std::string sep = set_tab(s);
   const int lines = static_cast<int>(s.bar.info.elem_lines.size());
+  long_run(s, 2, lines, lines > 1999);
+  w.elem_pane.clear();
   int i = 0;
+  std::string line;
   platform::PumpThrottle pump;
   for (int j = 1; j <= m.elem_count; ++j) {
     if (!m.elem_flag[z(j)][1]) continue;
     if (++i > lines) break;
-    if (pump.due()) s.ui.pump();
-    std::string line;
+    pump_some(s, pump, i);
+    if (i % 100 == 1 && lines > 1999) s.ui.progress(i, lines, {});
+    line.clear();
     static constexpr std::array<int, 5> kCol{0, 4, 1, 2, 3};
     if (kk >= 1 && kk <= 4) {
       model::append_Num_keta(line, m.elem_attr[z(j)][z(kCol[z(kk)])], width);
@@ -269,8 +443,9 @@ void set_memo2e(Session& s, int kk) {
     } else if (kk == 5) {
       append_elem_nodes(line, s, j, width, sep);
     }
-    if (!s.app.stop_flag) w.elem_pane.push_back(std::move(line));
+    if (!s.app.stop_flag) w.elem_pane.push_back(line);
   }
+  long_run_end(s);
 }
 
 bool construct_memo_e(Session& s) {
@@ -287,13 +462,16 @@ bool construct_memo_e(Session& s) {
     if (m.elem_flag[z(j)][1]) rows.push_back(j);
   std::stable_sort(rows.begin(), rows.end(),
                    [&](int a, int b) { return m.elem_attr[z(a)][4] < m.elem_attr[z(b)][4]; });
-  const std::size_t lines = std::min(rows.size(), s.bar.info.elem_lines.size());
+  const int lines = static_cast<int>(std::min(rows.size(), s.bar.info.elem_lines.size()));
+  long_run(s, 2, lines, lines > 0);
   static constexpr std::array<int, 4> kCol{4, 1, 2, 3};
+  std::string line;
   platform::PumpThrottle pump;
-  for (std::size_t k = 0; k < lines; ++k) {
-    const int j = rows[k];
-    if (pump.due()) s.ui.pump();
-    std::string line;
+  for (int k = 1; k <= lines; ++k) {
+    const int j = rows[z(k - 1)];
+    pump_some(s, pump, k);
+    if (k % 400 == 1) s.ui.progress(k, lines, {});
+    line.clear();
     for (int c = 0; c < 4; ++c) {
       if (!w.elem_on[z(c)]) continue;
       model::append_Num_keta(line, m.elem_attr[z(j)][z(kCol[z(c)])], width);
@@ -301,8 +479,9 @@ bool construct_memo_e(Session& s) {
     }
     if (w.elem_on[4]) append_elem_nodes(line, s, j, width, sep);
     if (line.ends_with(sep)) line.resize(line.size() - sep.size());
-    if (!s.app.stop_flag) w.elem_pane.push_back(std::move(line));
+    if (!s.app.stop_flag) w.elem_pane.push_back(line);
   }
+  long_run_end(s);
   return true;
 }
 
@@ -316,105 +495,80 @@ std::string save_extension_message(const Session& s, int kx, std::string_view na
 
 bool memo1_to_csv_file(Session& s, int kx, const std::string& path) {
   auto& w = s.part<InfoWindow>();
-  std::string text;
-  bool heads = kx != 2;
-  if (!heads && !w.node_pane.empty()) {
-    std::string first = w.node_pane.front();
+  std::string heads;
+  bool with_heads = kx != 2;
+  if (!with_heads && !w.node_pane.empty()) {
+    std::string first(w.node_pane.front());
     std::erase(first, ' ');
-    heads = first.starts_with("dataformat");
+    with_heads = first.starts_with("dataformat");
   }
-  if (heads) {
+  if (with_heads) {
     for (int n = 1; n <= 3 && !w.csv_head[z(n)].empty(); ++n) {
       const std::string item = w.csv_head[z(n)];
-      text += set_nodecopy_head(s, 0, std::to_string(n), item);
-      text += "\r\n";
+      heads += set_nodecopy_head(s, 0, std::to_string(n), item);
+      heads += "\r\n";
     }
   }
-  text += pane_text(w.node_pane);
-  std::string err;
-  if (!platform::write_file_atomic(path, text, &err)) {
-    s.ui.notice((s.app.eng_mode ? "Cannot write " : "書き込めません ") + path + " (" + err + ")");
-    return false;
+  platform::AtomicFile f(path);
+  const bool ok = f.open() && f.write(heads) && f.write(w.node_pane.text()) && f.commit();
+  if (!ok) {
+    f.abandon();
+    s.ui.notice((s.app.eng_mode ? "Cannot write " : "書き込めません ") + path + " (" + f.error() + ")");
   }
-  return true;
+  return ok;
 }
 
-void pcopy_n(Session& s) {
+void memo1_to_csv(Session& s, int kx) {
   auto& w = s.part<InfoWindow>();
-  auto& info = s.bar.info;
-  if (!info.panel10_shown || w.prompt_shown) return;
-  if (!kai_setting(s) && w.node_on[4]) return;
-  info.status.clear();
-  if (node_none_chosen(w, info.pk_shown)) {
-    std::string t = "Node,X,Y,Z";
-    if (info.pk_shown) t += "," + s.sel.post.result_name;
-    s.ui.notice(s.app.eng_mode ? "Please Push " + t + " abd Push copy button." : t + " いずれかを押し(複数可)　次にコピーを押します");
-  } else if (partial_ok(s, false)) {
-    const int kx = graphr_all_ok(s) ? 2 : 1;
-    if (construct_memo_n(s, kx)) {
-      hand_to_clipboard(w, w.node_pane);
-      w.warning_shown = false;
-      info.status = count_status(s, static_cast<int>(w.node_pane.size()), kx == 2, info.panel_jn, false);
+  for (;;) {
+    const std::string name = w.save_name ? w.save_name() : std::string();
+    if (name.empty()) break;
+    const std::string msg = save_extension_message(s, kx, name);
+    if (!msg.empty()) {
+      s.ui.notice(msg);
+      continue;
     }
-    idle_again(s);
+    if (memo1_to_csv_file(s, kx, name))
+      s.bar.info.status = count_status(s, w.node_pane.size(), kx == 2, s.bar.info.panel_jn, true);
+    break;
   }
-  s.app.stop_flag = false;
+  idle_again(s);
 }
 
-void pcopy_ncsv(Session& s) {
-  auto& w = s.part<InfoWindow>();
-  auto& info = s.bar.info;
-  if (!info.panel10_shown || w.prompt_shown) return;
-  if (!kai_setting(s) && w.node_on[4]) return;
-  info.status.clear();
-  const int kx = graphr_all_ok(s) ? 2 : 1;
-  if (node_none_chosen(w, info.pk_shown)) {
-    std::string t = "Node,X,Y,Z";
-    if (info.pk_shown) t += "," + s.sel.post.result_name;
-    s.ui.notice(s.app.eng_mode ? "Please Push " + t + " and Push copy button." : t + " いずれか押し(複数可)　次に、CSV保存ボタンを押します");
-  } else if (partial_ok(s, true)) {
-    if (construct_memo_n(s, kx)) {
-      for (;;) {
-        const std::string name = w.save_name ? w.save_name() : std::string();
-        if (name.empty()) break;
-        const std::string msg = save_extension_message(s, kx, name);
-        if (!msg.empty()) {
-          s.ui.notice(msg);
-          continue;
-        }
-        if (memo1_to_csv_file(s, kx, name))
-          info.status = count_status(s, static_cast<int>(w.node_pane.size()), kx == 2, info.panel_jn, true);
-        break;
-      }
-    }
-    idle_again(s);
-  }
-  s.app.stop_flag = false;
-}
+void pcopy_n(Session& s) { node_export(s, false); }
+
+void pcopy_ncsv(Session& s) { node_export(s, true); }
 
 void pcopy_e(Session& s) {
   auto& w = s.part<InfoWindow>();
   auto& info = s.bar.info;
   if (!info.panel10_shown) return;
   info.status.clear();
+  const bool en = s.app.eng_mode;
   if (std::none_of(w.elem_on.begin(), w.elem_on.end(), [](bool b) { return b; })) {
-    const std::string t = "Element,Real,Mat.,TYPE,Node";
-    s.ui.notice(s.app.eng_mode ? "Please Push " + t + " abd Push copy button." : t + " いずれか押し(複数可)次にコピ-を押します");
+    const std::string t = joined_captions(s, true, true);
+    request(s, en ? "Please Push " + t + " abd Push copy button." : t + " いずれか押し(複数可)次にコピ-を押します", true, 2.0);
   } else {
+    info.list_font = kGreyFont;
+    info.panel10_shown = false;
+    Push_on(s, 2);
+    w.teisi_at = 2;
     const int count = shown_count(info.edit_e);
     bool go = true;
-    if (info.panel_je && count > hyouji_set(s)) {
+    if (count > 0 && info.panel_je && count > hyouji_set(s)) {
       const std::string n = std::to_string(count);
-      go = s.ui.ask_yes_no(s.app.eng_mode ? "Add Value " + n + "?  for copy whole data."
-                                          : "選択域を全てコピ-する場合、（表左）リスト上限を、" + n + " より大きくする必要あり。続けますか？");
+      go = s.ui.ask_yes_no(en ? "Add Value " + n + "?  for copy whole data."
+                              : "選択域を全てコピ-する場合、（表左）リスト上限を、" + n + " より大きくする必要あり。続けますか？");
     }
-    if (go && construct_memo_e(s)) {
-      hand_to_clipboard(w, w.elem_pane);
-      info.status = count_status(s, static_cast<int>(w.elem_pane.size()), false, info.panel_je, false);
+    if (!go) {
+      w.look_e = InfoWindow::Look::plain;
+    } else if (construct_memo_e(s)) {
+      memo2_to_clip(s);
+      w.look_e = InfoWindow::Look::done;
     }
   }
   idle_again(s);
-  s.app.stop_flag = false;
+  export_end(s);
 }
 
 void header_copy_n(Session& s, int kk) {
@@ -433,29 +587,29 @@ void header_copy_n(Session& s, int kk) {
         return;
     }
   }
+  if (kk == 1) {
+    // The node-number copy shows the re-display button at work first.
+    w.panel10_working = true;
+    wait_shown(s, 0.1);
+    wait_shown(s, 0.2);
+  }
   jyouhou_list_2n(s);
+  Push_on_n(s, kk);
+  Push_on_e(s, 0);
   Push_on_n2(s, 0);
-  w.header_n = kk;
-  w.header_e = 0;
   set_memo1n(s, kk);
-  hand_to_clipboard(w, w.node_pane);
-  w.warning_shown = false;
-  info.status = count_status(s, static_cast<int>(w.node_pane.size()), false, info.panel_jn, false);
-  idle_again(s);
+  memo1_to_clip(s, 1);
+  w.panel10_working = false;
   s.app.stop_flag = false;
 }
 
 void header_copy_e(Session& s, int kk) {
-  auto& w = s.part<InfoWindow>();
-  auto& info = s.bar.info;
-  if (!info.panel10_shown) return;
-  w.header_n = 0;
-  w.header_e = kk;
-  w.elem_on = {};
+  if (!s.bar.info.panel10_shown) return;
+  Push_on_n(s, 0);
+  Push_on_e(s, kk);
+  Push_on_e2(s, 0);
   set_memo2e(s, kk);
-  hand_to_clipboard(w, w.elem_pane);
-  info.status = count_status(s, static_cast<int>(w.elem_pane.size()), false, info.panel_je, false);
-  idle_again(s);
+  memo2_to_clip(s);
   s.app.stop_flag = false;
 }
 
@@ -470,10 +624,11 @@ void pcopy_graphr(Session& s) {
   } else if (w.graphr_pressed) {
     Push_on_n2(s, 0);
   } else {
-    if (!w.node_on[4] || !kai_setting(s))
+    // pk's text is white while it is chosen and grey while no item is set.
+    if (w.node_on[4] || result_unset(s))
       s.ui.notice(s.app.eng_mode ? "Please select item otherwise draw output result." : "計算結果の（分布）ポスト表示後、コピー 又は CSV保存 願います");
     Push_on_n2(s, 1234);
-    w.header_n = 0;
+    Push_on_n(s, 0);
   }
 }
 

@@ -19,6 +19,43 @@ struct HandlerTable;
 
 namespace kv::selection {
 
+// The lines of a copy pane held in one buffer, each followed by CR LF, so the
+// clipboard and the file take the text as it stands.
+class PaneText {
+ public:
+  std::size_t size() const { return starts_.size(); }
+  bool empty() const { return starts_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : text_.size();
+    return std::string_view(text_).substr(starts_[i], end - starts_[i] - 2);
+  }
+  std::string_view front() const { return (*this)[0]; }
+  const std::string& text() const { return text_; }
+  // Empties the pane; the buffers keep their room for the next export.
+  void clear() {
+    text_.clear();
+    starts_.clear();
+  }
+  void reserve(std::size_t lines, std::size_t bytes) {
+    starts_.reserve(lines);
+    text_.reserve(bytes);
+  }
+  void push_back(std::string_view line) {
+    starts_.push_back(text_.size());
+    text_ += line;
+    text_ += "\r\n";
+  }
+  void append(const PaneText& more) {
+    const std::size_t base = text_.size();
+    for (std::size_t st : more.starts_) starts_.push_back(base + st);
+    text_ += more.text_;
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> starts_;
+};
+
 struct InfoWindow {
   // Node toggles pnode, px, py, pz, pk and element toggles pe, pr, pm, pt, pne.
   std::array<bool, 5> node_on{}, elem_on{};
@@ -27,7 +64,7 @@ struct InfoWindow {
   bool warning_shown = false;  // panel_keikokun
   bool prompt_shown = false;   // sentaku_sitei
   // Copy panes Memo_NList / Memo_Elist (CP932 lines) and whether shown.
-  std::vector<std::string> node_pane, elem_pane;
+  PaneText node_pane, elem_pane;
   bool node_pane_shown = false, elem_pane_shown = false;
   // Heading items 1..3 as the script wrote them (index 0 unused).
   std::array<std::string, 4> csv_head{};
@@ -35,7 +72,6 @@ struct InfoWindow {
   // (UTF-8 path; empty when cancelled). Unset: no clipboard, saves cancelled.
   std::function<void(const std::string& cp932)> clipboard;
   std::function<std::string()> save_name;
-  std::string last_clip;  // the last text handed to the clipboard
   int header_n = 0, header_e = 0;  // chosen header button (Panel16..20, Panel21..25)
   // Looks of the export buttons pcopy_n, pcopy_ncsv and pcopy_e.
   enum class Look { plain, busy, working, done };
@@ -44,6 +80,7 @@ struct InfoWindow {
   // whether it stands by the element pane (else by the node pane).
   std::string prompt_text;
   bool prompt_elem = false;
+  bool panel10_working = false;  // the re-display button's working look
   // Stop button teisi: 0 hidden, 1 beside the node pane, 2 beside the element pane.
   int teisi_at = 0;
   // Seams: show the window's state now (before a wait), and the timed wait
@@ -61,6 +98,16 @@ bool kai_setting(Session& s);
 bool graphr_all_ok(Session& s);
 // Node toggle k 1..5 flips; 0 all plain; the Graph-R button follows.
 void Push_on_n2(Session& s, int k);
+// Element toggle k 1..5 flips; 0 all plain.
+void Push_on_e2(Session& s, int k);
+// Header buttons plain, k 1..5 chosen (node Panel16..20, element Panel21..25).
+void Push_on_n(Session& s, int k);
+void Push_on_e(Session& s, int k);
+// Export buttons plain; k 1 (pcopy_n), -1 (pcopy_ncsv) or 2 (pcopy_e) takes
+// the working look and shows its pane.
+void Push_on(Session& s, int k);
+// Captions of the node toggles pnode..pk, or of the element toggles pe..pne.
+std::array<std::string, 5> toggle_captions(const Session& s, bool elem);
 
 // Builds the node pane in mode kx (1 columns, 2 Graph-R); false when the
 // separator is refused.
@@ -72,8 +119,6 @@ void set_memo2e(Session& s, int kk);
 // The element lines of the chosen element columns; false when the separator is refused.
 bool construct_memo_e(Session& s);
 
-// The pane as one text with CR LF line ends.
-std::string pane_text(const std::vector<std::string>& lines);
 // Node copy (pcopy_n) and node save (pcopy_ncsv) and element copy (pcopy_e).
 void pcopy_n(Session& s);
 void pcopy_ncsv(Session& s);
@@ -86,6 +131,8 @@ void pcopy_graphr(Session& s);
 // Writes the node pane with its headings to path; false (message naming the
 // file, old file kept) when it cannot be written.
 bool memo1_to_csv_file(Session& s, int kx, const std::string& path);
+// The save dialog until a fitting name or Cancel, then the save and its status.
+void memo1_to_csv(Session& s, int kx);
 // The message for a save name of the wrong extension, or "" when it fits.
 std::string save_extension_message(const Session& s, int kx, std::string_view name);
 

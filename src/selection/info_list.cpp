@@ -14,6 +14,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "platform/parallel.h"
 #include "script/literals.h"
 #include "selection/bar_layout.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
-constexpr int kGreyFont = 128 + 256 * 128 + 65536 * 128;
 constexpr int kPartGrey = 210 + 256 * 210 + 65536 * 210;
 
 // A digit box: its value when the text passes `valid`, else the fallback;
@@ -138,7 +138,8 @@ void jyouhou_list_2n(Session& s) {
   if (!info.shown) return;
   info.status.clear();
   info.panel_jn = false;
-  info.node_lines.clear();
+  // Lines are rewritten in place: a refill of a long list then allocates nothing.
+  std::size_t used = 0;
   const int nd = digit_box(info.edit5, true, s.output.int_digits);
   const int ed = std::min(digit_box(info.edit3, false, s.output.exp_digits), 3);
   info.edit3 = std::to_string(ed);
@@ -147,7 +148,10 @@ void jyouhou_list_2n(Session& s) {
   const int cs = model::csys_kind(m);
   std::string sep;
   const int key = nxyz_set(s);
-  if (!separator(s, sep)) return;
+  if (!separator(s, sep)) {
+    info.node_lines.clear();
+    return;
+  }
   const double dir = key < 0 ? -1.0 : 1.0;
   const int k = std::abs(key);
   const int nn = std::min(model::node_rows_in_use(m), sort_room(m));
@@ -164,7 +168,7 @@ void jyouhou_list_2n(Session& s) {
     else if (k == 4) v = m.node_num[z(j)];
     else if (k == 5) v = m.plot_value[z(j)];
     m.sort_key[z(i)] = dir * v;
-    if (pump.due()) s.ui.pump();
+    if ((i & 63) == 0 && pump.due()) s.ui.pump();
   }
   const int lim = std::min(i, limit);
   if (i == 0) {
@@ -176,30 +180,50 @@ void jyouhou_list_2n(Session& s) {
     if (cs == 0 || cs == 11) {
       const bool cyl = cs == 11;
       const double scale = s.sel.dim_scale;
-      info.node_lines.reserve(z(lim));
-      for (int r = 1; r <= lim; ++r) {
+      auto& lines = info.node_lines;
+      if (lines.size() < z(lim)) lines.resize(z(lim));
+      // Each line is made from the model alone (no shared scratch), so long
+      // lists are made by all cores in rounds, the window let through between.
+      const model::CylFrame frame(m.csys);
+      const bool convert = cyl && m.csys[0] == 11.0;
+      const bool raise = info.combo_180360 == 1;
+      const bool with_value = m.post_panel_shown;
+      auto make = [&](int r) {
         const int j = m.sort_index[z(r)];
-        const auto c = node_coords(s, j, cyl);
-        std::string line;
+        const auto& p = m.node_xyz[z(j)];
+        double c[3] = {p[1], p[2], p[3]};
+        if (convert) frame.to_local(p[1], p[2], p[3], c);
+        if (cyl && raise && c[1] < 0) c[1] += 360.0;
+        std::string& line = lines[z(r - 1)];
+        line.clear();
         model::append_Num_keta(line, m.node_num[z(j)], nd);
         for (int a = 0; a < 3; ++a) {
           line += sep;
-          model::append_henkan_xxx_keta_e2(line, cyl && a == 1 ? c[1] : c[z(a)] / scale, rw, ed);
+          model::append_henkan_xxx_keta_e2(line, cyl && a == 1 ? c[1] : c[a] / scale, rw, ed);
         }
-        if (m.post_panel_shown) {
+        if (with_value) {
           line += sep;
           model::append_henkan_xxx_keta_e2(line, m.plot_value[z(j)], rw, ed);
         }
-        info.node_lines.push_back(std::move(line));
-        if (r % 100 == 1) s.ui.progress(r, lim, {});
+      };
+      const int workers = lim >= 20000 ? platform::worker_count() : 1;
+      const int round = workers == 1 ? 100 : workers * 4096;
+      for (int r0 = 1; r0 <= lim; r0 += round) {
+        const int n = std::min(round, lim - r0 + 1);
+        s.ui.progress(r0, lim, {});
         if (pump.due()) s.ui.pump();
+        platform::run_parts(workers, n, [&](int, long long b, long long e) {
+          for (long long k = b; k < e; ++k) make(r0 + static_cast<int>(k));
+        });
       }
+      used = z(lim);
       info.zahyou_font = cyl ? model::RColor(0, 0, 255) : 0;
       info.axis_caption = cyl ? std::array<std::string, 3>{"R", "Th", "Z"} : std::array<std::string, 3>{"X", "Y", "Z"};
       info.zahyou_caption = cyl ? (en ? "Cylind." : "円筒系") : (en ? "Global" : "全体系");
     }
     m.resort_faces = true;
   }
+  info.node_lines.resize(used);
   const bool en = s.app.eng_mode;
   info.pk_shown = m.post_panel_shown;
   info.caption = en ? "Selected Nodes and Elements Data List " : "選択節点・選択要素  リスト表示 ";

@@ -11,6 +11,9 @@ struct Session;
 
 namespace kv::selection {
 
+// Text colour of the lists and panes while they are filled or exported.
+inline constexpr int kGreyFont = 128 + 256 * 128 + 65536 * 128;
+
 // The node list's sort key from the order box: |key| 1..3 a coordinate, 4 the
 // node number, 5 the plotted value, 0 none; negative descending. Without the
 // post-processing panel a "data" order goes back to "Node".

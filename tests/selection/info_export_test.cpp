@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -23,6 +25,11 @@ class InfoExportTest : public ::testing::Test {
     ASSERT_TRUE(kv::test::small_store(s, 13000, 20000));
     script::reset_for_run(s);
     s.bar.info.shown = true;
+    w().clipboard = [this](const std::string& text) { clip = text; };
+    w().wait = [this](double seconds) {
+      waits.push_back(seconds);
+      prompts.push_back(w().prompt_shown ? w().prompt_text : "");
+    };
   }
   void node(int n, double x, double y = 0, double zz = 0) {
     int r = ++s.model.node_count;
@@ -50,6 +57,9 @@ class InfoExportTest : public ::testing::Test {
 
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
+  std::string clip;                  // what reached the clipboard
+  std::vector<double> waits;         // timed waits, in seconds
+  std::vector<std::string> prompts;  // the request shown during each wait
 };
 
 TEST_F(InfoExportTest, SettingsParsers) {
@@ -103,11 +113,15 @@ TEST_F(InfoExportTest, NodeCopyColumns) {
   pcopy_n(s);
   ASSERT_EQ(w().node_pane.size(), 2u);
   EXPECT_EQ(w().node_pane[0], real(1.0) + "," + real(3.0));
-  EXPECT_EQ(w().last_clip, real(1.0) + "," + real(3.0) + "\r\n" + real(4.0) + "," + real(6.0) + "\r\n");
+  EXPECT_EQ(clip, real(1.0) + "," + real(3.0) + "\r\n" + real(4.0) + "," + real(6.0) + "\r\n");
+  EXPECT_EQ(w().look_n, InfoWindow::Look::done);
+  EXPECT_TRUE(s.bar.info.panel10_shown);
   // A spherical system: one empty line per node.
   s.model.csys = {12, 0, 0, 0, 0, 0, 0};
   pcopy_n(s);
-  EXPECT_EQ(w().node_pane, (std::vector<std::string>{"", ""}));
+  ASSERT_EQ(w().node_pane.size(), 2u);
+  EXPECT_EQ(w().node_pane[1], "");
+  EXPECT_EQ(clip, "\r\n\r\n");
 }
 
 TEST_F(InfoExportTest, ThetaRaisedInTheNodeCopyOnly) {
@@ -239,12 +253,23 @@ TEST_F(InfoExportTest, GraphRButtonOutsideResults) {
   EXPECT_FALSE(w().graphr_pressed);
   post("SX");
   jyouhou_list(s);
-  pcopy_graphr(s);  // pk not chosen yet: asks for a result, then the preset
-  EXPECT_EQ(ui.notices.back(), "Please select item otherwise draw output result.");
+  pcopy_graphr(s);  // an item is set and pk plain: the preset without a word
+  EXPECT_EQ(ui.notices.size(), 3u);
   EXPECT_TRUE(graphr_all_ok(s));
   pcopy_graphr(s);
   EXPECT_FALSE(w().graphr_pressed);
   EXPECT_EQ(w().node_on, (std::array<bool, 5>{}));
+  // pk chosen (its text white) or no item set (grey): the request, then the preset.
+  for (const char* item : {"SX", "Result"}) {
+    post(item);
+    jyouhou_list(s);
+    Push_on_n2(s, 0);
+    if (std::string(item) == "SX") Push_on_n2(s, 5);
+    pcopy_graphr(s);
+    EXPECT_EQ(ui.notices.back(), "Please select item otherwise draw output result.") << item;
+    EXPECT_TRUE(w().graphr_pressed) << item;
+    ui.notices.pop_back();
+  }
 }
 
 TEST_F(InfoExportTest, HeaderCopiesAndStop) {
@@ -252,8 +277,10 @@ TEST_F(InfoExportTest, HeaderCopiesAndStop) {
   jyouhou_list(s);
   s.bar.info.edit5 = "1";
   header_copy_n(s, 1);
-  EXPECT_EQ(w().last_clip, "1\r\n2\r\n3\r\n4\r\n5\r\n");
+  EXPECT_EQ(clip, "1\r\n2\r\n3\r\n4\r\n5\r\n");
   EXPECT_EQ(w().header_n, 1);
+  EXPECT_EQ(waits, (std::vector<double>{0.1, 0.2}));  // the re-display button's wait first
+  EXPECT_FALSE(w().panel10_working);
   // Stop pressed during the copy: the lines made so far, and the flag cleared.
   s.app.stop_flag = true;  // pressed before the first line
   header_copy_n(s, 1);
@@ -261,6 +288,89 @@ TEST_F(InfoExportTest, HeaderCopiesAndStop) {
   EXPECT_FALSE(s.app.stop_flag);
   header_copy_n(s, 1);
   EXPECT_EQ(w().node_pane.size(), 5u);
+}
+
+TEST_F(InfoExportTest, NoColumnChosenShowsTheRequestForItsWait) {
+  node(1, 0);
+  elem({1, 1}, 2);
+  jyouhou_list(s);
+  struct Case {
+    void (*press)(Session&);
+    double wait;
+    const char* text;
+    bool elem;
+  } cases[] = {
+      {pcopy_n, 2.0, "節点,X,Y,Z いずれかを押し(複数可)　次にコピーを押します", false},
+      {pcopy_ncsv, 1.9, "節点,X,Y,Z いずれか押し(複数可)　次に、CSV保存ボタンを押します", false},
+      {pcopy_e, 2.0, "要素,属性,材料,TYPE,節点 いずれか押し(複数可)次にコピ-を押します", true},
+  };
+  for (const Case& c : cases) {
+    waits.clear();
+    prompts.clear();
+    c.press(s);
+    EXPECT_EQ(waits, std::vector<double>{c.wait}) << c.text;
+    EXPECT_EQ(prompts, std::vector<std::string>{c.text});
+    EXPECT_FALSE(w().prompt_shown);  // up for the wait only
+    EXPECT_EQ(w().prompt_elem, c.elem);
+    EXPECT_FALSE(w().node_pane_shown || w().elem_pane_shown);  // nothing exported
+  }
+  // With results shown the node request names the result column too, in English as well.
+  post("SX");
+  jyouhou_list(s);
+  s.app.eng_mode = true;
+  prompts.clear();
+  pcopy_n(s);
+  EXPECT_EQ(prompts, std::vector<std::string>{"Please Push Node,X,Y,Z,SX abd Push copy button."});
+}
+
+TEST_F(InfoExportTest, ExportButtonLooks) {
+  for (int n = 1; n <= 12000; ++n) node(n, n);
+  elem({1, 2}, 2);
+  jyouhou_list(s);
+  w().node_on = {true, false, false, false, false};
+  ui.queued_answers = {false};  // the partial list's question answered No
+  pcopy_n(s);
+  EXPECT_EQ(w().look_n, InfoWindow::Look::plain);
+  EXPECT_FALSE(w().node_pane_shown);
+  ui.queued_answers = {true};
+  pcopy_n(s);
+  EXPECT_EQ(w().look_n, InfoWindow::Look::done);
+  EXPECT_EQ(w().teisi_at, 0);  // the stop button stood only while the 10,000 lines were made
+  EXPECT_FALSE(s.bar.info.progress_shown);
+  Push_on_n2(s, 2);  // a toggle press brings the copy button back to plain
+  EXPECT_EQ(w().look_n, InfoWindow::Look::plain);
+  w().elem_on = {true, false, false, false, false};
+  pcopy_e(s);
+  EXPECT_EQ(w().look_e, InfoWindow::Look::done);
+  EXPECT_EQ(clip, "000101\r\n");
+  Push_on(s, 1);
+  EXPECT_EQ(w().look_e, InfoWindow::Look::plain);
+  EXPECT_EQ(w().look_n, InfoWindow::Look::working);
+}
+
+TEST_F(InfoExportTest, LongListsMadeOnAllCoresMatchLineByLine) {
+  // 25,000 lines take the many-core path; 19,999 the one-core path.
+  ASSERT_TRUE(kv::test::small_store(s, 26000, 26000));
+  script::reset_for_run(s);
+  s.model.csys = {11, 1.0, 2.0, 0, 30.0, 0, 0};
+  s.bar.info.combo_180360 = 1;
+  for (int n = 1; n <= 25000; ++n) node(n, 0.37 * n - 4000.0, std::sin(n) * 50.0, n % 97);
+  post("SX");
+  w().node_on = {true, true, true, true, true};
+  auto run = [&](const char* limit) {
+    s.bar.info.edit8 = limit;
+    jyouhou_list(s);
+    pcopy_n(s);
+    return std::make_pair(s.bar.info.node_lines, clip);
+  };
+  const auto [all_lines, all_clip] = run("制限なし");
+  ASSERT_EQ(all_lines.size(), 25000u);
+  EXPECT_EQ(w().node_pane.size(), 25000u);
+  const auto [some_lines, some_clip] = run("19999");
+  ASSERT_EQ(some_lines.size(), 19999u);
+  EXPECT_TRUE(std::equal(some_lines.begin(), some_lines.end(), all_lines.begin()));
+  EXPECT_TRUE(all_clip.starts_with(some_clip));
+  EXPECT_EQ(std::count(all_clip.begin(), all_clip.end(), '\n'), 25000);
 }
 
 TEST_F(InfoExportTest, HeadingItems) {

@@ -23,12 +23,13 @@ QString rgb(int c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c & 0xFF).arg(
 }  // namespace
 
 int LineListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+  return parent.isValid() ? 0 : static_cast<int>(lines_ ? lines_->size() : pane_->size());
 }
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-  return view::to_qstring(lines_[static_cast<std::size_t>(index.row())]);
+  const auto row = static_cast<std::size_t>(index.row());
+  return view::to_qstring(lines_ ? std::string_view((*lines_)[row]) : (*pane_)[row]);
 }
 
 void LineListModel::reload() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "selection/info_export.h"
 
 class QComboBox;
 class QLabel;
@@ -24,14 +25,17 @@ class LineListModel : public QAbstractListModel {
 
  public:
   explicit LineListModel(const std::vector<std::string>& lines, QObject* parent = nullptr)
-      : QAbstractListModel(parent), lines_(lines) {}
+      : QAbstractListModel(parent), lines_(&lines) {}
+  explicit LineListModel(const selection::PaneText& pane, QObject* parent = nullptr)
+      : QAbstractListModel(parent), pane_(&pane) {}
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   // The lines were rebuilt.
   void reload();
 
  private:
-  const std::vector<std::string>& lines_;
+  const std::vector<std::string>* lines_ = nullptr;
+  const selection::PaneText* pane_ = nullptr;
 };
 
 class SelectionLists : public QWidget {
