@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "selection/info_export.h"
+#include "selection/info_layout.h"
 #include "selection/info_list.h"
 #include "view/qt_text.h"
 
