@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -112,6 +113,15 @@ SelectionLists::SelectionLists(Session& session, QWidget* parent) : QWidget(pare
     else if (auto* b = findChild<QPushButton*>(n)) b->setText(q);
     else if (auto* l = findChild<QLabel*>(n)) l->setText(q);
   }
+  // Strip captions too long for their 60 pixels take a smaller font.
+  for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    QFont f = l->font();
+    const int room = selection::info_geometry({}).at(l->objectName().toStdString()).width - 2;
+    while (room > 0 && f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > room) {
+      f.setPixelSize(f.pixelSize() - 1);
+      l->setFont(f);
+    }
+  }
   // The client size stays within the window's bounds.
   const auto lo = selection::resize_client(0, 0), hi = selection::resize_client(1 << 20, 0);
   setMinimumSize(lo[0], lo[1]);
@@ -158,6 +168,8 @@ void SelectionLists::build_strip() {
   edit8_ = combo("edit8", {"10000", "50000", "制限なし"}, true);
   edit8_->setCurrentText(view::to_qstring(info.edit8));
   combo_180360_ = combo("Combo_180360", {"-180～180", "0～360"}, false);
+  for (QComboBox* c : {edit7_, edit8_, combo_180360_})
+    c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 1px } QComboBox::drop-down { width: 10px }"));
   info.combo_180360 = 1;  // "0～360" at creation
   zahyou_ = label("zahyou_p", QStringLiteral("全体系"));
   panel10_ = new QPushButton(this);
@@ -448,7 +460,8 @@ void SelectionLists::refresh() {
   progress_->setVisible(info.progress_shown);
   apply_looks();
   place();
-  for (QWidget* top : {prompt_panel_, findChild<QWidget*>(QStringLiteral("panel_keikokun")), static_cast<QWidget*>(teisi_), progress_})
+  // The request stands over everything else.
+  for (QWidget* top : {static_cast<QWidget*>(teisi_), progress_, findChild<QWidget*>(QStringLiteral("panel_keikokun")), prompt_panel_})
     if (top) top->raise();
 }
 

@@ -175,5 +175,57 @@ TEST_F(Form6, ThetaRangeBoxOnlyInCylindricalSystem) {
   EXPECT_EQ(s.bar.info.node_lines.size(), 3u);
 }
 
+TEST_F(Form6, SeparatorChoiceRedisplaysInListView) {
+  SelectionLists w(s);
+  w.show();
+  auto& iw = s.part<selection::InfoWindow>();
+  iw.node_pane_shown = true;
+  w.refresh();
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->width(), 450);  // narrowed to the pane
+  auto* sep = w.findChild<QComboBox*>(QStringLiteral("Edit7"));
+  sep->setCurrentIndex(0);  // "tab"
+  emit sep->activated(0);
+  ASSERT_EQ(s.bar.info.node_lines.size(), 3u);
+  EXPECT_NE(s.bar.info.node_lines[0].find('\t'), std::string::npos);
+  EXPECT_FALSE(iw.node_pane_shown);
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->width(), 835);
+  EXPECT_FALSE(child(w, "Memo_NList")->isVisible());
+}
+
+TEST_F(Form6, ResultItemBoxAndOrderBox) {
+  s.model.post_panel_shown = true;
+  SelectionLists w(s);
+  w.show();
+  auto* items = w.findChild<QComboBox*>(QStringLiteral("post_koumoku_combo"));
+  EXPECT_TRUE(items->isVisible());
+  ASSERT_EQ(items->count(), 8);
+  EXPECT_EQ(items->itemText(6), QStringLiteral("ミーゼス"));
+  items->setCurrentIndex(3);
+  emit items->activated(3);
+  EXPECT_EQ(s.sel.post.result_name, "SX");
+  EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Panel20"))->text(), QStringLiteral("SX"));
+  // The order box sets headers and node toggles plain.
+  auto& iw = s.part<selection::InfoWindow>();
+  iw.node_on[1] = true;
+  iw.header_n = 2;
+  auto* order = w.findChild<QComboBox*>(QStringLiteral("Combo_nxyz"));
+  order->setCurrentIndex(5);
+  emit order->activated(5);
+  EXPECT_EQ(s.bar.info.combo_nxyz, "-Node");
+  EXPECT_FALSE(iw.node_on[1]);
+  EXPECT_EQ(iw.header_n, 0);
+  EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("px"))->isChecked());
+}
+
+TEST_F(Form6, CloseClearsTheMenuCheck) {
+  SelectionLists w(s);
+  w.show();
+  s.view_panel.jyouhou_h_checked = true;
+  w.close();
+  EXPECT_FALSE(s.view_panel.jyouhou_h_checked);
+  EXPECT_FALSE(s.bar.info.shown);
+  EXPECT_FALSE(child(w, "Pmin_max")->isVisible());
+}
+
 }  // namespace
 }  // namespace kv::ui
