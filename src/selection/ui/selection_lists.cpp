@@ -473,8 +473,9 @@ void SelectionLists::resizeEvent(QResizeEvent* e) {
 }
 
 void SelectionLists::mousePressEvent(QMouseEvent* e) {
+  // Only a press on the window itself, between its controls, anchors a drag.
   const QPoint p = e->position().toPoint();
-  selection::info_mouse_down(session_.part<selection::InfoLayout>(), p.x(), p.y());
+  if (!childAt(p)) selection::info_mouse_down(session_.part<selection::InfoLayout>(), p.x(), p.y());
   QWidget::mousePressEvent(e);
 }
 

@@ -79,6 +79,14 @@ TEST_F(Form6, DragMovesTheElementListAndTheButtonsFollow) {
   mouse(w, QEvent::MouseButtonPress, 300, 50);
   mouse(w, QEvent::MouseMove, 300, 200);
   EXPECT_EQ(child(w, "ListBox_Elem")->geometry().top(), 301);
+  // A press on a control (the partial caption over the node list) starts none.
+  s.bar.info.panel_jn = true;
+  w.refresh();
+  const QPoint mark = child(w, "Panel_jn")->geometry().center();
+  mouse(w, QEvent::MouseButtonPress, mark.x(), mark.y());
+  mouse(w, QEvent::MouseMove, 300, 200);
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry().top(), 301);
+  mouse(w, QEvent::MouseButtonRelease, 300, 200);
   // Dragged past the bottom: 70 px above the client bottom.
   mouse(w, QEvent::MouseButtonPress, 300, 300);
   mouse(w, QEvent::MouseMove, 300, 455);
