@@ -205,7 +205,6 @@ void SelectionLists::build_strip() {
 }
 
 void SelectionLists::build_rows() {
-  const bool en = session_.app.eng_mode;
   auto button = [this](const QString& text, const char* name) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
@@ -250,6 +249,7 @@ void SelectionLists::build_rows() {
     connect(b, &QPushButton::clicked, this, [this, k] {
       settings_to_core();
       if (k == 1) {
+        if (!session_.bar.info.panel10_shown) return;
         // The node number copy runs under the re-display button's working look.
         selection::info_working_begin(session_);
         selection::header_copy_n(session_, k);
@@ -351,7 +351,6 @@ void SelectionLists::build_rows() {
     connect(c, &QComboBox::activated, min_max_, &QWidget::hide);  // num_max_set
   }
   min_max_->hide();
-  (void)en;
 }
 
 void SelectionLists::settings_to_core() {
