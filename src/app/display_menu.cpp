@@ -4,6 +4,7 @@
 #include "app/main_layout.h"
 #include "app/session.h"
 #include "app/view_control.h"
+#include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "selection/set_display.h"
 
@@ -18,9 +19,12 @@ void call(const std::function<void()>& f) {
 
 bool jyouhou_hClick(Session& s) {
   if (s.model.node_count <= 0 || !s.sel.filter_rows.enabled) return false;
+  selection::Form6_reset(s);
+  // Shown first: the lists are filled only into a shown window.
+  call(s.view_panel.display_menu.show_info_window);
   selection::jyouhou_list(s);
   s.view_panel.jyouhou_h_checked = true;
-  call(s.view_panel.display_menu.show_info_window);
+  call(s.part<selection::InfoWindow>().show_now);
   return true;
 }
 

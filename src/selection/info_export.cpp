@@ -669,10 +669,6 @@ std::string set_nodecopy_head(Session& s, int i, std::string_view item2, std::st
   return h;
 }
 
-std::array<int, 2> resize_client(int width, int height) { return {std::clamp(width, 500, 1200), std::max(height, 390)}; }
-
-int drag_elem_top(int y, int client_height) { return std::max(70, std::min(y + 1, client_height - 70)); }
-
 void register_info_handlers(script::HandlerTable& t) {
   t.add(script::Handler::set_nodecopy_head, [](Session& s, int i, int) {
     set_nodecopy_head(s, i, s.script.line_tok[2], s.script.line_tok[3]);

@@ -140,11 +140,6 @@ std::string save_extension_message(const Session& s, int kx, std::string_view na
 // script line i. Returns the heading text.
 std::string set_nodecopy_head(Session& s, int i, std::string_view item2, std::string_view item3);
 
-// Window arithmetic: the client size kept within bounds, and the element
-// list's top under a boundary drag to pointer y.
-std::array<int, 2> resize_client(int width, int height);
-int drag_elem_top(int y, int client_height);
-
 void register_info_handlers(script::HandlerTable& t);
 
 }  // namespace kv::selection

@@ -17,6 +17,7 @@
 #include "platform/parallel.h"
 #include "script/literals.h"
 #include "selection/bar_layout.h"
+#include "selection/info_export.h"
 
 namespace kv::selection {
 namespace {
@@ -105,9 +106,14 @@ std::string set_tab(const Session& s) {
 
 void Form6_reset(Session& s) {
   auto& info = s.bar.info;
-  info.node_lines.clear();
-  info.elem_lines.clear();
-  info.panel_jn = info.panel_jn2 = info.panel_je = info.panel_je2 = false;
+  auto& w = s.part<InfoWindow>();
+  info.panel10_shown = false;
+  w.node_pane_shown = false;
+  w.look_n = w.look_ncsv = InfoWindow::Look::plain;
+  w.elem_pane_shown = false;
+  w.look_e = InfoWindow::Look::plain;
+  info.list_font = 0;
+  info.panel10_shown = true;
 }
 
 void jyouhou_list(Session& s) {

@@ -25,7 +25,8 @@ std::string set_tab(const Session& s);
 
 // Refreshes the whole window (both lists, counts, status text).
 void jyouhou_list(Session& s);
-// Both lists emptied and the partial-display marks hidden.
+// Back to the list view: copy panes hidden, export buttons plain, list text
+// black; the lists and panes keep their lines.
 void Form6_reset(Session& s);
 // Fills both lists.
 void jyouhou_list_2(Session& s);

@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "selection/info_export.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -36,6 +37,20 @@ TEST_F(DisplayMenuTest, InformationItemDoesNothingOnAnEmptyModel) {
   EXPECT_TRUE(jyouhou_hClick(s));
   EXPECT_TRUE(s.view_panel.jyouhou_h_checked);
   EXPECT_EQ(opened, std::vector<std::string>{"info"});
+}
+
+TEST_F(DisplayMenuTest, InformationItemOpensTheWindowInListViewWithItsLists) {
+  s.view_panel.display_menu.show_info_window = [this] { s.bar.info.shown = true; };
+  auto& w = s.part<selection::InfoWindow>();
+  w.node_pane_shown = true;
+  for (int n = 1; n <= 3; ++n) kv::test::add_node(s, n, n, 0, 0);
+  for (int r = 1; r <= 3; ++r) s.model.node_flag[static_cast<std::size_t>(r)][1] = true;
+  int shown = 0;
+  w.show_now = [&shown] { ++shown; };
+  ASSERT_TRUE(jyouhou_hClick(s));
+  EXPECT_EQ(s.bar.info.node_lines.size(), 3u);  // filled on the first opening too
+  EXPECT_FALSE(w.node_pane_shown);
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(DisplayMenuTest, ColourDialogShowsEveryElementAgain) {

@@ -97,15 +97,6 @@ TEST_F(InfoExportTest, SettingsParsers) {
   EXPECT_EQ(ui.notices.back(), "abcdefghijk not acceptable");
 }
 
-TEST_F(InfoExportTest, LayoutArithmetic) {
-  EXPECT_EQ(resize_client(300, 200), (std::array<int, 2>{500, 390}));
-  EXPECT_EQ(resize_client(1500, 800), (std::array<int, 2>{1200, 800}));
-  EXPECT_EQ(drag_elem_top(10, 500), 70);
-  EXPECT_EQ(drag_elem_top(200, 500), 201);
-  EXPECT_EQ(drag_elem_top(480, 500), 430);
-  EXPECT_EQ(drag_elem_top(-50, 100), 70);  // never above 70, even in a low window
-}
-
 TEST_F(InfoExportTest, NodeCopyColumns) {
   node(1, 1.0, 2.0, 3.0);
   node(2, 4.0, 5.0, 6.0);

@@ -3,15 +3,23 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGridLayout>
+#include <QFontMetrics>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 
+#include "app/info_item_choice.h"
+#include "app/info_redisplay.h"
+#include "app/main_form.h"
 #include "selection/info_export.h"
+#include "selection/info_layout.h"
 #include "selection/info_list.h"
 #include "view/qt_text.h"
 
@@ -19,6 +27,23 @@ namespace kv::ui {
 namespace {
 
 QString rgb(int c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); }
+
+void set_sheet(QWidget* w, const QString& sheet) {
+  if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+}
+
+// A caption panel: text colour on a background, no frame.
+void colour(QWidget* w, int back, int text) {
+  set_sheet(w, QStringLiteral("background-color: %1; color: %2").arg(back < 0 ? QStringLiteral("transparent") : rgb(back), rgb(text)));
+}
+
+void paint(QWidget* w, const selection::ButtonLook& l) {
+  set_sheet(w, QStringLiteral("background-color: %1; color: %2; border: 2px %3 rgb(128, 128, 128); padding: 0px")
+                   .arg(rgb(l.back), rgb(l.text), l.lowered ? QStringLiteral("inset") : QStringLiteral("outset")));
+}
+
+const int kNodeBack = 0 + 256 * 0 + 65536 * 175, kNodeText = 105 + 256 * 205 + 65536 * 255;
+const int kElemBack = 0 + 256 * 105 + 65536 * 0, kElemText = 205 + 256 * 255 + 65536 * 105;
 
 }  // namespace
 
@@ -39,38 +64,21 @@ void LineListModel::reload() {
 
 SelectionLists::SelectionLists(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), session_(session) {
   setObjectName(QStringLiteral("SelectionLists"));
-  auto* grid = new QGridLayout(this);
-  const bool en = session_.app.eng_mode;
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
   nodes_ = new LineListModel(session_.bar.info.node_lines, this);
   elems_ = new LineListModel(session_.bar.info.elem_lines, this);
   node_view_ = new QListView(this);
   elem_view_ = new QListView(this);
+  node_view_->setObjectName(QStringLiteral("ListBox_NXYZ"));
+  elem_view_->setObjectName(QStringLiteral("ListBox_Elem"));
   for (QListView* v : {node_view_, elem_view_}) {
     v->setUniformItemSizes(true);  // long lists lay out without measuring each line
     v->setFont(QFont(QStringLiteral("Monospace")));
   }
   node_view_->setModel(nodes_);
   elem_view_->setModel(elems_);
-  edit_n_ = new QLabel(this);
-  edit_e_ = new QLabel(this);
-  status_ = new QLabel(this);
-  edit_n_->setObjectName(QStringLiteral("Edit_n"));
-  edit_e_->setObjectName(QStringLiteral("Edit_e"));
-  panel10_ = new QPushButton(QStringLiteral("再表示"), this);
-  panel10_->setObjectName(QStringLiteral("Panel10"));
-  grid->addWidget(new QLabel(en ? QStringLiteral("Nodes") : QStringLiteral("選択節点数"), this), 0, 0);
-  grid->addWidget(edit_n_, 1, 0);
-  grid->addWidget(panel10_, 2, 0);
-  grid->addWidget(node_view_, 0, 1, 3, 1);
-  grid->addWidget(new QLabel(en ? QStringLiteral("Elements") : QStringLiteral("選択要素数"), this), 3, 0);
-  grid->addWidget(edit_e_, 4, 0);
-  grid->addWidget(elem_view_, 3, 1, 2, 1);
-  grid->addWidget(status_, 5, 0, 1, 2);
-  connect(panel10_, &QPushButton::clicked, this, [this] {
-    settings_to_core();
-    selection::jyouhou_list(session_);
-    refresh();
-  });
 
   auto& w = session_.part<selection::InfoWindow>();
   // The whole pane goes to the clipboard at once, converted once.
@@ -78,52 +86,186 @@ SelectionLists::SelectionLists(Session& session, QWidget* parent) : QWidget(pare
     if (QClipboard* c = QGuiApplication::clipboard()) c->setText(view::to_qstring(cp932));
   };
   w.save_name = [this] { return QFileDialog::getSaveFileName(this, {}, {}, QStringLiteral("CSV files (*.csv)")).toStdString(); };
+  // Before a timed wait the window shows its state at once.
+  w.show_now = [this] {
+    refresh();
+    repaint();
+  };
   node_pane_ = new LineListModel(w.node_pane, this);
   elem_pane_ = new LineListModel(w.elem_pane, this);
   node_pane_view_ = new QListView(this);
   elem_pane_view_ = new QListView(this);
+  node_pane_view_->setObjectName(QStringLiteral("Memo_NList"));
+  elem_pane_view_->setObjectName(QStringLiteral("Memo_Elist"));
   node_pane_view_->setModel(node_pane_);
   elem_pane_view_->setModel(elem_pane_);
   for (QListView* v : {node_pane_view_, elem_pane_view_}) {
     v->setUniformItemSizes(true);
     v->setFont(QFont(QStringLiteral("Monospace")));
   }
-  grid->addWidget(node_pane_view_, 0, 2, 3, 1);
-  grid->addWidget(elem_pane_view_, 3, 2, 2, 1);
 
+  build_strip();
+  build_rows();
+
+  // Captions at creation; the lists' fills set the window caption later.
+  for (const auto& [name, text] : selection::info_captions(session_.app.eng_mode)) {
+    const QString q = view::to_qstring(text), n = QString::fromStdString(name);
+    if (name == "Form6") setWindowTitle(q);
+    else if (auto* b = findChild<QPushButton*>(n)) b->setText(q);
+    else if (auto* l = findChild<QLabel*>(n)) l->setText(q);
+  }
+  // Strip captions too long for their 60 pixels take a smaller font.
+  for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    QFont f = l->font();
+    const int room = selection::info_geometry({}).at(l->objectName().toStdString()).width - 2;
+    while (room > 0 && f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > room) {
+      f.setPixelSize(f.pixelSize() - 1);
+      l->setFont(f);
+    }
+  }
+  // The client size stays within the window's bounds.
+  const auto lo = selection::resize_client(0, 0), hi = selection::resize_client(1 << 20, 0);
+  setMinimumSize(lo[0], lo[1]);
+  setMaximumWidth(hi[0]);
+  resize(selection::kInfoClientWidth, selection::kInfoClientHeight);
+  refresh();
+}
+
+void SelectionLists::build_strip() {
+  auto& info = session_.bar.info;
+  auto label = [this](const char* name, const QString& text = {}) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+  };
+  auto line = [this](const char* name, const std::string& text) {
+    auto* e = new QLineEdit(view::to_qstring(text), this);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+  };
+  auto combo = [this](const char* name, std::initializer_list<const char*> items, bool editable) {
+    auto* c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(editable);
+    for (const char* i : items) c->addItem(view::to_qstring(i));
+    return c;
+  };
+  QLabel* l4 = label("Label4");
+  edit_n_ = label("Edit_n");
+  colour(l4, -1, 225 * 65536);
+  set_sheet(edit_n_, QStringLiteral("background-color: white; color: rgb(0, 0, 225)"));
+  colour(label("label2"), kNodeBack, kNodeText);
+  // Caption panels first, so that their boxes stand on top of them.
+  for (const char* p : {"Panel6", "PaneL_KetaD", "Panel11", "Panel_180360"}) colour(label(p), kNodeBack, kNodeText);
+  for (const char* l : {"Label14", "Label15", "Label9", "Label10", "Label8"}) colour(label(l), -1, kNodeText);
+  colour(label("Label_180360", QStringLiteral("円筒系 θ")), -1, kNodeText);
+  for (const char* l : {"Label7", "Label13"}) colour(label(l), -1, 0xFFFFFF);
+  edit5_ = line("Edit5", info.edit5);
+  edit3_ = line("Edit3", info.edit3);
+  edit2_ = line("Edit2", info.edit2);
+  edit7_ = combo("Edit7", {"tab", ","}, true);
+  edit7_->setCurrentText(view::to_qstring(info.edit7));
+  edit8_ = combo("edit8", {"10000", "50000", "制限なし"}, true);
+  edit8_->setCurrentText(view::to_qstring(info.edit8));
+  combo_180360_ = combo("Combo_180360", {"-180～180", "0～360"}, false);
+  for (QComboBox* c : {edit7_, edit8_, combo_180360_})
+    c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 1px } QComboBox::drop-down { width: 10px }"));
+  info.combo_180360 = 1;  // "0～360" at creation
+  zahyou_ = label("zahyou_p", QStringLiteral("全体系"));
+  panel10_ = new QPushButton(this);
+  panel10_->setObjectName(QStringLiteral("Panel10"));
+  graphr_ = new QPushButton(QStringLiteral("Graph-R"), this);
+  graphr_->setObjectName(QStringLiteral("pcopy_graphr"));
+  // Element side.
+  colour(label("Panel5"), kElemBack, kElemText);
+  for (const char* l : {"Label11", "Label12"}) colour(label(l), -1, kElemText);
+  edit4_ = line("Edit4", info.edit4);
+  colour(label("label1"), kElemBack, kElemText);
+  edit_e_ = label("Edit_e");
+  set_sheet(edit_e_, QStringLiteral("background-color: white; color: ") + rgb(kElemBack));
+  colour(label("Label16"), -1, kElemBack);
+
+  auto redisplay = [this] {
+    settings_to_core();
+    app::info_redisplay(session_);
+    refresh();
+  };
+  connect(panel10_, &QPushButton::clicked, this, redisplay);
+  connect(edit7_, &QComboBox::activated, this, redisplay);
+  connect(edit8_, &QComboBox::activated, this, redisplay);
+  connect(combo_180360_, &QComboBox::activated, this, [this](int index) {
+    settings_to_core();
+    app::info_theta_range(session_, index);
+    refresh();
+  });
+  connect(graphr_, &QPushButton::clicked, this, [this] {
+    selection::pcopy_graphr(session_);
+    refresh();
+  });
+}
+
+void SelectionLists::build_rows() {
   auto button = [this](const QString& text, const char* name) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
+    b->setCheckable(true);  // lowered is checked; the core decides both
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  auto* node_row = new QHBoxLayout;
+  auto idle = [this] {
+    return session_.bar.info.panel10_shown && !session_.part<selection::InfoWindow>().prompt_shown;
+  };
   const char* node_names[] = {"pnode", "px", "py", "pz", "pk"};
-  const QString node_caps[] = {en ? QStringLiteral("Node") : QStringLiteral("節点"), QStringLiteral("X"), QStringLiteral("Y"),
-                               QStringLiteral("Z"), QStringLiteral("解")};
   for (int k = 0; k < 5; ++k) {
-    QPushButton* b = button(node_caps[k], node_names[k]);
-    b->setCheckable(true);
-    node_row->addWidget(b);
+    QPushButton* b = button(QStringLiteral("解"), node_names[k]);
     node_toggles_.push_back(b);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      if (!session_.bar.info.panel10_shown) return;
-      if (k == 4 && !selection::kai_setting(session_)) return refresh();
-      selection::Push_on_n2(session_, k + 1);
+    connect(b, &QPushButton::clicked, this, [this, k, idle] {
+      if (idle()) {
+        if (k == 4) {
+          if (selection::kai_setting(session_)) {
+            session_.part<selection::InfoWindow>().warning_shown = false;
+            selection::Push_on_n2(session_, 5);
+          }
+        } else {
+          selection::Push_on_n2(session_, k + 1);
+        }
+      }
       refresh();
     });
   }
-  QPushButton* copy_n = button(en ? QStringLiteral("Copy") : QStringLiteral("コピー"), "pcopy_n");
+  const char* elem_names[] = {"pe", "pr", "pm", "pt", "pne"};
+  for (int k = 0; k < 5; ++k) {
+    QPushButton* b = button(QStringLiteral("TYPE"), elem_names[k]);
+    elem_toggles_.push_back(b);
+    connect(b, &QPushButton::clicked, this, [this, k, idle] {
+      if (idle()) selection::Push_on_e2(session_, k + 1);
+      refresh();
+    });
+  }
+  // Header buttons: one column of a list to the clipboard.
+  for (int k = 1; k <= 10; ++k) {
+    QPushButton* b = button(QStringLiteral("TYPE"), ("Panel" + std::to_string(15 + k)).c_str());
+    (k <= 5 ? node_heads_ : elem_heads_).push_back(b);
+    connect(b, &QPushButton::clicked, this, [this, k] {
+      settings_to_core();
+      if (k == 1) {
+        if (!session_.bar.info.panel10_shown) return;
+        // The node number copy runs under the re-display button's working look.
+        selection::info_working_begin(session_);
+        selection::header_copy_n(session_, k);
+        selection::info_working_end(session_);
+      } else if (k <= 5) {
+        selection::header_copy_n(session_, k);
+      } else {
+        selection::header_copy_e(session_, k - 5);
+      }
+      after_export();
+    });
+  }
+  QPushButton* copy_n = button({}, "pcopy_n");
   QPushButton* csv_n = button(QStringLiteral("CSV"), "pcopy_ncsv");
-  graphr_ = button(QStringLiteral("Graph-R"), "pcopy_graphr");
-  graphr_->setCheckable(true);
-  combo_nxyz_ = new QComboBox(this);
-  combo_nxyz_->setObjectName(QStringLiteral("Combo_nxyz"));
-  combo_nxyz_->setEditable(true);
-  for (const char* o : {"Node", "X (Ｒ)", "Y (θ)", "Z", "Data", "-Node", "-X (Ｒ)", "-Y (θ)", "-Z", "-Data", "**"})
-    combo_nxyz_->addItem(QString::fromUtf8(o));
-  for (QWidget* x : {static_cast<QWidget*>(copy_n), static_cast<QWidget*>(csv_n), static_cast<QWidget*>(graphr_),
-                     static_cast<QWidget*>(combo_nxyz_)})
-    node_row->addWidget(x);
+  QPushButton* copy_e = button({}, "pcopy_e");
   connect(copy_n, &QPushButton::clicked, this, [this] {
     settings_to_core();
     selection::pcopy_n(session_);
@@ -134,72 +276,92 @@ SelectionLists::SelectionLists(Session& session, QWidget* parent) : QWidget(pare
     selection::pcopy_ncsv(session_);
     after_export();
   });
-  connect(graphr_, &QPushButton::clicked, this, [this] {
-    selection::pcopy_graphr(session_);
-    refresh();
-  });
-  grid->addLayout(node_row, 6, 0, 1, 3);
-
-  auto* elem_row = new QHBoxLayout;
-  const char* elem_names[] = {"pe", "pr", "pm", "pt", "pne"};
-  const QString elem_caps[] = {en ? QStringLiteral("Element") : QStringLiteral("要素"), en ? QStringLiteral("Real") : QStringLiteral("特性"),
-                               en ? QStringLiteral("Mat.") : QStringLiteral("材料"), QStringLiteral("TYPE"),
-                               en ? QStringLiteral("Node") : QStringLiteral("節点")};
-  for (int k = 0; k < 5; ++k) {
-    QPushButton* b = button(elem_caps[k], elem_names[k]);
-    b->setCheckable(true);
-    elem_row->addWidget(b);
-    elem_toggles_.push_back(b);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      if (!session_.bar.info.panel10_shown) return;
-      auto& e = session_.part<selection::InfoWindow>().elem_on;
-      e[static_cast<std::size_t>(k)] = !e[static_cast<std::size_t>(k)];
-      refresh();
-    });
-  }
-  QPushButton* copy_e = button(en ? QStringLiteral("Copy") : QStringLiteral("コピー"), "pcopy_e");
-  elem_row->addWidget(copy_e);
   connect(copy_e, &QPushButton::clicked, this, [this] {
     settings_to_core();
     selection::pcopy_e(session_);
     after_export();
   });
-  grid->addLayout(elem_row, 7, 0, 1, 3);
+  auto* narabi = new QLabel(this);
+  narabi->setObjectName(QStringLiteral("Pnarabi"));
+  narabi->setAlignment(Qt::AlignCenter);
+  colour(narabi, kNodeBack, kNodeText);
+  combo_nxyz_ = new QComboBox(this);
+  combo_nxyz_->setObjectName(QStringLiteral("Combo_nxyz"));
+  combo_nxyz_->setEditable(true);
+  for (const char* o : {"Node", "X (Ｒ)", "Y (θ)", "Z", "Data", "-Node", "-X (Ｒ)", "-Y (θ)", "-Z", "-Data", "**"})
+    combo_nxyz_->addItem(view::to_qstring(o));
+  connect(combo_nxyz_, &QComboBox::activated, this, [this] {
+    // The new order applies at the next fill; headers and toggles go plain.
+    settings_to_core();
+    selection::Push_on_n(session_, 0);
+    selection::Push_on_n2(session_, 0);
+    refresh();
+  });
+  post_koumoku_ = new QComboBox(this);
+  post_koumoku_->setObjectName(QStringLiteral("post_koumoku_combo"));
+  connect(post_koumoku_, &QComboBox::activated, this, [this] {
+    app::post_koumoku_choose(session_, view::from_qstring(post_koumoku_->currentText()));
+    refresh();
+  });
 
-  // Header buttons: one column of a list to the clipboard.
-  auto* head_row = new QHBoxLayout;
-  for (int k = 1; k <= 10; ++k) {
-    QPushButton* b = button(QString::number(k <= 5 ? k : k - 5), ("Panel" + std::to_string(15 + k)).c_str());
-    head_row->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, k] {
-      settings_to_core();
-      if (k <= 5) selection::header_copy_n(session_, k);
-      else selection::header_copy_e(session_, k - 5);
-      after_export();
-    });
+  // Marks and panels shown over the lists.
+  for (const char* p : {"Panel_jn", "Panel_JE", "Panel_jn2", "Panel_je2"}) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(p));
+    l->setAlignment(Qt::AlignCenter);
   }
-  teisi_ = button(QStringLiteral("停止"), "teisi");
-  head_row->addWidget(teisi_);
+  auto* warn = new QLabel(QStringLiteral("解成分を設定して下さい"), this);
+  warn->setObjectName(QStringLiteral("panel_keikokun"));
+  warn->setAlignment(Qt::AlignCenter);
+  prompt_panel_ = new QWidget(this);
+  prompt_panel_->setObjectName(QStringLiteral("sentaku_sitei"));
+  prompt_panel_->setAttribute(Qt::WA_StyledBackground);
+  set_sheet(prompt_panel_, QStringLiteral("background-color: rgb(255, 255, 160); border: 2px outset rgb(128, 128, 128)"));
+  prompt_ = new QLabel(QStringLiteral("選択を指定して下さい"), prompt_panel_);
+  prompt_->setObjectName(QStringLiteral("Panel13"));
+  prompt_->setWordWrap(true);
+  prompt_->setGeometry(4, 4, 412, 52);
+  colour(prompt_, 200 + 256 * 230 + 65536 * 255, 0);
+  teisi_ = new QPushButton(QStringLiteral("停止"), this);
+  teisi_->setObjectName(QStringLiteral("teisi"));
   connect(teisi_, &QPushButton::clicked, this, [this] { session_.app.stop_flag = true; });
-  edit7_ = new QLineEdit(view::to_qstring(session_.bar.info.edit7), this);
-  edit7_->setObjectName(QStringLiteral("Edit7"));
-  edit8_ = new QLineEdit(view::to_qstring(session_.bar.info.edit8), this);
-  edit8_->setObjectName(QStringLiteral("edit8"));
-  head_row->addWidget(edit7_);
-  head_row->addWidget(edit8_);
-  grid->addLayout(head_row, 8, 0, 1, 3);
+  auto* bar = new QProgressBar(this);
+  bar->setObjectName(QStringLiteral("ProgressBar1"));
+  bar->setRange(0, 0);
+  progress_ = bar;
 
-  // The client size stays within the window's bounds.
-  const auto lo = selection::resize_client(0, 0), hi = selection::resize_client(1 << 20, 0);
-  setMinimumSize(lo[0], lo[1]);
-  setMaximumWidth(hi[0]);
-  resize(700, 520);
+  // The status bar: panels 500 and 200 wide.
+  auto* status = new QWidget(this);
+  status->setObjectName(QStringLiteral("StatusBar1"));
+  status_ = new QLabel(status);
+  status_->setGeometry(0, 0, 500, 20);
+  auto* status1 = new QLabel(status);
+  status1->setObjectName(QStringLiteral("StatusBar1_1"));
+  status1->setGeometry(502, 0, 200, 20);
+
+  // The min/max sub-panel, never shown: its boxes only hide it again.
+  min_max_ = new QWidget(this);
+  min_max_->setObjectName(QStringLiteral("Pmin_max"));
+  for (const char* n : {"Plocation", "Edit_Kizami", "edit_Min", "Edit_max", "Edit_kijun"}) {
+    auto* e = new QLineEdit(min_max_);
+    e->setObjectName(QString::fromLatin1(n));
+  }
+  for (const char* n : {"combo_kosuu", "combo_location"}) {
+    auto* c = new QComboBox(min_max_);
+    c->setObjectName(QString::fromLatin1(n));
+    connect(c, &QComboBox::activated, min_max_, &QWidget::hide);  // num_max_set
+  }
+  min_max_->hide();
 }
 
 void SelectionLists::settings_to_core() {
   auto& info = session_.bar.info;
-  info.edit7 = view::from_qstring(edit7_->text());
-  info.edit8 = view::from_qstring(edit8_->text());
+  info.edit5 = view::from_qstring(edit5_->text());
+  info.edit4 = view::from_qstring(edit4_->text());
+  info.edit3 = view::from_qstring(edit3_->text());
+  info.edit2 = view::from_qstring(edit2_->text());
+  info.edit7 = view::from_qstring(edit7_->currentText());
+  info.edit8 = view::from_qstring(edit8_->currentText());
   info.combo_nxyz = view::from_qstring(combo_nxyz_->currentText());
 }
 
@@ -209,28 +371,131 @@ void SelectionLists::after_export() {
   refresh();
 }
 
+void SelectionLists::place() {
+  const auto g = selection::info_geometry(selection::info_view(session_, width(), height()));
+  for (const auto& [name, r] : g.places)
+    if (QWidget* c = findChild<QWidget*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly))
+      c->setGeometry(r.left, r.top, r.width, r.height);
+}
+
+void SelectionLists::apply_looks() {
+  for (const std::string& n : selection::info_look_names()) {
+    QWidget* c = findChild<QWidget*>(QString::fromStdString(n), Qt::FindDirectChildrenOnly);
+    if (!c) continue;
+    const auto l = selection::info_look(session_, n);
+    paint(c, l);
+    if (auto* b = qobject_cast<QPushButton*>(c)) {
+      b->setCheckable(true);
+      b->setChecked(l.lowered);
+    }
+  }
+}
+
 void SelectionLists::refresh() {
-  const auto& info = session_.bar.info;
+  auto& info = session_.bar.info;
+  const auto& w = session_.part<selection::InfoWindow>();
+  const bool post = session_.model.post_panel_shown;
   nodes_->reload();
   elems_->reload();
-  setWindowTitle(view::to_qstring(info.caption));
+  if (!info.caption.empty()) setWindowTitle(view::to_qstring(info.caption));
   edit_n_->setText(view::to_qstring(info.edit_n));
   edit_e_->setText(view::to_qstring(info.edit_e));
-  edit_n_->setStyleSheet(QStringLiteral("background-color: ") + rgb(info.edit_n_color));
-  edit_e_->setStyleSheet(QStringLiteral("background-color: ") + rgb(info.edit_e_color));
-  node_view_->setStyleSheet(QStringLiteral("QListView { background-color: %1; color: %2 }").arg(rgb(info.node_list_color), rgb(info.list_font)));
-  elem_view_->setStyleSheet(QStringLiteral("QListView { background-color: %1; color: %2 }").arg(rgb(info.elem_list_color), rgb(info.list_font)));
+  set_sheet(edit_n_, QStringLiteral("background-color: %1; color: rgb(0, 0, 225)").arg(rgb(info.edit_n_color)));
+  set_sheet(edit_e_, QStringLiteral("background-color: %1; color: %2").arg(rgb(info.edit_e_color), rgb(kElemBack)));
+  const QString list = QStringLiteral("QListView { background-color: %1; color: %2 }");
+  set_sheet(node_view_, list.arg(rgb(info.node_list_color), rgb(info.list_font)));
+  set_sheet(elem_view_, list.arg(rgb(info.elem_list_color), rgb(info.list_font)));
+  // A partial list's pane takes the list's grey.
+  set_sheet(node_pane_view_, list.arg(rgb(info.node_list_color), rgb(info.list_font)));
+  set_sheet(elem_pane_view_, list.arg(rgb(info.elem_list_color), rgb(info.list_font)));
   status_->setText(view::to_qstring(info.status));
   panel10_->setVisible(info.panel10_shown);
-  const auto& w = session_.part<selection::InfoWindow>();
+  zahyou_->setText(view::to_qstring(info.zahyou_caption.empty() ? std::string("全体系") : info.zahyou_caption));
+  colour(zahyou_, -1, info.zahyou_font);
   node_pane_->reload();
   elem_pane_->reload();
   node_pane_view_->setVisible(w.node_pane_shown);
   elem_pane_view_->setVisible(w.elem_pane_shown);
-  for (std::size_t k = 0; k < node_toggles_.size(); ++k) node_toggles_[k]->setChecked(w.node_on[k]);
-  for (std::size_t k = 0; k < elem_toggles_.size(); ++k) elem_toggles_[k]->setChecked(w.elem_on[k]);
+
+  // Captions that follow the state: axes, result item.
+  for (int k = 0; k < 3; ++k) {
+    const QString a = view::to_qstring(info.axis_caption[static_cast<std::size_t>(k)]);
+    node_toggles_[static_cast<std::size_t>(k + 1)]->setText(a);
+    node_heads_[static_cast<std::size_t>(k + 1)]->setText(a);
+  }
+  const std::string& item = session_.sel.post.result_name;
+  const QString result = item.empty() ? QStringLiteral("解") : view::to_qstring(item);
+  node_toggles_[4]->setText(result);
+  node_heads_[4]->setText(result);
   node_toggles_[4]->setVisible(info.pk_shown);
-  graphr_->setChecked(w.graphr_pressed);
+  elem_toggles_[3]->setText(QStringLiteral("TYPE"));
+  elem_heads_[3]->setText(QStringLiteral("TYPE"));
+  graphr_->setVisible(post);
+  post_koumoku_->setVisible(post);
+  QStringList items;
+  for (const std::string& i : session_.sel.post.post_items)
+    if (!i.empty()) items << view::to_qstring(i);
+  if (items.size() != post_koumoku_->count() ||
+      [&] {
+        for (int k = 0; k < items.size(); ++k)
+          if (post_koumoku_->itemText(k) != items[k]) return true;
+        return false;
+      }()) {
+    post_koumoku_->clear();
+    post_koumoku_->addItems(items);
+  }
+  if (!session_.sel.post.info_item.empty()) post_koumoku_->setCurrentText(view::to_qstring(session_.sel.post.info_item));
+  combo_180360_->setCurrentIndex(info.combo_180360);
+  combo_180360_->setEnabled(info.combo_180360_enabled);
+
+  // Marks, warning, request, stop button.
+  const std::pair<const char*, bool> marks[] = {
+      {"Panel_jn", info.panel_jn}, {"Panel_JE", info.panel_je}, {"Panel_jn2", info.panel_jn2}, {"Panel_je2", info.panel_je2}};
+  for (const auto& [n, shown] : marks)
+    if (QWidget* c = findChild<QWidget*>(QString::fromLatin1(n))) c->setVisible(shown);
+  if (QWidget* c = findChild<QWidget*>(QStringLiteral("panel_keikokun"))) c->setVisible(w.warning_shown);
+  prompt_panel_->setVisible(w.prompt_shown);
+  if (!w.prompt_text.empty()) prompt_->setText(view::to_qstring(w.prompt_text));
+  teisi_->setVisible(w.teisi_at != 0);
+  progress_->setVisible(info.progress_shown);
+  apply_looks();
+  place();
+  // The request stands over everything else.
+  for (QWidget* top : {static_cast<QWidget*>(teisi_), progress_, findChild<QWidget*>(QStringLiteral("panel_keikokun")), prompt_panel_})
+    if (top) top->raise();
+}
+
+void SelectionLists::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const auto c = selection::resize_client(width(), height());
+  if (c[0] != width() || c[1] != height()) return resize(c[0], c[1]);
+  place();
+}
+
+void SelectionLists::mousePressEvent(QMouseEvent* e) {
+  // Only a press on the window itself, between its controls, anchors a drag.
+  const QPoint p = e->position().toPoint();
+  if (!childAt(p)) selection::info_mouse_down(session_.part<selection::InfoLayout>(), p.x(), p.y());
+  QWidget::mousePressEvent(e);
+}
+
+void SelectionLists::mouseMoveEvent(QMouseEvent* e) {
+  if (selection::info_mouse_move(session_.part<selection::InfoLayout>(), e->position().toPoint().y(), height())) place();
+  QWidget::mouseMoveEvent(e);
+}
+
+void SelectionLists::mouseReleaseEvent(QMouseEvent* e) {
+  selection::info_mouse_up(session_.part<selection::InfoLayout>());
+  QWidget::mouseReleaseEvent(e);
+}
+
+void SelectionLists::closeEvent(QCloseEvent* e) {
+  // Closing only hides the window; the display menu's check mark goes.
+  session_.view_panel.jyouhou_h_checked = false;
+  app::sw(session_, "jyouhou_h").checked = false;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* a = top->findChild<QAction*>(QStringLiteral("jyouhou_h"))) a->setChecked(false);
+  QWidget::closeEvent(e);
 }
 
 void SelectionLists::showEvent(QShowEvent* e) {

@@ -38,12 +38,14 @@ class LineListModel : public QAbstractListModel {
   const selection::PaneText* pane_ = nullptr;
 };
 
+// Form6: absolute places from the core's layout (no layouts for the main
+// areas), looks and captions from the core; only shows and edits core state.
 class SelectionLists : public QWidget {
   Q_OBJECT
 
  public:
   explicit SelectionLists(Session& session, QWidget* parent = nullptr);
-  // Shows the lines, counts and marks of the core lists.
+  // Shows the lines, counts, marks, looks and places of the core state.
   void refresh();
   LineListModel* node_model() { return nodes_; }
   LineListModel* elem_model() { return elems_; }
@@ -53,22 +55,34 @@ class SelectionLists : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  // The boundary drag between the two lists.
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   Session& session_;
   LineListModel *nodes_ = nullptr, *elems_ = nullptr;
   QListView *node_view_ = nullptr, *elem_view_ = nullptr;
-  QLabel *edit_n_ = nullptr, *edit_e_ = nullptr, *status_ = nullptr;
+  QLabel *edit_n_ = nullptr, *edit_e_ = nullptr, *status_ = nullptr, *zahyou_ = nullptr, *prompt_ = nullptr;
   QPushButton* panel10_ = nullptr;
-  // Copy panes, column toggles, header and export buttons, settings boxes.
   LineListModel *node_pane_ = nullptr, *elem_pane_ = nullptr;
   QListView *node_pane_view_ = nullptr, *elem_pane_view_ = nullptr;
-  std::vector<QPushButton*> node_toggles_, elem_toggles_;
+  std::vector<QPushButton*> node_toggles_, elem_toggles_, node_heads_, elem_heads_;
   QPushButton *graphr_ = nullptr, *teisi_ = nullptr;
-  QLineEdit *edit7_ = nullptr, *edit8_ = nullptr;
-  QComboBox* combo_nxyz_ = nullptr;
+  QLineEdit *edit5_ = nullptr, *edit4_ = nullptr, *edit3_ = nullptr, *edit2_ = nullptr;
+  QComboBox *edit7_ = nullptr, *edit8_ = nullptr, *combo_nxyz_ = nullptr, *combo_180360_ = nullptr,
+            *post_koumoku_ = nullptr;
+  QWidget *progress_ = nullptr, *prompt_panel_ = nullptr, *min_max_ = nullptr;
+  void build_strip();
+  void build_rows();
   void settings_to_core();
   void after_export();
+  // Places every direct child from the core's geometry.
+  void place();
+  void apply_looks();
 };
 
 }  // namespace kv::ui

@@ -1,0 +1,25 @@
+#include "app/info_redisplay.h"
+
+#include "app/face_set_display.h"
+#include "app/session.h"
+#include "model/coords.h"
+#include "selection/info_layout.h"
+#include "selection/info_list.h"
+
+namespace kv::app {
+
+void info_redisplay(Session& s) {
+  selection::info_working_begin(s);
+  selection::Form6_reset(s);
+  const auto& vp = s.view_panel;
+  if (vp.surface_blue_lowered || vp.surface_red_lowered) push_surface(s, 100);
+  else selection::jyouhou_list(s);
+  selection::info_working_end(s);
+}
+
+void info_theta_range(Session& s, int index) {
+  s.bar.info.combo_180360 = index;
+  if (model::csys_kind(s.model) == 11) info_redisplay(s);
+}
+
+}  // namespace kv::app
