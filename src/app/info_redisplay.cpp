@@ -3,7 +3,7 @@
 #include "app/face_set_display.h"
 #include "app/session.h"
 #include "model/coords.h"
-#include "selection/info_layout.h"
+#include "selection/info_export.h"
 #include "selection/info_list.h"
 
 namespace kv::app {

@@ -110,12 +110,18 @@ void idle_again(Session& s) {
   s.bar.info.panel10_shown = true;
 }
 
+void timed_wait(Session& s, double seconds) {
+  auto& w = s.part<InfoWindow>();
+  if (w.wait) w.wait(seconds);
+  else model::WaitTime_2(s, seconds);
+}
+
+// The window shows its state now, then waits letting messages through.
 void wait_shown(Session& s, double seconds) {
   auto& w = s.part<InfoWindow>();
   if (w.show_now) w.show_now();
   s.ui.pump();
-  if (w.wait) w.wait(seconds);
-  else model::WaitTime_2(s, seconds);
+  timed_wait(s, seconds);
   s.ui.pump();
 }
 
@@ -286,6 +292,18 @@ void Push_on(Session& s, int k) {
     Push_on_e(s, 0);
     w.elem_pane_shown = true;
   }
+}
+
+void info_working_begin(Session& s) {
+  s.part<InfoWindow>().panel10_working = true;
+  wait_shown(s, 0.1);
+  timed_wait(s, 0.2);
+}
+
+void info_working_end(Session& s) {
+  auto& w = s.part<InfoWindow>();
+  w.panel10_working = false;
+  if (w.show_now) w.show_now();
 }
 
 std::array<std::string, 5> toggle_captions(const Session& s, bool elem) {
@@ -572,7 +590,6 @@ void pcopy_e(Session& s) {
 }
 
 void header_copy_n(Session& s, int kk) {
-  auto& w = s.part<InfoWindow>();
   auto& info = s.bar.info;
   if (kk == 5) {
     if (!kai_setting(s) || !s.model.post_panel_shown) return;
@@ -587,19 +604,14 @@ void header_copy_n(Session& s, int kk) {
         return;
     }
   }
-  if (kk == 1) {
-    // The node-number copy shows the re-display button at work first.
-    w.panel10_working = true;
-    wait_shown(s, 0.1);
-    wait_shown(s, 0.2);
-  }
+  if (kk == 1) info_working_begin(s);  // the node-number copy shows the re-display button at work
   jyouhou_list_2n(s);
   Push_on_n(s, kk);
   Push_on_e(s, 0);
   Push_on_n2(s, 0);
   set_memo1n(s, kk);
   memo1_to_clip(s, 1);
-  w.panel10_working = false;
+  if (kk == 1) info_working_end(s);
   s.app.stop_flag = false;
 }
 

@@ -106,6 +106,11 @@ void Push_on_e(Session& s, int k);
 // Export buttons plain; k 1 (pcopy_n), -1 (pcopy_ncsv) or 2 (pcopy_e) takes
 // the working look and shows its pane.
 void Push_on(Session& s, int k);
+// The re-display button's working look with its waits (0.1 s, 0.2 s),
+// letting window messages through; the caller runs its work and then
+// info_working_end.
+void info_working_begin(Session& s);
+void info_working_end(Session& s);
 // Captions of the node toggles pnode..pk, or of the element toggles pe..pne.
 std::array<std::string, 5> toggle_captions(const Session& s, bool elem);
 

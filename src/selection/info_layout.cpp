@@ -37,11 +37,6 @@ const char* const kElemToggles[] = {"pe", "pr", "pm", "pt", "pne"};
 const char* const kNodeHeads[] = {"Panel16", "Panel17", "Panel18", "Panel19", "Panel20"};
 const char* const kElemHeads[] = {"Panel21", "Panel22", "Panel23", "Panel24", "Panel25"};
 
-void wait(Session& s, double t) {
-  auto& w = s.part<InfoWindow>();
-  if (w.wait) w.wait(t);
-  else model::WaitTime_2(s, t);
-}
 
 }  // namespace
 
@@ -287,59 +282,11 @@ ButtonLook info_look(Session& s, std::string_view name) {
   if (name == "pcopy_e") return export_look(w.look_e, false);
   if (name == "pcopy_graphr") return w.graphr_pressed ? chosen(true) : ButtonLook{kNodePlain, kGrey, false};
   if (name == "Panel10")
-    return s.part<InfoLayout>().panel10_working ? ButtonLook{model::RColor(105, 50, 50), kWhiteText, true}
+    return s.part<InfoWindow>().panel10_working ? ButtonLook{model::RColor(105, 50, 50), kWhiteText, true}
                                                 : ButtonLook{model::RColor(255, 220, 220), 0, false};
   if (name == "panel_keikokun") return {model::RColor(155, 10, 10), kWhiteText, false};
   if (name.starts_with("Panel_j") || name == "Panel_JE") return {0, kWhiteText, false};
   return {-1, -1, false};
-}
-
-void Push_on_n(Session& s, int k) {
-  auto& w = s.part<InfoWindow>();
-  w.header_n = k >= 1 && k <= 5 ? k : 0;
-  w.warning_shown = false;
-}
-
-void Push_on_e(Session& s, int k) { s.part<InfoWindow>().header_e = k >= 1 && k <= 5 ? k : 0; }
-
-void Push_on_e2(Session& s, int k) {
-  auto& w = s.part<InfoWindow>();
-  w.look_e = InfoWindow::Look::plain;
-  w.prompt_shown = false;
-  if (k == 0) w.elem_on = {};
-  else if (k >= 1 && k <= 5) w.elem_on[static_cast<std::size_t>(k - 1)] = !w.elem_on[static_cast<std::size_t>(k - 1)];
-}
-
-void Push_on(Session& s, int k) {
-  auto& w = s.part<InfoWindow>();
-  using L = InfoWindow::Look;
-  w.look_n = w.look_ncsv = w.look_e = L::plain;
-  w.prompt_shown = false;
-  if (k == 1 || k == -1) {
-    (k == 1 ? w.look_n : w.look_ncsv) = L::working;
-    Push_on_n(s, 0);
-    w.node_pane_shown = true;
-  } else if (k == 2) {
-    w.look_e = L::working;
-    Push_on_e(s, 0);
-    w.elem_pane_shown = true;
-  }
-}
-
-void info_working_begin(Session& s) {
-  auto& w = s.part<InfoWindow>();
-  s.part<InfoLayout>().panel10_working = true;
-  if (w.show_now) w.show_now();
-  s.ui.pump();
-  wait(s, 0.1);
-  s.ui.pump();
-  wait(s, 0.2);
-}
-
-void info_working_end(Session& s) {
-  s.part<InfoLayout>().panel10_working = false;
-  auto& w = s.part<InfoWindow>();
-  if (w.show_now) w.show_now();
 }
 
 }  // namespace kv::selection

@@ -27,7 +27,6 @@ struct Rect {
 struct InfoLayout {
   int elem_top = 240;  // the element list's top
   int my_cent = 0;     // drag anchor; a drag runs while it is 70 or more
-  bool panel10_working = false;  // the re-display button's working look
 };
 
 inline constexpr int kInfoClientWidth = 900, kInfoClientHeight = 460;
@@ -80,21 +79,5 @@ struct ButtonLook {
 ButtonLook info_look(Session& s, std::string_view name);
 // Names info_look knows.
 const std::vector<std::string>& info_look_names();
-
-// Header looks: node headers Panel16..20 (k 1..5 chosen, 0 none) with the
-// warning hidden; element headers Panel21..25.
-void Push_on_n(Session& s, int k);
-void Push_on_e(Session& s, int k);
-// Element toggle k 1..5 flips, 0 all plain; the copy button plain, prompt hidden.
-void Push_on_e2(Session& s, int k);
-// Export buttons plain and prompt hidden; k 1 (pcopy_n), -1 (pcopy_ncsv) or
-// 2 (pcopy_e) takes the working look and shows its list's copy pane.
-void Push_on(Session& s, int k);
-
-// The re-display button's working look with its waits (0.1 s, 0.2 s),
-// letting window messages through; the caller runs its work and then
-// info_working_end.
-void info_working_begin(Session& s);
-void info_working_end(Session& s);
 
 }  // namespace kv::selection

@@ -28,7 +28,7 @@ struct InfoRedisplay : ::testing::Test {
     s.bar.info.shown = true;
     auto& w = s.part<selection::InfoWindow>();
     w.wait = [this](double t) {
-      EXPECT_TRUE(s.part<selection::InfoLayout>().panel10_working);
+      EXPECT_TRUE(s.part<selection::InfoWindow>().panel10_working);
       waits.push_back(t);
     };
     w.node_pane_shown = w.elem_pane_shown = true;
@@ -44,7 +44,7 @@ TEST_F(InfoRedisplay, RefillsInListViewAfterItsWaits) {
   EXPECT_EQ(w.look_n, selection::InfoWindow::Look::plain);
   EXPECT_EQ(s.bar.info.node_lines.size(), 8u);
   EXPECT_EQ(s.bar.info.elem_lines.size(), 1u);
-  EXPECT_FALSE(s.part<selection::InfoLayout>().panel10_working);
+  EXPECT_FALSE(s.part<selection::InfoWindow>().panel10_working);
   EXPECT_TRUE(s.bar.info.panel10_shown);
 }
 

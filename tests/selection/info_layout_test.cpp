@@ -179,7 +179,7 @@ TEST_F(InfoLooksTest, ToggleHeaderAndExportLooks) {
   s.model.post_panel_shown = false;
   EXPECT_EQ(info_look(s, "Panel20").text, grey);
   w().graphr_pressed = true;
-  s.part<InfoLayout>().panel10_working = true;
+  s.part<InfoWindow>().panel10_working = true;
   EXPECT_EQ(info_look(s, "pcopy_graphr"), (ButtonLook{navy, white, true}));
   EXPECT_EQ(info_look(s, "Panel10"), (ButtonLook{model::RColor(105, 50, 50), white, true}));
 }
@@ -213,7 +213,7 @@ TEST_F(InfoLooksTest, ResetShowsListViewAndKeepsContents) {
   s.bar.info.elem_lines = {"1,1,1,1,"};
   s.bar.info.list_font = 123;
   s.bar.info.panel_jn = true;
-  w().node_pane = {"a"};
+  w().node_pane.push_back("a");
   w().node_pane_shown = w().elem_pane_shown = true;
   w().look_n = InfoWindow::Look::done;
   w().look_e = InfoWindow::Look::busy;
@@ -235,14 +235,14 @@ TEST_F(InfoLooksTest, WorkingLookHoldsThroughItsWaits) {
   int shown = 0;
   w().wait = [&](double t) {
     waits.push_back(t);
-    working.push_back(s.part<InfoLayout>().panel10_working);
+    working.push_back(s.part<InfoWindow>().panel10_working);
   };
   w().show_now = [&] { ++shown; };
   info_working_begin(s);
   EXPECT_EQ(waits, (std::vector<double>{0.1, 0.2}));
   EXPECT_EQ(working, (std::vector<bool>{true, true}));
   info_working_end(s);
-  EXPECT_FALSE(s.part<InfoLayout>().panel10_working);
+  EXPECT_FALSE(s.part<InfoWindow>().panel10_working);
   EXPECT_EQ(shown, 2);
 }
 

@@ -249,13 +249,7 @@ void SelectionLists::build_rows() {
     (k <= 5 ? node_heads_ : elem_heads_).push_back(b);
     connect(b, &QPushButton::clicked, this, [this, k] {
       settings_to_core();
-      if (k == 1) {
-        if (!session_.bar.info.panel10_shown) return;
-        // The node number copy runs under the re-display button's working look.
-        selection::info_working_begin(session_);
-        selection::header_copy_n(session_, k);
-        selection::info_working_end(session_);
-      } else if (k <= 5) {
+      if (k <= 5) {
         selection::header_copy_n(session_, k);
       } else {
         selection::header_copy_e(session_, k - 5);
