@@ -8,6 +8,15 @@ namespace kv::platform {
 // Threads worth starting for one split: the hardware threads, at most 8.
 int worker_count();
 
+// How a list of `items` is walked in rounds with the window let through
+// between them: one core in rounds of `one_core_round` for short lists, all
+// cores in rounds of 4,096 items each from 20,000 items on.
+struct Rounds {
+  int workers = 1;
+  int size = 1;
+};
+Rounds rounds_for(long long items, int one_core_round);
+
 // Splits [0, count) into `parts` nearly equal pieces and runs
 // work(part, begin, end) for each, the calling thread taking piece 0;
 // returns when all are done. work must touch only its own piece's data.

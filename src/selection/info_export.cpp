@@ -17,6 +17,7 @@
 #include "script/handlers.h"
 #include "script/literals.h"
 #include "selection/bar_layout.h"
+#include "selection/info_layout.h"
 #include "selection/info_list.h"
 
 namespace kv::selection {
@@ -41,23 +42,30 @@ Widths node_widths(const Session& s, int exp_max) {
           std::min(digits(info.edit3, false, s.output.exp_digits), exp_max)};
 }
 
-// r, θ, z from coordinates already divided by the scale (θ as converted).
-std::array<double, 3> cylinder(Session& s, double x, double y, double zz) {
-  model::Define_r_the(s, x, y, zz);
-  const auto& w = s.model.xyz_work;
-  return {w[1], w[2], w[3]};
-}
-
-// The node's three coordinate columns, or false in a system with none.
-bool coords(Session& s, int j, std::array<double, 3>& c) {
-  const int cs = model::csys_kind(s.model);
-  if (cs != 0 && cs != 11) return false;
-  const auto& p = s.model.node_xyz[z(j)];
-  const double k = s.sel.dim_scale;
-  c = {p[1] / k, p[2] / k, p[3] / k};
-  if (cs == 11) c = cylinder(s, c[0], c[1], c[2]);
-  return true;
-}
+// The node's three coordinate columns from coordinates divided by the scale:
+// x, y, z, or r, θ, z (θ as converted) in a cylindrical system; none in a
+// system of another kind. Reads the model only, so lines can be made on
+// several threads.
+struct PaneCoords {
+  explicit PaneCoords(const Session& s)
+      : m(s.model),
+        frame(s.model.csys),
+        kind(model::csys_kind(s.model)),
+        convert(s.model.csys[0] == 11.0),  // as the conversion routine decides
+        scale(s.sel.dim_scale) {}
+  bool operator()(int j, std::array<double, 3>& c) const {
+    if (kind != 0 && kind != 11) return false;
+    const auto& p = m.node_xyz[z(j)];
+    c = {p[1] / scale, p[2] / scale, p[3] / scale};
+    if (kind == 11 && convert) frame.to_local(c[0], c[1], c[2], c.data());
+    return true;
+  }
+  const model::ModelStore& m;
+  model::CylFrame frame;
+  int kind;
+  bool convert;
+  double scale;
+};
 
 void append_real(std::string& line, double v, const Widths& w) { model::append_henkan_xxx_keta_e2(line, v, w.real, w.exp); }
 
@@ -307,12 +315,29 @@ void info_working_end(Session& s) {
 }
 
 std::array<std::string, 5> toggle_captions(const Session& s, bool elem) {
-  const bool en = s.app.eng_mode;
-  if (elem)
-    return {en ? "Element" : "要素", en ? "Real" : "属性", en ? "Mat." : "材料", "TYPE", en ? "Node" : "節点"};
+  const auto table = info_captions(s.app.eng_mode);
+  auto caption = [&table](std::string_view name) {
+    for (const auto& [n, c] : table)
+      if (n == name) return c;
+    return std::string();
+  };
+  if (elem) return {caption("pe"), caption("pr"), caption("pm"), "TYPE", caption("pne")};
   const auto& ax = s.bar.info.axis_caption;
   const std::string& pk = s.sel.post.result_name;
-  return {en ? "Node" : "節点", ax[0], ax[1], ax[2], pk.empty() ? std::string("解") : pk};
+  return {caption("pnode"), ax[0], ax[1], ax[2], pk.empty() ? std::string("解") : pk};
+}
+
+void node_toggle_click(Session& s, int k) {
+  if (!s.bar.info.panel10_shown || s.part<InfoWindow>().prompt_shown) return;
+  if (k == 5) {
+    if (!kai_setting(s)) return;
+    s.part<InfoWindow>().warning_shown = false;
+  }
+  Push_on_n2(s, k);
+}
+
+void elem_toggle_click(Session& s, int k) {
+  if (s.bar.info.panel10_shown && !s.part<InfoWindow>().prompt_shown) Push_on_e2(s, k);
 }
 
 bool construct_memo_n(Session& s, int kx) {
@@ -329,13 +354,8 @@ bool construct_memo_n(Session& s, int kx) {
   std::string sep;
   if (!separator(s, sep)) return false;
   const Widths wd = node_widths(s, 2);
-  const int cs = model::csys_kind(m);
-  const bool has_coords = cs == 0 || cs == 11;
-  // Only an exact 11 converts, as the conversion routine itself decides.
-  const bool cyl = m.csys[0] == 11.0;
-  const model::CylFrame frame(m.csys);
-  const bool raise = cs == 11 && s.bar.info.combo_180360 == 1;
-  const double scale = s.sel.dim_scale;
+  const PaneCoords coords(s);
+  const bool raise = model::csys_kind(m) == 11 && s.bar.info.combo_180360 == 1;
   if (kx == 2) {
     w.node_pane.push_back("dataformat,3");
     w.node_pane.push_back(s.sel.post.result_name);
@@ -349,18 +369,12 @@ bool construct_memo_n(Session& s, int kx) {
       model::append_Num_keta(line, m.node_num[z(j)], wd.node);
       line += sep;
     }
-    if (has_coords) {
-      const auto& p = m.node_xyz[z(j)];
-      double c[3] = {p[1] / scale, p[2] / scale, p[3] / scale};
-      if (cyl) {
-        double out[3];
-        frame.to_local(c[0], c[1], c[2], out);
-        std::copy(out, out + 3, c);
-      }
+    std::array<double, 3> c{};
+    if (coords(j, c)) {
       if (raise && c[1] < 0) c[1] += 360.0;
       for (int a = 0; a < 3; ++a) {
         if (!w.node_on[z(a + 1)]) continue;
-        append_real(line, c[a], wd);
+        append_real(line, c[z(a)], wd);
         line += sep;
       }
     }
@@ -376,16 +390,15 @@ bool construct_memo_n(Session& s, int kx) {
   w.node_pane.reserve(w.node_pane.size() + z(lines), w.node_pane.text().size() + z(lines) * (5 * column + 2));
   // Rounds of lines made by all cores; between rounds the window is let
   // through and a Stop keeps the rest of the lines out.
-  const int workers = lines >= 20000 ? platform::worker_count() : 1;
-  const int round = workers == 1 ? 1000 : workers * 4096;
-  std::vector<PaneText> made(z(workers));
+  const auto rounds = platform::rounds_for(lines, 1000);
+  std::vector<PaneText> made(z(rounds.workers));
   platform::PumpThrottle pump;
-  for (int i0 = 1; i0 <= lines; i0 += round) {
-    const int n = std::min(round, lines - i0 + 1);
+  for (int i0 = 1; i0 <= lines; i0 += rounds.size) {
+    const int n = std::min(rounds.size, lines - i0 + 1);
     if (pump.due()) s.ui.pump();
     if (lines >= 2000) s.ui.progress(i0, lines, {});
     for (PaneText& part : made) part.clear();
-    platform::run_parts(workers, n, [&](int part, long long b, long long e) {
+    platform::run_parts(rounds.workers, n, [&](int part, long long b, long long e) {
       PaneText& out = made[z(part)];
       std::string line;
       for (long long k = b; k < e; ++k) {
@@ -411,6 +424,7 @@ void set_memo1n(Session& s, int kk) {
   w.node_pane.clear();
   const int cs = model::csys_kind(m);
   if (cs == 0 || cs == 11) {
+    const PaneCoords coords(s);
     std::string line;
     platform::PumpThrottle pump;
     for (int i = 1; i <= lines; ++i) {
@@ -422,7 +436,7 @@ void set_memo1n(Session& s, int kk) {
         model::append_Num_keta(line, m.node_num[z(j)], wd.node);
       } else if (kk >= 2 && kk <= 4) {
         std::array<double, 3> c{};
-        coords(s, j, c);  // θ as converted, whatever the range box says
+        coords(j, c);  // θ as converted, whatever the range box says
         append_real(line, c[z(kk - 2)], wd);
       } else if (kk == 5) {
         append_real(line, m.plot_value[z(j)], wd);

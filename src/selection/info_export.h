@@ -111,6 +111,10 @@ void Push_on(Session& s, int k);
 // info_working_end.
 void info_working_begin(Session& s);
 void info_working_end(Session& s);
+// A press of node toggle k (1..5) or element toggle k: only while the window
+// is idle and no request stands; the result toggle only with an item set.
+void node_toggle_click(Session& s, int k);
+void elem_toggle_click(Session& s, int k);
 // Captions of the node toggles pnode..pk, or of the element toggles pe..pne.
 std::array<std::string, 5> toggle_captions(const Session& s, bool elem);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/session.h"
-#include "model/waits.h"
+#include "model/waits.h"  // RColor
 #include "selection/info_export.h"
 
 namespace kv::selection {
@@ -36,7 +36,6 @@ const char* const kNodeToggles[] = {"pnode", "px", "py", "pz", "pk"};
 const char* const kElemToggles[] = {"pe", "pr", "pm", "pt", "pne"};
 const char* const kNodeHeads[] = {"Panel16", "Panel17", "Panel18", "Panel19", "Panel20"};
 const char* const kElemHeads[] = {"Panel21", "Panel22", "Panel23", "Panel24", "Panel25"};
-
 
 }  // namespace
 
@@ -282,7 +281,7 @@ ButtonLook info_look(Session& s, std::string_view name) {
   if (name == "pcopy_e") return export_look(w.look_e, false);
   if (name == "pcopy_graphr") return w.graphr_pressed ? chosen(true) : ButtonLook{kNodePlain, kGrey, false};
   if (name == "Panel10")
-    return s.part<InfoWindow>().panel10_working ? ButtonLook{model::RColor(105, 50, 50), kWhiteText, true}
+    return w.panel10_working ? ButtonLook{model::RColor(105, 50, 50), kWhiteText, true}
                                                 : ButtonLook{model::RColor(255, 220, 220), 0, false};
   if (name == "panel_keikokun") return {model::RColor(155, 10, 10), kWhiteText, false};
   if (name.starts_with("Panel_j") || name == "Panel_JE") return {0, kWhiteText, false};

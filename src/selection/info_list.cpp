@@ -50,16 +50,27 @@ int sort_room(const model::ModelStore& m) {
 }
 
 // The node's coordinates as the list shows them: r, angle, axial in a
-// cylindrical system (the angle raised by 360 in the 0～360 range).
-std::array<double, 3> node_coords(Session& s, int j, bool cylindrical) {
-  const auto& p = s.model.node_xyz[z(j)];
-  if (!cylindrical) return {p[1], p[2], p[3]};
-  model::Define_r_the(s, p[1], p[2], p[3]);
-  const auto& w = s.model.xyz_work;
-  double th = w[2];
-  if (s.bar.info.combo_180360 == 1 && th < 0) th += 360.0;
-  return {w[1], th, w[3]};
-}
+// cylindrical system (the angle raised by 360 in the 0～360 range). Reads the
+// model only, so long lists can be made on several threads.
+struct ListCoords {
+  ListCoords(const Session& s, bool cylindrical)
+      : m(s.model),
+        frame(s.model.csys),
+        cyl(cylindrical),
+        convert(cylindrical && s.model.csys[0] == 11.0),  // as the conversion routine decides
+        raise(s.bar.info.combo_180360 == 1) {}
+  std::array<double, 3> operator()(int j) const {
+    const auto& p = m.node_xyz[z(j)];
+    std::array<double, 3> c{p[1], p[2], p[3]};
+    if (!cyl) return c;
+    if (convert) frame.to_local(p[1], p[2], p[3], c.data());
+    if (raise && c[1] < 0) c[1] += 360.0;
+    return c;
+  }
+  const model::ModelStore& m;
+  model::CylFrame frame;
+  bool cyl, convert, raise;
+};
 
 }  // namespace
 
@@ -107,11 +118,8 @@ std::string set_tab(const Session& s) {
 void Form6_reset(Session& s) {
   auto& info = s.bar.info;
   auto& w = s.part<InfoWindow>();
-  info.panel10_shown = false;
-  w.node_pane_shown = false;
-  w.look_n = w.look_ncsv = InfoWindow::Look::plain;
-  w.elem_pane_shown = false;
-  w.look_e = InfoWindow::Look::plain;
+  w.node_pane_shown = w.elem_pane_shown = false;
+  w.look_n = w.look_ncsv = w.look_e = InfoWindow::Look::plain;
   info.list_font = 0;
   info.panel10_shown = true;
 }
@@ -163,6 +171,7 @@ void jyouhou_list_2n(Session& s) {
   const int nn = std::min(model::node_rows_in_use(m), sort_room(m));
   info.progress_shown = true;
   s.ui.progress(1, nn, {});
+  const ListCoords coords(s, cs == 11);
   platform::PumpThrottle pump;
   int i = 0;
   for (int j = 1; j <= nn; ++j) {
@@ -170,7 +179,7 @@ void jyouhou_list_2n(Session& s) {
     ++i;
     m.sort_index[z(i)] = j;
     double v = i;  // no key: row order
-    if (k >= 1 && k <= 3) v = node_coords(s, j, cs == 11)[z(k - 1)];
+    if (k >= 1 && k <= 3) v = coords(j)[z(k - 1)];
     else if (k == 4) v = m.node_num[z(j)];
     else if (k == 5) v = m.plot_value[z(j)];
     m.sort_key[z(i)] = dir * v;
@@ -188,37 +197,29 @@ void jyouhou_list_2n(Session& s) {
       const double scale = s.sel.dim_scale;
       auto& lines = info.node_lines;
       if (lines.size() < z(lim)) lines.resize(z(lim));
-      // Each line is made from the model alone (no shared scratch), so long
-      // lists are made by all cores in rounds, the window let through between.
-      const model::CylFrame frame(m.csys);
-      const bool convert = cyl && m.csys[0] == 11.0;
-      const bool raise = info.combo_180360 == 1;
+      // Long lists are made by all cores in rounds, the window let through between.
       const bool with_value = m.post_panel_shown;
       auto make = [&](int r) {
         const int j = m.sort_index[z(r)];
-        const auto& p = m.node_xyz[z(j)];
-        double c[3] = {p[1], p[2], p[3]};
-        if (convert) frame.to_local(p[1], p[2], p[3], c);
-        if (cyl && raise && c[1] < 0) c[1] += 360.0;
+        const auto c = coords(j);
         std::string& line = lines[z(r - 1)];
         line.clear();
         model::append_Num_keta(line, m.node_num[z(j)], nd);
         for (int a = 0; a < 3; ++a) {
           line += sep;
-          model::append_henkan_xxx_keta_e2(line, cyl && a == 1 ? c[1] : c[a] / scale, rw, ed);
+          model::append_henkan_xxx_keta_e2(line, cyl && a == 1 ? c[1] : c[z(a)] / scale, rw, ed);
         }
         if (with_value) {
           line += sep;
           model::append_henkan_xxx_keta_e2(line, m.plot_value[z(j)], rw, ed);
         }
       };
-      const int workers = lim >= 20000 ? platform::worker_count() : 1;
-      const int round = workers == 1 ? 100 : workers * 4096;
-      for (int r0 = 1; r0 <= lim; r0 += round) {
-        const int n = std::min(round, lim - r0 + 1);
+      const auto rounds = platform::rounds_for(lim, 100);
+      for (int r0 = 1; r0 <= lim; r0 += rounds.size) {
+        const int n = std::min(rounds.size, lim - r0 + 1);
         s.ui.progress(r0, lim, {});
         if (pump.due()) s.ui.pump();
-        platform::run_parts(workers, n, [&](int, long long b, long long e) {
+        platform::run_parts(rounds.workers, n, [&](int, long long b, long long e) {
           for (long long k = b; k < e; ++k) make(r0 + static_cast<int>(k));
         });
       }

@@ -364,6 +364,31 @@ TEST_F(InfoExportTest, LongListsMadeOnAllCoresMatchLineByLine) {
   EXPECT_EQ(std::count(all_clip.begin(), all_clip.end(), '\n'), 25000);
 }
 
+TEST_F(InfoExportTest, TogglePressesOnlyWhenIdle) {
+  node(1, 0);
+  post("解");
+  jyouhou_list(s);
+  node_toggle_click(s, 5);  // no result item: the warning, no toggle
+  EXPECT_TRUE(w().warning_shown);
+  EXPECT_FALSE(w().node_on[4]);
+  post("SX");
+  node_toggle_click(s, 5);
+  EXPECT_FALSE(w().warning_shown);
+  EXPECT_TRUE(w().node_on[4]);
+  s.bar.info.panel10_shown = false;  // a fill or an export is running
+  node_toggle_click(s, 1);
+  elem_toggle_click(s, 1);
+  s.bar.info.panel10_shown = true;
+  w().prompt_shown = true;  // the request stands
+  node_toggle_click(s, 2);
+  elem_toggle_click(s, 2);
+  EXPECT_EQ(w().node_on, (std::array<bool, 5>{false, false, false, false, true}));
+  EXPECT_EQ(w().elem_on, (std::array<bool, 5>{}));
+  w().prompt_shown = false;
+  elem_toggle_click(s, 2);
+  EXPECT_EQ(w().elem_on, (std::array<bool, 5>{false, true, false, false, false}));
+}
+
 TEST_F(InfoExportTest, HeadingItems) {
   w().node_on = {true, true, false, false, false};
   s.app.eng_mode = true;

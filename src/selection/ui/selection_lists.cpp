@@ -115,9 +115,10 @@ SelectionLists::SelectionLists(Session& session, QWidget* parent) : QWidget(pare
     else if (auto* l = findChild<QLabel*>(n)) l->setText(q);
   }
   // Strip captions too long for their 60 pixels take a smaller font.
+  const auto places = selection::info_geometry({});
   for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
     QFont f = l->font();
-    const int room = selection::info_geometry({}).at(l->objectName().toStdString()).width - 2;
+    const int room = places.at(l->objectName().toStdString()).width - 2;
     while (room > 0 && f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > room) {
       f.setPixelSize(f.pixelSize() - 1);
       l->setFont(f);
@@ -213,24 +214,12 @@ void SelectionLists::build_rows() {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  auto idle = [this] {
-    return session_.bar.info.panel10_shown && !session_.part<selection::InfoWindow>().prompt_shown;
-  };
   const char* node_names[] = {"pnode", "px", "py", "pz", "pk"};
   for (int k = 0; k < 5; ++k) {
     QPushButton* b = button(QStringLiteral("解"), node_names[k]);
     node_toggles_.push_back(b);
-    connect(b, &QPushButton::clicked, this, [this, k, idle] {
-      if (idle()) {
-        if (k == 4) {
-          if (selection::kai_setting(session_)) {
-            session_.part<selection::InfoWindow>().warning_shown = false;
-            selection::Push_on_n2(session_, 5);
-          }
-        } else {
-          selection::Push_on_n2(session_, k + 1);
-        }
-      }
+    connect(b, &QPushButton::clicked, this, [this, k] {
+      selection::node_toggle_click(session_, k + 1);
       refresh();
     });
   }
@@ -238,8 +227,8 @@ void SelectionLists::build_rows() {
   for (int k = 0; k < 5; ++k) {
     QPushButton* b = button(QStringLiteral("TYPE"), elem_names[k]);
     elem_toggles_.push_back(b);
-    connect(b, &QPushButton::clicked, this, [this, k, idle] {
-      if (idle()) selection::Push_on_e2(session_, k + 1);
+    connect(b, &QPushButton::clicked, this, [this, k] {
+      selection::elem_toggle_click(session_, k + 1);
       refresh();
     });
   }
@@ -412,29 +401,21 @@ void SelectionLists::refresh() {
   elem_pane_view_->setVisible(w.elem_pane_shown);
 
   // Captions that follow the state: axes, result item.
-  for (int k = 0; k < 3; ++k) {
-    const QString a = view::to_qstring(info.axis_caption[static_cast<std::size_t>(k)]);
-    node_toggles_[static_cast<std::size_t>(k + 1)]->setText(a);
-    node_heads_[static_cast<std::size_t>(k + 1)]->setText(a);
+  const auto caps = selection::toggle_captions(session_, false);
+  for (std::size_t k = 1; k < 5; ++k) {
+    node_toggles_[k]->setText(view::to_qstring(caps[k]));
+    node_heads_[k]->setText(view::to_qstring(caps[k]));
   }
-  const std::string& item = session_.sel.post.result_name;
-  const QString result = item.empty() ? QStringLiteral("解") : view::to_qstring(item);
-  node_toggles_[4]->setText(result);
-  node_heads_[4]->setText(result);
   node_toggles_[4]->setVisible(info.pk_shown);
   elem_toggles_[3]->setText(QStringLiteral("TYPE"));
   elem_heads_[3]->setText(QStringLiteral("TYPE"));
   graphr_->setVisible(post);
   post_koumoku_->setVisible(post);
-  QStringList items;
+  QStringList items, shown;
   for (const std::string& i : session_.sel.post.post_items)
     if (!i.empty()) items << view::to_qstring(i);
-  if (items.size() != post_koumoku_->count() ||
-      [&] {
-        for (int k = 0; k < items.size(); ++k)
-          if (post_koumoku_->itemText(k) != items[k]) return true;
-        return false;
-      }()) {
+  for (int k = 0; k < post_koumoku_->count(); ++k) shown << post_koumoku_->itemText(k);
+  if (items != shown) {
     post_koumoku_->clear();
     post_koumoku_->addItems(items);
   }
