@@ -172,10 +172,20 @@ bool AtomicFile::open() {
 }
 
 bool AtomicFile::flush_buffer() {
-  const char* p = buffer_.data();
-  std::size_t left = buffer_.size();
+  write_out(buffer_);
+  buffer_.clear();
+  return !failed_;
+}
+
+bool AtomicFile::write_out(std::string_view bytes) {
+  // Start the disk write-back of large files as they grow, so the sync at
+  // commit waits for the tail only instead of the whole file.
+  constexpr long long kWriteBackChunk = 8ll << 20;
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
   while (left > 0 && !failed_) {
-    ssize_t n = ::write(fd_, p, left);
+    const std::size_t piece = std::min<std::size_t>(left, kWriteBackChunk);
+    ssize_t n = ::write(fd_, p, piece);
     if (n < 0) {
       if (errno == EINTR) continue;
       fail("write failed");
@@ -184,14 +194,10 @@ bool AtomicFile::flush_buffer() {
     p += n;
     left -= static_cast<std::size_t>(n);
     written_ += n;
-  }
-  buffer_.clear();
-  // Start the disk write-back of large files as they grow, so the sync at
-  // commit waits for the tail only instead of the whole file.
-  constexpr long long kWriteBackChunk = 8ll << 20;
-  if (!failed_ && written_ - queued_ >= kWriteBackChunk) {
-    ::sync_file_range(fd_, queued_, written_ - queued_, SYNC_FILE_RANGE_WRITE);
-    queued_ = written_;
+    if (written_ - queued_ >= kWriteBackChunk) {
+      ::sync_file_range(fd_, queued_, written_ - queued_, SYNC_FILE_RANGE_WRITE);
+      queued_ = written_;
+    }
   }
   return !failed_;
 }
@@ -200,10 +206,7 @@ bool AtomicFile::write(std::string_view bytes) {
   if (fd_ < 0 || failed_) return false;
   if (buffer_.size() + bytes.size() > (1u << 16)) {
     if (!flush_buffer()) return false;
-    if (bytes.size() >= (1u << 16)) {
-      buffer_.assign(bytes);
-      return flush_buffer();
-    }
+    if (bytes.size() >= (1u << 16)) return write_out(bytes);  // large pieces go out as they stand
   }
   buffer_.append(bytes);
   return true;

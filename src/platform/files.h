@@ -39,6 +39,7 @@ class AtomicFile {
 
  private:
   bool flush_buffer();
+  bool write_out(std::string_view bytes);
   void fail(const char* what);
   void remove_stale_temporaries();
 
