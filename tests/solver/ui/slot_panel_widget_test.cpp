@@ -21,11 +21,9 @@ struct SlotPanelWidgetTest : ::testing::Test {
   test::TempDir drive;
   platform::HeadlessUiHost host;
   Session s{host, drive.path()};
+  QApplication& app = kv::test::qt_app();  // before any widget member
   QWidget client;
-  SlotPanelWidgetTest() {
-    kv::test::qt_app();
-    client.resize(1300, 500);
-  }
+  SlotPanelWidgetTest() { client.resize(1300, 500); }
   template <class T>
   T* get(SlotPanelWidget& w, const std::string& name) {
     auto* c = qobject_cast<T*>(w.control(name));
