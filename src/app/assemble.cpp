@@ -166,9 +166,16 @@ void install_hooks(Session& s) {
   s.params.seams.edit_form17_to_form1 = [](Session& t) { params::form17::Edit_Form17_to_Form1(t); };
   s.script.koumoku_set = [](Session& t) { params::koumoku_set(t); };
   // Parameter files: written beside every saved deck (not while the menu
-  // item "Read" is checked or a stop was asked), read back, compared.
+  // item "Read" is checked or a stop was asked), read back, compared. The
+  // parameter box's picture goes beside the deck as well: a run names it
+  // after the deck and a result read shows it.
   s.output.param_files = [](Session& t, int k) {
-    if (!app::sw(t, "Read").checked && !t.app.stop_flag) params::Write_combo_jyousuu(t, k);
+    if (app::sw(t, "Read").checked) return;
+    if (const auto& picture = t.view_panel.hooks.jpeg_save_para) {
+      picture(-k);
+      picture(k);
+    }
+    if (!t.app.stop_flag) params::Write_combo_jyousuu(t, k);
   };
   s.params.seams.read_para_file = [](Session& t, const std::string& path, bool with_source) {
     params::Read_para_File(t, path, with_source);

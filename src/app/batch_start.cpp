@@ -51,6 +51,13 @@ void series_lock(Session& s) {
 }
 
 void series_slot_starting(Session& s) {
+  // The running banner with the solver's label, the stop button to its left.
+  s.app.solver_banner_shown = true;
+  s.view_panel.b_teisi_2 = true;
+  Place& banner = place(s, "b_teisi_2");
+  banner.visible = true;
+  s.app.form.texts["b_teisi_2"].caption = s.solver.b_teisi_2;
+  place(s, "Teisi").left = banner.left - place(s, "Teisi").width - 25;
   for (const char* n : {"BitBtn1", "BitBtn2", "Panel_UP", "Panel_DN"}) place(s, n).visible = false;
   for (const char* n : {"Form11", "Form14", "Panel26"}) sw(s, n).visible = false;
   s.app.form.post_window_shown = false;
@@ -59,6 +66,11 @@ void series_slot_starting(Session& s) {
 
 void series_unlock(Session& s) {
   MainForm& m = s.app.form;
+  s.app.solver_banner_shown = false;
+  s.view_panel.b_teisi_2 = false;
+  place(s, "b_teisi_2").visible = false;
+  // The stop button goes back beside the progress bar.
+  place(s, "Teisi").left = place(s, "ProgressBar1").right() + 8;
   sw(s, "batch_Panel_n").enabled = true;
   for (const char* n : kChecks) sw(s, n).enabled = true;
   for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;

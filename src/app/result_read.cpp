@@ -438,7 +438,7 @@ void Dread_k(Session& s, int k, int j) {
   bpal_visi(s, 2);
   const int kept = file_bg;
   file_bg = size_bg = model::RColor(90, 180, 255);
-  for (solver::SlotRow& r : s.solver.slot_tab.rows) r.time_bg = r.size_bg;
+  for (solver::SlotRow& r : s.solver.slot_tab.rows) r.label_bg = r.size_bg;
   s.contour.result_file = path;
   Read_Result(s);
   if (parameter_file_found(s, path)) found = true;

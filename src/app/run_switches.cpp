@@ -26,6 +26,8 @@ void full_stop(Session& s) {
   s.app.solver_banner_shown = false;
   s.view_panel.b_teisi_2 = false;
   place(s, "b_teisi_2").visible = false;
+  // The run's own banners: hiding b_teisi_2 ends a run wait.
+  s.solver.b_teisi_shown = s.solver.b_teisi_2_shown = false;
   pal_visi(s, 1);
   Button_Draw(s);
 }
@@ -89,7 +91,9 @@ void kinkyuu_panel_R1Click(Session& s) {
   if (!shown(s, "Macro_Panel")) macro_panel_hyouji(s);
 }
 
-void kinkyuu_qClick(Session& s) {
+void kinkyuu_qClick(Session& s) { TeisiClick(s); }
+
+void TeisiClick(Session& s) {
   if (s.model.node_count > 10 || !shown(s, "Button4") || s.app.solver_banner_shown) full_stop(s);
   const bool v = sw(s, "P_Prem").checked;
   for (const char* n : {"Button1", "Button4", "Button8", "para_combo", "Panel26"}) place(s, n).visible = v;

@@ -1,7 +1,8 @@
 // The main window's controls that steer script runs from outside the script
 // window: the continuous-run switch renzoku with the output-save check
 // ren_check, the copy of a start-up slot touroku_r, and the emergency stop
-// (the buttons kinkyuu_panel_L1/R1 and the menu command kinkyuu_q, Ctrl+Q).
+// (the buttons kinkyuu_panel_L1/R1 and the menu command kinkyuu_q, Ctrl+Q)
+// and the stop button Teisi.
 #pragma once
 
 namespace kv {
@@ -19,7 +20,10 @@ void ren_check(Session& s);
 bool touroku_r(Session& s, int k);
 // kinkyuu_panel_R1Click: either emergency button.
 void kinkyuu_panel_R1Click(Session& s);
-// kinkyuu_qClick: "処理を強制停止".
+// kinkyuu_qClick: "処理を強制停止"; it does what the stop button does.
 void kinkyuu_qClick(Session& s);
+// TeisiClick: the main window's stop button "停止": during a run the stop
+// marker, the stop flag and the banners hidden, then the idle controls.
+void TeisiClick(Session& s);
 
 }  // namespace kv::app

@@ -282,6 +282,9 @@ void form_create(Session& s, bool command_line) {
   init_file_set(s);
   // The magnet drum case check belongs to the main edition only.
   sw(s, "read_rensei").visible = s.app.edition == Edition::Main;
+  // The data-source menu head and its parameter read start hidden; the run
+  // series gives them back as they were.
+  sw(s, "RjVetch").visible = sw(s, "Read_Para").visible = false;
   app::view_preset_start(s);
   sh.batch_make_file = s.app.work_folder.substr(0, 2) + "\\KESTOTEMP\\KESTROVAN\\batch_make_marc.txt";
   // The information window's batch rows follow the main window's creation.

@@ -10,6 +10,7 @@
 
 #include "app/batch.h"
 #include "app/session.h"
+#include "app/ui/main_panels.h"
 #include "app/ui/qt_ui_host.h"
 #include "app/ui/startup_windows.h"
 #include "app/ui/tform8.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
   session.app.shell.guard.hold_marker = [&markers](const std::string& t) { markers.hold(t); };
   kv::ui::StartupWindows windows(session, false);
   ui.set_parent(&windows.form1());
+  // Waits let events through with the windows showing the state as it stands.
+  ui.refresh = [&windows] { windows.form1().panels().sync(); };
   // The main window paints the finished picture and repaints when it changes.
   windows.form1().picture = &view.BakBMP;
   view.show = [&windows](const QImage&) { windows.form1().update(); };

@@ -62,13 +62,54 @@ void Delete_KTDir(Session& s) {
   model::WaitTime_2(s, 0.2);
 }
 
+namespace {
+
+// The sh word that starts at line[i] (CP932), its quoting taken off: '...'
+// as it stands, "..." and bare text with their backslash escapes ("'\''"
+// puts an apostrophe into a single-quoted path).
+std::string sh_word(std::string_view line, std::size_t i) {
+  std::string w;
+  char quote = 0;
+  for (; i < line.size(); ++i) {
+    const char c = line[i];
+    const auto b = static_cast<unsigned char>(c);
+    // A double-byte character is taken whole: its second byte may be a backslash.
+    if (((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) && i + 1 < line.size()) {
+      w += c;
+      w += line[++i];
+    } else if (quote == '\'') {
+      if (c == '\'') quote = 0;
+      else w += c;
+    } else if (quote == '"') {
+      if (c == '"') quote = 0;
+      else if (c == '\\' && i + 1 < line.size() && std::string_view("\"\\$`").find(line[i + 1]) != std::string_view::npos) w += line[++i];
+      else w += c;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '\\' && i + 1 < line.size()) {
+      w += line[++i];
+    } else if (c == ' ' || c == '\t' || c == ';' || c == '&' || c == '|' || c == '<' || c == '>' || c == '\r') {
+      break;
+    } else {
+      w += c;
+    }
+  }
+  return w;
+}
+
+}  // namespace
+
 bool KTDir_check(const Session& s, std::string_view buf) {
   if (buf.size() <= 27) return false;
   const std::string line = model::lower_copy(buf);
   const std::string marker = model::lower_copy(marker_path(s));
   bool redirect = false;
-  for (const std::string& form : {"> " + marker, "> \"" + marker + "\"", "> '" + marker + "'"})
+  for (const std::string& form : {"> " + marker, "> \"" + marker + "\""})
     if (line.find(form) != std::string::npos) redirect = true;
+  // The batch writers quote the marker path for sh, so a folder with a blank
+  // or an apostrophe is compared as sh reads it.
+  for (std::size_t at = line.find("> "); !redirect && at != std::string::npos; at = line.find("> ", at + 1))
+    redirect = sh_word(line, at + 2) == marker;
   return redirect && line.find("dir ") != std::string::npos;
 }
 

@@ -109,7 +109,8 @@ std::string check_hazusi(Session& s, int kx) {
   }
   for (int i = 1; i <= 8; ++i) {
     SlotRow& row = st.rows[static_cast<std::size_t>(i)];
-    row.time_bg = row.size_bg = row.name_bg;
+    row.label_bg = row.size_bg = row.name_bg;
+    paint_second_panel(s, row, s.app.edition == Edition::RNVetch ? row.static_bg : row.make_bg);
   }
   return "（チェックマ-クは外れますが、登録-" + std::to_string(kx) + " 以降の計算未完）";
 }
@@ -177,7 +178,7 @@ void ktemp_check(Session& s, int k) {
         SlotRow& next = st.rows[uk + 1];
         next.name = s.app.eng_mode ? "NEi Nastran heat run gave no usable result" : "NEi Nastran 伝熱計算の結果が不適切です";
         next.time = label;
-        next.name_bg = next.size_bg = next.time_bg = model::RColor(255, 155, 0);
+        next.name_bg = next.size_bg = next.label_bg = model::RColor(255, 155, 0);
       }
     } else {
       prepare_stress_stage(s, k);
@@ -185,7 +186,10 @@ void ktemp_check(Session& s, int k) {
       row.static_bg = kWhite;
     }
   }
-  row.name_bg = row.size_bg = row.time_bg = colour;
+  row.name_bg = row.size_bg = colour;
+  // The time boxes follow the size boxes; the size box is back.
+  s.part<RunRows>().running[uk] = false;
+  for (SlotRow& r : st.rows) r.label_bg = r.size_bg;
 }
 
 namespace {
@@ -291,6 +295,7 @@ void batch_Start(Session& s) {
     if (s.script.err_flag) break;
   }
   // Series end.
+  s.part<RunRows>().running.fill(false);
   s.app.stop_button_shown = false;
   sv.b_teisi_shown = sv.b_teisi_2_shown = false;
   if (model::lower_copy(sv.b_teisi) == "stop") Delete_KTDir(s);

@@ -27,6 +27,11 @@ std::optional<fs::path> native(const Session& s, const std::string& path) {
 
 }  // namespace
 
+void paint_second_panel(const Session& s, SlotRow& row, int colour) {
+  if (s.app.edition == Edition::RNVetch) row.static_bg = row.static_size_bg = row.static_time_bg = colour;
+  else row.make_bg = row.file_bg = row.time_bg = colour;
+}
+
 RunLabel run_label(const Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
   const double code = std::fabs(s.app.solver_code[uk]);
@@ -60,7 +65,7 @@ int shell_exec(Session& s, int k) {
   const std::string refused = KTDir_check_B(s, batch);
   if (refused.size() >= 3) {
     SlotRow& row = st.rows[static_cast<std::size_t>(k)];
-    row.name_bg = row.size_bg = row.time_bg = model::RColor(100, 100, 100);
+    row.name_bg = row.size_bg = row.label_bg = model::RColor(100, 100, 100);
     row.name = refused;
     return 0;
   }
@@ -95,6 +100,7 @@ RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped, c
       break;
     }
     model::WaitTime_2(s, 1);
+    s.ui.pump();
     if (each_second) each_second();
   }
   model::WaitTime(s, 1);
@@ -110,9 +116,14 @@ RunEnd keisan(Session& s, int k) {
   touroku_font_color_set(s, -k);
   st.status_bar2 = st.slot_file[uk][1];
   const RunLabel label = run_label(s, k);
+  // The running row: light yellow, its label over the width of the size box.
   SlotRow& row = st.rows[uk];
-  row.name_bg = row.size_bg = model::RColor(255, 255, 155);
+  const int yellow = model::RColor(255, 255, 155);
+  row.name_bg = row.size_bg = yellow;
+  paint_second_panel(s, row, yellow);
   row.name = label.text + label.extra;
+  s.part<RunRows>().running[uk] = true;
+  for (SlotRow& r : st.rows) r.label_bg = r.size_bg;
   sv.b_teisi_2_shown = true;
   s.app.stop_button_shown = true;
   Delete_KTDir(s);

@@ -2,6 +2,7 @@
 // completion marker.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,8 @@ struct Session;
 }
 
 namespace kv::solver {
+
+struct SlotRow;
 
 enum class RunEnd {
   Finished,  // the marker appeared
@@ -35,6 +38,16 @@ RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped = 
 
 // Runs slot k (1..8) and returns when the run has ended.
 RunEnd keisan(Session& s, int k);
+
+// The slot rows while a slot runs: its size and time boxes hidden and its
+// file box widened over them, until the result check shows them again.
+struct RunRows {
+  std::array<bool, 9> running{};
+};
+
+// The three boxes of row's second panel (Static_k, syou_k, stime_k) as the
+// edition shows them, in colour.
+void paint_second_panel(const Session& s, SlotRow& row, int colour);
 
 // The slot's run label ("  CalculiX Pastix  Data beam.inp") and its extra.
 struct RunLabel {

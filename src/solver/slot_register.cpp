@@ -7,6 +7,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/paths.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
 
@@ -37,6 +38,25 @@ std::string solver_label(double code) {
     case 77: return " Q-Larin";
     default: return "";
   }
+}
+
+// A file the dialog gave as a native path under the drive root, in the
+// drive form the rest of the program writes ("C:\m\beam.inp"): the
+// folder rules then judge the folders the user sees, not the drive root's.
+std::string on_drive(const Session& s, const std::string& file) {
+  if (file.empty() || !platform::is_path_separator(file[0])) return file;
+  const auto root = platform::from_native_path(s.app.drive_root.lexically_normal());
+  if (!root) return file;
+  std::string r = *root;
+  while (r.size() > 1 && platform::is_path_separator(r.back())) r.pop_back();
+  const bool top = r == "/";
+  if (!top && (file.size() <= r.size() || file.compare(0, r.size(), r) != 0 || !platform::is_path_separator(file[r.size()])))
+    return file;
+  std::string rel = file.substr(top ? 1 : r.size() + 1);
+  for (std::size_t i = 0; i < rel.size(); ++i)
+    if (platform::is_separator_at(rel, i)) rel[i] = '\\';
+  const std::string& w = s.app.work_folder;
+  return (platform::has_drive_prefix(w) ? w.substr(0, 2) : std::string("C:")) + "\\" + rel;
 }
 
 bool kantai_kaiseki_check(const Session& s) {
@@ -127,6 +147,24 @@ std::string dyomi_filter(const Session& s) {
   return e + "|*" + e;
 }
 
+std::string dyomi_refusal(Session& s, const std::string& file) {
+  const bool eng = s.app.eng_mode;
+  if (!file_exists(s, file)) return eng ? "(The file does not exist.)" : "（ファイルが存在しません）";
+  if (model::Dame_File_name_A(s, file, s.app.boiler_loaded)) return eng ? "(Its name is not fit.)" : "（ファイル名が不適切です）";
+  const std::string& ext = s.app.data_ext;
+  if (!model::equal_ignoring_case(tail(file, 4), tail(ext, 4))) {
+    // Before a solver is chosen there is no extension to match.
+    if (ext.find('.') == std::string::npos)
+      return eng ? "(No solver is chosen yet: run a script with a solver command or choose one on the solver set-up panel.)"
+                 : "（計算ソフトが未設定です。計算ソフト命令のあるスクリプトを実行するか、ソルバー設定で選んでください）";
+    return eng ? "(The extension must be " + tail(ext, 4) + ", that of the chosen solver.)"
+               : "（拡張子は " + tail(ext, 4) + " が必要です。選ばれている計算ソフトの拡張子です）";
+  }
+  if (s.solver.location_check && !s.solver.location_check(s, file))
+    return eng ? "(Its folder is not fit.)" : "（フォルダが不適切です）";
+  return {};
+}
+
 void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& chosen) {
   if (k < 1 || k > 8) return;
   SolverState& sv = s.solver;
@@ -139,13 +177,11 @@ void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& ch
     row.name_bg = before;
     return finish();
   }
-  const std::string& file = *chosen;
-  const bool fits = file_exists(s, file) && !model::Dame_File_name_A(s, file, s.app.boiler_loaded) &&
-                    model::equal_ignoring_case(tail(file, 4), tail(s.app.data_ext, 4)) &&
-                    (!sv.location_check || sv.location_check(s, file));
-  if (!fits) {
-    s.ui.notice(model::Aname_A(file) + (s.app.eng_mode ? " Not aceptable file."
-                                                       : " は適切な入力デ-タでありません。ファイルを正しく指定してください。"));
+  const std::string file = on_drive(s, *chosen);
+  const std::string why = dyomi_refusal(s, file);
+  if (!why.empty()) {
+    s.ui.notice(model::Aname_A(file) +
+                (s.app.eng_mode ? " Not aceptable file. " : " は適切な入力デ-タでありません。ファイルを正しく指定してください。") + why);
     row.name_bg = before;
     return finish();
   }

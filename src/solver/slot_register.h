@@ -27,6 +27,11 @@ void touroku_bfile_a(Session& s, int k);
 // Registers the file the user chose for slot k (nullopt: the dialog was cancelled).
 void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& chosen);
 
+// Why slot registration refuses the chosen file, in the language of the
+// window (after the name and location checks' own messages); empty when it
+// is accepted.
+std::string dyomi_refusal(Session& s, const std::string& file);
+
 // The open dialog's filter for slot files: "inp|*inp" for ".inp".
 std::string dyomi_filter(const Session& s);
 

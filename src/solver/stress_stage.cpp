@@ -328,7 +328,7 @@ void Read_KtempR(Session& s, int k, int j) {
     const auto bytes = fs::file_size(*f, ec);
     const long n = ec ? 0 : std::lround(static_cast<double>(bytes) / 1000);
     SlotRow& row = st.rows[uk];
-    const auto paint = [&](int colour) { row.size_bg = row.time_bg = row.name_bg = colour; };
+    const auto paint = [&](int colour) { row.size_bg = row.label_bg = row.name_bg = colour; };
     paint(model::RColor(0, 255, 0));
     if (sv.stress.read_result) sv.stress.read_result(s, result);
     if (sv.stress.show_counts) sv.stress.show_counts(s);

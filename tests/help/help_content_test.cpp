@@ -345,5 +345,33 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
     }
 }
 
+// Every solver line a help file shows as a command (indented two blanks)
+// runs as written under a small model, in both languages.
+TEST_F(EveryExample, SolverLinesRunAsWritten) {
+  std::vector<Example> lines;
+  for (const auto& e : fs::directory_iterator(shipped() / "ManuaL")) {
+    const auto text = read_help_text(e.path());
+    ASSERT_TRUE(text) << e.path();
+    for (const std::string& l : *text) {
+      if (!l.starts_with("  ")) continue;
+      const std::string word = model::lower_copy(l.substr(2, l.find(',') - 2));
+      if (word == "計算ソフト" || word == "solver" || word == "set_solver") lines.push_back({e.path().filename().string(), l.substr(2)});
+    }
+  }
+  ASSERT_GE(lines.size(), 2u);
+  for (const Example& e : lines)
+    for (bool english : {false, true}) {
+      s.app.eng_mode = english;
+      s.script.process_list.clear();
+      const int rc = run(test::two_hexa_script() + e.text + "\nend\n");
+      std::string said;
+      for (const std::string& m : messages()) said += platform::cp932_to_utf8(m).text + "\n";
+      EXPECT_EQ(rc, 0) << e.where << ": " << platform::cp932_to_utf8(e.text).text << "\n" << said << err.str();
+      for (const std::string& m : messages())
+        EXPECT_TRUE(m.find("エラー") == std::string::npos && model::lower_copy(m).find("error") == std::string::npos)
+            << e.where << ": " << platform::cp932_to_utf8(m).text;
+    }
+}
+
 }  // namespace
 }  // namespace kv::help

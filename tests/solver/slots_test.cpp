@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/session.h"
 #include "model/name_tokens.h"
+#include "model/path_names.h"
 #include "model/waits.h"
 #include "solver/batch_make.h"
 #include "solver/input_type.h"
 #include "solver/marker.h"
+#include "solver/sh_lines.h"
 #include "solver/slot_register.h"
 #include "support/test_support.h"
 
@@ -95,7 +98,7 @@ TEST_F(Slots, UserChosenFiles) {
   const std::string dat = file("a/b.dat", "x\n");
   touroku_bfile_Dyomi(s, 2, dat);
   ASSERT_FALSE(ui.notices.empty());
-  EXPECT_EQ(ui.notices.back(), "b.dat Not aceptable file.");
+  EXPECT_EQ(ui.notices.back(), "b.dat Not aceptable file. (The extension must be .inp, that of the chosen solver.)");
   EXPECT_TRUE(s.solver.slot_tab.slot_file[2][1].empty());
 
   touroku_bfile_Dyomi(s, 2, file("a/b.INP", "*STATIC,SOLVER=SPOOLES\n"));
@@ -109,6 +112,44 @@ TEST_F(Slots, UserChosenFiles) {
   touroku_bfile_Dyomi(s, 3, std::nullopt);  // cancelled
   EXPECT_EQ(s.solver.slot_tab.rows[3].name_font, model::RColor(155, 0, 0));
   EXPECT_TRUE(s.solver.slot_tab.slot_file[3][1].empty());
+}
+
+// A refused file names the check it failed, in the window's language.
+TEST_F(Slots, RefusalNamesItsReason) {
+  file("w/b.inp", "*STATIC\n");
+  file("w/b.dat", "x\n");
+  file("w x/c.inp", "*STATIC\n");
+  struct {
+    const char* ext;
+    const char* chosen;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {".inp", "C:\\w\\none.inp", "(The file does not exist.)", "（ファイルが存在しません）"},
+      {"*", "C:\\w\\b.inp", "(No solver is chosen yet: run a script with a solver command or choose one on the solver set-up panel.)",
+       "（計算ソフトが未設定です。計算ソフト命令のあるスクリプトを実行するか、ソルバー設定で選んでください）"},
+      {".nas", "C:\\w\\b.inp", "(The extension must be .nas, that of the chosen solver.)",
+       "（拡張子は .nas が必要です。選ばれている計算ソフトの拡張子です）"},
+      {".inp", "C:\\w x\\c.inp", "(Its name is not fit.)", "（ファイル名が不適切です）"},
+  };
+  s.app.combo4_text = "";
+  for (const auto& c : cases)
+    for (bool eng : {true, false}) {
+      s.app.eng_mode = eng;
+      s.app.data_ext = c.ext;
+      touroku_bfile_Dyomi(s, 1, std::string(c.chosen));
+      const std::string name = model::Aname_A(c.chosen);
+      ASSERT_FALSE(ui.notices.empty());
+      EXPECT_EQ(ui.notices.back(), name + (eng ? " Not aceptable file. " : " は適切な入力デ-タでありません。ファイルを正しく指定してください。") +
+                                       (eng ? c.english : c.japanese))
+          << c.chosen;
+      EXPECT_TRUE(s.solver.slot_tab.slot_file[1][1].empty());
+    }
+  // A native path under the drive root is judged as the drive path the user
+  // sees: the drive root's own folder names do not count.
+  s.app.data_ext = ".inp";
+  touroku_bfile_Dyomi(s, 1, (drive.path() / "w" / "b.inp").string());
+  EXPECT_EQ(s.solver.slot_tab.slot_file[1][1], "C:\\w\\b.inp");
 }
 
 TEST_F(Slots, RowColours) {
@@ -215,6 +256,30 @@ TEST_F(Marker, MarkerLines) {
   file("KESTOTEMP/b.sh", "echo\necho\ndir x > " + m + "\n");
   EXPECT_EQ(KTDir_check_B(s, bat), "");
   EXPECT_EQ(KTDir_check_B(s, "C:\\none.sh"), "バッチファイル C:\\none.sh が存在しません");
+}
+
+// The marker line as the batch writers quote it is accepted under any drive
+// root, a blank, an apostrophe or a double quote in it included.
+TEST(MarkerQuoting, WrittenMarkerLinePassesUnderAnyRoot) {
+  for (const char* folder : {"plain", "dr ive'q", "it's \"x\"", "a'b'c d"}) {
+    test::TempDir d;
+    const fs::path root = d.path() / folder;
+    fs::create_directories(root / "KESTOTEMP");
+    platform::HeadlessUiHost ui;
+    Session s{ui, root};
+    const std::string line = sh_marker_line(s, "C:\\m\\beam.frd");
+    EXPECT_TRUE(KTDir_check(s, line)) << line;
+    EXPECT_TRUE(KTDir_check(s, sh_marker_line(s, "C:\\m\\beam.frd", false))) << line;
+    // The same words pointing elsewhere do not pass.
+    const std::string other = "dir x > " + sh_quote((root / "ktdir.out").string());
+    EXPECT_FALSE(KTDir_check(s, other)) << other;
+    const std::string bat = test::drive_file(root, "KESTOTEMP/kesto_bat.sh", "cd /\n" + line + "\n");
+    EXPECT_EQ(KTDir_check_B(s, bat), "") << folder;
+    // sh writes the marker where the check looks for it.
+    test::drive_file(root, "m/beam.frd", "x");
+    ASSERT_EQ(std::system(("/bin/sh -c " + sh_quote(line)).c_str()), 0) << line;
+    EXPECT_TRUE(marker_exists(s)) << folder;
+  }
 }
 
 TEST_F(Marker, StopWritesTheStopMarkerOnce) {

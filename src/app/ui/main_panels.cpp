@@ -25,6 +25,7 @@
 #include "app/session.h"
 #include "app/main_layout.h"
 #include "app/main_options.h"
+#include "app/run_switches.h"
 #include "app/solver_setup.h"
 #include "app/start_panel.h"
 #include "app/ui/size_panel.h"
@@ -157,6 +158,11 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
     if (auto* b = qobject_cast<QPushButton*>(own_[c.name])) b->setText(cap);
     if (auto* l = qobject_cast<QLabel*>(own_[c.name])) l->setText(cap);
   }
+  // The stop button: a run's stop marker and stop, or the idle controls back.
+  connect(static_cast<QPushButton*>(own_["Teisi"].data()), &QPushButton::clicked, this, [this] {
+    app::TeisiClick(s_);
+    sync();
+  });
   auto* themes = static_cast<QComboBox*>(own_["ComboBox4"].data());
   for (int t = 0; t <= 14; ++t) themes->addItem(view::to_qstring(app::theme_name(t, false)));
   connect(themes, &QComboBox::activated, this, [this](int i) {

@@ -16,7 +16,10 @@ void QtUiHost::notice(std::string_view text) {
   QMessageBox::information(parent_, QStringLiteral("Kestrovan"), view::to_qstring(text));
 }
 
-void QtUiHost::pump() { QApplication::processEvents(); }
+void QtUiHost::pump() {
+  if (refresh && refreshed_.due()) refresh();
+  QApplication::processEvents();
+}
 
 void QtUiHost::request_redraw() {
   if (parent_) parent_->update();

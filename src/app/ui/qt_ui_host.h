@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+
+#include "platform/clock.h"
 
 #include "platform/ui_host.h"
 
@@ -10,6 +13,10 @@ namespace kv::ui {
 class QtUiHost : public platform::UiHost {
  public:
   void set_parent(QWidget* parent) { parent_ = parent; }
+  // Shows the state in the windows before events go through, so that a
+  // long operation's looks (a run's banner, its stop button) are seen and
+  // can be pressed while it waits; at most every 100 ms. Unset: events only.
+  std::function<void()> refresh;
   bool ask_yes_no(std::string_view text) override;
   void notice(std::string_view text) override;
   void pump() override;
@@ -20,6 +27,7 @@ class QtUiHost : public platform::UiHost {
 
  private:
   QWidget* parent_ = nullptr;
+  platform::PumpThrottle refreshed_{100};
 };
 
 }  // namespace kv::ui

@@ -37,7 +37,10 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   // The run-slot panel: the main window places it and lays out again after its handlers.
   slot_panel_ = new solver::ui::SlotPanelWidget(session, centralWidget());
   slot_panel_->changed = [this] { panels_->resized(); };
-  panels_->after_sync = [this] { slot_panel_->refresh(); };
+  panels_->after_sync = [this] {
+    slot_panel_->refresh();
+    solver_panel_->place_clear();
+  };
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
   session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };

@@ -15,6 +15,7 @@
 #include "app/batch_start.h"
 #include "app/main_form.h"
 #include "app/result_read.h"
+#include "solver/run_slot.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"
 #include "view/qt_text.h"
@@ -208,6 +209,7 @@ void SlotPanelWidget::refresh() {
   place("batch_Panel_n", 4, 2, p.inner_width, p.inner_height);
   place("batch_Panel_n2", 4, 2, p.inner2_width, p.inner_height);
   const int h = p.row_height - 1;
+  const RunRows& running = s_.part<RunRows>();
   for (int k = 1; k <= 8; ++k) {
     const auto uk = static_cast<std::size_t>(k);
     const SlotRow& r = st.rows[uk];
@@ -215,7 +217,9 @@ void SlotPanelWidget::refresh() {
     const bool row = p.row_shown[uk];
     const std::string n = num(k);
     place("cdata_" + n, p.check_left, top + 2, 16, 16);
-    place("bfe" + n, p.file_left, top, p.file_width, h);
+    // A running row's file box reaches over its time and size boxes.
+    const bool run = running.running[uk];
+    place("bfe" + n, p.file_left, top, run ? p.size_left + p.size_width - p.file_left : p.file_width, h);
     place("jika" + n, p.time_left, top, p.time_width, h);
     place("you" + n, p.size_left, top, p.size_width, h);
     place("Static_" + n, p.static_left, top, p.static_width, h);
@@ -224,7 +228,8 @@ void SlotPanelWidget::refresh() {
     auto* check = static_cast<QCheckBox*>(control("cdata_" + n));
     show(check, row && r.check_shown);
     if (check->isChecked() != r.checked) check->setChecked(r.checked);
-    for (const char* box : {"bfe", "jika", "you", "Static_", "syou", "stime"}) show(control(box + n), row);
+    for (const char* box : {"bfe", "Static_", "syou", "stime"}) show(control(box + n), row);
+    for (const char* box : {"jika", "you"}) show(control(box + n), row && !run);
     set_text(control("bfe" + n), r.name);
     set_text(control("jika" + n), r.time.empty() ? r.label : r.time);
     set_text(control("you" + n), r.size);
@@ -232,11 +237,11 @@ void SlotPanelWidget::refresh() {
     set_text(control("syou" + n), r.batch_file);
     set_text(control("stime" + n), r.static_time);
     set_css(control("bfe" + n), css(r.name_bg, r.name_font));
-    set_css(control("jika" + n), css(r.time_bg, r.label_font));
+    set_css(control("jika" + n), css(r.label_bg, r.label_font));
     set_css(control("you" + n), css(r.size_bg, r.size_font));
     set_css(control("Static_" + n), css(rn ? r.static_bg : r.make_bg, r.make_font));
     set_css(control("syou" + n), css(rn ? r.static_size_bg : r.file_bg, kBlack));
-    set_css(control("stime" + n), css(r.time_bg, kBlack));
+    set_css(control("stime" + n), css(rn ? r.static_time_bg : r.time_bg, kBlack));
   }
   // Headings over their columns; the main edition's second panel has English ones.
   if (!rn && s_.app.eng_mode) {

@@ -1,6 +1,7 @@
 #include "solver/ui/solver_panel_widget.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QComboBox>
 #include <QEvent>
@@ -121,7 +122,16 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   edit22_ = new QLineEdit(work);
   edit23_ = new QLineEdit(work);
   edit25_ = new QLineEdit(work);
-  for (auto [e, n] : {std::pair{edit22_, "Edit22"}, {edit23_, "Edit23"}, {edit25_, "Edit25"}}) {
+  // Each box with its label box before it; the labels keep a light ground of
+  // their own on the dark work row.
+  for (auto [e, n, label, caption] : {std::tuple{edit22_, "Edit22", "panel37", u"ワ-クフォルダ"},
+                                      {edit25_, "Edit25", "panel38", u"バッチファイル"},
+                                      {edit23_, "Edit23", "panel39", u"バッチ編集ファイル"}}) {
+    auto* l = new QLabel(QString::fromUtf16(caption), work);
+    l->setObjectName(QString::fromLatin1(label));
+    l->setAutoFillBackground(true);
+    l->setStyleSheet(QStringLiteral("background-color: rgb(235,235,235); color: black; padding: 0 2px;"));
+    wl->addWidget(l);
     e->setObjectName(QString::fromLatin1(n));
     e->setReadOnly(true);
     wl->addWidget(e);
@@ -266,7 +276,12 @@ void SolverPanelWidget::paint(QWidget* w, const std::string& name) {
   const auto& p = s_.solver.panel;
   const auto bg = p.bg.find(name);
   const auto font = p.font.find(name);
-  w->setStyleSheet(colour_css(bg == p.bg.end() ? -1 : bg->second, font == p.font.end() ? -1 : font->second));
+  const QString css = colour_css(bg == p.bg.end() ? -1 : bg->second, font == p.font.end() ? -1 : font->second);
+  // A frame's colours are its own: its boxes and labels keep theirs.
+  if (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && !css.isEmpty())
+    w->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QString::fromStdString(name), css));
+  else
+    w->setStyleSheet(css);
 }
 
 void SolverPanelWidget::refresh() {
@@ -333,10 +348,20 @@ void SolverPanelWidget::refresh() {
   const auto bg = p.bg.find("a_panel");
   if (bg != p.bg.end())
     setStyleSheet(QStringLiteral("QFrame#a_panel { ") + colour_css(bg->second, -1) + QStringLiteral(" }"));
-  if (p.placed) move(p.left, p.top);
   setVisible(sv.a_panel_shown);
   if (isVisible()) adjustSize();
+  place_clear();
   filling_ = false;
+}
+
+void SolverPanelWidget::place_clear() {
+  const SolverPanel& p = s_.solver.panel;
+  if (!p.placed) return;
+  int top = p.top;
+  const auto batch = s_.app.form.places.find("Batch_Panel");
+  if (s_.solver.slot_tab.panel_shown && batch != s_.app.form.places.end() && top + height() + 4 > batch->second.top)
+    top = std::max(batch->second.top - height() - 4, 26);
+  if (pos() != QPoint(p.left, top)) move(p.left, top);
 }
 
 }  // namespace kv::solver::ui

@@ -27,6 +27,9 @@ class SolverPanelWidget : public QFrame {
   explicit SolverPanelWidget(Session& s, QWidget* parent = nullptr);
   // Shows the state: texts, the chosen radio button, colours, visibility.
   void refresh();
+  // Places the panel where the state puts it, but with its bottom above the
+  // run-slot panel while that is shown (its rows make it taller than drawn).
+  void place_clear();
   // A control of the panel by its name ("E_CAL", "C_ABAQ", "rsol_cal"); null when none.
   QWidget* control(const std::string& name) const;
   // Called after a handler changed the state (the main window syncs the rest).
