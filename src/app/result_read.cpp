@@ -40,6 +40,7 @@
 #include "run/run_start.h"
 #include "selection/filter_bar.h"
 #include "solver/result_kind.h"
+#include "solver/slot_register.h"
 #include "solver/solver_files.h"
 
 namespace kv::app {
@@ -446,6 +447,8 @@ void Dread_k(Session& s, int k, int j) {
   s.app.boiler_loaded = found;
   show_en(s);
   file_bg = size_bg = kept;
+  // The slot read last is marked; its time box takes the file box's colour again.
+  solver::touroku_font_color_set(s, k + (j == 4 ? 200 : 300));
   s.app.emergency_menu_shown = false;
   sw(s, "FIX1").visible = true;
 }

@@ -126,6 +126,7 @@ RunEnd keisan(Session& s, int k) {
   for (SlotRow& r : st.rows) r.label_bg = r.size_bg;
   sv.b_teisi_2_shown = true;
   s.app.stop_button_shown = true;
+  s.ui.pump();  // the running look is seen from the start
   Delete_KTDir(s);
   s.app.form.busy = true;
   s.app.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";

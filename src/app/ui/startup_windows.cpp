@@ -9,6 +9,8 @@
 #include "app/param_menu.h"
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <QAction>
 #include <QDesktopServices>
@@ -639,7 +641,14 @@ void StartupWindows::connect_main_menu() {
       if (auto native = platform::to_native_path(r.initial_folder, s.app.drive_root))
         d.setDirectory(QString::fromStdString(native->string()));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
+    QString chosen = d.selectedFiles().front();
+    // The dialog reads double quotes in a typed name as a list of names; a
+    // typed name holding one is taken as it stands when it names a file.
+    if (auto* typed = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); typed && typed->text().contains(QLatin1Char('"'))) {
+      const QString as_typed = d.directory().absoluteFilePath(typed->text());
+      if (QFileInfo(as_typed).isFile()) chosen = as_typed;
+    }
+    return platform::from_native_path(QFile::encodeName(chosen).toStdString());
   };
   // The result-read items open the same dialog.
   on("Dread", [this] { app::DreadClick(s_); });

@@ -51,12 +51,14 @@ struct Program {
   QtUiHost ui;
   Session s;
   view::ElementView view;
-  StartupWindows windows;
-  std::unique_ptr<TForm2> form2;
+  // Every modal box is answered, from the windows' creation on.
   QTimer modal;
   QStringList notices;
   std::string choose;                // native path the next file dialog picks
+  bool typed = false;                // ... typed into its name box rather than selected
   std::function<void()> each_tick;   // the test's own look while events go through
+  StartupWindows windows;
+  std::unique_ptr<TForm2> form2;
 
   explicit Program(const fs::path& root)
       : s(ui, root), view(s, view::kStartViewWidth, view::kStartViewHeight), windows((prepare(), s), false) {
@@ -65,12 +67,12 @@ struct Program {
     windows.form1().picture = &view.BakBMP;
     view.show = [this](const QImage&) { windows.form1().update(); };
     connect_view_tools(s, windows.form1(), static_cast<TForm8&>(windows.window("Form8")), view);
-    QObject::connect(&modal, &QTimer::timeout, [this] { answer(); });
-    modal.start(20);
   }
   void prepare() {
     view::connect_element_view(s, view);
     view::connect_node_marks(s, view);
+    QObject::connect(&modal, &QTimer::timeout, [this] { answer(); });
+    modal.start(20);
   }
   bool start() {
     if (!windows.run_startup(false)) return false;
@@ -85,7 +87,10 @@ struct Program {
       notices << box->text();
       box->done(box->buttons().contains(box->button(QMessageBox::Yes)) ? QMessageBox::Yes : QMessageBox::Ok);
     } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
-      d->selectFile(QString::fromStdString(choose));
+      if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); typed && name)
+        name->setText(QString::fromStdString(choose));
+      else
+        d->selectFile(QString::fromStdString(choose));
       static_cast<QDialog*>(d)->accept();
     } else if (each_tick) {
       each_tick();
@@ -207,11 +212,34 @@ TEST_P(SlotRunWindow, RunShowsItselfStopsWhenAskedAndReadsTheRealResult) {
   EXPECT_EQ(static_cast<QLineEdit*>(p.slot("bfe1"))->text(), QStringLiteral("beam.inp→beam.frd"));
   EXPECT_FALSE(s.solver.calculix.e_spooles.empty());
   p.double_click(p.slot("you1"));
+  EXPECT_TRUE(coloured(p.slot("jika1"), "rgb(0,255,255)")) << "the time box after the read";
   EXPECT_EQ(s.model.node_count, 12);
   EXPECT_TRUE(s.model.post_panel_shown);
   EXPECT_TRUE(p.windows.window("Form14").isVisible()) << "the model picture saved with the deck";
   for (const QString& n : p.notices) ADD_FAILURE() << n.toStdString();
   ::unsetenv("KESTROVAN_DRIVE");
+}
+
+// A deck in a folder whose name holds a double quote, its path typed into
+// the dialog: registered as it is named.
+TEST_P(SlotRunWindow, TypedPathWithADoubleQuoteRegisters) {
+  test::TempDir d;
+  const fs::path root = d.path() / GetParam();
+  const fs::path q = root / "q\"x";
+  fs::create_directories(q);
+  test::write_all(q / "beam.inp", "*HEADING\n*NODE\n1,0,0,0\n*STATIC\n");
+  Program p(root);
+  ASSERT_TRUE(p.start());
+  if (p.windows.capacity_panel().isVisible()) p.windows.capacity_panel().start_button()->click();
+  p.s.app.data_ext = ".inp";
+  p.windows.menu_item("bpanel_h")->trigger();
+  p.typed = true;
+  p.choose = (q / "beam.inp").string();
+  p.notices.clear();
+  p.double_click(p.slot("bfe1"));
+  EXPECT_TRUE(p.notices.isEmpty()) << p.notices.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(p.s.solver.slot_tab.slot_file[1][1], "C:\\q\"x\\beam.inp");
+  EXPECT_EQ(static_cast<QLineEdit*>(p.slot("bfe1"))->text(), QStringLiteral("beam.inp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roots, SlotRunWindow, ::testing::Values("plain", "dr ive'q"));
