@@ -197,6 +197,7 @@ TEST_P(SlotRunWindow, RunShowsItselfStopsWhenAskedAndReadsTheRealResult) {
   EXPECT_TRUE(p.slot("B_Start")->isVisible());
   EXPECT_FALSE(p.main_control("Teisi")->isVisible());
   EXPECT_FALSE(p.main_control("b_teisi_2")->isVisible());
+  EXPECT_FALSE(p.windows.menu_item("RjVetch")->isVisible()) << "the data-source menu stays hidden in this edition";
 
   // 2. The installed ccx runs the same deck; its result is read and drawn.
   s.solver.calculix.e_spooles = detected;
