@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "model/axes.h"
 #include "model/face_list.h"
+#include "model/queries.h"
 #include "model/view_fit.h"
 #include "model/view_transform.h"
 
@@ -26,6 +27,7 @@ void show_new_model(Session& s) {
     m.elem_flag[static_cast<std::size_t>(e)][1] = true;
     m.shown_flag[static_cast<std::size_t>(e)][2] = true;
   }
+  s.sel.sel_rec.sel_count = s.sel.sel_rec.shown_nodes = m.node_count;
   // Elements drawn by the filter bar's choice; a model of nodes alone as marks.
   v.draw_mode = m.elem_count > 0 ? -11 : 1;
   model::Auto_Focus(s);
@@ -35,6 +37,10 @@ void show_new_model(Session& s) {
   if (m.elem_count > 0) {
     // The face list of the chosen elements needs this run's element kinds
     // and its nodes projected.
+    // A new model: its coincident faces are paired afresh (which turns the
+    // nodes), then projected again for the face list.
+    s.sel.sel_rec.shown_elems = 0;
+    s.sel.sel_rec.shown_elems = model::count_en_2(s);
     if (m.rebuild_shown_faces) m.rebuild_shown_faces();
     model::men_make_px2f(s);
     model::Jiku_shokika_0(s);

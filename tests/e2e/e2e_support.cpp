@@ -115,6 +115,14 @@ PictureStats measure(const QImage& picture, const QRect& except, int min_pixels)
         if ((img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0xFFFFFF) return false;
     return true;
   };
+  // A pixel of an area of one colour (a band, a legend box), not of text.
+  auto solid = [&img](int x, int y, QRgb c) {
+    if (x < 1 || y < 1 || x + 1 >= img.width() || y + 1 >= img.height()) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if ((img.pixel(x + dx, y + dy) & 0xFFFFFF) != c) return false;
+    return true;
+  };
   for (int y = 0; y < img.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
     for (int x = 0; x < img.width(); ++x) {
@@ -124,7 +132,7 @@ PictureStats measure(const QImage& picture, const QRect& except, int min_pixels)
         l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
       }
       const int hi = std::max({qRed(c), qGreen(c), qBlue(c)}), lo = std::min({qRed(c), qGreen(c), qBlue(c)});
-      if (hi - lo >= 100) ++(in ? inside : outside)[c];
+      if (hi - lo >= 100 && solid(x, y, c)) ++(in ? inside : outside)[c];
     }
   }
   if (r >= 0) st.drawn = QRect(QPoint(l, t), QPoint(r, b));

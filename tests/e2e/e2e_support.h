@@ -64,7 +64,7 @@ std::vector<std::string> answering(const std::filesystem::path& file, const std:
 
 // What a picture shows: the box around the filled areas (pixels whose
 // neighbours are all not white: faces, not the axis lines) outside `except`,
-// and the colours (strongly saturated, each on at least
+// and the colours of areas (strongly saturated, not text; each on at least
 // min_pixels pixels) outside `except` and inside it.
 struct PictureStats {
   QRect drawn;

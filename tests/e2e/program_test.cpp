@@ -17,6 +17,7 @@
 #include "app/ui/startup_windows.h"
 #include "app/ui/tform1.h"
 #include "e2e/e2e_support.h"
+#include "editor/ui/tform2.h"
 #include "support/qt_app.h"
 
 namespace kv::test::e2e {
@@ -96,6 +97,18 @@ TEST(Program, AScriptRunFromTheScriptWindowDrawsTheModelFittedAndTheButtonsMoveI
   EXPECT_TRUE(measure(t.picture()).drawn.isValid());
 }
 
+// A first start waits on the model-size panel: in front, under the
+// program's own title, with the script window open behind it.
+TEST(Program, AFirstStartShowsTheModelSizePanelUnderTheProgramsTitle) {
+  ProgramUnderTest t;
+  answering({}, [&] { ASSERT_TRUE(t.program().start()); });
+  EXPECT_TRUE(t.program().windows().capacity_panel().isVisible());
+  EXPECT_TRUE(t.program().main_window().windowTitle().startsWith(QStringLiteral("Kestrovan")))
+      << t.program().main_window().windowTitle().toStdString();
+  EXPECT_TRUE(t.program().script_window().isVisible());
+  EXPECT_FALSE(t.session().model.allocated);
+}
+
 TEST(Program, TheViewFollowsTheMainWindowsSize) {
   ProgramUnderTest t;
   t.start();
@@ -136,12 +149,15 @@ TEST(Program, TheDeckSavedFromTheOutputMenuIsTheBatchModesDeck) {
   ASSERT_NE(save, nullptr);
   EXPECT_TRUE(t.menu("Output")->isVisible());
   EXPECT_TRUE(save->isEnabled());
-  const fs::path deck = t.drive() / "w" / "menu.inp";
-  answering(deck, [&] { save->trigger(); });
-  ASSERT_TRUE(fs::exists(deck));
+  // The solver line names the deck beam.inp: the name ends so.
+  fs::create_directories(t.drive() / "w" / "menu");
+  const fs::path deck = t.drive() / "w" / "menu" / "beam.inp";
+  const std::vector<std::string> said = answering(deck, [&] { save->trigger(); });
+  ASSERT_TRUE(fs::exists(deck)) << (said.empty() ? std::string() : said.back());
   EXPECT_TRUE(t.menu("Output_1")->isEnabled());
 
-  const fs::path batch_deck = t.drive() / "w" / "batch.inp";
+  fs::create_directories(t.drive() / "w" / "batch");
+  const fs::path batch_deck = t.drive() / "w" / "batch" / "beam.inp";
   const ProcessResult r = batch(t.drive(), script, batch_deck);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(read_all(deck), read_all(batch_deck));
@@ -162,11 +178,11 @@ TEST(Program, ACalculixResultReadFromTheMenuIsDrawnAsAContour) {
   ProgramUnderTest t;
   t.start();
   t.run_script(t.copy_in(example("beam.kva")));
-  const fs::path deck = t.drive() / "w" / "beam_run.inp";
+  const fs::path deck = t.drive() / "w" / "beam.inp";
   answering(deck, [&] { t.menu("Output_2")->trigger(); });
   ASSERT_TRUE(fs::exists(deck));
-  const ProcessResult solved = run_program(ccx, {"-i", "beam_run"}, deck.parent_path());
-  const fs::path frd = t.drive() / "w" / "beam_run.frd";
+  const ProcessResult solved = run_program(ccx, {"-i", "beam"}, deck.parent_path());
+  const fs::path frd = t.drive() / "w" / "beam.frd";
   ASSERT_TRUE(fs::exists(frd)) << solved.out << solved.err;
 
   answering(frd, [&] { t.menu("Dread")->trigger(); });
@@ -179,19 +195,22 @@ TEST(Program, ACalculixResultReadFromTheMenuIsDrawnAsAContour) {
   QWidget* draw = post.findChild<QWidget*>(QStringLiteral("b_button"));
   ASSERT_NE(items, nullptr);
   ASSERT_NE(draw, nullptr);
+  // The result step is confirmed first with the step group's set button.
+  if (QWidget* set = post.findChild<QWidget*>(QStringLiteral("Panel5")); set && set->isVisible()) press(set);
   // Each item with values along the beam: choose it, press the draw button.
   std::vector<QImage> contours;
+  std::vector<std::string> said;
   for (int i = 0; i < items->count() && contours.size() < 2; ++i) {
     if (items->itemText(i).trimmed().isEmpty()) continue;
     items->setCurrentIndex(i);
     emit items->activated(i);
-    press(draw);
+    for (const std::string& m : answering({}, [&] { press(draw); })) said.push_back(m);
     const QRect legend(t.session().contour.scale_box.left, t.session().contour.scale_box.top,
                        t.session().contour.scale_box.width, t.session().contour.scale_box.height);
     const PictureStats st = measure(t.picture(), legend);
     if (st.colours_outside >= 5 && st.colours_inside >= 5) contours.push_back(t.picture());
   }
-  ASSERT_EQ(contours.size(), 2u) << "items with a contour";
+  ASSERT_EQ(contours.size(), 2u) << (said.empty() ? std::string("items with a contour") : said.back());
   EXPECT_NE(contours[0], contours[1]);
 }
 
