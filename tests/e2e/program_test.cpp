@@ -123,6 +123,25 @@ TEST(Program, TheViewFollowsTheMainWindowsSize) {
   EXPECT_TRUE(t.picture().rect().contains(st.drawn));
 }
 
+// A window opened from the menus (the graph window) stays off the main menu
+// bar and on the screen.
+TEST(Program, AWindowOpenedFromTheMenusLeavesTheMainMenuBarFree) {
+  ProgramUnderTest t;
+  t.start();
+  ui::TForm1& form1 = t.program().main_window();
+  QWidget& graph = t.window("Form10");
+  graph.move(form1.geometry().topLeft());
+  answering({}, [&] { t.menu("h_Graph")->trigger(); });
+  ASSERT_TRUE(graph.isVisible());
+  const QMenuBar* bar = form1.menuBar();
+  const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  EXPECT_FALSE(graph.frameGeometry().intersects(menus));
+  // The test screen is narrower than the graph window: it starts at its edge.
+  const QRect g = graph.frameGeometry(), screen = graph.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(g.topLeft())) << g.x() << "," << g.y();
+  EXPECT_TRUE(g.width() > screen.width() || screen.contains(g)) << g.x() << "," << g.y();
+}
+
 TEST(Program, WindowsAreKeptOnTheScreen) {
   kv::test::qt_app();
   const QScreen* screen = QGuiApplication::primaryScreen();
