@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "editor/script_files.h"
 #include "params/build.h"
 #include "platform/paths.h"
 #include "script/messages.h"
@@ -141,6 +142,8 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   }
   name_outputs(s);
   const SaveResult r = output::hozon_j(s);
+  // The overwrite of these files is offered from now on.
+  if (r == SaveResult::Saved) s.app.form.switches["Output_1"].enabled = true;
   if (r == SaveResult::Saved && !s.script.err_flag && !s.app.stop_flag && o.save_flag[0]) register_outputs(s);
   return end(r);
 }
@@ -184,6 +187,35 @@ SaveResult save_rewrite(Session& s) {
     }
   }
   return end(output::hozon_j(s));
+}
+
+DeckSaveRequest deck_save_request(Session& s) {
+  DeckSaveRequest r;
+  const std::string& ext = s.app.data_ext;
+  if (!ext.empty()) {
+    r.default_ext = ext.substr(ext.front() == '.' ? 1 : 0);
+    r.filter = ext.substr(1, 3) + "|*" + ext;
+  }
+  const std::string& folder = s.app.shell.settings.data_folder;
+  if (!folder.empty()) {
+    auto native = platform::to_native_path(folder, s.app.drive_root);
+    std::error_code ec;
+    if (native && std::filesystem::is_directory(*native, ec)) r.initial_folder = folder;
+  }
+  std::string name = s.output.out_name[1];
+  if (name.size() >= 4 && ext.size() == 4 && tail4(name) != tail4(ext) && name[name.size() - 4] == '.')
+    name = name.substr(0, name.size() - 4) + ext;
+  r.proposed = name;
+  return r;
+}
+
+SaveResult Output_2Click(Session& s) {
+  if (!editor::keikoku_jikkou_read_para(s)) return SaveResult::Failed;
+  s.app.form.switches["Read"].checked = false;
+  if (s.output.out_name_auto) return save_rename(s, s.output.out_name[1]);
+  const auto& ask = s.part<DeckSaveDialog>().ask;
+  const std::optional<std::string> chosen = ask ? ask(s, deck_save_request(s)) : std::nullopt;
+  return save_rename(s, chosen.value_or(std::string()));
 }
 
 SaveResult Output_1Click(Session& s) {

@@ -4,6 +4,8 @@
 // UiHost.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "output/save.h"
@@ -13,6 +15,30 @@ struct Session;
 }
 
 namespace kv::app {
+
+// What the output save dialog SaveDialog1 is asked to show (CP932 texts).
+struct DeckSaveRequest {
+  std::string filter;          // "inp|*.inp": name and pattern pairs
+  std::string default_ext;     // without its period
+  std::string initial_folder;  // "" the dialog's own
+  std::string proposed;        // the name offered
+};
+
+// The dialog, reached as s.part<DeckSaveDialog>(): the chosen path (CP932),
+// none when cancelled. Unset: every dialog is cancelled.
+struct DeckSaveDialog {
+  std::function<std::optional<std::string>(Session&, const DeckSaveRequest&)> ask;
+};
+
+// What the dialog of a save under a name shows: the last data folder, the
+// data extension of the solver command, the last output's name with that
+// extension.
+DeckSaveRequest deck_save_request(Session& s);
+
+// The output menu's save under a name: the guard of a script in the script
+// window, the dialog (none when a deck read in named the output), then
+// save_rename.
+output::SaveResult Output_2Click(Session& s);
 
 // name: the file the save dialog gave (empty: cancelled, or out_name[1] when
 // it was taken from a deck read in). Saved only when every check passed.

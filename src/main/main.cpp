@@ -10,11 +10,7 @@
 
 #include "app/batch.h"
 #include "app/session.h"
-#include "app/ui/main_panels.h"
-#include "app/ui/qt_ui_host.h"
-#include "app/ui/startup_windows.h"
-#include "app/ui/tform8.h"
-#include "editor/ui/tform2.h"
+#include "app/ui/main_program.h"
 #include "platform/codepage.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
@@ -63,27 +59,11 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
-  kv::ui::QtUiHost ui;
-  kv::Session session(ui, kv::platform::drive_root_from_env());
-  kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
-  kv::view::connect_element_view(session, view);
-  kv::view::connect_node_marks(session, view);
-  locate_program(session);
-  // Running copies are known by their view panel's title, held as a marker until exit.
-  kv::platform::InstanceMarkers markers(kv::platform::InstanceMarkers::default_folder());
-  session.app.shell.guard.marker_held = [&markers](const std::string& t) { return markers.held_elsewhere(t); };
-  session.app.shell.guard.hold_marker = [&markers](const std::string& t) { markers.hold(t); };
-  kv::ui::StartupWindows windows(session, false);
-  ui.set_parent(&windows.form1());
-  // Waits let events through with the windows showing the state as it stands.
-  ui.refresh = [&windows] { windows.form1().panels().sync(); };
-  // The main window paints the finished picture and repaints when it changes.
-  windows.form1().picture = &view.BakBMP;
-  view.show = [&windows](const QImage&) { windows.form1().update(); };
-  kv::ui::connect_view_tools(session, windows.form1(), static_cast<kv::ui::TForm8&>(windows.window("Form8")), view);
-  if (!windows.run_startup(false)) return 0;
-  // The script window lives as long as the main window; nothing opens it yet but start-up.
-  kv::ui::TForm2 form2(session);
-  form2.show();
+  // The windows, the view and the flows between them (also what the tests start).
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  kv::ui::MainProgram program(kv::platform::drive_root_from_env(), kv::platform::InstanceMarkers::default_folder(),
+                              ec ? fs::path() : exe);
+  if (!program.start()) return 0;
   return app.exec();
 }

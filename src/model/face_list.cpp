@@ -346,7 +346,8 @@ void mele_redu_all(Session& s) {
     const TFaceRow& row = m.face_tab[z(f)];
     bool keep = true;
     if (row[1] <= -1) {
-      const int t = abs_int(row[0]);
+      // A row the axes held last (their rows carry their own number) pairs with nothing.
+      const int t = abs_int(row[0]) == f ? 0 : abs_int(row[0]);
       bool candidate = t == 0;
       if (t != 0 && !inner && t <= rows) candidate = m.face_flag[z(f)][1] && !m.face_flag[z(t)][1];
       keep = candidate && facing(row);

@@ -24,6 +24,7 @@
 #include "script/file_check.h"
 #include "script/messages.h"
 #include "run/precheck.h"
+#include "run/run_end.h"
 #include "run/run_loop.h"
 #include "script/variables.h"
 #include "selection/bar_layout.h"
@@ -338,6 +339,8 @@ void Macro_jikkou_0(Session& s) {
   }
   Macro_jikkou(s);
   if (!st.macrok6) {
+    // The run's outcome on the windows, the new model drawn.
+    if (const auto& show = s.part<RunEndSteps>().kekka_hyouji) show(s);
     st.script_slot[0] = st.script_slot[1];
     if (s.app.prepost.hooks.form18_idou) s.app.prepost.hooks.form18_idou();
   }

@@ -55,8 +55,8 @@ const Control kControls[] = {
     {"button", "P_kousoku", "ToolBar1", u"拘束点"},
     {"button", "nyuryoku_but", "ToolBar1", u"入力情報"},
     {"label", "smooz", "ToolBar1", u"スムーズ"},
-    {"button", "BitBtn1", "ToolBar1", u"＋"},
-    {"button", "BitBtn2", "ToolBar1", u"－"},
+    {"button", "BitBtn1", "ToolBar1", u"－"},  // zooms out
+    {"button", "BitBtn2", "ToolBar1", u"＋"},
     {"progress", "ProgressBar1", "ToolBar1", u""},
     {"button", "BitBtn_ueue", "", u"↑"},
     {"button", "BitBtn_hida", "", u"←"},

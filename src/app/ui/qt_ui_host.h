@@ -22,8 +22,13 @@ class QtUiHost : public platform::UiHost {
   void pump() override;
   void progress(int, int, std::string_view) override {}
   void request_redraw() override;
-  void fit_view() override {}
+  void fit_view() override {
+    if (fit) fit();
+  }
   void show_element_check() override {}
+
+  // Fits the program's view to the model and draws it; unset: nothing.
+  std::function<void()> fit;
 
  private:
   QWidget* parent_ = nullptr;

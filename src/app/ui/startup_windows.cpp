@@ -34,6 +34,7 @@
 #include "app/processing_state.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/run_menus.h"
+#include "app/ui/screen_fit.h"
 #include "app/instance_guard.h"
 #include "app/shutdown.h"
 #include "app/result_read.h"
@@ -109,6 +110,8 @@ const MenuCaption kMenuCaptions[] = {
     {"Read_Msh", "read_nisa_nas", u"デ-タ読込 FrontISTR Adventure (.Msh)"},
     {"Read_Adv", "read_nisa_nas", u"デ-タ読込 CalculiX　(.inp .Msh)"},
     {"Read_CALX", "read_nisa_nas", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
+    {"Output_1", "Output", u"&前回のバッチ計算ファイルに上書保存"},
+    {"Output_2", "Output", u"&出力ファイルに名前をつけて保存"},
     {"Dread", "File1", u"計算結果読込　&"},
     {"y_solve", "File1", u"ポストデータ指定（ソルバー設定）　&"},
     {"Dread_2", "File1", u"計算結果読込　2 &"},
@@ -707,7 +710,9 @@ bool StartupWindows::run_startup(bool command_line) {
   // A rejected settings file ends the program before its window opens.
   if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
   const auto& a = s_.app;
-  if (a.main_width >= 500 && a.main_height >= 200) form1_->setGeometry(a.main_left, a.main_top, a.main_width, a.main_height);
+  // The settings' place, kept on this screen (they may come from a larger one).
+  if (a.main_width >= 500 && a.main_height >= 200)
+    form1_->setGeometry(fit_on_screen(QRect(a.main_left, a.main_top, a.main_width, a.main_height), form1_->screen()));
   form1_->show();
   if (done) after_run();  // the start-up script's model
   if (done) load_pictures();

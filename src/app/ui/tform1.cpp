@@ -84,6 +84,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent*) {
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   panels_->resized();
+  if (resized) resized();
 }
 
 void TForm1::color_set() { app::color_set(session_); }

@@ -49,6 +49,8 @@ class TForm1 : public QMainWindow {
   // Decides a close: true lets the window close and the program end.
   // Unset, the window closes.
   std::function<bool()> close_handler;
+  // Runs after each re-layout on resize (the view follows the new size); unset: nothing.
+  std::function<void()> resized;
   // The finished picture of the view (BakBMP), copied at every paint; unset: none.
   const QImage* picture = nullptr;
 

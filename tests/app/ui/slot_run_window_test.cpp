@@ -1,5 +1,4 @@
-// A solver run from the window, the program put together as it starts
-// without arguments: a deck registered through the slot's file box, the
+// A solver run from the window, the program assembled as main() does: a deck registered through the slot's file box, the
 // running look while a slow stand-in solver runs, the stop button writing
 // the stop marker and ending the run, then a real CalculiX run whose result
 // is read and drawn; under a drive root plain and with a blank and an
@@ -24,6 +23,7 @@
 
 #include "app/session.h"
 #include "app/ui/main_panels.h"
+#include "app/ui/main_program.h"
 #include "app/ui/qt_ui_host.h"
 #include "app/ui/startup_windows.h"
 #include "app/ui/tform8.h"
@@ -48,36 +48,25 @@ fs::path source_root() { return fs::path(KV_TEST_DATA).parent_path().parent_path
 // The program's windows on a drive root, as the program without arguments
 // assembles them, with every modal box answered by the test.
 struct Program {
-  QtUiHost ui;
-  Session s;
-  view::ElementView view;
   // Every modal box is answered, from the windows' creation on.
   QTimer modal;
   QStringList notices;
   std::string choose;                // native path the next file dialog picks
   bool typed = false;                // ... typed into its name box rather than selected
   std::function<void()> each_tick;   // the test's own look while events go through
-  StartupWindows windows;
-  std::unique_ptr<TForm2> form2;
+  std::unique_ptr<MainProgram> program;
+  Session& s;
+  StartupWindows& windows;
 
   explicit Program(const fs::path& root)
-      : s(ui, root), view(s, view::kStartViewWidth, view::kStartViewHeight), windows((prepare(), s), false) {
-    ui.set_parent(&windows.form1());
-    ui.refresh = [this] { windows.form1().panels().sync(); };
-    windows.form1().picture = &view.BakBMP;
-    view.show = [this](const QImage&) { windows.form1().update(); };
-    connect_view_tools(s, windows.form1(), static_cast<TForm8&>(windows.window("Form8")), view);
-  }
-  void prepare() {
-    view::connect_element_view(s, view);
-    view::connect_node_marks(s, view);
+      : program(assemble(root)), s(program->session()), windows(program->windows()) {}
+  std::unique_ptr<MainProgram> assemble(const fs::path& root) {
     QObject::connect(&modal, &QTimer::timeout, [this] { answer(); });
     modal.start(20);
+    return std::make_unique<MainProgram>(root, root / "markers", fs::path());
   }
   bool start() {
-    if (!windows.run_startup(false)) return false;
-    form2 = std::make_unique<TForm2>(s);
-    form2->show();
+    if (!program->start()) return false;
     windows.form1().show();
     return true;
   }

@@ -1,0 +1,148 @@
+#include "e2e/e2e_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <map>
+
+#include "app/ui/startup_windows.h"
+#include "app/ui/tform1.h"
+#include "editor/ui/tform2.h"
+#include "support/qt_app.h"
+
+namespace kv::test::e2e {
+
+namespace fs = std::filesystem;
+
+fs::path example(const std::string& name) { return fs::path(KV_TEST_DATA).parent_path().parent_path() / "examples" / name; }
+
+ProgramUnderTest::ProgramUnderTest() {
+  qt_app();
+  // The program's markers of running copies live in the drive folder, so a
+  // copy the user runs meanwhile does not count as one.
+  // A first start tells of the folders it made.
+  answering({}, [this] {
+    program_ = std::make_unique<ui::MainProgram>(drive_.path(), drive_.path() / "markers", fs::path(KESTROVAN_BIN));
+  });
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+  program_.reset();
+  QApplication::processEvents();
+}
+
+void ProgramUnderTest::start() {
+  answering({}, [this] {
+    if (!program_->start()) return;
+    ui::CapacityPanel& capa = program_->windows().capacity_panel();
+    if (capa.isVisible()) capa.start_button()->click();
+    QApplication::processEvents();
+  });
+}
+
+fs::path ProgramUnderTest::copy_in(const fs::path& file) {
+  const fs::path to = drive_.path() / "w" / file.filename();
+  fs::create_directories(to.parent_path());
+  fs::copy_file(file, to, fs::copy_options::overwrite_existing);
+  return to;
+}
+
+void ProgramUnderTest::run_script(const fs::path& script) {
+  ui::TForm2& form2 = program_->script_window();
+  const auto keep = form2.open_dialog;
+  form2.open_dialog = [&script](const QString&, const QString&) -> std::optional<QString> {
+    return QString::fromStdString(script.string());
+  };
+  form2.item(QStringLiteral("macro1"))->trigger();
+  form2.open_dialog = keep;
+  answering({}, [&form2] {
+    static_cast<QPushButton*>(form2.control(QStringLiteral("Sakusei_Start")))->click();
+    QApplication::processEvents();
+  });
+}
+
+QAction* ProgramUnderTest::menu(const char* name) { return program_->windows().menu_item(name); }
+
+QWidget& ProgramUnderTest::window(const char* name) { return program_->windows().window(name); }
+
+QImage ProgramUnderTest::picture() { return program_->view().BakBMP.copy(); }
+
+void press(QWidget* w) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  const QPointF global = w->mapToGlobal(at);
+  QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+}
+
+std::vector<std::string> answering(const fs::path& file, const std::function<void()>& f) {
+  std::vector<std::string> texts;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<QFileDialog*>(w)) {
+      d->selectFile(QString::fromStdString(file.string()));
+      static_cast<QDialog*>(d)->accept();
+    } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+      texts.push_back(m->text().toStdString());
+      if (QAbstractButton* yes = m->button(QMessageBox::Yes)) yes->click();
+      else static_cast<QDialog*>(m)->accept();
+    }
+  });
+  poll.start(10);
+  f();
+  poll.stop();
+  return texts;
+}
+
+PictureStats measure(const QImage& picture, const QRect& except, int min_pixels) {
+  PictureStats st;
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  std::map<QRgb, int> outside, inside;
+  int l = img.width(), t = img.height(), r = -1, b = -1;
+  auto filled = [&img](int x, int y) {
+    if (x < 1 || y < 1 || x + 1 >= img.width() || y + 1 >= img.height()) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if ((img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0xFFFFFF) return false;
+    return true;
+  };
+  // A pixel of an area of one colour (a band, a legend box), not of text.
+  auto solid = [&img](int x, int y, QRgb c) {
+    if (x < 1 || y < 1 || x + 1 >= img.width() || y + 1 >= img.height()) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if ((img.pixel(x + dx, y + dy) & 0xFFFFFF) != c) return false;
+    return true;
+  };
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb c = row[x] & 0xFFFFFF;
+      const bool in = except.contains(x, y);
+      if (c != 0xFFFFFF && !in && filled(x, y)) {
+        l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+      }
+      const int hi = std::max({qRed(c), qGreen(c), qBlue(c)}), lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+      if (hi - lo >= 100 && solid(x, y, c)) ++(in ? inside : outside)[c];
+    }
+  }
+  if (r >= 0) st.drawn = QRect(QPoint(l, t), QPoint(r, b));
+  for (const auto& [c, n] : outside) st.colours_outside += n >= min_pixels;
+  for (const auto& [c, n] : inside) st.colours_inside += n >= min_pixels;
+  return st;
+}
+
+ProcessResult batch(const fs::path& drive, const fs::path& script, const fs::path& out) {
+  return run_program(KESTROVAN_BIN, {script.string(), out.string()}, drive, {"KESTROVAN_DRIVE=" + drive.string()});
+}
+
+}  // namespace kv::test::e2e

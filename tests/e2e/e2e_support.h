@@ -1,0 +1,80 @@
+// Driving the real program in a test: the windows assembled as main() does
+// (ui::MainProgram), on the offscreen platform, with a drive folder of its
+// own; its dialogs and questions answered as a user would; the view's
+// picture measured. One ProgramUnderTest per test.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/main_program.h"
+#include "support/test_support.h"
+
+class QAction;
+class QWidget;
+
+namespace kv::test::e2e {
+
+// The examples shipped with the program.
+std::filesystem::path example(const std::string& name);
+
+class ProgramUnderTest {
+ public:
+  ProgramUnderTest();
+  ~ProgramUnderTest();
+
+  // Starts it as main() does; the model-size panel of a first start is
+  // started with its preset, as the user presses Start.
+  void start();
+
+  ui::MainProgram& program() { return *program_; }
+  Session& session() { return program_->session(); }
+  const std::filesystem::path& drive() const { return drive_.path(); }
+  // A copy of a file in the drive folder; returns the copy's path.
+  std::filesystem::path copy_in(const std::filesystem::path& file);
+
+  // Registers the script in slot 1 through the script window's registration
+  // item and runs it with the window's start button.
+  void run_script(const std::filesystem::path& script);
+  // A main-menu item by its name ("Output_2", "Dread", ...).
+  QAction* menu(const char* name);
+  // A window by its object name ("Form1" .. "Form18").
+  QWidget& window(const char* name);
+  // The view's picture (BakBMP) as the main window shows it.
+  QImage picture();
+
+ private:
+  TempDir drive_;
+  std::unique_ptr<ui::MainProgram> program_;
+};
+
+// A press and release of the left button in the middle of w (panels that
+// act as buttons answer the press).
+void press(QWidget* w);
+
+// Runs f; meanwhile every modal dialog is answered: a file dialog takes
+// `file`, a question gets Yes, a notice OK. The texts of the message boxes
+// are returned.
+std::vector<std::string> answering(const std::filesystem::path& file, const std::function<void()>& f);
+
+// What a picture shows: the box around the filled areas (pixels whose
+// neighbours are all not white: faces, not the axis lines) outside `except`,
+// and the colours of areas (strongly saturated, not text; each on at least
+// min_pixels pixels) outside `except` and inside it.
+struct PictureStats {
+  QRect drawn;
+  int colours_outside = 0;
+  int colours_inside = 0;
+};
+PictureStats measure(const QImage& picture, const QRect& except = {}, int min_pixels = 12);
+
+// The batch mode of the real executable on the same drive folder.
+ProcessResult batch(const std::filesystem::path& drive, const std::filesystem::path& script,
+                    const std::filesystem::path& out);
+
+}  // namespace kv::test::e2e

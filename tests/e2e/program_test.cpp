@@ -1,0 +1,238 @@
+// The program as a user meets it: scripts run from the script window, the
+// deck saved from the output menu, a CalculiX result read from the result
+// menu and drawn as a contour.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <tuple>
+
+#include "app/ui/screen_fit.h"
+#include "app/ui/startup_windows.h"
+#include "app/ui/tform1.h"
+#include "e2e/e2e_support.h"
+#include "editor/ui/tform2.h"
+#include "support/qt_app.h"
+
+namespace kv::test::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pixels of the view's picture that belong to the model: the axes sit in the
+// lower left corner, the face count and captions are text.
+double share(const QRect& drawn, const QImage& p) {
+  return std::max(static_cast<double>(drawn.width()) / p.width(), static_cast<double>(drawn.height()) / p.height());
+}
+
+// The same box but for the rounding of a zoom there and back.
+void near(const QRect& a, const QRect& b) {
+  EXPECT_LE(std::abs(a.left() - b.left()) + std::abs(a.top() - b.top()), 2) << a.left() << "," << a.top();
+  EXPECT_LE(std::abs(a.right() - b.right()) + std::abs(a.bottom() - b.bottom()), 2) << a.right() << "," << a.bottom();
+}
+
+TEST(Program, AScriptRunFromTheScriptWindowDrawsTheModelFittedAndTheButtonsMoveIt) {
+  ProgramUnderTest t;
+  t.start();
+  ASSERT_TRUE(t.session().model.allocated);
+  // The menus as they stand before the run keep their places through it.
+  QStringList before;
+  for (QAction* a : t.program().main_window().menuBar()->actions())
+    if (a->isVisible()) before << a->objectName();
+
+  t.run_script(t.copy_in(example("hexa_box.kva")));
+  ASSERT_GT(t.session().model.elem_count, 0);
+  const QImage p = t.picture();
+  const PictureStats fitted = measure(p);
+  ASSERT_TRUE(fitted.drawn.isValid());
+  // Fitted: three quarters of the window across, less the margins.
+  EXPECT_GT(share(fitted.drawn, p), 0.5) << fitted.drawn.width() << "x" << fitted.drawn.height();
+  EXPECT_TRUE(p.rect().contains(fitted.drawn));
+
+  QStringList after;
+  for (QAction* a : t.program().main_window().menuBar()->actions())
+    if (a->isVisible()) after << a->objectName();
+  EXPECT_EQ(after, before);
+
+  ui::TForm1& form1 = t.program().main_window();
+  auto press = [&](const char* name) {
+    auto* b = form1.findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+  };
+  // "－" zooms out, "＋" back in; the arrows move the picture.
+  press("BitBtn1");
+  const QRect smaller = measure(t.picture()).drawn;
+  EXPECT_LT(smaller.width(), fitted.drawn.width());
+  press("BitBtn2");
+  near(measure(t.picture()).drawn, fitted.drawn);
+  press("BitBtn_migi");
+  EXPECT_GT(measure(t.picture()).drawn.left(), fitted.drawn.left() + 10);
+  press("BitBtn_chuo");
+  near(measure(t.picture()).drawn, fitted.drawn);
+
+  // The view panel turns the model; so does a drag over the view.
+  const QImage front = t.picture();
+  auto* turn = t.window("Form7").findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+  ASSERT_NE(turn, nullptr);
+  turn->click();
+  const QImage turned = t.picture();
+  EXPECT_NE(turned, front);
+  EXPECT_TRUE(measure(turned).drawn.isValid());
+  const QPoint from = fitted.drawn.center(), to = from + QPoint(60, 25);
+  for (const auto& [type, at, buttons] : {std::tuple{QEvent::MouseButtonPress, from, Qt::LeftButton},
+                                          std::tuple{QEvent::MouseMove, from + QPoint(30, 12), Qt::LeftButton},
+                                          std::tuple{QEvent::MouseMove, to, Qt::LeftButton},
+                                          std::tuple{QEvent::MouseButtonRelease, to, Qt::NoButton}}) {
+    QMouseEvent e(type, QPointF(at), form1.mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&form1, &e);
+  }
+  EXPECT_NE(t.picture(), turned);
+  EXPECT_TRUE(measure(t.picture()).drawn.isValid());
+}
+
+// A first start waits on the model-size panel: in front, under the
+// program's own title, with the script window open behind it.
+TEST(Program, AFirstStartShowsTheModelSizePanelUnderTheProgramsTitle) {
+  ProgramUnderTest t;
+  answering({}, [&] { ASSERT_TRUE(t.program().start()); });
+  EXPECT_TRUE(t.program().windows().capacity_panel().isVisible());
+  EXPECT_TRUE(t.program().main_window().windowTitle().startsWith(QStringLiteral("Kestrovan")))
+      << t.program().main_window().windowTitle().toStdString();
+  EXPECT_TRUE(t.program().script_window().isVisible());
+  EXPECT_FALSE(t.session().model.allocated);
+}
+
+TEST(Program, TheViewFollowsTheMainWindowsSize) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("hexa_box.kva")));
+  ui::TForm1& form1 = t.program().main_window();
+  form1.resize(760, 560);
+  QApplication::processEvents();
+  const QRect outer = form1.frameGeometry();
+  EXPECT_EQ(t.picture().size(), QSize(outer.width(), outer.height() - 47));
+  const PictureStats st = measure(t.picture());
+  ASSERT_TRUE(st.drawn.isValid());
+  EXPECT_TRUE(t.picture().rect().contains(st.drawn));
+}
+
+// A window opened from the menus (the graph window) stays off the main menu
+// bar and on the screen.
+TEST(Program, AWindowOpenedFromTheMenusLeavesTheMainMenuBarFree) {
+  ProgramUnderTest t;
+  t.start();
+  ui::TForm1& form1 = t.program().main_window();
+  QWidget& graph = t.window("Form10");
+  graph.move(form1.geometry().topLeft());
+  answering({}, [&] { t.menu("h_Graph")->trigger(); });
+  ASSERT_TRUE(graph.isVisible());
+  const QMenuBar* bar = form1.menuBar();
+  const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  EXPECT_FALSE(graph.frameGeometry().intersects(menus));
+  // The test screen is narrower than the graph window: it starts at its edge.
+  const QRect g = graph.frameGeometry(), screen = graph.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(g.topLeft())) << g.x() << "," << g.y();
+  EXPECT_TRUE(g.width() > screen.width() || screen.contains(g)) << g.x() << "," << g.y();
+}
+
+TEST(Program, WindowsAreKeptOnTheScreen) {
+  kv::test::qt_app();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect a = screen->availableGeometry();
+  struct Case {
+    QRect in, out;
+  } cases[] = {
+      {QRect(a.left() + 10, a.top() + 20, 300, 200), QRect(a.left() + 10, a.top() + 20, 300, 200)},
+      {QRect(a.right() - 100, a.top(), 300, 200), QRect(a.left() + a.width() - 300, a.top(), 300, 200)},
+      {QRect(a.left() - 50, a.top() - 40, 300, 200), QRect(a.left(), a.top(), 300, 200)},
+      {QRect(a.left() + 80, a.top(), a.width() + 80, a.height() + 10), QRect(a.left(), a.top(), a.width(), a.height())},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::fit_on_screen(c.in, screen), c.out) << c.in.x() << "," << c.in.y();
+}
+
+// The deck written through the output menu is the batch mode's, byte for byte.
+TEST(Program, TheDeckSavedFromTheOutputMenuIsTheBatchModesDeck) {
+  ProgramUnderTest t;
+  t.start();
+  const fs::path script = t.copy_in(example("beam.kva"));
+  t.run_script(script);
+  QAction* save = t.menu("Output_2");
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(t.menu("Output")->isVisible());
+  EXPECT_TRUE(save->isEnabled());
+  // The solver line names the deck beam.inp: the name ends so.
+  fs::create_directories(t.drive() / "w" / "menu");
+  const fs::path deck = t.drive() / "w" / "menu" / "beam.inp";
+  const std::vector<std::string> said = answering(deck, [&] { save->trigger(); });
+  ASSERT_TRUE(fs::exists(deck)) << (said.empty() ? std::string() : said.back());
+  EXPECT_TRUE(t.menu("Output_1")->isEnabled());
+
+  fs::create_directories(t.drive() / "w" / "batch");
+  const fs::path batch_deck = t.drive() / "w" / "batch" / "beam.inp";
+  const ProcessResult r = batch(t.drive(), script, batch_deck);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(read_all(deck), read_all(batch_deck));
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
+
+namespace kv::test::e2e {
+namespace {
+
+// ccx's result of the saved deck, read from the result menu: the model and
+// the post-processing panel; its draw button paints the contour with the
+// legend, and another result item paints another one.
+TEST(Program, ACalculixResultReadFromTheMenuIsDrawnAsAContour) {
+  const char* ccx = "/usr/bin/ccx";
+  if (!fs::exists(ccx)) GTEST_SKIP() << "no CalculiX solver";
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  const fs::path deck = t.drive() / "w" / "beam.inp";
+  answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  ASSERT_TRUE(fs::exists(deck));
+  const ProcessResult solved = run_program(ccx, {"-i", "beam"}, deck.parent_path());
+  const fs::path frd = t.drive() / "w" / "beam.frd";
+  ASSERT_TRUE(fs::exists(frd)) << solved.out << solved.err;
+
+  answering(frd, [&] { t.menu("Dread")->trigger(); });
+  EXPECT_EQ(t.session().model.node_count, 12);
+  QWidget& post = t.window("Form11");
+  ASSERT_TRUE(post.isVisible());
+  EXPECT_TRUE(measure(t.picture()).drawn.isValid());
+
+  auto* items = post.findChild<QComboBox*>(QStringLiteral("post_koumoku_combo"));
+  QWidget* draw = post.findChild<QWidget*>(QStringLiteral("b_button"));
+  ASSERT_NE(items, nullptr);
+  ASSERT_NE(draw, nullptr);
+  // The result step is confirmed first with the step group's set button.
+  if (QWidget* set = post.findChild<QWidget*>(QStringLiteral("Panel5")); set && set->isVisible()) press(set);
+  // Each item with values along the beam: choose it, press the draw button.
+  std::vector<QImage> contours;
+  std::vector<std::string> said;
+  for (int i = 0; i < items->count() && contours.size() < 2; ++i) {
+    if (items->itemText(i).trimmed().isEmpty()) continue;
+    items->setCurrentIndex(i);
+    emit items->activated(i);
+    for (const std::string& m : answering({}, [&] { press(draw); })) said.push_back(m);
+    const QRect legend(t.session().contour.scale_box.left, t.session().contour.scale_box.top,
+                       t.session().contour.scale_box.width, t.session().contour.scale_box.height);
+    const PictureStats st = measure(t.picture(), legend);
+    if (st.colours_outside >= 5 && st.colours_inside >= 5) contours.push_back(t.picture());
+  }
+  ASSERT_EQ(contours.size(), 2u) << (said.empty() ? std::string("items with a contour") : said.back());
+  EXPECT_NE(contours[0], contours[1]);
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
+
