@@ -117,6 +117,10 @@ void Make_batchfile2_front(Session& s, int k) {
   out.push_back(sh_path(s, program_path(sv.install.e_front)) + " hecmw_ctrl.dat");
   const std::string first = opt[1].empty() ? ".res.0.1" : opt[1];
   slot[4] = b + first;
+  // The results go back beside the deck, where the result check and the
+  // readers look, before the marker says the stage is over.
+  for (const std::string& e : {first, opt[2]})
+    if (!e.empty()) out.push_back(sh_if_exists(s, work + "ktemp" + e, sh_copy_line(s, work + "ktemp" + e, b + e)));
   // Without option 1 the default result's marker line stands before option 2's.
   if (opt[1].empty() && !opt[2].empty()) out.push_back(marker_for(first));
   for (std::size_t j = 1; j <= 2; ++j) {
