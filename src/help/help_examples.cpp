@@ -32,7 +32,7 @@ void plate(TextBox& b, char v) {
                    "elem,1,2,102,101",
                    "elemcopy,nw,1,-1",
                    "elemcopy,nl,100,-nw",
-                   "! one element made, copied across, then along",
+                   "changed_para,nw,10   ! one element copied across and along; ** marks nw once not 10",
                    "end"});
   if (v == '2' || v == '3') {
     // The copy along the plate makes the elements as it goes.
@@ -69,7 +69,7 @@ void hexa_block(TextBox& b, char v, const std::string& q) {
                    "elem,1,2,102,101",
                    "elemcopy,nw,1,-1",
                    "elemcopy,nl,100,-nw",
-                   "! the shells become the first layer of solids, copied up",
+                   "m>>10            ! ** marks m once not 10; the shells become solids, copied up",
                    "elemsel,n,e,1,nw*nl",
                    "elemcopy,shellsolid,10000,sall",
                    "elemcopy,nt,10000,-nw*nl",

@@ -144,7 +144,9 @@ void set_cell_value(Session& s, const Plan::Order& o, double v) {
 
 std::string kihon_path(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
-  char sep = '\\';
+  // A folder without a separator of its own: a drive ("D:") takes a
+  // backslash, any other name the native slash, so no file is named with one.
+  char sep = folder.size() == 2 && folder[1] == ':' ? '\\' : '/';
   for (std::size_t k = folder.size(); k-- > 0;)
     if (platform::is_separator_at(folder, k)) {
       sep = folder[k];
