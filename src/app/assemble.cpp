@@ -65,6 +65,7 @@
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
 #include "solver/continuous_mode.h"
+#include "solver/emergency_buttons.h"
 #include "solver/heat_control.h"
 #include "solver/run_files.h"
 #include "solver/install_detect.h"
@@ -168,6 +169,10 @@ void install_hooks(Session& s) {
     app::kidou_jikkou(t, {}, {}, said);
   };
   s.app.form.run_start_slot = [](Session& t, int k) { app::kidou_jikkou_j(t, k); };
+  // The emergency buttons show while a solver runs.
+  s.part<solver::EmergencyButtons>().show = [](Session& t, bool shown) {
+    app::place(t, "kinkyuu_panel_R1").visible = app::place(t, "kinkyuu_panel_L1").visible = shown;
+  };
   // The solver command's continuous-run count and the save check it steers.
   s.part<solver::ContinuousMode>().set = [](Session& t, int m) {
     if (m == 2 || m == 3) t.part<script::ContinuousCount>().scripts = m;

@@ -21,5 +21,9 @@ bool touroku_r(Session& s, int k);
 void kinkyuu_panel_R1Click(Session& s);
 // kinkyuu_qClick: "処理を強制停止".
 void kinkyuu_qClick(Session& s);
+// Whether the emergency menu is offered during script runs: k_hihyouji
+// (not offered) and k_hyouji (offered, with a note on Ctrl+Q).
+void k_hihyoujiClick(Session& s);
+void k_hyoujiClick(Session& s);
 
 }  // namespace kv::app

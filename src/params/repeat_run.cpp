@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/waits.h"
+#include "output/elem_kinds.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "params/grids.h"
@@ -252,6 +253,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
       Set_Click_repeat(s);
       rs.edit44 = count_text;
       define_dname_12(s, p.m, a);
+      output::elem_node_hozon(s, 0);
       if (s.app.stop_flag || st.err_flag) {
         stopped = true;
         return false;

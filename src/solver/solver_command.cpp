@@ -52,6 +52,11 @@ void closing(Session& s) {
 }  // namespace
 
 void Define_Solver(Session& s, int i) {
+  // On every path out: the emergency parameter save follows the save-as item.
+  struct FinalStep {
+    Session& s;
+    ~FinalStep() { s.app.form.switches["out_kinkyuu"].enabled = s.app.output2_menu_enabled; }
+  } final_step{s};
   auto& tok = s.script.line_tok;
   SolverState& sv = s.solver;
   // The user cannot change the current solver while the command sets it.

@@ -1,4 +1,5 @@
 #include "solver/stress_stage.h"
+#include "solver/emergency_buttons.h"
 
 #include <cmath>
 #include <filesystem>
@@ -251,7 +252,10 @@ bool keisan_2(Session& s, int k, int kind) {
   s.app.status_bar3_panel1 = "  熱応力計算を開始しました。";
   sv.b_teisi_shown = sv.b_teisi_2_shown = true;
   const int pid = start_sh(s, b, s.app.work_folder + "Rireki_F" + std::to_string(k) + ".txt");
+  const EmergencyButtons& emergency = s.part<EmergencyButtons>();
+  if (pid != 0 && emergency.show) emergency.show(s, true);
   const RunEnd end = pid == 0 ? RunEnd::Refused : await_marker(s, pid, [&sv] { return !sv.b_teisi_2_shown; });
+  if (emergency.show) emergency.show(s, false);
   if (end == RunEnd::Stopped) return false;
   if (end != RunEnd::Refused) s.app.status_bar3_panel1 = "  熱応力計算を完了しました。";
   s.app.form.busy = false;

@@ -40,6 +40,7 @@ TEST_F(Solver, MenuModesSteerTheContinuousRunsSave) {
     EXPECT_EQ(s.app.output2_menu_enabled, c.offered) << c.mode << c.continuous << c.macro3;
     EXPECT_EQ(s.app.output_menu_enabled, c.offered);
     EXPECT_EQ(s.params.window.save.visible, c.offered);
+    EXPECT_EQ(s.app.form.switches["out_kinkyuu"].enabled, c.offered);
   }
 }
 
