@@ -3,9 +3,6 @@
 // decks read by CalculiX.
 #include "params/repeat_run.h"
 
-#include "model/waits.h"
-#include "output/elem_kinds.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
