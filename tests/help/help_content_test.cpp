@@ -344,7 +344,9 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
         EXPECT_NE(e.text.find("changed_para,nw,10"), std::string::npos) << e.where;
         EXPECT_EQ(s.script.tikan_count, 0) << e.where;  // nw is 10: nothing to mark
       }
-      if (e.where.starts_with("Plane Hexa Solid")) EXPECT_NE(e.text.find("m>>10"), std::string::npos) << e.where;
+      for (const auto& [name, marker] : {std::pair{"Plane Hexa Solid", "m>>10"}, {"Shell Pipe", "changed_para,nc,16"},
+                                         {"Solid Pipe", "nc>>24"}, {"Solid Shaft", "nl>>6"}})
+        if (e.where.starts_with(name)) EXPECT_NE(e.text.find(marker), std::string::npos) << e.where;
       if (const auto model = kModels.find(e.where); model != kModels.end()) {
         EXPECT_EQ((std::pair{s.model.node_count, s.model.elem_count}), model->second) << e.where;
       }
