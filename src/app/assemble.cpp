@@ -14,6 +14,7 @@
 #include "app/launch_panel.h"
 #include "app/processing_state.h"
 #include "app/result_read.h"
+#include "app/run_switches.h"
 #include "app/session.h"
 #include "app/shutdown.h"
 #include "app/slot_panel_places.h"
@@ -21,6 +22,7 @@
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
+#include "heat/can_body.h"
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
 #include "heat/heater_helpers.h"
@@ -37,6 +39,7 @@
 #include "output/register.h"
 #include "params/build.h"
 #include "params/launch_mark.h"
+#include "results/avs_ucd.h"
 #include "results/elem_temperature.h"
 #include "params/form17.h"
 #include "params/grids.h"
@@ -51,7 +54,9 @@
 #include "results/table_reader.h"
 #include "results/value_setters.h"
 #include "run/prepost_commands.h"
+#include "run/continuous_count.h"
 #include "run/register.h"
+#include "run/run_start.h"
 #include "script/prepost_values.h"
 #include "script/register.h"
 #include "script/title_line.h"
@@ -59,6 +64,8 @@
 #include "selection/info_list.h"
 #include "selection/set_commands.h"
 #include "solver/batch_files.h"
+#include "solver/continuous_mode.h"
+#include "solver/emergency_buttons.h"
 #include "solver/heat_control.h"
 #include "solver/run_files.h"
 #include "solver/install_detect.h"
@@ -130,11 +137,18 @@ void install_hooks(Session& s) {
     app::Read_Result(t);
   };
   // NASTRAN heat results read through the result entry (kind from the name
-  // and content); FrontISTR ones wait for their reader.
+  // and content); FrontISTR ones (56-58, and 57 after a CalculiX stress run)
+  // as their AVS result set with its mesh, into an emptied store.
   stress.read_heat_result = [](Session& t, const std::string& result, int code) {
-    if (code != 12) return;
+    if (code == 12) {
+      t.contour.result_file = result;
+      app::Read_Result(t);
+      return;
+    }
+    if (code < 56 || code > 58) return;
+    script::Trace_Shokica(t, false);
     t.contour.result_file = result;
-    app::Read_Result(t);
+    results::Read_Front_Datafile_a(t, result, import::Read_frontistr_inFile);
   };
   stress.output_elem_temp = [](Session& t, const std::string& result, const std::string& time) {
     results::Output_elem_temp(t, result, time);
@@ -148,12 +162,22 @@ void install_hooks(Session& s) {
   stress.output_stress_front = [](Session& t, const std::string& path) { return heat::Output_Stress_FrontFile(t, path); };
   stress.output_stress_nei = [](Session& t, const std::string& path) { return heat::Output_Stress_NEiFile(t, path); };
   s.part<model::DeckHeaderHook>().read_young = [](Session& t, const std::string& deck) { return heat::read_young(t, deck); };
+  s.part<model::DeckHeaderHook>().case_check = [](Session& t) { return heat::case_check(t); };
   // Without a command-line argument the start-up runs slot 1 and the program stays open.
   s.app.shell.seams.start_script = [](Session& t) {
     std::ostringstream said;
     app::kidou_jikkou(t, {}, {}, said);
   };
   s.app.form.run_start_slot = [](Session& t, int k) { app::kidou_jikkou_j(t, k); };
+  // The emergency buttons show while a solver runs.
+  s.part<solver::EmergencyButtons>().show = [](Session& t, bool shown) {
+    app::place(t, "kinkyuu_panel_R1").visible = app::place(t, "kinkyuu_panel_L1").visible = shown;
+  };
+  // The solver command's continuous-run count and the save check it steers.
+  s.part<solver::ContinuousMode>().set = [](Session& t, int m) {
+    if (m == 2 || m == 3) t.part<script::ContinuousCount>().scripts = m;
+    app::ren_check(t);
+  };
   s.app.form.param_1_check = [](Session& t) { return app::param_1_check(t); };
   s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };

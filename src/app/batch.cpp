@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
@@ -159,6 +160,12 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
     if (command_line) err << "kestrovan: a solver run is going on; nothing runs\n";
     return finish(command_line ? kExitUsage : kExitOk);
   }
+  // The priority-script panel sized and centred on the main window (not shown here).
+  Place& yusen = place(s, "yusen_panel");
+  const Place& e32 = place(s, "Edit32");
+  yusen.width = e32.left + e32.width + 4;
+  yusen.left = a.form.client_width / 2 - yusen.width / 2;
+  yusen.top = a.form.client_height / 2 - yusen.height / 2 - 30;
   if (!command_line) {
     if (script_exists(s, a.shell.settings.kidou_script[1])) kidou_jikkou_j(s, 1);
     return finish(s.script.err_flag ? kExitScriptError : kExitOk);
@@ -272,9 +279,20 @@ int run_command_line(Session& s, const std::vector<std::string>& args, const fs:
   start_set_A(s);
   // The settings are read as at any start, and never written by a batch run.
   s.app.batch_mode = true;
-  Execute_Batch_top(s);
-  Readfile_F2(s);
-  const int status = run_batch(s, args, cwd, out, err);
+  // The whole start-up routine runs (start batch, settings, solver
+  // detection, allocation); its last step is this run instead of slot 1.
+  int status = kExitUsage;
+  bool ran = false;
+  auto& seam = s.app.shell.seams.start_script;
+  auto previous = std::exchange(seam, [&](Session& t) {
+    ran = true;
+    status = run_batch(t, args, cwd, out, err);
+  });
+  const StartupResult r = start_macro_18(s, true);
+  seam = std::move(previous);
+  if (!ran && r != StartupResult::Done)
+    err << "kestrovan: the start-up stopped before the run (" << platform::cp932_to_terminal(s.app.shell.size_status)
+        << ")\n";
   FormClose(s);  // the command line's close: only the end batch
   return status;
 }

@@ -8,6 +8,7 @@
 #include "app/processing_state.h"
 #include "app/session.h"
 #include "model/waits.h"
+#include "params/compare.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"
 
@@ -29,6 +30,8 @@ bool teisi_kenti(Session& s) {
 
 void series_lock(Session& s) {
   MainForm& m = s.app.form;
+  // The series rebuilds the model from its decks: no comparison of parameters stands.
+  params::sansho_clear(s);
   // Deck reads during the series leave the registered views as they were.
   for (std::size_t i = 0; i < m.series_views.size(); ++i) m.series_views[i] = s.app.shell.settings.view_preset[i];
   m.post_window_shown = false;

@@ -626,6 +626,9 @@ void Foa_sol_paneLClick(Session& s) {
   s.app.shell.settings.result_folder = c;
   s.solver.radio = solver::SolverRadio::Blue;
   Dread_click_1(s, 0);
+  // A case's six items: the panel shows the last one, as chosen, not drawn.
+  auto& box = s.sel.post;
+  if (s.contour.panel_shown && box.post_items.size() == 6) box.post_item = box.post_items[5];
 }
 
 void foam_mesh_panelMouseDown(Session& s, int x, int y) {

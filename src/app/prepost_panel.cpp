@@ -239,7 +239,10 @@ void PrePost_jikkou(Session& s, int j) {
   script::Macro_jikkou_0(s);
   p.enabled = true;
 
+  // The routine's own error stays set: a save or run after it must see it.
+  const bool routine_error = st.err_flag;
   button_ena(s, true);
+  st.err_flag = routine_error;
   list_hyouji(s);
   Place& panel26 = place(s, "Panel26");
   if (!panel26.visible && place(s, "para_combo").left > 10) panel26.visible = true;

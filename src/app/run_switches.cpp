@@ -99,4 +99,16 @@ void TeisiClick(Session& s) {
   for (const char* n : {"Button1", "Button4", "Button8", "para_combo", "Panel26"}) place(s, n).visible = v;
 }
 
+void k_hihyoujiClick(Session& s) {
+  sw(s, "k_hihyouji").checked = true;
+  sw(s, "k_hyouji").checked = false;
+}
+
+void k_hyoujiClick(Session& s) {
+  sw(s, "k_hyouji").checked = true;
+  sw(s, "k_hihyouji").checked = false;
+  s.ui.notice(s.app.eng_mode ? "Stop Model Construction Using (CTRL+Q)"
+                             : "モデル構築時、 ショートカットキー(CTRL+Q) で停止可  スクリプト実行時、メイン画面上、緊急用メニュー表示");
+}
+
 }  // namespace kv::app

@@ -25,5 +25,9 @@ void kinkyuu_qClick(Session& s);
 // TeisiClick: the main window's stop button "停止": during a run the stop
 // marker, the stop flag and the banners hidden, then the idle controls.
 void TeisiClick(Session& s);
+// Whether the emergency menu is offered during script runs: k_hihyouji
+// (not offered) and k_hyouji (offered, with a note on Ctrl+Q).
+void k_hihyoujiClick(Session& s);
+void k_hyoujiClick(Session& s);
 
 }  // namespace kv::app

@@ -5,6 +5,7 @@
 
 #include "app/font_sizes.h"
 #include "app/launch_entries.h"
+#include "app/prepost_panel.h"
 #include "app/start_panel.h"
 #include "app/startup.h"
 #include "model/numbers.h"
@@ -301,7 +302,11 @@ bool Wsetfile_F2(Session& s) {
   return true;
 }
 
-bool Readfile_F2x(Session& s, const fs::path& file, int pass) {
+namespace {
+
+// One pass; *applied tells whether the file's settings were taken.
+bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
+  if (applied) *applied = false;
   if (!exists_file(file)) return false;
   std::string bytes, why;
   if (!platform::read_file_bytes(file, bytes, &why)) {
@@ -326,11 +331,19 @@ bool Readfile_F2x(Session& s, const fs::path& file, int pass) {
     return false;
   }
   settings_to_session(s);
+  if (applied) *applied = true;
+  // The PrePost panel takes the button and item widths just read.
+  Bsize_set(s, -1);
+  panel_init_temp(s);
   font_size_set(s, s.app.shell.settings.font_size);
   if (!r.enough_scripts) Reset_kidou_file(s);
   launch_after_settings_read(s, r.reinstall);
   return r.enough_scripts;
 }
+
+}  // namespace
+
+bool Readfile_F2x(Session& s, const fs::path& file, int pass) { return read_pass(s, file, pass, nullptr); }
 
 int Reset_kidou_file(Session& s) {
   const int n = s.app.edition == Edition::RNVetch ? 5 : s.app.edition == Edition::QLarinMesh ? 4 : 30;
@@ -367,11 +380,18 @@ void Readfile_F2(Session& s) {
   if (sw < 1100) f.button_sizes = {85, 100, 85, 33};
   else if (sw < 1300) f.button_sizes = {90, 105, 90, 35};
   else f.button_sizes = {95, 105, 95, sw <= 1600 ? 36 : 40};
+  Bsize_set(s, -1);
 
   auto base = native_file_path(s, sh.settings_name);
+  // The newest copy and the two before it: the older ones stand in, in
+  // turn, for values a damaged newest copy cannot give.
   const fs::path newest = base ? Define_Setf2(s, *base, 0) : fs::path();
+  const fs::path before = base ? Define_Setf2(s, *base, -1) : fs::path();
+  const fs::path before_2 = base ? Define_Setf2(s, *base, -2) : fs::path();
   if (base && exists_file(newest)) {
-    Readfile_F2x(s, Define_Setf2_read(*base, -1), 2);
+    bool applied = false;
+    read_pass(s, before, 2, &applied);
+    if (!applied && before_2 != before) read_pass(s, before_2, 2, &applied);
     Readfile_F2x(s, newest, 3);
     if (sh.task_no == -2) {
       auto t = native_file_path(s, sh.settings_name_2t);

@@ -199,6 +199,12 @@ void kesto_init(Session& s, bool command_line) {
   sh.history_count = 5;
   sh.user_text.clear();
   sh.temp_root = kTempRoot;
+  // The one work drive: the x86 folder only where the drive has it.
+  auto& in = s.solver.install;
+  in.program_files = "C:\\Program Files";
+  std::error_code ec;
+  const auto x86 = native_of(s, "C:\\Program Files (x86)");
+  in.program_files_x86 = x86 && fs::is_directory(*x86, ec) ? "C:\\Program Files (x86)" : in.program_files;
   if (make_first_folders(s)) {
     s.app.work_folder = sh.temp_root;
     sh.init_file_path = std::string(kProgramData) + "\\" + init_file_name(flavour(s));

@@ -1,5 +1,8 @@
 #include "app/startup_scripts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/batch_start.h"
 #include "app/launch_panel.h"
 #include "app/main_layout.h"
@@ -13,6 +16,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/build.h"
+#include "params/compare.h"
 #include "platform/paths.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
@@ -38,6 +42,8 @@ void reset_for_slot(Session& s, int j) {
   s.params.para_hist_no = 0;
   s.params.para_hist_copy = 0;
   a.info.edit_save.clear();
+  // The run-series mark goes: both emergency buttons of one width.
+  place(s, "kinkyuu_panel_R1").width = place(s, "kinkyuu_panel_L1").width;
   st.startup_running = true;
   s.contour.result_file.clear();
   sw(s, "p_Post").checked = false;
@@ -51,13 +57,30 @@ void reset_for_slot(Session& s, int j) {
   st.quit_2kt = "1";
   a.info.script_num = std::to_string(j);
   set_kidou_caption(s, j);
+  // A comparison of an earlier script's parameters means nothing for this one.
+  params::sansho_clear(s);
   for (const char* menu : {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "RjVetch", "Read_Para"})
     sw(s, menu).enabled = true;
   a.shell.settings.move_steps[0] = j;
   Kpanel_Set(s);
   a.boiler_loaded = false;
   for (int k = 1; k <= 15; ++k) a.prepost.pa_it[static_cast<std::size_t>(k)].items.clear();
+  // Every repeated-run setting of the last script goes, with the grids that show them.
+  auto& set = s.params.renzoku_set.v;
+  std::fill(set.begin(), set.end(), 0.0);
+  if (st.para_line_count >= 1) {
+    params::ParamWindow& w = s.params.window;
+    for (params::TextGrid* g : {&w.g3, &w.g4, &w.g5})
+      for (std::string& cell : g->cells) cell.clear();
+  }
   editor::Renzoku_c(s, 1);
+  // The model-generator edition's heat model needs SPOOLES for its 8.2 form.
+  if (a.edition == Edition::RNVetch) {
+    const auto& c = s.solver.calculix;
+    const bool no_spooles = model::lower_copy(std::string_view(c.c_spooles).substr(0, 2)) == "no" || c.e_spooles.size() <= 10;
+    if (std::fabs(a.par_heat_s - 8.2) < 1e-9 && no_spooles) a.par_heat_s = 8.1;
+    if (s.params.heat.par_heat_s_saved != a.par_heat_s) s.params.heat.par_heat_s_saved = a.par_heat_s;
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void plate(TextBox& b, char v) {
                    "elem,1,2,102,101",
                    "elemcopy,nw,1,-1",
                    "elemcopy,nl,100,-nw",
-                   "! one element made, copied across, then along",
+                   "changed_para,nw,10   ! one element copied across and along; ** marks nw once not 10",
                    "end"});
   if (v == '2' || v == '3') {
     // The copy along the plate makes the elements as it goes.
@@ -69,7 +69,7 @@ void hexa_block(TextBox& b, char v, const std::string& q) {
                    "elem,1,2,102,101",
                    "elemcopy,nw,1,-1",
                    "elemcopy,nl,100,-nw",
-                   "! the shells become the first layer of solids, copied up",
+                   "m>>10            ! ** marks m once not 10; the shells become solids, copied up",
                    "elemsel,n,e,1,nw*nl",
                    "elemcopy,shellsolid,10000,sall",
                    "elemcopy,nt,10000,-nw*nl",
@@ -100,6 +100,7 @@ void shell_pipe(TextBox& b, char v) {
                    "elemcopy,nl,100,-nc",
                    "nodesel,n,n,1,100*nl+nc+1",
                    "nodemerge                ! the last ring meets the first",
+                   "changed_para,nc,16       ! ** marks nc in the box once it is not 16",
                    "end"});
   if (v == '2') put_lines(b, 14, {"nodecopy,nl+1,100,1,nc+1,1,0,0,l/nl,,,,1", "", "", ""});
 }
@@ -128,6 +129,7 @@ void solid_pipe(TextBox& b, char v) {
                    "elemcopy,nl,1000,-2*nc",
                    "nodesel,n,n,1,1000*nl+200+nc+1",
                    "node_merge               ! the last ring meets the first",
+                   "nc>>24                   ! ** marks nc in the box once it is not 24",
                    "end"});
   if (v == '2') {
     put_lines(b, 16, {"nodecopy,nl+1,1000,1,200+nc+1,1,0,0,l/nl  ! along the axis"});
@@ -146,7 +148,7 @@ void solid_shaft(TextBox& b) {
                    "if,nl<1,then,begin",
                    "  nl=1",
                    "endif",
-                   "! the contour: a ring of 16 nodes",
+                   "nl>>6             ! ** marks nl once not 6; the contour: a ring of 16 nodes",
                    "cylind_coordinate,0,0,0,0,0,0",
                    "node,1,d/2,0,0",
                    "nodecopy,17,1,1,1,1,0,360/16,0",

@@ -19,6 +19,9 @@ struct DeckHeaderHook {
   // False when a header value is no number: the message is written and the
   // calling read stops.
   std::function<bool(Session&, const std::string& deck)> read_young;
+  // The heat result reader's look at the case elements once its temperature
+  // table ends (the model-generator edition shows the import panel by it).
+  std::function<bool(Session&)> case_check;
 };
 
 // The property list and thickness table of the heat model read last, as the

@@ -119,7 +119,8 @@ AllocResult Set_array(Session& s) {
   // 2. Sizes.
   const long long N = static_cast<long long>(k.ne_capacity) + 1;
   const long long F = std::llabs(static_cast<long long>(k.face_limit));
-  const long long D = k.ne_capacity < 2000 ? 20 : static_cast<long long>(k.data_capacity) + 1;
+  // Every store gets its result rows: a small one reads results of all its nodes too.
+  const long long D = static_cast<long long>(k.data_capacity) + 1;
   const long long S = k.set_capacity;
   const long long G = k.out_group_capacity;
   // Slot 2 beyond the two fibres carries the force vectors of node results.
@@ -171,7 +172,9 @@ AllocResult Set_array(Session& s) {
     rows(m.elem_flag, N);
     rows(m.node_flag, N);
     if (p.rows(2 * N)) throw AllocResult::Stopped;
-    if (!m.out_elem_sel.assign(N, G + 1)) throw std::bad_alloc();
+    // Result readers mark shell and solid rows in columns up to 26, whatever
+    // the number of output groups.
+    if (!m.out_elem_sel.assign(N, std::max(G + 1, 27LL))) throw std::bad_alloc();
     if (p.rows(N)) throw AllocResult::Stopped;
     rows(m.faceset_face, N);
     m.faceset_name.assign(S + 2, std::string());

@@ -195,8 +195,9 @@ void Para_ReadClick(Session& s) {
 }
 
 void TeisiClick(Session& s) {
-  // A small model under a tentative build stops by itself.
-  if (s.model.node_count <= 100 && s.params.window.button4.visible && !s.app.solver_banner_shown) return;
+  // A small idle model has nothing to stop: the main window's build button
+  // is shown only while no build or run is going on.
+  if (s.model.node_count <= 100 && s.params.row.button4.visible && !s.app.solver_banner_shown) return;
   solver::Teisi_Push(s, true);
   s.app.stop_flag = true;
   s.output.save_flag[0] = false;

@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/waits.h"
+#include "output/elem_kinds.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "params/grids.h"
@@ -144,7 +145,9 @@ void set_cell_value(Session& s, const Plan::Order& o, double v) {
 
 std::string kihon_path(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
-  char sep = '\\';
+  // A folder without a separator of its own: a drive ("D:") takes a
+  // backslash, any other name the native slash, so no file is named with one.
+  char sep = folder.size() == 2 && folder[1] == ':' ? '\\' : '/';
   for (std::size_t k = folder.size(); k-- > 0;)
     if (platform::is_separator_at(folder, k)) {
       sep = folder[k];
@@ -250,6 +253,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
       Set_Click_repeat(s);
       rs.edit44 = count_text;
       define_dname_12(s, p.m, a);
+      output::elem_node_hozon(s, 0);
       if (s.app.stop_flag || st.err_flag) {
         stopped = true;
         return false;

@@ -169,7 +169,11 @@ struct HeatRead : ListingWalk {
       const double t = real_field(l, 16, 27);
       if (r >= 1 && m.node_flag[row(r)][1]) m.node_vec[row(r)][4] = t;
     }
-    if (cols_are(l, 2, "MAXIMUM TEMP")) temp = false;
+    if (cols_are(l, 2, "MAXIMUM TEMP")) {
+      temp = false;
+      const auto& hook = s.part<model::DeckHeaderHook>();
+      if (s.app.edition == Edition::RNVetch && hook.case_check) hook.case_check(s);
+    }
   }
 
   // One line; a return is the next line.

@@ -33,11 +33,6 @@ bool node_mode(const Session& s) {
 
 void not_supported(Session& s) { s.ui.notice("現在サポートしておりません"); }
 
-// Setters of result kinds whose readers come later: the item stays as drawn.
-void later_setter(Session& s, std::string_view what) {
-  s.ui.notice("The " + std::string(what) + " values are not available yet.");
-}
-
 bool ends_with(std::string_view t, std::string_view tail) { return t.size() >= tail.size() && t.substr(t.size() - tail.size()) == tail; }
 
 }  // namespace
@@ -161,7 +156,7 @@ void n_atai_set(Session& s, int jj) {
       CalculiX_Static_set_node(s);
       break;
     case 70: foam_set(s); break;
-    case 77: later_setter(s, "universal-file"); break;
+    case 77: CalculiX_Static_set_node(s); break;  // node results, extremes by node
     default: break;
   }
   const std::string& item = s.sel.post.post_item;

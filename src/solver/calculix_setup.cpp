@@ -79,7 +79,9 @@ std::string define_bexe(Session& s) {
   if (!pard && !chol && pardiso_build(r)) r = "*";
   c.t_spooles = model::equal_ignoring_case(r, p2) ? "*CalculiX-2" : "CalculiX-2";
   c.t_cal = model::equal_ignoring_case(r, p1) ? "*CalculiX-1" : "CalculiX-1";
-  const bool unusable = model::lower_copy(std::string_view(r).substr(0, 3)) == "cal" || !drive_path(r);
+  // A drive path as written, or a native path to a program that can run.
+  const bool usable_form = r.size() >= 4 && (r[1] == ':' || (r[0] == '/' && executable_file(s, r)));
+  const bool unusable = model::lower_copy(std::string_view(r).substr(0, 3)) == "cal" || !usable_form;
   if (!sv.a_panel_shown && unusable) {
     sv.a_panel_shown = true;
     s.ui.notice("CalculiX Setting Miss");

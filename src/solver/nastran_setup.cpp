@@ -60,7 +60,10 @@ std::string define_nas_direc(Session& s) {
   bool plain = false, cmd = false;
   if (t.size() >= 5 && drive_path(t)) {
     const std::string e4 = model::lower_copy(std::string_view(t).substr(t.size() - 4));
-    std::string folder = e4 == ".exe" || e4 == "tran" || e4 == "ncmd" ? model::Dname_path_ya(t) : t;
+    // "...\nastran" or "...\nastrancmd" names the program, unless it is a
+    // folder ("C:\Autodesk Nastran").
+    const bool program = e4 == ".exe" || ((e4 == "tran" || e4 == "ncmd") && !folder_exists(s, t));
+    std::string folder = program ? model::Dname_path_ya(t) : t;
     if (folder.empty() || !platform::is_path_separator(folder.back())) folder += '\\';
     plain = file_exists(s, folder + "nastran.exe");
     cmd = file_exists(s, folder + "nastrancmd.exe");

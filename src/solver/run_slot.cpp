@@ -1,4 +1,5 @@
 #include "solver/run_slot.h"
+#include "solver/emergency_buttons.h"
 
 #include <cmath>
 #include <filesystem>
@@ -135,6 +136,8 @@ RunEnd keisan(Session& s, int k) {
   std::optional<StepCopies> steps;
   if (std::lround(s.app.solver_code[uk]) == 77) steps.emplace().before_launch(s, k);
   const int pid = shell_exec(s, k);
+  const EmergencyButtons& emergency = s.part<EmergencyButtons>();
+  if (pid != 0 && emergency.show) emergency.show(s, true);
   // Nothing runs after a refusal, so nothing is awaited.
   const RunEnd end =
       pid == 0 ? RunEnd::Refused
@@ -152,6 +155,7 @@ RunEnd keisan(Session& s, int k) {
     s.app.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")
                                     : (eng ? "  calculation was stopped." : "  計算は、完了していません。");
   s.app.form.busy = false;
+  if (emergency.show) emergency.show(s, false);
   return end;
 }
 

@@ -16,6 +16,7 @@
 #include "script/string_items.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
+#include "solver/continuous_mode.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
@@ -51,6 +52,11 @@ void closing(Session& s) {
 }  // namespace
 
 void Define_Solver(Session& s, int i) {
+  // On every path out: the emergency parameter save follows the save-as item.
+  struct FinalStep {
+    Session& s;
+    ~FinalStep() { s.app.form.switches["out_kinkyuu"].enabled = s.app.output2_menu_enabled; }
+  } final_step{s};
   auto& tok = s.script.line_tok;
   SolverState& sv = s.solver;
   // The user cannot change the current solver while the command sets it.
@@ -245,7 +251,12 @@ void Define_Solver(Session& s, int i) {
   std::string solver_text = " Solver_Set_To=" + model::number_text(code);
   if (std::fabs(code - 57.1) < 0.15) solver_text += " Use CalculiX for Stress Analysis";
   if (menu == 1) s.app.output2_menu_enabled = true;
+  if (menu >= 2) {
+    const ContinuousMode& continuous = s.part<ContinuousMode>();
+    if (continuous.set) continuous.set(s, menu);
+  }
   s.app.output_menu_enabled = s.app.output2_menu_enabled;
+  s.params.window.save.visible = s.app.output2_menu_enabled;
 
   // 18. The data-file name.
   std::string name_text;

@@ -1,4 +1,5 @@
 #include "solver/stress_stage.h"
+#include "solver/emergency_buttons.h"
 
 #include <cmath>
 #include <filesystem>
@@ -117,6 +118,10 @@ void Make_batchfile2_front(Session& s, int k) {
   out.push_back(sh_path(s, program_path(sv.install.e_front)) + " hecmw_ctrl.dat");
   const std::string first = opt[1].empty() ? ".res.0.1" : opt[1];
   slot[4] = b + first;
+  // The results go back beside the deck, where the result check and the
+  // readers look, before the marker says the stage is over.
+  for (const std::string& e : {first, opt[2]})
+    if (!e.empty()) out.push_back(sh_if_exists(s, work + "ktemp" + e, sh_copy_line(s, work + "ktemp" + e, b + e)));
   // Without option 1 the default result's marker line stands before option 2's.
   if (opt[1].empty() && !opt[2].empty()) out.push_back(marker_for(first));
   for (std::size_t j = 1; j <= 2; ++j) {
@@ -247,7 +252,10 @@ bool keisan_2(Session& s, int k, int kind) {
   s.app.status_bar3_panel1 = "  熱応力計算を開始しました。";
   sv.b_teisi_shown = sv.b_teisi_2_shown = true;
   const int pid = start_sh(s, b, s.app.work_folder + "Rireki_F" + std::to_string(k) + ".txt");
+  const EmergencyButtons& emergency = s.part<EmergencyButtons>();
+  if (pid != 0 && emergency.show) emergency.show(s, true);
   const RunEnd end = pid == 0 ? RunEnd::Refused : await_marker(s, pid, [&sv] { return !sv.b_teisi_2_shown; });
+  if (emergency.show) emergency.show(s, false);
   if (end == RunEnd::Stopped) return false;
   if (end != RunEnd::Refused) s.app.status_bar3_panel1 = "  熱応力計算を完了しました。";
   s.app.form.busy = false;

@@ -44,6 +44,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   row.name_bg = 0x123456;
   s.app.solver_code[2] = 500;  // always installed; its batch file is missing, so nothing runs
   s.app.shell.settings.view_preset[4][2] = 7;
+  s.params.compare.active = true;  // a comparison the series does away with
   sw(s, "Output_2").enabled = true;
   sw(s, "Output_1").enabled = true;
   bool locked = false, closed_greyed = false;
@@ -66,6 +67,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   EXPECT_FALSE(s.app.stop_button_shown);
   EXPECT_EQ(s.app.shell.settings.view_preset[4][2], 7);
   EXPECT_EQ(s.model.node_count, 0);
+  EXPECT_FALSE(s.params.compare.active);
 }
 
 }  // namespace

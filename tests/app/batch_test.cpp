@@ -8,6 +8,7 @@
 
 #include <sstream>
 
+#include "app/main_form.h"
 #include "app/settings_file.h"
 #include "platform/codepage.h"
 #include "script/messages.h"
@@ -339,6 +340,22 @@ TEST(CommandLine, RunsPastQuitSavesTheDeckAndWritesTheLog) {
   }
 }
 
+// The priority-script panel is centred on the main window before any run.
+TEST(CommandLine, ThePriorityPanelIsCentredOnTheMainWindow) {
+  CommandLog c;
+  place(c.s, "Edit32").left = 100;
+  place(c.s, "Edit32").width = 200;
+  place(c.s, "yusen_panel").height = 40;
+  c.s.app.form.client_width = 1000;
+  c.s.app.form.client_height = 601;
+  const std::string script = c.file("s.kva", "a=1\nend\n");
+  run_batch(c.s, {script}, "/", c.out, c.err);
+  const Place& y = place(c.s, "yusen_panel");
+  EXPECT_EQ(y.width, 304);
+  EXPECT_EQ(y.left, 500 - 152);
+  EXPECT_EQ(y.top, 300 - 20 - 30);
+}
+
 TEST(CommandLine, ARelativeScriptAndOutputAreTakenFromTheCurrentFolder) {
   CommandLog c;
   c.file("s.kva", CommandLog::plan() + "end\n");
@@ -404,6 +421,41 @@ TEST(CommandLine, AnUnusedOutputRunsTheScriptAndSavesNothing) {
   EXPECT_TRUE(c.said("スクリプト処理"));
   EXPECT_FALSE(fs::exists(c.log()));
   EXPECT_NE(c.err.str().find("is not used"), std::string::npos) << c.err.str();
+}
+
+// A command-line run goes through the whole start-up: the installed solvers
+// are found before the script runs, so a CalculiX script finds its program
+// and a FrontISTR save writes the control file beside the work copies.
+TEST(CommandLine, TheStartUpFindsTheInstalledSolvers) {
+  struct {
+    const char* solver;
+    const char* deck;
+    bool x86;
+  } cases[] = {{"calculix", "d.inp", false}, {"frontistr", "d.msh", true}};
+  for (const auto& c : cases) {
+    test::TempDir d;
+    platform::HeadlessUiHost ui;
+    Session s{ui, d.path()};
+    fs::create_directories(d / "prog");
+    s.app.program_file = d / "prog" / "kestrovan";
+    test::write_all(d / "prog" / "fistr1.exe", "");
+    if (c.x86) fs::create_directories(d / "Program Files (x86)");
+    fs::create_directories(d / "w");
+    const std::string script = (d / "w" / "s.kva").string();
+    test::write_all(script, std::string("パラメータファイル名,_param.txt\n計算ソフト,") + c.solver + "," + c.deck +
+                                "\n節点,1,0,0,0\n出力,\"*NODE\"\n節点選択,ｎ,n,1,1\n節点出力カード,1,n_num+\",\"+n_xyz\nend\n");
+    std::ostringstream out, err;
+    const std::string deck = (d / "w" / c.deck).string();
+    EXPECT_EQ(run_command_line(s, {script, deck}, d.path(), out, err), kExitOk) << out.str() << err.str();
+    EXPECT_TRUE(fs::exists(deck)) << c.solver;
+    for (const std::string& n : ui.notices) EXPECT_EQ(n.find("CalculiX Setting Miss"), std::string::npos) << c.solver;
+    EXPECT_EQ(s.solver.install.e_front, (d / "prog").string() + "/fistr1.exe");
+    EXPECT_EQ(s.solver.install.program_files_x86, c.x86 ? "C:\\Program Files (x86)" : "C:\\Program Files");
+    if (fs::exists("/usr/bin/ccx")) EXPECT_EQ(s.solver.calculix.e_spooles, "/usr/bin/ccx");
+    const fs::path ctrl = d / "KESTOTEMP" / "hecmw_ctrl.dat";
+    EXPECT_EQ(fs::exists(ctrl), std::string(c.solver) == "frontistr") << c.solver;
+    if (fs::exists(ctrl)) EXPECT_NE(test::read_all(ctrl).find("\r\nKtemp.msh\r\n"), std::string::npos);
+  }
 }
 
 // The real program, started as a user would.

@@ -124,6 +124,31 @@ TEST_F(FoamPanel, BlueMeshRun) {
   EXPECT_TRUE(noticed("･･･\\system\\setFieldsDict　 存在しません"));
 }
 
+// After the read the panel offers a case's last item when it has six.
+TEST_F(FoamPanel, ResultButtonChoosesTheSixthOfSixItems) {
+  blue();
+  struct {
+    std::size_t items;
+    bool panel;
+    const char* chosen;
+  } cases[] = {{6, true, "i5"}, {6, false, "kept"}, {7, true, "kept"}};
+  for (const auto& c : cases) {
+    auto& box = s.sel.post;
+    box.post_items.clear();
+    for (std::size_t i = 0; i < c.items; ++i) box.post_items.push_back("i" + std::to_string(i));
+    box.post_item = "kept";
+    s.contour.panel_shown = c.panel;
+    bool asked = false;
+    s.app.form.open_dialog = [&](Session&, const OpenRequest&) -> std::optional<std::string> {
+      asked = true;
+      return std::nullopt;
+    };
+    Foa_sol_paneLClick(s);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(box.post_item, c.chosen) << c.items << c.panel;
+  }
+}
+
 TEST_F(FoamPanel, BlueSolveAndVtkRuns) {
   blue();
   MBF_start_Vtk(s, 1);

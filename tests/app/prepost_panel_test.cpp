@@ -114,6 +114,24 @@ TEST_F(PrepostRun, AClickRunsTheRoutineOnTheCurrentModel) {
   EXPECT_TRUE(s.app.prepost.label10_shown);
 }
 
+// An error of the routine outlives the click; a clean routine clears an
+// error left from before.
+TEST_F(PrepostRun, TheRoutinesErrorStaysSet) {
+  struct {
+    const char* routine;
+    bool error;
+  } cases[] = {{"節点,99999999,0,0,0\nend\n", true}, {"節点選択,ｎ,n,1,3\nend\n", false}};
+  for (const auto& c : cases) {
+    folder({5}, c.routine);
+    ASSERT_EQ(run(test::read_all(drive / "w/m.kva")), 0) << out.str();
+    s.script.script_slot[1] = main;
+    s.script.err_flag = true;
+    PrePost_jikkou(s, 5);
+    EXPECT_EQ(s.script.err_flag, c.error) << c.routine;
+    EXPECT_TRUE(s.app.prepost.combo1_enabled);
+  }
+}
+
 TEST(PrepostCaption, TextAndItemParts) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};

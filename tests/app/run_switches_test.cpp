@@ -52,6 +52,23 @@ TEST_F(RunSwitches, CtrlQShowsTheBuildButtonsAsThePreProcessItem) {
   }
 }
 
+// The two items of the emergency-menu choice are a pair; offering it says how to stop.
+TEST_F(RunSwitches, EmergencyMenuChoiceIsAPair) {
+  for (bool english : {false, true}) {
+    s.app.eng_mode = english;
+    ui.notices.clear();
+    k_hyoujiClick(s);
+    EXPECT_TRUE(sw(s, "k_hyouji").checked);
+    EXPECT_FALSE(sw(s, "k_hihyouji").checked);
+    ASSERT_EQ(ui.notices.size(), 1u);
+    EXPECT_NE(ui.notices[0].find("CTRL+Q"), std::string::npos);
+    k_hihyoujiClick(s);
+    EXPECT_FALSE(sw(s, "k_hyouji").checked);
+    EXPECT_TRUE(sw(s, "k_hihyouji").checked);
+    EXPECT_EQ(ui.notices.size(), 1u);
+  }
+}
+
 TEST_F(RunSwitches, ContinuousSwitchAndTheSaveAsItem) {
   auto& count = s.part<script::ContinuousCount>().scripts;
   s.editor.macro_checked[2] = true;

@@ -208,6 +208,51 @@ TEST(SettingsCopies, ARejectedNewestCopyIsMovedAsideAndTheOneBeforeStands) {
   }
 }
 
+// The start-up looks at the newest copy and the two before it: when the
+// newest and the one before are damaged, the third stands.
+TEST(SettingsCopies, TwoDamagedCopiesLeaveTheThird) {
+  struct {
+    std::vector<int> damaged;  // copies 0 (the first written) to 2 (the newest)
+    double zoom;
+  } cases[] = {{{2}, 2.5}, {{1, 2}, 1.5}, {{}, 3.5}};
+  for (const auto& c : cases) {
+    Drive w;
+    for (double z : {1.5, 2.5, 3.5}) {
+      w.s.app.shell.settings.zoom = z;
+      ASSERT_TRUE(Wsetfile_F2(w.s));
+    }
+    for (int k : c.damaged) {
+      std::string text = test::read_all(w.copy(k));
+      std::size_t p = 0;
+      for (int line = 1; line < 19; ++line) p = text.find("\r\n", p) + 2;
+      text.erase(p, 1);  // line 19 one character short
+      test::write_all(w.copy(k), text);
+    }
+    platform::HeadlessUiHost ui;
+    Session next(ui, w.d.path());
+    next.app.batch_mode = true;
+    next.app.shell.settings_name = w.s.app.shell.settings_name;
+    Readfile_F2(next);
+    EXPECT_EQ(next.app.shell.settings.zoom, c.zoom) << c.damaged.size();
+  }
+}
+
+// The PrePost panel's grid follows the button width the settings bring.
+TEST(SettingsCopies, ThePrepostGridTakesTheStoredButtonWidth) {
+  Drive w;
+  w.s.app.shell.settings.button_sizes[2] = 120;
+  ASSERT_TRUE(Wsetfile_F2(w.s));
+  platform::HeadlessUiHost ui;
+  Session next(ui, w.d.path());
+  next.app.batch_mode = true;
+  next.app.shell.settings_name = w.s.app.shell.settings_name;
+  next.app.prepost.post_form_typ = 3;
+  Readfile_F2(next);
+  const auto& b = next.app.prepost.button;
+  EXPECT_EQ(b[2].rect.left - b[1].rect.left, 120);
+  EXPECT_EQ(b[5].rect.left, b[2].rect.left);  // the rows below share the columns
+}
+
 TEST(SettingsCopies, TooFewStartScriptsOnlyRebuildTheSlotList) {
   Drive w;
   fs::create_directories(w.d / "inst");

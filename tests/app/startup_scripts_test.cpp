@@ -113,6 +113,42 @@ TEST(StartupScripts, AMissingSlotScriptStillResetsAndRunsNothing) {
   EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 4);
 }
 
+// What the last script left for its repeated runs, its comparison and the
+// run-series mark does not reach the next slot's run.
+TEST(StartupScripts, ASlotRunForgetsTheLastScriptsRepeatsAndComparison) {
+  Started t;
+  t.s.app.shell.settings.kidou_script[2] = t.script("p.kva", "a==1\r\nchange_para,A,a\r\nend\r\n");
+  kidou_jikkou_j(t.s, 2);
+  ASSERT_GE(t.s.script.para_line_count, 1);
+  t.s.params.renzoku_set.at(1, 1, 2, 3) = 7;
+  t.s.params.compare.active = true;
+  place(t.s, "kinkyuu_panel_R1").width = place(t.s, "kinkyuu_panel_L1").width - 1;
+  t.s.app.shell.settings.kidou_script[3] = t.script("q.kva", "b=1\r\nend\r\n");
+  kidou_jikkou_j(t.s, 3);
+  EXPECT_EQ(t.s.params.renzoku_set.at(1, 1, 2, 3), 0);
+  EXPECT_FALSE(t.s.params.compare.active);
+  EXPECT_EQ(place(t.s, "kinkyuu_panel_R1").width, place(t.s, "kinkyuu_panel_L1").width);
+}
+
+// The 8.2 heat form needs a usable SPOOLES entry in the model-generator edition.
+TEST(StartupScripts, HeatFormFallsBackWithoutSpooles) {
+  struct {
+    const char* choice;
+    const char* path;
+    double heat;
+  } cases[] = {{"No_use", "/opt/long/ccx_spooles", 8.1}, {"Auto", "ccx", 8.1}, {"Auto", "/opt/long/ccx_spooles", 8.2}};
+  for (const auto& c : cases) {
+    Started t;
+    t.s.app.edition = Edition::RNVetch;
+    t.s.app.par_heat_s = 8.2;
+    t.s.solver.calculix.c_spooles = c.choice;
+    t.s.solver.calculix.e_spooles = c.path;
+    kidou_jikkou_j(t.s, 1);
+    EXPECT_DOUBLE_EQ(t.s.app.par_heat_s, c.heat) << c.choice << " " << c.path;
+    EXPECT_DOUBLE_EQ(t.s.params.heat.par_heat_s_saved, c.heat);
+  }
+}
+
 TEST(StartupScripts, TheStopButtonRefusesTheRun) {
   Started t;
   t.s.app.shell.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nend\r\n");

@@ -339,6 +339,14 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
         EXPECT_TRUE(m.find("エラー") == std::string::npos && model::lower_copy(m).find("error") == std::string::npos)
             << e.where << ": " << platform::cp932_to_utf8(m).text;
       EXPECT_GT(s.model.node_count, 0) << e.where;
+      // The change markers the plate and block examples show, in both forms.
+      if (e.where == "Plane Plate 1") {
+        EXPECT_NE(e.text.find("changed_para,nw,10"), std::string::npos) << e.where;
+        EXPECT_EQ(s.script.tikan_count, 0) << e.where;  // nw is 10: nothing to mark
+      }
+      for (const auto& [name, marker] : {std::pair{"Plane Hexa Solid", "m>>10"}, {"Shell Pipe", "changed_para,nc,16"},
+                                         {"Solid Pipe", "nc>>24"}, {"Solid Shaft", "nl>>6"}})
+        if (e.where.starts_with(name)) EXPECT_NE(e.text.find(marker), std::string::npos) << e.where;
       if (const auto model = kModels.find(e.where); model != kModels.end()) {
         EXPECT_EQ((std::pair{s.model.node_count, s.model.elem_count}), model->second) << e.where;
       }

@@ -71,6 +71,23 @@ struct Foam : ::testing::Test {
   }
 };
 
+// The last folder counts when start + n x interval rounds a step above the end.
+TEST_F(Foam, ControlDictLastTimeAfterRoundedSteps) {
+  struct {
+    const char* body;
+    std::vector<std::string> times;
+  } cases[] = {{"startTime 0;\nendTime 0.3;\nwriteInterval 0.1;\n", {"0", "0.1", "0.2", "0.3"}},
+               {"startTime 0.1;\nendTime 0.7;\nwriteInterval 0.2;\n", {"0.1", "0.3", "0.5", "0.7"}},
+               {"startTime 0;\nendTime 0.25;\nwriteInterval 0.1;\n", {"0", "0.1", "0.2"}}};
+  for (const char* t : {"0", "0.1", "0.2", "0.3", "0.5", "0.7"}) folder(t);
+  for (const auto& c : cases) {
+    put("system/controlDict", control(c.body));
+    Read_controlDict(s, cas + "/system/controlDict");
+    EXPECT_EQ(s.readers.foam.times, c.times) << c.body;
+    EXPECT_EQ(time_text(s.readers.foam_times.latest), c.times.back()) << c.body;
+  }
+}
+
 // "表" ends in the byte of "\": it never splits a path.
 TEST(FoamPaths, FolderAndNameKeepDoubleByteNames) {
   EXPECT_EQ(folder_of("C:/表/system/controlDict"), "C:\\表\\system");

@@ -36,7 +36,7 @@ TEST_F(StoreFixture, SizesFollowTheCapacitiesWithANegativeFaceLimit) {
   EXPECT_EQ(m.node_vec.size(), 2501u);
   EXPECT_EQ(m.res_layer.rows(), 2501u);
   EXPECT_EQ(m.res_layer.layers(), 3u);
-  EXPECT_EQ(m.out_elem_sel.cols(), 8u);
+  EXPECT_EQ(m.out_elem_sel.cols(), 27u);  // 7 groups, but room for the result marks up to column 26
   EXPECT_EQ(s.sets.rows(), 2501u);
   EXPECT_EQ(s.sets.set_capacity, 5);
   EXPECT_EQ(s.sets.set_name.size(), 7u);
@@ -59,8 +59,10 @@ TEST_F(StoreFixture, PositiveFaceLimitAndSmallModels) {
   ASSERT_EQ(Set_array(s), AllocResult::Ok);
   EXPECT_EQ(s.model.R, 4000);        // node rows at least the face rows
   EXPECT_TRUE(s.model.sort_tmp_key.empty());
-  EXPECT_EQ(s.model.D, 20);          // below 2,000 elements
-  EXPECT_EQ(s.model.res_val.size(), 20u);
+  // A small store has a result row for each of its nodes, not a fixed 20.
+  EXPECT_EQ(s.model.D, 101);
+  EXPECT_EQ(s.model.res_val.size(), 101u);
+  EXPECT_EQ(s.model.res_layer.rows(), 101u);
   EXPECT_EQ(s.model.node_vec.size(), 101u);
   EXPECT_EQ(s.app.status_caption, "Parameter");
   EXPECT_EQ(s.app.fluid_output_caption, "save Fluid Mesh");

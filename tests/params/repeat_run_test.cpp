@@ -164,6 +164,9 @@ TEST_F(RepeatRun, DerivedNames) {
   EXPECT_EQ(kihon_path("/w", "beam"), "/w/beam");
   EXPECT_EQ(kihon_path("/w/", "beam"), "/w/beam");
   EXPECT_EQ(kihon_path("", "beam"), "beam");
+  // A folder named without any separator joins with the native one.
+  EXPECT_EQ(kihon_path("out", "beam_1.inp"), "out/beam_1.inp");
+  EXPECT_EQ(kihon_path("D:", "beam"), "D:\\beam");
 }
 
 TEST_F(RepeatRun, RefusalsBuildNothing) {

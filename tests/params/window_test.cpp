@@ -279,6 +279,28 @@ TEST_F(ParamWindowTest, StopLeavesBusyToTheStoppedOperation) {
   s.model.node_count = 0;
 }
 
+// The stop is refused only on a small idle model: while a build or run
+// goes on the main window's build button is hidden or a solver banner shows.
+TEST_F(ParamWindowTest, StopOnASmallModelWhileSomethingRuns) {
+  struct {
+    int nodes;
+    bool build_button, banner, stops;
+  } cases[] = {{50, true, false, false}, {50, false, false, true}, {50, true, true, true}, {101, true, false, true}};
+  for (const auto& c : cases) {
+    s.app.stop_flag = false;
+    s.model.node_count = c.nodes;
+    s.params.row.button4.visible = c.build_button;
+    w.button4.visible = true;  // the window's own copy, refreshed only with its grids
+    s.app.solver_banner_shown = c.banner;
+    form17::TeisiClick(s);
+    EXPECT_EQ(s.app.stop_flag, c.stops) << c.nodes << c.build_button << c.banner;
+  }
+  s.app.stop_flag = false;
+  s.app.solver_banner_shown = false;
+  s.params.row.button4.visible = true;
+  s.model.node_count = 0;
+}
+
 TEST_F(ParamWindowTest, StyleAndRowLayoutSwitches) {
   EXPECT_FALSE(w.modern);
   form17::pStyleClick(s);

@@ -97,6 +97,26 @@ TEST_F(Front, TemperaturesIntoColumnFourAndTheStepRows) {
   }
 }
 
+// The thermal-stress chain's heat read, as the program installs it: the
+// FrontISTR result set replaces whatever model the store held.
+TEST_F(Front, TheStressChainReadsAFrontistrHeatResult) {
+  const string path = file("w/h.vis_psf.0001.inp", Avs().text());
+  for (int code : {56, 57, 58}) {
+    m.node_count = 9;
+    m.node_vec[4][4] = 999;
+    ASSERT_TRUE(s.solver.stress.read_heat_result);
+    s.solver.stress.read_heat_result(s, "C:\\w\\h.vis_psf.0001.inp", code);
+    ASSERT_EQ(m.node_count, 5) << code;
+    EXPECT_EQ(m.elem_count, 2) << code;
+    EXPECT_DOUBLE_EQ(vec(4, 4), 41) << code;
+    EXPECT_EQ(s.contour.result_file, "C:\\w\\h.vis_psf.0001.inp");
+  }
+  // Other codes read nothing here.
+  m.node_count = 9;
+  s.solver.stress.read_heat_result(s, path, 40);
+  EXPECT_EQ(m.node_count, 9);
+}
+
 TEST_F(Front, DisplacementsIntoColumnsOneToThree) {
   Avs a;
   a.label = "DISPLACEMENT, unknown";

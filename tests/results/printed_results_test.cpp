@@ -186,6 +186,39 @@ TEST_F(Printed, NeiHeatDropsUnusedNodes) {
   EXPECT_EQ(m.elem_attr[2][2], 6);
 }
 
+// The end of the temperature table looks at the case elements (property
+// 100) in the model-generator edition only: low enough, the import panel shows.
+TEST_F(Printed, NeiHeatTableEndChecksTheCase) {
+  struct {
+    Edition edition;
+    double y;
+    bool panel;
+  } cases[] = {{Edition::RNVetch, 10, true}, {Edition::RNVetch, 70, false}, {Edition::Main, 10, false}};
+  for (const auto& c : cases) {
+    s.app.edition = c.edition;
+    s.app.boiler.panels.torikomi_shown = false;
+    std::string t;
+    for (int k = 0; k < 160; ++k) t += "opening\n";
+    t += Line().at(44, "G R I D   P O I N T").at(84, ".");
+    for (int n = 1; n <= 4; ++n) t += grid_row(n, n, c.y + n);
+    t += Line().at(5, "ELEMENT").at(40, ".");
+    t += Line().at(46, "T R I A").at(52, ".");
+    t += elem_row(1, 100, {1, 2, 3}) + elem_row(2, 100, {1, 3, 4});
+    t += Line().at(4, "PROPERTY").at(30, ".");
+    t += Line().at(30, "-");
+    t += std::string(Line().to(9, 100).to(22, 6)) + std::string(Line().at(39, "I S O T R O P I C"));
+    t += Line().at(6, "GRID      TEMPERATURE");
+    for (int n = 1; n <= 4; ++n) t += Line().to(9, n).to(27, 100.0 + n);
+    t += Line().at(2, "MAXIMUM TEMP").at(30, ".");
+    t += "end\n";
+    s.contour.result_file = file("case.out", t);
+    Read_Result_NEi_Heat(s);
+    ASSERT_EQ(m.elem_count, 2) << c.y;
+    EXPECT_EQ(s.app.boiler.panels.torikomi_shown, c.panel) << c.y << static_cast<int>(c.edition);
+  }
+  s.app.edition = Edition::Main;
+}
+
 // ABAQUS printed tables: labels and values on the 12-character column grid.
 Line& aba_value(Line& l, int c, double v) {
   char buf[16];

@@ -16,6 +16,7 @@
 #include "results/quarter_cut.h"
 #include "results/universal_file.h"
 #include "results/unv_series.h"
+#include "results/value_setters.h"
 #include "support/test_support.h"
 
 namespace kv::results {
@@ -120,6 +121,37 @@ TEST_F(Unv, TemperatureStressAndDisplacementBlocks) {
   EXPECT_DOUBLE_EQ(m.node_vec[static_cast<size_t>(row(4))][1], 2);
   EXPECT_DOUBLE_EQ(m.node_vec[static_cast<size_t>(row(4))][3], -1);
   EXPECT_TRUE(post_checked());
+}
+
+// The sibling suite's results draw as node values through the item box.
+TEST_F(Unv, ResultsGiveTheirItemsValues) {
+  string t = cube_mesh() + block_head("TEMPERATURE DATASET");
+  for (int n = 1; n <= 9; ++n) t += ints({n}) + "  " + std::to_string(100 + n) + ".0\n";
+  t += block_head("STRESS DATA SETS") + stress_record(1, '8');
+  t += block_head("DISPLACEMENT DATASETS");
+  for (int n = 1; n <= 9; ++n) t += ints({n}) + reals({0.5 * n, 0.0, -1.0}, "%13.5E");
+  t += "a\nb\nc\n";
+  const string unv = file("r.unv", t);
+  read(unv);
+  ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
+  s.app.solver_code[10] = 77;
+  s.contour.result_file = unv;
+  struct {
+    const char* item;
+    double node3;
+  } cases[] = {{"SXX 1", 31}, {"SXY 4", 32}, {"UX", 1.5}, {"温度", 103}};
+  for (const auto& c : cases) {
+    s.sel.post.post_item = c.item;
+    m.plot_value[static_cast<size_t>(row(3))] = -1;
+    n_atai_set(s, 6);
+    EXPECT_DOUBLE_EQ(m.plot_value[static_cast<size_t>(row(3))], c.node3) << c.item;
+  }
+  EXPECT_TRUE(ui.notices.empty()) << ui.notices[0];
+  // The first file of a series draws only temperatures.
+  s.contour.result_file = "C:\\b00.unv";
+  s.sel.post.post_item = "SXX 1";
+  n_atai_set(s, 6);
+  EXPECT_DOUBLE_EQ(m.plot_value[static_cast<size_t>(row(3))], 0);
 }
 
 TEST_F(Unv, OnlyEightNodeStressRecords) {

@@ -207,6 +207,23 @@ TEST_F(SolverFiles, FrontistrStandInRunsInTheSeries) {
   EXPECT_EQ(st.rows[1].name_bg, kAqua);
 }
 
+// A folder whose name ends like the program's is the folder itself.
+TEST_F(SolverFiles, NastranFolderOrProgramInTheEntry) {
+  file("Autodesk Nastran/nastran.exe");
+  file("bin/nastran.exe");
+  struct {
+    const char* entry;
+    const char* folder;
+  } cases[] = {{"C:\\Autodesk Nastran", "C:\\Autodesk Nastran\\"},
+               {"C:\\bin\\nastran", "C:\\bin\\"},
+               {"C:\\bin\\nastran.exe", "C:\\bin\\"},
+               {"C:\\none\\nastran", ""}};
+  for (const auto& c : cases) {
+    s.solver.install.e_nei = c.entry;
+    EXPECT_EQ(define_nas_direc(s), c.folder) << c.entry;
+  }
+}
+
 TEST_F(SolverFiles, NastranVersionTagsAndCopies) {
   struct Case {
     const char* folder;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/main_form.h"
 #include "app/session.h"
 #include "model/model_store.h"
 #include "platform/clock.h"
@@ -57,6 +58,18 @@ TEST_F(Runs, ARunEndsAtTheMarkerOrSoonAfterItsBatch) {
   EXPECT_EQ(keisan(s, 1), RunEnd::NoMarker);
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(8));
   EXPECT_EQ(s.app.status_bar3_panel1, "  calculation was stopped.");
+}
+
+// The emergency buttons are there while the solver runs, and gone after it.
+TEST_F(Runs, EmergencyButtonsShowDuringTheRun) {
+  test::write_all(drive / "m" / "r.frd", "x");
+  batch("sleep 1\n" + marker_line());
+  bool seen = false;
+  ui.on_pump = [&] { seen = seen || (app::place(s, "kinkyuu_panel_R1").visible && app::place(s, "kinkyuu_panel_L1").visible); };
+  EXPECT_EQ(keisan(s, 1), RunEnd::Finished);
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(app::place(s, "kinkyuu_panel_R1").visible);
+  EXPECT_FALSE(app::place(s, "kinkyuu_panel_L1").visible);
 }
 
 TEST_F(Runs, ResultSizeAndAge) {

@@ -21,6 +21,29 @@ struct Solver : ::testing::Test {
   std::string last() const { return s.script.process_list.empty() ? "" : s.script.process_list[s.script.process_list.size() - 1]; }
 };
 
+// Menu modes 2 and 3 say how many scripts a continuous run builds the model
+// from: saving under a new name is offered only when the script window runs
+// them all, and mode 1 offers it always.
+TEST_F(Solver, MenuModesSteerTheContinuousRunsSave) {
+  struct {
+    const char* mode;
+    bool continuous, macro3;
+    bool offered;
+  } cases[] = {{"2", true, false, true},  {"2", false, false, false}, {"3", true, false, false},
+               {"3", true, true, true},   {"1", false, false, true}};
+  for (const auto& c : cases) {
+    s.app.output2_menu_enabled = false;
+    s.script.renzoku = c.continuous;
+    s.editor.macro_checked[2] = true;
+    s.editor.macro_checked[3] = c.macro3;
+    line({"計算ソフト", "calculix", "a.inp", "", "", "", c.mode});
+    EXPECT_EQ(s.app.output2_menu_enabled, c.offered) << c.mode << c.continuous << c.macro3;
+    EXPECT_EQ(s.app.output_menu_enabled, c.offered);
+    EXPECT_EQ(s.params.window.save.visible, c.offered);
+    EXPECT_EQ(s.app.form.switches["out_kinkyuu"].enabled, c.offered);
+  }
+}
+
 TEST_F(Solver, WordsGiveCodesAndRadioButtons) {
   struct {
     const char* word;

@@ -135,10 +135,10 @@ TEST_F(Stage, FrontistrSecondStageByOptions) {
     const char *r4, *r5;
     const char* last;  // the result the last marker line waits for
   } cases[] = {
-      {"", "", 4, "C:\\m\\x.res.0.1", "", nullptr},
-      {".res.0.2", "", 5, "C:\\m\\x.res.0.2", "", "ktemp.res.0.2"},
-      {".res.0.2", ".vis_psf.0001.inp", 6, "C:\\m\\x.res.0.2", "C:\\m\\x.vis_psf.0001.inp", "ktemp.vis_psf.0001.inp"},
-      {"", ".vis_psf.0001.inp", 6, "C:\\m\\x.res.0.1", "C:\\m\\x.vis_psf.0001.inp", "ktemp.vis_psf.0001.inp"},
+      {"", "", 5, "C:\\m\\x.res.0.1", "", nullptr},
+      {".res.0.2", "", 6, "C:\\m\\x.res.0.2", "", "ktemp.res.0.2"},
+      {".res.0.2", ".vis_psf.0001.inp", 8, "C:\\m\\x.res.0.2", "C:\\m\\x.vis_psf.0001.inp", "ktemp.vis_psf.0001.inp"},
+      {"", ".vis_psf.0001.inp", 8, "C:\\m\\x.res.0.1", "C:\\m\\x.vis_psf.0001.inp", "ktemp.vis_psf.0001.inp"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.o1) + "|" + c.o2);
@@ -154,6 +154,13 @@ TEST_F(Stage, FrontistrSecondStageByOptions) {
     EXPECT_EQ(l[1], "cp -f " + q("m/x_f.msh") + " " + q("KESTOTEMP/ktemp.msh"));
     EXPECT_EQ(l[2], "cp -f " + q("m/x_f.cnt") + " " + q("KESTOTEMP/ktemp.cnt"));
     EXPECT_EQ(l[3], "'" + root + "/fistr1' hecmw_ctrl.dat");
+    // Each result is copied back beside the deck, under the name the slot records.
+    const std::string r4 = std::string(c.r4).substr(std::string("C:\\m\\x").size());
+    EXPECT_EQ(l[4], "[ -e " + q("KESTOTEMP/ktemp" + r4) + " ] && cp -f " + q("KESTOTEMP/ktemp" + r4) + " " + q("m/x" + r4));
+    if (*c.r5) {
+      const std::string r5 = std::string(c.r5).substr(std::string("C:\\m\\x").size());
+      EXPECT_EQ(l[5], "[ -e " + q("KESTOTEMP/ktemp" + r5) + " ] && cp -f " + q("KESTOTEMP/ktemp" + r5) + " " + q("m/x" + r5));
+    }
     if (c.last) {
       EXPECT_EQ(l.back(), "[ -e " + q("KESTOTEMP/" + std::string(c.last)) + " ] && dir " + q("KESTOTEMP/" + std::string(c.last)) + " > " + q("KESTOTEMP/ktdir.out"));
     }

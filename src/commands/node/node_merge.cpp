@@ -260,7 +260,9 @@ int Set_Node_Merge(Session& s, int i, int) {
   bool in_place = true;
   for (int k = 1; k < count && in_place; ++k) in_place = kept[z(k - 1)] < kept[z(k)];
   const bool has_vec = m.node_vec.size() > z(n);
-  const int layers = std::min(std::max(m.caps.layer_bot, m.caps.layer_top) + 1, static_cast<int>(m.res_layer.layers()));
+  // Every slot moves with its node: beside the shell sides, slot 2 holds the
+  // universal file's forces.
+  const int layers = static_cast<int>(m.res_layer.layers());
   const bool move_layers = carry && layers > 0 && m.res_layer.rows() > z(n);
   std::vector<model::TNodeRow> xyz_copy;
   std::vector<model::TNodeVecRow> vec_copy;

@@ -108,7 +108,9 @@ double Read_controlDict(Session& s, const std::string& path) {
         const double t = ft.start + i * ft.write_interval;
         result = t;
         const std::string text = time_text(t);
-        if (t <= ft.end + 1e-30 && case_folder_exists(s, folder + text)) {
+        // start + i x interval may land a rounding step above the end (0.1 x 3).
+        const double slack = 1e-9 * std::max(std::fabs(ft.end), ft.write_interval);
+        if (t <= ft.end + slack && case_folder_exists(s, folder + text)) {
           ft.latest = t;
           panel.times.push_back(text);
         }

@@ -50,6 +50,25 @@ TEST_F(Merge, SmallestNumberSurvivesAndSlotsFollow) {
   EXPECT_EQ(s.script.line_tok[3], "2");
 }
 
+// A merge from the post panel (no script line) carries the results: every
+// layer slot, the universal file's forces in slot 2 among them.
+TEST_F(Merge, ResultsOfEverySlotFollowTheirNodes) {
+  s.model.post_panel_shown = true;
+  auto& L = s.model.res_layer;
+  ASSERT_GE(L.layers(), 3u);
+  for (const auto& [n, x] : std::vector<std::pair<int, double>>{{7, 1.001}, {5, 5}, {3, 1}, {9, 9}}) {
+    const auto r = static_cast<std::size_t>(at(n, x, 0, 0));
+    for (int l = 0; l < static_cast<int>(L.layers()); ++l) L.at(r, 1, l) = 100 * l + n;
+  }
+  script::Define_buf2x(s, 0, "節点マージ,0.01");
+  EXPECT_EQ(Set_Node_Merge(s, 0, 0), 1);
+  ASSERT_EQ(s.model.node_count, 3);
+  for (int r = 1; r <= 3; ++r)
+    for (int l = 0; l < static_cast<int>(L.layers()); ++l)
+      EXPECT_EQ(L.at(static_cast<std::size_t>(r), 1, l), 100 * l + s.model.node_num[static_cast<std::size_t>(r)]) << r << " " << l;
+  s.model.post_panel_shown = false;
+}
+
 TEST_F(Merge, PartnersAreNotChained) {
   at(1, 0, 0, 0);
   at(2, 0, 0, 0.006);
