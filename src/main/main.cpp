@@ -13,7 +13,6 @@
 #include "app/ui/qt_ui_host.h"
 #include "app/ui/startup_windows.h"
 #include "app/ui/tform8.h"
-#include "editor/ui/tform2.h"
 #include "platform/codepage.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
@@ -79,8 +78,7 @@ int main(int argc, char** argv) {
   view.show = [&windows](const QImage&) { windows.form1().update(); };
   kv::ui::connect_view_tools(session, windows.form1(), static_cast<kv::ui::TForm8&>(windows.window("Form8")), view);
   if (!windows.run_startup(false)) return 0;
-  // The script window lives as long as the main window; nothing opens it yet but start-up.
-  kv::ui::TForm2 form2(session);
-  form2.show();
+  // The script window opens with the main window.
+  windows.window("Form2").show();
   return app.exec();
 }
