@@ -16,7 +16,8 @@ int caption_room(const QWidget& w);
 // The caption's width in the control's own font.
 int caption_width(const QWidget& w);
 // Every captioned control of the window: its designed font size when the
-// caption fits at it, else the largest smaller size that fits (down to 6 points).
+// caption fits at it, else the largest smaller size that fits (down to 6
+// points); a caption wider still widens its control.
 void fit_captions(QWidget& window);
 
 }  // namespace kv::ui

@@ -15,24 +15,16 @@
 namespace kv::ui {
 namespace {
 
-struct Entry {
-  const char16_t* ja;
-  const char* en;
-};
-// The attribute combo's entries; the "*" rows only separate.
-const Entry kAttributes[] = {{u"要素属性", "Real"},   {u"材料番号", "Material"},      {u"要素タイプ", "Type"},
-                             {u"*", "*"},             {u"メッシュ境界", "Surface"},    {u"要素節点共有", "Connectivity"},
-                             {u"*", "*"},             {u"*", "*"}};
+// The attribute combo's entries as designed (English mode replaces them);
+// the "*" rows only separate.
+const char16_t* const kAttributes[] = {u"要素属性", u"材料番号", u"要素タイプ", u"*", u"メッシュ境界", u"要素節点共有", u"*", u"*"};
 const char16_t* const kFaceLabels[] = {u"NISA 面番号",  u"ABAQUS 面番号",    u"CALCULIX 面番号", u"MARC 面番号",
                                        u"Mentat 面番号", u"FrontISTR 面番号", u"Fluent 面番号"};
 const char16_t* const kSolidItems[] = {u"ソリッド進行方向", u"ソリッド上面", u"ソリッド底面"};
 
-QString text(bool en, const Entry& e) { return en ? QString::fromLatin1(e.en) : QString::fromUtf16(e.ja); }
-
 }  // namespace
 
 void MainPanels::build_display_panels() {
-  const bool en = s_.app.eng_mode;
   auto after = [this] {
     sync();
     form_.update();
@@ -47,7 +39,7 @@ void MainPanels::build_display_panels() {
   // The property panel: attribute combo, "描画", the value list.
   auto* attr = static_cast<QComboBox*>(make("combo", "e_zokusei_mat", own_["i_Panel"]));
   attr->setEditable(true);
-  for (const Entry& e : kAttributes) attr->addItem(text(en, e));
+  for (const char16_t* t : kAttributes) attr->addItem(QString::fromUtf16(t));
   attr->setCurrentIndex(s_.view_panel.e_zokusei_mat);
   connect(attr, &QComboBox::activated, this, [this, attr, after](int i) {
     app::e_zokusei_matClick(s_, i, view::from_qstring(attr->itemText(i)));

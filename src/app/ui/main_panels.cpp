@@ -317,8 +317,10 @@ void MainPanels::sync() {
   const QString t1 = view::to_qstring(f.status_text1);
   if (status1_->text() != t1) status1_->setText(t1);
   const int h = app::place(s_, "StatusBar1").height;
-  status0_->setGeometry(2, 0, f.status_width0, h);
-  status1_->setGeometry(2 + f.status_width0 + 2, 0, f.status_width1, h);
+  // The first panel is at least as wide as its line.
+  const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
+  status0_->setGeometry(2, 0, w0, h);
+  status1_->setGeometry(2 + w0 + 2, 0, f.status_width1, h);
   const QString t30 = view::to_qstring(s_.app.status_bar3_panel0), t31 = view::to_qstring(s_.app.status_bar3_panel1);
   if (status3_0_->text() != t30) status3_0_->setText(t30);
   if (status3_1_->text() != t31) status3_1_->setText(t31);

@@ -819,12 +819,13 @@ void StartupWindows::sync() {
         w->setWindowTitle(view::to_qstring(*title));
   static_cast<TForm13&>(window("Form13")).sync();
   mirror_windows();
-  fit_captions(*form1_);
-  for (const auto& w : others_) fit_captions(*w);
   if (QAction* a = menu_item("V_info")) a->setChecked(s_.app.info_window_shown);
   form1_->panels().sync();
   static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
   if (auto* r = form1_->findChild<RunMenus*>(QStringLiteral("RunMenus"))) r->sync();
+  // Last: the captions as every window now shows them.
+  fit_captions(*form1_);
+  for (const auto& w : others_) fit_captions(*w);
 }
 
 }  // namespace kv::ui

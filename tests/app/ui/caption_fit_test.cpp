@@ -19,8 +19,9 @@ struct CaptionFit : ::testing::Test {
   static void SetUpTestSuite() { kv::test::qt_app(); }
 };
 
-// A long caption steps the font down until it fits; once short again the
-// control inherits its window's font again. Captions that fit are left alone.
+// A long caption steps the font down until it fits, or widens its control
+// when it does not fit at the smallest size; once short again the control
+// inherits its window's font again. Captions that fit are left alone.
 TEST_F(CaptionFit, ShrinksOnlyWhatDoesNotFitAndGivesTheFontBack) {
   QWidget window;
   auto* b = new QPushButton(QStringLiteral("Exec. Until the last line"), &window);
@@ -29,9 +30,14 @@ TEST_F(CaptionFit, ShrinksOnlyWhatDoesNotFitAndGivesTheFontBack) {
   c->setGeometry(0, 30, 120, 20);
   auto* l = new QLabel(QStringLiteral("Select Panel Colour"), &window);
   l->setGeometry(0, 60, 90, 16);
+  // Too long even at the smallest size: the control widens.
+  auto* tiny = new QPushButton(QStringLiteral("Dark Gray set to Orginal Position"), &window);
+  tiny->setGeometry(0, 90, 30, 22);
   const double design = b->font().pointSizeF();
   ASSERT_GT(caption_width(*b), caption_room(*b));
   fit_captions(window);
+  EXPECT_GT(tiny->width(), 30);
+  EXPECT_LE(caption_width(*tiny), caption_room(*tiny));
   for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(l)}) {
     EXPECT_LE(caption_width(*w), caption_room(*w)) << caption_text(*w).toStdString();
     EXPECT_LT(w->font().pointSizeF(), design);
@@ -53,7 +59,12 @@ TEST_F(CaptionFit, NoCaptionIsCutInEitherLanguage) {
     platform::HeadlessUiHost ui;
     Session s{ui, drive.path()};
     s.app.shell.build_config = "32";
-    if (english) test::write_all(drive / "KESTOTEMP" / "Kestrovan" / "Kestrovan_32H.ini", "English\r\n");
+    if (english) {
+      const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
+      fs::create_directories(data);
+      for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
+      test::write_all(data / "Kestrovan_32H.ini", "English\r\n");
+    }
     StartupWindows w(s, false);
     ASSERT_EQ(s.app.eng_mode, english);
     ASSERT_TRUE(w.run_startup(false));

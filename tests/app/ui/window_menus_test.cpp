@@ -138,7 +138,7 @@ TEST_F(WindowMenus, WindowPlacesComeBackFromTheSettingsFile) {
     const char* name;
     QRect g;
     bool sized;
-  } cases[] = {{"Form2", {310, 220, 560, 380}, true},  {"Form10", {400, 300, 380, 250}, true},
+  } cases[] = {{"Form2", {310, 220, 680, 380}, true},  {"Form10", {400, 300, 380, 250}, true},
                {"Form13", {140, 150, 0, 0}, false}, {"Form14", {260, 270, 0, 0}, false},
                {"Form6", {30, 40, 0, 0}, false},    {"HELP", {90, 80, 0, 0}, false},
                {"Form17", {500, 120, 0, 0}, false}};
