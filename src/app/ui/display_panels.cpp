@@ -8,6 +8,7 @@
 
 #include "app/axis_display.h"
 #include "app/colouring.h"
+#include "app/display_menu.h"
 #include "app/output_display.h"
 #include "app/ui/main_panels.h"
 #include "view/qt_text.h"
@@ -101,6 +102,23 @@ void MainPanels::build_display_panels() {
   click("zent_hyouji", [this] { app::zent_hyoujiClick(s_); });
   click("ent_hyouji", [this] { app::ent_hyoujiClick(s_); });
   click("j_panel2", [this] { app::j_onof(s_); });
+  // The node and element set panel: the set box and its two draw buttons.
+  auto* sets = static_cast<QComboBox*>(make("combo", "Combo_NE", own_["NodeElem_setp"]));
+  sets->setProperty("kv_own_layout", true);
+  sets->setEditable(true);
+  sets->setGeometry(2, 2, 44, 22);
+  connect(sets, &QComboBox::textActivated, this, [this, after](const QString& t) {
+    s_.bar.set_panel.text = view::from_qstring(t);
+    app::Combo_NEClick(s_);
+    after();
+  });
+  for (const auto& [name, left] : {std::pair{"NE_set_byouga_but_blue", 46}, std::pair{"NE_set_byouga_but_Red", 82}}) {
+    QWidget* b = make("button", name, own_["NodeElem_setp"]);
+    b->setProperty("kv_own_layout", true);
+    b->setGeometry(left, 3, 36, 20);
+  }
+  click("NE_set_byouga_but_blue", [this] { app::NE_set_byouga_but_blueClick(s_); });
+  click("NE_set_byouga_but_Red", [this] { app::NE_set_byouga_but_RedClick(s_); });
   // The output panel and the toolbar's mark toggles.
   if (auto* c = qobject_cast<QComboBox*>(find("Combo_OUT")))
     connect(c, &QComboBox::activated, this, [this, c, after](int i) {
@@ -136,7 +154,19 @@ void MainPanels::sync_display_panels() {
     const QString t = view::to_qstring(s_.app.face_button_caption[static_cast<std::size_t>(j)]);
     if (b->text() != t) b->setText(t);
   }
-  static_cast<QPushButton*>(own_["mesh_but"].data())->setText(s_.app.eng_mode ? QStringLiteral("Draw") : QStringLiteral("描画"));
+  const QString draw = s_.app.eng_mode ? QStringLiteral("Draw") : QStringLiteral("描画");
+  for (const char* n : {"mesh_but", "NE_set_byouga_but_blue", "NE_set_byouga_but_Red"})
+    if (auto* b = static_cast<QPushButton*>(own_[n].data()); b->text() != draw) b->setText(draw);
+  auto* sets = static_cast<QComboBox*>(own_["Combo_NE"].data());
+  const selection::SetPanel& p = s_.bar.set_panel;
+  bool same_sets = sets->count() == static_cast<int>(p.items.size());
+  for (int i = 0; same_sets && i < sets->count(); ++i) same_sets = sets->itemText(i) == view::to_qstring(p.items[static_cast<std::size_t>(i)]);
+  if (!same_sets) {
+    sets->clear();
+    for (const std::string& n : p.items) sets->addItem(view::to_qstring(n));
+  }
+  const QString set_text = view::to_qstring(p.text);
+  if (sets->currentText() != set_text) sets->setEditText(set_text);
 }
 
 }  // namespace kv::ui

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QComboBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -128,6 +130,41 @@ TEST_F(WindowMenus, ItemsOpenTheirWindows) {
   w->menu_item("para_nashi")->trigger();
   EXPECT_FALSE(w->window("Form17").isVisible());
   EXPECT_FALSE(w->menu_item("para_tomo")->isChecked());
+}
+
+// The main window's frames hold their controls, and the controls reach
+// their handlers.
+TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
+  start(test::two_hexa_script() + "end\n");
+  const struct {
+    const char* frame;
+    std::vector<const char*> controls;
+  } frames[] = {
+      {"i_Panel", {"e_zokusei_mat", "i_Panel_3"}},
+      {"elf_panel", {"elf_real"}},
+      {"face_p", {"face_label", "me_all", "me1", "me6"}},
+      {"mesh_h", {"solid_check", "mesh_but"}},
+      {"NodeElem_setp", {"Combo_NE", "NE_set_byouga_but_blue", "NE_set_byouga_but_Red"}},
+      {"StatusBar3", {"StatusBar3_panel0", "StatusBar3_panel1"}},
+      {"KI_panel_2", {"kakudai_combo", "BitBtn13", "BitBtn14", "idou_combo", "kaiten_combo", "BitBtn22"}},
+  };
+  for (const auto& f : frames) {
+    auto* frame = w->form1().findChild<QWidget*>(QString::fromLatin1(f.frame));
+    ASSERT_NE(frame, nullptr) << f.frame;
+    for (const char* c : f.controls) EXPECT_NE(frame->findChild<QWidget*>(QString::fromLatin1(c)), nullptr) << f.frame << " " << c;
+  }
+  auto button = [this](const char* name) { return w->form1().findChild<QPushButton*>(QString::fromLatin1(name)); };
+  // The zoom step one choice up and down; the mark toggles.
+  button("BitBtn13")->click();
+  EXPECT_EQ(s.view_panel.steps.kakudai, "1.16");
+  EXPECT_EQ(w->form1().findChild<QComboBox*>(QStringLiteral("kakudai_combo"))->currentText(), QStringLiteral("1.16"));
+  button("BitBtn14")->click();
+  EXPECT_EQ(s.view_panel.steps.kakudai, "1.08");
+  const bool kajyuu = s.view_panel.marks.kajyuu_pressed;
+  button("P_kajyuu")->click();
+  EXPECT_NE(s.view_panel.marks.kajyuu_pressed, kajyuu);
+  button("nyuryoku_but")->click();
+  EXPECT_TRUE(s.view_panel.marks.nyuryoku_pressed);
 }
 
 // The tool windows' places, and the script and graph windows' sizes, go to
