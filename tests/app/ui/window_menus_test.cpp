@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/ui/startup_windows.h"
+#include "editor/ui/tform2.h"
 #include "app/view_panel_state.h"
 #include "model/constraint_marks.h"
 #include "platform/ui_host.h"
@@ -130,6 +131,24 @@ TEST_F(WindowMenus, ItemsOpenTheirWindows) {
   w->menu_item("para_nashi")->trigger();
   EXPECT_FALSE(w->window("Form17").isVisible());
   EXPECT_FALSE(w->menu_item("para_tomo")->isChecked());
+}
+
+// A run from the script window shows its model with the filter bar and the view panel.
+TEST_F(WindowMenus, ARunFromTheScriptWindowShowsTheFilterBarAndTheViewPanel) {
+  start("end\n");
+  ASSERT_EQ(s.model.node_count, 0);
+  EXPECT_FALSE(w->window("Form4").isVisible());
+  EXPECT_FALSE(w->window("Form7").isVisible());
+  test::write_all(drive / "w" / "model.kva", test::two_hexa_script() + "end\n");
+  auto& form2 = static_cast<TForm2&>(w->window("Form2"));
+  form2.open_dialog = [this](const QString&, const QString&) -> std::optional<QString> {
+    return QString::fromStdString((drive / "w" / "model.kva").string());
+  };
+  form2.item(QStringLiteral("macro1"))->trigger();
+  form2.findChild<QPushButton*>(QStringLiteral("Sakusei_Start"))->click();
+  EXPECT_EQ(s.model.node_count, 12);
+  EXPECT_TRUE(w->window("Form4").isVisible());
+  EXPECT_TRUE(w->window("Form7").isVisible());
 }
 
 // The main window's frames hold their controls, and the controls reach
