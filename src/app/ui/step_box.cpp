@@ -27,7 +27,7 @@ constexpr Row kRows[] = {
     {2, u"移動", "Move", "idou_combo", "BitBtn16", "BitBtn15"},
     {1, u"回転", "Rot.", "kaiten_combo", "BitBtn21", "BitBtn22"},
 };
-constexpr int kRowHeight = 22, kCaptionWidth = 26, kButtonWidth = 16;
+constexpr int kRowHeight = 22, kCaptionWidth = 24, kButtonWidth = 15;
 
 }  // namespace
 
