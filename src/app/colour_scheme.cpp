@@ -20,6 +20,37 @@ int palette_theme(const Session& s) {
   return t >= 0 && t <= kThemes ? t : s.app.colours.design_rgb[0];
 }
 
+namespace {
+
+// Panel26 ("パラメータ表示") shows the parameter-window mode in its colours;
+// the parameter window's grid panel takes its background.
+template <class Put>
+void panel26_set(const Session& s, Put& put) {
+  const auto& d = s.app.colours.design_rgb;
+  const int theme = d[0];
+  int back = model::RColor(std::max(180, d[34] + 60), std::max(180, d[35] + 60), std::max(180, d[36] + 60));
+  int font = model::RColor_P(theme);
+  switch (s.params.mode) {
+    case params::ParaMode::Hidden: break;
+    case params::ParaMode::WindowAndBox: font = model::RColor(0, 0, 200); break;
+    case params::ParaMode::WindowOnly:
+      back = model::RColor_P3(theme);
+      switch (theme) {
+        case 1: font = model::RColor(255, 255, 195); break;
+        case 2: font = model::RColor(255, 195, 105); break;
+        case 7: font = model::RColor(255, 195, 195); break;
+        case 8:
+        case 9: font = model::RColor(155, 255, 255); break;
+        case 10: font = model::RColor(255, 125, 255); break;
+        default: font = model::RColor(255, 255, 255);
+      }
+  }
+  put("Form1", "Panel26", back, font);
+  put("Form17", "GPanel", back);
+}
+
+}  // namespace
+
 std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& in) {
   const ColourSettings& c = s.app.colours;
   const auto& d = c.design_rgb;
@@ -65,6 +96,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   put("Form8", "", sw(5));
   put("Form1", "PaneL_KetaD", sw(5));
   put("Form10", "GPanel", form7);
+  panel26_set(s, put);
   const bool bar_grey = s.app.face_p_shown && std::fabs(s.sel.filter_rows.junbanx[6] - 28) < 1.05;
   if (!bar_grey) put("Form4", "", form7);
   put("Form2", "shori_kekka_P", sw(5));

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "app/session.h"
+#include "app/axis_display.h"
+#include "app/launch_panel.h"
+#include "app/prepost_panel.h"
 #include "app/view_control.h"
+#include "help/help_window.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "script/literals.h"
@@ -178,6 +182,13 @@ void color_set(Session& s) {
   look.p_ura = swatch_colour(c, 2);
   look.p_sol = swatch_colour(c, 4);
   look.brightness = c.brightness;
+  // The other windows' own colour routines, in the order the looks depend on.
+  help::HELP_color_set(s, -1);
+  post_set(s, 0);
+  form18color(s);
+  Panel_reset(s);
+  kcolor_apply(s);
+  zahyou_marc(s);
   if (c.push) c.push();
 }
 

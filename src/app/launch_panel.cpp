@@ -271,14 +271,18 @@ void set_kidou_caption(Session& s, int k) {
   }
 }
 
-void kcolor_set(Session& s) {
+void kcolor_apply(Session& s) {
   LaunchPanel& lp = s.part<LaunchPanel>();
   const ColourSettings& c = s.app.colours;
   // Swatch 5 is p_pa1, swatch 14 p_ve6.
   lp.painted = true;
   lp.colour = launch_colours(swatch_colour(c, 5), swatch_colour(c, 14), lp.design_color, lp.lowered,
                              model::RColor_P(s.app.combo4_index));
-  if (c.push) c.push();
+}
+
+void kcolor_set(Session& s) {
+  kcolor_apply(s);
+  if (s.app.colours.push) s.app.colours.push();
 }
 
 void Emac_reset(Session& s) {

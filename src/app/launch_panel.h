@@ -125,6 +125,8 @@ void Macro_panel_size_set(Session& s);
 void Edit49Change(Session& s, std::string_view text);
 void Kst_pane_text_set(Session& s);
 void set_kidou_caption(Session& s, int k);
+// The launch buttons' looks from the swatches, without pushing them.
+void kcolor_apply(Session& s);
 void kcolor_set(Session& s);
 void Emac_reset(Session& s);
 void kidou_set_j(Session& s, int j);

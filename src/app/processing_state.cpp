@@ -126,6 +126,12 @@ void bpal_visi(Session& s, int k) {
   stop_buttons(s, !f);
 }
 
+void batch_panel_true(Session& s, bool on) {
+  set_enabled(s, {"batch_Panel_n", "e_zokusei_mat", "ComboBox4", "Macro_Panel", "Form2.ListBox_Process", "Dread", "y_solve"}, on);
+  const bool pan = place(s, "BitBtn_migi").visible;
+  for (const char* n : {"BitBtn1", "BitBtn2"}) place(s, n).visible = pan;
+}
+
 // The marked launch button is the one whose bevel is lowered.
 void bpanel_bw(Session& s, bool bw) { bpanel_bw_lowered(s, bw); }
 

@@ -19,6 +19,9 @@ namespace kv::app {
 void pal_visi(Session& s, int k);
 // k = 1 idle; 2 reading results or meshes.
 void bpal_visi(Session& s, int k);
+// The controls a lengthy redraw must not be used with: enabled (on) or not;
+// the zoom buttons show as the pan-right button does.
+void batch_panel_true(Session& s, bool on);
 // Text colours of the thirty start-up buttons: enabled (true) or greyed.
 void bpanel_bw(Session& s, bool bw);
 

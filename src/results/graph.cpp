@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/session.h"
+#include "model/constraint_marks.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/arrays.h"
@@ -243,6 +244,24 @@ script::CellLink graph_value_link(const Session& s, int r, int c) {
   if (t > script::kTableLinkRows || e > script::kArrLast) return {};
   const script::CellLink link = (c == 0 ? s.script.table_x_link : s.script.table_y_link)[u(t)][u(e)];
   return link.cell >= 1 && link.line >= 1 ? link : script::CellLink{};
+}
+
+std::vector<std::array<std::string, 4>> bound_rows(Session& s) {
+  std::vector<std::array<std::string, 4>> rows;
+  if (s.output.load_count < 1) return rows;
+  model::set_kousoku_max(s);
+  const auto& lr = s.model.res_layer;
+  if (lr.layers() < 2) return rows;
+  const std::size_t first = static_cast<std::size_t>(s.output.load_count) + 1;
+  for (int k = 0; k < s.output.loaded_node_count && first + static_cast<std::size_t>(k) < lr.rows(); ++k) {
+    const std::size_t t = first + static_cast<std::size_t>(k);
+    const auto r = static_cast<std::size_t>(std::lround(lr.at(t, 0, 1)));
+    std::array<std::string, 4> row;
+    row[0] = std::to_string(s.model.node_num[r]);
+    for (int c = 1; c <= 3; ++c) row[static_cast<std::size_t>(c)] = model::number_text(lr.at(t, c, 1));
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 }  // namespace kv::results

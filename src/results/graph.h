@@ -3,6 +3,7 @@
 // every line and label of a graph goes (pixels of the window's picture).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,10 @@ GraphPlan graph_draw(Session& s, int k);
 // The parameter cell that set point row r (column c: 0 x, 1 y) of the chosen
 // graph; cell and line 0 when the value is not linked.
 script::CellLink graph_value_link(const Session& s, int r, int c);
+
+// The window's boundary list: each loaded node's number and its load totals
+// in x, y and z, after the totals were made from the load records. Empty when
+// no load was read.
+std::vector<std::array<std::string, 4>> bound_rows(Session& s);
 
 }  // namespace kv::results

@@ -5,6 +5,7 @@
 #include "app/colour_scheme.h"
 #include "app/session.h"
 #include "app/view_control.h"
+#include "model/colour_scale.h"
 #include "model/waits.h"
 #include "platform/ui_host.h"
 
@@ -135,6 +136,39 @@ TEST(ColourScheme, FilterBarKeepsItsSurfaceColourUntilAThemeIsApplied) {
   c_set(f.s);
   EXPECT_EQ(during, swatch_colour(f.c, 5));
   EXPECT_EQ(f.s.sel.filter_rows.junbanx[6], 28);
+}
+
+// Panel26 by the parameter-window mode: light back from swatch 12 while
+// hidden or with the box, the theme's panel colour and a theme font in the
+// window-only mode; the parameter window's grid panel takes the same back.
+TEST(ColourScheme, ParameterPanelShowsTheWindowMode) {
+  const struct {
+    params::ParaMode mode;
+    int theme;
+    bool theme_back;
+    int font;  // -1: the theme's dark palette colour
+  } cases[] = {
+      {params::ParaMode::Hidden, 3, false, -1},
+      {params::ParaMode::WindowAndBox, 3, false, model::RColor(0, 0, 200)},
+      {params::ParaMode::WindowOnly, 2, true, model::RColor(255, 195, 105)},
+      {params::ParaMode::WindowOnly, 9, true, model::RColor(155, 255, 255)},
+      {params::ParaMode::WindowOnly, 4, true, model::RColor(255, 255, 255)},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.c.design_rgb[0] = c.theme;
+    f.set(12, {150, 100, 40});
+    f.s.params.mode = c.mode;
+    const int light = model::RColor(210, 180, 180);
+    int back = -2, font = -2, grid = -2;
+    for (const ColourTarget& t : colour_targets(f.s, {})) {
+      if (std::string_view(t.window) == "Form1" && std::string_view(t.name) == "Panel26") back = t.back, font = t.font;
+      if (std::string_view(t.window) == "Form17" && std::string_view(t.name) == "GPanel") grid = t.back;
+    }
+    EXPECT_EQ(back, c.theme_back ? model::RColor_P3(c.theme) : light) << c.theme;
+    EXPECT_EQ(font, c.font == -1 ? model::RColor_P(c.theme) : c.font) << c.theme;
+    EXPECT_EQ(grid, back) << c.theme;
+  }
 }
 
 TEST(ColourDialog, EditsClampAndTheBrightnessBarScales) {

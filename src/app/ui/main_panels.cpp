@@ -29,6 +29,7 @@
 #include "app/solver_setup.h"
 #include "app/start_panel.h"
 #include "app/ui/size_panel.h"
+#include "app/ui/step_box.h"
 #include "app/ui/text_panel.h"
 #include "app/view_control.h"
 #include "params/repeat_state.h"
@@ -241,6 +242,18 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
   status1_ = new QLabel(bar1);
   status1_->setObjectName(QStringLiteral("StatusBar1_panel1"));
+  QWidget* bar3 = own_["StatusBar3"];
+  status3_0_ = new QLabel(bar3);
+  status3_0_->setObjectName(QStringLiteral("StatusBar3_panel0"));
+  status3_1_ = new QLabel(bar3);
+  status3_1_->setObjectName(QStringLiteral("StatusBar3_panel1"));
+  for (QLabel* l : {status3_0_, status3_1_}) {
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+  }
+  step_box_ = new StepBox(s_, *own_["KI_panel_2"]);
+  build_display_panels();
+  connect(step_box_, &StepBox::changed, this, [this] { form_.update(); });
 }
 
 QWidget* MainPanels::make(const char* type, const char* name, QWidget* parent) {
@@ -310,8 +323,19 @@ void MainPanels::sync() {
   const QString t1 = view::to_qstring(f.status_text1);
   if (status1_->text() != t1) status1_->setText(t1);
   const int h = app::place(s_, "StatusBar1").height;
-  status0_->setGeometry(2, 0, f.status_width0, h);
-  status1_->setGeometry(2 + f.status_width0 + 2, 0, f.status_width1, h);
+  // The first panel is at least as wide as its line.
+  const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
+  status0_->setGeometry(2, 0, w0, h);
+  status1_->setGeometry(2 + w0 + 2, 0, f.status_width1, h);
+  const QString t30 = view::to_qstring(s_.app.status_bar3_panel0), t31 = view::to_qstring(s_.app.status_bar3_panel1);
+  if (status3_0_->text() != t30) status3_0_->setText(t30);
+  if (status3_1_->text() != t31) status3_1_->setText(t31);
+  const int h3 = app::place(s_, "StatusBar3").height;
+  const int w30 = s_.app.status_bar3_panel0_width;
+  status3_0_->setGeometry(0, 0, w30, h3);
+  status3_1_->setGeometry(w30 + 2, 0, std::max(app::place(s_, "StatusBar3").width - w30 - 2, 0), h3);
+  step_box_->sync();
+  sync_display_panels();
   for (const auto& [name, size] : f.font_size)
     if (QWidget* w = find(name); w && w->font().pointSize() != size) {
       QFont font = w->font();

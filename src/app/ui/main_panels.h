@@ -17,6 +17,7 @@ class QMainWindow;
 namespace kv::ui {
 
 class SizePanel;
+class StepBox;
 class TextPanel;
 
 class MainPanels : public QObject {
@@ -54,6 +55,8 @@ class MainPanels : public QObject {
   void sync_switches();
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons
+  void build_display_panels();  // property, face, solid, axis and output panels, mark toggles
+  void sync_display_panels();
   void slide_step();   // one step of the start panel's slide, drawn at once
   void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern
   void sync_launch_buttons();  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
@@ -64,6 +67,9 @@ class MainPanels : public QObject {
   QWidget* client_;
   QLabel* status0_ = nullptr;
   QLabel* status1_ = nullptr;
+  QLabel* status3_0_ = nullptr;  // StatusBar3: the trace panels
+  QLabel* status3_1_ = nullptr;
+  StepBox* step_box_ = nullptr;
   TextPanel* text_panel_ = nullptr;
   SizePanel* size_panel_ = nullptr;
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here

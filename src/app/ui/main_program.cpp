@@ -72,9 +72,7 @@ MainProgram::~MainProgram() {
 TForm1& MainProgram::main_window() { return windows_->form1(); }
 
 TForm2& MainProgram::script_window() {
-  if (auto* f = dynamic_cast<TForm2*>(&windows_->window("Form2"))) return *f;
-  if (!own_form2_) own_form2_ = std::make_unique<TForm2>(session_);
-  return *own_form2_;
+  return static_cast<TForm2&>(windows_->window("Form2"));
 }
 
 bool MainProgram::start() {

@@ -55,7 +55,6 @@ class MainProgram : public QObject {
   view::ElementView view_;
   platform::InstanceMarkers markers_;
   std::unique_ptr<StartupWindows> windows_;
-  std::unique_ptr<TForm2> own_form2_;  // while the window list holds no script window
 };
 
 }  // namespace kv::ui

@@ -51,7 +51,11 @@
 #include "selection/ui/selection_lists.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "params/ui/tform17.h"
+#include "app/ui/caption_fit.h"
+#include "app/ui/tform16.h"
 #include "app/ui/tform18.h"
+#include "editor/ui/tform2.h"
+#include "selection/ui/tform4.h"
 #include "help/ui/tform13.h"
 #include "help/help_window.h"
 #include "help/ui/thelp.h"
@@ -412,11 +416,12 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   connect_main_menu();
   capa_ = new CapacityPanel(s, form1_.get());
   QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
+    apply_geometry();
     sync();
     if (s_.app.shell.startup_marker == "start") load_pictures();
   });
 
-  // The other windows in their order; each is filled in as it is built.
+  // The other windows in their order.
   for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form10", "Form11",
                            "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"}) {
     std::unique_ptr<QWidget> w;
@@ -432,11 +437,16 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
     else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
     else if (std::string_view(name) == "HELP") w = std::make_unique<THELP>(s);
-    else w = std::make_unique<QWidget>();
+    else if (std::string_view(name) == "Form2") w = std::make_unique<TForm2>(s);
+    else if (std::string_view(name) == "Form4") w = std::make_unique<TForm4>(s);
+    else w = std::make_unique<TForm16>(s);
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
   }
+  static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
+  static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
   connect_help_menus();
+  connect_window_menus();
   auto& form18 = static_cast<TForm18&>(window("Form18"));
   form18.set_docked(&window("Form7"), &window("Form4"), &window("Form11"));
   for (const char* n : {"Form7", "Form4"})
@@ -465,6 +475,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     if (QAction* a = menu_item(name))
       QObject::connect(a, &QAction::triggered, form1_.get(), [this, form7, f] {
         f(s_);
+        s_.bar.view_panel_shown = true;  // the view panel shows the view chosen
+        sync();
         form7->sync();
         form1_->update();
       });
@@ -509,14 +521,23 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
       a->setChecked(true);
     });
   }
-  // The status tool form's size status line.
-  panel_x_ = new QLabel(others_[12].get());
-  panel_x_->setObjectName(QStringLiteral("PanelX"));
   // The PrePost tool panel's creation sizes the main window from the screen.
   if (QScreen* screen = form1_->screen()) {
     const QRect r = screen->geometry();
     form1_->setGeometry(100, form1_->y(), std::min(r.width() - 100, 1000), std::min(r.height() - 300, 700));
   }
+  // A large model's redraw locks the windows meanwhile.
+  s.view_panel.mouse_hooks.lock_windows = [this](bool lock, bool build_button_visible) {
+    if (lock) {
+      app::bpal_visi(s_, 2);
+      app::pal_visi(s_, 3);
+    } else {
+      app::bpal_visi(s_, 1);
+      if (build_button_visible) app::pal_visi(s_, 1);
+      else app::batch_panel_true(s_, true);
+    }
+    sync();
+  };
   form1_->close_handler = [this] {
     copy_geometry_in();
     return app::FormClose(s_) == app::CloseResult::Close;
@@ -556,9 +577,8 @@ void StartupWindows::run_slot(int n) {
   after_run();
 }
 
+// The run's end has drawn and fitted the model already (the run-end refresh).
 void StartupWindows::after_run() {
-  if (s_.model.node_count >= 1) s_.ui.fit_view();
-  s_.ui.request_redraw();
   sync();
   form1_->update();
 }
@@ -618,9 +638,18 @@ void StartupWindows::connect_main_menu() {
   for (int k = 1; k <= 6; ++k) {
     const std::string name = k == 6 ? "pane_6" : "Pane_" + std::to_string(k);
     if (QAction* a = menu_item(name.c_str())) a->setCheckable(true);
-    on(name.c_str(), [this, k] { app::Pane_Click(s_, k); });
+    // A column count shows the filter bar with that many columns.
+    on(name.c_str(), [this, k] {
+      s_.bar.bar_shown = true;
+      auto& bar = static_cast<TForm4&>(window("Form4"));
+      bar.show();
+      bar.Panel_set(k);
+    });
   }
-  on("N38", [this] { app::N38Click(s_); });
+  on("N38", [this] {
+    copy_geometry_in();
+    app::N38Click(s_);
+  });
   on("size_set_2", [this] { app::size_set_2Click(s_); });
   on("size_set_3", [this] { app::size_set_3Click(s_); });
   on("web_page_item", [this] {
@@ -678,6 +707,7 @@ void StartupWindows::connect_main_menu() {
 }
 
 StartupWindows::~StartupWindows() {
+  s_.view_panel.mouse_hooks.lock_windows = nullptr;
   s_.app.form.open_dialog = nullptr;
   s_.app.colours.push = nullptr;
   s_.app.colours.refresh_dialog = nullptr;
@@ -699,7 +729,7 @@ QAction* StartupWindows::menu_item(const char* name) const {
   return form1_->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-QString StartupWindows::status_line() const { return panel_x_->text(); }
+QString StartupWindows::status_line() const { return static_cast<TForm16&>(window("Form16")).panel_x()->text(); }
 
 bool StartupWindows::run_startup(bool command_line) {
   if (!app::passes_capacity_gate(s_) || s_.app.close_requested) return false;
@@ -709,6 +739,7 @@ bool StartupWindows::run_startup(bool command_line) {
   const bool done = app::start_macro_18(s_, true) == app::StartupResult::Done;
   // A rejected settings file ends the program before its window opens.
   if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
+  apply_geometry();
   const auto& a = s_.app;
   // The settings' place, kept on this screen (they may come from a larger one).
   if (a.main_width >= 500 && a.main_height >= 200)
@@ -729,6 +760,35 @@ void StartupWindows::copy_geometry_in() {
   s_.app.main_top = g.top();
   s_.app.main_width = g.width();
   s_.app.main_height = g.height();
+  // The tool windows' places (and the sizes the settings file keeps).
+  app::SettingsFile& f = s_.app.shell.settings;
+  for (const auto& [name, rect] : geometry_slots()) {
+    const QWidget& w = window(name);
+    *rect = {w.x(), w.y(), w.width(), w.height()};
+  }
+  f.help_left = window("HELP").x();
+  f.help_top = window("HELP").y();
+  s_.app.param_left = window("Form17").x();
+  s_.app.param_top = window("Form17").y();
+}
+
+std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_slots() {
+  app::SettingsFile& f = s_.app.shell.settings;
+  return {{"Form2", &f.f2},   {"Form4", &f.f4},   {"Form6", &f.f6},   {"Form7", &f.f7},  {"Form10", &f.f10},
+          {"Form11", &f.f11}, {"Form13", &f.f13}, {"Form14", &f.f14}};
+}
+
+void StartupWindows::apply_geometry() {
+  const app::SettingsFile& f = s_.app.shell.settings;
+  // Only the script window and the graph window keep their sizes; the others size themselves.
+  for (const auto& [name, rect] : geometry_slots()) {
+    QWidget& w = window(name);
+    w.move(rect->left, rect->top);
+    const std::string_view n(name);
+    if ((n == "Form2" || n == "Form10") && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
+  }
+  window("HELP").move(f.help_left, f.help_top);
+  window("Form17").move(s_.app.param_left, s_.app.param_top);
 }
 
 void StartupWindows::load_pictures() {
@@ -750,7 +810,7 @@ void StartupWindows::sync() {
   if (QAction* a = menu_item("Size_set")) a->setVisible(sh.size_set_menu_shown);
   for (const char* name : {"kidou_0", "mac_num", "scrip_set"})
     if (QAction* a = menu_item(name)) a->setEnabled(!sh.guard.task2_menus_disabled);
-  panel_x_->setText(view::to_qstring(sh.size_status));
+  static_cast<TForm16&>(window("Form16")).sync();
   form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
   capa_->sync();
   form1_->solver_panel().refresh();
@@ -772,10 +832,14 @@ void StartupWindows::sync() {
       if (w->objectName() == QLatin1String(name) && (!title->empty() || std::string_view(name) == "Form7"))
         w->setWindowTitle(view::to_qstring(*title));
   static_cast<TForm13&>(window("Form13")).sync();
+  mirror_windows();
   if (QAction* a = menu_item("V_info")) a->setChecked(s_.app.info_window_shown);
   form1_->panels().sync();
   static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
   if (auto* r = form1_->findChild<RunMenus*>(QStringLiteral("RunMenus"))) r->sync();
+  // Last: the captions as every window now shows them.
+  fit_captions(*form1_);
+  for (const auto& w : others_) fit_captions(*w);
 }
 
 }  // namespace kv::ui

@@ -1,5 +1,5 @@
 // The program's windows in their creation order, the main window's menus
-// and its model-size panel. A window not built yet is an empty placeholder.
+// and its model-size panel.
 #pragma once
 
 #include <QComboBox>
@@ -78,9 +78,13 @@ class StartupWindows {
  private:
   void connect_main_menu();
   void connect_help_menus();
+  void connect_window_menus();  // the items that open windows
+  void mirror_windows();        // windows shown or hidden as the state asks
   void add_slot_menus(std::map<std::string, QMenu*>& menus);
   void after_run();  // the model drawn and the windows showing the run
-  void copy_geometry_in();  // the screen and the main window's place into the state
+  void copy_geometry_in();  // the screen and the windows' places into the state
+  void apply_geometry();    // the windows to the places the settings file gave
+  std::vector<std::pair<const char*, app::WindowRect*>> geometry_slots();
   void load_pictures();  // the help pictures, when the help window found their folder
 
   Session& s_;
@@ -88,7 +92,6 @@ class StartupWindows {
   std::vector<std::unique_ptr<QWidget>> others_;
   std::unique_ptr<ColourPainter> painter_;
   CapacityPanel* capa_ = nullptr;
-  QLabel* panel_x_ = nullptr;
 };
 
 }  // namespace kv::ui

@@ -13,7 +13,9 @@
 #include "solver/ui/foam_panel_widget.h"
 #include "solver/ui/slot_panel_widget.h"
 #include "solver/ui/solver_panel_widget.h"
+#include "params/box.h"
 #include "view/axes_painter.h"
+#include "view/legend.h"
 
 namespace kv::ui {
 
@@ -43,7 +45,50 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   };
   setMouseTracking(false);
   // While the mouse turns the view only the wire frame is shown.
-  session_.view_panel.mouse_hooks.draw_frame = [this] { update(); };
+  MouseHooks& h = session_.view_panel.mouse_hooks;
+  h.draw_frame = [this] { update(); };
+  h.clear_window = [this] { update(); };
+  h.draw_box = [this](ViewBox b) {
+    moving_[static_cast<std::size_t>(b)] = true;
+    update();
+  };
+  h.erase_box = [this](ViewBox b) {
+    QRect& r = vacated_[static_cast<std::size_t>(b)];
+    if (r.isNull()) r = box_rect(b);
+    update();
+  };
+  h.para_click = [this](int x, int y) {
+    params::Para_click(session_, x, y, session_.contour.font_size);
+    if (session_.params.seams.window_sync) session_.params.seams.window_sync(session_);
+    update();
+  };
+}
+
+TForm1::~TForm1() {
+  MouseHooks& h = session_.view_panel.mouse_hooks;
+  h.draw_frame = h.clear_window = nullptr;
+  h.draw_box = h.erase_box = nullptr;
+  h.para_click = nullptr;
+}
+
+QRect TForm1::box_rect(ViewBox b) const {
+  const results::TCaptionBox* c = nullptr;
+  switch (b) {
+    case ViewBox::Fname: c = &session_.contour.fname_box; break;
+    case ViewBox::Scale: c = &session_.contour.scale_box; break;
+    case ViewBox::MaxMin: c = &session_.contour.maxmin_box; break;
+    case ViewBox::Para: c = &session_.params.para_box; break;
+  }
+  return QRect(c->left, c->top, c->width + 1, c->height + 1);
+}
+
+void TForm1::paint_moving_boxes(QPainter& p) {
+  for (std::size_t i = 0; i < moving_.size(); ++i)
+    if (moving_[i] && !vacated_[i].isNull()) p.fillRect(vacated_[i], Qt::white);
+  if (moving_[static_cast<std::size_t>(ViewBox::Fname)]) view::draw_Fname_M(session_, p);
+  if (moving_[static_cast<std::size_t>(ViewBox::Scale)]) view::Draw_Contour_Scale_M(session_, p);
+  if (moving_[static_cast<std::size_t>(ViewBox::MaxMin)]) view::Draw_max_min_m(session_, p);
+  if (moving_[static_cast<std::size_t>(ViewBox::Para)]) view::Para_outm(session_, p);
 }
 
 void TForm1::paintEvent(QPaintEvent* e) {
@@ -56,6 +101,7 @@ void TForm1::paintEvent(QPaintEvent* e) {
     p.drawImage(zoom_, *picture);
   else
     p.drawImage(0, 0, *picture);
+  paint_moving_boxes(p);
   paint_copy_frame(session_, p);
 }
 
@@ -78,6 +124,8 @@ void TForm1::mouseMoveEvent(QMouseEvent* e) {
 
 void TForm1::mouseReleaseEvent(QMouseEvent*) {
   app::FormMouseUp(session_);
+  moving_ = {};
+  vacated_ = {};
   update();
 }
 

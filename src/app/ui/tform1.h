@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 
 #include "app/session.h"
@@ -25,11 +26,18 @@ namespace kv::ui {
 
 class MainPanels;
 
+}  // namespace kv::ui
+
+class QPainter;
+
+namespace kv::ui {
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit TForm1(Session& session, QWidget* parent = nullptr);
+  ~TForm1() override;
 
   Session& session() { return session_; }
   params::ui::ParamRowWidget& param_row() { return *param_row_; }
@@ -66,10 +74,17 @@ class TForm1 : public QMainWindow {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  QRect box_rect(ViewBox b) const;  // a caption box where the picture has it
+  void paint_moving_boxes(QPainter& p);
+
   Session& session_;
   params::ui::ParamRowWidget* param_row_;
   MainPanels* panels_;
   QRect zoom_;  // set only while show_zoomed paints
+  // Caption boxes being dragged: drawn in their moving look over the picture,
+  // where they stood when the drag began painted white.
+  std::array<bool, 4> moving_{};
+  std::array<QRect, 4> vacated_{};
   heat::ui::BoilerPanelWidget* boiler_panel_;
   heat::ui::RvDataPanelWidget* rv_data_panel_;
   solver::ui::SolverPanelWidget* solver_panel_;

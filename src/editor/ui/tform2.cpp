@@ -807,6 +807,7 @@ void TForm2::run() {
   mark = false;
   s_.app.stop_button_shown = false;
   refresh();
+  if (after_run) after_run();
 }
 
 void TForm2::memo_edited() {

@@ -35,6 +35,8 @@ class TForm2 : public QMainWindow {
   // The file dialogs (tests replace them): title, proposed path; the chosen
   // path (UTF-8 native form of a CP932 script path) or nothing.
   std::function<std::optional<QString>(const QString& title, const QString& proposed)> open_dialog, save_dialog;
+  // After a run from this window: the other windows show its model (unset: nothing).
+  std::function<void()> after_run;
 
   // Lays the window out; nup != 0 first changes the height by nup.
   void F2_Resize(int nup);

@@ -63,9 +63,15 @@ TForm10::TForm10(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   grid_t_->horizontalHeader()->setDefaultSectionSize(76);
   grid_t_->verticalHeader()->setDefaultSectionSize(18);
   grid_t_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid3_ = new QTableWidget(0, 2, fpanel_);
+  grid3_ = new QTableWidget(0, 4, fpanel_);
   grid3_->setObjectName(QStringLiteral("StringGrid3"));
-  grid3_->setGeometry(8, 6, (grid3_->horizontalHeader()->defaultSectionSize() + 1) * 2 + 5, 100);
+  grid3_->verticalHeader()->hide();
+  grid3_->verticalHeader()->setDefaultSectionSize(18);
+  grid3_->horizontalHeader()->setDefaultSectionSize(64);
+  grid3_->setHorizontalHeaderLabels({s_.app.eng_mode ? QStringLiteral("Node") : QStringLiteral("節点"), QStringLiteral("X"),
+                                     QStringLiteral("Y"), QStringLiteral("Z")});
+  grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid3_->setGeometry(8, 6, 64 * 4 + 5, 100);
   draw_ = new QPushButton(QStringLiteral("Draw"), gpanel_);
   draw_->setObjectName(QStringLiteral("draw"));
   draw_->setGeometry(8, 0, 50, kRowHeight);
@@ -129,7 +135,8 @@ void TForm10::gpanel_set() {
   status_->setVisible(status);
   const int status_h = status ? 20 : 0;
   status_->setGeometry(0, height() - status_h, width(), status_h);
-  status1_->setGeometry(274, 1, std::max(0, width() - 276), 18);
+  const int status1_left = status0_->geometry().right() + 5;
+  status1_->setGeometry(status1_left, 1, std::max(0, width() - status1_left - 2), 18);
   const int panel_h = std::max(0, height() - 2 * gpanel_->y() - status_h);
   gpanel_->resize(gpanel_->width(), panel_h);
   fpanel_->resize(fpanel_->width(), panel_h);
@@ -170,6 +177,28 @@ void TForm10::h_GraphClick() {
   gpanel_set();
   sync();
   cgraph_set(100);
+}
+
+void TForm10::h_boundClick() {
+  results::GraphState& g = s_.graph;
+  const auto rows = results::bound_rows(s_);
+  if (!rows.empty()) {
+    g.status_shown = true;
+    status0_->setGeometry(2, 1, 400, 18);
+    s_.app.graph_edit3_shown = false;
+    grid3_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+      for (int c = 0; c < 4; ++c)
+        grid3_->setItem(r, c, new QTableWidgetItem(view::to_qstring(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+    fpanel_->show();
+    g.shown = true;
+    show();
+    raise();
+    gpanel_set();
+    sync();
+  }
+  g.menu_checked = false;
+  s_.app.bound_menu_checked = true;
 }
 
 void TForm10::blank() {

@@ -26,6 +26,7 @@ class TForm10 : public QWidget {
 
   // The main window's Graph menu item: scan, lay out, show, draw.
   void h_GraphClick();
+  void h_boundClick();  // the load view: the loaded nodes and their totals
   bool table_set();          // scan (core) and mirror the list
   void gpanel_set();         // layout
   void cgraph_set(int kk);   // choose entry kk (100 the chosen), fill the grid, draw

@@ -55,11 +55,10 @@ TEST_F(MainPanelsTest, EnglishTextsReachTheControlsThatExist) {
   StartupWindows w(s, false);
   ASSERT_TRUE(s.app.eng_mode);
   TForm1& f = w.form1();
-  // A combo of another panel, with its eight designed items.
-  auto* attr = new QComboBox(control(f, "i_Panel"));
-  attr->setObjectName(QStringLiteral("e_zokusei_mat"));
-  for (const char* t : {"要素属性", "材料番号", "要素タイプ", "*", "メッシュ境界", "要素節点共有", "*", "*"})
-    attr->addItem(QString::fromUtf8(t));
+  // The property panel's attribute combo, with its eight designed items.
+  auto* attr = static_cast<QComboBox*>(control(f, "e_zokusei_mat"));
+  ASSERT_NE(attr, nullptr);
+  ASSERT_EQ(attr->count(), 8);
   attr->setCurrentIndex(2);
   w.sync();
   EXPECT_EQ(f.menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("File  "));

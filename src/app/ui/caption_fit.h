@@ -1,0 +1,23 @@
+// Captions that fit their controls: the room a label, button or check box
+// gives its text, and a font step down where the text is wider than that.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kv::ui {
+
+// The caption as drawn (mnemonic marks removed); empty for other controls.
+QString caption_text(const QWidget& w);
+// Pixels the control gives its caption in one line; -1: not a captioned
+// control, or one that wraps or sizes itself.
+int caption_room(const QWidget& w);
+// The caption's width in the control's own font.
+int caption_width(const QWidget& w);
+// Every captioned control of the window: its designed font size when the
+// caption fits at it, else the largest smaller size that fits (down to 6
+// points); a caption wider still widens its control.
+void fit_captions(QWidget& window);
+
+}  // namespace kv::ui
