@@ -10,6 +10,7 @@
 #include "app/info_window.h"
 #include "app/main_layout.h"
 #include "app/main_memo.h"
+#include "app/main_options.h"
 #include "app/launch_entries.h"
 #include "app/launch_panel.h"
 #include "app/processing_state.h"
@@ -19,10 +20,14 @@
 #include "app/shutdown.h"
 #include "app/slot_panel_places.h"
 #include "app/startup_scripts.h"
+#include "commands/element/elem_check.h"
+#include "commands/element/pipe.h"
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
 #include "heat/can_body.h"
+#include "editor/line_compose.h"
+#include "editor/memo_lines.h"
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
 #include "heat/heater_helpers.h"
@@ -35,6 +40,7 @@
 #include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
 #include "model/deck_header_hook.h"
+#include "model/face_list.h"
 #include "output/save.h"
 #include "output/register.h"
 #include "params/build.h"
@@ -50,6 +56,7 @@
 #include "params/register.h"
 #include "params/repeat_state.h"
 #include "params/tabs.h"
+#include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
@@ -57,9 +64,12 @@
 #include "run/continuous_count.h"
 #include "run/register.h"
 #include "run/run_start.h"
+#include "script/card_template.h"
 #include "script/prepost_values.h"
 #include "script/register.h"
 #include "script/title_line.h"
+#include "selection/elem_filters.h"
+#include "selection/filter_bar.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "selection/set_commands.h"
@@ -191,14 +201,10 @@ void install_hooks(Session& s) {
   s.script.koumoku_set = [](Session& t) { params::koumoku_set(t); };
   // Parameter files: written beside every saved deck (not while the menu
   // item "Read" is checked or a stop was asked), read back, compared. The
-  // parameter box's picture goes beside the deck as well: a run names it
-  // after the deck and a result read shows it.
+  // parameter box's picture beside the deck is the save's own step (SaveSeams
+  // below): a run names it after the deck and a result read shows it.
   s.output.param_files = [](Session& t, int k) {
     if (app::sw(t, "Read").checked) return;
-    if (const auto& picture = t.view_panel.hooks.jpeg_save_para) {
-      picture(-k);
-      picture(k);
-    }
     if (!t.app.stop_flag) params::Write_combo_jyousuu(t, k);
   };
   s.params.seams.read_para_file = [](Session& t, const std::string& path, bool with_source) {
@@ -233,6 +239,45 @@ void install_hooks(Session& s) {
   routines.relayout = [](Session& t) { app::Bsize_set(t, 0); };
   routines.load_panel = [](Session& t, const std::string& main) { app::set_post_button_form18_all(t, main); };
   s.app.prepost_item_check = [](Session& t, int line) { return script::item_check(t, line); };
+  // An error message re-lays the main window out, shows the drawing buttons
+  // again for a model with content and places the start-script panel.
+  s.script.on_error_shown = [&s](bool model_has_content) {
+    app::Form1_resize_je(s);
+    if (model_has_content) app::Button_Draw(s);
+    app::Macro_panel_size_set(s);
+  };
+  // A message's origin shown in the script window: memo scrolled to line m,
+  // its number shown and the lower box set for it.
+  s.script.show_memo_line = [&s](int m) {
+    editor::memo_macro_selset_form2(s);
+    editor::memo_macro_focus(s, m);
+    editor::edit_sita_set(s, -m);
+  };
+  // The first cylindrical system of a run shows the coordinate panel.
+  s.nodes.relayout = [&s] { app::Form1_resize_je(s); };
+  // Variables inside a text item replaced by their values.
+  s.script.henkan_buf2_card = [](Session& t, int i, std::string_view text) { return script::henkan_buf2_card(t, i, text); };
+  s.part<app::LaunchPanel>().param_size_set = [](Session& t) { params::size_set(t); };
+  s.elem.show_orientation_status = [&s](std::string_view text, int esel_count) {
+    (s.app.status_bar3_panel0_width < 100 ? s.app.status_bar3_panel1 : s.app.status_bar3_panel0) = std::string(text);
+    selection::node_elem_sel_info(s, -1, esel_count);
+  };
+  s.params.seams.prepost_init = [](Session& t, const std::string& script) { return app::panel_init_temp_buf(t, script); };
+  s.app.boiler.define_choukei = [&s](int kp) { return commands::define_choukei(s, kp); };
+  s.app.boiler.set_click_rv_read = [](Session& t) { params::Set_Click_Rv_read(t); };
+  // A save writes the parameter-box picture beside each output (not while
+  // "Read" is checked or repeated runs go on), after the model is shown again.
+  output::SaveSeams& save = s.part<output::SaveSeams>();
+  save.picture = [](Session& t, int k) {
+    if (app::sw(t, "Read").checked || (t.params.k_set && t.params.file.edit12_blue_text)) return;
+    const auto& jpeg = t.view_panel.hooks.jpeg_save_para;
+    if (jpeg) jpeg(-k);
+    params::kekka_hyouji(t);
+    if (jpeg) jpeg(k);
+  };
+  save.read_properties = [](Session& t, const std::string& deck) { import::Read_NEi_file(t, "***" + deck, false); };
+  s.part<commands::ElementCheckHook>().set_kcheck_combo = [](Session& t) { selection::set_kcheck_combo(t, app::panel_set_num(t)); };
+  s.part<model::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
 }
 
 }  // namespace kv

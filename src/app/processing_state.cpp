@@ -96,7 +96,7 @@ void pal_visi(Session& s, int k) {
     }
   }
   // Model-build buttons.
-  place(s, "Button1").visible = (m.post_window_shown && !m.e_scale_red) ? false : f;
+  place(s, "Button1").visible = (m.post_window_shown && !s.sel.result_carry) ? false : f;
   build_buttons_follow(s);
   // The stop buttons.
   if (k == 1) {

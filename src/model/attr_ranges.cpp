@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/session.h"
 #include "model/coords.h"
+#include "model/face_paint.h"
 
 namespace kv::model {
 namespace {
@@ -60,16 +62,31 @@ void Define_EPmax(Session& s) {
 
 void define_max_min_e(Session& s, int kpr) {
   ModelStore& m = s.model;
-  if (kpr < 1 || kpr > 3) return;
-  const int ne = elem_rows(m);
-  int lo = kSeedMin, hi = kSeedMax;
-  for (int e = 1; e <= ne; ++e) {
-    const int v = abs_value(m.elem_attr[z(e)][z(kpr)]);
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
+  if ((kpr < 1 || kpr > 3) && kpr != 10) return;
+  // The colouring values: an attribute of every element, or for 10 the
+  // sharing count of every node row.
+  std::vector<int> values;
+  if (kpr == 10) {
+    check_mesh_1b(m);
+    const int nn = std::clamp(m.node_count, 0, static_cast<int>(m.sort_tmp_index.size()) - 1);
+    values.reserve(z(std::max(nn, 0)));
+    for (int r = 1; r <= nn; ++r) values.push_back(m.sort_tmp_index[z(r)]);
+  } else {
+    const int ne = elem_rows(m);
+    values.reserve(z(ne));
+    for (int e = 1; e <= ne; ++e) values.push_back(abs_value(m.elem_attr[z(e)][z(kpr)]));
   }
-  m.elem_color[1] = lo;
-  m.elem_color[2] = hi;
+  int lo = kSeedMin, hi = kSeedMax;
+  if (kpr != 10 || elem_rows(m) >= 1)
+    for (int v : values) {
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+  if (kpr != 10 || elem_rows(m) >= 1) {
+    m.elem_color[1] = lo;
+    m.elem_color[2] = hi;
+  }
+  hi = m.elem_color[2];
 
   // Identity, then the values present marked; values above the table are
   // kept in the map, so nothing is written past work_single.
@@ -77,8 +94,7 @@ void define_max_min_e(Session& s, int kpr) {
   const int top = std::min(std::max(kTableBase, hi), kTableTop);  // at least 1..10,000
   for (int v = 1; v <= top; ++v) ws[z(kTableBase + v)] = static_cast<float>(v);
   m.colour_index_high.clear();
-  for (int e = 1; e <= ne; ++e) {
-    const int v = abs_value(m.elem_attr[z(e)][z(kpr)]);
+  for (int v : values) {
     if (v <= kTableTop) ws[z(kTableBase + v)] = -1.0f;
     else m.colour_index_high[v] = -1.0f;
   }

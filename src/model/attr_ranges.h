@@ -16,7 +16,8 @@ namespace kv::model {
 // 1..n when the largest number is below the element count.
 void Define_EPmax(Session& s);
 
-// Colouring by attribute column kpr (1..3): elem_color, the colour index of
+// Colouring by attribute column kpr (1..3), or for 10 by the node-sharing
+// counts (sort_tmp_index per node row): elem_color, the colour index of
 // every value present (ranks in ascending order; other values map to
 // themselves), and the list elf_real of the values present.
 void define_max_min_e(Session& s, int kpr);

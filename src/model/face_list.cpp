@@ -150,6 +150,7 @@ struct Rules {
   bool limit_message = false;
   bool colour_without_highlight = false;  // no face highlight: solid faces by colour
   bool progress = false;                  // the main window's progress bar follows
+  int row_offset = 0;                     // corners of the first row from element row e + this
 };
 
 // Face number of position k (0-based) of a solid kind.
@@ -195,7 +196,8 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
     const TElemAttrRow& at = m.elem_attr[z(e)];
     const int attr = abs_int(at[z(rules.colour_col)]);
     const int first = ++m.face_count;
-    first_row(m, m.face_tab[z(first)], en, attr);
+    const bool layered = rules.row_offset > 0 && static_cast<std::size_t>(e + rules.row_offset) < m.elem_node.size();
+    first_row(m, m.face_tab[z(first)], layered ? m.elem_node[z(e + rules.row_offset)] : en, attr);
     auto set_flag = [&](int r) { m.face_flag[z(r)][1] = rules.flag_per_face ? corners_shown(m, m.face_tab[z(r)]) : f; };
     const int kind = en[0];
     if (is_shell(en, at) || kind == 2 || !is_solid(kind)) {
@@ -224,10 +226,11 @@ int colour_key(const Session& s) { return std::clamp(s.view_panel.e_zokusei_mat 
 void men_make_mac(Session& s, int mm) {
   ModelStore& m = s.model;
   auto& sel = s.sel;
-  // 1, 2. The shell-layer row offset of an expanded shell result is 0 until
-  // those results are read.
+  // 1, 2.
   if (mm != 0) sel.sel_rec.shown_elems = count_en_2(s);
   m.resort_faces = true;
+  const auto& layer = s.part<ShellLayerHook>().offset;
+  const int offset = mm == 1 && m.post_panel_shown && layer ? layer(s) : 0;
   // 3.
   sel.esel_count = 0;
   m.face_count = 0;
@@ -244,6 +247,7 @@ void men_make_mac(Session& s, int mm) {
     rules.colour_col = mm == 1 ? colour_key(s) : 4;
     rules.limit_message = true;
     rules.progress = mm == 0;
+    rules.row_offset = offset;
     const int base = sel.sel_rec.elem_base;
     // 5.
     build_rows(s, rules, [&](int e) { return e < base ? false : (mm == 0 ? true : m.elem_flag[z(e)][1]); });

@@ -3,6 +3,8 @@
 // the reduction that drops the faces that cannot be seen.
 #pragma once
 
+#include <functional>
+
 #include "model/model_store.h"
 
 namespace kv {
@@ -23,6 +25,13 @@ void Define_Barr(ModelStore& m, int n1, int n2);
 int face_start_limit(const ModelStore& m);
 // "ERROR Num of surface exceed limitation" with |face_limit|, on line 0.
 void face_limit_error(Session& s);
+
+// The element-row offset of the shell layer chosen on the post-processing
+// panel (0, elem_count or 2 x elem_count in an expanded shell result),
+// installed by the program (s.part<ShellLayerHook>(); unset, 0).
+struct ShellLayerHook {
+  std::function<int(Session&)> offset;
+};
 
 // Builds the list from the shown elements. mm 0: every row selected, coloured
 // by element number, no reduction; 1: the chosen elements, coloured by the

@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "model/attr_ranges.h"
+#include "model/coords.h"
+#include "model/element_geometry.h"
+#include "model/face_list.h"
 #include "model/numbers.h"
 
 namespace kv::model {
@@ -124,20 +127,23 @@ void face_depth_keys(ModelStore& m) {
 }
 
 void check_mesh_1b(ModelStore& m) {
-  for (int i = 1; i <= m.node_count; ++i) set_node_index(m, m.node_num[z(i)], i);
-  for (int i = 1; i <= m.node_count; ++i) m.sort_tmp_index[z(i)] = 0;
-  auto count = [&m](int num) {
-    if (num < 1 || z(num) >= m.node_index.size()) return;
-    const int r = m.node_index[z(num)];
-    if (r >= 1 && r <= m.node_count) ++m.sort_tmp_index[z(r)];
-  };
+  rebuild_node_index(m);
+  const int nn = std::min(node_rows_in_use(m), static_cast<int>(m.sort_tmp_index.size()) - 1);
+  for (int i = 1; i <= nn; ++i) m.sort_tmp_index[z(i)] = 0;
+  static constexpr int kWedge[] = {1, 2, 3, 5, 6, 7};
   for (int e = 1; e <= m.elem_count; ++e) {
-    const int k = m.elem_attr[z(e)][0];
-    const TElemNodeRow& n = m.elem_node[z(e)];
-    if (k < 4 || (k == 4 && n[3] == n[4])) continue;
-    for (int j = 1; j <= std::min(k, 10); ++j)
-      if (k != 6 || j != 4) count(n[z(j)]);
-    if (k == 6) count(n[7]);  // a wedge kept as a hexahedron: nodes 1-3 and 5-7
+    const TElemNodeRow& en = m.elem_node[z(e)];
+    const int n = define_nm(m, e);
+    auto raise = [&](int slot) {
+      const int r = face_corner_row(m, en[z(slot)]);
+      if (r >= 1 && r <= nn) ++m.sort_tmp_index[z(r)];
+    };
+    // Triangles (slots 3 and 4 equal) and bars count for none of their nodes.
+    if (n == 6) {
+      for (int k : kWedge) raise(k);
+    } else if (n == 5 || n == 8 || n == 10 || (n == 4 && en[3] != en[4])) {
+      for (int k = 1; k <= n; ++k) raise(k);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
+#include "model/view_fit.h"
 
 namespace kv::model {
 namespace {
@@ -319,6 +320,7 @@ ZbufKey::ZbufKey(double xj, double yj, double xc_, double yc_) : xc(xc_), yc(yc_
 
 void Kaiten_Zbuf(Session& s, double xj, double yj, double /*zj*/) {
   ModelStore& m = s.model;
+  Auto_Focus_a(s);
   const auto& vs = s.view_panel.geo.rec.view_set;
   const ZbufKey key(xj, yj, vs[ViewRecord::kCentreX], vs[ViewRecord::kCentreY]);
   const long long room = std::min<long long>(static_cast<long long>(m.sort_key.size()), static_cast<long long>(m.sort_index.size())) - 1;

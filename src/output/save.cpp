@@ -1,11 +1,13 @@
 #include "output/save.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "app/session.h"
 #include "commands/element/elem_define.h"
 #include "model/path_names.h"
+#include "model/text.h"
 #include "output/deck_files.h"
 #include "output/plan_run.h"
 #include "platform/paths.h"
@@ -36,8 +38,6 @@ SaveResult hozon_j(Session& s) {
   o.out_count = o.tpl_count = o.card_count = o.keta_count = 0;
   o.rename_count[4] = 0;
   o.out_text_count = 0;
-  // The picture beside each output, the FrontISTR control file and the
-  // NASTRAN property read-back come with their subsystems.
   commands::define_elem_0(s);
   DeckFiles deck(s.app.drive_root);
   const int n = o.out_range[0].first;
@@ -62,9 +62,17 @@ SaveResult hozon_j(Session& s) {
     return SaveResult::Failed;
   }
   if (!deck.commit_all()) return unwritable();
-  // The parameter files beside each output, once the decks are in place.
-  if (o.param_files)
-    for (int k = 1; k <= n && k <= 3; ++k) o.param_files(s, k);
+  // The picture and the parameter file beside each output, once the decks
+  // are in place.
+  const SaveSeams& seams = s.part<SaveSeams>();
+  for (int k = 1; k <= n && k <= 3; ++k) {
+    if (seams.picture) seams.picture(s, k);
+    if (o.param_files) o.param_files(s, k);
+  }
+  // A NASTRAN deck's property cards go back into the property tables.
+  const std::string& last = o.out_name[static_cast<std::size_t>(std::clamp(n, 1, 3))];
+  if (seams.read_properties && last.size() >= 4 && model::equal_ignoring_case(std::string_view(last).substr(last.size() - 4), ".nas"))
+    seams.read_properties(s, last);
   if (o.after_save) o.after_save(s);
   o.out_range[0].last = o.out_range[0].first;
   return SaveResult::Saved;

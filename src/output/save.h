@@ -2,6 +2,7 @@
 // of every output of the plan, and the command line's save.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,15 @@ struct Session;
 namespace kv::output {
 
 enum class SaveResult { Saved, Failed, Unwritable };
+
+// What a save writes beside each output k, installed by the program
+// (s.part<SaveSeams>(); unset, nothing): the parameter-box picture B +
+// "_temp.jpg" (the old one removed first, the model shown again), and the
+// property read-back of a NASTRAN deck.
+struct SaveSeams {
+  std::function<void(Session&, int k)> picture;
+  std::function<void(Session&, const std::string& deck)> read_properties;
+};
 
 // True when the output may be written at buf; otherwise false with the
 // reasons in *reason.

@@ -66,6 +66,22 @@ void Set_Click(Session& s) {
   if (!s.output.save_flag[0] && !st.kari_mode) script::load_prepost_panel(s, st.cur_script);
 }
 
+void Set_Click_Rv_read(Session& s) {
+  ParamsState& ps = s.params;
+  const int index = ps.row.combo_index;
+  Combo_to_jyousuu(s);
+  Combo_jyousuu_Shoki(s, true);
+  s.app.stop_flag = false;
+  script::Macro_jikkou(s);
+  heat::wall_profile_after_build(s);
+  kekka_hyouji(s);
+  if (combo_items(s) >= 1) {
+    ps.row.combo_index = std::min(index, combo_items(s) - 1);
+    Combo_set(s);
+  }
+  if (ps.seams.h_set) ps.seams.h_set(s);
+}
+
 void Set_Click_repeat(Session& s) {
   ParamsState& ps = s.params;
   s.script.err_flag = false;

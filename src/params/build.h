@@ -18,6 +18,9 @@ void Button8Click(Session& s);
 
 // The rebuild from the parameter row (also the saves' rebuild).
 void Set_Click(Session& s);
+// The rebuild after a read of parametric design data: the data-source values
+// of "fint", "dd_z1_shoki" and "dd_z2_shoki" go in; no busy mark.
+void Set_Click_Rv_read(Session& s);
 // The rebuild of one repeated run.
 void Set_Click_repeat(Session& s);
 // The refresh after a build or a result read.

@@ -56,7 +56,8 @@ long long Trace_memo(Session& s) {
     return L >= 0 && L < memo_lines ? std::string_view(st.memo_macro[static_cast<std::size_t>(L)]) : std::string_view();
   };
 
-  // Start of a call.
+  // Start of a call: the filter bar takes no press while the run goes on.
+  s.sel.filter_rows.enabled = false;
   s.app.emergency_menu_shown = false;
   long long lines_read = 0;
   if (st.read_count < kReadLast) ++st.read_count;

@@ -227,6 +227,7 @@ bool Kirikae_macro(Session& s, int k) {
   ScriptState& st = s.script;
   if (k < 0 || k > kScriptSlotLast) return false;
   const std::string path = st.script_slot[static_cast<std::size_t>(k)];
+  const std::string before = st.cur_script;
   st.cur_slot = k;
   st.cur_script = path;
   // The routine slot's switch item marks a routine run until slot 1 is back.
@@ -242,7 +243,9 @@ bool Kirikae_macro(Session& s, int k) {
   std::string why;
   // The memo ends with one blank line and the file is pre-checked.
   if (!Read_macrof(s, &why)) {
-    st.memo_macro.clear();
+    // The memo keeps its text and the name of the file it came from, so an
+    // edit is neither lost nor saved under the unreadable file's name.
+    st.cur_script = before;
     Write_Message(s, 0, s.app.eng_mode ? "ERROR Script file " + path + " cannot be read. " + why
                                        : "エラー　スクリプトファイル " + path + " を読めません。 " + platform::utf8_to_cp932_lossy(why));
     return false;
@@ -324,6 +327,7 @@ void Macro_jikkou(Session& s) {
   }
   Trace_end(s);
   st.busy = false;
+  s.sel.filter_rows.enabled = true;
   st.file_lines = line_sum;
 }
 

@@ -145,10 +145,33 @@ bool read_script_lines(const Session& s, std::string_view path, std::vector<std:
   }
   std::string bytes;
   if (!platform::read_file_bytes(*native, bytes, why)) return false;
-  auto parts = platform::split_lines(bytes);
-  lines.resize(parts.size());
-  for (std::size_t k = 0; k < parts.size(); ++k) lines[k].assign(parts[k]);
+  // One pass to count, one to copy: no list of views beside the lines.
+  const std::string_view text(bytes);
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    const std::size_t nl = text.find('\n', at);
+    at = nl == std::string_view::npos ? text.size() : nl + 1;
+  }
+  lines.clear();
+  lines.resize(count);
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t nl = text.find('\n', at);
+    std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+    const std::size_t next = nl == std::string_view::npos ? text.size() : nl + 1;
+    if (end > at && text[end - 1] == '\r') --end;
+    lines[k].assign(memo_line_cut(text.substr(at, end - at)));
+    at = next;
+  }
   return true;
+}
+
+std::string_view memo_line_cut(std::string_view line) {
+  if (line.size() <= kMemoLineChars) return line;
+  std::size_t b = 0;
+  for (std::size_t chars = 0; b < line.size() && chars < kMemoLineChars; ++chars)
+    b += platform::is_cp932_lead(static_cast<unsigned char>(line[b])) && b + 1 < line.size() ? 2 : 1;
+  return line.substr(0, b);
 }
 
 bool same_path(const Session& s, std::string_view a, std::string_view b) {

@@ -22,8 +22,13 @@ std::optional<std::filesystem::path> script_native_path(const Session& s, std::s
 // A regular file (scripts are opened only when they are one), or a folder.
 bool is_script_file(const Session& s, std::string_view path);
 bool is_script_folder(const Session& s, std::string_view path);
-// The lines of a script file (CR LF or LF). False, with a reason in *why and
-// lines untouched, when it is no readable regular file.
+// The lines of a script file (CR LF or LF), each cut to its first 4096
+// characters as the memo holds them. False, with a reason in *why and lines
+// untouched, when it is no readable regular file.
+// The longest memo line in characters (a CP932 pair counts once).
+inline constexpr std::size_t kMemoLineChars = 4096;
+// line cut to its first kMemoLineChars characters.
+std::string_view memo_line_cut(std::string_view line);
 bool read_script_lines(const Session& s, std::string_view path, std::vector<std::string>& lines,
                        std::string* why = nullptr);
 // Whether two paths name the same folder or file (compared as the file

@@ -23,10 +23,6 @@ bool selected_nodes_word(const FoldedText& t) { return t.is_w("sall") || t.is_w(
 bool word_after_shape(const FoldedText& t, std::string_view w) { return t.at_w(6, w) || t.at_w(5, w); }
 
 
-// Node and element output statements already registered in this run; the
-// output plan counts them once output statements can be registered.
-int node_elem_outputs(const Session&) { return 0; }
-
 }  // namespace
 
 Routed choose_selection(Session& s, int kind) {
@@ -68,7 +64,7 @@ Routed choose_sym_copy(Session& s, int i, bool english) {
 }
 
 Routed choose_elem_copy(Session& s, int i, bool english) {
-  const int outputs = node_elem_outputs(s);
+  const int outputs = s.output.out_count;
   if (outputs >= 1 && !s.script.macrok6) {
     Write_Message(s, i,
                   english ? "ERROR ERROR Elements construction should be done before output Nodes and elements process. " +

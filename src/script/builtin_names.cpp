@@ -16,8 +16,9 @@
 namespace kv::script {
 namespace {
 
-// Names whose values come from panels and commands not built yet.
-constexpr std::string_view kPending[] = {"e_ccx_chk", "e_blue_ve"};
+// Names whose values come from a service the program installs; without it
+// (a bare session) the name answers with an error.
+constexpr std::string_view kPending[] = {"e_blue_ve"};
 
 // Axis of a coordinate-query name: 1, 2, 3 for its leading x, y, z.
 int axis_of(std::string_view n) { return n[0] - 'x' + 1; }
@@ -94,12 +95,13 @@ bool builtin_name_value(Session& s, int i, std::string_view n, double& v) {
   else if (n == "e_scriptv") v = s.script.script_version;
   else if (n == "e_version") v = s.app.program_version;
   else if (n == "e_blue_ve" && s.script.e_blue_ve) v = s.script.e_blue_ve(s);
+  else if (n == "e_ccx_chk") return parametric_value(s, i, "ccx_check", v);
   else if (model_name_value(s, i, n, v)) return true;
   else if (prepost_name_value(s, i, n, v)) return true;
   else {
     for (std::string_view p : kPending) {
       if (n == p) {
-        Write_Message(s, i, "ERROR ERROR " + std::string(n) + " is not available yet.");
+        Write_Message(s, i, "ERROR ERROR " + std::string(n) + " is not available.");
         v = kMissing;
         return true;
       }

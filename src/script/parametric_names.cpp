@@ -80,7 +80,7 @@ double top_result(const Session& s, int c) {
 }
 
 void not_available(Session& s, int i, std::string_view item, double& v) {
-  Write_Message(s, i, "ERROR ERROR " + std::string(item) + " is not available yet.");
+  Write_Message(s, i, "ERROR ERROR " + std::string(item) + " is not available.");
   v = kMissing;
 }
 

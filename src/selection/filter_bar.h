@@ -30,6 +30,11 @@ void Max_Min_Set(Session& s, int m, int kx);
 void Kmax_set(Session& s, int m);
 // Adapts column m's boxes to its kind.
 void Change_combo_f(Session& s, int m);
+// After the script's element check found bad elements: the angle and length
+// kind with items 1 and 2 of the current line as its limits, in the last of
+// the first `columns` columns holding that kind (else the last one in use;
+// column 1 is never written), then the kind change of that column.
+void set_kcheck_combo(Session& s, int columns);
 // Makes column k current (0 none) and refreshes the shown flags.
 void E_Check(Session& s, int k);
 void Label_junban_0(Session& s);

@@ -337,4 +337,21 @@ void First_show(Session& s) {
   Label_junban_0(s);
 }
 
+void set_kcheck_combo(Session& s, int columns) {
+  auto& rows = s.sel.filter_rows.row;
+  int col = std::clamp(columns, 0, 6);
+  for (int i = 1; i <= col; ++i) {
+    const std::string& K = rows[static_cast<std::size_t>(i)].kind_caption;
+    const std::string head = model::lower_copy(K.substr(0, 8));
+    if (K.starts_with("要素角") || head == "elem. an" || head == "elem. le") col = i;
+  }
+  if (col >= 2) {
+    FilterSetRow& r = rows[static_cast<std::size_t>(col)];
+    r.kind_caption = s.app.eng_mode ? "Elem. Angle Length" : "要素角度-長さ";
+    r.min_text = s.script.line_tok[1];
+    r.max_text = s.script.line_tok[2];
+  }
+  Change_combo_f(s, col);
+}
+
 }  // namespace kv::selection

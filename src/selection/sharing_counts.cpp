@@ -7,6 +7,7 @@
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
+#include "model/face_paint.h"
 #include "model/numbers.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
@@ -36,26 +37,7 @@ void list_into(Session& s, int kpr, std::vector<std::string> items) {
 
 }  // namespace
 
-void check_mesh_1b(Session& s) {
-  auto& m = s.model;
-  model::rebuild_node_index(m);
-  const int nn = std::min(model::node_rows_in_use(m), static_cast<int>(m.sort_tmp_index.size()) - 1);
-  for (int i = 1; i <= nn; ++i) m.sort_tmp_index[z(i)] = 0;
-  static constexpr int kWedge[] = {1, 2, 3, 5, 6, 7};
-  for (int e = 1; e <= m.elem_count; ++e) {
-    const auto& en = m.elem_node[z(e)];
-    const int n = model::define_nm(m, e);
-    auto raise = [&](int slot) {
-      const int r = model::face_corner_row(m, en[z(slot)]);
-      if (r >= 1 && r <= nn) ++m.sort_tmp_index[z(r)];
-    };
-    if (n == 6) {
-      for (int k : kWedge) raise(k);
-    } else if (n == 5 || n == 8 || n == 10 || (n == 4 && en[3] != en[4])) {
-      for (int k = 1; k <= n; ++k) raise(k);
-    }
-  }
-}
+void check_mesh_1b(Session& s) { model::check_mesh_1b(s.model); }
 
 void check_mesh_1(Session& s) {
   auto& m = s.model;

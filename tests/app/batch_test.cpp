@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "script/messages.h"
 
+#include "support/script_run.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -552,6 +553,27 @@ TEST(KestrovanProgram, SlotsOfTheSettingsCopyRunAndSave) {
       EXPECT_EQ(test::read_all(log).rfind("Script=C:\\w\\s7.kva   Output_Data=" + deck.string() + "      Num. of Total Output=", 0), 0u)
           << test::read_all(log);
   }
+}
+
+}  // namespace
+}  // namespace kv::app
+
+namespace kv::app {
+namespace {
+
+// A save writes the parameter-box picture beside the deck (B + "_temp.jpg"),
+// replacing one a former save left.
+TEST(KestrovanProgram, TheSaveWritesTheParameterPicture) {
+  test::TempDir d;
+  test::write_all(d / "m.kva", "パラメータファイル名,_param.txt\n計算ソフト,calculix,out.inp\nパラメータ,w,1.5\n" + test::two_hexa_script() +
+                                   "節点選択,ｎ,n,1,12\n桁設定,12,2,,-6\n出力,\"*NODE\"\n節点出力,calc\nend\n");
+  test::write_all(d / "out_temp.jpg", "old");
+  const auto r = test::run_program(KESTROVAN_BIN, {"m.kva", "out.inp"}, d.path(), {"KESTROVAN_DRIVE=" + d.path().string()});
+  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  ASSERT_TRUE(fs::exists(d / "out.inp"));
+  const std::string jpeg = test::read_all(d / "out_temp.jpg");
+  ASSERT_GE(jpeg.size(), 4u);
+  EXPECT_EQ(jpeg.substr(0, 3), std::string("\xFF\xD8\xFF"));
 }
 
 }  // namespace

@@ -147,10 +147,12 @@ TEST_F(NodeElemRun, IntegerWidthChecks) {
               c.refused)
         << c.node << " " << last_message();
   }
-  // The largest number is looked up again once a node command ran between two statements.
+  // A node command between two statements is refused by the construction
+  // guard, so the largest number the statements checked still holds.
   run(head() + "節点,9998,0,0,0\n節点選択,ｎ,n,1,9998\n桁設定,12,2,,4\n節点出力,calc\n節点出力,calc\n節点,9999,1,0,0\n節点出力,calc\nend\n");
-  EXPECT_TRUE(said("エラー　（整数）節点出力での節点桁数不足です。　節点番号の出力桁数=4  出力可能な節点番号上限値=9999  "
-                   "現モデルの最大節点番号=9999"))
+  EXPECT_TRUE(said("エラー 節点作成は、節点・要素　出力処理前に実施願います。 　出力数=2")) << last_message();
+  EXPECT_FALSE(said("エラー　（整数）節点出力での節点桁数不足です。　節点番号の出力桁数=4  出力可能な節点番号上限値=9999  "
+                    "現モデルの最大節点番号=9999"))
       << last_message();
   EXPECT_EQ(width_limit(8, 10), 99999999);
   EXPECT_EQ(width_limit(-4, 16), 65535);

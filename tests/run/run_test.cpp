@@ -405,3 +405,32 @@ TEST(KestrovanRun, ExitStatusFollowsTheRun) {
 
 }  // namespace
 }  // namespace kv::script
+
+namespace kv::script {
+namespace {
+
+// A slot whose file cannot be read leaves the memo and the name of the file
+// it came from as they were: nothing is lost, nothing saved under that name.
+TEST_F(Run, AnUnreadableSlotKeepsTheMemo) {
+  fs::create_directories(drive / "folder.kva");
+  s.script.memo_macro = {"node,1,0,0,0", "end", " "};
+  s.script.cur_script = "C:\\m.kva";
+  s.script.script_slot[2] = "C:\\folder.kva";
+  EXPECT_FALSE(Kirikae_macro(s, 2));
+  EXPECT_TRUE(s.script.err_flag);
+  EXPECT_EQ(s.script.memo_macro, (std::vector<std::string>{"node,1,0,0,0", "end", " "}));
+  EXPECT_EQ(s.script.cur_script, "C:\\m.kva");
+}
+
+// The filter bar takes no press while a run goes on and is given back after.
+TEST_F(Run, TheFilterBarRestsDuringARun) {
+  std::vector<bool> during;
+  s.script.on_message = [&](std::string_view) { during.push_back(s.sel.filter_rows.enabled); };
+  EXPECT_EQ(run_window("node,1,0,0,0\nend\n"), 0);
+  ASSERT_FALSE(during.empty());
+  EXPECT_FALSE(during.front());
+  EXPECT_TRUE(s.sel.filter_rows.enabled);
+}
+
+}  // namespace
+}  // namespace kv::script

@@ -236,6 +236,36 @@ TEST_F(ScriptPaths, NamesDifferingInCaseAreFound) {
   EXPECT_EQ(lines, std::vector<std::string>{"end"});
 }
 
+// Lines are cut to 4096 characters (a CP932 pair counts once, and is never
+// split); line ends CR LF, LF or none at the end.
+TEST_F(ScriptPaths, MemoLinesAreCutTo4096Characters) {
+  const std::string kanji = "\x8A\xBF";  // one double-byte character
+  struct Case {
+    std::string line;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {std::string(4096, 'a'), std::string(4096, 'a')},
+      {std::string(5000, 'a'), std::string(4096, 'a')},
+      {std::string(4095, 'a') + kanji + "b", std::string(4095, 'a') + kanji},
+      {"x" + [&] { std::string k; for (int j = 0; j < 4100; ++j) k += kanji; return k; }(),
+       "x" + [&] { std::string k; for (int j = 0; j < 4095; ++j) k += kanji; return k; }()},
+  };
+  for (const Case& c : cases) {
+    test::write_all(drive / "w/m/long.kva", "node,1\r\n" + c.line + "\nend");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(read_script_lines(s, "C:\\w\\m\\long.kva", lines));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "node,1");
+    EXPECT_EQ(lines[1], c.kept) << c.line.size();
+    EXPECT_EQ(lines[2], "end");
+  }
+  // A file that cannot be read leaves the lines as they were.
+  std::vector<std::string> lines{"kept"};
+  EXPECT_FALSE(read_script_lines(s, "C:\\w\\m\\sub", lines));
+  EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+}
+
 TEST_F(ScriptPaths, WhereScriptsAreNotSaved) {
   fs::create_directories(drive / "opt/kv/ex");
   s.app.install_prefix = drive / "opt/kv";

@@ -335,5 +335,30 @@ TEST_F(FilterBarTest, OutputElementMarksCoverTheElementRows) {
   EXPECT_FALSE(s.model.out_elem_sel.get(6, 1));
 }
 
+// The element check's limits go into the last column in use, or the column
+// that already holds the angle and length kind; column 1 is never written.
+TEST_F(FilterBarTest, ElementCheckWritesItsColumn) {
+  s.app.eng_mode = false;
+  s.script.line_tok[1] = "30";
+  s.script.line_tok[2] = "5.5";
+  set_col(2, "要素属性", "1", "1", "1", "全体");
+  set_col(3, "要素属性", "1", "1", "1", "全体");
+  set_kcheck_combo(s, 3);
+  EXPECT_EQ(col(3).kind_caption, "要素角度-長さ");
+  EXPECT_EQ(col(3).min_text, "30");
+  EXPECT_EQ(col(3).max_text, "5.5");
+  EXPECT_EQ(col(2).kind_caption, "要素属性");
+  // An angle and length column further left is used again.
+  set_col(2, "Elem. Length", "1", "1", "1", "全体");
+  s.script.line_tok[1] = "45";
+  set_kcheck_combo(s, 4);
+  EXPECT_EQ(col(2).kind_caption, "要素角度-長さ");
+  EXPECT_EQ(col(2).min_text, "45");
+  // One column in use: nothing is written.
+  set_col(1, "要素属性", "1", "1", "1", "全体");
+  set_kcheck_combo(s, 1);
+  EXPECT_EQ(col(1).kind_caption, "要素属性");
+}
+
 }  // namespace
 }  // namespace kv::selection

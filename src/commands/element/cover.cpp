@@ -785,8 +785,10 @@ int Set_R_Cover(Session& s, int i, int) {
   int istart = tok[2].empty() ? 0 : script::Buf_to_Int(s, i, tok[2]);
   if (s.script.err_flag) return i;
   if (istart < 0) {
-    // Negative numbering (grading ratios from items 1 and 2) is not built.
-    script::Write_Message(s, i, "ERROR ERROR " + tok[0] + " with a negative 2nd item is not available yet.");
+    // The negative start of the quarter builder reads items 1 and 2 both as
+    // radius and start number and as grading ratios; what a script gets from
+    // it is unsettled, so it is refused.
+    script::Write_Message(s, i, "ERROR ERROR " + tok[0] + " with a negative 2nd item is not available.");
     return i;
   }
   if (istart == 0) istart = model::Nodemax(m) + 1;

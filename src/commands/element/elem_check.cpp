@@ -243,6 +243,7 @@ int Check_kakudo(Session& s, int i, int) {
   if (s.app.error_box_shown) {
     s.ui.request_redraw();
     s.ui.show_element_check();
+    if (const auto& f = s.part<ElementCheckHook>().set_kcheck_combo) f(s);
   }
   return i;
 }

@@ -2,11 +2,20 @@
 // edge-length check of marked elements it shares with the filter bar.
 #pragma once
 
+#include <functional>
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::commands {
+
+// The filter bar's column for the angle and length check, written after a
+// check found bad elements; installed by the program
+// (s.part<ElementCheckHook>(); unset, nothing).
+struct ElementCheckHook {
+  std::function<void(Session&)> set_kcheck_combo;
+};
 
 // Item 1: "left"/"hida" the left-handed solids, "bar"/"shell"/"solid" the
 // kind of every selected element, else the angle limit of the quality check

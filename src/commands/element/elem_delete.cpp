@@ -121,10 +121,10 @@ int set_elem_del(Session& s, int i, int) {
       ++deleted;
       continue;
     }
-    move_elem_row(m, r, ++w, false);
+    move_elem_row(m, r, ++w, false, s.elem.second_order_shown);
     new_row[z(r)] = w;
   }
-  clear_elem_tail(m, w, count);
+  clear_elem_tail(m, w, count, s.elem.second_order_shown);
   for (int r = 1; r <= count; ++r) m.elem_flag[z(r)][2] = false;
   // 8. The set report is not part of this command's message.
   if (deleted > 0) elem_sakujyo_fromset(s, i, count, new_row, p == 1 || p == 2 || q == 2);
@@ -224,12 +224,13 @@ int Set_Node_Del(Session& s, int i, int) {
         m.elem_flag[z(e)][4] = false;
         continue;
       }
-      move_elem_row(m, e, ++w, false);
+      move_elem_row(m, e, ++w, false, s.elem.second_order_shown);
       new_row[z(e)] = w;
     }
-    clear_elem_tail(m, w, ecount);
-    // Elements go only with item 4 = 2, so their sets may lose members.
-    elem_report = elem_sakujyo_fromset(s, i, ecount, new_row, true);
+    clear_elem_tail(m, w, ecount, s.elem.second_order_shown);
+    // Elements go only with item 4 = 2, so their sets may lose members; rows
+    // below the selection base move too, so their members are carried.
+    elem_report = elem_sakujyo_fromset(s, i, ecount, new_row, true, 1);
     m.elem_count = w;
   }
   const bool set_error = s.script.err_flag;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/session.h"
@@ -110,8 +111,19 @@ int Set_Elem_Shell_Merge(Session& s, int i, int) {
   Progress bar{s.ui};
   s.ui.progress(1, n, {});
 
-  // 2. The key is minus the z sum, so once the keys differ by more than the
-  // limit the summed difference does too, for every later element.
+  // 2. A pair holds a face of the earlier element (in key order) among the
+  // later one's nodes, so the later one uses the face's first node: only the
+  // elements that use slot 1 or slot 5 of the earlier one are candidates,
+  // found through a list of (node, element) pairs sorted by node.
+  std::vector<int> pos(z(n) + 1, 0);
+  for (int k = 1; k <= n; ++k) pos[z(order[z(k - 1)])] = k;
+  std::vector<std::pair<int, int>> users;
+  users.reserve(z(n) * 4);
+  for (int e = 1; e <= n; ++e)
+    for (int k = 0; k < corners[z(e)].count; ++k) users.emplace_back(corners[z(e)].nodes[z(k)], e);
+  std::sort(users.begin(), users.end());
+  users.erase(std::unique(users.begin(), users.end()), users.end());
+  std::vector<int> seen(z(n) + 1, 0), candidates;
   const int every = std::max(2, n / 4);
   platform::PumpThrottle throttle;
   for (int k = 1; k < n; ++k) {
@@ -122,9 +134,19 @@ int Set_Elem_Shell_Merge(Session& s, int i, int) {
     if (!m.elem_flag[z(l)][2]) continue;
     const Corners& cl = corners[z(l)];
     const bool l_in = in_regions(m.elem_attr[z(l)][1]);
-    for (int j = k + 1; j <= n; ++j) {
-      if (keys[z(j - 1)] - keys[z(k - 1)] > kNearSum) break;
-      const int e = order[z(j - 1)];
+    candidates.clear();
+    for (const int first : {0, 4}) {
+      if (first == 4 && cl.count != 8) break;
+      const int node = cl.nodes[z(first)];
+      auto it = std::lower_bound(users.begin(), users.end(), std::pair{node, 0});
+      for (; it != users.end() && it->first == node; ++it)
+        if (pos[z(it->second)] > k && seen[z(it->second)] != l) {
+          seen[z(it->second)] = l;
+          candidates.push_back(it->second);
+        }
+    }
+    for (const int e : candidates) {
+      if (keys[z(pos[z(e)] - 1)] - keys[z(k - 1)] > kNearSum) continue;
       if (!m.elem_flag[z(e)][2]) continue;
       const Corners& ce = corners[z(e)];
       double d = 0;
@@ -157,11 +179,11 @@ int Set_Elem_Shell_Merge(Session& s, int i, int) {
   for (int e = 1; e <= n; ++e) {
     const bool gone = keep_others ? !overlapping(e) && in_regions(m.elem_attr[z(e)][z(col)]) : overlapping(e);
     if (gone) continue;
-    move_elem_row(m, e, ++w, !keep_others);
+    move_elem_row(m, e, ++w, !keep_others, s.elem.second_order_shown);
     new_row[z(e)] = w;
   }
   const int deleted = n - w;
-  clear_elem_tail(m, w, n);
+  clear_elem_tail(m, w, n, s.elem.second_order_shown);
   if (keep_others)
     for (int e = w + 1; e <= n; ++e) m.elem_attr[z(e)][1] = m.elem_attr[z(e)][2] = m.elem_attr[z(e)][3] = 1;
   std::string sets;

@@ -12,7 +12,7 @@ namespace kv::commands {
 using model::ModelStore;
 using model::TElemNodeRow;
 
-int node_elem_output_count(const Session&) { return 0; }
+int node_elem_output_count(const Session& s) { return s.output.out_count; }
 
 bool elem_output_guard(Session& s, int i) {
   const int outs = node_elem_output_count(s);
@@ -41,7 +41,7 @@ std::string carry_element_sets(Session& s, const std::vector<int>& new_row) {
   return elem_sakujyo_fromset(s, 0, static_cast<int>(new_row.size()) - 1, new_row, true, 1);
 }
 
-void move_elem_row(ModelStore& m, int from, int to, bool with_number) {
+void move_elem_row(ModelStore& m, int from, int to, bool with_number, bool mid_side) {
   if (from == to) return;
   const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
   m.elem_node[t] = m.elem_node[f];
@@ -49,14 +49,18 @@ void move_elem_row(ModelStore& m, int from, int to, bool with_number) {
   if (with_number) m.elem_attr[t][4] = m.elem_attr[f][4];
   m.elem_flag[t][2] = m.elem_flag[f][2];
   m.elem_flag[t][4] = m.elem_flag[f][4];
+  if (mid_side && f < m.res_val.size() && t < m.res_val.size())
+    for (std::size_t c = 1; c <= 12; ++c) m.res_val[t][c] = m.res_val[f][c];
 }
 
-void clear_elem_tail(ModelStore& m, int kept, int old_count) {
+void clear_elem_tail(ModelStore& m, int kept, int old_count, bool mid_side) {
   for (int r = std::max(kept, 0) + 1; r <= old_count; ++r) {
     const auto e = static_cast<std::size_t>(r);
     m.elem_node[e] = {};
     m.elem_flag[e][2] = false;
     m.elem_flag[e][4] = false;
+    if (mid_side && e < m.res_val.size())
+      for (std::size_t c = 1; c <= 12; ++c) m.res_val[e][c] = 0;
   }
 }
 

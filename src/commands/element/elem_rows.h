@@ -14,8 +14,8 @@ struct Session;
 
 namespace kv::commands {
 
-// Node and element output statements registered so far in the run; none
-// until the output plan counts them.
+// Node and element output statements registered so far in the run (the
+// output plan's statement count).
 int node_elem_output_count(const Session& s);
 
 // The guard of the attribute and element order commands: false (after the
@@ -41,10 +41,13 @@ std::string carry_element_sets(Session& s, const std::vector<int>& new_row);
 
 // Moves element row `from` up to row `to` whole: all slots, the node count,
 // property, material and type, the selected and made-before flags, and the
-// element number when with_number is set (otherwise it stays with the row).
-void move_elem_row(model::ModelStore& m, int from, int to, bool with_number);
+// element number when with_number is set (otherwise it stays with the row),
+// and with mid_side the mid-side numbers a second-order conversion keeps in
+// res_val columns 1..12.
+void move_elem_row(model::ModelStore& m, int from, int to, bool with_number, bool mid_side = false);
 
-// Rows after the last kept one up to the old count: no nodes, no flags.
-void clear_elem_tail(model::ModelStore& m, int kept, int old_count);
+// Rows after the last kept one up to the old count: no nodes, no flags (and
+// with mid_side no mid-side numbers).
+void clear_elem_tail(model::ModelStore& m, int kept, int old_count, bool mid_side = false);
 
 }  // namespace kv::commands

@@ -65,26 +65,23 @@ std::vector<Edge> select_line(Session& s) {
   return list;
 }
 
-// Marks the loop through edge `start` with `pass`: each step takes the first
-// unmarked edge that continues the current one (or, while the current one is
-// unmarked, leads into it), searching from the top again, and from below the
-// start edge once that is marked.
+// Marks the loop or open chain through edge `start` with `pass`: the start
+// edge, then forwards the first unmarked edge (in list order) that continues
+// the current one, then backwards from the start the first unmarked edge that
+// leads into the current one. An open chain is marked whole whichever of its
+// edges it starts from.
 void walk(std::vector<Edge>& list, int start, int pass) {
   const int count = static_cast<int>(list.size());
-  int cur = start, from = 0;
-  for (;;) {
-    int next = -1;
-    for (int q = from; q < count; ++q) {
-      if (q == cur || list[z(q)].mark) continue;
-      if (list[z(q)].a == list[z(cur)].b || (!list[z(cur)].mark && list[z(q)].b == list[z(cur)].a)) {
-        next = q;
-        break;
-      }
+  list[z(start)].mark = pass;
+  for (const bool forwards : {true, false}) {
+    for (int cur = start;;) {
+      int next = -1;
+      for (int q = 0; q < count && next < 0; ++q)
+        if (!list[z(q)].mark && (forwards ? list[z(q)].a == list[z(cur)].b : list[z(q)].b == list[z(cur)].a)) next = q;
+      if (next < 0) break;
+      list[z(next)].mark = pass;
+      cur = next;
     }
-    if (next < 0) return;
-    list[z(next)].mark = pass;
-    cur = next;
-    from = next == start ? next + 1 : 0;
   }
 }
 

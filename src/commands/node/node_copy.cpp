@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "commands/element/elem_rows.h"
 #include "commands/node/node_copy_normal.h"
 #include "commands/node/node_define.h"
 #include "commands/node/node_grading.h"
@@ -31,10 +32,6 @@ constexpr int kMissing = -123456789;
 
 std::string cnt(long long v) { return std::to_string(v); }
 std::string val10(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
-
-// Node and element output statements registered so far in the run
-// (run_counter.out_count of the output plan); none until the plan counts them.
-int node_elem_outputs(const Session&) { return 0; }
 
 long long floor_div(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 long long ceil_div(long long a, long long b) { return -floor_div(-a, b); }
@@ -76,7 +73,7 @@ CopyItems read_copy_items(const Session& s) {
   return c;
 }
 
-bool node_data_follow(const Session&) { return false; }
+bool node_data_follow(const Session& s) { return s.sel.result_carry; }
 
 void Set_Node_Copy(Session& s, int i) {
   ModelStore& m = s.model;
@@ -85,7 +82,7 @@ void Set_Node_Copy(Session& s, int i) {
   const bool& err = s.script.err_flag;
 
   // 1. Output guard.
-  if (const int outs = node_elem_outputs(s); outs >= 1 && !s.script.macrok6) {
+  if (const int outs = node_elem_output_count(s); outs >= 1 && !s.script.macrok6) {
     script::Write_Message(s, i, "ERROR ERROR Node construction must be done before output Nodes",
                           "エラー 節点作成は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt(outs));
     return;

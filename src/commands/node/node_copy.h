@@ -37,8 +37,7 @@ struct CopyItems {
 CopyItems read_copy_items(const Session& s);
 
 // Whether node results travel with copied nodes (set by the node deletion
-// command's data options, cleared by the run reset). That command is not
-// built yet, so they never travel.
+// command's data options, cleared by the run reset).
 bool node_data_follow(const Session& s);
 
 // The node copy command over a number range, script line i. The renumbered

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/node/node_spacing.h"
 #include "model/coords.h"
@@ -65,10 +66,6 @@ void coordinate_error(Session& s, int i) {
 
 void using_m_error(Session& s, int i) { script::Write_Message(s, i, "ERROR ERROR Using m is not acceptable", "エラー　m　は利用できません"); }
 
-// Node and element output statements registered so far in the run
-// (run_counter.out_count of the output plan); none until the plan counts them.
-int node_elem_outputs(const Session&) { return 0; }
-
 }  // namespace
 
 void Set_setten(Session& s, int i) {
@@ -77,7 +74,7 @@ void Set_setten(Session& s, int i) {
   const bool en = s.app.eng_mode;
 
   // 1. Output guard.
-  const int outs = node_elem_outputs(s);
+  const int outs = node_elem_output_count(s);
   if (outs >= 1 && !s.script.macrok6) {
     script::Write_Message(s, i, "ERROR ERROR Node construction must be done before output Nodes",
         "エラー 節点作成は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt(outs));

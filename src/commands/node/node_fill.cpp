@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/session.h"
+#include "commands/element/elem_rows.h"
 #include "commands/node/node_grading.h"
 #include "commands/node/node_outline_fill.h"
 #include "commands/node/node_rows.h"
@@ -29,10 +30,6 @@ std::string num(double v) { return model::number_text(v); }
 std::string cnt(long long v) { return std::to_string(v); }
 
 double& scratch(ModelStore& m, long long row, int axis) { return m.node_xyz[static_cast<std::size_t>(row)][static_cast<std::size_t>(axis + 3)]; }
-
-// Node and element output statements registered so far in the run
-// (run_counter.out_count of the output plan); none until the plan counts them.
-int node_elem_outputs(const Session&) { return 0; }
 
 // An axis restriction of "補間座標系" lasts for one fill, however it ends.
 struct AxesReset {
@@ -240,7 +237,7 @@ void Set_Node_Fill(Session& s, int i) {
   AxesReset axes_reset{s.nodes};
 
   // 1. Output guard.
-  if (const int outs = node_elem_outputs(s); outs >= 1 && !s.script.macrok6) {
+  if (const int outs = node_elem_output_count(s); outs >= 1 && !s.script.macrok6) {
     script::Write_Message(s, i, "ERROR ERROR Node and Elements construction should be done before output Nodes and elements ",
                           "エラー 節点要素作成編集は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt(outs));
     return;

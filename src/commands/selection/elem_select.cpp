@@ -12,6 +12,7 @@
 #include "commands/selection/nearest_node.h"
 #include "commands/selection/node_ranges.h"
 #include "commands/selection/selection_modes.h"
+#include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
@@ -304,16 +305,18 @@ void set_eselm(Session& s, int i, int k) {
   sel.esel_count = count_selected_elems(m, base);
 }
 
-void youso_zahyou_sel(Session& s, int i, int axis, int kind, double inc) {
+void youso_zahyou_sel(Session& s, int i, int code, int kind, double inc) {
   auto& m = s.model;
   SelectionState& sel = s.sel;
   sel.sel_rec.sel_count = 0;
+  const bool arrays = code > 30;
+  const int axis = arrays ? code - 30 : code;
   if (kind == 12) {
-    say(s, i, "ERRPR ERROR iregal use", "エラー、球座標　では利用できません");
+    say(s, i, "ERROR ERROR iregal use", "エラー、球座標　では利用できません");
     return;
   }
   if (kind == 11 && axis == 2) {
-    say(s, i, "ERRPR ERROR iregal use", "エラー、球座標　円筒座標　では利用できません");
+    say(s, i, "ERROR ERROR iregal use", "エラー、球座標　円筒座標　では利用できません");
     return;
   }
   const int mode = sel.sel_mode;
@@ -326,6 +329,7 @@ void youso_zahyou_sel(Session& s, int i, int axis, int kind, double inc) {
   }
   const auto kept = sel.coord_range;
   const int order = item_int(s, i, 5);
+  const ArrayBounds bounds = arrays ? array_bounds(s) : ArrayBounds{};
   const double tol = sel.sel_tol;
   // Each node's coordinate once; the passes only move the window.
   std::vector<double> coord(Z(m.node_count) + 1, 0.0);
@@ -355,8 +359,7 @@ void youso_zahyou_sel(Session& s, int i, int axis, int kind, double inc) {
       }
       if (mn >= lo - tol && mx <= hi + tol) ecand[Z(e)] = 1;
     }
-    sel.coord_range[0] += inc;
-    sel.coord_range[1] += inc;
+    next_window(s, i, arrays ? &bounds : nullptr, p, inc);
   }
   for (int r = 1; r <= m.node_count; ++r) {
     if (std::abs(m.node_num[Z(r)]) < nbase) continue;
@@ -545,19 +548,12 @@ void shared_nodes(Line& L) {
   range.lower = item_int(s, L.i, 3);
   range.upper = tok[4].empty() ? range.lower : item_int(s, L.i, 4);
   range.step = tok[5].empty() ? 1 : item_int(s, L.i, 5);
-  // Elements using each node row.
-  std::vector<int> uses(Z(m.node_count) + 1, 0);
-  for (int e = 1; e <= m.elem_count; ++e) {
-    const auto& r = m.elem_node[Z(e)];
-    const int c = corner_count(r);
-    for (int k = 1; k <= c; ++k) {
-      bool again = false;
-      for (int j = 1; j < k; ++j) again = again || r[Z(j)] == r[Z(k)];
-      if (const int nr = node_row_of(m, r[Z(k)]); nr && !again) ++uses[Z(nr)];
-    }
-  }
+  // Elements using each node row, counted as the node-sharing colouring
+  // counts them (triangles and bars count for none of their nodes).
+  model::define_max_min_e(s, 10);
+  const auto& uses = m.sort_tmp_index;
   const int lo = range.lower, hi = range.upper, mode = s.sel.sel_mode;
-  auto hit = [&](int nr) { return nr > 0 && lo <= uses[Z(nr)] && uses[Z(nr)] <= hi; };
+  auto hit = [&](int nr) { return nr > 0 && nr <= m.node_count && lo <= uses[Z(nr)] && uses[Z(nr)] <= hi; };
   int ne = 0, nn = 0;
   for (int e = 1; e <= m.elem_count; ++e) {
     const auto& r = m.elem_node[Z(e)];
@@ -809,13 +805,8 @@ bool coordinates(Line& L) {
   const std::string w5 = model::lower_copy(tok[5]).substr(0, 4);
   const int face_word = w5 == "face" ? 1 : w5 == "danm" ? 2 : 0;
   const CoordItems c = read_coord_range(s, i, axis);
-  if (axis < 0 && c.code != axis) {
-    say(s, i, "ERROR ERROR 2nd item " + raw + " cannot take array elements for both bounds",
-        "エラー　2番目の項目 " + raw + " では、両方の範囲に配列要素は使えません");
-    L.refused = true;
-    return true;
-  }
-  int code = c.code;
+  // Array bounds raise the code by 30; the element forms carry a negative axis.
+  int code = axis < 0 ? (c.code != axis ? -(30 - axis) : axis) : c.code;
   const SelectionState& sel = s.sel;
   auto window = [&] {
     return s.app.eng_mode ? num(sel.coord_range[0]) + "to " + num(sel.coord_range[1])

@@ -40,8 +40,9 @@ int elem_type_check(Session& s, int i);
 void set_eselm(Session& s, int i, int k);
 
 // Elements lying within the coordinate window (and the nodes in it) on axis
-// 1..3 of system kind (0, 11, 12); adds to esel_count.
-void youso_zahyou_sel(Session& s, int i, int axis, int kind, double inc);
+// code 1..3 (31..33: the bounds of later passes from script arrays) of system
+// kind (0, 11, 12); adds to esel_count.
+void youso_zahyou_sel(Session& s, int i, int code, int kind, double inc);
 
 // Outline of the triangle and quadrilateral shells on flag column m, from
 // the start node in sel_range.lower (0 or less: every outline node). The

@@ -223,13 +223,6 @@ CoordItems read_coord_range(Session& s, int i, int axis) {
 
 namespace {
 
-// Array and index of a bound "name[idx]"; array 0 when the name is no array.
-struct BoundRef {
-  int array = 0;
-  int index = 0;
-  std::string name;
-};
-
 BoundRef bound_ref(const Session& s, const std::string& own, const std::string& named) {
   BoundRef b;
   const std::size_t open = own.rfind('[');
@@ -245,6 +238,24 @@ BoundRef bound_ref(const Session& s, const std::string& own, const std::string& 
 
 }  // namespace
 
+ArrayBounds array_bounds(const Session& s) {
+  const auto& tok = s.script.line_tok;
+  // Both bounds are looked up in item 3's array.
+  return {bound_ref(s, tok[3], tok[3]), bound_ref(s, tok[4], tok[3])};
+}
+
+void next_window(Session& s, int i, const ArrayBounds* b, int p, double inc) {
+  auto& r = s.sel.coord_range;
+  if (!b) {
+    r[0] += inc;
+    r[1] += inc;
+    return;
+  }
+  const int shift = script::Roundoff(p * inc);
+  if (b->lo.index >= 1) r[0] = script::Hai_to_Float(s, i, b->lo.array, b->lo.name + "[" + std::to_string(b->lo.index + shift) + "]");
+  if (b->hi.index >= 1) r[1] = script::Hai_to_Float(s, i, b->hi.array, b->hi.name + "[" + std::to_string(b->hi.index + shift) + "]");
+}
+
 bool setten_zahyou_sel(Session& s, int i, int code, int kind, double inc) {
   SelectionState& sel = s.sel;
   auto& m = s.model;
@@ -252,19 +263,14 @@ bool setten_zahyou_sel(Session& s, int i, int code, int kind, double inc) {
   const bool arrays = code > 30;
   const int axis = arrays ? code - 30 : code;
   if (kind == 12 && (axis == 2 || axis == 3)) {
-    script::Write_Message(s, i, s.app.eng_mode ? "ERRPR ERROR iregal use" : "エラー、球座標では利用できません");
+    script::Write_Message(s, i, s.app.eng_mode ? "ERROR ERROR iregal use" : "エラー、球座標では利用できません");
     return false;
   }
   const int mode = sel.sel_mode;
   if (mode == -2) select_every_node_row(s);
   const std::array<double, 2> kept = sel.coord_range;
   const int order = item_int(s, i, 5);
-  BoundRef lo_ref, hi_ref;
-  if (arrays) {
-    // Both bounds are looked up in item 3's array.
-    lo_ref = bound_ref(s, s.script.line_tok[3], s.script.line_tok[3]);
-    hi_ref = bound_ref(s, s.script.line_tok[4], s.script.line_tok[3]);
-  }
+  const ArrayBounds bounds = arrays ? array_bounds(s) : ArrayBounds{};
   const double tol = sel.sel_tol;
   const int base = sel.sel_rec.node_base;
   const double ox = m.csys[1], oy = m.csys[2], oz = m.csys[3];
@@ -296,16 +302,7 @@ bool setten_zahyou_sel(Session& s, int i, int code, int kind, double inc) {
         in = r <= tol || (lo - 360 - tol <= v && v <= hi - 360 + tol) || (lo + 360 - tol <= v && v <= hi + 360 + tol);
       if (in) cand[K] = 1;
     }
-    if (!arrays) {
-      sel.coord_range[0] += inc;
-      sel.coord_range[1] += inc;
-    } else {
-      const int shift = script::Roundoff(p * inc);
-      if (lo_ref.index >= 1)
-        sel.coord_range[0] = script::Hai_to_Float(s, i, lo_ref.array, lo_ref.name + "[" + std::to_string(lo_ref.index + shift) + "]");
-      if (hi_ref.index >= 1)
-        sel.coord_range[1] = script::Hai_to_Float(s, i, hi_ref.array, hi_ref.name + "[" + std::to_string(hi_ref.index + shift) + "]");
-    }
+    next_window(s, i, arrays ? &bounds : nullptr, p, inc);
   }
   apply_node_candidates(s, mode, cand, false);
   sel.coord_range = kept;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kv {
 struct Session;
@@ -44,6 +45,21 @@ struct CoordItems {
   double inc = 0.0;
 };
 CoordItems read_coord_range(Session& s, int i, int axis);
+
+// Array and index of a bound "name[idx]"; array 0 when the name is no array.
+struct BoundRef {
+  int array = 0;
+  int index = 0;
+  std::string name;
+};
+// The bounds of items 3 and 4, both looked up in item 3's array.
+struct ArrayBounds {
+  BoundRef lo, hi;
+};
+ArrayBounds array_bounds(const Session& s);
+// The window of pass p + 1: from the array elements p times the increment
+// further on (b set), else both bounds moved by the increment.
+void next_window(Session& s, int i, const ArrayBounds* b, int p, double inc);
 
 // Coordinate window on axis code (1..3; 31..33 bounds of later passes from
 // array elements) of coordinate-system kind (0, 11, 12), widened by sel_tol,

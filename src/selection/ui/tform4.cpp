@@ -225,6 +225,7 @@ void TForm4::english_layout() {
 void TForm4::refresh() {
   refreshing_ = true;
   const auto& bar = session_.sel.filter_rows;
+  if (bitbtn1_->isEnabled() != bar.enabled) Form4_True(bar.enabled);
   for (int k = 1; k <= 6; ++k) {
     Column& c = col_[static_cast<std::size_t>(k)];
     const auto& r = bar.row[static_cast<std::size_t>(k)];

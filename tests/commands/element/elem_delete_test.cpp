@@ -142,6 +142,40 @@ TEST_F(Delete, ResultsTravelWithTemperature) {
   EXPECT_EQ(numbers(), (std::vector<int>{1, 3, 4}));
 }
 
+// After a second-order conversion the mid-side numbers of a row travel with
+// it, through the element and the node deletion alike, and the emptied tail
+// keeps none.
+TEST_F(Delete, MidSideNumbersTravelWithTheirRows) {
+  nodes(1, 12);
+  for (int e = 1; e <= 3; ++e) {
+    put_elem({e, e + 1});
+    for (std::size_t c = 1; c <= 12; ++c) s.model.res_val[static_cast<std::size_t>(e)][c] = 100.0 * e + c;
+  }
+  s.elem.second_order_shown = true;
+  s.model.elem_flag[1][2] = true;
+  EXPECT_TRUE(cmd("要素削除,sall")) << last();
+  EXPECT_EQ(s.model.res_val[1][1], 201.0);
+  EXPECT_EQ(s.model.res_val[2][12], 312.0);
+  EXPECT_EQ(s.model.res_val[3][1], 0.0);
+  // Node 2 belongs only to the first row left (nodes 2-3).
+  EXPECT_TRUE(cmd("節点削除,2,2,,2")) << last();
+  EXPECT_EQ(s.model.elem_count, 1);
+  EXPECT_EQ(s.model.res_val[1][5], 305.0);
+  EXPECT_EQ(s.model.res_val[2][5], 0.0);
+}
+
+// The node deletion closes up every element row, also below the selection
+// base, so the element sets there are carried too.
+TEST_F(Delete, NodeDeletionCarriesSetsBelowTheBase) {
+  nodes(1, 10);
+  for (int e = 1; e <= 4; ++e) put_elem({e, e + 1});
+  make_set(1, 2, "low", {2, 3});
+  s.sel.sel_rec.elem_base = 4;
+  EXPECT_TRUE(cmd("節点削除,1,1,,2")) << last();
+  EXPECT_EQ(s.model.elem_count, 3);
+  EXPECT_EQ(members(1, 4), (std::vector<int>{1, 2}));
+}
+
 TEST_F(Delete, NodeSetsLoseMembersOnlyWhenAllowed) {
   nodes(1, 6);
   make_set(1, 1, "wall", {2, 5});

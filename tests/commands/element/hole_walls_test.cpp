@@ -92,5 +92,17 @@ TEST_F(HoleWalls, EdgesOutOfTheFlatAndWithoutRoomAreLeft) {
   }
 }
 
+// A hole whose corner is lifted leaves an open chain of two flat edges: both
+// get their wall, whichever end the walk starts from.
+TEST_F(HoleWalls, AnOpenChainGetsAWallOnEveryEdge) {
+  plate(3, {{1, 1}});
+  s.model.node_xyz[static_cast<std::size_t>(s.model.node_index[static_cast<std::size_t>(at(2, 2))])][3] = 0.001;
+  EXPECT_TRUE(cmd("管の外周"));
+  ASSERT_EQ(s.model.elem_count, 8 + 2);
+  std::vector<std::pair<int, int>> walls{{row(9)[1], row(9)[2]}, {row(10)[1], row(10)[2]}};
+  std::sort(walls.begin(), walls.end());
+  EXPECT_EQ(walls, (std::vector<std::pair<int, int>>{{at(1, 1), at(1, 2)}, {at(2, 1), at(1, 1)}}));
+}
+
 }  // namespace
 }  // namespace kv::commands::test

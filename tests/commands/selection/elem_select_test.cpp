@@ -171,9 +171,57 @@ TEST_F(ElemSelect, DirectWindowAndArrayBounds) {
   EXPECT_TRUE(cmd("要素選択,n,ze,0,1"));
   EXPECT_EQ(selected(), V{inside});
   EXPECT_EQ(selected_nodes(), (V{1, 2}));
-  EXPECT_FALSE(cmd("要素選択,n,ze,a[1],a[2],,2,1"));
-  EXPECT_NE(last().find("ze"), std::string::npos);
-  EXPECT_EQ(selected(), V{inside});
+}
+
+// With array elements as bounds the later passes take their windows from the
+// array (index + pass x increment), not from the bounds moved by the increment.
+TEST_F(ElemSelect, DirectWindowFromArrayElements) {
+  node(1, 0, 0, 0), node(2, 0, 0, 1), node(3, 0, 0, 1.5), node(4, 0, 0, 3), node(5, 0, 0, 4);
+  const int low = put_elem({1, 2});
+  put_elem({1, 3});
+  const int high = put_elem({4, 5});
+  ASSERT_TRUE(cmd("配列定義,zb,10")) << last();
+  const double bounds[] = {0, 1, 3, 4};
+  for (int k = 1; k <= 4; ++k) ASSERT_TRUE(cmd("配列設定,zb[" + std::to_string(k) + "]," + std::to_string(bounds[k - 1]))) << last();
+  EXPECT_TRUE(cmd("要素選択,n,ze,zb[1],zb[2],,2,2")) << last();
+  EXPECT_EQ(selected(), (V{low, high}));
+  EXPECT_EQ(selected_nodes(), (V{1, 2, 4, 5}));
+  EXPECT_EQ(s.sel.coord_range[0], 0);  // the window is given back
+  // The plain window moved by 2 reaches 2..3 only.
+  EXPECT_TRUE(cmd("要素選択,n,ze,0,1,,2,2")) << last();
+  EXPECT_EQ(selected(), V{low});
+}
+
+// Spherical systems have no element window: the English refusal stops the run too.
+TEST_F(ElemSelect, SphericalWindowIsAnError) {
+  node(1, 0, 0, 0), node(2, 0, 0, 1);
+  put_elem({1, 2});
+  for (bool english : {false, true}) {
+    s.app.eng_mode = english;
+    s.model.csys[0] = 12;
+    EXPECT_FALSE(cmd("要素選択,n,ze,0,1")) << english;
+    EXPECT_TRUE(s.script.err_flag) << english;
+  }
+}
+
+// A node's sharing count is the node-sharing colouring's: a triangle (slots 3
+// and 4 equal) and a bar count for none of their nodes.
+TEST_F(ElemSelect, SharedNodeCountsSkipTrianglesAndBars) {
+  cube_nodes(0);
+  node(9, -1, 0, 0), node(10, -1, 1, 0), node(11, 0, -1, 0), node(12, 1, -1, 0), node(13, -1, -1, 0);
+  put_elem({1, 2, 3, 4, 5, 6, 7, 8});  // hexahedron
+  put_elem({1, 4, 10, 9});             // quads
+  put_elem({1, 11, 12, 2});
+  put_elem({1, 9, 13, 13});            // triangle
+  put_elem({1, 13});                   // bar
+  EXPECT_TRUE(cmd("要素選択,n,共有,3,3")) << last();
+  EXPECT_EQ(selected_nodes(), V{1});
+  EXPECT_TRUE(cmd("要素選択,n,共有,5,5")) << last();
+  EXPECT_EQ(selected_nodes(), V{});
+  EXPECT_EQ(last(), "選択要素数=0  選択節点数=0");
+  // Node 13 is used only by the triangle and the bar.
+  EXPECT_TRUE(cmd("要素選択,n,共有,0,0")) << last();
+  EXPECT_EQ(selected_nodes(), V{13});
 }
 
 TEST_F(ElemSelect, NearestElements) {

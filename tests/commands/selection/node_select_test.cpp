@@ -176,7 +176,7 @@ TEST_F(NodeSelect, CylindricalAngleWindowsWrap) {
   }
   s.model.csys[0] = 12;
   nsel("n,y,0,1");
-  EXPECT_EQ(last(), "ERRPR ERROR iregal use");  // no report follows
+  EXPECT_EQ(last(), "ERROR ERROR iregal use");  // no report follows
 }
 
 TEST_F(NodeSelect, NearestNodesTieToTheLowerRow) {
