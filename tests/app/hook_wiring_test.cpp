@@ -21,6 +21,8 @@
 #include "params/launch_mark.h"
 #include "params/repeat_state.h"
 #include "results/post_panel_play.h"
+#include "solver/continuous_mode.h"
+#include "solver/emergency_buttons.h"
 #include "script/prepost_values.h"
 
 namespace kv {
@@ -45,6 +47,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("model/face_list.h", offset, s.part<model::ShellLayerHook>()),
       KV_SLOT("model/heat_boundary_hook.h", write, s.part<model::HeatBoundaryHook>()),
       KV_SLOT("model/deck_header_hook.h", read_young, s.part<model::DeckHeaderHook>()),
+      KV_SLOT("model/deck_header_hook.h", case_check, s.part<model::DeckHeaderHook>()),
       KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
       KV_SLOT("params/params_state.h", h_set, s.params.seams),
       KV_SLOT("params/params_state.h", edit_click, s.params.seams),
@@ -95,6 +98,8 @@ const std::vector<Installed>& installed() {
       KV_SLOT("solver/solver_state.h", series_unlock, s.solver),
       KV_SLOT("solver/solver_state.h", slot_starting, s.solver),
       KV_SLOT("solver/stress_state.h", read_heat_result, s.solver.stress),
+      KV_SLOT("solver/continuous_mode.h", set, s.part<solver::ContinuousMode>()),
+      KV_SLOT("solver/emergency_buttons.h", show, s.part<solver::EmergencyButtons>()),
       KV_SLOT("solver/stress_state.h", show_temperatures, s.solver.stress),
       KV_SLOT("solver/stress_state.h", read_stress_deck, s.solver.stress),
       KV_SLOT("solver/stress_state.h", output_elem_temp, s.solver.stress),
@@ -158,6 +163,8 @@ const Elsewhere kElsewhere[] = {
     {"params/params_state.h", "check_g5", "no caller: the repeated runs call params::check_g5 directly"},
     {"params/params_state.h", "window_sync", "set by the parameter window (params/ui/tform17.cpp)"},
     {"params/params_state.h", "graph_redraw", "set by the graph window (results/ui/tform10.cpp)"},
+    {"app/save_flows.h", "ask", "the save dialog of the windowed program (app/ui/main_program.cpp)"},
+    {"run/run_end.h", "kekka_hyouji", "the windowed program redraws at a run's end (app/ui/main_program.cpp); batch: none"},
     {"app/main_form.h", "open_dialog", "set with the windows at start-up (app/ui/startup_windows.cpp)"},
     {"app/instance_guard.h", "marker_held", "set by the program's entry (main/main.cpp)"},
     {"app/instance_guard.h", "hold_marker", "set by the program's entry (main/main.cpp)"},
@@ -172,11 +179,11 @@ const Elsewhere kElsewhere[] = {
     {"app/view_panel_state.h", "byouga_e", "set by the element painter (view/element_view.cpp)"},
     {"app/view_panel_state.h", "jpeg_save_all", "set by the element painter (view/element_view.cpp)"},
     {"app/view_panel_state.h", "jpeg_save_para", "set by the element painter (view/element_view.cpp)"},
-    {"app/view_panel_state.h", "draw_box", "the main window's view draws the drag box itself; unset: none"},
-    {"app/view_panel_state.h", "erase_box", "the main window's view draws the drag box itself; unset: none"},
-    {"app/view_panel_state.h", "clear_window", "the main window's view repaints itself; unset: none"},
-    {"app/view_panel_state.h", "para_click", "the main window's parameter box clicks; unset: none"},
-    {"app/view_panel_state.h", "lock_windows", "the windows' own lock during a drag; unset: none"},
+    {"app/view_panel_state.h", "draw_box", "set by the main window (app/ui/tform1.cpp)"},
+    {"app/view_panel_state.h", "erase_box", "set by the main window (app/ui/tform1.cpp)"},
+    {"app/view_panel_state.h", "clear_window", "set by the main window (app/ui/tform1.cpp)"},
+    {"app/view_panel_state.h", "para_click", "set by the main window (app/ui/tform1.cpp)"},
+    {"app/view_panel_state.h", "lock_windows", "set with the windows at start-up (app/ui/startup_windows.cpp)"},
     {"app/view_panel_state.h", "draw_frame", "set by the main window (app/ui/tform1.cpp)"},
     {"app/view_panel_state.h", "copy_frame_set", "set by the image copy window (app/ui/tform8.cpp)"},
     {"app/view_panel_state.h", "show_info_window", "set with the windows at start-up (app/ui/startup_windows.cpp)"},
