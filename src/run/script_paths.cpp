@@ -136,7 +136,7 @@ bool is_script_folder(const Session& s, std::string_view path) {
   return native && !native->empty() && fs::is_directory(*native, ec);
 }
 
-bool read_script_lines(const Session& s, std::string_view path, std::vector<std::string>& lines, std::string* why) {
+bool read_script_lines(Session& s, std::string_view path, std::vector<std::string>& lines, std::string* why) {
   auto native = script_native_path(s, path);
   std::error_code ec;
   if (!native || native->empty() || !fs::is_regular_file(*native, ec)) {
@@ -145,10 +145,24 @@ bool read_script_lines(const Session& s, std::string_view path, std::vector<std:
   }
   std::string bytes;
   if (!platform::read_file_bytes(*native, bytes, why)) return false;
-  auto parts = platform::split_lines(bytes);
+  platform::ScriptText text = platform::decode_script_text(bytes);
+  if (!text.ok) {
+    if (why) *why = platform::script_text_fault(text);
+    return false;
+  }
+  s.part<ScriptEncodings>().by_file[*native] = text.encoding;
+  auto parts = platform::split_lines(text.cp932);
   lines.resize(parts.size());
   for (std::size_t k = 0; k < parts.size(); ++k) lines[k].assign(parts[k]);
   return true;
+}
+
+platform::TextEncoding script_encoding(Session& s, std::string_view path) {
+  auto native = script_native_path(s, path);
+  if (!native || native->empty()) return platform::TextEncoding::Cp932;
+  const auto& known = s.part<ScriptEncodings>().by_file;
+  const auto e = known.find(*native);
+  return e == known.end() ? platform::TextEncoding::Cp932 : e->second;
 }
 
 bool same_path(const Session& s, std::string_view a, std::string_view b) {
