@@ -279,12 +279,4 @@ void connect_element_view(Session& s, ElementView& v) {
   post.paint_arrows = [&v](Session& t, const std::vector<results::Arrow>& a) { paint_arrows(t, v, a); };
 }
 
-void prefer_offscreen_platform() {
-  auto set = [](const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-  };
-  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
 }  // namespace kv::view
