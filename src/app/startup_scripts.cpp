@@ -13,6 +13,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/build.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
@@ -47,8 +48,8 @@ void reset_for_slot(Session& s, int j) {
   a.para_edit_boxes_shown = false;
   st.sakusei_star = true;
   st.quit_count[1] = 1;
-  st.quit_1kt = "0";
-  st.quit_2kt = "1";
+  KV_GCC12_FALSE_RESTRICT(st.quit_1kt = "0";)
+  KV_GCC12_FALSE_RESTRICT(st.quit_2kt = "1";)
   a.info.script_num = std::to_string(j);
   set_kidou_caption(s, j);
   for (const char* menu : {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "RjVetch", "Read_Para"})

@@ -21,7 +21,6 @@
 namespace kv::editor {
 namespace {
 
-const std::string& slot(const Session& s, int k) { return s.script.script_slot[static_cast<std::size_t>(k)]; }
 std::string& slot(Session& s, int k) { return s.script.script_slot[static_cast<std::size_t>(k)]; }
 
 bool exists(const Session& s, std::string_view path) { return path.size() >= 2 && script::is_script_file(s, path); }
