@@ -4,6 +4,10 @@
 // off the one statement it wraps; everything else is checked as usual.
 #pragma once
 
+#if defined(__GNUC__) && !defined(__clang__)
 #define KV_GCC12_FALSE_RESTRICT(...)                                                           \
   _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"") __VA_ARGS__ \
       _Pragma("GCC diagnostic pop")
+#else
+#define KV_GCC12_FALSE_RESTRICT(...) __VA_ARGS__
+#endif
