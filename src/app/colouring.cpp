@@ -16,6 +16,7 @@
 #include "model/face_paint.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "script/literals.h"
 #include "selection/filter_bar.h"
 
@@ -158,7 +159,7 @@ void elf_panel_color_set(Session& s) {
   }
   std::string& text = v.elf_real_text;
   if (text.empty() && !v.elf_real.empty()) text = v.elf_real.front();
-  if (text.empty()) text = "1";
+  KV_GCC12_FALSE_RESTRICT(if (text.empty()) text = "1";)
   double x = 1;
   if (!script::to_real(text, x) || !std::isfinite(x)) x = 1;
   const int value = std::max(1, static_cast<int>(std::clamp(std::nearbyint(x), -2e9, 2e9)));

@@ -8,6 +8,7 @@
 #include "help/help_window.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 
 namespace kv::app {
 
@@ -29,7 +30,7 @@ void kani_jikkou(Session& s) {
   if (!st.busy && !s.app.form.busy && h.list_top.line(0).starts_with("!") && h.list4_marked) {
     st.script_modified = false;
     s.app.shell.settings.move_steps[0] = 0;
-    s.app.info.script_num = "0";
+    KV_GCC12_FALSE_RESTRICT(s.app.info.script_num = "0";)
     h.list4_enabled = false;
     st.cur_script = st.script_slot[1];
     s.app.boiler.data_file.clear();

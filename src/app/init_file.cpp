@@ -154,8 +154,11 @@ std::string default_init_file(InitFlavour f) {
   lines.push_back("Shoki=1");
   lines.push_back("Rireki=5");
   if (f == InitFlavour::RNVetch64 || f == InitFlavour::RNVetch32) lines.push_back("Shoki_men=2");
-  lines.insert(lines.end(), {"", "! 上の値を書き換えると、モデル規模の上限を大きくできます", "",
-                             "! Englishと記述なら英語となる", "Japanese", "", "end"});
+  // Each comment in both languages: the file is read before either is chosen.
+  lines.insert(lines.end(), {"", "! 上の値を書き換えると、モデル規模の上限を大きくできます",
+                             "! Raise the values above for larger models.", "",
+                             "! Englishと記述なら英語となる", "! Write English instead of Japanese below for the English interface.",
+                             "Japanese", "", "end"});
   std::string text;
   for (const std::string& l : lines) text += l + "\r\n";
   return text;

@@ -5,6 +5,7 @@
 #include "app/captions.h"
 #include "app/session.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 
 namespace kv::app {
 
@@ -46,7 +47,7 @@ void start_macro_2(Session& s, bool command_line) {
       both = both || (held(s, view_panel_marker(eng, false)) && held(s, view_panel_marker(eng, true)));
     if (both) stop_copy(s, 62);
   }
-  s.app.main_caption = " ";
+  KV_GCC12_FALSE_RESTRICT(s.app.main_caption = " ";)
 }
 
 void kidou_kenti(Session& s) {

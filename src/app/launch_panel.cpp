@@ -11,6 +11,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "script/literals.h"
 
 namespace kv::app {
@@ -245,7 +246,7 @@ void Edit49Change(Session& s, std::string_view text) {
   const std::optional<int> v = edit49_height(text);
   if (!v) return;
   s.app.shell.settings.etaka = *v;
-  lp.caption = " ";
+  KV_GCC12_FALSE_RESTRICT(lp.caption = " ";)
   Emac_reset(s);
   Macro_panel_size_set(s);
   lp.caption.clear();
@@ -349,7 +350,7 @@ namespace {
 void design_tail(Session& s, int design, bool copy_design, bool copy_scheme) {
   LaunchPanel& lp = s.part<LaunchPanel>();
   set_design(s, design);
-  lp.caption = " ";
+  KV_GCC12_FALSE_RESTRICT(lp.caption = " ";)
   Emac_reset(s);
   Macro_panel_size_set(s);
   lp.caption.clear();

@@ -14,6 +14,7 @@
 #include "model/numbers.h"
 #include "model/view_fit.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
@@ -102,8 +103,8 @@ void f4_edit_setClick(Session& s) {
   model::WaitTime_2(s, 0.3);
   selection::EditStrip& strip = s.bar.strip;
   strip.set_pressed = false;
-  std::string t = " " + model::number_text(script::Buf_To_Float(s, 0, strip.min_text)) + " ～ " +
-                  model::number_text(script::Buf_To_Float(s, 0, strip.max_text));
+  KV_GCC12_FALSE_RESTRICT(std::string t = " " + model::number_text(script::Buf_To_Float(s, 0, strip.min_text)) + " ～ " +
+                  model::number_text(script::Buf_To_Float(s, 0, strip.max_text));)
   if (strip.mid_shown) t += " - " + model::number_text(script::Buf_To_Float(s, 0, strip.mid_text));
   s.app.status_bar3_panel1 = t;
 }

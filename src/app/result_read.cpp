@@ -26,6 +26,7 @@
 #include "params/build.h"
 #include "params/para_picture.h"
 #include "params/param_reader.h"
+#include "platform/gcc12.h"
 #include "results/abaqus_dat.h"
 #include "results/nei_heat.h"
 #include "results/calculix_steps.h"
@@ -201,7 +202,7 @@ void form4init(Session& s) {
   for (std::size_t c = 1; c <= 3; ++c) {
     commands::FilterSetRow& row = s.sel.filter_rows.row[c];
     const std::string head = row.kind_caption.substr(0, 8);
-    if (head == "要素番号" || head == "節点番号") row.max_text = "0";
+    KV_GCC12_FALSE_RESTRICT(if (head == "要素番号" || head == "節点番号") row.max_text = "0";)
   }
 }
 

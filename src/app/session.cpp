@@ -1,4 +1,10 @@
+// GCC 12 takes the fill of the parameter row's array (params/params_state.h),
+// inlined into the constructor below, for a write past one of its members:
+// a false -Wstringop-overflow of its inliner, met only in this file.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 #include "app/session.h"
+#pragma GCC diagnostic pop
 
 #include "app/assemble.h"
 #include "app/axis_display.h"

@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"
+#include "platform/gcc12.h"
 #include "script/literals.h"
 
 namespace kv::app {
@@ -61,8 +62,6 @@ std::string_view part(std::string_view line, std::size_t pos1, std::size_t len) 
   if (pos1 == 0 || pos1 > line.size()) return {};
   return line.substr(pos1 - 1, len);
 }
-
-char at(std::string_view line, std::size_t pos1) { return pos1 >= 1 && pos1 <= line.size() ? line[pos1 - 1] : '\0'; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -312,8 +311,8 @@ std::string write_settings_text(const SettingsFile& f, const SettingsContext& c)
   // Lines 99 to 101.
   o += f.post_check1 ? '1' : '0';
   o += f.post_check2 ? '1' : '0';
-  for (double x : {f.rot_step, f.move_step, f.zoom, f.deform_mag, f.view_rot[1], f.view_rot[2], f.view_rot[3]})
-    o += " " + settings_real(x);
+  KV_GCC12_FALSE_RESTRICT(for (double x : {f.rot_step, f.move_step, f.zoom, f.deform_mag, f.view_rot[1], f.view_rot[2], f.view_rot[3]})
+    o += " " + settings_real(x);)
   end();
   const int frame[12] = {f.scale_box[0], f.scale_box[1], f.maxmin_box[0], f.maxmin_box[1],
                          f.fname_box[0], f.fname_box[1], f.draw_interval, 1,

@@ -18,6 +18,7 @@
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "solver/slot_panel.h"
 #include "script/literals.h"
@@ -263,7 +264,7 @@ void form_create(Session& s, bool command_line) {
   k.out_group_capacity = 200;
   sh.size_preset[1] = {0, k.ne_capacity, k.node_num_max, k.data_capacity, k.ne_capacity, k.set_capacity,
                        k.out_group_capacity};
-  sh.capa.face_text = "4";
+  KV_GCC12_FALSE_RESTRICT(sh.capa.face_text = "4";)
   sh.capa.face_combo_shown = !b64;
   s.app.eng_mode = false;
   sh.file1_caption = "データ入力　";
@@ -380,8 +381,8 @@ bool capa_start_x(Session& s) {
     for (char c : pair)
       if (c >= '1' && c <= '9') v = sh.capa.face_text = std::string(1, c);
   }
-  if (!sh.capa.face_combo_shown)
-    v = s.app.edition == Edition::RNVetch ? "2" : s.app.edition == Edition::QLarinMesh ? "4" : "6";
+  KV_GCC12_FALSE_RESTRICT(if (!sh.capa.face_combo_shown)
+    v = s.app.edition == Edition::RNVetch ? "2" : s.app.edition == Edition::QLarinMesh ? "4" : "6";)
   const bool digits = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; });
   if (!digits || v.size() > 1 || v[0] > '6') return false;
   s.app.info_window_shown = false;

@@ -17,6 +17,7 @@
 #include "model/waits.h"
 #include "params/build.h"
 #include "params/compare.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
@@ -53,8 +54,8 @@ void reset_for_slot(Session& s, int j) {
   a.para_edit_boxes_shown = false;
   st.sakusei_star = true;
   st.quit_count[1] = 1;
-  st.quit_1kt = "0";
-  st.quit_2kt = "1";
+  KV_GCC12_FALSE_RESTRICT(st.quit_1kt = "0";)
+  KV_GCC12_FALSE_RESTRICT(st.quit_2kt = "1";)
   a.info.script_num = std::to_string(j);
   set_kidou_caption(s, j);
   // A comparison of an earlier script's parameters means nothing for this one.

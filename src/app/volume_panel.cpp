@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 
 namespace kv::app {
@@ -65,9 +66,9 @@ void taiseki_on(Session& s, bool onn) {
   p.height = 2 * p.inner_top + p.inner_height;
   p.button_lowered = false;
   p.button_font = 0;
-  s.elem.taiseki_hyouji = "0";
-  p.weight = "0";
-  p.density = "1";
+  KV_GCC12_FALSE_RESTRICT(s.elem.taiseki_hyouji = "0";)
+  KV_GCC12_FALSE_RESTRICT(p.weight = "0";)
+  KV_GCC12_FALSE_RESTRICT(p.density = "1";)
   if (p.mode_font_red) {
     s.app.men_panel_index = 0;
     if (p.height != old_height) {

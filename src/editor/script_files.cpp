@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/script_text.h"
 #include "run/precheck.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
@@ -20,7 +21,6 @@
 namespace kv::editor {
 namespace {
 
-const std::string& slot(const Session& s, int k) { return s.script.script_slot[static_cast<std::size_t>(k)]; }
 std::string& slot(Session& s, int k) { return s.script.script_slot[static_cast<std::size_t>(k)]; }
 
 bool exists(const Session& s, std::string_view path) { return path.size() >= 2 && script::is_script_file(s, path); }
@@ -102,7 +102,10 @@ bool Save_macro(Session& s) {
   std::string why;
   const auto native = script::script_native_path(s, st.cur_script);
   if (!native || native->empty()) why = "the name is no valid path";
-  else if (platform::write_file_atomic(*native, script_file_bytes(st.memo_macro, s.editor.line_numbers_shown), &why))
+  else if (platform::write_file_atomic(*native,
+                                       platform::encode_script_text(script_file_bytes(st.memo_macro, s.editor.line_numbers_shown),
+                                                                    script::script_encoding(s, st.cur_script)),
+                                       &why))
     why.clear();
   else if (why.empty())
     why = "write failed";
@@ -173,6 +176,9 @@ bool save_as(Session& s, int target, const std::optional<std::string>& chosen) {
       !model::yes_click(s, s.app.eng_mode ? "Over Write Script?" : "上書します よろしいですか？"))
     return false;
   const std::string old = st.cur_script;
+  // The copy keeps the encoding the script was read in.
+  if (const auto native = script::script_native_path(s, *chosen); native && !native->empty())
+    s.part<script::ScriptEncodings>().by_file[*native] = script::script_encoding(s, old);
   st.cur_script = *chosen;
   if (!Save_macro(s)) {
     st.cur_script = old;

@@ -10,6 +10,7 @@
 #include "commands/node/node_rows.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 
@@ -124,7 +125,7 @@ void elem_node_info(Session& s, int m) {
     Y = script::Buf_to_Int(s, 0, before ? "nd4_mae" : "nd4");
     cell(6) = num(R), cell(8) = num(F), cell(9) = std::to_string(Y);
   } else {
-    cell(6) = cell(8) = cell(9) = "*";
+    KV_GCC12_FALSE_RESTRICT(cell(6) = cell(8) = cell(9) = "*";)
     const double R = define_uer(s);
     if (R >= 0.3) cell(6) = num(R);
   }

@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/files.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/literals.h"
 
@@ -56,7 +57,7 @@ std::string short_real_text(double x) {
   const std::string d = t.substr(i);
   std::string r = neg ? "-" : "";
   r += d[0];
-  if (d.size() > 1) r += "." + d.substr(1);
+  KV_GCC12_FALSE_RESTRICT(if (d.size() > 1) r += "." + d.substr(1);)
   return r + "E" + std::to_string(e);
 }
 

@@ -14,6 +14,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/queries.h"
+#include "platform/gcc12.h"
 
 namespace kv::heat {
 
@@ -233,7 +234,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     for (int c = 1; c <= 3; ++c) lo[u(c)] = casing_min(s, c, 100), hi[u(c)] = casing_max(s, c, 100);
   if (sus) {
     std::string c = "$$";
-    for (int k = 1; k <= 8; ++k) c += "(" + std::to_string(k) + "_" + std::to_string(jp[u(k)]) + ") ";
+    KV_GCC12_FALSE_RESTRICT(for (int k = 1; k <= 8; ++k) c += "(" + std::to_string(k) + "_" + std::to_string(jp[u(k)]) + ") ";)
     out.line(c);
     for (int k = 1; k <= 8; ++k) spc(jp[u(k)], k <= 4 ? ", 2, 0.00," : k <= 6 ? ", 1, 0.00," : ", 3, 0.00,", true);
   } else if (casing && hi[1] < 800 && lo[1] > -500) {

@@ -7,6 +7,7 @@
 #include "help/help_window.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 
 namespace kv::help {
@@ -154,7 +155,7 @@ void Picture_del(Session& s) {
 
 void List_top_shokika(Session& s) {
   HelpWindow& h = s.part<HelpWindow>();
-  for (std::string& l : h.list_top.lines) l = " ";
+  KV_GCC12_FALSE_RESTRICT(for (std::string& l : h.list_top.lines) l = " ";)
   h.list4_marked = false;
   Picture_del(s);
 }

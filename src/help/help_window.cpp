@@ -13,6 +13,7 @@
 #include "model/waits.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 
 namespace kv::help {
@@ -420,7 +421,7 @@ void List2_itemindex_set(Session& s, std::string_view word_in) {
   HelpWindow& h = s.part<HelpWindow>();
   std::string word(word_in);
   const std::string picker = h.script.picker_text ? h.script.picker_text() : std::string();
-  if (picker.starts_with("!")) word = "!";
+  KV_GCC12_FALSE_RESTRICT(if (picker.starts_with("!")) word = "!";)
   if (picker.starts_with("loop")) word = "loop";
   if (picker.starts_with("loopend")) word = "loopend";
   if (word.starts_with("出力メニュ")) word = "出力メニュー表示";

@@ -12,6 +12,7 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "script/literals.h"
 
 namespace kv::import {
@@ -290,7 +291,7 @@ bool read_elf_mao(Session& s, const std::string& path) {
     if (end < start) end += 86400;
     d = end - start;
   }
-  s.readers.total_time = " " + std::to_string(d / 60) + "分" + std::to_string(d % 60) + "秒";
+  KV_GCC12_FALSE_RESTRICT(s.readers.total_time = " " + std::to_string(d / 60) + "分" + std::to_string(d % 60) + "秒";)
   s.readers.time_fields.fill("*");
   return completed;
 }

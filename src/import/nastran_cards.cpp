@@ -10,6 +10,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "script/literals.h"
 
 namespace kv::import {
@@ -366,7 +367,7 @@ int set_elem_gyou2_c(Session& s, std::string_view buf1, std::string_view buf2) {
                                 const size_t at = static_cast<size_t>(text.data() - t1.data()) + text.size();
                                 const std::string_view marker = std::string_view(t1).substr(at);
                                 const size_t q = t2.find(marker);
-                                if (q != std::string::npos) t2 = "," + t2.substr(q + marker.size());
+                                KV_GCC12_FALSE_RESTRICT(if (q != std::string::npos) t2 = "," + t2.substr(q + marker.size());)
                               }
                             }
                             return true;

@@ -25,6 +25,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/title_line.h"
 
@@ -527,14 +528,14 @@ struct Reader {
           tab[static_cast<size_t>(p)].material >= 1) {
         a[2] = tab[static_cast<size_t>(p)].material;
       } else if (++undefined <= 20) {
-        undefined_list += " " + std::to_string(p);
+        KV_GCC12_FALSE_RESTRICT(undefined_list += " " + std::to_string(p);)
       }
     }
     for (size_t p = 1; p < elem_kind.size(); ++p) {
       if (elem_kind[p] < 2) continue;
       const int declared = p < tab.size() ? tab[p].kind : 0;
-      if (declared != elem_kind[p] && ++incorrect <= 16)
-        incorrect_list += " " + std::to_string(p) + "_" + std::to_string(elem_kind[p]);
+      KV_GCC12_FALSE_RESTRICT(if (declared != elem_kind[p] && ++incorrect <= 16)
+        incorrect_list += " " + std::to_string(p) + "_" + std::to_string(elem_kind[p]);)
     }
     if (undefined >= 1)
       s.ui.notice("Property " + undefined_list + " not Defined. (NUM_OF_BAD_PROPERTY=" + std::to_string(undefined) + ")");
@@ -546,7 +547,7 @@ struct Reader {
   void pressure_sets() {
     if (!pressures) return;
     std::string suffix;
-    if (std::fabs(std::fabs(pmin) - std::fabs(pmax)) < 1e-10) suffix = "_" + model::number_text(pmax);
+    KV_GCC12_FALSE_RESTRICT(if (std::fabs(std::fabs(pmin) - std::fabs(pmax)) < 1e-10) suffix = "_" + model::number_text(pmax);)
     auto sign_set = [&](const std::string& name, signed char sign) {
       const int j = make_set(name.c_str(), 2);
       if (j == 0) return;

@@ -9,6 +9,7 @@
 #include "import/line_file.h"
 #include "import/text_lines.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 
 namespace kv::import {
 namespace {
@@ -286,7 +287,7 @@ void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
   if (results) {
     s.ui.notice("Reading VTK_Post_data has finished.");
     s.sel.post.post_items = {"P", "U", "V", "W", "Velocity", "Velocity-vector"};
-    s.sel.post.post_item = "P";
+    KV_GCC12_FALSE_RESTRICT(s.sel.post.post_item = "P";)
   } else {
     s.ui.notice("Read only Mesh data.");
   }

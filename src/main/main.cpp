@@ -2,6 +2,8 @@
 // without, the main window.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QtGlobal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -29,6 +31,25 @@ void locate_program(kv::Session& session) {
   }
 }
 
+QtMessageHandler qt_messages = nullptr;
+
+// Qt looks for a Wayland socket in the runtime folder before it loads any
+// platform, the off-screen one too; without XDG_RUNTIME_DIR that look only
+// warns, about a folder the off-screen platform never uses.
+void without_runtime_folder_notice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  qt_messages(type, context, text);
+}
+
+// The Qt application of the batch mode: fonts and pictures, no display.
+std::unique_ptr<QGuiApplication> offscreen_application(int& argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qt_messages = qInstallMessageHandler(without_runtime_folder_notice);
+  auto app = std::make_unique<QGuiApplication>(argc, argv);
+  qInstallMessageHandler(qt_messages);
+  return app;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,9 +60,8 @@ int main(int argc, char** argv) {
       std::cout << kv::app::batch_usage();
       return 0;
     }
-    // Pictures are drawn with no display at all, and Qt is started only when
-    // the first one is painted.
-    kv::view::prefer_offscreen_platform();
+    // Qt is started only when a first picture is painted, and then off
+    // screen: a batch run never talks to a display.
     std::unique_ptr<QGuiApplication> gui;
     kv::platform::HeadlessUiHost ui;
     ui.notice_sink = [](std::string_view t) {
@@ -49,7 +69,7 @@ int main(int argc, char** argv) {
     };
     kv::Session session(ui, kv::platform::drive_root_from_env());
     kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
-    view.before_paint = [&gui, &argc, argv] { gui = std::make_unique<QGuiApplication>(argc, argv); };
+    view.before_paint = [&gui, &argc, argv] { gui = offscreen_application(argc, argv); };
     kv::view::connect_element_view(session, view);
     kv::view::connect_node_marks(session, view);
     locate_program(session);

@@ -10,6 +10,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 
 namespace kv::model {
@@ -152,7 +153,7 @@ std::string henkan_marc_line(Session& s, std::string_view line, std::string_view
     const ShellContext where = sh_context(t, j);
     if (token >= TAaq1 && token <= TAaq4) {
       const std::string& plain = v[static_cast<std::size_t>(token - TAaq1 + TAat1)];
-      return where == ShellContext::Double ? "'" + sh_quote(plain, where) + "'" : sh_quote(plain, where);
+      KV_GCC12_FALSE_RESTRICT(return where == ShellContext::Double ? "'" + sh_quote(plain, where) + "'" : sh_quote(plain, where);)
     }
     return sh_quote(v[static_cast<std::size_t>(token)], where);
   };

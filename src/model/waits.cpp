@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "platform/clock.h"
+#include "platform/gcc12.h"
 
 namespace kv::model {
 
@@ -65,7 +66,7 @@ std::string Time_Time_S100(const Session& s, int ms) {
   } else {
     out = Num_keta(minutes, 2) + min_word + Num_keta(seconds, 2) + sec_word;
   }
-  if (!(ms < 0 && m > 60000)) out += " " + Num_keta(hundredths, 2);
+  KV_GCC12_FALSE_RESTRICT(if (!(ms < 0 && m > 60000)) out += " " + Num_keta(hundredths, 2);)
   return out;
 }
 
@@ -110,7 +111,7 @@ std::string Time_Time(const Session& s, std::string_view later, std::string_view
   std::string hh = std::to_string(h);
   if (hh.size() < 2) hh.insert(0, 2 - hh.size(), '0');
   std::string text = hh + ":" + Num_keta(static_cast<int>(mi), 2) + ":" + Num_keta(static_cast<int>(se), 2);
-  return " " + text.substr(3);
+  KV_GCC12_FALSE_RESTRICT(return " " + text.substr(3);)
 }
 
 int RColor(int r, int g, int b) {

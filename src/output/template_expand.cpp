@@ -9,6 +9,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/string_items.h"
@@ -228,8 +229,8 @@ CompiledCard compile_card(std::string_view t, bool nodes, bool mama) {
     for (CardOp& op : out.ops) {
       if (op.is_field) continue;
       const std::string_view marker = script::kPlusMarker;
-      for (std::size_t k = op.literal.find(marker); k != std::string::npos; k = op.literal.find(marker, k + 1))
-        op.literal.replace(k, marker.size(), "+");
+      KV_GCC12_FALSE_RESTRICT(for (std::size_t k = op.literal.find(marker); k != std::string::npos; k = op.literal.find(marker, k + 1))
+        op.literal.replace(k, marker.size(), "+");)
     }
   }
   return out;

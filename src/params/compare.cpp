@@ -10,6 +10,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/param_reader.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "results/result_files.h"
 
@@ -138,7 +139,7 @@ int para_henka_check(Session& s, int jm, int jy) {
     for (int k = 1; k <= C; ++k)
       if (!st.para_name[u(p)][u(k)].empty()) sum += std::fabs(st.para_value[u(p)][u(k)] - c.ref[u(p)][u(k)][1]);
     if (sum != 0) result = 1;
-    if (p - 1 < w.gc.rows && w.gc.cols >= 1) w.gc.at(0, p - 1) = sum == 0 ? "" : "*";
+    KV_GCC12_FALSE_RESTRICT(if (p - 1 < w.gc.rows && w.gc.cols >= 1) w.gc.at(0, p - 1) = sum == 0 ? "" : "*";)
   }
   // 5-8.
   place_rows(s, result == 1);

@@ -10,6 +10,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/grids.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
 #include "script/string_items.h"
@@ -187,9 +188,9 @@ void Set_Combo_zu(Session& s, int i) {
   // 8. Ranges; coordinate ranges made under a cylindrical system keep it.
   for (int v = 1; v <= 6; ++v) opt[u(v + 1)] = a[u(v)];
   std::string summary = std::to_string(code);
-  for (int pr = 0; pr < 3; ++pr)
+  KV_GCC12_FALSE_RESTRICT(for (int pr = 0; pr < 3; ++pr)
     if (a[u(2 * pr + 1)] >= kSetAbove)
-      summary += " " + model::number_text(a[u(2 * pr + 1)]) + "～" + model::number_text(a[u(2 * pr + 2)]);
+      summary += " " + model::number_text(a[u(2 * pr + 1)]) + "～" + model::number_text(a[u(2 * pr + 2)]);)
   if (coordinate && model::csys_kind(s.model) == 11) {
     opt[1] = -code;
     for (int k = 1; k <= 6; ++k) st.para_cell_csys[u(L)][u(C)][u(k)] = s.model.csys[u(k)];
@@ -209,7 +210,7 @@ void edit_click(Session& s, int j, int i) {
     i -= 100;
     const bool in = i >= 0 && i < kParaCells;
     const bool shown = in && ps.row.edit[u(i + 1)].visible;
-    s.app.status_bar1_panel0 = " " + (shown ? ps.row.edit_text[u(i + 1)] : std::string());
+    KV_GCC12_FALSE_RESTRICT(s.app.status_bar1_panel0 = " " + (shown ? ps.row.edit_text[u(i + 1)] : std::string());)
     highlight_cell(s, i + 1);
   }
   // 2.

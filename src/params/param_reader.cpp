@@ -393,12 +393,6 @@ bool utf8_header(std::string_view first) {
   return false;
 }
 
-int find_named(const script::ScriptState& st, int last, const std::string& name) {
-  for (int j = 1; j <= last; ++j)
-    if (model::equal_ignoring_case(st.jyousuu_name[u(j)], name)) return j;
-  return 0;
-}
-
 void apply(Session& s, const std::string& path, const Parsed& p, bool with_source) {
   script::ScriptState& st = s.script;
   ParamsState& ps = s.params;

@@ -16,6 +16,7 @@
 #include "params/repeat_state.h"
 #include "params/summary.h"
 #include "params/values.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 
 namespace kv::params {
@@ -74,7 +75,7 @@ std::string suffix_of(int mode, int number, int jm, const std::array<double, 6>&
     t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
     joined += "_" + t;
   }
-  const std::string num = "_" + std::to_string(number);
+  KV_GCC12_FALSE_RESTRICT(const std::string num = "_" + std::to_string(number);)
   if (mode == 1) return joined;
   if (mode == 2) return joined + num;
   return num;

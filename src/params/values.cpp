@@ -10,6 +10,7 @@
 #include "model/text.h"
 #include "params/compare.h"
 #include "params/row_layout.h"
+#include "platform/gcc12.h"
 #include "results/graph.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
@@ -206,7 +207,7 @@ void Combo_jyousuu_Shoki(Session& s, bool data_source) {
       if (name == "sui_atu_qrv") h.par_sui_atu_qrv = v;
       else if (name == "shoki_ondo_rv") a.par_shoki_ondo_rv = v;
       else if (name == "HEAT_S") a.par_heat_s = h.par_heat_s_saved = v;
-      values += (values.empty() ? "" : ",") + model::number_text(v);
+      KV_GCC12_FALSE_RESTRICT(values += (values.empty() ? "" : ",") + model::number_text(v);)
     }
     bool named = false;
     for (int k = 1; k <= kParaCells && !named; ++k) named = !cell_name(s, L, k).empty();

@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "script/literals.h"
 
 namespace kv::results {
@@ -72,7 +73,7 @@ std::string Sishago(double x, int k) {
   if (static_cast<int>(digits.size()) <= k) digits.insert(0, static_cast<std::size_t>(k + 1) - digits.size(), '0');
   std::string out = q < 0 ? "-" : "";
   out += digits.substr(0, digits.size() - static_cast<std::size_t>(k));
-  if (k > 0) out += "." + digits.substr(digits.size() - static_cast<std::size_t>(k));
+  KV_GCC12_FALSE_RESTRICT(if (k > 0) out += "." + digits.substr(digits.size() - static_cast<std::size_t>(k));)
   return out;
 }
 

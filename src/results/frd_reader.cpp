@@ -12,6 +12,7 @@
 #include "app/session.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
+#include "platform/gcc12.h"
 #include "platform/line_reader.h"
 #include "results/contour_captions.h"
 #include "results/post_panel.h"
@@ -436,7 +437,7 @@ void FrdRead::finish(bool first_read) {
     p_.iter_before = l_;
     if (p_.data_iter.empty()) p_.data_iter.resize(1, 0), p_.step_offset.resize(1, 0);
     p_.data_iter[0] = 0;
-    p_.e_star = "1";
+    KV_GCC12_FALSE_RESTRICT(p_.e_star = "1";)
     p_.e_ends = std::to_string(l_);
     p_.dstep[3] = l_;
     p_.dstep[4] = k_;

@@ -6,6 +6,7 @@
 #include "model/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "results/listing_lines.h"
 #include "script/title_line.h"
 
@@ -33,7 +34,7 @@ struct HeatRead : ListingWalk {
     title_read = true;
     std::string bad;
     if (script::Read_title(s, l, &bad) == script::TitleRead::BadField) throw BadField{bad};
-    s.script.title_line = " " + std::string(cols(l, 2, static_cast<int>(l.size()) - 1));
+    KV_GCC12_FALSE_RESTRICT(s.script.title_line = " " + std::string(cols(l, 2, static_cast<int>(l.size()) - 1));)
   }
 
   // Up to 1000 lines of the property table; true when its end was met.

@@ -10,6 +10,7 @@
 #include "model/attr_ranges.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "results/element_axes.h"
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
@@ -522,7 +523,7 @@ struct NeiRead : ListingWalk {
       report_bad_field(s, path, in.number(), bad);
       throw Stop{};
     }
-    s.script.title_line = " " + std::string(cols(l, 2, static_cast<int>(l.size()) - 1));
+    KV_GCC12_FALSE_RESTRICT(s.script.title_line = " " + std::string(cols(l, 2, static_cast<int>(l.size()) - 1));)
   }
 
   // One line, in the order the listing needs.

@@ -7,6 +7,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
@@ -60,7 +61,7 @@ int Read_table(Session& s, int i, std::string_view path) {
   const bool en = s.app.eng_mode;
 
   // 1.
-  g.status0 = " " + std::string(path);
+  KV_GCC12_FALSE_RESTRICT(g.status0 = " " + std::string(path);)
   g.status_shown = true;
 
   int k = 0;  // tables opened

@@ -8,6 +8,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "results/universal_file.h"
@@ -134,10 +135,10 @@ int Read_Univ_file_A(Session& s, const std::string& data) {
   r.step = "A";
   if (path.starts_with("#")) {
     path.erase(0, 1);
-    r.step = "d";
+    KV_GCC12_FALSE_RESTRICT(r.step = "d";)
   } else if (path.starts_with("*")) {
     path.erase(0, 1);
-    r.step = "d";
+    KV_GCC12_FALSE_RESTRICT(r.step = "d";)
     keep_table = true;
   }
   // 2.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "run/folded_text.h"
 #include "script/messages.h"
@@ -80,7 +81,7 @@ bool reverse_by_value(Session& s, int i, double v) {
   const long long a = -v10;
   const int mode = static_cast<int>(a % 10);
   const std::string option = item1(s);
-  item1(s) = "-" + std::to_string((a - mode) / 10);
+  KV_GCC12_FALSE_RESTRICT(item1(s) = "-" + std::to_string((a - mode) / 10);)
   return reverse_with_mode(s, i, mode, option);
 }
 

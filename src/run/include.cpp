@@ -172,7 +172,11 @@ IncludeStep include_script(Session& s, int L, int form, IncludeFrame& f, int& li
     st.load_ms += platform::clock_diff(platform::clock_ms(), t0);
   }
   if (!loaded) {
-    missing_now(s, L, path);
+    if (is_script_file(s, path))  // there, but its text does not convert
+      Write_Message(s, L, "ERROR Script file " + path + " cannot be read. " + why,
+                    "エラー　スクリプトファイル " + path + " を読めません。 " + why);
+    else
+      missing_now(s, L, path);
     return IncludeStep::Exit;
   }
   Write_Message(s, L, "Read Script File (i-file=" + std::to_string(form) + ") " + st.cur_script);

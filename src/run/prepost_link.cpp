@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -15,7 +16,7 @@ int Define_Post_Name_k_mfile(Session& s, int i, std::string_view mfile) {
   int k = 0;
   if (mfile.size() >= 10 && low.find("prepost") != std::string::npos) {
     for (int n = 1; n <= 15 && k == 0; ++n) {
-      const std::string end = "_" + std::to_string(n) + ".kva";
+      KV_GCC12_FALSE_RESTRICT(const std::string end = "_" + std::to_string(n) + ".kva";)
       if (low.compare(low.size() - end.size(), end.size(), end) == 0) k = n;
     }
   }

@@ -136,7 +136,7 @@ bool is_script_folder(const Session& s, std::string_view path) {
   return native && !native->empty() && fs::is_directory(*native, ec);
 }
 
-bool read_script_lines(const Session& s, std::string_view path, std::vector<std::string>& lines, std::string* why) {
+bool read_script_lines(Session& s, std::string_view path, std::vector<std::string>& lines, std::string* why) {
   auto native = script_native_path(s, path);
   std::error_code ec;
   if (!native || native->empty() || !fs::is_regular_file(*native, ec)) {
@@ -145,8 +145,14 @@ bool read_script_lines(const Session& s, std::string_view path, std::vector<std:
   }
   std::string bytes;
   if (!platform::read_file_bytes(*native, bytes, why)) return false;
+  platform::ScriptText decoded = platform::decode_script_text(bytes);
+  if (!decoded.ok) {
+    if (why) *why = platform::script_text_fault(decoded);
+    return false;
+  }
+  s.part<ScriptEncodings>().by_file[*native] = decoded.encoding;
   // One pass to count, one to copy: no list of views beside the lines.
-  const std::string_view text(bytes);
+  const std::string_view text(decoded.cp932);
   std::size_t count = 0;
   for (std::size_t at = 0; at < text.size(); ++count) {
     const std::size_t nl = text.find('\n', at);
@@ -172,6 +178,14 @@ std::string_view memo_line_cut(std::string_view line) {
   for (std::size_t chars = 0; b < line.size() && chars < kMemoLineChars; ++chars)
     b += platform::is_cp932_lead(static_cast<unsigned char>(line[b])) && b + 1 < line.size() ? 2 : 1;
   return line.substr(0, b);
+}
+
+platform::TextEncoding script_encoding(Session& s, std::string_view path) {
+  auto native = script_native_path(s, path);
+  if (!native || native->empty()) return platform::TextEncoding::Cp932;
+  const auto& known = s.part<ScriptEncodings>().by_file;
+  const auto e = known.find(*native);
+  return e == known.end() ? platform::TextEncoding::Cp932 : e->second;
 }
 
 bool same_path(const Session& s, std::string_view a, std::string_view b) {

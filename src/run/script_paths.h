@@ -5,10 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/script_text.h"
 
 namespace kv {
 struct Session;
@@ -22,15 +25,24 @@ std::optional<std::filesystem::path> script_native_path(const Session& s, std::s
 // A regular file (scripts are opened only when they are one), or a folder.
 bool is_script_file(const Session& s, std::string_view path);
 bool is_script_folder(const Session& s, std::string_view path);
-// The lines of a script file (CR LF or LF), each cut to its first 4096
-// characters as the memo holds them. False, with a reason in *why and lines
-// untouched, when it is no readable regular file.
+// The encoding each script file was last read in (by its file-system path),
+// so the script window writes a file back as it came.
+struct ScriptEncodings {
+  std::map<std::filesystem::path, platform::TextEncoding> by_file;
+};
 // The longest memo line in characters (a CP932 pair counts once).
 inline constexpr std::size_t kMemoLineChars = 4096;
 // line cut to its first kMemoLineChars characters.
 std::string_view memo_line_cut(std::string_view line);
-bool read_script_lines(const Session& s, std::string_view path, std::vector<std::string>& lines,
+// The lines of a script file (CR LF or LF) as CP932, a UTF-8 file converted,
+// each cut to its first 4096 characters as the memo holds them. False, with
+// a reason in *why and lines untouched, when it is no readable regular file
+// or holds a character with no CP932 form (the reason names its line and the
+// character).
+bool read_script_lines(Session& s, std::string_view path, std::vector<std::string>& lines,
                        std::string* why = nullptr);
+// The encoding path was last read in; CP932 for a file not read yet.
+platform::TextEncoding script_encoding(Session& s, std::string_view path);
 // Whether two paths name the same folder or file (compared as the file
 // system resolves them; byte for byte when either is no valid path).
 bool same_path(const Session& s, std::string_view a, std::string_view b);

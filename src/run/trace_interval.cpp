@@ -4,12 +4,13 @@
 #include <cstdlib>
 
 #include "app/session.h"
+#include "platform/gcc12.h"
 
 namespace kv::script {
 
 std::string kankaku_item(int value) {
   const bool known = std::find(kTraceIntervals.begin(), kTraceIntervals.end(), value) != kTraceIntervals.end();
-  return known ? "K" + std::to_string(value) : std::string();
+  KV_GCC12_FALSE_RESTRICT(return known ? "K" + std::to_string(value) : std::string();)
 }
 
 void kankaku_set(Session& s, int k) {

@@ -10,6 +10,7 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "platform/gcc12.h"
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -41,7 +42,7 @@ std::string missing_nodes(Session& s, int n1, int n2) {
   std::string t;
   for (int n : {n1, n2}) {
     const int m = std::max(n, 1);
-    if (model::node_row(s.model, m) == 0) t += "," + ntext(m);
+    KV_GCC12_FALSE_RESTRICT(if (model::node_row(s.model, m) == 0) t += "," + ntext(m);)
   }
   return t;
 }

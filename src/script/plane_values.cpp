@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
+#include "platform/gcc12.h"
 #include "script/builtin_values.h"
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
@@ -40,7 +41,7 @@ bool circle_point(Session& s, int i, int k, int a, int b, double& x, double& y, 
   if (!is_keyword(st, k, "node")) {
     x = Buf_To_Float(s, i, item(st, k));
     y = Buf_To_Float(s, i, item(st, k + 1));
-    label = "(" + num(x) + "," + num(y) + ")";
+    KV_GCC12_FALSE_RESTRICT(label = "(" + num(x) + "," + num(y) + ")";)
     return true;
   }
   const int n = Buf_to_Int(s, i, item(st, k + 1));

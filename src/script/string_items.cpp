@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/gcc12.h"
 #include "script/literals.h"
 #include "script/lookup.h"
 #include "script/messages.h"
@@ -119,8 +120,8 @@ void trace(Session& s, int i, std::string_view step, std::string_view t) {
 std::string buf_to_buf_mama(const Session& s, int, std::string_view buf) {
   std::string r(buf);
   if (!s.script.use_p) return r;
-  for (std::size_t k = r.find(kPlusMarker); k != std::string::npos; k = r.find(kPlusMarker, k + 1))
-    r.replace(k, kPlusMarker.size(), "+");
+  KV_GCC12_FALSE_RESTRICT(for (std::size_t k = r.find(kPlusMarker); k != std::string::npos; k = r.find(kPlusMarker, k + 1))
+    r.replace(k, kPlusMarker.size(), "+");)
   return r;
 }
 

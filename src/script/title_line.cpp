@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 
@@ -49,22 +50,22 @@ std::string Title_rh_vetch(Session& s) {
   const int k12 = static_cast<int>(model::round_half_even(boiler.para[12]));
   if (k12 >= 1 && k12 <= 12) body += model::number_text(boiler.para[289]) + letter(k12);
   body += "," + std::to_string(Buf_to_Int(s, 0, "nd4"));
-  body += "," + std::to_string(Buf_to_Int(s, 0, "k_tai") / 100);
+  KV_GCC12_FALSE_RESTRICT(body += "," + std::to_string(Buf_to_Int(s, 0, "k_tai") / 100);)
   body += "," + model::number_text(Buf_To_Float(s, 0, "sui_atu_qrv"));
   body += "," + model::number_text(Buf_To_Float(s, 0, "shoki_ondo_rv"));
   const int rings = std::abs(rec.pipe_rings);
   if (rings >= 1 && rings <= 4) body += "," + std::to_string(boiler.count_a() + boiler.count_b()) + letter(rings);
-  body += "," + model::number_text(Buf_To_Float(s, 0, "young") / 100);
+  KV_GCC12_FALSE_RESTRICT(body += "," + model::number_text(Buf_To_Float(s, 0, "young") / 100);)
   body += "," + model::number_text(Buf_To_Float(s, 0, "bouch") * 10000000.0);
-  body += "," + model::number_text(Buf_To_Float(s, 0, "poason") * 1000);
-  body += "," + std::to_string(static_cast<long long>(model::round_half_even(boiler.fin_tab[3000][1])));
+  KV_GCC12_FALSE_RESTRICT(body += "," + model::number_text(Buf_To_Float(s, 0, "poason") * 1000);)
+  KV_GCC12_FALSE_RESTRICT(body += "," + std::to_string(static_cast<long long>(model::round_half_even(boiler.fin_tab[3000][1])));)
   const int mpa = Buf_to_Int(s, 0, "MPA");
   if (mpa >= 1 && mpa <= 3) body += "," + model::number_text(Buf_To_Float(s, 0, "agousei")) + letter(mpa);
   const int jondo_1 = Buf_to_Int(s, 0, "jondo_1");
   const int jondo_2 = Buf_to_Int(s, 0, "jondo_2");
   static_cast<void>(Buf_To_Float(s, 0, "jondo_3"));
-  for (int k = 0; k < 5; ++k)
-    if (jondo_2 == kJondoWeights[k]) body += "," + std::to_string(jondo_1 / 1000) + letter(k + 1);
+  KV_GCC12_FALSE_RESTRICT(for (int k = 0; k < 5; ++k)
+    if (jondo_2 == kJondoWeights[k]) body += "," + std::to_string(jondo_1 / 1000) + letter(k + 1);)
   return " Ks," + body + ",";
 }
 

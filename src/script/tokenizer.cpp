@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/gcc12.h"
 #include "script/messages.h"
 
 namespace kv::script {
@@ -130,7 +131,7 @@ void Define_buf2x(Session& s, int i, std::string_view line) {
   const Counts counts = first_scan(line, w, st.use_p);
 
   if (!w.empty() && w[0] == '!') {
-    st.line_tok[0].assign("!");
+    KV_GCC12_FALSE_RESTRICT(st.line_tok[0].assign("!");)
     st.line_tok[1].assign(w, 1);
     finish(st, 1);
     return;

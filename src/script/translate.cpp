@@ -6,6 +6,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/gcc12.h"
 #include "script/tokenizer.h"
 #include "script/translation_pairs.h"
 
@@ -112,7 +113,7 @@ std::string translate_english_buf(Session& s, std::string_view buf_moto, int /*j
 
   while (!t.empty() && (t.back() == ',' || ends_with(t, ", "))) t.pop_back();
 
-  for (std::size_t p = t.find("}${"); p != std::string::npos; p = t.find("}${", p + 1)) t.replace(p, 3, "+");
+  KV_GCC12_FALSE_RESTRICT(for (std::size_t p = t.find("}${"); p != std::string::npos; p = t.find("}${", p + 1)) t.replace(p, 3, "+");)
   return t;
 }
 

@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "selection/bar_controls.h"
@@ -71,9 +72,9 @@ void combo_set_nen(Session& s, int kk) {
   const bool en = s.app.eng_mode;
   std::vector<std::string> k(kJapaneseKinds.begin(), kJapaneseKinds.end());
   k[0] = s.sets.set_count >= 1 ? std::string(en ? kEnglishKinds[0] : kJapaneseKinds[0]) : "*";
-  if (!s.app.face_p_shown) k[35] = k[36] = k[37] = "*";
-  if (s.script.read_count == 1) k[30] = "*";
-  if (kk == 3) k[19] = k[20] = k[21] = "*";
+  KV_GCC12_FALSE_RESTRICT(if (!s.app.face_p_shown) k[35] = k[36] = k[37] = "*";)
+  KV_GCC12_FALSE_RESTRICT(if (s.script.read_count == 1) k[30] = "*";)
+  KV_GCC12_FALSE_RESTRICT(if (kk == 3) k[19] = k[20] = k[21] = "*";)
   if (kk == 10 || s.app.edition == Edition::RNVetch) k[30] = "燃焼領域";
   if (en) {
     for (std::size_t i = 2; i < k.size(); ++i) k[i] = kEnglishKinds[i];
@@ -95,9 +96,9 @@ void init_columns(Session& s) {
     FilterSetRow& c = *column(s, m);
     const auto pos = static_cast<std::size_t>(kInitialKind[static_cast<std::size_t>(m)]);
     c.kind_caption = std::string(en ? kEnglishKinds[pos] : kJapaneseKinds[pos]);
-    c.min_text = "0";
+    KV_GCC12_FALSE_RESTRICT(c.min_text = "0";)
     c.max_text = m == 2 || m == 3 ? "1000" : "0";
-    c.mid_text = "1";
+    KV_GCC12_FALSE_RESTRICT(c.mid_text = "1";)
     c.mode_caption = std::string(en ? kEnglishModes[0] : kJapaneseModes[0]);
     c.set_name = en ? "Node_elem_Set" : "節点・要素セット";
   }

@@ -15,6 +15,7 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
@@ -47,8 +48,8 @@ int tenfold(double v) {
 
 // Empty bound boxes and ones that begin with a blank read "0".
 void zero_blank_bounds(FilterSetRow& c) {
-  for (std::string* t : {&c.min_text, &c.max_text})
-    if (t->empty() || (*t)[0] == ' ') *t = "0";
+  KV_GCC12_FALSE_RESTRICT(for (std::string* t : {&c.min_text, &c.max_text})
+    if (t->empty() || (*t)[0] == ' ') *t = "0";)
 }
 
 bool separator(std::string_view kind) {

@@ -14,6 +14,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "platform/gcc12.h"
 #include "platform/parallel.h"
 #include "script/literals.h"
 #include "selection/bar_layout.h"
@@ -187,7 +188,7 @@ void jyouhou_list_2n(Session& s) {
   }
   const int lim = std::min(i, limit);
   if (i == 0) {
-    info.edit_n = "0";
+    KV_GCC12_FALSE_RESTRICT(info.edit_n = "0";)
   } else {
     model::MergeSort_Perfect(m, 1, i);
     s.ui.progress(1, lim, {});
@@ -278,7 +279,7 @@ void jyouhou_list_2e(Session& s) {
   }
   const int lim = std::min(i, limit);
   if (i == 0) {
-    info.edit_e = "0";
+    KV_GCC12_FALSE_RESTRICT(info.edit_e = "0";)
     info.panel_je = info.panel_je2 = false;
     return;
   }

@@ -9,6 +9,7 @@
 #include "model/face_list.h"
 #include "model/face_paint.h"
 #include "model/numbers.h"
+#include "platform/gcc12.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
 
@@ -127,7 +128,7 @@ void elf_to_edit(Session& s, int m) {
   if (c->elf_max_shown) c->max_text = c->elf_max;
   if (c->elf_min_shown && !c->elf_max_shown) {
     c->max_text = c->elf_min;
-    c->mid_text = "1";
+    KV_GCC12_FALSE_RESTRICT(c->mid_text = "1";)
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {
@@ -75,8 +76,8 @@ std::string define_bexe(Session& s) {
     else if (on2 && abs2) r = p2;
     else option_match();
   }
-  if (pard && !pardiso_build(r)) r = "*";
-  if (!pard && !chol && pardiso_build(r)) r = "*";
+  KV_GCC12_FALSE_RESTRICT(if (pard && !pardiso_build(r)) r = "*";)
+  KV_GCC12_FALSE_RESTRICT(if (!pard && !chol && pardiso_build(r)) r = "*";)
   c.t_spooles = model::equal_ignoring_case(r, p2) ? "*CalculiX-2" : "CalculiX-2";
   c.t_cal = model::equal_ignoring_case(r, p1) ? "*CalculiX-1" : "CalculiX-1";
   // A drive path as written, or a native path to a program that can run.

@@ -7,6 +7,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/gcc12.h"
 #include "solver/batch_files.h"
 #include "solver/file_copy.h"
 #include "solver/front_files.h"
@@ -108,8 +109,8 @@ void Make_BatchFile_UNV(Session& s, int k) {
   int i = 0, j = 0;
   std::string missing, status;
   for (const Entry& e : entries) {
-    if (file_exists(s, e.data_copy)) ++i;
-    else missing += " " + model::Aname_A(e.data_copy);
+    KV_GCC12_FALSE_RESTRICT(if (file_exists(s, e.data_copy)) ++i;
+    else missing += " " + model::Aname_A(e.data_copy);)
   }
   if (folder_exists(s, sub)) {
     for (const Entry& e : entries)
@@ -150,7 +151,7 @@ void Make_BatchFile_UNV(Session& s, int k) {
   if (!file_exists(s, friction)) s.ui.notice(friction + " does not exist");
 
   // The status line is a comment in the batch file.
-  const std::string status_line = "#" + (status.starts_with("REM") ? status.substr(3) : " " + status);
+  KV_GCC12_FALSE_RESTRICT(const std::string status_line = "#" + (status.starts_with("REM") ? status.substr(3) : " " + status);)
   const std::string run = work_layout ? "Ktemp" : b;
   const std::string marker = "dir " + word(run + std::to_string(kLastStep) + ".unv") + " > " + sh_quote(native_text(s, marker_path(s)));
   std::vector<std::string> solver_lines = {

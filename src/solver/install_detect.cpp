@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/waits.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "solver/input_type.h"
 #include "solver/openfoam_install.h"
@@ -18,10 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-bool ends_ci(std::string_view t, std::string_view e) {
-  return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
-}
 
 bool program_file(const Session& s, const std::string& p) { return program_file_exists(s, p); }
 
@@ -177,7 +174,7 @@ void NEi_set(Session& s) {
           in.e_nei = c;
           in.c_nei = "Other";
           in.solver_install_sel[1] = 90;
-          s.solver.nastrancmd_index = "0";
+          KV_GCC12_FALSE_RESTRICT(s.solver.nastrancmd_index = "0";)
           return;
         }
       }

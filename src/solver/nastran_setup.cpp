@@ -9,6 +9,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
@@ -68,7 +69,7 @@ std::string define_nas_direc(Session& s) {
     plain = file_exists(s, folder + "nastran.exe");
     cmd = file_exists(s, folder + "nastrancmd.exe");
     if (plain) sv.nastrancmd_index = "0";
-    if (cmd) sv.nastrancmd_index = "1";
+    KV_GCC12_FALSE_RESTRICT(if (cmd) sv.nastrancmd_index = "1";)
     if (folder_exists(s, without_trailing_separator(folder))) result = folder;
   }
   sv.files.nastrancmd_enabled = plain && cmd;
@@ -86,9 +87,9 @@ std::string define_V(const std::string& folda) {
     if (std::tolower(static_cast<unsigned char>(folda[at])) == 'v' && model::Intcheck_s(digits)) tag = "v" + digits + ".ini";
   }
   if (!tag.empty()) return tag;
-  for (int y = 2018; y <= 2027; ++y)
+  KV_GCC12_FALSE_RESTRICT(for (int y = 2018; y <= 2027; ++y)
     for (std::size_t i = 3; i <= 5; ++i)
-      if (l >= i + 1 && folda.compare(l - i - 1, 4, std::to_string(y)) == 0) tag = "y" + std::to_string(y) + ".ini";
+      if (l >= i + 1 && folda.compare(l - i - 1, 4, std::to_string(y)) == 0) tag = "y" + std::to_string(y) + ".ini";)
   return tag;
 }
 
@@ -152,8 +153,8 @@ std::string define_buf6ft(Session& s, int ki) {
   const std::string ktemp = sh_path(s, s.app.work_folder + "ktemp.nas");
   std::string cmd;
   if (!dir.empty() && (program_file_exists(s, dir + name + ".exe") || program_file_exists(s, dir + name))) {
-    cmd = "*" + sh_path(s, dir + name);
-    if (file_exists(s, dir + name + ".ini") && s.solver.nastrancmd_index != "1") cmd += " " + sh_path(s, dir + name + ".ini");
+    KV_GCC12_FALSE_RESTRICT(cmd = "*" + sh_path(s, dir + name);)
+    KV_GCC12_FALSE_RESTRICT(if (file_exists(s, dir + name + ".ini") && s.solver.nastrancmd_index != "1") cmd += " " + sh_path(s, dir + name + ".ini");)
     cmd += " " + ktemp;
   }
   if (fs_.vsn_use_index != 1 && !model::bufcheck_buf(fs_.vsn_use, "no") && !dir.empty() &&

@@ -7,6 +7,7 @@
 #include "model/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 
@@ -20,7 +21,7 @@ std::string tail_lower(const std::string& t, std::size_t n) {
 // The first 1-based position of " name " in the lower-cased header, scanning
 // 1 .. length - 2; 0 when none.
 std::size_t first_at(const std::string& name, const std::string& header) {
-  const std::string h = model::lower_copy(header), pattern = " " + model::lower_copy(name) + " ";
+  KV_GCC12_FALSE_RESTRICT(const std::string h = model::lower_copy(header), pattern = " " + model::lower_copy(name) + " ";)
   const std::size_t at = h.find(pattern);
   if (at == std::string::npos || at + 1 > (h.size() >= 2 ? h.size() - 2 : 0)) return 0;
   return at + 1;
@@ -100,7 +101,7 @@ int define_e11n(const std::string& name, const std::string& header) {
   std::size_t first = first_at(name, header);
   if (first == 0) first = 1;
   const bool one_letter = n.size() == 1 || std::isdigit(static_cast<unsigned char>(n[1]));
-  const std::string mark = " " + n.substr(0, one_letter ? 1 : 2);
+  KV_GCC12_FALSE_RESTRICT(const std::string mark = " " + n.substr(0, one_letter ? 1 : 2);)
   std::size_t last = 0;
   const std::size_t end = h.size() >= 2 ? h.size() - 2 : 0;
   for (std::size_t j = first; j <= end; ++j) {

@@ -10,6 +10,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "script/messages.h"
@@ -424,7 +425,7 @@ void Define_Solver_para(Session& s, int i) {
     ch.val[at] = std::strtod(number.c_str(), nullptr);
     ch.text[at] = text;
     ch.val[us - 1] = count;
-    summary_choices += " " + model::number_text(ch.val[at]) + "-" + text + "  ";
+    KV_GCC12_FALSE_RESTRICT(summary_choices += " " + model::number_text(ch.val[at]) + "-" + text + "  ";)
   }
   const std::string head = eng ? "Num. of Set=" + std::to_string(count) + "　Parameter=" + name
                                : "設定数=" + std::to_string(count) + "　パラメ-タ=" + name;

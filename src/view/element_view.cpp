@@ -15,6 +15,7 @@
 #include "model/sort.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
 #include "view/axes_painter.h"
@@ -145,7 +146,7 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
   }
   p.setPen(QPen(Qt::black, 1));
   if (w.drawn) {
-    s.app.status_bar1_panel0 = " ";
+    KV_GCC12_FALSE_RESTRICT(s.app.status_bar1_panel0 = " ";)
   } else {
     look.elem_list_line = model::nothing_marked_text(painter);
     s.app.status_bar1_panel0 = " " + look.elem_list_line;
@@ -277,14 +278,6 @@ void connect_element_view(Session& s, ElementView& v) {
   results::PostPanelPlay& post = s.part<results::PostPanelPlay>();
   post.paint_contour = [&v](Session& t) { Byouga_bunpu(t, v); };
   post.paint_arrows = [&v](Session& t, const std::vector<results::Arrow>& a) { paint_arrows(t, v, a); };
-}
-
-void prefer_offscreen_platform() {
-  auto set = [](const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-  };
-  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 }  // namespace kv::view

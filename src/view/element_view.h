@@ -70,8 +70,4 @@ void draw_axis_row(Session& s, QPainter& p, int f, bool filled);
 // the view's screen offset in the middle of its picture.
 void connect_element_view(Session& s, ElementView& v);
 
-// Without a display (DISPLAY and WAYLAND_DISPLAY unset) Qt is to draw off
-// screen; a platform the user chose stays.
-void prefer_offscreen_platform();
-
 }  // namespace kv::view

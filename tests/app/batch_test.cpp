@@ -549,9 +549,10 @@ TEST(KestrovanProgram, SlotsOfTheSettingsCopyRunAndSave) {
     EXPECT_EQ(r.exit_code, c.exit_code) << c.slot << r.out << r.err;
     EXPECT_EQ(fs::exists(deck), c.exit_code == 0) << c.slot;
     EXPECT_EQ(fs::exists(log), c.exit_code == 0) << c.slot;
-    if (c.exit_code == 0)
+    if (c.exit_code == 0) {
       EXPECT_EQ(test::read_all(log).rfind("Script=C:\\w\\s7.kva   Output_Data=" + deck.string() + "      Num. of Total Output=", 0), 0u)
           << test::read_all(log);
+    }
   }
 }
 

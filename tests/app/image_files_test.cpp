@@ -9,7 +9,9 @@ namespace kv::app {
 namespace {
 
 struct FrameCase {
-  CopyFrame in;
+  struct {
+    int left, top, right, bottom;
+  } in;
   int left, top, right, bottom;
 };
 
@@ -24,7 +26,8 @@ TEST(ImageFiles, FrameIsOrderedAndKeptInsideTheClientArea) {
       {{1, 29, 999, 641}, 1, 29, 998, 640},
   };
   for (const FrameCase& c : cases) {
-    CopyFrame f = c.in;
+    CopyFrame f;
+    f.left = c.in.left, f.top = c.in.top, f.right = c.in.right, f.bottom = c.in.bottom;
     normalise_copy_frame(f, 1000, 700);
     EXPECT_EQ(f.left, c.left);
     EXPECT_EQ(f.top, c.top);

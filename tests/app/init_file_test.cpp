@@ -68,7 +68,7 @@ TEST(InitFile, OtherKeys) {
 TEST(InitFile, TheDefaultFileReadsBack) {
   const std::string text = default_init_file(InitFlavour::Main64);
   const auto lines = platform::split_lines(text);
-  ASSERT_EQ(lines.size(), 28u);  // the file's lines are checked where the program writes it
+  ASSERT_EQ(lines.size(), 30u);  // the file's lines are checked where the program writes it
   const InitFileValues v = parse_init_lines(lines, false);
   EXPECT_EQ(v.eng_mode, false);
   EXPECT_TRUE(v.panel_requested);

@@ -47,7 +47,7 @@ TEST(StartupProgram, TheFirstRunMakesTheFoldersAndTheInitFile) {
   EXPECT_EQ(lines[lines.size() - 3], "Japanese");
   EXPECT_EQ(lines.back(), "end");
   // The comment lines are CP932 as written.
-  EXPECT_NE(ini.find("! Englishと記述なら英語となる"), std::string::npos);
+  EXPECT_NE(ini.find("! Englishと記述なら英語となる\r\n! Write English instead of Japanese below"), std::string::npos);
 
   r = run(d, "end\r\n");
   EXPECT_EQ(r.exit_code, 0);

@@ -209,9 +209,11 @@ TEST(HelpFiles, TheExamplesFolderHoldsTheExamplesAndNotes) {
     const auto name = platform::from_native_path(e.path().filename());
     ASSERT_TRUE(name);
     got.insert(*name);
-    EXPECT_TRUE(platform::cp932_to_utf8(bytes).ok) << *name;
+    // One encoding for every help file: UTF-8 with its mark, as the manual.
+    ASSERT_TRUE(bytes.starts_with("\xEF\xBB\xBF")) << *name;
+    EXPECT_TRUE(platform::utf8_to_cp932(bytes.substr(3)).ok) << *name;
     if (name->ends_with(".kva")) {
-      EXPECT_TRUE(bytes.starts_with("!")) << *name;
+      EXPECT_TRUE(bytes.substr(3).starts_with("!")) << *name;
       for (std::size_t i = bytes.find('\n'); i != std::string::npos; i = bytes.find('\n', i + 1))
         ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << *name;
     }

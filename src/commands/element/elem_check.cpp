@@ -16,6 +16,7 @@
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
+#include "platform/gcc12.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -160,8 +161,8 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
     for (int e = 1; e <= n; ++e)
       if (m.elem_flag[z(e)][c]) seen[z(std::min(std::abs(m.elem_attr[z(e)][1]), kPropertyListMax))] = 1;
     props = en ? " Bad Elements ReaL=" : " 問題発生要素の属性=";
-    for (int p = 1; p <= kPropertyListMax; ++p)
-      if (seen[z(p)]) props += " " + str(p);
+    KV_GCC12_FALSE_RESTRICT(for (int p = 1; p <= kPropertyListMax; ++p)
+      if (seen[z(p)]) props += " " + str(p);)
   }
   // 7.-8.
   std::string prefix;

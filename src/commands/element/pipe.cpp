@@ -10,6 +10,7 @@
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 
 namespace kv::commands {
 
@@ -156,7 +157,7 @@ int set_pipe(Session& s, int i, int) {
     p[2] = y + rf2 * std::cos(th);
     p[3] = z;
     const double deg = std::fmod(th * 180 / kPi + 1080, 360.0);
-    const std::string part = " " + its(n) + "_" + r2(deg);
+    KV_GCC12_FALSE_RESTRICT(const std::string part = " " + its(n) + "_" + r2(deg);)
     if (j <= 11) msg += part;
     if (j >= 10) msg2 += part;
   }
@@ -223,7 +224,7 @@ void set_pipe_shusei(Session& s, int i) {
     auto& p = m.node_xyz[static_cast<std::size_t>(row)];
     p[1] = x - rf1 * std::sin(a);
     p[2] = y + rf2 * std::cos(a);
-    if (j <= 10) msg += " " + its(sec) + "(" + r2(a * 180 / kPi) + ")";
+    KV_GCC12_FALSE_RESTRICT(if (j <= 10) msg += " " + its(sec) + "(" + r2(a * 180 / kPi) + ")";)
     if (n >= j + 16 && n <= 32)
       if (const int twin = find_node_row(m, number + 16)) {
         auto& q = m.node_xyz[static_cast<std::size_t>(twin)];

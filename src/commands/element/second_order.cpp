@@ -11,6 +11,7 @@
 #include "commands/node/node_rows.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "platform/gcc12.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -122,7 +123,7 @@ int niji_sakusei(Session& s, int i, int arg) {
   }
   // 6.
   if (s.script.line_tok[1].empty()) s.script.line_tok[1] = model::number_text(0.00001);
-  s.script.line_tok[2] = "0";
+  KV_GCC12_FALSE_RESTRICT(s.script.line_tok[2] = "0";)
   for (int r = 1; r <= m.node_count; ++r) m.node_flag[z(r)][2] = r > old_count;
   const std::string tolerance = model::number_text(item_real(s, i, 1));
   // 7.-8.

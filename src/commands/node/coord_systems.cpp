@@ -9,6 +9,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/waits.h"
+#include "platform/gcc12.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -44,8 +45,8 @@ void reset_node_state_for_run(NodeState& n) {
   n.short_fill = false;
   n.fill_axes = {false, true, true, true};
   n.panel.items.clear();
-  n.panel.first_text = "1";
-  n.panel.last_text = "1";
+  KV_GCC12_FALSE_RESTRICT(n.panel.first_text = "1";)
+  KV_GCC12_FALSE_RESTRICT(n.panel.last_text = "1";)
   n.panel.panel2_colour = -1;
   n.panel.panel_colour = -1;
 }

@@ -13,6 +13,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/gcc12.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
@@ -352,10 +353,8 @@ void Set_setten_line(Session& s, int i) {
         return;
       }
       row = find_node_row(m, number);
-      std::string word;
-      if (row) {
-        word = en ? "Re" : "再";
-      } else if (!(row = append_node_row(m, static_cast<int>(number)))) {
+      const std::string word = row ? (en ? "Re" : "再") : "";
+      if (!row && !(row = append_node_row(m, static_cast<int>(number)))) {
         node_capacity_error(s, i);
         return;
       }
@@ -413,7 +412,7 @@ void set_node_string(Session& s, int, int n, int kind, std::string_view text) {
     if (!own && e.node == n) own = k;
   }
   std::string t(text);
-  if (same > 1) t += "(" + std::to_string(same) + ")";
+  KV_GCC12_FALSE_RESTRICT(if (same > 1) t += "(" + std::to_string(same) + ")";)
   int at = own;
   if (!at) at = m.node_label_count = std::min(count + 1, cap);
   model::NodeLabel& e = L[static_cast<std::size_t>(at)];

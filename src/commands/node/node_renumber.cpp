@@ -11,6 +11,7 @@
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/queries.h"
+#include "platform/gcc12.h"
 #include "script/messages.h"
 #include "script/variables.h"
 
@@ -65,7 +66,7 @@ int Set_Ncompress(Session& s, int i, int) {
   for (int r = 1; r <= n; ++r) {
     const long long num = m.node_num[z(r)];
     if (m.node_flag[z(r)][2] || num < start || num > end) continue;
-    if (++clash_count <= 10) clashes += "," + str(num);
+    KV_GCC12_FALSE_RESTRICT(if (++clash_count <= 10) clashes += "," + str(num);)
   }
   // 4.-8.
   const int outs = node_elem_output_count(s);

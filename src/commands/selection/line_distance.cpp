@@ -10,6 +10,7 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
+#include "platform/gcc12.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -19,8 +20,8 @@ namespace {
 using Vec3 = std::array<double, 4>;  // [1..3]
 
 std::string point_text(const Vec3& p) {
-  return "(" + model::henkan_xxx_keta_e2(p[1], 6, 2) + "," + model::henkan_xxx_keta_e2(p[2], 6, 2) + "," +
-         model::henkan_xxx_keta_e2(p[3], 6, 2) + ")";
+  KV_GCC12_FALSE_RESTRICT(return "(" + model::henkan_xxx_keta_e2(p[1], 6, 2) + "," + model::henkan_xxx_keta_e2(p[2], 6, 2) + "," +
+         model::henkan_xxx_keta_e2(p[3], 6, 2) + ")";)
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "platform/gcc12.h"
 #include "script/array_refs.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
@@ -86,8 +87,8 @@ bool in_number_windows(const NumberWindows& w, i64 n) {
 bool add_hantei(Session& s, int i, const NumberWindows& w) {
   if (w.count <= 1 || std::llabs(w.step) != 1) return true;
   const bool en = s.app.eng_mode;
-  const std::string seven = " " + s64(w.lower) + " " + s64(w.upper) + " " + s64(w.step) + " " + s64(w.count) + " " +
-                            s64(w.inc) + " " + s64(w.outer) + " " + s64(w.outer_inc);
+  KV_GCC12_FALSE_RESTRICT(const std::string seven = " " + s64(w.lower) + " " + s64(w.upper) + " " + s64(w.step) + " " + s64(w.count) + " " +
+                            s64(w.inc) + " " + s64(w.outer) + " " + s64(w.outer_inc);)
   bool ok = true;
   const i64 width = std::llabs(w.upper - w.lower);
   if (std::llabs(w.inc) <= width) {

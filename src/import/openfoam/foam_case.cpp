@@ -13,6 +13,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"
+#include "platform/gcc12.h"
 #include "script/literals.h"
 
 namespace kv::import {
@@ -68,7 +69,7 @@ bool check_6files(Session& s) {
   std::string missing;
   for (size_t i = 0; i < dicts.size(); ++i) {
     if (case_file_exists(s, folder + std::string(dicts[i]))) continue;
-    missing += " " + std::string(dicts[i]);
+    KV_GCC12_FALSE_RESTRICT(missing += " " + std::string(dicts[i]);)
     if (i >= 1 && i <= 3) ok = false;
   }
   if (!ok) {
@@ -226,7 +227,7 @@ bool check_polymesh_wall(Session& s, const std::string& path) {
             for (long long r = first + 1; j >= 1 && r <= first + n; ++r) set_element_member(s, j, r);
           }
         }
-        faces = start = "*";
+        KV_GCC12_FALSE_RESTRICT(faces = start = "*";)
       }
     }
     if (typed && model::equal_ignoring_case(type, "wall")) ++walls;

@@ -236,7 +236,6 @@ void Read_SetfieldsDict(Session& s, const std::string& path) {
 }
 
 std::string define_alpha_name(const Session& s) {
-  const model::ModelStore& m = s.model;
   std::string joined;
   for (int j = 1; j <= s.sets.set_count; ++j) {
     const std::string& n = s.sets.set_name[static_cast<size_t>(j)];

@@ -14,6 +14,7 @@
 #include "output/plan_run.h"
 #include "output/writers/card_writers.h"
 #include "output/writers/writer_loops.h"
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -203,7 +204,7 @@ void Save_Elem_CPENTA(Session& s, DeckFiles& deck, int kind) {
       put_int(line, round(mid[j]), id);
     }
     deck.line_from(line);
-    line.assign(",");
+    KV_GCC12_FALSE_RESTRICT(line.assign(",");)
     put_int(line, round(mid[9]), id);
     deck.line_from(line);
   }))

@@ -71,7 +71,9 @@ TEST_F(Cover, DivisionCommandItems) {
     EXPECT_EQ(s.elem.cover_core_radius, c.radius) << c.line;
     EXPECT_EQ(s.elem.cover_core_angle, c.angle) << c.line;
     EXPECT_EQ(s.elem.cover_judge_angle, c.judge) << c.line;
-    if (c.ok) EXPECT_EQ(s.elem.cover_corner_index, c.corner) << c.line;
+    if (c.ok) {
+      EXPECT_EQ(s.elem.cover_corner_index, c.corner) << c.line;
+    }
   }
   EXPECT_FALSE(cmd("rcover_ij,3,2,0.5"));
   EXPECT_EQ(last(), "エラー　0.6～2.5の間に設定願います　デフォルトは1.1程度（ブランク）");
@@ -148,7 +150,7 @@ TEST_F(Cover, CornerOnTheLastPositionIsRefused) {
   ASSERT_TRUE(cmd("rcover_ij,3,2,,,,8"));
   EXPECT_FALSE(cmd("rcover,10,0,,0,90"));
   bool refused = false;
-  for (std::size_t k = 0; k < s.script.process_list.size(); ++k)
+  for (int k = 0; k < static_cast<int>(s.script.process_list.size()); ++k)
     refused = refused || s.script.process_list[k].find("k1=8 k2=0 ir[1]=9") != std::string::npos;
   EXPECT_TRUE(refused);
   EXPECT_TRUE(all_finite());

@@ -98,7 +98,6 @@ TEST_F(Merge, NodeSetsDropAbsorbedMembersQuietly) {
   at(1, 0, 0, 0, false);
   at(4, 2, 0, 0);
   at(2, 2, 0, 0.001);
-  auto& m = s.model;
   s.sets.set_count = 1;
   s.sets.set_kind[1] = 1;
   s.sets.set_name[1] = "wall";
