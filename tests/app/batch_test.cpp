@@ -452,10 +452,10 @@ TEST(CommandLine, TheStartUpFindsTheInstalledSolvers) {
     for (const std::string& n : ui.notices) EXPECT_EQ(n.find("CalculiX Setting Miss"), std::string::npos) << c.solver;
     EXPECT_EQ(s.solver.install.e_front, (d / "prog").string() + "/fistr1.exe");
     EXPECT_EQ(s.solver.install.program_files_x86, c.x86 ? "C:\\Program Files (x86)" : "C:\\Program Files");
-    if (fs::exists("/usr/bin/ccx")) EXPECT_EQ(s.solver.calculix.e_spooles, "/usr/bin/ccx");
+    if (fs::exists("/usr/bin/ccx")) { EXPECT_EQ(s.solver.calculix.e_spooles, "/usr/bin/ccx"); }
     const fs::path ctrl = d / "KESTOTEMP" / "hecmw_ctrl.dat";
     EXPECT_EQ(fs::exists(ctrl), std::string(c.solver) == "frontistr") << c.solver;
-    if (fs::exists(ctrl)) EXPECT_NE(test::read_all(ctrl).find("\r\nKtemp.msh\r\n"), std::string::npos);
+    if (fs::exists(ctrl)) { EXPECT_NE(test::read_all(ctrl).find("\r\nKtemp.msh\r\n"), std::string::npos); }
   }
 }
 

@@ -348,7 +348,7 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
       }
       for (const auto& [name, marker] : {std::pair{"Plane Hexa Solid", "m>>10"}, {"Shell Pipe", "changed_para,nc,16"},
                                          {"Solid Pipe", "nc>>24"}, {"Solid Shaft", "nl>>6"}})
-        if (e.where.starts_with(name)) EXPECT_NE(e.text.find(marker), std::string::npos) << e.where;
+        if (e.where.starts_with(name)) { EXPECT_NE(e.text.find(marker), std::string::npos) << e.where; }
       if (const auto model = kModels.find(e.where); model != kModels.end()) {
         EXPECT_EQ((std::pair{s.model.node_count, s.model.elem_count}), model->second) << e.where;
       }

@@ -120,7 +120,7 @@ TEST_F(WindowMenus, ItemsOpenTheirWindows) {
       ASSERT_NE(ctl, nullptr) << c.item << " " << c.control;
       EXPECT_TRUE(ctl->isVisible()) << c.item << " " << c.control;
     }
-    if (c.checked) EXPECT_TRUE(a->isChecked()) << c.item;
+    if (c.checked) { EXPECT_TRUE(a->isChecked()) << c.item; }
   }
   auto* bound = w->window("Form10").findChild<QTableWidget*>(QStringLiteral("StringGrid3"));
   ASSERT_EQ(bound->rowCount(), 1);
@@ -215,7 +215,7 @@ TEST_F(WindowMenus, WindowPlacesComeBackFromTheSettingsFile) {
   for (const auto& c : cases) {
     const QWidget& win = again.window(c.name);
     EXPECT_EQ(win.pos(), c.g.topLeft()) << c.name;
-    if (c.sized) EXPECT_EQ(win.size(), c.g.size()) << c.name;
+    if (c.sized) { EXPECT_EQ(win.size(), c.g.size()) << c.name; }
   }
 }
 
