@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Writing the .inp deck of a 100 x 100 x 100 hexahedral box: the release
-# kestrovan save (1,030,301 nodes and 1,000,000 hexahedra by card groups,
+# Writing the .inp deck of a 100 x 100 x 100 hexahedral box. First both
+# whole processes, interleaved, from a text description to the deck:
+# kestrovan running a script that builds the box and writes its .inp, gmsh
+# meshing the transfinite box.geo into .inp; the medians and their ratio.
+# Then in process: the release kestrovan save (1,030,301 nodes and 1,000,000 hexahedra by card groups,
 # from kv_bench) beside gmsh writing the same transfinite box as .inp from a
 # mesh it has read (so its meshing is not counted), and the ratio; then the
 # node and element output statements' lines (.inp) and GRID/CHEXA cards
@@ -9,13 +12,31 @@
 set -euo pipefail
 
 . "$(dirname "$0")/peer_common.sh"
+cat > "$work/box.kva" <<'KVA'
+node,1,0,0,0
+nodecopy,101,1,1,1,1,0.01,0,0
+nodecopy,101,101,1,101,1,0,0.01,0
+nodecopy,101,10201,1,10201,1,0,0,0.01
+elem,1,2,103,102,10202,10203,10304,10303
+elemcopy,100,1,-1
+elemcopy,100,101,-100
+elemcopy,100,10201,-10000
+end
+KVA
+kcmd=("$kv" box.kva kv_box.inp)
+pcmd=(gmsh -3 box.geo -format inp -o gmsh_box.inp)
+versus "kestrovan box.kva -> .inp" "gmsh -3 box.geo -> .inp"
+for f in kv_box.inp gmsh_box.inp; do
+  printf '%-46s %d nodes\n' "$f" "$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/$f" | wc -l)"
+done
+
 gw=$(cd "$work" && best gmsh box.msh -save -format inp -o box.inp)
 gr=$(cd "$work" && best gmsh box.msh -save -format msh22 -o copy.msh)
 nodes=$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/box.inp" | wc -l)
 
 kt=$("$bench" --benchmark_filter=BM_SaveBoxDeck --benchmark_format=csv 2>/dev/null |
      awk -F, '/BM_SaveBoxDeck/ { print $3 / 1000 }')
-printf '%-40s %8.3f s\n' "kestrovan save (kv_bench, mean of 3)" "$kt"
+printf '%-40s %8.3f s\n' "in process: kestrovan save (kv_bench, mean of 3)" "$kt"
 printf '%-40s %8.3f s   (%d nodes)\n' "gmsh read .msh + write .inp" "$gw" "$nodes"
 printf '%-40s %8.3f s\n' "gmsh read .msh + write .msh (baseline)" "$gr"
 awk -v k="$kt" -v g="$gw" 'BEGIN { printf "%-40s %8.2f x   (kestrovan / gmsh read+write .inp)\n", "ratio", (g > 0 ? k / g : 0) }'
