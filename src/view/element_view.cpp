@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/session.h"
 #include "model/axes.h"
@@ -18,7 +19,7 @@
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
 #include "view/axes_painter.h"
-#include "view/canvas.h"
+#include "view/face_raster.h"
 #include "view/contour_view.h"
 #include "view/face_normals.h"
 #include "view/image_copy.h"
@@ -34,7 +35,7 @@ std::size_t z(int i) { return static_cast<std::size_t>(i); }
 int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
 // The axis rows among the faces: a shaft or letter stroke, the filled head,
 // and on the last row the one marker line.
-void axis_row(Session& s, Canvas& c, int f, bool filled) {
+void axis_row(Session& s, ShapeTarget& t, int f, bool filled) {
   const model::ModelStore& m = s.model;
   const model::AxisTables& a = s.view_panel.geo.axes;
   const model::TFaceRow& r = m.face_tab[z(f)];
@@ -45,22 +46,20 @@ void axis_row(Session& s, Canvas& c, int f, bool filled) {
     return QPoint(pix(g[z(9 + j)]), pix(g[z(12 + j)]));
   };
   const int col = s.view_panel.axis_color[z(ax)];
-  c.pen(col);
-  QPainter& p = c.painter();
   if (f == m.face_count + s.view_panel.look.axis_row_count) {
     auto X = [&](int k) { return pt(n + k, 3).x(); };
     auto Y = [&](int k) { return pt(n + k, 3).y(); };
     bool mid;
     if (Y(4) > Y(7)) mid = X(6) > X(5);
     else mid = !(X(5) > X(6));
-    if (mid) p.drawLine(pt(n + 5, 3), pt(n + 6, 3));
-    else p.drawLine(pt(n + 4, 3), pt(n + 7, 3));
+    if (mid) t.line(pt(n + 5, 3), pt(n + 6, 3), col);
+    else t.line(pt(n + 4, 3), pt(n + 7, 3), col);
     return;
   }
-  p.drawLine(pt(r[2], ax), pt(r[3], ax));
+  t.line(pt(r[2], ax), pt(r[3], ax), col);
   if (r[2] == n + 1 && filled) {
-    c.brush(col);
-    p.drawPolygon(QPolygon({pt(n + 1, ax), pt(n + 2, ax), pt(n + 3, ax)}));
+    const QPoint head[3] = {pt(n + 1, ax), pt(n + 2, ax), pt(n + 3, ax)};
+    t.polygon(head, 3, col, col);
   }
 }
 
@@ -70,8 +69,8 @@ QPoint corner(const model::ModelStore& m, int row) {
 }
 
 // Four quarters of a face coloured by the node-sharing count of the nearest
-// corner, then the black outline.
-void quarters(const model::ModelStore& m, const model::DrawLook& look, Canvas& c, const model::TFaceRow& r,
+// corner.
+void quarters(const model::ModelStore& m, const model::DrawLook& look, ShapeTarget& t, const model::TFaceRow& r,
               const QPoint (&k)[4]) {
   double sx = 0, sy = 0;
   for (int j = 2; j <= 5; ++j) {
@@ -88,15 +87,9 @@ void quarters(const model::ModelStore& m, const model::DrawLook& look, Canvas& c
   for (int j = 0; j < 4; ++j) {
     const int row = std::abs(r[z(2 + j)]);
     const int col = model::BColor_Pro(m, look.akarusa, m.sort_tmp_index[z(row)]);
-    c.brush(col);
-    c.pen(col);
-    c.painter().drawPolygon(QPolygon({k[j], mid[j], centre, mid[(j + 3) % 4]}));
+    const QPoint q[4] = {k[j], mid[j], centre, mid[(j + 3) % 4]};
+    t.polygon(q, 4, col, col);
   }
-}
-
-void outline(Canvas& c, const QPoint (&k)[4]) {
-  const QPoint ring[5] = {k[0], k[1], k[2], k[3], k[0]};
-  c.painter().drawPolyline(ring, 5);
 }
 
 // The walk of every painter: faces and axis rows back to front.
@@ -107,17 +100,15 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
   const int dm = s.view_panel.draw_mode;
   if (painter == 0 && model::is_mesh_check_mode(dm)) model::check_mesh_1b(m);
   model::FaceWalk w(m, look, painter, dm, doushoku);
-  Canvas c(p);
-  c.brush(0xFF0000);
-  c.pen(model::kBlack);
   const int n = m.face_count + look.axis_row_count;
   const int mode = std::abs(w.mode);
   if ((mode == 11 || mode == 12) && n < static_cast<int>(m.sort_index.size())) {
+    ShapeTarget t(p);
     for (int i = 1; i <= n; ++i) {
       const int f = m.sort_index[z(i)];
       if (f < 1 || f > n) continue;
       if (f > m.face_count) {
-        axis_row(s, c, f, s.view_panel.heads_filled);
+        axis_row(s, t, f, s.view_panel.heads_filled);
         continue;
       }
       const FaceStyle st = w.face(i, f);
@@ -125,20 +116,12 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
       const model::TFaceRow& r = m.face_tab[z(f)];
       const QPoint k[4] = {corner(m, r[2]), corner(m, r[3]), corner(m, r[4]), corner(m, r[5])};
       switch (st.shape) {
-        case FaceShape::Polygon:
-          c.brush(st.brush);
-          c.pen(st.pen);
-          p.drawPolygon(k, 4);
-          break;
+        case FaceShape::Polygon: t.polygon(k, 4, st.brush, st.pen); break;
         case FaceShape::Quarters:
-          quarters(m, look, c, r, k);
-          c.pen(model::kBlack);
-          outline(c, k);
+          quarters(m, look, t, r, k);
+          t.outline(k, 4, model::kBlack);
           break;
-        case FaceShape::Outline:
-          c.pen(st.pen);
-          outline(c, k);
-          break;
+        case FaceShape::Outline: t.outline(k, 4, st.pen); break;
         case FaceShape::None: break;
       }
     }
@@ -154,12 +137,43 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
 
 std::string count_text(int v) { return std::to_string(v); }
 
+// A face row whose corners all lie beyond one side of a w x h picture.
+bool outside(const model::ModelStore& m, int f, int w, int h) {
+  const model::TFaceRow& r = m.face_tab[z(f)];
+  int x0 = 1 << 30, x1 = -(1 << 30), y0 = x0, y1 = x1;
+  for (int k = 2; k <= 5; ++k) {
+    const QPoint p = corner(m, r[z(k)]);
+    x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x());
+    y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
+  }
+  return x1 < 0 || y1 < 0 || x0 >= w || y0 >= h;
+}
+
 }  // namespace
 
-void draw_axis_row(Session& s, QPainter& p, int f, bool filled) {
-  Canvas c(p);
-  axis_row(s, c, f, filled);
+void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
+  // Faces nobody sees go first in row order and stay out of the sort.
+  std::vector<int> out;
+  for (int f = 1; f <= std::min(n, m.face_count); ++f)
+    if (outside(m, f, w, h)) out.push_back(f);
+  int lo = 1;
+  if (out.empty()) {
+    for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
+  } else {
+    std::vector<double> keys(m.sort_key.begin() + 1, m.sort_key.begin() + n + 1);
+    std::size_t o = 0;
+    int in = static_cast<int>(out.size());
+    for (int f = 1; f <= n; ++f) {
+      const int pos = o < out.size() && out[o] == f ? static_cast<int>(++o) : ++in;
+      m.sort_index[z(pos)] = f;
+      m.sort_key[z(pos)] = keys[z(f - 1)];
+    }
+    lo = static_cast<int>(out.size()) + 1;
+  }
+  if (lo < n) model::MergeSort(m, lo, n);
 }
+
+void draw_axis_row(Session& s, ShapeTarget& t, int f, bool filled) { axis_row(s, t, f, filled); }
 
 void Byouga_em(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 0, doushoku); }
 void Byouga_em_x(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 1, doushoku); }
@@ -188,10 +202,7 @@ void ElementView::Byouga_e() {
         n < static_cast<int>(m.sort_key.size())) {
       if (n > 0) {
         model::face_depth_keys(m);
-        if (m.resort_faces) {
-          for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
-          model::MergeSort(m, 1, n);
-        }
+        if (m.resort_faces) sort_visible_faces(m, n, BakBMP.width(), BakBMP.height());
       }
       const bool doushoku = look.same_colour || !look.fluent_blue_black;
       {
