@@ -12,6 +12,7 @@
 #include "model/sort.h"
 #include "model/view_transform.h"
 #include "platform/clock.h"
+#include "platform/parallel.h"
 #include "model/colour_scale.h"
 #include "results/contour_captions.h"
 #include "results/post_panel_play.h"
@@ -25,10 +26,12 @@ namespace {
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
-// The contour painter's shapes onto the picture.
+// The contour painter's shapes onto the picture (a ShapeTarget, or one lane
+// of the rows' painter).
+template <class Target>
 class TargetSink : public model::ContourSink {
  public:
-  explicit TargetSink(ShapeTarget& t) : t_(t) {}
+  explicit TargetSink(Target& t) : t_(t) {}
   void band(int c, const model::ScanPt* q, int n) override {
     QPoint k[FaceRaster::kMaxCorners];
     n = std::min(n, FaceRaster::kMaxCorners);
@@ -49,8 +52,12 @@ class TargetSink : public model::ContourSink {
     const QPoint k[4] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}};
     t_.polygon(k, 4, c, 0);
   }
-  ShapeTarget& t_;
+  Target& t_;
 };
+
+
+// Below this many faces one core walks them.
+constexpr int kFacesForCores = 20000;
 
 }  // namespace
 
@@ -72,24 +79,17 @@ void Bunpu_New(Session& s, QPainter& p) {
   const double r = c.cont_range[10];
   const double k = r > 1e-20 && r < 0.1 ? 1 / r : 1;
   const model::ContourScale sc{c.cont_range[4] * k, c.cont_range[5] * k, c.cont_range[6] * k, results::band_count(c)};
-  model::ContourFacePainter face(sc, c.fill, black, lines);
   ShapeTarget target(p);
-  TargetSink sink(target);
-  platform::PumpThrottle pump;
   const int n = m.face_count + s.view_panel.look.axis_row_count;
   const bool white_rest = std::abs(s.view_panel.draw_mode) == 12;
-  double v[4], x[4], y[4];
-  for (int i = 1; i <= n; ++i) {
+  // Position i of the depth order.
+  auto one = [&](int i, model::ContourFacePainter& face, model::ContourSink& sink, auto&& axis_row) {
     const int q = m.sort_index[z(i)];
-    if (pump.due()) s.ui.pump();
-    if (progress && i % step == 1) s.ui.progress(i, pmax, "");
-    if (q < 1 || q > n) continue;
-    if (q > m.face_count) {
-      draw_axis_row(s, target, q, arrows);
-      continue;
-    }
+    if (q < 1 || q > n) return;
+    if (q > m.face_count) return axis_row(q);
     const model::TFaceRow& row = m.face_tab[z(q)];
     if (m.face_flag[z(q)][1]) {
+      double v[4], x[4], y[4];
       for (int j = 0; j < 4; ++j) {
         const int cr = std::abs(row[z(2 + j)]);
         v[j] = k * m.plot_value[z(cr)];
@@ -104,6 +104,28 @@ void Bunpu_New(Session& s, QPainter& p) {
         w[j] = {pix(nr[4]), pix(nr[5])};
       }
       sink.white_face(w);
+    }
+  };
+  if (FaceRaster* rows = target.rows(); rows && n >= kFacesForCores && platform::worker_count() > 1) {
+    // Consecutive pieces of the order, one lane each: the painting order stays.
+    const int parts = platform::worker_count();
+    rows->set_lanes(parts);
+    platform::run_parts(parts, n, [&](int part, long long from, long long to) {
+      model::ContourFacePainter face(sc, c.fill, black, lines);
+      LaneTarget t{*rows, part};
+      TargetSink<LaneTarget> sink(t);
+      auto axis = [&](int q) { draw_axis_row(s, *rows, part, q, arrows); };
+      for (auto i = static_cast<int>(from) + 1; i <= to; ++i) one(i, face, sink, axis);
+    });
+  } else {
+    model::ContourFacePainter face(sc, c.fill, black, lines);
+    TargetSink<ShapeTarget> sink(target);
+    platform::PumpThrottle pump;
+    auto axis = [&](int q) { draw_axis_row(s, target, q, arrows); };
+    for (int i = 1; i <= n; ++i) {
+      if (pump.due()) s.ui.pump();
+      if (progress && i % step == 1) s.ui.progress(i, pmax, "");
+      one(i, face, sink, axis);
     }
   }
   target.finish();

@@ -16,6 +16,7 @@
 #include "model/sort.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "platform/parallel.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
 #include "view/axes_painter.h"
@@ -35,7 +36,8 @@ std::size_t z(int i) { return static_cast<std::size_t>(i); }
 int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
 // The axis rows among the faces: a shaft or letter stroke, the filled head,
 // and on the last row the one marker line.
-void axis_row(Session& s, ShapeTarget& t, int f, bool filled) {
+template <class Target>
+void axis_row(const Session& s, Target& t, int f, bool filled) {
   const model::ModelStore& m = s.model;
   const model::AxisTables& a = s.view_panel.geo.axes;
   const model::TFaceRow& r = m.face_tab[z(f)];
@@ -70,7 +72,8 @@ QPoint corner(const model::ModelStore& m, int row) {
 
 // Four quarters of a face coloured by the node-sharing count of the nearest
 // corner.
-void quarters(const model::ModelStore& m, const model::DrawLook& look, ShapeTarget& t, const model::TFaceRow& r,
+template <class Target>
+void quarters(const model::ModelStore& m, const model::DrawLook& look, Target& t, const model::TFaceRow& r,
               const QPoint (&k)[4]) {
   double sx = 0, sy = 0;
   for (int j = 2; j <= 5; ++j) {
@@ -92,6 +95,53 @@ void quarters(const model::ModelStore& m, const model::DrawLook& look, ShapeTarg
   }
 }
 
+// Position i of the depth order (1 <= i <= n).
+template <class Target>
+void walk_one(const Session& s, Target& t, model::FaceWalk& w, int i, int n) {
+  const model::ModelStore& m = s.model;
+  const int f = m.sort_index[z(i)];
+  if (f < 1 || f > n) return;
+  if (f > m.face_count) return axis_row(s, t, f, s.view_panel.heads_filled);
+  const FaceStyle st = w.face(i, f);
+  if (st.shape == FaceShape::None) return;
+  const model::TFaceRow& r = m.face_tab[z(f)];
+  const QPoint k[4] = {corner(m, r[2]), corner(m, r[3]), corner(m, r[4]), corner(m, r[5])};
+  switch (st.shape) {
+    case FaceShape::Polygon: t.polygon(k, 4, st.brush, st.pen); break;
+    case FaceShape::Quarters:
+      quarters(m, w.look, t, r, k);
+      t.outline(k, 4, model::kBlack);
+      break;
+    case FaceShape::Outline: t.outline(k, 4, st.pen); break;
+    case FaceShape::None: break;
+  }
+}
+
+// Below this many faces one core walks them.
+constexpr int kFacesForCores = 20000;
+
+// The walk split into consecutive pieces of the order, one lane each, so the
+// painting order stays. Each piece has its own walk state; the brightness
+// left behind is that of the last piece that set one.
+void walk_on_cores(const Session& s, FaceRaster& r, model::FaceWalk& w, int n) {
+  const int parts = platform::worker_count();
+  r.set_lanes(parts);
+  std::vector<model::DrawLook> looks(z(parts), w.look);
+  std::vector<char> drawn(z(parts), 0);
+  platform::run_parts(parts, n, [&](int p, long long from, long long to) {
+    model::FaceWalk pw(w.m, looks[z(p)], w.painter, w.draw_mode, w.doushoku);
+    LaneTarget t{r, p};
+    for (auto i = static_cast<int>(from) + 1; i <= to; ++i) walk_one(s, t, pw, i, n);
+    drawn[z(p)] = pw.drawn;
+  });
+  for (int p = parts - 1; p >= 0; --p)
+    if (looks[z(p)].akarusa != w.look.akarusa) {
+      w.look.akarusa = looks[z(p)].akarusa;
+      break;
+    }
+  w.drawn = w.drawn || std::find(drawn.begin(), drawn.end(), 1) != drawn.end();
+}
+
 // The walk of every painter: faces and axis rows back to front.
 void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
   model::ModelStore& m = s.model;
@@ -104,26 +154,10 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
   const int mode = std::abs(w.mode);
   if ((mode == 11 || mode == 12) && n < static_cast<int>(m.sort_index.size())) {
     ShapeTarget t(p);
-    for (int i = 1; i <= n; ++i) {
-      const int f = m.sort_index[z(i)];
-      if (f < 1 || f > n) continue;
-      if (f > m.face_count) {
-        axis_row(s, t, f, s.view_panel.heads_filled);
-        continue;
-      }
-      const FaceStyle st = w.face(i, f);
-      if (st.shape == FaceShape::None) continue;
-      const model::TFaceRow& r = m.face_tab[z(f)];
-      const QPoint k[4] = {corner(m, r[2]), corner(m, r[3]), corner(m, r[4]), corner(m, r[5])};
-      switch (st.shape) {
-        case FaceShape::Polygon: t.polygon(k, 4, st.brush, st.pen); break;
-        case FaceShape::Quarters:
-          quarters(m, look, t, r, k);
-          t.outline(k, 4, model::kBlack);
-          break;
-        case FaceShape::Outline: t.outline(k, 4, st.pen); break;
-        case FaceShape::None: break;
-      }
+    if (t.rows() && n >= kFacesForCores && platform::worker_count() > 1) {
+      walk_on_cores(s, *t.rows(), w, n);
+    } else {
+      for (int i = 1; i <= n; ++i) walk_one(s, t, w, i, n);
     }
   }
   p.setPen(QPen(Qt::black, 1));
@@ -153,9 +187,15 @@ bool outside(const model::ModelStore& m, int f, int w, int h) {
 
 void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
   // Faces nobody sees go first in row order and stay out of the sort.
+  const int faces = std::min(n, m.face_count);
+  std::vector<char> away(z(std::max(faces, 0)));
+  platform::run_parts(faces < kFacesForCores ? 1 : platform::worker_count(), faces,
+                      [&](int, long long from, long long to) {
+                        for (auto f = from; f < to; ++f) away[z(static_cast<int>(f))] = outside(m, static_cast<int>(f) + 1, w, h);
+                      });
   std::vector<int> out;
-  for (int f = 1; f <= std::min(n, m.face_count); ++f)
-    if (outside(m, f, w, h)) out.push_back(f);
+  for (int f = 1; f <= faces; ++f)
+    if (away[z(f - 1)]) out.push_back(f);
   int lo = 1;
   if (out.empty()) {
     for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
@@ -173,7 +213,11 @@ void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
   if (lo < n) model::MergeSort(m, lo, n);
 }
 
-void draw_axis_row(Session& s, ShapeTarget& t, int f, bool filled) { axis_row(s, t, f, filled); }
+void draw_axis_row(const Session& s, ShapeTarget& t, int f, bool filled) { axis_row(s, t, f, filled); }
+void draw_axis_row(const Session& s, FaceRaster& r, int lane, int f, bool filled) {
+  LaneTarget t{r, lane};
+  axis_row(s, t, f, filled);
+}
 
 void Byouga_em(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 0, doushoku); }
 void Byouga_em_x(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 1, doushoku); }

@@ -72,8 +72,11 @@ void Byouga_em_z(Session& s, QPainter& p, bool doushoku);
 void sort_visible_faces(model::ModelStore& m, int n, int w, int h);
 
 class ShapeTarget;
-// One axis row among the faces (f beyond face_count), as every painter draws it.
-void draw_axis_row(Session& s, ShapeTarget& t, int f, bool filled);
+class FaceRaster;
+// One axis row among the faces (f beyond face_count), as every painter draws
+// it; or into one lane of the rows' painter.
+void draw_axis_row(const Session& s, ShapeTarget& t, int f, bool filled);
+void draw_axis_row(const Session& s, FaceRaster& r, int lane, int f, bool filled);
 
 // Fills the draw command's element drawing and picture hooks with v and puts
 // the view's screen offset in the middle of its picture.

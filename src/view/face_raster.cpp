@@ -21,7 +21,13 @@ FaceRaster::FaceRaster(QImage& image) {
   stride_ = image.bytesPerLine();
   width_ = image.width();
   height_ = image.height();
-  bands_.resize(static_cast<std::size_t>((height_ + band_rows_ - 1) / band_rows_));
+  band_count_ = (height_ + band_rows_ - 1) / band_rows_;
+  set_lanes(1);
+}
+
+void FaceRaster::set_lanes(int count) {
+  lanes_.resize(static_cast<std::size_t>(std::max(count, 1)));
+  for (Lane& l : lanes_) l.bands.resize(static_cast<std::size_t>(band_count_));
 }
 
 bool FaceRaster::fits(const QImage& image) {
@@ -52,33 +58,34 @@ bool FaceRaster::place(Shape& s, const QPoint* p, int n) {
   return true;
 }
 
-void FaceRaster::add(const Shape& s) {
-  const auto k = static_cast<std::uint32_t>(shapes_.size());
-  shapes_.push_back(s);
-  for (int b = s.top / band_rows_; b <= s.bottom / band_rows_; ++b) bands_[static_cast<std::size_t>(b)].push_back(k);
+void FaceRaster::add(const Shape& s, int lane) {
+  Lane& l = lanes_[static_cast<std::size_t>(lane)];
+  const auto k = static_cast<std::uint32_t>(l.shapes.size());
+  l.shapes.push_back(s);
+  for (int b = s.top / band_rows_; b <= s.bottom / band_rows_; ++b) l.bands[static_cast<std::size_t>(b)].push_back(k);
 }
 
-void FaceRaster::polygon(const QPoint* p, int n, int fill, int edge) {
+void FaceRaster::polygon(const QPoint* p, int n, int fill, int edge, int lane) {
   Shape s;
   s.kind = Polygon;
   s.fill = argb(fill);
   s.edge = argb(edge);
-  if (place(s, p, n)) add(s);
+  if (place(s, p, n)) add(s, lane);
 }
 
-void FaceRaster::outline(const QPoint* p, int n, int colour) {
+void FaceRaster::outline(const QPoint* p, int n, int colour, int lane) {
   Shape s;
   s.kind = Outline;
   s.edge = argb(colour);
-  if (place(s, p, n)) add(s);
+  if (place(s, p, n)) add(s, lane);
 }
 
-void FaceRaster::line(QPoint a, QPoint b, int colour) {
+void FaceRaster::line(QPoint a, QPoint b, int colour, int lane) {
   Shape s;
   s.kind = Line;
   s.edge = argb(colour);
   const QPoint p[2] = {a, b};
-  if (place(s, p, 2)) add(s);
+  if (place(s, p, 2)) add(s, lane);
 }
 
 // Pixels whose centres lie inside by the odd-even rule, rows y0..y1.
@@ -142,27 +149,33 @@ void FaceRaster::segment(int xa, int ya, int xb, int yb, std::uint32_t c, int y0
 
 void FaceRaster::paint_band(int band) const {
   const int y0 = band * band_rows_, y1 = std::min(y0 + band_rows_, height_) - 1;
-  for (const std::uint32_t k : bands_[static_cast<std::size_t>(band)]) {
-    const Shape& s = shapes_[k];
-    switch (s.kind) {
-      case Dot: reinterpret_cast<std::uint32_t*>(bits_ + stride_ * s.y[0])[s.x[0]] = s.edge; break;
-      case Polygon: fill_rows(s, std::max(s.top, y0), std::min(s.bottom, y1)); [[fallthrough]];
-      case Outline:
-        for (int i = 0, j = s.n - 1; i < s.n; j = i++) segment(s.x[j], s.y[j], s.x[i], s.y[i], s.edge, y0, y1);
-        break;
-      case Line: segment(s.x[0], s.y[0], s.x[1], s.y[1], s.edge, y0, y1); break;
+  for (const Lane& l : lanes_) {
+    for (const std::uint32_t k : l.bands[static_cast<std::size_t>(band)]) {
+      const Shape& s = l.shapes[k];
+      switch (s.kind) {
+        case Dot: reinterpret_cast<std::uint32_t*>(bits_ + stride_ * s.y[0])[s.x[0]] = s.edge; break;
+        case Polygon: fill_rows(s, std::max(s.top, y0), std::min(s.bottom, y1)); [[fallthrough]];
+        case Outline:
+          for (int i = 0, j = s.n - 1; i < s.n; j = i++) segment(s.x[j], s.y[j], s.x[i], s.y[i], s.edge, y0, y1);
+          break;
+        case Line: segment(s.x[0], s.y[0], s.x[1], s.y[1], s.edge, y0, y1); break;
+      }
     }
   }
 }
 
 void FaceRaster::finish() {
-  const int nb = static_cast<int>(bands_.size());
-  const int parts = shapes_.size() < kShapesForCores ? 1 : std::min(platform::worker_count(), nb);
-  platform::run_parts(parts, parts, [&](int part, long long, long long) {
-    for (int b = part; b < nb; b += parts) paint_band(b);
-  });
-  shapes_.clear();
-  for (auto& b : bands_) b.clear();
+  const int nb = band_count_;
+  std::size_t shapes = 0;
+  for (const Lane& l : lanes_) shapes += l.shapes.size();
+  if (shapes > 0) {
+    const int parts = shapes < kShapesForCores ? 1 : std::min(platform::worker_count(), nb);
+    platform::run_parts(parts, parts, [&](int part, long long, long long) {
+      for (int b = part; b < nb; b += parts) paint_band(b);
+    });
+  }
+  lanes_.clear();
+  set_lanes(1);
 }
 
 }  // namespace kv::view

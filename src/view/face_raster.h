@@ -28,15 +28,20 @@ class FaceRaster {
   // Pictures this painter can write (32 bits per pixel).
   static bool fits(const QImage& image);
 
+  // Lanes let several threads record at once, each into its own lane; the
+  // shapes of lane k are painted after those of the lanes below it. One
+  // lane until finish().
+  void set_lanes(int count);
+  int lanes() const { return static_cast<int>(lanes_.size()); }
+
   // Filled in fill and outlined in edge ($BBGGRR colours).
-  void polygon(const QPoint* p, int n, int fill, int edge);
+  void polygon(const QPoint* p, int n, int fill, int edge, int lane = 0);
   // The closed outline p[0] .. p[n-1] p[0].
-  void outline(const QPoint* p, int n, int colour);
-  void line(QPoint a, QPoint b, int colour);
+  void outline(const QPoint* p, int n, int colour, int lane = 0);
+  void line(QPoint a, QPoint b, int colour, int lane = 0);
 
   // Paints what was recorded, in order, and forgets it.
   void finish();
-  bool empty() const { return shapes_.empty(); }
 
  private:
   enum Kind : std::uint8_t { Polygon, Outline, Line, Dot };
@@ -49,7 +54,11 @@ class FaceRaster {
   };
   // Clips the box to the picture; false when nothing of it is inside.
   bool place(Shape& s, const QPoint* p, int n);
-  void add(const Shape& s);
+  struct Lane {
+    std::vector<Shape> shapes;
+    std::vector<std::vector<std::uint32_t>> bands;  // shape numbers per band of rows
+  };
+  void add(const Shape& s, int lane);
   void paint_band(int band) const;
   void fill_rows(const Shape& s, int y0, int y1) const;
   void segment(int xa, int ya, int xb, int yb, std::uint32_t c, int y0, int y1) const;
@@ -58,8 +67,17 @@ class FaceRaster {
   qsizetype stride_ = 0;
   int width_ = 0, height_ = 0;
   int band_rows_ = 16;
-  std::vector<Shape> shapes_;
-  std::vector<std::vector<std::uint32_t>> bands_;  // shape numbers per band of rows
+  int band_count_ = 0;
+  std::vector<Lane> lanes_;
+};
+
+// One lane of a FaceRaster, for a thread that records into it.
+struct LaneTarget {
+  FaceRaster& r;
+  int lane;
+  void polygon(const QPoint* p, int n, int fill, int edge) { r.polygon(p, n, fill, edge, lane); }
+  void outline(const QPoint* p, int n, int colour) { r.outline(p, n, colour, lane); }
+  void line(QPoint a, QPoint b, int colour) { r.line(a, b, colour, lane); }
 };
 
 // Where the painters' shapes go: into the rows of the painter's picture when
@@ -76,7 +94,8 @@ class ShapeTarget {
   void outline(const QPoint* p, int n, int colour);
   void line(QPoint a, QPoint b, int colour);
   void finish();
-  bool in_rows() const { return raster_ != nullptr; }
+  // The rows' painter, or null when the shapes go through QPainter.
+  FaceRaster* rows() const { return raster_.get(); }
 
  private:
   void pen(int c);

@@ -160,6 +160,25 @@ TEST_F(FaceRasterTest, ContourBandsMatchThePainterPictureButNextToEdges) {
   }
 }
 
+// Enough faces for the walk to be split over the cores, each piece recording
+// into its own lane: still the painter's picture.
+TEST_F(FaceRasterTest, FacesWalkedOnAllCoresMatchThePainterPicture) {
+  ASSERT_TRUE(kv::test::small_store(s, 100000, 100001));
+  script::reset_for_run(s);
+  s.contour.cont_range = {6, 0, 0, 6, 0, 1, 6, 0, 0, 0, 6};
+  faces(24000);
+  s.view_panel.draw_mode = 12;
+  name = "cores_flat";
+  Diff d = both([&](QPainter& p) { Byouga_em(s, p, false); });
+  EXPECT_EQ(d.far, 0) << d.near << " differ next to edges";
+  name = "cores_shaded";
+  d = both([&](QPainter& p) { Byouga_em_y(s, p, false); });
+  EXPECT_EQ(d.far, 0) << d.near << " differ next to edges";
+  name = "cores_contour";
+  d = both([&](QPainter& p) { Bunpu_New(s, p); });
+  EXPECT_EQ(d.far, 0) << d.near << " differ next to edges";
+}
+
 // Shapes that cross a band of rows, lie beyond the picture or within one
 // pixel, and enough shapes for the cores to share: the later shape wins where
 // shapes overlap, whatever band paints it.
