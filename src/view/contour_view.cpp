@@ -113,6 +113,7 @@ void Bunpu_New(Session& s, QPainter& p) {
     platform::run_parts(parts, n, [&](int part, long long from, long long to) {
       model::ContourFacePainter face(sc, c.fill, black, lines);
       LaneTarget t{*rows, part};
+      rows->reserve(part, static_cast<std::size_t>(to - from));
       TargetSink<LaneTarget> sink(t);
       auto axis = [&](int q) { draw_axis_row(s, *rows, part, q, arrows); };
       for (auto i = static_cast<int>(from) + 1; i <= to; ++i) one(i, face, sink, axis);

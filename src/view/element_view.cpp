@@ -131,6 +131,7 @@ void walk_on_cores(const Session& s, FaceRaster& r, model::FaceWalk& w, int n) {
   platform::run_parts(parts, n, [&](int p, long long from, long long to) {
     model::FaceWalk pw(w.m, looks[z(p)], w.painter, w.draw_mode, w.doushoku);
     LaneTarget t{r, p};
+    r.reserve(p, static_cast<std::size_t>(to - from));
     for (auto i = static_cast<int>(from) + 1; i <= to; ++i) walk_one(s, t, pw, i, n);
     drawn[z(p)] = pw.drawn;
   });

@@ -58,6 +58,15 @@ bool FaceRaster::place(Shape& s, const QPoint* p, int n) {
   return true;
 }
 
+void FaceRaster::reserve(int lane, std::size_t shapes) {
+  if (lane < 0 || lane >= lanes() || band_count_ == 0) return;
+  Lane& l = lanes_[static_cast<std::size_t>(lane)];
+  l.shapes.reserve(shapes);
+  // Most shapes reach one band; the bands a model covers get more.
+  const std::size_t per_band = 2 * shapes / static_cast<std::size_t>(band_count_) + 16;
+  for (auto& b : l.bands) b.reserve(per_band);
+}
+
 void FaceRaster::add(const Shape& s, int lane) {
   Lane& l = lanes_[static_cast<std::size_t>(lane)];
   const auto k = static_cast<std::uint32_t>(l.shapes.size());

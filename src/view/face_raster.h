@@ -33,6 +33,9 @@ class FaceRaster {
   // lane until finish().
   void set_lanes(int count);
   int lanes() const { return static_cast<int>(lanes_.size()); }
+  // Room for about `shapes` shapes in the lane, so that recording does not
+  // grow its lists piece by piece.
+  void reserve(int lane, std::size_t shapes);
 
   // Filled in fill and outlined in edge ($BBGGRR colours).
   void polygon(const QPoint* p, int n, int fill, int edge, int lane = 0);
