@@ -11,7 +11,7 @@ uses_meshio=1
 . "$(dirname "$0")/peer_common.sh"
 (cd "$work" && gmsh box.msh -save -format inp -o box.inp >/dev/null)
 
-printf 'input_file,box.inp\nend\n' > "$work/read_inp.kva"
+printf 'input_file,box,.inp\nend\n' > "$work/read_inp.kva"
 kcmd=("$kv" read_inp.kva)
 pcmd=(/usr/bin/python3 -c 'import sys, meshio; meshio.read(sys.argv[1], file_format="abaqus")' box.inp)
 versus "kestrovan read_inp.kva" "python3 meshio.read .inp"

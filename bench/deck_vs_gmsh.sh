@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Writing the .inp deck of a 100 x 100 x 100 hexahedral box. First both
 # whole processes, interleaved, from a text description to the deck:
-# kestrovan running a script that builds the box and writes its .inp, gmsh
-# meshing the transfinite box.geo into .inp; the medians and their ratio.
+# kestrovan running a script that builds the box and writes its nodes and
+# hexahedra as .inp, gmsh meshing the transfinite box (its volume as a
+# physical group, so hexahedra alone) into .inp; the medians and their ratio.
 # Then in process: the release kestrovan save (1,030,301 nodes and 1,000,000 hexahedra by card groups,
 # from kv_bench) beside gmsh writing the same transfinite box as .inp from a
 # mesh it has read (so its meshing is not counted), and the ratio; then the
@@ -13,6 +14,8 @@ set -euo pipefail
 
 . "$(dirname "$0")/peer_common.sh"
 cat > "$work/box.kva" <<'KVA'
+parameter_file,_param.txt
+solver,calculix,kv_box.inp
 node,1,0,0,0
 nodecopy,101,1,1,1,1,0.01,0,0
 nodecopy,101,101,1,101,1,0,0.01,0
@@ -21,10 +24,16 @@ elem,1,2,103,102,10202,10203,10304,10303
 elemcopy,100,1,-1
 elemcopy,100,101,-100
 elemcopy,100,10201,-10000
+output,"*NODE"
+node_sel,n,n,1,99999999
+output_node_card,1,n_num+","+n_xyz
+output,"*ELEMENT,TYPE=C3D8,ELSET=EALL"
+elem_sel,n,e,1,99999999
+output_elem_card,1,e_num+","+elemn
 end
 KVA
 kcmd=("$kv" box.kva kv_box.inp)
-pcmd=(gmsh -3 box.geo -format inp -o gmsh_box.inp)
+pcmd=(gmsh -3 vbox.geo -format inp -o gmsh_box.inp)
 versus "kestrovan box.kva -> .inp" "gmsh -3 box.geo -> .inp"
 for f in kv_box.inp gmsh_box.inp; do
   printf '%-46s %d nodes\n' "$f" "$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/$f" | wc -l)"

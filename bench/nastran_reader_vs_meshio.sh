@@ -16,7 +16,7 @@ uses_meshio=1
 (cd "$work" && gmsh -3 vbox.geo -format bdf -o box.bdf >/dev/null &&
   { echo "BEGIN BULK"; sed -E 's/\+E1000000$/+E0/; s/^\+E1000000/+E0     /' box.bdf; } > box_meshio.bdf)
 
-printf 'input_file,box_meshio.bdf\nend\n' > "$work/read_bdf.kva"
+printf 'input_file,box_meshio,.bdf\nend\n' > "$work/read_bdf.kva"
 kcmd=("$kv" read_bdf.kva)
 pcmd=(/usr/bin/python3 -c 'import sys, meshio; meshio.read(sys.argv[1], file_format="nastran")' box_meshio.bdf)
 versus "kestrovan read_bdf.kva" "python3 meshio.read .bdf"
