@@ -4,7 +4,7 @@ timed_run() {
   local out=$1 err
   shift
   err=$(mktemp)
-  if ! /usr/bin/time -o "$out" -f '%e %M' "$@" >/dev/null 2>"$err"; then
+  if ! /usr/bin/time -o "$out" -f '%e %M' "$@" >"$err" 2>&1; then
     echo "failed: $*" >&2
     tail -20 "$err" >&2
     rm -f "$err"

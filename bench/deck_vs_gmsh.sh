@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writing the .inp deck of a 100 x 100 x 100 hexahedral box. First both
-# whole processes, interleaved, from a text description to the deck:
+# Writing the .inp deck of a hexahedral box. First both whole processes,
+# interleaved, from a text description to the deck of a 90^3 box:
 # kestrovan running a script that builds the box and writes its nodes and
 # hexahedra as .inp, gmsh meshing the transfinite box (its volume as a
 # physical group, so hexahedra alone) into .inp; the medians and their ratio.
@@ -13,17 +13,19 @@
 set -euo pipefail
 
 . "$(dirname "$0")/peer_common.sh"
+# Whole processes on the 90^3 box, which the program's default capacity holds.
 cat > "$work/box.kva" <<'KVA'
 parameter_file,_param.txt
 solver,calculix,kv_box.inp
+h=1/90
 node,1,0,0,0
-nodecopy,101,1,1,1,1,0.01,0,0
-nodecopy,101,101,1,101,1,0,0.01,0
-nodecopy,101,10201,1,10201,1,0,0,0.01
-elem,1,2,103,102,10202,10203,10304,10303
-elemcopy,100,1,-1
-elemcopy,100,101,-100
-elemcopy,100,10201,-10000
+nodecopy,91,1,1,1,1,h,0,0
+nodecopy,91,91,1,91,1,0,h,0
+nodecopy,91,8281,1,8281,1,0,0,h
+elem,1,2,93,92,8282,8283,8374,8373
+elemcopy,90,1,-1
+elemcopy,90,91,-90
+elemcopy,90,8281,-8100
 output,"*NODE"
 node_sel,n,n,1,99999999
 output_node_card,1,n_num+","+n_xyz
@@ -33,8 +35,8 @@ output_elem_card,1,e_num+","+elemn
 end
 KVA
 kcmd=("$kv" box.kva kv_box.inp)
-pcmd=(gmsh -3 vbox.geo -format inp -o gmsh_box.inp)
-versus "kestrovan box.kva -> .inp" "gmsh -3 box.geo -> .inp"
+pcmd=(gmsh -3 wbox.geo -format inp -o gmsh_box.inp)
+versus "kestrovan box.kva -> .inp (90^3 box)" "gmsh -3 wbox.geo -> .inp (90^3 box)"
 for f in kv_box.inp gmsh_box.inp; do
   printf '%-46s %d nodes\n' "$f" "$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/$f" | wc -l)"
 done

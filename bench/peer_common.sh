@@ -3,7 +3,8 @@
 # the release kv_bench ($bench, the first argument or the default build) and
 # the kestrovan program beside it ($kv),
 # the checks that the peers are installed, the work folder, the 100 x 100 x
-# 100 transfinite hexahedral box that gmsh meshes once into $work/box.msh, best(), the best of three wall times,
+# 100 transfinite hexahedral box that gmsh meshes once into $work/box.msh,
+# the 90^3 box wbox.geo of the whole-process runs, best(), the best of three wall times,
 # mread FILE FORMAT, meshio's best of three reads of a file (the import of
 # the module not counted; 0 when meshio cannot read it; mread_counts also
 # gives the point and cell counts), and row and ratio, the printed lines.
@@ -32,6 +33,10 @@ GEO
 # writes the hexahedra alone).
 { cat "$work/box.geo"; echo 'Physical Volume("box") = {v[1]};'; } > "$work/vbox.geo"
 (cd "$work" && gmsh -3 box.geo -format msh22 -o box.msh >/dev/null)
+# wbox.geo: a 90 x 90 x 90 box (729,000 hexahedra, 753,571 nodes) with its
+# volume as a physical group, for the whole-process runs: the program's
+# default capacity holds it, the 100^3 box's 1,030,301 nodes it does not.
+sed 's/Layers{100}/Layers{90}/g' "$work/vbox.geo" > "$work/wbox.geo"
 
 . "$root/bench/best_of_three.sh"
 
