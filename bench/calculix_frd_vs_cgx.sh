@@ -61,7 +61,7 @@ km=$(secs BM_MisesCalculixBox)
 # cgx in batch: read the file and show the stress (the von Mises entity of the STRESS set).
 printf 'read %s\nds 2 e 7\nquit\n' "$work/box.frd" > "$work/show.fbd"
 ct=$(cd "$work" && best cgx -bg show.fbd)
-printf '%-44s %8.3f s   (target 1.5 s)\n' "kestrovan .frd read (kv_bench, mean of 3)" "$kt"
+printf '%-44s %8.3f s   (target 1.5 s)\n' "in process: kestrovan .frd read (kv_bench, mean of 3)" "$kt"
 printf '%-44s %8.3f s\n' "cgx -bg read and stress shown (best of 3)" "$ct"
-awk -v k="$kt" -v c="$ct" 'BEGIN { printf "%-44s %8.2f x   (kestrovan / cgx)\n", "ratio", (c > 0 ? k / c : 0) }'
+awk -v k="$kt" -v c="$ct" 'BEGIN { printf "%-44s %8.2f x   (kestrovan / cgx)\n", "in-process ratio", (c > 0 ? k / c : 0) }'
 printf '%-44s %8.3f s   (target 0.1 s)\n' "Mises_calculix over 1,030,301 nodes" "$km"

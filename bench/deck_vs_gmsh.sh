@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Writing the .inp deck of a 100 x 100 x 100 hexahedral box: the release
-# kestrovan save (1,030,301 nodes and 1,000,000 hexahedra by card groups,
+# Writing the .inp deck of a hexahedral box. First both whole processes,
+# interleaved, from a text description to the deck of a 90^3 box:
+# kestrovan running a script that builds the box and writes its nodes and
+# hexahedra as .inp, gmsh meshing the transfinite box (its volume as a
+# physical group, so hexahedra alone) into .inp; the medians and their ratio.
+# Then in process: the release kestrovan save (1,030,301 nodes and 1,000,000 hexahedra by card groups,
 # from kv_bench) beside gmsh writing the same transfinite box as .inp from a
 # mesh it has read (so its meshing is not counted), and the ratio; then the
 # node and element output statements' lines (.inp) and GRID/CHEXA cards
@@ -9,13 +13,41 @@
 set -euo pipefail
 
 . "$(dirname "$0")/peer_common.sh"
+# Whole processes on the 90^3 box, which the program's default capacity holds.
+cat > "$work/box.kva" <<'KVA'
+parameter_file,_param.txt
+solver,calculix,kv_box.inp
+h=1/90
+node,1,0,0,0
+nodecopy,91,1,1,1,1,h,0,0
+nodecopy,91,91,1,91,1,0,h,0
+nodecopy,91,8281,1,8281,1,0,0,h
+elem,1,2,93,92,8282,8283,8374,8373
+elemcopy,90,1,-1
+elemcopy,90,91,-90
+elemcopy,90,8281,-8100
+output,"*NODE"
+node_sel,n,n,1,99999999
+output_node_card,1,n_num+","+n_xyz
+output,"*ELEMENT,TYPE=C3D8,ELSET=EALL"
+elem_sel,n,e,1,99999999
+output_elem_card,1,e_num+","+elemn
+end
+KVA
+kcmd=("$kv" box.kva kv_box.inp)
+pcmd=(gmsh -3 wbox.geo -format inp -o gmsh_box.inp)
+versus "kestrovan box.kva -> .inp (90^3 box)" "gmsh -3 wbox.geo -> .inp (90^3 box)"
+for f in kv_box.inp gmsh_box.inp; do
+  printf '%-46s %d nodes\n' "$f" "$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/$f" | wc -l)"
+done
+
 gw=$(cd "$work" && best gmsh box.msh -save -format inp -o box.inp)
 gr=$(cd "$work" && best gmsh box.msh -save -format msh22 -o copy.msh)
 nodes=$(awk '/^\*NODE/{f=1;next} /^\*/{f=0} f' "$work/box.inp" | wc -l)
 
 kt=$("$bench" --benchmark_filter=BM_SaveBoxDeck --benchmark_format=csv 2>/dev/null |
      awk -F, '/BM_SaveBoxDeck/ { print $3 / 1000 }')
-printf '%-40s %8.3f s\n' "kestrovan save (kv_bench, mean of 3)" "$kt"
+printf '%-40s %8.3f s\n' "in process: kestrovan save (kv_bench, mean of 3)" "$kt"
 printf '%-40s %8.3f s   (%d nodes)\n' "gmsh read .msh + write .inp" "$gw" "$nodes"
 printf '%-40s %8.3f s\n' "gmsh read .msh + write .msh (baseline)" "$gr"
 awk -v k="$kt" -v g="$gw" 'BEGIN { printf "%-40s %8.2f x   (kestrovan / gmsh read+write .inp)\n", "ratio", (g > 0 ? k / g : 0) }'

@@ -20,7 +20,7 @@ secs() {
 }
 kt=$(secs BM_ReadVtkBox)
 kp=$(secs BM_ReadPolyMeshBox)
-printf '%-44s %8.3f s\n' "kestrovan VTK read (kv_bench, mean of 3)" "$kt"
+printf '%-44s %8.3f s\n' "in process: kestrovan VTK read (kv_bench, mean of 3)" "$kt"
 printf '%-44s %8.3f s   (%s points, %s cells)\n' "meshio read of the same .vtk (best of 3)" "$mtime" "$mnodes" "$melems"
-awk -v k="$kt" -v m="$mtime" 'BEGIN { printf "%-44s %8.2f x   (kestrovan / meshio)\n", "ratio", (m > 0 ? k / m : 0) }'
+awk -v k="$kt" -v m="$mtime" 'BEGIN { printf "%-44s %8.2f x   (kestrovan / meshio)\n", "in-process ratio", (m > 0 ? k / m : 0) }'
 printf '%-44s %8.3f s   (1,555,200 faces)\n' "kestrovan polyMesh read, 80^3 box" "$kp"

@@ -16,6 +16,6 @@ mt=$(mread_counts "$work/box.inp")
 read -r mtime mnodes melems <<<"$mt"
 kt=$("$bench" --benchmark_filter=BM_ReadFrontistrBox --benchmark_format=csv 2>/dev/null |
      awk -F, '/BM_ReadFrontistrBox/ { print $3 / 1000 }')
-printf '%-44s %8.3f s\n' "kestrovan FrontISTR read (kv_bench, mean of 3)" "$kt"
+printf '%-44s %8.3f s\n' "in process: kestrovan FrontISTR read (kv_bench, mean of 3)" "$kt"
 printf '%-44s %8.3f s   (%s nodes, %s elements)\n' "meshio read of gmsh .inp (best of 3)" "$mtime" "$mnodes" "$melems"
-awk -v k="$kt" -v m="$mtime" 'BEGIN { printf "%-44s %8.2f x   (kestrovan / meshio)\n", "ratio", (m > 0 ? k / m : 0) }'
+awk -v k="$kt" -v m="$mtime" 'BEGIN { printf "%-44s %8.2f x   (kestrovan / meshio)\n", "in-process ratio", (m > 0 ? k / m : 0) }'

@@ -25,12 +25,12 @@ mg=$(mread "$work/box.msh" gmsh)
 mb=$(mread "$work/box_meshio.bdf" nastran)
 mf=$(mread "$work/free_meshio.bdf" nastran)
 
-row "kestrovan Read_Gmsh msh2 (kv_bench, mean of 3)" "$kg"
+row "in process: kestrovan Read_Gmsh msh2 (kv_bench, mean of 3)" "$kg"
 row "meshio read msh2 (best of 3)" "$mg"
-ratio "ratio kestrovan / meshio msh2" "$kg" "$mg"
+ratio "in-process ratio kestrovan / meshio msh2" "$kg" "$mg"
 row "kestrovan cards, small fields" "$ks"
 row "meshio read .bdf, small fields" "$mb"
-ratio "ratio kestrovan / meshio small fields" "$ks" "$mb"
+ratio "in-process ratio kestrovan / meshio small fields" "$ks" "$mb"
 row "kestrovan cards, free fields" "$kf"
 row "meshio read .bdf, free fields" "$mf"
-ratio "ratio kestrovan / meshio free fields" "$kf" "$mf"
+ratio "in-process ratio kestrovan / meshio free fields" "$kf" "$mf"

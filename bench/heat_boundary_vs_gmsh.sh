@@ -16,5 +16,5 @@ GEO
 gb=$(cd "$work" && best gmsh sq.msh -save -format bdf -o sq.bdf)
 kt=$("$bench" --benchmark_filter=BM_HeatBoundaryNei200 --benchmark_format=csv 2>/dev/null |
      awk -F, '/BM_HeatBoundaryNei200/ { print $3 / 1000 }')
-printf '%-44s %8.3f s   (target 1.5 s)\n' "kestrovan heat boundary section (kv_bench)" "$kt"
+printf '%-44s %8.3f s   (target 1.5 s)\n' "in process: kestrovan heat boundary section (kv_bench)" "$kt"
 printf '%-44s %8.3f s\n' "gmsh read .msh + write .bdf (600,625 quads)" "$gb"

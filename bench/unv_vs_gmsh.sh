@@ -14,6 +14,6 @@ gc=$(cd "$work" && best gmsh box.unv -save -format msh22 -o copy.msh)
 ku=$(KV_BENCH_UNV="$work/box.unv" "$bench" --benchmark_filter=BM_ReadUnvBox --benchmark_format=csv 2>/dev/null |
   awk -F, '$1 ~ /BM_ReadUnvBox/ { print $3 / 1000 }')
 
-row "kestrovan Read_Univ_file (kv_bench, mean of 3)" "$ku"
+row "in process: kestrovan Read_Univ_file (kv_bench, mean of 3)" "$ku"
 row "gmsh read .unv + write .msh (best of 3)" "$gc"
-ratio "ratio kestrovan / gmsh" "$ku" "$gc"
+ratio "in-process ratio kestrovan / gmsh" "$ku" "$gc"

@@ -101,6 +101,14 @@ void compact(ModelStore& m, int total) {
   m.face_count = kept;
 }
 
+// The coincident partner named in column 0, or 0. The axis rows of a draw
+// leave their own row number there, which a later build's face in that row
+// must not read as a partner (it would drop a visible face).
+int partner(const TFaceRow& row, int f) {
+  const int t = abs_int(row[0]);
+  return t == f ? 0 : t;
+}
+
 int rows_total(const ModelStore& m) {
   return std::clamp(m.face_total, 0, static_cast<int>(std::min(m.face_tab.size(), m.face_flag.size())) - 1);
 }
@@ -350,8 +358,7 @@ void mele_redu_all(Session& s) {
     const TFaceRow& row = m.face_tab[z(f)];
     bool keep = true;
     if (row[1] <= -1) {
-      // A row the axes held last (their rows carry their own number) pairs with nothing.
-      const int t = abs_int(row[0]) == f ? 0 : abs_int(row[0]);
+      const int t = partner(row, f);
       bool candidate = t == 0;
       if (t != 0 && !inner && t <= rows) candidate = m.face_flag[z(f)][1] && !m.face_flag[z(t)][1];
       keep = candidate && facing(row);
@@ -383,7 +390,7 @@ void mele_redu_all3(Session& s) {
   }
   // 2, 3. Of two coincident faces both selected, each turned away is marked.
   const int total = rows_total(m);
-  for (int f = 1; f <= total; ++f) m.face_tab[z(f)][0] = abs_int(m.face_tab[z(f)][0]);
+  for (int f = 1; f <= total; ++f) m.face_tab[z(f)][0] = partner(m.face_tab[z(f)], f);
   for (int f = 1; f <= total; ++f) {
     TFaceRow& row = m.face_tab[z(f)];
     const int t = row[0];

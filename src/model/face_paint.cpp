@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
+#include "platform/parallel.h"
 
 namespace kv::model {
 namespace {
@@ -104,26 +106,37 @@ double face_brightness(const ModelStore& m, const DrawLook& l, int axis, int ii)
 
 void face_depth_keys(ModelStore& m) {
   const std::size_t dc = depth_column(m);
-  double hi = -1e10, lo = 1e10;
-  for (int i = 1; i <= m.node_count; ++i) {
-    hi = std::max(hi, m.node_xyz[z(i)][dc]);
-    lo = std::min(lo, m.node_xyz[z(i)][dc]);
-  }
+  // Long lists go over the cores: every node and face row on its own.
+  constexpr int kRowsForCores = 100000;
+  auto parts = [](int rows) { return rows < kRowsForCores ? 1 : platform::worker_count(); };
+  const int np = parts(m.node_count);
+  std::vector<double> his(z(np), -1e10), los(z(np), 1e10);
+  platform::run_parts(np, m.node_count, [&](int p, long long from, long long to) {
+    double hi = -1e10, lo = 1e10;
+    for (auto i = static_cast<int>(from) + 1; i <= to; ++i) {
+      hi = std::max(hi, m.node_xyz[z(i)][dc]);
+      lo = std::min(lo, m.node_xyz[z(i)][dc]);
+    }
+    his[z(p)] = hi, los[z(p)] = lo;
+  });
+  const double hi = *std::max_element(his.begin(), his.end()), lo = *std::min_element(los.begin(), los.end());
   const double eps = (hi - lo) / 1000;
   const bool special = m.face_sel[7] <= -2;
-  for (int f = 1; f <= m.face_count; ++f) {
-    const TFaceRow& r = m.face_tab[z(f)];
-    auto d = [&](int k) { return m.node_xyz[z(std::abs(r[z(k + 1)]))][dc]; };
-    double key = std::abs(r[4]) == std::abs(r[5]) ? -(d(1) + d(2) + d(3)) * 4 / 3 : -(d(1) + d(2) + d(3) + d(4));
-    auto& flag = m.face_flag[z(f)];
-    if (r[1] <= -1) {
-      key -= eps;
-      flag[0] = special && winding(m, r) < 0;
-    } else {
-      flag[0] = winding(m, r) <= 0;
+  platform::run_parts(parts(m.face_count), m.face_count, [&](int, long long from, long long to) {
+    for (auto f = static_cast<int>(from) + 1; f <= to; ++f) {
+      const TFaceRow& r = m.face_tab[z(f)];
+      auto d = [&](int k) { return m.node_xyz[z(std::abs(r[z(k + 1)]))][dc]; };
+      double key = std::abs(r[4]) == std::abs(r[5]) ? -(d(1) + d(2) + d(3)) * 4 / 3 : -(d(1) + d(2) + d(3) + d(4));
+      auto& flag = m.face_flag[z(f)];
+      if (r[1] <= -1) {
+        key -= eps;
+        flag[0] = special && winding(m, r) < 0;
+      } else {
+        flag[0] = winding(m, r) <= 0;
+      }
+      m.sort_key[z(f)] = key;
     }
-    m.sort_key[z(f)] = key;
-  }
+  });
 }
 
 void check_mesh_1b(ModelStore& m) {

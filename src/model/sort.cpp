@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/parallel.h"
+
 namespace kv::model {
 
 namespace {
@@ -26,12 +28,14 @@ struct Arrays {
 // Merges lo..mid1-1 and mid1..hi through buffer positions 0..hi-lo. The left
 // element goes first only when the right key is strictly greater, so on equal
 // keys the right run comes first: the order node numbering has always had.
+// Buffer positions start at off, so that merges of separate ranges can run at
+// the same time.
 template <class Buf>
-void merge_runs(const Arrays& a, Buf kb, int lo, int mid1, int hi) {
+void merge_runs(const Arrays& a, Buf kb, int lo, int mid1, int hi, std::size_t off = 0) {
   double* key = a.key;
   int* idx = a.idx;
   int i = lo, j = mid1;
-  std::size_t t = 0;
+  std::size_t t = off;
   while (i < mid1 && j <= hi) {
     if (key[j] > key[i]) {
       kb[t] = key[i];
@@ -51,19 +55,37 @@ void merge_runs(const Arrays& a, Buf kb, int lo, int mid1, int hi) {
     ++t;
   }
   // A rest of the right run already stands where it belongs.
-  for (std::size_t k = 0; k < t; ++k) {
-    key[static_cast<std::size_t>(lo) + k] = kb[k];
-    idx[static_cast<std::size_t>(lo) + k] = a.tmp_idx[k];
+  for (std::size_t k = off; k < t; ++k) {
+    key[static_cast<std::size_t>(lo) + k - off] = kb[k];
+    idx[static_cast<std::size_t>(lo) + k - off] = a.tmp_idx[k];
   }
+}
+
+// The halves of the top levels of a long range are sorted on separate cores:
+// the same splits and merges, so the same order as on one core.
+constexpr int kRangeForCores = 50000;
+
+template <class Buf>
+void sort_rec(const Arrays& a, Buf kb, int lo, int hi, int root, int levels) {
+  if (lo >= hi) return;
+  int mid = lo + (hi - lo) / 2;
+  if (levels > 0 && hi - lo >= kRangeForCores) {
+    platform::run_parts(2, 2, [&](int part, long long, long long) {
+      if (part == 0) sort_rec(a, kb, lo, mid, root, levels - 1);
+      else sort_rec(a, kb, mid + 1, hi, root, levels - 1);
+    });
+  } else {
+    sort_rec(a, kb, lo, mid, root, 0);
+    sort_rec(a, kb, mid + 1, hi, root, 0);
+  }
+  merge_runs(a, kb, lo, mid + 1, hi, static_cast<std::size_t>(lo - root));
 }
 
 template <class Buf>
 void sort_rec(const Arrays& a, Buf kb, int lo, int hi) {
-  if (lo >= hi) return;
-  int mid = lo + (hi - lo) / 2;
-  sort_rec(a, kb, lo, mid);
-  sort_rec(a, kb, mid + 1, hi);
-  merge_runs(a, kb, lo, mid + 1, hi);
+  int levels = 0;
+  for (int w = platform::worker_count(); w > 1; w /= 2) ++levels;
+  sort_rec(a, kb, lo, hi, lo, levels);
 }
 
 // True when lo..hi lies within the sort arrays and the chosen buffers.

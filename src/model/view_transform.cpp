@@ -9,6 +9,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/view_fit.h"
+#include "platform/parallel.h"
 
 namespace kv::model {
 namespace {
@@ -145,16 +146,21 @@ void node_pass(ModelStore& m, const Projection& p, const Turn* turn) {
   const int vec_rows = static_cast<int>(m.node_vec.size()) - 1;
   if (n <= 0) return;
   TNodeRow* rows = m.node_xyz.data() + 1;
-  for (int i = 0; i < n; ++i) {
-    TNodeRow& q = rows[i];
-    double X, Y, D;
-    if (deform && i + 1 <= vec_rows)
-      p.deformed(q[1], q[2], q[3], m.node_vec[static_cast<std::size_t>(i + 1)], X, Y, D);
-    else
-      p.point(q[1], q[2], q[3], X, Y, D);
-    if constexpr (kTurn) turn->apply(X, Y, D, X, Y, D);
-    q[4] = X, q[5] = Y, q[dc] = D;
-  }
+  auto pass = [&](int, long long from, long long to) {
+    for (auto i = static_cast<int>(from); i < to; ++i) {
+      TNodeRow& q = rows[i];
+      double X, Y, D;
+      if (deform && i + 1 <= vec_rows)
+        p.deformed(q[1], q[2], q[3], m.node_vec[static_cast<std::size_t>(i + 1)], X, Y, D);
+      else
+        p.point(q[1], q[2], q[3], X, Y, D);
+      if constexpr (kTurn) turn->apply(X, Y, D, X, Y, D);
+      q[4] = X, q[5] = Y, q[dc] = D;
+    }
+  };
+  // Every row on its own: a million rows go over the cores.
+  constexpr int kRowsForCores = 200000;
+  platform::run_parts(n < kRowsForCores ? 1 : platform::worker_count(), n, pass);
 }
 
 // The rotation centre: middle of the box of the projected nodes that the

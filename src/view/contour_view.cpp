@@ -12,11 +12,12 @@
 #include "model/sort.h"
 #include "model/view_transform.h"
 #include "platform/clock.h"
+#include "platform/parallel.h"
 #include "model/colour_scale.h"
 #include "results/contour_captions.h"
 #include "results/post_panel_play.h"
 #include "view/axes_painter.h"
-#include "view/canvas.h"
+#include "view/face_raster.h"
 #include "view/element_view.h"
 #include "view/legend.h"
 
@@ -25,40 +26,38 @@ namespace {
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
-// The face painter's shapes onto the canvas.
-class PainterSink : public model::ContourSink {
+// The contour painter's shapes onto the picture (a ShapeTarget, or one lane
+// of the rows' painter).
+template <class Target>
+class TargetSink : public model::ContourSink {
  public:
-  explicit PainterSink(Canvas& c) : c_(c), p_(c.painter()) {}
+  explicit TargetSink(Target& t) : t_(t) {}
   void band(int c, const model::ScanPt* q, int n) override {
-    c_.brush(c);
-    c_.pen(c);
-    QPoint k[4];
+    QPoint k[FaceRaster::kMaxCorners];
+    n = std::min(n, FaceRaster::kMaxCorners);
     for (int i = 0; i < n; ++i) k[i] = QPoint(q[i].x, q[i].y);
-    p_.drawPolygon(k, n);
+    t_.polygon(k, n, c, c);
   }
   void white_face(const model::ScanPt (&q)[4]) override { polygon(0xFFFFFF, q); }
   void whole_face(int c, const model::ScanPt (&q)[4]) override { polygon(c, q); }
-  void line(int c, model::ScanPt a, model::ScanPt b) override {
-    c_.pen(c);
-    p_.drawLine(a.x, a.y, b.x, b.y);
-  }
+  void line(int c, model::ScanPt a, model::ScanPt b) override { t_.line({a.x, a.y}, {b.x, b.y}, c); }
   void outline(const model::ScanPt (&q)[4]) override {
-    c_.pen(0);
-    const QPoint k[5] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}, {q[0].x, q[0].y}};
-    p_.drawPolyline(k, 5);
+    const QPoint k[4] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}};
+    t_.outline(k, 4, 0);
   }
 
  private:
   // Filled in c with the black outline.
   void polygon(int c, const model::ScanPt (&q)[4]) {
-    c_.brush(c);
-    c_.pen(0);
     const QPoint k[4] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}};
-    p_.drawPolygon(k, 4);
+    t_.polygon(k, 4, c, 0);
   }
-  Canvas& c_;
-  QPainter& p_;
+  Target& t_;
 };
+
+
+// Below this many faces one core walks them.
+constexpr int kFacesForCores = 20000;
 
 }  // namespace
 
@@ -80,25 +79,17 @@ void Bunpu_New(Session& s, QPainter& p) {
   const double r = c.cont_range[10];
   const double k = r > 1e-20 && r < 0.1 ? 1 / r : 1;
   const model::ContourScale sc{c.cont_range[4] * k, c.cont_range[5] * k, c.cont_range[6] * k, results::band_count(c)};
-  model::ContourFacePainter face(sc, c.fill, black, lines);
-  Canvas canvas(p);
-  PainterSink sink(canvas);
-  platform::PumpThrottle pump;
+  ShapeTarget target(p);
   const int n = m.face_count + s.view_panel.look.axis_row_count;
   const bool white_rest = std::abs(s.view_panel.draw_mode) == 12;
-  double v[4], x[4], y[4];
-  for (int i = 1; i <= n; ++i) {
+  // Position i of the depth order.
+  auto one = [&](int i, model::ContourFacePainter& face, model::ContourSink& sink, auto&& axis_row) {
     const int q = m.sort_index[z(i)];
-    if (pump.due()) s.ui.pump();
-    if (progress && i % step == 1) s.ui.progress(i, pmax, "");
-    if (q < 1 || q > n) continue;
-    if (q > m.face_count) {
-      draw_axis_row(s, p, q, arrows);
-      canvas.forget();
-      continue;
-    }
+    if (q < 1 || q > n) return;
+    if (q > m.face_count) return axis_row(q);
     const model::TFaceRow& row = m.face_tab[z(q)];
     if (m.face_flag[z(q)][1]) {
+      double v[4], x[4], y[4];
       for (int j = 0; j < 4; ++j) {
         const int cr = std::abs(row[z(2 + j)]);
         v[j] = k * m.plot_value[z(cr)];
@@ -114,7 +105,31 @@ void Bunpu_New(Session& s, QPainter& p) {
       }
       sink.white_face(w);
     }
+  };
+  if (FaceRaster* rows = target.rows(); rows && n >= kFacesForCores && platform::worker_count() > 1) {
+    // Consecutive pieces of the order, one lane each: the painting order stays.
+    const int parts = platform::worker_count();
+    rows->set_lanes(parts);
+    platform::run_parts(parts, n, [&](int part, long long from, long long to) {
+      model::ContourFacePainter face(sc, c.fill, black, lines);
+      LaneTarget t{*rows, part};
+      rows->reserve(part, static_cast<std::size_t>(to - from));
+      TargetSink<LaneTarget> sink(t);
+      auto axis = [&](int q) { draw_axis_row(s, *rows, part, q, arrows); };
+      for (auto i = static_cast<int>(from) + 1; i <= to; ++i) one(i, face, sink, axis);
+    });
+  } else {
+    model::ContourFacePainter face(sc, c.fill, black, lines);
+    TargetSink<ShapeTarget> sink(target);
+    platform::PumpThrottle pump;
+    auto axis = [&](int q) { draw_axis_row(s, target, q, arrows); };
+    for (int i = 1; i <= n; ++i) {
+      if (pump.due()) s.ui.pump();
+      if (progress && i % step == 1) s.ui.progress(i, pmax, "");
+      one(i, face, sink, axis);
+    }
   }
+  target.finish();
   s.app.stop_flag = false;
   if (progress) s.ui.progress(0, 0, "");
   s.app.progress_shown = false;
@@ -135,8 +150,7 @@ void Byouga_bunpu(Session& s, ElementView& v) {
     const int n = m.face_count + vp.look.axis_row_count;
     if (n < static_cast<int>(m.sort_index.size()) && n < static_cast<int>(m.sort_key.size())) {
       model::contour_depth_keys(m);
-      for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
-      if (n > 0) model::MergeSort(m, 1, n);
+      sort_visible_faces(m, n, v.BakBMP.width(), v.BakBMP.height());
       QPainter p(&v.BakBMP);
       Bunpu_New(s, p);
       Draw_Contour_Scale(s, p);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/session.h"
 #include "model/axes.h"
@@ -16,10 +17,11 @@
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/gcc12.h"
+#include "platform/parallel.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
 #include "view/axes_painter.h"
-#include "view/canvas.h"
+#include "view/face_raster.h"
 #include "view/contour_view.h"
 #include "view/face_normals.h"
 #include "view/image_copy.h"
@@ -35,7 +37,8 @@ std::size_t z(int i) { return static_cast<std::size_t>(i); }
 int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
 // The axis rows among the faces: a shaft or letter stroke, the filled head,
 // and on the last row the one marker line.
-void axis_row(Session& s, Canvas& c, int f, bool filled) {
+template <class Target>
+void axis_row(const Session& s, Target& t, int f, bool filled) {
   const model::ModelStore& m = s.model;
   const model::AxisTables& a = s.view_panel.geo.axes;
   const model::TFaceRow& r = m.face_tab[z(f)];
@@ -46,22 +49,20 @@ void axis_row(Session& s, Canvas& c, int f, bool filled) {
     return QPoint(pix(g[z(9 + j)]), pix(g[z(12 + j)]));
   };
   const int col = s.view_panel.axis_color[z(ax)];
-  c.pen(col);
-  QPainter& p = c.painter();
   if (f == m.face_count + s.view_panel.look.axis_row_count) {
     auto X = [&](int k) { return pt(n + k, 3).x(); };
     auto Y = [&](int k) { return pt(n + k, 3).y(); };
     bool mid;
     if (Y(4) > Y(7)) mid = X(6) > X(5);
     else mid = !(X(5) > X(6));
-    if (mid) p.drawLine(pt(n + 5, 3), pt(n + 6, 3));
-    else p.drawLine(pt(n + 4, 3), pt(n + 7, 3));
+    if (mid) t.line(pt(n + 5, 3), pt(n + 6, 3), col);
+    else t.line(pt(n + 4, 3), pt(n + 7, 3), col);
     return;
   }
-  p.drawLine(pt(r[2], ax), pt(r[3], ax));
+  t.line(pt(r[2], ax), pt(r[3], ax), col);
   if (r[2] == n + 1 && filled) {
-    c.brush(col);
-    p.drawPolygon(QPolygon({pt(n + 1, ax), pt(n + 2, ax), pt(n + 3, ax)}));
+    const QPoint head[3] = {pt(n + 1, ax), pt(n + 2, ax), pt(n + 3, ax)};
+    t.polygon(head, 3, col, col);
   }
 }
 
@@ -71,8 +72,9 @@ QPoint corner(const model::ModelStore& m, int row) {
 }
 
 // Four quarters of a face coloured by the node-sharing count of the nearest
-// corner, then the black outline.
-void quarters(const model::ModelStore& m, const model::DrawLook& look, Canvas& c, const model::TFaceRow& r,
+// corner.
+template <class Target>
+void quarters(const model::ModelStore& m, const model::DrawLook& look, Target& t, const model::TFaceRow& r,
               const QPoint (&k)[4]) {
   double sx = 0, sy = 0;
   for (int j = 2; j <= 5; ++j) {
@@ -89,15 +91,57 @@ void quarters(const model::ModelStore& m, const model::DrawLook& look, Canvas& c
   for (int j = 0; j < 4; ++j) {
     const int row = std::abs(r[z(2 + j)]);
     const int col = model::BColor_Pro(m, look.akarusa, m.sort_tmp_index[z(row)]);
-    c.brush(col);
-    c.pen(col);
-    c.painter().drawPolygon(QPolygon({k[j], mid[j], centre, mid[(j + 3) % 4]}));
+    const QPoint q[4] = {k[j], mid[j], centre, mid[(j + 3) % 4]};
+    t.polygon(q, 4, col, col);
   }
 }
 
-void outline(Canvas& c, const QPoint (&k)[4]) {
-  const QPoint ring[5] = {k[0], k[1], k[2], k[3], k[0]};
-  c.painter().drawPolyline(ring, 5);
+// Position i of the depth order (1 <= i <= n).
+template <class Target>
+void walk_one(const Session& s, Target& t, model::FaceWalk& w, int i, int n) {
+  const model::ModelStore& m = s.model;
+  const int f = m.sort_index[z(i)];
+  if (f < 1 || f > n) return;
+  if (f > m.face_count) return axis_row(s, t, f, s.view_panel.heads_filled);
+  const FaceStyle st = w.face(i, f);
+  if (st.shape == FaceShape::None) return;
+  const model::TFaceRow& r = m.face_tab[z(f)];
+  const QPoint k[4] = {corner(m, r[2]), corner(m, r[3]), corner(m, r[4]), corner(m, r[5])};
+  switch (st.shape) {
+    case FaceShape::Polygon: t.polygon(k, 4, st.brush, st.pen); break;
+    case FaceShape::Quarters:
+      quarters(m, w.look, t, r, k);
+      t.outline(k, 4, model::kBlack);
+      break;
+    case FaceShape::Outline: t.outline(k, 4, st.pen); break;
+    case FaceShape::None: break;
+  }
+}
+
+// Below this many faces one core walks them.
+constexpr int kFacesForCores = 20000;
+
+// The walk split into consecutive pieces of the order, one lane each, so the
+// painting order stays. Each piece has its own walk state; the brightness
+// left behind is that of the last piece that set one.
+void walk_on_cores(const Session& s, FaceRaster& r, model::FaceWalk& w, int n) {
+  const int parts = platform::worker_count();
+  r.set_lanes(parts);
+  std::vector<model::DrawLook> looks(z(parts), w.look);
+  std::vector<char> drawn(z(parts), 0);
+  platform::run_parts(parts, n, [&](int p, long long from, long long to) {
+    model::FaceWalk pw(w.m, looks[z(p)], w.painter, w.draw_mode, w.doushoku);
+    LaneTarget t{r, p};
+    r.reserve(p, static_cast<std::size_t>(to - from));
+    for (auto i = static_cast<int>(from) + 1; i <= to; ++i) walk_one(s, t, pw, i, n);
+    drawn[z(p)] = pw.drawn;
+  });
+  for (int p = parts - 1; p >= 0; --p)
+    if (looks[z(p)].akarusa != w.look.akarusa) {
+      w.look.akarusa = looks[z(p)].akarusa;
+      break;
+    }
+  w.drawn = w.drawn || std::find(drawn.begin(), drawn.end(), 1) != drawn.end();
 }
 
 // The walk of every painter: faces and axis rows back to front.
@@ -108,40 +152,14 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
   const int dm = s.view_panel.draw_mode;
   if (painter == 0 && model::is_mesh_check_mode(dm)) model::check_mesh_1b(m);
   model::FaceWalk w(m, look, painter, dm, doushoku);
-  Canvas c(p);
-  c.brush(0xFF0000);
-  c.pen(model::kBlack);
   const int n = m.face_count + look.axis_row_count;
   const int mode = std::abs(w.mode);
   if ((mode == 11 || mode == 12) && n < static_cast<int>(m.sort_index.size())) {
-    for (int i = 1; i <= n; ++i) {
-      const int f = m.sort_index[z(i)];
-      if (f < 1 || f > n) continue;
-      if (f > m.face_count) {
-        axis_row(s, c, f, s.view_panel.heads_filled);
-        continue;
-      }
-      const FaceStyle st = w.face(i, f);
-      if (st.shape == FaceShape::None) continue;
-      const model::TFaceRow& r = m.face_tab[z(f)];
-      const QPoint k[4] = {corner(m, r[2]), corner(m, r[3]), corner(m, r[4]), corner(m, r[5])};
-      switch (st.shape) {
-        case FaceShape::Polygon:
-          c.brush(st.brush);
-          c.pen(st.pen);
-          p.drawPolygon(k, 4);
-          break;
-        case FaceShape::Quarters:
-          quarters(m, look, c, r, k);
-          c.pen(model::kBlack);
-          outline(c, k);
-          break;
-        case FaceShape::Outline:
-          c.pen(st.pen);
-          outline(c, k);
-          break;
-        case FaceShape::None: break;
-      }
+    ShapeTarget t(p);
+    if (t.rows() && n >= kFacesForCores && platform::worker_count() > 1) {
+      walk_on_cores(s, *t.rows(), w, n);
+    } else {
+      for (int i = 1; i <= n; ++i) walk_one(s, t, w, i, n);
     }
   }
   p.setPen(QPen(Qt::black, 1));
@@ -155,11 +173,52 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
 
 std::string count_text(int v) { return std::to_string(v); }
 
+// A face row whose corners all lie beyond one side of a w x h picture.
+bool outside(const model::ModelStore& m, int f, int w, int h) {
+  const model::TFaceRow& r = m.face_tab[z(f)];
+  int x0 = 1 << 30, x1 = -(1 << 30), y0 = x0, y1 = x1;
+  for (int k = 2; k <= 5; ++k) {
+    const QPoint p = corner(m, r[z(k)]);
+    x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x());
+    y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
+  }
+  return x1 < 0 || y1 < 0 || x0 >= w || y0 >= h;
+}
+
 }  // namespace
 
-void draw_axis_row(Session& s, QPainter& p, int f, bool filled) {
-  Canvas c(p);
-  axis_row(s, c, f, filled);
+void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
+  // Faces nobody sees go first in row order and stay out of the sort.
+  const int faces = std::min(n, m.face_count);
+  std::vector<char> away(z(std::max(faces, 0)));
+  platform::run_parts(faces < kFacesForCores ? 1 : platform::worker_count(), faces,
+                      [&](int, long long from, long long to) {
+                        for (auto f = from; f < to; ++f) away[z(static_cast<int>(f))] = outside(m, static_cast<int>(f) + 1, w, h);
+                      });
+  std::vector<int> out;
+  for (int f = 1; f <= faces; ++f)
+    if (away[z(f - 1)]) out.push_back(f);
+  int lo = 1;
+  if (out.empty()) {
+    for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
+  } else {
+    std::vector<double> keys(m.sort_key.begin() + 1, m.sort_key.begin() + n + 1);
+    std::size_t o = 0;
+    int in = static_cast<int>(out.size());
+    for (int f = 1; f <= n; ++f) {
+      const int pos = o < out.size() && out[o] == f ? static_cast<int>(++o) : ++in;
+      m.sort_index[z(pos)] = f;
+      m.sort_key[z(pos)] = keys[z(f - 1)];
+    }
+    lo = static_cast<int>(out.size()) + 1;
+  }
+  if (lo < n) model::MergeSort(m, lo, n);
+}
+
+void draw_axis_row(const Session& s, ShapeTarget& t, int f, bool filled) { axis_row(s, t, f, filled); }
+void draw_axis_row(const Session& s, FaceRaster& r, int lane, int f, bool filled) {
+  LaneTarget t{r, lane};
+  axis_row(s, t, f, filled);
 }
 
 void Byouga_em(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 0, doushoku); }
@@ -189,10 +248,7 @@ void ElementView::Byouga_e() {
         n < static_cast<int>(m.sort_key.size())) {
       if (n > 0) {
         model::face_depth_keys(m);
-        if (m.resort_faces) {
-          for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
-          model::MergeSort(m, 1, n);
-        }
+        if (m.resort_faces) sort_visible_faces(m, n, BakBMP.width(), BakBMP.height());
       }
       const bool doushoku = look.same_colour || !look.fluent_blue_black;
       {

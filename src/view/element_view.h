@@ -12,7 +12,10 @@ class QPainter;
 
 namespace kv {
 struct Session;
+namespace model {
+struct ModelStore;
 }
+}  // namespace kv
 
 namespace kv::view {
 
@@ -63,8 +66,17 @@ void Byouga_em_x(Session& s, QPainter& p, bool doushoku);
 void Byouga_em_y(Session& s, QPainter& p, bool doushoku);
 void Byouga_em_z(Session& s, QPainter& p, bool doushoku);
 
-// One axis row among the faces (f beyond face_count), as every painter draws it.
-void draw_axis_row(Session& s, QPainter& p, int f, bool filled);
+// The depth order of face rows 1..n (axis rows beyond face_count included):
+// faces wholly outside a w x h picture first in row order, the others
+// sorted by sort_key.
+void sort_visible_faces(model::ModelStore& m, int n, int w, int h);
+
+class ShapeTarget;
+class FaceRaster;
+// One axis row among the faces (f beyond face_count), as every painter draws
+// it; or into one lane of the rows' painter.
+void draw_axis_row(const Session& s, ShapeTarget& t, int f, bool filled);
+void draw_axis_row(const Session& s, FaceRaster& r, int lane, int f, bool filled);
 
 // Fills the draw command's element drawing and picture hooks with v and puts
 // the view's screen offset in the middle of its picture.

@@ -90,6 +90,34 @@ TEST_F(ElementViewTest, UnitHexahedronFlatInTheSolidColour) {
   EXPECT_EQ(s.app.status_bar1_panel0, " Num. of elements face= 6   Num. of elements selected= 1");
 }
 
+// The axis rows of one draw sit in rows that the next build fills with faces;
+// what they leave behind must not drop faces from the next picture.
+TEST_F(ElementViewTest, RepeatedDrawsPaintTheSamePicture) {
+  hexa(0);
+  s.view_panel.draw_mode = 11;
+  s.view_panel.look.shading_off = true;
+  s.view_panel.axes_on = true;
+  turn(30, 30, 0);
+  QImage first;
+  int faces = 0;
+  for (int k = 0; k < 3; ++k) {
+    model::men_make_mac(s, 1);
+    view.Byouga_e();
+    if (k == 0) {
+      first = view.BakBMP.copy();
+      faces = s.model.face_count;
+      continue;
+    }
+    EXPECT_EQ(s.model.face_count, faces) << "draw " << k + 1;
+    EXPECT_TRUE(view.BakBMP == first) << "draw " << k + 1;
+  }
+  EXPECT_EQ(faces, 3);
+  int solid = 0;
+  for (int y = 0; y < first.height(); ++y)
+    for (int x = 0; x < first.width(); ++x) solid += first.pixelColor(x, y) == QColor(255, 255, 50);
+  EXPECT_GT(solid, 1000);
+}
+
 TEST_F(ElementViewTest, ShadedFacesAreBrightestTowardsTheViewerAndAxesAreDrawn) {
   hexa(0);
   hexa(1.5, 2);
