@@ -95,7 +95,15 @@ struct Reader {
     s.ui.progress(progress, 10000, "");
     s.ui.pump();
   }
+  // A section line read ahead and given back, read again by the next call.
+  std::string held;
+  bool holding = false;
   bool line(std::string& t) {
+    if (holding) {
+      holding = false;
+      t = std::move(held);
+      return true;
+    }
     if (!file.next(t)) return false;
     ++number;
     return true;
@@ -220,6 +228,10 @@ bool Reader::mesh() {
       if (!value(v)) return false;
     }
     values.end_block();
+  } else {
+    // No cell types (POLYDATA): the line is the next section's header.
+    held = t;
+    holding = true;
   }
   return true;
 }
