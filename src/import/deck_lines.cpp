@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -77,8 +78,9 @@ bool field_to_int(std::string_view f, int& out) {
 bool field_to_real(std::string_view f, double& out) {
   f = trim(f);
   // The usual forms convert straight away; a bare exponent sign needs its "E".
-  if (script::to_real(f, out)) return true;
-  return script::to_real(model::buf_to_bufe(f), out);
+  // A value beyond the doubles (1e400) is no number a model can hold.
+  if (script::to_real(f, out)) return std::isfinite(out);
+  return script::to_real(model::buf_to_bufe(f), out) && std::isfinite(out);
 }
 
 void compress_to(std::string& out, std::string_view buf) {

@@ -170,8 +170,9 @@ void ImportGuard::restore() {
     if (j > sets_) {
       sets.clear_members(j, 0, sets.rows());
     } else {
-      sets.clear_members(j, z(nodes_ + 1), z(std::max(node_end, nodes_ + 1)));
-      sets.clear_members(j, z(elems_ + 1), z(std::max(elem_end, elems_ + 1)));
+      // Node sets hold node rows, element sets element rows.
+      if (sets.kind(j) != 2) sets.clear_members(j, z(nodes_ + 1), z(std::max(node_end, nodes_ + 1)));
+      if (sets.kind(j) != 1) sets.clear_members(j, z(elems_ + 1), z(std::max(elem_end, elems_ + 1)));
     }
   }
   sets.set_count = sets_;

@@ -40,7 +40,8 @@ bool to_real(std::string_view f, double& v) {
   f = trimmed(f);
   if (!f.empty() && f.front() == '+') f.remove_prefix(1);
   const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
-  return !f.empty() && ec == std::errc() && end == f.data() + f.size();
+  // "inf" and "nan" convert, but are no values a model can hold.
+  return !f.empty() && ec == std::errc() && end == f.data() + f.size() && std::isfinite(v);
 }
 
 // An integer of a ten-character field read as the seven characters ending at

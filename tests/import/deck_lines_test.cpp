@@ -130,7 +130,8 @@ TEST_F(DeckLines, ElementLines) {
 
 TEST_F(DeckLines, NumbersThatDoNotConvertStoreNothing) {
   int fields = 0;
-  for (const char* line : {"x,1,2,3", "5,1.2.3,2,3", "5,abc,1,2"}) EXPECT_EQ(set_nodex(s, line), LineRead::BadNumber) << line;
+  for (const char* line : {"x,1,2,3", "5,1.2.3,2,3", "5,abc,1,2", "5,1e400,0,0", "5,0,-1e5000000000,0", "5,0,0,inf"})
+    EXPECT_EQ(set_nodex(s, line), LineRead::BadNumber) << line;
   for (const char* line : {"7,1,a,3", "7.5,1,2,3", "7,1,,3"}) EXPECT_EQ(set_elemx(s, line, fields), LineRead::BadNumber) << line;
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_EQ(s.model.elem_count, 0);

@@ -178,3 +178,25 @@ TEST(ImportFaults, BoundaryTypeWordsFixTheirFreedoms) {
 
 }  // namespace
 }  // namespace kv::script
+
+namespace kv::script {
+namespace {
+
+// A refused read takes back only what it added: the element set of an
+// earlier import keeps all its members, also on rows the refused file's
+// nodes had taken.
+TEST(ImportFaults, ARefusedReadLeavesEarlierSetsWhole) {
+  OwnRun r;
+  std::string good = "*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n*ELEMENT,TYPE=S3,ELSET=OLD\n";
+  for (int e = 1; e <= 6; ++e) good += std::to_string(e) + ",1,2,3\n";
+  test::write_all(r.drive / "good.inp", good);
+  test::write_all(r.drive / "bad.inp", "*NODE,NSET=NEW\n10,0,0,1\n11,1,0,1\n12,1,1,1\n13,0,1,1\n*ELEMENT,TYPE=S3\n7,10,11,99\n");
+  EXPECT_EQ(r.run("ファイル入力,good,.inp\nファイル入力,bad,.inp\nend\n"), 1);
+  EXPECT_EQ(r.s.model.node_count, 4);
+  EXPECT_EQ(r.s.model.elem_count, 6);
+  ASSERT_EQ(r.s.sets.set_count, 1);
+  EXPECT_EQ(r.s.sets.members(1, 1, 100), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace
+}  // namespace kv::script
