@@ -135,6 +135,18 @@ TEST_F(Vtk, ShortFilesAndLimits) {
   }
 }
 
+// In a batch run no one sees a notice: a cut file is an error of the run.
+TEST_F(Vtk, ACutFileIsAnErrorInABatchRun) {
+  s.app.eng_mode = true;
+  s.app.batch_mode = true;
+  read(kMesh.substr(0, kMesh.find("4 0 1 2 4")));
+  EXPECT_TRUE(ui.notices.empty());
+  const std::vector<std::string> log(s.script.process_list.begin(), s.script.process_list.end());
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().rfind("ERROR VTK File ended before its counts were met. ", 0), 0u) << log.back();
+  EXPECT_TRUE(s.script.err_flag);
+}
+
 }  // namespace
 }  // namespace kv::import
 
