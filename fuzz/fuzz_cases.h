@@ -179,13 +179,16 @@ inline constexpr Format kFormats[] = {
       "case/constant/polyMesh/neighbour", "case/constant/polyMesh/boundary", "case/system/controlDict"},
      Format::Aba},
     {"table", {"table_t.txt"}, Format::Table},
+    // Readers the import menu alone reaches, each with a corpus of its own.
+    {"unv", {"m.unv"}, Format::Aba},
+    {"gmsh", {"m.msh"}, Format::Aba},
     // Results, read as the result menu reads the file it is given: the kind
     // from the name, companions (the run's deck, the mesh) beside it.
     {"res_frd", {"r.frd", "r.inp"}, Format::Result},
     {"res_out", {"r.out", "r.nas"}, Format::Result},
     {"res_dat", {"r.dat"}, Format::Result},
     {"res_t19", {"r.t19"}, Format::Result},
-    {"res_mag", {"r.mag"}, Format::Result},
+    {"res_mag", {"r.mag", "r.meg", "r.mao"}, Format::Result},
     {"res_vtk", {"r.vtk"}, Format::Result},
     {"res_unv", {"r.unv"}, Format::Result},
     {"res_psf", {"m.vis_psf.0001.inp", "m.msh"}, Format::Result},

@@ -18,7 +18,7 @@ command -v "$cxx" >/dev/null || { echo "$cxx not found (apt-get install clang-14
 CC=$cc CXX=$cxx cmake -S "$top" -B "$build" -G Ninja -DKV_BUILD_FUZZ=ON -DCMAKE_BUILD_TYPE= >/dev/null
 cmake --build "$build" -j "${KV_FUZZ_BUILD_JOBS:-3}"
 
-formats="inp nas msh dat vtk stl meg star foam table res_frd res_out res_dat res_t19 res_mag res_vtk res_unv res_psf"
+formats="inp nas msh dat vtk stl meg star foam table unv gmsh res_frd res_out res_dat res_t19 res_mag res_vtk res_unv res_psf"
 targets="script settings"
 for f in $formats; do targets="$targets import_$f"; done
 [ -n "${KV_FUZZ_ONLY:-}" ] && targets=$KV_FUZZ_ONLY

@@ -8,11 +8,15 @@ dir=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KV_FUZZ_BUILD:-$top/build/fuzz}
 rm -rf "$dir"
-mkdir -p "$dir"/{script,settings,inp,nas,msh,dat,vtk,stl,meg,star,foam,table} \
+mkdir -p "$dir"/{script,settings,inp,nas,msh,dat,vtk,stl,meg,star,foam,table,unv,gmsh} \
   "$dir"/{res_frd,res_out,res_dat,res_t19,res_mag,res_vtk,res_unv,res_psf}
 cp "$top"/tests/data/results/*.vtk "$dir/res_vtk/"
 cp "$top"/examples/*.kva "$dir/script/"
 cp "$top"/tests/data/import/*.inp "$dir/inp/"
+cp "$top"/tests/data/import/*.bdf "$dir/nas/"
+cp "$top"/tests/data/import/*.msh "$dir/gmsh/"
+# The result listings no peer here writes, in the columns their readers read.
+/usr/bin/python3 "$top/fuzz/result_seeds.py" "$dir"
 printf 'a=1\nloop,k,1,3\n  a=a*2+k\nloop_end\nif,a>5\n  node,1,a,0,0\nend_if\ninclude,a.kva\nend\n@@@@\nnode,2,1,1,1\n' > "$dir/script/loop_include.kva"
 
 "$build/fuzz/fuzz_settings" -runs=0 >/dev/null 2>&1 || true
@@ -40,11 +44,12 @@ foam_head() { printf 'FoamFile\n{\n    version 2.0;\n    format ascii;\n    clas
 if command -v ccx >/dev/null; then
   w=$(mktemp -d)
   mesh='*NODE, NSET=NALL\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n5,0,0,1\n6,1,0,1\n7,1,1,1\n8,0,1,1\n*ELEMENT, TYPE=C3D8, ELSET=EALL\n1,1,2,3,4,5,6,7,8\n*NSET, NSET=BOT\n1,2,3,4\n*NSET, NSET=TOP\n5,6,7,8\n*MATERIAL, NAME=M\n*ELASTIC\n210000, 0.3\n*CONDUCTIVITY\n50\n*SOLID SECTION, ELSET=EALL, MATERIAL=M\n'
-  printf "$mesh"'*BOUNDARY\nBOT,1,3\n*STEP\n*STATIC\n*BOUNDARY\nTOP,3,3,0.001\n*NODE FILE\nU\n*EL FILE\nS\n*END STEP\n' > "$w/s.inp"
+  printf "$mesh"'*BOUNDARY\nBOT,1,3\n*STEP\n*STATIC\n*BOUNDARY\nTOP,3,3,0.001\n*NODE FILE\nU\n*EL FILE\nS\n*NODE PRINT, NSET=NALL\nU\n*EL PRINT, ELSET=EALL\nS\n*END STEP\n' > "$w/s.inp"
   printf "$mesh"'*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nBOT,11,11,20\nTOP,11,11,100\n*NODE FILE\nNT\n*END STEP\n' > "$w/h.inp"
   for j in s h; do
     (cd "$w" && ccx "$j" >/dev/null 2>&1) && { cat "$w/$j.frd"; printf '@@@@\n'; cat "$w/$j.inp"; } > "$dir/res_frd/$j" || true
   done
+  [ -f "$w/s.dat" ] && cp "$w/s.dat" "$dir/res_dat/ccx_static.dat"
   rm -rf "$w"
 fi
 
@@ -53,7 +58,8 @@ geo=$top/tests/data/import/three_kinds.geo
 if command -v gmsh >/dev/null; then
   w=$(mktemp -d)
   for f in "msh22 msh/gmsh22.msh" "msh41 msh/gmsh41.msh" "inp inp/gmsh.inp" "bdf nas/gmsh.nas" \
-           "vtk vtk/gmsh.vtk" "stl stl/gmsh.stl" "unv res_unv/gmsh.unv"; do
+           "vtk vtk/gmsh.vtk" "stl stl/gmsh.stl" "unv res_unv/gmsh.unv" "unv unv/gmsh.unv" \
+           "msh22 gmsh/gmsh22.msh" "msh2 gmsh/gmsh2.msh" "msh1 gmsh/gmsh1.msh"; do
     set -- $f
     gmsh -3 "$geo" -format "$1" -o "$w/out" >/dev/null 2>&1 && cp "$w/out" "$dir/$2" || true
   done

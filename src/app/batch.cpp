@@ -133,6 +133,16 @@ void rewrite_log_head(Session& s) {
 
 bool script_exists(Session& s, const std::string& path) { return path.size() > 2 && script::is_script_file(s, path); }
 
+// Why the script cannot be run: something that is not a file stands at its
+// path, or nothing does.
+std::string script_missing_why(const Session& s, const std::string& path) {
+  const auto native = script::script_native_path(s, path);
+  std::error_code ec;
+  if (native && !native->empty() && fs::exists(fs::status(*native, ec)))
+    return " is not a regular file.";
+  return " not exist.";
+}
+
 // The path as the user knows it, with the file-system name when that differs.
 std::string shown_path(const Session& s, const std::string& cp932) {
   std::string shown = cp932_to_utf8_lossy(cp932);
@@ -211,7 +221,7 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
     std::string msg, reason;
     if (!output::location_check(s, b.output, &reason))
       msg += " Cannot save output data file (" + b.output + ").  " + reason;
-    if (!script_exists(s, script)) msg += " Script File " + script + " not exist.";
+    if (!script_exists(s, script)) msg += " Script File " + script + script_missing_why(s, script);
     if (!msg.empty()) {
       script::Write_Message(s, 0, msg);
       save_log(false);
@@ -222,7 +232,7 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
   }
 
   if (!script_exists(s, script)) {
-    err << " Script File " << shown_path(s, script) << " not exist.\n";
+    err << " Script File " << shown_path(s, script) << script_missing_why(s, script) << "\n";
     return finish(kExitUsage);
   }
   kidou_jikkou_j(s, b.slot);

@@ -574,8 +574,11 @@ void vtk_wset(Session& s) {
   rd.height = del.height;
   panel.height = e1.top + bottom(vp);
   mesh.height = panel.height;
-  tc.visible = true;  // the result button's caption never begins with "*"
-  vp.width = tc.left - vp.left;
+  // The combo box is shown, and the panel reaches to it, only while the
+  // result button's caption begins with "*"; its caption ("結果読込") never
+  // does, so the panel reaches to foam_s.
+  tc.visible = false;
+  vp.width = fs.left - vp.left;
   panel.width = right(sol) + del.left;
   mesh.width = 2 * mk.left + app.width;
   mesh.top = panel.top;

@@ -14,6 +14,7 @@
 #include "import/fluent_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/gmsh_reader.h"
+#include "import/import_guard.h"
 #include "import/import_sets.h"
 #include "import/marc_reader.h"
 #include "import/marc_sets.h"
@@ -277,10 +278,12 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
     reset_model(s);
     s.script.hensuu_count = hensuu;
   }
+  import::ImportGuard guard(s);
   if (ext == ".nas")
     import::Read_NEi_file(s, data, false);
   else
     read_mesh(s, data, code);
+  if (!s.script.err_flag) guard.finish(0);
   post_read(s, data, Variant::N);
 }
 
@@ -292,7 +295,9 @@ void Read_Marc_Draw(Session& s, const std::string& data) {
   }
   reset_model(s);
   set_faces(s, "Marc 面番号", true);
+  import::ImportGuard guard(s);
   import::Read_Marc_file(s, data);
+  if (!s.script.err_flag) guard.finish(0);
   s.script.edit_ver = "Marc";
   post_read(s, data, Variant::M);
 }
@@ -315,6 +320,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   }
   reset_model(s);
   s.app.stop_flag = false;
+  import::ImportGuard guard(s);
 
   if (foam) {
     read_foam(s, *foam);
@@ -365,6 +371,8 @@ void Read_aba_Draw(Session& s, const std::string& data) {
     read_mesh(s, data, code);
   }
   s.solver.calculix.e_cal_red = false;
+  // A magnet case (".txt") is built here, not read from a mesh file.
+  if (!s.script.err_flag && ext != ".txt") guard.finish(0);
   post_read(s, data, Variant::A);
 }
 

@@ -187,7 +187,11 @@ std::optional<fs::path> native_folder_path(const Session& s, std::string_view cp
 
 bool ensure_work_folder(Session& s, const std::string& folder, std::string* error) {
   if (folder.empty()) {
-    if (error) *error = "the work folder is not known";
+    // The start-up refused the first folders: try them again for the reason.
+    std::string why;
+    for (const char* first : {"C:\\KESTOTEMP", "C:\\KESTOTEMP\\Kestrovan"})
+      if (!ensure_folder(s, first, nullptr, &why)) break;
+    if (error) *error = "the work folder is not known" + (why.empty() ? std::string() : ": " + why);
     return false;
   }
   return ensure_folder(s, folder, nullptr, error);

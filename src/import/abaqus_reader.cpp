@@ -74,6 +74,17 @@ int element_nodes(std::string_view L, bool& line) {
   return youso_setten_checkx(L);
 }
 
+// The freedoms a boundary type word fixes (the line is compressed: lower
+// case); nullptr for no type word.
+const char* boundary_type_dofs(std::string_view w) {
+  static constexpr std::pair<std::string_view, const char*> kTypes[] = {
+      {"encastre", "123456"}, {"pinned", "123"}, {"xsymm", "156"},  {"ysymm", "246"},
+      {"zsymm", "345"},       {"xasymm", "234"}, {"yasymm", "135"}, {"zasymm", "126"}};
+  for (const auto& [word, dofs] : kTypes)
+    if (w == word) return dofs;
+  return nullptr;
+}
+
 struct OpenFile {
   LineFile file;
   std::string path;
@@ -174,7 +185,13 @@ struct AbaReader {
 
   void include(const std::string& L) {
     const std::string path = Input_file_front_check(main_path, L);
-    if (path == "*" || !mesh_file_exists(s, path)) return;
+    if (path == "*") return;
+    if (!mesh_file_exists(s, path)) {
+      script::Write_Message(s, 0, "ERROR INCLUDE file " + path + " does not exist",
+                            "エラー　INCLUDE ファイル " + path + " が存在しません");
+      ended = true;
+      return;
+    }
     if (files.size() >= kMaxOpenFiles) {
       script::Write_Message(s, 0, "ERROR INCLUDE files nested too deep: " + path,
                             "エラー　INCLUDE ファイルの入れ子が深すぎます: " + path);
@@ -246,6 +263,16 @@ struct AbaReader {
       if (row < 1) continue;
       s.sets.set_member(j, static_cast<std::size_t>(row), true);
       if (!cload && fields.size() >= 2) {
+        // A type word stands for its freedoms; the translations are kept, as
+        // with numbered freedoms.
+        if (const char* dofs = boundary_type_dofs(fields[1])) {
+          for (const char* d = dofs; *d; ++d)
+            if (*d <= '3' && !model::add_constraint(s, 0, node, *d - '0')) {
+              ended = true;
+              return;
+            }
+          continue;
+        }
         int d = 0;
         if (!field_to_int(fields[1], d)) return bad_number();
         if (d < 1 || d > 3) continue;

@@ -117,14 +117,20 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
   };
 
   std::string_view line;
-  // Counted lines into rows 1..count; false when one is missing or does not convert.
+  // Counted lines into the rows after those the model holds (an append keeps
+  // the model); false when one is missing or does not convert.
   auto rows = [&](long long count, int& counter, int (*store)(Session&, std::string_view)) {
+    const int base = counter;
+    if (base + count + 1 >= cap) {
+      report_count_limit(s, &counter == &m.elem_count, true);
+      return false;
+    }
     for (long long i = 1; i <= count; ++i) {
       step();
       if (!next_or_fail(line)) return false;
-      counter = static_cast<int>(i);
+      counter = base + static_cast<int>(i);
       if (store(s, line) < 0) {
-        counter = static_cast<int>(i) - 1;
+        counter = base + static_cast<int>(i) - 1;
         report_bad_number(s, MshFile, cur.number());
         return false;
       }
@@ -142,7 +148,13 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
     }
   }
   if (E >= cap - 1) return report_count_limit(s, true, true);
+  const int first_elem = m.elem_count + 1, node_base = m.node_count;
   if (!rows(E, m.elem_count, bufb_to_elem)) return;
+  // The file counts its nodes from 0 after the nodes already held.
+  if (node_base > 0)
+    for (int e = first_elem; e <= m.elem_count; ++e)
+      for (std::size_t j = 1; j <= 10; ++j)
+        if (m.elem_node[static_cast<std::size_t>(e)][j] != 0) m.elem_node[static_cast<std::size_t>(e)][j] += node_base;
   long long N = 0;
   if (!next_or_fail(line)) return;
   if (!count_line(line, N)) return report_bad_number(s, MshFile, cur.number());

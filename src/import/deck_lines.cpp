@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -9,7 +10,9 @@
 #include "model/model_store.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "model/message_channel.h"
 #include "platform/codepage.h"
+#include "script/messages.h"
 #include "script/literals.h"
 
 namespace kv::import {
@@ -52,8 +55,11 @@ int field_count(std::string_view line) {
   return (line.empty() || line.back() != ',') ? n + 1 : n;
 }
 
+// A limit the read runs into: a notice in the window; an error in the
+// message list of a batch run, which has no one to show a notice to.
 void limit_notice(Session& s, const std::string& text) {
   if (!s.app.batch_mode) s.ui.notice(text);
+  else script::Write_Message(s, 0, script::is_error_text(text) ? text : (s.app.eng_mode ? "ERROR " : "エラー ") + text);
 }
 
 }  // namespace
@@ -72,8 +78,9 @@ bool field_to_int(std::string_view f, int& out) {
 bool field_to_real(std::string_view f, double& out) {
   f = trim(f);
   // The usual forms convert straight away; a bare exponent sign needs its "E".
-  if (script::to_real(f, out)) return true;
-  return script::to_real(model::buf_to_bufe(f), out);
+  // A value beyond the doubles (1e400) is no number a model can hold.
+  if (script::to_real(f, out)) return std::isfinite(out);
+  return script::to_real(model::buf_to_bufe(f), out) && std::isfinite(out);
 }
 
 void compress_to(std::string& out, std::string_view buf) {
@@ -177,7 +184,8 @@ bool solid_check_adv(std::string_view buf) {
 
 LineRead set_nodex(Session& s, std::string_view buf) {
   model::ModelStore& m = s.model;
-  if (field_count(buf) < 3) return LineRead::Ok;
+  // A number alone is a node at the origin: its coordinates default to 0.
+  if (buf.empty()) return LineRead::Ok;
   Fields fs(buf);
   std::string_view f;
   fs.next(f);
@@ -191,10 +199,10 @@ LineRead set_nodex(Session& s, std::string_view buf) {
     if (!s.app.stop_flag) {
       std::string text;
       if (s.app.eng_mode) {
-        if (bad_num) text += "Node Number Exceed Limutation " + std::to_string(max_num);
+        if (bad_num) text += "Node Number Exceed Limutation " + std::to_string(max_num) + "  Node=" + std::to_string(num) + (full ? " " : "");
         if (full) text += "Num. of Node Exceed Limutation " + std::to_string(cap);
       } else {
-        if (bad_num) text += "節点番号が上限超です 上限= " + std::to_string(max_num);
+        if (bad_num) text += "節点番号が上限超です 上限= " + std::to_string(max_num) + "  節点番号=" + std::to_string(num) + (full ? " " : "");
         if (full) text += "節点数が上限超です 　上限= " + std::to_string(cap);
       }
       limit_notice(s, text);
@@ -227,8 +235,8 @@ LineRead set_elemx(Session& s, std::string_view buf, int& fields) {
   const int cap = m.caps.ne_capacity;
   if (m.elem_count >= cap || static_cast<std::size_t>(m.elem_count) + 1 >= m.elem_node.size()) {
     if (!s.app.stop_flag)
-      s.ui.notice(s.app.eng_mode ? "Number of elements exceed limitation " + std::to_string(cap)
-                                 : "要素総数が　上限 " + std::to_string(cap) + " を超えました　　　要素読込中･･･");
+      limit_notice(s, s.app.eng_mode ? "Number of elements exceed limitation " + std::to_string(cap)
+                                     : "要素総数が　上限 " + std::to_string(cap) + " を超えました　　　要素読込中･･･");
     s.app.stop_flag = true;
     return LineRead::Ok;
   }
@@ -255,7 +263,9 @@ LineRead set_elemx(Session& s, std::string_view buf, int& fields) {
   attr[1] = attr[2] = attr[3] = 1;
   const int limit = std::abs(m.caps.face_limit);
   if (number > limit) {
-    if (!s.app.stop_flag) s.ui.notice("エラー　要素番号が　上限 " + std::to_string(limit) + " を超えました");
+    if (!s.app.stop_flag)
+      limit_notice(s, s.app.eng_mode ? "ERROR Element Number Exceed Limitation " + std::to_string(limit) + "  Element=" + std::to_string(number)
+                                     : "エラー　要素番号が　上限 " + std::to_string(limit) + " を超えました  要素番号=" + std::to_string(number));
     s.app.stop_flag = true;
   } else {
     attr[4] = number;

@@ -9,6 +9,7 @@
 #include "import/deck_lines.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
+#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/text.h"
 
@@ -77,6 +78,12 @@ struct Reader {
   bool nodes() {
     long long M = 0;
     if (!count(M, false)) return false;
+    // Rows after those the model holds: an append keeps the model.
+    const long long base = m.node_count;
+    if (base + M + 1 >= static_cast<long long>(m.node_xyz.size()) || base + M >= m.caps.ne_capacity - 1) {
+      report_count_limit(s, false, true);
+      return false;
+    }
     for (long long k = 1; k <= M; ++k) {
       if (!counted_line()) return false;
       split_words(line, f);
@@ -85,12 +92,13 @@ struct Reader {
       if (f.empty() || !field_to_int(f[0], num)) return bad();
       for (size_t j = 1; j <= 3 && j < f.size(); ++j)
         if (!field_to_real(f[j], xyz[j - 1])) return bad();
-      const auto R = static_cast<size_t>(k);
+      const auto R = static_cast<size_t>(base + k);
       m.node_num[R] = num;
       m.node_xyz[R][1] = xyz[0];
       m.node_xyz[R][2] = xyz[1];
       m.node_xyz[R][3] = xyz[2];
-      m.node_count = static_cast<int>(k);
+      model::set_node_index(m, num, static_cast<int>(R));
+      m.node_count = static_cast<int>(R);
     }
     return true;
   }
@@ -98,7 +106,10 @@ struct Reader {
   void elements(bool old) {
     long long K = 0;
     if (!count(K, true)) return;
-    m.elem_count = 0;
+    if (m.elem_count + K + 1 >= static_cast<long long>(m.elem_node.size()) || m.elem_count + K >= m.caps.ne_capacity - 1) {
+      report_count_limit(s, true, true);
+      return;
+    }
     SlotMap map{};
     for (long long k = 1; k <= K; ++k) {
       if (!counted_line()) return;
@@ -132,12 +143,33 @@ struct Reader {
     }
   }
 
+  // The version of a "$MeshFormat" section: versions 1 and 2 are read; a
+  // later one ends the read with how to write the file in 2.2.
+  bool format_read() {
+    split_words(line, f);
+    double version = 0;
+    if (f.empty() || !field_to_real(f[0], version)) return bad();
+    if (version < 3) return true;
+    const std::string v(f[0]);
+    script::Write_Message(s, 0,
+                          "ERROR " + path + " is a Gmsh " + v +
+                              " file, which is not read. Write the mesh in format 2.2: gmsh -format msh22 (or Mesh.MshFileVersion = 2.2).",
+                          "エラー " + path + " は Gmsh " + v +
+                              " 形式のため読めません。2.2 形式で出力してください: gmsh -format msh22 (または Mesh.MshFileVersion = 2.2)");
+    return false;
+  }
+
   void read() {
     if (!file.open(s, path)) return;
     bool in_nodes = false, in_elems = false, old = false, nodes_read = false;
     while (next()) {
       const std::string_view head = std::string_view(line).substr(0, 4);
       bool starts = false;
+      if (model::equal_ignoring_case(head, "$mes")) {
+        if (!next()) return;
+        if (!format_read()) return;
+        continue;
+      }
       if (model::equal_ignoring_case(head, "$nod")) in_nodes = starts = true;
       if (model::equal_ignoring_case(head, "$ele")) in_elems = starts = true;
       if (model::equal_ignoring_case(head, "$elm")) in_elems = old = starts = true;

@@ -98,7 +98,13 @@ SetHeader define_nesett_fromb(Session& s, std::string_view buf) {
   }
   if (r.kind == 0) return r;
   if (h.find("generate") != std::string::npos) r.kind = -r.kind;
-  const int found = r.name.empty() ? -1 : commands::Nebuf_to_J(s.sets, r.name);
+  // A node set and an element set may share a name: each is its own set.
+  int found = -1;
+  for (int j = 1; j <= s.sets.set_count && !r.name.empty(); ++j)
+    if (s.sets.kind(j) == std::abs(r.kind) && model::equal_ignoring_case(s.sets.name(j), r.name)) {
+      found = j;
+      break;
+    }
   if (found >= 1) {
     r.index = found;
     r.existing = true;

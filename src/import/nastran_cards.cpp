@@ -212,6 +212,9 @@ CardRead set_node_grid_C(Session& s, std::string_view buf) {
   if (k < 5) return CardRead::NotRead;
   int n = 0, cp = 0;
   if (!field_to_int(f[1], n) || !(f[2].empty() || field_to_int(f[2], cp))) return CardRead::BadNumber;
+  // A system number no CORD2C card can define: the coordinates would be
+  // taken untransformed, a wrong model.
+  if (cp > NastranCards::kMaxSystem || cp < 0) return CardRead::BadNumber;
   double xyz[3];
   for (int j = 0; j < 3; ++j)
     if (!real_or_zero(f[3 + j], xyz[j])) return CardRead::BadNumber;

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/session.h"
 #include "import/deck_lines.h"
+#include "import/import_guard.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/nastran_cards.h"
@@ -394,8 +396,14 @@ struct Reader {
 
   bool grid() {
     ++m.node_count;
-    if (grid_form < 0) grid_form = node_fixcheck_nas(line) ? 1 : 0;
-    const CardRead r = grid_form == 1 ? set_node_grid_Fix(s, line) : set_node_grid_comma(s, line);
+    CardRead r;
+    if (at(line, 0, "grid*")) {
+      r = large_grid();
+    } else {
+      // Fixed and free GRID cards may be mixed: each card has its own form.
+      grid_form = node_fixcheck_nas(line) ? 1 : 0;
+      r = grid_form == 1 ? set_node_grid_Fix(s, line) : set_node_grid_comma(s, line);
+    }
     if (r != CardRead::Ok) {
       --m.node_count;
       if (r == CardRead::BadNumber) return bad_line();
@@ -413,6 +421,33 @@ struct Reader {
     }
     prev_csys = m.csys[0];
     return true;
+  }
+
+  // GRID* in large fields: 8 columns of name, then ID, CP, X1, X2 in 16
+  // columns each; the continuation after its 8-column marker holds X3. Read
+  // as the free form of the same card.
+  CardRead large_grid() {
+    if (line.find(',') != std::string::npos) {
+      // Free large field: "grid*,id,cp,x1,x2" and "*,x3".
+      cont.clear();
+      if (!next_line(cont)) return CardRead::BadNumber;
+      const size_t c = cont.find(',');
+      work = "grid," + line.substr(line.find(',') + 1);
+      while (!work.empty() && (work.back() == ' ' || work.back() == ',')) work.pop_back();
+      std::string x3 = c == std::string::npos ? std::string() : cont.substr(c + 1);
+      x3 = x3.substr(0, x3.find(','));
+      work += "," + x3;
+      return set_node_grid_comma(s, work);
+    }
+    auto field16 = [](const std::string& t, size_t k) {
+      const size_t at = 8 + 16 * k;
+      return at < t.size() ? t.substr(at, 16) : std::string();
+    };
+    cont.clear();
+    if (!next_line(cont)) return CardRead::BadNumber;
+    work = "grid," + field16(line, 0) + "," + field16(line, 1) + "," + field16(line, 2) + "," + field16(line, 3) + "," +
+           field16(cont, 0);
+    return set_node_grid_C(s, work);
   }
 
   void give_back_element() {
@@ -478,6 +513,17 @@ struct Reader {
     }
     model::TElemNodeRow& n = m.elem_node[E];
     model::TElemAttrRow& a = m.elem_attr[E];
+    // The card's own nodes only: an orientation node (CBAR G0) or a material
+    // system (MCID) after them is no node, and a twenty-node CHEXA keeps its
+    // corners G1 to G8. A node field that was lost ends the read.
+    const int own = f == kTetra ? (r == 6 ? 10 : 4) : f == kHexa ? 8 : f == kBar || f == kRbar ? 2 : f == kQuad ? 4 : f == kTri ? 3 : 6;
+    for (int k = own + 1; k <= 10; ++k) n[static_cast<size_t>(k)] = 0;
+    if (f == kHexa || f == kTetra)
+      for (int k = 1; k <= own; ++k)
+        if (n[static_cast<size_t>(k)] == 0) {
+          give_back_element();
+          return bad_line();
+        }
     switch (f) {
       case kTri: n[4] = n[3]; break;
       case kTri6:
@@ -503,6 +549,8 @@ struct Reader {
     if (prop_only) return true;
     if (at(line, 0, "cord2c")) return cord2c();
     // "SPC = 1", "FORCE = ALL": case control, not cards.
+    // SPCADD is the union of SPC sets; their nodes are in the one SPC set already.
+    if (at(line, 0, "spcadd")) return true;
     const bool spc_card = at(line, 0, "spc"), force_card = at(line, 0, "force");
     if ((spc_card || force_card) && line.find('=') == std::string::npos) return spc_card ? spc() : force();
     if (at(line, 0, "pload2")) return pload2();
@@ -559,7 +607,10 @@ struct Reader {
     if (pmax > 0) sign_set("PLOAD2_Plus" + suffix, 1);
   }
 
+  std::optional<ImportGuard> guard;
+
   void open_steps(string_view path) {
+    guard.emplace(s);
     std::error_code ec;
     const auto native = platform::to_native_path(path, s.app.drive_root);
     const auto bytes = native ? std::filesystem::file_size(platform::resolve_case_insensitive(*native), ec) : 0;
@@ -579,6 +630,8 @@ struct Reader {
   }
 
   void closing_steps() {
+    // Before the element numbers may be replaced by the rows below.
+    if (guard) guard->keep_last_definitions(0);
     property_check();
     model::Define_EPmax(s);
     pressure_sets();

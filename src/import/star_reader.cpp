@@ -72,16 +72,14 @@ struct Reader {
     while (f.next(line)) {
       ++no;
       if (blank_line(line)) continue;
-      if (cols.empty()) {
-        line += ' ';
-        word_ends(line, cols);
-        if (cols.size() < 4) {
-          report_bad_number(s, file, no);
-          return false;
-        }
-        cols.resize(4);
+      // Each line by its own fields: the widths of the columns vary from
+      // file to file and number to number.
+      line += ' ';
+      word_ends(line, cols);
+      if (cols.size() < 4) {
+        report_bad_number(s, file, no);
+        return false;
       }
-      if (line.size() <= cols[2] + 1) continue;  // no room for z
       int num = 0;
       double xyz[3] = {0, 0, 0};
       if (!field_to_int(word(line, cols, 1), num)) return bad(file, no);

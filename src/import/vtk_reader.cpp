@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
+#include "model/message_channel.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
 
@@ -96,7 +97,15 @@ struct Reader {
     s.ui.progress(progress, 10000, "");
     s.ui.pump();
   }
+  // A section line read ahead and given back, read again by the next call.
+  std::string held;
+  bool holding = false;
   bool line(std::string& t) {
+    if (holding) {
+      holding = false;
+      t = std::move(held);
+      return true;
+    }
     if (!file.next(t)) return false;
     ++number;
     return true;
@@ -113,9 +122,13 @@ struct Reader {
     else short_file();
     return false;
   }
+  // A cut file: a notice in the window; an error of the run in batch mode,
+  // which shows no notice.
   void short_file() {
-    s.ui.notice(eng ? "VTK File ended before its counts were met. " + path
-                    : "VTK ファイルが件数の途中で終わっています " + path);
+    const std::string text = eng ? "VTK File ended before its counts were met. " + path
+                                 : "VTK ファイルが件数の途中で終わっています " + path;
+    if (!s.app.batch_mode) s.ui.notice(text);
+    else script::Write_Message(s, 0, (eng ? "ERROR " : "エラー ") + text);
   }
   void limit(bool nodes) { notice_mesh_limit(s, nodes); }
   static long long count_word(const std::vector<std::string_view>& w, size_t k) {
@@ -221,6 +234,10 @@ bool Reader::mesh() {
       if (!value(v)) return false;
     }
     values.end_block();
+  } else {
+    // No cell types (POLYDATA): the line is the next section's header.
+    held = t;
+    holding = true;
   }
   return true;
 }

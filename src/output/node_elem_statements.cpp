@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/session.h"
+#include "model/fluent_faces.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "output/registration.h"
@@ -278,18 +279,19 @@ void Set_eout_Quad4(Session& s, int i) {
       const int w = (a2.empty() || a2 == "face") ? 2 : script::Buf_to_Int(s, i, tok[2]);
       opt[1] = w;
       m = "Fluent File (Face)  壁面をまとめて出力（2=する　2以外=しない)=(" + std::to_string(w) + ")     Fluent";
-      // The face pairing for the Fluent writer comes with that writer.
-      fluent_failed = !s.app.fluid_output_on;
+      // The face tables' setting, and with the Fluent solver in a save's
+      // rebuild the hexahedra-only rule.
+      fluent_failed = !model::face_shori_x(s, i);
     }
   }
+  if (fluent_failed)
+    Write_Message(s, i, "Error Please set to Fluid Output and Restart Kestrovan.",
+                  "エラー　(設定/スクリプト登録⇒ボタン等サイズ設定⇒表左下）流体出力に設定願います。　再起動後、要素面情報が出力可能になります。");
   if ((C >= 17 && C <= 30) || C == 90 || C == 91) m = "Nastran " + m;
   const std::string k_s = std::to_string(k), cap_s = std::to_string(cap);
   confirm(s, i, k,
           eng ? "Output Elem. " + m + " 　Output Num.=" + k_s + " ( Limit=" + cap_s + ")"
               : m + " 要素出力 　　節点・要素　出力記述回数=【" + k_s + "】【上限" + cap_s + "】");
-  if (fluent_failed)
-    Write_Message(s, i, "Error Please set to Fluid Output and Restart Kestrovan.",
-                  "エラー　(設定/スクリプト登録⇒ボタン等サイズ設定⇒表左下）流体出力に設定願います。　再起動後、要素面情報が出力可能になります。");
 }
 
 void Set_eout_ansys(Session& s, int i) {

@@ -75,7 +75,9 @@ SaveResult hozon_j(Session& s) {
     seams.read_properties(s, last);
   if (o.after_save) o.after_save(s);
   o.out_range[0].last = o.out_range[0].first;
-  return SaveResult::Saved;
+  // A file of the save that could not be written (its error is in the list)
+  // fails the save although the decks are in place.
+  return s.script.err_flag ? SaveResult::Failed : SaveResult::Saved;
 }
 
 SaveResult save_after_batch_run(Session& s) {

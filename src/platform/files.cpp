@@ -136,6 +136,16 @@ bool AtomicFile::open() {
     fail("cannot open the folder");
     return false;
   }
+  // A device, FIFO, socket or folder at the target is never renamed over:
+  // the write is refused before anything is made beside it.
+  struct stat present {};
+  if (::fstatat(dir_fd_, name.c_str(), &present, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(present.st_mode) &&
+      !S_ISLNK(present.st_mode)) {
+    failed_ = true;
+    error_ = "not a regular file (a device, FIFO, socket or folder stands there)";
+    abandon();
+    return false;
+  }
   remove_stale_temporaries();
   const std::string stem = temp_prefix(name) + std::to_string(::getpid()) + "-";
   for (int tries = 0; tries < 100 && fd_ < 0; ++tries) {

@@ -16,7 +16,8 @@ bool read_file_bytes(const std::filesystem::path& path, std::string& out,
 // A file written through a temporary file in the same folder and renamed over
 // the target by commit(). Until commit() succeeds the target is untouched; a
 // failed or abandoned write removes the temporary file, and one left by a
-// killed run is removed at the next write to the same target. Links are never
+// killed run is removed at the next write to the same target. A target that
+// exists and is neither a regular file nor a link is refused by open(). Links are never
 // followed at the target or the temporary file: a link at the target is
 // replaced, its file left alone. The new file keeps the permissions of the
 // regular file it replaces (never its set-id bits); a new one gets 0600 when

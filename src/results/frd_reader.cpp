@@ -41,7 +41,8 @@ bool to_real(std::string_view f, double& v) {
   f = trimmed(f);
   if (!f.empty() && f.front() == '+') f.remove_prefix(1);
   const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
-  return !f.empty() && ec == std::errc() && end == f.data() + f.size();
+  // "inf" and "nan" convert, but are no values a model can hold.
+  return !f.empty() && ec == std::errc() && end == f.data() + f.size() && std::isfinite(v);
 }
 
 // An integer of a ten-character field read as the seven characters ending at
@@ -80,6 +81,9 @@ class FrdRead {
  public:
   FrdRead(Session& s, int target) : s_(s), m_(s.model), p_(s.post), target_(target), file_(s.contour.result_file) {}
   void run();
+  bool was_cut() const { return cut_; }
+  // Steps read whole (on a first read).
+  int complete_steps() const { return complete_; }
 
  private:
   bool next() {
@@ -95,6 +99,16 @@ class FrdRead {
     const std::string n = std::to_string(k_);
     script::Write_Message(s_, 0, "ERROR number cannot be read. File " + file_ + " line " + n,
                           "エラー　数値に変換できません。ファイル " + file_ + " の " + n + " 行目");
+    s_.script.err_flag = true;
+    return false;
+  }
+  // The file ended where a block still had lines to come (a run killed or a
+  // disk filled while it was written).
+  bool cut() {
+    cut_ = true;
+    const std::string n = std::to_string(std::max(l_, 1));
+    script::Write_Message(s_, 0, "ERROR The result file ends inside a block (step " + n + "): the values read are incomplete.",
+                          "エラー 結果ファイルがブロックの途中で終わっています（ステップ " + n + "）。読み込んだ値は不完全です。");
     s_.script.err_flag = true;
     return false;
   }
@@ -129,7 +143,8 @@ class FrdRead {
   bool seen_temp_ = false, seen_disp_ = false, seen_stress_ = false;
   int disp_blocks_ = 0, stress_blocks_ = 0, temp_blocks_ = 0;
   bool shells_ = false, elements_read_ = false, capacity_fault_ = false;
-  bool movie_ = false;
+  bool movie_ = false, cut_ = false;
+  int complete_ = 0;
   int end_step_ = 0, movie_start_ = 0, increment_ = 1;
   std::string stars_;
 };
@@ -305,7 +320,7 @@ bool FrdRead::result_header() {
   }
   s_.ui.pump();
   prev_time_ = time;
-  if (!next()) return false;
+  if (!next()) return cut();
   Kind kind = Kind::None;
   if (text_at(line_, 6, "NDTEMP")) kind = Kind::Temp;
   else if (text_at(line_, 6, "STRESS")) kind = Kind::Stress;
@@ -314,7 +329,7 @@ bool FrdRead::result_header() {
   int comps = 0;
   if (line_.size() < 18 || !to_int(std::string_view(line_).substr(17, 1), comps)) return unreadable();
   for (int c = 0; c < comps; ++c)
-    if (!next()) return false;
+    if (!next()) return cut();
   if (kind == Kind::Disp) seen_disp_ = true, ++disp_blocks_, comps = std::min(comps, 4);
   if (kind == Kind::Temp) seen_temp_ = true, ++temp_blocks_;
   if (kind == Kind::Stress) seen_stress_ = true, ++stress_blocks_, comps = std::min(comps, 6);
@@ -346,8 +361,13 @@ bool FrdRead::result_header() {
 bool FrdRead::data_block(Kind kind, int comps) {
   const int num_max = m_.caps.node_num_max;
   for (int j = 0; j < m_.node_count; ++j) {
-    if (!next()) return false;
+    if (!next()) return cut();
     if (line_.size() <= 10) return true;
+    // A field that does not read on the file's last line is a cut line.
+    auto unreadable = [this] {
+      std::string rest;
+      return rd_.next(rest) ? this->unreadable() : cut();
+    };
     int num = 0;
     if (!int_at(line_, 13, num)) return unreadable();
     if (num >= num_max || num < 1) {
@@ -421,6 +441,7 @@ void FrdRead::finish(bool first_read) {
   if (!first_read && l_ >= 2) p_.panel5_raised = false;
   if (first_read) {
     if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.app.solver_code[10] = 41;
+    if (cut_) complete_ = --l_;  // the step the file ends in is not offered
     l_ = std::max(l_, 1);
     p_.iter_items.clear();
     for (int j = 1; j <= l_; ++j) {
@@ -496,7 +517,11 @@ void FrdRead::run() {
 
 void Read_Result_CalculiX_frd(Session& s, int iter_target) {
   if (iter_target == 0 || iter_target < -1) return;
-  FrdRead(s, iter_target).run();
+  FrdRead r(s, iter_target);
+  r.run();
+  // The arrays hold the part of the cut step that was read: the last whole
+  // step is read into them again.
+  if (iter_target == -1 && r.was_cut() && r.complete_steps() >= 1) FrdRead(s, r.complete_steps()).run();
 }
 
 }  // namespace kv::results

@@ -7,6 +7,7 @@
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/frontistr_reader.h"
+#include "import/import_guard.h"
 #include "import/marc_reader.h"
 #include "import/nastran_reader.h"
 #include "import/text_lines.h"
@@ -181,6 +182,7 @@ void input_infile(Session& s, int i) {
   }
 
   // 11. The reader.
+  import::ImportGuard guard(s);
   if (result_form) {
     s.output.out_name_auto = true;
     if (!results::Read_Front_Datafile_a(s, file, import::Read_frontistr_inFile)) return;
@@ -205,6 +207,7 @@ void input_infile(Session& s, int i) {
     return;
   }
   s.app.progress_shown = false;
+  if (!st.err_flag && !result_form && !guard.finish(i)) return;
 
   // 12. Closing.
   s.app.ne_set_list_shown = s.sets.set_count > 0;

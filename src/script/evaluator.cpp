@@ -285,6 +285,28 @@ std::string Buf_To_Buf_Sin(std::string_view buf) {
   return t;
 }
 
+namespace {
+
+// The unknown-name error of item k (0-based) of count items of a group.
+void undefined_item(Session& s, int i, const std::string& it, std::string_view buf, std::size_t k, std::size_t count) {
+  std::string ctx = line_context(s);
+  if (s.app.eng_mode) {
+    Write_Message(s, i, "Error Error   Parameter or Temporary " + it + "　is not defined. " + ctx + " " + std::string(buf));
+  } else {
+    Write_Message(s, i, "エラー   パラメータ　または　変数 " + it + "　が未定義です。" + ctx + " " + std::string(buf) + "  " +
+                            std::to_string(count) + "  " + ctx + " " + std::to_string(k + 1) + " " + std::to_string(count));
+  }
+}
+
+// A value that is no finite number never enters the model.
+double finite_value(Session& s, int i, std::string_view buf, double v) {
+  if (std::isfinite(v)) return v;
+  Write_Message(s, i, "ERROR Value is not finite " + std::string(buf), "エラー 値が有限の数ではありません " + std::string(buf));
+  return 0.0;
+}
+
+}  // namespace
+
 double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
   if (buf.empty()) return 0.0;
   double whole;
@@ -338,15 +360,7 @@ double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
   auto val = [&](std::size_t k) -> double& { return k < 18 ? fixed_vals[k] : more_vals[k - 18]; };
   for (std::size_t k = 0; k < count; ++k) {
     if (!resolve(s, i, item(k), val(k))) {
-      std::string ctx = line_context(s);
-      const std::string& it = item(k);
-      if (s.app.eng_mode) {
-        Write_Message(s, i, "Error Error   Parameter or Temporary " + it + "　is not defined. " + ctx + " " + std::string(buf));
-      } else {
-        Write_Message(s, i, "エラー   パラメータ　または　変数 " + it + "　が未定義です。" + ctx + " " + std::string(buf) +
-                                "  " + std::to_string(count) + "  " + ctx + " " + std::to_string(k + 1) + " " +
-                                std::to_string(count));
-      }
+      undefined_item(s, i, item(k), buf, k, count);
       return kMissing;
     }
   }
@@ -525,6 +539,11 @@ double evaluate_groups(Session& s, int i, std::string t) {
       bracket_error(s, i, t);
       return 0.0;
     }
+    // An operator with nothing on one side leaves an empty group: an empty name.
+    if (close == open + 1) {
+      undefined_item(s, i, "", t, 0, 1);
+      return kMissing;
+    }
     double v = Buf_To_Float_2x(s, i, std::string_view(t).substr(open + 1, close - open - 1));
     if (s.script.err_flag) return 0.0;
     Fn f = function_at(t, open);
@@ -562,8 +581,8 @@ PreparedExpression prepare_expression(Session& s, int i, std::string_view buf) {
 double evaluate_prepared(Session& s, int i, const PreparedExpression& e) {
   using K = PreparedExpression::Kind;
   switch (e.kind) {
-    case K::Literal: return e.literal;
-    case K::Text: return evaluate_groups(s, i, e.text);
+    case K::Literal: return finite_value(s, i, "", e.literal);
+    case K::Text: return finite_value(s, i, e.text, evaluate_groups(s, i, e.text));
     case K::Indexed: return Buf_To_Float(s, i, e.text);
     default: return 0.0;
   }
@@ -573,10 +592,10 @@ double Buf_To_Float(Session& s, int i, std::string_view buf) {
   if (buf.empty() || buf[0] == '*') return 0.0;
   // A plain literal goes through every step unchanged: take it directly.
   double literal;
-  if (buf[0] != '-' && buf[0] != '+' && Floatcheck(buf) && to_real(buf, literal)) return literal;
+  if (buf[0] != '-' && buf[0] != '+' && Floatcheck(buf) && to_real(buf, literal)) return finite_value(s, i, buf, literal);
   std::string t;
   if (!rewrite_expression(s, i, buf, t)) return 0.0;
-  return evaluate_groups(s, i, std::move(t));
+  return finite_value(s, i, buf, evaluate_groups(s, i, std::move(t)));
 }
 
 int Buf_to_Int(Session& s, int i, std::string_view buf) {

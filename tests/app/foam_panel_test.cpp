@@ -296,5 +296,18 @@ TEST_F(FoamPanel, DragStaysInsideItsBounds) {
   EXPECT_EQ(panel.left, -32);
 }
 
+// The result button's caption never begins with "*": the step combo box is
+// hidden and the application panel reaches to the start button.
+TEST_F(FoamPanel, TheStepComboStaysHiddenAndThePanelReachesTheStartButton) {
+  for (int width : {1024, 1600}) {
+    s.app.shell.screen_width = width;
+    vtk_wset(s);
+    EXPECT_FALSE(place(s, "vtk_tcombo").visible) << width;
+    const Place& vp = place(s, "vtks_panel");
+    EXPECT_EQ(vp.left + vp.width, place(s, "foam_s").left) << width;
+    EXPECT_GT(vp.width, 0) << width;
+  }
+}
+
 }  // namespace
 }  // namespace kv::app

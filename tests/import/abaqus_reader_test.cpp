@@ -138,10 +138,19 @@ TEST_F(AbaRead, IncludesNestAndGoOn) {
   test::write_all(dir / "outer.inp", "*INCLUDE, INPUT=inner.inp\n*NODE\n3, 0, 0, 3\n");
   test::write_all(dir / "inner.inp", "*NODE\n2, 0, 0, 2\n");
   test::write_all(dir / "self.inp", "*INCLUDE, INPUT=self.inp\n");
-  read("*NODE\n1, 0, 0, 1\n*INCLUDE, INPUT=outer.inp\n*INCLUDE, INPUT=missing.inp\n*NODE\n4, 0, 0, 4\n");
+  read("*NODE\n1, 0, 0, 1\n*INCLUDE, INPUT=outer.inp\n*NODE\n4, 0, 0, 4\n");
   EXPECT_EQ(s.model.node_count, 4);
   EXPECT_DOUBLE_EQ(s.model.node_xyz[3][3], 3);  // the rest of the outer file
   EXPECT_TRUE(messages().empty());
+
+  // A missing file is an error naming it; the read ends there.
+  s.model.node_count = 0;
+  read("*NODE\n1, 0, 0, 1\n*INCLUDE, INPUT=missing.inp\n*NODE\n4, 0, 0, 4\n");
+  EXPECT_EQ(s.model.node_count, 1);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "エラー　INCLUDE ファイル " + (dir / "missing.inp").string() + " が存在しません");
+  s.script.process_list.clear();
+  s.script.err_flag = false;
 
   read("*INCLUDE, INPUT=self.inp\n");
   ASSERT_EQ(messages().size(), 1u);

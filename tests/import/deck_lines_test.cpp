@@ -71,22 +71,24 @@ TEST_F(DeckLines, NodeLines) {
     int rows;
     double x, y, z;
   } cases[] = {{"5,1.5-3,2,3", 1, 0.0015, 2, 3}, {"6,1,2", 2, 1, 2, 0},         {"7,,2,3", 3, 0, 2, 3},
-               {"8,1", 3, 0, 0, 0},               {"9, 1.0e1 ,\t2,3,4,5", 4, 10, 2, 3}, {"10,+1,-2.5E+1,.5", 5, 1, -25, 0.5}};
+               {"8,1", 4, 1, 0, 0},               {"9, 1.0e1 ,\t2,3,4,5", 5, 10, 2, 3}, {"10,+1,-2.5E+1,.5", 6, 1, -25, 0.5},
+               // A number alone is a node at the origin: missing coordinates are 0.
+               {"11", 7, 0, 0, 0},                {"12,", 8, 0, 0, 0},                 {"", 8, 0, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(set_nodex(s, c.line), LineRead::Ok) << c.line;
     ASSERT_EQ(s.model.node_count, c.rows) << c.line;
     const auto& p = node(c.rows);
-    if (std::string(c.line) == "8,1") continue;
     EXPECT_DOUBLE_EQ(p[1], c.x) << c.line;
     EXPECT_DOUBLE_EQ(p[2], c.y) << c.line;
     EXPECT_DOUBLE_EQ(p[3], c.z) << c.line;
   }
   EXPECT_EQ(s.model.node_index[5], 1);
-  EXPECT_EQ(s.model.node_num[4], 9);
+  EXPECT_EQ(s.model.node_num[5], 9);
+  EXPECT_EQ(s.model.node_index[11], 7);
   // Node numbers in node lines never take the element offset.
   s.deck.import_node_offset = 1000;
   EXPECT_EQ(set_nodex(s, "3,0.0,1.0,2.0"), LineRead::Ok);
-  EXPECT_EQ(s.model.node_num[6], 3);
+  EXPECT_EQ(s.model.node_num[9], 3);
 }
 
 TEST_F(DeckLines, ElementLines) {
@@ -128,20 +130,21 @@ TEST_F(DeckLines, ElementLines) {
 
 TEST_F(DeckLines, NumbersThatDoNotConvertStoreNothing) {
   int fields = 0;
-  for (const char* line : {"x,1,2,3", "5,1.2.3,2,3", "5,abc,1,2"}) EXPECT_EQ(set_nodex(s, line), LineRead::BadNumber) << line;
+  for (const char* line : {"x,1,2,3", "5,1.2.3,2,3", "5,abc,1,2", "5,1e400,0,0", "5,0,-1e5000000000,0", "5,0,0,inf"})
+    EXPECT_EQ(set_nodex(s, line), LineRead::BadNumber) << line;
   for (const char* line : {"7,1,a,3", "7.5,1,2,3", "7,1,,3"}) EXPECT_EQ(set_elemx(s, line, fields), LineRead::BadNumber) << line;
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_EQ(s.model.elem_count, 0);
 }
 
 TEST_F(DeckLines, NodeLimitsAreRefusedNeverIndexed) {
-  for (const char* line : {"0,1,2,3", "-4,1,2,3", "100,1,2,3", "2147483647,1,2,3"}) {
+  for (std::string line : {"0,1,2,3", "-4,1,2,3", "100,1,2,3", "2147483647,1,2,3"}) {
     s.app.stop_flag = false;
     ui.notices.clear();
     EXPECT_EQ(set_nodex(s, line), LineRead::Ok);
     EXPECT_TRUE(s.app.stop_flag) << line;
     ASSERT_EQ(ui.notices.size(), 1u) << line;
-    EXPECT_EQ(ui.notices[0], "節点番号が上限超です 上限= 100") << line;
+    EXPECT_EQ(ui.notices[0], "節点番号が上限超です 上限= 100  節点番号=" + line.substr(0, line.find(','))) << line;
   }
   EXPECT_EQ(s.model.node_count, 0);
   // At the capacity: one message; a further line shows nothing.
@@ -171,7 +174,7 @@ TEST_F(DeckLines, ElementLimits) {
   EXPECT_EQ(s.model.elem_count, 1);
   EXPECT_NE(attr(1)[4], 81);
   EXPECT_TRUE(s.app.stop_flag);
-  EXPECT_EQ(ui.notices, std::vector<std::string>{"エラー　要素番号が　上限 80 を超えました"});
+  EXPECT_EQ(ui.notices, std::vector<std::string>{"エラー　要素番号が　上限 80 を超えました  要素番号=81"});
 }
 
 }  // namespace

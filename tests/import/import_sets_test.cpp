@@ -54,11 +54,16 @@ TEST_F(ImportSets, Headers) {
   s.sets.set_count = 1;
   EXPECT_EQ(define_nesett_fromb(s, "*elset,elset=gen,generate").kind, -2);
   s.sets.set_count = 2;
-  // An existing name is taken (case ignored); only a whole name matches.
-  const SetHeader again = define_nesett_fromb(s, "!EGROUP, EGRP=TOP");
+  // An existing name of the same kind is taken (case ignored); only a whole
+  // name matches. A set of the other kind with that name is another set.
+  const SetHeader again = define_nesett_fromb(s, "!NGROUP, NGRP=TOP");
   EXPECT_TRUE(again.existing);
   EXPECT_EQ(again.index, 1);
   EXPECT_EQ(s.model.xyz_work[12], 1);
+  const SetHeader other = define_nesett_fromb(s, "!EGROUP, EGRP=TOP");
+  EXPECT_FALSE(other.existing);
+  EXPECT_EQ(other.index, 3);
+  EXPECT_EQ(s.sets.set_kind[3], 2);
   s.sets.set_name[3] = "all";
   s.sets.set_count = 3;
   const SetHeader eall = define_nesett_fromb(s, "!egroup,egrp=eall");

@@ -242,7 +242,7 @@ TEST_F(Reader, LimitsEndTheRead) {
   // Room for 9 elements below 410 rows, with no more than a few nodes.
   ASSERT_TRUE(test::small_store(s, 410, 3000, 6));
   std::string deck = "grid,1,,0.,0.,0.\n";
-  for (int e = 1; e <= 12; ++e) deck += "ctetra,1,1,1,1,1,1\n";
+  for (int e = 1; e <= 12; ++e) deck += "ctetra," + std::to_string(e) + ",1,1,1,1,1\n";
   EXPECT_FALSE(read(deck));
   EXPECT_EQ(s.model.elem_count, 9);
   EXPECT_EQ(ui.notices.back(), "Number of Elements Exceed Limitation.");

@@ -1,4 +1,4 @@
-// The STAR-CD reader: vertices in the columns of the first line, cells of
+// The STAR-CD reader: vertices by the fields of each line, cells of
 // four and eight vertices, boundary faces in sets by runs of one region, and
 // the missing files and limits.
 #include "import/star_reader.h"
@@ -42,7 +42,7 @@ struct Star : ::testing::Test {
   }
 };
 
-// Eight vertices in fixed columns; the last line is wider than the first.
+// Eight vertices; the last line is wider than the first.
 const std::string kVertices =
     "  1  0.0  0.0  0.0\n  2  1.0  0.0  0.0\n  3  1.0  1.0  0.0\n\n  4  0.0  1.0  0.0\n"
     "  5  0.0  0.0  1.0\n  6  1.0  0.0  1.0\n  7  1.0  1.0  1.0\n  8  0.0  1.5  3.5123\n";
@@ -65,7 +65,7 @@ TEST_F(Star, CellsAndBoundaryRegions) {
   ASSERT_EQ(m.node_count, 8);
   EXPECT_EQ(m.node_num[4], 4);
   EXPECT_EQ(m.node_xyz[8][2], 1.5);
-  EXPECT_EQ(m.node_xyz[8][3], 3.5);  // cut at the first line's columns
+  EXPECT_EQ(m.node_xyz[8][3], 3.5123);  // each line read by its own fields
   ASSERT_EQ(m.elem_count, 6);
   EXPECT_EQ(slots(1), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(m.elem_attr[1][4], 1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,47 @@ TEST_F(Vtk, ShortFilesAndLimits) {
     const std::string last = !ui.notices.empty() ? ui.notices.back() : log.empty() ? "" : log.back();
     EXPECT_EQ(last.substr(0, c.notice.size()), c.notice);
   }
+}
+
+// In a batch run no one sees a notice: a cut file is an error of the run.
+TEST_F(Vtk, ACutFileIsAnErrorInABatchRun) {
+  s.app.eng_mode = true;
+  s.app.batch_mode = true;
+  read(kMesh.substr(0, kMesh.find("4 0 1 2 4")));
+  EXPECT_TRUE(ui.notices.empty());
+  const std::vector<std::string> log(s.script.process_list.begin(), s.script.process_list.end());
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().rfind("ERROR VTK File ended before its counts were met. ", 0), 0u) << log.back();
+  EXPECT_TRUE(s.script.err_flag);
+}
+
+}  // namespace
+}  // namespace kv::import
+
+namespace kv::import {
+namespace {
+
+// POLYDATA has no CELL_TYPES: the section after the polygons is read as the
+// header it is. Its cell values are those meshio reads from the same cells
+// as an unstructured grid (meshio reads no POLYDATA).
+TEST_F(Vtk, PolydataWithoutCellTypesKeepsItsCellData) {
+  const std::string points = "POINTS 6 float\n0 0 0 1 0 0 1 1 0 0 1 0 2 0 0 2 1 0\n";
+  const std::string data = "CELL_DATA 2\nFIELD FieldData 1\np 1 2 float\n7.5 -2.25\n";
+  const std::string head = "# vtk DataFile Version 3.0\nquads\nASCII\n";
+  read(head + "DATASET POLYDATA\n" + points + "POLYGONS 2 10\n4 0 1 2 3\n4 1 4 5 2\n" + data);
+  ASSERT_EQ(s.model.elem_count, 2);
+  auto repr = [](double v) {
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
+  };
+  test::write_all(dir / "grid.vtk", head + "DATASET UNSTRUCTURED_GRID\n" + points +
+                                        "CELLS 2 10\n4 0 1 2 3\n4 1 4 5 2\nCELL_TYPES 2\n9\n9\n" + data);
+  const auto py = test::run_program("/usr/bin/python3",
+                                    {"-c", "import meshio\nm=meshio.read('grid.vtk')\nprint(*[repr(float(v)) for v in m.cell_data['p'][0]])"},
+                                    dir.path());
+  ASSERT_EQ(py.exit_code, 0) << py.err;
+  EXPECT_EQ(repr(s.model.res_val[1][4]) + " " + repr(s.model.res_val[2][4]) + "\n", py.out);
 }
 
 }  // namespace

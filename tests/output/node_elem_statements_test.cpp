@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/script_run.h"
 
@@ -186,6 +187,52 @@ TEST_F(NodeElemRun, HeatBoundaryRegistersItsNodesAndWritesNothingYet) {
   EXPECT_FALSE(s.model.out_elem_sel.get(1, 1));
   EXPECT_TRUE(s.model.out_elem_sel.get(2, 1));
   EXPECT_EQ(kv::test::read_all(deck), "a\r\nb\r\n");
+}
+
+}  // namespace
+}  // namespace kv::output
+
+namespace kv::output {
+namespace {
+
+// The Fluent statement with the Fluent solver in a save's rebuild: a model
+// that is not all hexahedra is refused, the error before the statement's
+// confirmation; all hexahedra pass.
+struct FluentStatement : kv::test::ScriptRun {
+  FluentStatement() {
+    s.app.fluid_output_on = true;
+    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  }
+  std::vector<std::string> run_rebuild(const std::string& model) {
+    s.output.save_flag[0] = true;  // as the window's save runs the script again
+    run_window("パラメータファイル名,_param.txt\n計算ソフト,fluent,m.msh\n" + model +
+               "節点選択,ｎ,n,1,12\n要素選択,n,e,1,9\n桁設定,12,2,,-6\n出力,\"(faces)\"\n要素出力,fluent\nend\n");
+    s.output.save_flag[0] = false;
+    return messages();
+  }
+};
+
+TEST_F(FluentStatement, OnlyHexahedraPassInASaveRebuild) {
+  auto index_of = [](const std::vector<std::string>& l, const std::string& head) {
+    for (std::size_t k = 0; k < l.size(); ++k)
+      if (l[k].find(head) != std::string::npos) return static_cast<long>(k);
+    return -1L;
+  };
+  // One wedge: six nodes, not eight.
+  const auto bad = run_rebuild("節点,1,0,0,0\n節点,2,1,0,0\n節点,3,0,1,0\n節点,4,0,0,1\n節点,5,1,0,1\n節点,6,0,1,1\n"
+                               "要素,1,2,3,4,5,6\n");
+  const long error = index_of(bad, "Error whole elements sholud be quadrical solid.");
+  const long confirmation = index_of(bad, "Fluent File (Face)");
+  ASSERT_GE(error, 0) << (bad.empty() ? "" : bad.back());
+  ASSERT_GE(confirmation, 0);
+  EXPECT_LT(error, confirmation);
+  EXPECT_TRUE(s.script.err_flag);
+}
+
+TEST_F(FluentStatement, HexahedraAlonePass) {
+  const auto good = run_rebuild(kv::test::two_hexa_script());
+  for (const auto& m : good) EXPECT_EQ(m.find("quadrical"), std::string::npos) << m;
+  EXPECT_FALSE(s.script.err_flag) << (good.empty() ? "" : good.back());
 }
 
 }  // namespace

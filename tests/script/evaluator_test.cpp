@@ -194,3 +194,41 @@ TEST_F(Eval, WriteBackKeepsFifteenDigits) {
 
 }  // namespace
 }  // namespace kv::script
+
+namespace kv::script {
+namespace {
+
+// An operator with nothing on one side is an empty name, as "2*-3" is.
+TEST_F(Eval, AnEmptyOperandIsAnError) {
+  s.app.eng_mode = true;
+  for (const char* e : {"2**3", "2^^3", "2//3", "2*/3", "2*()", "(2*)*3", "1+2**3"}) {
+    s.script.process_list.clear();
+    eval(e);
+    EXPECT_TRUE(s.script.err_flag) << e << " gave no error";
+    EXPECT_EQ(last_message().rfind("Error Error   Parameter or Temporary ", 0), 0u) << e << ": " << last_message();
+  }
+}
+
+// A value that is no finite number never comes out of an expression.
+TEST_F(Eval, NonFiniteValuesAreRefused) {
+  for (bool english : {true, false}) {
+    s.app.eng_mode = english;
+    for (const char* e : {"1e400", "1e5000000000", "-1e400", "1e308*10", "2^5000"}) {
+      s.script.process_list.clear();
+      const double v = eval(e);
+      EXPECT_TRUE(std::isfinite(v)) << e;
+      EXPECT_TRUE(s.script.err_flag) << e;
+      const std::string want = english ? "ERROR Value is not finite" : "エラー 値が有限の数ではありません";
+      bool found = false;
+      for (const auto& m : s.script.process_list) found = found || m.rfind(want, 0) == 0;
+      // Literals are caught as they are read; an overflowing expression
+      // may be refused earlier, by its group.
+      if (std::string(e).find_first_of("*^") == std::string::npos) EXPECT_TRUE(found) << e << ": " << last_message();
+    }
+  }
+  EXPECT_DOUBLE_EQ(eval("1e308"), 1e308);
+  EXPECT_FALSE(s.script.err_flag);
+}
+
+}  // namespace
+}  // namespace kv::script

@@ -1,0 +1,207 @@
+#include "import/import_guard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "import/face_sets.h"
+#include "model/coords.h"
+#include "model/message_channel.h"
+#include "model/model_store.h"
+
+namespace kv::import {
+namespace {
+
+using model::ModelStore;
+
+std::size_t z(int v) { return static_cast<std::size_t>(v); }
+
+// Rows first..count of one kind of row, where later(r) is the row holding
+// the last definition of row r's number (r itself when none follows).
+// Superseded rows go; set members (of sets not of kind `other_kind`) of a
+// superseded row pass to the row that stands. Returns the new count and
+// fills new_row[r] for rows first..count.
+int compact_rows(Session& s, int first, int count, int other_kind, const std::vector<int>& later,
+                 const std::function<void(int from, int to)>& move_row, std::vector<int>& new_row) {
+  selection::SetStore& sets = s.sets;
+  for (int r = first; r <= count; ++r)
+    if (later[z(r - first)] != r)
+      for (int j = 1; j <= sets.set_count; ++j)
+        if (sets.kind(j) != other_kind && sets.member(j, z(r))) sets.set_member(j, z(later[z(r - first)]), true);
+  int to = first - 1;
+  for (int r = first; r <= count; ++r) {
+    if (later[z(r - first)] != r) continue;
+    ++to;
+    new_row[z(r)] = to;
+    if (to == r) continue;
+    move_row(r, to);
+    for (int j = 1; j <= sets.set_count; ++j)
+      if (sets.kind(j) != other_kind) sets.set_member(j, z(to), sets.member(j, z(r)));
+  }
+  for (int r = first; r <= count; ++r)
+    if (later[z(r - first)] != r) new_row[z(r)] = new_row[z(later[z(r - first)])];
+  for (int j = 1; j <= sets.set_count; ++j)
+    if (sets.kind(j) != other_kind) sets.clear_members(j, z(to + 1), z(count));
+  return to;
+}
+
+// For rows first..count numbered number(r) (0: no number): the row of each
+// number's last definition, the first repeated number and how often it is
+// defined. False when no number repeats.
+template <class Number>
+bool last_definitions(int first, int count, Number number, std::vector<int>& later, int& repeated, int& times) {
+  later.assign(z(count - first + 1), 0);
+  std::vector<int> last;  // number -> its last row
+  for (int r = first; r <= count; ++r) {
+    const int n = number(r);
+    if (n < 1) continue;
+    if (z(n) >= last.size()) last.resize(std::max(z(n) + 1, last.size() * 2), 0);
+    last[z(n)] = r;
+  }
+  repeated = 0;
+  times = 0;
+  for (int r = first; r <= count; ++r) {
+    const int n = number(r);
+    later[z(r - first)] = n < 1 ? r : last[z(n)];
+    if (repeated == 0 && later[z(r - first)] != r) repeated = n;
+  }
+  if (repeated == 0) return false;
+  for (int r = first; r <= count; ++r) times += number(r) == repeated;
+  return true;
+}
+
+}  // namespace
+
+ImportGuard::ImportGuard(Session& s) : s_(s) {
+  const ModelStore& m = s.model;
+  nodes_ = m.node_count;
+  elems_ = m.elem_count;
+  sets_ = s.sets.set_count;
+  face_sets_ = m.face_set_count;
+  constraints_ = m.constraints.count();
+  face_fill_ = faceset_fill_start(m);
+}
+
+void ImportGuard::drop_repeated_nodes(int line) {
+  ModelStore& m = s_.model;
+  const int first = nodes_ + 1, count = model::node_rows_in_use(m);
+  if (count < first) return;
+  std::vector<int> later;
+  int repeated = 0, times = 0;
+  if (!last_definitions(first, count, [&](int r) { return m.node_num[z(r)]; }, later, repeated, times)) return;
+  std::vector<int> new_row(z(count) + 1, 0);
+  const int kept = compact_rows(s_, first, count, 2, later, [&](int from, int to) {
+    m.node_num[z(to)] = m.node_num[z(from)];
+    m.node_xyz[z(to)] = m.node_xyz[z(from)];
+    m.node_flag[z(to)] = m.node_flag[z(from)];
+  }, new_row);
+  for (int r = kept + 1; r <= count; ++r) {
+    m.node_num[z(r)] = 0;
+    m.node_xyz[z(r)] = {};
+    m.node_flag[z(r)] = {};
+  }
+  m.node_count = kept;
+  for (int r = first; r <= kept; ++r) model::set_node_index(m, m.node_num[z(r)], r);
+  script::Write_Message(s_, line,
+                        "WARNING Node " + std::to_string(repeated) + " is defined " + std::to_string(times) +
+                            " times: the last definition stands.",
+                        // The leading blank keeps the warning from counting as an
+                        // error, as the English "WARNING" does not.
+                        " 警告 節点 " + std::to_string(repeated) + " が " + std::to_string(times) +
+                            " 回定義されています。最後の定義を使います。");
+}
+
+void ImportGuard::drop_repeated_elements(int line) {
+  ModelStore& m = s_.model;
+  const int first = elems_ + 1, count = m.elem_count;
+  if (count < first) return;
+  std::vector<int> later;
+  int repeated = 0, times = 0;
+  if (!last_definitions(first, count, [&](int r) { return m.elem_attr[z(r)][4]; }, later, repeated, times)) return;
+  std::vector<int> new_row(z(count) + 1, 0);
+  const int kept = compact_rows(s_, first, count, 1, later, [&](int from, int to) {
+    m.elem_node[z(to)] = m.elem_node[z(from)];
+    m.elem_attr[z(to)] = m.elem_attr[z(from)];
+    m.elem_flag[z(to)] = m.elem_flag[z(from)];
+  }, new_row);
+  for (int r = kept + 1; r <= count; ++r) {
+    m.elem_node[z(r)] = {};
+    m.elem_attr[z(r)] = {};
+    m.elem_flag[z(r)] = {};
+  }
+  m.elem_count = kept;
+  // Face-set entries of this read (element row + face / 100) follow their rows.
+  for (std::size_t p = z(face_fill_) + 1; p < m.faceset_face.size() && m.faceset_face[p] != 0; ++p) {
+    double& v = m.faceset_face[p];
+    const double row = std::floor(v);
+    if (row >= first && row <= count) v = new_row[z(static_cast<int>(row))] + (v - row);
+  }
+  script::Write_Message(s_, line,
+                        "WARNING Element " + std::to_string(repeated) + " is defined " + std::to_string(times) +
+                            " times: the last definition stands.",
+                        " 警告 要素 " + std::to_string(repeated) + " が " + std::to_string(times) +
+                            " 回定義されています。最後の定義を使います。");
+}
+
+void ImportGuard::restore() {
+  ModelStore& m = s_.model;
+  const int count = model::node_rows_in_use(m);
+  for (int r = nodes_ + 1; r <= count; ++r) {
+    const int n = m.node_num[z(r)];
+    if (n >= 1 && z(n) < m.node_index.size() && m.node_index[z(n)] == r) m.node_index[z(n)] = 0;
+    m.node_num[z(r)] = 0;
+    m.node_xyz[z(r)] = {};
+    m.node_flag[z(r)] = {};
+  }
+  for (int r = elems_ + 1; r <= m.elem_count; ++r) {
+    m.elem_node[z(r)] = {};
+    m.elem_attr[z(r)] = {};
+    m.elem_flag[z(r)] = {};
+  }
+  const int node_end = count, elem_end = m.elem_count;
+  m.node_count = nodes_;
+  m.elem_count = elems_;
+  model::rebuild_node_index(m);  // numbers the read redefined point at their old rows again
+  selection::SetStore& sets = s_.sets;
+  for (int j = 1; j <= sets.set_count; ++j) {
+    if (j > sets_) {
+      sets.clear_members(j, 0, sets.rows());
+    } else {
+      // Node sets hold node rows, element sets element rows.
+      if (sets.kind(j) != 2) sets.clear_members(j, z(nodes_ + 1), z(std::max(node_end, nodes_ + 1)));
+      if (sets.kind(j) != 1) sets.clear_members(j, z(elems_ + 1), z(std::max(elem_end, elems_ + 1)));
+    }
+  }
+  sets.set_count = sets_;
+  m.face_set_count = face_sets_;
+  if (z(face_fill_) + 1 < m.faceset_face.size()) m.faceset_face[z(face_fill_) + 1] = 0;
+  if (m.constraints.count() > constraints_) m.constraints.entries.resize(z(constraints_));
+}
+
+void ImportGuard::keep_last_definitions(int line) {
+  drop_repeated_nodes(line);
+  drop_repeated_elements(line);
+}
+
+bool ImportGuard::finish(int line) {
+  ModelStore& m = s_.model;
+  keep_last_definitions(line);
+  for (int e = elems_ + 1; e <= m.elem_count; ++e) {
+    const model::TElemNodeRow& row = m.elem_node[z(e)];
+    for (std::size_t k = 1; k <= 10; ++k) {
+      const int n = row[k];
+      if (n < 1 || model::node_row(m, n) >= 1) continue;
+      const std::string E = std::to_string(m.elem_attr[z(e)][4]), N = std::to_string(n);
+      restore();
+      script::Write_Message(s_, line, "ERROR Element " + E + " uses node " + N + ", which the file does not define.",
+                            "エラー 要素 " + E + " の節点 " + N + " がファイルに定義されていません。");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace kv::import

@@ -1,0 +1,152 @@
+// Meshes gmsh 4.8.4 wrote (tests/data/import), read through the script's file
+// input and the import menu, beside meshio's reading of the same files; and
+// decks written from them read back by meshio.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/import_draw.h"
+#include "commands/selection/set_upkeep.h"
+#include "model/coords.h"
+#include "support/script_run.h"
+
+namespace kv::import {
+namespace {
+
+// A script run of its own inside a test (several in one test).
+struct OwnRun : test::ScriptRun {
+  explicit OwnRun(bool english = true) : ScriptRun(english) {}
+  void TestBody() override {}
+};
+
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(KV_TEST_DATA) / "import";
+
+// meshio's reading of a file: its output lines.
+std::vector<std::string> meshio(const fs::path& dir, const std::string& code) {
+  const auto r = test::run_program("/usr/bin/python3", {"-c", "import meshio\n" + code}, dir);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  std::vector<std::string> lines;
+  std::istringstream in(r.out);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+std::vector<int> ints(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<int> v;
+  for (int i; in >> i;) v.push_back(i);
+  return v;
+}
+
+struct Peer : test::ScriptRun {};
+
+// A twenty-node CHEXA keeps G1 to G8, in the free form as in the fixed
+// form; the C3D8 deck written from it has eight nodes an element.
+TEST_F(Peer, TwentyNodeHexaKeepsItsCornersInBothForms) {
+  for (const char* file : {"hex20_free.bdf", "hex20_fixed.bdf"}) {
+    OwnRun r;
+    fs::copy_file(kData / file, r.drive / "h.bdf");
+    test::write_all(r.drive / "meshio.bdf", "BEGIN BULK\n" + test::read_all(kData / file));
+    const auto want = meshio(r.drive.path(),
+                             "m=meshio.read('meshio.bdf')\n"
+                             "for c in m.cells:\n"
+                             "  if c.type=='hexahedron20':\n"
+                             "    for row in c.data: print(*[p+1 for p in row[:8]])\n");
+    ASSERT_EQ(want.size(), 2u) << file;
+    const std::string deck = (r.drive / "d.inp").string();
+    ASSERT_EQ(r.run("パラメータファイル名,_param.txt\n計算ソフト,calculix,.inp\nファイル入力,h,.bdf\n節点選択,ｎ,n,1,100\n要素選択,n,e,1,100\n桁設定,12,2,,-6\n"
+                    "出力,\"*NODE\"\n節点出力カード,1,n_num+\",\"+n_xyz\n出力,\"*ELEMENT,TYPE=C3D8,ELSET=EALL\"\n要素出力,calc\nend\n",
+                    {deck}),
+              0)
+        << file << " " << r.messages().back();
+    for (int k = 0; k < 2; ++k) {
+      int row = 0;
+      for (int q = 1; q <= r.s.model.elem_count; ++q)
+        if (r.s.model.elem_attr[static_cast<std::size_t>(q)][4] == k + 1) row = q;
+      ASSERT_GE(row, 1) << file;
+      const auto& n = r.s.model.elem_node[static_cast<std::size_t>(row)];
+      EXPECT_EQ(std::vector<int>(n.begin() + 1, n.begin() + 9), ints(want[static_cast<std::size_t>(k)])) << file;
+      EXPECT_EQ(n[9], 0) << file;
+      EXPECT_EQ(n[10], 0) << file;
+    }
+    // meshio reads the deck back: hexahedra of eight nodes.
+    const auto back = meshio(r.drive.path(),
+                             "m=meshio.read('d.inp')\n"
+                             "for c in m.cells: print(c.type, len(c.data), len(c.data[0]))\n");
+    EXPECT_NE(std::find(back.begin(), back.end(), "hexahedron 2 8"), back.end()) << file << " " << test::read_all(deck);
+  }
+}
+
+// A CHEXA whose blank-separated first line loses a node field ends the read
+// with the bad-card message; no element on a node 0.
+TEST_F(Peer, ABlankSeparatedHexaThatLosesANodeEndsTheRead) {
+  std::string deck = "BEGIN BULK\n";
+  for (int n = 1; n <= 8; ++n) deck += "GRID," + std::to_string(n) + ",," + std::to_string(n) + ".,0.,0.\n";
+  deck += "CHEXA 1 2 1 2 3 4 5 6 +h1\n+h1 7 8\n";
+  test::write_all(drive / "b.nas", deck);
+  EXPECT_EQ(run("ファイル入力,b,.nas\nend\n"), 1);
+  EXPECT_EQ(s.model.elem_count, 0);
+  bool bad_card = false;
+  for (const auto& m : messages()) bad_card = bad_card || m.rfind("ERROR Line 10  chexa 1 2 1 2 3 4 5 6 +h1", 0) == 0;
+  EXPECT_TRUE(bad_card) << messages().back();
+}
+
+// gmsh writes a node set and an element set both named v: each stays a set
+// of its kind, with the members meshio gives.
+TEST_F(Peer, ANodeSetAndAnElementSetOfOneNameStayApart) {
+  fs::copy_file(kData / "named_sets.inp", drive / "n.inp");
+  const auto want = meshio(drive.path(),
+                           "m=meshio.read('n.inp')\n"
+                           "print(*sorted(int(p)+1 for p in m.point_sets['v']))\n"
+                           "off=0\nids=[]\n"
+                           "for c,sets in zip(m.cells, m.cell_sets['v']):\n"
+                           "  ids += [off+int(i)+1 for i in sets]\n"
+                           "  off += len(c.data)\n"
+                           "print(*ids)\n");
+  ASSERT_EQ(want.size(), 2u);
+  ASSERT_EQ(run("ファイル入力,n,.inp\nend\n"), 0) << messages().back();
+  int node_set = 0, elem_set = 0;
+  for (int j = 1; j <= s.sets.set_count; ++j) {
+    if (s.sets.name(j) != "v") continue;
+    (s.sets.kind(j) == 1 ? node_set : elem_set) = j;
+  }
+  ASSERT_GE(node_set, 1);
+  ASSERT_GE(elem_set, 1);
+  std::vector<int> nodes;
+  for (int r = 1; r <= s.model.node_count; ++r)
+    if (s.sets.member(node_set, static_cast<std::size_t>(r))) nodes.push_back(s.model.node_num[static_cast<std::size_t>(r)]);
+  std::sort(nodes.begin(), nodes.end());
+  EXPECT_EQ(nodes, ints(want[0]));
+  // meshio keeps the last ELSET v (the volume); the element set holds those.
+  std::set<int> elems;
+  for (int e = 1; e <= s.model.elem_count; ++e)
+    if (s.sets.member(elem_set, static_cast<std::size_t>(e))) elems.insert(s.model.elem_attr[static_cast<std::size_t>(e)][4]);
+  for (int e : ints(want[1])) EXPECT_EQ(elems.count(e), 1u) << e;
+  for (int e : elems) EXPECT_LE(e, s.model.elem_count);
+}
+
+// gmsh's default output (4.1) is refused at its header, saying how to write 2.2.
+TEST_F(Peer, AGmshFourFileIsRefusedWithHowToWriteTwoPointTwo) {
+  fs::copy_file(kData / "box_v41.msh", drive / "g.msh");
+  s.app.batch_mode = true;
+  s.app.eng_mode = true;
+  app::Read_aba_Draw(s, (drive / "g.msh").string());
+  bool said = false;
+  for (const auto& m : messages())
+    said = said || (m.rfind("ERROR ", 0) == 0 && m.find("is a Gmsh 4.1 file") != std::string::npos &&
+                    m.find("-format msh22") != std::string::npos);
+  EXPECT_TRUE(said) << (messages().empty() ? "" : messages().back());
+  EXPECT_EQ(s.model.node_count, 0);
+  EXPECT_EQ(s.model.elem_count, 0);
+}
+
+}  // namespace
+}  // namespace kv::import

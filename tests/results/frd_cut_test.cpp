@@ -1,0 +1,92 @@
+// A CalculiX result file that ends inside a block (a killed run, a full
+// disk): read through the result entry, the error is said, the step it ends
+// in is not offered and the values are those of the last whole step.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/result_read.h"
+#include "app/session.h"
+#include "model/coords.h"
+#include "results/post_panel.h"
+#include "support/test_support.h"
+
+namespace kv::results {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCcx = "/usr/bin/ccx";
+
+// Two bricks pulled in z, 0.001 in step 1 and 0.002 in step 2.
+std::string two_step_deck() {
+  std::string d = "*NODE\n";
+  int n = 0;
+  for (int k = 0; k <= 1; ++k)
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= 2; ++i) d += std::to_string(++n) + "," + std::to_string(i) + "," + std::to_string(j) + "," + std::to_string(k) + "\n";
+  d += "*ELEMENT,TYPE=C3D8,ELSET=EALL\n1,1,2,5,4,7,8,11,10\n2,2,3,6,5,8,9,12,11\n";
+  d += "*NSET,NSET=BOT\n1,2,3,4,5,6\n*NSET,NSET=TOP\n7,8,9,10,11,12\n";
+  d += "*MATERIAL,NAME=STEEL\n*ELASTIC\n210000.,0.3\n*SOLID SECTION,ELSET=EALL,MATERIAL=STEEL\n";
+  d += "*BOUNDARY\nBOT,1,3\n";
+  for (const char* u : {"0.001", "0.002"})
+    d += std::string("*STEP\n*STATIC\n*BOUNDARY\nTOP,1,2\nTOP,3,3,") + u + "\n*NODE FILE\nU\n*END STEP\n";
+  return d;
+}
+
+struct Reading {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  Reading() {
+    EXPECT_TRUE(test::small_store(s, 5000, 20000, 8));
+    s.app.eng_mode = true;
+  }
+  bool said(const std::string& text) const {
+    for (const auto& m : s.script.process_list)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
+  double uz(int node) { return s.model.node_vec[static_cast<std::size_t>(model::node_row(s.model, node))][3]; }
+};
+
+struct FrdCut : Reading, ::testing::Test {
+  void SetUp() override {
+    if (!fs::exists(kCcx)) GTEST_SKIP() << "no ccx installed";
+  }
+};
+
+TEST_F(FrdCut, AFileCutInsideAStepsBlockOffersTheStepsBeforeIt) {
+  test::drive_file(drive.path(), "r/two.inp", two_step_deck());
+  const auto run = test::run_program(kCcx, {"-i", "two"}, drive / "r");
+  const fs::path frd = drive / "r" / "two.frd";
+  ASSERT_TRUE(fs::exists(frd)) << run.out << run.err;
+  const std::string whole = test::read_all(frd);
+  // The second DISP block, cut after its fourth value line; and cut inside a line.
+  const std::size_t second = whole.find("DISP", whole.find("DISP") + 4);
+  ASSERT_NE(second, std::string::npos);
+  std::size_t at = second;
+  for (int k = 0; k < 4 + 5; ++k) at = whole.find('\n', at) + 1;  // the header's 4 component lines, then values
+  for (std::size_t cut : {at, at + 20}) {
+    Reading t;
+    test::drive_file(t.drive.path(), "r/two.inp", two_step_deck());
+    test::drive_file(t.drive.path(), "r/two.frd", whole.substr(0, cut));
+    t.s.contour.result_file = "C:\\r\\two.frd";
+    app::Read_Result(t.s);
+    EXPECT_TRUE(t.said("ERROR The result file ends inside a block (step 2): the values read are incomplete.")) << cut;
+    EXPECT_TRUE(t.s.script.err_flag) << cut;
+    EXPECT_EQ(t.s.post.iter_items, (std::vector<std::string>{"1"})) << cut;
+    // The values of step 1 whole, none of the cut step.
+    for (int n = 7; n <= 12; ++n) EXPECT_DOUBLE_EQ(t.uz(n), 0.001) << cut << " node " << n;
+  }
+  // The whole file still reads both steps.
+  s.contour.result_file = "C:\\r\\two.frd";
+  app::Read_Result(s);
+  EXPECT_FALSE(s.script.err_flag);
+  EXPECT_EQ(s.post.iter_items.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kv::results

@@ -1,0 +1,202 @@
+// Bad meshes through the script's file input, as a user runs them: a read
+// that cannot give the model the file means is refused with a message and
+// the model left as it was; repeated numbers keep the last definition.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/constraint_table.h"
+#include "support/script_run.h"
+
+namespace kv::script {
+namespace {
+
+// A script run of its own inside a test (several in one test).
+struct OwnRun : test::ScriptRun {
+  explicit OwnRun(bool english = true) : ScriptRun(english) {}
+  void TestBody() override {}
+};
+
+bool said_in(const std::vector<std::string>& list, const std::string& text) {
+  for (const auto& m : list)
+    if (m.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// One script line defines node 500 first: what a refused read leaves must be
+// exactly that model.
+const char* kBefore = "節点,500,5,6,7\n";
+
+TEST(ImportFaults, AnElementOnAnUndefinedNodeRefusesTheRead) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* input;  // the file input line's items after the name
+  } cases[] = {
+      {"bad.inp", "*NODE,NSET=N\n1,0,0,0\n2,1,0,0\n3,1,1,0\n*ELEMENT,TYPE=S3,ELSET=E\n1,1,2,3\n2,1,3,9\n", ".inp"},
+      // A Marc-like cut is not needed: a FrontISTR mesh names node 9 too.
+      {"bad.msh", "!NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,0,1\n!ELEMENT, TYPE=341, EGRP=E\n1,1,2,3,4\n2,1,2,3,9\n", ".msh,frontistr"},
+      {"bad.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nCTRIA3,1,1,1,2,3\nCTRIA3,2,1,1,3,9\n", ".nas"},
+  };
+  for (bool english : {true, false}) {
+    for (const Case& c : cases) {
+      OwnRun r(english);
+      test::write_all(r.drive / c.file, c.text);
+      const std::string name = std::string(c.file).substr(0, 3);
+      EXPECT_EQ(r.run(std::string(kBefore) + "ファイル入力," + name + "," + c.input + "\nend\n"), 1) << c.file;
+      const auto list = r.messages();
+      EXPECT_TRUE(said_in(list, english ? "ERROR Element 2 uses node 9, which the file does not define."
+                                        : "エラー 要素 2 の節点 9 がファイルに定義されていません。"))
+          << c.file << " " << (list.empty() ? "" : list.back());
+      // The model of before the read, nothing of the file.
+      EXPECT_EQ(r.s.model.node_count, 1) << c.file;
+      EXPECT_EQ(r.s.model.elem_count, 0) << c.file;
+      EXPECT_EQ(r.s.sets.set_count, 0) << c.file;
+      EXPECT_EQ(r.at(500), (std::array<double, 3>{5, 6, 7})) << c.file;
+      EXPECT_EQ(r.at(1)[0], -1e300) << c.file;
+    }
+  }
+}
+
+// A node line with its number alone is a node at the origin (the test deck
+// planestress3.inp writes its first node so).
+TEST(ImportFaults, ANodeWithoutCoordinatesIsAtTheOrigin) {
+  for (const char* input : {".inp", ".msh,frontistr"}) {
+    OwnRun r;
+    const bool inp = std::string(input) == ".inp";
+    test::write_all(r.drive / (inp ? "m.inp" : "m.msh"),
+                    inp ? "*NODE\n1\n2,1,0,0\n3,1,1\n*ELEMENT,TYPE=S3\n1,1,2,3\n"
+                        : "!NODE\n1\n2,1,0,0\n3,1,1\n!ELEMENT, TYPE=741\n1,1,2,3,3\n");
+    ASSERT_EQ(r.run(std::string("ファイル入力,m,") + input + "\nend\n"), 0) << input << " " << r.messages().back();
+    EXPECT_EQ(r.s.model.node_count, 3) << input;
+    EXPECT_EQ(r.at(1), (std::array<double, 3>{0, 0, 0})) << input;
+    EXPECT_EQ(r.at(3), (std::array<double, 3>{1, 1, 0})) << input;
+  }
+}
+
+// Repeated numbers: the last definition stands, one warning per kind names
+// the first repeated number and how often it is defined; sets follow.
+TEST(ImportFaults, RepeatedNumbersKeepTheLastDefinition) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* input;
+  } cases[] = {
+      {"dup.inp",
+       "*NODE,NSET=A\n1,0,0,0\n2,1,0,0\n1,9,9,9\n3,1,1,0\n4,0,1,0\n*ELEMENT,TYPE=S4,ELSET=E\n"
+       "1,1,2,3,4\n1,4,3,2,1\n2,1,2,3,4\n",
+       ".inp"},
+      {"dup.nas",
+       "BEGIN BULK\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,1,,9.,9.,9.\nGRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\n"
+       "CQUAD4,1,1,1,2,3,4\nCQUAD4,1,1,4,3,2,1\nCQUAD4,2,1,1,2,3,4\n",
+       ".nas"},
+  };
+  for (bool english : {true, false}) {
+    for (const Case& c : cases) {
+      OwnRun r(english);
+      test::write_all(r.drive / c.file, c.text);
+      ASSERT_EQ(r.run(std::string("ファイル入力,dup,") + c.input + "\nend\n"), 0) << c.file << " " << r.messages().back();
+      const auto list = r.messages();
+      EXPECT_TRUE(said_in(list, english ? "WARNING Node 1 is defined 2 times: the last definition stands."
+                                        : "警告 節点 1 が 2 回定義されています。最後の定義を使います。"))
+          << c.file;
+      EXPECT_TRUE(said_in(list, english ? "WARNING Element 1 is defined 2 times: the last definition stands."
+                                        : "警告 要素 1 が 2 回定義されています。最後の定義を使います。"))
+          << c.file;
+      const auto& m = r.s.model;
+      ASSERT_EQ(m.node_count, 4) << c.file;
+      ASSERT_EQ(m.elem_count, 2) << c.file;
+      std::vector<int> nums, elems;
+      for (int k = 1; k <= 4; ++k) nums.push_back(m.node_num[static_cast<std::size_t>(k)]);
+      for (int k = 1; k <= 2; ++k) elems.push_back(m.elem_attr[static_cast<std::size_t>(k)][4]);
+      std::sort(nums.begin(), nums.end());
+      std::sort(elems.begin(), elems.end());
+      EXPECT_EQ(nums, (std::vector<int>{1, 2, 3, 4})) << c.file;
+      EXPECT_EQ(elems, (std::vector<int>{1, 2})) << c.file;
+      EXPECT_EQ(r.at(1), (std::array<double, 3>{9, 9, 9})) << c.file;
+      // Element 1 is the second definition: 4, 3, 2, 1.
+      for (int e = 1; e <= 2; ++e)
+        if (m.elem_attr[static_cast<std::size_t>(e)][4] == 1)
+          EXPECT_EQ(m.elem_node[static_cast<std::size_t>(e)][1], 4) << c.file;
+      if (std::string(c.file) == "dup.inp") {
+        // The node set holds each of its four nodes once, at its row.
+        ASSERT_EQ(r.s.sets.set_count, 2);
+        int members = 0;
+        for (int k = 1; k <= 4; ++k) members += r.s.sets.member(1, static_cast<std::size_t>(k));
+        EXPECT_EQ(members, 4);
+      }
+    }
+  }
+}
+
+// A FrontISTR element repeated 200 times is one element.
+TEST(ImportFaults, AnElementRepeatedManyTimesIsOne) {
+  OwnRun r;
+  std::string mesh = "!NODE\n1,0,0,0\n2,1,0,0\n3,0,1,0\n4,0,0,1\n!ELEMENT, TYPE=341\n";
+  for (int k = 0; k < 200; ++k) mesh += "7,1,2,3,4\n";
+  test::write_all(r.drive / "rep.msh", mesh);
+  ASSERT_EQ(r.run("ファイル入力,rep,.msh,frontistr\nend\n"), 0) << r.messages().back();
+  EXPECT_EQ(r.s.model.elem_count, 1);
+  EXPECT_TRUE(r.said("WARNING Element 7 is defined 200 times: the last definition stands."));
+}
+
+TEST(ImportFaults, AMissingIncludeFileIsAnErrorNamingIt) {
+  OwnRun r;
+  test::write_all(r.drive / "main.inp", "*NODE\n1,0,0,0\n*INCLUDE,INPUT=gone.inp\n*NODE\n2,1,0,0\n");
+  EXPECT_EQ(r.run("ファイル入力,main,.inp\nend\n"), 1);
+  bool named = false;
+  for (const auto& m : r.messages())
+    named = named || (m.rfind("ERROR INCLUDE file ", 0) == 0 && m.find("gone.inp does not exist") != std::string::npos);
+  EXPECT_TRUE(named) << r.messages().back();
+  EXPECT_EQ(r.s.model.node_count, 1);  // the read ended at the include line
+}
+
+// Node numbers the store cannot index end the run with the number named,
+// in the terminal's list as in the log.
+TEST(ImportFaults, NodeNumbersOutOfRangeAreNamed) {
+  for (const char* num : {"7500", "2147483647", "-3"}) {
+    OwnRun r;
+    test::write_all(r.drive / "big.inp", std::string("*NODE\n1,0,0,0\n") + num + ",1,0,0\n");
+    EXPECT_EQ(r.run("ファイル入力,big,.inp\nend\n"), 1) << num;
+    EXPECT_TRUE(said_in(r.messages(), std::string("ERROR Node Number Exceed Limutation 7500  Node=") + num)) << num;
+    EXPECT_NE(r.out.str().find(std::string("Node=") + num), std::string::npos) << num;
+  }
+}
+
+// A boundary line may name its freedoms by a type word.
+TEST(ImportFaults, BoundaryTypeWordsFixTheirFreedoms) {
+  OwnRun r;
+  test::write_all(r.drive / "bc.inp",
+                  "*NODE\n10,0,0,0\n11,1,0,0\n12,2,0,0\n*BOUNDARY\n10, ENCASTRE\n11,PINNED\n12,XSYMM\n");
+  ASSERT_EQ(r.run("ファイル入力,bc,.inp\nend\n"), 0) << r.messages().back();
+  std::vector<std::pair<int, int>> got;
+  for (const auto& e : r.s.model.constraints.entries) got.emplace_back(e.node, e.code);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{10, 1}, {10, 2}, {10, 3}, {11, 1}, {11, 2}, {11, 3}, {12, 1}}));
+}
+
+}  // namespace
+}  // namespace kv::script
+
+namespace kv::script {
+namespace {
+
+// A refused read takes back only what it added: the element set of an
+// earlier import keeps all its members, also on rows the refused file's
+// nodes had taken.
+TEST(ImportFaults, ARefusedReadLeavesEarlierSetsWhole) {
+  OwnRun r;
+  std::string good = "*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n*ELEMENT,TYPE=S3,ELSET=OLD\n";
+  for (int e = 1; e <= 6; ++e) good += std::to_string(e) + ",1,2,3\n";
+  test::write_all(r.drive / "good.inp", good);
+  test::write_all(r.drive / "bad.inp", "*NODE,NSET=NEW\n10,0,0,1\n11,1,0,1\n12,1,1,1\n13,0,1,1\n*ELEMENT,TYPE=S3\n7,10,11,99\n");
+  EXPECT_EQ(r.run("ファイル入力,good,.inp\nファイル入力,bad,.inp\nend\n"), 1);
+  EXPECT_EQ(r.s.model.node_count, 4);
+  EXPECT_EQ(r.s.model.elem_count, 6);
+  ASSERT_EQ(r.s.sets.set_count, 1);
+  EXPECT_EQ(r.s.sets.members(1, 1, 100), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace
+}  // namespace kv::script
