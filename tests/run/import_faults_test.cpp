@@ -118,8 +118,9 @@ TEST(ImportFaults, RepeatedNumbersKeepTheLastDefinition) {
       EXPECT_EQ(r.at(1), (std::array<double, 3>{9, 9, 9})) << c.file;
       // Element 1 is the second definition: 4, 3, 2, 1.
       for (int e = 1; e <= 2; ++e)
-        if (m.elem_attr[static_cast<std::size_t>(e)][4] == 1)
+        if (m.elem_attr[static_cast<std::size_t>(e)][4] == 1) {
           EXPECT_EQ(m.elem_node[static_cast<std::size_t>(e)][1], 4) << c.file;
+        }
       if (std::string(c.file) == "dup.inp") {
         // The node set holds each of its four nodes once, at its row.
         ASSERT_EQ(r.s.sets.set_count, 2);

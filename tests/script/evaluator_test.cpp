@@ -223,7 +223,7 @@ TEST_F(Eval, NonFiniteValuesAreRefused) {
       for (const auto& m : s.script.process_list) found = found || m.rfind(want, 0) == 0;
       // Literals are caught as they are read; an overflowing expression
       // may be refused earlier, by its group.
-      if (std::string(e).find_first_of("*^") == std::string::npos) EXPECT_TRUE(found) << e << ": " << last_message();
+      if (std::string(e).find_first_of("*^") == std::string::npos) { EXPECT_TRUE(found) << e << ": " << last_message(); }
     }
   }
   EXPECT_DOUBLE_EQ(eval("1e308"), 1e308);
