@@ -3,12 +3,14 @@
 #include <charconv>
 
 #include "app/main_form.h"
+#include "app/main_layout.h"
 #include "app/main_options.h"
 #include "app/processing_state.h"
 #include "app/session.h"
 #include "editor/run_modes.h"
 #include "model/path_names.h"
 #include "model/waits.h"
+#include "params/summary.h"
 #include "run/continuous_count.h"
 #include "solver/marker.h"
 
@@ -109,6 +111,19 @@ void k_hyoujiClick(Session& s) {
   sw(s, "k_hihyouji").checked = false;
   s.ui.notice(s.app.eng_mode ? "Stop Model Construction Using (CTRL+Q)"
                              : "モデル構築時、 ショートカットキー(CTRL+Q) で停止可  スクリプト実行時、メイン画面上、緊急用メニュー表示");
+}
+
+void Sakusei_Start_end(Session& s) {
+  script::ScriptState& st = s.script;
+  if (s.model.elem_count > 0) {
+    // The run has ended now: its time runs to this moment.
+    st.run_start_text[1] = model::time_of_day_text();
+    s.editor.status_text = (s.app.eng_mode ? "Model construction has successfully finished.  totai time required="
+                                           : "　形状作成が完了しました　所要時間=") +
+                           model::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
+  }
+  params::show_info_scrip(s);
+  statusbar3_end_set(s);
 }
 
 }  // namespace kv::app

@@ -2,7 +2,8 @@
 // window: the continuous-run switch renzoku with the output-save check
 // ren_check, the copy of a start-up slot touroku_r, and the emergency stop
 // (the buttons kinkyuu_panel_L1/R1 and the menu command kinkyuu_q, Ctrl+Q)
-// and the stop button Teisi.
+// and the stop button Teisi; and the end of a run started by the script
+// window's start button.
 #pragma once
 
 namespace kv {
@@ -29,5 +30,9 @@ void TeisiClick(Session& s);
 // (not offered) and k_hyouji (offered, with a note on Ctrl+Q).
 void k_hihyoujiClick(Session& s);
 void k_hyoujiClick(Session& s);
+// After the script window's start button ran the script: the script window's
+// status line reports a built model with the run's time, the run summary is
+// shown and the process status bar takes its end mode.
+void Sakusei_Start_end(Session& s);
 
 }  // namespace kv::app

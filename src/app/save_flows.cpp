@@ -10,6 +10,7 @@
 #include "model/text.h"
 #include "editor/script_files.h"
 #include "params/build.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "solver/slot_register.h"
@@ -69,6 +70,19 @@ void register_outputs(Session& s) {
 }
 
 }  // namespace
+
+std::string overwrite_caption(const std::string& saved, bool eng) {
+  std::string name = model::Aname(saved);
+  // Thirty characters at most; a double-byte character is one and stays whole.
+  std::size_t at = 0;
+  int chars = 0;
+  while (at < name.size() && chars < 30) {
+    at += at + 1 < name.size() && platform::is_cp932_lead(static_cast<unsigned char>(name[at])) ? 2 : 1;
+    ++chars;
+  }
+  if (chars == 30) name = name.substr(0, at) + "…";
+  return eng ? "OverWrite to " + name : name + "& 前回のバッチ計算デ－タに上書";
+}
 
 bool kakuchousi_check(Session& s, const std::string& name) {
   if (s.app.batch_mode) return true;
@@ -142,9 +156,16 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   }
   name_outputs(s);
   const SaveResult r = output::hozon_j(s);
-  // The overwrite of these files is offered from now on.
-  if (r == SaveResult::Saved) s.app.form.switches["Output_1"].enabled = true;
-  if (r == SaveResult::Saved && !s.script.err_flag && !s.app.stop_flag && o.save_flag[0]) register_outputs(s);
+  // The overwrite of these files is offered from now on, under their name.
+  if (r == SaveResult::Saved) {
+    s.app.form.switches["Output_1"].enabled = true;
+    s.app.form.texts["Output_1"].caption = overwrite_caption(name, eng);
+  }
+  if (r == SaveResult::Saved && !s.script.err_flag && !s.app.stop_flag && o.save_flag[0]) {
+    s.app.info.edit_save = o.out_name[1];
+    s.app.info.edit_kaku = s.app.data_ext;
+    register_outputs(s);
+  }
   return end(r);
 }
 
@@ -202,7 +223,8 @@ DeckSaveRequest deck_save_request(Session& s) {
     std::error_code ec;
     if (native && std::filesystem::is_directory(*native, ec)) r.initial_folder = folder;
   }
-  std::string name = s.output.out_name[1];
+  // The information window names the last saved (or read) data.
+  std::string name = s.app.info.edit_save.empty() ? s.output.out_name[1] : s.app.info.edit_save;
   if (name.size() >= 4 && ext.size() == 4 && tail4(name) != tail4(ext) && name[name.size() - 4] == '.')
     name = name.substr(0, name.size() - 4) + ext;
   r.proposed = name;

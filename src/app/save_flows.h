@@ -31,8 +31,8 @@ struct DeckSaveDialog {
 };
 
 // What the dialog of a save under a name shows: the last data folder, the
-// data extension of the solver command, the last output's name with that
-// extension.
+// data extension of the solver command, the name of the information window's
+// saved-data box (else the last output's) with that extension.
 DeckSaveRequest deck_save_request(Session& s);
 
 // The output menu's save under a name: the guard of a script in the script
@@ -50,6 +50,10 @@ output::SaveResult save_rewrite(Session& s);
 // The output menu's overwrite save of the last data file: refused, writing
 // nothing, when a deck read in named the output or no model was built yet.
 output::SaveResult Output_1Click(Session& s);
+
+// The overwrite item's caption for the saved file: its name without folder
+// and extension, cut after 30 characters.
+std::string overwrite_caption(const std::string& saved, bool eng);
 
 // True when name ends as the solver command asks (base name and extension);
 // otherwise shows why.

@@ -28,6 +28,11 @@ TEST_F(SaveFlows, UnderANameThenOverTheSameFiles) {
   ASSERT_FALSE(ui.questions.empty());
   EXPECT_EQ(ui.questions.back(), name + "に書込みます　★新規作成★");
   EXPECT_EQ(s.output.out_range[0].last, 1);
+  // The overwrite item names the file; the next save proposes it again.
+  EXPECT_EQ(s.app.form.texts["Output_1"].caption, "case_beam& 前回のバッチ計算デ－タに上書");
+  EXPECT_EQ(s.app.info.edit_save, name);
+  EXPECT_EQ(s.app.info.edit_kaku, ".inp");
+  EXPECT_EQ(deck_save_request(s).proposed, name);
 
   fs::remove(drive / "case_beam.inp");
   EXPECT_EQ(save_rewrite(s), output::SaveResult::Saved);
@@ -47,6 +52,36 @@ TEST_F(SaveFlows, RefusedNamesAndAnswersWriteNothing) {
   EXPECT_EQ(save_rename(s, ""), output::SaveResult::Failed);
   EXPECT_FALSE(fs::exists(drive / "beam.inp"));
   EXPECT_FALSE(fs::exists(drive / "case.dat"));
+}
+
+// The dialog proposes the information window's saved-data name, with the
+// solver command's extension in place of another one; an empty box leaves
+// the last output's name.
+TEST_F(SaveFlows, TheDialogProposesTheSavedDataName) {
+  ASSERT_EQ(run(script()), 0);
+  s.app.info.edit_save = "/w/old_case.nas";
+  EXPECT_EQ(deck_save_request(s).proposed, "/w/old_case.inp");
+  s.app.info.edit_save.clear();
+  s.output.out_name[1] = "/w/last_beam.inp";
+  EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
+}
+
+TEST(OverwriteCaption, NamesTheFileCutAfterThirtyCharacters) {
+  const std::string x29(29, 'x'), x30(30, 'x');
+  const struct {
+    std::string saved;
+    bool eng;
+    std::string caption;
+  } cases[] = {
+      {"/w/case.inp", true, "OverWrite to case"},
+      {"/w/" + x29 + ".inp", false, x29 + "& 前回のバッチ計算デ－タに上書"},
+      {"/w/" + x30 + ".inp", true, "OverWrite to " + x30 + "…"},
+      {"/w/" + x30 + "y.inp", true, "OverWrite to " + x30 + "…"},
+      // A double-byte character counts once and is never split.
+      {"/w/" + x29 + "梁.inp", true, "OverWrite to " + x29 + "梁…"},
+      {"/w/" + x29 + "梁梁.inp", true, "OverWrite to " + x29 + "梁…"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(overwrite_caption(c.saved, c.eng), c.caption) << c.saved;
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include <filesystem>
 #include <tuple>
 
+#include "app/save_flows.h"
+#include "app/session.h"
 #include "app/ui/screen_fit.h"
 #include "app/ui/startup_windows.h"
 #include "app/ui/tform1.h"
 #include "e2e/e2e_support.h"
 #include "editor/ui/tform2.h"
+#include "platform/paths.h"
 #include "support/qt_app.h"
 
 namespace kv::test::e2e {
@@ -164,6 +167,9 @@ TEST(Program, TheDeckSavedFromTheOutputMenuIsTheBatchModesDeck) {
   t.start();
   const fs::path script = t.copy_in(example("beam.kva"));
   t.run_script(script);
+  // The start button's run reports the built model and fills the run summary.
+  EXPECT_EQ(t.session().editor.status_text.rfind("　形状作成が完了しました　所要時間=", 0), 0u) << t.session().editor.status_text;
+  EXPECT_EQ(t.session().params.summary.data_scrip_model.rfind("スクリプト総処理数=", 0), 0u);
   QAction* save = t.menu("Output_2");
   ASSERT_NE(save, nullptr);
   EXPECT_TRUE(t.menu("Output")->isVisible());
@@ -174,6 +180,10 @@ TEST(Program, TheDeckSavedFromTheOutputMenuIsTheBatchModesDeck) {
   const std::vector<std::string> said = answering(deck, [&] { save->trigger(); });
   ASSERT_TRUE(fs::exists(deck)) << (said.empty() ? std::string() : said.back());
   EXPECT_TRUE(t.menu("Output_1")->isEnabled());
+  EXPECT_EQ(t.menu("Output_1")->text(), QString::fromUtf16(u"beam& 前回のバッチ計算デ－タに上書"));
+  // The next save proposes the saved deck.
+  const std::string proposed = app::deck_save_request(t.session()).proposed;
+  EXPECT_EQ(platform::to_native_path(proposed, t.session().app.drive_root), deck) << proposed;
 
   fs::create_directories(t.drive() / "w" / "batch");
   const fs::path batch_deck = t.drive() / "w" / "batch" / "beam.inp";

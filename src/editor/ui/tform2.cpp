@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "app/font_sizes.h"
+#include "app/run_switches.h"
 #include "app/ui/fixed_font.h"
 #include "editor/captions.h"
 #include "editor/command_picker.h"
@@ -806,6 +807,7 @@ void TForm2::run() {
   script::Macro_jikkou_0(s_);
   mark = false;
   s_.app.stop_button_shown = false;
+  app::Sakusei_Start_end(s_);
   refresh();
   if (after_run) after_run();
 }
