@@ -165,6 +165,9 @@ void Bunpu_button(Session& s) {
 void post_koumoku_comboChange(Session& s) {
   if (s.app.form.busy) return;
   n_atai_set(s, 11);
+  // The scale edits hold the previous item's range; kept, the new item's
+  // values outside it would be left unpainted under a stale legend.
+  Define_Auto_Contour(s);
   men_del(s);
   bunpu_on(s, false);
   s.part<PostPanelPlay>().b_bevel = 2;

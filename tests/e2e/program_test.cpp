@@ -21,6 +21,7 @@
 #include "e2e/e2e_support.h"
 #include "editor/ui/tform2.h"
 #include "platform/paths.h"
+#include "results/contour_captions.h"
 #include "support/qt_app.h"
 
 namespace kv::test::e2e {
@@ -32,6 +33,50 @@ namespace fs = std::filesystem;
 // lower left corner, the face count and captions are text.
 double share(const QRect& drawn, const QImage& p) {
   return std::max(static_cast<double>(drawn.width()) / p.width(), static_cast<double>(drawn.height()) / p.height());
+}
+
+// White areas the model encloses (a face left unpainted): white not reached
+// from the picture's edge, starting within the model's box (the captions'
+// framed boxes lie outside it), in pieces larger than the inside of a glyph.
+int white_holes(const QImage& picture, const QRect& within, int min_pixels = 60) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  const int w = img.width(), h = img.height();
+  auto white = [&img](int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+  std::vector<char> seen(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
+  // Fills one white piece from (x, y); returns its size.
+  auto fill = [&](int x0, int y0) {
+    std::vector<QPoint> todo{QPoint(x0, y0)};
+    seen[at(x0, y0)] = 1;
+    int n = 0;
+    while (!todo.empty()) {
+      const QPoint q = todo.back();
+      todo.pop_back();
+      ++n;
+      for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        const QPoint r = q + d;
+        if (r.x() < 0 || r.y() < 0 || r.x() >= w || r.y() >= h || seen[at(r.x(), r.y())] || !white(r.x(), r.y())) continue;
+        seen[at(r.x(), r.y())] = 1;
+        todo.push_back(r);
+      }
+    }
+    return n;
+  };
+  for (int x = 0; x < w; ++x)
+    for (int y : {0, h - 1})
+      if (!seen[at(x, y)] && white(x, y)) fill(x, y);
+  for (int y = 0; y < h; ++y)
+    for (int x : {0, w - 1})
+      if (!seen[at(x, y)] && white(x, y)) fill(x, y);
+  int holes = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (!seen[at(x, y)] && white(x, y)) {
+        // Each piece is filled from its first pixel; it counts when that lies within.
+        const int n = fill(x, y);
+        if (within.contains(x, y) && n >= min_pixels) ++holes;
+      }
+  return holes;
 }
 
 // The same box but for the rounding of a zoom there and back.
@@ -241,6 +286,46 @@ TEST(Program, ACalculixResultReadFromTheMenuIsDrawnAsAContour) {
   }
   ASSERT_EQ(contours.size(), 2u) << (said.empty() ? std::string("items with a contour") : said.back());
   EXPECT_NE(contours[0], contours[1]);
+
+  // One item after another: each draw takes the legend from its own values
+  // and paints every face of the model.
+  struct Drawn {
+    std::vector<std::string> labels;
+    double lo = 0, hi = 0;
+  };
+  auto draw_item = [&](const QString& name) {
+    Drawn d;
+    const int i = items->findText(name);
+    EXPECT_GE(i, 0) << name.toStdString();
+    if (i < 0) return d;
+    items->setCurrentIndex(i);
+    emit items->activated(i);
+    answering({}, [&] { press(draw); });
+    const results::ContourState& c = t.session().contour;
+    for (int r = 1; r <= results::band_count(c); ++r) d.labels.push_back(results::legend_row_label(c, r, false));
+    d.labels.push_back(results::legend_top_label(c, false));
+    d.lo = c.cont_range[4];
+    d.hi = c.cont_range[6];
+    // The model's box on the picture, from its nodes' screen places.
+    const model::ModelStore& m = t.session().model;
+    double l = 1e300, tp = 1e300, r = -1e300, b = -1e300;
+    for (int n = 1; n <= m.node_count; ++n) {
+      const auto& p = m.node_xyz[static_cast<std::size_t>(n)];
+      l = std::min(l, p[4]), r = std::max(r, p[4]), tp = std::min(tp, p[5]), b = std::max(b, p[5]);
+    }
+    const QRect model_box(QPoint(static_cast<int>(l) + 1, static_cast<int>(tp) + 1), QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1));
+    EXPECT_GT(model_box.width(), 50) << name.toStdString();
+    EXPECT_EQ(white_holes(t.picture(), model_box), 0) << name.toStdString();
+    // The scale spans this item's shown values, to the edits' rounding.
+    EXPECT_NEAR(d.lo, c.cont_range[1], std::abs(c.cont_range[5])) << name.toStdString();
+    EXPECT_NEAR(d.hi, c.cont_range[3], std::abs(c.cont_range[5])) << name.toStdString();
+    EXPECT_LT(d.lo, d.hi) << name.toStdString();
+    return d;
+  };
+  const Drawn ux = draw_item(QStringLiteral("UX"));
+  const Drawn uy = draw_item(QStringLiteral("UY"));
+  EXPECT_NE(ux.labels, uy.labels);
+  EXPECT_TRUE(ux.lo != uy.lo || ux.hi != uy.hi);
 }
 
 }  // namespace
