@@ -225,6 +225,9 @@ DeckSaveRequest deck_save_request(Session& s) {
   }
   // The information window names the last saved (or read) data.
   std::string name = s.app.info.edit_save.empty() ? s.output.out_name[1] : s.app.info.edit_save;
+  // The model-generator edition saves beside the heat-exchanger data it read.
+  const std::string& data = s.app.boiler.data_file;
+  if (s.app.edition == Edition::RNVetch && data.size() > 4) name = data.substr(0, data.size() - 4) + ext;
   if (name.size() >= 4 && ext.size() == 4 && tail4(name) != tail4(ext) && name[name.size() - 4] == '.')
     name = name.substr(0, name.size() - 4) + ext;
   r.proposed = name;

@@ -64,6 +64,13 @@ TEST_F(SaveFlows, TheDialogProposesTheSavedDataName) {
   s.app.info.edit_save.clear();
   s.output.out_name[1] = "/w/last_beam.inp";
   EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
+  // The model-generator edition proposes its heat-exchanger data's name.
+  s.app.boiler.data_file = "/w/rv/plant.rvd";
+  EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
+  s.app.edition = Edition::RNVetch;
+  EXPECT_EQ(deck_save_request(s).proposed, "/w/rv/plant.inp");
+  s.app.boiler.data_file = "a.b";
+  EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
 }
 
 TEST(OverwriteCaption, NamesTheFileCutAfterThirtyCharacters) {
