@@ -16,6 +16,7 @@
 #include "editor/ui/tform2.h"
 #include "heat/can_body.h"
 #include "output/out_combo.h"
+#include "params/build.h"
 #include "app/view_panel_state.h"
 #include "model/constraint_marks.h"
 #include "platform/ui_host.h"
@@ -159,7 +160,8 @@ TEST_F(WindowMenus, ARunFromTheScriptWindowShowsTheFilterBarAndTheViewPanel) {
 // The main window's frames hold their controls, and the controls reach
 // their handlers.
 TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
-  start(test::two_hexa_script() + "end\n");
+  start("パラメータファイル名,_param.txt\n計算ソフト,calculix,a.inp\n" + test::two_hexa_script() +
+        "桁設定,12,2,,-6\n節点選択,ｎ,n,1,12\n要素選択,n,e,1,2\n出力,\"*NODE\"\n節点出力,calc\n要素出力,calc\nend\n");
   const struct {
     const char* frame;
     std::vector<const char*> controls;
@@ -228,13 +230,18 @@ TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
   ASSERT_EQ(compare->count(), 1);
   EXPECT_EQ(compare->itemText(0), QStringLiteral("* パラメータ比較 *"));
 
-  // The output picker offers the registered statements under its caption.
-  s.part<output::OutCombo>() = {{"1 節点出力 calc", "2 要素出力 calc"}, "節点要素出力-履歴"};
+  // The output picker offers the registered statements under its caption,
+  // which the run-end refresh sets.
+  params::kekka_hyouji(s);
   w->form1().panels().sync();
   auto* out = w->form1().findChild<QComboBox*>(QStringLiteral("Combo_OUT"));
   ASSERT_EQ(out->count(), 2);
   EXPECT_EQ(out->itemText(1), QStringLiteral("2 要素出力 calc"));
   EXPECT_EQ(out->placeholderText(), QStringLiteral("節点要素出力-履歴"));
+  out->activated(1);
+  EXPECT_EQ(s.view_panel.display.out.combo_index, 1);
+  button("Out_BT_Red")->click();
+  EXPECT_TRUE(s.view_panel.display.out.red.lowered);
 }
 
 // The tool windows' places, and the script and graph windows' sizes, go to
