@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/session.h"
+#include "editor/run_modes.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/waits.h"
@@ -14,6 +15,11 @@ namespace {
 int rnd(double v) { return static_cast<int>(model::round_half_even(v)); }
 
 }  // namespace
+
+int readable_on(int back) {
+  const int r = back & 0xFF, g = (back >> 8) & 0xFF, b = (back >> 16) & 0xFF;
+  return 299 * r + 587 * g + 114 * b < 128000 ? model::RColor(255, 255, 255) : 0;
+}
 
 int palette_theme(const Session& s) {
   const int t = s.app.combo4_index;
@@ -49,6 +55,88 @@ void panel26_set(const Session& s, Put& put) {
   put("Form17", "GPanel", back);
 }
 
+
+// The axis design dialog in its general layout, the only scope its selector
+// keeps.
+template <class Put>
+void form_set(Put& put) {
+  const int back = model::RColor(200, 255, 255), group = model::RColor(215, 235, 255);
+  put("Form5", "", back);
+  put("Form5", "Panel2", group);
+  put("Form5", "Panel1", back);
+  put("Form5", "Panel7", group);
+}
+
+// One rule for the load, constraint and input-information buttons: pressed
+// in j_panel4's colour with white text, released in j_panel2's with dark grey.
+template <class Put>
+void mark_button(Put& put, const char* name, bool pressed, int j_panel2, int j_panel4) {
+  if (pressed) put("Form1", name, j_panel4, model::RColor(255, 255, 255));
+  else put("Form1", name, j_panel2, model::RColor(50, 50, 50));
+}
+
+template <class Put>
+void kousoku_color(const Session& s, Put& put, int j_panel2, int j_panel4) {
+  mark_button(put, "P_kousoku", s.view_panel.marks.kousoku_pressed, j_panel2, j_panel4);
+  mark_button(put, "P_kajyuu", s.view_panel.marks.kajyuu_pressed, j_panel2, j_panel4);
+}
+
+template <class Put>
+void nyuuryoku_color(const Session& s, Put& put, int j_panel2, int j_panel4) {
+  mark_button(put, "nyuryoku_but", s.view_panel.marks.nyuryoku_pressed, j_panel2, j_panel4);
+}
+
+// The draw buttons of the main window's tool panels by their pressed state.
+template <class Put>
+void all_font_panel_set(const Session& s, const ColourInputs& in, Put& put, int j_panel2, int j_panel4) {
+  const int white = model::RColor(255, 255, 255);
+  const bool mesh = !s.view_panel.mesh_but_raised;
+  for (const auto& [n, down] : {std::pair{"i_Panel_3", in.i_panel3_pressed}, std::pair{"mesh_but", mesh},
+                                std::pair{"me_all", s.view_panel.display.colouring.me_all_lowered}}) {
+    if (down) put("Form1", n, j_panel4, white);
+    else put("Form1", n, j_panel2, 0);
+  }
+  const auto& out = s.view_panel.display.out;
+  const auto& set = s.bar.set_panel;
+  const int btn_red = model::RColor(255, 210, 210), btn_ble = model::RColor(210, 210, 255);
+  for (const auto& [n, down] : {std::pair{"Out_BT_Red", out.red.lowered}, std::pair{"NE_set_byouga_but_Red", set.red_pressed}}) {
+    if (down) put("Form1", n, j_panel4, white);
+    else put("Form1", n, btn_red, model::RColor(255, 0, 0));
+  }
+  for (const auto& [n, down] : {std::pair{"out_BT_Blue", out.blue.lowered}, std::pair{"NE_set_byouga_but_blue", set.blue_pressed}}) {
+    if (down) put("Form1", n, j_panel4, white);
+    else put("Form1", n, btn_ble, model::RColor(0, 0, 255));
+  }
+}
+
+// The parameter window's fixed and derived colours; bar is the filter bar's
+// background.
+template <class Put>
+void form17color(const Session& s, Put& put, int bar) {
+  const auto& d = s.app.colours.design_rgb;
+  const auto rgb = [](int r, int g, int b) { return model::RColor(r, g, b); };
+  for (const char* n : {"Panel1", "Para_Read", "Panel3"}) put("Form17", n, rgb(50, 30, 50), rgb(255, 255, 105));
+  for (const char* n : {"save", "uwagaki"}) put("Form17", n, rgb(0, 0, 0), rgb(255, 255, 255));
+  put("Form17", "Shut", swatch_colour(s.app.colours, 8));
+  put("Form17", "Panel5", rgb(std::min(d[34] + 15, 255), std::min(d[35] + 15, 255), std::min(d[36] + 15, 255)));
+  const int plain = rgb(70, 80, 80), on = rgb(255, 255, 155);
+  const auto toggle = [&](const char* n, bool lit, int lit_back) {
+    if (lit) put("Form17", n, lit_back, on);
+    else put("Form17", n, bar, plain);
+  };
+  toggle("Panel4", s.params.window.stay_on_top, rgb(0, 0, 100));
+  toggle("Panel6", s.params.mode == params::ParaMode::WindowAndBox, rgb(0, 0, 100));
+  toggle("Repeat_set", s.params.k_set, rgb(80, 0, 0));
+  put("Form17", "", s.app.shell.task_no == -2 ? bar : rgb(std::max(d[13] + 5, 30), std::max(d[14] + 5, 30), std::max(d[15] + 5, 30)));
+}
+
+}  // namespace
+
+int form2color(const Session& s, int mode) {
+  return editor::lowered_mode_panel(s) == mode ? swatch_colour(s.app.colours, 7) : swatch_colour(s.app.colours, 5);
+}
+
+namespace {
 }  // namespace
 
 std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& in) {
@@ -113,6 +201,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
     put("Form2", "hihyouji", rgb(d[22], d[23], d[24] + 4));
   }
   for (const char* n : {"Panel2", "Panel5", "shut"}) put("Form3", n, form7);
+  form_set(put);
   put("Form5", "Panel4", sw(9));
   put("Form11", "", sw(6));
   put("Form18", "", sw(6));
@@ -127,13 +216,18 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   put("Form1", "t_Panel", sw(12));
   for (const char* n : {"face_p", "mesh_h", "NodeElem_setp", "men_setp", "out_panel", "Iro_panel", "torikomi", "torikomi_2"})
     put("Form1", n, ki1);
-  put("Form1", "Panel70", ki06);
+  // The caption "許容値" stays readable on the darker theme shades.
+  put("Form1", "Panel70", ki06, readable_on(ki06));
   put("Form1", "kpanel", ki1);
   put("Form1", "kpanel2", ki2);
   for (const char* n : {"kr_1", "kr_2", "kr_3", "kr_4", "kr_5"}) put("Form1", n, ki2);
   put("Form1", "taiseki_1", ki1);
   put("Form1", "taiseki_2", ki2);
   put("Form1", "ComboBox4", rgb(std::max(rnd(2.0 * d[34]), 190), std::max(rnd(2.0 * d[35]), 190), std::max(rnd(2.0 * d[36]), 190)));
+
+  kousoku_color(s, put, j_panel2, j_panel4);
+  nyuuryoku_color(s, put, j_panel2, j_panel4);
+  all_font_panel_set(s, in, put, j_panel2, j_panel4);
 
   // Pressed-state pairs.
   const int p3 = model::RColor_P3(t);
@@ -172,6 +266,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   if (!s.app.error_box_yellow) put("Form2", "ListBox_Process", sw(3));
   put("Form2", "List_file", sw(3));
   put("Form2", "List_Shori_File", sw(3));
+  form17color(s, put, form7);
 
   // Post-processing and PrePost panels.
   if (in.b_button_raised) put("Form11", "b_button", sw(15), black);
@@ -211,6 +306,9 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   for (const char* n : {"panel39", "panel38", "panel37"}) put("Form1", n, folder);
   if (in.batch_inf_pressed) put("Form1", "batch_inf", rgb(rnd(0.2 * d[40]), rnd(0.2 * d[41]), rnd(0.2 * d[42])), white);
   else put("Form1", "batch_inf", shokyo, black);
+  kousoku_color(s, put, j_panel2, j_panel4);
+  for (const auto& [n, mode] : {std::pair{"tan_rp", 1}, std::pair{"ren_RP", 3}, std::pair{"tan_r6", 6}})
+    put("Form2", n, form2color(s, mode));
   return o;
 }
 

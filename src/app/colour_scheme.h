@@ -41,6 +41,13 @@ struct ColourInputs {
 // while the combo has no selection.
 int palette_theme(const Session& s);
 
+// White text on a dark background, black on a light one.
+int readable_on(int back);
+
+// form2color: the script window's run-mode panel of mode 1, 3 or 6 in
+// swatch 5, or swatch 7 while it is the lowered one.
+int form2color(const Session& s, int mode);
+
 std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& in);
 
 }  // namespace kv::app

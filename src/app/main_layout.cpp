@@ -67,8 +67,8 @@ const Designed kDesigned[] = {
     {"Combo_men", {73, 2, 100, 22, true}},
     {"surface_red", {175, 3, 36, 20, true}},
     {"surface_blue", {211, 3, 36, 20, true}},
-    {"torikomi", {0, 31, 100, 26, false}},
-    {"torikomi_2", {0, 31, 100, 26, false}},
+    {"torikomi", {0, 31, 415, 26, false}},
+    {"torikomi_2", {0, 31, 514, 56, false}},
     // Right column, bottom up, and the bottom rows.
     {"Macro_Panel", {2, 560, 640, 46, true}},
     {"StatusBar1", {0, 633, 992, 20, true}},

@@ -280,16 +280,23 @@ void CheckBox1Click(Session& s, bool checked) {
   const auto& sw = s.app.form.switches;
   const auto it = sw.find("torikomi");
   const bool greyed = it != sw.end() && !it->second.enabled;
+  bool big = false;
   if (!greyed && s.model.node_count >= 1) {
-    bool big = false;
     for (int e = 1; e <= s.model.elem_count; ++e) big = big || (prop(s.model, e) >= 22 && prop(s.model, e) <= 30);
+    const ImportPanel& ip = s.part<ImportPanel>();
     if (s.app.stop_button_shown) {
       uncheck(s);
     } else if (s.model.post_panel_shown && big) {
       s.ui.notice("パイプ数が多過ぎです。給湯熱交取込は、できません");
       uncheck(s);
-    } else {
-      Buffa_torikomi(s);
+    } else if (!ip.hida && !ip.migi) {
+      // Data never run through the solver cannot be saved or run.
+      const bool not_run = s.app.boiler.panels.rv_time.font == rgb(0, 128, 0);
+      if (s.app.keep_results && not_run &&
+          !s.ui.ask_yes_no("RH-Vetchにて計算実行されておりません。(計算回数0回) 　データ保存＆計算はできません。良いですか？"))
+        uncheck(s);
+      else
+        Buffa_torikomi(s);
     }
   }
   if (s.app.keep_results) {
@@ -297,9 +304,38 @@ void CheckBox1Click(Session& s, bool checked) {
     p.torikomi_2_shown = true;
   } else {
     p.fname_torikomi.clear();
+    ImportPanel& ip = s.part<ImportPanel>();
+    ip.hida = ip.migi = false;
+    ip.grey = true;
     for (int c : {1, 2, 3, 4, 5, 7}) put_buffer(s, s.model.caps.layer_top, c, 0);
     p.torikomi_2_shown = false;
   }
+  if (s.model.post_panel_shown && big) p.fname_torikomi = kImportRefused;
+}
+
+void hidaClick(Session& s) {
+  ImportPanel& ip = s.part<ImportPanel>();
+  ip.hida = !ip.hida;
+  ip.grey = false;
+}
+
+void migiClick(Session& s) {
+  ImportPanel& ip = s.part<ImportPanel>();
+  ip.migi = !ip.migi;
+  ip.grey = false;
+}
+
+void nakaClick(Session& s) {
+  ImportPanel& ip = s.part<ImportPanel>();
+  ip.hida = ip.migi = false;
+}
+
+void ComboBox10Click(Session& s, int index) {
+  ImportPanel& ip = s.part<ImportPanel>();
+  if (index < 0 || index > 2) return;
+  ip.combo10 = index;
+  s.app.boiler.can_panel.combo = kArrangements[index];
+  ip.edit43_shown = s.app.boiler.can_panel.combo != "分離";
 }
 
 }  // namespace kv::heat

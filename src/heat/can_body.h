@@ -3,11 +3,27 @@
 // res_layer, the panel switch and the import itself.
 #pragma once
 
+#include <string>
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::heat {
+
+// The import panel's own controls (Session::part): the placement buttons
+// "左配置" and "右配置" (pressed while lowered), the arrangement combo and the
+// pipe-distance box.
+struct ImportPanel {
+  bool hida = false, migi = false;
+  bool grey = true;          // the placement captions after a clear
+  int combo10 = 0;           // ComboBox10: "一体", "分離", ""
+  std::string edit43 = "30";
+  bool edit43_shown = true;
+};
+inline constexpr const char* kArrangements[] = {"一体", "分離", ""};
+// The imported name while post-processing a model with too many pipes.
+inline constexpr const char* kImportRefused = "(ポスト時)給湯熱交取込不可";
 
 // Fills grid row m (1 current, 2 imported) and layer m - 1 of the buffer; a
 // negative m empties cells 1..7 of row -m. Only in the model-generator edition.
@@ -23,5 +39,12 @@ double define_uer(Session& s);
 void Buffa_torikomi(Session& s);
 // A click on the import panel's check box, `checked` its new state.
 void CheckBox1Click(Session& s, bool checked);
+// The placement buttons each toggle; "戻す" raises both.
+void hidaClick(Session& s);
+void migiClick(Session& s);
+void nakaClick(Session& s);
+// The arrangement combo chose item index: the pipe-distance box is hidden
+// for "分離".
+void ComboBox10Click(Session& s, int index);
 
 }  // namespace kv::heat

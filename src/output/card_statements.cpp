@@ -9,6 +9,7 @@
 #include "model/constraint_table.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
+#include "output/out_combo.h"
 #include "output/registration.h"
 #include "output/template_expand.h"
 #include "script/card_template.h"
@@ -193,6 +194,7 @@ void Set_Node_card(Session& s, int i) {
                               std::to_string(o.out_count) + "】 上限=【" + c_s + "】" + "   カード出力記述回数=【" +
                               std::to_string(o.card_count) + "】 上限=【" + c_s + "】 Jun=" + std::to_string(code) + " " +
                               shown + " " + check);
+    add_out_entry(s, o.out_count, std::to_string(o.out_count) + " " + tok[0] + " " + blunk(templ), s.script.msg_no, 2, i);
   } else {
     set_plan_code(o, 3);
     if (!earlier_lines_set(o, n)) {
@@ -275,6 +277,7 @@ void Set_Elem_Card(Session& s, int i) {
                               std::to_string(selected) + "  出力記述回数=【" + std::to_string(o.out_count) + "】 上限=【" +
                               c_s + "】 カ-ド出力回数=【" + std::to_string(o.card_count) + "】Jun=" + std::to_string(code) +
                               " " + expanded);
+    add_out_entry(s, o.out_count, std::to_string(o.out_count) + " " + tok[0] + " " + blunk(templ), s.script.msg_no, 12, i);
   } else {
     set_plan_code(o, 13);
     const std::string check = buf_to_buf(s, i, templ) + "  " + templ;

@@ -9,6 +9,7 @@
 #include "model/fluent_faces.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "output/out_combo.h"
 #include "output/registration.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
@@ -48,12 +49,13 @@ int mark_column(Session& s, int k, bool nodes) {
   return n;
 }
 
-// Confirmation of statement k, its row of out_combo_ref.
-void confirm(Session& s, int i, int k, std::string_view text) {
+// Confirmation of statement k, its picker entry and row of out_combo_ref.
+void confirm(Session& s, int i, int k, std::string_view text, std::string_view kind = " ") {
   Write_Message(s, i, text);
-  auto& ref = s.output.out_combo_ref[static_cast<std::size_t>(k)];
+  const auto& tok = s.script.line_tok;
   const int entry = s.output.out_plan_count;
-  ref = {s.script.msg_no, s.output.out_plan[static_cast<std::size_t>(entry)].code, i};
+  add_out_entry(s, k, std::to_string(k) + std::string(kind) + tok[0] + " " + blunk(tok[1]), s.script.msg_no,
+                s.output.out_plan[static_cast<std::size_t>(entry)].code, i);
 }
 
 // The width check: true (after the message) when the largest node number
@@ -372,7 +374,7 @@ void Set_Dennetu_Out(Session& s, int i) {
   const auto code10 = static_cast<int>(s.app.solver_code[10] < 0 ? s.app.solver_code[10] - 0.5 : s.app.solver_code[10] + 0.5);
   confirm(s, i, k,
           "フィン伝熱領域を設定します   出力タイプ= 121　　計算ソフトID=" + std::to_string(code10) + "    出力記述回数=【" +
-              std::to_string(k) + "】 上限=【" + std::to_string(cap) + "】");
+              std::to_string(k) + "】 上限=【" + std::to_string(cap) + "】", " 節点_");
   // Under a FrontISTR heat code the film conditions are worked out now; the
   // save writes them beside the deck.
   const double c10 = s.app.solver_code[10];

@@ -8,6 +8,7 @@
 #include "heat/wall_field.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
+#include "output/out_combo.h"
 #include "params/repeat.h"
 #include "params/row_layout.h"
 #include "params/summary.h"
@@ -147,6 +148,11 @@ void kekka_hyouji(Session& s) {
   s.sel.sel_mode = 0;
   s.view_panel.draw_mode = std::abs(s.view_panel.draw_mode);
   if (m.node_count >= 1) {
+    // A plan with node or element outputs offers them in the output panel.
+    if (output::OutCombo& out = s.part<output::OutCombo>(); !out.items.empty()) {
+      out.caption = s.app.eng_mode ? "Node-Element Output" : "節点要素出力-履歴";
+      app::place(s, "out_panel").visible = true;
+    }
     s.ui.fit_view();
     s.ui.request_redraw();
   }

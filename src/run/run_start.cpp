@@ -16,6 +16,7 @@
 #include "model/queries.h"
 #include "model/waits.h"
 #include "heat/boiler_panel.h"
+#include "output/out_combo.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -154,6 +155,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   st.misiyou[0] = 0;
 
   output::reset_for_run(s.output);
+  s.part<output::OutCombo>() = {};
+  s.view_panel.display.out.combo_index = -1;
   m.constraints.clear();
   s.solver.choice = {};  // the solver choice by parameter
   // Constraints the run declares are drawn at the next redraw.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/colour_scheme.h"
 #include "app/session.h"
 #include "app/view_control.h"
 #include "model/colour_scale.h"
+#include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/ui_host.h"
 
@@ -168,6 +171,69 @@ TEST(ColourScheme, ParameterPanelShowsTheWindowMode) {
     EXPECT_EQ(back, c.theme_back ? model::RColor_P3(c.theme) : light) << c.theme;
     EXPECT_EQ(font, c.font == -1 ? model::RColor_P(c.theme) : c.font) << c.theme;
     EXPECT_EQ(grid, back) << c.theme;
+  }
+}
+
+// The display buttons, the draw buttons, the parameter window's toggles and
+// the script window's run-mode panels follow their pressed states.
+TEST(ColourScheme, ButtonsFollowTheirPressedStates) {
+  Fixture f;
+  shoki_color_rgb(f.c);
+  const auto& d = f.c.design_rgb;
+  const int up = model::RColor(d[13] + 20, d[14] + 20, d[15] + 20);
+  const int down = model::RColor(static_cast<int>(model::round_half_even(0.4 * d[34])),
+                                 static_cast<int>(model::round_half_even(0.4 * d[35])),
+                                 static_cast<int>(model::round_half_even(0.4 * d[36])));
+  const int white = model::RColor(255, 255, 255);
+  auto look = [&f](const char* window, const char* name) {
+    std::pair<int, int> r{-2, -2};
+    for (const ColourTarget& t : colour_targets(f.s, {}))
+      if (std::string_view(t.window) == window && std::string_view(t.name) == name) r = {t.back, t.font};
+    return r;
+  };
+  auto& marks = f.s.view_panel.marks;
+  marks.kousoku_pressed = true;
+  marks.kajyuu_pressed = false;
+  marks.nyuryoku_pressed = true;
+  EXPECT_EQ(look("Form1", "P_kousoku"), std::pair(down, white));
+  EXPECT_EQ(look("Form1", "P_kajyuu"), std::pair(up, model::RColor(50, 50, 50)));
+  EXPECT_EQ(look("Form1", "nyuryoku_but"), std::pair(down, white));
+  EXPECT_EQ(look("Form1", "Out_BT_Red"), std::pair(model::RColor(255, 210, 210), model::RColor(255, 0, 0)));
+  f.s.view_panel.display.out.blue.lowered = true;
+  EXPECT_EQ(look("Form1", "out_BT_Blue"), std::pair(down, white));
+  f.s.bar.set_panel.blue_pressed = false;
+  EXPECT_EQ(look("Form1", "NE_set_byouga_but_blue"), std::pair(model::RColor(210, 210, 255), model::RColor(0, 0, 255)));
+  f.s.view_panel.display.colouring.me_all_lowered = true;
+  EXPECT_EQ(look("Form1", "me_all").first, down);
+
+  // The parameter window: its toggles lit by the state, dark otherwise.
+  f.s.params.window.stay_on_top = true;
+  f.s.params.k_set = false;
+  EXPECT_EQ(look("Form17", "Panel4"), std::pair(model::RColor(0, 0, 100), model::RColor(255, 255, 155)));
+  EXPECT_EQ(look("Form17", "Repeat_set"), std::pair(swatch_colour(f.c, 5), model::RColor(70, 80, 80)));
+  EXPECT_EQ(look("Form17", "Shut").first, swatch_colour(f.c, 8));
+  EXPECT_EQ(look("Form17", "").first, model::RColor(std::max(d[13] + 5, 30), std::max(d[14] + 5, 30), std::max(d[15] + 5, 30)));
+  EXPECT_EQ(look("Form5", "Panel7").first, model::RColor(215, 235, 255));
+
+  // The script window's lowered run-mode panel in swatch 7, the others in 5.
+  f.s.script.renzoku = true;
+  f.s.script.tandoku_post = false;
+  for (int mode : {1, 3, 6})
+    EXPECT_EQ(form2color(f.s, mode), swatch_colour(f.c, mode == 3 ? 7 : 5)) << mode;
+  EXPECT_EQ(look("Form2", "tan_rp").first, form2color(f.s, 1));
+}
+
+// "許容値" reads on every theme's shade of its panel.
+TEST(ColourScheme, ToleranceCaptionReadsOnEveryTheme) {
+  Fixture f;
+  auto luminance = [](int c) { return 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF); };
+  for (int theme = 0; theme <= kThemes; ++theme) {
+    f.s.app.combo4_index = theme;
+    for (const ColourTarget& t : colour_targets(f.s, {}))
+      if (std::string_view(t.name) == "Panel70") {
+        ASSERT_NE(t.font, kKeepFont);
+        EXPECT_GT(std::fabs(luminance(t.back) - luminance(t.font)), 100) << theme;
+      }
   }
 }
 

@@ -171,5 +171,49 @@ TEST_F(CanBody, ImportAndItsRefusals) {
   EXPECT_EQ(ui.notices[0], "給湯熱交換器を取込むことは、できません");
 }
 
+// A pressed placement button keeps the reference: the check box imports
+// nothing; unchecking raises both buttons. Data never run asks first.
+TEST_F(CanBody, PlacementButtonsAndTheUnrunQuestion) {
+  can();
+  s.sel.sel_rec.fin_node_start = 1000;
+  s.script.script_slot[1] = "C:\\w\\2kan.kva";
+  s.app.boiler.para_at(25, 2) = 30;
+  ImportPanel& ip = s.part<ImportPanel>();
+  hidaClick(s);
+  EXPECT_TRUE(ip.hida);
+  CheckBox1Click(s, true);
+  EXPECT_EQ(p.grid[1][2], "");  // nothing imported
+  EXPECT_EQ(m.node_count, 11);
+  CheckBox1Click(s, false);
+  EXPECT_FALSE(ip.hida || ip.migi);
+  EXPECT_TRUE(ip.grey);
+  migiClick(s);
+  nakaClick(s);
+  EXPECT_FALSE(ip.migi);
+
+  s.app.boiler.panels.rv_time.font = rgb(0, 128, 0);
+  ui.default_answer = false;
+  CheckBox1Click(s, true);
+  EXPECT_FALSE(s.app.keep_results);
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(p.grid[1][2], "");
+  ui.default_answer = true;
+  CheckBox1Click(s, true);
+  EXPECT_TRUE(s.app.keep_results);
+  EXPECT_EQ(p.grid[1][2], "-20");
+
+  // The arrangement: "分離" hides the pipe distance and decides the fin check.
+  const struct {
+    int index;
+    const char* combo;
+    bool distance;
+  } cases[] = {{1, "分離", false}, {0, "一体", true}, {2, "", true}, {3, "", true}};
+  for (const auto& c : cases) {
+    ComboBox10Click(s, c.index);
+    EXPECT_EQ(p.combo, c.combo) << c.index;
+    EXPECT_EQ(ip.edit43_shown, c.distance) << c.index;
+  }
+}
+
 }  // namespace
 }  // namespace kv::heat

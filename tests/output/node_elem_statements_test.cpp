@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "output/out_combo.h"
 #include "support/script_run.h"
 
 namespace kv::output {
@@ -68,6 +69,33 @@ TEST_F(NodeElemRun, CalculixDeckRunsInCcx) {
   const auto ccx = kv::test::run_program("/usr/bin/ccx", {"-i", "beam"}, drive / "w");
   EXPECT_EQ(ccx.exit_code, 0) << ccx.out << ccx.err;
   EXPECT_TRUE(fs::exists(drive / "w" / "beam.frd"));
+}
+
+// Each registered statement offers its rows in the main window's output
+// picker: node statements and node cards select nodes, the element statement
+// elements; the next run starts its own list.
+TEST_F(NodeElemRun, StatementsFillTheOutputPicker) {
+  const std::string body = head() + beam_model() + "桁設定,12,2,,-6\n出力,\"*NODE\"\n節点出力,calc\n要素出力,calc\n"
+                           "節点選択,ｎ,n,1,28,9\n節点出力カード,1,n_num+\",\"\n";
+  ASSERT_EQ(run(body + "end\n", {(drive / "a.inp").string()}), 0) << last_message();
+  const auto& items = s.part<OutCombo>().items;
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0], "1 節点出力 calc");
+  EXPECT_EQ(items[1], "2 要素出力 calc");
+  EXPECT_EQ(items[2], "3 節点出力カード n_num+,");
+  const auto& ref = s.output.out_combo_ref;
+  EXPECT_LT(ref[1][1], 10);
+  EXPECT_GT(ref[2][1], 11);
+  EXPECT_EQ(ref[3][1], 2);
+  for (int k = 1; k <= 3; ++k) {
+    // The confirmation each row names is its statement's own.
+    const std::string& msg = s.script.process_list[static_cast<std::size_t>(ref[static_cast<std::size_t>(k)][0])];
+    EXPECT_NE(msg.find("出力記述回数"), std::string::npos) << k << " " << msg;
+  }
+  EXPECT_LT(ref[1][2], ref[2][2]);
+  EXPECT_LT(ref[2][2], ref[3][2]);
+  ASSERT_EQ(run(head() + beam_model() + "桁設定,12,2,,-6\n要素出力,calc\nend\n", {(drive / "b.inp").string()}), 0) << last_message();
+  EXPECT_EQ(s.part<OutCombo>().items, std::vector<std::string>{"1 要素出力 calc"});
 }
 
 TEST_F(NodeElemRun, ElementTemperatureLinesInABatchRun) {

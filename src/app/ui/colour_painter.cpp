@@ -29,7 +29,9 @@ bool recolour(QWidget* w, int back, int font) {
   }
   if (!change) return false;
   p.setColor(role, b);
-  if (role == QPalette::Window) p.setColor(QPalette::Button, b);
+  // Buttons and closed combos paint in the button role; a panel keeps it, so
+  // the boxes on the panel keep their own look and stay readable.
+  if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w)) p.setColor(QPalette::Button, b);
   if (font != app::kKeepFont) {
     p.setColor(QPalette::WindowText, f);
     p.setColor(QPalette::Text, f);

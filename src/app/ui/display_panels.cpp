@@ -10,6 +10,7 @@
 #include "app/colouring.h"
 #include "app/display_menu.h"
 #include "app/output_display.h"
+#include "output/out_combo.h"
 #include "app/ui/main_panels.h"
 #include "view/qt_text.h"
 
@@ -26,8 +27,10 @@ const char16_t* const kSolidItems[] = {u"ソリッド進行方向", u"ソリッ�
 }  // namespace
 
 void MainPanels::build_display_panels() {
+  // kousoku_color, nyuuryoku_color and all_font_panel_set follow each click.
   auto after = [this] {
     sync();
+    if (s_.app.colours.push) s_.app.colours.push();
     form_.update();
   };
   auto click = [this, after](const char* name, std::function<void()> f) {
@@ -167,6 +170,21 @@ void MainPanels::sync_display_panels() {
   }
   const QString set_text = view::to_qstring(p.text);
   if (sets->currentText() != set_text) sets->setEditText(set_text);
+  // The output picker: one entry per registered statement.
+  if (auto* out = qobject_cast<QComboBox*>(find("Combo_OUT"))) {
+    const output::OutCombo& oc = s_.part<output::OutCombo>();
+    bool same_out = out->count() == static_cast<int>(oc.items.size());
+    for (int i = 0; same_out && i < out->count(); ++i) same_out = out->itemText(i) == view::to_qstring(oc.items[static_cast<std::size_t>(i)]);
+    if (!same_out) {
+      out->clear();
+      for (const std::string& t : oc.items) out->addItem(view::to_qstring(t));
+      out->setCurrentIndex(-1);
+    }
+    const QString caption = view::to_qstring(oc.caption);
+    if (out->placeholderText() != caption) out->setPlaceholderText(caption);
+    const int chosen = s_.view_panel.display.out.combo_index;
+    if (chosen < out->count() && out->currentIndex() != chosen) out->setCurrentIndex(chosen);
+  }
 }
 
 }  // namespace kv::ui

@@ -253,6 +253,7 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   }
   step_box_ = new StepBox(s_, *own_["KI_panel_2"]);
   build_display_panels();
+  build_side_panels();
   connect(step_box_, &StepBox::changed, this, [this] { form_.update(); });
 }
 
@@ -312,6 +313,7 @@ void MainPanels::resized() {
 
 void MainPanels::sync() {
   changed_ = 0;
+  place_side_panels();
   sync_places();
   sync_texts();
   sync_switches();
@@ -336,6 +338,7 @@ void MainPanels::sync() {
   status3_1_->setGeometry(w30 + 2, 0, std::max(app::place(s_, "StatusBar3").width - w30 - 2, 0), h3);
   step_box_->sync();
   sync_display_panels();
+  sync_side_panels();
   for (const auto& [name, size] : f.font_size)
     if (QWidget* w = find(name); w && w->font().pointSize() != size) {
       QFont font = w->font();
@@ -427,6 +430,7 @@ void MainPanels::mark_launch_button(int n, bool yellow) {
 }
 
 bool MainPanels::eventFilter(QObject* o, QEvent* e) {
+  if (side_panel_click(o, e)) return true;
   if (e->type() == QEvent::MouseButtonPress) {
     const QString n = o->objectName();
     if (n == QLatin1String("Label6")) app::Label6Click(s_);

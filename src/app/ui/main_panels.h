@@ -57,6 +57,10 @@ class MainPanels : public QObject {
   void sync_registration();  // t_Panel and its view registration buttons
   void build_display_panels();  // property, face, solid, axis and output panels, mark toggles
   void sync_display_panels();
+  void build_side_panels();  // the comparison panel and the can-body import panels
+  void place_side_panels();  // their visibility into the layout
+  void sync_side_panels();
+  bool side_panel_click(QObject* o, QEvent* e);  // double clicks on the comparison panel
   void slide_step();   // one step of the start panel's slide, drawn at once
   void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern
   void sync_launch_buttons();  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/colour_scheme.h"
 #include "app/font_sizes.h"
 #include "app/run_switches.h"
 #include "app/ui/fixed_font.h"
@@ -59,10 +60,12 @@ std::optional<std::string> script_path_of(const std::optional<QString>& native) 
 void set_geometry(QWidget* w, const editor::Rect& r) { w->setGeometry(r.left, r.top, r.width, r.height); }
 
 // A panel used as a button: lowered (pressed) shows the current run mode.
-void set_mode_look(QPushButton* b, bool lowered) {
+void set_mode_look(QPushButton* b, bool lowered, int colour) {
   b->setChecked(lowered);
-  b->setStyleSheet(lowered ? QStringLiteral("QPushButton{color:blue;border:2px inset gray;}")
-                           : QStringLiteral("QPushButton{color:gray;border:none;}"));
+  const QString back = QStringLiteral("background:rgb(%1,%2,%3);").arg(colour & 0xFF).arg((colour >> 8) & 0xFF).arg((colour >> 16) & 0xFF);
+  const QString css = lowered ? QStringLiteral("QPushButton{color:blue;border:2px inset gray;%1}").arg(back)
+                              : QStringLiteral("QPushButton{color:gray;border:none;%1}").arg(back);
+  if (b->styleSheet() != css) b->setStyleSheet(css);
 }
 
 }  // namespace
@@ -864,9 +867,9 @@ void TForm2::refresh() {
   memo_->setFont(f);
 
   const int lowered = editor::lowered_mode_panel(s_);
-  set_mode_look(tan_rp_, lowered == 1);
-  set_mode_look(ren_rp_, lowered == 3);
-  set_mode_look(tan_r6_, lowered == 6);
+  set_mode_look(tan_rp_, lowered == 1, app::form2color(s_, 1));
+  set_mode_look(ren_rp_, lowered == 3, app::form2color(s_, 3));
+  set_mode_look(tan_r6_, lowered == 6, app::form2color(s_, 6));
   ren_rp_->setEnabled(ed.ren_rp_enabled);
   tan_r6_->setEnabled(ed.tan_r6_enabled);
   memo_->setStyleSheet(ed.memo_bg_cyan ? QStringLiteral("QPlainTextEdit{background:rgb(228,255,255);}") : QString());

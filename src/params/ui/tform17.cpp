@@ -188,6 +188,7 @@ QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* 
     connect(b, &QPushButton::clicked, this, [this, click] {
       click(s_);
       sync();
+      if (s_.app.colours.push) s_.app.colours.push();  // form17color: the toggles' looks
       s_.ui.request_redraw();
     });
   return b;

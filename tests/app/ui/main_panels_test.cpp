@@ -19,6 +19,7 @@
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/ui/startup_windows.h"
+#include "params/compare.h"
 #include "params/repeat_state.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
@@ -228,10 +229,17 @@ TEST_F(MainPanelsTest, Pictures) {
     t.nodes.csys_info[0] = 1;
     t.sel.sel_rec.shown_elems = 0;
     for (const char* n : {"face_p", "NodeElem_setp", "men_setp", "e_panel"}) app::place(t, n).visible = true;
+    // The comparison and the can-body import panels shown with their controls.
+    t.app.p_prem_enabled = true;
+    t.app.form.switches["P_Prem"].checked = true;
+    t.app.boiler.panels.torikomi_shown = t.app.boiler.can_panel.torikomi_2_shown = true;
+    params::sansho_clear(t);
+    params::edit_set_ndb(t, "1101");
     t.app.script_display = {"節点,1,0,0,0", "節点,2,10,0,0", "}"};
     app::show_en(t);
     for (auto [width, height] : {std::pair{800, 600}, {1010, 700}, {1600, 900}}) {
       show_at(w.form1(), width, height);
+      params::para_style_x(t);
       w.sync();
       w.form1().grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_%1_%2.png").arg(eng ? "en" : "ja").arg(width));
     }

@@ -3,14 +3,20 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
+#include "app/ui/main_panels.h"
 #include "app/ui/startup_windows.h"
+#include "app/ui/tform1.h"
 #include "editor/ui/tform2.h"
+#include "heat/can_body.h"
+#include "output/out_combo.h"
+#include "params/build.h"
 #include "app/view_panel_state.h"
 #include "model/constraint_marks.h"
 #include "platform/ui_host.h"
@@ -154,7 +160,8 @@ TEST_F(WindowMenus, ARunFromTheScriptWindowShowsTheFilterBarAndTheViewPanel) {
 // The main window's frames hold their controls, and the controls reach
 // their handlers.
 TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
-  start(test::two_hexa_script() + "end\n");
+  start("パラメータファイル名,_param.txt\n計算ソフト,calculix,a.inp\n" + test::two_hexa_script() +
+        "桁設定,12,2,,-6\n節点選択,ｎ,n,1,12\n要素選択,n,e,1,2\n出力,\"*NODE\"\n節点出力,calc\n要素出力,calc\nend\n");
   const struct {
     const char* frame;
     std::vector<const char*> controls;
@@ -166,6 +173,10 @@ TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
       {"NodeElem_setp", {"Combo_NE", "NE_set_byouga_but_blue", "NE_set_byouga_but_Red"}},
       {"StatusBar3", {"StatusBar3_panel0", "StatusBar3_panel1"}},
       {"KI_panel_2", {"kakudai_combo", "BitBtn13", "BitBtn14", "idou_combo", "kaiten_combo", "BitBtn22"}},
+      {"sansho_para_panel", {"hikaku_combo", "sansho_set", "ha01", "ha10", "hikaku_panel"}},
+      {"torikomi", {"Label5", "torikomi_panel", "CheckBox1", "hida", "migi", "naka", "ComboBox10", "label27", "Edit43"}},
+      {"torikomi_2", {"StringGrid2", "fname_t", "fname_genzai", "fname_torikomi", "Fname_FT", "fin_FT2"}},
+      {"out_panel", {"Combo_OUT", "Edit_Post", "Out_BT_Red", "out_BT_Blue"}},
   };
   for (const auto& f : frames) {
     auto* frame = w->form1().findChild<QWidget*>(QString::fromLatin1(f.frame));
@@ -184,6 +195,53 @@ TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
   EXPECT_NE(s.view_panel.marks.kajyuu_pressed, kajyuu);
   button("nyuryoku_but")->click();
   EXPECT_TRUE(s.view_panel.marks.nyuryoku_pressed);
+
+  // No frame of the client area is left empty; Panel51 only marks the
+  // right edge.
+  std::vector<std::string> empty;
+  for (QFrame* f : w->form1().findChild<QWidget*>(QStringLiteral("client"))->findChildren<QFrame*>())
+    if (std::string(f->metaObject()->className()) == "QFrame" && f->findChildren<QWidget*>().isEmpty())
+      empty.push_back(f->objectName().toStdString());
+  EXPECT_EQ(empty, std::vector<std::string>{"Panel51"});
+
+  // The placement buttons toggle, "戻す" raises both; "分離" hides the pipe distance.
+  const heat::ImportPanel& ip = s.part<heat::ImportPanel>();
+  button("hida")->click();
+  button("migi")->click();
+  EXPECT_TRUE(ip.hida && ip.migi);
+  EXPECT_TRUE(button("hida")->isChecked());
+  button("naka")->click();
+  EXPECT_FALSE(ip.hida || ip.migi);
+  EXPECT_FALSE(button("migi")->isChecked());
+  auto* arrangement = w->form1().findChild<QComboBox*>(QStringLiteral("ComboBox10"));
+  arrangement->activated(1);
+  EXPECT_EQ(s.app.boiler.can_panel.combo, "分離");
+  EXPECT_TRUE(w->form1().findChild<QWidget*>(QStringLiteral("Edit43"))->isHidden());
+  arrangement->activated(0);
+  EXPECT_FALSE(w->form1().findChild<QWidget*>(QStringLiteral("Edit43"))->isHidden());
+
+  // A double click on the data name starts the comparison with the current values.
+  auto* name = w->form1().findChild<QLabel*>(QStringLiteral("hikaku_panel"));
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  ui.default_answer = true;
+  QApplication::sendEvent(name, &dbl);
+  EXPECT_TRUE(s.params.compare.active);
+  auto* compare = w->form1().findChild<QComboBox*>(QStringLiteral("hikaku_combo"));
+  ASSERT_EQ(compare->count(), 1);
+  EXPECT_EQ(compare->itemText(0), QStringLiteral("* パラメータ比較 *"));
+
+  // The output picker offers the registered statements under its caption,
+  // which the run-end refresh sets.
+  params::kekka_hyouji(s);
+  w->form1().panels().sync();
+  auto* out = w->form1().findChild<QComboBox*>(QStringLiteral("Combo_OUT"));
+  ASSERT_EQ(out->count(), 2);
+  EXPECT_EQ(out->itemText(1), QStringLiteral("2 要素出力 calc"));
+  EXPECT_EQ(out->placeholderText(), QStringLiteral("節点要素出力-履歴"));
+  out->activated(1);
+  EXPECT_EQ(s.view_panel.display.out.combo_index, 1);
+  button("Out_BT_Red")->click();
+  EXPECT_TRUE(s.view_panel.display.out.red.lowered);
 }
 
 // The tool windows' places, and the script and graph windows' sizes, go to
