@@ -182,6 +182,13 @@ void Auto_Focus_size_traceend(Session& s) {
   fit_scale(s, Nodes::All);
 }
 
+void run_preview(Session& s) {
+  s.view_panel.draw_mode = 1;
+  Auto_Focus_size_traceend(s);
+  full_transform(s);
+  if (s.view_panel.hooks.byouga_nmaru) s.view_panel.hooks.byouga_nmaru();
+}
+
 void kakudai_Idou(Session& s) {
   if (s.model.node_count == 0) return;
   step_transform(s);

@@ -25,6 +25,9 @@ void Auto_Size_s(Session& s);
 void Auto_Size_a(Session& s);
 // The fit the script run loop previews with: all nodes, the centre kept.
 void Auto_Focus_size_traceend(Session& s);
+// The run loop's preview of the nodes made so far: fitted, projected at the
+// view angles and drawn as node marks.
+void run_preview(Session& s);
 
 // One step: the full transform, then the ordinary redraw (nothing for an
 // empty model) or, for the filter bar, the element drawing.

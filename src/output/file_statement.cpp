@@ -145,6 +145,35 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
     Write_Message(s, i, err + "  " + name);
     return;
   }
+  if (std::string* collected = friction_collection(s)) {
+    const std::string friction = model::Dname_path_ya(s.solver.e_qlarin) + "qhxin.txt";
+    if (o.out_file_count == 5) {
+      s.solver.slot_tab.slot_out_extra[1][0] = friction;
+      collected->clear();
+    }
+    std::string refusal;
+    if (name.size() >= 9 && ends(name, "qhxin.txt")) {
+      if (name == model::lower_copy(friction)) {
+        if (a3 != "2")
+          refusal = eng ? "Error Changing  Original qhxin.txt is not allowed."
+                        : "エラー　元の、qhxin.txt　変更不可です。 入力③番目　2 で変更可ですが、推奨は、ファイル名変更,_qhxin.txt "
+                          "です。（元は変更せず）出力設定された摩擦で計算します。";
+      } else if (name != "_qhxin.txt") {
+        refusal = eng ? "Error Changing  Original qhxin.txt is not allowed."
+                      : "エラー　摩擦設定は、ファイル名変更,_qhxin.txt "
+                        "と設定し、条件記述願います。記述された摩擦条件にて計算実施します。他の方法では摩擦設定できません";
+      }
+      if (refusal.empty()) *collected = "*";
+    } else if (!collected->empty() && (*collected)[0] == '*') {
+      collected->insert(0, "+");
+      if (std::count(collected->begin(), collected->end(), ' ') <= 9)
+        refusal = eng ? "Error friction conditions are not correct." : "エラー　摩擦設定の出力記述が不適切です";
+    }
+    if (!refusal.empty()) {
+      Write_Message(s, i, refusal);
+      return;
+    }
+  }
   const std::string P = std::to_string(plan_code), kaisuu = std::to_string(o.rename_count[0]);
   if (eng)
     Write_Message(s, i, "Write down File Change to " + entry + note + "    Process_ID=" + P + "  kaisuu=" + kaisuu);
@@ -154,6 +183,12 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
 }
 
 }  // namespace
+
+std::string* friction_collection(Session& s) {
+  const std::string& exe = s.solver.e_qlarin;
+  if (!s.app.qlarin_solver_chosen || exe.size() < 3 || exe[1] != ':' || exe[2] != '\\') return nullptr;
+  return &s.solver.slot_tab.slot_out_extra[2][0];
+}
 
 void register_file_change(Session& s, int i) {
   OutputPlan& o = s.output;

@@ -3,6 +3,8 @@
 // sets the run's default deck encoding.
 #pragma once
 
+#include <string>
+
 namespace kv {
 struct Session;
 }
@@ -11,5 +13,11 @@ namespace kv::output {
 
 // Registers the plan and text entries of line i and checks the name.
 void register_file_change(Session& s, int i);
+
+// The friction conditions the sibling suite's thermal solver reads: while
+// its solver is chosen with a full executable path, the text lines between
+// a "_qhxin.txt" switch and the next switch are collected ("*" + lines,
+// closed with "+" in front). nullptr when that solver is not so chosen.
+std::string* friction_collection(Session& s);
 
 }  // namespace kv::output

@@ -109,6 +109,10 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         const std::string entry = text_entry();
         deck.close();
         switch_name(entry);
+        // The sibling suite's solver reads its friction conditions from here.
+        if (s.app.qlarin_solver_chosen && current.size() >= 10 &&
+            model::lower_copy(std::string_view(current).substr(current.size() - 10)) == "_qhxin.txt")
+          s.solver.slot_tab.slot_out_extra[1][0] = current;
         deleted = false;
         utf8 = code == 6;
         if (code == 6) deck.open(current, true);
@@ -191,7 +195,6 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
             }
             default:
               if (w->nastran_kind != 0) Save_Elem_CHEXA(s, deck, w->nastran_kind);
-              // The remaining formats and the heat-boundary writers write nothing yet.
               break;
           }
           break;

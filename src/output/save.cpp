@@ -15,6 +15,94 @@
 
 namespace kv::output {
 
+namespace {
+
+// The file name without its extension (the bytes from the last point on).
+std::string stem_of(std::string_view buf) {
+  const std::string name = model::Aname_A(buf);
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_folder(const Session& s, const std::string& path) {
+  const auto native = platform::to_native_path(path, s.app.drive_root);
+  std::error_code ec;
+  return native && std::filesystem::is_directory(*native, ec);
+}
+
+bool is_file(const Session& s, const std::string& path) {
+  const auto native = platform::to_native_path(path, s.app.drive_root);
+  std::error_code ec;
+  return native && std::filesystem::is_regular_file(*native, ec);
+}
+
+// Rule 6: a sibling-suite deck named with a parameter suffix inside its own
+// case folder goes one folder up under the case's name; true when the name
+// was moved there (the next save proposes it).
+bool moved_to_case(Session& s, std::string_view buf, std::string_view x) {
+  if (!s.app.qlarin_solver_chosen || s.app.batch_mode || x == "txt") return false;
+  const std::string lower = model::lower_copy(buf);
+  for (const std::string& suffix : s.script.para_suffix) {
+    if (suffix.size() <= 7 || !lower.ends_with(model::lower_copy(suffix))) continue;
+    const std::string parent = model::Dname_path_yn(model::Dname_path_yn(buf));
+    const std::string file = model::Aname_A(buf);
+    if (file.size() < suffix.size()) continue;
+    const std::string base = file.substr(0, file.size() - suffix.size());
+    const std::string folder = parent + "\\" + base;
+    if (!is_folder(s, folder) || !is_file(s, folder + "\\" + file)) continue;
+    s.app.shell.settings.data_folder = parent;
+    s.output.out_name[1] = parent + "\\" + base + ".unv";
+    s.app.info.edit_save = s.output.out_name[1];
+    return true;
+  }
+  return false;
+}
+
+// Rules 4-7: the input file, and the names the OpenFOAM and the sibling
+// suite's solvers cannot take. Each reason is appended to r.
+void name_rules(Session& s, std::string_view buf, std::string& r) {
+  const AppState& a = s.app;
+  const bool eng = a.eng_mode;
+  const std::string x = model::lower_copy(buf.substr(buf.size() >= 3 ? buf.size() - 3 : 0));
+  const std::string stem = stem_of(buf);
+  // 4., 5. A file picked for input (its field coloured) is never overwritten.
+  if (a.input_file_shown && a.input_file_font != 0) {
+    const std::string lower = model::lower_copy(buf);
+    const std::string& in = a.input_file_text;
+    for (const std::size_t cut : {std::size_t{16}, std::size_t{12}})
+      if (in.size() >= cut && model::lower_copy(std::string_view(in).substr(0, in.size() - cut)) == lower) {
+        r += "入力ファイル　出力ファイル　同一で、不適切です";
+        break;
+      }
+    if (stem.find("_ori") != std::string::npos) r += "出力ファイル名(" + stem + ") 不適切です";
+  }
+  // 7.
+  const bool sibling = a.qlarin_solver_chosen;
+  if (!s.readers.foam.foam_solver_chosen && !sibling) return;
+  const std::string q = "\"";
+  if (x != "txt" && model::lower_copy(model::Dname(buf)) == model::lower_copy(stem))
+    r += eng ? "Bad Location.   Folda name " + q + stem + q + " not acceptable." : "子フォルダ " + q + stem + q + "  には保存不可です。";
+  if (!sibling || x != "unv" || buf.size() < 5) return;
+  const std::string_view head = buf.substr(0, buf.size() - 4);
+  std::string digits;
+  if (head.size() >= 2 && is_digit(head[head.size() - 2]) && is_digit(head.back()))
+    digits = std::string(head.substr(head.size() - 2));
+  else if (is_digit(head.back()))
+    digits = std::string(1, head.back());
+  if (!digits.empty()) {
+    r += eng ? "Not acceptable Name (Integer+.Unv)  (" + digits + ") "
+             : (digits.size() == 2 ? " .UNV 前の二文字(" : " .UNV 前の一文字(") + digits + ")整数  保存不可です";
+    r += model::Aname_A(buf) + "  ";
+  }
+  if (stem.find("_therm_") != std::string::npos) {
+    r += eng ? "Bad File name " + stem : "ファイルネーム " + stem + " は不適切です";
+  }
+}
+
+}  // namespace
+
 bool location_check(Session& s, std::string_view buf, std::string* reason) {
   std::string r;
   if (!buf.empty() && buf[0] == '*') buf.remove_prefix(1);
@@ -22,15 +110,17 @@ bool location_check(Session& s, std::string_view buf, std::string* reason) {
   const std::string folder = model::Dname_path_yn(buf);
   if (!model::is_local_path(buf)) {
     r += "Bad Location.    Data should be saved in this PC.";
-  } else {
-    auto native = platform::to_native_path(folder.empty() ? std::string_view("/") : std::string_view(folder),
-                                           s.app.drive_root);
-    std::error_code ec;
-    if (!native || !std::filesystem::is_directory(*native, ec)) r += "Bad Location.  " + folder + " no exist.";
+  } else if (!is_folder(s, folder.empty() ? std::string("/") : folder)) {
+    r += "Bad Location.  " + folder + " no exist.";
+  }
+  bool moved = false;
+  if (r.empty()) {
+    name_rules(s, buf, r);
+    moved = r.empty() && moved_to_case(s, buf, model::lower_copy(buf.substr(buf.size() >= 3 ? buf.size() - 3 : 0)));
   }
   if (reason) *reason = r;
   if (!r.empty() && !s.app.batch_mode) s.ui.notice(r);
-  return r.empty();
+  return r.empty() && !moved;
 }
 
 SaveResult hozon_j(Session& s) {

@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "model/text.h"
+#include "output/file_statement.h"
 #include "output/output_names.h"
 #include "output/registration.h"
 #include "script/array_copy.h"
@@ -112,6 +113,8 @@ void Set_ShutuRyoku(Session& s, int i) {
   if (o.out_text.size() <= static_cast<std::size_t>(o.out_text_count))
     o.out_text.resize(static_cast<std::size_t>(o.out_text_count) + 64);
   o.out_text[static_cast<std::size_t>(o.out_text_count)] = line;
+  if (std::string* friction = friction_collection(s); friction && !friction->empty() && (*friction)[0] == '*')
+    friction->append(" ").append(line);
 
   std::string m = eng ? "Write down " + line + " Num. of output=" + std::to_string(o.out_text_count)
                       : "文字列出力 " + line + " 記述数=【" + std::to_string(o.out_text_count) + "】【記述上限=" +

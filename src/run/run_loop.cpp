@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "model/path_names.h"
+#include "model/view_fit.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "run/dispatch.h"
@@ -104,7 +105,9 @@ long long Trace_memo(Session& s) {
     if (from_a) {
       if (stop()) break;
       if (!st.tandoku_post && lines_read % redraw_interval == 1 && m.node_count >= 1 && !st.any_loop_active()) {
-        s.view_panel.draw_mode = 1;
+        // A batch run shows no picture, and painting would start the window system.
+        if (s.app.batch_mode) s.view_panel.draw_mode = 1;
+        else model::run_preview(s);
         s.ui.request_redraw();
         ++st.redraw_count;
       }

@@ -54,7 +54,11 @@ bool model_name_value(Session& s, int i, std::string_view n, double& v) {
   else if (n == "typemin_s") v = zokuseimax_s(s.model, -3);
   else if (is({"xmax_s", "ymax_s", "zmax_s"})) v = model::xyzmax_s(s, i, axis_of(n));
   else if (is({"elemx", "elemy", "elemz"})) {
-    const int e = s.output.card_elem;
+    // An element card names its element by number; the centre is read from
+    // the row being written when that row carries the number.
+    int e = s.output.card_elem;
+    const int r = s.output.card_elem_row;
+    if (r >= 1 && r <= s.model.elem_count && s.model.elem_attr[static_cast<std::size_t>(r)][4] == e) e = r;
     v = zahyou_gete(s, i, e, e, 1, n[4] - 'x' + 1);
   } else {
     return false;

@@ -288,12 +288,15 @@ void ElementView::byouga_all() {
     case -2: case -1: case 1: case 2: case 3: case 4:
       if (v.hooks.byouga_nmaru) v.hooks.byouga_nmaru();
       return;
+    case 6: case 7:
+      if (v.hooks.byouga_nmaru_t) v.hooks.byouga_nmaru_t();
+      return;
     case -12: case -11: case 40: case 51: case 52: case 61: case 62: case 71: case 72:
       Byouga_e();
       return;
     default:
       if (v.draw_mode >= 11 && v.draw_mode <= 20) Byouga_e();
-      return;  // 6, 7: the node numbers come with the node marks
+      return;
   }
 }
 

@@ -100,10 +100,12 @@ void Byouga_nmaru(Session& s, ElementView& v) {
       };
       pass(false);
       if (mode_r) pass(true);
+      // The legend while a contour shows, and the data caption.
+      Draw_Contour_Scale(s, p);
       if (s.view_panel.axes_on) Byouga_Jiku(s, p);
       draw_kousoku(s, p);
+      Para_out(s, p);
     }
-    Para_out(s, p);
   }
   if (v.show) v.show(v.BakBMP);
   s.view_panel.marks.node_view_ms += model::Time_Time_sum(platform::clock_ms(), t0);

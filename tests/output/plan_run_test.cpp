@@ -121,5 +121,29 @@ TEST_F(PlanRun, ElementCardsWriteElementNumbersOnBothPaths) {
   EXPECT_EQ(test::read_all(dir / "f.inp"), "101,1,2\r\n101,1\r\n102,2,3\r\n102,2\r\n");
 }
 
+// A card's element centre is the written element's, whatever its number.
+TEST_F(PlanRun, ElementCentreInACardFollowsTheWrittenElement) {
+  model::ModelStore& m = s.model;
+  m.node_count = 3;
+  for (int n = 1; n <= 3; ++n) {
+    m.node_num[static_cast<std::size_t>(n)] = n;
+    m.node_index[static_cast<std::size_t>(n)] = n;
+    m.node_xyz[static_cast<std::size_t>(n)] = {0, 10.0 * n, 0, 0, 0, 0, 0};
+  }
+  m.elem_count = 2;
+  for (int e = 1; e <= 2; ++e) {
+    m.elem_node[static_cast<std::size_t>(e)] = {2, e, e + 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    m.elem_attr[static_cast<std::size_t>(e)] = {2, 1, 1, 1, 100 + e};
+    m.out_elem_sel.set(static_cast<std::size_t>(e), 1, true);
+  }
+  OutputPlan& o = s.output;
+  o.card_tpl = {"", "e_num+\",\"+[elemx*2]"};
+  o.card_line_set.assign(2, {});
+  o.card_line_set[1][1] = true;
+  entry(12);
+  ASSERT_EQ(save("c.inp"), SaveResult::Saved);
+  EXPECT_EQ(test::read_all(dir / "c.inp"), "101,3.000000E+01\r\n102,5.000000E+01\r\n");
+}
+
 }  // namespace
 }  // namespace kv::output

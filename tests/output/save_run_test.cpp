@@ -133,5 +133,57 @@ TEST_F(SaveRun, AnUnwritableDeckExitsTwoAndNamesIt) {
   EXPECT_TRUE(fs::is_directory(drive / "b.inp" / "keep"));
 }
 
+// The name rules after the location: the file picked for input, and the
+// names the OpenFOAM and sibling-suite solvers cannot take.
+TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
+  fs::create_directories(drive / "w" / "case");
+  struct Case {
+    bool foam, sibling, input_shown;
+    const char* name;
+    const char* reason;  // "" when accepted
+  } cases[] = {
+      {false, false, false, "C:\\w\\case.inp", ""},
+      {false, false, true, "C:\\w\\IN.INP", "入力ファイル　出力ファイル　同一で、不適切です"},
+      {false, false, true, "C:\\w\\out.inp", ""},
+      {false, false, true, "C:\\w\\a_ori.inp", "出力ファイル名(a_ori) 不適切です"},
+      {false, false, false, "C:\\w\\a_ori.inp", ""},
+      {true, false, false, "C:\\w\\case\\Case.inp", "子フォルダ \"Case\"  には保存不可です。"},
+      {true, false, false, "C:\\w\\case\\case.txt", ""},
+      {false, false, false, "C:\\w\\case\\case.inp", ""},
+      {false, true, false, "C:\\w\\m12.unv", " .UNV 前の二文字(12)整数  保存不可ですm12.unv  "},
+      {false, true, false, "C:\\w\\m2.unv", " .UNV 前の一文字(2)整数  保存不可ですm2.unv  "},
+      {false, true, false, "C:\\w\\a_therm_b.unv", "ファイルネーム a_therm_b は不適切です"},
+      {false, true, false, "C:\\w\\m.unv", ""},
+      {true, false, false, "C:\\w\\m12.unv", ""},
+  };
+  s.app.input_file_text = std::string("C:\\w\\in.inp") + " 拡張子=.inp";  // cut 12 bytes gives the path
+  s.app.input_file_font = 1;
+  for (const Case& c : cases) {
+    s.readers.foam.foam_solver_chosen = c.foam;
+    s.app.qlarin_solver_chosen = c.sibling;
+    s.app.input_file_shown = c.input_shown;
+    std::string reason;
+    EXPECT_EQ(location_check(s, c.name, &reason), !*c.reason) << c.name;
+    EXPECT_EQ(reason, c.reason) << c.name;
+  }
+  s.app.eng_mode = true;
+  s.readers.foam.foam_solver_chosen = true;
+  std::string reason;
+  EXPECT_FALSE(location_check(s, "C:\\w\\case\\case.vtk", &reason));
+  EXPECT_EQ(reason, "Bad Location.   Folda name \"case\" not acceptable.");
+
+  // A sibling-suite deck inside its own case folder is proposed one up.
+  s.readers.foam.foam_solver_chosen = false;
+  s.app.qlarin_solver_chosen = true;
+  s.app.batch_mode = false;
+  s.script.para_suffix[0] = "_therm.unv";
+  kv::test::write_all(drive / "w" / "case" / "case_therm.unv", "x");
+  EXPECT_FALSE(location_check(s, "C:\\w\\case\\case_therm.unv", &reason));
+  EXPECT_EQ(reason, "");
+  EXPECT_EQ(s.output.out_name[1], "C:\\w\\case.unv");
+  EXPECT_EQ(s.app.shell.settings.data_folder, "C:\\w");
+  EXPECT_TRUE(location_check(s, "C:\\w\\case_therm.unv", &reason)) << reason;
+}
+
 }  // namespace
 }  // namespace kv::output

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "support/script_run.h"
 
 namespace kv::script {
@@ -54,6 +57,26 @@ TEST_F(Interval, TheRunRedrawsEveryIntervalLines) {
     ASSERT_EQ(run_window(script), 0) << messages().back();
     EXPECT_EQ(s.script.redraw_count, redraws) << interval;
   }
+}
+
+// Each redraw of a windowed run fits the nodes made so far, projects them and
+// draws them as node marks.
+TEST_F(Interval, TheRunPreviewFitsAndDrawsTheNodes) {
+  int painted = 0;
+  double spread = 0;  // screen distance of nodes 1 and 2 when drawn
+  s.view_panel.hooks.byouga_nmaru = [&] {
+    ++painted;
+    spread = s.model.node_xyz[2][4] - s.model.node_xyz[1][4];
+  };
+  std::string script = "node,1,0,0,0\nnode,2,100,0,0\nnode,3,0,50,0\n";
+  for (int k = 4; k <= 25; ++k) script += "a=" + std::to_string(k) + "\n";
+  kankaku_set(s, 10);
+  ASSERT_EQ(run_window(script + "end\n"), 0) << messages().back();
+  EXPECT_EQ(painted, s.script.redraw_count);
+  EXPECT_EQ(painted, 3);
+  // Fitted to the drawing: 0.75 of the width less its margin, or of the height.
+  const double w = s.app.main_width - 25, h = s.app.main_height - 45;
+  EXPECT_NEAR(std::fabs(spread), 0.75 * std::min(w / 100, h / 50) * 100, 1e-6);
 }
 
 }  // namespace

@@ -185,6 +185,39 @@ TEST_F(NodeMarks, SharingDisplayColoursNodesInTheCountRange) {
   EXPECT_TRUE(black(view.BakBMP.pixelColor(20, 20)));
 }
 
+// The node modes add the data caption (and the legend under a contour); the
+// element modes' dots stand alone.
+TEST_F(NodeMarks, NodeModesCarryTheDataCaption) {
+  kv::test::qt_app();
+  node(20, 20, true);
+  s.contour.fname_box = {5, 30, 60, 20};
+  for (const auto& [mode, captioned] : {std::pair{2, true}, {1, true}, {12, false}}) {
+    s.contour.result_file.clear();
+    draw(mode);
+    const QImage plain = view.BakBMP;
+    s.contour.result_file = "C:\\r\\a.frd";
+    draw(mode);
+    EXPECT_EQ(view.BakBMP != plain, captioned) << mode;
+  }
+}
+
+// The redraw of the current mode paints the sharing display in modes 6 and 7
+// (counts coloured, and in 7 every node black under them).
+TEST_F(NodeMarks, RedrawOfSharingModesPaintsTheCounts) {
+  node(20, 20, true);
+  node(60, 40, true);
+  s.model.sort_tmp_index[1] = 4;
+  s.model.sort_tmp_index[2] = 9;
+  s.sel.sel_range.lower = s.sel.sel_range.upper = 4;
+  for (const int mode : {6, 7}) {
+    view.BakBMP.fill(Qt::white);
+    s.view_panel.draw_mode = mode;
+    view.byouga_all();
+    EXPECT_FALSE(white(view.BakBMP.pixelColor(20, 20))) << mode;
+    EXPECT_EQ(black(view.BakBMP.pixelColor(60, 40)), mode == 7) << mode;
+  }
+}
+
 // The node labels: text on white at the node with a dot in the colour of the
 // label's kind; labels of hidden nodes are not drawn.
 TEST_F(NodeMarks, LabelsInTheColoursOfTheirKinds) {

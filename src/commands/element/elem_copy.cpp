@@ -157,6 +157,55 @@ int copy_room(const ModelStore& m, int reserve) {
   return std::min(elem_row_limit(m), m.caps.ne_capacity - reserve) - m.elem_count;
 }
 
+// The closing layer of the model-generator edition: one more element from
+// each source row, each node taken one increment back, or |N| increments on
+// where the row itself holds the node one increment on. Nothing is kept of
+// this command when a node is missing; false after the error.
+bool closing_elements(Session& s, int i, const std::vector<int>& src, int N, int inc, int start) {
+  ModelStore& m = s.model;
+  std::vector<model::TElemNodeRow> made;
+  made.reserve(src.size());
+  for (int r : src) {
+    const auto& row = m.elem_node[static_cast<std::size_t>(r)];
+    const int nc = copy_node_count(row);
+    model::TElemNodeRow out{};
+    for (int q = 1; q <= nc; ++q) {
+      const long long n = row[static_cast<std::size_t>(q)];
+      if (n <= 0) continue;
+      bool ahead = false;
+      for (int o = 1; o <= nc; ++o) ahead = ahead || (o != q && row[static_cast<std::size_t>(o)] == n + inc);
+      const long long t = ahead ? n + static_cast<long long>(std::abs(N)) * inc : n - inc;
+      if (!node_exists(m, t)) {
+        script::Write_Message(s, i, "ERROR ERROR NODE " + str(t) + " is not defined", "エラー、節点番号 " + str(t) + " が定義されていません");
+        clear_elem_tail(m, start, m.elem_count);
+        m.elem_count = start;
+        return false;
+      }
+      out[static_cast<std::size_t>(q)] = static_cast<int>(t);
+    }
+    made.push_back(out);
+  }
+  if (static_cast<long long>(made.size()) > copy_room(m, 10)) {
+    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity));
+    clear_elem_tail(m, start, m.elem_count);
+    m.elem_count = start;
+    return false;
+  }
+  for (std::size_t k = 0; k < made.size(); ++k) {
+    const int e = ++m.elem_count;
+    auto& row = m.elem_node[static_cast<std::size_t>(e)];
+    for (std::size_t q = 1; q <= 10; ++q) row[q] = made[k][q];
+    const auto& sa = m.elem_attr[static_cast<std::size_t>(src[k])];
+    auto& a = m.elem_attr[static_cast<std::size_t>(e)];
+    for (std::size_t c = 1; c <= 3; ++c) a[c] = sa[c];
+    m.elem_flag[static_cast<std::size_t>(e)][2] = false;
+  }
+  const auto& last = m.elem_node[static_cast<std::size_t>(src.back())];
+  if (last[5] <= 0 || last[8] <= 0)
+    for (std::size_t q = 5; q <= 8; ++q) m.elem_node[static_cast<std::size_t>(m.elem_count)][q] = 0;
+  return true;
+}
+
 }  // namespace
 
 int Set_Elem_Copy(Session& s, int i, int shift) {
@@ -212,6 +261,11 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
       too_big();
       return i;
     }
+    const bool closing = s.app.edition == Edition::RNVetch && b == 10;
+    if (closing && N < 0) {
+      script::Write_Message(s, i, "エラー、要素コピーの、最初の値は、正の数にして下さい。");
+      return i;
+    }
     for (int r = start - static_cast<int>(M) + 1; r <= start; ++r) src.push_back(r);
     const char* miss = copies >= 1 ? "ERROR ERROR NODE " : "ERROR NODE ";
     if (!sources_ok(s, i, src, std::max(copies, 1), p, [&](long long n, int, int) { script::Write_Message(s, i, miss + str(n) + " is not defined"); }))
@@ -225,6 +279,7 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
       }
       append_copies(m, src, copies, p);
     }
+    if (closing && !closing_elements(s, i, src, N, inc, start)) return i;
     const std::string sM = str(M);
     script::Write_Message(s, i,
                           "element copy " + sN + " last " + sM + " (" + str(m.elem_count - M + 1) + " to " + str(m.elem_count) + ")has copyed ",

@@ -76,8 +76,7 @@ int Set_Elem(Session& s, int i, int) {
   // 6.
   for (int k = n + 1; k <= m.node_slots && k <= 10; ++k) row[static_cast<std::size_t>(k)] = 0;
   // 7.
-  if (n == 8 && (s.app.edition != Edition::RNVetch || s.script.script_window_shown || s.app.info_window_shown))
-    s.app.face_p_shown = true;
+  if (n == 8) show_face_panel(s);
   // 8.
   if (missing)
     script::Write_Message(s, i, "ERROR　 Element number= " + es + " Node Does not Exist", "エラー 要素番号＝" + es + "　節点が存在しません");

@@ -50,4 +50,8 @@ void move_elem_row(model::ModelStore& m, int from, int to, bool with_number, boo
 // with mid_side no mid-side numbers).
 void clear_elem_tail(model::ModelStore& m, int kept, int old_count, bool mid_side = false);
 
+// The face-numbering panel after a command made 8-node solids: shown, in the
+// model-generator edition only while the script or information window shows.
+void show_face_panel(Session& s);
+
 }  // namespace kv::commands

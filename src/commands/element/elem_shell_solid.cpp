@@ -114,7 +114,7 @@ int Set_Elem_Copy_shell_solid(Session& s, int i, int) {
   std::string msg = count == 0 ? (en ? "Error No elements selected" : "エラー　選択要素がありません")
                                : (en ? "Shell element (Num.=" + str(count) + ") has change to solid element. " + closing
                                      : "シェル要素を、ソリッド要素に変換しました。変換個数＝" + str(count) + closing);
-  s.app.face_p_shown = true;
+  show_face_panel(s);
   if (add) {
     msg.append(en ? " " : " 追加要素数=").append(str(r - start)).append(en ? " of Elements has added" : "");
     m.elem_count = r;

@@ -37,7 +37,9 @@ void put_d(std::string& line, double v) {
 
 void put_i10(std::string& line, std::int64_t v) { model::append_Num_keta(line, v, -10); }
 
-// The universal file's element kind and the node slots it lists.
+// The universal file's element kind and the node slots it lists, in the
+// format's node order: second-order kinds go round each edge (corner,
+// mid-side, corner, ...), where the store keeps the corners first.
 struct UnvShape {
   int descriptor;
   int count;
@@ -46,20 +48,25 @@ struct UnvShape {
 
 constexpr int kSlots[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr int kWedgeSlots[] = {1, 2, 3, 5, 6, 7};
+constexpr int kTet10Slots[] = {1, 5, 2, 6, 3, 7, 8, 9, 10, 4};
+constexpr int kShell8Slots[] = {1, 5, 2, 6, 3, 7, 4, 8};
+constexpr int kShell6Slots[] = {1, 5, 2, 6, 3, 7};
 
 UnvShape unv_shape(const model::ModelStore& m, int e) {
   const auto& n = m.elem_node[static_cast<size_t>(e)];
   const auto& a = m.elem_attr[static_cast<size_t>(e)];
   const int nm = model::define_nm(m, e);
+  // A negative type marks the second-order shells of 6 and 8 nodes.
+  const bool shell = a[3] < 0;
   switch (nm) {
     case 2: return {11, 2, kSlots};
     case 4:
       if (a[1] < 0) return {111, 4, kSlots};
       if (n[3] == n[4]) return {91, 3, kSlots};
       return {94, 4, kSlots};
-    case 6: return {112, 6, kWedgeSlots};
-    case 8: return {115, 8, kSlots};
-    case 10: return {118, 10, kSlots};
+    case 6: return shell ? UnvShape{92, 6, kShell6Slots} : UnvShape{112, 6, kWedgeSlots};
+    case 8: return shell ? UnvShape{95, 8, kShell8Slots} : UnvShape{115, 8, kSlots};
+    case 10: return {118, 10, kTet10Slots};
     default: return {a[3], std::max(0, nm), kSlots};
   }
 }
@@ -130,8 +137,15 @@ void Save_Elem_UNIV(Session& s, DeckFiles& deck, int etyp) {
     deck.line_from(line);
     // A beam carries its orientation node and cross sections before its nodes.
     if (shape.descriptor == 11) deck.line("         0         0         0");
+    // Eight node numbers a line.
     line.clear();
-    for (int j = 0; j < shape.count; ++j) put(n[static_cast<size_t>(shape.slots[j])]);
+    for (int j = 0; j < shape.count; ++j) {
+      if (j == 8) {
+        deck.line_from(line);
+        line.clear();
+      }
+      put(n[static_cast<size_t>(shape.slots[j])]);
+    }
     deck.line_from(line);
   });
   s.ui.progress(1, std::max(1, m.elem_count), o.status_text);

@@ -118,5 +118,39 @@ TEST_F(ElemCopy, ElementNumberShift) {
   EXPECT_FALSE(cmd("elemcopy,eshift,5,3,2"));
 }
 
+// The model-generator edition closes a ring of copies: item 4 = 10 with the
+// last M elements adds one element per source whose nodes go one increment
+// back, or |N| increments on where the source holds the node one on.
+TEST_F(ElemCopy, ModelGeneratorClosesTheRing) {
+  struct Case {
+    Edition edition;
+    const char* line;
+    bool ok;
+    std::vector<int> firsts;
+    const char* message;  // "" to skip
+  } cases[] = {
+      {Edition::RNVetch, "elemcopy,3,10,-1,10", true, {1, 11, 21, 31}, ""},
+      {Edition::Main, "elemcopy,3,10,-1,10", true, {1, 11, 21}, ""},
+      {Edition::RNVetch, "elemcopy,-3,10,-1,10", false, {1}, "エラー、要素コピーの、最初の値は、正の数にして下さい。"},
+      {Edition::RNVetch, "elemcopy,2,500,-1,10", false, {1}, "ERROR ERROR NODE -499 is not defined"},
+  };
+  for (const Case& c : cases) {
+    s.model.elem_count = 0;
+    for (std::size_t e = 1; e <= 5; ++e) s.model.elem_node[e] = {};
+    s.app.edition = c.edition;
+    put_elem({1, 11, 12, 2}, 4, 5, 6);
+    EXPECT_EQ(cmd(c.line), c.ok) << c.line;
+    EXPECT_EQ(firsts(), c.firsts) << c.line;
+    if (*c.message) EXPECT_EQ(last(), c.message) << c.line;
+    if (!c.ok) EXPECT_EQ(s.model.elem_node[2][1], 0) << c.line;  // what the line made is gone
+  }
+  s.model.elem_count = 0;
+  s.app.edition = Edition::RNVetch;
+  put_elem({1, 11, 12, 2}, 4, 5, 6);
+  ASSERT_TRUE(cmd("elemcopy,3,10,-1,10"));
+  EXPECT_EQ(row(4), (std::array<int, 11>{0, 31, 1, 2, 32, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ((std::vector<int>{attr(4, 1), attr(4, 2), attr(4, 3)}), (std::vector<int>{4, 5, 6}));
+}
+
 }  // namespace
 }  // namespace kv::commands::test

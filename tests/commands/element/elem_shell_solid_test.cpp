@@ -36,6 +36,24 @@ TEST_F(ShellSolid, ExtrudedInPlaceOrAdded) {
   EXPECT_TRUE(s.app.face_p_shown);
 }
 
+// The model-generator edition shows the face-numbering panel only while the
+// script or information window shows, as the element command does.
+TEST_F(ShellSolid, FacePanelFollowsTheEdition) {
+  struct Case {
+    Edition edition;
+    bool script_window, shown;
+  } cases[] = {{Edition::Main, false, true}, {Edition::RNVetch, false, false}, {Edition::RNVetch, true, true}};
+  for (const Case& c : cases) {
+    s.model.elem_count = 0;
+    s.app.face_p_shown = false;
+    s.app.edition = c.edition;
+    s.script.script_window_shown = c.script_window;
+    put_elem({1, 2, 3, 4}, 2, 3, 4, true);
+    EXPECT_TRUE(cmd("要素コピー,shellsolid,100,sall")) << last();
+    EXPECT_EQ(s.app.face_p_shown, c.shown) << c.script_window;
+  }
+}
+
 TEST_F(ShellSolid, ReversedOrderAndTheVolumeCheck) {
   s.app.eng_mode = false;
   put_elem({1, 2, 3, 4}, 1, 1, 1, true);

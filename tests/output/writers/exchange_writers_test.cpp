@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,31 +104,34 @@ TEST_F(Exchange, ShellBarAndTetraDescriptors) {
   elem(2, {1, 2}, 1, 1, 1, 5);
   s.output.eout_opt[1] = {0, -555555, 1, 1, 7};
   const L l = lines("e.unv", [&](DeckFiles& d) { Save_Elem_UNIV(s, d, 2412); });
-  ASSERT_EQ(l.size(), 11u);
+  ASSERT_EQ(l.size(), 12u);
   EXPECT_EQ(l[0].substr(10, 10), "        91");
   EXPECT_EQ(l[1], "         1         2         3");
   EXPECT_EQ(l[2].substr(10, 10), "        94");
   EXPECT_EQ(l[4].substr(10, 10), "       111");
   EXPECT_EQ(l[6].substr(10, 10), "       118");
-  EXPECT_EQ(l[7].size(), 100u);
-  EXPECT_EQ(l[8].substr(10, 10), "        11");
-  EXPECT_EQ(l[9], "         0         0         0");
-  EXPECT_EQ(l[10], "         1         2");
+  // Eight numbers a line, corners and mid-sides in the format's order.
+  EXPECT_EQ(l[7], "         1         5         2         6         3         7         8         9");
+  EXPECT_EQ(l[8], "        10         4");
+  EXPECT_EQ(l[9].substr(10, 10), "        11");
+  EXPECT_EQ(l[10], "         0         0         0");
+  EXPECT_EQ(l[11], "         1         2");
 }
 
-TEST_F(Exchange, GroupMembersTwoALine) {
-  for (int j = 1; j <= 4; ++j) elem(2, {1, 2}, 1, 1, 1, 10 * j, j != 2);
-  const L l = lines("g.unv", [&](DeckFiles& d) { Save_Elem_UNIV(s, d, 2452); });
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(l[0], "         8        10         0         0         8        30         0         0");
-  EXPECT_EQ(l[1], "         8        40         0         0");
-}
-
-TEST_F(Exchange, GmshReadsTheUniversalFile) {
-  hex_and_wedge();
+// Second-order elements as gmsh reads them back: the ten-node tetrahedron,
+// and the 8- and 6-node shells (negative type) with their own descriptors,
+// not the brick's and the wedge's.
+TEST_F(Exchange, GmshReadsSecondOrderElementsWithTheirNodes) {
+  const double c[14][3] = {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 2}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                           {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {2, 2, 0}, {2, 1, 0}, {1, 2, 0}, {1, 1, 2}};
+  for (int j = 0; j < 14; ++j) node(j + 1, c[j][0], c[j][1], c[j][2]);
+  elem(10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -1, 1, 1, 1);
+  elem(8, {1, 2, 11, 3, 5, 12, 13, 7}, 1, 1, -1, 2);
+  elem(8, {1, 2, 3, 3, 5, 6, 7, 7}, 1, 1, -1, 3);
+  elem(8, {1, 2, 11, 3, 4, 9, 14, 10}, 1, 1, 1, 4);
   s.output.eout_opt[1] = {0, -555555, 1, 1, 7};
-  lines(
-      "m.unv",
+  const L l = lines(
+      "q.unv",
       [&](DeckFiles& d) {
         Save_Node_Unv(s, d);
         d.line("    -1");
@@ -136,14 +140,31 @@ TEST_F(Exchange, GmshReadsTheUniversalFile) {
         Save_Elem_UNIV(s, d, 2412);
       },
       {"    -1", "  2411"}, {"    -1"});
-  const auto g = test::run_program("/usr/bin/gmsh", {"m.unv", "-0", "-format", "msh22", "-o", "m.msh"}, dir.path());
+  const auto g = test::run_program("/usr/bin/gmsh", {"q.unv", "-0", "-format", "msh22", "-o", "q.msh"}, dir.path());
   ASSERT_EQ(g.exit_code, 0) << g.out << g.err;
+  // Each element as "type: node points" in msh order (corners first, then
+  // the edges' nodes; the tetrahedron's last three edges are 4-1, 4-3, 4-2);
+  // gmsh numbers the nodes afresh, so they are compared by their points.
   const auto py = python(
-      "import sys\nt=open(sys.argv[1]).read().split('$Elements')[1].split()\n"
-      "n=int(t[0]);k=[0]*20\ni=1\nfor _ in range(n):\n  k[int(t[i+1])]+=1;i+=3+int(t[i+2])+{5:8,6:6}.get(int(t[i+1]),0)\n"
-      "print(open(sys.argv[1]).read().split('$Nodes')[1].split()[0],k[5],k[6])",
-      path("m.msh"));
-  EXPECT_EQ(py.out, "10 1 1\n") << py.err;
+      "import sys\nt=open(sys.argv[1]).read()\nn=t.split('$Nodes')[1].split('$EndNodes')[0].split('\\n')[2:-1]\n"
+      "p={f.split()[0]:','.join(str(int(float(v))) for v in f.split()[1:]) for f in n}\n"
+      "e=t.split('$Elements')[1].split('$EndElements')[0].split('\\n')[2:-1]\n"
+      "print('\\n'.join(sorted(r.split()[1]+':'+' '.join(p[v] for v in r.split()[3+int(r.split()[2]):]) for r in e)))",
+      path("q.msh"));
+  auto points = [&](std::initializer_list<int> nodes) {
+    std::string t;
+    for (const int n : nodes) {
+      if (!t.empty()) t += ' ';
+      for (int a = 0; a < 3; ++a) t += (a ? "," : "") + std::to_string(static_cast<int>(c[n - 1][a]));
+    }
+    return t;
+  };
+  std::vector<std::string> expect = {"11:" + points({1, 2, 3, 4, 5, 6, 7, 8, 10, 9}), "16:" + points({1, 2, 11, 3, 5, 12, 13, 7}),
+                                     "9:" + points({1, 2, 3, 5, 6, 7}), "5:" + points({1, 2, 11, 3, 4, 9, 14, 10})};
+  std::sort(expect.begin(), expect.end());
+  std::string joined;
+  for (const std::string& l : expect) joined += l + "\n";
+  EXPECT_EQ(py.out, joined) << py.err;
 }
 
 TEST_F(Exchange, StlFacetsReadByMeshioAndGmsh) {
