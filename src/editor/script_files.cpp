@@ -255,7 +255,7 @@ void Edit_max_set(Session& s) {
 void touroku_macro(Session& s, int k, const std::optional<std::string>& chosen) {
   script::ScriptState& st = s.script;
   EditorState& ed = s.editor;
-  if (k < 1 || k > 6) return;  // the second editor of the main window comes with the main window
+  if (k < 1 || k > 6) return;  // the main window's script viewer reads through its own button
   if (chosen) {
     slot(s, k) = *chosen;
     st.cur_script = *chosen;
