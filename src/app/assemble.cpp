@@ -20,6 +20,7 @@
 #include "app/shutdown.h"
 #include "app/slot_panel_places.h"
 #include "app/startup_scripts.h"
+#include "app/view_control.h"
 #include "commands/element/elem_check.h"
 #include "commands/element/pipe.h"
 #include "commands/element/register.h"
@@ -64,10 +65,12 @@
 #include "run/continuous_count.h"
 #include "run/register.h"
 #include "run/run_start.h"
+#include "run/view_panel_switch.h"
 #include "script/card_template.h"
 #include "script/prepost_values.h"
 #include "script/register.h"
 #include "script/title_line.h"
+#include "selection/bar_controls.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/info_export.h"
@@ -278,6 +281,8 @@ void install_hooks(Session& s) {
   save.read_properties = [](Session& t, const std::string& deck) { import::Read_NEi_file(t, "***" + deck, false); };
   s.part<commands::ElementCheckHook>().set_kcheck_combo = [](Session& t) { selection::set_kcheck_combo(t, app::panel_set_num(t)); };
   s.part<model::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
+  s.part<script::ViewPanelSwitch>().form7_true = [](Session& t, bool enable) { app::Form7_True(t, enable); };
+  s.part<selection::EditStripPlacer>().edit_box_place_length = [](Session& t) { app::edit_box_place_length(t); };
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/processing_state.h"
 #include "app/session.h"
+#include "app/view_control.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/elf_reader.h"
@@ -140,6 +141,7 @@ void post_read(Session& s, const std::string& data, Variant v) {
   s.app.output_menu_enabled = false;
   s.bar.bar_shown = true;
   s.sel.filter_rows.enabled = true;
+  Form7_True(s, true);
   selection::First_show(s);
   model::Auto_Focus(s);
   model::Auto_Size(s);

@@ -69,6 +69,14 @@ const Designed kDesigned[] = {
     {"surface_blue", {211, 3, 36, 20, true}},
     {"torikomi", {0, 31, 415, 26, false}},
     {"torikomi_2", {0, 31, 514, 56, false}},
+    // The floating edit box strip (placed by edit_box_place_length).
+    {"nryk_hyojyo", {0, 62, 20, 26, false}},
+    {"Edit_box", {20, 62, 480, 26, false}},
+    {"Panel55", {3, 2, 36, 22, true}},
+    {"Edit_min_D", {41, 2, 190, 22, true}},
+    {"edit_max_d", {231, 2, 190, 22, true}},
+    {"Edit_mid_d", {421, 2, 100, 22, false}},
+    {"f4_edit_set", {524, 2, 40, 22, true}},
     // Right column, bottom up, and the bottom rows.
     {"Macro_Panel", {2, 560, 640, 46, true}},
     {"StatusBar1", {0, 633, 992, 20, true}},
@@ -526,6 +534,57 @@ void s_set(Session& s, int mode) {
     f.statusbar3_shown = false;
     Form1_resize_je(s);
   }
+}
+
+void edit_box_place_length(Session& s) {
+  Place& box = place(s, "Edit_box");
+  Place& side = place(s, "nryk_hyojyo");
+  const Place& out = place(s, "out_panel");
+  box.top = side.top = out.top;
+  // The strip ends left of whatever shares its row.
+  const Place& info = place(s, "i_Panel");
+  int x_r = info.left + info.width;
+  const Place& sita = place(s, "BitBtn_sita");
+  if (box.top < bottom(sita) + 5) {
+    x_r = place(s, "BitBtn_hida").left;
+    if (box.top < bottom(out)) x_r = out.left;
+  }
+  std::string& edit45 = s.part<EditStripWidth>().edit45;
+  int w = 400;
+  const bool digits = !edit45.empty() && edit45.size() <= 9 &&
+                      std::all_of(edit45.begin(), edit45.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits) w = std::min(std::max(std::stoi(edit45), 200), x_r - 160);
+  else edit45 = "400";
+  Place& clear = place(s, "Panel55");
+  Place& lo = place(s, "Edit_min_D");
+  Place& hi = place(s, "edit_max_d");
+  Place& mid = place(s, "Edit_mid_d");
+  Place& set = place(s, "f4_edit_set");
+  clear.left = 3;
+  lo.left = clear.left + clear.width + 2;
+  mid.visible = s.bar.strip.mid_shown;
+  if (mid.visible) {
+    hi.width = static_cast<int>(model::round_half_even(0.38 * w));
+    mid.width = w - 2 * hi.width;
+  } else {
+    hi.width = static_cast<int>(model::round_half_even(0.5 * w));
+    mid.width = 100;
+  }
+  lo.width = hi.width;
+  mid.left = lo.left + w - mid.width;
+  hi.left = lo.left + lo.width;
+  set.left = mid.left + mid.width + 3;
+  box.width = set.left + set.width + 3;
+  for (const char* n : {"Edit_min_D", "edit_max_d", "Edit_mid_d"})
+    place(s, std::string("HELP.") + n).width = place(s, n).width;
+  const int batch_left = place(s, "Batch_Panel").left;
+  switch (s.bar.strip.placement) {
+    case 0: side.left = x_r - box.width - side.width - 8; break;
+    case 1: side.left = (x_r - batch_left - box.width - side.width) / 2; break;
+    case 2: side.left = batch_left; break;
+    default: break;
+  }
+  box.left = side.left + side.width;
 }
 
 }  // namespace kv::app

@@ -2,6 +2,7 @@
 // the window's size and state, the size guard, the status bars.
 #pragma once
 
+#include <string>
 #include <utility>
 
 namespace kv {
@@ -41,6 +42,16 @@ void Front_Adv_KeikokuClick(Session& s);
 void statusbar3_top_set(Session& s);
 void statusbar3_end_set(Session& s);
 void s_set(Session& s, int mode);
+
+// The strip's width box Edit45 on the size settings panel.
+struct EditStripWidth {
+  std::string edit45 = "499";
+};
+
+// Places and sizes the floating edit box strip (Edit_box, its boxes and set
+// button, the panel nryk_hyojyo beside it) by the width box Edit45 and the
+// placement choice set_min_max_f4.
+void edit_box_place_length(Session& s);
 
 // The CalculiX static solver choice shows for a saved CalculiX deck.
 bool combo_static_shown(const Session& s);

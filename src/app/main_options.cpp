@@ -109,6 +109,11 @@ void f4_edit_setClick(Session& s) {
   s.app.status_bar3_panel1 = t;
 }
 
+void set_min_max_f4Click(Session& s, int index) {
+  s.bar.strip.placement = index;
+  edit_box_place_length(s);
+}
+
 void Edit2DClick(Session& s) {
   const results::ContourState& c = s.contour;
   if (!model::Intcheck_s1(c.edit2d + c.edit3d)) return;

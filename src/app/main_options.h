@@ -39,6 +39,9 @@ void set_ent_f_reset(Session& s);
 // f4_edit_setClick: the floating edit box into its target column, the set
 // button raised again and the range shown on StatusBar3.
 void f4_edit_setClick(Session& s);
+// set_min_max_f4 clicked: the strip's placement (0 right, 1 middle, 2 left,
+// 3 hidden) and the strip placed again.
+void set_min_max_f4Click(Session& s, int index);
 
 // Edit2DClick: the digit panel is raised when its digit boxes differ from the
 // digits in force. Label6Click: applies them (redraw) while the script

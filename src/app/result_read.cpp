@@ -11,6 +11,7 @@
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/session.h"
+#include "app/view_control.h"
 #include "heat/can_body.h"
 #include "app/view_steps.h"
 #include "import/elf_reader.h"
@@ -171,6 +172,7 @@ void show_post(Session& s) {
   model::ModelStore& m = s.model;
   s.bar.bar_shown = true;
   s.sel.filter_rows.enabled = true;
+  Form7_True(s, true);
   s.view_panel.draw_mode = 1;
   s.bar.view_panel_shown = true;
   s.sel.sel_mode = 0;

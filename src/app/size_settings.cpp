@@ -158,6 +158,7 @@ void Panel35Click(Session& s) {
   selection::Panel_set(s, k);
   if (s.app.form.macro_panel_size_set) s.app.form.macro_panel_size_set(s);
   panel35_prepost_steps(s);
+  edit_box_place_length(s);
   Pro_button_low(s, false);
   elf_panel_color_set(s);
   mesh_set_up(s);

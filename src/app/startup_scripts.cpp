@@ -227,6 +227,7 @@ void ReadClick(Session& s) {
         st.cur_script = *picked;
         a.info.script_path_e = *picked;
         s.editor.save2_enabled = s.editor.save1_enabled = s.editor.save_btn_enabled = true;
+        editor::Edit_max_set(s);
         s.editor.macrok_enabled[1] = true;
         s.editor.macro_checked[1] = true;
         st.cur_slot = 1;

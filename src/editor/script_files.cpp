@@ -245,10 +245,17 @@ void refresh_slot_views(Session& s) {
   s.script.list_file_index = ed.list_file_index;
 }
 
+void Edit_max_set(Session& s) {
+  for (int k = 1; k <= 5; ++k) {
+    commands::FilterSetRow& r = s.sel.filter_rows.row[static_cast<std::size_t>(k)];
+    if (r.kind_caption.rfind("節点番", 0) == 0 || r.kind_caption.rfind("要素番", 0) == 0) r.min_text = r.max_text = "0";
+  }
+}
+
 void touroku_macro(Session& s, int k, const std::optional<std::string>& chosen) {
   script::ScriptState& st = s.script;
   EditorState& ed = s.editor;
-  if (k < 1 || k > 6) return;  // the second editor of the main window comes with the main window
+  if (k < 1 || k > 6) return;  // the main window's script viewer reads through its own button
   if (chosen) {
     slot(s, k) = *chosen;
     st.cur_script = *chosen;
@@ -262,6 +269,7 @@ void touroku_macro(Session& s, int k, const std::optional<std::string>& chosen) 
              "エラー　スクリプトファイル " + *chosen + " を読めません。 " + platform::utf8_to_cp932_lossy(why));
     if (chosen->size() >= 10 && chosen->compare(chosen->size() - 10, 5, "post_") == 0) st.tandoku_post = true;
     ed.save_btn_enabled = true;
+    Edit_max_set(s);
     ed.macro_checked[static_cast<std::size_t>(k)] = true;
     set_switch_check(s, k);
     st.cur_slot = k;

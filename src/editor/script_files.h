@@ -38,6 +38,10 @@ bool save_as(Session& s, int target, const std::optional<std::string>& chosen);
 // PrePost routine script.
 void Make_new_script(Session& s, int kx);
 
+// The number ranges of the filter bar's node-number and element-number
+// columns (1..5) back to "0", so a new script's numbers are not cut by the last.
+void Edit_max_set(Session& s);
+
 // Registers the chosen file into slot k (1..6); nullopt: the dialog was cancelled.
 void touroku_macro(Session& s, int k, const std::optional<std::string>& chosen);
 // Makes slot |k| current; negative k leaves script_dir as it was.

@@ -8,6 +8,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "run/dispatch.h"
+#include "run/view_panel_switch.h"
 #include "script/evaluator.h"
 #include "run/include.h"
 #include "run/trace_interval.h"
@@ -57,8 +58,10 @@ long long Trace_memo(Session& s) {
     return L >= 0 && L < memo_lines ? std::string_view(st.memo_macro[static_cast<std::size_t>(L)]) : std::string_view();
   };
 
-  // Start of a call: the filter bar takes no press while the run goes on.
+  // Start of a call: the filter bar and the view panel take no press while
+  // the run goes on.
   s.sel.filter_rows.enabled = false;
+  if (const auto& panel = s.part<ViewPanelSwitch>().form7_true) panel(s, false);
   s.app.emergency_menu_shown = false;
   long long lines_read = 0;
   if (st.read_count < kReadLast) ++st.read_count;

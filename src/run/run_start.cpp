@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "run/copy_options.h"
+#include "run/view_panel_switch.h"
 #include "script/file_check.h"
 #include "script/messages.h"
 #include "run/precheck.h"
@@ -331,6 +332,7 @@ void Macro_jikkou(Session& s) {
   Trace_end(s);
   st.busy = false;
   s.sel.filter_rows.enabled = true;
+  if (const auto& panel = s.part<ViewPanelSwitch>().form7_true) panel(s, true);
   st.file_lines = line_sum;
 }
 

@@ -54,6 +54,7 @@ void edit_box_set(Session& s, int jj) {
   strip.box_color = b.selected_color[0];
   strip.side_color = b.selected_color[1];
   strip.set_pressed = false;
+  if (const auto& place = s.part<EditStripPlacer>().edit_box_place_length) place(s);
   strip.max_font = strip.mid_shown ? model::RColor(1, 1, 1) : 0;
   if (jj < 0) strip.shown = true;
 }

@@ -4,6 +4,7 @@
 // number and coordinate toggles and the image copy button.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "selection/bar_state.h"
@@ -19,6 +20,12 @@ void merge_set(Session& s);
 // Filter button of column k: draw mode 1 or 2 runs the node filter, 11 or 12
 // the element filter.
 void filter_button(Session& s, int k, int draw_mode);
+
+// The main window places the floating edit box strip beside its panels;
+// installed by the program (s.part<EditStripPlacer>(); unset, not placed).
+struct EditStripPlacer {
+  std::function<void(Session&)> edit_box_place_length;
+};
 
 // Opens (jj < 0) or refreshes (jj > 0) the floating edit box for column |jj|.
 void edit_box_set(Session& s, int jj);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/main_form.h"
 #include "app/session.h"
 #include "model/axes.h"
 #include "model/contour_bands.h"
@@ -139,8 +140,15 @@ void Bunpu_New(Session& s, QPainter& p) {
 void Byouga_bunpu(Session& s, ElementView& v) {
   model::ModelStore& m = s.model;
   ViewPanelState& vp = s.view_panel;
+  // The parameter display panel steps aside while the contour is painted;
+  // the constraint and load toggles do not apply to a contour picture.
+  params::RowControl& panel26 = s.params.row.panel26;
+  const bool panel26_shown = panel26.visible;
+  app::place(s, "P_kousoku").visible = false;
+  app::place(s, "P_kajyuu").visible = false;
   if (m.elem_count > 0) {
     v.BakBMP.fill(Qt::white);
+    panel26.visible = false;
     model::Jiku_shokika_0(s);
     const auto& rec = vp.geo.rec;
     model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
@@ -155,8 +163,12 @@ void Byouga_bunpu(Session& s, ElementView& v) {
       Bunpu_New(s, p);
       Draw_Contour_Scale(s, p);
     }
+    // The information window names the quantity shown.
+    commands::PostItemBoxes& box = s.sel.post;
+    box.info_item = box.result_name = box.post_item;
   }
   if (v.show) v.show(v.BakBMP);
+  panel26.visible = panel26_shown;
 }
 
 void paint_arrows(Session& s, ElementView& v, const std::vector<results::Arrow>& arrows) {

@@ -20,7 +20,9 @@
 #include "output/save.h"
 #include "params/launch_mark.h"
 #include "params/repeat_state.h"
+#include "run/view_panel_switch.h"
 #include "results/post_panel_play.h"
+#include "selection/bar_controls.h"
 #include "solver/continuous_mode.h"
 #include "solver/emergency_buttons.h"
 #include "script/prepost_values.h"
@@ -88,6 +90,8 @@ const std::vector<Installed>& installed() {
       KV_SLOT("app/view_panel_state.h", set_ent_f, s.view_panel.hooks),
       KV_SLOT("app/view_panel_state.h", set_ent_f_reset, s.view_panel.hooks),
       KV_SLOT("app/view_panel_state.h", button_up, s.view_panel.hooks),
+      KV_SLOT("run/view_panel_switch.h", form7_true, s.part<script::ViewPanelSwitch>()),
+      KV_SLOT("selection/bar_controls.h", edit_box_place_length, s.part<selection::EditStripPlacer>()),
       KV_SLOT("app/session.h", prepost_item_check, s.app),
       KV_SLOT("solver/solver_state.h", make_batch_file, s.solver),
       KV_SLOT("solver/solver_state.h", t_sakujyo, s.solver),

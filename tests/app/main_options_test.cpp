@@ -4,10 +4,12 @@
 
 #include "app/colour_settings.h"
 #include "app/main_form.h"
+#include "app/main_layout.h"
 #include "app/session.h"
 #include "commands/selection/selection_state.h"
 #include "platform/ui_host.h"
 #include "run/run_start.h"
+#include "selection/bar_controls.h"
 #include "selection/filter_bar.h"
 #include "support/test_support.h"
 
@@ -176,6 +178,71 @@ TEST_F(MainOptionsTest, FluidOutputWarnsOnlyWhenTheFaceTableIsTooSmall) {
   EXPECT_EQ(s.app.shell.settings.fluid_output, 1);
   place(s, "Set_Whole_Style").visible = false;
   EXPECT_FALSE(j_onof_pClick(s, 1));
+}
+
+}  // namespace
+}  // namespace kv::app
+
+namespace kv::app {
+namespace {
+
+// The floating edit box strip: width from Edit45 (raised to 200, lowered to
+// the room left of the output panel less 160, 400 for a text that is no
+// number), box widths by whether the middle box shows, placement by
+// set_min_max_f4.
+TEST_F(MainOptionsTest, EditStripPlacedByWidthBoxAndPlacement) {
+  struct Case {
+    std::string edit45;
+    bool mid;
+    int placement;
+    std::string edit45_after;
+    int max_w, mid_w, mid_left, max_left, set_left, box_w, side_left;
+  };
+  const Case cases[] = {
+      {"499", false, 0, "499", 220, 100, 381, 261, 484, 527, 600 - 527 - 20 - 8},
+      {"abc", true, 2, "400", 152, 96, 345, 193, 444, 487, 2},
+      {"150", false, 1, "150", 100, 100, 141, 141, 244, 287, (600 - 2 - 287 - 20) / 2},
+  };
+  for (const Case& c : cases) {
+    place(s, "out_panel") = {600, 62, 200, 26, true};
+    place(s, "Batch_Panel").left = 2;
+    place(s, "nryk_hyojyo").width = 20;
+    place(s, "Panel55") = {0, 2, 36, 22, true};
+    place(s, "f4_edit_set").width = 40;
+    s.part<EditStripWidth>().edit45 = c.edit45;
+    s.bar.strip.mid_shown = c.mid;
+    set_min_max_f4Click(s, c.placement);
+    SCOPED_TRACE(c.edit45);
+    EXPECT_EQ(s.part<EditStripWidth>().edit45, c.edit45_after);
+    EXPECT_EQ(place(s, "Edit_box").top, 62);
+    EXPECT_EQ(place(s, "Edit_min_D").left, 41);
+    EXPECT_EQ(place(s, "Edit_min_D").width, c.max_w);
+    EXPECT_EQ(place(s, "edit_max_d").width, c.max_w);
+    EXPECT_EQ(place(s, "Edit_mid_d").width, c.mid_w);
+    EXPECT_EQ(place(s, "Edit_mid_d").visible, c.mid);
+    EXPECT_EQ(place(s, "Edit_mid_d").left, c.mid_left);
+    EXPECT_EQ(place(s, "edit_max_d").left, c.max_left);
+    EXPECT_EQ(place(s, "f4_edit_set").left, c.set_left);
+    EXPECT_EQ(place(s, "Edit_box").width, c.box_w);
+    EXPECT_EQ(place(s, "nryk_hyojyo").left, c.side_left);
+    EXPECT_EQ(place(s, "Edit_box").left, c.side_left + 20);
+    EXPECT_EQ(place(s, "HELP.edit_max_d").width, c.max_w);
+  }
+  // Hidden: the strip keeps its place.
+  set_min_max_f4Click(s, 3);
+  EXPECT_EQ(place(s, "nryk_hyojyo").left, (600 - 2 - 287 - 20) / 2);
+}
+
+// A double click on a column's box opens the strip placed beside the output
+// panel.
+TEST_F(MainOptionsTest, OpeningTheStripPlacesIt) {
+  place(s, "out_panel") = {600, 62, 200, 26, true};
+  place(s, "Edit_box").width = 0;
+  s.part<EditStripWidth>().edit45 = "300";
+  selection::edit_box_set(s, -2);
+  EXPECT_TRUE(s.bar.strip.shown);
+  EXPECT_EQ(place(s, "Edit_box").top, 62);
+  EXPECT_GT(place(s, "Edit_box").width, 300);
 }
 
 }  // namespace

@@ -206,6 +206,26 @@ TEST_F(ScriptFiles, RemovingTheOnlySlotEmptiesAllButTheFirstLine) {
   EXPECT_EQ(s.script.memo_macro, (std::vector<std::string>{"first", "", ""}));
 }
 
+// Registering a script resets the number ranges of the node-number and
+// element-number columns (1..5); other columns and column 6 keep theirs.
+TEST_F(ScriptFiles, RegisteringResetsTheNumberColumnsOfTheFilterBar) {
+  test::write_all(drive / "w/a.kva", "node,1,0,0,0\r\nend\r\n");
+  const char* kinds[] = {"", "節点番号", "要素番号", "X座標", "要素番号", "全ての節点要素を選択", "節点番号"};
+  for (int k = 1; k <= 6; ++k) {
+    auto& r = s.sel.filter_rows.row[static_cast<std::size_t>(k)];
+    r.kind_caption = kinds[k];
+    r.min_text = "5";
+    r.max_text = "90";
+  }
+  touroku_macro(s, 1, std::string("C:\\w\\a.kva"));
+  const bool reset[] = {false, true, true, false, true, false, false};
+  for (int k = 1; k <= 6; ++k) {
+    const auto& r = s.sel.filter_rows.row[static_cast<std::size_t>(k)];
+    EXPECT_EQ(r.min_text, reset[k] ? "0" : "5") << k;
+    EXPECT_EQ(r.max_text, reset[k] ? "0" : "90") << k;
+  }
+}
+
 TEST_F(ScriptFiles, ReadParaGuard) {
   memo({"a", "b", "c", "d"});
   EXPECT_FALSE(keikoku_jikkou_read_para(s));

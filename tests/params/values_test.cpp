@@ -90,6 +90,29 @@ TEST_F(ParamValues, TableLinksTakeTheValueWithoutTouchingTheRunningLine) {
   EXPECT_EQ(s.script.line_tok[2], "too");
 }
 
+// A table_y of fewer than ten rows makes the graph scan report the missing
+// rows; a parameter change after that still reaches the table and the graph
+// (never a silent no-op).
+TEST_F(ParamValues, TableLinksStillApplyAfterTheGraphScanReportedMissingRows) {
+  ASSERT_EQ(run(script("配列定義,table_x,3,50\n配列定義,table_y,3,50\n配列設定,table_y[1][1],3\n"
+                       "配列設定,table_x[1][3],0\n配列設定,table_x[1][4],1\n配列設定,table_x[1][5],2\n"
+                       "配列設定,table_y[1][3],0\n配列設定,table_y[1][4],lx,10\n配列設定,table_y[1][5],4\n")),
+            0)
+      << out.str();
+  s.graph.shown = true;
+  const auto said = s.script.process_list.size();
+  type("1", "3");
+  Combo_to_jyousuu(s);
+  EXPECT_GT(s.script.process_list.size(), said);  // table_y[4][1] and on are reported
+  EXPECT_EQ(s.script.arr_value(2, 1 + 3 * 3), 3.0);
+  ASSERT_EQ(s.graph.list, (std::vector<int>{1}));
+  EXPECT_EQ(s.graph.graph_y[1][2], 3.0);
+  type("1", "7");
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(s.script.arr_value(2, 1 + 3 * 3), 7.0);
+  EXPECT_EQ(s.graph.graph_y[1][2], 7.0);
+}
+
 TEST_F(ParamValues, TitleWithoutLinesAndTheParameterLimit) {
   ASSERT_EQ(run("a==1\n節点,1,0,0,0\nend\n"), 0);
   Combo_jyousuu_Shoki(s, false);

@@ -434,3 +434,28 @@ TEST_F(Run, TheFilterBarRestsDuringARun) {
 
 }  // namespace
 }  // namespace kv::script
+
+namespace kv::script {
+namespace {
+
+// The view panel's buttons are off while a run goes on (grey captions) and
+// on again after it, with their black captions back.
+TEST_F(Run, TheViewPanelRestsDuringARun) {
+  struct Seen {
+    bool enabled;
+    int font;
+  };
+  std::vector<Seen> during;
+  s.script.on_message = [&](std::string_view) {
+    during.push_back({s.view_panel.panel.enabled, s.view_panel.panel.set_button.font});
+  };
+  EXPECT_EQ(run_window("node,1,0,0,0\nend\n"), 0);
+  ASSERT_FALSE(during.empty());
+  EXPECT_FALSE(during.front().enabled);
+  EXPECT_EQ(during.front().font, ViewPanelWindow::kGrey);
+  EXPECT_TRUE(s.view_panel.panel.enabled);
+  EXPECT_EQ(s.view_panel.panel.set_button.font, 0);
+}
+
+}  // namespace
+}  // namespace kv::script

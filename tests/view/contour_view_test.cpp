@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/main_form.h"
 #include "app/session.h"
 #include "model/face_list.h"
 #include "model/colour_scale.h"
@@ -136,6 +137,33 @@ TEST_F(ContourViewTest, ContourPictureWithLegendAndCaption) {
   }
   EXPECT_EQ(s.contour.fname_box.width, 103);
   EXPECT_EQ(view.BakBMP.pixelColor(20, 155), QColor(Qt::black));  // the caption's frame
+}
+
+// The contour picture hides the constraint and load toggles, gives the
+// parameter display panel back as it was, and names its quantity in the
+// information window.
+TEST_F(ContourViewTest, ContourPaintNamesTheQuantityAndRestoresTheParameterPanel) {
+  ElementView view(s, 400, 300);
+  connect_element_view(s, view);
+  node(1, 20, 20, 0), node(2, 120, 20, 1), node(3, 120, 120, 2), node(4, 20, 120, 3);
+  s.model.elem_count = 1;
+  s.model.elem_node[1] = {};
+  s.model.elem_node[1][0] = 4;
+  for (int k = 1; k <= 4; ++k) s.model.elem_node[1][k] = k;
+  s.sel.post.post_item = "ミーゼス";
+  for (bool shown : {true, false}) {
+    s.params.row.panel26.visible = shown;
+    app::place(s, "P_kousoku").visible = app::place(s, "P_kajyuu").visible = true;
+    bool panel_during = true;
+    view.show = [&](const QImage&) { panel_during = s.params.row.panel26.visible; };
+    Byouga_bunpu(s, view);
+    EXPECT_FALSE(panel_during);
+    EXPECT_EQ(s.params.row.panel26.visible, shown);
+    EXPECT_FALSE(app::place(s, "P_kousoku").visible);
+    EXPECT_FALSE(app::place(s, "P_kajyuu").visible);
+    EXPECT_EQ(s.sel.post.info_item, "ミーゼス");
+    EXPECT_EQ(s.sel.post.result_name, "ミーゼス");
+  }
 }
 
 }  // namespace

@@ -785,10 +785,11 @@ int Set_R_Cover(Session& s, int i, int) {
   int istart = tok[2].empty() ? 0 : script::Buf_to_Int(s, i, tok[2]);
   if (s.script.err_flag) return i;
   if (istart < 0) {
-    // The negative start of the quarter builder reads items 1 and 2 both as
-    // radius and start number and as grading ratios; what a script gets from
-    // it is unsettled, so it is refused.
-    script::Write_Message(s, i, "ERROR ERROR " + tok[0] + " with a negative 2nd item is not available.");
+    // A negative start would number the fillet and ring rows below 1, which
+    // no node lookup holds, and its grading ratios reuse the radius and the
+    // start number; it is refused before anything is made.
+    script::Write_Message(s, i, "ERROR ERROR " + tok[0] + " 2nd item (start node number) must not be negative.",
+                          "エラー　" + tok[0] + " の2番目（開始節点番号）に負の値は指定できません。");
     return i;
   }
   if (istart == 0) istart = model::Nodemax(m) + 1;

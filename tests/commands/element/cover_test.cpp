@@ -132,6 +132,17 @@ TEST_F(Cover, RefusedContours) {
   EXPECT_EQ(s.model.elem_count, 0);
 }
 
+TEST_F(Cover, NegativeStartNumberIsRefusedBeforeAnythingIsMade) {
+  cylindrical();
+  arc(9, 0, 90);
+  ASSERT_TRUE(cmd("rcover_ij,3,2"));
+  EXPECT_FALSE(cmd("rcover,10,-100,,0,90"));
+  EXPECT_EQ(last(), "エラー　rcover の2番目（開始節点番号）に負の値は指定できません。");
+  EXPECT_TRUE(s.script.err_flag);
+  EXPECT_EQ(s.model.node_count, 9);
+  EXPECT_EQ(s.model.elem_count, 0);
+}
+
 TEST_F(Cover, OriginGivenBackAfterTheSrError) {
   cylindrical();
   s.model.csys[1] = 7;
