@@ -7,6 +7,7 @@
 
 #include "app/launch_panel.h"
 #include "app/main_layout.h"
+#include "app/open_dialog.h"
 #include "app/session.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
@@ -21,6 +22,7 @@
 #include "platform/paths.h"
 #include "results/result_files.h"
 #include "run/run_start.h"
+#include "run/script_paths.h"
 
 namespace kv::app {
 namespace {
@@ -168,5 +170,57 @@ void Read_para_4Click(Session& s) {
 }
 
 void Read_para_KestoClick(Session& s) { params::form17::Para_ReadClick(s); }
+
+namespace {
+
+// The data-source read of the model-generator edition: its dialog, then the read.
+void read_rh_vetch(Session& s) {
+  if (s.app.edition != Edition::RNVetch) return;
+  OpenRequest req{"Rh-Vetch DATA files (*.qui)|*.Qui", 1, ""};
+  const std::string& folder = s.app.shell.settings.data_folder;
+  std::error_code ec;
+  if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
+    req.initial_folder = folder;
+  if (!s.app.form.open_dialog) return;
+  if (const std::optional<std::string> path = s.app.form.open_dialog(s, req)) heat::Read_rh_Vetch(s, *path);
+}
+
+}  // namespace
+
+void RhVetch1Click(Session& s) { read_rh_vetch(s); }
+
+void Read_Rhvetch_GUIClick(Session& s) {
+  script::ScriptState& st = s.script;
+  if (!editor::keikoku_jikkou_read_para(s)) return;
+  const BatchPanels b = hide_panels(s);
+  // The data belong to the main script: the routine slot's run or an
+  // earlier script gives way to it.
+  if (st.macrok6) {
+    st.script_slot[1] = st.script_slot[0];
+    editor::Renzoku_c(s, 1);
+  } else if (st.script_slot[1] != st.script_slot[0]) {
+    if (!script::is_script_file(s, st.script_slot[0])) {
+      s.ui.notice("スクリプトを起動してください");
+      return;
+    }
+    st.script_slot[1] = st.script_slot[0];
+    editor::Renzoku_c(s, 1);
+  }
+  st.cur_script = st.script_slot[1];
+  read_rh_vetch(s);
+  sw(s, "Batch_Panel").visible = b.one;
+  sw(s, "Batch_Panel2").visible = b.two;
+  Form1_resize_je(s);
+  params::show_info_scrip(s);
+  casing_panels(s);
+  if (s.app.boiler_loaded) s.app.info.edit_save.clear();
+}
+
+void Read_ParaClick(Session& s) {
+  const std::string& suffix = s.script.para_suffix[0];
+  OpenDialogMemory& m = s.part<OpenDialogMemory>();
+  m.filter = "Kestrovan Parameter files (*" + suffix + ")|*" + suffix;
+  m.filter_index = 1;
+}
 
 }  // namespace kv::app

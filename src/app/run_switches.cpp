@@ -38,8 +38,10 @@ bool usable(Session& s, const char* name) { return shown(s, name) && sw(s, name)
 
 }  // namespace
 
-void renzokuClick(Session& s) {
-  if (s.script.busy) return;
+namespace {
+
+// Single-file runs when the continuous one is chosen, else the continuous one.
+void switch_run_mode(Session& s) {
   if (s.script.renzoku) {
     editor::Renzoku_c(s, 1);
     s.editor.continuous_chosen_last = false;
@@ -48,6 +50,18 @@ void renzokuClick(Session& s) {
     s.editor.continuous_chosen_last = true;
   }
   ren_check(s);
+}
+
+}  // namespace
+
+void renzokuClick(Session& s) {
+  if (s.script.busy) return;
+  switch_run_mode(s);
+}
+
+void form17_renzokuClick(Session& s) {
+  if (s.app.stop_button_shown) return;  // a run is going on
+  switch_run_mode(s);
 }
 
 void ren_check(Session& s) {

@@ -14,6 +14,9 @@ namespace kv::app {
 
 // renzokuClick: flips the script window between single and continuous runs.
 void renzokuClick(Session& s);
+// The parameter window's own "連続処理": the same switch, refused while the
+// stop button shows a run.
+void form17_renzokuClick(Session& s);
 // ren_check: whether the output can be saved under a new name.
 void ren_check(Session& s);
 // touroku_r: after a yes, start-up slot k takes the script of the slot the

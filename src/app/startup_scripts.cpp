@@ -6,6 +6,7 @@
 #include "app/batch_start.h"
 #include "app/launch_panel.h"
 #include "app/main_layout.h"
+#include "app/prepost_panel.h"
 #include "app/session.h"
 #include "app/settings_copies.h"
 #include "app/startup.h"
@@ -17,10 +18,12 @@
 #include "model/waits.h"
 #include "params/build.h"
 #include "params/compare.h"
+#include "params/repeat_state.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
+#include "run/view_captions.h"
 #include "script/prepost_values.h"
 
 namespace kv::app {
@@ -29,6 +32,16 @@ namespace {
 std::string& slot_path(Session& s, int j) { return s.app.shell.settings.kidou_script[static_cast<std::size_t>(j)]; }
 
 std::string lower_name(std::string_view path) { return model::lower_copy(model::Aname(path)); }
+
+constexpr int kWhite = 0xffffff;
+
+// The undo and redo buttons of the parameter window are off, and the
+// selected-item information window goes with its menu tick.
+void no_undo_and_no_info_list(Session& s) {
+  s.params.undo_enabled = s.params.redo_enabled = false;
+  s.view_panel.jyouhou_h_checked = false;
+  ++s.part<SlotRunLooks>().info_list_hides;
+}
 
 // The reset before a slot runs: the model view, the companion windows and
 // the run's settings back to a clean state.
@@ -40,8 +53,23 @@ void reset_for_slot(Session& s, int j) {
     s.model.node_index_hw = 0;
   }
   a.info_window_shown = false;
+  // 4.
+  place(s, "Combo_NE").left = 2;
+  a.form.texts["mesh_h"].caption = std::string();
+  // 6. The graph window goes, its status bar with it.
+  s.graph.status_shown = false;
+  s.graph.shown = false;
+  // 7-8.
+  script::set_y_shoki(s);
+  panel_init_comp(s);
+  post_set(s, -1);
+  // 10.
+  s.part<SlotRunLooks>().gokan_c_colour = model::RColor(255, 255, 195);
+  s.part<SlotRunLooks>().quit_1kt_colour = kWhite;
   s.params.para_hist_no = 0;
   s.params.para_hist_copy = 0;
+  // 12-13.
+  no_undo_and_no_info_list(s);
   a.info.edit_save.clear();
   // The run-series mark goes: both emergency buttons of one width.
   place(s, "kinkyuu_panel_R1").width = place(s, "kinkyuu_panel_L1").width;
@@ -62,9 +90,32 @@ void reset_for_slot(Session& s, int j) {
   params::sansho_clear(s);
   for (const char* menu : {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "RjVetch", "Read_Para"})
     sw(s, menu).enabled = true;
+  // 26.
+  for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;
+  a.boiler.panels.smooz_shown = false;
   a.shell.settings.move_steps[0] = j;
   Kpanel_Set(s);
   a.boiler_loaded = false;
+  // 30.
+  sw(s, "CheckBox1").enabled = true;
+  sw(s, "CheckBox1").checked = false;
+  a.boiler.panels.rv_time.font = heat::rgb(0, 0, 0);
+  a.boiler.can_panel.fname_torikomi.clear();
+  // 31.
+  a.info_para_suffix_bg = kWhite;
+  // 32.
+  params::RepeatState& rs = s.part<params::RepeatState>();
+  rs.edit11_shown = false;
+  s.params.file.edit12_colour = kWhite;
+  rs.gk_colour = kWhite;
+  // 33. The second batch panel and the repeat progress go; the batch
+  // information button stays only in the model-generator edition.
+  place(s, "kpanel").visible = false;
+  s.params.file.kpanel_shown = false;
+  s.solver.slot_tab.panel2_shown = false;
+  solver::SlotPanelLayout& bp = s.solver.slot_tab.panel;
+  if (a.edition != Edition::RNVetch) bp.batch_inf_shown = false;
+  bp.batch_inf_lowered = false;
   for (int k = 1; k <= 15; ++k) a.prepost.pa_it[static_cast<std::size_t>(k)].items.clear();
   // Every repeated-run setting of the last script goes, with the grids that show them.
   auto& set = s.params.renzoku_set.v;
@@ -123,6 +174,7 @@ void kidou_jikkou_j(Session& s, int j) {
       kidou_set_j(s, j);
       Macro_panel_size_set(s);
       a.stop_flag = false;
+      s.output.save_flag[0] = false;
       st.script_slot[1] = path;
       a.boiler.data_file.clear();
       st.cur_script = path;
@@ -245,6 +297,8 @@ void ReadClick(Session& s) {
 void Kari_jikkou(Session& s) {
   s.params.para_hist_no = 0;
   s.params.para_hist_copy = 0;
+  no_undo_and_no_info_list(s);
+  s.output.save_flag[0] = false;
   s.view_panel.draw_mode = 1;
   Emac_reset(s);
   script::Macro_jikkou_0(s);

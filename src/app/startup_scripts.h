@@ -13,6 +13,15 @@ namespace kv::app {
 
 constexpr int kStartSlots = 30;
 
+// Looks a start-up run leaves that no other state holds: the compatibility
+// combo's and the quit-limit box's colours (-1 as designed), and a count of
+// the requests to hide the selected-item information window.
+struct SlotRunLooks {
+  int gokan_c_colour = -1;
+  int quit_1kt_colour = -1;
+  int info_list_hides = 0;
+};
+
 // The compatibility level for the script at path: 0 for a name beginning
 // "連鋳ノ" (and always in the model-generator edition), else 1.
 void gokan_ren_set(Session& s, std::string_view path);

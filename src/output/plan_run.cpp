@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/run_stats.h"
 #include "app/session.h"
 #include "model/heat_boundary_hook.h"
 #include "model/path_names.h"
@@ -54,6 +55,7 @@ void save_notice(Session& s, const std::string& text) {
 
 void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, const std::string& name) {
   if (name.size() <= 2) return;
+  const model::RunTimer timer(s.part<model::RunStats>(), model::RunStats::kDataOutput);
   OutputPlan& o = s.output;
   const bool eng = s.app.eng_mode;
   const std::string& original = name;  // switches are named from the given name

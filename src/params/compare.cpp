@@ -281,7 +281,8 @@ void hikaku_panelDblClick(Session& s) {
   else para_henka_check(s, s.params.compare.itarget, 0);
 }
 
-void rv_kariClick(Session& s) { s.params.compare.rv_zentai = false; }
-void rv_zentaiClick(Session& s) { s.params.compare.rv_zentai = true; }
+// The data-source read and the parameter reads ask the same menu item.
+void rv_kariClick(Session& s) { s.params.compare.rv_zentai = s.app.boiler.panels.rv_zentai_checked = false; }
+void rv_zentaiClick(Session& s) { s.params.compare.rv_zentai = s.app.boiler.panels.rv_zentai_checked = true; }
 
 }  // namespace kv::params

@@ -467,7 +467,6 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
   if (p.counts) {
     // 9-10.
     if (mode != ReaderMode::CompareRead) st.hensuu_count = p.H;
-    const int J = st.jyousuu_count;
     if (mode != ReaderMode::CompareRead) st.readpara_count = static_cast<int>(p.named.size());
     // The parameter cells named name: their reference values in a comparison
     // read, their values otherwise.
@@ -484,10 +483,22 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
       if (mode == ReaderMode::CompareRead) continue;
       st.readpara_name[u(i)] = name;
       st.readpara_value[u(i)] = value;
-      // A name that is no named parameter yet stays in the read list only:
-      // the rebuild's parameter line takes it from there.
-      for (int j = 1; j <= J; ++j)
-        if (model::equal_ignoring_case(st.jyousuu_name[u(j)], name)) st.jyousuu_value[u(j)] = value;
+      bool known = false;
+      // Appended names count too: a name twice in a file is one parameter.
+      for (int j = 1; j <= st.jyousuu_count; ++j)
+        if (model::equal_ignoring_case(st.jyousuu_name[u(j)], name)) {
+          st.jyousuu_value[u(j)] = value;
+          known = true;
+        }
+      // A name the running script has not defined is kept as a named parameter
+      // of its own, read once and defined on no line.
+      if (!known && st.jyousuu_count < std::min(st.script_limit[0], static_cast<int>(st.jyousuu_name.size()) - 1)) {
+        const std::size_t k = u(++st.jyousuu_count);
+        st.jyousuu_name[k] = name;
+        st.jyousuu_value[k] = value;
+        st.jyousuu_flag[k] = 0;
+        st.jyousuu_src[k] = script::LineRead{0, 1};
+      }
     }
     if (mode == ReaderMode::CompareRead) {
       f.version = std::fabs(p.v);

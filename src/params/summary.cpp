@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "model/run_stats.h"
 #include "model/waits.h"
 #include "platform/clock.h"
 
@@ -40,9 +41,12 @@ void show_info_scrip(Session& s) {
                          " 配列=" + n(st.arr_count) + " 節点/要素セット=" + n(s.sets.set_count) + " ライン数=" + n(st.file_lines);
     r.edit8 = " ソルバー用データ　出力数=" + n(o.out_range[0].first) + "    　 出力総処理数=" + n(o.out_plan_count);
   }
-  // 5. Times; the run keeps only the script reading apart so far.
+  // 5. Times.
+  model::RunStats& stats = s.part<model::RunStats>();
+  stats.ms[0] = total;
+  stats.ms[model::RunStats::kReading] = st.load_ms;
   if (!st.macrok6) r.total_time = model::Time_Time_S100(s, total);
-  r.times[1] = model::Time_Time_S100(s, static_cast<int>(st.load_ms));
+  for (std::size_t k = 1; k < r.times.size(); ++k) r.times[k] = model::Time_Time_S100(s, static_cast<int>(stats.ms[k]));
   // 7. Controls a run hides.
   if (s.params.row.combo.left > 10) s.params.row.panel26.visible = true;
   ++r.shown_count;

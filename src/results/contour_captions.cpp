@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/fixed_decimals.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -59,23 +60,7 @@ int define_waku_nagasa(int fon, int lenx, int fs) {
   return rnd(lenx * f * 6.05 * fs / 9 + 18);
 }
 
-std::string Sishago(double x, int k) {
-  k = std::clamp(k, 0, 20);
-  if (!std::isfinite(x)) return model::number_text(x);
-  const double scaled = x * std::pow(10.0, k);
-  if (!(std::fabs(scaled) < 9e15)) {
-    char b[400];
-    auto r = std::to_chars(b, b + sizeof b, x, std::chars_format::fixed, k);
-    return r.ec == std::errc() ? std::string(b, r.ptr) : model::number_text(x);
-  }
-  const auto q = static_cast<long long>(model::round_half_even(scaled));
-  std::string digits = std::to_string(std::llabs(q));
-  if (static_cast<int>(digits.size()) <= k) digits.insert(0, static_cast<std::size_t>(k + 1) - digits.size(), '0');
-  std::string out = q < 0 ? "-" : "";
-  out += digits.substr(0, digits.size() - static_cast<std::size_t>(k));
-  KV_GCC12_FALSE_RESTRICT(if (k > 0) out += "." + digits.substr(digits.size() - static_cast<std::size_t>(k));)
-  return out;
-}
+std::string Sishago(double x, int k) { return model::fixed_decimals_even(x, k); }
 
 std::string Sishagoxx(double a, int k_shou, int m) {
   std::string s = Sishago(a, k_shou);

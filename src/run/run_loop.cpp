@@ -62,7 +62,9 @@ long long Trace_memo(Session& s) {
   // the run goes on.
   s.sel.filter_rows.enabled = false;
   if (const auto& panel = s.part<ViewPanelSwitch>().form7_true) panel(s, false);
-  s.app.emergency_menu_shown = false;
+  // The emergency menu is offered while the run goes on when the settings ask so.
+  const auto offer = s.app.form.switches.find("k_hyouji");
+  s.app.emergency_menu_shown = offer != s.app.form.switches.end() && offer->second.checked;
   long long lines_read = 0;
   if (st.read_count < kReadLast) ++st.read_count;
   const std::string& slot_path = st.script_slot[static_cast<std::size_t>(std::clamp(st.cur_slot, 0, kScriptSlotLast))];

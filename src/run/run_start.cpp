@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/session.h"
+#include "model/run_stats.h"
 #include "run/continuous_count.h"
 #include "commands/node/node_state.h"
 #include "model/attr_ranges.h"
@@ -150,6 +151,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   st.read_count = 0;
   st.func_use = 0;
   st.load_ms = 0;
+  s.part<model::RunStats>() = {};
   st.jjfile = 0;
   st.para_group[0] = 0;
   st.para_suffix = {};

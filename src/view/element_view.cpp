@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "model/run_stats.h"
 #include "app/session.h"
 #include "model/axes.h"
 #include "model/face_paint.h"
@@ -278,7 +279,9 @@ void ElementView::Byouga_e() {
       }
     }
   }
-  look.draw_ms += model::Time_Time_sum(platform::clock_ms(), t0);
+  const int spent = model::Time_Time_sum(platform::clock_ms(), t0);
+  look.draw_ms += spent;
+  s.part<model::RunStats>().add(model::RunStats::kElemDraw, spent);
 }
 
 void ElementView::byouga_all() {

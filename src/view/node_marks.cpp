@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/output_display.h"
+#include "model/run_stats.h"
 #include "app/session.h"
 #include "model/constraint_marks.h"
 #include "model/coords.h"
@@ -108,7 +109,9 @@ void Byouga_nmaru(Session& s, ElementView& v) {
     }
   }
   if (v.show) v.show(v.BakBMP);
-  s.view_panel.marks.node_view_ms += model::Time_Time_sum(platform::clock_ms(), t0);
+  const int spent = model::Time_Time_sum(platform::clock_ms(), t0);
+  s.view_panel.marks.node_view_ms += spent;
+  s.part<model::RunStats>().add(model::RunStats::kNodeDraw, spent);
 }
 
 void Byouga_nmaru_t_paint(Session& s, ElementView& v) {

@@ -97,6 +97,42 @@ TEST_F(RunSwitches, ContinuousSwitchAndTheSaveAsItem) {
   EXPECT_TRUE(s.app.output2_menu_enabled);
 }
 
+// The two switches guard on different things: the main window's on a busy
+// run, the parameter window's on the stop button.
+TEST_F(RunSwitches, TheParameterWindowsSwitchWaitsForTheStopButton) {
+  s.editor.macro_checked[2] = true;
+  s.script.script_slot[2] = "C:\\b.kva";
+  const struct {
+    bool busy, stop_shown;
+    bool main_switches, form17_switches;
+  } cases[] = {{false, false, true, true}, {true, false, false, true}, {false, true, true, false}};
+  for (const auto& c : cases) {
+    s.script.busy = c.busy;
+    s.app.stop_button_shown = c.stop_shown;
+    bool before = s.script.renzoku;
+    renzokuClick(s);
+    EXPECT_EQ(s.script.renzoku != before, c.main_switches) << c.busy << c.stop_shown;
+    before = s.script.renzoku;
+    form17_renzokuClick(s);
+    EXPECT_EQ(s.script.renzoku != before, c.form17_switches) << c.busy << c.stop_shown;
+  }
+  s.script.busy = false;
+  s.app.stop_button_shown = false;
+}
+
+// The emergency menu is offered while a script runs only when chosen so.
+TEST_F(RunSwitches, TheRunOffersTheEmergencyMenuAsChosen) {
+  for (bool offered : {true, false}) {
+    if (offered) k_hyoujiClick(s);
+    else k_hihyoujiClick(s);
+    bool seen = false;
+    s.script.on_message = [&](std::string_view) { seen |= s.app.emergency_menu_shown; };
+    ASSERT_EQ(run_window("a=1\n変数,b,2\nend\n"), 0);
+    EXPECT_EQ(seen, offered);
+    EXPECT_FALSE(s.app.emergency_menu_shown);  // gone at the run's end
+  }
+}
+
 TEST_F(RunSwitches, CopyOfAStartUpSlotNeedsASlotNumber) {
   auto& slots = s.app.shell.settings.kidou_script;
   slots[5] = "C:\\w\\five.kva";

@@ -222,5 +222,59 @@ TEST(StartupScripts, UnregisteringKeepsThePairInJapaneseModeOnly) {
   }
 }
 
+// The reset before a slot runs puts the companion windows and their looks back
+// to the start state, also for a slot without a script.
+TEST(StartupScripts, TheResetBeforeASlotCleansTheCompanionWindows) {
+  for (Edition e : {Edition::Main, Edition::RNVetch}) {
+    for (bool with_script : {true, false}) {
+      Started t;
+      t.s.app.edition = e;
+      if (with_script) t.s.app.shell.settings.kidou_script[5] = t.script("s5.kva", "a=1\r\nend\r\n");
+      Session& s = t.s;
+      place(s, "Combo_NE").left = 300;
+      s.app.form.texts["mesh_h"].caption = "mesh";
+      s.graph.shown = s.graph.status_shown = true;
+      s.params.undo_enabled = s.params.redo_enabled = true;
+      s.view_panel.jyouhou_h_checked = true;
+      for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = false;
+      s.app.boiler.panels.smooz_shown = true;
+      sw(s, "CheckBox1").enabled = false;
+      sw(s, "CheckBox1").checked = true;
+      s.app.boiler.panels.rv_time.font = heat::rgb(0, 128, 0);
+      s.app.boiler.can_panel.fname_torikomi = "old.dat";
+      s.app.info_para_suffix_bg = 0x00ffff;
+      s.params.file.edit12_colour = 0x00ff00;
+      place(s, "kpanel").visible = true;
+      s.solver.slot_tab.panel2_shown = true;
+      s.solver.slot_tab.panel.batch_inf_shown = s.solver.slot_tab.panel.batch_inf_lowered = true;
+      s.output.save_flag[0] = true;
+      const int hides = s.part<SlotRunLooks>().info_list_hides;
+      kidou_jikkou_j(s, 5);
+      const std::string what = std::to_string(static_cast<int>(e)) + (with_script ? " script" : " empty");
+      EXPECT_EQ(place(s, "Combo_NE").left, 2) << what;
+      EXPECT_EQ(s.app.form.texts["mesh_h"].caption, std::string()) << what;
+      EXPECT_FALSE(s.graph.shown || s.graph.status_shown) << what;
+      EXPECT_FALSE(s.params.undo_enabled || s.params.redo_enabled) << what;
+      EXPECT_FALSE(s.view_panel.jyouhou_h_checked) << what;
+      EXPECT_EQ(s.part<SlotRunLooks>().info_list_hides, hides + 1) << what;
+      EXPECT_EQ(s.part<SlotRunLooks>().gokan_c_colour, 255 + 256 * 255 + 65536 * 195) << what;
+      EXPECT_EQ(s.part<SlotRunLooks>().quit_1kt_colour, 0xffffff) << what;
+      for (const char* n : {"B_shokyo", "button7", "B_Start"}) EXPECT_TRUE(sw(s, n).visible) << n << what;
+      EXPECT_FALSE(s.app.boiler.panels.smooz_shown) << what;
+      EXPECT_TRUE(sw(s, "CheckBox1").enabled) << what;
+      EXPECT_FALSE(sw(s, "CheckBox1").checked) << what;
+      EXPECT_EQ(s.app.boiler.panels.rv_time.font, heat::rgb(0, 0, 0)) << what;
+      EXPECT_TRUE(s.app.boiler.can_panel.fname_torikomi.empty()) << what;
+      EXPECT_EQ(s.app.info_para_suffix_bg, 0xffffff) << what;
+      EXPECT_EQ(s.params.file.edit12_colour, 0xffffff) << what;
+      EXPECT_FALSE(place(s, "kpanel").visible) << what;
+      EXPECT_FALSE(s.solver.slot_tab.panel2_shown) << what;
+      EXPECT_EQ(s.solver.slot_tab.panel.batch_inf_shown, e == Edition::RNVetch) << what;
+      EXPECT_FALSE(s.solver.slot_tab.panel.batch_inf_lowered) << what;
+      if (with_script) EXPECT_FALSE(s.output.save_flag[0]) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kv::app

@@ -150,6 +150,14 @@ TEST_F(ParamFiles, RoundTripRestoresParametersVariablesArraysAndSets) {
   s.params.reader_mode = ReaderMode::CommandRead;
   Read_para_File(s, pam.string(), false);
   EXPECT_EQ(s.script.readpara_count, 3);
+  // Names the running script has not defined become named parameters, read
+  // once and defined on no line.
+  ASSERT_EQ(s.script.jyousuu_count, 3);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(s.script.jyousuu_src[static_cast<std::size_t>(k)].line, 0) << k;
+    EXPECT_EQ(s.script.jyousuu_src[static_cast<std::size_t>(k)].read, 1) << k;
+  }
+  EXPECT_EQ(param("lx"), 1.5);
   EXPECT_EQ(var("vv"), 7);
   ASSERT_EQ(s.script.arr_count, 1);
   EXPECT_EQ(s.script.arr_name[1], "table_x");
@@ -161,9 +169,10 @@ TEST_F(ParamFiles, RoundTripRestoresParametersVariablesArraysAndSets) {
   s.script.process_list.clear();
   script::Trace_Shokica(s, true);
   script::Macro_jikkou(s);
-  int from_file = 0;
-  for (const auto& m : s.script.process_list) from_file += m.find(" 読込デ-タ値に設定　順番=") != std::string::npos;
-  EXPECT_EQ(from_file, 3);
+  // The rebuild keeps the parameters the file made: their lines find them set.
+  int kept = 0;
+  for (const auto& m : s.script.process_list) kept += m.find(" 設定済 (JTG=") != std::string::npos;
+  EXPECT_EQ(kept, 3);
   EXPECT_EQ(param("nx"), 2);
   EXPECT_EQ(param("lx"), 1.5);
   EXPECT_EQ(param("t"), 0.25);

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/save_flows.h"
+#include "model/run_stats.h"
+#include "model/waits.h"
 #include "params/build.h"
 #include "params/summary.h"
 #include "support/script_run.h"
@@ -181,6 +183,31 @@ TEST_F(ParamValues, RunSummaryCounts) {
   // ... and takes the base values that a save's parameter file carries.
   EXPECT_EQ(s.script.para_base_value[1][2], 1);
   EXPECT_EQ(s.script.para_base_value[2][1], 0.3);
+}
+
+// Every phase the run times reaches its own box, and a new run starts them at 0.
+TEST_F(ParamValues, RunSummaryShowsEveryPhaseTime) {
+  using F = model::RunStats;
+  auto& stats = s.part<model::RunStats>();
+  stats.ms.fill(600000);
+  ASSERT_EQ(run(script()), 0);
+  const RunSummary& r = s.params.summary;
+  const std::string ten_minutes = model::Time_Time_S100(s, 600000);
+  for (std::size_t k = 1; k < r.times.size(); ++k) {
+    EXPECT_FALSE(r.times[k].empty()) << k;
+    EXPECT_NE(r.times[k], ten_minutes) << k;
+  }
+  const struct {
+    F::Field field;
+    int ms;
+  } phases[] = {{F::kNodeDraw, 61230}, {F::kDataOutput, 2500}, {F::kNodeMerge, 75010}, {F::kElemDraw, 990}, {F::kNodeMove, 3000}};
+  for (const auto& p : phases) {
+    stats.ms.fill(0);
+    stats.add(p.field, p.ms);
+    show_info_scrip(s);
+    for (std::size_t k = 2; k < r.times.size(); ++k)
+      EXPECT_EQ(r.times[k], model::Time_Time_S100(s, k == static_cast<std::size_t>(p.field) ? p.ms : 0)) << p.field << " " << k;
+  }
 }
 
 }  // namespace

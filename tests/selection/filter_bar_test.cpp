@@ -360,5 +360,30 @@ TEST_F(FilterBarTest, ElementCheckWritesItsColumn) {
   EXPECT_EQ(col(1).kind_caption, "要素属性");
 }
 
+// A painted column keeps the filter in draw modes whose remainder by 10 is 1;
+// no column (0, the run reset) shows everything whatever the mode.
+TEST_F(FilterBarTest, ECheckShowsTheFilterOnlyForAPaintedColumnInModesEndingInOne) {
+  node(1, 0);
+  node(2, 1);
+  node(3, 2);
+  elem(2, {1, 2});
+  elem(2, {2, 3});
+  const struct {
+    int k, mode;
+    bool filtered;
+  } cases[] = {{0, 1, false}, {0, 11, false}, {0, 2, false}, {3, 1, true}, {3, 11, true}, {3, 21, true},
+               {3, -1, false}, {3, 2, false}, {10, 11, true}, {7, 1, false}};
+  for (const auto& c : cases) {
+    for (int r = 1; r <= 3; ++r) s.model.node_flag[r][1] = r == 2;
+    for (int e = 1; e <= 2; ++e) s.model.elem_flag[e][1] = e == 1;
+    s.view_panel.draw_mode = c.mode;
+    E_Check(s, c.k);
+    EXPECT_EQ(s.sel.sel_rec.shown_nodes, c.filtered ? 1 : 3) << c.k << " " << c.mode;
+    EXPECT_EQ(s.sel.sel_rec.shown_elems, c.filtered ? 1 : 2) << c.k << " " << c.mode;
+    EXPECT_EQ(s.model.shown_flag[2][2], !c.filtered) << c.k << " " << c.mode;
+    EXPECT_EQ(col(3).order_red, c.k == 3);
+  }
+}
+
 }  // namespace
 }  // namespace kv::selection

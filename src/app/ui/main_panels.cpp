@@ -1,5 +1,6 @@
 #include "app/ui/main_panels.h"
 
+#include "model/colour_scale.h"
 #include "model/path_names.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/colour_scheme.h"
 #include "app/colour_settings.h"
 #include "app/face_set_display.h"
 #include "app/launch_panel.h"
@@ -33,6 +35,7 @@
 #include "app/ui/text_panel.h"
 #include "app/view_control.h"
 #include "params/repeat_state.h"
+#include "params/ui/compare_panel.h"
 #include "params/ui/param_row.h"
 #include "view/qt_text.h"
 
@@ -227,13 +230,22 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
       if (launch) launch(n);
     });
   }
-  // The repeated run's progress: one bar per pattern.
+  // The repeated run's progress: a row of pattern numbers, then one bar and
+  // one marker per pattern.
+  QWidget* kpanel2 = make("frame", "kpanel2", own_["kpanel"]);
+  kpanel2->setProperty("kv_own_layout", true);
   for (int k = 1; k <= 5; ++k) {
-    const std::string name = "ptBar" + std::to_string(k);
-    auto* b = static_cast<QProgressBar*>(make("progress", name.c_str(), own_["kpanel"]));
-    b->setProperty("kv_own_layout", true);  // placed by sync_repeat_bars
+    const std::string n = std::to_string(k);
+    auto* number = static_cast<QLabel*>(make("label", ("ptt_" + n).c_str(), kpanel2));
+    number->setText(QString::fromStdString(n));
+    number->setAlignment(Qt::AlignCenter);
+    auto* marker = make("label", ("kr_" + n).c_str(), kpanel2);
+    auto* b = static_cast<QProgressBar*>(make("progress", ("ptBar" + n).c_str(), kpanel2));
+    for (QWidget* w : {static_cast<QWidget*>(number), marker, static_cast<QWidget*>(b)})
+      w->setProperty("kv_own_layout", true);  // placed by sync_repeat_bars
     b->setTextVisible(false);
   }
+  new params::ui::ComparePanel(s_, *own_["sansho_para_panel"], [this] { sync(); });
   text_panel_ = new TextPanel(s_, client_);
   size_panel_ = new SizePanel(s_, client_);
   size_panel_->changed = [this] { sync(); };
@@ -357,6 +369,8 @@ void MainPanels::sync() {
     }
   sync_launch_buttons();
   sync_repeat_bars();
+  if (auto* compare = own_["sansho_para_panel"]->findChild<params::ui::ComparePanel*>(QStringLiteral("ComparePanel")))
+    compare->sync();
   text_panel_->sync();
   size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
@@ -366,11 +380,45 @@ void MainPanels::sync() {
 void MainPanels::sync_repeat_bars() {
   const params::RepeatState& rs = s_.part<params::RepeatState>();
   const app::Place& p = app::place(s_, "kpanel");
-  const int h = std::max(4, (p.height - 4) / 5);
+  QWidget* kpanel2 = own_["kpanel2"];
+  const QRect inner(2, 2, std::max(p.width - 4, 8), std::max(p.height - 4, 8));
+  if (kpanel2->geometry() != inner) kpanel2->setGeometry(inner);
+  // Numbers 18 wide in a row from x = 2; the markers right of the last
+  // number up to the panel's edge less twice that margin; the bars from the
+  // first number to the markers.
+  constexpr int kLeft = 2, kCell = 18;
+  const int number_height = std::max(8, inner.height() / 3);
+  const int kr_left = kLeft + 5 * kCell;
+  const int kr_width = std::max(inner.width() - 2 * kLeft - kr_left, 2);
+  const int h = std::max(3, (inner.height() - number_height - 2) / 5);
+  const int theme = app::palette_theme(s_);
+  const int chosen = s_.params.window.pattern;
   for (int k = 1; k <= 5; ++k) {
-    auto* b = static_cast<QProgressBar*>(own_["ptBar" + std::to_string(k)].data());
+    const std::string n = std::to_string(k);
+    auto* number = static_cast<QLabel*>(own_["ptt_" + n].data());
+    const QRect ng(kLeft + (k - 1) * kCell, 1, kCell, number_height);
+    if (number->geometry() != ng) number->setGeometry(ng);
+    // The chosen pattern stands out in the theme's dark colour; the others
+    // are grey on the panel.
+    const int c = model::RColor_P(theme);
+    const QString css = k == chosen ? QStringLiteral("QLabel{color:white;background:rgb(%1,%2,%3);}")
+                                          .arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff)
+                                    : QStringLiteral("QLabel{color:rgb(128,128,128);}");
+    if (number->styleSheet() != css) number->setStyleSheet(css);
+    const int top = number_height + 2 + (k - 1) * h;
+    QWidget* marker = own_["kr_" + n];
+    const QRect mg(kr_left, top, kr_width, h - 1);
+    if (marker->geometry() != mg) marker->setGeometry(mg);
+    // An apply turns the markers' text grey on the panel's colour.
+    QPalette mp = marker->palette();
+    const QColor text = rs.markers_grey ? QColor(128, 128, 128) : QColor(Qt::black);
+    if (mp.color(QPalette::WindowText) != text) {
+      mp.setColor(QPalette::WindowText, text);
+      marker->setPalette(mp);
+    }
+    auto* b = static_cast<QProgressBar*>(own_["ptBar" + n].data());
     const params::PatternBar& bar = rs.bars[static_cast<std::size_t>(k)];
-    const QRect g(2, 2 + (k - 1) * h, std::max(p.width - 4, 4), h - 1);
+    const QRect g(kLeft, top, kr_left - kLeft, h - 1);
     if (b->geometry() != g) b->setGeometry(g);
     if (b->isHidden() == bar.shown) b->setVisible(bar.shown);
     if (b->maximum() != bar.max) b->setMaximum(std::max(bar.max, 1));

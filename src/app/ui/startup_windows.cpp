@@ -29,9 +29,11 @@
 #include "app/english_texts.h"
 #include "app/font_sizes.h"
 #include "app/main_options.h"
+#include "app/open_dialog.h"
 #include "app/size_settings.h"
 #include "app/main_layout.h"
 #include "app/processing_state.h"
+#include "app/run_switches.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/run_menus.h"
 #include "app/ui/screen_fit.h"
@@ -45,6 +47,8 @@
 #include "app/ui/help_pictures.h"
 #include "app/ui/tform3.h"
 #include "platform/paths.h"
+#include "params/compare.h"
+#include "params/param_file.h"
 #include "params/ui/tform14.h"
 #include "results/ui/tform10.h"
 #include "results/ui/tform11.h"
@@ -97,6 +101,7 @@ const MenuCaption kMenuCaptions[] = {
     {"hyouji_k", "", u"表示項目 "},
     {"Version_info", "", u"HELP/例題　"},
     {"RjVetch", "", u"RH-Vetchデータ新規読込"},
+    {"Read_Para", "", u"形状パラメータ読込"},
     {"kinkyuu", "", u"緊急用"},
     {"Read", "File1", u"  スクリプト読込み　　&"},
     {"Read_Kst", "File1", u"　Kestrovan 標準形式　読込　"},
@@ -114,8 +119,10 @@ const MenuCaption kMenuCaptions[] = {
     {"Read_Msh", "read_nisa_nas", u"デ-タ読込 FrontISTR Adventure (.Msh)"},
     {"Read_Adv", "read_nisa_nas", u"デ-タ読込 CalculiX　(.inp .Msh)"},
     {"Read_CALX", "read_nisa_nas", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
+    {"RhVetch1", "File1", u"Rh-Vetch読み込み"},
     {"Output_1", "Output", u"&前回のバッチ計算ファイルに上書保存"},
     {"Output_2", "Output", u"&出力ファイルに名前をつけて保存"},
+    {"out_kinkyuu", "Output", u"緊急用パラメータ保存"},
     {"Dread", "File1", u"計算結果読込　&"},
     {"y_solve", "File1", u"ポストデータ指定（ソルバー設定）　&"},
     {"Dread_2", "File1", u"計算結果読込　2 &"},
@@ -218,9 +225,8 @@ const MenuCaption kMenuCaptions[] = {
     {"Read_Rhvetch_GUI", "RjVetch", u"Rh-Vetchデータ読込"},
     {"read_para_RN_Nomi", "RjVetch", u"形状パラメータ（のみ）読込"},
     {"Read_Para_And_RV", "RjVetch", u"形状パラメータ＆Rh-Vetchデータ読込"},
-    {"Read_Para", "RjVetch", u"形状パラメータ読込"},
-    {"Read_para_Kesto", "RjVetch", u"形状パラメータ読込 復元  Ctrl+P"},
-    {"Read_para_4", "RjVetch", u"形状パラメータ読込　緊急用"},
+    {"Read_para_Kesto", "Read_Para", u"形状パラメータ読込 復元  Ctrl+P"},
+    {"Read_para_4", "Read_Para", u"形状パラメータ読込　緊急用"},
     {"kinkyuu_q", "kinkyuu", u"処理を強制停止  Ctrl+Q"},
 };
 
@@ -650,6 +656,13 @@ void StartupWindows::connect_main_menu() {
     copy_geometry_in();
     app::N38Click(s_);
   });
+  on("out_kinkyuu", [this] { params::out_kinkyuuClick(s_); });
+  // Whether the emergency menu is offered while a script runs.
+  for (const char* name : {"k_hihyouji", "k_hyouji"})
+    if (QAction* a = menu_item(name)) a->setCheckable(true);
+  if (QAction* a = menu_item("k_hyouji")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
+  on("k_hihyouji", [this] { app::k_hihyoujiClick(s_); });
+  on("k_hyouji", [this] { app::k_hyoujiClick(s_); });
   on("size_set_2", [this] { app::size_set_2Click(s_); });
   on("size_set_3", [this] { app::size_set_3Click(s_); });
   on("web_page_item", [this] {
@@ -661,7 +674,11 @@ void StartupWindows::connect_main_menu() {
   for (const std::string& name : imports) on(name.c_str(), [this, name] { app::import_item(s_, name); });
   // Ticked after a magnet drum case was checked and shown.
   if (QAction* a = menu_item("read_rensei")) a->setCheckable(true);
-  s_.app.form.open_dialog = [this](Session& s, const app::OpenRequest& r) -> std::optional<std::string> {
+  // The parameter-read menu prepares the dialog's filter as it opens.
+  if (QMenu* m = form1_->menuBar()->findChild<QMenu*>(QStringLiteral("Read_Para")))
+    QObject::connect(m, &QMenu::aboutToShow, form1_.get(), [this] { app::Read_ParaClick(s_); });
+  s_.app.form.open_dialog = [this](Session& s, const app::OpenRequest& asked) -> std::optional<std::string> {
+    const app::OpenRequest r = app::remembered_filter(s, asked);
     QFileDialog d(form1_.get());
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptOpen);
@@ -689,6 +706,13 @@ void StartupWindows::connect_main_menu() {
   on("Read_Para_And_RV", [this] { app::Read_Para_And_RVClick(s_); });
   on("Read_para_Kesto", [this] { app::Read_para_KestoClick(s_); });
   on("Read_para_4", [this] { app::Read_para_4Click(s_); });
+  on("Read_Rhvetch_GUI", [this] { app::Read_Rhvetch_GUIClick(s_); });
+  on("RhVetch1", [this] { app::RhVetch1Click(s_); });
+  // The build after a data-source read: trial or whole.
+  for (const char* name : {"rv_kari", "rv_zentai"})
+    if (QAction* a = menu_item(name)) a->setCheckable(true);
+  on("rv_kari", [this] { params::rv_kariClick(s_); });
+  on("rv_zentai", [this] { params::rv_zentaiClick(s_); });
   // The solver set-up panel and the OpenFOAM panels.
   on("s_set", [this] { app::s_setClick(s_); });
   on("y_solve", [this] { app::y_solveClick(s_); });
@@ -834,6 +858,36 @@ void StartupWindows::sync() {
   static_cast<TForm13&>(window("Form13")).sync();
   mirror_windows();
   if (QAction* a = menu_item("V_info")) a->setChecked(s_.app.info_window_shown);
+  // The emergency save names the file it writes once a run or the language set it.
+  if (QAction* a = menu_item("out_kinkyuu")) {
+    if (!s_.app.out_kinkyuu_caption.empty()) a->setText(view::to_qstring(s_.app.out_kinkyuu_caption));
+    const auto k = s_.app.form.switches.find("out_kinkyuu");
+    a->setEnabled(k == s_.app.form.switches.end() || k->second.enabled);
+  }
+  for (const char* name : {"k_hihyouji", "k_hyouji"})
+    if (QAction* a = menu_item(name)) {
+      const auto k = s_.app.form.switches.find(name);
+      a->setChecked(k != s_.app.form.switches.end() && k->second.checked);
+    }
+  if (QAction* a = menu_item("kinkyuu")) a->setVisible(s_.app.emergency_menu_shown);
+  // A start-up run hides the selected-item information window.
+  QWidget& lists = window("Form6");
+  if (const int hides = s_.part<app::SlotRunLooks>().info_list_hides; lists.property("hides_seen").toInt() != hides) {
+    lists.setProperty("hides_seen", hides);
+    lists.hide();
+  }
+  // The data-source read belongs to the model-generator edition.
+  for (const char* name : {"RhVetch1", "RhVetch_read"})
+    if (QAction* a = menu_item(name)) a->setVisible(s_.app.edition == Edition::RNVetch);
+  if (QAction* a = menu_item("rv_kari")) a->setChecked(!s_.params.compare.rv_zentai);
+  if (QAction* a = menu_item("rv_zentai")) a->setChecked(s_.params.compare.rv_zentai);
+  // The parameter-read menus follow the panel switching.
+  for (const char* name : {"RjVetch", "Read_Para"})
+    if (QAction* a = menu_item(name)) {
+      const auto k = s_.app.form.switches.find(name);
+      a->setVisible(k != s_.app.form.switches.end() && k->second.visible);
+      a->setEnabled(k == s_.app.form.switches.end() || k->second.enabled);
+    }
   form1_->panels().sync();
   static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
   if (auto* r = form1_->findChild<RunMenus*>(QStringLiteral("RunMenus"))) r->sync();

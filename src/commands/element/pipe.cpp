@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "commands/node/node_rows.h"
+#include "model/fixed_decimals.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
@@ -20,7 +21,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 std::string num(double x) { return model::number_text(x); }
 std::string its(long long n) { return std::to_string(n); }
-std::string r2(double x) { return model::Sishago(x, 2); }
+// The reports round as the post-processing panel does.
+std::string r2(double x) { return model::fixed_decimals_even(x, 2); }
 int round_int(double x) { return static_cast<int>(model::round_half_even(x)); }
 
 double para(const Session& s, int k) {

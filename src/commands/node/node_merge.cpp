@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/run_stats.h"
 #include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
@@ -167,6 +168,7 @@ bool find_groups(Session& s, const std::vector<int>& ord, const std::vector<doub
 }  // namespace
 
 int Set_Node_Merge(Session& s, int i, int) {
+  const model::RunTimer timer(s.part<model::RunStats>(), model::RunStats::kNodeMerge);
   ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
   const int n = model::node_rows_in_use(m);

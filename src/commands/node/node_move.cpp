@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "model/run_stats.h"
 #include "app/session.h"
 #include "model/coords.h"
 #include "model/queries.h"
@@ -114,6 +115,7 @@ bool spell_check2(std::string_view text) {
 }
 
 int set_node_movem(Session& s, int i) {
+  const model::RunTimer timer(s.part<model::RunStats>(), model::RunStats::kNodeMove);
   script::ScriptState& st = s.script;
   const auto& tok = st.line_tok;
   // 1.

@@ -22,6 +22,7 @@
 #include "app/colour_scheme.h"
 #include "app/font_sizes.h"
 #include "app/run_switches.h"
+#include "app/startup_scripts.h"
 #include "app/ui/fixed_font.h"
 #include "editor/captions.h"
 #include "editor/command_picker.h"
@@ -896,6 +897,8 @@ void TForm2::refresh() {
   q2->setCurrentText(QString::fromStdString(st.quit_2kt));
   q1->setVisible(ed.quit_1kt_shown);
   q2->setVisible(ed.quit_1kt_shown);
+  if (const int c = s_.part<app::SlotRunLooks>().quit_1kt_colour; c >= 0)
+    q1->setStyleSheet(QStringLiteral("QComboBox{background:rgb(%1,%2,%3);}").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
   // The combo starts right of the boxes while they are shown.
   quit_combo_->setGeometry(ed.quit_1kt_shown ? 176 : 98, 2, ed.quit_1kt_shown ? 44 : 120, 22);
   control(QStringLiteral("teisi"))->setVisible(s_.app.stop_button_shown);

@@ -1,6 +1,7 @@
 #include "help/ui/tform13.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,7 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   box("edit_ver", panel1, 156, 2, 90);
   label("Para_Panel", panel1, en ? QStringLiteral("Parameter file") : QStringLiteral("Parameter_ANSI"), 4, 26, 120);
   box("Para_Edit_E", panel1, 125, 24, W - 129);
+  box("Edit29", panel1, 125 + (W - 129) / 2, 24, W - 125 - (W - 129) / 2);
   box("Model_info_NE", panel1, 0, 48, W / 2);
   box("Data_Scrip_Model", panel1, W / 2, 48, W - W / 2);
   box("SCript_Path", panel1, 0, 70, 240);
@@ -93,17 +95,17 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
     const char16_t* ja;
     const char* en;
     const char* box;
-    int index;  // run summary time, 0: the total
-  } rows[] = {{"Label_R", u"スクリプト読込", "Read Scripts", "Edit11", 1},
-              {"Label_G", u"節点マ-ジ", "Merge Nodes", "Edit18", 2},
-              {"Label_Y", u"要素描画", "Draw Elem.", "Edit20", 3},
-              {"Label_M", u"節点移動", "Move Nodes", "etime_m", 6},
-              {"Label10", u"総所要時間", "Total", "Total_Time", 0}};
-  int top = 8;
+    int left, top;
+  } rows[] = {{"Label_R", u"スクリプト読込", "Read Scripts", "Edit11", 4, 8},
+              {"Label_G", u"節点マ-ジ", "Merge Nodes", "Edit18", 4, 28},
+              {"Label_Y", u"要素描画", "Draw Elem.", "Edit20", 4, 48},
+              {"Label_M", u"節点移動", "Move Nodes", "etime_m", 4, 68},
+              {"Label10", u"総所要時間", "Total", "Total_Time", 4, 88},
+              {"Label7", u"節点描画-回数", "Draw Nodes", "Edit12", 244, 8},
+              {"Label9", u"データ出力", "Output Files", "Edit19", 244, 28}};
   for (const auto& r : rows) {
-    label(r.label, panel16, en ? QString::fromLatin1(r.en) : QString::fromUtf16(r.ja), 4, top, 110);
-    box(r.box, panel16, 116, top - 2, 120);
-    top += 20;
+    label(r.label, panel16, en ? QString::fromLatin1(r.en) : QString::fromUtf16(r.ja), r.left, r.top, 110);
+    box(r.box, panel16, r.left + 112, r.top - 2, 110);
   }
   auto* close = new QPushButton(en ? QStringLiteral("Close") : QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Panel3"));
@@ -158,6 +160,23 @@ void TForm13::sync() {
   set_text(control("Para_Edit_E"), s_.app.info_para_suffix);
   control("Para_Panel")->setVisible(r.para_fields_shown || !w.predata_shown);
   control("Para_Edit_E")->setVisible(r.para_fields_shown || !w.predata_shown);
+  // The parameter file's data name shares the suffix row up to the counts
+  // box's right edge; without it the suffix box takes the whole row.
+  const params::ParamFileDisplay& pf = s_.params.file;
+  QWidget* suffix = control("Para_Edit_E");
+  QWidget* name = control("Edit29");
+  QWidget* counts = control("Data_Scrip_Model");
+  const int row_end = counts->geometry().right() + 1;
+  set_text(name, pf.edit29);
+  name->setVisible(pf.edit29_shown);
+  if (pf.edit29_shown) {
+    name->setGeometry(name->x(), name->y(), std::max(row_end - name->x(), 10), name->height());
+    suffix->setGeometry(suffix->x(), suffix->y(), std::max(name->x() - suffix->x(), 10), suffix->height());
+    const int c = pf.edit29_colour;
+    set_css(name, QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
+  } else {
+    suffix->setGeometry(suffix->x(), suffix->y(), std::max(row_end - suffix->x(), 10), suffix->height());
+  }
   set_text(control("Model_info_NE"), r.model_info_ne);
   set_text(control("Data_Scrip_Model"), r.data_scrip_model);
   set_text(control("Edit21"), s_.app.work_folder);
@@ -167,10 +186,9 @@ void TForm13::sync() {
   set_text(control("edit_task"), v.edit_task);
   for (const char* n : {"Panel17", "edit27", "edit26"}) control(n)->setVisible(!w.end_row_shown);
   for (const char* n : {"Panel18", "edit28", "edit_task"}) control(n)->setVisible(w.end_row_shown);
-  set_text(control("Edit11"), r.times[1]);
-  set_text(control("Edit18"), r.times[2]);
-  set_text(control("Edit20"), r.times[3]);
-  set_text(control("etime_m"), r.times[6]);
+  // The phase times in the order the run keeps them.
+  const char* const time_boxes[] = {"", "Edit11", "Edit12", "Edit19", "Edit18", "Edit20", "etime_m"};
+  for (std::size_t k = 1; k < std::size(time_boxes); ++k) set_text(control(time_boxes[k]), r.times[k]);
   set_text(control("Total_Time"), r.total_time);
   // The script reading label is yellow while a start-up script runs.
   set_css(control("Label_R"), s_.script.startup_running ? QStringLiteral("color:rgb(255,255,0);background:rgb(60,60,60);")

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -151,6 +152,34 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     s_.part<help::HelpWindow>().picture_size.try_emplace(p.name, p.width, p.height);
   }
 
+  // Panel18: the replica of the main window's size settings, its two width
+  // boxes on the panel's dark brown.
+  {
+    QWidget* replica = controls_[QStringLiteral("Panel18")];
+    replica->setAttribute(Qt::WA_StyledBackground);
+    replica->setStyleSheet(QStringLiteral("#Panel18{background:rgb(45,20,10);border:2px outset rgb(90,40,20);}"
+                                          "#Panel18 QLabel{color:white;}"));
+    const bool english = s_.app.eng_mode;
+    const struct {
+      const char* label;
+      const char16_t* ja;
+      const char* en;
+      const char* box;
+      int top;
+    } rows[] = {{"Label20", u"パネル幅 (メイン画面)", "Panel width (main)", "Edit20", 14},
+                {"Label21", u"選択パネル幅", "Selection panel width", "Edit21", 50}};
+    for (const auto& r : rows) {
+      auto* l = new QLabel(english ? QString::fromLatin1(r.en) : QString::fromUtf16(r.ja), replica);
+      l->setObjectName(QString::fromLatin1(r.label));
+      l->setGeometry(10, r.top, 170, 20);
+      auto* e = new QLineEdit(replica);
+      e->setObjectName(QString::fromLatin1(r.box));
+      e->setReadOnly(true);
+      e->setGeometry(190, r.top, 90, 22);
+      controls_[e->objectName()] = e;
+    }
+  }
+
   // Creation: sizes, folders, lists.
   const int screen_width = screen() ? screen()->geometry().width() : 1024;
   help::help_create(s_, screen_width);
@@ -277,6 +306,11 @@ void THELP::sync() {
   }
   for (const char* n : {"click_setumei", "Panel7", "Panel12", "Panel10", "Panel16"})
     controls_[QString::fromLatin1(n)]->setVisible(h.pictures.contains(n));
+  for (const char* n : {"Edit20", "Edit21"}) {
+    auto* e = static_cast<QLineEdit*>(controls_[QString::fromLatin1(n)]);
+    if (std::string_view(n) == "Edit21") e->setText(view::to_qstring(h.panel18_edit21));
+    e->setStyleSheet(h.panel18_edits_red ? QStringLiteral("QLineEdit{background:rgb(255,205,200);}") : QString());
+  }
   layout();
   list_top_->setVisible(h.list_top_shown);
   panel1_->setVisible(h.picture_panel_shown);
@@ -303,10 +337,13 @@ void THELP::layout() {
     left += w + 1;
   }
   const int list_w = s_.app.eng_mode ? 160 : 170;
-  frame_->setGeometry(0, row_h, list_w + 6, H - row_h - 2);
+  // The frame of the lists starts at 22 and reaches 2 above the bottom.
+  constexpr int kFrameTop = 22, kListTop = 3;
+  frame_->setGeometry(0, kFrameTop, list_w + 2 * kListTop, H - kFrameTop - 2);
   h.window_height = H;
   h.frame_height = frame_->height();
-  for (QListWidget* l : lists_) l->setGeometry(3, 3, list_w, frame_->height() - 6);
+  const int list_h = frame_->height() - kListTop - 3;
+  for (QListWidget* l : lists_) l->setGeometry(kListTop, kListTop, list_w, list_h);
   const int note_h = 90;
   for (const char* n : {"Panel7", "Panel12"})
     controls_[QString::fromLatin1(n)]->setGeometry(5, 250, list_w - 10, note_h);
@@ -315,9 +352,11 @@ void THELP::layout() {
       5, std::max(0, std::min(pt * 30 + 140, frame_->height() - note_h - 20)), list_w - 10, note_h);
   const int right_left = list_w + 6;
   const int right_w = W - right_left - h.hh;
-  list_top_->setGeometry(right_left, row_h + 3, right_w, std::max(h.list_top_height, 20));
-  const int panel_top = list_top_->geometry().bottom() + 4;
-  panel1_->setGeometry(right_left, panel_top, right_w, std::max(H - h.hh - panel_top, 0));
+  // The text box stands level with the lists' top.
+  list_top_->setGeometry(right_left, kFrameTop + h.list_top_in_frame, right_w, std::max(h.list_top_height, 20));
+  // The picture panel starts 3 below the text box and ends level with the lists.
+  const int panel_top = list_top_->y() + list_top_->height() + 3;
+  panel1_->setGeometry(right_left, panel_top, right_w, std::max(kFrameTop + kListTop + list_h - panel_top, 0));
 }
 
 void THELP::closeEvent(QCloseEvent* e) {

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include "app/run_switches.h"
 #include "app/processing_state.h"
 #include "app/main_options.h"
 #include "app/save_flows.h"
@@ -165,6 +166,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   cancel_1_ = button("cancel_1", en ? QStringLiteral("Undo") : QStringLiteral("戻す"), this,
                      [](Session& s) { form17::cancel_mp(s, -1); });
   cancel_2_ = button("cancel_2", QStringLiteral("Redo"), this, [](Session& s) { form17::cancel_mp(s, 1); });
+  renzoku_ = button("renzoku", QStringLiteral("連続処理"), this, app::form17_renzokuClick);
   kinkyuu_ = button("kinkyuu_panel_3", QStringLiteral("!"), this, nullptr);
   connect(kinkyuu_, &QPushButton::clicked, this, [this] { kinkyuu_panel_3Click(); });
   // Before a step the lowered button shows.
@@ -290,6 +292,11 @@ void TForm17::sync() {
   put(cancel_1_, w.cancel_1);
   put(cancel_2_, w.cancel_2);
   put(kinkyuu_, w.kinkyuu);
+  put(renzoku_, w.renzoku);
+  // Shown with the main window's switch once a continuous pair is loaded;
+  // lowered while continuous runs are chosen.
+  renzoku_->setVisible(w.renzoku.visible || s_.editor.continuous_panels_shown);
+  renzoku_->setDown(s_.editor.continuous_panels_lowered);
   for (QPushButton* b : {panel4_, panel6_, shut_, pstyle_, repeat_set_}) b->raise();
   button1_->setDown(ps.row.button1_pressed);
   button4_->setDown(ps.row.button4_pressed);

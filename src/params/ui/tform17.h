@@ -51,7 +51,7 @@ class TForm17 : public QWidget {
   QLineEdit* edit0_ = nullptr;
   std::array<QLineEdit*, 11> edits_{};  // [1..10]
   QPushButton *button1_, *button4_, *button8_, *teisi_, *save_, *uwagaki_, *para_read_;
-  QPushButton *panel4_, *panel6_, *shut_, *pstyle_, *cancel_1_, *cancel_2_, *repeat_set_, *kinkyuu_;
+  QPushButton *panel4_, *panel6_, *shut_, *pstyle_, *cancel_1_, *cancel_2_, *repeat_set_, *kinkyuu_, *renzoku_;
   RepeatPanel* repeat_ = nullptr;
   bool syncing_ = false;
   bool on_top_shown_ = false;

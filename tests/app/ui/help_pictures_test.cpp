@@ -6,15 +6,21 @@
 #include <QImageReader>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include "app/session.h"
 #include "app/ui/startup_windows.h"
+#include "editor/ui/tform2.h"
+#include "view/qt_text.h"
 #include "help/help_window.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
 #include "view/element_view.h"
+#include "run/run_start.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
@@ -87,6 +93,38 @@ TEST(HelpPictures, GrabWindows) {
   save(w.window("Form17"), "sansho_para_panel.jpg", 480, 320);
   w.menu_item("kidou_mac")->trigger();
   save(w.form1(), "test_image_touroku.gif", 800, 600);
+
+  // The script window with an example loaded and run: the editor, its
+  // messages and a chosen line stand for the script, debug and click topics.
+  const std::filesystem::path examples = std::filesystem::path(KESTROVAN_BIN).parent_path() / std::filesystem::path(u8"例題");
+  auto example = [&](const char8_t* name) {
+    const std::filesystem::path copy = d / "example.kva";
+    std::filesystem::copy_file(examples / std::filesystem::path(name), copy, std::filesystem::copy_options::overwrite_existing);
+    return copy.string();
+  };
+  ASSERT_TRUE(test::small_store(s, 20000, 60000));
+  s.script.script_slot[1] = example(u8"平板.kva");
+  s.script.cur_script = s.script.script_slot[1];
+  s.script.cur_slot = 1;
+  s.app.form.script_window_shown = true;
+  script::Macro_jikkou_0(s);
+  // The editor shows the script the run went through.
+  QStringList memo;
+  for (const std::string& line : s.script.memo_macro) memo << view::to_qstring(line);
+  static_cast<TForm2&>(w.window("Form2")).memo()->setPlainText(memo.join(QLatin1Char('\n')));
+  for (const char* name : {"test_autoindent.jpg", "scrpiw_2g_2023.gif", "teikei_1.gif", "jikkou_6.jpg", "debug_2x.jpg",
+                           "Image_Debug_2.jpg", "debug_1_2023_gif.gif", "Image_dclick_e.png", "Image_click_e2.png",
+                           "Image_click_e.gif", "double_click.gif"})
+    save(w.window("Form2"), name, 640, 480);
+  // The main window after the run, with the run-slot panel, the solver
+  // panel and the image copy window.
+  w.menu_item("bpanel_h")->trigger();
+  save(w.form1(), "test_image_7.gif", 800, 600);
+  save(w.form1(), "Sort_cut_1.gif", 800, 600);
+  w.menu_item("s_set")->trigger();
+  save(w.form1(), "set_solver_1.png", 800, 600);
+  save(w.window("Form8"), "copy_paste.gif", 480, 360);
+
 
   // A block of hexahedra in the element view for the model pictures.
   Session m{u, d.path()};

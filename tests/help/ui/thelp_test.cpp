@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 
 #include "app/ui/help_pictures.h"
 #include "editor/ui/tform2.h"
+#include "help/help_texts.h"
 #include "help/help_window.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -98,6 +100,39 @@ TEST_F(Help, PicturesLandInThePicturePanelAndABadFileLeavesItsControlEmpty) {
   help.sync();
   EXPECT_FALSE(elem->isHidden());
   EXPECT_FALSE(men->isHidden());
+}
+
+// The picture panel starts 3 below the text box and ends level with the
+// lists; the size topic shows the settings replica with its two boxes.
+TEST_F(Help, ThePicturePanelEndsWithTheListsAndTheSizeReplicaShowsItsBoxes) {
+  THELP help(s);
+  for (int height : {400, 620}) {
+    help.resize(900, height);
+    help.sync();
+    const auto* text = help.findChild<QWidget*>(QStringLiteral("list_top"));
+    const auto* panel = help.findChild<QWidget*>(QStringLiteral("Panel1"));
+    const auto* frame = help.findChild<QWidget*>(QStringLiteral("TabControl1"));
+    const auto* list = help.findChild<QWidget*>(QStringLiteral("ListBox1"));
+    ASSERT_TRUE(text && panel && frame && list);
+    EXPECT_EQ(frame->y(), 22);
+    EXPECT_EQ(frame->y() + frame->height(), help.height() - 2) << height;
+    EXPECT_EQ(panel->y(), text->y() + text->height() + 3) << height;
+    EXPECT_EQ(panel->y() + panel->height(), frame->y() + list->y() + list->height()) << height;
+    EXPECT_EQ(panel->x(), list->width() + 2 * list->x());
+  }
+  help::Panel_set_1(s, "モデル表示パネル拡大");
+  help.sync();
+  QWidget* replica = help.control(QStringLiteral("Panel18"));
+  EXPECT_FALSE(replica->isHidden());
+  auto* e21 = qobject_cast<QLineEdit*>(help.control(QStringLiteral("Edit21")));
+  auto* e20 = qobject_cast<QLineEdit*>(help.control(QStringLiteral("Edit20")));
+  ASSERT_TRUE(e20 && e21);
+  EXPECT_EQ(e21->parentWidget(), replica);
+  EXPECT_EQ(e21->text(), QStringLiteral("188"));
+  const QImage shot = replica->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(shot.width() / 2, 5), QColor(45, 20, 10));  // the panel's own colour around the boxes
+  const QImage box = e20->grab().toImage();
+  EXPECT_EQ(box.pixelColor(box.width() / 2, box.height() / 2), QColor(255, 205, 200));
 }
 
 }  // namespace
