@@ -41,8 +41,6 @@ inline constexpr KeptText kKeptInEnglish[] = {
     {"HELP.ListBox3", u8"デバッグ方法", "help list: this item stays Japanese in English mode"},
     {"HELP.ListBox5", u8"定型処理パネルの位置", "help list: this item stays Japanese in English mode"},
     {"HELP.ListBox4", u8"", "examples list: the last places keep the Japanese items, which lead to example files"},
-    {"Form2.script_combo", u8"", "script command words: the Japanese words are commands in either language"},
-    {"Form2.", u8"スクリプトバージョン", "script command word shown in the command box"},
     {"Form11.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
     {"Form6.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
     // Choices the program reads back and compares as text (solver entries,
