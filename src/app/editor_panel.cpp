@@ -101,7 +101,8 @@ void remember(Session& s) {
 }
 
 void ken_click(Session& s, bool up) {
-  if (s.part<EditorPanel>().search_text == "検索") return;
+  const std::string& text = s.part<EditorPanel>().search_text;
+  if (text == "検索" || text == "Search") return;  // the box's own caption
   search(s, up);
   remember(s);
 }

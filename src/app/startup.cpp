@@ -17,6 +17,7 @@
 #include "app/view_control.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
@@ -102,12 +103,15 @@ bool make_first_folders(Session& s) {
   for (const std::string& folder : {std::string("C:\\KESTOTEMP"), std::string("C:\\KESTOTEMP\\Kestrovan")}) {
     bool created = false;
     std::string why;
+    const std::string shown = platform::shown_path(folder, s.app.drive_root);
     if (ensure_folder(s, folder, &created, &why)) {
-      if (created) s.ui.notice("フォルダ " + folder + " が作成されました。　　初回のみ");
+      if (created)
+        s.ui.notice(platform::worded(s.app.eng_mode, "フォルダ %1 が作成されました。　　初回のみ", {shown}));
       continue;
     }
-    s.ui.notice(folder + " 作成できません。　フォルダを手動作成するか、セキュリティソフトが効いてる場合、外してみて下さい");
-    s.ui.notice("うまく行かない場合、" + folder + " 予め作成願います。 （フォルダ内、読書可必須）");
+    s.ui.notice(platform::worded(
+        s.app.eng_mode, "%1 作成できません。　フォルダを手動作成するか、セキュリティソフトが効いてる場合、外してみて下さい", {shown}));
+    s.ui.notice(platform::worded(s.app.eng_mode, "うまく行かない場合、%1 予め作成願います。 （フォルダ内、読書可必須）", {shown}));
     if (!why.empty()) s.ui.notice(platform::utf8_to_cp932_lossy(why));
     s.app.shell.startup_ok = 0;
     return false;
@@ -122,7 +126,9 @@ void read_init_file(Session& s, bool command_line) {
   if (native && !fs::exists(*native, ec)) {
     std::string why;
     if (!platform::write_file_atomic(*native, default_init_file(flavour(s)), &why, true))
-      s.ui.notice(sh.init_file_path + " を書き込めません。 " + platform::utf8_to_cp932_lossy(why));
+      s.ui.notice(platform::worded(s.app.eng_mode, "%1 を書き込めません。 %2",
+                                   {platform::shown_path(sh.init_file_path, s.app.drive_root),
+                                    platform::utf8_to_cp932_lossy(why)}));
   }
   std::string bytes;
   if (!native || !platform::read_file_bytes(*native, bytes)) return;  // the defaults stay in force
@@ -229,7 +235,8 @@ void init_file_set(Session& s) {
   if (std::abs(sh.settings_state) >= 2) {
     for (const std::string& folder : {c + "\\KESTOTEMP", c + "\\KESTOTEMP\\KESTROVAN"}) {
       if (ensure_folder(s, folder, nullptr, nullptr)) continue;
-      s.ui.notice("フォルダ " + folder + " を作成できません");
+      const std::string shown = platform::shown_path(folder, s.app.drive_root);
+      s.ui.notice(platform::worded(s.app.eng_mode, "フォルダ %1 を作成できません", {shown}));
       sh.startup_ok = 0;
       break;
     }

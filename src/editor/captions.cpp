@@ -85,7 +85,7 @@ constexpr std::array kRows{
     Row{"kensaku_combo_2", "検索", "Search"},
     Row{"quit_combo_0", "最後まで実行", "Exec. Until the End"},
     Row{"quit_combo_1", "quitで停止", "Stop at Quit"},
-    Row{"script_combo", "スクリプトバージョン", ""},
+    Row{"script_combo", "スクリプトバージョン", "Sversion"},
     Row{"List_file_0", "登録ファイル", "Script"},
     Row{"List_Shori_File_0", "処理結果", "Used Script"},
     Row{"Style_Set_M", "設定", "Set"},

@@ -4,6 +4,7 @@
 #include "help/help_texts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <system_error>
 
@@ -363,6 +364,24 @@ void listbox3_set(Session& s) {
   h.picture_panel_shown = panel_height >= 10;
 }
 
+// A built-in example that is a whole script is kept as a file in the work
+// folder and registered like an example file, so a click runs it too.
+static void mark_built_in_example(Session& s, const std::string& item) {
+  HelpWindow& h = s.part<HelpWindow>();
+  const auto& l = h.list_top.lines;
+  if (s.app.work_folder.empty() || std::find(l.begin(), l.end(), "end") == l.end()) return;
+  std::string name = "example_";
+  for (char c : item) name += (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
+  const std::string path = s.app.work_folder + name + ".kva";
+  const auto native = platform::to_native_path(path, s.app.drive_root);
+  if (!native) return;
+  std::string text;
+  for (const std::string& x : l) text += x + "\r\n";
+  if (!platform::write_file_atomic(*native, text, nullptr)) return;
+  h.list4_marked = true;
+  if (s.script.script_slot.size() > 1) s.script.script_slot[1] = path;
+}
+
 void listbox4_set(Session& s) {
   HelpWindow& h = s.part<HelpWindow>();
   const std::string item = selected_text(h, 3);
@@ -377,8 +396,10 @@ void listbox4_set(Session& s) {
     const std::string p3 = lc.substr(0, 3), p4 = lc.substr(0, 4);
     if (p3 == "div" || p3 == "pip" || p3 == "rul" || p3 == "mag" || p3 == "abo" || p4 == "plat") {
       call(h.topics.reidai_3, s, item);
+      mark_built_in_example(s, item);
     } else if (item == "キー付シャフト" || p3 == "key" || p3 == "pla" || p3 == "she" || p3 == "sol" || p3 == "hea") {
       call(h.topics.reidai_2, s, item);
+      mark_built_in_example(s, item);
     } else {
       if (item == "モデル構築のコツ" || item == "例題の簡易実行について") path = h.help_folder[0] + item + ".txt";
       if (is_example_name(item)) {

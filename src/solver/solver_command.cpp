@@ -18,6 +18,7 @@
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/continuous_mode.h"
+#include "platform/english_words.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
@@ -217,7 +218,8 @@ void Define_Solver(Session& s, int i) {
       return closing(s);
     }
     o.out_range[0].first = number;
-    number_text = "以降の処理は、" + std::to_string(number) + " 回目の出力用となります";
+    number_text = eng ? platform::in_language(true, "以降の処理は、出力回数=") + std::to_string(number) + "  "
+                      : "以降の処理は、" + std::to_string(number) + " 回目の出力用となります";
   }
   if (number >= 2 && (o.out_range[static_cast<std::size_t>(number - 1)].last <= 1 || o.out_text_count == 0)) {
     Write_Message(s, i, "エラー、" + std::to_string(number - 1) +
@@ -269,7 +271,7 @@ void Define_Solver(Session& s, int i) {
       ++periods;
       s.app.data_ext = item2.substr(p);
       o.out_name_part[static_cast<std::size_t>(number)] = item2.substr(0, p);
-      if (item2.size() >= 5 && p > 0) name_text += "　ピリオド前のつづり=" + item2.substr(0, p);
+      if (item2.size() >= 5 && p > 0) name_text += platform::worded(eng, "　ピリオド前のつづり=%1", {item2.substr(0, p)});
     }
     if (periods != 1) {
       Write_Message(s, i, "エラー、項目2番目 拡張子指定が誤りです。現在の入力＝" + item2);
@@ -288,16 +290,16 @@ void Define_Solver(Session& s, int i) {
   std::string tag;
   if (st.batch_slot < 0) {
     slot = -st.batch_slot;
-    tag = "上書き";
+    tag = platform::in_language(eng, "上書き");
   } else {
     slot = st.saved_batch_slot + number;
     if (st.saved_batch_slot >= 1 && number == 1 && bcheck(s, o.out_name[1])) {
       slot = st.saved_batch_slot;
-      tag = "上書き";
+      tag = platform::in_language(eng, "上書き");
     }
   }
   slot = std::clamp(slot, 1, 8);
-  if (o.save_flag[0]) tag += "　ソルバー設定";
+  if (o.save_flag[0]) tag += platform::in_language(eng, "　ソルバー設定");
   const auto us = static_cast<std::size_t>(slot);
 
   // 20-22. The template flag and the run mark.
@@ -322,21 +324,21 @@ void Define_Solver(Session& s, int i) {
         eng ? " (" + out_no + ") Batch=" + slot_no + " Batch Making file=" + make_name
             : "【" + out_no + "】  バッチ順=" + slot_no + "  バッチ編集=" + make_name;
     const std::string& next_batch = sv.edit25.empty() ? s.app.shell.shutdown.batch_file_path : sv.edit25;
-    row.batch_file = exists ? next_batch : "左記） バッチ編集ファイルが存在しません";
+    row.batch_file = exists ? next_batch : platform::in_language(eng, "左記） バッチ編集ファイルが存在しません");
     row.batch_make = sv.batch_make_file;
     row.check_shown = sv.check_box_flag;
-    summary = number_text + "計算ソフト=" + tok[1] + " バッチ順=" + slot_no + name_text + " 拡張子=" + s.app.data_ext +
-              " バッチ編集ファイル=" + sv.batch_make_file + "   出力回数=" + out_no;
+    summary = platform::worded(eng, "%1計算ソフト=%2 バッチ順=%3%4 拡張子=%5 バッチ編集ファイル=%6   出力回数=%7",
+                               {number_text, tok[1], slot_no, name_text, s.app.data_ext, sv.batch_make_file, out_no});
   } else {
     sv.rv_v[static_cast<std::size_t>(number)] =
         eng ? " (" + out_no + ") Batch=" + slot_no + " Batch Making file=No use"
             : "【" + out_no + "】  バッチ順=" + slot_no + "  バッチ編集ファイル=" + "未使用";
     if (s.app.edition != Edition::RNVetch) {
-      row.batch_make = "バッチ編集ファイル未使用";
+      row.batch_make = platform::in_language(eng, "バッチ編集ファイル未使用");
       row.batch_file = s.app.work_folder + "kesto_bat.sh";
     }
-    summary = number_text + "計算ソフト=" + tok[1] + "　バッチ順=" + slot_no + name_text + " データ拡張子=" + s.app.data_ext +
-              " 出力回数=" + out_no + "  Jbat=" + slot_no + tag + option_text;
+    summary = platform::worded(eng, "%1計算ソフト=%2　バッチ順=%3%4 データ拡張子=%5 出力回数=%6  Jbat=%7%8%9",
+                               {number_text, tok[1], slot_no, name_text, s.app.data_ext, out_no, slot_no, tag, option_text});
   }
 
   // 24-25. Solver options: items with a period, a quoted one evaluated first.

@@ -31,9 +31,11 @@ TEST(StartupProgram, TheFirstRunMakesTheFoldersAndTheInitFile) {
   test::TempDir d;
   auto r = run(d, "end\r\n");
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  for (const char* folder : {"C:\\KESTOTEMP", "C:\\KESTOTEMP\\Kestrovan"})
-    EXPECT_NE(r.out.find(utf8(std::string("フォルダ ") + folder + " が作成されました。　　初回のみ")), std::string::npos)
+  // The folders as this system names them, not as drive letters.
+  for (const fs::path& folder : {d / "KESTOTEMP", d / "KESTOTEMP" / "Kestrovan"})
+    EXPECT_NE(r.out.find(utf8("フォルダ ") + folder.string() + utf8(" が作成されました。　　初回のみ")), std::string::npos)
         << r.out;
+  EXPECT_EQ(r.out.find("C:\\KESTOTEMP"), std::string::npos) << r.out;
   struct stat st {};
   ASSERT_EQ(::stat((d / "KESTOTEMP").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0700u);
@@ -101,7 +103,8 @@ TEST_F(Startup, AnUnusableTempRootStopsTheInitStep) {
   EXPECT_EQ(s.app.shell.startup_ok, 0);
   EXPECT_EQ(s.app.shell.init_file_path, "");
   ASSERT_GE(ui.notices.size(), 2u);
-  EXPECT_EQ(ui.notices[0], "C:\\KESTOTEMP 作成できません。　フォルダを手動作成するか、セキュリティソフトが効いてる場合、外してみて下さい");
+  EXPECT_EQ(ui.notices[0], platform::utf8_to_cp932_lossy((drive / "KESTOTEMP").string()) +
+                              " 作成できません。　フォルダを手動作成するか、セキュリティソフトが効いてる場合、外してみて下さい");
 }
 
 TEST_F(Startup, PresetsAndFaceFactors) {

@@ -13,6 +13,7 @@
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "support/english_exceptions.h"
 #include "support/script_run.h"
 
 namespace kv::help {
@@ -353,6 +354,51 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
         EXPECT_EQ((std::pair{s.model.node_count, s.model.elem_count}), model->second) << e.where;
       }
     }
+}
+
+// The Japanese runs of a UTF-8 text (kana, kanji, full-width forms).
+std::vector<std::string> japanese_runs(const std::string& utf8) {
+  std::vector<std::string> runs;
+  std::string run;
+  for (std::size_t k = 0; k < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[k]);
+    const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    const std::string ch = utf8.substr(k, n);
+    k += n;
+    if (test::has_japanese(ch)) {
+      run += ch;
+    } else if (!run.empty()) {
+      runs.push_back(run);
+      run.clear();
+    }
+  }
+  if (!run.empty()) runs.push_back(run);
+  return runs;
+}
+
+// English mode: every example (the help's and examples/) runs without a
+// Japanese word in its messages, but for what the message quotes from the
+// script itself (comments, parameter-window labels, names).
+TEST_F(EveryExample, EnglishRunsSayNothingInJapanese) {
+  std::vector<Example> all = every_example();
+  const fs::path top = fs::path(KV_TEST_DATA).parent_path().parent_path();
+  for (const auto& e : fs::directory_iterator(top / "examples"))
+    if (e.path().extension() == ".kva") all.push_back({e.path().filename().string(), test::read_all(e.path())});
+  s.app.eng_mode = true;
+  std::string japanese;
+  for (const Example& e : all) {
+    s.script.process_list.clear();
+    run(e.text);
+    // The script as UTF-8 whichever encoding it is in.
+    const std::string script = e.text + "\n" + platform::cp932_to_utf8(e.text).text;
+    for (const std::string& m : messages()) {
+      const std::string said = platform::cp932_to_utf8(m).text;
+      if (test::japanese_allowed("", said)) continue;
+      for (const std::string& r : japanese_runs(said))
+        if (script.find(r) == std::string::npos) japanese += e.where + ": " + said + "\n";
+    }
+  }
+  EXPECT_EQ(japanese, "");
 }
 
 // Every solver line a help file shows as a command (indented two blanks)

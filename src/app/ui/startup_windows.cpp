@@ -56,6 +56,7 @@
 #include "solver/ui/foam_panel_widget.h"
 #include "params/ui/tform17.h"
 #include "app/ui/caption_fit.h"
+#include "app/ui/english_widgets.h"
 #include "app/ui/tform16.h"
 #include "app/ui/tform18.h"
 #include "editor/ui/tform2.h"
@@ -891,7 +892,11 @@ void StartupWindows::sync() {
   form1_->panels().sync();
   static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
   if (auto* r = form1_->findChild<RunMenus*>(QStringLiteral("RunMenus"))) r->sync();
-  // Last: the captions as every window now shows them.
+  // Last: the English texts and the captions as every window now shows them.
+  if (s_.app.eng_mode) {
+    put_english_texts(*form1_);
+    for (const auto& w : others_) put_english_texts(*w);
+  }
   fit_captions(*form1_);
   for (const auto& w : others_) fit_captions(*w);
 }

@@ -81,7 +81,7 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   kensaku_->setObjectName(QStringLiteral("kensaku_combo"));
   kensaku_->setEditable(true);
   kensaku_->setInsertPolicy(QComboBox::NoInsert);
-  kensaku_->setEditText(QStringLiteral("検索"));
+  kensaku_->setEditText(s_.app.eng_mode ? QStringLiteral("Search") : QStringLiteral("検索"));
   connect(kensaku_, &QComboBox::editTextChanged, this, [this](const QString& t) {
     if (!syncing_) s_.part<app::EditorPanel>().search_text = view::from_qstring(t);
   });

@@ -18,6 +18,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -843,7 +844,7 @@ void Set_esel_new(Session& s, int i) {
   sel.esel_count = 0;
   static const std::pair<std::string_view, int> kModes[] = {{"n", 0}, {"r", 1}, {"a", 2}, {"d", -1}, {"alld", -2}};
   for (const auto& [w, md] : kModes)
-    if (L.w1 == w) sel.sel_mode = md, L.mode_text = elem_mode_text(md), L.mode_given = true;
+    if (L.w1 == w) sel.sel_mode = md, L.mode_text = platform::in_language(s.app.eng_mode, elem_mode_text(md)), L.mode_given = true;
   bool by_script = false;
   if (L.w1 == "vall" || L.w1 == "mall") sel.sel_mode = 0, by_script = true;
   if (L.w2 == "vall" || L.w2 == "mall") by_script = true;
@@ -903,7 +904,7 @@ void Set_esel_new(Session& s, int i) {
     }
     if (!L.refused) {
       const std::string n = cnt(sel.esel_count), all = cnt(m.elem_count);
-      say(s, i, L.mode_text + "  " + L.desc + "　で選択　number of element sellcted=" + n + "  " + "number of whole elements=" + all,
+      say(s, i, L.mode_text + "  " + L.desc + "  number of element sellcted=" + n + "  " + "number of whole elements=" + all,
           L.mode_text + "  " + L.desc + "　で選択　選択要素数=" + n + "  全体要素数=" + all);
     }
   }

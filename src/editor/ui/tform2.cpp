@@ -397,7 +397,11 @@ void TForm2::build_command_row(QWidget* c) {
   name(script_combo_, QStringLiteral("script_combo"));
   script_combo_->setEditable(true);
   script_combo_->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string& w : editor::Combo_refine(editor::japanese_word_list())) script_combo_->addItem(to_qstring(w));
+  if (s_.app.eng_mode) {
+    for (std::string_view w : editor::english_word_list()) script_combo_->addItem(to_qstring(w));
+  } else {
+    for (const std::string& w : editor::Combo_refine(editor::japanese_word_list())) script_combo_->addItem(to_qstring(w));
+  }
   script_combo_->setEditText(cap("script_combo"));
   script_combo_->setGeometry(4, 25, 150, 22);
   connect(script_combo_, &QComboBox::editTextChanged, this, [this](const QString& text) { script_combo_changed(text); });

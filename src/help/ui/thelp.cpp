@@ -126,7 +126,7 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
     controls_[note->objectName()] = note;
   }
   static_cast<QLabel*>(controls_[QStringLiteral("click_setumei")])
-      ->setText(en ? QStringLiteral("Click an example to run it (Japanese mode only)")
+      ->setText(en ? QStringLiteral("Click an example such as \"Plane Plate 1\" to run it")
                    : QStringLiteral("「平板」などの例題をクリックすると実行します"));
   list_top_ = new QPlainTextEdit(this);
   list_top_->setObjectName(QStringLiteral("list_top"));

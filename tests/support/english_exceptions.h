@@ -1,0 +1,69 @@
+// English mode: what counts as a Japanese character, and the texts that stay
+// Japanese in English mode on purpose.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv::test {
+
+// A UTF-8 text holds kana, kanji or full-width forms. The ideographic space
+// is a blank and does not count.
+inline bool has_japanese(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    std::uint32_t cp = c;
+    int n = 1;
+    if (c >= 0xF0) cp = c & 0x07u, n = 4;
+    else if (c >= 0xE0) cp = c & 0x0Fu, n = 3;
+    else if (c >= 0xC0) cp = c & 0x1Fu, n = 2;
+    for (int k = 1; k < n && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+    i += static_cast<std::size_t>(n);
+    if ((cp > 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF01 && cp <= 0xFFEF)) return true;
+  }
+  return false;
+}
+
+// Texts that English mode keeps as they are, with the reason. control is
+// "Window.object" (every text of that control), or empty: the text anywhere.
+struct KeptText {
+  const char* control;
+  const char8_t* text;  // a text containing it is kept (empty: any)
+  const char* reason;
+};
+
+inline constexpr KeptText kKeptInEnglish[] = {
+    {"Form1.C_Spooles", u8"ダブルクリック ccx.exe", "CalculiX-2 choice: items 0-2 keep their designed texts"},
+    {"Form1.bch_wait", u8"Copyしない", "copy wait: items 1 and 3 keep their designed texts; the copy choice reads \"しない\""},
+    {"HELP.ListBox1", u8"２タスク目の起動", "help list: this item stays Japanese in English mode"},
+    {"HELP.ListBox3", u8"デバッグ方法", "help list: this item stays Japanese in English mode"},
+    {"HELP.ListBox5", u8"定型処理パネルの位置", "help list: this item stays Japanese in English mode"},
+    {"HELP.ListBox4", u8"", "examples list: the last places keep the Japanese items, which lead to example files"},
+    {"Form11.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
+    {"Form6.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
+    // Choices the program reads back and compares as text (solver entries,
+    // settings file): they stay as designed until the readers accept English.
+    {"Form1.C_", u8"", "solver choice: read back and stored as text"},
+    {"Form1.c_elf", u8"", "solver choice: read back and stored as text"},
+    {"Form1.", u8"優先", "solver choice: read back and stored as text"},
+    {"Form1.", u8"ＭＡＲＣ", "solver choice: read back and stored as text"},
+    {"Form1.vtk_tcombo", u8"", "OpenFOAM step choice: read back as text"},
+    {"Form11.Node_Elem", u8"", "node/element choice: read back as text"},
+    {"Form18.ComboBox1", u8"", "run-timing choice: read back as text"},
+    {"Form6.Combo_nxyz", u8"", "direction choice: read back as text"},
+    {"Form6.edit8", u8"", "limit choice: read back as text"},
+};
+
+// where: "Window.object ..." as the window walk names a text.
+inline bool japanese_allowed(std::string_view where, std::string_view utf8) {
+  for (const KeptText& k : kKeptInEnglish) {
+    const std::string_view c = k.control;
+    if (!c.empty() && where.substr(0, c.size()) != c) continue;
+    if (utf8.find(reinterpret_cast<const char*>(k.text)) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace kv::test
