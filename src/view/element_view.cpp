@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,7 +36,8 @@ using model::FaceShape;
 using model::FaceStyle;
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
-int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
+// Halves to even, as the default rounding mode has it.
+int pix(double v) { return static_cast<int>(std::nearbyint(v)); }
 // The axis rows among the faces: a shaft or letter stroke, the filled head,
 // and on the last row the one marker line.
 template <class Target>
@@ -213,7 +215,7 @@ void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
     }
     lo = static_cast<int>(out.size()) + 1;
   }
-  if (lo < n) model::MergeSort(m, lo, n);
+  if (lo < n) model::sort_depth_order(m, lo, n);
 }
 
 void draw_axis_row(const Session& s, ShapeTarget& t, int f, bool filled) { axis_row(s, t, f, filled); }

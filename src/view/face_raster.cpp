@@ -53,8 +53,6 @@ bool FaceRaster::place(Shape& s, const QPoint* p, int n) {
   s.n = static_cast<std::uint8_t>(n);
   s.top = std::max(y0, 0);
   s.bottom = std::min(y1, height_ - 1);
-  // Within one pixel the outline covers everything.
-  if (x0 == x1 && y0 == y1) s.kind = Dot;
   return true;
 }
 
@@ -69,9 +67,44 @@ void FaceRaster::reserve(int lane, std::size_t shapes) {
 
 void FaceRaster::add(const Shape& s, int lane) {
   Lane& l = lanes_[static_cast<std::size_t>(lane)];
-  const auto k = static_cast<std::uint32_t>(l.shapes.size());
+  Entry e;
+  e.x = static_cast<std::int32_t>(l.shapes.size());
   l.shapes.push_back(s);
-  for (int b = s.top / band_rows_; b <= s.bottom / band_rows_; ++b) l.bands[static_cast<std::size_t>(b)].push_back(k);
+  for (int b = s.top / band_rows_; b <= s.bottom / band_rows_; ++b) l.bands[static_cast<std::size_t>(b)].push_back(e);
+}
+
+// Within two by two pixels a fill can reach only the top left pixel and
+// every line only its end points, the corners; the corners are painted last.
+bool FaceRaster::add_small(const Shape& s, int lane) {
+  if (!small_ || height_ > 32000) return false;
+  int x0 = s.x[0], x1 = x0, y0 = s.y[0], y1 = y0;
+  for (int i = 1; i < s.n; ++i) {
+    x0 = std::min(x0, s.x[i]), x1 = std::max(x1, s.x[i]);
+    y0 = std::min(y0, s.y[i]), y1 = std::max(y1, s.y[i]);
+  }
+  if (x1 - x0 > 1 || y1 - y0 > 1) return false;
+  unsigned codes = 0;
+  if (s.kind == Polygon) {
+    for (int y = y0; y <= y1; ++y)
+      row_spans(s, y, [&](double a, double b) {
+        for (int dx = 0; dx < 2; ++dx)
+          if (a <= x0 + dx && x0 + dx < b) codes |= 1u << (2 * ((y - y0) * 2 + dx));
+      });
+  }
+  for (int i = 0; i < s.n; ++i) {
+    const int p = 2 * ((s.y[i] - y0) * 2 + (s.x[i] - x0));
+    codes = (codes & ~(3u << p)) | (2u << p);
+  }
+  Entry e;
+  e.x = x0;
+  e.y = static_cast<std::int16_t>(y0);
+  e.small = 1;
+  e.codes = static_cast<std::uint8_t>(codes);
+  e.fill = s.fill;
+  e.edge = s.edge;
+  Lane& l = lanes_[static_cast<std::size_t>(lane)];
+  for (int b = s.top / band_rows_; b <= s.bottom / band_rows_; ++b) l.bands[static_cast<std::size_t>(b)].push_back(e);
+  return true;
 }
 
 void FaceRaster::polygon(const QPoint* p, int n, int fill, int edge, int lane) {
@@ -79,14 +112,14 @@ void FaceRaster::polygon(const QPoint* p, int n, int fill, int edge, int lane) {
   s.kind = Polygon;
   s.fill = argb(fill);
   s.edge = argb(edge);
-  if (place(s, p, n)) add(s, lane);
+  if (place(s, p, n) && !add_small(s, lane)) add(s, lane);
 }
 
 void FaceRaster::outline(const QPoint* p, int n, int colour, int lane) {
   Shape s;
   s.kind = Outline;
   s.edge = argb(colour);
-  if (place(s, p, n)) add(s, lane);
+  if (place(s, p, n) && !add_small(s, lane)) add(s, lane);
 }
 
 void FaceRaster::line(QPoint a, QPoint b, int colour, int lane) {
@@ -94,30 +127,36 @@ void FaceRaster::line(QPoint a, QPoint b, int colour, int lane) {
   s.kind = Line;
   s.edge = argb(colour);
   const QPoint p[2] = {a, b};
-  if (place(s, p, 2)) add(s, lane);
+  if (place(s, p, 2) && !add_small(s, lane)) add(s, lane);
 }
 
-// Pixels whose centres lie inside by the odd-even rule, rows y0..y1.
-void FaceRaster::fill_rows(const Shape& s, int y0, int y1) const {
+// The runs [a, b) of pixel columns of row y whose centres lie inside by the
+// odd-even rule, not clipped to the picture.
+template <class Span>
+void FaceRaster::row_spans(const Shape& s, int y, Span span) {
   const int n = s.n;
+  const double yc = y + 0.5;
+  double xs[kMaxCorners];
+  int k = 0;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    if ((s.y[i] <= y) == (s.y[j] <= y)) continue;
+    const double t = (yc - s.y[i]) / static_cast<double>(s.y[j] - s.y[i]);
+    const double x = s.x[i] + t * (s.x[j] - s.x[i]);
+    int m = k++;
+    for (; m > 0 && xs[m - 1] > x; --m) xs[m] = xs[m - 1];
+    xs[m] = x;
+  }
+  for (int m = 0; m + 1 < k; m += 2) span(std::ceil(xs[m] - 0.5), std::ceil(xs[m + 1] - 0.5));
+}
+
+void FaceRaster::fill_rows(const Shape& s, int y0, int y1) const {
   for (int y = y0; y <= y1; ++y) {
-    const double yc = y + 0.5;
-    double xs[kMaxCorners];
-    int k = 0;
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-      if ((s.y[i] <= y) == (s.y[j] <= y)) continue;
-      const double t = (yc - s.y[i]) / static_cast<double>(s.y[j] - s.y[i]);
-      const double x = s.x[i] + t * (s.x[j] - s.x[i]);
-      int m = k++;
-      for (; m > 0 && xs[m - 1] > x; --m) xs[m] = xs[m - 1];
-      xs[m] = x;
-    }
     auto* row = reinterpret_cast<std::uint32_t*>(bits_ + stride_ * y);
-    for (int m = 0; m + 1 < k; m += 2) {
-      const double a = std::max(std::ceil(xs[m] - 0.5), 0.0);
-      const double b = std::min(std::ceil(xs[m + 1] - 0.5), static_cast<double>(width_));
+    row_spans(s, y, [&](double a, double b) {
+      a = std::max(a, 0.0);
+      b = std::min(b, static_cast<double>(width_));
       if (a < b) std::fill(row + static_cast<int>(a), row + static_cast<int>(b), s.fill);
-    }
+    });
   }
 }
 
@@ -159,10 +198,18 @@ void FaceRaster::segment(int xa, int ya, int xb, int yb, std::uint32_t c, int y0
 void FaceRaster::paint_band(int band) const {
   const int y0 = band * band_rows_, y1 = std::min(y0 + band_rows_, height_) - 1;
   for (const Lane& l : lanes_) {
-    for (const std::uint32_t k : l.bands[static_cast<std::size_t>(band)]) {
-      const Shape& s = l.shapes[k];
+    for (const Entry& e : l.bands[static_cast<std::size_t>(band)]) {
+      if (e.small) {
+        for (int p = 0; p < 4; ++p) {
+          const unsigned code = (e.codes >> (2 * p)) & 3u;
+          const int x = e.x + (p & 1), y = e.y + (p >> 1);
+          if (code == 0 || y < y0 || y > y1 || x < 0 || x >= width_) continue;
+          reinterpret_cast<std::uint32_t*>(bits_ + stride_ * y)[x] = code == 1 ? e.fill : e.edge;
+        }
+        continue;
+      }
+      const Shape& s = l.shapes[static_cast<std::size_t>(e.x)];
       switch (s.kind) {
-        case Dot: reinterpret_cast<std::uint32_t*>(bits_ + stride_ * s.y[0])[s.x[0]] = s.edge; break;
         case Polygon: fill_rows(s, std::max(s.top, y0), std::min(s.bottom, y1)); [[fallthrough]];
         case Outline:
           for (int i = 0, j = s.n - 1; i < s.n; j = i++) segment(s.x[j], s.y[j], s.x[i], s.y[i], s.edge, y0, y1);
@@ -176,7 +223,8 @@ void FaceRaster::paint_band(int band) const {
 void FaceRaster::finish() {
   const int nb = band_count_;
   std::size_t shapes = 0;
-  for (const Lane& l : lanes_) shapes += l.shapes.size();
+  for (const Lane& l : lanes_)
+    for (const auto& b : l.bands) shapes += b.size();
   if (shapes > 0) {
     const int parts = shapes < kShapesForCores ? 1 : std::min(platform::worker_count(), nb);
     platform::run_parts(parts, parts, [&](int part, long long, long long) {

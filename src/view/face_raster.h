@@ -5,8 +5,9 @@
 //
 // A polygon is filled by the odd-even rule at pixel centres and outlined with
 // one-pixel lines through its whole-pixel corners, as an aliased painter with
-// a pen of width 1 draws it; a shape within one pixel becomes that pixel in
-// the outline colour, and shapes wholly outside the picture are dropped.
+// a pen of width 1 draws it; shapes wholly outside the picture are dropped.
+// A shape within two by two pixels (most faces of a large model) is settled
+// when it is recorded: those pixels, without a fill or a line at paint time.
 #pragma once
 
 #include <QImage>
@@ -46,8 +47,12 @@ class FaceRaster {
   // Paints what was recorded, in order, and forgets it.
   void finish();
 
+  // Off: every shape goes through the general fill and lines (the same
+  // picture, more slowly).
+  void set_small_shapes(bool on) { small_ = on; }
+
  private:
-  enum Kind : std::uint8_t { Polygon, Outline, Line, Dot };
+  enum Kind : std::uint8_t { Polygon, Outline, Line };
   struct Shape {
     Kind kind = Polygon;
     std::uint8_t n = 0;
@@ -55,14 +60,27 @@ class FaceRaster {
     int top = 0, bottom = 0;  // rows reached, within the picture
     int x[kMaxCorners] = {}, y[kMaxCorners] = {};
   };
+  // One entry of a band's list: a shape of the lane's list, or the pixels of
+  // a small shape whose box starts at (x, y).
+  struct Entry {
+    std::int32_t x = 0;  // column, or the shape's number
+    std::int16_t y = 0;
+    std::uint8_t small = 0;
+    std::uint8_t codes = 0;  // two bits a pixel, dy * 2 + dx: 1 fill, 2 edge
+    std::uint32_t fill = 0, edge = 0;
+  };
   // Clips the box to the picture; false when nothing of it is inside.
   bool place(Shape& s, const QPoint* p, int n);
   struct Lane {
     std::vector<Shape> shapes;
-    std::vector<std::vector<std::uint32_t>> bands;  // shape numbers per band of rows
+    std::vector<std::vector<Entry>> bands;
   };
   void add(const Shape& s, int lane);
+  // True when the shape was recorded as its pixels.
+  bool add_small(const Shape& s, int lane);
   void paint_band(int band) const;
+  template <class Span>
+  static void row_spans(const Shape& s, int y, Span span);
   void fill_rows(const Shape& s, int y0, int y1) const;
   void segment(int xa, int ya, int xb, int yb, std::uint32_t c, int y0, int y1) const;
 
@@ -71,6 +89,7 @@ class FaceRaster {
   int width_ = 0, height_ = 0;
   int band_rows_ = 16;
   int band_count_ = 0;
+  bool small_ = true;
   std::vector<Lane> lanes_;
 };
 

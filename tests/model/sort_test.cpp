@@ -157,3 +157,58 @@ TEST_P(Sort, SimpleSortOrdersOnlyTheIndices) {
 
 }  // namespace
 }  // namespace kv::model
+
+namespace kv::model {
+namespace {
+
+// The drawing order's quick sort against the merge sort it stands in for:
+// many equal keys, both zeros, infinities, a range that does not start at
+// 1, both buffer choices, and a NaN that sends the range to the merge sort.
+TEST(SortDepthOrder, LeavesTheMergeSortsOrder) {
+  for (int limit : {-130000, 130000}) {
+    platform::HeadlessUiHost ui;
+    Session s{ui, "/tmp"};
+    s.model.caps.ne_capacity = 1000;
+    s.model.caps.node_num_max = 1000;
+    s.model.caps.data_capacity = 10;
+    s.model.caps.face_limit = limit;
+    s.model.caps.set_capacity = 2;
+    s.model.caps.out_group_capacity = 2;
+    ASSERT_EQ(Set_array(s), AllocResult::Ok);
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> pick(0, 11);
+    std::uniform_real_distribution<double> any(-1e6, 1e6);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double fixed[] = {-3.5, -0.0, 0.0, 2.0, 2.0, 1e300, -inf, inf, -1e-300};
+    const int lo = 3, hi = 120000;
+    for (bool with_nan : {false, true}) {
+      ModelStore& m = s.model;
+      for (int i = lo; i <= hi; ++i) {
+        const int k = pick(gen);
+        m.sort_key[i] = k < 9 ? fixed[k] : (k == 9 ? std::round(any(gen) / 1e5) : any(gen));
+        m.sort_index[i] = i;
+      }
+      if (with_nan) m.sort_key[hi / 2] = std::numeric_limits<double>::quiet_NaN();
+      const std::vector<double> start(m.sort_key.begin() + lo, m.sort_key.begin() + hi + 1);
+      MergeSort_Perfect(m, lo, hi);
+      const std::vector<double> want_key(m.sort_key.begin() + lo, m.sort_key.begin() + hi + 1);
+      const std::vector<int> want_idx(m.sort_index.begin() + lo, m.sort_index.begin() + hi + 1);
+      for (int i = lo; i <= hi; ++i) {
+        m.sort_key[i] = start[static_cast<std::size_t>(i - lo)];
+        m.sort_index[i] = i;
+      }
+      sort_depth_order(m, lo, hi);
+      for (int i = lo; i <= hi; ++i) {
+        const auto k = static_cast<std::size_t>(i - lo);
+        ASSERT_EQ(m.sort_index[i], want_idx[k]) << limit << " at " << i;
+        ASSERT_EQ(std::signbit(m.sort_key[i]), std::signbit(want_key[k])) << limit << " at " << i;
+        if (!std::isnan(want_key[k])) {
+          ASSERT_EQ(m.sort_key[i], want_key[k]) << limit << " at " << i;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv::model

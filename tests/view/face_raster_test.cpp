@@ -223,5 +223,42 @@ TEST_F(FaceRasterTest, LaterShapesCoverEarlierOnesAcrossBands) {
   }
 }
 
+// Shapes within two by two pixels are settled as pixels when they are
+// recorded: the same picture as the general fill and lines give them,
+// across bands of rows and at the picture's borders, each later shape
+// covering the earlier ones.
+TEST_F(FaceRasterTest, SmallShapesPaintAsTheGeneralFillAndLines) {
+  QImage quick(kW, kH, QImage::Format_RGB32), general(kW, kH, QImage::Format_RGB32);
+  quick.fill(Qt::white);
+  general.fill(Qt::white);
+  {
+    FaceRaster a(quick), b(general);
+    b.set_small_shapes(false);
+    for (int k = 0; k < 30000; ++k) {
+      const int x = static_cast<int>(uniform(-3, kW + 2)), y = static_cast<int>(uniform(-3, kH + 2));
+      const int n = 2 + static_cast<int>(next() % 5);
+      // Every tenth shape a little larger, so both kinds interleave.
+      const int reach = k % 10 == 0 ? 3 : 2;
+      QPoint p[FaceRaster::kMaxCorners];
+      for (int i = 0; i < n; ++i) p[i] = QPoint(x + static_cast<int>(next() % reach), y + static_cast<int>(next() % reach));
+      const int fill = static_cast<int>(next() & 0xFFFFFF), edge = static_cast<int>(next() & 0xFFFFFF);
+      switch (k % 3) {
+        case 0: a.polygon(p, n, fill, edge), b.polygon(p, n, fill, edge); break;
+        case 1: a.outline(p, n, edge), b.outline(p, n, edge); break;
+        default: a.line(p[0], p[1], edge), b.line(p[0], p[1], edge); break;
+      }
+    }
+    a.finish();
+    b.finish();
+  }
+  int changed = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      ASSERT_EQ(quick.pixel(x, y), general.pixel(x, y)) << x << "," << y;
+      changed += quick.pixelColor(x, y) != QColor(Qt::white);
+    }
+  EXPECT_GT(changed, kW * kH / 4);
+}
+
 }  // namespace
 }  // namespace kv::view
