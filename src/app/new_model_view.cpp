@@ -8,7 +8,6 @@
 #include "model/face_list.h"
 #include "model/queries.h"
 #include "model/view_fit.h"
-#include "output/out_combo.h"
 #include "model/view_transform.h"
 
 namespace kv::app {
@@ -16,13 +15,7 @@ namespace kv::app {
 void show_new_model(Session& s) {
   model::ModelStore& m = s.model;
   ViewPanelState& v = s.view_panel;
-  if (m.node_count < 1) return;
-  // A plan with node or element outputs offers them in the output panel.
-  if (output::OutCombo& out = s.part<output::OutCombo>(); !out.items.empty()) {
-    out.caption = s.app.eng_mode ? "Node-Element Output" : "節点要素出力-履歴";
-    app::place(s, "out_panel").visible = true;
-  }
-  if (s.elem.elem_check_ng) return;
+  if (m.node_count < 1 || s.elem.elem_check_ng) return;
   auto rows = [](const auto& a) { return static_cast<int>(a.size()) - 1; };
   const int nodes = std::min({m.node_count, rows(m.node_flag), rows(m.shown_flag)});
   const int elems = std::min({m.elem_count, rows(m.elem_flag), rows(m.shown_flag)});

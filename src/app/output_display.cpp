@@ -11,6 +11,7 @@
 #include "model/face_list.h"
 #include "model/faces.h"
 #include "model/waits.h"
+#include "run/message_nav.h"
 
 namespace kv::app {
 namespace {
@@ -65,6 +66,10 @@ void rireki_up(Session& s) {
 void Combo_OUTClick(Session& s, int index, std::string_view text) {
   OutputButtons& o = s.view_panel.display.out;
   o.combo_index = index;
+  // The script window shows the statement's confirmation and its line.
+  const auto& ref = s.output.out_combo_ref;
+  if (s.script.script_window_shown && index >= 0 && static_cast<std::size_t>(index + 1) < ref.size())
+    script::list_click_i(s, ref[z(index + 1)][0]);
   auto word_at = [&text](std::size_t at, std::string_view w) { return text.size() >= at + 2 && text.substr(at, 2) == w; };
   if (word_at(2, "節") || word_at(3, "節")) o.combo_tint = model::RColor(200, 200, 255);
   else if (word_at(2, "要") || word_at(3, "要")) o.combo_tint = model::RColor(255, 200, 200);

@@ -205,10 +205,12 @@ void para_style(Session& s, int w) {
 
 void para_style_x(Session& s) {
   if (!app::place(s, "sansho_para_panel").visible) return;
-  CompareState& c = s.params.compare;
-  int w = model::Intcheck_s1(c.edit_hika) && c.edit_hika.size() < 9 ? std::stoi(c.edit_hika) : 30;
+  // The width box is the size settings panel's.
+  std::string& box = s.app.form.size_boxes.edit_hika;
+  int w = model::Intcheck_s1(box) && box.size() < 9 ? std::stoi(box) : 30;
   w = std::clamp(w, 25, 40);
-  c.edit_hika = std::to_string(w);
+  box = std::to_string(w);
+  s.params.compare.edit_hika = box;
   para_style(s, w);
 }
 

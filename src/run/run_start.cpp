@@ -160,6 +160,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   output::reset_for_run(s.output);
   s.part<output::OutCombo>() = {};
   s.view_panel.display.out.combo_index = -1;
+  s.view_panel.display.out.combo_tint = -1;
   m.constraints.clear();
   s.solver.choice = {};  // the solver choice by parameter
   // Constraints the run declares are drawn at the next redraw.

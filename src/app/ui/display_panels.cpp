@@ -123,11 +123,13 @@ void MainPanels::build_display_panels() {
   click("NE_set_byouga_but_blue", [this] { app::NE_set_byouga_but_blueClick(s_); });
   click("NE_set_byouga_but_Red", [this] { app::NE_set_byouga_but_RedClick(s_); });
   // The output panel and the toolbar's mark toggles.
-  if (auto* c = qobject_cast<QComboBox*>(find("Combo_OUT")))
+  if (auto* c = qobject_cast<QComboBox*>(find("Combo_OUT"))) {
     connect(c, &QComboBox::activated, this, [this, c, after](int i) {
+      app::rireki_up(s_);  // a change of entry
       app::Combo_OUTClick(s_, i, view::from_qstring(c->itemText(i)));
       after();
     });
+  }
   click("Out_BT_Red", [this] { app::out_draw(s_, true); });
   click("out_BT_Blue", [this] { app::out_draw(s_, false); });
   click("P_kajyuu", [this] { app::P_kajyuuClick(s_); });
@@ -184,6 +186,16 @@ void MainPanels::sync_display_panels() {
     if (out->placeholderText() != caption) out->setPlaceholderText(caption);
     const int chosen = s_.view_panel.display.out.combo_index;
     if (chosen < out->count() && out->currentIndex() != chosen) out->setCurrentIndex(chosen);
+    // Tinted by the chosen statement's kind: node or element.
+    const int tint = s_.view_panel.display.out.combo_tint;
+    const QColor back = tint < 0 ? QColor(Qt::white) : QColor(tint & 0xFF, (tint >> 8) & 0xFF, (tint >> 16) & 0xFF);
+    if (out->palette().color(QPalette::Button) != back) {
+      QPalette p = out->palette();
+      p.setColor(QPalette::Button, back);
+      p.setColor(QPalette::Base, back);
+      p.setColor(QPalette::ButtonText, Qt::black);
+      out->setPalette(p);
+    }
   }
 }
 

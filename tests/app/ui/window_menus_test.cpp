@@ -240,6 +240,7 @@ TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
   EXPECT_EQ(out->placeholderText(), QStringLiteral("節点要素出力-履歴"));
   out->activated(1);
   EXPECT_EQ(s.view_panel.display.out.combo_index, 1);
+  EXPECT_EQ(out->palette().color(QPalette::Button), QColor(255, 200, 200));  // an element statement
   button("Out_BT_Red")->click();
   EXPECT_TRUE(s.view_panel.display.out.red.lowered);
 }
