@@ -16,6 +16,7 @@
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
+#include "model/view_transform.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
 
@@ -242,6 +243,10 @@ int Check_kakudo(Session& s, int i, int) {
   }
   // 4.
   if (s.app.error_box_shown) {
+    // The faces the check marked are drawn at the current rotation.
+    const auto& rot = s.view_panel.geo.rec.view_rot;
+    model::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
+    if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
     s.ui.request_redraw();
     s.ui.show_element_check();
     if (const auto& f = s.part<ElementCheckHook>().set_kcheck_combo) f(s);

@@ -84,8 +84,11 @@ TEST_F(Check, QualityReport) {
   EXPECT_EQ(ui.fit_count, 1);
   EXPECT_EQ(s.view_panel.draw_mode, 12);
 
+  int drawn = 0;
+  s.view_panel.hooks.byouga_e = [&drawn](int) { ++drawn; };
   for (int e = 1; e <= 2; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][2] = true;
   EXPECT_FALSE(cmd("elem_check,60,2"));
+  EXPECT_EQ(drawn, 1);  // the marked faces drawn
   EXPECT_EQ(last(), "ERROR   Bad Elements ReaL= 8 Selected Elements=2  Angle Illegal=0  Length Illegal=1  sum=1   ( Angle=60　Length=2 ) ");
   EXPECT_EQ(selected(), (std::vector<int>{2}));
   EXPECT_TRUE(s.elem.elem_check_ng);
