@@ -862,8 +862,9 @@ void StartupWindows::sync() {
   // The emergency save names the file it writes once a run or the language set it.
   if (QAction* a = menu_item("out_kinkyuu")) {
     if (!s_.app.out_kinkyuu_caption.empty()) a->setText(view::to_qstring(s_.app.out_kinkyuu_caption));
+    // Offered as the save under a name is.
     const auto k = s_.app.form.switches.find("out_kinkyuu");
-    a->setEnabled(k == s_.app.form.switches.end() || k->second.enabled);
+    a->setEnabled(s_.app.output2_menu_enabled && (k == s_.app.form.switches.end() || k->second.enabled));
   }
   for (const char* name : {"k_hihyouji", "k_hyouji"})
     if (QAction* a = menu_item(name)) {

@@ -37,6 +37,39 @@ TEST_F(StartupWindowsTest, TheWindowsComeInTheirOrderWithJapaneseMenus) {
   EXPECT_EQ(w.menu_item("Start_KST")->text(), QStringLiteral(" 開始    Ctrl+T"));
 }
 
+// The Output menu carries the emergency save under the caption the language
+// or the script gave it, offered as the save under a name is; the settings
+// menu's emergency pair ticks one item; the parameter-read menu stands alone.
+TEST_F(StartupWindowsTest, EmergencySaveAndEmergencyMenuItems) {
+  StartupWindows w(s, false);
+  QAction* save = w.menu_item("out_kinkyuu");
+  ASSERT_NE(save, nullptr);
+  auto* output = w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("Output"));
+  ASSERT_NE(output, nullptr);
+  EXPECT_TRUE(output->actions().contains(save));
+  s.app.out_kinkyuu_caption = "緊急用パラメ-タ保存 C:\\w\\kinkyuu_p.txt ";
+  s.app.output2_menu_enabled = false;
+  w.sync();
+  EXPECT_EQ(save->text(), QStringLiteral("緊急用パラメ-タ保存 C:\\w\\kinkyuu_p.txt "));
+  EXPECT_FALSE(save->isEnabled());
+  s.app.output2_menu_enabled = true;
+  w.sync();
+  EXPECT_TRUE(save->isEnabled());
+
+  w.menu_item("k_hyouji")->trigger();
+  EXPECT_TRUE(w.menu_item("k_hyouji")->isChecked());
+  EXPECT_FALSE(w.menu_item("k_hihyouji")->isChecked());
+  w.menu_item("k_hihyouji")->trigger();
+  EXPECT_FALSE(w.menu_item("k_hyouji")->isChecked());
+  EXPECT_TRUE(w.menu_item("k_hihyouji")->isChecked());
+
+  auto* read_para = w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("Read_Para"));
+  ASSERT_NE(read_para, nullptr);
+  EXPECT_TRUE(w.form1().menuBar()->actions().contains(read_para->menuAction()));
+  EXPECT_TRUE(read_para->actions().contains(w.menu_item("Read_para_Kesto")));
+  EXPECT_TRUE(read_para->actions().contains(w.menu_item("Read_para_4")));
+}
+
 TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) {
   s.app.shell.build_config = "32";
   StartupWindows w(s, false);
