@@ -1,13 +1,6 @@
 #include "model/sort.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "platform/parallel.h"
 
@@ -166,87 +159,6 @@ void MergeSort_Perfect(ModelStore& m, int lo, int hi) {
   // so the test ends the loop at once; it stays as the guarantee.
   while (sort_pass(m, lo, hi) && out_of_order(m, lo, hi)) {
   }
-}
-
-void sort_depth_order(ModelStore& m, int lo, int hi) {
-  // Below this the merge sort is as quick.
-  constexpr int kRangeForRadix = 50000;
-  if (lo < 0 || hi - lo < kRangeForRadix || static_cast<std::size_t>(hi) >= m.sort_key.size() ||
-      static_cast<std::size_t>(hi) >= m.sort_index.size())
-    return MergeSort(m, lo, hi);
-  const int n = hi - lo + 1;
-  const auto un = static_cast<std::size_t>(n);
-  double* key = m.sort_key.data() + lo;
-  int* index = m.sort_index.data() + lo;
-  // Keys as unsigned integers of the same order (-0 as +0); the positions go
-  // in from the last, and every pass keeps the order of equal digits.
-  struct Item {
-    std::uint64_t k;
-    std::int32_t pos;
-  };
-  auto bits = [](double v) {
-    const auto u = std::bit_cast<std::uint64_t>(v + 0.0);
-    return u >> 63 ? ~u : u | (std::uint64_t{1} << 63);
-  };
-  const std::unique_ptr<Item[]> buf_a(new Item[un]), buf_b(new Item[un]);
-  Item* a = buf_a.get();
-  Item* b = buf_b.get();
-  const int parts = platform::worker_count();
-  std::vector<char> nan(static_cast<std::size_t>(parts), 0);
-  platform::run_parts(parts, n, [&](int p, long long from, long long to) {
-    for (auto t = from; t < to; ++t) {
-      const auto pos = static_cast<std::int32_t>(n - 1 - t);
-      if (std::isnan(key[pos])) nan[static_cast<std::size_t>(p)] = 1;
-      a[t] = {bits(key[pos]), pos};
-    }
-  });
-  if (std::find(nan.begin(), nan.end(), 1) != nan.end()) return MergeSort(m, lo, hi);
-  constexpr int kDigit = 11;
-  std::vector<std::array<int, 1 << kDigit>> count(static_cast<std::size_t>(parts));
-  for (int shift = 0; shift < 64; shift += kDigit) {
-    const std::uint64_t mask = (1u << kDigit) - 1;
-    platform::run_parts(parts, n, [&](int p, long long from, long long to) {
-      auto& c = count[static_cast<std::size_t>(p)];
-      c.fill(0);
-      for (auto t = from; t < to; ++t) ++c[(a[t].k >> shift) & mask];
-    });
-    // A digit that every key shares moves nothing.
-    bool one = false;
-    for (std::size_t d = 0; d <= mask && !one; ++d) {
-      long long sum = 0;
-      for (const auto& c : count) sum += c[d];
-      one = sum == n;
-    }
-    if (one) continue;
-    int at = 0;
-    for (std::size_t d = 0; d <= mask; ++d)
-      for (auto& c : count) {
-        const int k = c[d];
-        c[d] = at;
-        at += k;
-      }
-    platform::run_parts(parts, n, [&](int p, long long from, long long to) {
-      auto& c = count[static_cast<std::size_t>(p)];
-      for (auto t = from; t < to; ++t) b[c[(a[t].k >> shift) & mask]++] = a[t];
-    });
-    std::swap(a, b);
-  }
-  // The keys and indices by their old positions, then back in order; the
-  // store's own buffers serve where they are long enough.
-  std::unique_ptr<double[]> own_keys;
-  std::unique_ptr<int[]> own_index;
-  double* old_key = m.sort_tmp_key.size() >= un ? m.sort_tmp_key.data() : (own_keys.reset(new double[un]), own_keys.get());
-  int* old_index = m.sort_tmp_index.size() >= un ? m.sort_tmp_index.data() : (own_index.reset(new int[un]), own_index.get());
-  platform::run_parts(parts, n, [&](int, long long from, long long to) {
-    std::copy(key + from, key + to, old_key + from);
-    std::copy(index + from, index + to, old_index + from);
-  });
-  platform::run_parts(parts, n, [&](int, long long from, long long to) {
-    for (auto t = from; t < to; ++t) {
-      key[t] = old_key[a[t].pos];
-      index[t] = old_index[a[t].pos];
-    }
-  });
 }
 
 void Narabie2x(ModelStore& m, int n) { MergeSort(m, 1, n); }

@@ -19,11 +19,6 @@ void MergeSort(ModelStore& m, int lo, int hi);
 // (NaN keys compare as in order, so it ends for them too). Does not project
 // again: a borrowed depth column holds keys afterwards.
 void MergeSort_Perfect(ModelStore& m, int lo, int hi);
-// The order MergeSort leaves (ascending keys; equal keys end up from the
-// last position to the first, as every merge puts the right run first),
-// reached in a few passes over the cores. The depth column is not borrowed.
-// Short ranges and ranges with a NaN key go to MergeSort.
-void sort_depth_order(ModelStore& m, int lo, int hi);
 // MergeSort(1, n).
 void Narabie2x(ModelStore& m, int n);
 

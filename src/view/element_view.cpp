@@ -215,7 +215,7 @@ void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
     }
     lo = static_cast<int>(out.size()) + 1;
   }
-  if (lo < n) model::sort_depth_order(m, lo, n);
+  if (lo < n) model::MergeSort(m, lo, n);
 }
 
 void draw_axis_row(const Session& s, ShapeTarget& t, int f, bool filled) { axis_row(s, t, f, filled); }
