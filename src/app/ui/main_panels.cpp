@@ -35,7 +35,6 @@
 #include "app/ui/text_panel.h"
 #include "app/view_control.h"
 #include "params/repeat_state.h"
-#include "params/ui/compare_panel.h"
 #include "params/ui/param_row.h"
 #include "view/qt_text.h"
 
@@ -245,7 +244,6 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
       w->setProperty("kv_own_layout", true);  // placed by sync_repeat_bars
     b->setTextVisible(false);
   }
-  new params::ui::ComparePanel(s_, *own_["sansho_para_panel"], [this] { sync(); });
   text_panel_ = new TextPanel(s_, client_);
   size_panel_ = new SizePanel(s_, client_);
   size_panel_->changed = [this] { sync(); };
@@ -369,8 +367,6 @@ void MainPanels::sync() {
     }
   sync_launch_buttons();
   sync_repeat_bars();
-  if (auto* compare = own_["sansho_para_panel"]->findChild<params::ui::ComparePanel*>(QStringLiteral("ComparePanel")))
-    compare->sync();
   text_panel_->sync();
   size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
