@@ -9,6 +9,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
+#include "selection/filter_bar.h"
 
 namespace kv::app {
 
@@ -38,6 +39,7 @@ void kani_jikkou(Session& s) {
     for (std::size_t k = 2; k <= 7 && k < st.script_slot.size(); ++k) st.script_slot[k].clear();
     editor::EditorState& ed = s.editor;
     ed.save2_enabled = ed.save1_enabled = ed.save_btn_enabled = true;
+    selection::Edit_max_set(s);
     ed.macrok_enabled[1] = true;
     ed.macro_checked[1] = ed.macrok_checked[1] = true;
     st.cur_slot = 1;

@@ -17,6 +17,7 @@
 #include "run/run_start.h"
 #include "run/script_paths.h"
 #include "script/file_check.h"
+#include "selection/filter_bar.h"
 
 namespace kv::editor {
 namespace {
@@ -262,6 +263,7 @@ void touroku_macro(Session& s, int k, const std::optional<std::string>& chosen) 
              "エラー　スクリプトファイル " + *chosen + " を読めません。 " + platform::utf8_to_cp932_lossy(why));
     if (chosen->size() >= 10 && chosen->compare(chosen->size() - 10, 5, "post_") == 0) st.tandoku_post = true;
     ed.save_btn_enabled = true;
+    selection::Edit_max_set(s);
     ed.macro_checked[static_cast<std::size_t>(k)] = true;
     set_switch_check(s, k);
     st.cur_slot = k;

@@ -28,6 +28,10 @@ void nmax12(Session& s, int m);
 void nmax_ep(Session& s, int m, int kpr);
 void Max_Min_Set(Session& s, int m, int kx);
 void Kmax_set(Session& s, int m);
+// Edit_max_set: the columns whose kind is a node or element number get the
+// range 0..0 again, so a new script's model is not cut by the last one's
+// numbers.
+void Edit_max_set(Session& s);
 // Adapts column m's boxes to its kind.
 void Change_combo_f(Session& s, int m);
 // After the script's element check found bad elements: the angle and length

@@ -89,6 +89,16 @@ void combo_set_nen(Session& s, int kk) {
   for (int m = 1; m <= 6; ++m) bar.row[static_cast<std::size_t>(m)].set_items = s.bar.set_panel.items;
 }
 
+void Edit_max_set(Session& s) {
+  for (std::size_t m = 1; m <= 5; ++m) {
+    commands::FilterSetRow& c = s.sel.filter_rows.row[m];
+    const std::string& k = c.kind_caption;
+    // The English captions of the same kinds count too.
+    if (k.starts_with("節点番") || k.starts_with("要素番") || k.starts_with("Node Number") || k.starts_with("Element Number"))
+      c.min_text = c.max_text = "0";
+  }
+}
+
 void init_columns(Session& s) {
   auto& bar = s.sel.filter_rows;
   const bool en = s.app.eng_mode;
