@@ -19,6 +19,7 @@
 #include "app/session.h"
 #include "app/shutdown.h"
 #include "app/slot_panel_places.h"
+#include "app/startup.h"
 #include "app/startup_scripts.h"
 #include "app/view_control.h"
 #include "commands/element/elem_check.h"
@@ -111,6 +112,7 @@ void install_hooks(Session& s) {
   post_play.info_list = [](Session& t) { selection::jyouhou_list(t); };
   post_play.define_kpr = [](Session& t) { app::define_kpr(t); };
   post_play.bpal_visi = [](Session& t, int k) { app::bpal_visi(t, k); };
+  post_play.max_del = [](Session& t) { app::Max_del(t); };
   // The parameter routines ask whether a panel holds an edit not applied yet.
   s.params.seams.mihozon_i = [](Session& t) { return app::mihozon_i(t); };
   // Registering a run slot's deck checks its place and loads its OpenFOAM case.

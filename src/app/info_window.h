@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "model/save_name.h"
+
 namespace kv {
 struct Session;
 }
@@ -20,8 +22,8 @@ bool Script_E_color(Session& s);
 void Script_Path_EDblClick(Session& s);
 // Whether a readable parameter file (".txt" or ".csv") is shown.
 bool param_1_check(const Session& s);
-// The saved-data name takes the extension kaku (an absolute path only).
-void edit_save_set(Session& s, std::string_view kaku);
+// The saved-data name takes the extension kaku (model/save_name).
+using model::edit_save_set;
 // The data file just read and the model's size.
 void show_info_Predata(Session& s, std::string_view data);
 // Parses the window-size text; the width when yokox, else the height (0: none).

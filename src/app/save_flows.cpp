@@ -5,14 +5,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/main_form.h"
 #include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "editor/script_files.h"
+#include "output/elem_kinds.h"
 #include "params/build.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "script/messages.h"
+#include "solver/heat_control.h"
 #include "solver/slot_register.h"
 
 namespace kv::app {
@@ -113,8 +116,20 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
     return r;
   };
   if (chosen.empty()) return end(SaveResult::Failed);
+  const bool generator = s.app.edition == Edition::RNVetch;
+  // A long first output of a loaded design: the combustion regions checked.
+  if (generator && s.app.boiler_loaded && o.out_range[1].last - o.out_range[1].first + 1 >= 80) {
+    const std::string warning = solver::keikoku_nenshou_ryouiki(s);
+    if (!warning.empty() && !s.ui.ask_yes_no(warning)) return end(SaveResult::Failed);
+  }
   auto& slot_tab = s.solver.slot_tab;
   slot_tab.saved_batch_slot = slot_tab.batch_slot;
+  if (generator && !s.app.boiler_loaded && sw(s, "RjVetch").visible) return end(SaveResult::Failed);
+  output::elem_node_hozon(s, 0);
+  if (generator && s.app.boiler.panels.rv_time.font == heat::rgb(0, 128, 0)) {
+    s.ui.notice("RH-Vetchにて計算実行されておりません。(計算回数０回) 　データ保存＆計算はできません。");
+    return end(SaveResult::Failed);
+  }
   const std::string& name = chosen;
   if (!output::location_check(s, name, nullptr)) return end(SaveResult::Failed);
 

@@ -418,6 +418,12 @@ void menu_ok(Session& s, bool ok) {
     sh.file1_caption = e ? "Finish Kestrovan" : "KESTROVAN 終了";
 }
 
+void Max_del(Session& s) {
+  if (s.app.shell.startup_ok != 0) return;
+  for (const char* b : {"BitBtn1", "BitBtn2"}) place(s, b).visible = false;
+  for (const char* m : {"Read", "Dread", "y_solve", "macro_h"}) sw(s, m).enabled = false;
+}
+
 void set_123(Session& s, int mode) {
   const int a = std::abs(mode);
   const bool valid = (a >= 1 && a <= 3) || (mode >= 11 && mode <= 13);

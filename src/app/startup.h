@@ -44,6 +44,10 @@ bool capa_start_x(Session& s);
 // Main menus on or off (off: the first menu is the finish item).
 void menu_ok(Session& s, bool ok);
 
+// After a failed start-up (the program ends without the quit question): the
+// view's arrow buttons hidden, the read, solver and script menus greyed.
+void Max_del(Session& s);
+
 // Colouring mode of the panel's rows (1..3, 11..13, -1..-3; others change nothing).
 void set_123(Session& s, int mode);
 

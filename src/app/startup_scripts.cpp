@@ -1,6 +1,7 @@
 #include "app/startup_scripts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "app/batch_start.h"
@@ -11,6 +12,7 @@
 #include "app/settings_copies.h"
 #include "app/startup.h"
 #include "app/view_steps.h"
+#include "editor/memo_lines.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "model/path_names.h"
@@ -292,6 +294,28 @@ void ReadClick(Session& s) {
     }
   }
   sw(s, "Read").checked = false;
+}
+
+editor::LineSelection Macro_hClick(Session& s, bool shown) {
+  script::ScriptState& st = s.script;
+  int line = 1;
+  if (shown) {
+    const std::string n = editor::edit_num_text(s);
+    line = -1;
+    std::from_chars(n.data(), n.data() + n.size(), line);
+  }
+  sw(s, "macro_h").checked = true;
+  st.script_modified = false;
+  const editor::EditorState& ed = s.editor;
+  if (ed.macro_checked[1] && ed.macrok_checked[1] && st.memo_macro.size() <= 1) editor::Kirikae_macro_f2(s, 1);
+  editor::LineSelection sel;
+  if (line >= 1 && line <= static_cast<int>(st.memo_macro.size()) - 1) {
+    editor::memo_macro_selset_form2(s);
+    sel = editor::memo_macro_focus(s, line);
+  }
+  const params::ParamWindow& w = s.params.window;
+  if (s.params.seams.edit_click) s.params.seams.edit_click(s, w.row, w.col);
+  return sel;
 }
 
 void Kari_jikkou(Session& s) {

@@ -1,9 +1,12 @@
 // The thirty start-up script slots: registering and unregistering a slot,
 // running one (reset, load, run), the compatibility level by file name, the
-// provisional run of a script picked from the File menu.
+// provisional run of a script picked from the File menu, the script window
+// brought up from the menu.
 #pragma once
 
 #include <string_view>
+
+#include "editor/memo_lines.h"
 
 namespace kv {
 struct Session;
@@ -41,5 +44,9 @@ void k_sakujyo(Session& s, int j);
 void ReadClick(Session& s);
 // The provisional run of the script in script-window slot 1.
 void Kari_jikkou(Session& s);
+
+// Menu "スクリプト表示": the script window brought up (shown says whether it
+// was already); the memo line the window is to select (valid false: none).
+editor::LineSelection Macro_hClick(Session& s, bool shown);
 
 }  // namespace kv::app

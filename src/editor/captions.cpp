@@ -99,7 +99,7 @@ constexpr std::array kRows{
 
 std::string caption(std::string_view name, bool eng, Edition edition) {
   if (name == "shuryou") {
-    if (!eng) return "Kestrovan 終了   ";
+    if (!eng) return edition == Edition::RNVetch ? "RN_Vetch 終了   " : "Kestrovan 終了   ";
     return edition == Edition::QLarinMesh ? "Exit Q-LArin-Mesh" : "Exit Kestrovan";
   }
   for (const Row& r : kRows)

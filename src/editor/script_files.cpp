@@ -17,6 +17,7 @@
 #include "run/run_start.h"
 #include "run/script_paths.h"
 #include "script/file_check.h"
+#include "selection/filter_bar.h"
 
 namespace kv::editor {
 namespace {
@@ -248,7 +249,10 @@ void refresh_slot_views(Session& s) {
 void Edit_max_set(Session& s) {
   for (int k = 1; k <= 5; ++k) {
     commands::FilterSetRow& r = s.sel.filter_rows.row[static_cast<std::size_t>(k)];
-    if (r.kind_caption.rfind("節点番", 0) == 0 || r.kind_caption.rfind("要素番", 0) == 0) r.min_text = r.max_text = "0";
+    const std::string& c = r.kind_caption;
+    // The English captions of the same kinds count too.
+    if (c.starts_with("節点番") || c.starts_with("要素番") || c.starts_with("Node Number") || c.starts_with("Element Number"))
+      r.min_text = r.max_text = "0";
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
+#include "model/save_name.h"
 #include "model/text.h"
 #include "params/compare.h"
 #include "params/row_layout.h"
@@ -15,6 +16,8 @@
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/names.h"
+#include "solver/solver_panel.h"
+#include "solver/solver_state.h"
 
 namespace kv::params {
 namespace {
@@ -110,6 +113,79 @@ void Combo_set(Session& s) {
   Combo_set2(s, s.params.row.combo_index);
 }
 
+namespace {
+
+// The solver choice by parameter: the choice whose number is the parameter's
+// whole value names the data file (base name and extension); the solver
+// radio follows the extension.
+void check_radio(Session& s, solver::SolverRadio r) {
+  s.solver.radio = r;
+  solver::solve_color_set(s);
+}
+
+// The model-generator edition's heat-source switch ("heat_s", "heat_sx"):
+// the data file's kind and the solver follow the value.
+void heat_source_switch(Session& s, const std::string& name, double v) {
+  using solver::SolverRadio;
+  const std::string lname = model::lower_copy(name);
+  const bool sx = lname == "heat_sx";
+  if (lname != "heat_s" && !sx) return;
+  s.app.par_heat_s = s.params.heat.par_heat_s_saved = v;
+  const double r = model::round_half_even(v);
+  if (r == 4) {
+    s.app.data_ext = ".nas";
+    check_radio(s, SolverRadio::Nei);
+    if (!sx) s.app.solver_code[10] = 11;
+  } else if (r == 8 || (r == 9 && !sx)) {
+    s.app.data_ext = sx ? ".inp" : ".msh";
+    check_radio(s, sx ? SolverRadio::Calculix : SolverRadio::Front);
+  }
+  const std::string& first = s.output.out_name[1];
+  const std::string tail = model::lower_copy(std::string_view(first).substr(first.size() >= 4 ? first.size() - 4 : 0));
+  if (tail != s.app.data_ext) s.app.form.switches["Output_1"].enabled = false;
+  const SolverRadio now = s.solver.radio;
+  if (now == SolverRadio::Nei) s.app.form.texts["Dread_2"].caption = "&FrontISTR CalculiX 結果読込";
+  else if (now == SolverRadio::Front || now == SolverRadio::Calculix) s.app.form.texts["Dread_2"].caption = "&NEi Nastran 結果読込";
+}
+
+void solver_choice_by_parameter(Session& s) {
+  const script::ScriptState& st = s.script;
+  const solver::SolverChoice& ch = s.solver.choice;
+  std::string& ext = s.app.data_ext;
+  for (int set = 1; set <= 2; ++set) {
+    const int count = std::min(static_cast<int>(model::round_half_even(ch.val[u(set - 1)])), 15);
+    if (count <= 0) continue;
+    for (int p = 1; p <= std::min(st.jyousuu_count, script::kNameSlots); ++p) {
+      if (!model::equal_ignoring_case(st.jyousuu_name[u(p)], ch.text[u(set - 1)])) continue;
+      const double whole = std::floor(std::fabs(st.jyousuu_value[u(p)]));
+      for (int g = 1; g <= count; ++g) {
+        const std::size_t at = u(2 * g + set - 1);
+        if (model::round_half_even(std::fabs(ch.val[at])) != whole) continue;
+        ext = ch.text[at];
+        const std::size_t dot = ext.rfind('.');
+        if (dot != std::string::npos && dot > 0) {
+          s.output.out_name_part[1] = ext.substr(0, dot);
+          ext = ext.substr(dot);
+        }
+      }
+    }
+  }
+  if (s.app.edition != Edition::RNVetch) {
+    using solver::SolverRadio;
+    const std::string e = model::lower_copy(ext);
+    SolverRadio r = SolverRadio::None;
+    if (e == ".nas") r = SolverRadio::Nei;
+    else if (e == ".inp") r = SolverRadio::Calculix;
+    else if (e == ".msh") r = SolverRadio::Front;
+    else if (e == ".mai" || e == ".meg") r = SolverRadio::Elf;
+    else if (e == ".unv") r = SolverRadio::Qlarin;
+    if (r != SolverRadio::None) check_radio(s, r);
+  }
+  model::edit_save_set(s, ext);
+}
+
+}  // namespace
+
 void Combo_to_jyousuu(Session& s) {
   ParamsState& ps = s.params;
   script::ScriptState& st = s.script;
@@ -142,10 +218,16 @@ void Combo_to_jyousuu(Session& s) {
     ps.undo_highlighted = ps.undo_enabled = ps.undo_shown = true;
   }
 
+  const solver::SolverChoice& choice = s.solver.choice;
+  bool choice_due = false;
   for (int k = 1; k <= kParaCells; ++k) {
     const int p = slot[u(k)];
     if (p == 0) continue;
     const double v = t.v[u(k)];
+    for (int set = 1; set <= 2; ++set)
+      if (model::round_half_even(choice.val[u(set - 1)]) > 0 &&
+          model::equal_ignoring_case(st.jyousuu_name[u(p)], choice.text[u(set - 1)]))
+        choice_due = true;
     double& shown = st.para_value[u(L)][u(k)];
     if (record && shown != v) {
       ps.para_undo[u(record)][2] = k;
@@ -154,6 +236,7 @@ void Combo_to_jyousuu(Session& s) {
     st.para_changed[u(L)][u(k)] = v != st.jyousuu_saved[u(p)];
     st.jyousuu_value[u(p)] = v;
     shown = v;
+    if (s.app.edition == Edition::RNVetch) heat_source_switch(s, st.jyousuu_name[u(p)], v);
     apply_table_links(s, st.jyousuu_name[u(p)], v);
   }
   if (ps.graph_refresh_due) {
@@ -161,6 +244,7 @@ void Combo_to_jyousuu(Session& s) {
     results::table_set(s);
     if (ps.seams.graph_redraw) ps.seams.graph_redraw(s, ps.graph_selector);
   }
+  if (choice_due) solver_choice_by_parameter(s);
 }
 
 void Combo_jyousuu_Shoki(Session& s, bool data_source) {

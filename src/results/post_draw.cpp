@@ -125,6 +125,14 @@ void b_buttonClick(Session& s) {
 
 void Bunpu_button(Session& s) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
+  // 8. On every way out.
+  struct Last {
+    Session& s;
+    PostPanelPlay& pp;
+    ~Last() {
+      if (pp.max_del) pp.max_del(s);
+    }
+  } last{s, pp};
   // 1.
   const char* bad = nullptr;
   if (!model::Intcheck_s(s.post.band_text)) bad = "色数に、値を入力して下さい。";

@@ -76,6 +76,8 @@ struct PostPanelPlay {
   std::function<void(Session&)> define_kpr;
   // The main window's panels for a play (2) and after it (1).
   std::function<void(Session&, int)> bpal_visi;
+  // The main window after a failed start-up (Max_del), last in every drawing.
+  std::function<void(Session&)> max_del;
   // The window shows the state again (during a play).
   std::function<void(Session&)> panel_sync;
 };

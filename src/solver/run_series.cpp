@@ -245,7 +245,10 @@ void batch_Start(Session& s) {
     if (!solver_ex_check(s, code)) {
       char shown[32];
       std::snprintf(shown, sizeof shown, "%g", code);
-      const std::string text = eng ? " Solver  Does not Exist." : std::string(" 計算ソフト  がインストールされていません。ソルバー設定に問題があります。") + shown;
+      // The NEi Nastran choice names its engine.
+      const std::string name = sv.radio == SolverRadio::Nei ? "AutoDesk(NEi)Nastran" + sv.install.c_nei : std::string();
+      const std::string text = eng ? " Solver " + name + " Does not Exist."
+                                   : " 計算ソフト " + name + " がインストールされていません。ソルバー設定に問題があります。" + shown;
       st.status_bar2 = text;
       s.app.status_bar3_panel1 = text;
       row.name_bg = model::RColor(0, 128, 0);

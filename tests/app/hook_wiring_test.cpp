@@ -123,6 +123,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("results/post_panel_play.h", info_list, s.part<results::PostPanelPlay>()),
       KV_SLOT("results/post_panel_play.h", define_kpr, s.part<results::PostPanelPlay>()),
       KV_SLOT("results/post_panel_play.h", bpal_visi, s.part<results::PostPanelPlay>()),
+      KV_SLOT("results/post_panel_play.h", max_del, s.part<results::PostPanelPlay>()),
       KV_SLOT("heat/boiler_tables.h", calc_2_8_check, s.app.boiler),
       KV_SLOT("heat/boiler_tables.h", define_choukei, s.app.boiler),
       KV_SLOT("heat/boiler_tables.h", define_upipe_xy, s.app.boiler),

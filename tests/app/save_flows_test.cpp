@@ -73,6 +73,48 @@ TEST_F(SaveFlows, TheDialogProposesTheSavedDataName) {
   EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
 }
 
+// The model-generator edition saves only a model made from a loaded design
+// whose data source has run.
+TEST_F(SaveFlows, GeneratorEditionNeedsADesignThatRan) {
+  ASSERT_EQ(run(script()), 0);
+  s.app.edition = Edition::RNVetch;
+  ui.default_answer = true;
+  const std::string name = (drive / "g_beam.inp").string();
+  s.app.form.switches["RjVetch"].visible = true;
+  s.app.boiler_loaded = false;
+  EXPECT_EQ(save_rename(s, name), output::SaveResult::Failed);
+  EXPECT_TRUE(ui.questions.empty());
+  s.app.boiler_loaded = true;
+  s.app.boiler.panels.rv_time.font = heat::rgb(0, 128, 0);  // no run of the data source
+  EXPECT_EQ(save_rename(s, name), output::SaveResult::Failed);
+  ASSERT_FALSE(ui.notices.empty());
+  EXPECT_EQ(ui.notices.back(), "RH-Vetchにて計算実行されておりません。(計算回数０回) 　データ保存＆計算はできません。");
+  EXPECT_TRUE(ui.questions.empty());
+  EXPECT_FALSE(fs::exists(name));
+}
+
+// A long first output of a loaded design asks when the combustion regions of
+// the design and of the model differ; "no" saves nothing.
+TEST_F(SaveFlows, GeneratorEditionAsksWhenTheCombustionRegionsDiffer) {
+  ASSERT_EQ(run(script()), 0);
+  s.app.edition = Edition::RNVetch;
+  s.app.boiler_loaded = true;
+  s.app.boiler.panels.rv_time.font = heat::rgb(0, 0, 255);
+  s.app.boiler.para.assign(1000, 0.0);
+  s.app.boiler.para[912] = 9;  // the design's front region; the model sets none
+  ui.default_answer = false;
+  const std::string name = (drive / "g_beam.inp").string();
+  const char* warning = "RH_Vetch計算の（非）燃焼域（前後）は9 0ですがRN_Vetch の設定領域は 0 0 です　本設定で良いですか？";
+  for (int last : {80, 79}) {
+    ui.questions.clear();
+    s.output.out_range[1] = {1, last};
+    EXPECT_EQ(save_rename(s, name), output::SaveResult::Failed);
+    const bool asked = !ui.questions.empty() && ui.questions.front() == warning;
+    EXPECT_EQ(asked, last == 80) << last;
+  }
+  EXPECT_FALSE(fs::exists(name));
+}
+
 TEST(OverwriteCaption, NamesTheFileCutAfterThirtyCharacters) {
   const std::string x29(29, 'x'), x30(30, 'x');
   const struct {

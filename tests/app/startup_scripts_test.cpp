@@ -276,5 +276,31 @@ TEST(StartupScripts, TheResetBeforeASlotCleansTheCompanionWindows) {
   }
 }
 
+// The script window brought up from the menu: an empty memo takes the
+// registered slot 1; a hidden window selects line 1, a shown one the line of
+// its line-number box.
+TEST(StartupScripts, ScriptWindowFromTheMenu) {
+  Started t;
+  auto& st = t.s.script;
+  st.script_slot[1] = t.script("a.kva", "! first\r\nnode,1,0,0,0\r\nnode,2,1,0,0\r\nend\r\n");
+  t.s.editor.macro_checked[1] = t.s.editor.macrok_checked[1] = true;
+  st.memo_macro.clear();
+  st.script_modified = true;
+  editor::LineSelection sel = Macro_hClick(t.s, false);
+  ASSERT_GE(st.memo_macro.size(), 4u);
+  EXPECT_EQ(st.memo_macro[1], "node,1,0,0,0");
+  EXPECT_TRUE(sel.valid);
+  EXPECT_EQ(st.edit_num_line, 1);
+  EXPECT_TRUE(sw(t.s, "macro_h").checked);
+  EXPECT_FALSE(st.script_modified);
+
+  st.edit_num_line = 2;
+  sel = Macro_hClick(t.s, true);
+  EXPECT_TRUE(sel.valid);
+  EXPECT_EQ(st.edit_num_line, 2);
+  st.edit_num_line = 40;  // beyond the memo: nothing selected
+  EXPECT_FALSE(Macro_hClick(t.s, true).valid);
+}
+
 }  // namespace
 }  // namespace kv::app

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "app/assemble.h"
 #include "app/main_form.h"
 #include "app/session.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "results/post_panel_play.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -150,6 +152,23 @@ TEST_F(Startup, TheMenuSwitch) {
   s.app.edition = Edition::RNVetch;
   menu_ok(s, false);
   EXPECT_EQ(s.app.shell.file1_caption, "Finish RN-Vetch");
+}
+
+// Every drawing of the post panel ends by greying the read and script menus
+// when the program is ending after a failed start-up, and only then; a
+// drawing refused by its checks too.
+TEST(MaxDel, DrawingAfterAFailedStartUpGreysTheMenus) {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  install_hooks(s);
+  for (int ok : {1, 0}) {
+    s.app.shell.startup_ok = ok;
+    s.post.band_text = "x";  // no number: the drawing stops at its first check
+    results::Bunpu_button(s);
+    for (const char* b : {"BitBtn1", "BitBtn2"}) EXPECT_EQ(place(s, b).visible, ok == 1) << b << ok;
+    for (const char* m : {"Read", "Dread", "y_solve", "macro_h"}) EXPECT_EQ(sw(s, m).enabled, ok == 1) << m << ok;
+  }
 }
 
 }  // namespace

@@ -226,6 +226,28 @@ TEST_F(ScriptFiles, RegisteringResetsTheNumberColumnsOfTheFilterBar) {
   }
 }
 
+// Registering a script clears the number ranges of the filter bar's node and
+// element number columns; other columns keep theirs.
+TEST_F(ScriptFiles, RegisteringResetsTheNumberRanges) {
+  test::write_all(drive / "w/a.kva", "first\r\n");
+  const char* kinds[] = {"", "節点番号で選択", "要素番号で選択", "座標で選択　X", "Element Number", "節点番号で選択-2"};
+  auto& rows = s.sel.filter_rows.row;
+  for (std::size_t m = 1; m <= 5; ++m) {
+    rows[m].kind_caption = kinds[m];
+    rows[m].min_text = "3";
+    rows[m].max_text = "9";
+  }
+  rows[6].kind_caption = "節点番号で選択";
+  rows[6].max_text = "9";
+  touroku_macro(s, 1, std::string("C:\\w\\a.kva"));
+  const char* max_after[] = {"", "0", "0", "9", "0", "0"};
+  for (std::size_t m = 1; m <= 5; ++m) {
+    EXPECT_EQ(rows[m].max_text, max_after[m]) << m;
+    EXPECT_EQ(rows[m].min_text, std::string(max_after[m]) == "0" ? "0" : "3") << m;
+  }
+  EXPECT_EQ(rows[6].max_text, "9");  // the bar has five kind boxes
+}
+
 TEST_F(ScriptFiles, ReadParaGuard) {
   memo({"a", "b", "c", "d"});
   EXPECT_FALSE(keikoku_jikkou_read_para(s));

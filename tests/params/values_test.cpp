@@ -68,6 +68,57 @@ TEST_F(ParamValues, TypedValuesBecomeParametersTitleAndOneUndoRecord) {
   EXPECT_EQ(s.params.para_hist_no, 2);
 }
 
+TEST_F(ParamValues, SolverChoiceFollowsTheParameter) {
+  ASSERT_EQ(run(script("計算ソフト,parameter,nx,1-beam.inp,2-plate.nas,3-\"ring.msh\"\n")), 0) << out.str();
+  s.app.info.edit_save = "/w/job.kva";
+  struct {
+    const char* typed;
+    const char* ext;
+    const char* base;
+    solver::SolverRadio radio;
+    const char* saved;
+  } cases[] = {
+      {"2", ".nas", "plate", solver::SolverRadio::Nei, "/w/job.nas"},
+      {"3.4", ".msh", "ring", solver::SolverRadio::Front, "/w/job.msh"},  // rounded to 3
+      {"1", ".inp", "beam", solver::SolverRadio::Calculix, "/w/job.inp"},
+      {"7", ".inp", "beam", solver::SolverRadio::Calculix, "/w/job.inp"},  // no such choice: kept
+  };
+  for (const auto& c : cases) {
+    type(c.typed, "1");
+    Combo_to_jyousuu(s);
+    EXPECT_EQ(s.app.data_ext, c.ext) << c.typed;
+    EXPECT_EQ(s.output.out_name_part[1], c.base) << c.typed;
+    EXPECT_EQ(s.solver.radio, c.radio) << c.typed;
+    EXPECT_EQ(s.app.info.edit_save, c.saved) << c.typed;
+  }
+  // A value typed only into a cell of another parameter chooses nothing.
+  s.app.data_ext = "*";
+  type("", "3");
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(s.app.data_ext, "*");
+}
+
+TEST_F(ParamValues, HeatSourceSwitchOfTheModelGeneratorEdition) {
+  s.app.edition = Edition::RNVetch;
+  ASSERT_EQ(run("heat_sx==1\nパラメータ変更,Heat,heat_sx\n節点,1,0,0,0\nend\n"), 0) << out.str();
+  s.output.out_name[1] = "/w/b.inp";
+  s.app.form.switches["Output_1"].enabled = true;
+  Combo_set2(s, 1);
+  s.params.row.edit_text[1] = "8";
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.radio, solver::SolverRadio::Calculix);
+  EXPECT_DOUBLE_EQ(s.app.par_heat_s, 8);
+  EXPECT_TRUE(s.app.form.switches["Output_1"].enabled);  // the first output already is a .inp
+  EXPECT_EQ(s.app.form.texts["Dread_2"].caption.value_or(""), "&NEi Nastran 結果読込");
+  s.params.row.edit_text[1] = "4";
+  Combo_to_jyousuu(s);
+  EXPECT_EQ(s.app.data_ext, ".nas");
+  EXPECT_EQ(s.solver.radio, solver::SolverRadio::Nei);
+  EXPECT_FALSE(s.app.form.switches["Output_1"].enabled);
+  EXPECT_EQ(s.app.form.texts["Dread_2"].caption.value_or(""), "&FrontISTR CalculiX 結果読込");
+}
+
 TEST_F(ParamValues, UndoLockAndSavedValueClearTheChangedFlag) {
   ASSERT_EQ(run(script()), 0);
   type("1", "7");

@@ -187,6 +187,39 @@ TEST_F(Runs, NastranDeckReadNodeOnlyBeforeItsRun) {
   EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
 }
 
+// A missing solver is named in the status bars: with NEi Nastran chosen, by
+// its caption and engine.
+TEST_F(Runs, MissingSolverIsNamed) {
+  auto& k = s.model.caps;
+  k.ne_capacity = 200, k.node_num_max = 600, k.data_capacity = 200, k.face_limit = -1000;
+  k.set_capacity = k.out_group_capacity = 5;
+  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  test::write_all(drive / "m" / "plate.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nENDDATA\n");
+  auto& st = s.solver.slot_tab;
+  struct Case {
+    SolverRadio radio;
+    bool eng;
+    const char* text;
+  } cases[] = {
+      {SolverRadio::Nei, true, " Solver AutoDesk(NEi)NastranV9 Does not Exist."},
+      {SolverRadio::Nei, false, " 計算ソフト AutoDesk(NEi)NastranV9 がインストールされていません。ソルバー設定に問題があります。12"},
+      {SolverRadio::Calculix, true, " Solver  Does not Exist."},
+  };
+  for (const Case& c : cases) {
+    s.app.eng_mode = c.eng;
+    s.app.stop_flag = false;
+    s.solver.radio = c.radio;
+    s.solver.install.c_nei = "V9";
+    s.solver.install.e_nei.clear();  // nothing installed
+    s.app.solver_code[1] = 12;
+    st.slot_file[1][1] = "C:\\m\\plate.nas";
+    st.rows[1].check_shown = st.rows[1].checked = true;
+    batch_Start(s);
+    EXPECT_EQ(st.status_bar2, c.text);
+    EXPECT_EQ(s.app.status_bar3_panel1, c.text);
+  }
+}
+
 // The distribution's CalculiX runs a registered deck through the whole series.
 TEST_F(Runs, CalculixPeerRun) {
   if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no ccx installed";

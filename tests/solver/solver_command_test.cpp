@@ -176,5 +176,12 @@ TEST_F(SolverOnDrive, ParameterForm) {
   EXPECT_EQ(last(), "エラー　パラメータ記述されていません.  q");
 }
 
+TEST_F(SolverOnDrive, SavedDataNameTakesTheCommandsExtension) {
+  s.app.info.edit_save = "/w/job.nas";
+  line({"計算ソフト", "calculix", "beam.inp"});
+  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.app.info.edit_save, "/w/job.inp");
+}
+
 }  // namespace
 }  // namespace kv::solver

@@ -1,10 +1,14 @@
 // The main menu's items that open windows, and the windows' visibility as
 // the state asks for it.
 #include <QAction>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "app/editor_panel.h"
 #include "app/main_form.h"
 #include "app/prepost_loader.h"
+#include "app/startup_scripts.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/startup_windows.h"
 #include "app/ui/tform18.h"
@@ -39,9 +43,18 @@ void StartupWindows::connect_window_menus() {
     });
   };
   on("macro_h", [this] {
-    QWidget& w = window("Form2");
+    auto& w = static_cast<ui::TForm2&>(window("Form2"));
+    const bool shown = w.isVisible();
+    // Kept on the screen: at least 200 px of it inside.
+    if (const QScreen* sc = w.screen()) {
+      const QRect g = sc->geometry();
+      w.move(std::min(w.x(), g.width() - 200), std::min(w.y(), g.height() - 200));
+    }
     w.show();
     w.raise();
+    const editor::LineSelection sel = app::Macro_hClick(s_, shown);
+    w.refresh();
+    if (sel.valid) w.select_line(sel);
   });
   // The parameter window's three modes.
   const std::pair<const char*, void (*)(Session&)> modes[] = {

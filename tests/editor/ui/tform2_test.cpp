@@ -41,6 +41,7 @@ TEST_F(Form2, ExitItemByEditionAndLanguage) {
       {true, Edition::Main, QStringLiteral("Exit Kestrovan")},
       {true, Edition::QLarinMesh, QStringLiteral("Exit Q-LArin-Mesh")},
       {false, Edition::QLarinMesh, QStringLiteral("Kestrovan 終了   ")},
+      {false, Edition::RNVetch, QStringLiteral("RN_Vetch 終了   ")},
   };
   for (const auto& c : cases) {
     Session s(ui, drive.path());
