@@ -368,6 +368,7 @@ void listbox3_set(Session& s) {
 // folder and registered like an example file, so a click runs it too.
 static void mark_built_in_example(Session& s, const std::string& item) {
   HelpWindow& h = s.part<HelpWindow>();
+  h.list_top_shown = true;
   const auto& l = h.list_top.lines;
   if (s.app.work_folder.empty() || std::find(l.begin(), l.end(), "end") == l.end()) return;
   std::string name = "example_";

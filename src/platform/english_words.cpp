@@ -14,9 +14,6 @@ namespace {
 // and reviewed in one place.
 constexpr EnglishWord kWords[] = {
     // Messages of the script run.
-    {"新規設定", "New"},
-    {"設定済", "Already set"},
-    {"読込デ-タ値に設定　順番=", "Set to the value read, order="},
     {"新規選択", "New selection"},
     {"選択域から選択", "Select from the selection"},
     {"追加選択", "Add to the selection"},

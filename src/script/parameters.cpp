@@ -7,7 +7,6 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "platform/english_words.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
@@ -108,10 +107,10 @@ void Set_jyousuu(Session& s, int i) {
   std::string note;
   if (jt >= 10000) {
     rd = jt - 10000;
-    note = " " + platform::in_language(en, "読込デ-タ値に設定　順番=") + std::to_string(rd);
+    note = " 読込デ-タ値に設定　順番=" + std::to_string(rd);
     jt = 0;
   } else {
-    note = " " + platform::in_language(en, jt == 0 ? "新規設定" : "設定済") + " (JTG=" + std::to_string(jt) + ")";
+    note = (jt == 0 ? " 新規設定 (JTG=" : " 設定済 (JTG=") + std::to_string(jt) + ")";
   }
   const bool reset = lower_copy(tok[3]) == "reset";
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "help/help_texts.h"
 #include "help/help_window.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -77,6 +78,27 @@ TEST_F(HelpExample, EnglishNotesAndBusyRunsStartNothing) {
   click(25);  // "about Examples"
   EXPECT_EQ(at(99)[0], -1e300);
   EXPECT_EQ(s.app.info.script_num, "1");
+}
+
+// English mode: a built-in example is shown and, kept as a file in the work
+// folder, runs from its click like an example file; a note does not.
+TEST_F(HelpExample, EnglishBuiltInExamplesShowAndRun) {
+  help::install_topic_texts(h.topics);
+  fs::create_directories(drive / "KESTOTEMP");
+  s.app.work_folder = "C:\\KESTOTEMP\\";
+  s.app.eng_mode = true;
+  h.lists[3] = help::list_items(3, true);
+  click(0);  // "Plane Plate 1"
+  EXPECT_TRUE(h.list_top_shown);
+  EXPECT_EQ(s.script.script_slot[1], "C:\\KESTOTEMP\\example_Plane_Plate_1.kva");
+  EXPECT_TRUE(fs::is_regular_file(drive / "KESTOTEMP" / "example_Plane_Plate_1.kva"));
+  EXPECT_EQ(s.app.form.status_text2, " Temporary Executing of example_Plane_Plate_1");
+  EXPECT_EQ(s.model.node_count, 231);
+  EXPECT_EQ(s.model.elem_count, 200);
+  s.script.script_slot[1].clear();
+  click(25);  // "about Examples": a note, shown only
+  EXPECT_TRUE(h.list_top_shown);
+  EXPECT_EQ(s.script.script_slot[1], "");
 }
 
 }  // namespace
