@@ -271,7 +271,9 @@ TEST(StartupScripts, TheResetBeforeASlotCleansTheCompanionWindows) {
       EXPECT_FALSE(s.solver.slot_tab.panel2_shown) << what;
       EXPECT_EQ(s.solver.slot_tab.panel.batch_inf_shown, e == Edition::RNVetch) << what;
       EXPECT_FALSE(s.solver.slot_tab.panel.batch_inf_lowered) << what;
-      if (with_script) EXPECT_FALSE(s.output.save_flag[0]) << what;
+      if (with_script) {
+        EXPECT_FALSE(s.output.save_flag[0]) << what;
+      }
     }
   }
 }

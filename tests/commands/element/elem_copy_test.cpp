@@ -141,8 +141,12 @@ TEST_F(ElemCopy, ModelGeneratorClosesTheRing) {
     put_elem({1, 11, 12, 2}, 4, 5, 6);
     EXPECT_EQ(cmd(c.line), c.ok) << c.line;
     EXPECT_EQ(firsts(), c.firsts) << c.line;
-    if (*c.message) EXPECT_EQ(last(), c.message) << c.line;
-    if (!c.ok) EXPECT_EQ(s.model.elem_node[2][1], 0) << c.line;  // what the line made is gone
+    if (*c.message) {
+      EXPECT_EQ(last(), c.message) << c.line;
+    }
+    if (!c.ok) {  // what the line made is gone
+      EXPECT_EQ(s.model.elem_node[2][1], 0) << c.line;
+    }
   }
   s.model.elem_count = 0;
   s.app.edition = Edition::RNVetch;
