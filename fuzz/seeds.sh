@@ -23,7 +23,7 @@ printf 'a=1\nloop,k,1,3\n  a=a*2+k\nloop_end\nif,a>5\n  node,1,a,0,0\nend_if\nin
 KV_FUZZ_SEED="$dir/settings/default" "$build/fuzz/fuzz_settings" >/dev/null 2>&1 || true
 
 printf 'title  job\nsizing 0 2 8\nconnectivity\n         0         0         1\n         1         7         1         2         3         4         5         6         7         8\ncoordinates\n         3         8         0         1\n         1 0.0 0.0 0.0\n         2 1.0 0.0 0.0\n         3 1.0 1.0 0.0\n         4 0.0 1.0 0.0\n         5 0.0 0.0 1.0\n         6 1.0 0.0 1.0\n         7 1.0 1.0 1.0\n         8 0.0 1.0 1.0\nend option\n' > "$dir/dat/hexa.dat"
-printf 'MGSC 0.001\nMGR1 1 0.0 0.0 0.0\nMGR1 2 1.0 0.0 0.0\nMGR1 3 1.0 1.0 0.0\nMGR1 4 0.0 1.0 0.0\nMGR2 1 0.0 0.0 5.0\nMMQU4 10 0 7 1 2 3 4\nMWTR3 11 0 8 1 2 3\nMCO6 12 0 9 1 2 3 1 2 3\n' > "$dir/meg/quad.meg"
+printf 'MGSC 0.001\nMGR1 1 0.0 0.0 0.0\nMGR1 2 1.0 0.0 0.0\nMGR1 3 1.0 1.0 0.0\nMGR1 4 0.0 1.0 0.0\nMGR2 1 0.0 0.0 5.0\nMMQU4 10 0 7 1 2 3 4\nMWTR3 11 0 8 1 2 3\nMCO6 12 0 9 1 2 3 1 2 3\nBOOKEND\n' > "$dir/meg/quad.meg"
 printf '1 1 2 3 4 5 6 7 8 1 1\n2 1 2 3 5 1 1\n\n@@@@\n  1  0.0  0.0  0.0\n  2  1.0  0.0  0.0\n  3  1.0  1.0  0.0\n  4  0.0  1.0  0.0\n  5  0.0  0.0  1.0\n  6  1.0  0.0  1.0\n  7  1.0  1.0  1.0\n  8  0.0  1.5  3.5\n@@@@\n1 1 2 3 4 1 0 A\n3 1 2 6 5 2 0 B\n' > "$dir/star/cube.cel"
 printf 'Pump A\nflow - head\nstart, id1=1, id2=20\n0.0, 35.2\n10.0, 34.8\nend\nstart,id1=2,id2=3\n1,2\nend\n' > "$dir/table/pumps.txt"
 printf '(0 "fluent")\n(2 3)\n(10 (0 1 4 0))\n(10 (1 1 4 1 3)\n(\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n))\n(12 (0 1 1 0))\n(13 (0 1 1 0))\n(13 (3 1 1 3 4)(\n1 2 3 4 1 0\n))\n' > "$dir/msh/fluent.msh"

@@ -156,10 +156,11 @@ int youso_setten_checkx(std::string_view buf) {
       for (const auto& [w, c] : kTypes)
         if (at(i, w)) code = c;
   } else {
-    for (std::size_t i = 0; i + 1 < n; ++i) {
+    // A "d" in the last three characters names no kind.
+    for (std::size_t i = 0; i + 3 < n; ++i) {
       if (h[i] != 'd' || !digit(h[i + 1])) continue;
       code = h[i + 1] - '0';
-      if (i + 2 < n && digit(h[i + 2])) code = code * 10 + (h[i + 2] - '0');
+      if (digit(h[i + 2])) code = code * 10 + (h[i + 2] - '0');
     }
   }
   return code;

@@ -194,7 +194,11 @@ void Read_meg_file(Session& s, const std::string& path) {
   const auto bad = [&] { report_bad_number(s, path, number); };
   while (true) {
     s.ui.pump();
-    if (!file.next(line)) break;
+    // The mesh ends with its BOOKEND line; a file that stops before it was cut.
+    if (!file.next(line)) {
+      report_cut_file(s, "ELF File ended before its BOOKEND line. " + path, "ELF ファイルが BOOKEND 行の前で終わっています " + path);
+      break;
+    }
     ++number;
     const std::string c = without_blanks(line);
     if (begins_ci(c, "mgr")) {

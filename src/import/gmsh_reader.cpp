@@ -21,19 +21,24 @@ using std::size_t;
 // Which node field of the line fills each slot 1..10 (0 leaves it empty).
 using SlotMap = std::array<int, 11>;
 
-// The slot map of a Gmsh element type; false for a type not read.
-bool slot_map(int type, SlotMap& map) {
+// The slot map of a Gmsh element type and the node count of its lines;
+// false for a type not read. A twenty-node hexahedron lists its 8 corners
+// first and keeps them, a ten-node tetrahedron its 4.
+bool slot_map(int type, SlotMap& map, int& nodes) {
+  static constexpr int kNodes[] = {0, 2, 3, 4, 4, 8, 6, 5, 3, 6, 9, 10, 0, 0, 0, 0, 8, 20};
   switch (type) {
-    case 1: map = {0, 1, 2}; return true;
-    case 2: map = {0, 1, 2, 3, 3}; return true;
-    case 3: case 4: case 11: map = {0, 1, 2, 3, 4}; return true;
-    case 5: case 16: case 17: map = {0, 1, 2, 3, 4, 5, 6, 7, 8}; return true;
-    case 6: case 9: map = {0, 1, 2, 3, 3, 4, 5, 6, 6}; return true;
-    case 7: map = {0, 1, 2, 3, 4, 5}; return true;
-    case 8: map = {0, 1, 2, 3}; return true;
-    case 10: map = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; return true;
+    case 1: map = {0, 1, 2}; break;
+    case 2: map = {0, 1, 2, 3, 3}; break;
+    case 3: case 4: case 11: map = {0, 1, 2, 3, 4}; break;
+    case 5: case 16: case 17: map = {0, 1, 2, 3, 4, 5, 6, 7, 8}; break;
+    case 6: case 9: map = {0, 1, 2, 3, 3, 4, 5, 6, 6}; break;
+    case 7: map = {0, 1, 2, 3, 4, 5}; break;
+    case 8: map = {0, 1, 2, 3}; break;
+    case 10: map = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; break;
     default: return false;
   }
+  nodes = kNodes[type];
+  return true;
 }
 
 struct Reader {
@@ -124,8 +129,11 @@ struct Reader {
         if (n == 9 && type != 4) type = 3;
         if (n == 11 && type != 9) type = 6;
       }
-      if (!slot_map(type, map)) continue;
+      int need = 0;
+      if (!slot_map(type, map, need)) continue;
       const long long first = static_cast<long long>(tags) + 3;  // index of the first node field
+      // A line short of its type's nodes would leave a corner empty.
+      if (n - first < need) return static_cast<void>(bad());
       model::TElemNodeRow row{};
       for (size_t j = 1; j <= 10; ++j) {
         if (map[j] == 0) continue;

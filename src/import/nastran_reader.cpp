@@ -314,6 +314,84 @@ struct Reader {
       any = true;
     }
     if (!any) return true;
+    return force_record(g + off, F, v);
+  }
+
+  // FORCE1 (G, F, G1, G2) and FORCE2 (G, F, G1 .. G4): F along the unit
+  // vector from G1 to G2, or along the cross product of G1->G2 and G3->G4.
+  // The grid points may come later in the deck, so the direction is taken
+  // once the whole file is read.
+  struct DirectedForce {
+    int record;
+    double F;
+    std::array<long long, 4> g;
+    int points;
+    int card_no;
+    std::string line;
+  };
+  std::vector<DirectedForce> directed;
+
+  bool directed_force(int points) {
+    if (force_set == 0 && (force_set = make_set("Force", 1)) == 0) return false;
+    const bool comma_form = split_card();
+    const long long off = s.deck.import_node_offset;
+    int g = 0;
+    if (!field_to_int(comma_form ? fields[3] : word(3), g)) return bad_line();
+    add_node_to(force_set, g + off);
+    if (!comma_form) return true;
+    DirectedForce d{0, 0, {}, points, card_no, line};
+    if (blank(fields[4]) || !field_to_real(fields[4], d.F)) return bad_line();
+    for (int i = 0; i < points; ++i) {
+      int gi = 0;
+      if (!field_to_int(fields[5 + i], gi)) return bad_line();
+      d.g[static_cast<size_t>(i)] = gi + off;
+    }
+    const double none[7] = {};
+    if (!force_record(g + off, 1, none)) return false;
+    d.record = s.output.load_count;
+    directed.push_back(std::move(d));
+    return true;
+  }
+
+  // The components of the FORCE1 and FORCE2 records; a grid point the file
+  // does not define, or points that give no direction, end the read.
+  bool direct_forces() {
+    for (const DirectedForce& d : directed) {
+      std::array<std::array<double, 3>, 4> p{};
+      bool known = true;
+      for (int i = 0; i < d.points; ++i) {
+        const int r = node_of(d.g[static_cast<size_t>(i)]);
+        if (r < 1) {
+          known = false;
+          break;
+        }
+        const auto& x = m.node_xyz[static_cast<size_t>(r)];
+        p[static_cast<size_t>(i)] = {x[1], x[2], x[3]};
+      }
+      std::array<double, 3> v{};
+      if (known) {
+        const std::array<double, 3> a{p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
+        if (d.points == 2) {
+          v = a;
+        } else {
+          const std::array<double, 3> b{p[3][0] - p[2][0], p[3][1] - p[2][1], p[3][2] - p[2][2]};
+          v = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        }
+      }
+      const double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+      if (!known || !(len > 0) || !std::isfinite(len)) {
+        card_no = d.card_no;
+        line = d.line;
+        return bad_line();
+      }
+      for (int c = 1; c <= 3; ++c) m.res_layer.at(static_cast<size_t>(d.record), c, 1) = d.F * v[static_cast<size_t>(c - 1)] / len;
+    }
+    directed.clear();
+    return true;
+  }
+
+  // Force record k = load_count + 1: the node and components 1 to 6 times F.
+  bool force_record(long long node, double F, const double (&v)[7]) {
     auto& lr = m.res_layer;
     const int k = s.output.load_count + 1;
     if (lr.layers() < 2 || static_cast<size_t>(k) >= lr.rows()) {
@@ -323,7 +401,7 @@ struct Reader {
       return false;
     }
     s.output.load_count = k;
-    lr.at(static_cast<size_t>(k), 0, 1) = static_cast<double>(g + off);
+    lr.at(static_cast<size_t>(k), 0, 1) = static_cast<double>(node);
     for (int c = 1; c <= 6; ++c) lr.at(static_cast<size_t>(k), c, 1) = F * v[c];
     s.app.graph_grid_t.resize(static_cast<size_t>(k));
     s.app.graph_grid_t[static_cast<size_t>(k) - 1] = model::buf_short(work);
@@ -552,6 +630,10 @@ struct Reader {
     // SPCADD is the union of SPC sets; their nodes are in the one SPC set already.
     if (at(line, 0, "spcadd")) return true;
     const bool spc_card = at(line, 0, "spc"), force_card = at(line, 0, "force");
+    if (force_card && line.find('=') == std::string::npos) {
+      if (at(line, 0, "force1")) return directed_force(2);
+      if (at(line, 0, "force2")) return directed_force(4);
+    }
     if ((spc_card || force_card) && line.find('=') == std::string::npos) return spc_card ? spc() : force();
     if (at(line, 0, "pload2")) return pload2();
     if (at(line, 0, "pload4")) return pload4();
@@ -632,6 +714,7 @@ struct Reader {
   void closing_steps() {
     // Before the element numbers may be replaced by the rows below.
     if (guard) guard->keep_last_definitions(0);
+    if (!failed) direct_forces();
     property_check();
     model::Define_EPmax(s);
     pressure_sets();

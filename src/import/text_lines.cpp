@@ -40,6 +40,11 @@ void report_bad_number(Session& s, std::string_view path, int line) {
                         "エラー　数値に変換できません。ファイル " + std::string(path) + " の " + n + " 行目");
 }
 
+void report_cut_file(Session& s, const std::string& en, const std::string& ja) {
+  if (!s.app.batch_mode) s.ui.notice(s.app.eng_mode ? en : ja);
+  else script::Write_Message(s, 0, "ERROR " + en, "エラー " + ja);
+}
+
 void report_count_limit(Session& s, bool elements, bool listed) {
   const std::string cap = std::to_string(s.model.caps.ne_capacity);
   const std::string en = std::string("ERROR Number of ") + (elements ? "elements" : "nodes") + " exceed limitation " + cap;

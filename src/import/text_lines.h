@@ -46,6 +46,10 @@ class LineCursor {
 // the file and the line; the message stops a running script.
 void report_bad_number(Session& s, std::string_view path, int line);
 
+// A file that ends before the format says it may: a notice in the window;
+// an error of the run in batch mode, which shows no notice.
+void report_cut_file(Session& s, const std::string& en, const std::string& ja);
+
 // A count of nodes or elements beyond ne_capacity: "ERROR Number of ...
 // exceed limitation N" / "エラー　...数が上限を越えています N" in a message box
 // (none in batch mode); `listed` also lists it as a script error.

@@ -122,13 +122,8 @@ struct Reader {
     else short_file();
     return false;
   }
-  // A cut file: a notice in the window; an error of the run in batch mode,
-  // which shows no notice.
   void short_file() {
-    const std::string text = eng ? "VTK File ended before its counts were met. " + path
-                                 : "VTK ファイルが件数の途中で終わっています " + path;
-    if (!s.app.batch_mode) s.ui.notice(text);
-    else script::Write_Message(s, 0, (eng ? "ERROR " : "エラー ") + text);
+    report_cut_file(s, "VTK File ended before its counts were met. " + path, "VTK ファイルが件数の途中で終わっています " + path);
   }
   void limit(bool nodes) { notice_mesh_limit(s, nodes); }
   static long long count_word(const std::vector<std::string_view>& w, size_t k) {

@@ -59,7 +59,7 @@ std::vector<Deck> decks() {
      "solid t\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n   vertex 1 0 0\n   vertex 1 1 0\n  endloop\n"
      " endfacet\nendsolid t\n", "", "", Deck::Aba},
     {"elf", "m.meg",
-     "MGR1 1 0.0 0.0 0.0\nMGR1 2 1.0 0.0 0.0\nMGR1 3 1.0 1.0 0.0\nMGR1 4 0.0 1.0 0.0\nMQU4 10 0 7 1 2 3 4\n", "", "",
+     "MGR1 1 0.0 0.0 0.0\nMGR1 2 1.0 0.0 0.0\nMGR1 3 1.0 1.0 0.0\nMGR1 4 0.0 1.0 0.0\nMQU4 10 0 7 1 2 3 4\nBOOKEND\n", "", "",
      Deck::Aba},
     {"star cells", "m.cel", "1 1 2 3 4 5 6 7 8 1 1\n2 1 2 3 5 1 1\n", "m.vrt",
      "  1  0.0  0.0  0.0\n  2  1.0  0.0  0.0\n  3  1.0  1.0  0.0\n  4  0.0  1.0  0.0\n"

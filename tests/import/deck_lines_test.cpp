@@ -52,7 +52,13 @@ TEST_F(DeckLines, ElementHeaders) {
     EXPECT_EQ(youso_setten_checkx(c.header), c.code) << c.header;
     EXPECT_EQ(solid_check_adv(c.header), c.solid) << c.header;
   }
-  EXPECT_EQ(youso_setten_checkx("element cd20"), 20);
+  // Other dialects: a "d" with one or two digits after it, unless it stands in the last three characters.
+  struct Other {
+    const char* header;
+    int code;
+  } other[] = {{"element cd20 x", 20}, {"element cd4 xy", 4}, {"xd4 e", 4}, {"xd12e", 12},
+               {"d8d10 a", 10},         {"element cd20", 0},   {"xd4", 0},  {"xd12", 0}};
+  for (const Other& c : other) EXPECT_EQ(youso_setten_checkx(c.header), c.code) << c.header;
 }
 
 TEST_F(DeckLines, IncludeNames) {

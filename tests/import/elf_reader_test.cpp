@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/import_draw.h"
 #include "app/session.h"
+#include "support/script_run.h"
 #include "support/test_support.h"
 
 namespace kv::import {
@@ -189,6 +192,49 @@ TEST_F(Elf, SummaryAndWrongBooks) {
   s.model.node_count = 0;
   read_elf_mag(s, file("none.mag", "BOOK\n" + node("MGR1", 1, 0.25, 0, 0) + "BOOK\n"));
   EXPECT_EQ(s.model.node_count, 0);
+}
+
+}  // namespace
+}  // namespace kv::import
+
+namespace kv::import {
+namespace {
+
+// A mesh cut before its BOOKEND line, chosen in the import menu.
+struct ElfImport : test::ScriptRun {
+  std::string said;
+  void import(const std::string& name, const std::string& text) {
+    test::write_all(drive / name, text);
+    ui.notices.clear();
+    s.script.process_list.clear();
+    s.script.err_flag = false;
+    app::Read_aba_Draw(s, (drive / name).string());
+    said.clear();
+    for (const auto& n : ui.notices) said += n + "\n";
+    for (const auto& m : messages()) said += m + "\n";
+  }
+};
+
+TEST_F(ElfImport, ACutMeshIsReported) {
+  const std::string whole = "MGR1 1 0 0 0\nMGR1 2 1 0 0\nMGR1 3 1 1 0\nMGR1 4 0 1 0\nMQU4 10 0 7 1 2 3 4\nBOOKEND\n";
+  const std::string cut = whole.substr(0, whole.find(" 3 4\nBOOKEND"));  // the element keeps two of its nodes
+  const std::string text = "ELF File ended before its BOOKEND line. " + (drive / "cut.meg").string();
+  for (const bool batch : {true, false}) {
+    s.app.batch_mode = batch;
+    import("whole.meg", whole);
+    EXPECT_EQ(s.model.elem_count, 1);
+    EXPECT_EQ(said.find("BOOKEND"), std::string::npos) << said;
+    import("cut.meg", cut);
+    if (batch) {
+      // No one sees a notice in a batch run: an error of the run.
+      EXPECT_TRUE(ui.notices.empty());
+      EXPECT_NE(said.find("ERROR " + text + "\n"), std::string::npos) << said;
+      EXPECT_TRUE(s.script.err_flag);
+    } else {
+      ASSERT_FALSE(ui.notices.empty());
+      EXPECT_EQ(ui.notices.front(), text);
+    }
+  }
 }
 
 }  // namespace

@@ -134,6 +134,13 @@ TEST_F(Gmsh, ShortFilesAndLimits) {
       {"$Nodes\n1\n1 0 x 0\n", 0, 0, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 3"},
       {"$Nodes\n39\n", 0, 0, "ERROR Number of nodes exceed limitation 40"},
       {nodes(1) + "$Elements\n39\n", 1, 0, "ERROR Number of elements exceed limitation 40"},
+      // An element line short of its type's nodes: no element with an empty corner.
+      {nodes(8) + "$Elements\n1\n1 5 2 0 1 1 2 3 4 5 6 7\n$EndElements\n", 8, 0,
+       "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 14"},
+      {nodes(20) + "$Elements\n1\n1 17 2 0 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\n$EndElements\n", 20, 0,
+       "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 26"},
+      {nodes(3) + "$Elements\n1\n1 2 2 0 1 1 2\n$EndElements\n", 3, 0,
+       "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 9"},
   };
   for (const Case& c : cases) {
     read(c.text);

@@ -181,6 +181,15 @@ TEST_F(Reader, ConstraintsSurviveLaterElements) {
   EXPECT_EQ(s.model.elem_attr[1][4], 1);
 }
 
+// SPCADD names SPC sets, not nodes; their nodes are in the one SPC set.
+TEST_F(Reader, SpcaddAddsNoNode) {
+  ASSERT_TRUE(read("grid,1,,0.,0.,0.\ngrid,2,,1.,0.,0.\ngrid,100,,2.,0.,0.\nspc,1,100,123\nspcadd,10,1,2\n"
+                   "SPCADD  10      1       2\n"));
+  ASSERT_EQ(s.model.constraints.entries.size(), 1u);
+  EXPECT_EQ(s.model.constraints.entries[0].node, 100);
+  EXPECT_EQ(members("SPC"), (std::vector<int>{3}));
+}
+
 TEST_F(Reader, ForceRecordsAndTheirTable) {
   ASSERT_TRUE(read("grid,100,,0.,0.,0.\nforce,1,100,,2.0,1.0,0.0,0.0\nforce,1,100\n"
                    "FORCE   1       100     0       1.0     0.0     1.0\nforce,1,100,0,,0.,3.\n"));
@@ -192,6 +201,30 @@ TEST_F(Reader, ForceRecordsAndTheirTable) {
   EXPECT_EQ(s.app.graph_grid_t, (std::vector<std::string>{"force,1,100,,2.0,1.0,0.0,0.0,", "force,1,100,0,,0.,3.,"}));
   EXPECT_EQ(members("Force"), (std::vector<int>{1}));
   EXPECT_EQ(s.output.loaded_node_count, 1);  // the totals follow the records
+}
+
+// FORCE1 and FORCE2 take their direction from grid points that may come later.
+TEST_F(Reader, DirectedForcesPointAlongTheirGridPoints) {
+  ASSERT_TRUE(read("grid,100,,0.,0.,0.\ngrid,101,,1.,0.,0.\nforce1,1,100,10.,101,102\nforce2,1,101,2.,101,102,101,103\n"
+                   "FORCE1  1       100     1.0     101     102\ngrid,102,,4.,4.,0.\ngrid,103,,1.,0.,5.\n"))
+      << last_message();
+  ASSERT_EQ(s.output.load_count, 2);
+  const auto& l = s.model.res_layer;
+  const double want[2][4] = {{100, 6, 8, 0}, {101, 1.6, -1.2, 0}};
+  for (int k = 1; k <= 2; ++k)
+    for (int c = 0; c <= 3; ++c) EXPECT_NEAR(l.at(k, c, 1), want[k - 1][c], 1e-12) << k << " " << c;
+  EXPECT_EQ(members("Force"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(s.app.graph_grid_t[0], "force1,1,100,10.,101,102,");
+}
+
+TEST_F(Reader, DirectedForceWithoutADirectionEndsTheRead) {
+  const char* cards[] = {"force1,1,100,10.,101,101", "force1,1,100,10.,101,999", "force1,1,100,,101,102",
+                         "force1,1,100,1.,101", "force2,1,100,1.,101,102,100,101"};
+  for (const char* c : cards) {
+    s.script.err_flag = s.app.stop_flag = false;  // as the next import starts
+    EXPECT_FALSE(read("grid,100,,0.,0.,0.\ngrid,101,,1.,0.,0.\ngrid,102,,2.,0.,0.\n" + std::string(c) + "\n$ end\n")) << c;
+    EXPECT_EQ(last_message(), "ERROR Line 4  " + std::string(c)) << c;
+  }
 }
 
 TEST_F(Reader, PressureSignSets) {
@@ -287,6 +320,19 @@ TEST_F(FileInputNastran, BadFieldStopsTheScript) {
   EXPECT_EQ(s.model.node_count, 1);
   EXPECT_EQ(at(3), (std::array<double, 3>{1, 2, 3}));
   EXPECT_EQ(s.model.csys[0], 0);
+}
+
+TEST_F(FileInputNastran, Force1OnAPointNeverDefinedStopsTheScript) {
+  test::write_all(drive / "f1.nas", "grid,1,,0.,0.,0.\nforce1,1,1,10.,1,9\ngrid,2,,1.,0.,0.\n");
+  EXPECT_NE(run("ファイル入力,f1,.nas\nend\n"), 0);
+  EXPECT_TRUE(said("ERROR Line 2  force1,1,1,10.,1,9")) << last_message();
+}
+
+TEST_F(FileInputNastran, Force1IsReadAlongItsPoints) {
+  test::write_all(drive / "f2.nas", "grid,1,,0.,0.,0.\nforce1,1,1,10.,1,2\ngrid,2,,0.,0.,-3.\n");
+  ASSERT_EQ(run("ファイル入力,f2,.nas\nend\n"), 0) << last_message();
+  ASSERT_EQ(s.output.load_count, 1);
+  EXPECT_EQ(s.model.res_layer.at(1, 3, 1), -10);
 }
 
 TEST_F(FileInputNastran, BdfIsReadAsNas) {

@@ -134,6 +134,41 @@ TEST_F(Peer, ANodeSetAndAnElementSetOfOneNameStayApart) {
 }
 
 // gmsh's default output (4.1) is refused at its header, saying how to write 2.2.
+// Gmsh's twenty-node hexahedra (type 17) keep the 8 corners gmsh lists
+// first, its eight-node quadrilaterals all 8 nodes, as meshio reads them.
+TEST_F(Peer, GmshSecondOrderElementsKeepTheirCorners) {
+  fs::copy_file(kData / "hex20_v22.msh", drive / "h.msh");
+  const auto want = meshio(drive.path(),
+                           "m=meshio.read('h.msh')\n"
+                           "for c in m.cells:\n"
+                           "  for row in c.data: print(c.type, *[p+1 for p in row])\n");
+  s.app.batch_mode = true;
+  app::Read_aba_Draw(s, (drive / "h.msh").string());
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  std::vector<std::vector<int>> hexa, quad;
+  for (const std::string& l : want) {
+    if (l.find(' ') == std::string::npos) continue;
+    const auto v = ints(l.substr(l.find(' ')));
+    if (l.rfind("hexahedron20 ", 0) == 0) hexa.emplace_back(v.begin(), v.begin() + 8);
+    if (l.rfind("quad8 ", 0) == 0) quad.push_back(v);
+  }
+  ASSERT_EQ(hexa.size(), 2u);
+  ASSERT_EQ(quad.size(), 10u);
+  std::vector<std::vector<int>> got_hexa, got_quad;
+  for (int e = 1; e <= s.model.elem_count; ++e) {
+    const auto& n = s.model.elem_node[static_cast<std::size_t>(e)];
+    std::vector<int> slots(n.begin() + 1, n.begin() + 9);
+    EXPECT_EQ(n[9], 0);
+    EXPECT_EQ(n[10], 0);
+    // Node numbers are point indices + 1 here: gmsh numbers its nodes from 1 in order.
+    if (s.model.elem_attr[static_cast<std::size_t>(e)][3] == -1) got_quad.push_back(slots);
+    else if (slots[7] != 0) got_hexa.push_back(slots);
+  }
+  EXPECT_EQ(got_hexa, hexa);
+  EXPECT_EQ(got_quad, quad);
+  EXPECT_EQ(s.model.node_count, 32);
+}
+
 TEST_F(Peer, AGmshFourFileIsRefusedWithHowToWriteTwoPointTwo) {
   fs::copy_file(kData / "box_v41.msh", drive / "g.msh");
   s.app.batch_mode = true;
