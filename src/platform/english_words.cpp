@@ -116,6 +116,18 @@ constexpr EnglishWord kWords[] = {
     {"解を読む", "Read the solution"},
     {"クリック　\\constant\\polyMesh\\内　読み登録後に、ボタンを押します",
      "Click, read and register \\constant\\polyMesh\\, then press the button"},
+    // Can-body import panels.
+    {"取込 (基準設定)", "Import (Reference Setting)"},
+    {"逆燃", "Reverse Firing"},
+    {"左配置", "Place Left"},
+    {"右配置", "Place Right"},
+    {"戻す", "Reset"},
+    {"一体", "One Body"},
+    {"分離", "Separate"},
+    {"管距離", "Pipe Distance"},
+    {"ファイル名", "File Name"},
+    {"フィン板厚", "Fin Thickness"},
+    {"Rh-Vetch読み込み", "Read Rh-Vetch"},
     // Post-processing panel and selection lists.
     {"大", "ax"},
     {"箇", "Lo"},
@@ -148,6 +160,7 @@ constexpr EnglishWord kWords[] = {
     {"その１", "Part 1"},
     {"その２", "Part 2"},
     {"全表示", "Show All"},
+    {"連続処理", "Continuous Run"},
     // Selection panel, script window, colour and display settings.
     {"要b", "Eb"},
     {"要r", "Er"},
