@@ -338,7 +338,7 @@ struct ScriptState {
   // marker (-1 not found), [4] type (1 after, 2 before, 3 replace).
   std::array<std::array<int, 5>, kMarkerLast + 2> mejirusi{};
 
-  // --- Seams to subsystems that come later ---------------------------------------
+  // --- Hooks the program sets (windows, output, messages) ----------------------------
   // The main window after an error message: re-lay out, show the drawing
   // buttons again when the model holds a node or an element, place the error box.
   std::function<void(bool model_has_content)> on_error_shown;
