@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/session.h"
@@ -53,21 +54,38 @@ int compact_rows(Session& s, int first, int count, int other_kind, const std::ve
 // defined. False when no number repeats.
 template <class Number>
 bool last_definitions(int first, int count, Number number, std::vector<int>& later, int& repeated, int& times) {
-  later.assign(z(count - first + 1), 0);
-  std::vector<int> last;  // number -> its last row
-  for (int r = first; r <= count; ++r) {
-    const int n = number(r);
-    if (n < 1) continue;
-    if (z(n) >= last.size()) last.resize(std::max(z(n) + 1, last.size() * 2), 0);
-    last[z(n)] = r;
+  const std::size_t rows = z(count - first + 1);
+  later.assign(rows, 0);
+  int top = 0;
+  for (int r = first; r <= count; ++r) top = std::max(top, number(r));
+  if (z(top) <= 8 * rows + 1024) {
+    std::vector<int> last(z(top) + 1, 0);  // number -> its last row
+    for (int r = first; r <= count; ++r)
+      if (const int n = number(r); n >= 1) last[z(n)] = r;
+    for (int r = first; r <= count; ++r) {
+      const int n = number(r);
+      later[z(r - first)] = n < 1 ? r : last[z(n)];
+    }
+  } else {
+    // Sparse numbers (a file may number from 600,000,000): a table as large as
+    // the largest number would take gigabytes, so sort (number, row) instead.
+    std::vector<std::pair<int, int>> by_number;
+    by_number.reserve(rows);
+    for (int r = first; r <= count; ++r)
+      if (const int n = number(r); n >= 1) by_number.emplace_back(n, r);
+      else later[z(r - first)] = r;
+    std::sort(by_number.begin(), by_number.end());
+    for (std::size_t k = 0; k < by_number.size();) {
+      std::size_t e = k;
+      while (e + 1 < by_number.size() && by_number[e + 1].first == by_number[k].first) ++e;
+      for (std::size_t j = k; j <= e; ++j) later[z(by_number[j].second - first)] = by_number[e].second;
+      k = e + 1;
+    }
   }
   repeated = 0;
   times = 0;
-  for (int r = first; r <= count; ++r) {
-    const int n = number(r);
-    later[z(r - first)] = n < 1 ? r : last[z(n)];
-    if (repeated == 0 && later[z(r - first)] != r) repeated = n;
-  }
+  for (int r = first; r <= count; ++r)
+    if (repeated == 0 && later[z(r - first)] != r) repeated = number(r);
   if (repeated == 0) return false;
   for (int r = first; r <= count; ++r) times += number(r) == repeated;
   return true;

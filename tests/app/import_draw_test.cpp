@@ -104,6 +104,23 @@ TEST_F(ImportDraw, ContinuousRunListKeepsTheRunState) {
   EXPECT_EQ(s.script.hensuu_count, 3);
 }
 
+// Cell numbers far apart (STAR-CD allows any): the repeated one is found
+// without a table as large as the largest number.
+TEST_F(ImportDraw, RepeatedSparseCellNumbersKeepTheLastDefinition) {
+  file("m.vrt", "1 0 0 0\n2 1 0 0\n3 1 1 0\n4 0 1 0\n5 0 0 1\n");
+  const std::string cel = file("m.cel", "611111111 1 2 3 5 1 1\n2000000000 1 2 3 5 1 1\n611111111 1 2 4 5 1 1\n");
+  Read_aba_Draw(s, cel);
+  const auto& m = s.model;
+  ASSERT_EQ(m.elem_count, 2);
+  int found = 0;
+  for (int e = 1; e <= 2; ++e)
+    if (m.elem_attr[static_cast<std::size_t>(e)][4] == 611111111) {
+      ++found;
+      EXPECT_EQ(m.elem_node[static_cast<std::size_t>(e)][3], 4);  // the second definition
+    }
+  EXPECT_EQ(found, 1);
+}
+
 TEST_F(ImportDraw, MshOfAbaqusSyntaxGoesToTheAbaqusReader) {
   Read_aba_Draw(s, file("mesh.msh", kAbaqusMesh));
   EXPECT_EQ(ui.notices, std::vector<std::string>{"Calculix   フォーマットです"});
