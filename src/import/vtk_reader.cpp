@@ -247,7 +247,8 @@ bool Reader::array(bool cell_data, bool& results) {
   const std::string name = w.empty() ? std::string() : model::lower_copy(w[0]);
   const long long comps = count_word(w, 1), tuples = count_word(w, 2);
   const long long rows = cell_data ? m.elem_count : m.node_count;
-  for (long long t1 = 1; t1 <= tuples; ++t1) {
+  // An array of no components holds no values, however many tuples it names.
+  for (long long t1 = 1; comps >= 1 && t1 <= tuples; ++t1) {
     for (long long k = 1; k <= comps; ++k) {
       double v = 0;
       if (!value(v)) return false;

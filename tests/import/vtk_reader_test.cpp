@@ -97,6 +97,13 @@ TEST_F(Vtk, ArraysAndTheClosingNotice) {
   EXPECT_EQ(ui.notices, (std::vector<std::string>{"Read only Mesh data."}));
 }
 
+// An array of no components names no values: a huge tuple count on it is
+// passed over at once and the next array is read.
+TEST_F(Vtk, AnArrayWithoutComponentsHoldsNoValues) {
+  read(kMesh + "\nCELL_DATA 3\nFIELD attributes 2\nempty 0 3333333333331 float\np 1 3 float\n0.5 0.6 0.7\n");
+  EXPECT_DOUBLE_EQ(s.model.res_val[2][4], 0.6);
+}
+
 TEST_F(Vtk, CellIdsNumberTheElements) {
   std::string t = kHead + "POINTS 3 float\n0 0 0 1 0 0 0 1 0\nCELLS 100 400\n";
   for (int k = 0; k < 100; ++k) t += "3 0 1 2\n";
