@@ -12,9 +12,13 @@ bench=${1:-$root/build/release/bench/kv_bench}
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)   cores: $(nproc)"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-QT_QPA_PLATFORM=offscreen "$bench" --benchmark_filter='BM_(Paint|Contour)(ShellPlate|HexBox)' \
-  --benchmark_repetitions=5 --benchmark_format=csv >"$out" 2>/dev/null ||
-  { echo "kv_bench failed" >&2; exit 1; }
+# The CSV reporter wants one set of counters a run: the plate and the boxes
+# (which count their faces) run apart.
+for cases in 'BM_(Paint|Contour)ShellPlate' 'BM_(Paint|Contour)HexBox'; do
+  QT_QPA_PLATFORM=offscreen "$bench" --benchmark_filter="$cases" \
+    --benchmark_repetitions=5 --benchmark_format=csv >>"$out" 2>/dev/null ||
+    { echo "kv_bench failed" >&2; exit 1; }
+done
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-34s %12s %16s\n' case "wall (ms)" "main CPU (ms)"
 awk -F, '$1 ~ /_median"?$/ { n = $1; gsub(/"|\/iterations:[0-9]+_median/, "", n); printf "%-34s %12.1f %16.1f\n", n, $3, $4 }' "$out"
