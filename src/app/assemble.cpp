@@ -178,6 +178,7 @@ void install_hooks(Session& s) {
   stress.output_stress_nei = [](Session& t, const std::string& path) { return heat::Output_Stress_NEiFile(t, path); };
   s.part<model::DeckHeaderHook>().read_young = [](Session& t, const std::string& deck) { return heat::read_young(t, deck); };
   s.part<model::DeckHeaderHook>().case_check = [](Session& t) { return heat::case_check(t); };
+  s.part<model::DeckHeaderHook>().write_line_get_temp = [](Session& t, int k) { heat::write_line_get_temp(t, k); };
   // Without a command-line argument the start-up runs slot 1 and the program stays open.
   s.app.shell.seams.start_script = [](Session& t) {
     std::ostringstream said;

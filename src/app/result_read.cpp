@@ -12,6 +12,7 @@
 #include "app/processing_state.h"
 #include "app/session.h"
 #include "app/view_control.h"
+#include "commands/element/elem_define.h"
 #include "heat/can_body.h"
 #include "app/view_steps.h"
 #include "import/elf_reader.h"
@@ -24,6 +25,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "output/elem_kinds.h"
 #include "params/build.h"
 #include "params/para_picture.h"
 #include "params/param_reader.h"
@@ -248,7 +250,11 @@ void Read_Result(Session& s) {
       return after_read(s, k, picture);
     }
   }
-  // 7.
+  // 7. The element census of the read model first: no reader leaves the
+  // kind codes the element-kind mark looks at.
+  commands::define_elem_0(s);
+  int& sign = s.part<ResultModel>().result_model_sign;
+  sign = output::elem_node_hozon(s, -1) ? -std::abs(sign) : std::abs(sign);
   s.post.data_path = file;
   s.app.status_bar3_panel1 = " " + file;
   s.app.stop_button_shown = false;

@@ -13,6 +13,12 @@ struct Session;
 
 namespace kv::app {
 
+// The sign a read gives the model it read: negative once the element kinds
+// of the read model are marked (Session::part<ResultModel>()).
+struct ResultModel {
+  int result_model_sign = -1;
+};
+
 // Reads the result file of the contour state (result_file). A missing file
 // is reported and changes nothing.
 void Read_Result(Session& s);

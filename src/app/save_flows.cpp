@@ -10,6 +10,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "editor/script_files.h"
+#include "heat/can_body.h"
 #include "output/elem_kinds.h"
 #include "params/build.h"
 #include "platform/codepage.h"
@@ -163,7 +164,9 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   }
   if (exists(s, name)) s.script.output_name = model::Aname(name);
 
-  if (!rebuild(s)) return end(SaveResult::Failed);
+  const bool rebuilt = rebuild(s);
+  if (!heat::import_still_matches(s) || !rebuilt) return end(SaveResult::Failed);
+  output::elem_node_hozon(s, 0);
   if (o.out_plan_count == 0) {
     script::Write_Message(s, 0, "Error Nothing has writting down to the output File. ",
                           "エラー　節点　要素　もしくは　　実行命令語　　などの出力がなされていません。　処理を停止します。");
@@ -203,7 +206,7 @@ SaveResult save_rewrite(Session& s) {
   slot_tab.batch_slot = -std::abs(slot_tab.batch_slot);
   const bool rebuilt = rebuild(s);
   slot_tab.batch_slot = std::abs(slot_tab.batch_slot);
-  if (!rebuilt) return end(SaveResult::Failed);
+  if (!heat::import_still_matches(s) || !rebuilt) return end(SaveResult::Failed);
   if (o.out_range[0].last != o.out_range[0].first) {
     s.ui.notice("エラー、ファイル保存に不整合があり、上書できません。　今回の保存数=" + std::to_string(o.out_range[0].first) +
                 "　　前回の保存数=" + std::to_string(o.out_range[0].last));

@@ -10,6 +10,7 @@
 #include "commands/node/node_rows.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
@@ -187,6 +188,12 @@ bool buffa_check(Session& s, bool hyouji) {
   p.ft_colour = ok ? rgb(255, 210, 210) : rgb(210, 255, 255);
   s.app.boiler.panels.fname_genzai.colour = p.grid_colour;
   return ok;
+}
+
+bool import_still_matches(Session& s) {
+  if (!s.app.boiler.panels.torikomi_shown || !s.app.keep_results || buffa_check(s, false)) return true;
+  s.ui.notice(platform::in_language(s.app.eng_mode, kImportMismatch));
+  return false;
 }
 
 bool case_check(Session& s) {

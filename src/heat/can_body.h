@@ -31,6 +31,12 @@ void elem_node_info(Session& s, int m);
 // Compares the two rows and colours the grid and the name boxes; with
 // hyouji every mismatch is also a notice. True when everything matches.
 bool buffa_check(Session& s, bool hyouji);
+// After a build or a save's rebuild: with the import panel shown and its box
+// ticked, a can body that no longer matches the imported one is told, and
+// the answer is false (a save ends there).
+bool import_still_matches(Session& s);
+inline constexpr const char* kImportMismatch =
+    "高さ　又は　フランジ等　取込データと一致しません　設定が変化したと思われます　寸法一致させ　再構築願います";
 // Shows the import panel for a model whose case reaches below 60; true then.
 bool case_check(Session& s);
 // The corner-radius fallback from nodes 101..501 and 905; -1 when none.

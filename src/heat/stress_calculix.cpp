@@ -131,6 +131,7 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
     for (int k = 1; k <= 7; ++k) jp[u(k)] = round_node(w[u(k)]);
   }
 
+  if (!write_line_get_temp(s, 2)) return false;
   DeckOut out(s, deck);
   if (!out.open()) return false;
   std::string& o = out.text();

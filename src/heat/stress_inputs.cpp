@@ -1,6 +1,7 @@
 #include "heat/stress_inputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -216,6 +217,51 @@ bool sus_kantai_check(Session& s) {
     if (found[u(k)] >= 1) m.xyz_work[u(k)] = m.node_num[u(found[u(k)])];
   m.xyz_work[9] = zmin;
   return sus;
+}
+
+bool write_line_get_temp(Session& s, int k) {
+  if (!s.script.script_window_shown && !s.app.info_window_shown) return true;
+  const auto r = short_real_text;
+  const auto w5 = [](std::string& l, long long n) { model::append_Num_keta(l, n, 5); };
+  std::string text = "HELP_表示時のみ表示  " + s.app.info.edit_save + "\r\n";
+  const StressInputs& si = s.part<StressInputs>();
+  for (int i = 1; i <= kMatKeys; ++i) {
+    w5(text, i);
+    for (int row = 1; row <= 3; ++row) text += "_" + r(si.you_poa_bou[u(row)][u(i)]);
+    text += "\r\n";
+  }
+  // The saved heat values in the order of their settings line; its later
+  // slots are always 0.
+  const std::array<double, 8> src{s.params.heat.par_sui_atu_qrv, s.app.shell.settings.par_reserve,
+                                  s.app.par_shoki_ondo_rv, s.app.par_heat_s, 0, 0, 0, 0};
+  for (int i = 1; i <= 8; ++i) text += std::to_string(i) + "_" + r(src[u(i - 1)]) + " ";
+  text += "\r\n";
+  const auto& para = s.app.boiler.para;
+  const auto bp = [&para](std::size_t i) { return i < para.size() ? para[i] : 0.0; };
+  text += "2_3=" + r(bp(14)) + "  2_1=" + r(bp(12)) + "  2_2=" + r(bp(13)) + " keisan_s[10]=" + r(s.app.solver_code[10]) + "\r\n";
+  const import::DeckState& d = s.deck;
+  const int n = d.section_count();
+  text += "kosu=";
+  w5(text, n);
+  text += "_";
+  w5(text, d.real_group_used);
+  text += "\r\n";
+  for (int i = 1; i <= n; ++i) {
+    const import::SectionRow& row = d.section_tab[u(i)];
+    const int material = row.group >= 0 && u(row.group) < d.real_group_tab.size() ? d.real_group_tab[u(row.group)] : 0;
+    w5(text, row.group);
+    text += " ";
+    w5(text, row.kind);
+    text += " ";
+    w5(text, material);
+    text += " " + r(row.thickness) + " " + r(row.not_shell ? 1.0 : 0.0) + "\r\n";
+  }
+  const std::string path = s.app.work_folder + "temp_line_" + std::to_string(k) + ".txt";
+  std::string why = "no such folder";
+  const auto native = platform::to_native_path(path, s.app.drive_root);
+  if (native && platform::write_file_atomic(*native, text, &why)) return true;
+  s.ui.notice("ERROR Cannot write " + path + " " + why);
+  return false;
 }
 
 }  // namespace kv::heat

@@ -36,6 +36,13 @@ std::string short_real_text(double x);
 // value is no number: the scan stops there and so does the calling read.
 bool read_young(Session& s, const std::string& deck);
 
+// The diagnostic list "temp_line_" + k + ".txt" in the work folder, only
+// while the script window or the information window is shown: the saved
+// data name, the material table, the saved heat values, the design's pipe
+// figures, the solver code and the sections of the FrontISTR mesh read
+// last. False (and told) when the file cannot be written.
+bool write_line_get_temp(Session& s, int k);
+
 // Seven reference nodes on the bottom face of the casing (property 100)
 // into xyz_work 1..7; an entry with no node keeps its value.
 void define_case_kado(Session& s);

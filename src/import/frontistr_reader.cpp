@@ -436,6 +436,8 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
     else props.thickness[static_cast<std::size_t>(p)] = r.thickness;
   }
   props.count = rows;
+  s.app.info.edit_save = std::string(MshFile);
+  if (const auto& dump = s.part<model::DeckHeaderHook>().write_line_get_temp) dump(s, 1);
 }
 
 int check_frontistr_inFile(Session& s, std::string_view MshFile) {

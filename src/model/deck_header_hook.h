@@ -22,6 +22,9 @@ struct DeckHeaderHook {
   // The heat result reader's look at the case elements once its temperature
   // table ends (the model-generator edition shows the import panel by it).
   std::function<bool(Session&)> case_check;
+  // The diagnostic list k of the heat-model inputs, after a FrontISTR mesh
+  // read (k = 1).
+  std::function<void(Session&, int k)> write_line_get_temp;
 };
 
 // The property list and thickness table of the heat model read last, as the

@@ -5,6 +5,7 @@
 #include "model/run_stats.h"
 #include "app/session.h"
 #include "model/heat_boundary_hook.h"
+#include "model/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
@@ -62,7 +63,6 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
   std::string current = name;
   bool deleted = false;
   bool utf8 = o.utf8_default;
-  (void)k;  // the information window's per-output fields are not kept
   ensure_statement_rows(o, s.model.caps.out_group_capacity);
 
   // A writing entry with no deck open opens the name in force.
@@ -78,6 +78,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
   };
   auto switch_name = [&](const std::string& entry) {
     current = Change_output_name(s, 0, original, entry);
+    model::add_output_file(s, k, current);
     ++o.rename_count[4];
     if (o.rename_count[4] == o.rename_count[3]) {
       o.out_name[3] = current;

@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "heat/can_body.h"
 #include "heat/wall_field.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
@@ -105,6 +106,7 @@ void Button1Click(Session& s) {
   s.contour.result_file.clear();
   Set_Click(s);
   show_info_scrip(s);
+  heat::import_still_matches(s);
 }
 
 void Button4Click(Session& s) {

@@ -128,6 +128,8 @@ constexpr EnglishWord kWords[] = {
     {"ファイル名", "File Name"},
     {"フィン板厚", "Fin Thickness"},
     {"Rh-Vetch読み込み", "Read Rh-Vetch"},
+    {"高さ　又は　フランジ等　取込データと一致しません　設定が変化したと思われます　寸法一致させ　再構築願います",
+     "Height or Flange does not match the Imported Data.  Settings seem changed.  Match the sizes and Rebuild."},
     // Post-processing panel and selection lists.
     {"大", "ax"},
     {"箇", "Lo"},

@@ -13,6 +13,7 @@
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/numbers.h"
+#include "model/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/queries.h"
 #include "model/waits.h"
@@ -158,6 +159,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   st.misiyou[0] = 0;
 
   output::reset_for_run(s.output);
+  model::clear_output_files(s, 1);
+  if (s.app.edition != Edition::QLarinMesh) model::clear_output_files(s, 2);
   s.part<output::OutCombo>() = {};
   s.view_panel.display.out.combo_index = -1;
   s.view_panel.display.out.combo_tint = -1;

@@ -115,6 +115,15 @@ int copyfile(Session& s, const std::string& from, const std::string& to) {
     return 0;
   }
   s.ui.pump();
+  if (ends_ci(from, ".jpg") && ends_ci(to, ".jpg")) {
+    if (!platform::write_file_atomic(*dst, bytes, &why)) {
+      s.ui.notice("ERROR Cannot write " + to + " " + why);
+      return 0;
+    }
+    if (const auto& load = s.part<PictureObject>().load) load(s, to);
+    s.ui.pump();
+    return 1;
+  }
   const std::string head = history_head(s, to);
   model::WaitTime_2(s, -0.1);
   if (!platform::write_file_atomic(*dst, head + bytes, &why)) {

@@ -117,7 +117,9 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
   if (!drive_path(vss) || !drive_path(vsn)) return vss;
   const bool have_vss = file_exists(s, vss), have_vsn = file_exists(s, vsn);
   if (have_vss && have_vsn) return vss;
-  const std::vector<std::string> lines = read_lines(s, ini);
+  // The main window's text panel loads the settings file and keeps showing it.
+  s.app.script_display = read_lines(s, ini);
+  const std::vector<std::string>& lines = s.app.script_display;
   // The copies go into the settings folder under the temporary root.
   if (auto root = native_path(s, s.app.shell.temp_root)) {
     std::error_code ec;
@@ -138,10 +140,10 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
     write_copy(vsn, false);
     model::WaitTime_2(s, -0.15);
   }
-  s.solver.files.bitbtn8_enabled = false;
+  s.app.form.switches["BitBtn8"].enabled = false;
   model::WaitTime(s, -0.9);
   const std::string report = s.app.eng_mode ? vss + " and " + vsn + "　has saved" : vss + " と " + vsn + "　を保存しました。";
-  s.solver.files.status_bar4 = report;
+  s.app.status_bar4_panel0 = report;
   if (!s.app.batch_mode) s.ui.notice(report);
   return vss;
 }

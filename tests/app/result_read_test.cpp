@@ -12,6 +12,8 @@
 
 #include "app/session.h"
 #include "model/coords.h"
+#include "model/waits.h"
+#include "output/elem_kinds.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "results/result_recognition.h"
@@ -192,6 +194,33 @@ TEST_F(Results, VtkOfMeshio) {
   results::n_atai_set(s, 11);
   EXPECT_DOUBLE_EQ(s.model.plot_value[1], 5);
   EXPECT_DOUBLE_EQ(s.model.plot_value[4], 7);
+}
+
+// Whatever reader made the model, the read marks its element kinds (the
+// information window's work-area colour) and turns the model sign negative.
+TEST_F(Results, EveryReadMarksTheElementKinds) {
+  fs::copy_file(fs::path(KV_TEST_DATA) / "results" / "meshio_hex.vtk", drive / "hex.vtk");
+  std::string mag = "BOOK 1\n";
+  for (int n = 1; n <= 4; ++n) mag += elf_node("MGR1", n, n * 0.001, 0, 0);
+  mag += "MQU4 1 0 7 1 2 3 4\n";
+  file("e/q.meg", "MGR1 1 0 0 0\nMGR1 2 1 0 0\nMGR1 3 1 1 0\nMGR1 4 0 1 0\nBOOKEND\n");
+  file("e/q.mao", "head\nok\n");
+  const std::string elf = file("e/q.mag", mag + "BOOK 2\n");
+  const struct {
+    std::string path;
+    int kind, colour;
+  } cases[] = {
+      {"C:\\hex.vtk", 70, model::RColor(185, 225, 255)},  // a hexahedron, no kind code from the reader
+      {elf, 25, model::RColor(255, 255, 165)},               // a quadrilateral
+  };
+  for (const auto& c : cases) {
+    s.part<output::ElemKindMark>().colour = -1;
+    s.part<ResultModel>().result_model_sign = 3;
+    read(c.path);
+    EXPECT_EQ(kind(), c.kind);
+    EXPECT_EQ(s.part<output::ElemKindMark>().colour, c.colour) << c.path;
+    EXPECT_EQ(s.part<ResultModel>().result_model_sign, -3) << c.path;
+  }
 }
 
 TEST_F(Results, ExpressionItemOnTheSelectedNodes) {

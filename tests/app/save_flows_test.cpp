@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "heat/can_body.h"
+#include "model/output_file_boxes.h"
+#include "params/build.h"
 #include "support/script_run.h"
 
 namespace kv::app {
@@ -33,11 +36,16 @@ TEST_F(SaveFlows, UnderANameThenOverTheSameFiles) {
   EXPECT_EQ(s.app.info.edit_save, name);
   EXPECT_EQ(s.app.info.edit_kaku, ".inp");
   EXPECT_EQ(deck_save_request(s).proposed, name);
+  // The information window's first output-file box names the file.
+  const model::OutputFileBoxes& boxes = s.part<model::OutputFileBoxes>();
+  EXPECT_EQ(boxes.items[1], std::vector<std::string>{"case_beam.inp"});
+  EXPECT_EQ(boxes.text[1], "case_beam.inp");
 
   fs::remove(drive / "case_beam.inp");
   EXPECT_EQ(save_rewrite(s), output::SaveResult::Saved);
   EXPECT_EQ(ui.questions.back(), "データを case_beam.inp   に上書します。よろしいですか？");
   EXPECT_TRUE(fs::exists(drive / "case_beam.inp"));
+  EXPECT_EQ(boxes.items[1], std::vector<std::string>{"case_beam.inp"});  // the rebuild emptied it first
 }
 
 TEST_F(SaveFlows, RefusedNamesAndAnswersWriteNothing) {
@@ -113,6 +121,45 @@ TEST_F(SaveFlows, GeneratorEditionAsksWhenTheCombustionRegionsDiffer) {
     EXPECT_EQ(asked, last == 80) << last;
   }
   EXPECT_FALSE(fs::exists(name));
+}
+
+// With the can-body import panel shown and its box ticked, a rebuild whose
+// can body no longer matches the imported one is told; a save then writes
+// nothing, the build button only tells.
+TEST_F(SaveFlows, AChangedCanBodyIsToldAndStopsTheSaves) {
+  ASSERT_EQ(run(script()), 0) << out.str();
+  ui.default_answer = true;
+  s.app.boiler.panels.torikomi_shown = true;
+  s.app.keep_results = true;  // nothing imported yet: the two rows differ
+  const std::string name = (drive / "can_beam.inp").string();
+  const std::string ja = heat::kImportMismatch;
+  const std::string en = "Height or Flange does not match the Imported Data.  Settings seem changed.  Match the sizes and Rebuild.";
+  for (const bool eng : {false, true}) {
+    s.app.eng_mode = eng;
+    ui.notices.clear();
+    EXPECT_EQ(save_rename(s, name), output::SaveResult::Failed);
+    ASSERT_EQ(ui.notices.size(), 1u);
+    EXPECT_EQ(ui.notices[0], eng ? en : ja);
+    EXPECT_FALSE(fs::exists(name));
+  }
+  s.app.eng_mode = false;
+  ui.notices.clear();
+  params::Button1Click(s);
+  ASSERT_EQ(ui.notices.size(), 1u);
+  EXPECT_EQ(ui.notices[0], ja);
+  // Unticked, the same save goes through; then an overwrite with the box
+  // ticked again is stopped and leaves the file as it was.
+  s.app.keep_results = false;
+  ASSERT_EQ(save_rename(s, name), output::SaveResult::Saved);
+  fs::remove(name);
+  s.app.keep_results = true;
+  ui.notices.clear();
+  EXPECT_EQ(save_rewrite(s), output::SaveResult::Failed);
+  EXPECT_EQ(ui.notices, std::vector<std::string>{ja});
+  EXPECT_FALSE(fs::exists(name));
+  // The panel hidden: no check.
+  s.app.boiler.panels.torikomi_shown = false;
+  EXPECT_EQ(save_rewrite(s), output::SaveResult::Saved);
 }
 
 TEST(OverwriteCaption, NamesTheFileCutAfterThirtyCharacters) {

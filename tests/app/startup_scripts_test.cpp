@@ -69,6 +69,24 @@ TEST(StartupScripts, RunningASlotTwiceGivesTheSameState) {
   }
 }
 
+// Every start-up run puts the view buttons, the axis labels and the
+// emergency-save item into the language of the interface.
+TEST(StartupScripts, TheViewCaptionsFollowTheLanguage) {
+  Started t;
+  t.s.app.shell.settings.kidou_script[4] = t.script("v.kva", "a=1\r\nend\r\n");
+  t.s.app.work_folder = "C:\\KT\\";
+  for (const bool eng : {true, false}) {
+    t.s.app.eng_mode = eng;
+    t.s.view_panel.button_caption = {};
+    t.s.app.out_kinkyuu_caption.clear();
+    kidou_jikkou_j(t.s, 4);
+    EXPECT_EQ(t.s.view_panel.button_caption[1], eng ? "Front" : "正面");
+    EXPECT_EQ(t.s.view_panel.button_caption[6], eng ? "Buttom" : "下面");
+    EXPECT_EQ(t.s.view_panel.axis_label, eng ? "XRot  YRot  ZRot" : "Ｘ軸  Ｙ軸  Ｚ軸");
+    EXPECT_EQ(t.s.app.out_kinkyuu_caption, eng ? "  Save Parameter for emergenecy" : "  緊急用パラメ-タ保存 保存先 C:\\KT\\");
+  }
+}
+
 // A PrePost routine in the pair stays in slot 2 without the continuous-run panels.
 TEST(StartupScripts, APrepostPairIsNotSwitchedTo) {
   Started t;

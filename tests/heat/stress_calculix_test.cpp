@@ -80,6 +80,24 @@ TEST_F(StressCalculix, DeckBlocks) {
   EXPECT_LT(s.model.elem_attr[3][3], 0);
 }
 
+// The deck writer leaves its diagnostic list only while the information
+// window shows; a list that cannot be written stops the deck.
+TEST_F(StressCalculix, DiagnosticListBesideTheDeck) {
+  s.app.work_folder = "C:\\wk\\";
+  write("quiet.inp");
+  EXPECT_FALSE(fs::exists(drive / "wk"));
+  fs::create_directories(drive / "wk");
+  s.app.info_window_shown = true;
+  write("listed.inp");
+  const std::string list = test::read_all(drive / "wk" / "temp_line_2.txt");
+  EXPECT_TRUE(list.find("\r\n1_20 2_0 3_75 ") != std::string::npos) << list;
+  s.app.work_folder = "C:\\none\\";
+  EXPECT_FALSE(Output_Stress_calculix_fromf(s, "C:\\stopped.inp"));
+  EXPECT_FALSE(fs::exists(drive / calculix_stress_deck_name("stopped.inp")));
+  ASSERT_FALSE(ui.notices.empty());
+  EXPECT_TRUE(ui.notices.back().starts_with("ERROR Cannot write C:\\none\\temp_line_2.txt")) << ui.notices.back();
+}
+
 TEST_F(StressCalculix, KeysGiveTheJointItsModulus) {
   for (int k = 1; k <= 4; ++k) si.you_poa_bou[1][static_cast<std::size_t>(k)] = 200000;
   si.you_poa_bou[2][1] = 0.29, si.you_poa_bou[3][1] = 0.0000117;

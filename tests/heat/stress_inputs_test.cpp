@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/session.h"
 #include "import/frontistr_reader.h"
@@ -125,6 +127,52 @@ TEST_F(StressHeader, FrontistrMeshLeavesItsSectionsAsThePropertyList) {
   EXPECT_EQ(props.rows[2], (std::array<int, 2>{sec[2].group, sec[2].group}));
   EXPECT_EQ(props.thickness[2], 0.0f);
   EXPECT_GT(props.thickness[1002], 0.0f);
+}
+
+// A FrontISTR mesh read from a script lists what the thermal-stress decks
+// will take, while the script or the information window shows; with both
+// hidden it writes nothing.
+TEST_F(StressHeader, FrontistrReadWritesTheDiagnosticList) {
+  deck("!HEADER\n title\n!NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n!ELEMENT, TYPE=741, EGRP=shell_105\n1,1,2,3,4\n"
+       "!SECTION, TYPE=SHELL, EGRP=shell_105\n2.5, 5\n!SECTION, TYPE=SOLID, EGRP=solid_6\n!END\n",
+       "m.msh");
+  s.app.work_folder = "C:\\";
+  si.you_poa_bou[1][1] = 205000, si.you_poa_bou[2][1] = 0.3, si.you_poa_bou[3][1] = 0.000012;
+  s.params.heat.par_sui_atu_qrv = 1.5;
+  s.app.par_shoki_ondo_rv = 20;
+  s.app.par_heat_s = 4;
+  s.app.boiler.para[12] = 3, s.app.boiler.para[13] = 2.5, s.app.boiler.para[14] = 25.4;
+  const auto list = drive.path() / "temp_line_1.txt";
+  for (const bool shown : {false, true}) {
+    s.script.script_window_shown = shown;
+    ASSERT_EQ(run_window("ファイル入力,m,.msh,frontistr\nend\n"), 0) << out.str();
+    EXPECT_EQ(std::filesystem::exists(list), shown);
+  }
+  const std::string text = test::read_all(list);
+  std::vector<std::string> l;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << text;
+    l.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(l.size(), 17u) << text;
+  EXPECT_EQ(l[0], "HELP_表示時のみ表示  " + s.app.info.edit_save);
+  EXPECT_TRUE(s.app.info.edit_save.ends_with("m.msh")) << s.app.info.edit_save;
+  EXPECT_EQ(l[1], "00001_205000_0.3_1.2E-5");
+  EXPECT_EQ(l[11], "00011_0_0_0");
+  EXPECT_EQ(l[12], "1_1.5 2_0 3_20 4_4 5_0 6_0 7_0 8_0 ");
+  EXPECT_TRUE(l[13].starts_with("2_3=25.4  2_1=3  2_2=2.5 keisan_s[10]=")) << l[13];
+  EXPECT_EQ(l[14], "kosu=00002_" + std::string(5 - std::to_string(s.deck.real_group_used).size(), '0') +
+                       std::to_string(s.deck.real_group_used));
+  const auto& sec = s.deck.section_tab;
+  auto w5 = [](int n) {
+    std::string t = std::to_string(n);
+    return std::string(5 - t.size(), '0') + t;
+  };
+  auto material = [&](int g) { return g < static_cast<int>(s.deck.real_group_tab.size()) ? s.deck.real_group_tab[static_cast<std::size_t>(g)] : 0; };
+  EXPECT_EQ(l[15], w5(sec[1].group) + " " + w5(sec[1].kind) + " " + w5(material(sec[1].group)) + " 2.5 0");
+  EXPECT_EQ(l[16], w5(sec[2].group) + " " + w5(sec[2].kind) + " " + w5(material(sec[2].group)) + " 0 1");
 }
 
 // A casing box of property 100: bottom plane y = 0 with x 0..100, z 0..60,

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "model/output_file_boxes.h"
 #include "support/script_run.h"
 
 namespace kv::solver {
@@ -67,6 +68,10 @@ TEST_F(HeatControl, SavedMeshGetsItsControlFile) {
   const std::regex film("0000012,F0,.{9},.{9}");
   EXPECT_TRUE(std::regex_match(l[32], film)) << l[32];
   EXPECT_EQ(l.back(), "!END");
+  // The information window lists the deck, then its control file.
+  const model::OutputFileBoxes& boxes = s.part<model::OutputFileBoxes>();
+  EXPECT_EQ(boxes.items[1], (std::vector<std::string>{"b.msh", "b.cnt"}));
+  EXPECT_EQ(boxes.text[1], "b.cnt");
   // Element 12 takes the water side's first table row: 20 degrees.
   EXPECT_DOUBLE_EQ(s.model.node_vec[12][1], 20);
   EXPECT_NEAR(s.model.node_vec[12][0], 0.081, 1e-12);

@@ -246,11 +246,19 @@ TEST_F(SolverFiles, NastranVersionTagsAndCopies) {
             "DECOMPMETHOD=VSS\r\nMODLDATAFORMAT=1\r\nABCDEFGHIJK MODLDATAFORMAT=3\r\nOTHER=1\r\n");
   EXPECT_EQ(test::read_all(drive / "KESTOTEMP/kestrovan/nastran_vsn_v100.ini"),
             "DECOMPMETHOD=AUTO\r\nMODLDATAFORMAT=1\r\nABCDEFGHIJK MODLDATAFORMAT=3\r\nOTHER=1\r\n");
+  // The text panel shows the settings file as read, its status line the
+  // report, and its save button is off.
+  EXPECT_EQ(s.app.script_display,
+            (std::vector<std::string>{"DECOMPMETHOD=AUTO", "  MODLDATAFORMAT=3 $x", "ABCDEFGHIJK MODLDATAFORMAT=3", "OTHER=1"}));
+  EXPECT_EQ(s.app.status_bar4_panel0, vss + " and C:\\KESTOTEMP\\kestrovan\\nastran_vsn_v100.ini　has saved");
+  EXPECT_FALSE(s.app.form.switches["BitBtn8"].enabled);
 
-  // Both present: nothing is written.
+  // Both present: nothing is written, nothing loaded.
   test::write_all(drive / "KESTOTEMP/kestrovan/nastran_vsn_v100.ini", "kept");
   test::write_all(drive / "KESTOTEMP/kestrovan/nastran_vss_v100.ini", "kept");
+  s.app.script_display = {"mine"};
   EXPECT_EQ(vssn_hozon(s, "D:\\NEI_V100\\"), vss);
+  EXPECT_EQ(s.app.script_display, std::vector<std::string>{"mine"});
   EXPECT_EQ(test::read_all(drive / "KESTOTEMP/kestrovan/nastran_vss_v100.ini"), "kept");
 
   // No tag: no copies.

@@ -1,6 +1,7 @@
 #include "help/ui/tform13.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <algorithm>
 #include <QEvent>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 
 #include "app/info_window.h"
+#include "model/output_file_boxes.h"
+#include "output/elem_kinds.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -86,10 +89,18 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   label("Panel11", panel2, en ? QStringLiteral("Work Folder") : QStringLiteral("ワークエリア"), 2, 4, 90);
   box("Edit21", panel2, 94, 2, W - 100);
   box("Edit8", this, 3, 240, W - 6);
+  // The files the saves of outputs 1 and 2 wrote.
+  for (int k = 1; k <= 2; ++k) {
+    auto* c = new QComboBox(this);
+    c->setObjectName(k == 1 ? QStringLiteral("fname_out_1") : QStringLiteral("fname_out_2"));
+    c->setGeometry(3 + (k - 1) * (W - 6) / 2, 266, (W - 6) / 2, 22);
+    c->setStyleSheet(QStringLiteral("background:rgb(200,255,255);"));
+    controls_[k == 1 ? "fname_out_1" : "fname_out_2"] = c;
+  }
 
   auto* panel16 = new QWidget(this);
   panel16->setObjectName(QStringLiteral("Panel16"));
-  panel16->setGeometry(0, 266, W, 110);
+  panel16->setGeometry(0, 290, W, 110);
   const struct {
     const char* label;
     const char16_t* ja;
@@ -109,14 +120,14 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   }
   auto* close = new QPushButton(en ? QStringLiteral("Close") : QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Panel3"));
-  close->setGeometry(W - 110, 290, 100, 26);
+  close->setGeometry(W - 110, 314, 100, 26);
   controls_["Panel3"] = close;
   connect(close, &QPushButton::clicked, this, [this] {
     app::Panel3Click(s_);
     sync();
   });
-  label("edition", this, {}, W - 110, 320, 100);
-  setFixedSize(W, 380);
+  label("edition", this, {}, W - 110, 344, 100);
+  setFixedSize(W, 404);
   setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));
   sync();
 }
@@ -180,7 +191,24 @@ void TForm13::sync() {
   set_text(control("Model_info_NE"), r.model_info_ne);
   set_text(control("Data_Scrip_Model"), r.data_scrip_model);
   set_text(control("Edit21"), s_.app.work_folder);
+  // The work-area box carries the element-kind mark of the last save or read.
+  if (const int c = s_.part<output::ElemKindMark>().colour; c >= 0)
+    set_css(control("Edit21"), QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
   set_text(control("Edit8"), r.edit8);
+  const model::OutputFileBoxes& out = s_.part<model::OutputFileBoxes>();
+  for (std::size_t k = 1; k <= 2; ++k) {
+    auto* c = static_cast<QComboBox*>(control(k == 1 ? "fname_out_1" : "fname_out_2"));
+    QStringList items;
+    for (const std::string& n : out.items[k]) items << view::to_qstring(n);
+    bool same = c->count() == items.size();
+    for (int i = 0; same && i < c->count(); ++i) same = c->itemText(i) == items[i];
+    if (!same) {
+      c->clear();
+      c->addItems(items);
+    }
+    const int at = c->findText(view::to_qstring(out.text[k]));
+    if (c->currentIndex() != at) c->setCurrentIndex(at);
+  }
   set_text(control("edit27"), s_.app.work_folder + "Kestrovan\\batch_top.bat");
   set_text(control("edit28"), s_.app.work_folder + "Kestrovan\\batch_end.bat");
   set_text(control("edit_task"), v.edit_task);

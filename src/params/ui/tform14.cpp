@@ -6,6 +6,7 @@
 
 #include "params/para_picture.h"
 #include "platform/paths.h"
+#include "solver/file_copy.h"
 #include "view/qt_text.h"
 
 namespace kv::params::ui {
@@ -20,6 +21,11 @@ TForm14::TForm14(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
       show();
       raise();
     }
+  };
+  // A picture copied by a run is held here too, shown or not.
+  s_.part<solver::PictureObject>().load = [this](Session& s, const std::string& picture) {
+    s.part<ParaPicture>().picture = picture;
+    load();
   };
 }
 
