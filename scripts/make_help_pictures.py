@@ -4,9 +4,15 @@
 Each picture is a small drawing of what its help topic shows (a window with
 its panels, a script, a mesh, an arc of elements, a selection). PNG, GIF
 (LZW) and baseline JPEG are written by the encoders below.
-Window grabs replace drawings where a window exists: the ui test
-HelpPictures.GrabWindows saves them into KV_HELP_PICTURE_DIR (GIF ones as PPM),
-and --grabs <that folder> takes them in.
+Grabs of the program replace drawings: the ui test HelpPictures.GrabWindows
+(windows) and the e2e test HelpPictures.GrabModels (the topics' example models
+run from the script window and drawn) save them into KV_HELP_PICTURE_DIR (GIF
+ones as PPM), and --grabs <that folder> takes them in:
+  KV_HELP_PICTURE_DIR=/tmp/g QT_QPA_PLATFORM=offscreen build/test/tests/kv_ui_tests \
+      --gtest_filter=HelpPictures.GrabWindows
+  KV_HELP_PICTURE_DIR=/tmp/g QT_QPA_PLATFORM=offscreen build/test/tests/kv_e2e_tests \
+      --gtest_filter=HelpPictures.GrabModels
+  python3 scripts/make_help_pictures.py --grabs /tmp/g
 Run: python3 scripts/make_help_pictures.py [--grabs folder] [out-folder]
 """
 import math
@@ -375,9 +381,17 @@ def read_ppm(path):
     w, h = int(fields[1]), int(fields[2])
     pixels = data[pos + 1:pos + 1 + 3 * w * h]
     c = Canvas(w, h)
-    # 6x7x6 levels: at most 252 colours for the GIF palette.
-    c.px = [[round(pixels[i] * 5 / 255) * 51, round(pixels[i + 1] * 6 / 255) * 255 // 6,
-             round(pixels[i + 2] * 5 / 255) * 51] for i in range(0, 3 * w * h, 3)]
+    c.px = [[pixels[i], pixels[i + 1], pixels[i + 2]] for i in range(0, 3 * w * h, 3)]
+    if len({tuple(p) for p in c.px}) > 256:
+        # A 6x6x6 cube and 40 greys: at most 256 colours for the GIF palette,
+        # greys (faces, text edges) kept grey.
+        def level(p):
+            r, g, b = p
+            if max(r, g, b) - min(r, g, b) < 16:
+                v = round((r + g + b) / 3 * 39 / 255) * 255 // 39
+                return [v, v, v]
+            return [round(r * 5 / 255) * 51, round(g * 5 / 255) * 51, round(b * 5 / 255) * 51]
+        c.px = [level(p) for p in c.px]
     return c
 
 

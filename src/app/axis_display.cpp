@@ -179,7 +179,6 @@ void ent_hyoujiClick(Session& s) {
 void node_h2Click(Session& s) {
   ViewPanelState& v = s.view_panel;
   s.bar.v_bangou_lowered = true;
-  v.marks.node_numbers = true;
   zahyou_marc(s);
   v.draw_mode = std::abs(v.draw_mode) % 10;
   call(v.hooks.byouga_nmaru);

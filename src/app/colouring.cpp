@@ -114,14 +114,15 @@ void ipanel_push(Session& s) {
     redraw_elements(s);
   } else if (key == 10 && d < 10) {
     v.draw_mode = d % 5 + 5;
-    selection::check_mesh_1(s);
+    model::define_max_min_e(s, 10);
     m.elem_color[0] = 10;
     s.sel.sel_range.lower = 1;
     s.sel.sel_range.upper = m.elem_color[2];
     call(v.hooks.byouga_nmaru_t);
   } else if (key == 10) {
     v.draw_mode = d % 5 + 50;
-    selection::check_mesh_1(s);
+    // The counts' colour table as well: without it every count paints alike.
+    model::define_max_min_e(s, 10);
     m.elem_color[0] = 10;
     model::men_make_mac(s, 1);
     redraw_elements(s);

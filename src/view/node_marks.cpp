@@ -69,7 +69,7 @@ void Byouga_nmaru(Session& s, ElementView& v) {
   const std::uint32_t t0 = platform::clock_ms();
   v.begin_paint();
   model::ModelStore& m = s.model;
-  const bool numbers = s.view_panel.marks.node_numbers;
+  const bool numbers = s.bar.v_bangou_lowered;  // the filter bar's "番号", also set by the menu
   const int n = model::node_rows_in_use(m);
   const int mode = std::abs(s.view_panel.draw_mode);
   v.BakBMP.fill(Qt::white);

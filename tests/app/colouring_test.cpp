@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "model/face_paint.h"
 #include "script/script_state.h"
 #include "support/test_support.h"
 
@@ -72,6 +73,27 @@ TEST_F(ColouringTest, ConnectivityInANodeDisplaySetsTheNodeRange) {
   EXPECT_EQ(s.sel.sel_range.lower, 1);
   EXPECT_EQ(s.sel.sel_range.upper, 1);  // one hexahedron: every node in one element
   EXPECT_EQ(marks, 1);
+}
+
+// The element display of the sharing counts paints each count its own colour.
+TEST_F(ColouringTest, ConnectivityInAnElementDisplayColoursEachCountApart) {
+  // A second hexahedron on face 2-3-7-6 of the first.
+  const double p[4][3] = {{2, 0, 0}, {2, 1, 0}, {2, 1, 1}, {2, 0, 1}};
+  for (int k = 0; k < 4; ++k) kv::test::add_node(s, 9 + k, p[k][0], p[k][1], p[k][2]);
+  kv::test::add_elem(s, 0, {2, 9, 10, 3, 6, 12, 11, 7}, 3);
+  for (int r = 9; r <= 12; ++r) s.model.node_flag[r][1] = true;
+  s.model.elem_flag[2][1] = true;
+  s.model.shown_flag[2][2] = true;
+  int drawn = 0;
+  s.view_panel.hooks.byouga_e = [&drawn](int) { ++drawn; };
+  s.view_panel.draw_mode = 11;
+  e_zokusei_matClick(s, 5, "要素節点共有");
+  ipanel_push(s);
+  EXPECT_EQ(s.view_panel.draw_mode, 51);
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(s.model.elem_color[1], 1);
+  EXPECT_EQ(s.model.elem_color[2], 2);
+  EXPECT_NE(model::BColor_Pro(s.model, 1.0, 1), model::BColor_Pro(s.model, 1.0, 2));
 }
 
 TEST_F(ColouringTest, SurfaceKeysRefusedInTheSurfaceExtractionState) {

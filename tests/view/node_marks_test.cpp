@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
+#include "selection/bar_controls.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/element_view.h"
@@ -216,6 +217,24 @@ TEST_F(NodeMarks, RedrawOfSharingModesPaintsTheCounts) {
     EXPECT_FALSE(white(view.BakBMP.pixelColor(20, 20))) << mode;
     EXPECT_EQ(black(view.BakBMP.pixelColor(60, 40)), mode == 7) << mode;
   }
+}
+
+// The filter bar's "番号" turns the dots into numbers and back.
+TEST_F(NodeMarks, NumberButtonDrawsNumbersPressedAgainDots) {
+  kv::test::qt_app();
+  node(20, 20, true);
+  draw(1);
+  const QImage dots = view.BakBMP.copy();
+  selection::v_bangouClick(s);
+  EXPECT_TRUE(s.bar.v_bangou_lowered);
+  const QImage numbers = view.BakBMP.copy();
+  EXPECT_NE(numbers, dots);
+  int text = 0;  // "1" drawn right of and below the node
+  for (int y = 20; y < 40; ++y)
+    for (int x = 20; x < 35; ++x) text += black(numbers.pixelColor(x, y));
+  EXPECT_GT(text, 3);
+  selection::v_bangouClick(s);
+  EXPECT_EQ(view.BakBMP, dots);
 }
 
 // The node labels: text on white at the node with a dot in the colour of the

@@ -489,6 +489,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
       });
   };
   on("node_h", app::node_hClick);
+  on("node_h2", app::node_h2Click);
   on("elem_h", app::elem_hClick);
   on("jyoumen_v", app::jyoumen_vClick);
   on("sokumen_v", app::sokumen_vClick);

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <set>
 #include <sstream>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "app/session.h"
@@ -45,6 +47,14 @@ TEST(HelpPictures, MissingAndUnreadableFilesAreSkipped) {
   EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("Rcover")), nullptr);
 }
 
+// The pictures of a model the program drew (HelpPictures.GrabModels and the
+// element view block of GrabWindows).
+const std::set<std::string> kModelPictures = {
+    "rcover.gif",        "rcover_rkaku.gif",  "en-90-180-360.gif", "rcover_ira.gif",   "rcover_h.gif",
+    "mesh_kyoukai_setten_2023.gif", "Elem_men_bangou_1.gif", "test_nodecopy.gif", "test_nodefill.gif",
+    "setten_1.png",      "test_image_3.gif",  "test_image_8.gif",  "yomikomi_3.gif",   "youso_3.gif",
+    "yomikomi.jpg"};
+
 // The pictures ship in "Picture" beside the program; every one decodes.
 TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
   kv::test::qt_app();
@@ -57,7 +67,18 @@ TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
     const QImage image = reader.read();
     EXPECT_FALSE(image.isNull()) << f.toStdString() << ": " << reader.errorString().toStdString();
     EXPECT_LE(QFileInfo(dir.filePath(f)).size(), 64 * 1024) << f.toStdString();
+    // Not blank: more than one colour, for a model picture within its
+    // margins, where the model is.
+    const bool model = kModelPictures.count(f.toStdString()) > 0;
+    const QImage part = (model ? image.copy(image.width() / 10, image.height() / 10, image.width() * 8 / 10,
+                                            image.height() * 8 / 10)
+                               : image).convertToFormat(QImage::Format_RGB32);
+    std::set<QRgb> colours;
+    for (int y = 0; y < part.height() && colours.size() < 2; ++y)
+      for (int x = 0; x < part.width(); ++x) colours.insert(part.pixel(x, y));
+    EXPECT_GE(colours.size(), 2u) << f.toStdString();
   }
+  for (const std::string& f : kModelPictures) EXPECT_TRUE(files.contains(QString::fromStdString(f))) << f;
   // The help window finds this folder from the program's own folder.
   EXPECT_NE(help::find_help_folders(folder.parent_path())[2].find("Picture"), std::string::npos);
   QWidget help;
