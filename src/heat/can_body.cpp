@@ -274,6 +274,15 @@ void Buffa_torikomi(Session& s) {
   k.k_tai = script::Buf_to_Int(s, 0, "k_tai");
 }
 
+void casing_panels_after_build(Session& s) {
+  if (!s.app.boiler_loaded) s.app.boiler.panels.torikomi_shown = false;
+}
+
+void casing_mismatch_warning(Session& s) {
+  if (!s.app.boiler.panels.torikomi_shown || !s.app.keep_results || buffa_check(s, false)) return;
+  s.ui.notice("高さ　又は　フランジ等　取込データと一致しません　設定が変化したと思われます　寸法一致させ　再構築願います");
+}
+
 void CheckBox1Click(Session& s, bool checked) {
   CanBodyPanel& p = s.app.boiler.can_panel;
   s.app.keep_results = checked;

@@ -37,6 +37,11 @@ bool case_check(Session& s);
 double define_uer(Session& s);
 // The import of the current can body as the reference (the check box's).
 void Buffa_torikomi(Session& s);
+// After a build: without loaded design data the import panel goes.
+void casing_panels_after_build(Session& s);
+// After the build button: with the import checked, a can body that no longer
+// matches the imported one is reported.
+void casing_mismatch_warning(Session& s);
 // A click on the import panel's check box, `checked` its new state.
 void CheckBox1Click(Session& s, bool checked);
 // The placement buttons each toggle; "戻す" raises both.
