@@ -50,6 +50,13 @@ bool absolute(std::string_view p) { return platform::is_absolute_path(p); }
 
 std::string case_text(const Session& s) { return import::case_path_text(s.readers.foam.case_path); }
 
+// The case's controlDict: a universal-file case keeps it beside the file, so
+// the text panel saves back to the file the ControlDict button opened.
+std::string control_dict_path(const Session& s) {
+  const std::string path = case_text(s);
+  return (ends_ci(path, ".unv") ? import::folder_of(path) : path) + "\\System\\controldict";
+}
+
 // One action at a time: a second refuses while the first waits for its
 // run; a stop left from an earlier run does not end this one.
 class Action {
@@ -474,7 +481,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
 }
 
 bool foam_memo_save(Session& s) {
-  const std::string dict = case_text(s) + "\\System\\controldict";
+  const std::string dict = control_dict_path(s);
   if (!s.readers.foam.panel_shown || !case_file_exists(s, dict)) return false;
   Save_macro_2Con(s, dict + "*");
   return true;
@@ -588,8 +595,7 @@ void vtk_wset(Session& s) {
 
 void ControlDict_BClick(Session& s) {
   if (s.app.stop_button_shown) return;
-  const std::string path = case_text(s);
-  const std::string p = (ends_ci(path, ".unv") ? import::folder_of(path) : path) + "\\System\\controldict";
+  const std::string p = control_dict_path(s);
   if (!case_file_exists(s, p)) return;
   place(s, "e_panel").visible = true;
   List_renzoku_show(s, false);

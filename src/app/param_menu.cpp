@@ -12,6 +12,7 @@
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "heat/boiler_panel.h"
+#include "heat/can_body.h"
 #include "heat/rv_import.h"
 #include "params/build.h"
 #include "params/compare.h"
@@ -82,7 +83,7 @@ void ending(Session& s, const BatchPanels& b) {
 }
 
 void casing_panels(Session& s) {
-  if (!s.app.boiler_loaded) sw(s, "torikomi").visible = false;
+  heat::casing_panels_after_build(s);
   params::para_style_x(s);
 }
 

@@ -211,6 +211,12 @@ void a_panelMMouseUp(Session& s) {
   solver::solve_panel_set(s);
 }
 
+void solver_radioClick(Session& s, int radio) {
+  s.solver.radio = static_cast<SolverRadio>(radio);
+  if (s.solver.radio == SolverRadio::Calculix && s.app.edition == Edition::RNVetch) return;
+  solver::solve_color_set(s);
+}
+
 void Combo_staticClick(Session& s, int picked) {
   const double c = s.app.solver_code[10];
   const double f = std::abs(c - std::round(c));

@@ -26,6 +26,10 @@ void a_panelMMouseDown(Session& s, int x, int y);
 void a_panelMMouseMove(Session& s, int x, int y);
 void a_panelMMouseUp(Session& s);
 
+// A click on a solver radio button (solver::SolverRadio as int): the rows are
+// recoloured, except for CalculiX in the RN-Vetch edition, which keeps them.
+void solver_radioClick(Session& s, int radio);
+
 // A pick in the equation-solver box: the item the last solver code implies,
 // else the pick itself.
 void Combo_staticClick(Session& s, int picked);

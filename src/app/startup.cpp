@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "run/trace_interval.h"
 #include "solver/slot_panel.h"
 #include "script/literals.h"
 
@@ -282,7 +283,10 @@ void form_create(Session& s, bool command_line) {
 
   kesto_init(s, command_line);
 
-  if (s.app.edition == Edition::RNVetch) sh.task_no = 1;
+  if (s.app.edition == Edition::RNVetch) {
+    sh.task_no = 1;
+    script::kankaku_set(s, 100);
+  }
   const int face = face_rows(k.ne_capacity, s.app.edition == Edition::RNVetch ? 2 : 4);
   k.face_limit = face > k.ne_capacity ? -face : face;
   if (std::abs(sh.task_no) == 2)

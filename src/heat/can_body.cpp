@@ -281,6 +281,10 @@ void Buffa_torikomi(Session& s) {
   k.k_tai = script::Buf_to_Int(s, 0, "k_tai");
 }
 
+void casing_panels_after_build(Session& s) {
+  if (!s.app.boiler_loaded) s.app.boiler.panels.torikomi_shown = false;
+}
+
 void CheckBox1Click(Session& s, bool checked) {
   CanBodyPanel& p = s.app.boiler.can_panel;
   s.app.keep_results = checked;

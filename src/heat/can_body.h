@@ -43,6 +43,8 @@ bool case_check(Session& s);
 double define_uer(Session& s);
 // The import of the current can body as the reference (the check box's).
 void Buffa_torikomi(Session& s);
+// After a build: without loaded design data the import panel goes.
+void casing_panels_after_build(Session& s);
 // A click on the import panel's check box, `checked` its new state.
 void CheckBox1Click(Session& s, bool checked);
 // The placement buttons each toggle; "戻す" raises both.

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/session.h"
 #include "model/numbers.h"
+#include "model/path_names.h"
 #include "model/text.h"
 #include "params/values.h"
 #include "results/contour_captions.h"
 #include "script/evaluator.h"
+#include "solver/batch_make.h"
 
 namespace kv::params {
 namespace {
@@ -46,6 +50,7 @@ std::string head_text(Session& s, const std::string& T) {
   const std::string l = model::lower_copy(T);
   const std::string T5 = l.substr(0, 5);
   const std::string T7 = l.size() >= 7 ? l.substr(l.size() - 7) : l;
+  if (T5 == "masat" || T5 == "frict") return solver::para_qhxin(s, T);
   if (T5 != "versi" && T7 != "version") return T;
   std::string h = marker(s.app.edition) + model::henkan_xxx_keta_e2(s.app.program_version, 8, 0) +
                   " Script=" + model::henkan_xxx_keta_e2(s.script.script_version, 7, 0) + " " +
@@ -65,6 +70,29 @@ void refresh_values(Session& s) {
 }
 
 int line_count(const Session& s) { return std::clamp(s.script.para_line_count, 0, kParaLines); }
+
+// The design data rows under the parameters while a save of the
+// model-generator edition builds: the boiler panel's captions.
+struct BoilerRow {
+  std::string lead;  // drawn in front, not measured
+  std::string text;
+  bool measured = true;
+};
+std::vector<BoilerRow> boiler_rows(const Session& s, bool moving) {
+  const heat::BoilerPanels& p = s.app.boiler.panels;
+  const std::string order = std::to_string(static_cast<long long>(model::round_half_even(s.app.boiler.inlet_order())));
+  const std::string fins = moving ? p.panel15.text + " , " + p.fint_st.text + " , " + p.panel16.text
+                                  : p.panel16.text + " , " + p.fint_st.text + " , " + p.panel15.text;
+  return {
+      {"Q ", "流量 水温 バイパス=【" + p.panel8.text + " , " + p.panel9.text + " , " + p.panel10.text + "】         " +
+                 p.rv_time.text},
+      {"F ", "流量 水温 バイパス=【" + p.panel11.text + " , " + p.panel12.text + " , " + p.panel13.text + "】  【" +
+                 p.rv_v0.text + " 入水=" + order + "】"},
+      {"", "熱交長-フィン幅 Fピッチ  F厚-設-元 F枚=【" + p.panel14.text + " , " + fins + "】"},
+      {"", "燃料 CO2濃度 燃焼温度 インプット=【" + p.panel_gas.text + " , " + p.panel_g.text + " , " + p.panel20.text + "】"},
+      {"", "熱流体解析データ= " + model::Aname(s.app.boiler.data_file), false},
+  };
+}
 
 }  // namespace
 
@@ -145,8 +173,17 @@ BoxPlan Para_out_x(Session& s, int font_size, bool moving) {
     }
     plan.rows.push_back(std::move(row));
   }
+  const bool boiler = resave && s.app.boiler_loaded;
+  if (boiler && s.app.edition == Edition::RNVetch) {
+    y += P;  // one empty row first
+    for (const BoilerRow& b : boiler_rows(s, moving)) {
+      y += P;
+      plan.rows.push_back({b.lead + b.text, BoxColour::Blue, y});
+      if (b.measured) M = std::max(M, b.text.size());
+    }
+  }
   box.width = results::define_waku_nagasa(font_size, static_cast<int>(M), font_size);
-  box.height = n * P + 10;
+  box.height = n * P + 10 + (boiler ? 100 : 0);
   if (!moving && (formatted || s.app.edition == Edition::QLarinMesh)) s.params.ketad_panel_shown = true;
   return plan;
 }

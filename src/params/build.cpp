@@ -7,6 +7,7 @@
 #include "editor/script_files.h"
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
+#include "model/face_list.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
@@ -16,7 +17,10 @@
 #include "params/values.h"
 #include "results/graph.h"
 #include "run/run_start.h"
+#include "script/evaluator.h"
 #include "script/prepost_values.h"
+#include "selection/elem_filters.h"
+#include "selection/filter_bar.h"
 
 namespace kv::params {
 namespace {
@@ -58,8 +62,10 @@ void Set_Click(Session& s) {
     ps.row.combo_index = std::min(index, combo_items(s) - 1);
     Combo_set(s);
   }
+  s.view_panel.draw_mode = 1;
   kekka_hyouji(s);
   heat::wall_profile_after_build(s);
+  heat::casing_panels_after_build(s);
   // 11-13.
   kihon_set_0(s);
   if (ps.seams.h_set) ps.seams.h_set(s);
@@ -76,6 +82,7 @@ void Set_Click_Rv_read(Session& s) {
   s.app.stop_flag = false;
   script::Macro_jikkou(s);
   heat::wall_profile_after_build(s);
+  s.view_panel.draw_mode = 1;
   kekka_hyouji(s);
   if (combo_items(s) >= 1) {
     ps.row.combo_index = std::min(index, combo_items(s) - 1);
@@ -135,10 +142,40 @@ void Button8Click(Session& s) {
     auto& rot = s.view_panel.geo.rec.view_rot;
     rot[1][3] = -10000000;
     model::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
-    s.ui.request_redraw();
-    if (ps.param_window_shown && ps.seams.h_set) ps.seams.h_set(s);
+    if (s.app.edition == Edition::RNVetch && s.script.para_combo_text.starts_with("非燃焼")) {
+      nen_set(s);
+    } else {
+      s.ui.request_redraw();
+      if (ps.param_window_shown && ps.seams.h_set) ps.seams.h_set(s);
+    }
   }
   ps.row.button8_pressed = false;
+}
+
+void nen_set(Session& s) {
+  model::ModelStore& m = s.model;
+  int k = 0;
+  const int columns = std::clamp(s.bar.columns, 0, 6);
+  for (int c = 1; c <= columns; ++c)
+    if (s.sel.filter_rows.row[static_cast<std::size_t>(c)].kind_caption == "燃焼領域") k = c;
+  if (k > 0 && m.elem_count > 9) {
+    s.view_panel.draw_mode = 12;
+    selection::byouga_elem(s, k);
+    s.ui.request_redraw();
+    return;
+  }
+  s.sel.sel_mode = 0;
+  const double z1 = script::Buf_To_Float(s, 0, "dd_z1_shoki"), z2 = script::Buf_To_Float(s, 0, "dd_z2_shoki");
+  const double length = script::Buf_To_Float(s, 0, "dnaga1");
+  s.sel.coord_range = {std::abs(z1) < 0.01 ? -20 : z1, std::abs(z2) < 0.01 ? length + 20 : length - z2};
+  if (m.elem_count <= 9) return;
+  m.resort_faces = true;
+  s.view_panel.draw_mode = 12;
+  m.csys[0] = 0;
+  selection::setten_sel(s, 3);
+  selection::elem_sellec_n2(s, 0);
+  model::men_make_mac(s, 1);
+  s.ui.request_redraw();
 }
 
 void kekka_hyouji(Session& s) {

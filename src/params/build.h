@@ -23,6 +23,9 @@ void Set_Click(Session& s);
 void Set_Click_Rv_read(Session& s);
 // The rebuild of one repeated run.
 void Set_Click_repeat(Session& s);
+// The combustion-zone view of the model-generator edition: the filter
+// column of the zone, else the nodes between the zone limits in z.
+void nen_set(Session& s);
 // The refresh after a build or a result read.
 void kekka_hyouji(Session& s);
 // The end of a run started from the script window, a start-up script or the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "editor/script_window_link.h"
 #include "model/coords.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
@@ -225,6 +226,12 @@ void edit_click(Session& s, int j, int i) {
     pp.para_edit_shown = true;
     pp.para_jyouhou = henkan_set_ne(s, 1, st.para_hint[u(L)][u(C)]);
     pp.shown = true;
+    // 5. A drawing command being composed in the script window takes the name.
+    if (st.script_window_shown) {
+      const editor::ScriptWindowLink& link = s.part<editor::ScriptWindowLink>();
+      if (link.picker_text && link.set_first_argument && link.picker_text().ends_with("図示"))
+        link.set_first_argument(pp.para_edit);
+    }
     // 6-7.
     pp.jyouhou_shown = !pp.para_jyouhou.empty();
     const std::string& setting = s.app.form.front_adv_text;  // "左上主画面パラメタパネル幅"

@@ -27,7 +27,9 @@
 #include "run/view_panel_switch.h"
 #include "script/file_check.h"
 #include "script/messages.h"
+#include "script/prepost_values.h"
 #include "run/precheck.h"
+#include "run/prepost_link.h"
 #include "run/run_end.h"
 #include "run/run_loop.h"
 #include "script/variables.h"
@@ -344,6 +346,14 @@ void Macro_jikkou(Session& s) {
 
 void Macro_jikkou_0(Session& s) {
   ScriptState& st = s.script;
+  // A run of the PrePost script from its window defines its first list and
+  // box afresh: they are hidden until its item lines show them again.
+  if (st.tandoku_post && s.part<PrepostRunState>().fresh_run) {
+    if (const int n = Define_Post_Name_k_mfile(s, 0, st.cur_script); n >= 1) {
+      s.app.prepost.pa_it[static_cast<std::size_t>(n)].shown = false;
+      s.app.prepost.pa_tx[static_cast<std::size_t>(n)].shown = false;
+    }
+  }
   if (!st.tandoku_post) {
     clear_named_parameters(st);
     if (st.sansho_clear) st.sansho_clear(s);

@@ -217,20 +217,20 @@ bool blue_check(Session& s) {
     return false;
   }
   s.ui.notice(msg(s, "Setting of BlueCFD has completed.", "blueCFD 設定完了です"));
-  return false;
+  return true;
 }
 
 bool ESI_check(Session& s) {
   if (esi_box_ok(s) || ESI_set(s) >= 2000) return true;
   ESI_set_m(s, 2000);
-  if (!esi_box_ok(s)) {
+  if (!esi_box_ok(s) && ESI_set(s) < 2000) {
     const std::string d = s.app.work_folder.substr(0, 2);
     install_request(s, 1, msg(s, "Please install ESI-OpenCFD  " + d + " and set Solver blueCFD",
                            "ESI-OpenCFD 必須　　推奨インスト-ル先 " + d + " (ル-ト) 　に対して自動設定です"));
     return false;
   }
   s.ui.notice(msg(s, "Setting of ESI-OpenCFD has completed.", "ESI-OpenCFD 設定完了です"));
-  return false;
+  return true;
 }
 
 void C_BlueClick(Session& s) {

@@ -34,7 +34,8 @@ int e_Blue(const Session& s);
 // The start-up detection of the main edition: blueCFD, then ESI.
 void foam_detect(Session& s);
 
-// The checks before a panel action: true when the folder box is acceptable.
+// The checks before a panel action: true when the folder box is acceptable,
+// also when it became so by the automatic search they run on a failure.
 bool blue_check(Session& s);
 bool ESI_check(Session& s);
 // The search combos: item 1 runs the search.

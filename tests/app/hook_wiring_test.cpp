@@ -209,6 +209,8 @@ const Elsewhere kElsewhere[] = {
     {"help/help_window.h", "panel_set", "set by the script window (editor/ui/tform2.cpp)"},
     {"help/help_window.h", "text_box_set", "set by the script window (editor/ui/tform2.cpp)"},
     {"help/help_window.h", "picker_text", "set by the script window (editor/ui/tform2.cpp)"},
+    {"editor/script_window_link.h", "picker_text", "set by the script window (editor/ui/tform2.cpp)"},
+    {"editor/script_window_link.h", "set_first_argument", "set by the script window (editor/ui/tform2.cpp)"},
     {"help/help_window.h", "picker_items", "set by the help window (help/ui/thelp.cpp)"},
     {"help/help_window.h", "script_menus_changed", "set by the script window (editor/ui/tform2.cpp)"},
     {"help/help_window.h", "main_menus_changed", "set with the windows at start-up (app/ui/startup_windows.cpp)"},

@@ -293,6 +293,35 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().initial_folder, "C:\\case\\constant\\polyMesh");
   EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\before");
+  // The text panel's save goes back to that controlDict, not to the memo's file.
+  s.readers.foam.panel_shown = true;
+  s.app.memo_file_path = "C:\\model.kva";
+  s.app.script_display = {"application icoFoam;"};
+  EXPECT_TRUE(foam_memo_save(s));
+  EXPECT_EQ(test::read_all(drive / "case/system/controlDict").substr(0, 20), "application icoFoam;");
+  EXPECT_FALSE(fs::exists(drive / "model.kva"));
+  s.readers.foam.panel_shown = false;
+  EXPECT_FALSE(foam_memo_save(s));
+}
+
+TEST_F(SolverSetup, CalculixRadioRecoloursExceptInTheRnVetchEdition) {
+  solver_radioClick(s, static_cast<int>(SolverRadio::Nei));
+  EXPECT_EQ(s.app.data_ext, ".nas");
+  const auto looks = s.solver.panel.bg;
+  s.app.edition = Edition::RNVetch;
+  solver_radioClick(s, static_cast<int>(SolverRadio::Calculix));
+  EXPECT_EQ(s.solver.radio, SolverRadio::Calculix);
+  EXPECT_EQ(s.app.data_ext, ".nas");
+  EXPECT_EQ(s.solver.panel.bg, looks);
+  solver_radioClick(s, static_cast<int>(SolverRadio::Abaqus));  // the other rows still recolour
+  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_NE(s.solver.panel.bg, looks);
+  s.app.edition = Edition::Main;
+  solver_radioClick(s, static_cast<int>(SolverRadio::Nei));
+  solver_radioClick(s, static_cast<int>(SolverRadio::Calculix));
+  EXPECT_EQ(s.solver.radio, SolverRadio::Calculix);
+  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.result_ext, ".frd");
 }
 
 TEST_F(SolverSetup, OpenFoamPanelsDragAsAPair) {

@@ -6,9 +6,11 @@
 #include "app/assemble.h"
 #include "app/main_form.h"
 #include "app/session.h"
+#include "app/settings_copies.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "results/post_panel_play.h"
+#include "run/trace_interval.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -96,6 +98,22 @@ TEST_F(Startup, TheCaseCheckItemBelongsToTheMainEdition) {
     t.app.edition = ed;
     form_create(t, true);
     EXPECT_EQ(sw(t, "read_rensei").visible, ed == Edition::Main) << static_cast<int>(ed);
+  }
+}
+
+TEST_F(Startup, TheDrawIntervalOfEachEditionBeforeAndAfterTheSettings) {
+  const struct {
+    Edition ed;
+    int created, first_start;
+  } cases[] = {{Edition::Main, 2000, 500}, {Edition::QLarinMesh, 2000, 500}, {Edition::RNVetch, 100, 2000}};
+  for (const auto& c : cases) {
+    test::TempDir d;
+    Session t{ui, d.path()};
+    t.app.edition = c.ed;
+    form_create(t, true);
+    EXPECT_EQ(script::Get_kankaku(t), c.created) << static_cast<int>(c.ed);
+    Readfile_F2(t);  // no settings file yet
+    EXPECT_EQ(script::Get_kankaku(t), c.first_start) << static_cast<int>(c.ed);
   }
 }
 

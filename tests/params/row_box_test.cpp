@@ -88,6 +88,38 @@ TEST_F(ParamBox, RowsSizeAndColours) {
   EXPECT_EQ(Para_out_x(s, 9).rows[1].colour, BoxColour::Red);
 }
 
+TEST_F(ParamBox, FrictionHeadingsAndTheDesignDataRows) {
+  auto& extra = s.solver.slot_tab.slot_out_extra;
+  extra[1][0] = "P";
+  extra[3][0] = "text";
+  s.script.para_combo[2] = "masatsu12";
+  EXPECT_EQ(Para_out_x(s, 9).rows[1].text, "** P text =【 0.3 】");
+  s.script.para_combo[2] = "friction1";
+  EXPECT_EQ(Para_out_x(s, 9).rows[1].text, "**P =【 0.3 】");
+
+  // While a save of the model-generator edition builds: the design rows in blue.
+  heat::BoilerPanels& b = s.app.boiler.panels;
+  b.panel8.text = "1", b.panel9.text = "2", b.panel10.text = "3", b.rv_time.text = "回数=9";
+  b.panel14.text = "500-40", b.panel15.text = "60", b.panel16.text = "4.5", b.fint_st.text = "0.5";
+  s.app.boiler.data_file = "/d/boiler_7.qui";
+  s.output.save_flag[0] = true;
+  s.app.boiler_loaded = true;
+  EXPECT_EQ(Para_out_x(s, 9).rows.size(), 2u);  // the main edition shows none
+  EXPECT_EQ(s.params.para_box.height, 2 * 13 + 10 + 100);
+  s.app.edition = Edition::RNVetch;
+  const BoxPlan p = Para_out_x(s, 9);
+  ASSERT_EQ(p.rows.size(), 7u);
+  EXPECT_EQ(p.rows[2].text, "Q 流量 水温 バイパス=【1 , 2 , 3】         回数=9");
+  EXPECT_EQ(p.rows[3].text.substr(0, 2), "F ");
+  EXPECT_EQ(p.rows[4].text, "熱交長-フィン幅 Fピッチ  F厚-設-元 F枚=【500-40 , 4.5 , 0.5 , 60】");
+  EXPECT_EQ(p.rows[6].text, "熱流体解析データ= boiler_7");
+  EXPECT_EQ(p.rows[2].y - p.rows[1].y, 26);
+  EXPECT_EQ(p.rows[3].y - p.rows[2].y, 13);
+  for (std::size_t k = 2; k < 7; ++k) EXPECT_EQ(p.rows[k].colour, BoxColour::Blue) << k;
+  EXPECT_GT(s.params.para_box.width, 127);
+  EXPECT_EQ(Para_out_x(s, 9, true).rows[4].text, "熱交長-フィン幅 Fピッチ  F厚-設-元 F枚=【500-40 , 60 , 0.5 , 4.5】");
+}
+
 TEST_F(ParamBox, PitchTitlesAndTheGate) {
   struct {
     int fs, pitch;

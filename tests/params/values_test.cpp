@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/save_flows.h"
@@ -200,6 +201,53 @@ TEST_F(ParamValues, BuildRerunsWithTheValuesAndShowsTheLineAgain) {
   EXPECT_EQ(param("lx"), 4);
   EXPECT_EQ(at(1)[0], 2.5);
   EXPECT_TRUE(s.params.para_preview);
+}
+
+TEST_F(ParamValues, BuildReportsACanBodyThatNoLongerMatchesTheImport) {
+  const std::string warning = "高さ　又は　フランジ等　取込データと一致しません　設定が変化したと思われます　寸法一致させ　再構築願います";
+  auto warned = [&] { return std::count(ui.notices.begin(), ui.notices.end(), warning); };
+  ASSERT_EQ(run(script()), 0);
+  s.app.boiler_loaded = true;
+  s.app.boiler.panels.torikomi_shown = true;
+  Button1Click(s);
+  EXPECT_EQ(warned(), 0);  // the import is not checked
+  s.app.keep_results = true;
+  Button1Click(s);
+  EXPECT_EQ(warned(), 1);  // nothing imported matches
+  EXPECT_TRUE(s.app.boiler.panels.torikomi_shown);
+  // Without design data the build takes the import panel away, and so the warning.
+  s.app.boiler_loaded = false;
+  Button1Click(s);
+  EXPECT_FALSE(s.app.boiler.panels.torikomi_shown);
+  EXPECT_EQ(warned(), 1);
+}
+
+TEST_F(ParamValues, SetValuesOnANonCombustionLineShowsTheZoneWindow) {
+  const std::string zone = "dd_z1_shoki==0\ndnaga1==300\ndd_z2_shoki==50\nパラメータ変更,非燃焼域,dd_z1_shoki,dd_z2_shoki\n";
+  ASSERT_EQ(run(script(zone)), 0) << out.str();
+  const auto window = [&] { return std::pair{s.sel.coord_range[0], s.sel.coord_range[1]}; };
+  s.sel.coord_range = {1, 2};
+  Combo_set2(s, 3);
+  Button8Click(s);
+  EXPECT_EQ(window(), std::pair(1.0, 2.0));  // only the model-generator edition has zones
+  s.app.edition = Edition::RNVetch;
+  Combo_set2(s, 3);
+  Button8Click(s);
+  EXPECT_EQ(window(), std::pair(-20.0, 250.0));  // a zero lower limit opens the window below
+  s.params.row.edit_text[1] = "5";
+  s.params.row.edit_text[2] = "0";
+  Button8Click(s);
+  EXPECT_EQ(window(), std::pair(5.0, 320.0));
+  EXPECT_EQ(s.model.elem_count, 0);  // nine elements or fewer: nothing drawn
+  // Another line redraws as usual.
+  s.sel.coord_range = {1, 2};
+  Combo_set2(s, 1);
+  Button8Click(s);
+  EXPECT_EQ(window(), std::pair(1.0, 2.0));
+  // A build leaves the zone view for the whole model again.
+  s.view_panel.draw_mode = 12;
+  Button1Click(s);
+  EXPECT_EQ(s.view_panel.draw_mode, 1);
 }
 
 TEST_F(ParamValues, OverwriteSaveWritesTheTitleLine) {

@@ -3,6 +3,7 @@
 // and the stop button.
 #include <gtest/gtest.h>
 
+#include "editor/script_window_link.h"
 #include "model/numbers.h"
 #include "params/form17.h"
 #include "params/grids.h"
@@ -153,6 +154,32 @@ TEST_F(ParamWindowTest, HintSplitAndCellClick) {
   EXPECT_EQ(s.params.row.edit_colour[1], kPink);
   edit_click(s, 0, 7);  // no parameter in that cell
   EXPECT_FALSE(s.params.panel.shown);
+}
+
+TEST_F(ParamWindowTest, CellClickGivesTheNameToADrawingCommandInTheScriptWindow) {
+  ASSERT_EQ(run_lines("パラメータ変更,L,a,b\n"), 0) << out.str();
+  std::string picker, box1 = "old";
+  editor::ScriptWindowLink& link = s.part<editor::ScriptWindowLink>();
+  link.picker_text = [&] { return picker; };
+  link.set_first_argument = [&](const std::string& t) { box1 = t; };
+  const struct {
+    const char* picker;
+    bool window_shown;
+    int cell;
+    const char* box1;
+  } cases[] = {
+      {"パラメータ図示", true, 1, "b"},   // a drawing command: the name goes in
+      {"パラメータ変更", true, 0, "old"},  // any other command: untouched
+      {"パラメータ図示", false, 0, "old"}, // the script window hidden
+      {"パラメータ図示", true, 7, "old"},  // a cell without a parameter
+  };
+  for (const auto& c : cases) {
+    box1 = "old";
+    picker = c.picker;
+    s.script.script_window_shown = c.window_shown;
+    edit_click(s, 0, c.cell);
+    EXPECT_EQ(box1, c.box1) << c.picker << " " << c.window_shown << " " << c.cell;
+  }
 }
 
 TEST_F(ParamWindowTest, ItemCommandNamesGroupsAndTabsFilterLines) {

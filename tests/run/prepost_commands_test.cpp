@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "run/prepost_link.h"
+#include "run/run_start.h"
 #include "script/prepost_values.h"
 #include "script/tokenizer.h"
 
@@ -193,6 +194,37 @@ TEST_F(PrepostItems, RefilledListsKeepTheChoice) {
   EXPECT_EQ(last(), "ERROR Please set 1st Items Before setting 2nd Items. 3");
   p.pa_it[z(3)].shown = true;
   EXPECT_TRUE(item_check(s, 1));
+}
+
+TEST(PrepostFreshRun, HidesTheFirstListAndBoxOfItsButton) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  PrepostPanel& p = s.app.prepost;
+  s.script.tandoku_post = true;
+  s.script.macrok6 = true;
+  s.script.cur_script = "/m/w/PrePost_3.kva";
+  auto show_all = [&] {
+    for (int n : {2, 3}) p.pa_it[z(n)].shown = p.pa_tx[z(n)].shown = p.pb_it[z(n)].shown = true;
+  };
+  show_all();
+  Macro_jikkou_0(s);  // a button's own run keeps what the user sees
+  EXPECT_TRUE(p.pa_it[3].shown);
+  EXPECT_TRUE(p.pa_tx[3].shown);
+  s.part<PrepostRunState>().fresh_run = true;
+  Macro_jikkou_0(s);
+  EXPECT_FALSE(p.pa_it[3].shown);
+  EXPECT_FALSE(p.pa_tx[3].shown);
+  EXPECT_TRUE(p.pb_it[3].shown);
+  EXPECT_TRUE(p.pa_it[2].shown);
+  // Not in run mode 6, or a script that names no button: nothing hidden.
+  show_all();
+  s.script.cur_script = "/m/w/macro.kva";
+  Macro_jikkou_0(s);
+  EXPECT_TRUE(p.pa_it[3].shown);
+  s.script.cur_script = "/m/w/PrePost_3.kva";
+  s.script.tandoku_post = false;
+  Macro_jikkou_0(s);
+  EXPECT_TRUE(p.pa_tx[3].shown);
 }
 
 }  // namespace

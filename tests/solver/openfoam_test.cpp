@@ -111,6 +111,31 @@ TEST_F(FoamInstalls, BlueSearchRepeatsCoincidingPlaces) {
   EXPECT_EQ(s.solver.foam_install.chosen, 0);
 }
 
+TEST_F(FoamInstalls, ChecksPassWhenTheirSearchFindsTheInstallation) {
+  s.app.work_folder = "C:\\KESTOTEMP\\";
+  for (const char* sub : {"docs", "uninstall", "shortcuts"}) fs::create_directories(drive / "blueCFD-Core-2020" / sub);
+  test::write_all(drive / "blueCFD-Core-2020/setvars.sh", "");
+  EXPECT_TRUE(blue_check(s));
+  EXPECT_EQ(ui.notices, std::vector<std::string>{"Setting of BlueCFD has completed."});
+  EXPECT_EQ(s.readers.foam.tools_folder, "C:\\blueCFD-Core-2020");
+  EXPECT_TRUE(blue_check(s));  // found directly now
+  EXPECT_EQ(ui.notices.size(), 1u);
+
+  esi("ESI-OpenCFD/OpenFOAM/v2212", {"documents", "licenses", "thirdParty"}, true, true, "2212");
+  ui.notices.clear();
+  EXPECT_TRUE(ESI_check(s));
+  ASSERT_FALSE(ui.notices.empty());
+  EXPECT_EQ(ui.notices.back(), "Setting of ESI-OpenCFD has completed.");
+  EXPECT_EQ(s.solver.foam_install.esi_folder, "C:\\ESI-OpenCFD\\OpenFOAM\\v2212");
+  // Nothing installed: still no pass, and the request instead.
+  fs::remove_all(drive / "blueCFD-Core-2020");
+  s.readers.foam.tools_folder.clear();
+  s.solver.foam_install.esi_folder.clear();
+  fs::remove_all(drive / "ESI-OpenCFD");
+  EXPECT_FALSE(blue_check(s));
+  EXPECT_FALSE(ESI_check(s));
+}
+
 TEST_F(FoamInstalls, BlueYear) {
   struct Case {
     const char* folder;

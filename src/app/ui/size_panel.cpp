@@ -16,6 +16,7 @@
 #include "app/ui/panel_button.h"
 #include "app/run_history.h"
 #include "app/size_settings.h"
+#include "app/startup_scripts.h"
 #include "run/trace_interval.h"
 #include "view/qt_text.h"
 
@@ -195,6 +196,19 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     });
     bottom->addWidget(b);
   };
+  // The compatibility level, offered until a start-up script has run.
+  auto* level_caption = new QLabel(QStringLiteral("互換レベル"), this);
+  level_caption->setObjectName(QStringLiteral("Panel54"));
+  bottom->addWidget(level_caption);
+  auto* level = new QComboBox(this);
+  level->setObjectName(QStringLiteral("gokan_c"));
+  for (const char* t : {"0", "1", "2"}) level->addItem(QString::fromLatin1(t));
+  connect(level, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    s_.app.gokan_c = i;
+    after();
+  });
+  bottom->addWidget(level);
   button("Panel35", u"設定", app::Panel35Click);
   button("Panel30", u"閉じる", app::Panel30Click);
   grid->addLayout(bottom, 10, 0, 1, col + 1);
@@ -237,6 +251,13 @@ void SizePanel::sync() {
   if (auto* interval = findChild<QComboBox*>(QStringLiteral("Combo_kankaku"))) {
     const QString t = view::to_qstring(s_.part<script::TraceInterval>().combo_text);
     if (interval->currentText() != t) interval->setEditText(t);
+  }
+  if (auto* level = findChild<QComboBox*>(QStringLiteral("gokan_c"))) {
+    if (level->currentIndex() != s_.app.gokan_c) level->setCurrentIndex(s_.app.gokan_c);
+    const int colour = s_.part<app::SlotRunLooks>().gokan_c_colour;
+    const bool shown = colour < 0 || colour == 0xFFFFFF;
+    for (QWidget* w : {static_cast<QWidget*>(level), findChild<QWidget*>(QStringLiteral("Panel54"))})
+      if (w && w->isHidden() == shown) w->setVisible(shown);
   }
   const int c = std::max(s_.bar.columns, 1) - 1;
   if (columns_->currentIndex() != c) columns_->setCurrentIndex(c);

@@ -421,6 +421,8 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   }
   add_slot_menus(menus);
   connect_main_menu();
+  // The trace-interval items, Ctrl+Q, the emergency buttons and the continuous-run switch.
+  new RunMenus(s, *form1_, *form1_->centralWidget(), [this] { sync(); });
   capa_ = new CapacityPanel(s, form1_.get());
   QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
     apply_geometry();

@@ -28,6 +28,7 @@
 #include "editor/command_picker.h"
 #include "editor/help_texts.h"
 #include "editor/line_numbers.h"
+#include "editor/script_window_link.h"
 #include "editor/search.h"
 #include "help/help_window.h"
 #include "editor/layout.h"
@@ -246,6 +247,9 @@ void TForm2::build_menus() {
 void TForm2::connect_help() {
   help::HelpWindow& h = s_.part<help::HelpWindow>();
   h.script.picker_text = [this] { return view::from_qstring(script_combo_->currentText()); };
+  editor::ScriptWindowLink& link = s_.part<editor::ScriptWindowLink>();
+  link.picker_text = h.script.picker_text;
+  link.set_first_argument = [this](const std::string& text) { arg_box(1)->setText(to_qstring(text)); };
   h.script.panel_set = [this](const std::string& word) { editor::Panel_set(s_, word, width()); };
   h.script.text_box_set = [this](const std::string& word) {
     combo_changing_ = true;
@@ -268,6 +272,7 @@ TForm2::~TForm2() {
   h.script.panel_set = nullptr;
   h.script.text_box_set = nullptr;
   h.script_menus_changed = nullptr;
+  s_.part<editor::ScriptWindowLink>() = {};
 }
 
 void TForm2::build_controls() {

@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "help/help_window.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
@@ -66,6 +68,14 @@ TForm4::TForm4(Session& session, QWidget* parent)
 }
 
 void TForm4::closeEvent(QCloseEvent* e) { e->ignore(); }  // the bar is never closed by the user
+
+void TForm4::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Each showing refills the help window's command list from the script
+  // window's picker, so it follows the picker's language.
+  help::listbox2_make(session_);
+  if (const auto& refresh = session_.part<help::HelpWindow>().refresh) refresh();
+}
 
 void TForm4::build() {
   // The Japanese design: three rows of 20, 20 and 24 pixels, columns 154 apart.

@@ -39,6 +39,7 @@ class TForm4 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -165,10 +165,7 @@ void SolverPanelWidget::add_row(RowSpec spec) {
     grid->addWidget(row.button, r, 0);
     connect(row.button, &QRadioButton::toggled, this, [this, radio = spec.radio](bool on) {
       if (filling_ || !on) return;
-      run([this, radio] {
-        s_.solver.radio = radio;
-        solve_color_set(s_);
-      });
+      run([this, radio] { app::solver_radioClick(s_, static_cast<int>(radio)); });
     });
   }
   if (spec.combo) {

@@ -18,7 +18,9 @@
 #include "app/launch_panel.h"
 #include "app/main_layout.h"
 #include "app/processing_state.h"
+#include "app/startup_scripts.h"
 #include "app/ui/startup_windows.h"
+#include "model/waits.h"
 #include "params/compare.h"
 #include "params/repeat_state.h"
 #include "platform/ui_host.h"
@@ -209,6 +211,28 @@ TEST_F(MainPanelsTest, SizePanelOpensChecksAndCloses) {
   static_cast<QPushButton*>(control(f, "Panel30"))->click();
   EXPECT_FALSE(panel->isVisible());
   EXPECT_FALSE(control(f, "j_onof_p")->isEnabled());
+}
+
+TEST_F(MainPanelsTest, SizePanelOffersTheCompatibilityLevelUntilAStartUpScriptRan) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  w.menu_item("kidou_mac")->trigger();
+  auto* level = static_cast<QComboBox*>(control(f, "gokan_c"));
+  ASSERT_TRUE(level->isVisible());
+  EXPECT_TRUE(control(f, "Panel54")->isVisible());
+  EXPECT_EQ(level->currentIndex(), s.app.gokan_c);
+  level->setCurrentIndex(0);
+  emit level->activated(0);
+  EXPECT_EQ(s.app.gokan_c, 0);
+  s.app.gokan_c = 1;  // the tolerance command's level shows
+  static_cast<QPushButton*>(control(f, "Panel35"))->click();
+  EXPECT_EQ(level->currentIndex(), 1);
+  // A start-up script has run: the level is the script's, no longer offered.
+  s.part<app::SlotRunLooks>().gokan_c_colour = model::RColor(255, 255, 195);
+  static_cast<QPushButton*>(control(f, "Panel35"))->click();
+  EXPECT_FALSE(level->isVisible());
+  EXPECT_FALSE(control(f, "Panel54")->isVisible());
 }
 
 // Pictures of the main window for a look by eye: KV_GRAB_DIR=<folder>.

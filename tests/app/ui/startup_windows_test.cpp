@@ -11,6 +11,7 @@
 
 #include "app/ui/main_panels.h"
 #include "platform/ui_host.h"
+#include "run/trace_interval.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 
@@ -35,6 +36,29 @@ TEST_F(StartupWindowsTest, TheWindowsComeInTheirOrderWithJapaneseMenus) {
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], QString::fromLatin1(expected[i]));
   EXPECT_EQ(w.menu_item("settei")->text(), QStringLiteral("設定/スクリプト登録　"));
   EXPECT_EQ(w.menu_item("Start_KST")->text(), QStringLiteral(" 開始    Ctrl+T"));
+}
+
+// The trace-interval items under their menu head set the run's interval and
+// carry its tick; the emergency buttons and the continuous-run switch exist
+// on the main window, hidden until a run shows them.
+TEST_F(StartupWindowsTest, TraceIntervalItemsAndEmergencyButtons) {
+  StartupWindows w(s, false);
+  QMenu* intervals = w.menu_item("kankaku")->menu();
+  ASSERT_NE(intervals, nullptr);
+  QStringList captions;
+  for (QAction* a : intervals->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"&_10", "&_50", "&_100", "&_500", "&_1000", "_2000", "_5000"}));
+  QAction* k500 = intervals->findChild<QAction*>(QStringLiteral("K500"));
+  ASSERT_NE(k500, nullptr);
+  k500->trigger();
+  EXPECT_EQ(script::Get_kankaku(s), 500);
+  EXPECT_TRUE(k500->isChecked());
+  for (const char* b : {"kinkyuu_panel_L1", "kinkyuu_panel_R1", "renzoku"}) {
+    auto* button = w.form1().findChild<QPushButton*>(QString::fromLatin1(b));
+    ASSERT_NE(button, nullptr) << b;
+    EXPECT_TRUE(button->isHidden()) << b;
+  }
+  EXPECT_EQ(w.menu_item("kinkyuu_q")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 // The Output menu carries the emergency save under the caption the language

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "help/help_window.h"
 #include "model/numbers.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
@@ -40,6 +41,29 @@ TEST(TForm4, CreationFillsTheFaceTableAndIgnoresClose) {
   QApplication::sendEvent(&bar, &close);
   EXPECT_FALSE(close.isAccepted());
   EXPECT_TRUE(bar.isVisible());
+}
+
+TEST(TForm4, EachShowingRefillsTheHelpCommandList) {
+  App a;
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  help::HelpWindow& h = s.part<help::HelpWindow>();
+  std::vector<std::string> picker{"節点", "要素"};
+  h.script.picker_items = [&] { return picker; };
+  int refreshed = 0;
+  h.refresh = [&] { ++refreshed; };
+  TForm4 bar(s);
+  bar.show();
+  EXPECT_EQ(h.lists[1], picker);
+  EXPECT_EQ(h.selected[1], 0);
+  EXPECT_EQ(refreshed, 1);
+  bar.hide();
+  picker = {"node", "element", "quit"};
+  h.selected[1] = 2;
+  bar.show();
+  EXPECT_EQ(h.lists[1], picker);
+  EXPECT_EQ(h.selected[1], 0);
+  EXPECT_EQ(refreshed, 2);
 }
 
 TEST(TForm4, EnglishCaptionsAndHeight) {
