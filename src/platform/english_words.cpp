@@ -147,6 +147,9 @@ constexpr EnglishWord kWords[] = {
     {"X (Ｒ)", "X (R)"},
     {"-X (Ｒ)", "-X (R)"},
     {"制限なし", "No Limit"},
+    // The batch-making file mark beside them (read-only, kept as set).
+    {"未使用", "No use"},
+    {"使用", "In use"},
     // Post-processing panel and selection lists.
     {"大", "ax"},
     {"箇", "Lo"},

@@ -15,6 +15,7 @@
 
 #include "app/solver_setup.h"
 #include "app/ui/kept_choices.h"
+#include "platform/english_words.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"
 #include "view/qt_text.h"
@@ -338,7 +339,8 @@ void SolverPanelWidget::refresh() {
   set_->setText(eng ? QStringLiteral("Set") : QStringLiteral("設定(保存)"));
   close_->setText(eng ? QStringLiteral("Close") : QStringLiteral("閉じる"));
   edit22_->setText(view::to_qstring(sv.edit22));
-  edit23_->setText(view::to_qstring(sv.edit23));
+  // Read-only: the shown word may be English, the kept one stays as set.
+  edit23_->setText(view::to_qstring(platform::in_language(eng, sv.edit23)));
   edit25_->setText(view::to_qstring(sv.edit25));
   for (QLineEdit* e : {edit22_, edit23_, edit25_}) paint(e, e->objectName().toStdString());
   for (const char* n : {"a_panelM", "SWork_panel", "sol_Set_panel", "sol_close_panel"})

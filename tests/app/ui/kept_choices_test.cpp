@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -141,6 +142,15 @@ TEST_F(KeptChoices, EachItemKeepsTheSameSettingInBothLanguages) {
       }
     }
   }
+  // The panel's batch-making mark, read back as set, shows in English.
+  en.s.solver.edit23 = "未使用";
+  en.w->sync();
+  auto* panel = en.w->form1().findChild<QWidget*>(QStringLiteral("a_panel"));
+  ASSERT_TRUE(panel);
+  auto* edit23 = panel->findChild<QLineEdit*>(QStringLiteral("Edit23"));
+  ASSERT_TRUE(edit23);
+  EXPECT_EQ(edit23->text(), QStringLiteral("No use"));
+  EXPECT_EQ(en.s.solver.edit23, "未使用");
   // The choices read back as the program means them.
   EXPECT_EQ(selection::hyouji_set(en.s), 100000000);  // "制限なし", last of edit8
   EXPECT_EQ(selection::nxyz_set(en.s), 0);            // "**", last of Combo_nxyz
