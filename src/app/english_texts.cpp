@@ -398,6 +398,8 @@ void Eng_set(Session& s) {
       }
     }
     s.app.shell.file1_caption = *f.texts["File1"].caption;
+    // The NISA box shows its setting: its English text is that setting.
+    s.solver.c_nis = *f.texts["C_NIS"].caption;
     f.front_adv_text = *f.texts["Front_Adv_Keikoku"].caption;
     english_layout(s);
   } else {

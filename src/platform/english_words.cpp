@@ -130,6 +130,28 @@ constexpr EnglishWord kWords[] = {
     {"Rh-Vetch読み込み", "Read Rh-Vetch"},
     {"高さ　又は　フランジ等　取込データと一致しません　設定が変化したと思われます　寸法一致させ　再構築願います",
      "Height or Flange does not match the Imported Data.  Settings seem changed.  Match the sizes and Rebuild."},
+    // Choice boxes whose chosen item is kept as its designed text: the
+    // English items they show (the box maps them back to that text).
+    {"V17以降", "V17 and later"},
+    {"その他", "Other"},
+    {"バッチ編集ファイル利用", "Use Batch Making File"},
+    {"ＭＡＲＣ", "MARC"},
+    {"ELF430.exe  等ダブルクリック", "Double click to read ELF430.exe etc."},
+    {"Auto (430以降　C:\\にインスト)", "Auto (430 and later, installed in C:\\)"},
+    {"blueCFD-Core-2020内 ダブルクリック", "Double click in blueCFD-Core-2020"},
+    {"Auto (C:\\ 又はC:\\ProgramFiles)", "Auto (C:\\ or C:\\ProgramFiles)"},
+    {"ESI-OPENCAE\\OpenFOAM\\v2212内 ダブルクリック", "Double click in ESI-OPENCAE\\OpenFOAM\\v2212"},
+    {"EXEファイル  等ダブルクリック", "Double click to read the EXE file etc."},
+    {"Auto (C:\\にインスト)", "Auto (installed in C:\\)"},
+    {"最終ステップのみ", "Last Step Only"},
+    {"すべて", "All"},
+    {"スクリプト実行後", "Script"},
+    {"X (Ｒ)", "X (R)"},
+    {"-X (Ｒ)", "-X (R)"},
+    {"制限なし", "No Limit"},
+    // The batch-making file mark beside them (read-only, kept as set).
+    {"未使用", "No use"},
+    {"使用", "In use"},
     // Post-processing panel and selection lists.
     {"大", "ax"},
     {"箇", "Lo"},

@@ -47,17 +47,6 @@ inline constexpr KeptText kKeptInEnglish[] = {
     {"HELP.ListBox4", u8"", "examples list: the last places keep the Japanese items, which lead to example files"},
     {"Form11.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
     {"Form6.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
-    // Choices the program reads back and compares as text (solver entries,
-    // settings file): they stay as designed until the readers accept English.
-    {"Form1.C_", u8"", "solver choice: read back and stored as text"},
-    {"Form1.c_elf", u8"", "solver choice: read back and stored as text"},
-    {"Form1.", u8"優先", "solver choice: read back and stored as text"},
-    {"Form1.", u8"ＭＡＲＣ", "solver choice: read back and stored as text"},
-    {"Form1.vtk_tcombo", u8"", "OpenFOAM step choice: read back as text"},
-    {"Form11.Node_Elem", u8"", "node/element choice: read back as text"},
-    {"Form18.ComboBox1", u8"", "run-timing choice: read back as text"},
-    {"Form6.Combo_nxyz", u8"", "direction choice: read back as text"},
-    {"Form6.edit8", u8"", "limit choice: read back as text"},
 };
 
 // where: "Window.object ..." as the window walk names a text.

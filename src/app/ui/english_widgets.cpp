@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "app/ui/kept_choices.h"
 #include "platform/english_words.h"
 #include "view/qt_text.h"
 
@@ -35,8 +36,8 @@ void put(Get get, Set set) {
   if (!e.isNull()) set(e);
 }
 
-// Choice boxes whose texts the program reads back as the setting keep them;
-// these only show their items and are chosen by position.
+// Choice boxes only showing their items, chosen by position (boxes whose
+// items carry their kept texts are found by that mark).
 bool shown_only(const QWidget& window, const QComboBox& c) {
   static const char* const kShownOnly[] = {"Form17.ComboBox1", "Form17.Edit17", "Form6.Combo_180360",
                                            "Form5.Zen_PrePo_combo", "Form1.vtk_combo", "Form1.face_label", "Form1.kensaku_combo",
@@ -52,9 +53,16 @@ void put_widget(const QWidget& window, QWidget* w) {
   if (auto* l = qobject_cast<QLabel*>(w)) put([l] { return l->text(); }, [l](const QString& t) { l->setText(t); });
   if (auto* b = qobject_cast<QAbstractButton*>(w)) put([b] { return b->text(); }, [b](const QString& t) { b->setText(t); });
   if (auto* g = qobject_cast<QGroupBox*>(w)) put([g] { return g->title(); }, [g](const QString& t) { g->setTitle(t); });
-  if (auto* c = qobject_cast<QComboBox*>(w); c && shown_only(window, *c)) {
+  if (auto* c = qobject_cast<QComboBox*>(w); c && (shown_only(window, *c) || keeps_items(*c))) {
+    // An item keeps its own text beside the one shown, so the edit text is
+    // matched to its item before the items change.
+    const std::string kept = c->isEditable() && keeps_items(*c) ? kept_text(*c, c->currentText()) : std::string();
     for (int i = 0; i < c->count(); ++i)
       put([c, i] { return c->itemText(i); }, [c, i](const QString& t) { c->setItemText(i, t); });
+    if (c->isEditable() && keeps_items(*c)) {
+      const QString shown = shown_text(*c, kept);
+      if (shown != c->currentText()) c->setEditText(shown);
+    }
     if (c->isEditable())
       put([c] { return c->currentText(); }, [c](const QString& t) { c->setEditText(t); });
   }

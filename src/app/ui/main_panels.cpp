@@ -30,6 +30,7 @@
 #include "app/run_switches.h"
 #include "app/solver_setup.h"
 #include "app/start_panel.h"
+#include "app/ui/kept_choices.h"
 #include "app/ui/size_panel.h"
 #include "app/ui/step_box.h"
 #include "app/ui/text_panel.h"
@@ -603,8 +604,17 @@ void MainPanels::sync_texts() {
     if (auto* c = qobject_cast<QComboBox*>(w)) {
       for (const auto& [k, item] : t.items)
         if (k < c->count() && c->itemText(k) != view::to_qstring(item)) c->setItemText(k, view::to_qstring(item));
-      if (t.index >= 0 && t.index < c->count() && c->currentIndex() != t.index) c->setCurrentIndex(t.index);
-      if (t.caption && c->isEditable()) c->setEditText(view::to_qstring(*t.caption));
+      // A box whose own refresh shows its setting takes the language's choice
+      // and text once, so the user's later choice stays shown.
+      const bool once = keeps_items(*c);
+      if (t.index >= 0 && t.index < c->count() && (!once || c->property("kv_set_index").toInt() != t.index + 1)) {
+        if (c->currentIndex() != t.index) c->setCurrentIndex(t.index);
+        c->setProperty("kv_set_index", t.index + 1);
+      }
+      if (t.caption && c->isEditable() && (!once || c->property("kv_set_text").toString() != view::to_qstring(*t.caption))) {
+        c->setEditText(view::to_qstring(*t.caption));
+        c->setProperty("kv_set_text", view::to_qstring(*t.caption));
+      }
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       if (t.caption) g->setTitle(view::to_qstring(*t.caption));
       const auto radios = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);

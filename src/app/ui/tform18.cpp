@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "app/prepost_panel.h"
+#include "app/ui/kept_choices.h"
 #include "app/ui/panel_button.h"
 #include "view/qt_text.h"
 
@@ -91,7 +92,7 @@ void TForm18::build() {
   label1_->setObjectName(QStringLiteral("Label1"));
   combo1_ = new QComboBox(sbox_);
   combo1_->setObjectName(QStringLiteral("ComboBox1"));
-  combo1_->addItems({QStringLiteral("スクリプト実行後"), QStringLiteral("*")});
+  add_kept_items(*combo1_, {"スクリプト実行後", "*"});
   check10_ = new PanelButton(sbox_, "Checkbox10", [this] {
     app::Checkbox10Click(s_);
     refresh();

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "app/ui/kept_choices.h"
 #include "app/ui/panel_button.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
@@ -119,7 +120,7 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   node_elem_ = new QComboBox(this);
   node_elem_->setObjectName(QStringLiteral("Node_Elem"));
   node_elem_->setGeometry(214, 2 * kRow, 110, kRow);
-  node_elem_->addItems({QStringLiteral("節点"), QStringLiteral("要素")});
+  add_kept_items(*node_elem_, {"節点", "要素"});
   connect(items_, &QComboBox::activated, this, [this](int i) {
     act([this, i](Session& s) {
       s.post.item_index = i;
@@ -136,7 +137,7 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   });
   connect(node_elem_, &QComboBox::activated, this, [this](int i) {
     act([this, i](Session& s) {
-      s.contour.node_elem = view::from_qstring(node_elem_->itemText(i));
+      s.contour.node_elem = kept_text(*node_elem_, i);
       Node_ElemChange(s);
     });
   });

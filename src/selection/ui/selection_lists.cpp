@@ -18,6 +18,7 @@
 #include "app/info_item_choice.h"
 #include "app/info_redisplay.h"
 #include "app/main_form.h"
+#include "app/ui/kept_choices.h"
 #include "selection/info_export.h"
 #include "selection/info_layout.h"
 #include "selection/info_list.h"
@@ -167,8 +168,9 @@ void SelectionLists::build_strip() {
   edit2_ = line("Edit2", info.edit2);
   edit7_ = combo("Edit7", {"tab", ","}, true);
   edit7_->setCurrentText(view::to_qstring(info.edit7));
-  edit8_ = combo("edit8", {"10000", "50000", "制限なし"}, true);
-  edit8_->setCurrentText(view::to_qstring(info.edit8));
+  edit8_ = combo("edit8", {}, true);
+  ui::add_kept_items(*edit8_, {"10000", "50000", "制限なし"});
+  edit8_->setCurrentText(ui::shown_text(*edit8_, info.edit8));
   combo_180360_ = combo("Combo_180360", {"-180～180", "0～360"}, false);
   for (QComboBox* c : {edit7_, edit8_, combo_180360_})
     c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 1px } QComboBox::drop-down { width: 10px }"));
@@ -271,8 +273,7 @@ void SelectionLists::build_rows() {
   combo_nxyz_ = new QComboBox(this);
   combo_nxyz_->setObjectName(QStringLiteral("Combo_nxyz"));
   combo_nxyz_->setEditable(true);
-  for (const char* o : {"Node", "X (Ｒ)", "Y (θ)", "Z", "Data", "-Node", "-X (Ｒ)", "-Y (θ)", "-Z", "-Data", "**"})
-    combo_nxyz_->addItem(view::to_qstring(o));
+  ui::add_kept_items(*combo_nxyz_, {"Node", "X (Ｒ)", "Y (θ)", "Z", "Data", "-Node", "-X (Ｒ)", "-Y (θ)", "-Z", "-Data", "**"});
   connect(combo_nxyz_, &QComboBox::activated, this, [this] {
     // The new order applies at the next fill; headers and toggles go plain.
     settings_to_core();
@@ -344,13 +345,13 @@ void SelectionLists::settings_to_core() {
   info.edit3 = view::from_qstring(edit3_->text());
   info.edit2 = view::from_qstring(edit2_->text());
   info.edit7 = view::from_qstring(edit7_->currentText());
-  info.edit8 = view::from_qstring(edit8_->currentText());
-  info.combo_nxyz = view::from_qstring(combo_nxyz_->currentText());
+  info.edit8 = ui::kept_text(*edit8_, edit8_->currentText());
+  info.combo_nxyz = ui::kept_text(*combo_nxyz_, combo_nxyz_->currentText());
 }
 
 void SelectionLists::after_export() {
   // nxyz_set may have set a "data" order back.
-  combo_nxyz_->setCurrentText(view::to_qstring(session_.bar.info.combo_nxyz));
+  combo_nxyz_->setCurrentText(ui::shown_text(*combo_nxyz_, session_.bar.info.combo_nxyz));
   refresh();
 }
 

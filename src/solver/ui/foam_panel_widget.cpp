@@ -8,6 +8,7 @@
 
 #include "app/foam_panel.h"
 #include "app/main_form.h"
+#include "app/ui/kept_choices.h"
 #include "solver/openfoam_install.h"
 #include "view/qt_text.h"
 
@@ -73,11 +74,11 @@ FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), 
   });
   vtk_tcombo_ = new QComboBox(this);
   vtk_tcombo_->setObjectName(QStringLiteral("vtk_tcombo"));
-  vtk_tcombo_->addItems({QStringLiteral("最終ステップのみ"), QStringLiteral("すべて")});
+  kv::ui::add_kept_items(*vtk_tcombo_, {"最終ステップのみ", "すべて"});
   connect(vtk_tcombo_, &QComboBox::activated, this, [this](int i) {
     if (filling_) return;
     s_.solver.foam_run.vtk_tcombo = i;
-    s_.solver.foam_run.vtk_tcombo_text = view::from_qstring(vtk_tcombo_->currentText());
+    s_.solver.foam_run.vtk_tcombo_text = kv::ui::kept_text(*vtk_tcombo_, i);
   });
   times_ = new QComboBox(this);
   times_->setObjectName(QStringLiteral("OP_result_combo"));

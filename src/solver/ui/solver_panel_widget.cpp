@@ -14,6 +14,8 @@
 #include <QRadioButton>
 
 #include "app/solver_setup.h"
+#include "app/ui/kept_choices.h"
+#include "platform/english_words.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"
 #include "view/qt_text.h"
@@ -172,14 +174,14 @@ void SolverPanelWidget::add_row(RowSpec spec) {
     row.combo = new QComboBox(this);
     row.combo->setObjectName(QString::fromLatin1(spec.combo));
     row.combo->setEditable(true);
-    for (const std::string& e : spec.entries) row.combo->addItem(view::to_qstring(e));
+    kv::ui::add_kept_items(*row.combo, spec.entries);
     grid->addWidget(row.combo, r, 2);
     row.combo_text = spec.combo_text;
     if (spec.combo_text)
-      connect(row.combo, &QComboBox::textActivated, this, [this, t = spec.combo_text, f = spec.on_choice](const QString& q) {
+      connect(row.combo, &QComboBox::textActivated, this, [this, c = row.combo, t = spec.combo_text, f = spec.on_choice](const QString& q) {
         if (filling_) return;
-        run([this, t, f, q] {
-          t(s_) = view::from_qstring(q);
+        run([this, c, t, f, q] {
+          t(s_) = kv::ui::kept_text(*c, q);
           if (f) f(s_);
         });
       });
@@ -214,7 +216,7 @@ QComboBox* SolverPanelWidget::add_index_combo(const char* name, int row, const s
                                               std::function<int&(Session&)> index, void (*on_choice)(Session&)) {
   auto* c = new QComboBox(this);
   c->setObjectName(QString::fromLatin1(name));
-  for (const std::string& e : items) c->addItem(view::to_qstring(e));
+  kv::ui::add_kept_items(*c, items);
   static_cast<QGridLayout*>(layout())->addWidget(c, row, 2);
   connect(c, &QComboBox::activated, this, [this, index, on_choice](int i) {
     if (filling_) return;
@@ -302,7 +304,7 @@ void SolverPanelWidget::refresh() {
       paint(r.button, r.button->objectName().toStdString());
     }
     if (r.combo) {
-      if (r.combo_text) r.combo->setCurrentText(view::to_qstring(r.combo_text(s_)));
+      if (r.combo_text) r.combo->setCurrentText(kv::ui::shown_text(*r.combo, r.combo_text(s_)));
       paint(r.combo, r.combo->objectName().toStdString());
     }
     if (r.path) {
@@ -334,7 +336,8 @@ void SolverPanelWidget::refresh() {
   set_->setText(eng ? QStringLiteral("Set") : QStringLiteral("設定(保存)"));
   close_->setText(eng ? QStringLiteral("Close") : QStringLiteral("閉じる"));
   edit22_->setText(view::to_qstring(sv.edit22));
-  edit23_->setText(view::to_qstring(sv.edit23));
+  // Read-only: the shown word may be English, the kept one stays as set.
+  edit23_->setText(view::to_qstring(platform::in_language(eng, sv.edit23)));
   edit25_->setText(view::to_qstring(sv.edit25));
   for (QLineEdit* e : {edit22_, edit23_, edit25_}) paint(e, e->objectName().toStdString());
   for (const char* n : {"a_panelM", "SWork_panel", "sol_Set_panel", "sol_close_panel"})
