@@ -92,7 +92,8 @@ class TForm2 : public QMainWindow {
   void memo_mouse_down(int line);
   void memo_double_click(int line);
   void search(bool down);
-  void follow_help(const QString& word);
+  // True when the help link followed the word.
+  bool follow_help(const QString& word);
   editor::ArgRow arg_row() const;
 
   Session& s_;
