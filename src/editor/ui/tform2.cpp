@@ -701,7 +701,9 @@ void TForm2::memo_mouse_down(int line) {
     s_.editor.search_button_red = 0;
     show_guide(-line);
     follow_help(to_qstring(s_.script.line_tok[0]));
+    const int entry = s_.view_panel.display.out.combo_index;
     editor::Memo_pick(s_, line);
+    if (s_.view_panel.display.out.combo_index != entry && after_run) after_run();
     if (!s_.editor.line_numbers_shown && editor::Input_Check(view::from_qstring(script_combo_->currentText())))
       button1_->show();
   }

@@ -274,7 +274,6 @@ TEST_F(WindowMenus, TheScriptWindowReachesTheOutputPickerAndTheParameterPanel) {
   QMouseEvent press(QEvent::MouseButtonPress, p, memo->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(memo->viewport(), &press);
   EXPECT_EQ(s.view_panel.display.out.combo_index, 1);
-  w->form1().panels().sync();
   EXPECT_EQ(w->form1().findChild<QComboBox*>(QStringLiteral("Combo_OUT"))->currentIndex(), 1);
 
   // "パラメータ図示" chosen while the parameter panel shows its parameter.
