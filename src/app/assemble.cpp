@@ -30,6 +30,7 @@
 #include "heat/can_body.h"
 #include "editor/line_compose.h"
 #include "editor/memo_lines.h"
+#include "editor/output_link.h"
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
 #include "heat/heater_helpers.h"
@@ -43,6 +44,7 @@
 #include "import/openfoam/foam_dicts.h"
 #include "model/deck_header_hook.h"
 #include "model/face_list.h"
+#include "output/out_combo.h"
 #include "output/save.h"
 #include "output/register.h"
 #include "params/build.h"
@@ -286,6 +288,12 @@ void install_hooks(Session& s) {
   s.part<model::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
   s.part<script::ViewPanelSwitch>().form7_true = [](Session& t, bool enable) { app::Form7_True(t, enable); };
   s.part<selection::EditStripPlacer>().edit_box_place_length = [](Session& t) { app::edit_box_place_length(t); };
+  // A memo line of an output statement chooses its entry in the output panel.
+  s.part<editor::OutputPanelLink>().choose_entry = [](Session& t, int entry) {
+    const output::OutCombo& combo = t.part<output::OutCombo>();
+    if (!app::shown(t, "out_panel") || combo.font_blue || entry >= static_cast<int>(combo.items.size())) return;
+    t.view_panel.display.out.combo_index = entry;
+  };
 }
 
 }  // namespace kv

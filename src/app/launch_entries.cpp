@@ -1,5 +1,6 @@
 #include "app/launch_entries.h"
 
+#include <cctype>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/settings_copies.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "model/waits.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -169,6 +171,52 @@ void best_in(Session& s, const std::string& folder, const std::string& prefix, i
   }
 }
 
+// The version code of a start-up script's name: the two digits before an
+// optional closing letter, as d2 x 1000 + d1 x 100 + the letter's place in
+// the alphabet, and the name without them.
+struct ScriptVersion {
+  int code = 0;
+  std::string stem;
+  bool exists = false;
+};
+ScriptVersion script_version(Session& s, const std::string& path) {
+  ScriptVersion v;
+  if (path.size() < 5 || !model::equal_ignoring_case(std::string_view(path).substr(path.size() - 4), ".kva")) return v;
+  v.exists = file_exists(s, path);
+  std::string name = model::Aname(path);
+  // A trail byte of a double-byte character is never a letter or a digit.
+  auto last_single = [&name] {
+    std::size_t p = 0, start = std::string::npos;
+    while (p < name.size()) {
+      start = p;
+      p += platform::is_cp932_lead(static_cast<unsigned char>(name[p])) && p + 1 < name.size() ? 2 : 1;
+    }
+    return start != std::string::npos && start + 1 == name.size();
+  };
+  auto digit_at_end = [&] { return last_single() && name.back() >= '0' && name.back() <= '9'; };
+  int letter = 0;
+  if (last_single()) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(name.back())));
+    if (c >= 'a' && c <= 'z') {
+      letter = c - 'a' + 1;
+      name.pop_back();
+    }
+  }
+  int d1 = 0, d2 = 0;
+  if (digit_at_end()) {
+    d1 = name.back() - '0';
+    name.pop_back();
+    v.stem = name;
+    if (digit_at_end()) {
+      d2 = name.back() - '0';
+      name.pop_back();
+      v.stem = name;
+    }
+  }
+  v.code = d2 * 1000 + d1 * 100 + letter;
+  return v;
+}
+
 }  // namespace
 
 std::string Suti_to_AB(int j) { return j >= 1 && j <= 26 ? std::string(1, static_cast<char>('A' + j - 1)) : ""; }
@@ -296,6 +344,15 @@ std::string define_RN_kidou(Session& s, int i) {
     }
   }
   return result;
+}
+
+bool hikaku_kidou(Session& s, const std::string& buf, int i) {
+  if (s.app.edition != Edition::QLarinMesh) return false;
+  const ScriptVersion cur = script_version(s, buf);
+  const ScriptVersion own = script_version(s, define_QL_kidou(s, i));
+  const bool newer = own.code > cur.code && own.exists && (model::equal_ignoring_case(cur.stem, own.stem) || cur.code == 0);
+  if (newer) s.solver.panel.font["T_Qlarin"] = model::RColor(255, 0, 0);
+  return newer;
 }
 
 std::string builtin_start_script(Session& s, int i) {

@@ -44,6 +44,11 @@ std::string define_Kst_kidou(Session& s, int i);
 std::string define_QL_kidou(Session& s, int i);
 // RN-Vetch edition: slots 1..5, or "*"; -1 installs the ANSYS template.
 std::string define_RN_kidou(Session& s, int i);
+// Q-Larin-Mesh edition: whether the built-in script of slot i is a newer
+// version of the script buf (same name stem, or buf unnumbered, and a
+// higher digits-and-letter code); the sibling solver's title turns red then.
+// False in the other editions.
+bool hikaku_kidou(Session& s, const std::string& buf, int i);
 // The finder of the session's edition.
 std::string builtin_start_script(Session& s, int i);
 // Places the OpenFOAM example into a slot of columns 6..10 that still holds

@@ -10,6 +10,7 @@
 #include "model/coords.h"
 #include "model/face_list.h"
 #include "model/faces.h"
+#include "output/out_combo.h"
 #include "model/waits.h"
 #include "run/message_nav.h"
 
@@ -68,8 +69,12 @@ void Combo_OUTClick(Session& s, int index, std::string_view text) {
   o.combo_index = index;
   // The script window shows the statement's confirmation and its line.
   const auto& ref = s.output.out_combo_ref;
-  if (s.script.script_window_shown && index >= 0 && static_cast<std::size_t>(index + 1) < ref.size())
+  if (s.script.script_window_shown && index >= 0 && static_cast<std::size_t>(index + 1) < ref.size()) {
+    bool& blue = s.part<output::OutCombo>().font_blue;
+    blue = true;
     script::list_click_i(s, ref[z(index + 1)][0]);
+    blue = false;
+  }
   auto word_at = [&text](std::size_t at, std::string_view w) { return text.size() >= at + 2 && text.substr(at, 2) == w; };
   if (word_at(2, "節") || word_at(3, "節")) o.combo_tint = model::RColor(200, 200, 255);
   else if (word_at(2, "要") || word_at(3, "要")) o.combo_tint = model::RColor(255, 200, 200);

@@ -1,7 +1,9 @@
 #include "app/settings_copies.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <utility>
 
 #include "app/font_sizes.h"
 #include "app/launch_entries.h"
@@ -243,6 +245,7 @@ fs::path Define_Setf2(Session& s, const fs::path& base, int j) {
 
 void delete_all_setf2(Session& s, const fs::path& base) {
   for (int k : settings_copy_numbers(base)) {
+    if (k > 1000) break;
     std::error_code ec;
     fs::remove(settings_copy_path(base, k), ec);
   }
@@ -314,7 +317,28 @@ bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
     return false;
   }
   settings_from_session(s);
-  const SettingsReadResult r = read_settings_text(bytes, s.app.shell.settings, settings_context(s, pass));
+  // Q-Larin-Mesh edition: slots 1..4 whose stored script is older than the
+  // installation's take the installation's. A slot line that names no script
+  // leaves its slot as it was, so the slots are emptied first to see that.
+  auto& slots = s.app.shell.settings.kidou_script;
+  const bool ql_slots = s.app.edition == Edition::QLarinMesh && pass >= 0;
+  std::array<std::string, 5> kept;
+  if (ql_slots)
+    for (std::size_t e = 1; e <= 4; ++e) kept[e] = std::exchange(slots[e], std::string());
+  SettingsReadResult r = read_settings_text(bytes, s.app.shell.settings, settings_context(s, pass));
+  if (ql_slots) {
+    for (std::size_t e = 1; e <= 4; ++e) {
+      std::string& slot = slots[e];
+      const bool named = !slot.empty();
+      if (!r.rejected && hikaku_kidou(s, slot, static_cast<int>(e))) slot = define_QL_kidou(s, static_cast<int>(e));
+      else if (!named) slot = kept[e];
+    }
+    if (!r.rejected) {
+      r.scripts_found = 0;
+      for (std::size_t e = 1; e <= 30; ++e) r.scripts_found += !slots[e].empty() && cp932_exists(s, slots[e], false);
+      r.enough_scripts = enough_start_scripts(SettingsEdition::QLarinMesh, r.scripts_found);
+    }
+  }
   if (r.rejected) {
     if (std::abs(pass) != 3) return false;
     // Kept beside the copies for a look, under a name no reading finds.
@@ -354,6 +378,7 @@ int Reset_kidou_file(Session& s) {
     if (b.empty() || !cp932_exists(s, b, false)) continue;
     std::string& cur = scripts[static_cast<std::size_t>(i)];
     const bool replace = cur.empty() || !cp932_exists(s, cur, false) || (progra_check(cur) && !progra_check(b)) ||
+                         (s.app.edition == Edition::QLarinMesh && hikaku_kidou(s, cur, i)) ||
                          (!model::bufcheck_buf(cur, "Ver15L") && model::bufcheck_buf(b, "Ver15L") && !progra_check(b));
     if (replace) cur = b;
   }

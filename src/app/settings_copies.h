@@ -35,8 +35,9 @@ std::filesystem::path Define_Setf2_read(const std::filesystem::path& base, int j
 // pruning is left to the writer, which does it once the new copy exists.
 std::filesystem::path Define_Setf2(Session& s, const std::filesystem::path& base, int j);
 
-// delete_all_setf2: deletes every numbered copy and the base; the "k.ini"
-// keepsakes stay. The program then ends without the finish question.
+// delete_all_setf2: deletes the base and the numbered copies up to 1000;
+// the "k.ini" keepsakes and later copies stay. The program then ends
+// without the finish question.
 void delete_all_setf2(Session& s, const std::filesystem::path& base);
 
 // The reading context of this session and pass.

@@ -114,4 +114,13 @@ std::optional<std::string> file_box_text(Session& s, int kind, std::string_view 
   return script::zettai_to_soutai(base, target);
 }
 
+std::optional<std::string> para_edit_for_box1(const Session& s, std::string_view word) {
+  const auto& form = s.app.form;
+  const auto panel = form.places.find("para_Panel");
+  if (panel == form.places.end() || !panel->second.visible || !s.script.script_window_shown) return std::nullopt;
+  if (!word.ends_with("図示")) return std::nullopt;
+  const auto box = form.texts.find("para_edit");
+  return box == form.texts.end() ? std::string() : box->second.caption.value_or(std::string());
+}
+
 }  // namespace kv::editor

@@ -53,6 +53,11 @@ struct GuideRow {
 // Edit_Num (j >= 1), whose items line_tok still holds.
 GuideRow edit_sita_set(Session& s, int j);
 
+// A command word ending in "図示" chosen while the main window's parameter
+// panel and the script window show: the text of the panel's box para_edit,
+// which box 1 takes; nothing otherwise.
+std::optional<std::string> para_edit_for_box1(const Session& s, std::string_view word);
+
 // Box 1 double-click: 1 a file input, 2 an include, 0 any other command.
 int file_box_kind(std::string_view word);
 // The text box 1 takes for the chosen file, relative to the main script's

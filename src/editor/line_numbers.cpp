@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/session.h"
+#include "editor/output_link.h"
 #include "editor/script_files.h"
 #include "model/message_channel.h"
 #include "model/text.h"
@@ -221,6 +222,23 @@ void Memo_pick(Session& s, int j) {
   const int count = st.process_list.size();
   if (msg < 0 || msg > count || !st.script_window_shown) return;
   s.editor.process_list_index = msg < count ? msg : -1;
+  if (msg == count) return;
+  // A confirmation of an output statement chooses its entry in the picker.
+  const auto& link = s.part<OutputPanelLink>().choose_entry;
+  if (const int k = output_count_of(st.process_list[msg]); link && k >= 1) link(s, k - 1);
+}
+
+int output_count_of(std::string_view m) {
+  static constexpr std::string_view kKey = "力記述回数=";
+  // Byte positions counted from 1: hits from byte 10 to byte length - 15.
+  for (std::size_t c = 10; c + 15 <= m.size(); ++c) {
+    if (m.compare(c - 1, kKey.size(), kKey) != 0) continue;
+    int n = 0, digits = 0;
+    for (std::size_t p = c + 12; p < m.size() && digits < 3 && m[p] >= '0' && m[p] <= '9'; ++p, ++digits)
+      n = n * 10 + (m[p] - '0');
+    if (digits > 0) return n;
+  }
+  return 0;
 }
 
 void memo_changed_by_user(Session& s) {

@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "import/element_sets.h"
 #include "import/line_file.h"
+#include "model/fluent_blue.h"
 #include "script/literals.h"
 
 namespace kv::import {
@@ -184,6 +185,7 @@ struct Reader {
     if (faces_read > 0 && std::abs(dim) == 3) {
       m.face_conv = true;
       s.app.face_label = "Fluent 面番号";
+      model::set_fluent_blue_font(s, model::kFluentBlue);
     }
     if (reversed > 0)
       say("Num, of Reversible Interior Faces=" + std::to_string(reversed) + " " + reversed_rows +

@@ -9,6 +9,7 @@
 #include "import/deck_lines.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
+#include "model/fluent_blue.h"
 #include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/text.h"
@@ -209,7 +210,7 @@ void Read_Gmsh(Session& s, const std::string& data) {
   if (s.model.elem_count >= 1) {
     s.app.face_label = "Fluent 面番号";
     s.model.face_conv = true;
-    s.view_panel.look.fluent_blue_black = false;  // the box's font turns green
+    model::set_fluent_blue_font(s, model::kFluentGreen);
   }
 }
 

@@ -17,6 +17,9 @@ namespace kv::output {
 struct OutCombo {
   std::vector<std::string> items;
   std::string caption;  // the text the combo reads until an entry is chosen
+  // The combo's font is blue while a chosen entry shows its statement in the
+  // script window; a memo click then leaves the choice alone.
+  bool font_blue = false;
 };
 
 // The text with every double quote and every blank removed.

@@ -11,6 +11,7 @@
 #include "model/attr_ranges.h"
 #include "model/constraint_marks.h"
 #include "model/coords.h"
+#include "model/fluent_blue.h"
 #include "model/faces.h"
 #include "model/numbers.h"
 #include "model/output_file_boxes.h"
@@ -166,6 +167,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.part<output::OutCombo>() = {};
   s.view_panel.display.out.combo_index = -1;
   s.view_panel.display.out.combo_tint = -1;
+  model::set_fluent_blue_font(s, model::kFluentBlack);  // no mesh read marks the model
   m.constraints.clear();
   s.solver.choice = {};  // the solver choice by parameter
   // Constraints the run declares are drawn at the next redraw.

@@ -11,6 +11,7 @@
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
+#include "model/fluent_blue.h"
 #include "model/face_list.h"
 #include "model/queries.h"
 #include "model/text.h"
@@ -424,6 +425,16 @@ void byouga_elem(Session& s, int m) {
   if (K.starts_with("材料番号") || L == "material number") attr_code = 4;
   if (K.starts_with("要素タイ") || L == "type number") attr_code = 5;
   if (K.starts_with("要素番号") || L == "element number") attr_code = 6;
+  // After a Fluent read the faces carry no element numbers of their own: the
+  // number kinds number them by row, by owner cell or by neighbour cell.
+  int renumber_by = -1;  // 0 the row, 7 or 8 the node slot
+  const bool fluent_read = model::fluent_blue_font(s) == model::kFluentBlue;
+  if (fluent_read) {
+    if (K.starts_with("要素番号")) renumber_by = 0;
+    else if (L.starts_with("ow")) renumber_by = 7;
+    else if (L.starts_with("ne")) renumber_by = 8;
+    if (renumber_by >= 0) attr_code = 6;
+  }
 
   if (K.starts_with("全") || K == "select all") {
     // done above
@@ -476,6 +487,16 @@ void byouga_elem(Session& s, int m) {
     step = r.step;
   } else if (attr_code != 0) {
     code = attr_code;
+    if (renumber_by >= 0)
+      for (int e = 1; e <= md.elem_count; ++e) md.elem_attr[z(e)][4] = renumber_by == 0 ? e : md.elem_node[z(e)][z(renumber_by)];
+    if (fluent_read && code == 6) {
+      int lo = 1000000, hi = -1000000;
+      for (int e = 1; e <= md.elem_count; ++e) {
+        lo = std::min(lo, md.elem_attr[z(e)][4]);
+        hi = std::max(hi, md.elem_attr[z(e)][4]);
+      }
+      md.prop_range = {lo, hi};
+    }
     const int kpr = code - 2;
     s.view_panel.e_zokusei_mat = kpr - 1;
     nmax_ep(s, m, kpr);
@@ -496,6 +517,18 @@ void byouga_elem(Session& s, int m) {
     face_list(s, 1);
     sel_info(s, c->kind_caption);
     commands::setten_sel_seall(s, 0, 1, 0);
+  } else if (K == "燃焼領域") {
+    // The combustion zone: the window in z between the data source's burner
+    // heights, as the values-only build set them or as the script did.
+    const bool preview = s.params.para_preview;
+    s.sel.coord_range[0] = script::Buf_To_Float(s, -1, preview ? "dd_z1_shoki" : "dd_z1");
+    s.sel.coord_range[1] = script::Buf_To_Float(s, -1, preview ? "dnaga1-dd_z2_shoki" : "dnaga1-dd_z2");
+    setten_sel(s, 3);
+    elem_sellec_n2(s, 0);
+    face_list(s, 1);
+    code = 8;
+    low = s.sel.coord_range[0];
+    high = s.sel.coord_range[1];
   } else if (begins(K, {"座標で表面", "表面"}) || L.ends_with("-3")) {
     const std::string_view tail = L.ends_with("-3") && L.size() >= 3 ? std::string_view(L).substr(L.size() - 3, 1)
                                                                      : std::string_view(L).substr(L.empty() ? 0 : L.size() - 1);

@@ -14,6 +14,7 @@
 #include "app/session.h"
 #include "model/axes.h"
 #include "model/face_paint.h"
+#include "model/fluent_blue.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/waits.h"
@@ -253,7 +254,7 @@ void ElementView::Byouga_e() {
         model::face_depth_keys(m);
         if (m.resort_faces) sort_visible_faces(m, n, BakBMP.width(), BakBMP.height());
       }
-      const bool doushoku = look.same_colour || !look.fluent_blue_black;
+      const bool doushoku = look.same_colour || model::fluent_blue_font(s) != model::kFluentBlack;
       {
         QPainter p(&BakBMP);
         if (v.draw_mode >= 51 || look.shading_off || look.face_label_red) {

@@ -14,6 +14,7 @@
 #include "app/launch_panel.h"
 #include "app/session.h"
 #include "commands/element/elem_check.h"
+#include "editor/output_link.h"
 #include "model/deck_header_hook.h"
 #include "model/face_list.h"
 #include "model/heat_boundary_hook.h"
@@ -93,6 +94,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("app/view_panel_state.h", button_up, s.view_panel.hooks),
       KV_SLOT("run/view_panel_switch.h", form7_true, s.part<script::ViewPanelSwitch>()),
       KV_SLOT("selection/bar_controls.h", edit_box_place_length, s.part<selection::EditStripPlacer>()),
+      KV_SLOT("editor/output_link.h", choose_entry, s.part<editor::OutputPanelLink>()),
       KV_SLOT("app/session.h", prepost_item_check, s.app),
       KV_SLOT("solver/solver_state.h", make_batch_file, s.solver),
       KV_SLOT("solver/solver_state.h", t_sakujyo, s.solver),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "app/settings_copies.h"
 #include "app/settings_file.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
@@ -103,6 +104,72 @@ TEST_F(Install, FolderListingsAreReadOncePerChange) {
   plant(e + "レンズアレイ\\ARRAY_3.kva");
   EXPECT_EQ(define_QL_kidou(s, 3), e + "レンズアレイ\\ARRAY_3.kva");
   EXPECT_GT(lf.listings_read, read);
+}
+
+// Q-Larin-Mesh edition: the installation's script of a slot replaces a
+// registered one of the same name stem and an older version.
+TEST_F(Install, QLarinNewerBuiltInScriptIsFoundByItsVersion) {
+  s.app.edition = Edition::QLarinMesh;
+  const std::string own = plant(e + "レンズアレイ\\ARRAY_13A.kva");  // code 1301
+  ASSERT_EQ(define_QL_kidou(s, 3), own);
+  struct Case {
+    std::string cur;
+    bool newer;
+  };
+  const Case cases[] = {
+      {plant(p + "old\\ARRAY_12B.kva"), true},   // 1202, same stem
+      {plant(p + "old\\array_12z.kva"), true},   // 1226; stems compared without case
+      {p + "gone\\ARRAY_12B.kva", true},         // need not exist
+      {plant(p + "old\\ARRAY_13A.kva"), false},  // the same version
+      {plant(p + "old\\ARRAY_14.kva"), false},   // 1400: newer than the installation's
+      {plant(p + "old\\LENS_12B.kva"), false},   // another stem
+      {"", true},                                  // nothing registered: no version
+      {p + "old\\ARRAY_12.txt", true},           // no script: no version
+      {plant(p + "old\\ARRAY_12ア.kva"), true},  // a double-byte character ends no version
+  };
+  for (const Case& c : cases) {
+    s.solver.panel.font.erase("T_Qlarin");
+    EXPECT_EQ(hikaku_kidou(s, c.cur, 3), c.newer) << c.cur;
+    // The sibling solver's title turns red when the installation's is newer.
+    EXPECT_EQ(s.solver.panel.font.count("T_Qlarin") == 1 && s.solver.panel.font["T_Qlarin"] == 0x0000FF, c.newer) << c.cur;
+  }
+  EXPECT_FALSE(hikaku_kidou(s, p + "old\\ARRAY_12B.kva", 1));  // slot 1 has no script installed
+  s.app.edition = Edition::Main;
+  EXPECT_FALSE(hikaku_kidou(s, p + "old\\ARRAY_12B.kva", 3));
+}
+
+// Both callers take the newer script: the rebuild of the slot list and the
+// reading of a settings copy's slot lines.
+TEST_F(Install, QLarinSlotsTakeTheNewerInstalledScript) {
+  s.app.edition = Edition::QLarinMesh;
+  const std::string own3 = plant(e + "レンズアレイ\\ARRAY_13A.kva");
+  plant(e + "直方\\SMRG_3B.kva");
+  const std::string old3 = plant(p + "old\\ARRAY_12B.kva");
+  const std::string mine4 = plant(p + "old\\SMRG_9.kva");  // newer than the installation's SMRG_3B
+  auto& slots = s.app.shell.settings.kidou_script;
+  slots[3] = old3;
+  slots[4] = mine4;
+  EXPECT_EQ(Reset_kidou_file(s), 4);
+  EXPECT_EQ(slots[3], own3);
+  EXPECT_EQ(slots[4], mine4);
+
+  SettingsFile f;
+  f.kidou_script[3] = old3;
+  f.kidou_script[4] = mine4;
+  SettingsContext c;
+  c.edition = SettingsEdition::QLarinMesh;
+  const fs::path copy = d / "copy.ini";
+  test::write_all(copy, write_settings_text(f, c));
+  slots[3] = slots[4] = "";
+  s.solver.panel.font.erase("T_Qlarin");
+  EXPECT_TRUE(Readfile_F2x(s, copy, 3));
+  EXPECT_EQ(slots[3], own3);
+  EXPECT_EQ(slots[4], mine4);
+  EXPECT_EQ(s.solver.panel.font.count("T_Qlarin"), 1u);
+  // The Task-2 pass takes no slot lines.
+  slots[3] = old3;
+  EXPECT_TRUE(Readfile_F2x(s, copy, -3));
+  EXPECT_EQ(slots[3], old3);
 }
 
 TEST_F(Install, RNVetchGoesOnPastOlderVersions) {

@@ -327,13 +327,15 @@ TEST(SettingsCopies, GenerationsFromNoneToAHighNumber) {
   EXPECT_EQ(Define_Setf2(w.s, base, -2), w.copy(19999));
 }
 
+// Copies 0 to 1000 go; the keepsakes and any later copy stay.
 TEST(SettingsCopies, DeleteAllKeepsTheKeepsakes) {
   Drive w;
   for (int k : {0, 1, 7, 999, 1000, 1001, 25000}) w.plant(k);
   for (const char* other : {"Kesto_set_V15J1_64_100k.ini", "Kesto_set_V15J1_64_07.ini"})
     test::write_all(folder_of(w.d) / other, "x");
   delete_all_setf2(w.s, folder_of(w.d) / kName);
-  EXPECT_EQ(w.files(), (std::vector<std::string>{"Kesto_set_V15J1_64_07.ini", "Kesto_set_V15J1_64_100k.ini"}));
+  EXPECT_EQ(w.files(), (std::vector<std::string>{"Kesto_set_V15J1_64_07.ini", "Kesto_set_V15J1_64_1001.ini",
+                                                 "Kesto_set_V15J1_64_100k.ini", "Kesto_set_V15J1_64_25000.ini"}));
   EXPECT_EQ(w.s.app.shell.startup_ok, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "editor/output_link.h"
 
 namespace kv::editor {
 namespace {
@@ -125,6 +126,38 @@ TEST_F(LineNumbers, MemoPickSelectsTheLinesMessage) {
   s.editor.process_list_index = -1;
   Memo_pick(s, 2);  // the last line: nothing
   EXPECT_EQ(s.editor.process_list_index, -1);
+}
+
+TEST(OutputCount, TheNumberAfterTheCountKey) {
+  const std::pair<std::string, int> cases[] = {
+      {"節点出力 calc　　　節点・要素　出力記述回数=【3】【上限200】", 3},
+      {"a.inp 要素出力 　　節点・要素　出力記述回数=【120】【上限200】", 120},
+      {"Output Elem. a 　Output Num.=2 ( Limit=200)", 0},              // no Japanese key
+      {"短い出力記述回数=【3】【上限200】", 0},                         // the key starts before byte 10
+      {"節点出力 calc　　　節点・要素　出力記述回数=【3", 0},           // too near the end
+      {"ｘｘｘｘ出力記述回数=【】【上限５】　出力記述回数=【12】【上限200】", 12},  // a hit without digits is passed
+  };
+  for (const auto& [m, want] : cases) EXPECT_EQ(output_count_of(m), want) << m;
+}
+
+TEST_F(LineNumbers, MemoPickChoosesTheOutputEntryOfItsMessage) {
+  s.script.memo_macro = {"節点出力,calc", "要素出力,calc", "end", ""};
+  s.script.cur_script = "C:\\m.kva";
+  s.script.Vname[1] = "C:\\m.kva";
+  s.script.read_count = 1;
+  s.script.script_window_shown = true;
+  s.script.process_list.push_back("calc　　　節点・要素　出力記述回数=【1】【上限200】");
+  s.script.process_list.push_back("calc 要素出力 　　節点・要素　出力記述回数=【2】【上限200】");
+  s.script.Memo_to_vlist(0, 1) = 0;
+  s.script.Memo_to_vlist(1, 1) = 1;
+  s.script.Memo_to_vlist(2, 1) = -1;
+  std::vector<int> chosen;
+  s.part<OutputPanelLink>().choose_entry = [&chosen](Session&, int entry) { chosen.push_back(entry); };
+  Memo_pick(s, 1);
+  Memo_pick(s, 0);
+  EXPECT_EQ(chosen, (std::vector<int>{1, 0}));
+  Memo_pick(s, 2);  // "end": no message of its own
+  EXPECT_EQ(chosen.size(), 2u);
 }
 
 TEST_F(LineNumbers, UserEditsMarkTheScript) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "model/fluent_blue.h"
 #include "support/test_support.h"
 
 namespace kv::import {
@@ -99,7 +100,7 @@ TEST_F(Gmsh, ElementTypesOfVersion2) {
   }
   EXPECT_TRUE(m.face_conv);
   EXPECT_EQ(s.app.face_label, "Fluent 面番号");
-  EXPECT_FALSE(s.view_panel.look.fluent_blue_black);
+  EXPECT_EQ(model::fluent_blue_font(s), model::kFluentGreen);  // the mesh-source box turns green
 }
 
 TEST_F(Gmsh, OldFormat) {

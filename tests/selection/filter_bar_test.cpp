@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "app/session.h"
+#include "import/fluent_reader.h"
 #include "model/attr_ranges.h"
+#include "model/fluent_blue.h"
+#include "run/run_start.h"
+#include "script/variables.h"
 #include "script/script_state.h"
 #include "support/test_support.h"
 
@@ -265,6 +269,68 @@ TEST_F(FilterBarTest, CoordinateSecondFormStepThatIsNoWholeNumberCountsOne) {
   byouga_elem(s, 1);
   EXPECT_EQ(flagged_elems(), (std::set<int>{1}));
   EXPECT_EQ(s.sel.filter_rows.junbanx[6], 10);
+}
+
+// The combustion zone: elements all of whose nodes lie in the z window
+// between the burner heights, or, after the values were applied, their
+// start values.
+TEST_F(FilterBarTest, CombustionZoneIsTheBurnerWindowInZ) {
+  hex_block(1, 1, 4);  // elements 1..4 stacked from z = 0 to 4
+  for (const auto& [name, v] : {std::pair{"dd_z1", 1.0}, {"dnaga1", 4.0}, {"dd_z2", 1.0}, {"dd_z1_shoki", 0.0}, {"dd_z2_shoki", 2.0}})
+    ASSERT_TRUE(script::add_variable(s, 0, name, v));
+  s.view_panel.draw_mode = 11;
+  set_col(2, "燃焼領域", "0", "0", "1", "全体");
+  byouga_elem(s, 2);
+  EXPECT_EQ(flagged_elems(), (std::set<int>{2, 3}));
+  EXPECT_EQ(s.sel.coord_range, (std::array<double, 2>{1, 3}));
+  EXPECT_EQ(s.sel.filter_rows.junbanx[6], 8);
+  s.params.para_preview = true;
+  byouga_elem(s, 2);
+  EXPECT_EQ(flagged_elems(), (std::set<int>{1, 2}));
+}
+
+// After a Fluent read the faces have no element numbers of their own: the
+// number kinds number them by row, by owner cell or by neighbour cell.
+TEST_F(FilterBarTest, FluentFacesAreNumberedByRowOwnerOrNeighbour) {
+  ASSERT_TRUE(kv::test::small_store(s, 40, 100, 6));  // two sets for each face zone
+  test::TempDir dir;
+  std::string t = "(2 3)\n(10 (0 1 8 0 3))\n(10 (1 1 8 1 3)(\n";
+  for (int j = 0; j < 8; ++j)
+    t += std::to_string(j & 1) + " " + std::to_string((j >> 1) & 1) + " " + std::to_string(j >> 2) + "\n";
+  // One interior face between cells 1 and 2, and two wall faces.
+  t += "))\n(13 (0 1 3 0))\n(13 (2 1 1 2 4)(\n1 2 4 3 1 2\n))\n(13 (3 2 3 3 4)(\n5 6 8 7 2 0\n1 3 7 5 1 0\n))\n";
+  test::write_all(dir / "m.msh", t);
+  import::Read_Fluent_msh(s, (dir / "m.msh").string());
+  ASSERT_EQ(s.model.elem_count, 3);
+  EXPECT_EQ(model::fluent_blue_font(s), model::kFluentBlue);
+  s.view_panel.draw_mode = 11;
+  struct Case {
+    const char* kind;
+    const char *lo, *hi;
+    std::set<int> want;
+    std::array<int, 2> numbers;  // smallest and largest element number afterwards
+  } cases[] = {
+      {"要素番号で選択", "2", "3", {2, 3}, {1, 3}},
+      {"Owner cell", "2", "2", {2}, {1, 2}},
+      {"Neighbour cell", "2", "2", {1}, {0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    set_col(1, c.kind, c.lo, c.hi, "1", "全体");
+    byouga_elem(s, 1);
+    EXPECT_EQ(flagged_elems(), c.want);
+    EXPECT_EQ(s.model.prop_range, c.numbers);
+    EXPECT_EQ(s.sel.filter_rows.junbanx[6], 6);
+  }
+  // Without a Fluent read "Owner" is no kind and the numbers stay.
+  model::set_fluent_blue_font(s, model::kFluentGreen);
+  set_col(1, "Owner cell", "1", "1", "1", "全体");
+  byouga_elem(s, 1);
+  EXPECT_EQ(s.sel.filter_rows.junbanx[6], 0);
+  EXPECT_EQ(s.model.elem_attr[3][4], 0);  // the neighbour numbering above
+  // A run reset turns the box black again.
+  script::Trace_Shokica(s, true);
+  EXPECT_EQ(model::fluent_blue_font(s), model::kFluentBlack);
 }
 
 TEST_F(FilterBarTest, SharingCounts) {

@@ -539,10 +539,13 @@ void TForm2::script_combo_changed(const QString& text) {
 
 void TForm2::script_combo_chosen() {
   Text_Box_set();
+  const std::string word = view::from_qstring(script_combo_->currentText());
   const editor::HelpWindowLink& help = s_.editor.help;
   if (!s_.app.stop_button_shown && item(QStringLiteral("HELP1"))->isChecked() && help.follows && help.follows() &&
       help.show_command)
-    help.show_command(view::from_qstring(script_combo_->currentText()));
+    help.show_command(word);
+  // A drawing command takes the parameter the main window's panel shows.
+  if (auto name = editor::para_edit_for_box1(s_, word)) arg_box(1)->setText(to_qstring(*name));
 }
 
 void TForm2::Text_Box_set() {
@@ -686,11 +689,12 @@ void TForm2::show_guide(int j) {
   badge_->hide();
 }
 
-void TForm2::follow_help(const QString& word) {
+bool TForm2::follow_help(const QString& word) {
   const editor::HelpWindowLink& help = s_.editor.help;
   if (word.isEmpty() || !item(QStringLiteral("HELP1"))->isChecked() || !help.follows || !help.follows() || !help.show_command)
-    return;
+    return false;
   help.show_command(view::from_qstring(word));
+  return true;
 }
 
 void TForm2::memo_mouse_down(int line) {
@@ -702,7 +706,9 @@ void TForm2::memo_mouse_down(int line) {
     s_.editor.search_button_red = 0;
     show_guide(-line);
     follow_help(to_qstring(s_.script.line_tok[0]));
+    const int entry = s_.view_panel.display.out.combo_index;
     editor::Memo_pick(s_, line);
+    if (s_.view_panel.display.out.combo_index != entry && after_run) after_run();
     if (!s_.editor.line_numbers_shown && editor::Input_Check(view::from_qstring(script_combo_->currentText())))
       button1_->show();
   }
@@ -728,7 +734,8 @@ void TForm2::memo_double_click(int line) {
   combo_changing_ = false;
   for (int k = 1; k <= editor::kArgBoxes; ++k) arg_box(k)->setText(to_qstring(row.text[static_cast<std::size_t>(k)]));
   Text_Box_set();
-  if (!s_.app.stop_button_shown) follow_help(to_qstring(row.word));
+  if (!s_.app.stop_button_shown && follow_help(to_qstring(row.word)) && arg_box(1)->text().isEmpty())
+    if (auto name = editor::para_edit_for_box1(s_, row.word)) arg_box(1)->setText(to_qstring(*name));
 }
 
 void TForm2::search(bool down) {

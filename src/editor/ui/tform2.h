@@ -35,7 +35,8 @@ class TForm2 : public QMainWindow {
   // The file dialogs (tests replace them): title, proposed path; the chosen
   // path (UTF-8 native form of a CP932 script path) or nothing.
   std::function<std::optional<QString>(const QString& title, const QString& proposed)> open_dialog, save_dialog;
-  // After a run from this window: the other windows show its model (unset: nothing).
+  // After a run from this window, or a memo click that chose an output
+  // statement in the main window: the other windows show it (unset: nothing).
   std::function<void()> after_run;
 
   // Lays the window out; nup != 0 first changes the height by nup.
@@ -92,7 +93,8 @@ class TForm2 : public QMainWindow {
   void memo_mouse_down(int line);
   void memo_double_click(int line);
   void search(bool down);
-  void follow_help(const QString& word);
+  // True when the help link followed the word.
+  bool follow_help(const QString& word);
   editor::ArgRow arg_row() const;
 
   Session& s_;

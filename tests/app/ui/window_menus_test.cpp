@@ -1,15 +1,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
+#include "app/main_form.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/startup_windows.h"
 #include "app/ui/tform1.h"
@@ -243,6 +248,49 @@ TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
   EXPECT_EQ(out->palette().color(QPalette::Button), QColor(255, 200, 200));  // an element statement
   button("Out_BT_Red")->click();
   EXPECT_TRUE(s.view_panel.display.out.red.lowered);
+}
+
+// The script window reaches the main window: a click on a memo line of an
+// output statement chooses the statement in the output picker, and a
+// drawing command takes the parameter the parameter panel shows.
+TEST_F(WindowMenus, TheScriptWindowReachesTheOutputPickerAndTheParameterPanel) {
+  start("パラメータファイル名,_param.txt\n計算ソフト,calculix,a.inp\n" + test::two_hexa_script() +
+        "桁設定,12,2,,-6\n節点選択,ｎ,n,1,12\n要素選択,n,e,1,2\n出力,\"*NODE\"\n節点出力,calc\n要素出力,calc\nend\n");
+  params::kekka_hyouji(s);  // the run-end refresh shows the output panel
+  auto& f2 = static_cast<TForm2&>(w->window("Form2"));
+  f2.show();
+  f2.refresh();  // the memo shows the script the start-up ran
+  QApplication::processEvents();
+  const auto& memo_lines = s.script.memo_macro;
+  const auto at = std::find(memo_lines.begin(), memo_lines.end(), std::string("要素出力,calc"));
+  ASSERT_NE(at, memo_lines.end());
+  auto* memo = f2.findChild<QPlainTextEdit*>(QStringLiteral("memo_macro"));
+  ASSERT_NE(memo, nullptr);
+  const QTextBlock block = memo->document()->findBlockByNumber(static_cast<int>(at - memo_lines.begin()));
+  memo->setTextCursor(QTextCursor(block));
+  memo->ensureCursorVisible();
+  QApplication::processEvents();
+  const QPointF p = memo->cursorRect(QTextCursor(block)).center();
+  QMouseEvent press(QEvent::MouseButtonPress, p, memo->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(memo->viewport(), &press);
+  EXPECT_EQ(s.view_panel.display.out.combo_index, 1);
+  EXPECT_EQ(w->form1().findChild<QComboBox*>(QStringLiteral("Combo_OUT"))->currentIndex(), 1);
+
+  // "パラメータ図示" chosen while the parameter panel shows its parameter.
+  app::place(s, "para_Panel").visible = true;
+  s.app.form.texts["para_edit"].caption = "dd_z1";
+  auto* combo = f2.findChild<QComboBox*>(QStringLiteral("script_combo"));
+  const int item = combo->findText(QStringLiteral("パラメータ図示"));
+  ASSERT_GE(item, 0);
+  combo->setCurrentIndex(item);
+  combo->activated(item);
+  EXPECT_EQ(f2.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("dd_z1"));
+  // Another command leaves box 1 alone.
+  f2.findChild<QLineEdit*>(QStringLiteral("Edit1"))->clear();
+  const int other = combo->findText(QStringLiteral("パラメータ変更"));
+  combo->setCurrentIndex(other);
+  combo->activated(other);
+  EXPECT_TRUE(f2.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().isEmpty());
 }
 
 // The tool windows' places, and the script and graph windows' sizes, go to
