@@ -129,6 +129,7 @@ TEST_F(SaveFlows, GeneratorEditionAsksWhenTheCombustionRegionsDiffer) {
 TEST_F(SaveFlows, AChangedCanBodyIsToldAndStopsTheSaves) {
   ASSERT_EQ(run(script()), 0) << out.str();
   ui.default_answer = true;
+  s.app.boiler_loaded = true;  // a rebuild without design data takes the panel away
   s.app.boiler.panels.torikomi_shown = true;
   s.app.keep_results = true;  // nothing imported yet: the two rows differ
   const std::string name = (drive / "can_beam.inp").string();
@@ -150,8 +151,11 @@ TEST_F(SaveFlows, AChangedCanBodyIsToldAndStopsTheSaves) {
   // Unticked, the same save goes through; then an overwrite with the box
   // ticked again is stopped and leaves the file as it was.
   s.app.keep_results = false;
+  s.app.boiler_loaded = false;  // the design-data file-name rules stay out of this save
   ASSERT_EQ(save_rename(s, name), output::SaveResult::Saved);
   fs::remove(name);
+  s.app.boiler_loaded = true;
+  s.app.boiler.panels.torikomi_shown = true;
   s.app.keep_results = true;
   ui.notices.clear();
   EXPECT_EQ(save_rewrite(s), output::SaveResult::Failed);
@@ -159,6 +163,7 @@ TEST_F(SaveFlows, AChangedCanBodyIsToldAndStopsTheSaves) {
   EXPECT_FALSE(fs::exists(name));
   // The panel hidden: no check.
   s.app.boiler.panels.torikomi_shown = false;
+  s.app.boiler_loaded = false;
   EXPECT_EQ(save_rewrite(s), output::SaveResult::Saved);
 }
 

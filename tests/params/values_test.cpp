@@ -8,10 +8,12 @@
 #include <filesystem>
 
 #include "app/save_flows.h"
+#include "heat/can_body.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "params/build.h"
 #include "params/summary.h"
+#include "platform/english_words.h"
 #include "support/script_run.h"
 
 namespace kv::params {
@@ -204,7 +206,7 @@ TEST_F(ParamValues, BuildRerunsWithTheValuesAndShowsTheLineAgain) {
 }
 
 TEST_F(ParamValues, BuildReportsACanBodyThatNoLongerMatchesTheImport) {
-  const std::string warning = "高さ　又は　フランジ等　取込データと一致しません　設定が変化したと思われます　寸法一致させ　再構築願います";
+  const std::string warning = platform::in_language(s.app.eng_mode, heat::kImportMismatch);
   auto warned = [&] { return std::count(ui.notices.begin(), ui.notices.end(), warning); };
   ASSERT_EQ(run(script()), 0);
   s.app.boiler_loaded = true;
