@@ -248,6 +248,9 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
     s_.part<app::EditStripWidth>().edit45 = view::from_qstring(t);
   });
   row->addWidget(e45);
+  // A second row keeps the panel as wide as its size boxes.
+  QHBoxLayout* first = row;
+  row = new QHBoxLayout;
   // The hint panel's width on the main window.
   auto* l83 = new QLabel(QStringLiteral("左上主画面パラメタパネル幅"), this);
   l83->setObjectName(QStringLiteral("Panel83"));
@@ -296,9 +299,11 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
     c->setEnabled(false);
     v45->addWidget(c, r, 1);
   }
-  row->addWidget(p45);
+  first->addWidget(p45);
+  first->addStretch();
   row->addStretch();
-  grid->addLayout(row, at, 0, 1, span);
+  grid->addLayout(first, at, 0, 1, span);
+  grid->addLayout(row, at + 1, 0, 1, span);
 }
 
 void SizePanel::after() {
