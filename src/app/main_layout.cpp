@@ -427,6 +427,16 @@ void Panel_56_set(Session& s) {
   else if (P("face_p").visible && s.app.edition == Edition::Main)
     mh.visible = mh.left - P("para_Panel").left >= P("para_Panel").width;
   else mh.visible = false;
+  // The import panels share the second row with the set and face panels;
+  // where a shown one would be covered they move below that row.
+  const auto overlaps = [](const Place& a, const Place& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < bottom(b) && b.top < bottom(a);
+  };
+  int below = -1;
+  for (const char* n : {"NodeElem_setp", "face_p", "mesh_h", "men_setp"})
+    for (const char* t : {"torikomi", "torikomi_2"})
+      if (P(n).visible && P(t).visible && overlaps(P(n), P(t))) below = std::max(below, bottom(P(n)) + 2);
+  if (below >= 0) P("torikomi").top = P("torikomi_2").top = below;
   // 20. PrePost mode keeps the build button hidden.
   if (sw(s, "P_Pre").checked || sw(s, "p_Post").checked) {
     P("Button1").visible = false;

@@ -209,6 +209,7 @@ void kesto_init(Session& s, bool command_line) {
   sh.settings_state = 2;
   sh.task_no = 1;
   sh.history_count = 5;
+  sh.settings.data_edit_combo = 6;  // "表入力部の幅" "+2"
   sh.user_text.clear();
   sh.temp_root = kTempRoot;
   // The one work drive: the x86 folder only where the drive has it.

@@ -1,6 +1,7 @@
 #include "params/grids.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -41,6 +42,14 @@ std::string version_text(double v) { return model::henkan_xxx_keta_e2(v, 7, 0).s
 int label_bytes(const std::string& t) { return static_cast<int>(t.size()); }  // narrow texts are CP932
 
 bool digits_only(const std::string& t) { return model::Intcheck_s1(t); }
+
+// A digit-only box as its value, else fallback.
+int box_or(const std::string& t, int fallback) {
+  int v = fallback;
+  if (!digits_only(t)) return fallback;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  return r.ec == std::errc() ? v : fallback;
+}
 
 int round_even(double x) { return static_cast<int>(model::round_half_even(x)); }
 
@@ -159,6 +168,23 @@ void h_set(Session& s) {
   if (ps.seams.window_sync) ps.seams.window_sync(s);
 }
 
+void panel_size_check(app::SizeBoxes& b, bool rn_vetch) {
+  int e40 = box_or(b.edit40, 0), e39 = box_or(b.edit39, 0), e42 = box_or(b.edit42, 0);
+  int e41 = box_or(b.edit41, 0), e38 = box_or(b.edit38, 0);
+  e40 = std::max(e40, rn_vetch ? 270 : 220);
+  e39 = std::max(e39, rn_vetch ? 35 : 22);
+  e41 = std::max(e41, 200);
+  e38 = std::max(e38, rn_vetch ? 25 : 22);
+  e42 = std::clamp(e42, 120, 200);
+  e41 = std::min(e41, e40);
+  e38 = std::min(e38, e39);
+  b.edit40 = std::to_string(e40);
+  b.edit39 = std::to_string(e39);
+  b.edit42 = std::to_string(e42);
+  b.edit41 = std::to_string(e41);
+  b.edit38 = std::to_string(e38);
+}
+
 void size_set(Session& s) {
   ParamsState& ps = s.params;
   ParamWindow& w = ps.window;
@@ -174,8 +200,9 @@ void size_set(Session& s) {
   const std::string& vb = ps.k_set ? boxes.edit38 : boxes.edit39;
   if (digits_only(wb) && wb.size() <= 6) W = std::stoi(wb);
   if (digits_only(vb) && vb.size() <= 6) V = std::stoi(vb);
-  constexpr int kInputExtra = 2;  // the "表入力部の幅" choice as the form has it
-  const int edit_width = V + kInputExtra + (ps.k_set ? 10 : 0);
+  // The "表入力部の幅" choice: its items "-4" .. "+5" widen the boxes by that much.
+  const int input_extra = std::clamp(s.app.shell.settings.data_edit_combo, 0, 9) - 4;
+  const int edit_width = V + input_extra + (ps.k_set ? 10 : 0);
   // 4-5.
   w.g1.col_width = std::min(W - 3, 500);
   w.g1.box.width = std::min(W - 2, 500);

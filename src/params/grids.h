@@ -8,6 +8,10 @@ namespace kv {
 struct Session;
 }
 
+namespace kv::app {
+struct SizeBoxes;
+}
+
 namespace kv::params {
 
 // Colours as the form keeps them: red in the low byte.
@@ -21,8 +25,12 @@ inline constexpr int kEditHighlight = rgb(255, 255, 160);  // the current cell's
 bool line_passes(const Session& s, int k);
 // Rebuilds every grid from the line tables, then lays the window out.
 void h_set(Session& s);
-// Column widths, grid widths and the places of the window's controls.
+// Column widths, grid widths and the places of the window's controls; the
+// size boxes are checked first.
 void size_set(Session& s);
+// The parameter table widths of the size boxes: minimums by edition, Edit42
+// 120..200, the repeated-run widths at most the normal ones.
+void panel_size_check(app::SizeBoxes& b, bool rn_vetch);
 // The current cell of grid k (1 base, 2 values, 3..5 settings) given to the
 // others; the boxes highlighted; the setting fields filled.
 void grid_pick(Session& s, int k);

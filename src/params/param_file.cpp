@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "heat/can_body.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -17,6 +18,7 @@
 #include "script/arrays.h"
 #include "script/messages.h"
 #include "selection/set_store.h"
+#include "solver/solver_files.h"
 
 namespace kv::params {
 namespace {
@@ -31,6 +33,20 @@ void put_E(std::string& o, double x, int w) { model::append_henkan_xxx_k(o, x, w
 void put_G(std::string& o, double x) { model::append_number_text(o, x); }
 void put_Z(std::string& o, long long n, int w) { model::append_Num_keta(o, n, w); }
 void crlf(std::string& o) { o += "\r\n"; }
+void put_I(std::string& o, long long n) { o += std::to_string(n); }
+
+// The import panel's placement code: -1; in the heater edition 0 for an
+// imported name whose ".qui" file lies beside the data source, then with the
+// import box ticked 1 for the right placement and 2 for the left (the left
+// wins when both are pressed).
+int import_placement(Session& s) {
+  if (s.app.edition != Edition::RNVetch) return -1;
+  const std::string& name = s.app.boiler.can_panel.fname_torikomi;
+  if (name.empty() || !solver::file_exists(s, model::Dname_path_ya(s.app.boiler.data_file) + name + ".qui")) return -1;
+  const heat::ImportPanel& ip = s.part<heat::ImportPanel>();
+  if (!s.app.keep_results) return 0;
+  return ip.hida ? 2 : ip.migi ? 1 : 0;
+}
 
 // Files of the private work folder are the user's only.
 bool in_work_folder(const Session& s, const std::string& path) {
@@ -91,7 +107,7 @@ void put_sets(const Session& s, std::string& o, bool full) {
 
 }  // namespace
 
-std::string para_file_text(const Session& s, bool full) {
+std::string para_file_text(Session& s, bool full) {
   const script::ScriptState& st = s.script;
   const ViewPanelState& v = s.view_panel;
   const int D = s.app.qlarin_solver_chosen ? (full ? 18 : 22) : 12;
@@ -140,11 +156,21 @@ std::string para_file_text(const Session& s, bool full) {
     o += "\",";
     crlf(o);
   }
-  // 5. Tolerance line (the heat-model import name, placement, the pipe layout
-  // combo and distance box at their form values).
+  // 5. Tolerance line with the can-body import panel's name, placement,
+  // arrangement and pipe distance.
+  const heat::ImportPanel& ip = s.part<heat::ImportPanel>();
+  const std::string& imported = s.app.boiler.can_panel.fname_torikomi;
   o += "Tolerance_,";
   put_E(o, s.sel.sel_tol, D);
-  o += ",,-1,0,30,";
+  o += ',';
+  o += imported;
+  o += ',';
+  put_I(o, import_placement(s));
+  o += ',';
+  put_I(o, ip.combo10);
+  o += ',';
+  o += ip.edit43;
+  o += ',';
   put_E(o, v.geo.rec.view_set[3], D);
   o += ',';
   crlf(o);

@@ -15,7 +15,7 @@ namespace kv::params {
 inline constexpr double kParaFileVersion = 1.434309;
 
 // The bytes of one parameter file (CP932, CR LF); full: the "_Pam.txt" variant.
-std::string para_file_text(const Session& s, bool full);
+std::string para_file_text(Session& s, bool full);
 
 // Writes one parameter file atomically; the variant and the value width follow
 // from the path. False when it could not be written: the old file stays and a

@@ -43,6 +43,8 @@ constexpr EnglishWord kWords[] = {
     {"熱交長-フィン幅 Fピッチ", "HX Length-Fin Width F.Pitch"},
     {"燃料 CO2濃度 燃焼温度", "Fuel CO2 Combustion_Temp."},
     {"節点要素選択パネル幅", "NodeElem Select Panel"},
+    {"要素を描画", "Draw Elements"},
+    {"枠を描画", "Draw Frame"},
     {"繰返し時", "While Repeating"},
     {"繰返時", "While Repeating"},
     {"通常時", "General Use"},

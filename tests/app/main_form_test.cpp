@@ -149,6 +149,35 @@ TEST_F(MainFormTest, PanelsLineUpOnceAModelWasShown) {
   EXPECT_EQ(place(s, "men_setp").right(), place(s, "face_p").left - 6);
 }
 
+// With the set, face and import panels all shown nothing overlaps: the import
+// panels keep their places beside the output panel and drop below the row
+// they would cover.
+TEST_F(MainFormTest, SetFaceAndImportPanelsDoNotOverlap) {
+  s.sel.sel_rec.shown_elems = 0;
+  const char* frames[] = {"NodeElem_setp", "face_p", "men_setp", "torikomi", "torikomi_2"};
+  for (const char* n : {"torikomi", "torikomi_2"}) place(s, n).visible = true;
+  resize(1600);
+  const int design_top = place(s, "i_Panel").top - 1;
+  EXPECT_EQ(place(s, "torikomi").top, design_top);  // nothing to cover yet
+  for (const char* n : frames) place(s, n).visible = true;
+  resize(1600);
+  for (const char* a : frames)
+    for (const char* b : frames) {
+      if (std::string_view(a) >= std::string_view(b)) continue;
+      const Place &p = place(s, a), &q = place(s, b);
+      const bool apart = p.right() <= q.left || q.right() <= p.left || p.top + p.height <= q.top || q.top + q.height <= p.top;
+      EXPECT_TRUE(apart) << a << " " << b;
+    }
+  EXPECT_EQ(place(s, "torikomi").right(), place(s, "out_panel").left - 6);
+  EXPECT_EQ(place(s, "torikomi_2").right(), place(s, "torikomi").left - 6);
+  EXPECT_EQ(place(s, "NodeElem_setp").right(), place(s, "Iro_panel").left - 6);
+  EXPECT_GT(place(s, "torikomi").top, design_top);
+  // The set panels hidden again: the import panels go back up.
+  for (const char* n : {"NodeElem_setp", "face_p", "men_setp"}) place(s, n).visible = false;
+  resize(1600);
+  EXPECT_EQ(place(s, "torikomi").top, design_top);
+}
+
 TEST_F(MainFormTest, MenuHyoujiNeedsRoom) {
   s.app.form.client_width = 779;
   EXPECT_FALSE(hyouji_visible(s));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "heat/can_body.h"
 #include "params/compare.h"
 #include "params/param_reader.h"
 #include "params/script_choice.h"
@@ -177,6 +178,57 @@ TEST_F(ParamFiles, RoundTripRestoresParametersVariablesArraysAndSets) {
   EXPECT_EQ(param("lx"), 1.5);
   EXPECT_EQ(param("t"), 0.25);
   EXPECT_EQ(s.script.para_value[1][2], 1.5);
+}
+
+// The tolerance line carries the can-body import panel; the reader takes the
+// tolerance and the move step around those fields.
+TEST_F(ParamFiles, ToleranceLineCarriesTheImportPanel) {
+  save(model());
+  fs::create_directories(drive / "rv");
+  kv::test::write_all(drive / "rv" / "can_A.qui", "x");
+  s.app.boiler.data_file = "C:\\rv\\heater.qui";
+  auto& ip = s.part<heat::ImportPanel>();
+  struct Case {
+    Edition edition;
+    const char* name;
+    bool checked, hida, migi;
+    int code;
+  };
+  const Case cases[] = {
+      {Edition::Main, "can_A", true, true, false, -1},        // only the heater edition places
+      {Edition::RNVetch, "", true, true, false, -1},          // nothing imported
+      {Edition::RNVetch, "can_B", true, true, false, -1},     // no can_B.qui beside the data
+      {Edition::RNVetch, "can_A", false, true, true, 0},      // box not ticked
+      {Edition::RNVetch, "can_A", true, false, false, 0},
+      {Edition::RNVetch, "can_A", true, false, true, 1},
+      {Edition::RNVetch, "can_A", true, true, false, 2},
+      {Edition::RNVetch, "can_A", true, true, true, 2},
+  };
+  for (const Case& c : cases) {
+    s.app.edition = c.edition;
+    s.app.boiler.can_panel.fname_torikomi = c.name;
+    s.app.keep_results = c.checked;
+    ip.hida = c.hida, ip.migi = c.migi;
+    heat::ComboBox10Click(s, 1);
+    ip.edit43 = "45";
+    const auto l = lines_of(para_file_text(s, true));
+    EXPECT_EQ(l[5].substr(0, 24), "Tolerance_,1.000000E-02,") << c.name;
+    EXPECT_EQ(l[5].substr(23), std::string(",") + c.name + "," + std::to_string(c.code) + ",1,45," +
+                                   l[5].substr(l[5].size() - 13))
+        << c.name << " " << c.code;
+  }
+  // Read back: the tolerance comes back and the move step stays the sixth
+  // field, whatever the panel fields hold; the rest of the file reads on.
+  s.sel.sel_tol = 0.125;
+  s.view_panel.geo.rec.view_set[3] = 2.5;
+  const std::string text = para_file_text(s, true);
+  EXPECT_TRUE(lines_of(text)[5].ends_with(",can_A,2,1,45,2.500000E+00,"));
+  s.sel.sel_tol = 1;
+  script::clear_named_parameters(s.script);
+  s.params.reader_mode = ReaderMode::CommandRead;
+  ASSERT_TRUE(read_para_bytes(s, "C:\\w\\can_Pam.txt", text, false));
+  EXPECT_EQ(s.sel.sel_tol, 0.125);
+  EXPECT_EQ(param("lx"), 1.5);
 }
 
 // Files the reader refuses or reads in part: nothing of a refused file is applied.

@@ -41,7 +41,7 @@ void put(Get get, Set set) {
 bool shown_only(const QWidget& window, const QComboBox& c) {
   static const char* const kShownOnly[] = {"Form17.ComboBox1", "Form17.Edit17", "Form6.Combo_180360",
                                            "Form5.Zen_PrePo_combo", "Form1.vtk_combo", "Form1.face_label", "Form1.kensaku_combo",
-                                           "Form1.ComboBox10"};
+                                           "Form1.ComboBox10", "Form1.ik_idou", "Form1.m_idou"};
   const QString key = window.objectName() + QLatin1Char('.') + c.objectName();
   for (const char* k : kShownOnly)
     if (key == QLatin1String(k)) return true;

@@ -324,6 +324,16 @@ void MainPanels::resized() {
 
 void MainPanels::sync() {
   changed_ = 0;
+  // The size settings panel widens and heightens the window it opens on.
+  if (app::place(s_, "Set_Whole_Style").visible && !guarding_) {
+    app::MainForm& g = s_.app.form;
+    const auto [mw, mh] = app::min_window_size(s_);
+    if (mw > g.width || mh > g.height) {
+      guarding_ = true;
+      form_.resize(form_.width() + std::max(mw - g.width, 0), form_.height() + std::max(mh - g.height, 0));
+      guarding_ = false;
+    }
+  }
   place_side_panels();
   sync_places();
   sync_texts();

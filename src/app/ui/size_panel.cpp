@@ -1,6 +1,7 @@
 #include "app/ui/size_panel.h"
 
 #include <QComboBox>
+#include <initializer_list>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +17,9 @@
 #include "app/ui/panel_button.h"
 #include "app/run_history.h"
 #include "app/size_settings.h"
+#include "app/main_layout.h"
 #include "app/startup_scripts.h"
+#include "params/grids.h"
 #include "run/trace_interval.h"
 #include "view/qt_text.h"
 
@@ -27,24 +30,26 @@ namespace {
 struct SizeBox {
   const char* name;
   std::string app::SizeBoxes::*field;
-  const char16_t* heading;  // of the group, on its first box
+  const char* heading_name;  // of the group, on its first box
+  const char16_t* heading;
+  const char* sub_name;
   const char16_t* sub;
 };
 
 const SizeBox kBoxes[] = {
-    {"Edit24", &app::SizeBoxes::edit24, u"スクリプト起動パネル幅", u"通常時"},
-    {"Edit26", &app::SizeBoxes::edit26, nullptr, u"選択時"},
-    {"Edit49", &app::SizeBoxes::edit49, nullptr, u"高さ"},
-    {"Edit37", &app::SizeBoxes::edit37, u"定型処理パネル", u"ボタン幅"},
-    {"Edit42", &app::SizeBoxes::edit42, nullptr, u"パネル幅"},
-    {"Edit_koum", &app::SizeBoxes::edit_koum, nullptr, u"項目幅"},
-    {"Edit20", &app::SizeBoxes::edit20, u"節点要素選択パネル幅", u"通常時"},
-    {"Edit21", &app::SizeBoxes::edit21, nullptr, u"選択時"},
-    {"Edit40", &app::SizeBoxes::edit40, u"パラメ-タ表_注釈パネル幅", u"通常時"},
-    {"Edit41", &app::SizeBoxes::edit41, nullptr, u"繰返し時"},
-    {"Edit39", &app::SizeBoxes::edit39, u"パラメータ表コラム幅", u"通常時"},
-    {"Edit38", &app::SizeBoxes::edit38, nullptr, u"繰返時"},
-    {"edit_hika", &app::SizeBoxes::edit_hika, nullptr, u"比較"},
+    {"Edit24", &app::SizeBoxes::edit24, "Panel41", u"スクリプト起動パネル幅", "Panel42", u"通常時"},
+    {"Edit26", &app::SizeBoxes::edit26, nullptr, nullptr, "Panel43", u"選択時"},
+    {"Edit49", &app::SizeBoxes::edit49, nullptr, nullptr, "Panel87", u"高さ"},
+    {"Edit37", &app::SizeBoxes::edit37, "teikei_setp", u"定型処理パネル", "Panel60", u"ボタン幅"},
+    {"Edit42", &app::SizeBoxes::edit42, nullptr, nullptr, "Panel62", u"パネル幅"},
+    {"Edit_koum", &app::SizeBoxes::edit_koum, nullptr, nullptr, "Panel_koumoku", u"項目幅"},
+    {"Edit20", &app::SizeBoxes::edit20, "Panel27", u"節点要素選択パネル幅", "Panel31", u"通常時"},
+    {"Edit21", &app::SizeBoxes::edit21, nullptr, nullptr, "Panel34", u"選択時"},
+    {"Edit40", &app::SizeBoxes::edit40, "Panel65", u"パラメ-タ表_注釈パネル幅", "Panel63", u"通常時"},
+    {"Edit41", &app::SizeBoxes::edit41, nullptr, nullptr, "Panel64", u"繰返し時"},
+    {"Edit39", &app::SizeBoxes::edit39, "Panel68", u"パラメータ表コラム幅", "Panel66", u"通常時"},
+    {"Edit38", &app::SizeBoxes::edit38, nullptr, nullptr, "Panel67", u"繰返時"},
+    {"edit_hika", &app::SizeBoxes::edit_hika, nullptr, nullptr, "panel_hikaku", u"比較"},
 };
 
 struct SizeOption {
@@ -95,10 +100,13 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
                           after();
                         })
                       : new QLabel(QString::fromUtf16(b.heading), this);
+      h->setObjectName(QString::fromLatin1(b.heading_name));
       h->setText(QString::fromUtf16(b.heading));
       grid->addWidget(h, row++, col);
     }
-    grid->addWidget(new QLabel(QString::fromUtf16(b.sub), this), row++, col);
+    auto* sub = new QLabel(QString::fromUtf16(b.sub), this);
+    sub->setObjectName(QString::fromLatin1(b.sub_name));
+    grid->addWidget(sub, row++, col);
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(b.name));
     e->setMaximumWidth(120);
@@ -141,7 +149,9 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   }
   grid->addLayout(opts, 9, 0, 1, col + 1);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel(QStringLiteral("選択パネル数・描画間隔"), this));
+  auto* panel71 = new QLabel(QStringLiteral("選択パネル数・描画間隔"), this);
+  panel71->setObjectName(QStringLiteral("Panel71"));
+  bottom->addWidget(panel71);
   columns_ = new QComboBox(this);
   columns_->setObjectName(QStringLiteral("combo_sentaku_num"));
   for (int k = 1; k <= 6; ++k) columns_->addItem(QString::number(k));
@@ -196,27 +206,104 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     });
     bottom->addWidget(b);
   };
-  // The compatibility level, offered until a start-up script has run.
-  auto* level_caption = new QLabel(QStringLiteral("互換レベル"), this);
-  level_caption->setObjectName(QStringLiteral("Panel54"));
-  bottom->addWidget(level_caption);
-  auto* level = new QComboBox(this);
-  level->setObjectName(QStringLiteral("gokan_c"));
-  for (const char* t : {"0", "1", "2"}) level->addItem(QString::fromLatin1(t));
-  connect(level, &QComboBox::activated, this, [this](int i) {
-    if (syncing_) return;
-    s_.app.gokan_c = i;
-    after();
-  });
-  bottom->addWidget(level);
   button("Panel35", u"設定", app::Panel35Click);
   button("Panel30", u"閉じる", app::Panel30Click);
   grid->addLayout(bottom, 10, 0, 1, col + 1);
+  add_further_rows(grid, 11, col + 1);
   // The panel's size is its contents'; the opener places it by that size.
   const QSize want = sizeHint();
   app::place(s_, "Set_Whole_Style").width = want.width();
   app::place(s_, "Set_Whole_Style").height = want.height();
   sync();
+}
+
+QComboBox* SizePanel::combo(QLayout* row, const char* name, const char16_t* caption, const char* caption_name,
+                            std::initializer_list<const char16_t*> items) {
+  auto* l = new QLabel(QString::fromUtf16(caption), this);
+  l->setObjectName(QString::fromLatin1(caption_name));
+  row->addWidget(l);
+  auto* c = new QComboBox(this);
+  c->setObjectName(QString::fromLatin1(name));
+  for (const char16_t* i : items) c->addItem(QString::fromUtf16(i));
+  row->addWidget(c);
+  return c;
+}
+
+void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
+  auto* row = new QHBoxLayout;
+  // The node/element set panel choice; the form offers it for show.
+  QComboBox* elem_node = combo(row, "Combo_elemNode", u"Node_Elem_Set_Panel", "Panel69", {u"not Visible", u"Visible"});
+  elem_node->setCurrentIndex(1);
+  // The floating edit strip: its placement and width.
+  QComboBox* place = combo(row, "set_min_max_f4", u"Sub input panel", "hojyo_set_panel", {u"右", u"中", u"左", u"非表示"});
+  connect(place, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    app::set_min_max_f4Click(s_, i);
+    after();
+  });
+  auto* e45 = new QLineEdit(this);
+  e45->setObjectName(QStringLiteral("Edit45"));
+  e45->setMaximumWidth(60);
+  connect(e45, &QLineEdit::textEdited, this, [this](const QString& t) {
+    s_.part<app::EditStripWidth>().edit45 = view::from_qstring(t);
+  });
+  row->addWidget(e45);
+  // A second row keeps the panel as wide as its size boxes.
+  QHBoxLayout* first = row;
+  row = new QHBoxLayout;
+  // The hint panel's width on the main window.
+  auto* l83 = new QLabel(QStringLiteral("左上主画面パラメタパネル幅"), this);
+  l83->setObjectName(QStringLiteral("Panel83"));
+  row->addWidget(l83);
+  auto* front = new QLineEdit(this);
+  front->setObjectName(QStringLiteral("Front_Adv_Keikoku"));
+  front->setMaximumWidth(60);
+  connect(front, &QLineEdit::editingFinished, this, [this, front] {
+    if (syncing_) return;
+    s_.app.form.front_adv_text = view::from_qstring(front->text());
+    app::Front_Adv_KeikokuClick(s_);
+    after();
+  });
+  row->addWidget(front);
+  // The parameter window's input boxes: "-4" .. "+5" pixels.
+  QComboBox* input = combo(row, "data_Edit_combo", u"表入力部の幅", "data_read_panel",
+                           {u"-4", u"-3", u"-2", u"-1", u"0", u"+1", u"+2", u"+3", u"+4", u"+5"});
+  connect(input, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    s_.app.shell.settings.data_edit_combo = i;
+    params::h_set(s_);
+    after();
+  });
+  QComboBox* level = combo(row, "gokan_c", u"互換レベル", "Panel54", {u"0", u"1"});
+  connect(level, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    s_.app.gokan_c = i;
+    after();
+  });
+  // The drawing options while zooming and moving: fixed, shown for information.
+  auto* p45 = new QFrame(this);
+  p45->setObjectName(QStringLiteral("Panel45"));
+  auto* v45 = new QGridLayout(p45);
+  v45->setContentsMargins(2, 2, 2, 2);
+  const std::pair<const char*, const char16_t*> rows45[][2] = {
+      {{"Panel81", u"拡大-縮小-移動 描画"}, {"ik_idou", u"要素を描画"}},
+      {{"Panel82", u"マウス移動時の描画"}, {"m_idou", u"枠を描画"}},
+  };
+  for (int r = 0; r < 2; ++r) {
+    auto* l = new QLabel(QString::fromUtf16(rows45[r][0].second), p45);
+    l->setObjectName(QString::fromLatin1(rows45[r][0].first));
+    v45->addWidget(l, r, 0);
+    auto* c = new QComboBox(p45);
+    c->setObjectName(QString::fromLatin1(rows45[r][1].first));
+    c->addItem(QString::fromUtf16(rows45[r][1].second));
+    c->setEnabled(false);
+    v45->addWidget(c, r, 1);
+  }
+  first->addWidget(p45);
+  first->addStretch();
+  row->addStretch();
+  grid->addLayout(first, at, 0, 1, span);
+  grid->addLayout(row, at + 1, 0, 1, span);
 }
 
 void SizePanel::after() {
@@ -252,13 +339,6 @@ void SizePanel::sync() {
     const QString t = view::to_qstring(s_.part<script::TraceInterval>().combo_text);
     if (interval->currentText() != t) interval->setEditText(t);
   }
-  if (auto* level = findChild<QComboBox*>(QStringLiteral("gokan_c"))) {
-    if (level->currentIndex() != s_.app.gokan_c) level->setCurrentIndex(s_.app.gokan_c);
-    const int colour = s_.part<app::SlotRunLooks>().gokan_c_colour;
-    const bool shown = colour < 0 || colour == 0xFFFFFF;
-    for (QWidget* w : {static_cast<QWidget*>(level), findChild<QWidget*>(QStringLiteral("Panel54"))})
-      if (w && w->isHidden() == shown) w->setVisible(shown);
-  }
   const int c = std::max(s_.bar.columns, 1) - 1;
   if (columns_->currentIndex() != c) columns_->setCurrentIndex(c);
   const app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
@@ -276,6 +356,27 @@ void SizePanel::sync() {
       button->setText(view::to_qstring(lp.design_caption));
     const QString css = QStringLiteral("QLabel{color:%1;}").arg(rgb);
     if (button->styleSheet() != css) button->setStyleSheet(css);
+  }
+  if (auto* place = findChild<QComboBox*>(QStringLiteral("set_min_max_f4")); place && place->currentIndex() != s_.bar.strip.placement)
+    place->setCurrentIndex(s_.bar.strip.placement);
+  if (auto* e45 = findChild<QLineEdit*>(QStringLiteral("Edit45"))) {
+    const QString t = view::to_qstring(s_.part<app::EditStripWidth>().edit45);
+    if (e45->text() != t) e45->setText(t);
+  }
+  if (auto* front = findChild<QLineEdit*>(QStringLiteral("Front_Adv_Keikoku"))) {
+    const QString t = view::to_qstring(s_.app.form.front_adv_text);
+    if (front->text() != t && !front->hasFocus()) front->setText(t);
+  }
+  if (auto* input = findChild<QComboBox*>(QStringLiteral("data_Edit_combo"));
+      input && input->currentIndex() != s_.app.shell.settings.data_edit_combo)
+    input->setCurrentIndex(s_.app.shell.settings.data_edit_combo);
+  if (auto* level = findChild<QComboBox*>(QStringLiteral("gokan_c"))) {
+    if (level->currentIndex() != s_.app.gokan_c) level->setCurrentIndex(s_.app.gokan_c);
+    // A start-up script has set the level: the row is gone.
+    const int c = s_.part<app::SlotRunLooks>().gokan_c_colour;
+    const bool show = c < 0 || c == 0xFFFFFF;
+    for (QWidget* w : {static_cast<QWidget*>(level), findChild<QWidget*>(QStringLiteral("Panel54"))})
+      if (w && w->isHidden() == show) w->setVisible(show);
   }
   syncing_ = false;
 }

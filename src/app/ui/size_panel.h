@@ -4,13 +4,16 @@
 
 #include <QFrame>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
 #include "app/session.h"
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 
 namespace kv::ui {
@@ -26,6 +29,12 @@ class SizePanel : public QFrame {
 
  private:
   void after();
+  // The rows below the size boxes: the set panel choice, the floating strip,
+  // the hint panel width, the input box width, the compatibility level and
+  // the drawing options.
+  void add_further_rows(QGridLayout* grid, int at, int span);
+  QComboBox* combo(QLayout* row, const char* name, const char16_t* caption, const char* caption_name,
+                   std::initializer_list<const char16_t*> items);
 
   Session& s_;
   std::map<std::string, QLineEdit*> boxes_;

@@ -741,6 +741,25 @@ StartupWindows::~StartupWindows() {
   s_.app.colours.refresh_dialog = nullptr;
 }
 
+void StartupWindows::apply_font_sizes() {
+  for (const auto& [key, size] : s_.app.form.font_size) {
+    const auto dot = key.find('.');
+    if (dot == std::string::npos) continue;
+    const QString win = QString::fromStdString(key.substr(0, dot)), control = QString::fromStdString(key.substr(dot + 1));
+    // The control in its window, else in whichever window holds it.
+    QWidget* w = nullptr;
+    for (const auto& o : others_)
+      if (o->objectName() == win) w = o->findChild<QWidget*>(control);
+    for (const auto& o : others_)
+      if (!w) w = o->findChild<QWidget*>(control);
+    if (w && w->font().pointSize() != size) {
+      QFont f = w->font();
+      f.setPointSize(size);
+      w->setFont(f);
+    }
+  }
+}
+
 QWidget& StartupWindows::window(const char* name) const {
   for (const auto& w : others_)
     if (w->objectName() == QLatin1String(name)) return *w;
@@ -894,6 +913,7 @@ void StartupWindows::sync() {
       a->setEnabled(k == s_.app.form.switches.end() || k->second.enabled);
     }
   form1_->panels().sync();
+  apply_font_sizes();
   static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
   if (auto* r = form1_->findChild<RunMenus*>(QStringLiteral("RunMenus"))) r->sync();
   // Last: the English texts and the captions as every window now shows them.

@@ -80,6 +80,7 @@ class StartupWindows {
   void connect_help_menus();
   void connect_window_menus();  // the items that open windows
   void mirror_windows();        // windows shown or hidden as the state asks
+  void apply_font_sizes();      // the font menu's sizes on the other windows' lists and grids
   void add_slot_menus(std::map<std::string, QMenu*>& menus);
   void after_run();  // the model drawn and the windows showing the run
   void copy_geometry_in();  // the screen and the windows' places into the state

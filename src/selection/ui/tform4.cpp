@@ -37,8 +37,13 @@ void set_text(QLineEdit* edit, const std::string& text) {
 }
 
 // A colour value r + 256 g + 65536 b as the widget's background.
-void paint(QWidget* w, int c) {
-  w->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+QString rgb(int c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); }
+
+// Background c; a font colour other than black (a coordinate column's tint) too.
+void paint(QWidget* w, int c, int font = 0) {
+  QString css = QStringLiteral("background-color: ") + rgb(c);
+  if (font != 0) css += QStringLiteral("; color: ") + rgb(font);
+  if (w->styleSheet() != css) w->setStyleSheet(css);
 }
 
 // A set box: the chosen set's colour (or the column's own) and its kind's
@@ -271,14 +276,18 @@ void TForm4::refresh() {
     c.buttons[1]->setVisible(look.node_buttons);
     c.buttons[2]->setVisible(look.elem_buttons);
     c.buttons[3]->setVisible(look.elem_buttons);
-    for (QWidget* w : {static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid),
-                       static_cast<QWidget*>(c.elf_min), static_cast<QWidget*>(c.elf_max)})
-      paint(w, look.box_color);
-    for (QWidget* w : {static_cast<QWidget*>(c.kind), static_cast<QWidget*>(c.mode)}) paint(w, look.head_color);
+    for (QWidget* w : {static_cast<QWidget*>(c.min), static_cast<QWidget*>(c.max), static_cast<QWidget*>(c.mid)})
+      paint(w, look.box_color, look.label_font);
+    for (QWidget* w : {static_cast<QWidget*>(c.elf_min), static_cast<QWidget*>(c.elf_max)}) paint(w, look.box_color);
+    for (QWidget* w : {static_cast<QWidget*>(c.kind), static_cast<QWidget*>(c.mode)}) paint(w, look.head_color, look.label_font);
     paint_set_box(c.set, r.set_box_colour >= 0 ? r.set_box_colour : look.head_color, r.kind);
     paint(c.panel, look.panel_color);
   }
-  setStyleSheet(bar.grey ? QStringLiteral("TForm4 { background: rgb(200, 200, 200); }") : QString());
+  // Grey while disabled; the cylindrical panel's colour while a coordinate column is tinted.
+  const QString back = bar.grey              ? QStringLiteral("TForm4 { background: rgb(200, 200, 200); }")
+                       : session_.bar.back_color >= 0 ? QStringLiteral("TForm4 { background: %1; }").arg(rgb(session_.bar.back_color))
+                                             : QString();
+  if (styleSheet() != back) setStyleSheet(back);
   edit1_->setText(QString::number(session_.sel.sel_tol));
   paint(edit1_, session_.bar.tol_color);
   {

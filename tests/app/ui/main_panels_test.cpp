@@ -208,6 +208,19 @@ TEST_F(MainPanelsTest, SizePanelOpensChecksAndCloses) {
   static_cast<QPushButton*>(control(f, "Panel35"))->click();
   EXPECT_EQ(e20->text(), QStringLiteral("240"));
   EXPECT_TRUE(panel->isVisible());
+  // The window holds the whole panel.
+  QApplication::processEvents();
+  EXPECT_LE(panel->geometry().right(), panel->parentWidget()->width());
+  // The further rows: the input-width choice widens the parameter window's boxes.
+  for (const char* n : {"Combo_elemNode", "set_min_max_f4", "Edit45", "Front_Adv_Keikoku", "gokan_c", "ik_idou", "m_idou"})
+    EXPECT_NE(control(f, n), nullptr) << n;
+  auto* input = static_cast<QComboBox*>(control(f, "data_Edit_combo"));
+  input->setCurrentIndex(9);
+  emit input->activated(9);
+  const int wide = s.params.window.edit[1].width;
+  input->setCurrentIndex(0);
+  emit input->activated(0);
+  EXPECT_EQ(s.params.window.edit[1].width, wide - 9);
   static_cast<QPushButton*>(control(f, "Panel30"))->click();
   EXPECT_FALSE(panel->isVisible());
   EXPECT_FALSE(control(f, "j_onof_p")->isEnabled());

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "app/main_options.h"
 #include "help/help_window.h"
 #include "model/numbers.h"
 #include "platform/ui_host.h"
@@ -149,6 +150,37 @@ TEST(TForm4, AChosenSetColoursItsBoxAndHidesTheOtherButtons) {
   EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("rgb(255, 255, 255)")));
   EXPECT_FALSE(buttons[0]->isHidden());
   EXPECT_FALSE(buttons[3]->isHidden());
+}
+
+// Under a cylindrical display a coordinate column's boxes show the tint and
+// the bar the inner cylindrical panel's colour; other columns keep theirs.
+TEST(TForm4, CoordinateColumnTintReachesTheBoxes) {
+  App a;
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  TForm4 bar(s);
+  bar.show();
+  s.sel.filter_rows.row[2].kind_caption = "座標X";
+  s.sel.filter_rows.row[3].kind_caption = "節点番号で選択";
+  s.nodes.panel.panel_colour = 0xFF0000;
+  s.nodes.panel.panel2_colour = 0x123456;
+  app::set_ent_f(s, 2);
+  app::set_ent_f(s, 3);
+  bar.refresh();
+  for (const char* n : {"ComboBox_2", "Edit_min_2", "Edit_max_2", "Edit_mid_2"}) {
+    auto* w = bar.findChild<QWidget*>(QString::fromLatin1(n));
+    ASSERT_NE(w, nullptr) << n;
+    EXPECT_TRUE(w->styleSheet().contains(QStringLiteral("color: rgb(0, 0, 255)"))) << n << " " << w->styleSheet().toStdString();
+  }
+  EXPECT_TRUE(bar.findChild<QWidget*>(QStringLiteral("Panel2"))->styleSheet().contains(QStringLiteral("rgb(0, 0, 255)")));
+  EXPECT_FALSE(bar.findChild<QWidget*>(QStringLiteral("ComboBox_3"))->styleSheet().contains(QStringLiteral("; color:")));
+  EXPECT_TRUE(bar.styleSheet().contains(QStringLiteral("rgb(86, 52, 18)"))) << bar.styleSheet().toStdString();
+  // Back to global axes: the bar and the column lose the tint.
+  s.nodes.panel.panel_colour = -1;
+  app::set_ent_f_reset(s);
+  bar.refresh();
+  EXPECT_FALSE(bar.findChild<QWidget*>(QStringLiteral("ComboBox_2"))->styleSheet().contains(QStringLiteral("; color:")));
+  EXPECT_FALSE(bar.styleSheet().contains(QStringLiteral("rgb(86, 52, 18)")));
 }
 
 TEST(SelectionLists, ShowsTheCoreLinesThroughAModel) {
