@@ -43,6 +43,7 @@
 #include "import/openfoam/foam_dicts.h"
 #include "model/deck_header_hook.h"
 #include "model/face_list.h"
+#include "model/fluent_faces.h"
 #include "output/save.h"
 #include "output/register.h"
 #include "params/build.h"
@@ -285,6 +286,7 @@ void install_hooks(Session& s) {
   s.part<model::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
   s.part<script::ViewPanelSwitch>().form7_true = [](Session& t, bool enable) { app::Form7_True(t, enable); };
   s.part<selection::EditStripPlacer>().edit_box_place_length = [](Session& t) { app::edit_box_place_length(t); };
+  s.part<model::PairingNoteHook>().p_prem_checked = [](Session& t) { return app::sw(t, "P_Prem").checked; };
 }
 
 }  // namespace kv
