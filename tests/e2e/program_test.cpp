@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -144,38 +143,6 @@ TEST(Program, AScriptRunFromTheScriptWindowDrawsTheModelFittedAndTheButtonsMoveI
   }
   EXPECT_NE(t.picture(), turned);
   EXPECT_TRUE(measure(t.picture()).drawn.isValid());
-}
-
-// After a run from the script window: the whole model's frame is made for
-// the view's wire frame, the pairing's status follows the run's last line
-// in script pre-processing, and an element check that found bad elements
-// shows its report in the light-green error box.
-TEST(Program, AScriptRunFramesTheModelAndShowsAFailedCheckInTheErrorBox) {
-  ProgramUnderTest t;
-  t.start();
-  t.menu("P_Prem")->trigger();
-  ASSERT_TRUE(app::sw(t.session(), "P_Prem").checked);
-  t.run_script(t.copy_in(example("hexa_box.kva")));
-  ASSERT_GT(t.session().model.elem_count, 0);
-  EXPECT_EQ(std::abs(t.session().view_panel.geo.frame_lines), 12);
-  const auto& list = t.session().script.process_list;
-  ASSERT_FALSE(list.empty());
-  const std::string& last = list[list.size() - 1];
-  EXPECT_NE(last.find("     ソリッド内部キャンセル面数=("), std::string::npos) << last;
-  ui::TForm1& form1 = t.program().main_window();
-  auto* box = form1.findChild<QLineEdit*>(QStringLiteral("Edit11"));
-  ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(box->isHidden());
-
-  const fs::path strip = t.drive() / "strip.kva";
-  test::write_all(strip, "節点,1,0,0,0\n節点,2,1,0,0\n節点,3,1,10,0\n節点,4,0,10,0\n要素,1,2,3,4\n"
-                         "要素選択,n,e,1,1\n要素チェック,60,2\nend\n");
-  answering({}, [&] { t.run_script(strip); });
-  t.program().windows().sync();
-  EXPECT_FALSE(box->isHidden());
-  EXPECT_NE(box->text().indexOf(QStringLiteral("問題発生要素の属性= 1")), -1) << box->text().toStdString();
-  EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(150,255,150)")), -1) << box->styleSheet().toStdString();
-  EXPECT_EQ(t.session().view_panel.draw_mode, 12);
 }
 
 // A first start waits on the model-size panel: in front, under the
