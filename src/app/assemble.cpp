@@ -45,6 +45,7 @@
 #include "model/deck_header_hook.h"
 #include "model/face_list.h"
 #include "output/out_combo.h"
+#include "model/fluent_faces.h"
 #include "output/save.h"
 #include "output/register.h"
 #include "params/build.h"
@@ -294,6 +295,7 @@ void install_hooks(Session& s) {
     if (!app::shown(t, "out_panel") || combo.font_blue || entry >= static_cast<int>(combo.items.size())) return;
     t.view_panel.display.out.combo_index = entry;
   };
+  s.part<model::PairingNoteHook>().p_prem_checked = [](Session& t) { return app::sw(t, "P_Prem").checked; };
 }
 
 }  // namespace kv

@@ -1,7 +1,6 @@
 #include "app/colouring.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -41,9 +40,6 @@ bool bytes_at(std::string_view t, std::size_t at, std::string_view what) {
 // surface display of elements.
 bool surface_state(const Session& s) { return s.app.face_p_shown && s.sel.filter_rows.junbanx[6] == 28; }
 
-constexpr std::array<const char*, 8> kEntries{"要素属性", "材料番号", "要素タイプ", "*",
-                                              "メッシュ境界", "要素節点共有", "*", "*"};
-constexpr std::array<const char*, 6> kEntriesEn{"Real", "Material", "Type", "*", "Surface", "Connectivity"};
 
 void redraw_elements(Session& s) {
   if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
@@ -64,15 +60,8 @@ int define_kpr_key(std::string_view t) {
   return 0;
 }
 
-std::string attr_combo_text(const Session& s) {
-  const int k = s.view_panel.e_zokusei_mat;
-  if (k < 0) return s.view_panel.display.colouring.attr_text;
-  if (s.app.eng_mode) return k >= 0 && k < static_cast<int>(kEntriesEn.size()) ? kEntriesEn[static_cast<std::size_t>(k)] : "*";
-  return k >= 0 && k < static_cast<int>(kEntries.size()) ? kEntries[static_cast<std::size_t>(k)] : "*";
-}
-
 int define_kpr(Session& s) {
-  const int key = define_kpr_key(attr_combo_text(s));
+  const int key = define_kpr_key(selection::attr_combo_text(s));
   if (key == 0) return 1;
   if (key <= 3) s.view_panel.display.color_key = key;
   if (key != s.model.elem_color[0] || s.view_panel.elf_real.empty() || key == 10) selection::define_elf_Panel(s, -key);
@@ -91,7 +80,7 @@ void e_zokusei_matClick(Session& s, int index, std::string_view text) {
 void ipanel_push(Session& s) {
   ViewPanelState& v = s.view_panel;
   model::ModelStore& m = s.model;
-  if (attr_combo_text(s).size() <= 2) return;
+  if (selection::attr_combo_text(s).size() <= 2) return;
   model::Jiku_shokika_0(s);
   model::Kaiten_no_Scale(s, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));
   m.face_sel[7] = -1;
@@ -142,7 +131,7 @@ void ipanel_push(Session& s) {
 
 void i_Panel_3Click(Session& s) {
   if (!display_idle(s)) return;
-  if (surface_state(s) && define_kpr_key(attr_combo_text(s)) > 3) {
+  if (surface_state(s) && define_kpr_key(selection::attr_combo_text(s)) > 3) {
     s.view_panel.display.colouring.notice =
         s.app.eng_mode ? "Cannot be use at Surface seletct mode" : "要素の表面抽出状態では利用できません";
     s.ui.notice(s.view_panel.display.colouring.notice);

@@ -17,8 +17,6 @@ namespace kv::app {
 // character counts two): 2 material, 1 property, 3 type, 10 node sharing,
 // 11 and 12 the surface displays; 0 when it names none.
 int define_kpr_key(std::string_view text);
-// The attribute combo's text: its chosen entry, or the text typed (index -1).
-std::string attr_combo_text(const Session& s);
 // Decodes the attribute combo (0 is returned as 1), keeps color_key and
 // refreshes the value list when it is stale.
 int define_kpr(Session& s);

@@ -146,7 +146,6 @@ void post_read(Session& s, const std::string& data, Variant v) {
   model::Auto_Focus(s);
   model::Auto_Size(s);
   s.bar.view_panel_shown = true;
-  s.view_panel.draw_mode = 1;
   if (v == Variant::M) {
     params::kekka_hyouji(s);
     s.app.shown_predata = data;
@@ -155,6 +154,8 @@ void post_read(Session& s, const std::string& data, Variant v) {
     s.app.shown_predata = data;
     params::kekka_hyouji(s);
   }
+  // A read ends with the node buttons' display.
+  s.view_panel.draw_mode = 1;
 }
 
 // --- OpenFOAM ---

@@ -11,6 +11,8 @@
 #include "app/instance_guard.h"
 #include "app/launch_panel.h"
 #include "app/main_form.h"
+#include "app/main_layout.h"
+#include "app/main_options.h"
 #include "app/run_history.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
@@ -392,7 +394,8 @@ StartupResult start_macro_18(Session& s, bool first) {
 bool capa_start_x(Session& s) {
   auto& sh = s.app.shell;
   std::string v = sh.capa.face_text;
-  if (v.size() == 2) {
+  const bool two = v.size() == 2;
+  if (two) {
     const std::string pair = v;
     for (char c : pair)
       if (c >= '1' && c <= '9') v = sh.capa.face_text = std::string(1, c);
@@ -406,6 +409,13 @@ bool capa_start_x(Session& s) {
   sh.capa.enabled = false;
   start_set_A(s);
   menu_ok(s, start_macro_18(s, false) == StartupResult::Done);
+  macro_panel_hyouji(s);
+  if (two) {
+    Kst_pane_text_set(s);
+    Macro_panel_size_set(s);
+    Form1_resize_je(s);
+    s.part<ViewFieldsBlue>().on = true;
+  }
   return true;
 }
 

@@ -41,6 +41,12 @@ StartupResult start_macro_18(Session& s, bool first);
 // (the panel keeps waiting).
 bool capa_start_x(Session& s);
 
+// The view panel's focus and scale fields (Edit4..Edit6) show blue text once
+// a start took its face factor from a two-character text (s.part<ViewFieldsBlue>()).
+struct ViewFieldsBlue {
+  bool on = false;
+};
+
 // Main menus on or off (off: the first menu is the finish item).
 void menu_ok(Session& s, bool ok);
 

@@ -25,13 +25,13 @@ struct Box {
   }
 };
 
-void write_box(Session& s, int i, int mode, const Box& b) {
+bool write_box(Session& s, int i, int mode, const Box& b) {
   ViewGeometry& g = s.view_panel.geo;
   const int used = std::abs(g.frame_lines);
   const int r = mode == 0 ? 1 : std::max(used, 12) + 1;
   if (r + 11 > kFrameRows) {
     script::Write_Message(s, i, "ERROR Frame lines exceed " + std::to_string(kFrameRows));
-    return;
+    return false;
   }
   if (g.frame_tab.size() < z(kFrameRows) + 1) g.frame_tab.resize(z(kFrameRows) + 1);
   const double x0 = b.lo[0], y0 = b.lo[1], z0 = b.lo[2], x1 = b.hi[0], y1 = b.hi[1], z1 = b.hi[2];
@@ -51,11 +51,12 @@ void write_box(Session& s, int i, int mode, const Box& b) {
   const bool hidden = mode == -1 || g.frame_lines <= -12;
   g.frame_lines = std::max(used, r + 11);
   if (hidden) g.frame_lines = -g.frame_lines;
+  return true;
 }
 
 }  // namespace
 
-void make_waku(Session& s, int i, int mode) {
+bool make_waku(Session& s, int i, int mode) {
   const ModelStore& m = s.model;
   const int rows = std::clamp(m.node_count, 0, static_cast<int>(std::min(m.node_xyz.size(), m.node_flag.size())) - 1);
   Box b;
@@ -66,12 +67,12 @@ void make_waku(Session& s, int i, int mode) {
   }
   if (b.empty) {
     script::Write_Message(s, i, "Error No Node selected ", "エラー　選択点が　ありません");
-    return;
+    return false;
   }
-  write_box(s, i, mode, b);
+  return write_box(s, i, mode, b);
 }
 
-void make_waku_e(Session& s, int i, int mode) {
+bool make_waku_e(Session& s, int i, int mode) {
   const ModelStore& m = s.model;
   const int rows = std::clamp(m.elem_count, 0, static_cast<int>(std::min(m.elem_node.size(), m.elem_flag.size())) - 1);
   Box b;
@@ -88,9 +89,9 @@ void make_waku_e(Session& s, int i, int mode) {
   }
   if (b.empty) {
     script::Write_Message(s, i, "Error No Element selected ", "エラー　選択要素が　ありません");
-    return;
+    return false;
   }
-  write_box(s, i, mode, b);
+  return write_box(s, i, mode, b);
 }
 
 }  // namespace kv::model

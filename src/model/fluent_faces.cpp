@@ -290,6 +290,11 @@ void men_ura_omo_taiou(Session& s) {
     status = "ソリッド内部キャンセル面数=(" + pair_faces(m, fc, nullptr);
   }
   s.app.status_bar1_panel0 = status;
+  // 6.
+  if (const auto& checked = s.part<PairingNoteHook>().p_prem_checked; checked && checked(s) && !list.empty()) {
+    std::string& last = list[list.size() - 1];
+    if (last.empty() || last.back() != '*') last += "     " + status + "**";
+  }
   s.elem.taiseki_panel = en ? "Surface" : "面積";
   reproject(s);
 }

@@ -3,11 +3,20 @@
 // 5 outlet, 7 symmetry) and the element on its other side.
 #pragma once
 
+#include <functional>
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::model {
+
+// Whether the main window's script pre-processing item (P_Prem) is checked:
+// then the pairing's status follows the latest process-list line. Installed
+// by the program (s.part<PairingNoteHook>(); unset, no note).
+struct PairingNoteHook {
+  std::function<bool(Session&)> p_prem_checked;
+};
 
 // True when the Fluent face output may be written: fluid output is on, the
 // main edition runs and face_zone was sized for the face limit. With i >= 1 a

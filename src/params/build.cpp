@@ -8,6 +8,12 @@
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
 #include "model/face_list.h"
+#include "model/axes.h"
+#include "model/bounding_frame.h"
+#include "model/element_geometry.h"
+#include "model/face_list.h"
+#include "model/queries.h"
+#include "model/view_fit.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
@@ -18,6 +24,8 @@
 #include "results/graph.h"
 #include "run/run_start.h"
 #include "script/evaluator.h"
+#include "selection/filter_bar.h"
+#include "selection/info_list.h"
 #include "script/prepost_values.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
@@ -178,21 +186,112 @@ void nen_set(Session& s) {
   s.ui.request_redraw();
 }
 
+void show_whole_model(Session& s) {
+  model::ModelStore& m = s.model;
+  ViewPanelState& v = s.view_panel;
+  auto rows = [](const auto& a) { return static_cast<int>(a.size()) - 1; };
+  const int nodes = std::min({m.node_count, rows(m.node_flag), rows(m.shown_flag)});
+  const int elems = std::min({m.elem_count, rows(m.elem_flag), rows(m.shown_flag)});
+  for (int i = 1; i <= nodes; ++i) {
+    m.node_flag[static_cast<std::size_t>(i)][1] = true;
+    m.shown_flag[static_cast<std::size_t>(i)][1] = true;
+  }
+  for (int e = 1; e <= elems; ++e) {
+    m.elem_flag[static_cast<std::size_t>(e)][1] = true;
+    m.shown_flag[static_cast<std::size_t>(e)][2] = true;
+  }
+  // The whole model's frame: rows 1..12, a frame the script made stays behind them.
+  model::make_waku(s, 0, 0);
+  model::Auto_Focus(s);
+  model::Auto_Size(s);
+  s.sel.sel_rec.sel_count = s.sel.sel_rec.shown_nodes = m.node_count;
+  model::solid_only_check(s);
+  m.resort_faces = true;
+  // No real key is 100: the property panel is built again from the combo.
+  m.elem_color[0] = 100;
+  model::Jiku_shokika_0(s);
+  const auto& rec = v.geo.rec;
+  if (m.elem_count < 1) {
+    v.draw_mode = 1;
+    model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
+    app::sw(s, "e_zokusei_mat").enabled = app::sw(s, "elf_real").enabled = false;
+    if (v.hooks.byouga_nmaru) v.hooks.byouga_nmaru();
+    return;
+  }
+  v.draw_mode = -11;
+  // A new model: its coincident faces are paired afresh (which turns the
+  // nodes), then projected again for the face list.
+  s.sel.sel_rec.shown_elems = 0;
+  s.sel.sel_rec.shown_elems = model::count_en_2(s);
+  if (m.rebuild_shown_faces) m.rebuild_shown_faces();
+  // A file read again after the first one: what it found is "made before".
+  const script::ScriptState& st = s.script;
+  const auto& read = st.List_Shori_File;
+  const bool again = st.read_count > 1 && static_cast<std::size_t>(st.read_count - 1) < read.size() &&
+                     read[static_cast<std::size_t>(st.read_count - 1)] == read[0];
+  if (again) {
+    for (int i = 1; i <= nodes; ++i) m.node_flag[static_cast<std::size_t>(i)][4] = true;
+    for (int e = 1; e <= elems; ++e) m.elem_flag[static_cast<std::size_t>(e)][4] = true;
+  }
+  selection::combo_set_nen(s, again ? 2 : 1);
+  selection::combo_set_mac(s);
+  model::men_make_px2f(s);
+  app::sw(s, "e_zokusei_mat").enabled = app::sw(s, "elf_real").enabled = true;
+  model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
+  for (int e = 1; e <= elems; ++e) m.elem_flag[static_cast<std::size_t>(e)][3] = m.elem_flag[static_cast<std::size_t>(e)][1];
+  // The painter draws the faces with the parameter box.
+  if (v.hooks.byouga_e) v.hooks.byouga_e(1);
+  if (v.hooks.ipanel_push) v.hooks.ipanel_push();
+}
+
 void kekka_hyouji(Session& s) {
   ParamsState& ps = s.params;
-  const model::ModelStore& m = s.model;
+  model::ModelStore& m = s.model;
+  ViewPanelState& v = s.view_panel;
   s.app.status_bar3_panel0_width = s.app.main_width <= 950 ? 0 : 220;
   check_g5(s, 0);
   if (s.script.para_suffix[0].empty()) s.app.info_para_suffix = s.app.eng_mode ? "Not Defined" : "未設定";
   s.sel.sel_mode = 0;
-  s.view_panel.draw_mode = std::abs(s.view_panel.draw_mode);
+  s.sel.sel_range.step = 1;
+  s.sel.sel_range.lower = 1;
+  s.sel.sel_range.upper = m.elem_count;
+  v.draw_mode = std::abs(v.draw_mode);
+  m.resort_faces = true;
   if (m.node_count >= 1) {
+    // a.
+    v.draw_mode = -11;
+    app::Place& stop = app::place(s, "Teisi");
+    stop.left = app::place(s, "ProgressBar1").right() + 8;
+    if (!s.app.yusen_panel_shown) {
+      s.bar.bar_shown = true;
+      s.sel.filter_rows.enabled = true;
+      selection::First_show(s);
+      s.bar.view_panel_shown = true;
+    }
+    // b. An attribute of two characters or fewer ("*") names none: the first entry.
+    if (selection::attr_combo_text(s).size() <= 2) {
+      v.e_zokusei_mat = 0;
+      v.display.colouring.attr_text.clear();
+    }
     // A plan with node or element outputs offers them in the output panel.
     if (output::OutCombo& out = s.part<output::OutCombo>(); !out.items.empty()) {
       out.caption = s.app.eng_mode ? "Node-Element Output" : "節点要素出力-履歴";
       app::place(s, "out_panel").visible = true;
     }
-    s.ui.fit_view();
+    if (s.elem.elem_check_ng) {
+      // c. The check's own view stays; the property panel is built afresh later.
+      v.draw_mode = 12;
+      const int nodes = std::min(m.node_count, static_cast<int>(m.shown_flag.size()) - 1);
+      const int elems = std::min(m.elem_count, static_cast<int>(m.shown_flag.size()) - 1);
+      for (int i = 1; i <= nodes; ++i) m.shown_flag[static_cast<std::size_t>(i)][1] = true;
+      for (int e = 1; e <= elems; ++e) m.shown_flag[static_cast<std::size_t>(e)][2] = true;
+      m.elem_color[0] = 100;
+    } else {
+      // d.
+      show_whole_model(s);
+    }
+    // e.
+    selection::jyouhou_list(s);
     s.ui.request_redraw();
   }
   s.script.busy = false;

@@ -28,6 +28,9 @@ void Set_Click_repeat(Session& s);
 void nen_set(Session& s);
 // The refresh after a build or a result read.
 void kekka_hyouji(Session& s);
+// Every node and element shown and chosen, the whole model's frame, the view
+// focused and sized, the faces paired and listed, the model drawn.
+void show_whole_model(Session& s);
 // The end of a run started from the script window, a start-up script or the
 // command line: summary, line shown again, grids, base values.
 void finish_start_run(Session& s);

@@ -83,6 +83,9 @@ void check_mesh_1b(Session& s);
 void check_mesh_1(Session& s);
 // The values that occur of attribute |kpr| (10: sharing counts).
 void define_elf_Panel(Session& s, int kpr);
+// The main window's attribute combo (e_zokusei_mat): its chosen entry, or
+// the text typed (index -1).
+std::string attr_combo_text(const Session& s);
 void elf_set(Session& s, int a);
 void elf_to_edit(Session& s, int m);
 

@@ -1,10 +1,8 @@
 #include "selection/set_commands.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
+#include "model/bounding_frame.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/message_channel.h"
@@ -178,7 +177,8 @@ void store_frame(Session& s, int i, int kind) {
   }
   const long long v = value_of(s, i, 3);
   if (s.script.err_flag) return;
-  if (!make_waku(s, i, v == -1 ? -1 : 1, kind == 2)) return;
+  const int mode = v == -1 ? -1 : 1;
+  if (!(kind == 2 ? model::make_waku_e(s, i, mode) : model::make_waku(s, i, mode))) return;
   if (kind == 2)
     script::Write_Message(s, i, "Selected elements has set to Frame", "選択要素を　描画フレームに設定しました " + num(v));
   else
@@ -186,58 +186,6 @@ void store_frame(Session& s, int i, int kind) {
 }
 
 }  // namespace
-
-bool make_waku(Session& s, int i, int mode, bool elements) {
-  ModelStore& m = s.model;
-  constexpr double kBig = std::numeric_limits<double>::max();
-  std::array<double, 3> lo{kBig, kBig, kBig}, hi{-kBig, -kBig, -kBig};
-  bool any = false;
-  auto take = [&](int r) {
-    if (r < 1 || r > model::node_rows_in_use(m)) return;
-    const model::TNodeRow& p = m.node_xyz[static_cast<std::size_t>(r)];
-    for (std::size_t a = 0; a < 3; ++a) lo[a] = std::min(lo[a], p[a + 1]), hi[a] = std::max(hi[a], p[a + 1]);
-    any = true;
-  };
-  if (elements) {
-    for (int e = std::max(1, s.sel.sel_rec.elem_base); e <= m.elem_count; ++e) {
-      if (!m.elem_flag[static_cast<std::size_t>(e)][2]) continue;
-      const model::TElemNodeRow& row = m.elem_node[static_cast<std::size_t>(e)];
-      for (std::size_t k = 1; k <= 10; ++k)
-        if (row[k] >= 1) take(commands::find_node_row(m, row[k]));
-    }
-  } else {
-    const int rows = model::node_rows_in_use(m);
-    for (int r = 1; r <= rows; ++r)
-      if (m.node_flag[static_cast<std::size_t>(r)][2] &&
-          model::node_abs(m.node_num[static_cast<std::size_t>(r)]) >= s.sel.sel_rec.node_base)
-        take(r);
-  }
-  if (!any) {
-    if (elements)
-      script::Write_Message(s, i, "Error No Element selected ", "エラー　選択要素が　ありません");
-    else
-      script::Write_Message(s, i, "Error No Node selected ", "エラー　選択点が　ありません");
-    return false;
-  }
-  model::ViewGeometry& g = s.view_panel.geo;
-  const bool hidden = mode == -1 || g.frame_lines < -11;
-  const int first = std::abs(g.frame_lines) + 1;
-  if (g.frame_tab.size() < static_cast<std::size_t>(first) + 12) g.frame_tab.resize(static_cast<std::size_t>(first) + 12);
-  // Corner c: bit 0 picks x, bit 1 y, bit 2 z; an edge joins corners one bit apart.
-  auto corner = [&](int c) {
-    model::TFrameEnd e{};
-    e[0] = (c & 1) ? hi[0] : lo[0];
-    e[1] = (c & 2) ? hi[1] : lo[1];
-    e[2] = (c & 4) ? hi[2] : lo[2];
-    return e;
-  };
-  int l = first;
-  for (int c = 0; c < 8; ++c)
-    for (int bit = 1; bit <= 4; bit <<= 1)
-      if (!(c & bit)) g.frame_tab[static_cast<std::size_t>(l++)] = {corner(c), corner(c | bit)};
-  g.frame_lines = hidden ? -(l - 1) : l - 1;
-  return true;
-}
 
 void Set_NEset_to(Session& s, int i, int kind) {
   const std::string w = item(s, 2);

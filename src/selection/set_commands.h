@@ -17,12 +17,6 @@ void Set_NEset_to(Session& s, int i, int kind);
 // "節点選択,set_from,name,option,..." (kind 1) or its element form (kind 2).
 void Set_NEset_from(Session& s, int i, int kind);
 
-// The twelve edges of the box around the nodes (elements == false) or the
-// elements the script chose, from the selection base on, appended to the
-// frame table; mode -1 keeps the frame hidden. False (with the error on
-// line i) when nothing is chosen.
-bool make_waku(Session& s, int i, int mode, bool elements);
-
 void register_set_handlers(script::HandlerTable& t);
 
 }  // namespace kv::selection

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 
 namespace kv::selection {
 namespace {
+
+constexpr std::array<const char*, 8> kEntries{"要素属性", "材料番号", "要素タイプ", "*",
+                                              "メッシュ境界", "要素節点共有", "*", "*"};
+constexpr std::array<const char*, 6> kEntriesEn{"Real", "Material", "Type", "*", "Surface", "Connectivity"};
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
@@ -149,6 +154,13 @@ void shell_shell_change(Session& s, int j) {
     for (std::size_t k = 1; k <= 4; ++k) row[k] = row[k + 4];
     drawn.emplace(e, row);
   }
+}
+
+std::string attr_combo_text(const Session& s) {
+  const int k = s.view_panel.e_zokusei_mat;
+  if (k < 0) return s.view_panel.display.colouring.attr_text;
+  if (s.app.eng_mode) return k < static_cast<int>(kEntriesEn.size()) ? kEntriesEn[static_cast<std::size_t>(k)] : "*";
+  return k < static_cast<int>(kEntries.size()) ? kEntries[static_cast<std::size_t>(k)] : "*";
 }
 
 }  // namespace kv::selection

@@ -17,6 +17,7 @@
 #include "editor/output_link.h"
 #include "model/deck_header_hook.h"
 #include "model/face_list.h"
+#include "model/fluent_faces.h"
 #include "model/heat_boundary_hook.h"
 #include "output/save.h"
 #include "params/launch_mark.h"
@@ -48,6 +49,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("model/model_store.h", rebuild_shown_faces, s.model),
       KV_SLOT("model/model_store.h", kaiten_no_scale, s.model),
       KV_SLOT("model/face_list.h", offset, s.part<model::ShellLayerHook>()),
+      KV_SLOT("model/fluent_faces.h", p_prem_checked, s.part<model::PairingNoteHook>()),
       KV_SLOT("model/heat_boundary_hook.h", write, s.part<model::HeatBoundaryHook>()),
       KV_SLOT("model/deck_header_hook.h", read_young, s.part<model::DeckHeaderHook>()),
       KV_SLOT("model/deck_header_hook.h", case_check, s.part<model::DeckHeaderHook>()),

@@ -61,6 +61,25 @@ TEST_F(ImportCommand, CalculixKindReadsAPastixDeck) {
   EXPECT_FALSE(s.app.form.busy);
 }
 
+// In the model-generator edition a read leaves the data-source menu shown
+// exactly when its parameters-only item is enabled (a read that resets the
+// run disables that item).
+TEST_F(ImportCommand, TheDataSourceMenuFollowsItsParametersOnlyItem) {
+  s.app.edition = Edition::RNVetch;
+  answer = file("job.inp", kDeck);
+  for (const bool keep : {true, false})
+    for (const bool enabled : {true, false}) {
+      // The text panel with its continuous-run list shown: the read keeps the run's state.
+      place(s, "e_panel").visible = place(s, "list_renzoku").visible = keep;
+      s.app.read_para_only_enabled = enabled;
+      sw(s, "RjVetch").visible = !enabled;
+      import_item(s, "Read_CALX");
+      EXPECT_EQ(s.model.node_count, 4);
+      EXPECT_EQ(s.app.read_para_only_enabled, keep && enabled);
+      EXPECT_EQ(sw(s, "RjVetch").visible, keep && enabled) << keep << enabled;
+    }
+}
+
 TEST_F(ImportCommand, CancelledMissingUnknownAndRefused) {
   s.app.shell.settings.input_folder = "C:\\decks\\";
   import_item(s, "Read_nas");  // cancelled

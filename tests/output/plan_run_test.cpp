@@ -22,7 +22,7 @@ struct PlanRun : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, dir.path()};
   PlanRun() {
-    EXPECT_TRUE(test::small_store(s, 50, 200, 4));
+    EXPECT_TRUE(test::small_store(s, 150, 200, 4));
     s.app.batch_mode = true;
     s.output.out_range[0].first = 1;
   }

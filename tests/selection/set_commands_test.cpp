@@ -165,9 +165,10 @@ TEST_F(Sets, TheFrameFormBoxesTheChosenNodes) {
   ASSERT_EQ(run(model_lines() + "節点選択,ｎ,n,2,4\n節点選択,set_to,frame\nend\n"), 0) << err.str();
   EXPECT_TRUE(said("選択節点を　描画フレームに設定しました 0"));
   const auto& g = s.view_panel.geo;
-  ASSERT_EQ(g.frame_lines, 12);
+  // Rows 1..12 stay for the whole model's frame; the chosen nodes' box follows.
+  ASSERT_EQ(g.frame_lines, 24);
   double lo = 1e9, hi = -1e9;
-  for (int l = 1; l <= 12; ++l)
+  for (int l = 13; l <= 24; ++l)
     for (const auto& e : g.frame_tab[static_cast<std::size_t>(l)]) lo = std::min(lo, e[0]), hi = std::max(hi, e[0]);
   EXPECT_EQ(lo, 2.0);
   EXPECT_EQ(hi, 4.0);

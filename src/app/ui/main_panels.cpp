@@ -35,6 +35,7 @@
 #include "app/ui/step_box.h"
 #include "app/ui/text_panel.h"
 #include "app/view_control.h"
+#include "commands/element/elem_check.h"
 #include "params/repeat_state.h"
 #include "params/ui/param_row.h"
 #include "view/qt_text.h"
@@ -99,6 +100,7 @@ const Control kControls[] = {
     {"frame", "torikomi_2", "", u""},
     {"frame", "Macro_Panel", "", u""},
     {"button", "BitBtn_KHYOUJI", "", u"▼"},
+    {"edit", "Edit11", "", u""},
     {"frame", "StatusBar3", "", u""},
     {"frame", "StatusBar1", "", u""},
     {"frame", "kyoyou_panel", "", u""},
@@ -334,6 +336,7 @@ void MainPanels::sync() {
       guarding_ = false;
     }
   }
+  sync_error_box();
   place_side_panels();
   sync_places();
   sync_texts();
@@ -382,6 +385,36 @@ void MainPanels::sync() {
   size_panel_->sync();
   static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
   if (after_sync) after_sync();
+}
+
+void MainPanels::sync_error_box() {
+  // Shown when a message or a check shows it; panels that hide it keep it
+  // hidden until the next one.
+  if (s_.app.error_box_shown != error_shown_) {
+    error_shown_ = s_.app.error_box_shown;
+    app::place(s_, "Edit11").visible = error_shown_;
+  }
+  auto* box = static_cast<QLineEdit*>(own_["Edit11"].data());
+  box->setReadOnly(true);
+  // Named like the parameter row's boxes, so placed here.
+  const app::Place& p = app::place(s_, "Edit11");
+  if (box->geometry() != QRect(p.left, p.top, p.width, p.height)) box->setGeometry(p.left, p.top, p.width, p.height);
+  if (box->isHidden() == p.visible) box->setVisible(p.visible);
+  const QString text = view::to_qstring(s_.app.error_box_text);
+  if (box->text() != text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+  }
+  const commands::ErrorBoxTint& tint = s_.part<commands::ErrorBoxTint>();
+  int c = -1;
+  if (tint.colour >= 0 && tint.text == s_.app.error_box_text) c = tint.colour;
+  else if (s_.app.error_box_yellow) c = 0x00FFFF;
+  const QString css = c < 0 ? QString()
+                            : QStringLiteral("QLineEdit#Edit11{background:rgb(%1,%2,%3);}")
+                                  .arg(c & 0xFF)
+                                  .arg((c >> 8) & 0xFF)
+                                  .arg((c >> 16) & 0xFF);
+  if (box->styleSheet() != css) box->setStyleSheet(css);
 }
 
 void MainPanels::sync_repeat_bars() {

@@ -55,6 +55,7 @@ class MainPanels : public QObject {
   void sync_switches();
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons
+  void sync_error_box();  // Edit11: the run's last error, or the quality check's report
   void build_display_panels();  // property, face, solid, axis and output panels, mark toggles
   void sync_display_panels();
   void build_side_panels();  // the comparison panel and the can-body import panels
@@ -79,6 +80,7 @@ class MainPanels : public QObject {
   std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
   int changed_ = 0;
   bool guarding_ = false;  // a resize the size guard asked for
+  bool error_shown_ = false;  // the error box was shown at the last sync
 };
 
 }  // namespace kv::ui

@@ -99,7 +99,10 @@ void MainProgram::connect_view() {
     follow_state();
     windows_->form1().update();
   };
-  s.part<script::RunEndSteps>().kekka_hyouji = [](Session& t) { params::kekka_hyouji(t); };
+  s.part<script::RunEndSteps>().kekka_hyouji = [this](Session& t) {
+    params::kekka_hyouji(t);
+    follow_state();
+  };
   form1.resized = [this] { follow_size(); };
   // The zoom and move buttons and the centre button of the main window.
   const std::pair<const char*, void (*)(Session&)> buttons[] = {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/startup.h"
 #include "app/view_control.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"
@@ -156,7 +157,9 @@ void TForm7::sync() {
   label3_->setText(view::to_qstring(v.axis_label.empty() ? std::string() : v.axis_label));
   if (v.axis_label.empty())
     label3_->setText(s_.app.eng_mode ? QStringLiteral("XRot  YRot  ZRot") : QStringLiteral("Ｘ軸  Ｙ軸  Ｚ軸"));
-  box_[5]->setStyleSheet(v.edit5_blue ? QStringLiteral("color:blue;") : QString());
+  const bool blue = s_.part<app::ViewFieldsBlue>().on;
+  for (int k = 4; k <= 6; ++k)
+    box_[z(k)]->setStyleSheet(blue || (k == 5 && v.edit5_blue) ? QStringLiteral("color:blue;") : QString());
 }
 
 void TForm7::closeEvent(QCloseEvent* e) { e->ignore(); }

@@ -17,6 +17,7 @@
 #include "model/face_list.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
+#include "model/waits.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
 
@@ -178,11 +179,14 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
          : prefix + props + " 選択要素【調査対象】=" + str(selected) + " 角度不適=" + str(angle) + " 長さ不適=" + str(length) +
                "　計=" + str(bad) + "   【 許容角度=" + a + "　許容辺長=" + l + " 】";
   // 9.
+  ErrorBoxTint& tint = s.part<ErrorBoxTint>();
   if (i != 0) {
     script::Write_Message(s, i, report);
+    if (s.elem.elem_check_ng) tint = {model::RColor(150, 255, 150), s.app.error_box_text};
   } else {
     s.app.error_box_text = report;
     s.app.error_box_shown = true;
+    tint = {model::RColor(170, 255, 170), report};
   }
 }
 

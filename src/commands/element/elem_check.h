@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace kv {
 struct Session;
@@ -15,6 +16,14 @@ namespace kv::commands {
 // (s.part<ElementCheckHook>(); unset, nothing).
 struct ElementCheckHook {
   std::function<void(Session&)> set_kcheck_combo;
+};
+
+// The error box (Edit11) in the quality check's light green, held with the
+// text it was given for: a later text shows in the error colours again
+// (s.part<ErrorBoxTint>(); colour -1 none).
+struct ErrorBoxTint {
+  int colour = -1;
+  std::string text;
 };
 
 // Item 1: "left"/"hida" the left-handed solids, "bar"/"shell"/"solid" the

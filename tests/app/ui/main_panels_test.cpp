@@ -21,6 +21,7 @@
 #include "app/startup_scripts.h"
 #include "app/ui/startup_windows.h"
 #include "model/waits.h"
+#include "commands/element/elem_check.h"
 #include "params/compare.h"
 #include "params/repeat_state.h"
 #include "platform/ui_host.h"
@@ -372,6 +373,39 @@ TEST_F(MainPanelsTest, StylePanelDesignsAndRowHeight) {
   emit height->textEdited(height->text());
   EXPECT_EQ(s.app.shell.settings.etaka, 20);
   EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("e_mac_1"))->height(), 20);  // design 4: no row gap
+}
+
+// The error box shows the run's last error on yellow, the quality check's
+// report in light green, and the error colours again for a later error.
+TEST_F(MainPanelsTest, TheErrorBoxShowsTheLastErrorAndTheCheckInGreen) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  auto* box = static_cast<QLineEdit*>(control(f, "Edit11"));
+  ASSERT_NE(box, nullptr);
+  w.sync();
+  EXPECT_TRUE(box->isHidden());
+  s.app.error_box_shown = s.app.error_box_yellow = true;
+  s.app.error_box_text = "ERROR  Bad Elements ReaL= 8";
+  w.sync();
+  EXPECT_FALSE(box->isHidden());
+  EXPECT_TRUE(box->isReadOnly());
+  EXPECT_EQ(box->text(), QStringLiteral("ERROR  Bad Elements ReaL= 8"));
+  EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
+  s.part<commands::ErrorBoxTint>() = {150 + 256 * 255 + 65536 * 150, s.app.error_box_text};
+  w.sync();
+  EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(150,255,150)")), -1) << box->styleSheet().toStdString();
+  s.app.error_box_text = "ERROR  later";
+  w.sync();
+  EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
+  // A panel that hides the box keeps it hidden until the next error shows it.
+  app::place(s, "Edit11").visible = false;
+  w.sync();
+  EXPECT_TRUE(box->isHidden());
+  s.app.error_box_shown = false;
+  w.sync();
+  s.app.error_box_shown = true;
+  w.sync();
+  EXPECT_FALSE(box->isHidden());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/main_panels.h"
+#include "app/ui/tform7.h"
 #include "platform/ui_host.h"
 #include "run/trace_interval.h"
 #include "support/qt_app.h"
@@ -122,6 +123,27 @@ TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) 
   EXPECT_EQ(s.app.shell.startup_marker, "start");
   EXPECT_FALSE(p.isVisible());
   EXPECT_EQ(w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("データ入力　　"));
+  auto& form7 = static_cast<TForm7&>(w.window("Form7"));
+  form7.sync();
+  EXPECT_EQ(form7.box(4)->styleSheet(), QString());
+}
+
+// A face factor typed as two characters: the later digit wins, and after the
+// start the view panel's focus and scale fields show blue text.
+TEST_F(StartupWindowsTest, ATwoCharacterFaceFactorStartsWithTheLaterDigit) {
+  s.app.shell.build_config = "32";
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  CapacityPanel& p = w.capacity_panel();
+  p.face_combo()->setEditText(QStringLiteral("93"));
+  p.start_button()->click();
+  EXPECT_EQ(s.model.caps.face_limit, -1500000);
+  EXPECT_EQ(s.app.shell.capa.face_text, "3");
+  EXPECT_EQ(s.app.shell.startup_marker, "start");
+  auto& form7 = static_cast<TForm7&>(w.window("Form7"));
+  form7.sync();
+  for (int k = 4; k <= 6; ++k) EXPECT_EQ(form7.box(k)->styleSheet(), QStringLiteral("color:blue;")) << k;
+  EXPECT_EQ(form7.box(1)->styleSheet(), QString());
 }
 
 // The start runs slot 1 up to its first quit; the launch buttons and the

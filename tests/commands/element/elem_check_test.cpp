@@ -161,5 +161,30 @@ TEST_F(Check, NoElementStartsNearTheFaceLimit) {
   EXPECT_NE(std::find(l.begin(), l.end(), std::string("ERROR Num of surface exceed limitation 403")), l.end());
 }
 
+// The error box turns light green after a check that found bad elements (a
+// script line: a shade darker when the check stops the run), and the filter
+// bar's check (line 0) writes its report there itself.
+TEST_F(Check, TheErrorBoxTurnsLightGreen) {
+  const double square[4][3] = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}};
+  const double strip[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 10, 0}, {0, 10, 0}};
+  quad(square, 3);
+  quad(strip, 8);
+  const ErrorBoxTint& tint = s.part<ErrorBoxTint>();
+  EXPECT_TRUE(cmd("elem_check,30,0.5"));
+  EXPECT_EQ(tint.colour, -1) << "a check that found nothing leaves the box alone";
+  for (int e = 1; e <= 2; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][2] = true;
+  EXPECT_FALSE(cmd("elem_check,60,2"));
+  EXPECT_TRUE(s.app.error_box_shown);
+  EXPECT_EQ(tint.colour, 150 + 256 * 255 + 65536 * 150);
+  EXPECT_EQ(tint.text, s.app.error_box_text);
+  EXPECT_NE(tint.text.find("Bad Elements ReaL= 8"), std::string::npos);
+
+  for (int e = 1; e <= 2; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][3] = true;
+  elem_check_from_eok(s, 0, 3, 60, 2);
+  EXPECT_EQ(tint.colour, 170 + 256 * 255 + 65536 * 170);
+  EXPECT_EQ(tint.text, s.app.error_box_text);
+  EXPECT_EQ(s.app.error_box_text.substr(0, 19), " Bad Elements ReaL=");
+}
+
 }  // namespace
 }  // namespace kv::commands::test
