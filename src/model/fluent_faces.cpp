@@ -289,6 +289,7 @@ void men_ura_omo_taiou(Session& s) {
   } else {
     status = "ソリッド内部キャンセル面数=(" + pair_faces(m, fc, nullptr);
   }
+  s.part<FacePairs>().keep(m, fc);
   s.app.status_bar1_panel0 = status;
   s.elem.taiseki_panel = en ? "Surface" : "面積";
   reproject(s);
@@ -303,6 +304,7 @@ void fluent_face_zones(Session& s) {
   init_zones(m, fc, index);
   set_BC_ID_FaceThread_ID(s);
   pair_faces(m, fc, &index);
+  s.part<FacePairs>().keep(m, fc);
   reproject(s);
 }
 
