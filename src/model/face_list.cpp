@@ -224,12 +224,21 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
       set_flag(r);
     }
   }
+  const auto& pairs = s.part<FacePairs>().partner;
+  const int paired = std::min(m.face_count, static_cast<int>(pairs.size()) - 1);
+  for (int r = 1; r <= paired; ++r) m.face_tab[z(r)][0] = pairs[z(r)];
   return true;
 }
 
 int colour_key(const Session& s) { return std::clamp(s.view_panel.e_zokusei_mat + 1, 1, 3); }
 
 }  // namespace
+
+void FacePairs::keep(const ModelStore& m, int rows) {
+  rows = std::clamp(rows, 0, static_cast<int>(m.face_tab.size()) - 1);
+  partner.assign(z(rows) + 1, 0);
+  for (int r = 1; r <= rows; ++r) partner[z(r)] = m.face_tab[z(r)][0];
+}
 
 void men_make_mac(Session& s, int mm) {
   ModelStore& m = s.model;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "model/model_store.h"
 
@@ -31,6 +32,15 @@ void face_limit_error(Session& s);
 // installed by the program (s.part<ShellLayerHook>(); unset, 0).
 struct ShellLayerHook {
   std::function<int(Session&)> offset;
+};
+
+// Column 0 of the last coincident-face pairing, by row of its list. The rows
+// after a drawn list take the axis segments, and commands use the table as
+// work rows, so each build takes the pairs from here, not from what the table
+// was left holding.
+struct FacePairs {
+  std::vector<int> partner;
+  void keep(const ModelStore& m, int rows);
 };
 
 // Builds the list from the shown elements. mm 0: every row selected, coloured

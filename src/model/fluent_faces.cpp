@@ -289,6 +289,7 @@ void men_ura_omo_taiou(Session& s) {
   } else {
     status = "ソリッド内部キャンセル面数=(" + pair_faces(m, fc, nullptr);
   }
+  s.part<FacePairs>().keep(m, fc);
   s.app.status_bar1_panel0 = status;
   // 6.
   if (const auto& checked = s.part<PairingNoteHook>().p_prem_checked; checked && checked(s) && !list.empty()) {
@@ -308,6 +309,7 @@ void fluent_face_zones(Session& s) {
   init_zones(m, fc, index);
   set_BC_ID_FaceThread_ID(s);
   pair_faces(m, fc, &index);
+  s.part<FacePairs>().keep(m, fc);
   reproject(s);
 }
 

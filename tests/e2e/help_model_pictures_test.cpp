@@ -231,8 +231,8 @@ std::string plates(bool merged) {
   return s + "end\r\n";
 }
 
-// Two blocks of 2 x 2 x 2 solids merged on one face.
-std::string blocks() {
+// Two blocks of 2 x 2 x 2 solids on one face; merged, they share its nodes.
+std::string blocks(bool merged = true) {
   std::string s = "! two blocks of solids on one face\r\n";
   for (const char* first : {"1", "1001"}) {
     const std::string n = first, x = n == "1" ? "0" : "20";
@@ -245,7 +245,8 @@ std::string blocks() {
          plus(10101) + "," + plus(10100) + "\r\n";
     s += "elemcopy,2,1,-1\r\nelemcopy,2,100,-2\r\nelemcopy,2,10000,-4\r\n";
   }
-  return s + "nodesel,n,n,1,99999\r\nnode_merge\r\nend\r\n";
+  if (merged) s += "nodesel,n,n,1,99999\r\nnode_merge\r\n";
+  return s + "end\r\n";
 }
 
 // The lines of a shipped example up to its first "quit", closed by "end".
@@ -303,6 +304,17 @@ std::vector<Saved> make_pictures() {
     d.turn(30, 30, 0);
     d.press("me_all");
     out.push_back({"Elem_men_bangou_1.gif", framed(d.picture(), 340, 360)});
+  }
+  {
+    // The mesh border: the split model above, the merged one below.
+    std::vector<QImage> two;
+    for (bool merged : {false, true}) {
+      Drawn d{blocks(merged)};
+      d.turn(30, 30, 0);
+      d.colour_by(4);
+      two.push_back(framed(d.picture(), 300, 200));
+    }
+    out.push_back({"Mesh_kyoukai_batu.gif", joined(two, false)});
   }
   {
     Drawn d{help_example(u8"node_copy_j.txt")};
