@@ -70,7 +70,7 @@ int take_row(Session& s, int i, int num, bool& made) {
 // node `to` (dir +1 or -1). Numbers run first, first + inc, ... in path
 // order; the copy of the end node always takes first + (N + 1) inc, so the
 // reversed walk numbers the same nodes.
-void walk_chain(Session& s, int i, int from, int to, int N, long long first, long long inc, double ratio, const char* tag) {
+void walk_chain(Session& s, int i, int from, int to, int N, long long first, long long inc, double ratio, std::string_view tag) {
   ModelStore& m = s.model;
   const int dir = to > from ? 1 : -1;
   // 4. Step law.
@@ -237,10 +237,10 @@ void Set_Node_Fill_Nsou(Session& s, int i, int c1, int c2, int N, int first, int
   }
   // 3. Ratios above 1 walk from the other end with the reciprocal.
   if (std::fabs(ratio) > 1.0 && ratio > 0.0) {
-    walk_chain(s, i, c2, c1, N, last, -static_cast<long long>(inc), 1.0 / ratio, " (4)節点群");
+    walk_chain(s, i, c2, c1, N, last, -static_cast<long long>(inc), 1.0 / ratio, platform::in_language(s.app.eng_mode, " (4)節点群"));
     return;
   }
-  walk_chain(s, i, c1, c2, N, first, inc, ratio, " (2) 節点群");
+  walk_chain(s, i, c1, c2, N, first, inc, ratio, platform::in_language(s.app.eng_mode, " (2) 節点群"));
 }
 
 void Set_Node_Fill(Session& s, int i) {
