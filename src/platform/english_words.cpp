@@ -29,7 +29,7 @@ constexpr EnglishWord kWords[] = {
     {"%1計算ソフト=%2　バッチ順=%3%4 データ拡張子=%5 出力回数=%6  Jbat=%7%8%9",
      "%1Solver=%2 Batch=%3%4 Data Ext=%5 Output No.=%6  Jbat=%7 %8%9"},
     {"　ピリオド前のつづり=%1", " Name=%1"},
-    {"　ソルバー設定", "Solver_Set"},
+    {"　ソルバー設定", " Solver_Set"},
     // Main window: panels, buttons and menus without an English row of their own.
     {"F厚-設-元 F枚", "F.Thick-Set-Org F.Num"},
     {"インプット", "Input"},
