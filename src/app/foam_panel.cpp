@@ -20,6 +20,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/literals.h"
@@ -154,7 +155,7 @@ void mesh_run(Session& s, int k, bool& esi) {
       return;
     }
     if (k == -1 && !solver::has_setfields(s, folder)) {
-      s.ui.notice("･･･\\system\\setFieldsDict　 存在しません");
+      s.ui.notice(platform::in_language(s.app.eng_mode, "･･･\\system\\setFieldsDict　 存在しません"));
       return;
     }
     lines = solver::blue_environment(s);

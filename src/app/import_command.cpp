@@ -20,6 +20,7 @@
 #include "model/path_names.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
 
@@ -139,7 +140,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
 
   const std::optional<std::string> filter = import_filter(kaku);
   if (!filter) {
-    s.ui.notice(kaku + " は不適切な拡張子です。ファイルを正しく指定してください。");
+    s.ui.notice(platform::worded(s.app.eng_mode, "%1 は不適切な拡張子です。ファイルを正しく指定してください。", {kaku}));
     return close_import(s, "");
   }
   req.filter = *filter;
@@ -155,11 +156,11 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   const std::string ext = extension(path);
 
   if (!solver::file_exists(s, path)) {
-    s.ui.notice(model::Aname_A(path) + " が存在しません。");
+    s.ui.notice(platform::worded(s.app.eng_mode, "%1 が存在しません。", {model::Aname_A(path)}));
   } else {
     if (ext == ".inp") {
       if (model::bufcheck_buf(path, ".vis_psf")) {
-        if (s.app.info_window_shown) s.ui.notice("FrontIstr 温度結果 " + path);
+        if (s.app.info_window_shown) s.ui.notice(platform::worded(s.app.eng_mode, "FrontIstr 温度結果 %1", {path}));
         s.contour.result_file = path;
         Read_Result(s);
         return close_import(s, path);

@@ -35,6 +35,7 @@
 #include "model/text.h"
 #include "model/view_fit.h"
 #include "params/build.h"
+#include "platform/english_words.h"
 #include "results/universal_file.h"
 #include "run/run_start.h"
 #include "selection/filter_bar.h"
@@ -293,7 +294,7 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
 void Read_Marc_Draw(Session& s, const std::string& data) {
   if (extension(data) != ".dat") return;
   if (!import::check_Marc(s, data)) {
-    s.ui.notice("Marc 入力ファイル形式でありません");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "Marc 入力ファイル形式でありません"));
     return;
   }
   reset_model(s);

@@ -5,6 +5,7 @@
 #include "app/captions.h"
 #include "app/session.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 
 namespace kv::app {
@@ -64,7 +65,7 @@ void kidou_kenti(Session& s) {
   }
   bool task2 = false;
   if (std::abs(sh.task_no) == 2 && first) {
-    if (model::yes_click(s, "2重起動をしますか？"))
+    if (model::yes_click(s, platform::in_language(s.app.eng_mode, "2重起動をしますか？")))
       task2 = true;
     else
       sh.task_no = 0;

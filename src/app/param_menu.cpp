@@ -20,6 +20,7 @@
 #include "params/grids.h"
 #include "params/param_reader.h"
 #include "params/summary.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "results/result_files.h"
 #include "run/run_start.h"
@@ -118,7 +119,7 @@ void Read_Para_And_RVClick(Session& s) {
   if (!editor::keikoku_jikkou_read_para(s)) return;
   suffix_from_info(s);
   if (s.script.para_suffix[0].size() <= 1) {
-    s.ui.notice("左下の起動パネル(ボタン)クリック　スクリプトを読込んで下さい (5)");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "左下の起動パネル(ボタン)クリック　スクリプトを読込んで下さい (5)"));
     return;
   }
   if (const std::optional<std::string> path = dialog(s)) {
@@ -201,7 +202,7 @@ void Read_Rhvetch_GUIClick(Session& s) {
     editor::Renzoku_c(s, 1);
   } else if (st.script_slot[1] != st.script_slot[0]) {
     if (!script::is_script_file(s, st.script_slot[0])) {
-      s.ui.notice("スクリプトを起動してください");
+      s.ui.notice(platform::in_language(s.app.eng_mode, "スクリプトを起動してください"));
       return;
     }
     st.script_slot[1] = st.script_slot[0];

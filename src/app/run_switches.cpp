@@ -11,6 +11,7 @@
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "params/summary.h"
+#include "platform/english_words.h"
 #include "run/continuous_count.h"
 #include "solver/marker.h"
 
@@ -85,7 +86,7 @@ bool touroku_r(Session& s, int k) {
   if (r.ec != std::errc() || r.ptr != t.data() + t.size() || n < 1 || n > 30 || k < 1 || k > 30) return false;
   auto& slots = s.app.shell.settings.kidou_script;
   const std::string from = slots[static_cast<std::size_t>(n)];
-  if (!model::yes_click(s, model::Aname(from) + " を 連続実行 2 に登録します ")) return false;
+  if (!model::yes_click(s, platform::worded(s.app.eng_mode, "%1 を 連続実行 2 に登録します ", {model::Aname(from)}))) return false;
   slots[static_cast<std::size_t>(k)] = from;
   return true;
 }

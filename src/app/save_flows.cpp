@@ -14,6 +14,7 @@
 #include "output/elem_kinds.h"
 #include "params/build.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "solver/heat_control.h"
@@ -128,7 +129,8 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   if (generator && !s.app.boiler_loaded && sw(s, "RjVetch").visible) return end(SaveResult::Failed);
   output::elem_node_hozon(s, 0);
   if (generator && s.app.boiler.panels.rv_time.font == heat::rgb(0, 128, 0)) {
-    s.ui.notice("RH-Vetchにて計算実行されておりません。(計算回数０回) 　データ保存＆計算はできません。");
+    s.ui.notice(
+        platform::in_language(s.app.eng_mode, "RH-Vetchにて計算実行されておりません。(計算回数０回) 　データ保存＆計算はできません。"));
     return end(SaveResult::Failed);
   }
   const std::string& name = chosen;
@@ -159,7 +161,7 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   }
   o.out_name[1] = name;
   if (tail4(o.out_name[1]) != tail4(s.app.data_ext)) {
-    s.ui.notice(name + " は計算用ファイルでありません。計算用入力ファイルを指定してください。");
+    s.ui.notice(platform::worded(s.app.eng_mode, "%1 は計算用ファイルでありません。計算用入力ファイルを指定してください。", {name}));
     return end(SaveResult::Failed);
   }
   if (exists(s, name)) s.script.output_name = model::Aname(name);
@@ -208,8 +210,8 @@ SaveResult save_rewrite(Session& s) {
   slot_tab.batch_slot = std::abs(slot_tab.batch_slot);
   if (!heat::import_still_matches(s) || !rebuilt) return end(SaveResult::Failed);
   if (o.out_range[0].last != o.out_range[0].first) {
-    s.ui.notice("エラー、ファイル保存に不整合があり、上書できません。　今回の保存数=" + std::to_string(o.out_range[0].first) +
-                "　　前回の保存数=" + std::to_string(o.out_range[0].last));
+    s.ui.notice(platform::worded(s.app.eng_mode, "エラー、ファイル保存に不整合があり、上書できません。　今回の保存数=%1　　前回の保存数=%2",
+                                 {std::to_string(o.out_range[0].first), std::to_string(o.out_range[0].last)}));
     return end(SaveResult::Failed);
   }
   const std::size_t l2 = s.app.data_ext.size();
@@ -220,8 +222,9 @@ SaveResult save_rewrite(Session& s) {
     const bool fits = name.size() >= part.size() + l2 &&
                       model::equal_ignoring_case(std::string_view(name).substr(name.size() - l2 - part.size(), part.size()), part);
     if (!fits) {
-      s.ui.notice("エラー、ファイル名に不整合があり、上書できません。ファイル名は最後は　" + part + s.app.data_ext +
-                  "　でなければなりません");
+      s.ui.notice(platform::worded(s.app.eng_mode,
+                                   "エラー、ファイル名に不整合があり、上書できません。ファイル名は最後は　%1%2　でなければなりません",
+                                   {part, s.app.data_ext}));
       return end(SaveResult::Failed);
     }
   }

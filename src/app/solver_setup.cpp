@@ -10,6 +10,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "solver/batch_make.h"
@@ -394,7 +395,7 @@ void C_QLArinClick(Session& s) {
 
 void c_elfClick(Session& s) {
   if (s.solver.panel.c_elf != 1) return;
-  s.ui.notice("自動設定を実行します 探索箇所=" + search_places(s));
+  s.ui.notice(platform::worded(s.app.eng_mode, "自動設定を実行します 探索箇所=%1", {search_places(s)}));
   solver::elf_set_m(s);
 }
 
@@ -498,7 +499,7 @@ void p_frontClick(Session& s) {
   press(s, "p_front");
   if (solver::front_exe_check(s)) {
     start_once(s, s.solver.install.e_front);
-    s.ui.notice("OKです");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "OKです"));
   } else {
     s.solver.install.e_front = "fistr1.exe　を　ダブルクリックで読み込ませます";
     s.solver.c_front = 0;

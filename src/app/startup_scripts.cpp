@@ -21,6 +21,7 @@
 #include "params/build.h"
 #include "params/compare.h"
 #include "params/repeat_state.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "run/run_start.h"
@@ -217,7 +218,7 @@ void kidou_touroku(Session& s, int j) {
                                            : "起動スクリプト " + name + " を登録します。よろしいですか")) {
           // Slot 1 also runs at start: the program ends and starts on it next time.
           slot_path(s, 1) = *picked;
-          s.ui.notice("アプリケーションを、一旦、終了致します。");
+          s.ui.notice(platform::in_language(s.app.eng_mode, "アプリケーションを、一旦、終了致します。"));
           a.shell.startup_ok = 0;
           Wsetfile_F2(s);
           a.close_requested = true;

@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 
@@ -84,7 +85,7 @@ void keisan_voLClick(Session& s) {
   VolumePanel& p = s.view_panel.volume;
   const double scale = script::Buf_To_Float(s, 0, p.scale);
   if (scale < 0) {
-    s.ui.notice("入力（寸法倍率）が不適切です");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "入力（寸法倍率）が不適切です"));
     return;
   }
   const bool conv = s.model.face_conv;
@@ -113,7 +114,8 @@ void keisan_voLClick(Session& s) {
     }
   }
   if (s.model.face_conv != conv) {
-    s.ui.notice("ソリッド要素の面積計算は、設定に関わらず、(常時)Calculixの面番号にて実施します。底面=1 上面=2 です");
+    s.ui.notice(platform::in_language(
+        s.app.eng_mode, "ソリッド要素の面積計算は、設定に関わらず、(常時)Calculixの面番号にて実施します。底面=1 上面=2 です"));
     s.sel.sel_rec.shown_elems = 0;
   }
 }

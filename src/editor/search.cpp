@@ -8,6 +8,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 
 namespace kv::editor {
 namespace {
@@ -176,7 +177,7 @@ SearchOutcome Replace_ALL(Session& s, std::string_view search_text, std::string_
   EditorState& ed = s.editor;
   if (model::bufcheck_buf(replace_text, "置") || model::bufcheck_buf(replace_text, "換") ||
       model::bufcheck_buf(search_text, "検") || model::bufcheck_buf(search_text, "索")) {
-    s.ui.notice("スペルを誤っている可能性があります。置換は行いません");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "スペルを誤っている可能性があります。置換は行いません"));
     return {};
   }
   int count = 0, last_changed = -1;

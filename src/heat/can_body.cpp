@@ -155,7 +155,7 @@ bool buffa_check(Session& s, bool hyouji) {
     ok = false;
   } else {
     if (std::fabs(model::round_half_even(f1 - f2)) >= 1 && p.combo == "分離") {
-      if (hyouji) s.ui.notice("フィン枚数が不適切です  (1,2)=(" + num(f1) + "," + num(f2));
+      if (hyouji) s.ui.notice(platform::worded(s.app.eng_mode, "フィン枚数が不適切です  (1,2)=(%1,%2", {num(f1), num(f2)}));
       ok = false;
     }
     p.sel_col = p.sel_row = 0;
@@ -239,7 +239,7 @@ void Buffa_torikomi(Session& s) {
   for (int e = 1; e <= m.elem_count; ++e)
     if (prop(m, e) <= 30) pmax = std::max(pmax, prop(m, e));
   if (m.post_panel_shown && pmax >= 22) {
-    s.ui.notice("給湯熱交換器を取込むことは、できません");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "給湯熱交換器を取込むことは、できません"));
     return uncheck(s);
   }
   if (!s.app.keep_results) {
@@ -247,7 +247,7 @@ void Buffa_torikomi(Session& s) {
     return elem_node_info(s, -2);
   }
   if (flange_design(s) && !flanges_match(s, commands::used_node_rows(m))) {
-    s.ui.notice("給排気フランジ幅を同一設定にして下さい。【　下から2・3番目　右から3番目です　】");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "給排気フランジ幅を同一設定にして下さい。【　下から2・3番目　右から3番目です　】"));
     return uncheck(s);
   }
   commands::elem_to_node(s);
@@ -298,13 +298,14 @@ void CheckBox1Click(Session& s, bool checked) {
     if (s.app.stop_button_shown) {
       uncheck(s);
     } else if (s.model.post_panel_shown && big) {
-      s.ui.notice("パイプ数が多過ぎです。給湯熱交取込は、できません");
+      s.ui.notice(platform::in_language(s.app.eng_mode, "パイプ数が多過ぎです。給湯熱交取込は、できません"));
       uncheck(s);
     } else if (!ip.hida && !ip.migi) {
       // Data never run through the solver cannot be saved or run.
       const bool not_run = s.app.boiler.panels.rv_time.font == rgb(0, 128, 0);
       if (s.app.keep_results && not_run &&
-          !s.ui.ask_yes_no("RH-Vetchにて計算実行されておりません。(計算回数0回) 　データ保存＆計算はできません。良いですか？"))
+          !s.ui.ask_yes_no(platform::in_language(
+              s.app.eng_mode, "RH-Vetchにて計算実行されておりません。(計算回数0回) 　データ保存＆計算はできません。良いですか？")))
         uncheck(s);
       else
         Buffa_torikomi(s);

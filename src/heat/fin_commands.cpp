@@ -11,6 +11,7 @@
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 
@@ -86,7 +87,7 @@ std::vector<double> fin_positions(int n, double a, double b, double c, double d,
 }
 
 void too_many_fins(Session& s, int i) {
-  script::Write_Message(s, i, "エラー　フィン枚数が多過ぎます。２００枚以下設定して下さい。");
+  script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　フィン枚数が多過ぎます。２００枚以下設定して下さい。"));
 }
 
 int append_elem(model::ModelStore& m, const std::array<long long, 9>& slot, int prop, int mat, int type) {
@@ -224,11 +225,13 @@ void Set_fin(Session& s, int i) {
   b.fin_int[2999][1] = first_pipe;
   Set_fpipe_3(s, f);
 
-  script::Write_Message(s, i,
-                        "１　フィン開始要素=" + std::to_string(first_fin) + "  パイプ開始要素=" + std::to_string(first_pipe) +
-                            "  フィンメッシュ数＝" + std::to_string(f.E) + "  フィン(節点)増分=" + std::to_string(f.step) +
-                            "  フィン(節点)開始番号=" + std::to_string(f.start) +
-                            "ソルバー=" + std::to_string(whole(s.app.solver_code[10])));
+  script::Write_Message(
+      s, i,
+      platform::worded(
+          s.app.eng_mode,
+          "１　フィン開始要素=%1  パイプ開始要素=%2  フィンメッシュ数＝%3  フィン(節点)増分=%4  フィン(節点)開始番号=%5ソルバー=%6",
+          {std::to_string(first_fin), std::to_string(first_pipe), std::to_string(f.E), std::to_string(f.step), std::to_string(f.start),
+           std::to_string(whole(s.app.solver_code[10]))}));
 }
 
 void Define_fin_kabe(Session& s, int i) {

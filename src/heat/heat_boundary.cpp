@@ -16,6 +16,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 
 namespace kv::heat {
@@ -302,7 +303,7 @@ void save_dennetu_ansys(Session& s, const model::DeckLine& line) {
   }
   // Front walls.
   if (np10 < 2) {
-    heat_notice(s, "ANSYS　出力設定が　不適切です");
+    heat_notice(s, platform::in_language(s.app.eng_mode, "ANSYS　出力設定が　不適切です"));
   } else {
     for (int r = 1; r <= np10 - 1; ++r) {
       const long long base1 = static_cast<long long>(r - 1) * 2 * W + 2LL * D * (nd4 - 1);

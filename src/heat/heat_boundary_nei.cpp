@@ -18,6 +18,7 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 
 namespace kv::heat {
@@ -574,8 +575,9 @@ void Save_Dennetu_NEi(Session& s, const model::DeckLine& line) {
   const int used = w.Nmax - A_conv + 1;
   const int ess = script::Buf_to_Int(s, 0, "ess");
   if (ess < used)
-    heat_notice(s, "（設定点より上の個数が必須）ESS（ダミー節点）=" + std::to_string(ess) + " 伝熱設定点=" + std::to_string(used) +
-                       " 後者は前者以下が必須　正面=" + (w.kabe_solid3 ? "8" : "4"));
+    heat_notice(
+        s, platform::worded(s.app.eng_mode, "（設定点より上の個数が必須）ESS（ダミー節点）=%1 伝熱設定点=%2 後者は前者以下が必須　正面=%3",
+                            {std::to_string(ess), std::to_string(used), (w.kabe_solid3 ? "8" : "4")}));
   if (s.app.info_window_shown) {
     std::string m = "gas_T=";
     model::append_number_text(m, w.d.row(3000).a - 273);
@@ -593,7 +595,7 @@ void Save_Dennetu_NEi(Session& s, const model::DeckLine& line) {
   w.t = "$$$$";
   w.g(w.skabu_q), w.t += "  ", w.g(w.sjyou_q), w.t += "  douy[1]=", w.g(w.douy1), w.t += "  douy[3]=", w.g(w.douy3);
   w.emit();
-  if (A_prop != A_conv || id_face != id_conv) heat_notice(s, " 伝熱設定に不整合あり  " + c12);
+  if (A_prop != A_conv || id_face != id_conv) heat_notice(s, platform::worded(s.app.eng_mode, " 伝熱設定に不整合あり  %1", {c12}));
 }
 
 }  // namespace kv::heat

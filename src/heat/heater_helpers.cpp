@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
+#include "platform/english_words.h"
 
 namespace kv::heat {
 namespace {
@@ -125,7 +126,7 @@ double define_upipe_xy(Session& s, int, int j, int kx) {
   if (d >= 0)
     y = std::sqrt(d);
   else
-    script::Write_Message(s, 0, "エラー　ピッチが短いため、配置困難です");
+    script::Write_Message(s, 0, platform::in_language(s.app.eng_mode, "エラー　ピッチが短いため、配置困難です"));
   if (kx == 1) return offset + (j >= 1 && j <= N ? x[static_cast<std::size_t>(j)] : 0.0);
   return kx == 2 ? y : 0.0;
 }

@@ -12,6 +12,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/line_reader.h"
 #include "platform/paths.h"
 #include "script/literals.h"
@@ -187,7 +188,8 @@ class CaseReader {
       }
       const std::string_view t = skip_blanks(row);
       if (word_ends(t) < 4 || t.find(':') != std::string_view::npos) {
-        s_.ui.notice(std::to_string(counter_) + "行目　Magnet記述部は、空白行なしで、記述願います " + row);
+        s_.ui.notice(
+            platform::worded(s_.app.eng_mode, "%1行目　Magnet記述部は、空白行なしで、記述願います %2", {std::to_string(counter_), row}));
         c_.poles = 0;
         return Table::Stop;
       }
@@ -216,7 +218,7 @@ class CaseReader {
       const std::string& word = w[static_cast<std::size_t>(v)];
       double x = 0;
       if (!script::Floatcheck(word) || !script::to_real(word, x)) {
-        s_.ui.notice(std::to_string(counter_) + "行目　記述不適切です" + line);
+        s_.ui.notice(platform::worded(s_.app.eng_mode, "%1行目　記述不適切です%2", {std::to_string(counter_), line}));
         continue;
       }
       slot = k.slot + v <= 13 ? x * 1000 : x;
@@ -250,7 +252,7 @@ class CaseReader {
         poles_known_ = true;
         const double n = model::round_half_even(sl[16]);
         if (n > kMaxPoles) {
-          s_.ui.notice("magnet 記述に問題があります");
+          s_.ui.notice(platform::in_language(s_.app.eng_mode, "magnet 記述に問題があります"));
           c_.poles = 0;
         } else {
           c_.poles = n >= 1 ? static_cast<int>(n) : 0;
@@ -343,7 +345,7 @@ class CaseBuilder {
     drum_and_fluid_path();
     origin_ = node(0, 0, 0);
     if (!poles_drawn) {
-      s_.ui.notice("magnet 記述に問題があります");
+      s_.ui.notice(platform::in_language(s_.app.eng_mode, "magnet 記述に問題があります"));
       return false;
     }
     for (int i = 1; i <= c_.poles; ++i) pole_outline(i);
@@ -464,26 +466,26 @@ class CaseBuilder {
     const int pink = model::RColor(255, 220, 220);
     if (yz) {
       if (slot(4) > std::max(wz, wy)) {
-        s_.ui.notice("流入幅_ZY=" + number_text(wz) + "," + number_text(wy) + "  粒子投入域径=" + number_text(slot(4)) +
-                     "  粒子投入域が、流入幅超過です。");
+        s_.ui.notice(platform::worded(s_.app.eng_mode, "流入幅_ZY=%1,%2  粒子投入域径=%3  粒子投入域が、流入幅超過です。",
+                                      {number_text(wz), number_text(wy), number_text(slot(4))}));
         s_.app.memo_colour = pink;
       }
       return;
     }
     const bool round = std::fabs(d - wx) < 0.3 && std::fabs(wx - wy) < 0.3;
     if (round && slot(4) > std::max(wx, wy)) {
-      s_.ui.notice("STLメッシュ流入径=" + number_text(d) + " 設定投入径=" + number_text(slot(4)) +
-                   " 投入域＞流入径  流入中心(X,Z)=(" + number_text(u) + ", " + number_text(plane) + ")");
+      s_.ui.notice(platform::worded(s_.app.eng_mode, "STLメッシュ流入径=%1 設定投入径=%2 投入域＞流入径  流入中心(X,Z)=(%3, %4)",
+                                    {number_text(d), number_text(slot(4)), number_text(u), number_text(plane)}));
       s_.app.memo_colour = pink;
     }
     if (!round && (slot(5) > wx || slot(6) > wy)) {
-      s_.ui.notice("STLメッシュ流入幅_XY=" + number_text(wx) + ", " + number_text(wy) + "  粒子投入域幅=" +
-                   number_text(slot(5)) + "-" + number_text(slot(6)) + "  粒子投入域が、流入幅超過です。");
+      s_.ui.notice(platform::worded(s_.app.eng_mode, "STLメッシュ流入幅_XY=%1, %2  粒子投入域幅=%3-%4  粒子投入域が、流入幅超過です。",
+                                    {number_text(wx), number_text(wy), number_text(slot(5)), number_text(slot(6))}));
       s_.app.memo_colour = pink;
     }
     if (s_.script.macro_h)
-      s_.ui.notice("流入幅_XY=" + number_text(wx) + "," + number_text(wy) + " 差=" + number_text(wx - wy) +
-                   " 流入径=" + number_text(d));
+      s_.ui.notice(platform::worded(s_.app.eng_mode, "流入幅_XY=%1,%2 差=%3 流入径=%4",
+                                    {number_text(wx), number_text(wy), number_text(wx - wy), number_text(d)}));
   }
 
   // 4. One line a magnet along the axis, from the least x of the magnet parts.
@@ -500,9 +502,9 @@ class CaseBuilder {
     // Without a magnet there is no row end to compare.
     if (n < 1 || !(std::fabs(w[2] - b) > 0.1)) return;
     using model::number_text;
-    s_.ui.notice(" 設定値と実寸差あり、磁石並び数(pitch_magnet) =" + number_text(slot(14)) + " 磁石幅=" +
-                 number_text(slot(13)) + " 磁石隙間=" + number_text(slot(12)) + " 総磁石幅STL実寸=" +
-                 number_text(w[2] - w[1]) + " 設定幅=" + number_text(b - w[1]));
+    s_.ui.notice(platform::worded(
+        s_.app.eng_mode, " 設定値と実寸差あり、磁石並び数(pitch_magnet) =%1 磁石幅=%2 磁石隙間=%3 総磁石幅STL実寸=%4 設定幅=%5",
+        {number_text(slot(14)), number_text(slot(13)), number_text(slot(12)), number_text(w[2] - w[1]), number_text(b - w[1])}));
   }
 
   // Two lines of half-length 80 through (x, y, z), along axis a then axis b (1 x, 2 y, 3 z).

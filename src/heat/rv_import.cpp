@@ -13,6 +13,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
@@ -179,7 +180,7 @@ double Reader::length_only() {
       }
     }
   } catch (const BadLine& bad) {
-    s_.ui.notice(std::string(kFaulty) + " 行=" + std::to_string(bad.line));
+    s_.ui.notice(platform::worded(s_.app.eng_mode, "%1 行=%2", {std::string(kFaulty), std::to_string(bad.line)}));
     return 0;
   }
   return length;
@@ -212,7 +213,7 @@ void Reader::full() {
     b_.flag_at(1) = 0;
     p_.rjvetch_caption = "&データ " + name_ + " 読込未完了×";
     p_.rv_vn.text = name_ + "  ×";
-    s_.ui.notice(std::string(kFaulty) + " 行=" + std::to_string(bad.line));
+    s_.ui.notice(platform::worded(s_.app.eng_mode, "%1 行=%2", {std::string(kFaulty), std::to_string(bad.line)}));
     how = accepted_ > 0 ? Stop::Quads : Stop::Before;
   }
   end_steps(how);
@@ -312,7 +313,8 @@ Reader::Stop Reader::read_all() {
     cur_ = next();
     if (lines_.eof()) {
       b_.flag_at(1) = 0;
-      if (!s_.script.busy) s_.ui.notice("メッシュデータがありません。本データではモデル構築不可です。");
+      if (!s_.script.busy)
+        s_.ui.notice(platform::in_language(s_.app.eng_mode, "メッシュデータがありません。本データではモデル構築不可です。"));
       return Stop::Before;
     }
     if (cur_.size() == 53 && cur_[8] == ' ')
@@ -366,7 +368,7 @@ void Reader::panels_after_header(double creation) {
   } else {
     const double d = S - model::round_half_even(S);
     if (s_.script.script_window_shown && s_.app.info_window_shown) {
-      p_.status_text = "粗密=" + num(S) + "_" + num(d);
+      p_.status_text = platform::worded(s_.app.eng_mode, "粗密=%1_%2", {num(S), num(d)});
       s_.ui.notice(p_.status_text);
     }
     if (std::fabs(d) <= 0.001) {
@@ -621,12 +623,14 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
     const double z1f = s.model.xyz_work[1], z2f = s.model.xyz_work[2];
     const double L0 = b.para_at(25, 1), z1 = std::fabs(b.dd_z1()), z2 = std::fabs(b.dd_z2());
     bool ok = std::fabs(L0 - L) <= 0.01;
-    std::string t = ok ? "長さが合致しています　熱交長=" : "長さが合致しません　熱交長=";
-    t += num(L0) + "　読込データ熱交長=" + num(L);
+    std::string t = ok ? platform::in_language(s.app.eng_mode, "長さが合致しています　熱交長=")
+                       : platform::in_language(s.app.eng_mode, "長さが合致しません　熱交長=");
+    t += num(L0) + platform::in_language(s.app.eng_mode, "　読込データ熱交長=") + num(L);
     if (std::fabs(z1 - z1f) < 2 && std::fabs(z2 - z2f) < 2) {
-      t += " 燃焼域が一致しています　(前後非)燃焼域=" + num(z1) + "-" + num(z2);
+      t += platform::in_language(s.app.eng_mode, " 燃焼域が一致しています　(前後非)燃焼域=") + num(z1) + "-" + num(z2);
     } else {
-      t += " 燃焼域が一致しません　現在の燃焼域=" + num(z1) + "-" + num(z2) + "　読込データ" + num(z1f) + "-" + num(z2f);
+      t += platform::in_language(s.app.eng_mode, " 燃焼域が一致しません　現在の燃焼域=") + num(z1) + "-" + num(z2) +
+           platform::in_language(s.app.eng_mode, "　読込データ") + num(z1f) + "-" + num(z2f);
       ok = false;
     }
     s.ui.notice(t);
@@ -640,11 +644,11 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
   Read_Rv_data(s, b.data_file, false);
   s.app.output_menu_enabled = true;
   if (ktype == 1 && (b.flag_at(20) >= 1 || b.flag_at(55) >= 1)) {
-    s.ui.notice("本スクリプトは、１缶２回路に対応しておりません");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "本スクリプトは、１缶２回路に対応しておりません"));
     return;
   }
   if (ktype == 2 && b.flag_at(55) >= 1) {
-    s.ui.notice("本スクリプトは、変則１缶２回路に対応しておりません");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "本スクリプトは、変則１缶２回路に対応しておりません"));
     return;
   }
   // A design checked in the design program builds at once.

@@ -18,6 +18,7 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/trimming.h"
+#include "platform/english_words.h"
 
 namespace kv::heat {
 
@@ -224,7 +225,7 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
     if (solids.count(pr) == 0) continue;
     out.line("*SOLID SECTION,ELSET=PSOLID_" + std::to_string(pr) + (sus ? ",MATERIAL=SUS" : ",Material=" + solid_material(pr)));
   }
-  s.ui.progress(0, 0, "要素属性設定　材料設定を　完了しました");
+  s.ui.progress(0, 0, platform::in_language(s.app.eng_mode, "要素属性設定　材料設定を　完了しました"));
 
   // Materials.
   const auto& ref = s.app.title_values.stress_ref;
@@ -331,7 +332,7 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   }
   for (const char* l : {"*NODE FILE,", "U", "*EL FILE,", "S", "*ENDSTEP"}) out.line(l);
   if (!out.close()) return false;
-  s.ui.progress(0, 0, "Calculix　入力ファイル作成を　完了しました");
+  s.ui.progress(0, 0, platform::in_language(s.app.eng_mode, "Calculix　入力ファイル作成を　完了しました"));
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/queries.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 
 namespace kv::heat {
@@ -44,7 +45,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   model::ModelStore& m = s.model;
   const std::string deck = nei_stress_deck_name(tdata1);
   if (deck.empty()) {
-    s.ui.notice("データ名    " + model::Aname(tdata1) + " が不適切です。データ＝" + tdata1);
+    s.ui.notice(platform::worded(s.app.eng_mode, "データ名    %1 が不適切です。データ＝%2", {model::Aname(tdata1), tdata1}));
     return false;
   }
   bool sus = sus_kantai_check(s);

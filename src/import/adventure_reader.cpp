@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 
 namespace kv::import {
 namespace {
@@ -141,7 +142,7 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
   if (!next_or_fail(line)) return;
   if (!count_line(line, E)) {
     if (!model::Intcheck_s1(model::buf_shortef_view(line))) {
-      notice("整数でありません");
+      notice(platform::in_language(s.app.eng_mode, "整数でありません"));
       E = 0;
     } else {
       return report_bad_number(s, MshFile, cur.number());

@@ -12,6 +12,7 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
 
@@ -383,7 +384,7 @@ void read_elf_mag(Session& s, const std::string& path) {
       if (!to_int(columns(line, 10, 16), n)) return report_bad_number(s, path, number), done();
       const int r = n >= 0 && static_cast<size_t>(n) < elem_row.size() ? elem_row[static_cast<size_t>(n)] : 0;
       if (r == 0) {
-        s.ui.notice("MCO4T要素が未設定です");
+        s.ui.notice(platform::in_language(s.app.eng_mode, "MCO4T要素が未設定です"));
         continue;
       }
       for (size_t k = 0; k < 3; ++k)

@@ -11,6 +11,7 @@
 #include "import/element_sets.h"
 #include "import/line_file.h"
 #include "model/fluent_blue.h"
+#include "platform/english_words.h"
 #include "script/literals.h"
 
 namespace kv::import {
@@ -91,7 +92,7 @@ struct Reader {
       long long& total = faces ? face_decl : node_decl;
       total = std::max(total, last);
       if (first > last) {
-        say(std::string(faces ? "FACE" : "NODE") + "設定に問題あり   " + line);
+        say(platform::worded(s.app.eng_mode, "%1設定に問題あり   %2", {faces ? "FACE" : "NODE", line}));
         return false;
       }
     }
@@ -112,7 +113,7 @@ struct Reader {
       first = 1;
       if (!dec(f[0], count) || count != k) {
         new_row();
-        say("CELL 構成節点にミスがあります　Nof_N=" + std::to_string(k) + " Nof_N2=" + std::string(f[0]));
+        say(platform::worded(s.app.eng_mode, "CELL 構成節点にミスがあります　Nof_N=%1 Nof_N2=%2", {std::to_string(k), f[0]}));
         return false;
       }
     } else if (ftype >= 3 && n >= 5) {

@@ -13,6 +13,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 
 namespace kv::import {
 namespace {
@@ -263,10 +264,10 @@ void Real_group_to_real_msh(Session& s) {
   d.real_group_used = static_cast<int>(
       std::count_if(d.real_group_tab.begin() + 1, d.real_group_tab.end(), [](int v) { return v != 0; }));
   if (!s.app.batch_mode && s.app.info_window_shown)
-    s.ui.notice("属性_材料区分_設定実施 Real_Max:=" + std::to_string(pmax) + " keisan_s[10]=" +
-                model::number_text(s.app.solver_code[10]) + "  ksou=" + std::to_string(d.real_group_used) +
-                " nodes_nelem=" + std::to_string(m.node_count) + "_" + std::to_string(m.elem_count) +
-                " Ne_outi[10]=" + std::to_string(s.sets.set_count));
+    s.ui.notice(platform::worded(s.app.eng_mode,
+                                 "属性_材料区分_設定実施 Real_Max:=%1 keisan_s[10]=%2  ksou=%3 nodes_nelem=%4_%5 Ne_outi[10]=%6",
+                                 {std::to_string(pmax), model::number_text(s.app.solver_code[10]), std::to_string(d.real_group_used),
+                                  std::to_string(m.node_count), std::to_string(m.elem_count), std::to_string(s.sets.set_count)}));
 }
 
 void elem_reorder(Session& s) {

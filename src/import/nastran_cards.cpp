@@ -10,6 +10,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
 
@@ -45,8 +46,8 @@ bool grid_room(Session& s, long long num) {
   if (row_ok && !full && !high) return true;
   if (!row_ok && !full && !high) return false;
   if (!s.app.stop_flag) {
-    if (high) s.ui.notice("エラー　節点番号上限 " + std::to_string(max_num) + " を超えました");
-    if (full) s.ui.notice("エラー　節点番号総数が　上限 " + std::to_string(cap) + " を超えました");
+    if (high) s.ui.notice(platform::worded(s.app.eng_mode, "エラー　節点番号上限 %1 を超えました", {std::to_string(max_num)}));
+    if (full) s.ui.notice(platform::worded(s.app.eng_mode, "エラー　節点番号総数が　上限 %1 を超えました", {std::to_string(cap)}));
   }
   s.app.stop_flag = true;
   return false;

@@ -27,6 +27,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/title_line.h"
@@ -495,7 +496,7 @@ struct Reader {
     s.deck.deck_node_count = m.node_count;
     if (++grid_cards >= 2 && m.csys[0] != prev_csys && !csys_warned) {
       csys_warned = true;
-      s.ui.notice("部分座標系には対応していません 座標系=" + model::number_text(m.csys[0]));
+      s.ui.notice(platform::worded(s.app.eng_mode, "部分座標系には対応していません 座標系=%1", {model::number_text(m.csys[0])}));
     }
     prev_csys = m.csys[0];
     return true;
@@ -538,11 +539,13 @@ struct Reader {
   bool refuse(Family f, int r) {
     const FamilyRule& rule = kRules[f];
     if (rule.shape != nullptr)
-      s.ui.notice(std::string("データ形式(") + rule.shape + ")に問題があります Line=" + std::to_string(line_no) + "  " + line);
+      s.ui.notice(
+          platform::worded(s.app.eng_mode, "データ形式(%1)に問題があります Line=%2  %3", {rule.shape, std::to_string(line_no), line}));
     else if (f == kTetra)
-      s.ui.notice("データ形式に問題があります" + line);
+      s.ui.notice(platform::worded(s.app.eng_mode, "データ形式に問題があります%1", {line}));
     else
-      s.ui.notice("データ形式に問題があります fixi=" + std::to_string(r) + " " + line + (f == kRbar ? " No_fix" : ""));
+      s.ui.notice(platform::worded(s.app.eng_mode, "データ形式に問題があります fixi=%1 %2%3",
+                                   {std::to_string(r), line, (f == kRbar ? " No_fix" : "")}));
     give_back_element();
     return false;
   }

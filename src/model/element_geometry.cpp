@@ -10,6 +10,7 @@
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "model/message_channel.h"
+#include "platform/english_words.h"
 
 namespace kv::model {
 
@@ -371,7 +372,7 @@ double solid_taiseki_all(Session& s, int i, int m, double baix) {
     } else {
       if (solids) {
         if (s3 < 0.0) {
-          script::Write_Message(s, i, "エラー　要素不適切です　選択域にソリッドが存在します");
+          script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　要素不適切です　選択域にソリッドが存在します"));
           result = -1.0;
           es.taiseki_hyouji = "不適切要素";
         }
@@ -379,7 +380,7 @@ double solid_taiseki_all(Session& s, int i, int m, double baix) {
       }
       if (shells) {
         if (s3 > 0.0) {
-          script::Write_Message(s, i, "エラー　要素不適切です　選択域にシェルが存在します");
+          script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　要素不適切です　選択域にシェルが存在します"));
           es.taiseki_hyouji = "不適切要素";
           result = -1.0;
         }

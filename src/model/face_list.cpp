@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/message_channel.h"
 #include "model/queries.h"
+#include "platform/english_words.h"
 
 namespace kv::model {
 namespace {
@@ -325,8 +326,8 @@ void Men_make_px2t(Session& s) {
   for (int e = 1; e <= ne; ++e) {
     if (!m.shown_flag[z(e)][2]) continue;
     if (m.face_count >= limit) {
-      s.ui.notice("（PX2T）要素面数が面数上限=" + std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit))) +
-                  " 超えています　初期設定にて拡張 が必要です");
+      s.ui.notice(platform::worded(s.app.eng_mode, "（PX2T）要素面数が面数上限=%1 超えています　初期設定にて拡張 が必要です",
+                                   {std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit)))}));
       return;
     }
     const TElemNodeRow& en = m.elem_node[z(e)];

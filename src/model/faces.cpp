@@ -10,6 +10,7 @@
 #include "model/sort.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "model/message_channel.h"
 
@@ -42,7 +43,8 @@ void apply_convention(Session& s, bool with_notices) {
     for (int k = 1; k <= 5; ++k) m.face_no_wedge[static_cast<std::size_t>(k)] = m.face_no_pyramid[static_cast<std::size_t>(k)] = k;
     for (int k = 1; k <= 4; ++k) m.face_no_tetra[static_cast<std::size_t>(k)] = k;
     if (with_notices && t == "flu" && a.face_p_shown && !m.face_conv)
-      s.ui.notice("スクリプトにて、Fluent　指定時のみ有効。現在は正しく表示されません fluent_marc_false");
+      s.ui.notice(
+          platform::in_language(s.app.eng_mode, "スクリプトにて、Fluent　指定時のみ有効。現在は正しく表示されません fluent_marc_false"));
   }
   const int first = t == "men" ? 0 : 1;
   if ((t == "men") == (a.men_panel_font == 0)) {

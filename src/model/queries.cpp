@@ -10,6 +10,7 @@
 #include "model/fluent_faces.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "model/message_channel.h"
 
@@ -32,7 +33,9 @@ int node_flag_rows(const ModelStore& m) {
 bool node_selected(const ModelStore& m, int k) { return m.node_flag[static_cast<std::size_t>(k)][2]; }
 int node_number(const ModelStore& m, int k) { return m.node_num[static_cast<std::size_t>(k)]; }
 
-void no_selected_node(Session& s, int line) { script::Write_Message(s, line, "エラー　選択節点がありません"); }
+void no_selected_node(Session& s, int line) {
+  script::Write_Message(s, line, platform::in_language(s.app.eng_mode, "エラー　選択節点がありません"));
+}
 
 void no_nodes_selected(Session& s, int line) {
   script::Write_Message(s, line, s.app.eng_mode ? "ERROR ERROR No nodes are selected." : "エラー節点が選択されていません。");
@@ -81,7 +84,7 @@ struct AxisValue {
 // is refused here (true).
 bool spherical_refused(Session& s, int line) {
   if (csys_kind(s.model) != 12) return false;
-  script::Write_Message(s, line, "エラー 球座標では利用できません");
+  script::Write_Message(s, line, platform::in_language(s.app.eng_mode, "エラー 球座標では利用できません"));
   return true;
 }
 
@@ -117,7 +120,7 @@ double nth_extreme(Session& s, int line, int axis, bool largest) {
   ModelStore& m = s.model;
   const int n = extreme_rank(s, line, largest);
   if (n >= 11) {
-    script::Write_Message(s, line, "エラー　順番設定は10以下として下さい");
+    script::Write_Message(s, line, platform::in_language(s.app.eng_mode, "エラー　順番設定は10以下として下さい"));
     return kMissing;
   }
   if (spherical_refused(s, line)) return 0.0;
@@ -157,9 +160,10 @@ double nth_extreme(Session& s, int line, int axis, bool largest) {
     if (found <= 0) break;
     if (n >= 2) {
       if (p >= 2 && best == prev_best) {
-        std::string t = largest ? "エラー　同じ座標に点が存在しています　　xyzmax_s zmax="
-                        : csys_kind(m) == 11 ? "エラー　同じ座標に点が存在しています　xyzmin_s  zmin="
-                                             : "エラー　同じ座標に点が存在しています　xyzmin_s　zmin=";
+        std::string t = largest ? platform::in_language(s.app.eng_mode, "エラー　同じ座標に点が存在しています　　xyzmax_s zmax=")
+                        : csys_kind(m) == 11
+                            ? platform::in_language(s.app.eng_mode, "エラー　同じ座標に点が存在しています　xyzmin_s  zmin=")
+                            : platform::in_language(s.app.eng_mode, "エラー　同じ座標に点が存在しています　xyzmin_s　zmin=");
         append_number_text(t, best);
         script::Write_Message(s, line, t);
         return kMissing;

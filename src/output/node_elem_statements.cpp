@@ -11,6 +11,7 @@
 #include "model/text.h"
 #include "output/out_combo.h"
 #include "output/registration.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
@@ -137,7 +138,9 @@ void Set_nout(Session& s, int i) {
     p = {"", kind == 1 ? "MGR1  " : "MGR2  ", "     0  ", "  ", "  ", ""};
     m = "ELF 形式で、節点を出力します。 　　出力節点数= " + S_s;
     if (!elf_check(kind)) {
-      Write_Message(s, i, kind == 1 ? "エラー、節点は、ソリッド要素に属している必要があります" : "エラー、節点は、シェル要素に属している必要があります");
+      Write_Message(s, i,
+                    platform::in_language(s.app.eng_mode, kind == 1 ? "エラー、節点は、ソリッド要素に属している必要があります"
+                                                                    : "エラー、節点は、シェル要素に属している必要があります"));
       return;
     }
   } else if (starts(a1, "univ") || starts(a1, "unv")) {
@@ -153,7 +156,8 @@ void Set_nout(Session& s, int i) {
     m = eng ? "Output nodes using Nisaii  File format. 　　　Number of Nodes output = " + S_s
             : "NISAii 形式で、節点を出力します。 　　　出力節点数= " + S_s;
     if (std::abs(o.int_digits) > 6) {
-      Write_Message(s, i, "エラー、整数桁数を6桁以内に設定して下さい   NISAiiに適した設定例：　桁設定,9,1,,6");
+      Write_Message(
+          s, i, platform::in_language(s.app.eng_mode, "エラー、整数桁数を6桁以内に設定して下さい   NISAiiに適した設定例：　桁設定,9,1,,6"));
       return;
     }
   } else if (starts(a1, "nastran")) {
@@ -192,7 +196,7 @@ void Set_nout(Session& s, int i) {
     else if (starts(a3, "b") || starts(a2, "b"))
       sep = " ";
     else {
-      Write_Message(s, i, "エラー　入力3番目で　comma　または　blank　指定願います");
+      Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　入力3番目で　comma　または　blank　指定願います"));
       return;
     }
     p = {"", "", sep, sep, sep, sep};

@@ -9,6 +9,7 @@
 #include "output/card_statements.h"
 #include "output/node_elem_statements.h"
 #include "output/text_statements.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
@@ -43,13 +44,16 @@ bool limits_reached(Session& s, int i, bool english) {
     if (tpls) Write_Message(s, i, "Error. Exceed Limitation of Output Elem_Card Node_Card.   Limit.=" + c);
   } else {
     if (tpls)
-      Write_Message(s, i, "エラー、節点・要素出力カード　は、利用制限回数上限があります。上限=" + c + " 現在=" +
-                              std::to_string(o.tpl_count));
+      Write_Message(s, i,
+                    platform::worded(s.app.eng_mode, "エラー、節点・要素出力カード　は、利用制限回数上限があります。上限=%1 現在=%2",
+                                     {c, std::to_string(o.tpl_count)}));
     if (outs)
-      Write_Message(s, i, "エラー、節点・要素出力        は、利用制限回数上限があります。上限=" + c + " 現在=" +
-                              std::to_string(o.out_count));
+      Write_Message(s, i,
+                    platform::worded(s.app.eng_mode, "エラー、節点・要素出力        は、利用制限回数上限があります。上限=%1 現在=%2",
+                                     {c, std::to_string(o.out_count)}));
     if (plan)
-      Write_Message(s, i, "エラー、出力　は、利用制限回数上限があります。   上限=" + std::to_string(kPlanLimit));
+      Write_Message(
+          s, i, platform::worded(s.app.eng_mode, "エラー、出力　は、利用制限回数上限があります。   上限=%1", {std::to_string(kPlanLimit)}));
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "output/plan_run.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "script/messages.h"
 
@@ -74,10 +75,11 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
     const std::string& in = a.input_file_text;
     for (const std::size_t cut : {std::size_t{16}, std::size_t{12}})
       if (in.size() >= cut && model::lower_copy(std::string_view(in).substr(0, in.size() - cut)) == lower) {
-        r += "入力ファイル　出力ファイル　同一で、不適切です";
+        r += platform::in_language(s.app.eng_mode, "入力ファイル　出力ファイル　同一で、不適切です");
         break;
       }
-    if (stem.find("_ori") != std::string::npos) r += "出力ファイル名(" + stem + ") 不適切です";
+    if (stem.find("_ori") != std::string::npos)
+      r += platform::in_language(s.app.eng_mode, "出力ファイル名(") + stem + platform::in_language(s.app.eng_mode, ") 不適切です");
   }
   // 7.
   const bool sibling = a.qlarin_solver_chosen;

@@ -18,6 +18,7 @@
 #include "params/script_choice.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "results/result_files.h"
 #include "script/prepost_values.h"
@@ -438,7 +439,7 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
         s.app.boiler.data_file = src;
       } else {
         s.app.boiler.data_file.clear();
-        s.ui.notice("RH-Vetch　ファイル　" + src + "　が存在しません");
+        s.ui.notice(platform::worded(s.app.eng_mode, "RH-Vetch　ファイル　%1　が存在しません", {src}));
       }
     }
     // 7. Name/value pairs of the parameter lines (result reads only).

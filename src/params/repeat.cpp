@@ -9,6 +9,7 @@
 #include "params/grids.h"
 #include "params/repeat_state.h"
 #include "params/values.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/names.h"
 
@@ -229,18 +230,18 @@ void panel_to_grid(Session& s) {
   RenzokuSet& t = ps.renzoku_set;
   const double kept[3] = {t.at(line, cell, 1, p), t.at(line, cell, 2, p), t.at(line, cell, 3, p)};
   // 7-8. Refusals leave table and grids as they were.
-  auto refuse = [&](const char* text) {
+  auto refuse = [&](const std::string& text) {
     s.ui.notice(text);
     rs.edit9z_blue = true;
   };
   const int mode = std::clamp(w.combo1, 0, 2);
   if (n > 1) {
     const double step = step_of(n, mode, e, base);
-    if (step == 0) return refuse("増分値ゼロ　不適切です");
+    if (step == 0) return refuse(platform::in_language(s.app.eng_mode, "増分値ゼロ　不適切です"));
     if (integer && step != model::round_half_even(step))
-      return refuse("増分値は、整数でなければなりません (可変パラメータが整数のため)");
+      return refuse(platform::in_language(s.app.eng_mode, "増分値は、整数でなければなりません (可変パラメータが整数のため)"));
   }
-  if (ord >= 6) return refuse("繰り返し変更設定できる、可変パラメータは 上限 5 までです");
+  if (ord >= 6) return refuse(platform::in_language(s.app.eng_mode, "繰り返し変更設定できる、可変パラメータは 上限 5 までです"));
   // 9-11.
   rs.edit9z_blue = false;
   if (n > 1) {
@@ -253,7 +254,7 @@ void panel_to_grid(Session& s) {
       set_grid_cell(w.g5, c, r, std::to_string(ord));
     } else {
       for (int k = 0; k < 3; ++k) t.at(line, cell, k + 1, p) = kept[k];
-      s.ui.notice("処理順　が不適切です");
+      s.ui.notice(platform::in_language(s.app.eng_mode, "処理順　が不適切です"));
     }
   } else {
     for (TextGrid* g : {&w.g3, &w.g4, &w.g5}) set_grid_cell(*g, c, r, "");

@@ -16,6 +16,7 @@
 #include "params/repeat_state.h"
 #include "params/summary.h"
 #include "params/values.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 
@@ -183,12 +184,12 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   // 1-3. Checks before anything is built.
   const std::int64_t total = count_kosuu(s, 0);
   if (f.edit17_index < 0 || f.edit17_index > 2) {
-    s.ui.notice("派生データ名（パラメータウィンドウ　左下）の設定を行ってください");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "派生データ名（パラメータウィンドウ　左下）の設定を行ってください"));
     return last_step(RepeatEnd::Refused);
   }
   if (!check_g5(s, 0)) {
     rs.panel8_colour = rgb(255, 100, 100);
-    s.ui.notice("処理順（パラメータウィンドウ　右上）の設定を行ってください");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "処理順（パラメータウィンドウ　右上）の設定を行ってください"));
     return last_step(RepeatEnd::Refused);
   }
   const std::string kihon = kihon_path(f.edit13, f.edit12);
@@ -205,7 +206,8 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   // 4-5.
   const std::string count_text = "総保存数= " + std::to_string(outputs(s)) + " × " + std::to_string(total);
   rs.edit44 = count_text;
-  if (hozon && !s.ui.ask_yes_no("連続保存処理を行います　よいですか？  総保存数=" + std::to_string(total)))
+  if (hozon &&
+      !s.ui.ask_yes_no(platform::worded(s.app.eng_mode, "連続保存処理を行います　よいですか？  総保存数=%1", {std::to_string(total)})))
     return last_step(RepeatEnd::Declined);
   // 6-12.
   if (rs.hide_buttons) rs.hide_buttons(s);

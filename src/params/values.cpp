@@ -11,6 +11,7 @@
 #include "model/text.h"
 #include "params/compare.h"
 #include "params/row_layout.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "results/graph.h"
 #include "script/arrays.h"
@@ -304,7 +305,7 @@ void jyousuu_shokika_para(Session& s) {
   script::ScriptState& st = s.script;
   const int n = std::min(script::Roundoff(st.fukugen_value[0]), script::kRestoreLast - 1);
   if (n <= 0) return;
-  std::string text = "復元設定数=" + std::to_string(n);
+  std::string text = platform::in_language(s.app.eng_mode, "復元設定数=") + std::to_string(n);
   for (int e = 1; e <= n; ++e) {
     for (int j = 1; j <= std::min(st.jyousuu_count, script::kNameSlots); ++j) {
       if (!model::equal_ignoring_case(st.jyousuu_name[u(j)], st.fukugen_name[u(e)])) continue;

@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "model/coords.h"
+#include "platform/english_words.h"
 #include "results/element_axes.h"
 #include "results/listing_lines.h"
 
@@ -172,7 +173,7 @@ struct AbaqusRead : ListingWalk {
     }
     const int n = int_field(l, 1, 11);
     const int r = node_row_of(m, n);
-    if (r < 1) notice("節点番号　" + std::to_string(n) + "　が、定義されていません");
+    if (r < 1) notice(platform::worded(s.app.eng_mode, "節点番号　%1　が、定義されていません", {std::to_string(n)}));
     const double x = node_value(u1), y = node_value(u1 + 1), z = node_value(u1 + 2);
     auto& v = m.node_vec[row(r)];
     v[1] = x, v[2] = y, v[3] = z;
@@ -185,9 +186,9 @@ struct AbaqusRead : ListingWalk {
       return;
     }
     const int n = l.size() == 60 ? 3 : l.size() == 70 ? 4 : l.size() == 110 ? 8 : 0;
-    if (n == 0) notice("8節点要素(ソリッド)と4節点要素(シェル)　以外は未対応です");
+    if (n == 0) notice(platform::in_language(s.app.eng_mode, "8節点要素(ソリッド)と4節点要素(シェル)　以外は未対応です"));
     if (m.elem_count + 1 >= m.caps.ne_capacity)
-      notice("エラー　要素総数が　上限 " + std::to_string(m.caps.ne_capacity) + " を超えました");
+      notice(platform::worded(s.app.eng_mode, "エラー　要素総数が　上限 %1 を超えました", {std::to_string(m.caps.ne_capacity)}));
     model::TElemNodeRow slots{};
     for (int k = 1; k <= n; ++k) slots[row(k)] = int_field(l, 10 * k + 21, 10 * k + 30);
     if (n == 3) slots[4] = slots[3];
@@ -228,7 +229,7 @@ struct AbaqusRead : ListingWalk {
       skip(7);
       u1 = find.node_column("u1", std::string(l));
       skip(2);
-      if (u1 == 0) notice("出力ファイルが、不適切です。");
+      if (u1 == 0) notice(platform::in_language(s.app.eng_mode, "出力ファイルが、不適切です。"));
     } else {
       if (cols_are(l, 4, "THE FOLLOWING"))
         family = cols_are(l, 78, "C3D8") ? 8 : cols_are(l, 78, "S4") ? 4 : cols_are(l, 78, "S3") ? 3 : 0;

@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/line_reader.h"
 #include "platform/paths.h"
@@ -210,7 +211,7 @@ void Read_elem_temperature(Session& s, const std::string& data) {
   const std::size_t n = data.size();
   const bool stress = n >= 6 && low.substr(n - 6, 3) == "_s.";
   if (stress && result_exists(s, head(file, 4) + ".msh") && result_exists(s, s.solver.install.e_front))
-    s.ui.notice("温度データ" + file + "がありません。熱交解析の場合、注意願います");
+    s.ui.notice(platform::worded(s.app.eng_mode, "温度データ%1がありません。熱交解析の場合、注意願います", {file}));
 }
 
 }  // namespace kv::results

@@ -12,6 +12,7 @@
 #include "app/session.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/line_reader.h"
 #include "results/contour_captions.h"
@@ -259,8 +260,8 @@ bool FrdRead::element_block() {
         for (int q = 1; q <= 4; ++q) put(bot, q, q), put(top, q, 4 + q);
       }
     } else {
-      say("S8 S8R C3D8 のみ対応　他の要素タイプへの対応は作成途上 e1=" + std::to_string(n1) + " e2=" + std::to_string(n) + "  " +
-          std::to_string(line_.size()) + line_);
+      say(platform::worded(s_.app.eng_mode, "S8 S8R C3D8 のみ対応　他の要素タイプへの対応は作成途上 e1=%1 e2=%2  %3%4",
+                           {std::to_string(n1), std::to_string(n), std::to_string(line_.size()), line_}));
       return false;
     }
   }

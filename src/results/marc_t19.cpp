@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "model/coords.h"
+#include "platform/english_words.h"
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
 
@@ -71,8 +72,9 @@ struct MarcRead : ListingWalk {
     const std::string dc = std::to_string(m.caps.data_capacity);
     if (s.app.eng_mode)
       notice((displacement ? " exceed Limitation of Number of Datas" : "Exceed Limitation of Number of Datas") + dc + suffix);
-    notice("許容データ数を" + dc + "超えています　データ数上限変更か、結果規模縮小が必要です　ステップ=" + std::to_string(step) +
-           " 節点数=" + std::to_string(m.node_count) + suffix);
+    notice(platform::worded(s.app.eng_mode,
+                            "許容データ数を%1超えています　データ数上限変更か、結果規模縮小が必要です　ステップ=%2 節点数=%3%4",
+                            {dc, std::to_string(step), std::to_string(m.node_count), suffix}));
   }
 
   // A header that opens an increment: true when a step read ends here.

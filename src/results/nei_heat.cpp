@@ -6,6 +6,7 @@
 #include "model/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "results/listing_lines.h"
 #include "script/title_line.h"
@@ -71,8 +72,10 @@ struct HeatRead : ListingWalk {
     if (digit_or_nothing(l, 9)) {
       const int n = int_field(l, 1, 9);
       const bool number_ok = n < m.caps.node_num_max, count_ok = m.node_count < m.caps.ne_capacity - 1;
-      if (!number_ok) s.ui.notice("エラー　節点番号上限 " + std::to_string(m.caps.node_num_max) + " を超えました");
-      if (!count_ok) s.ui.notice("エラー　節点番号総数が　上限 " + std::to_string(m.caps.ne_capacity) + " を超えました");
+      if (!number_ok)
+        s.ui.notice(platform::worded(s.app.eng_mode, "エラー　節点番号上限 %1 を超えました", {std::to_string(m.caps.node_num_max)}));
+      if (!count_ok)
+        s.ui.notice(platform::worded(s.app.eng_mode, "エラー　節点番号総数が　上限 %1 を超えました", {std::to_string(m.caps.ne_capacity)}));
       if (!number_ok || !count_ok) throw Stop{};
       const double x = real_field(l, 31, 40), y = real_field(l, 44, 53), z = real_field(l, 57, 66);
       const int r = ++m.node_count;
@@ -122,7 +125,8 @@ struct HeatRead : ListingWalk {
       if (digit_or_nothing(l, 48)) {
         const int cap = m.caps.ne_capacity;
         n = int_field(l, 1, 9);
-        if (m.elem_count + 1 >= cap || n < 1 || n >= cap) notice("エラー　要素総数が　上限 " + std::to_string(cap) + " を超えました");
+        if (m.elem_count + 1 >= cap || n < 1 || n >= cap)
+          notice(platform::worded(s.app.eng_mode, "エラー　要素総数が　上限 %1 を超えました", {std::to_string(cap)}));
         ++m.elem_count;
         auto& a = m.elem_attr[row(n)];
         a[1] = int_field(l, 19, 22);

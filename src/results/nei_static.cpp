@@ -10,6 +10,7 @@
 #include "model/attr_ranges.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "results/element_axes.h"
 #include "results/listing_lines.h"
@@ -164,9 +165,11 @@ struct NeiRead : ListingWalk {
     if (digit_or_nothing(l, 22) && l.size() > 73 && digit_at(l, 48)) {
       const int cap = m.caps.ne_capacity;
       const int n = int_field(l, 2, 9);
-      if (n < 1 || n >= cap - 1) notice("エラー　要素番号が　上限 " + std::to_string(cap) + " を超えました");
+      if (n < 1 || n >= cap - 1)
+        notice(platform::worded(s.app.eng_mode, "エラー　要素番号が　上限 %1 を超えました", {std::to_string(cap)}));
       if (m.elem_count + 1 >= cap || n >= m.caps.node_num_max)
-        notice("エラー　要素総数が　上限 " + std::to_string(cap) + " を超えました　、又は　節点番号が上現オーバー");
+        notice(platform::worded(s.app.eng_mode, "エラー　要素総数が　上限 %1 を超えました　、又は　節点番号が上現オーバー",
+                                {std::to_string(cap)}));
       model::TElemNodeRow slots{};
       slots[1] = int_field(l, 26, 35);
       slots[2] = int_field(l, 39, 48);

@@ -12,6 +12,7 @@
 #include "model/text.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"
@@ -48,7 +49,7 @@ bool real34_Fine(Session& s) {
     shell = m.elem_flag[E][1] && std::fabs(m.elem_attr[E][1] - 3.5) <= 0.6;
   }
   if (!shell) return true;
-  return s.ui.ask_yes_no("胴応力参照時、　裏・表　に設定願います　　現在中立ですが　表示しますか？");
+  return s.ui.ask_yes_no(platform::in_language(s.app.eng_mode, "胴応力参照時、　裏・表　に設定願います　　現在中立ですが　表示しますか？"));
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ void Bunpu_button(Session& s) {
   if (!define_color_step(s)) return;
   // 7.
   if (s.sel.sel_rec.shown_nodes <= 0) {
-    s.ui.notice("領域が選択されていません。");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "領域が選択されていません。"));
     return;
   }
   Check_BScale(s);

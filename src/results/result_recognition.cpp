@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 #include "platform/line_reader.h"
 #include "results/result_files.h"
 
@@ -112,7 +113,7 @@ void Result_type_NISA_Pro(Session& s) {
   }
   if (kind == 0) return;
   s.app.solver_code[10] = kind;
-  if (!marked) s.ui.notice("Kestrovan　で計算されたデータ以外は読めません。注意願います。");
+  if (!marked) s.ui.notice(platform::in_language(s.app.eng_mode, "Kestrovan　で計算されたデータ以外は読めません。注意願います。"));
 }
 
 }  // namespace kv::results

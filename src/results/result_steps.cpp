@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "platform/english_words.h"
 #include "results/marc_t19.h"
 #include "results/nei_static.h"
 #include "results/post_panel.h"
@@ -36,7 +37,7 @@ void data_set_Iter_Marc(Session& s, int j) {
   model::ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
   if (p.marc_head[5] != 8) {
-    s.ui.notice("８節点要素以外はサポートしておりません。");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "８節点要素以外はサポートしておりません。"));
   } else {
     const int n = std::min(p.marc_head[1], 16);
     const long long nc = m.node_count;

@@ -9,6 +9,7 @@
 #include "commands/selection/result_choice.h"
 #include "model/coords.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "results/node_stress_values.h"
 #include "results/post_panel.h"
 #include "results/stress_setters.h"
@@ -31,7 +32,7 @@ bool node_mode(const Session& s) {
   return s.contour.node_elem == "節点" || model::lower_copy(s.contour.node_elem) == "node";
 }
 
-void not_supported(Session& s) { s.ui.notice("現在サポートしておりません"); }
+void not_supported(Session& s) { s.ui.notice(platform::in_language(s.app.eng_mode, "現在サポートしておりません")); }
 
 bool ends_with(std::string_view t, std::string_view tail) { return t.size() >= tail.size() && t.substr(t.size() - tail.size()) == tail; }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/session.h"
+#include "platform/english_words.h"
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/string_items.h"
@@ -57,7 +58,7 @@ int reverse_elements(Session& s, int i, C) {
 }
 
 int rapid_processing(Session& s, int i, C) {
-  Write_Message(s, i, "高速処理");
+  Write_Message(s, i, platform::in_language(s.app.eng_mode, "高速処理"));
   return i;
 }
 
@@ -101,9 +102,11 @@ int old_cylinder(Session& s, int i, C) {
     case 0: return run_handler(s, i, Handler::Set_Entou);
     case 1: return run_handler(s, i, Handler::Set_Entou_2);
     case 2:
-      Write_Message(s, i,
-                    "エラー　旧命令 「円筒座標」 は利用できません　「円筒系」を利用願います　または　"
-                    "起動ボタン・実行後描画設定→互換レベル1以下に設定");
+      Write_Message(
+          s, i,
+          platform::in_language(s.app.eng_mode,
+                                "エラー　旧命令 「円筒座標」 "
+                                "は利用できません　「円筒系」を利用願います　または　起動ボタン・実行後描画設定→互換レベル1以下に設定"));
       return i;
     default: return i;
   }

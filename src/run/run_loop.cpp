@@ -7,6 +7,7 @@
 #include "model/view_fit.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 #include "run/dispatch.h"
 #include "run/view_panel_switch.h"
 #include "script/evaluator.h"
@@ -214,7 +215,8 @@ long long Trace_memo(Session& s) {
         if (st.skip_m) Write_Message(s, L, "  ( skip and goto " + st.goto_label + " )");
         else Write_Message(s, L, "Skip Processing this line.", "IF 文の処理により、実行しません。");
         if (L >= memo_lines) {
-          Write_Message(s, last_block_if, "エラー　if 文にミスがあります。endif で閉じていない可能性が高いです。");
+          Write_Message(s, last_block_if,
+                        platform::in_language(s.app.eng_mode, "エラー　if 文にミスがあります。endif で閉じていない可能性が高いです。"));
           if (end_handling()) {
             from_a = true;
             continue;

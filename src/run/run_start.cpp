@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "model/run_stats.h"
+#include "platform/english_words.h"
 #include "run/continuous_count.h"
 #include "commands/node/node_state.h"
 #include "model/attr_ranges.h"
@@ -274,7 +275,7 @@ void Macro_jikkou(Session& s) {
   auto registered = [&](int k, std::size_t min_len) { return st.script_slot[static_cast<std::size_t>(k)].size() >= min_len; };
 
   if (st.script_slot[1].size() <= 2) {
-    Write_Message(s, 0, "エラー　1つ目に、スクリプトファイルを登録して下さい。");
+    Write_Message(s, 0, platform::in_language(s.app.eng_mode, "エラー　1つ目に、スクリプトファイルを登録して下さい。"));
   } else {
     st.read_count = 0;
     int n = 0;

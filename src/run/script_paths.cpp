@@ -9,6 +9,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
@@ -244,11 +245,14 @@ std::string soutai_to_zettai(Session& s, int i, std::string_view base, std::stri
     }
   }
   if (malformed) {
-    Write_Message(s, i, "エラー　記述ミスがあります " + std::string(path) + " jx=" + std::to_string(jx) + " jm=0");
+    Write_Message(s, i,
+                  platform::worded(s.app.eng_mode, "エラー　記述ミスがあります %1 jx=%2 jm=0", {std::string(path), std::to_string(jx)}));
     return {};
   }
   if (levels >= 5) {
-    Write_Message(s, i, "エラー　階層 " + std::to_string(levels) + " が深過ぎます。 3以下に設定願います。" + std::string(path));
+    Write_Message(s, i,
+                  platform::worded(s.app.eng_mode, "エラー　階層 %1 が深過ぎます。 3以下に設定願います。%2",
+                                   {std::to_string(levels), std::string(path)}));
     return {};
   }
 

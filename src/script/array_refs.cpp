@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "model/numbers.h"
+#include "platform/english_words.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -84,7 +85,8 @@ bool valid_array(const ScriptState& st, int jhh) { return jhh >= 1 && jhh <= kAr
 double Hai_to_Float(Session& s, int i, int jhh, std::string_view buf) {
   if (buf.size() >= 2 && buf.front() == '[' && buf.back() == ']') {
     double v = Buf_To_Float_2x(s, i, buf.substr(1, buf.size() - 2));
-    Write_Message(s, i, "エラー　配列ではありません　値=" + model::number_text(v) + " " + std::string(buf));
+    Write_Message(s, i,
+                  platform::worded(s.app.eng_mode, "エラー　配列ではありません　値=%1 %2", {model::number_text(v), std::string(buf)}));
     return v;
   }
   ScriptState& st = s.script;

@@ -7,6 +7,7 @@
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/array_copy.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
@@ -179,7 +180,8 @@ int hairetu_check_k(Session& s, int i, int jk) {
     found = dims == 1 ? a : 0;
   }
   if (found >= 1) return found;
-  Write_Message(s, i, "エラー　配列設定 " + item + " に誤りがあります-1 dimension=" + std::to_string(dims));
+  Write_Message(s, i,
+                platform::worded(s.app.eng_mode, "エラー　配列設定 %1 に誤りがあります-1 dimension=%2", {item, std::to_string(dims)}));
   return -1;
 }
 
@@ -326,7 +328,7 @@ void assign_element(Session& s, int i, std::string_view target, std::string_view
   }
   if (!st.zahyoux) {
     if (unfinished_expression(value)) {
-      Write_Message(s, i, "エラー　変数 " + std::string(value) + " に問題があります。");
+      Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　変数 %1 に問題があります。", {std::string(value)}));
       return;
     }
     v = Buf_To_Float(s, i, value);
@@ -338,27 +340,33 @@ void assign_element(Session& s, int i, std::string_view target, std::string_view
   const int a = last_array(st, name);
 
   // 8. Checks.
-  if (opens != closes) return Write_Message(s, i, "エラー、配列定義に誤りがあります。");
-  if (a == 0) return Write_Message(s, i, "エラー、" + name + " は、配列宣言されていません。");
-  if (r == 0) return Write_Message(s, i, "エラー、配列宣言が不適切です。 " + ref);
-  if (r >= 4) return Write_Message(s, i, "エラー、配列宣言が不適切です。配列個数は３までです。 " + ref);
+  if (opens != closes) return Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー、配列定義に誤りがあります。"));
+  if (a == 0) return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、%1 は、配列宣言されていません。", {name}));
+  if (r == 0) return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、配列宣言が不適切です。 %1", {ref}));
+  if (r >= 4)
+    return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、配列宣言が不適切です。配列個数は３までです。 %1", {ref}));
   const ArrDim& d = st.arr_dim[static_cast<std::size_t>(a)];
-  if (r != d.dims) return Write_Message(s, i, "エラー、" + name + " は、配列数に問題があります。宣言配列数をオーバーしてます。");
-  if (open) return Write_Message(s, i, "エラー、配列宣言が不適切です。" + ref);
-  if (!last_closed || !ends_with_close) return Write_Message(s, i, "エラー、配列宣言が不適切です。 " + ref);
+  if (r != d.dims)
+    return Write_Message(s, i,
+                         platform::worded(s.app.eng_mode, "エラー、%1 は、配列数に問題があります。宣言配列数をオーバーしてます。", {name}));
+  if (open) return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、配列宣言が不適切です。%1", {ref}));
+  if (!last_closed || !ends_with_close)
+    return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、配列宣言が不適切です。 %1", {ref}));
   std::string index_list = "(";
   for (int k = 0; k < r; ++k) index_list += std::to_string(index[k]) + ", ";
   index_list += ")";
   const int sizes[3] = {d.n1, d.n2, d.n3};
   for (int k = 0; k < r; ++k) {
-    if (index[k] > sizes[k]) return Write_Message(s, i, "エラー、配列数が、定義された値をオーバーしています。" + index_list);
+    if (index[k] > sizes[k])
+      return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、配列数が、定義された値をオーバーしています。%1", {index_list}));
     // Index 0 would reach below the array's own positions.
-    if (index[k] < 1) return Write_Message(s, i, "エラー、配列は、０以上の値でなければなりません。");
+    if (index[k] < 1) return Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー、配列は、０以上の値でなければなりません。"));
   }
 
   // 9. Position; an array declared beyond the table has no room for the rest.
   const long long p = set_hairetu_j(st, a, r, index[0], index[1], index[2]);
-  if (p < 1 || p > kArrPositions) return Write_Message(s, i, "エラー、配列数が、定義された値をオーバーしています。" + index_list);
+  if (p < 1 || p > kArrPositions)
+    return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、配列数が、定義された値をオーバーしています。%1", {index_list}));
 
   // 10. Ties of table_x / table_y elements to parameter-box cells.
   std::string tie;
@@ -518,8 +526,10 @@ void Set_Hairetu_narabi(Session& s, int i) {
   if (!tok[5].empty()) {
     const double t = Buf_To_Float(s, i, tok[5]);
     const int q = tok[6].empty() ? n1 : Buf_to_Int(s, i, tok[6]);
-    if (q > kArrPositions) return Write_Message(s, i, "エラー、配列数が、定義された値をオーバーしています。(" + std::to_string(q) + ", )");
-    if (q < 1) return Write_Message(s, i, "エラー、配列は、０以上の値でなければなりません。");
+    if (q > kArrPositions)
+      return Write_Message(
+          s, i, platform::worded(s.app.eng_mode, "エラー、配列数が、定義された値をオーバーしています。(%1, )", {std::to_string(q)}));
+    if (q < 1) return Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー、配列は、０以上の値でなければなりません。"));
     int kept = n;
     if (t > 0) {
       kept = 1;
@@ -539,8 +549,9 @@ void Set_Hairetu_narabi(Session& s, int i) {
 
   // 8-9.
   for (int r = 1; r <= n; ++r) value[lo + r - 1] = dir * m.sort_key[static_cast<std::size_t>(r)];
-  Write_Message(s, i, "並替　" + std::to_string(lo) + "～" + std::to_string(hi) + "　" + before + (en ? " -->" : " →") +
-                          list_of(n) + note);
+  Write_Message(s, i,
+                platform::worded(s.app.eng_mode, "並替　%1～%2　%3%4%5%6",
+                                 {std::to_string(lo), std::to_string(hi), before, (en ? " -->" : " →"), list_of(n), note}));
 }
 
 }  // namespace kv::script

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -96,10 +97,10 @@ void display(Session& s, int i) {
     else
       Write_Message(s, i, "ERROR ERROR saving the view as JPEG is not available yet.");
   }
-  std::string text = "画像を表示";
+  std::string text = platform::in_language(s.app.eng_mode, "画像を表示");
   if (!s.script.err_flag && path.size() >= 5) {
     h.jpeg_save_all(path);
-    text += "   " + path + "　にて画像保存しました";
+    text += "   " + path + platform::in_language(s.app.eng_mode, "　にて画像保存しました");
   }
   Write_Message(s, i, text);
 }

@@ -9,6 +9,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/array_refs.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -391,8 +392,9 @@ bool Set_If(Session& s, int i) {
       else mixed = true;
     }
   }
-  const std::string mixed_msg = N == 2 ? "エラー and 　または　or　による記述のみ　可能です"
-                                       : "エラー and 　または　or　による記述のみ　可能です　（混在利用は不可）";
+  const std::string mixed_msg =
+      N == 2 ? platform::in_language(s.app.eng_mode, "エラー and 　または　or　による記述のみ　可能です")
+             : platform::in_language(s.app.eng_mode, "エラー and 　または　or　による記述のみ　可能です　（混在利用は不可）");
   if (N >= 1) {
     const std::string next = model::lower_copy(tok[static_cast<std::size_t>(T + 1)]);
     if (next == "begin") {
@@ -427,7 +429,7 @@ bool Set_If(Session& s, int i) {
     }
     if (mixed) {
       if (p == 4) continue;
-      Write_Message(s, i, "エラー and 　または　or　による記述のみ　可能です　（混在不可）");
+      Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー and 　または　or　による記述のみ　可能です　（混在不可）"));
       return false;
     }
     Set_If_then_and(s, i, N, andx, note);

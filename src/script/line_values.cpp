@@ -10,6 +10,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
+#include "platform/english_words.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -132,7 +133,7 @@ bool first_line(Context& c) {
   if (is_keyword(st, 3, "nk") || is_keyword(st, 3, "na")) {
     const int nn = clamped_node(m, c.eval_int(4));
     if (nn >= m.caps.node_num_max || !node_point(m, nn, c.a, c.b, c.l1.x, c.l1.y)) {
-      Write_Message(c.s, c.i, "エラー　　節点" + item(st, 4) + "が存在しません");
+      Write_Message(c.s, c.i, platform::worded(c.s.app.eng_mode, "エラー　　節点%1が存在しません", {item(st, 4)}));
       return false;
     }
     const double number = c.eval(5);
@@ -173,7 +174,7 @@ double perpendicular_foot(Context& c) {
   if (is_keyword(st, 6, "node")) {
     const int nn = clamped_node(c.s.model, c.eval_int(7));
     if (!node_point(c.s.model, nn, c.a, c.b, centre.x, centre.y)) {
-      Write_Message(c.s, c.i, "エラー　節点" + item(st, 7) + "　が存在しません");
+      Write_Message(c.s, c.i, platform::worded(c.s.app.eng_mode, "エラー　節点%1　が存在しません", {item(st, 7)}));
       return kMissing;
     }
   } else {
@@ -212,7 +213,7 @@ double two_lines(Context& c) {
     const double y2 = c.eval(std::string_view(i6).substr(2));
     c.d += "  2つ目の直線-y=" + fixed(y2, 8);
     if (l1.s == 0) {
-      Write_Message(c.s, c.i, "エラー　傾き０では計算できません");
+      Write_Message(c.s, c.i, platform::in_language(c.s.app.eng_mode, "エラー　傾き０では計算できません"));
       return kMissing;
     }
     c.d += c.plane;
@@ -373,7 +374,7 @@ double line_and_circle(Context& c) {
     }
     const int pick = c.last == 'y' ? chooser_item(st, "yma", "ymi") : 0;
     if (pick == 0) {
-      Write_Message(c.s, c.i, "エラー  ymin ymax 　記述がない可能性があります" + item(st, 2));
+      Write_Message(c.s, c.i, platform::worded(c.s.app.eng_mode, "エラー  ymin ymax 　記述がない可能性があります%1", {item(st, 2)}));
       return kMissing;
     }
     return c.done(centre.y + pick * std::sqrt(D));
@@ -387,7 +388,7 @@ double line_and_circle(Context& c) {
     }
     const int pick = c.last == 'x' ? chooser_item(st, "xma", "xmi") : 0;
     if (pick == 0) {
-      Write_Message(c.s, c.i, "エラー  xmin xmax 　記述がない可能性があります" + item(st, 2));
+      Write_Message(c.s, c.i, platform::worded(c.s.app.eng_mode, "エラー  xmin xmax 　記述がない可能性があります%1", {item(st, 2)}));
       return kMissing;
     }
     return c.done(centre.x + pick * std::sqrt(D));

@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -158,7 +159,7 @@ bool Set_For_2(Session& s, int i, int kkk) {
   const std::string& step_item = st.line_tok[3];
   int step = step_item.empty() ? 1 : Buf_to_Int(s, i, step_item);
   if (step == 0) {
-    Write_Message(s, i, "エラー　エラー　ループ処理　ステップ数が、０です");
+    Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　エラー　ループ処理　ステップ数が、０です"));
     return false;
   }
   if (!fill_level(s, i, kkk, name, start, end, step)) return false;

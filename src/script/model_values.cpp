@@ -10,6 +10,7 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
@@ -346,11 +347,11 @@ double nearest_value(Session& s, int i) {
   int code = nearest_code(n);
   if (move == 7) {
     if (n[0] != 's') {
-      Write_Message(s, i, "エラー　移動は　選択点 のみ可能です");
+      Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　移動は　選択点 のみ可能です"));
       return kMissing;
     }
     if (code % 10 == 4) {
-      Write_Message(s, i, "エラー　移動は　x,y,z  いずれかのみ可能です");
+      Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　移動は　x,y,z  いずれかのみ可能です"));
       return kMissing;
     }
   }

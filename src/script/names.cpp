@@ -8,6 +8,7 @@
 
 #include "app/session.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::script {
@@ -150,11 +151,11 @@ bool dame_name(Session& s, int i) { return dame_name_buf(s, s.script.line_tok[1]
 bool bufcheck_e(Session& s, std::string_view buf, int i) {
   if (!buf.empty() && lower_ascii(buf[0]) == 'e' &&
       std::all_of(buf.begin() + 1, buf.end(), [](char c) { return is_digit(c) || c == '+' || c == '-'; })) {
-    refuse_e(s, i, "（Eと整数の組み合わせ）");
+    refuse_e(s, i, platform::in_language(s.app.eng_mode, "（Eと整数の組み合わせ）"));
     return false;
   }
   if (breaks_character_rule(buf, "\\-+*/", "^=:;&%$#?><\"")) {
-    refuse_e(s, i, "（記号の利用）");
+    refuse_e(s, i, platform::in_language(s.app.eng_mode, "（記号の利用）"));
     return false;
   }
   return true;

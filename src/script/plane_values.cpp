@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/builtin_values.h"
 #include "script/coord_getters.h"
@@ -152,7 +153,7 @@ double slope_value(Session& s, int i) {
   const std::string& item2 = item(st, 2);
   const std::string n = lowered(item2);
   if (!is_keyword(st, 3, "node")) {
-    Write_Message(s, i, "エラー　node と　2節点を　設定願います　" + item2);
+    Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　node と　2節点を　設定願います　%1", {item2}));
     return kMissing;
   }
   const int n1 = Buf_to_Int(s, i, item(st, 4));

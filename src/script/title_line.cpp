@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
@@ -43,8 +44,8 @@ std::string Title_rh_vetch(Session& s) {
   const int S = (rec.fin_node_start - R) / 1000;
   const bool lettered = S >= 1 && S <= 36;
   if (s.app.boiler_loaded && !lettered)
-    s.ui.notice("制限オーバーでタイトル設定不可　J=" + std::to_string(S) + " Node_S1=" + std::to_string(R) +
-                " Nsel[5]=" + std::to_string(rec.fin_node_start));
+    s.ui.notice(platform::worded(s.app.eng_mode, "制限オーバーでタイトル設定不可　J=%1 Node_S1=%2 Nsel[5]=%3",
+                                 {std::to_string(S), std::to_string(R), std::to_string(rec.fin_node_start)}));
   std::string body = lettered ? std::to_string(rec.fin_node_start / 1000) + letter(S) + "," : "$";
   body += std::to_string(rec.fin_node_step / 100) + ",";
   const int k12 = static_cast<int>(model::round_half_even(boiler.para[12]));
@@ -87,7 +88,8 @@ TitleRead Read_title(Session& s, std::string_view line, std::string* bad_field) 
     const char last = line[p - 1];
     const int code = letter_code(last);
     if (j == 1 && code == 0) {
-      s.ui.notice("旧形式のデータです、再計算願います　bbuf[2]=" + std::string(1, last) + "  " + std::string(line));
+      s.ui.notice(platform::worded(s.app.eng_mode, "旧形式のデータです、再計算願います　bbuf[2]=%1  %2",
+                                   {std::string(1, last), std::string(line)}));
       return TitleRead::OldFormat;
     }
     if (code >= 1) field.remove_suffix(1);

@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
 
@@ -247,7 +248,7 @@ bool Line_check(Session& s, int i, std::string_view line) {
   if (line.size() <= 2) return true;
   const std::string_view checked = line.substr(0, line.find('!'));
   if (checked.find(kPlusMarker) == std::string_view::npos) return true;
-  std::string text = "エラー　}${　は利用できません。";
+  std::string text = platform::in_language(s.app.eng_mode, "エラー　}${　は利用できません。");
   text += std::to_string(i);
   Write_Message(s, i, text);
   return false;

@@ -10,6 +10,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/arrays.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
@@ -217,7 +218,7 @@ void Set_hensuu(Session& s, int i) {
     }
   } else {
     if (!add_variable(s, i, name, v)) {
-      Write_Message(s, i, "エラー 変数設定数が多すぎます Max=" + std::to_string(st.script_limit[1]));
+      Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー 変数設定数が多すぎます Max=%1", {std::to_string(st.script_limit[1])}));
       return;
     }
     e = st.hensuu_count;

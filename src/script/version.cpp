@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "model/text.h"
 #include "model/numbers.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "script/messages.h"
@@ -49,7 +50,7 @@ std::string Set_quit_d(Session& s, double atai) {
          s.script.quit_2kt + ")";
 }
 
-void torikomi(Session& s, int i) { Write_Message(s, i, "エラー 本機能は廃止となりました"); }
+void torikomi(Session& s, int i) { Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー 本機能は廃止となりました")); }
 
 void Set_version(Session& s, int i) {
   ScriptState& st = s.script;

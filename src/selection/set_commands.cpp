@@ -15,6 +15,7 @@
 #include "model/element_geometry.h"
 #include "model/message_channel.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/string_items.h"
 #include "selection/set_display.h"
@@ -84,7 +85,7 @@ void store_set(Session& s, int i, int kind) {
   const std::string name = tok[2];
   int J = st.find(name);
   if (J == -2) {
-    script::Write_Message(s, i, "エラー　不適切な、セット名です");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　不適切な、セット名です"));
     return;
   }
   // 6.

@@ -9,6 +9,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "solver/batch_files.h"
@@ -59,12 +60,14 @@ std::string Define_Batch_Make_file(Session& s, int caller) {
   }
   if (named) {
     if (file_exists(s, path)) {
-      if (!s.app.batch_mode && caller == 0) s.ui.notice("計算用 バッチ編集ファイル　" + path + "　存在を確認しました");
+      if (!s.app.batch_mode && caller == 0)
+        s.ui.notice(platform::worded(s.app.eng_mode, "計算用 バッチ編集ファイル　%1　存在を確認しました", {path}));
       Define_Work_Folda(s, path);
     } else {
       if (!s.app.batch_mode)
-        s.ui.notice("計算用 バッチ編集ファイル" + path + "が存在しません。" +
-                    "HELP/例題→スクリプトHELP→バッチ編集ファイルに従い、作成願います");
+        s.ui.notice(platform::worded(
+            s.app.eng_mode, "計算用 バッチ編集ファイル%1が存在しません。HELP/例題→スクリプトHELP→バッチ編集ファイルに従い、作成願います",
+            {path}));
       sv.slot_tab.panel2_shown = true;
     }
   }

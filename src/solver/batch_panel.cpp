@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "solver/sh_lines.h"
 #include "solver/slot_register.h"
 
@@ -35,12 +36,12 @@ void output_3Click(Session& s) {
   if (vis && code == 56) name = stem + "_s.msh";
   if (nei && rf.size() >= 8) name = rf.substr(0, rf.size() - 8) + "NEiS.nas";
   if (name.empty()) {
-    s.ui.notice("読み込みデータが、不適切です。" + rf);
+    s.ui.notice(platform::worded(s.app.eng_mode, "読み込みデータが、不適切です。%1", {rf}));
     return;
   }
   sv.stress_input_name = name;
-  if (!s.ui.ask_yes_no("温度データ " + model::Aname_A(rf) + " から、熱応力計算用入力ファイル  " + model::Aname_A(name) +
-                       "　を作成します。よろしいですか？")) {
+  if (!s.ui.ask_yes_no(platform::worded(s.app.eng_mode, "温度データ %1 から、熱応力計算用入力ファイル  %2　を作成します。よろしいですか？",
+                                        {model::Aname_A(rf), model::Aname_A(name)}))) {
     panel26 = panel26_was;
     return;
   }
@@ -57,7 +58,7 @@ void output_3Click(Session& s) {
     written = write(seam.output_stress_nei);  // a NASTRAN heat result: its writer names the deck the same way
   }
   if (!written) {
-    s.ui.notice("データが不適切です  ファイル＝" + base);
+    s.ui.notice(platform::worded(s.app.eng_mode, "データが不適切です  ファイル＝%1", {base}));
     return;
   }
   register_saved_deck(s, name);

@@ -8,6 +8,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/line_reader.h"
 #include "platform/paths.h"
@@ -99,7 +100,9 @@ int copyfile(Session& s, const std::string& from, const std::string& to) {
   if (is_listing(from)) {
     const std::string mover = mover_batch_name(s.app.shell.shutdown.batch_file_path);
     if (!s.app.stop_button_shown && file_exists(s, mover) && s.solver.files.copy_lst == 1) {
-      if (!s.app.batch_mode) s.ui.notice("実行中の計算は、確実に停止願います。停止後でないと、lst 移動コピーできません。");
+      if (!s.app.batch_mode)
+        s.ui.notice(
+            platform::in_language(s.app.eng_mode, "実行中の計算は、確実に停止願います。停止後でないと、lst 移動コピーできません。"));
       std::string why;
       if (auto m = native_path(s, mover); !m || !platform::start_detached("/bin/sh", {m->string()}, &why))
         s.ui.notice("ERROR Cannot start the batch file " + mover + " " + why);

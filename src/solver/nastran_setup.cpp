@@ -9,6 +9,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "solver/batch_files.h"
@@ -28,7 +29,10 @@ std::string copy_name(Session& s, const std::string& mfile, const char* kind) {
   const std::string tag = define_V(model::Dname_path_ya(mfile));
   if (tag.empty()) {
     if (s.app.edition == Edition::RNVetch && !s.app.batch_mode)
-      s.ui.notice("NEIは規定インスト推奨です。 ProgramFiles以外へのNastranインスト時　NASTRANインストフォルダは　_V100 _V92　等で終わる名前に設定願います　C:\\NEI_V100 等");
+      s.ui.notice(
+          platform::in_language(s.app.eng_mode,
+                                "NEIは規定インスト推奨です。 ProgramFiles以外へのNastranインスト時　NASTRANインストフォルダは　_V100 "
+                                "_V92　等で終わる名前に設定願います　C:\\NEI_V100 等"));
     return "";
   }
   return s.app.shell.temp_root + "kestrovan\\nastran_" + kind + "_" + tag;
@@ -103,7 +107,9 @@ std::string auto_vss_hozon(Session& s) {
   if (!file_exists(s, f + "nastran.ini")) return "Nastran VSS 設定なし";
   if (Define_VSS_Name(s, f).empty()) {
     if (s.app.edition == Edition::RNVetch && !s.app.batch_mode)
-      s.ui.notice("ProgramFiles以外へのNastranインスト時　NASTRANインストールフォルダは　_V100 _V92　等で終わる名前に設定願います　C:\\NEI_V100 等  (後からフォルダ名変更でも行ける気配です))");
+      s.ui.notice(platform::in_language(s.app.eng_mode,
+                                        "ProgramFiles以外へのNastranインスト時　NASTRANインストールフォルダは　_V100 "
+                                        "_V92　等で終わる名前に設定願います　C:\\NEI_V100 等  (後からフォルダ名変更でも行ける気配です))"));
     return "";
   }
   if (file_exists(s, f + "nastran.exe") && drive_path(s.solver.install.e_nei)) return vssn_hozon(s, f);

@@ -6,6 +6,7 @@
 #include "model/message_channel.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "solver/batch_files.h"
 #include "solver/openfoam_runs.h"
@@ -70,8 +71,9 @@ bool ESI_batch_setenv(Session& s, const std::string& case_folder, const std::str
   const std::string esi = s.solver.foam_install.esi_folder;
   const std::string version = esi.size() >= 4 ? esi.substr(esi.size() - 4) : esi;
   if (model::bufcheck_buf(esi, "program")) {
-    s.ui.notice("ESI版は、Program Files へのインストールでは実行不可。　フォルダ v" + version +
-                "内にて、環境設定用ファイル記述必須なため");
+    s.ui.notice(platform::worded(
+        s.app.eng_mode, "ESI版は、Program Files へのインストールでは実行不可。　フォルダ v%1内にて、環境設定用ファイル記述必須なため",
+        {version}));
     return false;
   }
   const std::string prefix = model::lower_copy(std::string_view(run).substr(0, 5));

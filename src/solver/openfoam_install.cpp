@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "solver/solver_files.h"
 
@@ -185,8 +186,9 @@ void ESI_set_m(Session& s, int floor) {
   if (!found) fi.esi_bg = kGrey;
   fi.c_esi = 0;
   if (model::bufcheck_buf(fi.esi_folder, "program") && s.solver.a_panel_shown)
-    s.ui.notice("ESI版は、Program Files へのインストールでは実行不可。　フォルダ v" + std::to_string(last) +
-                "内にて、環境設定用ファイル記述必須なため");
+    s.ui.notice(platform::worded(
+        s.app.eng_mode, "ESI版は、Program Files へのインストールでは実行不可。　フォルダ v%1内にて、環境設定用ファイル記述必須なため",
+        {std::to_string(last)}));
 }
 
 int e_Blue(const Session& s) {
@@ -235,13 +237,13 @@ bool ESI_check(Session& s) {
 
 void C_BlueClick(Session& s) {
   if (s.solver.foam_install.c_blue != 1) return;
-  s.ui.notice("自動設定を実行します 探索箇所=" + pf_root(s));
+  s.ui.notice(platform::worded(s.app.eng_mode, "自動設定を実行します 探索箇所=%1", {pf_root(s)}));
   blue_set_m(s);
 }
 
 void C_ESIClick(Session& s) {
   if (s.solver.foam_install.c_esi != 1) return;
-  s.ui.notice("自動設定を実行します 探索箇所=" + pf_root(s));
+  s.ui.notice(platform::worded(s.app.eng_mode, "自動設定を実行します 探索箇所=%1", {pf_root(s)}));
   ESI_set_m(s, 2000);
 }
 

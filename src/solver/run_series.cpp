@@ -11,6 +11,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "solver/batch_files.h"
 #include "solver/front_files.h"
@@ -69,7 +70,7 @@ bool solver_ex_check(Session& s, double code) {
     const std::string& e = sv.e_abaq;
     const bool no_folder = e.find('\\') == std::string::npos;
     if (folder_exists(s, sv.install.program_files.substr(0, 3) + "SIMULIA\\") && no_folder) {
-      if (!s.app.batch_mode) s.ui.notice("abaq682.exe など　対象ファイルを　フルパス指定して下さい");
+      if (!s.app.batch_mode) s.ui.notice(platform::in_language(s.app.eng_mode, "abaq682.exe など　対象ファイルを　フルパス指定して下さい"));
       return false;
     }
     return !e.empty() && (file_exists(s, e + ".exe") || file_exists(s, e));
@@ -288,7 +289,8 @@ void batch_Start(Session& s) {
     if (s.script.err_flag) break;
     const RunEnd end = keisan(s, k);
     if (s.app.stop_flag) {
-      s.ui.notice("計算を停止させました" + (s.app.edition == Edition::RNVetch ? std::string() : check_hazusi(s, k)));
+      s.ui.notice(platform::worded(s.app.eng_mode, "計算を停止させました%1",
+                                   {(s.app.edition == Edition::RNVetch ? std::string() : check_hazusi(s, k))}));
       break;
     }
     if (end == RunEnd::Refused) continue;  // the row shows why; the next slot runs

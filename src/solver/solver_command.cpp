@@ -216,7 +216,10 @@ void Define_Solver(Session& s, int i) {
   if (!tok[4].empty() && option_item != 4) {
     number = script::Buf_to_Int(s, i, tok[4]);
     if (number != 1 && number != 2) {
-      Write_Message(s, i, "エラー、4番目設定(通常は未使用)に　ミスがあります。現在までの出力回数は1です　適切数値を入れてください");
+      Write_Message(
+          s, i,
+          platform::in_language(s.app.eng_mode,
+                                "エラー、4番目設定(通常は未使用)に　ミスがあります。現在までの出力回数は1です　適切数値を入れてください"));
       return closing(s);
     }
     o.out_range[0].first = number;
@@ -224,8 +227,9 @@ void Define_Solver(Session& s, int i) {
                       : "以降の処理は、" + std::to_string(number) + " 回目の出力用となります";
   }
   if (number >= 2 && (o.out_range[static_cast<std::size_t>(number - 1)].last <= 1 || o.out_text_count == 0)) {
-    Write_Message(s, i, "エラー、" + std::to_string(number - 1) +
-                            "つめのファイルが空白です。　出力関連の命令が、一度も実行されていません。");
+    Write_Message(s, i,
+                  platform::worded(s.app.eng_mode, "エラー、%1つめのファイルが空白です。　出力関連の命令が、一度も実行されていません。",
+                                   {std::to_string(number - 1)}));
     return closing(s);
   }
   if (code == 0) {
@@ -276,7 +280,7 @@ void Define_Solver(Session& s, int i) {
       if (item2.size() >= 5 && p > 0) name_text += platform::worded(eng, "　ピリオド前のつづり=%1", {item2.substr(0, p)});
     }
     if (periods != 1) {
-      Write_Message(s, i, "エラー、項目2番目 拡張子指定が誤りです。現在の入力＝" + item2);
+      Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、項目2番目 拡張子指定が誤りです。現在の入力＝%1", {item2}));
       return closing(s);
     }
   } else if (!item2.empty()) {

@@ -1,4 +1,5 @@
 #include "solver/stress_stage.h"
+#include "platform/english_words.h"
 #include "solver/emergency_buttons.h"
 
 #include <cmath>
@@ -211,7 +212,7 @@ bool stress_stage(Session& s, int k) {
   }
   const auto stopped = [&] {
     if (!s.app.stop_flag) return false;
-    s.ui.notice("熱応力計算を停止させました");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "熱応力計算を停止させました"));
     return true;
   };
   if (stopped()) return false;

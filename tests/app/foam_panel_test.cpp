@@ -121,7 +121,7 @@ TEST_F(FoamPanel, BlueMeshRun) {
 
   // setFields is asked for but the case has no dictionary for it.
   setfieldsClick(s);
-  EXPECT_TRUE(noticed("･･･\\system\\setFieldsDict　 存在しません"));
+  EXPECT_TRUE(noticed("...\\system\\setFieldsDict does not exist"));
 }
 
 // After the read the panel offers a case's last item when it has six.

@@ -144,7 +144,7 @@ TEST_F(RunSwitches, CopyOfAStartUpSlotNeedsASlotNumber) {
   s.app.info.script_num = "5";
   ui.queued_answers = {true};
   EXPECT_TRUE(touroku_r(s, 2));
-  EXPECT_EQ(ui.questions.back(), "five を 連続実行 2 に登録します ");
+  EXPECT_EQ(ui.questions.back(), "Register five as Continuous Run 2 ");
   EXPECT_EQ(slots[2], "C:\\w\\five.kva");
 }
 

@@ -85,8 +85,8 @@ TEST_F(Fluent, Refusals) {
   } cases[] = {
       {"(2 2)\n" + cube_nodes(), false, 0, "申訳ありません。3次元形式のみ対応です"},
       {"(2 2)\n", true, 0, "2-dimensional fluent msh data is not supported."},
-      {"(2 3)\n(10 (0 9 8 0 3))\n", true, 0, "NODE設定に問題あり   (10 (0 9 8 0 3))"},
-      {"(2 3)\n" + cube_nodes() + "(13 (4 1 1 3 0)(\n4 1 2 3 1 0\n))\n", true, 1, "CELL 構成節点にミスがあります　Nof_N=3 Nof_N2=4"},
+      {"(2 3)\n(10 (0 9 8 0 3))\n", true, 0, "NODE setting has a problem   (10 (0 9 8 0 3))"},
+      {"(2 3)\n" + cube_nodes() + "(13 (4 1 1 3 0)(\n4 1 2 3 1 0\n))\n", true, 1, "CELL nodes are wrong Nof_N=3 Nof_N2=4"},
       // The end of the file inside a zone, and right after a header.
       {"(2 3)\n" + cube_nodes() + "(13 (0 1 1 0))\n(13 (4 1 1 3 4)(\n1 2 3 4 1 0\n", true, 1, ""},
       {"(2 3)\n" + cube_nodes() + "(13 (0 1 1 0))\n(13 (5 1 1 3 4)(\n", true, 0, ""},

@@ -85,7 +85,7 @@ TEST_F(Reader, CaseControlMakesNoSetAndTheCoordinateWarningComesOnce) {
   ASSERT_TRUE(read("SPC = 1\nFORCE = ALL\n" + fixed({"GRID", "1", "", "0.", "0.", "0."}) + "\n" +
                    fixed({"GRID", "2", "1", "1.", "2.", "3."}) + "\n" + fixed({"GRID", "3", "2", "1.", "0.", "0."}) + "\n"));
   EXPECT_EQ(s.sets.set_count, 0);
-  EXPECT_EQ(ui.notices, (std::vector<std::string>{"部分座標系には対応していません 座標系=1"}));
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Local coordinate systems are not supported Coordinate system=1"}));
   EXPECT_EQ(at(2), (std::array<double, 3>{1, 2, 3}));  // stored as written
   EXPECT_EQ(s.model.csys[0], 0);
 }
@@ -124,9 +124,9 @@ TEST_F(Reader, RefusedElementCardsEndTheRead) {
   struct Case {
     std::string card, notice;
   } cases[] = {
-      {"ctria3,1,1,5,6", "データ形式に問題があります fixi=2 ctria3,1,1,5,6"},
-      {"chexa,1,1,1,2,3,4,5,6,7,8", "データ形式(HEXA)に問題があります Line=1  chexa,1,1,1,2,3,4,5,6,7,8"},
-      {"cquad4,1,1,5,6,7", "データ形式(QUAD)に問題があります Line=1  cquad4,1,1,5,6,7"},
+      {"ctria3,1,1,5,6", "Data format has a problem fixi=2 ctria3,1,1,5,6"},
+      {"chexa,1,1,1,2,3,4,5,6,7,8", "Data format (HEXA) has a problem Line=1  chexa,1,1,1,2,3,4,5,6,7,8"},
+      {"cquad4,1,1,5,6,7", "Data format (QUAD) has a problem Line=1  cquad4,1,1,5,6,7"},
   };
   for (const Case& c : cases) {
     s.model.elem_count = 0;

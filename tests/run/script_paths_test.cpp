@@ -82,7 +82,7 @@ TEST_F(ScriptPaths, LinuxPathsResolveTheSameWay) {
   EXPECT_TRUE(listed("Error /w/sub does not exist."));
   reset_for_run(s);
   EXPECT_EQ(soutai_to_zettai(s, 1, "/w/m/main.kva", "../../../../x"), "");
-  EXPECT_EQ(messages(), std::vector<std::string>{"エラー　階層 5 が深過ぎます。 3以下に設定願います。../../../../x"});
+  EXPECT_EQ(messages(), std::vector<std::string>{"Error: level 5 is too deep. Please set 3 or less.../../../../x"});
   // A real folder written with forward slashes.
   reset_for_run(s);
   const std::string m = platform::from_native_path(drive / "w/m/main.kva").value();
@@ -95,13 +95,13 @@ TEST_F(ScriptPaths, RefusedAndMalformedForms) {
     const char* path;
     const char* message;
   } cases[] = {
-      {"../../../../x", "エラー　階層 5 が深過ぎます。 3以下に設定願います。../../../../x"},
-      {"./../../../../x", "エラー　階層 5 が深過ぎます。 3以下に設定願います。./../../../../x"},
-      {"../../../../../../../x", "エラー　階層 6 が深過ぎます。 3以下に設定願います。../../../../../../../x"},
-      {".x", "エラー　記述ミスがあります .x jx=0 jm=0"},
-      {"./.", "エラー　記述ミスがあります ./. jx=0 jm=0"},
-      {"6上\\x", "エラー　記述ミスがあります 6上\\x jx=1 jm=0"},
-      {"1上\\a\\2上\\b", "エラー　記述ミスがあります 1上\\a\\2上\\b jx=2 jm=0"},
+      {"../../../../x", "Error: level 5 is too deep. Please set 3 or less.../../../../x"},
+      {"./../../../../x", "Error: level 5 is too deep. Please set 3 or less../../../../../x"},
+      {"../../../../../../../x", "Error: level 6 is too deep. Please set 3 or less.../../../../../../../x"},
+      {".x", "Error: wrong description .x jx=0 jm=0"},
+      {"./.", "Error: wrong description ./. jx=0 jm=0"},
+      {"6上\\x", "Error: wrong description 6上\\x jx=1 jm=0"},
+      {"1上\\a\\2上\\b", "Error: wrong description 1上\\a\\2上\\b jx=2 jm=0"},
   };
   for (const auto& c : cases) {
     reset_for_run(s);

@@ -446,10 +446,12 @@ TEST_F(Arrays, ArrayIncrementsOfANodeCopyLine) {
       const bool wrote = messages() > before;
       EXPECT_EQ(wrote, *c.message != '\0') << c.line;
       if (!wrote) continue;
-      // Only the one-direction refusal has an English text.
-      const std::string expected = english && c.message[0] != '\0' && std::string(c.message).find("x増分") != std::string::npos
-                                       ? "ERROR ERROR array should be set at 1-direction"
-                                       : c.message;
+      // The one-direction refusal has its own English text; the others take theirs from the English words.
+      const std::string expected = !english                                        ? std::string(c.message)
+                                   : std::string(c.message).find("x増分") != std::string::npos ? "ERROR ERROR array should be set at 1-direction"
+                                   : std::string(c.message).find("dd[]") != std::string::npos
+                                       ? "Error: array setting dd[] is wrong -1 dimension=2"
+                                       : "Error: array setting zz[] is wrong -1 dimension=-1";
       EXPECT_EQ(last(), expected) << c.line << " english " << english;
       EXPECT_TRUE(s.script.err_flag) << c.line;
     }

@@ -105,7 +105,7 @@ TEST_F(Runs, InstalledSolvers) {
   s.solver.e_abaq = "abq682se";
   s.app.batch_mode = false;
   EXPECT_FALSE(solver_ex_check(s, 30));
-  EXPECT_EQ(ui.notices.back(), "abaq682.exe など　対象ファイルを　フルパス指定して下さい");
+  EXPECT_EQ(ui.notices.back(), "Please give the full path of the target file, such as abaq682.exe");
 
   test::write_all(drive / "fistr1.exe", "");
   s.solver.install.e_front = "C:\\fistr1.exe";

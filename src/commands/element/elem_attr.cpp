@@ -9,6 +9,7 @@
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -46,7 +47,8 @@ int Set_Elem_Pro(Session& s, int i, int kpr) {
     return i;
   }
   if (model::lower_copy(tok[0]).ends_with("elf") && std::abs(s.app.solver_code[10]) != 25) {
-    script::Write_Message(s, i, "エラー。　初期に　スクリプト「計算ソフト,elf,.meg」　設定を行ってください");
+    script::Write_Message(
+        s, i, platform::in_language(s.app.eng_mode, "エラー。　初期に　スクリプト「計算ソフト,elf,.meg」　設定を行ってください"));
     return i;
   }
   if (tok[1].empty()) {

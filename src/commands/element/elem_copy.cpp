@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -263,7 +264,7 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
     }
     const bool closing = s.app.edition == Edition::RNVetch && b == 10;
     if (closing && N < 0) {
-      script::Write_Message(s, i, "エラー、要素コピーの、最初の値は、正の数にして下さい。");
+      script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー、要素コピーの、最初の値は、正の数にして下さい。"));
       return i;
     }
     for (int r = start - static_cast<int>(M) + 1; r <= start; ++r) src.push_back(r);
@@ -440,7 +441,7 @@ int Set_Elem_Copy_eshift(Session& s, int i, int) {
     return i;
   }
   if (f > 0 && g < f) {
-    script::Write_Message(s, i, "エラー、3番目,4番目の設定値が不適切です。");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー、3番目,4番目の設定値が不適切です。"));
     return i;
   }
   // Both forms stop at the existing rows.

@@ -13,6 +13,7 @@
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -166,9 +167,11 @@ int Set_Elem_Shell_Merge(Session& s, int i, int) {
     for (int e = 1; e <= n; ++e)
       if (overlapping(e)) m.elem_attr[z(e)][z(col)] = v, ++marked;
     static const char* const kWhat[] = {"", "重なり要素の属性番号を。", "重なり要素の材料番号を。", "重なり要素のタイプ番号を。"};
-    script::Write_Message(s, i, marked == 0 ? std::string("重なり要素はありませんでした")
-                                            : kWhat[col] + std::to_string(v) + "　に設定しました。重なり数＝" +
-                                                  std::to_string(marked));
+    script::Write_Message(
+        s, i,
+        marked == 0 ? platform::in_language(s.app.eng_mode, "重なり要素はありませんでした")
+                    : platform::worded(s.app.eng_mode, "%1%2　に設定しました。重なり数＝%3",
+                                       {platform::in_language(s.app.eng_mode, kWhat[col]), std::to_string(v), std::to_string(marked)}));
     return i;
   }
   // Deleting: whole rows move up and the element sets follow; a set may lose

@@ -13,6 +13,7 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/queries.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -281,7 +282,9 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
     script::Write_Message(s, i, "Last " + str(first) + " element. " + prefix + add_text + order_text,
                           "最後に生成された要素から順に、　" + prefix + "変換しました。変換個数＝" + str(first) + add_text + order_text);
   else
-    script::Write_Message(s, i, prefix + add_text + order_text, prefix + "に変換しました。　" + add_text + "　変換要素総数=" + str(count) + order_text);
+    script::Write_Message(
+        s, i, prefix + add_text + order_text,
+        platform::worded(s.app.eng_mode, "%1に変換しました。　%2　変換要素総数=%3%4", {prefix, add_text, str(count), order_text}));
   if (add) m.elem_count = R;
   return i;
 }

@@ -14,6 +14,7 @@
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/sort.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -216,14 +217,16 @@ void set_elem_reorder_e(Session& s, int i) {
   if (n == 0 || last - first + 1 != n) {
     const int e1 = n == 0 ? count : first - 1;
     const int e2 = n == 0 ? 1 : last + 1;
-    script::Write_Message(s, i, "エラー　一続きの並びでないと行けません(1) (E1,E2)=(" + str(e1) + "," + str(e2) + ")  選択要素数=" + str(n));
+    script::Write_Message(s, i,
+                          platform::worded(s.app.eng_mode, "エラー　一続きの並びでないと行けません(1) (E1,E2)=(%1,%2)  選択要素数=%3",
+                                           {str(e1), str(e2), str(n)}));
     return;
   }
   // 4. One node count.
   const int nm = model::define_nm(m, first);
   for (int e = first + 1; e <= last; ++e)
     if (model::define_nm(m, e) != nm) {
-      script::Write_Message(s, i, "エラー　同一要素タイプで実施願います");
+      script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　同一要素タイプで実施願います"));
       return;
     }
   // 5. Keys.

@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 
 namespace kv::commands {
@@ -77,7 +78,7 @@ int set_pipe(Session& s, int i, int) {
   if (s.script.err_flag) return i;
   if (kp == 0) kp = y >= 10 ? 2 : 1;
   if (std::abs(kp) != 1 && std::abs(kp) != 2) {
-    script::Write_Message(s, i, "エラー　1か２を設定します　下段が１　上段は２");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　1か２を設定します　下段が１　上段は２"));
     return i;
   }
   const int ap = std::abs(kp);
@@ -90,12 +91,12 @@ int set_pipe(Session& s, int i, int) {
   // 2-3.
   if (!s.app.boiler_loaded) {
     model::daen_define2(s, ap, rf1, rf2, false);
-    script::Write_Message(s, i, "処理を省略  データ読んでないため");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "処理を省略  データ読んでないため"));
     return i;
   }
   if (std::fabs(rf1 - rf2) < 0.01 && ky) {
     model::daen_define2(s, ap, rf1, rf2, true);
-    script::Write_Message(s, i, "処理を省略");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "処理を省略"));
     return i;
   }
   // 4.
@@ -121,11 +122,11 @@ int set_pipe(Session& s, int i, int) {
   }
   // 5.
   if (z_m) {
-    script::Write_Message(s, i, "エラー　入力9番目ミス mm=True");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　入力9番目ミス mm=True"));
     return i;
   }
   if (nst < 1) {
-    script::Write_Message(s, i, "エラー　kp　k1～k2　常に増分１を設定します nst=" + its(nst));
+    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　kp　k1～k2　常に増分１を設定します nst=%1", {its(nst)}));
     return i;
   }
   // The numbers and rows the ring needs, before any node is placed.
@@ -144,8 +145,9 @@ int set_pipe(Session& s, int i, int) {
   }
   // 6.
   model::daen_define2(s, ap, rf1, rf2, true);
-  std::string msg = "NST=" + its(nst) + " nen=" + its(nen) + " ndd=" + its(ndd) + " 数_KP=" + its(count) + "_" + its(kp) + " XYZ=" +
-                    num(x) + "_" + num(y) + "_" + r2(z) + " RF1_RF2=" + r2(rf1) + "_" + r2(rf2) + " N_TH=";
+  std::string msg = "NST=" + its(nst) + " nen=" + its(nen) + " ndd=" + its(ndd) + platform::in_language(s.app.eng_mode, " 数_KP=") +
+                    its(count) + "_" + its(kp) + " XYZ=" + num(x) + "_" + num(y) + "_" + r2(z) + " RF1_RF2=" + r2(rf1) + "_" + r2(rf2) +
+                    " N_TH=";
   std::string msg2 = "N_TH…";
   // 7.
   for (int j = 1; j <= count; ++j) {
@@ -176,7 +178,7 @@ void set_pipe_shusei(Session& s, int i) {
   const double x = item_real(s, i, 4), y = item_real(s, i, 5), fallback = item_real(s, i, 8), t = item_real(s, i, 9);
   if (s.script.err_flag) return;
   if (step == 0) {
-    script::Write_Message(s, i, "エラー　入力3番目（節点番号の増分）に0は指定できません");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　入力3番目（節点番号の増分）に0は指定できません"));
     return;
   }
   const int n = round_int(std::fabs(static_cast<double>(k2 - k1) / step)) + 1;
@@ -188,7 +190,7 @@ void set_pipe_shusei(Session& s, int i) {
   model::daen_define2(s, kp, rf1, rf2, s.app.boiler_loaded);
   // 2.
   if (n > 32) {
-    script::Write_Message(s, i, "吸熱パイプ作成エラー");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "吸熱パイプ作成エラー"));
     return;
   }
   // 3.
@@ -196,7 +198,10 @@ void set_pipe_shusei(Session& s, int i) {
   for (int j = 0; j < n; ++j)
     if (find_node_row(m, k1 + static_cast<long long>(j) * step)) ++found;
   if (found < n) {
-    script::Write_Message(s, i, std::string(found >= 1 ? "エラー　" : "") + "処理を実施しません　　選択点 = " + its(found));
+    script::Write_Message(
+        s, i,
+        platform::worded(s.app.eng_mode, found >= 1 ? "エラー　処理を実施しません　　選択点 = %1" : "処理を実施しません　　選択点 = %1",
+                         {its(found)}));
     return;
   }
   // 4.

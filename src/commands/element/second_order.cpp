@@ -11,6 +11,7 @@
 #include "commands/node/node_rows.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
 
@@ -135,7 +136,7 @@ int niji_sakusei(Session& s, int i, int arg) {
     std::string text;
     for (int k = 0; k < 3; ++k)
       if (kinds[k]) text += kNames[k];
-    script::Write_Message(s, i, text + "　を、２次要素に変換しました。節点マージ値=" + tolerance);
+    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "%1　を、２次要素に変換しました。節点マージ値=%2", {text, tolerance}));
   }
   return i;
 }

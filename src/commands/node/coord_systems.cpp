@@ -9,6 +9,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
 
@@ -210,14 +211,14 @@ void Define_short(Session& s, int i) {
 void Set_Hokan_Z(Session& s, int i) {
   const int p = item_int(s, i, 1);
   if (p < 1 || p > 3) {
-    script::Write_Message(s, i, "エラー。項目１番目の値は、１～３で指定して下さい。");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー。項目１番目の値は、１～３で指定して下さい。"));
     return;
   }
   auto& ax = s.nodes.fill_axes;
   ax[1] = ax[2] = ax[3] = false;
   ax[static_cast<std::size_t>(p)] = true;
   static constexpr const char* kAxis[4] = {"", "Ｘ，", "Ｙ，", "Ｚ，"};
-  script::Write_Message(s, i, std::string("座標系") + kAxis[p] + "を補間します。　補間を一度実行すると取り消されます。");
+  script::Write_Message(s, i, platform::worded(s.app.eng_mode, "座標系%1を補間します。　補間を一度実行すると取り消されます。", {kAxis[p]}));
 }
 
 }  // namespace kv::commands

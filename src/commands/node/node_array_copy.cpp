@@ -14,6 +14,7 @@
 #include "model/coords.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -390,7 +391,8 @@ void array_copy_selected(Session& s, int i) {
         return;
       }
       if (n2 == n1) {
-        script::Write_Message(s, i, "エラー 　入力④と⑤　最初のコピー元節点番号　2番目の節点番号が重複です");
+        script::Write_Message(
+            s, i, platform::in_language(s.app.eng_mode, "エラー 　入力④と⑤　最初のコピー元節点番号　2番目の節点番号が重複です"));
         return;
       }
     }

@@ -9,6 +9,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -114,17 +115,17 @@ bool xxn_set(Session& s, int i, std::string_view name) {
   if (three) {
     // 2. Modified or made, and labelled with the name.
     row = commands::find_node_row(m, n);
-    msg = "節点" + N + "　" + std::string(name.substr(0, 3));
+    msg = platform::in_language(s.app.eng_mode, "節点") + N + "　" + std::string(name.substr(0, 3));
     if (row) {
-      msg += "　座標を修正します";
+      msg += platform::in_language(s.app.eng_mode, "　座標を修正します");
     } else {
       bool made = false;
       if (!(row = node_made(s, i, n, made))) return false;
-      msg += "　座標を新規で設定します ";
+      msg += platform::in_language(s.app.eng_mode, "　座標を新規で設定します ");
     }
     commands::set_node_string(s, i, n, 1, name);
     if (kind == 12) {
-      Write_Message(s, i, "エラー　球座標など　利用できません");
+      Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　球座標など　利用できません"));
       return true;
     }
     static constexpr int kAll[] = {1, 2, 3};
@@ -138,10 +139,11 @@ bool xxn_set(Session& s, int i, std::string_view name) {
       return false;
     }
     const double v = item(s, i, 2);
-    msg = "節点" + N + "　" + std::string(name.substr(0, 1)) + "　座標設定を " + model::henkan_xxx_keta_e2(v, 9, 2) + " 修正します";
+    msg = platform::worded(s.app.eng_mode, "節点%1　%2　座標設定を %3 修正します",
+                           {N, name.substr(0, 1), model::henkan_xxx_keta_e2(v, 9, 2)});
     // 4.
     if (kind == 12) {
-      Write_Message(s, i, "エラー　球座標など　利用できません");
+      Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　球座標など　利用できません"));
       return true;
     }
     const int which[1] = {low[0] - 'x' + 1};
@@ -149,7 +151,8 @@ bool xxn_set(Session& s, int i, std::string_view name) {
   }
   // 5.
   const auto& p = m.node_xyz[static_cast<std::size_t>(row)];
-  msg += "節点番号=" + N + "　節点数=" + std::to_string(m.node_count) + "  座標 (" + model::henkan_xxx_keta_e2(p[1], 8, 2) + ", " +
+  msg += platform::in_language(s.app.eng_mode, "節点番号=") + N + platform::in_language(s.app.eng_mode, "　節点数=") +
+         std::to_string(m.node_count) + platform::in_language(s.app.eng_mode, "  座標 (") + model::henkan_xxx_keta_e2(p[1], 8, 2) + ", " +
          model::henkan_xxx_keta_e2(p[2], 8, 2) + ", " + model::henkan_xxx_keta_e2(p[3], 8, 2) + ")";
   Write_Message(s, i, msg);
   return true;

@@ -17,6 +17,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "platform/english_words.h"
 #include "script/handlers.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -310,7 +311,8 @@ void Set_Node_Copy(Session& s, int i) {
       dist = model::bkyori_get(P[1], P[2], P[3], O[1], O[2], O[3]);
       if (dist == 0.0) {
         give_up();
-        script::Write_Message(s, i, "エラー　節点座標が、球座標中心と一致するので、処理できません。");
+        script::Write_Message(s, i,
+                              platform::in_language(s.app.eng_mode, "エラー　節点座標が、球座標中心と一致するので、処理できません。"));
         return;
       }
     }

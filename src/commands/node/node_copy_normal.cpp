@@ -18,6 +18,7 @@
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/variables.h"
@@ -296,8 +297,10 @@ OrderCode order_code(std::string code) {
 }
 
 void no_order_error(Session& s, int i) {
-  script::Write_Message(s, i,
-      "エラー　コピーする座標順　±x,y,z　節点番号順　±node　のいずれか、又は　最初のコピー元節点番号を入力して下さい");
+  script::Write_Message(
+      s, i,
+      platform::in_language(
+          s.app.eng_mode, "エラー　コピーする座標順　±x,y,z　節点番号順　±node　のいずれか、又は　最初のコピー元節点番号を入力して下さい"));
 }
 
 bool node_word(const std::string& t) { return !t.empty() && t != "1" && t != "j" && t.compare(0, 4, "zent") != 0; }
@@ -393,8 +396,8 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       if (L == 0.0) {
         const std::string a = cnt(m.node_num[static_cast<std::size_t>(src[k - 1])]);
         const std::string b = cnt(m.node_num[static_cast<std::size_t>(src[k])]);
-        say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " 節点" + b,
-            "エラー　コピー元節点で、座標重複節点があります　節点:" + a + " 節点:" + b);
+        say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+            platform::worded(s.app.eng_mode, "エラー　コピー元節点で、座標重複節点があります　節点:%1 節点:%2", {a, b}));
         return;
       }
       const double nx = -dq / L, ny = dp / L;
@@ -563,9 +566,11 @@ void Set_Node_Copy_m2(Session& s, int i) {
     last = next;
     if (prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
       const std::string a = cnt(next), b = cnt(m.node_num[static_cast<std::size_t>(prev_row)]);
-      say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " 節点" + b,
-          "エラー　コピー元節点で、座標重複節点があります　節点:" + a + " 節点:" + b +
-              "　節点マージ等で重複を省くか、入力8番目に10を入力願います" + model::number_text(distance(m, row, prev_row)));
+      say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+          platform::worded(
+              s.app.eng_mode,
+              "エラー　コピー元節点で、座標重複節点があります　節点:%1 節点:%2　節点マージ等で重複を省くか、入力8番目に10を入力願います%3",
+              {a, b, model::number_text(distance(m, row, prev_row))}));
       return;
     }
     prev_row = row;
@@ -627,7 +632,8 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
       return;
     }
     if (second == start) {
-      script::Write_Message(s, i, "エラー 　入力④と⑤　最初のコピー元節点番号　2番目の節点番号が重複です");
+      script::Write_Message(s, i,
+                            platform::in_language(s.app.eng_mode, "エラー 　入力④と⑤　最初のコピー元節点番号　2番目の節点番号が重複です"));
       return;
     }
   }
@@ -706,9 +712,11 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     last = next;
     if (!o.no_check && prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
       const std::string a = cnt(m.node_num[static_cast<std::size_t>(prev_row)]), b = cnt(next);
-      say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " 節点" + b,
-          "エラー　コピー元節点で、座標重複節点があります　節点=" + a + " 節点=" + b +
-              "　節点マージ等で重複を省くか、入力5番目を xx,yy,zz とします " + cnt(start) + " nn=" + cnt(p));
+      say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+          platform::worded(s.app.eng_mode,
+                           "エラー　コピー元節点で、座標重複節点があります　節点=%1 節点=%2　節点マージ等で重複を省くか、入力5番目を "
+                           "xx,yy,zz とします %3 nn=%4",
+                           {a, b, cnt(start), cnt(p)}));
       return;
     }
     prev_row = row;

@@ -19,6 +19,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "platform/english_words.h"
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "script/variables.h"
@@ -327,7 +328,8 @@ void Set_Node_Copy_s(Session& s, int i) {
     if (number >= m.caps.node_num_max) {
       give_up();
       if (kind == 0) script::Write_Message(s, i, "ERROR. Exceed limitation node number " + nmax, "エラー　節点番号上限 " + nmax + " を超えました");
-      else script::Write_Message(s, i, "エラー　節点番号上限 " + nmax + " を超えました");
+      else
+        script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点番号上限 %1 を超えました", {nmax}));
       return 0;
     }
     if (number <= 0) {
@@ -340,7 +342,8 @@ void Set_Node_Copy_s(Session& s, int i) {
     if (!(row = append_node_row(m, static_cast<int>(number)))) {
       give_up();
       if (kind == 0) script::Write_Message(s, i, "Error Error Total number of nodes exceed limitation ", "エラー　節点数が" + cap + "を超えています。");
-      else if (kind == 11) script::Write_Message(s, i, "エラー　節点数が上限 " + cap + " を超えました");
+      else if (kind == 11)
+        script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点数が上限 %1 を超えました", {cap}));
       else script::Write_Message(s, i, "Error Number of the nodes Excced limitation " + cap, "エラー　節点数が" + cap + "を超えています。");
       return 0;
     }
@@ -372,7 +375,8 @@ void Set_Node_Copy_s(Session& s, int i) {
       m.xyz_work[4] = dist;
       if (dist == 0.0) {
         give_up();
-        script::Write_Message(s, i, "エラー　節点座標が、球座標中心と一致するので、処理できません。");
+        script::Write_Message(s, i,
+                              platform::in_language(s.app.eng_mode, "エラー　節点座標が、球座標中心と一致するので、処理できません。"));
         return;
       }
       const double R = v[1];

@@ -13,6 +13,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
@@ -164,7 +165,7 @@ void Set_setten(Session& s, int i) {
   auto& p = m.node_xyz[static_cast<std::size_t>(row)];
 
   if (kind == 12) {  // 9. the number stays registered; the row keeps its coordinates
-    script::Write_Message(s, i, "エラーエラー　球座標系は　サポートされておりません。");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラーエラー　球座標系は　サポートされておりません。"));
     return;
   }
   if (kind == 11) {  // 8.
@@ -465,7 +466,8 @@ void Set_hensuu_kai(Session& s, int i, double value) {
     slot_mark = st.hensuu_count;
     return;
   }
-  script::Write_Message(s, src.line, "エラー 変数設定数が多すぎます Max=" + std::to_string(st.script_limit[1]) + "kais");
+  script::Write_Message(s, src.line,
+                        platform::worded(s.app.eng_mode, "エラー 変数設定数が多すぎます Max=%1kais", {std::to_string(st.script_limit[1])}));
 }
 
 }  // namespace kv::commands

@@ -16,6 +16,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/handlers.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -69,7 +70,7 @@ int take_row(Session& s, int i, int num, bool& made) {
 // node `to` (dir +1 or -1). Numbers run first, first + inc, ... in path
 // order; the copy of the end node always takes first + (N + 1) inc, so the
 // reversed walk numbers the same nodes.
-void walk_chain(Session& s, int i, int from, int to, int N, long long first, long long inc, double ratio, const char* tag) {
+void walk_chain(Session& s, int i, int from, int to, int N, long long first, long long inc, double ratio, std::string_view tag) {
   ModelStore& m = s.model;
   const int dir = to > from ? 1 : -1;
   // 4. Step law.
@@ -141,9 +142,12 @@ void walk_chain(Session& s, int i, int from, int to, int N, long long first, lon
   if (!take(first + static_cast<long long>(N + 1) * inc, Z[4], Z[5], Z[6])) return;
 
   // 9.
-  script::Write_Message(s, i, std::string(tag) + cnt(from) + "～" + cnt(to) + "の座標に沿って補間。　補間数" + cnt(N) + "　最初の節点番号=" +
-                                  cnt(first) + " 増分=" + cnt(inc) + "　最終節点番号=" + cnt(number) + " 実際の補間数=" + cnt(k - 1) +
-                                  " リトライ数=0 r=" + num(q) + " Delt=" + num(step) + " Deltm=" + num(step0));
+  script::Write_Message(
+      s, i,
+      platform::worded(s.app.eng_mode,
+                       "%1%2～%3の座標に沿って補間。　補間数%4　最初の節点番号=%5 増分=%6　最終節点番号=%7 実際の補間数=%8 リトライ数=0 %9",
+                       {tag, cnt(from), cnt(to), cnt(N), cnt(first), cnt(inc), cnt(number), cnt(k - 1),
+                        "r=" + num(q) + " Delt=" + num(step) + " Deltm=" + num(step0)}));
 }
 
 // ---------------------------------------------------------------------------
@@ -181,16 +185,26 @@ int middle_uniform_count(Session& s, int i, int N, int M, int T, bool outline_wo
   // These messages are errors that let the fill go on (the run stops after it).
   // The outline fill words them a little differently.
   if (M != 0)
-    script::Write_Message(s, i, outline_wording
-        ? "エラー　⑪⑫　両方の設定はできません。　中央部の均等分割メッシュ数は、入力⑪番目（均等分割の片側の数）　⑫番目（均等分割部の総数）　いずれかで設定します。"
-        : "エラー　⑪　⑫両方の設定はできません。　中央部の均等分割メッシュ数は、入力⑪番目（均等分割の片側の数）　⑫番目（均等分割部の総数）　いずれかで設定します。");
+    script::Write_Message(
+        s, i,
+        platform::in_language(s.app.eng_mode, outline_wording
+                                                  ? "エラー　⑪⑫　両方の設定はできません。　中央部の均等分割メッシュ数は、入力⑪番目（均等分"
+                                                    "割の片側の数）　⑫番目（均等分割部の総数）　いずれかで設定します。"
+                                                  : "エラー　⑪　⑫両方の設定はできません。　中央部の均等分割メッシュ数は、入力⑪番目（均等分"
+                                                    "割の片側の数）　⑫番目（均等分割部の総数）　いずれかで設定します。"));
   const std::string must = outline_wording ? "である事が必須" : "である事が必要";
   if (N % 2 == 0) {
     if (T % 2 == 1) return (T - 1) / 2;
-    if (T >= 1) script::Write_Message(s, i, "エラー　分割数" + cnt(N) + "、に対し、中央部の均等分割メッシュ数=" + cnt(T) + " =奇数" + must);
+    if (T >= 1)
+      script::Write_Message(
+          s, i,
+          platform::worded(s.app.eng_mode, "エラー　分割数%1、に対し、中央部の均等分割メッシュ数=%2 =奇数%3", {cnt(N), cnt(T), must}));
   } else {
     if (T % 2 == 0) return T / 2;
-    if (T >= 1) script::Write_Message(s, i, "エラー　分割数" + cnt(N) + "、に対し、中央部の均等分割メッシュ数=" + cnt(T) + " =偶数" + must);
+    if (T >= 1)
+      script::Write_Message(
+          s, i,
+          platform::worded(s.app.eng_mode, "エラー　分割数%1、に対し、中央部の均等分割メッシュ数=%2 =偶数%3", {cnt(N), cnt(T), must}));
   }
   return M;
 }
@@ -223,10 +237,10 @@ void Set_Node_Fill_Nsou(Session& s, int i, int c1, int c2, int N, int first, int
   }
   // 3. Ratios above 1 walk from the other end with the reciprocal.
   if (std::fabs(ratio) > 1.0 && ratio > 0.0) {
-    walk_chain(s, i, c2, c1, N, last, -static_cast<long long>(inc), 1.0 / ratio, " (4)節点群");
+    walk_chain(s, i, c2, c1, N, last, -static_cast<long long>(inc), 1.0 / ratio, platform::in_language(s.app.eng_mode, " (4)節点群"));
     return;
   }
-  walk_chain(s, i, c1, c2, N, first, inc, ratio, " (2) 節点群");
+  walk_chain(s, i, c1, c2, N, first, inc, ratio, platform::in_language(s.app.eng_mode, " (2) 節点群"));
 }
 
 void Set_Node_Fill(Session& s, int i) {

@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -121,8 +122,10 @@ double hasamiuti_kata(Session& s, int i, int n, int M, double A, double S) {
   if (i <= 100 && s.script.script_window_shown) {
     const double r = res.r;
     const double A1 = r == 1.0 ? S / static_cast<double>(std::max(nn, 1LL)) : S * (1.0 - r) / (1.0 - std::pow(r, static_cast<double>(nn)));
-    script::Write_Message(s, i, "片側_回数=" + std::to_string(res.steps) + " R1,R2=" + num(res.lo) + "," + num(res.hi) + " 総長=" + num(S) +
-                                    " (N,Naka)=(" + std::to_string(n) + "," + std::to_string(M) + ") (A,AM)=(" + num(A) + "," + num(A1) + ")");
+    script::Write_Message(s, i,
+                          platform::worded(s.app.eng_mode, "片側_回数=%1 R1,R2=%2,%3 総長=%4 (N,Naka)=(%5,%6) (A,AM)=(%7,%8)",
+                                           {std::to_string(res.steps), num(res.lo), num(res.hi), num(S), std::to_string(n),
+                                            std::to_string(M), num(A), num(A1)}));
   }
   return res.r;
 }
@@ -159,7 +162,9 @@ double hasamiuti_ryou(Session& s, int i, int n, int M, double A, double B, doubl
     res = S < Emin ? solve(s, i, f, S / Emax, 0.99999999, 1000, wide) : solve(s, i, f, 1.00000001, S / Emin, 1000, wide);
   }
   if (i <= 43 && s.script.script_window_shown)
-    script::Write_Message(s, i, "両側_kai=" + std::to_string(res.steps) + " R1,R2=" + num(res.lo) + "," + num(res.hi) + "A_B=" + num(A) + "_" + num(B));
+    script::Write_Message(s, i,
+                          platform::worded(s.app.eng_mode, "両側_kai=%1 R1,R2=%2,%3A_B=%4_%5",
+                                           {std::to_string(res.steps), num(res.lo), num(res.hi), num(A), num(B)}));
   return res.r;
 }
 
@@ -181,8 +186,10 @@ void set_hasami(Session& s, int i) {
     double D3 = 0.0, w = a;
     for (long long k = 0; k < nn; ++k, w *= rho) D3 += w;
     const double E = a * std::pow(rho, static_cast<double>(nn));
-    out = "(片側) n=" + std::to_string(n) + " a=" + num(a) + " b=" + num(b) + " 距離(1,2,3)=(" + num(S) + "," + num(D2) + "," + num(D3) +
-          ")   比(R1)=(" + num(r) + ")  幅(1,2)=(" + num(E) + "," + num(E) + ")";
+    out = platform::in_language(s.app.eng_mode, "(片側) n=") + std::to_string(n) + " a=" + num(a) + " b=" + num(b) +
+          platform::in_language(s.app.eng_mode, " 距離(1,2,3)=(") + num(S) + "," + num(D2) + "," + num(D3) +
+          platform::in_language(s.app.eng_mode, ")   比(R1)=(") + num(r) + platform::in_language(s.app.eng_mode, ")  幅(1,2)=(") + num(E) +
+          "," + num(E) + ")";
   } else {
     a = std::max(std::fabs(a), 1e-8);
     b = std::max(std::fabs(b), 1e-8);
@@ -194,12 +201,14 @@ void set_hasami(Session& s, int i) {
     const double D2 = a * geo(r, h) + (odd ? a * rh : 0.0) + b * geo(r2, h);
     double D3 = odd ? a * rh : 0.0;
     for (long long k = 0; k < h; ++k) D3 += a * std::pow(r, static_cast<double>(k)) + b * std::pow(r2, static_cast<double>(k));
-    out = "(両側) n=" + std::to_string(n) + " a=" + num(a) + " b=" + num(b) + " 距離(1,2,3)=(" + num(S) + "," + num(D2) + "," + num(D3) +
-          ")   比(R1,P1)=(" + num(r) + "," + num(r2) + ")  幅(1,2)=(" + num(a * rh) + "," + num(b * std::pow(r2, static_cast<double>(h))) + ")";
+    out = platform::in_language(s.app.eng_mode, "(両側) n=") + std::to_string(n) + " a=" + num(a) + " b=" + num(b) +
+          platform::in_language(s.app.eng_mode, " 距離(1,2,3)=(") + num(S) + "," + num(D2) + "," + num(D3) +
+          platform::in_language(s.app.eng_mode, ")   比(R1,P1)=(") + num(r) + "," + num(r2) +
+          platform::in_language(s.app.eng_mode, ")  幅(1,2)=(") + num(a * rh) + "," + num(b * std::pow(r2, static_cast<double>(h))) + ")";
   }
   // The time of this command's solves (the run keeps no grading-time total yet).
   const int t = model::Time_Time_sum(platform::clock_ms(), t0);
-  out += " 処理時間=" + std::to_string(t) + " " + model::Time_Time_S100(s, t);
+  out += platform::in_language(s.app.eng_mode, " 処理時間=") + std::to_string(t) + " " + model::Time_Time_S100(s, t);
   script::Write_Message(s, i, out);
 }
 

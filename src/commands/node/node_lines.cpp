@@ -16,6 +16,7 @@
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/sort.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/variables.h"
@@ -393,11 +394,12 @@ void Set_Node_copy_r(Session& s, int i) {
   std::string r;
   const std::string angles = num(std::fabs(R)) + " TH1=" + num(th1) + " TH2=" + num(th2) + " TH3=" + num(centre) + " naka=" + num(c0);
   if (sel_form)
-    r = "選択点の幅そのまま、円弧コピー　　コピー先のＲ=" + angles;
+    r = platform::in_language(s.app.eng_mode, "選択点の幅そのまま、円弧コピー　　コピー先のＲ=") + angles;
   else
-    r = "節点" + std::to_string(first) + "～" + std::to_string(last) + "を、幅そのままで、円弧コピー　　コピー先のＲ=" + angles +
+    r = platform::in_language(s.app.eng_mode, "節点") + std::to_string(first) + platform::in_language(s.app.eng_mode, "～") +
+        std::to_string(last) + platform::in_language(s.app.eng_mode, "を、幅そのままで、円弧コピー　　コピー先のＲ=") + angles +
         " dami=" + std::to_string(sdir) + " kizami=" + std::to_string(nw) + " kakud=" + num(first_angle);
-  r += " 追加開き角度=" + num(Ep) + " " + vars;
+  r += platform::in_language(s.app.eng_mode, " 追加開き角度=") + num(Ep) + " " + vars;
   script::Write_Message(s, i, r);
 }
 

@@ -9,6 +9,7 @@
 #include "model/coords.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/if_forms.h"
 #include "script/messages.h"
@@ -128,7 +129,7 @@ int set_node_movem(Session& s, int i) {
     if (!tok[1].empty() && !tok[2].empty() && !tok[3].empty())
       set_node_move_1(s, i);
     else
-      script::Write_Message(s, i, "エラー　start　を入力して下さい");
+      script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　start　を入力して下さい"));
     return i;
   }
   // 3.
@@ -227,7 +228,7 @@ void set_node_move_1(Session& s, int i) {
   }
   // 6.
   const char* tail = f == Family::Sel ? " sel" : f == Family::Mot ? " mot" : f == Family::Ori ? " Ori" : "";
-  script::Write_Message(s, i, "選択節点を移動させました  " + ex[0] + " , " + ex[1] + " , " + ex[2] + tail);
+  script::Write_Message(s, i, platform::worded(s.app.eng_mode, "選択節点を移動させました  %1 , %2 , %3%4", {ex[0], ex[1], ex[2], tail}));
 }
 
 void set_node_move(Session& s, int i, int first, int last) {

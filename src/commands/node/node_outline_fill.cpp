@@ -15,6 +15,7 @@
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -234,8 +235,10 @@ void set_node_fill_sall(Session& s, int i) {
                              " 　新たに作成された節点総数=" + cnt(made) + "　増分=" + cnt(step) + "    間隔比=" + num(factor);
   if (graded) {
     if (T != 0) msg += " (" + cnt(T) + "," + cnt(U) + ")";
-    msg += " 一層目メッシュ幅=" + num(w1) + " 距離=" + num(dist) + " 算出間隔比=" + num(factor) + " 中間部メッシュ数=" + cnt(M);
-    if (!one_sided || w2 != 0.0) msg += " （2つ目）一層目メッシュ幅=" + num(w2);
+    msg += platform::in_language(s.app.eng_mode, " 一層目メッシュ幅=") + num(w1) + platform::in_language(s.app.eng_mode, " 距離=") +
+           num(dist) + platform::in_language(s.app.eng_mode, " 算出間隔比=") + num(factor) +
+           platform::in_language(s.app.eng_mode, " 中間部メッシュ数=") + cnt(M);
+    if (!one_sided || w2 != 0.0) msg += platform::in_language(s.app.eng_mode, " （2つ目）一層目メッシュ幅=") + num(w2);
   }
   script::Write_Message(s, i, msg);
 }

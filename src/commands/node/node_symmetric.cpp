@@ -9,6 +9,7 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -62,7 +63,7 @@ void mirror(ModelStore& m, bool cyl, int plane, double P, int src, int dst) {
 int copy_row(Session& s, int i, long long number, bool selection_form) {
   ModelStore& m = s.model;
   if (number >= m.caps.node_num_max) {
-    script::Write_Message(s, i, "エラー　節点番号上限 " + cnt(m.caps.node_num_max) + " を超えました");
+    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点番号上限 %1 を超えました", {cnt(m.caps.node_num_max)}));
     return 0;
   }
   if (number <= 0) {
@@ -73,7 +74,7 @@ int copy_row(Session& s, int i, long long number, bool selection_form) {
   if (const int r = find_node_row(m, number)) return r;
   const int r = append_node_row(m, static_cast<int>(number));
   if (!r) {
-    script::Write_Message(s, i, "エラー　節点数が" + cnt(m.caps.ne_capacity) + "を超えています。");
+    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点数が%1を超えています。", {cnt(m.caps.ne_capacity)}));
     return 0;
   }
   m.node_flag[static_cast<std::size_t>(r)][2] = false;
@@ -135,7 +136,10 @@ void Set_Node_SymCopy(Session& s, int i) {
   for (long long n = lo; n <= hi; ++n)
     if (find_node_row(m, n)) ++existing;
   if (existing == 0 && pass == 0 && s.app.edition != Edition::RNVetch) {
-    script::Write_Message(s, i, "エラー　コピー元、節点" + cnt(A) + "～" + cnt(B) + "が存在しません。 入力7番目が-1なら、コピーせず処理を飛ばします");
+    script::Write_Message(
+        s, i,
+        platform::worded(s.app.eng_mode, "エラー　コピー元、節点%1～%2が存在しません。 入力7番目が-1なら、コピーせず処理を飛ばします",
+                         {cnt(A), cnt(B)}));
     return;
   }
   // 6-7. From B towards A: with a positive increment every source is read

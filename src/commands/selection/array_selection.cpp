@@ -11,6 +11,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -407,8 +408,9 @@ void Hairetu_to_nsel_Near(Session& s, int i, std::string_view hai, const std::ve
   sort_items_by_key(m, idx, wkey);
   for (int q = 1; q < n; ++q) {
     if (wkey[static_cast<std::size_t>(q)] - wkey[static_cast<std::size_t>(q - 1)] > t) continue;
-    script::Write_Message(s, i, "エラー 配列が同一 " + L + " 座標値設定に、なっています" + num(wkey[static_cast<std::size_t>(q - 1)]) + " " +
-                                    num(wkey[static_cast<std::size_t>(q)]));
+    script::Write_Message(s, i,
+                          platform::worded(s.app.eng_mode, "エラー 配列が同一 %1 座標値設定に、なっています%2 %3",
+                                           {L, num(wkey[static_cast<std::size_t>(q - 1)]), num(wkey[static_cast<std::size_t>(q)])}));
     return;
   }
   std::vector<double> w(static_cast<std::size_t>(n) + 1);
@@ -419,8 +421,10 @@ void Hairetu_to_nsel_Near(Session& s, int i, std::string_view hai, const std::ve
   const int k = static_cast<int>(sr.size());
   for (int q = 1; q < k; ++q) {
     if (o.keys[static_cast<std::size_t>(q)] - o.keys[static_cast<std::size_t>(q - 1)] >= t) continue;
-    script::Write_Message(s, i, "エラー 同一 " + L + " 座標に、選択節点があります 節点" + cnt(number(m, sr[static_cast<std::size_t>(q - 1)])) +
-                                    "-" + cnt(number(m, sr[static_cast<std::size_t>(q)])));
+    script::Write_Message(
+        s, i,
+        platform::worded(s.app.eng_mode, "エラー 同一 %1 座標に、選択節点があります 節点%2-%3",
+                         {L, cnt(number(m, sr[static_cast<std::size_t>(q - 1)])), cnt(number(m, sr[static_cast<std::size_t>(q)]))}));
     return;
   }
   // 4. Passes.
@@ -502,8 +506,10 @@ void Hairetu_to_nsel_Near(Session& s, int i, std::string_view hai, const std::ve
   std::string list;
   for (std::size_t q = 0; q < std::min<std::size_t>(all.size(), 8); ++q) list += " " + cnt(number(m, sr[static_cast<std::size_t>(all[q] - 1)]));
   if (all.size() > 8) list += "…";
-  std::string text = "設定された節点数=" + cnt(static_cast<long long>(all.size())) + " 節点リスト" + list + "  処理回数=" + cnt(passes);
-  if (smoothed > 0) text += " スムージング" + cnt(smoothed);
+  std::string text = platform::in_language(s.app.eng_mode, "設定された節点数=") + cnt(static_cast<long long>(all.size())) +
+                     platform::in_language(s.app.eng_mode, " 節点リスト") + list + platform::in_language(s.app.eng_mode, "  処理回数=") +
+                     cnt(passes);
+  if (smoothed > 0) text += platform::in_language(s.app.eng_mode, " スムージング") + cnt(smoothed);
   script::Write_Message(s, i, text);
 }
 
@@ -527,12 +533,12 @@ void Hairetu_to_nsel_Soto(Session& s, int i, std::string_view hai, const std::ve
   const Ordered o = order_rows(m, selected, ax.desc, [&](int r) { return xyz(m, r, ax.axis); });
   for (std::size_t q = 1; q < o.rows.size(); ++q) {
     if (o.keys[q] - o.keys[q - 1] >= t) continue;
-    script::Write_Message(s, i, "エラー 同一 " + L + " 座標に、選択節点があります");
+    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー 同一 %1 座標に、選択節点があります", {L}));
     return;
   }
   for (int q = 1; q < n; ++q) {
     if (std::fabs(value(q + 1) - value(q)) >= t) continue;
-    script::Write_Message(s, i, "エラー 配列が同一 " + L + " 座標値設定に、なっています");
+    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー 配列が同一 %1 座標値設定に、なっています", {L}));
     return;
   }
   // 3.
@@ -554,7 +560,9 @@ void Hairetu_to_nsel_Soto(Session& s, int i, std::string_view hai, const std::ve
     lo = std::min(placed_low, placed_high), hi = std::max(placed_low, placed_high);
   }
   // 4.
-  std::string text = "設定された節点数=" + cnt(n) + "　" + (ax.desc ? "座標値順に格納　" : "座標値逆順に格納　");
+  std::string text =
+      platform::in_language(s.app.eng_mode, "設定された節点数=") + cnt(n) + "　" +
+      (ax.desc ? platform::in_language(s.app.eng_mode, "座標値順に格納　") : platform::in_language(s.app.eng_mode, "座標値逆順に格納　"));
   for (int q = 1; q <= std::min(n, 8); ++q) text += " " + coord_text(value(q));
   script::Write_Message(s, i, text + "…");
 }

@@ -209,7 +209,11 @@ void Set_esel_solid(Session& s, int i) {
   if (rotation) {
     action = item_int(s, i, 4);
     if (mode != 0 && mode != 1) {
-      script::Write_Message(s, i, "エラー　入力１番目は　n　又は r　に設定願います　　ソリッドの回転確認は、『新規選択』『選択域から選択』 のみ利用可能です");
+      script::Write_Message(
+          s, i,
+          platform::in_language(
+              s.app.eng_mode,
+              "エラー　入力１番目は　n　又は r　に設定願います　　ソリッドの回転確認は、『新規選択』『選択域から選択』 のみ利用可能です"));
       sel.esel_count = 0;
       return;
     }
@@ -232,7 +236,8 @@ void Set_esel_solid(Session& s, int i) {
     f = mode == -1 ? (!pass && f) : mode == 1 ? (pass && f) : mode == 2 ? (pass || f) : pass;
     count += f ? 1 : 0;
   }
-  script::Write_Message(s, i, s.script.line_tok[2] + " を要素選択します。選択用素数＝" + cnt(count) + mode_text);
+  script::Write_Message(
+      s, i, platform::worded(s.app.eng_mode, "%1 を要素選択します。選択用素数＝%2%3", {s.script.line_tok[2], cnt(count), mode_text}));
   sel.sel_rec.esel_last_count = count;
   if (rotation && action <= -1 && action >= -3 && count >= 1)
     say(s, i, "ERROR Rotation of the Slolid element is not collect.   Num. of illegurar Elements =" + cnt(count),
@@ -543,7 +548,7 @@ void shared_nodes(Line& L) {
     const int start = item_int(s, L.i, 3);
     range.lower = start;
     const int k = sellect_elem_line(s, 2);
-    script::Write_Message(s, L.i, "選択節点数=" + cnt(k) + "  Nmax[1]= " + cnt(start));
+    script::Write_Message(s, L.i, platform::worded(s.app.eng_mode, "選択節点数=%1  Nmax[1]= %2", {cnt(k), cnt(start)}));
     return;
   }
   range.lower = item_int(s, L.i, 3);
@@ -570,7 +575,7 @@ void shared_nodes(Line& L) {
     nn += f ? 1 : 0;
   }
   s.sel.esel_count = ne;
-  script::Write_Message(s, L.i, "選択要素数=" + cnt(ne) + "  選択節点数=" + cnt(nn));
+  script::Write_Message(s, L.i, platform::worded(s.app.eng_mode, "選択要素数=%1  選択節点数=%2", {cnt(ne), cnt(nn)}));
 }
 
 // The salln families; false when neither item names one.
@@ -852,7 +857,8 @@ void Set_esel_new(Session& s, int i) {
   // "tetra" is a kind word of the kind selection as well.
   if (starts(L.w2, "solid") || starts(L.w2, "shell") || starts(L.w2, "bar") || L.w2 == "tetra") {
     if (L.mode_given) Set_esel_solid(s, i);
-    else script::Write_Message(s, i, "エラー　1番目の項目が誤ってます");
+    else
+      script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　1番目の項目が誤ってます"));
     return;
   }
   const int base = std::max(1, sel.sel_rec.elem_base);
@@ -899,7 +905,7 @@ void Set_esel_new(Session& s, int i) {
     if (L.w2 == "n" || L.w2 == "node") {
       node_range(L);
     } else if (!coordinates(L)) {
-      script::Write_Message(s, i, "エラー、恐らく、３番目項目入力に問題があります。  ");
+      script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー、恐らく、３番目項目入力に問題があります。  "));
       element_pass(L, 0, 1);
     }
     if (!L.refused) {

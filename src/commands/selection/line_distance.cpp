@@ -10,6 +10,7 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
 
@@ -32,7 +33,7 @@ void sel_nsel_Nline(Session& s, int i, int first, int second, double delt) {
   const bool en = s.app.eng_mode;
   const int mode = s.sel.sel_mode;
   if (model::csys_kind(m) != 0) {
-    script::Write_Message(s, i, "エラー　全体系に指定願います");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　全体系に指定願います"));
     return;
   }
   model::rebuild_node_index(m);
@@ -66,8 +67,10 @@ void sel_nsel_Nline(Session& s, int i, int first, int second, double delt) {
     }
     const int ra = find_node_row(m, first), rb = find_node_row(m, second);
     if (ra < 1 || rb < 1) {
-      script::Write_Message(s, i, "エラー　節点 " + (ra < 1 ? std::to_string(first) + " " : std::string()) +
-                                      (rb < 1 ? std::to_string(second) + " " : std::string()) + " が存在しません");
+      script::Write_Message(s, i,
+                            platform::worded(s.app.eng_mode, "エラー　節点 %1%2 が存在しません",
+                                             {(ra < 1 ? std::to_string(first) + " " : std::string()),
+                                              (rb < 1 ? std::to_string(second) + " " : std::string())}));
       return;
     }
     const auto& PA = m.node_xyz[static_cast<std::size_t>(ra)];
@@ -88,7 +91,7 @@ void sel_nsel_Nline(Session& s, int i, int first, int second, double delt) {
     e[k] = hi[k] - lo[k];
   }
   if (e[1] < tol && e[2] < tol && e[3] < tol) {
-    script::Write_Message(s, i, "エラー　２節点の座標 が一致しています");
+    script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　２節点の座標 が一致しています"));
     return;
   }
   std::array<int, 3> ax{1, 2, 3};
@@ -148,7 +151,7 @@ void sel_nsel_Nline(Session& s, int i, int first, int second, double delt) {
     if (mode == 2 && f) continue;
     f = v;
   }
-  script::Write_Message(s, i, R + "　処理後選択数=" + std::to_string(count_selected()));
+  script::Write_Message(s, i, platform::worded(s.app.eng_mode, "%1　処理後選択数=%2", {R, std::to_string(count_selected())}));
 }
 
 int set_nsel_nkyori(Session& s, int i) {

@@ -13,6 +13,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::commands {
@@ -121,7 +122,8 @@ bool setten_sel_Near_Nsel(Session& s, int i, int am, int kmax, int idou, double 
       store_coords(m, R, cyl, c);
     }
     if (idou == 10 && a != b) {
-      script::Write_Message(s, i, "エラー　節点移動は　XYZいずれか一つの座標についてのみ実施できます　Nearxなど");
+      script::Write_Message(
+          s, i, platform::in_language(s.app.eng_mode, "エラー　節点移動は　XYZいずれか一つの座標についてのみ実施できます　Nearxなど"));
       return false;
     }
   }

@@ -13,6 +13,7 @@
 #include "model/path_names.h"
 #include "output/deck_files.h"
 #include "platform/clock.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 
 namespace kv::output {
@@ -124,7 +125,7 @@ int face_Plus_reorder(Session& s, int kx) {
   }
   if (refused || kx != 2) return 0;
   if (2LL * kept == limit) {
-    s.ui.notice("配列不足なので、並替えせずに保存します。　並替実施には、再起動＆上限拡大が必要");
+    s.ui.notice(platform::in_language(s.app.eng_mode, "配列不足なので、並替えせずに保存します。　並替実施には、再起動＆上限拡大が必要"));
     return 0;
   }
   // 4. One stable sort on (-id, zone): the row number breaks ties.
@@ -172,10 +173,15 @@ void Save_Elem_Fluent_face(Session& s, DeckFiles& deck) {
   // 1-2.
   model::men_make_mac(s, 0);
   if (!model::face_shori_x(s, 0)) {
-    s.ui.notice(model::Aname_A(o.out_name[1]) +
-                " 生成されますが、不完全。（CELL 情報書込不可）　KESTROVANを一度終了。再起動願います。（再々起動必用な可能性もあり）");
+    s.ui.notice(platform::worded(
+        s.app.eng_mode,
+        "%1 生成されますが、不完全。（CELL 情報書込不可）　KESTROVANを一度終了。再起動願います。（再々起動必用な可能性もあり）",
+        {model::Aname_A(o.out_name[1])}));
     if (!s.app.fluid_output_on)
-      s.ui.notice("設定/スクリプト登録 ⇒ ボタン等サイズ設定⇒（パネル左下）流体解析出力（する）設定の上、（スクリプトでなくKESTROVAN）再起動＆デ-タ再保存必須です。");
+      s.ui.notice(platform::in_language(
+          s.app.eng_mode,
+          "設定/スクリプト登録 ⇒ "
+          "ボタン等サイズ設定⇒（パネル左下）流体解析出力（する）設定の上、（スクリプトでなくKESTROVAN）再起動＆デ-タ再保存必須です。"));
     return;
   }
   model::fluent_face_zones(s);

@@ -14,6 +14,7 @@
 #include "output/plan_run.h"
 #include "output/writers/card_writers.h"
 #include "output/writers/writer_loops.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -345,7 +346,7 @@ void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
     deck.line_from(line);
   }))
     return;
-  if (noted > 0 && !s.app.batch_mode) s.ui.notice("板厚がゼロ設定 " + notes);
+  if (noted > 0 && !s.app.batch_mode) s.ui.notice(platform::worded(s.app.eng_mode, "板厚がゼロ設定 %1", {notes}));
 }
 
 bool Save_memo(Session& s, DeckFiles& deck) {

@@ -107,7 +107,7 @@ TEST_F(ElemAttr, ReorderByDirection) {
   EXPECT_EQ(last(), "Selected Elements has reordered by direction -Z ");
   s.model.elem_flag[3][2] = false;
   EXPECT_FALSE(cmd("要素並替,ele,3"));
-  EXPECT_EQ(last(), "エラー　一続きの並びでないと行けません(1) (E1,E2)=(1,5)  選択要素数=2");
+  EXPECT_EQ(last(), "Error: the elements must be one continuous row (1) (E1,E2)=(1,5)  Selected elements=2");
   EXPECT_FALSE(cmd("要素並替,ele,7"));
 }
 

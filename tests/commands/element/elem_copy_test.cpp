@@ -131,7 +131,7 @@ TEST_F(ElemCopy, ModelGeneratorClosesTheRing) {
   } cases[] = {
       {Edition::RNVetch, "elemcopy,3,10,-1,10", true, {1, 11, 21, 31}, ""},
       {Edition::Main, "elemcopy,3,10,-1,10", true, {1, 11, 21}, ""},
-      {Edition::RNVetch, "elemcopy,-3,10,-1,10", false, {1}, "エラー、要素コピーの、最初の値は、正の数にして下さい。"},
+      {Edition::RNVetch, "elemcopy,-3,10,-1,10", false, {1}, "Error: the first value of the element copy must be positive."},
       {Edition::RNVetch, "elemcopy,2,500,-1,10", false, {1}, "ERROR ERROR NODE -499 is not defined"},
   };
   for (const Case& c : cases) {

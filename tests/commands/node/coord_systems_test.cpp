@@ -131,10 +131,10 @@ TEST_F(CoordSysCmd, ShortWayReportsWhetherItChanged) {
 TEST_F(CoordSysCmd, FillAxisOneOfThree) {
   line("補間座標系,2", Set_Hokan_Z);
   EXPECT_EQ(s.nodes.fill_axes, (std::array<bool, 4>{false, false, true, false}));
-  EXPECT_EQ(last(), "座標系Ｙ，を補間します。　補間を一度実行すると取り消されます。");
+  EXPECT_EQ(last(), "Interpolating coordinate system Ｙ，. It is cancelled once the interpolation has run.");
   line("補間座標系,4", Set_Hokan_Z);
   EXPECT_TRUE(s.script.err_flag);
-  EXPECT_EQ(last(), "エラー。項目１番目の値は、１～３で指定して下さい。");
+  EXPECT_EQ(last(), "Error. The 1st item must be 1 to 3.");
   EXPECT_EQ(s.nodes.fill_axes, (std::array<bool, 4>{false, false, true, false}));
 }
 

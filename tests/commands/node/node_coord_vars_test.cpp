@@ -69,10 +69,10 @@ TEST_F(CoordVars, ParenthesisFormNeedsTheNodeUnlessItGivesAllThree) {
   ASSERT_FALSE(s.script.err_flag) << last();
   EXPECT_EQ(at(12), (std::array<double, 3>{1, 2, 3}));
   EXPECT_EQ(s.model.node_label[1].text, "xyzn(12)");
-  EXPECT_EQ(last().rfind("節点12　xyz　座標を新規で設定します 節点番号=12　節点数=1  座標 (", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("Node12　xyz coordinates newly set Node number=12 Nodes=1 Coordinates (", 0), 0u) << last();
   set("zzn(12)=9");
   EXPECT_EQ(at(12)[2], 9);
-  EXPECT_EQ(last().rfind("節点12　z　座標設定を ", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("Node12 z coordinate set to ", 0), 0u) << last();
 }
 
 TEST_F(CoordVars, CurrentSystemFormsAndGlobalForms) {
@@ -94,7 +94,7 @@ TEST_F(CoordVars, CurrentSystemFormsAndGlobalForms) {
   EXPECT_FALSE(s.script.err_flag) << last();
   set("xxn(12)=1");
   EXPECT_TRUE(s.script.err_flag);
-  EXPECT_EQ(last(), "エラー　球座標など　利用できません");
+  EXPECT_EQ(last(), "Error: spherical coordinates and the like cannot be used");
   EXPECT_EQ(at(12)[0], 5);
 }
 

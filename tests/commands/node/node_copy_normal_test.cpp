@@ -68,7 +68,7 @@ TEST_F(SingleCopy, CoincidentCopiesStopAfterTheSecond) {
   put(3, 1, 0, 0);
   m2("nodecopy,-2,101,1,3,1,0,0,1");
   EXPECT_TRUE(s.script.err_flag);
-  EXPECT_EQ(last().rfind("ERROR ERROR 2 Nodes Exist on same place102 節点101", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("ERROR ERROR 2 Nodes Exist on same place102 Node101", 0), 0u) << last();
   EXPECT_GE(model::node_row(s.model, 101), 1);
   EXPECT_GE(model::node_row(s.model, 102), 1);
   EXPECT_EQ(model::node_row(s.model, 103), 0);
@@ -160,10 +160,10 @@ TEST_F(SingleCopy, SelectedNodesNeedAnOrder) {
   put(1, 0, 0, 0, true);
   put(2, 1, 0, 0, true);
   s2("nodecopy,-2,101,sall,,,0,0,1");
-  EXPECT_EQ(last(), "エラー　コピーする座標順　±x,y,z　節点番号順　±node　のいずれか、又は　最初のコピー元節点番号を入力して下さい");
+  EXPECT_EQ(last(), "Error: please give the copy order (±x,y,z), the node number order (±node) or the first source node number");
   s.script.err_flag = false;
   s2("nodecopy,-2,101,sall,2,2,0,0,1");
-  EXPECT_EQ(last(), "エラー 　入力④と⑤　最初のコピー元節点番号　2番目の節点番号が重複です");
+  EXPECT_EQ(last(), "Error: inputs 4 and 5, the first and the second source node numbers, are the same");
   s.script.err_flag = false;
   s2("nodecopy,-2,101,sall,2,,0,0,1");  // a chain from node 2
   ASSERT_FALSE(s.script.err_flag) << last();

@@ -147,7 +147,7 @@ TEST_F(SelCopy, Spherical) {
   clear_error();
   put(2, 0, 0, 0, true);
   copy("nodecopy,2,100,sall,,,5,m,m");
-  EXPECT_EQ(last(), "エラー　節点座標が、球座標中心と一致するので、処理できません。");
+  EXPECT_EQ(last(), "Error: the node lies on the centre of the spherical system and cannot be handled.");
   EXPECT_EQ(s.model.node_count, 4);
 }
 

@@ -142,7 +142,7 @@ TEST_F(RangeCopy, SphericalRadius) {
   EXPECT_NEAR(at(21)[1], 4 * 50 / 5.0, 1e-12);
   put(2, 0, 0, 0);
   copy("nodecopy,2,100,2,2,1,50,m,m");
-  EXPECT_EQ(last(), "エラー　節点座標が、球座標中心と一致するので、処理できません。");
+  EXPECT_EQ(last(), "Error: the node lies on the centre of the spherical system and cannot be handled.");
   EXPECT_EQ(s.model.node_count, 4);
 }
 

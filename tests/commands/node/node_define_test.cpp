@@ -59,7 +59,7 @@ TEST_F(NodeDefine, ANewRowStartsAtZero) {
   s.model.node_xyz[1] = {9, 9, 9, 9, 9, 9, 9};
   line("sph", Set_kyuu);
   line("node,4,1,2,3", Set_setten);
-  EXPECT_EQ(last(), "エラーエラー　球座標系は　サポートされておりません。");
+  EXPECT_EQ(last(), "Error Error spherical coordinate system is not supported.");
   EXPECT_EQ(s.model.node_count, 1);
   EXPECT_EQ(at(4), (std::array<double, 3>{0, 0, 0}));
 }

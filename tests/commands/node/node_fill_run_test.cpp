@@ -37,7 +37,7 @@ TEST_F(CopyFillRun, ShortestWayRoundThroughZero) {
 TEST_F(CopyFillRun, GradingCalculator) {
   EXPECT_EQ(run("挟み,10,20,-1\nend\n"), 0) << out.str() << err.str();
   const auto& l = s.script.process_list;
-  EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const std::string& t) { return t.rfind("(両側) n=10 a=1 b=1 ", 0) == 0; }));
+  EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const std::string& t) { return t.rfind("(Both sides) n=10 a=1 b=1 ", 0) == 0; }));
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(Fill, ChainFillAlongACorner) {
   for (int k = 0; k < 8; ++k)
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(at(101 + k)[static_cast<std::size_t>(c)], want[k][static_cast<std::size_t>(c)], 1e-12) << k;
   EXPECT_EQ(s.model.node_count, 11);
-  EXPECT_NE(last().find("最終節点番号=108 実際の補間数=6 "), std::string::npos) << last();
+  EXPECT_NE(last().find("Last node number=108 Actual interpolations=6 "), std::string::npos) << last();
 }
 
 TEST_F(Fill, ChainFillRatiosAndItsOwnNumbers) {
@@ -213,7 +213,7 @@ TEST_F(Fill, ChainFillRatiosAndItsOwnNumbers) {
   EXPECT_NEAR(x(101), 0, 1e-12);
   EXPECT_NEAR(x(102), 2, 1e-12);
   EXPECT_NEAR(x(103), 3, 1e-12);
-  EXPECT_EQ(last().rfind(" (4)節点群3～1", 0), 0u) << last();
+  EXPECT_EQ(last().rfind(" (4)Node chain 3 to 1", 0), 0u) << last();
   fill("nodefill,-1,-3,1,1,1");  // the chain's own numbers: re-spaced along the path
   EXPECT_NEAR(x(2), 1.5, 1e-12);
   put(5, 0, 0, 0);

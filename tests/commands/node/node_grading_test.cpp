@@ -88,7 +88,7 @@ TEST_F(Grading, RefusedInputsReturnTheirFallbackWithAnError) {
 TEST_F(Grading, TraceLinesOnlyWhileTheScriptWindowIsShown) {
   s.script.script_window_shown = true;
   hasamiuti_kata(s, 3, 2, 0, 1, 3);
-  EXPECT_EQ(last(), "片側_回数=0 R1,R2=2,2 総長=3 (N,Naka)=(2,0) (A,AM)=(1,1)");
+  EXPECT_EQ(last(), "One side_count=0 R1,R2=2,2 Total length=3 (N,Naka)=(2,0) (A,AM)=(1,1)");
   hasamiuti_ryou(s, 44, 10, 0, 1, 1, 20);
   EXPECT_EQ(messages().size(), 1u);  // two-sided traces stop at line 43
   hasamiuti_kata(s, 101, 2, 0, 1, 3);
@@ -97,12 +97,12 @@ TEST_F(Grading, TraceLinesOnlyWhileTheScriptWindowIsShown) {
 
 TEST_F(Grading, CalculatorReportsBothForms) {
   line("挟み,10,20,1", set_hasami);
-  EXPECT_EQ(last().rfind("(片側) n=10 a=1 b=1 距離(1,2,3)=(20,20,20)   比(R1)=(1.14691276628775)  幅(1,2)=(", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("(One side) n=10 a=1 b=1 Distance(1,2,3)=(20,20,20)   Ratio(R1)=(1.14691276628775)  Width(1,2)=(", 0), 0u) << last();
   line("挟み,10,20,-1", set_hasami);
-  EXPECT_EQ(last().rfind("(両側) n=10 a=1 b=1 距離(1,2,3)=(20,20,20)   比(R1,P1)=(1.35239502183237,1.35239502183237)", 0), 0u) << last();
-  EXPECT_NE(last().find(" 処理時間="), std::string::npos);
+  EXPECT_EQ(last().rfind("(Both sides) n=10 a=1 b=1 Distance(1,2,3)=(20,20,20)   Ratio(R1,P1)=(1.35239502183237,1.35239502183237)", 0), 0u) << last();
+  EXPECT_NE(last().find(" Time="), std::string::npos);
   line("挟み,10,20,0", set_hasami);  // no width: the smallest one
-  EXPECT_EQ(last().rfind("(片側) n=10 a=1E-8 b=0", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("(One side) n=10 a=1E-8 b=0", 0), 0u) << last();
   EXPECT_FALSE(s.script.err_flag);
 }
 

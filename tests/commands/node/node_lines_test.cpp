@@ -97,7 +97,7 @@ TEST_F(NodeArcCopy, EqualAnglesAroundTheCentre) {
   }
   EXPECT_EQ(at(1), (std::array<double, 3>{10, -1, 0}));
   EXPECT_EQ(s.model.node_count, 6);
-  EXPECT_EQ(last().rfind("選択点の幅そのまま、円弧コピー　　コピー先のＲ=20 TH1=", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("Arc copy of the selected points keeping their width  R of the copy=20 TH1=", 0), 0u) << last();
 }
 
 TEST_F(NodeArcCopy, WidthsStayAndNumbersGoToVariables) {
@@ -145,7 +145,7 @@ TEST_F(NodeArcCopy, RangeForm) {
   EXPECT_NEAR(at(11)[0], std::sqrt(399.0), 1e-9);
   EXPECT_NEAR(at(12)[0], 20, 1e-9);
   EXPECT_NEAR(at(13)[1], 1, 1e-9);
-  EXPECT_EQ(last().rfind("節点1～3を、幅そのままで、円弧コピー", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("Node1-3: arc copied keeping the width", 0), 0u) << last();
 }
 
 }  // namespace

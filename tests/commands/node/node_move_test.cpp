@@ -52,13 +52,13 @@ TEST_F(NodeMove, OneLineMovesEverySelectedNodeByItsExpressions) {
   EXPECT_EQ(at(1), (P{1, 0, 0}));
   EXPECT_EQ(at(3), (P{2, 2, 3}));
   EXPECT_EQ(at(2), (P{5, 5, 5}));  // not selected
-  EXPECT_EQ(last(), "選択節点を移動させました  xsel+1 , ysel , zsel sel");
+  EXPECT_EQ(last(), "Selected nodes moved  xsel+1 , ysel , zsel sel");
   EXPECT_EQ(s.script.func_use, 1);
 
   // Each family alone does the same.
   move("節点移動,xmot,ymot*2,zMOT-3");
   EXPECT_EQ(at(3), (P{2, 4, 0}));
-  EXPECT_EQ(last(), "選択節点を移動させました  xmot , ymot*2 , zMOT-3 mot");
+  EXPECT_EQ(last(), "Selected nodes moved  xmot , ymot*2 , zMOT-3 mot");
   move("節点移動,xori-2,yori,zori");
   EXPECT_EQ(at(3), (P{0, 4, 0}));
   EXPECT_FALSE(s.script.err_flag) << last();
@@ -81,12 +81,12 @@ TEST_F(NodeMove, PlainNumbersMoveEveryNodeToOnePointAndSetNoVariables) {
   EXPECT_EQ(at(3), (P{7, 8, 9}));
   EXPECT_EQ(s.script.hensuu_count, variables);
   EXPECT_EQ(s.script.func_use, 0);
-  EXPECT_EQ(last(), "選択節点を移動させました  7 , 8 , 9");
+  EXPECT_EQ(last(), "Selected nodes moved  7 , 8 , 9");
 }
 
 TEST_F(NodeMove, RefusalsOfTheCommandLine) {
   move("節点移動,1,2");
-  EXPECT_EQ(last(), "エラー　start　を入力して下さい");
+  EXPECT_EQ(last(), "Error: please give start");
   unmoved();
   for (auto& f : s.model.node_flag) f[2] = false;
   for (const char* line : {"節点移動,1,2,3", "節点移動,start"}) {

@@ -38,7 +38,7 @@ TEST_F(Symmetric, AnEmptyRangeStopsUnlessItemSevenLetsItPass) {
   put(1, 1, 0, 0);
   line("symmcopy,20,30,100,0", Set_Node_SymCopy);
   EXPECT_TRUE(s.script.err_flag);
-  EXPECT_EQ(last(), "エラー　コピー元、節点20～30が存在しません。 入力7番目が-1なら、コピーせず処理を飛ばします");
+  EXPECT_EQ(last(), "Error Error node 20 to 30 does not exist. With -1 as the 7th input the copy is skipped");
   s.script.err_flag = false;
   line("symmcopy,20,30,100,0,,,-1", Set_Node_SymCopy);
   EXPECT_FALSE(s.script.err_flag) << last();
@@ -90,7 +90,7 @@ TEST_F(Symmetric, Refusals) {
       {"symmcopy,1,-2,10,0", "ERROR Value of the 1 st 2nd  Input is wrong "},
       {"symmcopy,-1,2,10,0", "ERROR Value of 1st 2nd  Input is wrong "},
       {"symmcopy,1,2,-5,0", "Error Error   Node Number must be greater than 1"},
-      {"symmcopy,2,1,998,0", "エラー　節点番号上限 1000 を超えました"},
+      {"symmcopy,2,1,998,0", "Error Node Number Excced limitation 1000"},
   };
   for (const auto& c : cases) {
     s.script.err_flag = false;
@@ -107,7 +107,7 @@ TEST_F(Symmetric, TheNodeCountStopsBeforeTheCapacity) {
   for (int n = 1; n <= 30; ++n) put(n, n, 0, 0);
   line("symmcopy,1,30,100,0", Set_Node_SymCopy);
   EXPECT_TRUE(s.script.err_flag);
-  EXPECT_EQ(last(), "エラー　節点数が60を超えています。");
+  EXPECT_EQ(last(), "Error Total Number of nodes exceed limitation 60");
   EXPECT_EQ(s.model.node_count, 30);
 }
 

@@ -179,7 +179,7 @@ TEST_F(ArraySelection, NearestValuesAndOutsideIn) {
   for (int k = 0; k < 4; ++k) s.script.arr_value(1, k + 1) = w[k];
   ASSERT_TRUE(cmd("配列設定,a[-nsel],x,4,near")) << last();
   EXPECT_EQ(xs(), (std::vector<double>{0, 1, 2.2, 3, 4, 5, 6, 7, 7.7, 9, 10}));
-  EXPECT_EQ(last(), "設定された節点数=4 節点リスト 1 3 9 11  処理回数=1");
+  EXPECT_EQ(last(), "Nodes set=4 Node list 1 3 9 11 Passes=1");
   // Counts the array cannot hold, and axes that name nothing.
   EXPECT_FALSE(cmd("配列設定,a[-nsel],x,11,near"));
   EXPECT_EQ(last(), "ERROR ARRAY a number of values 11 must be 1 to 10");
@@ -195,7 +195,7 @@ TEST_F(ArraySelection, NearestValuesAndOutsideIn) {
   EXPECT_EQ(xs()[2], 2.2);
   EXPECT_EQ(xs()[3], 3.5);
   EXPECT_EQ(xs()[4], 4);
-  EXPECT_EQ(last().rfind("設定された節点数=3　座標値逆順に格納　", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("Nodes set=3　stored in reverse coordinate order ", 0), 0u) << last();
 }
 
 TEST_F(ArraySelection, SmoothingSpacesTheNodesBetweenTheMatchedOnes) {
@@ -206,7 +206,7 @@ TEST_F(ArraySelection, SmoothingSpacesTheNodesBetweenTheMatchedOnes) {
   ASSERT_TRUE(cmd("配列設定,a[-nsel],x,2,near,1")) << last();
   const std::vector<double> x = xs();
   for (int r = 0; r < 11; ++r) EXPECT_NEAR(x[static_cast<std::size_t>(r)], r, 1e-12) << r;
-  EXPECT_EQ(last(), "設定された節点数=2 節点リスト 1 11  処理回数=1 スムージング11");
+  EXPECT_EQ(last(), "Nodes set=2 Node list 1 11 Passes=1 Smoothing11");
 }
 
 }  // namespace

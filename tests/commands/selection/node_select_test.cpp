@@ -221,7 +221,7 @@ TEST_F(NodeSelect, NodesAlongALine) {
   nsel("d,nline,1,3,0.001");
   EXPECT_EQ(selected(), (std::set<int>{2, 4, 6}));
   nsel("n,line,1,1,1,1,1,1");
-  EXPECT_EQ(last(), "エラー　２節点の座標 が一致しています");
+  EXPECT_EQ(last(), "Error: the two nodes have the same coordinates");
   EXPECT_EQ(selected(), (std::set<int>{2, 4, 6}));
 }
 
