@@ -144,7 +144,7 @@ const MenuCaption kMenuCaptions[] = {
     {"mac_num", "settei", u" 起動スクリプト登録削除"},
     {"TS_jikkou", "settei", u" 登録スクリプト実行"},
     {"scrip_set", "settei", u" 初期設定　(言語設定等)"},
-    {"scrip_sets", "settei", u" 初期設定　(言語設定等)"},
+    {"scrip_sets", "scrip_set", u" 初期設定　(言語設定等)"},
     {"gokan", "settei", u" 互換レベル"},
     {"gokan_0", "gokan", u" 互換レベル_0"},
     {"gokan_1", "gokan", u" 互換レベル_1"},

@@ -88,11 +88,6 @@ void StartupWindows::connect_window_menus() {
     s_.app.form.post_window_shown = true;
   });
   on("h_bound", [this] { static_cast<TForm10&>(window("Form10")).h_boundClick(); });
-  // The initial-settings item opens the init file in the main window's editor panel.
-  on("scrip_set", [this] {
-    app::scrip_setsClick(s_);
-    form1_->panels().sync();
-  });
 }
 
 void StartupWindows::mirror_windows() {
@@ -109,7 +104,6 @@ void StartupWindows::mirror_windows() {
   check(menu_item("h_bound"), s_.app.bound_menu_checked);
   check(menu_item("h_Graph"), s_.graph.menu_checked);
   if (QAction* a = menu_item("h_bound")) a->setVisible(s_.view_panel.marks.bound_item_shown);
-  check(menu_item("scrip_set"), s_.app.scrip_sets);
 }
 
 }  // namespace kv::ui

@@ -118,7 +118,7 @@ TEST_F(WindowMenus, ItemsOpenTheirWindows) {
       {"P_Pre", "Form7", "", true},                 {"P_Prem", "Form18", "Panel1", true},
       {"h_bound", "Form10", "StringGrid3", true},   {"V_info", "Form13", "Script_Num", true},
       {"pane_6", "Form4", "v_bangou", false},       {"shoumen_v", "Form7", "", false},
-      {"scrip_set", "", "e_panel", true},
+      {"scrip_sets", "", "e_panel", true},
   };
   for (const auto& c : cases) {
     QAction* a = w->menu_item(c.item);
