@@ -180,7 +180,7 @@ double Reader::length_only() {
       }
     }
   } catch (const BadLine& bad) {
-    s_.ui.notice(platform::worded(s_.app.eng_mode, "%1 行=%2", {std::string(kFaulty), std::to_string(bad.line)}));
+    s_.ui.notice(platform::worded(s_.app.eng_mode, "%1 行=%2", {platform::in_language(s_.app.eng_mode, kFaulty), std::to_string(bad.line)}));
     return 0;
   }
   return length;
@@ -213,7 +213,7 @@ void Reader::full() {
     b_.flag_at(1) = 0;
     p_.rjvetch_caption = "&データ " + name_ + " 読込未完了×";
     p_.rv_vn.text = name_ + "  ×";
-    s_.ui.notice(platform::worded(s_.app.eng_mode, "%1 行=%2", {std::string(kFaulty), std::to_string(bad.line)}));
+    s_.ui.notice(platform::worded(s_.app.eng_mode, "%1 行=%2", {platform::in_language(s_.app.eng_mode, kFaulty), std::to_string(bad.line)}));
     how = accepted_ > 0 ? Stop::Quads : Stop::Before;
   }
   end_steps(how);
@@ -425,7 +425,7 @@ bool Reader::section() {
   std::string_view line = next();
   const int cl = n();
   if (line.size() < 26 || line[15] < '0' || line[15] > '9' || line[25] < '0' || line[25] > '9') {
-    s_.ui.notice(kFaulty);
+    s_.ui.notice(platform::in_language(s_.app.eng_mode, kFaulty));
     b_.flag_at(1) = 0;
     return false;
   }

@@ -113,7 +113,7 @@ void Set_nout(Session& s, int i) {
   const std::string a3 = model::lower_copy(tok[3]);
   auto& p = o.nout_fmt[static_cast<std::size_t>(k)];
   p = {};
-  std::string m = "節点座標を出力します。 　　　";
+  std::string m = platform::in_language(s.app.eng_mode, "節点座標を出力します。 　　　");
   auto elf_check = [&](int kind) {
     // Every element with a selected node among its first n slots must have n = 8 (solid) or 4 (shell).
     const model::ModelStore& ms = s.model;
@@ -136,7 +136,7 @@ void Set_nout(Session& s, int i) {
   if (a1 == "mgr1" || a1 == "mgr2") {
     const int kind = a1 == "mgr1" ? 1 : 2;
     p = {"", kind == 1 ? "MGR1  " : "MGR2  ", "     0  ", "  ", "  ", ""};
-    m = "ELF 形式で、節点を出力します。 　　出力節点数= " + S_s;
+    m = platform::worded(s.app.eng_mode, "ELF 形式で、節点を出力します。 　　出力節点数= %1", {S_s});
     if (!elf_check(kind)) {
       Write_Message(s, i,
                     platform::in_language(s.app.eng_mode, kind == 1 ? "エラー、節点は、ソリッド要素に属している必要があります"

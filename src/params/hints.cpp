@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/grids.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
@@ -160,7 +161,9 @@ void Set_Combo_zu(Session& s, int i) {
   if (!L) {
     const bool named = script::jtarget_j(s, tok[1], 0) >= 1;
     const std::string head = "エラー　パラメータ変更設定が、実施されていません　";
-    return script::Write_Message(s, i, head + (named ? "Parameter setting has completed" : "Setting of Parameter has not finished yet."),
+    return script::Write_Message(s, i,
+                                 platform::in_language(true, head) +
+                                     (named ? "Parameter setting has completed" : "Setting of Parameter has not finished yet."),
                          head + (named ? "パラメータ設定実施済" : "パラメータ設定が、実施されていません"));
   }
   // 6. Store; a second setting of the cell in the run is starred.

@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
@@ -69,13 +70,14 @@ double parameter_change_value(Session& s, int i) {
     return kMissing;
   const std::string& name = st.jyousuu_name[static_cast<std::size_t>(k)];
   double v = st.jyousuu_flag[static_cast<std::size_t>(k)] ? 1.0 : 0.0;
-  std::string d = "（パラメータ" + name + " 変更検知で決定  変更時=1 それ以外=0)  ";
+  const bool en = s.app.eng_mode;
+  std::string d = platform::worded(en, "（パラメータ%1 変更検知で決定  変更時=1 それ以外=0)  ", {name});
   const std::string& i4 = item(st, 4);
   if (begins(i4, "kido")) {
-    d = "（パラメータ" + name + " 変更時　起動検知　又は　初回起動時　は　1 それ以外=0)  ";
+    d = platform::worded(en, "（パラメータ%1 変更時　起動検知　又は　初回起動時　は　1 それ以外=0)  ", {name});
     if (i4.size() > 6 && model::bufcheck_buf(i4, "only")) {
       v = 0.0;
-      d = "（パラメータ" + name + " 起動検知で決定  初回起動時=1 それ以外=0)  ";
+      d = platform::worded(en, "（パラメータ%1 起動検知で決定  初回起動時=1 それ以外=0)  ", {name});
     }
     if (st.startup_running) v = 1.0;
   }

@@ -99,6 +99,9 @@ struct Context {
   FirstForm form = FirstForm::General;
   Line l1;
   std::string d;        // the description
+  bool en() const { return s.app.eng_mode; }
+  // A piece of the description in the language of the messages.
+  std::string w(std::string_view ja) const { return platform::in_language(en(), ja); }
 
   double eval(std::string_view t) { return Buf_To_Float(s, i, t); }
   double eval(int k) { return eval(item(st, k)); }
@@ -139,7 +142,7 @@ bool first_line(Context& c) {
     const double number = c.eval(5);
     const bool angle = is_keyword(st, 3, "na") || c.n.starts_with("koutem") || c.n.starts_with("kowte");
     c.l1.s = slope_of(number, angle);
-    c.d += "　直線（節点）" + std::to_string(nn) + " 傾斜" + num(number) + (angle ? "（角度）" : "");
+    c.d += c.w("　直線（節点）") + std::to_string(nn) + c.w(" 傾斜") + num(number) + (angle ? c.w("（角度）") : "");
     return true;
   }
   if (begins(i3, "node")) {
@@ -153,7 +156,7 @@ bool first_line(Context& c) {
     // Equal abscissae: the point moves a little so that the slope stays finite.
     if (x2 == c.l1.x) c.l1.x += kNudge;
     c.l1.s = slope_between(c.l1.x, c.l1.y, x2, y2);
-    c.d = "直線" + std::to_string(n1) + "-" + std::to_string(n2);
+    c.d = c.w("直線") + std::to_string(n1) + "-" + std::to_string(n2);
     if (is_keyword(st, 3, "noden")) {
       c.l1.chain = true, c.l1.n1 = n1, c.l1.n2 = n2;
       c.d += " Renzoku";
@@ -164,7 +167,7 @@ bool first_line(Context& c) {
   c.l1.y = c.eval(4);
   const double number = c.eval(5);
   c.l1.s = slope_of(number, c.angle_mode);
-  c.d = "直線(" + num(c.l1.x) + "," + num(c.l1.y) + ") 傾斜" + num(number) + (c.angle_mode ? "（角度）" : "");
+  c.d = c.w("直線(") + num(c.l1.x) + "," + num(c.l1.y) + c.w(") 傾斜") + num(number) + (c.angle_mode ? c.w("（角度）") : "");
   return true;
 }
 
@@ -180,7 +183,7 @@ double perpendicular_foot(Context& c) {
   } else {
     centre = {c.eval(6), c.eval(7)};
   }
-  c.d += "   円弧中心(X,Y)=(" + num(centre.x) + "," + num(centre.y) + ")";
+  c.d += c.w("   円弧中心(X,Y)=(") + num(centre.x) + "," + num(centre.y) + ")";
   const Line& l = c.l1;
   // Vertical distance from the line; across a vertical line, horizontal.
   const double off = steep(l.s) ? centre.x - l.x : (centre.x - l.x) * l.s + l.y - centre.y;
@@ -193,10 +196,10 @@ double perpendicular_foot(Context& c) {
   double v;
   if (is_keyword(st, 8, "kyori") || is_keyword(st, 8, "hankei")) {
     v = std::hypot(f.x - centre.x, f.y - centre.y);
-    c.d += "直線との距離(半径)=" + fixed(v, 9);
+    c.d += c.w("直線との距離(半径)=") + fixed(v, 9);
   } else {
     v = c.last == 'x' ? f.x : f.y;
-    c.d += " 接線との接点" + std::string(1, c.last) + "値=" + num(v);
+    c.d += " " + platform::worded(c.en(), "接線との接点%1値=%2", {std::string(1, c.last), num(v)});
   }
   return c.done(v);
 }
@@ -211,7 +214,7 @@ double two_lines(Context& c) {
 
   if (begins(w6, "y=") && c.last == 'x') {
     const double y2 = c.eval(std::string_view(i6).substr(2));
-    c.d += "  2つ目の直線-y=" + fixed(y2, 8);
+    c.d += c.w("  2つ目の直線-y=") + fixed(y2, 8);
     if (l1.s == 0) {
       Write_Message(c.s, c.i, platform::in_language(c.s.app.eng_mode, "エラー　傾き０では計算できません"));
       return kMissing;
@@ -221,7 +224,7 @@ double two_lines(Context& c) {
   }
   if (begins(w6, "x=") && c.last == 'y') {
     const double x2 = c.eval(std::string_view(i6).substr(2));
-    c.d += " 2つ目の直線-x=" + fixed(x2, 8);
+    c.d += c.w(" 2つ目の直線-x=") + fixed(x2, 8);
     // Two vertical lines never meet.
     if (steep(l1.s)) {
       say(c.s, c.i, "Error Lines are Same Decline Ratio", "エラー　２直線同一傾斜です");
@@ -245,7 +248,7 @@ double two_lines(Context& c) {
     const double number = c.eval(8);
     const bool angle = w6 == "na" || c.n.starts_with("koutem") || c.n.starts_with("kowte");
     l2.s = slope_of(number, angle);
-    c.d += " 直線(" + num(l2.x) + "," + num(l2.y) + ") 傾斜" + num(number) + (angle ? "（角度）" : "");
+    c.d += c.w(" 直線(") + num(l2.x) + "," + num(l2.y) + c.w(") 傾斜") + num(number) + (angle ? c.w("（角度）") : "");
   } else if (begins(w6, "node")) {
     const int n3 = clamped_node(m, c.eval_int(7));
     const int n4 = clamped_node(m, c.eval_int(8));
@@ -260,7 +263,7 @@ double two_lines(Context& c) {
       return kMissing;
     }
     l2.s = slope_between(l2.x, l2.y, x4, y4);
-    c.d += " 直線" + std::to_string(n3) + "-" + std::to_string(n4);
+    c.d += c.w(" 直線") + std::to_string(n3) + "-" + std::to_string(n4);
     if (w6 == "noden") {
       l2.chain = true, l2.n1 = n3, l2.n2 = n4;
       c.d += " Renzoku";
@@ -270,7 +273,7 @@ double two_lines(Context& c) {
     l2.y = c.eval(7);
     const double number = c.eval(8);
     l2.s = slope_of(number, c.angle_mode);
-    c.d += " 直線(" + num(l2.x) + "," + num(l2.y) + ") 傾斜" + num(number) + (c.angle_mode ? "（角度）" : "");
+    c.d += c.w(" 直線(") + num(l2.x) + "," + num(l2.y) + c.w(") 傾斜") + num(number) + (c.angle_mode ? c.w("（角度）") : "");
   }
 
   // A chain of nodes meets the other line, which is straight.
@@ -292,7 +295,7 @@ double two_lines(Context& c) {
   const bool ends_f = !i11.empty() && (i11.back() == 'f' || i11.back() == 'F');
   const bool one_side = signed_text(i9) || signed_text(i10) || d1 < 0 || d2 < 0 ||
                         std::fabs(d1) + std::fabs(d2) == 0 || (d1 * d2 != 0 && ends_f);
-  c.d += one_side ? "+-認識あり" : "+-認識なし";
+  c.d += c.w(one_side ? "+-認識あり" : "+-認識なし");
 
   Point ref{(l1.x + l2.x) / 2, (l1.y + l2.y) / 2};
   if (i11 == "1") ref = {l1.x, l1.y};
@@ -329,13 +332,13 @@ double two_lines(Context& c) {
     if (begins(i10, "cen") && begins(i11, "cen")) {
       const Point f = foot(l1, best);
       v = c.last == 'x' ? f.x : f.y;
-      c.d += " 交点" + letter + "=" + fixed(v, 9) + " 交点" + letter + "=" + fixed(v, 9) + c.plane;
+      c.d += c.w(" 交点") + letter + "=" + fixed(v, 9) + c.w(" 交点") + letter + "=" + fixed(v, 9) + c.plane;
     } else {
       c.d += " Rcenter_" + letter + "=" + fixed(v, 9);
     }
     return c.done(v);
   }
-  c.d += " 交点" + letter + "=" + fixed(v, 9) + c.plane;
+  c.d += c.w(" 交点") + letter + "=" + fixed(v, 9) + c.plane;
   return c.done(v);
 }
 
@@ -362,14 +365,14 @@ double line_and_circle(Context& c) {
     centre = {c.eval(6), c.eval(7)};
   }
   const double r = c.eval(8);
-  const std::string circle = num(centre.x) + "," + num(centre.y) + " 半径=" + num(r);
-  c.d += "  2つ目 円弧-" + circle;
+  const std::string circle = num(centre.x) + "," + num(centre.y) + c.w(" 半径=") + num(r);
+  c.d += c.w("  2つ目 円弧-") + circle;
 
   if (c.form == FirstForm::Vertical) {
-    c.d = " 1つ目 直線- x=" + num(l.x) + " 2つ目 円弧中心=" + circle;
+    c.d = c.w(" 1つ目 直線- x=") + num(l.x) + c.w(" 2つ目 円弧中心=") + circle;
     const double D = r * r - (centre.x - l.x) * (centre.x - l.x);
     if (D < 0) {
-      c.d = "エラー　円に交差しません";
+      c.d = c.w("エラー　円に交差しません");
       return c.done(D);
     }
     const int pick = c.last == 'y' ? chooser_item(st, "yma", "ymi") : 0;
@@ -380,10 +383,10 @@ double line_and_circle(Context& c) {
     return c.done(centre.y + pick * std::sqrt(D));
   }
   if (c.form == FirstForm::Horizontal) {
-    c.d = " 1つ目 直線- y=" + num(l.y) + " 2つ目 円弧-" + circle;
+    c.d = c.w(" 1つ目 直線- y=") + num(l.y) + c.w(" 2つ目 円弧-") + circle;
     const double D = r * r - (centre.y - l.y) * (centre.y - l.y);
     if (D < 0) {
-      c.d = "エラー　円に交差しません";
+      c.d = c.w("エラー　円に交差しません");
       return c.done(kMissing);
     }
     const int pick = c.last == 'x' ? chooser_item(st, "xma", "xmi") : 0;
@@ -428,7 +431,7 @@ double line_and_circle(Context& c) {
           first_root = true;
       }
     }
-    c.d = "円弧までの距離 " + c.d;
+    c.d = c.w("円弧までの距離 ") + c.d;
     return c.done(first_root ? std::hypot(X1 - l.x, Y1 - l.y) : std::hypot(X2 - l.x, Y2 - l.y));
   }
 
@@ -459,7 +462,7 @@ double line_and_circle(Context& c) {
     else if (c.n == "kouten_rypp") v = std::max(Y1, Y2), head = "Yが大きい方の　交点Y値 ";
     else if (c.n == "kouten_rymm") v = std::min(Y1, Y2), head = "Yが小さい方の　交点Y値 ";
   }
-  c.d = std::string(head) + c.d;
+  c.d = c.w(head) + c.d;
   return c.done(v);
 }
 

@@ -226,8 +226,8 @@ double coord_difference_value(Session& s, int i) {
 double distance_selection_value(Session& s, int i) {
   const int r = s.dispatch.handlers.selection.set_nsel_nkyori(s, i);
   const double v = std::fabs(static_cast<double>(r));
-  std::string d = "（節点において　距離で設定)  " + num(v);
-  if (r < 0) d += " 起点からショートカット距離";
+  std::string d = platform::worded(s.app.eng_mode, "（節点において　距離で設定)  %1", {num(v)});
+  if (r < 0) d += platform::in_language(s.app.eng_mode, " 起点からショートカット距離");
   finish_builtin(s, "", v, d);
   return v;
 }
@@ -283,6 +283,7 @@ double define_atai_e(Session& s, int i) {
 }
 
 double nearest_value(Session& s, int i) {
+  auto word = [&s](std::string_view ja) { return platform::in_language(s.app.eng_mode, ja); };
   ScriptState& st = s.script;
   const std::string n = lowered(item(st, 2));
   const char last = last_char(n);
@@ -359,10 +360,10 @@ double nearest_value(Session& s, int i) {
   std::string d;
   if (last == 'x' || last == 'y' || last == 'z') {
     const std::string k8 = lowered(item(st, 8));
-    if (k8 == "p") code += 1000, d += "(座標値(を含む)よりも大きい範囲から選択)";
-    else if (k8 == "m") code += 2000, d += "(座標値(を含む)よりも小さい範囲から選択)";
-    else if (k8 == "pp") code += 3000, d += "(座標値(を除く)よりも大きい範囲から選択)";
-    else if (k8 == "mm") code += 4000, d += "(座標値(を除く)よりも小さい範囲から選択)";
+    if (k8 == "p") code += 1000, d += word("(座標値(を含む)よりも大きい範囲から選択)");
+    else if (k8 == "m") code += 2000, d += word("(座標値(を含む)よりも小さい範囲から選択)");
+    else if (k8 == "pp") code += 3000, d += word("(座標値(を除く)よりも大きい範囲から選択)");
+    else if (k8 == "mm") code += 4000, d += word("(座標値(を除く)よりも小さい範囲から選択)");
   }
 
   // A search that reported an error has no node to label.
@@ -373,7 +374,7 @@ double nearest_value(Session& s, int i) {
   } else {
     v = s.dispatch.handlers.selection.setten_sel_near(s, i, code, 100000 + a, rank, x, y, z);
     static constexpr const char* kAxisText[] = {"", "Ｘ座標値とする　", "Ｙ座標値とする　", "Ｚ座標値とする　"};
-    d += kAxisText[a];
+    d += word(kAxisText[a]);
   }
   if (st.err_flag && !had_error) return kMissing;
 
@@ -381,20 +382,20 @@ double nearest_value(Session& s, int i) {
   const int label_node = Roundoff(v);
   if (move == 1 || move == 7 || move == 10 || move == -1) {
     switch (c % 10) {
-      case 1: d = "X座標を移動"; break;
-      case 2: d = "Y座標を移動"; break;
-      case 3: d = "Z座標を移動"; break;
-      case 4: d = "X～Z座標を移動"; break;
+      case 1: d = word("X座標を移動"); break;
+      case 2: d = word("Y座標を移動"); break;
+      case 3: d = word("Z座標を移動"); break;
+      case 4: d = word("X～Z座標を移動"); break;
       default: break;
     }
     if (move == 10 || move == -1)
-      d += " 合計" + ntext(s.sel.sel_rec.moved_nodes) + "点を移動　（許容値で判定）";
+      d += " " + platform::worded(s.app.eng_mode, "合計%1点を移動　（許容値で判定）", {ntext(s.sel.sel_rec.moved_nodes)});
     else
-      d += "（ 近い点一点）";
+      d += word("（ 近い点一点）");
     if (a == 0) s.dispatch.handlers.node.set_node_string(s, i, label_node, 2, item(st, 1));
   } else {
     if (a == 0) s.dispatch.handlers.node.set_node_string(s, i, label_node, 3, item(st, 1));
-    d += "　座標移動なし";
+    d += word("　座標移動なし");
   }
 
   auto coord = [](std::string& t, double value) { model::append_henkan_xxx_keta_e2(t, value, 8, 1); };
@@ -404,24 +405,24 @@ double nearest_value(Session& s, int i) {
     case 101: case 102: case 103: case 111: case 112: case 113: {
       static constexpr const char* kHeads[] = {"全体で X座標(", "全体で y座標(", "全体で z座標(",
                                                "選択域でX座標(", "選択域でy座標(", "選択域でz座標("};
-      head = kHeads[(c / 10 == 11 ? 3 : 0) + c % 10 - 1];
+      head = word(kHeads[(c / 10 == 11 ? 3 : 0) + c % 10 - 1]);
       coord(head, pt[c % 10]);
-      head += ")　に一番近い節点の ";
+      head += word(")　に一番近い節点の ");
       break;
     }
     case 104: case 114:
-      head = c == 104 ? "全体で  座標(" : "選択域で 座標(";
+      head = word(c == 104 ? "全体で  座標(" : "選択域で 座標(");
       coord(head, x);
       head += ",";
       coord(head, y);
       head += ",";
       coord(head, z);
-      head += c == 104 ? ")　に一番近い節点の " : ")　に一番近い節点を ";
+      head += word(c == 104 ? ")　に一番近い節点の " : ")　に一番近い節点を ");
       break;
     default:
       break;
   }
-  d = head + d + "　順番=" + ntext(rank);
+  d = head + d + word("　順番=") + ntext(rank);
   finish_builtin(s, "", v, d);
   return v;
 }

@@ -197,8 +197,10 @@ double quadratic_value(Session& s, int i) {
   const double c = Buf_To_Float(s, i, item(st, 5));
   const bool smaller = lowered(item(st, 2)) == "quadm";
   const double v = smaller ? Eqa2am(a, b, c) : Eqa2ap(a, b, c);
-  const std::string d = std::string(smaller ? "（次の方程式の解（小さい方）を変数化します " : "（次の方程式の解（大きい方）を変数化します ") +
-                        num(a) + "*x*x　" + num(b) + "　*x" + num(c) + "=0";
+  const std::string d = platform::worded(s.app.eng_mode,
+                                         smaller ? "（次の方程式の解（小さい方）を変数化します %1*x*x　%2　*x%3=0"
+                                                 : "（次の方程式の解（大きい方）を変数化します %1*x*x　%2　*x%3=0",
+                                         {num(a), num(b), num(c)});
   finish_builtin(s, "", v, d);
   return v;
 }

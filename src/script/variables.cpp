@@ -309,14 +309,14 @@ void Set_hensuu_zah1(Session& s, int i, int n) {
 
 void Set_hensuu_zah2(Session& s, int i, int n) {
   static constexpr const char* names[3] = {"xmot", "ymot", "zmot"};
-  std::string t = "エラー 変数設定数が多すぎます Max=" + std::to_string(s.script.script_limit[1]) + "xmot";
-  set_node_family(s, i, n, names, t, t);
+  const std::string t = "エラー 変数設定数が多すぎます Max=" + std::to_string(s.script.script_limit[1]) + "xmot";
+  set_node_family(s, i, n, names, platform::worded(true, "エラー 変数設定数が多すぎます Max=%1", {std::to_string(s.script.script_limit[1]) + "xmot"}), t);
 }
 
 void Set_hensuu_zah3(Session& s, int i, int n) {
   static constexpr const char* names[3] = {"xori", "yori", "zori"};
-  std::string t = "エラー 変数設定数が多すぎます Max=" + std::to_string(s.script.script_limit[1]) + "xori";
-  set_node_family(s, i, n, names, t, t);
+  const std::string t = "エラー 変数設定数が多すぎます Max=" + std::to_string(s.script.script_limit[1]) + "xori";
+  set_node_family(s, i, n, names, platform::worded(true, "エラー 変数設定数が多すぎます Max=%1", {std::to_string(s.script.script_limit[1]) + "xori"}), t);
 }
 
 }  // namespace kv::script

@@ -7,6 +7,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "solver/solver_files.h"
@@ -114,9 +115,10 @@ bool KTDir_check(const Session& s, std::string_view buf) {
 }
 
 std::string KTDir_check_B(Session& s, const std::string& batch) {
-  std::string message = "バッチファイル " + batch + " が存在しません";
+  const bool en = s.app.eng_mode;
+  std::string message = platform::worded(en, "バッチファイル %1 が存在しません", {batch});
   if (file_exists(s, batch)) {
-    message = "バッチファイル " + batch + " が不適切です。 dir Result_file > " + marker_path(s) + " が処理の最後に必用";
+    message = platform::worded(en, "バッチファイル %1 が不適切です。 dir Result_file > %2 が処理の最後に必用", {batch, marker_path(s)});
     const std::vector<std::string> lines = read_lines(s, batch);
     // Line 1 is never the marker line; the batch file is UTF-8.
     for (std::size_t n = 1; n < lines.size(); ++n)

@@ -88,7 +88,7 @@ std::vector<std::string> top_args(const std::string& a) {
 }
 
 bool names_language(const std::string& condition) {
-  static const std::regex words(R"(\b(en|eng|english|is_english)\b|eng_mode|english)");
+  static const std::regex words(R"(\b(en|eng|english|is_english|jp)\b|eng_mode|english)");
   static const std::regex flag(R"(^\s*[!(]*\s*(e|E|en|eng)\s*\)*\s*$)");
   return std::regex_search(condition, words) || std::regex_match(condition, flag);
 }
@@ -117,7 +117,7 @@ bool english_argument(const std::string& a) {
 
 // The Japanese literals of one argument that no language branch or wording
 // call covers.
-std::vector<std::string> bare_japanese(const std::string& a) {
+std::vector<std::string> bare_japanese(const std::string& a, std::vector<std::string>* names = nullptr) {
   struct Frame {
     std::size_t since = 0;
     bool guard = false, branch = false, outer = false;
@@ -139,6 +139,16 @@ std::vector<std::string> bare_japanese(const std::string& a) {
       k = e;
     } else if (c == '\'') {
       k = literal_end(a, k);
+    } else if (ident(c) && !std::isdigit(static_cast<unsigned char>(c)) && (k == 0 || !ident(a[k - 1]))) {
+      // A plain variable: no member, no qualified name, no call or index.
+      std::size_t e = k;
+      while (e < a.size() && ident(a[e])) ++e;
+      std::size_t n = e;
+      while (n < a.size() && a[n] == ' ') ++n;
+      const bool member = k > 0 && (a[k - 1] == '.' || a[k - 1] == '>' || a[k - 1] == ':');
+      const bool applied = n < a.size() && (a[n] == '(' || a[n] == '[' || a[n] == ':' || a[n] == '.' || a[n] == '-');
+      if (names && !member && !applied && !guarded()) names->push_back(a.substr(k, e - k));
+      k = e - 1;
     } else if (c == '(' || c == '[' || c == '{') {
       std::size_t b = k;
       while (b > 0 && a[b - 1] == ' ') --b;
@@ -173,6 +183,35 @@ bool under_language_if(const std::string& t, std::size_t at) {
   return !last.empty() && names_language(last);
 }
 
+// The first Japanese literal that a variable takes, with no language branch
+// over it, between the start of the function and the call at `at`.
+std::string japanese_assigned(const std::string& t, std::size_t at, const std::string& var, std::string* assignment) {
+  std::size_t from = t.rfind("\n}", at);
+  from = from == std::string::npos ? 0 : from;
+  const std::string body = t.substr(from, at - from);
+  const std::regex set("\\b" + var + R"(\s*\+?=(?!=))");
+  for (std::sregex_iterator it(body.begin(), body.end(), set), end; it != end; ++it) {
+    const std::size_t rhs = static_cast<std::size_t>(it->position(0) + it->length(0));
+    // The value ends at the semicolon, or at a comma that declares the next name.
+    std::size_t stop = rhs;
+    for (int depth = 0; stop < body.size() && body[stop] != ';' && !(body[stop] == ',' && depth == 0);) {
+      const char c = body[stop];
+      if (c == '"' || c == '\'') {
+        stop = literal_end(body, stop) + 1;
+        continue;
+      }
+      if (c == '(' || c == '[' || c == '{') ++depth;
+      else if (c == ')' || c == ']' || c == '}') --depth;
+      ++stop;
+    }
+    const auto bare = bare_japanese(body.substr(rhs, stop - rhs));
+    if (bare.empty() || under_language_if(t, from + static_cast<std::size_t>(it->position(0)))) continue;
+    *assignment = body.substr(static_cast<std::size_t>(it->position(0)), stop - static_cast<std::size_t>(it->position(0)));
+    return bare.front();
+  }
+  return {};
+}
+
 struct Finding {
   int line;
   std::string call;  // the call's name and arguments
@@ -203,11 +242,18 @@ std::vector<Finding> japanese_only_messages(const std::string& source, int* call
     if (!under_language_if(t, k)) {
       const auto parts = top_args(args);
       for (std::size_t a = 0; a < parts.size(); ++a) {
-        const auto bare = bare_japanese(parts[a]);
+        std::vector<std::string> names;
+        auto bare = bare_japanese(parts[a], &names);
+        // A text put together before the call counts as written in it.
+        std::string assignment;
+        for (std::size_t v = 0; bare.empty() && v < names.size(); ++v) {
+          std::string lit = japanese_assigned(t, k, names[v], &assignment);
+          if (!lit.empty()) bare.push_back(lit);
+        }
         if (bare.empty()) continue;
         if ((a > 0 && english_argument(parts[a - 1])) || (a + 1 < parts.size() && english_argument(parts[a + 1]))) continue;
-        out.push_back({static_cast<int>(std::count(t.begin(), t.begin() + static_cast<long>(k), '\n')) + 1, name + "(" + args + ")",
-                       bare.front()});
+        out.push_back({static_cast<int>(std::count(t.begin(), t.begin() + static_cast<long>(k), '\n')) + 1,
+                       assignment + " " + name + "(" + args + ")", bare.front()});
         break;
       }
     }
@@ -237,6 +283,19 @@ TEST(MessageSources, TheScanTellsBareJapaneseFromWordedMessages) {
        false},
       {u8R"(Write_Message(s, i, "Error Node " + cnt(n));)", false},
       {u8R"(const std::string ja = "エラー"; lookup("エラー");)", false},
+      // Texts put together in a variable before the call.
+      {u8R"(std::string msg = "エラー　節点"; msg += cnt(n); Write_Message(s, i, msg);)", true},
+      {u8R"(std::string msg = "Error Node"; msg += "節点"; s.ui.notice(msg + tail);)", true},
+      {u8R"(std::string msg = s.app.eng_mode ? "Error Node" : "エラー　節点"; Write_Message(s, i, msg);)", false},
+      {u8R"(std::string m; if (en) m = "Error"; else m = "エラー"; Write_Message(s, i, m);)", false},
+      {u8R"(std::string ja = "エラー"; say(s, i, "Error", ja);)", false},
+      {u8R"(std::string en = "ERROR", ja = "エラー"; say(s, i, en, ja);)", false},
+      {u8R"(std::string m = platform::in_language(en, "エラー"); Write_Message(s, i, m);)", false},
+      {u8R"(void f() {
+  std::string m = "エラー";
+}
+void g() { std::string m = "Error"; Write_Message(s, i, m); })",
+       false},
   };
   for (const auto& c : cases) {
     const std::string src = reinterpret_cast<const char*>(c.source);
@@ -244,11 +303,48 @@ TEST(MessageSources, TheScanTellsBareJapaneseFromWordedMessages) {
   }
 }
 
+// Texts put together before the message call that English mode shows in
+// Japanese today (file, a text of the call or of the assignment), and one
+// whose English alternative the scan cannot tell by name (cover.cpp: ren).
+// The scan fails on any other; a row goes when its text gets its wording.
+struct BuiltText {
+  const char* file;
+  const char8_t* text;
+};
+const BuiltText kBuiltInJapanese[] = {
+    {"model/path_names.cpp", u8"ファイル名　"},
+    {"model/element_geometry.cpp", u8"エラー　シェル要素は　面番号１に設定願います"},
+    {"model/element_geometry.cpp", u8"-要素番号"},
+    {"params/hints.cpp", u8"～"},
+    {"app/import_draw.cpp", u8"不適切な ファイル　です"},
+    {"app/solver_setup.cpp", u8" VSS　設定なし"},
+    {"output/writers/fluent_writer.cpp", u8"不整合あり [0]="},
+    {"results/post_draw.cpp", u8"色数に、値を入力して下さい。"},
+    {"import/deck_lines.cpp", u8"節点番号が上限超です 上限= "},
+    {"import/fluent_reader.cpp", u8"　節点設定が不足しています "},
+    {"heat/can_body.cpp", u8"バーナケース高さが不一致です"},
+    {"script/parametric_names.cpp", u8"の給湯パイプ径が、同一でないタイプは扱えません。【給湯部-風呂部パイプ径】=【"},
+    {"script/param_file.cpp", u8" 保存時、サブパラメ-タファイルが存在しても消さない  ④が 0 なら消去"},
+    {"script/param_file.cpp", u8"パラメータ　"},
+    {"commands/node/node_copy_selected.cpp", u8" コピー元の開始節点="},
+    {"commands/node/node_copy_normal.cpp", u8"最小 "},
+    {"commands/node/coord_systems.cpp", u8"円筒座標における節点補間を、最短で実施します"},
+    {"commands/node/node_array_copy.cpp", u8" (円筒系) "},
+    {"commands/node/node_array_copy.cpp", u8"(最小 "},
+    {"commands/element/elem_overlap.cpp", u8"削除要素（重なりのない要素）はありませんでした"},
+    {"commands/element/elem_regroup.cpp", u8"　要素順"},
+    {"commands/selection/array_selection.cpp", u8"選択節点の 節点番号 を配列に格納。"},
+    {"commands/selection/array_selection.cpp", u8" (全)選択要素を格納"},
+    {"commands/selection/set_select.cpp", u8" 選択数指定されており注意です"},
+    {"commands/selection/node_select.cpp", u8" 全体系"},
+    {"commands/element/cover.cpp", u8"円筒カバー　 Ｚ座標＝"},
+};
+
 TEST(MessageSources, EveryJapaneseMessageHasItsEnglishWording) {
   const fs::path src = fs::path(KV_TEST_DATA).parent_path().parent_path() / "src";
   ASSERT_TRUE(fs::is_directory(src)) << src;
   int files = 0, calls = 0;
-  std::set<std::string> used;
+  std::set<std::string> used, open;
   std::ostringstream bad;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const auto ext = entry.path().extension();
@@ -261,7 +357,11 @@ TEST(MessageSources, EveryJapaneseMessageHasItsEnglishWording) {
       bool kept = false;
       for (const KeptMessage& k : kJapaneseOnlyMessages)
         if (rel == k.file && f.call.find(reinterpret_cast<const char*>(k.text)) != std::string::npos) kept = true, used.insert(k.file);
-      if (!kept) bad << "src/" << rel << ":" << f.line << ": " << f.text << "\n";
+      for (const KeptText& k : kKeptInEnglish)
+        if (*k.control == '\0' && *k.text != u8'\0' && f.call.find(reinterpret_cast<const char*>(k.text)) != std::string::npos) kept = true;
+      for (const BuiltText& b : kBuiltInJapanese)
+        if (rel == b.file && f.call.find(reinterpret_cast<const char*>(b.text)) != std::string::npos) kept = true, open.insert(b.file);
+      if (!kept) bad << "src/" << rel << ":" << f.line << ": " << f.text << "  [" << f.call.substr(0, 90) << "]\n";
     }
   }
   // A scan that finds no source or no call proves nothing.
@@ -269,6 +369,7 @@ TEST(MessageSources, EveryJapaneseMessageHasItsEnglishWording) {
   EXPECT_GT(calls, 1500);
   EXPECT_EQ(bad.str(), "") << "messages with a Japanese text and no English wording (add the English to platform/english_words)";
   for (const KeptMessage& k : kJapaneseOnlyMessages) EXPECT_TRUE(used.count(k.file)) << "exception no longer needed: " << k.file;
+  for (const BuiltText& b : kBuiltInJapanese) EXPECT_TRUE(open.count(b.file)) << "worded now, drop the row: " << b.file;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/english_exceptions.h"
 #include "support/test_support.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "app/session.h"
 #include "model/model_store.h"
+#include "platform/codepage.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
@@ -234,6 +236,38 @@ TEST_F(LineValues, ALineThatMissesTheCircle) {
   EXPECT_EQ(run({"kouten_rx", "y=6", "", "", "0", "0", "5", "xmax"}), kMissing);
   EXPECT_TRUE(s.script.zahyoux);
   EXPECT_FALSE(s.script.err_flag);
+}
+
+// English mode: the description a value line prints is English through and
+// through, the missed circle included.
+TEST_F(LineValues, EnglishModeDescribesInEnglish) {
+  s.app.eng_mode = true;
+  const struct {
+    std::vector<std::string> items;
+    std::string shows;
+  } cases[] = {
+      {{"kouten_ry", "x=6", "", "", "0", "0", "5", "ymax"}, "Error Line does not cross the circle."},
+      {{"kouten_rx", "y=6", "", "", "0", "0", "5", "xmax"}, "Error Line does not cross the circle."},
+      {{"kouten_rx", "0", "0", "0", "0", "0", "5", "xmax"}, "Larger cross X Line(0,0) Slope0 2nd arc-0,0 Radius=5"},
+      {{"kouten_rym", "0", "0", "1", "0", "0", "2"}, "Cross Y at the smaller X Line(0,0) Slope1"},
+      {{"daen_r", "0", "0", "0", "10", "0", "5"}, "Distance to the arc Line(0,0) Slope0 2nd arc-10,0 Radius=5"},
+      {{"kouten_ry", "x=3", "", "", "0", "0", "5", "ymax"}, " 1st line- x=3 2nd arc center=0,0 Radius=5"},
+      {{"kouten_x", "0", "0", "1", "0", "4", "-1"}, "Line(0,0) Slope1 Line(0,4) Slope-1+- signs read Cross_x="},
+      {{"kouten_x", "0", "0", "1", "0", "4", "-1", "5", "5"}, "+- both sides tried k1_2(1_2) Cross_x="},
+      {{"kouten_x", "nk", "1", "1", "na", "3", "-45"}, " Line(Node)1 Slope1 Line(0,4) Slope-45(angle)"},
+      {{"kouten_y", "node", "1", "2", "node", "3", "4"}, "Line1-2 Line3-4"},
+      {{"kouten_x", "0", "0", "2", "y=4"}, " 2nd line-y="},
+      {{"sessen_px", "0", "0", "1", "0", "2"}, " Arc center(X,Y)=(0,2) Tangent point x="},
+      {{"sessen_px", "0", "0", "1", "0", "2", "kyori"}, "Distance from the line (radius)="},
+      {{"quadp", "1", "-3", "2"}, "(Larger root of the equation 1*x*x -3 *x2=0"},
+  };
+  for (const auto& c : cases) {
+    run(c.items);
+    const std::string shown = platform::cp932_to_utf8_lossy(s.script.buf_atai);
+    EXPECT_NE(shown.find(c.shows), std::string::npos) << c.items[0] << ": " << shown;
+    EXPECT_FALSE(test::has_japanese(shown)) << shown;
+    EXPECT_TRUE(shown.starts_with(" Temporary Value a set to ")) << shown;
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(Runs, ABatchWithoutMarkerLineIsNotStarted) {
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
   EXPECT_FALSE(fs::exists(drive / "ran"));
   EXPECT_EQ(s.solver.slot_tab.rows[2].name_bg, 100 + 100 * 256 + 100 * 65536);
-  EXPECT_TRUE(s.solver.slot_tab.rows[2].name.starts_with("バッチファイル"));
+  EXPECT_TRUE(s.solver.slot_tab.rows[2].name.starts_with("Batch file "));
 }
 
 TEST_F(Runs, ARunEndsAtTheMarkerOrSoonAfterItsBatch) {

@@ -252,10 +252,10 @@ TEST_F(Marker, MarkerLines) {
   for (const auto& c : cases) EXPECT_EQ(KTDir_check(s, c.line), c.ok) << c.line;
 
   const std::string bat = file("KESTOTEMP/b.sh", "dir x > " + m + "\necho\n");
-  EXPECT_EQ(KTDir_check_B(s, bat), "バッチファイル " + bat + " が不適切です。 dir Result_file > " + m + " が処理の最後に必用");
+  EXPECT_EQ(KTDir_check_B(s, bat), "Batch file " + bat + " is not acceptable. dir Result_file > " + m + " is needed at its end");
   file("KESTOTEMP/b.sh", "echo\necho\ndir x > " + m + "\n");
   EXPECT_EQ(KTDir_check_B(s, bat), "");
-  EXPECT_EQ(KTDir_check_B(s, "C:\\none.sh"), "バッチファイル C:\\none.sh が存在しません");
+  EXPECT_EQ(KTDir_check_B(s, "C:\\none.sh"), "Batch file C:\\none.sh does not exist");
 }
 
 // The marker line as the batch writers quote it is accepted under any drive

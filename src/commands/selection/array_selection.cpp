@@ -703,7 +703,9 @@ void replace_in_order(Session& s, int i, std::string_view hai, const ArrayRef& a
   text += en ? "Replace " + std::string(target == 7 ? "NODE" : T) + " at the selected nodes."
              : "選択点 " + std::string(target == 7 ? "NODE" : T) + " を配列値で置換";
   const std::string KEY = key == 7 ? "NODE" : K;
-  text += desc ? "（" + KEY + " reverse order）" : "（" + KEY + "）direction order";
+  // English mode writes the brackets in ASCII.
+  const std::string open = en ? "(" : "（", close = en ? ")" : "）";
+  text += desc ? open + KEY + " reverse order" + close : open + KEY + close + "direction order";
   if (target != 7)
     for (long long v = 1; v <= std::min<long long>(mm, 10); ++v) text += " " + coord_text(value(v));
   script::Write_Message(s, i, text);

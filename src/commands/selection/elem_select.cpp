@@ -818,7 +818,7 @@ bool coordinates(Line& L) {
     return s.app.eng_mode ? num(sel.coord_range[0]) + "to " + num(sel.coord_range[1])
                           : num(sel.coord_range[0]) + "～" + num(sel.coord_range[1]) + "  a_mode=" + cnt(sel.sel_mode);
   };
-  L.desc = d;
+  L.desc = platform::in_language(s.app.eng_mode, d);
   if (code < 0 && face_word == 0) {
     s.sel.esel_count = 0;
     youso_zahyou_sel(s, i, -code, kind, c.inc);

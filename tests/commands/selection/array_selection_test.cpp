@@ -55,7 +55,7 @@ TEST_F(ArraySelection, SelectedNodesIntoTheArrayAndBack) {
   const std::vector<double> before = xs();
   ASSERT_TRUE(cmd("配列設定,a[-nsel],x,-100")) << last();
   EXPECT_EQ(xs(), before);
-  EXPECT_EQ(last().rfind("Number of replaced nodes=3　Replace X at the selected nodes.（X）direction order", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("Number of replaced nodes=3　Replace X at the selected nodes.(X)direction order", 0), 0u) << last();
   // "12" is no shift; "shift_" and 12 is.
   ASSERT_TRUE(cmd("配列設定,a[nsel],node,,12")) << last();
   EXPECT_EQ(a_values(1, 3), (std::vector<double>{2, 4, 9}));
