@@ -72,7 +72,7 @@ void mesh_code_message(Session& s, int code) {
     case import::kMeshGmsh: text = "Gmsh  フォーマットです"; break;
     default: return;
   }
-  if (!s.app.batch_mode) s.ui.notice(text);
+  if (!s.app.batch_mode) s.ui.notice(platform::in_language(s.app.eng_mode, text));
 }
 
 // The ".msh" reader of a recognised code (not 0), its caption and status text.

@@ -415,7 +415,8 @@ void P_NEiClick(Session& s) {
       v = solver::auto_vss_hozon(s);
       if (!v.empty() && solver::file_exists(s, d + v)) note = d + v;
       if (!v.empty() && solver::file_exists(s, s.app.work_folder + "kestrovan\\" + v)) note = s.app.work_folder + "kestrovan\\" + v;
-      note = note.empty() ? " VSS　設定なし" : " VSS　設定あり " + note;
+      note = note.empty() ? platform::in_language(s.app.eng_mode, " VSS　設定なし")
+                         : platform::in_language(s.app.eng_mode, " VSS　設定あり ") + note;
     }
     if (!d.empty() && solver::executable_file(s, d + "nastran.exe")) {
       start_once(s, d + "nastran.exe");

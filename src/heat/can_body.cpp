@@ -169,17 +169,17 @@ bool buffa_check(Session& s, bool hyouji) {
       read(p.grid[static_cast<std::size_t>(c)][2], c2);
       if (c == 5 || c == 9) a = c2 = 0;
       if (!(std::fabs(a - c2) > tol)) continue;
-      std::string text;
+      const char* text = "バーナケースフランジ幅　（Z方向）が不一致です";
       switch (c) {
         case 1: text = "バーナケース高さが不一致です"; break;
         case 2: text = "熱交下部高さが不一致です"; break;
         case 3: text = "熱交上部高さが不一致です"; break;
         case 4: text = "熱交長さが不一致です"; break;
         case 6: text = "（パラメータ入力２行目）熱交コーナーＲが不一致です"; break;
-        case 7: text = "バーナケース分割数が不一致です" + num(a) + "  " + num(c2); break;
-        default: text = "バーナケースフランジ幅　（Z方向）が不一致です"; break;
+        case 7: text = "バーナケース分割数が不一致です%1  %2"; break;
+        default: break;
       }
-      if (hyouji) s.ui.notice(text);
+      if (hyouji) s.ui.notice(platform::worded(s.app.eng_mode, text, {num(a), num(c2)}));
       p.sel_col = c, p.sel_row = 1;
       ok = false;
     }

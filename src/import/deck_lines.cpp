@@ -12,6 +12,7 @@
 #include "model/text.h"
 #include "model/message_channel.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "script/messages.h"
 #include "script/literals.h"
 
@@ -198,14 +199,12 @@ LineRead set_nodex(Session& s, std::string_view buf) {
   const bool full = m.node_count >= cap || static_cast<std::size_t>(m.node_count) + 1 >= m.node_num.size();
   if (bad_num || full) {
     if (!s.app.stop_flag) {
+      const bool en = s.app.eng_mode;
       std::string text;
-      if (s.app.eng_mode) {
-        if (bad_num) text += "Node Number Exceed Limutation " + std::to_string(max_num) + "  Node=" + std::to_string(num) + (full ? " " : "");
-        if (full) text += "Num. of Node Exceed Limutation " + std::to_string(cap);
-      } else {
-        if (bad_num) text += "節点番号が上限超です 上限= " + std::to_string(max_num) + "  節点番号=" + std::to_string(num) + (full ? " " : "");
-        if (full) text += "節点数が上限超です 　上限= " + std::to_string(cap);
-      }
+      if (bad_num)
+        text += platform::worded(en, "節点番号が上限超です 上限= %1  節点番号=%2", {std::to_string(max_num), std::to_string(num)}) +
+                (full ? " " : "");
+      if (full) text += platform::worded(en, "節点数が上限超です 　上限= %1", {std::to_string(cap)});
       limit_notice(s, text);
     }
     s.app.stop_flag = true;

@@ -192,15 +192,13 @@ struct Reader {
       say("Num, of Reversible Interior Faces=" + std::to_string(reversed) + " " + reversed_rows +
           " BCID=" + std::to_string(interior_lines));
     if (m.node_count > 0 && faces_read > 0) {
+      const std::string node_n = std::to_string(node_decl), node_got = std::to_string(m.node_count);
+      const std::string face_n = std::to_string(face_decl), face_got = std::to_string(faces_read);
       std::string t;
-      if (m.node_count < node_decl)
-        t += "　節点設定が不足しています " + std::to_string(node_decl) + " 節点総数=" + std::to_string(m.node_count);
-      if (m.node_count > node_decl)
-        t += "　節点設定が多過ぎです " + std::to_string(node_decl) + " 節点総数=" + std::to_string(m.node_count);
-      if (faces_read < face_decl)
-        t += "　FACE設定が不足しています " + std::to_string(face_decl) + " FACE面数=" + std::to_string(faces_read);
-      if (faces_read > face_decl)
-        t += "　FACE設定が多過ぎです " + std::to_string(face_decl) + " FACE面数=" + std::to_string(faces_read);
+      if (m.node_count < node_decl) t += platform::worded(eng, "　節点設定が不足しています %1 節点総数=%2", {node_n, node_got});
+      if (m.node_count > node_decl) t += platform::worded(eng, "　節点設定が多過ぎです %1 節点総数=%2", {node_n, node_got});
+      if (faces_read < face_decl) t += platform::worded(eng, "　FACE設定が不足しています %1 FACE面数=%2", {face_n, face_got});
+      if (faces_read > face_decl) t += platform::worded(eng, "　FACE設定が多過ぎです %1 FACE面数=%2", {face_n, face_got});
       if (!t.empty()) say(t);
     }
   }

@@ -314,7 +314,7 @@ double solid_shell_menseki_all(Session& s, int i, int m, int men, double baix) {
     append_Num_keta(note, men, 0);
     script::Write_Message(s, i, note);
   }
-  if (!refusal.empty()) script::Write_Message(s, i, refusal);
+  if (!refusal.empty()) script::Write_Message(s, i, platform::in_language(s.app.eng_mode, refusal));
   return result;
 }
 
@@ -504,42 +504,30 @@ bool shell_solid_check(Session& s, int i, int k) {
   }
   const std::string_view item5 = s.script.line_tok[5];
   std::string h;
-  auto append_num = [&t](int v) { append_Num_keta(t, v, 0); };
+  const auto num = [](int v) {
+    std::string n;
+    append_Num_keta(n, v, 0);
+    return n;
+  };
   if (nm_min != nm_max) {
     const bool six_eight = nm_min == 6 && nm_max == 8;
     if (six_eight) h = "Solid68";
     ok = six_eight && ends_with(item5, "68");
-    if (eng) {
+    if (eng)
       t += " number of the elements nodes change  set 4th item to shell34 or solid68";
-    } else {
-      t += " 構成節点数変動　最小-最大=";
-      append_num(nm_min);
-      t += "-要素番号";
-      append_num(nm_min_e);
-      t += "-";
-      append_num(nm_max);
-      t += "-要素番号";
-      append_num(nm_max_e);
-      t += " ⑤を " + h + " -100(未処理) で回避可能";
-    }
+    else
+      t += " 構成節点数変動　最小-最大=" + num(nm_min) + "-要素番号" + num(nm_min_e) + "-" + num(nm_max) + "-要素番号" +
+           num(nm_max_e) + " ⑤を " + h + " -100(未処理) で回避可能";
   }
   if (od_min != od_max) {
     if (shells) h = "shell12";
     if (solids) h = "Solid12";
     ok = ends_with(item5, "12");
-    if (eng) {
+    if (eng)
       t += " number of the elements nodes change set 4th item to shell12 solid12";
-    } else {
-      t += " 次数変動　最小-最大=";
-      append_num(od_min);
-      t += "-";
-      append_num(od_min_e);
-      t += "-";
-      append_num(od_max);
-      t += "-";
-      append_num(od_max_e);
-      t += " ⑤を " + h + " -100(未処理) で回避可能";
-    }
+    else
+      t += " 次数変動　最小-最大=" + num(od_min) + "-" + num(od_min_e) + "-" + num(od_max) + "-" + num(od_max_e) + " ⑤を " + h +
+           " -100(未処理) で回避可能";
   }
   if (ok) return true;
 

@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 
 namespace kv::model {
@@ -128,8 +129,8 @@ bool Dame_File_name_A(Session& s, std::string_view name, bool boiler_loaded) {
       for (const char* t : {"_f", "_s"})
         if (ends_with_ignoring_case(stem, t)) tail = 2;
       if (tail != 0)
-        m = "ファイル名　" + stem + "　は 最後の " + std::to_string(tail) +
-            "文字が　不適切です。 他のファイル名で保存してください。";
+        m = platform::worded(eng, "ファイル名　%1　は 最後の %2文字が　不適切です。 他のファイル名で保存してください。",
+                             {stem, std::to_string(tail)});
     }
   }
 

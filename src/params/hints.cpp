@@ -194,7 +194,8 @@ void Set_Combo_zu(Session& s, int i) {
   std::string summary = std::to_string(code);
   KV_GCC12_FALSE_RESTRICT(for (int pr = 0; pr < 3; ++pr)
     if (a[u(2 * pr + 1)] >= kSetAbove)
-      summary += " " + model::number_text(a[u(2 * pr + 1)]) + "～" + model::number_text(a[u(2 * pr + 2)]);)
+      summary += " " + model::number_text(a[u(2 * pr + 1)]) + platform::in_language(s.app.eng_mode, "～") +
+                 model::number_text(a[u(2 * pr + 2)]);)
   if (coordinate && model::csys_kind(s.model) == 11) {
     opt[1] = -code;
     for (int k = 1; k <= 6; ++k) st.para_cell_csys[u(L)][u(C)][u(k)] = s.model.csys[u(k)];

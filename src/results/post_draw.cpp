@@ -140,7 +140,7 @@ void Bunpu_button(Session& s) {
   else if (!script::Floatcheck(pp.edit2)) bad = "最小値に、値を入力して下さい。";
   else if (!script::Floatcheck(pp.edit3)) bad = "増分値に、値を入力して下さい。";
   if (bad) {
-    s.ui.notice(bad);
+    s.ui.notice(platform::in_language(s.app.eng_mode, bad));
     return;
   }
   // 2.

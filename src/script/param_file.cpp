@@ -121,9 +121,9 @@ void Define_param(Session& s, int i) {
     if (en) {
       text += " Parameter File name " + sub + " has setto as Second parameter File .";
     } else {
-      text += "  登録済文字列　" + sub + "　サブパラメ-タに設定　";
-      text += keep == 1 ? " 保存時、サブパラメ-タファイルが存在しても消さない  ④が 0 なら消去"
-                        : " 保存時、サブパラメ-タファイルあれば消去  ④が 1 なら消去しない";
+      text += "  登録済文字列　" + sub + "　サブパラメ-タに設定　" +
+              (keep == 1 ? " 保存時、サブパラメ-タファイルが存在しても消さない  ④が 0 なら消去"
+                         : " 保存時、サブパラメ-タファイルあれば消去  ④が 1 なら消去しない");
     }
   }
   // 9. The emergency save's menu item names the file it would write.
@@ -318,10 +318,9 @@ void Set_Tikan(Session& s, int i) {
   std::string text;
   if (en)
     text = "If " + item[P] + "is not equal to " + item[O] + "　show warnig mark ** at main graphic window." + note;
-  else if (P == 0)
-    text = "パラメータ　" + item[P] + "　が　" + item[O] + "　と、同一値でない場合、警告を出します。" + note;
   else
-    text = "パラメータ " + item[P] + "　が　" + item[O] + " と、同一値でない時、警告を表示。" + note;
+    text = P == 0 ? "パラメータ　" + item[P] + "　が　" + item[O] + "　と、同一値でない場合、警告を出します。" + note
+                  : "パラメータ " + item[P] + "　が　" + item[O] + " と、同一値でない時、警告を表示。" + note;
   if (full || st.tikan_count >= kTikanLast) text = (en ? "ERROR ERROR (Exceed Limitation) " : "エラー (設定上限オーバー）") + text;
   Write_Message(s, i, text);
 }

@@ -9,6 +9,7 @@
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 
@@ -129,13 +130,12 @@ bool upipe_position(Session& s, int i, std::string_view item, double& v) {
 }
 
 void notice_pipes(Session& s, const char* which, double value, double base) {
-  std::string t = which;
-  t += "の給湯パイプ径が、同一でないタイプは扱えません。【給湯部-風呂部パイプ径】=【";
-  model::append_number_text(t, value);
-  t += '-';
-  model::append_number_text(t, base);
-  t += "】";
-  s.ui.notice(t);
+  std::string a, b;
+  model::append_number_text(a, value);
+  model::append_number_text(b, base);
+  s.ui.notice(platform::worded(s.app.eng_mode,
+                               std::string(which) + "の給湯パイプ径が、同一でないタイプは扱えません。【給湯部-風呂部パイプ径】=【%1-%2】",
+                               {a, b}));
 }
 
 // The value of a name in the table; false for a name outside it.

@@ -102,9 +102,15 @@ TEST_F(Fluent, Refusals) {
 }
 
 TEST_F(Fluent, DeclaredTotalsAreCompared) {
-  read("(2 3)\n(10 (0 1 a 0 3))\n" + cube_nodes().substr(cube_nodes().find("(10 (1")) + "(13 (0 1 1 0))\n(13 (3 1 1 3 4)(\n1 2 3 4 1 0\n))\n");
-  ASSERT_EQ(ui.notices.size(), 1u);
-  EXPECT_EQ(ui.notices[0], "　節点設定が不足しています 10 節点総数=8");
+  const std::string text = "(2 3)\n(10 (0 1 a 0 3))\n" + cube_nodes().substr(cube_nodes().find("(10 (1")) +
+                           "(13 (0 1 1 0))\n(13 (3 1 1 3 4)(\n1 2 3 4 1 0\n))\n";
+  for (const bool english : {false, true}) {
+    s.app.eng_mode = english;
+    ui.notices.clear();
+    read(text);
+    ASSERT_EQ(ui.notices.size(), 1u);
+    EXPECT_EQ(ui.notices[0], english ? " Fewer nodes than declared 10 Nodes read=8" : "　節点設定が不足しています 10 節点総数=8");
+  }
 }
 
 TEST_F(Fluent, CapacitiesAreChecked) {

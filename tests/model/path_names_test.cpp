@@ -122,6 +122,11 @@ TEST_F(FileNameCheck, EnglishTextsBatchModeAndTheStarSetting) {
             "Name a bis not aceptable. ");
 
   ui.notices.clear();
+  EXPECT_TRUE(Dame_File_name_A(s, "C:\\w\\ModelHEAT.kva", true));
+  ASSERT_EQ(ui.notices.size(), 1u);
+  EXPECT_EQ(ui.notices[0], "File name ModelHEAT: its last 4 characters are not acceptable. Save under another file name.");
+
+  ui.notices.clear();
   s.app.batch_mode = true;
   EXPECT_TRUE(Dame_File_name_A(s, "C:\\my work\\a%.kva", false));
   EXPECT_TRUE(ui.notices.empty());

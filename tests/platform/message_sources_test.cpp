@@ -312,20 +312,6 @@ struct BuiltText {
   const char8_t* text;
 };
 const BuiltText kBuiltInJapanese[] = {
-    {"model/path_names.cpp", u8"ファイル名　"},
-    {"model/element_geometry.cpp", u8"エラー　シェル要素は　面番号１に設定願います"},
-    {"model/element_geometry.cpp", u8"-要素番号"},
-    {"params/hints.cpp", u8"～"},
-    {"app/import_draw.cpp", u8"不適切な ファイル　です"},
-    {"app/solver_setup.cpp", u8" VSS　設定なし"},
-    {"output/writers/fluent_writer.cpp", u8"不整合あり [0]="},
-    {"results/post_draw.cpp", u8"色数に、値を入力して下さい。"},
-    {"import/deck_lines.cpp", u8"節点番号が上限超です 上限= "},
-    {"import/fluent_reader.cpp", u8"　節点設定が不足しています "},
-    {"heat/can_body.cpp", u8"バーナケース高さが不一致です"},
-    {"script/parametric_names.cpp", u8"の給湯パイプ径が、同一でないタイプは扱えません。【給湯部-風呂部パイプ径】=【"},
-    {"script/param_file.cpp", u8" 保存時、サブパラメ-タファイルが存在しても消さない  ④が 0 なら消去"},
-    {"script/param_file.cpp", u8"パラメータ　"},
     {"commands/node/node_copy_selected.cpp", u8" コピー元の開始節点="},
     {"commands/node/node_copy_normal.cpp", u8"最小 "},
     {"commands/node/coord_systems.cpp", u8"円筒座標における節点補間を、最短で実施します"},

@@ -69,13 +69,14 @@ int define_men_sum(Session& s, const std::vector<int>& g, int j) {
     A9 += c1 < 0;
   }
   const long long A5 = A9 > 0 ? A8 / 2 + A3 : A3 + A8;
+  const bool en = s.app.eng_mode;
+  const auto n = [](long long v) { return std::to_string(v); };
   std::string t;
-  if (A0 > 0) t = "不整合あり [0]=" + std::to_string(A0) + " " + t;
-  if (A1 > 0) t = "不整合あり [1]=" + std::to_string(A1) + " " + t;
-  if (A6 != A7) t += "不整合あり [6][7]=" + std::to_string(A6) + "_" + std::to_string(A7);
+  if (A0 > 0) t = platform::worded(en, "不整合あり [0]=%1 ", {n(A0)}) + t;
+  if (A1 > 0) t = platform::worded(en, "不整合あり [1]=%1 ", {n(A1)}) + t;
+  if (A6 != A7) t += platform::worded(en, "不整合あり [6][7]=%1_%2", {n(A6), n(A7)});
   if (A5 != A7)
-    t += "不整合あり 2_3_5_7=" + std::to_string(A2) + "_" + std::to_string(A3) + "_" + std::to_string(A5) + "_" +
-         std::to_string(A7) + " [6_8]=" + std::to_string(A6) + "_" + std::to_string(A8);
+    t += platform::worded(en, "不整合あり 2_3_5_7=%1_%2_%3_%4 [6_8]=%5_%6", {n(A2), n(A3), n(A5), n(A7), n(A6), n(A8)});
   if (!t.empty()) s.ui.notice(t + " Result=" + std::to_string(A6));
   return static_cast<int>(A6);
 }
