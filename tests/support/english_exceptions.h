@@ -75,6 +75,9 @@ inline constexpr KeptMessage kJapaneseOnlyMessages[] = {
      "English text as designed: it names the withdrawn command by the Japanese word the line used"},
     {"commands/element/cover.cpp", u8"ERROR 、0 is not acceptable", "English text as designed, with its Japanese comma"},
     {"commands/element/elem_copy.cpp", u8"Elements has copied。", "English text as designed, with its Japanese full stop"},
+    {"commands/node/node_copy_selected.cpp", u8" コピー元の開始節点=",
+     "node copy report: the start and second node notes read the same in both languages"},
+    {"commands/selection/node_select.cpp", u8" 全体系", "node selection report: the coordinate-system note reads the same in both languages"},
 };
 
 // where: "Window.object ..." as the window walk names a text.
