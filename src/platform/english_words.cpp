@@ -645,6 +645,25 @@ constexpr EnglishWord kWords[] = {
      "Lower tier: hot-water pipe diameters that differ cannot be handled. [Hot-water - bath pipe diameter]=[%1-%2]"},
     {"上段の給湯パイプ径が、同一でないタイプは扱えません。【給湯部-風呂部パイプ径】=【%1-%2】",
      "Upper tier: hot-water pipe diameters that differ cannot be handled. [Hot-water - bath pipe diameter]=[%1-%2]"},
+    // Messages built before the call (3)
+    {"最小 %1 座標の節点が開始点)", "Start node at the smallest %1)"},
+    {"最大 %1 座標の節点が開始点)", "Start node at the largest %1)"},
+    {" コピー元の開始節点=%1", " 1st Node=%1"},
+    {" コピー元２番目の節点=%1", " 2nd Node=%1"},
+    {"円筒座標における節点補間を、最短で実施します", "Node interpolation in cylindrical coordinates by the shortest way. "},
+    {"円筒座標における節点補間を、（右ねじ）回転方向に、実施します",
+     "Node interpolation in cylindrical coordinates in the (right-hand screw) rotation direction. "},
+    {"最短補間（以前の設定）", "Shortest way (previous setting)"},
+    {"右ねじ回転方向（以前の設定）", "Right-hand screw rotation (previous setting)"},
+    {"(円筒系)", "(Cylindrical)"},
+    {"(全体直交系)", "(Global)"},
+    {"(最小 %1 座標節点が開始点)", "(Start node at the smallest%1)"},
+    {"(最大 %1 座標節点が開始点)", "(Start node at the largest%1)"},
+    {"削除要素（重なりのない要素）はありませんでした", "No elements to delete (no element without overlap)"},
+    {"重なりのない要素を削除しました。削除数＝%1", "Elements without overlap deleted. Deleted=%1"},
+    {"重なり要素を削除しました。削除数＝%1", "Overlapping elements deleted. Deleted=%1"},
+    {"Nmb=%1　要素順", "Nmb=%1 Elem order"},
+    {"選択数指定されており注意です", "Caution: a selection count is given. "},
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }

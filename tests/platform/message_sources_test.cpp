@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -168,19 +169,55 @@ std::vector<std::string> bare_japanese(const std::string& a, std::vector<std::st
   return out;
 }
 
-// The call is the body of an `if` on the language, or of its `else`.
+// The block opened by the brace at `open` is the body of an `if` on the
+// language, or of the `else` after such a block. closed_by maps each closing
+// brace of the function to its opening one.
+bool opens_language_branch(const std::string& t, std::size_t from, std::size_t open,
+                           const std::map<std::size_t, std::size_t>& closed_by) {
+  static const std::regex if_tail(R"(\bif\s*\(([^;{}]*)\)\s*$)");
+  static const std::regex else_tail(R"(\belse\s*$)");
+  const std::size_t lo = open > from + 400 ? open - 400 : from;
+  const std::string back = t.substr(lo, open - lo);
+  std::smatch m;
+  if (std::regex_search(back, m, if_tail)) return names_language(m[1].str());
+  if (!std::regex_search(back, m, else_tail)) return false;
+  std::size_t c = lo + static_cast<std::size_t>(m.position(0));
+  while (c > from && std::isspace(static_cast<unsigned char>(t[c - 1]))) --c;
+  const auto it = c > from && t[c - 1] == '}' ? closed_by.find(c - 1) : closed_by.end();
+  return it != closed_by.end() && opens_language_branch(t, from, it->second, closed_by);
+}
+
+// The call is the body of an `if` on the language, or of its `else`, or
+// lies anywhere inside such a braced block.
 bool under_language_if(const std::string& t, std::size_t at) {
   static const std::regex tail(R"((?:\bif\s*\(([^;{}]*)\)|\belse)\s*\{?\s*[\w:.>-]*\s*$)");
   static const std::regex any_if(R"(\bif\s*\(([^;{}]*)\))");
   const std::size_t from = at > 400 ? at - 400 : 0;
   const std::string back = t.substr(from, at - from);
   std::smatch m;
-  if (!std::regex_search(back, m, tail)) return false;
-  if (m[1].matched) return names_language(m[1].str());
-  const std::string before = back.substr(0, static_cast<std::size_t>(m.position(0)));
-  std::string last;
-  for (std::sregex_iterator it(before.begin(), before.end(), any_if), end; it != end; ++it) last = (*it)[1].str();
-  return !last.empty() && names_language(last);
+  if (std::regex_search(back, m, tail)) {
+    if (m[1].matched && names_language(m[1].str())) return true;
+    if (!m[1].matched) {
+      const std::string before = back.substr(0, static_cast<std::size_t>(m.position(0)));
+      std::string last;
+      for (std::sregex_iterator it(before.begin(), before.end(), any_if), end; it != end; ++it) last = (*it)[1].str();
+      if (!last.empty() && names_language(last)) return true;
+    }
+  }
+  // The braces open around the call, from the start of its function.
+  std::size_t start = t.rfind("\n}", at);
+  start = start == std::string::npos ? 0 : start + 2;
+  std::vector<std::size_t> open;
+  std::map<std::size_t, std::size_t> closed_by;
+  for (std::size_t k = start; k < at; ++k) {
+    const char c = t[k];
+    if (c == '"' || c == '\'') k = literal_end(t, k);
+    else if (c == '{') open.push_back(k);
+    else if (c == '}' && !open.empty()) closed_by[k] = open.back(), open.pop_back();
+  }
+  for (auto b = open.rbegin(); b != open.rend(); ++b)
+    if (opens_language_branch(t, start, *b, closed_by)) return true;
+  return false;
 }
 
 // The first Japanese literal that a variable takes, with no language branch
@@ -291,6 +328,11 @@ TEST(MessageSources, TheScanTellsBareJapaneseFromWordedMessages) {
       {u8R"(std::string ja = "エラー"; say(s, i, "Error", ja);)", false},
       {u8R"(std::string en = "ERROR", ja = "エラー"; say(s, i, en, ja);)", false},
       {u8R"(std::string m = platform::in_language(en, "エラー"); Write_Message(s, i, m);)", false},
+      // Every statement of a language branch's block, whatever ifs come before its else.
+      {u8R"(std::string m; if (en) { m = "Error"; if (x) m += "!"; } else { m = "エラー"; m += "節点"; } Write_Message(s, i, m);)", false},
+      {u8R"(if (en) { a(); } else { int k = 0; if (k) b(); Write_Message(s, i, "エラー"); })", false},
+      {u8R"(std::string m; if (x) { m = "Error"; } else { m = "エラー"; m += "節点"; } Write_Message(s, i, m);)", true},
+      {u8R"(if (en) { a(); } if (x) { Write_Message(s, i, "エラー"); })", true},
       {u8R"(void f() {
   std::string m = "エラー";
 }
@@ -303,34 +345,11 @@ void g() { std::string m = "Error"; Write_Message(s, i, m); })",
   }
 }
 
-// Texts put together before the message call that English mode shows in
-// Japanese today (file, a text of the call or of the assignment), and one
-// whose English alternative the scan cannot tell by name (cover.cpp: ren).
-// The scan fails on any other; a row goes when its text gets its wording.
-struct BuiltText {
-  const char* file;
-  const char8_t* text;
-};
-const BuiltText kBuiltInJapanese[] = {
-    {"commands/node/node_copy_selected.cpp", u8" コピー元の開始節点="},
-    {"commands/node/node_copy_normal.cpp", u8"最小 "},
-    {"commands/node/coord_systems.cpp", u8"円筒座標における節点補間を、最短で実施します"},
-    {"commands/node/node_array_copy.cpp", u8" (円筒系) "},
-    {"commands/node/node_array_copy.cpp", u8"(最小 "},
-    {"commands/element/elem_overlap.cpp", u8"削除要素（重なりのない要素）はありませんでした"},
-    {"commands/element/elem_regroup.cpp", u8"　要素順"},
-    {"commands/selection/array_selection.cpp", u8"選択節点の 節点番号 を配列に格納。"},
-    {"commands/selection/array_selection.cpp", u8" (全)選択要素を格納"},
-    {"commands/selection/set_select.cpp", u8" 選択数指定されており注意です"},
-    {"commands/selection/node_select.cpp", u8" 全体系"},
-    {"commands/element/cover.cpp", u8"円筒カバー　 Ｚ座標＝"},
-};
-
 TEST(MessageSources, EveryJapaneseMessageHasItsEnglishWording) {
   const fs::path src = fs::path(KV_TEST_DATA).parent_path().parent_path() / "src";
   ASSERT_TRUE(fs::is_directory(src)) << src;
   int files = 0, calls = 0;
-  std::set<std::string> used, open;
+  std::set<std::string> used;
   std::ostringstream bad;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const auto ext = entry.path().extension();
@@ -345,8 +364,6 @@ TEST(MessageSources, EveryJapaneseMessageHasItsEnglishWording) {
         if (rel == k.file && f.call.find(reinterpret_cast<const char*>(k.text)) != std::string::npos) kept = true, used.insert(k.file);
       for (const KeptText& k : kKeptInEnglish)
         if (*k.control == '\0' && *k.text != u8'\0' && f.call.find(reinterpret_cast<const char*>(k.text)) != std::string::npos) kept = true;
-      for (const BuiltText& b : kBuiltInJapanese)
-        if (rel == b.file && f.call.find(reinterpret_cast<const char*>(b.text)) != std::string::npos) kept = true, open.insert(b.file);
       if (!kept) bad << "src/" << rel << ":" << f.line << ": " << f.text << "  [" << f.call.substr(0, 90) << "]\n";
     }
   }
@@ -355,7 +372,6 @@ TEST(MessageSources, EveryJapaneseMessageHasItsEnglishWording) {
   EXPECT_GT(calls, 1500);
   EXPECT_EQ(bad.str(), "") << "messages with a Japanese text and no English wording (add the English to platform/english_words)";
   for (const KeptMessage& k : kJapaneseOnlyMessages) EXPECT_TRUE(used.count(k.file)) << "exception no longer needed: " << k.file;
-  for (const BuiltText& b : kBuiltInJapanese) EXPECT_TRUE(open.count(b.file)) << "worded now, drop the row: " << b.file;
 }
 
 }  // namespace

@@ -1011,27 +1011,27 @@ int Set_R_Cover(Session& s, int i, int) {
   // 12.
   restore();
   // 13.
-  std::string rja = "円筒カバー　 Ｚ座標＝" + num(zmin) + "を作成しました。" + "　R=" + num(std::fabs(sr)) + "　　 節点番号は " + its(istart) +
+  std::string text_ja = "円筒カバー　 Ｚ座標＝" + num(zmin) + "を作成しました。" + "　R=" + num(std::fabs(sr)) + "　　 節点番号は " + its(istart) +
                     "～" + its(last_row_number) + "　選択部における開始点=" + its(kk1);
-  std::string ren = "Rcover location Z=" + num(zmin) + "has generated " + "  R=" + num(std::fabs(sr)) + " Node Number=" + its(istart) +
+  std::string text_en = "Rcover location Z=" + num(zmin) + "has generated " + "  R=" + num(std::fabs(sr)) + " Node Number=" + its(istart) +
                     " to " + its(last_row_number);
-  if (rev) rja += "　【反転】", ren += "  Reverse";
+  if (rev) text_ja += "　【反転】", text_en += "  Reverse";
   // 14.
   for (int el = first_elem; el <= m.elem_count; ++el)
     for (int k = 5; k <= m.node_slots && k <= 10; ++k) m.elem_node[static_cast<std::size_t>(el)][static_cast<std::size_t>(k)] = 0;
   if (!t3.empty() && t3.back() == 'x') {
     for (int el = first_elem; el <= m.elem_count; ++el) m.elem_node[static_cast<std::size_t>(el)] = {};
     m.elem_count = first_elem - 1;
-    rja += " 要素作成なし";
-    ren += " Compose Node Only";
+    text_ja += " 要素作成なし";
+    text_en += " Compose Node Only";
   }
   // 15.
   if (J == -4 || J == -2) {
-    rja += " 作成円弧（輪）の端部外周は等間隔となります";
-    ren += " Length of the mesh at Arc Line are equal.";
+    text_ja += " 作成円弧（輪）の端部外周は等間隔となります";
+    text_en += " Length of the mesh at Arc Line are equal.";
   }
   // 16.
-  script::Write_Message(s, i, ren + vars, rja + vars);
+  script::Write_Message(s, i, text_en + vars, text_ja + vars);
   if (replaced > 0)
     script::Write_Message(s, i, "Warning: " + its(replaced) + " old nodes whose numbers the cover uses were replaced.",
                           "注意　カバーと同じ番号の既存節点 " + its(replaced) + " 個を置き換えました");

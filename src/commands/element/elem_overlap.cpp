@@ -193,10 +193,13 @@ int Set_Elem_Shell_Merge(Session& s, int i, int) {
   if (deleted > 0) sets = elem_sakujyo_fromset(s, i, n, new_row, true, 1);
   m.elem_count = w;
   std::string text;
+  const bool en = s.app.eng_mode;
   if (keep_others)
-    text = deleted == 0 ? "削除要素（重なりのない要素）はありませんでした" : "重なりのない要素を削除しました。削除数＝" + std::to_string(deleted);
+    text = deleted == 0 ? platform::in_language(en, "削除要素（重なりのない要素）はありませんでした")
+                        : platform::worded(en, "重なりのない要素を削除しました。削除数＝%1", {std::to_string(deleted)});
   else
-    text = deleted == 0 ? "重なり要素はありませんでした" : "重なり要素を削除しました。削除数＝" + std::to_string(deleted);
+    text = deleted == 0 ? platform::in_language(en, "重なり要素はありませんでした")
+                        : platform::worded(en, "重なり要素を削除しました。削除数＝%1", {std::to_string(deleted)});
   script::Write_Message(s, i, text + sets);
   return i;
 }

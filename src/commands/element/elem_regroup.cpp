@@ -192,7 +192,7 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
   if (L == K8 + 10) N = K8;
   if (L == K10 + 10) N = K10;
   std::array<int, 11> order{};
-  std::string order_text = "Nmb=" + str(N) + "　要素順";
+  std::string order_text = platform::worded(en, "Nmb=%1　要素順", {str(N)});
   bool digits = N >= 0;
   for (int p = 1; p <= N && digits; ++p) {
     const char c = w1[z(L - N + p - 1)];

@@ -198,8 +198,10 @@ void Define_short(Session& s, int i) {
   NodeState& ns = s.nodes;
   const bool old = ns.short_fill;
   ns.short_fill = item_int(s, i, 1) == 1;
-  std::string t = ns.short_fill ? "円筒座標における節点補間を、最短で実施します" : "円筒座標における節点補間を、（右ねじ）回転方向に、実施します";
-  t += old ? "最短補間（以前の設定）" : "右ねじ回転方向（以前の設定）";
+  const bool en = s.app.eng_mode;
+  std::string t = platform::in_language(
+      en, ns.short_fill ? "円筒座標における節点補間を、最短で実施します" : "円筒座標における節点補間を、（右ねじ）回転方向に、実施します");
+  t += platform::in_language(en, old ? "最短補間（以前の設定）" : "右ねじ回転方向（以前の設定）");
   const bool same = old == ns.short_fill;
   if (s.app.eng_mode)
     t += same ? "　No Change" : "　Changed";

@@ -279,7 +279,7 @@ void array_copy_range(Session& s, int i) {
   }
 
   // 6-9.
-  std::string report = (cyl ? " (円筒系) " : " (全体直交系) ") + axis_report(s, a, start, false);
+  std::string report = platform::in_language(en, cyl ? " (円筒系) " : " (全体直交系) ") + axis_report(s, a, start, false);
   const long long first_last = autonum ? base + 1 + (N - 1) * count : F + (N - 1) * d;
   result_variables(s, i, first_last, last_made, report);
   const int code = tok[12].empty() ? 0 : item_int(s, i, 12);
@@ -379,7 +379,7 @@ void array_copy_selected(Session& s, int i) {
   } else {
     if (chain) {
       n1 = define_ntarget(s, i, 0, sign * axis);
-      label = std::string(sign > 0 ? "(最小 " : "(最大 ") + (axis == 1 ? " X" : axis == 2 ? " Y" : " Z") + " 座標節点が開始点)";
+      label = platform::worded(en, sign > 0 ? "(最小 %1 座標節点が開始点)" : "(最大 %1 座標節点が開始点)", {axis == 1 ? " X" : axis == 2 ? " Y" : " Z"});
     } else {
       const std::string t4 = item_lower(s, 4), t5 = item_lower(s, 5);
       if (!t4.empty() && t4 != "1" && t4 != "j") n1 = item_int(s, i, 4);

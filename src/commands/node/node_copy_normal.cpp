@@ -649,7 +649,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
   // 5.
   if (o.chain) {
     start = define_ntarget(s, i, mode, o.dir * o.axis);
-    label += std::string(" (") + (o.dir > 0 ? "最小 " : "最大 ") + kAxis[o.axis] + " 座標の節点が開始点)";
+    label += " (" + platform::worded(en, o.dir > 0 ? "最小 %1 座標の節点が開始点)" : "最大 %1 座標の節点が開始点)", {kAxis[o.axis]});
   }
   // 6.
   SingleItems c;
@@ -667,8 +667,8 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     if (code_in_5) std::swap(keep5, tok[5]);
     label += "**";
   } else {
-    label += " コピー元の開始節点=" + cnt(start);
-    if (second >= 1) label += " コピー元２番目の節点=" + cnt(second);
+    label += platform::worded(en, " コピー元の開始節点=%1", {cnt(start)});
+    if (second >= 1) label += platform::worded(en, " コピー元２番目の節点=%1", {cnt(second)});
     count = narabi_node_kyori(s, i, static_cast<int>(start), static_cast<int>(second), 0, 2);
   }
   if (err) return;

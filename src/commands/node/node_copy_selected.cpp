@@ -253,7 +253,7 @@ void Set_Node_Copy_s(Session& s, int i) {
     const int mode = o.global ? 1 : kind;
     start = define_ntarget(s, i, mode, o.dir * o.axis);
     static constexpr const char* kAx[4] = {"", "X", "Y", "Z"};
-    cs_text = std::string(" (") + (o.dir > 0 ? "最小 " : "最大 ") + kAx[o.axis] + " 座標の節点が開始点)";
+    cs_text = " (" + platform::worded(en, o.dir > 0 ? "最小 %1 座標の節点が開始点)" : "最大 %1 座標の節点が開始点)", {kAx[o.axis]});
   } else if (!coded) {
     const std::string t5 = item_lower(s, 5);
     if (!tok[4].empty() && tok[4] != "1" && item_lower(s, 4) != "j") start = item_int(s, i, 4);
@@ -261,8 +261,8 @@ void Set_Node_Copy_s(Session& s, int i) {
     if (err) return;
   }
   if (start >= 1) {
-    item4 += " コピー元の開始節点=" + cnt(start);
-    if (second >= 1) item4 += " コピー元２番目の節点=" + cnt(second);
+    item4 += platform::worded(en, " コピー元の開始節点=%1", {cnt(start)});
+    if (second >= 1) item4 += platform::worded(en, " コピー元２番目の節点=%1", {cnt(second)});
     count = narabi_node_kyori(s, i, static_cast<int>(start), static_cast<int>(std::max(second, 0LL)), 0, 2);
     ordered = true;
   } else if (coded && !o.chain) {

@@ -95,7 +95,8 @@ void coordinate_form(Session& s, int i, const std::string& w2, std::string_view 
                                  : std::string(mode_text) + " " + letter + "座標値で節点選択　座標値=" + num(lo) + "～" + num(hi) + "　判定距離=" +
                                        num(sel.sel_tol) + "　(繰返数,増分)=(" + cnt(sel.sel_range.repeat_count) + "," + num(c.inc) +
                                        ")　選択節点数＝" + n + " a_mode=" + cnt(sel.sel_mode) + " k2=" + cnt(kind);
-  t += kind == 0 ? " 全体系" : kind == 11 ? " 円筒系" : kind == 12 ? " 球系" : "";
+  const bool en = s.app.eng_mode;
+  t += kind == 0 ? (en ? " Global" : " 全体系") : kind == 11 ? (en ? " Cylindrical" : " 円筒系") : kind == 12 ? (en ? " Spherical" : " 球系") : "";
   if (item_int(s, i, 5) == -1) t += s.app.eng_mode ? " select by min max" : either_order_note(lo, hi);
   script::Write_Message(s, i, t);
 }

@@ -13,6 +13,7 @@
 #include "commands/selection/set_upkeep.h"
 #include "model/coords.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/string_items.h"
@@ -168,7 +169,7 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
     L = k - script::Buf_to_Int(s, i, std::string_view(tok[4]).substr(4));
   } else if (!w4.empty() && w4 != "all" && w4 != "skip" && w4 != "shift" && w4 != "nshift" && !rename) {
     L = script::Buf_to_Int(s, i, tok[4]);
-    warning = " 選択数指定されており注意です";
+    warning = platform::in_language(s.app.eng_mode, " 選択数指定されており注意です");
   }
   if (s.script.err_flag) return;
   if (std::llabs(L) > k) {

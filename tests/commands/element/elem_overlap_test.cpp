@@ -140,6 +140,9 @@ TEST_F(Overlap, KeepingOnlyTheOverlappingOfTheRegion) {
   EXPECT_EQ(row(3)[1], 0);
   EXPECT_TRUE(cmd("要素マージ,0,-1,,7"));
   EXPECT_EQ(last(), "削除要素（重なりのない要素）はありませんでした");
+  s.app.eng_mode = true;
+  EXPECT_TRUE(cmd("要素マージ,0,-1,,7"));
+  EXPECT_EQ(last(), "No elements to delete (no element without overlap)");
 }
 
 TEST_F(Overlap, AStopAppliesNothing) {

@@ -32,7 +32,7 @@ TEST_F(Regroup, NodeOrders) {
   hexa(1);
   EXPECT_TRUE(cmd("要素コピー,solidsolid56781234,0,sall")) << last();
   EXPECT_EQ(row(1), (Row{0, 101, 102, 112, 111, 1, 2, 12, 11}));
-  EXPECT_TRUE(ends_with(last(), "Nmb=8　要素順-5-6-7-8-1-2-3-4")) << last();
+  EXPECT_TRUE(ends_with(last(), "Nmb=8 Elem order-5-6-7-8-1-2-3-4")) << last();
   EXPECT_TRUE(cmd("要素コピー,solidsolid14325876,1000,sall")) << last();
   ASSERT_EQ(elems(), 2);
   EXPECT_EQ(row(1), (Row{0, 101, 102, 112, 111, 1, 2, 12, 11}));

@@ -119,9 +119,9 @@ TEST_F(CoordSysCmd, PanelShowsTheSystemsUnlessThePostPanelIsUp) {
 TEST_F(CoordSysCmd, ShortWayReportsWhetherItChanged) {
   line("short_cut,1", Define_short);
   EXPECT_TRUE(s.nodes.short_fill);
-  EXPECT_EQ(last(), "円筒座標における節点補間を、最短で実施します右ねじ回転方向（以前の設定）　Changed");
+  EXPECT_EQ(last(), "Node interpolation in cylindrical coordinates by the shortest way. Right-hand screw rotation (previous setting)　Changed");
   line("short_cut,1", Define_short);
-  EXPECT_EQ(last(), "円筒座標における節点補間を、最短で実施します最短補間（以前の設定）　No Change");
+  EXPECT_EQ(last(), "Node interpolation in cylindrical coordinates by the shortest way. Shortest way (previous setting)　No Change");
   s.app.eng_mode = false;
   line("最短補間,2", Define_short);
   EXPECT_FALSE(s.nodes.short_fill);

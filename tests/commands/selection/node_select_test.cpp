@@ -161,7 +161,7 @@ TEST_F(NodeSelect, CoordinateWindows) {
   EXPECT_TRUE(selected().empty());
   nsel("n,x,4,1,-1");
   EXPECT_EQ(selected(), range(2, 5));
-  EXPECT_EQ(last(), "sellct node by X coordinate from4 to 1　tolerance=0.01 Number of nodes selected=4 全体系 select by min max");
+  EXPECT_EQ(last(), "sellct node by X coordinate from4 to 1　tolerance=0.01 Number of nodes selected=4 Global select by min max");
 }
 
 TEST_F(NodeSelect, CylindricalAngleWindowsWrap) {

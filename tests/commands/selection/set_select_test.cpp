@@ -60,7 +60,7 @@ TEST_F(SetSelect, MissingSetsAndLimits) {
 
   EXPECT_TRUE(cmd("節点選択,n,setfrom,s1,-3")) << last();
   EXPECT_EQ(flagged_nodes(), (std::set<int>{6, 8, 10}));
-  EXPECT_EQ(last(), " 選択数指定されており注意ですNode has set from S1  Number of Nodes belonging　Node Gropup =3  Selected Nodes =3");
+  EXPECT_EQ(last(), " Caution: a selection count is given. Node has set from S1  Number of Nodes belonging　Node Gropup =3  Selected Nodes =3");
   EXPECT_TRUE(cmd("節点選択,n,setfrom,S1,5"));
   EXPECT_EQ(flagged_nodes().size(), 5u);
   EXPECT_FALSE(cmd("節点選択,n,setfrom,S1,6"));
