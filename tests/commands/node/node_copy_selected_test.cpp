@@ -70,15 +70,15 @@ TEST_F(SelCopy, ChainCodesStartAtTheExtremeNode) {
   three();
   copy("nodecopy,2,10,sall,-xn,,0,1,0,,first");
   ASSERT_FALSE(s.script.err_flag) << last();
-  EXPECT_NE(last().find(" (最大 X 座標の節点が開始点)"), std::string::npos) << last();
+  EXPECT_NE(last().find(" (Start node at the largest X)"), std::string::npos) << last();
   EXPECT_NE(last().find("Temporary first=13"), std::string::npos) << last();
   copy("nodecopy,2,20,sall,xn,,0,1,0,,first");
-  EXPECT_NE(last().find(" (最小 X 座標の節点が開始点)"), std::string::npos) << last();
+  EXPECT_NE(last().find(" (Start node at the smallest X)"), std::string::npos) << last();
   EXPECT_NE(last().find("Temporary first=21"), std::string::npos) << last();
   copy("nodecopy,2,30,sall,0+3,,0,1,0,,first");  // an expression is a start node
-  EXPECT_NE(last().find(" コピー元の開始節点=3"), std::string::npos) << last();
+  EXPECT_NE(last().find(" 1st Node=3"), std::string::npos) << last();
   copy("nodecopy,2,40,sall,1,,0,1,0,,first");  // exactly "1" is no start node
-  EXPECT_EQ(last().find("開始節点"), std::string::npos) << last();
+  EXPECT_EQ(last().find("1st Node"), std::string::npos) << last();
 }
 
 TEST_F(SelCopy, SameCoordinateCheckAndItsOmission) {
