@@ -8,6 +8,7 @@
 #include "app/font_sizes.h"
 #include "app/launch_entries.h"
 #include "app/prepost_panel.h"
+#include "app/shutdown.h"
 #include "app/start_panel.h"
 #include "app/startup.h"
 #include "model/numbers.h"
@@ -373,13 +374,17 @@ int Reset_kidou_file(Session& s) {
   const int n = s.app.edition == Edition::RNVetch ? 5 : s.app.edition == Edition::QLarinMesh ? 4 : 30;
   auto& builtin = s.app.shell.seams.builtin_start_script;
   auto& scripts = s.app.shell.settings.kidou_script;
+  // RN-Vetch: an unapplied edit of the parameter window's lower boxes, the
+  // view buttons or the bar panels sends every slot back to the installation's.
+  const int pending = s.app.edition == Edition::RNVetch ? mihozon_i(s) : 0;
   for (int i = 1; i <= n && builtin; ++i) {
     const std::string b = builtin(s, i);
     if (b.empty() || !cp932_exists(s, b, false)) continue;
     std::string& cur = scripts[static_cast<std::size_t>(i)];
     const bool replace = cur.empty() || !cp932_exists(s, cur, false) || (progra_check(cur) && !progra_check(b)) ||
                          (s.app.edition == Edition::QLarinMesh && hikaku_kidou(s, cur, i)) ||
-                         (!model::bufcheck_buf(cur, "Ver15L") && model::bufcheck_buf(b, "Ver15L") && !progra_check(b));
+                         (!model::bufcheck_buf(cur, "Ver15L") && model::bufcheck_buf(b, "Ver15L") && !progra_check(b)) ||
+                         (pending >= 7 && pending <= 9);
     if (replace) cur = b;
   }
   return n;

@@ -182,6 +182,32 @@ TEST_F(Install, RNVetchGoesOnPastOlderVersions) {
   EXPECT_EQ(define_RN_kidou(s, 1), k);
 }
 
+// RN-Vetch: an unapplied edit of the parameter window's lower boxes (7), the
+// view buttons (8) or the bar panels (9) sends the slots back to the
+// installation's scripts; other pending edits leave them.
+TEST_F(Install, RNVetchSlotsReturnToTheInstallationOnSomePendingEdits) {
+  s.app.edition = Edition::RNVetch;
+  const std::string own = plant(e + "1回路-Ver6J\\1回路-Ver6J.kva");
+  const std::string mine = plant(p + "mine\\1回路-Ver6J.kva");
+  auto& slots = s.app.shell.settings.kidou_script;
+  auto& pending = s.app.shell.shutdown.pending;
+  const struct {
+    std::string* box;
+    bool back;
+  } cases[] = {{nullptr, false},
+               {&s.params.row.edit_text[1], false},
+               {&pending.param_edit[6], true},
+               {&pending.view_button[2], true},
+               {&pending.bar_panel[5], true}};
+  for (const auto& c : cases) {
+    slots[1] = mine;
+    if (c.box) *c.box = "2*";
+    EXPECT_EQ(Reset_kidou_file(s), 5);
+    EXPECT_EQ(slots[1], c.back ? own : mine) << (c.box ? *c.box : "none");
+    if (c.box) c.box->clear();
+  }
+}
+
 TEST_F(Install, RNVetchTemplateIsCopiedByteForByte) {
   const std::string bytes = "line1\r\nline2\r\n\xff\r\n";
   const std::string src = plant(p + "1回路-Ver6K\\batch_make_ansys.txt", bytes);
