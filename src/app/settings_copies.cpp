@@ -327,6 +327,10 @@ bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
   if (ql_slots)
     for (std::size_t e = 1; e <= 4; ++e) kept[e] = std::exchange(slots[e], std::string());
   SettingsReadResult r = read_settings_text(bytes, s.app.shell.settings, settings_context(s, pass));
+  // Few registered scripts: the angle fields are tinted as a hint.
+  if (!r.rejected && ((s.app.edition == Edition::Main && r.scripts_found <= 28) ||
+                      (s.app.edition == Edition::QLarinMesh && r.scripts_found == 0)))
+    s.part<ViewAnglesTint>().on = true;
   if (ql_slots) {
     for (std::size_t e = 1; e <= 4; ++e) {
       std::string& slot = slots[e];

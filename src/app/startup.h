@@ -47,6 +47,12 @@ struct ViewFieldsBlue {
   bool on = false;
 };
 
+// The view panel's angle fields (Edit1..Edit3) are tinted light cyan when the
+// settings read found few registered start-up scripts (s.part<ViewAnglesTint>()).
+struct ViewAnglesTint {
+  bool on = false;
+};
+
 // Main menus on or off (off: the first menu is the finish item).
 void menu_ok(Session& s, bool ok);
 

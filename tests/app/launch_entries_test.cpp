@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "app/settings_copies.h"
 #include "app/settings_file.h"
+#include "app/startup.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
 #include "support/test_support.h"
@@ -170,6 +171,33 @@ TEST_F(Install, QLarinSlotsTakeTheNewerInstalledScript) {
   slots[3] = old3;
   EXPECT_TRUE(Readfile_F2x(s, copy, -3));
   EXPECT_EQ(slots[3], old3);
+}
+
+// A settings read that finds few registered scripts tints the view panel's
+// angle fields: at most 28 in the main edition, none in Q-Larin-Mesh.
+TEST_F(Install, FewRegisteredScriptsTintTheAngleFields) {
+  const std::string one = plant(p + "mine\\a.kva");
+  const struct {
+    Edition edition;
+    SettingsEdition file_edition;
+    bool with_script;
+    bool tinted;
+  } cases[] = {{Edition::Main, SettingsEdition::Main, true, true},
+               {Edition::QLarinMesh, SettingsEdition::QLarinMesh, false, true},
+               {Edition::QLarinMesh, SettingsEdition::QLarinMesh, true, false},
+               {Edition::RNVetch, SettingsEdition::RNVetch, false, false}};
+  for (const auto& c : cases) {
+    s.app.edition = c.edition;
+    s.part<ViewAnglesTint>().on = false;
+    SettingsFile f;
+    if (c.with_script) f.kidou_script[1] = one;
+    SettingsContext ctx;
+    ctx.edition = c.file_edition;
+    const fs::path copy = d / "tint.ini";
+    test::write_all(copy, write_settings_text(f, ctx));
+    Readfile_F2x(s, copy, 3);
+    EXPECT_EQ(s.part<ViewAnglesTint>().on, c.tinted) << static_cast<int>(c.edition) << " " << c.with_script;
+  }
 }
 
 TEST_F(Install, RNVetchGoesOnPastOlderVersions) {

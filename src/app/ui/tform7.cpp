@@ -160,6 +160,9 @@ void TForm7::sync() {
   const bool blue = s_.part<app::ViewFieldsBlue>().on;
   for (int k = 4; k <= 6; ++k)
     box_[z(k)]->setStyleSheet(blue || (k == 5 && v.edit5_blue) ? QStringLiteral("color:blue;") : QString());
+  const QString tint = s_.part<app::ViewAnglesTint>().on ? QStringLiteral("background:rgb(235,255,255);") : QString();
+  for (int k = 1; k <= 3; ++k)
+    if (box_[z(k)]->styleSheet() != tint) box_[z(k)]->setStyleSheet(tint);
 }
 
 void TForm7::closeEvent(QCloseEvent* e) { e->ignore(); }
