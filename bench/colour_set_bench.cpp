@@ -8,8 +8,8 @@
 #include "app/ui/startup_windows.h"
 #include "bench_support.h"
 #include "qt_app.h"
-#include "editor/ui/tform2.h"
-#include "selection/ui/tform4.h"
+#include "editor/ui/script_window.h"
+#include "selection/ui/filter_bar.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bench_support.h"
 #include "qt_app.h"
 #include "results/graph.h"
-#include "results/ui/tform10.h"
+#include "results/ui/graph_window.h"
 #include "script/arrays.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <map>
 
 #include "app/ui/startup_windows.h"
-#include "app/ui/tform1.h"
-#include "editor/ui/tform2.h"
+#include "app/ui/main_window.h"
+#include "editor/ui/script_window.h"
 #include "support/qt_app.h"
 
 namespace kv::test::e2e {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "app/ui/tform1.h"
+#include "app/ui/main_window.h"
 #include "e2e/e2e_support.h"
 
 namespace kv::test::e2e {

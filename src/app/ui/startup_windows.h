@@ -18,7 +18,7 @@ class QMenu;
 #include "app/session.h"
 #include "app/startup.h"
 #include "app/ui/colour_painter.h"
-#include "app/ui/tform1.h"
+#include "app/ui/main_window.h"
 
 namespace kv::ui {
 

@@ -11,12 +11,12 @@
 #include "app/startup_scripts.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/startup_windows.h"
-#include "app/ui/tform18.h"
-#include "editor/ui/tform2.h"
+#include "app/ui/prepost_window.h"
+#include "editor/ui/script_window.h"
 #include "params/row_layout.h"
-#include "params/ui/tform17.h"
-#include "results/ui/tform10.h"
-#include "selection/ui/tform4.h"
+#include "params/ui/parameter_window.h"
+#include "results/ui/graph_window.h"
+#include "selection/ui/filter_bar.h"
 
 namespace kv::ui {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "app/session.h"
 #include "app/ui/startup_windows.h"
-#include "editor/ui/tform2.h"
+#include "editor/ui/script_window.h"
 #include "view/qt_text.h"
 #include "help/help_window.h"
 #include "model/face_list.h"

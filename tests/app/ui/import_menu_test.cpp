@@ -15,7 +15,7 @@
 #include "app/ui/main_panels.h"
 #include "app/ui/startup_windows.h"
 #include "app/ui/text_panel.h"
-#include "app/ui/tform1.h"
+#include "app/ui/main_window.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/main_panels.h"
-#include "app/ui/tform7.h"
+#include "app/ui/view_panel.h"
 #include "platform/ui_host.h"
 #include "run/trace_interval.h"
 #include "support/qt_app.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/help_pictures.h"
-#include "editor/ui/tform2.h"
+#include "editor/ui/script_window.h"
 #include "help/help_texts.h"
 #include "help/help_window.h"
 #include "platform/codepage.h"

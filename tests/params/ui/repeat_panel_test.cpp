@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "params/repeat_state.h"
-#include "params/ui/tform17.h"
+#include "params/ui/parameter_window.h"
 #include "params/values.h"
 #include "support/qt_app.h"
 #include "support/script_run.h"

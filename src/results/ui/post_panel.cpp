@@ -1,4 +1,4 @@
-#include "results/ui/tform11.h"
+#include "results/ui/post_panel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

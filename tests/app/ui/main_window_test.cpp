@@ -1,4 +1,4 @@
-#include "app/ui/tform1.h"
+#include "app/ui/main_window.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

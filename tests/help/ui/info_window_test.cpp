@@ -1,7 +1,7 @@
 // The information window shows the files the saves wrote in its output-file
 // boxes and the element-kind mark on its work-area box, after a save from a
 // script run.
-#include "help/ui/tform13.h"
+#include "help/ui/info_window.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "app/ui/tform5.h"
+#include "app/ui/mark_design_dialog.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "help/ui/tform13.h"
+#include "help/ui/info_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

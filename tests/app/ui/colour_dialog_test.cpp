@@ -1,4 +1,4 @@
-#include "app/ui/tform3.h"
+#include "app/ui/colour_dialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/ui/tform8.h"
+#include "app/ui/image_copy_window.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/display_menu.h"
-#include "app/ui/tform1.h"
+#include "app/ui/main_window.h"
 #include "app/ui/volume_panel_widget.h"
 #include "platform/paths.h"
 #include "view/element_view.h"

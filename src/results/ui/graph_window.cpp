@@ -1,4 +1,4 @@
-#include "results/ui/tform10.h"
+#include "results/ui/graph_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "params/ui/tform14.h"
+#include "params/ui/parameter_picture_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The post-processing panel window: its controls mirror the core's panel
 // state, its clicks run the core's routines, and it cannot be closed.
-#include "results/ui/tform11.h"
+#include "results/ui/post_panel.h"
 
 #include <QCloseEvent>
 #include <QLabel>

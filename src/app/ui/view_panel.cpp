@@ -1,4 +1,4 @@
-#include "app/ui/tform7.h"
+#include "app/ui/view_panel.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The parameter window's widgets mirror the core's grids, tabs and boxes and
 // pass clicks and drags to its handlers.
-#include "params/ui/tform17.h"
+#include "params/ui/parameter_window.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

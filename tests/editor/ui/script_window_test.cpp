@@ -1,4 +1,4 @@
-#include "editor/ui/tform2.h"
+#include "editor/ui/script_window.h"
 
 #include <QAction>
 #include <QApplication>

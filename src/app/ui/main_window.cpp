@@ -1,4 +1,4 @@
-#include "app/ui/tform1.h"
+#include "app/ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "app/ui/main_panels.h"
-#include "app/ui/tform8.h"
+#include "app/ui/image_copy_window.h"
 #include "app/view_control.h"
 #include "heat/ui/boiler_panel_widget.h"
 #include "params/ui/param_row.h"

@@ -1,4 +1,4 @@
-#include "app/ui/tform8.h"
+#include "app/ui/image_copy_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/ui/tform1.h"
+#include "app/ui/main_window.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "view/element_view.h"

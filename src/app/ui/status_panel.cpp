@@ -1,4 +1,4 @@
-#include "app/ui/tform16.h"
+#include "app/ui/status_panel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

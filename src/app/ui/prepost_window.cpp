@@ -1,5 +1,5 @@
 // TForm18: the PrePost tool panel.
-#include "app/ui/tform18.h"
+#include "app/ui/prepost_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

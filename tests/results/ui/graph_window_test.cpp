@@ -1,6 +1,6 @@
 // The graph window: its list, the painted graph and the value grid's link
 // back to the parameter that set a value.
-#include "results/ui/tform10.h"
+#include "results/ui/graph_window.h"
 
 #include <QComboBox>
 #include <QTableWidget>

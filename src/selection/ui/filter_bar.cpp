@@ -1,4 +1,4 @@
-#include "selection/ui/tform4.h"
+#include "selection/ui/filter_bar.h"
 
 #include <algorithm>
 

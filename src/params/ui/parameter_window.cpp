@@ -1,4 +1,4 @@
-#include "params/ui/tform17.h"
+#include "params/ui/parameter_window.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>

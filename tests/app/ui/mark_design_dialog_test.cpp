@@ -1,4 +1,4 @@
-#include "app/ui/tform5.h"
+#include "app/ui/mark_design_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "app/ui/tform3.h"
+#include "app/ui/colour_dialog.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

@@ -1,6 +1,6 @@
 // The parameter picture window holds the picture a run's JPEG copy made,
 // whether it is shown or not; other copies leave it alone.
-#include "params/ui/tform14.h"
+#include "params/ui/parameter_picture_window.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/ui/tform18.h"
+#include "app/ui/prepost_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>
