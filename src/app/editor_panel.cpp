@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "app/main_memo.h"
 #include "app/session.h"
+#include "app/startup.h"
 #include "editor/memo_lines.h"
 #include "import/text_lines.h"
 #include "model/text.h"
@@ -313,7 +314,8 @@ void scrip_setsClick(Session& s) {
 
 void Read_s_set(Session& s) {
   const std::string& init = s.app.shell.init_file_path;
-  const auto native = platform::to_native_path(init, s.app.drive_root);
+  // The folder's letter case differs between the places that name it.
+  const auto native = native_file_path(s, init);
   std::error_code ec;
   if (init.empty() || !native || !std::filesystem::is_regular_file(*native, ec)) return;
   std::string bytes, why;

@@ -70,7 +70,9 @@ bool Save_macro_2(Session& s) {
   const std::string& path = s.app.memo_file_path;
   const std::string bytes = main_memo_bytes(s.app.script_display, s.editor.line_numbers_shown, is_init_file(path));
   std::string why;
-  const auto native = platform::to_native_path(path, s.app.drive_root);
+  auto native = platform::to_native_path(path, s.app.drive_root);
+  // The program-data folder is named in two letter cases; write where it is.
+  if (native && !native->empty()) *native = platform::resolve_case_insensitive(native->parent_path()) / native->filename();
   if (!native || native->empty()) why = "the name is no valid path";
   else if (!platform::write_file_atomic(*native, bytes, &why) && why.empty()) why = "write failed";
   if (why.empty()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
+#include "app/main_memo.h"
 #include "app/session.h"
 #include "platform/ui_host.h"
 #include "support/test_support.h"
@@ -205,6 +206,21 @@ TEST_F(EditorPanelTest, InitialSettingOpensTheInitFileOnce) {
   s.app.macro_h2 = true;
   scrip_setsClick(s);
   EXPECT_EQ(ui.notices.back(), "スクリプト編集中なので、設定できません。編集終えて下さい。");
+}
+
+// The program-data folder is named "KESTROVAN" and made as "Kestrovan": the
+// initial setting reads and writes the one file whatever its letter case.
+TEST_F(EditorPanelTest, InitialSettingFindsTheInitFileInEitherLetterCase) {
+  test::drive_file(drive.path(), "KESTOTEMP/Kestrovan/Kestrovan_64H.ini", "Japanese\r\n");
+  s.app.shell.init_file_path = "C:\\KESTOTEMP\\KESTROVAN\\Kestrovan_64H.ini";
+  ui.queued_answers = {true};
+  scrip_setsClick(s);
+  ASSERT_EQ(s.app.script_display, (Lines{"Japanese"}));
+  s.app.script_display[0] = "English";
+  EXPECT_TRUE(Save_macro_2(s));
+  // An init file is written padded to its fixed line count.
+  EXPECT_EQ(test::read_all(drive.path() / "KESTOTEMP" / "Kestrovan" / "Kestrovan_64H.ini").substr(0, 9), "English\r\n");
+  EXPECT_FALSE(std::filesystem::exists(drive.path() / "KESTOTEMP" / "KESTROVAN"));
 }
 
 TEST_F(EditorPanelTest, FixToggleAndTheNoticeBoxAfterACleanCheck) {
