@@ -210,7 +210,7 @@ constexpr EnglishWord kWords[] = {
      "When this does not help, make %1 beforehand (readable and writable)."},
     {"フォルダ %1 を作成できません", "Cannot make the folder %1"},
     {"%1 を書き込めません。 %2", "Cannot write %1. %2"},
-    // Messages: start-up, saving, panels and notices of the main window (app/).
+    // Messages: start-up, saving, panels and notices of the main window (shell/, main_window/, flows/).
     {"･･･\\system\\setFieldsDict　 存在しません", "...\\system\\setFieldsDict does not exist"},
     {"%1 は不適切な拡張子です。ファイルを正しく指定してください。", "%1 has an unsuitable extension. Please choose the right file."},
     {"%1 が存在しません。", "%1 does not exist."},
