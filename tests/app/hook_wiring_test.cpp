@@ -97,7 +97,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("run/view_panel_switch.h", form7_true, s.part<script::ViewPanelSwitch>()),
       KV_SLOT("selection/bar_controls.h", edit_box_place_length, s.part<selection::EditStripPlacer>()),
       KV_SLOT("editor/output_link.h", choose_entry, s.part<editor::OutputPanelLink>()),
-      KV_SLOT("app/session.h", prepost_item_check, s.app),
+      KV_SLOT("app/prepost_state.h", item_check, s.prepost),
       KV_SLOT("solver/solver_state.h", make_batch_file, s.solver),
       KV_SLOT("solver/solver_state.h", t_sakujyo, s.solver),
       KV_SLOT("solver/solver_state.h", read_deck_nodes, s.solver),

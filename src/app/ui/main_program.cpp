@@ -165,7 +165,6 @@ void MainProgram::connect_output_menu() {
 }
 
 void MainProgram::follow_state() {
-  const AppState& a = session_.app;
   // The save under a name is offered once a run's solver command made a deck.
   if (QAction* save = windows_->menu_item("Output_2")) {
     const auto sw = session_.win.form.switches.find("Output_2");

@@ -787,7 +787,6 @@ bool StartupWindows::run_startup(bool command_line) {
   // A rejected settings file ends the program before its window opens.
   if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
   apply_geometry();
-  const auto& a = s_.app;
   // The settings' place, kept on this screen (they may come from a larger one).
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
     form1_->setGeometry(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
