@@ -8,9 +8,9 @@
 #include <streambuf>
 #include <string>
 
-#include "app/batch.h"
-#include "app/session.h"
 #include "model/model_store.h"
+#include "shell/batch.h"
+#include "shell/session.h"
 
 namespace {
 namespace fs = std::filesystem;

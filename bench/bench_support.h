@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "platform/ui_host.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 
 struct BenchSession {
   kv::platform::HeadlessUiHost ui;

@@ -1,8 +1,8 @@
 // Allocation of the store at the default capacities (a million nodes and elements).
 #include <benchmark/benchmark.h>
 
-#include "app/session.h"
 #include "model/model_store.h"
+#include "shell/session.h"
 
 namespace {
 

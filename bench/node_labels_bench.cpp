@@ -3,8 +3,8 @@
 // whole label picture painted at 1920 x 1080. Target: under 0.1 s a drawing.
 #include <benchmark/benchmark.h>
 
-#include "app/output_display.h"
 #include "bench_support.h"
+#include "main_window/output_display.h"
 #include "model/view_fit.h"
 #include "qt_app.h"
 #include "view/element_view.h"

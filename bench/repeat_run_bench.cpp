@@ -7,13 +7,13 @@
 #include <fstream>
 #include <string>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "params/grids.h"
 #include "params/repeat.h"
 #include "params/repeat_run.h"
 #include "params/values.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "app/session.h"
 #include "bench_support.h"
 #include "commands/selection/set_upkeep.h"
 #include "selection/set_commands.h"
 #include "selection/set_display.h"
+#include "shell/session.h"
 
 namespace {
 

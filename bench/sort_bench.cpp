@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "app/session.h"
 #include "model/sort.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "app/view_steps.h"
+#include "main_window/view_steps.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
 

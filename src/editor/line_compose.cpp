@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/session.h"
 #include "editor/line_numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "run/script_paths.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 

@@ -1,14 +1,14 @@
 #include "editor/run_modes.h"
 
-#include "app/session.h"
 #include "editor/memo_lines.h"
 #include "editor/script_files.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "model/waits.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
-#include "model/waits.h"
 #include "script/translate.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

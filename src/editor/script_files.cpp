@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/session.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
 #include "model/path_names.h"
@@ -18,6 +17,7 @@
 #include "run/script_paths.h"
 #include "script/file_check.h"
 #include "selection/filter_bar.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

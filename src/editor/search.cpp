@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
 #include "editor/line_numbers.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
@@ -14,6 +13,7 @@
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

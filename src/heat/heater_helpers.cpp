@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/session.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

@@ -7,7 +7,6 @@
 #include <numeric>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_regroup.h"
 #include "commands/node/node_renumber.h"
 #include "commands/selection/elem_select.h"
@@ -19,6 +18,7 @@
 #include "model/numbers.h"
 #include "model/trimming.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/session.h"
 #include "commands/selection/elem_select.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

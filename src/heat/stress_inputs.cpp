@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
@@ -15,6 +14,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

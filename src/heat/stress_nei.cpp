@@ -4,7 +4,6 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "app/session.h"
 #include "commands/element/elem_reorder.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
@@ -16,6 +15,7 @@
 #include "model/queries.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -16,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::help {
 namespace {

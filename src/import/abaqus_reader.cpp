@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/face_sets.h"
 #include "import/import_sets.h"
@@ -21,6 +20,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

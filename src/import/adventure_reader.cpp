@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/text_lines.h"
 #include "model/message_channel.h"
@@ -12,6 +11,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/face_sets.h"
@@ -14,6 +13,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

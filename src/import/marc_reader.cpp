@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/face_sets.h"
 #include "import/import_sets.h"
@@ -19,6 +18,7 @@
 #include "model/model_store.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

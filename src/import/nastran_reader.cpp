@@ -10,7 +10,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/import_guard.h"
 #include "import/import_sets.h"
@@ -31,6 +30,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/title_line.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

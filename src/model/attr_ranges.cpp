@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/face_paint.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

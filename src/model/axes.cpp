@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/face_list.h"
 #include "model/message_channel.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

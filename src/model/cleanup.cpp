@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
+#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
-#include "model/message_channel.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

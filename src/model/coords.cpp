@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/message_channel.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

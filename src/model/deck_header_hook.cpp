@@ -1,6 +1,6 @@
 #include "model/deck_header_hook.h"
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

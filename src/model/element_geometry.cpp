@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
+#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/waits.h"
-#include "model/message_channel.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "app/session.h"
 #include "model/message_channel.h"
 #include "model/queries.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/coords.h"
+#include "model/message_channel.h"
 #include "model/sort.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
-#include "model/message_channel.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -1,6 +1,6 @@
 #include "model/fluent_blue.h"
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

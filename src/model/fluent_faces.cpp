@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/faces.h"
 #include "model/message_channel.h"
 #include "model/sort.h"
 #include "model/view_transform.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

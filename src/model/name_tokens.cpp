@@ -5,13 +5,13 @@
 #include <optional>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/message_channel.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -1,7 +1,7 @@
 #include "model/output_file_boxes.h"
 
-#include "app/session.h"
 #include "model/path_names.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

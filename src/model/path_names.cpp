@@ -1,10 +1,10 @@
 #include "model/path_names.h"
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

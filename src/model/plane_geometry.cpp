@@ -5,10 +5,10 @@
 #include <numbers>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
-#include "model/numbers.h"
 #include "model/message_channel.h"
+#include "model/numbers.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

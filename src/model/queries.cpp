@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/fluent_faces.h"
+#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
-#include "model/message_channel.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

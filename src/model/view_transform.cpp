@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/view_fit.h"
 #include "platform/parallel.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "platform/clock.h"
 #include "platform/gcc12.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/element_geometry.h"
@@ -15,6 +14,7 @@
 #include "script/card_template.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/fluent_faces.h"
 #include "model/queries.h"
 #include "model/text.h"
@@ -15,6 +14,7 @@
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

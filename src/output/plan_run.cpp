@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "model/run_stats.h"
-#include "app/session.h"
 #include "model/heat_boundary_hook.h"
 #include "model/output_file_boxes.h"
 #include "model/path_names.h"
+#include "model/run_stats.h"
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "output/output_names.h"
@@ -15,6 +14,7 @@
 #include "output/writers/fluent_writer.h"
 #include "output/writers/node_elem_writers.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

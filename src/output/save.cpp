@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
 #include "commands/element/elem_define.h"
 #include "model/output_file_boxes.h"
 #include "model/path_names.h"
@@ -14,6 +13,7 @@
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
-#include "model/face_list.h"
 #include "model/axes.h"
 #include "model/bounding_frame.h"
 #include "model/element_geometry.h"
+#include "model/face_list.h"
 #include "model/face_list.h"
 #include "model/queries.h"
 #include "model/view_fit.h"
@@ -24,11 +23,12 @@
 #include "results/graph.h"
 #include "run/run_start.h"
 #include "script/evaluator.h"
-#include "selection/filter_bar.h"
-#include "selection/info_list.h"
 #include "script/prepost_values.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
+#include "selection/filter_bar.h"
+#include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/session.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "model/numbers.h"
@@ -13,13 +12,14 @@
 #include "output/save.h"
 #include "params/build.h"
 #include "params/compare.h"
-#include "params/launch_mark.h"
 #include "params/grids.h"
 #include "params/hints.h"
+#include "params/launch_mark.h"
 #include "params/row_layout.h"
 #include "params/values.h"
 #include "platform/paths.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 #include "solver/marker.h"
 
 namespace kv::params::form17 {

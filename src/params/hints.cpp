@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "editor/script_window_link.h"
 #include "model/coords.h"
 #include "model/message_channel.h"
@@ -16,6 +15,7 @@
 #include "script/evaluator.h"
 #include "script/lookup.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

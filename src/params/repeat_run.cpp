@@ -5,7 +5,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
@@ -19,6 +18,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 
 namespace kv::params {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/save_name.h"
@@ -17,6 +16,7 @@
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/names.h"
+#include "shell/session.h"
 #include "solver/solver_panel.h"
 #include "solver/solver_state.h"
 

@@ -5,9 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
-#include "model/deck_header_hook.h"
 #include "model/attr_ranges.h"
+#include "model/deck_header_hook.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "platform/english_words.h"
@@ -17,6 +16,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/title_line.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/selection/node_seall.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
@@ -17,6 +16,7 @@
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::results {
 

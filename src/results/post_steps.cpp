@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
@@ -22,6 +21,7 @@
 #include "results/result_steps.h"
 #include "results/unv_series.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::results {
 

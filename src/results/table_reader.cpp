@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -12,6 +11,7 @@
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/frontistr_reader.h"
@@ -22,6 +21,7 @@
 #include "run/memo_markers.h"
 #include "run/script_paths.h"
 #include "selection/set_display.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "model/path_names.h"
-#include "model/view_fit.h"
 #include "model/text.h"
+#include "model/view_fit.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "run/dispatch.h"
-#include "run/view_panel_switch.h"
-#include "script/evaluator.h"
 #include "run/include.h"
 #include "run/trace_interval.h"
+#include "run/view_panel_switch.h"
+#include "script/evaluator.h"
 #include "script/loops.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
 #include "script/version.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::ModelStore;

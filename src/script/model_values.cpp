@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
@@ -16,6 +15,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/value_items.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

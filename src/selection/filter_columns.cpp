@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
-#include "model/message_channel.h"
 #include "model/coords.h"
+#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
@@ -17,6 +16,7 @@
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

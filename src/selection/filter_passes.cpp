@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/element/elem_check.h"
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_modes.h"
@@ -11,8 +10,8 @@
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "model/fluent_blue.h"
 #include "model/face_list.h"
+#include "model/fluent_blue.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -22,8 +21,9 @@
 #include "selection/bar_layout.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
-#include "selection/info_list.h"
 #include "selection/filter_text.h"
+#include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

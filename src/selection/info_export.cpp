@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
@@ -19,6 +18,7 @@
 #include "selection/bar_layout.h"
 #include "selection/info_layout.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
@@ -19,6 +18,7 @@
 #include "script/evaluator.h"
 #include "script/string_items.h"
 #include "selection/set_display.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 

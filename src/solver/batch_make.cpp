@@ -4,7 +4,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/session.h"
 #include "model/name_tokens.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -12,6 +11,7 @@
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/solver_files.h"
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -13,6 +12,7 @@
 #include "platform/line_reader.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "shell/session.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/message_channel.h"
@@ -17,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 #include "solver/sh_lines.h"
 
 namespace kv::solver {

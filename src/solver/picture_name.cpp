@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/message_channel.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::solver {
 

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/front_files.h"
 #include "solver/input_type.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/session.h"
 #include "model/waits.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/slot_register.h"
 

@@ -5,21 +5,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/save_name.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/continuous_mode.h"
-#include "platform/english_words.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"

@@ -7,12 +7,12 @@
 #include <system_error>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/calculix_setup.h"
 #include "solver/input_type.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/axes.h"
 #include "model/numbers.h"
 #include "model/waits.h"
+#include "shell/session.h"
 
 namespace kv::view {
 namespace {

@@ -5,21 +5,21 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/main_form.h"
-#include "app/session.h"
+#include "main_window/main_form.h"
 #include "model/axes.h"
+#include "model/colour_scale.h"
 #include "model/contour_bands.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/view_transform.h"
 #include "platform/clock.h"
 #include "platform/parallel.h"
-#include "model/colour_scale.h"
 #include "results/contour_captions.h"
 #include "results/post_panel_play.h"
+#include "shell/session.h"
 #include "view/axes_painter.h"
-#include "view/face_raster.h"
 #include "view/element_view.h"
+#include "view/face_raster.h"
 #include "view/legend.h"
 
 namespace kv::view {

@@ -10,12 +10,11 @@
 #include <system_error>
 #include <vector>
 
-#include "model/run_stats.h"
-#include "app/session.h"
 #include "model/axes.h"
 #include "model/face_paint.h"
 #include "model/fluent_blue.h"
 #include "model/numbers.h"
+#include "model/run_stats.h"
 #include "model/sort.h"
 #include "model/waits.h"
 #include "platform/clock.h"
@@ -23,10 +22,11 @@
 #include "platform/parallel.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
+#include "shell/session.h"
 #include "view/axes_painter.h"
-#include "view/face_raster.h"
 #include "view/contour_view.h"
 #include "view/face_normals.h"
+#include "view/face_raster.h"
 #include "view/image_copy.h"
 #include "view/legend.h"
 

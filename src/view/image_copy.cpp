@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "view/element_view.h"
 
 namespace kv::view {

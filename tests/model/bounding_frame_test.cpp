@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

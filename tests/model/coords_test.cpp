@@ -6,8 +6,8 @@
 
 #include "support/test_support.h"
 
-#include "app/session.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

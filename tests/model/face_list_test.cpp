@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

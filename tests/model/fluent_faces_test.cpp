@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/queries.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

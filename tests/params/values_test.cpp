@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/save_flows.h"
+#include "flows/save_flows.h"
 #include "heat/can_body.h"
 #include "model/run_stats.h"
 #include "model/waits.h"

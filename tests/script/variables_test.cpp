@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/session.h"
 #include "model/name_tokens.h"
 #include "model/path_names.h"
 #include "model/waits.h"
+#include "shell/session.h"
 #include "solver/batch_make.h"
 #include "solver/input_type.h"
 #include "solver/marker.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "run/run_start.h"
+#include "shell/batch.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::test {

@@ -1,7 +1,7 @@
 #include "support/test_support.h"
 
-#include "app/session.h"
 #include "model/model_store.h"
+#include "shell/session.h"
 
 #include <cstdlib>
 #include <fcntl.h>

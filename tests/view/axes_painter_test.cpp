@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::view {

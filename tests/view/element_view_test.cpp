@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "app/session.h"
 #include "model/attr_ranges.h"
 #include "model/axes.h"
 #include "model/face_list.h"
@@ -16,6 +15,7 @@
 #include "model/view_transform.h"
 #include "platform/codepage.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::view {

@@ -8,9 +8,9 @@
 #include <QImage>
 #include <cmath>
 
-#include "app/session.h"
 #include "model/view_transform.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 #include "view/element_view.h"
 

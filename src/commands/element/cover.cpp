@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_lines.h"
 #include "commands/node/node_order.h"
 #include "commands/node/node_rows.h"
@@ -19,6 +18,7 @@
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_define.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
@@ -20,6 +19,7 @@
 #include "model/waits.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
@@ -13,6 +12,7 @@
 #include "model/faces.h"
 #include "model/waits.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/fixed_decimals.h"
 #include "model/message_channel.h"
@@ -13,6 +12,7 @@
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/info_window.h"
+#include "main_window/info_window.h"
 #include "model/output_file_boxes.h"
 #include "output/elem_kinds.h"
 #include "view/qt_text.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/face_list.h"
 #include "model/fluent_faces.h"
 #include "model/path_names.h"
@@ -15,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

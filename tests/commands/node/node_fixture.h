@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::commands::test {
 

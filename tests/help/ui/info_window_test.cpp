@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "app/save_flows.h"
+#include "flows/save_flows.h"
 #include "model/output_file_boxes.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
