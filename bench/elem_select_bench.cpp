@@ -24,7 +24,7 @@ struct Mesh : BenchSession {
   Mesh(int nodes, int elems, const std::function<void(ModelStore&)>& build) {
     if (!allocate(std::max(nodes, elems) + 200, nodes + 200, -(std::max(nodes, elems) + 200))) return;
     s.app.eng_mode = true;
-    s.app.gokan_c = 0;
+    s.win.gokan_c = 0;
     build(s.model);
     ok = true;
   }

@@ -74,7 +74,7 @@ void BM_SaveBoxUnv(benchmark::State& state) {
 
 void BM_SaveBoxFluentFaces(benchmark::State& state) {
   BenchSession b;
-  b.s.app.fluid_output_on = true;
+  b.s.win.fluid_output_on = true;
   // Room for the ordering: twice the face rows below the face limit.
   if (!b.allocate(600000, 600000, -6200000)) {
     state.SkipWithError("store not allocated");

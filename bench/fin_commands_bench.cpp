@@ -20,8 +20,8 @@ void largest_design(kv::BoilerData& b) {
 void BM_FinCreation200(benchmark::State& state) {
   BenchSession b;
   if (!b.allocate(700000, 700000, -2000000)) return state.SkipWithError("no store");
-  largest_design(b.s.app.boiler);
-  b.s.app.boiler_loaded = true;
+  largest_design(b.s.heat.boiler);
+  b.s.heat.boiler_loaded = true;
   b.s.app.batch_mode = true;
   for (auto _ : state) {
     state.PauseTiming();

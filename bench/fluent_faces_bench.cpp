@@ -11,7 +11,7 @@ namespace {
 constexpr int kCells = 55;  // 55^3 hexahedra, 998,250 face rows
 
 bool hexa_box(BenchSession& b, bool fluent) {
-  b.s.app.fluid_output_on = fluent;
+  b.s.win.fluid_output_on = fluent;
   const int elems = kCells * kCells * kCells, nodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
   if (!b.allocate(nodes + 1000, 2 * nodes, -(6 * elems + 1000))) return false;
   fill_hex_box(b.s, kCells);
@@ -20,7 +20,7 @@ bool hexa_box(BenchSession& b, bool fluent) {
     m.shown_flag[static_cast<std::size_t>(e)][2] = true;
   }
   if (fluent) {
-    b.s.app.solver_code[10] = 80;
+    b.s.solver.solver_code[10] = 80;
     m.face_conv = true;
   }
   return true;

@@ -32,8 +32,8 @@ void BM_HeatBoundaryNei200(benchmark::State& state) {
   BenchSession b;
   if (!b.allocate(700000, 700000, -2000000)) return state.SkipWithError("no store");
   kv::Session& s = b.s;
-  design(s.app.boiler);
-  s.app.boiler_loaded = true;
+  design(s.heat.boiler);
+  s.heat.boiler_loaded = true;
   s.app.batch_mode = true;
   kv::script::add_variable(s, 1, "ifmai", 200);
   auto& tok = s.script.line_tok;

@@ -34,7 +34,7 @@ bool boiler_plate(BenchSession& b) {
       m.elem_attr[e] = {4, 3 + e % 3, 10 + e % 11, 1, e};  // properties 3..5, materials 10..20
     }
   m.elem_count = e;
-  auto& bo = b.s.app.boiler;
+  auto& bo = b.s.heat.boiler;
   bo.count_a() = 10;
   for (int j = 1; j <= 10; ++j) {
     bo.heat_tab[static_cast<std::size_t>(j)][3] = 20 + 7 * j;

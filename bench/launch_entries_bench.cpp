@@ -69,7 +69,7 @@ void BM_CompactLayoutAtResize(benchmark::State& state) {
   int w = 900;
   for (auto _ : state) {
     w = w == 900 ? 1300 : 900;
-    b.s.app.form.client_width = w;
+    b.s.win.form.client_width = w;
     kv::app::Macro_panel_size_set(b.s);
   }
 }

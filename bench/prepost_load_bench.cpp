@@ -44,7 +44,7 @@ void BM_LoadFifteenPrePostScripts(benchmark::State& state) {
   BenchSession b;
   b.s.script.script_slot[1] = folder.main;
   for (auto _ : state) kv::app::set_post_button_form18_all(b.s, folder.main);
-  if (b.s.app.prepost.button[15].caption.empty() || !b.s.app.prepost.shown) state.SkipWithError("not loaded");
+  if (b.s.prepost.button[15].caption.empty() || !b.s.prepost.shown) state.SkipWithError("not loaded");
 }
 BENCHMARK(BM_LoadFifteenPrePostScripts)->Unit(benchmark::kMillisecond);
 

@@ -35,7 +35,7 @@ void BM_ReadRvLargest(benchmark::State& state) {
   b.s.app.batch_mode = true;
   for (auto _ : state) {
     kv::heat::Read_Rv_bytes(b.s, bytes, "C:\\bench\\largest.qui", false);
-    if (!b.s.app.boiler_loaded || b.s.app.boiler.fin_int[3000][4] != 2998) state.SkipWithError("not loaded");
+    if (!b.s.heat.boiler_loaded || b.s.heat.boiler.fin_int[3000][4] != 2998) state.SkipWithError("not loaded");
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }

@@ -33,7 +33,7 @@ void BM_StressCalculixDeck(benchmark::State& state) {
     props.thickness[static_cast<std::size_t>(kv::model::kPropRows + g)] = 1;
   }
   props.count = 200;
-  s.app.title_values.stress_ref = {205000, 0.000012, 0.3, 0};
+  s.heat.title_values.stress_ref = {205000, 0.000012, 0.3, 0};
   s.params.heat.par_sui_atu_qrv = 1.5;
   s.app.batch_mode = true;
   const std::string deck = "/tmp/kv_bench_stress_" + std::to_string(::getpid()) + "_S.inp";

@@ -61,6 +61,13 @@ struct EditorState {
   bool continuous_panels_shown = false;
   bool continuous_panels_lowered = false;
 
+  // The file name box File_Now and the path panel Full_path_Panel as the
+  // script file check leaves them (colours -1 not set), and the caption of
+  // the translation menu item translate_eng.
+  std::string file_now_text, full_path_text;
+  int file_now_font = 0, file_now_bg = -1, full_path_font = 0, full_path_bg = -1;
+  std::string translate_eng_caption;
+
   // Full_path_Panel and the line box.
   std::string full_path_caption;
   bool full_path_shown = false;

@@ -115,7 +115,7 @@ std::optional<std::string> file_box_text(Session& s, int kind, std::string_view 
 }
 
 std::optional<std::string> para_edit_for_box1(const Session& s, std::string_view word) {
-  const auto& form = s.app.form;
+  const auto& form = s.win.form;
   const auto panel = form.places.find("para_Panel");
   if (panel == form.places.end() || !panel->second.visible || !s.script.script_window_shown) return std::nullopt;
   if (!word.ends_with("図示")) return std::nullopt;

@@ -79,8 +79,8 @@ LineSelection Auto_Num(Session& s, int j1) {
   const bool on = s.editor.line_numbers_shown;
   auto& memo = s.script.memo_macro;
   number_lines(memo, on, j1);
-  number_lines(s.app.script_display, on, j1);
-  s.app.script_display_read_only = on;
+  number_lines(s.win.script_display, on, j1);
+  s.win.script_display_read_only = on;
   int last = last_filled(memo);
   if (last < 0) last = 10;
   return caret_back(s, last);
@@ -193,7 +193,7 @@ LineSelection a_indentClick(Session& s) {
 }
 
 LineSelection switch_line_numbers(Session& s, bool on) {
-  if (s.app.stop_button_shown) return {};  // the window's own stop panel shows with it
+  if (s.win.stop_button_shown) return {};  // the window's own stop panel shows with it
   const bool modified = s.script.script_modified;
   s.editor.line_numbers_shown = on;
   const LineSelection caret = Auto_Num(s, 0);
@@ -242,7 +242,7 @@ int output_count_of(std::string_view m) {
 }
 
 void memo_changed_by_user(Session& s) {
-  if (s.app.stop_button_shown) return;
+  if (s.win.stop_button_shown) return;
   s.script.script_modified = true;
 }
 

@@ -104,7 +104,7 @@ bool kinkyuu_click(Session& s, bool button4_shown) {
   // A small model whose tentative build is offered: the main window is only tidied.
   if (s.model.node_count <= 100 && button4_shown) return false;
   stop_request(s);
-  s.app.solver_banner_shown = false;
+  s.win.solver_banner_shown = false;
   return true;
 }
 

@@ -27,8 +27,8 @@ std::string& slot(Session& s, int k) { return s.script.script_slot[static_cast<s
 bool exists(const Session& s, std::string_view path) { return path.size() >= 2 && script::is_script_file(s, path); }
 
 // A solver runs or a long operation shows its progress on the main window.
-bool solver_busy(const Session& s) { return s.app.solver_banner_shown; }
-bool long_operation(const Session& s) { return s.app.solver_banner_shown || s.app.progress_shown; }
+bool solver_busy(const Session& s) { return s.win.solver_banner_shown; }
+bool long_operation(const Session& s) { return s.win.solver_banner_shown || s.win.progress_shown; }
 
 void notice(Session& s, std::string_view english, std::string_view japanese) {
   s.ui.notice(s.app.eng_mode ? english : japanese);
@@ -309,7 +309,7 @@ void Kirikae_macro_f2(Session& s, int k) {
 void Sakujyo_macro(Session& s, int k) {
   if (k < 1 || k > 6) return;
   EditorState& ed = s.editor;
-  if (s.app.prepost.hooks.withdraw) s.app.prepost.hooks.withdraw(slot(s, k));
+  if (s.prepost.hooks.withdraw) s.prepost.hooks.withdraw(slot(s, k));
   slot(s, k).clear();
   ed.macro_checked[static_cast<std::size_t>(k)] = false;
   ed.macrok_enabled[static_cast<std::size_t>(k)] = false;
@@ -340,7 +340,7 @@ void Sakujyo_macro_all(Session& s) {
 
 void pick_list_file(Session& s, int row) {
   EditorState& ed = s.editor;
-  if (s.app.stop_button_shown || row < 0 || row > 5) return;
+  if (s.win.stop_button_shown || row < 0 || row > 5) return;
   if (ed.list_file[static_cast<std::size_t>(row)].empty()) return;
   if (row == 5) {
     ed.macro_checked[6] = true;
@@ -358,7 +358,7 @@ void pick_list_file(Session& s, int row) {
 void pick_shori_file(Session& s, int row) {
   script::ScriptState& st = s.script;
   EditorState& ed = s.editor;
-  if (!s.app.stop_button_shown && row >= 0 && row < static_cast<int>(st.List_Shori_File.size())) {
+  if (!s.win.stop_button_shown && row >= 0 && row < static_cast<int>(st.List_Shori_File.size())) {
     const std::string before = st.cur_script;
     const int line = st.edit_num_line;
     st.jjfile = row + 1;

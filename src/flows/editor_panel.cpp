@@ -46,7 +46,7 @@ std::string folded(std::string_view t) {
 }
 
 void rebuild_line_start(Session& s) {
-  const auto& lines = s.app.script_display;
+  const auto& lines = s.win.script_display;
   auto& starts = s.part<EditorPanel>().line_start;
   starts.assign(std::max<std::size_t>(lines.size(), 1), 0);
   for (std::size_t k = 1; k < lines.size(); ++k)
@@ -64,7 +64,7 @@ bool line_has(std::string_view line, std::string_view what_folded, std::size_t f
 
 int search(Session& s, bool up) {
   EditorPanel& p = s.part<EditorPanel>();
-  const auto& lines = s.app.script_display;
+  const auto& lines = s.win.script_display;
   const int n = static_cast<int>(lines.size());
   const std::string what = folded(p.search_text);
   // A shown line number takes the first six characters ("0012| ").
@@ -87,7 +87,7 @@ int search(Session& s, bool up) {
   p.take_focus = true;
   p.hit_line = hit;
   p.caret_line = hit;
-  s.app.form.edit17_text = std::to_string(hit);
+  s.win.form.edit17_text = std::to_string(hit);
   return hit;
 }
 
@@ -133,44 +133,44 @@ void fit_e_panel(Session& s) {
 
 void macro_h2Click(Session& s) {
   place(s, "vssz").visible = false;
-  std::string& path = s.app.memo_file_path;
+  std::string& path = s.win.memo_file_path;
   if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".ini") == 0) {
-    for (std::string& line : s.app.script_display) line.clear();
+    for (std::string& line : s.win.script_display) line.clear();
     // Blank lines must not be saved over the init file.
     path.clear();
     sw(s, "BitBtn3").enabled = false;
   }
   Place& panel = place(s, "e_panel");
-  const bool on = s.app.macro_h2 || panel.visible;
+  const bool on = s.win.macro_h2 || panel.visible;
   if (!list_face(s) && on) {
-    s.app.macro_h2 = false;
+    s.win.macro_h2 = false;
     panel.visible = false;
   } else {
-    s.app.macro_h2 = true;
-    s.app.read_mac_2_enabled = true;
+    s.win.macro_h2 = true;
+    s.win.read_mac_2_enabled = true;
     panel.visible = true;
   }
   fit_e_panel(s);
   panel.top = bottom(place(s, "i_Panel")) + 5;
   List_renzoku_show(s, false);
   if (sw(s, "read_rensei").checked) {
-    s.app.read_mac_2_enabled = false;
-    s.app.display_save_shown = false;
+    s.win.read_mac_2_enabled = false;
+    s.win.display_save_shown = false;
   } else {
-    s.app.display_save_shown = true;
+    s.win.display_save_shown = true;
   }
 }
 
 void Button5Click(Session& s) {
   place(s, "e_panel").visible = false;
   sw(s, "BitBtn3").enabled = false;
-  s.app.macro_h2 = false;
-  s.app.scrip_sets = false;
+  s.win.macro_h2 = false;
+  s.win.scrip_sets = false;
 }
 
 void Memo_macro_2MouseDown(Session& s, int caret_line) {
   s.part<EditorPanel>().caret_line = caret_line;
-  s.app.form.edit17_text = std::to_string(caret_line);
+  s.win.form.edit17_text = std::to_string(caret_line);
 }
 
 void Memo_macro_2KeyPress(Session& s) { sw(s, "BitBtn3").enabled = true; }
@@ -189,25 +189,25 @@ bool memo_has_script(const std::vector<std::string>& lines) {
 void BitBtn3Click(Session& s) {
   if (list_face(s)) return;
   if (foam_case_shown(s)) return;
-  const std::string path = s.app.memo_file_path;
+  const std::string path = s.win.memo_file_path;
   if (is_init_file(path)) {
     save_ini(s, "起動設定を、変更して良いですか？。　", "設定変更には　Kestrovan　再起動が必要です",
              "Restart then setting will be  changed");
     return;
   }
   if (!path.empty()) {
-    if (!memo_has_script(s.app.script_display)) {
+    if (!memo_has_script(s.win.script_display)) {
       say(s, "スクリプトが、記載されていません", "No Script");
       return;
     }
     if (ask(s, path + "　　に、上書きしてよいですか？。　", "Overwrite " + path + "  ?")) Save_macro_2(s);
   }
-  s.app.memo_colour = kWhite;
+  s.win.memo_colour = kWhite;
 }
 
 void BitBtn8Click(Session& s) {
-  const std::string status = s.app.status_bar4_panel0;
-  if (s.app.display_save_caption == "*") {
+  const std::string status = s.win.status_bar4_panel0;
+  if (s.win.display_save_caption == "*") {
     say(s, "スクリプト ファイル入力にて、読込まれたテキストデータ " + status + " が、表示されており、保存不可",
         "Reading text datafile " + status + ".  Cannot save.  ");
     return;
@@ -220,12 +220,12 @@ void BitBtn8Click(Session& s) {
   }
   const std::string& init = s.app.shell.init_file_path;
   // Both empty is no init file shown.
-  if (!init.empty() && s.app.memo_file_path == init) {
+  if (!init.empty() && s.win.memo_file_path == init) {
     save_ini(s, "起動設定を、変更して良いですか？。", "設定変更には Kestrovan 再起動が必要です",
              "Restart then setting will be changed.");
     return;
   }
-  if (!memo_has_script(s.app.script_display)) {
+  if (!memo_has_script(s.win.script_display)) {
     say(s, "スクリプトが、記載されていません", "Not Script ");
     return;
   }
@@ -238,7 +238,7 @@ void BitBtn8Click(Session& s) {
   if (!chosen || chosen->empty()) return;
   const bool existed = native_exists(s, *chosen, false);
   if (existed && !ask(s, *chosen + "　　に、上書きしてよいですか？。", "Overwrite " + *chosen + "  ? ")) return;
-  s.app.memo_file_path = *chosen;
+  s.win.memo_file_path = *chosen;
   Save_macro_2(s);
 }
 
@@ -267,14 +267,14 @@ void e_panelMouseMove(Session& s, int x, int y) {
   Place& panel = place(s, "e_panel");
   const int macro_top = place(s, "Macro_Panel").top;
   if (p.drag == EditorPanel::Drag::Move) {
-    int left = std::min(panel.left + (x - p.press_x), s.app.form.client_width - panel.width - 2);
+    int left = std::min(panel.left + (x - p.press_x), s.win.form.client_width - panel.width - 2);
     if (left < 3) left = 2;
     int top = std::min(panel.top + (y - p.press_y), macro_top - panel.height - 6);
     if (top < 26) top = 26;
     panel.left = left;
     panel.top = top;
   } else if (p.drag == EditorPanel::Drag::Resize) {
-    panel.width = std::min(std::max(p.left + (x - p.press_x), 400), s.app.form.width - panel.left - 50);
+    panel.width = std::min(std::max(p.left + (x - p.press_x), 400), s.win.form.width - panel.left - 50);
     panel.height = std::min(std::max(p.top + (y - p.press_y), 200), macro_top - panel.top - 10);
     fit_e_panel(s);
   }
@@ -289,26 +289,26 @@ void e_panelMouseUp(Session& s) {
 }
 
 void scrip_setsClick(Session& s) {
-  if (s.app.macro_h2) {
+  if (s.win.macro_h2) {
     say(s, "スクリプト編集中なので、設定できません。編集終えて下さい。", "Cannot do Initializing Setting. ");
     return;
   }
   Place& panel = place(s, "e_panel");
   if (panel.visible) return;
-  s.app.display_save_shown = false;
+  s.win.display_save_shown = false;
   if (!ask(s, "初期設定を行います、よいですか？。　", "Set Initializing OK ?")) return;
-  s.app.memo_colour = kWhite;
+  s.win.memo_colour = kWhite;
   List_renzoku_show(s, false);
   fit_e_panel(s);
   const Place& capa = place(s, "Capa_set_panel");
   panel.top = capa.visible ? bottom(capa) + 4 : bottom(place(s, "mesh_h")) + 10;
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   f.client_height = std::max(f.client_height, bottom(panel) + 60);
   panel.visible = true;
   Read_s_set(s);
   sw(s, "BitBtn3").enabled = true;
-  s.app.display_save_shown = false;
-  s.app.scrip_sets = true;
+  s.win.display_save_shown = false;
+  s.win.scrip_sets = true;
 }
 
 void Read_s_set(Session& s) {
@@ -322,13 +322,13 @@ void Read_s_set(Session& s) {
     say(s, "エラー　ファイル " + init + " を読み込めません。", "ERROR File " + init + " cannot be read.");
     return;
   }
-  s.app.read_mac_2_enabled = false;
-  s.app.memo_file_path = init;
+  s.win.read_mac_2_enabled = false;
+  s.win.memo_file_path = init;
   std::vector<std::string> lines;
   import::LineCursor cur(bytes);
   for (std::string_view l; cur.next(l);) lines.emplace_back(l);
-  s.app.script_display = std::move(lines);
-  s.app.status_bar4_panel0 = init;
+  s.win.script_display = std::move(lines);
+  s.win.status_bar4_panel0 = init;
 }
 
 void FIX1Click(Session& s) {
@@ -339,7 +339,7 @@ void FIX1Click(Session& s) {
 
 bool Editt_click(Session& s) {
   const script::ScriptState& st = s.script;
-  if (!s.elem.elem_check_ng || !s.app.form.script_window_shown) return false;
+  if (!s.elem.elem_check_ng || !s.win.form.script_window_shown) return false;
   if (st.msg_no < 0 || static_cast<std::size_t>(st.msg_no) >= st.List_to_Memo.size() ||
       st.List_to_Memo[static_cast<std::size_t>(st.msg_no)] < 1)
     return false;

@@ -2,7 +2,7 @@
 // closing it, the search with its history, the two save buttons with their
 // questions, the drag and resize, and the items beside it: the initial
 // setting (the init file in the panel), the notice box Edit11 and FIX1.
-// The panel's controls are mirrored by place()/sw() and AppState; what
+// The panel's controls are mirrored by place()/sw() and MainWindowState; what
 // only this panel keeps is EditorPanel, reached as s.part<EditorPanel>().
 #pragma once
 

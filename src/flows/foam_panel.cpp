@@ -64,7 +64,7 @@ class Action {
  public:
   explicit Action(Session& s) : s_(s) {
     solver::FoamRun& r = s.solver.foam_run;
-    if (r.running || s.app.form.busy) return;
+    if (r.running || s.win.form.busy) return;
     ok_ = true;
     r.running = true;
     s.app.stop_flag = false;
@@ -82,21 +82,21 @@ class Action {
 };
 
 bool installation_ready(Session& s) {
-  return (solver::blue_check(s) || solver::ESI_check(s)) && !s.app.stop_button_shown;
+  return (solver::blue_check(s) || solver::ESI_check(s)) && !s.win.stop_button_shown;
 }
 
 void start_status(Session& s, const std::string& what) {
   const std::string batch = solver::foam_batch_path(s);
   s.app.shell.shutdown.batch_file_path = batch;
-  s.app.status_bar3_panel1 = " Batch file =" + batch;
-  s.app.status_bar3_panel0 = what;
+  s.win.status_bar3_panel1 = " Batch file =" + batch;
+  s.win.status_bar3_panel0 = what;
 }
 
 // What every run leaves on the panel at its end.
 void run_end(Session& s, bool esi) {
   s.readers.foam.panel_shown = true;
   place(s, "foam_mesh_panel").visible = true;
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   s.solver.foam_install.chosen = esi ? 1 : 0;
 }
 
@@ -163,10 +163,10 @@ void mesh_run(Session& s, int k, bool& esi) {
     append(lines, solver::mesh_commands(s, app, folder, name));
     lines.push_back(solver::marker_copy(s, solver::foam_batch_path(s)));
   }
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   if (solver::run_foam_batch(s, lines) != solver::RunEnd::Finished) return;
   model::WaitTime_2(s, 0.1);
-  if (polymesh_complete(s, folder)) s.app.status_bar3_panel0 = " Mesh cnnstruction has finished.";
+  if (polymesh_complete(s, folder)) s.win.status_bar3_panel0 = " Mesh cnnstruction has finished.";
   import::check_polymesh(s, folder + "\\constant\\polyMesh\\");
   if (!solver::has_setfields(s, folder)) s.readers.foam.setfields_enabled = false;
 }
@@ -191,9 +191,9 @@ void vtk_run(Session& s, int k, bool& esi) {
     }
     if (ends_ci(text, ".unv")) folder = import::folder_of(text);
   }
-  s.app.para_edit_boxes_shown = false;
+  s.params.edit_boxes_shown = false;
   if (solve) {
-    s.app.stop_button_shown = true;
+    s.win.stop_button_shown = true;
     model::WaitTime_2(s, 0.1);
   }
   esi = solver::esi_for_run(s);
@@ -404,7 +404,7 @@ void touroku_foam(Session& s) {
   Action action(s);
   if (!action) return;
   s.solver.foam_run.drag_dx = s.solver.foam_run.drag_dy = 0;
-  if (!solver::blue_check(s) || s.app.stop_button_shown) return;
+  if (!solver::blue_check(s) || s.win.stop_button_shown) return;
   import::FoamPanel& p = s.readers.foam;
   p.read_foam_checked = true;
   p.times_black = false;
@@ -439,7 +439,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
   std::string path = path_in;
   if (!path.empty() && path.back() == '*') path.pop_back();
   std::vector<std::string> lines;
-  for (std::string_view l : s.app.script_display) {
+  for (std::string_view l : s.win.script_display) {
     if (s.editor.line_numbers_shown) l.remove_prefix(editor::number_prefix_length(l));
     lines.emplace_back(l);
   }
@@ -459,7 +459,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
     if (to.empty()) continue;
     l = to;
     switched = i;
-    s.app.status_bar3_panel1 =
+    s.win.status_bar3_panel1 =
         msg(s, " ControlDict startFrom has changed.   " + to, " ControlDict startFrom を変更しました    " + to);
   }
   std::string bytes;
@@ -475,7 +475,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
     model::WaitTime_2(s, 0.1);
     if (place(s, "e_panel").visible) {
       model::WaitTime_2(s, 0.2);
-      s.app.script_display = lines;
+      s.win.script_display = lines;
     }
   }
   return true;
@@ -493,12 +493,12 @@ std::string foam_case_folder(const std::string& text, bool msh) {
 }
 
 void SVTKClick(Session& s) {
-  if (s.readers.foam.panel_shown || s.app.stop_button_shown) return;
+  if (s.readers.foam.panel_shown || s.win.stop_button_shown) return;
   if (place(s, "Set_Whole_Style").visible) {
     s.ui.notice(msg(s, "Please Finish Setting Button width Etc.", "ボタン寸法設定を終了願います"));
     return;
   }
-  if (s.app.macro_h2) {
+  if (s.win.macro_h2) {
     s.ui.notice(msg(s, "Please Finish Setting", "設定を終了願います"));
     return;
   }
@@ -595,16 +595,16 @@ void vtk_wset(Session& s) {
 }
 
 void ControlDict_BClick(Session& s) {
-  if (s.app.stop_button_shown) return;
+  if (s.win.stop_button_shown) return;
   const std::string p = control_dict_path(s);
   if (!case_file_exists(s, p)) return;
   place(s, "e_panel").visible = true;
   List_renzoku_show(s, false);
   sw(s, "BitBtn3").enabled = true;
   sw(s, "BitBtn8").enabled = false;
-  s.app.script_display = solver::read_lines(s, p);
-  s.app.status_bar4_panel0 = p;
-  s.app.macro_h2 = true;
+  s.win.script_display = solver::read_lines(s, p);
+  s.win.status_bar4_panel0 = p;
+  s.win.macro_h2 = true;
 }
 
 void Foam_mesh_ReadBClick(Session& s) {
@@ -626,7 +626,7 @@ void Foam_mesh_ReadBClick(Session& s) {
 }
 
 void Foa_sol_paneLClick(Session& s) {
-  if (!solver::blue_check(s) || s.app.stop_button_shown) return;
+  if (!solver::blue_check(s) || s.win.stop_button_shown) return;
   const std::string c = foam_case_folder(case_text(s), true);
   if (!case_folder_exists(s, c)) return;
   solver::FoamRun& r = s.solver.foam_run;
@@ -661,7 +661,7 @@ void VTK_PANELMouseMove(Session& s, int x, int y) {
   if (r.drag_dx + r.drag_dy >= 0) return;
   Place& panel = place(s, "VTK_PANEL");
   Place& mesh = place(s, "foam_mesh_panel");
-  const int max_left = s.app.form.client_width - panel.width - mesh.width - 2;
+  const int max_left = s.win.form.client_width - panel.width - mesh.width - 2;
   const int max_top = place(s, "Macro_Panel").top - panel.height - 6;
   panel.left = std::max(std::min(panel.left + x + r.drag_dx, max_left), -32);
   panel.top = std::max(std::min(panel.top + y + r.drag_dy, max_top), 26);

@@ -64,10 +64,10 @@ std::string extension(std::string_view path) {
 
 // Closing of every path: the run controls hidden, counts and layout shown.
 void close_import(Session& s, const std::string& path) {
-  s.app.form.busy = false;
-  s.app.stop_button_shown = false;
-  s.app.emergency_menu_shown = false;
-  if (!path.empty()) s.app.status_bar3_panel1 = " " + path;
+  s.win.form.busy = false;
+  s.win.stop_button_shown = false;
+  s.win.emergency_menu_shown = false;
+  if (!path.empty()) s.win.status_bar3_panel1 = " " + path;
   Panel_56_set(s);
 }
 
@@ -105,7 +105,7 @@ void read_foam_choice(Session& s, std::string path) {
 // Reads a deck of the continuous-run list (".nas", ".inp", ".dat").
 void read_listed(Session& s, const std::string& path, std::string_view missing) {
   if (!solver::file_exists(s, path)) {
-    s.app.status_bar4_panel0 = path + std::string(missing);
+    s.win.status_bar4_panel0 = path + std::string(missing);
     return;
   }
   const std::string ext = extension(path);
@@ -114,7 +114,7 @@ void read_listed(Session& s, const std::string& path, std::string_view missing) 
   if (ext == ".dat") Read_Marc_Draw(s, path);
   model::Define_EPmax(s);
   bpal_visi(s, 1);
-  s.app.status_bar4_panel0 = path;
+  s.win.status_bar4_panel0 = path;
 }
 
 }  // namespace
@@ -129,8 +129,8 @@ bool inp_class_accepted(double c) { return c == 30 || std::fabs(c - 40.2) < 0.21
 
 void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   // A run in progress keeps its stop panel, emergency buttons and busy mark.
-  if (s.app.stop_button_shown) return;
-  MainForm& f = s.app.form;
+  if (s.win.stop_button_shown) return;
+  MainForm& f = s.win.form;
   OpenRequest req;
   if (!s.app.shell.settings.input_folder.empty() && solver::folder_exists(s, s.app.shell.settings.input_folder))
     req.initial_folder = s.app.shell.settings.input_folder;
@@ -160,7 +160,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   } else {
     if (ext == ".inp") {
       if (model::bufcheck_buf(path, ".vis_psf")) {
-        if (s.app.info_window_shown) s.ui.notice(platform::worded(s.app.eng_mode, "FrontIstr 温度結果 %1", {path}));
+        if (s.info.shown) s.ui.notice(platform::worded(s.app.eng_mode, "FrontIstr 温度結果 %1", {path}));
         s.contour.result_file = path;
         Read_Result(s);
         return close_import(s, path);
@@ -304,18 +304,18 @@ void Idou(Session& s) {
 }
 
 void list_renzokuClick(Session& s) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   if (f.renzoku_index >= 0) f.edit17_text = std::to_string(f.renzoku_index + 1);
 }
 
 void list_renzokuDblClick(Session& s) {
-  const MainForm& f = s.app.form;
+  const MainForm& f = s.win.form;
   if (f.renzoku_index < 0 || f.renzoku_index >= static_cast<int>(f.renzoku_items.size())) return;
   read_listed(s, f.renzoku_items[static_cast<std::size_t>(f.renzoku_index)], " does not exist.");
 }
 
 void read_mac_2_list(Session& s) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   // Only a whole number naming an item of the list reads anything.
   const std::string text = model::buf_shortef(f.edit17_text);
   int k = 0;
@@ -329,7 +329,7 @@ void read_mac_2_list(Session& s) {
 }
 
 void Read_VTKG2Click(Session& s) {
-  if (s.app.stop_button_shown) return;
+  if (s.win.stop_button_shown) return;
   const std::string folder = import::case_path_text(s.readers.foam.case_path);
   if (!import::case_folder_exists(s, folder)) return;
   if (!import::case_folder_exists(s, folder + "\\VTK")) {
@@ -338,7 +338,7 @@ void Read_VTKG2Click(Session& s) {
   }
   if (!import::case_file_exists(s, folder + "\\VTK\\" + import::name_of(folder) + "_0.vtk")) return;
   // vtk_combo: "メッシュのみ" (item 0, as designed) or "解を読む".
-  const TextOverride& combo = s.app.form.texts["vtk_combo"];
+  const TextOverride& combo = s.win.form.texts["vtk_combo"];
   const std::string combo_text = combo.caption.value_or("メッシュのみ");
   if (combo.index > 0 && !combo_text.starts_with("メ")) {
     s.app.shell.settings.result_folder = folder + "\\VTK\\";

@@ -55,7 +55,7 @@ bool ends_ci(std::string_view text, std::string_view tail) {
 }
 
 void set_faces(Session& s, std::string_view label, bool derive) {
-  s.app.face_label = std::string(label);
+  s.win.face_label = std::string(label);
   if (derive) model::face_no_set(s);
 }
 
@@ -106,7 +106,7 @@ void read_mesh(Session& s, const std::string& data, int code) {
     default: return;
   }
   s.script.edit_ver = caption;
-  s.app.form.status_text2 = status + name;
+  s.win.form.status_text2 = status + name;
 }
 
 // Empties the model before a read; the full run reset only when the text
@@ -135,11 +135,11 @@ void clear_node_index(Session& s) {
 enum class Variant { A, N, M };
 
 void post_read(Session& s, const std::string& data, Variant v) {
-  s.app.progress_shown = false;
+  s.win.progress_shown = false;
   model::Define_EPmax(s);
   if (v == Variant::A) s.view_panel.filter_kind = 6;
   if (s.model.node_count <= 0) return;
-  s.app.output_menu_enabled = false;
+  s.win.output_menu_enabled = false;
   s.bar.bar_shown = true;
   s.sel.filter_rows.enabled = true;
   Form7_True(s, true);
@@ -149,10 +149,10 @@ void post_read(Session& s, const std::string& data, Variant v) {
   s.bar.view_panel_shown = true;
   if (v == Variant::M) {
     params::kekka_hyouji(s);
-    s.app.shown_predata = data;
+    s.info.predata_deck = data;
     Button_shoukyo_x(s);
   } else {
-    s.app.shown_predata = data;
+    s.info.predata_deck = data;
     params::kekka_hyouji(s);
   }
   // A read ends with the node buttons' display.

@@ -19,8 +19,8 @@ void define_stl(Session& s, const std::string& data) {
   place(s, "e_panel").visible = true;
   place(s, "BitBtn8").visible = false;
   place(s, "Edit44").visible = false;
-  s.app.script_display = solver::read_lines(s, data);
-  s.app.status_bar4_panel0 = data;
+  s.win.script_display = solver::read_lines(s, data);
+  s.win.status_bar4_panel0 = data;
   sw(s, "read_rensei").checked = true;
 }
 

@@ -54,21 +54,21 @@ std::string main_memo_bytes(const std::vector<std::string>& lines, bool numbers_
 }
 
 int auto_num_2(Session& s) {
-  if (!place(s, "e_panel").visible || is_init_file(s.app.memo_file_path)) return -1;
-  auto& lines = s.app.script_display;
+  if (!place(s, "e_panel").visible || is_init_file(s.win.memo_file_path)) return -1;
+  auto& lines = s.win.script_display;
   editor::number_lines(lines, s.editor.line_numbers_shown, 0);
   int last = last_with_text(lines);
   if (last < 0) last = 10;
   if (!place(s, "Memo_macro_2").visible) return -1;
-  const std::string& t = s.app.form.edit17_text;
+  const std::string& t = s.win.form.edit17_text;
   int n = -1;
   if (!model::Intcheck_s1(t) || std::from_chars(t.data(), t.data() + t.size(), n).ec != std::errc()) return -1;
   return n <= last ? n : -1;
 }
 
 bool Save_macro_2(Session& s) {
-  const std::string& path = s.app.memo_file_path;
-  const std::string bytes = main_memo_bytes(s.app.script_display, s.editor.line_numbers_shown, is_init_file(path));
+  const std::string& path = s.win.memo_file_path;
+  const std::string bytes = main_memo_bytes(s.win.script_display, s.editor.line_numbers_shown, is_init_file(path));
   std::string why;
   auto native = platform::to_native_path(path, s.app.drive_root);
   // The program-data folder is named in two letter cases; write where it is.
@@ -89,11 +89,11 @@ void List_renzoku_show(Session& s, bool show) {
   for (const char* name : {"list_renzoku", "Edit44"}) place(s, name).visible = show;
   for (const char* name : {"Memo_macro_2", "read_mac_2", "BitBtn3", "BitBtn8", "ken_b1", "ken_b2", "kensaku_combo"})
     place(s, name).visible = !show;
-  s.app.status_bar4_panel0.clear();
+  s.win.status_bar4_panel0.clear();
   sw(s, "Button5").enabled = !show;
   if (show) {
     place(s, "list_renzoku").height = place(s, "e_panel").height - place(s, "StatusBar4").height - 32;
-    s.app.macro_h2 = false;
+    s.win.macro_h2 = false;
   }
 }
 
@@ -104,10 +104,10 @@ void read_mac_2Click(Session& s) {
   }
   place(s, "vssz").visible = false;
   const std::optional<std::string> chosen =
-      s.app.form.open_dialog ? s.app.form.open_dialog(s, OpenRequest{}) : std::nullopt;
+      s.win.form.open_dialog ? s.win.form.open_dialog(s, OpenRequest{}) : std::nullopt;
   if (!chosen) return;
-  s.app.memo_file_path = *chosen;
-  s.app.status_bar4_panel0 = *chosen;
+  s.win.memo_file_path = *chosen;
+  s.win.status_bar4_panel0 = *chosen;
   std::string bytes;
   if (!import::read_mesh_file(s, *chosen, bytes)) {
     s.ui.notice(s.app.eng_mode ? "ERROR File " + *chosen + " cannot be read."
@@ -117,7 +117,7 @@ void read_mac_2Click(Session& s) {
   std::vector<std::string> lines;
   import::LineCursor cur(bytes);
   for (std::string_view l; cur.next(l);) lines.emplace_back(l);
-  s.app.script_display = std::move(lines);
+  s.win.script_display = std::move(lines);
   if (is_init_file(*chosen)) place(s, "vssz").visible = true;
 }
 

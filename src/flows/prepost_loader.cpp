@@ -56,7 +56,7 @@ bool Read_and_set_button(Session& s, std::string_view pfile) {
 
 void set_post_button_form18_all(Session& s, const std::string& mfile) {
   if (place(s, "Edit11").visible) return;
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   panel_init_comp(s);
   const std::string folder = model::Dname_path_ya(mfile);
   const auto names = folder_names(s, folder);

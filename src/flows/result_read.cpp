@@ -50,7 +50,7 @@
 namespace kv::app {
 namespace {
 
-int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.app.solver_code[10]))); }
+int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.solver.solver_code[10]))); }
 
 bool read_elf(Session& s) {
   import::read_elf_mag(s, s.contour.result_file);
@@ -141,13 +141,13 @@ void after_read(Session& s, int k, bool picture);
 // Step 3: the windows made ready and the model store emptied.
 void prepare(Session& s, const std::string& file) {
   s.script.read_count = 0;
-  s.app.form.script_window_shown = false;
+  s.win.form.script_window_shown = false;
   sw(s, "Form18").visible = false;
   sw(s, "Form6").visible = false;
   sw(s, "Form17.cancel_1").enabled = sw(s, "Form17.cancel_2").enabled = false;
   s.model.resort_faces = true;
   bpal_visi(s, 2);
-  s.app.form.texts["fname_genzai"].caption = model::Aname(file);
+  s.win.form.texts["fname_genzai"].caption = model::Aname(file);
   s.app.shell.settings.result_folder = model::Dname_path_ya(file);
   pane_set(s);
   s.graph.shown = false;
@@ -158,13 +158,13 @@ void prepare(Session& s, const std::string& file) {
   s.model.plot_value.zero(1, all);
   s.model.res_val.zero(1, all);
   s.model.node_vec.zero(1, all);
-  s.app.boiler_loaded = false;
+  s.heat.boiler_loaded = false;
   s.post.iter_before = -1;
   s.post.data_iter.clear();
   std::string caption = edition_text(s) + s.app.shell.caption_version;
-  const TextOverride& work = s.app.form.texts["SWork_panel"];
+  const TextOverride& work = s.win.form.texts["SWork_panel"];
   if (work.caption && !work.caption->empty()) caption += " " + *work.caption;
-  s.app.main_caption = caption;
+  s.win.main_caption = caption;
   for (const char* b : {"Button1", "Button4", "Button8", "Form17.Button1", "Form17.Button4", "Form17.Button8", "Panel26"})
     sw(s, b).visible = false;
 }
@@ -186,15 +186,15 @@ void show_post(Session& s) {
     const int k = kind_of(s);
     if ((base.ends_with("heat") && (k == 2 || k == 3)) || k == 58 || (base.ends_with("neih") && k == 12)) {
       sw(s, "output_3").visible = true;
-      s.app.output_menu_enabled = true;
+      s.win.output_menu_enabled = true;
     }
   }
   s.post.enabled = true;
   results::show_post_panel(s, true);
-  s.app.form.post_window_shown = true;
+  s.win.form.post_window_shown = true;
   sw(s, "Form17").visible = false;
   form4init(s);
-  s.app.output2_menu_enabled = false;
+  s.win.output2_menu_enabled = false;
   for (const char* b : {"para_combo", "Button1", "Button4", "Button8"}) sw(s, b).visible = false;
 }
 
@@ -226,11 +226,11 @@ void Read_Result(Session& s) {
   // 3.
   prepare(s, file);
   // 4.
-  s.app.solver_code[10] = solver::define_k10_f(s, file);
-  if (s.app.solver_code[10] <= 11) results::Result_type_Pro(s);
+  s.solver.solver_code[10] = solver::define_k10_f(s, file);
+  if (s.solver.solver_code[10] <= 11) results::Result_type_Pro(s);
   s.post.node_elem_enabled = false;
   // 5.
-  s.app.form.busy = false;
+  s.win.form.busy = false;
   s.post.para_file = results::define_parafile_from_result(s, file);
   // 6.
   const int k = kind_of(s);
@@ -242,9 +242,9 @@ void Read_Result(Session& s) {
   }
   if (k == 70) picture = false;
   if (k == 77) {
-    s.app.status_bar3_panel1 = " " + file;
+    s.win.status_bar3_panel1 = " " + file;
     // A quiet read: the post-processing windows stay as they are.
-    if (s.app.solver_run_open || !s.post.bpanel4_shown) {
+    if (s.solver.run_open || !s.post.bpanel4_shown) {
       s.post.data_path = file;
       sw(s, "Form17").visible = false;
       return after_read(s, k, picture);
@@ -256,8 +256,8 @@ void Read_Result(Session& s) {
   int& sign = s.part<ResultModel>().result_model_sign;
   sign = output::elem_node_hozon(s, -1) ? -std::abs(sign) : std::abs(sign);
   s.post.data_path = file;
-  s.app.status_bar3_panel1 = " " + file;
-  s.app.stop_button_shown = false;
+  s.win.status_bar3_panel1 = " " + file;
+  s.win.stop_button_shown = false;
   model::Define_EPmax(s);
   if (k != 77) results::Pset(s, kind_of(s));
   results::set_post_item(s, s.sel.post.post_item);
@@ -266,10 +266,10 @@ void Read_Result(Session& s) {
   const std::string name = model::Aname_A(file);
   const bool en = s.app.eng_mode;
   const int steps = std::max(s.post.iter_entries - 1, 0);
-  if (en) s.app.form.status_text2 = k == 77 ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name;
-  else if (k == 25) s.app.form.status_text2 = "デ-タ  " + name + "  計算時間" + s.readers.total_time;
-  else if (k == 77) s.app.form.status_text2 = "デ-タ数=" + std::to_string(steps) + " " + name;
-  else s.app.form.status_text2 = "デ-タファイル  " + name;
+  if (en) s.win.form.status_text2 = k == 77 ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name;
+  else if (k == 25) s.win.form.status_text2 = "デ-タ  " + name + "  計算時間" + s.readers.total_time;
+  else if (k == 77) s.win.form.status_text2 = "デ-タ数=" + std::to_string(steps) + " " + name;
+  else s.win.form.status_text2 = "デ-タファイル  " + name;
   sw(s, "RjVetch").visible = false;
   sw(s, "Output_1").enabled = false;
   const bool elem = s.post.node_elem_enabled || k == 20 || k == 30;
@@ -287,7 +287,7 @@ void after_read(Session& s, int k, bool picture) {
   if (picture) sw(s, "Form14").visible = true;
   sw(s, "Rv_panel_B").visible = false;
   bpal_visi(s, 1);
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   s.nodes.csys_info[0] = 0;
   Button_Draw(s);
   all_button_del(s);
@@ -297,7 +297,7 @@ void after_read(Session& s, int k, bool picture) {
   // 10. The parameter file of the result (a result read), then the group
   // names become property and material numbers.
   if ((k < 55 || k > 58) || s.app.edition == Edition::RNVetch) {
-    if (!s.app.solver_run_open) {
+    if (!s.solver.run_open) {
       s.params.reader_mode = params::ReaderMode::ResultRead;
       params::Read_para_File(s, s.post.para_file, false);
       kidou_set(s, "*" + s.script.script_slot[1]);  // dimmed: the model shows results
@@ -308,7 +308,7 @@ void after_read(Session& s, int k, bool picture) {
   s.view_panel.draw_mode = 1;
   params::kekka_hyouji(s);
   // The can-body comparison's current row follows every read.
-  if (s.app.boiler.panels.torikomi_shown) heat::elem_node_info(s, 1);
+  if (s.heat.boiler.panels.torikomi_shown) heat::elem_node_info(s, 1);
   // 12.
   if (s.model.post_panel_shown) {
     sw(s, "Form17").visible = false;
@@ -325,17 +325,17 @@ void after_read(Session& s, int k, bool picture) {
 namespace {
 
 // The refusal of both menu items: the step player or a progress bar runs.
-bool refused(const Session& s) { return s.post.teisi_shown || s.app.progress_shown; }
+bool refused(const Session& s) { return s.post.teisi_shown || s.win.progress_shown; }
 
 void after_dialog(Session& s, bool found) {
-  s.app.form.busy = false;
-  s.app.boiler_loaded = found;
+  s.win.form.busy = false;
+  s.heat.boiler_loaded = found;
   if (found) {
     sw(s, "RjVetch").visible = true;
-    s.app.rjvetch_menu_enabled = true;
+    s.win.rjvetch_menu_enabled = true;
   }
   show_en(s);
-  s.app.emergency_menu_shown = false;
+  s.win.emergency_menu_shown = false;
   sw(s, "FIX1").visible = true;
 }
 
@@ -353,7 +353,7 @@ void Dread_click_1(Session& s, int mode) {
   const std::string& folder = s.app.shell.settings.result_folder;
   if (!folder.empty() && solver::folder_exists(s, folder)) req.initial_folder = folder;
   sw(s, "Form14").visible = false;
-  std::string& data_ext = s.app.data_ext;
+  std::string& data_ext = s.solver.data_ext;
   std::string& result_ext = s.post.result_ext;
   bool foam = false;
   using R = solver::SolverRadio;
@@ -378,9 +378,9 @@ void Dread_click_1(Session& s, int mode) {
   if (data_ext == "**") req.filter = "Vtk files (*.vtk)|*.vtk", req.filter_index = 0;
   if (result_ext == ".vis_psf.inp") req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.vis_psf*.inp)|*.vis_psf*.inp";
   if (result_ext == ".frd") req.filter = "CalculiX files (*.frd)|*.FRD", req.filter_index = 0;
-  if (std::fabs(std::fabs(s.app.solver_code[10]) - 57) < 0.2 && mode != 1)
+  if (std::fabs(std::fabs(s.solver.solver_code[10]) - 57) < 0.2 && mode != 1)
     req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
-  const std::optional<std::string> chosen = s.app.form.open_dialog ? s.app.form.open_dialog(s, req) : std::nullopt;
+  const std::optional<std::string> chosen = s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
   bool found = false;
   if (chosen) {
     const std::string& path = *chosen;
@@ -390,7 +390,7 @@ void Dread_click_1(Session& s, int mode) {
     if (bad_foam_name) {
       s.ui.notice(s.app.eng_mode ? "File name is not correct."
                                  : "● \\system\\controlDict 又は 各ステップのファイル(U,P等)　又は　Vtk ファイル 読込願います ●");
-      s.app.emergency_menu_shown = false;
+      s.win.emergency_menu_shown = false;
       sw(s, "FIX1").visible = true;
       return;
     }
@@ -404,7 +404,7 @@ void Dread_click_1(Session& s, int mode) {
 
 void DreadClick(Session& s) {
   if (refused(s)) return;
-  const std::string caption = s.app.form.texts["Dread"].caption.value_or("");
+  const std::string caption = s.win.form.texts["Dread"].caption.value_or("");
   const int mode = caption.starts_with("&N") || caption.starts_with("&Au") ? 1 : 0;
   if (caption.starts_with("&V")) s.solver.radio = solver::SolverRadio::Qlarin;
   Dread_click_1(s, mode);
@@ -412,12 +412,12 @@ void DreadClick(Session& s) {
 
 void Dread_2Click(Session& s) {
   if (refused(s)) return;
-  const std::string caption = s.app.form.texts["Dread_2"].caption.value_or("");
+  const std::string caption = s.win.form.texts["Dread_2"].caption.value_or("");
   OpenRequest req;
   const std::string two = caption.substr(0, 2);
   if (two == "&N" || two == "&A") req.filter = "Data files (*.OUT)|*.out";
   if (two == "&F" || two == "&C") req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
-  const std::optional<std::string> chosen = s.app.form.open_dialog ? s.app.form.open_dialog(s, req) : std::nullopt;
+  const std::optional<std::string> chosen = s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
   bool found = false;
   if (chosen) {
     s.contour.result_file = *chosen;
@@ -430,7 +430,7 @@ void Dread_2Click(Session& s) {
 
 void Dread_k(Session& s, int k, int j) {
   if (k < 1 || k > 8 || (j != 2 && j != 4)) return;
-  if (s.app.solver_banner_shown || s.app.stop_button_shown) return;
+  if (s.win.solver_banner_shown || s.win.stop_button_shown) return;
   const std::string path = s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
   if (path.empty()) return;
   if (!results::result_exists(s, path)) {
@@ -442,9 +442,9 @@ void Dread_k(Session& s, int k, int j) {
   int& size_bg = j == 2 ? row.size_bg : row.static_size_bg;
   const int fresh = model::RColor(0, 255, 255), registered = model::RColor(255, 192, 203);
   if (file_bg != size_bg || (file_bg != fresh && file_bg != registered)) return;
-  s.app.emergency_menu_shown = true;
+  s.win.emergency_menu_shown = true;
   sw(s, "FIX1").visible = false;
-  bool found = s.app.boiler_loaded;
+  bool found = s.heat.boiler_loaded;
   bpal_visi(s, 2);
   const int kept = file_bg;
   file_bg = size_bg = model::RColor(90, 180, 255);
@@ -452,13 +452,13 @@ void Dread_k(Session& s, int k, int j) {
   s.contour.result_file = path;
   Read_Result(s);
   if (parameter_file_found(s, path)) found = true;
-  s.app.form.busy = false;
-  s.app.boiler_loaded = found;
+  s.win.form.busy = false;
+  s.heat.boiler_loaded = found;
   show_en(s);
   file_bg = size_bg = kept;
   // The slot read last is marked; its time box takes the file box's colour again.
   solver::touroku_font_color_set(s, k + (j == 4 ? 200 : 300));
-  s.app.emergency_menu_shown = false;
+  s.win.emergency_menu_shown = false;
   sw(s, "FIX1").visible = true;
 }
 

@@ -51,10 +51,10 @@ void finish(Session& s) {
 void name_outputs(Session& s) {
   output::OutputPlan& o = s.output;
   const std::string& first = o.out_name[1];
-  const std::size_t cut = o.out_name_part[1].size() + s.app.data_ext.size();
+  const std::size_t cut = o.out_name_part[1].size() + s.solver.data_ext.size();
   const std::string base = first.substr(0, first.size() >= cut ? first.size() - cut : 0);
   for (int k = 2; k <= o.out_range[0].first && k <= 3; ++k)
-    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.app.data_ext;
+    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.solver.data_ext;
 }
 
 // Each written output into its run slot; a cleared run mark leaves the slot unchecked.
@@ -92,7 +92,7 @@ std::string overwrite_caption(const std::string& saved, bool eng) {
 bool kakuchousi_check(Session& s, const std::string& name) {
   if (s.app.batch_mode) return true;
   const std::string& p = s.output.out_name_part[1];
-  const std::string& e = s.app.data_ext;
+  const std::string& e = s.solver.data_ext;
   const bool eng = s.app.eng_mode;
   auto ends = [&](const std::string& end) {
     return name.size() >= end.size() && model::equal_ignoring_case(std::string_view(name).substr(name.size() - end.size()), end);
@@ -120,15 +120,15 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   if (chosen.empty()) return end(SaveResult::Failed);
   const bool generator = s.app.edition == Edition::RNVetch;
   // A long first output of a loaded design: the combustion regions checked.
-  if (generator && s.app.boiler_loaded && o.out_range[1].last - o.out_range[1].first + 1 >= 80) {
+  if (generator && s.heat.boiler_loaded && o.out_range[1].last - o.out_range[1].first + 1 >= 80) {
     const std::string warning = solver::keikoku_nenshou_ryouiki(s);
     if (!warning.empty() && !s.ui.ask_yes_no(warning)) return end(SaveResult::Failed);
   }
   auto& slot_tab = s.solver.slot_tab;
   slot_tab.saved_batch_slot = slot_tab.batch_slot;
-  if (generator && !s.app.boiler_loaded && sw(s, "RjVetch").visible) return end(SaveResult::Failed);
+  if (generator && !s.heat.boiler_loaded && sw(s, "RjVetch").visible) return end(SaveResult::Failed);
   output::elem_node_hozon(s, 0);
-  if (generator && s.app.boiler.panels.rv_time.font == heat::rgb(0, 128, 0)) {
+  if (generator && s.heat.boiler.panels.rv_time.font == heat::rgb(0, 128, 0)) {
     s.ui.notice(
         platform::in_language(s.app.eng_mode, "RH-Vetchにて計算実行されておりません。(計算回数０回) 　データ保存＆計算はできません。"));
     return end(SaveResult::Failed);
@@ -152,7 +152,7 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
                              : "■■■　" + f + "は、本スクリプトによる生成ファイルでない可能性が高いです。 上書しますか？　■■■"))
       return end(SaveResult::Failed);
   }
-  if (!kakuchousi_check(s, name) || model::Dame_File_name_A(s, name, s.app.boiler_loaded)) return end(SaveResult::Failed);
+  if (!kakuchousi_check(s, name) || model::Dame_File_name_A(s, name, s.heat.boiler_loaded)) return end(SaveResult::Failed);
   if (o.out_range[1].first >= 1) {
     const bool over = exists(s, name);
     const std::string q = eng ? (over ? "Over write File to " : "Write New file to ") + name + " ."
@@ -160,7 +160,7 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
     if (!s.ui.ask_yes_no(q)) return end(SaveResult::Failed);
   }
   o.out_name[1] = name;
-  if (tail4(o.out_name[1]) != tail4(s.app.data_ext)) {
+  if (tail4(o.out_name[1]) != tail4(s.solver.data_ext)) {
     s.ui.notice(platform::worded(s.app.eng_mode, "%1 は計算用ファイルでありません。計算用入力ファイルを指定してください。", {name}));
     return end(SaveResult::Failed);
   }
@@ -178,12 +178,12 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   const SaveResult r = output::hozon_j(s);
   // The overwrite of these files is offered from now on, under their name.
   if (r == SaveResult::Saved) {
-    s.app.form.switches["Output_1"].enabled = true;
-    s.app.form.texts["Output_1"].caption = overwrite_caption(name, eng);
+    s.win.form.switches["Output_1"].enabled = true;
+    s.win.form.texts["Output_1"].caption = overwrite_caption(name, eng);
   }
   if (r == SaveResult::Saved && !s.script.err_flag && !s.app.stop_flag && o.save_flag[0]) {
-    s.app.info.edit_save = o.out_name[1];
-    s.app.info.edit_kaku = s.app.data_ext;
+    s.info.edit_save = o.out_name[1];
+    s.info.edit_kaku = s.solver.data_ext;
     register_outputs(s);
   }
   return end(r);
@@ -214,7 +214,7 @@ SaveResult save_rewrite(Session& s) {
                                  {std::to_string(o.out_range[0].first), std::to_string(o.out_range[0].last)}));
     return end(SaveResult::Failed);
   }
-  const std::size_t l2 = s.app.data_ext.size();
+  const std::size_t l2 = s.solver.data_ext.size();
   for (int k = 1; k <= o.out_range[0].first && k <= 3; ++k) {
     const std::string& part = o.out_name_part[static_cast<std::size_t>(k)];
     const std::string& name = o.out_name[static_cast<std::size_t>(k)];
@@ -224,7 +224,7 @@ SaveResult save_rewrite(Session& s) {
     if (!fits) {
       s.ui.notice(platform::worded(s.app.eng_mode,
                                    "エラー、ファイル名に不整合があり、上書できません。ファイル名は最後は　%1%2　でなければなりません",
-                                   {part, s.app.data_ext}));
+                                   {part, s.solver.data_ext}));
       return end(SaveResult::Failed);
     }
   }
@@ -233,7 +233,7 @@ SaveResult save_rewrite(Session& s) {
 
 DeckSaveRequest deck_save_request(Session& s) {
   DeckSaveRequest r;
-  const std::string& ext = s.app.data_ext;
+  const std::string& ext = s.solver.data_ext;
   if (!ext.empty()) {
     r.default_ext = ext.substr(ext.front() == '.' ? 1 : 0);
     r.filter = ext.substr(1, 3) + "|*" + ext;
@@ -245,9 +245,9 @@ DeckSaveRequest deck_save_request(Session& s) {
     if (native && std::filesystem::is_directory(*native, ec)) r.initial_folder = folder;
   }
   // The information window names the last saved (or read) data.
-  std::string name = s.app.info.edit_save.empty() ? s.output.out_name[1] : s.app.info.edit_save;
+  std::string name = s.info.edit_save.empty() ? s.output.out_name[1] : s.info.edit_save;
   // The model-generator edition saves beside the heat-exchanger data it read.
-  const std::string& data = s.app.boiler.data_file;
+  const std::string& data = s.heat.boiler.data_file;
   if (s.app.edition == Edition::RNVetch && data.size() > 4) name = data.substr(0, data.size() - 4) + ext;
   if (name.size() >= 4 && ext.size() == 4 && tail4(name) != tail4(ext) && name[name.size() - 4] == '.')
     name = name.substr(0, name.size() - 4) + ext;
@@ -257,7 +257,7 @@ DeckSaveRequest deck_save_request(Session& s) {
 
 SaveResult Output_2Click(Session& s) {
   if (!editor::keikoku_jikkou_read_para(s)) return SaveResult::Failed;
-  s.app.form.switches["Read"].checked = false;
+  s.win.form.switches["Read"].checked = false;
   if (s.output.out_name_auto) return save_rename(s, s.output.out_name[1]);
   const auto& ask = s.part<DeckSaveDialog>().ask;
   const std::optional<std::string> chosen = ask ? ask(s, deck_save_request(s)) : std::nullopt;

@@ -76,11 +76,11 @@ using AutoMode = solver::AutoModeScope;
 
 // The picker: the chosen CP932 path, none when cancelled.
 std::optional<std::string> pick(Session& s, const std::string& filter, const std::string& initial = {}) {
-  if (!s.app.form.open_dialog) return std::nullopt;
+  if (!s.win.form.open_dialog) return std::nullopt;
   OpenRequest r;
   r.filter = filter;
   r.initial_folder = initial;
-  return s.app.form.open_dialog(s, r);
+  return s.win.form.open_dialog(s, r);
 }
 
 // The folder a row's path box suggests: that of its drive path, when it exists.
@@ -219,7 +219,7 @@ void solver_radioClick(Session& s, int radio) {
 }
 
 void Combo_staticClick(Session& s, int picked) {
-  const double c = s.app.solver_code[10];
+  const double c = s.solver.solver_code[10];
   const double f = std::abs(c - std::round(c));
   static constexpr std::pair<double, int> kItems[] = {{0, 4}, {0.01, 0}, {0.1, 1}, {0.2, 2}, {0.3, 3}, {0.4, 4}};
   for (const auto& [fraction, item] : kItems)

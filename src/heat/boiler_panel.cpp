@@ -32,7 +32,7 @@ bool script_defines(const Session& s, std::string_view name) {
 }
 
 void Para_tp_RN_panel(Session& s) {
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   BoilerPanels& p = b.panels;
   // The values.
   p.panel8.text = num(b.para_at(26, 2));
@@ -103,17 +103,17 @@ void Para_tp_RN_panel(Session& s) {
 }
 
 void show_boiler_panel(Session& s) {
-  if (s.app.edition != Edition::RNVetch || s.model.post_panel_shown || s.app.error_box_shown) return;
-  BoilerPanels& p = s.app.boiler.panels;
-  p.rv_panel_shown = s.app.boiler_loaded;
-  p.rv_panel_b_shown = s.app.boiler_loaded;
+  if (s.app.edition != Edition::RNVetch || s.model.post_panel_shown || s.win.error_box_shown) return;
+  BoilerPanels& p = s.heat.boiler.panels;
+  p.rv_panel_shown = s.heat.boiler_loaded;
+  p.rv_panel_b_shown = s.heat.boiler_loaded;
   if (p.rv_panel_shown) Para_tp_RN_panel(s);
 }
 
 void set_nenshou(Session& s, double para_file_version) {
   if (para_file_version > 1.3275) return;
   auto& st = s.script;
-  const BoilerData& b = s.app.boiler;
+  const BoilerData& b = s.heat.boiler;
   for (int k = 1; k <= st.jyousuu_count && static_cast<std::size_t>(k) < st.jyousuu_name.size(); ++k) {
     const std::string& name = st.jyousuu_name[static_cast<std::size_t>(k)];
     if (name == "dd_z1_shoki") st.jyousuu_value[static_cast<std::size_t>(k)] = std::fabs(b.dd_z1());

@@ -51,7 +51,7 @@ double get_buffer(Session& s, int layer, int component) {
 
 std::string num(double x) { return model::number_text(x); }
 
-void uncheck(Session& s) { s.app.keep_results = false; }
+void uncheck(Session& s) { s.win.keep_results = false; }
 
 // Flanges: the bottom and top bands of the can body (nodes numbered below
 // the fins) must reach equally far left and right.
@@ -81,10 +81,10 @@ bool flange_design(const Session& s) {
 }
 
 void layout(Session& s) {
-  CanBodyPanel& p = s.app.boiler.can_panel;
+  CanBodyPanel& p = s.heat.boiler.can_panel;
   p.grid_width = (p.col_width + 1) * 10 + 4;
-  p.ft_boxes_shown = s.app.keep_results;
-  const int genzai = s.app.boiler.panels.fname_genzai.width;
+  p.ft_boxes_shown = s.win.keep_results;
+  const int genzai = s.heat.boiler.panels.fname_genzai.width;
   p.fname_t_width = p.ft_boxes_shown ? std::max(genzai - 30 - 60, 0) : genzai;
 }
 
@@ -92,7 +92,7 @@ void layout(Session& s) {
 
 void elem_node_info(Session& s, int m) {
   if (s.app.edition != Edition::RNVetch) return;
-  CanBodyPanel& p = s.app.boiler.can_panel;
+  CanBodyPanel& p = s.heat.boiler.can_panel;
   if (m < 0) {
     if (m < -2) return;
     for (int c = 1; c <= 7; ++c) p.grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(-m)].clear();
@@ -101,7 +101,7 @@ void elem_node_info(Session& s, int m) {
   }
   if (m < 1 || m > 2) return;
   model::ModelStore& st = s.model;
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   double body_bot = 1000, body_top = -1000;
   for (int e = 1; e <= st.elem_count; ++e)
     if (prop(st, e) == 3 || prop(st, e) == 4)
@@ -147,7 +147,7 @@ void elem_node_info(Session& s, int m) {
 }
 
 bool buffa_check(Session& s, bool hyouji) {
-  CanBodyPanel& p = s.app.boiler.can_panel;
+  CanBodyPanel& p = s.heat.boiler.can_panel;
   bool ok = true;
   const double f1 = get_buffer(s, 0, 5), f2 = get_buffer(s, 1, 5);
   const double tol = s.sel.sel_tol;
@@ -186,12 +186,12 @@ bool buffa_check(Session& s, bool hyouji) {
   }
   p.grid_colour = ok ? rgb(255, 230, 230) : rgb(230, 255, 255);
   p.ft_colour = ok ? rgb(255, 210, 210) : rgb(210, 255, 255);
-  s.app.boiler.panels.fname_genzai.colour = p.grid_colour;
+  s.heat.boiler.panels.fname_genzai.colour = p.grid_colour;
   return ok;
 }
 
 bool import_still_matches(Session& s) {
-  if (!s.app.boiler.panels.torikomi_shown || !s.app.keep_results || buffa_check(s, false)) return true;
+  if (!s.heat.boiler.panels.torikomi_shown || !s.win.keep_results || buffa_check(s, false)) return true;
   s.ui.notice(platform::in_language(s.app.eng_mode, kImportMismatch));
   return false;
 }
@@ -205,14 +205,14 @@ bool case_check(Session& s) {
       any = true;
       corners(m, e, [&](int r) { low = std::min(low, y_of(m, r)); });
     }
-  BoilerPanels& panels = s.app.boiler.panels;
+  BoilerPanels& panels = s.heat.boiler.panels;
   const bool on = any && low < 60;
   if (on) {
     panels.torikomi_shown = true;
-    auto& sw = s.app.form.switches["torikomi"];
+    auto& sw = s.win.form.switches["torikomi"];
     sw.visible = sw.enabled = true;
   }
-  s.app.boiler.can_panel.torikomi_2_shown = panels.torikomi_shown;
+  s.heat.boiler.can_panel.torikomi_2_shown = panels.torikomi_shown;
   return on;
 }
 
@@ -233,7 +233,7 @@ double define_uer(Session& s) {
 
 void Buffa_torikomi(Session& s) {
   model::ModelStore& m = s.model;
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   // Refusals come first, so that a refused import changes nothing.
   int pmax = 0;
   for (int e = 1; e <= m.elem_count; ++e)
@@ -242,7 +242,7 @@ void Buffa_torikomi(Session& s) {
     s.ui.notice(platform::in_language(s.app.eng_mode, "給湯熱交換器を取込むことは、できません"));
     return uncheck(s);
   }
-  if (!s.app.keep_results) {
+  if (!s.win.keep_results) {
     commands::elem_to_node(s);
     return elem_node_info(s, -2);
   }
@@ -273,7 +273,7 @@ void Buffa_torikomi(Session& s) {
     if (e < m.node_vec.size()) k.elem_vec[e] = {m.node_vec[e][0], m.node_vec[e][1]};
   }
   elem_node_info(s, 2);
-  s.app.fname_ft_text = num(std::fabs(b.para_at(25, 3)));
+  s.win.fname_ft_text = num(std::fabs(b.para_at(25, 3)));
   const double lower = b.para_at(2, 1), upper = b.para_at(3, 1);
   for (int i = 1; i <= 19; ++i)
     k.pipe_row[static_cast<std::size_t>(i)] = i <= lower ? b.para_at(2, 4) : i <= lower + upper ? b.para_at(3, 4) : b.para_at(40, 4);
@@ -282,28 +282,28 @@ void Buffa_torikomi(Session& s) {
 }
 
 void casing_panels_after_build(Session& s) {
-  if (!s.app.boiler_loaded) s.app.boiler.panels.torikomi_shown = false;
+  if (!s.heat.boiler_loaded) s.heat.boiler.panels.torikomi_shown = false;
 }
 
 void CheckBox1Click(Session& s, bool checked) {
-  CanBodyPanel& p = s.app.boiler.can_panel;
-  s.app.keep_results = checked;
-  const auto& sw = s.app.form.switches;
+  CanBodyPanel& p = s.heat.boiler.can_panel;
+  s.win.keep_results = checked;
+  const auto& sw = s.win.form.switches;
   const auto it = sw.find("torikomi");
   const bool greyed = it != sw.end() && !it->second.enabled;
   bool big = false;
   if (!greyed && s.model.node_count >= 1) {
     for (int e = 1; e <= s.model.elem_count; ++e) big = big || (prop(s.model, e) >= 22 && prop(s.model, e) <= 30);
     const ImportPanel& ip = s.part<ImportPanel>();
-    if (s.app.stop_button_shown) {
+    if (s.win.stop_button_shown) {
       uncheck(s);
     } else if (s.model.post_panel_shown && big) {
       s.ui.notice(platform::in_language(s.app.eng_mode, "パイプ数が多過ぎです。給湯熱交取込は、できません"));
       uncheck(s);
     } else if (!ip.hida && !ip.migi) {
       // Data never run through the solver cannot be saved or run.
-      const bool not_run = s.app.boiler.panels.rv_time.font == rgb(0, 128, 0);
-      if (s.app.keep_results && not_run &&
+      const bool not_run = s.heat.boiler.panels.rv_time.font == rgb(0, 128, 0);
+      if (s.win.keep_results && not_run &&
           !s.ui.ask_yes_no(platform::in_language(
               s.app.eng_mode, "RH-Vetchにて計算実行されておりません。(計算回数0回) 　データ保存＆計算はできません。良いですか？")))
         uncheck(s);
@@ -311,8 +311,8 @@ void CheckBox1Click(Session& s, bool checked) {
         Buffa_torikomi(s);
     }
   }
-  if (s.app.keep_results) {
-    p.fname_torikomi = s.app.boiler.panels.fname_genzai.text;
+  if (s.win.keep_results) {
+    p.fname_torikomi = s.heat.boiler.panels.fname_genzai.text;
     p.torikomi_2_shown = true;
   } else {
     p.fname_torikomi.clear();
@@ -346,8 +346,8 @@ void ComboBox10Click(Session& s, int index) {
   ImportPanel& ip = s.part<ImportPanel>();
   if (index < 0 || index > 2) return;
   ip.combo10 = index;
-  s.app.boiler.can_panel.combo = kArrangements[index];
-  ip.edit43_shown = s.app.boiler.can_panel.combo != "分離";
+  s.heat.boiler.can_panel.combo = kArrangements[index];
+  ip.edit43_shown = s.heat.boiler.can_panel.combo != "分離";
 }
 
 }  // namespace kv::heat

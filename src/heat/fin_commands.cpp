@@ -103,7 +103,7 @@ int append_elem(model::ModelStore& m, const std::array<long long, 9>& slot, int 
 // The pipe step: inverse path, pipe walls, connector solids.
 void Set_fpipe_3(Session& s, const FinPlan& f) {
   model::ModelStore& m = s.model;
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   const std::array<int, 5> count{0, 0, 0, std::clamp(b.count_a(), 0, kMaxPipes), std::clamp(b.count_b(), 0, kMaxPipes)};
   for (int g = 3; g <= 4; ++g)
     for (int i = 1; i <= count[static_cast<std::size_t>(g)]; ++i) {
@@ -153,8 +153,8 @@ void Set_fpipe_3(Session& s, const FinPlan& f) {
 }  // namespace
 
 void Set_fin(Session& s, int i) {
-  if (!s.app.boiler_loaded) return;
-  BoilerData& b = s.app.boiler;
+  if (!s.heat.boiler_loaded) return;
+  BoilerData& b = s.heat.boiler;
   model::ModelStore& m = s.model;
   commands::TSelRec& rec = s.sel.sel_rec;
   FinPlan f;
@@ -231,12 +231,12 @@ void Set_fin(Session& s, int i) {
           s.app.eng_mode,
           "１　フィン開始要素=%1  パイプ開始要素=%2  フィンメッシュ数＝%3  フィン(節点)増分=%4  フィン(節点)開始番号=%5ソルバー=%6",
           {std::to_string(first_fin), std::to_string(first_pipe), std::to_string(f.E), std::to_string(f.step), std::to_string(f.start),
-           std::to_string(whole(s.app.solver_code[10]))}));
+           std::to_string(whole(s.solver.solver_code[10]))}));
 }
 
 void Define_fin_kabe(Session& s, int i) {
-  if (!s.app.boiler_loaded) return;
-  BoilerData& b = s.app.boiler;
+  if (!s.heat.boiler_loaded) return;
+  BoilerData& b = s.heat.boiler;
   const double ylo = b.para_at(4, 1);
   const double yhi = b.para_at(5, 2) <= 0.001 ? b.para_at(5, 3) : b.para_at(4, 2);
   const int N = std::clamp(whole(b.fin_tab[3000][1]), 0, kMaxNodes);

@@ -71,7 +71,7 @@ CasingFacts casing_facts(Session& s) {
 int can_body_rows(Session& s, bool& imported) {
   model::ModelStore& m = s.model;
   imported = false;
-  if (!s.app.boiler.panels.torikomi_shown || !s.app.keep_results) return m.elem_count;
+  if (!s.heat.boiler.panels.torikomi_shown || !s.win.keep_results) return m.elem_count;
   const auto& L = m.res_layer;
   if (L.rows() < 2 || L.layers() < 2) return m.elem_count;
   imported = true;
@@ -86,7 +86,7 @@ void heat_notice(Session& s, const std::string& text) {
 }
 
 void write_heat_boundary(Session& s, const std::string& out_name, const model::DeckLine& line) {
-  const long c = std::lround(s.app.solver_code[10]);
+  const long c = std::lround(s.solver.solver_code[10]);
   const std::string ext = out_name.size() >= 4 ? model::lower_copy(out_name.substr(out_name.size() - 4)) : std::string();
   if (c == 11 && ext == ".nas")
     Save_Dennetu_NEi(s, line);
@@ -156,7 +156,7 @@ struct Lines {
 }  // namespace
 
 void Save_Dennetu_Nisa(Session& s, const model::DeckLine& line) {
-  const BoilerView d{s.app.boiler};
+  const BoilerView d{s.heat.boiler};
   Lines o{s, line, {}};
   const int F = round_even(d.para(25, 2));
   const int E = std::max(d.fin_int(4), 0);
@@ -209,7 +209,7 @@ void Save_Dennetu_Nisa(Session& s, const model::DeckLine& line) {
 
 void save_dennetu_ansys(Session& s, const model::DeckLine& line) {
   model::ModelStore& m = s.model;
-  const BoilerView d{s.app.boiler};
+  const BoilerView d{s.heat.boiler};
   Lines o{s, line, {}};
   (void)script::Buf_To_Float(s, 0, "sjyou_q");
   const double skabu_q = script::Buf_To_Float(s, 0, "skabu_q");
@@ -228,7 +228,7 @@ void save_dennetu_ansys(Session& s, const model::DeckLine& line) {
   for (int i = 1; i <= model::node_rows_in_use(m); ++i) {
     const auto& p = m.node_xyz[static_cast<std::size_t>(i)];
     const double dd = (p[1] - xc) * (p[1] - xc) + p[2] * p[2] + (p[3] - zc) * (p[3] - zc);
-    if (m.node_num[static_cast<std::size_t>(i)] >= 1 && dd < best) best = dd, s.app.title_values.title_fix_node = m.node_num[static_cast<std::size_t>(i)];
+    if (m.node_num[static_cast<std::size_t>(i)] >= 1 && dd < best) best = dd, s.heat.title_values.title_fix_node = m.node_num[static_cast<std::size_t>(i)];
   }
   const CasingFacts cf = casing_facts(s);
   bool has_bottom = cf.has34 && skabu_q > 0;

@@ -36,7 +36,7 @@ struct Nei {
   BoilerView d;
   std::string t;  // the line being built
 
-  Nei(Session& session, const model::DeckLine& line) : s(session), out(line), d{session.app.boiler} {}
+  Nei(Session& session, const model::DeckLine& line) : s(session), out(line), d{session.heat.boiler} {}
 
   // Derived values.
   bool stainless = false, kabe_solid3 = false, kabe_solid4 = false, solid10 = false;
@@ -194,7 +194,7 @@ void Nei::prepare() {
   const double x0 = ((d.para(2, 1) - 1) * d.para(2, 2) - d.para(1, 1)) / 2;
   xmin = x0 + d.para(57, 1) + 3;
   xmax = x0 + d.para(1, 1) - d.para(57, 5) - 3;
-  c = s.app.boiler.panels.teihatu_kouhatu.text == "低発熱" ? 0.0036 : 0.00468;
+  c = s.heat.boiler.panels.teihatu_kouhatu.text == "低発熱" ? 0.0036 : 0.00468;
   ratio = d.fin_tab(2);
   gas_v = d.fin_tab(3);
   Tref = d.row(3000).b;
@@ -533,7 +533,7 @@ void Nei::prop_pass() {
   // 8: stainless caps.
   if (stainless) {
     const double T = idou == 1 ? ond_l : ond_u;
-    if (s.app.info_window_shown) {
+    if (s.info.shown) {
       t = "$$$ HEAD funiki ONDO=";
       g(T);
       emit();
@@ -578,7 +578,7 @@ void Save_Dennetu_NEi(Session& s, const model::DeckLine& line) {
     heat_notice(
         s, platform::worded(s.app.eng_mode, "（設定点より上の個数が必須）ESS（ダミー節点）=%1 伝熱設定点=%2 後者は前者以下が必須　正面=%3",
                             {std::to_string(ess), std::to_string(used), (w.kabe_solid3 ? "8" : "4")}));
-  if (s.app.info_window_shown) {
+  if (s.info.shown) {
     std::string m = "gas_T=";
     model::append_number_text(m, w.d.row(3000).a - 273);
     m += "   Edge18=1 gas_v=";

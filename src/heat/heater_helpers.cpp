@@ -65,7 +65,7 @@ bool sides_as_given(Session& s) {
 
 bool define_nenshou_ryouiki_12e(Session& s, int fmai) {
   auto& w = s.model.xyz_work;
-  const BoilerData& b = s.app.boiler;
+  const BoilerData& b = s.heat.boiler;
   w[1] = 1, w[2] = 1, w[3] = 1, w[4] = fmai;
   const long long first = b.fin_int[3000][2], E = b.fin_int[3000][4];
   bool found = false;
@@ -96,8 +96,8 @@ void define_nenshou_ryouiki_18(Session& s, int fmai5, int ihaba, int nd4) {
   scan_run(s, ihaba + 1, 2 * ihaba, front(2 * ihaba - 10), &w[7], &w[8], false);
 }
 
-double define_Kondo_hida_x(const Session& s, double yp) { return profile_at(s.app.boiler.wall, 0, yp); }
-double define_Kondo_migi_x(const Session& s, double yp) { return profile_at(s.app.boiler.wall, 1, yp); }
+double define_Kondo_hida_x(const Session& s, double yp) { return profile_at(s.heat.boiler.wall, 0, yp); }
+double define_Kondo_migi_x(const Session& s, double yp) { return profile_at(s.heat.boiler.wall, 1, yp); }
 
 double define_Kondo_hida(Session& s, double yp) {
   return sides_as_given(s) ? define_Kondo_hida_x(s, yp) : define_Kondo_migi_x(s, yp);
@@ -107,7 +107,7 @@ double define_Kondo_migi(Session& s, double yp) {
 }
 
 double define_upipe_xy(Session& s, int, int j, int kx) {
-  const BoilerData& b = s.app.boiler;
+  const BoilerData& b = s.heat.boiler;
   double R = b.para_at(3, 5);
   if (R == 0) R = b.para_at(2, 2);
   const double pitch = b.para_at(3, 2);
@@ -132,7 +132,7 @@ double define_upipe_xy(Session& s, int, int j, int kx) {
 }
 
 double define_shuttou(const Session& s) {
-  const BoilerData& b = s.app.boiler;
+  const BoilerData& b = s.heat.boiler;
   const int n = std::clamp(b.order[50][3][1], 0, kMaxPipes);
   double v = 0;
   for (int r = 1; r <= n; ++r) v = std::max(v, b.heat_tab[static_cast<std::size_t>(r)][0]);
@@ -140,7 +140,7 @@ double define_shuttou(const Session& s) {
 }
 
 void install_heater_helpers(Session& s) {
-  s.app.boiler.define_upipe_xy = [](Session& t, int i, int j, int kx) { return define_upipe_xy(t, i, j, kx); };
+  s.heat.boiler.define_upipe_xy = [](Session& t, int i, int j, int kx) { return define_upipe_xy(t, i, j, kx); };
   s.solver.stress.kondo_migi = [](Session& t, double y) { return define_Kondo_migi(t, y); };
   s.solver.stress.fin_region = [](Session& t, int fmai) { return define_nenshou_ryouiki_12e(t, fmai); };
 }

@@ -332,7 +332,7 @@ class CaseBuilder {
     if (missing_n > 0) {
       if (magnet_missing) missing = " (including magnet files)   " + missing;
       s_.ui.notice(std::to_string(missing_n) + (missing_n >= 2 ? " files does not exist. " : " file does not exist. ") + missing);
-      s_.app.memo_colour = model::RColor(215, 255, 255);
+      s_.win.memo_colour = model::RColor(215, 255, 255);
       if (ends_early) return false;
     }
     // The parts may have filled the store: the geometry is counted again.
@@ -468,7 +468,7 @@ class CaseBuilder {
       if (slot(4) > std::max(wz, wy)) {
         s_.ui.notice(platform::worded(s_.app.eng_mode, "流入幅_ZY=%1,%2  粒子投入域径=%3  粒子投入域が、流入幅超過です。",
                                       {number_text(wz), number_text(wy), number_text(slot(4))}));
-        s_.app.memo_colour = pink;
+        s_.win.memo_colour = pink;
       }
       return;
     }
@@ -476,12 +476,12 @@ class CaseBuilder {
     if (round && slot(4) > std::max(wx, wy)) {
       s_.ui.notice(platform::worded(s_.app.eng_mode, "STLメッシュ流入径=%1 設定投入径=%2 投入域＞流入径  流入中心(X,Z)=(%3, %4)",
                                     {number_text(d), number_text(slot(4)), number_text(u), number_text(plane)}));
-      s_.app.memo_colour = pink;
+      s_.win.memo_colour = pink;
     }
     if (!round && (slot(5) > wx || slot(6) > wy)) {
       s_.ui.notice(platform::worded(s_.app.eng_mode, "STLメッシュ流入幅_XY=%1, %2  粒子投入域幅=%3-%4  粒子投入域が、流入幅超過です。",
                                     {number_text(wx), number_text(wy), number_text(slot(5)), number_text(slot(6))}));
-      s_.app.memo_colour = pink;
+      s_.win.memo_colour = pink;
     }
     if (s_.script.macro_h)
       s_.ui.notice(platform::worded(s_.app.eng_mode, "流入幅_XY=%1,%2 差=%3 流入径=%4",
@@ -628,7 +628,7 @@ bool read_magnet_case(Session& s, const std::string& data, MagnetCase& c) {
                   : "フォルダ　Parts 存在しません。　input内　input.txt　選択願います");
     return false;
   }
-  s.app.memo_colour = model::RColor(255, 255, 255);
+  s.win.memo_colour = model::RColor(255, 255, 255);
   platform::LineReader file;
   if (!file.open(case_native(s, data))) {
     s.ui.notice(e ? "Please select input.txt at input flora." : "フォルダ　input内　input.txt　選択願います");

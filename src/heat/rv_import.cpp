@@ -138,7 +138,7 @@ bool grid_record(std::string_view line, int n, GridPoint& g) {
 class Reader {
  public:
   Reader(Session& s, std::string_view bytes, std::string_view pname)
-      : s_(s), b_(s.app.boiler), p_(b_.panels), lines_(bytes), pname_(pname), name_(model::Aname(pname)) {}
+      : s_(s), b_(s.heat.boiler), p_(b_.panels), lines_(bytes), pname_(pname), name_(model::Aname(pname)) {}
 
   double length_only();
   void full();
@@ -190,7 +190,7 @@ void Reader::full() {
   // Clear what a full read fills and show it is under way.
   p_.panel_gas.text.clear();
   p_.progress = 0;
-  s_.app.progress_shown = true;
+  s_.win.progress_shown = true;
   p_.drawing_buttons_shown = false;
   for (int r = 1; r <= 80; ++r)
     for (int c = 1; c <= 7; ++c) b_.para_at(r, c) = 0;
@@ -367,7 +367,7 @@ void Reader::panels_after_header(double creation) {
     S = 4;
   } else {
     const double d = S - model::round_half_even(S);
-    if (s_.script.script_window_shown && s_.app.info_window_shown) {
+    if (s_.script.script_window_shown && s_.info.shown) {
       p_.status_text = platform::worded(s_.app.eng_mode, "粗密=%1_%2", {num(S), num(d)});
       s_.ui.notice(p_.status_text);
     }
@@ -507,9 +507,9 @@ bool Reader::section() {
   }
   b_.fin_int[kSectionRows][4] = accepted_;
   p_.progress = 3;
-  s_.app.boiler_loaded = true;
-  s_.app.output_menu_enabled = true;
-  s_.app.output2_menu_enabled = true;
+  s_.heat.boiler_loaded = true;
+  s_.win.output_menu_enabled = true;
+  s_.win.output2_menu_enabled = true;
   p_.out_kinkyuu_enabled = true;
   p_.rv_vn.text = name_;
   p_.rjvetch_caption = name_ + " 読込完了" + " ";
@@ -578,13 +578,13 @@ void Reader::end_steps(Stop how) {
     p_.rv_time.colour = rgb(255, 200, 200);
     p_.rv_time.font = rgb(255, 0, 0);
   }
-  if (iterations_ <= 2000 || (s_.app.keep_results && was_green)) {
+  if (iterations_ <= 2000 || (s_.win.keep_results && was_green)) {
     p_.rv_time.text += " ×";
     p_.rv_time.font = rgb(0, 128, 0);
   }
   s_.app.shell.settings.data_folder = model::Dname_path_ya(pname_);
   p_.progress = -1;
-  s_.app.progress_shown = false;
+  s_.win.progress_shown = false;
   p_.drawing_buttons_shown = true;
 }
 
@@ -592,10 +592,10 @@ void Reader::end_steps(Stop how) {
 
 double Read_Rv_data(Session& s, std::string_view pname, bool dnaga_nomi) {
   if (s.app.edition != Edition::RNVetch) {
-    s.app.boiler.panels.smooz_shown = false;
+    s.heat.boiler.panels.smooz_shown = false;
     return 0;
   }
-  s.app.boiler.panels.smooz_shown = false;
+  s.heat.boiler.panels.smooz_shown = false;
   if (!ends_with_qui(pname) || !file_exists(s, pname)) return 0;
   std::string bytes, error;
   const auto native = platform::to_native_path(pname, s.app.drive_root);
@@ -615,10 +615,10 @@ double Read_Rv_bytes(Session& s, std::string_view bytes, std::string_view pname,
 
 void Read_rh_Vetch(Session& s, std::string_view chosen) {
   if (s.app.edition != Edition::RNVetch || chosen.empty()) return;
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   const int ktype = script_defines(s, "Ktype") ? script::Buf_to_Int(s, 0, "Ktype") : 0;
   // The chosen design must fit the current one.
-  if (b.panels.torikomi_shown && s.app.keep_results) {
+  if (b.panels.torikomi_shown && s.win.keep_results) {
     const double L = Read_Rv_data(s, chosen, true);
     const double z1f = s.model.xyz_work[1], z2f = s.model.xyz_work[2];
     const double L0 = b.para_at(25, 1), z1 = std::fabs(b.dd_z1()), z2 = std::fabs(b.dd_z2());
@@ -638,11 +638,11 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
   }
   b.data_file = std::string(chosen);
   if (!ends_with_qui(b.data_file) || !file_exists(s, b.data_file)) return;
-  s.app.boiler_loaded = false;
+  s.heat.boiler_loaded = false;
   b.panels.rv_panel_shown = false;
   b.panels.rv_panel_b_shown = false;
   Read_Rv_data(s, b.data_file, false);
-  s.app.output_menu_enabled = true;
+  s.win.output_menu_enabled = true;
   if (ktype == 1 && (b.flag_at(20) >= 1 || b.flag_at(55) >= 1)) {
     s.ui.notice(platform::in_language(s.app.eng_mode, "本スクリプトは、１缶２回路に対応しておりません"));
     return;
@@ -664,9 +664,9 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
   std::string status = creation < -1
       ? " 圧縮データで利用不可です。RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num(std::fabs(creation))
       : " RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num(creation);
-  s.app.status_bar1_panel0 = status;
-  s.app.error_box_text = status;
-  s.app.error_box_shown = true;
+  s.win.status_bar1_panel0 = status;
+  s.win.error_box_text = status;
+  s.win.error_box_shown = true;
   b.panels.error_box_aqua = true;
 }
 

@@ -228,7 +228,7 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   s.ui.progress(0, 0, platform::in_language(s.app.eng_mode, "要素属性設定　材料設定を　完了しました"));
 
   // Materials.
-  const auto& ref = s.app.title_values.stress_ref;
+  const auto& ref = s.heat.title_values.stress_ref;
   const double E0 = ref[0];
   const double factor = ref[3] <= 0.001 ? 1 : ref[3];
   const bool keys = si.E(1) >= 1000 && si.E(2) >= 1000 && si.E(3) >= 1000 && si.E(4) >= 1000;
@@ -263,13 +263,13 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   out.line("0.1,0.1");
   out.line("*BOUNDARY");
 
-  const auto& bp = s.app.boiler;
+  const auto& bp = s.heat.boiler;
   const double D = bp.para_at(2, 3), P = bp.para_at(2, 2);
   int N = static_cast<int>(model::round_half_even(bp.para_at(2, 1)));
   const double ya = D / 2 * std::cos(std::numbers::pi / 16), yb = D / 2 * std::cos(5 * std::numbers::pi / 16);
   double lo = std::min(ya, yb) - 0.1, hi = std::max(ya, yb) - 0.1;
   double xc = P * (N - 1) / 2;
-  const bool info = s.app.info_window_shown;
+  const bool info = s.info.shown;
   double h = 0;
   if (info) {
     h = std::sqrt(bp.para_at(3, 5) * bp.para_at(3, 5) - P * P / 4);
@@ -311,7 +311,7 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
 
   if (!no_temp) {
     out.line("*INITIAL CONDITIONS,TYPE=TEMPERATURE");
-    const double t0 = s.app.par_shoki_ondo_rv;
+    const double t0 = s.params.heat.par_shoki_ondo_rv;
     out.line(t0 >= -10 && t0 <= 60 ? "NALL," + short_real_text(t0) : std::string("NALL,20.0"));
     out.line("*TEMPERATURE");
     for (int r = 1; r <= m.node_count; ++r) {

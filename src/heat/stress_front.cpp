@@ -23,14 +23,14 @@ std::string front_stress_cnt_name(const std::string& tdata) {
 
 bool Output_Stress_FrontFile(Session& s, const std::string& tdata) {
   model::ModelStore& m = s.model;
-  const auto& tv = s.app.title_values;
+  const auto& tv = s.heat.title_values;
   // Generated numbering of the boiler model.
   const int first = model::Nodemin(s);
   int J5 = 100;
   const int r0 = model::node_row(m, first), r100 = model::node_row(m, first + 100);
   if (r100 < 1 || (r0 >= 1 && std::fabs(m.node_xyz[u(r0)][2] - m.node_xyz[u(r100)][2]) > 0.01)) J5 = 300;
   const long long J500 = 5LL * J5, J1100 = 11LL * J5;
-  const long long mm = static_cast<long long>(model::round_half_even(s.app.boiler.para_at(2, 1) - 1));
+  const long long mm = static_cast<long long>(model::round_half_even(s.heat.boiler.para_at(2, 1) - 1));
   std::array<long long, 8> jp{};
   jp[1] = mm * J500 + first + J1100 + 1;  // a
   jp[3] = mm * J500 + tv.title_int + J1100;  // b

@@ -117,11 +117,11 @@ bool read_young(Session& s, const std::string& deck) {
     const std::size_t q = eq[0], from = q >= 3 ? q - 3 : 0;
     const std::string_view name = std::string_view(t).substr(from, q - from + 1);
     if (lower_is(name, "pip=") || lower_is(name, "dia=")) {
-      s.app.boiler.para_at(2, 3) = si.E(k);
-      s.app.boiler.para_at(2, 1) = si.nu(k);
-      s.app.boiler.para_at(2, 2) = si.alpha(k);
+      s.heat.boiler.para_at(2, 3) = si.E(k);
+      s.heat.boiler.para_at(2, 1) = si.nu(k);
+      s.heat.boiler.para_at(2, 2) = si.alpha(k);
     } else if (lower_is(name, "sho=")) {
-      s.app.par_shoki_ondo_rv = si.E(k);
+      s.params.heat.par_shoki_ondo_rv = si.E(k);
       s.params.heat.par_sui_atu_qrv = si.nu(k);
     }
     if (k < script::kStringVars)
@@ -220,10 +220,10 @@ bool sus_kantai_check(Session& s) {
 }
 
 bool write_line_get_temp(Session& s, int k) {
-  if (!s.script.script_window_shown && !s.app.info_window_shown) return true;
+  if (!s.script.script_window_shown && !s.info.shown) return true;
   const auto r = short_real_text;
   const auto w5 = [](std::string& l, long long n) { model::append_Num_keta(l, n, 5); };
-  std::string text = "HELP_表示時のみ表示  " + s.app.info.edit_save + "\r\n";
+  std::string text = "HELP_表示時のみ表示  " + s.info.edit_save + "\r\n";
   const StressInputs& si = s.part<StressInputs>();
   for (int i = 1; i <= kMatKeys; ++i) {
     w5(text, i);
@@ -233,12 +233,12 @@ bool write_line_get_temp(Session& s, int k) {
   // The saved heat values in the order of their settings line; its later
   // slots are always 0.
   const std::array<double, 8> src{s.params.heat.par_sui_atu_qrv, s.app.shell.settings.par_reserve,
-                                  s.app.par_shoki_ondo_rv, s.app.par_heat_s, 0, 0, 0, 0};
+                                  s.params.heat.par_shoki_ondo_rv, s.params.heat.par_heat_s, 0, 0, 0, 0};
   for (int i = 1; i <= 8; ++i) text += std::to_string(i) + "_" + r(src[u(i - 1)]) + " ";
   text += "\r\n";
-  const auto& para = s.app.boiler.para;
+  const auto& para = s.heat.boiler.para;
   const auto bp = [&para](std::size_t i) { return i < para.size() ? para[i] : 0.0; };
-  text += "2_3=" + r(bp(14)) + "  2_1=" + r(bp(12)) + "  2_2=" + r(bp(13)) + " keisan_s[10]=" + r(s.app.solver_code[10]) + "\r\n";
+  text += "2_3=" + r(bp(14)) + "  2_1=" + r(bp(12)) + "  2_2=" + r(bp(13)) + " keisan_s[10]=" + r(s.solver.solver_code[10]) + "\r\n";
   const import::DeckState& d = s.deck;
   const int n = d.section_count();
   text += "kosu=";

@@ -52,7 +52,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   bool solid10 = false;
   if (sus)
     for (int e = 1; e <= m.elem_count && !solid10; ++e) solid10 = m.elem_attr[u(e)][1] == 10 && model::define_nm(m, e) == 8;
-  const auto& ref = s.app.title_values.stress_ref;
+  const auto& ref = s.heat.title_values.stress_ref;
   const bool weak = ref[3] <= 0.001;
   const double factor = weak ? 1 : ref[3];
   // Property 6 moves after all other elements.
@@ -92,7 +92,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   StressInputs& si = s.part<StressInputs>();
   const model::StressProperties& props = s.part<model::StressProperties>();
   constexpr int kPropRows = model::kPropRows;
-  const bool frontistr = std::lround(s.app.solver_code[10]) == 58;
+  const bool frontistr = std::lround(s.solver.solver_code[10]) == 58;
   auto material_of = [&](int row) {
     const int p = props.rows[u(row)][0];
     if (!frontistr) return props.rows[u(row)][1];
@@ -117,8 +117,8 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
       if (jp[u(k)] < 0) s.ui.notice("ERROR_2 J=" + std::to_string(k) + " jp[]=" + std::to_string(jp[u(k)]));
     }
   }
-  if (s.app.info_window_shown)
-    s.ui.notice("keisan_s[10]=" + model::number_text(s.app.solver_code[10]) + " Form3.output_stress_nei");
+  if (s.info.shown)
+    s.ui.notice("keisan_s[10]=" + model::number_text(s.solver.solver_code[10]) + " Form3.output_stress_nei");
 
   // Materials: one card per material number, the first row that names it.
   const bool keys = si.list_yellow && si.E(1) >= 1000 && si.E(2) >= 1000 && si.E(3) >= 1000 && si.E(4) >= 1000;
@@ -126,7 +126,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   const Card key1{si.E(1), si.nu(1), si.alpha(1)};
   auto key_card = [&](int k) { return Card{si.E(k), si.nu(k), si.alpha(k)}; };
   std::unordered_set<int> written;
-  const double t0 = s.app.par_shoki_ondo_rv;
+  const double t0 = s.params.heat.par_shoki_ondo_rv;
   auto card = [&](int mat, const Card& c) {
     if (!written.insert(mat).second) return;
     o += "MAT1," + std::to_string(mat) + ", ";
@@ -252,9 +252,9 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     spc(jp[4], ", 2, 0.00,", false);
     spc(jp[7], ", 3, 0.00,", false);
   } else {
-    const auto& tv = s.app.title_values;
+    const auto& tv = s.heat.title_values;
     const auto& rec = s.sel.sel_rec;
-    const auto& bp = s.app.boiler;
+    const auto& bp = s.heat.boiler;
     int J5 = 100;
     const int r1 = model::node_row(m, 1), r101 = model::node_row(m, 101);
     if (r101 < 1 || r1 < 1 || std::fabs(m.node_xyz[u(r1)][2] - m.node_xyz[u(r101)][2]) > 0.01) J5 = 300;

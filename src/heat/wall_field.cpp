@@ -51,7 +51,7 @@ void Grid_fill(WallField& w, int i1, int j1, int i2, int j2, int m, double r) {
 }
 
 void Define_kabe_ondo_r(Session& s, double kyori) {
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   WallField& w = b.wall;
   const double xL = left_wall(b), xR = xL + b.para_at(1, 1);
   const double target[2] = {xL + kyori, xR - kyori};
@@ -121,7 +121,7 @@ void Define_kabe_ondo_r(Session& s, double kyori) {
     for (int n = r; n <= count; ++n) T[static_cast<std::size_t>(n)] = T[static_cast<std::size_t>(r)];
   }
 
-  if (s.app.form.script_window_shown && s.app.info_window_shown)
+  if (s.win.form.script_window_shown && s.info.shown)
     for (int m : {kLeft, kRight}) s.ui.notice(wall_profile_report(w, m));
 }
 
@@ -132,7 +132,7 @@ std::string wall_profile_report(const WallField& w, int side) {
 }
 
 void wall_profile_after_build(Session& s) {
-  if (s.app.boiler_loaded) Define_kabe_ondo_r(s, script::Buf_To_Float(s, 0, "sk_kyori"));
+  if (s.heat.boiler_loaded) Define_kabe_ondo_r(s, script::Buf_To_Float(s, 0, "sk_kyori"));
 }
 
 }  // namespace kv::heat

@@ -130,7 +130,7 @@ void second_table(const Word& t, std::string& f) {
 
 bool sibling_solver(const Session& s) {
   if (s.app.edition == Edition::QLarinMesh) return true;
-  return s.app.qlarin_solver_chosen && !s.solver.e_qlarin.empty() && exists_file(s, s.solver.e_qlarin);
+  return s.solver.qlarin_chosen && !s.solver.e_qlarin.empty() && exists_file(s, s.solver.e_qlarin);
 }
 
 std::string apostrophe_pass(std::string_view line) {

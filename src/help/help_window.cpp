@@ -58,7 +58,7 @@ bool is_folder_cp932(const Session& s, std::string_view path) {
   return native && fs::is_directory(*native, ec);
 }
 
-bool busy(const Session& s) { return s.script.busy || s.app.form.busy; }
+bool busy(const Session& s) { return s.script.busy || s.win.form.busy; }
 
 // The Japanese example names of the examples list (its non-empty items 0..26).
 bool is_example_name(std::string_view item) {

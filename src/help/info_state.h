@@ -11,6 +11,7 @@ namespace kv::help {
 enum class BoxLook { White, Yellow, Lime, Blue, Red };
 
 struct InfoWindow {
+  bool shown = false;  // the window is visible
   std::string script_path_e = " ** Script_Path **";  // Script_Path_E
   std::string script_num = "1";                      // Script_Num: the start-up slot in use
   BoxLook script_path_look = BoxLook::White;         // Script_Path_E and Script_Num
@@ -30,6 +31,11 @@ struct InfoWindow {
   // The code that, typed at the start of the version line, shows the
   // hidden ".txt" import item; the init file may set another.
   std::string access_code = "KST";
+  bool edit32_silver = false;  // the size box after a script set it
+  std::string predata_deck;    // the deck whose name and counts it shows (after an import)
+  // The parameter file box (Para_Edit_E) and panel: text and colours, -1 not set.
+  std::string para_suffix;
+  int para_suffix_bg = -1, para_suffix_font = -1, para_panel_bg = -1;
 };
 
 }  // namespace kv::help

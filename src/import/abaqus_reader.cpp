@@ -374,7 +374,7 @@ struct AbaReader {
     if (L.back() != ',') L.push_back(',');
     const int j = header_set(define_nesett_fromb(s, L));
     if (j < 0 || !starts(L, "*node,")) return;
-    s.app.status_bar3_panel1 = "　Reading Node Geometry data";
+    s.win.status_bar3_panel1 = "　Reading Node Geometry data";
     while (!ended && data()) {
       const int before = m.node_count;
       if (set_nodex(s, cbuf) == LineRead::BadNumber) return bad_number();
@@ -384,7 +384,7 @@ struct AbaReader {
       }
       if (j > 0 && m.node_count > before) s.sets.set_member(j, static_cast<std::size_t>(m.node_count), true);
     }
-    s.app.solver_code[9] = m.node_count;
+    s.solver.solver_code[9] = m.node_count;
     if (node_only) ended = true;
   }
 
@@ -446,7 +446,7 @@ struct AbaReader {
       if (!solid && (nn == 8 || nn == 6)) attr[3] = -std::abs(attr[3]);
       if (pending) break;
     }
-    s.app.status_bar3_panel1 = "　Reading Elements Data";
+    s.win.status_bar3_panel1 = "　Reading Elements Data";
   }
 
   void keyword(std::string L) {
@@ -481,17 +481,17 @@ struct AbaReader {
 }  // namespace
 
 void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
-  s.app.progress_shown = true;
+  s.win.progress_shown = true;
   s.output.load_count = 0;
-  s.app.graph_grid_b_rows = 0;
-  s.app.bound_menu_checked = false;
+  s.graph.grid_b_rows = 0;
+  s.graph.bound_menu_checked = false;
   s.view_panel.marks.bound_item_shown = false;
   AbaReader r(s, node_only);
   r.main_path = std::string(NISAFile);
   if (r.open(r.main_path)) r.run();
   const bool included = r.included;
   r.files.clear();
-  s.app.progress_shown = false;
+  s.win.progress_shown = false;
   model::set_kousoku_max(s);
   const int wait = s.app.shell.settings.bch_wait;
   const std::string_view wait_text =

@@ -94,7 +94,7 @@ int bufb_to_node(Session& s, std::string_view bline) {
 void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
   model::ModelStore& m = s.model;
   s.app.stop_flag = false;
-  s.app.progress_shown = true;
+  s.win.progress_shown = true;
   std::string bytes;
   if (!read_mesh_file(s, MshFile, bytes)) return;
   LineCursor cur(bytes);

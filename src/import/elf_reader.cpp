@@ -105,7 +105,7 @@ std::string general(double x) {
 
 std::string elf_mag_summary(const Session& s, const std::array<long long, 4>& counts, double factor, long long books) {
   const auto& w = s.model.xyz_work;
-  std::string text = s.app.info_window_shown
+  std::string text = s.info.shown
                          ? "MGR_1_4=(" + general(w[1]) + "_" + general(w[2]) + "_" + general(w[3]) + "_" + general(w[4]) + ")"
                          : "MGR_1_2=(" + general(w[1]) + "_" + general(w[2]) + ")";
   text += " MGR_1_4=(" + std::to_string(counts[0]) + "_" + std::to_string(counts[1]) + "_" + std::to_string(counts[2]) +
@@ -323,7 +323,7 @@ void read_elf_mag(Session& s, const std::string& path) {
       s.ui.notice(eng ? "The mesh file has no scale line: coordinates are multiplied by 1000."
                       : "メッシュファイルにスケール行がありません　座標を 1000 倍します");
     }
-    if (s.app.info_window_shown) {
+    if (s.info.shown) {
       Read_meg_file(s, base + ".meg");
       clear_node_index(m);
     }
@@ -474,7 +474,7 @@ void read_elf_mag(Session& s, const std::string& path) {
   const double d = mesh ? std::abs(m.xyz_work[1] - static_cast<double>(nodes1)) +
                               std::abs(m.xyz_work[2] - static_cast<double>(nodes2))
                         : 0;
-  if (!(d < 0.1 && !s.app.info_window_shown && books == 2)) {
+  if (!(d < 0.1 && !s.info.shown && books == 2)) {
     if (books != 2) {
       s.ui.notice(eng ? "Wrong Input data of ElF MAG File." : "正常な　ELF MAG 形式でありません");
       m.node_count = 0;

@@ -185,7 +185,7 @@ struct Reader {
   void finish() {
     if (faces_read > 0 && std::abs(dim) == 3) {
       m.face_conv = true;
-      s.app.face_label = "Fluent 面番号";
+      s.win.face_label = "Fluent 面番号";
       model::set_fluent_blue_font(s, model::kFluentBlue);
     }
     if (reversed > 0)

@@ -297,8 +297,8 @@ struct Reader {
     const std::string& L = cbuf;
     if (!L.empty() && L[0] == '!') {
       if (node_only) {
-        s.app.solver_code[9] = m.node_count;
-        s.app.progress_shown = false;
+        s.solver.solver_code[9] = m.node_count;
+        s.win.progress_shown = false;
         ended = true;
         return;
       }
@@ -394,7 +394,7 @@ int shell_section(const Session& s, std::string_view buf) {
 void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only) {
   ModelStore& m = s.model;
   s.app.stop_flag = false;
-  s.app.progress_shown = true;
+  s.win.progress_shown = true;
   s.deck.section_tab.assign(1, SectionRow{});
   std::string bytes;
   if (!model::read_deck_header(s, std::string(MshFile))) return;
@@ -421,7 +421,7 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
     while (!r.ended && cur.next(line)) r.line(line);
   }
   if (m.elem_count >= 1) {
-    s.app.face_label = "FrontISTR 面番号";
+    s.win.face_label = "FrontISTR 面番号";
     m.face_conv = false;
     Real_group_to_real_msh(s);
   }
@@ -436,7 +436,7 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
     else props.thickness[static_cast<std::size_t>(p)] = r.thickness;
   }
   props.count = rows;
-  s.app.info.edit_save = std::string(MshFile);
+  s.info.edit_save = std::string(MshFile);
   if (const auto& dump = s.part<model::DeckHeaderHook>().write_line_get_temp) dump(s, 1);
 }
 

@@ -208,7 +208,7 @@ void Read_Gmsh(Session& s, const std::string& data) {
   Reader r(s, data);
   r.read();
   if (s.model.elem_count >= 1) {
-    s.app.face_label = "Fluent 面番号";
+    s.win.face_label = "Fluent 面番号";
     s.model.face_conv = true;
     model::set_fluent_blue_font(s, model::kFluentGreen);
   }

@@ -263,10 +263,10 @@ void Real_group_to_real_msh(Session& s) {
   d.real_group_max = pmax;
   d.real_group_used = static_cast<int>(
       std::count_if(d.real_group_tab.begin() + 1, d.real_group_tab.end(), [](int v) { return v != 0; }));
-  if (!s.app.batch_mode && s.app.info_window_shown)
+  if (!s.app.batch_mode && s.info.shown)
     s.ui.notice(platform::worded(s.app.eng_mode,
                                  "属性_材料区分_設定実施 Real_Max:=%1 keisan_s[10]=%2  ksou=%3 nodes_nelem=%4_%5 Ne_outi[10]=%6",
-                                 {std::to_string(pmax), model::number_text(s.app.solver_code[10]), std::to_string(d.real_group_used),
+                                 {std::to_string(pmax), model::number_text(s.solver.solver_code[10]), std::to_string(d.real_group_used),
                                   std::to_string(m.node_count), std::to_string(m.elem_count), std::to_string(s.sets.set_count)}));
 }
 

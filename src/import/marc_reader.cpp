@@ -108,7 +108,7 @@ struct MarcReader {
     if (model::bufcheck_buf(L, " face") || model::bufcheck_buf(L, "edgemt")) {
       if (model::bufcheck_buf(L, "facemt")) mentat = true;
       fill = faceset_fill_start(m);
-      s.app.status_bar3_panel1 = "　要素面　データセット　読み込み中";
+      s.win.status_bar3_panel1 = "　要素面　データセット　読み込み中";
       if (!set_facename_set_marc(s, L))
         return error("ERROR EXCEED LIMITATION LIMITATION=" + std::to_string(m.caps.set_capacity),
                      "エラー　要素面セット　総数が　上限を超えています  上限=" + std::to_string(m.caps.set_capacity));
@@ -118,10 +118,10 @@ struct MarcReader {
     }
     const bool nodes = model::bufcheck_buf(L, " node") || model::bufcheck_buf(L, " ndsq");
     if (nodes) {
-      s.app.status_bar3_panel1 = "　節点　データセット　読み込み中";
+      s.win.status_bar3_panel1 = "　節点　データセット　読み込み中";
       model::rebuild_node_index(m);
     } else {
-      s.app.status_bar3_panel1 = "　要素　データセット　読み込み中";
+      s.win.status_bar3_panel1 = "　要素　データセット　読み込み中";
     }
     if (!set_Nename_set_marc(s, L)) {
       const std::string cap = std::to_string(m.caps.set_capacity);
@@ -263,7 +263,7 @@ struct MarcReader {
     if (line.size() <= 30) return;
     if (!nl.known && !node_layout()) return bad_number();
     if ((m.node_count + 1) % 1000 == 1) {
-      s.app.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
+      s.win.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
       if (pump.due()) {
         s.ui.progress(m.node_count % 10000, 10000, "");
         s.ui.pump();
@@ -366,7 +366,7 @@ struct MarcReader {
       s.ui.progress(e % 10000, 10000, "");
       s.ui.pump();
     }
-    if (e % 10000 == 1) s.app.status_bar1_panel0 = " 要素データ　読み込み中　　要素数＝" + std::to_string(e);
+    if (e % 10000 == 1) s.win.status_bar1_panel0 = " 要素データ　読み込み中　　要素数＝" + std::to_string(e);
   }
 
   void handle() {
@@ -377,14 +377,14 @@ struct MarcReader {
       return set_header();
     if (starts_ci(L, "coordinat")) {
       mode = Mode::Node;
-      s.app.status_bar3_panel1 = "　節点データ　読み込み中";
+      s.win.status_bar3_panel1 = "　節点データ　読み込み中";
       next();
       return;
     }
     if (starts_ci(L, "connect")) {
       mode = Mode::Elem;
       el = ElemLayout{};
-      s.app.status_bar3_panel1 = "　要素データ　読み込み中";
+      s.win.status_bar3_panel1 = "　要素データ　読み込み中";
       next();
       return;
     }
@@ -428,7 +428,7 @@ void report_missing_nodes(Session& s) {
 
 void Read_Marc_file(Session& s, std::string_view MarcFile) {
   ModelStore& m = s.model;
-  s.app.progress_shown = true;
+  s.win.progress_shown = true;
   m.node_count = 0;
   m.elem_count = 0;
   {
@@ -439,7 +439,7 @@ void Read_Marc_file(Session& s, std::string_view MarcFile) {
   model::rebuild_node_index(m);
   report_missing_nodes(s);
   if (m.elem_count >= 1) m.face_conv = true;
-  s.app.progress_shown = false;
+  s.win.progress_shown = false;
 }
 
 }  // namespace kv::import

@@ -404,8 +404,8 @@ struct Reader {
     s.output.load_count = k;
     lr.at(static_cast<size_t>(k), 0, 1) = static_cast<double>(node);
     for (int c = 1; c <= 6; ++c) lr.at(static_cast<size_t>(k), c, 1) = F * v[c];
-    s.app.graph_grid_t.resize(static_cast<size_t>(k));
-    s.app.graph_grid_t[static_cast<size_t>(k) - 1] = model::buf_short(work);
+    s.graph.grid_t.resize(static_cast<size_t>(k));
+    s.graph.grid_t[static_cast<size_t>(k) - 1] = model::buf_short(work);
     return true;
   }
 
@@ -704,13 +704,13 @@ struct Reader {
     progress_step = std::max(1, progress_max / 8);
     clear_nastran_cards(cards);
     elem_kind.assign(static_cast<size_t>(NastranCards::kMaxProperty) + 1, 0);
-    s.app.progress_shown = true;
+    s.win.progress_shown = true;
     s.ui.progress(1, progress_max, "");
     s.output.load_count = 0;
-    s.app.graph_grid_b_rows = 0;
-    s.app.graph_grid_t.clear();
-    s.app.graph_menu_checked = false;
-    s.app.bound_menu_checked = false;
+    s.graph.grid_b_rows = 0;
+    s.graph.grid_t.clear();
+    s.graph.menu_ticked = false;
+    s.graph.bound_menu_checked = false;
     s.deck.deck_node_count = 0;
   }
 
@@ -721,7 +721,7 @@ struct Reader {
     property_check();
     model::Define_EPmax(s);
     pressure_sets();
-    s.app.progress_shown = false;
+    s.win.progress_shown = false;
     m.csys[0] = 0;
     model::set_kousoku_max(s);
   }
@@ -735,7 +735,7 @@ struct Reader {
     path_ = path;
     title_pending = s.app.edition == Edition::RNVetch;
     if (!file.open(s, path)) {
-      s.app.progress_shown = false;
+      s.win.progress_shown = false;
       script::Write_Message(s, 0, "ERROR File " + path + " cannot be read", "エラー　ファイル " + path + " を読めません");
       return false;
     }

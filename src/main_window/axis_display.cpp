@@ -54,7 +54,7 @@ void draw_again(Session& s) {
 }  // namespace
 
 bool display_idle(const Session& s) {
-  return !s.app.stop_button_shown && !s.script.busy && s.view_panel.build_button_visible;
+  return !s.win.stop_button_shown && !s.script.busy && s.view_panel.build_button_visible;
 }
 
 void j_onof(Session& s) {
@@ -67,7 +67,7 @@ void j_onof(Session& s) {
 void zahyou_marc(Session& s) {
   ViewPanelState& v = s.view_panel;
   AxisModeLooks& l = v.display.axis_mode;
-  const ColourSettings& c = s.app.colours;
+  const ColourSettings& c = s.win.colours;
   const int theme = palette_theme(s);
   const int button2 = swatch_colour(c, 8);  // "ボタン2"
   l.zent = {model::RColor(255, 215, 215), model::RColor(150, 120, 100), false};
@@ -217,7 +217,7 @@ void axis_dialog_create(Session& s) {
 
 void axis_dialog_show(Session& s) {
   AxisDialog& d = s.view_panel.display.axis_dialog;
-  const ColourSettings& c = s.app.colours;
+  const ColourSettings& c = s.win.colours;
   d.shown = true;
   d.close_button = {swatch_colour(c, 9), kBlack, false};  // "ボタン3"
   d.set_button = {swatch_colour(c, 11), kBlack, false};   // "ボタン5"
@@ -226,14 +226,14 @@ void axis_dialog_show(Session& s) {
 
 void axis_dialog_changed(Session& s) {
   AxisDialog& d = s.view_panel.display.axis_dialog;
-  d.set_button = {swatch_colour(s.app.colours, 11), kBlack, false};
+  d.set_button = {swatch_colour(s.win.colours, 11), kBlack, false};
   jiku_color(s, s.view_panel.x_axis_red ? 1 : 0);
 }
 
 void axis_scheme_click(Session& s, int item) {
   jiku_color(s, item == 1 ? 1 : 0);
   axis_dialog_changed(s);
-  call(s.app.colours.refresh_dialog);
+  call(s.win.colours.refresh_dialog);
 }
 
 void axis_design_set(Session& s) {

@@ -22,8 +22,8 @@ int readable_on(int back) {
 }
 
 int palette_theme(const Session& s) {
-  const int t = s.app.combo4_index;
-  return t >= 0 && t <= kThemes ? t : s.app.colours.design_rgb[0];
+  const int t = s.win.combo4_index;
+  return t >= 0 && t <= kThemes ? t : s.win.colours.design_rgb[0];
 }
 
 namespace {
@@ -32,7 +32,7 @@ namespace {
 // the parameter window's grid panel takes its background.
 template <class Put>
 void panel26_set(const Session& s, Put& put) {
-  const auto& d = s.app.colours.design_rgb;
+  const auto& d = s.win.colours.design_rgb;
   const int theme = d[0];
   int back = model::RColor(std::max(180, d[34] + 60), std::max(180, d[35] + 60), std::max(180, d[36] + 60));
   int font = model::RColor_P(theme);
@@ -113,11 +113,11 @@ void all_font_panel_set(const Session& s, const ColourInputs& in, Put& put, int 
 // background.
 template <class Put>
 void form17color(const Session& s, Put& put, int bar) {
-  const auto& d = s.app.colours.design_rgb;
+  const auto& d = s.win.colours.design_rgb;
   const auto rgb = [](int r, int g, int b) { return model::RColor(r, g, b); };
   for (const char* n : {"Panel1", "Para_Read", "Panel3"}) put("Form17", n, rgb(50, 30, 50), rgb(255, 255, 105));
   for (const char* n : {"save", "uwagaki"}) put("Form17", n, rgb(0, 0, 0), rgb(255, 255, 255));
-  put("Form17", "Shut", swatch_colour(s.app.colours, 8));
+  put("Form17", "Shut", swatch_colour(s.win.colours, 8));
   put("Form17", "Panel5", rgb(std::min(d[34] + 15, 255), std::min(d[35] + 15, 255), std::min(d[36] + 15, 255)));
   const int plain = rgb(70, 80, 80), on = rgb(255, 255, 155);
   const auto toggle = [&](const char* n, bool lit, int lit_back) {
@@ -133,14 +133,14 @@ void form17color(const Session& s, Put& put, int bar) {
 }  // namespace
 
 int form2color(const Session& s, int mode) {
-  return editor::lowered_mode_panel(s) == mode ? swatch_colour(s.app.colours, 7) : swatch_colour(s.app.colours, 5);
+  return editor::lowered_mode_panel(s) == mode ? swatch_colour(s.win.colours, 7) : swatch_colour(s.win.colours, 5);
 }
 
 namespace {
 }  // namespace
 
 std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& in) {
-  const ColourSettings& c = s.app.colours;
+  const ColourSettings& c = s.win.colours;
   const auto& d = c.design_rgb;
   auto sw = [&c](int k) { return swatch_colour(c, k); };
   auto rgb = [](int r, int g, int b) { return model::RColor(r, g, b); };
@@ -185,7 +185,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   put("Form1", "PaneL_KetaD", sw(5));
   put("Form10", "GPanel", form7);
   panel26_set(s, put);
-  const bool bar_grey = s.app.face_p_shown && std::fabs(s.sel.filter_rows.junbanx[6] - 28) < 1.05;
+  const bool bar_grey = s.win.face_p_shown && std::fabs(s.sel.filter_rows.junbanx[6] - 28) < 1.05;
   if (!bar_grey) put("Form4", "", form7);
   put("Form2", "shori_kekka_P", sw(5));
   put("Form2", "top_Migi_panel", sw(5));
@@ -241,7 +241,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   put("Form1", "Panel44", model::RColor_P3(d[0]));
   put("Form1", "torikomi_panel", ki2);
   int check1 = in.migi_pressed || in.hida_pressed ? ki2 : rgb(255, 205, 205);
-  if (!s.app.keep_results) check1 = ki2;
+  if (!s.win.keep_results) check1 = ki2;
   put("Form1", "CheckBox1", check1);
   put("Form1", "migi", in.migi_pressed ? model::RColor_P2(t) : check1);
   put("Form1", "hida", in.hida_pressed ? model::RColor_P2(t) : check1);
@@ -263,7 +263,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
 
   // Lists.
   put("Form3", "color_ListBox", sw(3));
-  if (!s.app.error_box_yellow) put("Form2", "ListBox_Process", sw(3));
+  if (!s.win.error_box_yellow) put("Form2", "ListBox_Process", sw(3));
   put("Form2", "List_file", sw(3));
   put("Form2", "List_Shori_File", sw(3));
   form17color(s, put, form7);
@@ -293,7 +293,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
 
   const int pc = model::RColor_P(t);
   if (s.view_panel.deform_pressed) put("Form11", "Panel1", pc, white);
-  else put("Form11", "Panel1", sw(9), rnd(s.app.solver_code[10]) == 25 ? rgb(128, 128, 128) : black);
+  else put("Form11", "Panel1", sw(9), rnd(s.solver.solver_code[10]) == 25 ? rgb(128, 128, 128) : black);
   if (in.post_panel2_pressed) put("Form11", "Panel2", pc, white);
   else put("Form11", "Panel2", sw(9), black);
 

@@ -38,7 +38,7 @@ bool bytes_at(std::string_view t, std::size_t at, std::string_view what) {
 
 // The surface-extraction state: the face panel shown after the filter bar's
 // surface display of elements.
-bool surface_state(const Session& s) { return s.app.face_p_shown && s.sel.filter_rows.junbanx[6] == 28; }
+bool surface_state(const Session& s) { return s.win.face_p_shown && s.sel.filter_rows.junbanx[6] == 28; }
 
 
 void redraw_elements(Session& s) {
@@ -189,7 +189,7 @@ void Mesh_button_low(Session& s, bool lower) {
 void men_color_hyouji_j(Session& s, int j) {
   ViewPanelState& v = s.view_panel;
   model::ModelStore& m = s.model;
-  if (s.app.stop_button_shown || !v.build_button_visible) return;
+  if (s.win.stop_button_shown || !v.build_button_visible) return;
   v.draw_mode = std::abs(v.draw_mode) % 10 + 10;
   m.face_sel[8] = -1;
   m.face_sel[7] = j;
@@ -209,7 +209,7 @@ void men_color_hyouji_j(Session& s, int j) {
 }
 
 void me_allClick(Session& s) {
-  if (s.app.stop_button_shown || s.app.solver_banner_shown || !s.view_panel.build_button_visible) {
+  if (s.win.stop_button_shown || s.win.solver_banner_shown || !s.view_panel.build_button_visible) {
     s.view_panel.display.colouring.me_all_font = 0x808080;
     return;
   }
@@ -233,7 +233,7 @@ void mesh_butClick(Session& s, int solid_item) {
     v.draw_mode = std::abs(v.draw_mode) % 10;
     color_set(s);
     call(v.hooks.byouga_x);
-    s.app.status_bar3_panel0 = s.app.eng_mode ? "Bottom-->Top 　S-->N" : " 底面-上面  磁場解析 S→N に対応";
+    s.win.status_bar3_panel0 = s.app.eng_mode ? "Bottom-->Top 　S-->N" : " 底面-上面  磁場解析 S→N に対応";
   } else if (solid_item == 1 || solid_item == 2) {
     model::face_no_set(s);
     m.face_sel[7] = solid_item == 1 ? -3 : -2;

@@ -95,7 +95,7 @@ int get_j2(const Session& s, int j) {
 }
 
 void push_surface(Session& s, int btyp) {
-  if (s.app.stop_button_shown || !shown(s, "BitBtn1") || s.app.form.busy) return;
+  if (s.win.stop_button_shown || !shown(s, "BitBtn1") || s.win.form.busy) return;
   ViewPanelState& vp = s.view_panel;
   if (btyp <= 99) vp.surface_blue_lowered = vp.surface_red_lowered = false;
 
@@ -106,10 +106,10 @@ void push_surface(Session& s, int btyp) {
     const double e = m.faceset_face[k];
     if (std::lround((e - std::round(e)) * 100) == 0) code0 = true;
   }
-  int shift = model::lower_copy(std::string_view(s.app.face_label).substr(0, 3)) == "men" ? 1 : 0;
+  int shift = model::lower_copy(std::string_view(s.win.face_label).substr(0, 3)) == "men" ? 1 : 0;
   if (code0 && s.deck.last_import_marc) {
     shift = 1;
-    s.app.face_label = "Mentat 面番号";
+    s.win.face_label = "Mentat 面番号";
   }
   model::face_no_set(s);
 
@@ -160,11 +160,11 @@ void neset_visible(Session& s) {
   const bool eng = s.app.eng_mode;
   if (s.sets.set_count >= 1) {
     place(s, "NodeElem_setp").visible = true;
-    s.app.form.texts["Combo_NE"].caption = eng ? "Node_Elm_Set" : "節点・要素セット";
+    s.win.form.texts["Combo_NE"].caption = eng ? "Node_Elm_Set" : "節点・要素セット";
   }
   if (s.model.face_set_count >= 1) {
     place(s, "men_setp").visible = true;
-    s.app.form.texts["Combo_men"].caption = eng ? "Elm_Surface_Set" : "要素面セット";
+    s.win.form.texts["Combo_men"].caption = eng ? "Elm_Surface_Set" : "要素面セット";
   }
 }
 

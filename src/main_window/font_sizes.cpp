@@ -23,7 +23,7 @@ void font_size_set(Session& s, int size) {
   c.font_size = size;
   s.editor.font_size = size;
   s.app.shell.settings.font_size = size;
-  auto& f = s.app.form.font_size;
+  auto& f = s.win.form.font_size;
   // The script window follows editor.font_size (its memo, lists and menu).
   for (const char* n : {"Memo_macro_2", "Edit11", "list_renzoku", "Form7.ListBox_NXYZ", "Form7.ListBox_Elem", "Form7.Memo_NList", "Form7.Memo_Elist",
                         "HELP.list_top", "HELP.ListBox1", "HELP.ListBox2", "HELP.ListBox3", "HELP.ListBox4",

@@ -8,14 +8,14 @@
 namespace kv::app {
 
 void post_koumoku_choose(Session& s, const std::string& item) {
-  const bool found = s.app.form.busy;
-  s.app.form.busy = true;  // the panel's own item-change handler stays out
+  const bool found = s.win.form.busy;
+  s.win.form.busy = true;  // the panel's own item-change handler stays out
   auto& box = s.sel.post;
   box.info_item = box.post_item = box.result_name = item;
   results::n_atai_set(s, 6);
   results::bunpu_on(s, false);
   s.part<selection::InfoWindow>().warning_shown = false;
-  s.app.form.busy = found;
+  s.win.form.busy = found;
 }
 
 }  // namespace kv::app

@@ -31,14 +31,14 @@ std::string_view without_star(std::string_view t) {
 }  // namespace
 
 bool Script_E_color(Session& s) {
-  help::InfoWindow& w = s.app.info;
+  help::InfoWindow& w = s.info;
   const bool guarded = script::progra_check(s, w.script_path_e);
   w.script_path_look = guarded ? help::BoxLook::Yellow : help::BoxLook::White;
   return guarded;
 }
 
 void Script_Path_EDblClick(Session& s) {
-  help::InfoWindow& w = s.app.info;
+  help::InfoWindow& w = s.info;
   const std::optional<int> n = digits_number(w.script_num);
   if (!n || *n < 1 || *n > kStartSlots || !Script_E_color(s)) return;
   if (model::yes_click(s, s.app.eng_mode ? "Reset Whole Script Button OK ?"
@@ -49,16 +49,15 @@ void Script_Path_EDblClick(Session& s) {
 }
 
 bool param_1_check(const Session& s) {
-  const AppState& a = s.app;
-  if (a.info_para_suffix_bg == -1 || a.info_para_suffix_bg == 0xffffff) return false;
-  const std::string& t = a.info_para_suffix;
+  if (s.info.para_suffix_bg == -1 || s.info.para_suffix_bg == 0xffffff) return false;
+  const std::string& t = s.info.para_suffix;
   if (t.size() < 4) return false;
   const std::string tail = model::lower_copy(std::string_view(t).substr(t.size() - 4));
   return tail == ".txt" || tail == ".csv";
 }
 
 void show_info_Predata(Session& s, std::string_view data) {
-  help::InfoWindow& w = s.app.info;
+  help::InfoWindow& w = s.info;
   const model::ModelStore& m = s.model;
   params::RunSummary& r = s.params.summary;
   r.para_fields_shown = false;
@@ -82,7 +81,7 @@ void show_info_Predata(Session& s, std::string_view data) {
 }
 
 int haba_takasa(Session& s, bool yokox) {
-  help::InfoWindow& w = s.app.info;
+  help::InfoWindow& w = s.info;
   w.edit32 = model::buf_short(w.edit32);
   w.edit32_look = help::BoxLook::White;
   int W = 0, H = 0;
@@ -109,11 +108,11 @@ int haba_takasa(Session& s, bool yokox) {
   return yokox ? W : H;
 }
 
-void Panel17Click(Session& s) { s.app.info.end_row_shown = true; }
-void Panel18Click(Session& s) { s.app.info.end_row_shown = false; }
+void Panel17Click(Session& s) { s.info.end_row_shown = true; }
+void Panel18Click(Session& s) { s.info.end_row_shown = false; }
 
 void Panel3Click(Session& s) {
-  help::InfoWindow& w = s.app.info;
+  help::InfoWindow& w = s.info;
   w.close_lowered = true;
   s.ui.pump();
   const std::string& line = s.app.shell.version_info.edit6;
@@ -123,7 +122,7 @@ void Panel3Click(Session& s) {
 }
 
 void info_FormClose(Session& s) {
-  s.app.info_window_shown = false;
+  s.info.shown = false;
   sw(s, "V_info").checked = false;
 }
 

@@ -1,7 +1,7 @@
 // The script and model information window's own operations: the colour of
 // the script path, the parameter-file check, the saved-data name and its
 // extension, the data file just read, the window-size text, the batch rows
-// and closing. Its boxes live in AppState::info.
+// and closing. Its boxes live in Session::info.
 #pragma once
 
 #include <string_view>

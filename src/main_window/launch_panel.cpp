@@ -195,7 +195,7 @@ std::array<int, kLaunchSlots + 1> launch_colours(int a, int b, int scheme,
 int launch_panel_colour(int theme) { return kPanelColours[std::clamp(theme, 0, 14)]; }
 
 void Macro_panel_size_set_full(Session& s) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   Place& mp = place(s, "Macro_Panel");
   FullLayoutInput in;
   in.client_width = f.client_width;
@@ -211,7 +211,7 @@ void Macro_panel_size_set_full(Session& s) {
 }
 
 void Macro_panel_size_set(Session& s) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   LaunchPanel& lp = s.part<LaunchPanel>();
   CompactLayoutInput in;
   in.client_width = f.client_width;
@@ -259,7 +259,7 @@ void Kst_pane_text_set(Session& s) {
   for (int n = 1; n <= kLaunchSlots; ++n) {
     const auto un = static_cast<std::size_t>(n);
     sw(s, "mp" + std::to_string(n)).enabled = exists[un];
-    s.app.form.texts[e_mac(n)].caption = launch_button_text(slots[un], exists[un]);
+    s.win.form.texts[e_mac(n)].caption = launch_button_text(slots[un], exists[un]);
   }
 }
 
@@ -267,30 +267,30 @@ void set_kidou_caption(Session& s, int k) {
   for (int n = 1; n <= kLaunchSlots; ++n) {
     const bool registered = sw(s, "mp" + std::to_string(n)).enabled;
     const SlotCaptions c = slot_captions(n, registered, s.app.eng_mode, n == k);
-    s.app.form.texts[reg_item(n)].caption = c.reg;
-    s.app.form.texts["mp" + std::to_string(n)].caption = c.unreg;
+    s.win.form.texts[reg_item(n)].caption = c.reg;
+    s.win.form.texts["mp" + std::to_string(n)].caption = c.unreg;
   }
 }
 
 void kcolor_apply(Session& s) {
   LaunchPanel& lp = s.part<LaunchPanel>();
-  const ColourSettings& c = s.app.colours;
+  const ColourSettings& c = s.win.colours;
   // Swatch 5 is p_pa1, swatch 14 p_ve6.
   lp.painted = true;
   lp.colour = launch_colours(swatch_colour(c, 5), swatch_colour(c, 14), lp.design_color, lp.lowered,
-                             model::RColor_P(s.app.combo4_index));
+                             model::RColor_P(s.win.combo4_index));
 }
 
 void kcolor_set(Session& s) {
   kcolor_apply(s);
-  if (s.app.colours.push) s.app.colours.push();
+  if (s.win.colours.push) s.win.colours.push();
 }
 
 void Emac_reset(Session& s) {
   LaunchPanel& lp = s.part<LaunchPanel>();
   if (lp.caption.empty()) lp.lowered.fill(false);
   kcolor_set(s);
-  int& theme = s.app.colours.design_rgb[0];
+  int& theme = s.win.colours.design_rgb[0];
   theme = std::clamp(theme, 0, 14);
   lp.panel_colour = launch_panel_colour(theme);
 }
@@ -318,14 +318,14 @@ void bpanel_bw_lowered(Session& s, bool bw) {
     s.params.row.renzoku.visible = false;
     sw(s, "Form17.renzoku").visible = false;
   }
-  for (std::size_t k = 1; k <= kLaunchSlots; ++k) s.app.form.e_mac_font[k] = lp.lowered[k] ? selected : other;
+  for (std::size_t k = 1; k <= kLaunchSlots; ++k) s.win.form.e_mac_font[k] = lp.lowered[k] ? selected : other;
 }
 
-bool solver_series_active(Session& s) { return s.app.solver_run_open || s.part<LaunchPanel>().solver_series; }
+bool solver_series_active(Session& s) { return s.solver.run_open || s.part<LaunchPanel>().solver_series; }
 
 void kidou_set(Session& s, std::string_view name) {
   if (solver_series_active(s)) return;
-  const HighlightChoice h = highlight_slot(name, s.app.shell.settings.kidou_script, s.app.info.script_num);
+  const HighlightChoice h = highlight_slot(name, s.app.shell.settings.kidou_script, s.info.script_num);
   if (h.slot == 0) return;
   kidou_set_j(s, h.dimmed ? -h.slot : h.slot);
 }
@@ -355,11 +355,11 @@ void design_tail(Session& s, int design, bool copy_design, bool copy_scheme) {
   Macro_panel_size_set(s);
   lp.caption.clear();
   kcolor_set(s);
-  ColourDialogState& d = s.app.colours.dialog;
+  ColourDialogState& d = s.win.colours.dialog;
   if (copy_design && lp.design_index >= 0) d.design_combo = lp.design_index;
   if (copy_scheme) d.design_color = lp.design_color;
   if (lp.param_size_set) lp.param_size_set(s);
-  if (s.app.colours.refresh_dialog) s.app.colours.refresh_dialog();
+  if (s.win.colours.refresh_dialog) s.win.colours.refresh_dialog();
 }
 
 }  // namespace

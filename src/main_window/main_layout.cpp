@@ -156,10 +156,10 @@ Place& place(Session& s, const std::string& name) {
     const int k = std::stoi(name.substr(4));
     if (k >= 1 && k <= 10) return r.edit[static_cast<std::size_t>(k)];
   }
-  return s.app.form.places[name];
+  return s.win.form.places[name];
 }
 
-Switch& sw(Session& s, const std::string& name) { return s.app.form.switches[name]; }
+Switch& sw(Session& s, const std::string& name) { return s.win.form.switches[name]; }
 
 bool shown(Session& s, const std::string& name) { return place(s, name).visible; }
 
@@ -172,11 +172,11 @@ int progress_bar_width(int window_width) {
 int status_panel0_width(int w) { return std::max((w - 300) / 2 - 40, 355); }
 int status_panel1_width(int w) { return std::max((w - 300) / 2 - 70, 285); }
 
-bool hyouji_visible(const Session& s) { return s.app.form.client_width >= 780; }
+bool hyouji_visible(const Session& s) { return s.win.form.client_width >= 780; }
 
 void pane_set(Session& s) {
-  s.app.form.status_width0 = status_panel0_width(s.app.form.width);
-  s.app.form.status_width1 = status_panel1_width(s.app.form.width);
+  s.win.form.status_width0 = status_panel0_width(s.win.form.width);
+  s.win.form.status_width1 = status_panel1_width(s.win.form.width);
 }
 
 void FormResize(Session& s) {
@@ -188,13 +188,13 @@ void FormResize(Session& s) {
 }
 
 void Form1_resize_je(Session& s) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   const int w = f.width;
   place(s, "ToolBar1").width = f.client_width;
   place(s, "BitBtn2").width = toolbar_button_width(w);
   place(s, "BitBtn1").width = place(s, "BitBtn2").width;
   place(s, "sansho_para_panel").visible = !s.app.batch_mode && w >= 800 && f.height >= 520 &&
-                                          s.app.p_prem_enabled && sw(s, "P_Prem").checked;
+                                          s.params.p_prem_enabled && sw(s, "P_Prem").checked;
   Place& bar = place(s, "ProgressBar1");
   bar.width = progress_bar_width(w);
   if (!shown(s, "b_teisi_2")) place(s, "Teisi").left = bar.right() + 8;
@@ -209,7 +209,7 @@ namespace {
 
 // The steps both language variants share; eng picks the English details.
 void resize_lang(Session& s, bool eng) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   const int c = f.client_width - 2;
   f.bak_width = f.width;
   f.bak_height = f.height - 47;
@@ -298,19 +298,19 @@ void rv_panel_top_set(Session& s) {
   b.left = j.left + j.width - b.width;
   const Place& batch = place(s, "Batch_Panel");
   // The boiler panel's width follows its zone columns.
-  if (const int w = s.app.boiler.panels.rv_panel_width; w > 0) place(s, "rv_panel").width = w;
+  if (const int w = s.heat.boiler.panels.rv_panel_width; w > 0) place(s, "rv_panel").width = w;
   end_above(place(s, "rv_panel"), (batch.visible ? batch.top : place(s, "Macro_Panel").top) - 1);
 }
 
 bool combo_static_shown(const Session& s) {
   // A CalculiX deck: codes 40 to 40.4, with room for their binary forms.
-  const double code = s.app.solver_code[10];
-  return s.app.edition != Edition::RNVetch && s.app.rsol_cal && s.app.output2_menu_enabled &&
+  const double code = s.solver.solver_code[10];
+  return s.app.edition != Edition::RNVetch && s.solver.rsol_cal && s.win.output2_menu_enabled &&
          code >= 40.0 - 1e-6 && code <= 40.4 + 1e-6;
 }
 
 void Panel_56_set(Session& s) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   constexpr int gap = 6;
   const int CW = f.client_width;
   auto P = [&s](const char* n) -> Place& { return place(s, n); };
@@ -423,7 +423,7 @@ void Panel_56_set(Session& s) {
   macro_panel_hyouji(s);
   // 19. The mesh panel.
   Place& mh = P("mesh_h");
-  if (s.app.solver_code[10] == 25 && post) mh.visible = true;
+  if (s.solver.solver_code[10] == 25 && post) mh.visible = true;
   else if (P("face_p").visible && s.app.edition == Edition::Main)
     mh.visible = mh.left - P("para_Panel").left >= P("para_Panel").width;
   else mh.visible = false;
@@ -445,7 +445,7 @@ void Panel_56_set(Session& s) {
 }
 
 std::pair<int, int> min_window_size(Session& s) {
-  const int st = s.app.form.statusbar3_shown ? place(s, "StatusBar3").height : 0;
+  const int st = s.win.form.statusbar3_shown ? place(s, "StatusBar3").height : 0;
   const Place& ws = place(s, "Set_Whole_Style");
   int w = s.app.edition == Edition::RNVetch ? 800 : 630;
   if (ws.visible) w = std::max(w, ws.right() + 30);
@@ -453,11 +453,11 @@ std::pair<int, int> min_window_size(Session& s) {
 }
 
 void FormCanResize(Session& s, int& nw, int& nh) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   const int frame_w = f.width - f.client_width;
   Place& r1 = place(s, "kinkyuu_panel_R1");
   r1.left = nw - frame_w - place(s, "kinkyuu_panel_L1").left - r1.width;
-  const std::string& cap = s.app.main_caption;
+  const std::string& cap = s.win.main_caption;
   const bool normal = !cap.empty() && (cap[0] == 'K' || cap[0] == 'R' || cap[0] == 'Q');
   if (shown(s, "BitBtn_hida") && shown(s, "Iro_panel") && normal) {
     const auto [min_w, min_h] = min_window_size(s);
@@ -482,7 +482,7 @@ void FormCanResize(Session& s, int& nw, int& nh) {
 }
 
 void Front_Adv_KeikokuClick(Session& s) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   if (!script::Intcheck(f.front_adv_text)) return;
   Place& pp = place(s, "para_Panel");
   if (!pp.visible) {
@@ -509,7 +509,7 @@ void Front_Adv_KeikokuClick(Session& s) {
 void statusbar3_top_set(Session& s) {
   bool v = !sw(s, "spanel_2").checked;
   if (sw(s, "spanel_3").checked) v = true;
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   if (f.statusbar3_shown || !v) return;
   Place& mp = place(s, "Macro_Panel");
   mp.top = f.client_height - place(s, "StatusBar3").height - mp.height - place(s, "StatusBar1").height - 1;
@@ -522,7 +522,7 @@ void statusbar3_top_set(Session& s) {
 void statusbar3_end_set(Session& s) {
   if (s.params.repeat_running) return;
   const bool v = !(sw(s, "spanel_2").checked || sw(s, "spanel_3").checked);
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   if (f.statusbar3_shown && !v) {
     f.statusbar3_shown = false;
     Form1_resize_je(s);
@@ -532,7 +532,7 @@ void statusbar3_end_set(Session& s) {
 void s_set(Session& s, int mode) {
   for (int k = 1; k <= 3; ++k) sw(s, "spanel_" + std::to_string(k)).checked = k == mode;
   const bool v = mode == 1;
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   if (!f.statusbar3_shown && v) {
     Place& mp = place(s, "Macro_Panel");
     mp.top = f.client_height - place(s, "StatusBar3").height - mp.height - place(s, "StatusBar1").height - 10;

@@ -40,9 +40,9 @@ void macro_panel_hyouji(Session& s) {
   Place& msg = place(s, "Edit11");
   Place& input = place(s, "Edit_input_file");
   if (!msg.visible && !input.visible) return;
-  const bool wide = !sw(s, "para_nomi").checked && s.script.para_line_count >= 15 && !s.app.form.post_window_shown &&
+  const bool wide = !sw(s, "para_nomi").checked && s.script.para_line_count >= 15 && !s.win.form.post_window_shown &&
                     !input.visible && !batch;
-  msg.left = wide ? s.app.form.client_width / 3 : toggle.right() + 2;
+  msg.left = wide ? s.win.form.client_width / 3 : toggle.right() + 2;
   const int edge = place(s, "j_panel").left;
   msg.width = std::max(edge - msg.left - 5, 300);
   if (input.visible) {
@@ -55,13 +55,13 @@ void macro_panel_hyouji(Session& s) {
 }
 
 void DEL_VTKClick(Session& s) {
-  if (s.app.stop_button_shown) return;
+  if (s.win.stop_button_shown) return;
   s.readers.foam.panel_shown = false;
   place(s, "foam_mesh_panel").visible = false;
 }
 
 void button_up(Session& s) {
-  s.app.form.run_button_colour = swatch_colour(s.app.colours, s.app.shell.task_no >= 1 ? 9 : 8);
+  s.win.form.run_button_colour = swatch_colour(s.win.colours, s.app.shell.task_no >= 1 ? 9 : 8);
 }
 
 int panel_set_num(const Session& s) {
@@ -90,7 +90,7 @@ void set_ent_f(Session& s, int m) {
     // A reset while only global axes are shown: the column's own look.
     s.bar.back_color = -1;
     look.label_font = 0;
-    look.panel_color = model::RColor_P(s.app.combo4_index);
+    look.panel_color = model::RColor_P(s.win.combo4_index);
   }
 }
 
@@ -106,7 +106,7 @@ void f4_edit_setClick(Session& s) {
   KV_GCC12_FALSE_RESTRICT(std::string t = " " + model::number_text(script::Buf_To_Float(s, 0, strip.min_text)) + " ～ " +
                   model::number_text(script::Buf_To_Float(s, 0, strip.max_text));)
   if (strip.mid_shown) t += " - " + model::number_text(script::Buf_To_Float(s, 0, strip.mid_text));
-  s.app.status_bar3_panel1 = t;
+  s.win.status_bar3_panel1 = t;
 }
 
 void set_min_max_f4Click(Session& s, int index) {
@@ -120,17 +120,17 @@ void Edit2DClick(Session& s) {
   int w = c.num_width, d = c.num_decimals;
   to_int(c.edit2d, w);
   to_int(c.edit3d, d);
-  if (w != c.num_width || d != c.num_decimals) s.app.form.keta_raised = true;
+  if (w != c.num_width || d != c.num_decimals) s.win.form.keta_raised = true;
 }
 
 bool Label6Click(Session& s) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   if (!sw(s, "P_Prem").checked || !f.keta_raised) return false;
   f.keta_colour = model::RColor(155, 100, 0);
   s.ui.pump();
   model::WaitTime_2(s, 0.1);
   model::kakudai_Idou(s);
-  f.keta_colour = swatch_colour(s.app.colours, 5);
+  f.keta_colour = swatch_colour(s.win.colours, 5);
   f.keta_raised = false;
   return true;
 }

@@ -87,7 +87,7 @@ void Combo_OUTClick(Session& s, int index, std::string_view text) {
 void out_draw(Session& s, bool red) {
   ViewPanelState& v = s.view_panel;
   OutputButtons& o = v.display.out;
-  if (s.app.stop_button_shown || !v.build_button_visible) return;
+  if (s.win.stop_button_shown || !v.build_button_visible) return;
   color_button_bevel(s, -1);
   const int code = entry_code(s, o.combo_index);
   if (code < 0) return;
@@ -171,7 +171,7 @@ std::vector<LabelDraw> nyuryoku_labels(Session& s) {
     d.y = m.node_xyz[z(r)][5];
     out.push_back(std::move(d));
   }
-  if (s.app.info_window_shown) s.view_panel.display.out.message = " Node_num=" + std::to_string(m.node_label_count);
+  if (s.info.shown) s.view_panel.display.out.message = " Node_num=" + std::to_string(m.node_label_count);
   return out;
 }
 

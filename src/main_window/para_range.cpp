@@ -158,7 +158,7 @@ void para_hani_byouga(Session& s) {
     pp.para_edit_k = labels;
     pp.para_edit_h = bounds;
     // 10.
-    if (s.app.status_bar3_panel0_width >= 100) s.app.status_bar3_panel0 = " " + labels + " " + bounds;
+    if (s.win.status_bar3_panel0_width >= 100) s.win.status_bar3_panel0 = " " + labels + " " + bounds;
     // 11.
     if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
   }
@@ -166,7 +166,7 @@ void para_hani_byouga(Session& s) {
   m.csys = saved;
   // 14.
   s.view_panel.display.axis_mode.kyoyou_colour = s.nodes.panel.panel_colour;
-  s.app.status_bar3_panel1 = "** " + pp.para_jyouhou + " **";
+  s.win.status_bar3_panel1 = "** " + pp.para_jyouhou + " **";
 }
 
 namespace {

@@ -33,8 +33,8 @@ constexpr int kWhite = 0xffffff;
 
 // The information window's suffix box, when a script or a read coloured it.
 void suffix_from_info(Session& s) {
-  const int bg = s.app.info_para_suffix_bg;
-  if (bg != kWhite && bg != -1) s.script.para_suffix[0] = s.app.info_para_suffix;
+  const int bg = s.info.para_suffix_bg;
+  if (bg != kWhite && bg != -1) s.script.para_suffix[0] = s.info.para_suffix;
 }
 
 std::optional<std::string> dialog(Session& s) {
@@ -46,8 +46,8 @@ std::optional<std::string> dialog(Session& s) {
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;
-  if (!s.app.form.open_dialog) return std::nullopt;
-  return s.app.form.open_dialog(s, req);
+  if (!s.win.form.open_dialog) return std::nullopt;
+  return s.win.form.open_dialog(s, req);
 }
 
 struct BatchPanels {
@@ -69,7 +69,7 @@ void restore_main_script(Session& s) {
 
 // A command read: the post-processing panel away, the reader told so.
 void command_read(Session& s) {
-  s.app.form.post_window_shown = false;
+  s.win.form.post_window_shown = false;
   s.params.reader_mode = params::ReaderMode::CommandRead;
 }
 
@@ -128,7 +128,7 @@ void Read_Para_And_RVClick(Session& s) {
     command_read(s);
     editor::Renzoku_c(s, 1);
     params::Read_para_File(s, *path, true);
-    const std::string& source = s.app.boiler.data_file;
+    const std::string& source = s.heat.boiler.data_file;
     if (source.size() > 2 && results::result_exists(s, source)) {
       heat::Read_Rv_data(s, source, false);
       auto& heat = s.params.heat;
@@ -183,8 +183,8 @@ void read_rh_vetch(Session& s) {
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;
-  if (!s.app.form.open_dialog) return;
-  if (const std::optional<std::string> path = s.app.form.open_dialog(s, req)) heat::Read_rh_Vetch(s, *path);
+  if (!s.win.form.open_dialog) return;
+  if (const std::optional<std::string> path = s.win.form.open_dialog(s, req)) heat::Read_rh_Vetch(s, *path);
 }
 
 }  // namespace
@@ -215,7 +215,7 @@ void Read_Rhvetch_GUIClick(Session& s) {
   Form1_resize_je(s);
   params::show_info_scrip(s);
   casing_panels(s);
-  if (s.app.boiler_loaded) s.app.info.edit_save.clear();
+  if (s.heat.boiler_loaded) s.info.edit_save.clear();
 }
 
 void Read_ParaClick(Session& s) {

@@ -47,19 +47,19 @@ namespace {
 std::size_t z(int k) { return static_cast<std::size_t>(k); }
 bool in_range(int j) { return j >= 1 && j <= 15; }
 
-PrepostButton& btn(Session& s, int k) { return s.app.prepost.button[z(k)]; }
+PrepostButton& btn(Session& s, int k) { return s.prepost.button[z(k)]; }
 
-int swatch(const Session& s, int k) { return swatch_colour(s.app.colours, k); }
+int swatch(const Session& s, int k) { return swatch_colour(s.win.colours, k); }
 constexpr int kPaPa1 = 5, kPVe2 = 8, kPVe3 = 9, kPVe4 = 10, kPTei = 15;
 
 // The routine colour: "定型処理ボタン", in a second copy "ボタン2".
 int routine_colour(const Session& s) { return swatch(s, s.app.shell.task_no >= 1 ? kPTei : kPVe2); }
 // The view panel's colour, which unusable buttons take.
 int form7_colour(const Session& s) { return swatch(s, kPaPa1); }
-int dark_theme_colour(const Session& s) { return model::RColor_P(s.app.combo4_index); }
+int dark_theme_colour(const Session& s) { return model::RColor_P(s.win.combo4_index); }
 
 void refresh_window(Session& s) {
-  if (s.app.prepost.hooks.refresh) s.app.prepost.hooks.refresh();
+  if (s.prepost.hooks.refresh) s.prepost.hooks.refresh();
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void panel_init_temp(Session& s) {
 }
 
 void panel_init_comp(Session& s) {
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   p.sbox_enabled = true;
   p.sbox_lowered = false;
   p.sbox_bevel = 2;
@@ -174,8 +174,8 @@ void prepost_edit1_set(Session& s, std::string_view mname) {
     return;
   }
   panel_set(s, k);
-  s.app.prepost.label1_caption = "PrePost_" + std::to_string(k);
-  s.app.prepost.sbox_font_black = true;
+  s.prepost.label1_caption = "PrePost_" + std::to_string(k);
+  s.prepost.sbox_font_black = true;
 }
 
 void panel_cansel_k(Session& s, int j) {
@@ -190,7 +190,7 @@ void panel_cansel_k(Session& s, int j) {
 
 void button_delete(Session& s, int j) {
   if (!in_range(j)) return;
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   PrepostButton& b = btn(s, j);
   b.font = kPrepostGrey;
   b.usable = false;
@@ -202,14 +202,14 @@ void button_delete(Session& s, int j) {
 }
 
 void button_ena(Session& s, bool okk) {
-  s.app.prepost.combo1_enabled = okk;
+  s.prepost.combo1_enabled = okk;
   s.script.err_flag = false;
 }
 
 void PrePost_jikkou(Session& s, int j) {
   script::ScriptState& st = s.script;
   // A run, a solver series or an excluded button: nothing at all changes.
-  if (st.busy || s.app.stop_button_shown || s.app.solver_run_open || !riyou_jk(s, j)) return;
+  if (st.busy || s.win.stop_button_shown || s.solver.run_open || !riyou_jk(s, j)) return;
   s.app.stop_flag = false;
   st.err_flag = false;
   place(s, "Edit11").visible = false;
@@ -219,7 +219,7 @@ void PrePost_jikkou(Session& s, int j) {
   const std::string routine = Define_Post_Name_k(main, j);
   if (!script::is_script_file(s, routine)) return;
 
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   script::Trace_Shokica_prepost(s);
   selection::Form6_reset(s);
   selection::all_white(s);
@@ -268,7 +268,7 @@ void macro_jikkou_P(Session& s, int k) {
 
 std::string item_show_A(Session& s, int j) {
   if (!in_range(j)) return {};
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   auto text_of = [](const PrepostTextBox& t) { return t.shown ? t.text : std::string(); };
   auto item_of = [](const PrepostItemBox& b) { return b.shown ? b.text() : std::string(); };
   std::string line = "  " + p.button[z(j)].caption;
@@ -282,13 +282,13 @@ std::string item_show_A(Session& s, int j) {
   else if (!A.empty()) line += "  [" + A + "]";
   else if (!B.empty()) line += "  [" + B + "]";
   p.caption = s.app.shell.captions.prepost + line;
-  s.app.status_bar3_panel1 = line;
+  s.win.status_bar3_panel1 = line;
   return line;
 }
 
 void item_pick(Session& s, int list, int j, int index) {
   if (!in_range(j)) return;
-  PrepostItemBox& box = (list == 2 ? s.app.prepost.pb_it : s.app.prepost.pa_it)[z(j)];
+  PrepostItemBox& box = (list == 2 ? s.prepost.pb_it : s.prepost.pa_it)[z(j)];
   if (index >= -1 && index < static_cast<int>(box.items.size())) box.item_index = index;
   panel_init_temp(s);
   item_show_A(s, j);
@@ -339,7 +339,7 @@ void selection_click(Session& s, int draw_mode) {
 }
 
 void label_check(Session& s) {
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   auto& rows = s.sel.filter_rows;
   for (int k = 1; k <= 6; ++k) {
     rows.row[z(k)].order_shown = false;
@@ -368,13 +368,13 @@ void label_check(Session& s) {
 void Checkbox10Click(Session& s) { selection::E_Check(s, 10); }
 
 void label10Click(Session& s) {
-  if (s.app.prepost.checkbox10_shown) selection::E_Check(s, 10);
+  if (s.prepost.checkbox10_shown) selection::E_Check(s, 10);
 }
 
 // --- layout ---
 
 int panel_width_setting(const Session& s) {
-  const std::string& t = s.app.form.size_boxes.edit42;
+  const std::string& t = s.win.form.size_boxes.edit42;
   int v = 152;
   if (!model::Intcheck_s1(t)) return 152;
   const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -382,7 +382,7 @@ int panel_width_setting(const Session& s) {
 }
 
 void post_set(Session& s, int k) {
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   const int ve4 = swatch(s, kPVe4), ve3 = swatch(s, kPVe3);
   for (int n = 1; n <= 15; ++n) {
     p.pa_it[z(n)].colour = p.pb_it[z(n)].colour = ve4;
@@ -454,7 +454,7 @@ void post_set(Session& s, int k) {
 }
 
 int Bsize_set(Session& s, int /*i*/) {
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   const int B = s.app.shell.settings.button_sizes[2];
   const int I = s.app.shell.settings.button_sizes[3];
   std::array<int, 16> cell{}, e{}, w{};
@@ -545,12 +545,12 @@ int Bsize_set(Session& s, int /*i*/) {
 // --- colours and docking ---
 
 void form18color(Session& s) {
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   const int D = dark_theme_colour(s);
   const int A = routine_colour(s);
   int base = swatch(s, kPaPa1);  // the strip's colour
-  if (s.app.main_caption.compare(0, 3, "Fin") == 0) {
-    const editor::Rgb c = editor::Close_color(s.app.combo4_index);
+  if (s.win.main_caption.compare(0, 3, "Fin") == 0) {
+    const editor::Rgb c = editor::Close_color(s.win.combo4_index);
     base = model::RColor(c.r, c.g, c.b);
     p.sbox_colour = p.colour = base;
   }
@@ -592,7 +592,7 @@ PrepostDock form18_idou(const PrepostDockInput& in) {
 }
 
 void apply_dock(Session& s, const PrepostDock& d) {
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   if (d.moves) {
     p.sbox.top = p.strip.top = d.strip_top;
     if (d.client_height >= 0) p.client_height = d.client_height;
@@ -603,11 +603,11 @@ void apply_dock(Session& s, const PrepostDock& d) {
 
 void form18_idou(Session& s) {
   selection::hashi_set(s);
-  if (s.app.prepost.hooks.dock) s.app.prepost.hooks.dock();
+  if (s.prepost.hooks.dock) s.prepost.hooks.dock();
 }
 
 void teikei_setpClick(Session& s) {
-  const PrepostPanel& p = s.app.prepost;
+  const PrepostPanel& p = s.prepost;
   if (!p.shown || p.post_form_typ < 3) return;
   post_set(s, p.post_form_typ);
   Bsize_set(s, 0);

@@ -128,6 +128,10 @@ struct PrepostPanel {
   bool checkbox10_shown = false;
   std::array<PrepostRect, 4> sel_button{};  // nsel_b_1, nsel_r_1, esel_r_1, esel_b_1
 
+  int panel_bg = -1;  // background the script file check set, -1 not set
+  // Item check of a draw line while tandoku_post is checked; unset, it passes.
+  std::function<bool(Session&, int line)> item_check;
+
   PrepostHooks hooks;
   PrepostPanel();
 };

@@ -29,7 +29,7 @@ void set_enabled(Session& s, std::initializer_list<const char*> names, bool v) {
 
 // The stop buttons of the main, script and parameter windows.
 void stop_buttons(Session& s, bool v) {
-  s.app.stop_button_shown = v;
+  s.win.stop_button_shown = v;
   sw(s, "Form17.Teisi").visible = v;
   sw(s, "Form2.teisi").visible = v;
 }
@@ -57,14 +57,14 @@ void post_controls(Session& s, bool on, bool bpal) {
 }  // namespace
 
 void pal_visi(Session& s, int k) {
-  if (k == 1 && s.app.yusen_panel_shown) k = 2;
+  if (k == 1 && s.win.yusen_panel_shown) k = 2;
   const bool f = k == 1;
-  MainForm& m = s.app.form;
+  MainForm& m = s.win.form;
   if (f) m.nyuryoku_pressed = false;
   // A repeated-run series keeps the processing state to its end.
   if (f && s.params.repeat_running) return;
   if (f) {
-    s.app.progress_shown = false;
+    s.win.progress_shown = false;
     sw(s, "Batch_Panel").enabled = true;
   }
   s.app.shell.shutdown.close_greyed = !f;
@@ -87,8 +87,8 @@ void pal_visi(Session& s, int k) {
   set_enabled(s, {"batch_Panel_n", "e_zokusei_mat", "ComboBox4", "Macro_Panel", "Form2.ListBox_Process"}, f);
   // Parameter-read menus.
   set_visible(s, {"RjVetch", "Read_Para"}, false);
-  if (f && s.app.edition == Edition::RNVetch) sw(s, "RjVetch").visible = s.app.read_para_only_enabled;
-  if (f && s.app.read_para_kesto_enabled) {
+  if (f && s.app.edition == Edition::RNVetch) sw(s, "RjVetch").visible = s.params.read_para_only_enabled;
+  if (f && s.params.read_para_kesto_enabled) {
     const bool registered = !m.param_1_check || m.param_1_check(s);
     if (!s.app.stop_flag || registered) {
       sw(s, "Read_Para").visible = true;
@@ -106,7 +106,7 @@ void pal_visi(Session& s, int k) {
   } else {
     stop_buttons(s, k == 2);
   }
-  if (s.app.yusen_panel_shown) stop_buttons(s, false);
+  if (s.win.yusen_panel_shown) stop_buttons(s, false);
 }
 
 void bpal_visi(Session& s, int k) {
@@ -120,8 +120,8 @@ void bpal_visi(Session& s, int k) {
   } else {
     set_visible(s, {"hyouji", "Read_Para"}, false);
   }
-  if (s.app.edition == Edition::RNVetch) sw(s, "RjVetch").visible = s.app.read_para_only_enabled;
-  else if (s.app.read_para_kesto_enabled) sw(s, "Read_Para").visible = true;
+  if (s.app.edition == Edition::RNVetch) sw(s, "RjVetch").visible = s.params.read_para_only_enabled;
+  else if (s.params.read_para_kesto_enabled) sw(s, "Read_Para").visible = true;
   post_controls(s, f, true);
   stop_buttons(s, !f);
 }
@@ -136,7 +136,7 @@ void batch_panel_true(Session& s, bool on) {
 void bpanel_bw(Session& s, bool bw) { bpanel_bw_lowered(s, bw); }
 
 void Button_shoukyo(Session& s) {
-  for (std::size_t i = 0; i < 12; ++i) s.app.form.vis_saved[i] = place(s, kParamControls[i]).visible;
+  for (std::size_t i = 0; i < 12; ++i) s.win.form.vis_saved[i] = place(s, kParamControls[i]).visible;
   Button_shoukyo_x(s);
 }
 
@@ -149,7 +149,7 @@ void Button_shoukyo_x(Session& s) {
 
 void Button_Draw(Session& s) {
   if (s.params.repeat_running) return;
-  const auto& saved = s.app.form.vis_saved;
+  const auto& saved = s.win.form.vis_saved;
   // An operation that started with Button1 hidden leaves all twelve hidden.
   for (std::size_t i = 0; i < 12; ++i) place(s, kParamControls[i]).visible = saved[11] && saved[i];
   const bool v = place(s, "Button1").visible;
@@ -160,7 +160,7 @@ void Button_Draw(Session& s) {
 }
 
 void all_button_del(Session& s) {
-  s.app.output2_menu_enabled = false;
+  s.win.output2_menu_enabled = false;
   for (const char* n : {"para_combo", "Button1", "Button4", "Button8", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
                         "Edit6", "Edit7", "renzoku"})
     place(s, n).visible = false;
@@ -199,14 +199,14 @@ std::string count_text(Session& s, bool elf) {
 }
 
 void show_en(Session& s) {
-  if (s.app.form.rsol_elf) return show_en_elf(s);
-  s.app.form.status_text1 = count_text(s, false);
+  if (s.win.form.rsol_elf) return show_en_elf(s);
+  s.win.form.status_text1 = count_text(s, false);
 }
 
-void show_en_elf(Session& s) { s.app.form.status_text1 = count_text(s, true); }
+void show_en_elf(Session& s) { s.win.form.status_text1 = count_text(s, true); }
 
 void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& run_slot) {
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   f.script_demo_running = true;
   sw(s, "Script_Demo").checked = true;
   s.app.stop_flag = false;
@@ -225,11 +225,11 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
       if (!path || !std::filesystem::is_regular_file(*path, ec)) continue;
       ran = true;
       run_slot(s, static_cast<int>(k));
-      if (teisi.left == 1) s.app.stop_button_shown = true;
+      if (teisi.left == 1) s.win.stop_button_shown = true;
       model::WaitTime_2(s, 2.0);
     }
   }
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   teisi.width = 45;
   sw(s, "Script_Demo").checked = false;
   f.script_demo_running = false;

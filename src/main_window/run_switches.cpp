@@ -26,7 +26,7 @@ void full_stop(Session& s) {
   s.output.save_flag[0] = false;
   s.model.resort_faces = true;
   s.script.busy = false;
-  s.app.solver_banner_shown = false;
+  s.win.solver_banner_shown = false;
   s.view_panel.b_teisi_2 = false;
   place(s, "b_teisi_2").visible = false;
   // The run's own banners: hiding b_teisi_2 ends a run wait.
@@ -61,7 +61,7 @@ void renzokuClick(Session& s) {
 }
 
 void form17_renzokuClick(Session& s) {
-  if (s.app.stop_button_shown) return;  // a run is going on
+  if (s.win.stop_button_shown) return;  // a run is going on
   switch_run_mode(s);
 }
 
@@ -71,15 +71,15 @@ void ren_check(Session& s) {
   const auto& macro = s.editor.macro_checked;
   bool on = false;
   if (s.script.renzoku) on = (m == 2 && macro[2]) || (m == 3 && macro[2] && macro[3]);
-  s.app.output2_menu_enabled = on;
-  s.app.output_menu_enabled = on;
+  s.win.output2_menu_enabled = on;
+  s.win.output_menu_enabled = on;
   params::ParamWindow& w = s.params.window;
   w.save.visible = on;
-  w.uwagaki.visible = s.app.output_menu_enabled && sw(s, "Output_1").enabled;
+  w.uwagaki.visible = s.win.output_menu_enabled && sw(s, "Output_1").enabled;
 }
 
 bool touroku_r(Session& s, int k) {
-  const std::string& t = s.app.info.script_num;
+  const std::string& t = s.info.script_num;
   int n = 0;
   const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
   // Only a slot number names a script to copy.
@@ -92,14 +92,14 @@ bool touroku_r(Session& s, int k) {
 }
 
 void kinkyuu_panel_R1Click(Session& s) {
-  const bool idle = s.model.node_count <= 100 && shown(s, "Button4") && !s.app.solver_banner_shown;
+  const bool idle = s.model.node_count <= 100 && shown(s, "Button4") && !s.win.solver_banner_shown;
   if (idle) {
     if (!usable(s, "BitBtn1") && !usable(s, "Button1")) {
       // The stop button stays as it was.
-      const bool teisi = s.app.stop_button_shown;
+      const bool teisi = s.win.stop_button_shown;
       pal_visi(s, 1);
       Button_Draw(s);
-      s.app.stop_button_shown = teisi;
+      s.win.stop_button_shown = teisi;
       sw(s, "Form17.Teisi").visible = sw(s, "Form2.teisi").visible = teisi;
     }
   } else {
@@ -111,7 +111,7 @@ void kinkyuu_panel_R1Click(Session& s) {
 void kinkyuu_qClick(Session& s) { TeisiClick(s); }
 
 void TeisiClick(Session& s) {
-  if (s.model.node_count > 10 || !shown(s, "Button4") || s.app.solver_banner_shown) full_stop(s);
+  if (s.model.node_count > 10 || !shown(s, "Button4") || s.win.solver_banner_shown) full_stop(s);
   const bool v = sw(s, "P_Prem").checked;
   for (const char* n : {"Button1", "Button4", "Button8", "para_combo", "Panel26"}) place(s, n).visible = v;
 }

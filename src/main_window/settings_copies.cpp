@@ -111,13 +111,13 @@ void settings_from_session(Session& s) {
   SettingsFile& f = s.app.shell.settings;
   f.version = s.app.program_version;
   f.param_modern = s.params.window.modern;  // the parameter window's pStyle
-  f.gokan_c = s.app.gokan_c;
-  f.par_heat_s = s.app.par_heat_s;
-  f.par_shoki_ondo_rv = s.app.par_shoki_ondo_rv;
-  f.param.left = s.app.param_left;
-  f.param.top = s.app.param_top;
-  f.f1 = {s.app.main_left, s.app.main_top, s.app.main_width, s.app.main_height};
-  const ColourSettings& c = s.app.colours;
+  f.gokan_c = s.win.gokan_c;
+  f.par_heat_s = s.params.heat.par_heat_s;
+  f.par_shoki_ondo_rv = s.params.heat.par_shoki_ondo_rv;
+  f.param.left = s.params.window_left;
+  f.param.top = s.params.window_top;
+  f.f1 = {s.win.main_left, s.win.main_top, s.win.main_width, s.win.main_height};
+  const ColourSettings& c = s.win.colours;
   f.design_rgb = c.design_rgb;
   for (int t = 1; t <= kThemes; ++t)
     for (int k = 13; k <= 45; ++k) f.palette[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)] = c.palette_tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
@@ -129,7 +129,7 @@ void settings_from_session(Session& s) {
   f.design_combo = c.dialog.design_combo;
   f.design_color = c.dialog.design_color;
   // The size boxes: the widths as numbers, the parameter widths as texts.
-  const SizeBoxes& b = s.app.form.size_boxes;
+  const SizeBoxes& b = s.win.form.size_boxes;
   for (const auto& [box, field] : {std::pair{&b.edit20, &f.edit20}, {&b.edit21, &f.edit21}})
     if (model::Intcheck_s1(*box) && box->size() <= 9) *field = std::stoi(*box);
   f.edit40 = b.edit40, f.edit39 = b.edit39, f.edit41 = b.edit41, f.edit38 = b.edit38, f.edit42 = b.edit42;
@@ -140,17 +140,17 @@ void settings_from_session(Session& s) {
 
 void settings_to_session(Session& s) {
   const SettingsFile& f = s.app.shell.settings;
-  s.app.gokan_c = f.gokan_c;
+  s.win.gokan_c = f.gokan_c;
   if (f.param_modern) params::form17::modern_set(s, true);
-  s.app.par_heat_s = f.par_heat_s;
-  s.app.par_shoki_ondo_rv = f.par_shoki_ondo_rv;
-  s.app.param_left = f.param.left;
-  s.app.param_top = f.param.top;
-  s.app.main_left = f.f1.left;
-  s.app.main_top = f.f1.top;
-  s.app.main_width = f.f1.width;
-  s.app.main_height = f.f1.height;
-  ColourSettings& c = s.app.colours;
+  s.params.heat.par_heat_s = f.par_heat_s;
+  s.params.heat.par_shoki_ondo_rv = f.par_shoki_ondo_rv;
+  s.params.window_left = f.param.left;
+  s.params.window_top = f.param.top;
+  s.win.main_left = f.f1.left;
+  s.win.main_top = f.f1.top;
+  s.win.main_width = f.f1.width;
+  s.win.main_height = f.f1.height;
+  ColourSettings& c = s.win.colours;
   c.design_rgb = f.design_rgb;
   for (int t = 1; t <= kThemes; ++t)
     for (int k = 13; k <= 45; ++k) c.palette_tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] = f.palette[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)];
@@ -161,7 +161,7 @@ void settings_to_session(Session& s) {
   s.view_panel.x_axis_red = f.xjiku_combo == 1;
   c.dialog.design_combo = f.design_combo;
   c.dialog.design_color = f.design_color;
-  SizeBoxes& b = s.app.form.size_boxes;
+  SizeBoxes& b = s.win.form.size_boxes;
   b = size_boxes_of(f);
   script::kankaku_set(s, f.draw_interval == 0 ? 50 : f.draw_interval);
   s.bar.edit20 = b.edit20;
@@ -262,7 +262,7 @@ SettingsContext settings_context(const Session& s, int pass) {
   const ShellState& sh = s.app.shell;
   c.sw = sh.screen_width;
   c.sh = sh.screen_height;
-  c.main_client_width = s.app.main_width;
+  c.main_client_width = s.win.main_width;
   c.edition = settings_edition(s.app.edition);
   c.pass = pass;
   c.file_exists = [&s](const std::string& p) { return cp932_exists(s, p, false); };
@@ -401,8 +401,8 @@ int Reset_kidou_file(Session& s) {
 void Readfile_F2(Session& s) {
   ShellState& sh = s.app.shell;
   SettingsFile& f = sh.settings;
-  shoki_color_rgb(s.app.colours);
-  shoki_color(s.app.colours, 0);
+  shoki_color_rgb(s.win.colours);
+  shoki_color(s.win.colours, 0);
   settings_from_session(s);
   const int sw = sh.screen_width, shh = sh.screen_height;
   f.location_teikei = sw < 1300 ? 1 : 0;
@@ -472,14 +472,14 @@ void Readfile_F2(Session& s) {
     Reset_kidou_file(s);
     define_RN_kidou(s, -1);
   }
-  if (s.app.par_heat_s == 0) s.app.par_heat_s = f.par_heat_s = 4;
+  if (s.params.heat.par_heat_s == 0) s.params.heat.par_heat_s = f.par_heat_s = 4;
   // The stored theme is applied with the area swatch picked for editing.
-  ColourSettings& c = s.app.colours;
+  ColourSettings& c = s.win.colours;
   panel_reset(c);
   c.dialog.selected = 5;
   c.dialog.bevel = 3;
   c.dialog.selected_red = true;
-  s.app.combo4_index = c.design_rgb[0];
+  s.win.combo4_index = c.design_rgb[0];
   c_set(s);
 }
 

@@ -78,14 +78,14 @@ namespace {
 
 // The filter bar lays its columns out from the checked widths.
 void widths_to_bar(Session& s) {
-  s.bar.edit20 = s.app.form.size_boxes.edit20;
-  s.bar.edit21 = s.app.form.size_boxes.edit21;
+  s.bar.edit20 = s.win.form.size_boxes.edit20;
+  s.bar.edit21 = s.win.form.size_boxes.edit21;
 }
 
 // The solver settings panel, looked up without making its place.
 bool a_panel_shown(const Session& s) {
-  const auto it = s.app.form.places.find("a_panel");
-  return it != s.app.form.places.end() && it->second.visible;
+  const auto it = s.win.form.places.find("a_panel");
+  return it != s.win.form.places.end() && it->second.visible;
 }
 
 void hide_a_panel(Session& s) {
@@ -119,7 +119,7 @@ void button_panel_set(Session& s) {
   }
   sw(s, "Location_Teikei").enabled = true;
   Place& p = place(s, "Set_Whole_Style");
-  MainForm& f = s.app.form;
+  MainForm& f = s.win.form;
   f.height = std::max(f.height, p.top + p.height + 150);
   p.left = a_panel_shown(s) ? place(s, "Batch_Panel").left + place(s, "a_panel").width + 6 : 60;
   p.top = std::max(place(s, "Batch_Panel").top - p.height - 30, 60);
@@ -130,7 +130,7 @@ void button_panel_set(Session& s) {
 void Panel35Click(Session& s) {
   place(s, "Edit11").visible = false;
   params::h_set(s);
-  SizeBoxes& b = s.app.form.size_boxes;
+  SizeBoxes& b = s.win.form.size_boxes;
   if (Edit20_21_Check(b)) color_set(s);
   widths_to_bar(s);
   model::WaitTime_2(s, 0.1);
@@ -143,7 +143,7 @@ void Panel35Click(Session& s) {
   if (const int h = place(s, "e_mac_1").height; h > 0) b.edit49 = std::to_string(h);
   haba_Size_c(b, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
   selection::Panel_set(s, k);
-  if (s.app.form.macro_panel_size_set) s.app.form.macro_panel_size_set(s);
+  if (s.win.form.macro_panel_size_set) s.win.form.macro_panel_size_set(s);
   panel35_prepost_steps(s);
   edit_box_place_length(s);
   Pro_button_low(s, false);
@@ -154,7 +154,7 @@ void Panel35Click(Session& s) {
 }
 
 void Panel30Click(Session& s) {
-  close_size_checks(s.app.form.size_boxes, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
+  close_size_checks(s.win.form.size_boxes, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
   color_set(s);
   widths_to_bar(s);
   model::WaitTime_2(s, 0.1);

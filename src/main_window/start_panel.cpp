@@ -44,7 +44,7 @@ void kidou_apear(Session& s, int k, const std::function<void()>& step) {
 }
 
 bool BitBtn_KHYOUJIClick(Session& s, const std::function<void()>& step) {
-  if (s.app.form.busy) return false;
+  if (s.win.form.busy) return false;
   kidou_apear(s, place(s, "Macro_Panel").visible ? 3 : 4, step);
   macro_panel_hyouji(s);
   return true;

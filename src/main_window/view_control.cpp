@@ -31,11 +31,11 @@ void redraw(Session& s) {
 }
 
 // The highlight of a chosen view button: the theme's panel colour.
-int highlight(const Session& s) { return model::RColor_P(s.app.combo4_index); }
+int highlight(const Session& s) { return model::RColor_P(s.win.combo4_index); }
 
 // A run is shown running: the view buttons are not to be used.
 bool run_shown(const Session& s) {
-  return s.app.solver_banner_shown || s.view_panel.b_teisi_2 || s.app.stop_button_shown;
+  return s.win.solver_banner_shown || s.view_panel.b_teisi_2 || s.win.stop_button_shown;
 }
 
 // ---- mouse ----
@@ -216,7 +216,7 @@ void FormMouseMove(Session& s, int x, int y, int W_, int H) {
   if (turned > 90 && turned < 270) dy = -dy;  // upside down
   r[2][1] = r[2][2] + std::nearbyint(dx * 0.05);
   r[1][1] = r[1][2] - std::nearbyint(dy * 0.05);
-  if (s.app.qlarin_solver_chosen) {
+  if (s.solver.qlarin_chosen) {
     if (std::fabs(r[1][1] + 90) <= 3) r[1][1] = -90;
     if (std::fabs(r[2][1] + 135) <= 3) r[2][1] = -135;
     if (std::fabs(r[2][1] - 225) <= 3) r[2][1] = -135;
@@ -268,7 +268,7 @@ void kaiten_Idou(Session& s) {
 }
 
 void rotate_button(Session& s, int axis, int sign) {
-  if (s.script.busy || s.app.solver_banner_shown || !s.view_panel.panel.enabled) return;
+  if (s.script.busy || s.win.solver_banner_shown || !s.view_panel.panel.enabled) return;
   angle(s, axis) += sign * rec(s).view_set[1];
   rak_refine(s, axis);
   kaiten_Idou(s);
@@ -297,7 +297,7 @@ void panel_9_14_set(Session& s, int ii) {
 void Panel16Click(Session& s) {
   ViewPanelState& v = s.view_panel;
   if (v.view_box[4] == kTranslateSwitch) s.editor.translate_eng_enabled = true;
-  if (s.app.solver_banner_shown) return;
+  if (s.win.solver_banner_shown) return;
   // All six boxes are evaluated first: a box that does not evaluate changes
   // nothing (the evaluator shows why) and stops no run.
   const bool err_before = s.script.err_flag, stop_before = s.app.stop_flag;
@@ -387,9 +387,9 @@ void touroku_z_recall(Session& s, int r) {
   if (!auto_focus) return;
   const bool en = s.app.eng_mode;
   if (scale > 0.01)
-    s.app.status_bar1_panel0 = en ? " Draw using Auto Focus." : "  描画位置はオートフォーカスで指定されています。";
+    s.win.status_bar1_panel0 = en ? " Draw using Auto Focus." : "  描画位置はオートフォーカスで指定されています。";
   else
-    s.app.status_bar1_panel0 =
+    s.win.status_bar1_panel0 =
         en ? " Draw using Auto Focus Auto Scale" : "  描画位置はオートフォーカスで、大きさはオートスケール指定されています。";
 }
 

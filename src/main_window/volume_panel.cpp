@@ -71,7 +71,7 @@ void taiseki_on(Session& s, bool onn) {
   KV_GCC12_FALSE_RESTRICT(p.weight = "0";)
   KV_GCC12_FALSE_RESTRICT(p.density = "1";)
   if (p.mode_font_red) {
-    s.app.men_panel_index = 0;
+    s.win.men_panel_index = 0;
     if (p.height != old_height) {
       // The bottom 1 px above KI_panel_1, or above j_panel when that is shown and higher.
       int above = p.ki_panel_top;
@@ -91,11 +91,11 @@ void keisan_voLClick(Session& s) {
   const bool conv = s.model.face_conv;
   const bool vol = volume_mode(s);
   const double density = script::Buf_To_Float(
-      s, 0, vol ? p.density : s.app.men_panel_items[static_cast<std::size_t>(std::max(s.app.men_panel_index, 0))]);
+      s, 0, vol ? p.density : s.win.men_panel_items[static_cast<std::size_t>(std::max(s.win.men_panel_index, 0))]);
   if (!vol) {
-    const int f = s.app.men_panel_index + 1;
+    const int f = s.win.men_panel_index + 1;
     if (f >= 1 && f <= 6) {
-      s.app.face_label = "Calculix 面番号";
+      s.win.face_label = "Calculix 面番号";
       model::face_no_set2(s, false);
       const double area = model::solid_shell_menseki_all(s, 0, 1, f, scale);
       if (area >= 0) {

@@ -31,7 +31,7 @@ int elem_rows(const ModelStore& m) {
 
 void Define_EPmax(Session& s) {
   ModelStore& m = s.model;
-  s.app.status_bar1_panel0 = " Construct Elements Data";
+  s.win.status_bar1_panel0 = " Construct Elements Data";
   rebuild_node_index(m);
   const int ne = elem_rows(m);
   for (std::size_t c = 1; c <= 3; ++c) {

@@ -99,7 +99,7 @@ void Jiku_shokika_0(Session& s) {
   AxisTables& a = v.geo.axes;
   double& scale = v.geo.rec.view_set[ViewRecord::kScale];
   scale = std::max(scale, 1e-10);
-  const double w = s.app.main_width, h = s.app.main_height;
+  const double w = s.win.main_width, h = s.win.main_height;
   const double m = w / scale / 40.0;
   const double f = axis_length(s.model, std::min(h, 0.9 * (w - 100.0)) / std::max(scale, 0.01));
   const double d = m * std::tan(view_radians(v.axis_design[5] / 2.0));

@@ -71,7 +71,7 @@ int nastran_code(std::string_view t) {
 
 int define_ux_buf(const Session& s, std::string_view buf) {
   const std::string t = lower_copy(buf_short(buf));
-  const long sc = std::lround(std::fabs(s.app.solver_code[10]));
+  const long sc = std::lround(std::fabs(s.solver.solver_code[10]));
   if (sc <= 5) return nisa_code(t);
   if (sc == 30 || sc == 40) return s.output.keyword_section == 1 ? abaqus_code(t, buf) : 0;
   if (sc >= 10 && sc <= 15) return nastran_code(t);
@@ -91,7 +91,7 @@ std::vector<MarkTriangle> constraint_triangles(Session& s) {
   ModelStore& m = s.model;
   MarkLook& look = s.view_panel.marks;
   std::vector<MarkTriangle> out;
-  if (m.constraints.count() == 0 || s.app.stop_button_shown) {
+  if (m.constraints.count() == 0 || s.win.stop_button_shown) {
     look.kousoku_shown = false;
     return out;
   }

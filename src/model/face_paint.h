@@ -30,7 +30,6 @@ struct DrawLook {
   bool shading_off = false;     // "シェーディングなし" shown
   bool same_colour = false;     // shell back "同色" (else "別の色")
   bool face_label_red = false;  // the face-label box in red: flat colours
-  bool fluent_blue_black = true;
   int contrast = 50;            // "コントラスト"
   double brightness = 0.4;      // shell back seen from behind
   double akarusa = 1.0;         // brightness the colour functions apply

@@ -34,28 +34,27 @@ bool is_marc_style(std::string_view t) { return t == "mar" || t == "men" || t ==
 
 // Steps shared by both entry points.
 void apply_convention(Session& s, bool with_notices) {
-  AppState& a = s.app;
   ModelStore& m = s.model;
-  const int item = a.men_panel_index;
-  const std::string t = label_key(a.face_label);
+  const int item = s.win.men_panel_index;
+  const std::string t = label_key(s.win.face_label);
   if (is_known(t)) {
     for (int k = 1; k <= 6; ++k) m.face_sel[static_cast<std::size_t>(k)] = k;
     for (int k = 1; k <= 5; ++k) m.face_no_wedge[static_cast<std::size_t>(k)] = m.face_no_pyramid[static_cast<std::size_t>(k)] = k;
     for (int k = 1; k <= 4; ++k) m.face_no_tetra[static_cast<std::size_t>(k)] = k;
-    if (with_notices && t == "flu" && a.face_p_shown && !m.face_conv)
+    if (with_notices && t == "flu" && s.win.face_p_shown && !m.face_conv)
       s.ui.notice(
           platform::in_language(s.app.eng_mode, "スクリプトにて、Fluent　指定時のみ有効。現在は正しく表示されません fluent_marc_false"));
   }
   const int first = t == "men" ? 0 : 1;
-  if ((t == "men") == (a.men_panel_font == 0)) {
+  if ((t == "men") == (s.win.men_panel_font == 0)) {
     for (int k = 0; k < 6; ++k) {
       std::string n = std::to_string(first + k);
-      a.face_button_caption[static_cast<std::size_t>(k + 1)] = n;
-      a.men_panel_items[static_cast<std::size_t>(k)] = n;
+      s.win.face_button_caption[static_cast<std::size_t>(k + 1)] = n;
+      s.win.men_panel_items[static_cast<std::size_t>(k)] = n;
     }
-    a.men_panel_font = t == "men" ? RColor(0, 0, 100) : 0;
+    s.win.men_panel_font = t == "men" ? RColor(0, 0, 100) : 0;
   }
-  a.men_panel_index = item;
+  s.win.men_panel_index = item;
   const bool conv = is_marc_style(t);
   if (conv != m.face_conv) s.sel.sel_rec.shown_elems = 0;
   m.face_conv = conv;
@@ -83,7 +82,7 @@ std::size_t depth_column(const ModelStore& m) {
 
 void rev3478_faceset(Session& s) {
   ModelStore& m = s.model;
-  const double code = s.app.solver_code[10];
+  const double code = s.solver.solver_code[10];
   if (!m.face_conv && code != 80 && code != 30) return;
   m.face_def = code == 80 ? kFaceDefFluent : kFaceDefStandard;
 }
@@ -94,7 +93,7 @@ void face_no_set2(Session& s, bool /*keikoku*/) {
   std::string n = std::string("1-Fluent_marc_") + truth(s.model.face_conv);
   apply_convention(s, true);
   n += std::string(" 2-Fluent_marc_") + truth(s.model.face_conv);
-  if (s.script.script_window_shown && s.app.info_window_shown) s.ui.notice(n);
+  if (s.script.script_window_shown && s.info.shown) s.ui.notice(n);
 }
 
 void Kaiten_no_Scale(ModelStore& m, double a1, double a2, double a3) {

@@ -181,13 +181,13 @@ bool face_shori_x(Session& s, int i) {
   const ModelStore& m = s.model;
   const long long F = std::llabs(static_cast<long long>(m.caps.face_limit));
   const bool sized = m.face_zone.size() > static_cast<size_t>(F) && m.face_zone[0][0] >= F;
-  if (!(sized && s.app.fluid_output_on && s.app.edition == Edition::Main)) {
+  if (!(sized && s.win.fluid_output_on && s.app.edition == Edition::Main)) {
     if (i >= 1)
       script::Write_Message(s, i, "Please set Fluid Mesh Output",
                             "流体出力対応に設定願います。（配列拡張のため設定後、再起動必須）");
     return false;
   }
-  if (s.app.solver_code[10] == 80 && s.output.save_flag[0] && i >= 1) {
+  if (s.solver.solver_code[10] == 80 && s.output.save_flag[0] && i >= 1) {
     const int n = std::clamp(m.elem_count, 0, static_cast<int>(m.elem_attr.size()) - 1);
     long long sum = 0;
     for (int e = 1; e <= n; ++e) sum += define_nm(m, e);
@@ -262,7 +262,7 @@ void men_ura_omo_taiou(Session& s) {
   ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
   // 1.-2.
-  bool fluent = s.app.solver_code[10] == 80 && face_shori_x(s, 0) && m.face_conv;
+  bool fluent = s.solver.solver_code[10] == 80 && face_shori_x(s, 0) && m.face_conv;
   men_make_mac(s, 0);
   const int fc = face_rows(m);
   for (int f = 1; f <= fc; ++f) m.face_tab[z(f)][0] = 0;
@@ -270,9 +270,9 @@ void men_ura_omo_taiou(Session& s) {
   auto& list = s.script.process_list;
   if (fluent && (m.face_zone.empty() || fc >= m.face_zone[0][0] - 1 || !zones_fit(m, fc))) {
     const std::string text = en ? "Error Exceed Limitation of model size" : "エラー　モデル規模が許容範囲を超えています。";
-    s.app.error_box_text = text;
-    s.app.error_box_shown = true;
-    s.app.error_box_yellow = true;
+    s.win.error_box_text = text;
+    s.win.error_box_shown = true;
+    s.win.error_box_yellow = true;
     s.script.process_list_yellow = true;
     if (!list.empty() && (list[list.size() - 1].empty() || list[list.size() - 1].back() != '*'))
       list[list.size() - 1] = text + "**";
@@ -290,7 +290,7 @@ void men_ura_omo_taiou(Session& s) {
     status = "ソリッド内部キャンセル面数=(" + pair_faces(m, fc, nullptr);
   }
   s.part<FacePairs>().keep(m, fc);
-  s.app.status_bar1_panel0 = status;
+  s.win.status_bar1_panel0 = status;
   // 6.
   if (const auto& checked = s.part<PairingNoteHook>().p_prem_checked; checked && checked(s) && !list.empty()) {
     std::string& last = list[list.size() - 1];

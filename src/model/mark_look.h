@@ -6,7 +6,6 @@
 namespace kv::model {
 
 struct MarkLook {
-  bool node_numbers = false;    // the filter bar's toggle "番号" lowered: labels instead of dots
   bool displacement_of = false; // post-processing menu item "変位未考慮" checked
   bool info_display = false;    // main menu item "節点・要素情報表示" checked
   // Constraint marks: base length in pixels and apex angle in degrees, as the

@@ -72,7 +72,7 @@ struct AllocProgress {
 
   void phase(const char* en, const char* ja, long long new_max) {
     caption = s.app.eng_mode ? en : ja;
-    s.app.status_caption = caption;
+    s.win.status_caption = caption;
     max = std::max(1LL, new_max);
     c = 0;
     s.ui.pump();
@@ -113,7 +113,7 @@ AllocResult Set_array(Session& s) {
 
   // 1. Main window: progress bar and stop button shown.
   m.node_slots = 10;
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   s.ui.pump();
 
   // 2. Sizes.
@@ -126,7 +126,7 @@ AllocResult Set_array(Session& s) {
   // Slot 2 beyond the two fibres carries the force vectors of node results.
   const long long K = std::max({k.layer_bot, k.layer_top, 2}) + 1;
   const long long R = k.face_limit < 1 ? N : std::max(N, F);
-  const bool fluid = s.app.fluid_output_on && s.app.edition == Edition::Main;
+  const bool fluid = s.win.fluid_output_on && s.app.edition == Edition::Main;
   const long long C = fluid ? F : 10;
 
   AllocProgress p{s, 0, 1, {}};
@@ -144,9 +144,9 @@ AllocResult Set_array(Session& s) {
     rows(m.face_zone, C + 1);
     m.face_zone[0][0] = static_cast<int>(C);
     if (s.app.eng_mode)
-      s.app.fluid_output_caption = "save Fluid Mesh";
+      s.win.fluid_output_caption = "save Fluid Mesh";
     else
-      s.app.fluid_output_caption = (C == F && s.app.fluid_output_on) ? "する(有効)" : "する-要再起動";
+      s.win.fluid_output_caption = (C == F && s.win.fluid_output_on) ? "する(有効)" : "する-要再起動";
     p.max = 2 * N + 2 * F;
     // 10-13.
     rows(m.elem_node, N);
@@ -209,9 +209,9 @@ AllocResult Set_array(Session& s) {
     s.sets.release();
   }
   s.ui.progress(0, 0, {});
-  s.app.stop_button_shown = false;
-  s.app.status_caption = s.app.eng_mode ? "Parameter" : "パラメータ表示";
-  s.app.stop_button_font_green = s.app.stop_flag;
+  s.win.stop_button_shown = false;
+  s.win.status_caption = s.app.eng_mode ? "Parameter" : "パラメータ表示";
+  s.win.stop_button_font_green = s.app.stop_flag;
   return result;
 }
 

@@ -97,7 +97,7 @@ bool cal_copy(int bch_wait_index, std::string_view bch_wait_text) {
 }
 
 bool Dame_File_name_A(Session& s, std::string_view name, bool boiler_loaded) {
-  if (s.app.combo4_text == "*") return false;
+  if (s.win.combo4_text == "*") return false;
   const bool eng = s.app.eng_mode;
   const std::string_view file = Aname_A_view(name);
   const std::string stem(Aname_view(name));

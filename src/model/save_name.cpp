@@ -8,7 +8,7 @@
 namespace kv::model {
 
 void edit_save_set(Session& s, std::string_view kaku) {
-  auto& w = s.app.info;
+  auto& w = s.info;
   if (!platform::is_absolute_path(w.edit_save)) return;
   const std::size_t n = w.edit_save.size();
   std::size_t dot = std::string::npos;
@@ -19,7 +19,7 @@ void edit_save_set(Session& s, std::string_view kaku) {
     }
   if (dot == std::string::npos) return;
   w.edit_save = w.edit_save.substr(0, dot) + std::string(kaku);
-  if (s.app.form.switches["Read_para_Kesto"].checked) w.edit_kaku = std::string(kaku);
+  if (s.win.form.switches["Read_para_Kesto"].checked) w.edit_kaku = std::string(kaku);
   w.edit_kaku_beside_save = true;
 }
 

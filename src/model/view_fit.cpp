@@ -45,7 +45,7 @@ bool taken(const ModelStore& m, Nodes which, int i) {
 
 // Focus and the mode-1 fit stand still while a series of solver runs is open,
 // unless the sibling suite's solver is chosen.
-bool run_guard(const Session& s) { return !s.app.qlarin_solver_chosen && s.app.solver_run_open; }
+bool run_guard(const Session& s) { return !s.solver.qlarin_chosen && s.solver.run_open; }
 
 void full_transform(Session& s) {
   const ViewRecord& r = s.view_panel.geo.rec;
@@ -105,7 +105,7 @@ void fit_scale(Session& s, Nodes which) {
   if (!e.any)
     for (int i = 1; i <= n; ++i) e.take(m.node_xyz[z(i)][4], m.node_xyz[z(i)][5]);
   if (!e.any || e.hi_x == e.lo_x || e.hi_y == e.lo_y) return;
-  const double w = s.app.main_width, h = s.app.main_height;
+  const double w = s.win.main_width, h = s.win.main_height;
   field(s, VR::kScale) =
       0.75 * std::min((w - 25) / std::max(e.hi_x - e.lo_x, 1e-10), (h - 45) / std::max(e.hi_y - e.lo_y, 1e-10));
 }
@@ -115,7 +115,7 @@ void turned_mark(Session& s) { s.view_panel.geo.rec.view_rot[1][3] = -10000000.0
 // The view buttons do nothing while a job is busy or solver runs are shown
 // running, unless the sibling suite's solver is chosen.
 bool buttons_idle(const Session& s) {
-  return s.script.busy || (s.app.solver_banner_shown && !s.app.qlarin_solver_chosen);
+  return s.script.busy || (s.win.solver_banner_shown && !s.solver.qlarin_chosen);
 }
 
 void step_transform(Session& s) {
@@ -144,7 +144,7 @@ void Auto_Focus_a(Session& s) { focus(s, Nodes::Shown); }
 
 void Auto_Size_s(Session& s) {
   const bool mesh_edition = s.app.edition == Edition::QLarinMesh;
-  if (s.model.node_count > 0 && (mesh_edition || !s.app.solver_run_open)) fit_scale(s, Nodes::Chosen);
+  if (s.model.node_count > 0 && (mesh_edition || !s.solver.run_open)) fit_scale(s, Nodes::Chosen);
   field(s, VR::kScale) = std::min(field(s, VR::kScale), 100000.0);
 }
 

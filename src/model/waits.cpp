@@ -27,7 +27,7 @@ void WaitTime(Session& s, double t) {
     if (!s.app.stop_flag) platform::sleep_ms(100);
     s.ui.pump();
   }
-  if (s.app.stop_flag) s.app.yusen_panel_shown = false;
+  if (s.app.stop_flag) s.win.yusen_panel_shown = false;
 }
 
 void WaitTime_2(Session& s, double t) {
@@ -53,7 +53,7 @@ std::string Time_Time_S100(const Session& s, int ms) {
   if (s.app.eng_mode) {
     min_word = "min ";
     sec_word = "sec ";
-  } else if (s.app.combo4_text.rfind("パ", 0) == 0) {
+  } else if (s.win.combo4_text.rfind("パ", 0) == 0) {
     min_word = "min ";
     sec_word = "sec";
   } else {
@@ -130,12 +130,12 @@ int RColord(double r, double g, double b) {
 bool yes_click(Session& s, std::string_view text) {
   std::string q;
   if (text == "1") {
-    q = s.app.eng_mode ? "Finish " + s.app.main_caption + " ?" : s.app.main_caption + "     終了しますか ?";
+    q = s.app.eng_mode ? "Finish " + s.win.main_caption + " ?" : s.win.main_caption + "     終了しますか ?";
   } else {
     q.assign(text);
   }
   bool yes = s.ui.ask_yes_no(q);
-  return yes && !s.app.stop_button_shown;
+  return yes && !s.win.stop_button_shown;
 }
 
 }  // namespace kv::model

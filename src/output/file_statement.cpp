@@ -132,7 +132,7 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
     return;
   }
   if (++o.out_file_count == 1) {
-    o.slot_out_files[1][0] = s.app.data_ext;
+    o.slot_out_files[1][0] = s.solver.data_ext;
     o.slot_out_files[2][0] = "_temp.jpg";
     o.slot_out_files[3][0] = s.script.para_suffix[0];
     o.slot_out_files[4][0] = "_Pam.txt";
@@ -186,7 +186,7 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
 
 std::string* friction_collection(Session& s) {
   const std::string& exe = s.solver.e_qlarin;
-  if (!s.app.qlarin_solver_chosen || exe.size() < 3 || exe[1] != ':' || exe[2] != '\\') return nullptr;
+  if (!s.solver.qlarin_chosen || exe.size() < 3 || exe[1] != ':' || exe[2] != '\\') return nullptr;
   return &s.solver.slot_tab.slot_out_extra[2][0];
 }
 

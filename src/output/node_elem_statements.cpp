@@ -375,13 +375,13 @@ void Set_Dennetu_Out(Session& s, int i) {
   if (no_solver(s, i, true)) return;
   extend_out_range(s);
   mark_column(s, k, true);
-  const auto code10 = static_cast<int>(s.app.solver_code[10] < 0 ? s.app.solver_code[10] - 0.5 : s.app.solver_code[10] + 0.5);
+  const auto code10 = static_cast<int>(s.solver.solver_code[10] < 0 ? s.solver.solver_code[10] - 0.5 : s.solver.solver_code[10] + 0.5);
   confirm(s, i, k,
           "フィン伝熱領域を設定します   出力タイプ= 121　　計算ソフトID=" + std::to_string(code10) + "    出力記述回数=【" +
               std::to_string(k) + "】 上限=【" + std::to_string(cap) + "】", " 節点_");
   // Under a FrontISTR heat code the film conditions are worked out now; the
   // save writes them beside the deck.
-  const double c10 = s.app.solver_code[10];
+  const double c10 = s.solver.solver_code[10];
   if (c10 >= 56 && c10 <= 58 && o.heat_control) o.heat_control(s, i, "**");
 }
 

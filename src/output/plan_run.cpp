@@ -113,7 +113,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         deck.close();
         switch_name(entry);
         // The sibling suite's solver reads its friction conditions from here.
-        if (s.app.qlarin_solver_chosen && current.size() >= 10 &&
+        if (s.solver.qlarin_chosen && current.size() >= 10 &&
             model::lower_copy(std::string_view(current).substr(current.size() - 10)) == "_qhxin.txt")
           s.solver.slot_tab.slot_out_extra[1][0] = current;
         deleted = false;
@@ -186,7 +186,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
               break;
             case 121: {
               // A FrontISTR mesh gets its heat control file beside it.
-              const long c = std::lround(std::fabs(s.app.solver_code[10]));
+              const long c = std::lround(std::fabs(s.solver.solver_code[10]));
               const bool msh = current.size() >= 4 && model::lower_copy(current.substr(current.size() - 4)) == ".msh";
               if (c >= 55 && c <= 58 && msh && o.heat_control) {
                 deck.close();

@@ -113,7 +113,7 @@ int output_code(Session& s, int i, bool english, bool* refused) {
     }
   }
   if (a1 == "fluent") {
-    if (!s.app.fluid_output_on) {
+    if (!s.win.fluid_output_on) {
       Write_Message(s, i,
                     english ? "ERROR Fluid Radio Button not Checked. "
                             : "エラー　設定⇒ボタン等サイズ設定・デザイン設定（パネル左下）流体解析出力（する）設定の上、KESTROVAN 再起動が必用です。");

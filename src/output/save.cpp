@@ -44,7 +44,7 @@ bool is_file(const Session& s, const std::string& path) {
 // case folder goes one folder up under the case's name; true when the name
 // was moved there (the next save proposes it).
 bool moved_to_case(Session& s, std::string_view buf, std::string_view x) {
-  if (!s.app.qlarin_solver_chosen || s.app.batch_mode || x == "txt") return false;
+  if (!s.solver.qlarin_chosen || s.app.batch_mode || x == "txt") return false;
   const std::string lower = model::lower_copy(buf);
   for (const std::string& suffix : s.script.para_suffix) {
     if (suffix.size() <= 7 || !lower.ends_with(model::lower_copy(suffix))) continue;
@@ -56,7 +56,7 @@ bool moved_to_case(Session& s, std::string_view buf, std::string_view x) {
     if (!is_folder(s, folder) || !is_file(s, folder + "\\" + file)) continue;
     s.app.shell.settings.data_folder = parent;
     s.output.out_name[1] = parent + "\\" + base + ".unv";
-    s.app.info.edit_save = s.output.out_name[1];
+    s.info.edit_save = s.output.out_name[1];
     return true;
   }
   return false;
@@ -70,9 +70,9 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
   const std::string x = model::lower_copy(buf.substr(buf.size() >= 3 ? buf.size() - 3 : 0));
   const std::string stem = stem_of(buf);
   // 4., 5. A file picked for input (its field coloured) is never overwritten.
-  if (a.input_file_shown && a.input_file_font != 0) {
+  if (s.script.input_file_shown && s.script.input_file_font != 0) {
     const std::string lower = model::lower_copy(buf);
-    const std::string& in = a.input_file_text;
+    const std::string& in = s.script.input_file_text;
     for (const std::size_t cut : {std::size_t{16}, std::size_t{12}})
       if (in.size() >= cut && model::lower_copy(std::string_view(in).substr(0, in.size() - cut)) == lower) {
         r += platform::in_language(s.app.eng_mode, "入力ファイル　出力ファイル　同一で、不適切です");
@@ -82,7 +82,7 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
       r += platform::in_language(s.app.eng_mode, "出力ファイル名(") + stem + platform::in_language(s.app.eng_mode, ") 不適切です");
   }
   // 7.
-  const bool sibling = a.qlarin_solver_chosen;
+  const bool sibling = s.solver.qlarin_chosen;
   if (!s.readers.foam.foam_solver_chosen && !sibling) return;
   const std::string q = "\"";
   if (x != "txt" && model::lower_copy(model::Dname(buf)) == model::lower_copy(stem))
@@ -109,7 +109,7 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
 bool location_check(Session& s, std::string_view buf, std::string* reason) {
   std::string r;
   if (!buf.empty() && buf[0] == '*') buf.remove_prefix(1);
-  if (s.app.combo4_text == "*") return true;
+  if (s.win.combo4_text == "*") return true;
   const std::string folder = model::Dname_path_yn(buf);
   if (!model::is_local_path(buf)) {
     r += "Bad Location.    Data should be saved in this PC.";
@@ -184,10 +184,10 @@ SaveResult save_after_batch_run(Session& s) {
     return SaveResult::Failed;
   }
   const std::string& first = o.out_name[1];
-  const std::size_t cut = o.out_name_part[1].size() + s.app.data_ext.size();
+  const std::size_t cut = o.out_name_part[1].size() + s.solver.data_ext.size();
   const std::string base = first.substr(0, first.size() >= cut ? first.size() - cut : 0);
   for (int k = 2; k <= o.out_range[0].first && k <= 3; ++k)
-    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.app.data_ext;
+    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.solver.data_ext;
   const SaveResult r = hozon_j(s);
   if (r == SaveResult::Saved) script::Write_Message(s, 0, o.status_text);  // the status line, in the log too
   o.save_flag[0] = false;

@@ -54,7 +54,7 @@ std::string head_text(Session& s, const std::string& T) {
   if (T5 != "versi" && T7 != "version") return T;
   std::string h = marker(s.app.edition) + model::henkan_xxx_keta_e2(s.app.program_version, 8, 0) +
                   " Script=" + model::henkan_xxx_keta_e2(s.script.script_version, 7, 0) + " " +
-                  solver_label(s.app.solver_code[10]) + " **";
+                  solver_label(s.solver.solver_code[10]) + " **";
   const std::size_t a = version_end(T);
   if (T.size() >= a + 3) h += T.substr(a);
   return h;
@@ -79,8 +79,8 @@ struct BoilerRow {
   bool measured = true;
 };
 std::vector<BoilerRow> boiler_rows(const Session& s, bool moving) {
-  const heat::BoilerPanels& p = s.app.boiler.panels;
-  const std::string order = std::to_string(static_cast<long long>(model::round_half_even(s.app.boiler.inlet_order())));
+  const heat::BoilerPanels& p = s.heat.boiler.panels;
+  const std::string order = std::to_string(static_cast<long long>(model::round_half_even(s.heat.boiler.inlet_order())));
   const std::string fins = moving ? p.panel15.text + " , " + p.fint_st.text + " , " + p.panel16.text
                                   : p.panel16.text + " , " + p.fint_st.text + " , " + p.panel15.text;
   return {
@@ -90,7 +90,7 @@ std::vector<BoilerRow> boiler_rows(const Session& s, bool moving) {
                  p.rv_v0.text + " 入水=" + order + "】"},
       {"", "熱交長-フィン幅 Fピッチ  F厚-設-元 F枚=【" + p.panel14.text + " , " + fins + "】"},
       {"", "燃料 CO2濃度 燃焼温度 インプット=【" + p.panel_gas.text + " , " + p.panel_g.text + " , " + p.panel20.text + "】"},
-      {"", "熱流体解析データ= " + model::Aname(s.app.boiler.data_file), false},
+      {"", "熱流体解析データ= " + model::Aname(s.heat.boiler.data_file), false},
   };
 }
 
@@ -173,7 +173,7 @@ BoxPlan Para_out_x(Session& s, int font_size, bool moving) {
     }
     plan.rows.push_back(std::move(row));
   }
-  const bool boiler = resave && s.app.boiler_loaded;
+  const bool boiler = resave && s.heat.boiler_loaded;
   if (boiler && s.app.edition == Edition::RNVetch) {
     y += P;  // one empty row first
     for (const BoilerRow& b : boiler_rows(s, moving)) {

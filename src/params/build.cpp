@@ -53,7 +53,7 @@ void Set_Click(Session& s) {
   const int index = ps.row.combo_index, count = combo_items(s);
   st.busy = true;
   st.err_flag = false;
-  s.app.info_para_suffix_bg = s.app.info_para_panel_bg = 0xffffff;
+  s.info.para_suffix_bg = s.info.para_panel_bg = 0xffffff;
   // 3-5. The run starts from the values just applied: the named parameters stay.
   Combo_to_jyousuu(s);
   Combo_jyousuu_Shoki(s, false);
@@ -248,9 +248,9 @@ void kekka_hyouji(Session& s) {
   ParamsState& ps = s.params;
   model::ModelStore& m = s.model;
   ViewPanelState& v = s.view_panel;
-  s.app.status_bar3_panel0_width = s.app.main_width <= 950 ? 0 : 220;
+  s.win.status_bar3_panel0_width = s.win.main_width <= 950 ? 0 : 220;
   check_g5(s, 0);
-  if (s.script.para_suffix[0].empty()) s.app.info_para_suffix = s.app.eng_mode ? "Not Defined" : "未設定";
+  if (s.script.para_suffix[0].empty()) s.info.para_suffix = s.app.eng_mode ? "Not Defined" : "未設定";
   s.sel.sel_mode = 0;
   s.sel.sel_range.step = 1;
   s.sel.sel_range.lower = 1;
@@ -262,7 +262,7 @@ void kekka_hyouji(Session& s) {
     v.draw_mode = -11;
     app::Place& stop = app::place(s, "Teisi");
     stop.left = app::place(s, "ProgressBar1").right() + 8;
-    if (!s.app.yusen_panel_shown) {
+    if (!s.win.yusen_panel_shown) {
       s.bar.bar_shown = true;
       s.sel.filter_rows.enabled = true;
       selection::First_show(s);

@@ -196,7 +196,7 @@ void para_style(Session& s, int w) {
   panel.width = w * e + 2 * c.ha_left[1];
   place_rows(s, c.marks_shown);
   // Right-aligned under the view's move-down button, above the data-source panel.
-  panel.left = s.app.form.client_width - panel.width - 2;
+  panel.left = s.win.form.client_width - panel.width - 2;
   const app::Place& sita = app::place(s, "BitBtn_sita");
   panel.top = sita.top + sita.height + 13;
   const app::Place& rv = app::place(s, "Rv_panel_B");
@@ -206,7 +206,7 @@ void para_style(Session& s, int w) {
 void para_style_x(Session& s) {
   if (!app::place(s, "sansho_para_panel").visible) return;
   // The width box is the size settings panel's.
-  std::string& box = s.app.form.size_boxes.edit_hika;
+  std::string& box = s.win.form.size_boxes.edit_hika;
   int w = model::Intcheck_s1(box) && box.size() < 9 ? std::stoi(box) : 30;
   w = std::clamp(w, 25, 40);
   box = std::to_string(w);
@@ -223,11 +223,11 @@ void edit_set_ndb(Session& s, const std::string& kbuf) {
 }
 
 void sansho_setClick(Session& s) {
-  if (s.app.stop_button_shown || !s.view_panel.build_button_visible) return;
+  if (s.win.stop_button_shown || !s.view_panel.build_button_visible) return;
   CompareState& c = s.params.compare;
   script::ScriptState& st = s.script;
   // 1.
-  if (st.para_suffix[0].size() <= 2 && s.app.info_para_suffix_bg != kWhite) st.para_suffix[0] = s.app.info_para_suffix;
+  if (st.para_suffix[0].size() <= 2 && s.info.para_suffix_bg != kWhite) st.para_suffix[0] = s.info.para_suffix;
   if (st.para_suffix[0].size() <= 2) return;
   // 2-3.
   if (static_cast<int>(c.items.size()) >= kCompareEntries) {
@@ -250,7 +250,7 @@ void sansho_setClick(Session& s) {
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;
   // 6-7.
-  const std::optional<std::string> path = s.app.form.open_dialog ? s.app.form.open_dialog(s, req) : std::nullopt;
+  const std::optional<std::string> path = s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
   if (path && (ends_ci(*path, s0) || (two && ends_ci(*path, s1)))) set_hikaku(s, *path);
   c.sansho_lowered = false;
 }
@@ -284,7 +284,7 @@ void hikaku_panelDblClick(Session& s) {
 }
 
 // The data-source read and the parameter reads ask the same menu item.
-void rv_kariClick(Session& s) { s.params.compare.rv_zentai = s.app.boiler.panels.rv_zentai_checked = false; }
-void rv_zentaiClick(Session& s) { s.params.compare.rv_zentai = s.app.boiler.panels.rv_zentai_checked = true; }
+void rv_kariClick(Session& s) { s.params.compare.rv_zentai = s.heat.boiler.panels.rv_zentai_checked = false; }
+void rv_zentaiClick(Session& s) { s.params.compare.rv_zentai = s.heat.boiler.panels.rv_zentai_checked = true; }
 
 }  // namespace kv::params

@@ -141,8 +141,8 @@ void read_para_click(Session& s) {
   script::ScriptState& st = s.script;
   if (!editor::keikoku_jikkou_read_para(s)) return;
   // 2. The suffix from the information window's box when none is set.
-  if (st.para_suffix[0].size() <= 2 && s.app.info_para_suffix_bg != kWhite) {
-    st.para_suffix[0] = s.app.info_para_suffix;
+  if (st.para_suffix[0].size() <= 2 && s.info.para_suffix_bg != kWhite) {
+    st.para_suffix[0] = s.info.para_suffix;
     if (st.para_suffix[0].size() < 3) return;
   }
   // 3.
@@ -162,12 +162,12 @@ void read_para_click(Session& s) {
   // 4-5.
   ps.window.para_read_pressed = ps.k_set;
   st.read_para_kesto = true;
-  if (!s.app.form.open_dialog) return;
-  const std::optional<std::string> path = s.app.form.open_dialog(s, req);
+  if (!s.win.form.open_dialog) return;
+  const std::optional<std::string> path = s.win.form.open_dialog(s, req);
   if (!path) return;
   // 6-8.
   ps.reader_mode = ReaderMode::CommandRead;
-  s.app.form.post_window_shown = false;
+  s.win.form.post_window_shown = false;
   if (st.script_slot[1] != st.script_slot[0] && st.macrok6) st.script_slot[1] = st.script_slot[0];
   if (ps.seams.read_para_file) ps.seams.read_para_file(s, *path, false);
   // 9-11. The script runs with the values just read.
@@ -197,7 +197,7 @@ void Para_ReadClick(Session& s) {
 void TeisiClick(Session& s) {
   // A small idle model has nothing to stop: the main window's build button
   // is shown only while no build or run is going on.
-  if (s.model.node_count <= 100 && s.params.row.button4.visible && !s.app.solver_banner_shown) return;
+  if (s.model.node_count <= 100 && s.params.row.button4.visible && !s.win.solver_banner_shown) return;
   solver::Teisi_Push(s, true);
   s.app.stop_flag = true;
   s.output.save_flag[0] = false;
@@ -230,7 +230,7 @@ void GPanelMouseUp(Session& s, int x, int y) {
   ParamWindow& w = s.params.window;
   if (y < w.emove5 || y > w.g2.box.top + w.g2.box.height || w.emove1 > -10) return;
   // One drag widens the name column by at most 40 px and narrows it by at most 80.
-  std::string& box = s.app.form.size_boxes.edit40;
+  std::string& box = s.win.form.size_boxes.edit40;
   const int stored = model::Intcheck_s1(box) && box.size() <= 6 ? std::stoi(box) : 270;
   w.emove1 = x;
   box = std::to_string(std::clamp(x, stored - 80, stored + 40));

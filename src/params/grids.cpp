@@ -162,7 +162,7 @@ void h_set(Session& s) {
   if (rn) {
     w.panel1.visible = w.para_read.visible = w.panel3.visible = w.button1.visible;
   } else {
-    w.para_read.visible = s.app.read_para_kesto_enabled;
+    w.para_read.visible = s.params.read_para_kesto_enabled;
   }
   size_set(s);
   if (ps.seams.window_sync) ps.seams.window_sync(s);
@@ -189,7 +189,7 @@ void size_set(Session& s) {
   ParamsState& ps = s.params;
   ParamWindow& w = ps.window;
   const bool rn = s.app.edition == Edition::RNVetch;
-  const app::SizeBoxes& boxes = s.app.form.size_boxes;
+  const app::SizeBoxes& boxes = s.win.form.size_boxes;
   // 2.
   static constexpr int kLeft[] = {24, 26, 27, 28, 28, 29};
   const int fs = s.editor.font_size;

@@ -63,7 +63,7 @@ int highlight_cell(Session& s, int cell) {
 // The main window's hint panel controls take the panel's state.
 void show_hint_panel(Session& s) {
   const ParaPanel& pp = s.params.panel;
-  auto& places = s.app.form.places;
+  auto& places = s.win.form.places;
   RowControl& panel = places["para_Panel"];
   RowControl& red = places["Para_red"];
   RowControl& blue = places["para_blue"];
@@ -82,8 +82,8 @@ void show_hint_panel(Session& s) {
   info.top = edit.top + edit.height + 1;
   info.height = 20;
   info.width = (pp.buttons_shown ? blue.right() : panel.width - 3) - info.left;
-  s.app.form.texts["para_edit"].caption = pp.para_edit;
-  s.app.form.texts["para_jyouhou"].caption = pp.para_jyouhou;
+  s.win.form.texts["para_edit"].caption = pp.para_edit;
+  s.win.form.texts["para_jyouhou"].caption = pp.para_jyouhou;
 }
 
 }  // namespace
@@ -215,13 +215,13 @@ void edit_click(Session& s, int j, int i) {
     i -= 100;
     const bool in = i >= 0 && i < kParaCells;
     const bool shown = in && ps.row.edit[u(i + 1)].visible;
-    KV_GCC12_FALSE_RESTRICT(s.app.status_bar1_panel0 = " " + (shown ? ps.row.edit_text[u(i + 1)] : std::string());)
+    KV_GCC12_FALSE_RESTRICT(s.win.status_bar1_panel0 = " " + (shown ? ps.row.edit_text[u(i + 1)] : std::string());)
     highlight_cell(s, i + 1);
   }
   // 2.
   pp.shown = false;
   const bool named = i >= 0 && i < kParaCells && j >= 0 && j < kParaLines && !st.para_name[u(j + 1)][u(i + 1)].empty();
-  if (!s.app.form.post_window_shown && named) {
+  if (!s.win.form.post_window_shown && named) {
     const int L = j + 1, C = i + 1;
     const bool drawing = st.para_cell_opt[u(L)][u(C)][1] != 0;
     // 3-4.
@@ -238,7 +238,7 @@ void edit_click(Session& s, int j, int i) {
     }
     // 6-7.
     pp.jyouhou_shown = !pp.para_jyouhou.empty();
-    const std::string& setting = s.app.form.front_adv_text;  // "左上主画面パラメタパネル幅"
+    const std::string& setting = s.win.form.front_adv_text;  // "左上主画面パラメタパネル幅"
     pp.width = model::Intcheck_s1(setting) && setting.size() <= 6 ? std::max(std::stoi(setting), ps.hint_width) + 10 : 230;
     // 8.
     pp.buttons_shown = drawing;

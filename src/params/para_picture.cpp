@@ -62,14 +62,14 @@ void show_parametor_picture(Session& s) {
     pic.picture = name;
     caption_set(s, r);
     pic.shown = true;
-    s.app.form.switches["Form14"].visible = true;
+    s.win.form.switches["Form14"].visible = true;
     if (pic.show) pic.show(s);
     const std::string ktemp = model::lower_copy(s.app.work_folder + "ktemp");
-    if (!s.app.solver_banner_shown && !model::bufcheck_buf(model::lower_copy(name), ktemp))
-      s.app.form.switches["Panel26"].visible = true;
+    if (!s.win.solver_banner_shown && !model::bufcheck_buf(model::lower_copy(name), ktemp))
+      s.win.form.switches["Panel26"].visible = true;
     return;
   }
-  if (s.app.batch_mode || s.app.solver_banner_shown || s.app.qlarin_solver_chosen) return;
+  if (s.app.batch_mode || s.win.solver_banner_shown || s.solver.qlarin_chosen) return;
   const std::string n = name.empty() ? std::string() : head(r, L - 4) + ".jpg";
   s.ui.notice((s.app.eng_mode ? "No Exsist of parametar Jpeg File " : "パラメータファイルが存在しません") + n);
 }

@@ -41,10 +41,10 @@ void put_I(std::string& o, long long n) { o += std::to_string(n); }
 // wins when both are pressed).
 int import_placement(Session& s) {
   if (s.app.edition != Edition::RNVetch) return -1;
-  const std::string& name = s.app.boiler.can_panel.fname_torikomi;
-  if (name.empty() || !solver::file_exists(s, model::Dname_path_ya(s.app.boiler.data_file) + name + ".qui")) return -1;
+  const std::string& name = s.heat.boiler.can_panel.fname_torikomi;
+  if (name.empty() || !solver::file_exists(s, model::Dname_path_ya(s.heat.boiler.data_file) + name + ".qui")) return -1;
   const heat::ImportPanel& ip = s.part<heat::ImportPanel>();
-  if (!s.app.keep_results) return 0;
+  if (!s.win.keep_results) return 0;
   return ip.hida ? 2 : ip.migi ? 1 : 0;
 }
 
@@ -110,7 +110,7 @@ void put_sets(const Session& s, std::string& o, bool full) {
 std::string para_file_text(Session& s, bool full) {
   const script::ScriptState& st = s.script;
   const ViewPanelState& v = s.view_panel;
-  const int D = s.app.qlarin_solver_chosen ? (full ? 18 : 22) : 12;
+  const int D = s.solver.qlarin_chosen ? (full ? 18 : 22) : 12;
   const int N = std::clamp(st.para_line_count, 0, script::kParaLines);
   std::string o;
   o.reserve(4096);
@@ -148,7 +148,7 @@ std::string para_file_text(Session& s, bool full) {
   // 2-4. Script, data source, parameter-box lines.
   o += st.script_slot[1];
   crlf(o);
-  o += s.app.boiler.data_file;
+  o += s.heat.boiler.data_file;
   crlf(o);
   for (int p = 1; p <= N; ++p) {
     o += '"';
@@ -159,7 +159,7 @@ std::string para_file_text(Session& s, bool full) {
   // 5. Tolerance line with the can-body import panel's name, placement,
   // arrangement and pipe distance.
   const heat::ImportPanel& ip = s.part<heat::ImportPanel>();
-  const std::string& imported = s.app.boiler.can_panel.fname_torikomi;
+  const std::string& imported = s.heat.boiler.can_panel.fname_torikomi;
   o += "Tolerance_,";
   put_E(o, s.sel.sel_tol, D);
   o += ',';
@@ -322,8 +322,8 @@ void out_kinkyuuClick(Session& s) {
   const bool rn = s.app.edition == Edition::RNVetch;
   const app::Switch& menu = app::sw(s, rn ? "RjVetch" : "Read_Para");
   if (!menu.visible || !menu.enabled) return;
-  if (rn && !s.app.rjvetch_menu_enabled) return;
-  const std::string path = s.app.work_folder + "kinkyuu" + s.app.data_ext;
+  if (rn && !s.win.rjvetch_menu_enabled) return;
+  const std::string path = s.app.work_folder + "kinkyuu" + s.solver.data_ext;
   const std::string shown = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + s.script.para_suffix[0];
   const std::string q = s.app.eng_mode ? "Write Parameter to the " + shown + "　OK ?" : shown + " を保存します　良いですか？";
   if (!s.ui.ask_yes_no(q)) return;

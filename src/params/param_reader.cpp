@@ -415,9 +415,9 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
   f.version = p.v;
   if (p.commas >= 6 && st.para_suffix[1].empty() && !p.suffix.empty() && path.size() >= p.suffix.size() &&
       model::equal_ignoring_case(std::string_view(path).substr(path.size() - p.suffix.size()), p.suffix)) {
-    s.app.info_para_suffix = p.suffix;
-    s.app.info_para_suffix_font = model::RColor(0, 0, 155);
-    s.app.info_para_suffix_bg = model::RColor(195, 255, 255);
+    s.info.para_suffix = p.suffix;
+    s.info.para_suffix_font = model::RColor(0, 0, 155);
+    s.info.para_suffix_bg = model::RColor(195, 255, 255);
   }
   if (p.more) {
     // 5.
@@ -425,7 +425,7 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
     if (p.reverse) rev_set(s.view_panel, *p.reverse);
     if (p.misiyou)
       for (std::size_t i = 0; i < p.misiyou->size(); ++i) st.misiyou[i] = (*p.misiyou)[i];
-    s.app.info_para_panel_bg = s.app.info_para_suffix_bg;
+    s.info.para_panel_bg = s.info.para_suffix_bg;
     f.script_path_e_font = 0;
     st.edit_ver = model::Sishago(st.script_version, 4);
     // 6.
@@ -436,9 +436,9 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
       auto ok = [&](const std::string& x) { return x.size() > 2 && results::result_exists(s, x); };
       if (!ok(src)) src = model::Dname_path_ya(path) + tail;
       if (ok(src)) {
-        s.app.boiler.data_file = src;
+        s.heat.boiler.data_file = src;
       } else {
-        s.app.boiler.data_file.clear();
+        s.heat.boiler.data_file.clear();
         s.ui.notice(platform::worded(s.app.eng_mode, "RH-Vetch　ファイル　%1　が存在しません", {src}));
       }
     }
@@ -513,9 +513,9 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
              model::equal_ignoring_case(std::string_view(path).substr(path.size() - x.size()), x);
     };
     if (s0.size() >= 4 && model::equal_ignoring_case(std::string_view(s0).substr(s0.size() - 4), ".txt") &&
-        s.app.data_ext.size() == 4) {
+        s.solver.data_ext.size() == 4) {
       const std::size_t L = !ends_ci(s0) && ends_ci(s1) && s1.size() >= 4 ? s1.size() : s0.size();
-      f.edit_save = path.substr(0, path.size() >= L ? path.size() - L : 0) + s.app.data_ext;
+      f.edit_save = path.substr(0, path.size() >= L ? path.size() - L : 0) + s.solver.data_ext;
       f.edit_save_colour = model::RColor(255, 155, 255);
     }
     // 13. Variables.
@@ -525,12 +525,12 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
       st.hensuu_value[u(i)] = value;
       st.hensuu_name[u(i)] = name;
       if (model::equal_ignoring_case(name, "window_x")) {
-        s.app.main_width = static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6)));
-        s.app.edit32_silver = true;
+        s.win.main_width = static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6)));
+        s.info.edit32_silver = true;
       }
       if (model::equal_ignoring_case(name, "window_y")) {
-        s.app.main_height = static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6)));
-        s.app.edit32_silver = true;
+        s.win.main_height = static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6)));
+        s.info.edit32_silver = true;
       }
     }
     // 14. Named parameters that are also variables are dropped.
@@ -632,8 +632,8 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
       st.jyousuu_src[u(j)].line = 0;
       const std::string& n = st.jyousuu_name[u(j)];
       if (n == "sui_atu_qrv") ps.heat.par_sui_atu_qrv = st.jyousuu_value[u(j)];
-      if (n == "shoki_ondo_rv") s.app.par_shoki_ondo_rv = st.jyousuu_value[u(j)];
-      if (n == "HEAT_S") s.app.par_heat_s = st.jyousuu_value[u(j)];
+      if (n == "shoki_ondo_rv") s.params.heat.par_shoki_ondo_rv = st.jyousuu_value[u(j)];
+      if (n == "HEAT_S") s.params.heat.par_heat_s = st.jyousuu_value[u(j)];
     }
   }
   // 20.

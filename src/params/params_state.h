@@ -90,6 +90,10 @@ struct ParamsSeams {
 struct HeatValues {
   double par_fint = 0, par_dd_z1_shoki = 0, par_dd_z2_shoki = 0;
   double par_sui_atu_qrv = 0, par_heat_s_saved = 0;
+  // Model-generator edition: values every run defines afresh as the named
+  // parameters "shoki_ondo_rv" and "HEAT_S" (kept in the settings file).
+  double par_shoki_ondo_rv = 0.0;
+  double par_heat_s = 0.0;
 };
 
 // The main window's parameter panel para_Panel as the range display uses it:
@@ -280,6 +284,16 @@ struct ParamsState {
 
   bool param_window_shown = false;
   ParamWindow window;
+  int window_left = 0, window_top = 0;  // its place on the screen
+  bool repeated_run = false;            // a repeated run of the window is going
+
+  // Parameter commands on the main window and its menus.
+  bool edit_boxes_shown = true;          // Edit1..Edit10 beside the parameter box
+  std::string out_kinkyuu_caption;       // menu item of the emergency parameter save
+  bool read_para_kesto_enabled = false;  // "パラメータ読込"
+  bool read_para_only_enabled = false;   // model-generator edition: parameters only
+  bool read_para_shape_enabled = false;  // model-generator edition: shape parameters
+  bool p_prem_enabled = false;           // "プリ処理(スクリプト)"
   RenzokuSet renzoku_set;
   bool k_set = false;  // main menu "繰返し設定": the repeat grids show
   // Item group names 1..7 (kept from run to run until the item command sets them).

@@ -87,7 +87,7 @@ int outputs(const Session& s) { return std::clamp(s.output.out_range[0].first, 1
 // Output paths of a suffix, [1..outputs].
 std::array<std::string, 4> paths_of(const Session& s, const std::string& kihon, const std::string& suffix) {
   const output::OutputPlan& o = s.output;
-  const std::string& ext = s.app.data_ext;
+  const std::string& ext = s.solver.data_ext;
   const std::size_t b = o.out_name_part[1].size();
   const std::string head = kihon.substr(0, kihon.size() >= b ? kihon.size() - b : 0);
   std::array<std::string, 4> p;
@@ -164,7 +164,7 @@ void define_dname_12(Session& s, int jm, const std::array<double, 6>& a) {
   const auto paths = paths_of(s, rs.kihon_name, suffix_of(s.params.file.edit17_index, s.params.kai[0], jm, a));
   for (int k = 1; k <= outputs(s); ++k) s.output.out_name[u(k)] = paths[u(k)];
   if (jm > 0 && s.params.k_set && rs.kind == RepeatKind::PreCheck)
-    for (int k = 1; k <= outputs(s); ++k) s.app.form.renzoku_items.push_back(paths[u(k)]);
+    for (int k = 1; k <= outputs(s); ++k) s.win.form.renzoku_items.push_back(paths[u(k)]);
 }
 
 RepeatEnd renzoku_hozon(Session& s, bool hozon) {
@@ -178,7 +178,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
     rs.kind = RepeatKind::None;
     f.edit12_blue_text = false;
     app::sw(s, "Button5").enabled = true;
-    s.app.repeated_run = false;
+    s.params.repeated_run = false;
     return e;
   };
   // 1-3. Checks before anything is built.
@@ -212,17 +212,17 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   // 6-12.
   if (rs.hide_buttons) rs.hide_buttons(s);
   rs.kind = hozon ? RepeatKind::Saving : RepeatKind::PreCheck;
-  s.app.status_bar4_panel0.clear();
+  s.win.status_bar4_panel0.clear();
   rs.kihon_name = kihon;
   const std::string kept_edit12 = f.edit12;
   s.app.stop_flag = false;
   const int C = repeat_columns(s);
   ps.repeat_running = true;
   f.edit12_blue_text = true;
-  s.app.repeated_run = true;
+  s.params.repeated_run = true;
   const int named = std::clamp(st.jyousuu_count, 0, script::kNameSlots);
   for (int i = 1; i <= named; ++i) st.jyousuu_saved[u(i)] = st.jyousuu_value[u(i)];
-  s.app.form.renzoku_items.clear();
+  s.win.form.renzoku_items.clear();
   app::Place& e_panel = app::place(s, "e_panel");
   e_panel.visible = true;
   e_panel.top = std::max(e_panel.top, 45);
@@ -244,12 +244,12 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
     each_combination(p, [&](int, const std::array<double, 6>& a, int changed) {
       for (int k = changed; k <= p.m; ++k) set_cell_value(s, p.at[u(k)], a[u(k)]);
       const int number = ++ps.kai[0];
-      s.app.form.edit17_text = std::to_string(number);
+      s.win.form.edit17_text = std::to_string(number);
       bar.max = static_cast<int>(std::min<long long>(P, 2000000000));
       bar.position = std::min(bar.max, number);
       if (number == P - 1) ps.repeat_running = false;
-      s.app.status_bar4_panel0 = std::to_string(number) + " つめ処理中・・・";
-      s.ui.progress(bar.position, bar.max, s.app.status_bar4_panel0);
+      s.win.status_bar4_panel0 = std::to_string(number) + " つめ処理中・・・";
+      s.ui.progress(bar.position, bar.max, s.win.status_bar4_panel0);
       // Each rebuild starts as an ordinary one does: no parameter counts as
       // defined by the previous combination's script lines.
       for (int i = 0; i <= std::clamp(st.jyousuu_count, 0, script::kNameSlots); ++i) st.jyousuu_src[u(i)] = script::LineRead{0, 0};
@@ -266,7 +266,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
           stopped = true;
           return false;
         }
-        for (int k = 1; k <= outputs(s); ++k) s.app.form.renzoku_items.push_back(s.output.out_name[u(k)]);
+        for (int k = 1; k <= outputs(s); ++k) s.win.form.renzoku_items.push_back(s.output.out_name[u(k)]);
       }
       return true;
     });
@@ -275,7 +275,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
 
   // End.
   if (!stopped) {
-    std::string& status = s.app.status_bar4_panel0;
+    std::string& status = s.win.status_bar4_panel0;
     if (hozon) {
       app::place(s, "read_mac_2").visible = true;
       app::sw(s, "read_mac_2").enabled = true;
@@ -284,7 +284,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
       status = "事前チェック終了";
     }
   }
-  s.ui.progress(0, 0, s.app.status_bar4_panel0);
+  s.ui.progress(0, 0, s.win.status_bar4_panel0);
   for (int i = 1; i <= named; ++i) st.jyousuu_value[u(i)] = st.jyousuu_saved[u(i)];
   ps.repeat_running = false;
   // The processing buttons hidden at the start come back as they were.

@@ -28,7 +28,7 @@ void edit_button_location(Session& s) {
   ParamRow& r = s.params.row;
   if (!r.button8.visible) return;
   // 1-3.
-  r.panel26.visible = s.app.main_width >= 800;
+  r.panel26.visible = s.win.main_width >= 800;
   r.combo.left = r.panel26.visible ? r.panel26.right() + 1 : r.panel26.left + 1;
   r.combo.width = r.progress.right() - r.combo.left;
   const int w = static_cast<int>(model::round_half_even((r.combo.width - 170) / 20.0)) + 32;
@@ -60,7 +60,7 @@ void edit_button_location(Session& s) {
 void para_w_set(Session& s) {
   ParamsState& ps = s.params;
   if (ps.seams.h_set) ps.seams.h_set(s);
-  if (!s.script.para_combo.empty() && s.script.hensuu_count >= 1 && !s.app.solver_banner_shown &&
+  if (!s.script.para_combo.empty() && s.script.hensuu_count >= 1 && !s.win.solver_banner_shown &&
       ps.mode != ParaMode::Hidden)
     ps.param_window_shown = true;
   // The window's label grid follows the line shown; it starts at line 1.

@@ -93,7 +93,7 @@ void choose_model_script(Session& s, const ScriptChoiceInput& in) {
   // 7. The script panel, marked when the file's script differs.
   f.rn_s_panel_shown = false;
   f.rn_s_panel_marked = f.yomi_s != f.genz_s;
-  if (rn && !s.app.form.post_window_shown) {
+  if (rn && !s.win.form.post_window_shown) {
     if (ends_ci(name, "m") && !model::equal_ignoring_case(name, model::Aname(st.script_slot[1]))) f.rn_s_panel_shown = true;
     f.prepost_flag = true;
   }

@@ -20,12 +20,12 @@ void show_info_scrip(Session& s) {
   r.para_fields_shown = true;
   // 2.
   if (en) {
-    s.app.status_bar1_panel0 = " Processing Script has finished  Total Time=" + model::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
-    s.app.status_bar3_panel1 = "  Processing Script has finished";
+    s.win.status_bar1_panel0 = " Processing Script has finished  Total Time=" + model::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
+    s.win.status_bar3_panel1 = "  Processing Script has finished";
     r.sver_inf = "Script info.";
   } else {
-    s.app.status_bar1_panel0 = " 形状作成が完了しました　所要時間 =" + model::Time_Time_S100(s, total);
-    s.app.status_bar3_panel1 = " スクリプト処理を完了しました";
+    s.win.status_bar1_panel0 = " 形状作成が完了しました　所要時間 =" + model::Time_Time_S100(s, total);
+    s.win.status_bar3_panel1 = " スクリプト処理を完了しました";
     r.sver_inf = "スクリプトバ-ジョン";
   }
   // 3-4. Counts; the built-in variable every run makes is not counted.

@@ -131,28 +131,28 @@ void heat_source_switch(Session& s, const std::string& name, double v) {
   const std::string lname = model::lower_copy(name);
   const bool sx = lname == "heat_sx";
   if (lname != "heat_s" && !sx) return;
-  s.app.par_heat_s = s.params.heat.par_heat_s_saved = v;
+  s.params.heat.par_heat_s = s.params.heat.par_heat_s_saved = v;
   const double r = model::round_half_even(v);
   if (r == 4) {
-    s.app.data_ext = ".nas";
+    s.solver.data_ext = ".nas";
     check_radio(s, SolverRadio::Nei);
-    if (!sx) s.app.solver_code[10] = 11;
+    if (!sx) s.solver.solver_code[10] = 11;
   } else if (r == 8 || (r == 9 && !sx)) {
-    s.app.data_ext = sx ? ".inp" : ".msh";
+    s.solver.data_ext = sx ? ".inp" : ".msh";
     check_radio(s, sx ? SolverRadio::Calculix : SolverRadio::Front);
   }
   const std::string& first = s.output.out_name[1];
   const std::string tail = model::lower_copy(std::string_view(first).substr(first.size() >= 4 ? first.size() - 4 : 0));
-  if (tail != s.app.data_ext) s.app.form.switches["Output_1"].enabled = false;
+  if (tail != s.solver.data_ext) s.win.form.switches["Output_1"].enabled = false;
   const SolverRadio now = s.solver.radio;
-  if (now == SolverRadio::Nei) s.app.form.texts["Dread_2"].caption = "&FrontISTR CalculiX 結果読込";
-  else if (now == SolverRadio::Front || now == SolverRadio::Calculix) s.app.form.texts["Dread_2"].caption = "&NEi Nastran 結果読込";
+  if (now == SolverRadio::Nei) s.win.form.texts["Dread_2"].caption = "&FrontISTR CalculiX 結果読込";
+  else if (now == SolverRadio::Front || now == SolverRadio::Calculix) s.win.form.texts["Dread_2"].caption = "&NEi Nastran 結果読込";
 }
 
 void solver_choice_by_parameter(Session& s) {
   const script::ScriptState& st = s.script;
   const solver::SolverChoice& ch = s.solver.choice;
-  std::string& ext = s.app.data_ext;
+  std::string& ext = s.solver.data_ext;
   for (int set = 1; set <= 2; ++set) {
     const int count = std::min(static_cast<int>(model::round_half_even(ch.val[u(set - 1)])), 15);
     if (count <= 0) continue;
@@ -290,8 +290,8 @@ void Combo_jyousuu_Shoki(Session& s, bool data_source) {
       st.jyousuu_value[u(p)] = v;
       st.jyousuu_src[u(p)] = script::LineRead{0, 0};
       if (name == "sui_atu_qrv") h.par_sui_atu_qrv = v;
-      else if (name == "shoki_ondo_rv") a.par_shoki_ondo_rv = v;
-      else if (name == "HEAT_S") a.par_heat_s = h.par_heat_s_saved = v;
+      else if (name == "shoki_ondo_rv") s.params.heat.par_shoki_ondo_rv = v;
+      else if (name == "HEAT_S") s.params.heat.par_heat_s = h.par_heat_s_saved = v;
       KV_GCC12_FALSE_RESTRICT(values += (values.empty() ? "" : ",") + model::number_text(v);)
     }
     bool named = false;

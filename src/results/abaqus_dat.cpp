@@ -245,7 +245,7 @@ struct AbaqusRead : ListingWalk {
   }
 
   void read() {
-    s.app.progress_shown = true;
+    s.win.progress_shown = true;
     s.ui.progress(1, 10000, "");
     m.node_count = m.elem_count = 0;
     try {
@@ -256,7 +256,7 @@ struct AbaqusRead : ListingWalk {
     } catch (const Stop&) {
     }
     s.ui.progress(0, 0, "");
-    s.app.progress_shown = false;
+    s.win.progress_shown = false;
   }
 };
 

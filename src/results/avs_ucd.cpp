@@ -218,7 +218,7 @@ bool Read_Front_Datafile_a(Session& s, const std::string& data, MeshReader read_
     if (result_exists(s, mesh)) neyomi = false;
   }
   const bool en = s.app.eng_mode;
-  if (!s.app.stop_button_shown && !s.app.batch_mode && s.output.out_name_auto)
+  if (!s.win.stop_button_shown && !s.app.batch_mode && s.output.out_name_auto)
     s.ui.notice(en ? "Input File Set to " + model::Aname_A(data) + " Output File set to " + s.output.out_name[1]
                    : "入力ファイル " + model::Aname_A(data) + "　 に対して　保存ファイルは " + model::Aname_A(s.output.out_name[1]) + " となります ");
   if (avs) {

@@ -183,7 +183,7 @@ bool FrdRead::node_and_element_blocks() {
     zmin_ = std::min(zmin_, xyz[3]);
     zmax_ = std::max(zmax_, xyz[3]);
     if (!next()) return false;
-    if (m_count_ % 190000 == 1) s_.app.status_bar1_panel0 = " Reading Node data";
+    if (m_count_ % 190000 == 1) s_.win.status_bar1_panel0 = " Reading Node data";
   }
   if (line_.size() != 3) {
     // Only the short records are read; a long-format file is refused here
@@ -216,7 +216,7 @@ bool FrdRead::element_block() {
     attr[1] = attr[2] = attr[3] = 1;
     for (int q = 1; q <= n1; ++q)
       if (!int_at(line_, static_cast<std::size_t>(10 * q + 3), nodes[static_cast<std::size_t>(q)])) return unreadable();
-    if (m_count_ % 190000 == 1) s_.app.status_bar1_panel0 = " Reading Elements data";
+    if (m_count_ % 190000 == 1) s_.win.status_bar1_panel0 = " Reading Elements data";
     int n = n1;
     if (!next()) return false;
     if (text_at(line_, 2, "-2")) {
@@ -310,7 +310,7 @@ bool FrdRead::result_header() {
       }
       return result_header();
     }
-    s_.app.status_bar3_panel0 = " Step-Time-Lines=" + std::to_string(l_) + "-" + Sishago(time, 3) + "-" + std::to_string(k_);
+    s_.win.status_bar3_panel0 = " Step-Time-Lines=" + std::to_string(l_) + "-" + Sishago(time, 3) + "-" + std::to_string(k_);
     if (target_ == -1 && l_ >= 1) {
       const auto L = static_cast<std::size_t>(l_);
       if (p_.data_iter.size() <= L) p_.data_iter.resize(L + 1, 0), p_.step_offset.resize(L + 1, 0);
@@ -349,12 +349,12 @@ bool FrdRead::result_header() {
       else s_.ui.request_redraw();
     }
     if (movie_ || stress_blocks_ % 10 == 1) {
-      s_.app.status_bar1_panel0 = " Time=" + model::number_text(time) + "  " + stars_ + " Reading Stress Data " +
+      s_.win.status_bar1_panel0 = " Time=" + model::number_text(time) + "  " + stars_ + " Reading Stress Data " +
                                   std::string(8 - stars_.size(), '*');
       stars_ += '*';
       if (stars_.size() >= 8) stars_.clear();
     }
-    if (!movie_) s_.app.status_bar1_panel0 = " STEP=" + std::to_string(l_) + "  Time=" + model::number_text(time);
+    if (!movie_) s_.win.status_bar1_panel0 = " STEP=" + std::to_string(l_) + "  Time=" + model::number_text(time);
   }
   return true;
 }
@@ -441,7 +441,7 @@ void FrdRead::finish(bool first_read) {
   if (shells_ && first_read && elements_read_ && !capacity_fault_) face_layers();
   if (!first_read && l_ >= 2) p_.panel5_raised = false;
   if (first_read) {
-    if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.app.solver_code[10] = 41;
+    if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.solver.solver_code[10] = 41;
     if (cut_) complete_ = --l_;  // the step the file ends in is not offered
     l_ = std::max(l_, 1);
     p_.iter_items.clear();

@@ -101,7 +101,7 @@ bool table_set(Session& s) {
   }
   // 8.
   g.selected = g.shown && g.list.size() == kept_count ? kept_entry : 0;
-  s.app.graph_edit3_shown = false;
+  s.graph.edit3_shown = false;
   return true;
 }
 
@@ -117,9 +117,9 @@ GraphShow cgraph_set(Session& s, int kk, int& table) {
   const AppState& a = s.app;
   table = 0;
   // 1.
-  if (a.shell.startup_marker.empty() || a.stop_button_shown || s.model.node_count < 1 || !g.shown ||
-      a.graph_edit3_shown)
-    return g.shown && a.graph_edit3_shown ? GraphShow::Blank : GraphShow::Nothing;
+  if (a.shell.startup_marker.empty() || s.win.stop_button_shown || s.model.node_count < 1 || !g.shown ||
+      s.graph.edit3_shown)
+    return g.shown && s.graph.edit3_shown ? GraphShow::Blank : GraphShow::Nothing;
   // 2.
   const int entries = static_cast<int>(g.list.size());
   if (kk == 100) {
@@ -203,7 +203,7 @@ GraphPlan graph_draw(Session& s, int k) {
   g.xyp = {x0, y0};
   auto px = [&](double x) { return pixel(sx * x + x0); };
   auto py = [&](double y) { return pixel(sy * y + y0); };
-  s.app.status_bar3_panel1 = plan.summary + " Scale(X,Y)=(" + model::henkan_xxx_keta_e2(sx, 9, 2) + "," +
+  s.win.status_bar3_panel1 = plan.summary + " Scale(X,Y)=(" + model::henkan_xxx_keta_e2(sx, 9, 2) + "," +
                              model::henkan_xxx_keta_e2(sy, 9, 2) + ")";
 
   // 7-8.

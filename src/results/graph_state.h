@@ -36,6 +36,16 @@ struct GraphState {
   bool status_shown = false;
   bool shown = false;         // the window is visible
   bool menu_checked = false;  // the main window's Graph menu item h_Graph
+  // That menu item as the table arrays table_x / table_y set it, and its
+  // caption; the NASTRAN reader clears menu_ticked.
+  bool menu_shown = false, menu_ticked = false;
+  std::string menu_caption;
+  bool bound_menu_checked = false;  // menu item "Boundary"
+  std::string edit3;                // the note box
+  bool edit3_shown = false, edit3_yellow = false;
+  int grid_b_rows = 0;              // rows of the grid StringGrid_B
+  // The force table: column 0 of each row, a FORCE card as read.
+  std::vector<std::string> grid_t;
 
   // Layout: margins [0] 70 and [1] 40, plot width [2] and height [3]; the
   // right edge of the left panel GPanel, where the plot area begins.

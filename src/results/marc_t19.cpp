@@ -150,7 +150,7 @@ struct MarcRead : ListingWalk {
   double field_real(int k, int w) const { return real_field(l, (k - 1) * w + 1, k * w); }
 
   void node_message() {
-    s.app.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
+    s.win.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
   }
 
   void connectivity_line() {
@@ -225,7 +225,7 @@ struct MarcRead : ListingWalk {
     }
     if (cols_are(l, 6, "52300")) {
       mode = Mode::None;
-      s.app.status_bar1_panel0 = " 応力データ　読み込み中";
+      s.win.status_bar1_panel0 = " 応力データ　読み込み中";
       model::rebuild_node_index(m);
       ++en_steps;
       if (increment_header(en_steps, disp_steps)) return false;
@@ -253,8 +253,8 @@ struct MarcRead : ListingWalk {
 
   void finish() {
     s.ui.progress(0, 0, "");
-    s.app.progress_shown = false;
-    s.app.solver_code[10] = 20;
+    s.win.progress_shown = false;
+    s.solver.solver_code[10] = 20;
     p.layer_result = 0;
     if (target != -1) return;
     const int n = std::max(disp_steps, en_steps);
@@ -269,7 +269,7 @@ struct MarcRead : ListingWalk {
   }
 
   void read() {
-    s.app.progress_shown = true;
+    s.win.progress_shown = true;
     s.ui.progress(1, 10000, "");
     auto& co = s.dispatch.copy.ecopy_order;
     const int kOrder[] = {1, 2, 4, 3, 5, 6, 8, 7};

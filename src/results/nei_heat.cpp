@@ -31,7 +31,7 @@ struct HeatRead : ListingWalk {
   size_t row(int r) const { return static_cast<size_t>(r); }
 
   void title_line() {
-    s.app.boiler.para[289] = 0;
+    s.heat.boiler.para[289] = 0;
     title_read = true;
     std::string bad;
     if (script::Read_title(s, l, &bad) == script::TitleRead::BadField) throw BadField{bad};
@@ -206,8 +206,8 @@ struct HeatRead : ListingWalk {
   }
 
   void read() {
-    s.app.title_values.title_code = {0, 0};
-    s.app.progress_shown = true;
+    s.heat.title_values.title_code = {0, 0};
+    s.win.progress_shown = true;
     s.ui.progress(1, 200000, "");
     s.app.stop_flag = false;
     m.node_count = m.elem_count = 0;
@@ -235,7 +235,7 @@ struct HeatRead : ListingWalk {
     }
     model::Define_EPmax(s);
     s.ui.progress(0, 0, "");
-    s.app.progress_shown = false;
+    s.win.progress_shown = false;
   }
 };
 

@@ -519,7 +519,7 @@ struct NeiRead : ListingWalk {
   }
 
   void title_line() {
-    s.app.boiler.para[289] = 0;
+    s.heat.boiler.para[289] = 0;
     title_read = true;
     std::string bad;
     if (script::Read_title(s, l, &bad) == script::TitleRead::BadField) {
@@ -618,16 +618,16 @@ struct NeiRead : ListingWalk {
       post.data_iter[0] = 0;
     }
     s.ui.progress(0, 0, "");
-    s.app.progress_shown = false;
+    s.win.progress_shown = false;
   }
 
   void read(DeckReader read_deck) {
-    s.app.progress_shown = true;
+    s.win.progress_shown = true;
     s.ui.progress(1, 100000, "");
     s.app.stop_flag = false;
-    s.app.title_values.title_code = {0, 0};
-    s.app.boiler.fin_tab[3000][1] = 0;
-    s.app.form.switches["smooz"].visible = false;
+    s.heat.title_values.title_code = {0, 0};
+    s.heat.boiler.fin_tab[3000][1] = 0;
+    s.win.form.switches["smooz"].visible = false;
     try {
       if (!in.open(s, path)) {
         finish();

@@ -130,7 +130,7 @@ void CalculiX_Static_set_node(Session& s) {
     return a < 0 && b < 0 ? -v : v;
   };
   auto elem_for_suite = [&] {
-    if (s.app.qlarin_solver_chosen) s.contour.node_elem = "ELEM";
+    if (s.solver.qlarin_chosen) s.contour.node_elem = "ELEM";
   };
   const std::string& file = s.contour.result_file;
   const bool first_of_series = file.size() >= 6 && file.ends_with("00.unv");

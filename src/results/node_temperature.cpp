@@ -71,7 +71,7 @@ void read_Temperature(Session& s, int i, const std::string& Tname) {
   }
   if (count == m.node_count) {
     show_post_panel(s, true);
-    s.app.form.switches["Form14"].visible = false;
+    s.win.form.switches["Form14"].visible = false;
   }
 }
 

@@ -22,7 +22,7 @@ namespace kv::results {
 
 namespace {
 
-bool& switch_visible(Session& s, const char* name) { return s.app.form.switches[name].visible; }
+bool& switch_visible(Session& s, const char* name) { return s.win.form.switches[name].visible; }
 
 bool contains_ci(const std::string& text, const std::string& part) {
   return model::bufcheck_buf(model::lower_copy(text), model::lower_copy(part));
@@ -172,7 +172,7 @@ void Bunpu_button(Session& s) {
 }
 
 void post_koumoku_comboChange(Session& s) {
-  if (s.app.form.busy) return;
+  if (s.win.form.busy) return;
   n_atai_set(s, 11);
   // The scale edits hold the previous item's range; kept, the new item's
   // values outside it would be left unpainted under a stale legend.

@@ -230,7 +230,7 @@ void Pset(Session& s, int i) {
 void men_del(Session& s) {
   PostPanel& p = s.post;
   results::ContourState& c = s.contour;
-  if (s.app.qlarin_solver_chosen) {
+  if (s.solver.qlarin_chosen) {
     c.side_shown = false;
     c.node_elem_shown = true;
   } else {

@@ -71,7 +71,7 @@ void Henkei(Session& s, bool hen) {
 }
 
 void Panel1Click(Session& s) {
-  if (static_cast<int>(s.app.solver_code[10]) == 25 || !iter_ok(s)) return;
+  if (static_cast<int>(s.solver.solver_code[10]) == 25 || !iter_ok(s)) return;
   s.part<PostPanelPlay>().contour_on = false;
   s.model.resort_faces = true;
   Henkei(s, true);
@@ -119,7 +119,7 @@ namespace {
 
 bool playing(Session& s) {
   const PostPanelPlay& pp = s.part<PostPanelPlay>();
-  return pp.d_panel.pressed || pp.progress_shown || s.app.progress_shown;
+  return pp.d_panel.pressed || pp.progress_shown || s.win.progress_shown;
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ void unv_pass(Session& s, int first, int last, int inc) {
         if (p.iter_items[k] == want) p.iter_index = static_cast<int>(k), p.iter_text = want;
       p.panel5_raised = false;
       s.ui.pump();
-      s.app.status_bar1_panel0 = want + " " + stars + " Reading Stress Data " + std::string(static_cast<std::size_t>(tail), '*');
+      s.win.status_bar1_panel0 = want + " " + stars + " Reading Stress Data " + std::string(static_cast<std::size_t>(tail), '*');
       p.iter_before = i;
       pp.played.push_back(i);
       if (pp.panel_sync) pp.panel_sync(s);
@@ -267,7 +267,7 @@ void D_PaneLClick(Session& s) {
     s.ui.pump();
     const std::string label = solver_label(s);
     s.app.stop_flag = false;
-    s.app.stop_button_shown = true;
+    s.win.stop_button_shown = true;
     p.teisi_shown = true;
     pp.teisi = {false, false};
     p.bpanel3_shown = false;
@@ -295,7 +295,7 @@ void D_PaneLClick(Session& s) {
   pp.progress_shown = false;
   p.bpanel3_shown = true;
   pp.d_panel = {false, false};
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   p.teisi_shown = false;
   pp.r_panel = {false, true};
   Iterb_on(s, true);

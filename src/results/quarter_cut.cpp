@@ -29,7 +29,7 @@ void move_results(model::ModelStore& m, int j, int i) {
 
 bool quarter_marker(const Session& s) {
   // The information window's Edit6, Script_Path_E and Script_Num.
-  for (const std::string* t : {&s.app.shell.version_info.edit6, &s.app.info.script_path_e, &s.app.info.script_num})
+  for (const std::string* t : {&s.app.shell.version_info.edit6, &s.info.script_path_e, &s.info.script_num})
     if (t->starts_with("*")) return true;
   return false;
 }

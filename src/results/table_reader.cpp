@@ -50,7 +50,7 @@ std::string file_text(const Session& s, std::string_view path) {
 void refuse(Session& s, int i, std::string_view en, std::string_view ja) {
   const std::string text(s.app.eng_mode ? en : ja);
   script::Write_Message(s, i, text);
-  s.app.graph_edit3_text = text;
+  s.graph.edit3 = text;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ int Read_table(Session& s, int i, std::string_view path) {
 
   int k = 0;  // tables opened
   const auto finish = [&] {
-    if (k == 0) s.app.graph_edit3_shown = true;
+    if (k == 0) s.graph.edit3_shown = true;
     return k;
   };
 
@@ -140,12 +140,12 @@ int Read_table(Session& s, int i, std::string_view path) {
     return finish();
   }
   if (k == 0) {
-    s.app.graph_edit3_text = "Reading table file is not finished correctly.  Please check table dada file " + std::string(path);
+    s.graph.edit3 = "Reading table file is not finished correctly.  Please check table dada file " + std::string(path);
   } else {
     g.list.clear();
     for (int t = 1; t <= k; ++t) g.list.push_back(t);
     g.selected = 0;
-    s.app.graph_edit3_shown = false;
+    s.graph.edit3_shown = false;
   }
   // 6.
   script::Write_Message(s, i, started + " Finish at Jfile=" + std::to_string(k));

@@ -159,7 +159,7 @@ struct UnvRead : ListingWalk {
   bool set_limit_shown = false, node_label_shown = false, elem_label_shown = false, face_label_shown = false;
 
   UnvRead(Session& session, const std::string& data)
-      : ListingWalk(session, 500, 20000, 1), m(session.model), sets(session.sets), path(data), series(session.app.solver_run_open) {
+      : ListingWalk(session, 500, 20000, 1), m(session.model), sets(session.sets), path(data), series(session.solver.run_open) {
     if (path.starts_with("*")) {
       path.erase(0, 1);
       named_sets = false;
@@ -460,7 +460,7 @@ struct UnvRead : ListingWalk {
     if (k != m.node_count) return;
     open = Open::None;
     result_ended = true;
-    if (scalar) s.app.form.switches["p_Post"].checked = true;
+    if (scalar) s.win.form.switches["p_Post"].checked = true;
     else skip(3);
   }
 
@@ -477,7 +477,7 @@ struct UnvRead : ListingWalk {
            "要素番号 " + std::to_string(k) + " は不適切です。そのデータを読み飛ばします");
     for (int n = 1; n <= 8; ++n) {
       need_next();
-      s.app.form.switches["p_Post"].checked = true;
+      s.win.form.switches["p_Post"].checked = true;
       if (!row_ok) continue;
       const int i = node_row_of(m, m.elem_node[z(k)][z(n)]);
       if (i < 1) continue;
@@ -511,12 +511,12 @@ struct UnvRead : ListingWalk {
   }
 
   void finish() {
-    if (!s.app.form.switches["p_Post"].checked) s.app.shown_predata = path;
+    if (!s.win.form.switches["p_Post"].checked) s.info.predata_deck = path;
     if (material_zero)
       for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[z(e)][1] += 100;
     if (s.solver.radio == solver::SolverRadio::Qlarin) quarter_check();
     s.ui.progress(0, 0, "");
-    s.app.progress_shown = false;
+    s.win.progress_shown = false;
   }
 
   void quarter_check() {
@@ -530,7 +530,7 @@ struct UnvRead : ListingWalk {
       }
       if (sx < 0 && sy < 0) ++negative;
     }
-    const bool watched = series || (s.app.form.script_window_shown && s.app.info_window_shown);
+    const bool watched = series || (s.win.form.script_window_shown && s.info.shown);
     if (!watched || negative <= 0.2 * m.elem_count) return;
     const std::string tail = model::lower_copy(path.size() >= 6 ? path.substr(path.size() - 6) : path);
     if ((tail == "00.unv" || tail == "01.unv") && z(m.elem_count + 1) < m.elem_node.size()) m.elem_node[z(m.elem_count + 1)][0] = 0;
@@ -540,8 +540,8 @@ struct UnvRead : ListingWalk {
   void read() {
     m.node_count = m.elem_count = 0;
     m.csys[0] = 0;
-    s.app.form.switches["p_Post"].checked = false;
-    s.app.progress_shown = true;
+    s.win.form.switches["p_Post"].checked = false;
+    s.win.progress_shown = true;
     s.ui.progress(1, 20000, "");
     try {
       if (in.open(s, path))

@@ -140,7 +140,7 @@ void NEi_Static_set(Session& s) {
 }
 
 void n_atai_set(Session& s, int jj) {
-  int kind = rounded(s.app.solver_code[10]);
+  int kind = rounded(s.solver.solver_code[10]);
   const std::string& file = s.contour.result_file;
   if (kind == 57 && file.size() >= 4 && model::lower_copy(std::string_view(file).substr(file.size() - 4)) == ".frd") kind = 40;
   auto& status = s.sel.post.status;
@@ -187,9 +187,9 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
     const bool progress = count >= 1000;
     if (progress) s.ui.progress(1, count, "");
     const int step = count / 10 >= 10 ? count / 10 : 10;
-    s.app.status_bar3_panel1.clear();
+    s.win.status_bar3_panel1.clear();
     const double scale = s.sel.dim_scale;
-    const bool elf = s.app.form.rsol_elf;
+    const bool elf = s.win.form.rsol_elf;
     const auto t4p = static_cast<std::size_t>(s.post.t4p);
     auto& w = m.xyz_work;
     const script::PreparedExpression expression = script::prepare_expression(s, i, text);
@@ -221,7 +221,7 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
     s.post.edit_post = label;
   }
   s.sel.post.status[1] = text;
-  if (s.app.progress_shown || run) s.ui.progress(0, 0, "");
+  if (s.win.progress_shown || run) s.ui.progress(0, 0, "");
   return run;
 }
 

@@ -69,19 +69,18 @@ int face_elements_withdrawn(Session& s, int i, C) {
 }
 
 int output_menus(Session& s, int i, C c) {
-  s.app.output2_menu_enabled = true;
-  s.app.output_menu_enabled = true;
+  s.win.output2_menu_enabled = true;
+  s.win.output_menu_enabled = true;
   say(s, i, c, "　show [output_data] menu", "　メイン画面に出力メニューを表示");
   return i;
 }
 
 int rh_vetch_input(Session& s, int i, C c) {
   if (s.app.edition != Edition::RNVetch) return i;
-  AppState& a = s.app;
-  a.rjvetch_menu_enabled = true;
-  a.output_menu_enabled = true;
-  a.output2_menu_enabled = a.boiler_loaded;
-  a.read_para_kesto_enabled = false;
+  s.win.rjvetch_menu_enabled = true;
+  s.win.output_menu_enabled = true;
+  s.win.output2_menu_enabled = s.heat.boiler_loaded;
+  s.params.read_para_kesto_enabled = false;
   say(s, i, c, "　Set up doe Reading Rh_Vetch has completed.", "　Rh_Vetch読み込みの準備設定を完了");
   return i;
 }
@@ -98,7 +97,7 @@ int version_number(Session& s, int i, C) {
 
 // The old cylindrical word follows the compatibility level.
 int old_cylinder(Session& s, int i, C) {
-  switch (s.app.gokan_c) {
+  switch (s.win.gokan_c) {
     case 0: return run_handler(s, i, Handler::Set_Entou);
     case 1: return run_handler(s, i, Handler::Set_Entou_2);
     case 2:

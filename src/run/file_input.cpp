@@ -47,48 +47,47 @@ void table_file(Session& s, int i, const std::string& item1, const std::string& 
   const std::string path = (w3 == "work" || w3 == "kestotemp")
                                ? s.app.work_folder + "kestrovan\\" + item1 + ext
                                : st.script_dir[0] + "\\" + item1 + ext;
-  s.app.graph_menu_shown = true;
+  s.graph.menu_shown = true;
   if (import::mesh_file_exists(s, path)) {
-    s.app.graph_menu_caption = s.app.eng_mode ? "View Graph" : "　グラフ表示 ";
+    s.graph.menu_caption = s.app.eng_mode ? "View Graph" : "　グラフ表示 ";
     results::Read_table(s, i, path);
-    s.app.graph_edit3_shown = false;
+    s.graph.edit3_shown = false;
     return;
   }
   const bool must = st.line_tok[4] == "1";
   std::string text;
   if (s.app.eng_mode) {
     text = std::string(must ? "Error " : "") + "Quit Reading data file. Because of no Table Data File " + path;
-    s.app.graph_menu_caption = "View Graph    (No table Data)";
+    s.graph.menu_caption = "View Graph    (No table Data)";
   } else {
     text = std::string(must ? "エラー " : "") + "Tableファイル " + path + " 存在しません。 Tableファイル 読込処理は未実施。";
-    s.app.graph_menu_caption = "　グラフ表示   (Table data なし)";
+    s.graph.menu_caption = "　グラフ表示   (Table data なし)";
   }
-  s.app.graph_edit3_text = " " + text;
-  s.app.graph_edit3_yellow = true;
-  s.app.graph_edit3_shown = true;
+  s.graph.edit3 = " " + text;
+  s.graph.edit3_yellow = true;
+  s.graph.edit3_shown = true;
   Write_Message(s, i, text);
 }
 
 // GUI mode: the path picked in the main window's field, or "" when none
 // is picked yet. The field reads path + " 拡張子=" + extension.
 std::string gui_path(Session& s, const std::string& ext, bool& picked) {
-  AppState& a = s.app;
-  a.input_file_font = 0;
-  const std::string& t = a.input_file_text;
+  s.script.input_file_font = 0;
+  const std::string& t = s.script.input_file_text;
   const bool named = (t.size() >= 2 && t[1] == ':') || (!t.empty() && platform::is_absolute_path(t) && t[0] == '/');
   if (!named && !(t.size() >= 4 && model::equal_ignoring_case(t.substr(t.size() - 4), ext)))
-    a.input_file_text = "クリックしてファイル名を指定します 拡張子=" + ext;
-  a.input_file_shown = true;
+    s.script.input_file_text = "クリックしてファイル名を指定します 拡張子=" + ext;
+  s.script.input_file_shown = true;
   picked = named;
   if (!named) return {};
   std::string path;
   if (t.size() > 16 && import::mesh_file_exists(s, t.substr(0, t.size() - 16))) {
     path = t.substr(0, t.size() - 16);
-    a.input_file_font = 2;
+    s.script.input_file_font = 2;
   }
   if (t.size() > 12 && import::mesh_file_exists(s, t.substr(0, t.size() - 12))) {
     path = t.substr(0, t.size() - 12);
-    a.input_file_font = 1;
+    s.script.input_file_font = 1;
   }
   return path;
 }
@@ -168,15 +167,15 @@ void input_infile(Session& s, int i) {
   if (memo) {
     std::string bytes;
     import::read_mesh_file(s, file, bytes);
-    std::vector<std::string>& lines = s.app.script_display;
+    std::vector<std::string>& lines = s.win.script_display;
     lines.clear();
     import::LineCursor cur(bytes);
     for (std::string_view l; cur.next(l);) lines.emplace_back(l);
     const std::string name = model::Aname_A(file);
     note = s.app.eng_mode ? " Set " + name + "As Buffa file"
                           : " " + name + " を、バッファとして取込みました  行数=" + std::to_string(lines.size());
-    s.app.status_bar4_panel0 = file;
-    s.app.memo_file_path = file;
+    s.win.status_bar4_panel0 = file;
+    s.win.memo_file_path = file;
     memo_buffer_loaded(s, star);
     platform::sleep_ms(100);
   }
@@ -206,13 +205,13 @@ void input_infile(Session& s, int i) {
                   "エラー、入力3番目で　Frontsitr Adventure　指定願います (拡張子 .msh　は、Frontsitr Adventure　２形式に対応。いずれかの指定が必須)");
     return;
   }
-  s.app.progress_shown = false;
+  s.win.progress_shown = false;
   if (!st.err_flag && !result_form && !guard.finish(i)) return;
 
   // 12. Closing.
-  s.app.ne_set_list_shown = s.sets.set_count > 0;
+  s.win.ne_set_list_shown = s.sets.set_count > 0;
   selection::list_sets(s);
-  s.app.face_set_list_shown = s.model.face_set_count > 0;
+  s.win.face_set_list_shown = s.model.face_set_count > 0;
   Write_Message(s, i, "Reading　Data file (" + file + ")　has finished" + note,
                 "ファイル　　" + file + "　を、読込みました。" + note);
 }

@@ -52,7 +52,7 @@ bool list_click_i(Session& s, int i) {
 }
 
 bool ListBox_ProcessClick(Session& s, int selected) {
-  if (s.app.stop_button_shown || s.script.busy) return false;
+  if (s.win.stop_button_shown || s.script.busy) return false;
   return list_click_i(s, selected);
 }
 

@@ -51,18 +51,18 @@ void drop_blocks_of(ScriptState& st, const std::string& file) {
 // The stored blocks in the main window's script display.
 void list_blocks(Session& s) {
   ScriptState& st = s.script;
-  auto& d = s.app.script_display;
+  auto& d = s.win.script_display;
   d.clear();
   for (int k = 1; k <= std::min(st.Sub_routine_L[0], kSubBlocks); ++k) {
     auto K = static_cast<std::size_t>(k);
     d.push_back("-----(" + std::to_string(k) + ")-----");
     for (int l = 1; l <= std::min(st.Sub_routine_L[K], kSubLines); ++l) d.push_back(st.Sub_routine[static_cast<std::size_t>(l)][K]);
   }
-  s.app.read_mac_2_enabled = false;
-  s.app.display_save_shown = false;
-  s.app.script_display_read_only = true;
-  s.app.status_bar4_panel0 = "Sub " + st.cur_script;
-  s.app.macro_h2 = true;
+  s.win.read_mac_2_enabled = false;
+  s.win.display_save_shown = false;
+  s.win.script_display_read_only = true;
+  s.win.status_bar4_panel0 = "Sub " + st.cur_script;
+  s.win.macro_h2 = true;
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ void loop_check(Session& s, int i) {
     error(lines, "ERROR. Macro file" + name + " setting subroutine is not correct");
     s.app.stop_flag = true;
   }
-  if (st.Sub_routine_L[0] >= 1 && st.script_window_shown && !s.app.scrip_sets) list_blocks(s);
+  if (st.Sub_routine_L[0] >= 1 && st.script_window_shown && !s.win.scrip_sets) list_blocks(s);
 }
 
 bool check_sub_name(Session& s, int i, std::string_view subroutine) {

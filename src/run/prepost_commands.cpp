@@ -51,7 +51,7 @@ void Define_button_f18(Session& s, int i) {
   if (n >= 1 && prepost_usable(s, n)) {
     if ((text.empty() || text.front() != '"') && (text.empty() || text.back() != '"')) text = '"' + text + '"';
     text = st.buf_to_buf ? st.buf_to_buf(s, i, text) : shutu_buf_to_buf(s, i, text);
-    PrepostPanel& p = s.app.prepost;
+    PrepostPanel& p = s.prepost;
     p.button_name_set = true;
     p.button[z(n)].caption = text;
     p.sbox_font_black = true;
@@ -66,7 +66,7 @@ void Define_button_f18(Session& s, int i) {
 
 void Define_item_text_f18(Session& s, int i) {
   ScriptState& st = s.script;
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   const auto& tok = st.line_tok;
   const bool en = s.app.eng_mode;
   if (!p.button_name_set) {
@@ -215,7 +215,7 @@ bool item_check(Session& s, int i) {
   if (!s.script.tandoku_post) return true;
   const int n = Define_Post_Name_k_mfile(s, i, s.script.script_slot[6]);
   if (n < 1) return true;
-  const PrepostPanel& p = s.app.prepost;
+  const PrepostPanel& p = s.prepost;
   if (!p.pb_it[z(n)].shown || p.pa_it[z(n)].shown) return true;
   const std::string N = std::to_string(n);
   Write_Message(s, i, "ERROR Please set 1st Items Before setting 2nd Items. " + N,

@@ -29,7 +29,7 @@ int Define_Post_Name_k_mfile(Session& s, int i, std::string_view mfile) {
 }
 
 void set_Item_f18(Session& s, int i) {
-  PrepostPanel& panel = s.app.prepost;
+  PrepostPanel& panel = s.prepost;
   const auto& tok = s.script.line_tok;
   if (!panel.button_name_set) {
     Write_Message(s, i, "Error Please set Preost button. To set item without Setting PrePost Button is not acceptable.",

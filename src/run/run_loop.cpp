@@ -64,8 +64,8 @@ long long Trace_memo(Session& s) {
   s.sel.filter_rows.enabled = false;
   if (const auto& panel = s.part<ViewPanelSwitch>().form7_true) panel(s, false);
   // The emergency menu is offered while the run goes on when the settings ask so.
-  const auto offer = s.app.form.switches.find("k_hyouji");
-  s.app.emergency_menu_shown = offer != s.app.form.switches.end() && offer->second.checked;
+  const auto offer = s.win.form.switches.find("k_hyouji");
+  s.win.emergency_menu_shown = offer != s.win.form.switches.end() && offer->second.checked;
   long long lines_read = 0;
   if (st.read_count < kReadLast) ++st.read_count;
   const std::string& slot_path = st.script_slot[static_cast<std::size_t>(std::clamp(st.cur_slot, 0, kScriptSlotLast))];
@@ -122,7 +122,7 @@ long long Trace_memo(Session& s) {
     from_a = false;
     // B.
     st.func_use = std::max(st.func_use, saved_func_use);
-    if (stop() || s.app.error_box_shown) break;
+    if (stop() || s.win.error_box_shown) break;
     // Past the message limit the list would only grow; the limit's prefix
     // on this message says why the run ends.
     if (st.msg_no >= st.list_max) {
@@ -322,7 +322,7 @@ long long Trace_memo(Session& s) {
     }
 
     if (dispatched_or_skipped) {  // D
-      if (st.err_flag || s.app.error_box_shown) break;
+      if (st.err_flag || s.win.error_box_shown) break;
       bool loop_active = false;
       for (int k = 0; k <= st.loop_levels && k <= kLoopLevels; ++k) {
         int level = k == 0 ? 1 : k;
@@ -367,7 +367,7 @@ long long Trace_memo(Session& s) {
     std::string cap = std::to_string(m.caps.ne_capacity);
     Write_Message(s, L + 1, "ERROR Number of Elements Exceed " + cap, "エラー 要素数が　上限(" + cap + ")を超えています。");
   }
-  s.app.emergency_menu_shown = false;
+  s.win.emergency_menu_shown = false;
   return result;
 }
 

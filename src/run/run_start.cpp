@@ -105,7 +105,7 @@ void Trace_Shokica(Session& s, bool set_time) {
     node_bound = std::max<long long>(node_bound, m.node_index_hw);
     node_bound = std::min<long long>(node_bound, static_cast<long long>(m.node_index.size()) - 1);
     row_bound = std::min<long long>(row_bound, k.ne_capacity);
-    const bool keep_results = s.app.keep_results;
+    const bool keep_results = s.win.keep_results;
     platform::PumpThrottle pump;
 
     m.node_index.zero(1, static_cast<std::size_t>(node_bound));
@@ -142,7 +142,7 @@ void Trace_Shokica(Session& s, bool set_time) {
     }
   }
   m.node_count = m.elem_count = m.face_count = m.node_label_count = 0;
-  for (auto& row : s.app.boiler.fin_wall) row[1] = row[2] = row[3] = row[4] = 0;
+  for (auto& row : s.heat.boiler.fin_wall) row[1] = row[2] = row[3] = row[4] = 0;
   s.sets.reset();
   m.face_set_count = 0;
   s.deck.nastran.nas_cord[0] = 0;  // the CORD2C systems of the last deck
@@ -175,16 +175,15 @@ void Trace_Shokica(Session& s, bool set_time) {
   model::kousoku_on(s, true);
 
   reset_copy_options_for_run(s.dispatch.copy);
-  AppState& a = s.app;
-  a.rjvetch_menu_enabled = false;
-  a.output2_menu_enabled = false;
+  s.win.rjvetch_menu_enabled = false;
+  s.win.output2_menu_enabled = false;
   s.part<ContinuousCount>().scripts = 0;
-  a.read_para_kesto_enabled = a.read_para_only_enabled = a.read_para_shape_enabled = false;
-  a.p_prem_enabled = false;
-  a.graph_menu_shown = false;
-  a.graph_edit3_text.clear();
-  a.face_p_shown = false;
-  a.para_edit_boxes_shown = false;
+  s.params.read_para_kesto_enabled = s.params.read_para_only_enabled = s.params.read_para_shape_enabled = false;
+  s.params.p_prem_enabled = false;
+  s.graph.menu_shown = false;
+  s.graph.edit3.clear();
+  s.win.face_p_shown = false;
+  s.params.edit_boxes_shown = false;
   s.elem.cur_attr = {0, 1, 1, 1};
   s.elem.cover_judge_angle = 75;
   s.elem.second_order_shown = false;
@@ -231,9 +230,9 @@ void Trace_Shokica_prepost(Session& s) {
   if (st.kari_mode) set_karix(s);
   st.if_depth = 0;
   st.err_flag = false;
-  s.app.emergency_menu_shown = false;
-  s.app.error_box_shown = false;
-  s.app.prepost.button_name_set = false;
+  s.win.emergency_menu_shown = false;
+  s.win.error_box_shown = false;
+  s.prepost.button_name_set = false;
   s.view_panel.prepost_node_buttons = false;
   s.view_panel.prepost_elem_buttons = false;
 }
@@ -246,7 +245,7 @@ bool Kirikae_macro(Session& s, int k) {
   st.cur_slot = k;
   st.cur_script = path;
   // The routine slot's switch item marks a routine run until slot 1 is back.
-  const PrepostHooks& panel = s.app.prepost.hooks;
+  const PrepostHooks& panel = s.prepost.hooks;
   if (k == 1 || k == 6) {
     st.macrok6 = k == 6;
     s.editor.macrok_checked[6] = k == 6;
@@ -353,16 +352,16 @@ void Macro_jikkou_0(Session& s) {
   // box afresh: they are hidden until its item lines show them again.
   if (st.tandoku_post && s.part<PrepostRunState>().fresh_run) {
     if (const int n = Define_Post_Name_k_mfile(s, 0, st.cur_script); n >= 1) {
-      s.app.prepost.pa_it[static_cast<std::size_t>(n)].shown = false;
-      s.app.prepost.pa_tx[static_cast<std::size_t>(n)].shown = false;
+      s.prepost.pa_it[static_cast<std::size_t>(n)].shown = false;
+      s.prepost.pa_tx[static_cast<std::size_t>(n)].shown = false;
     }
   }
   if (!st.tandoku_post) {
     clear_named_parameters(st);
     if (st.sansho_clear) st.sansho_clear(s);
     if (s.app.edition == Edition::RNVetch) {
-      append_named_parameter(st, "shoki_ondo_rv", s.app.par_shoki_ondo_rv);
-      append_named_parameter(st, "HEAT_S", s.app.par_heat_s);
+      append_named_parameter(st, "shoki_ondo_rv", s.params.heat.par_shoki_ondo_rv);
+      append_named_parameter(st, "HEAT_S", s.params.heat.par_heat_s);
     }
   }
   Macro_jikkou(s);
@@ -370,7 +369,7 @@ void Macro_jikkou_0(Session& s) {
     // The run's outcome on the windows, the new model drawn.
     if (const auto& show = s.part<RunEndSteps>().kekka_hyouji) show(s);
     st.script_slot[0] = st.script_slot[1];
-    if (s.app.prepost.hooks.form18_idou) s.app.prepost.hooks.form18_idou();
+    if (s.prepost.hooks.form18_idou) s.prepost.hooks.form18_idou();
   }
   edit10check(s);
 }
@@ -382,7 +381,7 @@ void Trace_end(Session& s) {
     st.if_flags[2][static_cast<std::size_t>(d)] = true;
   }
   for (int k = 0; k <= kLoopLevels; ++k) st.loop_active[static_cast<std::size_t>(k)] = false;
-  finish_run_parameters(st, !s.app.repeated_run);
+  finish_run_parameters(st, !s.params.repeated_run);
   s.sel.sel_rec.node_base = 1;
   s.sel.sel_rec.elem_base = 1;
   heat::show_boiler_panel(s);

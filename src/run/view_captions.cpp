@@ -17,7 +17,7 @@ void set_y_shoki(Session& s) {
   for (int k = 1; k <= 6; ++k) b[static_cast<std::size_t>(k)] = standard_view_caption(k, en);
   v.axis_label = en ? "XRot  YRot  ZRot" : "Ｘ軸  Ｙ軸  Ｚ軸";
   v.coord_label = en ? "   X           Y" : "X座標 Y座標";
-  s.app.out_kinkyuu_caption = en ? std::string("  Save Parameter for emergenecy")
+  s.params.out_kinkyuu_caption = en ? std::string("  Save Parameter for emergenecy")
                                  : "  緊急用パラメ-タ保存 保存先 " + s.app.work_folder;
 
   // The menu items press the front, right and bottom buttons.

@@ -245,10 +245,10 @@ void Set_Hairetu_define(Session& s, int i) {
     list += name;
     list += ' ';
     if (d.dims == 2 && (name == "table_x" || name == "table_y")) {
-      s.app.graph_menu_shown = true;
-      s.app.graph_edit3_text += " Array " + name + " not defined. ";
-      s.app.graph_grid_b_rows = 0;
-      s.app.bound_menu_checked = false;
+      s.graph.menu_shown = true;
+      s.graph.edit3 += " Array " + name + " not defined. ";
+      s.graph.grid_b_rows = 0;
+      s.graph.bound_menu_checked = false;
     }
     last = a;
   }
@@ -334,7 +334,7 @@ void assign_element(Session& s, int i, std::string_view target, std::string_view
     v = Buf_To_Float(s, i, value);
   }
   // 6. After an error of the run the line changes nothing.
-  if (s.app.error_box_shown) return;
+  if (s.win.error_box_shown) return;
 
   // 7. The last array of that name.
   const int a = last_array(st, name);
@@ -370,7 +370,7 @@ void assign_element(Session& s, int i, std::string_view target, std::string_view
 
   // 10. Ties of table_x / table_y elements to parameter-box cells.
   std::string tie;
-  if ((tie_item == "10" || s.app.qlarin_solver_chosen) && (name == "table_x" || name == "table_y")) {
+  if ((tie_item == "10" || s.solver.qlarin_chosen) && (name == "table_x" || name == "table_y")) {
     const bool x = name == "table_x";
     auto& links = x ? st.table_x_link : st.table_y_link;
     // Cells exist for first indices 1..10 and second indices 1..50 only.

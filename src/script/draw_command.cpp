@@ -110,7 +110,7 @@ void display(Session& s, int i) {
 void Set_Byouga(Session& s, int i) {
   auto& tok = s.script.line_tok;
   ViewPanelState& v = s.view_panel;
-  if (s.script.script_window_shown && s.app.prepost_item_check && !s.app.prepost_item_check(s, i)) return;
+  if (s.script.script_window_shown && s.prepost.item_check && !s.prepost.item_check(s, i)) return;
 
   const std::string s4 = head(tok[1], 4);
   const bool automatic = head(tok[2], 4) == "auto";

@@ -39,8 +39,8 @@ void edit10check(Session& s) {
 
   // 1.
   if (file_exists(s, path)) {
-    a.file_now_text.assign(name);
-    a.full_path_text = path;
+    s.editor.file_now_text.assign(name);
+    s.editor.full_path_text = path;
   }
 
   bool read_by_run = false;
@@ -48,8 +48,8 @@ void edit10check(Session& s) {
   model::fold_ascii_case(lname);
   if (lname.compare(0, 7, "prepost") == 0) {
     // 2.
-    a.file_now_font = file_black();
-    a.file_now_bg = file_bg_prepost();
+    s.editor.file_now_font = file_black();
+    s.editor.file_now_bg = file_bg_prepost();
   } else {
     // 3.
     bool name_match = false;
@@ -63,23 +63,23 @@ void edit10check(Session& s) {
       if (model::equal_ignoring_case(name, model::Aname_view(v))) name_match = true;
     }
     if (read_by_run) {
-      a.file_now_font = file_blue();
-      a.full_path_font = file_blue();
+      s.editor.file_now_font = file_blue();
+      s.editor.full_path_font = file_blue();
     } else {
       // 4.
-      a.file_now_font = name_match ? file_green() : file_red();
-      a.file_now_bg = file_bg_known();
+      s.editor.file_now_font = name_match ? file_green() : file_red();
+      s.editor.file_now_bg = file_bg_known();
     }
   }
   if (!read_by_run) {
     // 5.
-    a.full_path_font = a.file_now_font;
-    a.full_path_bg = a.file_now_bg;
-    a.prepost_panel_bg = a.file_now_bg;
+    s.editor.full_path_font = s.editor.file_now_font;
+    s.editor.full_path_bg = s.editor.file_now_bg;
+    s.prepost.panel_bg = s.editor.file_now_bg;
   }
   // 6.
-  a.translate_eng_caption = a.eng_mode ? "Translate Script " + a.file_now_text + " to English"
-                                       : "スクリプト " + a.file_now_text + " 英語に変換";
+  s.editor.translate_eng_caption = a.eng_mode ? "Translate Script " + s.editor.file_now_text + " to English"
+                                       : "スクリプト " + s.editor.file_now_text + " 英語に変換";
 }
 
 }  // namespace kv::script

@@ -240,8 +240,8 @@ void Set_If_then_and(Session& s, int i, int kx, int andx, const std::string& buf
       std::string nl = model::lower_copy(target);
       int r = 0;
       if (nl == "window_quit") Set_quit_d(s, v);
-      else if (nl == "window_x" && to_int(v, r)) s.app.main_width = r;
-      else if (nl == "window_y" && to_int(v, r)) s.app.main_height = r;
+      else if (nl == "window_x" && to_int(v, r)) s.win.main_width = r;
+      else if (nl == "window_y" && to_int(v, r)) s.win.main_height = r;
     } else if (pos >= 1 && pos <= kArrPositions) {
       st.arr_value(arr, pos) = v;
     }

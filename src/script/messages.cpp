@@ -83,7 +83,7 @@ void Write_Message(Session& s, int line, std::string_view text) {
     return;
   }
 
-  if (line % 5 == 0 && !st.any_loop_active()) s.app.status_bar3_panel1.assign(text);
+  if (line % 5 == 0 && !st.any_loop_active()) s.win.status_bar3_panel1.assign(text);
 
   ++st.msg_no;
   std::string& item = st.process_list.append();
@@ -115,11 +115,11 @@ void Write_Message(Session& s, int line, std::string_view text) {
   }
 
   if (!error) return;
-  s.app.error_box_shown = true;
-  s.app.error_box_text = item;
-  s.app.error_box_yellow = true;
+  s.win.error_box_shown = true;
+  s.win.error_box_text = item;
+  s.win.error_box_yellow = true;
   st.process_list_yellow = true;
-  s.app.emergency_menu_shown = true;
+  s.win.emergency_menu_shown = true;
   st.err_msg_no = st.msg_no;
   st.err_flag = true;
   s.app.stop_flag = true;

@@ -108,10 +108,10 @@ void Define_param(Session& s, int i) {
   }
   // 6-7.
   st.para_suffix[0] = suffix;
-  s.app.info_para_suffix = suffix;
-  s.app.info_para_suffix_bg = model::RColor(255, 210, 210);
-  s.app.info_para_suffix_font = model::RColor(155, 0, 0);
-  s.app.info_para_panel_bg = s.app.info_para_suffix_bg;
+  s.info.para_suffix = suffix;
+  s.info.para_suffix_bg = model::RColor(255, 210, 210);
+  s.info.para_suffix_font = model::RColor(155, 0, 0);
+  s.info.para_panel_bg = s.info.para_suffix_bg;
 
   // 8.
   std::string text = en ? "Parameter string has set to　" + suffix + " ."
@@ -127,24 +127,24 @@ void Define_param(Session& s, int i) {
     }
   }
   // 9. The emergency save's menu item names the file it would write.
-  std::string p = s.app.work_folder + "kinkyuu" + s.app.data_ext;
+  std::string p = s.app.work_folder + "kinkyuu" + s.solver.data_ext;
   p.resize(p.size() >= 4 ? p.size() - 4 : 0);
   p += suffix;
-  s.app.out_kinkyuu_caption = (en ? "Save Parameter " : "緊急用パラメ-タ保存 ") + p + " ";
+  s.params.out_kinkyuu_caption = (en ? "Save Parameter " : "緊急用パラメ-タ保存 ") + p + " ";
   // 10.
   if (s.app.edition == Edition::RNVetch) {
-    s.app.read_para_only_enabled = true;
-    s.app.read_para_shape_enabled = true;
-    s.app.read_para_kesto_enabled = true;
+    s.params.read_para_only_enabled = true;
+    s.params.read_para_shape_enabled = true;
+    s.params.read_para_kesto_enabled = true;
     text += " RN_VETCH";
   } else {
-    s.app.read_para_kesto_enabled = true;
+    s.params.read_para_kesto_enabled = true;
     text += " KESTLOVAN";
   }
   // 11.
   Write_Message(s, i, text);
   if (st.para_style_x) st.para_style_x();
-  s.app.p_prem_enabled = true;
+  s.params.p_prem_enabled = true;
 }
 
 void Set_Combob(Session& s, int i, int kx) {
@@ -162,7 +162,7 @@ void Set_Combob(Session& s, int i, int kx) {
   }
   const int L = ++st.para_line_count;
   const auto Lu = static_cast<std::size_t>(L);
-  s.app.para_edit_boxes_shown = false;
+  s.params.edit_boxes_shown = false;
 
   // 4-6.
   int n = 10;

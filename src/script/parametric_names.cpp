@@ -106,7 +106,7 @@ bool order_entry(const Session& s, std::string_view item, double& v) {
   if (t.size() != 7 || t.substr(0, 2) != "][" || t.substr(3, 2) != "][" || t[6] != ']') return false;
   const char a = t[2], b = t[5];
   if ((a != '3' && a != '4') || (b != '0' && b != '1')) return false;
-  v = s.app.boiler.order[static_cast<std::size_t>(k)][static_cast<std::size_t>(a - '0')][static_cast<std::size_t>(b - '0')];
+  v = s.heat.boiler.order[static_cast<std::size_t>(k)][static_cast<std::size_t>(a - '0')][static_cast<std::size_t>(b - '0')];
   return true;
 }
 
@@ -118,14 +118,14 @@ bool upipe_position(Session& s, int i, std::string_view item, double& v) {
   int j;
   std::size_t len;
   if (!leading_int(t, j, len)) return false;
-  if (j > model::round_half_even(Data{s.app.boiler}.p(24))) return false;
+  if (j > model::round_half_even(Data{s.heat.boiler}.p(24))) return false;
   t = t.substr(len);
   if (t.size() != 4 || t.substr(0, 2) != "][" || (t[2] != '1' && t[2] != '2') || t[3] != ']') return false;
-  if (!s.app.boiler.define_upipe_xy) {
+  if (!s.heat.boiler.define_upipe_xy) {
     not_available(s, i, item, v);
     return true;
   }
-  v = s.app.boiler.define_upipe_xy(s, i, j, t[2] - '0');
+  v = s.heat.boiler.define_upipe_xy(s, i, j, t[2] - '0');
   return true;
 }
 
@@ -148,8 +148,8 @@ bool table_value(Session& s, int i, std::string_view item, double& v) {
     }
   }
   if (!hit) return false;
-  const Data d{s.app.boiler};
-  const bool checked = s.app.keep_results;  // the import panel's CheckBox1
+  const Data d{s.heat.boiler};
+  const bool checked = s.win.keep_results;  // the import panel's CheckBox1
   switch (hit->id) {
     case P::Nyusui: v = at_least(d.p(204), 1, 0.001); break;
     case P::RvHi1: v = at_least(d.p(900), 1, 0.001); break;
@@ -161,7 +161,7 @@ bool table_value(Session& s, int i, std::string_view item, double& v) {
     case P::Fint: v = d.p(290); break;
     case P::Fint2: {
       v = d.p(290);
-      const std::string& t = s.app.fname_ft_text;
+      const std::string& t = s.win.fname_ft_text;
       double x;
       if (starts_with(t, "0.")) {
         auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
@@ -221,11 +221,11 @@ bool table_value(Session& s, int i, std::string_view item, double& v) {
     case P::DpipeGe: v = d.fin(d.p(14)); break;
     case P::DpipeGeCho:
     case P::DpipeUeCho:
-      if (!s.app.boiler.define_choukei) {
+      if (!s.heat.boiler.define_choukei) {
         not_available(s, i, item, v);
         break;
       }
-      v = 2.0 * s.app.boiler.define_choukei(hit->id == P::DpipeGeCho ? -1 : -2);
+      v = 2.0 * s.heat.boiler.define_choukei(hit->id == P::DpipeGeCho ? -1 : -2);
       break;
     case P::DpipeGeq:
       v = d.f(57) == 1 && d.p(688) >= 10 ? d.p(688) : d.p(14);
@@ -267,20 +267,20 @@ bool table_value(Session& s, int i, std::string_view item, double& v) {
 
 bool parametric_value(Session& s, int i, std::string_view item, double& v) {
   if (item == "ccx_check") {
-    auto& check = s.app.boiler.calc_2_8_check;
+    auto& check = s.heat.boiler.calc_2_8_check;
     if (!check) not_available(s, i, item, v);
     else v = std::max(check(1), check(2));
     return true;
   }
   if (item == "qread") {
-    v = s.app.boiler_loaded ? 1 : 0;
+    v = s.heat.boiler_loaded ? 1 : 0;
     return true;
   }
   if (item == "rn_v_e_t_c_h") {
     v = 1;
     return true;
   }
-  if (!s.app.boiler_loaded) return false;
+  if (!s.heat.boiler_loaded) return false;
   if (ends_with(item, "rh_vetch") && table_value(s, i, item, v)) return true;
   if (starts_with(item, "junb_r")) return order_entry(s, item, v);
   if (starts_with(item, "upipe_xy_rv")) return upipe_position(s, i, item, v);

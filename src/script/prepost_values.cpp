@@ -54,11 +54,11 @@ int running_or_error(Session& s, int i, NameError kind) {
 }
 
 PrepostItemBox& list_of(Session& s, int n, int kk) {
-  return (kk == 2 || kk == 12 ? s.app.prepost.pb_it : s.app.prepost.pa_it)[z(n)];
+  return (kk == 2 || kk == 12 ? s.prepost.pb_it : s.prepost.pa_it)[z(n)];
 }
 
 PrepostTextBox& box_of(Session& s, int n, int kk) {
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   return (kk == 3 ? p.pc_tx : kk == 2 ? p.pb_tx : p.pa_tx)[z(n)];
 }
 

@@ -113,7 +113,7 @@ void reset_for_run(Session& s) {
   st.process_list_yellow = false;
   st.err_flag = false;
   s.app.stop_flag = false;
-  s.app.error_box_shown = false;
+  s.win.error_box_shown = false;
   st.quit_count[0] = 0;
 
   // Every read column a message may have reached, not only the first 101:

@@ -216,6 +216,12 @@ struct ScriptState {
   std::array<std::string, kSubBlocks + 1> Sub_name;
   std::array<std::string, kSubBlocks + 1> Sub_file;  // the script each block came from
   std::array<std::array<std::string, kSubBlocks + 1>, kSubLines + 1> Sub_routine;  // [line][block]
+  // The file input command's field Edit_input_file (GUI mode): its text
+  // (path + " 拡張子=" + extension once a file was picked), font colour
+  // (0 black, 1 green, 2 blue) and whether it shows.
+  std::string input_file_text;
+  int input_file_font = 0;
+  bool input_file_shown = false;
 
   // --- Variables -----------------------------------------------------------------
   int hensuu_count = 0;

@@ -109,7 +109,7 @@ std::string quoted_result(Session& s, int i, std::string_view t, const QuoteScan
 }
 
 void trace(Session& s, int i, std::string_view step, std::string_view t) {
-  if (!s.app.info_window_shown) return;
+  if (!s.info.shown) return;
   std::string m(step);
   m.append(t);
   Write_Message(s, i, m);

@@ -39,11 +39,11 @@ constexpr int kJondoWeights[] = {4, 8, 12, 16, 32};
 
 std::string Title_rh_vetch(Session& s) {
   const commands::TSelRec& rec = s.sel.sel_rec;
-  auto& boiler = s.app.boiler;
+  auto& boiler = s.heat.boiler;
   const int R = static_cast<int>(model::round_half_even(Buf_To_Float(s, 0, "node_s1") - 1));
   const int S = (rec.fin_node_start - R) / 1000;
   const bool lettered = S >= 1 && S <= 36;
-  if (s.app.boiler_loaded && !lettered)
+  if (s.heat.boiler_loaded && !lettered)
     s.ui.notice(platform::worded(s.app.eng_mode, "制限オーバーでタイトル設定不可　J=%1 Node_S1=%2 Nsel[5]=%3",
                                  {std::to_string(S), std::to_string(R), std::to_string(rec.fin_node_start)}));
   std::string body = lettered ? std::to_string(rec.fin_node_start / 1000) + letter(S) + "," : "$";
@@ -71,9 +71,9 @@ std::string Title_rh_vetch(Session& s) {
 }
 
 TitleRead Read_title(Session& s, std::string_view line, std::string* bad_field) {
-  heat::TitleValues& tv = s.app.title_values;
+  heat::TitleValues& tv = s.heat.title_values;
   commands::TSelRec& rec = s.sel.sel_rec;
-  auto& para = s.app.boiler.para;
+  auto& para = s.heat.boiler.para;
   tv.title_code[0] = 0;
   para[289] = 0;
   tv.stress_ref[2] = 0;
@@ -123,7 +123,7 @@ TitleRead Read_title(Session& s, std::string_view line, std::string* bad_field) 
       case 4: tv.title_int = n; break;
       case 5: tv.node_offset = n < 1000 ? n * 100 : n; break;
       case 6: s.params.heat.par_sui_atu_qrv = x; break;
-      case 7: s.app.par_shoki_ondo_rv = x; break;
+      case 7: s.params.heat.par_shoki_ondo_rv = x; break;
       case 8:
         rec.pipe_rings = code;
         tv.pipe_total = code >= 1 ? static_cast<int>(value) : 0;
@@ -131,7 +131,7 @@ TitleRead Read_title(Session& s, std::string_view line, std::string* bad_field) 
       case 9: tv.stress_ref[0] = x; break;
       case 10: tv.stress_ref[1] = x > 10 ? x / 10000000.0 : x; break;
       case 11: tv.stress_ref[2] = x > 100 ? x / 1000 : x; break;
-      case 12: s.app.boiler.fin_tab[3000][1] = static_cast<float>(n); break;
+      case 12: s.heat.boiler.fin_tab[3000][1] = static_cast<float>(n); break;
       case 13:
         tv.stress_ref[3] = x;
         tv.stress_ref[0] *= 100;

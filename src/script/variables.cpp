@@ -171,18 +171,18 @@ void Set_hensuu(Session& s, int i) {
       int rv = 0;
       bool fits = to_int(v, rv);
       if (nl == "window_x" || nl == "window_y") {
-        if (fits) (nl == "window_x" ? s.app.main_width : s.app.main_height) = rv;
-        s.app.edit32_silver = true;
+        if (fits) (nl == "window_x" ? s.win.main_width : s.win.main_height) = rv;
+        s.info.edit32_silver = true;
         text += " ";
         tail = en ? "  Main Formsize has set" : "  ウインドウサイズ設定";
       } else if (nl == "window_xp" || nl == "window_yp") {
         if (fits) {
           if (nl == "window_xp")
-            s.app.param_left = s.app.main_left + rv;
+            s.params.window_left = s.win.main_left + rv;
           else
-            s.app.param_top = s.app.main_top + rv;
+            s.params.window_top = s.win.main_top + rv;
         }
-        s.app.edit32_silver = true;
+        s.info.edit32_silver = true;
         tail = en ? "  Main Formsize has set"
                   : (nl == "window_xp" ? "  パラメータウインドゥ　Ｘ位置設定" : "   パラメータウインドゥ　Ｙ位置設定");
       } else if (nl == "window_quit") {

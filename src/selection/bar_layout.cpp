@@ -131,7 +131,7 @@ void Panel_set(Session& s, int m) {
     }
   }
   hashi_set(s);
-  if (s.app.prepost.hooks.form18_idou) s.app.prepost.hooks.form18_idou();
+  if (s.prepost.hooks.form18_idou) s.prepost.hooks.form18_idou();
 }
 
 void Panel_setmp(Session& s, int mp) {
@@ -150,14 +150,14 @@ void Panel_setmp(Session& s, int mp) {
 int column_swatch(const Session& s, int k) {
   static constexpr std::array<int, 7> kFirst{0, 19, 22, 25, 28, 31, 40};
   if (k < 1 || k > 6) return kWhite;
-  const auto& d = s.app.colours.design_rgb;
+  const auto& d = s.win.colours.design_rgb;
   const std::size_t f = z(kFirst[z(k)]);
   return model::RColor(d[f], d[f + 1], d[f + 2]);
 }
 
 void all_white_18(Session& s) {
   auto& b = s.bar;
-  const auto& d = s.app.colours.design_rgb;
+  const auto& d = s.win.colours.design_rgb;
   const int base = model::RColor(d[34], d[35], d[36]);  // the button panels' swatch
   for (int k = 1; k <= 6; ++k) {
     b.look[z(k)].box_color = b.look[z(k)].head_color = kWhite;
@@ -175,11 +175,11 @@ void all_white(Session& s) {
 
 void Pcolor_set(Session& s, int k) {
   all_white(s);
-  if (k > 0 && s.app.prepost.shown && s.app.prepost.hooks.column_current) s.app.prepost.hooks.column_current();
+  if (k > 0 && s.prepost.shown && s.prepost.hooks.column_current) s.prepost.hooks.column_current();
   if (k < 1 || k > 6) return;
   auto& look = s.bar.look[z(k)];
   look.box_color = look.head_color = k == 5 ? model::RColor(218, 218, 218) : column_swatch(s, k);
-  look.panel_color = model::RColor_P(s.app.combo4_index);
+  look.panel_color = model::RColor_P(s.win.combo4_index);
   s.bar.color_mark = k;
 }
 

@@ -146,10 +146,9 @@ void elem_sellec_solid(Session& s, int stype) {
 }
 
 void sel_info(Session& s, std::string_view buf) {
-  AppState& a = s.app;
   std::string text = " ";
   text += buf;
-  (a.status_bar3_panel0_width < 100 ? a.status_bar3_panel1 : a.status_bar3_panel0) = std::move(text);
+  (s.win.status_bar3_panel0_width < 100 ? s.win.status_bar3_panel1 : s.win.status_bar3_panel0) = std::move(text);
 }
 
 void node_elem_sel_info(Session& s, int nnn, int nne) {
@@ -158,10 +157,10 @@ void node_elem_sel_info(Session& s, int nnn, int nne) {
   std::string text;
   if (nnn >= 0) text += (en ? " Num. of selected node=" : " 選択節点数=") + std::to_string(nnn);
   if (nne >= 0) text += (en ? " Num. of selected Elem.=" : " 選択要素数=") + std::to_string(nne);
-  if (a.status_bar3_panel0_width <= 100)
-    a.status_bar3_panel1 = a.status_bar3_panel1 + "    " + text;
+  if (s.win.status_bar3_panel0_width <= 100)
+    s.win.status_bar3_panel1 = s.win.status_bar3_panel1 + "    " + text;
   else
-    a.status_bar3_panel0 = std::move(text);
+    s.win.status_bar3_panel0 = std::move(text);
 }
 
 }  // namespace kv::selection

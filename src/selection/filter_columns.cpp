@@ -48,7 +48,7 @@ std::string status_number(double x) { return model::number_text(x); }
 // The status-line test after a parse: an evaluator error left "エラ"/"ERR"
 // from the third character of the second field.
 bool expression_failed(const Session& s) {
-  const std::string& t = s.app.status_bar3_panel1;
+  const std::string& t = s.win.status_bar3_panel1;
   if (t.size() < 3) return false;
   const std::string_view rest = std::string_view(t).substr(2);
   return s.app.eng_mode ? rest.starts_with("ERR") : rest.starts_with("エラ");
@@ -72,7 +72,7 @@ void combo_set_nen(Session& s, int kk) {
   const bool en = s.app.eng_mode;
   std::vector<std::string> k(kJapaneseKinds.begin(), kJapaneseKinds.end());
   k[0] = s.sets.set_count >= 1 ? std::string(en ? kEnglishKinds[0] : kJapaneseKinds[0]) : "*";
-  KV_GCC12_FALSE_RESTRICT(if (!s.app.face_p_shown) k[35] = k[36] = k[37] = "*";)
+  KV_GCC12_FALSE_RESTRICT(if (!s.win.face_p_shown) k[35] = k[36] = k[37] = "*";)
   KV_GCC12_FALSE_RESTRICT(if (s.script.read_count == 1) k[30] = "*";)
   KV_GCC12_FALSE_RESTRICT(if (kk == 3) k[19] = k[20] = k[21] = "*";)
   if (kk == 10 || s.app.edition == Edition::RNVetch) k[30] = "燃焼領域";
@@ -127,7 +127,7 @@ void nmax12(Session& s, int m) {
   if (!c) return;
   const bool en = s.app.eng_mode;
   auto& r = s.sel.sel_range;
-  s.app.status_bar3_panel1.clear();
+  s.win.status_bar3_panel1.clear();
   const int largest = model::Nodemax(s.model);
   int step = 1, lo = 1, hi = 1000000;
   if (c->mid_text != "*") step = std::max(script::Buf_to_Int(s, -1, c->mid_text), 1);
@@ -284,8 +284,8 @@ void E_Check(Session& s, int k) {
     c.order_red = m == k;
   }
   // Column 10 is the PrePost panel's.
-  s.app.prepost.checkbox10_shown = false;
-  s.app.prepost.label10_red = k == 10;
+  s.prepost.checkbox10_shown = false;
+  s.prepost.label10_red = k == 10;
   const bool painted = (k >= 1 && k <= 6) || k == 10;
   const bool copy = painted && s.view_panel.draw_mode % 10 == 1;
   const int nn = model::node_rows_in_use(md);
@@ -311,7 +311,7 @@ void combo_set_mac(Session& s) {
     std::string& t = column(s, m)->kind_caption;
     if (s.script.read_count <= 1 && t == "スクリプト実行後-2") t = "スクリプト実行後";
     // Bytes 7..10 are the two characters of "表面".
-    if (!s.app.face_p_shown && !s.script.kari_mode && t.size() >= 13 && t.compare(6, 4, "表面") == 0)
+    if (!s.win.face_p_shown && !s.script.kari_mode && t.size() >= 13 && t.compare(6, 4, "表面") == 0)
       t = t.substr(0, 6) + t.substr(t.size() - 7);
   }
 }

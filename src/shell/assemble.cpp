@@ -130,9 +130,9 @@ void install_hooks(Session& s) {
   s.solver.make_batch_file = [](Session& t, int k) { solver::Make_BatchFile(t, k); };
   // The save flow's forced removal, and the run-slot panel laid out with the main window.
   s.solver.t_sakujyo = [](Session& t, int forced) { solver::t_sakujyo(t, forced); };
-  s.app.form.bzset_x = [](Session& t) { app::slot_panel_layout(t); };
+  s.win.form.bzset_x = [](Session& t) { app::slot_panel_layout(t); };
   // The start-up panel's compact layout on growing; each edition's examples.
-  s.app.form.macro_panel_size_set = [](Session& t) { app::Macro_panel_size_set(t); };
+  s.win.form.macro_panel_size_set = [](Session& t) { app::Macro_panel_size_set(t); };
   s.app.shell.seams.builtin_start_script = [](Session& t, int i) { return app::builtin_start_script(t, i); };
   s.part<params::LaunchMark>().mark = [](Session& t, const std::string& script) { app::kidou_set(t, script); };
   // The run series reads each slot's deck node-only and locks the main window.
@@ -188,7 +188,7 @@ void install_hooks(Session& s) {
     std::ostringstream said;
     app::kidou_jikkou(t, {}, {}, said);
   };
-  s.app.form.run_start_slot = [](Session& t, int k) { app::kidou_jikkou_j(t, k); };
+  s.win.form.run_start_slot = [](Session& t, int k) { app::kidou_jikkou_j(t, k); };
   // The emergency buttons show while a solver runs.
   s.part<solver::EmergencyButtons>().show = [](Session& t, bool shown) {
     app::place(t, "kinkyuu_panel_R1").visible = app::place(t, "kinkyuu_panel_L1").visible = shown;
@@ -198,8 +198,8 @@ void install_hooks(Session& s) {
     if (m == 2 || m == 3) t.part<script::ContinuousCount>().scripts = m;
     app::ren_check(t);
   };
-  s.app.form.param_1_check = [](Session& t) { return app::param_1_check(t); };
-  s.app.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
+  s.win.form.param_1_check = [](Session& t) { return app::param_1_check(t); };
+  s.heat.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };
   s.script.title_rh_vetch = [&s] { return script::Title_rh_vetch(s); };
   // The parameter window's grids, boxes and tabs follow the parameter routines.
@@ -232,7 +232,7 @@ void install_hooks(Session& s) {
   repeat.list_show = [](Session& t, bool show) { app::List_renzoku_show(t, show); };
   repeat.statusbar_end = [](Session& t) { app::statusbar3_end_set(t); };
   // The PrePost panel as the script window, the run and the filter bar reach it.
-  PrepostHooks& pp = s.app.prepost.hooks;
+  PrepostHooks& pp = s.prepost.hooks;
   pp.panel_init_temp = [&s] { app::panel_init_temp(s); };
   pp.prepost_edit1_set = [&s](std::string_view name) { app::prepost_edit1_set(s, name); };
   pp.withdraw = [&s](std::string_view name) {
@@ -248,7 +248,7 @@ void install_hooks(Session& s) {
   auto& routines = s.part<script::PrepostRunState>();
   routines.relayout = [](Session& t) { app::Bsize_set(t, 0); };
   routines.load_panel = [](Session& t, const std::string& main) { app::set_post_button_form18_all(t, main); };
-  s.app.prepost_item_check = [](Session& t, int line) { return script::item_check(t, line); };
+  s.prepost.item_check = [](Session& t, int line) { return script::item_check(t, line); };
   // An error message re-lays the main window out, shows the drawing buttons
   // again for a model with content and places the start-script panel.
   s.script.on_error_shown = [&s](bool model_has_content) {
@@ -269,12 +269,12 @@ void install_hooks(Session& s) {
   s.script.henkan_buf2_card = [](Session& t, int i, std::string_view text) { return script::henkan_buf2_card(t, i, text); };
   s.part<app::LaunchPanel>().param_size_set = [](Session& t) { params::size_set(t); };
   s.elem.show_orientation_status = [&s](std::string_view text, int esel_count) {
-    (s.app.status_bar3_panel0_width < 100 ? s.app.status_bar3_panel1 : s.app.status_bar3_panel0) = std::string(text);
+    (s.win.status_bar3_panel0_width < 100 ? s.win.status_bar3_panel1 : s.win.status_bar3_panel0) = std::string(text);
     selection::node_elem_sel_info(s, -1, esel_count);
   };
   s.params.seams.prepost_init = [](Session& t, const std::string& script) { return app::panel_init_temp_buf(t, script); };
-  s.app.boiler.define_choukei = [&s](int kp) { return commands::define_choukei(s, kp); };
-  s.app.boiler.set_click_rv_read = [](Session& t) { params::Set_Click_Rv_read(t); };
+  s.heat.boiler.define_choukei = [&s](int kp) { return commands::define_choukei(s, kp); };
+  s.heat.boiler.set_click_rv_read = [](Session& t) { params::Set_Click_Rv_read(t); };
   // A save writes the parameter-box picture beside each output (not while
   // "Read" is checked or repeated runs go on), after the model is shown again.
   output::SaveSeams& save = s.part<output::SaveSeams>();

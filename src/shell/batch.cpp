@@ -166,7 +166,7 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
     }
     return status;
   };
-  if (a.solver_banner_shown) {
+  if (s.win.solver_banner_shown) {
     if (command_line) err << "kestrovan: a solver run is going on; nothing runs\n";
     return finish(command_line ? kExitUsage : kExitOk);
   }
@@ -174,8 +174,8 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
   Place& yusen = place(s, "yusen_panel");
   const Place& e32 = place(s, "Edit32");
   yusen.width = e32.left + e32.width + 4;
-  yusen.left = a.form.client_width / 2 - yusen.width / 2;
-  yusen.top = a.form.client_height / 2 - yusen.height / 2 - 30;
+  yusen.left = s.win.form.client_width / 2 - yusen.width / 2;
+  yusen.top = s.win.form.client_height / 2 - yusen.height / 2 - 30;
   if (!command_line) {
     if (script_exists(s, a.shell.settings.kidou_script[1])) kidou_jikkou_j(s, 1);
     return finish(s.script.err_flag ? kExitScriptError : kExitOk);
@@ -206,7 +206,7 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
     if (b.output.size() >= 4 && model::lower_copy(b.output.substr(b.output.size() - 4)) == ".unv") {
       // The sibling solver's deck: its radio button when it is set up; else say so, without waiting.
       if (s.solver.e_qlarin.size() > 10)
-        a.qlarin_solver_chosen = true;
+        s.solver.qlarin_chosen = true;
       else
         err << platform::cp932_to_terminal(solver::solver_ql_missing_text(s)) << "\n";
     }

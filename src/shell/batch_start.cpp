@@ -22,14 +22,14 @@ constexpr const char* kChecks[] = {"cdata_1", "cdata_2", "Cdata_3", "Cdata_4", "
 }  // namespace
 
 bool teisi_kenti(Session& s) {
-  if (!s.app.stop_button_shown) return true;
+  if (!s.win.stop_button_shown) return true;
   s.ui.notice(s.app.eng_mode ? "Please Push Stop Button. Before Processing Script."
                              : "計算ジョブ実行中の可能性があります　停止ボタンを押して下さい");
   return false;
 }
 
 void series_lock(Session& s) {
-  MainForm& m = s.app.form;
+  MainForm& m = s.win.form;
   // The series rebuilds the model from its decks: no comparison of parameters stands.
   params::sansho_clear(s);
   // Deck reads during the series leave the registered views as they were.
@@ -45,7 +45,7 @@ void series_lock(Session& s) {
   sw(s, "batch_Panel_n").enabled = false;
   for (const char* n : kChecks) sw(s, n).enabled = false;
   for (const char* n : kMenus) sw(s, n).enabled = false;
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   s.part<LaunchPanel>().solver_series = true;
   // Checked rows start white.
   for (auto& row : s.solver.slot_tab.rows)
@@ -55,21 +55,21 @@ void series_lock(Session& s) {
 
 void series_slot_starting(Session& s) {
   // The running banner with the solver's label, the stop button to its left.
-  s.app.solver_banner_shown = true;
+  s.win.solver_banner_shown = true;
   s.view_panel.b_teisi_2 = true;
   Place& banner = place(s, "b_teisi_2");
   banner.visible = true;
-  s.app.form.texts["b_teisi_2"].caption = s.solver.b_teisi_2;
+  s.win.form.texts["b_teisi_2"].caption = s.solver.b_teisi_2;
   place(s, "Teisi").left = banner.left - place(s, "Teisi").width - 25;
   for (const char* n : {"BitBtn1", "BitBtn2", "Panel_UP", "Panel_DN"}) place(s, n).visible = false;
   for (const char* n : {"Form11", "Form14", "Panel26"}) sw(s, n).visible = false;
-  s.app.form.post_window_shown = false;
+  s.win.form.post_window_shown = false;
   bpanel_gray(s);
 }
 
 void series_unlock(Session& s) {
-  MainForm& m = s.app.form;
-  s.app.solver_banner_shown = false;
+  MainForm& m = s.win.form;
+  s.win.solver_banner_shown = false;
   s.view_panel.b_teisi_2 = false;
   place(s, "b_teisi_2").visible = false;
   // The stop button goes back beside the progress bar.
@@ -77,7 +77,7 @@ void series_unlock(Session& s) {
   sw(s, "batch_Panel_n").enabled = true;
   for (const char* n : kChecks) sw(s, n).enabled = true;
   for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   s.part<LaunchPanel>().solver_series = false;
   s.app.shell.shutdown.close_greyed = false;
   for (const char* n : kMenus) sw(s, n).enabled = true;
@@ -122,14 +122,14 @@ void B_StartClick(Session& s) {
     if (place(s, "para_combo").left > 10) sw(s, "Panel26").visible = place(s, "Button4").visible;
     if (s.app.edition == Edition::RNVetch) {
       sw(s, "torikomi").enabled = false;
-      s.app.boiler_loaded = false;
-      s.app.boiler.panels.rjvetch_caption = "RH-Vetchデータ読込";
+      s.heat.boiler_loaded = false;
+      s.heat.boiler.panels.rjvetch_caption = "RH-Vetchデータ読込";
     }
   }
   sw(s, "batch_inf").visible = sw(s, "CheckBox2").visible = batch_inf;
   if (s.app.edition == Edition::RNVetch) {
     sw(s, "Read_Para").visible = sw(s, "RjVetch").visible = false;
-  } else if (s.app.form.param_1_check && s.app.form.param_1_check(s)) {
+  } else if (s.win.form.param_1_check && s.win.form.param_1_check(s)) {
     sw(s, "Read_Para").visible = true;
   }
 }

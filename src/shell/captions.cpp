@@ -20,7 +20,7 @@ void caption_set(Session& s) {
   const std::string& v = sh.caption_version;
   const Edition ed = s.app.edition;
   if (s.app.eng_mode) {
-    s.app.main_caption = "Kestrovan" + v;
+    s.win.main_caption = "Kestrovan" + v;
     c.filter_bar = "Node and Elements Select" + v;
     c.script = "Kestrovan  Script ";
     // A Task-2 copy keeps its own title: other copies look for it.
@@ -29,21 +29,21 @@ void caption_set(Session& s) {
     c.colour_dialog = "Color Panel";
   } else {
     const char* name = ed == Edition::RNVetch ? "RN-Vetch" : ed == Edition::QLarinMesh ? "Q-Larin-Mesh" : "Kestrovan";
-    s.app.main_caption = std::string(name) + "    プリ処理" + v;
+    s.win.main_caption = std::string(name) + "    プリ処理" + v;
     c.exit_item = "  " + std::string(name) + " 終了";
     c.script = std::string(name) + "  スクリプト";
     if (ed == Edition::RNVetch) c.batch_label_y1_shown = false;
     c.filter_bar = "要素・節点選択　表示";
   }
   if (ed == Edition::QLarinMesh) {
-    s.app.main_caption = "Q-Larin-Mesh" + v;
+    s.win.main_caption = "Q-Larin-Mesh" + v;
     c.script = "Q-Larin-Mesh Script";
     c.exit_item = s.app.eng_mode ? "  Finish Q-Larin-Mesh" : "  Q-Larin-Mesh 終了";
     c.macro_items_starred = true;
     c.web_page_item_shown = false;
   }
   if (sh.task_no == -2) c.filter_bar += "  Task-2";
-  if (!sh.user_text.empty()) s.app.main_caption += " " + sh.user_text;
+  if (!sh.user_text.empty()) s.win.main_caption += " " + sh.user_text;
 }
 
 void V_info_show(Session& s) {
@@ -53,7 +53,7 @@ void V_info_show(Session& s) {
   const bool e = s.app.eng_mode;
   const std::string ver = model::Sishago(s.app.program_version, 6);
   const std::string n = sh.task_no == -2 ? "2" : "1";
-  s.app.info_window_shown = true;
+  s.info.shown = true;
   vi.edit_task = "Task=" + n;
   if (e) {
     vi.label2 = "Kestrovan for Parametric Finite Element Meshing";
@@ -76,7 +76,7 @@ void V_info_show(Session& s) {
   } else {
     vi.l_panel = std::string(s.app.edition == Edition::RNVetch ? "RN-Vetch" : "Kestrovan") + " " + sh.build_config;
   }
-  s.app.status_bar1_panel0 = vi.edit4;
+  s.win.status_bar1_panel0 = vi.edit4;
   // The face factor once: a repeated show replaces the "-<factor>" it added.
   std::string& w = vi.w_set;
   if (w.size() >= 2 && w[w.size() - 2] == '-') w.resize(w.size() - 2);

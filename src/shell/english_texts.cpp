@@ -280,7 +280,7 @@ void size(Session& s, const char* name, int w, int h) {
 
 // The controls the longer English texts need to be larger or elsewhere.
 void english_layout(Session& s) {
-  auto& f = s.app.form;
+  auto& f = s.win.form;
   // Cylindrical display and the view-step panel.
   size(s, "j_Panel_2", 108, 82);
   size(s, "KI_panel_2", 108, 67);
@@ -356,7 +356,7 @@ void japanese_layout(Session& s) {
   s.params.row.button8.width = 41;
   s.params.row.button4.width = 41;
   s.params.row.button1.width = 56;
-  auto& t = s.app.form.texts;
+  auto& t = s.win.form.texts;
   t["Displacement_ON"].caption = "変位を考慮&";
   t["Displacement_OF"].caption = "変位を未考慮&";
   t["AutoFucus_set"].caption = " オートフォーカス設定&";
@@ -384,7 +384,7 @@ void japanese_layout(Session& s) {
 std::span<const EnglishRow> english_text_table() { return kRows; }
 
 void Eng_set(Session& s) {
-  auto& f = s.app.form;
+  auto& f = s.win.form;
   if (s.app.eng_mode) {
     for (const char* n : {"Combo_OUT", "Combo_NE", "Combo_men", "combo_me", "Edit_Post"}) place(s, n).top = 2;
     for (const EnglishRow& r : kRows) {

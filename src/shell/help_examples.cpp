@@ -18,7 +18,7 @@ void ListBox4Click(Session& s) {
   const std::string item = help::selected_text(h, 3);
   const std::string p3 = model::lower_copy(item).substr(0, 3);
   if (!item.empty() && !h.help_folder[0].empty() && p3 != "abo" && p3 != "rul") {
-    s.app.prepost.shown = false;
+    s.prepost.shown = false;
     editor::Renzoku_c(s, 1);
     kani_jikkou(s);
   }
@@ -27,13 +27,13 @@ void ListBox4Click(Session& s) {
 void kani_jikkou(Session& s) {
   help::HelpWindow& h = s.part<help::HelpWindow>();
   script::ScriptState& st = s.script;
-  if (!st.busy && !s.app.form.busy && h.list_top.line(0).starts_with("!") && h.list4_marked) {
+  if (!st.busy && !s.win.form.busy && h.list_top.line(0).starts_with("!") && h.list4_marked) {
     st.script_modified = false;
     s.app.shell.settings.move_steps[0] = 0;
-    KV_GCC12_FALSE_RESTRICT(s.app.info.script_num = "0";)
+    KV_GCC12_FALSE_RESTRICT(s.info.script_num = "0";)
     h.list4_enabled = false;
     st.cur_script = st.script_slot[1];
-    s.app.boiler.data_file.clear();
+    s.heat.boiler.data_file.clear();
     caption_set(s);
     for (std::size_t k = 2; k <= 7 && k < st.script_slot.size(); ++k) st.script_slot[k].clear();
     editor::EditorState& ed = s.editor;
@@ -43,7 +43,7 @@ void kani_jikkou(Session& s) {
     ed.macro_checked[1] = ed.macrok_checked[1] = true;
     st.cur_slot = 1;
     const std::string name = model::Aname(st.cur_script);
-    s.app.form.status_text2 =
+    s.win.form.status_text2 =
         (s.app.eng_mode ? " Temporary Executing of " : " 仮実行スクリプト（サンプル）   ") + name;
     s.app.stop_flag = false;
     st.kari_mode = false;

@@ -151,13 +151,13 @@ CloseResult FormClose(Session& s) {
     if (sh.task_no != -2) Execute_Batch_end(s);
     return CloseResult::Close;
   };
-  if (s.app.yusen_panel_shown || s.app.batch_mode) {
+  if (s.win.yusen_panel_shown || s.app.batch_mode) {
     wait(2.0);
     return finish();
   }
   // A copy stopped by the second-instance guard, or one not started yet.
   if (sh.guard.main_controls_hidden || !s.bar.bar_shown || !s.bar.view_panel_shown) return CloseResult::Close;
-  if (s.app.stop_button_shown) {
+  if (s.win.stop_button_shown) {
     s.ui.notice(e ? "Job is executing. Please stop process" : "実行中の処理があります。処理停止が必要。");
     return finish();
   }
@@ -173,7 +173,7 @@ CloseResult FormClose(Session& s) {
   selection::form4_cut_elem(s);
   if (sh.startup_ok != 1) return finish();
   if (!model::yes_click(s, "1")) return CloseResult::KeepRunning;
-  s.app.main_caption = s.app.edition == Edition::RNVetch      ? "Finish RN-Vetch"
+  s.win.main_caption = s.app.edition == Edition::RNVetch      ? "Finish RN-Vetch"
                        : s.app.edition == Edition::QLarinMesh ? "Finish Q-Larin-Mesh"
                                                               : "Finish Kestrovan";
   bool write = true;

@@ -133,12 +133,12 @@ void read_init_file(Session& s, bool command_line) {
   }
   if (!v.work_folder.empty()) s.app.work_folder = v.work_folder;
   sh.user_text = v.user_text;
-  if (!v.info_code.empty()) s.app.info.access_code = v.info_code;
+  if (!v.info_code.empty()) s.info.access_code = v.info_code;
   sh.history_count = v.history_count;
   sh.gwidth = v.gwidth;
   sh.fwidth = v.fwidth;
   if (v.fluid_output_on) {
-    s.app.fluid_output_on = true;
+    s.win.fluid_output_on = true;
     sh.fluid_output_locked = true;
   }
   for (std::size_t r = 0; r < 2; ++r)
@@ -345,7 +345,7 @@ StartupResult start_macro_18(Session& s, bool first) {
   auto& seams = sh.seams;
   sh.size_status = size_status_line(s);
   caption_set(s);
-  if (Execute_Batch_top(s)) s.app.main_top += 5;  // the window steps aside while the batch starts
+  if (Execute_Batch_top(s)) s.win.main_top += 5;  // the window steps aside while the batch starts
   font_size_set(s, 10);
   if (first) {
     set_design(s, 1);
@@ -391,7 +391,7 @@ bool capa_start_x(Session& s) {
     v = s.app.edition == Edition::RNVetch ? "2" : s.app.edition == Edition::QLarinMesh ? "4" : "6";)
   const bool digits = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; });
   if (!digits || v.size() > 1 || v[0] > '6') return false;
-  s.app.info_window_shown = false;
+  s.info.shown = false;
   sh.hyouji_menu_shown = false;
   sh.capa.enabled = false;
   start_set_A(s);

@@ -55,10 +55,10 @@ void reset_for_slot(Session& s, int j) {
     s.model.node_index.zero(1, static_cast<std::size_t>(-1));
     s.model.node_index_hw = 0;
   }
-  a.info_window_shown = false;
+  s.info.shown = false;
   // 4.
   place(s, "Combo_NE").left = 2;
-  a.form.texts["mesh_h"].caption = std::string();
+  s.win.form.texts["mesh_h"].caption = std::string();
   // 6. The graph window goes, its status bar with it.
   s.graph.status_shown = false;
   s.graph.shown = false;
@@ -73,7 +73,7 @@ void reset_for_slot(Session& s, int j) {
   s.params.para_hist_copy = 0;
   // 12-13.
   no_undo_and_no_info_list(s);
-  a.info.edit_save.clear();
+  s.info.edit_save.clear();
   // The run-series mark goes: both emergency buttons of one width.
   place(s, "kinkyuu_panel_R1").width = place(s, "kinkyuu_panel_L1").width;
   st.startup_running = true;
@@ -82,12 +82,12 @@ void reset_for_slot(Session& s, int j) {
   sw(s, "P_Pre").checked = false;
   sw(s, "read_rensei").checked = false;
   s.params.row.combo.visible = false;
-  a.para_edit_boxes_shown = false;
+  s.params.edit_boxes_shown = false;
   st.sakusei_star = true;
   st.quit_count[1] = 1;
   KV_GCC12_FALSE_RESTRICT(st.quit_1kt = "0";)
   KV_GCC12_FALSE_RESTRICT(st.quit_2kt = "1";)
-  a.info.script_num = std::to_string(j);
+  s.info.script_num = std::to_string(j);
   set_kidou_caption(s, j);
   // A comparison of an earlier script's parameters means nothing for this one.
   params::sansho_clear(s);
@@ -95,17 +95,17 @@ void reset_for_slot(Session& s, int j) {
     sw(s, menu).enabled = true;
   // 26.
   for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;
-  a.boiler.panels.smooz_shown = false;
+  s.heat.boiler.panels.smooz_shown = false;
   a.shell.settings.move_steps[0] = j;
   Kpanel_Set(s);
-  a.boiler_loaded = false;
+  s.heat.boiler_loaded = false;
   // 30.
   sw(s, "CheckBox1").enabled = true;
   sw(s, "CheckBox1").checked = false;
-  a.boiler.panels.rv_time.font = heat::rgb(0, 0, 0);
-  a.boiler.can_panel.fname_torikomi.clear();
+  s.heat.boiler.panels.rv_time.font = heat::rgb(0, 0, 0);
+  s.heat.boiler.can_panel.fname_torikomi.clear();
   // 31.
-  a.info_para_suffix_bg = kWhite;
+  s.info.para_suffix_bg = kWhite;
   // 32.
   params::RepeatState& rs = s.part<params::RepeatState>();
   rs.edit11_shown = false;
@@ -119,7 +119,7 @@ void reset_for_slot(Session& s, int j) {
   solver::SlotPanelLayout& bp = s.solver.slot_tab.panel;
   if (a.edition != Edition::RNVetch) bp.batch_inf_shown = false;
   bp.batch_inf_lowered = false;
-  for (int k = 1; k <= 15; ++k) a.prepost.pa_it[static_cast<std::size_t>(k)].items.clear();
+  for (int k = 1; k <= 15; ++k) s.prepost.pa_it[static_cast<std::size_t>(k)].items.clear();
   // Every repeated-run setting of the last script goes, with the grids that show them.
   auto& set = s.params.renzoku_set.v;
   std::fill(set.begin(), set.end(), 0.0);
@@ -133,8 +133,8 @@ void reset_for_slot(Session& s, int j) {
   if (a.edition == Edition::RNVetch) {
     const auto& c = s.solver.calculix;
     const bool no_spooles = model::lower_copy(std::string_view(c.c_spooles).substr(0, 2)) == "no" || c.e_spooles.size() <= 10;
-    if (std::fabs(a.par_heat_s - 8.2) < 1e-9 && no_spooles) a.par_heat_s = 8.1;
-    if (s.params.heat.par_heat_s_saved != a.par_heat_s) s.params.heat.par_heat_s_saved = a.par_heat_s;
+    if (std::fabs(s.params.heat.par_heat_s - 8.2) < 1e-9 && no_spooles) s.params.heat.par_heat_s = 8.1;
+    if (s.params.heat.par_heat_s_saved != s.params.heat.par_heat_s) s.params.heat.par_heat_s_saved = s.params.heat.par_heat_s;
   }
 }
 
@@ -143,7 +143,7 @@ void reset_for_slot(Session& s, int j) {
 void gokan_ren_set(Session& s, std::string_view path) {
   const std::string name = model::Aname(path);
   const bool old_name = name.compare(0, 6, "連鋳ノ") == 0;
-  s.app.gokan_c = old_name || s.app.edition == Edition::RNVetch ? 0 : 1;
+  s.win.gokan_c = old_name || s.app.edition == Edition::RNVetch ? 0 : 1;
 }
 
 void kidou_jikkou_j(Session& s, int j) {
@@ -157,7 +157,7 @@ void kidou_jikkou_j(Session& s, int j) {
     const bool exists = path.size() > 2 && script::is_script_file(s, path);
     if (exists) {
       const std::string name = model::Aname(path);
-      a.form.status_text2 = a.main_width > 880 ? (a.eng_mode ? "Script   " : "起動スクリプト ") + name : " " + name;
+      s.win.form.status_text2 = s.win.main_width > 880 ? (a.eng_mode ? "Script   " : "起動スクリプト ") + name : " " + name;
     }
     editor::Sakujyo_macro_all(s);
     // The slot's continuous-run pair: its first script comes back into slot 2.
@@ -179,14 +179,14 @@ void kidou_jikkou_j(Session& s, int j) {
       a.stop_flag = false;
       s.output.save_flag[0] = false;
       st.script_slot[1] = path;
-      a.boiler.data_file.clear();
+      s.heat.boiler.data_file.clear();
       st.cur_script = path;
       st.cur_slot = 1;
-      a.info.script_path_e = path;
+      s.info.script_path_e = path;
       s.editor.macro_checked[1] = true;
       // A window-started program stops at the first quit line; the command
       // line, a priority run and the showcase run go on to the end.
-      st.kari_mode = !a.yusen_panel_shown && !a.form.script_demo_running && !a.batch_mode;
+      st.kari_mode = !s.win.yusen_panel_shown && !s.win.form.script_demo_running && !a.batch_mode;
       st.script_modified = false;
       script::Macro_jikkou_0(s);
       script::load_prepost_panel(s, path);
@@ -207,9 +207,9 @@ void kidou_touroku(Session& s, int j) {
   const std::string old = slot_path(s, j);
   Macro_panel_size_set_full(s);
   launch_yellow(s, j, true);
-  if (a.form.open_dialog) {
-    const OpenRequest r{"Kva|*.kva", 1, model::Dname_path_yn(a.info.script_path_e)};
-    if (std::optional<std::string> picked = a.form.open_dialog(s, r)) {
+  if (s.win.form.open_dialog) {
+    const OpenRequest r{"Kva|*.kva", 1, model::Dname_path_yn(s.info.script_path_e)};
+    if (std::optional<std::string> picked = s.win.form.open_dialog(s, r)) {
       if (j >= 2) {
         slot_path(s, j) = *picked;
       } else if (a.shell.settings_state >= 1) {
@@ -258,15 +258,15 @@ void k_sakujyo(Session& s, int j) {
 void ReadClick(Session& s) {
   AppState& a = s.app;
   script::ScriptState& st = s.script;
-  if (a.stop_button_shown || !a.shell.menus_ok || !sw(s, "hyouji").enabled) return;
+  if (s.win.stop_button_shown || !a.shell.menus_ok || !sw(s, "hyouji").enabled) return;
   a.stop_flag = true;  // until a script is accepted
   OpenRequest r{"Kesto DATA files (*.kva)|*.Kva", 1, ""};
   if (script::is_script_folder(s, st.script_dir[0])) r.initial_folder = st.script_dir[0];
   sw(s, "Read").checked = true;
-  a.form.script_window_shown = false;
-  std::optional<std::string> picked = a.form.open_dialog ? a.form.open_dialog(s, r) : std::nullopt;
+  s.win.form.script_window_shown = false;
+  std::optional<std::string> picked = s.win.form.open_dialog ? s.win.form.open_dialog(s, r) : std::nullopt;
   if (picked) {
-    a.boiler_loaded = false;
+    s.heat.boiler_loaded = false;
     s.params.row.panel26.visible = false;
     const std::string name = model::Aname(*picked);
     if (model::lower_copy(name).compare(0, 6, "prepos") == 0) {
@@ -278,9 +278,9 @@ void ReadClick(Session& s) {
       if (accepted) {
         editor::Renzoku_c(s, 1);
         st.script_slot[1] = *picked;
-        a.boiler.data_file.clear();
+        s.heat.boiler.data_file.clear();
         st.cur_script = *picked;
-        a.info.script_path_e = *picked;
+        s.info.script_path_e = *picked;
         s.editor.save2_enabled = s.editor.save1_enabled = s.editor.save_btn_enabled = true;
         editor::Edit_max_set(s);
         s.editor.macrok_enabled[1] = true;
@@ -288,7 +288,7 @@ void ReadClick(Session& s) {
         st.cur_slot = 1;
         st.script_dir[0] = model::Dname_path_yn(*picked);
         a.stop_flag = false;
-        a.form.status_text2 = "Script " + name;
+        s.win.form.status_text2 = "Script " + name;
         st.kari_mode = true;
         Kari_jikkou(s);
       }

@@ -65,7 +65,7 @@ void Make_BatchFile(Session& s, int k) {
   sv.batch_folder = s.app.shell.temp_root;
   batch_file_path = sv.edit25.empty() ? s.app.work_folder + "kesto_bat.sh" : sv.edit25;
   const std::string& t = sv.slot_tab.slot_batch_make[uk];
-  const double c = std::fabs(s.app.solver_code[uk]);
+  const double c = std::fabs(s.solver.solver_code[uk]);
   const bool usable = t.size() >= 25 && ends_ci(t, ".txt") && file_exists(s, t);
   const bool by_template =
       c == 77 || c == 20 || c == 500 || (sv.radio == SolverRadio::Front && sv.c_front == 2) ||
@@ -123,7 +123,7 @@ void Make_BatchFile_CalculiX(Session& s, int k) {
   const bool eng = s.app.eng_mode;
   bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text);
   std::string msg;
-  const double code = s.app.solver_code[uk];
+  const double code = s.solver.solver_code[uk];
   const std::string f = sv.slot_tab.slot_file[uk][1];
   const std::string stem = f.size() >= 4 ? f.substr(0, f.size() - 4) : f;
   sv.slot_tab.slot_file[uk][2] = stem + ".frd";

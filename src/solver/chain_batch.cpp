@@ -125,8 +125,8 @@ void Make_BatchFile_UNV(Session& s, int k) {
   auto field_text = [&]() { return status.size() > 5 ? status.substr(5) : std::string(); };
   if (i <= 9 && j <= 9) {
     const std::string notice = "Following Data not Exists.　" + missing;
-    s.app.error_box_text = notice;
-    s.app.error_box_shown = s.app.error_box_yellow = true;
+    s.win.error_box_text = notice;
+    s.win.error_box_shown = s.win.error_box_yellow = true;
     row.checked = false;
     row.name = notice + field_text();
     return;

@@ -88,7 +88,7 @@ bool hecmw_ex_check(Session& s, double code, const std::string& input) {
 }
 
 void hecmw_after_save(Session& s, const std::string& saved) {
-  const double code = s.app.solver_code[10];
+  const double code = s.solver.solver_code[10];
   const long c = std::lround(std::fabs(code));
   const bool front = (c >= 55 && c <= 58) || (ends_ci(saved, ".msh") && s.solver.t_front_blue);
   if (!front) return;
@@ -98,7 +98,7 @@ void hecmw_after_save(Session& s, const std::string& saved) {
 void Make_BatchFile_Front_Kestotemp(Session& s, int k) {
   if (k < 1 || k > 8 || !front_exe_check(s)) return;
   const auto uk = static_cast<std::size_t>(k);
-  if (s.app.solver_code[uk] <= -1) {
+  if (s.solver.solver_code[uk] <= -1) {
     Make_BatchFile_Front_Nyuuryoku(s, k);
     return;
   }

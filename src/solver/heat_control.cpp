@@ -107,7 +107,7 @@ void Front_denF(Session& s, int first, int last, int step, double h, double t) {
 }
 
 double set_qondo(const Session& s, int k, int m) {
-  const Design d{s.app.boiler};
+  const Design d{s.heat.boiler};
   double t = kHeatFloor;
   const int n = d.rows(m);
   for (int pass = 0; pass < k; ++pass) {
@@ -141,7 +141,7 @@ bool real_kenti(const Session& s, int p1, int p2) {
 }
 
 std::string keikoku_nenshou_ryouiki(Session& s) {
-  const Design d{s.app.boiler};
+  const Design d{s.heat.boiler};
   const double c1 = std::fabs(d.bp(912)), c2 = std::fabs(d.bp(916));
   const double z1 = std::max(script::Buf_To_Float(s, 0, "dd_z1_shoki"), 0.0);
   const double z2 = std::max(script::Buf_To_Float(s, 0, "dd_z2_shoki"), 0.0);
@@ -155,7 +155,7 @@ std::string keikoku_nenshou_ryouiki(Session& s) {
 
 void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
   model::ModelStore& m = s.model;
-  const Design d{s.app.boiler};
+  const Design d{s.heat.boiler};
   const bool writing = ends_ci(path, ".msh");
   const int ln = writing ? 0 : line;
   const int ne = m.elem_count;
@@ -191,7 +191,7 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
   const double y_top = case_kenti_ymax(s, 2, 100), y_bot = case_kenti_ymin(s, 2, 100);
   const double xl = -(d.bp(0) - (d.bp(12) - 1) * d.bp(13)) / 2, xr = xl + d.bp(0);
   const double win_lo = xl + d.bp(672) + 3, win_hi = xr - d.bp(676) - 3;
-  const double q0 = (s.app.boiler.panels.teihatu_kouhatu.text == "低発熱" ? 0.00363 : 0.004455) * 1.05;
+  const double q0 = (s.heat.boiler.panels.teihatu_kouhatu.text == "低発熱" ? 0.00363 : 0.004455) * 1.05;
   const int ifmai = static_cast<int>(std::lround(value("ifmai", 0)));
   const double e19 = d.fin_tab(2), wall = d.fin_tab(3);
   const double dv = std::max(d.row(3000).b, 1.0);

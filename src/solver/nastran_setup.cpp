@@ -124,8 +124,8 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
   const bool have_vss = file_exists(s, vss), have_vsn = file_exists(s, vsn);
   if (have_vss && have_vsn) return vss;
   // The main window's text panel loads the settings file and keeps showing it.
-  s.app.script_display = read_lines(s, ini);
-  const std::vector<std::string>& lines = s.app.script_display;
+  s.win.script_display = read_lines(s, ini);
+  const std::vector<std::string>& lines = s.win.script_display;
   // The copies go into the settings folder under the temporary root.
   if (auto root = native_path(s, s.app.shell.temp_root)) {
     std::error_code ec;
@@ -146,10 +146,10 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
     write_copy(vsn, false);
     model::WaitTime_2(s, -0.15);
   }
-  s.app.form.switches["BitBtn8"].enabled = false;
+  s.win.form.switches["BitBtn8"].enabled = false;
   model::WaitTime(s, -0.9);
   const std::string report = s.app.eng_mode ? vss + " and " + vsn + "　has saved" : vss + " と " + vsn + "　を保存しました。";
-  s.app.status_bar4_panel0 = report;
+  s.win.status_bar4_panel0 = report;
   if (!s.app.batch_mode) s.ui.notice(report);
   return vss;
 }
@@ -181,7 +181,7 @@ void Make_BatchFile_NEi(Session& s, int k) {
   SlotTable& st = s.solver.slot_tab;
   const std::string f = st.slot_file[uk][1];
   if (f.size() <= 3) return;
-  const int c = static_cast<int>(std::lround(std::fabs(s.app.solver_code[uk])));
+  const int c = static_cast<int>(std::lround(std::fabs(s.solver.solver_code[uk])));
   const std::string& work = s.app.work_folder;
   remove_file(s, work + "kesto_bat2.sh");
   std::string cmd = define_buf6ft(s, c);

@@ -16,7 +16,7 @@ namespace kv::solver {
 
 void Make_BatchFile_Other(Session& s, int k) {
   if (k < 1 || k > 8) return;
-  switch (static_cast<int>(std::lround(std::fabs(s.app.solver_code[static_cast<std::size_t>(k)])))) {
+  switch (static_cast<int>(std::lround(std::fabs(s.solver.solver_code[static_cast<std::size_t>(k)])))) {
     case 11:
     case 12: Make_BatchFile_NEi(s, k); break;
     case 25: Make_BatchFile_Elf(s, k); break;
@@ -53,7 +53,7 @@ void before_batch_file(Session& s, int) {
 
 void after_batch_file(Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
-  const double code = s.app.solver_code[uk];
+  const double code = s.solver.solver_code[uk];
   const long c = std::lround(std::fabs(code));
   if (c >= 55 && c <= 58) hecmw_ex_check(s, code, s.solver.slot_tab.slot_file[uk][1]);
   if (code == 77) copy_file_to_folda(s, std::to_string(k) + "-" + s.app.shell.shutdown.batch_file_path);

@@ -12,8 +12,6 @@ struct RunFilesState {
   bool nastrancmd_enabled = false;   // both NEi programs found: the choice is offered
   int copy_lst = 0;                  // Copy_LST's item: 0 "DO_Not_Save_LST", 1 "Save_LST" (listings kept)
   int work_qlarin_index = 0;         // 0 the work folder, 1 "*", 2 the data's sub folder
-  std::string status_bar4;           // editor panel status line
-  bool bitbtn8_enabled = true;       // editor panel save button
   unsigned run_ticks3 = 0;           // clock when the last history copy was written (ms)
   int run_stats0 = 0;                // elapsed ms of the last solver run
 };

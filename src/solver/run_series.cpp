@@ -125,7 +125,7 @@ void ktemp_check(Session& s, int k) {
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   SlotRow& row = st.rows[uk];
-  const int code = static_cast<int>(std::lround(s.app.solver_code[uk]));
+  const int code = static_cast<int>(std::lround(s.solver.solver_code[uk]));
   double size = 0;
   std::string size_text;
   std::string label = row.time.substr(0, 4);
@@ -210,7 +210,7 @@ void jpeg_make(Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
   const std::string& deck = s.solver.slot_tab.slot_file[uk][1];
   if (deck.size() < 4) return;
-  const int code = static_cast<int>(std::lround(s.app.solver_code[uk]));
+  const int code = static_cast<int>(std::lround(s.solver.solver_code[uk]));
   const std::string stem = deck.substr(0, deck.size() - 4);
   const std::string suffix = code == 2 || code == 3 ? "_heat.jpg" : code == 12 ? "_NEiH.jpg" : ".jpg";
   move_picture(s, stem + "_temp.jpg", stem + suffix);
@@ -232,13 +232,13 @@ void batch_Start(Session& s) {
   const bool eng = s.app.eng_mode;
   s.app.stop_flag = false;
   if (sv.series_lock) sv.series_lock(s);
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   sv.stop_marker_armed = true;
   for (int k = 1; k <= 8; ++k) {
     const auto uk = static_cast<std::size_t>(k);
     SlotRow& row = st.rows[uk];
     if (s.app.stop_flag || !row.check_shown || !row.checked) continue;
-    double& code = s.app.solver_code[uk];
+    double& code = s.solver.solver_code[uk];
     if (code <= 0 || s.app.edition == Edition::RNVetch || std::lround(code) == 40) code = Input_type(s, st.slot_file[uk][1]);
     // In the model-generator edition a plain FrontISTR slot is a heat run
     // followed by a CalculiX stress stage.
@@ -251,7 +251,7 @@ void batch_Start(Session& s) {
       const std::string text = eng ? " Solver " + name + " Does not Exist."
                                    : " 計算ソフト " + name + " がインストールされていません。ソルバー設定に問題があります。" + shown;
       st.status_bar2 = text;
-      s.app.status_bar3_panel1 = text;
+      s.win.status_bar3_panel1 = text;
       row.name_bg = model::RColor(0, 128, 0);
       touroku_font_color_set(s, 0);
       solve_panel_set(s);
@@ -301,7 +301,7 @@ void batch_Start(Session& s) {
   }
   // Series end.
   s.part<RunRows>().running.fill(false);
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   sv.b_teisi_shown = sv.b_teisi_2_shown = false;
   if (model::lower_copy(sv.b_teisi) == "stop") Delete_KTDir(s);
   if (sv.series_unlock) sv.series_unlock(s);

@@ -35,7 +35,7 @@ void paint_second_panel(const Session& s, SlotRow& row, int colour) {
 
 RunLabel run_label(const Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
-  const double code = std::fabs(s.app.solver_code[uk]);
+  const double code = std::fabs(s.solver.solver_code[uk]);
   RunLabel r;
   switch (static_cast<int>(std::lround(code))) {
     case 1: r.text = " NISA2-STATIC"; break;
@@ -126,15 +126,15 @@ RunEnd keisan(Session& s, int k) {
   s.part<RunRows>().running[uk] = true;
   for (SlotRow& r : st.rows) r.label_bg = r.size_bg;
   sv.b_teisi_2_shown = true;
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   s.ui.pump();  // the running look is seen from the start
   Delete_KTDir(s);
-  s.app.form.busy = true;
-  s.app.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
+  s.win.form.busy = true;
+  s.win.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
 
   // The sibling suite's steps follow the run into the deck's save folder.
   std::optional<StepCopies> steps;
-  if (std::lround(s.app.solver_code[uk]) == 77) steps.emplace().before_launch(s, k);
+  if (std::lround(s.solver.solver_code[uk]) == 77) steps.emplace().before_launch(s, k);
   const int pid = shell_exec(s, k);
   const EmergencyButtons& emergency = s.part<EmergencyButtons>();
   if (pid != 0 && emergency.show) emergency.show(s, true);
@@ -152,9 +152,9 @@ RunEnd keisan(Session& s, int k) {
   if (steps && end != RunEnd::Stopped && end != RunEnd::Refused) steps->after_wait(s);
   const bool done = end == RunEnd::Finished;
   if (end != RunEnd::Refused)
-    s.app.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")
+    s.win.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")
                                     : (eng ? "  calculation was stopped." : "  計算は、完了していません。");
-  s.app.form.busy = false;
+  s.win.form.busy = false;
   if (emergency.show) emergency.show(s, false);
   return end;
 }

@@ -123,7 +123,7 @@ void bfeDblClick(Session& s, int k, const std::optional<std::string>& chosen) {
   touroku_bfile_Dyomi(s, k, chosen);
   const auto uk = static_cast<std::size_t>(k);
   // Only a registration that took gets its batch file.
-  const bool registered = chosen && s.solver.slot_tab.slot_file[uk][1] == *chosen && s.app.solver_code[uk] != 0;
+  const bool registered = chosen && s.solver.slot_tab.slot_file[uk][1] == *chosen && s.solver.solver_code[uk] != 0;
   if (registered && k <= 4) Make_BatchFile(s, k);
   BZset_x(s);
 }
@@ -161,7 +161,7 @@ bool Button7Click(Session& s) {
 bool t_sakujyo(Session& s, int kyousei) {
   SlotTable& st = s.solver.slot_tab;
   auto& rows = st.rows;
-  auto& code = s.app.solver_code;
+  auto& code = s.solver.solver_code;
   auto& out_files = s.output.slot_out_files;
   std::array<bool, 9> keep{};
   for (int k = 1; k <= 8; ++k) keep[static_cast<std::size_t>(k)] = rows[static_cast<std::size_t>(k)].checked;

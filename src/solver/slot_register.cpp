@@ -83,7 +83,7 @@ void register_saved_deck(Session& s, const std::string& deck) {
   const int k = st.batch_slot;
   st.slot_file[static_cast<std::size_t>(k)][1] = deck;
   touroku_bfile_a(s, k);
-  s.app.solver_code[static_cast<std::size_t>(k)] = s.app.solver_code[10];
+  s.solver.solver_code[static_cast<std::size_t>(k)] = s.solver.solver_code[10];
 }
 
 void touroku_bfile_a(Session& s, int k) {
@@ -103,7 +103,7 @@ void touroku_bfile_a(Session& s, int k) {
   st.status_bar2 = f;
   const double t = Input_type(s, f);
   if (t != 0) {
-    double& code = s.app.solver_code[uk];
+    double& code = s.solver.solver_code[uk];
     if (code <= 0 || rn_vetch(s)) code = t;
     SlotRow& row = st.rows[uk];
     row.name = model::Aname_A(f);
@@ -133,7 +133,7 @@ void touroku_bfile_a(Session& s, int k) {
       row.batch_file.clear();
       row.time.clear();
       for (int j = 1; j <= 8; ++j)
-        if (heat_kind(s.app.solver_code[static_cast<std::size_t>(j)])) st.panel2_shown = true;
+        if (heat_kind(s.solver.solver_code[static_cast<std::size_t>(j)])) st.panel2_shown = true;
     }
   }
   touroku_font_color_set(s, k);
@@ -143,15 +143,15 @@ void touroku_bfile_a(Session& s, int k) {
 }
 
 std::string dyomi_filter(const Session& s) {
-  const std::string e = s.app.data_ext.size() >= 4 ? s.app.data_ext.substr(1, 3) : "";
+  const std::string e = s.solver.data_ext.size() >= 4 ? s.solver.data_ext.substr(1, 3) : "";
   return e + "|*" + e;
 }
 
 std::string dyomi_refusal(Session& s, const std::string& file) {
   const bool eng = s.app.eng_mode;
   if (!file_exists(s, file)) return eng ? "(The file does not exist.)" : "（ファイルが存在しません）";
-  if (model::Dame_File_name_A(s, file, s.app.boiler_loaded)) return eng ? "(Its name is not fit.)" : "（ファイル名が不適切です）";
-  const std::string& ext = s.app.data_ext;
+  if (model::Dame_File_name_A(s, file, s.heat.boiler_loaded)) return eng ? "(Its name is not fit.)" : "（ファイル名が不適切です）";
+  const std::string& ext = s.solver.data_ext;
   if (!model::equal_ignoring_case(tail(file, 4), tail(ext, 4))) {
     // Before a solver is chosen there is no extension to match.
     if (ext.find('.') == std::string::npos)
@@ -186,7 +186,7 @@ void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& ch
     return finish();
   }
   st.slot_file[uk][1] = file;
-  double& code = s.app.solver_code[uk];
+  double& code = s.solver.solver_code[uk];
   code = sv.radio == SolverRadio::Marc ? 20 : Input_type(s, file);
   st.input_folder = model::Dname_path_ya(file);
   if (rn_vetch(s)) batch_panel2_visible(s);

@@ -50,7 +50,7 @@ bool batch_choice(const std::string& box) { return box.starts_with("バッチ") 
 // The closing step of the main form (after every error from the CalculiX options on).
 void closing(Session& s) {
   if (s.solver.stress_name_shown) s.solver.stress_name_font = model::RColor(155, 55, 25);
-  model::edit_save_set(s, s.app.data_ext);
+  model::edit_save_set(s, s.solver.data_ext);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void Define_Solver(Session& s, int i) {
   // On every path out: the emergency parameter save follows the save-as item.
   struct FinalStep {
     Session& s;
-    ~FinalStep() { s.app.form.switches["out_kinkyuu"].enabled = s.app.output2_menu_enabled; }
+    ~FinalStep() { s.win.form.switches["out_kinkyuu"].enabled = s.win.output2_menu_enabled; }
   } final_step{s};
   auto& tok = s.script.line_tok;
   SolverState& sv = s.solver;
@@ -77,7 +77,7 @@ void Define_Solver(Session& s, int i) {
 
   // 1-3. Reset, no-run words, the hidden check box.
   o.out_file_count = 0;
-  s.app.solver_code[10] = 0;
+  s.solver.solver_code[10] = 0;
   sv.stress_name_shown = false;
   sv.template_flag = false;
   sv.check_box_flag = true;
@@ -102,7 +102,7 @@ void Define_Solver(Session& s, int i) {
   if (w5 == "fluen") {
     plain(80);
     s.model.face_conv = true;
-    s.app.face_label = "Fluent 面番号";
+    s.win.face_label = "Fluent 面番号";
     sv.radio = SolverRadio::Blue;
     sv.fluent_blue = 0;
   }
@@ -207,7 +207,7 @@ void Define_Solver(Session& s, int i) {
       sv.a_panel_shown = true;
     }
   }
-  s.app.solver_code[10] = code;
+  s.solver.solver_code[10] = code;
 
   // 11-13. Output number, the empty first output, the solver word.
   int number = 1;
@@ -251,21 +251,21 @@ void Define_Solver(Session& s, int i) {
   }
   sv.e_front_font = n == 56 ? model::RColor(0, 128, 0) : n == 57 ? model::RColor(0, 0, 255) : n == 58 ? model::RColor(255, 0, 0) : kBlack;
   if (n == 500) sv.radio = SolverRadio::Other;
-  s.app.rsol_cal = sv.radio == SolverRadio::Calculix;
-  s.app.qlarin_solver_chosen = sv.radio == SolverRadio::Qlarin;
+  s.solver.rsol_cal = sv.radio == SolverRadio::Calculix;
+  s.solver.qlarin_chosen = sv.radio == SolverRadio::Qlarin;
   s.readers.foam.foam_solver_chosen = sv.radio == SolverRadio::Blue;
 
   // 15-17. Menu mode and the solver text.
   const int menu = (tok[6].empty() || lower_head(tok[6], 6) == "nyuury") ? 1 : script::Buf_to_Int(s, i, tok[6]);
   std::string solver_text = " Solver_Set_To=" + model::number_text(code);
   if (std::fabs(code - 57.1) < 0.15) solver_text += " Use CalculiX for Stress Analysis";
-  if (menu == 1) s.app.output2_menu_enabled = true;
+  if (menu == 1) s.win.output2_menu_enabled = true;
   if (menu >= 2) {
     const ContinuousMode& continuous = s.part<ContinuousMode>();
     if (continuous.set) continuous.set(s, menu);
   }
-  s.app.output_menu_enabled = s.app.output2_menu_enabled;
-  s.params.window.save.visible = s.app.output2_menu_enabled;
+  s.win.output_menu_enabled = s.win.output2_menu_enabled;
+  s.params.window.save.visible = s.win.output2_menu_enabled;
 
   // 18. The data-file name.
   std::string name_text;
@@ -275,7 +275,7 @@ void Define_Solver(Session& s, int i) {
     for (std::size_t p = 0; p < item2.size(); ++p) {
       if (item2[p] != '.') continue;
       ++periods;
-      s.app.data_ext = item2.substr(p);
+      s.solver.data_ext = item2.substr(p);
       o.out_name_part[static_cast<std::size_t>(number)] = item2.substr(0, p);
       if (item2.size() >= 5 && p > 0) name_text += platform::worded(eng, "　ピリオド前のつづり=%1", {item2.substr(0, p)});
     }
@@ -334,7 +334,7 @@ void Define_Solver(Session& s, int i) {
     row.batch_make = sv.batch_make_file;
     row.check_shown = sv.check_box_flag;
     summary = platform::worded(eng, "%1計算ソフト=%2 バッチ順=%3%4 拡張子=%5 バッチ編集ファイル=%6   出力回数=%7",
-                               {number_text, tok[1], slot_no, name_text, s.app.data_ext, sv.batch_make_file, out_no});
+                               {number_text, tok[1], slot_no, name_text, s.solver.data_ext, sv.batch_make_file, out_no});
   } else {
     sv.rv_v[static_cast<std::size_t>(number)] =
         eng ? " (" + out_no + ") Batch=" + slot_no + " Batch Making file=No use"
@@ -344,7 +344,7 @@ void Define_Solver(Session& s, int i) {
       row.batch_file = s.app.work_folder + "kesto_bat.sh";
     }
     summary = platform::worded(eng, "%1計算ソフト=%2　バッチ順=%3%4 データ拡張子=%5 出力回数=%6  Jbat=%7%8%9",
-                               {number_text, tok[1], slot_no, name_text, s.app.data_ext, out_no, slot_no, tag, option_text});
+                               {number_text, tok[1], slot_no, name_text, s.solver.data_ext, out_no, slot_no, tag, option_text});
   }
 
   // 24-25. Solver options: items with a period, a quoted one evaluated first.

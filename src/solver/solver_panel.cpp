@@ -125,14 +125,14 @@ void solve_color_set(Session& s) {
               {SolverRadio::Elf, ".meg", ".mag", "E_ELF"}};
   for (const auto& e : kExt)
     if (e.radio == r) {
-      s.app.data_ext = e.data;
+      s.solver.data_ext = e.data;
       sv.result_ext = e.result;
       if (e.field) bg[e.field] = kChosen;
     }
   if (r == SolverRadio::Other) bg["T_Other"] = kChosen;
-  if (r == SolverRadio::Marc) s.app.face_label = "Marc";
-  if (r == SolverRadio::Abaqus) s.app.face_label = "ABAQUS";
-  if (r == SolverRadio::Elf) s.app.face_label = "ELF";
+  if (r == SolverRadio::Marc) s.win.face_label = "Marc";
+  if (r == SolverRadio::Abaqus) s.win.face_label = "ABAQUS";
+  if (r == SolverRadio::Elf) s.win.face_label = "ELF";
 
   // CalculiX rows: "*" marks the one in use, "-" switches both off.
   const CalculixSetup& c = sv.calculix;
@@ -228,7 +228,7 @@ void auto_mode(Session& s, bool on) {
 
 void solve_panel_set(Session& s) {
   SolverPanel& p = s.solver.panel;
-  auto& places = s.app.form.places;
+  auto& places = s.win.form.places;
   if (!p.placed) {
     // Beside the batch panel, its bottom 4 above it, never above the image panel.
     const auto& batch = places["Batch_Panel"];

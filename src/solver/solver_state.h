@@ -167,6 +167,13 @@ struct RunHistory {
 
 struct SolverState {
   SolverRadio radio = SolverRadio::None;
+  bool rsol_cal = false;       // radio button rsol_cal: results are element results (CalculiX)
+  bool qlarin_chosen = false;  // the Q-Larin radio button
+  bool run_open = false;       // a series of solver runs started and not yet closed
+  std::string data_ext = "*";  // data file extension of the current solver
+  // Solver code per run slot 1..8; [10] that of the last saved data or result
+  // (80 Fluent, 30 ABAQUS).
+  std::array<double, 11> solver_code{};
   // CalculiX option box Combo_static: item index (0 ITERATIVE SCALING .. 4
   // PASTIX, 5 empty, 6 *Auto*) and whether it is still white (no PARDISO line seen).
   int combo_static = 5;

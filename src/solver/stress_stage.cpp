@@ -58,7 +58,7 @@ void Make_batchfile2_cal_front(Session& s, int k) {
   const std::string r1 = b + ".frd", r2 = b + ".dat", r3 = b + ".dat.ref";
   const bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text);
   const std::string p = define_bexe(s);
-  const CalculixLines cl = calculix_lines(s, p, s.app.solver_code[uk], r1);
+  const CalculixLines cl = calculix_lines(s, p, s.solver.solver_code[uk], r1);
 
   std::string refusal;
   if (cl.ge_oss && sv.combo_static == 3) refusal = "Cannot do Pardiso  because Solver is calculix-ge-oss.";
@@ -141,7 +141,7 @@ void prepare_stress_stage(Session& s, int k) {
   const StressSeams& seam = sv.stress;
   const std::string r = slot[2];
   s.contour.result_file = r;
-  const int code = static_cast<int>(std::lround(s.app.solver_code[uk]));
+  const int code = static_cast<int>(std::lround(s.solver.solver_code[uk]));
   if (code != 12 && (code < 56 || code > 58)) return;
   if (seam.read_heat_result) seam.read_heat_result(s, r, code);
   if (seam.show_temperatures) seam.show_temperatures(s, code);
@@ -192,7 +192,7 @@ bool stress_stage(Session& s, int k) {
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   if (!st.radio_stress) return true;
-  const double code = s.app.solver_code[uk];
+  const double code = s.solver.solver_code[uk];
   const int kind = stress_kind(code);
   const std::string& deck = st.slot_file[uk][3];
   st.stress_nodes[uk] = -1;
@@ -220,7 +220,7 @@ bool stress_stage(Session& s, int k) {
   const bool runs = st.panel2_shown && row.check_shown && row.checked && file_exists(s, second_batch(s)) &&
                     s.app.edition == Edition::RNVetch && kind >= 1;
   if (!runs) return true;
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   sv.b_teisi_2 = "*****   " + sv.b_teisi + "   *****";
   sv.run_ticks2 = platform::clock_ms();
   if (sv.slot_starting) sv.slot_starting(s);
@@ -242,15 +242,15 @@ bool keisan_2(Session& s, int k, int kind) {
     return false;
   }
   const std::string& deck = st.slot_file[uk][3];
-  s.app.solver_code[uk] = Input_type(s, deck);  // the slot now carries the stress deck's kind
+  s.solver.solver_code[uk] = Input_type(s, deck);  // the slot now carries the stress deck's kind
   SlotRow& row = st.rows[uk];
   row.static_name = model::Aname_A(deck) + (kind == 1 ? " NISA2-STATIC" : kind == 11 ? " NEiNastran" : kind == 40 ? " CalculiX" : "");
   st.status_bar2 = deck;
   paint_stress_row(row, model::RColor(255, 255, 155));
   row.static_size_shown = row.static_time_shown = false;
   Delete_KTDir(s);
-  s.app.form.busy = true;
-  s.app.status_bar3_panel1 = "  熱応力計算を開始しました。";
+  s.win.form.busy = true;
+  s.win.status_bar3_panel1 = "  熱応力計算を開始しました。";
   sv.b_teisi_shown = sv.b_teisi_2_shown = true;
   const int pid = start_sh(s, b, s.app.work_folder + "Rireki_F" + std::to_string(k) + ".txt");
   const EmergencyButtons& emergency = s.part<EmergencyButtons>();
@@ -258,8 +258,8 @@ bool keisan_2(Session& s, int k, int kind) {
   const RunEnd end = pid == 0 ? RunEnd::Refused : await_marker(s, pid, [&sv] { return !sv.b_teisi_2_shown; });
   if (emergency.show) emergency.show(s, false);
   if (end == RunEnd::Stopped) return false;
-  if (end != RunEnd::Refused) s.app.status_bar3_panel1 = "  熱応力計算を完了しました。";
-  s.app.form.busy = false;
+  if (end != RunEnd::Refused) s.win.status_bar3_panel1 = "  熱応力計算を完了しました。";
+  s.win.form.busy = false;
   return end == RunEnd::Finished;
 }
 
@@ -321,7 +321,7 @@ void ktemp_check2(Session& s, int k, int kind, bool ran) {
 void Read_KtempR(Session& s, int k, int j) {
   SolverState& sv = s.solver;
   SlotTable& st = sv.slot_tab;
-  if (k < 1 || k > 8 || sv.radio != SolverRadio::Qlarin || !sv.b_teisi_shown || s.app.progress_shown) return;
+  if (k < 1 || k > 8 || sv.radio != SolverRadio::Qlarin || !sv.b_teisi_shown || s.win.progress_shown) return;
   const auto uk = static_cast<std::size_t>(k);
   const int saved_panel = st.panel_bg;
   st.panel_bg = model::RColor(90, 90, 225);
@@ -345,7 +345,7 @@ void Read_KtempR(Session& s, int k, int j) {
     row.time = step;
     row.size = size_text(n);
     if (!s.app.stop_flag) {
-      s.app.stop_button_shown = true;
+      s.win.stop_button_shown = true;
       sv.b_teisi_shown = sv.b_teisi_2_shown = true;
     }
   }

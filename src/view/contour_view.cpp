@@ -70,10 +70,10 @@ void Bunpu_New(Session& s, QPainter& p) {
   const bool black = c.black_bounds_shown && c.black_bounds;
   const bool lines = black || (!c.black_bounds_shown && !c.fill);
   const int step = std::max(1, m.face_count / 10);
-  const bool progress = c.panel_shown && !s.app.solver_run_open;
+  const bool progress = c.panel_shown && !s.solver.run_open;
   const int pmax = std::max(m.face_count, 2000);
   if (progress) {
-    s.app.progress_shown = true;
+    s.win.progress_shown = true;
     s.ui.progress(1, pmax, "");
   }
   // Very small ranges are drawn on a scale of 1 so that the thresholds hold.
@@ -133,8 +133,8 @@ void Bunpu_New(Session& s, QPainter& p) {
   target.finish();
   s.app.stop_flag = false;
   if (progress) s.ui.progress(0, 0, "");
-  s.app.progress_shown = false;
-  s.app.stop_button_shown = false;
+  s.win.progress_shown = false;
+  s.win.stop_button_shown = false;
 }
 
 void Byouga_bunpu(Session& s, ElementView& v) {

@@ -101,7 +101,7 @@ bool picture_save(Session& s, ElementView& v, app::PictureKind k, const PictureC
         const app::PixelRect r = app::zoom_rect(i, n, v.BakBMP.width(), v.BakBMP.height());
         v.show_zoomed(QRect(r.left, r.top, r.width(), r.height()));
       }
-    s.app.status_bar1_panel0 = app::saved_status(s.app.eng_mode, file, k);
+    s.win.status_bar1_panel0 = app::saved_status(s.app.eng_mode, file, k);
   }
   redraw_frame(s);
   return saved;

@@ -45,7 +45,7 @@ void box(QPainter& p, int l, int t, int r, int b, int pen, int brush) {
 
 void legend(Session& s, QPainter& p, bool drag) {
   results::ContourState& c = s.contour;
-  const results::LegendLayout L = results::legend_layout(c, s.app.main_width, s.app.main_height, drag);
+  const results::LegendLayout L = results::legend_layout(c, s.win.main_width, s.win.main_height, drag);
   const int bg = drag ? kYellow : kWhite;
   const int ink = drag ? kBlue : kBlack;
   const int fs = c.font_size;
@@ -81,10 +81,10 @@ void legend(Session& s, QPainter& p, bool drag) {
 
 void fname(Session& s, QPainter& p, bool drag) {
   results::ContourState& c = s.contour;
-  if (!drag && s.app.solver_run_open) return;
+  if (!drag && s.solver.run_open) return;
   const std::string t = results::fname_text(c, s.app.eng_mode);
   if (t.empty()) return;
-  const int yt = results::fname_layout(c, s.app.main_width, s.app.main_height, t);
+  const int yt = results::fname_layout(c, s.win.main_width, s.win.main_height, t);
   const int ink = drag ? kRed : kBlack;
   const int bg = drag ? kYellow : kWhite;
   caption_font(p, c.font_size);
@@ -125,7 +125,7 @@ void Draw_max_min_m(Session& s, QPainter& window) { marker(s, window, false); }
 
 void Draw_max_min_white_m(Session& s, QPainter& window) {
   int line[4];
-  if (!results::plan_max_min_erase(s.contour, s.app.main_width, s.app.main_height, line)) return;
+  if (!results::plan_max_min_erase(s.contour, s.win.main_width, s.win.main_height, line)) return;
   window.setPen(QPen(Qt::white, 1));
   window.drawLine(line[0], line[1], line[2], line[3]);
 }

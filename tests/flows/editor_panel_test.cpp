@@ -39,28 +39,28 @@ TEST_F(EditorPanelTest, SearchFindsLinesBelowOrAboveTheCaretOnly) {
       {{"x ", "ab", "x", "y"}, 3, true, false, "x", 0},
   };
   for (const auto& c : cases) {
-    s.app.script_display = c.lines;
+    s.win.script_display = c.lines;
     s.editor.line_numbers_shown = c.numbers;
     p.caret_line = c.caret;
     p.search_text = c.text;
-    s.app.form.edit17_text = "0";
+    s.win.form.edit17_text = "0";
     const int hit = c.up ? Search_UP(s) : Search_down(s);
     EXPECT_EQ(hit, c.hit) << c.text << " caret " << c.caret;
     if (hit >= 0) {
-      EXPECT_EQ(s.app.form.edit17_text, std::to_string(hit));
+      EXPECT_EQ(s.win.form.edit17_text, std::to_string(hit));
       EXPECT_EQ(p.down_red, !c.up);
     } else {
-      EXPECT_EQ(s.app.form.edit17_text, "0");
+      EXPECT_EQ(s.win.form.edit17_text, "0");
     }
   }
   // Every line break counts two characters.
-  s.app.script_display = {"ab", "", "cde"};
+  s.win.script_display = {"ab", "", "cde"};
   Search_down(s);
   EXPECT_EQ(p.line_start, (std::vector<long long>{0, 4, 6}));
 }
 
 TEST_F(EditorPanelTest, HistoryKeepsTwelveDistinctTexts) {
-  s.app.script_display = {"a", "b"};
+  s.win.script_display = {"a", "b"};
   ken_b2Click(s);  // the combo still reads its caption
   EXPECT_TRUE(p.history.empty());
   for (int k = 1; k <= 13; ++k) {
@@ -78,12 +78,12 @@ TEST_F(EditorPanelTest, HistoryKeepsTwelveDistinctTexts) {
 
 TEST_F(EditorPanelTest, SaveRefusesAMemoWithoutScript) {
   const std::string file = test::drive_file(drive.path(), "w/a.kva", "old\r\n");
-  s.app.memo_file_path = file;
+  s.win.memo_file_path = file;
   Lines lines(30);
   lines[0] = "first line holds text";
   lines[25] = "so does a late one";
   for (int k = 1; k <= 20; ++k) lines[static_cast<std::size_t>(k)] = "ab";
-  s.app.script_display = lines;
+  s.win.script_display = lines;
   BitBtn3Click(s);
   BitBtn8Click(s);
   EXPECT_EQ(ui.notices, (std::vector<std::string>{"スクリプトが、記載されていません", "スクリプトが、記載されていません"}));
@@ -92,7 +92,7 @@ TEST_F(EditorPanelTest, SaveRefusesAMemoWithoutScript) {
   EXPECT_EQ(test::read_all(drive / "w/a.kva"), "old\r\n");
 
   // With a script: the overwrite question, then the file.
-  s.app.script_display = script();
+  s.win.script_display = script();
   ui.queued_answers = {true};
   BitBtn3Click(s);
   ASSERT_EQ(ui.questions.size(), 1u);
@@ -103,8 +103,8 @@ TEST_F(EditorPanelTest, SaveRefusesAMemoWithoutScript) {
 TEST_F(EditorPanelTest, SaveAsOfTheInitFileAsksAndOpensNoDialog) {
   const std::string init = test::drive_file(drive.path(), "k/Kestrovan.INI", "a=1\r\n");
   s.app.shell.init_file_path = init;
-  s.app.memo_file_path = init;
-  s.app.script_display = {"a=2"};
+  s.win.memo_file_path = init;
+  s.win.script_display = {"a=2"};
   p.save_dialog = [](Session&, const SaveRequest&) { return std::optional<std::string>("C:\\x.kva"); };
   ui.queued_answers = {true};
   BitBtn8Click(s);
@@ -115,13 +115,13 @@ TEST_F(EditorPanelTest, SaveAsOfTheInitFileAsksAndOpensNoDialog) {
 }
 
 TEST_F(EditorPanelTest, SaveAsRefusesATextDataFileMarkedWithOneStar) {
-  s.app.script_display = script();
-  s.app.status_bar4_panel0 = "C:\\d\\data.txt";
-  s.app.display_save_caption = "*";
+  s.win.script_display = script();
+  s.win.status_bar4_panel0 = "C:\\d\\data.txt";
+  s.win.display_save_caption = "*";
   BitBtn8Click(s);
   EXPECT_EQ(ui.notices, (std::vector<std::string>{"スクリプト ファイル入力にて、読込まれたテキストデータ C:\\d\\data.txt が、表示されており、保存不可"}));
   EXPECT_EQ(p.save_dialogs, 0);
-  s.app.display_save_caption = "**";  // two stars do not refuse
+  s.win.display_save_caption = "**";  // two stars do not refuse
   const std::string target = test::drive_file(drive.path(), "out/dummy", "");
   p.save_dialog = [&](Session&, const SaveRequest& r) {
     EXPECT_EQ(r.filter, "Kva|*.kva");
@@ -129,7 +129,7 @@ TEST_F(EditorPanelTest, SaveAsRefusesATextDataFileMarkedWithOneStar) {
   };
   BitBtn8Click(s);
   EXPECT_EQ(p.save_dialogs, 1);
-  EXPECT_EQ(s.app.memo_file_path, "C:\\out\\new.kva");
+  EXPECT_EQ(s.win.memo_file_path, "C:\\out\\new.kva");
   EXPECT_TRUE(std::filesystem::exists(drive / "out/new.kva"));  // new: written without a question
 }
 
@@ -137,13 +137,13 @@ TEST_F(EditorPanelTest, SaveAsRefusesATextDataFileMarkedWithOneStar) {
 // blank lines over it.
 TEST_F(EditorPanelTest, BlankedInitFileIsNotSavedOver) {
   const std::string init = test::drive_file(drive.path(), "k/Kestrovan.ini", "a=1\r\n");
-  s.app.memo_file_path = init;
-  s.app.script_display = {"a=1", "b=2"};
+  s.win.memo_file_path = init;
+  s.win.script_display = {"a=1", "b=2"};
   place(s, "e_panel").visible = true;
   sw(s, "BitBtn3").enabled = true;
   macro_h2Click(s);
-  EXPECT_EQ(s.app.script_display, (Lines{"", ""}));
-  EXPECT_TRUE(s.app.memo_file_path.empty());
+  EXPECT_EQ(s.win.script_display, (Lines{"", ""}));
+  EXPECT_TRUE(s.win.memo_file_path.empty());
   EXPECT_FALSE(sw(s, "BitBtn3").enabled);
   EXPECT_FALSE(place(s, "e_panel").visible);
   ui.default_answer = true;
@@ -155,7 +155,7 @@ TEST_F(EditorPanelTest, DragAndResizeStopAtTheirLimits) {
   Place& panel = place(s, "e_panel");
   panel = {100, 100, 567, 330, true};
   place(s, "Macro_Panel").top = 900;
-  s.app.form.client_width = s.app.form.width = 1200;
+  s.win.form.client_width = s.win.form.width = 1200;
   fit_e_panel(s);
   e_panelMouseDown(s, 50, 10);  // top strip: a move
   e_panelMouseMove(s, -500, -500);
@@ -191,19 +191,19 @@ TEST_F(EditorPanelTest, InitialSettingOpensTheInitFileOnce) {
   scrip_setsClick(s);
   EXPECT_EQ(ui.questions, (std::vector<std::string>{"初期設定を行います、よいですか？。　"}));
   EXPECT_TRUE(place(s, "e_panel").visible);
-  EXPECT_TRUE(s.app.scrip_sets);
+  EXPECT_TRUE(s.win.scrip_sets);
   EXPECT_TRUE(sw(s, "BitBtn3").enabled);
-  EXPECT_EQ(s.app.script_display, (Lines{"English", "rireki=4"}));
-  EXPECT_EQ(s.app.memo_file_path, s.app.shell.init_file_path);
+  EXPECT_EQ(s.win.script_display, (Lines{"English", "rireki=4"}));
+  EXPECT_EQ(s.win.memo_file_path, s.app.shell.init_file_path);
   // A second one while the file is open does nothing at all.
-  s.app.script_display[0] = "edited";
+  s.win.script_display[0] = "edited";
   scrip_setsClick(s);
   EXPECT_EQ(ui.questions.size(), 1u);
-  EXPECT_EQ(s.app.script_display[0], "edited");
+  EXPECT_EQ(s.win.script_display[0], "edited");
   Button5Click(s);
-  EXPECT_FALSE(s.app.scrip_sets);
+  EXPECT_FALSE(s.win.scrip_sets);
   // Refused while a script is open in the panel.
-  s.app.macro_h2 = true;
+  s.win.macro_h2 = true;
   scrip_setsClick(s);
   EXPECT_EQ(ui.notices.back(), "スクリプト編集中なので、設定できません。編集終えて下さい。");
 }
@@ -215,8 +215,8 @@ TEST_F(EditorPanelTest, InitialSettingFindsTheInitFileInEitherLetterCase) {
   s.app.shell.init_file_path = "C:\\KESTOTEMP\\KESTROVAN\\Kestrovan_64H.ini";
   ui.queued_answers = {true};
   scrip_setsClick(s);
-  ASSERT_EQ(s.app.script_display, (Lines{"Japanese"}));
-  s.app.script_display[0] = "English";
+  ASSERT_EQ(s.win.script_display, (Lines{"Japanese"}));
+  s.win.script_display[0] = "English";
   EXPECT_TRUE(Save_macro_2(s));
   // An init file is written padded to its fixed line count.
   EXPECT_EQ(test::read_all(drive.path() / "KESTOTEMP" / "Kestrovan" / "Kestrovan_64H.ini").substr(0, 9), "English\r\n");
@@ -230,7 +230,7 @@ TEST_F(EditorPanelTest, FixToggleAndTheNoticeBoxAfterACleanCheck) {
   FIX1Click(s);
   EXPECT_EQ(s.params.file.fix1_checked, before);
   EXPECT_EQ(sw(s, "FIX1").checked, before);
-  s.app.form.script_window_shown = true;
+  s.win.form.script_window_shown = true;
   s.elem.elem_check_ng = false;
   EXPECT_FALSE(Editt_click(s));
 }

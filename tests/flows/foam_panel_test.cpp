@@ -111,10 +111,10 @@ TEST_F(FoamPanel, BlueMeshRun) {
                                                "cp -f '" + r + "/KESTOTEMP/kesto_bat.sh' '" + r + "/KESTOTEMP/ktdir.out'"}));
   EXPECT_TRUE(fs::exists(duct / "constant/polyMesh/points"));
   EXPECT_EQ(test::read_all(calls()), "blockMesh  \n");
-  EXPECT_EQ(s.app.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.win.status_bar3_panel0, " Mesh cnnstruction has finished.");
   EXPECT_FALSE(s.readers.foam.setfields_enabled);
   EXPECT_FALSE(s.solver.foam_run.mesh_change_enabled);
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
   EXPECT_TRUE(s.readers.foam.panel_shown);
   EXPECT_EQ(s.solver.foam_install.chosen, 0);
   EXPECT_TRUE(ui.notices.empty()) << ui.notices[0];
@@ -139,7 +139,7 @@ TEST_F(FoamPanel, ResultButtonChoosesTheSixthOfSixItems) {
     box.post_item = "kept";
     s.contour.panel_shown = c.panel;
     bool asked = false;
-    s.app.form.open_dialog = [&](Session&, const OpenRequest&) -> std::optional<std::string> {
+    s.win.form.open_dialog = [&](Session&, const OpenRequest&) -> std::optional<std::string> {
       asked = true;
       return std::nullopt;
     };
@@ -154,7 +154,7 @@ TEST_F(FoamPanel, BlueSolveAndVtkRuns) {
   MBF_start_Vtk(s, 1);
   EXPECT_EQ(batch().at(5), "simpleFoam | tee keisanlog.txt");
   EXPECT_EQ(test::read_all(duct / "keisanlog.txt"), "simpleFoam ran\n");
-  EXPECT_FALSE(s.app.para_edit_boxes_shown);
+  EXPECT_FALSE(s.params.edit_boxes_shown);
 
   s.solver.foam_run.vtk_tcombo = 1;
   s.solver.foam_run.vtk_tcombo_text = "すべて";
@@ -171,7 +171,7 @@ TEST_F(FoamPanel, EsiMeshRunThroughTheEnvironmentScripts) {
   EXPECT_EQ(batch(), (std::vector<std::string>{"cd '" + r + "'", "cd '" + e.string() + "' || exit 1",
                                                "bash '" + r + "/KESTOTEMP/OpenFOAM-MS-DOSPrompt-MESH.sh'"}));
   EXPECT_EQ(test::read_all(calls()), "blockMesh  sourced\n");
-  EXPECT_EQ(s.app.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.win.status_bar3_panel0, " Mesh cnnstruction has finished.");
   EXPECT_EQ(s.solver.foam_install.chosen, 1);
 }
 
@@ -200,7 +200,7 @@ TEST_F(FoamPanel, InstalledOpenFoamMeshesACase) {
                            " frontAndBack { type empty; faces ((0 3 2 1) (4 5 6 7)); }\n);\nmergePatchPairs ();\n");
   Foam_mesh_makeBClick(s);
   EXPECT_TRUE(fs::exists(duct / "constant/polyMesh/owner"));
-  EXPECT_EQ(s.app.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.win.status_bar3_panel0, " Mesh cnnstruction has finished.");
 }
 
 TEST_F(FoamPanel, UnconfirmedEsiAndBusyPanelRunNothing) {
@@ -208,7 +208,7 @@ TEST_F(FoamPanel, UnconfirmedEsiAndBusyPanelRunNothing) {
   s.solver.foam_install.chosen = 1;
   MBF_start_Vtk(s, 1);
   EXPECT_FALSE(fs::exists(drive / "KESTOTEMP/kesto_bat.sh"));
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
 
   blue();
   s.solver.foam_install.chosen = 0;
@@ -254,18 +254,18 @@ TEST_F(FoamPanel, ResetRemovesTimeFoldersFromTheThreshold) {
 TEST_F(FoamPanel, SavingTheControlDictSwitchesStartFrom) {
   s.app.eng_mode = false;
   const std::string path = "D:\\cases\\duct\\system\\controlDict";
-  s.app.script_display = {"FoamFile", "startFrom       startTime;", "endTime 1;", "", ""};
+  s.win.script_display = {"FoamFile", "startFrom       startTime;", "endTime 1;", "", ""};
   ASSERT_TRUE(Save_macro_2Con(s, path + "*"));
   EXPECT_EQ(test::read_all(duct / "system/controlDict"), "FoamFile\nstartFrom       latestTime;\nendTime 1;\n");
-  EXPECT_EQ(s.app.status_bar3_panel1, " ControlDict startFrom を変更しました    startFrom       latestTime;");
+  EXPECT_EQ(s.win.status_bar3_panel1, " ControlDict startFrom を変更しました    startFrom       latestTime;");
 
   s.solver.foam_run.retry_font = model::RColor(255, 255, 255);
-  s.app.script_display = {"startFrom latestTime;"};
+  s.win.script_display = {"startFrom latestTime;"};
   ASSERT_TRUE(Save_macro_2Con(s, path));
   EXPECT_EQ(test::read_all(duct / "system/controlDict"), "startFrom       startTime;\n");
 
   // No line of two characters: nothing is saved.
-  s.app.script_display = {"", "x", ""};
+  s.win.script_display = {"", "x", ""};
   EXPECT_FALSE(Save_macro_2Con(s, path));
   EXPECT_EQ(test::read_all(duct / "system/controlDict"), "startFrom       startTime;\n");
 }

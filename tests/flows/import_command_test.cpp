@@ -21,7 +21,7 @@ struct ImportCommand : ::testing::Test {
   std::optional<std::string> answer;
   ImportCommand() {
     EXPECT_TRUE(test::small_store(s, 1000, 1000, 8));
-    s.app.form.open_dialog = [this](Session&, const OpenRequest& r) {
+    s.win.form.open_dialog = [this](Session&, const OpenRequest& r) {
       asked.push_back(r);
       return answer;
     };
@@ -57,8 +57,8 @@ TEST_F(ImportCommand, CalculixKindReadsAPastixDeck) {
   EXPECT_EQ(asked[0].filter, "CalculiX files (*.inp)|*.inp|Data files (*.frd)|*.frd");
   EXPECT_EQ(asked[0].initial_folder, dir.path().string() + "/");
   EXPECT_EQ(s.model.node_count, 4);
-  EXPECT_EQ(s.app.form.status_text2, "CalculiX Input File  job.inp");
-  EXPECT_FALSE(s.app.form.busy);
+  EXPECT_EQ(s.win.form.status_text2, "CalculiX Input File  job.inp");
+  EXPECT_FALSE(s.win.form.busy);
 }
 
 // In the model-generator edition a read leaves the data-source menu shown
@@ -71,11 +71,11 @@ TEST_F(ImportCommand, TheDataSourceMenuFollowsItsParametersOnlyItem) {
     for (const bool enabled : {true, false}) {
       // The text panel with its continuous-run list shown: the read keeps the run's state.
       place(s, "e_panel").visible = place(s, "list_renzoku").visible = keep;
-      s.app.read_para_only_enabled = enabled;
+      s.params.read_para_only_enabled = enabled;
       sw(s, "RjVetch").visible = !enabled;
       import_item(s, "Read_CALX");
       EXPECT_EQ(s.model.node_count, 4);
-      EXPECT_EQ(s.app.read_para_only_enabled, keep && enabled);
+      EXPECT_EQ(s.params.read_para_only_enabled, keep && enabled);
       EXPECT_EQ(sw(s, "RjVetch").visible, keep && enabled) << keep << enabled;
     }
 }
@@ -95,12 +95,12 @@ TEST_F(ImportCommand, CancelledMissingUnknownAndRefused) {
 
   // While a run goes on nothing is asked and its controls stay.
   asked.clear();
-  s.app.stop_button_shown = true;
-  s.app.form.busy = true;
+  s.win.stop_button_shown = true;
+  s.win.form.busy = true;
   import_item(s, "Read_nas");
   EXPECT_TRUE(asked.empty());
-  EXPECT_TRUE(s.app.stop_button_shown);
-  EXPECT_TRUE(s.app.form.busy);
+  EXPECT_TRUE(s.win.stop_button_shown);
+  EXPECT_TRUE(s.win.form.busy);
 }
 
 TEST_F(ImportCommand, AppendedPartStartsWhereTheOldEnds) {
@@ -123,22 +123,22 @@ TEST_F(ImportCommand, AppendedPartStartsWhereTheOldEnds) {
 }
 
 TEST_F(ImportCommand, ContinuousRunListReadsOnlyAnItemItHolds) {
-  s.app.form.renzoku_items = {file("a.inp", kDeck), (dir / "missing.inp").string()};
+  s.win.form.renzoku_items = {file("a.inp", kDeck), (dir / "missing.inp").string()};
   for (const char* text : {"abc", "0", "3", "1.5", ""}) {
-    s.app.form.edit17_text = text;
+    s.win.form.edit17_text = text;
     read_mac_2_list(s);
     EXPECT_EQ(s.model.node_count, 0) << text;
   }
-  s.app.form.edit17_text = "2";
+  s.win.form.edit17_text = "2";
   read_mac_2_list(s);
-  EXPECT_EQ(s.app.status_bar4_panel0, (dir / "missing.inp").string() + " not exist");
-  s.app.form.edit17_text = " 1";
+  EXPECT_EQ(s.win.status_bar4_panel0, (dir / "missing.inp").string() + " not exist");
+  s.win.form.edit17_text = " 1";
   read_mac_2_list(s);
   EXPECT_EQ(s.model.node_count, 4);
-  EXPECT_EQ(s.app.status_bar4_panel0, s.app.form.renzoku_items[0]);
-  s.app.form.renzoku_index = 1;
+  EXPECT_EQ(s.win.status_bar4_panel0, s.win.form.renzoku_items[0]);
+  s.win.form.renzoku_index = 1;
   list_renzokuClick(s);
-  EXPECT_EQ(s.app.form.edit17_text, "2");
+  EXPECT_EQ(s.win.form.edit17_text, "2");
 }
 
 }  // namespace

@@ -83,15 +83,15 @@ TEST_F(ImportDraw, NastranKeepsTheScriptVariablesAbaqusDoesNot) {
   EXPECT_EQ(s.script.hensuu_count, 3);
   EXPECT_EQ(s.view_panel.draw_mode, 1);
 
-  s.app.output_menu_enabled = true;
+  s.win.output_menu_enabled = true;
   Read_aba_Draw(s, file("plate.inp", kAbaqusMesh));
   EXPECT_EQ(s.model.node_count, 4);
   EXPECT_EQ(s.model.elem_count, 1);
   EXPECT_EQ(s.script.hensuu_count, 0);
   EXPECT_EQ(s.script.edit_ver, "Abaqus CalculiX");
-  EXPECT_EQ(s.app.face_label, "Abaqus 面番号");
+  EXPECT_EQ(s.win.face_label, "Abaqus 面番号");
   EXPECT_EQ(s.view_panel.filter_kind, 6);
-  EXPECT_FALSE(s.app.output_menu_enabled);
+  EXPECT_FALSE(s.win.output_menu_enabled);
 }
 
 TEST_F(ImportDraw, ContinuousRunListKeepsTheRunState) {
@@ -126,8 +126,8 @@ TEST_F(ImportDraw, MshOfAbaqusSyntaxGoesToTheAbaqusReader) {
   EXPECT_EQ(ui.notices, std::vector<std::string>{"Calculix   フォーマットです"});
   EXPECT_EQ(s.model.node_count, 4);
   EXPECT_EQ(s.script.edit_ver, "Abaqus CalculiX");
-  EXPECT_EQ(s.app.face_label, "Abaqus 面番号");
-  EXPECT_EQ(s.app.form.status_text2, "Abaqus or Calculix Mesh File mesh.msh");
+  EXPECT_EQ(s.win.face_label, "Abaqus 面番号");
+  EXPECT_EQ(s.win.form.status_text2, "Abaqus or Calculix Mesh File mesh.msh");
   // Started with a command-line argument, the format is not announced.
   ui.notices.clear();
   s.app.batch_mode = true;

@@ -139,11 +139,11 @@ TEST_F(MagnetCheck, GmshPartsAndReferenceGeometry) {
   EXPECT_TRUE(place(s, "e_panel").visible);
   EXPECT_FALSE(place(s, "BitBtn8").visible);
   EXPECT_FALSE(place(s, "Edit44").visible);
-  EXPECT_EQ(s.app.script_display.front(), "stl_file_name: cylinder.stl");
-  EXPECT_EQ(s.app.script_display.size(), 20u);
-  EXPECT_EQ(s.app.status_bar4_panel0, path);
+  EXPECT_EQ(s.win.script_display.front(), "stl_file_name: cylinder.stl");
+  EXPECT_EQ(s.win.script_display.size(), 20u);
+  EXPECT_EQ(s.win.status_bar4_panel0, path);
   EXPECT_TRUE(sw(s, "read_rensei").checked);
-  EXPECT_EQ(s.app.memo_colour, model::RColor(255, 255, 255));
+  EXPECT_EQ(s.win.memo_colour, model::RColor(255, 255, 255));
 }
 
 TEST_F(MagnetCheck, ReportsAndEarlyEnds) {
@@ -196,7 +196,7 @@ TEST_F(MagnetCheck, ReportsAndEarlyEnds) {
         EXPECT_EQ(ui.notices[i], want) << c.what;
     }
     EXPECT_EQ(place(s, "e_panel").visible, c.panel) << c.what;
-    EXPECT_EQ(s.app.memo_colour, c.colour) << c.what;
+    EXPECT_EQ(s.win.memo_colour, c.colour) << c.what;
     EXPECT_EQ(s.sets.set_count, c.sets) << c.what;
   }
 }

@@ -21,7 +21,7 @@ class MainMemoTest : public ::testing::Test {
   MainMemoTest() { place(s, "e_panel").visible = true; }  // the panel shows a file sent to it
   void numbered(bool on, const Lines& lines) {
     s.editor.line_numbers_shown = on;
-    s.app.script_display = lines;
+    s.win.script_display = lines;
     auto_num_2(s);
   }
   std::string path(const std::string& name) { return *platform::from_native_path(dir / name); }
@@ -31,43 +31,43 @@ class MainMemoTest : public ::testing::Test {
 };
 
 TEST_F(MainMemoTest, NumbersAndStripsKeepingDataLines) {
-  s.app.memo_file_path = path("a.kva");
+  s.win.memo_file_path = path("a.kva");
   numbered(true, {"a", "b"});
-  EXPECT_EQ(s.app.script_display, (Lines{"0000| a", "0001| b"}));
+  EXPECT_EQ(s.win.script_display, (Lines{"0000| a", "0001| b"}));
   numbered(true, {"a", "12345"});
-  EXPECT_EQ(s.app.script_display, (Lines{"0000| a", "0001| 12345"}));
+  EXPECT_EQ(s.win.script_display, (Lines{"0000| a", "0001| 12345"}));
   s.editor.line_numbers_shown = false;
   auto_num_2(s);
-  EXPECT_EQ(s.app.script_display, (Lines{"a", "12345"}));
+  EXPECT_EQ(s.win.script_display, (Lines{"a", "12345"}));
   numbered(false, {"12345", "0003| x"});
-  EXPECT_EQ(s.app.script_display, (Lines{"12345", "x"}));
+  EXPECT_EQ(s.win.script_display, (Lines{"12345", "x"}));
 }
 
 TEST_F(MainMemoTest, OnlyLinesUpToTheLastTextAndNeverAnInitFile) {
-  s.app.memo_file_path = path("a.kva");
+  s.win.memo_file_path = path("a.kva");
   numbered(true, {"a", "", "b", "", ""});
-  EXPECT_EQ(s.app.script_display, (Lines{"0000| a", "0001| ", "0002| b", "", ""}));
+  EXPECT_EQ(s.win.script_display, (Lines{"0000| a", "0001| ", "0002| b", "", ""}));
   numbered(true, Lines(12));
-  EXPECT_EQ(s.app.script_display[10], "0010| ");
-  EXPECT_EQ(s.app.script_display[11], "");
+  EXPECT_EQ(s.win.script_display[10], "0010| ");
+  EXPECT_EQ(s.win.script_display[11], "");
   numbered(true, Lines(3));
-  EXPECT_EQ(s.app.script_display.size(), 3u);  // lines are never added
-  s.app.memo_file_path = path("kestrovan.INI");
+  EXPECT_EQ(s.win.script_display.size(), 3u);  // lines are never added
+  s.win.memo_file_path = path("kestrovan.INI");
   numbered(true, {"a"});
-  EXPECT_EQ(s.app.script_display, (Lines{"a"}));
-  s.app.memo_file_path = path("a.kva");
+  EXPECT_EQ(s.win.script_display, (Lines{"a"}));
+  s.win.memo_file_path = path("a.kva");
   place(s, "e_panel").visible = false;
   numbered(true, {"a"});
-  EXPECT_EQ(s.app.script_display, (Lines{"a"}));
+  EXPECT_EQ(s.win.script_display, (Lines{"a"}));
 }
 
 TEST_F(MainMemoTest, CaretGoesToTheLineAskedFor) {
-  s.app.memo_file_path = path("a.kva");
-  s.app.form.edit17_text = "1";
+  s.win.memo_file_path = path("a.kva");
+  s.win.form.edit17_text = "1";
   s.editor.line_numbers_shown = true;
-  s.app.script_display = {"a", "b"};
+  s.win.script_display = {"a", "b"};
   EXPECT_EQ(auto_num_2(s), 1);
-  s.app.form.edit17_text = "2";
+  s.win.form.edit17_text = "2";
   EXPECT_EQ(auto_num_2(s), -1);
   EXPECT_EQ(memo_line_starts({"0000| a", "bc", ""}), (std::vector<long long>{1, 10, 14}));
 }
@@ -85,16 +85,16 @@ TEST_F(MainMemoTest, SavedBytes) {
 }
 
 TEST_F(MainMemoTest, SaveWritesTheFileOrLeavesItAsItWas) {
-  s.app.memo_file_path = path("a.kva");
+  s.win.memo_file_path = path("a.kva");
   s.editor.line_numbers_shown = true;
-  s.app.script_display = {"0000| a", "0001| }"};
+  s.win.script_display = {"0000| a", "0001| }"};
   s.script.script_modified = true;
   ASSERT_TRUE(Save_macro_2(s));
   EXPECT_FALSE(s.script.script_modified);
   EXPECT_TRUE(kv::test::read_all(dir / "a.kva").starts_with("a\r\n}\r\n"));
   // A folder in the file's place cannot be replaced: nothing is written.
   std::filesystem::create_directory(dir / "b.kva");
-  s.app.memo_file_path = path("b.kva");
+  s.win.memo_file_path = path("b.kva");
   s.script.script_modified = true;
   EXPECT_FALSE(Save_macro_2(s));
   EXPECT_TRUE(s.script.script_modified);
@@ -105,12 +105,12 @@ TEST_F(MainMemoTest, SaveWritesTheFileOrLeavesItAsItWas) {
 TEST_F(MainMemoTest, ListModeSwitchesTheControls) {
   place(s, "e_panel").height = 300;
   place(s, "StatusBar4").height = 20;
-  s.app.macro_h2 = true;
+  s.win.macro_h2 = true;
   List_renzoku_show(s, true);
   EXPECT_TRUE(place(s, "list_renzoku").visible);
   EXPECT_FALSE(place(s, "Memo_macro_2").visible);
   EXPECT_EQ(place(s, "list_renzoku").height, 248);
-  EXPECT_FALSE(s.app.macro_h2);
+  EXPECT_FALSE(s.win.macro_h2);
   EXPECT_FALSE(sw(s, "Button5").enabled);
   List_renzoku_show(s, false);
   EXPECT_FALSE(place(s, "list_renzoku").visible);
@@ -124,35 +124,35 @@ TEST_F(MainMemoTest, ListItemsAreReadAndTheReadButtonLoadsAFile) {
   ASSERT_TRUE(test::small_store(s, 100, 400, 4));
   s.app.batch_mode = true;
   test::write_all(dir / "m.inp", "*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n3, 1, 1, 0\n*ELEMENT, TYPE=S3\n1, 1, 2, 3\n");
-  s.app.form.renzoku_items = {path("gone.inp"), path("m.inp")};
+  s.win.form.renzoku_items = {path("gone.inp"), path("m.inp")};
   List_renzoku_show(s, true);
 
-  s.app.form.edit17_text = "1";
+  s.win.form.edit17_text = "1";
   read_mac_2Click(s);
-  EXPECT_EQ(s.app.status_bar4_panel0, path("gone.inp") + " not exist");
+  EXPECT_EQ(s.win.status_bar4_panel0, path("gone.inp") + " not exist");
 
-  s.app.form.edit17_text = "2";
+  s.win.form.edit17_text = "2";
   read_mac_2Click(s);
   EXPECT_EQ(s.model.node_count, 3);
   EXPECT_EQ(s.model.elem_count, 1);
-  EXPECT_EQ(s.app.status_bar4_panel0, path("m.inp"));
-  s.app.form.edit17_text = "3";  // no such item
+  EXPECT_EQ(s.win.status_bar4_panel0, path("m.inp"));
+  s.win.form.edit17_text = "3";  // no such item
   read_mac_2Click(s);
-  EXPECT_EQ(s.app.status_bar4_panel0, path("m.inp"));
+  EXPECT_EQ(s.win.status_bar4_panel0, path("m.inp"));
 
   List_renzoku_show(s, false);
   test::write_all(dir / "k.ini", "a\r\nb\r\n");
   std::optional<std::string> chosen;
-  s.app.form.open_dialog = [&](Session&, const OpenRequest&) { return chosen; };
+  s.win.form.open_dialog = [&](Session&, const OpenRequest&) { return chosen; };
   place(s, "vssz").visible = true;
   read_mac_2Click(s);  // cancelled
   EXPECT_FALSE(place(s, "vssz").visible);
-  EXPECT_EQ(s.app.status_bar4_panel0, "");
+  EXPECT_EQ(s.win.status_bar4_panel0, "");
   chosen = path("k.ini");
   read_mac_2Click(s);
-  EXPECT_EQ(s.app.script_display, (Lines{"a", "b"}));
-  EXPECT_EQ(s.app.memo_file_path, path("k.ini"));
-  EXPECT_EQ(s.app.status_bar4_panel0, path("k.ini"));
+  EXPECT_EQ(s.win.script_display, (Lines{"a", "b"}));
+  EXPECT_EQ(s.win.memo_file_path, path("k.ini"));
+  EXPECT_EQ(s.win.status_bar4_panel0, path("k.ini"));
   EXPECT_TRUE(place(s, "vssz").visible);
 }
 

@@ -29,7 +29,7 @@ struct PrepostLoad : test::ScriptRun {
     return test::drive_file(drive.path(), "w/PrePost_" + std::to_string(k) + ".kva", text);
   }
   void load() { set_post_button_form18_all(s, main); }
-  PrepostPanel& p() { return s.app.prepost; }
+  PrepostPanel& p() { return s.prepost; }
 };
 
 TEST_F(PrepostLoad, LayoutFromTheHighestNumberFound) {

@@ -48,7 +48,7 @@ struct Results : ::testing::Test {
     s.contour.result_file = path;
     Read_Result(s);
   }
-  int kind() const { return static_cast<int>(s.app.solver_code[10]); }
+  int kind() const { return static_cast<int>(s.solver.solver_code[10]); }
   void nodes(int n) {
     for (int i = 1; i <= n; ++i) {
       const auto I = static_cast<std::size_t>(i);
@@ -95,7 +95,7 @@ TEST_F(Results, KindFromTheContent) {
   };
   for (const auto& c : cases) {
     s.contour.result_file = file("k.out", c.text);
-    s.app.solver_code[10] = 11;
+    s.solver.solver_code[10] = 11;
     results::Result_type_NEi_Pro(s);
     EXPECT_EQ(kind(), c.kind) << c.text;
   }
@@ -298,7 +298,7 @@ TEST_F(Results, ItemTablesWriteIntoTheList) {
 
 TEST_F(Results, MarcComponentWithinTheRow) {
   nodes(2);
-  s.app.solver_code[10] = 20;
+  s.solver.solver_code[10] = 20;
   s.post.marc_head[1] = 20;
   s.contour.node_elem = "要素";
   for (int c = 1; c <= 16; ++c) s.model.res_val[1][static_cast<std::size_t>(c)] = c;

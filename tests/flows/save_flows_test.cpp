@@ -32,9 +32,9 @@ TEST_F(SaveFlows, UnderANameThenOverTheSameFiles) {
   EXPECT_EQ(ui.questions.back(), name + "に書込みます　★新規作成★");
   EXPECT_EQ(s.output.out_range[0].last, 1);
   // The overwrite item names the file; the next save proposes it again.
-  EXPECT_EQ(s.app.form.texts["Output_1"].caption, "case_beam& 前回のバッチ計算デ－タに上書");
-  EXPECT_EQ(s.app.info.edit_save, name);
-  EXPECT_EQ(s.app.info.edit_kaku, ".inp");
+  EXPECT_EQ(s.win.form.texts["Output_1"].caption, "case_beam& 前回のバッチ計算デ－タに上書");
+  EXPECT_EQ(s.info.edit_save, name);
+  EXPECT_EQ(s.info.edit_kaku, ".inp");
   EXPECT_EQ(deck_save_request(s).proposed, name);
   // The information window's first output-file box names the file.
   const model::OutputFileBoxes& boxes = s.part<model::OutputFileBoxes>();
@@ -67,17 +67,17 @@ TEST_F(SaveFlows, RefusedNamesAndAnswersWriteNothing) {
 // the last output's name.
 TEST_F(SaveFlows, TheDialogProposesTheSavedDataName) {
   ASSERT_EQ(run(script()), 0);
-  s.app.info.edit_save = "/w/old_case.nas";
+  s.info.edit_save = "/w/old_case.nas";
   EXPECT_EQ(deck_save_request(s).proposed, "/w/old_case.inp");
-  s.app.info.edit_save.clear();
+  s.info.edit_save.clear();
   s.output.out_name[1] = "/w/last_beam.inp";
   EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
   // The model-generator edition proposes its heat-exchanger data's name.
-  s.app.boiler.data_file = "/w/rv/plant.rvd";
+  s.heat.boiler.data_file = "/w/rv/plant.rvd";
   EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
   s.app.edition = Edition::RNVetch;
   EXPECT_EQ(deck_save_request(s).proposed, "/w/rv/plant.inp");
-  s.app.boiler.data_file = "a.b";
+  s.heat.boiler.data_file = "a.b";
   EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
 }
 
@@ -88,12 +88,12 @@ TEST_F(SaveFlows, GeneratorEditionNeedsADesignThatRan) {
   s.app.edition = Edition::RNVetch;
   ui.default_answer = true;
   const std::string name = (drive / "g_beam.inp").string();
-  s.app.form.switches["RjVetch"].visible = true;
-  s.app.boiler_loaded = false;
+  s.win.form.switches["RjVetch"].visible = true;
+  s.heat.boiler_loaded = false;
   EXPECT_EQ(save_rename(s, name), output::SaveResult::Failed);
   EXPECT_TRUE(ui.questions.empty());
-  s.app.boiler_loaded = true;
-  s.app.boiler.panels.rv_time.font = heat::rgb(0, 128, 0);  // no run of the data source
+  s.heat.boiler_loaded = true;
+  s.heat.boiler.panels.rv_time.font = heat::rgb(0, 128, 0);  // no run of the data source
   EXPECT_EQ(save_rename(s, name), output::SaveResult::Failed);
   ASSERT_FALSE(ui.notices.empty());
   EXPECT_EQ(ui.notices.back(), "RH-Vetchにて計算実行されておりません。(計算回数０回) 　データ保存＆計算はできません。");
@@ -106,10 +106,10 @@ TEST_F(SaveFlows, GeneratorEditionNeedsADesignThatRan) {
 TEST_F(SaveFlows, GeneratorEditionAsksWhenTheCombustionRegionsDiffer) {
   ASSERT_EQ(run(script()), 0);
   s.app.edition = Edition::RNVetch;
-  s.app.boiler_loaded = true;
-  s.app.boiler.panels.rv_time.font = heat::rgb(0, 0, 255);
-  s.app.boiler.para.assign(1000, 0.0);
-  s.app.boiler.para[912] = 9;  // the design's front region; the model sets none
+  s.heat.boiler_loaded = true;
+  s.heat.boiler.panels.rv_time.font = heat::rgb(0, 0, 255);
+  s.heat.boiler.para.assign(1000, 0.0);
+  s.heat.boiler.para[912] = 9;  // the design's front region; the model sets none
   ui.default_answer = false;
   const std::string name = (drive / "g_beam.inp").string();
   const char* warning = "RH_Vetch計算の（非）燃焼域（前後）は9 0ですがRN_Vetch の設定領域は 0 0 です　本設定で良いですか？";
@@ -129,9 +129,9 @@ TEST_F(SaveFlows, GeneratorEditionAsksWhenTheCombustionRegionsDiffer) {
 TEST_F(SaveFlows, AChangedCanBodyIsToldAndStopsTheSaves) {
   ASSERT_EQ(run(script()), 0) << out.str();
   ui.default_answer = true;
-  s.app.boiler_loaded = true;  // a rebuild without design data takes the panel away
-  s.app.boiler.panels.torikomi_shown = true;
-  s.app.keep_results = true;  // nothing imported yet: the two rows differ
+  s.heat.boiler_loaded = true;  // a rebuild without design data takes the panel away
+  s.heat.boiler.panels.torikomi_shown = true;
+  s.win.keep_results = true;  // nothing imported yet: the two rows differ
   const std::string name = (drive / "can_beam.inp").string();
   const std::string ja = heat::kImportMismatch;
   const std::string en = "Height or Flange does not match the Imported Data.  Settings seem changed.  Match the sizes and Rebuild.";
@@ -150,20 +150,20 @@ TEST_F(SaveFlows, AChangedCanBodyIsToldAndStopsTheSaves) {
   EXPECT_EQ(ui.notices[0], ja);
   // Unticked, the same save goes through; then an overwrite with the box
   // ticked again is stopped and leaves the file as it was.
-  s.app.keep_results = false;
-  s.app.boiler_loaded = false;  // the design-data file-name rules stay out of this save
+  s.win.keep_results = false;
+  s.heat.boiler_loaded = false;  // the design-data file-name rules stay out of this save
   ASSERT_EQ(save_rename(s, name), output::SaveResult::Saved);
   fs::remove(name);
-  s.app.boiler_loaded = true;
-  s.app.boiler.panels.torikomi_shown = true;
-  s.app.keep_results = true;
+  s.heat.boiler_loaded = true;
+  s.heat.boiler.panels.torikomi_shown = true;
+  s.win.keep_results = true;
   ui.notices.clear();
   EXPECT_EQ(save_rewrite(s), output::SaveResult::Failed);
   EXPECT_EQ(ui.notices, std::vector<std::string>{ja});
   EXPECT_FALSE(fs::exists(name));
   // The panel hidden: no check.
-  s.app.boiler.panels.torikomi_shown = false;
-  s.app.boiler_loaded = false;
+  s.heat.boiler.panels.torikomi_shown = false;
+  s.heat.boiler_loaded = false;
   EXPECT_EQ(save_rewrite(s), output::SaveResult::Saved);
 }
 

@@ -37,7 +37,7 @@ struct SolverSetup : ::testing::Test {
     s.app.batch_mode = true;
     s.app.eng_mode = true;
     fs::create_directories(drive / "KESTOTEMP");
-    s.app.form.open_dialog = [this](Session&, const OpenRequest& r) {
+    s.win.form.open_dialog = [this](Session&, const OpenRequest& r) {
       asked.push_back(r);
       return pick;
     };
@@ -67,7 +67,7 @@ TEST_F(SolverSetup, EquationSolverBoxFollowsTheLastSolverCode) {
     int shown;
   } cases[] = {{40.2, 2}, {40, 4}, {41.5, 6}, {40.01, 0}, {57.1, 1}, {57.3, 3}, {57.4, 4}, {40.25, 6}};
   for (const auto& c : cases) {
-    s.app.solver_code[10] = c.code;
+    s.solver.solver_code[10] = c.code;
     Combo_staticClick(s, 6);
     EXPECT_EQ(s.solver.combo_static, c.shown) << c.code;
   }
@@ -277,9 +277,9 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   test::write_all(drive / "case/system/controlDict", "application simpleFoam;\n");
   s.readers.foam.case_path = "C:\\case\\mesh.UNV";
   ControlDict_BClick(s);
-  EXPECT_EQ(s.app.script_display, std::vector<std::string>{"application simpleFoam;"});
+  EXPECT_EQ(s.win.script_display, std::vector<std::string>{"application simpleFoam;"});
   EXPECT_TRUE(place(s, "e_panel").visible);
-  EXPECT_TRUE(s.app.macro_h2);
+  EXPECT_TRUE(s.win.macro_h2);
   // The mesh read: the case exists, its mesh folder does not.
   Foam_mesh_ReadBClick(s);
   EXPECT_EQ(last_notice(), "Grid File does not exist");
@@ -295,8 +295,8 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\before");
   // The text panel's save goes back to that controlDict, not to the memo's file.
   s.readers.foam.panel_shown = true;
-  s.app.memo_file_path = "C:\\model.kva";
-  s.app.script_display = {"application icoFoam;"};
+  s.win.memo_file_path = "C:\\model.kva";
+  s.win.script_display = {"application icoFoam;"};
   EXPECT_TRUE(foam_memo_save(s));
   EXPECT_EQ(test::read_all(drive / "case/system/controlDict").substr(0, 20), "application icoFoam;");
   EXPECT_FALSE(fs::exists(drive / "model.kva"));
@@ -306,21 +306,21 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
 
 TEST_F(SolverSetup, CalculixRadioRecoloursExceptInTheRnVetchEdition) {
   solver_radioClick(s, static_cast<int>(SolverRadio::Nei));
-  EXPECT_EQ(s.app.data_ext, ".nas");
+  EXPECT_EQ(s.solver.data_ext, ".nas");
   const auto looks = s.solver.panel.bg;
   s.app.edition = Edition::RNVetch;
   solver_radioClick(s, static_cast<int>(SolverRadio::Calculix));
   EXPECT_EQ(s.solver.radio, SolverRadio::Calculix);
-  EXPECT_EQ(s.app.data_ext, ".nas");
+  EXPECT_EQ(s.solver.data_ext, ".nas");
   EXPECT_EQ(s.solver.panel.bg, looks);
   solver_radioClick(s, static_cast<int>(SolverRadio::Abaqus));  // the other rows still recolour
-  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.data_ext, ".inp");
   EXPECT_NE(s.solver.panel.bg, looks);
   s.app.edition = Edition::Main;
   solver_radioClick(s, static_cast<int>(SolverRadio::Nei));
   solver_radioClick(s, static_cast<int>(SolverRadio::Calculix));
   EXPECT_EQ(s.solver.radio, SolverRadio::Calculix);
-  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.data_ext, ".inp");
   EXPECT_EQ(s.solver.result_ext, ".frd");
 }
 

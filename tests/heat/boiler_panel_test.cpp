@@ -22,7 +22,7 @@ class BoilerPanelTest : public ::testing::Test {
     st.jyousuu_name[k] = name;
     st.jyousuu_value[k] = v;
   }
-  BoilerData& b() { return s.app.boiler; }
+  BoilerData& b() { return s.heat.boiler; }
 
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
@@ -68,7 +68,7 @@ TEST_F(BoilerPanelTest, RunEndShowsThePanelWhileADesignIsLoaded) {
   b().para_at(25, 2) = 60;
   show_boiler_panel(s);
   EXPECT_FALSE(b().panels.rv_panel_shown);
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   show_boiler_panel(s);
   EXPECT_TRUE(b().panels.rv_panel_shown);
   EXPECT_EQ(b().panels.panel15.text, "60");

@@ -18,7 +18,7 @@ namespace {
 struct CanBody : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  CanBodyPanel& p = s.app.boiler.can_panel;
+  CanBodyPanel& p = s.heat.boiler.can_panel;
   model::ModelStore& m = s.model;
 
   CanBody() {
@@ -70,7 +70,7 @@ TEST_F(CanBody, FinCountsByTheComboChoice) {
   EXPECT_FALSE(buffa_check(s, true));
   EXPECT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(p.grid_colour, rgb(230, 255, 255));
-  EXPECT_EQ(s.app.boiler.panels.fname_genzai.colour, rgb(230, 255, 255));
+  EXPECT_EQ(s.heat.boiler.panels.fname_genzai.colour, rgb(230, 255, 255));
 }
 
 TEST_F(CanBody, MismatchesByColumn) {
@@ -101,7 +101,7 @@ TEST_F(CanBody, MismatchesByColumn) {
 
 TEST_F(CanBody, RowFillFromTheModel) {
   can();
-  s.app.boiler.para_at(25, 1) = 120, s.app.boiler.para_at(25, 2) = 30;
+  s.heat.boiler.para_at(25, 1) = 120, s.heat.boiler.para_at(25, 2) = 30;
   s.sel.sel_rec.fin_node_start = 1000;
   elem_node_info(s, 1);
   const std::array<std::string, 10> expect{"現在", "-20", "0", "52", "120", "30", "*", "1", "*", "*"};
@@ -125,10 +125,10 @@ TEST_F(CanBody, CornerRadiusFallback) {
 
 TEST_F(CanBody, PanelShownForALowCase) {
   EXPECT_FALSE(case_check(s));
-  EXPECT_FALSE(s.app.boiler.panels.torikomi_shown);
+  EXPECT_FALSE(s.heat.boiler.panels.torikomi_shown);
   can();
   EXPECT_TRUE(case_check(s));
-  EXPECT_TRUE(s.app.boiler.panels.torikomi_shown);
+  EXPECT_TRUE(s.heat.boiler.panels.torikomi_shown);
   EXPECT_TRUE(p.torikomi_2_shown);
 }
 
@@ -136,10 +136,10 @@ TEST_F(CanBody, ImportAndItsRefusals) {
   can();
   s.sel.sel_rec.fin_node_start = 1000;
   s.script.script_slot[1] = "C:\\w\\1kan.kva";
-  s.app.boiler.para_at(25, 2) = 30, s.app.boiler.para_at(25, 3) = -0.2;
+  s.heat.boiler.para_at(25, 2) = 30, s.heat.boiler.para_at(25, 3) = -0.2;
   // Flange bands of different width: nothing changes, the box is unchecked.
   CheckBox1Click(s, true);
-  EXPECT_FALSE(s.app.keep_results);
+  EXPECT_FALSE(s.win.keep_results);
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0], "給排気フランジ幅を同一設定にして下さい。【　下から2・3番目　右から3番目です　】");
   EXPECT_EQ(m.node_count, 11);
@@ -147,13 +147,13 @@ TEST_F(CanBody, ImportAndItsRefusals) {
   // A design whose name does not begin with one is not checked.
   s.script.script_slot[1] = "C:\\w\\2kan.kva";
   CheckBox1Click(s, true);
-  EXPECT_TRUE(s.app.keep_results);
+  EXPECT_TRUE(s.win.keep_results);
   EXPECT_EQ(m.node_count, 10);  // the unused node is gone
   EXPECT_EQ(p.grid[1][2], "-20");
   EXPECT_EQ(buffer(1, 1), 10);
-  ASSERT_EQ(s.app.boiler.can_copy.node_num.size(), 11u);
-  EXPECT_EQ(s.app.boiler.can_copy.elem_attr[3][1], 4);
-  EXPECT_EQ(s.app.fname_ft_text, "0.2");
+  ASSERT_EQ(s.heat.boiler.can_copy.node_num.size(), 11u);
+  EXPECT_EQ(s.heat.boiler.can_copy.elem_attr[3][1], 4);
+  EXPECT_EQ(s.win.fname_ft_text, "0.2");
   EXPECT_TRUE(p.torikomi_2_shown);
   // Unchecking clears the imported half of the buffer.
   CheckBox1Click(s, false);
@@ -164,9 +164,9 @@ TEST_F(CanBody, ImportAndItsRefusals) {
   quad(22, {1, 2, 3, 4});
   m.post_panel_shown = true;
   ui.notices.clear();
-  s.app.keep_results = true;
+  s.win.keep_results = true;
   Buffa_torikomi(s);
-  EXPECT_FALSE(s.app.keep_results);
+  EXPECT_FALSE(s.win.keep_results);
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0], "給湯熱交換器を取込むことは、できません");
 }
@@ -177,7 +177,7 @@ TEST_F(CanBody, PlacementButtonsAndTheUnrunQuestion) {
   can();
   s.sel.sel_rec.fin_node_start = 1000;
   s.script.script_slot[1] = "C:\\w\\2kan.kva";
-  s.app.boiler.para_at(25, 2) = 30;
+  s.heat.boiler.para_at(25, 2) = 30;
   ImportPanel& ip = s.part<ImportPanel>();
   hidaClick(s);
   EXPECT_TRUE(ip.hida);
@@ -191,15 +191,15 @@ TEST_F(CanBody, PlacementButtonsAndTheUnrunQuestion) {
   nakaClick(s);
   EXPECT_FALSE(ip.migi);
 
-  s.app.boiler.panels.rv_time.font = rgb(0, 128, 0);
+  s.heat.boiler.panels.rv_time.font = rgb(0, 128, 0);
   ui.default_answer = false;
   CheckBox1Click(s, true);
-  EXPECT_FALSE(s.app.keep_results);
+  EXPECT_FALSE(s.win.keep_results);
   ASSERT_EQ(ui.questions.size(), 1u);
   EXPECT_EQ(p.grid[1][2], "");
   ui.default_answer = true;
   CheckBox1Click(s, true);
-  EXPECT_TRUE(s.app.keep_results);
+  EXPECT_TRUE(s.win.keep_results);
   EXPECT_EQ(p.grid[1][2], "-20");
 
   // The arrangement: "分離" hides the pipe distance and decides the fin check.

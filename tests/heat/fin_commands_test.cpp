@@ -18,11 +18,11 @@ namespace {
 // Two pipes, one per water path (circles of 16 nodes about x = 0 and x = 20),
 // eight further section nodes and five quads.
 struct FinRun : test::ScriptRun {
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   static constexpr int N = 40, E = 5;
 
   FinRun() : ScriptRun(false) {
-    s.app.boiler_loaded = true;
+    s.heat.boiler_loaded = true;
     test::two_pipe_design(b, N, E);
   }
   // One connector pair from circle 1 to circle 2.
@@ -171,7 +171,7 @@ TEST_F(FinRun, RefusalsMakeNothing) {
 }
 
 TEST_F(FinRun, NothingWithoutADesign) {
-  s.app.boiler_loaded = false;
+  s.heat.boiler_loaded = false;
   // Not even the items are evaluated: an undefined name says nothing.
   ASSERT_EQ(run_window("フィン作成,,nosuch,,100,5,10,5,3\nフィン壁設定\nend\n"), 0) << out.str();
   EXPECT_EQ(s.model.node_count, 0);

@@ -27,7 +27,7 @@ const std::string kVars =
     "f_t_rh_vetch=30\ness=100000\nnb_h1=1\nnb_h2=433\nnb_h3=865\ndnaga1=0\n";
 
 struct HeatBoundary : test::ScriptRun {
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   std::vector<std::string> lines;
   model::DeckLine sink = [this](std::string& t) {
     lines.push_back(t);
@@ -65,7 +65,7 @@ struct HeatBoundary : test::ScriptRun {
 struct Boiler : HeatBoundary {
   static constexpr int N = 40, E = 5;
   Boiler() {
-    s.app.boiler_loaded = true;
+    s.heat.boiler_loaded = true;
     test::two_pipe_design(b, N, E);
     b.para_at(1, 1) = 100;  // fin x range -47..47
     b.para_at(25, 2) = 10;
@@ -368,7 +368,7 @@ TEST_F(Ansys, HotTubesFrontWallNoticeBottomAndOneFin) {
   EXPECT_EQ(tubes, (std::vector<std::string>{"ESEL,S,MAT,,10,10,1,", "SFE,ALL,1,CONV, ,1.500000E+00,", "SFE,ALL,1,CONV,2,8.500000E+01,",
                                              "SFE,ALL,2,CONV, ,2.000000E-03,", "SFE,ALL,2,CONV,2,8.500000E+01,"}));
   EXPECT_EQ(lines.size(), 20u);  // no walls, and "skabu_q" 0: no bottom faces
-  EXPECT_EQ(s.app.title_values.title_fix_node, 1);
+  EXPECT_EQ(s.heat.title_values.title_fix_node, 1);
 }
 
 TEST_F(Ansys, BottomFacesWithTheirCoefficient) {

@@ -37,8 +37,8 @@ struct Finders : test::ScriptRun {
 };
 
 TEST_F(Finders, FinFinderLooksAtEachFinsFirstElement) {
-  s.app.boiler.fin_int[3000][2] = 1;
-  s.app.boiler.fin_int[3000][4] = 5;
+  s.heat.boiler.fin_int[3000][2] = 1;
+  s.heat.boiler.fin_int[3000][4] = 5;
   model(50, {11, 12});  // fin 3's first element, and one that is not first
   EXPECT_TRUE(define_nenshou_ryouiki_12e(s, 10));
   EXPECT_EQ(work()[0], 11);
@@ -76,9 +76,9 @@ TEST_F(Finders, CasingFinderSideAndFrontRuns) {
 }
 
 TEST_F(Finders, UpperStagePipesThroughTheBuiltInName) {
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   s.app.edition = Edition::RNVetch;
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   b.para_at(2, 1) = 3, b.para_at(2, 2) = 20;
   b.para_at(3, 1) = 2, b.para_at(3, 2) = 20, b.para_at(3, 5) = 15;
   ASSERT_EQ(run_window("節点,1,upipe_xy_rv[1][1],upipe_xy_rv[1][2],0\n節点,2,upipe_xy_rv[2][1],0,0\nend\n"), 0) << out.str();
@@ -98,7 +98,7 @@ TEST_F(Finders, UpperStagePipesThroughTheBuiltInName) {
 }
 
 TEST_F(Finders, HottestWaterOfThePath) {
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   b.count_a() = 3;
   const double rows[] = {-5, 30, 20};
   for (int r = 1; r <= 3; ++r) b.heat_tab[static_cast<std::size_t>(r)][0] = rows[r - 1];

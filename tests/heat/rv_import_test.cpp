@@ -21,7 +21,7 @@ class RvImportTest : public ::testing::Test {
   void read(const QuiFile& q, std::string_view name = "C:\\data\\tiny.qui") {
     Read_Rv_bytes(s, q.text(), name, false);
   }
-  BoilerData& b() { return s.app.boiler; }
+  BoilerData& b() { return s.heat.boiler; }
   const std::vector<std::string>& notices() { return ui.notices; }
 
   platform::HeadlessUiHost ui;
@@ -31,7 +31,7 @@ class RvImportTest : public ::testing::Test {
 
 TEST_F(RvImportTest, TinyDesignLoads) {
   read(make_qui());
-  EXPECT_TRUE(s.app.boiler_loaded);
+  EXPECT_TRUE(s.heat.boiler_loaded);
   EXPECT_EQ(b().fin_int[3000][4], 2);
   EXPECT_EQ(b().fin_int[3000][1], 2);
   EXPECT_EQ(b().panels.rjvetch_caption, "tiny 読込完了 ");
@@ -99,13 +99,13 @@ TEST_F(RvImportTest, StopsRunTheEndSteps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    s.app.boiler_loaded = false;
+    s.heat.boiler_loaded = false;
     b().panels.rjvetch_caption.clear();
     ui.notices.clear();
     QuiFile q = make_qui();
     c.change(q);
     read(q);
-    EXPECT_FALSE(s.app.boiler_loaded);
+    EXPECT_FALSE(s.heat.boiler_loaded);
     EXPECT_EQ(b().flag_at(1), 0);
     EXPECT_TRUE(b().panels.drawing_buttons_shown);
     EXPECT_EQ(b().panels.progress, -1);
@@ -144,7 +144,7 @@ TEST_F(RvImportTest, HeaderRules) {
     ui.notices.clear();
     read(v);
     EXPECT_EQ(b().panels.somitu_panel.text, c.somitu) << c.version << " " << (notices().empty() ? std::string() : notices().front());
-    EXPECT_TRUE(s.app.boiler_loaded);
+    EXPECT_TRUE(s.heat.boiler_loaded);
   }
 
   // A 60-line header: rows 61 to 80 are cleared, later rows keep their values.
@@ -156,7 +156,7 @@ TEST_F(RvImportTest, HeaderRules) {
 
   // Saved before 2.91425: the check digit is not taken.
   read(make_qui(2.5, 2.91424));
-  EXPECT_TRUE(s.app.boiler_loaded);
+  EXPECT_TRUE(s.heat.boiler_loaded);
   EXPECT_EQ(b().flag_at(1), 0);
 }
 
@@ -187,12 +187,12 @@ TEST_F(RvImportTest, OnlyQuiFilesInTheModelGeneratorEdition) {
   test::write_all(drive / "tiny.txt", q.text());
   s.app.edition = Edition::Main;
   EXPECT_EQ(Read_Rv_data(s, "C:\\tiny.QUI", false), 0);
-  EXPECT_FALSE(s.app.boiler_loaded);
+  EXPECT_FALSE(s.heat.boiler_loaded);
   s.app.edition = Edition::RNVetch;
   Read_Rv_data(s, "C:\\tiny.txt", false);
-  EXPECT_FALSE(s.app.boiler_loaded);
+  EXPECT_FALSE(s.heat.boiler_loaded);
   Read_Rv_data(s, "C:\\tiny.QUI", false);
-  EXPECT_TRUE(s.app.boiler_loaded);
+  EXPECT_TRUE(s.heat.boiler_loaded);
 }
 
 TEST_F(RvImportTest, LengthOnlyReadsLengthAndZones) {
@@ -206,16 +206,16 @@ TEST_F(RvImportTest, LengthOnlyReadsLengthAndZones) {
   EXPECT_DOUBLE_EQ(s.model.xyz_work[1], 40);
   EXPECT_DOUBLE_EQ(s.model.xyz_work[2], 90);
   EXPECT_DOUBLE_EQ(b().para_at(25, 1), 5);
-  EXPECT_FALSE(s.app.boiler_loaded);
+  EXPECT_FALSE(s.heat.boiler_loaded);
 }
 
 TEST_F(RvImportTest, OpenCommandChecksAndReports) {
   test::write_all(drive / "old.qui", make_qui(2.5, 2.91424).text());
   Read_rh_Vetch(s, "C:\\old.qui");
-  EXPECT_TRUE(s.app.boiler_loaded);
-  EXPECT_EQ(s.app.status_bar1_panel0,
+  EXPECT_TRUE(s.heat.boiler_loaded);
+  EXPECT_EQ(s.win.status_bar1_panel0,
             " RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝2.5");
-  EXPECT_TRUE(s.app.error_box_shown);
+  EXPECT_TRUE(s.win.error_box_shown);
   EXPECT_EQ(b().data_file, "C:\\old.qui");
 
   // A checked design builds at once.
@@ -230,7 +230,7 @@ TEST_F(RvImportTest, OpenCommandChecksAndReports) {
   test::put_field(other.header_line(25), 1, 900);
   test::write_all(drive / "other.qui", other.text());
   b().panels.torikomi_shown = true;
-  s.app.keep_results = true;
+  s.win.keep_results = true;
   ui.notices.clear();
   Read_rh_Vetch(s, "C:\\other.qui");
   EXPECT_EQ(b().data_file, "C:\\new.qui");
@@ -248,7 +248,7 @@ TEST_F(RvImportTest, OpenCommandChecksAndReports) {
   b().panels.torikomi_shown = false;
   Read_rh_Vetch(s, "C:\\two.qui");
   EXPECT_EQ(builds, 1);
-  EXPECT_TRUE(s.app.boiler_loaded);
+  EXPECT_TRUE(s.heat.boiler_loaded);
   EXPECT_EQ(notices().back(), "本スクリプトは、１缶２回路に対応しておりません");
 }
 

@@ -16,9 +16,9 @@ TEST_F(RvNames, ScriptsReadTheLoadedDesign) {
   test::put_field(q.header_line(25), 1, 812.5);
   test::put_field(q.header_line(2), 2, 32);
   test::write_all(drive / "tiny.qui", q.text());
-  s.app.boiler.data_file = "C:\\tiny.qui";
-  Read_Rv_data(s, s.app.boiler.data_file, false);
-  ASSERT_TRUE(s.app.boiler_loaded);
+  s.heat.boiler.data_file = "C:\\tiny.qui";
+  Read_Rv_data(s, s.heat.boiler.data_file, false);
+  ASSERT_TRUE(s.heat.boiler_loaded);
   // Run as the script window runs it: a start-up run (the command line's)
   // would forget the loaded design first.
   ASSERT_EQ(run_window("a=dnaga_rh_vetch\nb=junb_rh_vetch[1][3][0]\nc=pitch_rh_vetch\nend\n"), 0) << out.str();

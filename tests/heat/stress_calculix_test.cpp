@@ -40,9 +40,9 @@ struct StressCalculix : test::ScriptRun {
     props.rows[2] = {100, 100};
     props.thickness[1002] = 1;
     props.count = 2;
-    s.app.title_values.stress_ref = {205000, 0.000012, 0.3, 0};
+    s.heat.title_values.stress_ref = {205000, 0.000012, 0.3, 0};
     s.params.heat.par_sui_atu_qrv = 20;
-    s.app.par_shoki_ondo_rv = 75;
+    s.params.heat.par_shoki_ondo_rv = 75;
     s.solver.combo_static = 2;
   }
   std::string write(const std::string& name) {
@@ -87,7 +87,7 @@ TEST_F(StressCalculix, DiagnosticListBesideTheDeck) {
   write("quiet.inp");
   EXPECT_FALSE(fs::exists(drive / "wk"));
   fs::create_directories(drive / "wk");
-  s.app.info_window_shown = true;
+  s.info.shown = true;
   write("listed.inp");
   const std::string list = test::read_all(drive / "wk" / "temp_line_2.txt");
   EXPECT_TRUE(list.find("\r\n1_20 2_0 3_75 ") != std::string::npos) << list;

@@ -34,10 +34,10 @@ TEST(StressFrontName, VisualResultNames) {
 
 TEST_F(StressFront, GeneratedNumberingWithoutCasing) {
   nodes(250);
-  s.app.boiler.para_at(2, 1) = 3;  // m = 2
-  s.app.title_values.title_int = 40;
-  s.app.title_values.node_offset = 5000;
-  s.app.title_values.title_fix_node = 2221;
+  s.heat.boiler.para_at(2, 1) = 3;  // m = 2
+  s.heat.title_values.title_int = 40;
+  s.heat.title_values.node_offset = 5000;
+  s.heat.title_values.title_fix_node = 2221;
   ASSERT_TRUE(Output_Stress_FrontFile(s, "C:\\boiler.vis_psf.0001.inp"));
   const std::string f = test::read_all(drive / "boiler_f.cnt");
   const auto lines = platform::split_lines(f);

@@ -78,11 +78,11 @@ TEST_F(StressHeader, FourKeysColourTheListAndNamedItemsSetModelValues) {
   ASSERT_TRUE(read_young(s, deck(text)));
   EXPECT_TRUE(si.list_yellow);
   EXPECT_TRUE(s.script.moji_123_enabled);
-  EXPECT_EQ(s.app.par_shoki_ondo_rv, 20);
+  EXPECT_EQ(s.params.heat.par_shoki_ondo_rv, 20);
   EXPECT_EQ(s.params.heat.par_sui_atu_qrv, 1.5);
-  EXPECT_EQ(s.app.boiler.para_at(2, 3), 12);
-  EXPECT_EQ(s.app.boiler.para_at(2, 1), 5);
-  EXPECT_EQ(s.app.boiler.para_at(2, 2), 30);
+  EXPECT_EQ(s.heat.boiler.para_at(2, 3), 12);
+  EXPECT_EQ(s.heat.boiler.para_at(2, 1), 5);
+  EXPECT_EQ(s.heat.boiler.para_at(2, 2), 30);
 }
 
 TEST_F(StressHeader, MissingFileClearsTheTableSilently) {
@@ -139,9 +139,9 @@ TEST_F(StressHeader, FrontistrReadWritesTheDiagnosticList) {
   s.app.work_folder = "C:\\";
   si.you_poa_bou[1][1] = 205000, si.you_poa_bou[2][1] = 0.3, si.you_poa_bou[3][1] = 0.000012;
   s.params.heat.par_sui_atu_qrv = 1.5;
-  s.app.par_shoki_ondo_rv = 20;
-  s.app.par_heat_s = 4;
-  s.app.boiler.para[12] = 3, s.app.boiler.para[13] = 2.5, s.app.boiler.para[14] = 25.4;
+  s.params.heat.par_shoki_ondo_rv = 20;
+  s.params.heat.par_heat_s = 4;
+  s.heat.boiler.para[12] = 3, s.heat.boiler.para[13] = 2.5, s.heat.boiler.para[14] = 25.4;
   const auto list = drive.path() / "temp_line_1.txt";
   for (const bool shown : {false, true}) {
     s.script.script_window_shown = shown;
@@ -157,8 +157,8 @@ TEST_F(StressHeader, FrontistrReadWritesTheDiagnosticList) {
     at = end + 2;
   }
   ASSERT_EQ(l.size(), 17u) << text;
-  EXPECT_EQ(l[0], "HELP_表示時のみ表示  " + s.app.info.edit_save);
-  EXPECT_TRUE(s.app.info.edit_save.ends_with("m.msh")) << s.app.info.edit_save;
+  EXPECT_EQ(l[0], "HELP_表示時のみ表示  " + s.info.edit_save);
+  EXPECT_TRUE(s.info.edit_save.ends_with("m.msh")) << s.info.edit_save;
   EXPECT_EQ(l[1], "00001_205000_0.3_1.2E-5");
   EXPECT_EQ(l[11], "00011_0_0_0");
   EXPECT_EQ(l[12], "1_1.5 2_0 3_20 4_4 5_0 6_0 7_0 8_0 ");

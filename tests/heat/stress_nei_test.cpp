@@ -34,8 +34,8 @@ struct StressNei : test::ScriptRun {
     props.rows[1] = {8, 1}, props.thickness[1] = 2;
     props.rows[2] = {9, 1}, props.thickness[2] = 3;
     props.count = 2;
-    s.app.title_values.stress_ref = {205000, 0.0000116, 0.3, 1};
-    s.app.par_shoki_ondo_rv = 20;
+    s.heat.title_values.stress_ref = {205000, 0.0000116, 0.3, 1};
+    s.params.heat.par_shoki_ondo_rv = 20;
   }
   std::string write(const std::string& name) {
     EXPECT_TRUE(Output_Stress_NEiFile(s, "C:\\" + name));
@@ -119,7 +119,7 @@ TEST_F(StressNei, HexahedraPressureAndLeftOutElements) {
 
 TEST_F(StressNei, NoStiffnessFactorMovesPropertySixLast) {
   s.model.elem_attr[1][1] = 6;
-  s.app.title_values.stress_ref[3] = 0;
+  s.heat.title_values.stress_ref[3] = 0;
   const std::string d = write("m_S.nas");
   EXPECT_NE(d.find("CQUADR,6,6,1,2,6,5\r\n"), std::string::npos) << d;
   EXPECT_NE(d.find("CQUADR,1,8,2,3,7,6\r\n"), std::string::npos);

@@ -17,7 +17,7 @@ namespace {
 struct WallFieldTest : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  BoilerData& b = s.app.boiler;
+  BoilerData& b = s.heat.boiler;
   WallField& w = b.wall;
 
   // Walls at x = -50 and 50; the left near-wall field has 3 columns and
@@ -113,7 +113,7 @@ TEST_F(WallFieldTest, ProfileInterpolationAndSides) {
 TEST_F(WallFieldTest, RebuildTakesTheScriptsDistance) {
   wall_profile_after_build(s);
   EXPECT_EQ(w.count[0], 0);  // no design loaded: nothing
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   s.script.hensuu_count = 0;
   ASSERT_TRUE(test::small_store(s, 20, 20));
   ASSERT_TRUE(script::add_variable(s, 1, "sk_kyori", 2));

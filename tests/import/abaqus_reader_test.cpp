@@ -176,7 +176,7 @@ TEST_F(AbaRead, NumbersThatDoNotConvertEndTheRead) {
 TEST_F(AbaRead, NodeOnlyAndCapacities) {
   read("*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n*NODE\n3, 2, 0, 0\n", true);
   EXPECT_EQ(s.model.node_count, 2);
-  EXPECT_EQ(s.app.solver_code[9], 2);
+  EXPECT_EQ(s.solver.solver_code[9], 2);
 
   // Sets beyond the table: the set header ends the read.
   std::string t;

@@ -54,7 +54,7 @@ TEST_F(Fluent, ACubeOfSixWallFaces) {
   EXPECT_TRUE(member(6, "FaceThreadID_3"));
   EXPECT_DOUBLE_EQ(s.model.node_xyz[8][3], 1.0);
   EXPECT_TRUE(s.model.face_conv);
-  EXPECT_EQ(s.app.face_label, "Fluent 面番号");
+  EXPECT_EQ(s.win.face_label, "Fluent 面番号");
   // A second read finds the sets by name.
   read(t + "))\n");
   EXPECT_EQ(s.sets.set_count, 2);

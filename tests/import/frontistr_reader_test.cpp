@@ -85,7 +85,7 @@ TEST_F(FrontRead, BlocksGroupsSurfacesAndSections) {
   EXPECT_EQ(s.deck.section_tab[1].kind, 1);
   EXPECT_FLOAT_EQ(s.deck.section_tab[1].thickness, 2.5f);
   EXPECT_TRUE(s.deck.section_tab[2].not_shell);
-  EXPECT_EQ(s.app.face_label, "FrontISTR 面番号");
+  EXPECT_EQ(s.win.face_label, "FrontISTR 面番号");
   EXPECT_TRUE(messages().empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(FrontRead, NodeOnlyStopsAfterTheFirstNodeBlock) {
   read(std::string(kNodes) + "!ELEMENT, TYPE=361\n1,1,2,3,4,5,6,7,8\n", true);
   EXPECT_EQ(s.model.node_count, 8);
   EXPECT_EQ(s.model.elem_count, 0);
-  EXPECT_EQ(s.app.solver_code[9], 8);
+  EXPECT_EQ(s.solver.solver_code[9], 8);
 }
 
 TEST_F(FrontRead, SizeHeaderProbe) {

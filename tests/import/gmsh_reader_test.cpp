@@ -99,7 +99,7 @@ TEST_F(Gmsh, ElementTypesOfVersion2) {
     EXPECT_EQ(a, (model::TElemAttrRow{0, w.property, 1, w.type, w.number})) << e;
   }
   EXPECT_TRUE(m.face_conv);
-  EXPECT_EQ(s.app.face_label, "Fluent 面番号");
+  EXPECT_EQ(s.win.face_label, "Fluent 面番号");
   EXPECT_EQ(model::fluent_blue_font(s), model::kFluentGreen);  // the mesh-source box turns green
 }
 

@@ -198,7 +198,7 @@ TEST_F(Reader, ForceRecordsAndTheirTable) {
   EXPECT_EQ(l.at(1, 0, 1), 100);
   EXPECT_EQ(l.at(1, 1, 1), 2);
   EXPECT_EQ(l.at(2, 2, 1), 3);  // no factor: 1
-  EXPECT_EQ(s.app.graph_grid_t, (std::vector<std::string>{"force,1,100,,2.0,1.0,0.0,0.0,", "force,1,100,0,,0.,3.,"}));
+  EXPECT_EQ(s.graph.grid_t, (std::vector<std::string>{"force,1,100,,2.0,1.0,0.0,0.0,", "force,1,100,0,,0.,3.,"}));
   EXPECT_EQ(members("Force"), (std::vector<int>{1}));
   EXPECT_EQ(s.output.loaded_node_count, 1);  // the totals follow the records
 }
@@ -214,7 +214,7 @@ TEST_F(Reader, DirectedForcesPointAlongTheirGridPoints) {
   for (int k = 1; k <= 2; ++k)
     for (int c = 0; c <= 3; ++c) EXPECT_NEAR(l.at(k, c, 1), want[k - 1][c], 1e-12) << k << " " << c;
   EXPECT_EQ(members("Force"), (std::vector<int>{1, 2}));
-  EXPECT_EQ(s.app.graph_grid_t[0], "force1,1,100,10.,101,102,");
+  EXPECT_EQ(s.graph.grid_t[0], "force1,1,100,10.,101,102,");
 }
 
 TEST_F(Reader, DirectedForceWithoutADirectionEndsTheRead) {
@@ -301,7 +301,7 @@ TEST_F(Reader, EmptyDeck) {
   EXPECT_TRUE(read(""));
   EXPECT_TRUE(read("$ only\n$ comments\n"));
   EXPECT_EQ(s.model.node_count + s.model.elem_count, 0);
-  EXPECT_FALSE(s.app.progress_shown);
+  EXPECT_FALSE(s.win.progress_shown);
 }
 
 // Through the script's file input command.

@@ -20,7 +20,7 @@ using Rgb = std::array<int, 3>;
 struct Fixture {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  ColourSettings& c = s.app.colours;
+  ColourSettings& c = s.win.colours;
   Rgb swatch(int k) const { return {c.design_rgb[3 * k - 2], c.design_rgb[3 * k - 1], c.design_rgb[3 * k]}; }
   void set(int k, Rgb v) {
     for (int i = 0; i < 3; ++i) c.design_rgb[3 * k - 2 + i] = v[i];
@@ -130,7 +130,7 @@ TEST(ColourScheme, DerivedColours) {
 
 TEST(ColourScheme, FilterBarKeepsItsSurfaceColourUntilAThemeIsApplied) {
   Fixture f;
-  f.s.app.face_p_shown = true;
+  f.s.win.face_p_shown = true;
   f.s.sel.filter_rows.junbanx[6] = 28;
   EXPECT_EQ(f.target("Form4", ""), -1);
   int during = -1;
@@ -228,7 +228,7 @@ TEST(ColourScheme, ToleranceCaptionReadsOnEveryTheme) {
   Fixture f;
   auto luminance = [](int c) { return 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF); };
   for (int theme = 0; theme <= kThemes; ++theme) {
-    f.s.app.combo4_index = theme;
+    f.s.win.combo4_index = theme;
     for (const ColourTarget& t : colour_targets(f.s, {}))
       if (std::string_view(t.name) == "Panel70") {
         ASSERT_NE(t.font, kKeepFont);

@@ -97,7 +97,7 @@ TEST_F(ColouringTest, ConnectivityInAnElementDisplayColoursEachCountApart) {
 }
 
 TEST_F(ColouringTest, SurfaceKeysRefusedInTheSurfaceExtractionState) {
-  s.app.face_p_shown = true;
+  s.win.face_p_shown = true;
   s.sel.filter_rows.junbanx[6] = 28;
   s.view_panel.draw_mode = 11;
   e_zokusei_matClick(s, -1, "Surface2");
@@ -127,7 +127,7 @@ TEST_F(ColouringTest, SolidTopAndBottomCodes) {
   mesh_butClick(s, 1);
   EXPECT_EQ(s.model.face_sel[7], -3);
   // During a run nothing changes.
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   mesh_butClick(s, 2);
   EXPECT_EQ(s.model.face_sel[7], -3);
 }

@@ -73,11 +73,11 @@ TEST_F(DisplayMenuTest, OpenersAndStatusBarModes) {
   jiku_hClick(s);
   EXPECT_EQ(opened, std::vector<std::string>{"axis"});
   spanel_Click(s, 1);
-  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  EXPECT_TRUE(s.win.form.statusbar3_shown);
   spanel_Click(s, 4);  // no such mode: nothing changes
-  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  EXPECT_TRUE(s.win.form.statusbar3_shown);
   spanel_Click(s, 2);
-  EXPECT_FALSE(s.app.form.statusbar3_shown);
+  EXPECT_FALSE(s.win.form.statusbar3_shown);
 }
 
 TEST_F(DisplayMenuTest, SetButtonsComeBackRaised) {

@@ -68,7 +68,7 @@ TEST_F(FaceSetDisplay, FaceCodesMarkTheirCornerNodes) {
   s.view_panel.combo_men_index = 0;
   for (const auto& c : cases) {
     sets({{c.entry}});
-    s.app.face_label = c.label;
+    s.win.face_label = c.label;
     push_surface(s, 1);
     EXPECT_EQ(marked_nodes(), c.nodes) << c.label << " " << c.entry;
     EXPECT_TRUE(s.model.elem_flag[static_cast<std::size_t>(c.entry)][1]) << c.entry;
@@ -81,9 +81,9 @@ TEST_F(FaceSetDisplay, FaceCodesMarkTheirCornerNodes) {
 TEST_F(FaceSetDisplay, MarcCodeZeroSwitchesToMentat) {
   sets({{12.00}});
   s.deck.last_import_marc = true;
-  s.app.face_label = "Marc 面番号";
+  s.win.face_label = "Marc 面番号";
   push_surface(s, 0);
-  EXPECT_EQ(s.app.face_label, "Mentat 面番号");
+  EXPECT_EQ(s.win.face_label, "Mentat 面番号");
   EXPECT_TRUE(marked_nodes().empty());  // the reset call marks nothing
 }
 
@@ -107,7 +107,7 @@ TEST_F(FaceSetDisplay, StarKindAndMarkOnlyCalls) {
   EXPECT_TRUE(s.view_panel.surface_red_lowered);
 
   // Busy: nothing happens.
-  s.app.form.busy = true;
+  s.win.form.busy = true;
   s.model.node_flag[1][1] = false;
   push_surface(s, 2);
   EXPECT_FALSE(s.model.node_flag[1][1]);

@@ -11,7 +11,7 @@ namespace {
 
 class FontSizesTest : public ::testing::Test {
  protected:
-  int font(const std::string& name) { return s.app.form.font_size[name]; }
+  int font(const std::string& name) { return s.win.form.font_size[name]; }
   int checked_items() {
     int n = 0;
     for (int k = 9; k <= 14; ++k) n += sw(s, "fsize_" + std::to_string(k)).checked;

@@ -16,9 +16,9 @@ TEST(InfoItemChoice, BusyIsGivenBackAsFound) {
   script::reset_for_run(s);
   s.model.post_panel_shown = true;
   for (bool running : {true, false}) {
-    s.app.form.busy = running;
+    s.win.form.busy = running;
     post_koumoku_choose(s, "SY");
-    EXPECT_EQ(s.app.form.busy, running);
+    EXPECT_EQ(s.win.form.busy, running);
     EXPECT_EQ(s.sel.post.result_name, "SY");
     EXPECT_EQ(s.sel.post.post_item, "SY");
   }

@@ -54,7 +54,7 @@ TEST_F(InfoRedisplay, DrawnFaceSetIsSelectedAgain) {
   s.model.faceset_count[1] = 1;
   s.model.faceset_face[1] = 1.01;
   s.model.faceset_face[2] = 0;
-  s.app.face_label = "CALCULIX 面番号";
+  s.win.face_label = "CALCULIX 面番号";
   s.view_panel.combo_men_index = 0;
   s.view_panel.surface_blue_lowered = true;
   info_redisplay(s);

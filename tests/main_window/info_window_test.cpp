@@ -34,10 +34,10 @@ TEST(InfoWindow, WindowSizeText) {
   };
   for (const auto& c : cases) {
     Info t;
-    t.s.app.info.edit32 = c.text;
+    t.s.info.edit32 = c.text;
     EXPECT_EQ(haba_takasa(t.s, true), c.w) << c.text;
     EXPECT_EQ(haba_takasa(t.s, false), c.h) << c.text;
-    EXPECT_EQ(t.s.app.info.edit32_look, c.look) << c.text;
+    EXPECT_EQ(t.s.info.edit32_look, c.look) << c.text;
   }
 }
 
@@ -51,11 +51,11 @@ TEST(InfoWindow, SavedDataTakesTheNewExtension) {
                {"/w/a.b/jobname", "/w/a.b/jobname"}};  // no dot in the last six bytes
   for (const auto& c : cases) {
     Info t;
-    t.s.app.info.edit_save = c.before;
+    t.s.info.edit_save = c.before;
     sw(t.s, "Read_para_Kesto").checked = true;
     edit_save_set(t.s, ".inp");
-    EXPECT_EQ(t.s.app.info.edit_save, c.after) << c.before;
-    EXPECT_EQ(t.s.app.info.edit_kaku, std::string(c.before) == c.after ? "" : ".inp") << c.before;
+    EXPECT_EQ(t.s.info.edit_save, c.after) << c.before;
+    EXPECT_EQ(t.s.info.edit_kaku, std::string(c.before) == c.after ? "" : ".inp") << c.before;
   }
 }
 
@@ -68,8 +68,8 @@ TEST(InfoWindow, ParameterFileCheck) {
                {"x_Pam.csv", 0xffffff, false}, {"x_Pam.csv", -1, false}};
   for (const auto& c : cases) {
     Info t;
-    t.s.app.info_para_suffix = c.name;
-    t.s.app.info_para_suffix_bg = c.bg;
+    t.s.info.para_suffix = c.name;
+    t.s.info.para_suffix_bg = c.bg;
     EXPECT_EQ(param_1_check(t.s), c.readable) << c.name << " " << c.bg;
   }
 }
@@ -82,21 +82,21 @@ TEST(InfoWindow, ScriptPathColourAndDoubleClick) {
   test::write_all(t.d / "inst" / "ex" / "a.kva", "end\r\n");
   test::write_all(t.d / "w" / "b.kva", "end\r\n");
   t.s.app.shell.settings.kidou_script[2] = (t.d / "w" / "b.kva").string();
-  t.s.app.info.script_path_e = (t.d / "inst" / "ex" / "a.kva").string();
+  t.s.info.script_path_e = (t.d / "inst" / "ex" / "a.kva").string();
   EXPECT_TRUE(Script_E_color(t.s));
-  EXPECT_EQ(t.s.app.info.script_path_look, BoxLook::Yellow);
+  EXPECT_EQ(t.s.info.script_path_look, BoxLook::Yellow);
   // A slot number outside 1..30 leaves the double click without effect.
   for (const char* num : {"0", "31", "x"}) {
-    t.s.app.info.script_num = num;
+    t.s.info.script_num = num;
     Script_Path_EDblClick(t.s);
     EXPECT_TRUE(t.ui.questions.empty()) << num;
   }
-  t.s.app.info.script_num = "2";
+  t.s.info.script_num = "2";
   Script_Path_EDblClick(t.s);
   ASSERT_EQ(t.ui.questions.size(), 1u);
   EXPECT_EQ(t.ui.questions[0], "ボタン登録されたスクリプトを、リセットします。　良いですか？");
-  EXPECT_EQ(t.s.app.info.script_path_e, (t.d / "w" / "b.kva").string());
-  EXPECT_EQ(t.s.app.info.script_path_look, BoxLook::White);
+  EXPECT_EQ(t.s.info.script_path_e, (t.d / "w" / "b.kva").string());
+  EXPECT_EQ(t.s.info.script_path_look, BoxLook::White);
 }
 
 TEST(InfoWindow, DataFileJustRead) {
@@ -106,9 +106,9 @@ TEST(InfoWindow, DataFileJustRead) {
   test::add_node(t.s, 12, 1);
   test::add_elem(t.s, 2, {7, 12});
   show_info_Predata(t.s, "/w/deck.nas");
-  EXPECT_EQ(t.s.app.info.edit_save, "/w/deck.nas");
-  EXPECT_EQ(t.s.app.info.edit_kaku, ".nas");
-  EXPECT_EQ(t.s.app.info.edit_save_look, BoxLook::Lime);
+  EXPECT_EQ(t.s.info.edit_save, "/w/deck.nas");
+  EXPECT_EQ(t.s.info.edit_kaku, ".nas");
+  EXPECT_EQ(t.s.info.edit_save_look, BoxLook::Lime);
   EXPECT_EQ(t.s.params.summary.model_info_ne, "節点数/要素数/最大節点=2/1/12 節点/要素セット=0");
   EXPECT_TRUE(sw(t.s, "P_Pre").checked);
   EXPECT_FALSE(sw(t.s, "P_Prem").checked);
@@ -118,11 +118,11 @@ TEST(InfoWindow, TheAccessCodeShowsTheHiddenImportItem) {
   for (const char* line : {"KST 12", "kst 12", "Node=1000"}) {
     Info t;
     sw(t.s, "read_rensei").visible = false;
-    t.s.app.info_window_shown = true;
+    t.s.info.shown = true;
     t.s.app.shell.version_info.edit6 = line;
     Panel3Click(t.s);
     EXPECT_EQ(sw(t.s, "read_rensei").visible, std::string(line).rfind("KST", 0) == 0) << line;
-    EXPECT_FALSE(t.s.app.info_window_shown);
+    EXPECT_FALSE(t.s.info.shown);
     EXPECT_FALSE(sw(t.s, "V_info").checked);
   }
   // The init file may name another code.

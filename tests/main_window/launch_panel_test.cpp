@@ -217,35 +217,35 @@ struct LaunchSession : ::testing::Test {
 TEST_F(LaunchSession, HighlightLooks) {
   auto& slots = s.app.shell.settings.kidou_script;
   slots[4] = slots[12] = "C:\\w\\m.kva";
-  s.app.info.script_num = "7";
+  s.info.script_num = "7";
   s.params.row.renzoku.visible = true;
   kidou_set(s, "*c:\\w\\M.kva");
   EXPECT_TRUE(lp.lowered[12]);
   EXPECT_EQ(std::count(lp.lowered.begin(), lp.lowered.end(), true), 1);
   EXPECT_EQ(lp.bevel_width[12], 1);
-  EXPECT_EQ(s.app.form.e_mac_font[12], rgb(110, 175, 175));
-  EXPECT_EQ(s.app.form.e_mac_font[4], rgb(128, 128, 128));
+  EXPECT_EQ(s.win.form.e_mac_font[12], rgb(110, 175, 175));
+  EXPECT_EQ(s.win.form.e_mac_font[4], rgb(128, 128, 128));
   EXPECT_FALSE(s.params.row.renzoku.visible);
   // A normal highlight of slot 4.
-  s.app.info.script_num = "4";
+  s.info.script_num = "4";
   kidou_set(s, "C:\\w\\m.kva");
   EXPECT_TRUE(lp.lowered[4]);
   EXPECT_FALSE(lp.lowered[12]);
-  EXPECT_EQ(s.app.form.e_mac_font[4], 0xFFFFFF);
-  EXPECT_EQ(s.app.form.e_mac_font[12], 0);
+  EXPECT_EQ(s.win.form.e_mac_font[4], 0xFFFFFF);
+  EXPECT_EQ(s.win.form.e_mac_font[12], 0);
   // During a series of solver runs and for unknown scripts: no change.
   lp.solver_series = true;
-  s.app.info.script_num = "12";
+  s.info.script_num = "12";
   kidou_set(s, "*C:\\w\\m.kva");
   EXPECT_TRUE(lp.lowered[4]);
   lp.solver_series = false;
-  s.app.solver_run_open = true;
+  s.solver.run_open = true;
   kidou_set(s, "*C:\\w\\m.kva");
   EXPECT_TRUE(lp.lowered[4]);
-  s.app.solver_run_open = false;
+  s.solver.run_open = false;
   kidou_set(s, "C:\\w\\unknown.kva");
   EXPECT_TRUE(lp.lowered[4]);
-  EXPECT_EQ(s.app.form.e_mac_font[4], 0xFFFFFF);
+  EXPECT_EQ(s.win.form.e_mac_font[4], 0xFFFFFF);
 }
 
 TEST_F(LaunchSession, ParameterRebuildMarksTheModelScript) {
@@ -254,16 +254,16 @@ TEST_F(LaunchSession, ParameterRebuildMarksTheModelScript) {
   ASSERT_TRUE(mark);
   mark(s, "C:\\w\\p.kva");
   EXPECT_TRUE(lp.lowered[6]);
-  EXPECT_EQ(s.app.form.e_mac_font[6], 0xFFFFFF);
+  EXPECT_EQ(s.win.form.e_mac_font[6], 0xFFFFFF);
 }
 
 TEST_F(LaunchSession, PanelResetClampsTheTheme) {
   const std::pair<int, std::pair<int, int>> cases[] = {{20, {14, rgb(155, 0, 0)}}, {-3, {0, rgb(0, 0, 200)}},
                                                         {5, {5, rgb(70, 70, 70)}}};
   for (const auto& [theme, want] : cases) {
-    s.app.colours.design_rgb[0] = theme;
+    s.win.colours.design_rgb[0] = theme;
     Emac_reset(s);
-    EXPECT_EQ(s.app.colours.design_rgb[0], want.first) << theme;
+    EXPECT_EQ(s.win.colours.design_rgb[0], want.first) << theme;
     EXPECT_EQ(lp.panel_colour, want.second) << theme;
   }
   lp.lowered[3] = true;
@@ -290,17 +290,17 @@ TEST_F(LaunchSession, DesignsFromSettingsButtonAndSchemes) {
   lp.lowered[7] = true;
   Design_panelClick(s);  // 5 -> 1
   EXPECT_EQ(lp.design_index, 0);
-  EXPECT_EQ(s.app.colours.dialog.design_combo, 0);
+  EXPECT_EQ(s.win.colours.dialog.design_combo, 0);
   EXPECT_TRUE(lp.lowered[7]);  // the mark survives the design change
   EXPECT_TRUE(lp.caption.empty());
   design_colorClick(s, 1);
-  EXPECT_EQ(s.app.colours.dialog.design_color, 1);
+  EXPECT_EQ(s.win.colours.dialog.design_color, 1);
   EXPECT_EQ(lp.design_index, 0);
-  const int a = swatch_colour(s.app.colours, 5), b = swatch_colour(s.app.colours, 14);
+  const int a = swatch_colour(s.win.colours, 5), b = swatch_colour(s.win.colours, 14);
   EXPECT_EQ(lp.colour[12], a);
   EXPECT_EQ(lp.colour[11], b);
   EXPECT_TRUE(lp.lowered[7]);
-  EXPECT_EQ(lp.colour[7], model::RColor_P(s.app.combo4_index));
+  EXPECT_EQ(lp.colour[7], model::RColor_P(s.win.combo4_index));
   // set_design(0) keeps the caption and takes the selection.
   lp.design_caption = "x";
   EXPECT_EQ(set_design(s, 0), 1);
@@ -328,17 +328,17 @@ TEST_F(LaunchSession, TextsAndMenuCaptionsFollowTheFiles) {
   slots[13] = test::drive_file(d.path(), "w/cyl.kva", "end\r\n");
   slots[7] = "C:\\w\\gone.kva";
   Kst_pane_text_set(s);
-  EXPECT_EQ(s.app.form.texts["e_mac_13"].caption, "cyl");
-  EXPECT_EQ(s.app.form.texts["e_mac_7"].caption, "");
+  EXPECT_EQ(s.win.form.texts["e_mac_13"].caption, "cyl");
+  EXPECT_EQ(s.win.form.texts["e_mac_7"].caption, "");
   EXPECT_TRUE(sw(s, "mp13").enabled);
   EXPECT_FALSE(sw(s, "mp7").enabled);
   set_kidou_caption(s, 13);
-  EXPECT_EQ(s.app.form.texts["Set_kidou13"].caption, "&_03  中 登録済 *");
-  EXPECT_EQ(s.app.form.texts["mp13"].caption, "&_03  中  *");
-  EXPECT_EQ(s.app.form.texts["Set_kidou7"].caption, "&_ 7  上 ");
-  EXPECT_EQ(s.app.form.texts["set_kidou1"].caption, "&_ 1  上 ");
+  EXPECT_EQ(s.win.form.texts["Set_kidou13"].caption, "&_03  中 登録済 *");
+  EXPECT_EQ(s.win.form.texts["mp13"].caption, "&_03  中  *");
+  EXPECT_EQ(s.win.form.texts["Set_kidou7"].caption, "&_ 7  上 ");
+  EXPECT_EQ(s.win.form.texts["set_kidou1"].caption, "&_ 1  上 ");
   set_kidou_caption(s, 31);
-  EXPECT_EQ(s.app.form.texts["Set_kidou13"].caption, "&_03  中 登録済");
+  EXPECT_EQ(s.win.form.texts["Set_kidou13"].caption, "&_03  中 登録済");
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ struct MainFormTest : ::testing::Test {
   Session s{ui, drive.path()};
 
   void resize(int width, int height = 700) {
-    s.app.form.width = width;
-    s.app.form.height = height;
-    s.app.form.client_width = width - 8;
-    s.app.form.client_height = height - 47;
+    s.win.form.width = width;
+    s.win.form.height = height;
+    s.win.form.client_width = width - 8;
+    s.win.form.client_height = height - 47;
     FormResize(s);
   }
-  const TextOverride& text(const char* name) { return s.app.form.texts[name]; }
+  const TextOverride& text(const char* name) { return s.win.form.texts[name]; }
 };
 
 TEST(EnglishTable, RowsByKindAndControls) {
@@ -69,7 +69,7 @@ TEST_F(MainFormTest, EnglishModeTexts) {
 
 TEST_F(MainFormTest, JapaneseModeKeepsDesignedTexts) {
   Eng_set(s);
-  EXPECT_FALSE(s.app.form.texts.count("File1"));
+  EXPECT_FALSE(s.win.form.texts.count("File1"));
   EXPECT_EQ(*text("s_set").caption, " ソルバー設定&");
   EXPECT_EQ(s.params.row.button1.width, 56);
   EXPECT_EQ(s.params.row.button8.width, 41);
@@ -78,12 +78,12 @@ TEST_F(MainFormTest, JapaneseModeKeepsDesignedTexts) {
 TEST_F(MainFormTest, HintPanelWidthInEnglishMode) {
   s.app.eng_mode = true;
   Eng_set(s);
-  EXPECT_EQ(s.app.form.front_adv_text, "Hint Panel Width");
+  EXPECT_EQ(s.win.form.front_adv_text, "Hint Panel Width");
   const Place before = place(s, "para_Panel");
   Front_Adv_KeikokuClick(s);  // not a number: nothing
   EXPECT_EQ(place(s, "para_Panel").width, before.width);
   EXPECT_FALSE(place(s, "para_Panel").visible);
-  s.app.form.front_adv_text = "300";
+  s.win.form.front_adv_text = "300";
   Front_Adv_KeikokuClick(s);
   const Place& p = place(s, "para_Panel");
   EXPECT_EQ(p.width, 310);
@@ -110,8 +110,8 @@ TEST(MainLayout, WidthRules) {
 
 TEST_F(MainFormTest, ResizeSetsStatusPanelsAndButtons) {
   resize(1600);
-  EXPECT_EQ(s.app.form.status_width0, 610);
-  EXPECT_EQ(s.app.form.status_width1, 580);
+  EXPECT_EQ(s.win.form.status_width0, 610);
+  EXPECT_EQ(s.win.form.status_width1, 580);
   EXPECT_EQ(place(s, "BitBtn1").width, 39);
   EXPECT_EQ(place(s, "ProgressBar1").width, 285);
   EXPECT_EQ(place(s, "Panel51").right(), 1592 - 2);
@@ -125,7 +125,7 @@ TEST_F(MainFormTest, ResizeSetsStatusPanelsAndButtons) {
   // A resize during a run leaves the layout alone.
   place(s, "BitBtn1").visible = false;
   resize(1010);
-  EXPECT_EQ(s.app.form.status_width0, 610);
+  EXPECT_EQ(s.win.form.status_width0, 610);
 }
 
 TEST_F(MainFormTest, CylindricalSystemShowsItsPanel) {
@@ -179,9 +179,9 @@ TEST_F(MainFormTest, SetFaceAndImportPanelsDoNotOverlap) {
 }
 
 TEST_F(MainFormTest, MenuHyoujiNeedsRoom) {
-  s.app.form.client_width = 779;
+  s.win.form.client_width = 779;
   EXPECT_FALSE(hyouji_visible(s));
-  s.app.form.client_width = 780;
+  s.win.form.client_width = 780;
   EXPECT_TRUE(hyouji_visible(s));
   resize(787);  // client 779
   EXPECT_FALSE(s.app.shell.hyouji_menu_shown);
@@ -190,24 +190,24 @@ TEST_F(MainFormTest, MenuHyoujiNeedsRoom) {
 }
 
 TEST_F(MainFormTest, CalculixStaticChoice) {
-  s.app.rsol_cal = true;
-  s.app.output2_menu_enabled = true;
+  s.solver.rsol_cal = true;
+  s.win.output2_menu_enabled = true;
   for (auto [code, shown] : {std::pair{40.0, true}, {40.4, true}, {40.2, true}, {39.9, false}, {40.5, false}}) {
     SCOPED_TRACE(code);
-    s.app.solver_code[10] = code;
+    s.solver.solver_code[10] = code;
     resize(1000);
     EXPECT_EQ(place(s, "Combo_static").visible, shown);
   }
-  s.app.solver_code[10] = 40.0;
-  s.app.rsol_cal = false;
+  s.solver.solver_code[10] = 40.0;
+  s.solver.rsol_cal = false;
   EXPECT_FALSE(combo_static_shown(s));
-  s.app.rsol_cal = true;
+  s.solver.rsol_cal = true;
   s.app.edition = Edition::RNVetch;
   EXPECT_FALSE(combo_static_shown(s));
 }
 
 TEST_F(MainFormTest, SizeGuard) {
-  s.app.main_caption = "Kestrovan    プリ処理";
+  s.win.main_caption = "Kestrovan    プリ処理";
   resize(1000);
   int w = 500, h = 200;
   FormCanResize(s, w, h);
@@ -217,12 +217,12 @@ TEST_F(MainFormTest, SizeGuard) {
   w = 700;
   FormCanResize(s, w, h);
   EXPECT_EQ(w, 800);
-  s.app.form.fixed_size = std::pair{900, 600};
+  s.win.form.fixed_size = std::pair{900, 600};
   w = 1200, h = 900;
   FormCanResize(s, w, h);
   EXPECT_EQ(std::pair(w, h), std::pair(900, 600));
   // A second copy's caption: only the emergency button moves.
-  s.app.main_caption = "Set View";
+  s.win.main_caption = "Set View";
   w = 500, h = 200;
   FormCanResize(s, w, h);
   EXPECT_EQ(std::pair(w, h), std::pair(500, 200));
@@ -232,22 +232,22 @@ TEST_F(MainFormTest, SizeGuard) {
 TEST_F(MainFormTest, StatusBarModes) {
   resize(1000);
   s_set(s, 2);
-  EXPECT_FALSE(s.app.form.statusbar3_shown);
+  EXPECT_FALSE(s.win.form.statusbar3_shown);
   statusbar3_top_set(s);
-  EXPECT_FALSE(s.app.form.statusbar3_shown);
+  EXPECT_FALSE(s.win.form.statusbar3_shown);
   s_set(s, 3);
   statusbar3_top_set(s);
-  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  EXPECT_TRUE(s.win.form.statusbar3_shown);
   const Place& mp = place(s, "Macro_Panel");
-  EXPECT_EQ(mp.top + mp.height, s.app.form.client_height - 20 - 20 - 1);
+  EXPECT_EQ(mp.top + mp.height, s.win.form.client_height - 20 - 20 - 1);
   s.params.repeat_running = true;  // a series keeps it to the end
   statusbar3_end_set(s);
-  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  EXPECT_TRUE(s.win.form.statusbar3_shown);
   s.params.repeat_running = false;
   statusbar3_end_set(s);
-  EXPECT_FALSE(s.app.form.statusbar3_shown);
+  EXPECT_FALSE(s.win.form.statusbar3_shown);
   s_set(s, 1);
-  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  EXPECT_TRUE(s.win.form.statusbar3_shown);
   EXPECT_TRUE(sw(s, "spanel_1").checked);
   EXPECT_FALSE(sw(s, "spanel_3").checked);
 }
@@ -257,7 +257,7 @@ TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {
   pal_visi(s, 2);
   for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_FALSE(sw(s, menu).visible);
   EXPECT_TRUE(s.app.shell.shutdown.close_greyed);
-  EXPECT_TRUE(s.app.stop_button_shown);
+  EXPECT_TRUE(s.win.stop_button_shown);
   EXPECT_TRUE(sw(s, "Form2.teisi").visible);
   EXPECT_TRUE(sw(s, "Form17.Teisi").visible);
   EXPECT_FALSE(place(s, "BitBtn1").visible);
@@ -271,18 +271,18 @@ TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {
   pal_visi(s, 1);
   for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_TRUE(sw(s, menu).visible);
   EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
   EXPECT_FALSE(sw(s, "Form2.teisi").visible);
   EXPECT_TRUE(place(s, "BitBtn1").visible);
   // A registered-view change: menus gone, no stop button.
   pal_visi(s, 3);
   EXPECT_FALSE(sw(s, "File1").visible);
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
   // The priority panel keeps the processing state and hides the stop buttons.
-  s.app.yusen_panel_shown = true;
+  s.win.yusen_panel_shown = true;
   pal_visi(s, 1);
   EXPECT_FALSE(sw(s, "File1").visible);
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
 }
 
 TEST_F(MainFormTest, ReadingResultsLocksPanels) {
@@ -290,10 +290,10 @@ TEST_F(MainFormTest, ReadingResultsLocksPanels) {
   EXPECT_FALSE(sw(s, "hyouji").visible);
   EXPECT_FALSE(sw(s, "Form11.b_button").enabled);
   EXPECT_FALSE(sw(s, "Form4").enabled);
-  EXPECT_TRUE(s.app.stop_button_shown);
+  EXPECT_TRUE(s.win.stop_button_shown);
   bpal_visi(s, 1);
   EXPECT_TRUE(sw(s, "Form11.b_button").enabled);
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
   EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
 }
 
@@ -345,10 +345,10 @@ struct CountTest : MainFormTest {
 
 TEST_F(CountTest, EmptyModel) {
   show_en(s);
-  EXPECT_EQ(s.app.form.status_text1, "節点=0 最大番号=0 要素=0");
+  EXPECT_EQ(s.win.form.status_text1, "節点=0 最大番号=0 要素=0");
   s.app.eng_mode = true;
   show_en(s);
-  EXPECT_EQ(s.app.form.status_text1, "Nodes=0  Elements=0");
+  EXPECT_EQ(s.win.form.status_text1, "Nodes=0  Elements=0");
 }
 
 TEST_F(CountTest, SolidsOfTheElfCount) {
@@ -360,12 +360,12 @@ TEST_F(CountTest, SolidsOfTheElfCount) {
   element(4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, 1);  // ten-node tetrahedron
   element(5, {1, 2}, 1, 1);                      // bar
   s.model.elem_count = 5;
-  s.app.form.rsol_elf = true;
+  s.win.form.rsol_elf = true;
   show_en(s);
-  EXPECT_EQ(s.app.form.status_text1, "節点=3 最大番号=30 要素=5 ソリッド=2");
+  EXPECT_EQ(s.win.form.status_text1, "節点=3 最大番号=30 要素=5 ソリッド=2");
   s.sel.sel_rec.elem_base = 2;  // counted from the selection base
   show_en(s);
-  EXPECT_EQ(s.app.form.status_text1, "節点=3 最大番号=30 要素=5 ソリッド=1");
+  EXPECT_EQ(s.win.form.status_text1, "節点=3 最大番号=30 要素=5 ソリッド=1");
 }
 
 TEST_F(MainFormTest, ShowcaseLoopEndsWithoutScripts) {
@@ -389,7 +389,7 @@ TEST_F(MainFormTest, ShowcaseLoopStopsOnTheStopButton) {
     t.app.stop_flag = true;  // the stop button during the run
   });
   EXPECT_EQ(runs, 1);
-  EXPECT_FALSE(s.app.form.script_demo_running);
+  EXPECT_FALSE(s.win.form.script_demo_running);
 }
 
 TEST_F(MainFormTest, SmallMenuHandlers) {
@@ -401,7 +401,7 @@ TEST_F(MainFormTest, SmallMenuHandlers) {
   s.app.shell.settings.move_steps[0] = 4;
   bpanel_gray(s);
   EXPECT_EQ(s.app.shell.settings.move_steps[0], -4);
-  EXPECT_EQ(s.app.form.e_mac_font[1], 128 + 256 * 128 + 65536 * 128);
+  EXPECT_EQ(s.win.form.e_mac_font[1], 128 + 256 * 128 + 65536 * 128);
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ TEST_F(MainOptionsTest, MessageFieldNeverNarrowerThan300) {
 
 TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {
   s.readers.foam.panel_shown = true;
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   DEL_VTKClick(s);
   EXPECT_TRUE(s.readers.foam.panel_shown);
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   DEL_VTKClick(s);
   EXPECT_FALSE(s.readers.foam.panel_shown);
   EXPECT_FALSE(place(s, "foam_mesh_panel").visible);
@@ -67,10 +67,10 @@ TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {
 
 TEST_F(MainOptionsTest, RunButtonsTakeTheButtonSwatchOfTheirCopy) {
   button_up(s);
-  EXPECT_EQ(s.app.form.run_button_colour, swatch_colour(s.app.colours, 9));
+  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.win.colours, 9));
   s.app.shell.task_no = -2;
   button_up(s);
-  EXPECT_EQ(s.app.form.run_button_colour, swatch_colour(s.app.colours, 8));
+  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.win.colours, 8));
 }
 
 TEST_F(MainOptionsTest, FirstColumnItemGivesTwoColumns) {
@@ -116,11 +116,11 @@ TEST_F(MainOptionsTest, ColumnDisplayTintsAndRunResetRestores) {
   EXPECT_EQ(s.bar.back_color, 0x123456);
   s.sel.filter_rows.cylindrical_display = false;
   s.nodes.panel.panel_colour = -1;
-  s.app.form.run_button_colour = 123;
+  s.win.form.run_button_colour = 123;
   script::Trace_Shokica(s, false);
   EXPECT_EQ(s.bar.look[2].label_font, 0);
   EXPECT_EQ(s.bar.back_color, -1);
-  EXPECT_EQ(s.app.form.run_button_colour, swatch_colour(s.app.colours, 9));
+  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.win.colours, 9));
 }
 
 TEST_F(MainOptionsTest, FloatingBoxGoesIntoItsColumnAndShowsTheRange) {
@@ -133,7 +133,7 @@ TEST_F(MainOptionsTest, FloatingBoxGoesIntoItsColumnAndShowsTheRange) {
   EXPECT_EQ(s.sel.filter_rows.row[2].min_text, "1+1");
   EXPECT_EQ(s.sel.filter_rows.row[2].mid_text, "3");
   EXPECT_FALSE(s.bar.strip.set_pressed);
-  EXPECT_EQ(s.app.status_bar3_panel1, " 2 ～ 7.5 - 3");
+  EXPECT_EQ(s.win.status_bar3_panel1, " 2 ～ 7.5 - 3");
 }
 
 TEST_F(MainOptionsTest, DigitsApplyOnlyWhenTypedAndInPreMode) {
@@ -144,18 +144,18 @@ TEST_F(MainOptionsTest, DigitsApplyOnlyWhenTypedAndInPreMode) {
     bool raised;
   } cases[] = {{"10", "2", true}, {"8", "2", false}, {"1a", "2", false}, {"8", "3", true}};
   for (const Case& c : cases) {
-    s.app.form.keta_raised = false;
+    s.win.form.keta_raised = false;
     s.contour.edit2d = c.width;
     s.contour.edit3d = c.decimals;
     Edit2DClick(s);
-    EXPECT_EQ(s.app.form.keta_raised, c.raised) << c.width << "," << c.decimals;
+    EXPECT_EQ(s.win.form.keta_raised, c.raised) << c.width << "," << c.decimals;
   }
   sw(s, "P_Prem").checked = false;
   EXPECT_FALSE(Label6Click(s));
   sw(s, "P_Prem").checked = true;
   EXPECT_TRUE(Label6Click(s));
-  EXPECT_FALSE(s.app.form.keta_raised);
-  EXPECT_EQ(s.app.form.keta_colour, swatch_colour(s.app.colours, 5));
+  EXPECT_FALSE(s.win.form.keta_raised);
+  EXPECT_EQ(s.win.form.keta_colour, swatch_colour(s.win.colours, 5));
   EXPECT_FALSE(Label6Click(s));
 }
 

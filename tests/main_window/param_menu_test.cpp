@@ -29,7 +29,7 @@ struct ParamMenu : kv::test::ScriptRun {
   }
   void dialog_returns(const std::string& path) {
     chosen = path;
-    s.app.form.open_dialog = [this](Session&, const OpenRequest& r) -> std::optional<std::string> {
+    s.win.form.open_dialog = [this](Session&, const OpenRequest& r) -> std::optional<std::string> {
       ++dialogs;
       EXPECT_NE(r.filter.find("(*_parm.txt)|*_parm.txt"), std::string::npos) << r.filter;
       return chosen;
@@ -94,7 +94,7 @@ TEST_F(ParamMenu, OpeningTheMenuPreparesTheDialogFilterInEveryEdition) {
 TEST_F(ParamMenu, DataSourceReadsWantTheirEditionAndTheMainScript) {
   ASSERT_EQ(run(script("3")), 0);
   std::vector<std::string> filters;
-  s.app.form.open_dialog = [&](Session&, const OpenRequest& r) -> std::optional<std::string> {
+  s.win.form.open_dialog = [&](Session&, const OpenRequest& r) -> std::optional<std::string> {
     filters.push_back(r.filter);
     return std::nullopt;
   };

@@ -35,7 +35,7 @@ struct PrepostRun : test::ScriptRun {
     for (int k : routines) test::drive_file(drive.path(), "w/PrePost_" + std::to_string(k) + ".kva", routine_text);
     s.script.script_slot[1] = main;
   }
-  const PrepostButton& b(int k) const { return s.app.prepost.button[z(k)]; }
+  const PrepostButton& b(int k) const { return s.prepost.button[z(k)]; }
 };
 
 TEST_F(PrepostRun, RefreshMakesOnlyTheButtonsWithRoutinesUsable) {
@@ -83,10 +83,10 @@ TEST_F(PrepostRun, ExcludedButtonsAndBusyStatesRefuseTheClick) {
     EXPECT_EQ(s.model.node_count, nodes);
   };
   click_changes_nothing(3);
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   click_changes_nothing(4);
-  s.app.stop_button_shown = false;
-  s.app.solver_run_open = true;
+  s.win.stop_button_shown = false;
+  s.solver.run_open = true;
   click_changes_nothing(4);
 }
 
@@ -101,17 +101,17 @@ TEST_F(PrepostRun, AClickRunsTheRoutineOnTheCurrentModel) {
   s.app.shell.captions.prepost = "Panel";
   PrePost_jikkou(s, 4);
   EXPECT_EQ(s.model.node_count, nodes);
-  EXPECT_TRUE(s.app.prepost.combo1_enabled);
+  EXPECT_TRUE(s.prepost.combo1_enabled);
   EXPECT_FALSE(s.script.err_flag);
   EXPECT_EQ(b(4).look, PrepostLook::Current);
   EXPECT_TRUE(b(4).lowered);
-  EXPECT_EQ(s.app.prepost.label1_caption, "PrePost_4");
-  EXPECT_TRUE(s.app.prepost.enabled);
+  EXPECT_EQ(s.prepost.label1_caption, "PrePost_4");
+  EXPECT_TRUE(s.prepost.enabled);
   EXPECT_FALSE(place(s, "Button1").visible);  // as Button8 was before the run
-  EXPECT_EQ(s.app.status_bar3_panel1, "  PrePost_4");
-  EXPECT_EQ(s.app.prepost.caption, "Panel  PrePost_4");
+  EXPECT_EQ(s.win.status_bar3_panel1, "  PrePost_4");
+  EXPECT_EQ(s.prepost.caption, "Panel  PrePost_4");
   EXPECT_EQ(s.sel.filter_rows.junbanx[1], 10);
-  EXPECT_TRUE(s.app.prepost.label10_shown);
+  EXPECT_TRUE(s.prepost.label10_shown);
 }
 
 // An error of the routine outlives the click; a clean routine clears an
@@ -128,14 +128,14 @@ TEST_F(PrepostRun, TheRoutinesErrorStaysSet) {
     s.script.err_flag = true;
     PrePost_jikkou(s, 5);
     EXPECT_EQ(s.script.err_flag, c.error) << c.routine;
-    EXPECT_TRUE(s.app.prepost.combo1_enabled);
+    EXPECT_TRUE(s.prepost.combo1_enabled);
   }
 }
 
 TEST(PrepostCaption, TextAndItemParts) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   const struct {
     const char *a, *b, *c;  // nullptr: hidden
     const char *A, *B;
@@ -165,7 +165,7 @@ TEST(PrepostCaption, TextAndItemParts) {
     list(p.pa_it[2], c.A);
     list(p.pb_it[2], c.B);
     EXPECT_EQ(item_show_A(s, 2), c.want);
-    EXPECT_EQ(s.app.status_bar3_panel1, c.want);
+    EXPECT_EQ(s.win.status_bar3_panel1, c.want);
   }
 }
 
@@ -192,8 +192,8 @@ TEST_F(PrepostSelection, CheckMarkOnlyForPartOfTheElementsAfterTheBButton) {
   for (const auto& c : cases) {
     choose(c.chosen);
     selection_click(s, c.mode);
-    EXPECT_EQ(s.app.prepost.checkbox10_shown, c.check) << c.mode << " " << c.chosen;
-    EXPECT_EQ(s.app.prepost.label10_caption, "1");
+    EXPECT_EQ(s.prepost.checkbox10_shown, c.check) << c.mode << " " << c.chosen;
+    EXPECT_EQ(s.prepost.label10_caption, "1");
     EXPECT_EQ(s.sel.filter_rows.junbanx[6], -21);
   }
 }
@@ -206,19 +206,19 @@ TEST_F(PrepostSelection, RButtonLeavesShownFlagsAndCheckTenChoosesThePanel) {
   selection_click(s, 1);
   for (int n = 1; n <= 22; ++n) EXPECT_TRUE(s.model.shown_flag[z(n)][1]) << n;
   label10Click(s);  // hidden check mark: nothing
-  EXPECT_FALSE(s.app.prepost.label10_red);
+  EXPECT_FALSE(s.prepost.label10_red);
   selection_click(s, 11);
-  ASSERT_TRUE(s.app.prepost.checkbox10_shown);
+  ASSERT_TRUE(s.prepost.checkbox10_shown);
   label10Click(s);
-  EXPECT_TRUE(s.app.prepost.label10_red);
-  EXPECT_FALSE(s.app.prepost.checkbox10_shown);
+  EXPECT_TRUE(s.prepost.label10_red);
+  EXPECT_FALSE(s.prepost.checkbox10_shown);
   for (int e = 1; e <= 10; ++e) EXPECT_EQ(s.model.shown_flag[z(e)][2], e <= 3) << e;
 }
 
 struct PrepostLayout : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   PrepostLayout() {
     s.app.shell.settings.button_sizes[2] = 90;
     s.app.shell.settings.button_sizes[3] = 35;
@@ -233,7 +233,7 @@ TEST_F(PrepostLayout, SelectionBoxFromThePanelWidth) {
                {"99999999999", 31, 129, 27},  // beyond an Integer: not digits
                {"20", 1, 9, -13}};            // the buttons keep one pixel
   for (const auto& c : cases) {
-    s.app.form.size_boxes.edit42 = c.text;
+    s.win.form.size_boxes.edit42 = c.text;
     post_set(s, 3);
     EXPECT_EQ(p.sel_button[3].width, c.w) << c.text;
     EXPECT_EQ(p.sel_button[3].left, 3 + 3 * c.w) << c.text;
@@ -302,9 +302,9 @@ TEST_F(PrepostLayout, TextBoxesBeforeTheLists) {
 TEST(PrepostColours, ThemeAccentUsableAndClosing) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  PrepostPanel& p = s.app.prepost;
-  const int tei = swatch_colour(s.app.colours, 15), ve2 = swatch_colour(s.app.colours, 8);
-  const int strip = swatch_colour(s.app.colours, 5);
+  PrepostPanel& p = s.prepost;
+  const int tei = swatch_colour(s.win.colours, 15), ve2 = swatch_colour(s.win.colours, 8);
+  const int strip = swatch_colour(s.win.colours, 5);
   p.button[1].usable = false;
   p.button[2].usable = true;
   p.button[3].usable = false;
@@ -314,7 +314,7 @@ TEST(PrepostColours, ThemeAccentUsableAndClosing) {
   } themes[] = {{0, model::RColor(0, 70, 0)}, {-1, model::RColor(0, 70, 0)}, {4, 0}, {11, model::RColor(0, 40, 0)}};
   s.app.shell.task_no = 1;
   for (const auto& t : themes) {
-    s.app.combo4_index = t.theme;
+    s.win.combo4_index = t.theme;
     form18color(s);
     EXPECT_EQ(p.button[3].colour, t.current) << t.theme;
     EXPECT_EQ(p.button[2].colour, tei);
@@ -323,8 +323,8 @@ TEST(PrepostColours, ThemeAccentUsableAndClosing) {
   s.app.shell.task_no = 0;
   form18color(s);
   EXPECT_EQ(p.button[2].colour, ve2);
-  s.app.main_caption = "Finish Kestrovan";
-  s.app.combo4_index = 3;
+  s.win.main_caption = "Finish Kestrovan";
+  s.win.combo4_index = 3;
   form18color(s);
   EXPECT_EQ(p.button[1].colour, model::RColor(235, 235, 235));
   EXPECT_EQ(p.colour, model::RColor(235, 235, 235));

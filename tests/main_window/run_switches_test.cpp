@@ -14,7 +14,7 @@ struct RunSwitches : test::ScriptRun {
   void idle_small_model() {
     s.model.node_count = 50;
     place(s, "Button4").visible = true;
-    s.app.solver_banner_shown = false;
+    s.win.solver_banner_shown = false;
     place(s, "BitBtn1").visible = false;
     place(s, "Button1").visible = false;
     s.app.stop_flag = false;
@@ -26,11 +26,11 @@ TEST_F(RunSwitches, EmergencyButtonRestoresWhileCtrlQStops) {
   kinkyuu_panel_R1Click(s);
   EXPECT_FALSE(s.app.stop_flag);
   EXPECT_TRUE(place(s, "BitBtn1").visible);
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
 
   idle_small_model();
   s.script.busy = true;
-  s.app.solver_banner_shown = false;
+  s.win.solver_banner_shown = false;
   kinkyuu_qClick(s);
   EXPECT_TRUE(s.app.stop_flag);
   EXPECT_FALSE(s.script.busy);
@@ -38,10 +38,10 @@ TEST_F(RunSwitches, EmergencyButtonRestoresWhileCtrlQStops) {
 
   // A solver banner makes the buttons stop too.
   idle_small_model();
-  s.app.solver_banner_shown = true;
+  s.win.solver_banner_shown = true;
   kinkyuu_panel_R1Click(s);
   EXPECT_TRUE(s.app.stop_flag);
-  EXPECT_FALSE(s.app.solver_banner_shown);
+  EXPECT_FALSE(s.win.solver_banner_shown);
 }
 
 TEST_F(RunSwitches, CtrlQShowsTheBuildButtonsAsThePreProcessItem) {
@@ -78,11 +78,11 @@ TEST_F(RunSwitches, ContinuousSwitchAndTheSaveAsItem) {
   renzokuClick(s);  // to the continuous mode
   EXPECT_TRUE(s.script.renzoku);
   EXPECT_TRUE(s.editor.continuous_chosen_last);
-  EXPECT_TRUE(s.app.output2_menu_enabled);
+  EXPECT_TRUE(s.win.output2_menu_enabled);
   EXPECT_TRUE(s.params.window.save.visible);
   count = 3;  // the third script is not registered
   ren_check(s);
-  EXPECT_FALSE(s.app.output2_menu_enabled);
+  EXPECT_FALSE(s.win.output2_menu_enabled);
 
   // After a run start emptied the count the switch leaves Output_2 alone.
   s.script.renzoku = false;
@@ -90,11 +90,11 @@ TEST_F(RunSwitches, ContinuousSwitchAndTheSaveAsItem) {
   count = 3;
   ASSERT_EQ(run_window("end\n"), 0);
   EXPECT_EQ(count, 0);
-  s.app.output2_menu_enabled = true;
+  s.win.output2_menu_enabled = true;
   const bool mode = s.script.renzoku;
   renzokuClick(s);
   EXPECT_NE(s.script.renzoku, mode);
-  EXPECT_TRUE(s.app.output2_menu_enabled);
+  EXPECT_TRUE(s.win.output2_menu_enabled);
 }
 
 // The two switches guard on different things: the main window's on a busy
@@ -108,7 +108,7 @@ TEST_F(RunSwitches, TheParameterWindowsSwitchWaitsForTheStopButton) {
   } cases[] = {{false, false, true, true}, {true, false, false, true}, {false, true, true, false}};
   for (const auto& c : cases) {
     s.script.busy = c.busy;
-    s.app.stop_button_shown = c.stop_shown;
+    s.win.stop_button_shown = c.stop_shown;
     bool before = s.script.renzoku;
     renzokuClick(s);
     EXPECT_EQ(s.script.renzoku != before, c.main_switches) << c.busy << c.stop_shown;
@@ -117,7 +117,7 @@ TEST_F(RunSwitches, TheParameterWindowsSwitchWaitsForTheStopButton) {
     EXPECT_EQ(s.script.renzoku != before, c.form17_switches) << c.busy << c.stop_shown;
   }
   s.script.busy = false;
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
 }
 
 // The emergency menu is offered while a script runs only when chosen so.
@@ -126,10 +126,10 @@ TEST_F(RunSwitches, TheRunOffersTheEmergencyMenuAsChosen) {
     if (offered) k_hyoujiClick(s);
     else k_hihyoujiClick(s);
     bool seen = false;
-    s.script.on_message = [&](std::string_view) { seen |= s.app.emergency_menu_shown; };
+    s.script.on_message = [&](std::string_view) { seen |= s.win.emergency_menu_shown; };
     ASSERT_EQ(run_window("a=1\n変数,b,2\nend\n"), 0);
     EXPECT_EQ(seen, offered);
-    EXPECT_FALSE(s.app.emergency_menu_shown);  // gone at the run's end
+    EXPECT_FALSE(s.win.emergency_menu_shown);  // gone at the run's end
   }
 }
 
@@ -137,11 +137,11 @@ TEST_F(RunSwitches, CopyOfAStartUpSlotNeedsASlotNumber) {
   auto& slots = s.app.shell.settings.kidou_script;
   slots[5] = "C:\\w\\five.kva";
   for (const char* shown_slot : {"0", "31", "x", ""}) {
-    s.app.info.script_num = shown_slot;
+    s.info.script_num = shown_slot;
     EXPECT_FALSE(touroku_r(s, 2)) << shown_slot;
   }
   EXPECT_TRUE(ui.questions.empty());
-  s.app.info.script_num = "5";
+  s.info.script_num = "5";
   ui.queued_answers = {true};
   EXPECT_TRUE(touroku_r(s, 2));
   EXPECT_EQ(ui.questions.back(), "Register five as Continuous Run 2 ");

@@ -100,7 +100,7 @@ TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   Drive w;
   w.s.app.shell.settings.kidou_script[7] = "C:\\work\\s7.kva";
   w.s.app.shell.settings.zoom = 2.5;
-  w.s.app.gokan_c = 0;
+  w.s.win.gokan_c = 0;
   w.s.app.shell.settings.font_size = 12;
   ASSERT_TRUE(Wsetfile_F2(w.s));
 
@@ -110,7 +110,7 @@ TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   Readfile_F2(next);
   EXPECT_EQ(next.app.shell.settings.kidou_script[7], "C:\\work\\s7.kva");
   EXPECT_EQ(next.app.shell.settings.zoom, 2.5);
-  EXPECT_EQ(next.app.gokan_c, 0);
+  EXPECT_EQ(next.win.gokan_c, 0);
   EXPECT_EQ(next.app.shell.startup_ok, 1);
   // The stored font size reaches the windows.
   EXPECT_EQ(next.contour.fname_box.height, 23);
@@ -152,7 +152,7 @@ TEST(SettingsCopies, SolverPanelSurvivesARestart) {
 
 TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {
   Drive w;
-  ColourSettings& c = w.s.app.colours;
+  ColourSettings& c = w.s.win.colours;
   c.design_rgb[0] = 9;
   c.design_rgb[1] = 200;  // shell front red
   c.palette_tab[34][9] = 12;
@@ -167,7 +167,7 @@ TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {
   Session next(ui, w.d.path());
   next.app.shell.settings_name = w.s.app.shell.settings_name;
   Readfile_F2(next);
-  const ColourSettings& n = next.app.colours;
+  const ColourSettings& n = next.win.colours;
   EXPECT_EQ(n.design_rgb[0], 9);
   EXPECT_EQ(n.design_rgb[1], 200);
   EXPECT_EQ(n.design_rgb[34], 12);  // theme 9 applied from its stored column
@@ -246,9 +246,9 @@ TEST(SettingsCopies, ThePrepostGridTakesTheStoredButtonWidth) {
   Session next(ui, w.d.path());
   next.app.batch_mode = true;
   next.app.shell.settings_name = w.s.app.shell.settings_name;
-  next.app.prepost.post_form_typ = 3;
+  next.prepost.post_form_typ = 3;
   Readfile_F2(next);
-  const auto& b = next.app.prepost.button;
+  const auto& b = next.prepost.button;
   EXPECT_EQ(b[2].rect.left - b[1].rect.left, 120);
   EXPECT_EQ(b[5].rect.left, b[2].rect.left);  // the rows below share the columns
 }

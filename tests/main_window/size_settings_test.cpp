@@ -111,7 +111,7 @@ class SizePanelTest : public ::testing::Test {
  protected:
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  SizeBoxes& boxes() { return s.app.form.size_boxes; }
+  SizeBoxes& boxes() { return s.win.form.size_boxes; }
 };
 
 TEST_F(SizePanelTest, OpensOnlyWhileIdleAndClosesWithTheChecks) {

@@ -60,7 +60,7 @@ TEST(StartPanel, ToggleSlidesWithTheBottomInPlaceAndIsIgnoredWhileBusy) {
   ASSERT_TRUE(BitBtn_KHYOUJIClick(s, step));
   EXPECT_EQ(steps.front(), std::make_pair(587, 23));
   EXPECT_TRUE(p.visible);
-  s.app.form.busy = true;
+  s.win.form.busy = true;
   EXPECT_FALSE(BitBtn_KHYOUJIClick(s, step));
   EXPECT_TRUE(p.visible);
   EXPECT_EQ(steps.size(), 50u);

@@ -87,7 +87,7 @@ TEST_F(ViewControl, DragTurnsByAWholeDegreePerTwentyPixels) {
 }
 
 TEST_F(ViewControl, QLarinSnapsAndTheGuards) {
-  s.app.qlarin_solver_chosen = true;
+  s.solver.qlarin_chosen = true;
   ang(2) = 200;
   FormMouseDown(s, 0, 0);
   FormMouseMove(s, 500, 0, 1000, 700);  // 225 -> -135
@@ -197,7 +197,7 @@ TEST_F(ViewControl, RecallingAView) {
   Panel_click(s, 1);  // row 1: 15, 0, 0 with the focus to be found
   EXPECT_EQ(ang(1), 15);
   EXPECT_NE(rec(VR::kScale), 0);
-  EXPECT_EQ(s.app.status_bar1_panel0, "  描画位置はオートフォーカスで、大きさはオートスケール指定されています。");
+  EXPECT_EQ(s.win.status_bar1_panel0, "  描画位置はオートフォーカスで、大きさはオートスケール指定されています。");
 
   // An empty button does nothing, even with a stored focus.
   ang(1) = 33;
@@ -265,13 +265,13 @@ TEST_F(ViewControl, StandardViewsAndTheLock) {
   panel_9_14_set(s, 13);
   EXPECT_EQ(locks, (std::vector<bool>{true, false}));
   // A run shown: the whole panel is disabled and the rotation buttons do nothing.
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   panel_9_14_set(s, 9);
   EXPECT_FALSE(s.view_panel.panel.enabled);
   EXPECT_EQ(ang(1), 0);
   rotate_button(s, 1, 1);
   EXPECT_EQ(ang(1), 0);
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   Form7_True(s, true);
   rotate_button(s, 1, -1);
   EXPECT_EQ(ang(1), -1.5);
@@ -279,7 +279,7 @@ TEST_F(ViewControl, StandardViewsAndTheLock) {
 
 TEST_F(ViewControl, NearbyViewsAreHighlighted) {
   view_preset_start(s);
-  s.app.combo4_index = 2;
+  s.win.combo4_index = 2;
   ang(1) = 15.4, ang(2) = 0.3;
   touroku_panel_reset(s, 1);
   EXPECT_TRUE(s.view_panel.panel.reg[1].lowered);

@@ -60,15 +60,15 @@ TEST_F(VolumePanelTest, NegativeScaleIsRefused) {
 }
 
 TEST_F(VolumePanelTest, AreaOfFaceTwoSwitchesToCalculixNumberingOnce) {
-  s.app.face_label = "Marc 面番号";
+  s.win.face_label = "Marc 面番号";
   model::face_no_set(s);
   ASSERT_TRUE(s.model.face_conv);
-  s.app.men_panel_index = 1;
+  s.win.men_panel_index = 1;
   s.view_panel.volume.scale = "3";
   keisan_voLClick(s);
   EXPECT_EQ(s.elem.taiseki_hyouji, "9.0000E+00");
   EXPECT_EQ(s.model.face_sel[7], 2);  // the faces of number 2 coloured
-  EXPECT_EQ(s.app.face_label, "Calculix 面番号");
+  EXPECT_EQ(s.win.face_label, "Calculix 面番号");
   EXPECT_EQ(ui.notices.size(), 1u);
   keisan_voLClick(s);
   EXPECT_EQ(ui.notices.size(), 1u);  // already CalculiX numbering
@@ -91,11 +91,11 @@ TEST_F(VolumePanelTest, ClickingAnInputResetsTheResults) {
 
 TEST_F(VolumePanelTest, ModesLayTheirInputsOut) {
   VolumePanel& p = s.view_panel.volume;
-  s.app.men_panel_index = 3;
+  s.win.men_panel_index = 3;
   volume_mode_on();
   EXPECT_EQ(p.caption, "寸法倍率    比重");
   EXPECT_TRUE(s.elem.omosa_shown);
-  EXPECT_EQ(s.app.men_panel_index, 0);  // choosing a mode puts the face number back to "1"
+  EXPECT_EQ(s.win.men_panel_index, 0);  // choosing a mode puts the face number back to "1"
   EXPECT_EQ(p.height, 2 * p.inner_top + p.weight_caption_bottom);
   s.app.eng_mode = true;
   s.elem.taiseki_panel = "Surface";

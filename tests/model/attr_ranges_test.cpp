@@ -45,7 +45,7 @@ TEST_F(AttrRangesTest, ElementsNumberedOnlyWhenTheNumbersCannotBeTrusted) {
     for (std::size_t e = 1; e <= c.numbers.size(); ++e) EXPECT_EQ(s.model.elem_attr[e][4], c.after[e - 1]);
     EXPECT_EQ(s.model.prop_range, c.range);
   }
-  EXPECT_EQ(s.app.status_bar1_panel0, " Construct Elements Data");
+  EXPECT_EQ(s.win.status_bar1_panel0, " Construct Elements Data");
 }
 
 TEST_F(AttrRangesTest, RangesByMagnitudeAndEmptyModel) {

@@ -16,8 +16,8 @@ class AxesTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kv::test::small_store(s, 20, 50));
     script::reset_for_run(s);
-    s.app.main_width = 800;
-    s.app.main_height = 600;
+    s.win.main_width = 800;
+    s.win.main_height = 600;
   }
   void node(double x, double y, double z) {
     int r = ++s.model.node_count;

@@ -69,7 +69,7 @@ TEST_F(ConstraintMarks, CodeOfANodeCardByItsSolver) {
       {20, 1, "123", 0},
   };
   for (const Case& c : cases) {
-    s.app.solver_code[10] = c.solver;
+    s.solver.solver_code[10] = c.solver;
     s.output.keyword_section = c.section;
     EXPECT_EQ(define_ux_buf(s, c.text), c.code) << c.solver << " " << c.text;
   }
@@ -107,7 +107,7 @@ TEST_F(ConstraintMarks, TrianglesOfTheShownConstrainedNodes) {
   s.view_panel.marks.kousoku_pressed = false;
   EXPECT_TRUE(constraint_triangles(s).empty());
   s.view_panel.marks.kousoku_pressed = true;
-  s.app.stop_button_shown = true;  // a run in progress hides the button
+  s.win.stop_button_shown = true;  // a run in progress hides the button
   EXPECT_TRUE(constraint_triangles(s).empty());
   EXPECT_FALSE(s.view_panel.marks.kousoku_shown);
 }

@@ -185,7 +185,7 @@ TEST_F(ElementGeometryTest, AreaTotalRefusesShellsOnAnotherFace) {
   EXPECT_EQ(s.elem.taiseki_hyouji, "面番号不適切");
   // The debugging line is listed first, so the refusal stays the error shown.
   EXPECT_EQ(messages(), (std::vector<std::string>{" men=2", "エラー　シェル要素は　面番号１に設定願います"}));
-  EXPECT_EQ(s.app.error_box_text, "エラー　シェル要素は　面番号１に設定願います");
+  EXPECT_EQ(s.win.error_box_text, "エラー　シェル要素は　面番号１に設定願います");
   EXPECT_TRUE(s.script.err_flag);
   EXPECT_TRUE(ui.notices.empty());
 }

@@ -215,36 +215,35 @@ TEST_F(FacesTest, EdgesThatDoNotFitAreRefused) {
 }
 
 TEST_F(FacesTest, FaceLabelChoosesConvention) {
-  AppState& a = s.app;
-  a.face_label = "CALCULIX 面番号";
+  s.win.face_label = "CALCULIX 面番号";
   face_no_set(s);
   EXPECT_FALSE(s.model.face_conv);
-  a.men_panel_index = 3;
+  s.win.men_panel_index = 3;
   s.sel.sel_rec.shown_elems = 5;
 
-  a.face_label = "Mentat 面番号";
+  s.win.face_label = "Mentat 面番号";
   face_no_set(s);
   EXPECT_TRUE(s.model.face_conv);
   EXPECT_EQ(s.sel.sel_rec.shown_elems, 0);
-  EXPECT_EQ(a.face_button_caption, (std::array<std::string, 7>{"", "0", "1", "2", "3", "4", "5"}));
-  EXPECT_EQ(a.men_panel_items[5], "5");
-  EXPECT_EQ(a.men_panel_font, RColor(0, 0, 100));
-  EXPECT_EQ(a.men_panel_index, 3);
+  EXPECT_EQ(s.win.face_button_caption, (std::array<std::string, 7>{"", "0", "1", "2", "3", "4", "5"}));
+  EXPECT_EQ(s.win.men_panel_items[5], "5");
+  EXPECT_EQ(s.win.men_panel_font, RColor(0, 0, 100));
+  EXPECT_EQ(s.win.men_panel_index, 3);
 
-  a.face_label = "NISA 面番号";
+  s.win.face_label = "NISA 面番号";
   face_no_set(s);
   EXPECT_FALSE(s.model.face_conv);
-  EXPECT_EQ(a.face_button_caption[1], "1");
-  EXPECT_EQ(a.men_panel_items[0], "1");
-  EXPECT_EQ(a.men_panel_font, 0);
+  EXPECT_EQ(s.win.face_button_caption[1], "1");
+  EXPECT_EQ(s.win.men_panel_items[0], "1");
+  EXPECT_EQ(s.win.men_panel_font, 0);
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.model.face_sel[k], k);
 }
 
 TEST_F(FacesTest, FaceLabelClickNotices) {
-  s.app.face_label = "Fluent 面番号";
-  s.app.face_p_shown = true;
+  s.win.face_label = "Fluent 面番号";
+  s.win.face_p_shown = true;
   s.script.script_window_shown = true;
-  s.app.info_window_shown = true;
+  s.info.shown = true;
   face_no_set2(s, true);
   EXPECT_EQ(ui.notices, (std::vector<std::string>{
                             "スクリプトにて、Fluent　指定時のみ有効。現在は正しく表示されません fluent_marc_false",
@@ -253,11 +252,11 @@ TEST_F(FacesTest, FaceLabelClickNotices) {
 
 TEST_F(FacesTest, FaceTableResetAfterRun) {
   ModelStore& m = s.model;
-  s.app.solver_code[10] = 80;
+  s.solver.solver_code[10] = 80;
   rev3478_faceset(s);
   EXPECT_EQ(m.face_def, kFaceDefFluent);
 
-  s.app.solver_code[10] = 12;
+  s.solver.solver_code[10] = 12;
   rev3478_faceset(s);  // convention 0, another code: kept
   EXPECT_EQ(m.face_def, kFaceDefFluent);
 
@@ -267,7 +266,7 @@ TEST_F(FacesTest, FaceTableResetAfterRun) {
 
   m.face_conv = false;
   m.face_def = kFaceDefFluent;
-  s.app.solver_code[10] = 30;
+  s.solver.solver_code[10] = 30;
   rev3478_faceset(s);
   EXPECT_EQ(m.face_def, kFaceDefStandard);
 }

@@ -23,11 +23,11 @@ struct FluentTable : ::testing::Test {
   Session s{ui, "/tmp"};
 
   FluentTable() {
-    s.app.fluid_output_on = true;
+    s.win.fluid_output_on = true;
     EXPECT_TRUE(test::small_store(s, 200, 400, 4));
     script::Trace_Shokica(s, true);
     s.app.eng_mode = true;
-    s.app.solver_code[10] = 80;
+    s.solver.solver_code[10] = 80;
     s.model.face_conv = true;
   }
   static int id(int x, int y, int z) { return 1 + x + 3 * (y + 2 * z); }
@@ -82,23 +82,23 @@ TEST_F(FluentTable, SharedFacesOfOneMaterialBecomeInterior) {
     EXPECT_EQ(zone(1), (Z{9, 3, 0}));
     EXPECT_EQ(zone(13), (Z{100, 100, 0}));
   }
-  EXPECT_EQ(s.app.status_bar1_panel0, "Fluent_面処理実施 sum5= Sum(0-1-2-3)=(12_0_0_12) 重なり消去実行回数=1");
+  EXPECT_EQ(s.win.status_bar1_panel0, "Fluent_面処理実施 sum5= Sum(0-1-2-3)=(12_0_0_12) 重なり消去実行回数=1");
   EXPECT_EQ(s.elem.taiseki_panel, "Surface");
 }
 
 TEST_F(FluentTable, WithoutTheFluentConditionOnlyThePairs) {
-  s.app.solver_code[10] = 30;
+  s.solver.solver_code[10] = 30;
   hexa_row({1, 2}, {4, 4});
   s.model.face_zone[2] = {0, 0, 0};
   men_ura_omo_taiou(s);
   EXPECT_EQ(partner(2), 10);
   EXPECT_EQ(partner(10), 2);
   EXPECT_EQ(zone(2), (Z{0, 0, 0}));
-  EXPECT_EQ(s.app.status_bar1_panel0, "ソリッド内部キャンセル面数=(1) 内部の重なり消去実行回数=2");
+  EXPECT_EQ(s.win.status_bar1_panel0, "ソリッド内部キャンセル面数=(1) 内部の重なり消去実行回数=2");
 }
 
 TEST_F(FluentTable, ACountChangeOfTheShownElementsPairsAgain) {
-  s.app.solver_code[10] = 30;
+  s.solver.solver_code[10] = 30;
   hexa_row({1, 2}, {4, 4});
   s.sel.sel_rec.shown_elems = 1;
   EXPECT_EQ(count_en_2(s), 2);
@@ -141,7 +141,7 @@ TEST_F(FluentTable, RefusalsOfTheFaceOutput) {
   EXPECT_TRUE(face_shori_x(s, 0));
   EXPECT_FALSE(face_shori_x(s, 3));
   EXPECT_EQ(last().rfind("Error whole elements sholud be quadrical solid.", 0), 0u) << last();
-  s.app.fluid_output_on = false;
+  s.win.fluid_output_on = false;
   const int before = s.script.process_list.size();
   EXPECT_FALSE(face_shori_x(s, 0));
   EXPECT_EQ(s.script.process_list.size(), before);

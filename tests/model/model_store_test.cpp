@@ -46,10 +46,10 @@ TEST_F(StoreFixture, SizesFollowTheCapacitiesWithANegativeFaceLimit) {
   EXPECT_EQ(m.elem_attr.size(), 2501u);
   EXPECT_EQ(m.node_slots, 10);
   // The main window is back at rest.
-  EXPECT_FALSE(s.app.stop_button_shown);
-  EXPECT_FALSE(s.app.stop_button_font_green);
-  EXPECT_EQ(s.app.status_caption, "パラメータ表示");
-  EXPECT_EQ(s.app.fluid_output_caption, "する-要再起動");
+  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_font_green);
+  EXPECT_EQ(s.win.status_caption, "パラメータ表示");
+  EXPECT_EQ(s.win.fluid_output_caption, "する-要再起動");
   EXPECT_GT(ui.pump_count, 3);
 }
 
@@ -64,17 +64,17 @@ TEST_F(StoreFixture, PositiveFaceLimitAndSmallModels) {
   EXPECT_EQ(s.model.res_val.size(), 101u);
   EXPECT_EQ(s.model.res_layer.rows(), 101u);
   EXPECT_EQ(s.model.node_vec.size(), 101u);
-  EXPECT_EQ(s.app.status_caption, "Parameter");
-  EXPECT_EQ(s.app.fluid_output_caption, "save Fluid Mesh");
+  EXPECT_EQ(s.win.status_caption, "Parameter");
+  EXPECT_EQ(s.win.fluid_output_caption, "save Fluid Mesh");
 }
 
 TEST_F(StoreFixture, FluidOutputSizesTheZoneTable) {
   small(100, -400);
-  s.app.fluid_output_on = true;
+  s.win.fluid_output_on = true;
   ASSERT_EQ(Set_array(s), AllocResult::Ok);
   EXPECT_EQ(s.model.face_zone.size(), 401u);
   EXPECT_EQ(s.model.face_zone[0][0], 400);
-  EXPECT_EQ(s.app.fluid_output_caption, "する(有効)");
+  EXPECT_EQ(s.win.fluid_output_caption, "する(有効)");
   s.app.edition = Edition::RNVetch;
   ASSERT_EQ(Set_array(s), AllocResult::Ok);
   EXPECT_EQ(s.model.face_zone.size(), 11u);
@@ -91,8 +91,8 @@ TEST_F(StoreFixture, StopDuringAllocationLeavesAnEmptyStore) {
   EXPECT_TRUE(s.model.node_xyz.empty());
   EXPECT_TRUE(s.model.res_val.empty());
   EXPECT_TRUE(s.model.node_flag.empty());
-  EXPECT_TRUE(s.app.stop_button_font_green);
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_TRUE(s.win.stop_button_font_green);
+  EXPECT_FALSE(s.win.stop_button_shown);
 }
 
 TEST_F(StoreFixture, BadCapacitiesAreRefused) {
@@ -106,7 +106,7 @@ TEST_F(StoreFixture, AMachineThatCannotMapTheStoreGetsOutOfMemory) {
   EXPECT_EQ(Set_array(s), AllocResult::OutOfMemory);
   EXPECT_FALSE(s.model.allocated);
   EXPECT_TRUE(s.model.node_xyz.empty());
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
 }
 
 TEST(BoolMatrix, BitsAreIndependent) {

@@ -131,7 +131,7 @@ TEST_F(FileNameCheck, EnglishTextsBatchModeAndTheStarSetting) {
   EXPECT_TRUE(Dame_File_name_A(s, "C:\\my work\\a%.kva", false));
   EXPECT_TRUE(ui.notices.empty());
 
-  s.app.combo4_text = "*";
+  s.win.combo4_text = "*";
   EXPECT_FALSE(Dame_File_name_A(s, "\\\\srv\\my work\\a b.kva", true));
 }
 

@@ -71,10 +71,10 @@ TEST_F(ViewFit, FocusFallsBackToShownNodesAndSnapsSmallCentres) {
 
 TEST_F(ViewFit, FocusStandsStillWhileSolverRunsAreOpen) {
   node(10, 10, 0, true);
-  s.app.solver_run_open = true;
+  s.solver.run_open = true;
   Auto_Focus_m(s, 1);
   EXPECT_EQ(rec(VR::kCentreX), 0.0);
-  s.app.qlarin_solver_chosen = true;  // the sibling suite's solver lifts the guard
+  s.solver.qlarin_chosen = true;  // the sibling suite's solver lifts the guard
   Auto_Focus_m(s, 1);
   EXPECT_EQ(rec(VR::kCentreX), 10.0);
 }
@@ -92,7 +92,7 @@ TEST_F(ViewFit, FitFillsThreeQuartersOfTheWindowAndCapsModeOne) {
       {3, 1000, 700, 123456, 123456},             // other modes only re-project
   };
   for (const Case& c : cases) {
-    s.app.main_width = static_cast<int>(c.w), s.app.main_height = static_cast<int>(c.h);
+    s.win.main_width = static_cast<int>(c.w), s.win.main_height = static_cast<int>(c.h);
     rec(VR::kScale) = c.before;
     Auto_Size_m(s, c.mode);
     EXPECT_DOUBLE_EQ(rec(VR::kScale), c.scale) << c.mode << " " << c.w;

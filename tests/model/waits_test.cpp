@@ -19,13 +19,13 @@ TEST_F(WaitsFixture, WaitTimeStepsAndStops) {
   EXPECT_EQ(ui.pump_count, 2);
 
   ui.pump_count = 0;
-  s.app.yusen_panel_shown = true;
+  s.win.yusen_panel_shown = true;
   ui.on_pump = [&] {
     if (ui.pump_count == 2) s.app.stop_flag = true;
   };
   WaitTime(s, 5);  // the rest of the 50 steps only let events through
   EXPECT_EQ(ui.pump_count, 50);
-  EXPECT_FALSE(s.app.yusen_panel_shown);
+  EXPECT_FALSE(s.win.yusen_panel_shown);
 }
 
 TEST_F(WaitsFixture, WaitTime2LetsEventsThroughOncePerSecond) {
@@ -44,7 +44,7 @@ TEST_F(WaitsFixture, ElapsedTimeTexts) {
   EXPECT_EQ(Time_Time(s, "0:01:05", "23:59:50"), "***");
   s.app.eng_mode = false;
   EXPECT_EQ(Time_Time_S100(s, 75230), "01 分 15 秒 23");
-  s.app.combo4_text = "パラメータ";
+  s.win.combo4_text = "パラメータ";
   EXPECT_EQ(Time_Time_S100(s, 75230), "01min 15sec 23");
   EXPECT_EQ(Time_Time(s, "0:01:05", "23:59:50"), " 01:15");
   EXPECT_EQ(Time_Time(s, "19:05:07", "9:05:07"), " 00:00");
@@ -59,13 +59,13 @@ TEST(Colours, PartsAreLimited) {
 }
 
 TEST_F(WaitsFixture, YesClickIsFalseWhileAJobRuns) {
-  s.app.main_caption = "Kestrovan";
+  s.win.main_caption = "Kestrovan";
   ui.queued_answers = {true, true, false};
   EXPECT_TRUE(yes_click(s, "続けますか"));
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   EXPECT_FALSE(yes_click(s, "1"));
   EXPECT_EQ(ui.questions.back(), "Kestrovan     終了しますか ?");
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   s.app.eng_mode = true;
   EXPECT_FALSE(yes_click(s, "1"));
   EXPECT_EQ(ui.questions.back(), "Finish Kestrovan ?");

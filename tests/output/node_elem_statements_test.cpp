@@ -228,7 +228,7 @@ namespace {
 // confirmation; all hexahedra pass.
 struct FluentStatement : kv::test::ScriptRun {
   FluentStatement() {
-    s.app.fluid_output_on = true;
+    s.win.fluid_output_on = true;
     EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
   }
   std::vector<std::string> run_rebuild(const std::string& model) {

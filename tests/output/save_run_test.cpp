@@ -156,12 +156,12 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
       {false, true, false, "C:\\w\\m.unv", ""},
       {true, false, false, "C:\\w\\m12.unv", ""},
   };
-  s.app.input_file_text = std::string("C:\\w\\in.inp") + " 拡張子=.inp";  // cut 12 bytes gives the path
-  s.app.input_file_font = 1;
+  s.script.input_file_text = std::string("C:\\w\\in.inp") + " 拡張子=.inp";  // cut 12 bytes gives the path
+  s.script.input_file_font = 1;
   for (const Case& c : cases) {
     s.readers.foam.foam_solver_chosen = c.foam;
-    s.app.qlarin_solver_chosen = c.sibling;
-    s.app.input_file_shown = c.input_shown;
+    s.solver.qlarin_chosen = c.sibling;
+    s.script.input_file_shown = c.input_shown;
     std::string reason;
     EXPECT_EQ(location_check(s, c.name, &reason), !*c.reason) << c.name;
     EXPECT_EQ(reason, c.reason) << c.name;
@@ -174,7 +174,7 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
 
   // A sibling-suite deck inside its own case folder is proposed one up.
   s.readers.foam.foam_solver_chosen = false;
-  s.app.qlarin_solver_chosen = true;
+  s.solver.qlarin_chosen = true;
   s.app.batch_mode = false;
   s.script.para_suffix[0] = "_therm.unv";
   kv::test::write_all(drive / "w" / "case" / "case_therm.unv", "x");

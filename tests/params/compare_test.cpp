@@ -13,7 +13,7 @@ namespace {
 TEST(ComparePanel, WidthBoxAndMaskLayTheBoxesOut) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  s.app.form.client_width = 1000;
+  s.win.form.client_width = 1000;
   app::place(s, "sansho_para_panel").visible = true;
   const struct {
     const char* box;
@@ -27,12 +27,12 @@ TEST(ComparePanel, WidthBoxAndMaskLayTheBoxesOut) {
       {"10", "1101", 25, "25", 25 * 6 + 4},
   };
   for (const auto& c : cases) {
-    s.app.form.size_boxes.edit_hika = c.box;
+    s.win.form.size_boxes.edit_hika = c.box;
     edit_set_ndb(s, c.mask);
     para_style_x(s);
     const CompareState& cs = s.params.compare;
     EXPECT_EQ(cs.ha_width, c.width) << c.box;
-    EXPECT_EQ(s.app.form.size_boxes.edit_hika, c.written) << c.box;
+    EXPECT_EQ(s.win.form.size_boxes.edit_hika, c.written) << c.box;
     EXPECT_EQ(app::place(s, "sansho_para_panel").width, c.panel) << c.box;
     EXPECT_EQ(app::place(s, "sansho_para_panel").left, 1000 - c.panel - 2) << c.box;
   }

@@ -37,7 +37,7 @@ bool crlf_only(const std::string& t) {
 }
 
 struct ParamFiles : kv::test::ScriptRun {
-  ParamFiles() : ScriptRun(false) { s.app.data_ext = ".inp"; }
+  ParamFiles() : ScriptRun(false) { s.solver.data_ext = ".inp"; }
   static std::string head(const std::string& suffix = "_boxcase.txt") {
     return "パラメータファイル名," + suffix + "\n計算ソフト,calculix,boxA.inp\n出力,\"*HEADING\"\n";
   }
@@ -186,7 +186,7 @@ TEST_F(ParamFiles, ToleranceLineCarriesTheImportPanel) {
   save(model());
   fs::create_directories(drive / "rv");
   kv::test::write_all(drive / "rv" / "can_A.qui", "x");
-  s.app.boiler.data_file = "C:\\rv\\heater.qui";
+  s.heat.boiler.data_file = "C:\\rv\\heater.qui";
   auto& ip = s.part<heat::ImportPanel>();
   struct Case {
     Edition edition;
@@ -206,8 +206,8 @@ TEST_F(ParamFiles, ToleranceLineCarriesTheImportPanel) {
   };
   for (const Case& c : cases) {
     s.app.edition = c.edition;
-    s.app.boiler.can_panel.fname_torikomi = c.name;
-    s.app.keep_results = c.checked;
+    s.heat.boiler.can_panel.fname_torikomi = c.name;
+    s.win.keep_results = c.checked;
     ip.hida = c.hida, ip.migi = c.migi;
     heat::ComboBox10Click(s, 1);
     ip.edit43 = "45";

@@ -84,13 +84,13 @@ TEST_F(RepeatRun, SavingRunWritesEveryCombinationAndCcxReadsThem) {
   ASSERT_EQ(ui.questions.size(), 1u);
   EXPECT_EQ(ui.questions[0], "連続保存処理を行います　よいですか？  総保存数=3");
   const std::vector<std::string> listed{path("beam_1.inp"), path("beam_2.inp"), path("beam_3.inp")};
-  EXPECT_EQ(s.app.form.renzoku_items, listed);
+  EXPECT_EQ(s.win.form.renzoku_items, listed);
   for (const char* n : {"beam_1", "beam_2", "beam_3"}) {
     EXPECT_TRUE(fs::exists(folder / (std::string(n) + ".inp"))) << n;
     EXPECT_TRUE(fs::exists(folder / (std::string(n) + "_Pam.txt"))) << n;
   }
   EXPECT_EQ(decks(), 3);
-  EXPECT_EQ(s.app.status_bar4_panel0, "リストダブルクリック　または　読込ボタンクリックで　データ読込");
+  EXPECT_EQ(s.win.status_bar4_panel0, "リストダブルクリック　または　読込ボタンクリックで　データ読込");
   EXPECT_EQ(param("p"), 100);
   EXPECT_EQ(s.output.out_name[1], path("beam.inp"));
   EXPECT_EQ(s.params.file.edit12, "beam");
@@ -129,16 +129,16 @@ TEST_F(RepeatRun, PreCheckListsJoinedNamesInOrderAndWritesNothing) {
   EXPECT_TRUE(ui.questions.empty());
   std::vector<std::string> expected;
   for (const char* t : {"_1_10", "_1_20", "_1_30", "_2_10", "_2_20", "_2_30"}) expected.push_back(path(std::string("beam") + t + ".inp"));
-  EXPECT_EQ(s.app.form.renzoku_items, expected);
+  EXPECT_EQ(s.win.form.renzoku_items, expected);
   EXPECT_EQ(decks(), 0);
-  EXPECT_EQ(s.app.status_bar4_panel0, "事前チェック終了");
+  EXPECT_EQ(s.win.status_bar4_panel0, "事前チェック終了");
   EXPECT_EQ(param("a"), 1);
   EXPECT_EQ(param("b"), 10);
 }
 
 TEST_F(RepeatRun, DerivedNames) {
   s.output.out_range[0].first = 1;
-  s.app.data_ext = ".inp";
+  s.solver.data_ext = ".inp";
   rs.kihon_name = "C:\\w\\boxA_mesh";
   s.params.kai[0] = 3;
   struct {
@@ -219,7 +219,7 @@ TEST_F(RepeatRun, StopDuringTheSecondCombinationKeepsTheFirstOnly) {
   EXPECT_EQ(renzoku_hozon(s, true), RepeatEnd::Stopped);
   EXPECT_TRUE(fs::exists(folder / "beam_1.inp"));
   EXPECT_EQ(decks(), 1);
-  EXPECT_EQ(s.app.status_bar4_panel0, "2 つめ処理中・・・");
+  EXPECT_EQ(s.win.status_bar4_panel0, "2 つめ処理中・・・");
   EXPECT_EQ(param("p"), 100);
   EXPECT_EQ(s.output.out_name[1], path("beam.inp"));
 }
@@ -231,8 +231,8 @@ TEST_F(RepeatRun, AFailedSaveStopsTheRunAndListsNothing) {
   s.params.file.edit17_index = 0;
   s.params.file.edit13 = (folder / "missing").string();
   EXPECT_EQ(renzoku_hozon(s, true), RepeatEnd::Stopped);
-  EXPECT_TRUE(s.app.form.renzoku_items.empty());
-  EXPECT_EQ(s.app.status_bar4_panel0, "1 つめ処理中・・・");
+  EXPECT_TRUE(s.win.form.renzoku_items.empty());
+  EXPECT_EQ(s.win.status_bar4_panel0, "1 つめ処理中・・・");
   EXPECT_EQ(param("p"), 100);
 }
 

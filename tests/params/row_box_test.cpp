@@ -32,11 +32,11 @@ TEST(ParamRowLayout, NarrowWindowHidesPanel26AndButton8FollowsTheLastBox) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
   ParamRow& r = s.params.row;
-  s.app.main_width = 799;
+  s.win.main_width = 799;
   edit_button_location(s);
   EXPECT_FALSE(r.panel26.visible);
   EXPECT_EQ(r.combo.left, r.panel26.left + 1);
-  s.app.main_width = 800;
+  s.win.main_width = 800;
   edit_button_location(s);
   EXPECT_TRUE(r.panel26.visible);
   EXPECT_EQ(r.combo.left, r.panel26.right() + 1);
@@ -98,12 +98,12 @@ TEST_F(ParamBox, FrictionHeadingsAndTheDesignDataRows) {
   EXPECT_EQ(Para_out_x(s, 9).rows[1].text, "**P =【 0.3 】");
 
   // While a save of the model-generator edition builds: the design rows in blue.
-  heat::BoilerPanels& b = s.app.boiler.panels;
+  heat::BoilerPanels& b = s.heat.boiler.panels;
   b.panel8.text = "1", b.panel9.text = "2", b.panel10.text = "3", b.rv_time.text = "回数=9";
   b.panel14.text = "500-40", b.panel15.text = "60", b.panel16.text = "4.5", b.fint_st.text = "0.5";
-  s.app.boiler.data_file = "/d/boiler_7.qui";
+  s.heat.boiler.data_file = "/d/boiler_7.qui";
   s.output.save_flag[0] = true;
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   EXPECT_EQ(Para_out_x(s, 9).rows.size(), 2u);  // the main edition shows none
   EXPECT_EQ(s.params.para_box.height, 2 * 13 + 10 + 100);
   s.app.edition = Edition::RNVetch;

@@ -73,7 +73,7 @@ TEST_F(ParamValues, TypedValuesBecomeParametersTitleAndOneUndoRecord) {
 
 TEST_F(ParamValues, SolverChoiceFollowsTheParameter) {
   ASSERT_EQ(run(script("計算ソフト,parameter,nx,1-beam.inp,2-plate.nas,3-\"ring.msh\"\n")), 0) << out.str();
-  s.app.info.edit_save = "/w/job.kva";
+  s.info.edit_save = "/w/job.kva";
   struct {
     const char* typed;
     const char* ext;
@@ -89,37 +89,37 @@ TEST_F(ParamValues, SolverChoiceFollowsTheParameter) {
   for (const auto& c : cases) {
     type(c.typed, "1");
     Combo_to_jyousuu(s);
-    EXPECT_EQ(s.app.data_ext, c.ext) << c.typed;
+    EXPECT_EQ(s.solver.data_ext, c.ext) << c.typed;
     EXPECT_EQ(s.output.out_name_part[1], c.base) << c.typed;
     EXPECT_EQ(s.solver.radio, c.radio) << c.typed;
-    EXPECT_EQ(s.app.info.edit_save, c.saved) << c.typed;
+    EXPECT_EQ(s.info.edit_save, c.saved) << c.typed;
   }
   // A value typed only into a cell of another parameter chooses nothing.
-  s.app.data_ext = "*";
+  s.solver.data_ext = "*";
   type("", "3");
   Combo_to_jyousuu(s);
-  EXPECT_EQ(s.app.data_ext, "*");
+  EXPECT_EQ(s.solver.data_ext, "*");
 }
 
 TEST_F(ParamValues, HeatSourceSwitchOfTheModelGeneratorEdition) {
   s.app.edition = Edition::RNVetch;
   ASSERT_EQ(run("heat_sx==1\nパラメータ変更,Heat,heat_sx\n節点,1,0,0,0\nend\n"), 0) << out.str();
   s.output.out_name[1] = "/w/b.inp";
-  s.app.form.switches["Output_1"].enabled = true;
+  s.win.form.switches["Output_1"].enabled = true;
   Combo_set2(s, 1);
   s.params.row.edit_text[1] = "8";
   Combo_to_jyousuu(s);
-  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.data_ext, ".inp");
   EXPECT_EQ(s.solver.radio, solver::SolverRadio::Calculix);
-  EXPECT_DOUBLE_EQ(s.app.par_heat_s, 8);
-  EXPECT_TRUE(s.app.form.switches["Output_1"].enabled);  // the first output already is a .inp
-  EXPECT_EQ(s.app.form.texts["Dread_2"].caption.value_or(""), "&NEi Nastran 結果読込");
+  EXPECT_DOUBLE_EQ(s.params.heat.par_heat_s, 8);
+  EXPECT_TRUE(s.win.form.switches["Output_1"].enabled);  // the first output already is a .inp
+  EXPECT_EQ(s.win.form.texts["Dread_2"].caption.value_or(""), "&NEi Nastran 結果読込");
   s.params.row.edit_text[1] = "4";
   Combo_to_jyousuu(s);
-  EXPECT_EQ(s.app.data_ext, ".nas");
+  EXPECT_EQ(s.solver.data_ext, ".nas");
   EXPECT_EQ(s.solver.radio, solver::SolverRadio::Nei);
-  EXPECT_FALSE(s.app.form.switches["Output_1"].enabled);
-  EXPECT_EQ(s.app.form.texts["Dread_2"].caption.value_or(""), "&FrontISTR CalculiX 結果読込");
+  EXPECT_FALSE(s.win.form.switches["Output_1"].enabled);
+  EXPECT_EQ(s.win.form.texts["Dread_2"].caption.value_or(""), "&FrontISTR CalculiX 結果読込");
 }
 
 TEST_F(ParamValues, UndoLockAndSavedValueClearTheChangedFlag) {
@@ -209,18 +209,18 @@ TEST_F(ParamValues, BuildReportsACanBodyThatNoLongerMatchesTheImport) {
   const std::string warning = platform::in_language(s.app.eng_mode, heat::kImportMismatch);
   auto warned = [&] { return std::count(ui.notices.begin(), ui.notices.end(), warning); };
   ASSERT_EQ(run(script()), 0);
-  s.app.boiler_loaded = true;
-  s.app.boiler.panels.torikomi_shown = true;
+  s.heat.boiler_loaded = true;
+  s.heat.boiler.panels.torikomi_shown = true;
   Button1Click(s);
   EXPECT_EQ(warned(), 0);  // the import is not checked
-  s.app.keep_results = true;
+  s.win.keep_results = true;
   Button1Click(s);
   EXPECT_EQ(warned(), 1);  // nothing imported matches
-  EXPECT_TRUE(s.app.boiler.panels.torikomi_shown);
+  EXPECT_TRUE(s.heat.boiler.panels.torikomi_shown);
   // Without design data the build takes the import panel away, and so the warning.
-  s.app.boiler_loaded = false;
+  s.heat.boiler_loaded = false;
   Button1Click(s);
-  EXPECT_FALSE(s.app.boiler.panels.torikomi_shown);
+  EXPECT_FALSE(s.heat.boiler.panels.torikomi_shown);
   EXPECT_EQ(warned(), 1);
 }
 
@@ -280,7 +280,7 @@ TEST_F(ParamValues, RunSummaryCounts) {
   ASSERT_GE(r.data_scrip_model.size(), tail.size());
   EXPECT_EQ(r.data_scrip_model.substr(r.data_scrip_model.size() - tail.size()), tail);
   EXPECT_EQ(r.edit8, "  Number of output Files=0     Number of output process=0");
-  EXPECT_EQ(s.app.status_bar3_panel1, "  Processing Script has finished");
+  EXPECT_EQ(s.win.status_bar3_panel1, "  Processing Script has finished");
   // ... and takes the base values that a save's parameter file carries.
   EXPECT_EQ(s.script.para_base_value[1][2], 1);
   EXPECT_EQ(s.script.para_base_value[2][1], 0.3);

@@ -84,7 +84,7 @@ TEST_F(ParamWindowTest, GridHeightsAndLabelWidth) {
   ASSERT_EQ(run_lines("パラメータ変更,L,a\n"), 0) << out.str();
   h_set(s);
   EXPECT_EQ(w.g1.box.height, 45);
-  s.app.form.size_boxes.edit40 = "700";
+  s.win.form.size_boxes.edit40 = "700";
   size_set(s);
   EXPECT_EQ(w.g1.box.width, 500);
   EXPECT_EQ(w.g2.box.left, w.g1.box.right() + 2);
@@ -275,7 +275,7 @@ TEST_F(ParamWindowTest, ColumnDragIsLimitedAroundTheStoredWidth) {
     const char* stored;
   } cases[] = {{500, "310"}, {150, "190"}};
   for (const Case& c : cases) {
-    s.app.form.size_boxes.edit40 = "270";
+    s.win.form.size_boxes.edit40 = "270";
     w.g2.box.left = 300;
     w.g2.box.top = 3;
     w.g2.box.height = 100;
@@ -283,7 +283,7 @@ TEST_F(ParamWindowTest, ColumnDragIsLimitedAroundTheStoredWidth) {
     ASSERT_LE(w.emove1, -10);
     form17::GPanelMouseMove(s, c.to, 50);
     form17::GPanelMouseUp(s, c.to, 50);
-    EXPECT_EQ(s.app.form.size_boxes.edit40, c.stored) << c.to;
+    EXPECT_EQ(s.win.form.size_boxes.edit40, c.stored) << c.to;
     EXPECT_GT(w.emove1, -10);
   }
   s.app.edition = Edition::RNVetch;
@@ -318,12 +318,12 @@ TEST_F(ParamWindowTest, StopOnASmallModelWhileSomethingRuns) {
     s.model.node_count = c.nodes;
     s.params.row.button4.visible = c.build_button;
     w.button4.visible = true;  // the window's own copy, refreshed only with its grids
-    s.app.solver_banner_shown = c.banner;
+    s.win.solver_banner_shown = c.banner;
     form17::TeisiClick(s);
     EXPECT_EQ(s.app.stop_flag, c.stops) << c.nodes << c.build_button << c.banner;
   }
   s.app.stop_flag = false;
-  s.app.solver_banner_shown = false;
+  s.win.solver_banner_shown = false;
   s.params.row.button4.visible = true;
   s.model.node_count = 0;
 }

@@ -97,7 +97,7 @@ struct CalculixRun : ::testing::Test {
     s.contour.result_file = "C:\\r\\" + job + ".frd";
     app::Read_Result(s);
   }
-  int kind() const { return static_cast<int>(s.app.solver_code[10]); }
+  int kind() const { return static_cast<int>(s.solver.solver_code[10]); }
   int row(int n) { return model::node_row(s.model, n); }
   // plot_value of node n for the item.
   double value(const std::string& item, int n) {

@@ -195,7 +195,7 @@ TEST_F(PostPanelCase, InformationWindowKeepsItsMarks) {
   values({1, 2, 3, 4});
   s.model.node_flag[1][1] = false;
   s.model.node_flag[2][4] = true;  // a mark of column 4's own
-  s.app.form.switches["Form6"].visible = true;
+  s.win.form.switches["Form6"].visible = true;
   int refreshed = 0;
   pp.info_list = [&](Session&) { ++refreshed; };
   b_buttonClick(s);
@@ -308,7 +308,7 @@ TEST_F(PostPanelCase, PlayEntriesThatAreNoIntegersStartNothing) {
     D_PaneLClick(s);
     EXPECT_EQ(s.post.dstep, (std::array<int, 5>{3, 4, 5, 0, 0})) << bad;
     EXPECT_FALSE(pp.d_panel.pressed);
-    EXPECT_FALSE(s.app.stop_button_shown);
+    EXPECT_FALSE(s.win.stop_button_shown);
   }
   // First above last resets the buttons only.
   s.post.e_star = "5", s.post.e_ends = "3";
@@ -394,7 +394,7 @@ TEST_F(ParaPictureCase, FoundBesideTheData) {
   files({"m1.frd", "m1_temp.jpg"});
   EXPECT_EQ(show("m1.frd"), "C:\\r\\m1_temp.jpg");
   EXPECT_EQ(s.part<params::ParaPicture>().caption, " Parameter Information m1.frd");
-  EXPECT_TRUE(s.app.form.switches["Form14"].visible);
+  EXPECT_TRUE(s.win.form.switches["Form14"].visible);
   files({"m1.jpg"});
   EXPECT_EQ(show("m1.frd"), "C:\\r\\m1.jpg");
   EXPECT_TRUE(ui.notices.empty());

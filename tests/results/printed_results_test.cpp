@@ -196,7 +196,7 @@ TEST_F(Printed, NeiHeatTableEndChecksTheCase) {
   } cases[] = {{Edition::RNVetch, 10, true}, {Edition::RNVetch, 70, false}, {Edition::Main, 10, false}};
   for (const auto& c : cases) {
     s.app.edition = c.edition;
-    s.app.boiler.panels.torikomi_shown = false;
+    s.heat.boiler.panels.torikomi_shown = false;
     std::string t;
     for (int k = 0; k < 160; ++k) t += "opening\n";
     t += Line().at(44, "G R I D   P O I N T").at(84, ".");
@@ -214,7 +214,7 @@ TEST_F(Printed, NeiHeatTableEndChecksTheCase) {
     s.contour.result_file = file("case.out", t);
     Read_Result_NEi_Heat(s);
     ASSERT_EQ(m.elem_count, 2) << c.y;
-    EXPECT_EQ(s.app.boiler.panels.torikomi_shown, c.panel) << c.y << static_cast<int>(c.edition);
+    EXPECT_EQ(s.heat.boiler.panels.torikomi_shown, c.panel) << c.y << static_cast<int>(c.edition);
   }
   s.app.edition = Edition::Main;
 }

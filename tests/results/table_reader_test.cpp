@@ -45,7 +45,7 @@ TEST_F(TableReader, OneTableWithTitleIdentifiersAndTwoRows) {
   EXPECT_TRUE(said("テーブルデータ読込開始" + path() + " Finish at Jfile=1"));
   EXPECT_EQ(s.graph.list, std::vector<int>{1});
   EXPECT_EQ(s.graph.status0, " " + path());
-  EXPECT_EQ(s.app.graph_menu_caption, "　グラフ表示 ");
+  EXPECT_EQ(s.graph.menu_caption, "　グラフ表示 ");
   EXPECT_TRUE(s.script.table_read);
 }
 
@@ -112,7 +112,7 @@ TEST_F(TableReader, Refusals) {
 
 TEST_F(TableReader, AFileWithoutTablesLeavesTheNote) {
   ASSERT_EQ(read("just text\n"), 0) << last();
-  EXPECT_EQ(s.app.graph_edit3_text, "Reading table file is not finished correctly.  Please check table dada file " + path());
+  EXPECT_EQ(s.graph.edit3, "Reading table file is not finished correctly.  Please check table dada file " + path());
   EXPECT_TRUE(said("テーブルデータ読込開始" + path() + " Finish at Jfile=0"));
   EXPECT_FALSE(s.script.table_read);
 }

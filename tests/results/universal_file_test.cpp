@@ -82,7 +82,7 @@ struct Unv : ::testing::Test {
   void read(const string& path) { Read_Univ_file(s, path); }
   int row(int n) const { return m.node_index[static_cast<size_t>(n)]; }
   double layer(int n, int c, int slot) const { return m.res_layer.at(static_cast<size_t>(row(n)), c, slot); }
-  bool post_checked() { return s.app.form.switches["p_Post"].checked; }
+  bool post_checked() { return s.win.form.switches["p_Post"].checked; }
 };
 
 TEST_F(Unv, MeshWithoutResultsShowsTheModelInformation) {
@@ -96,7 +96,7 @@ TEST_F(Unv, MeshWithoutResultsShowsTheModelInformation) {
   EXPECT_EQ(m.elem_attr[1][2], 1);
   EXPECT_DOUBLE_EQ(m.node_xyz[static_cast<size_t>(row(6))][3], 1);
   EXPECT_FALSE(post_checked());
-  EXPECT_EQ(s.app.shown_predata, path);
+  EXPECT_EQ(s.info.predata_deck, path);
 }
 
 TEST_F(Unv, TemperatureStressAndDisplacementBlocks) {
@@ -134,7 +134,7 @@ TEST_F(Unv, ResultsGiveTheirItemsValues) {
   const string unv = file("r.unv", t);
   read(unv);
   ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
-  s.app.solver_code[10] = 77;
+  s.solver.solver_code[10] = 77;
   s.contour.result_file = unv;
   struct {
     const char* item;
@@ -232,7 +232,7 @@ TEST(UnvPeers, GmshBoxThroughTheImportMenu) {
   ASSERT_EQ(s.model.elem_count, tets);
   for (int e = 1; e <= tets; ++e) ASSERT_EQ(s.model.elem_attr[static_cast<size_t>(e)][1], -11) << e;
   EXPECT_EQ(s.sets.set_count, 0);  // its group dataset is not one this reader takes
-  EXPECT_FALSE(s.app.form.switches["p_Post"].checked);
+  EXPECT_FALSE(s.win.form.switches["p_Post"].checked);
 }
 
 // A model for the quarter cut: a grid of quadrilaterals over -2..2 and
@@ -255,7 +255,7 @@ void quarter_model(Session& s, int free_nodes) {
 }
 
 TEST_F(Unv, QuarterCutMovesTheResultsWithTheirNodes) {
-  s.app.info.script_path_e = "*marked";
+  s.info.script_path_e = "*marked";
   for (const int free_nodes : {15, 16}) {
     m.node_count = m.elem_count = 0;
     quarter_model(s, free_nodes);

@@ -207,22 +207,22 @@ TEST_F(Dispatch, WithdrawnFaceCommandStopsAndClearsReverse) {
 TEST_F(Dispatch, RhVetchInputActsOnlyInItsEdition) {
   items({"RH-Vetch入力"});
   run();
-  EXPECT_FALSE(s.app.rjvetch_menu_enabled);
+  EXPECT_FALSE(s.win.rjvetch_menu_enabled);
   EXPECT_TRUE(messages().empty());
 
   s.app.edition = Edition::RNVetch;
-  s.app.read_para_kesto_enabled = true;
-  s.app.boiler_loaded = true;
+  s.params.read_para_kesto_enabled = true;
+  s.heat.boiler_loaded = true;
   run();
-  EXPECT_TRUE(s.app.rjvetch_menu_enabled);
-  EXPECT_TRUE(s.app.output_menu_enabled);
-  EXPECT_TRUE(s.app.output2_menu_enabled);
-  EXPECT_FALSE(s.app.read_para_kesto_enabled);
+  EXPECT_TRUE(s.win.rjvetch_menu_enabled);
+  EXPECT_TRUE(s.win.output_menu_enabled);
+  EXPECT_TRUE(s.win.output2_menu_enabled);
+  EXPECT_FALSE(s.params.read_para_kesto_enabled);
   EXPECT_EQ(last(), "　Rh_Vetch読み込みの準備設定を完了");
 }
 
 TEST_F(Dispatch, OldCylinderWordFollowsTheCompatibilityLevel) {
-  s.app.gokan_c = 2;
+  s.win.gokan_c = 2;
   items({"円筒座標"});
   run();
   EXPECT_TRUE(last().starts_with("エラー　旧命令 「円筒座標」")) << last();

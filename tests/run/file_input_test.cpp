@@ -44,7 +44,7 @@ TEST_F(FileInput, FrontistrMeshWithNodeFileAndTwoBlocksOfOneGroup) {
   }
   EXPECT_EQ(s.sets.set_count, 1);
   EXPECT_EQ(s.sets.set_name[1], "e1");
-  EXPECT_TRUE(s.app.ne_set_list_shown);
+  EXPECT_TRUE(s.win.ne_set_list_shown);
   EXPECT_TRUE(said("ファイル　　" + (drive / "mesh.msh").string() + "　を、読込みました。")) << last_message();
 }
 
@@ -53,13 +53,13 @@ TEST_F(FileInput, AdventureMeshAndTheBuffer) {
   ASSERT_EQ(run("ファイル入力,adv,.msh,adventure,memo\nend\n"), 0) << last_message();
   EXPECT_EQ(s.model.elem_count, 1);
   EXPECT_EQ(s.model.node_count, 4);
-  EXPECT_EQ(s.app.script_display.size(), 7u);
-  EXPECT_EQ(s.app.display_save_caption, "*");
-  EXPECT_EQ(s.app.memo_file_path, (drive / "adv.msh").string());
+  EXPECT_EQ(s.win.script_display.size(), 7u);
+  EXPECT_EQ(s.win.display_save_caption, "*");
+  EXPECT_EQ(s.win.memo_file_path, (drive / "adv.msh").string());
   EXPECT_TRUE(said_ending("　を、読込みました。 adv.msh を、バッファとして取込みました  行数=7")) << last_message();
 
   ASSERT_EQ(run("ファイル入力,adv,.msh,adventure,memo,*\nend\n"), 0) << last_message();
-  EXPECT_EQ(s.app.display_save_caption, "**");
+  EXPECT_EQ(s.win.display_save_caption, "**");
 }
 
 TEST_F(FileInput, Refusals) {
@@ -120,23 +120,23 @@ TEST_F(FileInput, ANumberThatDoesNotConvertStopsTheScript) {
 TEST_F(FileInput, AMissingTableFileIsANotice) {
   ASSERT_EQ(run("ファイル入力,table1,.csv\n変数,a,1\nend\n"), 0) << last_message();
   EXPECT_EQ(var("a"), 1);
-  EXPECT_TRUE(s.app.graph_edit3_shown);
-  EXPECT_EQ(s.app.graph_menu_caption, "　グラフ表示   (Table data なし)");
+  EXPECT_TRUE(s.graph.edit3_shown);
+  EXPECT_EQ(s.graph.menu_caption, "　グラフ表示   (Table data なし)");
 }
 
 TEST_F(FileInput, GuiModeWithoutAPickedFileEndsSilently) {
   kv::test::write_all(drive / "mesh.msh", "!NODE\n1,0,0,0\n");
   ASSERT_EQ(run("ファイル入力,mesh,.msh,frontistr,gui\nend\n"), 0) << last_message();
   EXPECT_EQ(s.model.node_count, 0);
-  EXPECT_EQ(s.app.input_file_text, "クリックしてファイル名を指定します 拡張子=.msh");
-  EXPECT_TRUE(s.app.input_file_shown);
+  EXPECT_EQ(s.script.input_file_text, "クリックしてファイル名を指定します 拡張子=.msh");
+  EXPECT_TRUE(s.script.input_file_shown);
 
   // A picked file (the field's form) is read in place of the named one.
   kv::test::write_all(drive / "picked.msh", "!NODE\n1,0,0,0\n2,1,0,0\n");
-  s.app.input_file_text = (drive / "picked.msh").string() + " 拡張子=.msh";
+  s.script.input_file_text = (drive / "picked.msh").string() + " 拡張子=.msh";
   ASSERT_EQ(run("ファイル入力,mesh,.msh,frontistr,gui\nend\n"), 0) << last_message();
   EXPECT_EQ(s.model.node_count, 2);
-  EXPECT_EQ(s.app.input_file_font, 1);
+  EXPECT_EQ(s.script.input_file_font, 1);
 }
 
 TEST_F(FileInput, AFrontistrDeckSavedByAScriptReadsBack) {

@@ -17,7 +17,7 @@ struct MemoMarkers : ::testing::Test {
 
   MemoMarkers() { s.app.eng_mode = true; }
   void load(std::vector<std::string> lines, bool star = false) {
-    s.app.script_display = std::move(lines);
+    s.win.script_display = std::move(lines);
     memo_buffer_loaded(s, star);
   }
   void marker(std::string_view line) {
@@ -98,7 +98,7 @@ TEST_F(MemoMarkers, NotFoundIsAnError) {
 }
 
 TEST_F(MemoMarkers, WithoutABufferBothStatementsStopTheRun) {
-  s.app.script_display = {"*HEADING", "*STEP"};
+  s.win.script_display = {"*HEADING", "*STEP"};
   marker("目印,\"*step\"");
   EXPECT_TRUE(listed("Error reading data has not completed."));
   EXPECT_TRUE(s.script.err_flag);
@@ -116,7 +116,7 @@ TEST_F(MemoMarkers, MemoOutputsWalkTheSegments) {
   std::vector<int> codes;
   s.script.set_out_plan_code = [&](Session&, int entry, int code) { codes.push_back(entry * 100 + code); };
   load({"l1", "l2", "*MARK1", "l4", "l5", "*MARK2", "l7", "l8"}, true);
-  EXPECT_EQ(s.app.display_save_caption, "**");
+  EXPECT_EQ(s.win.display_save_caption, "**");
   marker("目印,\"*mark1\"");
   marker("目印,\"*mark2\",,,2");
   ASSERT_FALSE(s.script.err_flag) << last();

@@ -18,7 +18,7 @@ std::size_t z(int k) { return static_cast<std::size_t>(k); }
 struct PrepostItems : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
 
   PrepostItems() {
     s.app.eng_mode = true;
@@ -199,7 +199,7 @@ TEST_F(PrepostItems, RefilledListsKeepTheChoice) {
 TEST(PrepostFreshRun, HidesTheFirstListAndBoxOfItsButton) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  PrepostPanel& p = s.app.prepost;
+  PrepostPanel& p = s.prepost;
   s.script.tandoku_post = true;
   s.script.macrok6 = true;
   s.script.cur_script = "/m/w/PrePost_3.kva";

@@ -13,17 +13,17 @@ struct PrepostLink : ::testing::Test {
   Session s{ui, "/tmp"};
 
   PrepostLink() {
-    s.app.prepost.button_name_set = true;
+    s.prepost.button_name_set = true;
     s.script.script_slot[6] = "C:\\kv\\routines\\Prepost_3.kva";
-    s.app.prepost.pa_it[3].items = {"a", "b", "c"};
-    s.app.prepost.pb_it[3].items = {"x", "y"};
+    s.prepost.pa_it[3].items = {"a", "b", "c"};
+    s.prepost.pb_it[3].items = {"x", "y"};
   }
   void item(std::string_view line) {
     Define_buf2x(s, 1, line);
     set_Item_f18(s, 1);
   }
-  int pa() const { return s.app.prepost.pa_it[3].item_index; }
-  int pb() const { return s.app.prepost.pb_it[3].item_index; }
+  int pa() const { return s.prepost.pa_it[3].item_index; }
+  int pb() const { return s.prepost.pb_it[3].item_index; }
   std::string last() const {
     const auto& l = s.script.process_list;
     return l.empty() ? "" : l[l.size() - 1];
@@ -45,7 +45,7 @@ TEST_F(PrepostLink, IndexSelectsAnEntryOfTheRoutinesOwnBox) {
   EXPECT_EQ(pa(), -1);
   for (int k = 1; k <= 15; ++k) {
     if (k != 3) {
-      EXPECT_EQ(s.app.prepost.pa_it[static_cast<std::size_t>(k)].item_index, -1);
+      EXPECT_EQ(s.prepost.pa_it[static_cast<std::size_t>(k)].item_index, -1);
     }
   }
   EXPECT_FALSE(s.script.err_flag) << last();
@@ -65,7 +65,7 @@ TEST_F(PrepostLink, ValueChangesNothingAndOtherKeywordsAreRefused) {
 }
 
 TEST_F(PrepostLink, NeedsTheButtonsFirst) {
-  s.app.prepost.button_name_set = false;
+  s.prepost.button_name_set = false;
   item("アイテム,1,set_to,index,2");
   EXPECT_EQ(last(), "エラー　先に、ボタン設定を実施してください");
   EXPECT_TRUE(s.script.err_flag);

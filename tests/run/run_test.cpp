@@ -177,7 +177,7 @@ TEST_F(Run, ResetTouchesOnlyItsOwnItems) {
   s.script.jjfile = 3;
   s.script.load_ms = 40;
   s.script.para_suffix = {"-a_file.txt", "-b_file.txt"};
-  s.app.p_prem_enabled = s.app.read_para_kesto_enabled = true;
+  s.params.p_prem_enabled = s.params.read_para_kesto_enabled = true;
   s.script.loop_tab.start[2] = s.script.loop_tab.start[5] = 7;
   s.script.loop_tab.last[2] = s.script.loop_tab.last[5] = 9;
   Trace_Shokica(s, true);
@@ -194,8 +194,8 @@ TEST_F(Run, ResetTouchesOnlyItsOwnItems) {
   EXPECT_EQ(s.script.jjfile, 0);
   EXPECT_EQ(s.script.load_ms, 0u);
   EXPECT_EQ(s.script.para_suffix[0], "");
-  EXPECT_FALSE(s.app.p_prem_enabled);
-  EXPECT_FALSE(s.app.read_para_kesto_enabled);
+  EXPECT_FALSE(s.params.p_prem_enabled);
+  EXPECT_FALSE(s.params.read_para_kesto_enabled);
   EXPECT_EQ(s.model.face_sel[7], -1);
 }
 
@@ -252,27 +252,27 @@ TEST_F(Run, EveryRunStartsItsOwnCounts) {
   EXPECT_EQ(s.script.redraw_count, 1);
   EXPECT_EQ(s.script.goto_label, "aa");
   // The script window names the file the run read.
-  EXPECT_EQ(s.app.file_now_text, "m");
+  EXPECT_EQ(s.editor.file_now_text, "m");
 }
 
 TEST_F(Run, ASecondRunDoesNotSeeTheFirstRunsSettings) {
   EXPECT_EQ(run("パラメータファイル名,-first.txt\n配列定義,table_x,10,50\nend\n"), 0) << messages().back();
-  EXPECT_TRUE(s.app.read_para_kesto_enabled);
+  EXPECT_TRUE(s.params.read_para_kesto_enabled);
   // The suffix of the first run is no second parameter file of the next one.
   EXPECT_EQ(run("パラメータファイル名,-second.txt\n配列定義,table_x,10,50\nend\n"), 0) << messages().back();
   EXPECT_EQ(s.script.para_suffix[1], "");
   for (const auto& m : messages()) EXPECT_EQ(m.find("登録済文字列"), std::string::npos) << m;
-  EXPECT_EQ(s.app.graph_edit3_text, " Array table_x not defined. ");
+  EXPECT_EQ(s.graph.edit3, " Array table_x not defined. ");
   EXPECT_EQ(run("end\n"), 0);
-  EXPECT_FALSE(s.app.read_para_kesto_enabled);
-  EXPECT_FALSE(s.app.p_prem_enabled);
-  EXPECT_FALSE(s.app.graph_menu_shown);
-  EXPECT_EQ(s.app.graph_edit3_text, "");
+  EXPECT_FALSE(s.params.read_para_kesto_enabled);
+  EXPECT_FALSE(s.params.p_prem_enabled);
+  EXPECT_FALSE(s.graph.menu_shown);
+  EXPECT_EQ(s.graph.edit3, "");
   EXPECT_EQ(s.script.para_suffix[0], "");
 }
 
 TEST_F(Run, TheEndOfARunWithElements) {
-  s.app.solver_code[10] = 80;  // the last deck was a Fluent one
+  s.solver.solver_code[10] = 80;  // the last deck was a Fluent one
   EXPECT_EQ(run("node,1,1,2,0\nnode,2,2,4,0\nnode,3,3,6,0\nnodecopy,3,10,1,3,1,0,0,1,,,,1\nend\n"), 0)
       << messages().back();
   ASSERT_EQ(s.model.elem_count, 4);
@@ -310,8 +310,8 @@ TEST_F(Run, TheRunShowsItsStartScriptAgain) {
 
 TEST_F(Run, ModelGeneratorRunsDefineTheHeatParameters) {
   s.app.edition = Edition::RNVetch;
-  s.app.par_shoki_ondo_rv = 25;
-  s.app.par_heat_s = 4;
+  s.params.heat.par_shoki_ondo_rv = 25;
+  s.params.heat.par_heat_s = 4;
   EXPECT_EQ(run("x=shoki_ondo_rv+heat_s\nend\n"), 0) << messages().back();
   EXPECT_EQ(var("x"), 29);
   EXPECT_EQ(s.script.jyousuu_count, 2);
@@ -324,13 +324,13 @@ TEST_F(Run, RoutineResetRenewsOnlyTheRunState) {
   s.model.node_count = 4;
   s.script.if_depth = 2;
   s.script.quit_count = {3, 5};
-  s.app.prepost.button_name_set = true;
+  s.prepost.button_name_set = true;
   s.view_panel.prepost_node_buttons = s.view_panel.prepost_elem_buttons = true;
   Trace_Shokica_prepost(s);
   EXPECT_EQ(s.model.node_count, 4);
   EXPECT_EQ(s.script.if_depth, 0);
   EXPECT_EQ(s.script.quit_count, (std::array<int, 2>{0, 5}));
-  EXPECT_FALSE(s.app.prepost.button_name_set);
+  EXPECT_FALSE(s.prepost.button_name_set);
   EXPECT_FALSE(s.view_panel.prepost_node_buttons);
   EXPECT_FALSE(s.view_panel.prepost_elem_buttons);
 }

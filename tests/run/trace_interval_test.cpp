@@ -75,7 +75,7 @@ TEST_F(Interval, TheRunPreviewFitsAndDrawsTheNodes) {
   EXPECT_EQ(painted, s.script.redraw_count);
   EXPECT_EQ(painted, 3);
   // Fitted to the drawing: 0.75 of the width less its margin, or of the height.
-  const double w = s.app.main_width - 25, h = s.app.main_height - 45;
+  const double w = s.win.main_width - 25, h = s.win.main_height - 45;
   EXPECT_NEAR(std::fabs(spread), 0.75 * std::min(w / 100, h / 50) * 100, 1e-6);
 }
 

@@ -24,7 +24,7 @@ TEST_F(ViewCaptions, English) {
   EXPECT_EQ(v.menu_top, "Buttom&");
   EXPECT_EQ(v.axis_label, "XRot  YRot  ZRot");
   EXPECT_EQ(v.coord_label, "   X           Y");
-  EXPECT_EQ(s.app.out_kinkyuu_caption, "  Save Parameter for emergenecy");
+  EXPECT_EQ(s.params.out_kinkyuu_caption, "  Save Parameter for emergenecy");
   EXPECT_EQ(v.pn_yz, (std::array<std::string, 12>{"Front", "Top", "Back", "Buttom", "Left", "Left", "Righy", "Righy",
                                                   "Top", "Front", "Buttom", "Back"}));
   EXPECT_FALSE(v.z_vertical);
@@ -40,7 +40,7 @@ TEST_F(ViewCaptions, JapaneseShowsTheWorkFolder) {
   EXPECT_EQ(v.menu_side, "右側&");
   EXPECT_EQ(v.axis_label, "Ｘ軸  Ｙ軸  Ｚ軸");
   EXPECT_EQ(v.coord_label, "X座標 Y座標");
-  EXPECT_EQ(s.app.out_kinkyuu_caption, "  緊急用パラメ-タ保存 保存先 D:\\KVTEMP\\");
+  EXPECT_EQ(s.params.out_kinkyuu_caption, "  緊急用パラメ-タ保存 保存先 D:\\KVTEMP\\");
   EXPECT_EQ(v.pn_yz[4], "左側");
   EXPECT_EQ(v.pn_yz[8], "上面");
 }

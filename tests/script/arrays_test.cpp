@@ -44,7 +44,7 @@ struct Arrays : ::testing::Test {
   // A fresh run, so that an expected error does not silence the next case.
   void clear_error() {
     s.script.err_flag = false;
-    s.app.error_box_shown = false;
+    s.win.error_box_shown = false;
     s.app.stop_flag = false;
   }
 };
@@ -166,10 +166,10 @@ TEST_F(Arrays, SizesAboveTheTableAreReportedButStayDeclared) {
 
 TEST_F(Arrays, TableArraysOfTwoDimensionsShowTheGraphMenu) {
   define("table_x,10,50");
-  EXPECT_TRUE(s.app.graph_menu_shown);
-  EXPECT_EQ(s.app.graph_edit3_text, " Array table_x not defined. ");
+  EXPECT_TRUE(s.graph.menu_shown);
+  EXPECT_EQ(s.graph.edit3, " Array table_x not defined. ");
   define("table_y,10");
-  EXPECT_EQ(s.app.graph_edit3_text, " Array table_x not defined. ");
+  EXPECT_EQ(s.graph.edit3, " Array table_x not defined. ");
 }
 
 TEST_F(Arrays, MalformedReferencesAreRefusedAndStoreNothing) {
@@ -241,7 +241,7 @@ TEST_F(Arrays, UnfinishedValuesAreRefused) {
 
 TEST_F(Arrays, NothingChangesWhileTheErrorBoxIsShown) {
   define("a,3");
-  s.app.error_box_shown = true;
+  s.win.error_box_shown = true;
   int before = messages();
   assign("a[1]", "4");
   EXPECT_EQ(at("a", 1), 0.0);

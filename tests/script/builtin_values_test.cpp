@@ -154,7 +154,7 @@ TEST(BuiltinCcxCheck, TakesTheLargerOfTheTwoPathSettings) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
   reset_for_run(s);
-  s.app.boiler.calc_2_8_check = [](int jx) { return jx == 1 ? 2.17 : 2.21; };
+  s.heat.boiler.calc_2_8_check = [](int jx) { return jx == 1 ? 2.17 : 2.21; };
   EXPECT_DOUBLE_EQ(Buf_To_Float(s, 0, "e_ccx_chk"), 2.21);
   EXPECT_FALSE(s.script.err_flag);
 }

@@ -145,7 +145,7 @@ TEST_F(DrawCommandTest, PictureWithoutTheViewIsReported) {
 
 TEST_F(DrawCommandTest, PrePostItemCheckCanRefuse) {
   s.script.script_window_shown = true;
-  s.app.prepost_item_check = [](Session&, int) { return false; };
+  s.prepost.item_check = [](Session&, int) { return false; };
   run("描画,ang,1,2,3");
   EXPECT_EQ(s.view_panel.geo.rec.angle(1), 0);
   EXPECT_TRUE(messages().empty());

@@ -29,41 +29,41 @@ TEST_F(FileCheckTest, FileReadByTheRunIsBlue) {
   s.script.cur_script = "X:\\work.kva";
   read("x:\\other.kva");
   read("X:\\WORK.KVA");
-  a.file_now_bg = 77;
+  s.editor.file_now_bg = 77;
   edit10check(s);
-  EXPECT_EQ(a.file_now_text, "work");
-  EXPECT_EQ(a.full_path_text, "X:\\work.kva");
-  EXPECT_EQ(a.file_now_font, file_blue());
-  EXPECT_EQ(a.full_path_font, file_blue());
-  EXPECT_EQ(a.file_now_bg, 77);  // backgrounds left as they were
-  EXPECT_EQ(a.full_path_bg, -1);
-  EXPECT_EQ(a.translate_eng_caption, "スクリプト work 英語に変換");
+  EXPECT_EQ(s.editor.file_now_text, "work");
+  EXPECT_EQ(s.editor.full_path_text, "X:\\work.kva");
+  EXPECT_EQ(s.editor.file_now_font, file_blue());
+  EXPECT_EQ(s.editor.full_path_font, file_blue());
+  EXPECT_EQ(s.editor.file_now_bg, 77);  // backgrounds left as they were
+  EXPECT_EQ(s.editor.full_path_bg, -1);
+  EXPECT_EQ(s.editor.translate_eng_caption, "スクリプト work 英語に変換");
 }
 
 TEST_F(FileCheckTest, SameNameElsewhereIsGreenOtherwiseRed) {
   s.script.cur_script = "X:\\work.kva";
   read("X:\\sub\\Work.kva");
   edit10check(s);
-  EXPECT_EQ(a.file_now_font, file_green());
-  EXPECT_EQ(a.file_now_bg, file_bg_known());
-  EXPECT_EQ(a.full_path_font, file_green());
-  EXPECT_EQ(a.full_path_bg, file_bg_known());
-  EXPECT_EQ(a.prepost_panel_bg, file_bg_known());
+  EXPECT_EQ(s.editor.file_now_font, file_green());
+  EXPECT_EQ(s.editor.file_now_bg, file_bg_known());
+  EXPECT_EQ(s.editor.full_path_font, file_green());
+  EXPECT_EQ(s.editor.full_path_bg, file_bg_known());
+  EXPECT_EQ(s.prepost.panel_bg, file_bg_known());
 
   s.script.read_count = 0;
   edit10check(s);
-  EXPECT_EQ(a.file_now_font, file_red());
-  EXPECT_EQ(a.full_path_font, file_red());
+  EXPECT_EQ(s.editor.file_now_font, file_red());
+  EXPECT_EQ(s.editor.full_path_font, file_red());
 }
 
 TEST_F(FileCheckTest, PrePostScriptIsBlackOnBlueGrey) {
   s.script.cur_script = "X:\\prepost_xyz.kva";
   read("X:\\prepost_xyz.kva");
   edit10check(s);
-  EXPECT_EQ(a.file_now_font, file_black());
-  EXPECT_EQ(a.file_now_bg, file_bg_prepost());
-  EXPECT_EQ(a.full_path_bg, file_bg_prepost());
-  EXPECT_EQ(a.prepost_panel_bg, file_bg_prepost());
+  EXPECT_EQ(s.editor.file_now_font, file_black());
+  EXPECT_EQ(s.editor.file_now_bg, file_bg_prepost());
+  EXPECT_EQ(s.editor.full_path_bg, file_bg_prepost());
+  EXPECT_EQ(s.prepost.panel_bg, file_bg_prepost());
 }
 
 TEST_F(FileCheckTest, MissingFileKeepsTheOldTexts) {
@@ -72,10 +72,10 @@ TEST_F(FileCheckTest, MissingFileKeepsTheOldTexts) {
   s.script.cur_script = "X:\\gone.kva";
   a.eng_mode = true;
   edit10check(s);
-  EXPECT_EQ(a.file_now_text, "work");
-  EXPECT_EQ(a.full_path_text, "X:\\work.kva");
-  EXPECT_EQ(a.file_now_font, file_red());
-  EXPECT_EQ(a.translate_eng_caption, "Translate Script work to English");
+  EXPECT_EQ(s.editor.file_now_text, "work");
+  EXPECT_EQ(s.editor.full_path_text, "X:\\work.kva");
+  EXPECT_EQ(s.editor.file_now_font, file_red());
+  EXPECT_EQ(s.editor.translate_eng_caption, "Translate Script work to English");
 }
 
 }  // namespace

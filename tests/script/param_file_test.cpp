@@ -49,7 +49,7 @@ struct ParamFile : ::testing::Test {
   }
   void clear_error() {
     s.script.err_flag = false;
-    s.app.error_box_shown = false;
+    s.win.error_box_shown = false;
   }
 };
 
@@ -116,14 +116,14 @@ TEST_F(ParamFile, SuffixSetsTheWindowsAndMenus) {
   int layouts = 0;
   s.script.para_style_x = [&] { ++layouts; };
   s.app.work_folder = "C:\\kv\\";
-  s.app.data_ext = ".inp";
+  s.solver.data_ext = ".inp";
   suffix("-abcde.txt");
-  EXPECT_EQ(s.app.out_kinkyuu_caption, "緊急用パラメ-タ保存 C:\\kv\\kinkyuu-abcde.txt ");
-  EXPECT_EQ(s.app.info_para_suffix, "-abcde.txt");
-  EXPECT_EQ(s.app.info_para_suffix_bg, 255 + 210 * 256 + 210 * 65536);
-  EXPECT_TRUE(s.app.read_para_kesto_enabled);
-  EXPECT_FALSE(s.app.read_para_only_enabled);
-  EXPECT_TRUE(s.app.p_prem_enabled);
+  EXPECT_EQ(s.params.out_kinkyuu_caption, "緊急用パラメ-タ保存 C:\\kv\\kinkyuu-abcde.txt ");
+  EXPECT_EQ(s.info.para_suffix, "-abcde.txt");
+  EXPECT_EQ(s.info.para_suffix_bg, 255 + 210 * 256 + 210 * 65536);
+  EXPECT_TRUE(s.params.read_para_kesto_enabled);
+  EXPECT_FALSE(s.params.read_para_only_enabled);
+  EXPECT_TRUE(s.params.p_prem_enabled);
   EXPECT_EQ(layouts, 1);
   EXPECT_EQ(last(), "パラメ-タファイル文字列を　-abcde.txt と設定。 保存デ-タから、パラメ-タ復元可能。 KESTLOVAN");
 }
@@ -143,7 +143,7 @@ TEST_F(ParamFile, ParameterBoxLines) {
   EXPECT_EQ(s.script.para_combo[0], " ");
   EXPECT_EQ(s.script.para_combo[1], "Size");
   EXPECT_EQ(s.script.para_combo_text, "パラメータ変更");
-  EXPECT_FALSE(s.app.para_edit_boxes_shown);
+  EXPECT_FALSE(s.params.edit_boxes_shown);
 
   // Two cells, the second empty; group 3.
   items({"パラメータ変更", "\"Two\"", "h", "", "", "", "", "", "", "", "", "", "2"});

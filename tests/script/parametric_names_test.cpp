@@ -20,12 +20,12 @@ class ParametricNamesTest : public ::testing::Test {
   void SetUp() override {
     reset_for_run(s);
     s.app.edition = Edition::RNVetch;
-    s.app.boiler.para.assign(1000, 0.0);
-    s.app.boiler.flag.assign(100, 0);
-    s.app.boiler.heat_table.assign(30, 0.0);
+    s.heat.boiler.para.assign(1000, 0.0);
+    s.heat.boiler.flag.assign(100, 0);
+    s.heat.boiler.heat_table.assign(30, 0.0);
   }
-  double& p(int n) { return s.app.boiler.para[static_cast<std::size_t>(n)]; }
-  int& f(int n) { return s.app.boiler.flag[static_cast<std::size_t>(n)]; }
+  double& p(int n) { return s.heat.boiler.para[static_cast<std::size_t>(n)]; }
+  int& f(int n) { return s.heat.boiler.flag[static_cast<std::size_t>(n)]; }
   double eval(std::string_view e) { return Buf_To_Float(s, 0, e); }
   bool undefined(std::string_view e) {
     reset_for_run(s);
@@ -39,17 +39,17 @@ class ParametricNamesTest : public ::testing::Test {
 
 TEST_F(ParametricNamesTest, OnlyInTheModelGeneratorEditionWithData) {
   s.app.edition = Edition::Main;
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   EXPECT_TRUE(undefined("qread"));
   EXPECT_TRUE(undefined("pitch_rh_vetch"));
 
   s.app.edition = Edition::RNVetch;
-  s.app.boiler_loaded = false;
+  s.heat.boiler_loaded = false;
   EXPECT_EQ(eval("qread"), 0);
   EXPECT_EQ(eval("RN_V_E_T_C_H"), 1);
   EXPECT_TRUE(undefined("pitch_rh_vetch"));
 
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   p(13) = 32;
   reset_for_run(s);
   EXPECT_EQ(eval("qread+pitch_rh_vetch"), 33);
@@ -57,7 +57,7 @@ TEST_F(ParametricNamesTest, OnlyInTheModelGeneratorEditionWithData) {
 }
 
 TEST_F(ParametricNamesTest, ThresholdsAndFallbacks) {
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   p(204) = 0.0005;
   EXPECT_EQ(eval("nyusui_rh_vetch"), 1);
   EXPECT_EQ(eval("hanten_d_rh_vetch"), 0);
@@ -89,17 +89,17 @@ TEST_F(ParametricNamesTest, ThresholdsAndFallbacks) {
 }
 
 TEST_F(ParametricNamesTest, FinAdjustment) {
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   p(14) = 20;
   p(290) = -0.5;
-  s.app.boiler.dpipe_ref = -3;
+  s.heat.boiler.dpipe_ref = -3;
   EXPECT_EQ(eval("dpipe_ge_rh_vetch"), 21);
-  s.app.boiler.dpipe_ref = 2.9;
+  s.heat.boiler.dpipe_ref = 2.9;
   EXPECT_EQ(eval("dpipe_ge_rh_vetch"), 20);
 }
 
 TEST_F(ParametricNamesTest, DifferingPipeSizesAreNoticed) {
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   p(14) = 20;
   p(688) = 25;
   f(57) = 1;
@@ -110,8 +110,8 @@ TEST_F(ParametricNamesTest, DifferingPipeSizesAreNoticed) {
 }
 
 TEST_F(ParametricNamesTest, OrderEntriesAndUPipes) {
-  s.app.boiler_loaded = true;
-  s.app.boiler.order[12][4][1] = 9;
+  s.heat.boiler_loaded = true;
+  s.heat.boiler.order[12][4][1] = 9;
   EXPECT_EQ(eval("junb_rh_vetch[12][4][1]"), 9);
   EXPECT_EQ(eval("junb_rh_vetch[3*4][4][1]"), 9);  // index expressions are values by then
   EXPECT_TRUE(undefined("junb_rh_vetch[51][4][1]"));
@@ -120,7 +120,7 @@ TEST_F(ParametricNamesTest, OrderEntriesAndUPipes) {
 
   p(24) = 2;
   std::vector<int> asked;
-  s.app.boiler.define_upipe_xy = [&](Session&, int, int j, int kx) {
+  s.heat.boiler.define_upipe_xy = [&](Session&, int, int j, int kx) {
     asked.push_back(j * 10 + kx);
     return 1.5 * j;
   };
@@ -131,19 +131,19 @@ TEST_F(ParametricNamesTest, OrderEntriesAndUPipes) {
 
 TEST_F(ParametricNamesTest, ResultComparisonsWithKeptResults) {
   ASSERT_TRUE(kv::test::small_store(s, 10, 20, 1));
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   p(289) = 6.5;  // rounds to 6
   EXPECT_EQ(eval("ifmai_sa_rh_vetch"), 0);
-  s.app.keep_results = true;
+  s.win.keep_results = true;
   EXPECT_EQ(eval("ifmai_sa_rh_vetch"), -123456789);  // no result yet
   s.model.res_layer.at(1, 5, s.model.caps.layer_top) = 2;
   EXPECT_EQ(eval("ifmai_sa_rh_vetch"), 4);
 }
 
 TEST_F(ParametricNamesTest, MissingServicesAreReported) {
-  s.app.boiler.calc_2_8_check = nullptr;  // the session fills it with solver detection
+  s.heat.boiler.calc_2_8_check = nullptr;  // the session fills it with solver detection
   EXPECT_TRUE(undefined("ccx_check"));
-  s.app.boiler.calc_2_8_check = [](int jx) { return jx == 1 ? 2.15 : 2.17; };
+  s.heat.boiler.calc_2_8_check = [](int jx) { return jx == 1 ? 2.15 : 2.17; };
   EXPECT_EQ(eval("ccx_check"), 2.17);
 }
 

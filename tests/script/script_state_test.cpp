@@ -73,7 +73,7 @@ TEST_F(ScriptStateTest, RunStartResetsTheRunTablesAndKeepsTheRest) {
   st.err_flag = true;
   st.err_msg_no = 3;
   s.app.stop_flag = true;
-  s.app.error_box_shown = true;
+  s.win.error_box_shown = true;
   st.quit_count = {2, 3};
   st.script_version = 1.5;
   st.moji_123_enabled = true;
@@ -89,7 +89,7 @@ TEST_F(ScriptStateTest, RunStartResetsTheRunTablesAndKeepsTheRest) {
   EXPECT_TRUE(st.process_list.empty());
   EXPECT_FALSE(st.err_flag);
   EXPECT_FALSE(s.app.stop_flag);
-  EXPECT_FALSE(s.app.error_box_shown);
+  EXPECT_FALSE(s.win.error_box_shown);
   EXPECT_EQ(st.hensuu_count, 0);
   EXPECT_FALSE(st.table_read);
   EXPECT_EQ(st.arr_count, 0);

@@ -163,7 +163,7 @@ TEST_F(Strings, SpecialNamesOfOutputItems) {
 }
 
 TEST_F(Strings, TracesWhileTheInformationWindowIsShown) {
-  s.app.info_window_shown = true;
+  s.info.shown = true;
   shutu_buf_to_buf(s, 1, "\"x\"");
   const auto& l = s.script.process_list;
   ASSERT_EQ(l.size(), 4);

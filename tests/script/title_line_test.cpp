@@ -19,7 +19,7 @@ namespace {
 struct Title : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  heat::TitleValues& tv = s.app.title_values;
+  heat::TitleValues& tv = s.heat.title_values;
   commands::TSelRec& rec = s.sel.sel_rec;
   Title() { reset_for_run(s); }
   // The script parameters the line is built from.
@@ -36,11 +36,11 @@ TEST_F(Title, WrittenAndReadBack) {
   rec.fin_node_start = 12345;
   rec.fin_node_step = 2500;
   rec.pipe_rings = -2;
-  s.app.boiler.count_a() = 3;
-  s.app.boiler.count_b() = 4;
-  s.app.boiler.para[12] = 5;
-  s.app.boiler.para[289] = 3.5;
-  s.app.boiler.fin_tab[3000][1] = 150;
+  s.heat.boiler.count_a() = 3;
+  s.heat.boiler.count_b() = 4;
+  s.heat.boiler.para[12] = 5;
+  s.heat.boiler.para[289] = 3.5;
+  s.heat.boiler.fin_tab[3000][1] = 150;
   vars();
   const std::string line = Title_rh_vetch(s);
   EXPECT_EQ(line, " Ks,12J,25,3.5E,7,450,0.5,20,7B,2060,120,300,150,0.5B,12B,");
@@ -48,25 +48,25 @@ TEST_F(Title, WrittenAndReadBack) {
 
   tv = {};
   rec = {};
-  s.app.boiler.para[12] = s.app.boiler.para[289] = 0;
-  s.app.boiler.fin_tab[3000][1] = 0;
+  s.heat.boiler.para[12] = s.heat.boiler.para[289] = 0;
+  s.heat.boiler.fin_tab[3000][1] = 0;
   ASSERT_EQ(Read_title(s, line), TitleRead::Stored);
   EXPECT_EQ(rec.fin_node_start, 12000);
   EXPECT_EQ(tv.title_fix_node, 2221);
   EXPECT_EQ(rec.fin_node_step, 2500);
-  EXPECT_DOUBLE_EQ(s.app.boiler.para[289], 3.5);
-  EXPECT_DOUBLE_EQ(s.app.boiler.para[12], 5);
+  EXPECT_DOUBLE_EQ(s.heat.boiler.para[289], 3.5);
+  EXPECT_DOUBLE_EQ(s.heat.boiler.para[12], 5);
   EXPECT_EQ(tv.title_int, 7);
   EXPECT_EQ(tv.node_offset, 45000);
   EXPECT_DOUBLE_EQ(s.params.heat.par_sui_atu_qrv, 0.5);
-  EXPECT_DOUBLE_EQ(s.app.par_shoki_ondo_rv, 20);
+  EXPECT_DOUBLE_EQ(s.params.heat.par_shoki_ondo_rv, 20);
   EXPECT_EQ(rec.pipe_rings, 2);
   EXPECT_EQ(tv.pipe_total, 7);
   EXPECT_DOUBLE_EQ(tv.stress_ref[0], 206000);
   EXPECT_DOUBLE_EQ(tv.stress_ref[1], 1.2e-5);
   EXPECT_DOUBLE_EQ(tv.stress_ref[2], 0.3);
   EXPECT_DOUBLE_EQ(tv.stress_ref[3], 0.5);
-  EXPECT_FLOAT_EQ(s.app.boiler.fin_tab[3000][1], 150);
+  EXPECT_FLOAT_EQ(s.heat.boiler.fin_tab[3000][1], 150);
   EXPECT_EQ(tv.title_code[0], 12000);
   EXPECT_EQ(tv.title_code[1], 8);
 }
@@ -82,12 +82,12 @@ TEST_F(Title, FieldsByPosition) {
       {" Ks,1A,25,3.5E,4,450,0,0,0,2060,120,300,", 2500, 45000, 3.5, 5, 2060, 1.2e-5, 0.3},
   };
   for (const auto& c : cases) {
-    s.app.boiler.para[289] = 9;
+    s.heat.boiler.para[289] = 9;
     ASSERT_EQ(Read_title(s, c.line), TitleRead::Stored) << c.line;
     EXPECT_EQ(rec.fin_node_step, c.step) << c.line;
     EXPECT_EQ(tv.node_offset, c.offset) << c.line;
-    EXPECT_DOUBLE_EQ(s.app.boiler.para[289], c.para289) << c.line;
-    EXPECT_DOUBLE_EQ(s.app.boiler.para[12], c.para12) << c.line;
+    EXPECT_DOUBLE_EQ(s.heat.boiler.para[289], c.para289) << c.line;
+    EXPECT_DOUBLE_EQ(s.heat.boiler.para[12], c.para12) << c.line;
     EXPECT_DOUBLE_EQ(tv.stress_ref[0], c.young) << c.line;
     EXPECT_DOUBLE_EQ(tv.stress_ref[1], c.bouch) << c.line;
     EXPECT_DOUBLE_EQ(tv.stress_ref[2], c.poisson) << c.line;
@@ -121,7 +121,7 @@ TEST_F(Title, OutOfRangeStartIsWrittenWithoutFieldOne) {
   rec.fin_node_start = 2000;
   rec.fin_node_step = 2500;
   vars();
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   const std::string line = Title_rh_vetch(s);
   EXPECT_EQ(line.rfind(" Ks,$25,", 0), 0u) << line;
   ASSERT_EQ(ui.notices.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(Title, FrontistrMeshLineIsDecoded) {
   const std::string mesh = test::drive_file(drive.path(), "m.msh", "!HEADER\n       Ks,12J,25,\n!NODE\n1, 0.0, 0.0, 0.0\n");
   import::Read_frontistr_inFile(t, mesh, true);
   EXPECT_EQ(t.sel.sel_rec.fin_node_start, 12000);
-  EXPECT_EQ(t.app.title_values.title_fix_node, 2221);
+  EXPECT_EQ(t.heat.title_values.title_fix_node, 2221);
   EXPECT_EQ(t.sel.sel_rec.fin_node_step, 2500);
 }
 

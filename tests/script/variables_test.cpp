@@ -117,9 +117,9 @@ TEST_F(Vars, NegativeLinesListOnlyErrors) {
 
 TEST_F(Vars, WindowSizeNames) {
   set("window_x", "800");
-  EXPECT_EQ(s.app.main_width, 800);
+  EXPECT_EQ(s.win.main_width, 800);
   EXPECT_EQ(value("window_x"), 800);
-  EXPECT_TRUE(s.app.edit32_silver);
+  EXPECT_TRUE(s.info.edit32_silver);
   EXPECT_NE(last().find("ウインドウサイズ設定"), std::string::npos);
 }
 

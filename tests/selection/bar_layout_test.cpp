@@ -205,7 +205,7 @@ TEST_F(BarTest, ToleranceAndToggles) {
     v_bangouClick(s);
     EXPECT_EQ(s.view_panel.draw_mode, after) << before;
   }
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   s.view_panel.draw_mode = 12;
   const bool lowered = s.bar.v_bangou_lowered;
   v_bangouClick(s);
@@ -214,7 +214,7 @@ TEST_F(BarTest, ToleranceAndToggles) {
   // The copy button closes the copy window while a run goes on.
   BitBtn1Click(s);
   EXPECT_FALSE(s.bar.copy_window_shown);
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   BitBtn1Click(s);
   EXPECT_TRUE(s.bar.copy_window_shown);
 
@@ -229,7 +229,7 @@ TEST_F(BarTest, ToleranceAndToggles) {
 }
 
 TEST_F(BarTest, AppliedColumnIsMarkedByColour) {
-  s.app.combo4_index = 3;
+  s.win.combo4_index = 3;
   Pcolor_set(s, 5);
   const int grey = model::RColor(218, 218, 218);
   EXPECT_EQ(s.bar.look[5].box_color, grey);

@@ -109,7 +109,7 @@ TEST_F(FilterBarTest, RangeParsers) {
     if (c.parser != 3) {
       EXPECT_EQ(s.sel.sel_range.step, c.want_step);
     }
-    EXPECT_TRUE(s.app.status_bar3_panel0.ends_with(c.status_end)) << s.app.status_bar3_panel0;
+    EXPECT_TRUE(s.win.status_bar3_panel0.ends_with(c.status_end)) << s.win.status_bar3_panel0;
   }
   s.app.eng_mode = true;
   s.sel.sel_mode = 2;

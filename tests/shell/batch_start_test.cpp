@@ -31,10 +31,10 @@ TEST_F(BatchStart, NothingCheckedStartsNothing) {
 }
 
 TEST_F(BatchStart, AJobStillRunningRefusesTheStart) {
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   EXPECT_FALSE(teisi_kenti(s));
   EXPECT_EQ(ui.notices.back(), "計算ジョブ実行中の可能性があります　停止ボタンを押して下さい");
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   EXPECT_TRUE(teisi_kenti(s));
 }
 
@@ -42,7 +42,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   auto& row = s.solver.slot_tab.rows[2];
   row.check_shown = row.checked = true;
   row.name_bg = 0x123456;
-  s.app.solver_code[2] = 500;  // always installed; its batch file is missing, so nothing runs
+  s.solver.solver_code[2] = 500;  // always installed; its batch file is missing, so nothing runs
   s.app.shell.settings.view_preset[4][2] = 7;
   s.params.compare.active = true;  // a comparison the series does away with
   sw(s, "Output_2").enabled = true;
@@ -64,7 +64,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   EXPECT_TRUE(sw(s, "Output_1").enabled);
   EXPECT_TRUE(sw(s, "out_kinkyuu").enabled);
   EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
-  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.win.stop_button_shown);
   EXPECT_EQ(s.app.shell.settings.view_preset[4][2], 7);
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_FALSE(s.params.compare.active);

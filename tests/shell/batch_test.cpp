@@ -347,8 +347,8 @@ TEST(CommandLine, ThePriorityPanelIsCentredOnTheMainWindow) {
   place(c.s, "Edit32").left = 100;
   place(c.s, "Edit32").width = 200;
   place(c.s, "yusen_panel").height = 40;
-  c.s.app.form.client_width = 1000;
-  c.s.app.form.client_height = 601;
+  c.s.win.form.client_width = 1000;
+  c.s.win.form.client_height = 601;
   const std::string script = c.file("s.kva", "a=1\nend\n");
   run_batch(c.s, {script}, "/", c.out, c.err);
   const Place& y = place(c.s, "yusen_panel");

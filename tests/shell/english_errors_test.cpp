@@ -54,7 +54,7 @@ TEST_F(EnglishErrors, ScriptErrorsSayNothingInJapanese) {
 
 TEST_F(EnglishErrors, ImportRefusalsSayNothingInJapanese) {
   const std::string gone = (drive / "gone.nas").string();
-  s.app.form.open_dialog = [&](Session&, const app::OpenRequest&) { return std::optional<std::string>(gone); };
+  s.win.form.open_dialog = [&](Session&, const app::OpenRequest&) { return std::optional<std::string>(gone); };
   app::read_nisa_nas_rr(s, ".xyz");
   app::import_item(s, "Read_nas");
   const std::string t = said();

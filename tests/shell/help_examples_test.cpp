@@ -38,8 +38,8 @@ TEST_F(HelpExample, AnExampleIsLoadedAndRunPastItsQuit) {
   EXPECT_EQ(s.script.script_slot[1], h.help_folder[0] + "平板.kva");
   EXPECT_EQ(s.script.cur_slot, 1);
   EXPECT_EQ(s.app.shell.settings.move_steps[0], 0);
-  EXPECT_EQ(s.app.info.script_num, "0");
-  EXPECT_EQ(s.app.form.status_text2, " 仮実行スクリプト（サンプル）   平板");
+  EXPECT_EQ(s.info.script_num, "0");
+  EXPECT_EQ(s.win.form.status_text2, " 仮実行スクリプト（サンプル）   平板");
   EXPECT_TRUE(h.list4_marked);
   EXPECT_TRUE(h.list4_enabled);
   EXPECT_EQ(h.list_top.line(0), "!  sample");
@@ -61,7 +61,7 @@ TEST_F(HelpExample, NothingRunsButAnExampleBeginningWithAComment) {
   click(28);
   EXPECT_EQ(h.list_top.line(0), "!  a note");
   EXPECT_FALSE(h.list4_marked);
-  EXPECT_EQ(s.app.info.script_num, "1");  // a note never runs
+  EXPECT_EQ(s.info.script_num, "1");  // a note never runs
 }
 
 TEST_F(HelpExample, EnglishNotesAndBusyRunsStartNothing) {
@@ -77,7 +77,7 @@ TEST_F(HelpExample, EnglishNotesAndBusyRunsStartNothing) {
   s.script.script_slot[1] = h.help_folder[0] + "平板.kva";
   click(25);  // "about Examples"
   EXPECT_EQ(at(99)[0], -1e300);
-  EXPECT_EQ(s.app.info.script_num, "1");
+  EXPECT_EQ(s.info.script_num, "1");
 }
 
 // English mode: a built-in example is shown and, kept as a file in the work
@@ -92,7 +92,7 @@ TEST_F(HelpExample, EnglishBuiltInExamplesShowAndRun) {
   EXPECT_TRUE(h.list_top_shown);
   EXPECT_EQ(s.script.script_slot[1], "C:\\KESTOTEMP\\example_Plane_Plate_1.kva");
   EXPECT_TRUE(fs::is_regular_file(drive / "KESTOTEMP" / "example_Plane_Plate_1.kva"));
-  EXPECT_EQ(s.app.form.status_text2, " Temporary Executing of example_Plane_Plate_1");
+  EXPECT_EQ(s.win.form.status_text2, " Temporary Executing of example_Plane_Plate_1");
   EXPECT_EQ(s.model.node_count, 231);
   EXPECT_EQ(s.model.elem_count, 200);
   s.script.script_slot[1].clear();

@@ -70,7 +70,7 @@ TEST_F(Guard, TheCreationGuardStopsACopyByTheRunningOnes) {
       EXPECT_EQ(k.ne_capacity, 1000000) << what;
       EXPECT_EQ(g.s.app.shell.startup_ok, 1) << what;
     }
-    EXPECT_EQ(g.s.app.main_caption, c.two_tasks ? " " : "Set View") << what;
+    EXPECT_EQ(g.s.win.main_caption, c.two_tasks ? " " : "Set View") << what;
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(Captions, FollowEditionLanguageAndUser) {
     t.app.edition = c.edition;
     t.app.shell.user_text = c.user;
     caption_set(t);
-    EXPECT_EQ(t.app.main_caption, c.main);
+    EXPECT_EQ(t.win.main_caption, c.main);
     EXPECT_EQ(t.app.shell.captions.script, c.script) << c.main;
     EXPECT_EQ(t.app.shell.captions.view_panel, c.eng ? "Set View" : "") << c.main;
   }
@@ -178,7 +178,7 @@ TEST_F(Captions, TheVersionWindowAddsTheFaceFactorOnce) {
   s.app.eng_mode = true;
   Version_information_StartClick(s);
   EXPECT_EQ(vi.edit4, " Ver.=1.434309");
-  EXPECT_EQ(s.app.status_bar1_panel0, " Ver.=1.434309");
+  EXPECT_EQ(s.win.status_bar1_panel0, " Ver.=1.434309");
   EXPECT_EQ(vi.script_path_e, "     Version=1.434309");
   EXPECT_FALSE(vi.lower_panel_shown);
   EXPECT_EQ(vi.w_set, "0-4");

@@ -130,7 +130,7 @@ TEST_F(Copy, NoKeepsTheProgramAndAsksAgainYesWritesTheSettings) {
   EXPECT_TRUE(fs::exists(work / "ktemp.inp"));
 
   EXPECT_EQ(FormClose(s), CloseResult::Close);
-  EXPECT_EQ(s.app.main_caption, "Finish Kestrovan");
+  EXPECT_EQ(s.win.main_caption, "Finish Kestrovan");
   EXPECT_EQ(settings_files(), 1);
   EXPECT_FALSE(fs::exists(work / "ktemp.inp"));
 }
@@ -146,12 +146,12 @@ TEST_F(Copy, AChangedRegistrationAsksAndNoDropsTheSettings) {
 
 TEST_F(Copy, ARunningJobOnlySaysSoAndAStoppedCopyEndsAtOnce) {
   test::write_all(work / "ktemp.inp", "x");
-  s.app.stop_button_shown = true;
+  s.win.stop_button_shown = true;
   EXPECT_EQ(FormClose(s), CloseResult::Close);
   EXPECT_EQ(ui.notices.back(), "実行中の処理があります。処理停止が必要。");
   EXPECT_TRUE(fs::exists(work / "ktemp.inp"));
 
-  s.app.stop_button_shown = false;
+  s.win.stop_button_shown = false;
   s.app.shell.guard.main_controls_hidden = true;
   EXPECT_EQ(FormClose(s), CloseResult::Close);
   EXPECT_TRUE(ui.questions.empty());

@@ -46,7 +46,7 @@ TEST(StartupScripts, WithoutArgumentsSlotOneRunsUpToItsFirstQuit) {
   EXPECT_TRUE(t.said("【仮作成】 終了  　Quit 出現回数=【1 】"));
   EXPECT_FALSE(t.said("b "));
   EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 1);
-  EXPECT_EQ(t.s.app.info.script_num, "1");
+  EXPECT_EQ(t.s.info.script_num, "1");
   EXPECT_TRUE(running_during);
   EXPECT_FALSE(t.s.script.startup_running);
   EXPECT_FALSE(t.s.app.close_requested);  // the program stays open
@@ -58,14 +58,14 @@ TEST(StartupScripts, RunningASlotTwiceGivesTheSameState) {
   t.s.app.shell.settings.kidou_script[3] = t.script("s3.kva", "a=1\r\nend\r\n");
   t.s.app.shell.settings.kidou_pair[3] = t.script("cont_a.kva", "b=1\r\nend\r\n") + "_$$_" + "_$$_";
   for (int run = 1; run <= 2; ++run) {
-    t.s.app.boiler_loaded = true;  // a loaded heat-exchanger design is forgotten
+    t.s.heat.boiler_loaded = true;  // a loaded heat-exchanger design is forgotten
     kidou_jikkou_j(t.s, 3);
-    EXPECT_FALSE(t.s.app.boiler_loaded);
+    EXPECT_FALSE(t.s.heat.boiler_loaded);
     EXPECT_EQ(t.s.script.script_slot[1], (t.d / "w" / "s3.kva").string()) << run;
     EXPECT_EQ(t.s.script.script_slot[2], (t.d / "w" / "cont_a.kva").string()) << run;
     EXPECT_TRUE(t.s.editor.continuous_panels_shown) << run;
     EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 3);
-    EXPECT_EQ(t.s.app.info.script_num, "3");
+    EXPECT_EQ(t.s.info.script_num, "3");
   }
 }
 
@@ -78,12 +78,12 @@ TEST(StartupScripts, TheViewCaptionsFollowTheLanguage) {
   for (const bool eng : {true, false}) {
     t.s.app.eng_mode = eng;
     t.s.view_panel.button_caption = {};
-    t.s.app.out_kinkyuu_caption.clear();
+    t.s.params.out_kinkyuu_caption.clear();
     kidou_jikkou_j(t.s, 4);
     EXPECT_EQ(t.s.view_panel.button_caption[1], eng ? "Front" : "正面");
     EXPECT_EQ(t.s.view_panel.button_caption[6], eng ? "Buttom" : "下面");
     EXPECT_EQ(t.s.view_panel.axis_label, eng ? "XRot  YRot  ZRot" : "Ｘ軸  Ｙ軸  Ｚ軸");
-    EXPECT_EQ(t.s.app.out_kinkyuu_caption, eng ? "  Save Parameter for emergenecy" : "  緊急用パラメ-タ保存 保存先 C:\\KT\\");
+    EXPECT_EQ(t.s.params.out_kinkyuu_caption, eng ? "  Save Parameter for emergenecy" : "  緊急用パラメ-タ保存 保存先 C:\\KT\\");
   }
 }
 
@@ -101,7 +101,7 @@ TEST(StartupScripts, CompatibilityLevelFollowsTheFileName) {
   Started t;
   t.s.app.shell.settings.kidou_script[1] = t.script("連鋳ノ型_1.kva", "円筒座標,1,0,0,0\r\nend\r\n");
   kidou_jikkou(t.s, {}, t.d.path(), t.err);
-  EXPECT_EQ(t.s.app.gokan_c, 0);
+  EXPECT_EQ(t.s.win.gokan_c, 0);
   EXPECT_TRUE(t.said("互換レベル=0")) << (t.s.script.process_list.empty() ? "" : t.s.script.process_list[0]);
   struct {
     const char* path;
@@ -114,7 +114,7 @@ TEST(StartupScripts, CompatibilityLevelFollowsTheFileName) {
   for (const auto& c : cases) {
     t.s.app.edition = c.edition;
     gokan_ren_set(t.s, c.path);
-    EXPECT_EQ(t.s.app.gokan_c, c.level) << c.path;
+    EXPECT_EQ(t.s.win.gokan_c, c.level) << c.path;
   }
 }
 
@@ -158,11 +158,11 @@ TEST(StartupScripts, HeatFormFallsBackWithoutSpooles) {
   for (const auto& c : cases) {
     Started t;
     t.s.app.edition = Edition::RNVetch;
-    t.s.app.par_heat_s = 8.2;
+    t.s.params.heat.par_heat_s = 8.2;
     t.s.solver.calculix.c_spooles = c.choice;
     t.s.solver.calculix.e_spooles = c.path;
     kidou_jikkou_j(t.s, 1);
-    EXPECT_DOUBLE_EQ(t.s.app.par_heat_s, c.heat) << c.choice << " " << c.path;
+    EXPECT_DOUBLE_EQ(t.s.params.heat.par_heat_s, c.heat) << c.choice << " " << c.path;
     EXPECT_DOUBLE_EQ(t.s.params.heat.par_heat_s_saved, c.heat);
   }
 }
@@ -170,7 +170,7 @@ TEST(StartupScripts, HeatFormFallsBackWithoutSpooles) {
 TEST(StartupScripts, TheStopButtonRefusesTheRun) {
   Started t;
   t.s.app.shell.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nend\r\n");
-  t.s.app.stop_button_shown = true;
+  t.s.win.stop_button_shown = true;
   kidou_jikkou_j(t.s, 1);
   ASSERT_EQ(t.ui.notices.size(), 1u);
   EXPECT_EQ(t.ui.notices[0], "計算ジョブ実行中の可能性があります　停止ボタンを押して下さい");
@@ -181,7 +181,7 @@ TEST(StartupScripts, TheStopButtonRefusesTheRun) {
 TEST(StartupScripts, ReadClickRunsAPickedScriptProvisionally) {
   Started t;
   std::string picked;
-  t.s.app.form.open_dialog = [&](Session&, const OpenRequest& r) -> std::optional<std::string> {
+  t.s.win.form.open_dialog = [&](Session&, const OpenRequest& r) -> std::optional<std::string> {
     EXPECT_EQ(r.filter, "Kesto DATA files (*.kva)|*.Kva");
     return picked;
   };
@@ -209,7 +209,7 @@ TEST(StartupScripts, ReadClickRunsAPickedScriptProvisionally) {
 TEST(StartupScripts, RegistrationMarksAChangedSlot) {
   Started t;
   std::optional<std::string> picked;
-  t.s.app.form.open_dialog = [&](Session&, const OpenRequest&) { return picked; };
+  t.s.win.form.open_dialog = [&](Session&, const OpenRequest&) { return picked; };
   const std::string a = t.script("a.kva", "end\r\n");
   t.s.app.shell.settings.kidou_script[5] = a;
   picked = a;
@@ -250,17 +250,17 @@ TEST(StartupScripts, TheResetBeforeASlotCleansTheCompanionWindows) {
       if (with_script) t.s.app.shell.settings.kidou_script[5] = t.script("s5.kva", "a=1\r\nend\r\n");
       Session& s = t.s;
       place(s, "Combo_NE").left = 300;
-      s.app.form.texts["mesh_h"].caption = "mesh";
+      s.win.form.texts["mesh_h"].caption = "mesh";
       s.graph.shown = s.graph.status_shown = true;
       s.params.undo_enabled = s.params.redo_enabled = true;
       s.view_panel.jyouhou_h_checked = true;
       for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = false;
-      s.app.boiler.panels.smooz_shown = true;
+      s.heat.boiler.panels.smooz_shown = true;
       sw(s, "CheckBox1").enabled = false;
       sw(s, "CheckBox1").checked = true;
-      s.app.boiler.panels.rv_time.font = heat::rgb(0, 128, 0);
-      s.app.boiler.can_panel.fname_torikomi = "old.dat";
-      s.app.info_para_suffix_bg = 0x00ffff;
+      s.heat.boiler.panels.rv_time.font = heat::rgb(0, 128, 0);
+      s.heat.boiler.can_panel.fname_torikomi = "old.dat";
+      s.info.para_suffix_bg = 0x00ffff;
       s.params.file.edit12_colour = 0x00ff00;
       place(s, "kpanel").visible = true;
       s.solver.slot_tab.panel2_shown = true;
@@ -270,7 +270,7 @@ TEST(StartupScripts, TheResetBeforeASlotCleansTheCompanionWindows) {
       kidou_jikkou_j(s, 5);
       const std::string what = std::to_string(static_cast<int>(e)) + (with_script ? " script" : " empty");
       EXPECT_EQ(place(s, "Combo_NE").left, 2) << what;
-      EXPECT_EQ(s.app.form.texts["mesh_h"].caption, std::string()) << what;
+      EXPECT_EQ(s.win.form.texts["mesh_h"].caption, std::string()) << what;
       EXPECT_FALSE(s.graph.shown || s.graph.status_shown) << what;
       EXPECT_FALSE(s.params.undo_enabled || s.params.redo_enabled) << what;
       EXPECT_FALSE(s.view_panel.jyouhou_h_checked) << what;
@@ -278,12 +278,12 @@ TEST(StartupScripts, TheResetBeforeASlotCleansTheCompanionWindows) {
       EXPECT_EQ(s.part<SlotRunLooks>().gokan_c_colour, 255 + 256 * 255 + 65536 * 195) << what;
       EXPECT_EQ(s.part<SlotRunLooks>().quit_1kt_colour, 0xffffff) << what;
       for (const char* n : {"B_shokyo", "button7", "B_Start"}) EXPECT_TRUE(sw(s, n).visible) << n << what;
-      EXPECT_FALSE(s.app.boiler.panels.smooz_shown) << what;
+      EXPECT_FALSE(s.heat.boiler.panels.smooz_shown) << what;
       EXPECT_TRUE(sw(s, "CheckBox1").enabled) << what;
       EXPECT_FALSE(sw(s, "CheckBox1").checked) << what;
-      EXPECT_EQ(s.app.boiler.panels.rv_time.font, heat::rgb(0, 0, 0)) << what;
-      EXPECT_TRUE(s.app.boiler.can_panel.fname_torikomi.empty()) << what;
-      EXPECT_EQ(s.app.info_para_suffix_bg, 0xffffff) << what;
+      EXPECT_EQ(s.heat.boiler.panels.rv_time.font, heat::rgb(0, 0, 0)) << what;
+      EXPECT_TRUE(s.heat.boiler.can_panel.fname_torikomi.empty()) << what;
+      EXPECT_EQ(s.info.para_suffix_bg, 0xffffff) << what;
       EXPECT_EQ(s.params.file.edit12_colour, 0xffffff) << what;
       EXPECT_FALSE(place(s, "kpanel").visible) << what;
       EXPECT_FALSE(s.solver.slot_tab.panel2_shown) << what;

@@ -30,7 +30,7 @@ struct BuiltIn : ::testing::Test {
   }
   void slot(double code, const std::string& deck) {
     test::write_all(drive / "m" / deck, "*NODE\n");
-    s.app.solver_code[1] = code;
+    s.solver.solver_code[1] = code;
     s.solver.slot_tab.slot_file[1][1] = "C:\\m\\" + deck;
   }
   std::vector<std::string> lines(const std::string& name = "kesto_bat.sh") {

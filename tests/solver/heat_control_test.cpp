@@ -26,7 +26,7 @@ std::vector<std::string> crlf_lines(const std::string& text) {
 struct HeatControl : test::ScriptRun {
   HeatControl() : ScriptRun(false) {
     // Heat-table column 3 with four rows; each row's coefficient 1.
-    BoilerData& b = s.app.boiler;
+    BoilerData& b = s.heat.boiler;
     b.count_a() = 4;
     const double t[] = {20, 20, 40, 150};
     for (int j = 1; j <= 4; ++j) {

@@ -110,7 +110,7 @@ TEST_F(Copies, StepsFollowTheRun) {
   const std::string k = (drive / "KESTOTEMP").string() + "/";
   test::write_all(drive / "w" / "mdl.unv", "deck\n");
   s.solver.slot_tab.slot_file[2][1] = "C:\\w\\mdl.unv";
-  s.app.solver_code[2] = 77;
+  s.solver.solver_code[2] = 77;
   std::string body = "cp -f '" + (drive / "w" / "mdl.unv").string() + "' '" + k + "Ktemp.unv'\n" +
                      "cp -f '" + (drive / "w" / "mdl.unv").string() + "' '" + k + "Ktemp.csv'\n";
   for (int i = 1; i <= 3; ++i)

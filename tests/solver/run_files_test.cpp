@@ -116,7 +116,7 @@ TEST_F(SolverFiles, SavingAFrontistrDeckWritesTheControlFile) {
   for (const Case& c : cases) {
     fs::remove(drive / "m" / "hecmw_ctrl.dat");
     fs::remove(drive / "KESTOTEMP" / "hecmw_ctrl.dat");
-    s.app.solver_code[10] = c.code;
+    s.solver.solver_code[10] = c.code;
     s.output.out_name[1] = "C:\\m\\d.msh";
     s.output.out_range[0].first = 1;
     after_save(s);
@@ -134,7 +134,7 @@ TEST_F(SolverFiles, FrontistrBatchFiles) {
   program("fe/fistr1", "");
   s.solver.install.e_front = "C:\\fe\\fistr1";
   file("m/x.msh");
-  s.app.solver_code[1] = 55;
+  s.solver.solver_code[1] = 55;
   auto& st = s.solver.slot_tab;
   st.slot_file[1][1] = "C:\\m\\x.msh";
   Make_BatchFile(s, 1);
@@ -174,7 +174,7 @@ TEST_F(SolverFiles, FrontistrBatchFiles) {
   EXPECT_EQ(l[8], "cp -f " + q("KESTOTEMP/ktemp.res.0.1") + " " + q("m/x.res.0.1"));
 
   // Beside the deck.
-  s.app.solver_code[1] = -55;
+  s.solver.solver_code[1] = -55;
   st.slot_solver_opt[1] = {};
   Make_BatchFile(s, 1);
   EXPECT_EQ(s.app.shell.shutdown.batch_file_path, "C:\\m\\run_front.sh");
@@ -197,7 +197,7 @@ TEST_F(SolverFiles, FrontistrStandInRunsInTheSeries) {
   s.solver.install.e_front = "C:\\fe\\fistr1";
   file("m/x.msh", "!NODE\n");
   file("m/x.cnt");
-  s.app.solver_code[1] = 57;
+  s.solver.solver_code[1] = 57;
   auto& st = s.solver.slot_tab;
   st.slot_file[1][1] = "C:\\m\\x.msh";
   st.rows[1].check_shown = st.rows[1].checked = true;
@@ -248,17 +248,17 @@ TEST_F(SolverFiles, NastranVersionTagsAndCopies) {
             "DECOMPMETHOD=AUTO\r\nMODLDATAFORMAT=1\r\nABCDEFGHIJK MODLDATAFORMAT=3\r\nOTHER=1\r\n");
   // The text panel shows the settings file as read, its status line the
   // report, and its save button is off.
-  EXPECT_EQ(s.app.script_display,
+  EXPECT_EQ(s.win.script_display,
             (std::vector<std::string>{"DECOMPMETHOD=AUTO", "  MODLDATAFORMAT=3 $x", "ABCDEFGHIJK MODLDATAFORMAT=3", "OTHER=1"}));
-  EXPECT_EQ(s.app.status_bar4_panel0, vss + " and C:\\KESTOTEMP\\kestrovan\\nastran_vsn_v100.ini　has saved");
-  EXPECT_FALSE(s.app.form.switches["BitBtn8"].enabled);
+  EXPECT_EQ(s.win.status_bar4_panel0, vss + " and C:\\KESTOTEMP\\kestrovan\\nastran_vsn_v100.ini　has saved");
+  EXPECT_FALSE(s.win.form.switches["BitBtn8"].enabled);
 
   // Both present: nothing is written, nothing loaded.
   test::write_all(drive / "KESTOTEMP/kestrovan/nastran_vsn_v100.ini", "kept");
   test::write_all(drive / "KESTOTEMP/kestrovan/nastran_vss_v100.ini", "kept");
-  s.app.script_display = {"mine"};
+  s.win.script_display = {"mine"};
   EXPECT_EQ(vssn_hozon(s, "D:\\NEI_V100\\"), vss);
-  EXPECT_EQ(s.app.script_display, std::vector<std::string>{"mine"});
+  EXPECT_EQ(s.win.script_display, std::vector<std::string>{"mine"});
   EXPECT_EQ(test::read_all(drive / "KESTOTEMP/kestrovan/nastran_vss_v100.ini"), "kept");
 
   // No tag: no copies.
@@ -276,7 +276,7 @@ TEST_F(SolverFiles, NastranBatchFile) {
   s.solver.install.e_nei = "D:\\NEI_V100\\";
   s.solver.files.vsn_use_index = 1;
   s.solver.files.vsn_use = "No use";
-  s.app.solver_code[1] = 11;
+  s.solver.solver_code[1] = 11;
   s.solver.slot_tab.slot_file[1][1] = "C:\\m\\p.nas";
   Make_BatchFile(s, 1);
   auto l = lines();
@@ -292,7 +292,7 @@ TEST_F(SolverFiles, NastranBatchFile) {
   s.solver.files.vsn_use_index = 0;
   s.solver.files.vsn_use = "Use_Vsn";
   file("KESTOTEMP/kestrovan/nastran_vss_v100.ini");
-  s.app.solver_code[1] = 12;
+  s.solver.solver_code[1] = 12;
   Make_BatchFile(s, 1);
   l = lines();
   EXPECT_EQ(l[7], q("NEI_V100/nastran") + " " + q("KESTOTEMP/kestrovan/nastran_vss_v100.ini") + " " + q("KESTOTEMP/ktemp.nas"));
@@ -311,7 +311,7 @@ TEST_F(SolverFiles, ElfBatchFile) {
   fs::create_directories(drive / "W");
   program("elf/elf", "");
   s.solver.panel.e_elf = "C:\\elf\\elf.exe";
-  s.app.solver_code[2] = 25;
+  s.solver.solver_code[2] = 25;
   s.solver.slot_tab.slot_file[2][1] = "C:\\data\\m.meg";
   Make_BatchFile(s, 2);
   const auto l = lines("W/kesto_bat.sh");
@@ -341,7 +341,7 @@ struct Chain : SolverFiles {
     s.solver.radio = SolverRadio::Qlarin;
     for (const char* exe : {"qhx.exe", "qorvalead.exe", "QTorsel.exe", "libiomp5md.dll"}) file(std::string("q/") + exe);
     s.solver.e_qlarin = "C:\\q\\QTorsel.exe";
-    s.app.solver_code[3] = 77;
+    s.solver.solver_code[3] = 77;
     s.solver.slot_tab.slot_file[3][1] = "C:\\d\\mdl.unv";
     s.solver.slot_tab.rows[3].check_shown = s.solver.slot_tab.rows[3].checked = true;
   }
@@ -364,8 +364,8 @@ TEST_F(Chain, TooFewDataFilesWriteNothing) {
   for (int i = 0; i < 7; ++i) file("d/mdl_f" + std::to_string(i) + ".txt");
   Make_BatchFile(s, 3);
   EXPECT_TRUE(lines().empty());
-  EXPECT_EQ(s.app.error_box_text, "Following Data not Exists.　 mdl_f7.txt mdl_f8.txt");
-  EXPECT_TRUE(s.app.error_box_yellow);
+  EXPECT_EQ(s.win.error_box_text, "Following Data not Exists.　 mdl_f7.txt mdl_f8.txt");
+  EXPECT_TRUE(s.win.error_box_yellow);
   EXPECT_FALSE(s.solver.slot_tab.rows[3].checked);
 }
 

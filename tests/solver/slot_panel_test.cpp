@@ -25,7 +25,7 @@ struct SlotPanel : ::testing::Test {
     st.slot_solver_opt[uk][1] = "opt" + n;
     st.slot_out_extra[1][uk] = "extra" + n;
     s.output.slot_out_files[30][uk] = "out" + n;
-    s.app.solver_code[uk] = 40 + k;
+    s.solver.solver_code[uk] = 40 + k;
     st.slot_batch_file[uk] = "C:\\KESTOTEMP\\kesto_bat.sh";
     SlotRow& r = st.rows[uk];
     r.check_shown = true;
@@ -46,7 +46,7 @@ struct SlotPanel : ::testing::Test {
     EXPECT_EQ(st.slot_solver_opt[un][1], "opt" + t) << n;
     EXPECT_EQ(st.slot_out_extra[1][un], "extra" + t) << n;
     EXPECT_EQ(s.output.slot_out_files[30][un], "out" + t) << n;
-    EXPECT_EQ(s.app.solver_code[un], 40 + k) << n;
+    EXPECT_EQ(s.solver.solver_code[un], 40 + k) << n;
     const SlotRow& r = st.rows[un];
     EXPECT_EQ(r.name, "d" + t + ".inp") << n;
     EXPECT_EQ(r.time, " Cal 0" + t + "sec") << n;
@@ -58,7 +58,7 @@ struct SlotPanel : ::testing::Test {
   }
   void expect_free(int m) {
     const auto um = static_cast<std::size_t>(m);
-    EXPECT_EQ(s.app.solver_code[um], 0) << m;
+    EXPECT_EQ(s.solver.solver_code[um], 0) << m;
     EXPECT_TRUE(st.slot_file[um][1].empty() && st.slot_file[um][3].empty()) << m;
     EXPECT_TRUE(s.output.slot_out_files[30][um].empty() && st.slot_out_extra[1][um].empty()) << m;
     const SlotRow& r = st.rows[um];
@@ -104,7 +104,7 @@ TEST_F(SlotPanel, TimeBoxWidthIsFixedByTheFirstLayout) {
   for (const auto& c : cases) {
     Session t{ui, drive.path()};
     t.app.eng_mode = c.eng;
-    t.app.combo4_text = c.combo4;
+    t.win.combo4_text = c.combo4;
     BZset_x(t);
     EXPECT_EQ(t.solver.slot_tab.panel.time_width, c.width) << c.combo4;
     EXPECT_FALSE(t.solver.slot_tab.panel.no_check);
@@ -173,7 +173,7 @@ TEST_F(SlotPanel, AllClearRemovesUncheckedAndCompacts) {
 TEST_F(SlotPanel, AllClearDeclinedOrNothingToClear) {
   for (int k = 1; k <= 3; ++k) fill(k, k != 2);
   const SlotTable before = st;
-  const auto codes = s.app.solver_code;
+  const auto codes = s.solver.solver_code;
   EXPECT_TRUE(Button7Click(s));  // answered NO
   EXPECT_EQ(ui.questions.size(), 1u);
   for (int k = 1; k <= 8; ++k) {
@@ -182,7 +182,7 @@ TEST_F(SlotPanel, AllClearDeclinedOrNothingToClear) {
     EXPECT_EQ(st.rows[uk].name, before.rows[uk].name);
     EXPECT_EQ(st.rows[uk].checked, before.rows[uk].checked);
   }
-  EXPECT_EQ(s.app.solver_code, codes);
+  EXPECT_EQ(s.solver.solver_code, codes);
   EXPECT_EQ(st.batch_slot, 3);
 
   // Only slot 6 unchecked: slots 1-4 decide, so nothing is asked.
@@ -209,7 +209,7 @@ TEST_F(SlotPanel, SavingANinthDeckForcesTheRemoval) {
   for (int k = 1; k <= 8; ++k) fill(k);
   const std::string deck = test::drive_file(drive.path(), "w/new.inp", "*STEP\n");
   s.output.out_name[1] = deck;
-  s.app.solver_code[10] = 40;
+  s.solver.solver_code[10] = 40;
   register_saved_deck(s, deck);
   EXPECT_TRUE(ui.questions.empty());
   expect_moved(1, 2);
@@ -234,7 +234,7 @@ TEST_F(SlotPanel, FileBoxesIgnoreDoubleClicksDuringASeries) {
   bfeDblClick(s, 2, deck);
   EXPECT_TRUE(st.slot_file[2][1].empty());
   s.solver.b_teisi_shown = false;
-  s.app.data_ext = ".inp";
+  s.solver.data_ext = ".inp";
   bfeDblClick(s, 6, deck);
   EXPECT_EQ(st.slot_file[6][1], deck);
   EXPECT_TRUE(st.rows[6].checked);

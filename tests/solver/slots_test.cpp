@@ -75,14 +75,14 @@ TEST_F(Slots, CalculixVersionOfAStartupFile) {
 
 TEST_F(Slots, SavedDecksFillSlotsInTurn) {
   s.output.out_range[0].first = 2;
-  s.app.solver_code[10] = 40;
+  s.solver.solver_code[10] = 40;
   register_saved_deck(s, file("w/a.inp", "*STEP\n"));
   register_saved_deck(s, file("w/b.inp", "*STEP\n"));
   EXPECT_EQ(s.solver.slot_tab.batch_slot, 2);
   EXPECT_EQ(s.solver.slot_tab.slot_file[1][1], "C:\\w\\a.inp");
   EXPECT_EQ(s.solver.slot_tab.slot_file[2][1], "C:\\w\\b.inp");
-  EXPECT_DOUBLE_EQ(s.app.solver_code[1], 40);
-  EXPECT_DOUBLE_EQ(s.app.solver_code[2], 40);
+  EXPECT_DOUBLE_EQ(s.solver.solver_code[1], 40);
+  EXPECT_DOUBLE_EQ(s.solver.solver_code[2], 40);
   EXPECT_EQ(s.solver.slot_tab.rows[2].name, "b.inp");
   EXPECT_TRUE(s.solver.slot_tab.rows[2].check_shown);
   // One output again, the same deck: the slot is kept.
@@ -94,7 +94,7 @@ TEST_F(Slots, SavedDecksFillSlotsInTurn) {
 }
 
 TEST_F(Slots, UserChosenFiles) {
-  s.app.data_ext = ".inp";
+  s.solver.data_ext = ".inp";
   const std::string dat = file("a/b.dat", "x\n");
   touroku_bfile_Dyomi(s, 2, dat);
   ASSERT_FALSE(ui.notices.empty());
@@ -102,7 +102,7 @@ TEST_F(Slots, UserChosenFiles) {
   EXPECT_TRUE(s.solver.slot_tab.slot_file[2][1].empty());
 
   touroku_bfile_Dyomi(s, 2, file("a/b.INP", "*STATIC,SOLVER=SPOOLES\n"));
-  EXPECT_DOUBLE_EQ(s.app.solver_code[2], 40.2);
+  EXPECT_DOUBLE_EQ(s.solver.solver_code[2], 40.2);
   EXPECT_EQ(s.solver.slot_tab.rows[2].label, " CalculiX");
   EXPECT_EQ(s.solver.slot_tab.rows[2].name_bg, model::RColor(255, 192, 203));
   EXPECT_EQ(s.solver.slot_tab.rows[2].name_font, model::RColor(155, 0, 0));
@@ -132,11 +132,11 @@ TEST_F(Slots, RefusalNamesItsReason) {
        "（拡張子は .nas が必要です。選ばれている計算ソフトの拡張子です）"},
       {".inp", "C:\\w x\\c.inp", "(Its name is not fit.)", "（ファイル名が不適切です）"},
   };
-  s.app.combo4_text = "";
+  s.win.combo4_text = "";
   for (const auto& c : cases)
     for (bool eng : {true, false}) {
       s.app.eng_mode = eng;
-      s.app.data_ext = c.ext;
+      s.solver.data_ext = c.ext;
       touroku_bfile_Dyomi(s, 1, std::string(c.chosen));
       const std::string name = model::Aname_A(c.chosen);
       ASSERT_FALSE(ui.notices.empty());
@@ -147,7 +147,7 @@ TEST_F(Slots, RefusalNamesItsReason) {
     }
   // A native path under the drive root is judged as the drive path the user
   // sees: the drive root's own folder names do not count.
-  s.app.data_ext = ".inp";
+  s.solver.data_ext = ".inp";
   touroku_bfile_Dyomi(s, 1, (drive.path() / "w" / "b.inp").string());
   EXPECT_EQ(s.solver.slot_tab.slot_file[1][1], "C:\\w\\b.inp");
 }

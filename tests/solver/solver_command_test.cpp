@@ -32,15 +32,15 @@ TEST_F(Solver, MenuModesSteerTheContinuousRunsSave) {
   } cases[] = {{"2", true, false, true},  {"2", false, false, false}, {"3", true, false, false},
                {"3", true, true, true},   {"1", false, false, true}};
   for (const auto& c : cases) {
-    s.app.output2_menu_enabled = false;
+    s.win.output2_menu_enabled = false;
     s.script.renzoku = c.continuous;
     s.editor.macro_checked[2] = true;
     s.editor.macro_checked[3] = c.macro3;
     line({"計算ソフト", "calculix", "a.inp", "", "", "", c.mode});
-    EXPECT_EQ(s.app.output2_menu_enabled, c.offered) << c.mode << c.continuous << c.macro3;
-    EXPECT_EQ(s.app.output_menu_enabled, c.offered);
+    EXPECT_EQ(s.win.output2_menu_enabled, c.offered) << c.mode << c.continuous << c.macro3;
+    EXPECT_EQ(s.win.output_menu_enabled, c.offered);
     EXPECT_EQ(s.params.window.save.visible, c.offered);
-    EXPECT_EQ(s.app.form.switches["out_kinkyuu"].enabled, c.offered);
+    EXPECT_EQ(s.win.form.switches["out_kinkyuu"].enabled, c.offered);
   }
 }
 
@@ -57,7 +57,7 @@ TEST_F(Solver, WordsGiveCodesAndRadioButtons) {
   for (const auto& c : cases) {
     s.script.err_flag = false;
     line({"計算ソフト", c.word, "a.inp"});
-    EXPECT_DOUBLE_EQ(s.app.solver_code[10], c.code) << c.word;
+    EXPECT_DOUBLE_EQ(s.solver.solver_code[10], c.code) << c.word;
     EXPECT_EQ(s.solver.radio, c.radio) << c.word;
   }
   line({"計算ソフト", "elf2", "a.inp"});
@@ -66,7 +66,7 @@ TEST_F(Solver, WordsGiveCodesAndRadioButtons) {
 
 TEST_F(Solver, DataFileNameAndOutputNumber) {
   line({"計算ソフト", "calculix", "beam.inp"});
-  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.data_ext, ".inp");
   EXPECT_EQ(s.output.out_name_part[1], "beam");
   EXPECT_EQ(s.output.out_range[0].first, 1);
   EXPECT_FALSE(s.script.err_flag);
@@ -80,11 +80,11 @@ TEST_F(Solver, DataFileNameAndOutputNumber) {
 
 TEST_F(Solver, CalculixOptionsAndTheInputFolderRun) {
   line({"計算ソフト", "calculix", "a.inp", "spo", "pas"});
-  EXPECT_DOUBLE_EQ(s.app.solver_code[10], 40.4);
+  EXPECT_DOUBLE_EQ(s.solver.solver_code[10], 40.4);
   EXPECT_EQ(s.solver.combo_static, 4);
   EXPECT_EQ(s.output.out_range[0].first, 1);  // item 4 is the option, no output number
   line({"計算ソフト", "calculix", "a.inp", "", "", "", "nyuury"});
-  EXPECT_DOUBLE_EQ(s.app.solver_code[10], -40);
+  EXPECT_DOUBLE_EQ(s.solver.solver_code[10], -40);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ struct SolverOnDrive : ::testing::Test {
 
 TEST_F(SolverOnDrive, AStarHidesTheCheckBoxAndANamedTemplateSetsTheWorkFolder) {
   line({"計算ソフト", "*frontc", "t.msh", "deck.txt"});
-  EXPECT_DOUBLE_EQ(s.app.solver_code[10], 57);
+  EXPECT_DOUBLE_EQ(s.solver.solver_code[10], 57);
   EXPECT_FALSE(s.solver.check_box_flag);
   EXPECT_FALSE(s.solver.slot_tab.rows[1].check_shown);
 
@@ -177,10 +177,10 @@ TEST_F(SolverOnDrive, ParameterForm) {
 }
 
 TEST_F(SolverOnDrive, SavedDataNameTakesTheCommandsExtension) {
-  s.app.info.edit_save = "/w/job.nas";
+  s.info.edit_save = "/w/job.nas";
   line({"計算ソフト", "calculix", "beam.inp"});
-  EXPECT_EQ(s.app.data_ext, ".inp");
-  EXPECT_EQ(s.app.info.edit_save, "/w/job.inp");
+  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.info.edit_save, "/w/job.inp");
 }
 
 }  // namespace

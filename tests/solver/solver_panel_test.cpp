@@ -83,7 +83,7 @@ TEST_F(Panel, TheChosenSolverSetsExtensionsColoursAndCaptions) {
   sv.radio = SolverRadio::Calculix;
   sv.calculix.t_spooles = "*CalculiX-2";
   solve_color_set(s);
-  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.data_ext, ".inp");
   EXPECT_EQ(sv.result_ext, ".frd");
   EXPECT_EQ(sv.panel.bg["E_Spooles"], model::RColor(255, 90, 255));
   EXPECT_EQ(sv.panel.bg["E_CAL"], model::RColor(255, 200, 255));
@@ -97,7 +97,7 @@ TEST_F(Panel, TheChosenSolverSetsExtensionsColoursAndCaptions) {
   // NISA keeps the extensions of the solver before.
   sv.radio = SolverRadio::Nisa;
   solve_color_set(s);
-  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.data_ext, ".inp");
   EXPECT_EQ(sv.panel.bg["E_CAL"], plain);
 
   sv.radio = SolverRadio::Abaqus;
@@ -106,7 +106,7 @@ TEST_F(Panel, TheChosenSolverSetsExtensionsColoursAndCaptions) {
   EXPECT_EQ(sv.result_ext, ".dat");
   EXPECT_EQ(sv.panel.bg["E_ABAQ"], chosen);
   EXPECT_EQ(sv.panel.bg["C_ABAQ"], chosen);
-  EXPECT_EQ(s.app.face_label, "ABAQUS");
+  EXPECT_EQ(s.win.face_label, "ABAQUS");
   EXPECT_EQ(sv.panel.dread, "&Read ABAQUS");
   EXPECT_EQ(sv.panel.label5, "Solver=ABAQUS");
 

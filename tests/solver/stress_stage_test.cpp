@@ -278,7 +278,7 @@ TEST_F(StressChain, StressStageRunsOnTheHeatResult) {
   EXPECT_FALSE(row.checked);
   EXPECT_FALSE(s.app.stop_flag);
   EXPECT_FALSE(fs::exists(drive / "m" / "x.vis_psf.0001.inp"));  // the heat result is gone
-  EXPECT_EQ(std::lround(s.app.solver_code[1]), 40);                             // the slot now carries the stress deck's kind
+  EXPECT_EQ(std::lround(s.solver.solver_code[1]), 40);                             // the slot now carries the stress deck's kind
   EXPECT_TRUE(fs::exists(drive / "KESTOTEMP" / "Rireki_F1.txt"));
 }
 

@@ -20,8 +20,8 @@ class AxesPainterTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kv::test::small_store(s, 20, 50));
     script::reset_for_run(s);
-    s.app.main_width = 400;
-    s.app.main_height = 300;
+    s.win.main_width = 400;
+    s.win.main_height = 300;
     auto& r = s.view_panel.geo.rec;
     r.view_set[model::ViewRecord::kScale] = 10;
     r.view_ofs[4] = 200;

@@ -28,8 +28,8 @@ class ContourViewTest : public ::testing::Test {
     kv::test::qt_app();
     ASSERT_TRUE(kv::test::small_store(s, 120, 200));
     script::reset_for_run(s);
-    s.app.main_width = 400;
-    s.app.main_height = 300;
+    s.win.main_width = 400;
+    s.win.main_height = 300;
     s.contour.cont_range = {3, 0, 0, 3, 0, 1, 3, 0, 0, 0, 3};
   }
   // Node row r at screen point (x, y) with value v.

@@ -26,8 +26,8 @@ class ElementViewTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kv::test::small_store(s, 120, 200));
     script::reset_for_run(s);
-    s.app.main_width = 400;
-    s.app.main_height = 300;
+    s.win.main_width = 400;
+    s.win.main_height = 300;
     s.view_panel.geo.rec.view_set[model::ViewRecord::kScale] = 60;
     connect_element_view(s, view);
   }
@@ -87,7 +87,7 @@ TEST_F(ElementViewTest, UnitHexahedronFlatInTheSolidColour) {
   EXPECT_EQ(view.BakBMP.pixelColor(0, 0), QColor(Qt::white));
   // The reduction kept the three faces that look at the viewer.
   for (int f = 1; f <= s.model.face_count; ++f) EXPECT_EQ(at(centroid(f)), QColor(255, 255, 50)) << "face " << f;
-  EXPECT_EQ(s.app.status_bar1_panel0, " Num. of elements face= 6   Num. of elements selected= 1");
+  EXPECT_EQ(s.win.status_bar1_panel0, " Num. of elements face= 6   Num. of elements selected= 1");
 }
 
 // The axis rows of one draw sit in rows that the next build fills with faces;
@@ -232,7 +232,7 @@ TEST_F(ElementViewTest, NothingMarkedTexts) {
     QPainter p(&view.BakBMP);
     c.paint(s, p, false);
     EXPECT_EQ(s.view_panel.look.elem_list_line, c.text);
-    EXPECT_EQ(s.app.status_bar1_panel0, std::string(" ") + c.text);
+    EXPECT_EQ(s.win.status_bar1_panel0, std::string(" ") + c.text);
   }
 }
 

@@ -46,7 +46,7 @@ int Set_Elem_Pro(Session& s, int i, int kpr) {
     Set_Elem_Pro_rev(s, i, kpr);
     return i;
   }
-  if (model::lower_copy(tok[0]).ends_with("elf") && std::abs(s.app.solver_code[10]) != 25) {
+  if (model::lower_copy(tok[0]).ends_with("elf") && std::abs(s.solver.solver_code[10]) != 25) {
     script::Write_Message(
         s, i, platform::in_language(s.app.eng_mode, "エラー。　初期に　スクリプト「計算ソフト,elf,.meg」　設定を行ってください"));
     return i;

@@ -220,7 +220,7 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
     }
     it[static_cast<std::size_t>(k)] = item_int(s, i, k);
     if (s.script.err_flag) {
-      s.app.error_box_shown = true;
+      s.win.error_box_shown = true;
       return i;
     }
   }

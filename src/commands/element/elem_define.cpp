@@ -22,7 +22,7 @@ namespace {
 // The face-numbering panel after the kind refresh: in the two sibling
 // editions only while a script window shows.
 bool face_panel_allowed(const Session& s) {
-  return s.app.edition == Edition::Main || s.script.script_window_shown || s.app.info_window_shown;
+  return s.app.edition == Edition::Main || s.script.script_window_shown || s.info.shown;
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void define_elem_0(Session& s) {
     if (n == 6 || n == 10 || a[1] < 0) s.elem.face_label_blue = true;
     if (n == 8 || n == 6 || a[1] < 0) solid = true;
   }
-  if (solid) s.app.face_p_shown = face_panel_allowed(s);
+  if (solid) s.win.face_p_shown = face_panel_allowed(s);
 }
 
 std::vector<char> used_node_rows(ModelStore& m) {

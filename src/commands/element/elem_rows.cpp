@@ -65,7 +65,7 @@ void clear_elem_tail(ModelStore& m, int kept, int old_count, bool mid_side) {
 }
 
 void show_face_panel(Session& s) {
-  if (s.app.edition != Edition::RNVetch || s.script.script_window_shown || s.app.info_window_shown) s.app.face_p_shown = true;
+  if (s.app.edition != Edition::RNVetch || s.script.script_window_shown || s.info.shown) s.win.face_p_shown = true;
 }
 
 }  // namespace kv::commands

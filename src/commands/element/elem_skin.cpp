@@ -192,7 +192,7 @@ std::string select_free(Session& s, int i, const Shape& sh, int F, int ke) {
     for (int e = 1; e <= elems; ++e) m.elem_flag[z(e)][2] = false;
   const int P = define_no_surface(s, i);
   if (m.xyz_work[14] > 0.0) t = m.xyz_work[14];
-  if (s.app.info_window_shown) {
+  if (s.info.shown) {
     std::string trace = "2)  KE=" + str(ke) + "  ";
     for (int k = 1; k <= 9; ++k) trace += " k=" + str(k) + "_" + model::number_text(m.xyz_work[z(k)]);
     script::Write_Message(s, i, trace + " TOLELANCE=" + model::number_text(t));
@@ -342,7 +342,7 @@ int define_no_surface(Session& s, int i) {
   }
   if (counts[0] > 3 || counts[1] > 3 || counts[2] > 3)
     script::Write_Message(s, i, "ERROR Exceed Limitation.  kxyz(1,2,3)=(" + str(counts[0]) + "," + str(counts[1]) + "," + str(counts[2]));
-  if (s.app.info_window_shown) {
+  if (s.info.shown) {
     std::string trace = "2)    " + listing;
     if (!listing.empty()) trace += s.app.eng_mode ? "  (" + listing + " do not take as surface.)" : "  (表面とみなさぬ面 " + listing + ")";
     script::Write_Message(s, i, trace);

@@ -27,7 +27,7 @@ std::string r2(double x) { return model::fixed_decimals_even(x, 2); }
 int round_int(double x) { return static_cast<int>(model::round_half_even(x)); }
 
 double para(const Session& s, int k) {
-  const auto& p = s.app.boiler.para;
+  const auto& p = s.heat.boiler.para;
   return k >= 0 && static_cast<std::size_t>(k) < p.size() ? p[static_cast<std::size_t>(k)] : 0.0;
 }
 
@@ -49,7 +49,7 @@ double sector_angle(const Session& s, int kp, int sec) {
 }  // namespace
 
 double define_tankei(const Session& s, int kp) {
-  if (!s.app.boiler_loaded) return 0.0;
+  if (!s.heat.boiler_loaded) return 0.0;
   const int k = std::abs(kp);
   const int entry = k == 1 ? 14 : k == 2 ? 26 : k == 3 ? 470 : 0;
   if (!entry) return 0.0;
@@ -57,7 +57,7 @@ double define_tankei(const Session& s, int kp) {
 }
 
 double define_choukei(const Session& s, int kp) {
-  if (!s.app.boiler_loaded) return 0.0;
+  if (!s.heat.boiler_loaded) return 0.0;
   const double v = para(s, 947 + std::abs(kp));
   if (v < 10) return define_tankei(s, kp);
   return v / 2 + allowance(s, kp);
@@ -89,7 +89,7 @@ int set_pipe(Session& s, int i, int) {
   }
   if (s.script.err_flag) return i;
   // 2-3.
-  if (!s.app.boiler_loaded) {
+  if (!s.heat.boiler_loaded) {
     model::daen_define2(s, ap, rf1, rf2, false);
     script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "処理を省略  データ読んでないため"));
     return i;
@@ -187,7 +187,7 @@ void set_pipe_shusei(Session& s, int i) {
   if (rf1 < 0.1) rf1 = rf2 = fallback;
   rf1 += t;
   rf2 += t;
-  model::daen_define2(s, kp, rf1, rf2, s.app.boiler_loaded);
+  model::daen_define2(s, kp, rf1, rf2, s.heat.boiler_loaded);
   // 2.
   if (n > 32) {
     script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "吸熱パイプ作成エラー"));

@@ -56,7 +56,7 @@ int niji_sakusei(Session& s, int i, int arg) {
   if (arg != 0) s.elem.second_order_shown = true;
   if (!s.elem.second_order_shown) return i;
   // 2.-3.
-  if (!s.app.output2_menu_enabled) {
+  if (!s.win.output2_menu_enabled) {
     script::Write_Message(s, i, "Error Please set solver.", "エラー　ソルバーの設定を行って下さい。");
     return i;
   }

@@ -157,7 +157,7 @@ void Set_Entou(Session& s, int i) {
   } else {
     script::Write_Message(s, i,
         "円筒系　中心= (" + num(c[1]) + "," + num(c[2]) + "," + num(c[3]) + ")　回転=(" + num(c[4]) + "," + num(c[5]) + "," +
-            num(c[6]) + ")　に設定。円筒座標数=" + n + "　互換レベル=" + std::to_string(s.app.gokan_c));
+            num(c[6]) + ")　に設定。円筒座標数=" + n + "　互換レベル=" + std::to_string(s.win.gokan_c));
   }
   ns.panel.last_text = std::to_string(ns.csys_info[2]);
   ns.panel.count_caption = n;

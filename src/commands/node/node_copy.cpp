@@ -104,7 +104,7 @@ void Set_Node_Copy(Session& s, int i) {
   long long st = item_int(s, i, 5);
   if (st == 0) st = 1;
   // 4.
-  if (s.app.error_box_shown || err || C == kMissing || A == kMissing || B == kMissing || st == kMissing) return;
+  if (s.win.error_box_shown || err || C == kMissing || A == kMissing || B == kMissing || st == kMissing) return;
   const long long R = std::llabs(B - A) / std::llabs(st) + 1;
   // 5. Numbering.
   const bool autonum = item_lower(s, 2).compare(0, 4, "auto") == 0;
@@ -121,7 +121,7 @@ void Set_Node_Copy(Session& s, int i) {
   }
   // 6.
   if (D == 0 && C == 1) C = 2;
-  if (s.app.error_box_shown || err) return;
+  if (s.win.error_box_shown || err) return;
   // 7.
   if (s.app.edition != Edition::RNVetch && A == B && st != 1) {
     script::Write_Message(s, i, "Error Error 5th input is wrong.  cannot be step", "エラー　５番目の値に問題があります。割り切れません");

@@ -172,7 +172,7 @@ void Set_Node_copy_r(Session& s, int i) {
   const bool& err = s.script.err_flag;
 
   // 1.
-  if (err || s.app.error_box_shown) return;
+  if (err || s.win.error_box_shown) return;
   if (model::csys_kind(m) != 11) {
     script::Write_Message(s, i, "ERROR ERROR please set to  cylind coordinate.  ", "エラー　円筒系に設定されていません");
     return;

@@ -200,7 +200,7 @@ int Set_Node_Merge(Session& s, int i, int) {
     if (m.node_flag[z(ord[z(p)])][2]) sel[z(p)] = 1, ++selected;
   // 5.
   const double t2 = t * t;
-  const bool full_count = s.script.script_window_shown || s.app.info_window_shown;
+  const bool full_count = s.script.script_window_shown || s.info.shown;
   double dmin = 1e20;
   int close = 0;
   for (int p = 1; p <= n && (full_count || close == 0); ++p) {

@@ -678,7 +678,7 @@ void attribute_range(Line& L, int k) {
   }
   if (s.script.err_flag) return;
   if (step == 0) step = 1;  // a step of 0 names no multiple
-  if (step >= 2 && s.app.gokan_c >= 1 && (upper - lower) % step != 0) {
+  if (step >= 2 && s.win.gokan_c >= 1 && (upper - lower) % step != 0) {
     say(s, i, "ERROR ERROR Cannot be divided by " + cnt(step),
         "エラー　" + cnt(lower) + "～" + cnt(upper) + " 刻み幅" + cnt(step) + " で割切れません  ");
     return;

@@ -49,7 +49,7 @@ int ne_set_click_n(Session& s, int m, int) {
   s.sel.sel_rec.sel_count = 0;
   s.sel.sel_rec.sel_count = apply_set(s, s.model.node_flag, model::node_rows_in_use(s.model), J);
   const std::string n = std::to_string(s.sel.esel_count);
-  s.app.status_bar3_panel1 = s.app.eng_mode ? "Selected Elem.=" + n : "選択要素数 = " + n;
+  s.win.status_bar3_panel1 = s.app.eng_mode ? "Selected Elem.=" + n : "選択要素数 = " + n;
   return 1;
 }
 
@@ -68,7 +68,7 @@ int ne_set_click_e(Session& s, int m, int) {
   }
   if (s.model.rebuild_shown_faces) s.model.rebuild_shown_faces();
   const std::string e = std::to_string(s.sel.esel_count);
-  s.app.status_bar3_panel1 = (en ? "Selected Elem.=" : "選択要素数 =") + e + note;
+  s.win.status_bar3_panel1 = (en ? "Selected Elem.=" : "選択要素数 =") + e + note;
   return 2;
 }
 

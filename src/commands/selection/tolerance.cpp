@@ -48,7 +48,7 @@ void Set_kyoyou(Session& s, int i) {
     sel.result_carry = true;
   } else if (!tok[4].empty()) {
     const int compat = item_int(s, i, 4);
-    s.app.gokan_c = compat;
+    s.win.gokan_c = compat;
     note = en ? "    Compatibility set to " + std::to_string(compat) : "    互換レベルを、" + std::to_string(compat) + "　と設定しました";
   }
 

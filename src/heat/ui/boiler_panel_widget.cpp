@@ -90,7 +90,7 @@ QLabel* BoilerPanelWidget::panel(const std::string& name) const {
 }
 
 void BoilerPanelWidget::refresh() {
-  const BoilerPanels& p = s_.app.boiler.panels;
+  const BoilerPanels& p = s_.heat.boiler.panels;
   for (auto& [name, entry] : panels_) {
     const PanelText& t = p.*(entry.second);
     QLabel* l = entry.first;
@@ -161,7 +161,7 @@ QLabel* RvDataPanelWidget::panel(const std::string& name) const {
 }
 
 void RvDataPanelWidget::refresh() {
-  const BoilerPanels& p = s_.app.boiler.panels;
+  const BoilerPanels& p = s_.heat.boiler.panels;
   for (auto& [name, entry] : panels_) {
     const PanelText& t = p.*(entry.second);
     entry.first->setText(qs(t.text));

@@ -155,7 +155,7 @@ QWidget* TForm13::control(const char* name) const {
 }
 
 void TForm13::sync() {
-  const help::InfoWindow& w = s_.app.info;
+  const help::InfoWindow& w = s_.info;
   const VersionInfo& v = s_.app.shell.version_info;
   const params::RunSummary& r = s_.params.summary;
   set_text(control("edit4"), v.edit4);
@@ -168,7 +168,7 @@ void TForm13::sync() {
   set_css(control("Edit_Save"), look_css(w.edit_save_look));
   set_text(control("sver_inf"), r.sver_inf);
   set_text(control("edit_ver"), s_.script.edit_ver);
-  set_text(control("Para_Edit_E"), s_.app.info_para_suffix);
+  set_text(control("Para_Edit_E"), s_.info.para_suffix);
   control("Para_Panel")->setVisible(r.para_fields_shown || !w.predata_shown);
   control("Para_Edit_E")->setVisible(r.para_fields_shown || !w.predata_shown);
   // The parameter file's data name shares the suffix row up to the counts
@@ -227,7 +227,7 @@ void TForm13::sync() {
   set_css(control("edition"), QStringLiteral("color:rgb(0,0,100);"));
   const bool lowered = w.close_lowered;
   set_css(control("Panel3"), lowered ? QStringLiteral("background:rgb(120,75,55);color:white;") : QString());
-  if (isVisible() != s_.app.info_window_shown) setVisible(s_.app.info_window_shown);
+  if (isVisible() != s_.info.shown) setVisible(s_.info.shown);
 }
 
 void TForm13::closeEvent(QCloseEvent* e) {

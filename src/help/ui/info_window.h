@@ -1,5 +1,5 @@
 // TForm13: the script and model information window. It mirrors
-// AppState::info, the run summary and the version information, and hands
+// Session::info, the run summary and the version information, and hands
 // its clicks to the operations of main_window/info_window.
 #pragma once
 

@@ -262,7 +262,7 @@ void THELP::sync() {
   setWindowTitle(view::to_qstring(h.caption));
   const QColor grey(190, 190, 230);
   // Raised tab buttons take the colour dialog's swatch 5 ("ボタン5").
-  const int sw5 = app::swatch_colour(s_.app.colours, 5);
+  const int sw5 = app::swatch_colour(s_.win.colours, 5);
   const QColor raised(sw5 & 0xFF, (sw5 >> 8) & 0xFF, (sw5 >> 16) & 0xFF);
   for (int k = 0; k < help::kTabs; ++k) {
     QListWidget* l = lists_[static_cast<std::size_t>(k)];

@@ -30,7 +30,7 @@ void MainPanels::build_display_panels() {
   // kousoku_color, nyuuryoku_color and all_font_panel_set follow each click.
   auto after = [this] {
     sync();
-    if (s_.app.colours.push) s_.app.colours.push();
+    if (s_.win.colours.push) s_.win.colours.push();
     form_.update();
   };
   auto click = [this, after](const char* name, std::function<void()> f) {
@@ -63,7 +63,7 @@ void MainPanels::build_display_panels() {
   label->setGeometry(2, 2, 58, 22);
   for (const char16_t* t : kFaceLabels) label->addItem(QString::fromUtf16(t));
   connect(label, &QComboBox::textActivated, this, [this, after](const QString& t) {
-    s_.app.face_label = view::from_qstring(t);
+    s_.win.face_label = view::from_qstring(t);
     app::face_labelClick(s_);
     after();
   });
@@ -151,12 +151,12 @@ void MainPanels::sync_display_panels() {
   const QString chosen = view::to_qstring(s_.view_panel.elf_real_text);
   if (values->currentText() != chosen) values->setEditText(chosen);
   auto* label = static_cast<QComboBox*>(own_["face_label"].data());
-  const QString convention = view::to_qstring(s_.app.face_label);
+  const QString convention = view::to_qstring(s_.win.face_label);
   if (label->currentText() != convention) label->setCurrentText(convention);
   static_cast<QPushButton*>(own_["me_all"].data())->setText(s_.app.eng_mode ? QStringLiteral("All") : QStringLiteral("全て"));
   for (int j = 1; j <= 6; ++j) {
     auto* b = static_cast<QPushButton*>(own_["me" + std::to_string(j)].data());
-    const QString t = view::to_qstring(s_.app.face_button_caption[static_cast<std::size_t>(j)]);
+    const QString t = view::to_qstring(s_.win.face_button_caption[static_cast<std::size_t>(j)]);
     if (b->text() != t) b->setText(t);
   }
   const QString draw = s_.app.eng_mode ? QStringLiteral("Draw") : QStringLiteral("描画");

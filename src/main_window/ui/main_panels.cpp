@@ -202,7 +202,7 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
   connect(shou, &QComboBox::activated, this, [this](int i) {
     s_.contour.combo_shou = i;
-    if (s_.app.combo4_index >= 0) app::combo4_click(s_, s_.app.combo4_index);
+    if (s_.win.combo4_index >= 0) app::combo4_click(s_, s_.win.combo4_index);
     sync();
   });
   for (const char* n : {"Label6", "Edit2D", "Edit3D", "StatusBar1"}) own_[n]->installEventFilter(this);
@@ -297,7 +297,7 @@ QWidget* MainPanels::find(const std::string& name) {
 }
 
 void MainPanels::resized() {
-  app::MainForm& f = s_.app.form;
+  app::MainForm& f = s_.win.form;
   const QRect outer = form_.frameGeometry();
   f.width = outer.width();
   f.height = outer.height();
@@ -328,7 +328,7 @@ void MainPanels::sync() {
   changed_ = 0;
   // The size settings panel widens and heightens the window it opens on.
   if (app::place(s_, "Set_Whole_Style").visible && !guarding_) {
-    app::MainForm& g = s_.app.form;
+    app::MainForm& g = s_.win.form;
     const auto [mw, mh] = app::min_window_size(s_);
     if (mw > g.width || mh > g.height) {
       guarding_ = true;
@@ -342,9 +342,9 @@ void MainPanels::sync() {
   sync_texts();
   sync_switches();
   if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
-  app::MainForm& f = s_.app.form;
-  const QString t0 = view::to_qstring(s_.app.status_bar1_panel0.empty() ? s_.app.shell.size_status
-                                                                          : s_.app.status_bar1_panel0);
+  app::MainForm& f = s_.win.form;
+  const QString t0 = view::to_qstring(s_.win.status_bar1_panel0.empty() ? s_.app.shell.size_status
+                                                                          : s_.win.status_bar1_panel0);
   if (status0_->text() != t0) status0_->setText(t0);
   const QString t1 = view::to_qstring(f.status_text1);
   if (status1_->text() != t1) status1_->setText(t1);
@@ -353,11 +353,11 @@ void MainPanels::sync() {
   const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
   status0_->setGeometry(2, 0, w0, h);
   status1_->setGeometry(2 + w0 + 2, 0, f.status_width1, h);
-  const QString t30 = view::to_qstring(s_.app.status_bar3_panel0), t31 = view::to_qstring(s_.app.status_bar3_panel1);
+  const QString t30 = view::to_qstring(s_.win.status_bar3_panel0), t31 = view::to_qstring(s_.win.status_bar3_panel1);
   if (status3_0_->text() != t30) status3_0_->setText(t30);
   if (status3_1_->text() != t31) status3_1_->setText(t31);
   const int h3 = app::place(s_, "StatusBar3").height;
-  const int w30 = s_.app.status_bar3_panel0_width;
+  const int w30 = s_.win.status_bar3_panel0_width;
   status3_0_->setGeometry(0, 0, w30, h3);
   status3_1_->setGeometry(w30 + 2, 0, std::max(app::place(s_, "StatusBar3").width - w30 - 2, 0), h3);
   step_box_->sync();
@@ -390,8 +390,8 @@ void MainPanels::sync() {
 void MainPanels::sync_error_box() {
   // Shown when a message or a check shows it; panels that hide it keep it
   // hidden until the next one.
-  if (s_.app.error_box_shown != error_shown_) {
-    error_shown_ = s_.app.error_box_shown;
+  if (s_.win.error_box_shown != error_shown_) {
+    error_shown_ = s_.win.error_box_shown;
     app::place(s_, "Edit11").visible = error_shown_;
   }
   auto* box = static_cast<QLineEdit*>(own_["Edit11"].data());
@@ -400,15 +400,15 @@ void MainPanels::sync_error_box() {
   const app::Place& p = app::place(s_, "Edit11");
   if (box->geometry() != QRect(p.left, p.top, p.width, p.height)) box->setGeometry(p.left, p.top, p.width, p.height);
   if (box->isHidden() == p.visible) box->setVisible(p.visible);
-  const QString text = view::to_qstring(s_.app.error_box_text);
+  const QString text = view::to_qstring(s_.win.error_box_text);
   if (box->text() != text) {
     box->setText(text);
     box->setCursorPosition(0);
   }
   const commands::ErrorBoxTint& tint = s_.part<commands::ErrorBoxTint>();
   int c = -1;
-  if (tint.colour >= 0 && tint.text == s_.app.error_box_text) c = tint.colour;
-  else if (s_.app.error_box_yellow) c = 0x00FFFF;
+  if (tint.colour >= 0 && tint.text == s_.win.error_box_text) c = tint.colour;
+  else if (s_.win.error_box_yellow) c = 0x00FFFF;
   const QString css = c < 0 ? QString()
                             : QStringLiteral("QLineEdit#Edit11{background:rgb(%1,%2,%3);}")
                                   .arg(c & 0xFF)
@@ -469,7 +469,7 @@ void MainPanels::sync_repeat_bars() {
 void MainPanels::sync_launch_buttons() {
   const auto& scripts = s_.app.shell.settings.kidou_script;
   const app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
-  const app::MainForm& f = s_.app.form;
+  const app::MainForm& f = s_.win.form;
   auto css_rgb = [](int c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
   if (QWidget* panel = own_["Macro_Panel"]; panel && lp.painted) {
     const QString css = QStringLiteral("QFrame#Macro_Panel{background:%1;}").arg(css_rgb(lp.panel_colour));
@@ -543,7 +543,7 @@ void MainPanels::slide_step() {
 
 void MainPanels::sync_digits() {
   auto* panel = static_cast<QFrame*>(own_["PaneL_KetaD"].data());
-  const app::MainForm& f = s_.app.form;
+  const app::MainForm& f = s_.win.form;
   panel->setFrameShadow(f.keta_raised ? QFrame::Raised : QFrame::Sunken);
   panel->setLineWidth(f.keta_raised ? 2 : 1);
   const QString css = f.keta_colour < 0 ? QString()
@@ -606,7 +606,7 @@ void MainPanels::sync_face_sets() {
 }
 
 void MainPanels::sync_places() {
-  app::MainForm& f = s_.app.form;
+  app::MainForm& f = s_.win.form;
   app::place(s_, "StatusBar3").visible = f.statusbar3_shown;
   app::place(s_, "StatusBar1").top = f.client_height - app::place(s_, "StatusBar1").height;
   app::place(s_, "StatusBar1").width = f.client_width;
@@ -630,12 +630,12 @@ void MainPanels::sync_places() {
   for (const auto& [name, p] : f.places)
     if (!is_row_control(name)) put(name, p, own_.count(name) > 0 && name != "Teisi");
   for (const char* n : kRowExtras) put(n, app::place(s_, n), n != std::string("ProgressBar1"));
-  if (QWidget* w = find("Teisi"); w && w->isHidden() == s_.app.stop_button_shown) w->setVisible(s_.app.stop_button_shown);
-  if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.app.progress_shown) w->setVisible(s_.app.progress_shown);
+  if (QWidget* w = find("Teisi"); w && w->isHidden() == s_.win.stop_button_shown) w->setVisible(s_.win.stop_button_shown);
+  if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.win.progress_shown) w->setVisible(s_.win.progress_shown);
 }
 
 void MainPanels::sync_texts() {
-  for (const auto& [name, t] : s_.app.form.texts) {
+  for (const auto& [name, t] : s_.win.form.texts) {
     const QString qn = QString::fromStdString(name);
     if (QAction* a = form_.menuBar()->findChild<QAction*>(qn)) {
       if (t.caption) changed_ += set_if(a, view::to_qstring(*t.caption));
@@ -676,7 +676,7 @@ void MainPanels::sync_texts() {
 
 void MainPanels::sync_switches() {
   const auto& sh = s_.app.shell;
-  for (const auto& [name, sw] : s_.app.form.switches) {
+  for (const auto& [name, sw] : s_.win.form.switches) {
     const auto dot = name.find('.');
     if (dot == std::string::npos) {
       if (QAction* a = form_.menuBar()->findChild<QAction*>(QString::fromStdString(name))) {

@@ -53,16 +53,16 @@ TForm18::TForm18(Session& s, QWidget* parent)
   setObjectName(QStringLiteral("Form18"));
   build();
   setMouseTracking(true);
-  s_.app.prepost.hooks.dock = [this] { dock(); };
-  s_.app.prepost.hooks.refresh = [this] { refresh(); };
+  s_.prepost.hooks.dock = [this] { dock(); };
+  s_.prepost.hooks.refresh = [this] { refresh(); };
   app::panel_init_comp(s_);
-  if (s_.app.eng_mode) s_.app.prepost.combo1_text = "Script";
+  if (s_.app.eng_mode) s_.prepost.combo1_text = "Script";
   refresh();
 }
 
 TForm18::~TForm18() {
-  s_.app.prepost.hooks.dock = nullptr;
-  s_.app.prepost.hooks.refresh = nullptr;
+  s_.prepost.hooks.dock = nullptr;
+  s_.prepost.hooks.refresh = nullptr;
 }
 
 void TForm18::closeEvent(QCloseEvent* e) { e->ignore(); }  // the panel has no close button
@@ -128,7 +128,7 @@ void TForm18::build() {
     }
     const char* stems[3] = {"PA_TX", "PB_TX", "PC_TX"};
     std::array<QLineEdit*, 16>* boxes[3] = {&pa_tx_, &pb_tx_, &pc_tx_};
-    std::array<PrepostTextBox, 16>* state[3] = {&s_.app.prepost.pa_tx, &s_.app.prepost.pb_tx, &s_.app.prepost.pc_tx};
+    std::array<PrepostTextBox, 16>* state[3] = {&s_.prepost.pa_tx, &s_.prepost.pb_tx, &s_.prepost.pc_tx};
     for (int t = 0; t < 3; ++t) {
       auto* e = new QLineEdit(this);
       e->setObjectName(two_digits(stems[t], k));
@@ -150,7 +150,7 @@ bool TForm18::eventFilter(QObject* o, QEvent* e) {
 
 void TForm18::refresh() {
   refreshing_ = true;
-  const PrepostPanel& p = s_.app.prepost;
+  const PrepostPanel& p = s_.prepost;
   const QString title = view::to_qstring(p.caption);
   if (windowTitle() != title) setWindowTitle(title);
   if (isEnabled() != p.enabled) setEnabled(p.enabled);
@@ -250,7 +250,7 @@ PrepostDockInput TForm18::dock_input() const {
 void TForm18::dock() {
   const PrepostDock d = app::form18_idou(dock_input());
   app::apply_dock(s_, d);
-  PrepostPanel& p = s_.app.prepost;
+  PrepostPanel& p = s_.prepost;
   if (d.moves) {
     // Positions are hints: a window system may keep its own.
     if (pos() != QPoint(d.left, d.top)) move(d.left, d.top);

@@ -92,7 +92,7 @@ void RunMenus::sync() {
     if (QAction* a = form1_.findChild<QAction*>(QString::fromStdString(script::kankaku_item(v))))
       if (a->isChecked() != (checked == v)) a->setChecked(checked == v);
   const std::pair<const char*, bool> marks[] = {
-      {"FIX1", s_.params.file.fix1_checked}, {"scrip_sets", s_.app.scrip_sets}, {"macro_h2", s_.app.macro_h2}};
+      {"FIX1", s_.params.file.fix1_checked}, {"scrip_sets", s_.win.scrip_sets}, {"macro_h2", s_.win.macro_h2}};
   for (const auto& [name, on] : marks)
     if (QAction* a = item(name); a && a->isChecked() != on) a->setChecked(on);
   for (QPushButton* b : {left_, right_}) {

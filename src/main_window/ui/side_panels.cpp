@@ -58,7 +58,7 @@ W* own_layout(W* w) {
 void MainPanels::build_side_panels() {
   auto after = [this] {
     sync();
-    if (s_.app.colours.push) s_.app.colours.push();
+    if (s_.win.colours.push) s_.win.colours.push();
     form_.update();
   };
   // The comparison panel.
@@ -160,8 +160,8 @@ void MainPanels::build_side_panels() {
 
 void MainPanels::place_side_panels() {
   // The import panels show as the can-body check switched them.
-  app::place(s_, "torikomi").visible = s_.app.boiler.panels.torikomi_shown;
-  app::place(s_, "torikomi_2").visible = s_.app.boiler.can_panel.torikomi_2_shown;
+  app::place(s_, "torikomi").visible = s_.heat.boiler.panels.torikomi_shown;
+  app::place(s_, "torikomi_2").visible = s_.heat.boiler.can_panel.torikomi_2_shown;
 }
 
 void MainPanels::sync_side_panels() {
@@ -207,7 +207,7 @@ void MainPanels::sync_side_panels() {
   // The import panel.
   const heat::ImportPanel& ip = s_.part<heat::ImportPanel>();
   auto* check = static_cast<QCheckBox*>(own_["CheckBox1"].data());
-  if (check->isChecked() != s_.app.keep_results) check->setChecked(s_.app.keep_results);
+  if (check->isChecked() != s_.win.keep_results) check->setChecked(s_.win.keep_results);
   const QColor grey(128, 128, 128);
   for (const auto& [n, down] : {std::pair{"hida", ip.hida}, std::pair{"migi", ip.migi}}) {
     auto* b = static_cast<QPushButton*>(own_[n].data());
@@ -222,7 +222,7 @@ void MainPanels::sync_side_panels() {
   show(distance, ip.edit43_shown);
 
   // The can-body comparison: the grid, the data names, the fin boxes.
-  const heat::CanBodyPanel& p = s_.app.boiler.can_panel;
+  const heat::CanBodyPanel& p = s_.heat.boiler.can_panel;
   auto* grid = static_cast<QTableWidget*>(own_["StringGrid2"].data());
   for (int r = 0; r < 3; ++r)
     for (int col = 0; col < 10; ++col) {
@@ -237,7 +237,7 @@ void MainPanels::sync_side_panels() {
   const QColor cell = qcolour(p.grid_colour, Qt::white);
   set_colours(grid, cell, Qt::black);
   const int left = 2 + grid_width + 2;
-  const heat::PanelText& genzai = s_.app.boiler.panels.fname_genzai;
+  const heat::PanelText& genzai = s_.heat.boiler.panels.fname_genzai;
   const int name_width = genzai.width > 0 ? genzai.width : 150;
   const int t_width = p.ft_boxes_shown ? std::max(p.fname_t_width, 40) : name_width;
   set_geometry(own_["fname_t"], QRect(left, 2, t_width, 16));

@@ -113,7 +113,7 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     const auto field = b.field;
     const bool height_box = std::string_view(b.name) == "Edit49";
     connect(e, &QLineEdit::textEdited, this, [this, field, height_box](const QString& t) {
-      s_.app.form.size_boxes.*field = view::from_qstring(t);
+      s_.win.form.size_boxes.*field = view::from_qstring(t);
       // The launch buttons' row height applies as it is typed.
       if (height_box) {
         app::Edit49Change(s_, view::from_qstring(t));
@@ -260,7 +260,7 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
   front->setMaximumWidth(60);
   connect(front, &QLineEdit::editingFinished, this, [this, front] {
     if (syncing_) return;
-    s_.app.form.front_adv_text = view::from_qstring(front->text());
+    s_.win.form.front_adv_text = view::from_qstring(front->text());
     app::Front_Adv_KeikokuClick(s_);
     after();
   });
@@ -277,7 +277,7 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
   QComboBox* level = combo(row, "gokan_c", u"互換レベル", "Panel54", {u"0", u"1"});
   connect(level, &QComboBox::activated, this, [this](int i) {
     if (syncing_) return;
-    s_.app.gokan_c = i;
+    s_.win.gokan_c = i;
     after();
   });
   // The drawing options while zooming and moving: fixed, shown for information.
@@ -316,12 +316,12 @@ void SizePanel::sync() {
   const bool v = app::place(s_, "Set_Whole_Style").visible;
   if (isHidden() == v) setVisible(v);
   for (const SizeBox& b : kBoxes) {
-    const QString t = view::to_qstring(s_.app.form.size_boxes.*b.field);
+    const QString t = view::to_qstring(s_.win.form.size_boxes.*b.field);
     if (boxes_[b.name]->text() != t) boxes_[b.name]->setText(t);
   }
   for (const auto& [name, g] : options_) {
-    const auto it = s_.app.form.switches.find(name);
-    bool on = it == s_.app.form.switches.end() || it->second.enabled;
+    const auto it = s_.win.form.switches.find(name);
+    bool on = it == s_.win.form.switches.end() || it->second.enabled;
     if (name == "Rireki_group") {
       // Without the history's host the group is grey and disabled.
       const solver::RunHistory& h = s_.solver.history;
@@ -364,14 +364,14 @@ void SizePanel::sync() {
     if (e45->text() != t) e45->setText(t);
   }
   if (auto* front = findChild<QLineEdit*>(QStringLiteral("Front_Adv_Keikoku"))) {
-    const QString t = view::to_qstring(s_.app.form.front_adv_text);
+    const QString t = view::to_qstring(s_.win.form.front_adv_text);
     if (front->text() != t && !front->hasFocus()) front->setText(t);
   }
   if (auto* input = findChild<QComboBox*>(QStringLiteral("data_Edit_combo"));
       input && input->currentIndex() != s_.app.shell.settings.data_edit_combo)
     input->setCurrentIndex(s_.app.shell.settings.data_edit_combo);
   if (auto* level = findChild<QComboBox*>(QStringLiteral("gokan_c"))) {
-    if (level->currentIndex() != s_.app.gokan_c) level->setCurrentIndex(s_.app.gokan_c);
+    if (level->currentIndex() != s_.win.gokan_c) level->setCurrentIndex(s_.win.gokan_c);
     // A start-up script has set the level: the row is gone.
     const int c = s_.part<app::SlotRunLooks>().gokan_c_colour;
     const bool show = c < 0 || c == 0xFFFFFF;

@@ -90,7 +90,7 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   edit17_ = new QLineEdit(this);
   edit17_->setObjectName(QStringLiteral("Edit17"));
   connect(edit17_, &QLineEdit::textEdited, this,
-          [this](const QString& t) { s_.app.form.edit17_text = view::from_qstring(t); });
+          [this](const QString& t) { s_.win.form.edit17_text = view::from_qstring(t); });
   edit44_ = new QLineEdit(this);
   edit44_->setObjectName(QStringLiteral("Edit44"));
   memo_ = new QPlainTextEdit(this);
@@ -108,7 +108,7 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   list_->setFont(japanese_fixed_font(10));
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (syncing_) return;
-    s_.app.form.renzoku_index = row;
+    s_.win.form.renzoku_index = row;
     app::list_renzokuClick(s_);
     sync();
   });
@@ -178,7 +178,7 @@ void TextPanel::edited() {
   if (syncing_) return;
   std::vector<std::string> lines;
   for (const QString& l : memo_->toPlainText().split(QLatin1Char('\n'))) lines.push_back(view::from_qstring(l));
-  s_.app.script_display = std::move(lines);
+  s_.win.script_display = std::move(lines);
 }
 
 void TextPanel::sync() {
@@ -193,25 +193,25 @@ void TextPanel::sync() {
   for (const char* name : {"Button5", "BitBtn3", "BitBtn8"})
     if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name)))
       b->setEnabled(app::sw(s_, name).enabled);
-  const QString text = joined(s_.app.script_display);
+  const QString text = joined(s_.win.script_display);
   if (memo_->toPlainText() != text) memo_->setPlainText(text);
-  memo_->setReadOnly(s_.app.script_display_read_only || s_.editor.line_numbers_shown);
-  const QColor base = qcolour(s_.app.memo_colour);
+  memo_->setReadOnly(s_.win.script_display_read_only || s_.editor.line_numbers_shown);
+  const QColor base = qcolour(s_.win.memo_colour);
   if (memo_->palette().color(QPalette::Base) != base) {
     QPalette p = memo_->palette();
     p.setColor(QPalette::Base, base);
     memo_->setPalette(p);
   }
   QStringList items;
-  for (const std::string& t : s_.app.form.renzoku_items) items << view::to_qstring(t);
+  for (const std::string& t : s_.win.form.renzoku_items) items << view::to_qstring(t);
   QStringList now;
   for (int i = 0; i < list_->count(); ++i) now << list_->item(i)->text();
   if (now != items) {
     list_->clear();
     list_->addItems(items);
   }
-  if (list_->currentRow() != s_.app.form.renzoku_index) list_->setCurrentRow(s_.app.form.renzoku_index);
-  const QString e17 = view::to_qstring(s_.app.form.edit17_text);
+  if (list_->currentRow() != s_.win.form.renzoku_index) list_->setCurrentRow(s_.win.form.renzoku_index);
+  const QString e17 = view::to_qstring(s_.win.form.edit17_text);
   if (edit17_->text() != e17) edit17_->setText(e17);
   const app::EditorPanel& ep = s_.part<app::EditorPanel>();
   QStringList history;
@@ -231,11 +231,11 @@ void TextPanel::sync() {
       b->setPalette(pal);
     }
   if (auto* b = findChild<QPushButton*>(QStringLiteral("BitBtn8"))) {
-    b->setVisible(s_.app.display_save_shown && app::place(s_, "BitBtn8").visible);
-    b->setText(s_.app.display_save_caption.empty() ? QStringLiteral("保存") : view::to_qstring(s_.app.display_save_caption));
+    b->setVisible(s_.win.display_save_shown && app::place(s_, "BitBtn8").visible);
+    b->setText(s_.win.display_save_caption.empty() ? QStringLiteral("保存") : view::to_qstring(s_.win.display_save_caption));
   }
-  if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.app.read_mac_2_enabled);
-  const QString st = view::to_qstring(s_.app.status_bar4_panel0);
+  if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.win.read_mac_2_enabled);
+  const QString st = view::to_qstring(s_.win.status_bar4_panel0);
   if (status_->text() != st) status_->setText(st);
   // A repeated run colours its list by kind: pre-check or saving.
   const params::RepeatState& rs = s_.part<params::RepeatState>();

@@ -52,7 +52,7 @@ VolumePanelWidget::VolumePanelWidget(Session& s, QWidget* parent) : QFrame(paren
     sync();
   });
   connect(face_, &QComboBox::activated, this, [this](int i) {
-    s_.app.men_panel_index = i;
+    s_.win.men_panel_index = i;
     app::men_panelClick(s_);
     sync();
   });
@@ -95,8 +95,8 @@ void VolumePanelWidget::sync() {
   density_->setVisible(vol);
   colour(density_, p.density_colour);
   face_->clear();
-  for (const std::string& t : s_.app.men_panel_items) face_->addItem(view::to_qstring(t));
-  face_->setCurrentIndex(s_.app.men_panel_index);
+  for (const std::string& t : s_.win.men_panel_items) face_->addItem(view::to_qstring(t));
+  face_->setCurrentIndex(s_.win.men_panel_index);
   face_->setGeometry(p.face_left, p.face_top, p.face_width, 20);
   face_->setVisible(!vol);
   colour(face_, p.face_colour);

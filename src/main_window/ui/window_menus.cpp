@@ -63,7 +63,7 @@ void StartupWindows::connect_window_menus() {
     on(name, [this, f = f] {
       f(s_);
       static_cast<params::ui::TForm17&>(window("Form17")).sync();
-      if (s_.app.colours.push) s_.app.colours.push();  // Panel26 shows the mode
+      if (s_.win.colours.push) s_.win.colours.push();  // Panel26 shows the mode
     });
   // The pre/post modes: the script's PrePost panel, the filter bar with the
   // view panel, the post-processing panel.
@@ -74,7 +74,7 @@ void StartupWindows::connect_window_menus() {
     mode("P_Prem");
     const std::string& script = s_.script.script_slot[1];
     if (!script.empty()) app::set_post_button_form18_all(s_, script);
-    if (!s_.app.prepost.shown)
+    if (!s_.prepost.shown)
       s_.ui.notice(s_.app.eng_mode ? "No PrePost script (PrePost_1.kva .. PrePost_15.kva) in the folder of the script."
                                    : "スクリプトのフォルダに PrePost スクリプト (PrePost_1.kva .. PrePost_15.kva) がありません。");
     static_cast<TForm18&>(window("Form18")).refresh();
@@ -85,13 +85,13 @@ void StartupWindows::connect_window_menus() {
   });
   on("p_Post", [this, mode] {
     mode("p_Post");
-    s_.app.form.post_window_shown = true;
+    s_.win.form.post_window_shown = true;
   });
   on("h_bound", [this] { static_cast<TForm10&>(window("Form10")).h_boundClick(); });
 }
 
 void StartupWindows::mirror_windows() {
-  mirror(window("Form11"), s_.app.form.post_window_shown);
+  mirror(window("Form11"), s_.win.form.post_window_shown);
   // The filter bar and the view panel show a model.
   const bool model = s_.model.node_count >= 1;
   for (const auto& [name, shown] : {std::pair{"Form4", s_.bar.bar_shown}, std::pair{"Form7", s_.bar.view_panel_shown}})
@@ -101,7 +101,7 @@ void StartupWindows::mirror_windows() {
   check(menu_item("para_nomi"), s_.params.mode == params::ParaMode::WindowOnly);
   check(menu_item("para_nashi"), s_.params.mode == params::ParaMode::Hidden);
   for (const char* n : {"P_Prem", "P_Pre", "p_Post"}) check(menu_item(n), app::sw(s_, n).checked);
-  check(menu_item("h_bound"), s_.app.bound_menu_checked);
+  check(menu_item("h_bound"), s_.graph.bound_menu_checked);
   check(menu_item("h_Graph"), s_.graph.menu_checked);
   if (QAction* a = menu_item("h_bound")) a->setVisible(s_.view_panel.marks.bound_item_shown);
 }

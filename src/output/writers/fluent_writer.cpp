@@ -178,7 +178,7 @@ void Save_Elem_Fluent_face(Session& s, DeckFiles& deck) {
         s.app.eng_mode,
         "%1 生成されますが、不完全。（CELL 情報書込不可）　KESTROVANを一度終了。再起動願います。（再々起動必用な可能性もあり）",
         {model::Aname_A(o.out_name[1])}));
-    if (!s.app.fluid_output_on)
+    if (!s.win.fluid_output_on)
       s.ui.notice(platform::in_language(
           s.app.eng_mode,
           "設定/スクリプト登録 ⇒ "

@@ -190,7 +190,7 @@ QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* 
     connect(b, &QPushButton::clicked, this, [this, click] {
       click(s_);
       sync();
-      if (s_.app.colours.push) s_.app.colours.push();  // form17color: the toggles' looks
+      if (s_.win.colours.push) s_.win.colours.push();  // form17color: the toggles' looks
       s_.ui.request_redraw();
     });
   return b;
@@ -200,16 +200,16 @@ QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* 
 // the idle buttons back; otherwise it forces the stop and the idle state.
 void TForm17::kinkyuu_panel_3Click() {
   if (s_.model.node_count <= 100 && s_.params.row.button4.visible) {
-    const bool teisi = s_.app.stop_button_shown;
+    const bool teisi = s_.win.stop_button_shown;
     if (!s_.params.row.button1.visible) {
       app::pal_visi(s_, 1);
       app::Button_Draw(s_);
-      s_.app.stop_button_shown = teisi;
+      s_.win.stop_button_shown = teisi;
     }
   } else {
     form17::TeisiClick(s_);
     s_.script.busy = false;
-    s_.app.solver_banner_shown = false;
+    s_.win.solver_banner_shown = false;
     app::pal_visi(s_, 1);
     app::Button_Draw(s_);
   }

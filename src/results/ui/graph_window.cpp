@@ -115,9 +115,9 @@ void TForm10::sync() {
   gnum_set_->setCurrentIndex(g.selected < static_cast<int>(g.list.size()) ? g.selected : -1);
   edit1_->setText(view::to_qstring(g.edit1));
   edit2_->setText(view::to_qstring(g.edit2));
-  edit3_->setText(view::to_qstring(s_.app.graph_edit3_text));
-  edit3_->setStyleSheet(s_.app.graph_edit3_yellow ? QStringLiteral("background: yellow") : QString());
-  edit3_->setVisible(s_.app.graph_edit3_shown);
+  edit3_->setText(view::to_qstring(s_.graph.edit3));
+  edit3_->setStyleSheet(s_.graph.edit3_yellow ? QStringLiteral("background: yellow") : QString());
+  edit3_->setVisible(s_.graph.edit3_shown);
   status0_->setText(view::to_qstring(g.status0));
   status1_->setText(view::to_qstring(g.status1));
   grid_t_->setRowCount(static_cast<int>(g.grid.size()));
@@ -166,12 +166,12 @@ bool TForm10::table_set() {
 void TForm10::h_GraphClick() {
   results::GraphState& g = s_.graph;
   if (!table_set()) {
-    s_.app.graph_edit3_yellow = s_.app.graph_edit3_shown = true;
+    s_.graph.edit3_yellow = s_.graph.edit3_shown = true;
     g.caption += "  ( No Table Data )";
   }
   fpanel_->hide();
   g.menu_checked = true;
-  s_.app.bound_menu_checked = false;
+  s_.graph.bound_menu_checked = false;
   g.shown = true;
   show();
   gpanel_set();
@@ -185,7 +185,7 @@ void TForm10::h_boundClick() {
   if (!rows.empty()) {
     g.status_shown = true;
     status0_->setGeometry(2, 1, 400, 18);
-    s_.app.graph_edit3_shown = false;
+    s_.graph.edit3_shown = false;
     grid3_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
       for (int c = 0; c < 4; ++c)
@@ -198,7 +198,7 @@ void TForm10::h_boundClick() {
     sync();
   }
   g.menu_checked = false;
-  s_.app.bound_menu_checked = true;
+  s_.graph.bound_menu_checked = true;
 }
 
 void TForm10::blank() {
@@ -263,7 +263,7 @@ void TForm10::resizeEvent(QResizeEvent*) {
 void TForm10::closeEvent(QCloseEvent* e) {
   s_.graph.menu_checked = false;
   s_.graph.shown = false;
-  s_.app.bound_menu_checked = false;
+  s_.graph.bound_menu_checked = false;
   e->accept();
 }
 

@@ -124,9 +124,9 @@ void MainProgram::follow_size() {
   TForm1& form1 = windows_->form1();
   // The fit takes the main window's outer size.
   const QRect outer = form1.frameGeometry();
-  s.app.main_width = outer.width();
-  s.app.main_height = outer.height();
-  const int w = s.app.form.bak_width, h = s.app.form.bak_height;
+  s.win.main_width = outer.width();
+  s.win.main_height = outer.height();
+  const int w = s.win.form.bak_width, h = s.win.form.bak_height;
   if (w < 1 || h < 1 || (w == view_.BakBMP.width() && h == view_.BakBMP.height())) return;
   view_.BakBMP = QImage(w, h, QImage::Format_RGB32);
   view_.BakBMP.fill(Qt::white);
@@ -165,11 +165,10 @@ void MainProgram::connect_output_menu() {
 }
 
 void MainProgram::follow_state() {
-  const AppState& a = session_.app;
   // The save under a name is offered once a run's solver command made a deck.
   if (QAction* save = windows_->menu_item("Output_2")) {
-    const auto sw = a.form.switches.find("Output_2");
-    save->setEnabled(a.output2_menu_enabled && (sw == a.form.switches.end() || sw->second.enabled));
+    const auto sw = session_.win.form.switches.find("Output_2");
+    save->setEnabled(session_.win.output2_menu_enabled && (sw == session_.win.form.switches.end() || sw->second.enabled));
   }
   QWidget& post = windows_->window("Form11");
   const bool shown = session_.model.post_panel_shown;

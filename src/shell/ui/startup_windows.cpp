@@ -415,7 +415,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     QObject::connect(a, &QAction::triggered, form1_.get(), [this, a] {
       a->setChecked(true);
       app::V_info_show(s_);
-      s_.app.info_window_shown = true;
+      s_.info.shown = true;
       sync();
     });
   }
@@ -477,7 +477,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   painter_ = std::make_unique<ColourPainter>(s);
   painter_->add_window(form1_.get());
   for (const auto& w : others_) painter_->add_window(w.get());
-  s.app.colours.push = [this] { painter_->push(); };
+  s.win.colours.push = [this] { painter_->push(); };
   // The view menu and the registration items act through the view panel.
   auto* form7 = static_cast<TForm7*>(others_[5].get());
   auto on = [this, form7](const char* name, void (*f)(Session&)) {
@@ -681,7 +681,7 @@ void StartupWindows::connect_main_menu() {
   // The parameter-read menu prepares the dialog's filter as it opens.
   if (QMenu* m = form1_->menuBar()->findChild<QMenu*>(QStringLiteral("Read_Para")))
     QObject::connect(m, &QMenu::aboutToShow, form1_.get(), [this] { app::Read_ParaClick(s_); });
-  s_.app.form.open_dialog = [this](Session& s, const app::OpenRequest& asked) -> std::optional<std::string> {
+  s_.win.form.open_dialog = [this](Session& s, const app::OpenRequest& asked) -> std::optional<std::string> {
     const app::OpenRequest r = app::remembered_filter(s, asked);
     QFileDialog d(form1_.get());
     d.setOption(QFileDialog::DontUseNativeDialog);
@@ -729,20 +729,20 @@ void StartupWindows::connect_main_menu() {
   form1_->panels().launch = [this](int n) { run_slot(n); };
   on("Script_Demo", [this] {
     app::script_demo_all(s_, [](Session& t, int k) {
-      if (t.app.form.run_start_slot) t.app.form.run_start_slot(t, k);
+      if (t.win.form.run_start_slot) t.win.form.run_start_slot(t, k);
     });
   });
 }
 
 StartupWindows::~StartupWindows() {
   s_.view_panel.mouse_hooks.lock_windows = nullptr;
-  s_.app.form.open_dialog = nullptr;
-  s_.app.colours.push = nullptr;
-  s_.app.colours.refresh_dialog = nullptr;
+  s_.win.form.open_dialog = nullptr;
+  s_.win.colours.push = nullptr;
+  s_.win.colours.refresh_dialog = nullptr;
 }
 
 void StartupWindows::apply_font_sizes() {
-  for (const auto& [key, size] : s_.app.form.font_size) {
+  for (const auto& [key, size] : s_.win.form.font_size) {
     const auto dot = key.find('.');
     if (dot == std::string::npos) continue;
     const QString win = QString::fromStdString(key.substr(0, dot)), control = QString::fromStdString(key.substr(dot + 1));
@@ -787,10 +787,9 @@ bool StartupWindows::run_startup(bool command_line) {
   // A rejected settings file ends the program before its window opens.
   if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
   apply_geometry();
-  const auto& a = s_.app;
   // The settings' place, kept on this screen (they may come from a larger one).
-  if (a.main_width >= 500 && a.main_height >= 200)
-    form1_->setGeometry(fit_on_screen(QRect(a.main_left, a.main_top, a.main_width, a.main_height), form1_->screen()));
+  if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
+    form1_->setGeometry(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
   form1_->show();
   if (done) after_run();  // the start-up script's model
   if (done) load_pictures();
@@ -803,10 +802,10 @@ void StartupWindows::copy_geometry_in() {
     s_.app.shell.screen_height = screen->geometry().height();
   }
   const QRect g = form1_->geometry();
-  s_.app.main_left = g.left();
-  s_.app.main_top = g.top();
-  s_.app.main_width = g.width();
-  s_.app.main_height = g.height();
+  s_.win.main_left = g.left();
+  s_.win.main_top = g.top();
+  s_.win.main_width = g.width();
+  s_.win.main_height = g.height();
   // The tool windows' places (and the sizes the settings file keeps).
   app::SettingsFile& f = s_.app.shell.settings;
   for (const auto& [name, rect] : geometry_slots()) {
@@ -815,8 +814,8 @@ void StartupWindows::copy_geometry_in() {
   }
   f.help_left = window("HELP").x();
   f.help_top = window("HELP").y();
-  s_.app.param_left = window("Form17").x();
-  s_.app.param_top = window("Form17").y();
+  s_.params.window_left = window("Form17").x();
+  s_.params.window_top = window("Form17").y();
 }
 
 std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_slots() {
@@ -835,7 +834,7 @@ void StartupWindows::apply_geometry() {
     if ((n == "Form2" || n == "Form10") && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
   }
   window("HELP").move(f.help_left, f.help_top);
-  window("Form17").move(s_.app.param_left, s_.app.param_top);
+  window("Form17").move(s_.params.window_left, s_.params.window_top);
 }
 
 void StartupWindows::load_pictures() {
@@ -869,7 +868,7 @@ void StartupWindows::sync() {
   if (QAction* a = menu_item("h_zahyou_3")) a->setEnabled(vp.axis_display3_enabled);
   if (QAction* a = menu_item("jik_Y")) a->setChecked(!vp.z_vertical);
   if (QAction* a = menu_item("jik_Z")) a->setChecked(vp.z_vertical);
-  form1_->setWindowTitle(view::to_qstring(s_.app.main_caption));
+  form1_->setWindowTitle(view::to_qstring(s_.win.main_caption));
   const auto& c = sh.captions;
   const std::pair<const char*, const std::string*> titles[] = {
       {"Form2", &c.script},      {"Form3", &c.colour_dialog}, {"Form4", &c.filter_bar},  {"Form7", &c.view_panel},
@@ -880,20 +879,20 @@ void StartupWindows::sync() {
         w->setWindowTitle(view::to_qstring(*title));
   static_cast<TForm13&>(window("Form13")).sync();
   mirror_windows();
-  if (QAction* a = menu_item("V_info")) a->setChecked(s_.app.info_window_shown);
+  if (QAction* a = menu_item("V_info")) a->setChecked(s_.info.shown);
   // The emergency save names the file it writes once a run or the language set it.
   if (QAction* a = menu_item("out_kinkyuu")) {
-    if (!s_.app.out_kinkyuu_caption.empty()) a->setText(view::to_qstring(s_.app.out_kinkyuu_caption));
+    if (!s_.params.out_kinkyuu_caption.empty()) a->setText(view::to_qstring(s_.params.out_kinkyuu_caption));
     // Offered as the save under a name is.
-    const auto k = s_.app.form.switches.find("out_kinkyuu");
-    a->setEnabled(s_.app.output2_menu_enabled && (k == s_.app.form.switches.end() || k->second.enabled));
+    const auto k = s_.win.form.switches.find("out_kinkyuu");
+    a->setEnabled(s_.win.output2_menu_enabled && (k == s_.win.form.switches.end() || k->second.enabled));
   }
   for (const char* name : {"k_hihyouji", "k_hyouji"})
     if (QAction* a = menu_item(name)) {
-      const auto k = s_.app.form.switches.find(name);
-      a->setChecked(k != s_.app.form.switches.end() && k->second.checked);
+      const auto k = s_.win.form.switches.find(name);
+      a->setChecked(k != s_.win.form.switches.end() && k->second.checked);
     }
-  if (QAction* a = menu_item("kinkyuu")) a->setVisible(s_.app.emergency_menu_shown);
+  if (QAction* a = menu_item("kinkyuu")) a->setVisible(s_.win.emergency_menu_shown);
   // A start-up run hides the selected-item information window.
   QWidget& lists = window("Form6");
   if (const int hides = s_.part<app::SlotRunLooks>().info_list_hides; lists.property("hides_seen").toInt() != hides) {
@@ -908,9 +907,9 @@ void StartupWindows::sync() {
   // The parameter-read menus follow the panel switching.
   for (const char* name : {"RjVetch", "Read_Para"})
     if (QAction* a = menu_item(name)) {
-      const auto k = s_.app.form.switches.find(name);
-      a->setVisible(k != s_.app.form.switches.end() && k->second.visible);
-      a->setEnabled(k == s_.app.form.switches.end() || k->second.enabled);
+      const auto k = s_.win.form.switches.find(name);
+      a->setVisible(k != s_.win.form.switches.end() && k->second.visible);
+      a->setEnabled(k == s_.win.form.switches.end() || k->second.enabled);
     }
   form1_->panels().sync();
   apply_font_sizes();

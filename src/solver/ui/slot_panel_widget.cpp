@@ -179,7 +179,7 @@ bool SlotPanelWidget::eventFilter(QObject* o, QEvent* e) {
     if (!bfe_dbl_click_allowed(s_)) return true;
     const SlotTable& st = s_.solver.slot_tab;
     std::optional<std::string> chosen;
-    if (s_.app.form.open_dialog) chosen = s_.app.form.open_dialog(s_, {dyomi_filter(s_), 1, st.input_folder});
+    if (s_.win.form.open_dialog) chosen = s_.win.form.open_dialog(s_, {dyomi_filter(s_), 1, st.input_folder});
     bfeDblClick(s_, k, chosen);
   } else if (box == "you" || box == "jika") {
     app::Dread_k(s_, k, 2);

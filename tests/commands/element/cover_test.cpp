@@ -258,7 +258,7 @@ TEST_F(Cover, PipeWithoutBoilerData) {
 }
 
 TEST_F(Cover, PipePlacingFormWithRadiiOnTheLine) {
-  s.app.boiler_loaded = true;
+  s.heat.boiler_loaded = true;
   const auto before = s.script.process_list.size();
   EXPECT_TRUE(cmd("吸熱管,1,1,12,1,,1,0,0,5,10,10")) << last();
   EXPECT_EQ(s.model.node_count, 12);

@@ -174,16 +174,16 @@ TEST_F(Check, TheErrorBoxTurnsLightGreen) {
   EXPECT_EQ(tint.colour, -1) << "a check that found nothing leaves the box alone";
   for (int e = 1; e <= 2; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][2] = true;
   EXPECT_FALSE(cmd("elem_check,60,2"));
-  EXPECT_TRUE(s.app.error_box_shown);
+  EXPECT_TRUE(s.win.error_box_shown);
   EXPECT_EQ(tint.colour, 150 + 256 * 255 + 65536 * 150);
-  EXPECT_EQ(tint.text, s.app.error_box_text);
+  EXPECT_EQ(tint.text, s.win.error_box_text);
   EXPECT_NE(tint.text.find("Bad Elements ReaL= 8"), std::string::npos);
 
   for (int e = 1; e <= 2; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][3] = true;
   elem_check_from_eok(s, 0, 3, 60, 2);
   EXPECT_EQ(tint.colour, 170 + 256 * 255 + 65536 * 170);
-  EXPECT_EQ(tint.text, s.app.error_box_text);
-  EXPECT_EQ(s.app.error_box_text.substr(0, 19), " Bad Elements ReaL=");
+  EXPECT_EQ(tint.text, s.win.error_box_text);
+  EXPECT_EQ(s.win.error_box_text.substr(0, 19), " Bad Elements ReaL=");
 }
 
 }  // namespace

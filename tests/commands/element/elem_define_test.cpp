@@ -85,7 +85,7 @@ TEST_F(ElemDefine, KindRefresh) {
   EXPECT_EQ(row(shell8)[0], 4);
   EXPECT_EQ(attr(shell8, 0), 8);
   EXPECT_EQ(row(bar)[0], 2);
-  EXPECT_TRUE(s.app.face_p_shown);
+  EXPECT_TRUE(s.win.face_p_shown);
   EXPECT_TRUE(s.elem.face_label_blue);
 }
 

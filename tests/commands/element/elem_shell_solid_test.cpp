@@ -33,7 +33,7 @@ TEST_F(ShellSolid, ExtrudedInPlaceOrAdded) {
   EXPECT_EQ(last(), "Shell element (Num.=1) has change to solid element.   Excanget to Solid Elements and add to the Original model 1 of Elements has added");
   EXPECT_TRUE(cmd("要素コピー,shellsolid,100,sall")) << last();
   EXPECT_EQ(row(1), (Row{0, 1, 2, 3, 4, 101, 102, 103, 104}));
-  EXPECT_TRUE(s.app.face_p_shown);
+  EXPECT_TRUE(s.win.face_p_shown);
 }
 
 // The model-generator edition shows the face-numbering panel only while the
@@ -45,12 +45,12 @@ TEST_F(ShellSolid, FacePanelFollowsTheEdition) {
   } cases[] = {{Edition::Main, false, true}, {Edition::RNVetch, false, false}, {Edition::RNVetch, true, true}};
   for (const Case& c : cases) {
     s.model.elem_count = 0;
-    s.app.face_p_shown = false;
+    s.win.face_p_shown = false;
     s.app.edition = c.edition;
     s.script.script_window_shown = c.script_window;
     put_elem({1, 2, 3, 4}, 2, 3, 4, true);
     EXPECT_TRUE(cmd("要素コピー,shellsolid,100,sall")) << last();
-    EXPECT_EQ(s.app.face_p_shown, c.shown) << c.script_window;
+    EXPECT_EQ(s.win.face_p_shown, c.shown) << c.script_window;
   }
 }
 

@@ -57,7 +57,7 @@ TEST_F(SecondOrder, HexahedraSharingAFaceShareTheirMidSideNodes) {
     for (int y = 0; y <= 1; ++y)
       for (int z = 0; z <= 1; ++z) at(1 + x + 3 * y + 6 * z, x, y, z);
   for (int x = 0; x < 2; ++x) put_elem({1 + x, 2 + x, 5 + x, 4 + x, 7 + x, 8 + x, 11 + x, 10 + x});
-  s.app.output2_menu_enabled = true;
+  s.win.output2_menu_enabled = true;
   script::Define_buf2x(s, 12, "2次,0.001");  // from the eleventh line on the conversion is noted
   s.script.err_flag = false;
   script::Baai_wake_jap(s, 12);
@@ -82,7 +82,7 @@ TEST_F(SecondOrder, ShellsOnlyHideTheMarkerAgain) {
   at(3, 1, 1, 0);
   at(4, 0, 1, 0);
   put_elem({1, 2, 3, 4});
-  s.app.output2_menu_enabled = true;
+  s.win.output2_menu_enabled = true;
   const auto before = s.script.process_list.size();
   EXPECT_TRUE(cmd("二次"));
   EXPECT_FALSE(s.elem.second_order_shown);
@@ -103,7 +103,7 @@ TEST_F(SecondOrder, RefusedBeforeMakingNodesThatWouldNotFit) {
     s.model.node_count = s.model.elem_count = 0;
     nodes(c.first, c.first + c.count - 1);
     for (int e = 0; e < c.tetras; ++e) put_elem({c.first, c.first + 1, c.first + 2, c.first + 3}, -1);
-    s.app.output2_menu_enabled = true;
+    s.win.output2_menu_enabled = true;
     EXPECT_FALSE(cmd("２次")) << c.name;
     EXPECT_EQ(last(), "エラー　節点数が上限 1200 を超えました") << c.name;
     EXPECT_EQ(s.model.node_count, c.count) << c.name;

@@ -15,7 +15,7 @@ struct NodeInsert : NodeFixture {
   }
   void clear_error() {
     s.script.err_flag = false;
-    s.app.error_box_shown = false;
+    s.win.error_box_shown = false;
     s.app.stop_flag = false;
   }
 };

@@ -31,7 +31,7 @@ struct NodeMove : NodeFixture {
   }
   void clear_error() {
     s.script.err_flag = false;
-    s.app.error_box_shown = false;
+    s.win.error_box_shown = false;
     s.app.stop_flag = false;
   }
   int count(const std::string& text) const {

@@ -58,7 +58,7 @@ TEST_F(ElemSelect, RowRangesStepsAndRepeats) {
       {1, "要素選択,n,e,1,1,1,10000,3", {1, 4, 7, 10}},
   };
   for (const auto& c : cases) {
-    s.app.gokan_c = c.level;
+    s.win.gokan_c = c.level;
     EXPECT_TRUE(cmd(c.line)) << c.line << " " << last();
     EXPECT_EQ(selected(), c.rows) << c.line;
     EXPECT_EQ(s.sel.sel_rec.esel_last_count, static_cast<int>(c.rows.size())) << c.line;

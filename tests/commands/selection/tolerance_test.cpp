@@ -48,12 +48,12 @@ TEST_F(Tolerance, TempCarriesResultsAndLevelSetsCompatibility) {
   EXPECT_EQ(s.sel.tol_set_mark, 0);  // not a setting: a later line is still the first
   tol("0.5,,2,0");
   EXPECT_FALSE(s.script.err_flag);
-  EXPECT_EQ(s.app.gokan_c, 0);
+  EXPECT_EQ(s.win.gokan_c, 0);
   EXPECT_EQ(last(), "Tolerance has set to 0.5 .   Scale has set to 2 .    Compatibility set to 0");
   script::Trace_Shokica(s, true);
   EXPECT_FALSE(s.sel.result_carry);
   EXPECT_DOUBLE_EQ(s.sel.dim_scale, 1);
-  EXPECT_EQ(s.app.gokan_c, 0);  // the level outlives the run
+  EXPECT_EQ(s.win.gokan_c, 0);  // the level outlives the run
 }
 
 }  // namespace

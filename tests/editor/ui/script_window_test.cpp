@@ -64,7 +64,7 @@ TEST_F(Form2, ListWidthFromTheSettingsIsBounded) {
 
 TEST_F(Form2, CloseColorFollowsTheScheme) {
   Session s(ui, drive.path());
-  s.app.combo4_index = 13;
+  s.win.combo4_index = 13;
   TForm2 form(s);
   EXPECT_EQ(form.Close_color(), QColor(255, 235, 205));
 }

@@ -42,7 +42,7 @@ TEST(BoilerPanelWidgetTest, ShowsTheLoadedDesign) {
   // No script value "fint": the panel shows the evaluator's answer in green.
   EXPECT_NE(w.panel("fint_st")->styleSheet().indexOf(QStringLiteral("155,255,155")), -1);
   EXPECT_EQ(w.panel("Panel20")->y(), 45);
-  EXPECT_EQ(w.width(), s.app.boiler.panels.rv_panel_width);
+  EXPECT_EQ(w.width(), s.heat.boiler.panels.rv_panel_width);
   RvDataPanelWidget d(s);
   EXPECT_FALSE(d.isHidden());
   EXPECT_EQ(d.panel("rv_vn")->text(), QStringLiteral("tiny"));

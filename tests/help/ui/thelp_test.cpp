@@ -78,7 +78,7 @@ TEST_F(Help, ClickingAnExampleWithoutACommentShowsItOnly) {
   EXPECT_EQ(h.selected[3], 10);
   EXPECT_TRUE(help.text_box()->toPlainText().startsWith(QStringLiteral("節点,1,0,0,0")));
   EXPECT_EQ(s.script.script_slot[1], h.help_folder[0] + "円柱.kva");
-  EXPECT_EQ(s.app.info.script_num, "1");  // not run
+  EXPECT_EQ(s.info.script_num, "1");  // not run
   EXPECT_TRUE(help.windowTitle().endsWith(QStringLiteral("円柱")));
 }
 

@@ -23,7 +23,7 @@ struct ColourDialogTest : ::testing::Test {
   }
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  app::ColourSettings& c = s.app.colours;
+  app::ColourSettings& c = s.win.colours;
 
   template <class T>
   T* child(QWidget& w, const char* name) {
@@ -107,7 +107,7 @@ TEST_F(ColourDialogTest, ColourSetPaintsTheWindowsOnlyWhereAColourChanged) {
             QColor(255, 235, 220));
   w.form1().color_set();
   EXPECT_EQ(w.colour_painter().last_changed(), 0);
-  t.app.colours.design_rgb[0] = 8;
+  t.win.colours.design_rgb[0] = 8;
   app::c_set(t);
   EXPECT_EQ(w.window("Form7").palette().color(QPalette::Window), QColor(175, 187, 227));
   EXPECT_GT(w.colour_painter().last_changed(), 0);

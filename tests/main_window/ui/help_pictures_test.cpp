@@ -127,7 +127,7 @@ TEST(HelpPictures, GrabWindows) {
   s.script.script_slot[1] = example(u8"平板.kva");
   s.script.cur_script = s.script.script_slot[1];
   s.script.cur_slot = 1;
-  s.app.form.script_window_shown = true;
+  s.win.form.script_window_shown = true;
   script::Macro_jikkou_0(s);
   // The editor shows the script the run went through.
   QStringList memo;
@@ -151,8 +151,8 @@ TEST(HelpPictures, GrabWindows) {
   Session m{u, d.path()};
   ASSERT_TRUE(test::small_store(m, 120, 400));
   script::reset_for_run(m);
-  m.app.main_width = 400;
-  m.app.main_height = 300;
+  m.win.main_width = 400;
+  m.win.main_height = 300;
   m.view_panel.geo.rec.view_set[model::ViewRecord::kScale] = 40;
   m.view_panel.draw_mode = 11;
   view::ElementView v{m, 400, 300};

@@ -78,7 +78,7 @@ TEST_F(ImportMenuTest, ACaseInputShowsItsSettingsInTheTextPanel) {
   std::filesystem::create_directories(drive.path() / "drum" / "input");
   std::filesystem::create_directories(drive.path() / "drum" / "Parts");
   test::write_all(drive.path() / "drum" / "input" / "input.txt", "stl_file_name: a.stl\n\ndram_outer_diameter: 0.3 [m]\n");
-  s.app.form.open_dialog = [](Session&, const app::OpenRequest&) -> std::optional<std::string> {
+  s.win.form.open_dialog = [](Session&, const app::OpenRequest&) -> std::optional<std::string> {
     return "C:\\drum\\input\\input.txt";
   };
   w.menu_item("read_rensei")->trigger();

@@ -78,12 +78,12 @@ TEST_F(MainPanelsTest, ResizePlacesPanelsAndStatusBars) {
   StartupWindows w(s, false);
   TForm1& f = w.form1();
   show_at(f, 1600, 700);
-  EXPECT_EQ(s.app.form.status_width0, 610);
+  EXPECT_EQ(s.win.form.status_width0, 610);
   EXPECT_EQ(control(f, "StatusBar1_panel1")->width(), 580);
   EXPECT_EQ(control(f, "BitBtn2")->width(), 39);
   const QWidget* ky = control(f, "kyoyou_panel");
-  EXPECT_EQ(ky->geometry().right() + 1, s.app.form.client_width - 3);
-  EXPECT_EQ(s.app.form.client_width, f.centralWidget()->width());
+  EXPECT_EQ(ky->geometry().right() + 1, s.win.form.client_width - 3);
+  EXPECT_EQ(s.win.form.client_width, f.centralWidget()->width());
   EXPECT_FALSE(f.statusBar()->isVisible());
   show_at(f, 999, 700);
   EXPECT_EQ(control(f, "BitBtn2")->width(), 36);
@@ -165,10 +165,10 @@ TEST_F(MainPanelsTest, ToggleSlidesTheStartPanelOutAndIn) {
   auto* toggle = static_cast<QPushButton*>(control(f, "BitBtn_KHYOUJI"));
   const QRect before = panel->geometry();
   ASSERT_TRUE(panel->isVisible());
-  s.app.form.busy = true;
+  s.win.form.busy = true;
   toggle->click();
   EXPECT_TRUE(panel->isVisible());  // nothing while an operation runs
-  s.app.form.busy = false;
+  s.win.form.busy = false;
   toggle->click();
   EXPECT_FALSE(panel->isVisible());
   toggle->click();
@@ -188,11 +188,11 @@ TEST_F(MainPanelsTest, DigitPanelRaisesOnADifferentWidthAndAppliesInPreMode) {
   };
   s.contour.edit2d = "80";
   press(control(f, "Edit2D"));
-  EXPECT_TRUE(s.app.form.keta_raised);
+  EXPECT_TRUE(s.win.form.keta_raised);
   EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Raised);
   app::sw(s, "P_Prem").checked = true;
   press(control(f, "Label6"));
-  EXPECT_FALSE(s.app.form.keta_raised);
+  EXPECT_FALSE(s.win.form.keta_raised);
   EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Sunken);
 }
 
@@ -235,11 +235,11 @@ TEST_F(MainPanelsTest, SizePanelOffersTheCompatibilityLevelUntilAStartUpScriptRa
   auto* level = static_cast<QComboBox*>(control(f, "gokan_c"));
   ASSERT_TRUE(level->isVisible());
   EXPECT_TRUE(control(f, "Panel54")->isVisible());
-  EXPECT_EQ(level->currentIndex(), s.app.gokan_c);
+  EXPECT_EQ(level->currentIndex(), s.win.gokan_c);
   level->setCurrentIndex(0);
   emit level->activated(0);
-  EXPECT_EQ(s.app.gokan_c, 0);
-  s.app.gokan_c = 1;  // the tolerance command's level shows
+  EXPECT_EQ(s.win.gokan_c, 0);
+  s.win.gokan_c = 1;  // the tolerance command's level shows
   static_cast<QPushButton*>(control(f, "Panel35"))->click();
   EXPECT_EQ(level->currentIndex(), 1);
   // A start-up script has run: the level is the script's, no longer offered.
@@ -268,12 +268,12 @@ TEST_F(MainPanelsTest, Pictures) {
     t.sel.sel_rec.shown_elems = 0;
     for (const char* n : {"face_p", "NodeElem_setp", "men_setp", "e_panel"}) app::place(t, n).visible = true;
     // The comparison and the can-body import panels shown with their controls.
-    t.app.p_prem_enabled = true;
-    t.app.form.switches["P_Prem"].checked = true;
-    t.app.boiler.panels.torikomi_shown = t.app.boiler.can_panel.torikomi_2_shown = true;
+    t.params.p_prem_enabled = true;
+    t.win.form.switches["P_Prem"].checked = true;
+    t.heat.boiler.panels.torikomi_shown = t.heat.boiler.can_panel.torikomi_2_shown = true;
     params::sansho_clear(t);
     params::edit_set_ndb(t, "1101");
-    t.app.script_display = {"節点,1,0,0,0", "節点,2,10,0,0", "}"};
+    t.win.script_display = {"節点,1,0,0,0", "節点,2,10,0,0", "}"};
     app::show_en(t);
     for (auto [width, height] : {std::pair{800, 600}, {1010, 700}, {1600, 900}}) {
       show_at(w.form1(), width, height);
@@ -327,7 +327,7 @@ TEST_F(MainPanelsTest, LaunchButtonsShowTheCompactLayoutAndTheMark) {
   scripts[13] = test::drive_file(drive.path(), "w/thirteen.kva", "end\r\n");
   app::place(s, "Macro_Panel").visible = true;
   app::Kst_pane_text_set(s);
-  s.app.info.script_num = "13";
+  s.info.script_num = "13";
   app::kidou_set(s, "*" + scripts[13]);
   app::Macro_panel_size_set(s);
   w.sync();
@@ -364,9 +364,9 @@ TEST_F(MainPanelsTest, StylePanelDesignsAndRowHeight) {
   emit design->activated(3);
   const app::LaunchPanel& lp = s.part<app::LaunchPanel>();
   EXPECT_EQ(lp.design_index, 3);
-  EXPECT_EQ(s.app.colours.dialog.design_combo, 3);  // mirrored into the colour dialog
+  EXPECT_EQ(s.win.colours.dialog.design_combo, 3);  // mirrored into the colour dialog
   emit scheme->activated(2);
-  EXPECT_EQ(s.app.colours.dialog.design_color, 2);
+  EXPECT_EQ(s.win.colours.dialog.design_color, 2);
   EXPECT_EQ(lp.colour[1], lp.colour[2]);  // one colour
   auto* height = static_cast<QLineEdit*>(control(f, "Edit49"));
   height->setText(QStringLiteral("20"));
@@ -384,26 +384,26 @@ TEST_F(MainPanelsTest, TheErrorBoxShowsTheLastErrorAndTheCheckInGreen) {
   ASSERT_NE(box, nullptr);
   w.sync();
   EXPECT_TRUE(box->isHidden());
-  s.app.error_box_shown = s.app.error_box_yellow = true;
-  s.app.error_box_text = "ERROR  Bad Elements ReaL= 8";
+  s.win.error_box_shown = s.win.error_box_yellow = true;
+  s.win.error_box_text = "ERROR  Bad Elements ReaL= 8";
   w.sync();
   EXPECT_FALSE(box->isHidden());
   EXPECT_TRUE(box->isReadOnly());
   EXPECT_EQ(box->text(), QStringLiteral("ERROR  Bad Elements ReaL= 8"));
   EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
-  s.part<commands::ErrorBoxTint>() = {150 + 256 * 255 + 65536 * 150, s.app.error_box_text};
+  s.part<commands::ErrorBoxTint>() = {150 + 256 * 255 + 65536 * 150, s.win.error_box_text};
   w.sync();
   EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(150,255,150)")), -1) << box->styleSheet().toStdString();
-  s.app.error_box_text = "ERROR  later";
+  s.win.error_box_text = "ERROR  later";
   w.sync();
   EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
   // A panel that hides the box keeps it hidden until the next error shows it.
   app::place(s, "Edit11").visible = false;
   w.sync();
   EXPECT_TRUE(box->isHidden());
-  s.app.error_box_shown = false;
+  s.win.error_box_shown = false;
   w.sync();
-  s.app.error_box_shown = true;
+  s.win.error_box_shown = true;
   w.sync();
   EXPECT_FALSE(box->isHidden());
 }

@@ -29,7 +29,7 @@ TEST_F(TForm18Test, ClickOnAUsableButtonRunsItsRoutine) {
   TForm18 form(s);
   app::post_set(s, 2);
   app::panel_init_temp(s);
-  s.app.prepost.shown = true;
+  s.prepost.shown = true;
   form.refresh();
   ASSERT_FALSE(form.combo1()->isEnabled());
   const int nodes = s.model.node_count;
@@ -70,9 +70,9 @@ TEST_F(TForm18Test, DefinedListsAndBoxesShowAndTakeTheUsersInput) {
   EXPECT_EQ(box->palette().color(QPalette::Text), QColor(155, 0, 0));
   // The user's choice and text reach the panel state.
   list->activated(2);
-  EXPECT_EQ(s.app.prepost.pa_it[2].item_index, 2);
+  EXPECT_EQ(s.prepost.pa_it[2].item_index, 2);
   box->textEdited(QStringLiteral("2*4"));
-  EXPECT_EQ(s.app.prepost.pa_tx[2].text, "2*4");
+  EXPECT_EQ(s.prepost.pa_tx[2].text, "2*4");
 }
 
 TEST_F(TForm18Test, DockingFollowsTheChoice) {
@@ -84,10 +84,10 @@ TEST_F(TForm18Test, DockingFollowsTheChoice) {
   s.app.shell.settings.location_teikei = 1;
   form.dock();
   EXPECT_EQ(form.height(), 63);
-  EXPECT_EQ(s.app.prepost.strip.top, 1);
+  EXPECT_EQ(s.prepost.strip.top, 1);
   s.app.shell.settings.location_teikei = 0;
   app::Location_TeikeiClick(s);
-  EXPECT_EQ(s.app.prepost.strip.top, 2);
+  EXPECT_EQ(s.prepost.strip.top, 2);
 }
 
 }  // namespace

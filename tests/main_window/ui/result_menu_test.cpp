@@ -45,7 +45,7 @@ TEST_F(ResultMenuTest, ChosenVtkResultIsRead) {
   item->trigger();
   poll.stop();
   EXPECT_EQ(filter, QStringLiteral("Data files (*.vtk *.VTK)"));
-  EXPECT_EQ(s.app.solver_code[10], 70);
+  EXPECT_EQ(s.solver.solver_code[10], 70);
   EXPECT_EQ(s.model.node_count, 8);
   EXPECT_TRUE(s.model.post_panel_shown);
 }

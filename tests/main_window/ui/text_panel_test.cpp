@@ -29,8 +29,8 @@ struct TextPanelTest : ::testing::Test {
 };
 
 TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
-  s.app.memo_file_path = *platform::from_native_path(dir / "a.kva");
-  s.app.script_display = {"a", "b"};
+  s.win.memo_file_path = *platform::from_native_path(dir / "a.kva");
+  s.win.script_display = {"a", "b"};
   TextPanel p(s, nullptr);
   EXPECT_EQ(p.memo().toPlainText(), QStringLiteral("a\nb"));
   // The installed Japanese face, every half-width character as wide as the next.
@@ -40,7 +40,7 @@ TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
     EXPECT_EQ(m.horizontalAdvance(QLatin1Char('i')), m.horizontalAdvance(QLatin1Char('W')));
   }
   p.memo().setPlainText(QStringLiteral("節点,1\n節点,2\n}"));
-  EXPECT_EQ(s.app.script_display, (std::vector<std::string>{"節点,1", "節点,2", "}"}));
+  EXPECT_EQ(s.win.script_display, (std::vector<std::string>{"節点,1", "節点,2", "}"}));
   ui.default_answer = true;  // the overwrite question
   p.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
   EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
@@ -52,13 +52,13 @@ TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
   EXPECT_EQ(p.memo().toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("0000| 節点,1"));
   // Save as, to the same file chosen in the dialog.
   test::write_all(dir / "a.kva", "old\r\n");
-  s.part<app::EditorPanel>().save_dialog = [&](Session&, const app::SaveRequest&) { return s.app.memo_file_path.empty() ? std::optional<std::string>() : std::optional<std::string>(s.app.memo_file_path); };
+  s.part<app::EditorPanel>().save_dialog = [&](Session&, const app::SaveRequest&) { return s.win.memo_file_path.empty() ? std::optional<std::string>() : std::optional<std::string>(s.win.memo_file_path); };
   p.findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
   EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
 }
 
 TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
-  s.app.form.renzoku_items = {"run_1.inp", "run_2.inp"};
+  s.win.form.renzoku_items = {"run_1.inp", "run_2.inp"};
   TextPanel p(s, nullptr);
   app::List_renzoku_show(s, true);
   p.sync();
@@ -67,7 +67,7 @@ TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
   EXPECT_EQ(p.list().count(), 2);
   EXPECT_FALSE(p.findChild<QPushButton*>(QStringLiteral("Button5"))->isEnabled());
   p.list().setCurrentRow(1);
-  EXPECT_EQ(s.app.form.renzoku_index, 1);
+  EXPECT_EQ(s.win.form.renzoku_index, 1);
   app::List_renzoku_show(s, false);
   p.sync();
   EXPECT_TRUE(p.list().isHidden());
@@ -77,7 +77,7 @@ TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
 // The search buttons select the next line holding the text below or above
 // the caret's line; the search never goes round.
 TEST_F(TextPanelTest, SearchesDownAndUp) {
-  s.app.script_display = {"abc", "xyz", "abc"};
+  s.win.script_display = {"abc", "xyz", "abc"};
   TextPanel p(s, nullptr);
   p.findChild<QComboBox*>(QStringLiteral("kensaku_combo"))->setEditText(QStringLiteral("abc"));
   auto press = [&](const char* name) {

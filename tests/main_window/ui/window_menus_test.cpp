@@ -220,7 +220,7 @@ TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
   EXPECT_FALSE(button("migi")->isChecked());
   auto* arrangement = w->form1().findChild<QComboBox*>(QStringLiteral("ComboBox10"));
   arrangement->activated(1);
-  EXPECT_EQ(s.app.boiler.can_panel.combo, "分離");
+  EXPECT_EQ(s.heat.boiler.can_panel.combo, "分離");
   EXPECT_TRUE(w->form1().findChild<QWidget*>(QStringLiteral("Edit43"))->isHidden());
   arrangement->activated(0);
   EXPECT_FALSE(w->form1().findChild<QWidget*>(QStringLiteral("Edit43"))->isHidden());
@@ -278,7 +278,7 @@ TEST_F(WindowMenus, TheScriptWindowReachesTheOutputPickerAndTheParameterPanel) {
 
   // "パラメータ図示" chosen while the parameter panel shows its parameter.
   app::place(s, "para_Panel").visible = true;
-  s.app.form.texts["para_edit"].caption = "dd_z1";
+  s.win.form.texts["para_edit"].caption = "dd_z1";
   auto* combo = f2.findChild<QComboBox*>(QStringLiteral("script_combo"));
   const int item = combo->findText(QStringLiteral("パラメータ図示"));
   ASSERT_GE(item, 0);
@@ -342,8 +342,8 @@ TEST_F(WindowMenus, MouseHooksReachTheWindows) {
 
   // The caption box drawn in its moving look at its new place, its old place white.
   w->form1().resize(900, 700);
-  s.app.main_width = 900;
-  s.app.main_height = 700;
+  s.win.main_width = 900;
+  s.win.main_height = 700;
   s.contour.result_file = "C:\\w\\r.frd";
   view.BakBMP = QImage(900, 700, QImage::Format_RGB32);
   view.BakBMP.fill(Qt::black);

@@ -21,7 +21,7 @@ using L = DeckLines;
 
 struct FluentFaces : DeckFixture {
   FluentFaces() {
-    s.app.fluid_output_on = true;
+    s.win.fluid_output_on = true;
     EXPECT_TRUE(test::small_store(s, 600, 2000, 4));
     s.app.batch_mode = true;
     ensure_statement_rows(s.output, s.model.caps.out_group_capacity);
@@ -191,7 +191,7 @@ TEST_F(FluentFaces, IdSixGetsAPlainComment) {
 }
 
 TEST_F(FluentFaces, WithoutFluidOutputNothingIsWritten) {
-  s.app.fluid_output_on = false;
+  s.win.fluid_output_on = false;
   s.output.out_name[1] = path("f.msh");
   quads(2, 1);
   EXPECT_TRUE(lines().empty());

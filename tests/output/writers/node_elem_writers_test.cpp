@@ -143,7 +143,7 @@ TEST_F(Writers, AnsysFollowsTheLastWrittenElement) {
 }
 
 TEST_F(Writers, MemoBlocksAndMissingBlocks) {
-  s.app.script_display = {"a", "MARK1", "b", "c"};
+  s.win.script_display = {"a", "MARK1", "b", "c"};
   auto& mj = s.script.mejirusi;
   mj[0] = {1, 2, 0, 0, 0};  // one marker, two memo outputs
   mj[1] = {0, 0, 1, 0, 3};  // block 1: lines 0..1, replace the marker line

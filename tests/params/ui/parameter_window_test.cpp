@@ -61,7 +61,7 @@ TEST_F(TForm17Ui, ShowsGridsTabsAndBoxesOfTheCore) {
 TEST_F(TForm17Ui, DragOnTheGridPanelWidensTheNameColumn) {
   ASSERT_EQ(run("a==1\nパラメータ変更,L,a\nend\n"), 0) << out.str();
   TForm17 w(s);
-  s.app.form.size_boxes.edit40 = "270";
+  s.win.form.size_boxes.edit40 = "270";
   const int x = s.params.window.g2.box.left;
   auto send = [&](QEvent::Type t, int px) {
     QMouseEvent e(t, QPointF(px, 20), QPointF(px, 20), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -70,7 +70,7 @@ TEST_F(TForm17Ui, DragOnTheGridPanelWidensTheNameColumn) {
   send(QEvent::MouseButtonPress, x);
   send(QEvent::MouseMove, x + 100);
   send(QEvent::MouseButtonRelease, x + 100);
-  EXPECT_EQ(s.app.form.size_boxes.edit40, "310");
+  EXPECT_EQ(s.win.form.size_boxes.edit40, "310");
 }
 
 }  // namespace

@@ -72,12 +72,12 @@ TEST_F(StartupWindowsTest, EmergencySaveAndEmergencyMenuItems) {
   auto* output = w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("Output"));
   ASSERT_NE(output, nullptr);
   EXPECT_TRUE(output->actions().contains(save));
-  s.app.out_kinkyuu_caption = "緊急用パラメ-タ保存 C:\\w\\kinkyuu_p.txt ";
-  s.app.output2_menu_enabled = false;
+  s.params.out_kinkyuu_caption = "緊急用パラメ-タ保存 C:\\w\\kinkyuu_p.txt ";
+  s.win.output2_menu_enabled = false;
   w.sync();
   EXPECT_EQ(save->text(), QStringLiteral("緊急用パラメ-タ保存 C:\\w\\kinkyuu_p.txt "));
   EXPECT_FALSE(save->isEnabled());
-  s.app.output2_menu_enabled = true;
+  s.win.output2_menu_enabled = true;
   w.sync();
   EXPECT_TRUE(save->isEnabled());
 
@@ -161,7 +161,7 @@ TEST_F(StartupWindowsTest, StartUpScriptsRunFromTheStartButtonsAndMenus) {
   w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
   w.capacity_panel().start_button()->click();
   EXPECT_EQ(s.model.node_count, 2);
-  EXPECT_EQ(s.app.info.script_num, "1");
+  EXPECT_EQ(s.info.script_num, "1");
 
   auto* b12 = w.form1().findChild<QPushButton*>(QStringLiteral("e_mac_12"));
   ASSERT_NE(b12, nullptr);

@@ -36,7 +36,7 @@ struct SlotPanelWidgetTest : ::testing::Test {
     const std::string n = std::to_string(k);
     SlotTable& st = s.solver.slot_tab;
     st.slot_file[uk][1] = "C:\\w\\d" + n + ".inp";
-    s.app.solver_code[uk] = 40;
+    s.solver.solver_code[uk] = 40;
     SlotRow& r = st.rows[uk];
     r.check_shown = true;
     r.checked = checked;
@@ -87,9 +87,9 @@ TEST_F(SlotPanelWidgetTest, RowsShowTheSlotsAndAllClearCompacts) {
 
 TEST_F(SlotPanelWidgetTest, DoubleClickRegistersAFile) {
   const std::string deck = test::drive_file(drive.path(), "w/a.inp", "*STEP\n");
-  s.app.data_ext = ".inp";
+  s.solver.data_ext = ".inp";
   int asked = 0;
-  s.app.form.open_dialog = [&](Session&, const app::OpenRequest& r) -> std::optional<std::string> {
+  s.win.form.open_dialog = [&](Session&, const app::OpenRequest& r) -> std::optional<std::string> {
     ++asked;
     EXPECT_EQ(r.filter, "inp|*inp");
     return deck;

@@ -41,7 +41,7 @@ TEST_F(PanelWidget, ChoosingASolverShowsWhatItImplies) {
   EXPECT_FALSE(w.isHidden());
   get<QRadioButton>(w, "Rsol_ABAQ")->click();
   EXPECT_EQ(s.solver.radio, SolverRadio::Abaqus);
-  EXPECT_EQ(s.app.data_ext, ".inp");
+  EXPECT_EQ(s.solver.data_ext, ".inp");
   EXPECT_EQ(s.solver.result_ext, ".dat");
   EXPECT_TRUE(get<QLineEdit>(w, "E_ABAQ")->styleSheet().contains(QStringLiteral("rgb(255,140,255)")));
   EXPECT_EQ(get<QLineEdit>(w, "Edit23")->text(), QStringLiteral("未使用"));
@@ -104,7 +104,7 @@ TEST_F(PanelWidget, AutomaticModeHoldsTheRadios) {
 // and stays lowered after a good check.
 TEST_F(PanelWidget, PickersAndChecks) {
   std::vector<app::OpenRequest> asked;
-  s.app.form.open_dialog = [&](Session&, const app::OpenRequest& r) -> std::optional<std::string> {
+  s.win.form.open_dialog = [&](Session&, const app::OpenRequest& r) -> std::optional<std::string> {
     asked.push_back(r);
     return std::nullopt;
   };

@@ -1,0 +1,79 @@
+// The main window as core state: captions, status bars, the stop button and
+// banner, the error box, menus, geometry, the face panel, the set lists and
+// the script display. The widgets mirror these fields.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "main_window/colour_settings.h"
+#include "main_window/main_form.h"
+
+namespace kv::app {
+
+struct MainWindowState {
+  std::string main_caption;          // caption of the main window
+  std::string status_caption;        // the caption panel (Panel26)
+  std::string combo4_text;           // text of the main window's ComboBox4
+  int combo4_index = -1;             // its item index: the colour scheme (0 "色設定")
+  ColourSettings colours;            // swatches, themes, the colour dialog
+  bool stop_button_shown = false;    // the stop button (Teisi): shown while a job runs
+  bool solver_banner_shown = false;  // the banner B_teisi: a solver runs
+  bool progress_shown = false;       // ProgressBar1: a long operation runs
+  bool stop_button_font_green = false;
+  bool fluid_output_on = false;      // "流体解析出力" item 1 chosen
+  std::string fluid_output_caption;  // caption of that item
+
+  std::string status_bar1_panel0;    // first panel of StatusBar1
+  std::string status_bar3_panel0;    // first panel of StatusBar3 and its width in pixels
+  int status_bar3_panel0_width = 200;
+  std::string status_bar3_panel1;    // second panel of StatusBar3 (latest trace line)
+  bool error_box_shown = false;      // error box Edit11: the last error of the run
+  bool error_box_yellow = false;
+  std::string error_box_text;
+  bool emergency_menu_shown = false; // menu "緊急用" (kinkyuu)
+  bool yusen_panel_shown = false;    // the centred notice panel of start-up runs
+  // Geometry that scripts may set (window_x, window_y, window_xp, window_yp).
+  // The outer size starts as on a 1280 x 1024 screen; the batch mode keeps
+  // it, so a fit there fills a 1000 x 700 window.
+  int main_left = 0, main_top = 0, main_width = 1000, main_height = 700;
+  bool keep_results = false;         // import panel CheckBox1: a reset keeps the results
+
+  // Menu items and controls that command lines of a script set.
+  bool output_menu_enabled = false;   // menu item "Output"
+  bool output2_menu_enabled = false;  // menu item "Output_2"
+  bool rjvetch_menu_enabled = false;  // menu item "RjVetch" (model-generator edition)
+  int gokan_c = 1;                    // compatibility level: item index of the combo gokan_c
+
+  // The script display (Memo_macro_2) and the controls that listing the
+  // subroutine blocks there sets.
+  std::vector<std::string> script_display;
+  bool script_display_read_only = false;
+  bool scrip_sets = false;          // menu item "scrip_sets" checked: the display keeps its text
+  bool macro_h2 = false;            // menu item "macro_h2" checked
+  bool read_mac_2_enabled = true;   // button read_mac_2
+  bool display_save_shown = true;   // the display's save button BitBtn8
+  std::string display_save_caption;  // its caption: "*" or "**" once a buffer file is loaded
+  std::string status_bar4_panel0;   // first panel of StatusBar4
+  std::string memo_file_path;       // the file last loaded into the display as a buffer
+  int memo_colour = 0xFFFFFF;       // the display's background (RColor)
+
+  // The set lists: node and element sets, face sets.
+  bool ne_set_list_shown = false, face_set_list_shown = false;
+
+  // Face panel face_p: the face_label text, captions of the face buttons
+  // me1..me6 ([1..6]) and of the men_panel items ([0..5]), men_panel's font
+  // colour (0 black) and chosen item.
+  std::string face_label = "NISA 面番号";
+  bool face_p_shown = false;
+  std::array<std::string, 7> face_button_caption{"", "1", "2", "3", "4", "5", "6"};
+  std::array<std::string, 6> men_panel_items{"1", "2", "3", "4", "5", "6"};
+  int men_panel_font = 0;
+  int men_panel_index = 0;
+  std::string fname_ft_text;  // the panel Fname_FT
+
+  MainForm form;  // the layout, texts and processing switches
+};
+
+}  // namespace kv::app
