@@ -6,6 +6,7 @@
 
 #include "app/axis_display.h"
 #include "app/colour_settings.h"
+#include "app/face_numbering.h"
 #include "app/output_display.h"
 #include "app/session.h"
 #include "model/attr_ranges.h"
@@ -93,7 +94,7 @@ void ipanel_push(Session& s) {
   const int colour_key = v.display.color_key;
   if (key >= 1 && key <= 3) {
     v.draw_mode = -(d % 10 + 10);
-    model::define_max_min_e(s, key);
+    model::define_max_min_e(s.model, s.view_panel.elf_real, key);
     if (surface_state(s)) {
       v.draw_mode = d % 10 + 10;
       model::Men_make_px3(s);
@@ -103,7 +104,7 @@ void ipanel_push(Session& s) {
     redraw_elements(s);
   } else if (key == 10 && d < 10) {
     v.draw_mode = d % 5 + 5;
-    model::define_max_min_e(s, 10);
+    model::define_max_min_e(s.model, s.view_panel.elf_real, 10);
     m.elem_color[0] = 10;
     s.sel.sel_range.lower = 1;
     s.sel.sel_range.upper = m.elem_color[2];
@@ -111,13 +112,13 @@ void ipanel_push(Session& s) {
   } else if (key == 10) {
     v.draw_mode = d % 5 + 50;
     // The counts' colour table as well: without it every count paints alike.
-    model::define_max_min_e(s, 10);
+    model::define_max_min_e(s.model, s.view_panel.elf_real, 10);
     m.elem_color[0] = 10;
     model::men_make_mac(s, 1);
     redraw_elements(s);
   } else if (key == 11 || key == 12) {
     v.draw_mode = d % 5 + (key == 11 ? 60 : 70);
-    model::define_max_min_e(s, colour_key);
+    model::define_max_min_e(s.model, s.view_panel.elf_real, colour_key);
     m.elem_color[0] = colour_key;
     if (key == 11) model::men_make_mac(s, 1);
     else model::Men_make_px3(s);
@@ -195,7 +196,7 @@ void men_color_hyouji_j(Session& s, int j) {
   m.face_sel[7] = j;
   color_button_bevel(s, j);
   v.mesh_but_raised = true;
-  model::face_no_set2(s, false);
+  app::face_no_set2(s, false);
   color_set(s);
   rireki_up(s);
   if (surface_state(s)) {
@@ -226,7 +227,7 @@ void mesh_butClick(Session& s, int solid_item) {
   if (std::abs(v.draw_mode) == 1) v.draw_mode = 11;
   else if (std::abs(v.draw_mode) == 2) v.draw_mode = 12;
   m.face_sel[8] = -1;
-  model::face_no_set(s);
+  app::face_no_set(s);
   if (solid_item == 0) {
     m.face_sel[7] = -4;
     Mesh_button_low(s, true);
@@ -235,7 +236,7 @@ void mesh_butClick(Session& s, int solid_item) {
     call(v.hooks.byouga_x);
     s.app.status_bar3_panel0 = s.app.eng_mode ? "Bottom-->Top 　S-->N" : " 底面-上面  磁場解析 S→N に対応";
   } else if (solid_item == 1 || solid_item == 2) {
-    model::face_no_set(s);
+    app::face_no_set(s);
     m.face_sel[7] = solid_item == 1 ? -3 : -2;
     Mesh_button_low(s, true);
     v.draw_mode = std::abs(v.draw_mode);
@@ -253,7 +254,7 @@ void elf_realClick(Session& s, std::string_view text) {
 void face_labelClick(Session& s) {
   color_button_bevel(s, -1);
   color_set(s);
-  model::face_no_set2(s, true);
+  app::face_no_set2(s, true);
 }
 
 void solid_checkClick(Session& s) {

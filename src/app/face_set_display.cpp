@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/colouring.h"
+#include "app/face_numbering.h"
 #include "app/main_form.h"
 #include "app/output_display.h"
 #include "app/session.h"
@@ -111,7 +112,7 @@ void push_surface(Session& s, int btyp) {
     shift = 1;
     s.app.face_label = "Mentat 面番号";
   }
-  model::face_no_set(s);
+  app::face_no_set(s);
 
   const int j = vp.combo_men_index + 1;
   const int kind = vp.display.colouring.combo_me;  // 0 faces, 1 elements, 2 off, 3 nodes

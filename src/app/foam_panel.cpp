@@ -14,7 +14,7 @@
 #include "import/openfoam/foam_case.h"
 #include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"

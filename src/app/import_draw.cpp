@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/face_numbering.h"
 #include "app/magnet_check.h"
 #include "app/main_form.h"
 #include "app/processing_state.h"
@@ -56,7 +57,7 @@ bool ends_ci(std::string_view text, std::string_view tail) {
 
 void set_faces(Session& s, std::string_view label, bool derive) {
   s.app.face_label = std::string(label);
-  if (derive) model::face_no_set(s);
+  if (derive) app::face_no_set(s);
 }
 
 // The message of a ".msh" format code; shown only in an interactive start.
@@ -136,7 +137,7 @@ enum class Variant { A, N, M };
 
 void post_read(Session& s, const std::string& data, Variant v) {
   s.app.progress_shown = false;
-  model::Define_EPmax(s);
+  model::Define_EPmax(s.model, s.app.status_bar1_panel0);
   if (v == Variant::A) s.view_panel.filter_kind = 6;
   if (s.model.node_count <= 0) return;
   s.app.output_menu_enabled = false;

@@ -6,6 +6,7 @@
 
 #include "app/axis_display.h"
 #include "app/colouring.h"
+#include "app/face_numbering.h"
 #include "app/session.h"
 #include "model/coords.h"
 #include "model/face_list.h"
@@ -102,7 +103,7 @@ void out_draw(Session& s, bool red) {
   s.model.face_sel[8] = -1;
   v.mesh_but_raised = true;
   color_button_bevel(s, -1);
-  model::face_no_set(s);
+  app::face_no_set(s);
   rireki_up(s);
   Pro_button_low(s, false);
   if (red) o.red = {kRed, kWhite, true};

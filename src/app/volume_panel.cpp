@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/colouring.h"
+#include "app/face_numbering.h"
 #include "app/session.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
@@ -96,7 +97,7 @@ void keisan_voLClick(Session& s) {
     const int f = s.app.men_panel_index + 1;
     if (f >= 1 && f <= 6) {
       s.app.face_label = "Calculix 面番号";
-      model::face_no_set2(s, false);
+      app::face_no_set2(s, false);
       const double area = model::solid_shell_menseki_all(s, 0, 1, f, scale);
       if (area >= 0) {
         s.elem.taiseki_hyouji = result_text(area);

@@ -6,7 +6,7 @@
 #include "app/session.h"
 #include "editor/output_link.h"
 #include "editor/script_files.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/text.h"
 #include "run/script_paths.h"
 #include "script/tokenizer.h"

@@ -8,7 +8,7 @@
 
 #include "app/session.h"
 #include "commands/node/node_rows.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "platform/english_words.h"
 

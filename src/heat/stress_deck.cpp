@@ -5,7 +5,7 @@
 
 #include "app/session.h"
 #include "commands/selection/elem_select.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -8,7 +8,7 @@
 
 #include "app/session.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/files.h"

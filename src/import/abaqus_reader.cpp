@@ -16,7 +16,7 @@
 #include "model/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -267,7 +267,7 @@ struct AbaReader {
         // with numbered freedoms.
         if (const char* dofs = boundary_type_dofs(fields[1])) {
           for (const char* d = dofs; *d; ++d)
-            if (*d <= '3' && !model::add_constraint(s, 0, node, *d - '0')) {
+            if (*d <= '3' && !model::add_constraint(s.model, script::message_channel(s), 0, node, *d - '0')) {
               ended = true;
               return;
             }
@@ -278,7 +278,7 @@ struct AbaReader {
         if (d < 1 || d > 3) continue;
         for (std::size_t f = 1; f < std::min<std::size_t>(fields.size(), 3 + 1); ++f)
           if (fields[f] == "1" || fields[f] == "2" || fields[f] == "3")
-            if (!model::add_constraint(s, 0, node, fields[f][0] - '0')) {
+            if (!model::add_constraint(s.model, script::message_channel(s), 0, node, fields[f][0] - '0')) {
               ended = true;
               return;
             }

@@ -6,7 +6,7 @@
 #include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/text_lines.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"

@@ -10,7 +10,6 @@
 #include "model/model_store.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "model/message_channel.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "script/messages.h"

@@ -7,7 +7,7 @@
 #include "app/session.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/import_sets.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"

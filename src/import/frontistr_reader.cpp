@@ -9,7 +9,7 @@
 #include "import/deck_lines.h"
 #include "import/import_sets.h"
 #include "import/text_lines.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"

@@ -10,7 +10,7 @@
 #include "import/line_file.h"
 #include "import/text_lines.h"
 #include "model/fluent_blue.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/text.h"
 

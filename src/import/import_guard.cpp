@@ -10,7 +10,7 @@
 #include "app/session.h"
 #include "import/face_sets.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 
 namespace kv::import {

@@ -9,7 +9,7 @@
 #include "commands/element/elem_rows.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/face_sets.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"

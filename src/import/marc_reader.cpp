@@ -15,7 +15,7 @@
 #include "import/marc_sets.h"
 #include "import/text_lines.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/text.h"
 #include "platform/clock.h"

@@ -21,7 +21,7 @@
 #include "model/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -245,7 +245,7 @@ struct Reader {
   string_view word(int k) const { return k >= 1 && static_cast<size_t>(k) <= words.size() ? words[static_cast<size_t>(k) - 1] : string_view(); }
 
   bool constraint(long long node, int code) {
-    if (model::add_constraint(s, 0, static_cast<int>(node), code)) return true;
+    if (model::add_constraint(s.model, script::message_channel(s), 0, static_cast<int>(node), code)) return true;
     failed = true;
     return false;
   }
@@ -719,7 +719,7 @@ struct Reader {
     if (guard) guard->keep_last_definitions(0);
     if (!failed) direct_forces();
     property_check();
-    model::Define_EPmax(s);
+    model::Define_EPmax(s.model, s.app.status_bar1_panel0);
     pressure_sets();
     s.app.progress_shown = false;
     m.csys[0] = 0;

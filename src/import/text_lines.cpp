@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/session.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/model_store.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -8,7 +8,7 @@
 #include "app/session.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
 

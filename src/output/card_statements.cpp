@@ -127,7 +127,7 @@ int set_kousoku_xyz(Session& s, int i, int code) {
   int added = 0;
   for (int r = 1; r <= m.node_count; ++r) {
     if (!m.node_flag[static_cast<std::size_t>(r)][2]) continue;
-    if (!model::add_constraint(s, i, m.node_num[static_cast<std::size_t>(r)], code)) break;
+    if (!model::add_constraint(s.model, script::message_channel(s), i, m.node_num[static_cast<std::size_t>(r)], code)) break;
     ++added;
   }
   return added;

@@ -7,7 +7,7 @@
 #include "app/session.h"
 #include "editor/script_window_link.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/grids.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "params/grids.h"
 #include "params/values.h"

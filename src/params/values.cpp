@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/save_name.h"
 #include "model/text.h"

@@ -233,7 +233,7 @@ struct HeatRead : ListingWalk {
         if (a[1] >= 1 && row(a[1]) < m.face_tab.size() && m.face_tab[row(a[1])][0] >= 1) a[2] = m.face_tab[row(a[1])][0];
       }
     }
-    model::Define_EPmax(s);
+    model::Define_EPmax(s.model, s.app.status_bar1_panel0);
     s.ui.progress(0, 0, "");
     s.app.progress_shown = false;
   }

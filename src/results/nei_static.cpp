@@ -605,7 +605,7 @@ struct NeiRead : ListingWalk {
           if (a[1] >= 1 && row(a[1]) < m.face_tab.size() && m.face_tab[row(a[1])][1] >= 1) a[2] = m.face_tab[row(a[1])][1];
         }
       }
-      model::Define_EPmax(s);
+      model::Define_EPmax(s.model, s.app.status_bar1_panel0);
       if (plate_ends >= 2 || solid_ends >= 2) {
         s.contour.node_elem = "節点";
         post.node_elem_enabled = true;

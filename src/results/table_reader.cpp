@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"

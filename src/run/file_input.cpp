@@ -11,7 +11,7 @@
 #include "import/marc_reader.h"
 #include "import/nastran_reader.h"
 #include "import/text_lines.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"

@@ -77,8 +77,8 @@ void after_files(Session& s) {
   if (!m.allocated || m.elem_count < 1) return;
   for (int i = 1; i <= m.node_count; ++i) m.shown_flag[static_cast<std::size_t>(i)][1] = true;
   for (int e = 1; e <= m.elem_count; ++e) m.shown_flag[static_cast<std::size_t>(e)][2] = true;
-  model::Define_EPmax(s);
-  model::rev3478_faceset(s);
+  model::Define_EPmax(s.model, s.app.status_bar1_panel0);
+  model::rev3478_faceset(s.model, s.app.solver_code[10]);
 }
 
 }  // namespace

@@ -150,4 +150,8 @@ void Write_Message(Session& s, int line, std::string_view en, std::string_view j
   Write_Message(s, line, s.app.eng_mode ? en : ja);
 }
 
+model::MessageChannel message_channel(Session& s) {
+  return {[&s](int line, std::string_view text) { Write_Message(s, line, text); }, s.app.eng_mode};
+}
+
 }  // namespace kv::script

@@ -15,6 +15,7 @@
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/node_extremes.h"
 #include "script/value_items.h"
 
 namespace kv::script {
@@ -143,7 +144,7 @@ double distance_value(Session& s, int i) {
     const int n2 = Buf_to_Int(s, i, item(st, 4 + m));
     const int n3 = Buf_to_Int(s, i, item(st, 5 + m));
     const int axis = axis_of_last(n);
-    const double v = model::skyori_get(s, i, n1, n2, n3, axis);
+    const double v = model::skyori_get(s.model, script::message_channel(s), i, n1, n2, n3, axis);
     if (v == kMissing) {
       Write_Message(s, i, "ERROR   Node " + missing_nodes(s, n1, n2) + "," + " is not exist.   value set to -123456789");
       return kMissing;
@@ -454,15 +455,15 @@ double selection_extreme_value(Session& s, int i, BuiltinFamily family) {
     double v;
     std::string en, ja;
     if (family == BuiltinFamily::Extent) {
-      v = model::xyzmax_min_s(s, i, k);
+      v = model::xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), i, k);
       en = "Maximum Node coordinate " + c + " at sllected nodes.";
       ja = "選択節点の最大-最小中間 " + c + " 座標  節点番号=";
     } else if (family == BuiltinFamily::SelectionMin) {
-      v = model::xyzmin_s(s, i, k);
+      v = script::xyzmin_s(s, i, k);
       en = "Node number of Minimum Node coordinate " + c + " at sllected nodes.";
       ja = "選択節点で " + c + " 座標が最小の  節点番号=";
     } else {
-      v = model::xyzmax_s(s, i, k);
+      v = script::xyzmax_s(s, i, k);
       en = "Node number of Maximum Node coordinate " + c + " at sllected nodes.";
       ja = "選択節点で " + c + " 座標が最大の  節点番号=";
     }

@@ -6,7 +6,7 @@
 
 #include "app/session.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -13,7 +13,7 @@
 #include "model/bounding_frame.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"

@@ -8,7 +8,7 @@
 #include "app/session.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/output_file_boxes.h"
 #include "model/path_names.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"

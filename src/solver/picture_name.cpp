@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "app/session.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/paths.h"

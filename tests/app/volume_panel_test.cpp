@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/face_numbering.h"
 #include "app/session.h"
 #include "model/faces.h"
 #include "platform/ui_host.h"
@@ -61,7 +62,7 @@ TEST_F(VolumePanelTest, NegativeScaleIsRefused) {
 
 TEST_F(VolumePanelTest, AreaOfFaceTwoSwitchesToCalculixNumberingOnce) {
   s.app.face_label = "Marc 面番号";
-  model::face_no_set(s);
+  app::face_no_set(s);
   ASSERT_TRUE(s.model.face_conv);
   s.app.men_panel_index = 1;
   s.view_panel.volume.scale = "3";

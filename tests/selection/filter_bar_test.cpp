@@ -72,7 +72,7 @@ class FilterBarTest : public ::testing::Test {
 TEST_F(FilterBarTest, RangeParsers) {
   for (int n = 1; n <= 12; ++n) node(n, n);
   for (int e = 1; e <= 12; ++e) elem(2, {e, e == 12 ? 1 : e + 1}, e);
-  model::Define_EPmax(s);
+  model::Define_EPmax(s.model, s.app.status_bar1_panel0);
   struct Case {
     const char* what;
     const char *lo, *hi, *mid;
@@ -215,7 +215,7 @@ TEST_F(FilterBarTest, ElementFilterKinds) {
   const int tri = elem(4, {10, 11, 12, 12}, 20);
   const int quad = elem(4, {15, 16, 17, 18}, 20);
   const int quad_out = elem(4, {19, 20, 21, 22}, 20);
-  model::Define_EPmax(s);
+  model::Define_EPmax(s.model, s.app.status_bar1_panel0);
   s.view_panel.draw_mode = 11;
   struct Case {
     const char* kind;

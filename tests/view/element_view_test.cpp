@@ -146,7 +146,7 @@ TEST_F(ElementViewTest, BoundaryCheckModePaintsOutlinesOnly) {
   s.view_panel.axes_on = false;
   turn(30, 30, 0);
   model::men_make_mac(s, 1);
-  model::define_max_min_e(s, 1);
+  model::define_max_min_e(s.model, s.view_panel.elf_real, 1);
   s.view_panel.draw_mode = 61;
   view.Byouga_e();
   save("hexa_wire.png");
@@ -194,7 +194,7 @@ TEST_F(ElementViewTest, AttributeRampAndBrightness) {
   hexa(0, 1);
   hexa(2, 5);
   hexa(4, 9);
-  model::define_max_min_e(s, 1);
+  model::define_max_min_e(s.model, s.view_panel.elf_real, 1);
   EXPECT_EQ(model::BColor_Pro(s.model, 1.0, 1), 0xFF0000);         // RGB(0,0,255)
   EXPECT_EQ(model::BColor_Pro(s.model, 1.0, 5), 0x80FF7F);         // RGB(127,255,128)
   EXPECT_EQ(model::BColor_Pro(s.model, 1.0, 9), 0x0000FF);         // RGB(255,0,0)

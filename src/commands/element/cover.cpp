@@ -12,7 +12,7 @@
 #include "commands/node/node_order.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/queries.h"

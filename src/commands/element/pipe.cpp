@@ -7,7 +7,7 @@
 #include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/fixed_decimals.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/text.h"
