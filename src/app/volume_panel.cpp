@@ -13,6 +13,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 
 namespace kv::app {
 namespace {
@@ -98,7 +99,7 @@ void keisan_voLClick(Session& s) {
     if (f >= 1 && f <= 6) {
       s.app.face_label = "Calculix 面番号";
       app::face_no_set2(s, false);
-      const double area = model::solid_shell_menseki_all(s, 0, 1, f, scale);
+      const double area = model::solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 0, 1, f, scale);
       if (area >= 0) {
         s.elem.taiseki_hyouji = result_text(area);
         men_color_hyouji_j(s, f);
@@ -106,7 +107,7 @@ void keisan_voLClick(Session& s) {
       }
     }
   } else {
-    const double volume = model::solid_taiseki_all(s, 0, 1, scale);
+    const double volume = model::solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 0, 1, scale);
     if (volume >= 0) {
       s.elem.taiseki_hyouji = result_text(volume);
       if (s.view_panel.hooks.ipanel_push) s.view_panel.hooks.ipanel_push();

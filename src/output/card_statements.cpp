@@ -228,7 +228,7 @@ void Set_Elem_Card(Session& s, int i) {
   else if (k5 == "sol") kind = 3;
   else if (!tok[5].empty()) kind = script::Buf_to_Int(s, i, tok[5]);
   if (kind == 100 && !s.script.script_window_shown) kind = -100;
-  if (!model::shell_solid_check(s, i, kind)) return;
+  if (!model::shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], i, kind)) return;
   const std::string templ = script::henkan_buf2_card(s, i, tok[2]);
   if (n == 1) {
     ++o.out_count;

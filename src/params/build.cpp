@@ -205,7 +205,7 @@ void show_whole_model(Session& s) {
   model::Auto_Focus(s);
   model::Auto_Size(s);
   s.sel.sel_rec.sel_count = s.sel.sel_rec.shown_nodes = m.node_count;
-  model::solid_only_check(s);
+  model::solid_only_check(s.model, s.elem.solid_only, s.elem.shell_only);
   m.resort_faces = true;
   // No real key is 100: the property panel is built again from the combo.
   m.elem_color[0] = 100;

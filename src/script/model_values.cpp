@@ -245,14 +245,14 @@ double volume_area_value(Session& s, int i) {
   double v = kMissing;
   std::string d;
   if (n == "taiseki" || n == "volume_e") {
-    v = model::solid_taiseki_all(s, i, 2, 1.0);
+    v = model::solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), i, 2, 1.0);
     d = eng ? "set solid volume" : "体積を設定";
   } else if (kind == 1) {
-    v = model::solid_shell_menseki_all(s, i, 2, 1, 1.0);
+    v = model::solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), i, 2, 1, 1.0);
     d = eng ? "set shell surface" : "面積を設定";
   } else if (kind == 2) {
     const int face = Buf_to_Int(s, i, item(st, 3));
-    v = model::solid_shell_menseki_all(s, i, 2, face, 1.0);
+    v = model::solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), i, 2, face, 1.0);
     d = eng ? "set Solid surface" : "ソリッド　面積を設定";
   }
   finish_builtin(s, "", v, d);

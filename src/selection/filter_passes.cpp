@@ -258,7 +258,7 @@ void byouga_setten(Session& s, int m) {
         const auto axis_of = [](char ch) { return ch == 'x' ? 1 : ch == 'y' ? 2 : ch == 'z' ? 3 : 0; };
         if (begins(T, {"要素左", "要素右", "要素回", "ソリッド左"}) || begins(L, {"rever"})) {
           const int dir = begins(T, {"要素左", "ソリッド左"}) || begins(L, {"rever"}) ? -1 : 1;
-          model::solid_uraomo_Select(s, 0, dir);
+          commands::solid_uraomo_Select(s, 0, dir);
           commands::setten_sel_seall(s, 0, 1, 0);
           low = high = 1;
           k = 25;
@@ -512,7 +512,7 @@ void byouga_elem(Session& s, int m) {
     code = 25;
     const int dir = begins(K, {"ソリッド左", "要素左"}) || L.starts_with("rever") ? -1 : 1;
     low = high = 1;
-    model::solid_uraomo_Select(s, 0, dir);
+    commands::solid_uraomo_Select(s, 0, dir);
     nudge(s);
     face_list(s, 1);
     sel_info(s, c->kind_caption);

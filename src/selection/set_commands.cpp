@@ -49,7 +49,7 @@ bool kind_check(Session& s, int i) {
     if (s.script.err_flag) return false;
     if (code == 100 && !s.script.script_window_shown) code = -100;
   }
-  return model::shell_solid_check(s, i, code);
+  return model::shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], i, code);
 }
 
 // Set J := the chosen rows 1..rows whose key is at least base; rows after

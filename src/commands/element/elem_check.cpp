@@ -200,7 +200,7 @@ int Check_kakudo(Session& s, int i, int) {
 
   if (head == "hida" || head == "left") {
     s.sel.sel_mode = 1;
-    model::solid_uraomo_Select(s, i, -2);
+    solid_uraomo_Select(s, i, -2);
     const int count = s.sel.esel_count;
     const bool error = count > 0 && !report_only;
     script::Write_Message(s, i,
@@ -214,7 +214,7 @@ int Check_kakudo(Session& s, int i, int) {
   if (kind != 0) {
     static const char* const kKindText[] = {"", " (Bar)", " (Shell)", " (Solid)"};
     const std::string text = kKindText[kind];
-    if (!model::shell_solid_check(s, i, kind)) {
+    if (!model::shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], i, kind)) {
       script::Write_Message(s, i, text);
       return i;
     }
@@ -256,6 +256,14 @@ int Check_kakudo(Session& s, int i, int) {
     if (const auto& f = s.part<ElementCheckHook>().set_kcheck_combo) f(s);
   }
   return i;
+}
+
+void solid_uraomo_Select(Session& s, int /*i*/, int mm) {
+  const int count = model::orientation_select(s.model, s.sel.sel_mode, mm);
+  if (count < 0) return;
+  s.sel.esel_count = count;
+  if (s.elem.show_orientation_status)
+    s.elem.show_orientation_status(mm < 0 ? " 左回転を抽出" : " 右回転を抽出", count);
 }
 
 }  // namespace kv::commands
