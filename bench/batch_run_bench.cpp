@@ -10,6 +10,7 @@
 
 #include "app/batch.h"
 #include "app/session.h"
+#include "app/set_array.h"
 #include "model/model_store.h"
 
 namespace {
@@ -60,7 +61,7 @@ void BM_BatchRunWithLargeInclude(benchmark::State& state) {
     k.face_limit = -4000;
     k.set_capacity = 2;
     k.out_group_capacity = 2;
-    kv::model::Set_array(s);
+    kv::app::Set_array(s);
     // Peak from here: "5" resets the high-water mark to the current size.
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = status_kb("VmRSS:");

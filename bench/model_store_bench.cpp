@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/session.h"
+#include "app/set_array.h"
 #include "model/model_store.h"
 
 namespace {
@@ -10,7 +11,7 @@ void BM_SetArrayDefaults(benchmark::State& state) {
   for (auto _ : state) {
     kv::platform::HeadlessUiHost ui;
     kv::Session s(ui, "/tmp");
-    benchmark::DoNotOptimize(kv::model::Set_array(s));
+    benchmark::DoNotOptimize(kv::app::Set_array(s));
   }
 }
 BENCHMARK(BM_SetArrayDefaults)->Unit(benchmark::kMillisecond)->Iterations(3);

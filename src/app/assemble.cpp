@@ -1,18 +1,21 @@
 #include "app/assemble.h"
 #include "app/colouring.h"
+#include "app/face_build.h"
 
 #include <sstream>
 
 #include "app/batch.h"
 #include "app/batch_start.h"
-#include "app/prepost_loader.h"
-#include "app/prepost_panel.h"
+#include "app/deck_header_hook.h"
+#include "app/fluent_faces.h"
 #include "app/info_window.h"
+#include "app/launch_entries.h"
+#include "app/launch_panel.h"
 #include "app/main_layout.h"
 #include "app/main_memo.h"
 #include "app/main_options.h"
-#include "app/launch_entries.h"
-#include "app/launch_panel.h"
+#include "app/prepost_loader.h"
+#include "app/prepost_panel.h"
 #include "app/processing_state.h"
 #include "app/result_read.h"
 #include "app/run_switches.h"
@@ -27,46 +30,44 @@
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
-#include "heat/can_body.h"
 #include "editor/line_compose.h"
 #include "editor/memo_lines.h"
 #include "editor/output_link.h"
+#include "heat/can_body.h"
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
 #include "heat/heater_helpers.h"
 #include "heat/stress_calculix.h"
 #include "heat/stress_front.h"
-#include "heat/stress_nei.h"
 #include "heat/stress_inputs.h"
+#include "heat/stress_nei.h"
 #include "import/abaqus_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
-#include "model/deck_header_hook.h"
 #include "model/face_list.h"
 #include "output/out_combo.h"
-#include "model/fluent_faces.h"
-#include "output/save.h"
 #include "output/register.h"
+#include "output/save.h"
 #include "params/build.h"
-#include "params/launch_mark.h"
-#include "results/avs_ucd.h"
-#include "results/elem_temperature.h"
+#include "params/compare.h"
 #include "params/form17.h"
 #include "params/grids.h"
 #include "params/hints.h"
-#include "params/compare.h"
+#include "params/launch_mark.h"
 #include "params/param_file.h"
 #include "params/param_reader.h"
 #include "params/register.h"
 #include "params/repeat_state.h"
 #include "params/tabs.h"
+#include "results/avs_ucd.h"
+#include "results/elem_temperature.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "results/table_reader.h"
 #include "results/value_setters.h"
-#include "run/prepost_commands.h"
 #include "run/continuous_count.h"
+#include "run/prepost_commands.h"
 #include "run/register.h"
 #include "run/run_start.h"
 #include "run/view_panel_switch.h"
@@ -84,10 +85,10 @@
 #include "solver/continuous_mode.h"
 #include "solver/emergency_buttons.h"
 #include "solver/heat_control.h"
-#include "solver/run_files.h"
 #include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
 #include "solver/register.h"
+#include "solver/run_files.h"
 #include "solver/slot_panel.h"
 
 namespace kv {
@@ -179,9 +180,9 @@ void install_hooks(Session& s) {
   stress.output_stress_calculix = [](Session& t, const std::string& path) { return heat::Output_Stress_calculix_fromf(t, path); };
   stress.output_stress_front = [](Session& t, const std::string& path) { return heat::Output_Stress_FrontFile(t, path); };
   stress.output_stress_nei = [](Session& t, const std::string& path) { return heat::Output_Stress_NEiFile(t, path); };
-  s.part<model::DeckHeaderHook>().read_young = [](Session& t, const std::string& deck) { return heat::read_young(t, deck); };
-  s.part<model::DeckHeaderHook>().case_check = [](Session& t) { return heat::case_check(t); };
-  s.part<model::DeckHeaderHook>().write_line_get_temp = [](Session& t, int k) { heat::write_line_get_temp(t, k); };
+  s.part<app::DeckHeaderHook>().read_young = [](Session& t, const std::string& deck) { return heat::read_young(t, deck); };
+  s.part<app::DeckHeaderHook>().case_check = [](Session& t) { return heat::case_check(t); };
+  s.part<app::DeckHeaderHook>().write_line_get_temp = [](Session& t, int k) { heat::write_line_get_temp(t, k); };
   // Without a command-line argument the start-up runs slot 1 and the program stays open.
   s.app.shell.seams.start_script = [](Session& t) {
     std::ostringstream said;
@@ -286,7 +287,7 @@ void install_hooks(Session& s) {
   };
   save.read_properties = [](Session& t, const std::string& deck) { import::Read_NEi_file(t, "***" + deck, false); };
   s.part<commands::ElementCheckHook>().set_kcheck_combo = [](Session& t) { selection::set_kcheck_combo(t, app::panel_set_num(t)); };
-  s.part<model::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
+  s.part<app::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
   s.part<script::ViewPanelSwitch>().form7_true = [](Session& t, bool enable) { app::Form7_True(t, enable); };
   s.part<selection::EditStripPlacer>().edit_box_place_length = [](Session& t) { app::edit_box_place_length(t); };
   // A memo line of an output statement chooses its entry in the output panel.
@@ -295,7 +296,7 @@ void install_hooks(Session& s) {
     if (!app::shown(t, "out_panel") || combo.font_blue || entry >= static_cast<int>(combo.items.size())) return;
     t.view_panel.display.out.combo_index = entry;
   };
-  s.part<model::PairingNoteHook>().p_prem_checked = [](Session& t) { return app::sw(t, "P_Prem").checked; };
+  s.part<app::PairingNoteHook>().p_prem_checked = [](Session& t) { return app::sw(t, "P_Prem").checked; };
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "app/main_layout.h"
+#include "app/set_array.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
@@ -18,10 +19,10 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "script/messages.h"
 #include "run/script_paths.h"
-#include "solver/slot_register.h"
+#include "script/messages.h"
 #include "script/script_state.h"
+#include "solver/slot_register.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -258,8 +259,8 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
               std::ostream& err) {
   s.app.batch_mode = true;
   if (!s.model.allocated) {
-    model::AllocResult r = model::Set_array(s);
-    if (r != model::AllocResult::Ok) {
+    app::AllocResult r = app::Set_array(s);
+    if (r != app::AllocResult::Ok) {
       err << "kestrovan: the model store could not be allocated for the capacities in force\n";
       return kExitUsage;
     }

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "app/main_layout.h"
 #include "app/session.h"
+#include "app/waits.h"
 #include "editor/layout.h"
 #include "model/waits.h"
 
@@ -14,9 +15,9 @@ void B_shokyoClick(Session& s) {
   const editor::Rgb c = editor::Close_color(s.app.combo4_index);
   st.panel_bg = st.panel2_bg = model::RColor(c.r, c.g, c.b);
   s.ui.pump();
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   s.ui.pump();
-  model::WaitTime_2(s, 0.7);
+  app::WaitTime_2(s, 0.7);
   st.panel_shown = st.panel2_shown = false;
   sw(s, "bpanel_h").checked = false;
   Form1_resize_je(s);

@@ -4,16 +4,18 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/axes.h"
 #include "app/axis_display.h"
 #include "app/colour_settings.h"
+#include "app/face_build.h"
 #include "app/face_numbering.h"
 #include "app/output_display.h"
 #include "app/session.h"
+#include "app/view_rotation.h"
 #include "model/attr_ranges.h"
-#include "model/axes.h"
 #include "model/face_list.h"
-#include "model/faces.h"
 #include "model/face_paint.h"
+#include "model/faces.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "platform/gcc12.h"
@@ -82,8 +84,8 @@ void ipanel_push(Session& s) {
   ViewPanelState& v = s.view_panel;
   model::ModelStore& m = s.model;
   if (selection::attr_combo_text(s).size() <= 2) return;
-  model::Jiku_shokika_0(s);
-  model::Kaiten_no_Scale(s, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));
+  app::Jiku_shokika_0(s);
+  app::Kaiten_no_Scale(s, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));
   m.face_sel[7] = -1;
   color_button_bevel(s, -1);
   m.face_sel[8] = 0;
@@ -97,9 +99,9 @@ void ipanel_push(Session& s) {
     model::define_max_min_e(s.model, s.view_panel.elf_real, key);
     if (surface_state(s)) {
       v.draw_mode = d % 10 + 10;
-      model::Men_make_px3(s);
+      app::Men_make_px3(s);
     } else {
-      model::men_make_mac(s, 1);
+      app::men_make_mac(s, 1);
     }
     redraw_elements(s);
   } else if (key == 10 && d < 10) {
@@ -114,14 +116,14 @@ void ipanel_push(Session& s) {
     // The counts' colour table as well: without it every count paints alike.
     model::define_max_min_e(s.model, s.view_panel.elf_real, 10);
     m.elem_color[0] = 10;
-    model::men_make_mac(s, 1);
+    app::men_make_mac(s, 1);
     redraw_elements(s);
   } else if (key == 11 || key == 12) {
     v.draw_mode = d % 5 + (key == 11 ? 60 : 70);
     model::define_max_min_e(s.model, s.view_panel.elf_real, colour_key);
     m.elem_color[0] = colour_key;
-    if (key == 11) model::men_make_mac(s, 1);
-    else model::Men_make_px3(s);
+    if (key == 11) app::men_make_mac(s, 1);
+    else app::Men_make_px3(s);
     redraw_elements(s);
   }
   s.bar.draw_panel_pressed = true;
@@ -201,9 +203,9 @@ void men_color_hyouji_j(Session& s, int j) {
   rireki_up(s);
   if (surface_state(s)) {
     v.draw_mode = std::abs(v.draw_mode) % 10 + 10;
-    model::Men_make_px3(s);
+    app::Men_make_px3(s);
   } else {
-    model::men_make_px2f(s);
+    app::men_make_px2f(s);
   }
   redraw_elements(s);
   Pro_button_low(s, false);
@@ -241,7 +243,7 @@ void mesh_butClick(Session& s, int solid_item) {
     Mesh_button_low(s, true);
     v.draw_mode = std::abs(v.draw_mode);
     color_set(s);
-    model::Men_make_px2t(s);
+    app::Men_make_px2t(s);
     redraw_elements(s);
   }
 }

@@ -7,6 +7,7 @@
 #include "app/main_memo.h"
 #include "app/session.h"
 #include "app/startup.h"
+#include "app/waits.h"
 #include "editor/memo_lines.h"
 #include "import/text_lines.h"
 #include "model/text.h"
@@ -29,7 +30,7 @@ bool list_face(Session& s) { return place(s, "list_renzoku").visible; }
 void say(Session& s, const std::string& ja, const std::string& en) { s.ui.notice(s.app.eng_mode ? en : ja); }
 
 bool ask(Session& s, const std::string& ja, const std::string& en) {
-  return model::yes_click(s, s.app.eng_mode ? en : ja);
+  return app::yes_click(s, s.app.eng_mode ? en : ja);
 }
 
 bool native_exists(Session& s, const std::string& cp932, bool folder) {

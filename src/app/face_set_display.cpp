@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/colouring.h"
+#include "app/face_build.h"
 #include "app/face_numbering.h"
 #include "app/main_form.h"
 #include "app/output_display.h"
@@ -139,12 +140,12 @@ void push_surface(Session& s, int btyp) {
   if (kind == 0) {
     vp.draw_mode = btyp + 10;
     vp.filter_kind = 27;
-    model::Men_make_px3(s);
+    app::Men_make_px3(s);
     if (h.byouga_e) h.byouga_e(1);
   } else if (kind == 1) {
     vp.draw_mode = btyp + 10;
     vp.filter_kind = 6;
-    model::men_make_mac(s, 1);
+    app::men_make_mac(s, 1);
     if (h.byouga_e) h.byouga_e(1);
   } else {
     vp.draw_mode = btyp;

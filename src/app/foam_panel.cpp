@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "app/import_command.h"
+#include "app/main_form.h"
 #include "app/main_memo.h"
 #include "app/result_read.h"
-#include "app/main_form.h"
 #include "app/session.h"
+#include "app/waits.h"
 #include "editor/script_files.h"
 #include "import/openfoam/foam_case.h"
 #include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/literals.h"
+#include "script/messages.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "solver/openfoam_env.h"
@@ -165,7 +166,7 @@ void mesh_run(Session& s, int k, bool& esi) {
   }
   s.app.stop_button_shown = true;
   if (solver::run_foam_batch(s, lines) != solver::RunEnd::Finished) return;
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   if (polymesh_complete(s, folder)) s.app.status_bar3_panel0 = " Mesh cnnstruction has finished.";
   import::check_polymesh(s, folder + "\\constant\\polyMesh\\");
   if (!solver::has_setfields(s, folder)) s.readers.foam.setfields_enabled = false;
@@ -194,7 +195,7 @@ void vtk_run(Session& s, int k, bool& esi) {
   s.app.para_edit_boxes_shown = false;
   if (solve) {
     s.app.stop_button_shown = true;
-    model::WaitTime_2(s, 0.1);
+    app::WaitTime_2(s, 0.1);
   }
   esi = solver::esi_for_run(s);
   const std::string dict = folder + "\\system\\controlDict";
@@ -371,7 +372,7 @@ void Foam_mesh_makeBClick(Session& s) {
     return;
   }
   MBF_start_Blockmesh(s, k);
-  model::WaitTime(s, 0.5);
+  app::WaitTime(s, 0.5);
   const std::string boundary = folder + "\\constant\\polymesh\\boundary";
   if (!case_file_exists(s, boundary)) s.ui.notice(boundary + " does not exist");
 }
@@ -472,9 +473,9 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
     return false;
   }
   if (switched > 9) {
-    model::WaitTime_2(s, 0.1);
+    app::WaitTime_2(s, 0.1);
     if (place(s, "e_panel").visible) {
-      model::WaitTime_2(s, 0.2);
+      app::WaitTime_2(s, 0.2);
       s.app.script_display = lines;
     }
   }

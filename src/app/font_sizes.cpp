@@ -6,7 +6,7 @@
 
 #include "app/main_form.h"
 #include "app/session.h"
-#include "model/view_fit.h"
+#include "app/view_fit.h"
 
 namespace kv::app {
 
@@ -44,7 +44,7 @@ void font_size_set(Session& s, int size) {
 
 void font_size_set_b(Session& s, int size) {
   font_size_set(s, size);
-  model::kakudai_Idou(s);
+  app::kakudai_Idou(s);
 }
 
 }  // namespace kv::app

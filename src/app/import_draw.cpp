@@ -4,12 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "app/constraint_marks.h"
 #include "app/face_numbering.h"
 #include "app/magnet_check.h"
 #include "app/main_form.h"
 #include "app/processing_state.h"
 #include "app/session.h"
 #include "app/view_control.h"
+#include "app/view_fit.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/elf_reader.h"
@@ -30,11 +32,9 @@
 #include "import/stl_reader.h"
 #include "import/vtk_reader.h"
 #include "model/attr_ranges.h"
-#include "model/constraint_marks.h"
 #include "model/faces.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "model/view_fit.h"
 #include "params/build.h"
 #include "platform/english_words.h"
 #include "results/universal_file.h"
@@ -145,8 +145,8 @@ void post_read(Session& s, const std::string& data, Variant v) {
   s.sel.filter_rows.enabled = true;
   Form7_True(s, true);
   selection::First_show(s);
-  model::Auto_Focus(s);
-  model::Auto_Size(s);
+  app::Auto_Focus(s);
+  app::Auto_Size(s);
   s.bar.view_panel_shown = true;
   if (v == Variant::M) {
     params::kekka_hyouji(s);

@@ -6,13 +6,14 @@
 
 #include "app/axis_display.h"
 #include "app/colouring.h"
+#include "app/face_build.h"
 #include "app/face_numbering.h"
 #include "app/session.h"
 #include "model/coords.h"
 #include "model/face_list.h"
 #include "model/faces.h"
-#include "output/out_combo.h"
 #include "model/waits.h"
+#include "output/out_combo.h"
 #include "run/message_nav.h"
 
 namespace kv::app {
@@ -98,7 +99,7 @@ void out_draw(Session& s, bool red) {
   int& d = v.draw_mode;
   if (d > 9) d = red ? 12 : 11;
   else if (d <= 2) d = red ? 2 : 1;
-  if (d == 12 || d == 11) model::men_make_px2f(s);
+  if (d == 12 || d == 11) app::men_make_px2f(s);
   s.model.face_sel[7] = -1;
   s.model.face_sel[8] = -1;
   v.mesh_but_raised = true;

@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "app/settings_copies.h"
 #include "app/startup.h"
+#include "app/waits.h"
 #include "model/waits.h"
 
 namespace kv::app {
@@ -226,7 +227,7 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
       ran = true;
       run_slot(s, static_cast<int>(k));
       if (teisi.left == 1) s.app.stop_button_shown = true;
-      model::WaitTime_2(s, 2.0);
+      app::WaitTime_2(s, 2.0);
     }
   }
   s.app.stop_button_shown = false;

@@ -14,6 +14,7 @@
 #include "app/main_layout.h"
 #include "app/main_options.h"
 #include "app/run_history.h"
+#include "app/set_array.h"
 #include "app/settings_copies.h"
 #include "app/shutdown.h"
 #include "app/view_control.h"
@@ -24,8 +25,8 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "run/trace_interval.h"
-#include "solver/slot_panel.h"
 #include "script/literals.h"
+#include "solver/slot_panel.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -372,10 +373,10 @@ StartupResult start_macro_18(Session& s, bool first) {
     menu_ok(s, false);
     return StartupResult::Waiting;
   }
-  const model::AllocResult r = s.model.allocated ? model::AllocResult::Ok : model::Set_array(s);
+  const app::AllocResult r = s.model.allocated ? app::AllocResult::Ok : app::Set_array(s);
   caption_set(s);
-  if (r != model::AllocResult::Ok || s.app.stop_flag) {
-    if (r != model::AllocResult::Ok && r != model::AllocResult::Stopped)
+  if (r != app::AllocResult::Ok || s.app.stop_flag) {
+    if (r != app::AllocResult::Ok && r != app::AllocResult::Stopped)
       s.ui.notice(msg(s, "The model store could not be allocated: " + sh.size_status,
                       "配列確保できません: " + sh.size_status));
     menu_ok(s, false);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "app/deck_header_hook.h"
 #include "app/session.h"
 #include "commands/element/elem_reorder.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
 #include "model/coords.h"
-#include "model/deck_header_hook.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -90,8 +90,8 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
 
   // Properties.
   StressInputs& si = s.part<StressInputs>();
-  const model::StressProperties& props = s.part<model::StressProperties>();
-  constexpr int kPropRows = model::kPropRows;
+  const app::StressProperties& props = s.part<app::StressProperties>();
+  constexpr int kPropRows = app::kPropRows;
   const bool frontistr = std::lround(s.app.solver_code[10]) == 58;
   auto material_of = [&](int row) {
     const int p = props.rows[u(row)][0];

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "app/constraint_marks.h"
 #include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/face_sets.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "model/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
-#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/clock.h"
+#include "script/messages.h"
 
 namespace kv::import {
 namespace {
@@ -492,7 +492,7 @@ void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
   const bool included = r.included;
   r.files.clear();
   s.app.progress_shown = false;
-  model::set_kousoku_max(s);
+  app::set_kousoku_max(s);
   const int wait = s.app.shell.settings.bch_wait;
   const std::string_view wait_text =
       wait >= 0 && static_cast<std::size_t>(wait) < kCopyWaitItems.size() ? kCopyWaitItems[static_cast<std::size_t>(wait)] : "";

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/constraint_marks.h"
 #include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/import_guard.h"
@@ -18,10 +19,8 @@
 #include "import/nastran_cards.h"
 #include "import/text_lines.h"
 #include "model/attr_ranges.h"
-#include "model/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
-#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -30,6 +29,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "script/messages.h"
 #include "script/title_line.h"
 
 namespace kv::import {
@@ -723,7 +723,7 @@ struct Reader {
     pressure_sets();
     s.app.progress_shown = false;
     m.csys[0] = 0;
-    model::set_kousoku_max(s);
+    app::set_kousoku_max(s);
   }
 
   int progress_max = 64000, progress_step = 8000;

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/message_channel.h"
+#include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/waits.h"
-#include "model/message_channel.h"
 #include "platform/english_words.h"
 #include "platform/ui_host.h"
 

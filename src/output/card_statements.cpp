@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/constraint_marks.h"
 #include "app/session.h"
-#include "model/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -152,7 +152,7 @@ void Set_Node_card(Session& s, int i) {
   const std::string templ = script::henkan_buf2_card(s, i, tok[2]);
   const std::string expanded = buf_to_buf(s, i, templ);
   std::string check = expanded;
-  const int restraint = model::define_ux_buf(s, templ);
+  const int restraint = app::define_ux_buf(s, templ);
   if (restraint >= 1) {
     const int count = set_kousoku_xyz(s, i, restraint);
     check += " Calculix boundary conditons (" + std::to_string(restraint) + ")   Number of nodes=" + std::to_string(count);

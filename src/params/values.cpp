@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/save_name.h"
 #include "app/session.h"
-#include "script/messages.h"
 #include "model/numbers.h"
-#include "model/save_name.h"
 #include "model/text.h"
 #include "params/compare.h"
 #include "params/row_layout.h"
@@ -16,6 +15,7 @@
 #include "results/graph.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "script/names.h"
 #include "solver/solver_panel.h"
 #include "solver/solver_state.h"
@@ -182,7 +182,7 @@ void solver_choice_by_parameter(Session& s) {
     else if (e == ".unv") r = SolverRadio::Qlarin;
     if (r != SolverRadio::None) check_radio(s, r);
   }
-  model::edit_save_set(s, ext);
+  app::edit_save_set(s, ext);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/deck_header_hook.h"
 #include "app/session.h"
-#include "model/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
 #include "platform/english_words.h"
@@ -40,7 +40,7 @@ struct HeatRead : ListingWalk {
 
   // Up to 1000 lines of the property table; true when its end was met.
   bool property_table() {
-    auto& props = s.part<model::StressProperties>();
+    auto& props = s.part<app::StressProperties>();
     int n = 0;
     for (int k = 0; k < 1000; ++k) {
       if (!next()) throw Stop{};
@@ -176,7 +176,7 @@ struct HeatRead : ListingWalk {
     }
     if (cols_are(l, 2, "MAXIMUM TEMP")) {
       temp = false;
-      const auto& hook = s.part<model::DeckHeaderHook>();
+      const auto& hook = s.part<app::DeckHeaderHook>();
       if (s.app.edition == Edition::RNVetch && hook.case_check) hook.case_check(s);
     }
   }
@@ -211,11 +211,11 @@ struct HeatRead : ListingWalk {
     s.ui.progress(1, 200000, "");
     s.app.stop_flag = false;
     m.node_count = m.elem_count = 0;
-    s.part<model::StressProperties>().clear();
+    s.part<app::StressProperties>().clear();
     try {
       // The heat deck beside the result carries the material header lines.
       const std::string deck = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + ".nas";
-      if (!model::read_deck_header(s, deck)) throw Stop{};
+      if (!app::read_deck_header(s, deck)) throw Stop{};
       if (in.open(s, path)) {
         for (int k = 0; k < 160 && next(); ++k) {
         }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/deck_header_hook.h"
 #include "app/session.h"
-#include "model/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -570,7 +570,7 @@ struct NeiRead : ListingWalk {
     post.data_iter.assign(NeiStepTables::kModes + 1, 0);
     steps = NeiStepTables{};
     const std::string deck = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + ".nas";
-    if (!model::read_deck_header(s, deck)) throw Stop{};
+    if (!app::read_deck_header(s, deck)) throw Stop{};
     if (read_deck && result_exists(s, deck)) {
       read_deck(s, deck, false);
       model_read = model_present = true;

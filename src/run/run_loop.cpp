@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "app/session.h"
+#include "app/view_fit.h"
 #include "model/path_names.h"
-#include "model/view_fit.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "run/dispatch.h"
-#include "run/view_panel_switch.h"
-#include "script/evaluator.h"
 #include "run/include.h"
 #include "run/trace_interval.h"
+#include "run/view_panel_switch.h"
+#include "script/evaluator.h"
 #include "script/loops.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
@@ -113,7 +113,7 @@ long long Trace_memo(Session& s) {
       if (!st.tandoku_post && lines_read % redraw_interval == 1 && m.node_count >= 1 && !st.any_loop_active()) {
         // A batch run shows no picture, and painting would start the window system.
         if (s.app.batch_mode) s.view_panel.draw_mode = 1;
-        else model::run_preview(s);
+        else app::run_preview(s);
         s.ui.request_redraw();
         ++st.redraw_count;
       }

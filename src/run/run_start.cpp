@@ -4,36 +4,36 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/constraint_marks.h"
+#include "app/output_file_boxes.h"
 #include "app/session.h"
-#include "model/run_stats.h"
-#include "platform/english_words.h"
-#include "run/continuous_count.h"
 #include "commands/node/node_state.h"
+#include "heat/boiler_panel.h"
 #include "model/attr_ranges.h"
-#include "model/constraint_marks.h"
 #include "model/coords.h"
-#include "model/fluent_blue.h"
 #include "model/faces.h"
+#include "model/fluent_blue.h"
 #include "model/numbers.h"
-#include "model/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/queries.h"
+#include "model/run_stats.h"
 #include "model/waits.h"
-#include "heat/boiler_panel.h"
 #include "output/out_combo.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "run/continuous_count.h"
 #include "run/copy_options.h"
-#include "run/view_panel_switch.h"
-#include "script/file_check.h"
-#include "script/messages.h"
-#include "script/prepost_values.h"
 #include "run/precheck.h"
 #include "run/prepost_link.h"
 #include "run/run_end.h"
 #include "run/run_loop.h"
+#include "run/view_panel_switch.h"
+#include "script/file_check.h"
+#include "script/messages.h"
+#include "script/prepost_values.h"
 #include "script/variables.h"
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
@@ -163,16 +163,16 @@ void Trace_Shokica(Session& s, bool set_time) {
   st.misiyou[0] = 0;
 
   output::reset_for_run(s.output);
-  model::clear_output_files(s, 1);
-  if (s.app.edition != Edition::QLarinMesh) model::clear_output_files(s, 2);
+  app::clear_output_files(s, 1);
+  if (s.app.edition != Edition::QLarinMesh) app::clear_output_files(s, 2);
   s.part<output::OutCombo>() = {};
   s.view_panel.display.out.combo_index = -1;
   s.view_panel.display.out.combo_tint = -1;
-  model::set_fluent_blue_font(s, model::kFluentBlack);  // no mesh read marks the model
+  model::set_fluent_blue_font(s.solver.panel.font, model::kFluentBlack);  // no mesh read marks the model
   m.constraints.clear();
   s.solver.choice = {};  // the solver choice by parameter
   // Constraints the run declares are drawn at the next redraw.
-  model::kousoku_on(s, true);
+  app::kousoku_on(s, true);
 
   reset_copy_options_for_run(s.dispatch.copy);
   AppState& a = s.app;

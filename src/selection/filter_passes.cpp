@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/face_build.h"
 #include "app/session.h"
 #include "commands/element/elem_check.h"
 #include "commands/selection/node_seall.h"
@@ -11,8 +12,8 @@
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "model/fluent_blue.h"
 #include "model/face_list.h"
+#include "model/fluent_blue.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -22,8 +23,8 @@
 #include "selection/bar_layout.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
-#include "selection/info_list.h"
 #include "selection/filter_text.h"
+#include "selection/info_list.h"
 
 namespace kv::selection {
 namespace {
@@ -129,7 +130,7 @@ void hide_check_marks(Session& s) {
 // ending in 1).
 int show_all_counting(Session& s) {
   show_all(s);
-  s.sel.sel_rec.shown_elems = model::count_en_2(s);
+  s.sel.sel_rec.shown_elems = app::count_en_2(s);
   return flagged_elems(s);
 }
 
@@ -428,7 +429,7 @@ void byouga_elem(Session& s, int m) {
   // After a Fluent read the faces carry no element numbers of their own: the
   // number kinds number them by row, by owner cell or by neighbour cell.
   int renumber_by = -1;  // 0 the row, 7 or 8 the node slot
-  const bool fluent_read = model::fluent_blue_font(s) == model::kFluentBlue;
+  const bool fluent_read = model::fluent_blue_font(s.solver.panel.font) == model::kFluentBlue;
   if (fluent_read) {
     if (K.starts_with("要素番号")) renumber_by = 0;
     else if (L.starts_with("ow")) renumber_by = 7;
@@ -537,7 +538,7 @@ void byouga_elem(Session& s, int m) {
       code = 26 + axis;
       Max_Min_Set(s, m, axis);
       setten_sel(s, axis);
-      model::Men_make_px3(s);
+      app::Men_make_px3(s);
       low = s.sel.coord_range[0];
       high = s.sel.coord_range[1];
     }
@@ -577,7 +578,7 @@ void byouga_elem(Session& s, int m) {
       code = 26 + axis;
       Max_Min_Set(s, m, axis);
       setten_sel(s, axis);
-      model::Men_make_px3(s);
+      app::Men_make_px3(s);
       low = s.sel.coord_range[0];
       high = s.sel.coord_range[1];
       done = true;

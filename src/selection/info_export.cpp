@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "app/session.h"
+#include "app/waits.h"
 #include "model/coords.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -16,6 +16,7 @@
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/literals.h"
+#include "script/messages.h"
 #include "selection/bar_layout.h"
 #include "selection/info_layout.h"
 #include "selection/info_list.h"
@@ -121,7 +122,7 @@ void idle_again(Session& s) {
 void timed_wait(Session& s, double seconds) {
   auto& w = s.part<InfoWindow>();
   if (w.wait) w.wait(seconds);
-  else model::WaitTime_2(s, seconds);
+  else app::WaitTime_2(s, seconds);
 }
 
 // The window shows its state now, then waits letting messages through.

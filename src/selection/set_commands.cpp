@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/bounding_frame.h"
 #include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
-#include "model/bounding_frame.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "script/messages.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "script/string_items.h"
 #include "selection/set_display.h"
 
@@ -179,7 +179,7 @@ void store_frame(Session& s, int i, int kind) {
   const long long v = value_of(s, i, 3);
   if (s.script.err_flag) return;
   const int mode = v == -1 ? -1 : 1;
-  if (!(kind == 2 ? model::make_waku_e(s, i, mode) : model::make_waku(s, i, mode))) return;
+  if (!(kind == 2 ? app::make_waku_e(s, i, mode) : app::make_waku(s, i, mode))) return;
   if (kind == 2)
     script::Write_Message(s, i, "Selected elements has set to Frame", "選択要素を　描画フレームに設定しました " + num(v));
   else

@@ -5,12 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/save_name.h"
 #include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
-#include "model/save_name.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
@@ -19,7 +20,6 @@
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/continuous_mode.h"
-#include "platform/english_words.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
@@ -50,7 +50,7 @@ bool batch_choice(const std::string& box) { return box.starts_with("バッチ") 
 // The closing step of the main form (after every error from the CalculiX options on).
 void closing(Session& s) {
   if (s.solver.stress_name_shown) s.solver.stress_name_font = model::RColor(155, 55, 25);
-  model::edit_save_set(s, s.app.data_ext);
+  app::edit_save_set(s, s.app.data_ext);
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/constraint_marks.h"
 #include "app/output_display.h"
-#include "model/run_stats.h"
 #include "app/session.h"
-#include "model/constraint_marks.h"
 #include "model/coords.h"
 #include "model/face_paint.h"
 #include "model/numbers.h"
+#include "model/run_stats.h"
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "view/axes_painter.h"
@@ -150,9 +150,9 @@ void Byouga_nmaru_t_paint(Session& s, ElementView& v) {
 }
 
 void draw_kousoku(Session& s, QPainter& p) {
-  const auto marks = model::constraint_triangles(s);
+  const auto marks = app::constraint_triangles(s);
   if (marks.empty()) return;
-  for (const model::MarkTriangle& t : marks) {
+  for (const app::MarkTriangle& t : marks) {
     pen_brush(p, t.colour);
     const QPoint q[3] = {{t.apex[0], t.apex[1]}, {t.base1[0], t.base1[1]}, {t.base2[0], t.base2[1]}};
     p.drawPolygon(q, 3);

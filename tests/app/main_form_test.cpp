@@ -8,6 +8,7 @@
 #include "app/main_layout.h"
 #include "app/processing_state.h"
 #include "app/session.h"
+#include "app/set_array.h"
 #include "model/model_store.h"
 #include "support/test_support.h"
 
@@ -332,7 +333,7 @@ struct CountTest : MainFormTest {
     k.face_limit = -80;
     k.set_capacity = 2;
     k.out_group_capacity = 2;
-    ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    ASSERT_EQ(app::Set_array(s), app::AllocResult::Ok);
   }
   void element(int row, std::initializer_list<int> nodes, int property, int type) {
     auto& en = s.model.elem_node[static_cast<std::size_t>(row)];

@@ -1,4 +1,4 @@
-#include "model/constraint_marks.h"
+#include "app/constraint_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 class ConstraintMarks : public ::testing::Test {

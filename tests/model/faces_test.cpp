@@ -12,12 +12,15 @@
 
 #include "app/face_numbering.h"
 #include "app/session.h"
+#include "app/set_array.h"
 #include "commands/element/hexa_bars.h"
 #include "model/model_store.h"
 #include "model/waits.h"
 #include "script/script_state.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 class FacesTest : public ::testing::Test {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "app/set_array.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 struct StoreFixture : ::testing::Test {

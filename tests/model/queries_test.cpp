@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/face_build.h"
 #include "script/messages.h"
 #include "script/node_extremes.h"
 #include "support/test_support.h"
@@ -11,6 +12,8 @@
 #include "script/evaluator.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 constexpr int kNone = -123456789;

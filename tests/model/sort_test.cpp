@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "app/set_array.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 // Runs each test with the store's own key buffer (negative face limit) and

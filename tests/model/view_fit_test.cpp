@@ -1,4 +1,4 @@
-#include "model/view_fit.h"
+#include "app/view_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "app/view_rotation.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
@@ -15,6 +16,8 @@
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 using VR = ViewRecord;

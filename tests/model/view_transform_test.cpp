@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "app/session.h"
+#include "app/view_rotation.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 class ViewTransformTest : public ::testing::Test {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "app/waits.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 struct WaitsFixture : ::testing::Test {

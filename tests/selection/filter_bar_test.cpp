@@ -13,8 +13,8 @@
 #include "model/attr_ranges.h"
 #include "model/fluent_blue.h"
 #include "run/run_start.h"
-#include "script/variables.h"
 #include "script/script_state.h"
+#include "script/variables.h"
 #include "support/test_support.h"
 
 namespace kv::selection {
@@ -302,7 +302,7 @@ TEST_F(FilterBarTest, FluentFacesAreNumberedByRowOwnerOrNeighbour) {
   test::write_all(dir / "m.msh", t);
   import::Read_Fluent_msh(s, (dir / "m.msh").string());
   ASSERT_EQ(s.model.elem_count, 3);
-  EXPECT_EQ(model::fluent_blue_font(s), model::kFluentBlue);
+  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentBlue);
   s.view_panel.draw_mode = 11;
   struct Case {
     const char* kind;
@@ -323,14 +323,14 @@ TEST_F(FilterBarTest, FluentFacesAreNumberedByRowOwnerOrNeighbour) {
     EXPECT_EQ(s.sel.filter_rows.junbanx[6], 6);
   }
   // Without a Fluent read "Owner" is no kind and the numbers stay.
-  model::set_fluent_blue_font(s, model::kFluentGreen);
+  model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
   set_col(1, "Owner cell", "1", "1", "1", "全体");
   byouga_elem(s, 1);
   EXPECT_EQ(s.sel.filter_rows.junbanx[6], 0);
   EXPECT_EQ(s.model.elem_attr[3][4], 0);  // the neighbour numbering above
   // A run reset turns the box black again.
   script::Trace_Shokica(s, true);
-  EXPECT_EQ(model::fluent_blue_font(s), model::kFluentBlack);
+  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentBlack);
 }
 
 TEST_F(FilterBarTest, SharingCounts) {

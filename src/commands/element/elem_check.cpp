@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/face_build.h"
 #include "app/session.h"
+#include "app/view_rotation.h"
 #include "commands/element/elem_define.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
@@ -123,7 +125,7 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
   for (int e = 1; e <= n; ++e) {
     if (z(e) >= m.shown_flag.size() || !m.shown_flag[z(e)][2]) continue;
     if (rows >= limit) {
-      model::face_limit_error(s);
+      app::face_limit_error(s);
       break;
     }
     int sign = 0;
@@ -249,7 +251,7 @@ int Check_kakudo(Session& s, int i, int) {
   if (s.app.error_box_shown) {
     // The faces the check marked are drawn at the current rotation.
     const auto& rot = s.view_panel.geo.rec.view_rot;
-    model::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
+    app::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
     if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
     s.ui.request_redraw();
     s.ui.show_element_check();

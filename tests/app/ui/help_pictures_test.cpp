@@ -13,19 +13,21 @@
 #include <string>
 #include <gtest/gtest.h>
 
+#include "app/face_build.h"
 #include "app/session.h"
 #include "app/ui/startup_windows.h"
+#include "app/view_rotation.h"
 #include "editor/ui/script_window.h"
-#include "view/qt_text.h"
 #include "help/help_window.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
-#include "script/script_state.h"
-#include "view/element_view.h"
-#include "run/run_start.h"
 #include "platform/ui_host.h"
+#include "run/run_start.h"
+#include "script/script_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
+#include "view/element_view.h"
+#include "view/qt_text.h"
 
 namespace kv::ui {
 namespace {
@@ -178,8 +180,8 @@ TEST(HelpPictures, GrabWindows) {
     }
   auto& r = m.view_panel.geo.rec;
   r.view_rot[1][1] = 30, r.view_rot[2][1] = 30, r.view_rot[3][1] = 0;
-  model::Kaiten(m, 30, 30, 0);
-  model::men_make_mac(m, 1);
+  app::Kaiten(m, 30, 30, 0);
+  app::men_make_mac(m, 1);
   v.Byouga_e();
   for (const char* name : {"test_image_3.gif", "test_image_8.gif", "yomikomi_3.gif", "youso_3.gif", "yomikomi.jpg"}) {
     QString file = QString::fromUtf8(name);

@@ -14,16 +14,16 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "app/constraint_marks.h"
 #include "app/main_form.h"
 #include "app/ui/main_panels.h"
-#include "app/ui/startup_windows.h"
 #include "app/ui/main_window.h"
+#include "app/ui/startup_windows.h"
+#include "app/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "heat/can_body.h"
 #include "output/out_combo.h"
 #include "params/build.h"
-#include "app/view_panel_state.h"
-#include "model/constraint_marks.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/script_run.h"
@@ -102,7 +102,7 @@ TEST_F(WindowMenus, ItemsOpenTheirWindows) {
   s.output.load_count = 1;
   auto& lr = s.model.res_layer;
   lr.at(1, 0, 1) = 5, lr.at(1, 1, 1) = 2.5, lr.at(1, 2, 1) = 0, lr.at(1, 3, 1) = -1;
-  model::set_kousoku_max(s);
+  app::set_kousoku_max(s);
   ui.queued_answers = {true};  // the initial-settings question
   w->sync();
   EXPECT_TRUE(w->menu_item("h_bound")->isVisible());

@@ -1,11 +1,14 @@
-#include "model/save_name.h"
+#include "app/save_name.h"
 
 #include <string>
 
 #include "app/session.h"
 #include "platform/paths.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
+
 
 void edit_save_set(Session& s, std::string_view kaku) {
   auto& w = s.app.info;
@@ -23,4 +26,4 @@ void edit_save_set(Session& s, std::string_view kaku) {
   w.edit_kaku_beside_save = true;
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

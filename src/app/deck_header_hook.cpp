@@ -1,8 +1,11 @@
-#include "model/deck_header_hook.h"
+#include "app/deck_header_hook.h"
 
 #include "app/session.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
+
 
 bool read_deck_header(Session& s, const std::string& deck) {
   if (s.app.edition != Edition::RNVetch) return true;
@@ -10,4 +13,4 @@ bool read_deck_header(Session& s, const std::string& deck) {
   return !hook.read_young || hook.read_young(s, deck);
 }
 
-}  // namespace kv::model
+}  // namespace kv::app
