@@ -4,9 +4,6 @@
 
 namespace kv::app {
 
-using namespace model;
-
-
 bool read_deck_header(Session& s, const std::string& deck) {
   if (s.app.edition != Edition::RNVetch) return true;
   auto& hook = s.part<DeckHeaderHook>();

@@ -7,7 +7,6 @@ namespace kv::app {
 
 using namespace model;
 
-
 void add_output_file(Session& s, int k, std::string_view path) {
   if (k < 1 || k > 2) return;
   OutputFileBoxes& b = s.part<OutputFileBoxes>();

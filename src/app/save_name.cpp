@@ -7,9 +7,6 @@
 
 namespace kv::app {
 
-using namespace model;
-
-
 void edit_save_set(Session& s, std::string_view kaku) {
   auto& w = s.app.info;
   if (!platform::is_absolute_path(w.edit_save)) return;

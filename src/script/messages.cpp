@@ -151,7 +151,8 @@ void Write_Message(Session& s, int line, std::string_view en, std::string_view j
 }
 
 model::MessageChannel message_channel(Session& s) {
-  return {[&s](int line, std::string_view text) { Write_Message(s, line, text); }, s.app.eng_mode};
+  auto write = [](void* to, int line, std::string_view text) { Write_Message(*static_cast<Session*>(to), line, text); };
+  return {write, &s, s.app.eng_mode};
 }
 
 }  // namespace kv::script

@@ -52,7 +52,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("model/model_store.h", kaiten_no_scale, s.model),
       KV_SLOT("app/face_build.h", offset, s.part<app::ShellLayerHook>()),
       KV_SLOT("app/fluent_faces.h", p_prem_checked, s.part<app::PairingNoteHook>()),
-      KV_SLOT("model/heat_boundary_hook.h", write, s.part<app::HeatBoundaryHook>()),
+      KV_SLOT("app/heat_boundary_hook.h", write, s.part<app::HeatBoundaryHook>()),
       KV_SLOT("app/deck_header_hook.h", read_young, s.part<app::DeckHeaderHook>()),
       KV_SLOT("app/deck_header_hook.h", case_check, s.part<app::DeckHeaderHook>()),
       KV_SLOT("app/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
