@@ -6,7 +6,6 @@
 #include "app/main_form.h"
 #include "app/main_memo.h"
 #include "app/session.h"
-#include "app/startup.h"
 #include "app/waits.h"
 #include "editor/memo_lines.h"
 #include "import/text_lines.h"
@@ -316,7 +315,7 @@ void scrip_setsClick(Session& s) {
 void Read_s_set(Session& s) {
   const std::string& init = s.app.shell.init_file_path;
   // The folder's letter case differs between the places that name it.
-  const auto native = native_file_path(s, init);
+  const auto native = platform::native_file_path(init, s.app.drive_root);
   std::error_code ec;
   if (init.empty() || !native || !std::filesystem::is_regular_file(*native, ec)) return;
   std::string bytes, why;

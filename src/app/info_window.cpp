@@ -4,7 +4,6 @@
 
 #include "app/session.h"
 #include "app/settings_copies.h"
-#include "app/startup_scripts.h"
 #include "app/waits.h"
 #include "model/numbers.h"
 #include "model/queries.h"

@@ -9,9 +9,9 @@
 #include "app/main_layout.h"
 #include "app/session.h"
 #include "app/settings_copies.h"
-#include "app/startup.h"
 #include "app/waits.h"
 #include "model/waits.h"
+#include "platform/paths.h"
 
 namespace kv::app {
 namespace {
@@ -221,7 +221,7 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
       s.ui.pump();
       if (s.app.stop_flag) break;
       if (slots[k].empty()) continue;
-      const auto path = native_file_path(s, slots[k]);
+      const auto path = platform::native_file_path(slots[k], s.app.drive_root);
       std::error_code ec;
       if (!path || !std::filesystem::is_regular_file(*path, ec)) continue;
       ran = true;

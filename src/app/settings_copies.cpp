@@ -8,9 +8,7 @@
 #include "app/font_sizes.h"
 #include "app/launch_entries.h"
 #include "app/prepost_panel.h"
-#include "app/shutdown.h"
 #include "app/start_panel.h"
-#include "app/startup.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/form17.h"
@@ -183,6 +181,12 @@ std::string shown_name(const fs::path& p) {
   return platform::from_native_path(p).value_or(platform::utf8_to_cp932_lossy(p.string()));
 }
 
+bool has_mark(std::initializer_list<const std::string*> texts) {
+  for (const std::string* t : texts)
+    if (t->find('*') != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<int> settings_copy_numbers(const fs::path& base) {
@@ -271,7 +275,7 @@ SettingsContext settings_context(const Session& s, int pass) {
 bool Wsetfile_F2(Session& s) {
   ShellState& sh = s.app.shell;
   const std::string& name = sh.task_no == -2 ? sh.settings_name_2t : sh.settings_name;
-  auto base = native_file_path(s, name);
+  auto base = platform::native_file_path(name, s.app.drive_root);
   if (!base || name.size() < 4 || !model::equal_ignoring_case(name.substr(name.size() - 4), ".ini")) return false;
   settings_from_session(s);
   SettingsFile& f = sh.settings;
@@ -416,7 +420,7 @@ void Readfile_F2(Session& s) {
   else f.button_sizes = {95, 105, 95, sw <= 1600 ? 36 : 40};
   Bsize_set(s, -1);
 
-  auto base = native_file_path(s, sh.settings_name);
+  auto base = platform::native_file_path(sh.settings_name, s.app.drive_root);
   // The newest copy and the two before it: the older ones stand in, in
   // turn, for values a damaged newest copy cannot give.
   const fs::path newest = base ? Define_Setf2(s, *base, 0) : fs::path();
@@ -428,7 +432,7 @@ void Readfile_F2(Session& s) {
     if (!applied && before_2 != before) read_pass(s, before_2, 2, &applied);
     Readfile_F2x(s, newest, 3);
     if (sh.task_no == -2) {
-      auto t = native_file_path(s, sh.settings_name_2t);
+      auto t = platform::native_file_path(sh.settings_name_2t, s.app.drive_root);
       const fs::path t_newest = t ? Define_Setf2_read(*t, 0) : fs::path();
       if (t && exists_file(t_newest)) {
         Readfile_F2x(s, t_newest, -3);
@@ -477,6 +481,27 @@ void Readfile_F2(Session& s) {
   c.dialog.selected_red = true;
   s.app.combo4_index = c.design_rgb[0];
   c_set(s);
+}
+
+int mihozon_i(const Session& s) {
+  const auto& v = s.view_panel.view_box;
+  const auto& p = s.app.shell.shutdown.pending;
+  const auto& m = s.params.row.edit_text;  // the main window's parameter boxes
+  const auto& q = p.param_edit;
+  const auto& b = p.view_button;
+  const auto& f = p.bar_panel;
+  int r = 0;
+  if (has_mark({&v[4], &v[5], &v[6]})) r = 2;
+  if (has_mark({&v[1], &v[2], &v[3]})) r = 3;
+  if (has_mark({&m[1], &m[2], &m[3], &m[4]})) r = 4;
+  if (has_mark({&m[5], &m[6], &m[7], &m[8]})) r = 5;
+  if (has_mark({&q[1], &q[2], &q[3], &q[4]})) r = 6;
+  if (has_mark({&q[5], &q[6], &q[7], &q[8]})) r = 7;
+  if (has_mark({&b[1], &b[2], &b[3], &b[4]})) r = 8;
+  if (has_mark({&f[1], &f[2], &f[3], &f[4], &f[5], &f[6]})) r = 9;
+  if (r == 0 && s.app.shell.capa.shown) r = 10;
+  if (p.emergency_shown) r = 11;
+  return r;
 }
 
 }  // namespace kv::app

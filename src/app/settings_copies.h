@@ -59,4 +59,14 @@ void Readfile_F2(Session& s);
 // returns the number of slots examined.
 int Reset_kidou_file(Session& s);
 
+// The view panel's angle fields (Edit1..Edit3) are tinted light cyan when the
+// settings read found few registered start-up scripts (s.part<ViewAnglesTint>()).
+struct ViewAnglesTint {
+  bool on = false;
+};
+
+// 0 nothing pending, else the highest group 2..9 holding a "*"; 10 the
+// model-size panel is shown, 11 the emergency panel.
+int mihozon_i(const Session& s);
+
 }  // namespace kv::app

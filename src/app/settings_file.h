@@ -14,6 +14,9 @@
 
 namespace kv::app {
 
+// The start-up script slots 1..30 (the launch buttons run them).
+constexpr int kStartSlots = 30;
+
 struct SizeBoxes;
 
 enum class SettingsEdition { Main, QLarinMesh, RNVetch };
@@ -94,7 +97,7 @@ struct SettingsFile {
   // Lines 39 to 98: the thirty start-up slots.
   std::array<std::array<int, 6>, 31> view_preset{};
   std::array<double, 31> move_steps{};
-  std::array<std::string, 31> kidou_script{};
+  std::array<std::string, kStartSlots + 1> kidou_script{};
   // Line 99.
   bool post_check1 = false, post_check2 = false;
   double rot_step = 10, move_step = 0, zoom = 1.2, deform_mag = 1;

@@ -26,7 +26,7 @@ std::string lower(std::string_view t) {
 }
 
 std::optional<fs::path> existing_file(const Session& s, const std::string& cp932) {
-  auto native = native_file_path(s, cp932);
+  auto native = platform::native_file_path(cp932, s.app.drive_root);
   std::error_code ec;
   if (!native || !fs::is_regular_file(*native, ec)) return std::nullopt;
   return native;
@@ -40,7 +40,7 @@ void start_batch(const fs::path& file) { platform::start_detached("/bin/sh", {fi
 class FolderFiles {
  public:
   FolderFiles(const Session& s, const std::string& folder) {
-    auto native = native_folder_path(s, folder);
+    auto native = platform::native_folder_path(folder, s.app.drive_root);
     if (!native) return;
     std::error_code ec;
     for (fs::directory_iterator it(*native, ec), end; !ec && it != end; it.increment(ec)) {
@@ -80,12 +80,6 @@ const char* const kWorkNames[] = {
     "0.log",           "FSTR.msg",      "FSTR.sta",          "FSTR.sta.0",    "FSTR.dbg.0",
     "hecmw_ctrl.dat",  "rireki.txt",    "Ktdir.OUT"};
 
-bool has_mark(std::initializer_list<const std::string*> texts) {
-  for (const std::string* t : texts)
-    if (t->find('*') != std::string::npos) return true;
-  return false;
-}
-
 }  // namespace
 
 void batch_rows_init(Session& s) {
@@ -94,27 +88,6 @@ void batch_rows_init(Session& s) {
   sd.batch.top_path = w + "Kestrovan\\batch_top.sh";
   sd.batch.end_path = w + "Kestrovan\\batch_end.sh";
   if (sd.batch_file_path.empty()) sd.batch_file_path = w + "kesto_bat.sh";
-}
-
-int mihozon_i(const Session& s) {
-  const auto& v = s.view_panel.view_box;
-  const auto& p = s.app.shell.shutdown.pending;
-  const auto& m = s.params.row.edit_text;  // the main window's parameter boxes
-  const auto& q = p.param_edit;
-  const auto& b = p.view_button;
-  const auto& f = p.bar_panel;
-  int r = 0;
-  if (has_mark({&v[4], &v[5], &v[6]})) r = 2;
-  if (has_mark({&v[1], &v[2], &v[3]})) r = 3;
-  if (has_mark({&m[1], &m[2], &m[3], &m[4]})) r = 4;
-  if (has_mark({&m[5], &m[6], &m[7], &m[8]})) r = 5;
-  if (has_mark({&q[1], &q[2], &q[3], &q[4]})) r = 6;
-  if (has_mark({&q[5], &q[6], &q[7], &q[8]})) r = 7;
-  if (has_mark({&b[1], &b[2], &b[3], &b[4]})) r = 8;
-  if (has_mark({&f[1], &f[2], &f[3], &f[4], &f[5], &f[6]})) r = 9;
-  if (r == 0 && s.app.shell.capa.shown) r = 10;
-  if (p.emergency_shown) r = 11;
-  return r;
 }
 
 void Delete_temp(Session& s) {

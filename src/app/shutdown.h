@@ -42,9 +42,6 @@ namespace app {
 // The batch rows as the information window's creation sets them.
 void batch_rows_init(Session& s);
 
-// 0 nothing pending, else the highest group 2..9 holding a "*"; 10 the
-// model-size panel is shown, 11 the emergency panel.
-int mihozon_i(const Session& s);
 
 // Deletes the work files of the work folder (and the completion marker of
 // the temporary root); a missing file is passed over.

@@ -38,22 +38,11 @@ constexpr const char* kProgramData = "C:\\KESTOTEMP\\KESTROVAN";
 
 // Native form of a CP932 folder, matching existing names whatever their case.
 std::optional<fs::path> native_of(const Session& s, std::string_view cp932) {
-  auto native = platform::to_native_path(cp932, s.app.drive_root);
-  if (!native) return std::nullopt;
-  fs::path p = *native;
-  if (!p.has_filename()) p = p.parent_path();
-  return platform::resolve_case_insensitive(p);
+  return platform::native_folder_path(cp932, s.app.drive_root);
 }
 
-// A file in an existing folder: the folder resolved, the name as written.
 std::optional<fs::path> native_file(const Session& s, std::string_view cp932) {
-  std::size_t cut = cp932.size();
-  while (cut > 0 && !platform::is_separator_at(cp932, cut - 1)) --cut;
-  if (cut == 0 || cut == cp932.size()) return std::nullopt;
-  auto folder = native_of(s, cp932.substr(0, cut));
-  auto name = platform::to_native_path(cp932.substr(cut), s.app.drive_root);
-  if (!folder || !name) return std::nullopt;
-  return *folder / *name;
+  return platform::native_file_path(cp932, s.app.drive_root);
 }
 
 // Creates the folder private to the user; *created when it was missing.
@@ -192,8 +181,6 @@ void check_work_folders(Session& s) {
 
 }  // namespace
 
-std::optional<fs::path> native_file_path(const Session& s, std::string_view cp932) { return native_file(s, cp932); }
-std::optional<fs::path> native_folder_path(const Session& s, std::string_view cp932) { return native_of(s, cp932); }
 
 bool ensure_work_folder(Session& s, const std::string& folder, std::string* error) {
   if (folder.empty()) {

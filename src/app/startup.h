@@ -47,12 +47,6 @@ struct ViewFieldsBlue {
   bool on = false;
 };
 
-// The view panel's angle fields (Edit1..Edit3) are tinted light cyan when the
-// settings read found few registered start-up scripts (s.part<ViewAnglesTint>()).
-struct ViewAnglesTint {
-  bool on = false;
-};
-
 // Main menus on or off (off: the first menu is the finish item).
 void menu_ok(Session& s, bool ok);
 
@@ -73,11 +67,5 @@ std::string panel_heading_text(const Session& s);
 // Makes the work folder private (creating it); its notices through the UI.
 // False with *error (English) when it cannot be used.
 bool ensure_work_folder(Session& s, const std::string& folder, std::string* error);
-
-// The native path of a CP932 file name whose folder exists, the folder
-// matched whatever its case.
-std::optional<std::filesystem::path> native_file_path(const Session& s, std::string_view cp932);
-// The native path of a CP932 folder, matched whatever its case.
-std::optional<std::filesystem::path> native_folder_path(const Session& s, std::string_view cp932);
 
 }  // namespace kv::app

@@ -14,8 +14,6 @@ struct Session;
 
 namespace kv::app {
 
-constexpr int kStartSlots = 30;
-
 // Looks a start-up run leaves that no other state holds: the compatibility
 // combo's and the quit-limit box's colours (-1 as designed), and a count of
 // the requests to hide the selected-item information window.

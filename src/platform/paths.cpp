@@ -111,4 +111,22 @@ fs::path resolve_case_insensitive(const fs::path& native) {
   return out;
 }
 
+std::optional<fs::path> native_folder_path(std::string_view cp932, const fs::path& drive_root) {
+  auto native = to_native_path(cp932, drive_root);
+  if (!native) return std::nullopt;
+  fs::path p = *native;
+  if (!p.has_filename()) p = p.parent_path();
+  return resolve_case_insensitive(p);
+}
+
+std::optional<fs::path> native_file_path(std::string_view cp932, const fs::path& drive_root) {
+  std::size_t cut = cp932.size();
+  while (cut > 0 && !is_separator_at(cp932, cut - 1)) --cut;
+  if (cut == 0 || cut == cp932.size()) return std::nullopt;
+  auto folder = native_folder_path(cp932.substr(0, cut), drive_root);
+  auto name = to_native_path(cp932.substr(cut), drive_root);
+  if (!folder || !name) return std::nullopt;
+  return *folder / *name;
+}
+
 }  // namespace kv::platform

@@ -43,4 +43,12 @@ std::optional<std::string> from_native_path(const std::filesystem::path& native)
 // its folder. The path unchanged when no such entry exists.
 std::filesystem::path resolve_case_insensitive(const std::filesystem::path& native);
 
+// The native path of a CP932 folder, matched whatever its case.
+std::optional<std::filesystem::path> native_folder_path(std::string_view cp932,
+                                                        const std::filesystem::path& drive_root);
+// The native path of a CP932 file name whose folder exists, the folder
+// matched whatever its case and the name kept as written.
+std::optional<std::filesystem::path> native_file_path(std::string_view cp932,
+                                                      const std::filesystem::path& drive_root);
+
 }  // namespace kv::platform

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/settings_copies.h"
 #include "app/startup.h"
 #include "app/view_control.h"
 #include "view/canvas.h"
