@@ -8,10 +8,10 @@
 #include <streambuf>
 #include <string>
 
-#include "app/batch.h"
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
+#include "shell/batch.h"
+#include "shell/session.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "platform/ui_host.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 
 struct BenchSession {
   kv::platform::HeadlessUiHost ui;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/set_array.h"
 #include "bench_support.h"
+#include "main_window/set_array.h"
 #include "results/frd_reader.h"
 #include "results/node_stress_values.h"
 

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "app/colour_settings.h"
-#include "app/ui/startup_windows.h"
 #include "bench_support.h"
-#include "qt_app.h"
 #include "editor/ui/script_window.h"
+#include "main_window/colour_settings.h"
+#include "qt_app.h"
 #include "selection/ui/filter_bar.h"
+#include "shell/ui/startup_windows.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "app/session.h"
+#include "bench_support.h"
 #include "commands/node/node_order.h"
 #include "run/run_start.h"
-#include "bench_support.h"
+#include "shell/session.h"
 
 namespace {
 

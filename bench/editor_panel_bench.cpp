@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/editor_panel.h"
-#include "app/settings_copies.h"
 #include "bench_support.h"
+#include "flows/editor_panel.h"
+#include "main_window/settings_copies.h"
 
 namespace {
 namespace fs = std::filesystem;

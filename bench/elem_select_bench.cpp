@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "app/session.h"
+#include "bench_support.h"
 #include "commands/selection/elem_select.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "bench_support.h"
+#include "shell/session.h"
 
 namespace {
 

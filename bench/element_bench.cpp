@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "app/session.h"
+#include "bench_support.h"
 #include "run/dispatch.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "bench_support.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 
-#include "app/view_rotation.h"
 #include "bench_support.h"
+#include "main_window/view_rotation.h"
 #include "model/view_transform.h"
 #include "qt_app.h"
 #include "view/contour_view.h"

@@ -1,10 +1,10 @@
 // Expression evaluation as the deck writers use it: once per node or element.
 #include <benchmark/benchmark.h>
 
-#include "app/session.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace {
 

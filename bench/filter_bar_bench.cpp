@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "bench_support.h"
 #include "selection/filter_bar.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // Fluent face table.
 #include <benchmark/benchmark.h>
 
-#include "app/fluent_faces.h"
 #include "bench_support.h"
+#include "main_window/fluent_faces.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/session.h"
 #include "bench_support.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 #include "view/qt_text.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // first 10,000 lines formatted. Target: at most 0.5 s.
 #include <benchmark/benchmark.h>
 
-#include "app/session.h"
 #include "bench_support.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/launch_entries.h"
-#include "app/launch_panel.h"
-#include "app/main_form.h"
 #include "bench_support.h"
+#include "main_window/launch_entries.h"
+#include "main_window/launch_panel.h"
+#include "main_window/main_form.h"
 #include "platform/paths.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "app/main_memo.h"
-#include "app/session.h"
 #include "bench_support.h"
+#include "flows/main_memo.h"
+#include "main_window/main_form.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // merge of a 30x30x30 hex block under a sheet of 900 shells.
 #include <benchmark/benchmark.h>
 
-#include "app/session.h"
-#include "app/set_array.h"
 #include "bench_support.h"
 #include "commands/element/elem_delete.h"
 #include "commands/element/elem_overlap.h"
 #include "commands/node/node_merge.h"
+#include "main_window/set_array.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace {
 

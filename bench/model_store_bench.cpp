@@ -1,9 +1,9 @@
 // Allocation of the store at the default capacities (a million nodes and elements).
 #include <benchmark/benchmark.h>
 
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "app/session.h"
+#include "bench_support.h"
 #include "commands/node/node_copy.h"
 #include "commands/node/node_copy_normal.h"
 #include "commands/node/node_copy_selected.h"
 #include "commands/node/node_fill.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "bench_support.h"
+#include "shell/session.h"
 
 namespace {
 

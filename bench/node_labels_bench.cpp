@@ -3,9 +3,9 @@
 // whole label picture painted at 1920 x 1080. Target: under 0.1 s a drawing.
 #include <benchmark/benchmark.h>
 
-#include "app/output_display.h"
-#include "app/view_fit.h"
 #include "bench_support.h"
+#include "main_window/output_display.h"
+#include "main_window/view_fit.h"
 #include "qt_app.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/session.h"
+#include "bench_support.h"
 #include "commands/selection/node_select.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
-#include "bench_support.h"
+#include "shell/session.h"
 
 namespace {
 

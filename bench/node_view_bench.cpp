@@ -3,8 +3,8 @@
 // at 1920 x 1080 in node mode r with a tenth of the nodes chosen.
 #include <benchmark/benchmark.h>
 
-#include "app/view_fit.h"
 #include "bench_support.h"
+#include "main_window/view_fit.h"
 #include "model/view_transform.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"

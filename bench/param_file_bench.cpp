@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/session.h"
 #include "bench_support.h"
 #include "params/param_file.h"
 #include "params/param_reader.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/prepost_loader.h"
-#include "app/session.h"
 #include "bench_support.h"
+#include "flows/prepost_loader.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "params/grids.h"
 #include "params/repeat.h"
 #include "params/repeat_run.h"
 #include "params/values.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "app/session.h"
-#include "app/set_array.h"
 #include "bench_support.h"
 #include "commands/selection/set_upkeep.h"
+#include "main_window/set_array.h"
 #include "selection/set_commands.h"
 #include "selection/set_display.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/sort.h"
+#include "shell/session.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/deck_header_hook.h"
 #include "bench_support.h"
 #include "heat/stress_calculix.h"
+#include "main_window/deck_header_hook.h"
 
 namespace {
 

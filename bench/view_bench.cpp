@@ -3,10 +3,10 @@
 // hexahedron block with its reduction.
 #include <benchmark/benchmark.h>
 
-#include "app/face_build.h"
-#include "app/view_rotation.h"
-#include "app/view_steps.h"
 #include "bench_support.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
+#include "main_window/view_steps.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
 

@@ -19,16 +19,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app/batch.h"
-#include "app/import_draw.h"
-#include "app/init_file.h"
-#include "app/result_read.h"
-#include "app/session.h"
-#include "app/set_array.h"
-#include "app/settings_copies.h"
+#include "flows/import_draw.h"
+#include "flows/result_read.h"
+#include "main_window/set_array.h"
+#include "main_window/settings_copies.h"
 #include "model/model_store.h"
 #include "platform/files.h"
 #include "platform/ui_host.h"
+#include "shell/batch.h"
+#include "shell/init_file.h"
+#include "shell/session.h"
 
 namespace kv::fuzz {
 

@@ -2,8 +2,8 @@
 // second as a settings copy.
 #include <cstdlib>
 
-#include "app/settings_file.h"
 #include "fuzz_cases.h"
+#include "main_window/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kv::fuzz::settings_case({reinterpret_cast<const char*>(data), size});

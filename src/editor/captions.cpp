@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

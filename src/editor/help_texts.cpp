@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "editor/command_picker.h"
 #include "editor/memo_lines.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "app/session.h"
-#include "app/waits.h"
 #include "editor/line_numbers.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "run/script_paths.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/session.h"
 #include "editor/output_link.h"
 #include "editor/script_files.h"
-#include "script/messages.h"
 #include "model/text.h"
 #include "run/script_paths.h"
+#include "script/messages.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

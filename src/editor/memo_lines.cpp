@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "platform/codepage.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 

@@ -1,15 +1,15 @@
 #include "editor/run_modes.h"
 
-#include "app/session.h"
-#include "app/waits.h"
 #include "editor/memo_lines.h"
 #include "editor/script_files.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
 #include "script/translate.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/session.h"
-#include "app/waits.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -19,6 +18,7 @@
 #include "run/script_paths.h"
 #include "script/file_check.h"
 #include "selection/filter_bar.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

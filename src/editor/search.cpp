@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
-#include "app/waits.h"
 #include "editor/line_numbers.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

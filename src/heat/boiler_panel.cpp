@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

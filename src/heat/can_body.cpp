@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_define.h"
 #include "commands/node/node_rows.h"
 #include "model/numbers.h"
@@ -14,6 +13,7 @@
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "heat/heat_boundary_common.h"
 #include "heat/heater_helpers.h"
 #include "model/coords.h"
@@ -18,6 +17,7 @@
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

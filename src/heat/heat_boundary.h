@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/heat_boundary_hook.h"
+#include "main_window/heat_boundary_hook.h"
 
 namespace kv {
 struct Session;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "heat/heat_boundary.h"
 #include "heat/heat_boundary_common.h"
 #include "heat/heater_helpers.h"
@@ -20,6 +19,7 @@
 #include "model/queries.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

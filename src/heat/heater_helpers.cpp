@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/session.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "platform/english_words.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

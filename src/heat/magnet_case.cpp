@@ -6,7 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -16,6 +15,7 @@
 #include "platform/line_reader.h"
 #include "platform/paths.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <system_error>
 
-#include "app/session.h"
 #include "heat/boiler_panel.h"
 #include "heat/fin_repair.h"
 #include "model/numbers.h"
@@ -18,6 +17,7 @@
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

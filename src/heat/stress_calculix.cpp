@@ -7,18 +7,18 @@
 #include <numeric>
 #include <vector>
 
-#include "app/deck_header_hook.h"
-#include "app/session.h"
 #include "commands/element/elem_regroup.h"
 #include "commands/node/node_renumber.h"
 #include "commands/selection/elem_select.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
+#include "main_window/deck_header_hook.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/trimming.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

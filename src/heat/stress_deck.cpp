@@ -3,12 +3,12 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/session.h"
 #include "commands/selection/elem_select.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

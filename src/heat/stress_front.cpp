@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "app/session.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

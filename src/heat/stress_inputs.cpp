@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/coords.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/literals.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "app/deck_header_hook.h"
-#include "app/session.h"
 #include "commands/element/elem_reorder.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
+#include "main_window/deck_header_hook.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
@@ -16,6 +15,7 @@
 #include "model/queries.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::heat {
 namespace {

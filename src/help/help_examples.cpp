@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "help/help_texts.h"
 #include "model/text.h"
+#include "shell/session.h"
 
 namespace kv::help {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/session.h"
 #include "help/help_texts.h"
 #include "model/text.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::help {
 namespace {

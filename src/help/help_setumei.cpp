@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/session.h"
 #include "help/help_window.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::help {
 namespace {

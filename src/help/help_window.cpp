@@ -1,15 +1,14 @@
 // The help window's creation, tabs, lists, link switch and closing.
 #include "help/help_window.h"
 
-#include "app/waits.h"
 #include "help/help_texts.h"
+#include "main_window/waits.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -17,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::help {
 namespace {

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/constraint_marks.h"
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/face_sets.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
+#include "main_window/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
 #include "model/model_store.h"
@@ -21,6 +20,7 @@
 #include "model/path_names.h"
 #include "platform/clock.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
-#include "script/messages.h"
 #include "script/literals.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

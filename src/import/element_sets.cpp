@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "commands/selection/set_upkeep.h"
+#include "shell/session.h"
 
 namespace kv::import {
 

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
 #include "model/element_geometry.h"
@@ -15,6 +14,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

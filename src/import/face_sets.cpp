@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/import_sets.h"
-#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

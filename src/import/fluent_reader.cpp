@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "import/element_sets.h"
 #include "import/line_file.h"
 #include "model/fluent_blue.h"
 #include "platform/english_words.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

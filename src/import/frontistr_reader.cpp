@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/deck_header_hook.h"
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/import_sets.h"
 #include "import/text_lines.h"
+#include "main_window/deck_header_hook.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "script/messages.h"
 #include "script/title_line.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

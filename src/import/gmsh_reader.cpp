@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
@@ -13,6 +12,7 @@
 #include "model/model_store.h"
 #include "model/text.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
 #include "import/face_sets.h"
 #include "model/coords.h"
-#include "script/messages.h"
 #include "model/model_store.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

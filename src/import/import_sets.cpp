@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/face_sets.h"
-#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -1,7 +1,7 @@
 #include "import/line_file.h"
 
-#include "app/session.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::import {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/face_sets.h"
 #include "import/import_sets.h"
@@ -15,10 +14,11 @@
 #include "import/marc_sets.h"
 #include "import/text_lines.h"
 #include "model/coords.h"
-#include "script/messages.h"
 #include "model/model_store.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

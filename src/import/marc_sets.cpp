@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "model/model_store.h"
 #include "model/text.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

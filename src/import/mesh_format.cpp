@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
 #include "import/text_lines.h"
 #include "model/text.h"
+#include "shell/session.h"
 
 namespace kv::import {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "model/coords.h"
 #include "model/model_store.h"
@@ -13,6 +12,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -10,14 +10,13 @@
 #include <system_error>
 #include <vector>
 
-#include "app/constraint_marks.h"
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/import_guard.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/nastran_cards.h"
 #include "import/text_lines.h"
+#include "main_window/constraint_marks.h"
 #include "model/attr_ranges.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
@@ -31,6 +30,7 @@
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "script/title_line.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
 #include "model/model_store.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "import/line_file.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
-#include "script/messages.h"
 #include "model/model_store.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "script/messages.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
-#include "app/session.h"
-#include "app/ui/main_program.h"
 #include "platform/codepage.h"
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
+#include "shell/batch.h"
+#include "shell/session.h"
+#include "shell/ui/main_program.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"
 

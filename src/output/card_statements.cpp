@@ -4,8 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/constraint_marks.h"
-#include "app/session.h"
+#include "main_window/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -15,6 +14,7 @@
 #include "script/card_template.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/output_names.h"
@@ -15,6 +14,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

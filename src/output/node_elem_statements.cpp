@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/fluent_faces.h"
-#include "app/session.h"
+#include "main_window/fluent_faces.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "output/out_combo.h"
@@ -15,6 +14,7 @@
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::output {
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/paths.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/name_tokens.h"
+#include "main_window/name_tokens.h"
 
 namespace kv {
 struct Session;

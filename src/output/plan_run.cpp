@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "app/heat_boundary_hook.h"
-#include "app/output_file_boxes.h"
-#include "app/session.h"
+#include "main_window/heat_boundary_hook.h"
+#include "main_window/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/run_stats.h"
 #include "model/text.h"
@@ -15,6 +14,7 @@
 #include "output/writers/fluent_writer.h"
 #include "output/writers/node_elem_writers.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

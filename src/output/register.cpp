@@ -1,12 +1,12 @@
 #include "output/register.h"
 
-#include "app/session.h"
 #include "output/card_statements.h"
 #include "output/file_statement.h"
 #include "output/node_elem_statements.h"
 #include "output/registration.h"
 #include "output/template_expand.h"
 #include "output/text_statements.h"
+#include "shell/session.h"
 
 namespace kv::output {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "output/card_statements.h"
@@ -13,6 +12,7 @@
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/output_file_boxes.h"
-#include "app/session.h"
 #include "commands/element/elem_define.h"
+#include "main_window/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
@@ -14,6 +13,7 @@
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 

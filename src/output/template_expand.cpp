@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
@@ -14,6 +13,7 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "output/file_statement.h"
 #include "output/output_names.h"
@@ -11,6 +10,7 @@
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

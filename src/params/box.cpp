@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "params/values.h"
 #include "results/contour_captions.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 #include "solver/batch_make.h"
 
 namespace kv::params {

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "app/axes.h"
-#include "app/bounding_frame.h"
-#include "app/face_build.h"
-#include "app/session.h"
-#include "app/view_fit.h"
-#include "app/view_rotation.h"
-#include "app/waits.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
+#include "main_window/axes.h"
+#include "main_window/bounding_frame.h"
+#include "main_window/face_build.h"
+#include "main_window/view_fit.h"
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/queries.h"
@@ -30,6 +29,7 @@
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -13,6 +12,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "results/result_files.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

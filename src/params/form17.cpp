@@ -4,11 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/session.h"
-#include "app/view_rotation.h"
-#include "app/waits.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
@@ -22,6 +21,7 @@
 #include "params/values.h"
 #include "platform/paths.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 #include "solver/marker.h"
 
 namespace kv::params::form17 {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/repeat.h"
 #include "params/tabs.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "editor/script_window_link.h"
 #include "model/coords.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/grids.h"
@@ -15,7 +13,9 @@
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
+#include "script/messages.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

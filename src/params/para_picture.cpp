@@ -1,9 +1,9 @@
 #include "params/para_picture.h"
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "results/result_files.h"
+#include "shell/session.h"
 
 namespace kv::params {
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/session.h"
 #include "heat/can_body.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -18,6 +17,7 @@
 #include "script/arrays.h"
 #include "script/messages.h"
 #include "selection/set_store.h"
+#include "shell/session.h"
 #include "solver/solver_files.h"
 
 namespace kv::params {

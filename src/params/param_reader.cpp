@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/session.h"
 #include "import/text_lines.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -23,6 +22,7 @@
 #include "results/result_files.h"
 #include "script/prepost_values.h"
 #include "selection/set_store.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "params/grids.h"
 #include "params/repeat_state.h"
@@ -12,6 +11,7 @@
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/names.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

@@ -5,8 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
@@ -20,6 +19,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

@@ -1,10 +1,10 @@
 #include "params/script_choice.h"
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "results/result_files.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 
 namespace kv::params {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "params/grids.h"
 #include "params/values.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::params {
 

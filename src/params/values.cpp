@@ -4,8 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/save_name.h"
-#include "app/session.h"
+#include "main_window/save_name.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/compare.h"
@@ -17,6 +16,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/names.h"
+#include "shell/session.h"
 #include "solver/solver_panel.h"
 #include "solver/solver_state.h"
 

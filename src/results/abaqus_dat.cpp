@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "platform/english_words.h"
 #include "results/element_axes.h"
 #include "results/listing_lines.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

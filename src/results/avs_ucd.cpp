@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "results/listing_lines.h"
 #include "results/result_files.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
+#include "shell/session.h"
 
 namespace kv::results {
 

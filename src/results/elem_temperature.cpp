@@ -5,7 +5,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/elem_temperature_line.h"
 #include "model/numbers.h"
@@ -18,6 +17,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

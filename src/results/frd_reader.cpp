@@ -9,7 +9,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
 #include "platform/english_words.h"
@@ -19,6 +18,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

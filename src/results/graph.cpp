@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/constraint_marks.h"
-#include "app/session.h"
+#include "main_window/constraint_marks.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

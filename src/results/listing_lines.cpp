@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "results/result_files.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::results {
 

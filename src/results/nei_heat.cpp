@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/deck_header_hook.h"
-#include "app/session.h"
+#include "main_window/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "results/listing_lines.h"
 #include "script/title_line.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/deck_header_hook.h"
-#include "app/session.h"
+#include "main_window/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -17,6 +16,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/title_line.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

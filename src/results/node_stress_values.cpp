@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "results/post_panel.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

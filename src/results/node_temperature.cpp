@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "platform/clock.h"
@@ -11,6 +10,7 @@
 #include "results/result_files.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

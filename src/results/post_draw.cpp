@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/face_build.h"
-#include "app/session.h"
-#include "app/view_rotation.h"
-#include "app/waits.h"
 #include "commands/selection/node_seall.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -20,6 +19,7 @@
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::results {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/sort.h"
 #include "model/text.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "results/contour_captions.h"
 #include "results/post_panel.h"
@@ -14,6 +13,7 @@
 #include "results/value_setters.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::results {
 

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/view_rotation.h"
-#include "app/waits.h"
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
@@ -24,6 +23,7 @@
 #include "results/result_steps.h"
 #include "results/unv_series.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::results {
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/trimming.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

@@ -1,8 +1,8 @@
 #include "results/result_files.h"
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::results {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "platform/line_reader.h"
 #include "results/result_files.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

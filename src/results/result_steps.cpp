@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "platform/english_words.h"
 #include "results/marc_t19.h"
 #include "results/nei_static.h"
 #include "results/post_panel.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

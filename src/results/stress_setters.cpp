@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "results/post_panel.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

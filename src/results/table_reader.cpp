@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/session.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"
@@ -12,6 +10,8 @@
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

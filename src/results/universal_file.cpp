@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "results/listing_lines.h"
 #include "results/quarter_cut.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

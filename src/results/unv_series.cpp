@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -12,6 +11,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "results/universal_file.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "commands/selection/result_choice.h"
 #include "model/coords.h"
 #include "model/text.h"
@@ -15,6 +14,7 @@
 #include "results/stress_setters.h"
 #include "script/handlers.h"
 #include "script/prepared_expression.h"
+#include "shell/session.h"
 
 namespace kv::results {
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "platform/english_words.h"
+#include "run/sub_keyword_routing.h"
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/string_items.h"
-#include "run/sub_keyword_routing.h"
 #include "script/version.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

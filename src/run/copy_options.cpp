@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "app/session.h"
 #include "platform/gcc12.h"
-#include "script/evaluator.h"
 #include "run/folded_text.h"
+#include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

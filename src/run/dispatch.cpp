@@ -4,11 +4,11 @@
 #include <climits>
 #include <string>
 
-#include "app/session.h"
 #include "run/command_tables.h"
 #include "script/if_forms.h"
 #include "script/loops.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

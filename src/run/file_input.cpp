@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/frontistr_reader.h"
@@ -11,7 +10,6 @@
 #include "import/marc_reader.h"
 #include "import/nastran_reader.h"
 #include "import/text_lines.h"
-#include "script/messages.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"
@@ -21,7 +19,9 @@
 #include "results/table_reader.h"
 #include "run/memo_markers.h"
 #include "run/script_paths.h"
+#include "script/messages.h"
 #include "selection/set_display.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

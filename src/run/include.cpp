@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "script/if_forms.h"
-#include "script/messages.h"
 #include "run/precheck.h"
 #include "run/script_paths.h"
+#include "script/if_forms.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

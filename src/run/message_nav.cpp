@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "run/precheck.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "run/dispatch.h"
-#include "script/messages.h"
 #include "run/script_paths.h"
+#include "script/messages.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "run/prepost_link.h"
@@ -12,6 +11,7 @@
 #include "script/messages.h"
 #include "script/prepost_values.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -1,11 +1,11 @@
 #include "run/register.h"
 
-#include "app/session.h"
 #include "run/file_input.h"
 #include "run/memo_markers.h"
 #include "run/prepost_commands.h"
 #include "run/prepost_link.h"
 #include "run/script_paths.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "app/session.h"
-#include "app/view_fit.h"
+#include "main_window/view_fit.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"
@@ -17,6 +16,7 @@
 #include "script/messages.h"
 #include "script/tokenizer.h"
 #include "script/version.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::ModelStore;

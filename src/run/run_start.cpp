@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/constraint_marks.h"
-#include "app/output_file_boxes.h"
-#include "app/session.h"
 #include "commands/node/node_state.h"
 #include "heat/boiler_panel.h"
+#include "main_window/constraint_marks.h"
+#include "main_window/output_file_boxes.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/faces.h"
@@ -38,6 +37,7 @@
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
 #include "selection/set_display.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::ModelStore;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
@@ -14,6 +13,7 @@
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

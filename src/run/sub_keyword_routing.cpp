@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/session.h"
 #include "run/copy_options.h"
 #include "run/folded_text.h"
 #include "script/arrays.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

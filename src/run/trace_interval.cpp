@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "platform/gcc12.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

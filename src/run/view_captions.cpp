@@ -1,6 +1,6 @@
 #include "run/view_captions.h"
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

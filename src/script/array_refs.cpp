@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "platform/english_words.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

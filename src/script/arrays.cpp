@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/text.h"
@@ -11,12 +10,13 @@
 #include "script/array_copy.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
+#include "script/handlers.h"
 #include "script/literals.h"
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/names.h"
 #include "script/parameters.h"
-#include "script/handlers.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_copy;

@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/session.h"
 #include "model/queries.h"
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/model_values.h"
 #include "script/node_extremes.h"
 #include "script/parametric_names.h"
 #include "script/prepost_values.h"
-#include "script/model_values.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
@@ -13,6 +12,7 @@
 #include "script/messages.h"
 #include "script/model_values.h"
 #include "script/plane_values.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_copy;

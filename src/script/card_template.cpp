@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

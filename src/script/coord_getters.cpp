@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

@@ -8,7 +8,6 @@
 #include <numbers>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/codepage.h"
@@ -17,6 +16,7 @@
 #include "script/coord_getters.h"
 #include "script/literals.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_ascii;

@@ -5,11 +5,11 @@
 #include <string>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
@@ -15,6 +14,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/value_items.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

@@ -1,7 +1,7 @@
 #include "script/handlers.h"
 
-#include "app/session.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
@@ -15,6 +14,7 @@
 #include "script/messages.h"
 #include "script/variables.h"
 #include "script/version.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

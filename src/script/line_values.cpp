@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
@@ -16,6 +15,7 @@
 #include "script/messages.h"
 #include "script/plane_values.h"
 #include "script/value_items.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

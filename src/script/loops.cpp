@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

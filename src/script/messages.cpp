@@ -3,10 +3,10 @@
 #include <charconv>
 #include <climits>
 
-#include "app/session.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
@@ -17,6 +16,7 @@
 #include "script/messages.h"
 #include "script/node_extremes.h"
 #include "script/value_items.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_ascii;

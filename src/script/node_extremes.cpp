@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

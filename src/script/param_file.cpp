@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -13,6 +12,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_copy;

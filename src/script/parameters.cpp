@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -13,6 +12,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/names.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_copy;

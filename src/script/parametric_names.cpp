@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <string>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

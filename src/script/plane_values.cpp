@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "platform/english_words.h"
@@ -17,6 +16,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/value_items.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

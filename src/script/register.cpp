@@ -1,12 +1,12 @@
 #include "script/register.h"
 
-#include "app/session.h"
 #include "script/arrays.h"
 #include "script/draw_command.h"
 #include "script/param_file.h"
 #include "script/parameters.h"
 #include "script/variables.h"
 #include "script/version.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

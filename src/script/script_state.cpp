@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "app/session.h"
 #include "script/card_template.h"
+#include "shell/session.h"
 
 namespace kv::script {
 

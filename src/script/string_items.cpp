@@ -1,6 +1,5 @@
 #include "script/string_items.h"
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
@@ -8,6 +7,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_ascii;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

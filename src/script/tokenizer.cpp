@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_ascii;

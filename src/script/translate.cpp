@@ -2,13 +2,13 @@
 
 #include <cstddef>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
 #include "script/tokenizer.h"
 #include "script/translation_pairs.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -20,6 +19,7 @@
 #include "script/names.h"
 #include "script/prepost_values.h"
 #include "script/version.h"
+#include "shell/session.h"
 
 namespace kv::script {
 using model::lower_ascii;

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/session.h"
-#include "model/text.h"
 #include "model/numbers.h"
+#include "model/text.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/waits.h"
 #include "script/literals.h"
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/session.h"
 #include "model/colour_scale.h"
 #include "model/waits.h"
 #include "script/literals.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/selection/selection_modes.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

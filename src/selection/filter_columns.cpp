@@ -3,8 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/face_build.h"
-#include "app/session.h"
+#include "main_window/face_build.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
@@ -18,6 +17,7 @@
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

@@ -3,12 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/face_build.h"
-#include "app/session.h"
 #include "commands/element/elem_check.h"
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_modes.h"
 #include "commands/selection/set_rows.h"
+#include "main_window/face_build.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
@@ -25,6 +24,7 @@
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

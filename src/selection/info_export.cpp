@@ -4,8 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -20,6 +19,7 @@
 #include "selection/bar_layout.h"
 #include "selection/info_layout.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/waits.h"
+#include "main_window/waits.h"
 
 namespace kv {
 struct Session;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "model/waits.h"  // RColor
 #include "selection/info_export.h"
 

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/numbers.h"
@@ -19,6 +18,7 @@
 #include "script/literals.h"
 #include "selection/bar_layout.h"
 #include "selection/info_export.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

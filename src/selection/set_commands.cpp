@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/bounding_frame.h"
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
+#include "main_window/bounding_frame.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -19,6 +18,7 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "selection/set_display.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "commands/selection/node_seall.h"
 #include "model/coords.h"
 #include "selection/bar_controls.h"
 #include "selection/filter_bar.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
@@ -13,6 +12,7 @@
 #include "platform/gcc12.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

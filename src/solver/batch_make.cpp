@@ -4,14 +4,14 @@
 #include <system_error>
 #include <vector>
 
-#include "app/name_tokens.h"
-#include "app/session.h"
+#include "main_window/name_tokens.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/solver_files.h"
 

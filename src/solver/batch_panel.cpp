@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/english_words.h"
+#include "shell/session.h"
 #include "solver/sh_lines.h"
 #include "solver/slot_register.h"
 

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
+#include "shell/session.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/file_copy.h"
 #include "solver/front_files.h"

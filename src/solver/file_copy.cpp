@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -14,6 +13,7 @@
 #include "platform/line_reader.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "shell/session.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 

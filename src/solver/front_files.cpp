@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"

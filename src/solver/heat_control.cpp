@@ -5,8 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "app/output_file_boxes.h"
-#include "app/session.h"
+#include "main_window/output_file_boxes.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
@@ -17,6 +16,7 @@
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 #include "solver/sh_lines.h"
 
 namespace kv::solver {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/line_reader.h"
+#include "shell/session.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {

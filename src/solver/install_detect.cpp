@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/session.h"
-#include "model/waits.h"
 #include "model/text.h"
+#include "model/waits.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/input_type.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_files.h"

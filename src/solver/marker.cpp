@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {

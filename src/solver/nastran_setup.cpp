@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -13,6 +12,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"

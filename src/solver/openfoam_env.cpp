@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/session.h"
-#include "script/messages.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "script/messages.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/openfoam_runs.h"
 #include "solver/solver_files.h"

@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/solver_files.h"
 
 namespace kv::solver {

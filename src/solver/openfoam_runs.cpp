@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"

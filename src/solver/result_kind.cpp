@@ -3,11 +3,11 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "app/session.h"
-#include "model/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "model/waits.h"
 #include "platform/gcc12.h"
+#include "shell/session.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 

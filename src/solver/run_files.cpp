@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/text.h"
+#include "shell/session.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"
 #include "solver/nastran_setup.h"

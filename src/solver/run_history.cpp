@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "app/session.h"
 #include "model/waits.h"
+#include "shell/session.h"
 
 namespace kv::solver {
 

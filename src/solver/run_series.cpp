@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/front_files.h"
 #include "solver/input_type.h"

@@ -1,4 +1,4 @@
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "solver/emergency_buttons.h"
 #include "solver/run_slot.h"
 
@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "shell/session.h"
 #include "solver/marker.h"
 #include "solver/slot_register.h"
 #include "solver/step_copies.h"

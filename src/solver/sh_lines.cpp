@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/marker.h"
 
 namespace kv::solver {

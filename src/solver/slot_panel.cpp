@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/waits.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/slot_register.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
 

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/save_name.h"
-#include "app/session.h"
+#include "main_window/save_name.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -17,6 +16,7 @@
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/continuous_mode.h"

@@ -3,10 +3,10 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 #include <cctype>
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "shell/session.h"
 
 namespace kv::solver {
 

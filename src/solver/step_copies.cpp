@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "script/messages.h"
+#include "shell/session.h"
 #include "solver/file_copy.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"

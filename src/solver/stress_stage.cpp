@@ -1,4 +1,4 @@
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "platform/english_words.h"
 #include "solver/emergency_buttons.h"
 #include "solver/stress_stage.h"
@@ -8,12 +8,12 @@
 #include <system_error>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/calculix_setup.h"
 #include "solver/input_type.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/axes.h"
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/axes.h"
+#include "main_window/view_rotation.h"
 #include "model/numbers.h"
 #include "model/waits.h"
+#include "shell/session.h"
 
 namespace kv::view {
 namespace {

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/axes.h"
-#include "app/main_form.h"
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/axes.h"
+#include "main_window/main_form.h"
+#include "main_window/view_rotation.h"
 #include "model/colour_scale.h"
 #include "model/contour_bands.h"
 #include "model/numbers.h"
@@ -18,6 +17,7 @@
 #include "platform/parallel.h"
 #include "results/contour_captions.h"
 #include "results/post_panel_play.h"
+#include "shell/session.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 #include "view/face_raster.h"

@@ -10,9 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/axes.h"
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/axes.h"
+#include "main_window/waits.h"
 #include "model/face_paint.h"
 #include "model/fluent_blue.h"
 #include "model/numbers.h"
@@ -24,6 +23,7 @@
 #include "platform/parallel.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
+#include "shell/session.h"
 #include "view/axes_painter.h"
 #include "view/contour_view.h"
 #include "view/face_normals.h"

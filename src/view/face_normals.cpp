@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
+#include "shell/session.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "view/element_view.h"
 
 namespace kv::view {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/image_files.h"
+#include "main_window/image_files.h"
 
 namespace kv {
 struct Session;

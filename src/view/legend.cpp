@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <string>
 
-#include "app/session.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "params/box.h"
 #include "results/contour_captions.h"
+#include "shell/session.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"
 

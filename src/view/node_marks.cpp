@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/constraint_marks.h"
-#include "app/output_display.h"
-#include "app/session.h"
+#include "main_window/constraint_marks.h"
+#include "main_window/output_display.h"
 #include "model/coords.h"
 #include "model/face_paint.h"
 #include "model/numbers.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 #include "view/legend.h"

@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <map>
 
-#include "app/ui/startup_windows.h"
-#include "app/ui/main_window.h"
 #include "editor/ui/script_window.h"
+#include "main_window/ui/main_window.h"
+#include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
 
 namespace kv::test::e2e {

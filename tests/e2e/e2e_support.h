@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/main_program.h"
+#include "shell/ui/main_program.h"
 #include "support/test_support.h"
 
 class QAction;

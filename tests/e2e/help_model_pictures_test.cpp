@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/ui/main_window.h"
 #include "e2e/e2e_support.h"
+#include "main_window/ui/main_window.h"
+#include "shell/session.h"
 
 namespace kv::test::e2e {
 namespace {

@@ -13,15 +13,15 @@
 #include <filesystem>
 #include <tuple>
 
-#include "app/save_flows.h"
-#include "app/session.h"
-#include "app/ui/screen_fit.h"
-#include "app/ui/startup_windows.h"
-#include "app/ui/main_window.h"
 #include "e2e/e2e_support.h"
 #include "editor/ui/script_window.h"
+#include "flows/save_flows.h"
+#include "main_window/ui/main_window.h"
+#include "main_window/ui/screen_fit.h"
 #include "platform/paths.h"
 #include "results/contour_captions.h"
+#include "shell/session.h"
+#include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
 
 namespace kv::test::e2e {

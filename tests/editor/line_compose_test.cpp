@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "editor/help_texts.h"
+#include "shell/session.h"
 
 namespace kv::editor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "editor/script_files.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::editor {

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::heat {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::heat {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "heat/qui_fixture.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::heat {

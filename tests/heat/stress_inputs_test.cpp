@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/deck_header_hook.h"
-#include "app/session.h"
 #include "import/frontistr_reader.h"
+#include "main_window/deck_header_hook.h"
+#include "shell/session.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

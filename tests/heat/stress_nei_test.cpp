@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/deck_header_hook.h"
+#include "main_window/deck_header_hook.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "heat/heater_helpers.h"
 #include "script/variables.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::heat {

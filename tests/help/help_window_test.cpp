@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::help {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/abaqus_reader.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/selection/set_upkeep.h"
 #include "model/constraint_table.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

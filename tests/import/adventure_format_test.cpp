@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "import/adventure_reader.h"
 #include "import/mesh_format.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/import_draw.h"
-#include "app/session.h"
+#include "flows/import_draw.h"
 #include "model/coords.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::app {

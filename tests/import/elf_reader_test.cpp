@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/import_draw.h"
-#include "app/session.h"
+#include "flows/import_draw.h"
+#include "shell/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "import/import_sets.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

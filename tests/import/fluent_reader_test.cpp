@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "commands/selection/set_upkeep.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/session.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/openfoam/foam_case.h"
 #include "import/openfoam/polymesh_reader.h"
 #include "import/vtk_reader.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/fluent_blue.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

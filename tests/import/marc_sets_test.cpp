@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/import_sets.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/deck_lines.h"
 #include "model/coords.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/selection/set_upkeep.h"
 #include "model/coords.h"
+#include "shell/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

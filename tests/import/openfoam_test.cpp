@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/openfoam/foam_case.h"
 #include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
 #include "import/openfoam/foam_results.h"
 #include "import/openfoam/polymesh_reader.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::import {

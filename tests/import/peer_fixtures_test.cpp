@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/import_draw.h"
 #include "commands/selection/set_upkeep.h"
+#include "flows/import_draw.h"
 #include "model/coords.h"
 #include "support/script_run.h"
 

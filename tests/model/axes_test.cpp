@@ -1,11 +1,11 @@
-#include "app/axes.h"
+#include "main_window/axes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/session.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

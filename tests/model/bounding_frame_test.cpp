@@ -1,13 +1,13 @@
 // Bounding frames of chosen nodes and elements: where their twelve lines go,
 // the hidden variant, the empty choice and the full table.
-#include "app/bounding_frame.h"
+#include "main_window/bounding_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/session.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

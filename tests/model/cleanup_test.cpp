@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

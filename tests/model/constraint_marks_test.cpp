@@ -1,16 +1,16 @@
-#include "app/constraint_marks.h"
+#include "main_window/constraint_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "model/constraint_table.h"
 #include "model/view_transform.h"
 #include "output/card_statements.h"
 #include "run/run_start.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

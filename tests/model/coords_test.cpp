@@ -7,8 +7,8 @@
 #include "script/messages.h"
 #include "support/test_support.h"
 
-#include "app/session.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "model/waits.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

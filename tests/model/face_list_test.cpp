@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/face_build.h"
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/face_numbering.h"
-#include "app/session.h"
-#include "app/set_array.h"
 #include "commands/element/hexa_bars.h"
+#include "main_window/face_numbering.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "model/waits.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

@@ -1,17 +1,17 @@
 // Coincident-face pairing and the Fluent face table: interior faces of one
 // material, element numbers that are not rows, the boundary set names, the
 // refusals of the Fluent face output.
-#include "app/face_build.h"
-#include "app/fluent_faces.h"
+#include "main_window/face_build.h"
+#include "main_window/fluent_faces.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/queries.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

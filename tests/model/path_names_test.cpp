@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/face_build.h"
+#include "main_window/face_build.h"
 #include "script/messages.h"
 #include "script/node_extremes.h"
 #include "support/test_support.h"
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

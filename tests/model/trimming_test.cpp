@@ -7,10 +7,10 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::model {
 namespace {

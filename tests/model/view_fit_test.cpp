@@ -1,4 +1,4 @@
-#include "app/view_fit.h"
+#include "main_window/view_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/view_rotation.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

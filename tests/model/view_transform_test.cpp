@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/view_rotation.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {

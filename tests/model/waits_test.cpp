@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
-#include "app/waits.h"
+#include "main_window/waits.h"
+#include "shell/session.h"
 
 namespace kv::model {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/session.h"
 #include "model/waits.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "output/deck_files.h"
 #include "output/output_names.h"
 #include "output/save.h"
 #include "output/template_expand.h"
 #include "output/writers/card_writers.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

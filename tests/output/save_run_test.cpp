@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "output/save.h"
 #include "support/script_run.h"
 

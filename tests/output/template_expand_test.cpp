@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "script/messages.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

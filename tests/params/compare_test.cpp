@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "platform/ui_host.h"
+#include "shell/session.h"
 
 namespace kv::params {
 namespace {

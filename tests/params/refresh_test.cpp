@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/main_form.h"
+#include "main_window/main_form.h"
 #include "params/build.h"
 #include "run/run_end.h"
 #include "support/script_run.h"

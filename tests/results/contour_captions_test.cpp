@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/ui_host.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

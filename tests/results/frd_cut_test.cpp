@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/result_read.h"
-#include "app/session.h"
+#include "flows/result_read.h"
 #include "model/coords.h"
 #include "results/post_panel.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

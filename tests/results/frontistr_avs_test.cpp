@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/frontistr_reader.h"
 #include "results/avs_ucd.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

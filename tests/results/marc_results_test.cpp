@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "results/marc_t19.h"
 #include "results/post_panel.h"
 #include "results/result_steps.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/elem_temperature_line.h"
 #include "results/elem_temperature.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/result_read.h"
-#include "app/session.h"
+#include "flows/result_read.h"
 #include "model/coords.h"
 #include "platform/ui_host.h"
 #include "results/contour_captions.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

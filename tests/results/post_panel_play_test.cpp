@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/result_read.h"
-#include "app/session.h"
+#include "flows/result_read.h"
 #include "model/model_store.h"
 #include "model/view_transform.h"
 #include "params/para_picture.h"
 #include "platform/ui_host.h"
 #include "results/contour_captions.h"
 #include "results/post_panel.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

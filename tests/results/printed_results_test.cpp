@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "import/nastran_reader.h"
 #include "results/abaqus_dat.h"
 #include "results/nei_heat.h"
@@ -16,6 +15,7 @@
 #include "results/post_panel.h"
 #include "results/stress_setters.h"
 #include "results/value_setters.h"
+#include "shell/session.h"
 #include "solver/result_kind.h"
 #include "support/test_support.h"
 

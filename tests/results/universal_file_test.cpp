@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/import_draw.h"
-#include "app/session.h"
+#include "flows/import_draw.h"
 #include "model/coords.h"
 #include "results/post_panel.h"
 #include "results/quarter_cut.h"
 #include "results/universal_file.h"
 #include "results/unv_series.h"
 #include "results/value_setters.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::results {

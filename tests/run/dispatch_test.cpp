@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "run/command_tables.h"
 #include "run/copy_options.h"
 #include "run/sub_keyword_routing.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

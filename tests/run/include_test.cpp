@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
-#include "app/session.h"
 #include "model/model_store.h"
 #include "script/evaluator.h"
 #include "script/if_forms.h"
 #include "script/lookup.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
+#include "shell/batch.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

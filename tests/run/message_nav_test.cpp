@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
-#include "app/session.h"
 #include "model/model_store.h"
+#include "shell/batch.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

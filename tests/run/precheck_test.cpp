@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "run/prepost_link.h"
 #include "run/run_start.h"
 #include "script/prepost_values.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

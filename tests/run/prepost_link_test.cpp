@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/batch.h"
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/faces.h"
 #include "model/model_store.h"
 #include "run/run_start.h"
+#include "shell/batch.h"
+#include "shell/session.h"
 #include "support/script_run.h"
 
 namespace kv::script {

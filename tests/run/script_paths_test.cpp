@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "platform/paths.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

@@ -5,14 +5,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/batch.h"
-#include "app/session.h"
+#include "run/run_start.h"
 #include "script/arrays.h"
 #include "script/lookup.h"
-#include "run/run_start.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
+#include "shell/batch.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

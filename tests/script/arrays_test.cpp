@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "script/array_refs.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "script/arrays.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

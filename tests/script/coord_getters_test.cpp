@@ -4,9 +4,9 @@
 
 #include "support/test_support.h"
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

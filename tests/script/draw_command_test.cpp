@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

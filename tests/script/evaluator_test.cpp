@@ -3,7 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

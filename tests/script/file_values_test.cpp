@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

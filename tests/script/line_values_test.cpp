@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "platform/codepage.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

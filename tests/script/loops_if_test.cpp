@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "script/evaluator.h"
 #include "script/if_forms.h"
 #include "script/lookup.h"
@@ -8,6 +7,7 @@
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/session.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

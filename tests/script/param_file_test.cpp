@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "script/parameters.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

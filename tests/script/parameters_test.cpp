@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "script/arrays.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

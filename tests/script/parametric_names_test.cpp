@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

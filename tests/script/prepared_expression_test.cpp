@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "script/evaluator.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "import/frontistr_reader.h"
 #include "script/script_state.h"
 #include "script/variables.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::script {

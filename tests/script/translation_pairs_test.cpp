@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "script/translate.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

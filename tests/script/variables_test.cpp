@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

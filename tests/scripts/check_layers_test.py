@@ -25,7 +25,7 @@ if real.returncode != 0:
 
 # The fixture's forbidden includes: a row above from model/, the session from
 # model/ (open to every folder but the bottom floors), script/ from platform/.
-expected = [('model/bad.cpp:3: ', '"run/dispatch.h"'), ('model/store.cpp:3: ', '"app/session.h"'),
+expected = [('model/bad.cpp:3: ', '"run/dispatch.h"'), ('model/store.cpp:3: ', '"shell/session.h"'),
             ('platform/clock.cpp:3: ', '"script/lines.h"')]
 
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "model/waits.h"
 #include "script/script_state.h"
 #include "selection/bar_controls.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

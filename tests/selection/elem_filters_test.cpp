@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/session.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "import/fluent_reader.h"
 #include "model/attr_ranges.h"
 #include "model/fluent_blue.h"
 #include "run/run_start.h"
 #include "script/script_state.h"
 #include "script/variables.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

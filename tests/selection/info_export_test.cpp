@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "script/script_state.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "model/waits.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
+#include "shell/session.h"
 
 namespace kv::selection {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "platform/ui_host.h"
 #include "selection/filter_bar.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "app/session.h"
 #include "script/script_state.h"
 #include "selection/filter_bar.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::selection {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "support/test_support.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "solver/calculix_setup.h"
 #include "solver/install_detect.h"
 #include "support/test_support.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/waits.h"
+#include "shell/session.h"
 #include "solver/openfoam_env.h"
 #include "solver/openfoam_install.h"
 #include "support/test_support.h"

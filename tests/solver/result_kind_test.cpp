@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/session.h"
 #include "model/waits.h"
+#include "shell/session.h"
 #include "solver/result_kind.h"
 #include "support/test_support.h"
 

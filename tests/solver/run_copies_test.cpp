@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/session.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 #include "solver/file_copy.h"
 #include "solver/result_kind.h"
 #include "solver/run_slot.h"

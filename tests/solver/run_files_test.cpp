@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/session.h"
 #include "output/save.h"
+#include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"

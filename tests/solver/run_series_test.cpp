@@ -4,11 +4,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/main_form.h"
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/main_form.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"
 #include "solver/run_slot.h"

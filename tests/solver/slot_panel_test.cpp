@@ -2,7 +2,7 @@
 // analysis-kind choice, and the removal of registrations with the compaction.
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"
 #include "support/test_support.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/name_tokens.h"
-#include "app/session.h"
+#include "main_window/name_tokens.h"
 #include "model/path_names.h"
 #include "model/waits.h"
+#include "shell/session.h"
 #include "solver/batch_make.h"
 #include "solver/input_type.h"
 #include "solver/marker.h"

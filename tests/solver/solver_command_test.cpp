@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 #include <filesystem>

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "model/waits.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

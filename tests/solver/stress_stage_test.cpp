@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"
 #include "solver/stress_stage.h"

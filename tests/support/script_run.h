@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "run/run_start.h"
+#include "shell/batch.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::test {

@@ -1,8 +1,8 @@
 #include "support/test_support.h"
 
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
+#include "shell/session.h"
 
 #include <cstdlib>
 #include <fcntl.h>

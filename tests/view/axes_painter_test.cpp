@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/view_rotation.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::view {

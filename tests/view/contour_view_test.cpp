@@ -6,15 +6,15 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/face_build.h"
-#include "app/main_form.h"
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/face_build.h"
+#include "main_window/main_form.h"
+#include "main_window/view_rotation.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/element_view.h"

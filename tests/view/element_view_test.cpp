@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "app/axes.h"
-#include "app/face_build.h"
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/axes.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "model/attr_ranges.h"
 #include "model/face_list.h"
 #include "model/face_paint.h"
 #include "model/view_transform.h"
 #include "platform/codepage.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::view {

@@ -8,10 +8,10 @@
 #include <QImage>
 #include <cmath>
 
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/view_rotation.h"
 #include "model/view_transform.h"
 #include "run/run_start.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 #include "view/element_view.h"
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/face_paint.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "shell/session.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/contour_view.h"

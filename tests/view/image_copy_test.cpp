@@ -11,8 +11,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-#include "app/session.h"
 #include "platform/ui_host.h"
+#include "shell/session.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/element_view.h"

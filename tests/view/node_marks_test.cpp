@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "app/session.h"
-#include "app/view_rotation.h"
+#include "main_window/view_rotation.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
 #include "selection/bar_controls.h"
+#include "shell/session.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/element_view.h"

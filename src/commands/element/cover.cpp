@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/outline_geometry.h"
 #include "commands/node/node_lines.h"
 #include "commands/node/node_order.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

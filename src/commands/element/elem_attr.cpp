@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
-#include "app/session.h"
 #include "commands/element/elem_reorder.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

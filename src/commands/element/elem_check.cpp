@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/face_build.h"
-#include "app/session.h"
-#include "app/view_rotation.h"
 #include "commands/element/elem_define.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
@@ -22,6 +21,7 @@
 #include "model/waits.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/waits.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
+#include "main_window/waits.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/waits.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/element/hexa_bars.h"
 #include "commands/node/node_rows.h"
@@ -15,6 +14,7 @@
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

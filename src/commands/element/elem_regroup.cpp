@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_forms.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_merge.h"
@@ -15,6 +14,7 @@
 #include "model/queries.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
@@ -16,6 +15,7 @@
 #include "model/sort.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/session.h"
-#include "commands/selection/set_upkeep.h"
 #include "commands/node/node_rows.h"
+#include "commands/selection/set_upkeep.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

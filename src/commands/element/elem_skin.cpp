@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_forms.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
@@ -19,6 +18,7 @@
 #include "model/sort.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_forms.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

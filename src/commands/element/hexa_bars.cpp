@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/sort.h"
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 namespace {

@@ -7,10 +7,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "model/queries.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

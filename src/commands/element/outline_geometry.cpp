@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/session.h"
 #include "model/coords.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

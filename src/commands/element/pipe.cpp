@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/element/outline_geometry.h"
 #include "commands/node/node_rows.h"
 #include "model/fixed_decimals.h"
-#include "script/messages.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
+#include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

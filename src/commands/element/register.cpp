@@ -1,5 +1,5 @@
 
-#include "app/session.h"
+#include "shell/session.h"
 #include "commands/element/cover.h"
 #include "commands/element/elem_attr.h"
 #include "commands/element/elem_check.h"

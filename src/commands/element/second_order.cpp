@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_merge.h"
 #include "commands/node/node_rows.h"
@@ -14,6 +13,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
@@ -12,6 +11,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

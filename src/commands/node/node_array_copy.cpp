@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_copy_normal.h"
 #include "commands/node/node_lines.h"
 #include "commands/node/node_order.h"
@@ -18,6 +17,7 @@
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

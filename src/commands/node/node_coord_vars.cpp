@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_define.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
@@ -12,6 +11,7 @@
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::script {
 namespace {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_copy_normal.h"
 #include "commands/node/node_define.h"
@@ -18,10 +17,11 @@
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "platform/english_words.h"
-#include "script/handlers.h"
 #include "script/evaluator.h"
+#include "script/handlers.h"
 #include "script/messages.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_copy.h"
 #include "commands/node/node_define.h"
 #include "commands/node/node_lines.h"
@@ -22,6 +21,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

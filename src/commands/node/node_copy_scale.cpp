@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 namespace {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_copy.h"
 #include "commands/node/node_copy_normal.h"
 #include "commands/node/node_copy_scale.h"
@@ -23,6 +22,7 @@
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

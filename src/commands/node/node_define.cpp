@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/node/node_spacing.h"
@@ -20,6 +19,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

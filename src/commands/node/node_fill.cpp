@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_grading.h"
 #include "commands/node/node_outline_fill.h"
@@ -17,9 +16,10 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "script/handlers.h"
 #include "script/evaluator.h"
+#include "script/handlers.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
-#include "app/waits.h"
 #include "commands/node/node_rows.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
@@ -13,6 +12,7 @@
 #include "model/sort.h"
 #include "model/text.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

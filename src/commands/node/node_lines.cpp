@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_define.h"
 #include "commands/node/node_rows.h"
 #include "commands/node/node_shift.h"
@@ -20,6 +19,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "model/run_stats.h"
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/numbers.h"
+#include "model/run_stats.h"
 #include "model/view_transform.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -4,10 +4,9 @@
 #include <climits>
 #include <string>
 
-#include "model/run_stats.h"
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/queries.h"
+#include "model/run_stats.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
@@ -15,6 +14,7 @@
 #include "script/messages.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
@@ -14,6 +13,7 @@
 #include "platform/gcc12.h"
 #include "script/messages.h"
 #include "script/variables.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/sort.h"
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

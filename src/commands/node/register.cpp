@@ -1,6 +1,5 @@
 #include "commands/node/register.h"
 
-#include "app/session.h"
 #include "commands/node/coord_systems.h"
 #include "commands/node/node_array_copy.h"
 #include "commands/node/node_coord_vars.h"
@@ -11,12 +10,13 @@
 #include "commands/node/node_grading.h"
 #include "commands/node/node_insert.h"
 #include "commands/node/node_merge.h"
-#include "commands/node/node_renumber.h"
 #include "commands/node/node_move.h"
 #include "commands/node/node_outline_fill.h"
+#include "commands/node/node_renumber.h"
 #include "commands/node/node_shift.h"
 #include "commands/node/node_smoothing.h"
 #include "commands/node/node_symmetric.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -6,7 +6,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
@@ -14,6 +13,7 @@
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

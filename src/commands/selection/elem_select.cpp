@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/nearest_node.h"
 #include "commands/selection/node_ranges.h"
@@ -20,6 +19,7 @@
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

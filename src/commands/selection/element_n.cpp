@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "commands/element/elem_rows.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

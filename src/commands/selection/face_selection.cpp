@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
+#include "commands/element/elem_skin.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
-#include "commands/element/elem_skin.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

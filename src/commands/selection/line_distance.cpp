@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_modes.h"
 #include "model/coords.h"
@@ -15,6 +14,7 @@
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

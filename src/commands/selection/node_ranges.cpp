@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_modes.h"
 #include "model/coords.h"
@@ -19,6 +18,7 @@
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

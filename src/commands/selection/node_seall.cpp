@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/line_distance.h"
 #include "commands/selection/nearest_node.h"
@@ -14,6 +13,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -1,6 +1,5 @@
 #include "commands/selection/register.h"
 
-#include "app/session.h"
 #include "commands/selection/array_selection.h"
 #include "commands/selection/elem_select.h"
 #include "commands/selection/element_n.h"
@@ -11,6 +10,7 @@
 #include "commands/selection/result_choice.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/tolerance.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

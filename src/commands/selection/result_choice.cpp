@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

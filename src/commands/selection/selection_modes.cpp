@@ -1,7 +1,7 @@
 #include "commands/selection/selection_modes.h"
 
-#include "app/session.h"
 #include "model/text.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_modes.h"
 #include "commands/selection/set_upkeep.h"
 #include "model/coords.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_modes.h"
 #include "commands/selection/set_upkeep.h"
@@ -17,6 +16,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

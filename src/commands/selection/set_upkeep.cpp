@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

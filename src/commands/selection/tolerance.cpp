@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/session.h"
 #include "commands/node/node_rows.h"
 #include "model/numbers.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::commands {
 

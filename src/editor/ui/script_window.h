@@ -10,8 +10,8 @@
 #include <map>
 #include <optional>
 
-#include "app/session.h"
 #include "editor/line_compose.h"
+#include "shell/session.h"
 
 class QAction;
 class QComboBox;

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QLabel;
 class QWidget;

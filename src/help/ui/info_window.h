@@ -1,12 +1,12 @@
 // TForm13: the script and model information window. It mirrors
 // AppState::info, the run summary and the version information, and hands
-// its clicks to the operations of app/info_window.
+// its clicks to the operations of main_window/info_window.
 #pragma once
 
 #include <QWidget>
 #include <map>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QLabel;
 class QLineEdit;

@@ -15,9 +15,9 @@
 #include <cmath>
 #include <functional>
 
-#include "app/help_examples.h"
 #include "editor/command_picker.h"
 #include "help/help_window.h"
+#include "shell/help_examples.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {

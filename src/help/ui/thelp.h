@@ -1,13 +1,13 @@
 // THELP: the help window. It mirrors help::HelpWindow (tabs, lists, the help
 // text box, the pictures shown, the link button) and hands its clicks to the
-// routines of help/help_window and the example run of app/help_examples.
+// routines of help/help_window and the example run of shell/help_examples.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <map>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QLabel;
 class QListWidget;

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
 #include "import/element_sets.h"
 #include "import/line_file.h"
 #include "import/openfoam/foam_common.h"
@@ -15,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

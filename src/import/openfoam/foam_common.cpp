@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/session.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/paths.h"
+#include "shell/session.h"
 
 namespace kv::import {
 

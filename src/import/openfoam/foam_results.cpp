@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/session.h"
 #include "import/openfoam/foam_case.h"
 #include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
@@ -10,6 +9,7 @@
 #include "import/vtk_reader.h"
 #include "model/text.h"
 #include "script/literals.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

@@ -5,13 +5,13 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/session.h"
 #include "import/element_sets.h"
 #include "import/line_file.h"
 #include "import/openfoam/foam_common.h"
 #include "import/text_lines.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "shell/session.h"
 
 namespace kv::import {
 namespace {

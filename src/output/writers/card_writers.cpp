@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/session.h"
 #include "model/sort.h"
 #include "output/deck_files.h"
 #include "output/template_expand.h"
@@ -12,6 +11,7 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "output/deck_files.h"
 #include "output/writers/writer_loops.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/face_build.h"
-#include "app/fluent_faces.h"
-#include "app/session.h"
+#include "main_window/face_build.h"
+#include "main_window/fluent_faces.h"
 #include "model/face_list.h"
 #include "model/path_names.h"
 #include "output/deck_files.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "model/elem_temperature_line.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
@@ -18,6 +17,7 @@
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "shell/session.h"
 
 namespace kv::output {
 namespace {

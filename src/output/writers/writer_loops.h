@@ -7,9 +7,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/session.h"
 #include "output/deck_files.h"
 #include "platform/clock.h"
+#include "shell/session.h"
 
 namespace kv::output {
 

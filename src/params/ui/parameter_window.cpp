@@ -11,10 +11,10 @@
 #include <QTabBar>
 #include <QTableView>
 
-#include "app/run_switches.h"
-#include "app/processing_state.h"
-#include "app/main_options.h"
-#include "app/save_flows.h"
+#include "flows/save_flows.h"
+#include "main_window/main_options.h"
+#include "main_window/processing_state.h"
+#include "main_window/run_switches.h"
 #include "params/form17.h"
 #include "params/grids.h"
 #include "params/repeat.h"

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <functional>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QComboBox;
 class QFrame;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QComboBox;
 class QFrame;

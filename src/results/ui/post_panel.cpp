@@ -11,8 +11,8 @@
 
 #include <cstdlib>
 
-#include "app/ui/kept_choices.h"
-#include "app/ui/panel_button.h"
+#include "main_window/ui/kept_choices.h"
+#include "main_window/ui/panel_button.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "results/post_panel.h"

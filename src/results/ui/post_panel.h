@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QComboBox;
 class QLineEdit;

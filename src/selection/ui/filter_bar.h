@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QCheckBox;
 class QComboBox;

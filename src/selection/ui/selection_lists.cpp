@@ -15,10 +15,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "app/info_item_choice.h"
-#include "app/info_redisplay.h"
-#include "app/main_form.h"
-#include "app/ui/kept_choices.h"
+#include "main_window/info_item_choice.h"
+#include "main_window/info_redisplay.h"
+#include "main_window/main_form.h"
+#include "main_window/ui/kept_choices.h"
 #include "selection/info_export.h"
 #include "selection/info_layout.h"
 #include "selection/info_list.h"

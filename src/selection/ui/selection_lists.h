@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "selection/info_export.h"
+#include "shell/session.h"
 
 class QComboBox;
 class QLabel;

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/foam_panel.h"
-#include "app/main_form.h"
-#include "app/ui/kept_choices.h"
+#include "flows/foam_panel.h"
+#include "main_window/main_form.h"
+#include "main_window/ui/kept_choices.h"
 #include "solver/openfoam_install.h"
 #include "view/qt_text.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QComboBox;
 class QLabel;

@@ -11,10 +11,10 @@
 #include <cmath>
 #include <optional>
 
-#include "app/batch_panel_close.h"
-#include "app/batch_start.h"
-#include "app/main_form.h"
-#include "app/result_read.h"
+#include "flows/result_read.h"
+#include "main_window/batch_panel_close.h"
+#include "main_window/main_form.h"
+#include "shell/batch_start.h"
 #include "solver/run_slot.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"

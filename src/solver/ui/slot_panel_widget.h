@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QFrame;
 class QWidget;

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/solver_setup.h"
-#include "app/ui/kept_choices.h"
+#include "flows/solver_setup.h"
+#include "main_window/ui/kept_choices.h"
 #include "platform/english_words.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"

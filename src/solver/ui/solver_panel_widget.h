@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "shell/session.h"
 
 class QComboBox;
 class QLineEdit;

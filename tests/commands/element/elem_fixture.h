@@ -8,11 +8,11 @@
 #include <array>
 #include <string>
 
-#include "app/session.h"
 #include "model/model_store.h"
 #include "run/dispatch.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::commands::test {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/set_array.h"
+#include "main_window/set_array.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
+#include "shell/session.h"
 
 namespace kv::commands::test {
 

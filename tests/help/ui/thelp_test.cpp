@@ -10,10 +10,10 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-#include "app/ui/help_pictures.h"
 #include "editor/ui/script_window.h"
 #include "help/help_texts.h"
 #include "help/help_window.h"
+#include "main_window/ui/help_pictures.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "support/qt_app.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "output/deck_files.h"
 #include "output/output_plan.h"
+#include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::output {

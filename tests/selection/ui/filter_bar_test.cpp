@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/main_options.h"
 #include "help/help_window.h"
+#include "main_window/main_options.h"
 #include "model/numbers.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"

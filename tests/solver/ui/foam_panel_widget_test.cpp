@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/foam_panel.h"
-#include "app/main_form.h"
+#include "flows/foam_panel.h"
+#include "main_window/main_form.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

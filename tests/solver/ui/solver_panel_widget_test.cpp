@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "app/main_form.h"
+#include "main_window/main_form.h"
 #include "solver/solver_panel.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

@@ -1,3 +1,3 @@
-#include "app/session.h"
+#include "shell/session.h"
 #include "model/store.h"
 #include "script/lines.h"

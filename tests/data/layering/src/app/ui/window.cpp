@@ -1,3 +1,3 @@
-#include "app/session.h"
+#include "shell/session.h"
 #include "run/dispatch.h"
 #include "view/paint.h"

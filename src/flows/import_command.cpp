@@ -1,0 +1,354 @@
+#include "flows/import_command.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "flows/import_draw.h"
+#include "flows/result_read.h"
+#include "import/openfoam/foam_common.h"
+#include "main_window/face_set_display.h"
+#include "main_window/main_form.h"
+#include "main_window/main_layout.h"
+#include "main_window/processing_state.h"
+#include "main_window/view_steps.h"
+#include "model/attr_ranges.h"
+#include "model/numbers.h"
+#include "model/path_names.h"
+#include "model/queries.h"
+#include "model/text.h"
+#include "platform/english_words.h"
+#include "shell/session.h"
+#include "solver/input_type.h"
+#include "solver/solver_files.h"
+
+namespace kv::app {
+namespace {
+
+struct KindFilter {
+  std::string_view kind, filter;
+};
+
+// The filters as the dialog has always shown them, spelling included.
+constexpr std::array<KindFilter, 14> kFilters{{
+    {".**", "Openfoam Polymesh (*)|*|UNV files (*.unv)|*.unv"},
+    {".dat", "Marc dat files (*.dat)|*.dat|Result files (*.t19)|*.t19"},
+    {".meg", "ELF MEG files (*.meg)|*.meg|ELF MAG files (*.mag)|*.mag"},
+    {".inpc", "CalculiX files (*.inp)|*.inp|Data files (*.frd)|*.frd"},
+    {".inpa", "Abacus Input files (*.inp)|*.Inp"},
+    {".nas", "Nastran files (*.nas)|*.nas|Output files (*.out)|*.out"},
+    {".txt", "Text files (*.txt)|*.TXT"},
+    {".STL", "STL files (*.stl)|*.STL"},
+    {".vtk", "VTK files (*.vtk)|*.Vtk"},
+    {".cel", "StarCD Inputfiles Ver3 (*.cel)|*.Cel"},
+    {".unv", "Ideas Universal files (*.unv)|*.Unv"},
+    {".fmsh", "Fluent file flormat (*.msh)|*.Msh"},
+    {".msh", "FrontISTR file flormat (*.msh)|*.Msh"},
+    {".cmsh", "CalculiX files (*.inp)|*.inp|Data files (*.msh)|*.msh"},
+}};
+
+struct ImportItem {
+  std::string_view name, kind;
+};
+constexpr std::array<ImportItem, 12> kItems{{
+    {"read_STL", ".STL"}, {"Read_VTKG", ".vtk"}, {"Read_Foam", ".**"}, {"Read_Fluent_mesh", ".fmsh"},
+    {"Read_star", ".cel"}, {"Read_univ", ".unv"}, {"Read_nas", ".nas"}, {"Read_Marc", ".dat"},
+    {"Read_Msh", ".msh"}, {"Read_Adv", ".cmsh"}, {"readELF_MEG", ".meg"}, {"read_rensei", ".txt"},
+}};
+
+std::string extension(std::string_view path) {
+  return model::lower_copy(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+}
+
+// Closing of every path: the run controls hidden, counts and layout shown.
+void close_import(Session& s, const std::string& path) {
+  s.app.form.busy = false;
+  s.app.stop_button_shown = false;
+  s.app.emergency_menu_shown = false;
+  if (!path.empty()) s.app.status_bar3_panel1 = " " + path;
+  Panel_56_set(s);
+}
+
+// OpenFOAM mode: the chosen file stands for its case.
+void read_foam_choice(Session& s, std::string path) {
+  import::FoamPanel& panel = s.readers.foam;
+  panel.mesh_caption.clear();
+  const std::string ext = extension(path);
+  if (ext == ".vtk") {
+    std::string folder = import::folder_of(import::case_path_text(path));
+    for (int level = 0; level < 3 && !folder.empty(); ++level, folder = import::folder_of(folder)) {
+      if (!import::case_file_exists(s, folder + "\\system\\controlDict")) continue;
+      path = folder + "\\system\\controlDict";
+      if (import::case_file_exists(s, folder + "\\system\\blockMeshDict")) path = folder + "\\system\\blockMeshDict";
+      break;
+    }
+  } else if (ext == ".unv" || ext == ".geo" || ext == ".msh" || ext == ".neu") {
+    panel.mesh_caption = model::Aname_A(path);
+    if (ext == ".unv" || ext == ".msh") {
+      Read_aba_Draw(s, path);
+      panel.case_path = path;
+      panel.mesh_tool = ext == ".unv" ? "ideasunvtofoam" : "fluentMeshToFoam";
+      panel.mesh_make_enabled = true;
+      return;
+    }
+    path = import::folder_of(import::case_path_text(path)) + "\\system\\blockMeshDict";
+  }
+  if (path.size() >= 4 && path[path.size() - 4] == '.') {
+    s.ui.notice(s.app.eng_mode ? "File name is not correct." : "● \\constant\\polyMesh内のファイルを読んで下さい ●");
+    return;
+  }
+  Read_aba_Draw(s, path + "**");
+}
+
+// Reads a deck of the continuous-run list (".nas", ".inp", ".dat").
+void read_listed(Session& s, const std::string& path, std::string_view missing) {
+  if (!solver::file_exists(s, path)) {
+    s.app.status_bar4_panel0 = path + std::string(missing);
+    return;
+  }
+  const std::string ext = extension(path);
+  if (ext == ".nas") Read_Nei_Draw(s, path);
+  if (ext == ".inp") Read_aba_Draw(s, path);
+  if (ext == ".dat") Read_Marc_Draw(s, path);
+  model::Define_EPmax(s.model, s.app.status_bar1_panel0);
+  bpal_visi(s, 1);
+  s.app.status_bar4_panel0 = path;
+}
+
+}  // namespace
+
+std::optional<std::string> import_filter(std::string_view kaku) {
+  for (const KindFilter& f : kFilters)
+    if (f.kind == kaku) return std::string(f.filter);
+  return std::nullopt;
+}
+
+bool inp_class_accepted(double c) { return c == 30 || std::fabs(c - 40.2) < 0.21; }
+
+void read_nisa_nas_rr(Session& s, const std::string& kaku) {
+  // A run in progress keeps its stop panel, emergency buttons and busy mark.
+  if (s.app.stop_button_shown) return;
+  MainForm& f = s.app.form;
+  OpenRequest req;
+  if (!s.app.shell.settings.input_folder.empty() && solver::folder_exists(s, s.app.shell.settings.input_folder))
+    req.initial_folder = s.app.shell.settings.input_folder;
+  sw(s, "Form14").visible = false;
+  s.app.stop_flag = false;
+  sw(s, "read_rensei").checked = false;
+
+  const std::optional<std::string> filter = import_filter(kaku);
+  if (!filter) {
+    s.ui.notice(platform::worded(s.app.eng_mode, "%1 は不適切な拡張子です。ファイルを正しく指定してください。", {kaku}));
+    return close_import(s, "");
+  }
+  req.filter = *filter;
+  const bool foam_mode = kaku == ".**";
+  s.solver.calculix.e_cal_red = false;
+  const std::optional<std::string> chosen = f.open_dialog ? f.open_dialog(s, req) : std::nullopt;
+  if (!chosen) {
+    bpal_visi(s, 1);
+    show_en(s);
+    return close_import(s, "");
+  }
+  const std::string path = *chosen;
+  const std::string ext = extension(path);
+
+  if (!solver::file_exists(s, path)) {
+    s.ui.notice(platform::worded(s.app.eng_mode, "%1 が存在しません。", {model::Aname_A(path)}));
+  } else {
+    if (ext == ".inp") {
+      if (model::bufcheck_buf(path, ".vis_psf")) {
+        if (s.app.info_window_shown) s.ui.notice(platform::worded(s.app.eng_mode, "FrontIstr 温度結果 %1", {path}));
+        s.contour.result_file = path;
+        Read_Result(s);
+        return close_import(s, path);
+      }
+      if (kaku == ".inpc" || kaku == ".inpa") {
+        const double c = solver::Input_type(s, path);
+        if (!inp_class_accepted(c)) {
+          if (!s.app.batch_mode) s.ui.notice("Input Data Type= " + model::number_text(c));
+          return close_import(s, path);
+        }
+      }
+    }
+    s.contour.result_file.clear();
+    bpal_visi(s, 2);
+    sw(s, "Form17").visible = false;
+    f.busy = true;
+    if (ext == ".t19" || ext == ".mag" || ext == ".frd" || ext == ".out") {
+      s.contour.result_file = path;
+      Read_Result(s);
+      return close_import(s, path);
+    }
+    if (foam_mode) {
+      read_foam_choice(s, path);
+    } else {
+      if (ext == ".meg") {
+        Read_aba_Draw(s, path);
+        if (!s.app.batch_mode)
+          s.ui.notice(s.app.eng_mode ? "Reading Input File has finished" : "■■　Elf Meg ファイルを読みました　■■");
+      } else if (ext == ".txt" || ext == ".stl" || ext == ".inp" || ext == ".unv" || ext == ".vtk" || ext == ".cel") {
+        Read_aba_Draw(s, path);
+      } else if (ext == ".nas") {
+        Read_Nei_Draw(s, path);
+      } else if (ext == ".dat") {
+        Read_Marc_Draw(s, path);
+      } else if (ext == ".msh") {
+        if (kaku == ".cmsh") {
+          s.solver.calculix.e_cal_red = true;
+          Read_aba_Draw(s, path);
+        } else {
+          Read_Nei_Draw(s, path);
+        }
+      }
+      const std::string lower = model::lower_copy(kaku);
+      const std::string name = model::Aname_A(path);
+      if (lower == ".inpc") f.status_text2 = "CalculiX Input File  " + name;
+      if (lower == ".inpa") f.status_text2 = "Abaqus Input File  " + name;
+      if (lower == ".nas") f.status_text2 = "Nastran Input File  " + name;
+      model::Define_EPmax(s.model, s.app.status_bar1_panel0);
+      define_Tolerance_idou_post(s);
+    }
+  }
+  s.deck.last_import_marc = kaku == ".dat";
+  neset_visible(s);
+  s.app.shell.settings.input_folder = model::Dname_path_ya(path);
+  bpanel_gray(s);
+  bpal_visi(s, 1);
+  show_en(s);
+  close_import(s, path);
+}
+
+std::string qt_filter(std::string_view vcl) {
+  std::vector<std::string> parts;
+  for (std::size_t p = 0;;) {
+    const std::size_t bar = vcl.find('|', p);
+    parts.emplace_back(vcl.substr(p, bar == std::string_view::npos ? std::string_view::npos : bar - p));
+    if (bar == std::string_view::npos) break;
+    p = bar + 1;
+  }
+  std::string out;
+  for (std::size_t k = 0; k + 1 < parts.size(); k += 2) {
+    std::string caption = parts[k];
+    const std::size_t open = caption.rfind(" (");
+    if (open != std::string::npos && caption.ends_with(")")) caption.erase(open);
+    std::string pattern = parts[k + 1];
+    if (pattern != "*") {
+      // The names match in any case, as on the file system the kinds come from.
+      const std::string given = pattern;
+      std::string lower = model::lower_copy(given), upper = given;
+      for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+      for (const std::string& v : {lower, upper})
+        if (v != given) pattern += " " + v;
+    }
+    if (!out.empty()) out += ";;";
+    out += caption + " (" + pattern + ")";
+  }
+  return out;
+}
+
+std::vector<std::string> import_item_names() {
+  std::vector<std::string> names;
+  for (const ImportItem& i : kItems) names.emplace_back(i.name);
+  return names;
+}
+
+void import_item(Session& s, std::string_view name) {
+  s.deck.import_node_offset = 0;
+  if (name == "Read_CALX") {
+    const bool abaqus = s.solver.radio == solver::SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh;
+    return read_nisa_nas_rr(s, abaqus ? ".inpa" : ".inpc");
+  }
+  std::string kind;
+  for (const ImportItem& i : kItems)
+    if (i.name == name) kind = i.kind;
+  if (kind.empty()) return;
+  // The VTK and OpenFOAM items carry a check mark while their import runs.
+  bool* mark = kind == ".vtk" ? &s.readers.foam.read_vtk_checked : kind == ".**" ? &s.readers.foam.read_foam_checked : nullptr;
+  if (mark) *mark = true;
+  read_nisa_nas_rr(s, kind);
+  if (mark) *mark = false;
+}
+
+void ReadNas21Click(Session& s) {
+  s.deck.import_node_offset = model::Nodemax(s.model);
+  read_nisa_nas_rr(s, ".nas");
+  Idou(s);
+}
+
+void Idou(Session& s) {
+  model::ModelStore& m = s.model;
+  const int offset = s.deck.import_node_offset;
+  auto xyz = [&](int r) -> const model::TNodeRow& { return m.node_xyz[static_cast<std::size_t>(r)]; };
+  auto is_old = [&](int r) { return m.node_num[static_cast<std::size_t>(r)] <= offset; };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  double y_min = kInf, y_max = -kInf;
+  for (int r = 1; r <= m.node_count; ++r)
+    if (is_old(r)) y_min = std::min(y_min, xyz(r)[2]), y_max = std::max(y_max, xyz(r)[2]);
+  if (y_min > y_max) return;  // no old part to place beside
+  double x_max_old = -kInf, x_min_new = kInf;
+  for (int r = 1; r <= m.node_count; ++r) {
+    const double y = xyz(r)[2];
+    if (y > y_min + 4 && y < y_max - 4) continue;
+    if (is_old(r))
+      x_max_old = std::max(x_max_old, xyz(r)[1]);
+    else
+      x_min_new = std::min(x_min_new, xyz(r)[1]);
+  }
+  if (x_max_old == -kInf || x_min_new == kInf) return;
+  const double dx = x_max_old - x_min_new;
+  for (int r = 1; r <= m.node_count; ++r)
+    if (!is_old(r)) m.node_xyz[static_cast<std::size_t>(r)][1] += dx;
+}
+
+void list_renzokuClick(Session& s) {
+  MainForm& f = s.app.form;
+  if (f.renzoku_index >= 0) f.edit17_text = std::to_string(f.renzoku_index + 1);
+}
+
+void list_renzokuDblClick(Session& s) {
+  const MainForm& f = s.app.form;
+  if (f.renzoku_index < 0 || f.renzoku_index >= static_cast<int>(f.renzoku_items.size())) return;
+  read_listed(s, f.renzoku_items[static_cast<std::size_t>(f.renzoku_index)], " does not exist.");
+}
+
+void read_mac_2_list(Session& s) {
+  MainForm& f = s.app.form;
+  // Only a whole number naming an item of the list reads anything.
+  const std::string text = model::buf_shortef(f.edit17_text);
+  int k = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || k > 100000000) return;
+    k = k * 10 + (c - '0');
+  }
+  if (text.empty() || k < 1 || k > static_cast<int>(f.renzoku_items.size())) return;
+  f.renzoku_index = k - 1;
+  read_listed(s, f.renzoku_items[static_cast<std::size_t>(k - 1)], " not exist");
+}
+
+void Read_VTKG2Click(Session& s) {
+  if (s.app.stop_button_shown) return;
+  const std::string folder = import::case_path_text(s.readers.foam.case_path);
+  if (!import::case_folder_exists(s, folder)) return;
+  if (!import::case_folder_exists(s, folder + "\\VTK")) {
+    s.ui.notice(s.app.eng_mode ? "Vtk File does not exist" : "VTK ファイルが存在しません");
+    return;
+  }
+  if (!import::case_file_exists(s, folder + "\\VTK\\" + import::name_of(folder) + "_0.vtk")) return;
+  // vtk_combo: "メッシュのみ" (item 0, as designed) or "解を読む".
+  const TextOverride& combo = s.app.form.texts["vtk_combo"];
+  const std::string combo_text = combo.caption.value_or("メッシュのみ");
+  if (combo.index > 0 && !combo_text.starts_with("メ")) {
+    s.app.shell.settings.result_folder = folder + "\\VTK\\";
+    return Dread_click_1(s, 70);
+  }
+  const std::string noted = s.app.shell.settings.input_folder;
+  s.app.shell.settings.input_folder = folder + "\\VTK\\";
+  s.deck.import_node_offset = 0;
+  read_nisa_nas_rr(s, ".vtk");
+  s.app.shell.settings.input_folder = noted;
+}
+
+}  // namespace kv::app

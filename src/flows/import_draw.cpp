@@ -1,0 +1,384 @@
+#include "flows/import_draw.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "flows/magnet_check.h"
+#include "import/abaqus_reader.h"
+#include "import/adventure_reader.h"
+#include "import/elf_reader.h"
+#include "import/fluent_reader.h"
+#include "import/frontistr_reader.h"
+#include "import/gmsh_reader.h"
+#include "import/import_guard.h"
+#include "import/import_sets.h"
+#include "import/marc_reader.h"
+#include "import/marc_sets.h"
+#include "import/mesh_format.h"
+#include "import/nastran_reader.h"
+#include "import/openfoam/foam_case.h"
+#include "import/openfoam/foam_common.h"
+#include "import/openfoam/foam_dicts.h"
+#include "import/openfoam/polymesh_reader.h"
+#include "import/star_reader.h"
+#include "import/stl_reader.h"
+#include "import/vtk_reader.h"
+#include "main_window/constraint_marks.h"
+#include "main_window/face_numbering.h"
+#include "main_window/main_form.h"
+#include "main_window/processing_state.h"
+#include "main_window/view_control.h"
+#include "main_window/view_fit.h"
+#include "model/attr_ranges.h"
+#include "model/faces.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "params/build.h"
+#include "platform/english_words.h"
+#include "results/universal_file.h"
+#include "run/run_start.h"
+#include "selection/filter_bar.h"
+#include "shell/session.h"
+
+namespace kv::app {
+namespace {
+
+constexpr std::string_view kAbaqusFaces = "Abaqus 面番号";
+constexpr std::string_view kFluentFaces = "Fluent 面番号";
+
+std::string extension(const std::string& data) {
+  return model::lower_copy(data.size() >= 4 ? std::string_view(data).substr(data.size() - 4) : std::string_view(data));
+}
+
+bool ends_ci(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && model::equal_ignoring_case(text.substr(text.size() - tail.size()), tail);
+}
+
+void set_faces(Session& s, std::string_view label, bool derive) {
+  s.app.face_label = std::string(label);
+  if (derive) app::face_no_set(s);
+}
+
+// The message of a ".msh" format code; shown only in an interactive start.
+void mesh_code_message(Session& s, int code) {
+  const char* text = "";
+  switch (code) {
+    case import::kMeshUnknown: text = "不適切な ファイル　です"; break;
+    case import::kMeshAdventure: text = "Adventure フォーマットです"; break;
+    case import::kMeshFrontistr: text = "FontISTR フォーマットです"; break;
+    case import::kMeshCalculix: text = "Calculix   フォーマットです"; break;
+    case import::kMeshFluent: text = "Fluent(3D)  フォーマットです"; break;
+    case import::kMeshFluent2d: text = "Fluent(2D)  フォーマットです"; break;
+    case import::kMeshGmsh: text = "Gmsh  フォーマットです"; break;
+    default: return;
+  }
+  if (!s.app.batch_mode) s.ui.notice(platform::in_language(s.app.eng_mode, text));
+}
+
+// The ".msh" reader of a recognised code (not 0), its caption and status text.
+void read_mesh(Session& s, const std::string& data, int code) {
+  if (code == import::kMeshAdventure || code == import::kMeshCalculix) set_faces(s, kAbaqusFaces, true);
+  if (code == import::kMeshFluent || code == import::kMeshFluent2d) set_faces(s, kFluentFaces, true);
+  const std::string name = model::Aname_A(data);
+  std::string caption, status;
+  switch (code < 0 ? -code : code) {
+    case import::kMeshAdventure:
+      import::Read_Adventure_inFile(s, data);
+      caption = "Adventure", status = "Adventure Input File  ";
+      break;
+    case import::kMeshFrontistr:
+      import::Read_frontistr_inFile(s, data, false);
+      caption = "FrontISTR", status = "FrontISTR Input File  ";
+      break;
+    case import::kMeshFluent:
+      import::Read_Fluent_msh(s, data);
+      caption = "Fluent", status = "Fluent Mesh File  ";
+      break;
+    case import::kMeshGmsh:
+      import::Read_Gmsh(s, data);
+      caption = "Gmsh", status = "Gmsh Mesh File  ";
+      break;
+    case import::kMeshCalculix:
+      import::Read_aba_file(s, data, false);
+      caption = "Abaqus CalculiX", status = "Abaqus or Calculix Mesh File ";
+      if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
+      break;
+    default: return;
+  }
+  s.script.edit_ver = caption;
+  s.app.form.status_text2 = status + name;
+}
+
+// Empties the model before a read; the full run reset only when the text
+// panel and its continuous-run list are not both shown.
+// The continuous-run list is hidden until a run shows it.
+bool renzoku_list_shown(Session& s) { return place(s, "list_renzoku").visible; }
+
+void reset_model(Session& s) {
+  if (!(shown(s, "e_panel") && renzoku_list_shown(s))) {
+    Button_shoukyo_x(s);
+    script::Trace_Shokica(s, true);
+  }
+  s.model.node_count = 0;
+  s.model.elem_count = 0;
+  s.sets.set_count = 0;
+}
+
+// The node-number lookup emptied for readers that do not clear it themselves.
+void clear_node_index(Session& s) {
+  model::ModelStore& m = s.model;
+  if (m.node_index_hw > 0 && static_cast<std::size_t>(m.node_index_hw) < m.node_index.size())
+    m.node_index.zero(1, static_cast<std::size_t>(m.node_index_hw));
+  m.node_index_hw = 0;
+}
+
+enum class Variant { A, N, M };
+
+void post_read(Session& s, const std::string& data, Variant v) {
+  s.app.progress_shown = false;
+  model::Define_EPmax(s.model, s.app.status_bar1_panel0);
+  if (v == Variant::A) s.view_panel.filter_kind = 6;
+  if (s.model.node_count <= 0) return;
+  s.app.output_menu_enabled = false;
+  s.bar.bar_shown = true;
+  s.sel.filter_rows.enabled = true;
+  Form7_True(s, true);
+  selection::First_show(s);
+  app::Auto_Focus(s);
+  app::Auto_Size(s);
+  s.bar.view_panel_shown = true;
+  if (v == Variant::M) {
+    params::kekka_hyouji(s);
+    s.app.shown_predata = data;
+    Button_shoukyo_x(s);
+  } else {
+    s.app.shown_predata = data;
+    params::kekka_hyouji(s);
+  }
+  // A read ends with the node buttons' display.
+  s.view_panel.draw_mode = 1;
+}
+
+// --- OpenFOAM ---
+
+struct FoamTarget {
+  std::string case_folder;  // without its final separator
+  std::string polymesh;     // the constant\polyMesh folder with its final separator
+};
+
+constexpr std::array<std::string_view, 8> kSystemDicts{
+    "system\\changedictionarydict", "system\\decomposepardict", "system\\blockmeshdict.m4", "system\\blockmeshdict",
+    "system\\setfieldsdict",        "system\\controldict",      "system\\fvsolution",       "system\\fvschemes"};
+
+constexpr std::string_view kNoPolymesh = "Folder constant\\polymesh not exist. Needs mesh construction.";
+
+void set_foam_panel(Session& s, const std::string& case_folder) {
+  import::FoamPanel& p = s.readers.foam;
+  const std::string unv = case_folder + "\\" + import::name_of(case_folder) + ".unv";
+  if (import::case_file_exists(s, unv)) {
+    p.case_path = unv;
+    p.mesh_tool = "ideasunvtofoam";
+    p.mesh_make_enabled = true;
+    return;
+  }
+  p.mesh_tool = "***";
+  p.case_path = case_folder;
+  if (import::case_file_exists(s, case_folder + "\\Allrun"))
+    p.mesh_tool = import::check_allrun(s, case_folder + "\\Allrun");
+  if (import::case_file_exists(s, case_folder + "\\system\\blockMeshDict")) p.mesh_tool = "blockMesh";
+  p.mesh_make_enabled = p.mesh_tool != "***";
+}
+
+// The case and polyMesh folder a chosen file stands for; none when the
+// choice names no mesh to read (the model is then left alone).
+std::optional<FoamTarget> resolve_foam(Session& s, const std::string& data) {
+  std::string path = import::case_path_text(std::string_view(data).substr(0, data.size() - 2));
+  for (std::string_view dict : kSystemDicts) {
+    if (!ends_ci(path, dict)) continue;
+    const std::string case_folder = path.substr(0, path.size() - dict.size());
+    if (!import::case_folder_exists(s, case_folder + "constant\\polymesh")) {
+      const std::string folder = import::folder_of(case_folder + "x");
+      s.readers.foam.case_path = folder;
+      import::Read_controlDict(s, folder + "\\system\\controlDict");
+      s.ui.notice(kNoPolymesh);
+      return std::nullopt;
+    }
+    path = case_folder + "constant\\polymesh";
+    break;
+  }
+  const double code = import::check_polymesh(s, path);
+  const std::string folder = import::folder_of(path);
+  std::string polymesh;
+  if (code == import::kPlaceRunScript) {
+    if (import::case_file_exists(s, folder + "\\system\\controldict")) polymesh = folder + "\\constant\\polyMesh\\";
+  } else if (code == import::kPlacePolyMesh) {
+    polymesh = folder + "\\";
+  } else if (code == import::kPlaceConstant) {
+    polymesh = folder + "\\Polymesh\\";
+  } else if (code == import::kPlaceSystem || code > 0) {
+    // A file of the system folder or of a later time folder: the case is the
+    // folder above the file's own.
+    const std::string case_folder = import::folder_of(folder);
+    if (code == import::kPlaceSystem) import::Read_controlDict(s, case_folder + "\\system\\controlDict");
+    polymesh = case_folder + "\\constant\\polyMesh\\";
+  }
+  if (polymesh.empty() || !ends_ci(polymesh, "constant\\polymesh\\")) {
+    if (code == import::kPlaceRunScript) s.ui.notice(kNoPolymesh);
+    return std::nullopt;
+  }
+  FoamTarget t{polymesh.substr(0, polymesh.size() - 19), polymesh};
+  set_foam_panel(s, t.case_folder);
+  if (!import::case_folder_exists(s, polymesh)) {
+    s.ui.notice(kNoPolymesh);
+    return std::nullopt;
+  }
+  return t;
+}
+
+void read_alpha(Session& s, const std::string& case_folder) {
+  const std::string alpha = import::define_alpha_name(s);
+  if (alpha.size() > 2) import::read_0_alpha(s, case_folder + "\\0\\" + alpha);
+}
+
+void read_foam(Session& s, const FoamTarget& t) {
+  import::Read_Foam_file(s, t.polymesh);
+  import::Read_controlDict(s, t.case_folder + "\\system\\controlDict");
+  import::check_polymesh(s, t.case_folder + "\\constant\\polyMesh\\");
+  import::Read_SetfieldsDict(s, t.case_folder + "\\system\\setFieldsDict");
+  if (import::case_file_exists(s, t.case_folder + "\\constant\\polyMesh\\boundary"))
+    import::check_polymesh_wall(s, t.case_folder + "\\constant\\polyMesh\\boundary");
+  read_alpha(s, t.case_folder);
+}
+
+// The magnet and powder case input: "input" once in the name, "\input" in the path.
+bool is_case_input(const std::string& data) {
+  return model::bufcheck_bufi(model::Aname(data), "input") == 1 &&
+         model::bufcheck_bufi(import::case_path_text(data), "\\input") >= 1;
+}
+
+}  // namespace
+
+void Read_Nei_Draw(Session& s, const std::string& data) {
+  const std::string ext = extension(data);
+  int code = import::kMeshUnknown;
+  if (ext == ".msh") {
+    code = import::adv_check(s, data);
+    mesh_code_message(s, code);
+    if (code == import::kMeshUnknown) return;
+  } else if (ext != ".nas") {
+    return;
+  }
+  s.graph.shown = false;
+  const int hensuu = s.script.hensuu_count;
+  if (s.app.edition == Edition::QLarinMesh) {
+    if (s.deck.import_node_offset == 0) {
+      Button_shoukyo_x(s);
+      script::Trace_Shokica(s, true);
+      s.script.hensuu_count = hensuu;
+      s.model.node_count = 0;
+      s.model.elem_count = 0;
+    }
+  } else {
+    reset_model(s);
+    s.script.hensuu_count = hensuu;
+  }
+  import::ImportGuard guard(s);
+  if (ext == ".nas")
+    import::Read_NEi_file(s, data, false);
+  else
+    read_mesh(s, data, code);
+  if (!s.script.err_flag) guard.finish(0);
+  post_read(s, data, Variant::N);
+}
+
+void Read_Marc_Draw(Session& s, const std::string& data) {
+  if (extension(data) != ".dat") return;
+  if (!import::check_Marc(s, data)) {
+    s.ui.notice(platform::in_language(s.app.eng_mode, "Marc 入力ファイル形式でありません"));
+    return;
+  }
+  reset_model(s);
+  set_faces(s, "Marc 面番号", true);
+  import::ImportGuard guard(s);
+  import::Read_Marc_file(s, data);
+  if (!s.script.err_flag) guard.finish(0);
+  s.script.edit_ver = "Marc";
+  post_read(s, data, Variant::M);
+}
+
+void Read_aba_Draw(Session& s, const std::string& data) {
+  s.graph.shown = false;
+  std::optional<FoamTarget> foam;
+  const bool foam_path = data.size() >= 2 && data.ends_with("**");
+  const std::string ext = foam_path ? std::string() : extension(data);
+  int code = import::kMeshUnknown;
+  if (foam_path) {
+    foam = resolve_foam(s, data);
+    if (!foam) return;
+  } else if (ext == ".msh") {
+    code = import::adv_check(s, data);
+    mesh_code_message(s, code);
+    if (code == import::kMeshUnknown) return;
+  } else if (ext != ".unv" && ext != ".inp" && ext != ".meg" && ext != ".vtk" && ext != ".cel" && ext != ".stl" && ext != ".txt") {
+    return;
+  }
+  reset_model(s);
+  s.app.stop_flag = false;
+  import::ImportGuard guard(s);
+
+  if (foam) {
+    read_foam(s, *foam);
+  } else if (ext == ".inp") {
+    set_faces(s, kAbaqusFaces, true);
+    import::Read_aba_file(s, data, false);
+    if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
+    s.script.edit_ver = "Abaqus CalculiX";
+  } else if (ext == ".meg") {
+    set_faces(s, kAbaqusFaces, false);
+    clear_node_index(s);
+    import::Read_meg_file(s, data);
+    s.script.edit_ver = "ELF";
+  } else if (ext == ".vtk") {
+    clear_node_index(s);
+    import::Read_Vtk_file(s, data, true);
+    s.script.edit_ver = "VTK File";
+    const std::string case_folder = import::folder_of(import::folder_of(import::case_path_text(data)));
+    import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");
+    read_alpha(s, case_folder);
+  } else if (ext == ".unv") {
+    set_faces(s, kAbaqusFaces, false);
+    clear_node_index(s);
+    results::Read_Univ_file(s, data);
+    s.script.edit_ver = "Ideas UniversalFile";
+    if (s.solver.radio != solver::SolverRadio::Qlarin) {
+      const std::string case_folder = import::folder_of(data);
+      import::Read_controlDict(s, case_folder + "\\system\\controlDict");
+      import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");
+      read_alpha(s, case_folder);
+    }
+  } else if (ext == ".cel") {
+    clear_node_index(s);
+    import::Read_Star_file(s, data);
+    s.script.edit_ver = "Ideas UniversalFile";
+  } else if (ext == ".stl") {
+    clear_node_index(s);
+    import::read_STL(s, data);
+    s.script.edit_ver = "STL File";
+  } else if (ext == ".txt") {
+    clear_node_index(s);
+    if (is_case_input(data)) define_stl(s, data);
+    s.script.edit_ver = "text Input File";
+  } else if (code == import::kMeshFluent2d) {
+    set_faces(s, kFluentFaces, true);
+    import::Read_controlDict(s, import::folder_of(import::case_path_text(data)) + "\\system\\controlDict");
+  } else {
+    read_mesh(s, data, code);
+  }
+  s.solver.calculix.e_cal_red = false;
+  // A magnet case (".txt") is built here, not read from a mesh file.
+  if (!s.script.err_flag && ext != ".txt") guard.finish(0);
+  post_read(s, data, Variant::A);
+}
+
+}  // namespace kv::app

@@ -1,0 +1,27 @@
+#include "flows/magnet_check.h"
+
+#include "heat/magnet_case.h"
+#include "import/stl_reader.h"
+#include "main_window/main_form.h"
+#include "selection/set_display.h"
+#include "shell/session.h"
+#include "solver/solver_files.h"
+
+namespace kv::app {
+
+void define_stl(Session& s, const std::string& data) {
+  heat::MagnetCase c;
+  if (!heat::read_magnet_case(s, data, c)) return;
+  const bool done = heat::build_magnet_case(s, c, import::read_STLX);
+  selection::list_sets(s);
+  if (!done) return;
+  // The panel shows the settings file but keeps the file it saves to.
+  place(s, "e_panel").visible = true;
+  place(s, "BitBtn8").visible = false;
+  place(s, "Edit44").visible = false;
+  s.app.script_display = solver::read_lines(s, data);
+  s.app.status_bar4_panel0 = data;
+  sw(s, "read_rensei").checked = true;
+}
+
+}  // namespace kv::app

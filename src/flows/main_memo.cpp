@@ -1,0 +1,124 @@
+#include "flows/main_memo.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "editor/line_numbers.h"
+#include "editor/script_files.h"
+#include "flows/import_command.h"
+#include "import/text_lines.h"
+#include "main_window/main_form.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+namespace {
+
+int last_with_text(const std::vector<std::string>& lines) {
+  for (int k = static_cast<int>(lines.size()) - 1; k >= 0; --k)
+    if (!lines[static_cast<std::size_t>(k)].empty()) return k;
+  return -1;
+}
+
+}  // namespace
+
+bool is_init_file(const std::string& path) {
+  return path.size() >= 4 && model::lower_copy(path.substr(path.size() - 4)) == ".ini";
+}
+
+std::vector<long long> memo_line_starts(const std::vector<std::string>& lines) {
+  std::vector<long long> starts(std::max<std::size_t>(lines.size(), 1));
+  starts[0] = 1;
+  for (std::size_t l = 1; l < lines.size(); ++l)
+    starts[l] = starts[l - 1] + static_cast<long long>(lines[l - 1].size()) + 2;
+  return starts;
+}
+
+std::string main_memo_bytes(const std::vector<std::string>& lines, bool numbers_shown, bool init_file) {
+  // Through the last line holding any text: a closing "}" of one character
+  // is part of the script.
+  const int last = std::max(last_with_text(lines), 10);
+  const bool strip = numbers_shown && !init_file;
+  std::string out;
+  for (int k = 0; k <= last; ++k) {
+    std::string_view line = k < static_cast<int>(lines.size()) ? std::string_view(lines[static_cast<std::size_t>(k)]) : "";
+    if (strip) line.remove_prefix(editor::number_prefix_length(line));
+    out.append(line).append("\r\n");
+  }
+  return out;
+}
+
+int auto_num_2(Session& s) {
+  if (!place(s, "e_panel").visible || is_init_file(s.app.memo_file_path)) return -1;
+  auto& lines = s.app.script_display;
+  editor::number_lines(lines, s.editor.line_numbers_shown, 0);
+  int last = last_with_text(lines);
+  if (last < 0) last = 10;
+  if (!place(s, "Memo_macro_2").visible) return -1;
+  const std::string& t = s.app.form.edit17_text;
+  int n = -1;
+  if (!model::Intcheck_s1(t) || std::from_chars(t.data(), t.data() + t.size(), n).ec != std::errc()) return -1;
+  return n <= last ? n : -1;
+}
+
+bool Save_macro_2(Session& s) {
+  const std::string& path = s.app.memo_file_path;
+  const std::string bytes = main_memo_bytes(s.app.script_display, s.editor.line_numbers_shown, is_init_file(path));
+  std::string why;
+  auto native = platform::to_native_path(path, s.app.drive_root);
+  // The program-data folder is named in two letter cases; write where it is.
+  if (native && !native->empty()) *native = platform::resolve_case_insensitive(native->parent_path()) / native->filename();
+  if (!native || native->empty()) why = "the name is no valid path";
+  else if (!platform::write_file_atomic(*native, bytes, &why) && why.empty()) why = "write failed";
+  if (why.empty()) {
+    s.script.script_modified = false;
+    return true;
+  }
+  const std::string reason = platform::utf8_to_cp932_lossy(why);
+  s.ui.notice(s.app.eng_mode ? "ERROR File " + path + " cannot be written. " + reason
+                             : "エラー　ファイル " + path + " を書き込めません。 " + reason);
+  return false;
+}
+
+void List_renzoku_show(Session& s, bool show) {
+  for (const char* name : {"list_renzoku", "Edit44"}) place(s, name).visible = show;
+  for (const char* name : {"Memo_macro_2", "read_mac_2", "BitBtn3", "BitBtn8", "ken_b1", "ken_b2", "kensaku_combo"})
+    place(s, name).visible = !show;
+  s.app.status_bar4_panel0.clear();
+  sw(s, "Button5").enabled = !show;
+  if (show) {
+    place(s, "list_renzoku").height = place(s, "e_panel").height - place(s, "StatusBar4").height - 32;
+    s.app.macro_h2 = false;
+  }
+}
+
+void read_mac_2Click(Session& s) {
+  if (place(s, "list_renzoku").visible) {
+    read_mac_2_list(s);
+    return;
+  }
+  place(s, "vssz").visible = false;
+  const std::optional<std::string> chosen =
+      s.app.form.open_dialog ? s.app.form.open_dialog(s, OpenRequest{}) : std::nullopt;
+  if (!chosen) return;
+  s.app.memo_file_path = *chosen;
+  s.app.status_bar4_panel0 = *chosen;
+  std::string bytes;
+  if (!import::read_mesh_file(s, *chosen, bytes)) {
+    s.ui.notice(s.app.eng_mode ? "ERROR File " + *chosen + " cannot be read."
+                               : "エラー　ファイル " + *chosen + " を読み込めません。");
+    return;
+  }
+  std::vector<std::string> lines;
+  import::LineCursor cur(bytes);
+  for (std::string_view l; cur.next(l);) lines.emplace_back(l);
+  s.app.script_display = std::move(lines);
+  if (is_init_file(*chosen)) place(s, "vssz").visible = true;
+}
+
+}  // namespace kv::app

@@ -1,0 +1,465 @@
+#include "flows/result_read.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "commands/element/elem_define.h"
+#include "flows/calculix_result.h"
+#include "heat/can_body.h"
+#include "import/elf_reader.h"
+#include "import/frontistr_reader.h"
+#include "import/import_sets.h"
+#include "import/nastran_reader.h"
+#include "import/openfoam/foam_results.h"
+#include "import/vtk_reader.h"
+#include "main_window/face_set_display.h"
+#include "main_window/launch_panel.h"
+#include "main_window/main_form.h"
+#include "main_window/main_layout.h"
+#include "main_window/processing_state.h"
+#include "main_window/view_control.h"
+#include "main_window/view_steps.h"
+#include "model/attr_ranges.h"
+#include "model/path_names.h"
+#include "model/text.h"
+#include "model/waits.h"
+#include "output/elem_kinds.h"
+#include "params/build.h"
+#include "params/para_picture.h"
+#include "params/param_reader.h"
+#include "platform/gcc12.h"
+#include "results/abaqus_dat.h"
+#include "results/avs_ucd.h"
+#include "results/calculix_steps.h"
+#include "results/marc_t19.h"
+#include "results/nei_heat.h"
+#include "results/nei_static.h"
+#include "results/post_panel.h"
+#include "results/result_files.h"
+#include "results/result_recognition.h"
+#include "results/result_steps.h"
+#include "results/unv_series.h"
+#include "run/run_start.h"
+#include "selection/filter_bar.h"
+#include "shell/session.h"
+#include "solver/result_kind.h"
+#include "solver/slot_register.h"
+#include "solver/solver_files.h"
+
+namespace kv::app {
+namespace {
+
+int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.app.solver_code[10]))); }
+
+bool read_elf(Session& s) {
+  import::read_elf_mag(s, s.contour.result_file);
+  return true;
+}
+bool read_nei_static(Session& s) {
+  results::Read_result_NEi_Static(s, -1, import::Read_NEi_file);
+  return true;
+}
+bool read_nei_heat(Session& s) {
+  results::Read_Result_NEi_Heat(s);
+  return true;
+}
+bool read_abaqus(Session& s) {
+  results::Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1});
+  return true;
+}
+bool read_calculix(Session& s) {
+  Read_Result_CalculiX(s);
+  return true;
+}
+// The Marc result with the item list of its last increment.
+bool read_marc(Session& s) {
+  results::Read_Result_Marc(s, -1);
+  if (s.post.iter_before >= 1) results::data_set_Iter_Marc(s, s.post.iter_before);
+  return true;
+}
+// A FrontISTR result that is no AVS result ends the read.
+bool read_front(Session& s) { return results::Read_Front_Datafile_a(s, s.contour.result_file, import::Read_frontistr_inFile); }
+bool read_unv(Session& s) {
+  s.model.node_index.zero(1, static_cast<std::size_t>(s.model.caps.node_num_max));
+  s.post.unv_result = results::Read_Univ_file_A(s, s.contour.result_file);
+  return true;
+}
+
+// An OpenFOAM case's result; a VTK file outside any case is read as it is.
+bool read_foam(Session& s) {
+  import::Read_result_Openfoam(s);
+  const std::string& file = s.contour.result_file;
+  if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
+    import::Read_Vtk_file(s, file, false);
+  results::data_set_Iter_vtk(s, 0);
+  return true;
+}
+
+// The readers by result kind; a reader's false ends the read at once.
+// Kinds with no row (0, 1, 2, 3, 10: not recognised, NISA, NEi output
+// without result blocks) read nothing, silently.
+struct ReaderRow {
+  int first, last;
+  bool (*read)(Session&);
+  const char* data_type;  // the information window's label; nullptr keeps it
+};
+
+constexpr ReaderRow kReaders[] = {
+    {11, 11, read_nei_static, "NEiNastran"},
+    {12, 12, read_nei_heat, nullptr},
+    {20, 20, read_marc, "Marc"},
+    {25, 25, read_elf, "ELF"},
+    {30, 30, read_abaqus, "Abaqus"},
+    {40, 40, read_calculix, "CalculiX"},
+    {55, 58, read_front, "FrontISTR"},
+    {70, 70, read_foam, "OpenFoam"},
+    {77, 77, read_unv, "Q-Larin"},
+};
+
+const ReaderRow* reader_of(int k) {
+  for (const ReaderRow& r : kReaders)
+    if (k >= r.first && k <= r.last) return &r;
+  return nullptr;
+}
+
+bool ends_ci(std::string_view t, std::string_view tail) {
+  return t.size() >= tail.size() && model::equal_ignoring_case(t.substr(t.size() - tail.size()), tail);
+}
+
+std::string edition_text(const Session& s) {
+  const bool en = s.app.eng_mode;
+  switch (s.app.edition) {
+    case Edition::QLarinMesh: return en ? "Q-Larin-Mesh PostProcess" : "Q-Larin-Mesh  ポスト処理";
+    case Edition::RNVetch: return en ? "RN-Vetch PostProcess" : "RN-Vetch  ポスト処理";
+    default: return en ? "Kestrovan PostProcess" : "Kestrovan  ポスト処理";
+  }
+}
+
+void after_read(Session& s, int k, bool picture);
+
+// Step 3: the windows made ready and the model store emptied.
+void prepare(Session& s, const std::string& file) {
+  s.script.read_count = 0;
+  s.app.form.script_window_shown = false;
+  sw(s, "Form18").visible = false;
+  sw(s, "Form6").visible = false;
+  sw(s, "Form17.cancel_1").enabled = sw(s, "Form17.cancel_2").enabled = false;
+  s.model.resort_faces = true;
+  bpal_visi(s, 2);
+  s.app.form.texts["fname_genzai"].caption = model::Aname(file);
+  s.app.shell.settings.result_folder = model::Dname_path_ya(file);
+  pane_set(s);
+  s.graph.shown = false;
+  Button_shoukyo(s);
+  script::Trace_Shokica(s, false);
+  // The previous model's values must not survive into this one.
+  const std::size_t all = static_cast<std::size_t>(-1);
+  s.model.plot_value.zero(1, all);
+  s.model.res_val.zero(1, all);
+  s.model.node_vec.zero(1, all);
+  s.app.boiler_loaded = false;
+  s.post.iter_before = -1;
+  s.post.data_iter.clear();
+  std::string caption = edition_text(s) + s.app.shell.caption_version;
+  const TextOverride& work = s.app.form.texts["SWork_panel"];
+  if (work.caption && !work.caption->empty()) caption += " " + *work.caption;
+  s.app.main_caption = caption;
+  for (const char* b : {"Button1", "Button4", "Button8", "Form17.Button1", "Form17.Button4", "Form17.Button8", "Panel26"})
+    sw(s, b).visible = false;
+}
+
+// Step 7.12: the post-processing windows for a model with nodes.
+void show_post(Session& s) {
+  model::ModelStore& m = s.model;
+  s.bar.bar_shown = true;
+  s.sel.filter_rows.enabled = true;
+  Form7_True(s, true);
+  s.view_panel.draw_mode = 1;
+  s.bar.view_panel_shown = true;
+  s.sel.sel_mode = 0;
+  for (int i = 1; i <= m.node_count; ++i) m.node_flag[static_cast<std::size_t>(i)][1] = true;
+  for (int e = 1; e <= std::max(m.elem_count, 1); ++e) m.elem_flag[static_cast<std::size_t>(e)][1] = true;
+  s.sel.sel_rec.sel_count = m.node_count;
+  if (s.app.edition == Edition::RNVetch) {
+    const std::string base = model::lower_copy(model::Aname(model::Aname_A(s.contour.result_file)));
+    const int k = kind_of(s);
+    if ((base.ends_with("heat") && (k == 2 || k == 3)) || k == 58 || (base.ends_with("neih") && k == 12)) {
+      sw(s, "output_3").visible = true;
+      s.app.output_menu_enabled = true;
+    }
+  }
+  s.post.enabled = true;
+  results::show_post_panel(s, true);
+  s.app.form.post_window_shown = true;
+  sw(s, "Form17").visible = false;
+  form4init(s);
+  s.app.output2_menu_enabled = false;
+  for (const char* b : {"para_combo", "Button1", "Button4", "Button8"}) sw(s, b).visible = false;
+}
+
+}  // namespace
+
+bool result_reader_available(int k) { return reader_of(k) != nullptr; }
+
+void form4init(Session& s) {
+  for (std::size_t c = 1; c <= 3; ++c) {
+    commands::FilterSetRow& row = s.sel.filter_rows.row[c];
+    const std::string head = row.kind_caption.substr(0, 8);
+    KV_GCC12_FALSE_RESTRICT(if (head == "要素番号" || head == "節点番号") row.max_text = "0";)
+  }
+}
+
+void Read_Result(Session& s) {
+  const std::string file = s.contour.result_file;
+  // 1.
+  s.app.stop_flag = false;
+  sw(s, "read_rensei").checked = false;
+  sw(s, "Form3").visible = false;
+  s.post.panel5_raised = true;
+  // 2.
+  if (!results::result_exists(s, file)) {
+    const std::string name = model::Aname_A(file);
+    s.ui.notice(s.app.eng_mode ? "Data " + name + " Does not Exist" : "データ" + name + "が存在しません");
+    return;
+  }
+  // 3.
+  prepare(s, file);
+  // 4.
+  s.app.solver_code[10] = solver::define_k10_f(s, file);
+  if (s.app.solver_code[10] <= 11) results::Result_type_Pro(s);
+  s.post.node_elem_enabled = false;
+  // 5.
+  s.app.form.busy = false;
+  s.post.para_file = results::define_parafile_from_result(s, file);
+  // 6.
+  const int k = kind_of(s);
+  const ReaderRow* row = reader_of(k);
+  bool picture = true;
+  if (row) {
+    if (!row->read(s)) return;
+    if (row->data_type) s.post.data_type = row->data_type;
+  }
+  if (k == 70) picture = false;
+  if (k == 77) {
+    s.app.status_bar3_panel1 = " " + file;
+    // A quiet read: the post-processing windows stay as they are.
+    if (s.app.solver_run_open || !s.post.bpanel4_shown) {
+      s.post.data_path = file;
+      sw(s, "Form17").visible = false;
+      return after_read(s, k, picture);
+    }
+  }
+  // 7. The element census of the read model first: no reader leaves the
+  // kind codes the element-kind mark looks at.
+  commands::define_elem_0(s);
+  int& sign = s.part<ResultModel>().result_model_sign;
+  sign = output::elem_node_hozon(s, -1) ? -std::abs(sign) : std::abs(sign);
+  s.post.data_path = file;
+  s.app.status_bar3_panel1 = " " + file;
+  s.app.stop_button_shown = false;
+  model::Define_EPmax(s.model, s.app.status_bar1_panel0);
+  if (k != 77) results::Pset(s, kind_of(s));
+  results::set_post_item(s, s.sel.post.post_item);
+  s.nodes.csys_info[0] = 0;
+  if (!results::result_exists(s, s.post.para_file) && s.app.edition != Edition::RNVetch) define_Tolerance_idou_post(s);
+  const std::string name = model::Aname_A(file);
+  const bool en = s.app.eng_mode;
+  const int steps = std::max(s.post.iter_entries - 1, 0);
+  if (en) s.app.form.status_text2 = k == 77 ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name;
+  else if (k == 25) s.app.form.status_text2 = "デ-タ  " + name + "  計算時間" + s.readers.total_time;
+  else if (k == 77) s.app.form.status_text2 = "デ-タ数=" + std::to_string(steps) + " " + name;
+  else s.app.form.status_text2 = "デ-タファイル  " + name;
+  sw(s, "RjVetch").visible = false;
+  sw(s, "Output_1").enabled = false;
+  const bool elem = s.post.node_elem_enabled || k == 20 || k == 30;
+  s.contour.node_elem = elem ? (en ? "Elem" : "要素") : (en ? "Node" : "節点");
+  neset_visible(s);
+  if (!s.app.stop_flag && s.model.node_count >= 1) show_post(s);
+  after_read(s, k, picture);
+}
+
+namespace {
+
+// Steps 9 to 12 of a read.
+void after_read(Session& s, int k, bool picture) {
+  // 9.
+  if (picture) sw(s, "Form14").visible = true;
+  sw(s, "Rv_panel_B").visible = false;
+  bpal_visi(s, 1);
+  s.app.stop_button_shown = false;
+  s.nodes.csys_info[0] = 0;
+  Button_Draw(s);
+  all_button_del(s);
+  selection::combo_set_nen(s, 3);
+  Panel_56_set(s);
+  bpanel_gray(s);
+  // 10. The parameter file of the result (a result read), then the group
+  // names become property and material numbers.
+  if ((k < 55 || k > 58) || s.app.edition == Edition::RNVetch) {
+    if (!s.app.solver_run_open) {
+      s.params.reader_mode = params::ReaderMode::ResultRead;
+      params::Read_para_File(s, s.post.para_file, false);
+      kidou_set(s, "*" + s.script.script_slot[1]);  // dimmed: the model shows results
+    }
+    import::Real_group_to_real_msh(s);
+  }
+  // 11.
+  s.view_panel.draw_mode = 1;
+  params::kekka_hyouji(s);
+  // The can-body comparison's current row follows every read.
+  if (s.app.boiler.panels.torikomi_shown) heat::elem_node_info(s, 1);
+  // 12.
+  if (s.model.post_panel_shown) {
+    sw(s, "Form17").visible = false;
+    s.post.digits_panel_shown = true;
+  }
+  if (k == 77 && s.post.unv_result <= 1) results::show_post_panel(s, false);
+  // The parameter picture saved beside the data (a read that gave no model
+  // was refused).
+  if (picture && s.model.node_count >= 1) params::show_parametor_picture(s);
+}
+
+}  // namespace
+
+namespace {
+
+// The refusal of both menu items: the step player or a progress bar runs.
+bool refused(const Session& s) { return s.post.teisi_shown || s.app.progress_shown; }
+
+void after_dialog(Session& s, bool found) {
+  s.app.form.busy = false;
+  s.app.boiler_loaded = found;
+  if (found) {
+    sw(s, "RjVetch").visible = true;
+    s.app.rjvetch_menu_enabled = true;
+  }
+  show_en(s);
+  s.app.emergency_menu_shown = false;
+  sw(s, "FIX1").visible = true;
+}
+
+bool parameter_file_found(const Session& s, const std::string& result) {
+  if (s.app.edition != Edition::RNVetch) return false;
+  const std::string pam = results::define_parafile_from_result(s, result);
+  return pam.ends_with("_Pam.txt") && results::result_exists(s, pam);
+}
+
+}  // namespace
+
+void Dread_click_1(Session& s, int mode) {
+  if (mode == 70) s.solver.radio = solver::SolverRadio::Blue;
+  OpenRequest req;
+  const std::string& folder = s.app.shell.settings.result_folder;
+  if (!folder.empty() && solver::folder_exists(s, folder)) req.initial_folder = folder;
+  sw(s, "Form14").visible = false;
+  std::string& data_ext = s.app.data_ext;
+  std::string& result_ext = s.post.result_ext;
+  bool foam = false;
+  using R = solver::SolverRadio;
+  const R radio = s.solver.radio;
+  if (radio == R::Nei || mode == 1) {
+    data_ext = ".nas", result_ext = ".out";
+  } else {
+    switch (radio) {
+      case R::Marc: data_ext = ".dat", result_ext = ".t19"; break;
+      case R::Front: data_ext = ".msh", result_ext = ".vis_psf.inp"; break;
+      case R::Abaqus: data_ext = ".inp", result_ext = ".dat"; break;
+      case R::Calculix: data_ext = ".inp", result_ext = ".frd"; break;
+      case R::Elf: data_ext = ".meg", result_ext = ".mag"; break;
+      case R::Blue: data_ext = ".msh", result_ext = ".vtk", foam = true; break;
+      case R::Qlarin: data_ext = ".unv", result_ext = ".unv"; break;
+      default: break;
+    }
+  }
+  const std::string e = result_ext.size() > 4 ? result_ext.substr(result_ext.size() - 4) : result_ext;
+  req.filter = "Data files (*" + e + ")|*" + model::lower_copy(e);
+  req.filter_index = 1;
+  if (data_ext == "**") req.filter = "Vtk files (*.vtk)|*.vtk", req.filter_index = 0;
+  if (result_ext == ".vis_psf.inp") req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.vis_psf*.inp)|*.vis_psf*.inp";
+  if (result_ext == ".frd") req.filter = "CalculiX files (*.frd)|*.FRD", req.filter_index = 0;
+  if (std::fabs(std::fabs(s.app.solver_code[10]) - 57) < 0.2 && mode != 1)
+    req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
+  const std::optional<std::string> chosen = s.app.form.open_dialog ? s.app.form.open_dialog(s, req) : std::nullopt;
+  bool found = false;
+  if (chosen) {
+    const std::string& path = *chosen;
+    const std::size_t n = path.size();
+    const bool bad_foam_name = data_ext == "**" && n >= 4 && path[n - 4] == '.' && !ends_ci(path, ".vtk") &&
+                               !(path[n - 3] >= '0' && path[n - 3] <= '9');
+    if (bad_foam_name) {
+      s.ui.notice(s.app.eng_mode ? "File name is not correct."
+                                 : "● \\system\\controlDict 又は 各ステップのファイル(U,P等)　又は　Vtk ファイル 読込願います ●");
+      s.app.emergency_menu_shown = false;
+      sw(s, "FIX1").visible = true;
+      return;
+    }
+    s.contour.result_file = path;
+    if (!foam) found = parameter_file_found(s, path);
+    sw(s, "FIX1").visible = false;
+    Read_Result(s);
+  }
+  after_dialog(s, found);
+}
+
+void DreadClick(Session& s) {
+  if (refused(s)) return;
+  const std::string caption = s.app.form.texts["Dread"].caption.value_or("");
+  const int mode = caption.starts_with("&N") || caption.starts_with("&Au") ? 1 : 0;
+  if (caption.starts_with("&V")) s.solver.radio = solver::SolverRadio::Qlarin;
+  Dread_click_1(s, mode);
+}
+
+void Dread_2Click(Session& s) {
+  if (refused(s)) return;
+  const std::string caption = s.app.form.texts["Dread_2"].caption.value_or("");
+  OpenRequest req;
+  const std::string two = caption.substr(0, 2);
+  if (two == "&N" || two == "&A") req.filter = "Data files (*.OUT)|*.out";
+  if (two == "&F" || two == "&C") req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
+  const std::optional<std::string> chosen = s.app.form.open_dialog ? s.app.form.open_dialog(s, req) : std::nullopt;
+  bool found = false;
+  if (chosen) {
+    s.contour.result_file = *chosen;
+    found = parameter_file_found(s, *chosen);
+    sw(s, "FIX1").visible = false;
+    Read_Result(s);
+  }
+  after_dialog(s, found);
+}
+
+void Dread_k(Session& s, int k, int j) {
+  if (k < 1 || k > 8 || (j != 2 && j != 4)) return;
+  if (s.app.solver_banner_shown || s.app.stop_button_shown) return;
+  const std::string path = s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+  if (path.empty()) return;
+  if (!results::result_exists(s, path)) {
+    s.ui.notice(s.app.eng_mode ? "No exist of result file " + path : path + "が、存在しません。");
+    return;
+  }
+  solver::SlotRow& row = s.solver.slot_tab.rows[static_cast<std::size_t>(k)];
+  int& file_bg = j == 2 ? row.name_bg : row.static_bg;
+  int& size_bg = j == 2 ? row.size_bg : row.static_size_bg;
+  const int fresh = model::RColor(0, 255, 255), registered = model::RColor(255, 192, 203);
+  if (file_bg != size_bg || (file_bg != fresh && file_bg != registered)) return;
+  s.app.emergency_menu_shown = true;
+  sw(s, "FIX1").visible = false;
+  bool found = s.app.boiler_loaded;
+  bpal_visi(s, 2);
+  const int kept = file_bg;
+  file_bg = size_bg = model::RColor(90, 180, 255);
+  for (solver::SlotRow& r : s.solver.slot_tab.rows) r.label_bg = r.size_bg;
+  s.contour.result_file = path;
+  Read_Result(s);
+  if (parameter_file_found(s, path)) found = true;
+  s.app.form.busy = false;
+  s.app.boiler_loaded = found;
+  show_en(s);
+  file_bg = size_bg = kept;
+  // The slot read last is marked; its time box takes the file box's colour again.
+  solver::touroku_font_color_set(s, k + (j == 4 ? 200 : 300));
+  s.app.emergency_menu_shown = false;
+  sw(s, "FIX1").visible = true;
+}
+
+}  // namespace kv::app

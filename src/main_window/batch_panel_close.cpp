@@ -1,0 +1,29 @@
+#include "main_window/batch_panel_close.h"
+
+#include "editor/layout.h"
+#include "main_window/main_form.h"
+#include "main_window/main_layout.h"
+#include "main_window/waits.h"
+#include "model/waits.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+void B_shokyoClick(Session& s) {
+  solver::SlotTable& st = s.solver.slot_tab;
+  st.shokyo_pressed = true;
+  const editor::Rgb c = editor::Close_color(s.app.combo4_index);
+  st.panel_bg = st.panel2_bg = model::RColor(c.r, c.g, c.b);
+  s.ui.pump();
+  app::WaitTime_2(s, 0.1);
+  s.ui.pump();
+  app::WaitTime_2(s, 0.7);
+  st.panel_shown = st.panel2_shown = false;
+  sw(s, "bpanel_h").checked = false;
+  Form1_resize_je(s);
+  st.shokyo_pressed = false;
+  const auto& rgb = s.app.colours.design_rgb;
+  st.panel_bg = st.panel2_bg = model::RColord(rgb[25], rgb[26], rgb[27]);
+}
+
+}  // namespace kv::app

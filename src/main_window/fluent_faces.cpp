@@ -1,0 +1,321 @@
+#include "main_window/fluent_faces.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
+#include "model/element_geometry.h"
+#include "model/face_list.h"
+#include "model/faces.h"
+#include "model/sort.h"
+#include "model/view_transform.h"
+#include "script/messages.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+using namespace model;
+
+namespace {
+
+using std::size_t;
+
+constexpr int kMaxPasses = 5;
+
+size_t z(int v) { return static_cast<size_t>(v); }
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string lower(std::string t) {
+  for (char& c : t) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return t;
+}
+
+// Zone and id of a boundary set name; false when the name is no such set.
+// face: 1..6 for an element set's face number, 0 for a node set.
+bool boundary_name(const std::string& name, int& face, int& zone, int& id) {
+  if (name.size() < 10 || name[6] != '_' || !digit(name[7])) return false;
+  if (lower(name.substr(0, 5)) != "face_") return false;
+  const char f = name[5];
+  if (f == 'n' || f == 'N') face = 0;
+  else if (f >= '1' && f <= '6') face = f - '0';
+  else return false;
+  size_t p = 7;
+  zone = 0;
+  while (p < name.size() && p < 10 && digit(name[p])) zone = zone * 10 + (name[p++] - '0');
+  if (p + 1 >= name.size() || name[p] != '_' || !digit(name[p + 1])) return false;
+  ++p;
+  id = name[p++] - '0';
+  if (p < name.size() && digit(name[p])) id = id * 10 + (name[p] - '0');
+  return zone >= 1 && id >= 1;
+}
+
+int face_rows(const ModelStore& m) {
+  const long long cap = static_cast<long long>(std::min({m.face_tab.size(), m.sort_key.size(), m.sort_index.size()})) - 1;
+  return static_cast<int>(std::clamp<long long>(m.face_count, 0, std::max(0LL, cap)));
+}
+
+// Element number -> element row, for the rows of the face list whose column 1
+// holds the number. Sorted (number, row) pairs: numbers need not be rows.
+class ElemIndex {
+ public:
+  explicit ElemIndex(const ModelStore& m) {
+    const int n = std::clamp(m.elem_count, 0, static_cast<int>(m.elem_attr.size()) - 1);
+    pairs_.reserve(z(n));
+    for (int e = 1; e <= n; ++e) pairs_.emplace_back(std::abs(m.elem_attr[z(e)][4]), e);
+    std::sort(pairs_.begin(), pairs_.end());
+  }
+  int row(int number) {
+    number = std::abs(number);
+    if (number == last_number_) return last_row_;
+    const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(number, 0));
+    last_number_ = number;
+    last_row_ = it != pairs_.end() && it->first == number ? it->second : 0;
+    return last_row_;
+  }
+
+ private:
+  std::vector<std::pair<int, int>> pairs_;
+  int last_number_ = -1, last_row_ = 0;
+};
+
+// Every face a wall of its element's |type|; face_count + 1 the end mark.
+void init_zones(ModelStore& m, int fc, ElemIndex& index) {
+  for (int r = 1; r <= fc; ++r) {
+    const int e = index.row(m.face_tab[z(r)][1]);
+    m.face_zone[z(r)] = {e > 0 ? std::abs(m.elem_attr[z(e)][3]) : 0, 3, 0};
+  }
+  if (z(fc) + 1 < m.face_zone.size()) m.face_zone[z(fc) + 1] = {100, 100, 0};
+}
+
+// Corner signature: the sorted corner rows and 3 for a triangle, else 4.
+std::array<int, 5> signature(const TFaceRow& f) {
+  std::array<int, 5> sig{f[2], f[3], f[4], f[5], f[4] == f[5] ? 3 : 4};
+  std::sort(sig.begin(), sig.begin() + 4);
+  return sig;
+}
+
+struct PassCounts {
+  int pairs = 0;
+  int unpaired = 0, interior = 0, walls = 0;
+};
+
+// One pass: project at (k, k, k), sort by mean corner depth, pair neighbours in
+// that order with equal signatures. With zones, pairs of one material become
+// interior faces and pairs of two materials are undone.
+PassCounts pairing_pass(ModelStore& m, int fc, int k, ElemIndex* index) {
+  Kaiten_no_Scale(m, k, k, k);
+  const size_t dc = depth_column(m);
+  for (int f = 1; f <= fc; ++f) {
+    const TFaceRow& row = m.face_tab[z(f)];
+    auto depth = [&](int c) { return row[z(c)] >= 1 ? m.node_xyz[z(row[z(c)])][dc] : 0.0; };
+    m.sort_key[z(f)] = row[4] == row[5] ? -4 * (depth(2) + depth(3) + depth(4))
+                                        : -3 * (depth(2) + depth(3) + depth(4) + depth(5));
+    m.sort_index[z(f)] = f;
+  }
+  MergeSort_Perfect(m, 1, fc);
+  PassCounts n;
+  std::array<int, 5> prev{};
+  for (int p = 1; p <= fc; ++p) {
+    const int b = m.sort_index[z(p)];
+    const std::array<int, 5> sig = signature(m.face_tab[z(b)]);
+    if (p > 1 && sig == prev) {
+      const int a = m.sort_index[z(p - 1)];
+      m.face_tab[z(a)][0] = b;
+      m.face_tab[z(b)][0] = a;
+      ++n.pairs;
+      const int ea = index ? index->row(m.face_tab[z(a)][1]) : 0;
+      const int eb = index ? index->row(m.face_tab[z(b)][1]) : 0;
+      if (ea >= 1 && eb >= 1) {
+        const int ma = std::abs(m.elem_attr[z(ea)][2]), mb = std::abs(m.elem_attr[z(eb)][2]);
+        if (ma != mb) {
+          m.face_tab[z(a)][0] = m.face_tab[z(b)][0] = 0;
+        } else {
+          const int na = std::abs(m.elem_attr[z(ea)][4]), nb = std::abs(m.elem_attr[z(eb)][4]);
+          const bool a_later = na > nb;  // on a tie the later face is hidden
+          m.face_zone[z(a)] = {ma, 2, a_later ? -nb : nb};
+          m.face_zone[z(b)] = {mb, 2, a_later ? na : -na};
+        }
+      }
+    }
+    prev = sig;
+  }
+  if (index) {
+    for (int f = 1; f <= fc; ++f) {
+      n.unpaired += m.face_tab[z(f)][0] == 0;
+      n.interior += m.face_zone[z(f)][1] == 2;
+      n.walls += m.face_zone[z(f)][1] == 3;
+    }
+  }
+  return n;
+}
+
+// Passes until the count they watch stops growing, at most five; the status
+// text's tail.
+std::string pair_faces(ModelStore& m, int fc, ElemIndex* index) {
+  int best = 0;
+  for (int k = 1; k <= kMaxPasses; ++k) {
+    const PassCounts n = pairing_pass(m, fc, k, index);
+    const int watched = index ? n.interior : n.pairs;
+    if (watched == best || k == kMaxPasses) {
+      if (index)
+        return " Sum(0-1-2-3)=(" + std::to_string(n.unpaired) + "_" + std::to_string(best) + "_" +
+               std::to_string(n.interior) + "_" + std::to_string(n.walls) + ") 重なり消去実行回数=" + std::to_string(k);
+      return std::to_string(n.pairs) + ") 内部の重なり消去実行回数=" + std::to_string(k);
+    }
+    best = std::max(best, watched);
+  }
+  return {};
+}
+
+bool zones_fit(const ModelStore& m, int fc) { return z(fc) + 1 < m.face_zone.size(); }
+
+void reproject(Session& s) {
+  const ViewRecord& r = s.view_panel.geo.rec;
+  Kaiten_no_Scale(s.model, r.angle(1), r.angle(2), r.angle(3));
+}
+
+}  // namespace
+
+bool face_shori_x(Session& s, int i) {
+  const ModelStore& m = s.model;
+  const long long F = std::llabs(static_cast<long long>(m.caps.face_limit));
+  const bool sized = m.face_zone.size() > static_cast<size_t>(F) && m.face_zone[0][0] >= F;
+  if (!(sized && s.app.fluid_output_on && s.app.edition == Edition::Main)) {
+    if (i >= 1)
+      script::Write_Message(s, i, "Please set Fluid Mesh Output",
+                            "流体出力対応に設定願います。（配列拡張のため設定後、再起動必須）");
+    return false;
+  }
+  if (s.app.solver_code[10] == 80 && s.output.save_flag[0] && i >= 1) {
+    const int n = std::clamp(m.elem_count, 0, static_cast<int>(m.elem_attr.size()) - 1);
+    long long sum = 0;
+    for (int e = 1; e <= n; ++e) sum += define_nm(m, e);
+    if (sum != 8LL * n) {
+      script::Write_Message(s, 0, "Error whole elements sholud be quadrical solid.",
+                            "エラー。（全）要素は、六面体要素でなくてはなりません　　(Sum-Nelem)=(" + std::to_string(sum) +
+                                "-" + std::to_string(m.elem_count));
+      return false;
+    }
+  }
+  return true;
+}
+
+void set_BC_ID_FaceThread_ID(Session& s) {
+  ModelStore& m = s.model;
+  const int fc = face_rows(m);
+  if (!zones_fit(m, fc)) return;
+  // The element of each row and the row's place among its element's faces:
+  // face F of an element is its F-th row, whatever the element's kind.
+  ElemIndex index(m);
+  std::vector<std::pair<int, int>> of_row(z(fc) + 1);
+  for (int r = 1, k = 0; r <= fc; ++r) {
+    const int number = std::abs(m.face_tab[z(r)][1]);
+    k = r > 1 && number == std::abs(m.face_tab[z(r - 1)][1]) ? k + 1 : 1;
+    of_row[z(r)] = {index.row(number), k};
+  }
+  for (int j = 1; j <= s.sets.set_count; ++j) {
+    const size_t J = z(j);
+    if (!s.sets.valid(j)) break;
+    int face = 0, zone = 0, id = 0;
+    if (!boundary_name(s.sets.set_name[J], face, zone, id)) continue;
+    const bool node_set = face == 0;
+    if (node_set != (s.sets.set_kind[J] == 1)) continue;
+    for (int r = 1; r <= fc; ++r) {
+      bool hit = true;
+      if (node_set) {
+        for (size_t c = 2; c <= 5 && hit; ++c) {
+          const int n = m.face_tab[z(r)][c];
+          hit = n >= 1 && s.sets.member(j, z(n));
+        }
+      } else {
+        const auto [e, k] = of_row[z(r)];
+        hit = e >= 1 && k == face && s.sets.member(j, z(e));
+      }
+      if (hit) {
+        m.face_zone[z(r)][0] = zone;
+        m.face_zone[z(r)][1] = id;
+      }
+    }
+  }
+}
+
+bool face_thread_id_from_Eset(Session& s, int i, int etyp) {
+  const selection::SetStore& sets = s.sets;
+  if (sets.set_count <= 0) {
+    script::Write_Message(s, i, "ERROR element set is not set yet.", "エラー 要素セットが未設定です");
+    return false;
+  }
+  if (etyp == 2 || etyp == 100) return true;
+  for (int j = 1; j <= sets.set_count; ++j) {
+    if (!sets.valid(j)) break;
+    const std::string& n = sets.name(j);
+    if (sets.kind(j) != 2 || n.size() < 8 || lower(n.substr(0, 5)) != "face_") continue;
+    if (!(n[5] >= '1' && n[5] <= '9') || !digit(n[7])) continue;
+    const int code = n.size() >= 9 && digit(n[8]) ? (n[7] - '0') * 10 + (n[8] - '0') : n[7] - '0';
+    if (code == etyp && n[5] <= '6') return true;
+  }
+  return false;
+}
+
+void men_ura_omo_taiou(Session& s) {
+  ModelStore& m = s.model;
+  const bool en = s.app.eng_mode;
+  // 1.-2.
+  bool fluent = s.app.solver_code[10] == 80 && face_shori_x(s, 0) && m.face_conv;
+  men_make_mac(s, 0);
+  const int fc = face_rows(m);
+  for (int f = 1; f <= fc; ++f) m.face_tab[z(f)][0] = 0;
+  // 3.
+  auto& list = s.script.process_list;
+  if (fluent && (m.face_zone.empty() || fc >= m.face_zone[0][0] - 1 || !zones_fit(m, fc))) {
+    const std::string text = en ? "Error Exceed Limitation of model size" : "エラー　モデル規模が許容範囲を超えています。";
+    s.app.error_box_text = text;
+    s.app.error_box_shown = true;
+    s.app.error_box_yellow = true;
+    s.script.process_list_yellow = true;
+    if (!list.empty() && (list[list.size() - 1].empty() || list[list.size() - 1].back() != '*'))
+      list[list.size() - 1] = text + "**";
+    fluent = false;
+  }
+  // 4.-5.
+  std::string status;
+  ElemIndex index(m);
+  if (fluent) {
+    status = "Fluent_面処理実施 sum5=";
+    init_zones(m, fc, index);
+    set_BC_ID_FaceThread_ID(s);
+    status += pair_faces(m, fc, &index);
+  } else {
+    status = "ソリッド内部キャンセル面数=(" + pair_faces(m, fc, nullptr);
+  }
+  s.part<FacePairs>().keep(m, fc);
+  s.app.status_bar1_panel0 = status;
+  // 6.
+  if (const auto& checked = s.part<PairingNoteHook>().p_prem_checked; checked && checked(s) && !list.empty()) {
+    std::string& last = list[list.size() - 1];
+    if (last.empty() || last.back() != '*') last += "     " + status + "**";
+  }
+  s.elem.taiseki_panel = en ? "Surface" : "面積";
+  reproject(s);
+}
+
+void fluent_face_zones(Session& s) {
+  ModelStore& m = s.model;
+  const int fc = face_rows(m);
+  if (!zones_fit(m, fc)) return;
+  for (int f = 1; f <= fc; ++f) m.face_tab[z(f)][0] = 0;
+  ElemIndex index(m);
+  init_zones(m, fc, index);
+  set_BC_ID_FaceThread_ID(s);
+  pair_faces(m, fc, &index);
+  s.part<FacePairs>().keep(m, fc);
+  reproject(s);
+}
+
+}  // namespace kv::app

@@ -1,0 +1,25 @@
+#include "main_window/info_redisplay.h"
+
+#include "main_window/face_set_display.h"
+#include "model/coords.h"
+#include "selection/info_export.h"
+#include "selection/info_list.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+void info_redisplay(Session& s) {
+  selection::info_working_begin(s);
+  selection::Form6_reset(s);
+  const auto& vp = s.view_panel;
+  if (vp.surface_blue_lowered || vp.surface_red_lowered) push_surface(s, 100);
+  else selection::jyouhou_list(s);
+  selection::info_working_end(s);
+}
+
+void info_theta_range(Session& s, int index) {
+  s.bar.info.combo_180360 = index;
+  if (model::csys_kind(s.model) == 11) info_redisplay(s);
+}
+
+}  // namespace kv::app

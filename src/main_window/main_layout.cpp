@@ -1,0 +1,600 @@
+#include "main_window/main_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "main_window/main_form.h"
+#include "main_window/main_options.h"
+#include "model/numbers.h"
+#include "script/literals.h"
+#include "shell/session.h"
+
+namespace kv::app {
+namespace {
+
+// The form's designed places of the controls placed by code (client
+// coordinates, or those of the panel a control sits on).
+struct Designed {
+  const char* name;
+  Place p;
+};
+const Designed kDesigned[] = {
+    // Top row (on the toolbar).
+    {"ToolBar1", {0, 0, 1000, 30, true}},
+    {"Teisi", {0, 1, 45, 23, false}},
+    {"b_teisi_2", {0, 2, 200, 22, false}},
+    {"Panel44", {0, 3, 60, 20, false}},
+    {"nyuryoku_but", {0, 2, 70, 23, true}},
+    {"P_kousoku", {0, 2, 50, 23, true}},
+    {"P_kajyuu", {0, 2, 40, 23, true}},
+    {"smooz", {0, 3, 40, 20, false}},
+    // View-direction buttons and the panels at the right.
+    {"BitBtn_ueue", {0, 100, 30, 20, true}},
+    {"BitBtn_hida", {0, 120, 30, 23, true}},
+    {"BitBtn_chuo", {0, 123, 22, 19, true}},
+    {"BitBtn_migi", {0, 120, 30, 23, true}},
+    {"BitBtn_sita", {0, 143, 30, 20, true}},
+    {"Panel_UP", {0, 31, 25, 14, true}},
+    {"Panel_DN", {0, 44, 25, 14, true}},
+    {"sansho_para_panel", {0, 170, 130, 60, false}},
+    {"PaneL_KetaD", {0, 180, 110, 50, true}},
+    {"Label6", {2, 2, 106, 18, true}},
+    {"Edit2D", {2, 24, 30, 22, true}},
+    {"Edit3D", {34, 24, 30, 22, true}},
+    {"combo_shou", {66, 24, 42, 22, true}},
+    {"t_Panel", {0, 200, 150, 80, false}},
+    {"Panel51", {0, 40, 8, 8, true}},
+    {"kinkyuu_panel_L1", {4, 60, 60, 30, false}},
+    {"kinkyuu_panel_R1", {900, 60, 60, 30, false}},
+    // Second row, right to left.
+    {"i_Panel", {0, 32, 150, 26, true}},
+    {"i_Panel_3", {105, 3, 42, 20, true}},
+    {"e_zokusei_mat", {3, 2, 100, 22, true}},
+    {"elf_panel", {0, 32, 80, 26, true}},
+    {"Iro_panel", {0, 32, 110, 26, true}},
+    {"ComboBox4", {3, 2, 104, 22, true}},
+    {"out_panel", {0, 62, 200, 26, true}},
+    {"Combo_OUT", {3, 2, 120, 22, true}},
+    {"Edit_Post", {3, 2, 120, 22, false}},
+    {"Out_BT_Red", {0, 3, 36, 20, true}},
+    {"out_BT_Blue", {0, 3, 36, 20, true}},
+    {"NodeElem_setp", {300, 32, 120, 26, false}},
+    {"face_p", {200, 32, 150, 26, false}},
+    {"mesh_h", {100, 32, 120, 26, false}},
+    {"men_setp", {0, 32, 200, 26, false}},
+    {"combo_me", {3, 2, 70, 22, true}},
+    {"Combo_men", {73, 2, 100, 22, true}},
+    {"surface_red", {175, 3, 36, 20, true}},
+    {"surface_blue", {211, 3, 36, 20, true}},
+    {"torikomi", {0, 31, 415, 26, false}},
+    {"torikomi_2", {0, 31, 514, 56, false}},
+    // The floating edit box strip (placed by edit_box_place_length).
+    {"nryk_hyojyo", {0, 62, 20, 26, false}},
+    {"Edit_box", {20, 62, 480, 26, false}},
+    {"Panel55", {3, 2, 36, 22, true}},
+    {"Edit_min_D", {41, 2, 190, 22, true}},
+    {"edit_max_d", {231, 2, 190, 22, true}},
+    {"Edit_mid_d", {421, 2, 100, 22, false}},
+    {"f4_edit_set", {524, 2, 40, 22, true}},
+    // Right column, bottom up, and the bottom rows.
+    {"Macro_Panel", {2, 560, 640, 46, true}},
+    {"StatusBar1", {0, 633, 992, 20, true}},
+    {"StatusBar3", {0, 613, 992, 20, false}},
+    {"kyoyou_panel", {0, 580, 112, 26, true}},
+    {"Panel70", {2, 2, 54, 22, true}},
+    {"Editk", {57, 2, 50, 22, true}},
+    {"j_panel", {0, 490, 112, 86, false}},
+    {"j_Panel_2", {2, 2, 108, 82, true}},
+    {"Entou_Large", {3, 2, 48, 20, true}},
+    {"entou_small", {3, 24, 48, 30, true}},
+    {"edit36", {51, 2, 57, 22, true}},
+    {"zahyou_suu_panel", {51, 24, 57, 22, true}},
+    {"zent_hyouji", {0, 56, 54, 26, true}},
+    {"ent_hyouji", {54, 56, 54, 26, true}},
+    {"j_panel2", {76, 60, 32, 21, false}},
+    {"KI_panel_1", {0, 500, 112, 71, true}},
+    {"KI_panel_2", {2, 2, 108, 67, true}},
+    {"kpanel", {0, 440, 112, 40, false}},
+    {"taiseki_1", {0, 400, 112, 70, false}},
+    {"Batch_Panel", {2, 360, 420, 190, false}},
+    {"Batch_Panel2", {424, 360, 200, 190, false}},
+    {"Combo_static", {0, 536, 150, 22, false}},
+    {"Rv_panel_B", {0, 400, 112, 115, false}},
+    {"rv_panel", {2, 500, 420, 66, false}},
+    {"para_Panel", {4, 100, 260, 140, false}},
+    {"para_edit", {2, 2, 180, 22, true}},
+    {"para_jyouhou", {2, 26, 250, 110, true}},
+    {"Para_red", {0, 2, 36, 20, true}},
+    {"para_blue", {0, 2, 36, 20, true}},
+    {"Set_Whole_Style", {100, 80, 600, 400, false}},
+    // The start panel's toggle, the message field and the input-file field.
+    {"BitBtn_KHYOUJI", {2, 526, 22, 22, true}},
+    {"Edit11", {26, 526, 300, 22, false}},
+    {"Edit_input_file", {26, 526, 300, 22, false}},
+    {"foam_mesh_panel", {120, 230, 300, 80, false}},
+    // The text panel and its controls.
+    {"e_panel", {120, 80, 520, 420, false}},
+    {"Button5", {4, 4, 60, 24, true}},
+    {"read_mac_2", {66, 4, 60, 24, true}},
+    {"BitBtn3", {128, 4, 60, 24, true}},
+    {"BitBtn8", {190, 4, 60, 24, true}},
+    {"kensaku_combo", {252, 4, 120, 24, true}},
+    {"ken_b2", {374, 4, 50, 24, true}},
+    {"ken_b1", {426, 4, 50, 24, true}},
+    {"Edit17", {478, 4, 38, 24, true}},
+    {"Memo_macro_2", {4, 32, 512, 364, true}},
+    {"list_renzoku", {4, 32, 512, 364, false}},
+    {"Edit44", {4, 4, 120, 24, false}},
+    {"StatusBar4", {0, 400, 520, 20, true}},
+};
+
+int bottom(const Place& p) { return p.top + p.height; }
+void end_above(Place& p, int y) { p.top = y - p.height; }  // bottom edge at y
+void end_left(Place& p, int x) { p.left = x - p.width; }   // right edge at x
+
+}  // namespace
+
+MainForm::MainForm() {
+  for (const Designed& d : kDesigned) places.insert_or_assign(d.name, d.p);
+  // The status bar mode starts at "always visible".
+  switches["spanel_1"].checked = true;
+}
+
+Place& place(Session& s, const std::string& name) {
+  params::ParamRow& r = s.params.row;
+  if (name == "Panel26") return r.panel26;
+  if (name == "para_combo") return r.combo;
+  if (name == "ProgressBar1") return r.progress;
+  if (name == "Button1") return r.button1;
+  if (name == "Button4") return r.button4;
+  if (name == "Button8") return r.button8;
+  if (name == "renzoku") return r.renzoku;
+  if (name == "BitBtn1") return r.bitbtn1;
+  if (name == "BitBtn2") return r.bitbtn2;
+  if (name.size() >= 5 && name.compare(0, 4, "Edit") == 0 && model::Intcheck_s(name.substr(4))) {
+    const int k = std::stoi(name.substr(4));
+    if (k >= 1 && k <= 10) return r.edit[static_cast<std::size_t>(k)];
+  }
+  return s.app.form.places[name];
+}
+
+Switch& sw(Session& s, const std::string& name) { return s.app.form.switches[name]; }
+
+bool shown(Session& s, const std::string& name) { return place(s, name).visible; }
+
+int toolbar_button_width(int window_width) { return window_width >= 1000 ? 39 : 36; }
+
+int progress_bar_width(int window_width) {
+  return std::max(220, std::min(285, std::max(0, (window_width - 700) / 2) + 100));
+}
+
+int status_panel0_width(int w) { return std::max((w - 300) / 2 - 40, 355); }
+int status_panel1_width(int w) { return std::max((w - 300) / 2 - 70, 285); }
+
+bool hyouji_visible(const Session& s) { return s.app.form.client_width >= 780; }
+
+void pane_set(Session& s) {
+  s.app.form.status_width0 = status_panel0_width(s.app.form.width);
+  s.app.form.status_width1 = status_panel1_width(s.app.form.width);
+}
+
+void FormResize(Session& s) {
+  if (!shown(s, "BitBtn1")) return;
+  Form1_resize_je(s);
+  // The parameter row (edit_button_location) and the start-up buttons are
+  // laid out by their owners after this, when the progress bar is hidden.
+  if (shown(s, "BitBtn_migi")) s.app.shell.hyouji_menu_shown = hyouji_visible(s);
+}
+
+void Form1_resize_je(Session& s) {
+  MainForm& f = s.app.form;
+  const int w = f.width;
+  place(s, "ToolBar1").width = f.client_width;
+  place(s, "BitBtn2").width = toolbar_button_width(w);
+  place(s, "BitBtn1").width = place(s, "BitBtn2").width;
+  place(s, "sansho_para_panel").visible = !s.app.batch_mode && w >= 800 && f.height >= 520 &&
+                                          s.app.p_prem_enabled && sw(s, "P_Prem").checked;
+  Place& bar = place(s, "ProgressBar1");
+  bar.width = progress_bar_width(w);
+  if (!shown(s, "b_teisi_2")) place(s, "Teisi").left = bar.right() + 8;
+  if (s.app.eng_mode) Form1_resize_Eng(s);
+  else Form1_resize_JAP(s);
+  Panel_56_set(s);
+  end_left(place(s, "Panel51"), f.client_width - 2);
+  ++f.relayouts;
+}
+
+namespace {
+
+// The steps both language variants share; eng picks the English details.
+void resize_lang(Session& s, bool eng) {
+  MainForm& f = s.app.form;
+  const int c = f.client_width - 2;
+  f.bak_width = f.width;
+  f.bak_height = f.height - 47;
+  Place& hida = place(s, "BitBtn_hida");
+  Place& sita = place(s, "BitBtn_sita");
+  Place& ueue = place(s, "BitBtn_ueue");
+  Place& migi = place(s, "BitBtn_migi");
+  Place& chuo = place(s, "BitBtn_chuo");
+  if (eng) {
+    hida.height = migi.height = 23;
+    chuo.height = 19;
+    ueue.height = sita.height = 20;
+  }
+  hida.left = c - 2 * hida.width - sita.width;
+  if (eng) {
+    sita.left = hida.right();
+    ueue.left = sita.left;
+    migi.left = sita.right();
+  } else {
+    sita.left = ueue.left = hida.left + 30;
+    migi.left = sita.right() - 1;
+  }
+  ueue.top = 100;
+  hida.top = bottom(ueue);
+  migi.top = hida.top;
+  sita.top = bottom(hida);
+  chuo.top = migi.top + (eng ? 2 : 3);
+  chuo.left = sita.left + 4;
+  chuo.width = ueue.width - 8;
+  Place& keta = place(s, "PaneL_KetaD");
+  keta.top = bottom(sita) + place(s, "sansho_para_panel").height + 15;
+  end_left(keta, c);
+  const Place& ip = place(s, "i_Panel");
+  for (const char* n : {"Panel_UP", "Panel_DN"}) {
+    Place& p = place(s, n);
+    p.width = 25;
+    p.height = 14;
+    p.left = f.client_width - 25 - 1;
+  }
+  place(s, "Panel_UP").top = ip.top - 1;
+  place(s, "Panel_DN").top = bottom(place(s, "Panel_UP")) - 1;
+  place(s, "out_panel").top = bottom(ip) + 4;
+  Place& teisi = place(s, "Teisi");
+  teisi.top = 1;
+  for (const char* n : {"Button1", "Button4", "Button8"}) place(s, n).top = teisi.top;
+  if (eng) {
+    for (const char* n : {"Teisi", "Button1", "Button4", "Button8"}) place(s, n).height = 21;
+    Place& b1 = place(s, "BitBtn1");
+    b1.left = f.client_width - place(s, "BitBtn2").width - 130;
+    place(s, "BitBtn2").left = b1.right();
+  } else if (f.script_demo_running) {
+    teisi.top = 200;
+    teisi.left = 1;
+  }
+  auto& ofs = s.view_panel.geo.rec.view_ofs;
+  ofs[4] = f.width / 2 + 10;
+  ofs[5] = f.client_height / 2 + place(s, "ToolBar1").height - place(s, "Macro_Panel").height + 20;
+  // The batch panel lays itself out (its owner fills the seam).
+  if (f.bzset_x) f.bzset_x(s);
+  pane_set(s);
+  Place& tp = place(s, "t_Panel");
+  tp.left = c - place(s, "sansho_para_panel").width - tp.width - 12;
+  tp.top = sita.top + 30;
+  Place& mp = place(s, "Macro_Panel");
+  mp.top = f.client_height - (f.statusbar3_shown ? place(s, "StatusBar3").height : 0) - mp.height -
+           place(s, "StatusBar1").height - 1;
+  if (!eng) {
+    Place& j = place(s, "j_panel");
+    end_left(j, c);
+    end_above(j, bottom(mp));
+  }
+  rv_panel_top_set(s);
+  place(s, "rv_panel").left = mp.left;
+  place(s, "smooz").left = teisi.right() + 40;
+}
+
+}  // namespace
+
+void Form1_resize_Eng(Session& s) { resize_lang(s, true); }
+void Form1_resize_JAP(Session& s) { resize_lang(s, false); }
+
+void rv_panel_top_set(Session& s) {
+  const Place& j = place(s, "j_panel");
+  Place& b = place(s, "Rv_panel_B");
+  b.top = std::min(j.top, place(s, "KI_panel_1").top) - b.height - 1;
+  b.left = j.left + j.width - b.width;
+  const Place& batch = place(s, "Batch_Panel");
+  // The boiler panel's width follows its zone columns.
+  if (const int w = s.app.boiler.panels.rv_panel_width; w > 0) place(s, "rv_panel").width = w;
+  end_above(place(s, "rv_panel"), (batch.visible ? batch.top : place(s, "Macro_Panel").top) - 1);
+}
+
+bool combo_static_shown(const Session& s) {
+  // A CalculiX deck: codes 40 to 40.4, with room for their binary forms.
+  const double code = s.app.solver_code[10];
+  return s.app.edition != Edition::RNVetch && s.app.rsol_cal && s.app.output2_menu_enabled &&
+         code >= 40.0 - 1e-6 && code <= 40.4 + 1e-6;
+}
+
+void Panel_56_set(Session& s) {
+  MainForm& f = s.app.form;
+  constexpr int gap = 6;
+  const int CW = f.client_width;
+  auto P = [&s](const char* n) -> Place& { return place(s, n); };
+  // 1-2. The cylindrical panel's interior and the tolerance box.
+  P("Entou_Large").left = 3;
+  P("entou_small").left = P("Entou_Large").left;
+  P("zahyou_suu_panel").top = P("entou_small").top;
+  P("zent_hyouji").top = bottom(P("entou_small"));
+  P("edit36").top = P("Entou_Large").top;
+  P("edit36").left = P("Entou_Large").right();
+  P("edit36").height = P("entou_small").top - P("edit36").top;
+  P("zahyou_suu_panel").left = P("edit36").left;
+  P("zahyou_suu_panel").height = P("edit36").height;
+  P("Editk").left = P("Panel70").right() + 1;
+  P("Editk").width = P("ent_hyouji").right() - P("Editk").left;
+  P("edit36").width = P("j_Panel_2").width - P("edit36").left;
+  P("ent_hyouji").top = P("zent_hyouji").top;
+  P("j_Panel_2").height = bottom(P("zent_hyouji"));
+  P("j_panel").height = P("j_Panel_2").height + 2 * P("j_Panel_2").top;
+  // 3-5. Top row.
+  P("Batch_Panel").left = P("Macro_Panel").left;
+  P("nyuryoku_but").left = CW - P("nyuryoku_but").width - 1;
+  end_left(P("P_kousoku"), P("nyuryoku_but").left);
+  end_left(P("P_kajyuu"), P("P_kousoku").left);
+  P("BitBtn2").left = CW - (P("P_kousoku").width + P("nyuryoku_but").width + P("BitBtn2").width) - 60;
+  P("BitBtn1").left = P("BitBtn2").left - P("BitBtn2").width;
+  P("b_teisi_2").left = P("Edit1").left - 1;
+  P("b_teisi_2").width = P("BitBtn1").left - P("b_teisi_2").left - 25;
+  P("Panel44").left = P("BitBtn1").left - P("Panel44").width - 10;
+  P("Panel44").top = P("BitBtn1").top;
+  // 6-7. Second row from the scroll button leftwards.
+  P("i_Panel").left = P("Panel_UP").left - P("i_Panel").width - 7;
+  end_left(P("elf_panel"), P("i_Panel").left);
+  P("i_Panel_3").left = P("i_Panel").width - P("i_Panel_3").width - 3;
+  end_left(P("Iro_panel"), P("elf_panel").left - gap);
+  const bool post = f.post_window_shown;
+  P("out_panel").left = post ? P("elf_panel").left : P("Iro_panel").left;
+  P("Edit_Post").visible = post;
+  P("Combo_OUT").visible = !post;
+  P("out_panel").width = P("BitBtn_migi").right() - P("out_panel").left;
+  // 8. Face-set panel interior.
+  if (P("combo_me").left == 3) P("Combo_men").width = 100;
+  P("Combo_men").left = P("combo_me").right();
+  P("surface_red").left = P("Combo_men").right() + 2;
+  P("surface_blue").left = P("surface_red").right();
+  P("men_setp").width = P("surface_blue").right() + 3;
+  // 9. Output panel interior.
+  end_left(P("out_BT_Blue"), P("out_panel").width - 3);
+  end_left(P("Out_BT_Red"), P("out_BT_Blue").left);
+  P("Combo_OUT").width = P("Out_BT_Red").left - P("Combo_OUT").left - 2;
+  P("Edit_Post").left = P("Combo_OUT").left;
+  P("Edit_Post").width = P("out_BT_Blue").right() - P("Combo_OUT").left;
+  P("Out_BT_Red").visible = P("out_BT_Blue").visible = P("Combo_OUT").visible;
+  // 10. Once a model has been shown the set and face panels line up.
+  if (s.sel.sel_rec.shown_elems >= 0) {
+    end_left(P("NodeElem_setp"), P("Iro_panel").left - gap);
+    end_left(P("face_p"), (P("NodeElem_setp").visible ? P("NodeElem_setp") : P("Iro_panel")).left - gap);
+    end_left(P("mesh_h"), P("face_p").left - gap);
+    const Place* leftmost = &P("Iro_panel");
+    for (const char* n : {"NodeElem_setp", "face_p", "mesh_h"})
+      if (P(n).visible) leftmost = &P(n);
+    end_left(P("men_setp"), leftmost->left - gap);
+  }
+  // 11-13. Right column, bottom up.
+  Place& mp = P("Macro_Panel");
+  Place& ky = P("kyoyou_panel");
+  Place& j = P("j_panel");
+  Place& ki = P("KI_panel_1");
+  Place& kp = P("kpanel");
+  Place& ts = P("taiseki_1");
+  ky.left = CW - 1 - j.width - 2;
+  end_above(ky, bottom(mp));
+  j.left = CW - 1 - j.width - 2;
+  end_above(j, ky.top - 1);
+  ki.left = kp.left = j.left;
+  if (s.nodes.csys_info[0] < 1) {
+    j.visible = false;
+    end_above(ki, ky.top - 1);
+    if (ts.visible) end_above(kp, mp.top - 1);
+  } else {
+    j.visible = true;
+    end_above(ki, j.top - 1);
+    if (ts.visible) kp.top = ki.top;
+  }
+  if (!ts.visible) {
+    end_above(kp, ki.top - 1);
+    kp.left = j.left;
+  } else {
+    kp.left = j.left - kp.width - 1;
+  }
+  // 14-15.
+  P("torikomi").top = P("i_Panel").top - 1;
+  end_left(P("torikomi"), P("out_panel").left - gap);
+  P("torikomi_2").top = P("torikomi").top;
+  end_left(P("torikomi_2"), P("torikomi").left - gap);
+  if (s.app.edition == Edition::RNVetch) rv_panel_top_set(s);
+  end_above(P("Batch_Panel"), mp.top - 2);
+  P("Batch_Panel2").top = P("Batch_Panel").top;
+  // 16. The CalculiX static solver choice.
+  Place& cs = P("Combo_static");
+  end_above(cs, mp.top);
+  cs.visible = combo_static_shown(s);
+  if (cs.visible) cs.left = std::min(mp.width + 1, j.left - 3) - cs.width;
+  // 17. The area and volume panel above the step and cylindrical panels.
+  ts.left = std::max(ki.left, j.left);
+  if (ki.visible && j.visible) end_above(ts, std::min(ki.top, j.top) - 1);
+  else if (ki.visible) end_above(ts, ki.top - 1);
+  else end_above(ts, j.top - 1);
+  // 18. The start panel's toggle and the message field.
+  macro_panel_hyouji(s);
+  // 19. The mesh panel.
+  Place& mh = P("mesh_h");
+  if (s.app.solver_code[10] == 25 && post) mh.visible = true;
+  else if (P("face_p").visible && s.app.edition == Edition::Main)
+    mh.visible = mh.left - P("para_Panel").left >= P("para_Panel").width;
+  else mh.visible = false;
+  // The import panels share the second row with the set and face panels;
+  // where a shown one would be covered they move below that row.
+  const auto overlaps = [](const Place& a, const Place& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < bottom(b) && b.top < bottom(a);
+  };
+  int below = -1;
+  for (const char* n : {"NodeElem_setp", "face_p", "mesh_h", "men_setp"})
+    for (const char* t : {"torikomi", "torikomi_2"})
+      if (P(n).visible && P(t).visible && overlaps(P(n), P(t))) below = std::max(below, bottom(P(n)) + 2);
+  if (below >= 0) P("torikomi").top = P("torikomi_2").top = below;
+  // 20. PrePost mode keeps the build button hidden.
+  if (sw(s, "P_Pre").checked || sw(s, "p_Post").checked) {
+    P("Button1").visible = false;
+    P("Button4").visible = P("Button8").visible = P("para_combo").visible = false;
+  }
+}
+
+std::pair<int, int> min_window_size(Session& s) {
+  const int st = s.app.form.statusbar3_shown ? place(s, "StatusBar3").height : 0;
+  const Place& ws = place(s, "Set_Whole_Style");
+  int w = s.app.edition == Edition::RNVetch ? 800 : 630;
+  if (ws.visible) w = std::max(w, ws.right() + 30);
+  return {w, ws.visible ? ws.top + ws.height + 150 : st + 350};
+}
+
+void FormCanResize(Session& s, int& nw, int& nh) {
+  MainForm& f = s.app.form;
+  const int frame_w = f.width - f.client_width;
+  Place& r1 = place(s, "kinkyuu_panel_R1");
+  r1.left = nw - frame_w - place(s, "kinkyuu_panel_L1").left - r1.width;
+  const std::string& cap = s.app.main_caption;
+  const bool normal = !cap.empty() && (cap[0] == 'K' || cap[0] == 'R' || cap[0] == 'Q');
+  if (shown(s, "BitBtn_hida") && shown(s, "Iro_panel") && normal) {
+    const auto [min_w, min_h] = min_window_size(s);
+    nw = std::max(nw, min_w);
+    if (f.fixed_size) {
+      nw = f.fixed_size->first;
+      nh = f.fixed_size->second;
+    }
+    if (!f.busy) {
+      Place& mp = place(s, "Macro_Panel");
+      if (nw < f.width) mp.width = std::min(mp.width, nw - mp.left - frame_w);
+      else if (nw > f.width && f.macro_panel_size_set) f.macro_panel_size_set(s);
+    }
+    nh = std::max(nh, min_h);
+    if (shown(s, "j_panel")) {
+      const int st = f.statusbar3_shown ? place(s, "StatusBar3").height : 0;
+      place(s, "KI_panel_1").visible =
+          nh >= place(s, "taiseki_1").height + place(s, "KI_panel_1").height + st + 313;
+    }
+  }
+  if (shown(s, "Batch_Panel2") && f.bzset_x) f.bzset_x(s);
+}
+
+void Front_Adv_KeikokuClick(Session& s) {
+  MainForm& f = s.app.form;
+  if (!script::Intcheck(f.front_adv_text)) return;
+  Place& pp = place(s, "para_Panel");
+  if (!pp.visible) {
+    f.para_edit_white = true;
+    pp.visible = true;
+  }
+  Place& red = place(s, "Para_red");
+  Place& blue = place(s, "para_blue");
+  red.visible = blue.visible = true;
+  pp.width = std::stoi(f.front_adv_text) + 10;
+  blue.left = pp.width - red.width - 3;
+  red.left = pp.width - red.width - blue.width - 4;
+  Place& edit = place(s, "para_edit");
+  Place& info = place(s, "para_jyouhou");
+  edit.width = std::min(blue.left, red.left) - edit.left - 2;
+  if (!f.script_window_shown) {
+    info.width = std::min(blue.left, red.left) - 5;
+  } else {
+    info.width = std::max(blue.left, red.left) + red.width - 5;
+    edit.width = std::min(blue.left, red.left) - 5;
+  }
+}
+
+void statusbar3_top_set(Session& s) {
+  bool v = !sw(s, "spanel_2").checked;
+  if (sw(s, "spanel_3").checked) v = true;
+  MainForm& f = s.app.form;
+  if (f.statusbar3_shown || !v) return;
+  Place& mp = place(s, "Macro_Panel");
+  mp.top = f.client_height - place(s, "StatusBar3").height - mp.height - place(s, "StatusBar1").height - 1;
+  end_above(place(s, "j_panel"), place(s, "kyoyou_panel").top - 1);
+  end_above(place(s, "KI_panel_1"), bottom(mp));
+  f.statusbar3_shown = true;
+  Form1_resize_je(s);
+}
+
+void statusbar3_end_set(Session& s) {
+  if (s.params.repeat_running) return;
+  const bool v = !(sw(s, "spanel_2").checked || sw(s, "spanel_3").checked);
+  MainForm& f = s.app.form;
+  if (f.statusbar3_shown && !v) {
+    f.statusbar3_shown = false;
+    Form1_resize_je(s);
+  }
+}
+
+void s_set(Session& s, int mode) {
+  for (int k = 1; k <= 3; ++k) sw(s, "spanel_" + std::to_string(k)).checked = k == mode;
+  const bool v = mode == 1;
+  MainForm& f = s.app.form;
+  if (!f.statusbar3_shown && v) {
+    Place& mp = place(s, "Macro_Panel");
+    mp.top = f.client_height - place(s, "StatusBar3").height - mp.height - place(s, "StatusBar1").height - 10;
+    end_above(place(s, "j_panel"), place(s, "kyoyou_panel").top - 1);
+    end_above(place(s, "KI_panel_1"), bottom(mp));
+    f.statusbar3_shown = true;
+    Form1_resize_je(s);
+  } else if (f.statusbar3_shown && !v) {
+    f.statusbar3_shown = false;
+    Form1_resize_je(s);
+  }
+}
+
+void edit_box_place_length(Session& s) {
+  Place& box = place(s, "Edit_box");
+  Place& side = place(s, "nryk_hyojyo");
+  const Place& out = place(s, "out_panel");
+  box.top = side.top = out.top;
+  // The strip ends left of whatever shares its row.
+  const Place& info = place(s, "i_Panel");
+  int x_r = info.left + info.width;
+  const Place& sita = place(s, "BitBtn_sita");
+  if (box.top < bottom(sita) + 5) {
+    x_r = place(s, "BitBtn_hida").left;
+    if (box.top < bottom(out)) x_r = out.left;
+  }
+  std::string& edit45 = s.part<EditStripWidth>().edit45;
+  int w = 400;
+  const bool digits = !edit45.empty() && edit45.size() <= 9 &&
+                      std::all_of(edit45.begin(), edit45.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits) w = std::min(std::max(std::stoi(edit45), 200), x_r - 160);
+  else edit45 = "400";
+  Place& clear = place(s, "Panel55");
+  Place& lo = place(s, "Edit_min_D");
+  Place& hi = place(s, "edit_max_d");
+  Place& mid = place(s, "Edit_mid_d");
+  Place& set = place(s, "f4_edit_set");
+  clear.left = 3;
+  lo.left = clear.left + clear.width + 2;
+  mid.visible = s.bar.strip.mid_shown;
+  if (mid.visible) {
+    hi.width = static_cast<int>(model::round_half_even(0.38 * w));
+    mid.width = w - 2 * hi.width;
+  } else {
+    hi.width = static_cast<int>(model::round_half_even(0.5 * w));
+    mid.width = 100;
+  }
+  lo.width = hi.width;
+  mid.left = lo.left + w - mid.width;
+  hi.left = lo.left + lo.width;
+  set.left = mid.left + mid.width + 3;
+  box.width = set.left + set.width + 3;
+  for (const char* n : {"Edit_min_D", "edit_max_d", "Edit_mid_d"})
+    place(s, std::string("HELP.") + n).width = place(s, n).width;
+  const int batch_left = place(s, "Batch_Panel").left;
+  switch (s.bar.strip.placement) {
+    case 0: side.left = x_r - box.width - side.width - 8; break;
+    case 1: side.left = (x_r - batch_left - box.width - side.width) / 2; break;
+    case 2: side.left = batch_left; break;
+    default: break;
+  }
+  box.left = side.left + side.width;
+}
+
+}  // namespace kv::app

@@ -1,0 +1,152 @@
+#include "main_window/main_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "commands/selection/selection_state.h"
+#include "main_window/colour_settings.h"
+#include "main_window/main_form.h"
+#include "main_window/main_layout.h"
+#include "main_window/view_fit.h"
+#include "main_window/waits.h"
+#include "model/colour_scale.h"
+#include "model/numbers.h"
+#include "model/waits.h"
+#include "platform/gcc12.h"
+#include "script/evaluator.h"
+#include "selection/bar_controls.h"
+#include "selection/bar_layout.h"
+#include "selection/filter_text.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+namespace {
+
+constexpr int kRed = 0xFF, kBlue = 0xFF0000;
+
+bool to_int(const std::string& t, int& out) {
+  return !t.empty() && std::from_chars(t.data(), t.data() + t.size(), out).ec == std::errc();
+}
+
+}  // namespace
+
+void macro_panel_hyouji(Session& s) {
+  Place& toggle = place(s, "BitBtn_KHYOUJI");
+  toggle.visible = s.app.edition != Edition::RNVetch && shown(s, "BitBtn_ueue");
+  const bool batch = shown(s, "Batch_Panel");
+  toggle.top = place(s, batch ? "Batch_Panel" : "Macro_Panel").top - toggle.height - 12;
+  Place& msg = place(s, "Edit11");
+  Place& input = place(s, "Edit_input_file");
+  if (!msg.visible && !input.visible) return;
+  const bool wide = !sw(s, "para_nomi").checked && s.script.para_line_count >= 15 && !s.app.form.post_window_shown &&
+                    !input.visible && !batch;
+  msg.left = wide ? s.app.form.client_width / 3 : toggle.right() + 2;
+  const int edge = place(s, "j_panel").left;
+  msg.width = std::max(edge - msg.left - 5, 300);
+  if (input.visible) {
+    msg.top = toggle.top - msg.height - 5;
+    input.top = toggle.top;
+    input.width = edge - input.left - 5;
+  } else {
+    msg.top = toggle.top;
+  }
+}
+
+void DEL_VTKClick(Session& s) {
+  if (s.app.stop_button_shown) return;
+  s.readers.foam.panel_shown = false;
+  place(s, "foam_mesh_panel").visible = false;
+}
+
+void button_up(Session& s) {
+  s.app.form.run_button_colour = swatch_colour(s.app.colours, s.app.shell.task_no >= 1 ? 9 : 8);
+}
+
+int panel_set_num(const Session& s) {
+  // The menu mirrors the bar's count; its first item is never checked.
+  const int n = s.bar.columns;
+  return n >= 2 && n <= 6 ? n : 0;
+}
+
+void Pane_Click(Session& s, int k) { selection::Panel_set(s, k); }
+
+void combo_sentaku_numClick(Session& s, int index) { selection::Panel_set(s, index + 1); }
+
+void set_ent_f(Session& s, int m) {
+  const int j = s.nodes.panel.panel_colour;
+  if (j != kRed && j != kBlue && m >= 1) return;
+  const int c = std::abs(m);
+  if (c < 1 || c > 6) return;
+  const commands::FilterSetRow* col = selection::column(s, c);
+  if (!col || col->kind_caption.compare(0, 4, "座標") != 0) return;
+  selection::ColumnLook& look = s.bar.look[static_cast<std::size_t>(c)];
+  if (j == kRed || j == kBlue) {
+    s.bar.back_color = s.nodes.panel.panel2_colour;
+    look.label_font = j;
+    look.panel_color = j;
+  } else {
+    // A reset while only global axes are shown: the column's own look.
+    s.bar.back_color = -1;
+    look.label_font = 0;
+    look.panel_color = model::RColor_P(s.app.combo4_index);
+  }
+}
+
+void set_ent_f_reset(Session& s) {
+  for (int m = -1; m >= -6; --m) set_ent_f(s, m);
+}
+
+void f4_edit_setClick(Session& s) {
+  selection::edit_box_set_to(s, s.bar.j_edit_target);
+  app::WaitTime_2(s, 0.3);
+  selection::EditStrip& strip = s.bar.strip;
+  strip.set_pressed = false;
+  KV_GCC12_FALSE_RESTRICT(std::string t = " " + model::number_text(script::Buf_To_Float(s, 0, strip.min_text)) + " ～ " +
+                  model::number_text(script::Buf_To_Float(s, 0, strip.max_text));)
+  if (strip.mid_shown) t += " - " + model::number_text(script::Buf_To_Float(s, 0, strip.mid_text));
+  s.app.status_bar3_panel1 = t;
+}
+
+void set_min_max_f4Click(Session& s, int index) {
+  s.bar.strip.placement = index;
+  edit_box_place_length(s);
+}
+
+void Edit2DClick(Session& s) {
+  const results::ContourState& c = s.contour;
+  if (!model::Intcheck_s1(c.edit2d + c.edit3d)) return;
+  int w = c.num_width, d = c.num_decimals;
+  to_int(c.edit2d, w);
+  to_int(c.edit3d, d);
+  if (w != c.num_width || d != c.num_decimals) s.app.form.keta_raised = true;
+}
+
+bool Label6Click(Session& s) {
+  MainForm& f = s.app.form;
+  if (!sw(s, "P_Prem").checked || !f.keta_raised) return false;
+  f.keta_colour = model::RColor(155, 100, 0);
+  s.ui.pump();
+  app::WaitTime_2(s, 0.1);
+  app::kakudai_Idou(s);
+  f.keta_colour = swatch_colour(s.app.colours, 5);
+  f.keta_raised = false;
+  return true;
+}
+
+void StatusBar1Click(Session& s) { s_set(s, sw(s, "spanel_1").checked ? 3 : 1); }
+
+bool j_onof_pClick(Session& s, int index) {
+  s.app.shell.settings.fluid_output = index;
+  if (index != 1 || !shown(s, "Set_Whole_Style")) return false;
+  const auto& zone = s.model.face_zone;
+  const int sized = zone.empty() ? 0 : zone[0][0];
+  place(s, "Edit11").visible = false;
+  if (sized >= std::abs(s.model.caps.face_limit)) return false;
+  s.ui.notice(s.app.eng_mode ? "Please　Restart Kestrovan" : "Kestrovan を一度終了させ、再起動が必須です");
+  return true;
+}
+
+}  // namespace kv::app

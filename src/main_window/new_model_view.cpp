@@ -1,0 +1,13 @@
+#include "main_window/new_model_view.h"
+
+#include "params/build.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+void show_new_model(Session& s) {
+  if (s.model.node_count < 1 || s.elem.elem_check_ng) return;
+  params::show_whole_model(s);
+}
+
+}  // namespace kv::app

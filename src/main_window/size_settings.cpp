@@ -1,0 +1,173 @@
+#include "main_window/size_settings.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "main_window/colour_settings.h"
+#include "main_window/colouring.h"
+#include "main_window/display_menu.h"
+#include "main_window/main_form.h"
+#include "main_window/main_layout.h"
+#include "main_window/main_options.h"
+#include "main_window/prepost_panel.h"
+#include "main_window/waits.h"
+#include "model/numbers.h"
+#include "model/waits.h"
+#include "params/grids.h"
+#include "selection/bar_layout.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+namespace {
+
+// A digit-only text as its value, else fallback.
+int digits_or(const std::string& t, int fallback) {
+  if (!model::Intcheck_s1(t)) return fallback;
+  int v = fallback;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  return r.ec == std::errc() ? v : fallback;
+}
+
+void short_widths_default(SizeBoxes& b) {
+  if (b.edit20.size() <= 2) b.edit20 = "152";
+  if (b.edit21.size() <= 2) b.edit21 = "152";
+}
+
+}  // namespace
+
+void haba_Size_c(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width) {
+  sizes[0] = digits_or(b.edit24, sizes[0]);
+  sizes[1] = digits_or(b.edit26, sizes[1]);
+  sizes[2] = digits_or(b.edit37, sizes[2]);
+  sizes[3] = digits_or(b.edit_koum, sizes[3]);
+  const int a = screen_width < 1300 ? 70 : 80;
+  const int c = 90;
+  sizes[0] = std::clamp(sizes[0], a, a + 70);
+  sizes[1] = std::max(std::clamp(sizes[1], c, c + 90), sizes[0]);
+  sizes[2] = std::max(sizes[2], 50);
+  sizes[3] = std::clamp(sizes[3], 30, 65);
+  b.edit24 = std::to_string(sizes[0]);
+  b.edit26 = std::to_string(sizes[1]);
+  b.edit37 = std::to_string(sizes[2]);
+  b.edit_koum = std::to_string(sizes[3]);
+  short_widths_default(b);
+}
+
+bool Edit20_21_Check(SizeBoxes& b) {
+  if (b.edit20.size() <= 2 || b.edit21.size() <= 2 || b.edit42.size() <= 2) return false;
+  int a = std::clamp(digits_or(b.edit20, 152), 148, 240);
+  int c = std::max(std::clamp(digits_or(b.edit21, 152), 148, 240), a);
+  // A PrePost width that is no number takes the designed one.
+  int p = std::clamp(digits_or(b.edit42, 140), 120, 160);
+  const auto down4 = [](int v) { return std::to_string(v / 4 * 4); };
+  b.edit20 = down4(a);
+  b.edit21 = down4(c);
+  b.edit42 = down4(p);
+  return true;
+}
+
+void panel_size_check(SizeBoxes& b, bool rn_vetch) { params::panel_size_check(b, rn_vetch); }
+
+void close_size_checks(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width) {
+  Edit20_21_Check(b);
+  short_widths_default(b);
+  haba_Size_c(b, sizes, screen_width);
+}
+
+namespace {
+
+// The filter bar lays its columns out from the checked widths.
+void widths_to_bar(Session& s) {
+  s.bar.edit20 = s.app.form.size_boxes.edit20;
+  s.bar.edit21 = s.app.form.size_boxes.edit21;
+}
+
+// The solver settings panel, looked up without making its place.
+bool a_panel_shown(const Session& s) {
+  const auto it = s.app.form.places.find("a_panel");
+  return it != s.app.form.places.end() && it->second.visible;
+}
+
+void hide_a_panel(Session& s) {
+  if (!a_panel_shown(s)) return;
+  place(s, "a_panel").visible = false;
+  app::WaitTime(s, 1.0);
+}
+
+void options_operable(Session& s, bool on) {
+  for (const char* n : kSizeOptions)
+    if (on || std::string_view(n) != "RadioGroup4") sw(s, n).enabled = on;
+}
+
+}  // namespace
+
+bool panel_size(Session& s) {
+  if (!shown(s, "BitBtn_ueue")) return false;
+  place(s, "Macro_Panel").visible = true;
+  hide_a_panel(s);
+  options_operable(s, true);
+  button_panel_set(s);
+  return true;
+}
+
+void button_panel_set(Session& s) {
+  sw(s, "View_touroku_win").enabled = false;
+  sw(s, "Front_Adv_Keikoku").enabled = true;
+  if (s.app.edition == Edition::QLarinMesh || s.app.shell.build_config == "32") {
+    sw(s, "j_onof_p").enabled = false;
+    s.app.shell.settings.fluid_output = 0;
+  }
+  sw(s, "Location_Teikei").enabled = true;
+  Place& p = place(s, "Set_Whole_Style");
+  MainForm& f = s.app.form;
+  f.height = std::max(f.height, p.top + p.height + 150);
+  p.left = a_panel_shown(s) ? place(s, "Batch_Panel").left + place(s, "a_panel").width + 6 : 60;
+  p.top = std::max(place(s, "Batch_Panel").top - p.height - 30, 60);
+  f.client_width = std::max(f.client_width, p.left + p.width + 20);
+  p.visible = true;
+}
+
+void Panel35Click(Session& s) {
+  place(s, "Edit11").visible = false;
+  params::h_set(s);
+  SizeBoxes& b = s.app.form.size_boxes;
+  if (Edit20_21_Check(b)) color_set(s);
+  widths_to_bar(s);
+  app::WaitTime_2(s, 0.1);
+  Panel_56_set(s);
+  sw(s, "Dread").visible = true;
+  sw(s, "y_solve").visible = true;
+  color_set(s);
+  const int k = panel_set_num(s);
+  // The height box shows the launch buttons' height as laid out.
+  if (const int h = place(s, "e_mac_1").height; h > 0) b.edit49 = std::to_string(h);
+  haba_Size_c(b, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
+  selection::Panel_set(s, k);
+  if (s.app.form.macro_panel_size_set) s.app.form.macro_panel_size_set(s);
+  panel35_prepost_steps(s);
+  edit_box_place_length(s);
+  Pro_button_low(s, false);
+  elf_panel_color_set(s);
+  mesh_set_up(s);
+  app::WaitTime_2(s, 0.7);
+  teikei_setpClick(s);
+}
+
+void Panel30Click(Session& s) {
+  close_size_checks(s.app.form.size_boxes, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
+  color_set(s);
+  widths_to_bar(s);
+  app::WaitTime_2(s, 0.1);
+  options_operable(s, false);
+  app::WaitTime_2(s, 0.7);
+  place(s, "Set_Whole_Style").visible = false;
+}
+
+void gokan_setClick(Session& s) {
+  hide_a_panel(s);
+  options_operable(s, true);
+  button_panel_set(s);
+}
+
+}  // namespace kv::app

@@ -1,0 +1,58 @@
+// TForm3 as the colour settings dialog: swatches, RGB bars and edits, the
+// brightness bar, themes, the shading controls, the start-panel design and
+// the X-axis colour. It shows the session's colour state; every handler
+// goes through the core's operations.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "shell/session.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
+class QFrame;
+
+namespace kv::ui {
+
+class TForm3 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm3(Session& session, QWidget* parent = nullptr);
+  ~TForm3() override;
+
+  // Shows the colour state on the controls.
+  void refresh();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void build();
+  void english_texts();
+  void lay_out();
+  void shut_click();
+
+  Session& s_;
+  bool refreshing_ = false;
+  QFrame *thema_panel_ = nullptr, *panel3_ = nullptr, *aka_ = nullptr;
+  QListWidget* list_ = nullptr;
+  QLabel* rgb_label_ = nullptr;
+  std::array<QScrollBar*, 4> bars_{};  // [1..3]
+  std::array<QLineEdit*, 4> edits_{};  // [1..3]
+  QScrollBar *akarusa_bar_ = nullptr, *con_bar_ = nullptr;
+  QLabel *aka2_ = nullptr, *label1_ = nullptr, *label5_ = nullptr, *label6_ = nullptr;
+  QComboBox *shade_xyz_ = nullptr, *shell_combo_ = nullptr;
+  QLineEdit *edit4_ = nullptr, *edit5_ = nullptr;
+  std::array<QLabel*, 16> swatches_{};  // [1..15]
+  QLabel *panel2_ = nullptr, *panel5_ = nullptr, *shut_ = nullptr;
+  QLabel *design_panel_ = nullptr, *xjiku_panel_ = nullptr, *d_panel_ = nullptr;
+  QComboBox *design_combo_ = nullptr, *design_color_ = nullptr, *xjiku_combo_ = nullptr;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,202 @@
+// The display panels of the main window's second row and of the view's tool
+// column: the property panel with its value list, the face and solid panels,
+// the cylindrical-axis panel, the output panel and the mark toggles of the
+// toolbar, each connected to its handler.
+#include <QComboBox>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include "main_window/axis_display.h"
+#include "main_window/colouring.h"
+#include "main_window/display_menu.h"
+#include "main_window/output_display.h"
+#include "main_window/ui/main_panels.h"
+#include "output/out_combo.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+// The attribute combo's entries as designed (English mode replaces them);
+// the "*" rows only separate.
+const char16_t* const kAttributes[] = {u"要素属性", u"材料番号", u"要素タイプ", u"*", u"メッシュ境界", u"要素節点共有", u"*", u"*"};
+const char16_t* const kFaceLabels[] = {u"NISA 面番号",  u"ABAQUS 面番号",    u"CALCULIX 面番号", u"MARC 面番号",
+                                       u"Mentat 面番号", u"FrontISTR 面番号", u"Fluent 面番号"};
+const char16_t* const kSolidItems[] = {u"ソリッド進行方向", u"ソリッド上面", u"ソリッド底面"};
+
+}  // namespace
+
+void MainPanels::build_display_panels() {
+  // kousoku_color, nyuuryoku_color and all_font_panel_set follow each click.
+  auto after = [this] {
+    sync();
+    if (s_.app.colours.push) s_.app.colours.push();
+    form_.update();
+  };
+  auto click = [this, after](const char* name, std::function<void()> f) {
+    if (auto* b = qobject_cast<QPushButton*>(find(name)))
+      connect(b, &QPushButton::clicked, this, [f, after] {
+        f();
+        after();
+      });
+  };
+  // The property panel: attribute combo, "描画", the value list.
+  auto* attr = static_cast<QComboBox*>(make("combo", "e_zokusei_mat", own_["i_Panel"]));
+  attr->setEditable(true);
+  for (const char16_t* t : kAttributes) attr->addItem(QString::fromUtf16(t));
+  attr->setCurrentIndex(s_.view_panel.e_zokusei_mat);
+  connect(attr, &QComboBox::activated, this, [this, attr, after](int i) {
+    app::e_zokusei_matClick(s_, i, view::from_qstring(attr->itemText(i)));
+    after();
+  });
+  click("i_Panel_3", [this] { app::i_Panel_3Click(s_); });
+  auto* values = static_cast<QComboBox*>(make("combo", "elf_real", own_["elf_panel"]));
+  values->setProperty("kv_own_layout", true);
+  values->setGeometry(3, 2, 74, 22);
+  connect(values, &QComboBox::textActivated, this, [this, after](const QString& t) {
+    app::elf_realClick(s_, view::from_qstring(t));
+    after();
+  });
+  // The face panel: numbering convention, all face numbers, one face number.
+  auto* label = static_cast<QComboBox*>(make("combo", "face_label", own_["face_p"]));
+  label->setProperty("kv_own_layout", true);
+  label->setGeometry(2, 2, 58, 22);
+  for (const char16_t* t : kFaceLabels) label->addItem(QString::fromUtf16(t));
+  connect(label, &QComboBox::textActivated, this, [this, after](const QString& t) {
+    s_.app.face_label = view::from_qstring(t);
+    app::face_labelClick(s_);
+    after();
+  });
+  QWidget* all = make("button", "me_all", own_["face_p"]);
+  all->setProperty("kv_own_layout", true);
+  all->setGeometry(61, 3, 29, 20);
+  click("me_all", [this] { app::me_allClick(s_); });
+  for (int j = 1; j <= 6; ++j) {
+    const std::string name = "me" + std::to_string(j);
+    QWidget* b = make("button", name.c_str(), own_["face_p"]);
+    b->setProperty("kv_own_layout", true);
+    b->setGeometry(90 + 10 * (j - 1), 3, 10, 20);
+    click(name.c_str(), [this, j] { app::men_color_hyouji_j(s_, j); });
+  }
+  // The solid panel: direction, top or bottom, and its "描画".
+  auto* solid = static_cast<QComboBox*>(make("combo", "solid_check", own_["mesh_h"]));
+  solid->setProperty("kv_own_layout", true);
+  solid->setGeometry(2, 2, 78, 22);
+  for (const char16_t* t : kSolidItems) solid->addItem(QString::fromUtf16(t));
+  connect(solid, &QComboBox::activated, this, [this, after] {
+    app::solid_checkClick(s_);
+    after();
+  });
+  QWidget* draw = make("button", "mesh_but", own_["mesh_h"]);
+  draw->setProperty("kv_own_layout", true);
+  draw->setGeometry(81, 3, 36, 20);
+  click("mesh_but", [this, solid] { app::mesh_butClick(s_, solid->currentIndex()); });
+  // The cylindrical-axis panel.
+  using TextClick = void (*)(Session&, std::string_view);
+  for (const auto& [name, f] : {std::pair<const char*, TextClick>{"Entou_Large", app::Entou_LargeClick},
+                                std::pair<const char*, TextClick>{"entou_small", app::entou_smallClick}})
+    if (auto* c = qobject_cast<QComboBox*>(find(name))) {
+      c->setEditable(true);
+      connect(c, &QComboBox::textActivated, this, [this, f = f, after](const QString& t) {
+        f(s_, view::from_qstring(t));
+        after();
+      });
+    }
+  click("zent_hyouji", [this] { app::zent_hyoujiClick(s_); });
+  click("ent_hyouji", [this] { app::ent_hyoujiClick(s_); });
+  click("j_panel2", [this] { app::j_onof(s_); });
+  // The node and element set panel: the set box and its two draw buttons.
+  auto* sets = static_cast<QComboBox*>(make("combo", "Combo_NE", own_["NodeElem_setp"]));
+  sets->setProperty("kv_own_layout", true);
+  sets->setEditable(true);
+  sets->setGeometry(2, 2, 44, 22);
+  connect(sets, &QComboBox::textActivated, this, [this, after](const QString& t) {
+    s_.bar.set_panel.text = view::from_qstring(t);
+    app::Combo_NEClick(s_);
+    after();
+  });
+  for (const auto& [name, left] : {std::pair{"NE_set_byouga_but_blue", 46}, std::pair{"NE_set_byouga_but_Red", 82}}) {
+    QWidget* b = make("button", name, own_["NodeElem_setp"]);
+    b->setProperty("kv_own_layout", true);
+    b->setGeometry(left, 3, 36, 20);
+  }
+  click("NE_set_byouga_but_blue", [this] { app::NE_set_byouga_but_blueClick(s_); });
+  click("NE_set_byouga_but_Red", [this] { app::NE_set_byouga_but_RedClick(s_); });
+  // The output panel and the toolbar's mark toggles.
+  if (auto* c = qobject_cast<QComboBox*>(find("Combo_OUT"))) {
+    connect(c, &QComboBox::activated, this, [this, c, after](int i) {
+      app::rireki_up(s_);  // a change of entry
+      app::Combo_OUTClick(s_, i, view::from_qstring(c->itemText(i)));
+      after();
+    });
+  }
+  click("Out_BT_Red", [this] { app::out_draw(s_, true); });
+  click("out_BT_Blue", [this] { app::out_draw(s_, false); });
+  click("P_kajyuu", [this] { app::P_kajyuuClick(s_); });
+  click("P_kousoku", [this] { app::P_kousokuClick(s_); });
+  click("nyuryoku_but", [this] { app::nyuryoku_butClick(s_); });
+  sync_display_panels();
+}
+
+void MainPanels::sync_display_panels() {
+  // Captions that follow the state.
+  auto* values = static_cast<QComboBox*>(own_["elf_real"].data());
+  const auto& list = s_.view_panel.elf_real;
+  bool same = values->count() == static_cast<int>(list.size());
+  for (int i = 0; same && i < values->count(); ++i) same = values->itemText(i) == view::to_qstring(list[static_cast<std::size_t>(i)]);
+  if (!same) {
+    values->clear();
+    for (const std::string& v : list) values->addItem(view::to_qstring(v));
+  }
+  const QString chosen = view::to_qstring(s_.view_panel.elf_real_text);
+  if (values->currentText() != chosen) values->setEditText(chosen);
+  auto* label = static_cast<QComboBox*>(own_["face_label"].data());
+  const QString convention = view::to_qstring(s_.app.face_label);
+  if (label->currentText() != convention) label->setCurrentText(convention);
+  static_cast<QPushButton*>(own_["me_all"].data())->setText(s_.app.eng_mode ? QStringLiteral("All") : QStringLiteral("全て"));
+  for (int j = 1; j <= 6; ++j) {
+    auto* b = static_cast<QPushButton*>(own_["me" + std::to_string(j)].data());
+    const QString t = view::to_qstring(s_.app.face_button_caption[static_cast<std::size_t>(j)]);
+    if (b->text() != t) b->setText(t);
+  }
+  const QString draw = s_.app.eng_mode ? QStringLiteral("Draw") : QStringLiteral("描画");
+  for (const char* n : {"mesh_but", "NE_set_byouga_but_blue", "NE_set_byouga_but_Red"})
+    if (auto* b = static_cast<QPushButton*>(own_[n].data()); b->text() != draw) b->setText(draw);
+  auto* sets = static_cast<QComboBox*>(own_["Combo_NE"].data());
+  const selection::SetPanel& p = s_.bar.set_panel;
+  bool same_sets = sets->count() == static_cast<int>(p.items.size());
+  for (int i = 0; same_sets && i < sets->count(); ++i) same_sets = sets->itemText(i) == view::to_qstring(p.items[static_cast<std::size_t>(i)]);
+  if (!same_sets) {
+    sets->clear();
+    for (const std::string& n : p.items) sets->addItem(view::to_qstring(n));
+  }
+  const QString set_text = view::to_qstring(p.text);
+  if (sets->currentText() != set_text) sets->setEditText(set_text);
+  // The output picker: one entry per registered statement.
+  if (auto* out = qobject_cast<QComboBox*>(find("Combo_OUT"))) {
+    const output::OutCombo& oc = s_.part<output::OutCombo>();
+    bool same_out = out->count() == static_cast<int>(oc.items.size());
+    for (int i = 0; same_out && i < out->count(); ++i) same_out = out->itemText(i) == view::to_qstring(oc.items[static_cast<std::size_t>(i)]);
+    if (!same_out) {
+      out->clear();
+      for (const std::string& t : oc.items) out->addItem(view::to_qstring(t));
+      out->setCurrentIndex(-1);
+    }
+    const QString caption = view::to_qstring(oc.caption);
+    if (out->placeholderText() != caption) out->setPlaceholderText(caption);
+    const int chosen = s_.view_panel.display.out.combo_index;
+    if (chosen < out->count() && out->currentIndex() != chosen) out->setCurrentIndex(chosen);
+    // Tinted by the chosen statement's kind: node or element.
+    const int tint = s_.view_panel.display.out.combo_tint;
+    const QColor back = tint < 0 ? QColor(Qt::white) : QColor(tint & 0xFF, (tint >> 8) & 0xFF, (tint >> 16) & 0xFF);
+    if (out->palette().color(QPalette::Button) != back) {
+      QPalette p = out->palette();
+      p.setColor(QPalette::Button, back);
+      p.setColor(QPalette::Base, back);
+      p.setColor(QPalette::ButtonText, Qt::black);
+      out->setPalette(p);
+    }
+  }
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,711 @@
+#include "main_window/ui/main_panels.h"
+
+#include "model/colour_scale.h"
+#include "model/path_names.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QEvent>
+#include <chrono>
+#include <thread>
+
+#include "commands/element/elem_check.h"
+#include "flows/solver_setup.h"
+#include "main_window/colour_scheme.h"
+#include "main_window/colour_settings.h"
+#include "main_window/face_set_display.h"
+#include "main_window/launch_panel.h"
+#include "main_window/main_layout.h"
+#include "main_window/main_options.h"
+#include "main_window/run_switches.h"
+#include "main_window/start_panel.h"
+#include "main_window/ui/kept_choices.h"
+#include "main_window/ui/size_panel.h"
+#include "main_window/ui/step_box.h"
+#include "main_window/ui/text_panel.h"
+#include "main_window/view_control.h"
+#include "params/repeat_state.h"
+#include "params/ui/param_row.h"
+#include "shell/session.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+struct Control {
+  const char* type;    // frame, button, combo, edit, label, progress
+  const char* name;
+  const char* parent;  // "" the client area, "ToolBar1" the toolbar, else a panel
+  const char16_t* caption;
+};
+
+// The controls this window makes, parents before children. Controls of
+// other panels are placed by name when their owners have made them.
+const Control kControls[] = {
+    {"button", "Teisi", "ToolBar1", u"停止"},
+    {"label", "b_teisi_2", "ToolBar1", u"実行中"},
+    {"label", "Panel44", "ToolBar1", u"2次要素"},
+    {"button", "P_kajyuu", "ToolBar1", u"荷重"},
+    {"button", "P_kousoku", "ToolBar1", u"拘束点"},
+    {"button", "nyuryoku_but", "ToolBar1", u"入力情報"},
+    {"label", "smooz", "ToolBar1", u"スムーズ"},
+    {"button", "BitBtn1", "ToolBar1", u"－"},  // zooms out
+    {"button", "BitBtn2", "ToolBar1", u"＋"},
+    {"progress", "ProgressBar1", "ToolBar1", u""},
+    {"button", "BitBtn_ueue", "", u"↑"},
+    {"button", "BitBtn_hida", "", u"←"},
+    {"button", "BitBtn_migi", "", u"→"},
+    {"button", "BitBtn_sita", "", u"↓"},
+    {"button", "BitBtn_chuo", "", u"・"},
+    {"button", "Panel_UP", "", u"▲"},
+    {"button", "Panel_DN", "", u"▼"},
+    {"frame", "PaneL_KetaD", "", u""},
+    {"label", "Label6", "PaneL_KetaD", u"表示数値桁数"},
+    {"edit", "Edit2D", "PaneL_KetaD", u""},
+    {"edit", "Edit3D", "PaneL_KetaD", u""},
+    {"combo", "combo_shou", "PaneL_KetaD", u""},
+    {"frame", "sansho_para_panel", "", u""},
+    {"frame", "t_Panel", "", u""},
+    {"frame", "Panel51", "", u""},
+    {"frame", "i_Panel", "", u""},
+    {"button", "i_Panel_3", "i_Panel", u"描画"},
+    {"frame", "elf_panel", "", u""},
+    {"frame", "Iro_panel", "", u""},
+    {"combo", "ComboBox4", "Iro_panel", u""},
+    {"frame", "out_panel", "", u""},
+    {"combo", "Combo_OUT", "out_panel", u""},
+    {"edit", "Edit_Post", "out_panel", u""},
+    {"button", "Out_BT_Red", "out_panel", u"描画"},
+    {"button", "out_BT_Blue", "out_panel", u"描画"},
+    {"frame", "NodeElem_setp", "", u""},
+    {"frame", "face_p", "", u""},
+    {"frame", "mesh_h", "", u""},
+    {"frame", "men_setp", "", u""},
+    {"combo", "combo_me", "men_setp", u""},
+    {"combo", "Combo_men", "men_setp", u""},
+    {"button", "surface_red", "men_setp", u"描画"},
+    {"button", "surface_blue", "men_setp", u"描画"},
+    {"frame", "torikomi", "", u""},
+    {"frame", "torikomi_2", "", u""},
+    {"frame", "Macro_Panel", "", u""},
+    {"button", "BitBtn_KHYOUJI", "", u"▼"},
+    {"edit", "Edit11", "", u""},
+    {"frame", "StatusBar3", "", u""},
+    {"frame", "StatusBar1", "", u""},
+    {"frame", "kyoyou_panel", "", u""},
+    {"label", "Panel70", "kyoyou_panel", u"許容値"},
+    {"edit", "Editk", "kyoyou_panel", u""},
+    {"frame", "j_panel", "", u""},
+    {"frame", "j_Panel_2", "j_panel", u""},
+    {"combo", "Entou_Large", "j_Panel_2", u""},
+    {"combo", "entou_small", "j_Panel_2", u""},
+    {"edit", "edit36", "j_Panel_2", u""},
+    {"label", "zahyou_suu_panel", "j_Panel_2", u"円筒座標"},
+    {"button", "zent_hyouji", "j_Panel_2", u"全体系"},
+    {"button", "ent_hyouji", "j_Panel_2", u"円筒系"},
+    {"button", "j_panel2", "j_Panel_2", u"描画"},
+    {"frame", "KI_panel_1", "", u""},
+    {"frame", "KI_panel_2", "KI_panel_1", u""},
+    {"frame", "kpanel", "", u""},
+    {"combo", "Combo_static", "", u""},
+    {"frame", "para_Panel", "", u""},
+    {"edit", "para_edit", "para_Panel", u""},
+    {"label", "para_jyouhou", "para_Panel", u""},
+    {"button", "Para_red", "para_Panel", u"描画"},
+    {"button", "para_blue", "para_Panel", u"描画"},
+};
+
+// The toolbar's controls the parameter row does not make.
+const char* const kRowExtras[] = {"ProgressBar1", "BitBtn1", "BitBtn2"};
+
+bool is_row_control(const std::string& n) {
+  for (const char* r : {"Panel26", "para_combo", "Button1", "Button4", "Button8", "renzoku"})
+    if (n == r) return true;
+  return n.size() >= 5 && n.compare(0, 4, "Edit") == 0 && n.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
+QWidget* window_named(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+bool set_if(QAction* a, const QString& t) {
+  if (a->text() == t) return false;
+  a->setText(t);
+  return true;
+}
+
+}  // namespace
+
+MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
+    : QObject(&form), s_(s), form_(form), toolbar_(toolbar) {
+  client_ = new QWidget(&form);
+  client_->setObjectName(QStringLiteral("client"));
+  form.setCentralWidget(client_);
+  toolbar.setParent(client_);
+  toolbar.setObjectName(QStringLiteral("ToolBar1"));
+  toolbar.show();
+  for (const Control& c : kControls) make(c.type, c.name, *c.parent ? find(c.parent) : client_);
+  for (const Control& c : kControls) {
+    const QString cap = QString::fromUtf16(c.caption);
+    if (cap.isEmpty()) continue;
+    if (auto* b = qobject_cast<QPushButton*>(own_[c.name])) b->setText(cap);
+    if (auto* l = qobject_cast<QLabel*>(own_[c.name])) l->setText(cap);
+  }
+  // The stop button: a run's stop marker and stop, or the idle controls back.
+  connect(static_cast<QPushButton*>(own_["Teisi"].data()), &QPushButton::clicked, this, [this] {
+    app::TeisiClick(s_);
+    sync();
+  });
+  auto* themes = static_cast<QComboBox*>(own_["ComboBox4"].data());
+  for (int t = 0; t <= 14; ++t) themes->addItem(view::to_qstring(app::theme_name(t, false)));
+  connect(themes, &QComboBox::activated, this, [this](int i) {
+    app::combo4_click(s_, i);
+    sync();
+  });
+  auto* equation = static_cast<QComboBox*>(own_["Combo_static"].data());
+  for (const char* t : {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "PASTIX", "", "*Auto*"})
+    equation->addItem(QString::fromLatin1(t));
+  connect(equation, &QComboBox::activated, this, [this](int i) {
+    app::Combo_staticClick(s_, i);
+    sync();
+  });
+  auto* combo_me = static_cast<QComboBox*>(own_["combo_me"].data());
+  for (const char* t : {"面", "要素", "*"}) combo_me->addItem(QString::fromUtf8(t));
+  connect(combo_me, &QComboBox::activated, this, [this](int i) { s_.view_panel.display.colouring.combo_me = i; });
+  connect(static_cast<QComboBox*>(own_["Combo_men"].data()), &QComboBox::activated, this,
+          [this](int i) { s_.view_panel.combo_men_index = i; });
+  for (const auto& [name, btyp] : {std::pair{"surface_blue", 1}, std::pair{"surface_red", 2}})
+    connect(static_cast<QPushButton*>(own_[name].data()), &QPushButton::clicked, this, [this, btyp] {
+      app::push_surface(s_, btyp);
+      sync();
+    });
+  // The digit panel: the boxes into the state, a click checks them, the
+  // caption applies them.
+  auto* width = static_cast<QLineEdit*>(own_["Edit2D"].data());
+  auto* decimals = static_cast<QLineEdit*>(own_["Edit3D"].data());
+  connect(width, &QLineEdit::textEdited, this, [this](const QString& t) { s_.contour.edit2d = view::from_qstring(t); });
+  connect(decimals, &QLineEdit::textEdited, this, [this](const QString& t) { s_.contour.edit3d = view::from_qstring(t); });
+  auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data());
+  for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
+  connect(shou, &QComboBox::activated, this, [this](int i) {
+    s_.contour.combo_shou = i;
+    if (s_.app.combo4_index >= 0) app::combo4_click(s_, s_.app.combo4_index);
+    sync();
+  });
+  for (const char* n : {"Label6", "Edit2D", "Edit3D", "StatusBar1"}) own_[n]->installEventFilter(this);
+  // The start panel's toggle slides it out and in.
+  connect(static_cast<QPushButton*>(own_["BitBtn_KHYOUJI"].data()), &QPushButton::clicked, this, [this] {
+    app::BitBtn_KHYOUJIClick(s_, [this] { slide_step(); });
+    sync();
+  });
+  // The view registration buttons, three rows of two in their frame on t_Panel.
+  QWidget* frame = make("frame", "zah_set_Pa2", own_["t_Panel"]);
+  frame->setGeometry(4, 4, 142, 68);
+  for (int k = 1; k <= 6; ++k) {
+    const std::string name = "tr" + std::to_string(k);
+    QWidget* b = make("button", name.c_str(), frame);
+    b->setGeometry(2 + 69 * ((k - 1) % 2), 2 + 21 * ((k - 1) / 2), 68, 20);
+    connect(static_cast<QPushButton*>(b), &QPushButton::clicked, this, [this, k] {
+      app::touroku_zz(s_, k);
+      sync();
+    });
+  }
+  // The thirty start-up buttons; a single click runs the slot.
+  for (int n = 1; n <= 30; ++n) {
+    const std::string name = "e_mac_" + std::to_string(n);
+    auto* b = static_cast<QPushButton*>(make("button", name.c_str(), own_["Macro_Panel"]));
+    b->setProperty("kv_own_layout", true);  // placed by sync_launch_buttons
+    connect(b, &QPushButton::clicked, this, [this, n] {
+      if (launch) launch(n);
+    });
+  }
+  // The repeated run's progress: a row of pattern numbers, then one bar and
+  // one marker per pattern.
+  QWidget* kpanel2 = make("frame", "kpanel2", own_["kpanel"]);
+  kpanel2->setProperty("kv_own_layout", true);
+  for (int k = 1; k <= 5; ++k) {
+    const std::string n = std::to_string(k);
+    auto* number = static_cast<QLabel*>(make("label", ("ptt_" + n).c_str(), kpanel2));
+    number->setText(QString::fromStdString(n));
+    number->setAlignment(Qt::AlignCenter);
+    auto* marker = make("label", ("kr_" + n).c_str(), kpanel2);
+    auto* b = static_cast<QProgressBar*>(make("progress", ("ptBar" + n).c_str(), kpanel2));
+    for (QWidget* w : {static_cast<QWidget*>(number), marker, static_cast<QWidget*>(b)})
+      w->setProperty("kv_own_layout", true);  // placed by sync_repeat_bars
+    b->setTextVisible(false);
+  }
+  text_panel_ = new TextPanel(s_, client_);
+  size_panel_ = new SizePanel(s_, client_);
+  size_panel_->changed = [this] { sync(); };
+  QWidget* bar1 = own_["StatusBar1"];
+  status0_ = new QLabel(bar1);
+  status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
+  status1_ = new QLabel(bar1);
+  status1_->setObjectName(QStringLiteral("StatusBar1_panel1"));
+  QWidget* bar3 = own_["StatusBar3"];
+  status3_0_ = new QLabel(bar3);
+  status3_0_->setObjectName(QStringLiteral("StatusBar3_panel0"));
+  status3_1_ = new QLabel(bar3);
+  status3_1_->setObjectName(QStringLiteral("StatusBar3_panel1"));
+  for (QLabel* l : {status3_0_, status3_1_}) {
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+  }
+  step_box_ = new StepBox(s_, *own_["KI_panel_2"]);
+  build_display_panels();
+  build_side_panels();
+  connect(step_box_, &StepBox::changed, this, [this] { form_.update(); });
+}
+
+QWidget* MainPanels::make(const char* type, const char* name, QWidget* parent) {
+  const std::string t = type;
+  QWidget* w = nullptr;
+  if (t == "button") w = new QPushButton(parent);
+  else if (t == "combo") w = new QComboBox(parent);
+  else if (t == "edit") w = new QLineEdit(parent);
+  else if (t == "label") w = new QLabel(parent);
+  else if (t == "progress") w = new QProgressBar(parent);
+  else {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Raised);
+    w = f;
+  }
+  w->setObjectName(QString::fromLatin1(name));
+  own_[name] = w;
+  return w;
+}
+
+QWidget* MainPanels::find(const std::string& name) {
+  if (name == "ToolBar1") return &toolbar_;
+  auto it = own_.find(name);
+  if (it != own_.end() && it->second) return it->second;
+  return form_.findChild<QWidget*>(QString::fromStdString(name));
+}
+
+void MainPanels::resized() {
+  app::MainForm& f = s_.app.form;
+  const QRect outer = form_.frameGeometry();
+  f.width = outer.width();
+  f.height = outer.height();
+  f.client_width = client_->width();
+  f.client_height = client_->height();
+  // The size guard: minimum sizes, or the fixed size of the size box.
+  int nw = f.width, nh = f.height;
+  app::FormCanResize(s_, nw, nh);
+  if ((nw != f.width || nh != f.height) && !guarding_) {
+    guarding_ = true;
+    form_.resize(form_.width() + nw - f.width, form_.height() + nh - f.height);
+    guarding_ = false;
+    return;  // the resize comes back here with the corrected size
+  }
+  // Panels other parts own keep the place and visibility those parts gave
+  // them, except where the layout moves them.
+  for (auto& [name, p] : f.places)
+    if (!own_.count(name))
+      if (QWidget* w = find(name)) {
+        const QRect g = w->geometry();
+        p = app::Place{g.left(), g.top(), g.width(), g.height(), !w->isHidden()};
+      }
+  app::FormResize(s_);
+  sync();
+}
+
+void MainPanels::sync() {
+  changed_ = 0;
+  // The size settings panel widens and heightens the window it opens on.
+  if (app::place(s_, "Set_Whole_Style").visible && !guarding_) {
+    app::MainForm& g = s_.app.form;
+    const auto [mw, mh] = app::min_window_size(s_);
+    if (mw > g.width || mh > g.height) {
+      guarding_ = true;
+      form_.resize(form_.width() + std::max(mw - g.width, 0), form_.height() + std::max(mh - g.height, 0));
+      guarding_ = false;
+    }
+  }
+  sync_error_box();
+  place_side_panels();
+  sync_places();
+  sync_texts();
+  sync_switches();
+  if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
+  app::MainForm& f = s_.app.form;
+  const QString t0 = view::to_qstring(s_.app.status_bar1_panel0.empty() ? s_.app.shell.size_status
+                                                                          : s_.app.status_bar1_panel0);
+  if (status0_->text() != t0) status0_->setText(t0);
+  const QString t1 = view::to_qstring(f.status_text1);
+  if (status1_->text() != t1) status1_->setText(t1);
+  const int h = app::place(s_, "StatusBar1").height;
+  // The first panel is at least as wide as its line.
+  const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
+  status0_->setGeometry(2, 0, w0, h);
+  status1_->setGeometry(2 + w0 + 2, 0, f.status_width1, h);
+  const QString t30 = view::to_qstring(s_.app.status_bar3_panel0), t31 = view::to_qstring(s_.app.status_bar3_panel1);
+  if (status3_0_->text() != t30) status3_0_->setText(t30);
+  if (status3_1_->text() != t31) status3_1_->setText(t31);
+  const int h3 = app::place(s_, "StatusBar3").height;
+  const int w30 = s_.app.status_bar3_panel0_width;
+  status3_0_->setGeometry(0, 0, w30, h3);
+  status3_1_->setGeometry(w30 + 2, 0, std::max(app::place(s_, "StatusBar3").width - w30 - 2, 0), h3);
+  step_box_->sync();
+  sync_display_panels();
+  sync_side_panels();
+  for (const auto& [name, size] : f.font_size)
+    if (QWidget* w = find(name); w && w->font().pointSize() != size) {
+      QFont font = w->font();
+      font.setPointSize(size);
+      w->setFont(font);
+    }
+  sync_face_sets();
+  sync_digits();
+  sync_registration();
+  // The filter-bar column menu marks the count the bar shows.
+  const int columns = app::panel_set_num(s_);
+  for (int k = 1; k <= 6; ++k)
+    if (QAction* a = form_.menuBar()->findChild<QAction*>(k == 6 ? QStringLiteral("pane_6") : QStringLiteral("Pane_%1").arg(k))) {
+      a->setCheckable(true);
+      if (a->isChecked() != (k == columns)) a->setChecked(k == columns);
+    }
+  sync_launch_buttons();
+  sync_repeat_bars();
+  text_panel_->sync();
+  size_panel_->sync();
+  static_cast<params::ui::ParamRowWidget&>(toolbar_).refresh();
+  if (after_sync) after_sync();
+}
+
+void MainPanels::sync_error_box() {
+  // Shown when a message or a check shows it; panels that hide it keep it
+  // hidden until the next one.
+  if (s_.app.error_box_shown != error_shown_) {
+    error_shown_ = s_.app.error_box_shown;
+    app::place(s_, "Edit11").visible = error_shown_;
+  }
+  auto* box = static_cast<QLineEdit*>(own_["Edit11"].data());
+  box->setReadOnly(true);
+  // Named like the parameter row's boxes, so placed here.
+  const app::Place& p = app::place(s_, "Edit11");
+  if (box->geometry() != QRect(p.left, p.top, p.width, p.height)) box->setGeometry(p.left, p.top, p.width, p.height);
+  if (box->isHidden() == p.visible) box->setVisible(p.visible);
+  const QString text = view::to_qstring(s_.app.error_box_text);
+  if (box->text() != text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+  }
+  const commands::ErrorBoxTint& tint = s_.part<commands::ErrorBoxTint>();
+  int c = -1;
+  if (tint.colour >= 0 && tint.text == s_.app.error_box_text) c = tint.colour;
+  else if (s_.app.error_box_yellow) c = 0x00FFFF;
+  const QString css = c < 0 ? QString()
+                            : QStringLiteral("QLineEdit#Edit11{background:rgb(%1,%2,%3);}")
+                                  .arg(c & 0xFF)
+                                  .arg((c >> 8) & 0xFF)
+                                  .arg((c >> 16) & 0xFF);
+  if (box->styleSheet() != css) box->setStyleSheet(css);
+}
+
+void MainPanels::sync_repeat_bars() {
+  const params::RepeatState& rs = s_.part<params::RepeatState>();
+  const app::Place& p = app::place(s_, "kpanel");
+  QWidget* kpanel2 = own_["kpanel2"];
+  const QRect inner(2, 2, std::max(p.width - 4, 8), std::max(p.height - 4, 8));
+  if (kpanel2->geometry() != inner) kpanel2->setGeometry(inner);
+  // Numbers 18 wide in a row from x = 2; the markers right of the last
+  // number up to the panel's edge less twice that margin; the bars from the
+  // first number to the markers.
+  constexpr int kLeft = 2, kCell = 18;
+  const int number_height = std::max(8, inner.height() / 3);
+  const int kr_left = kLeft + 5 * kCell;
+  const int kr_width = std::max(inner.width() - 2 * kLeft - kr_left, 2);
+  const int h = std::max(3, (inner.height() - number_height - 2) / 5);
+  const int theme = app::palette_theme(s_);
+  const int chosen = s_.params.window.pattern;
+  for (int k = 1; k <= 5; ++k) {
+    const std::string n = std::to_string(k);
+    auto* number = static_cast<QLabel*>(own_["ptt_" + n].data());
+    const QRect ng(kLeft + (k - 1) * kCell, 1, kCell, number_height);
+    if (number->geometry() != ng) number->setGeometry(ng);
+    // The chosen pattern stands out in the theme's dark colour; the others
+    // are grey on the panel.
+    const int c = model::RColor_P(theme);
+    const QString css = k == chosen ? QStringLiteral("QLabel{color:white;background:rgb(%1,%2,%3);}")
+                                          .arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff)
+                                    : QStringLiteral("QLabel{color:rgb(128,128,128);}");
+    if (number->styleSheet() != css) number->setStyleSheet(css);
+    const int top = number_height + 2 + (k - 1) * h;
+    QWidget* marker = own_["kr_" + n];
+    const QRect mg(kr_left, top, kr_width, h - 1);
+    if (marker->geometry() != mg) marker->setGeometry(mg);
+    // An apply turns the markers' text grey on the panel's colour.
+    QPalette mp = marker->palette();
+    const QColor text = rs.markers_grey ? QColor(128, 128, 128) : QColor(Qt::black);
+    if (mp.color(QPalette::WindowText) != text) {
+      mp.setColor(QPalette::WindowText, text);
+      marker->setPalette(mp);
+    }
+    auto* b = static_cast<QProgressBar*>(own_["ptBar" + n].data());
+    const params::PatternBar& bar = rs.bars[static_cast<std::size_t>(k)];
+    const QRect g(kLeft, top, kr_left - kLeft, h - 1);
+    if (b->geometry() != g) b->setGeometry(g);
+    if (b->isHidden() == bar.shown) b->setVisible(bar.shown);
+    if (b->maximum() != bar.max) b->setMaximum(std::max(bar.max, 1));
+    if (b->value() != bar.position) b->setValue(std::clamp(bar.position, 0, std::max(bar.max, 1)));
+  }
+}
+
+void MainPanels::sync_launch_buttons() {
+  const auto& scripts = s_.app.shell.settings.kidou_script;
+  const app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
+  const app::MainForm& f = s_.app.form;
+  auto css_rgb = [](int c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
+  if (QWidget* panel = own_["Macro_Panel"]; panel && lp.painted) {
+    const QString css = QStringLiteral("QFrame#Macro_Panel{background:%1;}").arg(css_rgb(lp.panel_colour));
+    if (panel->styleSheet() != css) panel->setStyleSheet(css);
+  }
+  for (int n = 1; n <= 30; ++n) {
+    const auto un = static_cast<std::size_t>(n);
+    const std::string name = "e_mac_" + std::to_string(n);
+    auto* b = static_cast<QPushButton*>(own_[name].data());
+    // The layouts of the start-up panel place the buttons; until the first
+    // one runs they share the panel in three rows of ten.
+    auto it = f.places.find(name);
+    const app::Place& mp = app::place(s_, "Macro_Panel");
+    const app::Place p = it != f.places.end()
+                             ? it->second
+                             : app::Place{1 + ((n - 1) % 10) * std::max(10, (mp.width - 2) / 10),
+                                          1 + ((n - 1) / 10) * std::max(6, (mp.height - 2) / 3),
+                                          std::max(10, (mp.width - 2) / 10), std::max(6, (mp.height - 2) / 3), true};
+    const QRect g(p.left, p.top, p.width, p.height);
+    if (b->geometry() != g) b->setGeometry(g);
+    if (b->isHidden() == p.visible) b->setVisible(p.visible);
+    auto t = f.texts.find(name);
+    const QString text = t != f.texts.end() && t->second.caption ? view::to_qstring(*t->second.caption) : QString();
+    if (b->text() != text) b->setText(text);
+    const QString tip = view::to_qstring(scripts[un]);
+    if (b->toolTip() != tip) b->setToolTip(tip);
+    if (b->isEnabled() == scripts[un].empty()) b->setEnabled(!scripts[un].empty());  // a free slot has nothing to run
+    if (b->property("yellow").toBool() || !lp.painted) continue;
+    // A lowered outer bevel marks the slot of the model's script.
+    const int bevel = lp.bevel_width[un];
+    const QString css = QStringLiteral("QPushButton{background:%1;color:%2;border:%3px %4 gray;}")
+                            .arg(css_rgb(lp.colour[un]), css_rgb(f.e_mac_font[un]))
+                            .arg(bevel)
+                            .arg(lp.lowered[un] ? QStringLiteral("inset") : QStringLiteral("outset"));
+    if (b->styleSheet() != css) b->setStyleSheet(css);
+  }
+}
+
+void MainPanels::mark_launch_button(int n, bool yellow) {
+  QWidget* b = own_["e_mac_" + std::to_string(n)];
+  if (!b) return;
+  b->setProperty("yellow", yellow);
+  b->setStyleSheet(yellow ? QStringLiteral("QPushButton{background:yellow;}") : QString());
+  if (!yellow) sync_launch_buttons();
+  b->repaint();
+}
+
+bool MainPanels::eventFilter(QObject* o, QEvent* e) {
+  if (side_panel_click(o, e)) return true;
+  if (e->type() == QEvent::MouseButtonPress) {
+    const QString n = o->objectName();
+    if (n == QLatin1String("Label6")) app::Label6Click(s_);
+    else if (n == QLatin1String("Edit2D") || n == QLatin1String("Edit3D")) app::Edit2DClick(s_);
+    else if (n == QLatin1String("StatusBar1")) app::StatusBar1Click(s_);
+    else return false;
+    sync();
+  }
+  return false;
+}
+
+void MainPanels::slide_step() {
+  QWidget* w = own_["Macro_Panel"];
+  const app::Place& p = app::place(s_, "Macro_Panel");
+  const QRect before = w->isVisible() ? w->geometry() : QRect();
+  w->setGeometry(p.left, p.top, p.width, p.height);
+  if (w->isHidden() == p.visible) w->setVisible(p.visible);
+  // Drawn now; events wait until the slide is over.
+  client_->repaint(before.united(w->geometry()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(app::kSlideStepMs));
+}
+
+void MainPanels::sync_digits() {
+  auto* panel = static_cast<QFrame*>(own_["PaneL_KetaD"].data());
+  const app::MainForm& f = s_.app.form;
+  panel->setFrameShadow(f.keta_raised ? QFrame::Raised : QFrame::Sunken);
+  panel->setLineWidth(f.keta_raised ? 2 : 1);
+  const QString css = f.keta_colour < 0 ? QString()
+                                         : QStringLiteral("QFrame#PaneL_KetaD{background:rgb(%1,%2,%3);}")
+                                               .arg(f.keta_colour & 0xFF)
+                                               .arg((f.keta_colour >> 8) & 0xFF)
+                                               .arg((f.keta_colour >> 16) & 0xFF);
+  if (panel->styleSheet() != css) panel->setStyleSheet(css);
+  for (const auto& [name, text] : {std::pair{"Edit2D", &s_.contour.edit2d}, std::pair{"Edit3D", &s_.contour.edit3d}}) {
+    auto* e = static_cast<QLineEdit*>(own_[name].data());
+    if (e->text() != view::to_qstring(*text)) e->setText(view::to_qstring(*text));
+  }
+  auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data());
+  if (shou->currentIndex() != s_.contour.combo_shou) shou->setCurrentIndex(s_.contour.combo_shou);
+}
+
+void MainPanels::sync_registration() {
+  const ViewPanelWindow& p = s_.view_panel.panel;
+  if (QWidget* t = own_["t_Panel"]; t && t->isHidden() == p.t_panel_shown) t->setVisible(p.t_panel_shown);
+  for (int k = 1; k <= 6; ++k) {
+    auto* b = static_cast<QPushButton*>(own_["tr" + std::to_string(k)].data());
+    const auto uk = static_cast<std::size_t>(k);
+    const std::string& cap = p.reg_caption[uk];
+    const QString text = cap.empty() ? QStringLiteral("登録%1").arg(k) : view::to_qstring(cap);
+    if (b->text() != text) b->setText(text);
+    if (b->isHidden() == p.tr_shown) b->setVisible(p.tr_shown);
+    const PanelLook& look = p.tr[uk];
+    const QString css = QStringLiteral("background:rgb(%1,%2,%3);color:rgb(%4,%5,%6);")
+                            .arg(look.color & 0xFF).arg((look.color >> 8) & 0xFF).arg((look.color >> 16) & 0xFF)
+                            .arg(look.font & 0xFF).arg((look.font >> 8) & 0xFF).arg((look.font >> 16) & 0xFF);
+    if (b->styleSheet() != css) b->setStyleSheet(css);
+  }
+}
+
+void MainPanels::sync_face_sets() {
+  const model::ModelStore& m = s_.model;
+  auto* sets = static_cast<QComboBox*>(own_["Combo_men"].data());
+  QStringList names;
+  for (int j = 1; j <= m.face_set_count && static_cast<std::size_t>(j) < m.faceset_name.size(); ++j)
+    names << view::to_qstring(m.faceset_name[static_cast<std::size_t>(j)]);
+  QStringList now;
+  for (int i = 0; i < sets->count(); ++i) now << sets->itemText(i);
+  if (now != names) {
+    sets->clear();
+    sets->addItems(names);
+  }
+  if (sets->currentIndex() != s_.view_panel.combo_men_index) sets->setCurrentIndex(s_.view_panel.combo_men_index);
+  auto* equation = static_cast<QComboBox*>(own_["Combo_static"].data());
+  if (equation->currentIndex() != s_.solver.combo_static) equation->setCurrentIndex(s_.solver.combo_static);
+  auto* kind = static_cast<QComboBox*>(own_["combo_me"].data());
+  if (kind->currentIndex() != s_.view_panel.display.colouring.combo_me) kind->setCurrentIndex(s_.view_panel.display.colouring.combo_me);
+  // Resting: light panel, coloured caption; lowered: coloured panel, white caption.
+  const auto look = [](QWidget* w, bool lowered, const char* light, const char* strong) {
+    const QString css = lowered ? QStringLiteral("background:%1;color:white;").arg(QLatin1String(strong))
+                                : QStringLiteral("background:%1;color:%2;").arg(QLatin1String(light), QLatin1String(strong));
+    if (w && w->styleSheet() != css) w->setStyleSheet(css);
+  };
+  look(own_["surface_blue"], s_.view_panel.surface_blue_lowered, "rgb(210,210,255)", "blue");
+  look(own_["surface_red"], s_.view_panel.surface_red_lowered, "rgb(255,210,210)", "red");
+}
+
+void MainPanels::sync_places() {
+  app::MainForm& f = s_.app.form;
+  app::place(s_, "StatusBar3").visible = f.statusbar3_shown;
+  app::place(s_, "StatusBar1").top = f.client_height - app::place(s_, "StatusBar1").height;
+  app::place(s_, "StatusBar1").width = f.client_width;
+  app::place(s_, "StatusBar3").top = app::place(s_, "StatusBar1").top - app::place(s_, "StatusBar3").height;
+  app::place(s_, "StatusBar3").width = f.client_width;
+  auto put = [this](const std::string& name, const app::Place& p, bool own) {
+    QWidget* w = find(name);
+    if (!w || w->property("kv_own_layout").toBool()) return;  // its panel places it
+    const QRect r(p.left, p.top, p.width, p.height);
+    bool changed = false;
+    if (w->geometry() != r) {
+      w->setGeometry(r);
+      changed = true;
+    }
+    if (own && w->isHidden() == p.visible) {
+      w->setVisible(p.visible);
+      changed = true;
+    }
+    changed_ += changed ? 1 : 0;
+  };
+  for (const auto& [name, p] : f.places)
+    if (!is_row_control(name)) put(name, p, own_.count(name) > 0 && name != "Teisi");
+  for (const char* n : kRowExtras) put(n, app::place(s_, n), n != std::string("ProgressBar1"));
+  if (QWidget* w = find("Teisi"); w && w->isHidden() == s_.app.stop_button_shown) w->setVisible(s_.app.stop_button_shown);
+  if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.app.progress_shown) w->setVisible(s_.app.progress_shown);
+}
+
+void MainPanels::sync_texts() {
+  for (const auto& [name, t] : s_.app.form.texts) {
+    const QString qn = QString::fromStdString(name);
+    if (QAction* a = form_.menuBar()->findChild<QAction*>(qn)) {
+      if (t.caption) changed_ += set_if(a, view::to_qstring(*t.caption));
+      if (t.hidden) a->setVisible(false);
+      continue;
+    }
+    QWidget* w = find(name);
+    if (!w) continue;
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+      for (const auto& [k, item] : t.items)
+        if (k < c->count() && c->itemText(k) != view::to_qstring(item)) c->setItemText(k, view::to_qstring(item));
+      // A box whose own refresh shows its setting takes the language's choice
+      // and text once, so the user's later choice stays shown.
+      const bool once = keeps_items(*c);
+      if (t.index >= 0 && t.index < c->count() && (!once || c->property("kv_set_index").toInt() != t.index + 1)) {
+        if (c->currentIndex() != t.index) c->setCurrentIndex(t.index);
+        c->setProperty("kv_set_index", t.index + 1);
+      }
+      if (t.caption && c->isEditable() && (!once || c->property("kv_set_text").toString() != view::to_qstring(*t.caption))) {
+        c->setEditText(view::to_qstring(*t.caption));
+        c->setProperty("kv_set_text", view::to_qstring(*t.caption));
+      }
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      if (t.caption) g->setTitle(view::to_qstring(*t.caption));
+      const auto radios = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+      for (const auto& [k, item] : t.items)
+        if (k < radios.size()) radios[k]->setText(view::to_qstring(item));
+      if (t.index >= 0 && t.index < radios.size()) radios[t.index]->setChecked(true);
+    } else if (t.caption) {
+      const QString q = view::to_qstring(*t.caption);
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(q);
+      else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(q);
+      else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(q);
+    }
+    if (t.hidden) w->setVisible(false);
+  }
+}
+
+void MainPanels::sync_switches() {
+  const auto& sh = s_.app.shell;
+  for (const auto& [name, sw] : s_.app.form.switches) {
+    const auto dot = name.find('.');
+    if (dot == std::string::npos) {
+      if (QAction* a = form_.menuBar()->findChild<QAction*>(QString::fromStdString(name))) {
+        bool v = sw.visible;
+        if (name == "Output" || name == "hyouji_k" || name == "Version_info" || name == "hyouji") v = v && sh.menus_ok;
+        if (name == "hyouji") v = v && sh.hyouji_menu_shown;
+        if (a->isVisible() != v) a->setVisible(v);
+        if (a->isEnabled() != sw.enabled) a->setEnabled(sw.enabled);
+        if (a->isCheckable() && a->isChecked() != sw.checked) a->setChecked(sw.checked);
+        continue;
+      }
+      if (QWidget* w = window_named(QString::fromStdString(name))) {
+        if (w->isEnabled() != sw.enabled) w->setEnabled(sw.enabled);
+        continue;
+      }
+      if (QWidget* w = find(name); w && w->isEnabled() != sw.enabled) w->setEnabled(sw.enabled);
+      continue;
+    }
+    QWidget* win = window_named(QString::fromStdString(name.substr(0, dot)));
+    if (!win) continue;
+    const QString child = QString::fromStdString(name.substr(dot + 1));
+    if (QAction* a = win->findChild<QAction*>(child)) {
+      a->setVisible(sw.visible);
+      a->setEnabled(sw.enabled);
+    } else if (QWidget* w = win->findChild<QWidget*>(child)) {
+      if (w->isHidden() == sw.visible) w->setVisible(sw.visible);
+      if (w->isEnabled() != sw.enabled) w->setEnabled(sw.enabled);
+    }
+  }
+}
+
+}  // namespace kv::ui

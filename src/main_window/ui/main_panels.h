@@ -1,0 +1,86 @@
+// The main window's client area: the tool panels placed by code around the
+// view, the status bars, and the mirror of the layout, texts and switches
+// of MainForm onto whichever controls exist.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "shell/session.h"
+
+class QLabel;
+class QMainWindow;
+
+namespace kv::ui {
+
+class SizePanel;
+class StepBox;
+class TextPanel;
+
+class MainPanels : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the panels on the window; the parameter row becomes the toolbar.
+  MainPanels(Session& s, QMainWindow& form, QWidget& toolbar);
+  QWidget& client() { return *client_; }
+  // The window's size into the state, the re-layout, and the mirror.
+  void resized();
+  // Shows the state: places (only where they changed), texts, switches.
+  void sync();
+  // Controls whose place or look the last sync changed.
+  int last_changed() const { return changed_; }
+  TextPanel& text_panel() { return *text_panel_; }
+  // Panels other parts own show the state after every sync; unset: none.
+  std::function<void()> after_sync;
+  SizePanel& size_panel() { return *size_panel_; }
+  // A click on start-up button e_mac_n (1..30); unset: nothing runs.
+  std::function<void(int n)> launch;
+  // Paints start-up button n yellow, or gives it its look back.
+  void mark_launch_button(int n, bool yellow);
+
+ protected:
+  // Clicks on the digit panel's caption and boxes and on the status bar.
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QWidget* make(const char* type, const char* name, QWidget* parent);
+  QWidget* find(const std::string& name);
+  void sync_places();
+  void sync_texts();
+  void sync_face_sets();  // the face-set panel: set names, display kind, draw panel looks
+  void sync_switches();
+  void sync_digits();  // the digit panel PaneL_KetaD
+  void sync_registration();  // t_Panel and its view registration buttons
+  void sync_error_box();  // Edit11: the run's last error, or the quality check's report
+  void build_display_panels();  // property, face, solid, axis and output panels, mark toggles
+  void sync_display_panels();
+  void build_side_panels();  // the comparison panel and the can-body import panels
+  void place_side_panels();  // their visibility into the layout
+  void sync_side_panels();
+  bool side_panel_click(QObject* o, QEvent* e);  // double clicks on the comparison panel
+  void slide_step();   // one step of the start panel's slide, drawn at once
+  void sync_repeat_bars();  // ptBar1..ptBar5 on kpanel: one progress bar per repeat pattern
+  void sync_launch_buttons();  // e_mac_1 .. e_mac_30: names of the slots' scripts, the slot in use
+
+  Session& s_;
+  QMainWindow& form_;
+  QWidget& toolbar_;
+  QWidget* client_;
+  QLabel* status0_ = nullptr;
+  QLabel* status1_ = nullptr;
+  QLabel* status3_0_ = nullptr;  // StatusBar3: the trace panels
+  QLabel* status3_1_ = nullptr;
+  StepBox* step_box_ = nullptr;
+  TextPanel* text_panel_ = nullptr;
+  SizePanel* size_panel_ = nullptr;
+  std::map<std::string, QPointer<QWidget>> own_;  // the controls made here
+  int changed_ = 0;
+  bool guarding_ = false;  // a resize the size guard asked for
+  bool error_shown_ = false;  // the error box was shown at the last sync
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,149 @@
+#include "main_window/ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "heat/ui/boiler_panel_widget.h"
+#include "main_window/ui/image_copy_window.h"
+#include "main_window/ui/main_panels.h"
+#include "main_window/view_control.h"
+#include "params/box.h"
+#include "params/ui/param_row.h"
+#include "solver/ui/foam_panel_widget.h"
+#include "solver/ui/slot_panel_widget.h"
+#include "solver/ui/solver_panel_widget.h"
+#include "view/axes_painter.h"
+#include "view/legend.h"
+
+namespace kv::ui {
+
+TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Kestrovan"));
+  resize(1024, 720);
+  // The parameter row sits under the menu bar.
+  param_row_ = new params::ui::ParamRowWidget(session, this);
+  param_row_->setGeometry(0, 24, 1024, 30);
+  panels_ = new MainPanels(session, *this, *param_row_);
+  // The boiler parameter and data panels: hidden until a design is loaded;
+  // the layout places them by name.
+  boiler_panel_ = new heat::ui::BoilerPanelWidget(session, centralWidget());
+  rv_data_panel_ = new heat::ui::RvDataPanelWidget(session, centralWidget());
+  solver_panel_ = new solver::ui::SolverPanelWidget(session, centralWidget());
+  foam_panel_ = new solver::ui::FoamPanelWidget(session, centralWidget());
+  // Each panel's handlers may change what the other shows.
+  solver_panel_->changed = [this] { foam_panel_->refresh(); };
+  foam_panel_->changed = [this] { solver_panel_->refresh(); };
+  // The run-slot panel: the main window places it and lays out again after its handlers.
+  slot_panel_ = new solver::ui::SlotPanelWidget(session, centralWidget());
+  slot_panel_->changed = [this] { panels_->resized(); };
+  panels_->after_sync = [this] {
+    slot_panel_->refresh();
+    solver_panel_->place_clear();
+  };
+  setMouseTracking(false);
+  // While the mouse turns the view only the wire frame is shown.
+  MouseHooks& h = session_.view_panel.mouse_hooks;
+  h.draw_frame = [this] { update(); };
+  h.clear_window = [this] { update(); };
+  h.draw_box = [this](ViewBox b) {
+    moving_[static_cast<std::size_t>(b)] = true;
+    update();
+  };
+  h.erase_box = [this](ViewBox b) {
+    QRect& r = vacated_[static_cast<std::size_t>(b)];
+    if (r.isNull()) r = box_rect(b);
+    update();
+  };
+  h.para_click = [this](int x, int y) {
+    params::Para_click(session_, x, y, session_.contour.font_size);
+    if (session_.params.seams.window_sync) session_.params.seams.window_sync(session_);
+    update();
+  };
+}
+
+TForm1::~TForm1() {
+  MouseHooks& h = session_.view_panel.mouse_hooks;
+  h.draw_frame = h.clear_window = nullptr;
+  h.draw_box = h.erase_box = nullptr;
+  h.para_click = nullptr;
+}
+
+QRect TForm1::box_rect(ViewBox b) const {
+  const results::TCaptionBox* c = nullptr;
+  switch (b) {
+    case ViewBox::Fname: c = &session_.contour.fname_box; break;
+    case ViewBox::Scale: c = &session_.contour.scale_box; break;
+    case ViewBox::MaxMin: c = &session_.contour.maxmin_box; break;
+    case ViewBox::Para: c = &session_.params.para_box; break;
+  }
+  return QRect(c->left, c->top, c->width + 1, c->height + 1);
+}
+
+void TForm1::paint_moving_boxes(QPainter& p) {
+  for (std::size_t i = 0; i < moving_.size(); ++i)
+    if (moving_[i] && !vacated_[i].isNull()) p.fillRect(vacated_[i], Qt::white);
+  if (moving_[static_cast<std::size_t>(ViewBox::Fname)]) view::draw_Fname_M(session_, p);
+  if (moving_[static_cast<std::size_t>(ViewBox::Scale)]) view::Draw_Contour_Scale_M(session_, p);
+  if (moving_[static_cast<std::size_t>(ViewBox::MaxMin)]) view::Draw_max_min_m(session_, p);
+  if (moving_[static_cast<std::size_t>(ViewBox::Para)]) view::Para_outm(session_, p);
+}
+
+void TForm1::paintEvent(QPaintEvent* e) {
+  QMainWindow::paintEvent(e);
+  if (!picture || !isVisible()) return;
+  QPainter p(this);
+  if (session_.view_panel.mouse.rotating)
+    view::Byouga_Frame_c(session_, p, picture->width(), picture->height());
+  else if (zoom_.isValid())
+    p.drawImage(zoom_, *picture);
+  else
+    p.drawImage(0, 0, *picture);
+  paint_moving_boxes(p);
+  paint_copy_frame(session_, p);
+}
+
+void TForm1::show_zoomed(const QRect& r) {
+  zoom_ = r;
+  repaint();
+  zoom_ = QRect();
+}
+
+// Every button behaves the same and no key changes what the mouse does.
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  const QPoint q = e->position().toPoint();
+  app::FormMouseDown(session_, q.x(), q.y());
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint q = e->position().toPoint();
+  app::FormMouseMove(session_, q.x(), q.y(), width(), height());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent*) {
+  app::FormMouseUp(session_);
+  moving_ = {};
+  vacated_ = {};
+  update();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  panels_->resized();
+  if (resized) resized();
+}
+
+void TForm1::color_set() { app::color_set(session_); }
+void TForm1::closeEvent(QCloseEvent* e) {
+  // The close command is greyed while a job runs; a No to the quit question keeps the program.
+  if (session_.app.shell.shutdown.close_greyed || (close_handler && !close_handler())) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  QCoreApplication::quit();  // the tool windows would otherwise keep the program running
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,43 @@
+// The main window's controls for script runs and the editor panel's menu
+// items: the trace-interval items K10 .. K5000 under "kankaku", the
+// emergency buttons kinkyuu_panel_L1/R1 and the menu command kinkyuu_q
+// (Ctrl+Q), the continuous-run switch, FIX1, the initial setting and the
+// editor panel's toggle macro_h2.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "shell/session.h"
+
+class QAction;
+class QMainWindow;
+class QPushButton;
+
+namespace kv::ui {
+
+class RunMenus : public QObject {
+  Q_OBJECT
+
+ public:
+  // Child of form1; after_click refreshes the windows after each handler.
+  RunMenus(Session& s, QMainWindow& form1, QWidget& client, std::function<void()> after_click);
+  // Check marks and the emergency buttons as the state has them.
+  void sync();
+
+ protected:
+  // A click on the notice box Edit11.
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QAction* item(const char* name) const;
+
+  Session& s_;
+  QMainWindow& form1_;
+  std::function<void()> after_;
+  QPushButton* left_;
+  QPushButton* right_;
+  QPushButton* renzoku_ = nullptr;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,273 @@
+// The main window's parameter comparison panel (sansho_para_panel) and the
+// can-body import panels of the model-generator edition (torikomi, with its
+// placement buttons, and torikomi_2, the comparison grid and the data names),
+// each control connected to its handler.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "heat/can_body.h"
+#include "main_window/ui/main_panels.h"
+#include "params/compare.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+QColor qcolour(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+QColor qcolour(const heat::Rgb& c, QColor fallback) { return c.r < 0 ? fallback : QColor(c.r, c.g, c.b); }
+
+void set_colours(QWidget* w, const QColor& back, const QColor& text) {
+  QPalette p = w->palette();
+  if (p.color(QPalette::Window) == back && p.color(QPalette::Base) == back && p.color(QPalette::WindowText) == text) return;
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+  w->setAutoFillBackground(true);
+  w->setPalette(p);
+}
+
+void set_text_colour(QWidget* w, const QColor& text) {
+  QPalette p = w->palette();
+  if (p.color(QPalette::ButtonText) == text && p.color(QPalette::WindowText) == text) return;
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+  w->setPalette(p);
+}
+
+void set_geometry(QWidget* w, const QRect& r) {
+  if (w->geometry() != r) w->setGeometry(r);
+}
+
+void show(QWidget* w, bool on) {
+  if (w->isHidden() == on) w->setVisible(on);
+}
+
+template <class W>
+W* own_layout(W* w) {
+  w->setProperty("kv_own_layout", true);  // placed by sync_side_panels
+  return w;
+}
+
+}  // namespace
+
+void MainPanels::build_side_panels() {
+  auto after = [this] {
+    sync();
+    if (s_.app.colours.push) s_.app.colours.push();
+    form_.update();
+  };
+  // The comparison panel.
+  QWidget* compare = own_["sansho_para_panel"];
+  auto* combo = own_layout(static_cast<QComboBox*>(make("combo", "hikaku_combo", compare)));
+  combo->setEditable(true);
+  combo->lineEdit()->setReadOnly(true);
+  combo->lineEdit()->installEventFilter(this);
+  connect(combo, &QComboBox::activated, this, [this, after](int i) {
+    params::hikaku_comboClick(s_, i);
+    after();
+  });
+  auto* add = own_layout(static_cast<QPushButton*>(make("button", "sansho_set", compare)));
+  connect(add, &QPushButton::clicked, this, [this, after] {
+    params::sansho_setClick(s_);
+    after();
+  });
+  for (int k = 1; k <= 10; ++k) {
+    auto* box = own_layout(static_cast<QLabel*>(make("label", (k < 10 ? "ha0" + std::to_string(k) : "ha10").c_str(), compare)));
+    box->setFrameShape(QFrame::Box);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->hide();
+  }
+  auto* name = own_layout(static_cast<QLabel*>(make("label", "hikaku_panel", compare)));
+  name->setFrameShape(QFrame::Box);
+  name->setLineWidth(1);
+  name->installEventFilter(this);
+
+  // The import panel: the caption, the check box and placement buttons on
+  // their own panel, the arrangement combo and the pipe distance.
+  QWidget* import = own_["torikomi"];
+  auto* caption = own_layout(static_cast<QLabel*>(make("label", "Label5", import)));
+  caption->setText(QStringLiteral("取込 (基準設定)"));
+  caption->setGeometry(3, 4, 88, 18);
+  QWidget* buttons = own_layout(make("frame", "torikomi_panel", import));
+  buttons->setGeometry(92, 1, 192, 24);
+  auto* check = new QCheckBox(QStringLiteral("逆燃"), buttons);
+  check->setObjectName(QStringLiteral("CheckBox1"));
+  own_["CheckBox1"] = check;
+  check->setGeometry(3, 2, 50, 20);
+  connect(check, &QCheckBox::clicked, this, [this, after](bool on) {
+    heat::CheckBox1Click(s_, on);
+    after();
+  });
+  const struct {
+    const char* name;
+    const char16_t* caption;
+    int left, width;
+    void (*click)(Session&);
+  } placement[] = {{"hida", u"左配置", 54, 46, heat::hidaClick},
+                   {"migi", u"右配置", 100, 46, heat::migiClick},
+                   {"naka", u"戻す", 146, 43, heat::nakaClick}};
+  for (const auto& b : placement) {
+    auto* w = own_layout(static_cast<QPushButton*>(make("button", b.name, buttons)));
+    w->setText(QString::fromUtf16(b.caption));
+    w->setGeometry(b.left, 1, b.width, 22);
+    w->setCheckable(std::string_view(b.name) != "naka");
+    connect(w, &QPushButton::clicked, this, [this, after, f = b.click] {
+      f(s_);
+      after();
+    });
+  }
+  auto* arrangement = own_layout(static_cast<QComboBox*>(make("combo", "ComboBox10", import)));
+  for (const char* t : heat::kArrangements) arrangement->addItem(view::to_qstring(t));
+  arrangement->setGeometry(286, 2, 54, 22);
+  connect(arrangement, &QComboBox::activated, this, [this, after](int i) {
+    heat::ComboBox10Click(s_, i);
+    after();
+  });
+  auto* distance_caption = own_layout(static_cast<QLabel*>(make("label", "label27", import)));
+  distance_caption->setText(QStringLiteral("管距離"));
+  distance_caption->setGeometry(342, 4, 40, 18);
+  auto* distance = own_layout(static_cast<QLineEdit*>(make("edit", "Edit43", import)));
+  distance->setGeometry(382, 2, 30, 22);
+  connect(distance, &QLineEdit::textEdited, this,
+          [this](const QString& t) { s_.part<heat::ImportPanel>().edit43 = view::from_qstring(t); });
+
+  // The comparison of the current and the imported can body.
+  QWidget* names = own_["torikomi_2"];
+  auto* grid = own_layout(new QTableWidget(3, 10, names));
+  grid->setObjectName(QStringLiteral("StringGrid2"));
+  own_["StringGrid2"] = grid;
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->verticalHeader()->setDefaultSectionSize(16);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 10; ++c) grid->setItem(r, c, new QTableWidgetItem);
+  for (const char* n : {"fname_t", "fname_genzai", "fname_torikomi", "Fname_FT", "fin_FT2"}) {
+    auto* l = own_layout(static_cast<QLabel*>(make("label", n, names)));
+    l->setFrameShape(QFrame::Box);
+  }
+  static_cast<QLabel*>(own_["fname_t"].data())->setText(QStringLiteral("ファイル名"));
+  static_cast<QLabel*>(own_["Fname_FT"].data())->setText(QStringLiteral("フィン板厚2"));
+  static_cast<QLabel*>(own_["fin_FT2"].data())->setText(QStringLiteral("フィン板厚"));
+}
+
+void MainPanels::place_side_panels() {
+  // The import panels show as the can-body check switched them.
+  app::place(s_, "torikomi").visible = s_.app.boiler.panels.torikomi_shown;
+  app::place(s_, "torikomi_2").visible = s_.app.boiler.can_panel.torikomi_2_shown;
+}
+
+void MainPanels::sync_side_panels() {
+  // The comparison panel.
+  const params::CompareState& c = s_.params.compare;
+  auto* combo = static_cast<QComboBox*>(own_["hikaku_combo"].data());
+  QStringList items;
+  for (const std::string& t : c.items) items << view::to_qstring(t);
+  QStringList now;
+  for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
+  if (now != items) {
+    combo->clear();
+    combo->addItems(items);
+  }
+  if (combo->currentIndex() != c.item_index && c.item_index < combo->count()) combo->setCurrentIndex(c.item_index);
+  const QString combo_text = view::to_qstring(c.combo_text);
+  if (combo->currentText() != combo_text) combo->setEditText(combo_text);
+  set_geometry(combo, QRect(c.combo_left, 2, std::max(c.combo_width, 20), c.combo_height));
+  const bool reading = s_.params.reader_mode == params::ReaderMode::CompareRead;
+  set_colours(combo, c.active ? QColor(255, 230, 255) : QColor(Qt::white), reading ? QColor(Qt::blue) : QColor(Qt::black));
+  auto* add = static_cast<QPushButton*>(own_["sansho_set"].data());
+  const QString caption = view::to_qstring(c.sansho_caption);
+  if (add->text() != caption) add->setText(caption);
+  set_geometry(add, QRect(c.sansho_left, 2, c.sansho_width, c.combo_height));
+  set_colours(add, qcolour(c.sansho_colour), c.sansho_blue ? QColor(Qt::blue) : QColor(Qt::black));
+  add->setDown(c.sansho_lowered);
+  for (int k = 1; k <= 10; ++k) {
+    auto* box = static_cast<QLabel*>(own_[k < 10 ? "ha0" + std::to_string(k) : "ha10"].data());
+    const auto uk = static_cast<std::size_t>(k);
+    const QString t = view::to_qstring(c.ha[uk]);
+    if (box->text() != t) box->setText(t);
+    set_geometry(box, QRect(c.ha_left[uk], c.ha_top, c.ha_width, 21));
+    set_colours(box, qcolour(c.ha_colour[uk]), Qt::black);
+    show(box, c.ha_shown[uk]);
+  }
+  auto* name = static_cast<QLabel*>(own_["hikaku_panel"].data());
+  const QString data_name = view::to_qstring(c.data_name);
+  if (name->text() != data_name) name->setText(data_name);
+  set_geometry(name, QRect(c.combo_left, c.data_name_top, std::max(c.sansho_left + c.sansho_width - c.combo_left, 20),
+                           c.data_name_height));
+  set_colours(name, qcolour(c.data_name_colour), qcolour(c.data_name_font));
+
+  // The import panel.
+  const heat::ImportPanel& ip = s_.part<heat::ImportPanel>();
+  auto* check = static_cast<QCheckBox*>(own_["CheckBox1"].data());
+  if (check->isChecked() != s_.app.keep_results) check->setChecked(s_.app.keep_results);
+  const QColor grey(128, 128, 128);
+  for (const auto& [n, down] : {std::pair{"hida", ip.hida}, std::pair{"migi", ip.migi}}) {
+    auto* b = static_cast<QPushButton*>(own_[n].data());
+    if (b->isChecked() != down) b->setChecked(down);
+    set_text_colour(b, ip.grey && !down ? grey : QColor(Qt::black));
+  }
+  set_text_colour(own_["naka"], ip.hida || ip.migi ? QColor(Qt::black) : grey);
+  auto* arrangement = static_cast<QComboBox*>(own_["ComboBox10"].data());
+  if (arrangement->currentIndex() != ip.combo10) arrangement->setCurrentIndex(ip.combo10);
+  auto* distance = static_cast<QLineEdit*>(own_["Edit43"].data());
+  if (distance->text() != view::to_qstring(ip.edit43)) distance->setText(view::to_qstring(ip.edit43));
+  show(distance, ip.edit43_shown);
+
+  // The can-body comparison: the grid, the data names, the fin boxes.
+  const heat::CanBodyPanel& p = s_.app.boiler.can_panel;
+  auto* grid = static_cast<QTableWidget*>(own_["StringGrid2"].data());
+  for (int r = 0; r < 3; ++r)
+    for (int col = 0; col < 10; ++col) {
+      QTableWidgetItem* item = grid->item(r, col);
+      const QString t = view::to_qstring(p.grid[static_cast<std::size_t>(col)][static_cast<std::size_t>(r)]);
+      if (item->text() != t) item->setText(t);
+    }
+  for (int col = 0; col < 10; ++col)
+    if (grid->columnWidth(col) != p.col_width) grid->setColumnWidth(col, p.col_width);
+  const int grid_width = p.grid_width > 0 ? p.grid_width : (p.col_width + 1) * 10 + 4;
+  set_geometry(grid, QRect(2, 2, grid_width, 3 * 16 + 4));
+  const QColor cell = qcolour(p.grid_colour, Qt::white);
+  set_colours(grid, cell, Qt::black);
+  const int left = 2 + grid_width + 2;
+  const heat::PanelText& genzai = s_.app.boiler.panels.fname_genzai;
+  const int name_width = genzai.width > 0 ? genzai.width : 150;
+  const int t_width = p.ft_boxes_shown ? std::max(p.fname_t_width, 40) : name_width;
+  set_geometry(own_["fname_t"], QRect(left, 2, t_width, 16));
+  set_geometry(own_["fname_genzai"], QRect(left, 19, name_width, 16));
+  set_geometry(own_["fname_torikomi"], QRect(left, 36, name_width, 16));
+  set_geometry(own_["Fname_FT"], QRect(left + t_width, 2, 30, 16));
+  set_geometry(own_["fin_FT2"], QRect(left + t_width + 30, 2, 60, 16));
+  show(own_["Fname_FT"], p.ft_boxes_shown);
+  show(own_["fin_FT2"], p.ft_boxes_shown);
+  if (!genzai.text.empty()) static_cast<QLabel*>(own_["fname_genzai"].data())->setText(view::to_qstring(genzai.text));
+  auto* imported = static_cast<QLabel*>(own_["fname_torikomi"].data());
+  if (imported->text() != view::to_qstring(p.fname_torikomi)) imported->setText(view::to_qstring(p.fname_torikomi));
+  for (const char* n : {"fname_t", "fname_genzai", "fname_torikomi"}) set_colours(own_[n], cell, Qt::black);
+  const QColor ft = qcolour(p.ft_colour, Qt::white);
+  for (const char* n : {"Fname_FT", "fin_FT2"}) set_colours(own_[n], ft, Qt::black);
+  // Post-processing with too many pipes marks the imported name.
+  if (p.fname_torikomi == heat::kImportRefused) set_colours(imported, QColor(105, 0, 0), Qt::white);
+  app::Place& panel = app::place(s_, "torikomi_2");
+  panel.width = left + std::max(name_width, t_width + (p.ft_boxes_shown ? 90 : 0)) + 2;
+}
+
+bool MainPanels::side_panel_click(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::MouseButtonDblClick) return false;
+  auto* combo = static_cast<QComboBox*>(own_["hikaku_combo"].data());
+  if (!combo) return false;
+  if (o == combo->lineEdit()) params::hikaku_comboDblClick(s_);
+  else if (o == own_["hikaku_panel"]) params::hikaku_panelDblClick(s_);
+  else return false;
+  sync();
+  return true;
+}
+
+}  // namespace kv::ui

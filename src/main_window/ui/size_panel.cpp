@@ -1,0 +1,384 @@
+#include "main_window/ui/size_panel.h"
+
+#include <QComboBox>
+#include <initializer_list>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "main_window/launch_panel.h"
+#include "main_window/main_form.h"
+#include "main_window/main_layout.h"
+#include "main_window/main_options.h"
+#include "main_window/prepost_panel.h"
+#include "main_window/size_settings.h"
+#include "main_window/ui/panel_button.h"
+#include "params/grids.h"
+#include "run/trace_interval.h"
+#include "shell/run_history.h"
+#include "shell/startup_scripts.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+
+namespace {
+
+struct SizeBox {
+  const char* name;
+  std::string app::SizeBoxes::*field;
+  const char* heading_name;  // of the group, on its first box
+  const char16_t* heading;
+  const char* sub_name;
+  const char16_t* sub;
+};
+
+const SizeBox kBoxes[] = {
+    {"Edit24", &app::SizeBoxes::edit24, "Panel41", u"スクリプト起動パネル幅", "Panel42", u"通常時"},
+    {"Edit26", &app::SizeBoxes::edit26, nullptr, nullptr, "Panel43", u"選択時"},
+    {"Edit49", &app::SizeBoxes::edit49, nullptr, nullptr, "Panel87", u"高さ"},
+    {"Edit37", &app::SizeBoxes::edit37, "teikei_setp", u"定型処理パネル", "Panel60", u"ボタン幅"},
+    {"Edit42", &app::SizeBoxes::edit42, nullptr, nullptr, "Panel62", u"パネル幅"},
+    {"Edit_koum", &app::SizeBoxes::edit_koum, nullptr, nullptr, "Panel_koumoku", u"項目幅"},
+    {"Edit20", &app::SizeBoxes::edit20, "Panel27", u"節点要素選択パネル幅", "Panel31", u"通常時"},
+    {"Edit21", &app::SizeBoxes::edit21, nullptr, nullptr, "Panel34", u"選択時"},
+    {"Edit40", &app::SizeBoxes::edit40, "Panel65", u"パラメ-タ表_注釈パネル幅", "Panel63", u"通常時"},
+    {"Edit41", &app::SizeBoxes::edit41, nullptr, nullptr, "Panel64", u"繰返し時"},
+    {"Edit39", &app::SizeBoxes::edit39, "Panel68", u"パラメータ表コラム幅", "Panel66", u"通常時"},
+    {"Edit38", &app::SizeBoxes::edit38, nullptr, nullptr, "Panel67", u"繰返時"},
+    {"edit_hika", &app::SizeBoxes::edit_hika, nullptr, nullptr, "panel_hikaku", u"比較"},
+};
+
+struct SizeOption {
+  const char* name;
+  const char16_t* title;
+  const char16_t* items[2];
+};
+
+const SizeOption kOptions[] = {
+    {"j_onof_p", u"流体解析出力", {u"しない", u"する"}},
+    {"Location_Teikei", u"定型処理パネル", {u"トップ右", u"トップ下"}},
+    {"View_touroku_win", u"Viewメニュー", {u"非表示", u"表示"}},
+    {"Rireki_group", u"計算履歴", {u"保存する", u"保存しない"}},
+};
+
+// The item an option shows; -1 where the state keeps none.
+int option_index(const Session& s, const std::string& name) {
+  const app::SettingsFile& f = s.app.shell.settings;
+  if (name == "j_onof_p") return f.fluid_output;
+  if (name == "Location_Teikei") return f.location_teikei;
+  if (name == "Rireki_group") return f.rireki ? 0 : 1;
+  return -1;
+}
+
+}  // namespace
+
+SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
+  setObjectName(QStringLiteral("Set_Whole_Style"));
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setAutoFillBackground(true);
+  setStyleSheet(QStringLiteral("QFrame#Set_Whole_Style{background:rgb(0,0,90);}"
+                               "QFrame#Set_Whole_Style QLabel{color:white;}"
+                               "QFrame#Set_Whole_Style QGroupBox{background:rgb(205,225,255);}"));
+  auto* grid = new QGridLayout(this);
+  grid->setSpacing(2);
+  grid->setContentsMargins(4, 4, 4, 4);
+  int col = -1;
+  int row = 0;
+  for (const SizeBox& b : kBoxes) {
+    if (b.heading) {
+      ++col;
+      row = 0;
+      // The PrePost group's heading lays the panel out again with these sizes.
+      QLabel* h = std::string_view(b.name) == "Edit37"
+                      ? new PanelButton(this, "teikei_setp", [this] {
+                          app::teikei_setpClick(s_);
+                          after();
+                        })
+                      : new QLabel(QString::fromUtf16(b.heading), this);
+      h->setObjectName(QString::fromLatin1(b.heading_name));
+      h->setText(QString::fromUtf16(b.heading));
+      grid->addWidget(h, row++, col);
+    }
+    auto* sub = new QLabel(QString::fromUtf16(b.sub), this);
+    sub->setObjectName(QString::fromLatin1(b.sub_name));
+    grid->addWidget(sub, row++, col);
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(b.name));
+    e->setMaximumWidth(120);
+    const auto field = b.field;
+    const bool height_box = std::string_view(b.name) == "Edit49";
+    connect(e, &QLineEdit::textEdited, this, [this, field, height_box](const QString& t) {
+      s_.app.form.size_boxes.*field = view::from_qstring(t);
+      // The launch buttons' row height applies as it is typed.
+      if (height_box) {
+        app::Edit49Change(s_, view::from_qstring(t));
+        after();
+      }
+    });
+    grid->addWidget(e, row++, col);
+    boxes_[b.name] = e;
+  }
+  auto* opts = new QHBoxLayout;
+  for (const SizeOption& o : kOptions) {
+    auto* g = new QGroupBox(QString::fromUtf16(o.title), this);
+    g->setObjectName(QString::fromLatin1(o.name));
+    auto* v = new QHBoxLayout(g);
+    for (int i = 0; i < 2; ++i) {
+      auto* r = new QRadioButton(QString::fromUtf16(o.items[i]), g);
+      v->addWidget(r);
+      const std::string name = o.name;
+      connect(r, &QRadioButton::clicked, this, [this, name, i] {
+        if (syncing_) return;
+        app::SettingsFile& f = s_.app.shell.settings;
+        if (name == "j_onof_p") app::j_onof_pClick(s_, i);
+        else if (name == "Location_Teikei") {
+          f.location_teikei = i;
+          app::Location_TeikeiClick(s_);
+        }
+        else if (name == "Rireki_group") app::Rireki_groupClick(s_, i);
+        after();
+      });
+    }
+    opts->addWidget(g);
+    options_[o.name] = g;
+  }
+  grid->addLayout(opts, 9, 0, 1, col + 1);
+  auto* bottom = new QHBoxLayout;
+  auto* panel71 = new QLabel(QStringLiteral("選択パネル数・描画間隔"), this);
+  panel71->setObjectName(QStringLiteral("Panel71"));
+  bottom->addWidget(panel71);
+  columns_ = new QComboBox(this);
+  columns_->setObjectName(QStringLiteral("combo_sentaku_num"));
+  for (int k = 1; k <= 6; ++k) columns_->addItem(QString::number(k));
+  connect(columns_, &QComboBox::activated, this, [this](int i) {
+    app::combo_sentaku_numClick(s_, i);
+    after();
+  });
+  bottom->addWidget(columns_);
+  // The start-up panel's design and colour scheme.
+  auto* design_panel = new PanelButton(this, "Design_panel", [this] {
+    app::Design_panelClick(s_);
+    after();
+  });
+  design_panel->setText(QStringLiteral("起動パネルデザイン"));
+  bottom->addWidget(design_panel);
+  auto* design = new QComboBox(this);
+  design->setObjectName(QStringLiteral("design_combo"));
+  for (int k = 1; k <= app::kDesigns; ++k) design->addItem(QString::number(k));
+  design->setCurrentIndex(-1);
+  connect(design, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    app::design_comboClick(s_, i);
+    after();
+  });
+  bottom->addWidget(design);
+  auto* scheme = new QComboBox(this);
+  scheme->setObjectName(QStringLiteral("design_color"));
+  for (const char16_t* t : {u"格子", u"千鳥", u"同色"}) scheme->addItem(QString::fromUtf16(t));
+  connect(scheme, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    app::design_colorClick(s_, i);
+    after();
+  });
+  bottom->addWidget(scheme);
+  auto* interval = new QComboBox(this);
+  interval->setObjectName(QStringLiteral("Combo_kankaku"));
+  interval->setEditable(true);
+  for (int v : script::kTraceIntervals) interval->addItem(QString::number(v));
+  connect(interval, &QComboBox::editTextChanged, this, [this](const QString& t) {
+    if (syncing_) return;
+    script::Combo_kankakuChange(s_, view::from_qstring(t));
+    after();
+  });
+  bottom->addWidget(interval);
+  bottom->addStretch();
+  auto button = [this, bottom](const char* name, const char16_t* caption, void (*f)(Session&)) {
+    auto* b = new QPushButton(QString::fromUtf16(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    connect(b, &QPushButton::clicked, this, [this, f] {
+      f(s_);
+      after();
+    });
+    bottom->addWidget(b);
+  };
+  button("Panel35", u"設定", app::Panel35Click);
+  button("Panel30", u"閉じる", app::Panel30Click);
+  grid->addLayout(bottom, 10, 0, 1, col + 1);
+  add_further_rows(grid, 11, col + 1);
+  // The panel's size is its contents'; the opener places it by that size.
+  const QSize want = sizeHint();
+  app::place(s_, "Set_Whole_Style").width = want.width();
+  app::place(s_, "Set_Whole_Style").height = want.height();
+  sync();
+}
+
+QComboBox* SizePanel::combo(QLayout* row, const char* name, const char16_t* caption, const char* caption_name,
+                            std::initializer_list<const char16_t*> items) {
+  auto* l = new QLabel(QString::fromUtf16(caption), this);
+  l->setObjectName(QString::fromLatin1(caption_name));
+  row->addWidget(l);
+  auto* c = new QComboBox(this);
+  c->setObjectName(QString::fromLatin1(name));
+  for (const char16_t* i : items) c->addItem(QString::fromUtf16(i));
+  row->addWidget(c);
+  return c;
+}
+
+void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
+  auto* row = new QHBoxLayout;
+  // The node/element set panel choice; the form offers it for show.
+  QComboBox* elem_node = combo(row, "Combo_elemNode", u"Node_Elem_Set_Panel", "Panel69", {u"not Visible", u"Visible"});
+  elem_node->setCurrentIndex(1);
+  // The floating edit strip: its placement and width.
+  QComboBox* place = combo(row, "set_min_max_f4", u"Sub input panel", "hojyo_set_panel", {u"右", u"中", u"左", u"非表示"});
+  connect(place, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    app::set_min_max_f4Click(s_, i);
+    after();
+  });
+  auto* e45 = new QLineEdit(this);
+  e45->setObjectName(QStringLiteral("Edit45"));
+  e45->setMaximumWidth(60);
+  connect(e45, &QLineEdit::textEdited, this, [this](const QString& t) {
+    s_.part<app::EditStripWidth>().edit45 = view::from_qstring(t);
+  });
+  row->addWidget(e45);
+  // A second row keeps the panel as wide as its size boxes.
+  QHBoxLayout* first = row;
+  row = new QHBoxLayout;
+  // The hint panel's width on the main window.
+  auto* l83 = new QLabel(QStringLiteral("左上主画面パラメタパネル幅"), this);
+  l83->setObjectName(QStringLiteral("Panel83"));
+  row->addWidget(l83);
+  auto* front = new QLineEdit(this);
+  front->setObjectName(QStringLiteral("Front_Adv_Keikoku"));
+  front->setMaximumWidth(60);
+  connect(front, &QLineEdit::editingFinished, this, [this, front] {
+    if (syncing_) return;
+    s_.app.form.front_adv_text = view::from_qstring(front->text());
+    app::Front_Adv_KeikokuClick(s_);
+    after();
+  });
+  row->addWidget(front);
+  // The parameter window's input boxes: "-4" .. "+5" pixels.
+  QComboBox* input = combo(row, "data_Edit_combo", u"表入力部の幅", "data_read_panel",
+                           {u"-4", u"-3", u"-2", u"-1", u"0", u"+1", u"+2", u"+3", u"+4", u"+5"});
+  connect(input, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    s_.app.shell.settings.data_edit_combo = i;
+    params::h_set(s_);
+    after();
+  });
+  QComboBox* level = combo(row, "gokan_c", u"互換レベル", "Panel54", {u"0", u"1"});
+  connect(level, &QComboBox::activated, this, [this](int i) {
+    if (syncing_) return;
+    s_.app.gokan_c = i;
+    after();
+  });
+  // The drawing options while zooming and moving: fixed, shown for information.
+  auto* p45 = new QFrame(this);
+  p45->setObjectName(QStringLiteral("Panel45"));
+  auto* v45 = new QGridLayout(p45);
+  v45->setContentsMargins(2, 2, 2, 2);
+  const std::pair<const char*, const char16_t*> rows45[][2] = {
+      {{"Panel81", u"拡大-縮小-移動 描画"}, {"ik_idou", u"要素を描画"}},
+      {{"Panel82", u"マウス移動時の描画"}, {"m_idou", u"枠を描画"}},
+  };
+  for (int r = 0; r < 2; ++r) {
+    auto* l = new QLabel(QString::fromUtf16(rows45[r][0].second), p45);
+    l->setObjectName(QString::fromLatin1(rows45[r][0].first));
+    v45->addWidget(l, r, 0);
+    auto* c = new QComboBox(p45);
+    c->setObjectName(QString::fromLatin1(rows45[r][1].first));
+    c->addItem(QString::fromUtf16(rows45[r][1].second));
+    c->setEnabled(false);
+    v45->addWidget(c, r, 1);
+  }
+  first->addWidget(p45);
+  first->addStretch();
+  row->addStretch();
+  grid->addLayout(first, at, 0, 1, span);
+  grid->addLayout(row, at + 1, 0, 1, span);
+}
+
+void SizePanel::after() {
+  if (changed) changed();
+  else sync();
+}
+
+void SizePanel::sync() {
+  syncing_ = true;
+  const bool v = app::place(s_, "Set_Whole_Style").visible;
+  if (isHidden() == v) setVisible(v);
+  for (const SizeBox& b : kBoxes) {
+    const QString t = view::to_qstring(s_.app.form.size_boxes.*b.field);
+    if (boxes_[b.name]->text() != t) boxes_[b.name]->setText(t);
+  }
+  for (const auto& [name, g] : options_) {
+    const auto it = s_.app.form.switches.find(name);
+    bool on = it == s_.app.form.switches.end() || it->second.enabled;
+    if (name == "Rireki_group") {
+      // Without the history's host the group is grey and disabled.
+      const solver::RunHistory& h = s_.solver.history;
+      on = on && h.group_enabled;
+      const int c = h.group_font;
+      const QString css = QStringLiteral("QGroupBox#Rireki_group{color:rgb(%1,%2,%3);}").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255);
+      if (g->styleSheet() != css) g->setStyleSheet(css);
+    }
+    if (g->isEnabled() != on) g->setEnabled(on);
+    const int k = option_index(s_, name);
+    const auto radios = g->findChildren<QRadioButton*>();
+    if (k >= 0 && k < radios.size() && !radios[k]->isChecked()) radios[k]->setChecked(true);
+  }
+  if (auto* interval = findChild<QComboBox*>(QStringLiteral("Combo_kankaku"))) {
+    const QString t = view::to_qstring(s_.part<script::TraceInterval>().combo_text);
+    if (interval->currentText() != t) interval->setEditText(t);
+  }
+  const int c = std::max(s_.bar.columns, 1) - 1;
+  if (columns_->currentIndex() != c) columns_->setCurrentIndex(c);
+  const app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
+  const int lc = lp.design_lettering;
+  const QString rgb = QStringLiteral("rgb(%1,%2,%3)").arg(lc & 255).arg((lc >> 8) & 255).arg((lc >> 16) & 255);
+  if (auto* design = findChild<QComboBox*>(QStringLiteral("design_combo"))) {
+    if (design->currentIndex() != lp.design_index) design->setCurrentIndex(lp.design_index);
+    const QString css = QStringLiteral("QComboBox{background:%1;}").arg(rgb);
+    if (design->styleSheet() != css) design->setStyleSheet(css);
+  }
+  if (auto* scheme = findChild<QComboBox*>(QStringLiteral("design_color")); scheme && scheme->currentIndex() != lp.design_color)
+    scheme->setCurrentIndex(lp.design_color);
+  if (auto* button = findChild<QLabel*>(QStringLiteral("Design_panel"))) {
+    if (!lp.design_caption.empty() && button->text() != view::to_qstring(lp.design_caption))
+      button->setText(view::to_qstring(lp.design_caption));
+    const QString css = QStringLiteral("QLabel{color:%1;}").arg(rgb);
+    if (button->styleSheet() != css) button->setStyleSheet(css);
+  }
+  if (auto* place = findChild<QComboBox*>(QStringLiteral("set_min_max_f4")); place && place->currentIndex() != s_.bar.strip.placement)
+    place->setCurrentIndex(s_.bar.strip.placement);
+  if (auto* e45 = findChild<QLineEdit*>(QStringLiteral("Edit45"))) {
+    const QString t = view::to_qstring(s_.part<app::EditStripWidth>().edit45);
+    if (e45->text() != t) e45->setText(t);
+  }
+  if (auto* front = findChild<QLineEdit*>(QStringLiteral("Front_Adv_Keikoku"))) {
+    const QString t = view::to_qstring(s_.app.form.front_adv_text);
+    if (front->text() != t && !front->hasFocus()) front->setText(t);
+  }
+  if (auto* input = findChild<QComboBox*>(QStringLiteral("data_Edit_combo"));
+      input && input->currentIndex() != s_.app.shell.settings.data_edit_combo)
+    input->setCurrentIndex(s_.app.shell.settings.data_edit_combo);
+  if (auto* level = findChild<QComboBox*>(QStringLiteral("gokan_c"))) {
+    if (level->currentIndex() != s_.app.gokan_c) level->setCurrentIndex(s_.app.gokan_c);
+    // A start-up script has set the level: the row is gone.
+    const int c = s_.part<app::SlotRunLooks>().gokan_c_colour;
+    const bool show = c < 0 || c == 0xFFFFFF;
+    for (QWidget* w : {static_cast<QWidget*>(level), findChild<QWidget*>(QStringLiteral("Panel54"))})
+      if (w && w->isHidden() == show) w->setVisible(show);
+  }
+  syncing_ = false;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,100 @@
+#include "main_window/ui/step_box.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "main_window/main_form.h"
+#include "main_window/view_steps.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+// Rows top to bottom: zoom, move, rotation (step number, caption, combo,
+// step-down and step-up buttons).
+struct Row {
+  int k;
+  const char16_t* ja;
+  const char* en;
+  const char* combo;
+  const char* down;
+  const char* up;
+};
+constexpr Row kRows[] = {
+    {3, u"拡大", "Zoom", "kakudai_combo", "BitBtn14", "BitBtn13"},
+    {2, u"移動", "Move", "idou_combo", "BitBtn16", "BitBtn15"},
+    {1, u"回転", "Rot.", "kaiten_combo", "BitBtn21", "BitBtn22"},
+};
+constexpr int kRowHeight = 22, kCaptionWidth = 24, kButtonWidth = 15;
+
+}  // namespace
+
+StepBox::StepBox(Session& s, QWidget& inner) : QObject(&inner), s_(s) {
+  int top = 0;
+  for (const Row& r : kRows) {
+    const auto k = static_cast<std::size_t>(r.k);
+    auto* cap = new QLabel(s_.app.eng_mode ? QString::fromLatin1(r.en) : QString::fromUtf16(r.ja), &inner);
+    cap->setObjectName(QStringLiteral("step_caption_%1").arg(r.k));
+    cap->setAlignment(Qt::AlignCenter);
+    cap->setGeometry(0, top, kCaptionWidth, kRowHeight);
+    auto* d = new QPushButton(QStringLiteral("－"), &inner);
+    d->setObjectName(QString::fromLatin1(r.down));
+    d->setGeometry(kCaptionWidth, top + 1, kButtonWidth, kRowHeight - 2);
+    auto* u = new QPushButton(QStringLiteral("＋"), &inner);
+    u->setObjectName(QString::fromLatin1(r.up));
+    u->setGeometry(kCaptionWidth + kButtonWidth, top + 1, kButtonWidth, kRowHeight - 2);
+    auto* c = new QComboBox(&inner);
+    c->setObjectName(QString::fromLatin1(r.combo));
+    c->setEditable(true);
+    for (std::string_view choice : app::step_choices(r.k)) c->addItem(view::to_qstring(std::string(choice)));
+    const int left = kCaptionWidth + 2 * kButtonWidth + 1;
+    c->setGeometry(left, top + 1, std::max(app::place(s_, "KI_panel_2").width - left - 1, 40), kRowHeight - 2);
+    const int step = r.k;
+    connect(d, &QPushButton::clicked, this, [this, step] {
+      app::lower(s_, step);
+      sync();
+      emit changed();
+    });
+    connect(u, &QPushButton::clicked, this, [this, step] {
+      app::upper(s_, step);
+      sync();
+      emit changed();
+    });
+    connect(c, &QComboBox::textActivated, this, [this, step](const QString& t) {
+      app::step_combo_click(s_, step, view::from_qstring(t));
+      sync();
+      emit changed();
+    });
+    if (r.k == 3 && c->lineEdit())
+      connect(c->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        app::kakudai_comboKeyUp(s_);
+        sync();
+      });
+    combo_[k] = c;
+    down_[k] = d;
+    up_[k] = u;
+    caption_[k] = cap;
+    top += kRowHeight;
+  }
+  sync();
+}
+
+void StepBox::sync() {
+  const StepCombos& st = s_.view_panel.steps;
+  const std::string* texts[4] = {nullptr, &st.kaiten, &st.idou, &st.kakudai};
+  for (int k = 1; k <= 3; ++k) {
+    QComboBox* c = combo_[static_cast<std::size_t>(k)];
+    const QString t = view::to_qstring(*texts[k]);
+    if (c->currentText() != t) c->setEditText(t);
+  }
+  QPalette p = combo_[2]->palette();
+  const QColor ink = st.idou_red ? Qt::red : Qt::black;
+  if (p.color(QPalette::Text) != ink) {
+    p.setColor(QPalette::Text, ink);
+    combo_[2]->setPalette(p);
+  }
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,251 @@
+#include "main_window/ui/text_panel.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "flows/editor_panel.h"
+#include "flows/import_command.h"
+#include "flows/main_memo.h"
+#include "main_window/main_form.h"
+#include "main_window/ui/fixed_font.h"
+#include "main_window/ui/panel_button.h"
+#include "params/repeat_state.h"
+#include "platform/paths.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+
+namespace {
+
+QString joined(const std::vector<std::string>& lines) {
+  QStringList l;
+  l.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& t : lines) l << view::to_qstring(t);
+  return l.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
+  setObjectName(QStringLiteral("e_panel"));
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setAutoFillBackground(true);
+  auto button = [this](const char* name, const char16_t* caption) {
+    auto* b = new QPushButton(QString::fromUtf16(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+  };
+  connect(button("Button5", u"閉じる"), &QPushButton::clicked, this, [this] {
+    app::Button5Click(s_);
+    sync();
+  });
+  connect(button("BitBtn3", u"保存"), &QPushButton::clicked, this, [this] {
+    app::BitBtn3Click(s_);
+    sync();
+  });
+  connect(button("BitBtn8", u"保存"), &QPushButton::clicked, this, [this] {
+    app::BitBtn8Click(s_);
+    sync();
+  });
+  s_.part<app::EditorPanel>().save_dialog = [this](Session& s, const app::SaveRequest& r) -> std::optional<std::string> {
+    QFileDialog d(this);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilter(QStringLiteral("Kva (*.kva)"));
+    d.setDefaultSuffix(QString::fromStdString(r.default_ext));
+    if (!r.initial_folder.empty())
+      if (auto native = platform::to_native_path(r.initial_folder, s.app.drive_root))
+        d.setDirectory(QString::fromStdString(native->string()));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
+  };
+  connect(button("read_mac_2", u"読込"), &QPushButton::clicked, this, [this] {
+    app::read_mac_2Click(s_);
+    sync();
+  });
+  kensaku_ = new QComboBox(this);
+  kensaku_->setObjectName(QStringLiteral("kensaku_combo"));
+  kensaku_->setEditable(true);
+  kensaku_->setInsertPolicy(QComboBox::NoInsert);
+  kensaku_->setEditText(s_.app.eng_mode ? QStringLiteral("Search") : QStringLiteral("検索"));
+  connect(kensaku_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+    if (!syncing_) s_.part<app::EditorPanel>().search_text = view::from_qstring(t);
+  });
+  connect(button("ken_b2", u"検索↓"), &QPushButton::clicked, this, [this] { search(false); });
+  connect(button("ken_b1", u"検索↑"), &QPushButton::clicked, this, [this] { search(true); });
+  edit17_ = new QLineEdit(this);
+  edit17_->setObjectName(QStringLiteral("Edit17"));
+  connect(edit17_, &QLineEdit::textEdited, this,
+          [this](const QString& t) { s_.app.form.edit17_text = view::from_qstring(t); });
+  edit44_ = new QLineEdit(this);
+  edit44_->setObjectName(QStringLiteral("Edit44"));
+  memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName(QStringLiteral("Memo_macro_2"));
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo_->setFont(japanese_fixed_font(10));
+  connect(memo_, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+  connect(memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!syncing_) s_.part<app::EditorPanel>().caret_line = memo_->textCursor().blockNumber();
+  });
+  memo_->viewport()->installEventFilter(this);
+  memo_->installEventFilter(this);
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("list_renzoku"));
+  list_->setFont(japanese_fixed_font(10));
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (syncing_) return;
+    s_.app.form.renzoku_index = row;
+    app::list_renzokuClick(s_);
+    sync();
+  });
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+    app::list_renzokuDblClick(s_);
+    sync();
+  });
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("StatusBar4"));
+  status_->setFrameShape(QFrame::StyledPanel);
+  sync();
+}
+
+// The search of the core from the caret's line; the hit line is selected.
+void TextPanel::search(bool up) {
+  app::EditorPanel& p = s_.part<app::EditorPanel>();
+  p.search_text = view::from_qstring(kensaku_->currentText());
+  p.caret_line = memo_->textCursor().blockNumber();
+  p.hit_line = -1;
+  up ? app::ken_b1Click(s_) : app::ken_b2Click(s_);
+  if (p.hit_line >= 0) {
+    const QTextBlock b = memo_->document()->findBlockByNumber(p.hit_line);
+    QTextCursor c(b);
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    memo_->setTextCursor(c);
+    memo_->setFocus();
+  }
+  sync();
+}
+
+bool TextPanel::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && o == memo_->viewport()) {
+    QTimer::singleShot(0, this, [this] {
+      app::Memo_macro_2MouseDown(s_, memo_->textCursor().blockNumber());
+      sync();
+    });
+  } else if (e->type() == QEvent::KeyPress && o == memo_) {
+    app::Memo_macro_2KeyPress(s_);
+    QTimer::singleShot(0, this, [this] { sync(); });
+  }
+  return QFrame::eventFilter(o, e);
+}
+
+void TextPanel::mousePressEvent(QMouseEvent* e) {
+  app::e_panelMouseDown(s_, e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+void TextPanel::mouseMoveEvent(QMouseEvent* e) {
+  app::e_panelMouseMove(s_, e->position().toPoint().x(), e->position().toPoint().y());
+  const app::Place& p = app::place(s_, "e_panel");
+  setGeometry(p.left, p.top, p.width, p.height);
+  place_children();
+}
+
+void TextPanel::mouseReleaseEvent(QMouseEvent*) { app::e_panelMouseUp(s_); }
+
+void TextPanel::place_children() {
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const std::string name = w->objectName().toStdString();
+    if (name.empty()) continue;
+    const app::Place& p = app::place(s_, name);
+    if (p.width > 0 && p.height > 0) w->setGeometry(p.left, p.top, p.width, p.height);
+  }
+}
+
+void TextPanel::edited() {
+  if (syncing_) return;
+  std::vector<std::string> lines;
+  for (const QString& l : memo_->toPlainText().split(QLatin1Char('\n'))) lines.push_back(view::from_qstring(l));
+  s_.app.script_display = std::move(lines);
+}
+
+void TextPanel::sync() {
+  syncing_ = true;
+  const auto show = [this](QWidget* w, const char* name) {
+    const bool v = app::place(s_, name).visible;
+    if (w->isHidden() == v) w->setVisible(v);
+  };
+  show(this, "e_panel");
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->objectName().isEmpty()) show(w, w->objectName().toLatin1().constData());
+  for (const char* name : {"Button5", "BitBtn3", "BitBtn8"})
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name)))
+      b->setEnabled(app::sw(s_, name).enabled);
+  const QString text = joined(s_.app.script_display);
+  if (memo_->toPlainText() != text) memo_->setPlainText(text);
+  memo_->setReadOnly(s_.app.script_display_read_only || s_.editor.line_numbers_shown);
+  const QColor base = qcolour(s_.app.memo_colour);
+  if (memo_->palette().color(QPalette::Base) != base) {
+    QPalette p = memo_->palette();
+    p.setColor(QPalette::Base, base);
+    memo_->setPalette(p);
+  }
+  QStringList items;
+  for (const std::string& t : s_.app.form.renzoku_items) items << view::to_qstring(t);
+  QStringList now;
+  for (int i = 0; i < list_->count(); ++i) now << list_->item(i)->text();
+  if (now != items) {
+    list_->clear();
+    list_->addItems(items);
+  }
+  if (list_->currentRow() != s_.app.form.renzoku_index) list_->setCurrentRow(s_.app.form.renzoku_index);
+  const QString e17 = view::to_qstring(s_.app.form.edit17_text);
+  if (edit17_->text() != e17) edit17_->setText(e17);
+  const app::EditorPanel& ep = s_.part<app::EditorPanel>();
+  QStringList history;
+  for (const std::string& h : ep.history) history << view::to_qstring(h);
+  QStringList items_now;
+  for (int i = 0; i < kensaku_->count(); ++i) items_now << kensaku_->itemText(i);
+  if (items_now != history) {
+    const QString text = kensaku_->currentText();
+    kensaku_->clear();
+    kensaku_->addItems(history);
+    kensaku_->setEditText(text);
+  }
+  for (auto [name, red] : {std::pair{"ken_b2", ep.down_red}, {"ken_b1", ep.up_red}})
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) {
+      QPalette pal = b->palette();
+      pal.setColor(QPalette::ButtonText, red ? Qt::red : Qt::black);
+      b->setPalette(pal);
+    }
+  if (auto* b = findChild<QPushButton*>(QStringLiteral("BitBtn8"))) {
+    b->setVisible(s_.app.display_save_shown && app::place(s_, "BitBtn8").visible);
+    b->setText(s_.app.display_save_caption.empty() ? QStringLiteral("保存") : view::to_qstring(s_.app.display_save_caption));
+  }
+  if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.app.read_mac_2_enabled);
+  const QString st = view::to_qstring(s_.app.status_bar4_panel0);
+  if (status_->text() != st) status_->setText(st);
+  // A repeated run colours its list by kind: pre-check or saving.
+  const params::RepeatState& rs = s_.part<params::RepeatState>();
+  const QString e44 = view::to_qstring(rs.edit44);
+  if (edit44_->text() != e44) edit44_->setText(e44);
+  const QString list_css = rs.kind == params::RepeatKind::Saving     ? QStringLiteral("background-color: #ffffeb; color: red;")
+                           : rs.kind == params::RepeatKind::PreCheck ? QStringLiteral("background-color: #ebffff; color: blue;")
+                                                                     : QString();
+  if (list_->styleSheet() != list_css) list_->setStyleSheet(list_css);
+  syncing_ = false;
+}
+
+}  // namespace kv::ui

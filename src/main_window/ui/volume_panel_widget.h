@@ -1,0 +1,44 @@
+// The main view's area, volume and weight panel taiseki_1 as widgets,
+// mirroring VolumePanel and calling the core.
+#pragma once
+
+#include <QFrame>
+
+#include "shell/session.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kv::ui {
+
+class VolumePanelWidget : public QFrame {
+  Q_OBJECT
+
+ public:
+  VolumePanelWidget(Session& s, QWidget* parent = nullptr);
+  void sync();  // places, texts, colours and visibility from the state
+
+  QComboBox* mode() { return mode_; }
+  QComboBox* face() { return face_; }
+  QLineEdit* scale() { return scale_; }
+  QLineEdit* density() { return density_; }
+  QPushButton* button() { return button_; }
+  QLabel* result() { return result_; }
+  QLabel* weight() { return weight_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;  // a click into an edit resets
+
+ private:
+  Session& s_;
+  QFrame* inner_;
+  QLabel *caption_, *result_, *weight_caption_, *weight_;
+  QComboBox *mode_, *face_;
+  QLineEdit *scale_, *density_;
+  QPushButton* button_;
+  bool syncing_ = false;
+};
+
+}  // namespace kv::ui

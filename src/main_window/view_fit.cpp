@@ -1,0 +1,222 @@
+#include "main_window/view_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "main_window/view_rotation.h"
+#include "model/coords.h"
+#include "model/view_transform.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+using namespace model;
+
+namespace {
+
+using VR = ViewRecord;
+
+std::size_t z(int i) { return static_cast<std::size_t>(i); }
+
+double& field(Session& s, int k) { return s.view_panel.geo.rec.view_set[z(k)]; }
+
+// Extremes of x and y over the nodes taken, seeded with the first of them, so
+// that models far from the origin are measured as they are.
+struct Extent {
+  double lo_x = 0, hi_x = 0, lo_y = 0, hi_y = 0;
+  bool any = false;
+  void take(double x, double y) {
+    if (!any) {
+      lo_x = hi_x = x, lo_y = hi_y = y, any = true;
+      return;
+    }
+    lo_x = std::min(lo_x, x), hi_x = std::max(hi_x, x);
+    lo_y = std::min(lo_y, y), hi_y = std::max(hi_y, y);
+  }
+};
+
+enum class Nodes { Chosen, Shown, All };
+
+bool taken(const ModelStore& m, Nodes which, int i) {
+  switch (which) {
+    case Nodes::Chosen: return m.node_flag[z(i)][1];
+    case Nodes::Shown: return m.shown_flag[z(i)][1];
+    case Nodes::All: return true;
+  }
+  return false;
+}
+
+// Focus and the mode-1 fit stand still while a series of solver runs is open,
+// unless the sibling suite's solver is chosen.
+bool run_guard(const Session& s) { return !s.app.qlarin_solver_chosen && s.app.solver_run_open; }
+
+void full_transform(Session& s) {
+  const ViewRecord& r = s.view_panel.geo.rec;
+  Kaiten(s, r.angle(1), r.angle(2), r.angle(3));
+}
+
+void snap_small_centre(Session& s) {
+  const double tol = s.sel.sel_tol;
+  for (int k : {VR::kCentreX, VR::kCentreY})
+    if (std::fabs(field(s, k)) < tol) field(s, k) = 0;
+}
+
+// Model x, y of the nodes taken (the deformed shape while the deformed view
+// is on and displacements are to be taken into account).
+Extent model_extent_of(Session& s, Nodes which) {
+  const ModelStore& m = s.model;
+  const auto& ofs = s.view_panel.geo.rec.view_ofs;
+  const bool deformed = m.post_panel_shown && !s.view_panel.marks.displacement_of;
+  const int n = node_rows_in_use(m);
+  const int vec_rows = static_cast<int>(m.node_vec.size()) - 1;
+  Extent e;
+  for (int i = 1; i <= n; ++i) {
+    if (!taken(m, which, i)) continue;
+    const TNodeRow& q = m.node_xyz[z(i)];
+    double x = q[1], y = q[2];
+    if (deformed && i <= vec_rows) {
+      x += m.node_vec[z(i)][1] * ofs[1];
+      y += m.node_vec[z(i)][2] * ofs[2];
+    }
+    e.take(x, y);
+  }
+  return e;
+}
+
+void focus(Session& s, Nodes which) {
+  if (s.model.node_count == 0 || run_guard(s)) return;
+  const Extent e = model_extent_of(s, which);
+  if (!e.any && which == Nodes::Chosen) {
+    focus(s, Nodes::Shown);
+    return;
+  }
+  field(s, VR::kCentreX) = e.any ? (e.lo_x + e.hi_x) / 2 : 0.0;
+  field(s, VR::kCentreY) = e.any ? (e.lo_y + e.hi_y) / 2 : 0.0;
+  snap_small_centre(s);
+}
+
+// The scale at which the rotated extent of the nodes taken (all nodes when
+// none is) fills three quarters of the window; a flat extent keeps it.
+void fit_scale(Session& s, Nodes which) {
+  ModelStore& m = s.model;
+  const ViewRecord& r = s.view_panel.geo.rec;
+  Kaiten_2(s, r.angle(1), r.angle(2), r.angle(3));
+  const int n = node_rows_in_use(m);
+  Extent e;
+  for (int i = 1; i <= n; ++i)
+    if (taken(m, which, i)) e.take(m.node_xyz[z(i)][4], m.node_xyz[z(i)][5]);
+  if (!e.any)
+    for (int i = 1; i <= n; ++i) e.take(m.node_xyz[z(i)][4], m.node_xyz[z(i)][5]);
+  if (!e.any || e.hi_x == e.lo_x || e.hi_y == e.lo_y) return;
+  const double w = s.app.main_width, h = s.app.main_height;
+  field(s, VR::kScale) =
+      0.75 * std::min((w - 25) / std::max(e.hi_x - e.lo_x, 1e-10), (h - 45) / std::max(e.hi_y - e.lo_y, 1e-10));
+}
+
+void turned_mark(Session& s) { s.view_panel.geo.rec.view_rot[1][3] = -10000000.0; }
+
+// The view buttons do nothing while a job is busy or solver runs are shown
+// running, unless the sibling suite's solver is chosen.
+bool buttons_idle(const Session& s) {
+  return s.script.busy || (s.app.solver_banner_shown && !s.app.qlarin_solver_chosen);
+}
+
+void step_transform(Session& s) {
+  full_transform(s);
+  s.model.resort_faces = s.view_panel.marks.info_display;
+}
+
+void zoom(Session& s, bool in) {
+  if (buttons_idle(s)) return;
+  const double f = field(s, 5);
+  field(s, VR::kScale) = in ? field(s, VR::kScale) * f : field(s, VR::kScale) / f;
+  kakudai_Idou(s);
+}
+
+void move(Session& s, int k, double sign) {
+  if (buttons_idle(s)) return;
+  turned_mark(s);
+  field(s, k) += sign * field(s, 3);
+  kakudai_Idou(s);
+}
+
+}  // namespace
+
+void Auto_Focus_s(Session& s) { focus(s, Nodes::Chosen); }
+void Auto_Focus_a(Session& s) { focus(s, Nodes::Shown); }
+
+void Auto_Size_s(Session& s) {
+  const bool mesh_edition = s.app.edition == Edition::QLarinMesh;
+  if (s.model.node_count > 0 && (mesh_edition || !s.app.solver_run_open)) fit_scale(s, Nodes::Chosen);
+  field(s, VR::kScale) = std::min(field(s, VR::kScale), 100000.0);
+}
+
+void Auto_Size_a(Session& s) {
+  if (s.model.node_count == 0) return;
+  fit_scale(s, Nodes::Shown);
+}
+
+void Auto_Focus_m(Session& s, int m) {
+  turned_mark(s);
+  if (m == 1) Auto_Focus_s(s);
+  if (m == 2) Auto_Focus_a(s);
+  full_transform(s);
+}
+
+void Auto_Size_m(Session& s, int m) {
+  turned_mark(s);
+  if (m == 1) Auto_Size_s(s);
+  if (m == 2) Auto_Size_a(s);
+  full_transform(s);
+}
+
+void Auto_Focus(Session& s) { Auto_Focus_m(s, std::abs(s.view_panel.draw_mode) % 5); }
+void Auto_Size(Session& s) { Auto_Size_m(s, std::abs(s.view_panel.draw_mode) % 10); }
+
+void Auto_Focus_size_traceend(Session& s) {
+  if (s.model.node_count == 0) {
+    field(s, VR::kCentreX) = 0;
+    field(s, VR::kCentreY) = 0;
+    field(s, VR::kScale) = 10;
+    return;
+  }
+  if (run_guard(s)) return;
+  snap_small_centre(s);
+  fit_scale(s, Nodes::All);
+}
+
+void run_preview(Session& s) {
+  s.view_panel.draw_mode = 1;
+  Auto_Focus_size_traceend(s);
+  full_transform(s);
+  if (s.view_panel.hooks.byouga_nmaru) s.view_panel.hooks.byouga_nmaru();
+}
+
+void kakudai_Idou(Session& s) {
+  if (s.model.node_count == 0) return;
+  step_transform(s);
+  if (s.view_panel.hooks.byouga_x) s.view_panel.hooks.byouga_x();
+}
+
+void kakudai_Idou_e(Session& s) {
+  step_transform(s);
+  if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
+}
+
+void BitBtn1Click(Session& s) { zoom(s, false); }
+void BitBtn2Click(Session& s) { zoom(s, true); }
+void BitBtn_hidaClick(Session& s) { move(s, VR::kCentreX, -1); }
+void BitBtn_migiClick(Session& s) { move(s, VR::kCentreX, +1); }
+void BitBtn_ueueClick(Session& s) { move(s, VR::kCentreY, -1); }
+void BitBtn_sitaClick(Session& s) { move(s, VR::kCentreY, +1); }
+
+void BitBtn_chuoClick(Session& s) {
+  if (buttons_idle(s) || s.model.node_count == 0) return;
+  Auto_Focus(s);
+  Auto_Size(s);
+  s.model.resort_faces = false;
+  if (s.view_panel.hooks.byouga_x) s.view_panel.hooks.byouga_x();
+}
+
+}  // namespace kv::app

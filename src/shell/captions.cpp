@@ -1,0 +1,94 @@
+#include "shell/captions.h"
+
+#include <cstdlib>
+
+#include "model/numbers.h"
+#include "shell/instance_guard.h"
+#include "shell/session.h"
+
+namespace kv::app {
+
+void set_view_panel_title(Session& s, const std::string& title) {
+  auto& sh = s.app.shell;
+  sh.captions.view_panel = title;
+  if (sh.guard.hold_marker) sh.guard.hold_marker(title);
+}
+
+void caption_set(Session& s) {
+  auto& sh = s.app.shell;
+  auto& c = sh.captions;
+  const std::string& v = sh.caption_version;
+  const Edition ed = s.app.edition;
+  if (s.app.eng_mode) {
+    s.app.main_caption = "Kestrovan" + v;
+    c.filter_bar = "Node and Elements Select" + v;
+    c.script = "Kestrovan  Script ";
+    // A Task-2 copy keeps its own title: other copies look for it.
+    if (c.view_panel != view_panel_marker(true, true)) set_view_panel_title(s, "Set View");
+    c.post_panel = "Post Panel";
+    c.colour_dialog = "Color Panel";
+  } else {
+    const char* name = ed == Edition::RNVetch ? "RN-Vetch" : ed == Edition::QLarinMesh ? "Q-Larin-Mesh" : "Kestrovan";
+    s.app.main_caption = std::string(name) + "    プリ処理" + v;
+    c.exit_item = "  " + std::string(name) + " 終了";
+    c.script = std::string(name) + "  スクリプト";
+    if (ed == Edition::RNVetch) c.batch_label_y1_shown = false;
+    c.filter_bar = "要素・節点選択　表示";
+  }
+  if (ed == Edition::QLarinMesh) {
+    s.app.main_caption = "Q-Larin-Mesh" + v;
+    c.script = "Q-Larin-Mesh Script";
+    c.exit_item = s.app.eng_mode ? "  Finish Q-Larin-Mesh" : "  Q-Larin-Mesh 終了";
+    c.macro_items_starred = true;
+    c.web_page_item_shown = false;
+  }
+  if (sh.task_no == -2) c.filter_bar += "  Task-2";
+  if (!sh.user_text.empty()) s.app.main_caption += " " + sh.user_text;
+}
+
+void V_info_show(Session& s) {
+  auto& sh = s.app.shell;
+  auto& vi = sh.version_info;
+  const auto& k = s.model.caps;
+  const bool e = s.app.eng_mode;
+  const std::string ver = model::Sishago(s.app.program_version, 6);
+  const std::string n = sh.task_no == -2 ? "2" : "1";
+  s.app.info_window_shown = true;
+  vi.edit_task = "Task=" + n;
+  if (e) {
+    vi.label2 = "Kestrovan for Parametric Finite Element Meshing";
+    vi.edit4 = " Ver.=" + ver;
+    vi.edit6 = "Nodes Element Lim.= " + std::to_string(k.ne_capacity) + "　Max. Node Num.=" +
+               std::to_string(k.node_num_max) + "  Max. Data Num.=" + std::to_string(k.data_capacity) +
+               " Set=" + std::to_string(k.set_capacity);
+  } else {
+    vi.label2 = s.app.edition == Edition::RNVetch ? "  熱交換器　熱応力解析　＆ 可視化ソフト RN_Vetch"
+                                                  : "カスタマイズ指向 モデリング 可視化ソフト Kestrovan";
+    vi.edit4 = " バージョン=" + ver;
+    vi.edit6 = "節点・要素=" + std::to_string(k.ne_capacity) + " 節点番号=" + std::to_string(k.node_num_max) +
+               " 表面=" + std::to_string(std::abs(static_cast<long long>(k.face_limit))) +
+               " デ-タ=" + std::to_string(k.data_capacity) + " セット=" + std::to_string(k.set_capacity) +
+               " 出力数=" + std::to_string(k.out_group_capacity);
+  }
+  if (s.app.edition == Edition::QLarinMesh) {
+    vi.l_panel = "Q-Larin-Mesh" + sh.caption_version;
+    vi.label2 = "Pre_Post Q-Larin-Mesh";
+  } else {
+    vi.l_panel = std::string(s.app.edition == Edition::RNVetch ? "RN-Vetch" : "Kestrovan") + " " + sh.build_config;
+  }
+  s.app.status_bar1_panel0 = vi.edit4;
+  // The face factor once: a repeated show replaces the "-<factor>" it added.
+  std::string& w = vi.w_set;
+  if (w.size() >= 2 && w[w.size() - 2] == '-') w.resize(w.size() - 2);
+  w += "-" + sh.capa.face_text;
+}
+
+void Version_information_StartClick(Session& s) {
+  V_info_show(s);
+  auto& vi = s.app.shell.version_info;
+  vi.lower_panel_shown = false;
+  const std::string ver = model::Sishago(s.app.program_version, 6);
+  vi.script_path_e = s.app.eng_mode ? "     Version=" + ver : "     バージョン=" + ver;
+}
+
+}  // namespace kv::app

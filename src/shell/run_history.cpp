@@ -1,0 +1,57 @@
+#include "shell/run_history.h"
+
+#include "main_window/main_form.h"
+#include "shell/session.h"
+#include "solver/run_history.h"
+
+namespace kv::app {
+namespace {
+
+constexpr int kBlue = 0xFF0000;  // r + 256 g + 65536 b
+
+void mirror(Session& s) {
+  const bool on = s.app.shell.settings.rireki;
+  sw(s, "rireki_set_yes").checked = on;
+  sw(s, "rireki_set_no").checked = !on;
+}
+
+void confirm(Session& s) {
+  const std::string& w = s.app.work_folder;
+  s.ui.notice(s.app.eng_mode ? "Write down process to the file" + w + "Rireki.txt." : w + "Rireki_1～8.txt に、計算履歴記述");
+}
+
+}  // namespace
+
+void rireki_startup(Session& s) {
+  solver::RunHistory& h = s.solver.history;
+  h.menu_enabled = solver::rireki_enable(s);
+  sw(s, "rireki_set").enabled = h.menu_enabled;
+  if (h.menu_enabled) h.group_font = 0;
+  mirror(s);
+}
+
+void rireki_set_yesClick(Session& s) {
+  if (!solver::rireki_enable(s)) return;
+  const bool was_on = s.app.shell.settings.rireki;
+  s.app.shell.settings.rireki = true;
+  mirror(s);
+  // The group's selection changes as a click would change it.
+  if (!was_on) Rireki_groupClick(s, 0);
+  if (!shown(s, "Set_Whole_Style")) confirm(s);
+  s.solver.history.group_font = kBlue;
+}
+
+void rireki_set_noClick(Session& s) {
+  s.app.shell.settings.rireki = false;
+  mirror(s);
+}
+
+void Rireki_groupClick(Session& s, int item) {
+  s.app.shell.settings.rireki = item == 0;
+  mirror(s);
+  if (item != 0) return;
+  if (shown(s, "Set_Whole_Style")) confirm(s);
+  s.solver.history.group_font = kBlue;
+}
+
+}  // namespace kv::app

@@ -1,0 +1,934 @@
+#include "shell/ui/startup_windows.h"
+
+#include "flows/import_command.h"
+#include "main_window/axis_display.h"
+#include "main_window/param_menu.h"
+#include "main_window/ui/image_copy_window.h"
+#include "main_window/ui/mark_design_dialog.h"
+#include "main_window/ui/view_panel.h"
+#include "main_window/view_control.h"
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QEvent>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "editor/ui/script_window.h"
+#include "flows/foam_panel.h"
+#include "flows/result_read.h"
+#include "flows/solver_setup.h"
+#include "help/help_window.h"
+#include "help/ui/info_window.h"
+#include "help/ui/thelp.h"
+#include "main_window/font_sizes.h"
+#include "main_window/main_layout.h"
+#include "main_window/main_options.h"
+#include "main_window/open_dialog.h"
+#include "main_window/processing_state.h"
+#include "main_window/run_switches.h"
+#include "main_window/size_settings.h"
+#include "main_window/ui/colour_dialog.h"
+#include "main_window/ui/help_pictures.h"
+#include "main_window/ui/main_panels.h"
+#include "main_window/ui/prepost_window.h"
+#include "main_window/ui/run_menus.h"
+#include "main_window/ui/screen_fit.h"
+#include "main_window/ui/status_panel.h"
+#include "model/path_names.h"
+#include "params/compare.h"
+#include "params/param_file.h"
+#include "params/ui/parameter_picture_window.h"
+#include "params/ui/parameter_window.h"
+#include "platform/paths.h"
+#include "results/ui/graph_window.h"
+#include "results/ui/post_panel.h"
+#include "selection/ui/filter_bar.h"
+#include "selection/ui/selection_lists.h"
+#include "shell/captions.h"
+#include "shell/english_texts.h"
+#include "shell/instance_guard.h"
+#include "shell/run_history.h"
+#include "shell/shutdown.h"
+#include "shell/startup_scripts.h"
+#include "shell/ui/caption_fit.h"
+#include "shell/ui/english_widgets.h"
+#include "solver/slot_panel.h"
+#include "solver/ui/foam_panel_widget.h"
+#include "solver/ui/solver_panel_widget.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+// Mouse moves over a tool window let the PrePost panel follow its docking place.
+class MouseFollow : public QObject {
+ public:
+  MouseFollow(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseMove) f_();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> f_;
+};
+
+struct MenuCaption {
+  const char* name;
+  const char* parent;  // empty: a head of the menu bar
+  const char16_t* caption;
+};
+
+// The main menu's Japanese captions, blanks included as they are shown.
+const MenuCaption kMenuCaptions[] = {
+    {"File1", "", u"データ入力　"},
+    {"Output", "", u"データ出力　"},
+    {"settei", "", u"設定/スクリプト登録　"},
+    {"hyouji", "", u"View/View登録　 "},
+    {"hyouji_k", "", u"表示項目 "},
+    {"Version_info", "", u"HELP/例題　"},
+    {"RjVetch", "", u"RH-Vetchデータ新規読込"},
+    {"Read_Para", "", u"形状パラメータ読込"},
+    {"kinkyuu", "", u"緊急用"},
+    {"Read", "File1", u"  スクリプト読込み　　&"},
+    {"Read_Kst", "File1", u"　Kestrovan 標準形式　読込　"},
+    {"read_nisa_nas", "File1", u"&(入力)ファイル読込"},
+    {"read_rensei", "read_nisa_nas", u"デ-タ読込 **** (Ascii) (.txt)"},
+    {"read_STL", "read_nisa_nas", u"デ-タ読込 STL (Ascii) (.STL)"},
+    {"Read_VTKG", "read_nisa_nas", u"デ-タ読込 VTK ファイル Ascii (.vtk)"},
+    {"readELF_MEG", "read_nisa_nas", u"デ-タ読込 ELF(.MEG 磁場 .MAG 結果)"},
+    {"Read_Fluent_mesh", "read_nisa_nas", u"デ-タ読込 Flunet(3D) or Gmsh (.Msh)"},
+    {"Read_Foam", "read_nisa_nas", u"デ-タ読込 OpenFoam Polymesh Ascii"},
+    {"Read_star", "read_nisa_nas", u"デ-タ読込 StarCD Ver3 (.cel)"},
+    {"Read_univ", "read_nisa_nas", u"デ-タ読込 Ideas UniversalFile (.unv)"},
+    {"Read_nas", "read_nisa_nas", u"デ-タ読込 NASTRAN(.NAS .OUT 結果)"},
+    {"Read_Marc", "read_nisa_nas", u"デ-タ読込 MARC (.dat .t19)"},
+    {"Read_Msh", "read_nisa_nas", u"デ-タ読込 FrontISTR Adventure (.Msh)"},
+    {"Read_Adv", "read_nisa_nas", u"デ-タ読込 CalculiX　(.inp .Msh)"},
+    {"Read_CALX", "read_nisa_nas", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
+    {"RhVetch1", "File1", u"Rh-Vetch読み込み"},
+    {"Output_1", "Output", u"&前回のバッチ計算ファイルに上書保存"},
+    {"Output_2", "Output", u"&出力ファイルに名前をつけて保存"},
+    {"out_kinkyuu", "Output", u"緊急用パラメータ保存"},
+    {"Dread", "File1", u"計算結果読込　&"},
+    {"y_solve", "File1", u"ポストデータ指定（ソルバー設定）　&"},
+    {"Dread_2", "File1", u"計算結果読込　2 &"},
+    {"kankaku", "settei", u" スクリプト実行時の描画間隔 "},
+    {"FsetPre", "settei", u" 要素・節点選択 パネル数   プリ"},
+    {"FsetPost", "settei", u" 要素・節点選択 パネル数 ポスト"},
+    {"Pset_FM0", "FsetPost", u"そのまま"},
+    {"Pset_FM1", "FsetPost", u"1減"},
+    {"Pset_FM2", "FsetPost", u"2減"},
+    {"Pset_FM3", "FsetPost", u"3減"},
+    {"RhVetch_read", "settei", u" RH_Vetch読込時"},
+    {"rv_kari", "RhVetch_read", u" 仮作成"},
+    {"rv_zentai", "RhVetch_read", u" 全て作成"},
+    {"suichoku", "settei", u"画面の垂直方向&"},
+    {"jik_Y", "suichoku", u"Y 軸"},
+    {"jik_Z", "suichoku", u"Z 軸"},
+    {"kidou_0", "settei", u" 起動スクリプト登録"},
+    {"mac_num", "settei", u" 起動スクリプト登録削除"},
+    {"TS_jikkou", "settei", u" 登録スクリプト実行"},
+    {"scrip_set", "settei", u" 初期設定　(言語設定等)"},
+    {"scrip_sets", "scrip_set", u" 初期設定　(言語設定等)"},
+    {"gokan", "settei", u" 互換レベル"},
+    {"gokan_0", "gokan", u" 互換レベル_0"},
+    {"gokan_1", "gokan", u" 互換レベル_1"},
+    {"gokan_2", "gokan", u" 互換レベル_2"},
+    {"gokan_set", "gokan", u" 起動時 互換レベル 設定"},
+    {"kidou_mac", "settei", u" ボタン等サイズ設定　デザイン設定"},
+    {"FIX1", "settei", u" スクリプト固定"},
+    {"N31", "settei", u"フォントサイズ&"},
+    {"fsize_9", "N31", u"9"},
+    {"fsize_10", "N31", u"10"},
+    {"fsize_11", "N31", u"11"},
+    {"fsize_12", "N31", u"12"},
+    {"fsize_13", "N31", u"13"},
+    {"fsize_14", "N31", u"14"},
+    {"N38", "settei", u"現在の状態を保存&"},
+    {"rireki_set", "settei", u" 計算履歴保存"},
+    {"rireki_set_no", "rireki_set", u" 履歴保存しない"},
+    {"rireki_set_yes", "rireki_set", u" 履歴保存をする"},
+    {"kinkyuu_set", "settei", u" 緊急操作部_設定"},
+    {"k_hihyouji", "kinkyuu_set", u"スクリプト実行中_緊急操作部_非表示"},
+    {"k_hyouji", "kinkyuu_set", u"スクリプト実行中_緊急操作部_表示  Ctrl+Alt+Q"},
+    {"s_set", "settei", u" ソルバー設定&"},
+    {"Size_set", "settei", u" モデル規模設定  開始"},
+    {"Start_KST", "Size_set", u" 開始    Ctrl+T"},
+    {"size_set_2", "Size_set", u" モデル規模設定_2    Ctrl+M"},
+    {"size_set_3", "Size_set", u" モデル規模設定_3    Ctrl+L"},
+    {"node_h", "hyouji", u"節点 &"},
+    {"node_h2", "hyouji", u"節点番号 &"},
+    {"elem_h", "hyouji", u"要素 &"},
+    {"enum_h", "hyouji", u"要素番号&"},
+    {"shoumen_v", "hyouji", u"正面&"},
+    {"sokumen_v", "hyouji", u"側面&"},
+    {"jyoumen_v", "hyouji", u"上面&"},
+    {"h_zahyou_1", "hyouji", u" なし"},
+    {"h_zahyou_2", "hyouji", u" 全体座標"},
+    {"h_zahyou_3", "hyouji", u" 全体座標＆円筒座標"},
+    {"gcopy", "hyouji", u"画像のコピー 保存 &"},
+    {"touroku", "hyouji", u"&View登録"},
+    {"touroku1", "touroku", u"登録1"},
+    {"touroku2", "touroku", u"登録2"},
+    {"touroku3", "touroku", u"登録3"},
+    {"touroku4", "touroku", u"登録4"},
+    {"touroku5", "touroku", u"登録5"},
+    {"touroku6", "touroku", u"登録6"},
+    {"macro_h", "hyouji_k", u"　スクリプト表示 "},
+    {"macro_h2", "hyouji_k", u"　スクリプト表示(その２) "},
+    {"para_h", "hyouji_k", u"　パラメータ　ウィンドウ"},
+    {"para_tomo", "para_h", u"  パラメータ　ウィンドウ"},
+    {"para_nomi", "para_h", u"  パラメータ　ウィンドウ(のみ)"},
+    {"para_nashi", "para_h", u"  パラメータ　ウィンドウ(非表示)"},
+    {"k_set", "para_h", u"  繰返し保存の設定"},
+    {"spanel_0", "hyouji_k", u"　スクリプト処理表示 "},
+    {"spanel_1", "spanel_0", u"  常に表示 "},
+    {"spanel_2", "spanel_0", u"  常に非表示 "},
+    {"spanel_3", "spanel_0", u"  スクリプト実行時のみ表示 "},
+    {"h_Graph", "hyouji_k", u"　グラフ描画 "},
+    {"h_bound", "hyouji_k", u"　境界条件_情報 "},
+    {"SVTK", "hyouji_k", u"&OpenFoam データ作成用パネル"},
+    {"Pane_menu", "hyouji_k", u"要素・節点選択　パネル"},
+    {"Pane_1", "Pane_menu", u"&_1"},
+    {"Pane_2", "Pane_menu", u"&_2"},
+    {"Pane_3", "Pane_menu", u"&_3"},
+    {"Pane_4", "Pane_menu", u"&_4"},
+    {"Pane_5", "Pane_menu", u"&_5"},
+    {"pane_6", "Pane_menu", u"&_6"},
+    {"jyouhou_h", "hyouji_k", u"　節点・要素情報表示ウィンドウ "},
+    {"jiku_h", "hyouji_k", u"局所_円筒座標_表示設定パネル&"},
+    {"p_PrePost", "hyouji_k", u"プリポスト &"},
+    {"P_Prem", "p_PrePost", u"　プリ処理(スクリプト) "},
+    {"P_Pre", "p_PrePost", u"　プリ処理(デ-タ読) "},
+    {"p_Post", "p_PrePost", u"　ポスト処理 "},
+    {"yusen", "hyouji_k", u" 優先スクリプト実行"},
+    {"bpanel_h", "hyouji_k", u"バッチ計算パネル&"},
+    {"V_info", "Version_info", u"バージョン情報/スクリプト情報  "},
+    {"SHELP", "Version_info", u"●　スクリプトHELP　"},
+    {"HELP_EX", "Version_info", u"●　HELP/簡単な例題　"},
+    {"web_page_item", "Version_info", u"Kestrovan 説明書"},
+    {"Script_Demo", "Version_info", u"起動スクリプト 連続実行"},
+    {"Read_Rhvetch_GUI", "RjVetch", u"Rh-Vetchデータ読込"},
+    {"read_para_RN_Nomi", "RjVetch", u"形状パラメータ（のみ）読込"},
+    {"Read_Para_And_RV", "RjVetch", u"形状パラメータ＆Rh-Vetchデータ読込"},
+    {"Read_para_Kesto", "Read_Para", u"形状パラメータ読込 復元  Ctrl+P"},
+    {"Read_para_4", "Read_Para", u"形状パラメータ読込　緊急用"},
+    {"kinkyuu_q", "kinkyuu", u"処理を強制停止  Ctrl+Q"},
+};
+
+QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+struct RowLook {
+  int mode;
+  QColor back, text;
+};
+const RowLook kRowLooks[] = {
+    {1, rgb(235, 200, 255), rgb(20, 0, 155)},   {2, rgb(255, 200, 230), rgb(155, 0, 20)},
+    {3, rgb(235, 255, 230), rgb(5, 155, 20)},   {11, rgb(235, 230, 235), rgb(20, 0, 155)},
+    {12, rgb(235, 220, 240), rgb(155, 0, 20)},  {13, rgb(235, 255, 220), rgb(5, 155, 20)},
+    {-1, rgb(225, 220, 235), rgb(20, 0, 135)},  {-2, rgb(225, 210, 220), rgb(105, 0, 20)},
+    {-3, rgb(225, 245, 220), rgb(5, 105, 20)},
+};
+
+void paint(QWidget* w, const QColor& back, const QColor& text) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Text, text);
+  w->setAutoFillBackground(true);
+  w->setPalette(p);
+}
+
+constexpr int kColumns[] = {1, 2, 3, 5, 6};
+const char* const kFieldNames[4][7] = {
+    {},
+    {"", "ENE1", "ENU1", "END1", "", "SET_E1", "Out_E1"},
+    {"", "ENE2", "ENU2", "END2", "", "set_e2", "Out_E2"},
+    {"", "ENE3", "ENU3", "END3", "", "set_e3", "Out_E3"},
+};
+constexpr int kFieldLeft[7] = {0, 40, 163, 281, 0, 399, 482};
+constexpr int kFieldWidth[7] = {0, 120, 115, 115, 0, 80, 75};
+
+// A value field that answers a click by colouring its row.
+class Field : public QLabel {
+ public:
+  Field(QWidget* parent, std::function<void()> clicked) : QLabel(parent), clicked_(std::move(clicked)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { clicked_(); }
+
+ private:
+  std::function<void()> clicked_;
+};
+
+}  // namespace
+
+CapacityPanel::CapacityPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
+  setObjectName(QStringLiteral("Capa_set_panel"));
+  setFrameShape(QFrame::Panel);
+  heading_ = new QLabel(this);
+  heading_->setObjectName(QStringLiteral("capa_set_panel_2"));
+  heading_->setAlignment(Qt::AlignCenter);
+  panel3_ = new QFrame(this);
+  panel3_->setObjectName(QStringLiteral("capa_set_panel_3"));
+  panel4_ = new QFrame(this);
+  panel4_->setObjectName(QStringLiteral("capa_set_panel_4"));
+  for (int k = 1; k <= 3; ++k) {
+    auto* r = new QRadioButton(QString::number(k), this);
+    r->setObjectName(QStringLiteral("NER%1").arg(k));
+    connect(r, &QRadioButton::clicked, this, [this, k] {
+      s_.app.shell.capa.checked = k;
+      app::set_123(s_, 10 + k);
+      sync();
+    });
+    ner_[static_cast<std::size_t>(k)] = r;
+    for (int c : kColumns) {
+      auto* f = new Field(this, [this, k] {
+        app::set_123(s_, k);
+        sync();
+      });
+      f->setObjectName(QString::fromLatin1(kFieldNames[k][c]));
+      fields_[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] = f;
+    }
+  }
+  men_set_combo_ = new QComboBox(panel4_);
+  men_set_combo_->setObjectName(QStringLiteral("men_set_combo"));
+  men_set_combo_->setEditable(true);
+  for (int i = 1; i <= 6; ++i) men_set_combo_->addItem(QString::number(i));
+  connect(men_set_combo_, &QComboBox::editTextChanged, this,
+          [this](const QString& t) { s_.app.shell.capa.face_text = view::from_qstring(t); });
+  capa_start_ = new QPushButton(QStringLiteral("Start"), panel4_);
+  capa_start_->setObjectName(QStringLiteral("Capa_Start"));
+  capa_start_->setFixedWidth(70);
+  connect(capa_start_, &QPushButton::clicked, this, [this] {
+    if (app::capa_start_x(s_)) emit started();
+    sync();
+  });
+}
+
+QLabel* CapacityPanel::field(int row, int column) {
+  return fields_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void CapacityPanel::sync() {
+  const auto& capa = s_.app.shell.capa;
+  const int rows = capa.rows();
+  setVisible(capa.shown);
+  setEnabled(capa.enabled);
+  // Geometry: heading at top 10, rows 22 apart below it, the face factor
+  // and start button in a 90-pixel column at the right.
+  constexpr int kHeadTop = 10, kHeadHeight = 15, kRowStep = 22;
+  heading_->setGeometry(kFieldLeft[1], kHeadTop, kFieldLeft[6] + kFieldWidth[6] - kFieldLeft[1], kHeadHeight);
+  heading_->setText(view::to_qstring(app::panel_heading_text(s_)));
+  const int right = heading_->geometry().right() + 1;
+  const int row1 = kHeadTop + kHeadHeight + 1;
+  for (int k = 1; k <= 3; ++k) {
+    const int top = row1 + (k - 1) * kRowStep;
+    const bool on = k <= rows;
+    ner_[static_cast<std::size_t>(k)]->setGeometry(5, top, 32, 20);
+    ner_[static_cast<std::size_t>(k)]->setVisible(on);
+    ner_[static_cast<std::size_t>(k)]->setChecked(capa.checked == k);
+    for (int c : kColumns) {
+      QLabel* f = field(k, c);
+      f->setGeometry(kFieldLeft[c], top, kFieldWidth[c], 20);
+      f->setText(view::to_qstring(app::panel_field_text(s_, k, c)));
+      f->setVisible(on);
+      paint(f, Qt::white, Qt::black);
+    }
+  }
+  paint(heading_, rgb(235, 235, 234), Qt::black);
+  for (const RowLook& look : kRowLooks) {
+    if (look.mode != capa.highlight) continue;
+    const int k = std::abs(look.mode) % 10;
+    for (int c : kColumns) paint(field(k, c), look.back, look.text);
+    paint(heading_, look.back, look.text);
+  }
+  panel3_->setGeometry(right, kHeadTop, 90, kHeadHeight);
+  const int bottom = row1 + (rows == 3 ? 3 : 2) * kRowStep - 2;
+  panel4_->setGeometry(right, row1, 90, bottom - row1);
+  paint(panel3_, rgb(245, 225, 230), Qt::black);
+  paint(panel4_, rgb(245, 225, 230), Qt::black);
+  const int start_left = (90 - capa_start_->width()) / 2;
+  if (rows == 3) {
+    men_set_combo_->setGeometry(start_left, 14, capa_start_->width(), 22);
+    capa_start_->move(start_left, 40);
+  } else {
+    men_set_combo_->setGeometry(start_left, 2, capa_start_->width(), 18);
+    capa_start_->setGeometry(start_left, 23, capa_start_->width(), 20);
+  }
+  men_set_combo_->setVisible(capa.face_combo_shown);
+  const QString face = view::to_qstring(capa.face_text);
+  if (men_set_combo_->currentText() != face) men_set_combo_->setEditText(face);
+  setGeometry(7, 31, right + 90 + 20, rows * kRowStep + kHeadHeight + 2 * kHeadTop - 2);
+  paint(this, capa.font_blue ? rgb(235, 200, 210) : rgb(205, 225, 235), capa.font_blue ? Qt::blue : Qt::black);
+}
+
+StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
+  form1_ = std::make_unique<TForm1>(s);
+  // The main window's creation: initial state, folders, init file.
+  app::form_create(s, command_line);
+  app::Eng_set(s);
+  QMenuBar* bar = form1_->menuBar();
+  std::map<std::string, QMenu*> menus;
+  auto has_children = [](const char* name) {
+    for (const char* slot_menu : {"kidou_0", "mac_num", "TS_jikkou"})  // filled with the thirty slot items below
+      if (std::string_view(slot_menu) == name) return true;
+    for (const MenuCaption& m : kMenuCaptions)
+      if (std::string_view(m.parent) == name) return true;
+    return false;
+  };
+  for (const MenuCaption& m : kMenuCaptions) {
+    const QString caption = QString::fromUtf16(m.caption);
+    QMenu* parent = *m.parent ? menus[m.parent] : nullptr;
+    QAction* action = nullptr;
+    if (!*m.parent || has_children(m.name)) {
+      QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+      menu->setObjectName(QString::fromLatin1(m.name));
+      menus[m.name] = menu;
+      action = menu->menuAction();
+    } else {
+      action = parent->addAction(caption);
+    }
+    action->setObjectName(QString::fromLatin1(m.name));
+  }
+  for (const char* hidden : {"RjVetch", "kinkyuu", "k_set", "Read_Para", "yusen", "RhVetch_read"})
+    if (QAction* a = menu_item(hidden)) a->setVisible(false);
+  if (QAction* a = menu_item("Start_KST"))
+    QObject::connect(a, &QAction::triggered, form1_.get(), [this] { capa_->start_button()->click(); });
+  if (QAction* a = menu_item("V_info")) {
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, form1_.get(), [this, a] {
+      a->setChecked(true);
+      app::V_info_show(s_);
+      s_.app.info_window_shown = true;
+      sync();
+    });
+  }
+  add_slot_menus(menus);
+  connect_main_menu();
+  // The trace-interval items, Ctrl+Q, the emergency buttons and the continuous-run switch.
+  new RunMenus(s, *form1_, *form1_->centralWidget(), [this] { sync(); });
+  capa_ = new CapacityPanel(s, form1_.get());
+  QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
+    apply_geometry();
+    sync();
+    if (s_.app.shell.startup_marker == "start") load_pictures();
+  });
+
+  // The other windows in their order.
+  for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form10", "Form11",
+                           "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"}) {
+    std::unique_ptr<QWidget> w;
+    if (std::string_view(name) == "Form3") w = std::make_unique<TForm3>(s);
+    else if (std::string_view(name) == "Form7") w = std::make_unique<TForm7>(s);
+    else if (std::string_view(name) == "Form5") w = std::make_unique<TForm5>(s);
+    else if (std::string_view(name) == "Form8") w = std::make_unique<TForm8>(s);
+    else if (std::string_view(name) == "Form10") w = std::make_unique<TForm10>(s);
+    else if (std::string_view(name) == "Form11") w = std::make_unique<TForm11>(s);
+    else if (std::string_view(name) == "Form6") w = std::make_unique<SelectionLists>(s);
+    else if (std::string_view(name) == "Form14") w = std::make_unique<params::ui::TForm14>(s);
+    else if (std::string_view(name) == "Form17") w = std::make_unique<params::ui::TForm17>(s);
+    else if (std::string_view(name) == "Form18") w = std::make_unique<TForm18>(s);
+    else if (std::string_view(name) == "Form13") w = std::make_unique<TForm13>(s);
+    else if (std::string_view(name) == "HELP") w = std::make_unique<THELP>(s);
+    else if (std::string_view(name) == "Form2") w = std::make_unique<TForm2>(s);
+    else if (std::string_view(name) == "Form4") w = std::make_unique<TForm4>(s);
+    else w = std::make_unique<TForm16>(s);
+    w->setObjectName(QString::fromLatin1(name));
+    others_.push_back(std::move(w));
+  }
+  static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
+  static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
+  connect_help_menus();
+  connect_window_menus();
+  auto& form18 = static_cast<TForm18&>(window("Form18"));
+  form18.set_docked(&window("Form7"), &window("Form4"), &window("Form11"));
+  for (const char* n : {"Form7", "Form4"})
+    window(n).installEventFilter(new MouseFollow(&window(n), [&form18] {
+      if (form18.isVisible()) form18.follow_mouse();
+    }));
+  // The display menu opens the dialogs built here.
+  s.view_panel.display_menu.show_axis_dialog = [this] { form5().open(); };
+  s.view_panel.display_menu.show_info_window = [this] {
+    auto& w = static_cast<SelectionLists&>(window("Form6"));
+    w.show();
+    w.refresh();
+  };
+  s.view_panel.display_menu.show_colour_dialog = [this] {
+    QWidget& w = window("Form3");
+    w.show();
+    w.raise();
+  };
+  painter_ = std::make_unique<ColourPainter>(s);
+  painter_->add_window(form1_.get());
+  for (const auto& w : others_) painter_->add_window(w.get());
+  s.app.colours.push = [this] { painter_->push(); };
+  // The view menu and the registration items act through the view panel.
+  auto* form7 = static_cast<TForm7*>(others_[5].get());
+  auto on = [this, form7](const char* name, void (*f)(Session&)) {
+    if (QAction* a = menu_item(name))
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this, form7, f] {
+        f(s_);
+        s_.bar.view_panel_shown = true;  // the view panel shows the view chosen
+        sync();
+        form7->sync();
+        form1_->update();
+      });
+  };
+  on("node_h", app::node_hClick);
+  on("node_h2", app::node_h2Click);
+  on("elem_h", app::elem_hClick);
+  on("jyoumen_v", app::jyoumen_vClick);
+  on("sokumen_v", app::sokumen_vClick);
+  on("shoumen_v", app::shoumen_vClick);
+  static constexpr void (*kRegister[6])(Session&) = {
+      [](Session& t) { app::touroku_zz(t, 1); }, [](Session& t) { app::touroku_zz(t, 2); },
+      [](Session& t) { app::touroku_zz(t, 3); }, [](Session& t) { app::touroku_zz(t, 4); },
+      [](Session& t) { app::touroku_zz(t, 5); }, [](Session& t) { app::touroku_zz(t, 6); }};
+  for (int k = 1; k <= 6; ++k) on(("touroku" + std::to_string(k)).c_str(), kRegister[k - 1]);
+  // The run-slot panel and the run history switch; the main window lays out again after each.
+  const std::pair<const char*, void (*)(Session&)> panel_items[] = {
+      {"bpanel_h", solver::bpanel_hClick}, {"rireki_set_yes", app::rireki_set_yesClick}, {"rireki_set_no", app::rireki_set_noClick}};
+  for (const auto& [name, f] : panel_items)
+    if (QAction* a = menu_item(name)) {
+      a->setCheckable(true);
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this, f = f] {
+        f(s_);
+        form1_->panels().resized();
+      });
+    }
+  // The axis display modes and the vertical axis.
+  on("h_zahyou_1", [](Session& t) { app::zahyou_set(t, 1); });
+  on("h_zahyou_2", [](Session& t) { app::zahyou_set(t, 2); });
+  on("h_zahyou_3", [](Session& t) { app::zahyou_set(t, 3); });
+  on("jik_Y", app::jik_YClick);
+  on("jik_Z", app::jik_ZClick);
+  for (const char* name : {"h_zahyou_1", "h_zahyou_2", "h_zahyou_3", "jik_Y", "jik_Z"})
+    if (QAction* a = menu_item(name)) {
+      a->setCheckable(true);
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this] { sync(); });
+    }
+  auto* form10 = static_cast<TForm10*>(others_[7].get());
+  if (QAction* a = menu_item("h_Graph")) {
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, form1_.get(), [form10, a] {
+      form10->h_GraphClick();
+      a->setChecked(true);
+    });
+  }
+  // The PrePost tool panel's creation sizes the main window from the screen.
+  if (QScreen* screen = form1_->screen()) {
+    const QRect r = screen->geometry();
+    form1_->setGeometry(100, form1_->y(), std::min(r.width() - 100, 1000), std::min(r.height() - 300, 700));
+  }
+  // A large model's redraw locks the windows meanwhile.
+  s.view_panel.mouse_hooks.lock_windows = [this](bool lock, bool build_button_visible) {
+    if (lock) {
+      app::bpal_visi(s_, 2);
+      app::pal_visi(s_, 3);
+    } else {
+      app::bpal_visi(s_, 1);
+      if (build_button_visible) app::pal_visi(s_, 1);
+      else app::batch_panel_true(s_, true);
+    }
+    sync();
+  };
+  form1_->close_handler = [this] {
+    copy_geometry_in();
+    return app::FormClose(s_) == app::CloseResult::Close;
+  };
+  // The last step of window creation: the check of the running copies.
+  app::kidou_kenti(s);
+  sync();
+}
+
+// The thirty register, unregister and run items of the start-up slots.
+void StartupWindows::add_slot_menus(std::map<std::string, QMenu*>& menus) {
+  for (int n = 1; n <= app::kStartSlots; ++n) {
+    const QString num = QString::number(n);
+    QAction* reg = menus["kidou_0"]->addAction(n == 1 ? QStringLiteral("&_スクリプト１") : QStringLiteral("&_スクリプト") + num);
+    reg->setObjectName(n == 1 ? QStringLiteral("set_kidou1") : QStringLiteral("Set_kidou") + num);
+    QObject::connect(reg, &QAction::triggered, form1_.get(), [this, n] {
+      app::kidou_touroku(s_, n);
+      sync();
+      if (s_.app.close_requested) form1_->close();
+    });
+    QAction* del = menus["mac_num"]->addAction(QStringLiteral("&_") + num);
+    del->setObjectName(QStringLiteral("mp") + num);
+    QObject::connect(del, &QAction::triggered, form1_.get(), [this, n] {
+      form1_->panels().mark_launch_button(n, true);  // yellow while the question is open
+      app::k_sakujyo(s_, n);
+      form1_->panels().mark_launch_button(n, false);
+      sync();
+    });
+    QAction* run = menus["TS_jikkou"]->addAction(QStringLiteral("&_") + num);
+    run->setObjectName(QStringLiteral("TS_jikkou_") + num);
+    QObject::connect(run, &QAction::triggered, form1_.get(), [this, n] { run_slot(n); });
+  }
+}
+
+void StartupWindows::run_slot(int n) {
+  app::kidou_jikkou_j(s_, n);
+  after_run();
+}
+
+// The run's end has drawn and fitted the model already (the run-end refresh).
+void StartupWindows::after_run() {
+  sync();
+  form1_->update();
+}
+
+// The main menu's small handlers and the status bar modes.
+void StartupWindows::connect_help_menus() {
+  auto& help = static_cast<THELP&>(window("HELP"));
+  help::HelpWindow& h = s_.part<help::HelpWindow>();
+  h.main_menus_changed = [this] {
+    const help::HelpWindow& hw = s_.part<help::HelpWindow>();
+    if (QAction* a = menu_item("SHELP")) a->setChecked(hw.shelp_checked);
+    if (QAction* a = menu_item("HELP_EX")) a->setChecked(hw.help_ex_checked);
+  };
+  const std::pair<const char*, void (*)(Session&)> items[] = {{"SHELP", help::SHELPClick},
+                                                              {"HELP_EX", help::HELP_EXClick}};
+  for (const auto& [name, f] : items)
+    if (QAction* a = menu_item(name)) {
+      a->setCheckable(true);
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this, &help, f = f] {
+        f(s_);
+        help.sync();
+        // Within 0.6 of the screen, so the window never opens off it.
+        if (QScreen* screen = help.screen()) {
+          const QRect r = screen->geometry();
+          help.move(std::min(help.x(), static_cast<int>(std::lround(0.6 * r.width()))),
+                    std::min(help.y(), static_cast<int>(std::lround(0.6 * r.height()))));
+        }
+        help.show();
+        help.raise();
+      });
+    }
+}
+
+void StartupWindows::connect_main_menu() {
+  auto on = [this](const char* name, std::function<void()> f) {
+    if (QAction* a = menu_item(name))
+      QObject::connect(a, &QAction::triggered, form1_.get(), [this, f] {
+        f();
+        sync();
+      });
+  };
+  for (int k = 1; k <= 3; ++k) {
+    if (QAction* a = menu_item(("spanel_" + std::to_string(k)).c_str())) a->setCheckable(true);
+    on(("spanel_" + std::to_string(k)).c_str(), [this, k] { app::s_set(s_, k); });
+  }
+  if (QAction* a = menu_item("Script_Demo")) a->setCheckable(true);
+  on("kidou_mac", [this] { app::panel_size(s_); });
+  on("gokan_set", [this] { app::gokan_setClick(s_); });
+  for (int k = 9; k <= 14; ++k) {
+    const std::string name = "fsize_" + std::to_string(k);
+    if (QAction* a = menu_item(name.c_str())) a->setCheckable(true);
+    on(name.c_str(), [this, k] {
+      app::font_size_set_b(s_, k);
+      form1_->update();
+    });
+  }
+  for (int k = 1; k <= 6; ++k) {
+    const std::string name = k == 6 ? "pane_6" : "Pane_" + std::to_string(k);
+    if (QAction* a = menu_item(name.c_str())) a->setCheckable(true);
+    // A column count shows the filter bar with that many columns.
+    on(name.c_str(), [this, k] {
+      s_.bar.bar_shown = true;
+      auto& bar = static_cast<TForm4&>(window("Form4"));
+      bar.show();
+      bar.Panel_set(k);
+    });
+  }
+  on("N38", [this] {
+    copy_geometry_in();
+    app::N38Click(s_);
+  });
+  on("out_kinkyuu", [this] { params::out_kinkyuuClick(s_); });
+  // Whether the emergency menu is offered while a script runs.
+  for (const char* name : {"k_hihyouji", "k_hyouji"})
+    if (QAction* a = menu_item(name)) a->setCheckable(true);
+  if (QAction* a = menu_item("k_hyouji")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q));
+  on("k_hihyouji", [this] { app::k_hihyoujiClick(s_); });
+  on("k_hyouji", [this] { app::k_hyoujiClick(s_); });
+  on("size_set_2", [this] { app::size_set_2Click(s_); });
+  on("size_set_3", [this] { app::size_set_3Click(s_); });
+  on("web_page_item", [this] {
+    if (auto doc = app::web_page_file(s_)) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(doc->string())));
+  });
+  // The import submenu; its dialog is the main window's file-open dialog.
+  std::vector<std::string> imports = app::import_item_names();
+  imports.emplace_back("Read_CALX");
+  for (const std::string& name : imports) on(name.c_str(), [this, name] { app::import_item(s_, name); });
+  // Ticked after a magnet drum case was checked and shown.
+  if (QAction* a = menu_item("read_rensei")) a->setCheckable(true);
+  // The parameter-read menu prepares the dialog's filter as it opens.
+  if (QMenu* m = form1_->menuBar()->findChild<QMenu*>(QStringLiteral("Read_Para")))
+    QObject::connect(m, &QMenu::aboutToShow, form1_.get(), [this] { app::Read_ParaClick(s_); });
+  s_.app.form.open_dialog = [this](Session& s, const app::OpenRequest& asked) -> std::optional<std::string> {
+    const app::OpenRequest r = app::remembered_filter(s, asked);
+    QFileDialog d(form1_.get());
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is reported after the choice
+    d.setNameFilter(QString::fromStdString(app::qt_filter(r.filter)));
+    const QStringList filters = d.nameFilters();
+    if (r.filter_index >= 1 && r.filter_index <= filters.size()) d.selectNameFilter(filters[r.filter_index - 1]);
+    if (!r.initial_folder.empty())
+      if (auto native = platform::to_native_path(r.initial_folder, s.app.drive_root))
+        d.setDirectory(QString::fromStdString(native->string()));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    QString chosen = d.selectedFiles().front();
+    // The dialog reads double quotes in a typed name as a list of names; a
+    // typed name holding one is taken as it stands when it names a file.
+    if (auto* typed = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); typed && typed->text().contains(QLatin1Char('"'))) {
+      const QString as_typed = d.directory().absoluteFilePath(typed->text());
+      if (QFileInfo(as_typed).isFile()) chosen = as_typed;
+    }
+    return platform::from_native_path(QFile::encodeName(chosen).toStdString());
+  };
+  // The result-read items open the same dialog.
+  on("Dread", [this] { app::DreadClick(s_); });
+  // The parameter-file reads and the rebuild after them.
+  on("read_para_RN_Nomi", [this] { app::read_para_RN_NomiClick(s_); });
+  on("Read_Para_And_RV", [this] { app::Read_Para_And_RVClick(s_); });
+  on("Read_para_Kesto", [this] { app::Read_para_KestoClick(s_); });
+  on("Read_para_4", [this] { app::Read_para_4Click(s_); });
+  on("Read_Rhvetch_GUI", [this] { app::Read_Rhvetch_GUIClick(s_); });
+  on("RhVetch1", [this] { app::RhVetch1Click(s_); });
+  // The build after a data-source read: trial or whole.
+  for (const char* name : {"rv_kari", "rv_zentai"})
+    if (QAction* a = menu_item(name)) a->setCheckable(true);
+  on("rv_kari", [this] { params::rv_kariClick(s_); });
+  on("rv_zentai", [this] { params::rv_zentaiClick(s_); });
+  // The solver set-up panel and the OpenFOAM panels.
+  on("s_set", [this] { app::s_setClick(s_); });
+  on("y_solve", [this] { app::y_solveClick(s_); });
+  on("SVTK", [this] { app::SVTKClick(s_); });
+  on("Dread_2", [this] { app::Dread_2Click(s_); });
+  on("Read", [this] {
+    app::ReadClick(s_);
+    after_run();
+  });
+  form1_->panels().launch = [this](int n) { run_slot(n); };
+  on("Script_Demo", [this] {
+    app::script_demo_all(s_, [](Session& t, int k) {
+      if (t.app.form.run_start_slot) t.app.form.run_start_slot(t, k);
+    });
+  });
+}
+
+StartupWindows::~StartupWindows() {
+  s_.view_panel.mouse_hooks.lock_windows = nullptr;
+  s_.app.form.open_dialog = nullptr;
+  s_.app.colours.push = nullptr;
+  s_.app.colours.refresh_dialog = nullptr;
+}
+
+void StartupWindows::apply_font_sizes() {
+  for (const auto& [key, size] : s_.app.form.font_size) {
+    const auto dot = key.find('.');
+    if (dot == std::string::npos) continue;
+    const QString win = QString::fromStdString(key.substr(0, dot)), control = QString::fromStdString(key.substr(dot + 1));
+    // The control in its window, else in whichever window holds it.
+    QWidget* w = nullptr;
+    for (const auto& o : others_)
+      if (o->objectName() == win) w = o->findChild<QWidget*>(control);
+    for (const auto& o : others_)
+      if (!w) w = o->findChild<QWidget*>(control);
+    if (w && w->font().pointSize() != size) {
+      QFont f = w->font();
+      f.setPointSize(size);
+      w->setFont(f);
+    }
+  }
+}
+
+QWidget& StartupWindows::window(const char* name) const {
+  for (const auto& w : others_)
+    if (w->objectName() == QLatin1String(name)) return *w;
+  return *form1_;
+}
+
+std::vector<QString> StartupWindows::creation_order() const {
+  std::vector<QString> names{form1_->objectName()};
+  for (const auto& w : others_) names.push_back(w->objectName());
+  return names;
+}
+
+QAction* StartupWindows::menu_item(const char* name) const {
+  return form1_->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QString StartupWindows::status_line() const { return static_cast<TForm16&>(window("Form16")).panel_x()->text(); }
+
+bool StartupWindows::run_startup(bool command_line) {
+  if (!app::passes_capacity_gate(s_) || s_.app.close_requested) return false;
+  if (command_line) app::start_set_A(s_);
+  copy_geometry_in();
+  const int ok_before = s_.app.shell.startup_ok;
+  const bool done = app::start_macro_18(s_, true) == app::StartupResult::Done;
+  // A rejected settings file ends the program before its window opens.
+  if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
+  apply_geometry();
+  const auto& a = s_.app;
+  // The settings' place, kept on this screen (they may come from a larger one).
+  if (a.main_width >= 500 && a.main_height >= 200)
+    form1_->setGeometry(fit_on_screen(QRect(a.main_left, a.main_top, a.main_width, a.main_height), form1_->screen()));
+  form1_->show();
+  if (done) after_run();  // the start-up script's model
+  if (done) load_pictures();
+  return true;
+}
+
+void StartupWindows::copy_geometry_in() {
+  if (QScreen* screen = form1_->screen()) {
+    s_.app.shell.screen_width = screen->geometry().width();
+    s_.app.shell.screen_height = screen->geometry().height();
+  }
+  const QRect g = form1_->geometry();
+  s_.app.main_left = g.left();
+  s_.app.main_top = g.top();
+  s_.app.main_width = g.width();
+  s_.app.main_height = g.height();
+  // The tool windows' places (and the sizes the settings file keeps).
+  app::SettingsFile& f = s_.app.shell.settings;
+  for (const auto& [name, rect] : geometry_slots()) {
+    const QWidget& w = window(name);
+    *rect = {w.x(), w.y(), w.width(), w.height()};
+  }
+  f.help_left = window("HELP").x();
+  f.help_top = window("HELP").y();
+  s_.app.param_left = window("Form17").x();
+  s_.app.param_top = window("Form17").y();
+}
+
+std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_slots() {
+  app::SettingsFile& f = s_.app.shell.settings;
+  return {{"Form2", &f.f2},   {"Form4", &f.f4},   {"Form6", &f.f6},   {"Form7", &f.f7},  {"Form10", &f.f10},
+          {"Form11", &f.f11}, {"Form13", &f.f13}, {"Form14", &f.f14}};
+}
+
+void StartupWindows::apply_geometry() {
+  const app::SettingsFile& f = s_.app.shell.settings;
+  // Only the script window and the graph window keep their sizes; the others size themselves.
+  for (const auto& [name, rect] : geometry_slots()) {
+    QWidget& w = window(name);
+    w.move(rect->left, rect->top);
+    const std::string_view n(name);
+    if ((n == "Form2" || n == "Form10") && rect->width > 0 && rect->height > 0) w.resize(rect->width, rect->height);
+  }
+  window("HELP").move(f.help_left, f.help_top);
+  window("Form17").move(s_.app.param_left, s_.app.param_top);
+}
+
+void StartupWindows::load_pictures() {
+  const std::string& folder = s_.app.shell.help_folder;
+  if (folder.size() <= 3) return;
+  auto native = platform::to_native_path(folder, s_.app.drive_root);
+  QWidget* help = others_[11].get();
+  if (native) load_help_pictures(*native, *help);
+  if (auto* start = help->findChild<QWidget*>(QStringLiteral("Image_start"))) start->setEnabled(true);
+}
+
+void StartupWindows::sync() {
+  const auto& sh = s_.app.shell;
+  QMenuBar* bar = form1_->menuBar();
+  if (QMenu* file1 = bar->findChild<QMenu*>(QStringLiteral("File1"))) file1->setTitle(view::to_qstring(sh.file1_caption));
+  for (const char* name : {"Output", "hyouji_k", "Version_info"})
+    if (QAction* a = menu_item(name)) a->setVisible(sh.menus_ok);
+  if (QAction* a = menu_item("hyouji")) a->setVisible(sh.hyouji_menu_shown && sh.menus_ok);
+  if (QAction* a = menu_item("Size_set")) a->setVisible(sh.size_set_menu_shown);
+  for (const char* name : {"kidou_0", "mac_num", "scrip_set"})
+    if (QAction* a = menu_item(name)) a->setEnabled(!sh.guard.task2_menus_disabled);
+  static_cast<TForm16&>(window("Form16")).sync();
+  form1_->statusBar()->showMessage(view::to_qstring(sh.size_status));
+  capa_->sync();
+  form1_->solver_panel().refresh();
+  form1_->foam_panel().refresh();
+  // Check marks of the axis display mode and of the vertical axis.
+  const ViewPanelState& vp = s_.view_panel;
+  for (int k = 1; k <= 3; ++k)
+    if (QAction* a = menu_item(("h_zahyou_" + std::to_string(k)).c_str())) a->setChecked(vp.axis_display == k);
+  if (QAction* a = menu_item("h_zahyou_3")) a->setEnabled(vp.axis_display3_enabled);
+  if (QAction* a = menu_item("jik_Y")) a->setChecked(!vp.z_vertical);
+  if (QAction* a = menu_item("jik_Z")) a->setChecked(vp.z_vertical);
+  form1_->setWindowTitle(view::to_qstring(s_.app.main_caption));
+  const auto& c = sh.captions;
+  const std::pair<const char*, const std::string*> titles[] = {
+      {"Form2", &c.script},      {"Form3", &c.colour_dialog}, {"Form4", &c.filter_bar},  {"Form7", &c.view_panel},
+      {"Form11", &c.post_panel}, {"Form13", &c.info_window},  {"Form17", &c.param_window}};
+  for (const auto& [name, title] : titles)
+    for (const auto& w : others_)
+      if (w->objectName() == QLatin1String(name) && (!title->empty() || std::string_view(name) == "Form7"))
+        w->setWindowTitle(view::to_qstring(*title));
+  static_cast<TForm13&>(window("Form13")).sync();
+  mirror_windows();
+  if (QAction* a = menu_item("V_info")) a->setChecked(s_.app.info_window_shown);
+  // The emergency save names the file it writes once a run or the language set it.
+  if (QAction* a = menu_item("out_kinkyuu")) {
+    if (!s_.app.out_kinkyuu_caption.empty()) a->setText(view::to_qstring(s_.app.out_kinkyuu_caption));
+    // Offered as the save under a name is.
+    const auto k = s_.app.form.switches.find("out_kinkyuu");
+    a->setEnabled(s_.app.output2_menu_enabled && (k == s_.app.form.switches.end() || k->second.enabled));
+  }
+  for (const char* name : {"k_hihyouji", "k_hyouji"})
+    if (QAction* a = menu_item(name)) {
+      const auto k = s_.app.form.switches.find(name);
+      a->setChecked(k != s_.app.form.switches.end() && k->second.checked);
+    }
+  if (QAction* a = menu_item("kinkyuu")) a->setVisible(s_.app.emergency_menu_shown);
+  // A start-up run hides the selected-item information window.
+  QWidget& lists = window("Form6");
+  if (const int hides = s_.part<app::SlotRunLooks>().info_list_hides; lists.property("hides_seen").toInt() != hides) {
+    lists.setProperty("hides_seen", hides);
+    lists.hide();
+  }
+  // The data-source read belongs to the model-generator edition.
+  for (const char* name : {"RhVetch1", "RhVetch_read"})
+    if (QAction* a = menu_item(name)) a->setVisible(s_.app.edition == Edition::RNVetch);
+  if (QAction* a = menu_item("rv_kari")) a->setChecked(!s_.params.compare.rv_zentai);
+  if (QAction* a = menu_item("rv_zentai")) a->setChecked(s_.params.compare.rv_zentai);
+  // The parameter-read menus follow the panel switching.
+  for (const char* name : {"RjVetch", "Read_Para"})
+    if (QAction* a = menu_item(name)) {
+      const auto k = s_.app.form.switches.find(name);
+      a->setVisible(k != s_.app.form.switches.end() && k->second.visible);
+      a->setEnabled(k == s_.app.form.switches.end() || k->second.enabled);
+    }
+  form1_->panels().sync();
+  apply_font_sizes();
+  static_cast<TForm18&>(window("Form18")).refresh();  // its title is captionx and the caption line
+  if (auto* r = form1_->findChild<RunMenus*>(QStringLiteral("RunMenus"))) r->sync();
+  // Last: the English texts and the captions as every window now shows them.
+  if (s_.app.eng_mode) {
+    put_english_texts(*form1_);
+    for (const auto& w : others_) put_english_texts(*w);
+  }
+  fit_captions(*form1_);
+  for (const auto& w : others_) fit_captions(*w);
+}
+
+}  // namespace kv::ui
+
+namespace kv::ui {
+
+TForm5& StartupWindows::form5() const { return static_cast<TForm5&>(window("Form5")); }
+
+}  // namespace kv::ui

@@ -1,0 +1,98 @@
+// The program's windows in their creation order, the main window's menus
+// and its model-size panel.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QMenu;
+
+#include "main_window/ui/colour_painter.h"
+#include "main_window/ui/main_window.h"
+#include "shell/session.h"
+#include "shell/startup.h"
+
+namespace kv::ui {
+
+class TForm5;
+
+// Capa_set_panel: the presets side by side, the face factor and the start.
+class CapacityPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  CapacityPanel(Session& s, QWidget* parent);
+  void sync();  // shows the shell state
+  QRadioButton* ner(int k) { return ner_[static_cast<std::size_t>(k)]; }
+  QLabel* field(int row, int column);  // columns 1, 2, 3, 5, 6
+  QComboBox* face_combo() { return men_set_combo_; }
+  QPushButton* start_button() { return capa_start_; }
+
+ signals:
+  void started();
+
+ private:
+  Session& s_;
+  QLabel* heading_;
+  QFrame* panel3_;
+  QFrame* panel4_;
+  std::array<QRadioButton*, 4> ner_{};
+  std::array<std::array<QLabel*, 7>, 4> fields_{};
+  QComboBox* men_set_combo_;
+  QPushButton* capa_start_;
+};
+
+class StartupWindows {
+ public:
+  // Creates the windows; the main window's creation runs the shell's
+  // initial state and init step.
+  StartupWindows(Session& s, bool command_line);
+  ~StartupWindows();
+
+  TForm1& form1() { return *form1_; }
+  QWidget& window(const char* name) const;  // "Form2" .. "Form18", "HELP"
+  ColourPainter& colour_painter() { return *painter_; }
+  CapacityPanel& capacity_panel() { return *capa_; }
+  // Object names in creation order ("Form1" .. "Form18").
+  std::vector<QString> creation_order() const;
+  // The axis design dialog, for the display menu's opener.
+  TForm5& form5() const;
+  QAction* menu_item(const char* name) const;
+  QString status_line() const;  // the size status line of the status tool form
+
+  // Gate, preset, start-up routine. False: the program ends now.
+  bool run_startup(bool command_line);
+  // Mirrors the shell state on the windows.
+  void sync();
+  // Runs start-up slot n (1..30) as its button and run item do.
+  void run_slot(int n);
+
+ private:
+  void connect_main_menu();
+  void connect_help_menus();
+  void connect_window_menus();  // the items that open windows
+  void mirror_windows();        // windows shown or hidden as the state asks
+  void apply_font_sizes();      // the font menu's sizes on the other windows' lists and grids
+  void add_slot_menus(std::map<std::string, QMenu*>& menus);
+  void after_run();  // the model drawn and the windows showing the run
+  void copy_geometry_in();  // the screen and the windows' places into the state
+  void apply_geometry();    // the windows to the places the settings file gave
+  std::vector<std::pair<const char*, app::WindowRect*>> geometry_slots();
+  void load_pictures();  // the help pictures, when the help window found their folder
+
+  Session& s_;
+  std::unique_ptr<TForm1> form1_;
+  std::vector<std::unique_ptr<QWidget>> others_;
+  std::unique_ptr<ColourPainter> painter_;
+  CapacityPanel* capa_ = nullptr;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,145 @@
+// The import command: the dialog each kind opens, the deck class check of
+// the CalculiX and ABAQUS kinds, a cancelled or refused import, the
+// placement of an appended part and the continuous-run list.
+#include "flows/import_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/session.h"
+#include "support/test_support.h"
+
+namespace kv::app {
+namespace {
+
+struct ImportCommand : ::testing::Test {
+  test::TempDir dir;
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  std::vector<OpenRequest> asked;
+  std::optional<std::string> answer;
+  ImportCommand() {
+    EXPECT_TRUE(test::small_store(s, 1000, 1000, 8));
+    s.app.form.open_dialog = [this](Session&, const OpenRequest& r) {
+      asked.push_back(r);
+      return answer;
+    };
+  }
+  std::string file(const std::string& name, const std::string& text) {
+    test::write_all(dir / name, text);
+    return (dir / name).string();
+  }
+};
+
+const char* const kDeck =
+    "*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n3, 1, 1, 0\n4, 0, 1, 0\n*ELEMENT, TYPE=S4, ELSET=P1\n1, 1, 2, 3, 4\n"
+    "*STEP\n*STATIC, SOLVER=PASTIX\n*END STEP\n";
+
+TEST(ImportFilters, KindsOpenTheirFiltersForQt) {
+  EXPECT_EQ(import_filter(".inpa"), "Abacus Input files (*.inp)|*.Inp");
+  EXPECT_EQ(qt_filter(*import_filter(".inpa")), "Abacus Input files (*.Inp *.inp *.INP)");
+  EXPECT_EQ(qt_filter(*import_filter(".**")), "Openfoam Polymesh (*);;UNV files (*.unv *.UNV)");
+  EXPECT_EQ(qt_filter(*import_filter(".fmsh")), "Fluent file flormat (*.Msh *.msh *.MSH)");
+  EXPECT_FALSE(import_filter(".NAS"));  // kinds compare case-sensitively
+}
+
+TEST(ImportFilters, DeckClassesTheCalculixKindsRead) {
+  for (double c : {30.0, 40.0, 40.01, 40.1, 40.2, 40.3, 40.4}) EXPECT_TRUE(inp_class_accepted(c)) << c;
+  for (double c : {0.0, 20.0, 29.99, 30.1, 40.5, 57.4}) EXPECT_FALSE(inp_class_accepted(c)) << c;
+}
+
+TEST_F(ImportCommand, CalculixKindReadsAPastixDeck) {
+  s.app.shell.settings.input_folder = dir.path().string() + "/";
+  answer = file("job.inp", kDeck);
+  import_item(s, "Read_CALX");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].filter, "CalculiX files (*.inp)|*.inp|Data files (*.frd)|*.frd");
+  EXPECT_EQ(asked[0].initial_folder, dir.path().string() + "/");
+  EXPECT_EQ(s.model.node_count, 4);
+  EXPECT_EQ(s.app.form.status_text2, "CalculiX Input File  job.inp");
+  EXPECT_FALSE(s.app.form.busy);
+}
+
+// In the model-generator edition a read leaves the data-source menu shown
+// exactly when its parameters-only item is enabled (a read that resets the
+// run disables that item).
+TEST_F(ImportCommand, TheDataSourceMenuFollowsItsParametersOnlyItem) {
+  s.app.edition = Edition::RNVetch;
+  answer = file("job.inp", kDeck);
+  for (const bool keep : {true, false})
+    for (const bool enabled : {true, false}) {
+      // The text panel with its continuous-run list shown: the read keeps the run's state.
+      place(s, "e_panel").visible = place(s, "list_renzoku").visible = keep;
+      s.app.read_para_only_enabled = enabled;
+      sw(s, "RjVetch").visible = !enabled;
+      import_item(s, "Read_CALX");
+      EXPECT_EQ(s.model.node_count, 4);
+      EXPECT_EQ(s.app.read_para_only_enabled, keep && enabled);
+      EXPECT_EQ(sw(s, "RjVetch").visible, keep && enabled) << keep << enabled;
+    }
+}
+
+TEST_F(ImportCommand, CancelledMissingUnknownAndRefused) {
+  s.app.shell.settings.input_folder = "C:\\decks\\";
+  import_item(s, "Read_nas");  // cancelled
+  EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\decks\\");
+  EXPECT_EQ(asked.size(), 1u);
+
+  answer = (dir / "gone.nas").string();
+  import_item(s, "Read_nas");
+  EXPECT_EQ(ui.notices.back(), "gone.nas が存在しません。");
+
+  read_nisa_nas_rr(s, ".xyz");
+  EXPECT_EQ(ui.notices.back(), ".xyz は不適切な拡張子です。ファイルを正しく指定してください。");
+
+  // While a run goes on nothing is asked and its controls stay.
+  asked.clear();
+  s.app.stop_button_shown = true;
+  s.app.form.busy = true;
+  import_item(s, "Read_nas");
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(s.app.stop_button_shown);
+  EXPECT_TRUE(s.app.form.busy);
+}
+
+TEST_F(ImportCommand, AppendedPartStartsWhereTheOldEnds) {
+  // Old part x 0..6000, new part x 0..2000, both in the y band 0..100.
+  test::add_node(s, 1, 0, 0);
+  test::add_node(s, 2, 6000, 100);
+  test::add_node(s, 3, 0, 0);
+  test::add_node(s, 4, 2000, 100);
+  s.deck.import_node_offset = 2;
+  Idou(s);
+  EXPECT_EQ(s.model.node_xyz[3][1], 6000);
+  EXPECT_EQ(s.model.node_xyz[4][1], 8000);
+  EXPECT_EQ(s.model.node_xyz[2][1], 6000);
+
+  // No old nodes (the main edition emptied the model): nothing moves.
+  s.deck.import_node_offset = 0;
+  Idou(s);
+  EXPECT_EQ(s.model.node_xyz[1][1], 0);
+  EXPECT_EQ(s.model.node_xyz[3][1], 6000);
+}
+
+TEST_F(ImportCommand, ContinuousRunListReadsOnlyAnItemItHolds) {
+  s.app.form.renzoku_items = {file("a.inp", kDeck), (dir / "missing.inp").string()};
+  for (const char* text : {"abc", "0", "3", "1.5", ""}) {
+    s.app.form.edit17_text = text;
+    read_mac_2_list(s);
+    EXPECT_EQ(s.model.node_count, 0) << text;
+  }
+  s.app.form.edit17_text = "2";
+  read_mac_2_list(s);
+  EXPECT_EQ(s.app.status_bar4_panel0, (dir / "missing.inp").string() + " not exist");
+  s.app.form.edit17_text = " 1";
+  read_mac_2_list(s);
+  EXPECT_EQ(s.model.node_count, 4);
+  EXPECT_EQ(s.app.status_bar4_panel0, s.app.form.renzoku_items[0]);
+  s.app.form.renzoku_index = 1;
+  list_renzokuClick(s);
+  EXPECT_EQ(s.app.form.edit17_text, "2");
+}
+
+}  // namespace
+}  // namespace kv::app

@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "main_window/main_form.h"
+#include "main_window/main_layout.h"
+#include "main_window/processing_state.h"
+#include "main_window/set_array.h"
+#include "model/model_store.h"
+#include "shell/english_texts.h"
+#include "shell/session.h"
+#include "support/test_support.h"
+
+namespace kv::app {
+namespace {
+
+struct MainFormTest : ::testing::Test {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+
+  void resize(int width, int height = 700) {
+    s.app.form.width = width;
+    s.app.form.height = height;
+    s.app.form.client_width = width - 8;
+    s.app.form.client_height = height - 47;
+    FormResize(s);
+  }
+  const TextOverride& text(const char* name) { return s.app.form.texts[name]; }
+};
+
+TEST(EnglishTable, RowsByKindAndControls) {
+  std::map<TextKind, int> kinds;
+  std::set<std::string> controls;
+  for (const EnglishRow& r : english_text_table()) {
+    ++kinds[r.kind];
+    controls.insert(r.control);
+  }
+  EXPECT_EQ(kinds[TextKind::MenuCaption], 93);
+  EXPECT_EQ(kinds[TextKind::Caption], 91);
+  EXPECT_EQ(kinds[TextKind::Item], 58);
+  EXPECT_EQ(kinds[TextKind::Index], 7);
+  EXPECT_EQ(kinds[TextKind::Hidden], 8);
+  EXPECT_EQ(controls.size(), 200u);
+}
+
+TEST_F(MainFormTest, EnglishModeTexts) {
+  s.app.eng_mode = true;
+  Eng_set(s);
+  EXPECT_EQ(*text("File1").caption, "File  ");
+  EXPECT_EQ(s.app.shell.file1_caption, "File  ");
+  EXPECT_EQ(text("e_zokusei_mat").items.at(5), "Connectivity");
+  EXPECT_FALSE(text("e_zokusei_mat").items.count(6));
+  EXPECT_FALSE(text("e_zokusei_mat").items.count(7));
+  EXPECT_EQ(text("e_zokusei_mat").index, 0);
+  EXPECT_EQ(text("ComboBox4").items.at(3), "Dark Gray");
+  EXPECT_EQ(*text("spanel_2").caption, "Always imvisible");
+  EXPECT_EQ(text("j_onof_p").items.at(1), "Outout");
+  EXPECT_EQ(*text("h_Graph").caption, " View Graph");  // the later of two rows
+  EXPECT_EQ(text("set_min_max_f4").index, 2);
+  EXPECT_TRUE(text("Size_set").hidden);
+  EXPECT_EQ(*text("Size_set").caption, "Set Maximum Model Size and Start");
+  // Items the table leaves keep their designed texts.
+  EXPECT_EQ(text("bch_wait").items.size(), 2u);
+  EXPECT_EQ(text("C_Spooles").items.size(), 1u);
+  EXPECT_EQ(s.params.row.button1.width, 58);
+  EXPECT_EQ(place(s, "Batch_label_Y1").width, 209);  // 36 characters x 5.8
+}
+
+TEST_F(MainFormTest, JapaneseModeKeepsDesignedTexts) {
+  Eng_set(s);
+  EXPECT_FALSE(s.app.form.texts.count("File1"));
+  EXPECT_EQ(*text("s_set").caption, " ソルバー設定&");
+  EXPECT_EQ(s.params.row.button1.width, 56);
+  EXPECT_EQ(s.params.row.button8.width, 41);
+}
+
+TEST_F(MainFormTest, HintPanelWidthInEnglishMode) {
+  s.app.eng_mode = true;
+  Eng_set(s);
+  EXPECT_EQ(s.app.form.front_adv_text, "Hint Panel Width");
+  const Place before = place(s, "para_Panel");
+  Front_Adv_KeikokuClick(s);  // not a number: nothing
+  EXPECT_EQ(place(s, "para_Panel").width, before.width);
+  EXPECT_FALSE(place(s, "para_Panel").visible);
+  s.app.form.front_adv_text = "300";
+  Front_Adv_KeikokuClick(s);
+  const Place& p = place(s, "para_Panel");
+  EXPECT_EQ(p.width, 310);
+  EXPECT_TRUE(p.visible);
+  EXPECT_EQ(place(s, "para_blue").left, 310 - place(s, "Para_red").width - 3);
+  EXPECT_EQ(place(s, "para_edit").width,
+            std::min(place(s, "para_blue").left, place(s, "Para_red").left) - place(s, "para_edit").left - 2);
+}
+
+TEST(MainLayout, WidthRules) {
+  struct Case {
+    int width, panel0, panel1, progress, button;
+  };
+  for (const Case& c : {Case{940, 355, 285, 220, 36}, Case{999, 355, 285, 249, 36}, Case{1000, 355, 285, 250, 39},
+                        Case{1010, 355, 285, 255, 39}, Case{1040, 355, 300, 270, 39}, Case{1070, 355, 315, 285, 39},
+                        Case{1600, 610, 580, 285, 39}, Case{600, 355, 285, 220, 36}}) {
+    SCOPED_TRACE(c.width);
+    EXPECT_EQ(status_panel0_width(c.width), c.panel0);
+    EXPECT_EQ(status_panel1_width(c.width), c.panel1);
+    EXPECT_EQ(progress_bar_width(c.width), c.progress);
+    EXPECT_EQ(toolbar_button_width(c.width), c.button);
+  }
+}
+
+TEST_F(MainFormTest, ResizeSetsStatusPanelsAndButtons) {
+  resize(1600);
+  EXPECT_EQ(s.app.form.status_width0, 610);
+  EXPECT_EQ(s.app.form.status_width1, 580);
+  EXPECT_EQ(place(s, "BitBtn1").width, 39);
+  EXPECT_EQ(place(s, "ProgressBar1").width, 285);
+  EXPECT_EQ(place(s, "Panel51").right(), 1592 - 2);
+  // The view origin follows the window centre.
+  EXPECT_EQ(s.view_panel.geo.rec.view_ofs[4], 810);
+  // Right column: the tolerance panel ends at the start-up panel's bottom.
+  const Place& mp = place(s, "Macro_Panel");
+  EXPECT_EQ(place(s, "kyoyou_panel").top + place(s, "kyoyou_panel").height, mp.top + mp.height);
+  EXPECT_EQ(place(s, "KI_panel_1").top + place(s, "KI_panel_1").height, place(s, "kyoyou_panel").top - 1);
+  EXPECT_FALSE(place(s, "j_panel").visible);
+  // A resize during a run leaves the layout alone.
+  place(s, "BitBtn1").visible = false;
+  resize(1010);
+  EXPECT_EQ(s.app.form.status_width0, 610);
+}
+
+TEST_F(MainFormTest, CylindricalSystemShowsItsPanel) {
+  s.nodes.csys_info[0] = 1;
+  resize(1200);
+  const Place& j = place(s, "j_panel");
+  EXPECT_TRUE(j.visible);
+  EXPECT_EQ(j.top + j.height, place(s, "kyoyou_panel").top - 1);
+  EXPECT_EQ(place(s, "KI_panel_1").top + place(s, "KI_panel_1").height, j.top - 1);
+}
+
+TEST_F(MainFormTest, PanelsLineUpOnceAModelWasShown) {
+  resize(1200);
+  const int face_left = place(s, "face_p").left;
+  place(s, "face_p").visible = true;
+  resize(1200);
+  EXPECT_EQ(place(s, "face_p").left, face_left);  // no model yet
+  s.sel.sel_rec.shown_elems = 0;
+  resize(1200);
+  EXPECT_EQ(place(s, "face_p").right(), place(s, "Iro_panel").left - 6);
+  EXPECT_EQ(place(s, "men_setp").right(), place(s, "face_p").left - 6);
+}
+
+// With the set, face and import panels all shown nothing overlaps: the import
+// panels keep their places beside the output panel and drop below the row
+// they would cover.
+TEST_F(MainFormTest, SetFaceAndImportPanelsDoNotOverlap) {
+  s.sel.sel_rec.shown_elems = 0;
+  const char* frames[] = {"NodeElem_setp", "face_p", "men_setp", "torikomi", "torikomi_2"};
+  for (const char* n : {"torikomi", "torikomi_2"}) place(s, n).visible = true;
+  resize(1600);
+  const int design_top = place(s, "i_Panel").top - 1;
+  EXPECT_EQ(place(s, "torikomi").top, design_top);  // nothing to cover yet
+  for (const char* n : frames) place(s, n).visible = true;
+  resize(1600);
+  for (const char* a : frames)
+    for (const char* b : frames) {
+      if (std::string_view(a) >= std::string_view(b)) continue;
+      const Place &p = place(s, a), &q = place(s, b);
+      const bool apart = p.right() <= q.left || q.right() <= p.left || p.top + p.height <= q.top || q.top + q.height <= p.top;
+      EXPECT_TRUE(apart) << a << " " << b;
+    }
+  EXPECT_EQ(place(s, "torikomi").right(), place(s, "out_panel").left - 6);
+  EXPECT_EQ(place(s, "torikomi_2").right(), place(s, "torikomi").left - 6);
+  EXPECT_EQ(place(s, "NodeElem_setp").right(), place(s, "Iro_panel").left - 6);
+  EXPECT_GT(place(s, "torikomi").top, design_top);
+  // The set panels hidden again: the import panels go back up.
+  for (const char* n : {"NodeElem_setp", "face_p", "men_setp"}) place(s, n).visible = false;
+  resize(1600);
+  EXPECT_EQ(place(s, "torikomi").top, design_top);
+}
+
+TEST_F(MainFormTest, MenuHyoujiNeedsRoom) {
+  s.app.form.client_width = 779;
+  EXPECT_FALSE(hyouji_visible(s));
+  s.app.form.client_width = 780;
+  EXPECT_TRUE(hyouji_visible(s));
+  resize(787);  // client 779
+  EXPECT_FALSE(s.app.shell.hyouji_menu_shown);
+  resize(788);
+  EXPECT_TRUE(s.app.shell.hyouji_menu_shown);
+}
+
+TEST_F(MainFormTest, CalculixStaticChoice) {
+  s.app.rsol_cal = true;
+  s.app.output2_menu_enabled = true;
+  for (auto [code, shown] : {std::pair{40.0, true}, {40.4, true}, {40.2, true}, {39.9, false}, {40.5, false}}) {
+    SCOPED_TRACE(code);
+    s.app.solver_code[10] = code;
+    resize(1000);
+    EXPECT_EQ(place(s, "Combo_static").visible, shown);
+  }
+  s.app.solver_code[10] = 40.0;
+  s.app.rsol_cal = false;
+  EXPECT_FALSE(combo_static_shown(s));
+  s.app.rsol_cal = true;
+  s.app.edition = Edition::RNVetch;
+  EXPECT_FALSE(combo_static_shown(s));
+}
+
+TEST_F(MainFormTest, SizeGuard) {
+  s.app.main_caption = "Kestrovan    プリ処理";
+  resize(1000);
+  int w = 500, h = 200;
+  FormCanResize(s, w, h);
+  EXPECT_EQ(w, 630);
+  EXPECT_EQ(h, 350);
+  s.app.edition = Edition::RNVetch;
+  w = 700;
+  FormCanResize(s, w, h);
+  EXPECT_EQ(w, 800);
+  s.app.form.fixed_size = std::pair{900, 600};
+  w = 1200, h = 900;
+  FormCanResize(s, w, h);
+  EXPECT_EQ(std::pair(w, h), std::pair(900, 600));
+  // A second copy's caption: only the emergency button moves.
+  s.app.main_caption = "Set View";
+  w = 500, h = 200;
+  FormCanResize(s, w, h);
+  EXPECT_EQ(std::pair(w, h), std::pair(500, 200));
+  EXPECT_EQ(place(s, "kinkyuu_panel_R1").left, 500 - 8 - place(s, "kinkyuu_panel_L1").left - 60);
+}
+
+TEST_F(MainFormTest, StatusBarModes) {
+  resize(1000);
+  s_set(s, 2);
+  EXPECT_FALSE(s.app.form.statusbar3_shown);
+  statusbar3_top_set(s);
+  EXPECT_FALSE(s.app.form.statusbar3_shown);
+  s_set(s, 3);
+  statusbar3_top_set(s);
+  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  const Place& mp = place(s, "Macro_Panel");
+  EXPECT_EQ(mp.top + mp.height, s.app.form.client_height - 20 - 20 - 1);
+  s.params.repeat_running = true;  // a series keeps it to the end
+  statusbar3_end_set(s);
+  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  s.params.repeat_running = false;
+  statusbar3_end_set(s);
+  EXPECT_FALSE(s.app.form.statusbar3_shown);
+  s_set(s, 1);
+  EXPECT_TRUE(s.app.form.statusbar3_shown);
+  EXPECT_TRUE(sw(s, "spanel_1").checked);
+  EXPECT_FALSE(sw(s, "spanel_3").checked);
+}
+
+TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {
+  resize(1000);
+  pal_visi(s, 2);
+  for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_FALSE(sw(s, menu).visible);
+  EXPECT_TRUE(s.app.shell.shutdown.close_greyed);
+  EXPECT_TRUE(s.app.stop_button_shown);
+  EXPECT_TRUE(sw(s, "Form2.teisi").visible);
+  EXPECT_TRUE(sw(s, "Form17.Teisi").visible);
+  EXPECT_FALSE(place(s, "BitBtn1").visible);
+  EXPECT_FALSE(sw(s, "Form2.memo_macro").enabled);
+  // While a repeated-run series is marked the idle call changes nothing.
+  s.params.repeat_running = true;
+  pal_visi(s, 1);
+  EXPECT_FALSE(sw(s, "File1").visible);
+  EXPECT_TRUE(s.app.shell.shutdown.close_greyed);
+  s.params.repeat_running = false;
+  pal_visi(s, 1);
+  for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_TRUE(sw(s, menu).visible);
+  EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
+  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(sw(s, "Form2.teisi").visible);
+  EXPECT_TRUE(place(s, "BitBtn1").visible);
+  // A registered-view change: menus gone, no stop button.
+  pal_visi(s, 3);
+  EXPECT_FALSE(sw(s, "File1").visible);
+  EXPECT_FALSE(s.app.stop_button_shown);
+  // The priority panel keeps the processing state and hides the stop buttons.
+  s.app.yusen_panel_shown = true;
+  pal_visi(s, 1);
+  EXPECT_FALSE(sw(s, "File1").visible);
+  EXPECT_FALSE(s.app.stop_button_shown);
+}
+
+TEST_F(MainFormTest, ReadingResultsLocksPanels) {
+  bpal_visi(s, 2);
+  EXPECT_FALSE(sw(s, "hyouji").visible);
+  EXPECT_FALSE(sw(s, "Form11.b_button").enabled);
+  EXPECT_FALSE(sw(s, "Form4").enabled);
+  EXPECT_TRUE(s.app.stop_button_shown);
+  bpal_visi(s, 1);
+  EXPECT_TRUE(sw(s, "Form11.b_button").enabled);
+  EXPECT_FALSE(s.app.stop_button_shown);
+  EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
+}
+
+TEST_F(MainFormTest, ParameterControlsHiddenAndRestored) {
+  place(s, "Edit3").visible = true;
+  Button_shoukyo(s);
+  EXPECT_FALSE(place(s, "Button1").visible);
+  EXPECT_FALSE(place(s, "Edit3").visible);
+  EXPECT_FALSE(sw(s, "Form11.h_up").enabled);
+  Button_Draw(s);
+  EXPECT_TRUE(place(s, "Button1").visible);
+  EXPECT_TRUE(place(s, "Edit3").visible);
+  EXPECT_FALSE(place(s, "Edit4").visible);
+  EXPECT_TRUE(place(s, "Button8").visible);
+  EXPECT_TRUE(sw(s, "Form11.h_up").enabled);
+  // Started with Button1 hidden: all twelve stay hidden.
+  place(s, "Button1").visible = false;
+  Button_shoukyo(s);
+  Button_Draw(s);
+  EXPECT_FALSE(place(s, "para_combo").visible);
+  EXPECT_FALSE(place(s, "Edit3").visible);
+  EXPECT_FALSE(place(s, "Button4").visible);
+  // A repeated-run series leaves everything as it is.
+  place(s, "Button1").visible = true;
+  s.params.repeat_running = true;
+  Button_shoukyo(s);
+  EXPECT_TRUE(place(s, "Button1").visible);
+}
+
+struct CountTest : MainFormTest {
+  void SetUp() override {
+    auto& k = s.model.caps;
+    k.ne_capacity = 20;
+    k.node_num_max = 60;
+    k.data_capacity = 20;
+    k.face_limit = -80;
+    k.set_capacity = 2;
+    k.out_group_capacity = 2;
+    ASSERT_EQ(app::Set_array(s), app::AllocResult::Ok);
+  }
+  void element(int row, std::initializer_list<int> nodes, int property, int type) {
+    auto& en = s.model.elem_node[static_cast<std::size_t>(row)];
+    int i = 1;
+    for (int n : nodes) en[static_cast<std::size_t>(i++)] = n;
+    s.model.elem_attr[static_cast<std::size_t>(row)][1] = property;
+    s.model.elem_attr[static_cast<std::size_t>(row)][3] = type;
+  }
+};
+
+TEST_F(CountTest, EmptyModel) {
+  show_en(s);
+  EXPECT_EQ(s.app.form.status_text1, "節点=0 最大番号=0 要素=0");
+  s.app.eng_mode = true;
+  show_en(s);
+  EXPECT_EQ(s.app.form.status_text1, "Nodes=0  Elements=0");
+}
+
+TEST_F(CountTest, SolidsOfTheElfCount) {
+  s.model.node_count = 3;
+  for (int i = 1; i <= 3; ++i) s.model.node_num[static_cast<std::size_t>(i)] = 10 * i;
+  element(1, {1, 2, 3, 3, 4, 5, 6, 6}, 1, 1);    // wedge stored as a hexahedron: solid
+  element(2, {1, 2, 3, 4}, -1, 1);               // shell, negative property: no
+  element(3, {1, 2, 3, 4, 5, 6, 7, 8}, 1, -1);   // negative type: a shell
+  element(4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, 1);  // ten-node tetrahedron
+  element(5, {1, 2}, 1, 1);                      // bar
+  s.model.elem_count = 5;
+  s.app.form.rsol_elf = true;
+  show_en(s);
+  EXPECT_EQ(s.app.form.status_text1, "節点=3 最大番号=30 要素=5 ソリッド=2");
+  s.sel.sel_rec.elem_base = 2;  // counted from the selection base
+  show_en(s);
+  EXPECT_EQ(s.app.form.status_text1, "節点=3 最大番号=30 要素=5 ソリッド=1");
+}
+
+TEST_F(MainFormTest, ShowcaseLoopEndsWithoutScripts) {
+  int runs = 0, pumps = 0;
+  ui.on_pump = [&] { ++pumps; };
+  script_demo_all(s, [&](Session&, int) { ++runs; });  // no slot has a file
+  EXPECT_EQ(runs, 0);
+  EXPECT_GT(pumps, 0);
+  EXPECT_FALSE(sw(s, "Script_Demo").checked);
+  EXPECT_EQ(place(s, "Teisi").width, 45);
+}
+
+TEST_F(MainFormTest, ShowcaseLoopStopsOnTheStopButton) {
+  test::write_all(drive / "a.kva", "end\n");
+  s.app.shell.settings.kidou_script[3] = (drive / "a.kva").string();
+  int runs = 0;
+  script_demo_all(s, [&](Session& t, int slot) {
+    EXPECT_EQ(slot, 3);
+    EXPECT_EQ(place(t, "Teisi").width, 65);
+    ++runs;
+    t.app.stop_flag = true;  // the stop button during the run
+  });
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(s.app.form.script_demo_running);
+}
+
+TEST_F(MainFormTest, SmallMenuHandlers) {
+  size_set_3Click(s);
+  EXPECT_EQ(s.app.shell.capa.checked, 3);
+  size_set_2Click(s);
+  EXPECT_EQ(s.app.shell.capa.checked, 2);
+  bpanel_gray(s);
+  s.app.shell.settings.move_steps[0] = 4;
+  bpanel_gray(s);
+  EXPECT_EQ(s.app.shell.settings.move_steps[0], -4);
+  EXPECT_EQ(s.app.form.e_mac_font[1], 128 + 256 * 128 + 65536 * 128);
+}
+
+}  // namespace
+}  // namespace kv::app

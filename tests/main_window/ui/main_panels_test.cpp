@@ -1,0 +1,412 @@
+#include "main_window/ui/main_panels.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QFontInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <map>
+
+#include "commands/element/elem_check.h"
+#include "main_window/launch_panel.h"
+#include "main_window/main_layout.h"
+#include "main_window/processing_state.h"
+#include "model/waits.h"
+#include "params/compare.h"
+#include "params/repeat_state.h"
+#include "platform/ui_host.h"
+#include "shell/startup_scripts.h"
+#include "shell/ui/startup_windows.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+namespace fs = std::filesystem;
+
+struct MainPanelsTest : ::testing::Test {
+  static void SetUpTestSuite() { kv::test::qt_app(); }
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+
+  void english() {
+    const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
+    fs::create_directories(data);
+    for (const fs::path& f : {drive / "KESTOTEMP", data}) ::chmod(f.c_str(), 0700);
+    test::write_all(data / "Kestrovan_64H.ini", "English\r\n");
+  }
+  QWidget* control(TForm1& f, const char* name) { return f.findChild<QWidget*>(QString::fromLatin1(name)); }
+  // Outer size w x h, frame included.
+  static void show_at(TForm1& f, int w, int h) {
+    f.show();
+    QApplication::processEvents();
+    f.resize(w - (f.frameGeometry().width() - f.width()), h - (f.frameGeometry().height() - f.height()));
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(MainPanelsTest, EnglishTextsReachTheControlsThatExist) {
+  english();
+  StartupWindows w(s, false);
+  ASSERT_TRUE(s.app.eng_mode);
+  TForm1& f = w.form1();
+  // The property panel's attribute combo, with its eight designed items.
+  auto* attr = static_cast<QComboBox*>(control(f, "e_zokusei_mat"));
+  ASSERT_NE(attr, nullptr);
+  ASSERT_EQ(attr->count(), 8);
+  attr->setCurrentIndex(2);
+  w.sync();
+  EXPECT_EQ(f.menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("File  "));
+  EXPECT_EQ(w.menu_item("spanel_2")->text(), QStringLiteral("Always imvisible"));
+  EXPECT_EQ(attr->itemText(5), QStringLiteral("Connectivity"));
+  EXPECT_EQ(attr->itemText(6), QStringLiteral("*"));
+  EXPECT_EQ(attr->currentIndex(), 0);
+  EXPECT_EQ(static_cast<QComboBox*>(control(f, "ComboBox4"))->itemText(3), QStringLiteral("Dark Gray"));
+  EXPECT_FALSE(w.menu_item("Size_set")->isVisible());
+}
+
+TEST_F(MainPanelsTest, ResizePlacesPanelsAndStatusBars) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1600, 700);
+  EXPECT_EQ(s.app.form.status_width0, 610);
+  EXPECT_EQ(control(f, "StatusBar1_panel1")->width(), 580);
+  EXPECT_EQ(control(f, "BitBtn2")->width(), 39);
+  const QWidget* ky = control(f, "kyoyou_panel");
+  EXPECT_EQ(ky->geometry().right() + 1, s.app.form.client_width - 3);
+  EXPECT_EQ(s.app.form.client_width, f.centralWidget()->width());
+  EXPECT_FALSE(f.statusBar()->isVisible());
+  show_at(f, 999, 700);
+  EXPECT_EQ(control(f, "BitBtn2")->width(), 36);
+  // A sync with nothing changed touches no control.
+  f.panels().sync();
+  EXPECT_EQ(f.panels().last_changed(), 0);
+}
+
+TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  auto* form2 = &w.window("Form2");
+  auto* teisi2 = new QWidget(form2);
+  teisi2->setObjectName(QStringLiteral("teisi"));
+  teisi2->hide();
+  std::map<std::string, bool> before;
+  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) before[m] = w.menu_item(m)->isVisible();
+  app::pal_visi(s, 2);
+  w.sync();
+  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"})
+    EXPECT_FALSE(w.menu_item(m)->isVisible()) << m;
+  EXPECT_TRUE(control(f, "Teisi")->isVisibleTo(&f));
+  EXPECT_FALSE(teisi2->isHidden());
+  f.close();
+  EXPECT_TRUE(f.isVisible());  // the close command is greyed
+  app::pal_visi(s, 1);
+  w.sync();
+  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"})
+    EXPECT_EQ(w.menu_item(m)->isVisible(), before[m]) << m;
+  EXPECT_FALSE(control(f, "Teisi")->isVisibleTo(&f));
+  EXPECT_TRUE(teisi2->isHidden());
+}
+
+TEST_F(MainPanelsTest, RepeatProgressShowsOneBarPerVariedPattern) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  auto& rs = s.part<params::RepeatState>();
+  rs.bars[2] = {true, 6, 4};
+  app::place(s, "kpanel").visible = true;
+  w.sync();
+  auto* bar2 = f.findChild<QProgressBar*>(QStringLiteral("ptBar2"));
+  ASSERT_NE(bar2, nullptr);
+  EXPECT_TRUE(bar2->isVisibleTo(&f));
+  EXPECT_EQ(bar2->maximum(), 6);
+  EXPECT_EQ(bar2->value(), 4);
+  EXPECT_FALSE(f.findChild<QProgressBar*>(QStringLiteral("ptBar1"))->isVisibleTo(&f));
+}
+
+TEST_F(MainPanelsTest, FontMenuAppliesTheSizeAndKeepsTheChangedMark) {
+  StartupWindows w(s, false);
+  s.script.script_modified = true;
+  w.menu_item("fsize_11")->trigger();
+  EXPECT_TRUE(w.menu_item("fsize_11")->isChecked());
+  EXPECT_FALSE(w.menu_item("fsize_9")->isChecked());
+  EXPECT_EQ(s.contour.fname_box.height, 22);
+  EXPECT_TRUE(s.script.script_modified);
+  EXPECT_EQ(control(w.form1(), "Memo_macro_2")->font().pointSize(), 11);
+  w.menu_item("fsize_14")->trigger();
+  EXPECT_EQ(s.contour.maxmin_box.height, 25);
+  EXPECT_FALSE(w.menu_item("fsize_11")->isChecked());
+}
+
+TEST_F(MainPanelsTest, FirstColumnItemChecksTheSecond) {
+  StartupWindows w(s, false);
+  w.menu_item("Pane_1")->trigger();
+  EXPECT_EQ(s.bar.columns, 2);
+  EXPECT_TRUE(w.menu_item("Pane_2")->isChecked());
+  EXPECT_FALSE(w.menu_item("Pane_1")->isChecked());
+}
+
+TEST_F(MainPanelsTest, ToggleSlidesTheStartPanelOutAndIn) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  w.sync();
+  QWidget* panel = control(f, "Macro_Panel");
+  auto* toggle = static_cast<QPushButton*>(control(f, "BitBtn_KHYOUJI"));
+  const QRect before = panel->geometry();
+  ASSERT_TRUE(panel->isVisible());
+  s.app.form.busy = true;
+  toggle->click();
+  EXPECT_TRUE(panel->isVisible());  // nothing while an operation runs
+  s.app.form.busy = false;
+  toggle->click();
+  EXPECT_FALSE(panel->isVisible());
+  toggle->click();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->geometry(), before);
+  EXPECT_TRUE(toggle->isEnabled());
+}
+
+TEST_F(MainPanelsTest, DigitPanelRaisesOnADifferentWidthAndAppliesInPreMode) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  auto press = [](QWidget* c) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), c->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c, &e);
+  };
+  s.contour.edit2d = "80";
+  press(control(f, "Edit2D"));
+  EXPECT_TRUE(s.app.form.keta_raised);
+  EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Raised);
+  app::sw(s, "P_Prem").checked = true;
+  press(control(f, "Label6"));
+  EXPECT_FALSE(s.app.form.keta_raised);
+  EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Sunken);
+}
+
+TEST_F(MainPanelsTest, SizePanelOpensChecksAndCloses) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  w.menu_item("kidou_mac")->trigger();
+  QWidget* panel = control(f, "Set_Whole_Style");
+  ASSERT_TRUE(panel->isVisible());
+  auto* e20 = static_cast<QLineEdit*>(control(f, "Edit20"));
+  e20->setText(QStringLiteral("250"));
+  emit e20->textEdited(e20->text());
+  static_cast<QPushButton*>(control(f, "Panel35"))->click();
+  EXPECT_EQ(e20->text(), QStringLiteral("240"));
+  EXPECT_TRUE(panel->isVisible());
+  // The window holds the whole panel.
+  QApplication::processEvents();
+  EXPECT_LE(panel->geometry().right(), panel->parentWidget()->width());
+  // The further rows: the input-width choice widens the parameter window's boxes.
+  for (const char* n : {"Combo_elemNode", "set_min_max_f4", "Edit45", "Front_Adv_Keikoku", "gokan_c", "ik_idou", "m_idou"})
+    EXPECT_NE(control(f, n), nullptr) << n;
+  auto* input = static_cast<QComboBox*>(control(f, "data_Edit_combo"));
+  input->setCurrentIndex(9);
+  emit input->activated(9);
+  const int wide = s.params.window.edit[1].width;
+  input->setCurrentIndex(0);
+  emit input->activated(0);
+  EXPECT_EQ(s.params.window.edit[1].width, wide - 9);
+  static_cast<QPushButton*>(control(f, "Panel30"))->click();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(control(f, "j_onof_p")->isEnabled());
+}
+
+TEST_F(MainPanelsTest, SizePanelOffersTheCompatibilityLevelUntilAStartUpScriptRan) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  w.menu_item("kidou_mac")->trigger();
+  auto* level = static_cast<QComboBox*>(control(f, "gokan_c"));
+  ASSERT_TRUE(level->isVisible());
+  EXPECT_TRUE(control(f, "Panel54")->isVisible());
+  EXPECT_EQ(level->currentIndex(), s.app.gokan_c);
+  level->setCurrentIndex(0);
+  emit level->activated(0);
+  EXPECT_EQ(s.app.gokan_c, 0);
+  s.app.gokan_c = 1;  // the tolerance command's level shows
+  static_cast<QPushButton*>(control(f, "Panel35"))->click();
+  EXPECT_EQ(level->currentIndex(), 1);
+  // A start-up script has run: the level is the script's, no longer offered.
+  s.part<app::SlotRunLooks>().gokan_c_colour = model::RColor(255, 255, 195);
+  static_cast<QPushButton*>(control(f, "Panel35"))->click();
+  EXPECT_FALSE(level->isVisible());
+  EXPECT_FALSE(control(f, "Panel54")->isVisible());
+}
+
+// Pictures of the main window for a look by eye: KV_GRAB_DIR=<folder>.
+TEST_F(MainPanelsTest, Pictures) {
+  const QByteArray dir = qgetenv("KV_GRAB_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "KV_GRAB_DIR not set";
+  for (bool eng : {false, true}) {
+    test::TempDir d;
+    platform::HeadlessUiHost u;
+    Session t{u, d.path()};
+    if (eng) {
+      const fs::path data = d / "KESTOTEMP" / "Kestrovan";
+      fs::create_directories(data);
+      for (const fs::path& p : {d / "KESTOTEMP", data}) ::chmod(p.c_str(), 0700);
+      test::write_all(data / "Kestrovan_64H.ini", "English\r\n");
+    }
+    StartupWindows w(t, false);
+    t.nodes.csys_info[0] = 1;
+    t.sel.sel_rec.shown_elems = 0;
+    for (const char* n : {"face_p", "NodeElem_setp", "men_setp", "e_panel"}) app::place(t, n).visible = true;
+    // The comparison and the can-body import panels shown with their controls.
+    t.app.p_prem_enabled = true;
+    t.app.form.switches["P_Prem"].checked = true;
+    t.app.boiler.panels.torikomi_shown = t.app.boiler.can_panel.torikomi_2_shown = true;
+    params::sansho_clear(t);
+    params::edit_set_ndb(t, "1101");
+    t.app.script_display = {"節点,1,0,0,0", "節点,2,10,0,0", "}"};
+    app::show_en(t);
+    for (auto [width, height] : {std::pair{800, 600}, {1010, 700}, {1600, 900}}) {
+      show_at(w.form1(), width, height);
+      params::para_style_x(t);
+      w.sync();
+      w.form1().grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_%1_%2.png").arg(eng ? "en" : "ja").arg(width));
+    }
+    w.menu_item("kidou_mac")->trigger();
+    w.form1().grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_%1_size_panel.png").arg(eng ? "en" : "ja"));
+  }
+}
+
+}  // namespace
+}  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+TEST_F(MainPanelsTest, RegistrationButtonsAskForTheirViewOfTheGroup) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  auto& p = s.view_panel.panel;
+  p.page_color[2] = ViewPanelWindow::kAqua;  // group 2 marked
+  p.t_panel_shown = true;
+  w.sync();
+  auto* tr3 = qobject_cast<QPushButton*>(control(f, "tr3"));
+  ASSERT_NE(tr3, nullptr);
+  EXPECT_EQ(tr3->text(), QStringLiteral("登録3"));
+  EXPECT_FALSE(control(f, "t_Panel")->isHidden());
+  const auto before = s.app.shell.settings.view_preset[9];
+  tr3->click();  // answered NO
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(ui.questions[0], "視点登録 ( 9 ) します。 よろしいですか？　");
+  EXPECT_EQ(s.app.shell.settings.view_preset[9], before);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(p.tr[static_cast<std::size_t>(k)].color, ViewPanelWindow::kFace) << k;
+  EXPECT_FALSE(tr3->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
+}
+
+}  // namespace
+}  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+TEST_F(MainPanelsTest, LaunchButtonsShowTheCompactLayoutAndTheMark) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1200, 800);
+  auto& scripts = s.app.shell.settings.kidou_script;
+  scripts[3] = test::drive_file(drive.path(), "w/three.kva", "end\r\n");
+  scripts[13] = test::drive_file(drive.path(), "w/thirteen.kva", "end\r\n");
+  app::place(s, "Macro_Panel").visible = true;
+  app::Kst_pane_text_set(s);
+  s.app.info.script_num = "13";
+  app::kidou_set(s, "*" + scripts[13]);
+  app::Macro_panel_size_set(s);
+  w.sync();
+  auto* b13 = f.findChild<QPushButton*>(QStringLiteral("e_mac_13"));
+  auto* b4 = f.findChild<QPushButton*>(QStringLiteral("e_mac_4"));
+  auto* b21 = f.findChild<QPushButton*>(QStringLiteral("e_mac_21"));
+  ASSERT_TRUE(b13 && b4 && b21);
+  EXPECT_EQ(b13->text(), QStringLiteral("thirteen"));
+  const app::Place& p = app::place(s, "e_mac_13");
+  EXPECT_EQ(b13->geometry(), QRect(p.left, p.top, p.width, p.height));
+  EXPECT_TRUE(b13->styleSheet().contains(QStringLiteral("inset")));
+  EXPECT_TRUE(b13->styleSheet().contains(QStringLiteral("color:rgb(110,175,175)")));
+  EXPECT_FALSE(b4->isVisible());   // column 4 follows the last column used
+  EXPECT_FALSE(b21->isVisible());  // two rows
+  if (const QByteArray dir = qgetenv("KV_GRAB_DIR"); !dir.isEmpty())
+    f.grab().save(QString::fromUtf8(dir) + QStringLiteral("/main_launch_panel.png"));
+}
+
+}  // namespace
+}  // namespace kv::ui
+
+namespace kv::ui {
+namespace {
+
+TEST_F(MainPanelsTest, StylePanelDesignsAndRowHeight) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  show_at(f, 1000, 700);
+  app::place(s, "Macro_Panel").visible = true;
+  w.menu_item("kidou_mac")->trigger();
+  auto* design = f.findChild<QComboBox*>(QStringLiteral("design_combo"));
+  auto* scheme = f.findChild<QComboBox*>(QStringLiteral("design_color"));
+  ASSERT_TRUE(design && scheme);
+  emit design->activated(3);
+  const app::LaunchPanel& lp = s.part<app::LaunchPanel>();
+  EXPECT_EQ(lp.design_index, 3);
+  EXPECT_EQ(s.app.colours.dialog.design_combo, 3);  // mirrored into the colour dialog
+  emit scheme->activated(2);
+  EXPECT_EQ(s.app.colours.dialog.design_color, 2);
+  EXPECT_EQ(lp.colour[1], lp.colour[2]);  // one colour
+  auto* height = static_cast<QLineEdit*>(control(f, "Edit49"));
+  height->setText(QStringLiteral("20"));
+  emit height->textEdited(height->text());
+  EXPECT_EQ(s.app.shell.settings.etaka, 20);
+  EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("e_mac_1"))->height(), 20);  // design 4: no row gap
+}
+
+// The error box shows the run's last error on yellow, the quality check's
+// report in light green, and the error colours again for a later error.
+TEST_F(MainPanelsTest, TheErrorBoxShowsTheLastErrorAndTheCheckInGreen) {
+  StartupWindows w(s, false);
+  TForm1& f = w.form1();
+  auto* box = static_cast<QLineEdit*>(control(f, "Edit11"));
+  ASSERT_NE(box, nullptr);
+  w.sync();
+  EXPECT_TRUE(box->isHidden());
+  s.app.error_box_shown = s.app.error_box_yellow = true;
+  s.app.error_box_text = "ERROR  Bad Elements ReaL= 8";
+  w.sync();
+  EXPECT_FALSE(box->isHidden());
+  EXPECT_TRUE(box->isReadOnly());
+  EXPECT_EQ(box->text(), QStringLiteral("ERROR  Bad Elements ReaL= 8"));
+  EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
+  s.part<commands::ErrorBoxTint>() = {150 + 256 * 255 + 65536 * 150, s.app.error_box_text};
+  w.sync();
+  EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(150,255,150)")), -1) << box->styleSheet().toStdString();
+  s.app.error_box_text = "ERROR  later";
+  w.sync();
+  EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
+  // A panel that hides the box keeps it hidden until the next error shows it.
+  app::place(s, "Edit11").visible = false;
+  w.sync();
+  EXPECT_TRUE(box->isHidden());
+  s.app.error_box_shown = false;
+  w.sync();
+  s.app.error_box_shown = true;
+  w.sync();
+  EXPECT_FALSE(box->isHidden());
+}
+
+}  // namespace
+}  // namespace kv::ui

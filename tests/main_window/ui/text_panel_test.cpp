@@ -1,0 +1,94 @@
+#include "main_window/ui/text_panel.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "flows/editor_panel.h"
+#include "flows/main_memo.h"
+#include "main_window/main_form.h"
+#include "platform/paths.h"
+#include "platform/ui_host.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+
+struct TextPanelTest : ::testing::Test {
+  static void SetUpTestSuite() { kv::test::qt_app(); }
+  test::TempDir dir;
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  TextPanelTest() { app::place(s, "e_panel").visible = true; }
+};
+
+TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
+  s.app.memo_file_path = *platform::from_native_path(dir / "a.kva");
+  s.app.script_display = {"a", "b"};
+  TextPanel p(s, nullptr);
+  EXPECT_EQ(p.memo().toPlainText(), QStringLiteral("a\nb"));
+  // The installed Japanese face, every half-width character as wide as the next.
+  for (QWidget* w : {static_cast<QWidget*>(&p.memo()), static_cast<QWidget*>(&p.list())}) {
+    EXPECT_TRUE(QFontDatabase::families(QFontDatabase::Japanese).contains(QFontInfo(w->font()).family()));
+    const QFontMetrics m(w->font());
+    EXPECT_EQ(m.horizontalAdvance(QLatin1Char('i')), m.horizontalAdvance(QLatin1Char('W')));
+  }
+  p.memo().setPlainText(QStringLiteral("節点,1\n節点,2\n}"));
+  EXPECT_EQ(s.app.script_display, (std::vector<std::string>{"節点,1", "節点,2", "}"}));
+  ui.default_answer = true;  // the overwrite question
+  p.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+  EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
+  // With line numbers shown the memo is read-only and saved without them.
+  s.editor.line_numbers_shown = true;
+  app::auto_num_2(s);
+  p.sync();
+  EXPECT_TRUE(p.memo().isReadOnly());
+  EXPECT_EQ(p.memo().toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("0000| 節点,1"));
+  // Save as, to the same file chosen in the dialog.
+  test::write_all(dir / "a.kva", "old\r\n");
+  s.part<app::EditorPanel>().save_dialog = [&](Session&, const app::SaveRequest&) { return s.app.memo_file_path.empty() ? std::optional<std::string>() : std::optional<std::string>(s.app.memo_file_path); };
+  p.findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
+  EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
+}
+
+TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
+  s.app.form.renzoku_items = {"run_1.inp", "run_2.inp"};
+  TextPanel p(s, nullptr);
+  app::List_renzoku_show(s, true);
+  p.sync();
+  EXPECT_FALSE(p.list().isHidden());
+  EXPECT_TRUE(p.memo().isHidden());
+  EXPECT_EQ(p.list().count(), 2);
+  EXPECT_FALSE(p.findChild<QPushButton*>(QStringLiteral("Button5"))->isEnabled());
+  p.list().setCurrentRow(1);
+  EXPECT_EQ(s.app.form.renzoku_index, 1);
+  app::List_renzoku_show(s, false);
+  p.sync();
+  EXPECT_TRUE(p.list().isHidden());
+  EXPECT_FALSE(p.memo().isHidden());
+}
+
+// The search buttons select the next line holding the text below or above
+// the caret's line; the search never goes round.
+TEST_F(TextPanelTest, SearchesDownAndUp) {
+  s.app.script_display = {"abc", "xyz", "abc"};
+  TextPanel p(s, nullptr);
+  p.findChild<QComboBox*>(QStringLiteral("kensaku_combo"))->setEditText(QStringLiteral("abc"));
+  auto press = [&](const char* name) {
+    p.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    return p.memo().textCursor().blockNumber();
+  };
+  EXPECT_EQ(press("ken_b2"), 2);
+  EXPECT_EQ(press("ken_b2"), 2);
+  EXPECT_EQ(press("ken_b1"), 0);
+  EXPECT_EQ(p.memo().textCursor().selectedText(), QStringLiteral("abc"));
+}
+
+}  // namespace
+}  // namespace kv::ui

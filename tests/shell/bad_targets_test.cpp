@@ -1,0 +1,132 @@
+// What the command line does with targets that are not files: an output
+// that names a device, FIFO, socket or folder, a parameter file that cannot
+// be written, a FIFO named as the script, a work folder that is refused.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "shell/batch.h"
+#include "shell/session.h"
+#include "support/test_support.h"
+
+namespace kv::app {
+namespace {
+namespace fs = std::filesystem;
+
+const char* kPlan =
+    "パラメータファイル名,_param.txt\n計算ソフト,calculix,d.inp\n節点,1,0,0,0\n出力,\"*NODE\"\n"
+    "節点選択,ｎ,n,1,1\n節点出力カード,1,n_num+\",\"+n_xyz\nend\n";
+
+std::set<std::string> names_in(const fs::path& dir) {
+  std::set<std::string> n;
+  for (const auto& e : fs::directory_iterator(dir)) n.insert(e.path().filename().string());
+  return n;
+}
+
+struct Drive {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  std::ostringstream out, err;
+  fs::path w = drive / "w";
+  Drive() {
+    fs::create_directories(w / "out");
+    EXPECT_TRUE(test::small_store(s, 2500, 7500, 20));
+    s.app.eng_mode = true;
+    test::write_all(w / "s.kva", kPlan);
+  }
+  int run(const fs::path& deck) { return run_batch(s, {(w / "s.kva").string(), deck.string()}, "/", out, err); }
+  std::string said() const {
+    std::string t;
+    for (const auto& m : s.script.process_list) t += m + "\n";
+    return t;
+  }
+};
+
+struct Targets : Drive, ::testing::Test {};
+
+// A unix socket bound at path; false when none could be made.
+bool make_socket(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  const std::string p = path.string();
+  if (p.size() >= sizeof a.sun_path) return ::close(fd), false;
+  p.copy(a.sun_path, p.size());
+  const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  ::close(fd);
+  return ok;
+}
+
+TEST_F(Targets, AnOutputThatIsNoRegularFileIsRefusedAndNothingIsMadeBesideIt) {
+  struct Case {
+    const char* name;
+    std::function<bool(const fs::path&)> make;
+    fs::file_type type;
+  } cases[] = {
+      {"fifo.inp", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, fs::file_type::fifo},
+      {"folder.inp", [](const fs::path& p) { return fs::create_directory(p); }, fs::file_type::directory},
+      {"sock.inp", make_socket, fs::file_type::socket},
+      // A character device as /dev/null is: only where the test may make one.
+      {"null.inp", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+       fs::file_type::character},
+  };
+  for (const Case& c : cases) {
+    Drive t;
+    const fs::path deck = t.w / "out" / c.name;
+    if (!c.make(deck)) continue;
+    const auto before = names_in(t.w / "out");
+    EXPECT_EQ(t.run(deck), kExitUsage) << c.name;
+    EXPECT_EQ(fs::symlink_status(deck).type(), c.type) << c.name;
+    EXPECT_EQ(names_in(t.w / "out"), before) << c.name;
+    EXPECT_NE(t.said().find("ERROR Cannot write the output file " + deck.string() + ": not a regular file"),
+              std::string::npos)
+        << c.name << "\n"
+        << t.said();
+  }
+}
+
+// The deck is written, its parameter file cannot be: the run fails.
+TEST_F(Targets, AParameterFileThatCannotBeWrittenFailsTheRun) {
+  const fs::path deck = w / "out" / "d.inp";
+  fs::create_directory(w / "out" / "d_Pam.txt");
+  EXPECT_EQ(run(deck), kExitScriptError) << said();
+  EXPECT_TRUE(fs::is_regular_file(deck));
+  EXPECT_NE(said().find("ERROR Cannot write the parameter file "), std::string::npos) << said();
+  EXPECT_TRUE(fs::is_directory(w / "out" / "d_Pam.txt"));
+}
+
+TEST_F(Targets, AFifoNamedAsTheScriptIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo((w / "f.kva").c_str(), 0600), 0);
+  EXPECT_EQ(run_batch(s, {(w / "f.kva").string()}, "/", out, err), kExitUsage);
+  EXPECT_NE(err.str().find(" Script File " + (w / "f.kva").string() + " is not a regular file."), std::string::npos)
+      << err.str();
+  EXPECT_EQ(run_batch(s, {(w / "f.kva").string(), (w / "out" / "d.inp").string()}, "/", out, err), kExitUsage);
+  EXPECT_NE(err.str().find(" Script File " + (w / "f.kva").string() + " is not a regular file."), std::string::npos)
+      << err.str();
+}
+
+// The real program, its work folder a file: the refusal says why.
+TEST(KestrovanProgram, ARefusedWorkFolderSaysWhy) {
+  test::TempDir d;
+  test::write_all(d / "KESTOTEMP", "not a folder");
+  test::write_all(d / "s.kva", kPlan);
+  const auto r = test::run_program(KESTROVAN_BIN, {"s.kva", "o.inp"}, d.path(), {"KESTROVAN_DRIVE=" + d.path().string()});
+  EXPECT_EQ(r.exit_code, 2) << r.out << r.err;
+  EXPECT_NE(r.err.find("the work folder is not known: the work folder "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("KESTOTEMP is not a folder"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(d / "o.inp"));
+}
+
+}  // namespace
+}  // namespace kv::app

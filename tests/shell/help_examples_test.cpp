@@ -1,0 +1,105 @@
+#include "shell/help_examples.h"
+
+#include <gtest/gtest.h>
+
+#include "help/help_texts.h"
+#include "help/help_window.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "support/script_run.h"
+
+namespace kv::app {
+namespace {
+namespace fs = std::filesystem;
+
+struct HelpExample : test::ScriptRun {
+  help::HelpWindow& h = s.part<help::HelpWindow>();
+  fs::path folder;
+  HelpExample() : ScriptRun(false) {
+    folder = drive / platform::cp932_to_utf8("例題").text;
+    fs::create_directories(folder);
+    h.help_folder[0] = *platform::from_native_path(folder) + "\\";
+    h.lists[3] = help::list_items(3, false);
+    h.list_top.pad(96);
+  }
+  void example(const char* name, const std::string& text) {
+    test::write_all(folder / platform::cp932_to_utf8(name).text, text);
+  }
+  void click(int item) {
+    h.selected[3] = item;
+    ListBox4Click(s);
+  }
+};
+
+TEST_F(HelpExample, AnExampleIsLoadedAndRunPastItsQuit) {
+  example("平板.kva", "!  sample\n" + test::two_hexa_script() + "quit\n節点,99,5,5,5\n");
+  s.app.shell.settings.move_steps[0] = 7;
+  click(0);
+  EXPECT_EQ(s.script.script_slot[1], h.help_folder[0] + "平板.kva");
+  EXPECT_EQ(s.script.cur_slot, 1);
+  EXPECT_EQ(s.app.shell.settings.move_steps[0], 0);
+  EXPECT_EQ(s.app.info.script_num, "0");
+  EXPECT_EQ(s.app.form.status_text2, " 仮実行スクリプト（サンプル）   平板");
+  EXPECT_TRUE(h.list4_marked);
+  EXPECT_TRUE(h.list4_enabled);
+  EXPECT_EQ(h.list_top.line(0), "!  sample");
+  EXPECT_EQ(at(99)[0], 5.0);  // the run went on after quit
+  // Clicking it again runs it again.
+  example("平板.kva", "!  sample\n節点,98,4,4,4\n");
+  click(0);
+  EXPECT_EQ(at(98)[0], 4.0);
+}
+
+TEST_F(HelpExample, NothingRunsButAnExampleBeginningWithAComment) {
+  example("平板その２.kva", test::two_hexa_script());
+  click(1);
+  EXPECT_EQ(h.list_top.line(0), "節点,1,0,0,0");  // shown
+  EXPECT_TRUE(h.list_top_shown);
+  EXPECT_EQ(at(1)[0], -1e300);  // not run
+
+  example("例題の簡易実行について.txt", "!  a note\n");
+  click(28);
+  EXPECT_EQ(h.list_top.line(0), "!  a note");
+  EXPECT_FALSE(h.list4_marked);
+  EXPECT_EQ(s.app.info.script_num, "1");  // a note never runs
+}
+
+TEST_F(HelpExample, EnglishNotesAndBusyRunsStartNothing) {
+  example("平板.kva", "!  sample\n節点,99,5,5,5\n");
+  s.script.busy = true;
+  click(0);
+  EXPECT_EQ(at(99)[0], -1e300);
+  EXPECT_TRUE(h.list4_enabled);
+  s.script.busy = false;
+
+  h.lists[3] = help::list_items(3, true);
+  s.app.eng_mode = true;
+  s.script.script_slot[1] = h.help_folder[0] + "平板.kva";
+  click(25);  // "about Examples"
+  EXPECT_EQ(at(99)[0], -1e300);
+  EXPECT_EQ(s.app.info.script_num, "1");
+}
+
+// English mode: a built-in example is shown and, kept as a file in the work
+// folder, runs from its click like an example file; a note does not.
+TEST_F(HelpExample, EnglishBuiltInExamplesShowAndRun) {
+  help::install_topic_texts(h.topics);
+  fs::create_directories(drive / "KESTOTEMP");
+  s.app.work_folder = "C:\\KESTOTEMP\\";
+  s.app.eng_mode = true;
+  h.lists[3] = help::list_items(3, true);
+  click(0);  // "Plane Plate 1"
+  EXPECT_TRUE(h.list_top_shown);
+  EXPECT_EQ(s.script.script_slot[1], "C:\\KESTOTEMP\\example_Plane_Plate_1.kva");
+  EXPECT_TRUE(fs::is_regular_file(drive / "KESTOTEMP" / "example_Plane_Plate_1.kva"));
+  EXPECT_EQ(s.app.form.status_text2, " Temporary Executing of example_Plane_Plate_1");
+  EXPECT_EQ(s.model.node_count, 231);
+  EXPECT_EQ(s.model.elem_count, 200);
+  s.script.script_slot[1].clear();
+  click(25);  // "about Examples": a note, shown only
+  EXPECT_TRUE(h.list_top_shown);
+  EXPECT_EQ(s.script.script_slot[1], "");
+}
+
+}  // namespace
+}  // namespace kv::app

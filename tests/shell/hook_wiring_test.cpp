@@ -1,0 +1,291 @@
+// Every hook and service slot of the core is set where the program is put
+// together, set by the window that owns it, or listed here as deliberately
+// open with its reason. A slot added without wiring fails this test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/element/elem_check.h"
+#include "editor/output_link.h"
+#include "main_window/deck_header_hook.h"
+#include "main_window/face_build.h"
+#include "main_window/fluent_faces.h"
+#include "main_window/heat_boundary_hook.h"
+#include "main_window/launch_panel.h"
+#include "main_window/waits.h"
+#include "model/face_list.h"
+#include "output/save.h"
+#include "params/launch_mark.h"
+#include "params/repeat_state.h"
+#include "results/post_panel_play.h"
+#include "run/view_panel_switch.h"
+#include "script/prepost_values.h"
+#include "selection/bar_controls.h"
+#include "shell/session.h"
+#include "solver/continuous_mode.h"
+#include "solver/emergency_buttons.h"
+
+namespace kv {
+namespace {
+
+struct Installed {
+  const char* header;
+  const char* member;
+  std::function<bool(Session&)> set;
+};
+
+#define KV_SLOT(header, member, expr) \
+  Installed { header, #member, [](Session& s) { return static_cast<bool>(expr.member); } }
+
+// Set by every Session, batch mode and windows alike (shell/assemble.cpp,
+// shell/session.cpp and the subsystems' own installers).
+const std::vector<Installed>& installed() {
+  static const std::vector<Installed> v = {
+      KV_SLOT("model/model_store.h", reproject_depth, s.model),
+      KV_SLOT("model/model_store.h", rebuild_shown_faces, s.model),
+      KV_SLOT("model/model_store.h", kaiten_no_scale, s.model),
+      KV_SLOT("main_window/face_build.h", offset, s.part<app::ShellLayerHook>()),
+      KV_SLOT("main_window/fluent_faces.h", p_prem_checked, s.part<app::PairingNoteHook>()),
+      KV_SLOT("main_window/heat_boundary_hook.h", write, s.part<app::HeatBoundaryHook>()),
+      KV_SLOT("main_window/deck_header_hook.h", read_young, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("main_window/deck_header_hook.h", case_check, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("main_window/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
+      KV_SLOT("params/params_state.h", h_set, s.params.seams),
+      KV_SLOT("params/params_state.h", edit_click, s.params.seams),
+      KV_SLOT("params/params_state.h", grid2_select, s.params.seams),
+      KV_SLOT("params/params_state.h", edit_form17_to_form1, s.params.seams),
+      KV_SLOT("params/params_state.h", edit_form1_to_form17, s.params.seams),
+      KV_SLOT("params/params_state.h", para_henka_check, s.params.seams),
+      KV_SLOT("params/params_state.h", read_para_file, s.params.seams),
+      KV_SLOT("params/params_state.h", mihozon_i, s.params.seams),
+      KV_SLOT("params/params_state.h", prepost_init, s.params.seams),
+      KV_SLOT("params/repeat_state.h", panel_layout, s.part<params::RepeatState>()),
+      KV_SLOT("params/repeat_state.h", hide_buttons, s.part<params::RepeatState>()),
+      KV_SLOT("params/repeat_state.h", show_buttons, s.part<params::RepeatState>()),
+      KV_SLOT("params/repeat_state.h", list_show, s.part<params::RepeatState>()),
+      KV_SLOT("params/repeat_state.h", statusbar_end, s.part<params::RepeatState>()),
+      KV_SLOT("main_window/main_form.h", param_1_check, s.app.form),
+      KV_SLOT("main_window/main_form.h", run_start_slot, s.app.form),
+      KV_SLOT("main_window/main_form.h", bzset_x, s.app.form),
+      KV_SLOT("main_window/main_form.h", macro_panel_size_set, s.app.form),
+      KV_SLOT("shell/shell_state.h", builtin_start_script, s.app.shell.seams),
+      KV_SLOT("shell/shell_state.h", detect_solvers, s.app.shell.seams),
+      KV_SLOT("shell/shell_state.h", start_script, s.app.shell.seams),
+      KV_SLOT("main_window/launch_panel.h", param_size_set, s.part<app::LaunchPanel>()),
+      KV_SLOT("main_window/prepost_state.h", panel_init_temp, s.app.prepost.hooks),
+      KV_SLOT("main_window/prepost_state.h", prepost_edit1_set, s.app.prepost.hooks),
+      KV_SLOT("main_window/prepost_state.h", withdraw, s.app.prepost.hooks),
+      KV_SLOT("main_window/prepost_state.h", column_current, s.app.prepost.hooks),
+      KV_SLOT("main_window/prepost_state.h", form18_idou, s.app.prepost.hooks),
+      KV_SLOT("main_window/view_panel_state.h", auto_size_m, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", auto_focus_m, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", setten_sel4, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", men_make_mac, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", jiku_shokika_0, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", ipanel_push, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", out_chok_jpeg, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", panel_reset, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", taiseki_reset, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", set_ent_f, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", set_ent_f_reset, s.view_panel.hooks),
+      KV_SLOT("main_window/view_panel_state.h", button_up, s.view_panel.hooks),
+      KV_SLOT("run/view_panel_switch.h", form7_true, s.part<script::ViewPanelSwitch>()),
+      KV_SLOT("selection/bar_controls.h", edit_box_place_length, s.part<selection::EditStripPlacer>()),
+      KV_SLOT("editor/output_link.h", choose_entry, s.part<editor::OutputPanelLink>()),
+      KV_SLOT("shell/session.h", prepost_item_check, s.app),
+      KV_SLOT("solver/solver_state.h", make_batch_file, s.solver),
+      KV_SLOT("solver/solver_state.h", t_sakujyo, s.solver),
+      KV_SLOT("solver/solver_state.h", read_deck_nodes, s.solver),
+      KV_SLOT("solver/solver_state.h", location_check, s.solver),
+      KV_SLOT("solver/solver_state.h", load_foam_case, s.solver),
+      KV_SLOT("solver/solver_state.h", series_lock, s.solver),
+      KV_SLOT("solver/solver_state.h", series_unlock, s.solver),
+      KV_SLOT("solver/solver_state.h", slot_starting, s.solver),
+      KV_SLOT("solver/stress_state.h", read_heat_result, s.solver.stress),
+      KV_SLOT("solver/continuous_mode.h", set, s.part<solver::ContinuousMode>()),
+      KV_SLOT("solver/emergency_buttons.h", show, s.part<solver::EmergencyButtons>()),
+      KV_SLOT("solver/stress_state.h", show_temperatures, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", read_stress_deck, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", output_elem_temp, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", read_result, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", kondo_migi, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", fin_region, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", output_stress_calculix, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", output_stress_front, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", output_stress_nei, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", show_counts, s.solver.stress),
+      KV_SLOT("solver/stress_state.h", show_model, s.solver.stress),
+      KV_SLOT("output/output_plan.h", after_save, s.output),
+      KV_SLOT("output/output_plan.h", param_files, s.output),
+      KV_SLOT("output/output_plan.h", heat_control, s.output),
+      KV_SLOT("output/save.h", picture, s.part<output::SaveSeams>()),
+      KV_SLOT("output/save.h", read_properties, s.part<output::SaveSeams>()),
+      KV_SLOT("results/post_panel_play.h", info_list, s.part<results::PostPanelPlay>()),
+      KV_SLOT("results/post_panel_play.h", define_kpr, s.part<results::PostPanelPlay>()),
+      KV_SLOT("results/post_panel_play.h", bpal_visi, s.part<results::PostPanelPlay>()),
+      KV_SLOT("results/post_panel_play.h", max_del, s.part<results::PostPanelPlay>()),
+      KV_SLOT("heat/boiler_tables.h", calc_2_8_check, s.app.boiler),
+      KV_SLOT("heat/boiler_tables.h", define_choukei, s.app.boiler),
+      KV_SLOT("heat/boiler_tables.h", define_upipe_xy, s.app.boiler),
+      KV_SLOT("heat/boiler_tables.h", set_click_rv_read, s.app.boiler),
+      KV_SLOT("script/prepost_values.h", relayout, s.part<script::PrepostRunState>()),
+      KV_SLOT("script/prepost_values.h", load_panel, s.part<script::PrepostRunState>()),
+      KV_SLOT("script/script_state.h", on_error_shown, s.script),
+      KV_SLOT("script/script_state.h", buf_to_buf, s.script),
+      KV_SLOT("script/script_state.h", henkan_buf2_card, s.script),
+      KV_SLOT("script/script_state.h", title_rh_vetch, s.script),
+      KV_SLOT("script/script_state.h", para_style_x, s.script),
+      KV_SLOT("script/script_state.h", koumoku_set, s.script),
+      KV_SLOT("script/script_state.h", sansho_clear, s.script),
+      KV_SLOT("script/script_state.h", set_out_plan_code, s.script),
+      KV_SLOT("script/script_state.h", show_memo_line, s.script),
+      KV_SLOT("script/script_state.h", e_blue_ve, s.script),
+      KV_SLOT("commands/node/node_state.h", relayout, s.nodes),
+      KV_SLOT("commands/element/element_state.h", show_orientation_status, s.elem),
+      KV_SLOT("commands/element/elem_check.h", set_kcheck_combo, s.part<commands::ElementCheckHook>()),
+      KV_SLOT("selection/bar_state.h", zahyou_set, s.bar),
+  };
+  return v;
+}
+
+#undef KV_SLOT
+
+struct Elsewhere {
+  const char* header;
+  const char* member;
+  const char* reason;
+};
+
+// Set by the window or the entry that owns them, or open on purpose.
+const Elsewhere kElsewhere[] = {
+    {"editor/editor_state.h", "open_from_script", "set by the help window (help/ui/thelp.cpp)"},
+    {"editor/editor_state.h", "follows", "set by the help window (help/ui/thelp.cpp)"},
+    {"editor/editor_state.h", "show_command", "set by the help window (help/ui/thelp.cpp)"},
+    {"editor/editor_state.h", "show_lines", "set by the help window (help/ui/thelp.cpp)"},
+    {"platform/ui_host.h", "notice_sink", "set by the program's entry (main/main.cpp)"},
+    {"platform/ui_host.h", "on_pump", "a test's stand-in for window events; the windows pump for real"},
+    {"params/para_picture.h", "show", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
+    {"solver/file_copy.h", "load", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
+    {"params/params_state.h", "check_g5", "no caller: the repeated runs call params::check_g5 directly"},
+    {"params/params_state.h", "window_sync", "set by the parameter window (params/ui/parameter_window.cpp)"},
+    {"params/params_state.h", "graph_redraw", "set by the graph window (results/ui/graph_window.cpp)"},
+    {"flows/save_flows.h", "ask", "the save dialog of the windowed program (shell/ui/main_program.cpp)"},
+    {"run/run_end.h", "kekka_hyouji", "the windowed program redraws at a run's end (shell/ui/main_program.cpp); batch: none"},
+    {"main_window/main_form.h", "open_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"shell/instance_guard.h", "marker_held", "set by the program's entry (main/main.cpp)"},
+    {"shell/instance_guard.h", "hold_marker", "set by the program's entry (main/main.cpp)"},
+    {"main_window/prepost_state.h", "dock", "set by the PrePost panel (main_window/ui/prepost_window.cpp)"},
+    {"main_window/prepost_state.h", "refresh", "set by the PrePost panel (main_window/ui/prepost_window.cpp)"},
+    {"main_window/colour_settings.h", "push", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"main_window/colour_settings.h", "refresh_dialog", "set by the colour settings dialog (main_window/ui/colour_dialog.cpp)"},
+    {"main_window/view_panel_state.h", "byouga_nmaru", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"main_window/view_panel_state.h", "byouga_nmaru_t", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"main_window/view_panel_state.h", "byouga_nyuryoku", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"main_window/view_panel_state.h", "byouga_x", "set by the element painter (view/element_view.cpp)"},
+    {"main_window/view_panel_state.h", "byouga_e", "set by the element painter (view/element_view.cpp)"},
+    {"main_window/view_panel_state.h", "jpeg_save_all", "set by the element painter (view/element_view.cpp)"},
+    {"main_window/view_panel_state.h", "jpeg_save_para", "set by the element painter (view/element_view.cpp)"},
+    {"main_window/view_panel_state.h", "draw_box", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"main_window/view_panel_state.h", "erase_box", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"main_window/view_panel_state.h", "clear_window", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"main_window/view_panel_state.h", "para_click", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"main_window/view_panel_state.h", "lock_windows", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"main_window/view_panel_state.h", "draw_frame", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"main_window/view_panel_state.h", "copy_frame_set", "set by the image copy window (main_window/ui/image_copy_window.cpp)"},
+    {"main_window/view_panel_state.h", "show_info_window", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"main_window/view_panel_state.h", "show_colour_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"main_window/view_panel_state.h", "show_axis_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"flows/editor_panel.h", "save_dialog", "set by the text panel window (main_window/ui/text_panel.cpp)"},
+    {"main_window/display_state.h", "refresh", "set by the windows that show it (main_window/ui/mark_design_dialog.cpp)"},
+    {"main_window/settings_file.h", "file_exists", "a reader of one settings pass, filled by each use (main_window/settings_copies.cpp)"},
+    {"main_window/settings_file.h", "folder_exists", "a reader of one settings pass, filled by each use (main_window/settings_copies.cpp)"},
+    {"solver/solver_state.h", "host_probe", "a test's stand-in for the shell probe; unset: the real probe"},
+    {"results/post_panel.h", "redraw_deformed", "the post-processing panel's redraw between steps; unset: none"},
+    {"results/post_panel_play.h", "paint_contour", "set by the element painter (view/element_view.cpp)"},
+    {"results/post_panel_play.h", "paint_arrows", "set by the element painter (view/element_view.cpp)"},
+    {"results/post_panel_play.h", "read_unv", "the step player's universal-file read; unset: no step file"},
+    {"results/post_panel_play.h", "panel_sync", "set by the post-processing panel (results/ui/post_panel.cpp)"},
+    {"help/help_window.h", "panel_set", "set by the script window (editor/ui/script_window.cpp)"},
+    {"help/help_window.h", "text_box_set", "set by the script window (editor/ui/script_window.cpp)"},
+    {"help/help_window.h", "picker_text", "set by the script window (editor/ui/script_window.cpp)"},
+    {"editor/script_window_link.h", "picker_text", "set by the script window (editor/ui/script_window.cpp)"},
+    {"editor/script_window_link.h", "set_first_argument", "set by the script window (editor/ui/script_window.cpp)"},
+    {"help/help_window.h", "picker_items", "set by the help window (help/ui/thelp.cpp)"},
+    {"help/help_window.h", "script_menus_changed", "set by the script window (editor/ui/script_window.cpp)"},
+    {"help/help_window.h", "main_menus_changed", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"help/help_window.h", "refresh", "set by the help window (help/ui/thelp.cpp)"},
+    {"help/help_window.h", "panel_set_1", "filled by the help window's set-up (help/help_window.cpp)"},
+    {"help/help_window.h", "panel_set_1p", "filled by the help window's set-up (help/help_window.cpp)"},
+    {"help/help_window.h", "panel_set_3", "filled by the help window's set-up (help/help_window.cpp)"},
+    {"help/help_window.h", "panel_set_5", "filled by the help window's set-up (help/help_window.cpp)"},
+    {"help/help_window.h", "panel_set_6", "filled by the help window's set-up (help/help_window.cpp)"},
+    {"help/help_window.h", "reidai_2", "filled by the help window's set-up (help/help_window.cpp)"},
+    {"help/help_window.h", "reidai_3", "filled by the help window's set-up (help/help_window.cpp)"},
+    {"script/script_state.h", "on_message", "set by the batch mode for its run (shell/batch.cpp)"},
+    {"selection/info_export.h", "clipboard", "set by the information window (selection/ui/selection_lists.cpp)"},
+    {"selection/info_export.h", "save_name", "set by the information window (selection/ui/selection_lists.cpp)"},
+    {"selection/info_export.h", "show_now", "set by the information window (selection/ui/selection_lists.cpp)"},
+    {"selection/info_export.h", "wait", "unset: app::WaitTime_2; tests shorten the wait"},
+};
+
+// The std::function members declared in the core headers (every folder of
+// src/ but the windows, the painters and the entry): (header, member).
+std::set<std::pair<std::string, std::string>> declared_slots() {
+  namespace fs = std::filesystem;
+  const fs::path src = fs::path(KV_TEST_DATA) / ".." / ".." / "src";
+  std::set<std::pair<std::string, std::string>> out;
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+    const std::string rel = fs::relative(e.path(), src).generic_string();
+    if (rel.find("/ui/") != std::string::npos || rel.starts_with("view/") || rel.starts_with("main/")) continue;
+    std::ifstream in(e.path());
+    std::string text, line;
+    while (std::getline(in, line)) text += line.substr(0, line.find("//")) + '\n';
+    const std::string key = "std::function<";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+      std::size_t j = at + key.size();
+      for (int depth = 1; depth > 0 && j < text.size(); ++j) depth += text[j] == '<' ? 1 : text[j] == '>' ? -1 : 0;
+      // The names up to ";", "=" or "{": one, or several split by commas.
+      std::string names;
+      while (j < text.size() && text[j] != ';' && text[j] != '=' && text[j] != '{' && text[j] != '(' && text[j] != ')') names += text[j++];
+      std::istringstream parts(names);
+      for (std::string n; std::getline(parts, n, ',');) {
+        n.erase(0, n.find_first_not_of(" \n\t"));
+        n.erase(n.find_last_not_of(" \n\t") + 1);
+        if (!n.empty() && n.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos)
+          out.insert({rel, n});
+      }
+    }
+  }
+  return out;
+}
+
+TEST(HookWiring, EverySessionHasItsInstalledSlotsSet) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  for (const Installed& slot : installed()) EXPECT_TRUE(slot.set(s)) << slot.header << " " << slot.member;
+}
+
+TEST(HookWiring, EveryDeclaredSlotIsAccountedFor) {
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const Installed& slot : installed()) listed.insert({slot.header, slot.member});
+  for (const Elsewhere& e : kElsewhere) {
+    EXPECT_TRUE(listed.insert({e.header, e.member}).second) << "listed twice: " << e.header << " " << e.member;
+    EXPECT_GT(std::string(e.reason).size(), 10u) << e.member;
+  }
+  const auto declared = declared_slots();
+  EXPECT_GT(declared.size(), 100u);  // the scan found the headers
+  for (const auto& d : declared)
+    EXPECT_TRUE(listed.count(d)) << d.first << " " << d.second << ": set it where the program is put together, or list why not";
+  for (const auto& l : listed) EXPECT_TRUE(declared.count(l)) << l.first << " " << l.second << " is no longer declared";
+}
+
+}  // namespace
+}  // namespace kv

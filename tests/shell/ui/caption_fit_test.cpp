@@ -1,0 +1,95 @@
+#include "shell/ui/caption_fit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "platform/ui_host.h"
+#include "shell/ui/startup_windows.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+
+struct CaptionFit : ::testing::Test {
+  static void SetUpTestSuite() { kv::test::qt_app(); }
+};
+
+// A long caption steps the font down until it fits, or widens its control
+// when it does not fit at the smallest size; once short again the control
+// inherits its window's font again. Captions that fit are left alone.
+TEST_F(CaptionFit, ShrinksOnlyWhatDoesNotFitAndGivesTheFontBack) {
+  QWidget window;
+  auto* b = new QPushButton(QStringLiteral("Exec. Until the last line"), &window);
+  b->setGeometry(0, 0, 130, 22);
+  auto* c = new QCheckBox(QStringLiteral("短い"), &window);
+  c->setGeometry(0, 30, 120, 20);
+  auto* l = new QLabel(QStringLiteral("Select Panel Colour"), &window);
+  l->setGeometry(0, 60, 90, 16);
+  // Too long even at the smallest size: the control widens.
+  auto* tiny = new QPushButton(QStringLiteral("Dark Gray set to Orginal Position"), &window);
+  tiny->setGeometry(0, 90, 30, 22);
+  const double design = b->font().pointSizeF();
+  ASSERT_GT(caption_width(*b), caption_room(*b));
+  fit_captions(window);
+  EXPECT_GT(tiny->width(), 30);
+  EXPECT_LE(caption_width(*tiny), caption_room(*tiny));
+  for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(l)}) {
+    EXPECT_LE(caption_width(*w), caption_room(*w)) << caption_text(*w).toStdString();
+    EXPECT_LT(w->font().pointSizeF(), design);
+  }
+  EXPECT_FALSE(c->testAttribute(Qt::WA_SetFont));
+  b->setText(QStringLiteral("&Go"));
+  EXPECT_EQ(caption_text(*b), QStringLiteral("Go"));
+  fit_captions(window);
+  EXPECT_FALSE(b->testAttribute(Qt::WA_SetFont));
+  EXPECT_EQ(b->font().pointSizeF(), design);
+}
+
+// Every window shown at its designed size, in Japanese and in English: no
+// label, button or check box caption is wider than the room it has.
+TEST_F(CaptionFit, NoCaptionIsCutInEitherLanguage) {
+  namespace fs = std::filesystem;
+  for (bool english : {false, true}) {
+    test::TempDir drive;
+    platform::HeadlessUiHost ui;
+    Session s{ui, drive.path()};
+    s.app.shell.build_config = "32";
+    if (english) {
+      const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
+      fs::create_directories(data);
+      for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
+      test::write_all(data / "Kestrovan_32H.ini", "English\r\n");
+    }
+    StartupWindows w(s, false);
+    ASSERT_EQ(s.app.eng_mode, english);
+    ASSERT_TRUE(w.run_startup(false));
+    w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
+    w.capacity_panel().start_button()->click();
+    std::vector<QWidget*> windows{&w.form1()};
+    for (const QString& name : w.creation_order())
+      if (name != QLatin1String("Form1")) windows.push_back(&w.window(name.toLatin1().constData()));
+    for (QWidget* win : windows) win->show();
+    w.sync();
+    std::string cut;
+    int checked = 0;
+    for (QWidget* win : windows)
+      for (QWidget* c : win->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(win) || caption_text(*c).isEmpty() || caption_room(*c) <= 0) continue;
+        ++checked;
+        if (caption_width(*c) > caption_room(*c))
+          cut += win->objectName().toStdString() + "." + c->objectName().toStdString() + " \"" +
+                 caption_text(*c).toStdString() + "\" " + std::to_string(caption_width(*c)) + ">" +
+                 std::to_string(caption_room(*c)) + "\n";
+      }
+    EXPECT_GT(checked, 100) << english;
+    EXPECT_EQ(cut, "") << (english ? "English" : "Japanese");
+  }
+}
+
+}  // namespace
+}  // namespace kv::ui

@@ -1,0 +1,105 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "platform/ui_host.h"
+#include "shell/ui/startup_windows.h"
+#include "support/english_exceptions.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+namespace fs = std::filesystem;
+
+struct EnglishMode : ::testing::Test {
+  static void SetUpTestSuite() { kv::test::qt_app(); }
+};
+
+// Every text a user reads on a widget: captions, menu items, list items and
+// headings, window titles.
+void texts_of(QWidget* w, const std::string& where, std::vector<std::pair<std::string, QString>>& out) {
+  auto add = [&](const QString& t, const char* what) {
+    if (!t.isEmpty()) out.emplace_back(where + "." + w->objectName().toStdString() + " " + what, t);
+  };
+  if (w->isWindow()) add(w->windowTitle(), "title");
+  if (auto* l = qobject_cast<QLabel*>(w)) add(l->text(), "caption");
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) add(b->text(), "caption");
+  if (auto* g = qobject_cast<QGroupBox*>(w)) add(g->title(), "caption");
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    for (int i = 0; i < c->count(); ++i) add(c->itemText(i), "item");
+    if (c->isEditable()) add(c->currentText(), "text");
+  }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) add(e->text(), "text");
+  if (auto* t = qobject_cast<QTabBar*>(w))
+    for (int i = 0; i < t->count(); ++i) add(t->tabText(i), "tab");
+  if (auto* t = qobject_cast<QTableWidget*>(w)) {
+    for (int c = 0; c < t->columnCount(); ++c)
+      if (auto* h = t->horizontalHeaderItem(c)) add(h->text(), "heading");
+    for (int r = 0; r < t->rowCount(); ++r)
+      if (auto* h = t->verticalHeaderItem(r)) add(h->text(), "heading");
+  }
+  if (auto* l = qobject_cast<QListWidget*>(w))
+    for (int i = 0; i < l->count(); ++i) add(l->item(i)->text(), "item");
+  if (auto* m = qobject_cast<QMenu*>(w)) {
+    add(m->title(), "menu");
+    for (QAction* a : m->actions()) add(a->text(), ("item " + a->objectName().toStdString()).c_str());
+  }
+  if (auto* m = qobject_cast<QMenuBar*>(w))
+    for (QAction* a : m->actions()) add(a->text(), ("menu " + a->objectName().toStdString()).c_str());
+}
+
+// English mode: every window of the program shown, every menu and list read;
+// no Japanese character anywhere but in the texts kept as they are.
+TEST_F(EnglishMode, NoWindowMenuOrListShowsJapanese) {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  s.app.shell.build_config = "32";
+  const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
+  fs::create_directories(data);
+  for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
+  test::write_all(data / "Kestrovan_32H.ini", "English\r\n");
+  StartupWindows w(s, false);
+  ASSERT_TRUE(s.app.eng_mode);
+  ASSERT_TRUE(w.run_startup(false));
+  w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
+  w.capacity_panel().start_button()->click();
+  std::vector<QWidget*> windows{&w.form1()};
+  for (const QString& name : w.creation_order())
+    if (name != QLatin1String("Form1")) windows.push_back(&w.window(name.toLatin1().constData()));
+  for (QWidget* win : windows) win->show();
+  w.sync();
+  std::vector<std::pair<std::string, QString>> seen;
+  for (QWidget* win : windows) {
+    const std::string where = win->objectName().toStdString();
+    texts_of(win, where, seen);
+    for (QWidget* c : win->findChildren<QWidget*>()) texts_of(c, where, seen);
+  }
+  std::string japanese;
+  int menus = 0;
+  for (const auto& [where, text] : seen) {
+    menus += where.find(" item ") != std::string::npos;
+    if (test::japanese_allowed(where, text.toStdString())) continue;
+    if (test::has_japanese(text.toStdString())) japanese += where + " \"" + text.toStdString() + "\"\n";
+  }
+  EXPECT_GT(seen.size(), 500u);
+  EXPECT_GT(menus, 100);
+  EXPECT_EQ(japanese, "");
+}
+
+}  // namespace
+}  // namespace kv::ui

@@ -1,0 +1,247 @@
+#include "shell/ui/startup_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "main_window/ui/main_panels.h"
+#include "main_window/ui/view_panel.h"
+#include "platform/ui_host.h"
+#include "run/trace_interval.h"
+#include "support/qt_app.h"
+#include "support/test_support.h"
+
+namespace kv::ui {
+namespace {
+
+struct StartupWindowsTest : ::testing::Test {
+  static void SetUpTestSuite() {
+    kv::test::qt_app();
+  }
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+};
+
+TEST_F(StartupWindowsTest, TheWindowsComeInTheirOrderWithJapaneseMenus) {
+  StartupWindows w(s, false);
+  const std::vector<QString> order = w.creation_order();
+  const char* expected[] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8",
+                            "Form10", "Form11", "Form13", "Form14", "HELP", "Form16", "Form17", "Form18"};
+  ASSERT_EQ(order.size(), std::size(expected));
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], QString::fromLatin1(expected[i]));
+  EXPECT_EQ(w.menu_item("settei")->text(), QStringLiteral("設定/スクリプト登録　"));
+  EXPECT_EQ(w.menu_item("Start_KST")->text(), QStringLiteral(" 開始    Ctrl+T"));
+}
+
+// The trace-interval items under their menu head set the run's interval and
+// carry its tick; the emergency buttons and the continuous-run switch exist
+// on the main window, hidden until a run shows them.
+TEST_F(StartupWindowsTest, TraceIntervalItemsAndEmergencyButtons) {
+  StartupWindows w(s, false);
+  QMenu* intervals = w.menu_item("kankaku")->menu();
+  ASSERT_NE(intervals, nullptr);
+  QStringList captions;
+  for (QAction* a : intervals->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"&_10", "&_50", "&_100", "&_500", "&_1000", "_2000", "_5000"}));
+  QAction* k500 = intervals->findChild<QAction*>(QStringLiteral("K500"));
+  ASSERT_NE(k500, nullptr);
+  k500->trigger();
+  EXPECT_EQ(script::Get_kankaku(s), 500);
+  EXPECT_TRUE(k500->isChecked());
+  for (const char* b : {"kinkyuu_panel_L1", "kinkyuu_panel_R1", "renzoku"}) {
+    auto* button = w.form1().findChild<QPushButton*>(QString::fromLatin1(b));
+    ASSERT_NE(button, nullptr) << b;
+    EXPECT_TRUE(button->isHidden()) << b;
+  }
+  EXPECT_EQ(w.menu_item("kinkyuu_q")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// The Output menu carries the emergency save under the caption the language
+// or the script gave it, offered as the save under a name is; the settings
+// menu's emergency pair ticks one item; the parameter-read menu stands alone.
+TEST_F(StartupWindowsTest, EmergencySaveAndEmergencyMenuItems) {
+  StartupWindows w(s, false);
+  QAction* save = w.menu_item("out_kinkyuu");
+  ASSERT_NE(save, nullptr);
+  auto* output = w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("Output"));
+  ASSERT_NE(output, nullptr);
+  EXPECT_TRUE(output->actions().contains(save));
+  s.app.out_kinkyuu_caption = "緊急用パラメ-タ保存 C:\\w\\kinkyuu_p.txt ";
+  s.app.output2_menu_enabled = false;
+  w.sync();
+  EXPECT_EQ(save->text(), QStringLiteral("緊急用パラメ-タ保存 C:\\w\\kinkyuu_p.txt "));
+  EXPECT_FALSE(save->isEnabled());
+  s.app.output2_menu_enabled = true;
+  w.sync();
+  EXPECT_TRUE(save->isEnabled());
+
+  w.menu_item("k_hyouji")->trigger();
+  EXPECT_TRUE(w.menu_item("k_hyouji")->isChecked());
+  EXPECT_FALSE(w.menu_item("k_hihyouji")->isChecked());
+  w.menu_item("k_hihyouji")->trigger();
+  EXPECT_FALSE(w.menu_item("k_hyouji")->isChecked());
+  EXPECT_TRUE(w.menu_item("k_hihyouji")->isChecked());
+
+  auto* read_para = w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("Read_Para"));
+  ASSERT_NE(read_para, nullptr);
+  EXPECT_TRUE(w.form1().menuBar()->actions().contains(read_para->menuAction()));
+  EXPECT_TRUE(read_para->actions().contains(w.menu_item("Read_para_Kesto")));
+  EXPECT_TRUE(read_para->actions().contains(w.menu_item("Read_para_4")));
+}
+
+TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) {
+  s.app.shell.build_config = "32";
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  CapacityPanel& p = w.capacity_panel();
+  EXPECT_TRUE(p.isVisible());
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(p.ner(k)->isVisible()) << k;
+  EXPECT_TRUE(p.ner(1)->isChecked());
+  EXPECT_EQ(p.field(3, 1)->text(), QStringLiteral("節点要素数=1000000"));
+  EXPECT_EQ(w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("KESTROVAN 終了"));
+  EXPECT_TRUE(p.face_combo()->isVisible());
+  EXPECT_FALSE(s.model.allocated);
+
+  p.face_combo()->setEditText(QStringLiteral("7"));
+  p.start_button()->click();
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_FALSE(s.model.allocated);
+  EXPECT_NE(s.app.shell.startup_marker, "start");
+
+  p.face_combo()->setEditText(QStringLiteral("6"));
+  p.start_button()->click();
+  EXPECT_EQ(s.model.caps.face_limit, -3000000);
+  EXPECT_EQ(w.status_line(), QStringLiteral("*Size_Set=1 Node_Elem_Lim.=500000 Max_Node_Num.=1000000 "
+                                            "Max_Data_Num.=500000 Set=100*"));
+  EXPECT_TRUE(s.model.allocated);
+  EXPECT_EQ(s.app.shell.startup_marker, "start");
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_EQ(w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("データ入力　　"));
+  auto& form7 = static_cast<TForm7&>(w.window("Form7"));
+  form7.sync();
+  EXPECT_EQ(form7.box(4)->styleSheet(), QString());
+}
+
+// A face factor typed as two characters: the later digit wins, and after the
+// start the view panel's focus and scale fields show blue text.
+TEST_F(StartupWindowsTest, ATwoCharacterFaceFactorStartsWithTheLaterDigit) {
+  s.app.shell.build_config = "32";
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  CapacityPanel& p = w.capacity_panel();
+  p.face_combo()->setEditText(QStringLiteral("93"));
+  p.start_button()->click();
+  EXPECT_EQ(s.model.caps.face_limit, -1500000);
+  EXPECT_EQ(s.app.shell.capa.face_text, "3");
+  EXPECT_EQ(s.app.shell.startup_marker, "start");
+  auto& form7 = static_cast<TForm7&>(w.window("Form7"));
+  form7.sync();
+  for (int k = 4; k <= 6; ++k) EXPECT_EQ(form7.box(k)->styleSheet(), QStringLiteral("color:blue;")) << k;
+  EXPECT_EQ(form7.box(1)->styleSheet(), QString());
+}
+
+// The start runs slot 1 up to its first quit; the launch buttons and the
+// run items run their slots; the information window shows the slot in use.
+TEST_F(StartupWindowsTest, StartUpScriptsRunFromTheStartButtonsAndMenus) {
+  namespace fs = std::filesystem;
+  s.app.shell.build_config = "32";
+  fs::create_directories(drive / "w");
+  test::write_all(drive / "w" / "one.kva", "節点,1,0,0,0\n節点,2,1,0,0\nquit\n節点,3,2,0,0\nend\n");
+  test::write_all(drive / "w" / "two.kva", "節点,1,0,0,0\nend\n");
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  s.app.shell.settings.kidou_script[1] = (drive / "w" / "one.kva").string();
+  s.app.shell.settings.kidou_script[12] = (drive / "w" / "two.kva").string();
+  w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
+  w.capacity_panel().start_button()->click();
+  EXPECT_EQ(s.model.node_count, 2);
+  EXPECT_EQ(s.app.info.script_num, "1");
+
+  auto* b12 = w.form1().findChild<QPushButton*>(QStringLiteral("e_mac_12"));
+  ASSERT_NE(b12, nullptr);
+  EXPECT_EQ(b12->text(), QStringLiteral("two"));
+  EXPECT_FALSE(w.form1().findChild<QPushButton*>(QStringLiteral("e_mac_11"))->isEnabled());
+  b12->click();
+  EXPECT_EQ(s.model.node_count, 1);
+  EXPECT_EQ(s.app.shell.settings.move_steps[0], 12);
+
+  w.menu_item("TS_jikkou_1")->trigger();
+  EXPECT_EQ(s.model.node_count, 2);
+  EXPECT_EQ(s.app.shell.settings.move_steps[0], 1);
+  ASSERT_NE(w.menu_item("Set_kidou30"), nullptr);
+  ASSERT_NE(w.menu_item("mp30"), nullptr);
+  ASSERT_NE(w.menu_item("Read"), nullptr);
+
+  w.menu_item("V_info")->trigger();
+  QWidget& info = w.window("Form13");
+  EXPECT_TRUE(info.isVisible());
+  EXPECT_EQ(info.findChild<QLineEdit*>(QStringLiteral("Script_Num"))->text(), QStringLiteral("1"));
+  EXPECT_EQ(info.findChild<QLineEdit*>(QStringLiteral("Script_Path_E"))->text(),
+            QString::fromStdString((drive / "w" / "one.kva").string()));
+  info.findChild<QPushButton*>(QStringLiteral("Panel3"))->click();
+  EXPECT_FALSE(info.isVisible());
+}
+
+TEST_F(StartupWindowsTest, TheCapacityGate) {
+  for (int ne : {10010, 10011}) {
+    test::TempDir d;
+    platform::HeadlessUiHost u;
+    Session t{u, d.path()};
+    StartupWindows w(t, false);
+    t.model.caps.ne_capacity = ne;
+    EXPECT_EQ(w.run_startup(false), ne > 10010) << ne;
+    EXPECT_EQ(t.app.shell.size_status.empty(), ne <= 10010) << ne;
+  }
+}
+
+TEST_F(StartupWindowsTest, ClosingTheMainWindow) {
+  namespace fs = std::filesystem;
+  s.app.shell.build_config = "32";
+  StartupWindows w(s, false);
+  ASSERT_TRUE(w.run_startup(false));
+  w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
+  w.capacity_panel().start_button()->click();
+  ASSERT_EQ(s.app.shell.startup_marker, "start");
+  TForm1& f = w.form1();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Kestrovan    プリ処理 15K"));
+  const fs::path work = drive / "KESTOTEMP";
+  auto settings_files = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(work / "Kestrovan"))
+      n += e.path().filename().string().rfind("Kesto_set", 0) == 0;
+    return n;
+  };
+
+  // A greyed close command refuses the close; No keeps the program, and asks again next time.
+  s.app.shell.shutdown.close_greyed = true;
+  EXPECT_FALSE(f.close());
+  EXPECT_TRUE(ui.questions.empty());
+  s.app.shell.shutdown.close_greyed = false;
+  ui.queued_answers = {false, false};
+  EXPECT_FALSE(f.close());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.close());
+  ASSERT_EQ(ui.questions.size(), 2u);
+  EXPECT_EQ(ui.questions[1], "Kestrovan    プリ処理 15K     終了しますか ?");
+
+  // Unapplied values in the view panel and the parameter window: no settings, work files deleted.
+  s.view_panel.view_box[1] = "30*";
+  s.app.shell.shutdown.pending.param_edit[1] = "*";
+  for (const char* name : {"ktemp.inp", "Ktdir.OUT", "Rireki_1.txt"}) test::write_all(work / name, "x");
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(ui.notices.back(), "設定を変更せず　終了します。  6");
+  EXPECT_EQ(ui.questions.size(), 2u);
+  EXPECT_EQ(settings_files(), 0);
+  EXPECT_FALSE(fs::exists(work / "ktemp.inp"));
+  EXPECT_FALSE(fs::exists(work / "Ktdir.OUT"));
+  EXPECT_TRUE(fs::exists(work / "Rireki_1.txt"));
+}
+
+}  // namespace
+}  // namespace kv::ui
