@@ -8,6 +8,7 @@
 #include <streambuf>
 #include <string>
 
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "shell/batch.h"
 #include "shell/session.h"
@@ -60,7 +61,7 @@ void BM_BatchRunWithLargeInclude(benchmark::State& state) {
     k.face_limit = -4000;
     k.set_capacity = 2;
     k.out_group_capacity = 2;
-    kv::model::Set_array(s);
+    kv::app::Set_array(s);
     // Peak from here: "5" resets the high-water mark to the current size.
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = status_kb("VmRSS:");

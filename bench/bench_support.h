@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "platform/ui_host.h"
 #include "run/run_start.h"
@@ -23,7 +24,7 @@ struct BenchSession {
     caps.face_limit = face_limit;
     caps.set_capacity = sets;
     caps.out_group_capacity = 2;
-    if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return false;
+    if (kv::app::Set_array(s) != kv::app::AllocResult::Ok) return false;
     kv::script::Trace_Shokica(s, true);
     return true;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "main_window/set_array.h"
 #include "results/frd_reader.h"
 #include "results/node_stress_values.h"
 
@@ -26,7 +27,7 @@ bool allocate_box(BenchSession& b) {
   caps.face_limit = -4400000;
   caps.set_capacity = 2;
   caps.out_group_capacity = 2;
-  return kv::model::Set_array(b.s) == kv::model::AllocResult::Ok;
+  return kv::app::Set_array(b.s) == kv::app::AllocResult::Ok;
 }
 
 void BM_ReadCalculixFrdBox(benchmark::State& state) {

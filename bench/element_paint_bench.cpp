@@ -9,8 +9,9 @@
 
 
 #include "bench_support.h"
-#include "qt_app.h"
+#include "main_window/view_rotation.h"
 #include "model/view_transform.h"
+#include "qt_app.h"
 #include "view/contour_view.h"
 #include "view/element_view.h"
 
@@ -58,7 +59,7 @@ void paint(benchmark::State& state, bool shaded) {
   double a = 0;
   for (auto _ : state) {
     a += 1.5;
-    kv::model::Kaiten_no_Scale(b.s, 20 + a, 30, 10);
+    kv::app::Kaiten_no_Scale(b.s, 20 + a, 30, 10);
     b.s.model.resort_faces = true;
     view.Byouga_e();
     benchmark::DoNotOptimize(view.BakBMP.constBits());
@@ -159,7 +160,7 @@ void paint_box(benchmark::State& state, int cells, int look) {
       rot[1][1] = 20 + a, rot[2][1] = 30, rot[3][1] = 10;
       kv::view::Byouga_bunpu(b.s, view);
     } else {
-      kv::model::Kaiten_no_Scale(b.s, 20 + a, 30, 10);
+      kv::app::Kaiten_no_Scale(b.s, 20 + a, 30, 10);
       b.s.model.resort_faces = true;
       view.Byouga_e();
     }

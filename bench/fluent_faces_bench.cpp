@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "model/fluent_faces.h"
+#include "main_window/fluent_faces.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void run(benchmark::State& state, bool fluent) {
   BenchSession b;
   if (!hexa_box(b, fluent)) return state.SkipWithError("allocation failed");
   for (auto _ : state) {
-    kv::model::men_ura_omo_taiou(b.s);
+    kv::app::men_ura_omo_taiou(b.s);
     benchmark::DoNotOptimize(b.s.model.face_tab.data());
   }
   state.SetItemsProcessed(state.iterations() * b.s.model.face_count);

@@ -49,7 +49,7 @@ void BM_HeatBoundaryNei200(benchmark::State& state) {
   s.output.out_count = 1;
   for (int i = 1; i <= s.model.node_count; ++i) s.model.out_elem_sel.set(static_cast<std::size_t>(i), 1, true);
   std::size_t bytes = 0;
-  const kv::model::DeckLine sink = [&bytes](std::string& t) {
+  const kv::app::DeckLine sink = [&bytes](std::string& t) {
     bytes += t.size() + 2;
     return true;
   };

@@ -8,6 +8,7 @@
 #include "commands/element/elem_delete.h"
 #include "commands/element/elem_overlap.h"
 #include "commands/node/node_merge.h"
+#include "main_window/set_array.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"
@@ -31,7 +32,7 @@ struct Blocks {
     caps.face_limit = -(kNodes + 200);
     caps.set_capacity = 2;
     caps.out_group_capacity = 2;
-    if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) return;
+    if (kv::app::Set_array(s) != kv::app::AllocResult::Ok) return;
     ok = true;
   }
 

@@ -1,6 +1,7 @@
 // Allocation of the store at the default capacities (a million nodes and elements).
 #include <benchmark/benchmark.h>
 
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "shell/session.h"
 
@@ -10,7 +11,7 @@ void BM_SetArrayDefaults(benchmark::State& state) {
   for (auto _ : state) {
     kv::platform::HeadlessUiHost ui;
     kv::Session s(ui, "/tmp");
-    benchmark::DoNotOptimize(kv::model::Set_array(s));
+    benchmark::DoNotOptimize(kv::app::Set_array(s));
   }
 }
 BENCHMARK(BM_SetArrayDefaults)->Unit(benchmark::kMillisecond)->Iterations(3);

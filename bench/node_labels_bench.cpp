@@ -5,7 +5,7 @@
 
 #include "bench_support.h"
 #include "main_window/output_display.h"
-#include "model/view_fit.h"
+#include "main_window/view_fit.h"
 #include "qt_app.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"
@@ -52,8 +52,8 @@ void BM_NodeLabelsDrawn(benchmark::State& state) {
   kv::view::ElementView view(b.s, 1920, 1080);
   kv::view::connect_element_view(b.s, view);
   kv::view::connect_node_marks(b.s, view);
-  kv::model::Auto_Focus(b.s);
-  kv::model::Auto_Size(b.s);
+  kv::app::Auto_Focus(b.s);
+  kv::app::Auto_Size(b.s);
   for (auto _ : state) {
     kv::view::Byouga_nyuryoku(b.s, view);
     benchmark::DoNotOptimize(view.BakBMP.constBits());

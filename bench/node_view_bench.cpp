@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "model/view_fit.h"
+#include "main_window/view_fit.h"
 #include "model/view_transform.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"
@@ -27,8 +27,8 @@ void BM_FocusAndFitMillionNodes(benchmark::State& state) {
   BenchSession b;
   if (!node_plate(b)) return state.SkipWithError("allocation failed");
   for (auto _ : state) {
-    kv::model::Auto_Focus(b.s);
-    kv::model::Auto_Size(b.s);
+    kv::app::Auto_Focus(b.s);
+    kv::app::Auto_Size(b.s);
     benchmark::DoNotOptimize(b.s.view_panel.geo.rec.view_set.data());
   }
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
@@ -40,8 +40,8 @@ void BM_NodeViewMillionNodes(benchmark::State& state) {
   kv::view::ElementView view(b.s, 1920, 1080);
   kv::view::connect_element_view(b.s, view);
   kv::view::connect_node_marks(b.s, view);
-  kv::model::Auto_Focus(b.s);
-  kv::model::Auto_Size(b.s);
+  kv::app::Auto_Focus(b.s);
+  kv::app::Auto_Size(b.s);
   for (auto _ : state) {
     kv::view::Byouga_nmaru(b.s, view);
     benchmark::DoNotOptimize(view.BakBMP.constBits());

@@ -9,6 +9,7 @@
 #include <streambuf>
 #include <string>
 
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "params/box.h"
 #include "params/grids.h"
@@ -50,7 +51,7 @@ struct ParamScript {
     k.face_limit = -4000;
     k.set_capacity = 2;
     k.out_group_capacity = 2;
-    kv::model::Set_array(s);
+    kv::app::Set_array(s);
     NullBuf null;
     std::ostream out(&null);
     kv::app::run_batch(s, {"p.kva"}, dir, out, out);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "params/grids.h"
 #include "params/repeat.h"
@@ -50,7 +51,7 @@ struct RepeatSession {
     k.face_limit = -20000;
     k.set_capacity = 2;
     k.out_group_capacity = 5;
-    kv::model::Set_array(s);
+    kv::app::Set_array(s);
     s.script.script_slot[1] = (dir / "m.kva").string();
     kv::script::Macro_jikkou_0(s);
     kv::params::kihon_set_0(s);

@@ -8,6 +8,7 @@
 
 #include "bench_support.h"
 #include "commands/selection/set_upkeep.h"
+#include "main_window/set_array.h"
 #include "selection/set_commands.h"
 #include "selection/set_display.h"
 #include "shell/session.h"
@@ -28,7 +29,7 @@ bool allocate_sets(BenchSession& b, int rows, int sets) {
   caps.face_limit = -1000;
   caps.set_capacity = sets;
   caps.out_group_capacity = 2;
-  if (kv::model::Set_array(b.s) != kv::model::AllocResult::Ok) return false;
+  if (kv::app::Set_array(b.s) != kv::app::AllocResult::Ok) return false;
   kv::script::Trace_Shokica(b.s, true);
   return true;
 }

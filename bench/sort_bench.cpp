@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "main_window/set_array.h"
 #include "model/sort.h"
 #include "shell/session.h"
 
@@ -24,7 +25,7 @@ void sort_keys(benchmark::State& state, int face_limit, bool presorted) {
   caps.face_limit = face_limit;
   caps.set_capacity = 2;
   caps.out_group_capacity = 2;
-  if (kv::model::Set_array(s) != kv::model::AllocResult::Ok) {
+  if (kv::app::Set_array(s) != kv::app::AllocResult::Ok) {
     state.SkipWithError("allocation failed");
     return;
   }

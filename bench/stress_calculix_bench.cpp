@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "heat/stress_calculix.h"
-#include "model/deck_header_hook.h"
+#include "main_window/deck_header_hook.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ void BM_StressCalculixDeck(benchmark::State& state) {
     m.elem_attr[static_cast<std::size_t>(e)][2] = g;
   }
   for (int r = 1; r <= m.node_count; ++r) m.node_vec[static_cast<std::size_t>(r)][4] = 20 + m.node_xyz[static_cast<std::size_t>(r)][2];
-  auto& props = s.part<kv::model::StressProperties>();
+  auto& props = s.part<kv::app::StressProperties>();
   for (int g = 1; g <= 200; ++g) {
     props.rows[static_cast<std::size_t>(g)] = {g, g};
-    props.thickness[static_cast<std::size_t>(kv::model::kPropRows + g)] = 1;
+    props.thickness[static_cast<std::size_t>(kv::app::kPropRows + g)] = 1;
   }
   props.count = 200;
   s.heat.title_values.stress_ref = {205000, 0.000012, 0.3, 0};

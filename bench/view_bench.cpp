@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "main_window/view_steps.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
@@ -35,7 +37,7 @@ void BM_KaitenMillionNodes(benchmark::State& state) {
   double a = 0;
   for (auto _ : state) {
     a += 1.5;
-    kv::model::Kaiten(b.s, a, 30, 10);
+    kv::app::Kaiten(b.s, a, 30, 10);
     benchmark::DoNotOptimize(b.s.model.node_xyz.data());
   }
   state.SetItemsProcessed(state.iterations() * kSide * kSide * kSide);
@@ -44,11 +46,11 @@ void BM_KaitenMillionNodes(benchmark::State& state) {
 void BM_KaitenNoScaleMillionNodes(benchmark::State& state) {
   BenchSession b;
   if (!node_block(b)) return state.SkipWithError("allocation failed");
-  kv::model::Kaiten(b.s, 0, 30, 10);
+  kv::app::Kaiten(b.s, 0, 30, 10);
   double a = 0;
   for (auto _ : state) {
     a += 1.5;
-    kv::model::Kaiten_no_Scale(b.s, a, 30, 10);
+    kv::app::Kaiten_no_Scale(b.s, a, 30, 10);
     benchmark::DoNotOptimize(b.s.model.node_xyz.data());
   }
   state.SetItemsProcessed(state.iterations() * kSide * kSide * kSide);
@@ -86,9 +88,9 @@ void BM_FaceListHexaBlock(benchmark::State& state) {
       }
   m.elem_count = e;
   b.s.sel.sel_rec.shown_elems = -1;
-  kv::model::Kaiten(b.s, 30, 30, 0);
+  kv::app::Kaiten(b.s, 30, 30, 0);
   for (auto _ : state) {
-    kv::model::men_make_mac(b.s, 1);
+    kv::app::men_make_mac(b.s, 1);
     benchmark::DoNotOptimize(m.face_count);
   }
   state.counters["faces_made"] = m.face_total;

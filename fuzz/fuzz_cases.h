@@ -21,6 +21,7 @@
 
 #include "flows/import_draw.h"
 #include "flows/result_read.h"
+#include "main_window/set_array.h"
 #include "main_window/settings_copies.h"
 #include "model/model_store.h"
 #include "platform/files.h"
@@ -104,7 +105,7 @@ struct Case {
       k.face_limit = -8000;
       k.set_capacity = 5;
       k.out_group_capacity = 5;
-      if (model::Set_array(*held.s) != model::AllocResult::Ok) throw std::runtime_error("store");
+      if (app::Set_array(*held.s) != app::AllocResult::Ok) throw std::runtime_error("store");
     }
     s = held.s.get();
     s->app.batch_mode = true;

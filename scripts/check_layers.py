@@ -10,30 +10,54 @@ import sys
 from pathlib import Path
 
 ROW = re.compile(r"^\|\s*(\d+)\s*\|(.*)\|\s*$")
-EXTRA = re.compile(r"^\|\s*`([^`]+)`\s*\|(.*)\|\s*$")
+EXTRA = re.compile(r"^\|\s*(`[^|]+`)\s*\|(.*)\|\s*$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-EVERY = None  # a header open to every folder
+EVERY = re.compile(r"^every folder(?:\s+but\s+(.*))?$")
+FLOORS = re.compile(r"^Bottom floors\b(.*)$")
+
+
+class Users:
+    """Who may include a header against the rows: the files named, or every
+    folder but those named."""
+
+    def __init__(self, cell):
+        names = set(re.findall(r"`([^`]+)`", cell))
+        m = EVERY.match(cell)
+        self.every = m is not None
+        self.but = names if self.every else set()
+        self.files = set() if self.every else names
+
+    def allow(self, rel, folder):
+        if self.every:
+            return folder not in self.but
+        return rel in self.files
 
 
 def read_table(doc):
     """Row of each folder, and the headers that some files may include against
-    the rows (EVERY: any file), from the part of the document between
-    <!-- layers --> and <!-- /layers -->."""
+    the rows (their Users), from the part of the document between
+    <!-- layers --> and <!-- /layers -->. A header cell may name several
+    headers; an "included by" cell names files, or says "every folder" or
+    "every folder but `a`, `b`". A line "Bottom floors ..." names the folders
+    that no header row opens upper headers to."""
     text = doc.read_text(encoding="utf-8")
     start, end = text.find("<!-- layers -->"), text.find("<!-- /layers -->")
     if start < 0 or end < start:
         sys.exit(f"{doc}: no <!-- layers --> ... <!-- /layers --> section")
-    layer, allowed = {}, {}
+    layer, allowed, floors = {}, {}, set()
     for line in text[start:end].splitlines():
-        if m := ROW.match(line):
+        if m := FLOORS.match(line):
+            floors |= set(re.findall(r"`([^`]+)`", m.group(1)))
+        elif m := ROW.match(line):
             for folder in re.findall(r"`([^`]+)`", m.group(2)):
                 layer[folder] = int(m.group(1))
         elif m := EXTRA.match(line):
-            users = m.group(2).strip()
-            allowed[m.group(1)] = EVERY if users == "every folder" else set(re.findall(r"`([^`]+)`", users))
+            users = Users(m.group(2).strip())
+            for header in re.findall(r"`([^`]+)`", m.group(1)):
+                allowed[header] = users
     if not layer:
         sys.exit(f"{doc}: the layer table has no rows")
-    return layer, allowed
+    return layer, allowed, floors
 
 
 def folder_of(rel):
@@ -45,7 +69,7 @@ def folder_of(rel):
     return parts[0] if len(parts) > 1 else ""
 
 
-def check(layer, allowed, src):
+def check(layer, allowed, floors, src):
     faults = []
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
@@ -60,9 +84,10 @@ def check(layer, allowed, src):
             if not m:
                 continue
             target = m.group(1)
-            if target in allowed and (allowed[target] is EVERY or rel in allowed[target]):
-                continue
             other = folder_of(target)
+            floor = own in floors and other in layer and layer[other] > layer[own]
+            if target in allowed and allowed[target].allow(rel, own) and not floor:
+                continue
             if other not in layer:
                 continue  # not one of our folders (a generated or system header)
             if other == own or layer[other] < layer[own]:
@@ -75,8 +100,8 @@ def check(layer, allowed, src):
 def main(argv):
     if len(argv) != 3:
         sys.exit(__doc__)
-    layer, allowed = read_table(Path(argv[1]))
-    faults = check(layer, allowed, Path(argv[2]))
+    layer, allowed, floors = read_table(Path(argv[1]))
+    faults = check(layer, allowed, floors, Path(argv[2]))
     for f in faults:
         print(f)
     return 1 if faults else 0

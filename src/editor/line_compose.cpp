@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "editor/line_numbers.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -44,7 +45,7 @@ WriteOutcome Add_Memo(Session& s, ArgRow& row, int caret_line) {
   if (caret_line >= 0) {
     out.line = compose_line(row);
     const bool en = s.app.eng_mode;
-    if (!model::yes_click(s, en ? "Write down " + out.line + " to the script.  OK ?" : out.line + "　を、書込んでよいですか？")) {
+    if (!app::yes_click(s, en ? "Write down " + out.line + " to the script.  OK ?" : out.line + "　を、書込んでよいですか？")) {
       out.result = WriteResult::declined;
       return out;
     }

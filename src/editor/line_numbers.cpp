@@ -5,9 +5,9 @@
 
 #include "editor/output_link.h"
 #include "editor/script_files.h"
-#include "model/message_channel.h"
 #include "model/text.h"
 #include "run/script_paths.h"
+#include "script/messages.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"
 

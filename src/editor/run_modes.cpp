@@ -2,6 +2,7 @@
 
 #include "editor/memo_lines.h"
 #include "editor/script_files.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -109,7 +110,7 @@ bool kinkyuu_click(Session& s, bool button4_shown) {
 }
 
 void translate_eng_click(Session& s) {
-  if (!model::yes_click(s, s.app.eng_mode ? "Translate to English ?" : "英語に変換します　良いですか？")) return;
+  if (!app::yes_click(s, s.app.eng_mode ? "Translate to English ?" : "英語に変換します　良いですか？")) return;
   EditorState& ed = s.editor;
   auto& memo = s.script.memo_macro;
   if (ed.line_numbers_shown) {

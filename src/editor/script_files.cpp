@@ -5,6 +5,7 @@
 
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -133,7 +134,7 @@ bool Macro_Save_Keikoku(Session& s) {
     program_files_notice(s);
     return false;
   }
-  if (prepost_routine_name(st.cur_script)) return model::yes_click(s, question) && Save_macro(s);
+  if (prepost_routine_name(st.cur_script)) return app::yes_click(s, question) && Save_macro(s);
   int written = 0;
   for (int k = 1; k <= 20 && k < static_cast<int>(st.memo_macro.size()); ++k)
     written += st.memo_macro[static_cast<std::size_t>(k)].size() > 2;
@@ -141,7 +142,7 @@ bool Macro_Save_Keikoku(Session& s) {
     notice(s, "No Script has written", "スクリプトが、記載されていません");
     return false;
   }
-  if (st.script_modified || model::yes_click(s, question)) return Save_macro(s);
+  if (st.script_modified || app::yes_click(s, question)) return Save_macro(s);
   return false;
 }
 
@@ -149,7 +150,7 @@ bool Save_overwrite(Session& s) {
   if (solver_busy(s)) return false;
   const std::string name = model::Aname(s.script.cur_script);
   const std::string q = s.app.eng_mode ? "Write Down  " + name + " OK ?" : "「 " + name + " 」　に、書込んでよいですか？";
-  return model::yes_click(s, q) && Save_macro(s);
+  return app::yes_click(s, q) && Save_macro(s);
 }
 
 int save_as_target(Session& s) {
@@ -174,7 +175,7 @@ bool save_as(Session& s, int target, const std::optional<std::string>& chosen) {
     return false;
   }
   if ((there || *chosen == st.cur_script) &&
-      !model::yes_click(s, s.app.eng_mode ? "Over Write Script?" : "上書します よろしいですか？"))
+      !app::yes_click(s, s.app.eng_mode ? "Over Write Script?" : "上書します よろしいですか？"))
     return false;
   const std::string old = st.cur_script;
   // The copy keeps the encoding the script was read in.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/line_numbers.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -169,7 +170,7 @@ SearchOutcome Replace_bClick(Session& s, std::string_view search_text, std::stri
   const std::string q = s.app.eng_mode
                             ? "Over Write " + std::string(search_text) + " To " + std::string(replace_text) + " OK? "
                             : std::string(search_text) + "　を　" + std::string(replace_text) + "　に置換します。よいですか？";
-  if (!model::yes_click(s, q)) return {};
+  if (!app::yes_click(s, q)) return {};
   return Replace_ALL(s, search_text, replace_text);
 }
 

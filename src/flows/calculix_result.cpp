@@ -35,7 +35,7 @@ bool read_run(Session& s, const std::string& file, const std::string& deck, int 
     const bool earlier = s.script.err_flag;
     s.script.err_flag = false;
     results::Read_Result_CalculiX_frd(s, -1);
-    if (!s.script.err_flag) model::Define_EPmax(s);
+    if (!s.script.err_flag) model::Define_EPmax(s.model, s.win.status_bar1_panel0);
     const bool failed = s.script.err_flag;
     s.script.err_flag = s.script.err_flag || earlier;
     if (failed) return false;

@@ -7,6 +7,7 @@
 #include "flows/main_memo.h"
 #include "import/text_lines.h"
 #include "main_window/main_form.h"
+#include "main_window/waits.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
@@ -28,7 +29,7 @@ bool list_face(Session& s) { return place(s, "list_renzoku").visible; }
 void say(Session& s, const std::string& ja, const std::string& en) { s.ui.notice(s.app.eng_mode ? en : ja); }
 
 bool ask(Session& s, const std::string& ja, const std::string& en) {
-  return model::yes_click(s, s.app.eng_mode ? en : ja);
+  return app::yes_click(s, s.app.eng_mode ? en : ja);
 }
 
 bool native_exists(Session& s, const std::string& cp932, bool folder) {

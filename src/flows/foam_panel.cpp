@@ -13,7 +13,7 @@
 #include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
 #include "main_window/main_form.h"
-#include "model/message_channel.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/literals.h"
+#include "script/messages.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
@@ -165,7 +166,7 @@ void mesh_run(Session& s, int k, bool& esi) {
   }
   s.win.stop_button_shown = true;
   if (solver::run_foam_batch(s, lines) != solver::RunEnd::Finished) return;
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   if (polymesh_complete(s, folder)) s.win.status_bar3_panel0 = " Mesh cnnstruction has finished.";
   import::check_polymesh(s, folder + "\\constant\\polyMesh\\");
   if (!solver::has_setfields(s, folder)) s.readers.foam.setfields_enabled = false;
@@ -194,7 +195,7 @@ void vtk_run(Session& s, int k, bool& esi) {
   s.params.edit_boxes_shown = false;
   if (solve) {
     s.win.stop_button_shown = true;
-    model::WaitTime_2(s, 0.1);
+    app::WaitTime_2(s, 0.1);
   }
   esi = solver::esi_for_run(s);
   const std::string dict = folder + "\\system\\controlDict";
@@ -371,7 +372,7 @@ void Foam_mesh_makeBClick(Session& s) {
     return;
   }
   MBF_start_Blockmesh(s, k);
-  model::WaitTime(s, 0.5);
+  app::WaitTime(s, 0.5);
   const std::string boundary = folder + "\\constant\\polymesh\\boundary";
   if (!case_file_exists(s, boundary)) s.ui.notice(boundary + " does not exist");
 }
@@ -472,9 +473,9 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
     return false;
   }
   if (switched > 9) {
-    model::WaitTime_2(s, 0.1);
+    app::WaitTime_2(s, 0.1);
     if (place(s, "e_panel").visible) {
-      model::WaitTime_2(s, 0.2);
+      app::WaitTime_2(s, 0.2);
       s.win.script_display = lines;
     }
   }

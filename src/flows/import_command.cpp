@@ -112,7 +112,7 @@ void read_listed(Session& s, const std::string& path, std::string_view missing) 
   if (ext == ".nas") Read_Nei_Draw(s, path);
   if (ext == ".inp") Read_aba_Draw(s, path);
   if (ext == ".dat") Read_Marc_Draw(s, path);
-  model::Define_EPmax(s);
+  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
   bpal_visi(s, 1);
   s.win.status_bar4_panel0 = path;
 }
@@ -208,7 +208,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
       if (lower == ".inpc") f.status_text2 = "CalculiX Input File  " + name;
       if (lower == ".inpa") f.status_text2 = "Abaqus Input File  " + name;
       if (lower == ".nas") f.status_text2 = "Nastran Input File  " + name;
-      model::Define_EPmax(s);
+      model::Define_EPmax(s.model, s.win.status_bar1_panel0);
       define_Tolerance_idou_post(s);
     }
   }

@@ -24,15 +24,16 @@
 #include "import/star_reader.h"
 #include "import/stl_reader.h"
 #include "import/vtk_reader.h"
+#include "main_window/constraint_marks.h"
+#include "main_window/face_numbering.h"
 #include "main_window/main_form.h"
 #include "main_window/processing_state.h"
 #include "main_window/view_control.h"
+#include "main_window/view_fit.h"
 #include "model/attr_ranges.h"
-#include "model/constraint_marks.h"
 #include "model/faces.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "model/view_fit.h"
 #include "params/build.h"
 #include "platform/english_words.h"
 #include "results/universal_file.h"
@@ -56,7 +57,7 @@ bool ends_ci(std::string_view text, std::string_view tail) {
 
 void set_faces(Session& s, std::string_view label, bool derive) {
   s.win.face_label = std::string(label);
-  if (derive) model::face_no_set(s);
+  if (derive) app::face_no_set(s);
 }
 
 // The message of a ".msh" format code; shown only in an interactive start.
@@ -136,7 +137,7 @@ enum class Variant { A, N, M };
 
 void post_read(Session& s, const std::string& data, Variant v) {
   s.win.progress_shown = false;
-  model::Define_EPmax(s);
+  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
   if (v == Variant::A) s.view_panel.filter_kind = 6;
   if (s.model.node_count <= 0) return;
   s.win.output_menu_enabled = false;
@@ -144,8 +145,8 @@ void post_read(Session& s, const std::string& data, Variant v) {
   s.sel.filter_rows.enabled = true;
   Form7_True(s, true);
   selection::First_show(s);
-  model::Auto_Focus(s);
-  model::Auto_Size(s);
+  app::Auto_Focus(s);
+  app::Auto_Size(s);
   s.bar.view_panel_shown = true;
   if (v == Variant::M) {
     params::kekka_hyouji(s);

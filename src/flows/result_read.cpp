@@ -258,7 +258,7 @@ void Read_Result(Session& s) {
   s.post.data_path = file;
   s.win.status_bar3_panel1 = " " + file;
   s.win.stop_button_shown = false;
-  model::Define_EPmax(s);
+  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
   if (k != 77) results::Pset(s, kind_of(s));
   results::set_post_item(s, s.sel.post.post_item);
   s.nodes.csys_info[0] = 0;

@@ -6,6 +6,7 @@
 
 #include "main_window/main_form.h"
 #include "main_window/settings_copies.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -121,7 +122,7 @@ void calculix_check_start(Session& s, int row) {
 }
 
 void calculix_version_after_pick(Session& s, int row) {
-  model::WaitTime_2(s, 0.5);
+  app::WaitTime_2(s, 0.5);
   solver::calc_2_8_check(s, row);
 }
 
@@ -130,7 +131,7 @@ void calculix_version_after_pick(Session& s, int row) {
 void s_setClick(Session& s) {
   if (place(s, "Set_Whole_Style").visible) {
     place(s, "Set_Whole_Style").visible = false;
-    model::WaitTime(s, 1);
+    app::WaitTime(s, 1);
   }
   solver::auto_mode(s, true);
   solver::solve_panel_set(s);
@@ -150,7 +151,7 @@ void s_setClick(Session& s) {
 void y_solveClick(Session& s) {
   if (place(s, "Set_Whole_Style").visible) {
     place(s, "Set_Whole_Style").visible = false;
-    model::WaitTime(s, 0.6);
+    app::WaitTime(s, 0.6);
   }
   solver::solve_panel_set(s);
   place(s, "Set_Whole_Style").left = 120;
@@ -163,11 +164,11 @@ void sol_Set_panelClick(Session& s) {
   p.bg["a_panel"] = kPanel;
   p.set_pressed = true;
   s.ui.pump();
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   s.ui.pump();
   solver::solve_set(s);
   Wsetfile_F2(s);
-  model::WaitTime_2(s, 0.6);
+  app::WaitTime_2(s, 0.6);
   p.set_pressed = false;
   solver::solve_panel_set(s);
 }
@@ -178,12 +179,12 @@ void sol_close_panelClick(Session& s) {
   p.bg["a_panelM"] = solver::kWhite;
   p.close_pressed = true;
   s.ui.pump();
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   s.ui.pump();
   keep_own_paths(s, false);
   place(s, "BitBtn_KHYOUJI").visible = true;
   place(s, "Set_Whole_Style").left = 120;
-  model::WaitTime_2(s, 0.4);
+  app::WaitTime_2(s, 0.4);
   s.solver.a_panel_shown = false;
 }
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "commands/node/node_rows.h"
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::heat {

@@ -11,12 +11,12 @@
 #include "heat/heater_helpers.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::heat {
@@ -85,7 +85,7 @@ void heat_notice(Session& s, const std::string& text) {
     s.ui.notice(text);
 }
 
-void write_heat_boundary(Session& s, const std::string& out_name, const model::DeckLine& line) {
+void write_heat_boundary(Session& s, const std::string& out_name, const app::DeckLine& line) {
   const long c = std::lround(s.solver.solver_code[10]);
   const std::string ext = out_name.size() >= 4 ? model::lower_copy(out_name.substr(out_name.size() - 4)) : std::string();
   if (c == 11 && ext == ".nas")
@@ -97,7 +97,7 @@ void write_heat_boundary(Session& s, const std::string& out_name, const model::D
 }
 
 void install_heat_boundary(Session& s) {
-  s.part<model::HeatBoundaryHook>().write = [](Session& t, const std::string& name, const model::DeckLine& line) {
+  s.part<app::HeatBoundaryHook>().write = [](Session& t, const std::string& name, const app::DeckLine& line) {
     write_heat_boundary(t, name, line);
   };
 }
@@ -146,7 +146,7 @@ double qondo(const BoilerView& d, int k, int m) {
 
 struct Lines {
   Session& s;
-  const model::DeckLine& out;
+  const app::DeckLine& out;
   std::string t;
   void emit() { out(t); }
   void f(double x) { model::append_henkan_xxx_keta_e2(t, x, s.output.real_digits, s.output.exp_digits); }
@@ -155,7 +155,7 @@ struct Lines {
 
 }  // namespace
 
-void Save_Dennetu_Nisa(Session& s, const model::DeckLine& line) {
+void Save_Dennetu_Nisa(Session& s, const app::DeckLine& line) {
   const BoilerView d{s.heat.boiler};
   Lines o{s, line, {}};
   const int F = round_even(d.para(25, 2));
@@ -207,7 +207,7 @@ void Save_Dennetu_Nisa(Session& s, const model::DeckLine& line) {
     }
 }
 
-void save_dennetu_ansys(Session& s, const model::DeckLine& line) {
+void save_dennetu_ansys(Session& s, const app::DeckLine& line) {
   model::ModelStore& m = s.model;
   const BoilerView d{s.heat.boiler};
   Lines o{s, line, {}};

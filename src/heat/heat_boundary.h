@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/heat_boundary_hook.h"
+#include "main_window/heat_boundary_hook.h"
 
 namespace kv {
 struct Session;
@@ -15,15 +15,15 @@ namespace kv::heat {
 
 // The section of the current solver: code 11 with ".nas", code 0, 2 or 3
 // with ".nis", code 50 with any name; nothing otherwise.
-void write_heat_boundary(Session& s, const std::string& out_name, const model::DeckLine& line);
+void write_heat_boundary(Session& s, const std::string& out_name, const app::DeckLine& line);
 
 // NEi Nastran: CHBDYG faces, CONV ties and PCONV, MAT4 and SPC cards of the
 // ambient points, in three passes over the ten face groups.
-void Save_Dennetu_NEi(Session& s, const model::DeckLine& line);
+void Save_Dennetu_NEi(Session& s, const app::DeckLine& line);
 // NISA: one "*CONVBC," block.
-void Save_Dennetu_Nisa(Session& s, const model::DeckLine& line);
+void Save_Dennetu_Nisa(Session& s, const app::DeckLine& line);
 // ANSYS: ESEL selections and SFE convection loads; sets the title fix node.
-void save_dennetu_ansys(Session& s, const model::DeckLine& line);
+void save_dennetu_ansys(Session& s, const app::DeckLine& line);
 
 // Centroid of element row e into xyz_work 1..3 (nodes of the filled slots);
 // false, leaving xyz_work, for a row outside 1..elem_count.

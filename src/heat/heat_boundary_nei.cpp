@@ -32,11 +32,11 @@ struct Face {
 
 struct Nei {
   Session& s;
-  const model::DeckLine& out;
+  const app::DeckLine& out;
   BoilerView d;
   std::string t;  // the line being built
 
-  Nei(Session& session, const model::DeckLine& line) : s(session), out(line), d{session.heat.boiler} {}
+  Nei(Session& session, const app::DeckLine& line) : s(session), out(line), d{session.heat.boiler} {}
 
   // Derived values.
   bool stainless = false, kabe_solid3 = false, kabe_solid4 = false, solid10 = false;
@@ -557,7 +557,7 @@ void Nei::prop_pass() {
 
 }  // namespace
 
-void Save_Dennetu_NEi(Session& s, const model::DeckLine& line) {
+void Save_Dennetu_NEi(Session& s, const app::DeckLine& line) {
   Nei w(s, line);
   w.prepare();
   w.face_pass();

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "platform/english_words.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::heat {

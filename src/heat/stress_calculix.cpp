@@ -12,8 +12,8 @@
 #include "commands/selection/elem_select.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
+#include "main_window/deck_header_hook.h"
 #include "model/coords.h"
-#include "model/deck_header_hook.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/trimming.h"
@@ -211,8 +211,8 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
 
   // Sections over the property list.
   const StressInputs& si = s.part<StressInputs>();
-  const model::StressProperties& props = s.part<model::StressProperties>();
-  const int rows = std::min(props.count, model::kPropRows);
+  const app::StressProperties& props = s.part<app::StressProperties>();
+  const int rows = std::min(props.count, app::kPropRows);
   for (int r = 1; r <= rows; ++r) {
     const int pr = props.rows[u(r)][0];
     if (shells.count(pr) == 0) continue;

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "commands/selection/elem_select.h"
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::heat {

@@ -25,7 +25,7 @@ bool Output_Stress_FrontFile(Session& s, const std::string& tdata) {
   model::ModelStore& m = s.model;
   const auto& tv = s.heat.title_values;
   // Generated numbering of the boiler model.
-  const int first = model::Nodemin(s);
+  const int first = model::Nodemin(s.model, s.sel.sel_rec.node_base);
   int J5 = 100;
   const int r0 = model::node_row(m, first), r100 = model::node_row(m, first + 100);
   if (r100 < 1 || (r0 >= 1 && std::fabs(m.node_xyz[u(r0)][2] - m.node_xyz[u(r100)][2]) > 0.01)) J5 = 300;

@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "model/coords.h"
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/literals.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::heat {

@@ -1,6 +1,6 @@
 // Inputs of the thermal-stress decks: material constants from the header
 // lines a generator script writes into a deck and the casing reference
-// nodes the decks constrain (the property list is model::StressProperties).
+// nodes the decks constrain (the property list is app::StressProperties).
 #pragma once
 
 #include <array>

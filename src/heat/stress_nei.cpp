@@ -7,8 +7,8 @@
 #include "commands/element/elem_reorder.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
+#include "main_window/deck_header_hook.h"
 #include "model/coords.h"
-#include "model/deck_header_hook.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -90,8 +90,8 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
 
   // Properties.
   StressInputs& si = s.part<StressInputs>();
-  const model::StressProperties& props = s.part<model::StressProperties>();
-  constexpr int kPropRows = model::kPropRows;
+  const app::StressProperties& props = s.part<app::StressProperties>();
+  constexpr int kPropRows = app::kPropRows;
   const bool frontistr = std::lround(s.solver.solver_code[10]) == 58;
   auto material_of = [&](int row) {
     const int p = props.rows[u(row)][0];
@@ -260,7 +260,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     if (r101 < 1 || r1 < 1 || std::fabs(m.node_xyz[u(r1)][2] - m.node_xyz[u(r101)][2]) > 0.01) J5 = 300;
     const long long J500 = 5LL * J5, J1100 = 11LL * J5;
     const long long mm = static_cast<long long>(model::round_half_even(bp.para_at(2, 1) - 1));
-    long long a = mm * J500 + model::Nodemin(s) + J1100 + 1, b = mm * J500 + tv.title_int + J1100;
+    long long a = mm * J500 + model::Nodemin(s.model, s.sel.sel_rec.node_base) + J1100 + 1, b = mm * J500 + tv.title_int + J1100;
     long long c = a + tv.node_offset, d = b + tv.node_offset;
     bool walls = false;
     for (int e = 1; e <= m.elem_count && !walls; ++e) walls = in(m.elem_attr[u(e)][1], 3, 4);

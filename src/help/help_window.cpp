@@ -2,6 +2,7 @@
 #include "help/help_window.h"
 
 #include "help/help_texts.h"
+#include "main_window/waits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -247,7 +248,7 @@ void BP_RClick(Session& s) {
 void FormClose(Session& s) {
   HelpWindow& h = s.part<HelpWindow>();
   h.list_top_grey = h.lists_grey = true;
-  model::WaitTime_2(s, 0.7);
+  app::WaitTime_2(s, 0.7);
   h.help_ex_checked = h.shelp_checked = h.help1_checked = false;
   h.shown = false;
   if (h.script_menus_changed) h.script_menus_changed();

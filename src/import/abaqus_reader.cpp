@@ -12,14 +12,14 @@
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "model/constraint_marks.h"
+#include "main_window/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/clock.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {
@@ -267,7 +267,7 @@ struct AbaReader {
         // with numbered freedoms.
         if (const char* dofs = boundary_type_dofs(fields[1])) {
           for (const char* d = dofs; *d; ++d)
-            if (*d <= '3' && !model::add_constraint(s, 0, node, *d - '0')) {
+            if (*d <= '3' && !model::add_constraint(s.model, script::message_channel(s), 0, node, *d - '0')) {
               ended = true;
               return;
             }
@@ -278,7 +278,7 @@ struct AbaReader {
         if (d < 1 || d > 3) continue;
         for (std::size_t f = 1; f < std::min<std::size_t>(fields.size(), 3 + 1); ++f)
           if (fields[f] == "1" || fields[f] == "2" || fields[f] == "3")
-            if (!model::add_constraint(s, 0, node, fields[f][0] - '0')) {
+            if (!model::add_constraint(s.model, script::message_channel(s), 0, node, fields[f][0] - '0')) {
               ended = true;
               return;
             }
@@ -492,7 +492,7 @@ void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
   const bool included = r.included;
   r.files.clear();
   s.win.progress_shown = false;
-  model::set_kousoku_max(s);
+  app::set_kousoku_max(s);
   const int wait = s.app.shell.settings.bch_wait;
   const std::string_view wait_text =
       wait >= 0 && static_cast<std::size_t>(wait) < kCopyWaitItems.size() ? kCopyWaitItems[static_cast<std::size_t>(wait)] : "";

@@ -5,12 +5,12 @@
 
 #include "import/deck_lines.h"
 #include "import/text_lines.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {

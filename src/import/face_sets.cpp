@@ -6,10 +6,10 @@
 
 #include "commands/selection/set_upkeep.h"
 #include "import/import_sets.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {

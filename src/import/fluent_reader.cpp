@@ -186,7 +186,7 @@ struct Reader {
     if (faces_read > 0 && std::abs(dim) == 3) {
       m.face_conv = true;
       s.win.face_label = "Fluent 面番号";
-      model::set_fluent_blue_font(s, model::kFluentBlue);
+      model::set_fluent_blue_font(s.solver.panel.font, model::kFluentBlue);
     }
     if (reversed > 0)
       say("Num, of Reversible Interior Faces=" + std::to_string(reversed) + " " + reversed_rows +

@@ -7,12 +7,12 @@
 #include "import/deck_lines.h"
 #include "import/import_sets.h"
 #include "import/text_lines.h"
-#include "model/deck_header_hook.h"
-#include "model/message_channel.h"
+#include "main_window/deck_header_hook.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "script/messages.h"
 #include "script/title_line.h"
 #include "shell/session.h"
 
@@ -397,7 +397,7 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
   s.win.progress_shown = true;
   s.deck.section_tab.assign(1, SectionRow{});
   std::string bytes;
-  if (!model::read_deck_header(s, std::string(MshFile))) return;
+  if (!app::read_deck_header(s, std::string(MshFile))) return;
   if (read_mesh_file(s, MshFile, bytes)) {
     LineCursor cur(bytes);
     Reader r(s, MshFile, node_only, cur);
@@ -426,18 +426,18 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
     Real_group_to_real_msh(s);
   }
   // The sections as the property list of the thermal-stress decks.
-  auto& props = s.part<model::StressProperties>();
+  auto& props = s.part<app::StressProperties>();
   props.clear();
-  const int rows = std::min(s.deck.section_count(), model::kPropRows);
+  const int rows = std::min(s.deck.section_count(), app::kPropRows);
   for (int p = 1; p <= rows; ++p) {
     const SectionRow& r = s.deck.section_tab[static_cast<std::size_t>(p)];
     props.rows[static_cast<std::size_t>(p)] = {r.group, r.group};
-    if (r.not_shell) props.thickness[static_cast<std::size_t>(model::kPropRows + p)] = 1;
+    if (r.not_shell) props.thickness[static_cast<std::size_t>(app::kPropRows + p)] = 1;
     else props.thickness[static_cast<std::size_t>(p)] = r.thickness;
   }
   props.count = rows;
   s.info.edit_save = std::string(MshFile);
-  if (const auto& dump = s.part<model::DeckHeaderHook>().write_line_get_temp) dump(s, 1);
+  if (const auto& dump = s.part<app::DeckHeaderHook>().write_line_get_temp) dump(s, 1);
 }
 
 int check_frontistr_inFile(Session& s, std::string_view MshFile) {

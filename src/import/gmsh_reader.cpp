@@ -9,9 +9,9 @@
 #include "import/line_file.h"
 #include "import/text_lines.h"
 #include "model/fluent_blue.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/text.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {
@@ -210,7 +210,7 @@ void Read_Gmsh(Session& s, const std::string& data) {
   if (s.model.elem_count >= 1) {
     s.win.face_label = "Fluent 面番号";
     s.model.face_conv = true;
-    model::set_fluent_blue_font(s, model::kFluentGreen);
+    model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
   }
 }
 

@@ -9,8 +9,8 @@
 
 #include "import/face_sets.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {

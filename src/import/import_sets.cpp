@@ -8,11 +8,11 @@
 #include "commands/element/elem_rows.h"
 #include "commands/selection/set_upkeep.h"
 #include "import/face_sets.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {

@@ -14,10 +14,10 @@
 #include "import/marc_sets.h"
 #include "import/text_lines.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {

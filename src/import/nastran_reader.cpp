@@ -16,11 +16,10 @@
 #include "import/line_file.h"
 #include "import/nastran_cards.h"
 #include "import/text_lines.h"
+#include "main_window/constraint_marks.h"
 #include "model/attr_ranges.h"
-#include "model/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -29,6 +28,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "script/messages.h"
 #include "script/title_line.h"
 #include "shell/session.h"
 
@@ -245,7 +245,7 @@ struct Reader {
   string_view word(int k) const { return k >= 1 && static_cast<size_t>(k) <= words.size() ? words[static_cast<size_t>(k) - 1] : string_view(); }
 
   bool constraint(long long node, int code) {
-    if (model::add_constraint(s, 0, static_cast<int>(node), code)) return true;
+    if (model::add_constraint(s.model, script::message_channel(s), 0, static_cast<int>(node), code)) return true;
     failed = true;
     return false;
   }
@@ -719,11 +719,11 @@ struct Reader {
     if (guard) guard->keep_last_definitions(0);
     if (!failed) direct_forces();
     property_check();
-    model::Define_EPmax(s);
+    model::Define_EPmax(s.model, s.win.status_bar1_panel0);
     pressure_sets();
     s.win.progress_shown = false;
     m.csys[0] = 0;
-    model::set_kousoku_max(s);
+    app::set_kousoku_max(s);
   }
 
   int progress_max = 64000, progress_step = 8000;

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/message_channel.h"
 #include "model/model_store.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {

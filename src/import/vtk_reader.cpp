@@ -7,9 +7,9 @@
 
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "model/message_channel.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "commands/selection/node_seall.h"
+#include "main_window/axes.h"
 #include "main_window/colour_scheme.h"
 #include "main_window/colour_settings.h"
-#include "model/axes.h"
+#include "main_window/view_rotation.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
@@ -47,7 +48,7 @@ bool combo_bound(const Session& s, std::string_view text, int& out) {
 
 void draw_again(Session& s) {
   const model::ViewRecord& r = s.view_panel.geo.rec;
-  model::Kaiten(s, r.angle(1), r.angle(2), r.angle(3));
+  app::Kaiten(s, r.angle(1), r.angle(2), r.angle(3));
   call(s.view_panel.hooks.byouga_x);
 }
 
@@ -255,10 +256,10 @@ void axis_design_set(Session& s) {
   d.mark_width = std::to_string(v.marks.bc_mark_size);
   d.mark_angle = std::to_string(v.marks.bc_mark_angle);
 
-  model::Jiku_shokika(s);
+  app::Jiku_shokika(s);
   for (int i = 1; i <= defined_systems(s); ++i) {
     const auto& c = s.nodes.csys_tab[z(i)];
-    model::jiku_make(s, c[1], c[2], c[3], c[4], c[5], c[6]);
+    app::jiku_make(s, c[1], c[2], c[3], c[4], c[5], c[6]);
   }
   d.set_button.lowered = true;
   zahyou_marc(s);

@@ -3,6 +3,7 @@
 #include "editor/layout.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/waits.h"
 #include "model/waits.h"
 #include "shell/session.h"
 
@@ -14,9 +15,9 @@ void B_shokyoClick(Session& s) {
   const editor::Rgb c = editor::Close_color(s.win.combo4_index);
   st.panel_bg = st.panel2_bg = model::RColor(c.r, c.g, c.b);
   s.ui.pump();
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   s.ui.pump();
-  model::WaitTime_2(s, 0.7);
+  app::WaitTime_2(s, 0.7);
   st.panel_shown = st.panel2_shown = false;
   sw(s, "bpanel_h").checked = false;
   Form1_resize_je(s);

@@ -4,11 +4,14 @@
 #include <cctype>
 #include <cmath>
 
+#include "main_window/axes.h"
 #include "main_window/axis_display.h"
 #include "main_window/colour_settings.h"
+#include "main_window/face_build.h"
+#include "main_window/face_numbering.h"
 #include "main_window/output_display.h"
+#include "main_window/view_rotation.h"
 #include "model/attr_ranges.h"
-#include "model/axes.h"
 #include "model/face_list.h"
 #include "model/face_paint.h"
 #include "model/faces.h"
@@ -81,8 +84,8 @@ void ipanel_push(Session& s) {
   ViewPanelState& v = s.view_panel;
   model::ModelStore& m = s.model;
   if (selection::attr_combo_text(s).size() <= 2) return;
-  model::Jiku_shokika_0(s);
-  model::Kaiten_no_Scale(s, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));
+  app::Jiku_shokika_0(s);
+  app::Kaiten_no_Scale(s, v.geo.rec.angle(1), v.geo.rec.angle(2), v.geo.rec.angle(3));
   m.face_sel[7] = -1;
   color_button_bevel(s, -1);
   m.face_sel[8] = 0;
@@ -93,17 +96,17 @@ void ipanel_push(Session& s) {
   const int colour_key = v.display.color_key;
   if (key >= 1 && key <= 3) {
     v.draw_mode = -(d % 10 + 10);
-    model::define_max_min_e(s, key);
+    model::define_max_min_e(s.model, s.view_panel.elf_real, key);
     if (surface_state(s)) {
       v.draw_mode = d % 10 + 10;
-      model::Men_make_px3(s);
+      app::Men_make_px3(s);
     } else {
-      model::men_make_mac(s, 1);
+      app::men_make_mac(s, 1);
     }
     redraw_elements(s);
   } else if (key == 10 && d < 10) {
     v.draw_mode = d % 5 + 5;
-    model::define_max_min_e(s, 10);
+    model::define_max_min_e(s.model, s.view_panel.elf_real, 10);
     m.elem_color[0] = 10;
     s.sel.sel_range.lower = 1;
     s.sel.sel_range.upper = m.elem_color[2];
@@ -111,16 +114,16 @@ void ipanel_push(Session& s) {
   } else if (key == 10) {
     v.draw_mode = d % 5 + 50;
     // The counts' colour table as well: without it every count paints alike.
-    model::define_max_min_e(s, 10);
+    model::define_max_min_e(s.model, s.view_panel.elf_real, 10);
     m.elem_color[0] = 10;
-    model::men_make_mac(s, 1);
+    app::men_make_mac(s, 1);
     redraw_elements(s);
   } else if (key == 11 || key == 12) {
     v.draw_mode = d % 5 + (key == 11 ? 60 : 70);
-    model::define_max_min_e(s, colour_key);
+    model::define_max_min_e(s.model, s.view_panel.elf_real, colour_key);
     m.elem_color[0] = colour_key;
-    if (key == 11) model::men_make_mac(s, 1);
-    else model::Men_make_px3(s);
+    if (key == 11) app::men_make_mac(s, 1);
+    else app::Men_make_px3(s);
     redraw_elements(s);
   }
   s.bar.draw_panel_pressed = true;
@@ -195,14 +198,14 @@ void men_color_hyouji_j(Session& s, int j) {
   m.face_sel[7] = j;
   color_button_bevel(s, j);
   v.mesh_but_raised = true;
-  model::face_no_set2(s, false);
+  app::face_no_set2(s, false);
   color_set(s);
   rireki_up(s);
   if (surface_state(s)) {
     v.draw_mode = std::abs(v.draw_mode) % 10 + 10;
-    model::Men_make_px3(s);
+    app::Men_make_px3(s);
   } else {
-    model::men_make_px2f(s);
+    app::men_make_px2f(s);
   }
   redraw_elements(s);
   Pro_button_low(s, false);
@@ -226,7 +229,7 @@ void mesh_butClick(Session& s, int solid_item) {
   if (std::abs(v.draw_mode) == 1) v.draw_mode = 11;
   else if (std::abs(v.draw_mode) == 2) v.draw_mode = 12;
   m.face_sel[8] = -1;
-  model::face_no_set(s);
+  app::face_no_set(s);
   if (solid_item == 0) {
     m.face_sel[7] = -4;
     Mesh_button_low(s, true);
@@ -235,12 +238,12 @@ void mesh_butClick(Session& s, int solid_item) {
     call(v.hooks.byouga_x);
     s.win.status_bar3_panel0 = s.app.eng_mode ? "Bottom-->Top 　S-->N" : " 底面-上面  磁場解析 S→N に対応";
   } else if (solid_item == 1 || solid_item == 2) {
-    model::face_no_set(s);
+    app::face_no_set(s);
     m.face_sel[7] = solid_item == 1 ? -3 : -2;
     Mesh_button_low(s, true);
     v.draw_mode = std::abs(v.draw_mode);
     color_set(s);
-    model::Men_make_px2t(s);
+    app::Men_make_px2t(s);
     redraw_elements(s);
   }
 }
@@ -253,7 +256,7 @@ void elf_realClick(Session& s, std::string_view text) {
 void face_labelClick(Session& s) {
   color_button_bevel(s, -1);
   color_set(s);
-  model::face_no_set2(s, true);
+  app::face_no_set2(s, true);
 }
 
 void solid_checkClick(Session& s) {

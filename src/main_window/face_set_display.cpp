@@ -6,6 +6,8 @@
 #include <span>
 
 #include "main_window/colouring.h"
+#include "main_window/face_build.h"
+#include "main_window/face_numbering.h"
 #include "main_window/main_form.h"
 #include "main_window/output_display.h"
 #include "model/face_list.h"
@@ -111,7 +113,7 @@ void push_surface(Session& s, int btyp) {
     shift = 1;
     s.win.face_label = "Mentat 面番号";
   }
-  model::face_no_set(s);
+  app::face_no_set(s);
 
   const int j = vp.combo_men_index + 1;
   const int kind = vp.display.colouring.combo_me;  // 0 faces, 1 elements, 2 off, 3 nodes
@@ -138,12 +140,12 @@ void push_surface(Session& s, int btyp) {
   if (kind == 0) {
     vp.draw_mode = btyp + 10;
     vp.filter_kind = 27;
-    model::Men_make_px3(s);
+    app::Men_make_px3(s);
     if (h.byouga_e) h.byouga_e(1);
   } else if (kind == 1) {
     vp.draw_mode = btyp + 10;
     vp.filter_kind = 6;
-    model::men_make_mac(s, 1);
+    app::men_make_mac(s, 1);
     if (h.byouga_e) h.byouga_e(1);
   } else {
     vp.draw_mode = btyp;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "main_window/main_form.h"
-#include "model/view_fit.h"
+#include "main_window/view_fit.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -44,7 +44,7 @@ void font_size_set(Session& s, int size) {
 
 void font_size_set_b(Session& s, int size) {
   font_size_set(s, size);
-  model::kakudai_Idou(s);
+  app::kakudai_Idou(s);
 }
 
 }  // namespace kv::app

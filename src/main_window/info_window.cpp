@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "main_window/settings_copies.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
@@ -41,7 +42,7 @@ void Script_Path_EDblClick(Session& s) {
   help::InfoWindow& w = s.info;
   const std::optional<int> n = digits_number(w.script_num);
   if (!n || *n < 1 || *n > kStartSlots || !Script_E_color(s)) return;
-  if (model::yes_click(s, s.app.eng_mode ? "Reset Whole Script Button OK ?"
+  if (app::yes_click(s, s.app.eng_mode ? "Reset Whole Script Button OK ?"
                                          : "ボタン登録されたスクリプトを、リセットします。　良いですか？"))
     Reset_kidou_file(s);
   w.script_path_e = s.app.shell.settings.kidou_script[static_cast<std::size_t>(*n)];

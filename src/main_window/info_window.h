@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "model/save_name.h"
+#include "main_window/save_name.h"
 
 namespace kv {
 struct Session;
@@ -23,7 +23,7 @@ void Script_Path_EDblClick(Session& s);
 // Whether a readable parameter file (".txt" or ".csv") is shown.
 bool param_1_check(const Session& s);
 // The saved-data name takes the extension kaku (model/save_name).
-using model::edit_save_set;
+using app::edit_save_set;
 // The data file just read and the model's size.
 void show_info_Predata(Session& s, std::string_view data);
 // Parses the window-size text; the width when yokox, else the height (0: none).

@@ -9,9 +9,10 @@
 #include "main_window/colour_settings.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/view_fit.h"
+#include "main_window/waits.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
-#include "model/view_fit.h"
 #include "model/waits.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
@@ -100,7 +101,7 @@ void set_ent_f_reset(Session& s) {
 
 void f4_edit_setClick(Session& s) {
   selection::edit_box_set_to(s, s.bar.j_edit_target);
-  model::WaitTime_2(s, 0.3);
+  app::WaitTime_2(s, 0.3);
   selection::EditStrip& strip = s.bar.strip;
   strip.set_pressed = false;
   KV_GCC12_FALSE_RESTRICT(std::string t = " " + model::number_text(script::Buf_To_Float(s, 0, strip.min_text)) + " ～ " +
@@ -128,8 +129,8 @@ bool Label6Click(Session& s) {
   if (!sw(s, "P_Prem").checked || !f.keta_raised) return false;
   f.keta_colour = model::RColor(155, 100, 0);
   s.ui.pump();
-  model::WaitTime_2(s, 0.1);
-  model::kakudai_Idou(s);
+  app::WaitTime_2(s, 0.1);
+  app::kakudai_Idou(s);
   f.keta_colour = swatch_colour(s.win.colours, 5);
   f.keta_raised = false;
   return true;

@@ -6,6 +6,8 @@
 
 #include "main_window/axis_display.h"
 #include "main_window/colouring.h"
+#include "main_window/face_build.h"
+#include "main_window/face_numbering.h"
 #include "model/coords.h"
 #include "model/face_list.h"
 #include "model/faces.h"
@@ -97,12 +99,12 @@ void out_draw(Session& s, bool red) {
   int& d = v.draw_mode;
   if (d > 9) d = red ? 12 : 11;
   else if (d <= 2) d = red ? 2 : 1;
-  if (d == 12 || d == 11) model::men_make_px2f(s);
+  if (d == 12 || d == 11) app::men_make_px2f(s);
   s.model.face_sel[7] = -1;
   s.model.face_sel[8] = -1;
   v.mesh_but_raised = true;
   color_button_bevel(s, -1);
-  model::face_no_set(s);
+  app::face_no_set(s);
   rireki_up(s);
   Pro_button_low(s, false);
   if (red) o.red = {kRed, kWhite, true};

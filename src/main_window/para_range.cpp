@@ -7,6 +7,7 @@
 
 #include "commands/selection/node_seall.h"
 #include "main_window/colouring.h"
+#include "main_window/face_build.h"
 #include "model/face_list.h"
 #include "model/text.h"
 #include "params/hints.h"
@@ -150,10 +151,10 @@ void para_hani_byouga(Session& s) {
     if (!labels.empty()) labels.pop_back();
     // 9.
     if (e) {
-      model::Men_make_px3(s);
+      app::Men_make_px3(s);
       bounds += en ? " Surface" : " 面";
     } else {
-      model::men_make_mac(s, 1);
+      app::men_make_mac(s, 1);
     }
     pp.para_edit_k = labels;
     pp.para_edit_h = bounds;

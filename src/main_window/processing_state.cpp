@@ -8,6 +8,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/settings_copies.h"
+#include "main_window/waits.h"
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "shell/session.h"
@@ -226,7 +227,7 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
       ran = true;
       run_slot(s, static_cast<int>(k));
       if (teisi.left == 1) s.win.stop_button_shown = true;
-      model::WaitTime_2(s, 2.0);
+      app::WaitTime_2(s, 2.0);
     }
   }
   s.win.stop_button_shown = false;

@@ -7,6 +7,7 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
 #include "main_window/processing_state.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "params/summary.h"
@@ -86,7 +87,7 @@ bool touroku_r(Session& s, int k) {
   if (r.ec != std::errc() || r.ptr != t.data() + t.size() || n < 1 || n > 30 || k < 1 || k > 30) return false;
   auto& slots = s.app.shell.settings.kidou_script;
   const std::string from = slots[static_cast<std::size_t>(n)];
-  if (!model::yes_click(s, platform::worded(s.app.eng_mode, "%1 を 連続実行 2 に登録します ", {model::Aname(from)}))) return false;
+  if (!app::yes_click(s, platform::worded(s.app.eng_mode, "%1 を 連続実行 2 に登録します ", {model::Aname(from)}))) return false;
   slots[static_cast<std::size_t>(k)] = from;
   return true;
 }
@@ -135,7 +136,7 @@ void Sakusei_Start_end(Session& s) {
     st.run_start_text[1] = model::time_of_day_text();
     s.editor.status_text = (s.app.eng_mode ? "Model construction has successfully finished.  totai time required="
                                            : "　形状作成が完了しました　所要時間=") +
-                           model::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
+                           app::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
   }
   params::show_info_scrip(s);
   statusbar3_end_set(s);

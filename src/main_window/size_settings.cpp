@@ -10,6 +10,7 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
 #include "main_window/prepost_panel.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "params/grids.h"
@@ -91,7 +92,7 @@ bool a_panel_shown(const Session& s) {
 void hide_a_panel(Session& s) {
   if (!a_panel_shown(s)) return;
   place(s, "a_panel").visible = false;
-  model::WaitTime(s, 1.0);
+  app::WaitTime(s, 1.0);
 }
 
 void options_operable(Session& s, bool on) {
@@ -133,7 +134,7 @@ void Panel35Click(Session& s) {
   SizeBoxes& b = s.win.form.size_boxes;
   if (Edit20_21_Check(b)) color_set(s);
   widths_to_bar(s);
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   Panel_56_set(s);
   sw(s, "Dread").visible = true;
   sw(s, "y_solve").visible = true;
@@ -149,7 +150,7 @@ void Panel35Click(Session& s) {
   Pro_button_low(s, false);
   elf_panel_color_set(s);
   mesh_set_up(s);
-  model::WaitTime_2(s, 0.7);
+  app::WaitTime_2(s, 0.7);
   teikei_setpClick(s);
 }
 
@@ -157,9 +158,9 @@ void Panel30Click(Session& s) {
   close_size_checks(s.win.form.size_boxes, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
   color_set(s);
   widths_to_bar(s);
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   options_operable(s, false);
-  model::WaitTime_2(s, 0.7);
+  app::WaitTime_2(s, 0.7);
   place(s, "Set_Whole_Style").visible = false;
 }
 

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "main_window/face_build.h"
+#include "main_window/view_fit.h"
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
-#include "model/view_fit.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/evaluator.h"
@@ -240,7 +243,7 @@ void FormMouseUp(Session& s) {
       frame_set(s);
     } else if (m.rotating) {
       // The one full redraw of a drag.
-      model::Kaiten_no_Scale(s, angle(s, 1), angle(s, 2), angle(s, 3));
+      app::Kaiten_no_Scale(s, angle(s, 1), angle(s, 2), angle(s, 3));
       byouga_byouga(s);
       redraw(s);
     }
@@ -251,19 +254,19 @@ void FormMouseUp(Session& s) {
 
 void byouga_byouga(Session& s) {
   const int kind = s.sel.filter_rows.junbanx[6];
-  if (std::abs(kind - 28) <= 1 || s.view_panel.draw_mode >= 71) model::Men_make_px3(s);
-  else if (s.model.face_sel[7] >= 0) model::men_make_px2f(s);
-  else if (!s.view_panel.mesh_but_raised) model::Men_make_px2t(s);
-  else model::men_make_mac(s, 1);
+  if (std::abs(kind - 28) <= 1 || s.view_panel.draw_mode >= 71) app::Men_make_px3(s);
+  else if (s.model.face_sel[7] >= 0) app::men_make_px2f(s);
+  else if (!s.view_panel.mesh_but_raised) app::Men_make_px2t(s);
+  else app::men_make_mac(s, 1);
 }
 
 // ---- view panel ----
 
 void kaiten_Idou(Session& s) {
-  model::Kaiten_no_Scale(s, angle(s, 1), angle(s, 2), angle(s, 3));
-  if (s.sel.filter_rows.junbanx[6] >= 17) model::Men_make_px3(s);
-  else if (s.model.face_sel[7] >= 0) model::men_make_px2f(s);
-  else model::men_make_mac(s, 1);
+  app::Kaiten_no_Scale(s, angle(s, 1), angle(s, 2), angle(s, 3));
+  if (s.sel.filter_rows.junbanx[6] >= 17) app::Men_make_px3(s);
+  else if (s.model.face_sel[7] >= 0) app::men_make_px2f(s);
+  else app::men_make_mac(s, 1);
   redraw(s);
 }
 
@@ -376,12 +379,12 @@ void touroku_z_recall(Session& s, int r) {
   const double scale = row[5] / 1000.0;
   vs[VR::kScale] = scale;
   const bool auto_focus = std::fabs(vs[VR::kCentreX] + 1000) + std::fabs(vs[VR::kCentreY] + 1000) < 0.01;
-  if (auto_focus) model::Auto_Focus(s);
+  if (auto_focus) app::Auto_Focus(s);
   if (scale <= 0.01) {
-    model::Auto_Size(s);
+    app::Auto_Size(s);
     if (vs[VR::kScale] <= 1e-10) vs[VR::kScale] = keep;
   }
-  model::Kaiten(s, angle(s, 1), angle(s, 2), angle(s, 3));
+  app::Kaiten(s, angle(s, 1), angle(s, 2), angle(s, 3));
   byouga_byouga(s);
   redraw(s);
   if (!auto_focus) return;
@@ -497,7 +500,7 @@ void touroku_zz(Session& s, int k) {
   touroku_color_tr(s, k);
   ViewPanelWindow& p = s.view_panel.panel;
   const bool saved_at_end = s.app.shell.settings_state >= 1;
-  if (model::yes_click(s, q)) {
+  if (app::yes_click(s, q)) {
     touroku_z(s, k);
     touroku_color_pa(s, k);
     if (saved_at_end) p.t_panel_shown = false;
@@ -528,13 +531,13 @@ void elem_hClick(Session& s) {
 }
 
 void AutoFocus1Click(Session& s) {
-  model::Auto_Focus(s);
-  model::Auto_Size(s);
+  app::Auto_Focus(s);
+  app::Auto_Size(s);
   redraw(s);
 }
 
 void AutoSize1Click(Session& s) {
-  model::Auto_Size(s);
+  app::Auto_Size(s);
   redraw(s);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "main_window/colouring.h"
+#include "main_window/face_numbering.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "model/numbers.h"
@@ -11,6 +12,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -96,8 +98,8 @@ void keisan_voLClick(Session& s) {
     const int f = s.win.men_panel_index + 1;
     if (f >= 1 && f <= 6) {
       s.win.face_label = "Calculix 面番号";
-      model::face_no_set2(s, false);
-      const double area = model::solid_shell_menseki_all(s, 0, 1, f, scale);
+      app::face_no_set2(s, false);
+      const double area = model::solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 0, 1, f, scale);
       if (area >= 0) {
         s.elem.taiseki_hyouji = result_text(area);
         men_color_hyouji_j(s, f);
@@ -105,7 +107,7 @@ void keisan_voLClick(Session& s) {
       }
     }
   } else {
-    const double volume = model::solid_taiseki_all(s, 0, 1, scale);
+    const double volume = model::solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 0, 1, scale);
     if (volume >= 0) {
       s.elem.taiseki_hyouji = result_text(volume);
       if (s.view_panel.hooks.ipanel_push) s.view_panel.hooks.ipanel_push();

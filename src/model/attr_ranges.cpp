@@ -8,7 +8,6 @@
 
 #include "model/coords.h"
 #include "model/face_paint.h"
-#include "shell/session.h"
 
 namespace kv::model {
 namespace {
@@ -29,9 +28,8 @@ int elem_rows(const ModelStore& m) {
 
 }  // namespace
 
-void Define_EPmax(Session& s) {
-  ModelStore& m = s.model;
-  s.win.status_bar1_panel0 = " Construct Elements Data";
+void Define_EPmax(ModelStore& m, std::string& status) {
+  status = " Construct Elements Data";
   rebuild_node_index(m);
   const int ne = elem_rows(m);
   for (std::size_t c = 1; c <= 3; ++c) {
@@ -60,8 +58,7 @@ void Define_EPmax(Session& s) {
   }
 }
 
-void define_max_min_e(Session& s, int kpr) {
-  ModelStore& m = s.model;
+void define_max_min_e(ModelStore& m, std::vector<std::string>& elf_real, int kpr) {
   if ((kpr < 1 || kpr > 3) && kpr != 10) return;
   // The colouring values: an attribute of every element, or for 10 the
   // sharing count of every node row.
@@ -103,7 +100,7 @@ void define_max_min_e(Session& s, int kpr) {
   bool any = !m.colour_index_high.empty();
   for (int v = 1; v <= table_top && !any; ++v) any = ws[z(kTableBase + v)] == -1.0f;
   if (any) {
-    auto& list = s.view_panel.elf_real;
+    auto& list = elf_real;
     list.clear();
     int rank = 0;
     for (int v = 1; v <= table_top; ++v) {

@@ -1,20 +1,10 @@
-// Operations that change node rows in place: the scaled (or exchanging) node
-// copy, the removal of nodes no element uses, and the cylindrical box scan.
+// Operations on node rows: the removal of nodes no element uses, and the
+// cylindrical box scan.
 #pragma once
-
-namespace kv {
-struct Session;
-}
 
 namespace kv::model {
 
 struct ModelStore;
-
-// Node copy with "scale"/"sunpou" (mode: kind of the current system, 0 or 11)
-// or "exchange" (mode 100) on the selected nodes of script line `line`:
-// items 6..8 are the axis factors ("m" or 0 keeps an axis; empty is 1),
-// item 2 names the two exchanged axes ("xy"). Reports what it scaled.
-void set_node_copy_scale(Session& s, int line, int mode);
 
 // Removes the nodes that no element names and packs the node rows; node_index
 // is left to be rebuilt.

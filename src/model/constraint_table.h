@@ -6,11 +6,10 @@
 
 #include <vector>
 
-namespace kv {
-struct Session;
-}
-
 namespace kv::model {
+
+struct MessageChannel;
+struct ModelStore;
 
 struct ConstraintEntry {
   int node = 0;  // node NUMBER
@@ -24,12 +23,12 @@ struct ConstraintTable {
 };
 
 // The table holds at most ne_capacity entries.
-int constraint_capacity(const Session& s);
+int constraint_capacity(const ModelStore& m);
 
-// Appends one entry to s.model.constraints. When the table is full nothing is
+// Appends one entry to m.constraints. When the table is full nothing is
 // added, "ERROR Number of restraints exceed limitation " + capacity goes to
-// Write_Message on script line `line` (an error: the run or read stops) and
-// the result is false.
-bool add_constraint(Session& s, int line, int node, int code);
+// the channel on script line `line` (an error: the run or read stops) and the
+// result is false.
+bool add_constraint(ModelStore& m, const MessageChannel& msg, int line, int node, int code);
 
 }  // namespace kv::model

@@ -39,12 +39,10 @@ double weighted_distance(const ModelStore& m, int r1, int r2, Weights w) {
   return std::sqrt(w.x * dx * dx + w.y * dy * dy + w.z * dz * dz);
 }
 
-void say(Session& s, int line, const std::string& en, const std::string& ja) {
-  script::Write_Message(s, line, s.app.eng_mode ? en : ja);
-}
+void say(const MessageChannel& msg, int line, const std::string& en, const std::string& ja) { msg(line, en, ja); }
 
 // "ERROR.  Node 7 is not defined." for each missing number of a link.
-void report_undefined(Session& s, int line, long long a, bool a_missing, long long b, bool b_missing) {
+void report_undefined(const MessageChannel& msg, int line, long long a, bool a_missing, long long b, bool b_missing) {
   std::string en = "ERROR. ", ja = "エラー";
   auto add = [&](long long n) {
     en += " Node " + std::to_string(n) + " is not defined.";
@@ -52,7 +50,7 @@ void report_undefined(Session& s, int line, long long a, bool a_missing, long lo
   };
   if (a_missing) add(a);
   if (b_missing) add(b);
-  say(s, line, en, ja);
+  say(msg, line, en, ja);
 }
 
 // Row of a node number given as a wider integer (0 for none).
@@ -130,7 +128,6 @@ void Define_xyz(ModelStore& m, double r, double th, double z) {
   m.xyz_work[3] = z2 + c[3];
 }
 
-void Define_xyz(Session& s, double r, double th, double z) { Define_xyz(s.model, r, th, z); }
 
 bool Define_r_the(ModelStore& m, double x, double y, double z) {
   if (m.csys[0] == 11.0) {
@@ -147,7 +144,6 @@ bool Define_r_the(ModelStore& m, double x, double y, double z) {
   return true;
 }
 
-bool Define_r_the(Session& s, double x, double y, double z) { return Define_r_the(s.model, x, y, z); }
 
 void Define_xyz_kyuu(ModelStore& m, double x, double y, double z, double R) {
   const TCoordSys& c = m.csys;
@@ -204,8 +200,7 @@ int node_row(ModelStore& m, int n) {
   return 0;
 }
 
-double skyori_get(Session& s, int line, int a, int b, int step, int part) {
-  ModelStore& m = s.model;
+double skyori_get(ModelStore& m, const MessageChannel& msg, int line, int a, int b, int step, int part) {
   const Weights w = weights_of(part);
   const long long la = std::llabs(static_cast<long long>(a));
   const long long lb = std::llabs(static_cast<long long>(b));
@@ -213,16 +208,16 @@ double skyori_get(Session& s, int line, int a, int b, int step, int part) {
 
   if (a == 0 || b == 0 || big > m.caps.node_num_max) {
     if (a == 0 || b == 0)
-      say(s, line, "Error.　Node number 0 is not acceptable", "エラー　節点指定が誤りです 　節店番号 0 は不可");
+      say(msg, line, "Error.　Node number 0 is not acceptable", "エラー　節点指定が誤りです 　節店番号 0 は不可");
     if (big > m.caps.node_num_max)
-      say(s, line, "Error  Node " + std::to_string(a) + " or " + std::to_string(b) + " exceed limitation of Max node Num.",
+      say(msg, line, "Error  Node " + std::to_string(a) + " or " + std::to_string(b) + " exceed limitation of Max node Num.",
           "エラー　節点番号が大き過ぎます");
     return kNoValue;
   }
 
   int ra = row_of(m, la), rb = row_of(m, lb);
   if (ra == 0 || rb == 0) {
-    report_undefined(s, line, la, ra == 0, lb, rb == 0);
+    report_undefined(msg, line, la, ra == 0, lb, rb == 0);
     return kNoValue;
   }
   if (step == 0 && a >= 1 && b >= 1) return weighted_distance(m, ra, rb, w);
@@ -231,7 +226,7 @@ double skyori_get(Session& s, int line, int a, int b, int step, int part) {
   const long long ast = std::llabs(st);
   const long long lo = std::min(la, lb), hi = std::max(la, lb);
   if ((hi - lo) % ast != 0) {
-    say(s, line, "Error.  Step number " + std::to_string(step) + " is not correct.",
+    say(msg, line, "Error.  Step number " + std::to_string(step) + " is not correct.",
         "エラー　ステップ数 " + std::to_string(step) + " が不適切です");
     return kNoValue;
   }
@@ -246,7 +241,7 @@ double skyori_get(Session& s, int line, int a, int b, int step, int part) {
     long long n = st > 0 ? lo + k * ast : hi - k * ast;
     int r = row_of(m, n);
     if (prev_r == 0 || r == 0) {
-      report_undefined(s, line, prev_n, prev_r == 0, n, r == 0);
+      report_undefined(msg, line, prev_n, prev_r == 0, n, r == 0);
       break;
     }
     sum += weighted_distance(m, prev_r, r, w);

@@ -4,11 +4,9 @@
 
 #include "model/model_store.h"
 
-namespace kv {
-struct Session;
-}
-
 namespace kv::model {
+
+struct MessageChannel;
 
 // No node found by a node search.
 inline constexpr int kNoNode = -1000000;
@@ -34,11 +32,9 @@ int csys_kind(const ModelStore& m);
 // Cylindrical point (r, theta, z) of the current system -> global, into
 // xyz_work[1..3]. Uses the origin and angles whatever the kind.
 void Define_xyz(ModelStore& m, double r, double th, double z);
-void Define_xyz(Session& s, double r, double th, double z);
 // Global point -> (r, theta, axial) of the current system into xyz_work[1..3]
 // when its kind is exactly 11; otherwise copies the point. Always true.
 bool Define_r_the(ModelStore& m, double x, double y, double z);
-bool Define_r_the(Session& s, double x, double y, double z);
 // Projects the point from the current origin onto the sphere of radius R
 // about it, into xyz_work[1..3]; the origin itself stays the origin.
 void Define_xyz_kyuu(ModelStore& m, double x, double y, double z, double R);
@@ -50,7 +46,7 @@ double bkyori_get(double x1, double y1, double z1, double x2, double y2, double 
 // (part 0) or along global x, y, z (part 1, 2, 3; other parts count as 0).
 // A step or a negative number walks the chain of node numbers. -123456789
 // with a message on line `line` when it has no value.
-double skyori_get(Session& s, int line, int a, int b, int step, int part);
+double skyori_get(ModelStore& m, const MessageChannel& msg, int line, int a, int b, int step, int part);
 
 // |n| for a node number read from a signed slot; INT_MIN (no number) gives 0.
 inline int node_abs(int n) { return n >= 0 ? n : (n == -2147483647 - 1 ? 0 : -n); }

@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "model/message_channel.h"
+#include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
+#include "platform/ui_host.h"
 #include "shell/session.h"
 
 namespace kv::model {
@@ -252,9 +254,8 @@ double Pira_taiseki(const ModelStore& m, int ii) {
   return Hexa_taiseki_2(m, r[1], r[2], r[3], r[4], apex[0], apex[1], apex[2]);
 }
 
-double solid_shell_menseki_all(Session& s, int i, int m, int men, double baix) {
-  const ModelStore& st = s.model;
-  commands::ElementState& es = s.elem;
+double solid_shell_menseki_all(const ModelStore& st, MeasureTexts texts, const MessageChannel& msg, int i, int m,
+                               int men, double baix) {
   const double sc = baix * baix;
   double solid_sum = 0.0, shell_sum = 0.0;
   bool solids = false, shells = false;
@@ -294,17 +295,17 @@ double solid_shell_menseki_all(Session& s, int i, int m, int men, double baix) {
 
   double result;
   if (!refusal.empty()) {
-    es.taiseki_hyouji = "面番号不適切";
+    texts.note = "面番号不適切";
     result = -1.0;
   } else if (solids && shells) {
     refusal = kMixedRefusal;
-    es.taiseki_hyouji = "混在シェルソリッド";
+    texts.note = "混在シェルソリッド";
     result = -1.0;
   } else {
     result = (solid_sum + shell_sum) / 2.0;
   }
-  if (i >= 1) es.taiseki_panel = "面積";
-  es.omosa_shown = false;
+  if (i >= 1) texts.caption = "面積";
+  texts.weight_shown = false;
   // A leftover debugging notice: a plain line in the message list, so it
   // never holds up a run. Written ahead of a refusal so that the refusal
   // stays the run's last error.
@@ -312,15 +313,14 @@ double solid_shell_menseki_all(Session& s, int i, int m, int men, double baix) {
   if (ended_at <= 1) {
     std::string note = " men=";
     append_Num_keta(note, men, 0);
-    script::Write_Message(s, i, note);
+    msg(i, note);
   }
-  if (!refusal.empty()) script::Write_Message(s, i, platform::in_language(s.app.eng_mode, refusal));
+  if (!refusal.empty()) msg(i, platform::in_language(msg.eng, refusal));
   return result;
 }
 
-double solid_taiseki_all(Session& s, int i, int m, double baix) {
-  const ModelStore& st = s.model;
-  commands::ElementState& es = s.elem;
+double solid_taiseki_all(const ModelStore& st, MeasureTexts texts, platform::UiHost& ui, const MessageChannel& msg,
+                         int i, int m, double baix) {
   const double s2 = baix * baix;
   const double s3 = s2 * baix;
   double hexa_sum = 0.0, tetra_sum = 0.0, shell_sum = 0.0;
@@ -354,9 +354,9 @@ double solid_taiseki_all(Session& s, int i, int m, double baix) {
     }
     if (v < 0.0) {
       if (i <= 0)
-        s.ui.notice(kLeftHanded);
+        ui.notice(kLeftHanded);
       else
-        script::Write_Message(s, i, kLeftHanded);
+        msg(i, kLeftHanded);
       result = -1.0;
       stopped = true;
       break;
@@ -366,29 +366,29 @@ double solid_taiseki_all(Session& s, int i, int m, double baix) {
   if (!stopped) {
     result = hexa_sum / 2.0 + tetra_sum / 6.0 + shell_sum / 2.0;
     if (solids && shells) {
-      script::Write_Message(s, i, kMixedRefusal);
+      msg(i, kMixedRefusal);
       result = -1.0;
-      es.taiseki_hyouji = "混在シェルソリッド";
+      texts.note = "混在シェルソリッド";
     } else {
       if (solids) {
         if (s3 < 0.0) {
-          script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　要素不適切です　選択域にソリッドが存在します"));
+          msg(i, platform::in_language(msg.eng, "エラー　要素不適切です　選択域にソリッドが存在します"));
           result = -1.0;
-          es.taiseki_hyouji = "不適切要素";
+          texts.note = "不適切要素";
         }
-        es.omosa_shown = true;
+        texts.weight_shown = true;
       }
       if (shells) {
         if (s3 > 0.0) {
-          script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　要素不適切です　選択域にシェルが存在します"));
-          es.taiseki_hyouji = "不適切要素";
+          msg(i, platform::in_language(msg.eng, "エラー　要素不適切です　選択域にシェルが存在します"));
+          texts.note = "不適切要素";
           result = -1.0;
         }
-        es.omosa_shown = false;
+        texts.weight_shown = false;
       }
     }
   }
-  if (i >= 1) es.taiseki_panel = "体積";
+  if (i >= 1) texts.caption = "体積";
   return result;
 }
 
@@ -399,10 +399,9 @@ bool is_left_handed(const ModelStore& m, int e) {
   return is_solid_kind(k) && signed_measure(m, r, k) < 0.0;
 }
 
-void solid_uraomo_Select(Session& s, int /*i*/, int mm) {
-  ModelStore& m = s.model;
+int orientation_select(ModelStore& m, int sel_mode, int mm) {
   const int c = mm < 0 ? -mm : mm;
-  if (c < 1 || c >= static_cast<int>(TFlagRow{}.size())) return;
+  if (c < 1 || c >= static_cast<int>(TFlagRow{}.size())) return -1;
   const std::size_t col = static_cast<std::size_t>(c);
   int count = 0;
   const int last = last_marked_row(m);
@@ -417,17 +416,15 @@ void solid_uraomo_Select(Session& s, int /*i*/, int mm) {
             !(signed_measure(m, e, k) < 0.0);
     }
     bool& f = m.elem_flag[static_cast<std::size_t>(e)][col];
-    switch (s.sel.sel_mode) {
+    switch (sel_mode) {
       case -1: f = f && !hit; break;
       case 1: f = f && hit; break;
       case 2: f = f || hit; break;
-      default: f = s.sel.sel_mode < -1 ? !hit : hit; break;
+      default: f = sel_mode < -1 ? !hit : hit; break;
     }
     if (f) ++count;
   }
-  s.sel.esel_count = count;
-  if (s.elem.show_orientation_status)
-    s.elem.show_orientation_status(mm < 0 ? " 左回転を抽出" : " 右回転を抽出", count);
+  return count;
 }
 
 void solid_kaiten_rev(ModelStore& m, int ii) {
@@ -452,11 +449,10 @@ void solid_kaiten_rev(ModelStore& m, int ii) {
   }
 }
 
-bool shell_solid_check(Session& s, int i, int k) {
+bool shell_solid_check(const ModelStore& m, const MessageChannel& msg, std::string_view item5, int i, int k) {
   if (k == -100) return true;
   if (k == 0) k = 100;
-  const ModelStore& m = s.model;
-  const bool eng = s.app.eng_mode;
+  const bool eng = msg.eng;
   const int col = k > 0 ? 2 : 1;
 
   int count = 0;
@@ -487,7 +483,7 @@ bool shell_solid_check(Session& s, int i, int k) {
     ++count;
   }
   if (count == 0) {
-    script::Write_Message(s, i, eng ? "ERROR. No element selected." : "エラー　選択要素がありません");
+    msg(i, eng ? "ERROR. No element selected." : "エラー　選択要素がありません");
     return false;
   }
 
@@ -502,7 +498,6 @@ bool shell_solid_check(Session& s, int i, int k) {
     case 100: ok = classes == 1; t = " (All_Type)"; break;
     default: break;
   }
-  const std::string_view item5 = s.script.line_tok[5];
   std::string h;
   const auto num = [](int v) {
     std::string n;
@@ -537,7 +532,7 @@ bool shell_solid_check(Session& s, int i, int k) {
   if (classes >= 2) t = eng ? " Mixing of " + t : " " + t + " 混在";
   t.insert(0, eng ? "ERROR Elements has checked and operation has stopped due to error. "
                   : "エラー 要素タイプ混在 ");
-  script::Write_Message(s, i, t);
+  msg(i, t);
   return false;
 }
 
@@ -570,8 +565,7 @@ bool shell_check(const ModelStore& m, int& ura_omo_combo_colour) {
   return shell_met;
 }
 
-void solid_only_check(Session& s) {
-  const ModelStore& m = s.model;
+void solid_only_check(const ModelStore& m, bool& solid_only, bool& shell_only) {
   bool shells = false, solids = false;
   const int last = last_marked_row(m);
   for (int e = 1; e <= last; ++e) {
@@ -580,8 +574,8 @@ void solid_only_check(Session& s) {
     shells = shells || shell;
     solids = solids || solid;
   }
-  s.elem.solid_only = solids && !shells;
-  s.elem.shell_only = shells && !solids;
+  solid_only = solids && !shells;
+  shell_only = shells && !solids;
 }
 
 int shell_only_check(const ModelStore& m, int mm) {

@@ -6,12 +6,16 @@
 // node_index; a corner without a node row makes its triangle or term 0.
 #pragma once
 
-namespace kv {
-struct Session;
+#include <string>
+#include <string_view>
+
+namespace kv::platform {
+class UiHost;
 }
 
 namespace kv::model {
 
+struct MessageChannel;
 struct ModelStore;
 
 enum class MeasureKind { Bar, Shell, Tetra, Pyramid, Hexa, Wedge, QuadTetra };
@@ -50,21 +54,32 @@ double Pira_taiseki(const ModelStore& m, int ii);
 // triangle when i3 == i4) with its apex at (xp, yp, zp).
 double Hexa_taiseki_2(const ModelStore& m, int i1, int i2, int i3, int i4, double xp, double yp, double zp);
 
+// The volume panel's texts that the area and volume totals set: the note of
+// a refusal (taiseki_hyouji), the caption after a script line ("面積",
+// "体積") and whether the weight shows.
+struct MeasureTexts {
+  std::string& note;
+  std::string& caption;
+  bool& weight_shown;
+};
+
 // Area total of face men over the elements marked in elem_flag column m,
 // lengths scaled by baix; -1 when refused (the reason is reported on line i).
-double solid_shell_menseki_all(Session& s, int i, int m, int men, double baix);
+double solid_shell_menseki_all(const ModelStore& st, MeasureTexts texts, const MessageChannel& msg, int i, int m,
+                               int men, double baix);
 // Volume total of the marked solids (shell area total when baix < 0); -1 when
-// refused or at the first left-handed solid.
-double solid_taiseki_all(Session& s, int i, int m, double baix);
+// refused or at the first left-handed solid (a notice through ui when i <= 0).
+double solid_taiseki_all(const ModelStore& st, MeasureTexts texts, platform::UiHost& ui, const MessageChannel& msg,
+                         int i, int m, double baix);
 
 // True when e is a solid with a negative signed volume (never for a row with
 // a negative type number).
 bool is_left_handed(const ModelStore& m, int e);
 
 // Marks left-handed solids (mm < 0) or the other solids (mm > 0) in elem_flag
-// column |mm|, combined with the present marks by sel_mode; esel_count becomes
-// the number of marked rows. i is not used.
-void solid_uraomo_Select(Session& s, int i, int mm);
+// column |mm|, combined with the present marks by sel_mode; the number of
+// marked rows, or -1 (nothing done) for a column outside the flags.
+int orientation_select(ModelStore& m, int sel_mode, int mm);
 
 // ii = e swaps the bottom and top faces of hexahedron or wedge e; ii = -e
 // reverses the corner order within both faces. Other kinds stay as they are.
@@ -73,17 +88,17 @@ void solid_kaiten_rev(ModelStore& m, int ii);
 // True when the marked elements are of the body class that k asks for
 // (k > 0 script selection, k < 0 shown elements; |k| 1 bars, 2 shells,
 // 3 solids, 100 any one class; -100 no check). Otherwise reports why on line
-// i and returns false. Item 5 of the line ending "68" or "12" allows mixed
-// node counts 6/8 or mixed orders.
-bool shell_solid_check(Session& s, int i, int k);
+// i and returns false. Item 5 of the line (item5) ending "68" or "12" allows
+// mixed node counts 6/8 or mixed orders.
+bool shell_solid_check(const ModelStore& m, const MessageChannel& msg, std::string_view item5, int i, int k);
 
 // True when a shown element is a shell; sets the colour of the
 // post-processing panel's orientation box (white, red, or green when a
 // solid came before the first shell).
 bool shell_check(const ModelStore& m, int& ura_omo_combo_colour);
 
-// Sets s.elem.solid_only and s.elem.shell_only from all elements.
-void solid_only_check(Session& s);
+// Whole-model body classes from all elements: solids only, shells only.
+void solid_only_check(const ModelStore& m, bool& solid_only, bool& shell_only);
 
 // Body classes of the elements marked in column mm: 0 none or bars only,
 // 1 shells (with or without bars), 2 solids only, 3 solids with shells or bars.

@@ -1,16 +1,8 @@
-// The face list the painters draw: one face_tab row per polygon of the shown
-// elements (corner node rows, signed colour attribute, selection flag), and
-// the reduction that drops the faces that cannot be seen.
+// Rows of the face list the painters draw: the corner node row of a node
+// number, a bar's row, and where an element's faces may start.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "model/model_store.h"
-
-namespace kv {
-struct Session;
-}
 
 namespace kv::model {
 
@@ -24,45 +16,5 @@ void Define_Barr(ModelStore& m, int n1, int n2);
 // Rows an element may start at: below |face_limit| - 400 and with room for
 // six more rows in the table.
 int face_start_limit(const ModelStore& m);
-// "ERROR Num of surface exceed limitation" with |face_limit|, on line 0.
-void face_limit_error(Session& s);
-
-// The element-row offset of the shell layer chosen on the post-processing
-// panel (0, elem_count or 2 x elem_count in an expanded shell result),
-// installed by the program (s.part<ShellLayerHook>(); unset, 0).
-struct ShellLayerHook {
-  std::function<int(Session&)> offset;
-};
-
-// Column 0 of the last coincident-face pairing, by row of its list. The rows
-// after a drawn list take the axis segments, and commands use the table as
-// work rows, so each build takes the pairs from here, not from what the table
-// was left holding.
-struct FacePairs {
-  std::vector<int> partner;
-  void keep(const ModelStore& m, int rows);
-};
-
-// Builds the list from the shown elements. mm 0: every row selected, coloured
-// by element number, no reduction; 1: the chosen elements, coloured by the
-// colour key; 2: the script's selection; 4: the elements not made before the
-// running script file. Modes other than 0 end with mele_redu_all.
-void men_make_mac(Session& s, int mm);
-
-// As men_make_mac mode 1, solid faces attributed with their face numbers.
-void men_make_px2f(Session& s);
-// As men_make_px2f, each face selected when its corner nodes are shown
-// (draw modes below 61); esel_count stays. Reduced by mele_redu_all3 in draw
-// mode 11. Nothing happens without elements.
-void Men_make_px3(Session& s);
-
-// One row per shown element (the mesh display), no reduction.
-void Men_make_px2t(Session& s);
-
-// Drops hidden faces of rows 1..face_total and compacts the rest upwards.
-void mele_redu_all(Session& s);
-// The reduction of Men_make_px3 in draw mode 11: where some shown element
-// has a hidden node, only turned-away faces between two selected elements go.
-void mele_redu_all3(Session& s);
 
 }  // namespace kv::model

@@ -10,10 +10,6 @@
 
 #include "model/model_store.h"
 
-namespace kv {
-struct Session;
-}
-
 namespace kv::model {
 
 // The look of the element view ($BBGGRR colours) until the colour settings

@@ -5,9 +5,8 @@
 // faces while it is blue.
 #pragma once
 
-namespace kv {
-struct Session;
-}
+#include <map>
+#include <string>
 
 namespace kv::model {
 
@@ -15,7 +14,8 @@ inline constexpr int kFluentBlack = 0x000000;
 inline constexpr int kFluentGreen = 0x008000;  // RGB(0,128,0)
 inline constexpr int kFluentBlue = 0xFF0000;   // RGB(0,0,255)
 
-int fluent_blue_font(const Session& s);
-void set_fluent_blue_font(Session& s, int colour);
+// font: the panel's font colours by control name.
+int fluent_blue_font(const std::map<std::string, int>& font);
+void set_fluent_blue_font(std::map<std::string, int>& font, int colour);
 
 }  // namespace kv::model

@@ -1,25 +1,23 @@
-// The message channel every folder writes to: trace lines, warnings and
-// errors of the line being run. Declared here, below every caller; the
-// bookkeeping that links messages to script lines and files is
-// script/messages.
+// Where model routines send their messages: trace lines, warnings and errors
+// of the script line being run, and the language they are worded in. The
+// layer that owns the session builds one (script::message_channel).
 #pragma once
 
 #include <string_view>
 
-namespace kv {
-struct Session;
-}
+namespace kv::model {
 
-namespace kv::script {
+struct MessageChannel {
+  // Writes one message of script line `line` (0-based; 0 for no line) to `to`.
+  void (*write)(void* to, int line, std::string_view text) = nullptr;
+  void* to = nullptr;
+  bool eng = false;  // English wording
 
-// Writes one message of script line index `line` (0-based; 0 for no line). A
-// negative line lists the message only when it is an error. An error (or any
-// message once err_flag is set) sets err_flag and stop_flag, shows the error
-// box and, in a command-line run, marks the first message for the command log
-// (the command line saves the log when the run ends). A listed message is
-// passed to ScriptState::on_message as it is recorded.
-void Write_Message(Session& s, int line, std::string_view text);
-// The same with the English or the Japanese wording, as the language in force says.
-void Write_Message(Session& s, int line, std::string_view en, std::string_view ja);
+  void operator()(int line, std::string_view text) const {
+    if (write) write(to, line, text);
+  }
+  // The English or the Japanese wording, as the language in force says.
+  void operator()(int line, std::string_view en, std::string_view ja) const { (*this)(line, eng ? en : ja); }
+};
 
-}  // namespace kv::script
+}  // namespace kv::model

@@ -13,10 +13,6 @@
 #include "model/constraint_table.h"
 #include "platform/zero_array.h"
 
-namespace kv {
-struct Session;
-}
-
 namespace kv::model {
 
 // Capacities fixed by the application shell before the allocation.
@@ -211,12 +207,5 @@ inline void set_node_index(ModelStore& m, int num, int row) {
   m.node_index[static_cast<std::size_t>(num)] = row;
   if (num > m.node_index_hw) m.node_index_hw = num;
 }
-
-enum class AllocResult { Ok, Stopped, BadCapacities, OutOfMemory };
-
-// Sizes every array of the store from s.model.caps, zeroed, with progress and
-// stop tests through the UI. A stop, bad capacities or exhausted memory leave
-// the store released (not allocated), never half-sized.
-AllocResult Set_array(Session& s);
 
 }  // namespace kv::model

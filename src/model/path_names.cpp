@@ -4,7 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
-#include "shell/session.h"
+#include "platform/ui_host.h"
 
 namespace kv::model {
 namespace {
@@ -96,9 +96,9 @@ bool cal_copy(int bch_wait_index, std::string_view bch_wait_text) {
   return !bufcheck_buf(bch_wait_text, "しない");
 }
 
-bool Dame_File_name_A(Session& s, std::string_view name, bool boiler_loaded) {
-  if (s.win.combo4_text == "*") return false;
-  const bool eng = s.app.eng_mode;
+bool Dame_File_name_A(platform::UiHost& ui, bool eng, bool batch, std::string_view combo4, std::string_view name,
+                      bool boiler_loaded) {
+  if (combo4 == "*") return false;
   const std::string_view file = Aname_A_view(name);
   const std::string stem(Aname_view(name));
   const std::string_view folder = Dname_path_yn_view(name);
@@ -135,7 +135,7 @@ bool Dame_File_name_A(Session& s, std::string_view name, bool boiler_loaded) {
   }
 
   if (m.empty()) return false;
-  if (!s.app.batch_mode) s.ui.notice(m);
+  if (!batch) ui.notice(m);
   return true;
 }
 

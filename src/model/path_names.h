@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace kv {
-struct Session;
+namespace kv::platform {
+class UiHost;
 }
 
 namespace kv::model {
@@ -39,7 +39,9 @@ bool cal_copy(int bch_wait_index, std::string_view bch_wait_text);
 bool is_local_path(std::string_view name);
 
 // True when name is not acceptable for saving; the reasons are shown through
-// the UiHost unless in batch mode. boiler_loaded: heat-exchanger data is loaded.
-bool Dame_File_name_A(Session& s, std::string_view name, bool boiler_loaded);
+// ui unless in batch mode, in English when eng. A colour-scheme text combo4 of
+// "*" accepts every name. boiler_loaded: heat-exchanger data is loaded.
+bool Dame_File_name_A(platform::UiHost& ui, bool eng, bool batch, std::string_view combo4, std::string_view name,
+                      bool boiler_loaded);
 
 }  // namespace kv::model

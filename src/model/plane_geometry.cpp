@@ -23,14 +23,14 @@ struct Point {
 
 // The two centres of the circle of radius r through p1 and p2; false after
 // reporting a radius below half the chord.
-bool circle_centres(Session& s, int i, double r, Point p1, Point p2, Point& c1, Point& c2) {
+bool circle_centres(const MessageChannel& msg, int i, double r, Point p1, Point p2, Point& c1, Point& c2) {
   const double dx = p2.x - p1.x, dy = p2.y - p1.y;
   const double h = 0.5 * std::sqrt(dx * dx + dy * dy);
   if (!(r >= h)) {
-    std::string msg = s.app.eng_mode ? "Error too small R.  R must me greater than " : "エラー　Rが小さ過ぎます。   ";
-    append_number_text(msg, h);
-    if (!s.app.eng_mode) msg += "　より大きくないといけません";
-    script::Write_Message(s, i, msg);
+    std::string text = msg.eng ? "Error too small R.  R must me greater than " : "エラー　Rが小さ過ぎます。   ";
+    append_number_text(text, h);
+    if (!msg.eng) text += "　より大きくないといけません";
+    msg(i, text);
     return false;
   }
   const double d = std::sqrt(std::max(0.0, r * r - h * h));
@@ -66,10 +66,10 @@ bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= 
 
 }  // namespace
 
-double chusin_rxy2(Session& s, int i, int kx, double r, double x1, double y1, double x2, double y2,
+double chusin_rxy2(const MessageChannel& msg, int i, int kx, double r, double x1, double y1, double x2, double y2,
                    std::string_view buff) {
   Point c1, c2;
-  if (!circle_centres(s, i, r, {x1, y1}, {x2, y2}, c1, c2)) return kMissing;
+  if (!circle_centres(msg, i, r, {x1, y1}, {x2, y2}, c1, c2)) return kMissing;
   long long k = kx;
   if (k < 0 && k >= -3) k = -k;
   if (k <= -100) k = -k - 100;
@@ -82,9 +82,9 @@ double chusin_rxy2(Session& s, int i, int kx, double r, double x1, double y1, do
   return kMissing;
 }
 
-double chusin_rxy(Session& s, int i, int kx, double r, double x1, double y1, double x2, double y2) {
+double chusin_rxy(const MessageChannel& msg, int i, int kx, double r, double x1, double y1, double x2, double y2) {
   Point c1, c2;
-  if (!circle_centres(s, i, r, {x1, y1}, {x2, y2}, c1, c2)) return kMissing;
+  if (!circle_centres(msg, i, r, {x1, y1}, {x2, y2}, c1, c2)) return kMissing;
   switch (kx) {
     case 1: return c1.x;
     case 2: return c1.y;
@@ -96,78 +96,6 @@ double chusin_rxy(Session& s, int i, int kx, double r, double x1, double y1, dou
   }
 }
 
-bool daen_define2(Session& s, int kp, double rf1, double rf2, bool boiler_loaded) {
-  if (kp < 1 || kp > 2) return false;
-  auto& th = s.elem.daen_th;
-  const std::size_t col = static_cast<std::size_t>(kp);
-  for (int k = 1; k <= 18; ++k)
-    th[static_cast<std::size_t>(k)][col] = (191.25 + 22.5 * (k - 1)) * std::numbers::pi / 180.0;
-  if (!boiler_loaded || std::fabs(rf1 - rf2) < 0.05 || rf1 < 5) return false;
-  if (!std::isfinite(rf1) || !std::isfinite(rf2)) return false;
-
-  constexpr int kSteps = 1024;
-  const double dt = 2.0 * std::numbers::pi / kSteps;
-  auto angle = [dt](int j) { return std::numbers::pi + j * dt; };
-  auto chord = [&](int j) {  // from step j - 1 to step j
-    const double t0 = angle(j - 1), t1 = angle(j);
-    const double ex = rf2 * (std::cos(t1) - std::cos(t0)), ey = rf1 * (std::sin(t1) - std::sin(t0));
-    return std::sqrt(ex * ex + ey * ey);
-  };
-  double perimeter = 0.0;
-  for (int j = 1; j <= kSteps; ++j) perimeter += chord(j);
-
-  double run = 0.0;
-  int done = 0;
-  for (int j = 1; j <= kSteps && done < 16; ++j) {
-    const double before = run;
-    const double len = chord(j);
-    run += len;
-    const double target = (done + 0.5) * perimeter / 16.0;
-    if (run >= target) {
-      const double f = len > 0.0 ? (target - before) / len : 1.0;
-      th[static_cast<std::size_t>(done + 1)][col] = angle(j - 1) + f * dt;
-      ++done;
-    }
-  }
-  th[17][col] = th[1][col];
-  th[18][col] = th[2][col];
-  return true;
-}
-
-int define_kk12(Session& s, int ii, int j) {
-  const commands::OutlineList& ol = s.elem.outline_list;
-  int n = 0;
-  if (j >= 1 && j <= commands::OutlineList::kLists) {
-    const auto& rows = ol.rows[static_cast<std::size_t>(j)];
-    n = std::clamp(ol.count[static_cast<std::size_t>(j)], 0, std::max(0, static_cast<int>(rows.size()) - 1));
-  }
-  int from = 2, to = n - 1;
-  if (ii == 1) to = (n + 1) / 2;
-  if (ii == 2) from = (n + 1) / 2;
-  from = std::max(from, 2);  // position 1 has no neighbour before it
-
-  ModelStore& m = s.model;
-  auto radius = [&](int pos, double& r) {
-    const double* p = row_point(m, ol.rows[static_cast<std::size_t>(j)][static_cast<std::size_t>(pos)]);
-    if (!p) return false;
-    Define_r_the(m, p[0], p[1], p[2]);
-    r = m.xyz_work[1];
-    return true;
-  };
-  double best_h = s.sel.sel_tol;
-  int best = 0;
-  for (int c = from; c <= to; ++c) {
-    double rp, rc, rn;
-    if (!radius(c - 1, rp) || !radius(c, rc) || !radius(c + 1, rn)) continue;
-    const double h = rc - std::max(rp, rn);
-    if (h > best_h) {
-      best_h = h;
-      best = c;
-    }
-  }
-  return ii == 2 ? n - best : best - 1;
-}
-
 double kyori_k(const ModelStore& m, int k1, int k2) {
   const double* a = row_point(m, k1);
   const double* b = row_point(m, k2);
@@ -176,9 +104,8 @@ double kyori_k(const ModelStore& m, int k1, int k2) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-double kouten_xy(Session& s, int i, int k1, int k2, int k3, int k4, int kx) {
+double kouten_xy(const ModelStore& m, const MessageChannel& msg, int i, int k1, int k2, int k3, int k4, int kx) {
   if (kx != 1 && kx != 2) return kMissing;
-  const ModelStore& m = s.model;
   const double* p1 = row_point(m, k1);
   const double* p2 = row_point(m, k2);
   const double* p3 = row_point(m, k3);
@@ -190,7 +117,7 @@ double kouten_xy(Session& s, int i, int k1, int k2, int k3, int k4, int kx) {
   const double s1 = slope(p1, p2), s2 = slope(p3, p4);
   const bool v1 = std::fabs(s1) >= kSteep, v2 = std::fabs(s2) >= kSteep;
   if (s1 == s2 || (v1 && v2)) {
-    script::Write_Message(s, i, s.app.eng_mode ? "Error Lines are Same Decline Ratio" : "エラー　２直線同一傾斜です");
+    msg(i, "Error Lines are Same Decline Ratio", "エラー　２直線同一傾斜です");
     return kMissing;
   }
   const double x1 = p1[0], y1 = p1[1], x3 = p3[0], y3 = p3[1];

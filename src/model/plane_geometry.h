@@ -1,38 +1,24 @@
-// Small constructions in a plane: circle centres through two points, ellipse
-// angles, the sharpest corner of an outline, and intersections of node lines.
+// Small constructions in a plane: circle centres through two points and
+// intersections of node lines.
 // No answer gives the missing value -123456789.
 #pragma once
 
 #include <string_view>
 
-namespace kv {
-struct Session;
-}
-
 namespace kv::model {
 
+struct MessageChannel;
 struct ModelStore;
 
 // Coordinate of the centre of the circle of radius r through (x1, y1) and
 // (x2, y2) chosen by buff ("xmin", "xmax", "ymin", "ymax", "zmin", "zmax");
 // kx 1 (or -1, -101) asks for the first coordinate, 2 (or -2, -102) for the
 // second. A radius below half the chord is reported on line i.
-double chusin_rxy2(Session& s, int i, int kx, double r, double x1, double y1, double x2, double y2,
+double chusin_rxy2(const MessageChannel& msg, int i, int kx, double r, double x1, double y1, double x2, double y2,
                    std::string_view buff);
 // The same choosing by kx alone: 1, 2 the first centre, -1, -2 the second,
 // -101, -102 the one with the smaller second coordinate.
-double chusin_rxy(Session& s, int i, int kx, double r, double x1, double y1, double x2, double y2);
-
-// Angles of sixteen points around the ellipse with semi-axes rf1, rf2 into
-// column kp (1 or 2) of s.elem.daen_th, entries 1..18. Spaced by arc length
-// (true) only while heat-exchanger data is loaded and the ellipse is not
-// near a circle; equal steps from 191.25 degrees otherwise.
-bool daen_define2(Session& s, int kp, double rf1, double rf2, bool boiler_loaded);
-
-// Position of the sharpest radial corner of outline list j (1..3): ii = 1
-// searches the first half, 2 the second half (counted from the end), other
-// values the whole list. Corners must rise above the selection tolerance.
-int define_kk12(Session& s, int ii, int j);
+double chusin_rxy(const MessageChannel& msg, int i, int kx, double r, double x1, double y1, double x2, double y2);
 
 // Distance of node ROWS k1 and k2; the missing value for a row outside the store.
 double kyori_k(const ModelStore& m, int k1, int k2);
@@ -40,7 +26,7 @@ double kyori_k(const ModelStore& m, int k1, int k2);
 // x (kx = 1) or y (kx = 2) of the intersection of the lines through node ROWS
 // k1-k2 and k3-k4. Parallel lines are reported on line i; they, like a row
 // outside the store or another kx, give the missing value.
-double kouten_xy(Session& s, int i, int k1, int k2, int k3, int k4, int kx);
+double kouten_xy(const ModelStore& m, const MessageChannel& msg, int i, int k1, int k2, int k3, int k4, int kx);
 
 // x (kx = 1) or y (kx = 2) of the intersection of the line through (x1, y1)
 // with slope t1 and the chain of nodes numbered n1..n2; the crossing on the

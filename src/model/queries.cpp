@@ -6,12 +6,10 @@
 #include <string>
 
 #include "model/coords.h"
-#include "model/fluent_faces.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "script/evaluator.h"
 #include "shell/session.h"
 
 namespace kv::model {
@@ -33,12 +31,12 @@ int node_flag_rows(const ModelStore& m) {
 bool node_selected(const ModelStore& m, int k) { return m.node_flag[static_cast<std::size_t>(k)][2]; }
 int node_number(const ModelStore& m, int k) { return m.node_num[static_cast<std::size_t>(k)]; }
 
-void no_selected_node(Session& s, int line) {
-  script::Write_Message(s, line, platform::in_language(s.app.eng_mode, "エラー　選択節点がありません"));
+void no_selected_node(const MessageChannel& msg, int line) {
+  msg(line, platform::in_language(msg.eng, "エラー　選択節点がありません"));
 }
 
-void no_nodes_selected(Session& s, int line) {
-  script::Write_Message(s, line, s.app.eng_mode ? "ERROR ERROR No nodes are selected." : "エラー節点が選択されていません。");
+void no_nodes_selected(const MessageChannel& msg, int line) {
+  msg(line, "ERROR ERROR No nodes are selected.", "エラー節点が選択されていません。");
 }
 
 // Largest and smallest selected node number at or above the base.
@@ -48,9 +46,7 @@ struct NumberRange {
   int smallest = 0;
 };
 
-NumberRange selected_numbers(const Session& s) {
-  const ModelStore& m = s.model;
-  const int base = s.sel.sel_rec.node_base;
+NumberRange selected_numbers(const ModelStore& m, int base) {
   NumberRange r;
   r.smallest = m.caps.node_num_max + 10000;
   const int rows = node_flag_rows(m);
@@ -82,9 +78,9 @@ struct AxisValue {
 
 // Only the global and cylindrical systems can be compared; a spherical one
 // is refused here (true).
-bool spherical_refused(Session& s, int line) {
-  if (csys_kind(s.model) != 12) return false;
-  script::Write_Message(s, line, platform::in_language(s.app.eng_mode, "エラー 球座標では利用できません"));
+bool spherical_refused(const ModelStore& m, const MessageChannel& msg, int line) {
+  if (csys_kind(m) != 12) return false;
+  msg(line, platform::in_language(msg.eng, "エラー 球座標では利用できません"));
   return true;
 }
 
@@ -96,39 +92,19 @@ bool comparable(const ModelStore& m, int k) {
   return (kind == 0 || kind == 11) && k >= 1 && k <= 3;
 }
 
-std::string lowered(std::string t) {
-  fold_ascii_case(t);
-  return t;
-}
+}  // namespace
 
-// Rank of the n-th extreme from item 3 of a "temp" / "変数" line.
-int extreme_rank(Session& s, int line, bool largest) {
-  const auto& tok = s.script.line_tok;
-  if (!(lowered(tok[0]) == "temp" || tok[0] == "変数") || tok[3].empty()) return 1;
-  std::string t3 = lowered(tok[3]);
-  std::string_view word = std::string_view(t3).substr(1, 3);
-  if (word == (largest ? "max" : "min")) return 1;
-  ModelStore& m = s.model;
-  if (m.rank_eval_depth > 0) return 1;  // the rank names an extreme query again
-  ++m.rank_eval_depth;
-  int n = script::Buf_to_Int(s, line, tok[3]);
-  --m.rank_eval_depth;
-  return n == 0 ? 1 : n;
-}
-
-double nth_extreme(Session& s, int line, int axis, bool largest) {
-  ModelStore& m = s.model;
-  const int n = extreme_rank(s, line, largest);
+double xyz_nth_extreme(ModelStore& m, int base, const MessageChannel& msg, int line, int axis, bool largest, int n,
+                       bool want_node) {
   if (n >= 11) {
-    script::Write_Message(s, line, platform::in_language(s.app.eng_mode, "エラー　順番設定は10以下として下さい"));
+    msg(line, platform::in_language(msg.eng, "エラー　順番設定は10以下として下さい"));
     return kMissing;
   }
-  if (spherical_refused(s, line)) return 0.0;
+  if (spherical_refused(m, msg, line)) return 0.0;
 
   const int k = axis_of(axis);
   const bool usable = comparable(m, k);
   const AxisValue value(m, usable ? k : 1);
-  const int base = s.sel.sel_rec.node_base;
   const int rows = node_flag_rows(m);
   const double start = largest ? -1e10 : 1e10;
 
@@ -160,23 +136,25 @@ double nth_extreme(Session& s, int line, int axis, bool largest) {
     if (found <= 0) break;
     if (n >= 2) {
       if (p >= 2 && best == prev_best) {
-        std::string t = largest ? platform::in_language(s.app.eng_mode, "エラー　同じ座標に点が存在しています　　xyzmax_s zmax=")
+        std::string t = largest ? platform::in_language(msg.eng, "エラー　同じ座標に点が存在しています　　xyzmax_s zmax=")
                         : csys_kind(m) == 11
-                            ? platform::in_language(s.app.eng_mode, "エラー　同じ座標に点が存在しています　xyzmin_s  zmin=")
-                            : platform::in_language(s.app.eng_mode, "エラー　同じ座標に点が存在しています　xyzmin_s　zmin=");
+                            ? platform::in_language(msg.eng, "エラー　同じ座標に点が存在しています　xyzmin_s  zmin=")
+                            : platform::in_language(msg.eng, "エラー　同じ座標に点が存在しています　xyzmin_s　zmin=");
         append_number_text(t, best);
-        script::Write_Message(s, line, t);
+        msg(line, t);
         return kMissing;
       }
       taken[static_cast<std::size_t>(ntaken++)] = best_row;
     }
     prev_best = best;
   }
-  if (found <= 0) no_nodes_selected(s, line);
+  if (found <= 0) no_nodes_selected(msg, line);
 
-  if (lowered(s.script.line_tok[4]) == "node") return best_row ? node_number(m, best_row) : kMissing;
+  if (want_node) return best_row ? node_number(m, best_row) : kMissing;
   return best;
 }
+
+namespace {
 
 // Node count of an element from its filled slots (above 0): 2 bar, 4, 5
 // pyramid, 6 wedge (stored as a hexahedron with slots 3 and 4 equal), 8, 10.
@@ -219,9 +197,7 @@ int Nodemax(const ModelStore& m) {
   return best;
 }
 
-int Nodemin(const Session& s) {
-  const ModelStore& m = s.model;
-  const int base = s.sel.sel_rec.node_base;
+int Nodemin(const ModelStore& m, int base) {
   int best = m.caps.node_num_max + 10000;
   const int rows = node_rows_in_use(m);
   for (int k = 1; k <= rows; ++k) {
@@ -256,28 +232,28 @@ int Nsel_s(const ModelStore& m) {
   return c;
 }
 
-int Nodemax_s(Session& s, int line) {
-  NumberRange r = selected_numbers(s);
+int Nodemax_s(const ModelStore& m, int base, const MessageChannel& msg, int line) {
+  NumberRange r = selected_numbers(m, base);
   if (r.count == 0) {
-    no_selected_node(s, line);
+    no_selected_node(msg, line);
     return kNoSelectedNode;
   }
   return r.largest;
 }
 
-int Nodemin_s(Session& s, int line) {
-  NumberRange r = selected_numbers(s);
+int Nodemin_s(const ModelStore& m, int base, const MessageChannel& msg, int line) {
+  NumberRange r = selected_numbers(m, base);
   if (r.count == 0) {
-    no_selected_node(s, line);
+    no_selected_node(msg, line);
     return kNoSelectedNode;
   }
-  return r.smallest < s.model.caps.node_num_max ? r.smallest : kNoSelectedNode;
+  return r.smallest < m.caps.node_num_max ? r.smallest : kNoSelectedNode;
 }
 
-int Nodemaxmin_s(Session& s, int line) {
-  NumberRange r = selected_numbers(s);
+int Nodemaxmin_s(const ModelStore& m, int base, const MessageChannel& msg, int line) {
+  NumberRange r = selected_numbers(m, base);
   if (r.count == 0) {
-    no_selected_node(s, line);
+    no_selected_node(msg, line);
     return kNoSelectedNode + 1;
   }
   return r.largest - r.smallest;
@@ -294,13 +270,11 @@ int Elem_sel(const ModelStore& m) {
 int Elemmin_s(const ModelStore& m) { return reported_elem(m, selected_elem_row(m, true)); }
 int Elemmax_s(const ModelStore& m) { return reported_elem(m, selected_elem_row(m, false)); }
 
-double xyzmax_min_s(Session& s, int line, int axis) {
-  ModelStore& m = s.model;
-  if (spherical_refused(s, line)) return 0.0;
+double xyzmax_min_s(ModelStore& m, int base, const MessageChannel& msg, int line, int axis) {
+  if (spherical_refused(m, msg, line)) return 0.0;
   const int k = axis_of(axis);
   const bool usable = comparable(m, k);
   const AxisValue value(m, usable ? k : 1);
-  const int base = s.sel.sel_rec.node_base;
   const int rows = node_flag_rows(m);
   double lo = 1e20, hi = -1e20;
   int count = 0;
@@ -313,12 +287,9 @@ double xyzmax_min_s(Session& s, int line, int axis) {
       hi = std::max(hi, v);
     }
   }
-  if (count == 0) no_nodes_selected(s, line);
+  if (count == 0) no_nodes_selected(msg, line);
   return axis > 0 ? hi - lo : (hi + lo) / 2.0;
 }
-
-double xyzmax_s(Session& s, int line, int axis) { return nth_extreme(s, line, axis, true); }
-double xyzmin_s(Session& s, int line, int axis) { return nth_extreme(s, line, axis, false); }
 
 double Elem_xyz(ModelStore& m, int row, int col) {
   if (col < 1 || col > 3 || row < 1 || row > elem_rows_in_use(m, m.elem_node.size())) return kMissing;
@@ -341,20 +312,6 @@ double Elem_xyz(ModelStore& m, int row, int col) {
   }
   if (found == 0) return kMissing;
   return sum / c;
-}
-
-int count_en_2(Session& s) {
-  ModelStore& m = s.model;
-  const int rows = elem_rows_in_use(m, m.shown_flag.size());
-  int c = 0;
-  for (int e = 1; e <= rows; ++e)
-    if (m.shown_flag[static_cast<std::size_t>(e)][2]) ++c;
-  const int figure = s.sel.sel_rec.shown_elems;
-  if (figure >= 0 && figure != c && c >= 1) {
-    if (m.rebuild_shown_faces) m.rebuild_shown_faces();
-    men_ura_omo_taiou(s);
-  }
-  return c;
 }
 
 }  // namespace kv::model

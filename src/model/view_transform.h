@@ -9,10 +9,6 @@
 
 #include "model/model_store.h"
 
-namespace kv {
-struct Session;
-}
-
 namespace kv::model {
 
 // The main view record. view_set [1] rotation step, [2] view centre x, [3] move
@@ -77,24 +73,49 @@ struct ViewTurn {
 // Radians of an angle in degrees, as the transforms take them.
 double view_radians(double deg);
 
-// The full transform: projects frames, nodes and axis points, finds the
-// rotation centre from the nodes the draw mode marks (all nodes when none),
-// turns everything about it; writes the view panel boxes and view_rot[a][3].
-void Kaiten(Session& s, double xj, double yj, double zj);
-// As Kaiten, keeping the rotation centre of the last full transform.
-void Kaiten_no_Scale(Session& s, double xj, double yj, double zj);
-// Frame lines and axis points only (the wire frame while the view is dragged).
-void Kaiten_no_Scale_Fr(Session& s, double xj, double yj, double zj);
-// Unscaled coordinates turned about the stored centre and moved to the middle
-// of the model extent, for the fit routines.
-void Kaiten_2(Session& s, double xj, double yj, double zj);
+// The parallel projection: model point (with displacement) to screen x, y and
+// depth before the turn.
+struct ViewProjection {
+  double xc, yc, s, ox, oy, m1, m2, m3;
+  explicit ViewProjection(const ViewRecord& r)
+      : xc(r.view_set[ViewRecord::kCentreX]),
+        yc(r.view_set[ViewRecord::kCentreY]),
+        s(r.view_set[ViewRecord::kScale]),
+        ox(r.view_ofs[4]),
+        oy(r.view_ofs[5]),
+        m1(r.view_ofs[1]),
+        m2(r.view_ofs[2]),
+        m3(r.view_ofs[3]) {}
+  void point(double x, double y, double z, double& X, double& Y, double& D) const {
+    X = (xc - x) * s + ox;
+    Y = (yc - y) * s + oy;
+    D = z * s;
+  }
+  void deformed(double x, double y, double z, const TNodeVecRow& u, double& X, double& Y, double& D) const {
+    point(x + u[1] * m1, y + u[2] * m2, z + u[3] * m3, X, Y, D);
+  }
+};
+
+// The turn about the rotation centre: x, then y, then the viewing axis. The
+// depth stays relative to the centre.
+struct CentreTurn {
+  ViewTurn t;
+  double c7, c8, c9;
+  CentreTurn(double xj, double yj, double zj, const ViewRecord& r) : t(xj, yj, zj), c7(r.view_ofs[7]), c8(r.view_ofs[8]), c9(r.view_ofs[9]) {}
+  void apply(double X, double Y, double D, double& sx, double& sy, double& depth) const {
+    const double x0 = X - c7, y0 = Y - c8, d0 = D - c9;
+    const double y1 = y0 * t.ca + d0 * t.sa;
+    const double d1 = -y0 * t.sa + d0 * t.ca;
+    const double x1 = x0 * t.cb - d1 * t.sb;
+    depth = x0 * t.sb + d1 * t.cb;
+    sx = x1 * t.cc - y1 * t.sc + c7;
+    sy = x1 * t.sc + y1 * t.cc + c8;
+  }
+};
+
 // Screen x, y of one model point by the current angles and the stored
 // rotation centre (no displacement).
 void view_point(const ViewRecord& r, double x, double y, double z, double& sx, double& sy);
-// One model point by the current angles: screen x, y into xyz_work[4], [5].
-void Kaiten_xyz(Session& s, double x, double y, double z);
-// The depth column alone with the stored centre (zj does not change depth).
-void Kaiten_zahyou_6(Session& s, double xj, double yj, double zj);
 
 // Depth along a viewing direction turned by xj about x and yj about y,
 // in model units from the view centre (xc, yc).
@@ -103,14 +124,4 @@ struct ZbufKey {
   ZbufKey(double xj, double yj, double xc_, double yc_);
   double operator()(const TNodeRow& p) const { return (p[1] - xc) * sb + (-(p[2] - yc) * sa + p[3] * ca) * cb; }
 };
-// sort_key[i] := the key of node row i, sort_index[i] := i, for 1..node_count.
-void Kaiten_Zbuf(Session& s, double xj, double yj, double zj);
-
-// model_extent over the node rows, seeded with the first node.
-void define_max_min_xyz(Session& s);
-
-// The deformed view is on (post-processing panel shown, its toggle pressed
-// and its box shown).
-bool deformed_view_on(const Session& s);
-
 }  // namespace kv::model

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "model/constraint_marks.h"
+#include "main_window/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -127,7 +127,7 @@ int set_kousoku_xyz(Session& s, int i, int code) {
   int added = 0;
   for (int r = 1; r <= m.node_count; ++r) {
     if (!m.node_flag[static_cast<std::size_t>(r)][2]) continue;
-    if (!model::add_constraint(s, i, m.node_num[static_cast<std::size_t>(r)], code)) break;
+    if (!model::add_constraint(s.model, script::message_channel(s), i, m.node_num[static_cast<std::size_t>(r)], code)) break;
     ++added;
   }
   return added;
@@ -152,7 +152,7 @@ void Set_Node_card(Session& s, int i) {
   const std::string templ = script::henkan_buf2_card(s, i, tok[2]);
   const std::string expanded = buf_to_buf(s, i, templ);
   std::string check = expanded;
-  const int restraint = model::define_ux_buf(s, templ);
+  const int restraint = app::define_ux_buf(s, templ);
   if (restraint >= 1) {
     const int count = set_kousoku_xyz(s, i, restraint);
     check += " Calculix boundary conditons (" + std::to_string(restraint) + ")   Number of nodes=" + std::to_string(count);
@@ -228,7 +228,7 @@ void Set_Elem_Card(Session& s, int i) {
   else if (k5 == "sol") kind = 3;
   else if (!tok[5].empty()) kind = script::Buf_to_Int(s, i, tok[5]);
   if (kind == 100 && !s.script.script_window_shown) kind = -100;
-  if (!model::shell_solid_check(s, i, kind)) return;
+  if (!model::shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], i, kind)) return;
   const std::string templ = script::henkan_buf2_card(s, i, tok[2]);
   if (n == 1) {
     ++o.out_count;

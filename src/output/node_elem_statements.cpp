@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/fluent_faces.h"
+#include "main_window/fluent_faces.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "output/out_combo.h"
@@ -287,7 +287,7 @@ void Set_eout_Quad4(Session& s, int i) {
       m = "Fluent File (Face)  壁面をまとめて出力（2=する　2以外=しない)=(" + std::to_string(w) + ")     Fluent";
       // The face tables' setting, and with the Fluent solver in a save's
       // rebuild the hexahedra-only rule.
-      fluent_failed = !model::face_shori_x(s, i);
+      fluent_failed = !app::face_shori_x(s, i);
     }
   }
   if (fluent_failed)

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/name_tokens.h"
+#include "main_window/name_tokens.h"
 
 namespace kv {
 struct Session;
@@ -13,7 +13,7 @@ struct Session;
 
 namespace kv::output {
 
-using model::henkan_marc_line;
+using app::henkan_marc_line;
 
 // The path a switch gives: entry is the new text followed by a three-character
 // code. A full path (":\" at 2-3) is taken as it is and its folders made.

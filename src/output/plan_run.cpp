@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/heat_boundary_hook.h"
-#include "model/output_file_boxes.h"
+#include "main_window/heat_boundary_hook.h"
+#include "main_window/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/run_stats.h"
 #include "model/text.h"
@@ -78,7 +78,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
   };
   auto switch_name = [&](const std::string& entry) {
     current = Change_output_name(s, 0, original, entry);
-    model::add_output_file(s, k, current);
+    app::add_output_file(s, k, current);
     ++o.rename_count[4];
     if (o.rename_count[4] == o.rename_count[3]) {
       o.out_name[3] = current;
@@ -191,7 +191,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
               if (c >= 55 && c <= 58 && msh && o.heat_control) {
                 deck.close();
                 o.heat_control(s, 0, current);
-              } else if (const auto& write = s.part<model::HeatBoundaryHook>().write) {
+              } else if (const auto& write = s.part<app::HeatBoundaryHook>().write) {
                 write(s, current, [&deck](std::string& text) { return deck.line_from(text); });
               }
               break;

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "commands/element/elem_define.h"
-#include "model/output_file_boxes.h"
+#include "main_window/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
@@ -136,7 +136,7 @@ SaveResult hozon_j(Session& s) {
   const int n = o.out_range[0].first;
   for (int k = 1; k <= n && k <= 3; ++k) {
     const OutRange& r = o.out_range[static_cast<std::size_t>(k)];
-    model::add_output_file(s, k, o.out_name[static_cast<std::size_t>(k)]);
+    app::add_output_file(s, k, o.out_name[static_cast<std::size_t>(k)]);
     Save_Output_data(s, deck, k, r.first, r.last, o.out_name[static_cast<std::size_t>(k)]);
     o.save_flag[1] = true;
     if (deck.failed() || s.app.stop_flag || s.script.err_flag) break;

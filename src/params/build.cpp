@@ -6,13 +6,16 @@
 #include "editor/script_files.h"
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
-#include "model/axes.h"
-#include "model/bounding_frame.h"
+#include "main_window/axes.h"
+#include "main_window/bounding_frame.h"
+#include "main_window/face_build.h"
+#include "main_window/view_fit.h"
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/face_list.h"
 #include "model/queries.h"
-#include "model/view_fit.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
@@ -143,13 +146,13 @@ void Button8Click(Session& s) {
   if (!s.script.busy && editor::keikoku_jikkou_read_para(s)) {
     ps.row.button8_pressed = true;
     if (ps.seams.edit_form1_to_form17) ps.seams.edit_form1_to_form17(s);
-    model::WaitTime(s, 0.15);
+    app::WaitTime(s, 0.15);
     ps.para_preview = true;
     Combo_to_jyousuu(s);
     // The model is projected and drawn again with the values applied.
     auto& rot = s.view_panel.geo.rec.view_rot;
     rot[1][3] = -10000000;
-    model::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
+    app::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
     if (s.app.edition == Edition::RNVetch && s.script.para_combo_text.starts_with("非燃焼")) {
       nen_set(s);
     } else {
@@ -182,7 +185,7 @@ void nen_set(Session& s) {
   m.csys[0] = 0;
   selection::setten_sel(s, 3);
   selection::elem_sellec_n2(s, 0);
-  model::men_make_mac(s, 1);
+  app::men_make_mac(s, 1);
   s.ui.request_redraw();
 }
 
@@ -201,19 +204,19 @@ void show_whole_model(Session& s) {
     m.shown_flag[static_cast<std::size_t>(e)][2] = true;
   }
   // The whole model's frame: rows 1..12, a frame the script made stays behind them.
-  model::make_waku(s, 0, 0);
-  model::Auto_Focus(s);
-  model::Auto_Size(s);
+  app::make_waku(s, 0, 0);
+  app::Auto_Focus(s);
+  app::Auto_Size(s);
   s.sel.sel_rec.sel_count = s.sel.sel_rec.shown_nodes = m.node_count;
-  model::solid_only_check(s);
+  model::solid_only_check(s.model, s.elem.solid_only, s.elem.shell_only);
   m.resort_faces = true;
   // No real key is 100: the property panel is built again from the combo.
   m.elem_color[0] = 100;
-  model::Jiku_shokika_0(s);
+  app::Jiku_shokika_0(s);
   const auto& rec = v.geo.rec;
   if (m.elem_count < 1) {
     v.draw_mode = 1;
-    model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
+    app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
     app::sw(s, "e_zokusei_mat").enabled = app::sw(s, "elf_real").enabled = false;
     if (v.hooks.byouga_nmaru) v.hooks.byouga_nmaru();
     return;
@@ -222,7 +225,7 @@ void show_whole_model(Session& s) {
   // A new model: its coincident faces are paired afresh (which turns the
   // nodes), then projected again for the face list.
   s.sel.sel_rec.shown_elems = 0;
-  s.sel.sel_rec.shown_elems = model::count_en_2(s);
+  s.sel.sel_rec.shown_elems = app::count_en_2(s);
   if (m.rebuild_shown_faces) m.rebuild_shown_faces();
   // A file read again after the first one: what it found is "made before".
   const script::ScriptState& st = s.script;
@@ -235,9 +238,9 @@ void show_whole_model(Session& s) {
   }
   selection::combo_set_nen(s, again ? 2 : 1);
   selection::combo_set_mac(s);
-  model::men_make_px2f(s);
+  app::men_make_px2f(s);
   app::sw(s, "e_zokusei_mat").enabled = app::sw(s, "elf_real").enabled = true;
-  model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
+  app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
   for (int e = 1; e <= elems; ++e) m.elem_flag[static_cast<std::size_t>(e)][3] = m.elem_flag[static_cast<std::size_t>(e)][1];
   // The painter draws the faces with the parameter box.
   if (v.hooks.byouga_e) v.hooks.byouga_e(1);

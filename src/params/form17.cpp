@@ -6,6 +6,8 @@
 
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
@@ -33,7 +35,7 @@ std::size_t u(int k) { return static_cast<std::size_t>(k); }
 void redraw_model(Session& s) {
   auto& rot = s.view_panel.geo.rec.view_rot;
   rot[1][3] = -10000000;
-  model::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
+  app::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
   s.ui.request_redraw();
 }
 
@@ -279,7 +281,7 @@ void cancel_mp(Session& s, int jpm, double wait_s) {
   } else {
     ps.undo_pressed = true;
   }
-  if (wait_s > 0) model::WaitTime_2(s, wait_s);
+  if (wait_s > 0) app::WaitTime_2(s, wait_s);
   // 3-4.
   int N = std::min(ps.para_hist_copy, kUndoLast);
   N = std::max(std::min(N, ps.para_hist_no), 1);

@@ -6,7 +6,6 @@
 
 #include "editor/script_window_link.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/grids.h"
@@ -14,6 +13,7 @@
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
+#include "script/messages.h"
 #include "script/string_items.h"
 #include "shell/session.h"
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
@@ -270,7 +271,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
       }
       return true;
     });
-    if (!stopped) model::WaitTime_2(s, -0.2);
+    if (!stopped) app::WaitTime_2(s, -0.2);
   }
 
   // End.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "main_window/waits.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "platform/clock.h"
@@ -20,11 +21,11 @@ void show_info_scrip(Session& s) {
   r.para_fields_shown = true;
   // 2.
   if (en) {
-    s.win.status_bar1_panel0 = " Processing Script has finished  Total Time=" + model::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
+    s.win.status_bar1_panel0 = " Processing Script has finished  Total Time=" + app::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
     s.win.status_bar3_panel1 = "  Processing Script has finished";
     r.sver_inf = "Script info.";
   } else {
-    s.win.status_bar1_panel0 = " 形状作成が完了しました　所要時間 =" + model::Time_Time_S100(s, total);
+    s.win.status_bar1_panel0 = " 形状作成が完了しました　所要時間 =" + app::Time_Time_S100(s, total);
     s.win.status_bar3_panel1 = " スクリプト処理を完了しました";
     r.sver_inf = "スクリプトバ-ジョン";
   }
@@ -45,8 +46,8 @@ void show_info_scrip(Session& s) {
   model::RunStats& stats = s.part<model::RunStats>();
   stats.ms[0] = total;
   stats.ms[model::RunStats::kReading] = st.load_ms;
-  if (!st.macrok6) r.total_time = model::Time_Time_S100(s, total);
-  for (std::size_t k = 1; k < r.times.size(); ++k) r.times[k] = model::Time_Time_S100(s, static_cast<int>(stats.ms[k]));
+  if (!st.macrok6) r.total_time = app::Time_Time_S100(s, total);
+  for (std::size_t k = 1; k < r.times.size(); ++k) r.times[k] = app::Time_Time_S100(s, static_cast<int>(stats.ms[k]));
   // 7. Controls a run hides.
   if (s.params.row.combo.left > 10) s.params.row.panel26.visible = true;
   ++r.shown_count;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "params/grids.h"
 #include "params/values.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::params {

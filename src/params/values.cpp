@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "model/message_channel.h"
+#include "main_window/save_name.h"
 #include "model/numbers.h"
-#include "model/save_name.h"
 #include "model/text.h"
 #include "params/compare.h"
 #include "params/row_layout.h"
@@ -15,6 +14,7 @@
 #include "results/graph.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "script/names.h"
 #include "shell/session.h"
 #include "solver/solver_panel.h"
@@ -182,7 +182,7 @@ void solver_choice_by_parameter(Session& s) {
     else if (e == ".unv") r = SolverRadio::Qlarin;
     if (r != SolverRadio::None) check_radio(s, r);
   }
-  model::edit_save_set(s, ext);
+  app::edit_save_set(s, ext);
 }
 
 }  // namespace

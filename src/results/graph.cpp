@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/constraint_marks.h"
+#include "main_window/constraint_marks.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/arrays.h"
@@ -249,7 +249,7 @@ script::CellLink graph_value_link(const Session& s, int r, int c) {
 std::vector<std::array<std::string, 4>> bound_rows(Session& s) {
   std::vector<std::array<std::string, 4>> rows;
   if (s.output.load_count < 1) return rows;
-  model::set_kousoku_max(s);
+  app::set_kousoku_max(s);
   const auto& lr = s.model.res_layer;
   if (lr.layers() < 2) return rows;
   const std::size_t first = static_cast<std::size_t>(s.output.load_count) + 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "main_window/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/deck_header_hook.h"
 #include "model/text.h"
@@ -40,7 +41,7 @@ struct HeatRead : ListingWalk {
 
   // Up to 1000 lines of the property table; true when its end was met.
   bool property_table() {
-    auto& props = s.part<model::StressProperties>();
+    auto& props = s.part<app::StressProperties>();
     int n = 0;
     for (int k = 0; k < 1000; ++k) {
       if (!next()) throw Stop{};
@@ -176,7 +177,7 @@ struct HeatRead : ListingWalk {
     }
     if (cols_are(l, 2, "MAXIMUM TEMP")) {
       temp = false;
-      const auto& hook = s.part<model::DeckHeaderHook>();
+      const auto& hook = s.part<app::DeckHeaderHook>();
       if (s.app.edition == Edition::RNVetch && hook.case_check) hook.case_check(s);
     }
   }
@@ -211,11 +212,11 @@ struct HeatRead : ListingWalk {
     s.ui.progress(1, 200000, "");
     s.app.stop_flag = false;
     m.node_count = m.elem_count = 0;
-    s.part<model::StressProperties>().clear();
+    s.part<app::StressProperties>().clear();
     try {
       // The heat deck beside the result carries the material header lines.
       const std::string deck = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + ".nas";
-      if (!model::read_deck_header(s, deck)) throw Stop{};
+      if (!app::read_deck_header(s, deck)) throw Stop{};
       if (in.open(s, path)) {
         for (int k = 0; k < 160 && next(); ++k) {
         }
@@ -233,7 +234,7 @@ struct HeatRead : ListingWalk {
         if (a[1] >= 1 && row(a[1]) < m.face_tab.size() && m.face_tab[row(a[1])][0] >= 1) a[2] = m.face_tab[row(a[1])][0];
       }
     }
-    model::Define_EPmax(s);
+    model::Define_EPmax(s.model, s.win.status_bar1_panel0);
     s.ui.progress(0, 0, "");
     s.win.progress_shown = false;
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "main_window/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/deck_header_hook.h"
 #include "model/element_geometry.h"
@@ -570,7 +571,7 @@ struct NeiRead : ListingWalk {
     post.data_iter.assign(NeiStepTables::kModes + 1, 0);
     steps = NeiStepTables{};
     const std::string deck = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + ".nas";
-    if (!model::read_deck_header(s, deck)) throw Stop{};
+    if (!app::read_deck_header(s, deck)) throw Stop{};
     if (read_deck && result_exists(s, deck)) {
       read_deck(s, deck, false);
       model_read = model_present = true;
@@ -605,7 +606,7 @@ struct NeiRead : ListingWalk {
           if (a[1] >= 1 && row(a[1]) < m.face_tab.size() && m.face_tab[row(a[1])][1] >= 1) a[2] = m.face_tab[row(a[1])][1];
         }
       }
-      model::Define_EPmax(s);
+      model::Define_EPmax(s.model, s.win.status_bar1_panel0);
       if (plate_ends >= 2 || solid_ends >= 2) {
         s.contour.node_elem = "節点";
         post.node_elem_enabled = true;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "commands/selection/node_seall.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -34,7 +37,7 @@ bool vector_item(const std::string& item) {
 
 void project_again(Session& s) {
   const auto& rec = s.view_panel.geo.rec;
-  model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
+  app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
 }
 
 // Middle surface of shell-type elements in the model-generator edition: the
@@ -111,7 +114,7 @@ void b_buttonClick(Session& s) {
   if (!node_values && (contains_ci(item, "局所") || contains_ci(item, "local"))) {
     ++pp.bpanel1_flashes;
     pp.bpanel1_red = true;
-    model::WaitTime_2(s, 0.5);
+    app::WaitTime_2(s, 0.5);
     pp.bpanel1_red = false;
     return restore();
   }
@@ -165,7 +168,7 @@ void Bunpu_button(Session& s) {
   if (s.contour.panel_shown) bunpu_on(s, true);
   pp.contour_on = true;
   project_again(s);
-  model::men_make_mac(s, 1);
+  app::men_make_mac(s, 1);
   ++pp.contour_draws;
   if (pp.paint_contour) pp.paint_contour(s);
   else s.ui.request_redraw();

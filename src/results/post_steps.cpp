@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "main_window/view_rotation.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
@@ -35,7 +37,7 @@ void set_magnification(Session& s, double v) {
 
 void redraw(Session& s) {
   const auto& rec = s.view_panel.geo.rec;
-  model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
+  app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
   if (s.view_panel.hooks.byouga_x) s.view_panel.hooks.byouga_x();
   else s.ui.request_redraw();
 }
@@ -155,7 +157,7 @@ void read_and_draw(Session& s) {
   const bool restore = *step != p.iter_before || before != now;
   if (restore) {
     pp.texts_grey = true;
-    model::WaitTime(s, 0.1);
+    app::WaitTime(s, 0.1);
   }
   // 6.
   const std::string label = solver_label(s);

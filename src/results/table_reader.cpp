@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"
@@ -11,6 +10,7 @@
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::results {

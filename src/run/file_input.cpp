@@ -10,7 +10,6 @@
 #include "import/marc_reader.h"
 #include "import/nastran_reader.h"
 #include "import/text_lines.h"
-#include "model/message_channel.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"
@@ -20,6 +19,7 @@
 #include "results/table_reader.h"
 #include "run/memo_markers.h"
 #include "run/script_paths.h"
+#include "script/messages.h"
 #include "selection/set_display.h"
 #include "shell/session.h"
 

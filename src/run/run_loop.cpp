@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main_window/view_fit.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/view_fit.h"
@@ -113,7 +114,7 @@ long long Trace_memo(Session& s) {
       if (!st.tandoku_post && lines_read % redraw_interval == 1 && m.node_count >= 1 && !st.any_loop_active()) {
         // A batch run shows no picture, and painting would start the window system.
         if (s.app.batch_mode) s.view_panel.draw_mode = 1;
-        else model::run_preview(s);
+        else app::run_preview(s);
         s.ui.request_redraw();
         ++st.redraw_count;
       }

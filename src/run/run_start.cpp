@@ -6,13 +6,13 @@
 
 #include "commands/node/node_state.h"
 #include "heat/boiler_panel.h"
+#include "main_window/constraint_marks.h"
+#include "main_window/output_file_boxes.h"
 #include "model/attr_ranges.h"
-#include "model/constraint_marks.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/fluent_blue.h"
 #include "model/numbers.h"
-#include "model/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/queries.h"
 #include "model/run_stats.h"
@@ -77,8 +77,8 @@ void after_files(Session& s) {
   if (!m.allocated || m.elem_count < 1) return;
   for (int i = 1; i <= m.node_count; ++i) m.shown_flag[static_cast<std::size_t>(i)][1] = true;
   for (int e = 1; e <= m.elem_count; ++e) m.shown_flag[static_cast<std::size_t>(e)][2] = true;
-  model::Define_EPmax(s);
-  model::rev3478_faceset(s);
+  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+  model::rev3478_faceset(s.model, s.solver.solver_code[10]);
 }
 
 }  // namespace
@@ -163,16 +163,16 @@ void Trace_Shokica(Session& s, bool set_time) {
   st.misiyou[0] = 0;
 
   output::reset_for_run(s.output);
-  model::clear_output_files(s, 1);
-  if (s.app.edition != Edition::QLarinMesh) model::clear_output_files(s, 2);
+  app::clear_output_files(s, 1);
+  if (s.app.edition != Edition::QLarinMesh) app::clear_output_files(s, 2);
   s.part<output::OutCombo>() = {};
   s.view_panel.display.out.combo_index = -1;
   s.view_panel.display.out.combo_tint = -1;
-  model::set_fluent_blue_font(s, model::kFluentBlack);  // no mesh read marks the model
+  model::set_fluent_blue_font(s.solver.panel.font, model::kFluentBlack);  // no mesh read marks the model
   m.constraints.clear();
   s.solver.choice = {};  // the solver choice by parameter
   // Constraints the run declares are drawn at the next redraw.
-  model::kousoku_on(s, true);
+  app::kousoku_on(s, true);
 
   reset_copy_options_for_run(s.dispatch.copy);
   s.win.rjvetch_menu_enabled = false;

@@ -9,6 +9,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/model_values.h"
+#include "script/node_extremes.h"
 #include "script/parametric_names.h"
 #include "script/prepost_values.h"
 #include "shell/session.h"
@@ -30,29 +31,29 @@ bool model_name_value(Session& s, int i, std::string_view n, double& v) {
       if (n == x) return true;
     return false;
   };
-  if (is({"nodemaxmin_s", "nodeminmax_s", "nmaxmin_s", "nminmax_s"})) v = model::Nodemaxmin_s(s, i);
+  if (is({"nodemaxmin_s", "nodeminmax_s", "nmaxmin_s", "nminmax_s"})) v = model::Nodemaxmin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), i);
   else if (n == "nodemax_v") v = model::Nodemax_v(s.model);
   else if (n == "nodemin_v") v = model::Nodemin_v(s.model);
-  else if (n == "nodemax_s") v = model::Nodemax_s(s, i);
-  else if (n == "nodemin_s") v = model::Nodemin_s(s, i);
+  else if (n == "nodemax_s") v = model::Nodemax_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), i);
+  else if (n == "nodemin_s") v = model::Nodemin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), i);
   else if (n == "elemmax_s") v = model::Elemmax_s(s.model);
   else if (n == "elemmin_s") v = model::Elemmin_s(s.model);
   else if (n == "nodemax") v = model::Nodemax(s.model);
-  else if (n == "nodemin") v = model::Nodemin(s);
+  else if (n == "nodemin") v = model::Nodemin(s.model, s.sel.sel_rec.node_base);
   else if (n == "nsel") v = model::Nsel_s(s.model);
   else if (n == "esel") v = model::Elem_sel(s.model);
   else if (is({"xmaxmin_h", "ymaxmin_h", "zmaxmin_h", "xminmax_h", "yminmax_h", "zminmax_h"}))
-    v = model::xyzmax_min_s(s, i, -axis_of(n));
+    v = model::xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), i, -axis_of(n));
   else if (is({"xmaxmin_s", "ymaxmin_s", "zmaxmin_s", "xminmax_s", "yminmax_s", "zminmax_s", "xmai_s", "ymai_s", "zmai_s"}))
-    v = model::xyzmax_min_s(s, i, axis_of(n));
-  else if (is({"xmin_s", "ymin_s", "zmin_s"})) v = model::xyzmin_s(s, i, axis_of(n));
+    v = model::xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), i, axis_of(n));
+  else if (is({"xmin_s", "ymin_s", "zmin_s"})) v = script::xyzmin_s(s, i, axis_of(n));
   else if (n == "realmax_s") v = zokuseimax_s(s.model, 1);
   else if (n == "realmin_s") v = zokuseimax_s(s.model, -1);
   else if (n == "matmax_s") v = zokuseimax_s(s.model, 2);
   else if (n == "matmin_s") v = zokuseimax_s(s.model, -2);
   else if (n == "typemax_s") v = zokuseimax_s(s.model, 3);
   else if (n == "typemin_s") v = zokuseimax_s(s.model, -3);
-  else if (is({"xmax_s", "ymax_s", "zmax_s"})) v = model::xyzmax_s(s, i, axis_of(n));
+  else if (is({"xmax_s", "ymax_s", "zmax_s"})) v = script::xyzmax_s(s, i, axis_of(n));
   else if (is({"elemx", "elemy", "elemz"})) {
     // An element card names its element by number; the centre is read from
     // the row being written when that row carries the number.

@@ -150,4 +150,9 @@ void Write_Message(Session& s, int line, std::string_view en, std::string_view j
   Write_Message(s, line, s.app.eng_mode ? en : ja);
 }
 
+model::MessageChannel message_channel(Session& s) {
+  auto write = [](void* to, int line, std::string_view text) { Write_Message(*static_cast<Session*>(to), line, text); };
+  return {write, &s, s.app.eng_mode};
+}
+
 }  // namespace kv::script

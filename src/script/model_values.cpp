@@ -14,6 +14,7 @@
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/node_extremes.h"
 #include "script/value_items.h"
 #include "shell/session.h"
 
@@ -143,7 +144,7 @@ double distance_value(Session& s, int i) {
     const int n2 = Buf_to_Int(s, i, item(st, 4 + m));
     const int n3 = Buf_to_Int(s, i, item(st, 5 + m));
     const int axis = axis_of_last(n);
-    const double v = model::skyori_get(s, i, n1, n2, n3, axis);
+    const double v = model::skyori_get(s.model, script::message_channel(s), i, n1, n2, n3, axis);
     if (v == kMissing) {
       Write_Message(s, i, "ERROR   Node " + missing_nodes(s, n1, n2) + "," + " is not exist.   value set to -123456789");
       return kMissing;
@@ -244,14 +245,14 @@ double volume_area_value(Session& s, int i) {
   double v = kMissing;
   std::string d;
   if (n == "taiseki" || n == "volume_e") {
-    v = model::solid_taiseki_all(s, i, 2, 1.0);
+    v = model::solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), i, 2, 1.0);
     d = eng ? "set solid volume" : "体積を設定";
   } else if (kind == 1) {
-    v = model::solid_shell_menseki_all(s, i, 2, 1, 1.0);
+    v = model::solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), i, 2, 1, 1.0);
     d = eng ? "set shell surface" : "面積を設定";
   } else if (kind == 2) {
     const int face = Buf_to_Int(s, i, item(st, 3));
-    v = model::solid_shell_menseki_all(s, i, 2, face, 1.0);
+    v = model::solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), i, 2, face, 1.0);
     d = eng ? "set Solid surface" : "ソリッド　面積を設定";
   }
   finish_builtin(s, "", v, d);
@@ -454,15 +455,15 @@ double selection_extreme_value(Session& s, int i, BuiltinFamily family) {
     double v;
     std::string en, ja;
     if (family == BuiltinFamily::Extent) {
-      v = model::xyzmax_min_s(s, i, k);
+      v = model::xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), i, k);
       en = "Maximum Node coordinate " + c + " at sllected nodes.";
       ja = "選択節点の最大-最小中間 " + c + " 座標  節点番号=";
     } else if (family == BuiltinFamily::SelectionMin) {
-      v = model::xyzmin_s(s, i, k);
+      v = script::xyzmin_s(s, i, k);
       en = "Node number of Minimum Node coordinate " + c + " at sllected nodes.";
       ja = "選択節点で " + c + " 座標が最小の  節点番号=";
     } else {
-      v = model::xyzmax_s(s, i, k);
+      v = script::xyzmax_s(s, i, k);
       en = "Node number of Maximum Node coordinate " + c + " at sllected nodes.";
       ja = "選択節点で " + c + " 座標が最大の  節点番号=";
     }

@@ -143,7 +143,7 @@ double circle_centre_value(Session& s, int i) {
   if (!circle_point(s, i, 6, a, b, x2, y2, second)) return kMissing;
   // A second point given by numbers replaces the description; a node adds to it.
   const std::string d = is_keyword(st, 6, "node") ? first + " " + second : second;
-  const double v = model::chusin_rxy2(s, i, k, r, x1, y1, x2, y2, word);
+  const double v = model::chusin_rxy2(script::message_channel(s), i, k, r, x1, y1, x2, y2, word);
   finish_builtin(s, chooser, v, d);
   return v;
 }

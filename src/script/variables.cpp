@@ -258,7 +258,7 @@ void set_node_family(Session& s, int i, int n, const char* const names[3], const
   double c[3] = {m.node_xyz[static_cast<std::size_t>(n)][1], m.node_xyz[static_cast<std::size_t>(n)][2],
                  m.node_xyz[static_cast<std::size_t>(n)][3]};
   if (static_cast<int>(std::lround(m.csys[0])) == 11) {
-    model::Define_r_the(s, c[0], c[1], c[2]);
+    model::Define_r_the(s.model, c[0], c[1], c[2]);
     for (int k = 0; k < 3; ++k) c[k] = m.xyz_work[static_cast<std::size_t>(k + 1)];
   }
   ScriptState& st = s.script;

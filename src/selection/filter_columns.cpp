@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "main_window/face_build.h"
 #include "model/coords.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
@@ -11,6 +12,7 @@
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "script/messages.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
 #include "selection/elem_filters.h"
@@ -292,7 +294,7 @@ void E_Check(Session& s, int k) {
   for (int i = 1; i <= nn; ++i) md.shown_flag[static_cast<std::size_t>(i)][1] = copy ? md.node_flag[static_cast<std::size_t>(i)][1] : true;
   for (int e = 1; e <= md.elem_count; ++e) md.shown_flag[static_cast<std::size_t>(e)][2] = copy ? md.elem_flag[static_cast<std::size_t>(e)][1] : true;
   if (k == 0) shell_shell_change(s, 2);
-  s.sel.sel_rec.shown_elems = model::count_en_2(s);
+  s.sel.sel_rec.shown_elems = app::count_en_2(s);
   int shown = 0;
   for (int i = 1; i <= nn; ++i) shown += md.shown_flag[static_cast<std::size_t>(i)][1];
   s.sel.sel_rec.shown_nodes = shown;

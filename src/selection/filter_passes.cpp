@@ -7,6 +7,7 @@
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_modes.h"
 #include "commands/selection/set_rows.h"
+#include "main_window/face_build.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
@@ -129,7 +130,7 @@ void hide_check_marks(Session& s) {
 // ending in 1).
 int show_all_counting(Session& s) {
   show_all(s);
-  s.sel.sel_rec.shown_elems = model::count_en_2(s);
+  s.sel.sel_rec.shown_elems = app::count_en_2(s);
   return flagged_elems(s);
 }
 
@@ -258,7 +259,7 @@ void byouga_setten(Session& s, int m) {
         const auto axis_of = [](char ch) { return ch == 'x' ? 1 : ch == 'y' ? 2 : ch == 'z' ? 3 : 0; };
         if (begins(T, {"要素左", "要素右", "要素回", "ソリッド左"}) || begins(L, {"rever"})) {
           const int dir = begins(T, {"要素左", "ソリッド左"}) || begins(L, {"rever"}) ? -1 : 1;
-          model::solid_uraomo_Select(s, 0, dir);
+          commands::solid_uraomo_Select(s, 0, dir);
           commands::setten_sel_seall(s, 0, 1, 0);
           low = high = 1;
           k = 25;
@@ -428,7 +429,7 @@ void byouga_elem(Session& s, int m) {
   // After a Fluent read the faces carry no element numbers of their own: the
   // number kinds number them by row, by owner cell or by neighbour cell.
   int renumber_by = -1;  // 0 the row, 7 or 8 the node slot
-  const bool fluent_read = model::fluent_blue_font(s) == model::kFluentBlue;
+  const bool fluent_read = model::fluent_blue_font(s.solver.panel.font) == model::kFluentBlue;
   if (fluent_read) {
     if (K.starts_with("要素番号")) renumber_by = 0;
     else if (L.starts_with("ow")) renumber_by = 7;
@@ -512,7 +513,7 @@ void byouga_elem(Session& s, int m) {
     code = 25;
     const int dir = begins(K, {"ソリッド左", "要素左"}) || L.starts_with("rever") ? -1 : 1;
     low = high = 1;
-    model::solid_uraomo_Select(s, 0, dir);
+    commands::solid_uraomo_Select(s, 0, dir);
     nudge(s);
     face_list(s, 1);
     sel_info(s, c->kind_caption);
@@ -537,7 +538,7 @@ void byouga_elem(Session& s, int m) {
       code = 26 + axis;
       Max_Min_Set(s, m, axis);
       setten_sel(s, axis);
-      model::Men_make_px3(s);
+      app::Men_make_px3(s);
       low = s.sel.coord_range[0];
       high = s.sel.coord_range[1];
     }
@@ -577,7 +578,7 @@ void byouga_elem(Session& s, int m) {
       code = 26 + axis;
       Max_Min_Set(s, m, axis);
       setten_sel(s, axis);
-      model::Men_make_px3(s);
+      app::Men_make_px3(s);
       low = s.sel.coord_range[0];
       high = s.sel.coord_range[1];
       done = true;

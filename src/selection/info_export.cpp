@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "main_window/waits.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -15,6 +15,7 @@
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/literals.h"
+#include "script/messages.h"
 #include "selection/bar_layout.h"
 #include "selection/info_layout.h"
 #include "selection/info_list.h"
@@ -121,7 +122,7 @@ void idle_again(Session& s) {
 void timed_wait(Session& s, double seconds) {
   auto& w = s.part<InfoWindow>();
   if (w.wait) w.wait(seconds);
-  else model::WaitTime_2(s, seconds);
+  else app::WaitTime_2(s, seconds);
 }
 
 // The window shows its state now, then waits letting messages through.

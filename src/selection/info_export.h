@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "main_window/waits.h"
+
 namespace kv {
 struct Session;
 }
@@ -84,7 +86,7 @@ struct InfoWindow {
   // Stop button teisi: 0 hidden, 1 beside the node pane, 2 beside the element pane.
   int teisi_at = 0;
   // Seams: show the window's state now (before a wait), and the timed wait
-  // itself (model::WaitTime_2 when unset).
+  // itself (app::WaitTime_2 when unset).
   std::function<void()> show_now;
   std::function<void(double seconds)> wait;
   // Pixels the Graph-R button stands below Panel10: the outside-results

@@ -9,13 +9,13 @@
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
-#include "model/bounding_frame.h"
+#include "main_window/bounding_frame.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "model/message_channel.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "script/string_items.h"
 #include "selection/set_display.h"
 #include "shell/session.h"
@@ -49,7 +49,7 @@ bool kind_check(Session& s, int i) {
     if (s.script.err_flag) return false;
     if (code == 100 && !s.script.script_window_shown) code = -100;
   }
-  return model::shell_solid_check(s, i, code);
+  return model::shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], i, code);
 }
 
 // Set J := the chosen rows 1..rows whose key is at least base; rows after
@@ -179,7 +179,7 @@ void store_frame(Session& s, int i, int kind) {
   const long long v = value_of(s, i, 3);
   if (s.script.err_flag) return;
   const int mode = v == -1 ? -1 : 1;
-  if (!(kind == 2 ? model::make_waku_e(s, i, mode) : model::make_waku(s, i, mode))) return;
+  if (!(kind == 2 ? app::make_waku_e(s, i, mode) : app::make_waku(s, i, mode))) return;
   if (kind == 2)
     script::Write_Message(s, i, "Selected elements has set to Frame", "選択要素を　描画フレームに設定しました " + num(v));
   else

@@ -1,3 +1,4 @@
+#include "main_window/face_build.h"
 #include "shell/assemble.h"
 
 #include <sstream>
@@ -26,6 +27,8 @@
 #include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
 #include "main_window/colouring.h"
+#include "main_window/deck_header_hook.h"
+#include "main_window/fluent_faces.h"
 #include "main_window/info_window.h"
 #include "main_window/launch_entries.h"
 #include "main_window/launch_panel.h"
@@ -37,9 +40,7 @@
 #include "main_window/settings_copies.h"
 #include "main_window/slot_panel_places.h"
 #include "main_window/view_control.h"
-#include "model/deck_header_hook.h"
 #include "model/face_list.h"
-#include "model/fluent_faces.h"
 #include "output/out_combo.h"
 #include "output/register.h"
 #include "output/save.h"
@@ -180,9 +181,9 @@ void install_hooks(Session& s) {
   stress.output_stress_calculix = [](Session& t, const std::string& path) { return heat::Output_Stress_calculix_fromf(t, path); };
   stress.output_stress_front = [](Session& t, const std::string& path) { return heat::Output_Stress_FrontFile(t, path); };
   stress.output_stress_nei = [](Session& t, const std::string& path) { return heat::Output_Stress_NEiFile(t, path); };
-  s.part<model::DeckHeaderHook>().read_young = [](Session& t, const std::string& deck) { return heat::read_young(t, deck); };
-  s.part<model::DeckHeaderHook>().case_check = [](Session& t) { return heat::case_check(t); };
-  s.part<model::DeckHeaderHook>().write_line_get_temp = [](Session& t, int k) { heat::write_line_get_temp(t, k); };
+  s.part<app::DeckHeaderHook>().read_young = [](Session& t, const std::string& deck) { return heat::read_young(t, deck); };
+  s.part<app::DeckHeaderHook>().case_check = [](Session& t) { return heat::case_check(t); };
+  s.part<app::DeckHeaderHook>().write_line_get_temp = [](Session& t, int k) { heat::write_line_get_temp(t, k); };
   // Without a command-line argument the start-up runs slot 1 and the program stays open.
   s.app.shell.seams.start_script = [](Session& t) {
     std::ostringstream said;
@@ -287,7 +288,7 @@ void install_hooks(Session& s) {
   };
   save.read_properties = [](Session& t, const std::string& deck) { import::Read_NEi_file(t, "***" + deck, false); };
   s.part<commands::ElementCheckHook>().set_kcheck_combo = [](Session& t) { selection::set_kcheck_combo(t, app::panel_set_num(t)); };
-  s.part<model::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
+  s.part<app::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
   s.part<script::ViewPanelSwitch>().form7_true = [](Session& t, bool enable) { app::Form7_True(t, enable); };
   s.part<selection::EditStripPlacer>().edit_box_place_length = [](Session& t) { app::edit_box_place_length(t); };
   // A memo line of an output statement chooses its entry in the output panel.
@@ -296,7 +297,7 @@ void install_hooks(Session& s) {
     if (!app::shown(t, "out_panel") || combo.font_blue || entry >= static_cast<int>(combo.items.size())) return;
     t.view_panel.display.out.combo_index = entry;
   };
-  s.part<model::PairingNoteHook>().p_prem_checked = [](Session& t) { return app::sw(t, "P_Prem").checked; };
+  s.part<app::PairingNoteHook>().p_prem_checked = [](Session& t) { return app::sw(t, "P_Prem").checked; };
 }
 
 }  // namespace kv

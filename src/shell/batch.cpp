@@ -2,6 +2,7 @@
 
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/set_array.h"
 #include "main_window/settings_copies.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
@@ -258,8 +259,8 @@ int run_batch(Session& s, const std::vector<std::string>& args, const fs::path& 
               std::ostream& err) {
   s.app.batch_mode = true;
   if (!s.model.allocated) {
-    model::AllocResult r = model::Set_array(s);
-    if (r != model::AllocResult::Ok) {
+    app::AllocResult r = app::Set_array(s);
+    if (r != app::AllocResult::Ok) {
       err << "kestrovan: the model store could not be allocated for the capacities in force\n";
       return kExitUsage;
     }

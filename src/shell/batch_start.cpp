@@ -6,6 +6,7 @@
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/processing_state.h"
+#include "main_window/waits.h"
 #include "model/waits.h"
 #include "params/compare.h"
 #include "shell/session.h"
@@ -98,7 +99,7 @@ void B_StartClick(Session& s) {
     sw(s, "renzoku").visible = sw(s, "nyuryoku_but").visible = false;
     if (sw(s, "torikomi").visible) {
       sw(s, "torikomi").enabled = sw(s, "ComboBox10").enabled = false;
-      model::WaitTime_2(s, 0.6);
+      app::WaitTime_2(s, 0.6);
     }
     if (s.output.out_range[0].first >= 2) sw(s, "Output_1").enabled = false;
     // The menu states the series changes, given back as they were.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "main_window/waits.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
@@ -65,7 +66,7 @@ void kidou_kenti(Session& s) {
   }
   bool task2 = false;
   if (std::abs(sh.task_no) == 2 && first) {
-    if (model::yes_click(s, platform::in_language(s.app.eng_mode, "2重起動をしますか？")))
+    if (app::yes_click(s, platform::in_language(s.app.eng_mode, "2重起動をしますか？")))
       task2 = true;
     else
       sh.task_no = 0;

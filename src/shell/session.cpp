@@ -3,18 +3,20 @@
 // a false -Wstringop-overflow of its inliner, met only in this file.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "shell/session.h"
 #pragma GCC diagnostic pop
 
 #include "commands/element/elem_define.h"
+#include "main_window/axes.h"
 #include "main_window/axis_display.h"
 #include "main_window/colouring.h"
 #include "main_window/main_options.h"
 #include "main_window/view_control.h"
+#include "main_window/view_fit.h"
 #include "main_window/volume_panel.h"
-#include "model/axes.h"
 #include "model/face_list.h"
-#include "model/view_fit.h"
 #include "model/view_transform.h"
 #include "selection/filter_bar.h"
 #include "shell/assemble.h"
@@ -27,21 +29,21 @@ namespace {
 // face list and the axes, and the draw command's picture name.
 void connect_drawing(Session& s) {
   auto angle = [&s](int a) { return s.view_panel.geo.rec.angle(a); };
-  s.model.kaiten_no_scale = [&s](double a, double b, double c) { model::Kaiten_no_Scale(s, a, b, c); };
-  s.model.reproject_depth = [&s, angle] { model::Kaiten_zahyou_6(s, angle(1), angle(2), angle(3)); };
+  s.model.kaiten_no_scale = [&s](double a, double b, double c) { app::Kaiten_no_Scale(s, a, b, c); };
+  s.model.reproject_depth = [&s, angle] { app::Kaiten_zahyou_6(s, angle(1), angle(2), angle(3)); };
   s.model.rebuild_shown_faces = [&s, angle] {
     commands::define_elem_0(s);
-    model::Kaiten_no_Scale(s, angle(1), angle(2), angle(3));
+    app::Kaiten_no_Scale(s, angle(1), angle(2), angle(3));
   };
   // The face list needs this run's element kinds and its nodes projected (it
   // drops the faces turned away): without them a run's first picture had none.
   s.view_panel.hooks.men_make_mac = [&s](int mode) {
     s.model.rebuild_shown_faces();
-    model::men_make_mac(s, mode);
+    app::men_make_mac(s, mode);
   };
-  s.view_panel.hooks.jiku_shokika_0 = [&s] { model::Jiku_shokika_0(s); };
-  s.view_panel.hooks.auto_size_m = [&s](int m) { model::Auto_Size_m(s, m); };
-  s.view_panel.hooks.auto_focus_m = [&s](int m) { model::Auto_Focus_m(s, m); };
+  s.view_panel.hooks.jiku_shokika_0 = [&s] { app::Jiku_shokika_0(s); };
+  s.view_panel.hooks.auto_size_m = [&s](int m) { app::Auto_Size_m(s, m); };
+  s.view_panel.hooks.auto_focus_m = [&s](int m) { app::Auto_Focus_m(s, m); };
   s.view_panel.hooks.setten_sel4 = [&s] { selection::setten_sel(s, 4); };
   s.view_panel.hooks.panel_reset = [&s] { app::Panel_reset(s); };
   s.view_panel.hooks.ipanel_push = [&s] { app::ipanel_push(s); };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main_window/settings_copies.h"
+#include "main_window/waits.h"
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -145,7 +146,7 @@ CloseResult FormClose(Session& s) {
   const bool e = s.app.eng_mode;
   // The waits only let the windows repaint; the command line has none.
   auto wait = [&](double t) {
-    if (!s.app.batch_mode) model::WaitTime(s, t);
+    if (!s.app.batch_mode) app::WaitTime(s, t);
   };
   auto finish = [&] {
     if (sh.task_no != -2) Execute_Batch_end(s);
@@ -172,13 +173,13 @@ CloseResult FormClose(Session& s) {
   }
   selection::form4_cut_elem(s);
   if (sh.startup_ok != 1) return finish();
-  if (!model::yes_click(s, "1")) return CloseResult::KeepRunning;
+  if (!app::yes_click(s, "1")) return CloseResult::KeepRunning;
   s.win.main_caption = s.app.edition == Edition::RNVetch      ? "Finish RN-Vetch"
                        : s.app.edition == Edition::QLarinMesh ? "Finish Q-Larin-Mesh"
                                                               : "Finish Kestrovan";
   bool write = true;
   if (sh.shutdown.main_button_height < 20)
-    write = model::yes_click(s, e ? "Settting of the script has changed. Is it OK (Y/N)"
+    write = app::yes_click(s, e ? "Settting of the script has changed. Is it OK (Y/N)"
                                   : "登録スクリプトが変更され、次回利用時、ボタン登録は変更されます。良いですか？　(Y/N)");
   if (sh.settings_state >= 1 && write) Wsetfile_F2(s);
   Delete_temp(s);

@@ -11,6 +11,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
+#include "main_window/set_array.h"
 #include "main_window/settings_copies.h"
 #include "main_window/view_control.h"
 #include "model/text.h"
@@ -359,10 +360,10 @@ StartupResult start_macro_18(Session& s, bool first) {
     menu_ok(s, false);
     return StartupResult::Waiting;
   }
-  const model::AllocResult r = s.model.allocated ? model::AllocResult::Ok : model::Set_array(s);
+  const app::AllocResult r = s.model.allocated ? app::AllocResult::Ok : app::Set_array(s);
   caption_set(s);
-  if (r != model::AllocResult::Ok || s.app.stop_flag) {
-    if (r != model::AllocResult::Ok && r != model::AllocResult::Stopped)
+  if (r != app::AllocResult::Ok || s.app.stop_flag) {
+    if (r != app::AllocResult::Ok && r != app::AllocResult::Stopped)
       s.ui.notice(msg(s, "The model store could not be allocated: " + sh.size_status,
                       "配列確保できません: " + sh.size_status));
     menu_ok(s, false);

@@ -12,6 +12,7 @@
 #include "main_window/prepost_panel.h"
 #include "main_window/settings_copies.h"
 #include "main_window/view_steps.h"
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -214,7 +215,7 @@ void kidou_touroku(Session& s, int j) {
         slot_path(s, j) = *picked;
       } else if (a.shell.settings_state >= 1) {
         const std::string name = model::Aname(*picked);
-        if (model::yes_click(s, a.eng_mode ? "Set the script " + name + " OK ? "
+        if (app::yes_click(s, a.eng_mode ? "Set the script " + name + " OK ? "
                                            : "起動スクリプト " + name + " を登録します。よろしいですか")) {
           // Slot 1 also runs at start: the program ends and starts on it next time.
           slot_path(s, 1) = *picked;
@@ -242,7 +243,7 @@ void k_sakujyo(Session& s, int j) {
   const std::string name = model::Aname(old);
   // The menu item paints its button yellow while the question is shown.
   launch_yellow(s, j, true);
-  if (model::yes_click(s, a.eng_mode ? "Remove script " + name + " OK? "
+  if (app::yes_click(s, a.eng_mode ? "Remove script " + name + " OK? "
                                      : "起動スクリプト " + name + " を登録解除します。よろしいですか")) {
     slot_path(s, j).clear();
     // In English mode the continuous-run pair goes with the script.
@@ -328,7 +329,7 @@ void Kari_jikkou(Session& s) {
   Emac_reset(s);
   script::Macro_jikkou_0(s);
   script::load_prepost_panel(s, s.script.cur_script);
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
 }
 
 }  // namespace kv::app

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "model/name_tokens.h"
+#include "main_window/name_tokens.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
@@ -127,7 +127,7 @@ void hozon_batch(Session& s, int k) {
       s.ui.notice("Exceed Limitation of Num. of batchfile Lines.");
       break;
     }
-    out.push_back(model::henkan_marc_line(s, line, "", "", k, 0));
+    out.push_back(app::henkan_marc_line(s, line, "", "", k, 0));
   }
   if (out.size() < 2) return;
   sv.edit25 = batch_file_path;

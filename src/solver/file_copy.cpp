@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -29,7 +30,7 @@ std::string history_head(Session& s, const std::string& to) {
   RunFilesState& f = s.solver.files;
   f.run_ticks3 = platform::clock_ms();
   f.run_stats0 = model::Time_Time_sum(f.run_ticks3, s.solver.run_ticks2);
-  return model::Time_Time_S100(s, -f.run_stats0) + "\r\n \r\n";
+  return app::Time_Time_S100(s, -f.run_stats0) + "\r\n \r\n";
 }
 
 bool is_listing(const std::string& from) {
@@ -109,7 +110,7 @@ int copyfile(Session& s, const std::string& from, const std::string& to) {
       return 1;
     }
     const std::string head = history_head(s, to);
-    model::WaitTime_2(s, -0.1);
+    app::WaitTime_2(s, -0.1);
     return copy_listing(s, *src, *dst, head);
   }
   std::string bytes, why;
@@ -128,7 +129,7 @@ int copyfile(Session& s, const std::string& from, const std::string& to) {
     return 1;
   }
   const std::string head = history_head(s, to);
-  model::WaitTime_2(s, -0.1);
+  app::WaitTime_2(s, -0.1);
   if (!platform::write_file_atomic(*dst, head + bytes, &why)) {
     s.ui.notice("ERROR Cannot write " + to + " " + why);
     return 0;

@@ -5,17 +5,17 @@
 #include <numbers>
 #include <vector>
 
+#include "main_window/output_file_boxes.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
-#include "model/message_channel.h"
 #include "model/numbers.h"
-#include "model/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "shell/session.h"
 #include "solver/sh_lines.h"
 
@@ -174,7 +174,7 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
   for (int k = 1; k <= 3; ++k) ya[static_cast<std::size_t>(k)] = std::fabs(d.bp(14)) * 0.5 * std::cos((22.5 * k - 11.25) * std::numbers::pi / 180);
   const std::string control = path.size() >= 4 ? path.substr(0, path.size() - 4) + ".cnt" : ".cnt";
   // The control file is listed among the output files even when it is not written.
-  if (writing) model::add_output_file(s, 1, control);
+  if (writing) app::add_output_file(s, 1, control);
   if (!writing) {
     // The top layer's components 7 and 8 of the shell-layer rows 71 on.
     const auto layer = s.model.caps.layer_top;

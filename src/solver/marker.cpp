@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main_window/waits.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
@@ -60,7 +61,7 @@ void Delete_KTDir(Session& s) {
     remove_spellings(s, "ktemp1.unv");
     remove_spellings(s, "ktemp_therm_01.unv");
   }
-  model::WaitTime_2(s, 0.2);
+  app::WaitTime_2(s, 0.2);
 }
 
 namespace {
@@ -124,7 +125,7 @@ std::string KTDir_check_B(Session& s, const std::string& batch) {
     for (std::size_t n = 1; n < lines.size(); ++n)
       if (KTDir_check(s, platform::utf8_to_cp932_lossy(lines[n]))) message.clear();
   }
-  model::WaitTime_2(s, 0.2);
+  app::WaitTime_2(s, 0.2);
   return message;
 }
 
@@ -139,7 +140,7 @@ void Teisi_Push(Session& s, bool push) {
   SolverState& sv = s.solver;
   if (sv.slot_tab.panel_shown && sv.b_teisi_2_shown && sv.stop_marker_armed) {
     kt_dir_write(s);
-    model::WaitTime_2(s, 0.2);
+    app::WaitTime_2(s, 0.2);
   }
   sv.stop_marker_armed = false;
   if (!push) {
@@ -148,7 +149,7 @@ void Teisi_Push(Session& s, bool push) {
   }
   sv.teisi_pressed = true;
   s.app.stop_flag = true;
-  model::WaitTime_2(s, 0.8);
+  app::WaitTime_2(s, 0.8);
   sv.teisi_pressed = false;
 }
 

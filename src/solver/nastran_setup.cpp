@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -140,14 +141,14 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
   };
   if (!have_vss) {
     write_copy(vss, true);
-    model::WaitTime_2(s, -0.25);
+    app::WaitTime_2(s, -0.25);
   }
   if (!have_vsn) {
     write_copy(vsn, false);
-    model::WaitTime_2(s, -0.15);
+    app::WaitTime_2(s, -0.15);
   }
   s.win.form.switches["BitBtn8"].enabled = false;
-  model::WaitTime(s, -0.9);
+  app::WaitTime(s, -0.9);
   const std::string report = s.app.eng_mode ? vss + " and " + vsn + "　has saved" : vss + " と " + vsn + "　を保存しました。";
   s.win.status_bar4_panel0 = report;
   if (!s.app.batch_mode) s.ui.notice(report);

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "model/message_channel.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "script/messages.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/openfoam_runs.h"

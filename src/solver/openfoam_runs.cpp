@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "main_window/waits.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
@@ -81,7 +82,7 @@ std::vector<std::string> blue_environment(const Session& s) {
 RunEnd run_foam_batch(Session& s, const std::vector<std::string>& lines) {
   const std::string batch = foam_batch_path(s);
   if (!write_batch_lines(s, batch, lines)) return RunEnd::Refused;
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   const int pid = start_sh(s, batch, s.app.work_folder + "Rireki_foam.txt");
   return pid == 0 ? RunEnd::Refused : await_marker(s, pid);
 }

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/message_channel.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/paths.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::solver {

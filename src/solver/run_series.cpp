@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -159,7 +160,7 @@ void ktemp_check(Session& s, int k) {
       case 77: label = "Qlarin"; break;
       default: break;
     }
-    row.time = " " + label + " " + model::Time_Time_S100(s, -ms);
+    row.time = " " + label + " " + app::Time_Time_S100(s, -ms);
     row.name = model::Aname_A(st.slot_file[uk][1]) + "→" + model::Aname_A(st.slot_file[uk][2]);
   }
   const bool stress_follows = follows_stress_stage(s, code);

@@ -1,5 +1,6 @@
-#include "solver/run_slot.h"
+#include "main_window/waits.h"
 #include "solver/emergency_buttons.h"
+#include "solver/run_slot.h"
 
 #include <cmath>
 #include <filesystem>
@@ -86,7 +87,7 @@ int start_sh(Session& s, const std::string& batch, const std::string& log_path) 
 RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped, const std::function<void()>& started,
                     const std::function<void()>& each_second) {
   RunEnd end = RunEnd::Finished;
-  model::WaitTime_2(s, 1);
+  app::WaitTime_2(s, 1);
   if (started) started();
   // A batch that ended without the marker is given 2 s more to have
   // written it, then the wait is over.
@@ -100,11 +101,11 @@ RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped, c
       end = RunEnd::NoMarker;
       break;
     }
-    model::WaitTime_2(s, 1);
+    app::WaitTime_2(s, 1);
     s.ui.pump();
     if (each_second) each_second();
   }
-  model::WaitTime(s, 1);
+  app::WaitTime(s, 1);
   return end;
 }
 

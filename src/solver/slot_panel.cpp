@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "main_window/waits.h"
 #include "model/waits.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
@@ -51,7 +52,7 @@ void BZset_x(Session& s) {
   p.size2_width = rn_vetch(s) ? 50 : 150;
   if (p.no_check) {
     // The time box fits a long run time as a finished run shows it (no hundredths).
-    const std::string sample = model::Time_Time_S100(s, -2000000);
+    const std::string sample = app::Time_Time_S100(s, -2000000);
     p.time_width = sample.find("sec ") != std::string::npos ? 128 : sample.find("sec") != std::string::npos ? 105 : 95;
     p.no_check = false;
   }
@@ -176,7 +177,7 @@ bool t_sakujyo(Session& s, int kyousei) {
       rotated = true;
     }
   } else {
-    removed = model::yes_click(s, s.app.eng_mode ? "Delete no checked  Batch Set ?"
+    removed = app::yes_click(s, s.app.eng_mode ? "Delete no checked  Batch Set ?"
                                                  : "（チェックマーク外れた）登録を、すべて消去します。　よろしいですか？");
   }
   if (removed) {

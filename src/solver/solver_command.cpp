@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "main_window/save_name.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
-#include "model/save_name.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
@@ -50,7 +50,7 @@ bool batch_choice(const std::string& box) { return box.starts_with("バッチ") 
 // The closing step of the main form (after every error from the CalculiX options on).
 void closing(Session& s) {
   if (s.solver.stress_name_shown) s.solver.stress_name_font = model::RColor(155, 55, 25);
-  model::edit_save_set(s, s.solver.data_ext);
+  app::edit_save_set(s, s.solver.data_ext);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -38,7 +39,7 @@ bool make_folder(Session& s, const std::string& folder) {
     std::error_code ec;
     fs::create_directories(*p, ec);
   }
-  model::WaitTime_2(s, 0.1);
+  app::WaitTime_2(s, 0.1);
   return folder_exists(s, folder);
 }
 
@@ -162,7 +163,7 @@ void StepCopies::pass(Session& s) {
       p = true;
       if (j == 1) {
         all_delete(s, k, 1, 99);
-        model::WaitTime_2(s, 0.2);
+        app::WaitTime_2(s, 0.2);
       }
       if (copy_Two_File(s, k, j) == 1) Read_KtempR(s, k, j);
     }
@@ -178,7 +179,7 @@ void StepCopies::pass(Session& s) {
           if (file_exists(s, ktema_name(s, step, k))) copyfile(s, ktema_name(s, step, k), kdest_name(s, step, k));
       j = i;
       p = false;
-      model::WaitTime_2(s, 1);
+      app::WaitTime_2(s, 1);
       return;
     }
     if (file_exists(s, kdest_name(s, i, k))) {
@@ -195,7 +196,7 @@ void StepCopies::after_wait(Session& s) {
   if (s.app.stop_flag) return;
   if (h) {
     for (int step = j; step <= 99; ++step) {
-      model::WaitTime_2(s, 1);
+      app::WaitTime_2(s, 1);
       const int n = copy_Two_File(s, -k, step) + copy_Two_File(s, -k, -step);
       s.ui.pump();
       if (n == 0) break;

@@ -1,6 +1,7 @@
-#include "solver/stress_stage.h"
+#include "main_window/waits.h"
 #include "platform/english_words.h"
 #include "solver/emergency_buttons.h"
+#include "solver/stress_stage.h"
 
 #include <cmath>
 #include <filesystem>
@@ -273,7 +274,7 @@ void ktemp_check2(Session& s, int k, int kind, bool ran) {
   std::string size_text, time_text;
   if (marker_exists(s)) {
     const int ms = model::Time_Time_sum(platform::clock_ms(), sv.run_ticks2);
-    time_text = std::string(kind == 1 ? "NISA " : kind == 11 ? "NeiNAS " : kind == 40 ? "CalculiX " : "") + model::Time_Time_S100(s, -ms);
+    time_text = std::string(kind == 1 ? "NISA " : kind == 11 ? "NeiNAS " : kind == 40 ? "CalculiX " : "") + app::Time_Time_S100(s, -ms);
     if (auto f = existing_file(s, slot[4])) {
       std::error_code ec;
       const auto bytes = fs::file_size(*f, ec);
@@ -329,7 +330,7 @@ void Read_KtempR(Session& s, int k, int j) {
   const std::string step = "   ** " + std::to_string(std::abs(j)) + " **";
   const std::string result = kdest_name(s, j, k);
   s.contour.result_file = result;
-  model::WaitTime_2(s, 0.2);
+  app::WaitTime_2(s, 0.2);
   const auto f = existing_file(s, result);
   if (f && !marker_exists(s)) {
     sv.stop_marker_armed = true;

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/axes.h"
+#include "main_window/axes.h"
+#include "main_window/view_rotation.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "shell/session.h"
@@ -34,7 +35,7 @@ void head(QPainter& p, const model::AxisTables& a, int j, QColor c) {
 void project_triad(Session& s, int last) {
   model::AxisTables& a = s.view_panel.geo.axes;
   for (int k = 1; k <= last; ++k)
-    a.triad_pix[static_cast<std::size_t>(k)] = model::axis_pixel(s.view_panel.geo.rec, a.triad_placed[static_cast<std::size_t>(k)]);
+    a.triad_pix[static_cast<std::size_t>(k)] = app::axis_pixel(s.view_panel.geo.rec, a.triad_placed[static_cast<std::size_t>(k)]);
 }
 
 // The letters X, Y and Z; the Z diagonal joins the bar ends so that it reads
@@ -72,7 +73,7 @@ void Byouga_Jiku_0(Session& s, QPainter& p) {
   ViewPanelState& v = s.view_panel;
   if (!v.axes_on) return;
   const bool filled = v.heads_filled;
-  model::Jiku_shokika_0(s);  // places the triad at the origin unturned
+  app::Jiku_shokika_0(s);  // places the triad at the origin unturned
   project_triad(s, 22);
   const model::AxisTables& a = v.geo.axes;
   for (int j = 2; j <= 4; ++j) {
@@ -90,7 +91,7 @@ void Byouga_Jiku_0c(Session& s, QPainter& p) {
   ViewPanelState& v = s.view_panel;
   if (!v.axes_on) return;
   const bool filled = v.heads_filled;
-  model::Jiku_shokika_0(s);
+  app::Jiku_shokika_0(s);
   project_triad(s, 22);
   const model::AxisTables& a = v.geo.axes;
   for (int j = 2; j <= 4; ++j) {
@@ -119,7 +120,7 @@ void byouga_jiku_entou(Session& s, QPainter& p) {
   ViewPanelState& v = s.view_panel;
   if (v.axis_display == 1 || v.axis_display == 2) return;
   const bool filled = v.heads_filled;
-  model::Jiku_shokika(s);
+  app::Jiku_shokika(s);
   const auto& info = s.nodes.csys_info;
   const int count = std::min(info[0], static_cast<int>(s.nodes.csys_tab.size()) - 1);
   const model::AxisTables& a = v.geo.axes;
@@ -127,13 +128,13 @@ void byouga_jiku_entou(Session& s, QPainter& p) {
   for (int i = 1; i <= count; ++i) {
     if (i < info[1] || i > info[2]) continue;
     const auto& c = s.nodes.csys_tab[static_cast<std::size_t>(i)];
-    model::jiku_make(s, c[1], c[2], c[3], c[4], c[5], c[6]);
+    app::jiku_make(s, c[1], c[2], c[3], c[4], c[5], c[6]);
     auto bp = [&](int k, int ring) {
-      const auto q = model::axis_pixel(v.geo.rec, a.band_tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)]);
+      const auto q = app::axis_pixel(v.geo.rec, a.band_tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)]);
       return QPoint(q[0], q[1]);
     };
     for (int k = 2; k <= 37; ++k) {
-      const int shade = model::band_shade(k);
+      const int shade = app::band_shade(k);
       const QColor fill = colour(v.x_axis_red ? model::RColor(255, shade, shade) : model::RColor(shade, shade, 255));
       p.setPen(fill);
       p.setBrush(fill);
@@ -160,7 +161,7 @@ void byouga_jiku_entou(Session& s, QPainter& p) {
 void Byouga_Frame_c(Session& s, QPainter& p, int width, int height) {
   ViewPanelState& v = s.view_panel;
   const auto& r = v.geo.rec;
-  model::Kaiten_no_Scale_Fr(s, r.angle(1), r.angle(2), r.angle(3));
+  app::Kaiten_no_Scale_Fr(s, r.angle(1), r.angle(2), r.angle(3));
   p.fillRect(0, 0, width, height, Qt::white);
   Byouga_Jiku_0c(s, p);
   p.setPen(Qt::black);

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "main_window/axes.h"
 #include "main_window/main_form.h"
-#include "model/axes.h"
+#include "main_window/view_rotation.h"
 #include "model/colour_scale.h"
 #include "model/contour_bands.h"
 #include "model/numbers.h"
@@ -149,11 +150,11 @@ void Byouga_bunpu(Session& s, ElementView& v) {
   if (m.elem_count > 0) {
     v.BakBMP.fill(Qt::white);
     panel26.visible = false;
-    model::Jiku_shokika_0(s);
+    app::Jiku_shokika_0(s);
     const auto& rec = vp.geo.rec;
-    model::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
-    const bool rows_fit = model::men_make_jiku(s);
-    vp.look.axis_row_count = vp.axes_on && rows_fit ? model::axis_rows(vp.geo.axes.axis_seg_count) : 0;
+    app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
+    const bool rows_fit = app::men_make_jiku(s);
+    vp.look.axis_row_count = vp.axes_on && rows_fit ? app::axis_rows(vp.geo.axes.axis_seg_count) : 0;
     s.contour.contour_active = true;
     const int n = m.face_count + vp.look.axis_row_count;
     if (n < static_cast<int>(m.sort_index.size()) && n < static_cast<int>(m.sort_key.size())) {

@@ -10,7 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "model/axes.h"
+#include "main_window/axes.h"
+#include "main_window/waits.h"
 #include "model/face_paint.h"
 #include "model/fluent_blue.h"
 #include "model/numbers.h"
@@ -241,12 +242,12 @@ void ElementView::Byouga_e() {
   ViewPanelState& v = s.view_panel;
   model::DrawLook& look = v.look;
   const std::uint32_t t0 = platform::clock_ms();
-  model::Jiku_shokika_0(s);
+  app::Jiku_shokika_0(s);
   if (m.elem_count > 0) {
     begin_paint();
     BakBMP.fill(Qt::white);
-    const bool rows_fit = model::men_make_jiku(s);
-    look.axis_row_count = v.axes_on && rows_fit ? model::axis_rows(v.geo.axes.axis_seg_count) : 0;
+    const bool rows_fit = app::men_make_jiku(s);
+    look.axis_row_count = v.axes_on && rows_fit ? app::axis_rows(v.geo.axes.axis_seg_count) : 0;
     const int n = m.face_count + look.axis_row_count;
     if (n < std::abs(m.caps.face_limit) && n < static_cast<int>(m.sort_index.size()) &&
         n < static_cast<int>(m.sort_key.size())) {
@@ -254,7 +255,7 @@ void ElementView::Byouga_e() {
         model::face_depth_keys(m);
         if (m.resort_faces) sort_visible_faces(m, n, BakBMP.width(), BakBMP.height());
       }
-      const bool doushoku = look.same_colour || model::fluent_blue_font(s) != model::kFluentBlack;
+      const bool doushoku = look.same_colour || model::fluent_blue_font(s.solver.panel.font) != model::kFluentBlack;
       {
         QPainter p(&BakBMP);
         if (v.draw_mode >= 51 || look.shading_off || look.face_label_red) {
@@ -323,7 +324,7 @@ bool ElementView::jpeg_Save_all(std::string_view path) {
   if (std::filesystem::exists(*native, ec) && !s.script.busy) {
     const std::string p(path);
     const std::string q = s.app.eng_mode ? " OverWrite  " + p + " ? " : p + "に上書きします";
-    if (!model::yes_click(s, q)) return false;
+    if (!app::yes_click(s, q)) return false;
   }
   if (!write_picture(BakBMP, *native, app::PictureKind::Jpeg)) return false;
   s.win.status_bar1_panel0 = "　Save Image Data" + std::string(path);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "platform/paths.h"
@@ -68,7 +69,7 @@ bool save_chosen(Session& s, const QImage& img, const std::string& file, app::Pi
   const auto native = platform::to_native_path(file, s.app.drive_root);
   if (!native) return false;
   std::error_code ec;
-  if (std::filesystem::exists(*native, ec) && !model::yes_click(s, app::overwrite_question(s.app.eng_mode, file, k)))
+  if (std::filesystem::exists(*native, ec) && !app::yes_click(s, app::overwrite_question(s.app.eng_mode, file, k)))
     return false;
   return write_picture(img, *native, k);
 }

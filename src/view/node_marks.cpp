@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "main_window/constraint_marks.h"
 #include "main_window/output_display.h"
-#include "model/constraint_marks.h"
 #include "model/coords.h"
 #include "model/face_paint.h"
 #include "model/numbers.h"
@@ -150,9 +150,9 @@ void Byouga_nmaru_t_paint(Session& s, ElementView& v) {
 }
 
 void draw_kousoku(Session& s, QPainter& p) {
-  const auto marks = model::constraint_triangles(s);
+  const auto marks = app::constraint_triangles(s);
   if (marks.empty()) return;
-  for (const model::MarkTriangle& t : marks) {
+  for (const app::MarkTriangle& t : marks) {
     pen_brush(p, t.colour);
     const QPoint q[3] = {{t.apex[0], t.apex[1]}, {t.base1[0], t.base1[1]}, {t.base2[0], t.base2[1]}};
     p.drawPolygon(q, 3);

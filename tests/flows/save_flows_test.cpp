@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "heat/can_body.h"
-#include "model/output_file_boxes.h"
+#include "main_window/output_file_boxes.h"
 #include "params/build.h"
 #include "support/script_run.h"
 
@@ -37,7 +37,7 @@ TEST_F(SaveFlows, UnderANameThenOverTheSameFiles) {
   EXPECT_EQ(s.info.edit_kaku, ".inp");
   EXPECT_EQ(deck_save_request(s).proposed, name);
   // The information window's first output-file box names the file.
-  const model::OutputFileBoxes& boxes = s.part<model::OutputFileBoxes>();
+  const app::OutputFileBoxes& boxes = s.part<app::OutputFileBoxes>();
   EXPECT_EQ(boxes.items[1], std::vector<std::string>{"case_beam.inp"});
   EXPECT_EQ(boxes.text[1], "case_beam.inp");
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "output/save.h"
 #include "heat/fin_design.h"
+#include "output/save.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -29,7 +29,7 @@ const std::string kVars =
 struct HeatBoundary : test::ScriptRun {
   BoilerData& b = s.heat.boiler;
   std::vector<std::string> lines;
-  model::DeckLine sink = [this](std::string& t) {
+  app::DeckLine sink = [this](std::string& t) {
     lines.push_back(t);
     return true;
   };

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "heat/stress_inputs.h"
-#include "model/deck_header_hook.h"
+#include "main_window/deck_header_hook.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -34,7 +34,7 @@ struct StressCalculix : test::ScriptRun {
     test::add_elem(s, 8, {1, 2, 5, 4, 7, 8, 11, 10}, 100);
     test::add_elem(s, 8, {2, 3, 6, 5, 8, 9, 12, 11}, 100);
     test::add_elem(s, 4, {4, 5, 11, 10}, 8);
-    auto& props = s.part<model::StressProperties>();
+    auto& props = s.part<app::StressProperties>();
     props.rows[1] = {8, 8};
     props.thickness[1] = 1.5f;
     props.rows[2] = {100, 100};

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "import/frontistr_reader.h"
-#include "model/deck_header_hook.h"
+#include "main_window/deck_header_hook.h"
 #include "shell/session.h"
 #include "support/script_run.h"
 
@@ -108,13 +108,13 @@ TEST_F(StressHeader, ValueThatIsNoNumberStopsTheScanAndTheRead) {
   // Through a reader of the model-generator edition: nothing is read.
   s.script.err_flag = false;
   s.app.edition = Edition::RNVetch;
-  s.part<model::DeckHeaderHook>().read_young = [](Session& t, const std::string& d) { return read_young(t, d); };
+  s.part<app::DeckHeaderHook>().read_young = [](Session& t, const std::string& d) { return read_young(t, d); };
   import::Read_frontistr_inFile(s, path, false);
   EXPECT_EQ(s.model.node_count, 0);
 }
 
 TEST_F(StressHeader, FrontistrMeshLeavesItsSectionsAsThePropertyList) {
-  auto& props = s.part<model::StressProperties>();
+  auto& props = s.part<app::StressProperties>();
   props.count = 7;
   import::Read_frontistr_inFile(s,
                                 deck("!HEADER\n title\n\n# ITERATIVE CHOLESKY\n#_nodes_nodemax_elem       8       8       0\n"

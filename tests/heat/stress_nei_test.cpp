@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/deck_header_hook.h"
+#include "main_window/deck_header_hook.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // A 3 x 2 grid of nodes (numbers 1..12, no node 101) at y = 0 with six
 // 4-node shells: properties 8 and 9, both of material 1; temperatures 30.
 struct StressNei : test::ScriptRun {
-  model::StressProperties& props = s.part<model::StressProperties>();
+  app::StressProperties& props = s.part<app::StressProperties>();
   StressNei() : ScriptRun(false) {
     int n = 0;
     for (int z = 0; z <= 2; ++z)

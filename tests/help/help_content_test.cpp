@@ -1,6 +1,7 @@
 // The help content: main-operation topics, rules, PrePost and batch rules,
 // the built-in English examples, the files that ship, and every example the
 // help gives run through the batch mode.
+#include "main_window/set_array.h"
 #include "help/help_texts.h"
 
 #include <gtest/gtest.h>
@@ -321,7 +322,7 @@ struct EveryExample : test::ScriptRun {
     k.ne_capacity = 20000;
     k.node_num_max = 200000;
     k.data_capacity = 20000;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
   }
 };
 

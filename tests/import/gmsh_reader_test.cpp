@@ -100,7 +100,7 @@ TEST_F(Gmsh, ElementTypesOfVersion2) {
   }
   EXPECT_TRUE(m.face_conv);
   EXPECT_EQ(s.win.face_label, "Fluent 面番号");
-  EXPECT_EQ(model::fluent_blue_font(s), model::kFluentGreen);  // the mesh-source box turns green
+  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentGreen);  // the mesh-source box turns green
 }
 
 TEST_F(Gmsh, OldFormat) {

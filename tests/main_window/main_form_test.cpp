@@ -6,6 +6,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/processing_state.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "shell/english_texts.h"
 #include "shell/session.h"
@@ -332,7 +333,7 @@ struct CountTest : MainFormTest {
     k.face_limit = -80;
     k.set_capacity = 2;
     k.out_group_capacity = 2;
-    ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    ASSERT_EQ(app::Set_array(s), app::AllocResult::Ok);
   }
   void element(int row, std::initializer_list<int> nodes, int property, int type) {
     auto& en = s.model.elem_node[static_cast<std::size_t>(row)];

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "main_window/axes.h"
 #include "main_window/colouring.h"
 #include "main_window/new_model_view.h"
-#include "model/axes.h"
 #include "support/script_run.h"
 
 namespace kv::app {
@@ -52,7 +52,7 @@ TEST_P(MeshBorder, TheCommonFaceIsABorderOnlyWhileTheBlocksAreApart) {
   ASSERT_EQ(s.model.node_count, merged ? 45 : 54);
   show_new_model(s);
   // Its drawing: the axis segments follow the drawn faces in the table.
-  ASSERT_TRUE(model::men_make_jiku(s));
+  ASSERT_TRUE(app::men_make_jiku(s));
   auto& rot = s.view_panel.geo.rec.view_rot;
   rot[1][1] = rot[2][1] = 30;
   e_zokusei_matClick(s, 4, "メッシュ境界");

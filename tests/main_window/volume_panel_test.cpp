@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/face_numbering.h"
 #include "model/faces.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
@@ -61,7 +62,7 @@ TEST_F(VolumePanelTest, NegativeScaleIsRefused) {
 
 TEST_F(VolumePanelTest, AreaOfFaceTwoSwitchesToCalculixNumberingOnce) {
   s.win.face_label = "Marc 面番号";
-  model::face_no_set(s);
+  app::face_no_set(s);
   ASSERT_TRUE(s.model.face_conv);
   s.win.men_panel_index = 1;
   s.view_panel.volume.scale = "3";

@@ -41,7 +41,7 @@ TEST_F(AttrRangesTest, ElementsNumberedOnlyWhenTheNumbersCannotBeTrusted) {
   for (const Case& c : cases) {
     s.model.elem_count = 0;
     for (int n : c.numbers) elems({{0, 1, 1, 1, n}});
-    Define_EPmax(s);
+    Define_EPmax(s.model, s.win.status_bar1_panel0);
     for (std::size_t e = 1; e <= c.numbers.size(); ++e) EXPECT_EQ(s.model.elem_attr[e][4], c.after[e - 1]);
     EXPECT_EQ(s.model.prop_range, c.range);
   }
@@ -50,11 +50,11 @@ TEST_F(AttrRangesTest, ElementsNumberedOnlyWhenTheNumbersCannotBeTrusted) {
 
 TEST_F(AttrRangesTest, RangesByMagnitudeAndEmptyModel) {
   elems({{0, -4, 2, 7, 1}, {0, 3, -9, 1, 2}});
-  Define_EPmax(s);
+  Define_EPmax(s.model, s.win.status_bar1_panel0);
   EXPECT_EQ(s.model.attr_min, (std::array<int, 4>{0, 3, 2, 1}));
   EXPECT_EQ(s.model.attr_max, (std::array<int, 4>{0, 4, 9, 7}));
   s.model.elem_count = 0;
-  Define_EPmax(s);
+  Define_EPmax(s.model, s.win.status_bar1_panel0);
   EXPECT_EQ(s.model.prop_range, (std::array<int, 2>{1000000, -1000000}));
   EXPECT_EQ(s.model.attr_min[2], 1000000);
   EXPECT_EQ(s.model.attr_max[2], -1000000);
@@ -64,7 +64,7 @@ TEST_F(AttrRangesTest, NodeLookupKeepsToTheNumberRangeAndTheLaterRow) {
   ModelStore& m = s.model;
   const int numbers[] = {7, 50, 7, 51, -2, 0};
   for (int n : numbers) m.node_num[++m.node_count] = n;
-  Define_EPmax(s);
+  Define_EPmax(s.model, s.win.status_bar1_panel0);
   EXPECT_EQ(m.node_index[7], 3);
   EXPECT_EQ(m.node_index[50], 2);
   EXPECT_EQ(m.node_index[0], 0);
@@ -73,7 +73,7 @@ TEST_F(AttrRangesTest, NodeLookupKeepsToTheNumberRangeAndTheLaterRow) {
 
 TEST_F(AttrRangesTest, ColourIndicesRankTheValuesPresent) {
   elems({{0, 3, 1, 1, 1}, {0, 40, 1, 1, 2}, {0, -7, 1, 1, 3}});
-  define_max_min_e(s, 1);
+  define_max_min_e(s.model, s.view_panel.elf_real, 1);
   EXPECT_EQ(s.model.elem_color, (std::array<int, 3>{1, 3, 40}));
   EXPECT_EQ(index_of(3), 1);
   EXPECT_EQ(index_of(7), 2);
@@ -84,7 +84,7 @@ TEST_F(AttrRangesTest, ColourIndicesRankTheValuesPresent) {
 
 TEST_F(AttrRangesTest, ValuesAboveTheTableGetAnIndexWithoutWritingPastIt) {
   elems({{0, 95000, 1, 1, 1}, {0, 12, 1, 1, 2}, {0, 99999, 1, 1, 3}, {0, 0, 1, 1, 4}});
-  define_max_min_e(s, 1);
+  define_max_min_e(s.model, s.view_panel.elf_real, 1);
   EXPECT_EQ(s.model.work_single.size(), static_cast<std::size_t>(ModelStore::kWorkSingle + 1));
   EXPECT_EQ(index_of(12), 1);
   EXPECT_EQ(index_of(95000), 2);
@@ -98,7 +98,7 @@ TEST_F(AttrRangesTest, ValuesAboveTheTableGetAnIndexWithoutWritingPastIt) {
 TEST_F(AttrRangesTest, NoValuePresentKeepsTheList) {
   s.view_panel.elf_real = {"5"};
   elems({{0, 1, 0, 1, 1}});
-  define_max_min_e(s, 2);
+  define_max_min_e(s.model, s.view_panel.elf_real, 2);
   EXPECT_EQ(s.view_panel.elf_real, std::vector<std::string>{"5"});
   EXPECT_EQ(s.model.elem_color[0], 2);
 }

@@ -1,4 +1,4 @@
-#include "model/axes.h"
+#include "main_window/axes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 class AxesTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 // Bounding frames of chosen nodes and elements: where their twelve lines go,
 // the hidden variant, the empty choice and the full table.
-#include "model/bounding_frame.h"
+#include "main_window/bounding_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 struct Frames : ::testing::Test {

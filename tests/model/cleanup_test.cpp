@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/node/node_copy_scale.h"
 #include "support/test_support.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ TEST_F(CleanupTest, GlobalScaleWithKeptAndEmptyFactors) {
   node(1, 1, 1, 1);
   node(2, 3, 3, 3, false);
   line({{1, "scale"}, {6, "2"}, {7, "m"}, {8, ""}});
-  set_node_copy_scale(s, 4, 0);
+  commands::set_node_copy_scale(s, 4, 0);
 
   EXPECT_EQ(row(1)[1], 2);
   EXPECT_EQ(row(1)[2], 1);
@@ -63,7 +64,7 @@ TEST_F(CleanupTest, GlobalScaleWithKeptAndEmptyFactors) {
 TEST_F(CleanupTest, ZeroFactorKeepsTheAxis) {
   node(1, 1, 2, 3);
   line({{6, "0"}, {7, "3"}, {8, "M"}});
-  set_node_copy_scale(s, 0, 0);
+  commands::set_node_copy_scale(s, 0, 0);
   EXPECT_EQ(row(1)[1], 1);
   EXPECT_EQ(row(1)[2], 6);
   EXPECT_EQ(row(1)[3], 3);
@@ -74,7 +75,7 @@ TEST_F(CleanupTest, CylindricalAngleFactorTurnsAboutTheAxis) {
   s.model.csys = {11, 0, 0, 0, 0, 0, 0};
   node(1, 2 * cos_deg(30), 2 * sin_deg(30), 5);
   line({{6, "1"}, {7, "2"}, {8, "1"}});
-  set_node_copy_scale(s, 0, 11);
+  commands::set_node_copy_scale(s, 0, 11);
   EXPECT_NEAR(row(1)[1], 2 * cos_deg(60), 1e-12);
   EXPECT_NEAR(row(1)[2], 2 * sin_deg(60), 1e-12);
   EXPECT_NEAR(row(1)[3], 5, 1e-12);
@@ -84,7 +85,7 @@ TEST_F(CleanupTest, CylindricalAngleFactorTurnsAboutTheAxis) {
 TEST_F(CleanupTest, FailedFactorChangesNothing) {
   node(1, 1, 1, 1);
   line({{6, "2"}, {7, "undefined_name"}, {8, "3"}});
-  set_node_copy_scale(s, 0, 0);
+  commands::set_node_copy_scale(s, 0, 0);
   EXPECT_TRUE(s.script.err_flag);
   EXPECT_EQ(row(1)[1], 1);
   EXPECT_EQ(s.script.process_list.size(), 1);  // the evaluator's message only
@@ -94,14 +95,14 @@ TEST_F(CleanupTest, ExchangeSwapsSelectedNodesSilently) {
   node(1, 1, 2, 3);
   node(2, 4, 5, 6, false);
   line({{2, "xz"}});
-  set_node_copy_scale(s, 0, 100);
+  commands::set_node_copy_scale(s, 0, 100);
   EXPECT_EQ(row(1)[1], 3);
   EXPECT_EQ(row(1)[3], 1);
   EXPECT_EQ(row(2)[1], 4);
   EXPECT_TRUE(s.script.process_list.empty());
 
   line({{2, "xw"}});  // names no second axis
-  set_node_copy_scale(s, 0, 100);
+  commands::set_node_copy_scale(s, 0, 100);
   EXPECT_EQ(row(1)[1], 3);
   EXPECT_EQ(row(1)[3], 1);
 }

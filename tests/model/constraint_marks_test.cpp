@@ -1,4 +1,4 @@
-#include "model/constraint_marks.h"
+#include "main_window/constraint_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 class ConstraintMarks : public ::testing::Test {
@@ -157,9 +159,9 @@ TEST_F(ConstraintMarks, RestraintsKeepTheirEntriesWhenElementsFollow) {
 TEST_F(ConstraintMarks, AFullTableTakesNoFurtherRestraint) {
   node(0, 0, 0), node(1, 0, 0);
   s.model.node_flag[1][2] = s.model.node_flag[2][2] = true;
-  s.model.constraints.entries.assign(static_cast<std::size_t>(constraint_capacity(s)) - 1, {10, 1});
+  s.model.constraints.entries.assign(static_cast<std::size_t>(constraint_capacity(s.model)) - 1, {10, 1});
   EXPECT_EQ(output::set_kousoku_xyz(s, 0, 3), 1);
-  EXPECT_EQ(s.model.constraints.count(), constraint_capacity(s));
+  EXPECT_EQ(s.model.constraints.count(), constraint_capacity(s.model));
   ASSERT_TRUE(s.script.err_flag);
   const auto& l = s.script.process_list;
   EXPECT_EQ(l[l.size() - 1], "エラー　拘束条件の数が上限 50 を超えます。");

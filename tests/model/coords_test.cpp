@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "script/messages.h"
 #include "support/test_support.h"
 
 #include "script/evaluator.h"
@@ -50,7 +51,7 @@ TEST_F(Coords, QuarterTurnsGiveExactPoints) {
       {2, 270, 5, {0, -2, 5}}, {3, 0, -1, {3, 0, -1}},
   };
   for (const auto& c : cases) {
-    Define_xyz(s, c.r, c.th, c.z);
+    Define_xyz(s.model, c.r, c.th, c.z);
     EXPECT_EQ(work(), c.want) << c.th;  // exact, not near
   }
   // Turned 90 degrees about x: the point at 90 degrees goes down z.
@@ -66,9 +67,9 @@ TEST_F(Coords, QuarterTurnsGiveExactPoints) {
 TEST_F(Coords, ConvertingBackReturnsTheCylindricalPoint) {
   cylindrical(1.5, -2, 3, 30, -45, 60);
   for (double th : {-180.0, -135.0, -90.0, -30.0, 0.0, 45.0, 90.0, 179.0, 180.0}) {
-    Define_xyz(s, 4, th, -2.5);
+    Define_xyz(s.model, 4, th, -2.5);
     auto g = work();
-    EXPECT_TRUE(Define_r_the(s, g[0], g[1], g[2]));
+    EXPECT_TRUE(Define_r_the(s.model, g[0], g[1], g[2]));
     auto l = work();
     EXPECT_NEAR(l[0], 4, 1e-12) << th;
     EXPECT_NEAR(l[2], -2.5, 1e-12) << th;
@@ -81,18 +82,18 @@ TEST_F(Coords, ConvertingBackReturnsTheCylindricalPoint) {
 
 TEST_F(Coords, AnglesNearThePlaneAndOnTheAxis) {
   cylindrical(0, 0, 0, 0, 0, 0);
-  Define_r_the(s, 1, -0.000005, 7);  // within the tolerance below the plane
+  Define_r_the(s.model, 1, -0.000005, 7);  // within the tolerance below the plane
   EXPECT_GT(work()[1], 0.0);
-  Define_r_the(s, 1, -0.0001, 7);
+  Define_r_the(s.model, 1, -0.0001, 7);
   EXPECT_LT(work()[1], 0.0);
-  Define_r_the(s, 0, 0, 7);
+  Define_r_the(s.model, 0, 0, 7);
   EXPECT_EQ(work(), (std::array<double, 3>{0, 0, 7}));
 }
 
 TEST_F(Coords, OtherKindsLeaveGlobalCoordinates) {
   for (double kind : {0.0, 12.0, 11.2}) {
     s.model.csys = {kind, 5, 5, 5, 10, 20, 30};
-    Define_r_the(s, 1, 2, 3);
+    Define_r_the(s.model, 1, 2, 3);
     EXPECT_EQ(work(), (std::array<double, 3>{1, 2, 3})) << kind;
   }
 }
@@ -114,13 +115,13 @@ TEST_F(Coords, ChainedDistances) {
   add_node(4, 6, 3, 0);
   add_node(5, 10, 4, 0);
   auto len = [](double dx, double dy) { return std::sqrt(dx * dx + dy * dy); };
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, 1, 5, 0, 0), len(10, 4));
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, 1, 5, 2, 0), len(3, 2) + len(7, 2));
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, 5, 1, -2, 0), len(3, 2) + len(7, 2));
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, -1, 5, 0, 0), len(1, 1) + len(2, 1) + len(3, 1) + len(4, 1));
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, -1, 5, 0, 1), 10);
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, -1, 5, 0, 2), 4);
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, 1, 5, 0, 3), 0);
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 0, 0), len(10, 4));
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 2, 0), len(3, 2) + len(7, 2));
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 5, 1, -2, 0), len(3, 2) + len(7, 2));
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, -1, 5, 0, 0), len(1, 1) + len(2, 1) + len(3, 1) + len(4, 1));
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, -1, 5, 0, 1), 10);
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, -1, 5, 0, 2), 4);
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 0, 3), 0);
   EXPECT_EQ(messages(), 0);
 }
 
@@ -130,25 +131,25 @@ TEST_F(Coords, ChainedDistanceRefusals) {
   add_node(3, 2, 0, 0);
   add_node(5, 4, 0, 0);
   s.app.eng_mode = true;
-  EXPECT_EQ(skyori_get(s, 1, 1, 5, 3, 0), script::kMissing);
+  EXPECT_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 3, 0), script::kMissing);
   EXPECT_EQ(last_message(), "Error.  Step number 3 is not correct.");
-  EXPECT_EQ(skyori_get(s, 1, 0, 5, 0, 0), script::kMissing);
+  EXPECT_EQ(skyori_get(s.model, script::message_channel(s), 1, 0, 5, 0, 0), script::kMissing);
   EXPECT_EQ(last_message(), "Error.　Node number 0 is not acceptable");
-  EXPECT_EQ(skyori_get(s, 1, 1, 151, 0, 0), script::kMissing);
+  EXPECT_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 151, 0, 0), script::kMissing);
   EXPECT_EQ(last_message(), "Error  Node 1 or 151 exceed limitation of Max node Num.");
-  EXPECT_EQ(skyori_get(s, 1, 4, 9, 0, 0), script::kMissing);
+  EXPECT_EQ(skyori_get(s.model, script::message_channel(s), 1, 4, 9, 0, 0), script::kMissing);
   EXPECT_EQ(last_message(), "ERROR.  Node 4 is not defined. Node 9 is not defined.");
   // A gap in the chain ends the walk with the length so far.
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, 1, 5, 1, 0), 2);
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 1, 0), 2);
   EXPECT_EQ(last_message(), "ERROR.  Node 4 is not defined.");
-  EXPECT_DOUBLE_EQ(skyori_get(s, 1, 1, 5, -1, 0), 0);
+  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, -1, 0), 0);
 
   s.app.eng_mode = false;
-  skyori_get(s, 1, 0, 500, 0, 0);
+  skyori_get(s.model, script::message_channel(s), 1, 0, 500, 0, 0);
   const auto& l = s.script.process_list;
   EXPECT_EQ(l[l.size() - 2], "エラー　節点指定が誤りです 　節店番号 0 は不可");
   EXPECT_EQ(l[l.size() - 1], "エラー　節点番号が大き過ぎます");
-  skyori_get(s, 1, 1, 4, 0, 0);
+  skyori_get(s.model, script::message_channel(s), 1, 1, 4, 0, 0);
   EXPECT_EQ(last_message(), "エラー 節点 4 未設定です");
 }
 
@@ -182,7 +183,7 @@ TEST_F(Coords, NearestNode) {
 TEST_F(Coords, NearestNodeOnACylinderAndPatches) {
   cylindrical(0, 0, 0, 0, 0, 0);
   auto at = [&](int num, double r, double th, double z) {
-    Define_xyz(s, r, th, z);
+    Define_xyz(s.model, r, th, z);
     return add_node(num, work()[0], work()[1], work()[2]);
   };
   int r60 = at(1, 10, 60, 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/element/elem_check.h"
+#include "script/messages.h"
 #include "support/test_support.h"
 
 #include <climits>
@@ -70,8 +72,8 @@ TEST_F(ElementGeometryTest, UnitCubeVolume) {
   int e = cube(0);
   EXPECT_DOUBLE_EQ(Hexa_taiseki(s.model, e), 2.0);
   EXPECT_DOUBLE_EQ(Hexa_taiseki(s.model, -e), 2.0);  // a negated index measures the same element
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 3, 2, 1.0), 1.0);
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 3, 2, 2.0), 8.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 3, 2, 1.0), 1.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 3, 2, 2.0), 8.0);
   EXPECT_TRUE(s.elem.omosa_shown);
   EXPECT_EQ(s.elem.taiseki_panel, "体積");
   EXPECT_TRUE(messages().empty());
@@ -82,13 +84,13 @@ TEST_F(ElementGeometryTest, CubeNumberedFromTheTopIsLeftHanded) {
   int e = cube_top_first(0);
   EXPECT_DOUBLE_EQ(Hexa_taiseki(s.model, e), -2.0);
   EXPECT_TRUE(is_left_handed(s.model, e));
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 3, 2, 1.0), -1.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 3, 2, 1.0), -1.0);
   EXPECT_EQ(messages(), std::vector<std::string>{"左回転のソリッド要素が存在します"});
   EXPECT_FALSE(s.script.err_flag);  // a plain notice: the run goes on
 
   // From the panel (no script line) the notice is a message box.
   script::reset_for_run(s);
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 0, 2, 1.0), -1.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 0, 2, 1.0), -1.0);
   EXPECT_EQ(ui.notices, std::vector<std::string>{"左回転のソリッド要素が存在します"});
   EXPECT_TRUE(messages().empty());
 }
@@ -100,7 +102,7 @@ TEST_F(ElementGeometryTest, TetrahedronVolumes) {
   node(4, 0, 0, 1);
   int e = elem({1, 2, 3, 4}, -1);  // four nodes and a negative property: a tetrahedron
   EXPECT_DOUBLE_EQ(tetra_taiseki(s.model, e), 1.0);
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 1, 2, 1.0), 1.0 / 6.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 1, 2, 1.0), 1.0 / 6.0);
   // Swapping two corners turns it left-handed.
   int left = elem({2, 1, 3, 4}, -1, 1, false);
   EXPECT_DOUBLE_EQ(tetra_taiseki(s.model, left), -1.0);
@@ -157,9 +159,9 @@ TEST_F(ElementGeometryTest, FaceAreasInTheAreaTotal) {
     m.elem_flag[e][2] = true;
     // A second, unmarked element keeps the one-element debugging line out of the way.
     ++m.elem_count;
-    EXPECT_NEAR(solid_shell_menseki_all(s, 2, 2, c.men, 1.0), c.area, 1e-15) << c.nodes[0] << " men " << c.men;
+    EXPECT_NEAR(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 2, 2, c.men, 1.0), c.area, 1e-15) << c.nodes[0] << " men " << c.men;
     EXPECT_TRUE(messages().empty()) << c.nodes[0] << " men " << c.men;
-    EXPECT_NEAR(solid_shell_menseki_all(s, 2, 2, c.men, 3.0), 9.0 * c.area, 1e-14);
+    EXPECT_NEAR(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 2, 2, c.men, 3.0), 9.0 * c.area, 1e-14);
   }
   EXPECT_EQ(s.elem.taiseki_panel, "面積");
   EXPECT_FALSE(s.elem.omosa_shown);
@@ -181,7 +183,7 @@ TEST_F(ElementGeometryTest, AreaTotalRefusesShellsOnAnotherFace) {
   cube_nodes(0);
   elem({1, 2, 3, 4});
   elem({5, 6, 7, 8});
-  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s, 4, 2, 2, 1.0), -1.0);
+  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 4, 2, 2, 1.0), -1.0);
   EXPECT_EQ(s.elem.taiseki_hyouji, "面番号不適切");
   // The debugging line is listed first, so the refusal stays the error shown.
   EXPECT_EQ(messages(), (std::vector<std::string>{" men=2", "エラー　シェル要素は　面番号１に設定願います"}));
@@ -191,7 +193,7 @@ TEST_F(ElementGeometryTest, AreaTotalRefusesShellsOnAnotherFace) {
 }
 
 TEST_F(ElementGeometryTest, EmptyModelLogsTheFaceNumberWithoutABox) {
-  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s, 0, 1, 1, 1.0), 0.0);
+  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 0, 1, 1, 1.0), 0.0);
   EXPECT_EQ(messages(), std::vector<std::string>{" men=1"});
   EXPECT_TRUE(ui.notices.empty());
   EXPECT_FALSE(s.script.err_flag);
@@ -202,7 +204,7 @@ TEST_F(ElementGeometryTest, EmptyModelLogsTheFaceNumberWithoutABox) {
   cube_nodes(0);
   elem({1, 2, 3, 4}, 1, 1, false);
   elem({5, 6, 7, 8}, 1, 1, false);
-  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s, 0, 2, 1, 1.0), 0.0);
+  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 0, 2, 1, 1.0), 0.0);
   EXPECT_TRUE(messages().empty());
 }
 
@@ -212,21 +214,21 @@ TEST_F(ElementGeometryTest, VolumeTotalOverShells) {
   elem({1, 2, 3, 4});
   elem({5, 6, 7, 8});
   elem({1, 2, 3, 4, 20});  // a five-node row counts as a shell here
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 2, 2, 1.0), -1.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 2, 2, 1.0), -1.0);
   EXPECT_EQ(messages(), std::vector<std::string>{"エラー　要素不適切です　選択域にシェルが存在します"});
   EXPECT_EQ(s.elem.taiseki_hyouji, "不適切要素");
   EXPECT_FALSE(s.elem.omosa_shown);
 
   script::reset_for_run(s);
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 2, 2, -1.0), 3.0);  // the shell areas
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 2, 2, 0.0), 0.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 2, 2, -1.0), 3.0);  // the shell areas
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 2, 2, 0.0), 0.0);
   EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(ElementGeometryTest, VolumeTotalRefusesSolidsForANegativeScale) {
   cube_nodes(0);
   cube(0);
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 2, 2, -1.0), -1.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 2, 2, -1.0), -1.0);
   EXPECT_EQ(messages(), std::vector<std::string>{"エラー　要素不適切です　選択域にソリッドが存在します"});
   EXPECT_EQ(s.elem.taiseki_hyouji, "不適切要素");
   EXPECT_TRUE(s.elem.omosa_shown);
@@ -237,12 +239,12 @@ TEST_F(ElementGeometryTest, ShellsAndSolidsTogetherAreRefused) {
   cube(0);
   elem({1, 2, 3, 4});
   const std::string mixed = "エラー　要素不適切です　ソリッド体積計算  　シェル面積計算　混在はできません";
-  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s, 2, 2, 1, 1.0), -1.0);
+  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 2, 2, 1, 1.0), -1.0);
   EXPECT_EQ(messages(), std::vector<std::string>{mixed});
   EXPECT_EQ(s.elem.taiseki_hyouji, "混在シェルソリッド");
   script::reset_for_run(s);
   s.elem.taiseki_hyouji.clear();
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 2, 2, 1.0), -1.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 2, 2, 1.0), -1.0);
   EXPECT_EQ(messages(), std::vector<std::string>{mixed});
   EXPECT_EQ(s.elem.taiseki_hyouji, "混在シェルソリッド");
 }
@@ -251,8 +253,8 @@ TEST_F(ElementGeometryTest, BarsOnlyMeasureNothing) {
   cube_nodes(0);
   elem({1, 2});
   elem({2, 3});
-  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s, 2, 2, 1, 1.0), 0.0);
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 2, 2, 1.0), 0.0);
+  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 2, 2, 1, 1.0), 0.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 2, 2, 1.0), 0.0);
   EXPECT_TRUE(messages().empty());
 }
 
@@ -273,7 +275,7 @@ TEST_F(ElementGeometryTest, MissingNodesAndBadIndicesMeasureZero) {
     solid_kaiten_rev(s.model, bad);
   }
   // A flag column outside the table marks nothing.
-  EXPECT_DOUBLE_EQ(solid_taiseki_all(s, 2, 9, 1.0), 0.0);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 2, 9, 1.0), 0.0);
 }
 
 TEST_F(ElementGeometryTest, NodeCounts) {
@@ -343,7 +345,7 @@ TEST_F(ElementGeometryTest, MarkingLeftHandedSolidsBySelectionMode) {
     s.model.elem_flag[left][1] = true;
     s.model.elem_flag[shell][1] = false;
     s.sel.sel_mode = c.mode;
-    solid_uraomo_Select(s, 0, -1);
+    commands::solid_uraomo_Select(s, 0, -1);
     EXPECT_EQ(s.model.elem_flag[right][1], c.r) << c.mode;
     EXPECT_EQ(s.model.elem_flag[left][1], c.l) << c.mode;
     EXPECT_EQ(s.model.elem_flag[shell][1], c.sh) << c.mode;
@@ -353,7 +355,7 @@ TEST_F(ElementGeometryTest, MarkingLeftHandedSolidsBySelectionMode) {
   }
   // The right-handed choice marks the other solids.
   s.sel.sel_mode = 0;
-  solid_uraomo_Select(s, 0, 1);
+  commands::solid_uraomo_Select(s, 0, 1);
   EXPECT_TRUE(s.model.elem_flag[right][1]);
   EXPECT_FALSE(s.model.elem_flag[left][1]);
   EXPECT_FALSE(s.model.elem_flag[shell][1]);
@@ -367,7 +369,7 @@ TEST_F(ElementGeometryTest, KindCheckOverBarsAndShells) {
   cube_nodes(0);
   elem({1, 2});
   elem({1, 2, 3, 4});
-  EXPECT_FALSE(shell_solid_check(s, 5, 100));
+  EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 5, 100));
   const std::vector<std::string> expected{
       "エラー 要素タイプ混在   (All_Type) 構成節点数変動　最小-最大=2-要素番号1-4-要素番号2 ⑤を  "
       "-100(未処理) で回避可能(バー)(シェル) 混在"};
@@ -376,7 +378,7 @@ TEST_F(ElementGeometryTest, KindCheckOverBarsAndShells) {
 
   script::reset_for_run(s);
   s.app.eng_mode = true;
-  EXPECT_FALSE(shell_solid_check(s, 5, 0));  // 0 is taken as 100
+  EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 5, 0));  // 0 is taken as 100
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0],
             "ERROR Elements has checked and operation has stopped due to error.  Mixing of  (All_Type)"
@@ -387,14 +389,14 @@ TEST_F(ElementGeometryTest, KindCheckAllowances) {
   cube_nodes(0);
   cube(0);
   elem({1, 2, 3, 3, 5, 6, 7, 7});
-  EXPECT_FALSE(shell_solid_check(s, 5, 3));
+  EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 5, 3));
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0],
             "エラー 要素タイプ混在  (Solid) 構成節点数変動　最小-最大=6-要素番号2-8-要素番号1 ⑤を Solid68 "
             "-100(未処理) で回避可能(ソリッド)");
   script::reset_for_run(s);
   s.script.line_tok[5] = "solid68";
-  EXPECT_TRUE(shell_solid_check(s, 5, 3));
+  EXPECT_TRUE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 5, 3));
   EXPECT_TRUE(messages().empty());
 
   // First- and second-order shells: allowed by "12" only.
@@ -402,33 +404,33 @@ TEST_F(ElementGeometryTest, KindCheckAllowances) {
   elem({1, 2, 3, 4});
   elem({1, 2, 3, 4, 5, 6, 7, 8}, 1, -1);  // eight nodes, negative type: a second-order shell
   s.script.line_tok[5] = "shell12";
-  EXPECT_TRUE(shell_solid_check(s, 5, 2));
+  EXPECT_TRUE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 5, 2));
   s.script.line_tok[5] = "x";
-  EXPECT_FALSE(shell_solid_check(s, 5, 2));
+  EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 5, 2));
   EXPECT_NE(messages().back().find(" 次数変動　最小-最大=1-1-2-2 ⑤を shell12 -100(未処理) で回避可能"), std::string::npos);
 }
 
 TEST_F(ElementGeometryTest, KindCheckSelectionsAndColumns) {
   cube_nodes(0);
-  EXPECT_FALSE(shell_solid_check(s, 1, 2));
+  EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 1, 2));
   EXPECT_EQ(messages(), std::vector<std::string>{"エラー　選択要素がありません"});
   script::reset_for_run(s);
-  EXPECT_TRUE(shell_solid_check(s, 1, -100));  // no check at all
+  EXPECT_TRUE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 1, -100));  // no check at all
   EXPECT_TRUE(messages().empty());
 
   // Five-node rows belong to no class: refused whatever is asked.
   elem({1, 2, 3, 4, 5, 0, 7, 8});
   for (int k : {1, 2, 3, 100, 0, 7}) {
     script::reset_for_run(s);
-    EXPECT_FALSE(shell_solid_check(s, 1, k)) << k;
+    EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 1, k)) << k;
   }
   // Negative k looks at the shown elements.
   s.model.elem_count = 0;
   int bar = elem({1, 2}, 1, 1, false);
   s.model.elem_flag[bar][1] = true;
   script::reset_for_run(s);
-  EXPECT_TRUE(shell_solid_check(s, 1, -1));
-  EXPECT_FALSE(shell_solid_check(s, 1, 1));
+  EXPECT_TRUE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 1, -1));
+  EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 1, 1));
 }
 
 TEST_F(ElementGeometryTest, SelectionAndModelClasses) {
@@ -451,11 +453,11 @@ TEST_F(ElementGeometryTest, SelectionAndModelClasses) {
   EXPECT_EQ(only({bar}), 0);
   EXPECT_EQ(only({}), 0);
 
-  solid_only_check(s);
+  solid_only_check(s.model, s.elem.solid_only, s.elem.shell_only);
   EXPECT_FALSE(s.elem.solid_only);
   EXPECT_FALSE(s.elem.shell_only);
   s.model.elem_node[shell] = s.model.elem_node[solid];
-  solid_only_check(s);
+  solid_only_check(s.model, s.elem.solid_only, s.elem.shell_only);
   EXPECT_TRUE(s.elem.solid_only);
 }
 

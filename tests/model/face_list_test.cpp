@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "model/view_transform.h"
@@ -16,6 +18,8 @@
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 using Corners = std::array<int, 4>;

@@ -10,12 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "commands/element/hexa_bars.h"
+#include "main_window/face_numbering.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "model/waits.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 class FacesTest : public ::testing::Test {
@@ -90,7 +95,7 @@ TEST_F(FacesTest, TwoHexaMakeTwentyBarsEachEdgeOnce) {
   two_hexa();
   s.elem.cur_attr = {0, 7, 8, 9};
   line({{0, "要素コピー"}, {4, ""}});
-  elem_copy_hexa_bar(s, 3);
+  commands::elem_copy_hexa_bar(s, 3);
 
   ASSERT_FALSE(s.script.err_flag) << last_message();
   EXPECT_EQ(s.model.elem_count, 22);
@@ -110,7 +115,7 @@ TEST_F(FacesTest, TwoHexaMakeTwentyBarsEachEdgeOnce) {
 TEST_F(FacesTest, EdgeModeKeepsOnlyEdgesOfOneElement) {
   two_hexa();
   line({{4, "EDGE"}});
-  elem_copy_hexa_bar(s, 0);
+  commands::elem_copy_hexa_bar(s, 0);
   ASSERT_FALSE(s.script.err_flag) << last_message();
   auto b = bars(3);
   EXPECT_EQ(b.size(), 16u);
@@ -123,7 +128,7 @@ TEST_F(FacesTest, BorrowedDepthColumnGivesTheSameBars) {
   alloc(40, 160);  // a positive face limit sorts through the depth column
   two_hexa();
   line({{4, "8"}, {5, "30"}, {6, "20"}, {7, "10"}});
-  elem_copy_hexa_bar(s, 0);
+  commands::elem_copy_hexa_bar(s, 0);
   ASSERT_FALSE(s.script.err_flag) << last_message();
   EXPECT_EQ(bars(3).size(), 20u);
 }
@@ -131,7 +136,7 @@ TEST_F(FacesTest, BorrowedDepthColumnGivesTheSameBars) {
 TEST_F(FacesTest, ModeOtherThanEightIsRefused) {
   two_hexa();
   line({{4, "4"}});
-  elem_copy_hexa_bar(s, 0);
+  commands::elem_copy_hexa_bar(s, 0);
   EXPECT_EQ(messages(), std::vector<std::string>{"Error Please set 4 otherwise 8 at 4th input."});
   EXPECT_EQ(s.model.elem_count, 2);
 }
@@ -143,7 +148,7 @@ TEST_F(FacesTest, QuadBarsOrderedBySmallerNode) {
   node(2, 0, 1, 0);
   elem({10, 4, 7, 2});
   line({});
-  elem_copy_hexa_barb(s, 0, 4);
+  commands::elem_copy_hexa_barb(s, 0, 4);
   ASSERT_FALSE(s.script.err_flag) << last_message();
   auto b = bars(2);
   using Edges = std::set<std::pair<int, int>>;
@@ -158,19 +163,19 @@ TEST_F(FacesTest, SelectionErrors) {
   node(20, 5, 5, 5);
   elem({1, 2, 3, 20});  // a quadrilateral among the hexahedra
 
-  elem_copy_hexa_barb(s, 0, 8);
+  commands::elem_copy_hexa_barb(s, 0, 8);
   EXPECT_EQ(messages(),
             std::vector<std::string>{"Error select only Quad or Hexa elements. Select mixed type of elements is not accepted."});
 
   script::reset_for_run(s);
-  elem_copy_hexa_barb(s, 0, -4);
+  commands::elem_copy_hexa_barb(s, 0, -4);
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "Error select only Quad or Hexa elements. Select mixed type of elements is not accepted.",
                             "Error hexa or Quad elements are not selected. nmin nmax=4 8 Number of the selected elements=3"}));
 
   script::reset_for_run(s);
   for (int e = 1; e <= s.model.elem_count; ++e) s.model.elem_flag[e][2] = false;
-  elem_copy_hexa_barb(s, 0, 8);
+  commands::elem_copy_hexa_barb(s, 0, 8);
   EXPECT_EQ(messages().front(), "Error No element has selected.");
   EXPECT_EQ(s.model.elem_count, 3);
 }
@@ -178,7 +183,7 @@ TEST_F(FacesTest, SelectionErrors) {
 TEST_F(FacesTest, MissingNodeMakesNoBars) {
   two_hexa();
   s.model.elem_node[2][6] = 99;
-  elem_copy_hexa_barb(s, 0, 8);
+  commands::elem_copy_hexa_barb(s, 0, 8);
   EXPECT_TRUE(s.script.err_flag);
   const std::string& m = last_message();
   EXPECT_EQ(m.rfind("ERROR Node ", 0), 0u) << m;
@@ -191,7 +196,7 @@ TEST_F(FacesTest, WedgeCollapsedEdgesBecomeBars) {
   two_hexa();
   s.model.elem_count = 1;
   s.model.elem_node[1] = {0, 1, 2, 3, 3, 5, 6, 7, 7, 0, 0};
-  elem_copy_hexa_barb(s, 0, 8);
+  commands::elem_copy_hexa_barb(s, 0, 8);
   ASSERT_FALSE(s.script.err_flag) << last_message();
   auto b = bars(2);
   EXPECT_EQ(b.size(), 11u);
@@ -202,27 +207,27 @@ TEST_F(FacesTest, WedgeCollapsedEdgesBecomeBars) {
 TEST_F(FacesTest, EdgesThatDoNotFitAreRefused) {
   alloc(25, -160);  // 24 edges need rows 3..26 of 25
   two_hexa();
-  elem_copy_hexa_barb(s, 0, 8);
+  commands::elem_copy_hexa_barb(s, 0, 8);
   EXPECT_TRUE(s.script.err_flag);
   EXPECT_EQ(last_message().rfind("Error Too many edges", 0), 0u) << last_message();
   EXPECT_EQ(s.model.elem_count, 2);
 
   alloc(40, -24);  // face rows 1..24, sort rows 0..23
   two_hexa();
-  elem_copy_hexa_barb(s, 0, 8);
+  commands::elem_copy_hexa_barb(s, 0, 8);
   EXPECT_TRUE(s.script.err_flag);
   EXPECT_EQ(s.model.elem_count, 2);
 }
 
 TEST_F(FacesTest, FaceLabelChoosesConvention) {
   s.win.face_label = "CALCULIX 面番号";
-  face_no_set(s);
+  app::face_no_set(s);
   EXPECT_FALSE(s.model.face_conv);
   s.win.men_panel_index = 3;
   s.sel.sel_rec.shown_elems = 5;
 
   s.win.face_label = "Mentat 面番号";
-  face_no_set(s);
+  app::face_no_set(s);
   EXPECT_TRUE(s.model.face_conv);
   EXPECT_EQ(s.sel.sel_rec.shown_elems, 0);
   EXPECT_EQ(s.win.face_button_caption, (std::array<std::string, 7>{"", "0", "1", "2", "3", "4", "5"}));
@@ -231,7 +236,7 @@ TEST_F(FacesTest, FaceLabelChoosesConvention) {
   EXPECT_EQ(s.win.men_panel_index, 3);
 
   s.win.face_label = "NISA 面番号";
-  face_no_set(s);
+  app::face_no_set(s);
   EXPECT_FALSE(s.model.face_conv);
   EXPECT_EQ(s.win.face_button_caption[1], "1");
   EXPECT_EQ(s.win.men_panel_items[0], "1");
@@ -244,7 +249,7 @@ TEST_F(FacesTest, FaceLabelClickNotices) {
   s.win.face_p_shown = true;
   s.script.script_window_shown = true;
   s.info.shown = true;
-  face_no_set2(s, true);
+  app::face_no_set2(s, true);
   EXPECT_EQ(ui.notices, (std::vector<std::string>{
                             "スクリプトにて、Fluent　指定時のみ有効。現在は正しく表示されません fluent_marc_false",
                             "1-Fluent_marc_false 2-Fluent_marc_True"}));
@@ -253,21 +258,21 @@ TEST_F(FacesTest, FaceLabelClickNotices) {
 TEST_F(FacesTest, FaceTableResetAfterRun) {
   ModelStore& m = s.model;
   s.solver.solver_code[10] = 80;
-  rev3478_faceset(s);
+  rev3478_faceset(s.model, s.solver.solver_code[10]);
   EXPECT_EQ(m.face_def, kFaceDefFluent);
 
   s.solver.solver_code[10] = 12;
-  rev3478_faceset(s);  // convention 0, another code: kept
+  rev3478_faceset(s.model, s.solver.solver_code[10]);  // convention 0, another code: kept
   EXPECT_EQ(m.face_def, kFaceDefFluent);
 
   m.face_conv = true;
-  rev3478_faceset(s);
+  rev3478_faceset(s.model, s.solver.solver_code[10]);
   EXPECT_EQ(m.face_def, kFaceDefStandard);
 
   m.face_conv = false;
   m.face_def = kFaceDefFluent;
   s.solver.solver_code[10] = 30;
-  rev3478_faceset(s);
+  rev3478_faceset(s.model, s.solver.solver_code[10]);
   EXPECT_EQ(m.face_def, kFaceDefStandard);
 }
 

@@ -1,7 +1,8 @@
 // Coincident-face pairing and the Fluent face table: interior faces of one
 // material, element numbers that are not rows, the boundary set names, the
 // refusals of the Fluent face output.
-#include "model/fluent_faces.h"
+#include "main_window/face_build.h"
+#include "main_window/fluent_faces.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 using Z = TFaceZoneRow;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/set_array.h"
 #include "shell/session.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 struct StoreFixture : ::testing::Test {

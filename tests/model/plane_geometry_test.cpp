@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/element/outline_geometry.h"
+#include "script/messages.h"
 #include "support/test_support.h"
 
 #include <climits>
@@ -45,9 +47,9 @@ class PlaneGeometryTest : public ::testing::Test {
 };
 
 TEST_F(PlaneGeometryTest, CircleCentreThroughTwoPoints) {
-  EXPECT_EQ(chusin_rxy2(s, 1, 2, 2.0, 0, 0, 2, 0, "ymax"), 1.7320508075688772);
-  EXPECT_EQ(chusin_rxy2(s, 1, 2, 2.0, 0, 0, 2, 0, "ymin"), -1.7320508075688772);
-  EXPECT_DOUBLE_EQ(chusin_rxy2(s, 1, 1, 2.0, 0, 0, 2, 0, "ymin"), 1.0);
+  EXPECT_EQ(chusin_rxy2(script::message_channel(s), 1, 2, 2.0, 0, 0, 2, 0, "ymax"), 1.7320508075688772);
+  EXPECT_EQ(chusin_rxy2(script::message_channel(s), 1, 2, 2.0, 0, 0, 2, 0, "ymin"), -1.7320508075688772);
+  EXPECT_DOUBLE_EQ(chusin_rxy2(script::message_channel(s), 1, 1, 2.0, 0, 0, 2, 0, "ymin"), 1.0);
   EXPECT_TRUE(messages().empty());
 
   // Centres (2, 0) and (0, 2) of the circle of radius 2 through (0, 0) and (2, 2).
@@ -61,31 +63,31 @@ TEST_F(PlaneGeometryTest, CircleCentreThroughTwoPoints) {
       {-1, "xmax", 2}, {-101, "xmax", 2}, {-2, "ymax", 2}, {-102, "ymax", 2},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(chusin_rxy2(s, 1, c.kx, 2.0, 0, 0, 2, 2, c.buff), c.v, 1e-12) << c.kx << " " << c.buff;
+    EXPECT_NEAR(chusin_rxy2(script::message_channel(s), 1, c.kx, 2.0, 0, 0, 2, 2, c.buff), c.v, 1e-12) << c.kx << " " << c.buff;
 }
 
 TEST_F(PlaneGeometryTest, OneCentreWhenTheRadiusIsHalfTheChord) {
   for (const char* b : {"xmin", "xmax", "ymin", "ymax", "zmin", "zmax"}) {
-    EXPECT_DOUBLE_EQ(chusin_rxy2(s, 1, 1, 1.0, 0, 0, 2, 0, b), 1.0) << b;
-    EXPECT_DOUBLE_EQ(chusin_rxy2(s, 1, 2, 1.0, 0, 0, 2, 0, b), 0.0) << b;
+    EXPECT_DOUBLE_EQ(chusin_rxy2(script::message_channel(s), 1, 1, 1.0, 0, 0, 2, 0, b), 1.0) << b;
+    EXPECT_DOUBLE_EQ(chusin_rxy2(script::message_channel(s), 1, 2, 1.0, 0, 0, 2, 0, b), 0.0) << b;
   }
 }
 
 TEST_F(PlaneGeometryTest, CircleCentreRefusals) {
-  EXPECT_EQ(chusin_rxy2(s, 4, 2, 0.5, 0, 0, 2, 0, "ymax"), kMissing);
+  EXPECT_EQ(chusin_rxy2(script::message_channel(s), 4, 2, 0.5, 0, 0, 2, 0, "ymax"), kMissing);
   EXPECT_EQ(messages(), std::vector<std::string>{"エラー　Rが小さ過ぎます。   1　より大きくないといけません"});
   EXPECT_TRUE(s.script.err_flag);
 
   script::reset_for_run(s);
   s.app.eng_mode = true;
-  EXPECT_EQ(chusin_rxy(s, 4, 1, std::nan(""), 0, 0, 3, 0), kMissing);
+  EXPECT_EQ(chusin_rxy(script::message_channel(s), 4, 1, std::nan(""), 0, 0, 3, 0), kMissing);
   EXPECT_EQ(messages(), std::vector<std::string>{"Error too small R.  R must me greater than 1.5"});
 
   script::reset_for_run(s);
   for (int kx : {101, 102, 3, -3, -103, 0, INT_MIN, INT_MAX})
-    EXPECT_EQ(chusin_rxy2(s, 1, kx, 2.0, 0, 0, 2, 0, "ymax"), kMissing) << kx;
+    EXPECT_EQ(chusin_rxy2(script::message_channel(s), 1, kx, 2.0, 0, 0, 2, 0, "ymax"), kMissing) << kx;
   for (const char* b : {"YMAX", "ymax ", "", "x"})
-    EXPECT_EQ(chusin_rxy2(s, 1, 2, 2.0, 0, 0, 2, 0, b), kMissing) << b;
+    EXPECT_EQ(chusin_rxy2(script::message_channel(s), 1, 2, 2.0, 0, 0, 2, 0, b), kMissing) << b;
   EXPECT_TRUE(messages().empty());
 }
 
@@ -95,7 +97,7 @@ TEST_F(PlaneGeometryTest, CircleCentreChosenByKx) {
     int kx;
     double v;
   } cases[] = {{1, 2}, {2, 0}, {-1, 0}, {-2, 2}, {-101, 2}, {-102, 0}, {101, kMissing}, {3, kMissing}};
-  for (const Case& c : cases) EXPECT_NEAR(chusin_rxy(s, 1, c.kx, 2.0, 0, 0, 2, 2), c.v, 1e-12) << c.kx;
+  for (const Case& c : cases) EXPECT_NEAR(chusin_rxy(script::message_channel(s), 1, c.kx, 2.0, 0, 0, 2, 2), c.v, 1e-12) << c.kx;
 }
 
 TEST_F(PlaneGeometryTest, EllipseAnglesInEqualSteps) {
@@ -105,18 +107,18 @@ TEST_F(PlaneGeometryTest, EllipseAnglesInEqualSteps) {
     bool loaded;
   } cases[] = {{10, 10.01, true}, {3, 1, true}, {10, 5, false}};
   for (const Case& c : cases) {
-    EXPECT_FALSE(daen_define2(s, 2, c.rf1, c.rf2, c.loaded));
+    EXPECT_FALSE(commands::daen_define2(s, 2, c.rf1, c.rf2, c.loaded));
     for (int k = 1; k <= 18; ++k)
       EXPECT_DOUBLE_EQ(th[k][2], (191.25 + 22.5 * (k - 1)) * std::numbers::pi / 180) << k;
   }
-  EXPECT_FALSE(daen_define2(s, 3, 10, 5, true));
-  EXPECT_FALSE(daen_define2(s, 0, 10, 5, true));
+  EXPECT_FALSE(commands::daen_define2(s, 3, 10, 5, true));
+  EXPECT_FALSE(commands::daen_define2(s, 0, 10, 5, true));
 }
 
 TEST_F(PlaneGeometryTest, EllipseAnglesByArcLength) {
   auto& th = s.elem.daen_th;
   const double a = 10, b = 5;  // (b cos t, a sin t)
-  ASSERT_TRUE(daen_define2(s, 1, a, b, true));
+  ASSERT_TRUE(commands::daen_define2(s, 1, a, b, true));
   auto arc = [&](double t0, double t1) {
     double len = 0;
     const int n = 20000;
@@ -145,26 +147,26 @@ TEST_F(PlaneGeometryTest, SharpestCornerOfAnOutline) {
   for (double x : {0.0, 1.0, 5.0, 1.0, 0.0, 3.0, 0.0}) ol.rows[1].push_back(node(static_cast<int>(ol.rows[1].size()), x, 7));
   ol.count[1] = 7;
   s.sel.sel_tol = 0.01;
-  EXPECT_EQ(define_kk12(s, 0, 1), 2);  // position 3, less one
-  EXPECT_EQ(define_kk12(s, 1, 1), 2);
-  EXPECT_EQ(define_kk12(s, 2, 1), 1);  // position 6, counted from the end
+  EXPECT_EQ(commands::define_kk12(s, 0, 1), 2);  // position 3, less one
+  EXPECT_EQ(commands::define_kk12(s, 1, 1), 2);
+  EXPECT_EQ(commands::define_kk12(s, 2, 1), 1);  // position 6, counted from the end
   s.sel.sel_tol = 3.5;
-  EXPECT_EQ(define_kk12(s, 2, 1), 7);  // no corner above the tolerance
-  EXPECT_EQ(define_kk12(s, 0, 1), 2);
+  EXPECT_EQ(commands::define_kk12(s, 2, 1), 7);  // no corner above the tolerance
+  EXPECT_EQ(commands::define_kk12(s, 0, 1), 2);
   s.sel.sel_tol = 5;
-  EXPECT_EQ(define_kk12(s, 0, 1), -1);
+  EXPECT_EQ(commands::define_kk12(s, 0, 1), -1);
 
   // A short list never looks before its first position; bad lists find nothing.
   s.sel.sel_tol = 0.01;
   ol.count[1] = 2;
-  EXPECT_EQ(define_kk12(s, 2, 1), 2);
+  EXPECT_EQ(commands::define_kk12(s, 2, 1), 2);
   ol.count[1] = 50;  // more than the list holds
-  EXPECT_EQ(define_kk12(s, 0, 1), 2);
-  EXPECT_EQ(define_kk12(s, 0, 4), -1);
-  EXPECT_EQ(define_kk12(s, 2, 0), 0);
+  EXPECT_EQ(commands::define_kk12(s, 0, 1), 2);
+  EXPECT_EQ(commands::define_kk12(s, 0, 4), -1);
+  EXPECT_EQ(commands::define_kk12(s, 2, 0), 0);
   ol.rows[2] = {0, 1, 999, 3};
   ol.count[2] = 3;
-  EXPECT_EQ(define_kk12(s, 0, 2), -1);
+  EXPECT_EQ(commands::define_kk12(s, 0, 2), -1);
 }
 
 TEST_F(PlaneGeometryTest, CornerRadiiInACylindricalSystem) {
@@ -173,9 +175,9 @@ TEST_F(PlaneGeometryTest, CornerRadiiInACylindricalSystem) {
   ol.rows[3] = {0, node(1, 0, 1), node(2, 0, -4), node(3, 1, 0)};
   ol.count[3] = 3;
   s.model.csys[0] = 11;
-  EXPECT_EQ(define_kk12(s, 0, 3), 1);
+  EXPECT_EQ(commands::define_kk12(s, 0, 3), 1);
   s.model.csys[0] = 0;
-  EXPECT_EQ(define_kk12(s, 0, 3), -1);
+  EXPECT_EQ(commands::define_kk12(s, 0, 3), -1);
 }
 
 TEST_F(PlaneGeometryTest, NodeDistance) {
@@ -190,15 +192,15 @@ TEST_F(PlaneGeometryTest, IntersectionOfTwoNodeLines) {
   int p3 = node(3, 1, -1), p4 = node(4, 1, 1);   // x = 1
   int p5 = node(5, 0, 2), p6 = node(6, 2, 0);    // y = 2 - x
   int p7 = node(7, 0, 0), p8 = node(8, 3, 3);    // y = x
-  EXPECT_DOUBLE_EQ(kouten_xy(s, 1, p1, p2, p3, p4, 1), 1.0);
-  EXPECT_DOUBLE_EQ(kouten_xy(s, 1, p1, p2, p3, p4, 2), 0.0);
-  EXPECT_DOUBLE_EQ(kouten_xy(s, 1, p3, p4, p1, p2, 1), 1.0);
-  EXPECT_DOUBLE_EQ(kouten_xy(s, 1, p3, p4, p1, p2, 2), 0.0);
-  EXPECT_DOUBLE_EQ(kouten_xy(s, 1, p5, p6, p7, p8, 1), 1.0);
-  EXPECT_DOUBLE_EQ(kouten_xy(s, 1, p5, p6, p7, p8, 2), 1.0);
-  EXPECT_DOUBLE_EQ(kouten_xy(s, 1, p3, p4, p7, p8, 2), 1.0);
-  EXPECT_EQ(kouten_xy(s, 1, p1, p2, p3, p4, 3), kMissing);
-  EXPECT_EQ(kouten_xy(s, 1, p1, p2, p3, 0, 1), kMissing);
+  EXPECT_DOUBLE_EQ(kouten_xy(s.model, script::message_channel(s), 1, p1, p2, p3, p4, 1), 1.0);
+  EXPECT_DOUBLE_EQ(kouten_xy(s.model, script::message_channel(s), 1, p1, p2, p3, p4, 2), 0.0);
+  EXPECT_DOUBLE_EQ(kouten_xy(s.model, script::message_channel(s), 1, p3, p4, p1, p2, 1), 1.0);
+  EXPECT_DOUBLE_EQ(kouten_xy(s.model, script::message_channel(s), 1, p3, p4, p1, p2, 2), 0.0);
+  EXPECT_DOUBLE_EQ(kouten_xy(s.model, script::message_channel(s), 1, p5, p6, p7, p8, 1), 1.0);
+  EXPECT_DOUBLE_EQ(kouten_xy(s.model, script::message_channel(s), 1, p5, p6, p7, p8, 2), 1.0);
+  EXPECT_DOUBLE_EQ(kouten_xy(s.model, script::message_channel(s), 1, p3, p4, p7, p8, 2), 1.0);
+  EXPECT_EQ(kouten_xy(s.model, script::message_channel(s), 1, p1, p2, p3, p4, 3), kMissing);
+  EXPECT_EQ(kouten_xy(s.model, script::message_channel(s), 1, p1, p2, p3, 0, 1), kMissing);
   EXPECT_TRUE(messages().empty());
 }
 
@@ -214,13 +216,13 @@ TEST_F(PlaneGeometryTest, ParallelLinesAreReportedNotDivided) {
   for (const Case& c : cases) {
     for (int kx : {1, 2}) {
       script::reset_for_run(s);
-      EXPECT_EQ(kouten_xy(s, 6, c.a, c.b, c.c, c.d, kx), kMissing);
+      EXPECT_EQ(kouten_xy(s.model, script::message_channel(s), 6, c.a, c.b, c.c, c.d, kx), kMissing);
       EXPECT_EQ(messages(), std::vector<std::string>{"エラー　２直線同一傾斜です"});
     }
   }
   script::reset_for_run(s);
   s.app.eng_mode = true;
-  EXPECT_EQ(kouten_xy(s, 6, p1, p2, q1, q2, 1), kMissing);
+  EXPECT_EQ(kouten_xy(s.model, script::message_channel(s), 6, p1, p2, q1, q2, 1), kMissing);
   EXPECT_EQ(messages(), std::vector<std::string>{"Error Lines are Same Decline Ratio"});
 }
 

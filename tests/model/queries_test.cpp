@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/face_build.h"
+#include "script/messages.h"
+#include "script/node_extremes.h"
 #include "support/test_support.h"
 
 #include "model/coords.h"
@@ -9,6 +12,8 @@
 #include "shell/session.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 constexpr int kNone = -123456789;
@@ -59,16 +64,16 @@ struct Queries : ::testing::Test {
 TEST_F(Queries, EmptyModel) {
   EXPECT_EQ(Nodemax(s.model), 0);
   EXPECT_EQ(Nodemax_v(s.model), 0);
-  EXPECT_EQ(Nodemin(s), 13000);
+  EXPECT_EQ(Nodemin(s.model, s.sel.sel_rec.node_base), 13000);
   EXPECT_EQ(Nodemin_v(s.model), 13000);
   EXPECT_EQ(Nsel_s(s.model), 0);
   EXPECT_EQ(Elem_sel(s.model), 0);
   EXPECT_EQ(Elemmin_s(s.model), 0);
   EXPECT_EQ(Elemmax_s(s.model), 0);
   EXPECT_EQ(messages(), 0);
-  EXPECT_EQ(Nodemax_s(s, 2), kNone);
+  EXPECT_EQ(Nodemax_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 2), kNone);
   EXPECT_EQ(last_message(), "エラー　選択節点がありません");
-  EXPECT_EQ(Nodemaxmin_s(s, 2), kNone + 1);
+  EXPECT_EQ(Nodemaxmin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 2), kNone + 1);
 }
 
 TEST_F(Queries, NumberExtremes) {
@@ -82,30 +87,30 @@ TEST_F(Queries, NumberExtremes) {
   EXPECT_EQ(Nodemin_v(s.model), 500);
   EXPECT_EQ(Nsel_s(s.model), 2);
   s.sel.sel_rec.node_base = 999;
-  EXPECT_EQ(Nodemin(s), 40);
+  EXPECT_EQ(Nodemin(s.model, s.sel.sel_rec.node_base), 40);
   s.sel.sel_rec.node_base = 1000;
-  EXPECT_EQ(Nodemin(s), 1200);
+  EXPECT_EQ(Nodemin(s.model, s.sel.sel_rec.node_base), 1200);
   s.sel.sel_rec.node_base = 1500;
-  EXPECT_EQ(Nodemax_s(s, 1), 2000);
-  EXPECT_EQ(Nodemin_s(s, 1), 2000);
+  EXPECT_EQ(Nodemax_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), 2000);
+  EXPECT_EQ(Nodemin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), 2000);
   s.sel.sel_rec.node_base = 1;
-  EXPECT_EQ(Nodemin_s(s, 1), 1200);
-  EXPECT_EQ(Nodemaxmin_s(s, 1), 800);
+  EXPECT_EQ(Nodemin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), 1200);
+  EXPECT_EQ(Nodemaxmin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), 800);
   EXPECT_EQ(messages(), 0);
 }
 
 TEST_F(Queries, SmallestAtTheNumberLimitIsRefusedSilently) {
   add_node(3000, 0);
-  EXPECT_EQ(Nodemin_s(s, 1), kNone);
+  EXPECT_EQ(Nodemin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), kNone);
   EXPECT_EQ(messages(), 0);
 }
 
 TEST_F(Queries, RangeAndMidpointWithoutSelection) {
-  EXPECT_EQ(xyzmax_min_s(s, 1, 1), -2e20);
+  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 1), -2e20);
   EXPECT_EQ(last_message(), "エラー節点が選択されていません。");
-  EXPECT_EQ(xyzmax_min_s(s, 1, -1), 0.0);
+  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, -1), 0.0);
   s.app.eng_mode = true;
-  xyzmax_min_s(s, 1, 2);
+  xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 2);
   EXPECT_EQ(last_message(), "ERROR ERROR No nodes are selected.");
 }
 
@@ -113,11 +118,11 @@ TEST_F(Queries, RangeAndMidpoint) {
   add_node(1, -2, 10);
   add_node(2, 6, 30);
   add_node(3, 100, 0, 0, false);
-  EXPECT_EQ(xyzmax_min_s(s, 1, 1), 8);
-  EXPECT_EQ(xyzmax_min_s(s, 1, -1), 2);
-  EXPECT_EQ(xyzmax_min_s(s, 1, -2), 20);
+  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 1), 8);
+  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, -1), 2);
+  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, -2), 20);
   s.sel.sel_rec.node_base = 2;
-  EXPECT_EQ(xyzmax_min_s(s, 1, 1), 0);
+  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 1), 0);
   EXPECT_EQ(messages(), 0);
 }
 
@@ -126,13 +131,13 @@ TEST_F(Queries, NthLargestAndItsNode) {
   add_node(12, 5);
   add_node(13, 3);
   line("");
-  EXPECT_EQ(xyzmax_s(s, 1, 1), 5);
+  EXPECT_EQ(script::xyzmax_s(s, 1, 1), 5);
   EXPECT_EQ(s.model.xyz_work[4], 11);  // the lowest row wins a tie
   line("1", "NODE");
-  EXPECT_EQ(xyzmax_s(s, 1, 1), 11);
+  EXPECT_EQ(script::xyzmax_s(s, 1, 1), 11);
   EXPECT_EQ(messages(), 0);
   line("2");
-  xyzmax_s(s, 1, 1);
+  script::xyzmax_s(s, 1, 1);
   EXPECT_EQ(last_message(), "エラー　同じ座標に点が存在しています　　xyzmax_s zmax=5");
 }
 
@@ -141,11 +146,11 @@ TEST_F(Queries, NthSmallestLeavesTheNodesAsTheyWere) {
   add_node(22, 2);
   add_node(23, 3);
   line("1+1");  // the rank is an expression
-  EXPECT_EQ(xyzmin_s(s, 1, 1), 2);
+  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 2);
   line("3", "node");
-  EXPECT_EQ(xyzmin_s(s, 1, 1), 23);
+  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 23);
   line("0");  // rank 0 counts as 1
-  EXPECT_EQ(xyzmin_s(s, 1, 1), 1);
+  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 1);
   EXPECT_EQ(messages(), 0);
   for (int r = 1; r <= 3; ++r) {
     EXPECT_EQ(s.model.node_num[r], 20 + r);
@@ -153,60 +158,60 @@ TEST_F(Queries, NthSmallestLeavesTheNodesAsTheyWere) {
   }
   // The rank counts only on a variable line, and not when item 3 names the query.
   s.script.line_tok[0] = "node";
-  EXPECT_EQ(xyzmin_s(s, 1, 1), 1);
+  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 1);
   line("xmin_s");
-  EXPECT_EQ(xyzmin_s(s, 1, 1), 1);
+  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 1);
   line("2");
   s.script.line_tok[0] = "変数";
-  EXPECT_EQ(xyzmin_s(s, 1, 1), 2);
+  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 2);
 }
 
 TEST_F(Queries, RankLimits) {
   add_node(1, 1);
   add_node(2, 2);
   line("11");
-  xyzmin_s(s, 1, 1);
+  script::xyzmin_s(s, 1, 1);
   EXPECT_EQ(last_message(), "エラー　順番設定は10以下として下さい");
   s.script.process_list.clear();
   s.script.err_flag = false;
   line("3");  // more than the selected nodes
-  EXPECT_EQ(xyzmin_s(s, 1, 1), 1e10);
+  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 1e10);
   EXPECT_EQ(last_message(), "エラー節点が選択されていません。");
   line("5");
-  EXPECT_EQ(xyzmax_s(s, 1, 1), -1e10);
+  EXPECT_EQ(script::xyzmax_s(s, 1, 1), -1e10);
   // A rank that names an extreme query again does not recurse.
   line("2*ymax_s");
-  xyzmax_s(s, 1, 2);
+  script::xyzmax_s(s, 1, 2);
 }
 
 TEST_F(Queries, CylindricalAndSphericalSystems) {
   s.model.csys = {11, 0, 0, 0, 0, 0, 0};
-  Define_xyz(s, 3, 20, 0);
+  Define_xyz(s.model, 3, 20, 0);
   add_node(1, s.model.xyz_work[1], s.model.xyz_work[2]);
-  Define_xyz(s, 5, -40, 0);
+  Define_xyz(s.model, 5, -40, 0);
   add_node(2, s.model.xyz_work[1], s.model.xyz_work[2]);
   line("");
-  EXPECT_DOUBLE_EQ(xyzmax_s(s, 1, 1), 5);  // radius
-  EXPECT_NEAR(xyzmax_s(s, 1, 2), 20, 1e-9);  // angle in degrees
-  EXPECT_NEAR(xyzmax_min_s(s, 1, 2), 60, 1e-9);
+  EXPECT_DOUBLE_EQ(script::xyzmax_s(s, 1, 1), 5);  // radius
+  EXPECT_NEAR(script::xyzmax_s(s, 1, 2), 20, 1e-9);  // angle in degrees
+  EXPECT_NEAR(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 2), 60, 1e-9);
   line("2");
-  EXPECT_NEAR(xyzmin_s(s, 1, 2), 20, 1e-9);
+  EXPECT_NEAR(script::xyzmin_s(s, 1, 2), 20, 1e-9);
   EXPECT_EQ(messages(), 0);
 
   s.model.csys[0] = 12;
-  EXPECT_EQ(xyzmax_s(s, 1, 1), 0);
+  EXPECT_EQ(script::xyzmax_s(s, 1, 1), 0);
   EXPECT_EQ(last_message(), "エラー 球座標では利用できません");
-  EXPECT_EQ(xyzmax_min_s(s, 1, 1), 0);
+  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 1), 0);
 }
 
 TEST_F(Queries, SameCoordinateTextsOfTheSmallest) {
   add_node(1, 0.5);
   add_node(2, 0.5);
   line("2");
-  xyzmin_s(s, 1, 1);
+  script::xyzmin_s(s, 1, 1);
   EXPECT_EQ(last_message(), "エラー　同じ座標に点が存在しています　xyzmin_s　zmin=0.5");
   s.model.csys = {11, 0, 0, 0, 0, 0, 0};
-  xyzmin_s(s, 1, 1);
+  script::xyzmin_s(s, 1, 1);
   EXPECT_EQ(last_message(), "エラー　同じ座標に点が存在しています　xyzmin_s  zmin=0.5");
 }
 

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/set_array.h"
 #include "shell/session.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 // Runs each test with the store's own key buffer (negative face limit) and

@@ -1,4 +1,4 @@
-#include "model/view_fit.h"
+#include "main_window/view_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/view_rotation.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
@@ -15,6 +16,8 @@
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 using VR = ViewRecord;

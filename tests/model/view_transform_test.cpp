@@ -4,12 +4,15 @@
 
 #include <cmath>
 
+#include "main_window/view_rotation.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 class ViewTransformTest : public ::testing::Test {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/waits.h"
 #include "shell/session.h"
 
 namespace kv::model {
+
+using namespace app;
 namespace {
 
 struct WaitsFixture : ::testing::Test {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/set_array.h"
 #include "output/out_combo.h"
 #include "support/script_run.h"
 
@@ -19,7 +20,7 @@ struct NodeElemRun : kv::test::ScriptRun {
   NodeElemRun() : ScriptRun(false) {
     s.model.caps.out_group_capacity = 40;
     s.model.caps.node_num_max = 12000;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
   }
   static std::string head(const std::string& deck = "beam.inp") {
     return "パラメータファイル名,_param.txt\n計算ソフト,calculix," + deck + "\n";
@@ -229,7 +230,7 @@ namespace {
 struct FluentStatement : kv::test::ScriptRun {
   FluentStatement() {
     s.win.fluid_output_on = true;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
   }
   std::vector<std::string> run_rebuild(const std::string& model) {
     s.output.save_flag[0] = true;  // as the window's save runs the script again

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "main_window/set_array.h"
 #include "output/save.h"
 #include "support/script_run.h"
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 struct SaveRun : kv::test::ScriptRun {
   SaveRun() : ScriptRun(false) {
     s.model.caps.out_group_capacity = 20;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
   }
   static std::string head() { return "パラメータファイル名,_param.txt\n計算ソフト,calculix,beam.inp\n"; }
   static std::string beam_model() { return kv::test::two_hexa_script(); }

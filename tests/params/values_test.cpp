@@ -9,6 +9,7 @@
 
 #include "flows/save_flows.h"
 #include "heat/can_body.h"
+#include "main_window/waits.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "params/build.h"
@@ -293,7 +294,7 @@ TEST_F(ParamValues, RunSummaryShowsEveryPhaseTime) {
   stats.ms.fill(600000);
   ASSERT_EQ(run(script()), 0);
   const RunSummary& r = s.params.summary;
-  const std::string ten_minutes = model::Time_Time_S100(s, 600000);
+  const std::string ten_minutes = app::Time_Time_S100(s, 600000);
   for (std::size_t k = 1; k < r.times.size(); ++k) {
     EXPECT_FALSE(r.times[k].empty()) << k;
     EXPECT_NE(r.times[k], ten_minutes) << k;
@@ -307,7 +308,7 @@ TEST_F(ParamValues, RunSummaryShowsEveryPhaseTime) {
     stats.add(p.field, p.ms);
     show_info_scrip(s);
     for (std::size_t k = 2; k < r.times.size(); ++k)
-      EXPECT_EQ(r.times[k], model::Time_Time_S100(s, k == static_cast<std::size_t>(p.field) ? p.ms : 0)) << p.field << " " << k;
+      EXPECT_EQ(r.times[k], app::Time_Time_S100(s, k == static_cast<std::size_t>(p.field) ? p.ms : 0)) << p.field << " " << k;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "main_window/set_array.h"
 #include "model/faces.h"
 #include "model/model_store.h"
 #include "run/run_start.h"
@@ -138,7 +139,7 @@ TEST_F(Run, ResetLeavesTheStartState) {
 // exactly what the run wrote and the rows above it stay zero.
 TEST_F(Run, ResetAtTheDefaultCapacityClearsTheRowsARunWrote) {
   s.model.caps = {};
-  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  ASSERT_EQ(app::Set_array(s), app::AllocResult::Ok);
   ASSERT_EQ(run("node,1001,1,2,3,1010,10,2,3,1\nend\n"), 0) << err.str();
   const model::ModelStore& m = s.model;
   ASSERT_EQ(m.node_count, 10);

@@ -88,7 +88,7 @@ TEST_F(Getters, NodeRanges) {
 
 TEST_F(Getters, CylindricalComponents) {
   s.model.csys = {11, 0, 0, 0, 0, 0, 0};
-  model::Define_xyz(s, 2, 90, 5);
+  model::Define_xyz(s.model, 2, 90, 5);
   add_node(1, s.model.xyz_work[1], s.model.xyz_work[2], s.model.xyz_work[3], true);
   s.model.xyz_work[1] = 77;  // what the caller put there stays
   EXPECT_DOUBLE_EQ(zahyou_getn(s, 1, 1, 1, 1, 1), 2);
@@ -147,9 +147,9 @@ TEST_F(Getters, SelectedNodesAndElements) {
 
 TEST_F(Getters, CoordinateDifferences) {
   s.model.csys = {11, 0, 0, 0, 0, 0, 0};
-  model::Define_xyz(s, 2, 90, 1);
+  model::Define_xyz(s.model, 2, 90, 1);
   add_node(7, s.model.xyz_work[1], s.model.xyz_work[2], s.model.xyz_work[3]);
-  model::Define_xyz(s, 5, 0, 4);
+  model::Define_xyz(s.model, 5, 0, 4);
   add_node(8, s.model.xyz_work[1], s.model.xyz_work[2], s.model.xyz_work[3]);
   EXPECT_DOUBLE_EQ(skyori_get_2(s, 1, 7, 8, 1), -3);   // radii
   EXPECT_DOUBLE_EQ(skyori_get_2(s, 1, 7, -8, 2), 90);  // angles

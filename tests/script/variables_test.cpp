@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/set_array.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
 #include "shell/session.h"
@@ -128,7 +129,7 @@ TEST_F(Vars, NodeVariablesFollowTheNode) {
   s.model.caps.node_num_max = 30;
   s.model.caps.data_capacity = 10;
   s.model.caps.face_limit = -40;
-  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  ASSERT_EQ(app::Set_array(s), app::AllocResult::Ok);
   s.model.node_xyz[1] = {0, 1, 2, 3, 0, 0, 0};
   s.model.node_xyz[2] = {0, 4, 5, 6, 0, 0, 0};
   Set_hensuu_zah1(s, 1, 1);

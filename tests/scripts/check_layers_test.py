@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The layering check: the real tree follows the table; a fixture tree with
-one forbidden include fails, naming that file and line and nothing else.
+forbidden includes fails, naming those files and lines and nothing else,
+also where a header row opens headers to every folder.
 
 usage: check_layers_test.py REPO_ROOT
 """
@@ -22,12 +23,31 @@ if real.returncode != 0:
     print("src/ has includes against the table:\n" + real.stdout + real.stderr)
     failed = True
 
+# The fixture's forbidden includes: a row above from model/, the session from
+# model/ (open to every folder but the bottom floors), script/ from platform/.
+expected = [('model/bad.cpp:3: ', '"run/dispatch.h"'), ('model/store.cpp:3: ', '"shell/session.h"'),
+            ('platform/clock.cpp:3: ', '"script/lines.h"')]
+
+
+def faults_are(result, wanted):
+    lines = result.stdout.splitlines()
+    return result.returncode == 1 and len(lines) == len(wanted) and all(
+        line.startswith(at) and header in line for line, (at, header) in zip(lines, wanted))
+
+
 fixture = run(root / "tests/data/layering/src")
-lines = fixture.stdout.splitlines()
-if fixture.returncode != 1 or len(lines) != 1 or not lines[0].startswith('model/bad.cpp:3: ') \
-        or '"run/dispatch.h"' not in lines[0]:
-    print(f"the fixture should fail on model/bad.cpp:3 alone; exit {fixture.returncode}:\n"
+if not faults_are(fixture, expected):
+    print(f"the fixture should fail on {[at for at, _ in expected]} alone; exit {fixture.returncode}:\n"
           + fixture.stdout + fixture.stderr)
+    failed = True
+
+# A header row opening headers to every folder opens nothing to the bottom floors.
+opened = subprocess.run([sys.executable, str(root / "scripts/check_layers.py"),
+                         str(root / "tests/data/layering/LAYERS.md"), str(root / "tests/data/layering/src")],
+                        capture_output=True, text=True)
+if not faults_are(opened, expected):
+    print(f"the bottom floors should stay closed under an open header row; exit {opened.returncode}:\n"
+          + opened.stdout + opened.stderr)
     failed = True
 
 sys.exit(1 if failed else 0)

@@ -72,7 +72,7 @@ class FilterBarTest : public ::testing::Test {
 TEST_F(FilterBarTest, RangeParsers) {
   for (int n = 1; n <= 12; ++n) node(n, n);
   for (int e = 1; e <= 12; ++e) elem(2, {e, e == 12 ? 1 : e + 1}, e);
-  model::Define_EPmax(s);
+  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
   struct Case {
     const char* what;
     const char *lo, *hi, *mid;
@@ -215,7 +215,7 @@ TEST_F(FilterBarTest, ElementFilterKinds) {
   const int tri = elem(4, {10, 11, 12, 12}, 20);
   const int quad = elem(4, {15, 16, 17, 18}, 20);
   const int quad_out = elem(4, {19, 20, 21, 22}, 20);
-  model::Define_EPmax(s);
+  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
   s.view_panel.draw_mode = 11;
   struct Case {
     const char* kind;
@@ -302,7 +302,7 @@ TEST_F(FilterBarTest, FluentFacesAreNumberedByRowOwnerOrNeighbour) {
   test::write_all(dir / "m.msh", t);
   import::Read_Fluent_msh(s, (dir / "m.msh").string());
   ASSERT_EQ(s.model.elem_count, 3);
-  EXPECT_EQ(model::fluent_blue_font(s), model::kFluentBlue);
+  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentBlue);
   s.view_panel.draw_mode = 11;
   struct Case {
     const char* kind;
@@ -323,14 +323,14 @@ TEST_F(FilterBarTest, FluentFacesAreNumberedByRowOwnerOrNeighbour) {
     EXPECT_EQ(s.sel.filter_rows.junbanx[6], 6);
   }
   // Without a Fluent read "Owner" is no kind and the numbers stay.
-  model::set_fluent_blue_font(s, model::kFluentGreen);
+  model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
   set_col(1, "Owner cell", "1", "1", "1", "全体");
   byouga_elem(s, 1);
   EXPECT_EQ(s.sel.filter_rows.junbanx[6], 0);
   EXPECT_EQ(s.model.elem_attr[3][4], 0);  // the neighbour numbering above
   // A run reset turns the box black again.
   script::Trace_Shokica(s, true);
-  EXPECT_EQ(model::fluent_blue_font(s), model::kFluentBlack);
+  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentBlack);
 }
 
 TEST_F(FilterBarTest, SharingCounts) {

@@ -13,11 +13,13 @@
 
 #include "commands/element/elem_check.h"
 #include "editor/output_link.h"
+#include "main_window/deck_header_hook.h"
+#include "main_window/face_build.h"
+#include "main_window/fluent_faces.h"
+#include "main_window/heat_boundary_hook.h"
 #include "main_window/launch_panel.h"
-#include "model/deck_header_hook.h"
+#include "main_window/waits.h"
 #include "model/face_list.h"
-#include "model/fluent_faces.h"
-#include "model/heat_boundary_hook.h"
 #include "output/save.h"
 #include "params/launch_mark.h"
 #include "params/repeat_state.h"
@@ -48,12 +50,12 @@ const std::vector<Installed>& installed() {
       KV_SLOT("model/model_store.h", reproject_depth, s.model),
       KV_SLOT("model/model_store.h", rebuild_shown_faces, s.model),
       KV_SLOT("model/model_store.h", kaiten_no_scale, s.model),
-      KV_SLOT("model/face_list.h", offset, s.part<model::ShellLayerHook>()),
-      KV_SLOT("model/fluent_faces.h", p_prem_checked, s.part<model::PairingNoteHook>()),
-      KV_SLOT("model/heat_boundary_hook.h", write, s.part<model::HeatBoundaryHook>()),
-      KV_SLOT("model/deck_header_hook.h", read_young, s.part<model::DeckHeaderHook>()),
-      KV_SLOT("model/deck_header_hook.h", case_check, s.part<model::DeckHeaderHook>()),
-      KV_SLOT("model/deck_header_hook.h", write_line_get_temp, s.part<model::DeckHeaderHook>()),
+      KV_SLOT("main_window/face_build.h", offset, s.part<app::ShellLayerHook>()),
+      KV_SLOT("main_window/fluent_faces.h", p_prem_checked, s.part<app::PairingNoteHook>()),
+      KV_SLOT("main_window/heat_boundary_hook.h", write, s.part<app::HeatBoundaryHook>()),
+      KV_SLOT("main_window/deck_header_hook.h", read_young, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("main_window/deck_header_hook.h", case_check, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("main_window/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
       KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
       KV_SLOT("params/params_state.h", h_set, s.params.seams),
       KV_SLOT("params/params_state.h", edit_click, s.params.seams),
@@ -230,7 +232,7 @@ const Elsewhere kElsewhere[] = {
     {"selection/info_export.h", "clipboard", "set by the information window (selection/ui/selection_lists.cpp)"},
     {"selection/info_export.h", "save_name", "set by the information window (selection/ui/selection_lists.cpp)"},
     {"selection/info_export.h", "show_now", "set by the information window (selection/ui/selection_lists.cpp)"},
-    {"selection/info_export.h", "wait", "unset: model::WaitTime_2; tests shorten the wait"},
+    {"selection/info_export.h", "wait", "unset: app::WaitTime_2; tests shorten the wait"},
 };
 
 // The std::function members declared in the core headers (every folder of

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/view_rotation.h"
 #include "model/view_transform.h"
 #include "script/draw_command.h"
 #include "script/script_state.h"
@@ -37,7 +38,7 @@ class SessionDrawingTest : public ::testing::Test {
 TEST_F(SessionDrawingTest, DrawCommandBuildsFacesAxesAndProjection) {
   auto& r = s.view_panel.geo.rec;
   r.view_rot[1][1] = 30, r.view_rot[2][1] = 30;
-  model::Kaiten(s, 30, 30, 0);  // the reduction reads the projection in force
+  app::Kaiten(s, 30, 30, 0);  // the reduction reads the projection in force
   script::Define_buf2x(s, 2, "描画,3");
   script::Set_Byouga(s, 2);
   EXPECT_EQ(s.model.face_total, 6);
@@ -51,7 +52,7 @@ TEST_F(SessionDrawingTest, BorrowingSortGetsTheDepthsBack) {
   auto& m = s.model;
   auto& r = s.view_panel.geo.rec;
   r.view_rot[1][1] = 10, r.view_rot[2][1] = 20;
-  model::Kaiten(s, 10, 20, 0);
+  app::Kaiten(s, 10, 20, 0);
   const double depth = m.node_xyz[7][6];
   m.node_xyz[7][6] = 1e9;
   ASSERT_TRUE(m.reproject_depth);

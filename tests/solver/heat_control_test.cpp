@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "model/output_file_boxes.h"
+#include "main_window/output_file_boxes.h"
 #include "support/script_run.h"
 
 namespace kv::solver {
@@ -69,7 +69,7 @@ TEST_F(HeatControl, SavedMeshGetsItsControlFile) {
   EXPECT_TRUE(std::regex_match(l[32], film)) << l[32];
   EXPECT_EQ(l.back(), "!END");
   // The information window lists the deck, then its control file.
-  const model::OutputFileBoxes& boxes = s.part<model::OutputFileBoxes>();
+  const app::OutputFileBoxes& boxes = s.part<app::OutputFileBoxes>();
   EXPECT_EQ(boxes.items[1], (std::vector<std::string>{"b.msh", "b.cnt"}));
   EXPECT_EQ(boxes.text[1], "b.cnt");
   // Element 12 takes the water side's first table row: 20 degrees.

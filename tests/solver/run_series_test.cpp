@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "main_window/main_form.h"
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "platform/clock.h"
 #include "shell/session.h"
@@ -170,7 +171,7 @@ TEST_F(Runs, NastranDeckReadNodeOnlyBeforeItsRun) {
   auto& k = s.model.caps;
   k.ne_capacity = 200, k.node_num_max = 600, k.data_capacity = 200, k.face_limit = -1000;
   k.set_capacity = k.out_group_capacity = 5;
-  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  ASSERT_EQ(app::Set_array(s), app::AllocResult::Ok);
   fs::create_directories(drive / "nei");
   test::write_all(drive / "nei" / "nastran.exe", "");
   s.solver.install.e_nei = "C:\\nei";
@@ -193,7 +194,7 @@ TEST_F(Runs, MissingSolverIsNamed) {
   auto& k = s.model.caps;
   k.ne_capacity = 200, k.node_num_max = 600, k.data_capacity = 200, k.face_limit = -1000;
   k.set_capacity = k.out_group_capacity = 5;
-  ASSERT_EQ(model::Set_array(s), model::AllocResult::Ok);
+  ASSERT_EQ(app::Set_array(s), app::AllocResult::Ok);
   test::write_all(drive / "m" / "plate.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nENDDATA\n");
   auto& st = s.solver.slot_tab;
   struct Case {

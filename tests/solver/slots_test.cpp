@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "model/name_tokens.h"
+#include "main_window/name_tokens.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "shell/session.h"
@@ -222,13 +222,13 @@ TEST_F(BatchFiles, LineCountsAndTheBatchFileName) {
 
 TEST_F(Slots, OutputTextsKeepTheirNames) {
   s.output.out_name[1] = "D:\\m\\pipe_h.dat";
-  EXPECT_EQ(model::henkan_marc_line(s, "aat2s aaq_3 hdrve dname", "", "", 21, 1), "D:\\m\\pipe_s 'pipe_h.dat' D: D:\\m");
-  EXPECT_EQ(model::henkan_marc_line(s, "ABCabc", "abc", "X", 22, 1), "XX");
-  EXPECT_EQ(model::henkan_marc_line(s, "abc", "abc", "X", 22, 1), "abc");
-  EXPECT_EQ(model::henkan_marc_line(s, "xa", "a", "ba", 22, 1), "xba");
-  EXPECT_EQ(model::henkan_marc_line(s, "aat_b aat_5", "", "", 21, 1), "aat_b aat_5");
-  EXPECT_EQ(model::henkan_marc_line(s, "x_aat_4 dnamy", "", "", 99, 1), "x_aat_4 dnamy");
-  EXPECT_EQ(model::henkan_marc_line(s, "x_aat_4", "", "", 98, 1), "x_pipe_h");
+  EXPECT_EQ(app::henkan_marc_line(s, "aat2s aaq_3 hdrve dname", "", "", 21, 1), "D:\\m\\pipe_s 'pipe_h.dat' D: D:\\m");
+  EXPECT_EQ(app::henkan_marc_line(s, "ABCabc", "abc", "X", 22, 1), "XX");
+  EXPECT_EQ(app::henkan_marc_line(s, "abc", "abc", "X", 22, 1), "abc");
+  EXPECT_EQ(app::henkan_marc_line(s, "xa", "a", "ba", 22, 1), "xba");
+  EXPECT_EQ(app::henkan_marc_line(s, "aat_b aat_5", "", "", 21, 1), "aat_b aat_5");
+  EXPECT_EQ(app::henkan_marc_line(s, "x_aat_4 dnamy", "", "", 99, 1), "x_aat_4 dnamy");
+  EXPECT_EQ(app::henkan_marc_line(s, "x_aat_4", "", "", 98, 1), "x_pipe_h");
 }
 
 struct Marker : Slots {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/set_array.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "run/run_start.h"
@@ -45,7 +46,7 @@ struct ScriptRun : ::testing::Test {
     k.face_limit = -10000;
     k.set_capacity = 5;
     k.out_group_capacity = 5;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
     s.app.eng_mode = english;
   }
   // Runs the script (bytes as the file holds them) as m.kva, with further

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "shell/session.h"
 
@@ -47,7 +48,7 @@ bool small_store(Session& s, int ne, int node_num_max, int sets) {
   k.face_limit = -4 * ne;
   k.set_capacity = sets;
   k.out_group_capacity = sets;
-  return model::Set_array(s) == model::AllocResult::Ok;
+  return app::Set_array(s) == app::AllocResult::Ok;
 }
 
 TempDir::TempDir() {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "main_window/view_rotation.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/script_state.h"
@@ -35,7 +36,7 @@ class AxesPainterTest : public ::testing::Test {
   void turn(double a, double b, double c) {
     auto& r = s.view_panel.geo.rec;
     r.view_rot[1][1] = a, r.view_rot[2][1] = b, r.view_rot[3][1] = c;
-    model::Kaiten(s, a, b, c);
+    app::Kaiten(s, a, b, c);
   }
   // Pixels of colour c ($BBGGRR) in the picture.
   int count(const QImage& img, int c) {

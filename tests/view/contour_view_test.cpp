@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "main_window/face_build.h"
 #include "main_window/main_form.h"
+#include "main_window/view_rotation.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
@@ -118,8 +120,8 @@ TEST_F(ContourViewTest, ContourPictureWithLegendAndCaption) {
   s.view_panel.geo.rec.view_set[model::ViewRecord::kScale] = 60;
   auto& r = s.view_panel.geo.rec;
   r.view_rot[1][1] = 30, r.view_rot[2][1] = 30, r.view_rot[3][1] = 0;
-  model::Kaiten(s, 30, 30, 0);
-  model::men_make_mac(s, 1);
+  app::Kaiten(s, 30, 30, 0);
+  app::men_make_mac(s, 1);
   s.app.eng_mode = true;
   s.contour.result_file = "/tmp/case1.frd";
   s.contour.scale_box = {300, 40, 60, 240};

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "main_window/axes.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "model/attr_ranges.h"
-#include "model/axes.h"
 #include "model/face_list.h"
 #include "model/face_paint.h"
 #include "model/view_transform.h"
@@ -54,7 +56,7 @@ class ElementViewTest : public ::testing::Test {
   void turn(double a, double b, double c) {
     auto& r = s.view_panel.geo.rec;
     r.view_rot[1][1] = a, r.view_rot[2][1] = b, r.view_rot[3][1] = c;
-    model::Kaiten(s, a, b, c);
+    app::Kaiten(s, a, b, c);
   }
   QColor at(QPointF p) { return view.BakBMP.pixelColor(static_cast<int>(p.x() + 0.5), static_cast<int>(p.y() + 0.5)); }
   QPointF centroid(int f) {
@@ -78,7 +80,7 @@ TEST_F(ElementViewTest, UnitHexahedronFlatInTheSolidColour) {
   s.view_panel.look.shading_off = true;
   s.view_panel.axes_on = false;
   turn(30, 30, 0);
-  model::men_make_mac(s, 1);
+  app::men_make_mac(s, 1);
   ASSERT_EQ(s.model.face_total, 6);
   ASSERT_EQ(s.model.face_count, 3);  // the hidden three are dropped
   ASSERT_EQ(s.sel.esel_count, 1);
@@ -101,7 +103,7 @@ TEST_F(ElementViewTest, RepeatedDrawsPaintTheSamePicture) {
   QImage first;
   int faces = 0;
   for (int k = 0; k < 3; ++k) {
-    model::men_make_mac(s, 1);
+    app::men_make_mac(s, 1);
     view.Byouga_e();
     if (k == 0) {
       first = view.BakBMP.copy();
@@ -123,9 +125,9 @@ TEST_F(ElementViewTest, ShadedFacesAreBrightestTowardsTheViewerAndAxesAreDrawn) 
   hexa(1.5, 2);
   s.view_panel.draw_mode = 12;
   s.model.elem_flag[2][1] = false;
-  model::Jiku_shokika_0(s);
+  app::Jiku_shokika_0(s);
   turn(30, 30, 0);
-  model::men_make_mac(s, 1);
+  app::men_make_mac(s, 1);
   view.Byouga_e();
   save("hexa_shaded.png");
   // The element not chosen keeps the solid colour, shaded off in no channel.
@@ -145,8 +147,8 @@ TEST_F(ElementViewTest, BoundaryCheckModePaintsOutlinesOnly) {
   hexa(1.5, 2);
   s.view_panel.axes_on = false;
   turn(30, 30, 0);
-  model::men_make_mac(s, 1);
-  model::define_max_min_e(s, 1);
+  app::men_make_mac(s, 1);
+  model::define_max_min_e(s.model, s.view_panel.elf_real, 1);
   s.view_panel.draw_mode = 61;
   view.Byouga_e();
   save("hexa_wire.png");
@@ -171,7 +173,7 @@ TEST_F(ElementViewTest, ShellCoversTheSolidFaceAndFacingFlagsFollowTheTurn) {
   m.face_tab[1] = {1, -1, 1, 4, 3, 2};  // solid face
   m.face_tab[2] = {2, 1, 1, 4, 3, 2};   // shell face, same corners
   auto keys = [&] {
-    model::Kaiten(s, s.view_panel.geo.rec.angle(1), s.view_panel.geo.rec.angle(2), 0);
+    app::Kaiten(s, s.view_panel.geo.rec.angle(1), s.view_panel.geo.rec.angle(2), 0);
     model::face_depth_keys(m);
   };
   turn(0, 0, 0);
@@ -194,7 +196,7 @@ TEST_F(ElementViewTest, AttributeRampAndBrightness) {
   hexa(0, 1);
   hexa(2, 5);
   hexa(4, 9);
-  model::define_max_min_e(s, 1);
+  model::define_max_min_e(s.model, s.view_panel.elf_real, 1);
   EXPECT_EQ(model::BColor_Pro(s.model, 1.0, 1), 0xFF0000);         // RGB(0,0,255)
   EXPECT_EQ(model::BColor_Pro(s.model, 1.0, 5), 0x80FF7F);         // RGB(127,255,128)
   EXPECT_EQ(model::BColor_Pro(s.model, 1.0, 9), 0x0000FF);         // RGB(255,0,0)
@@ -219,7 +221,7 @@ TEST_F(ElementViewTest, NothingMarkedTexts) {
   s.view_panel.draw_mode = 11;
   s.model.elem_flag[1][2] = false;
   turn(30, 30, 0);
-  model::men_make_mac(s, 1);
+  app::men_make_mac(s, 1);
   struct {
     void (*paint)(Session&, QPainter&, bool);
     const char* text;

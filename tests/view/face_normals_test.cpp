@@ -8,6 +8,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "main_window/view_rotation.h"
 #include "model/view_transform.h"
 #include "run/run_start.h"
 #include "shell/session.h"
@@ -58,7 +59,7 @@ TEST_F(FaceNormals, HiddenHexahedraGetTheirArrowsToo) {
   hexa(0, 0);
   hexa(0.3, -3);  // behind the first, within its outline on the screen
   hexa(-1.5, 0, false);
-  model::Kaiten(s, 0, 0, 0);
+  app::Kaiten(s, 0, 0, 0);
   s.model.face_sel[7] = -4;
   view.byouga_x();
   EXPECT_EQ(at(middle(1)), QColor(0, 0, 255));
@@ -70,7 +71,7 @@ TEST_F(FaceNormals, HiddenHexahedraGetTheirArrowsToo) {
 TEST_F(FaceNormals, OnlyHexahedraHaveADirection) {
   hexa(0, 0);
   s.model.elem_node[1][8] = 0;  // no longer eight nodes
-  model::Kaiten(s, 0, 0, 0);
+  app::Kaiten(s, 0, 0, 0);
   byouga_men_vec(s, view);
   for (int y = 0; y < view.BakBMP.height(); ++y)
     for (int x = 0; x < view.BakBMP.width(); ++x) ASSERT_EQ(view.BakBMP.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "main_window/view_rotation.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
@@ -136,7 +137,7 @@ TEST_F(NodeMarks, ConstraintCode31DrawsOneBlueAndOneRedTriangle) {
   rec.view_rot[1][1] = 30, rec.view_rot[2][1] = 20, rec.view_rot[3][1] = 10;
   s.view_panel.marks.bc_mark_size = 30;
   node(0, 0, true, false);  // chosen, not shown: no dot of its own in node mode r
-  model::Kaiten(s, 30, 20, 10);
+  app::Kaiten(s, 30, 20, 10);
   s.model.constraints.entries = {{1, 0}};
   const QColor blue(0, 0, 255), red(255, 0, 0), green(0, 128, 0);
   auto marks = [&](int code) {

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "commands/element/outline_geometry.h"
 #include "commands/node/node_lines.h"
 #include "commands/node/node_order.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "script/evaluator.h"
+#include "script/messages.h"
 #include "script/variables.h"
 #include "shell/session.h"
 
@@ -150,7 +151,7 @@ bool quarter_shape(Session& s, int n, double sr, int d4, QuarterShape& q) {
   } else {
     q.rows = std::abs(J) + 1;
     if (sr == 0 && J == 0) {
-      q.kc = model::define_kk12(s, 0, 1);
+      q.kc = define_kk12(s, 0, 1);
       if (q.kc >= 2) q.straight = true;
     }
     if (q.kc <= 1) q.kc = (n - 1) / 2 + d4;
@@ -170,7 +171,7 @@ bool half_shape(Session& s, int n, double sr, int d4, HalfShape& h) {
   h = {};
   h.rows = std::abs(J) + 1;
   if (sr == 0 && J == 0) {
-    const int a = model::define_kk12(s, 1, 1), b = model::define_kk12(s, 2, 1);
+    const int a = define_kk12(s, 1, 1), b = define_kk12(s, 2, 1);
     h.tag = a == b && a >= 3 ? "pt1) kk1=" : "pt2) kk1=";
     h.kc = round_int((n - 1) / 4.0) + d4;
   } else {
@@ -517,8 +518,8 @@ void Cover_make_90(Session& s, int i, int nstart, bool flat, bool rev, double sr
     for (int ii = 1; ii <= kc; ++ii)
       for (int cc = 1; cc <= k2; ++cc) {
         const int r = row_of(ii, cc);
-        const double x = model::kouten_xy(s, i, row_of(1, cc), row_of(kc + 1, cc), row_of(ii, 0), row_of(ii, k2), 1);
-        const double y = model::kouten_xy(s, i, row_of(1, cc), row_of(kc + 1, cc), row_of(ii, 0), row_of(ii, k2), 2);
+        const double x = model::kouten_xy(s.model, script::message_channel(s), i, row_of(1, cc), row_of(kc + 1, cc), row_of(ii, 0), row_of(ii, k2), 1);
+        const double y = model::kouten_xy(s.model, script::message_channel(s), i, row_of(1, cc), row_of(kc + 1, cc), row_of(ii, 0), row_of(ii, k2), 2);
         if (x == model::kMissing || y == model::kMissing) continue;
         auto& p = m.node_xyz[static_cast<std::size_t>(r)];
         p[1] = x;

@@ -12,6 +12,8 @@
 #include "commands/element/elem_define.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
@@ -123,7 +125,7 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
   for (int e = 1; e <= n; ++e) {
     if (z(e) >= m.shown_flag.size() || !m.shown_flag[z(e)][2]) continue;
     if (rows >= limit) {
-      model::face_limit_error(s);
+      app::face_limit_error(s);
       break;
     }
     int sign = 0;
@@ -200,7 +202,7 @@ int Check_kakudo(Session& s, int i, int) {
 
   if (head == "hida" || head == "left") {
     s.sel.sel_mode = 1;
-    model::solid_uraomo_Select(s, i, -2);
+    solid_uraomo_Select(s, i, -2);
     const int count = s.sel.esel_count;
     const bool error = count > 0 && !report_only;
     script::Write_Message(s, i,
@@ -214,7 +216,7 @@ int Check_kakudo(Session& s, int i, int) {
   if (kind != 0) {
     static const char* const kKindText[] = {"", " (Bar)", " (Shell)", " (Solid)"};
     const std::string text = kKindText[kind];
-    if (!model::shell_solid_check(s, i, kind)) {
+    if (!model::shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], i, kind)) {
       script::Write_Message(s, i, text);
       return i;
     }
@@ -249,13 +251,21 @@ int Check_kakudo(Session& s, int i, int) {
   if (s.win.error_box_shown) {
     // The faces the check marked are drawn at the current rotation.
     const auto& rot = s.view_panel.geo.rec.view_rot;
-    model::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
+    app::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);
     if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
     s.ui.request_redraw();
     s.ui.show_element_check();
     if (const auto& f = s.part<ElementCheckHook>().set_kcheck_combo) f(s);
   }
   return i;
+}
+
+void solid_uraomo_Select(Session& s, int /*i*/, int mm) {
+  const int count = model::orientation_select(s.model, s.sel.sel_mode, mm);
+  if (count < 0) return;
+  s.sel.esel_count = count;
+  if (s.elem.show_orientation_status)
+    s.elem.show_orientation_status(mm < 0 ? " 左回転を抽出" : " 右回転を抽出", count);
 }
 
 }  // namespace kv::commands

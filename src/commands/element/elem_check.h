@@ -39,4 +39,10 @@ int Check_kakudo(Session& s, int i, int arg);
 // a bad element makes the report an error.
 void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa);
 
+// Marks left-handed solids (mm < 0) or the other solids (mm > 0) in elem_flag
+// column |mm|, combined with the present marks by the selection mode;
+// esel_count becomes the number of marked rows and the status shows it. i is
+// not used.
+void solid_uraomo_Select(Session& s, int i, int mm);
+
 }  // namespace kv::commands

@@ -8,6 +8,7 @@
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
+#include "main_window/waits.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/waits.h"
@@ -103,7 +104,7 @@ int set_elem_del(Session& s, int i, int) {
       ask = en ? " (now Post Processing.) delete selected elements ? " : "　ポスト処理ですが、要素削除を実行しますか？";
     else
       ask = en ? "Delete selected elements？　Y/N" : "削除対象要素数=" + str(selected) + "　要素削除を実行しますか？";
-    if (!model::yes_click(s, ask)) {
+    if (!app::yes_click(s, ask)) {
       script::Write_Message(s, i, "Skip delete elements");
       return i;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/element/elem_rows.h"
+#include "commands/element/hexa_bars.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/element_n.h"
 #include "model/coords.h"
@@ -42,7 +43,7 @@ void elem_copy_quad_bar(Session& s, int i) {
   if (!s.script.line_tok[4].empty()) {
     const int v = item_int(s, i, 4);
     if (s.script.err_flag) return;
-    if (v == 4 || v == -4) return model::elem_copy_hexa_barb(s, i, v);
+    if (v == 4 || v == -4) return commands::elem_copy_hexa_barb(s, i, v);
   }
   // 2., 3.
   model::rebuild_node_index(m);

@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/element/outline_geometry.h"
 #include "commands/node/node_rows.h"
 #include "model/fixed_decimals.h"
-#include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::commands {
@@ -90,12 +91,12 @@ int set_pipe(Session& s, int i, int) {
   if (s.script.err_flag) return i;
   // 2-3.
   if (!s.heat.boiler_loaded) {
-    model::daen_define2(s, ap, rf1, rf2, false);
+    daen_define2(s, ap, rf1, rf2, false);
     script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "処理を省略  データ読んでないため"));
     return i;
   }
   if (std::fabs(rf1 - rf2) < 0.01 && ky) {
-    model::daen_define2(s, ap, rf1, rf2, true);
+    daen_define2(s, ap, rf1, rf2, true);
     script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "処理を省略"));
     return i;
   }
@@ -144,7 +145,7 @@ int set_pipe(Session& s, int i, int) {
     return i;
   }
   // 6.
-  model::daen_define2(s, ap, rf1, rf2, true);
+  daen_define2(s, ap, rf1, rf2, true);
   std::string msg = "NST=" + its(nst) + " nen=" + its(nen) + " ndd=" + its(ndd) + platform::in_language(s.app.eng_mode, " 数_KP=") +
                     its(count) + "_" + its(kp) + " XYZ=" + num(x) + "_" + num(y) + "_" + r2(z) + " RF1_RF2=" + r2(rf1) + "_" + r2(rf2) +
                     " N_TH=";
@@ -187,7 +188,7 @@ void set_pipe_shusei(Session& s, int i) {
   if (rf1 < 0.1) rf1 = rf2 = fallback;
   rf1 += t;
   rf2 += t;
-  model::daen_define2(s, kp, rf1, rf2, s.heat.boiler_loaded);
+  daen_define2(s, kp, rf1, rf2, s.heat.boiler_loaded);
   // 2.
   if (n > 32) {
     script::Write_Message(s, i, platform::in_language(s.app.eng_mode, "吸熱パイプ作成エラー"));

@@ -9,6 +9,7 @@
 #include "commands/element/elem_derived.h"
 #include "commands/element/elem_overlap.h"
 #include "commands/element/elem_reorder.h"
+#include "commands/element/hexa_bars.h"
 #include "commands/element/hole_walls.h"
 #include "commands/element/pipe.h"
 #include "commands/element/register.h"
@@ -21,7 +22,7 @@ using script::Handler;
 using script::plain;
 
 void register_element_handlers(script::HandlerTable& t) {
-  t.add(Handler::elem_copy_hexa_bar, plain<model::elem_copy_hexa_bar>);
+  t.add(Handler::elem_copy_hexa_bar, plain<commands::elem_copy_hexa_bar>);
   t.add(Handler::Set_Elem, Set_Elem);
   t.add(Handler::Set_Elem_Pro, Set_Elem_Pro);
   t.add(Handler::set_elem_reorder, set_elem_reorder);

@@ -7,6 +7,7 @@
 
 #include "commands/node/node_copy.h"
 #include "commands/node/node_copy_normal.h"
+#include "commands/node/node_copy_scale.h"
 #include "commands/node/node_define.h"
 #include "commands/node/node_grading.h"
 #include "commands/node/node_lines.h"
@@ -14,7 +15,6 @@
 #include "commands/node/node_rows.h"
 #include "commands/node/node_shift.h"
 #include "commands/node/node_spacing.h"
-#include "model/cleanup.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
@@ -100,7 +100,7 @@ void Set_Node_Copy_s(Session& s, int i) {
   // 3-4.
   const std::string t1 = item_lower(s, 1);
   if (t1 == "exchange") {
-    model::set_node_copy_scale(s, i, 100);
+    set_node_copy_scale(s, i, 100);
     return;
   }
   bool scaling = false;
@@ -148,7 +148,7 @@ void Set_Node_Copy_s(Session& s, int i) {
       script::Write_Message(s, i, "Error Error wrong　usage of sunpou or xmot", "エラー　sunpou　利用したとき　xmot　等は使えません");
       return;
     }
-    model::set_node_copy_scale(s, i, kind);
+    set_node_copy_scale(s, i, kind);
     return;
   }
   // 10.

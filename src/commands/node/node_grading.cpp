@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/node/node_rows.h"
+#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/clock.h"
@@ -208,7 +209,7 @@ void set_hasami(Session& s, int i) {
   }
   // The time of this command's solves (the run keeps no grading-time total yet).
   const int t = model::Time_Time_sum(platform::clock_ms(), t0);
-  out += platform::in_language(s.app.eng_mode, " 処理時間=") + std::to_string(t) + " " + model::Time_Time_S100(s, t);
+  out += platform::in_language(s.app.eng_mode, " 処理時間=") + std::to_string(t) + " " + app::Time_Time_S100(s, t);
   script::Write_Message(s, i, out);
 }
 

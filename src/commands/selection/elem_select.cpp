@@ -556,7 +556,7 @@ void shared_nodes(Line& L) {
   range.step = tok[5].empty() ? 1 : item_int(s, L.i, 5);
   // Elements using each node row, counted as the node-sharing colouring
   // counts them (triangles and bars count for none of their nodes).
-  model::define_max_min_e(s, 10);
+  model::define_max_min_e(s.model, s.view_panel.elf_real, 10);
   const auto& uses = m.sort_tmp_index;
   const int lo = range.lower, hi = range.upper, mode = s.sel.sel_mode;
   auto hit = [&](int nr) { return nr > 0 && nr <= m.node_count && lo <= uses[Z(nr)] && uses[Z(nr)] <= hi; };

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "main_window/info_window.h"
-#include "model/output_file_boxes.h"
+#include "main_window/output_file_boxes.h"
 #include "output/elem_kinds.h"
 #include "view/qt_text.h"
 
@@ -195,7 +195,7 @@ void TForm13::sync() {
   if (const int c = s_.part<output::ElemKindMark>().colour; c >= 0)
     set_css(control("Edit21"), QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
   set_text(control("Edit8"), r.edit8);
-  const model::OutputFileBoxes& out = s_.part<model::OutputFileBoxes>();
+  const app::OutputFileBoxes& out = s_.part<app::OutputFileBoxes>();
   for (std::size_t k = 1; k <= 2; ++k) {
     auto* c = static_cast<QComboBox*>(control(k == 1 ? "fname_out_1" : "fname_out_2"));
     QStringList items;

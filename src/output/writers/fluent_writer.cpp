@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "main_window/face_build.h"
+#include "main_window/fluent_faces.h"
 #include "model/face_list.h"
-#include "model/fluent_faces.h"
 #include "model/path_names.h"
 #include "output/deck_files.h"
 #include "platform/clock.h"
@@ -172,8 +173,8 @@ void Save_Elem_Fluent_face(Session& s, DeckFiles& deck) {
   model::ModelStore& m = s.model;
   OutputPlan& o = s.output;
   // 1-2.
-  model::men_make_mac(s, 0);
-  if (!model::face_shori_x(s, 0)) {
+  app::men_make_mac(s, 0);
+  if (!app::face_shori_x(s, 0)) {
     s.ui.notice(platform::worded(
         s.app.eng_mode,
         "%1 生成されますが、不完全。（CELL 情報書込不可）　KESTROVANを一度終了。再起動願います。（再々起動必用な可能性もあり）",
@@ -185,7 +186,7 @@ void Save_Elem_Fluent_face(Session& s, DeckFiles& deck) {
           "ボタン等サイズ設定⇒（パネル左下）流体解析出力（する）設定の上、（スクリプトでなくKESTROVAN）再起動＆デ-タ再保存必須です。"));
     return;
   }
-  model::fluent_face_zones(s);
+  app::fluent_face_zones(s);
   // 3.
   const int w = o.eout_opt[static_cast<size_t>(o.out_count)][1];
   face_Plus_reorder(s, std::abs(w) % 10);

@@ -20,7 +20,7 @@
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/screen_fit.h"
-#include "model/view_fit.h"
+#include "main_window/view_fit.h"
 #include "params/build.h"
 #include "platform/paths.h"
 #include "results/ui/post_panel.h"
@@ -106,10 +106,10 @@ void MainProgram::connect_view() {
   form1.resized = [this] { follow_size(); };
   // The zoom and move buttons and the centre button of the main window.
   const std::pair<const char*, void (*)(Session&)> buttons[] = {
-      {"BitBtn1", model::BitBtn1Click},         {"BitBtn2", model::BitBtn2Click},
-      {"BitBtn_hida", model::BitBtn_hidaClick}, {"BitBtn_migi", model::BitBtn_migiClick},
-      {"BitBtn_ueue", model::BitBtn_ueueClick}, {"BitBtn_sita", model::BitBtn_sitaClick},
-      {"BitBtn_chuo", model::BitBtn_chuoClick}};
+      {"BitBtn1", app::BitBtn1Click},         {"BitBtn2", app::BitBtn2Click},
+      {"BitBtn_hida", app::BitBtn_hidaClick}, {"BitBtn_migi", app::BitBtn_migiClick},
+      {"BitBtn_ueue", app::BitBtn_ueueClick}, {"BitBtn_sita", app::BitBtn_sitaClick},
+      {"BitBtn_chuo", app::BitBtn_chuoClick}};
   for (const auto& [name, f] : buttons)
     if (auto* b = form1.findChild<QPushButton*>(QString::fromLatin1(name)))
       QObject::connect(b, &QPushButton::clicked, this, [this, f = f] {
@@ -132,7 +132,7 @@ void MainProgram::follow_size() {
   view_.BakBMP.fill(Qt::white);
   // The re-layout moved the view's centre: project and draw again.
   s.view_panel.geo.rec.view_rot[1][3] = -10000000.0;
-  model::kakudai_Idou(s);
+  app::kakudai_Idou(s);
   form1.update();
 }
 

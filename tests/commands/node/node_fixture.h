@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/set_array.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "run/run_start.h"
@@ -27,7 +28,7 @@ struct NodeFixture : ::testing::Test {
     k.face_limit = -400;
     k.set_capacity = 3;
     k.out_group_capacity = 3;
-    EXPECT_EQ(model::Set_array(s), model::AllocResult::Ok);
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
     script::Trace_Shokica(s, true);
     s.app.eng_mode = true;
   }

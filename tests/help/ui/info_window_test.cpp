@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "flows/save_flows.h"
-#include "model/output_file_boxes.h"
+#include "main_window/output_file_boxes.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
 #include "support/qt_app.h"

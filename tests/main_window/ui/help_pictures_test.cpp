@@ -15,6 +15,8 @@
 
 #include "editor/ui/script_window.h"
 #include "help/help_window.h"
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
 #include "platform/ui_host.h"
@@ -178,8 +180,8 @@ TEST(HelpPictures, GrabWindows) {
     }
   auto& r = m.view_panel.geo.rec;
   r.view_rot[1][1] = 30, r.view_rot[2][1] = 30, r.view_rot[3][1] = 0;
-  model::Kaiten(m, 30, 30, 0);
-  model::men_make_mac(m, 1);
+  app::Kaiten(m, 30, 30, 0);
+  app::men_make_mac(m, 1);
   v.Byouga_e();
   for (const char* name : {"test_image_3.gif", "test_image_8.gif", "yomikomi_3.gif", "youso_3.gif", "yomikomi.jpg"}) {
     QString file = QString::fromUtf8(name);

@@ -16,6 +16,7 @@
 
 #include "editor/ui/script_window.h"
 #include "heat/can_body.h"
+#include "main_window/constraint_marks.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
@@ -102,7 +103,7 @@ TEST_F(WindowMenus, ItemsOpenTheirWindows) {
   s.output.load_count = 1;
   auto& lr = s.model.res_layer;
   lr.at(1, 0, 1) = 5, lr.at(1, 1, 1) = 2.5, lr.at(1, 2, 1) = 0, lr.at(1, 3, 1) = -1;
-  model::set_kousoku_max(s);
+  app::set_kousoku_max(s);
   ui.queued_answers = {true};  // the initial-settings question
   w->sync();
   EXPECT_TRUE(w->menu_item("h_bound")->isVisible());

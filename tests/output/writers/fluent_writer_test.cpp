@@ -1,6 +1,7 @@
 // The Fluent face writer on hand-made stores: the face table it builds, the
 // declaration, the zone order, hexadecimal fields and the refusals; meshio
 // reads a whole file, and the Fluent reader reads back what it wrote.
+#include "main_window/face_build.h"
 #include "output/writers/fluent_writer.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "import/fluent_reader.h"
+#include "main_window/fluent_faces.h"
 #include "model/face_list.h"
-#include "model/fluent_faces.h"
 #include "output/output_plan.h"
 #include "output/writers/deck_fixture.h"
 
@@ -71,8 +72,8 @@ struct FluentFaces : DeckFixture {
 
 TEST_F(FluentFaces, TheTablePairsFacesOfOneMaterial) {
   hexa_row({1, 1, 2});
-  model::men_make_mac(s, 0);
-  model::fluent_face_zones(s);
+  app::men_make_mac(s, 0);
+  app::fluent_face_zones(s);
   const auto& z = s.model.face_zone;
   // Element 1's face towards element 2 and the reverse face.
   int interior = 0, hidden = 0, walls = 0;
@@ -100,8 +101,8 @@ TEST_F(FluentFaces, BoundarySetsGiveZoneAndId) {
   add_set("face_3_12", 2, {2});
   add_set("face_7_12_5", 2, {2});
   add_set("FACE_n_9_4", 1, {1, 2, 3, 4});
-  model::men_make_mac(s, 0);
-  model::fluent_face_zones(s);
+  app::men_make_mac(s, 0);
+  app::fluent_face_zones(s);
   int outlet = 0, inlet = 0;
   for (int r = 1; r <= s.model.face_count; ++r) {
     const auto& row = s.model.face_zone[static_cast<std::size_t>(r)];

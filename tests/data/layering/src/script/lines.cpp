@@ -1,2 +1,3 @@
+#include "shell/session.h"
 #include "model/store.h"
 #include "script/lines.h"

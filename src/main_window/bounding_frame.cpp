@@ -1,14 +1,17 @@
-#include "model/bounding_frame.h"
+#include "main_window/bounding_frame.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "model/face_list.h"
-#include "model/message_channel.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
+
 namespace {
 
 std::size_t z(int v) { return static_cast<std::size_t>(v); }
@@ -94,4 +97,4 @@ bool make_waku_e(Session& s, int i, int mode) {
   return write_box(s, i, mode, b);
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -1,8 +1,8 @@
-#include "model/deck_header_hook.h"
+#include "main_window/deck_header_hook.h"
 
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
 
 bool read_deck_header(Session& s, const std::string& deck) {
   if (s.app.edition != Edition::RNVetch) return true;
@@ -10,4 +10,4 @@ bool read_deck_header(Session& s, const std::string& deck) {
   return !hook.read_young || hook.read_young(s, deck);
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -1,4 +1,4 @@
-#include "model/fluent_faces.h"
+#include "main_window/fluent_faces.h"
 
 #include <algorithm>
 #include <array>
@@ -7,15 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include "main_window/face_build.h"
+#include "main_window/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/faces.h"
-#include "model/message_channel.h"
 #include "model/sort.h"
 #include "model/view_transform.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
+
 namespace {
 
 using std::size_t;
@@ -313,4 +318,4 @@ void fluent_face_zones(Session& s) {
   reproject(s);
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

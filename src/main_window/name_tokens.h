@@ -9,7 +9,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 // line with its tokens replaced, then every occurrence of mot (any case) by
 // des when both are given. k 1..8: the input file is run slot k's deck and
@@ -28,4 +28,4 @@ std::string sh_quote(std::string_view text, ShellContext where);
 // The quoting context at byte pos of a sh line (CP932).
 ShellContext sh_context(std::string_view line, std::size_t pos);
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -1,4 +1,4 @@
-#include "model/axes.h"
+#include "main_window/axes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,10 @@
 #include "model/numbers.h"
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
+
 namespace {
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
@@ -156,9 +159,9 @@ std::array<int, 2> axis_pixel(const ViewRecord& r, const Point3& p) {
   return {static_cast<int>(std::clamp(round_half_even(sx), -1e9, 1e9)), static_cast<int>(std::clamp(round_half_even(sy), -1e9, 1e9))};
 }
 
-}  // namespace kv::model
+}  // namespace kv::app
 
-namespace kv::model {
+namespace kv::app {
 
 bool men_make_jiku(Session& s) {
   ModelStore& m = s.model;
@@ -182,4 +185,4 @@ bool men_make_jiku(Session& s) {
   return true;
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -9,7 +9,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 // Whether the main window's script pre-processing item (P_Prem) is checked:
 // then the pairing's status follows the latest process-list line. Installed
@@ -45,4 +45,4 @@ bool face_thread_id_from_Eset(Session& s, int i, int etyp);
 // The nodes are projected again at the current view angles afterwards.
 void fluent_face_zones(Session& s);
 
-}  // namespace kv::model
+}  // namespace kv::app

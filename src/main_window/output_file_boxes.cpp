@@ -1,9 +1,11 @@
-#include "model/output_file_boxes.h"
+#include "main_window/output_file_boxes.h"
 
 #include "model/path_names.h"
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
 
 void add_output_file(Session& s, int k, std::string_view path) {
   if (k < 1 || k > 2) return;
@@ -20,4 +22,4 @@ void clear_output_files(Session& s, int k) {
   b.text[static_cast<std::size_t>(k)].clear();
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -10,7 +10,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 // Appends one line to the open deck; the text may be changed by the call
 // (the writer builds its next line in it). False once the deck failed.
@@ -21,4 +21,4 @@ struct HeatBoundaryHook {
   std::function<void(Session&, const std::string& out_name, const DeckLine& line)> write;
 };
 
-}  // namespace kv::model
+}  // namespace kv::app

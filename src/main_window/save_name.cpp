@@ -1,11 +1,11 @@
-#include "model/save_name.h"
+#include "main_window/save_name.h"
 
 #include <string>
 
 #include "platform/paths.h"
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
 
 void edit_save_set(Session& s, std::string_view kaku) {
   auto& w = s.info;
@@ -23,4 +23,4 @@ void edit_save_set(Session& s, std::string_view kaku) {
   w.edit_kaku_beside_save = true;
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

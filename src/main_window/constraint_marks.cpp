@@ -1,4 +1,4 @@
-#include "model/constraint_marks.h"
+#include "main_window/constraint_marks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,10 @@
 #include "model/view_transform.h"
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
+
 namespace {
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
@@ -176,4 +179,4 @@ void set_kousoku_max(Session& s) {
   look.kajyuu_shown = look.bound_item_shown;
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

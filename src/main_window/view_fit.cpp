@@ -1,14 +1,18 @@
-#include "model/view_fit.h"
+#include "main_window/view_fit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "main_window/view_rotation.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
+
 namespace {
 
 using VR = ViewRecord;
@@ -215,4 +219,4 @@ void BitBtn_chuoClick(Session& s) {
   if (s.view_panel.hooks.byouga_x) s.view_panel.hooks.byouga_x();
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -9,7 +9,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 // Focus and fit, then the full transform at the current angles.
 void Auto_Focus_m(Session& s, int m);
@@ -45,4 +45,4 @@ void BitBtn_ueueClick(Session& s);
 void BitBtn_sitaClick(Session& s);
 void BitBtn_chuoClick(Session& s);
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -6,7 +6,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 // Rows the frame table holds (lines 1..kFrameRows).
 inline constexpr int kFrameRows = 5002;
@@ -21,4 +21,4 @@ bool make_waku(Session& s, int i, int m);
 // its nodes in slots 1..2, 1..4 or 1..8.
 bool make_waku_e(Session& s, int i, int m);
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -8,10 +8,10 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 // The saved-data name takes the extension kaku (an absolute path only; a
 // name without a dot in its last six bytes stays).
 void edit_save_set(Session& s, std::string_view kaku);
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -12,7 +12,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 // The constraint code the template text of a node output card names for the
 // current solver (NISA, ABAQUS/CalculiX inside a *BOUNDARY block, NASTRAN
@@ -44,4 +44,4 @@ void kousoku_on(Session& s, bool onk);
 // records. A record naming no node is skipped.
 void set_kousoku_max(Session& s);
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -13,7 +13,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 struct DeckHeaderHook {
   // False when a header value is no number: the message is written and the
@@ -48,4 +48,4 @@ struct StressProperties {
 // edition only; true when the read may go on.
 bool read_deck_header(Session& s, const std::string& deck);
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -13,7 +13,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::model {
+namespace kv::app {
 
 struct OutputFileBoxes {
   std::array<std::vector<std::string>, 3> items;  // [1] fname_out_1, [2] fname_out_2
@@ -25,4 +25,4 @@ void add_output_file(Session& s, int k, std::string_view path);
 // Empties box k.
 void clear_output_files(Session& s, int k);
 
-}  // namespace kv::model
+}  // namespace kv::app

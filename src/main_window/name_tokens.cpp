@@ -1,19 +1,22 @@
-#include "model/name_tokens.h"
+#include "main_window/name_tokens.h"
 
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
-#include "model/message_channel.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
-namespace kv::model {
+namespace kv::app {
+
+using namespace model;
+
 namespace {
 
 std::string cut_end(std::string_view t, std::size_t n) { return std::string(t.substr(0, t.size() >= n ? t.size() - n : 0)); }
@@ -205,4 +208,4 @@ std::string henkan_marc_line(Session& s, std::string_view line, std::string_view
   return t;
 }
 
-}  // namespace kv::model
+}  // namespace kv::app

@@ -1,0 +1,417 @@
+#include "main_window/face_build.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "main_window/fluent_faces.h"
+#include "model/face_list.h"
+#include "platform/english_words.h"
+#include "script/messages.h"
+#include "shell/session.h"
+
+namespace kv::app {
+namespace {
+
+using namespace model;
+
+using Face = std::array<int, 4>;
+
+// The faces of each solid kind by corner slot, in list order.
+constexpr Face kTetra0[] = {{1, 2, 3, 3}, {2, 1, 4, 4}, {3, 2, 4, 4}, {1, 3, 4, 4}};
+constexpr Face kTetra1[] = {{2, 1, 4, 4}, {3, 2, 4, 4}, {1, 3, 4, 4}, {1, 2, 3, 3}};
+constexpr Face kPyramid0[] = {{2, 1, 5, 5}, {3, 2, 5, 5}, {4, 3, 5, 5}, {1, 4, 5, 5}, {1, 2, 3, 4}};
+constexpr Face kPyramid1[] = {{1, 2, 3, 4}, {2, 1, 5, 5}, {3, 2, 5, 5}, {4, 3, 5, 5}, {1, 4, 5, 5}};
+constexpr Face kWedge0[] = {{1, 2, 3, 4}, {7, 6, 5, 5}, {5, 6, 2, 1}, {6, 7, 3, 2}, {8, 5, 1, 4}};
+constexpr Face kWedge1[] = {{5, 6, 2, 1}, {6, 7, 3, 2}, {8, 5, 1, 4}, {1, 2, 3, 3}, {7, 6, 5, 5}};
+constexpr Face kHexa0[] = {{1, 2, 3, 4}, {8, 7, 6, 5}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 8, 4, 3}, {8, 5, 1, 4}};
+
+constexpr int kLimitMargin = 400;
+
+std::size_t z(int i) { return static_cast<std::size_t>(i); }
+
+int abs_int(int v) { return v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(v); }
+
+// Element rows every per-element table holds.
+int elem_rows(const ModelStore& m) {
+  std::size_t cap = std::min({m.elem_node.size(), m.elem_attr.size(), m.elem_flag.size(), m.shown_flag.size()});
+  return static_cast<int>(std::clamp<long long>(m.elem_count, 0, std::max<long long>(0, static_cast<long long>(cap) - 1)));
+}
+
+bool is_shell(const TElemNodeRow& en, const TElemAttrRow& at) {
+  return (en[0] == 4 && at[1] >= 1) || (en[0] == 8 && at[3] < 0);
+}
+
+bool is_solid(int kind) { return kind == 4 || kind == 5 || kind == 6 || kind == 8; }
+
+// The faces of a solid under the convention in force; hexahedra under the
+// Marc-style convention read the face table rows backwards.
+int solid_faces(const ModelStore& m, int kind, Face* out) {
+  auto copy = [&](const auto& t) {
+    int n = 0;
+    for (const Face& f : t) out[n++] = f;
+    return n;
+  };
+  const bool c = m.face_conv;
+  switch (kind) {
+    case 4: return c ? copy(kTetra1) : copy(kTetra0);
+    case 5: return c ? copy(kPyramid1) : copy(kPyramid0);
+    case 6: return c ? copy(kWedge1) : copy(kWedge0);
+    default:
+      if (!c) return copy(kHexa0);
+      for (int f = 1; f <= 6; ++f) {
+        const auto& d = m.face_def[z(f)];
+        out[f - 1] = {d[4], d[3], d[2], d[1]};
+      }
+      return 6;
+  }
+}
+
+void set_corners(const ModelStore& m, TFaceRow& row, const TElemNodeRow& en, const Face& f) {
+  for (int k = 0; k < 4; ++k) row[z(k + 2)] = face_corner_row(m, en[z(f[z(k)])]);
+}
+
+// The first row of an element: attribute and corners 1 .. min(kind, 4); the
+// other corners hold row 0 so that nothing of an earlier build stays.
+void first_row(const ModelStore& m, TFaceRow& row, const TElemNodeRow& en, int attr) {
+  row[1] = attr;
+  const int nk = std::min(en[0], 4);
+  for (int k = 1; k <= 4; ++k) row[z(k + 1)] = k <= nk ? face_corner_row(m, en[z(k)]) : 0;
+}
+
+// Twice the signed screen area of corners 1, 2 and 4: above 0 the face is
+// turned towards the viewer.
+double face_h(const ModelStore& m, const TFaceRow& f) {
+  const TNodeRow& p1 = m.node_xyz[z(f[2])];
+  const TNodeRow& p2 = m.node_xyz[z(f[3])];
+  const TNodeRow& p4 = m.node_xyz[z(f[5])];
+  return (p2[4] - p1[4]) * (p4[5] - p1[5]) - (p2[5] - p1[5]) * (p4[4] - p1[4]);
+}
+
+// Moves the rows marked kept (facing flag) up, columns 1..5 and the
+// selection flag; face_count := their number.
+void compact(ModelStore& m, int total) {
+  int kept = 0;
+  for (int f = 1; f <= total; ++f) {
+    if (!m.face_flag[z(f)][0]) continue;
+    if (++kept != f) {
+      TFaceRow& to = m.face_tab[z(kept)];
+      const TFaceRow& from = m.face_tab[z(f)];
+      for (std::size_t c = 1; c <= 5; ++c) to[c] = from[c];
+      m.face_flag[z(kept)][1] = m.face_flag[z(f)][1];
+    }
+  }
+  m.face_count = kept;
+}
+
+// The coincident partner named in column 0, or 0. The axis rows of a draw
+// leave their own row number there, which a later build's face in that row
+// must not read as a partner (it would drop a visible face).
+int partner(const TFaceRow& row, int f) {
+  const int t = abs_int(row[0]);
+  return t == f ? 0 : t;
+}
+
+int rows_total(const ModelStore& m) {
+  return std::clamp(m.face_total, 0, static_cast<int>(std::min(m.face_tab.size(), m.face_flag.size())) - 1);
+}
+
+}  // namespace
+
+namespace {
+std::string face_limit_text(const ModelStore& m) {
+  return "Num of surface exceed limitation " + std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit)));
+}
+}  // namespace
+
+void face_limit_error(Session& s) { script::Write_Message(s, 0, "ERROR " + face_limit_text(s.model)); }
+
+namespace {
+
+// What tells the builders apart: the element's selection flag (or, per face,
+// whether its corner nodes are shown), the attribute of solid faces (the
+// colour value or the face number of the position), and the limit message.
+struct Rules {
+  int colour_col = 1;
+  bool count_esel = true;
+  bool flag_per_face = false;
+  bool face_numbers = false;
+  bool limit_message = false;
+  bool colour_without_highlight = false;  // no face highlight: solid faces by colour
+  bool progress = false;                  // the main window's progress bar follows
+  int row_offset = 0;                     // corners of the first row from element row e + this
+};
+
+// Face number of position k (0-based) of a solid kind.
+int face_number(const ModelStore& m, int kind, int k) {
+  const auto at = [k](const auto& t) { return t[z(std::min(k + 1, static_cast<int>(t.size()) - 1))]; };
+  switch (kind) {
+    case 4: return at(m.face_no_tetra);
+    case 5: return at(m.face_no_pyramid);
+    case 6: return at(m.face_no_wedge);
+    default: return m.face_sel[z(std::min(k + 1, 6))];
+  }
+}
+
+bool corners_shown(const ModelStore& m, const TFaceRow& row) {
+  for (std::size_t c = 2; c <= 5; ++c)
+    if (row[c] < 1 || !m.node_flag[z(row[c])][1]) return false;
+  return true;
+}
+
+// One pass over the shown elements; flag(e) gives the element's selection
+// flag. False when the limit ended the pass.
+template <class Flag>
+bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
+  ModelStore& m = s.model;
+  const int ne = elem_rows(m);
+  const int limit = face_start_limit(m);
+  const int bar_max = std::max(ne, 100), step = std::max(ne / 8, 100);
+  if (rules.progress) s.ui.progress(1, bar_max, {});
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    if (rules.progress && e % step == 1) s.ui.progress(std::min(e, bar_max), bar_max, {});
+    if (m.face_count >= limit) {
+      if (rules.limit_message) {
+        face_limit_error(s);
+        if (m.face_build_no == 1 || m.face_build_no == 5) s.ui.notice(face_limit_text(m));
+      }
+      return false;
+    }
+    const bool f = flag(e);
+    if (rules.count_esel && f) ++s.sel.esel_count;
+    const auto swapped = m.double_shell_faces.empty() ? m.double_shell_faces.end() : m.double_shell_faces.find(e);
+    const TElemNodeRow& en = swapped == m.double_shell_faces.end() ? m.elem_node[z(e)] : swapped->second;
+    const TElemAttrRow& at = m.elem_attr[z(e)];
+    const int attr = abs_int(at[z(rules.colour_col)]);
+    const int first = ++m.face_count;
+    const bool layered = rules.row_offset > 0 && static_cast<std::size_t>(e + rules.row_offset) < m.elem_node.size();
+    first_row(m, m.face_tab[z(first)], layered ? m.elem_node[z(e + rules.row_offset)] : en, attr);
+    auto set_flag = [&](int r) { m.face_flag[z(r)][1] = rules.flag_per_face ? corners_shown(m, m.face_tab[z(r)]) : f; };
+    const int kind = en[0];
+    if (is_shell(en, at) || kind == 2 || !is_solid(kind)) {
+      if (!is_shell(en, at) && kind == 2) Define_Barr(m, en[1], en[2]);
+      set_flag(first);
+      continue;
+    }
+    Face faces[6];
+    const int nf = solid_faces(m, kind, faces);
+    const bool by_colour = !rules.face_numbers || (rules.colour_without_highlight && m.face_sel[7] <= -1);
+    for (int k = 0; k < nf; ++k) {
+      const int r = k == 0 ? first : ++m.face_count;
+      TFaceRow& row = m.face_tab[z(r)];
+      row[1] = by_colour ? -attr : -face_number(m, kind, k);
+      set_corners(m, row, en, faces[k]);
+      set_flag(r);
+    }
+  }
+  const auto& pairs = s.part<FacePairs>().partner;
+  const int paired = std::min(m.face_count, static_cast<int>(pairs.size()) - 1);
+  for (int r = 1; r <= paired; ++r) m.face_tab[z(r)][0] = pairs[z(r)];
+  return true;
+}
+
+int colour_key(const Session& s) { return std::clamp(s.view_panel.e_zokusei_mat + 1, 1, 3); }
+
+}  // namespace
+
+void FacePairs::keep(const ModelStore& m, int rows) {
+  rows = std::clamp(rows, 0, static_cast<int>(m.face_tab.size()) - 1);
+  partner.assign(z(rows) + 1, 0);
+  for (int r = 1; r <= rows; ++r) partner[z(r)] = m.face_tab[z(r)][0];
+}
+
+void men_make_mac(Session& s, int mm) {
+  ModelStore& m = s.model;
+  auto& sel = s.sel;
+  // 1, 2.
+  if (mm != 0) sel.sel_rec.shown_elems = count_en_2(s);
+  m.resort_faces = true;
+  const auto& layer = s.part<ShellLayerHook>().offset;
+  const int offset = mm == 1 && m.post_panel_shown && layer ? layer(s) : 0;
+  // 3.
+  sel.esel_count = 0;
+  m.face_count = 0;
+  const int ne = elem_rows(m);
+  if (ne > 0) {
+    // 4.
+    ++m.face_build_no;
+    for (int e = 1; e <= ne; ++e) {
+      TFlagRow& f = m.elem_flag[z(e)];
+      if (mm == 2) f[1] = f[2];
+      else if (mm == 4) f[1] = !f[4];
+    }
+    Rules rules;
+    rules.colour_col = mm == 1 ? colour_key(s) : 4;
+    rules.limit_message = true;
+    rules.progress = mm == 0;
+    rules.row_offset = offset;
+    const int base = sel.sel_rec.elem_base;
+    // 5.
+    build_rows(s, rules, [&](int e) { return e < base ? false : (mm == 0 ? true : m.elem_flag[z(e)][1]); });
+  }
+  // 6 to 8.
+  m.face_total = m.face_count;
+  if (mm != 0) mele_redu_all(s);
+  s.ui.progress(0, 0, {});
+}
+
+void men_make_px2f(Session& s) {
+  ModelStore& m = s.model;
+  s.sel.sel_rec.shown_elems = count_en_2(s);
+  m.resort_faces = true;
+  s.sel.esel_count = 0;
+  m.face_count = 0;
+  Rules rules;
+  rules.colour_col = colour_key(s);
+  rules.face_numbers = true;
+  build_rows(s, rules, [&](int e) { return m.elem_flag[z(e)][1]; });
+  m.face_total = m.face_count;
+  mele_redu_all(s);
+}
+
+void Men_make_px3(Session& s) {
+  ModelStore& m = s.model;
+  if (elem_rows(m) <= 0) return;
+  s.sel.sel_rec.shown_elems = count_en_2(s);
+  m.resort_faces = true;
+  m.face_count = 0;
+  ++m.face_build_no;
+  const int draw_mode = s.view_panel.draw_mode;
+  Rules rules;
+  rules.colour_col = colour_key(s);
+  rules.count_esel = false;
+  rules.face_numbers = true;
+  rules.flag_per_face = draw_mode < 61;
+  rules.colour_without_highlight = true;
+  build_rows(s, rules, [&](int e) { return m.elem_flag[z(e)][1]; });
+  m.face_total = m.face_count;
+  if (draw_mode == 11) mele_redu_all3(s);
+  else mele_redu_all(s);
+}
+
+void Men_make_px2t(Session& s) {
+  ModelStore& m = s.model;
+  auto& sel = s.sel;
+  const int ne = elem_rows(m);
+  if (ne <= 0) return;
+  sel.sel_rec.shown_elems = count_en_2(s);
+  m.resort_faces = true;
+  sel.esel_count = 0;
+  m.face_count = 0;
+  const int colour_col = std::clamp(s.view_panel.e_zokusei_mat + 1, 1, 3);
+  const int limit = face_start_limit(m);
+  const int highlight = m.face_sel[7];
+  const int solid_attr = -abs_int(highlight);
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    if (m.face_count >= limit) {
+      s.ui.notice(platform::worded(s.app.eng_mode, "（PX2T）要素面数が面数上限=%1 超えています　初期設定にて拡張 が必要です",
+                                   {std::to_string(std::llabs(static_cast<long long>(m.caps.face_limit)))}));
+      return;
+    }
+    const TElemNodeRow& en = m.elem_node[z(e)];
+    const TElemAttrRow& at = m.elem_attr[z(e)];
+    const int kind = en[0];
+    const bool shell = is_shell(en, at);
+    if (!shell && kind != 2 && highlight == -3 && (kind == 5 || (kind == 4 && at[1] < 1))) continue;
+    const bool flag = m.elem_flag[z(e)][1];
+    if (flag) ++sel.esel_count;
+    const int r = ++m.face_count;
+    TFaceRow& row = m.face_tab[z(r)];
+    m.face_flag[z(r)][1] = flag;
+    if (shell) {
+      first_row(m, row, en, abs_int(at[z(colour_col)]));
+      continue;
+    }
+    first_row(m, row, en, solid_attr);
+    if (kind == 2) {
+      Define_Barr(m, en[1], en[2]);
+    } else if (highlight == -3 && (kind == 6 || kind == 8)) {
+      set_corners(m, row, en, Face{8, 7, 6, 5});
+    } else {
+      set_corners(m, row, en, Face{1, 2, 3, 4});
+    }
+  }
+  m.face_total = m.face_count;
+}
+
+void mele_redu_all(Session& s) {
+  ModelStore& m = s.model;
+  const bool inner = std::abs(s.view_panel.draw_mode) % 10 == 2;
+  const int total = rows_total(m);
+  auto facing = [&](const TFaceRow& f) { return face_h(m, f) > 0; };
+  // Every row is decided on the list as built (the facing flag holds the
+  // decision until the drawing sets it), then the kept rows move up.
+  const int rows = static_cast<int>(std::min(m.face_tab.size(), m.face_flag.size())) - 1;
+  for (int f = 1; f <= total; ++f) {
+    const TFaceRow& row = m.face_tab[z(f)];
+    bool keep = true;
+    if (row[1] <= -1) {
+      const int t = partner(row, f);
+      bool candidate = t == 0;
+      if (t != 0 && !inner && t <= rows) candidate = m.face_flag[z(f)][1] && !m.face_flag[z(t)][1];
+      keep = candidate && facing(row);
+    }
+    m.face_flag[z(f)][0] = keep;
+  }
+  compact(m, total);
+}
+
+void mele_redu_all3(Session& s) {
+  ModelStore& m = s.model;
+  // 1. With every shown element on shown nodes, the ordinary reduction.
+  const int ne = elem_rows(m);
+  int shown = 0, on_shown = 0;
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    ++shown;
+    const TElemNodeRow& en = m.elem_node[z(e)];
+    bool all = true;
+    for (int k = 1; k <= std::clamp(en[0], 0, 10) && all; ++k) {
+      const int r = face_corner_row(m, en[z(k)]);
+      all = r >= 1 && m.node_flag[z(r)][1];
+    }
+    on_shown += all;
+  }
+  if (shown == on_shown) {
+    mele_redu_all(s);
+    return;
+  }
+  // 2, 3. Of two coincident faces both selected, each turned away is marked.
+  const int total = rows_total(m);
+  for (int f = 1; f <= total; ++f) m.face_tab[z(f)][0] = partner(m.face_tab[z(f)], f);
+  for (int f = 1; f <= total; ++f) {
+    TFaceRow& row = m.face_tab[z(f)];
+    const int t = row[0];
+    if (row[1] > -1 || t < 1 || t > total || !m.face_flag[z(f)][1] || !m.face_flag[z(t)][1]) continue;
+    if (face_h(m, row) <= 0) row[0] = -row[0];
+    TFaceRow& other = m.face_tab[z(t)];
+    if (face_h(m, other) <= 0) other[0] = -abs_int(other[0]);
+  }
+  // 4.
+  for (int f = 1; f <= total; ++f) {
+    const TFaceRow& row = m.face_tab[z(f)];
+    m.face_flag[z(f)][0] = row[1] >= 1 || (row[1] <= -1 && row[0] >= 0);
+  }
+  compact(m, total);
+}
+
+int count_en_2(Session& s) {
+  ModelStore& m = s.model;
+  const long long cap =
+      static_cast<long long>(std::min({m.shown_flag.size(), m.elem_node.size(), m.elem_attr.size()})) - 1;
+  const int rows = static_cast<int>(std::clamp<long long>(m.elem_count, 0, std::max(0LL, cap)));
+  int c = 0;
+  for (int e = 1; e <= rows; ++e)
+    if (m.shown_flag[static_cast<std::size_t>(e)][2]) ++c;
+  const int figure = s.sel.sel_rec.shown_elems;
+  if (figure >= 0 && figure != c && c >= 1) {
+    if (m.rebuild_shown_faces) m.rebuild_shown_faces();
+    men_ura_omo_taiou(s);
+  }
+  return c;
+}
+
+}  // namespace kv::app
