@@ -8,7 +8,7 @@
 #include <streambuf>
 #include <string>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/model_store.h"
 #include "shell/batch.h"
 #include "shell/session.h"

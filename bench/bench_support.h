@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/model_store.h"
 #include "platform/ui_host.h"
 #include "run/run_start.h"

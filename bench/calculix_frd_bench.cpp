@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "results/frd_reader.h"
 #include "results/node_stress_values.h"
 

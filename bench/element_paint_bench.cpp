@@ -9,7 +9,7 @@
 
 
 #include "bench_support.h"
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 #include "model/view_transform.h"
 #include "qt_app.h"
 #include "view/contour_view.h"

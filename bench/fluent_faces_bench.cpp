@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "main_window/fluent_faces.h"
+#include "common/fluent_faces.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "commands/element/elem_delete.h"
 #include "commands/element/elem_overlap.h"
 #include "commands/node/node_merge.h"
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"

@@ -1,7 +1,7 @@
 // Allocation of the store at the default capacities (a million nodes and elements).
 #include <benchmark/benchmark.h>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/model_store.h"
 #include "shell/session.h"
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "common/view_fit.h"
 #include "main_window/output_display.h"
-#include "main_window/view_fit.h"
 #include "qt_app.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"

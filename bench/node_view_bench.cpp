@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "main_window/view_fit.h"
+#include "common/view_fit.h"
 #include "model/view_transform.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"

@@ -9,7 +9,7 @@
 #include <streambuf>
 #include <string>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/model_store.h"
 #include "params/box.h"
 #include "params/grids.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/model_store.h"
 #include "params/grids.h"
 #include "params/repeat.h"

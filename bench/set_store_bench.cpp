@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "commands/selection/set_upkeep.h"
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "selection/set_commands.h"
 #include "selection/set_display.h"
 #include "shell/session.h"

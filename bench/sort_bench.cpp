@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/sort.h"
 #include "shell/session.h"
 

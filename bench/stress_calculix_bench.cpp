@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bench_support.h"
+#include "common/deck_header_hook.h"
 #include "heat/stress_calculix.h"
-#include "main_window/deck_header_hook.h"
 
 namespace {
 

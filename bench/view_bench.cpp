@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "main_window/face_build.h"
-#include "main_window/view_rotation.h"
+#include "common/face_build.h"
+#include "common/view_rotation.h"
 #include "main_window/view_steps.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/set_array.h"
 #include "flows/import_draw.h"
 #include "flows/result_read.h"
-#include "main_window/set_array.h"
 #include "main_window/settings_copies.h"
 #include "model/model_store.h"
 #include "platform/files.h"

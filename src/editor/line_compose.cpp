@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "common/waits.h"
 #include "editor/line_numbers.h"
-#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

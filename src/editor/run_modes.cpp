@@ -1,8 +1,8 @@
 #include "editor/run_modes.h"
 
+#include "common/waits.h"
 #include "editor/memo_lines.h"
 #include "editor/script_files.h"
-#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

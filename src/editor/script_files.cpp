@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/waits.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
-#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/waits.h"
 #include "editor/line_numbers.h"
-#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"

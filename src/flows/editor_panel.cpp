@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "common/waits.h"
 #include "editor/memo_lines.h"
 #include "flows/foam_panel.h"
 #include "flows/main_memo.h"
 #include "import/text_lines.h"
 #include "main_window/main_form.h"
-#include "main_window/waits.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/waits.h"
 #include "editor/script_files.h"
 #include "flows/import_command.h"
 #include "flows/main_memo.h"
@@ -13,7 +14,6 @@
 #include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
 #include "main_window/main_form.h"
-#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"

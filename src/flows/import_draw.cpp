@@ -4,6 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "common/constraint_marks.h"
+#include "common/face_numbering.h"
+#include "common/view_fit.h"
 #include "flows/magnet_check.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
@@ -24,12 +27,9 @@
 #include "import/star_reader.h"
 #include "import/stl_reader.h"
 #include "import/vtk_reader.h"
-#include "main_window/constraint_marks.h"
-#include "main_window/face_numbering.h"
 #include "main_window/main_form.h"
 #include "main_window/processing_state.h"
 #include "main_window/view_control.h"
-#include "main_window/view_fit.h"
 #include "model/attr_ranges.h"
 #include "model/faces.h"
 #include "model/path_names.h"

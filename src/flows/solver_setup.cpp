@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "common/waits.h"
 #include "main_window/main_form.h"
 #include "main_window/settings_copies.h"
-#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "main_window/heat_boundary_hook.h"
+#include "common/heat_boundary_hook.h"
 
 namespace kv {
 struct Session;

@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include "commands/element/elem_reorder.h"
+#include "common/deck_header_hook.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
-#include "main_window/deck_header_hook.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"

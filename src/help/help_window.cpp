@@ -1,8 +1,8 @@
 // The help window's creation, tabs, lists, link switch and closing.
 #include "help/help_window.h"
 
+#include "common/waits.h"
 #include "help/help_texts.h"
-#include "main_window/waits.h"
 
 #include <algorithm>
 #include <cctype>

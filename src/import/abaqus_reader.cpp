@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/constraint_marks.h"
 #include "import/deck_lines.h"
 #include "import/face_sets.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "main_window/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
 #include "model/model_store.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/deck_header_hook.h"
 #include "import/deck_lines.h"
 #include "import/import_sets.h"
 #include "import/text_lines.h"
-#include "main_window/deck_header_hook.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"

@@ -10,13 +10,13 @@
 #include <system_error>
 #include <vector>
 
+#include "common/constraint_marks.h"
 #include "import/deck_lines.h"
 #include "import/import_guard.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/nastran_cards.h"
 #include "import/text_lines.h"
-#include "main_window/constraint_marks.h"
 #include "model/attr_ranges.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"

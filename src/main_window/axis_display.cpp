@@ -4,10 +4,10 @@
 #include <string>
 
 #include "commands/selection/node_seall.h"
-#include "main_window/axes.h"
+#include "common/axes.h"
+#include "common/view_rotation.h"
 #include "main_window/colour_scheme.h"
 #include "main_window/colour_settings.h"
-#include "main_window/view_rotation.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"

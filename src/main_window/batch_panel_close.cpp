@@ -1,9 +1,9 @@
 #include "main_window/batch_panel_close.h"
 
+#include "common/waits.h"
 #include "editor/layout.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "main_window/waits.h"
 #include "model/waits.h"
 #include "shell/session.h"
 

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <cmath>
 
-#include "main_window/axes.h"
+#include "common/axes.h"
+#include "common/face_build.h"
+#include "common/face_numbering.h"
+#include "common/view_rotation.h"
 #include "main_window/axis_display.h"
 #include "main_window/colour_settings.h"
-#include "main_window/face_build.h"
-#include "main_window/face_numbering.h"
 #include "main_window/output_display.h"
-#include "main_window/view_rotation.h"
 #include "model/attr_ranges.h"
 #include "model/face_list.h"
 #include "model/face_paint.h"

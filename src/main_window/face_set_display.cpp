@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <span>
 
+#include "common/face_build.h"
+#include "common/face_numbering.h"
 #include "main_window/colouring.h"
-#include "main_window/face_build.h"
-#include "main_window/face_numbering.h"
 #include "main_window/main_form.h"
 #include "main_window/output_display.h"
 #include "model/face_list.h"

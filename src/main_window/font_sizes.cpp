@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/view_fit.h"
 #include "main_window/main_form.h"
-#include "main_window/view_fit.h"
 #include "shell/session.h"
 
 namespace kv::app {

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "common/waits.h"
 #include "main_window/settings_copies.h"
-#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"

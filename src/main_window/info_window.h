@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "main_window/save_name.h"
+#include "common/save_name.h"
 
 namespace kv {
 struct Session;

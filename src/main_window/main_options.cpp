@@ -6,11 +6,11 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_fit.h"
+#include "common/waits.h"
 #include "main_window/colour_settings.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "main_window/view_fit.h"
-#include "main_window/waits.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/waits.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/face_build.h"
+#include "common/face_numbering.h"
 #include "main_window/axis_display.h"
 #include "main_window/colouring.h"
-#include "main_window/face_build.h"
-#include "main_window/face_numbering.h"
 #include "model/coords.h"
 #include "model/face_list.h"
 #include "model/faces.h"

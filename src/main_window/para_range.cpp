@@ -6,8 +6,8 @@
 #include <string>
 
 #include "commands/selection/node_seall.h"
+#include "common/face_build.h"
 #include "main_window/colouring.h"
-#include "main_window/face_build.h"
 #include "model/face_list.h"
 #include "model/text.h"
 #include "params/hints.h"

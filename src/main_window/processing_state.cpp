@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/waits.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/settings_copies.h"
-#include "main_window/waits.h"
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "shell/session.h"

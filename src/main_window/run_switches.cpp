@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "common/waits.h"
 #include "editor/run_modes.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
 #include "main_window/processing_state.h"
-#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "params/summary.h"

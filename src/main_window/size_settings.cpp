@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/waits.h"
 #include "main_window/colour_settings.h"
 #include "main_window/colouring.h"
 #include "main_window/display_menu.h"
@@ -10,7 +11,6 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
 #include "main_window/prepost_panel.h"
-#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "params/grids.h"

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "main_window/face_build.h"
-#include "main_window/view_fit.h"
-#include "main_window/view_rotation.h"
-#include "main_window/waits.h"
+#include "common/face_build.h"
+#include "common/view_fit.h"
+#include "common/view_rotation.h"
+#include "common/waits.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"

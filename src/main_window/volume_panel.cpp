@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/face_numbering.h"
 #include "main_window/colouring.h"
-#include "main_window/face_numbering.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "model/numbers.h"

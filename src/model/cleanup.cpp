@@ -8,7 +8,6 @@
 #include "model/message_channel.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "shell/session.h"
 
 namespace kv::model {
 

@@ -4,7 +4,6 @@
 
 #include "model/message_channel.h"
 #include "model/model_store.h"
-#include "shell/session.h"
 
 namespace kv::model {
 

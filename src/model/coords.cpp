@@ -6,7 +6,6 @@
 #include <string>
 
 #include "model/message_channel.h"
-#include "shell/session.h"
 
 namespace kv::model {
 

@@ -12,7 +12,6 @@
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "platform/ui_host.h"
-#include "shell/session.h"
 
 namespace kv::model {
 

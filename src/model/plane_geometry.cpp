@@ -8,7 +8,6 @@
 #include "model/coords.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
-#include "shell/session.h"
 
 namespace kv::model {
 

@@ -10,7 +10,6 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "shell/session.h"
 
 namespace kv::model {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "main_window/constraint_marks.h"
+#include "common/constraint_marks.h"
 #include "model/constraint_table.h"
 #include "model/element_geometry.h"
 #include "model/text.h"

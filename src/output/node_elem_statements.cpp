@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "main_window/fluent_faces.h"
+#include "common/fluent_faces.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "output/out_combo.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "main_window/name_tokens.h"
+#include "common/name_tokens.h"
 
 namespace kv {
 struct Session;

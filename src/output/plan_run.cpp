@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "main_window/heat_boundary_hook.h"
-#include "main_window/output_file_boxes.h"
+#include "common/heat_boundary_hook.h"
+#include "common/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/run_stats.h"
 #include "model/text.h"

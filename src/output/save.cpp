@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "commands/element/elem_define.h"
-#include "main_window/output_file_boxes.h"
+#include "common/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"

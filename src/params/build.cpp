@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "common/axes.h"
+#include "common/bounding_frame.h"
+#include "common/face_build.h"
+#include "common/view_fit.h"
+#include "common/view_rotation.h"
+#include "common/waits.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
-#include "main_window/axes.h"
-#include "main_window/bounding_frame.h"
-#include "main_window/face_build.h"
-#include "main_window/view_fit.h"
-#include "main_window/view_rotation.h"
-#include "main_window/waits.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/face_list.h"

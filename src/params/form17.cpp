@@ -4,10 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/view_rotation.h"
+#include "common/waits.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
-#include "main_window/view_rotation.h"
-#include "main_window/waits.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "model/waits.h"

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"

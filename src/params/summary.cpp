@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "platform/clock.h"

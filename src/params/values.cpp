@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "main_window/save_name.h"
+#include "common/save_name.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/compare.h"

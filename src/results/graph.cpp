@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "main_window/constraint_marks.h"
+#include "common/constraint_marks.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/arrays.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main_window/deck_header_hook.h"
+#include "common/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/deck_header_hook.h"
 #include "model/text.h"

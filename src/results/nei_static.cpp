@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "main_window/deck_header_hook.h"
+#include "common/deck_header_hook.h"
 #include "model/attr_ranges.h"
 #include "model/deck_header_hook.h"
 #include "model/element_geometry.h"

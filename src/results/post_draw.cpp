@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "commands/selection/node_seall.h"
-#include "main_window/face_build.h"
-#include "main_window/view_rotation.h"
-#include "main_window/waits.h"
+#include "common/face_build.h"
+#include "common/view_rotation.h"
+#include "common/waits.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
 #include "model/text.h"

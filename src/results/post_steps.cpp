@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "main_window/view_rotation.h"
-#include "main_window/waits.h"
+#include "common/view_rotation.h"
+#include "common/waits.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"

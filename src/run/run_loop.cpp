@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main_window/view_fit.h"
+#include "common/view_fit.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/view_fit.h"

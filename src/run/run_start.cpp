@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "commands/node/node_state.h"
+#include "common/constraint_marks.h"
+#include "common/output_file_boxes.h"
 #include "heat/boiler_panel.h"
-#include "main_window/constraint_marks.h"
-#include "main_window/output_file_boxes.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/faces.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "main_window/face_build.h"
+#include "common/face_build.h"
 #include "model/coords.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"

@@ -7,7 +7,7 @@
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_modes.h"
 #include "commands/selection/set_rows.h"
-#include "main_window/face_build.h"
+#include "common/face_build.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 
 namespace kv {
 struct Session;

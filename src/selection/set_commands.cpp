@@ -9,7 +9,7 @@
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
-#include "main_window/bounding_frame.h"
+#include "common/bounding_frame.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"

@@ -1,4 +1,4 @@
-#include "main_window/face_build.h"
+#include "common/face_build.h"
 #include "shell/assemble.h"
 
 #include <sstream>
@@ -8,6 +8,8 @@
 #include "commands/element/register.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
+#include "common/deck_header_hook.h"
+#include "common/fluent_faces.h"
 #include "editor/line_compose.h"
 #include "editor/memo_lines.h"
 #include "editor/output_link.h"
@@ -27,8 +29,6 @@
 #include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
 #include "main_window/colouring.h"
-#include "main_window/deck_header_hook.h"
-#include "main_window/fluent_faces.h"
 #include "main_window/info_window.h"
 #include "main_window/launch_entries.h"
 #include "main_window/launch_panel.h"

@@ -1,8 +1,8 @@
 #include "shell/batch.h"
 
+#include "common/set_array.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "main_window/set_array.h"
 #include "main_window/settings_copies.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"

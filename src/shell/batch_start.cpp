@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "common/waits.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/processing_state.h"
-#include "main_window/waits.h"
 #include "model/waits.h"
 #include "params/compare.h"
 #include "shell/session.h"

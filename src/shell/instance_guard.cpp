@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"

@@ -3,18 +3,18 @@
 // a false -Wstringop-overflow of its inliner, met only in this file.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
-#include "main_window/face_build.h"
-#include "main_window/view_rotation.h"
+#include "common/face_build.h"
+#include "common/view_rotation.h"
 #include "shell/session.h"
 #pragma GCC diagnostic pop
 
 #include "commands/element/elem_define.h"
-#include "main_window/axes.h"
+#include "common/axes.h"
+#include "common/view_fit.h"
 #include "main_window/axis_display.h"
 #include "main_window/colouring.h"
 #include "main_window/main_options.h"
 #include "main_window/view_control.h"
-#include "main_window/view_fit.h"
 #include "main_window/volume_panel.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "common/waits.h"
 #include "main_window/settings_copies.h"
-#include "main_window/waits.h"
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "platform/process.h"

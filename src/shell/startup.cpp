@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/set_array.h"
 #include "main_window/font_sizes.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
-#include "main_window/set_array.h"
 #include "main_window/settings_copies.h"
 #include "main_window/view_control.h"
 #include "model/text.h"

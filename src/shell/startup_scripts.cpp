@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/waits.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
@@ -12,7 +13,6 @@
 #include "main_window/prepost_panel.h"
 #include "main_window/settings_copies.h"
 #include "main_window/view_steps.h"
-#include "main_window/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "main_window/name_tokens.h"
+#include "common/name_tokens.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/codepage.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "main_window/output_file_boxes.h"
+#include "common/output_file_boxes.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"

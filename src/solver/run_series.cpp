@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -1,4 +1,4 @@
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "solver/emergency_buttons.h"
 #include "solver/run_slot.h"
 

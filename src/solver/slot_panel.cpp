@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/waits.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "main_window/save_name.h"
+#include "common/save_name.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "main_window/axes.h"
-#include "main_window/view_rotation.h"
+#include "common/axes.h"
+#include "common/view_rotation.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "shell/session.h"

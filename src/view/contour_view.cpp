@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "main_window/axes.h"
+#include "common/axes.h"
+#include "common/view_rotation.h"
 #include "main_window/main_form.h"
-#include "main_window/view_rotation.h"
 #include "model/colour_scale.h"
 #include "model/contour_bands.h"
 #include "model/numbers.h"

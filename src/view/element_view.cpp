@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "main_window/axes.h"
-#include "main_window/waits.h"
+#include "common/axes.h"
+#include "common/waits.h"
 #include "model/face_paint.h"
 #include "model/fluent_blue.h"
 #include "model/numbers.h"

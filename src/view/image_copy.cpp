@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "platform/paths.h"

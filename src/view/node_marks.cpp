@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "main_window/constraint_marks.h"
+#include "common/constraint_marks.h"
 #include "main_window/output_display.h"
 #include "model/coords.h"
 #include "model/face_paint.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/output_file_boxes.h"
 #include "heat/can_body.h"
-#include "main_window/output_file_boxes.h"
 #include "params/build.h"
 #include "support/script_run.h"
 

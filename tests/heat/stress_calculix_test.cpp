@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/deck_header_hook.h"
 #include "heat/stress_inputs.h"
-#include "main_window/deck_header_hook.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

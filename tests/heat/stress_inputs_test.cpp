@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/deck_header_hook.h"
 #include "import/frontistr_reader.h"
-#include "main_window/deck_header_hook.h"
 #include "shell/session.h"
 #include "support/script_run.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "main_window/deck_header_hook.h"
+#include "common/deck_header_hook.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

@@ -1,7 +1,7 @@
 // The help content: main-operation topics, rules, PrePost and batch rules,
 // the built-in English examples, the files that ship, and every example the
 // help gives run through the batch mode.
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "help/help_texts.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
+#include "common/set_array.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/processing_state.h"
-#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "shell/english_texts.h"
 #include "shell/session.h"

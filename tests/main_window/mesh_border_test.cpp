@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "main_window/axes.h"
+#include "common/axes.h"
 #include "main_window/colouring.h"
 #include "main_window/new_model_view.h"
 #include "support/script_run.h"

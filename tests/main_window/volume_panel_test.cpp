@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main_window/face_numbering.h"
+#include "common/face_numbering.h"
 #include "model/faces.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"

@@ -1,4 +1,4 @@
-#include "main_window/axes.h"
+#include "common/axes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Bounding frames of chosen nodes and elements: where their twelve lines go,
 // the hidden variant, the empty choice and the full table.
-#include "main_window/bounding_frame.h"
+#include "common/bounding_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "main_window/face_build.h"
-#include "main_window/view_rotation.h"
+#include "common/face_build.h"
+#include "common/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "model/view_transform.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "commands/element/hexa_bars.h"
-#include "main_window/face_numbering.h"
-#include "main_window/set_array.h"
+#include "common/face_numbering.h"
+#include "common/set_array.h"
 #include "model/model_store.h"
 #include "model/waits.h"
 #include "script/script_state.h"

@@ -1,8 +1,8 @@
 // Coincident-face pairing and the Fluent face table: interior faces of one
 // material, element numbers that are not rows, the boundary set names, the
 // refusals of the Fluent face output.
-#include "main_window/face_build.h"
-#include "main_window/fluent_faces.h"
+#include "common/face_build.h"
+#include "common/fluent_faces.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main_window/face_build.h"
+#include "common/face_build.h"
 #include "script/messages.h"
 #include "script/node_extremes.h"
 #include "support/test_support.h"

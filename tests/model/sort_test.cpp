@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "shell/session.h"
 
 namespace kv::model {

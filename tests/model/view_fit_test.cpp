@@ -1,4 +1,4 @@
-#include "main_window/view_fit.h"
+#include "common/view_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
 #include "shell/session.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "shell/session.h"
 
 namespace kv::model {

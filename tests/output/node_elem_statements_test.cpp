@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "output/out_combo.h"
 #include "support/script_run.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "output/save.h"
 #include "support/script_run.h"
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/waits.h"
 #include "flows/save_flows.h"
 #include "heat/can_body.h"
-#include "main_window/waits.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "params/build.h"

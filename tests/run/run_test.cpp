@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/faces.h"
 #include "model/model_store.h"
 #include "run/run_start.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
 #include "shell/session.h"

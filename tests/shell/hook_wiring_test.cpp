@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "commands/element/elem_check.h"
+#include "common/deck_header_hook.h"
+#include "common/face_build.h"
+#include "common/fluent_faces.h"
+#include "common/heat_boundary_hook.h"
+#include "common/waits.h"
 #include "editor/output_link.h"
-#include "main_window/deck_header_hook.h"
-#include "main_window/face_build.h"
-#include "main_window/fluent_faces.h"
-#include "main_window/heat_boundary_hook.h"
 #include "main_window/launch_panel.h"
-#include "main_window/waits.h"
 #include "model/face_list.h"
 #include "output/save.h"
 #include "params/launch_mark.h"
@@ -50,12 +50,12 @@ const std::vector<Installed>& installed() {
       KV_SLOT("model/model_store.h", reproject_depth, s.model),
       KV_SLOT("model/model_store.h", rebuild_shown_faces, s.model),
       KV_SLOT("model/model_store.h", kaiten_no_scale, s.model),
-      KV_SLOT("main_window/face_build.h", offset, s.part<app::ShellLayerHook>()),
-      KV_SLOT("main_window/fluent_faces.h", p_prem_checked, s.part<app::PairingNoteHook>()),
-      KV_SLOT("main_window/heat_boundary_hook.h", write, s.part<app::HeatBoundaryHook>()),
-      KV_SLOT("main_window/deck_header_hook.h", read_young, s.part<app::DeckHeaderHook>()),
-      KV_SLOT("main_window/deck_header_hook.h", case_check, s.part<app::DeckHeaderHook>()),
-      KV_SLOT("main_window/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("common/face_build.h", offset, s.part<app::ShellLayerHook>()),
+      KV_SLOT("common/fluent_faces.h", p_prem_checked, s.part<app::PairingNoteHook>()),
+      KV_SLOT("common/heat_boundary_hook.h", write, s.part<app::HeatBoundaryHook>()),
+      KV_SLOT("common/deck_header_hook.h", read_young, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("common/deck_header_hook.h", case_check, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("common/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
       KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
       KV_SLOT("params/params_state.h", h_set, s.params.seams),
       KV_SLOT("params/params_state.h", edit_click, s.params.seams),

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 #include "model/view_transform.h"
 #include "script/draw_command.h"
 #include "script/script_state.h"

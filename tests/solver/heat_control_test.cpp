@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "main_window/output_file_boxes.h"
+#include "common/output_file_boxes.h"
 #include "support/script_run.h"
 
 namespace kv::solver {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "common/set_array.h"
 #include "main_window/main_form.h"
-#include "main_window/set_array.h"
 #include "model/model_store.h"
 #include "platform/clock.h"
 #include "shell/session.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "main_window/name_tokens.h"
+#include "common/name_tokens.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "shell/session.h"

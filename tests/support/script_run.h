@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "run/run_start.h"

@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 #include "model/model_store.h"
 #include "shell/session.h"
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/script_state.h"

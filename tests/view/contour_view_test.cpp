@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "main_window/face_build.h"
+#include "common/face_build.h"
+#include "common/view_rotation.h"
 #include "main_window/main_form.h"
-#include "main_window/view_rotation.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "main_window/axes.h"
-#include "main_window/face_build.h"
-#include "main_window/view_rotation.h"
+#include "common/axes.h"
+#include "common/face_build.h"
+#include "common/view_rotation.h"
 #include "model/attr_ranges.h"
 #include "model/face_list.h"
 #include "model/face_paint.h"

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 #include "model/view_transform.h"
 #include "run/run_start.h"
 #include "shell/session.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"

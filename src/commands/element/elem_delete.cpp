@@ -8,7 +8,7 @@
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/waits.h"

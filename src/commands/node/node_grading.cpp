@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commands/node/node_rows.h"
-#include "main_window/waits.h"
+#include "common/waits.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/clock.h"

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/output_file_boxes.h"
 #include "main_window/info_window.h"
-#include "main_window/output_file_boxes.h"
 #include "output/elem_kinds.h"
 #include "view/qt_text.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "main_window/face_build.h"
-#include "main_window/fluent_faces.h"
+#include "common/face_build.h"
+#include "common/fluent_faces.h"
 #include "model/face_list.h"
 #include "model/path_names.h"
 #include "output/deck_files.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "common/view_fit.h"
 #include "editor/ui/script_window.h"
 #include "flows/import_command.h"
 #include "flows/save_flows.h"
@@ -20,7 +21,6 @@
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/screen_fit.h"
-#include "main_window/view_fit.h"
 #include "params/build.h"
 #include "platform/paths.h"
 #include "results/ui/post_panel.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "common/output_file_boxes.h"
 #include "flows/save_flows.h"
-#include "main_window/output_file_boxes.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
 #include "support/qt_app.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <gtest/gtest.h>
 
+#include "common/face_build.h"
+#include "common/view_rotation.h"
 #include "editor/ui/script_window.h"
 #include "help/help_window.h"
-#include "main_window/face_build.h"
-#include "main_window/view_rotation.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
 #include "platform/ui_host.h"

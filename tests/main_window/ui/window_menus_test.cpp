@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "common/constraint_marks.h"
 #include "editor/ui/script_window.h"
 #include "heat/can_body.h"
-#include "main_window/constraint_marks.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"

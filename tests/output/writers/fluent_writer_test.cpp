@@ -1,7 +1,7 @@
 // The Fluent face writer on hand-made stores: the face table it builds, the
 // declaration, the zone order, hexadecimal fields and the refusals; meshio
 // reads a whole file, and the Fluent reader reads back what it wrote.
-#include "main_window/face_build.h"
+#include "common/face_build.h"
 #include "output/writers/fluent_writer.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/fluent_faces.h"
 #include "import/fluent_reader.h"
-#include "main_window/fluent_faces.h"
 #include "model/face_list.h"
 #include "output/output_plan.h"
 #include "output/writers/deck_fixture.h"

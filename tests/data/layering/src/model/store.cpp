@@ -1,4 +1,4 @@
 #include "model/store.h"
 
-#include "platform/files.h"
 #include "shell/session.h"
+#include "platform/files.h"

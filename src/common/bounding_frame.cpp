@@ -1,4 +1,4 @@
-#include "main_window/bounding_frame.h"
+#include "common/bounding_frame.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "main_window/view_fit.h"
+#include "common/view_fit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "shell/session.h"

@@ -1,11 +1,11 @@
-#include "main_window/view_rotation.h"
+#include "common/view_rotation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "main_window/view_fit.h"
+#include "common/view_fit.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"

@@ -1,4 +1,4 @@
-#include "main_window/fluent_faces.h"
+#include "common/fluent_faces.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "main_window/face_build.h"
-#include "main_window/view_rotation.h"
+#include "common/face_build.h"
+#include "common/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/faces.h"

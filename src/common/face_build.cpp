@@ -1,11 +1,11 @@
-#include "main_window/face_build.h"
+#include "common/face_build.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
-#include "main_window/fluent_faces.h"
+#include "common/fluent_faces.h"
 #include "model/face_list.h"
 #include "platform/english_words.h"
 #include "script/messages.h"

@@ -1,4 +1,4 @@
-#include "main_window/waits.h"
+#include "common/waits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "main_window/constraint_marks.h"
+#include "common/constraint_marks.h"
 
 #include <algorithm>
 #include <charconv>

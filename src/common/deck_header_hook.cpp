@@ -1,4 +1,4 @@
-#include "main_window/deck_header_hook.h"
+#include "common/deck_header_hook.h"
 
 #include "shell/session.h"
 

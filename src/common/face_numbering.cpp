@@ -1,6 +1,6 @@
 // Face numbering of the face panel: the convention the face_label text
 // names, its button captions and the model's face_conv.
-#include "main_window/face_numbering.h"
+#include "common/face_numbering.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "main_window/name_tokens.h"
+#include "common/name_tokens.h"
 
 #include <array>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "main_window/set_array.h"
+#include "common/set_array.h"
 
 #include <algorithm>
 #include <cstdlib>

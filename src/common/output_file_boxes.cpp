@@ -1,4 +1,4 @@
-#include "main_window/output_file_boxes.h"
+#include "common/output_file_boxes.h"
 
 #include "model/path_names.h"
 #include "shell/session.h"

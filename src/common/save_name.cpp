@@ -1,4 +1,4 @@
-#include "main_window/save_name.h"
+#include "common/save_name.h"
 
 #include <string>
 
