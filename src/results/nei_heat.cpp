@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
+#include "common/deck_header_hook.h"
 #include "model/attr_ranges.h"
-#include "model/deck_header_hook.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"

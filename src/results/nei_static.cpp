@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
+#include "common/deck_header_hook.h"
 #include "model/attr_ranges.h"
-#include "model/deck_header_hook.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "platform/english_words.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/view_fit.h"
+#include "common/view_fit.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "model/view_fit.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "run/dispatch.h"

@@ -15,13 +15,13 @@
 #include <set>
 
 #include "common/constraint_marks.h"
+#include "common/constraint_marks.h"
 #include "editor/ui/script_window.h"
 #include "heat/can_body.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/view_panel_state.h"
-#include "model/constraint_marks.h"
 #include "output/out_combo.h"
 #include "params/build.h"
 #include "platform/ui_host.h"
