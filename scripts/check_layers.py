@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
-"""Checks that every #include "..." under a source tree follows the layer table
+"""Checks that every #include "..." and <...> under a source tree follows the layer table
 of docs/ARCHITECTURE.md. Prints one line per include against it
 (file:line: text) and exits 1 when there is any.
 
 usage: check_layers.py ARCHITECTURE.md SRC_DIR
 """
+import os
 import re
 import sys
 from pathlib import Path
 
 ROW = re.compile(r"^\|\s*(\d+)\s*\|(.*)\|\s*$")
 EXTRA = re.compile(r"^\|\s*(`[^|]+`)\s*\|(.*)\|\s*$")
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s+("([^"]+)"|<([^>]+)>)')
 EVERY = re.compile(r"^every folder(?:\s+but\s+(.*))?$")
 FLOORS = re.compile(r"^Bottom floors\b(.*)$")
 
@@ -69,6 +70,21 @@ def folder_of(rel):
     return parts[0] if len(parts) > 1 else ""
 
 
+def resolve(path, target, src):
+    """The path relative to src/ that an include names, as the compiler finds it:
+    beside the including file first, then from src/; ".." folded away. None when
+    it lies outside src/."""
+    here = path.parent / target
+    if target.startswith(("./", "../")) or here.is_file():
+        full = os.path.normpath(here)
+    else:
+        full = os.path.normpath(src / target)
+    rel = os.path.relpath(full, os.path.normpath(src))
+    if rel == ".." or rel.startswith("../"):
+        return None
+    return Path(rel).as_posix()
+
+
 def check(layer, allowed, floors, src):
     faults = []
     for path in sorted(src.rglob("*")):
@@ -83,7 +99,10 @@ def check(layer, allowed, floors, src):
             m = INCLUDE.match(line)
             if not m:
                 continue
-            target = m.group(1)
+            written = m.group(1)
+            target = resolve(path, m.group(2) or m.group(3), src)
+            if target is None:
+                continue
             other = folder_of(target)
             floor = own in floors and other in layer and layer[other] > layer[own]
             if target in allowed and allowed[target].allow(rel, own) and not floor:
@@ -93,7 +112,7 @@ def check(layer, allowed, floors, src):
             if other == own or layer[other] < layer[own]:
                 continue
             faults.append(f"{rel}:{n}: {own}/ (row {layer[own]}) may not include "
-                          f"\"{target}\" ({other}/, row {layer[other]})")
+                          f"{written} ({other}/, row {layer[other]})")
     return faults
 
 

@@ -24,8 +24,11 @@ if real.returncode != 0:
     failed = True
 
 # The fixture's forbidden includes: a row above from model/, the session from
-# model/ (open to every folder but the bottom floors), script/ from platform/.
-expected = [('model/bad.cpp:3: ', '"run/dispatch.h"'), ('model/store.cpp:3: ', '"shell/session.h"'),
+# model/ (open to every folder but the bottom floors) also when named in angle
+# brackets, beside the file or through "..", script/ from platform/.
+expected = [('model/angle.cpp:3: ', '<shell/session.h>'), ('model/bad.cpp:3: ', '"run/dispatch.h"'),
+            ('model/folded.cpp:3: ', '"model/../shell/session.h"'),
+            ('model/relative.cpp:3: ', '"../shell/session.h"'), ('model/store.cpp:3: ', '"shell/session.h"'),
             ('platform/clock.cpp:3: ', '"script/lines.h"')]
 
 

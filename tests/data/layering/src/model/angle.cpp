@@ -1,0 +1,4 @@
+#include "model/store.h"
+
+#include <shell/session.h>
+#include <vector>

@@ -1,0 +1,3 @@
+#include "model/store.h"
+
+#include "../shell/session.h"
