@@ -65,8 +65,7 @@ struct RunSummary {
   int shown_count = 0;               // summaries shown (each finished build adds one)
 };
 
-// Services of the windows and of the program's assembly that the builds call;
-// each does nothing until filled (a batch run fills only some).
+// Services of windows and Parts not built yet; each does nothing until filled.
 struct ParamsSeams {
   std::function<void(Session&)> h_set;                       // parameter window grids
   std::function<void(Session&, int row, int col)> edit_click;  // parameter window cell
@@ -76,9 +75,10 @@ struct ParamsSeams {
   std::function<void(Session&)> edit_form17_to_form1;
   std::function<void(Session&)> edit_form1_to_form17;
   std::function<void(Session&, int target, int line)> para_henka_check;
+  std::function<void(Session&)> check_g5;
   // The parameter window shows the state again (grids, boxes, buttons).
   std::function<void(Session&)> window_sync;
-  // Reads a parameter file (with its data-source data).
+  // Reads a parameter file (with its data-source data); the reader lands later.
   std::function<void(Session&, const std::string& path, bool with_source)> read_para_file;
   std::function<void(Session&, int entry)> graph_redraw;     // graph window: lay out, show entry (100 the chosen)
   std::function<int(Session&)> mihozon_i;                    // panels holding an unapplied edit
