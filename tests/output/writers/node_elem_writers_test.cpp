@@ -165,6 +165,9 @@ TEST_F(Writers, AnsysFollowsTheLastWrittenElement) {
 // A shell property without any SECDATA element is refused: an error, which
 // makes the save abandon the deck, instead of a thickness of 0.
 TEST_F(Writers, AnsysShellWithoutThicknessIsRefused) {
+  s.output.int_digits = 0;
+  s.output.real_digits = 10;
+  s.output.exp_digits = 2;
   script::reset_for_run(s);
   script_line(script::Set_Hairetu_define, "配列定義,secdata,2");
   script_line(script::Set_Hairetu, "配列設定,secdata[1],1.5");
