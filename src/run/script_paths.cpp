@@ -169,9 +169,10 @@ bool read_script_lines(Session& s, std::string_view path, std::vector<std::strin
     return false;
   }
   if (const std::size_t line = first_long_line(*native, kScriptLineBytes)) {
+    // Reasons are UTF-8, as the system's own are.
     if (why)
-      *why = platform::worded(s.app.eng_mode, "%1 行目が %2 バイトを超えています（スクリプトの1行の上限）",
-                              {std::to_string(line), std::to_string(kScriptLineBytes)});
+      *why = platform::cp932_to_utf8_lossy(platform::worded(s.app.eng_mode, "%1 行目が %2 バイトを超えています（スクリプトの1行の上限）",
+                                                            {std::to_string(line), std::to_string(kScriptLineBytes)}));
     return false;
   }
   std::string bytes;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
@@ -296,7 +297,7 @@ TEST_F(ScriptPaths, ALineAboveTheLimitRefusesTheFile) {
   std::vector<std::string> lines;
   std::string why;
   EXPECT_FALSE(read_script_lines(s, "C:\\w\\m\\long.kva", lines, &why));
-  EXPECT_EQ(why, "3 行目が 1048576 バイトを超えています（スクリプトの1行の上限）");
+  EXPECT_EQ(platform::utf8_to_cp932_lossy(why), "3 行目が 1048576 バイトを超えています（スクリプトの1行の上限）");
 }
 
 TEST_F(ScriptPaths, WhereScriptsAreNotSaved) {
