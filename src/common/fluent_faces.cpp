@@ -301,7 +301,10 @@ void men_ura_omo_taiou(Session& s) {
     std::string& last = list[list.size() - 1];
     if (last.empty() || last.back() != '*') last += "     " + status + "**";
   }
-  s.elem.taiseki_panel = en ? "Surface" : "面積";
+  std::vector<std::string>& modes = s.part<AreaVolumeItems>().items;
+  modes = {en ? "Surface" : "面積"};
+  if (s.win.face_p_shown) modes.push_back(en ? "Volume" : "体積");
+  s.elem.taiseki_panel = modes[0];
   reproject(s);
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace kv {
 struct Session;
@@ -16,6 +18,12 @@ namespace kv::app {
 // by the program (s.part<PairingNoteHook>(); unset, no note).
 struct PairingNoteHook {
   std::function<bool(Session&)> p_prem_checked;
+};
+
+// The items of the area/volume mode combo taiseki_panel: both at first; the
+// pairing offers the volume only while the face panel shows.
+struct AreaVolumeItems {
+  std::vector<std::string> items{"面積", "体積"};
 };
 
 // True when the Fluent face output may be written: fluid output is on, the

@@ -150,8 +150,10 @@ void mesh_run(Session& s, int k, bool& esi) {
   } else {
     const std::string& caption = s.readers.foam.mesh_tool;
     const solver::MeshApp app = solver::mesh_app(caption, false);
-    // Only the known mesh applications run: the caption is no command.
-    if (app == solver::MeshApp::None) {
+    // Another application runs under its own name, but only a plain command
+    // name: the caption may come from the case's Allrun.
+    const std::string other = app == solver::MeshApp::None && solver::plain_command_name(caption) ? caption : "";
+    if (app == solver::MeshApp::None && other.empty()) {
       script::Write_Message(s, 0, "ERROR. " + caption + "Application for Mesh construction is not correct.");
       return;
     }
@@ -161,7 +163,7 @@ void mesh_run(Session& s, int k, bool& esi) {
     }
     lines = solver::blue_environment(s);
     append(lines, solver::cd_case_lines(s, folder));
-    append(lines, solver::mesh_commands(s, app, folder, name));
+    append(lines, solver::mesh_commands(s, app, folder, name, other));
     lines.push_back(solver::marker_copy(s, solver::foam_batch_path(s)));
   }
   s.win.stop_button_shown = true;

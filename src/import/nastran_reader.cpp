@@ -709,7 +709,7 @@ struct Reader {
     s.output.load_count = 0;
     s.graph.grid_b_rows = 0;
     s.graph.grid_t.clear();
-    s.graph.menu_ticked = false;
+    s.graph.menu_checked = false;
     s.graph.bound_menu_checked = false;
     s.deck.deck_node_count = 0;
   }

@@ -136,8 +136,7 @@ int form2color(const Session& s, int mode) {
   return editor::lowered_mode_panel(s) == mode ? swatch_colour(s.win.colours, 7) : swatch_colour(s.win.colours, 5);
 }
 
-namespace {
-}  // namespace
+int view_panel_colour(const Session& s) { return swatch_colour(s.win.colours, 5); }
 
 std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& in) {
   const ColourSettings& c = s.win.colours;
@@ -173,7 +172,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   // Window backgrounds and tool bars.
   const int j_panel2 = rgb(d[13] + 20, d[14] + 20, d[15] + 20);
   const int j_panel4 = rgb(rnd(0.4 * d[34]), rnd(0.4 * d[35]), rnd(0.4 * d[36]));
-  const int form7 = sw(5);
+  const int form7 = view_panel_colour(s);
   put("Form1", "ToolBar1", sw(12));
   put("Form2", "ToolBar1", sw(12));
   put("Form1", "j_panel2", j_panel2);

@@ -48,6 +48,10 @@ int readable_on(int back);
 // swatch 5, or swatch 7 while it is the lowered one.
 int form2color(const Session& s, int mode);
 
+// The view panel's colour (swatch 5), which the text panel e_panel takes
+// whenever it shows the memo rather than the continuous-run list.
+int view_panel_colour(const Session& s);
+
 std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& in);
 
 }  // namespace kv::app

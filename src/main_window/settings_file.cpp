@@ -610,8 +610,10 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
   if (own_pass) {
     if (l99[0] == '1') f.post_check1 = true;
     if (l99[1] == '1') f.post_check2 = true;
-    if (auto v = real_value(l99.substr(3, 10)); v && *v > 0 && *v <= 256) f.rot_step = *v;
-    if (auto v = real_value(l99.substr(25, 10)); v && *v > 1 && *v <= 256) f.zoom = *v;
+    // The steps are kept as saved: the combos that set them have no lower
+    // limit either (a zoom of 0.8 zooms the other way).
+    if (auto v = real_value(l99.substr(3, 10))) f.rot_step = *v;
+    if (auto v = real_value(l99.substr(25, 10))) f.zoom = *v;
     if (auto v = real_value(l99.substr(36, 10))) f.deform_mag = *v;
     for (int a = 1; a <= 3; ++a)
       if (auto v = real_value(l99.substr(static_cast<std::size_t>(36 + 11 * a), 10))) f.view_rot[a] = *v;

@@ -476,6 +476,7 @@ constexpr EnglishWord kWords[] = {
     {"エラー　変数 %1 に問題があります。", "ERROR ERROR temporary %1 is wrong"},
     {"エラー、配列定義に誤りがあります。", "Error: the array definition is wrong."},
     {"エラー、%1 は、配列宣言されていません。", "Error: %1 is not declared as an array."},
+    {"%1 行目が %2 バイトを超えています（スクリプトの1行の上限）", "line %1 is longer than %2 bytes (the limit of a script line)"},
     {"エラー、配列宣言が不適切です。 %1", "Error: the array declaration is not acceptable. %1"},
     {"エラー、配列宣言が不適切です。配列個数は３までです。 %1",
      "Error: the array declaration is not acceptable. Arrays have 3 dimensions at most. %1"},

@@ -88,6 +88,17 @@ ScriptText decode_script_text(std::string_view bytes) {
   return t;
 }
 
+ScriptText decode_script_text(std::string&& bytes) {
+  const std::string_view v(bytes);
+  bool multi_byte = false;
+  if (!v.starts_with(kBom) && (first_non_utf8(v, &multi_byte) != 0 || !multi_byte)) {
+    ScriptText t;
+    t.cp932 = std::move(bytes);
+    return t;
+  }
+  return decode_script_text(v);
+}
+
 std::string script_text_fault(const ScriptText& t) {
   if (t.ok) return {};
   char where[96];

@@ -21,6 +21,9 @@ struct ScriptText {
 };
 
 ScriptText decode_script_text(std::string_view bytes);
+// The same, taking the bytes over: a file that needs no conversion is not
+// copied.
+ScriptText decode_script_text(std::string&& bytes);
 
 // "line 3: character U+00E9 has no CP932 form" (ASCII, for either language).
 std::string script_text_fault(const ScriptText& t);

@@ -7,6 +7,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "run/precheck.h"
 #include "run/script_paths.h"
@@ -174,7 +175,7 @@ IncludeStep include_script(Session& s, int L, int form, IncludeFrame& f, int& li
   if (!loaded) {
     if (is_script_file(s, path))  // there, but its text does not convert
       Write_Message(s, L, "ERROR Script file " + path + " cannot be read. " + why,
-                    "エラー　スクリプトファイル " + path + " を読めません。 " + why);
+                    "エラー　スクリプトファイル " + path + " を読めません。 " + platform::utf8_to_cp932_lossy(why));
     else
       missing_now(s, L, path);
     return IncludeStep::Exit;

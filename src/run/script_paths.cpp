@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <vector>
 #include <system_error>
 
 #include "model/path_names.h"
@@ -101,6 +103,28 @@ bool starts_with_ignoring_case(std::string_view t, std::string_view head) {
   return t.size() >= head.size() && model::equal_ignoring_case(t.substr(0, head.size()), head);
 }
 
+// The 1-based number of the first line longer than limit bytes (its line
+// break not counted); 0 when there is none or the file cannot be read (the
+// read that follows says why). Read in pieces: nothing of a long line is kept.
+std::size_t first_long_line(const fs::path& file, std::size_t limit) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> buf(std::size_t{1} << 16);
+  std::size_t line = 1, length = 0;
+  while (in) {
+    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+    const auto n = static_cast<std::size_t>(in.gcount());
+    for (std::size_t k = 0; k < n; ++k) {
+      if (buf[k] == '\n') {
+        ++line;
+        length = 0;
+      } else if (++length > limit + 1 || (length == limit + 1 && buf[k] != '\r')) {
+        return line;
+      }
+    }
+  }
+  return 0;
+}
+
 fs::path comparable(const fs::path& p) {
   std::error_code ec;
   fs::path c = fs::weakly_canonical(p, ec);
@@ -144,9 +168,17 @@ bool read_script_lines(Session& s, std::string_view path, std::vector<std::strin
     if (why) *why = "not a file";
     return false;
   }
+  if (const std::size_t line = first_long_line(*native, kScriptLineBytes)) {
+    // Reasons are UTF-8, as the system's own are.
+    if (why)
+      *why = platform::cp932_to_utf8_lossy(platform::worded(s.app.eng_mode, "%1 行目が %2 バイトを超えています（スクリプトの1行の上限）",
+                                                            {std::to_string(line), std::to_string(kScriptLineBytes)}));
+    return false;
+  }
   std::string bytes;
   if (!platform::read_file_bytes(*native, bytes, why)) return false;
-  platform::ScriptText decoded = platform::decode_script_text(bytes);
+  platform::ScriptText decoded = platform::decode_script_text(std::move(bytes));
+  std::string().swap(bytes);
   if (!decoded.ok) {
     if (why) *why = platform::script_text_fault(decoded);
     return false;

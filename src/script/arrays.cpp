@@ -341,6 +341,9 @@ void assign_element(Session& s, int i, std::string_view target, std::string_view
 
   // 8. Checks.
   if (opens != closes) return Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー、配列定義に誤りがあります。"));
+  // A reference with no name before its first bracket (or no bracket at all)
+  // is malformed, not an undeclared array of no name.
+  if (name.empty()) return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、配列宣言が不適切です。 %1", {ref}));
   if (a == 0) return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、%1 は、配列宣言されていません。", {name}));
   if (r == 0) return Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー、配列宣言が不適切です。 %1", {ref}));
   if (r >= 4)

@@ -28,7 +28,7 @@ bool has_setfields(const Session& s, const std::string& case_folder) {
 }
 
 std::vector<std::string> mesh_commands(const Session& s, MeshApp app, const std::string& case_folder,
-                                       const std::string& case_name) {
+                                       const std::string& case_name, const std::string& other) {
   const std::string name = platform::cp932_to_utf8_lossy(case_name);
   std::vector<std::string> out;
   switch (app) {
@@ -39,18 +39,25 @@ std::vector<std::string> mesh_commands(const Session& s, MeshApp app, const std:
       out.push_back("m4 < system/blockMeshDict.m4 > system/blockMeshDict");
       out.push_back("blockMesh");
       break;
-    case MeshApp::None: break;
+    case MeshApp::None:
+      if (!other.empty()) out.push_back(other);
+      break;
   }
   if (file_exists(s, case_folder + "\\system\\changeDictionaryDict")) out.push_back("changeDictionary");
   if (has_setfields(s, case_folder)) out.push_back("setFields");
   return out;
 }
 
+bool plain_command_name(const std::string& a) {
+  if (a.empty() || a.size() > 64 || !std::isalpha(static_cast<unsigned char>(a[0]))) return false;
+  for (char c : a)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+  return true;
+}
+
 std::optional<std::string> solver_command(const Session& s) {
   const std::string& a = s.readers.foam.application;
-  if (a.empty() || a.size() > 64 || !std::isalpha(static_cast<unsigned char>(a[0]))) return std::nullopt;
-  for (char c : a)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return std::nullopt;
+  if (!plain_command_name(a)) return std::nullopt;
   return a;
 }
 

@@ -23,10 +23,13 @@ enum class MeshApp { None, Fluent, Unv, Block, BlockM4 };
 MeshApp mesh_app(const std::string& caption, bool exact);
 
 // The commands of a mesh run in the case: the mesh application (a converter
-// reads the mesh named after the case), then changeDictionary and setFields
-// when the case has their dictionaries.
+// reads the mesh named after the case; with None, `other` is the command),
+// then changeDictionary and setFields when the case has their dictionaries.
 std::vector<std::string> mesh_commands(const Session& s, MeshApp app, const std::string& case_folder,
-                                       const std::string& case_name);
+                                       const std::string& case_name, const std::string& other = {});
+// A name that may stand as a command: letters, digits, '_', '-' and '.',
+// beginning with a letter; no path, blank or shell character.
+bool plain_command_name(const std::string& name);
 // The solver application as the case's controlDict names it; none when that
 // is no plain application name.
 std::optional<std::string> solver_command(const Session& s);

@@ -203,6 +203,38 @@ TEST_F(FoamPanel, InstalledOpenFoamMeshesACase) {
   EXPECT_EQ(s.win.status_bar3_panel0, " Mesh cnnstruction has finished.");
 }
 
+// A mesh application outside the known four runs under its own name; a
+// caption that is no plain command name runs nothing.
+TEST_F(FoamPanel, BlueMeshRunOfAnotherApplication) {
+  blue();
+  const struct {
+    const char* caption;
+    const char* command;  // nullptr: refused
+  } cases[] = {{"snappyHexMesh", "snappyHexMesh"},
+               {"extrudeMesh", "extrudeMesh"},
+               {"snappyHexMesh;rm -rf x", nullptr},
+               {"../bin/snappyHexMesh", nullptr},
+               {"$(snappyHexMesh)", nullptr},
+               {"snappy HexMesh", nullptr}};
+  for (const auto& c : cases) {
+    fs::remove(drive / "KESTOTEMP/kesto_bat.sh");
+    s.script.process_list.clear();
+    s.script.err_flag = false;
+    s.win.error_box_shown = false;
+    s.readers.foam.mesh_tool = c.caption;
+    MBF_start_Blockmesh(s, 1);
+    if (c.command) {
+      EXPECT_EQ(batch().at(4), c.command);
+      EXPECT_TRUE(s.script.process_list.empty()) << s.script.process_list[0];
+    } else {
+      EXPECT_FALSE(fs::exists(drive / "KESTOTEMP/kesto_bat.sh")) << c.caption;
+      ASSERT_EQ(s.script.process_list.size(), 1u) << c.caption;
+      EXPECT_EQ(s.script.process_list[0],
+                std::string("ERROR. ") + c.caption + "Application for Mesh construction is not correct.");
+    }
+  }
+}
+
 TEST_F(FoamPanel, UnconfirmedEsiAndBusyPanelRunNothing) {
   // ESI chosen by name, but no installation confirms it: no batch at all.
   s.solver.foam_install.chosen = 1;

@@ -304,6 +304,14 @@ TEST_F(Reader, EmptyDeck) {
   EXPECT_FALSE(s.win.progress_shown);
 }
 
+// A read starts with the main window's Graph and Boundary items unticked.
+TEST_F(Reader, AReadUnticksTheGraphAndBoundaryItems) {
+  s.graph.menu_checked = s.graph.bound_menu_checked = true;
+  EXPECT_TRUE(read("GRID,1,,0.,0.,0.\n"));
+  EXPECT_FALSE(s.graph.menu_checked);
+  EXPECT_FALSE(s.graph.bound_menu_checked);
+}
+
 // Through the script's file input command.
 struct FileInputNastran : test::ScriptRun {
   std::string last_message() const {

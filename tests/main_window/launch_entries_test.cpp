@@ -173,6 +173,27 @@ TEST_F(Install, QLarinSlotsTakeTheNewerInstalledScript) {
   EXPECT_EQ(slots[3], old3);
 }
 
+// Q-Larin-Mesh edition: a settings copy none of whose registered scripts
+// exists gives slots 1 and 2 the installation's scripts.
+TEST_F(Install, QLarinSlotsOneAndTwoTakeTheInstalledScriptsWhenNoneExists) {
+  s.app.edition = Edition::QLarinMesh;
+  const std::string s1 = plant(e + "レンズ例題\\Glass_S01K0.kva");
+  const std::string s2 = plant(e + "レンズ例題\\Glass_M01K0.kva");
+  SettingsFile f;
+  f.kidou_script[1] = p + "gone\\S.kva";
+  f.kidou_script[2] = "";
+  f.kidou_script[7] = p + "gone\\other.kva";
+  SettingsContext c;
+  c.edition = SettingsEdition::QLarinMesh;
+  const fs::path copy = d / "none.ini";
+  test::write_all(copy, write_settings_text(f, c));
+  auto& slots = s.app.shell.settings.kidou_script;
+  EXPECT_FALSE(Readfile_F2x(s, copy, 3));  // too few scripts: not enough on its own
+  EXPECT_EQ(slots[1], s1);
+  EXPECT_EQ(slots[2], s2);
+  EXPECT_EQ(slots[7], p + "gone\\other.kva");
+}
+
 // A settings read that finds few registered scripts tints the view panel's
 // angle fields: at most 28 in the main edition, none in Q-Larin-Mesh.
 TEST_F(Install, FewRegisteredScriptsTintTheAngleFields) {

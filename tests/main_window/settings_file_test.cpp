@@ -176,7 +176,7 @@ TEST(SettingsFile, NoFieldOutgrowsItsForm) {
   EXPECT_FALSE(r.rejected) << r.failed_check;
   EXPECT_EQ(g.design_rgb[3], 255);
   EXPECT_EQ(g.move_steps[4], 9.9999e99);
-  EXPECT_EQ(g.rot_step, SettingsFile{}.rot_step);  // a negative step is not taken
+  EXPECT_EQ(g.rot_step, -9.999e99);  // held inside its form, kept as read
 }
 
 TEST(SettingsFile, ReaderRulesOnSingleFields) {
@@ -213,8 +213,14 @@ TEST(SettingsFile, ReaderRulesOnSingleFields) {
          EXPECT_EQ(g.palette[2][13], SettingsFile{}.palette[2][13]);
          EXPECT_EQ(g.palette[3][13], filled().palette[3][13]);
        }},
-      {"rotation step and zoom out of range",
-       [](auto& l) { l[98].replace(3, 10, "3.0000E+02"); l[98].replace(25, 10, "5.0000E-01"); },
+      {"a rotation step above the combo's limit and a zoom below 1 are kept",
+       [](auto& l) { l[98].replace(3, 10, "3.0000E+02"); l[98].replace(25, 10, "8.0000E-01"); },
+       [](const SettingsFile& g) {
+         EXPECT_EQ(g.rot_step, 300.0);
+         EXPECT_EQ(g.zoom, 0.8);
+       }},
+      {"a rotation step or zoom that is no number leaves the value",
+       [](auto& l) { l[98].replace(3, 10, "abc       "); l[98].replace(25, 10, "1.2.3     "); },
        [](const SettingsFile& g) {
          EXPECT_EQ(g.rot_step, SettingsFile{}.rot_step);
          EXPECT_EQ(g.zoom, SettingsFile{}.zoom);

@@ -89,6 +89,28 @@ TEST_F(FluentTable, SharedFacesOfOneMaterialBecomeInterior) {
   EXPECT_EQ(s.elem.taiseki_panel, "Surface");
 }
 
+// The pairing refills the area/volume choice: the volume only while the
+// face panel shows, in the language of the session.
+TEST_F(FluentTable, PairingRefillsTheAreaVolumeChoice) {
+  EXPECT_EQ(s.part<AreaVolumeItems>().items, (std::vector<std::string>{"面積", "体積"}));
+  hexa_row({1, 2}, {4, 4});
+  const struct {
+    bool english, face_panel;
+    std::vector<std::string> items;
+  } cases[] = {{true, false, {"Surface"}},
+               {true, true, {"Surface", "Volume"}},
+               {false, false, {"面積"}},
+               {false, true, {"面積", "体積"}}};
+  for (const auto& c : cases) {
+    s.app.eng_mode = c.english;
+    s.win.face_p_shown = c.face_panel;
+    s.elem.taiseki_panel = "Volume";
+    men_ura_omo_taiou(s);
+    EXPECT_EQ(s.part<AreaVolumeItems>().items, c.items) << c.english << c.face_panel;
+    EXPECT_EQ(s.elem.taiseki_panel, c.items[0]);
+  }
+}
+
 TEST_F(FluentTable, WithoutTheFluentConditionOnlyThePairs) {
   s.solver.solver_code[10] = 30;
   hexa_row({1, 2}, {4, 4});

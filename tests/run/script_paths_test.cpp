@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
@@ -264,6 +265,39 @@ TEST_F(ScriptPaths, MemoLinesAreCutTo4096Characters) {
   std::vector<std::string> lines{"kept"};
   EXPECT_FALSE(read_script_lines(s, "C:\\w\\m\\sub", lines));
   EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+}
+
+// A line above the limit refuses the file, named in the session's language;
+// a line at the limit, with or without its carriage return, is read and cut.
+TEST_F(ScriptPaths, ALineAboveTheLimitRefusesTheFile) {
+  const std::string at_limit(kScriptLineBytes, 'a');
+  struct Case {
+    std::string text;
+    std::size_t refused_line;  // 0: read
+  } cases[] = {{"node,1\r\n" + at_limit + "\r\nend", 0},
+               {"node,1\n" + at_limit + "\nend", 0},
+               {at_limit, 0},
+               {"node,1\r\n" + at_limit + "a\r\nend", 2},
+               {"node,1\n" + at_limit + "\rx\nend", 2},
+               {"\n\n" + at_limit + "ab", 3}};
+  for (const Case& c : cases) {
+    test::write_all(drive / "w/m/long.kva", c.text);
+    std::vector<std::string> lines{"kept"};
+    std::string why;
+    const bool read = read_script_lines(s, "C:\\w\\m\\long.kva", lines, &why);
+    EXPECT_EQ(read, c.refused_line == 0) << c.refused_line;
+    if (read) {
+      EXPECT_EQ(lines[c.text.starts_with("node") ? 1 : 0], std::string(kMemoLineChars, 'a'));
+      continue;
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+    EXPECT_EQ(why, "line " + std::to_string(c.refused_line) + " is longer than 1048576 bytes (the limit of a script line)");
+  }
+  s.app.eng_mode = false;
+  std::vector<std::string> lines;
+  std::string why;
+  EXPECT_FALSE(read_script_lines(s, "C:\\w\\m\\long.kva", lines, &why));
+  EXPECT_EQ(platform::utf8_to_cp932_lossy(why), "3 行目が 1048576 バイトを超えています（スクリプトの1行の上限）");
 }
 
 TEST_F(ScriptPaths, WhereScriptsAreNotSaved) {

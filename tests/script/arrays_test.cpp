@@ -183,6 +183,8 @@ TEST_F(Arrays, MalformedReferencesAreRefusedAndStoreNothing) {
       {"b[1][2", "エラー、配列定義に誤りがあります。"},
       {"a[1]x", "エラー、配列宣言が不適切です。 a[1]x"},
       {"c[1]", "エラー、c は、配列宣言されていません。"},
+      {"[1]", "エラー、配列宣言が不適切です。 [1]"},
+      {"B", "エラー、配列宣言が不適切です。 b"},
       {"b[1][2][3][4]", "エラー、配列宣言が不適切です。配列個数は３までです。 b[1][2][3][4]"},
       {"b[0][1]", "エラー、配列は、０以上の値でなければなりません。"},
       {"b[2][0]", "エラー、配列は、０以上の値でなければなりません。"},
@@ -201,6 +203,10 @@ TEST_F(Arrays, MalformedReferencesAreRefusedAndStoreNothing) {
   }
   // The table before the first array is never reached.
   EXPECT_EQ(s.script.arr_value(0, kArrPositions), 0.0);
+  s.app.eng_mode = true;
+  clear_error();
+  assign("[2]", "5");
+  EXPECT_EQ(last(), "Error: the array declaration is not acceptable. [2]");
 }
 
 TEST_F(Arrays, IntegerArraysRoundHalfAwayFromZero) {

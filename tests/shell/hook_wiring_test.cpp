@@ -3,7 +3,9 @@
 // open with its reason. A slot added without wiring fails this test.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -179,8 +181,8 @@ const Elsewhere kElsewhere[] = {
     {"flows/save_flows.h", "ask", "the save dialog of the windowed program (shell/ui/main_program.cpp)"},
     {"run/run_end.h", "kekka_hyouji", "the windowed program redraws at a run's end (shell/ui/main_program.cpp); batch: none"},
     {"main_window/main_form.h", "open_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"shell/instance_guard.h", "marker_held", "set by the program's entry (main/main.cpp)"},
-    {"shell/instance_guard.h", "hold_marker", "set by the program's entry (main/main.cpp)"},
+    {"shell/instance_guard.h", "marker_held", "set by the windowed program (shell/ui/main_program.cpp)"},
+    {"shell/instance_guard.h", "hold_marker", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"main_window/prepost_state.h", "dock", "set by the PrePost panel (main_window/ui/prepost_window.cpp)"},
     {"main_window/prepost_state.h", "refresh", "set by the PrePost panel (main_window/ui/prepost_window.cpp)"},
     {"main_window/colour_settings.h", "push", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
@@ -221,13 +223,13 @@ const Elsewhere kElsewhere[] = {
     {"help/help_window.h", "script_menus_changed", "set by the script window (editor/ui/script_window.cpp)"},
     {"help/help_window.h", "main_menus_changed", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"help/help_window.h", "refresh", "set by the help window (help/ui/thelp.cpp)"},
-    {"help/help_window.h", "panel_set_1", "filled by the help window's set-up (help/help_window.cpp)"},
-    {"help/help_window.h", "panel_set_1p", "filled by the help window's set-up (help/help_window.cpp)"},
-    {"help/help_window.h", "panel_set_3", "filled by the help window's set-up (help/help_window.cpp)"},
-    {"help/help_window.h", "panel_set_5", "filled by the help window's set-up (help/help_window.cpp)"},
-    {"help/help_window.h", "panel_set_6", "filled by the help window's set-up (help/help_window.cpp)"},
-    {"help/help_window.h", "reidai_2", "filled by the help window's set-up (help/help_window.cpp)"},
-    {"help/help_window.h", "reidai_3", "filled by the help window's set-up (help/help_window.cpp)"},
+    {"help/help_window.h", "panel_set_1", "filled by the help window's set-up (help/help_topics.cpp)"},
+    {"help/help_window.h", "panel_set_1p", "filled by the help window's set-up (help/help_topics.cpp)"},
+    {"help/help_window.h", "panel_set_3", "filled by the help window's set-up (help/help_topics.cpp)"},
+    {"help/help_window.h", "panel_set_5", "filled by the help window's set-up (help/help_topics.cpp)"},
+    {"help/help_window.h", "panel_set_6", "filled by the help window's set-up (help/help_topics.cpp)"},
+    {"help/help_window.h", "reidai_2", "filled by the help window's set-up (help/help_topics.cpp)"},
+    {"help/help_window.h", "reidai_3", "filled by the help window's set-up (help/help_topics.cpp)"},
     {"script/script_state.h", "on_message", "set by the batch mode for its run (shell/batch.cpp)"},
     {"selection/info_export.h", "clipboard", "set by the information window (selection/ui/selection_lists.cpp)"},
     {"selection/info_export.h", "save_name", "set by the information window (selection/ui/selection_lists.cpp)"},
@@ -265,6 +267,37 @@ std::set<std::pair<std::string, std::string>> declared_slots() {
     }
   }
   return out;
+}
+
+// A reason that names the source file setting the slot names the right one.
+TEST(HookWiring, TheFileAReasonNamesSetsTheSlot) {
+  namespace fs = std::filesystem;
+  const fs::path src = fs::path(KV_TEST_DATA) / ".." / ".." / "src";
+  const std::regex file(R"(\(([\w/]+\.cpp)\))");
+  int named = 0;
+  for (const Elsewhere& e : kElsewhere) {
+    const std::string reason = e.reason, member = e.member;
+    // The member as a whole word assigned to.
+    auto assigned = [&member](const std::string& t) {
+      auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+      for (std::size_t at = t.find(member); at != std::string::npos; at = t.find(member, at + 1)) {
+        std::size_t j = at + member.size();
+        if ((at > 0 && word(t[at - 1])) || (j < t.size() && word(t[j]))) continue;
+        while (j < t.size() && t[j] == ' ') ++j;
+        if (j + 1 < t.size() && t[j] == '=' && t[j + 1] != '=') return true;
+      }
+      return false;
+    };
+    for (std::sregex_iterator m(reason.begin(), reason.end(), file), end; m != end; ++m) {
+      ++named;
+      std::ifstream in(src / (*m)[1].str());
+      ASSERT_TRUE(in) << e.member << ": " << (*m)[1];
+      std::stringstream text;
+      text << in.rdbuf();
+      EXPECT_TRUE(assigned(text.str())) << e.member << " is not set in " << (*m)[1];
+    }
+  }
+  EXPECT_GT(named, 50);
 }
 
 TEST(HookWiring, EverySessionHasItsInstalledSlotsSet) {

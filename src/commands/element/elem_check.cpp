@@ -13,6 +13,7 @@
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "common/face_build.h"
+#include "common/view_fit.h"
 #include "common/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
@@ -243,8 +244,11 @@ int Check_kakudo(Session& s, int i, int) {
   if (report_only) {
     elem_check_from_eok(s, i, -2, angle, length);
   } else {
+    // Focus and size only: the program's whole-model fit would draw the model
+    // afresh and take the check's display mode.
     s.view_panel.draw_mode = 12;
-    s.ui.fit_view();
+    app::Auto_Focus(s);
+    app::Auto_Size(s);
     elem_check_from_eok(s, i, 2, angle, length);
   }
   // 4.

@@ -19,6 +19,7 @@
 #include "flows/editor_panel.h"
 #include "flows/import_command.h"
 #include "flows/main_memo.h"
+#include "main_window/colour_scheme.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/fixed_font.h"
 #include "main_window/ui/panel_button.h"
@@ -245,6 +246,17 @@ void TextPanel::sync() {
                            : rs.kind == params::RepeatKind::PreCheck ? QStringLiteral("background-color: #ebffff; color: blue;")
                                                                      : QString();
   if (list_->styleSheet() != list_css) list_->setStyleSheet(list_css);
+  // Back to the memo, the panel takes the view panel's colour at once, not
+  // at the next colour push.
+  if (!app::place(s_, "list_renzoku").visible) {
+    const QColor back = qcolour(app::view_panel_colour(s_));
+    if (palette().color(QPalette::Window) != back) {
+      QPalette p = palette();
+      p.setColor(QPalette::Window, back);
+      setAutoFillBackground(true);
+      setPalette(p);
+    }
+  }
   syncing_ = false;
 }
 

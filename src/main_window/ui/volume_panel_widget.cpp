@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/fluent_faces.h"
 #include "main_window/volume_panel.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"
@@ -28,7 +29,6 @@ VolumePanelWidget::VolumePanelWidget(Session& s, QWidget* parent) : QFrame(paren
   caption_->setObjectName(QStringLiteral("taiseki_label_1"));
   mode_ = new QComboBox(inner_);
   mode_->setObjectName(QStringLiteral("taiseki_panel"));
-  mode_->addItems({QStringLiteral("面積"), QStringLiteral("体積")});
   scale_ = new QLineEdit(inner_);
   scale_->setObjectName(QStringLiteral("Edit_sunpouhi"));
   density_ = new QLineEdit(inner_);
@@ -83,8 +83,16 @@ void VolumePanelWidget::sync() {
   caption_->setGeometry(p.mode_left, 0, p.inner_width - 2 * p.mode_left, 18);
   caption_->setText(view::to_qstring(p.caption));
   mode_->setGeometry(p.mode_left, p.density_top, p.density_left - p.mode_left - 2, 20);
+  QStringList modes;
+  for (const std::string& t : s_.part<app::AreaVolumeItems>().items) modes << view::to_qstring(t);
   const QString m = view::to_qstring(s_.elem.taiseki_panel);
-  if (mode_->findText(m) < 0) mode_->addItem(m);
+  if (!modes.contains(m)) modes << m;
+  QStringList shown;
+  for (int k = 0; k < mode_->count(); ++k) shown << mode_->itemText(k);
+  if (shown != modes) {
+    mode_->clear();
+    mode_->addItems(modes);
+  }
   mode_->setCurrentText(m);
   colour(mode_, p.mode_colour, p.mode_font_red ? 0x0000FF : 0);
   scale_->setGeometry(p.mode_left, p.result_top, p.density_left - p.mode_left - 2, 20);

@@ -54,8 +54,7 @@ void set_card(Session& s, int e, int number) {
   o.card_elem_type = a[3];
 }
 
-// True when the script defined SECDATA with an element p; without one the
-// thickness counts as zero instead of an evaluation error that stops the save.
+// True when the script defined SECDATA with an element p.
 bool has_secdata(const Session& s, int p) {
   const auto& st = s.script;
   for (int a = 1; a <= st.arr_count; ++a)
@@ -303,7 +302,8 @@ void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
   bool first = true;
   model::TElemAttrRow prev{};
   o.card_elem = 0;
-  if (!for_selected_elements(s, deck, [&](int e) {
+  bool refused = false;
+  if (!for_selected_elements(s, deck, [&](int e) -> bool {
     const auto& n = m.elem_node[static_cast<size_t>(e)];
     const auto& a = m.elem_attr[static_cast<size_t>(e)];
     const int nm = model::define_nm(m, e);
@@ -314,12 +314,21 @@ void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
     first = false;
     prev = a;
     if (prop && nm == 4 && a[1] >= 0) {
+      const int pa = std::abs(a[1]);
+      // A shell with no thickness at all is no deck: refused, not written as 0.
+      if (!has_secdata(s, pa)) {
+        const std::string p = std::to_string(pa), el = std::to_string(e);
+        script::Write_Message(s, 0,
+                              "ERROR ANSYS shell thickness SECDATA[" + p + "] is not defined.  Real=" + p + " Elem=" + el,
+                              "エラー　ANSYS シェル板厚 SECDATA[" + p + "] が定義されていません。 Real=" + p + " Elem=" + el);
+        refused = true;
+        return false;
+      }
       line.assign("SECTYPE,");
       put_int(line, a[1], id);
       line += ",SHELL,";
       deck.line_from(line);
-      const int pa = std::abs(a[1]);
-      const double t = has_secdata(s, pa) ? script::Buf_To_Float(s, 0, "SECDATA[" + std::to_string(pa) + "]") : 0.0;
+      const double t = script::Buf_To_Float(s, 0, "SECDATA[" + std::to_string(pa) + "]");
       line.assign("SECDATA,");
       model::append_henkan_xxx_keta_e2(line, t, o.real_digits, o.exp_digits);
       deck.line_from(line);
@@ -344,9 +353,14 @@ void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
       line += ',';
     });
     deck.line_from(line);
+    return true;
   }))
     return;
-  if (noted > 0 && !s.app.batch_mode) s.ui.notice(platform::worded(s.app.eng_mode, "板厚がゼロ設定 %1", {notes}));
+  if (refused || noted == 0) return;
+  const std::string note = platform::worded(s.app.eng_mode, "板厚がゼロ設定 %1", {notes});
+  // A batch run shows no box: the note goes into its message list instead.
+  if (s.app.batch_mode) script::Write_Message(s, 0, note);
+  else s.ui.notice(note);
 }
 
 bool Save_memo(Session& s, DeckFiles& deck) {

@@ -77,11 +77,19 @@ TEST_F(Check, QualityReport) {
   const double strip[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 10, 0}, {0, 10, 0}};
   quad(square, 3);
   quad(strip, 8);
+  for (int r = 1; r <= s.model.node_count; ++r) s.model.shown_flag[static_cast<std::size_t>(r)][1] = true;
+  auto& view = s.view_panel.geo.rec.view_set;
+  using VR = model::ViewRecord;
+  view[VR::kCentreX] = view[VR::kCentreY] = 999.0;  // centre left far from the model
   EXPECT_TRUE(cmd("elem_check,30,0.5"));
   EXPECT_EQ(last(), " Selected Elements=2  Angle Illegal=0  Length Illegal=0  sum=0   ( Angle=30　Length=0.5 ) ");
   EXPECT_EQ(s.sel.esel_count, 0);
   EXPECT_TRUE(selected().empty());
-  EXPECT_EQ(ui.fit_count, 1);
+  // The view is focused and sized in the check's display mode, not fitted
+  // by the program's whole-model view, which would leave its own mode.
+  EXPECT_EQ(ui.fit_count, 0);
+  EXPECT_LT(std::abs(view[VR::kCentreX]), 10.0);
+  EXPECT_LT(std::abs(view[VR::kCentreY]), 10.0);
   EXPECT_EQ(s.view_panel.draw_mode, 12);
 
   int drawn = 0;

@@ -68,10 +68,15 @@ TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
   EXPECT_FALSE(p.findChild<QPushButton*>(QStringLiteral("Button5"))->isEnabled());
   p.list().setCurrentRow(1);
   EXPECT_EQ(s.win.form.renzoku_index, 1);
+  // The colours change while the list shows; back to the memo, the panel
+  // takes the view panel's new colour without waiting for a colour push.
+  auto& rgb = s.win.colours.design_rgb;
+  rgb[13] = 10, rgb[14] = 120, rgb[15] = 230;
   app::List_renzoku_show(s, false);
   p.sync();
   EXPECT_TRUE(p.list().isHidden());
   EXPECT_FALSE(p.memo().isHidden());
+  EXPECT_EQ(p.palette().color(QPalette::Window), QColor(10, 120, 230));
 }
 
 // The search buttons select the next line holding the text below or above

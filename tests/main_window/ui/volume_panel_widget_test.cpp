@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "common/fluent_faces.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
 #include "support/qt_app.h"
@@ -15,6 +16,35 @@
 
 namespace kv::ui {
 namespace {
+
+// The mode combo lists what the face pairing offered, in the session's language.
+TEST(VolumePanelWidget, TheModeComboListsThePairingsChoice) {
+  kv::test::qt_app();
+  platform::HeadlessUiHost ui;
+  Session s(ui, "/tmp");
+  ASSERT_TRUE(kv::test::small_store(s, 20, 40));
+  script::reset_for_run(s);
+  const double p[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  for (int k = 0; k < 8; ++k) kv::test::add_node(s, k + 1, p[k][0], p[k][1], p[k][2]);
+  s.model.shown_flag[static_cast<std::size_t>(kv::test::add_elem(s, 0, {1, 2, 3, 4, 5, 6, 7, 8}))][2] = true;
+  s.bar.volume_panel_shown = true;
+  VolumePanelWidget w(s);
+  auto items = [&w] {
+    QStringList l;
+    for (int k = 0; k < w.mode()->count(); ++k) l << w.mode()->itemText(k);
+    return l;
+  };
+  EXPECT_EQ(items(), (QStringList{QStringLiteral("面積"), QStringLiteral("体積")}));
+  s.app.eng_mode = true;
+  for (bool face_panel : {false, true}) {
+    s.win.face_p_shown = face_panel;
+    app::men_ura_omo_taiou(s);
+    w.sync();
+    EXPECT_EQ(items(), face_panel ? (QStringList{QStringLiteral("Surface"), QStringLiteral("Volume")})
+                                  : QStringList{QStringLiteral("Surface")});
+    EXPECT_EQ(w.mode()->currentText(), QStringLiteral("Surface"));
+  }
+}
 
 TEST(VolumePanelWidget, CalculatesAndResetsOnAClickIntoAnEdit) {
   kv::test::qt_app();

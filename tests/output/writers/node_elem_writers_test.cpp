@@ -9,6 +9,9 @@
 
 #include "output/deck_files.h"
 #include "output/output_plan.h"
+#include "script/arrays.h"
+#include "script/script_state.h"
+#include "script/tokenizer.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 
@@ -40,6 +43,15 @@ struct Writers : ::testing::Test {
     for (std::size_t j = 0; j < 10; ++j) m.elem_node[e][j + 1] = n[j];
     m.elem_attr[e] = {0, prop, mat, type, number};
     m.out_elem_sel.set(e, 1, sel);
+  }
+  // A script line run through its handler, as line 1.
+  void script_line(void (*handler)(Session&, int), const std::string& line) {
+    script::Define_buf2x(s, 1, line);
+    handler(s, 1);
+  }
+  std::string last() const {
+    const auto& l = s.script.process_list;
+    return l.empty() ? std::string() : l[l.size() - 1];
   }
   template <class F>
   std::vector<std::string> lines(F&& write) {
@@ -132,14 +144,41 @@ TEST_F(Writers, AnsysFollowsTheLastWrittenElement) {
   s.output.int_digits = 0;
   s.output.real_digits = 10;
   s.output.exp_digits = 2;
+  script::reset_for_run(s);
+  script_line(script::Set_Hairetu_define, "配列定義,secdata,2");
+  script_line(script::Set_Hairetu, "配列設定,secdata[1],1.5");
+  ASSERT_FALSE(s.script.err_flag) << last();
   elem({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 1, 1, 1, 1);
   elem({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 1, 1, 1, 2);
   elem({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 2, 1, 1, 3, false);
   elem({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 1, 1, 1, 4);  // same as the last written: nothing before it
   elem({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 2, 5, 1, 5);
   EXPECT_EQ(lines([&](DeckFiles& d) { Save_Elem_ANSYS(s, d); }),
-            (L{"SECTYPE,1,SHELL,", "SECDATA,0.0000E+00", "Mat,1", "Type,1", "E,1,2,3,4,", "E,1,2,3,4,", "E,1,2,3,4,",
+            (L{"SECTYPE,1,SHELL,", "SECDATA,1.5000E+00", "Mat,1", "Type,1", "E,1,2,3,4,", "E,1,2,3,4,", "E,1,2,3,4,",
                "SECTYPE,2,SHELL,", "SECDATA,0.0000E+00", "Mat,5", "E,1,2,3,4,"}));
+  // A zero thickness is written as given and noted; a batch run has no box
+  // for the note, so it goes into the message list.
+  EXPECT_EQ(last(), "板厚がゼロ設定  Real=2 Elem=5 Type=1 ");
+  EXPECT_FALSE(s.script.err_flag);
+}
+
+// A shell property without any SECDATA element is refused: an error, which
+// makes the save abandon the deck, instead of a thickness of 0.
+TEST_F(Writers, AnsysShellWithoutThicknessIsRefused) {
+  s.output.int_digits = 0;
+  s.output.real_digits = 10;
+  s.output.exp_digits = 2;
+  script::reset_for_run(s);
+  script_line(script::Set_Hairetu_define, "配列定義,secdata,2");
+  script_line(script::Set_Hairetu, "配列設定,secdata[1],1.5");
+  s.app.eng_mode = true;
+  elem({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 1, 1, 1, 1);
+  elem({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 3, 1, 1, 2);
+  elem({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 1, 1, 1, 3);
+  const L written = lines([&](DeckFiles& d) { Save_Elem_ANSYS(s, d); });
+  EXPECT_EQ(written, (L{"SECTYPE,1,SHELL,", "SECDATA,1.5000E+00", "Mat,1", "Type,1", "E,1,2,3,4,"}));
+  EXPECT_TRUE(s.script.err_flag);
+  EXPECT_EQ(last(), "ERROR ANSYS shell thickness SECDATA[3] is not defined.  Real=3 Elem=2");
 }
 
 TEST_F(Writers, MemoBlocksAndMissingBlocks) {
