@@ -11,6 +11,7 @@
 #include "common/output_file_boxes.h"
 #include "main_window/info_window.h"
 #include "output/elem_kinds.h"
+#include "platform/english_words.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -190,7 +191,7 @@ void TForm13::sync() {
   }
   set_text(control("Model_info_NE"), r.model_info_ne);
   set_text(control("Data_Scrip_Model"), r.data_scrip_model);
-  set_text(control("Edit21"), s_.app.work_folder);
+  set_text(control("Edit21"), platform::shown_path(s_.app.work_folder, s_.app.drive_root));
   // The work-area box carries the element-kind mark of the last save or read.
   if (const int c = s_.part<output::ElemKindMark>().colour; c >= 0)
     set_css(control("Edit21"), QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
@@ -209,8 +210,9 @@ void TForm13::sync() {
     const int at = c->findText(view::to_qstring(out.text[k]));
     if (c->currentIndex() != at) c->setCurrentIndex(at);
   }
-  set_text(control("edit27"), s_.app.work_folder + "Kestrovan\\batch_top.bat");
-  set_text(control("edit28"), s_.app.work_folder + "Kestrovan\\batch_end.bat");
+  // The start and end batches this system runs, named as it names them.
+  set_text(control("edit27"), platform::shown_path(s_.app.work_folder + "Kestrovan\\batch_top.sh", s_.app.drive_root));
+  set_text(control("edit28"), platform::shown_path(s_.app.work_folder + "Kestrovan\\batch_end.sh", s_.app.drive_root));
   set_text(control("edit_task"), v.edit_task);
   for (const char* n : {"Panel17", "edit27", "edit26"}) control(n)->setVisible(!w.end_row_shown);
   for (const char* n : {"Panel18", "edit28", "edit_task"}) control(n)->setVisible(w.end_row_shown);
