@@ -53,11 +53,11 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     app::Button5Click(s_);
     sync();
   });
-  connect(button("BitBtn3", u"保存"), &QPushButton::clicked, this, [this] {
+  connect(button("BitBtn3", s_.app.eng_mode ? u"Save" : u"保存"), &QPushButton::clicked, this, [this] {
     app::BitBtn3Click(s_);
     sync();
   });
-  connect(button("BitBtn8", u"保存"), &QPushButton::clicked, this, [this] {
+  connect(button("BitBtn8", s_.app.eng_mode ? u"Save" : u"保存"), &QPushButton::clicked, this, [this] {
     app::BitBtn8Click(s_);
     sync();
   });
@@ -232,7 +232,7 @@ void TextPanel::sync() {
     }
   if (auto* b = findChild<QPushButton*>(QStringLiteral("BitBtn8"))) {
     b->setVisible(s_.win.display_save_shown && app::place(s_, "BitBtn8").visible);
-    b->setText(s_.win.display_save_caption.empty() ? QStringLiteral("保存") : view::to_qstring(s_.win.display_save_caption));
+    b->setText(s_.win.display_save_caption.empty() ? (s_.app.eng_mode ? QStringLiteral("Save") : QStringLiteral("保存")) : view::to_qstring(s_.win.display_save_caption));
   }
   if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.win.read_mac_2_enabled);
   const QString st = view::to_qstring(s_.win.status_bar4_panel0);
