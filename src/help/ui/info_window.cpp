@@ -33,7 +33,11 @@ QString look_css(BoxLook l) {
 void set_text(QWidget* w, const std::string& cp932) {
   const QString t = view::to_qstring(cp932);
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    if (e->text() != t) e->setText(t);
+    // A path longer than its box shows its beginning, where the folders are.
+    if (e->text() != t) {
+      e->setText(t);
+      e->setCursorPosition(0);
+    }
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     if (l->text() != t) l->setText(t);
   }
@@ -60,7 +64,7 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   edit6->setReadOnly(false);
   connect(edit6, &QLineEdit::textEdited, this,
           [this](const QString& t) { s_.app.shell.version_info.edit6 = view::from_qstring(t); });
-  label("Panel17", panel9, en ? QStringLiteral("Exec ar Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
+  label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
   box("edit27", panel9, 176, 44, 230);
   box("edit26", panel9, 410, 44, W - 414);
   label("Panel18", panel9, en ? QStringLiteral("Exec at Close Kestrovan") : QStringLiteral("ファイルがあれば終了時に実行"), 4, 46, 170);
@@ -121,13 +125,14 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   }
   auto* close = new QPushButton(en ? QStringLiteral("Close") : QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Panel3"));
-  close->setGeometry(W - 110, 314, 100, 26);
+  // Below the second column of times, clear of "Output Files".
+  close->setGeometry(W - 110, 342, 100, 26);
   controls_["Panel3"] = close;
   connect(close, &QPushButton::clicked, this, [this] {
     app::Panel3Click(s_);
     sync();
   });
-  label("edition", this, {}, W - 110, 344, 100);
+  label("edition", this, {}, W - 110, 374, 100);
   setFixedSize(W, 404);
   setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));
   sync();
