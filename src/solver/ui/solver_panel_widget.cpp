@@ -159,7 +159,11 @@ void SolverPanelWidget::add_row(RowSpec spec) {
   Row row{spec.radio, nullptr, nullptr, nullptr, {}, {}};
   auto* label = new QLabel(this);
   label->setObjectName(QString::fromLatin1(spec.name));
-  grid->addWidget(label, r, 1);
+  // A row of a name alone (the batch-making line) reads across the boxes' columns.
+  if (!spec.combo && !spec.path && !spec.check)
+    grid->addWidget(label, r, 1, 1, 4);
+  else
+    grid->addWidget(label, r, 1);
   if (spec.button) {
     row.button = new QRadioButton(this);
     row.button->setObjectName(QString::fromLatin1(spec.button));
@@ -297,6 +301,8 @@ void SolverPanelWidget::refresh() {
     if (auto* l = findChild<QLabel*>(QString::fromStdString(names[i]))) {
       l->setText(view::to_qstring(captions[i]));
       paint(l, names[i]);
+      // A name without a colour of its own stands on the frame's dark ground: light text.
+      if (!s_.solver.panel.font.count(names[i])) l->setStyleSheet(l->styleSheet() + QStringLiteral("color: rgb(255,255,255);"));
     }
   for (Row& r : rows_) {
     if (r.button) {

@@ -105,6 +105,8 @@ TEST_F(EnglishMode, NoWindowMenuOrListShowsJapanese) {
     menus += where.find(" item ") != std::string::npos;
     if (test::japanese_allowed(where, text.toStdString())) continue;
     if (test::has_japanese(text.toStdString())) japanese += where + " \"" + text.toStdString() + "\"\n";
+    // A full-width blank in an English line shows as a wide gap.
+    else if (text.contains(QChar(0x3000))) japanese += where + " full-width blank \"" + text.toStdString() + "\"\n";
   }
   EXPECT_GT(seen.size(), 500u);
   EXPECT_GT(menus, 100);
