@@ -23,6 +23,7 @@
 #include "main_window/ui/fixed_font.h"
 #include "main_window/ui/panel_button.h"
 #include "params/repeat_state.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "view/qt_text.h"
 
@@ -235,7 +236,9 @@ void TextPanel::sync() {
     b->setText(s_.win.display_save_caption.empty() ? (s_.app.eng_mode ? QStringLiteral("Save") : QStringLiteral("保存")) : view::to_qstring(s_.win.display_save_caption));
   }
   if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.win.read_mac_2_enabled);
-  const QString st = view::to_qstring(s_.win.status_bar4_panel0);
+  // A file named there is shown as this system names it.
+  const std::string& status = s_.win.status_bar4_panel0;
+  const QString st = view::to_qstring(platform::has_drive_prefix(status) ? platform::shown_path(status, s_.app.drive_root) : status);
   if (status_->text() != st) status_->setText(st);
   // A repeated run colours its list by kind: pre-check or saving.
   const params::RepeatState& rs = s_.part<params::RepeatState>();
