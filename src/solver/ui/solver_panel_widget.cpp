@@ -16,6 +16,7 @@
 #include "flows/solver_setup.h"
 #include "main_window/ui/kept_choices.h"
 #include "platform/english_words.h"
+#include "platform/paths.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"
 #include "view/qt_text.h"
@@ -341,10 +342,14 @@ void SolverPanelWidget::refresh() {
   handle_->setProperty("text", eng ? QStringLiteral("Set Solver") : QStringLiteral("ソルバー設定"));
   set_->setText(eng ? QStringLiteral("Set") : QStringLiteral("設定(保存)"));
   close_->setText(eng ? QStringLiteral("Close") : QStringLiteral("閉じる"));
-  edit22_->setText(view::to_qstring(sv.edit22));
+  // The read-only folder and batch boxes name their files as this system does.
+  const auto shown = [this](const std::string& p) {
+    return view::to_qstring(platform::has_drive_prefix(p) ? platform::shown_path(p, s_.app.drive_root) : p);
+  };
+  edit22_->setText(shown(sv.edit22));
   // Read-only: the shown word may be English, the kept one stays as set.
-  edit23_->setText(view::to_qstring(platform::in_language(eng, sv.edit23)));
-  edit25_->setText(view::to_qstring(sv.edit25));
+  edit23_->setText(shown(platform::in_language(eng, sv.edit23)));
+  edit25_->setText(shown(sv.edit25));
   for (QLineEdit* e : {edit22_, edit23_, edit25_}) paint(e, e->objectName().toStdString());
   for (const char* n : {"a_panelM", "SWork_panel", "sol_Set_panel", "sol_close_panel"})
     if (auto* w = control(n)) paint(w, n);
