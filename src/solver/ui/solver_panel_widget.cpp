@@ -87,13 +87,13 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_row({SolverRadio::Elf, "T_elf", "rsol_elf", nullptr, "E_ELF", "P_ELF", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver.panel.e_elf; }), nullptr, app::E_ELFDblClick, nullptr,
            app::P_ELFClick});
-  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430.exe  等ダブルクリック", "Auto (430以降　C:\\にインスト)"},
+  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430.exe  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_elf; }, app::c_elfClick);
   add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
            str([](Session& t) -> std::string& { return t.readers.foam.tools_folder; }), nullptr, app::E_BlueDblClick,
            nullptr, app::P_blueClick});
   on_double_click(add_index_combo("C_Blue", static_cast<int>(rows_.size()),
-                                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (C:\\ 又はC:\\ProgramFiles)"},
+                                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は ProgramFiles)"},
                                   [](Session& t) -> int& { return t.solver.foam_install.c_blue; }, C_BlueClick),
                   app::C_BlueDblClick);
   add_row({SolverRadio::None, "T_ESI", nullptr, nullptr, "E_ESI", nullptr, {}, nullptr,
@@ -106,7 +106,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_row({SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", "p_Qlarin", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver.e_qlarin; }), nullptr, app::E_qlarinDblClick, nullptr,
            app::p_QlarinClick});
-  add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (C:\\にインスト)"},
+  add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_qlarin; }, app::C_QLArinClick);
   add_row({SolverRadio::Other, "T_Other", "Rsol_other", nullptr, nullptr, nullptr, {}, nullptr, nullptr});
   // NISA is kept and saved but the layout hides its row.
