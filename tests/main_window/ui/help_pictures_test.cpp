@@ -101,7 +101,8 @@ TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
                                  : image.copy(image.width() / 20, image.height() * 35 / 100, image.width() * 6 / 10,
                                               image.height() * 4 / 10)
                                        .convertToFormat(QImage::Format_RGB32);
-      EXPECT_GE(drawn_share(where), 0.02) << f.toStdString() << ": no model where it belongs";
+      // A model of nodes alone is a few dots; a main window's view holds a mesh.
+      EXPECT_GE(drawn_share(where), model ? 0.001 : 0.02) << f.toStdString() << ": no model where it belongs";
     }
   }
   for (const std::string& f : kModelPictures) EXPECT_TRUE(files.contains(QString::fromStdString(f))) << f;
