@@ -93,8 +93,9 @@ std::string Time_Time_d(const Session& s, std::uint32_t t2, std::uint32_t t1) {
   return Time_Time_S100(s, Time_Time_sum(t2, t1));
 }
 
-std::string Time_Time(const Session& s, std::string_view later, std::string_view earlier) {
-  if (s.app.eng_mode) return "***";
+// The same minutes and seconds in both languages: "Total Time=***" told an
+// English user nothing.
+std::string Time_Time(const Session&, std::string_view later, std::string_view earlier) {
   long long d = clock_seconds(later, 123456) - clock_seconds(earlier, 0);
   if (d < 0) d += 86400;
   long long h = d / 3600, mi = (d / 60) % 60, se = d % 60;

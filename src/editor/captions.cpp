@@ -35,7 +35,7 @@ constexpr std::array kRows{
     Row{"macrok6", "スクリプトファイル－６－定型処理用", "Change to Script-6-Post"},
     Row{"m_saku", "登録ファイルを１つ削除", "Delete Script File"},
     Row{"m_sakua", "登録ファイルを全て削除", "Delete All Script File"},
-    Row{"henshuu", "編集  ", "Cpoy/Paste  "},
+    Row{"henshuu", "編集  ", "Copy/Paste  "},
     Row{"Copy1", "コピー", "Copy "},
     Row{"paste1", "ペースト", "Paste "},
     Row{"a_indent", "オートインデント", "Auto Indent"},

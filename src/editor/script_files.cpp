@@ -253,7 +253,10 @@ void Edit_max_set(Session& s) {
     const std::string& c = r.kind_caption;
     // The English captions of the same kinds count too.
     if (c.starts_with("節点番") || c.starts_with("要素番") || c.starts_with("Node Number") || c.starts_with("Element Number"))
-      r.min_text = r.max_text = "0";
+    {
+      r.min_text.assign(1, '0');
+      r.max_text.assign(1, '0');
+    }
   }
 }
 

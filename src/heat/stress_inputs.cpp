@@ -227,7 +227,11 @@ bool write_line_get_temp(Session& s, int k) {
   const StressInputs& si = s.part<StressInputs>();
   for (int i = 1; i <= kMatKeys; ++i) {
     w5(text, i);
-    for (int row = 1; row <= 3; ++row) text += "_" + r(si.you_poa_bou[u(row)][u(i)]);
+    // Appended piece by piece: "_" + a temporary sets off a false -Wrestrict at -O3.
+    for (int row = 1; row <= 3; ++row) {
+      text += '_';
+      text += r(si.you_poa_bou[u(row)][u(i)]);
+    }
     text += "\r\n";
   }
   // The saved heat values in the order of their settings line; its later
@@ -254,7 +258,11 @@ bool write_line_get_temp(Session& s, int k) {
     w5(text, row.kind);
     text += " ";
     w5(text, material);
-    text += " " + r(row.thickness) + " " + r(row.not_shell ? 1.0 : 0.0) + "\r\n";
+    text += ' ';
+    text += r(row.thickness);
+    text += ' ';
+    text += r(row.not_shell ? 1.0 : 0.0);
+    text += "\r\n";
   }
   const std::string path = s.app.work_folder + "temp_line_" + std::to_string(k) + ".txt";
   std::string why = "no such folder";

@@ -6,6 +6,7 @@
 
 #include "help/help_texts.h"
 #include "model/text.h"
+#include "platform/english_words.h"
 #include "shell/session.h"
 
 namespace kv::help {
@@ -505,7 +506,7 @@ void reidai_3(Session& s, const std::string& name) {
   const std::string p3 = model::lower_copy(name).substr(0, 3);
   const char v = variant(name);
   if (p3 == "pla") plate_with_hole(b);
-  if (p3 == "abo") about_examples(b, s.app.work_folder);
+  if (p3 == "abo") about_examples(b, platform::shown_path(s.app.work_folder, s.app.drive_root));
   if (p3 == "rul") rules_note(b);
   if (p3 == "pip") pipe_fin(b, v);
   if (p3 == "div") divided_area(b);

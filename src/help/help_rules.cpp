@@ -83,7 +83,7 @@ void Panel_set_3(Session& s, const std::string& buf) {
       b.set(3, "スクリプトはエディタに直接書くか、");
       b.set(4, "スクリプトガイド（命令語の選択と引数の入力欄）を使って書きます。");
     }
-    if (at(buf, 1, "デバ") || at(buf, 2, "デバ")) {
+    if (at(buf, 1, "デバ") || at(buf, 2, "デバ") || buf == "How to Debug") {
       h.list_top_height = short_box(h);
       show("Image_Debug_2");
       show("Image_Debug_3");

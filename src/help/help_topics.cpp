@@ -6,6 +6,7 @@
 #include "help/help_texts.h"
 #include "model/text.h"
 #include "platform/paths.h"
+#include "platform/english_words.h"
 #include "shell/session.h"
 
 namespace kv::help {
@@ -38,7 +39,7 @@ void command_line(Session& s, TextBox& b) {
   const std::string out = ql ? "/home/user/model/plate.unv" : "/home/user/model/plate.inp";
   b.set(1, "");
   b.set(2, "コマンド: プログラム 入力スクリプト 出力ファイル（3つとも絶対パス、半角空白で区切る）");
-  b.set(3, "実行履歴はファイル " + s.app.work_folder + "LIST.txt に書かれます。");
+  b.set(3, "実行履歴はファイル " + platform::shown_path(s.app.work_folder, s.app.drive_root) + "LIST.txt に書かれます。");
   b.set(4, "スクリプト実行中のエラーでプログラムは直ちに終了し（終了状態 1）、エラーはそのファイルに書かれます。");
   b.set(5, "コマンド自体の誤り（スクリプトがない、出力フォルダがない）はそのファイルの1行目に書かれます。");
   b.set(6, ql ? "出力フォルダと同じ名前の出力ファイル、数字だけの名前の .unv ファイルは保存されません。"

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "platform/codepage.h"
 #include "run/command_tables.h"
 #include "script/if_forms.h"
 #include "script/loops.h"
@@ -30,9 +31,34 @@ class WordBuffer {
   std::string spare_;
 };
 
+// The comment as written: the item lost its blanks to the tokenizer, which
+// reads "A beam of two" as "Abeamoftwo".
+std::string comment_text(const ScriptState& st, int i) {
+  const std::string& item = st.line_tok[1];
+  if (i < 0 || static_cast<std::size_t>(i) >= st.memo_macro.size()) return item;
+  const std::string& line = st.memo_macro[static_cast<std::size_t>(i)];
+  const std::size_t bang = line.find('!');
+  if (bang == std::string::npos) return item;
+  std::size_t from = bang + 1;
+  while (from < line.size() && (line[from] == ' ' || line[from] == '\t')) ++from;
+  std::string text = line.substr(from);
+  while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  std::string packed;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    if (c == ' ' || c == '\t') continue;
+    if (platform::is_cp932_lead(c) && k + 1 < text.size()) {
+      if (!(c == 0x81 && static_cast<unsigned char>(text[k + 1]) == 0x40)) packed.append(text, k, 2);
+      ++k;
+      continue;
+    }
+    packed.push_back(text[k]);
+  }
+  return packed == item ? text : item;
+}
+
 void comment_line(Session& s, int i, bool english) {
-  const std::string& text = s.script.line_tok[1];
-  Write_Message(s, i, (english ? "　** Comment Line **　" : "　**コメント文**　") + text);
+  Write_Message(s, i, (english ? "　** Comment Line **　" : "　**コメント文**　") + comment_text(s.script, i));
 }
 
 // A run of empty lines leaves one empty entry, for its last line.
@@ -84,9 +110,14 @@ void loop_end(Session& s, int i, const CommandWord& c, bool english) {
   Write_Message(s, i, english ? "** iteration loop= " + level + " has finished" : "●　繰返し処理  ループ= " + level + "　終了");
 }
 
+// Names the line (counted from 1 in the file being run) and says the word is
+// no command, so a typing slip is found without reading the whole list.
 void unknown_word(Session& s, int i, std::string_view word) {
   const std::string w(word);
-  Write_Message(s, i, s.app.eng_mode ? "Error   " + w + "   Cannot  Complete process." : "エラー  " + w + "  処理を行うことができません");
+  const std::string n = std::to_string(static_cast<long long>(i) + 1);
+  Write_Message(s, i,
+                s.app.eng_mode ? "Error   " + w + "   Cannot  Complete process.  Unknown command at line " + n + "."
+                               : "エラー  " + w + "  処理を行うことができません　" + n + "行目: 未知の命令です");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "run/view_captions.h"
 
+#include "platform/english_words.h"
 #include "shell/session.h"
 
 namespace kv::script {
@@ -18,7 +19,7 @@ void set_y_shoki(Session& s) {
   v.axis_label = en ? "XRot  YRot  ZRot" : "Ｘ軸  Ｙ軸  Ｚ軸";
   v.coord_label = en ? "   X           Y" : "X座標 Y座標";
   s.params.out_kinkyuu_caption = en ? std::string("  Save Parameter for emergenecy")
-                                 : "  緊急用パラメ-タ保存 保存先 " + s.app.work_folder;
+                                 : "  緊急用パラメ-タ保存 保存先 " + platform::shown_path(s.app.work_folder, s.app.drive_root);
 
   // The menu items press the front, right and bottom buttons.
   v.menu_front = b[1] + "&";

@@ -199,7 +199,8 @@ double perpendicular_foot(Context& c) {
     c.d += c.w("直線との距離(半径)=") + fixed(v, 9);
   } else {
     v = c.last == 'x' ? f.x : f.y;
-    c.d += " " + platform::worded(c.en(), "接線との接点%1値=%2", {std::string(1, c.last), num(v)});
+    c.d += ' ';
+    c.d += platform::worded(c.en(), "接線との接点%1値=%2", {std::string(1, c.last), num(v)});
   }
   return c.done(v);
 }

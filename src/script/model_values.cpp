@@ -389,10 +389,12 @@ double nearest_value(Session& s, int i) {
       case 4: d = word("X～Z座標を移動"); break;
       default: break;
     }
-    if (move == 10 || move == -1)
-      d += " " + platform::worded(s.app.eng_mode, "合計%1点を移動　（許容値で判定）", {ntext(s.sel.sel_rec.moved_nodes)});
-    else
+    if (move == 10 || move == -1) {
+      d += ' ';
+      d += platform::worded(s.app.eng_mode, "合計%1点を移動　（許容値で判定）", {ntext(s.sel.sel_rec.moved_nodes)});
+    } else {
       d += word("（ 近い点一点）");
+    }
     if (a == 0) s.dispatch.handlers.node.set_node_string(s, i, label_node, 2, item(st, 1));
   } else {
     if (a == 0) s.dispatch.handlers.node.set_node_string(s, i, label_node, 3, item(st, 1));

@@ -12,6 +12,7 @@
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "platform/english_words.h"
 #include "shell/session.h"
 
 namespace kv::script {
@@ -130,7 +131,7 @@ void Define_param(Session& s, int i) {
   std::string p = s.app.work_folder + "kinkyuu" + s.solver.data_ext;
   p.resize(p.size() >= 4 ? p.size() - 4 : 0);
   p += suffix;
-  s.params.out_kinkyuu_caption = (en ? "Save Parameter " : "緊急用パラメ-タ保存 ") + p + " ";
+  s.params.out_kinkyuu_caption = (en ? "Save Parameter " : "緊急用パラメ-タ保存 ") + platform::shown_path(p, s.app.drive_root) + " ";
   // 10.
   if (s.app.edition == Edition::RNVetch) {
     s.params.read_para_only_enabled = true;

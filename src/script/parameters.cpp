@@ -107,10 +107,12 @@ void Set_jyousuu(Session& s, int i) {
   std::string note;
   if (jt >= 10000) {
     rd = jt - 10000;
-    note = " 読込デ-タ値に設定　順番=" + std::to_string(rd);
+    note = (s.app.eng_mode ? " Set to the value read, order=" : " 読込デ-タ値に設定　順番=") + std::to_string(rd);
     jt = 0;
   } else {
-    note = (jt == 0 ? " 新規設定 (JTG=" : " 設定済 (JTG=") + std::to_string(jt) + ")";
+    // English mode has English notes, as every other word of the line.
+    note = (jt == 0 ? (s.app.eng_mode ? " New (JTG=" : " 新規設定 (JTG=") : (s.app.eng_mode ? " Already set (JTG=" : " 設定済 (JTG=")) +
+           std::to_string(jt) + ")";
   }
   const bool reset = lower_copy(tok[3]) == "reset";
 

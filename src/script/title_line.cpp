@@ -7,7 +7,6 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "shell/session.h"
@@ -48,25 +47,30 @@ std::string Title_rh_vetch(Session& s) {
                                  {std::to_string(S), std::to_string(R), std::to_string(rec.fin_node_start)}));
   std::string body = lettered ? std::to_string(rec.fin_node_start / 1000) + letter(S) + "," : "$";
   body += std::to_string(rec.fin_node_step / 100) + ",";
+  // One item after a comma; "," + a temporary sets off a false -Wrestrict at -O3.
+  const auto add = [&body](const std::string& item) {
+    body += ',';
+    body += item;
+  };
   const int k12 = static_cast<int>(model::round_half_even(boiler.para[12]));
   if (k12 >= 1 && k12 <= 12) body += model::number_text(boiler.para[289]) + letter(k12);
-  body += "," + std::to_string(Buf_to_Int(s, 0, "nd4"));
-  KV_GCC12_FALSE_RESTRICT(body += "," + std::to_string(Buf_to_Int(s, 0, "k_tai") / 100);)
-  body += "," + model::number_text(Buf_To_Float(s, 0, "sui_atu_qrv"));
-  body += "," + model::number_text(Buf_To_Float(s, 0, "shoki_ondo_rv"));
+  add(std::to_string(Buf_to_Int(s, 0, "nd4")));
+  add(std::to_string(Buf_to_Int(s, 0, "k_tai") / 100));
+  add(model::number_text(Buf_To_Float(s, 0, "sui_atu_qrv")));
+  add(model::number_text(Buf_To_Float(s, 0, "shoki_ondo_rv")));
   const int rings = std::abs(rec.pipe_rings);
-  if (rings >= 1 && rings <= 4) body += "," + std::to_string(boiler.count_a() + boiler.count_b()) + letter(rings);
-  KV_GCC12_FALSE_RESTRICT(body += "," + model::number_text(Buf_To_Float(s, 0, "young") / 100);)
-  body += "," + model::number_text(Buf_To_Float(s, 0, "bouch") * 10000000.0);
-  KV_GCC12_FALSE_RESTRICT(body += "," + model::number_text(Buf_To_Float(s, 0, "poason") * 1000);)
-  KV_GCC12_FALSE_RESTRICT(body += "," + std::to_string(static_cast<long long>(model::round_half_even(boiler.fin_tab[3000][1])));)
+  if (rings >= 1 && rings <= 4) add(std::to_string(boiler.count_a() + boiler.count_b()) + letter(rings));
+  add(model::number_text(Buf_To_Float(s, 0, "young") / 100));
+  add(model::number_text(Buf_To_Float(s, 0, "bouch") * 10000000.0));
+  add(model::number_text(Buf_To_Float(s, 0, "poason") * 1000));
+  add(std::to_string(static_cast<long long>(model::round_half_even(boiler.fin_tab[3000][1]))));
   const int mpa = Buf_to_Int(s, 0, "MPA");
-  if (mpa >= 1 && mpa <= 3) body += "," + model::number_text(Buf_To_Float(s, 0, "agousei")) + letter(mpa);
+  if (mpa >= 1 && mpa <= 3) add(model::number_text(Buf_To_Float(s, 0, "agousei")) + letter(mpa));
   const int jondo_1 = Buf_to_Int(s, 0, "jondo_1");
   const int jondo_2 = Buf_to_Int(s, 0, "jondo_2");
   static_cast<void>(Buf_To_Float(s, 0, "jondo_3"));
-  KV_GCC12_FALSE_RESTRICT(for (int k = 0; k < 5; ++k)
-    if (jondo_2 == kJondoWeights[k]) body += "," + std::to_string(jondo_1 / 1000) + letter(k + 1);)
+  for (int k = 0; k < 5; ++k)
+    if (jondo_2 == kJondoWeights[k]) add(std::to_string(jondo_1 / 1000) + letter(k + 1));
   return " Ks," + body + ",";
 }
 

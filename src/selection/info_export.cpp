@@ -325,7 +325,7 @@ std::array<std::string, 5> toggle_captions(const Session& s, bool elem) {
   if (elem) return {caption("pe"), caption("pr"), caption("pm"), "TYPE", caption("pne")};
   const auto& ax = s.bar.info.axis_caption;
   const std::string& pk = s.sel.post.result_name;
-  return {caption("pnode"), ax[0], ax[1], ax[2], pk.empty() ? std::string("解") : pk};
+  return {caption("pnode"), ax[0], ax[1], ax[2], pk.empty() ? std::string(s.app.eng_mode ? "Result" : "解") : pk};
 }
 
 void node_toggle_click(Session& s, int k) {

@@ -241,11 +241,16 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
   if (s.script.err_flag || a.stop_flag) {
     status = kExitScriptError;
   } else if (ok) {
+    // A script with no output statement leaves OUTPUT unused: a usage fault, not a script error.
+    const bool nothing = s.output.out_plan_count == 0;
     switch (output::save_after_batch_run(s)) {
       case output::SaveResult::Saved: break;
-      case output::SaveResult::Failed: status = kExitScriptError; break;
+      case output::SaveResult::Failed: status = nothing ? kExitUsage : kExitScriptError; break;
       case output::SaveResult::Unwritable: status = kExitUsage; break;
     }
+    if (nothing)
+      err << "kestrovan: the script has no output statement, so the output " << cp932_to_utf8_lossy(b.output)
+          << " is not used; nothing was saved\n";
   } else if (b.output_given) {
     err << "kestrovan: the output " << cp932_to_utf8_lossy(unquote(args[1]))
         << " is not used (a path of at least 4 bytes is needed); nothing was saved\n";

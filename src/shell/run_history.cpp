@@ -1,6 +1,7 @@
 #include "shell/run_history.h"
 
 #include "main_window/main_form.h"
+#include "platform/english_words.h"
 #include "shell/session.h"
 #include "solver/run_history.h"
 
@@ -16,8 +17,9 @@ void mirror(Session& s) {
 }
 
 void confirm(Session& s) {
-  const std::string& w = s.app.work_folder;
-  s.ui.notice(s.app.eng_mode ? "Write down process to the file" + w + "Rireki.txt." : w + "Rireki_1～8.txt に、計算履歴記述");
+  // The folder as this system names it.
+  const std::string w = platform::shown_path(s.app.work_folder, s.app.drive_root);
+  s.ui.notice(s.app.eng_mode ? "Write down process to the file " + w + "Rireki.txt." : w + "Rireki_1～8.txt に、計算履歴記述");
 }
 
 }  // namespace

@@ -268,6 +268,17 @@ struct Saved {
 std::vector<Saved> make_pictures() {
   std::vector<Saved> out;
   {
+    // The main window as a user first sees a model: the start-up and
+    // main-window topics show it with an example drawn, not an empty view.
+    Drawn d(shipped(u8"例題", u8"平板.kva"));
+    QWidget& main = d.program().program().main_window();
+    main.resize(800, 600);
+    QApplication::processEvents();
+    d.press("BitBtn_chuo");
+    const QImage grab = main.grab().toImage().scaledToWidth(400, Qt::SmoothTransformation);
+    for (const char* name : {"test_start.gif", "setumei_1A.png"}) out.push_back({name, grab});
+  }
+  {
     Drawn d{until_quit(shipped(u8"例題", u8"円柱.kva"))};
     d.turn(-60, 0, 20);
     out.push_back({"rcover.gif", framed(d.picture(), 300, 300)});

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "model/text.h"
@@ -339,9 +340,13 @@ TEST_F(EveryExample, RunsCleanInBatchMode) {
       const auto lines = messages();
       for (std::size_t k = lines.size() > 3 ? lines.size() - 3 : 0; k < lines.size(); ++k) said += lines[k] + "\n";
       EXPECT_EQ(rc, 0) << e.where << " english " << english << "\n" << platform::cp932_to_utf8(said).text << err.str();
-      for (const std::string& m : messages())
+      for (const std::string& m : messages()) {
         EXPECT_TRUE(m.find("エラー") == std::string::npos && model::lower_copy(m).find("error") == std::string::npos)
             << e.where << ": " << platform::cp932_to_utf8(m).text;
+        // Paths as this system names them, never "C:\..." (a backslash byte may end a double-byte character).
+        const std::string said = platform::cp932_to_utf8(m).text;
+        EXPECT_FALSE(std::regex_search(said, std::regex("(^|[^A-Za-z])[A-Za-z]:\\\\"))) << e.where << ": " << said;
+      }
       EXPECT_GT(s.model.node_count, 0) << e.where;
       // The change markers the plate and block examples show, in both forms.
       if (e.where == "Plane Plate 1") {

@@ -44,7 +44,7 @@ TEST_F(WaitsFixture, ElapsedTimeTexts) {
   EXPECT_EQ(Time_Time_S100(s, 5120), "05sec  12");
   EXPECT_EQ(Time_Time_S100(s, -75230), "01min 15sec ");
   EXPECT_EQ(Time_Time_S100(s, -5120), "05sec  12");
-  EXPECT_EQ(Time_Time(s, "0:01:05", "23:59:50"), "***");
+  EXPECT_EQ(Time_Time(s, "0:01:05", "23:59:50"), " 01:15");  // English too
   s.app.eng_mode = false;
   EXPECT_EQ(Time_Time_S100(s, 75230), "01 分 15 秒 23");
   s.win.combo4_text = "パラメータ";

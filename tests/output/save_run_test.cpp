@@ -101,7 +101,8 @@ TEST_F(SaveRun, AMissingFolderIsRefusedBeforeTheRun) {
 }
 
 TEST_F(SaveRun, AnEmptyPlanIsAnError) {
-  EXPECT_EQ(run(head() + "end\n", {(drive / "e.inp").string()}), 1);
+  // Nothing to save leaves OUTPUT unused: status 2.
+  EXPECT_EQ(run(head() + "end\n", {(drive / "e.inp").string()}), 2);
   EXPECT_TRUE(said("エラー　節点　要素　もしくは　　実行命令語　　などの出力がなされていません。　処理を停止します。"));
   EXPECT_FALSE(fs::exists(drive / "e.inp"));
 }

@@ -52,7 +52,8 @@ TEST_F(Dispatch, AWordNeitherTableKnowsStopsTheRun) {
   s.app.eng_mode = true;
   line("foo,1");
   EXPECT_EQ(run(5), 5);
-  EXPECT_EQ(messages(), std::vector<std::string>{"Error   foo   Cannot  Complete process."});
+  // The line counted from 1, as the editor numbers it.
+  EXPECT_EQ(messages(), std::vector<std::string>{"Error   foo   Cannot  Complete process.  Unknown command at line 6."});
   EXPECT_TRUE(s.script.err_flag);
   EXPECT_TRUE(s.app.stop_flag);
   EXPECT_EQ(last_line(), 5);
@@ -61,7 +62,7 @@ TEST_F(Dispatch, AWordNeitherTableKnowsStopsTheRun) {
 TEST_F(Dispatch, UnknownWordInJapaneseModeOnTheFirstLineStaysOnIt) {
   line("foo,1", 0);
   EXPECT_EQ(run(0), 0);
-  EXPECT_EQ(messages(), std::vector<std::string>{"エラー  foo  処理を行うことができません"});
+  EXPECT_EQ(messages(), std::vector<std::string>{"エラー  foo  処理を行うことができません　1行目: 未知の命令です"});
   EXPECT_EQ(last_line(), 0);  // recorded against its own line, not line 1
 }
 
@@ -252,7 +253,7 @@ TEST_F(Dispatch, OtherSelWordsAreAnErrorAndThenUnknown) {
   items({"xx_sel"});
   run();
   EXPECT_EQ(messages(), (std::vector<std::string>{"Error.  wrong use of script node_sel or elem_sel.",
-                                                  "Error   xx_sel   Cannot  Complete process."}));
+                                                  "Error   xx_sel   Cannot  Complete process.  Unknown command at line 2."}));
 }
 
 TEST_F(Dispatch, SelectionRoutes) {

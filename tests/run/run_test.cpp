@@ -202,7 +202,9 @@ TEST_F(Run, ResetTouchesOnlyItsOwnItems) {
 
 TEST_F(Run, CommandLogWithAnOutputPath) {
   s.app.eng_mode = true;
-  EXPECT_EQ(run("end\n", {(drive / "deck.inp").string()}), 1);  // a plan with nothing to save
+  // A plan with nothing to save leaves OUTPUT unused: status 2, and stderr says why.
+  EXPECT_EQ(run("end\n", {(drive / "deck.inp").string()}), 2);
+  EXPECT_NE(err.str().find("has no output statement"), std::string::npos) << err.str();
   std::string log = test::read_all(drive / "KESTOTEMP" / "LIST.txt");
   EXPECT_EQ(log.rfind("Script=" + (drive / "m.kva").string() + "   Output_Data=" + (drive / "deck.inp").string() +
                           "      Num. of Total Output=0  Finish prcess Script.",

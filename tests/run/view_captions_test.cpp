@@ -40,7 +40,7 @@ TEST_F(ViewCaptions, JapaneseShowsTheWorkFolder) {
   EXPECT_EQ(v.menu_side, "右側&");
   EXPECT_EQ(v.axis_label, "Ｘ軸  Ｙ軸  Ｚ軸");
   EXPECT_EQ(v.coord_label, "X座標 Y座標");
-  EXPECT_EQ(s.params.out_kinkyuu_caption, "  緊急用パラメ-タ保存 保存先 D:\\KVTEMP\\");
+  EXPECT_EQ(s.params.out_kinkyuu_caption, "  緊急用パラメ-タ保存 保存先 " + (s.app.drive_root / "KVTEMP").string() + "/");
   EXPECT_EQ(v.pn_yz[4], "左側");
   EXPECT_EQ(v.pn_yz[8], "上面");
 }

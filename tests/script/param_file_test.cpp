@@ -118,7 +118,7 @@ TEST_F(ParamFile, SuffixSetsTheWindowsAndMenus) {
   s.app.work_folder = "C:\\kv\\";
   s.solver.data_ext = ".inp";
   suffix("-abcde.txt");
-  EXPECT_EQ(s.params.out_kinkyuu_caption, "緊急用パラメ-タ保存 C:\\kv\\kinkyuu-abcde.txt ");
+  EXPECT_EQ(s.params.out_kinkyuu_caption, "緊急用パラメ-タ保存 " + (s.app.drive_root / "kv" / "kinkyuu-abcde.txt").string() + " ");
   EXPECT_EQ(s.info.para_suffix, "-abcde.txt");
   EXPECT_EQ(s.info.para_suffix_bg, 255 + 210 * 256 + 210 * 65536);
   EXPECT_TRUE(s.params.read_para_kesto_enabled);

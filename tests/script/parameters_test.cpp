@@ -77,7 +77,8 @@ TEST_F(Params, AShortFormLineDefinesAndARebuildKeepsTheWindowsValue) {
 TEST_F(Params, NewParameterMessages) {
   s.app.eng_mode = true;
   line("パラメータ,t,5");
-  EXPECT_EQ(last(), "Parameter (Real) t has been set to 5 .    [1] 新規設定 (JTG=0) zahyoux=false ");
+  // The note in English too.
+  EXPECT_EQ(last(), "Parameter (Real) t has been set to 5 .    [1] New (JTG=0) zahyoux=false ");
   s.app.eng_mode = false;
   line("パラメータ,n_el,2.5");
   EXPECT_EQ(last().rfind("パラメータ (整数) n_el を ", 0), 0u) << last();

@@ -17,7 +17,7 @@ TEST(BatchDisplay, NoPlatformUnlessAPictureIsPaintedAndThenOffScreen) {
   test::TempDir d;
   const std::string cube =
       "node,1,0,0,0\r\nnode,2,1,0,0\r\nnode,3,1,1,0\r\nnode,4,0,1,0\r\n"
-      "node,5,0,0,1\r\nnode,6,1,0,1\r\nnode,7,1,1,1\r\nnode,8,0,1,1\r\nelem,1,1,2,3,4,5,6,7,8\r\n";
+      "node,5,0,0,1\r\nnode,6,1,0,1\r\nnode,7,1,1,1\r\nnode,8,0,1,1\r\nelem,1,2,3,4,5,6,7,8\r\n";
   test::write_all(d / "plain.kva", cube + "end\r\n");
   test::write_all(d / "drawn.kva", cube + "描画,3\r\nend\r\n");
   // No runtime folder, and a display that does not exist.

@@ -81,6 +81,23 @@ TEST(Readme, TheFirstScriptWalkThroughWorksAsWritten) {
   // ccx solved it: the displacements of the 8 nodes are in its result file.
   const std::string frd = test::read_all(folder / "first.frd");
   EXPECT_NE(frd.find("DISP"), std::string::npos);
+  // The deck as a reader sees it: one hexahedron of the 8 corners, each once,
+  // in the order that gives it a positive volume (ccx solves a degenerate one
+  // without a word).
+  const auto py = test::run_program(
+      "/usr/bin/python3",
+      {"-c",
+       "import meshio,sys\nm=meshio.read(sys.argv[1])\n"
+       "h=[c for b in m.cells if b.type=='hexahedron' for c in b.data]\n"
+       "p=m.points\n"
+       "def v(c):\n"
+       " a,b,d,e=(p[c[i]] for i in (0,1,3,4))\n"
+       " return float(((b-a)[0]*((d-a)[1]*(e-a)[2]-(d-a)[2]*(e-a)[1])-(b-a)[1]*((d-a)[0]*(e-a)[2]-(d-a)[2]*(e-a)[0])"
+       "+(b-a)[2]*((d-a)[0]*(e-a)[1]-(d-a)[1]*(e-a)[0])))\n"
+       "print(len(p),len(h),sorted(set(int(x) for x in h[0])) if h else [],v(h[0])>0 if h else None)",
+       (folder / "first.inp").string()});
+  EXPECT_EQ(py.exit_code, 0) << py.err;
+  EXPECT_EQ(py.out, "8 1 [0, 1, 2, 3, 4, 5, 6, 7] True\n") << test::read_all(folder / "first.inp");
   EXPECT_EQ(fs::exists(home / "KESTOTEMP" / "LIST.txt"), true) << "the log lies in the work folder";
 }
 

@@ -35,7 +35,8 @@ TEST_F(RunHistory, MenuTurnsItOnWithOneConfirmation) {
   EXPECT_TRUE(sw(s, "rireki_set_no").checked);
   rireki_set_yesClick(s);
   ASSERT_EQ(ui.notices.size(), 1u);
-  EXPECT_EQ(ui.notices[0], "C:\\KESTOTEMP\\Rireki_1～8.txt に、計算履歴記述");
+  // The work folder as this system names it.
+  EXPECT_EQ(ui.notices[0], (drive / "KESTOTEMP").string() + "/Rireki_1～8.txt に、計算履歴記述");
   EXPECT_TRUE(s.app.shell.settings.rireki);
   EXPECT_TRUE(sw(s, "rireki_set_yes").checked);
   EXPECT_FALSE(sw(s, "rireki_set_no").checked);
@@ -52,7 +53,7 @@ TEST_F(RunHistory, SettingsPanelShownConfirmsThroughTheGroupOnly) {
   place(s, "Set_Whole_Style").visible = true;
   rireki_set_yesClick(s);  // the group's selection changes and confirms
   ASSERT_EQ(ui.notices.size(), 1u);
-  EXPECT_EQ(ui.notices[0], "Write down process to the fileC:\\KESTOTEMP\\Rireki.txt.");
+  EXPECT_EQ(ui.notices[0], "Write down process to the file " + (drive / "KESTOTEMP").string() + "/Rireki.txt.");
   rireki_set_yesClick(s);  // already on: the group does not change
   EXPECT_EQ(ui.notices.size(), 1u);
   Rireki_groupClick(s, 1);

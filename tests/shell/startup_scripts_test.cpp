@@ -83,7 +83,7 @@ TEST(StartupScripts, TheViewCaptionsFollowTheLanguage) {
     EXPECT_EQ(t.s.view_panel.button_caption[1], eng ? "Front" : "正面");
     EXPECT_EQ(t.s.view_panel.button_caption[6], eng ? "Buttom" : "下面");
     EXPECT_EQ(t.s.view_panel.axis_label, eng ? "XRot  YRot  ZRot" : "Ｘ軸  Ｙ軸  Ｚ軸");
-    EXPECT_EQ(t.s.params.out_kinkyuu_caption, eng ? "  Save Parameter for emergenecy" : "  緊急用パラメ-タ保存 保存先 C:\\KT\\");
+    EXPECT_EQ(t.s.params.out_kinkyuu_caption, eng ? "  Save Parameter for emergenecy" : "  緊急用パラメ-タ保存 保存先 " + (t.s.app.drive_root / "KT").string() + "/");
   }
 }
 

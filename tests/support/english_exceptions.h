@@ -35,14 +35,8 @@ struct KeptText {
 };
 
 inline constexpr KeptText kKeptInEnglish[] = {
-    {"", u8"新規設定 (JTG=", "parameter message: the note is the same in both languages"},
-    {"", u8"設定済 (JTG=", "parameter message: the note is the same in both languages"},
-    {"", u8"読込デ-タ値に設定　順番=", "parameter message: the note is the same in both languages"},
     {"Form1.C_Spooles", u8"ダブルクリック ccx.exe", "CalculiX-2 choice: items 0-2 keep their designed texts"},
     {"Form1.bch_wait", u8"Copyしない", "copy wait: items 1 and 3 keep their designed texts; the copy choice reads \"しない\""},
-    {"HELP.ListBox1", u8"２タスク目の起動", "help list: this item stays Japanese in English mode"},
-    {"HELP.ListBox3", u8"デバッグ方法", "help list: this item stays Japanese in English mode"},
-    {"HELP.ListBox5", u8"定型処理パネルの位置", "help list: this item stays Japanese in English mode"},
     {"HELP", u8"Sample Script（Crick then Script start）", "help caption of the examples tab, English as given"},
     {"HELP.ListBox4", u8"", "examples list: the last places keep the Japanese items, which lead to example files"},
     {"Form11.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},

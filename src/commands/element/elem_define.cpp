@@ -25,6 +25,19 @@ bool face_panel_allowed(const Session& s) {
   return s.app.edition == Edition::Main || s.script.script_window_shown || s.info.shown;
 }
 
+// The first node number that stands in two slots of one element, other
+// than the pairs 3-4 and 7-8 that make triangles and wedges; 0 when none.
+long long repeated_node(const std::array<long long, 11>& v, int n) {
+  for (int a = 1; a <= n; ++a)
+    for (int b = a + 1; b <= n; ++b) {
+      const long long x = v[static_cast<std::size_t>(a)];
+      if (x <= 0 || x != v[static_cast<std::size_t>(b)]) continue;
+      if ((a == 3 && b == 4) || (a == 7 && b == 8)) continue;
+      return x;
+    }
+  return 0;
+}
+
 }  // namespace
 
 int Set_Elem(Session& s, int i, int) {
@@ -80,6 +93,14 @@ int Set_Elem(Session& s, int i, int) {
   // 8.
   if (missing)
     script::Write_Message(s, i, "ERROR　 Element number= " + es + " Node Does not Exist", "エラー 要素番号＝" + es + "　節点が存在しません");
+  // A node named twice makes a degenerate element that solvers take without
+  // a word; only the collapsed edges of a triangle or a wedge (slots 3 and 4,
+  // 7 and 8) are meant so.
+  if (const long long twice = repeated_node(v, n); twice > 0)
+    script::Write_Message(s, i,
+                          "Warning: Element number= " + es + " uses node " + std::to_string(twice) +
+                              " twice; check the order of its nodes.",
+                          "注意　要素番号＝" + es + "　節点" + std::to_string(twice) + "を重複して使っています。節点の並びを確認して下さい");
   // 9.
   auto& a = m.elem_attr[static_cast<std::size_t>(e)];
   const auto& cur = s.elem.cur_attr;

@@ -11,6 +11,7 @@
 #include "common/output_file_boxes.h"
 #include "main_window/info_window.h"
 #include "output/elem_kinds.h"
+#include "platform/english_words.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -32,7 +33,11 @@ QString look_css(BoxLook l) {
 void set_text(QWidget* w, const std::string& cp932) {
   const QString t = view::to_qstring(cp932);
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    if (e->text() != t) e->setText(t);
+    // A path longer than its box shows its beginning, where the folders are.
+    if (e->text() != t) {
+      e->setText(t);
+      e->setCursorPosition(0);
+    }
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     if (l->text() != t) l->setText(t);
   }
@@ -59,7 +64,7 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   edit6->setReadOnly(false);
   connect(edit6, &QLineEdit::textEdited, this,
           [this](const QString& t) { s_.app.shell.version_info.edit6 = view::from_qstring(t); });
-  label("Panel17", panel9, en ? QStringLiteral("Exec ar Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
+  label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
   box("edit27", panel9, 176, 44, 230);
   box("edit26", panel9, 410, 44, W - 414);
   label("Panel18", panel9, en ? QStringLiteral("Exec at Close Kestrovan") : QStringLiteral("ファイルがあれば終了時に実行"), 4, 46, 170);
@@ -120,13 +125,14 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   }
   auto* close = new QPushButton(en ? QStringLiteral("Close") : QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Panel3"));
-  close->setGeometry(W - 110, 314, 100, 26);
+  // Below the second column of times, clear of "Output Files".
+  close->setGeometry(W - 110, 342, 100, 26);
   controls_["Panel3"] = close;
   connect(close, &QPushButton::clicked, this, [this] {
     app::Panel3Click(s_);
     sync();
   });
-  label("edition", this, {}, W - 110, 344, 100);
+  label("edition", this, {}, W - 110, 374, 100);
   setFixedSize(W, 404);
   setWindowTitle(en ? QStringLiteral("Version Information") : QStringLiteral("Kestrovan　スクリプトなど各種情報"));
   sync();
@@ -190,7 +196,7 @@ void TForm13::sync() {
   }
   set_text(control("Model_info_NE"), r.model_info_ne);
   set_text(control("Data_Scrip_Model"), r.data_scrip_model);
-  set_text(control("Edit21"), s_.app.work_folder);
+  set_text(control("Edit21"), platform::shown_path(s_.app.work_folder, s_.app.drive_root));
   // The work-area box carries the element-kind mark of the last save or read.
   if (const int c = s_.part<output::ElemKindMark>().colour; c >= 0)
     set_css(control("Edit21"), QStringLiteral("background:rgb(%1,%2,%3);").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
@@ -209,8 +215,9 @@ void TForm13::sync() {
     const int at = c->findText(view::to_qstring(out.text[k]));
     if (c->currentIndex() != at) c->setCurrentIndex(at);
   }
-  set_text(control("edit27"), s_.app.work_folder + "Kestrovan\\batch_top.bat");
-  set_text(control("edit28"), s_.app.work_folder + "Kestrovan\\batch_end.bat");
+  // The start and end batches this system runs, named as it names them.
+  set_text(control("edit27"), platform::shown_path(s_.app.work_folder + "Kestrovan\\batch_top.sh", s_.app.drive_root));
+  set_text(control("edit28"), platform::shown_path(s_.app.work_folder + "Kestrovan\\batch_end.sh", s_.app.drive_root));
   set_text(control("edit_task"), v.edit_task);
   for (const char* n : {"Panel17", "edit27", "edit26"}) control(n)->setVisible(!w.end_row_shown);
   for (const char* n : {"Panel18", "edit28", "edit_task"}) control(n)->setVisible(w.end_row_shown);

@@ -24,6 +24,7 @@
 #include "main_window/ui/fixed_font.h"
 #include "main_window/ui/panel_button.h"
 #include "params/repeat_state.h"
+#include "platform/english_words.h"
 #include "platform/paths.h"
 #include "view/qt_text.h"
 
@@ -54,11 +55,11 @@ TextPanel::TextPanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
     app::Button5Click(s_);
     sync();
   });
-  connect(button("BitBtn3", u"保存"), &QPushButton::clicked, this, [this] {
+  connect(button("BitBtn3", s_.app.eng_mode ? u"Save" : u"保存"), &QPushButton::clicked, this, [this] {
     app::BitBtn3Click(s_);
     sync();
   });
-  connect(button("BitBtn8", u"保存"), &QPushButton::clicked, this, [this] {
+  connect(button("BitBtn8", s_.app.eng_mode ? u"Save" : u"保存"), &QPushButton::clicked, this, [this] {
     app::BitBtn8Click(s_);
     sync();
   });
@@ -233,10 +234,12 @@ void TextPanel::sync() {
     }
   if (auto* b = findChild<QPushButton*>(QStringLiteral("BitBtn8"))) {
     b->setVisible(s_.win.display_save_shown && app::place(s_, "BitBtn8").visible);
-    b->setText(s_.win.display_save_caption.empty() ? QStringLiteral("保存") : view::to_qstring(s_.win.display_save_caption));
+    b->setText(s_.win.display_save_caption.empty() ? (s_.app.eng_mode ? QStringLiteral("Save") : QStringLiteral("保存")) : view::to_qstring(s_.win.display_save_caption));
   }
   if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.win.read_mac_2_enabled);
-  const QString st = view::to_qstring(s_.win.status_bar4_panel0);
+  // A file named there is shown as this system names it.
+  const std::string& status = s_.win.status_bar4_panel0;
+  const QString st = view::to_qstring(platform::has_drive_prefix(status) ? platform::shown_path(status, s_.app.drive_root) : status);
   if (status_->text() != st) status_->setText(st);
   // A repeated run colours its list by kind: pre-check or saving.
   const params::RepeatState& rs = s_.part<params::RepeatState>();

@@ -394,7 +394,7 @@ void SelectionLists::refresh() {
   set_sheet(elem_pane_view_, list.arg(rgb(info.elem_list_color), rgb(info.list_font)));
   status_->setText(view::to_qstring(info.status));
   panel10_->setVisible(info.panel10_shown);
-  zahyou_->setText(view::to_qstring(info.zahyou_caption.empty() ? std::string("全体系") : info.zahyou_caption));
+  zahyou_->setText(view::to_qstring(info.zahyou_caption.empty() ? std::string(session_.app.eng_mode ? "Global" : "全体系") : info.zahyou_caption));
   colour(zahyou_, -1, info.zahyou_font);
   node_pane_->reload();
   elem_pane_->reload();

@@ -52,7 +52,8 @@ FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), 
   });
   case_ = new QLineEdit(this);
   case_->setObjectName(QStringLiteral("VTK_E2"));
-  case_->setPlaceholderText(QStringLiteral("\\system\\controldict 又は \\constant\\polyMesh内ファイルクリック"));
+  case_->setPlaceholderText(s_.app.eng_mode ? QStringLiteral("system/controlDict, or click a file in constant/polyMesh")
+                                             : QStringLiteral("\\system\\controldict 又は \\constant\\polyMesh内ファイルクリック"));
   connect(case_, &QLineEdit::editingFinished, this, [this] {
     if (filling_) return;
     run([this] { s_.readers.foam.case_path = view::from_qstring(case_->text()); });

@@ -16,6 +16,7 @@
 #include "flows/solver_setup.h"
 #include "main_window/ui/kept_choices.h"
 #include "platform/english_words.h"
+#include "platform/paths.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"
 #include "view/qt_text.h"
@@ -86,13 +87,13 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_row({SolverRadio::Elf, "T_elf", "rsol_elf", nullptr, "E_ELF", "P_ELF", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver.panel.e_elf; }), nullptr, app::E_ELFDblClick, nullptr,
            app::P_ELFClick});
-  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430.exe  等ダブルクリック", "Auto (430以降　C:\\にインスト)"},
+  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430.exe  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_elf; }, app::c_elfClick);
   add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
            str([](Session& t) -> std::string& { return t.readers.foam.tools_folder; }), nullptr, app::E_BlueDblClick,
            nullptr, app::P_blueClick});
   on_double_click(add_index_combo("C_Blue", static_cast<int>(rows_.size()),
-                                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (C:\\ 又はC:\\ProgramFiles)"},
+                                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は ProgramFiles)"},
                                   [](Session& t) -> int& { return t.solver.foam_install.c_blue; }, C_BlueClick),
                   app::C_BlueDblClick);
   add_row({SolverRadio::None, "T_ESI", nullptr, nullptr, "E_ESI", nullptr, {}, nullptr,
@@ -105,7 +106,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_row({SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", "p_Qlarin", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver.e_qlarin; }), nullptr, app::E_qlarinDblClick, nullptr,
            app::p_QlarinClick});
-  add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (C:\\にインスト)"},
+  add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_qlarin; }, app::C_QLArinClick);
   add_row({SolverRadio::Other, "T_Other", "Rsol_other", nullptr, nullptr, nullptr, {}, nullptr, nullptr});
   // NISA is kept and saved but the layout hides its row.
@@ -159,7 +160,11 @@ void SolverPanelWidget::add_row(RowSpec spec) {
   Row row{spec.radio, nullptr, nullptr, nullptr, {}, {}};
   auto* label = new QLabel(this);
   label->setObjectName(QString::fromLatin1(spec.name));
-  grid->addWidget(label, r, 1);
+  // A row of a name alone (the batch-making line) reads across the boxes' columns.
+  if (!spec.combo && !spec.path && !spec.check)
+    grid->addWidget(label, r, 1, 1, 4);
+  else
+    grid->addWidget(label, r, 1);
   if (spec.button) {
     row.button = new QRadioButton(this);
     row.button->setObjectName(QString::fromLatin1(spec.button));
@@ -297,6 +302,8 @@ void SolverPanelWidget::refresh() {
     if (auto* l = findChild<QLabel*>(QString::fromStdString(names[i]))) {
       l->setText(view::to_qstring(captions[i]));
       paint(l, names[i]);
+      // A name without a colour of its own stands on the frame's dark ground: light text.
+      if (!s_.solver.panel.font.count(names[i])) l->setStyleSheet(l->styleSheet() + QStringLiteral("color: rgb(255,255,255);"));
     }
   for (Row& r : rows_) {
     if (r.button) {
@@ -335,10 +342,14 @@ void SolverPanelWidget::refresh() {
   handle_->setProperty("text", eng ? QStringLiteral("Set Solver") : QStringLiteral("ソルバー設定"));
   set_->setText(eng ? QStringLiteral("Set") : QStringLiteral("設定(保存)"));
   close_->setText(eng ? QStringLiteral("Close") : QStringLiteral("閉じる"));
-  edit22_->setText(view::to_qstring(sv.edit22));
+  // The read-only folder and batch boxes name their files as this system does.
+  const auto shown = [this](const std::string& p) {
+    return view::to_qstring(platform::has_drive_prefix(p) ? platform::shown_path(p, s_.app.drive_root) : p);
+  };
+  edit22_->setText(shown(sv.edit22));
   // Read-only: the shown word may be English, the kept one stays as set.
-  edit23_->setText(view::to_qstring(platform::in_language(eng, sv.edit23)));
-  edit25_->setText(view::to_qstring(sv.edit25));
+  edit23_->setText(shown(platform::in_language(eng, sv.edit23)));
+  edit25_->setText(shown(sv.edit25));
   for (QLineEdit* e : {edit22_, edit23_, edit25_}) paint(e, e->objectName().toStdString());
   for (const char* n : {"a_panelM", "SWork_panel", "sol_Set_panel", "sol_close_panel"})
     if (auto* w = control(n)) paint(w, n);

@@ -3,6 +3,7 @@
 // exchange, the reordering, node-order copies and element number shifts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -48,6 +49,27 @@ TEST_F(ElemRun, IncrementFormIsListedAndOneNodeIsRefused) {
   EXPECT_EQ(run(two_squares() + "要素,1\nend\n"), 1);
   EXPECT_TRUE(said("エラー、要素節点番号が誤りです。"));
   EXPECT_EQ(s.model.elem_count, 0);
+}
+
+TEST_F(ElemRun, ARepeatedNodeIsNamedButTrianglesAndWedgesAreNot) {
+  // The element number written as the first item: node 1 twice, node 14 in no element.
+  EXPECT_EQ(run(two_squares() + "要素,1,1,2,3,4,11,12,13,14\nend\n"), 0) << err.str();
+  EXPECT_TRUE(said("注意　要素番号＝1　節点1を重複して使っています。節点の並びを確認して下さい"));
+  EXPECT_EQ(nodes_of(1), (std::array<int, 9>{0, 1, 1, 2, 3, 4, 11, 12, 13}));
+  struct {
+    const char* line;
+    bool warned;
+  } cases[] = {{"要素,1,2,3,3\n", false},                 // triangle
+               {"要素,1,2,3,3,11,12,13,13\n", false},      // wedge
+               {"要素,1,2,3,4,11,12,13,14\n", false},      // hexahedron
+               {"要素,1,2,2,3\n", true},                   // quad with one side collapsed the wrong way
+               {"要素,1,2,3,4,11,12,13,1\n", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(two_squares() + c.line + "end\n"), 0) << c.line << err.str();
+    const auto m = messages();
+    EXPECT_EQ(std::any_of(m.begin(), m.end(), [](const std::string& l) { return l.starts_with("注意　要素番号"); }), c.warned)
+        << c.line;
+  }
 }
 
 TEST_F(ElemRun, MissingNodeStillMakesTheElementAndStops) {

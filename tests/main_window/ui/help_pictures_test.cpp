@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -57,6 +58,19 @@ const std::set<std::string> kModelPictures = {
     "setten_1.png",      "test_image_3.gif",  "test_image_8.gif",  "yomikomi_3.gif",   "youso_3.gif",
     "yomikomi.jpg"};
 
+// The main window with a model drawn (HelpPictures.GrabModels).
+const std::set<std::string> kMainWindowPictures = {"test_start.gif", "setumei_1A.png"};
+
+// The share of the pixels that differ from the commonest colour.
+double drawn_share(const QImage& img) {
+  std::map<QRgb, long> n;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ++n[img.pixel(x, y) & 0xFFFFFF];
+  long most = 0, all = 0;
+  for (const auto& [c, k] : n) most = std::max(most, k), all += k;
+  return all == 0 ? 0.0 : double(all - most) / double(all);
+}
+
 // The pictures ship in "Picture" beside the program; every one decodes.
 TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
   kv::test::qt_app();
@@ -79,6 +93,17 @@ TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
     for (int y = 0; y < part.height() && colours.size() < 2; ++y)
       for (int x = 0; x < part.width(); ++x) colours.insert(part.pixel(x, y));
     EXPECT_GE(colours.size(), 2u) << f.toStdString();
+    // Two colours are a frame or a caption, not a model: where the model
+    // stands (the main window's view, the middle of a model picture) a
+    // share of the pixels is drawn over the plain background.
+    if (model || kMainWindowPictures.count(f.toStdString())) {
+      const QImage where = model ? part
+                                 : image.copy(image.width() / 20, image.height() * 35 / 100, image.width() * 6 / 10,
+                                              image.height() * 4 / 10)
+                                       .convertToFormat(QImage::Format_RGB32);
+      // A model of nodes alone is a few dots; a main window's view holds a mesh.
+      EXPECT_GE(drawn_share(where), model ? 0.001 : 0.02) << f.toStdString() << ": no model where it belongs";
+    }
   }
   for (const std::string& f : kModelPictures) EXPECT_TRUE(files.contains(QString::fromStdString(f))) << f;
   // The help window finds this folder from the program's own folder.
@@ -110,7 +135,6 @@ TEST(HelpPictures, GrabWindows) {
     const QImage image = win.grab().toImage().scaledToWidth(std::min(width, 400), Qt::SmoothTransformation);
     EXPECT_TRUE(image.save(QString::fromUtf8(dir) + QLatin1Char('/') + file)) << name;
   };
-  for (const char* name : {"test_start.gif", "setumei_1A.png"}) save(w.form1(), name, 800, 600);
   for (const char* name : {"Elem_SEL.gif", "Image_NodeSEL_Image.gif"}) save(w.window("Form6"), name, 400, 320);
   save(w.window("Form7"), "Image_hyoujikanren_1.png", 300, 260);
   save(w.window("Form17"), "sansho_para_panel.jpg", 480, 320);

@@ -111,7 +111,8 @@ TEST_F(Form6, CaptionsAtCreation) {
     }
     // Form texts kept in both modes.
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Panel17"))->text(), QStringLiteral("X"));
-    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Panel20"))->text(), QStringLiteral("解"));
+    // The result column's heading speaks the mode's language.
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Panel20"))->text(), eng ? QStringLiteral("Result") : QStringLiteral("解"));
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("pt"))->text(), QStringLiteral("TYPE"));
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("teisi"))->text(), QStringLiteral("停止"));
   }

@@ -9,12 +9,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
+#include "platform/codepage.h"
 #include "platform/ui_host.h"
 #include "shell/ui/startup_windows.h"
 #include "support/english_exceptions.h"
@@ -62,9 +64,9 @@ void texts_of(QWidget* w, const std::string& where, std::vector<std::pair<std::s
     for (QAction* a : m->actions()) add(a->text(), ("menu " + a->objectName().toStdString()).c_str());
 }
 
-// English mode: every window of the program shown, every menu and list read;
-// no Japanese character anywhere but in the texts kept as they are.
-TEST_F(EnglishMode, NoWindowMenuOrListShowsJapanese) {
+// Every window of the program shown in the given language, every menu and
+// list read: the texts with where they stand.
+std::vector<std::pair<std::string, QString>> every_text(bool english) {
   test::TempDir drive;
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
@@ -72,10 +74,10 @@ TEST_F(EnglishMode, NoWindowMenuOrListShowsJapanese) {
   const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
   fs::create_directories(data);
   for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
-  test::write_all(data / "Kestrovan_32H.ini", "English\r\n");
+  test::write_all(data / "Kestrovan_32H.ini", english ? "English\r\n" : "Japanese\r\n");
   StartupWindows w(s, false);
-  ASSERT_TRUE(s.app.eng_mode);
-  ASSERT_TRUE(w.run_startup(false));
+  EXPECT_EQ(s.app.eng_mode, english);
+  EXPECT_TRUE(w.run_startup(false));
   w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
   w.capacity_panel().start_button()->click();
   std::vector<QWidget*> windows{&w.form1()};
@@ -89,16 +91,45 @@ TEST_F(EnglishMode, NoWindowMenuOrListShowsJapanese) {
     texts_of(win, where, seen);
     for (QWidget* c : win->findChildren<QWidget*>()) texts_of(c, where, seen);
   }
+  // What the start-up said in message boxes.
+  for (const std::string& n : ui.notices) seen.emplace_back("notice", QString::fromStdString(platform::cp932_to_utf8(n).text));
+  return seen;
+}
+
+// English mode: no Japanese character anywhere but in the texts kept as they are.
+TEST_F(EnglishMode, NoWindowMenuOrListShowsJapanese) {
+  const auto seen = every_text(true);
   std::string japanese;
   int menus = 0;
   for (const auto& [where, text] : seen) {
     menus += where.find(" item ") != std::string::npos;
     if (test::japanese_allowed(where, text.toStdString())) continue;
     if (test::has_japanese(text.toStdString())) japanese += where + " \"" + text.toStdString() + "\"\n";
+    // A full-width blank in an English line shows as a wide gap.
+    else if (text.contains(QChar(0x3000))) japanese += where + " full-width blank \"" + text.toStdString() + "\"\n";
   }
   EXPECT_GT(seen.size(), 500u);
   EXPECT_GT(menus, 100);
   EXPECT_EQ(japanese, "");
+}
+
+// A path shown in a Windows form: a drive letter and a backslash ("C:\"), or a
+// folder of this system written with backslashes.
+bool windows_path(const QString& t) {
+  static const QRegularExpression drive(QStringLiteral("(^|[^A-Za-z])[A-Za-z]:\\\\"));
+  static const QRegularExpression temp(QStringLiteral("\\\\KESTOTEMP|KESTOTEMP\\\\"));
+  return drive.match(t).hasMatch() || temp.match(t).hasMatch();
+}
+
+// Both languages: every caption, menu and list item names paths as this
+// system does.
+TEST_F(EnglishMode, NoWindowShowsAWindowsPath) {
+  for (const bool english : {false, true}) {
+    std::string found;
+    for (const auto& [where, text] : every_text(english))
+      if (windows_path(text)) found += where + " \"" + text.toStdString() + "\"\n";
+    EXPECT_EQ(found, "") << (english ? "English" : "Japanese");
+  }
 }
 
 }  // namespace
