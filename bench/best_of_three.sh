@@ -1,15 +1,17 @@
 # Timing of whole processes for the *_vs_*.sh scripts (sourced; uses the
 # folder $work for its files).
 #
-# timed_run FILE CMD...: runs CMD, writing "seconds peak-kB" to FILE (wall
-# time to the millisecond, peak resident size from /usr/bin/time); a run
-# that fails prints its command and error output and fails.
+# timed_run FILE CMD...: runs CMD, writing "seconds peak-kB cpu-seconds" to
+# FILE (wall time to the millisecond; peak resident size and user + system
+# time from /usr/bin/time, the processor time telling more than the wall
+# time on a loaded machine); a run that fails prints its command and error
+# output and fails.
 timed_run() {
   local out=$1 err t0 t1
   shift
   err=$(mktemp)
   t0=$EPOCHREALTIME
-  if ! /usr/bin/time -o "$out.mem" -f '%M' "$@" >"$err" 2>&1; then
+  if ! /usr/bin/time -o "$out.mem" -f '%M %U %S' "$@" >"$err" 2>&1; then
     t1=$EPOCHREALTIME
     echo "failed: $*" >&2
     tail -20 "$err" >&2
@@ -18,7 +20,7 @@ timed_run() {
   fi
   t1=$EPOCHREALTIME
   rm -f "$err"
-  awk -v a="$t0" -v b="$t1" -v m="$(tail -1 "$out.mem")" 'BEGIN { printf "%.3f %d\n", b - a, m }' > "$out"
+  tail -1 "$out.mem" | awk -v a="$t0" -v b="$t1" '{ printf "%.3f %d %.2f\n", b - a, $1, $2 + $3 }' > "$out"
 }
 
 # median: the median of the numbers on standard input.
@@ -37,7 +39,7 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 # failed run of either side fails the script, so no figure of a failed run
 # is ever printed.
 versus() {
-  local i n=${rounds:-5} kt=() pt=() km=() pm=() l0 side
+  local i n=${rounds:-5} kt=() pt=() km=() pm=() kc=() pc=() l0 side a b c
   [ "$n" -ge 5 ] || n=5
   l0=$(load)
   for ((i = 1; i <= n; i++)); do
@@ -48,30 +50,34 @@ versus() {
         (cd "$work" && timed_run "$work/p.t" "${pcmd[@]}") || exit 1
       fi
     done
-    read -r a b < "$work/k.t"; kt+=("$a"); km+=("$b")
-    read -r a b < "$work/p.t"; pt+=("$a"); pm+=("$b")
+    read -r a b c < "$work/k.t"; kt+=("$a"); km+=("$b"); kc+=("$c")
+    read -r a b c < "$work/p.t"; pt+=("$a"); pm+=("$b"); pc+=("$c")
   done
-  local kmed pmed kmem pmem
+  local kmed pmed kmem pmem kcpu pcpu
   kmed=$(printf '%s\n' "${kt[@]}" | median)
   pmed=$(printf '%s\n' "${pt[@]}" | median)
   kmem=$(printf '%s\n' "${km[@]}" | median)
   pmem=$(printf '%s\n' "${pm[@]}" | median)
-  printf '%-52s %8.3f s %8.1f MB\n' "$1" "$kmed" "$(awk -v k="$kmem" 'BEGIN { print k / 1024 }')"
-  printf '%-52s %8.3f s %8.1f MB\n' "$2" "$pmed" "$(awk -v k="$pmem" 'BEGIN { print k / 1024 }')"
-  awk -v k="$kmed" -v p="$pmed" -v a="$kmem" -v b="$pmem" -v n="$n" 'BEGIN {
-    printf "%-52s %8.2f x %8.2f x   (medians of %d interleaved whole-process runs)\n", "ratio kestrovan / peer", k / p, a / b, n }'
+  kcpu=$(printf '%s\n' "${kc[@]}" | median)
+  pcpu=$(printf '%s\n' "${pc[@]}" | median)
+  printf '%-52s %8s %8s %8s\n' "" "wall" "peak" "cpu"
+  printf '%-52s %8.3f s %6.1f MB %6.2f s\n' "$1" "$kmed" "$(awk -v k="$kmem" 'BEGIN { print k / 1024 }')" "$kcpu"
+  printf '%-52s %8.3f s %6.1f MB %6.2f s\n' "$2" "$pmed" "$(awk -v k="$pmem" 'BEGIN { print k / 1024 }')" "$pcpu"
+  awk -v k="$kmed" -v p="$pmed" -v a="$kmem" -v b="$pmem" -v c="$kcpu" -v d="$pcpu" -v n="$n" 'BEGIN {
+    printf "%-52s %8.2f x %6.2f x  %6s   (medians of %d interleaved whole-process runs)\n", "ratio kestrovan / peer", k / p, a / b,
+      (d > 0 ? sprintf("%.2f x", c / d) : "-"), n }'
   echo "load before: $l0   after: $(load)"
 }
 
 # alone LABEL CMD...: a whole process with no peer, median of $rounds runs.
 alone() {
-  local label=$1 i n=${rounds:-5} t=() m=() a b
+  local label=$1 i n=${rounds:-5} t=() m=() u=() a b c
   shift
   [ "$n" -ge 5 ] || n=5
   for ((i = 1; i <= n; i++)); do
     (cd "$work" && timed_run "$work/a.t" "$@") || exit 1
-    read -r a b < "$work/a.t"; t+=("$a"); m+=("$b")
+    read -r a b c < "$work/a.t"; t+=("$a"); m+=("$b"); u+=("$c")
   done
-  printf '%-52s %8.3f s %8.1f MB   (median of %d, load %s)\n' "$label" "$(printf '%s\n' "${t[@]}" | median)" \
-    "$(awk -v k="$(printf '%s\n' "${m[@]}" | median)" 'BEGIN { print k / 1024 }')" "$n" "$(load)"
+  printf '%-52s %8.3f s %6.1f MB %6.2f s   (medians of %d, load %s)\n' "$label" "$(printf '%s\n' "${t[@]}" | median)" \
+    "$(awk -v k="$(printf '%s\n' "${m[@]}" | median)" 'BEGIN { print k / 1024 }')" "$(printf '%s\n' "${u[@]}" | median)" "$n" "$(load)"
 }

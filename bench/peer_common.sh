@@ -1,10 +1,10 @@
 # Shared by the scripts that time kestrovan beside its peers (sourced, with
 # the script's arguments; uses_meshio=1 before it when meshio is needed):
 # the release kestrovan ($kv, the first argument or build/release/kestrovan),
-# the checks that the peers are installed, the work folder $work, the
-# 100 x 100 x 100 transfinite hexahedral box that gmsh meshes once into
-# $work/box.msh (1,030,301 nodes), vbox.geo (the same box with its volume as
-# a physical group, so gmsh writes the hexahedra alone), large_drive (a drive
+# the checks that the peers are installed, the work folder $work, box.geo
+# (the 100 x 100 x 100 transfinite hexahedral box, 1,030,301 nodes) and
+# vbox.geo (the same box with its volume as a physical group, so gmsh writes
+# the hexahedra alone), large_drive (a drive
 # root of the program's own that starts it with the 2,000,000-row model
 # size), kv_counts (what a run of the program read), and from
 # best_of_three.sh timed_run, versus and alone: every figure is a median of
@@ -31,7 +31,6 @@ s[] = Extrude {0, 1, 0} { Line{l[1]}; Layers{100}; Recombine; };
 v[] = Extrude {0, 0, 1} { Surface{s[1]}; Layers{100}; Recombine; };
 GEO
 { cat "$work/box.geo"; echo 'Physical Volume("box") = {v[1]};'; } > "$work/vbox.geo"
-(cd "$work" && gmsh -3 box.geo -format msh22 -o box.msh >/dev/null)
 
 . "$root/bench/best_of_three.sh"
 
