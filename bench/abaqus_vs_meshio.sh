@@ -12,8 +12,4 @@ uses_meshio=1
 . "$(dirname "$0")/peer_common.sh"
 (cd "$work" && gmsh -3 vbox.geo -format inp -o box.inp >/dev/null)
 large_drive
-printf 'input_file,box,.inp\nend\n' > "$work/read_inp.kva"
-check_counts read_inp.kva box.inp abaqus
-kcmd=("$kv" read_inp.kva)
-pcmd=("$py" -c 'import sys, meshio; meshio.read(sys.argv[1], file_format="abaqus")' box.inp)
-versus "kestrovan read_inp.kva (100^3 box .inp)" "python3 meshio.read (the same .inp)"
+read_vs_meshio box.inp abaqus

@@ -15,8 +15,4 @@ uses_meshio=1
   # meshio wants the bulk section announced; our reader passes the line over.
   { echo "BEGIN BULK"; cat free_gmsh.bdf; } > free.bdf)
 large_drive
-printf 'input_file,free,.bdf\nend\n' > "$work/read_free.kva"
-check_counts read_free.kva free.bdf nastran
-kcmd=("$kv" read_free.kva)
-pcmd=("$py" -c 'import sys, meshio; meshio.read(sys.argv[1], file_format="nastran")' free.bdf)
-versus "kestrovan read_free.kva (free-field .bdf)" "python3 meshio.read (the same .bdf)"
+read_vs_meshio free.bdf nastran

@@ -15,8 +15,4 @@ uses_meshio=1
 (cd "$work" && gmsh -3 vbox.geo -format bdf -o box_gmsh.bdf >/dev/null &&
   { echo "BEGIN BULK"; sed -E 's/\+E1000000$/+E0/; s/^\+E1000000/+E0     /' box_gmsh.bdf; } > box.bdf)
 large_drive
-printf 'input_file,box,.bdf\nend\n' > "$work/read_bdf.kva"
-check_counts read_bdf.kva box.bdf nastran
-kcmd=("$kv" read_bdf.kva)
-pcmd=("$py" -c 'import sys, meshio; meshio.read(sys.argv[1], file_format="nastran")' box.bdf)
-versus "kestrovan read_bdf.kva (100^3 box .bdf)" "python3 meshio.read (the same .bdf)"
+read_vs_meshio box.bdf nastran

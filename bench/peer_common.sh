@@ -80,6 +80,18 @@ kv_check() {
   [ "$k" = "$2 $3" ] || { echo "the counts differ" >&2; exit 1; }
 }
 
+# read_vs_meshio FILE FORMAT: kestrovan running a two-line script that reads
+# $work/FILE (its extension choosing the reader) beside python3 reading the
+# same file with meshio, after their counts are found equal.
+read_vs_meshio() {
+  local name=${1%.*} ext=.${1##*.}
+  printf 'input_file,%s,%s\nend\n' "$name" "$ext" > "$work/read_$name.kva"
+  check_counts "read_$name.kva" "$1" "$2"
+  kcmd=("$kv" "read_$name.kva")
+  pcmd=("$py" -c 'import sys, meshio; meshio.read(sys.argv[1], file_format=sys.argv[2])' "$1" "$2")
+  versus "kestrovan read_$name.kva ($1)" "python3 meshio.read (the same $1)"
+}
+
 # mcounts FILE [FORMAT]: "points cells" of meshio's reading of FILE.
 mcounts() {
   "$py" - "$1" "${2:-}" <<'PY'
