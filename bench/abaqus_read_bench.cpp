@@ -1,6 +1,7 @@
 // Reading gmsh's ABAQUS deck ("-format inp") of the 100 x 100 x 100
 // hexahedral box with its boundary lines and quadrilaterals, each block an
-// element set (KV_BENCH_INP; bench/abaqus_vs_meshio.sh makes it).
+// element set (KV_BENCH_INP names it: gmsh box.msh -save -format inp).
+// In process, for profiling; bench/abaqus_vs_meshio.sh times whole processes.
 #include <cstdlib>
 
 #include "bench_support.h"

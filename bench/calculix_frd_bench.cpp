@@ -1,8 +1,8 @@
 // The CalculiX .frd of the 100 x 100 x 100 hexahedral box (1,030,301 nodes,
 // one DISP and one STRESS block) read over the box's model (target 1.5 s),
 // and the von Mises values of 1,030,301 node tensors (target 0.1 s).
-// bench/calculix_frd_vs_cgx.sh makes the file with ccx, passes it in
-// KV_BENCH_FRD and times cgx on the same file.
+// KV_BENCH_FRD names the file (ccx makes it from the box's deck with every
+// node's displacement prescribed).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,7 +34,7 @@ void BM_ReadCalculixFrdBox(benchmark::State& state) {
   const char* file = std::getenv("KV_BENCH_FRD");
   BenchSession b;
   if (file == nullptr || !allocate_box(b)) {
-    state.SkipWithError("KV_BENCH_FRD not set (bench/calculix_frd_vs_cgx.sh makes the file) or store not allocated");
+    state.SkipWithError("KV_BENCH_FRD not set or store not allocated");
     return;
   }
   fill_hex_box(b.s, kCells);

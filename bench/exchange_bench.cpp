@@ -2,8 +2,7 @@
 // universal file (2411 and 2412 records; target 1 s), the faces of an
 // 80 x 80 x 80 box (3,072,000 face rows) as Fluent face sections (target
 // 1.5 s), and 300,000 STL facets written and read (0.5 s each).
-// bench/exchange_vs_peers.sh prints the ratios against gmsh and meshio; with
-// KV_BENCH_OUT set to a folder the files stay there for it.
+// With KV_BENCH_OUT set to a folder the files stay there.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -3,8 +3,6 @@
 // 1,000,000 cells; the file meshio writes when KV_BENCH_VTK names it, else
 // one written here in meshio's layout), and the ASCII polyMesh of an
 // 80 x 80 x 80 box (531,441 points, 1,555,200 faces).
-// bench/foam_vtk_vs_meshio.sh prints the ratio against meshio reading the
-// same VTK file.
 #include <benchmark/benchmark.h>
 
 #include <charconv>

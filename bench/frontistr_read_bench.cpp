@@ -1,8 +1,7 @@
 // Reading the FrontISTR mesh of a 100 x 100 x 100 box (1,030,301 nodes,
 // 1,000,000 hexahedra) that our own node and element writers saved, with
 // "!NODE", "!ELEMENT, TYPE=361, EGRP=ALL" and "!END" around their lines
-// (target 1 s). bench/frontistr_vs_meshio.sh prints the ratio against meshio
-// reading gmsh's .inp of the same box.
+// (target 1 s). bench/frontistr_vs_meshio.sh times whole processes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

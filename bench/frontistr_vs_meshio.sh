@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Reading the mesh of a 100 x 100 x 100 hexahedral box (1,030,301 nodes,
-# 1,000,000 hexahedra): the release kestrovan FrontISTR reader on the mesh
-# our own writers saved (kv_bench), beside meshio reading the .inp that gmsh
-# writes for the same box (meshio reads no FrontISTR), and the ratio.
-#   bench/frontistr_vs_meshio.sh [path to kv_bench]   (default build/release/bench/kv_bench)
+# Reading the mesh of the 100 x 100 x 100 hexahedral box (1,030,301 nodes,
+# 1,000,000 hexahedra): kestrovan running a script that reads it as a
+# FrontISTR mesh beside python3 reading with meshio the ABAQUS deck gmsh
+# wrote for the box, from which the FrontISTR mesh is made line for line
+# (meshio reads no FrontISTR mesh); whole processes, interleaved, medians;
+# the counts of both readings must agree.
+#   bench/frontistr_vs_meshio.sh [path to kestrovan]   (default build/release/kestrovan)
 set -euo pipefail
 
 uses_meshio=1
 . "$(dirname "$0")/peer_common.sh"
 # vbox.geo: the volume as a physical group, so the deck holds the hexahedra alone.
 (cd "$work" && gmsh -3 vbox.geo -format inp -o box.inp >/dev/null)
-
-# meshio: best of three reads, the import of the module not counted.
-mt=$(mread_counts "$work/box.inp")
-read -r mtime mnodes melems <<<"$mt"
-kt=$("$bench" --benchmark_filter=BM_ReadFrontistrBox --benchmark_format=csv 2>/dev/null |
-     awk -F, '/BM_ReadFrontistrBox/ { print $3 / 1000 }')
-printf '%-44s %8.3f s\n' "in process: kestrovan FrontISTR read (kv_bench, mean of 3)" "$kt"
-printf '%-44s %8.3f s   (%s nodes, %s elements)\n' "meshio read of gmsh .inp (best of 3)" "$mtime" "$mnodes" "$melems"
-awk -v k="$kt" -v m="$mtime" 'BEGIN { printf "%-44s %8.2f x   (kestrovan / meshio)\n", "in-process ratio", (m > 0 ? k / m : 0) }'
+# The same node and element lines under FrontISTR headers (C3D8 is type 361).
+awk 'BEGIN { print "!HEADER"; print " box" }
+  /^\*/ { f = ""; if (toupper($0) ~ /^\*NODE/) { f = "n"; print "!NODE" }
+          else if (toupper($0) ~ /^\*ELEMENT/ && toupper($0) ~ /C3D8/) { f = "e"; print "!ELEMENT, TYPE=361, EGRP=ALL" }
+          next }
+  f != "" { print }
+  END { print "!END" }' "$work/box.inp" > "$work/box.msh"
+large_drive
+printf 'input_file,box,.msh,frontistr\nend\n' > "$work/read_front.kva"
+k=$(kv_counts read_front.kva)
+m=$(mcounts "$work/box.inp" abaqus)
+printf '%-52s %s\n' "counts (nodes elements): kestrovan, FrontISTR mesh" "$k" "counts (nodes elements): meshio, .inp" "$m"
+[ "$k" = "$m" ] || { echo "the counts differ" >&2; exit 1; }
+kcmd=("$kv" read_front.kva)
+pcmd=("$py" -c 'import sys, meshio; meshio.read(sys.argv[1], file_format="abaqus")' box.inp)
+versus "kestrovan read_front.kva (100^3 box FrontISTR .msh)" "python3 meshio.read (gmsh's .inp of the box)"

@@ -2,9 +2,9 @@
 // nodes, 1,000,000 hexahedra and the boundary quadrilaterals, lines and
 // points gmsh saves with them): Read_Gmsh on the msh2 file (target 1 s), and
 // the NASTRAN card parsers fed the lines of the .bdf in small and in free
-// fields as a deck reader feeds them (target 0.6 s). The files come from
-// bench/gmsh_cards_vs_meshio.sh through KV_BENCH_GMSH, KV_BENCH_BDF and
-// KV_BENCH_BDF_FREE; without them the cases are skipped.
+// fields as a deck reader feeds them (target 0.6 s). KV_BENCH_GMSH,
+// KV_BENCH_BDF and KV_BENCH_BDF_FREE name gmsh's files of the box; without
+// them the cases are skipped.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -1,7 +1,6 @@
 // The NEi Nastran heat boundary section of a generated boiler: 200 fins of a
 // 2998-quad section with 20 pipes and one element row per gap, every fin in
-// the combustion region (target 1.5 s; bench/heat_boundary_vs_gmsh.sh prints
-// it beside gmsh writing a mesh of as many quads as .bdf).
+// the combustion region (target 1.5 s).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,7 +1,6 @@
 // Read_NEi_file on gmsh's small-field .bdf of the 100 x 100 x 100 hexahedral
 // box (1,030,301 GRID, 1,000,000 CHEXA with their continuation lines; target
-// 1 s). The file comes from bench/nastran_reader_vs_meshio.sh through
-// KV_BENCH_NAS; without it the case is skipped.
+// 1 s). KV_BENCH_NAS names the file; without it the case is skipped.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Saving the node and element lines of a 100 x 100 x 100 box (1,030,301 nodes,
 // 1,000,000 hexahedra) through the node and element output statements' plan
 // entries: CalculiX lines (target 0.5 s) and NASTRAN GRID/CHEXA cards
-// (target 0.6 s). bench/deck_vs_gmsh.sh prints the ratios against gmsh.
+// (target 0.6 s). bench/deck_vs_gmsh.sh times whole processes beside gmsh.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

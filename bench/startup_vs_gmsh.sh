@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Start-up of the release kestrovan beside gmsh, and a 990,000-node grid:
-# wall time and peak resident size of each run.
-#   bench/startup_vs_gmsh.sh [path to kestrovan]   (default build/release/src/main/kestrovan or build/release/kestrovan)
+# Start-up of the release kestrovan beside gmsh's: a two-line script
+# (c=0, end) beside gmsh meshing a three-line .geo, both whole processes,
+# interleaved, medians of wall time and peak resident size (targets: 0.3x
+# gmsh's time, 42 MB); then a 990,000-node grid alone. The program runs on
+# the user's drive root, as a user starts it.
+#   bench/startup_vs_gmsh.sh [path to kestrovan]   (default build/release/kestrovan)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-bin=${1:-}
-if [ -z "$bin" ]; then
-  for c in "$root/build/release/kestrovan" "$root/build/release/src/main/kestrovan"; do
-    [ -x "$c" ] && bin=$c && break
-  done
-fi
-[ -n "$bin" ] && [ -x "$bin" ] || { echo "kestrovan release binary not found; build it first" >&2; exit 2; }
+bin=${1:-$root/build/release/kestrovan}
+[ -x "$bin" ] || { echo "kestrovan release binary not found ($bin); build it first" >&2; exit 2; }
+command -v gmsh >/dev/null || { echo "gmsh not installed (scripts/install-deps.sh installs it)" >&2; exit 2; }
+[ -x /usr/bin/time ] || { echo "/usr/bin/time not installed (apt-get install time)" >&2; exit 2; }
 # The runs happen in a work folder: a relative path is taken from here.
 bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 
@@ -22,33 +22,12 @@ printf 'node,1,0,0,0,100,99,0,0,1\nnodecopy,99,100,1,100,1,0,1,0\nnodecopy,98,10
 printf 'Point(1) = {0, 0, 0, 0.1};\nPoint(2) = {1, 0, 0, 0.1};\nLine(1) = {1, 2};\n' > "$work/x.geo"
 
 . "$root/bench/best_of_three.sh"
-# Best of five: "seconds peak-kB" of one command; a failed run fails the script.
-measure() {
-  local best="" line
-  for _ in 1 2 3 4 5; do
-    timed_run "$work/time.txt" "$@" || return 1
-    line=$(tail -1 "$work/time.txt")
-    if [ -z "$best" ] || awk -v a="${line%% *}" -v b="${best%% *}" 'BEGIN { exit !(a < b) }'; then best=$line; fi
-  done
-  echo "$best"
-}
-
-line=$(cd "$work" && measure "$bin" trivial.kva)
-read -r kt km <<< "$line"
-printf '%-26s %8.3f s %8.1f MB\n' "kestrovan c=0/end" "$kt" "$(awk -v k="$km" 'BEGIN { print k / 1024 }')"
-if command -v gmsh >/dev/null; then
-  line=$(cd "$work" && measure gmsh -2 x.geo -o x.msh)
-  read -r gt gm <<< "$line"
-  printf '%-26s %8.3f s %8.1f MB\n' "gmsh -2 (3-line .geo)" "$gt" "$(awk -v k="$gm" 'BEGIN { print k / 1024 }')"
-  awk -v a="$kt" -v b="$gt" -v c="$km" -v d="$gm" \
-    'BEGIN { printf "%-26s %8.2f x   %8.2f x   (kestrovan / gmsh)\n", "ratio", (b > 0 ? a / b : 0), (d > 0 ? c / d : 0) }'
-else
-  echo "gmsh not installed (scripts/install-deps.sh installs it)"
-fi
-
-line=$(cd "$work" && measure "$bin" grid.kva)
-read -r bt bm <<< "$line"
+rounds=${rounds:-11}
+# A first run creates the program's folders and settings file when missing.
+(cd "$work" && timed_run "$work/first.t" "$bin" trivial.kva) || exit 1
+kcmd=("$bin" trivial.kva)
+pcmd=(gmsh -2 x.geo -o x.msh)
+versus "kestrovan trivial.kva (c=0, end)" "gmsh -2 x.geo (3-line .geo)"
 # What the rows hold: node row (7 doubles), node number, lookup entry per node.
-held=$(awk 'BEGIN { print 990000 * (7 * 8 + 4 + 4) / 1048576 }')
-printf '%-26s %8.3f s %8.1f MB   (rows hold %.1f MB; over the trivial run %.3f s)\n' "kestrovan 990,000 nodes" \
-  "$bt" "$(awk -v k="$bm" 'BEGIN { print k / 1024 }')" "$held" "$(awk -v a="$bt" -v b="$kt" 'BEGIN { print a - b }')"
+alone "kestrovan grid.kva (990,000 nodes)" "$bin" grid.kva
+awk 'BEGIN { printf "%-52s %8.1f MB\n", "  of which the rows hold", 990000 * (7 * 8 + 4 + 4) / 1048576 }'

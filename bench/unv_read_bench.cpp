@@ -1,6 +1,6 @@
 // Reading gmsh's I-DEAS universal file of the 100 x 100 x 100 hexahedral
-// box (KV_BENCH_UNV; bench/unv_vs_gmsh.sh makes it with the volume as its
-// one physical group, so the file holds the hexahedra alone).
+// box (KV_BENCH_UNV names it; made with the volume as its one physical
+// group, so the file holds the hexahedra alone).
 #include <cstdlib>
 
 #include "bench_support.h"

@@ -85,18 +85,22 @@ bool field_to_real(std::string_view f, double& out) {
 }
 
 void compress_to(std::string& out, std::string_view buf) {
+  // Every line of a deck passes here: one pass over pointers.
   out.resize(buf.size());
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < buf.size(); ++i) {
-    const char c = buf[i];
-    if (platform::is_cp932_lead(static_cast<unsigned char>(c)) && i + 1 < buf.size()) {
-      out[n++] = c;  // a trail byte is never folded
-      out[n++] = buf[++i];
-    } else if (c != ' ' && c != '\t') {
-      out[n++] = model::lower_ascii(c);
+  char* o = out.data();
+  const char* p = buf.data();
+  const char* const end = p + buf.size();
+  while (p < end) {
+    const char c = *p++;
+    if (c == ' ' || c == '\t') continue;
+    if (platform::is_cp932_lead(static_cast<unsigned char>(c)) && p < end) {
+      *o++ = c;  // a trail byte is never folded
+      *o++ = *p++;
+    } else {
+      *o++ = model::lower_ascii(c);
     }
   }
-  out.resize(n);
+  out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 std::string compressx(std::string_view buf) {

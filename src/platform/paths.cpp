@@ -1,7 +1,12 @@
 #include "platform/paths.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <sys/stat.h>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -84,29 +89,99 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+// Folder listings kept for the lookups that had to search a folder: probes
+// for files that are not there are common (solver detection makes hundreds),
+// and each would otherwise list the drive root again. A listing mirrors the
+// file system, not the program's state: it is used only while the folder's
+// modification time stays as it was, and not kept when the folder changed
+// within two seconds of it, as a change in the same tick of a coarse
+// file-system clock would leave that time as it was.
+class FolderListings {
+ public:
+  // The entry of `folder` equal to `name` but for ASCII case; empty when none.
+  std::string find(const fs::path& folder, const std::string& name) {
+    struct stat st {};
+    const fs::path& at = folder.empty() ? fs::path(".") : folder;
+    if (::stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    const bool keep = folder.is_absolute();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (keep) {
+      auto it = kept_.find(folder.native());
+      if (it != kept_.end() && same_time(it->second.mtime, st.st_mtim)) return match(it->second.names, name);
+    }
+    Listing l{st.st_mtim, {}};
+    std::error_code ec;
+    fs::directory_iterator it(at, ec), end;
+    for (; !ec && it != end; it.increment(ec)) l.names.push_back(it->path().filename().string());
+    std::string found = match(l.names, name);
+    if (keep && !ec && settled(st.st_mtim)) {
+      if (kept_.size() >= kMaxFolders) kept_.clear();
+      kept_[folder.native()] = std::move(l);
+    } else if (keep) {
+      kept_.erase(folder.native());
+    }
+    return found;
+  }
+
+ private:
+  struct Listing {
+    timespec mtime;
+    std::vector<std::string> names;
+  };
+  static constexpr std::size_t kMaxFolders = 1024;
+  static constexpr long kSettleSeconds = 2;  // coarser file-system clocks tick in 2 s
+
+  static bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+  static bool settled(const timespec& mtime) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - mtime.tv_sec > kSettleSeconds;
+  }
+  static std::string match(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& n : names)
+      if (equal_ignoring_ascii_case(n, name)) return n;
+    return {};
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Listing> kept_;
+};
+
+FolderListings& folder_listings() {
+  static FolderListings listings;
+  return listings;
+}
 }  // namespace
 
 fs::path resolve_case_insensitive(const fs::path& native) {
   std::error_code ec;
   if (fs::exists(native, ec)) return native;
-  fs::path out = native.root_path();
-  for (const fs::path& part : native.relative_path()) {
-    fs::path exact = out / part;
-    if (fs::exists(exact, ec) || part == "." || part == "..") {
-      out = exact;
+  // Up to the deepest folder that exists as written, then down again, each
+  // component looked up exactly first and else in its folder's listing: a
+  // probe for a file that is not there costs a few calls, not one a level.
+  std::vector<fs::path> below;
+  fs::path out = native;
+  while (out.has_relative_path()) {
+    below.push_back(out.filename());
+    out = out.parent_path();
+    if (out.empty() || fs::exists(out, ec)) break;
+  }
+  for (auto it = below.rbegin(); it != below.rend(); ++it) {
+    const fs::path& part = *it;
+    if (part.empty() || part == "." || part == "..") {
+      out /= part;
       continue;
     }
-    bool found = false;
-    fs::directory_iterator it(out.empty() ? fs::path(".") : out, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-      std::string name = it->path().filename().string();
-      if (equal_ignoring_ascii_case(name, part.string())) {
-        out /= name;
-        found = true;
-        break;
-      }
+    // The first component below the existing folder is known not to exist
+    // as written.
+    if (it != below.rbegin() && fs::exists(out / part, ec)) {
+      out /= part;
+      continue;
     }
-    if (!found) return native;
+    const std::string name = folder_listings().find(out, part.string());
+    if (name.empty()) return native;
+    out /= name;
   }
   return out;
 }

@@ -21,6 +21,26 @@ struct DeckLines : ::testing::Test {
   const model::TElemAttrRow& attr(int r) { return s.model.elem_attr[static_cast<std::size_t>(r)]; }
 };
 
+// Blanks and tabs go and ASCII letters fold; both bytes of a double-byte
+// character stay as they are, a trail byte that reads as a letter too.
+TEST(CompressLine, BlanksGoLettersFoldDoubleByteCharactersStay) {
+  struct Case {
+    std::string line, want;
+  } cases[] = {
+      {" 1, 2.5E+3 ,\tX ", "1,2.5e+3,x"},
+      {"*NODE, NSET=表A", "*node,nset=表a"},
+      {"ア B", "アb"},
+      {"AB \x83", "ab\x83"},
+      {"", ""},
+  };
+  std::string out = "left over from a longer line";
+  for (const Case& c : cases) {
+    compress_to(out, c.line);
+    EXPECT_EQ(out, c.want) << c.line;
+    EXPECT_EQ(compressx(c.line), c.want) << c.line;
+  }
+}
+
 TEST_F(DeckLines, ElementHeaders) {
   struct Case {
     const char* header;

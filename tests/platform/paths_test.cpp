@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include "support/test_support.h"
 
@@ -90,6 +91,32 @@ TEST(Paths, CaseInsensitiveLookupFindsTheExistingName) {
             d.path() / "Models" / "Beam.KVA");
   EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "none.kva"),
             d.path() / "models" / "none.kva");
+}
+
+// The folder listings are kept between lookups: a name that appears later,
+// in a folder listed long after its last change or just after it, is still
+// found, and one that went away is no longer.
+TEST(Paths, CaseInsensitiveLookupSeesNamesMadeAfterAnEarlierLookup) {
+  for (bool settled : {true, false}) {
+    SCOPED_TRACE(settled ? "settled folder" : "folder changed just now");
+    test::TempDir d;
+    const fs::path models = d.path() / "Models";
+    fs::create_directory(models);
+    auto age = [&] {
+      // Changed an hour ago, as a user's folders usually are.
+      const timeval old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimes(models.c_str(), old), 0);
+    };
+    if (settled) age();
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva"), d.path() / "models" / "BEAM.kva");
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva"), d.path() / "models" / "BEAM.kva");
+    test::write_all(models / "beam.KVA", "x");
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva"), models / "beam.KVA");
+    if (settled) age();
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "MODELS" / "Beam.kva"), models / "beam.KVA");
+    fs::remove(models / "beam.KVA");
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva"), d.path() / "models" / "BEAM.kva");
+  }
 }
 
 }  // namespace
