@@ -9,6 +9,7 @@
 #include "common/face_pairs.h"
 #include "common/fluent_faces.h"
 #include "model/face_list.h"
+#include "platform/parallel.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -30,6 +31,8 @@ constexpr Face kWedge1[] = {{5, 6, 2, 1}, {6, 7, 3, 2}, {8, 5, 1, 4}, {1, 2, 3, 
 constexpr Face kHexa0[] = {{1, 2, 3, 4}, {8, 7, 6, 5}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 8, 4, 3}, {8, 5, 1, 4}};
 
 constexpr int kLimitMargin = 400;
+// From this many elements the builders make their rows on every core.
+constexpr int kElemsForCores = 50000;
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
@@ -282,10 +285,118 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
       if (m.shown_flag[z(e)][2] && pairs.shared[z(e)]) (flag(e) ? on : off) = true;
     if (on && off) lone = unmatched_partners(m, pairs.shared, [&](int e) { return static_cast<bool>(flag(e)); });
   }
+  const bool by_colour = !rules.face_numbers || (rules.colour_without_highlight && m.face_sel[7] <= -1);
+  // The rows of element e that stay, columns 1..5 and the selection flag;
+  // reads the store only, so that pieces of the elements can be made apart.
+  struct Made {
+    TFaceRow row[6];
+    bool flag[6];
+    int kept = 0, rows = 0;
+    bool chosen = false;
+  };
+  auto make = [&](int e, Made& o) {
+    std::array<int, 4> rows[6];
+    const bool f = flag(e);
+    o.chosen = f;
+    o.kept = 0;
+    const TElemNodeRow& en = shown_nodes(m, e);
+    const TElemAttrRow& at = m.elem_attr[z(e)];
+    const int attr = abs_int(at[z(rules.colour_col)]);
+    const int nrows = element_rows(m, en, at, rows);
+    o.rows = nrows;
+    const int kind = en[0];
+    const bool single = is_shell(en, at) || kind == 2 || !is_solid(kind);
+    const unsigned char shared = reduced ? pairs.shared[z(e)] : 0;
+    const unsigned char alone = lone.empty() ? 0 : lone[z(e)];
+    for (int k = 0; k < nrows; ++k) {
+      TFaceRow& row = o.row[o.kept];
+      row[0] = 0;
+      if (single) {
+        const bool layered = rules.row_offset > 0 && static_cast<std::size_t>(e + rules.row_offset) < m.elem_node.size();
+        if (layered) {
+          first_row(m, row, m.elem_node[z(e + rules.row_offset)], attr);
+          // As Define_Barr: both node rows or neither.
+          if (!is_shell(en, at) && kind == 2 && rows[0][2] >= 1) row[4] = rows[0][2], row[5] = rows[0][3];
+        } else {
+          row[1] = attr;
+          for (int j = 0; j < 4; ++j) row[z(j + 2)] = rows[0][z(j)];
+        }
+      } else {
+        row[1] = by_colour ? -attr : -face_number(m, kind, k);
+        for (int j = 0; j < 4; ++j) row[z(j + 2)] = rows[k][z(j)];
+      }
+      const bool rf = rules.flag_per_face ? corners_shown(m, row) : f;
+      o.flag[o.kept] = rf;
+      bool keep = true;
+      const bool on_other = (shared >> k) & 1;
+      if (reduced && reduce == Reduce::All) {
+        if (row[1] <= -1) {
+          const bool candidate = !on_other || (!inner && rf && ((alone >> k) & 1));
+          keep = candidate && face_h(m, row) > 0;
+        }
+      } else if (reduced && reduce == Reduce::All3) {
+        if (row[1] == 0) keep = false;
+        else if (row[1] <= -1 && on_other && rf) keep = face_h(m, row) > 0;
+      }
+      o.kept += keep;
+    }
+  };
+  // Rows as built keep column 0 (the pairs a caller put there); reduced rows have none.
+  auto put = [&](const Made& o) {
+    for (int k = 0; k < o.kept; ++k) {
+      const int r = ++m.face_count;
+      TFaceRow& to = m.face_tab[z(r)];
+      for (std::size_t c = reduced ? 0 : 1; c <= 5; ++c) to[c] = o.row[k][c];
+      m.face_flag[z(r)][1] = o.flag[k];
+      if (reduced) m.face_flag[z(r)][0] = true;
+    }
+  };
   long long made = 0;
-  if (rules.progress) s.ui.progress(1, bar_max, {});
-  std::array<int, 4> rows[6];
   bool whole = true;
+  const int parts = platform::worker_count();
+  if (reduced && !rules.progress && ne >= kElemsForCores && parts > 1) {
+    // Pieces of the elements made on the cores, then put in order; a piece
+    // list that could reach the limit is made again one element at a time.
+    struct Piece {
+      std::vector<TFaceRow> rows;
+      std::vector<unsigned char> flags;
+      long long made = 0;
+      int chosen = 0;
+    };
+    std::vector<Piece> piece(z(parts));
+    platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
+      Made o;
+      Piece& q = piece[z(p)];
+      for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
+        if (!m.shown_flag[z(e)][2]) continue;
+        make(e, o);
+        q.made += o.rows;
+        q.chosen += o.chosen;
+        for (int k = 0; k < o.kept; ++k) {
+          q.rows.push_back(o.row[k]);
+          q.flags.push_back(o.flag[k]);
+        }
+      }
+    });
+    long long kept = 0;
+    for (const Piece& q : piece) kept += static_cast<long long>(q.rows.size());
+    if (kept < limit) {
+      for (const Piece& q : piece) {
+        for (std::size_t k = 0; k < q.rows.size(); ++k) {
+          const int r = ++m.face_count;
+          m.face_tab[z(r)] = q.rows[k];
+          m.face_flag[z(r)][1] = q.flags[k];
+          m.face_flag[z(r)][0] = true;
+        }
+        made += q.made;
+        if (rules.count_esel) s.sel.esel_count += q.chosen;
+      }
+      m.face_total = static_cast<int>(std::min<long long>(made, std::numeric_limits<int>::max()));
+      return true;
+    }
+  }
+  if (rules.progress) s.ui.progress(1, bar_max, {});
+  Made o;
   for (int e = 1; e <= ne; ++e) {
     if (!m.shown_flag[z(e)][2]) continue;
     if (rules.progress && e % step == 1) s.ui.progress(std::min(e, bar_max), bar_max, {});
@@ -298,60 +409,12 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
       whole = false;
       break;
     }
-    const bool f = flag(e);
-    if (rules.count_esel && f) ++s.sel.esel_count;
-    const TElemNodeRow& en = shown_nodes(m, e);
-    const TElemAttrRow& at = m.elem_attr[z(e)];
-    const int attr = abs_int(at[z(rules.colour_col)]);
-    const int nrows = element_rows(m, en, at, rows);
-    made += nrows;
-    const int kind = en[0];
-    const bool single = is_shell(en, at) || kind == 2 || !is_solid(kind);
-    const bool by_colour = !rules.face_numbers || (rules.colour_without_highlight && m.face_sel[7] <= -1);
-    const unsigned char shared = reduced ? pairs.shared[z(e)] : 0;
-    const unsigned char alone = lone.empty() ? 0 : lone[z(e)];
-    for (int k = 0; k < nrows; ++k) {
-      const int r = ++m.face_count;
-      TFaceRow& row = m.face_tab[z(r)];
-      if (single) {
-        const bool layered = rules.row_offset > 0 && static_cast<std::size_t>(e + rules.row_offset) < m.elem_node.size();
-        if (layered) {
-          first_row(m, row, m.elem_node[z(e + rules.row_offset)], attr);
-          if (!is_shell(en, at) && kind == 2) Define_Barr(m, en[1], en[2]);
-        } else {
-          row[1] = attr;
-          for (int j = 0; j < 4; ++j) row[z(j + 2)] = rows[0][z(j)];
-        }
-      } else {
-        row[1] = by_colour ? -attr : -face_number(m, kind, k);
-        for (int j = 0; j < 4; ++j) row[z(j + 2)] = rows[k][z(j)];
-      }
-      const bool rf = rules.flag_per_face ? corners_shown(m, row) : f;
-      m.face_flag[z(r)][1] = rf;
-      if (!reduced) continue;
-      bool keep = true;
-      const bool on_other = (shared >> k) & 1;
-      if (reduce == Reduce::All) {
-        if (row[1] <= -1) {
-          const bool candidate = !on_other || (!inner && rf && ((alone >> k) & 1));
-          keep = candidate && face_h(m, row) > 0;
-        }
-      } else if (reduce == Reduce::All3) {
-        if (row[1] == 0) keep = false;
-        else if (row[1] <= -1 && on_other && rf) keep = face_h(m, row) > 0;
-      }
-      if (keep) {
-        row[0] = 0;
-        m.face_flag[z(r)][0] = true;
-      } else {
-        --m.face_count;
-      }
-    }
+    make(e, o);
+    if (rules.count_esel && o.chosen) ++s.sel.esel_count;
+    made += o.rows;
+    put(o);
   }
-  m.face_total = static_cast<int>(std::min<long long>(made, std::numeric_limits<int>::max()));
-  if (!reduced) {
-    m.face_total = m.face_count;
-  }
+  m.face_total = static_cast<int>(std::min<long long>(reduced ? made : m.face_count, std::numeric_limits<int>::max()));
   return whole;
 }
 
