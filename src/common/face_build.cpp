@@ -1,6 +1,7 @@
 #include "common/face_build.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -610,19 +611,35 @@ int pair_shown_faces(Session& s, bool by_material) {
   pairs.shared.assign(z(ne) + 1, 0);
   pairs.by_material = by_material;
   pairs.stamp = shown_stamp(m);
+  // Faces of one key meet on one core: each core takes the keys whose
+  // smallest corner row falls to it and walks every element in order.
+  const int parts = ne >= kElemsForCores ? platform::worker_count() : 1;
+  std::vector<int> counts(z(parts), 0);
+  platform::run_parts(parts, parts, [&](int p, long long, long long) {
+    FaceMatcher match;
+    std::array<int, 4> rows[6];
+    for (int e = 1; e <= ne; ++e) {
+      if (!m.shown_flag[z(e)][2]) continue;
+      const int n = element_rows(m, shown_nodes(m, e), m.elem_attr[z(e)], rows);
+      for (int k = 0; k < n; ++k) {
+        const auto& c = rows[k];
+        const int low = std::min(std::min(c[0], c[1]), std::min(c[2], c[3]));
+        if (parts > 1 && static_cast<unsigned>(low) % static_cast<unsigned>(parts) != static_cast<unsigned>(p)) continue;
+        const std::uint32_t id = static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k);
+        const long long other = match.offer(face_key(c[0], c[1], c[2], c[3]), id);
+        if (other < 0) continue;
+        const int ea = static_cast<int>(other >> 3);
+        if (by_material && std::abs(m.elem_attr[z(ea)][2]) != std::abs(m.elem_attr[z(e)][2])) continue;
+        std::atomic_ref<unsigned char>(pairs.shared[z(ea)]).fetch_or(static_cast<unsigned char>(1u << (other & 7)),
+                                                                      std::memory_order_relaxed);
+        std::atomic_ref<unsigned char>(pairs.shared[z(e)]).fetch_or(static_cast<unsigned char>(1u << k),
+                                                                     std::memory_order_relaxed);
+        ++counts[z(p)];
+      }
+    }
+  });
   int count = 0;
-  FaceMatcher match;
-  each_shown_row(
-      m, [](int, int) { return true; },
-      [&](std::uint32_t id, const FaceKey& key) {
-        const long long other = match.offer(key, id);
-        if (other < 0) return;
-        const int ea = static_cast<int>(other >> 3), eb = static_cast<int>(id >> 3);
-        if (by_material && std::abs(m.elem_attr[z(ea)][2]) != std::abs(m.elem_attr[z(eb)][2])) return;
-        pairs.shared[z(ea)] |= static_cast<unsigned char>(1u << (other & 7));
-        pairs.shared[z(eb)] |= static_cast<unsigned char>(1u << (id & 7));
-        ++count;
-      });
+  for (int c : counts) count += c;
   return count;
 }
 
