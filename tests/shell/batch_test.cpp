@@ -373,7 +373,7 @@ TEST(CommandLine, ADeckWhosePictureCannotBeMadeStands) {
   platform::HeadlessUiHost ui;
   Session s{ui, drive.path()};
   std::ostringstream out, err;
-  ASSERT_TRUE(test::small_store(s, 90, 300));
+  ASSERT_TRUE(test::small_store(s, 90, 300, 20));
   const fs::path w = drive / "w";
   fs::create_directories(w);
   test::write_all(w / "s.kva", "パラメータファイル名,_param.txt\n計算ソフト,calculix,d.inp\n" + test::two_hexa_script() +
