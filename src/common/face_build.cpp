@@ -1,12 +1,16 @@
 #include "common/face_build.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 
+#include "common/face_pairs.h"
 #include "common/fluent_faces.h"
 #include "model/face_list.h"
+#include "platform/parallel.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -28,6 +32,8 @@ constexpr Face kWedge1[] = {{5, 6, 2, 1}, {6, 7, 3, 2}, {8, 5, 1, 4}, {1, 2, 3, 
 constexpr Face kHexa0[] = {{1, 2, 3, 4}, {8, 7, 6, 5}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 8, 4, 3}, {8, 5, 1, 4}};
 
 constexpr int kLimitMargin = 400;
+// From this many elements the builders make their rows on every core.
+constexpr int kElemsForCores = 50000;
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
@@ -160,67 +166,262 @@ bool corners_shown(const ModelStore& m, const TFaceRow& row) {
   return true;
 }
 
+// The rows mode 0 makes for an element, by corner rows (columns 2..5): one
+// row for a shell, a bar or an element of another kind, the face table's
+// rows for a solid. The number of rows.
+int element_rows(const ModelStore& m, const TElemNodeRow& en, const TElemAttrRow& at, std::array<int, 4>* rows) {
+  const int kind = en[0];
+  if (is_shell(en, at) || kind == 2 || !is_solid(kind)) {
+    const int nk = std::min(kind, 4);
+    for (int k = 1; k <= 4; ++k) rows[0][z(k - 1)] = k <= nk ? face_corner_row(m, en[z(k)]) : 0;
+    if (!is_shell(en, at) && kind == 2) {
+      const int a = face_corner_row(m, en[1]), b = face_corner_row(m, en[2]);
+      if (a >= 1 && b >= 1) rows[0][2] = a, rows[0][3] = b;
+    }
+    return 1;
+  }
+  Face faces[6];
+  const int nf = solid_faces(m, kind, faces);
+  int node_row[9];
+  for (int k = 1; k <= 8; ++k) node_row[k] = face_corner_row(m, en[z(k)]);
+  for (int k = 0; k < nf; ++k)
+    for (int j = 0; j < 4; ++j) rows[k][z(j)] = node_row[faces[k][z(j)]];
+  return nf;
+}
+
+const TElemNodeRow& shown_nodes(const ModelStore& m, int e) {
+  if (m.double_shell_faces.empty()) return m.elem_node[z(e)];
+  const auto swapped = m.double_shell_faces.find(e);
+  return swapped == m.double_shell_faces.end() ? m.elem_node[z(e)] : swapped->second;
+}
+
+// What the shown elements' faces are made of: their rows, kinds and node slots.
+std::uint64_t shown_stamp(const ModelStore& m) {
+  const int ne = elem_rows(m);
+  std::uint64_t h = static_cast<std::uint64_t>(ne) * 0x9E3779B97F4A7C15ull;
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    const TElemNodeRow& en = shown_nodes(m, e);
+    std::uint64_t v = static_cast<std::uint32_t>(e);
+    for (int k = 0; k <= 8; ++k) v = (v ^ static_cast<std::uint32_t>(en[z(k)])) * 0x100000001B3ull;
+    v ^= static_cast<std::uint32_t>(m.elem_attr[z(e)][1]) << 7 ^ static_cast<std::uint32_t>(m.elem_attr[z(e)][3]) << 19;
+    h = (h ^ v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
+  }
+  return h;
+}
+
+// Walks the rows of the shown elements in list order; on(id, key) for every
+// row, id = 8 x element row + position. keep(e, k) may pass a row over.
+template <class Keep, class On>
+void each_shown_row(const ModelStore& m, const Keep& keep, const On& on) {
+  const int ne = elem_rows(m);
+  std::array<int, 4> rows[6];
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    const int n = element_rows(m, shown_nodes(m, e), m.elem_attr[z(e)], rows);
+    for (int k = 0; k < n; ++k)
+      if (keep(e, k)) on(static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k), face_key(rows[k][0], rows[k][1], rows[k][2], rows[k][3]));
+  }
+}
+
+// The builders' reduction, decided row by row as the rows are made.
+enum class Reduce { None, All, All3 };
+
+// Per element row, bit k: row k is coincident with a row of an element whose
+// flag is off while its own is on (the one shared face that stays).
+std::vector<unsigned char> unmatched_partners(const ModelStore& m, const std::vector<unsigned char>& shared,
+                                              const std::function<bool(int)>& flag) {
+  std::vector<unsigned char> lone(shared.size(), 0);
+  FaceMatcher match;
+  each_shown_row(
+      m, [&](int e, int k) { return (shared[z(e)] >> k) & 1; },
+      [&](std::uint32_t id, const FaceKey& key) {
+        const long long other = match.offer(key, id);
+        if (other < 0) return;
+        const int ea = static_cast<int>(other >> 3), eb = static_cast<int>(id >> 3);
+        const bool fa = flag(ea), fb = flag(eb);
+        if (fa && !fb) lone[z(ea)] |= static_cast<unsigned char>(1u << (other & 7));
+        if (fb && !fa) lone[z(eb)] |= static_cast<unsigned char>(1u << (id & 7));
+      });
+  return lone;
+}
+
+// Every shown element on shown nodes only (mele_redu_all3 then reduces as
+// mele_redu_all does).
+bool all_on_shown_nodes(const ModelStore& m) {
+  const int ne = elem_rows(m);
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    const TElemNodeRow& en = m.elem_node[z(e)];
+    for (int k = 1; k <= std::clamp(en[0], 0, 10); ++k) {
+      const int r = face_corner_row(m, en[z(k)]);
+      if (r < 1 || !m.node_flag[z(r)][1]) return false;
+    }
+  }
+  return true;
+}
+
 // One pass over the shown elements; flag(e) gives the element's selection
-// flag. False when the limit ended the pass.
+// flag. After a pairing, the rows the reduction would drop are not kept (the
+// caller then skips its reduction); before one, every row stays for it.
+// False when the limit ended the pass.
 template <class Flag>
-bool build_rows(Session& s, const Rules& rules, const Flag& flag) {
+bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce, bool& reduced) {
   ModelStore& m = s.model;
   const int ne = elem_rows(m);
   const int limit = face_start_limit(m);
   const int bar_max = std::max(ne, 100), step = std::max(ne / 8, 100);
+  FacePairs& pairs = s.part<FacePairs>();
+  FaceBuildNote& note = s.part<FaceBuildNote>();
+  reduced = reduce != Reduce::None && !pairs.shared.empty();
+  if (reduced && (pairs.shared.size() != z(ne) + 1 || pairs.stamp != shown_stamp(m)))
+    pair_shown_faces(s, pairs.by_material);
+  if (reduced && pairs.shared.size() != z(ne) + 1) reduced = false;
+  const bool inner = std::abs(s.view_panel.draw_mode) % 10 == 2;
+  // Reduce::All keeps a shared face of a chosen element facing an unchosen one.
+  std::vector<unsigned char> lone;
+  if (reduced && reduce == Reduce::All && !inner && !rules.flag_per_face) {
+    bool on = false, off = false;
+    for (int e = 1; e <= ne && !(on && off); ++e)
+      if (m.shown_flag[z(e)][2] && pairs.shared[z(e)]) (flag(e) ? on : off) = true;
+    if (on && off) lone = unmatched_partners(m, pairs.shared, [&](int e) { return static_cast<bool>(flag(e)); });
+  }
+  const bool by_colour = !rules.face_numbers || (rules.colour_without_highlight && m.face_sel[7] <= -1);
+  // The rows of element e that stay, columns 1..5 and the selection flag;
+  // reads the store only, so that pieces of the elements can be made apart.
+  struct Made {
+    TFaceRow row[6];
+    bool flag[6];
+    int kept = 0, rows = 0;
+    bool chosen = false;
+  };
+  auto make = [&](int e, Made& o) {
+    std::array<int, 4> rows[6];
+    const bool f = flag(e);
+    o.chosen = f;
+    o.kept = 0;
+    const TElemNodeRow& en = shown_nodes(m, e);
+    const TElemAttrRow& at = m.elem_attr[z(e)];
+    const int attr = abs_int(at[z(rules.colour_col)]);
+    const int nrows = element_rows(m, en, at, rows);
+    o.rows = nrows;
+    const int kind = en[0];
+    const bool single = is_shell(en, at) || kind == 2 || !is_solid(kind);
+    const unsigned char shared = reduced ? pairs.shared[z(e)] : 0;
+    const unsigned char alone = lone.empty() ? 0 : lone[z(e)];
+    for (int k = 0; k < nrows; ++k) {
+      TFaceRow& row = o.row[o.kept];
+      row[0] = 0;
+      if (single) {
+        const bool layered = rules.row_offset > 0 && static_cast<std::size_t>(e + rules.row_offset) < m.elem_node.size();
+        if (layered) {
+          first_row(m, row, m.elem_node[z(e + rules.row_offset)], attr);
+          // As Define_Barr: both node rows or neither.
+          if (!is_shell(en, at) && kind == 2 && rows[0][2] >= 1) row[4] = rows[0][2], row[5] = rows[0][3];
+        } else {
+          row[1] = attr;
+          for (int j = 0; j < 4; ++j) row[z(j + 2)] = rows[0][z(j)];
+        }
+      } else {
+        row[1] = by_colour ? -attr : -face_number(m, kind, k);
+        for (int j = 0; j < 4; ++j) row[z(j + 2)] = rows[k][z(j)];
+      }
+      const bool rf = rules.flag_per_face ? corners_shown(m, row) : f;
+      o.flag[o.kept] = rf;
+      bool keep = true;
+      const bool on_other = (shared >> k) & 1;
+      if (reduced && reduce == Reduce::All) {
+        if (row[1] <= -1) {
+          const bool candidate = !on_other || (!inner && rf && ((alone >> k) & 1));
+          keep = candidate && face_h(m, row) > 0;
+        }
+      } else if (reduced && reduce == Reduce::All3) {
+        if (row[1] == 0) keep = false;
+        else if (row[1] <= -1 && on_other && rf) keep = face_h(m, row) > 0;
+      }
+      o.kept += keep;
+    }
+  };
+  // Rows as built keep column 0 (the pairs a caller put there); reduced rows have none.
+  auto put = [&](const Made& o) {
+    for (int k = 0; k < o.kept; ++k) {
+      const int r = ++m.face_count;
+      TFaceRow& to = m.face_tab[z(r)];
+      for (std::size_t c = reduced ? 0 : 1; c <= 5; ++c) to[c] = o.row[k][c];
+      m.face_flag[z(r)][1] = o.flag[k];
+      if (reduced) m.face_flag[z(r)][0] = true;
+    }
+  };
+  long long made = 0;
+  bool whole = true;
+  const int parts = platform::worker_count();
+  if (reduced && !rules.progress && ne >= kElemsForCores && parts > 1) {
+    // Pieces of the elements made on the cores, then put in order; a piece
+    // list that could reach the limit is made again one element at a time.
+    struct Piece {
+      std::vector<TFaceRow> rows;
+      std::vector<unsigned char> flags;
+      long long made = 0;
+      int chosen = 0;
+    };
+    std::vector<Piece> piece(z(parts));
+    platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
+      Made o;
+      Piece& q = piece[z(p)];
+      for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
+        if (!m.shown_flag[z(e)][2]) continue;
+        make(e, o);
+        q.made += o.rows;
+        q.chosen += o.chosen;
+        for (int k = 0; k < o.kept; ++k) {
+          q.rows.push_back(o.row[k]);
+          q.flags.push_back(o.flag[k]);
+        }
+      }
+    });
+    long long kept = 0;
+    for (const Piece& q : piece) kept += static_cast<long long>(q.rows.size());
+    if (kept < limit) {
+      for (const Piece& q : piece) {
+        for (std::size_t k = 0; k < q.rows.size(); ++k) {
+          const int r = ++m.face_count;
+          m.face_tab[z(r)] = q.rows[k];
+          m.face_flag[z(r)][1] = q.flags[k];
+          m.face_flag[z(r)][0] = true;
+        }
+        made += q.made;
+        if (rules.count_esel) s.sel.esel_count += q.chosen;
+      }
+      m.face_total = static_cast<int>(std::min<long long>(made, std::numeric_limits<int>::max()));
+      return true;
+    }
+  }
   if (rules.progress) s.ui.progress(1, bar_max, {});
+  Made o;
   for (int e = 1; e <= ne; ++e) {
     if (!m.shown_flag[z(e)][2]) continue;
     if (rules.progress && e % step == 1) s.ui.progress(std::min(e, bar_max), bar_max, {});
     if (m.face_count >= limit) {
-      if (rules.limit_message) {
+      note.cut = face_limit_text(m);
+      if (rules.limit_message && !note.quiet) {
         face_limit_error(s);
         if (m.face_build_no == 1 || m.face_build_no == 5) s.ui.notice(face_limit_text(m));
       }
-      return false;
+      whole = false;
+      break;
     }
-    const bool f = flag(e);
-    if (rules.count_esel && f) ++s.sel.esel_count;
-    const auto swapped = m.double_shell_faces.empty() ? m.double_shell_faces.end() : m.double_shell_faces.find(e);
-    const TElemNodeRow& en = swapped == m.double_shell_faces.end() ? m.elem_node[z(e)] : swapped->second;
-    const TElemAttrRow& at = m.elem_attr[z(e)];
-    const int attr = abs_int(at[z(rules.colour_col)]);
-    const int first = ++m.face_count;
-    const bool layered = rules.row_offset > 0 && static_cast<std::size_t>(e + rules.row_offset) < m.elem_node.size();
-    first_row(m, m.face_tab[z(first)], layered ? m.elem_node[z(e + rules.row_offset)] : en, attr);
-    auto set_flag = [&](int r) { m.face_flag[z(r)][1] = rules.flag_per_face ? corners_shown(m, m.face_tab[z(r)]) : f; };
-    const int kind = en[0];
-    if (is_shell(en, at) || kind == 2 || !is_solid(kind)) {
-      if (!is_shell(en, at) && kind == 2) Define_Barr(m, en[1], en[2]);
-      set_flag(first);
-      continue;
-    }
-    Face faces[6];
-    const int nf = solid_faces(m, kind, faces);
-    const bool by_colour = !rules.face_numbers || (rules.colour_without_highlight && m.face_sel[7] <= -1);
-    for (int k = 0; k < nf; ++k) {
-      const int r = k == 0 ? first : ++m.face_count;
-      TFaceRow& row = m.face_tab[z(r)];
-      row[1] = by_colour ? -attr : -face_number(m, kind, k);
-      set_corners(m, row, en, faces[k]);
-      set_flag(r);
-    }
+    make(e, o);
+    if (rules.count_esel && o.chosen) ++s.sel.esel_count;
+    made += o.rows;
+    put(o);
   }
-  const auto& pairs = s.part<FacePairs>().partner;
-  const int paired = std::min(m.face_count, static_cast<int>(pairs.size()) - 1);
-  for (int r = 1; r <= paired; ++r) m.face_tab[z(r)][0] = pairs[z(r)];
-  return true;
+  m.face_total = static_cast<int>(std::min<long long>(reduced ? made : m.face_count, std::numeric_limits<int>::max()));
+  return whole;
 }
 
 int colour_key(const Session& s) { return std::clamp(s.view_panel.e_zokusei_mat + 1, 1, 3); }
 
 }  // namespace
-
-void FacePairs::keep(const ModelStore& m, int rows) {
-  rows = std::clamp(rows, 0, static_cast<int>(m.face_tab.size()) - 1);
-  partner.assign(z(rows) + 1, 0);
-  for (int r = 1; r <= rows; ++r) partner[z(r)] = m.face_tab[z(r)][0];
-}
 
 void men_make_mac(Session& s, int mm) {
   ModelStore& m = s.model;
@@ -249,11 +450,14 @@ void men_make_mac(Session& s, int mm) {
     rules.row_offset = offset;
     const int base = sel.sel_rec.elem_base;
     // 5.
-    build_rows(s, rules, [&](int e) { return e < base ? false : (mm == 0 ? true : m.elem_flag[z(e)][1]); });
+    bool reduced = false;
+    build_rows(s, rules, [&](int e) { return e < base ? false : (mm == 0 ? true : m.elem_flag[z(e)][1]); },
+               mm != 0 ? Reduce::All : Reduce::None, reduced);
+    // 6 to 8.
+    if (mm != 0 && !reduced) mele_redu_all(s);
+  } else {
+    m.face_total = 0;
   }
-  // 6 to 8.
-  m.face_total = m.face_count;
-  if (mm != 0) mele_redu_all(s);
   s.ui.progress(0, 0, {});
 }
 
@@ -266,9 +470,9 @@ void men_make_px2f(Session& s) {
   Rules rules;
   rules.colour_col = colour_key(s);
   rules.face_numbers = true;
-  build_rows(s, rules, [&](int e) { return m.elem_flag[z(e)][1]; });
-  m.face_total = m.face_count;
-  mele_redu_all(s);
+  bool reduced = false;
+  build_rows(s, rules, [&](int e) { return m.elem_flag[z(e)][1]; }, Reduce::All, reduced);
+  if (!reduced) mele_redu_all(s);
 }
 
 void Men_make_px3(Session& s) {
@@ -285,8 +489,10 @@ void Men_make_px3(Session& s) {
   rules.face_numbers = true;
   rules.flag_per_face = draw_mode < 61;
   rules.colour_without_highlight = true;
-  build_rows(s, rules, [&](int e) { return m.elem_flag[z(e)][1]; });
-  m.face_total = m.face_count;
+  const Reduce reduce = draw_mode == 11 && !all_on_shown_nodes(m) ? Reduce::All3 : Reduce::All;
+  bool reduced = false;
+  build_rows(s, rules, [&](int e) { return m.elem_flag[z(e)][1]; }, reduce, reduced);
+  if (reduced) return;
   if (draw_mode == 11) mele_redu_all3(s);
   else mele_redu_all(s);
 }
@@ -396,6 +602,65 @@ void mele_redu_all3(Session& s) {
     m.face_flag[z(f)][0] = row[1] >= 1 || (row[1] <= -1 && row[0] >= 0);
   }
   compact(m, total);
+}
+
+int pair_shown_faces(Session& s, bool by_material) {
+  ModelStore& m = s.model;
+  FacePairs& pairs = s.part<FacePairs>();
+  const int ne = elem_rows(m);
+  pairs.shared.assign(z(ne) + 1, 0);
+  pairs.by_material = by_material;
+  pairs.stamp = shown_stamp(m);
+  // Faces of one key meet on one core: each core takes the keys whose
+  // smallest corner row falls to it and walks every element in order.
+  const int parts = ne >= kElemsForCores ? platform::worker_count() : 1;
+  std::vector<int> counts(z(parts), 0);
+  platform::run_parts(parts, parts, [&](int p, long long, long long) {
+    FaceMatcher match;
+    std::array<int, 4> rows[6];
+    for (int e = 1; e <= ne; ++e) {
+      if (!m.shown_flag[z(e)][2]) continue;
+      const int n = element_rows(m, shown_nodes(m, e), m.elem_attr[z(e)], rows);
+      for (int k = 0; k < n; ++k) {
+        const auto& c = rows[k];
+        const int low = std::min(std::min(c[0], c[1]), std::min(c[2], c[3]));
+        if (parts > 1 && static_cast<unsigned>(low) % static_cast<unsigned>(parts) != static_cast<unsigned>(p)) continue;
+        const std::uint32_t id = static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k);
+        const long long other = match.offer(face_key(c[0], c[1], c[2], c[3]), id);
+        if (other < 0) continue;
+        const int ea = static_cast<int>(other >> 3);
+        if (by_material && std::abs(m.elem_attr[z(ea)][2]) != std::abs(m.elem_attr[z(e)][2])) continue;
+        std::atomic_ref<unsigned char>(pairs.shared[z(ea)]).fetch_or(static_cast<unsigned char>(1u << (other & 7)),
+                                                                      std::memory_order_relaxed);
+        std::atomic_ref<unsigned char>(pairs.shared[z(e)]).fetch_or(static_cast<unsigned char>(1u << k),
+                                                                     std::memory_order_relaxed);
+        ++counts[z(p)];
+      }
+    }
+  });
+  int count = 0;
+  for (int c : counts) count += c;
+  return count;
+}
+
+int coincident_row(Session& s, int r) {
+  const ModelStore& m = s.model;
+  std::vector<std::pair<std::uint32_t, int>> row_of;  // (id, row) in list order
+  FaceMatcher match;
+  std::uint32_t want = 0xFFFFFFFFu;
+  long long partner = -1;
+  each_shown_row(
+      m, [](int, int) { return true; },
+      [&](std::uint32_t id, const FaceKey& key) {
+        row_of.emplace_back(id, static_cast<int>(row_of.size()) + 1);
+        if (static_cast<int>(row_of.size()) == r) want = id;
+        const long long other = match.offer(key, id);
+        if (other >= 0 && (other == want || id == want)) partner = other == want ? id : other;
+      });
+  if (partner < 0) return 0;
+  for (const auto& [id, row] : row_of)
+    if (id == partner) return row;
+  return 0;
 }
 
 int count_en_2(Session& s) {

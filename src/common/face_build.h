@@ -3,7 +3,9 @@
 // the reduction that drops the faces that cannot be seen.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/model_store.h"
@@ -24,13 +26,32 @@ struct ShellLayerHook {
   std::function<int(Session&)> offset;
 };
 
-// Column 0 of the last coincident-face pairing, by row of its list. The rows
-// after a drawn list take the axis segments, and commands use the table as
-// work rows, so each build takes the pairs from here, not from what the table
-// was left holding.
+// Coincident faces of the shown elements as the last pairing found them: per
+// element row a mask of its rows (bit k: row k in list order) that lie on a
+// row of another shown element, found from the corner rows in one pass.
+// Empty until a pairing ran (the builders then read column 0 of face_tab);
+// afterwards the builders drop the faces nobody sees as they make them, so
+// the list holds only what the reduction keeps. The stamp tells whether the
+// shown elements changed since; then the pairing is done again.
 struct FacePairs {
-  std::vector<int> partner;
-  void keep(const model::ModelStore& m, int rows);
+  std::vector<unsigned char> shared;
+  std::uint64_t stamp = 0;
+  bool by_material = false;  // pairs of two materials stay apart (Fluent)
+};
+
+// Pairs the faces of the shown elements afresh into FacePairs; the number of
+// pairs. by_material: two faces of elements of different materials are no pair.
+int pair_shown_faces(Session& s, bool by_material);
+
+// The row coincident with row r of the list mode 0 builds from the shown
+// elements (0: none), found afresh.
+int coincident_row(Session& s, int r);
+
+// Set by the save's picture step: a face list cut short by the limit is
+// noted here (cut, the reason) instead of being reported as an error.
+struct FaceBuildNote {
+  bool quiet = false;
+  std::string cut;
 };
 
 // Builds the list from the shown elements. mm 0: every row selected, coloured

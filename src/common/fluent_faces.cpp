@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/face_build.h"
+#include "common/face_pairs.h"
 #include "common/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
@@ -24,8 +25,6 @@ using namespace model;
 namespace {
 
 using std::size_t;
-
-constexpr int kMaxPasses = 5;
 
 size_t z(int v) { return static_cast<size_t>(v); }
 
@@ -93,57 +92,38 @@ void init_zones(ModelStore& m, int fc, ElemIndex& index) {
   if (z(fc) + 1 < m.face_zone.size()) m.face_zone[z(fc) + 1] = {100, 100, 0};
 }
 
-// Corner signature: the sorted corner rows and 3 for a triangle, else 4.
-std::array<int, 5> signature(const TFaceRow& f) {
-  std::array<int, 5> sig{f[2], f[3], f[4], f[5], f[4] == f[5] ? 3 : 4};
-  std::sort(sig.begin(), sig.begin() + 4);
-  return sig;
-}
-
 struct PassCounts {
   int pairs = 0;
   int unpaired = 0, interior = 0, walls = 0;
 };
 
-// One pass: project at (k, k, k), sort by mean corner depth, pair neighbours in
-// that order with equal signatures. With zones, pairs of one material become
-// interior faces and pairs of two materials are undone.
-PassCounts pairing_pass(ModelStore& m, int fc, int k, ElemIndex* index) {
-  Kaiten_no_Scale(m, k, k, k);
-  const size_t dc = depth_column(m);
-  for (int f = 1; f <= fc; ++f) {
-    const TFaceRow& row = m.face_tab[z(f)];
-    auto depth = [&](int c) { return row[z(c)] >= 1 ? m.node_xyz[z(row[z(c)])][dc] : 0.0; };
-    m.sort_key[z(f)] = row[4] == row[5] ? -4 * (depth(2) + depth(3) + depth(4))
-                                        : -3 * (depth(2) + depth(3) + depth(4) + depth(5));
-    m.sort_index[z(f)] = f;
-  }
-  MergeSort_Perfect(m, 1, fc);
+// Pairs the rows of the list with equal corner keys, in row order. With
+// zones, pairs of one material become interior faces and pairs of two
+// materials are undone.
+PassCounts pair_rows(ModelStore& m, int fc, ElemIndex* index) {
   PassCounts n;
-  std::array<int, 5> prev{};
-  for (int p = 1; p <= fc; ++p) {
-    const int b = m.sort_index[z(p)];
-    const std::array<int, 5> sig = signature(m.face_tab[z(b)]);
-    if (p > 1 && sig == prev) {
-      const int a = m.sort_index[z(p - 1)];
-      m.face_tab[z(a)][0] = b;
-      m.face_tab[z(b)][0] = a;
-      ++n.pairs;
-      const int ea = index ? index->row(m.face_tab[z(a)][1]) : 0;
-      const int eb = index ? index->row(m.face_tab[z(b)][1]) : 0;
-      if (ea >= 1 && eb >= 1) {
-        const int ma = std::abs(m.elem_attr[z(ea)][2]), mb = std::abs(m.elem_attr[z(eb)][2]);
-        if (ma != mb) {
-          m.face_tab[z(a)][0] = m.face_tab[z(b)][0] = 0;
-        } else {
-          const int na = std::abs(m.elem_attr[z(ea)][4]), nb = std::abs(m.elem_attr[z(eb)][4]);
-          const bool a_later = na > nb;  // on a tie the later face is hidden
-          m.face_zone[z(a)] = {ma, 2, a_later ? -nb : nb};
-          m.face_zone[z(b)] = {mb, 2, a_later ? na : -na};
-        }
+  FaceMatcher match;
+  for (int b = 1; b <= fc; ++b) {
+    const TFaceRow& row = m.face_tab[z(b)];
+    const long long other = match.offer(face_key(row[2], row[3], row[4], row[5]), static_cast<std::uint32_t>(b));
+    if (other < 0) continue;
+    const int a = static_cast<int>(other);
+    m.face_tab[z(a)][0] = b;
+    m.face_tab[z(b)][0] = a;
+    ++n.pairs;
+    const int ea = index ? index->row(m.face_tab[z(a)][1]) : 0;
+    const int eb = index ? index->row(m.face_tab[z(b)][1]) : 0;
+    if (ea >= 1 && eb >= 1) {
+      const int ma = std::abs(m.elem_attr[z(ea)][2]), mb = std::abs(m.elem_attr[z(eb)][2]);
+      if (ma != mb) {
+        m.face_tab[z(a)][0] = m.face_tab[z(b)][0] = 0;
+      } else {
+        const int na = std::abs(m.elem_attr[z(ea)][4]), nb = std::abs(m.elem_attr[z(eb)][4]);
+        const bool a_later = na > nb;  // on a tie the later face is hidden
+        m.face_zone[z(a)] = {ma, 2, a_later ? -nb : nb};
+        m.face_zone[z(b)] = {mb, 2, a_later ? na : -na};
       }
     }
-    prev = sig;
   }
   if (index) {
     for (int f = 1; f <= fc; ++f) {
@@ -155,22 +135,17 @@ PassCounts pairing_pass(ModelStore& m, int fc, int k, ElemIndex* index) {
   return n;
 }
 
-// Passes until the count they watch stops growing, at most five; the status
-// text's tail.
-std::string pair_faces(ModelStore& m, int fc, ElemIndex* index) {
-  int best = 0;
-  for (int k = 1; k <= kMaxPasses; ++k) {
-    const PassCounts n = pairing_pass(m, fc, k, index);
-    const int watched = index ? n.interior : n.pairs;
-    if (watched == best || k == kMaxPasses) {
-      if (index)
-        return " Sum(0-1-2-3)=(" + std::to_string(n.unpaired) + "_" + std::to_string(best) + "_" +
-               std::to_string(n.interior) + "_" + std::to_string(n.walls) + ") 重なり消去実行回数=" + std::to_string(k);
-      return std::to_string(n.pairs) + ") 内部の重なり消去実行回数=" + std::to_string(k);
-    }
-    best = std::max(best, watched);
-  }
-  return {};
+// The passes of turned views stop once a pass finds what the one before it
+// found; the pairing by corner keys finds every pair at once, so a second pass
+// would only repeat it: one pass when nothing was found, else two.
+int passes(int watched) { return watched == 0 ? 1 : 2; }
+
+std::string pass_text(int pairs) { return std::to_string(pairs) + ") 内部の重なり消去実行回数=" + std::to_string(passes(pairs)); }
+
+std::string zone_text(const PassCounts& n) {
+  const int k = passes(n.interior);
+  return " Sum(0-1-2-3)=(" + std::to_string(n.unpaired) + "_" + std::to_string(k == 1 ? 0 : n.interior) + "_" +
+         std::to_string(n.interior) + "_" + std::to_string(n.walls) + ") 重なり消去実行回数=" + std::to_string(k);
 }
 
 bool zones_fit(const ModelStore& m, int fc) { return z(fc) + 1 < m.face_zone.size(); }
@@ -266,35 +241,39 @@ bool face_thread_id_from_Eset(Session& s, int i, int etyp) {
 void men_ura_omo_taiou(Session& s) {
   ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
-  // 1.-2.
+  // 1.-2. Only the Fluent face table needs every face as a row; the drawing
+  // keeps its pairs by element (FacePairs).
   bool fluent = s.solver.solver_code[10] == 80 && face_shori_x(s, 0) && m.face_conv;
-  men_make_mac(s, 0);
-  const int fc = face_rows(m);
-  for (int f = 1; f <= fc; ++f) m.face_tab[z(f)][0] = 0;
-  // 3.
   auto& list = s.script.process_list;
-  if (fluent && (m.face_zone.empty() || fc >= m.face_zone[0][0] - 1 || !zones_fit(m, fc))) {
-    const std::string text = en ? "Error Exceed Limitation of model size" : "エラー　モデル規模が許容範囲を超えています。";
-    s.win.error_box_text = text;
-    s.win.error_box_shown = true;
-    s.win.error_box_yellow = true;
-    s.script.process_list_yellow = true;
-    if (!list.empty() && (list[list.size() - 1].empty() || list[list.size() - 1].back() != '*'))
-      list[list.size() - 1] = text + "**";
-    fluent = false;
+  int fc = 0;
+  if (fluent) {
+    men_make_mac(s, 0);
+    fc = face_rows(m);
+    for (int f = 1; f <= fc; ++f) m.face_tab[z(f)][0] = 0;
+    // 3.
+    if (m.face_zone.empty() || fc >= m.face_zone[0][0] - 1 || !zones_fit(m, fc)) {
+      const std::string text = en ? "Error Exceed Limitation of model size" : "エラー　モデル規模が許容範囲を超えています。";
+      s.win.error_box_text = text;
+      s.win.error_box_shown = true;
+      s.win.error_box_yellow = true;
+      s.script.process_list_yellow = true;
+      if (!list.empty() && (list[list.size() - 1].empty() || list[list.size() - 1].back() != '*'))
+        list[list.size() - 1] = text + "**";
+      fluent = false;
+    }
   }
   // 4.-5.
   std::string status;
-  ElemIndex index(m);
   if (fluent) {
+    ElemIndex index(m);
     status = "Fluent_面処理実施 sum5=";
     init_zones(m, fc, index);
     set_BC_ID_FaceThread_ID(s);
-    status += pair_faces(m, fc, &index);
+    status += zone_text(pair_rows(m, fc, &index));
+    pair_shown_faces(s, true);
   } else {
-    status = "ソリッド内部キャンセル面数=(" + pair_faces(m, fc, nullptr);
+    status = "ソリッド内部キャンセル面数=(" + pass_text(pair_shown_faces(s, false));
   }
-  s.part<FacePairs>().keep(m, fc);
   s.win.status_bar1_panel0 = status;
   // 6.
   if (const auto& checked = s.part<PairingNoteHook>().p_prem_checked; checked && checked(s) && !list.empty()) {
@@ -316,8 +295,7 @@ void fluent_face_zones(Session& s) {
   ElemIndex index(m);
   init_zones(m, fc, index);
   set_BC_ID_FaceThread_ID(s);
-  pair_faces(m, fc, &index);
-  s.part<FacePairs>().keep(m, fc);
+  pair_rows(m, fc, &index);
   reproject(s);
 }
 

@@ -18,14 +18,6 @@ int face_start_limit(const ModelStore& m) {
   return static_cast<int>(std::max<long long>(0, std::min(lim, room)));
 }
 
-int face_corner_row(const ModelStore& m, int n) {
-  const long long a = std::llabs(static_cast<long long>(n));
-  if (a < 1 || a > m.caps.node_num_max || a >= static_cast<long long>(m.node_index.size())) return 0;
-  const int r = m.node_index[z(static_cast<int>(a))];
-  if (r < 1 || r > m.node_count || static_cast<std::size_t>(r) >= m.node_num.size() || m.node_num[z(r)] != a) return 0;
-  return r;
-}
-
 void Define_Barr(ModelStore& m, int n1, int n2) {
   const int a = face_corner_row(m, n1), b = face_corner_row(m, n2);
   if (a < 1 || b < 1 || m.face_count < 1 || static_cast<std::size_t>(m.face_count) >= m.face_tab.size()) return;

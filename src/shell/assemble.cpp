@@ -1,7 +1,10 @@
 #include "common/face_build.h"
 #include "shell/assemble.h"
 
+#include <algorithm>
+#include <new>
 #include <sstream>
+#include <string>
 
 #include "commands/element/elem_check.h"
 #include "commands/element/pipe.h"
@@ -29,6 +32,7 @@
 #include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
 #include "main_window/colouring.h"
+#include "main_window/image_files.h"
 #include "main_window/info_window.h"
 #include "main_window/launch_entries.h"
 #include "main_window/launch_panel.h"
@@ -67,6 +71,7 @@
 #include "run/run_start.h"
 #include "run/view_panel_switch.h"
 #include "script/card_template.h"
+#include "script/messages.h"
 #include "script/prepost_values.h"
 #include "script/register.h"
 #include "script/title_line.h"
@@ -279,12 +284,30 @@ void install_hooks(Session& s) {
   // A save writes the parameter-box picture beside each output (not while
   // "Read" is checked or repeated runs go on), after the model is shown again.
   output::SaveSeams& save = s.part<output::SaveSeams>();
+  // A picture that cannot be made (the face list cut short by its limit, no
+  // memory) leaves the written deck as it is: one line says why, and the run
+  // ends as the deck's writing did.
   save.picture = [](Session& t, int k) {
     if (app::sw(t, "Read").checked || (t.params.k_set && t.params.file.edit12_blue_text)) return;
     const auto& jpeg = t.view_panel.hooks.jpeg_save_para;
     if (jpeg) jpeg(-k);
-    params::kekka_hyouji(t);
-    if (jpeg) jpeg(k);
+    app::FaceBuildNote& note = t.part<app::FaceBuildNote>();
+    note.quiet = true;
+    note.cut.clear();
+    std::string why;
+    try {
+      params::kekka_hyouji(t);
+    } catch (const std::bad_alloc&) {
+      why = "out of memory";
+    }
+    note.quiet = false;
+    if (why.empty()) why = note.cut;
+    if (why.empty()) {
+      if (jpeg) jpeg(k);
+      return;
+    }
+    const std::string file = app::para_picture_name(t.output.out_name[static_cast<std::size_t>(std::clamp(k, 1, 3))]);
+    script::Write_Message(t, 0, "Picture " + file + " not made: " + why, "画像 " + file + " は作成しません：" + why);
   };
   save.read_properties = [](Session& t, const std::string& deck) { import::Read_NEi_file(t, "***" + deck, false); };
   s.part<commands::ElementCheckHook>().set_kcheck_combo = [](Session& t) { selection::set_kcheck_combo(t, app::panel_set_num(t)); };

@@ -300,3 +300,107 @@ TEST_F(FaceListTest, PartlyShownModelKeepsBoundaryFacesWhicheverWayTheyFace) {
 
 }  // namespace
 }  // namespace kv::model
+
+namespace kv::model {
+namespace {
+
+// A 2 x 2 x 2 block of hexahedra on shared nodes, two of them not chosen.
+// Once the faces are paired, the builders drop what the reduction would as
+// they go: the list equals the one built whole, with the pairs in column 0,
+// and reduced afterwards.
+class PairedBuild : public FaceListTest {
+ protected:
+  void block() {
+    for (int k = 0; k <= 2; ++k)
+      for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 2; ++i) node(1 + i + 3 * j + 9 * k, i, j, k);
+    auto id = [](int i, int j, int k) { return 1 + i + 3 * j + 9 * k; };
+    for (int k = 0; k < 2; ++k)
+      for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i)
+          elem(8, {id(i, j, k), id(i + 1, j, k), id(i + 1, j + 1, k), id(i, j + 1, k), id(i, j, k + 1),
+                   id(i + 1, j, k + 1), id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1)});
+    s.model.elem_flag[3][1] = false;
+    s.model.elem_flag[6][1] = false;
+    for (int r = 1; r <= s.model.node_count; ++r) s.model.node_flag[r][1] = true;
+    s.sel.sel_rec.shown_elems = 8;  // no pairing through the count
+  }
+  struct Row {
+    Corners c;
+    int attr;
+    bool flag;
+    bool operator==(const Row&) const = default;
+  };
+  std::vector<Row> rows() {
+    std::vector<Row> v;
+    for (int r = 1; r <= s.model.face_count; ++r) v.push_back({corners(r), s.model.face_tab[r][1], s.model.face_flag[r][1]});
+    return v;
+  }
+  template <class Build>
+  void same(const Build& build, const std::string& what) {
+    s.part<FacePairs>() = {};
+    men_make_mac(s, 0);
+    const int total = s.model.face_count;
+    std::vector<int> partner(total + 1);
+    for (int r = 1; r <= total; ++r) partner[r] = coincident_row(s, r);
+    for (int r = 1; r <= total; ++r) s.model.face_tab[r][0] = partner[r];
+    build();
+    const std::vector<Row> whole = rows();
+    const int made = s.model.face_total;
+    EXPECT_EQ(pair_shown_faces(s, false), 12) << what;
+    build();
+    EXPECT_EQ(rows(), whole) << what;
+    EXPECT_EQ(s.model.face_total, made) << what;
+    EXPECT_GT(s.model.face_count, 0) << what;
+  }
+};
+
+TEST_F(PairedBuild, TheListEqualsTheReducedWholeList) {
+  block();
+  view(30, 30, 0);
+  for (int mode : {1, 2, 11, 12, 61}) {
+    s.view_panel.draw_mode = mode;
+    same([&] { men_make_mac(s, 1); }, "men_make_mac " + std::to_string(mode));
+    same([&] { men_make_px2f(s); }, "men_make_px2f " + std::to_string(mode));
+    same([&] { Men_make_px3(s); }, "Men_make_px3 " + std::to_string(mode));
+  }
+  // A hidden node: draw mode 11 keeps boundary faces whichever way they face.
+  s.model.node_flag[14][1] = false;
+  s.model.node_flag[1][1] = false;
+  s.view_panel.draw_mode = 11;
+  same([&] { Men_make_px3(s); }, "Men_make_px3 with hidden nodes");
+}
+
+TEST_F(PairedBuild, ChangedElementsArePairedAgain) {
+  block();
+  view(30, 30, 0);
+  pair_shown_faces(s, false);
+  men_make_mac(s, 1);
+  const std::vector<Row> all = rows();
+  // Element 8 hidden and element 1 shown twice over: the count stays, the
+  // faces the builders keep follow the elements.
+  s.part<FacePairs>() = {};
+  s.model.shown_flag[8][2] = false;
+  s.sel.sel_rec.shown_elems = 7;
+  men_make_mac(s, 0);
+  std::vector<int> partner(s.model.face_count + 1);
+  for (int r = 1; r <= s.model.face_count; ++r) partner[r] = coincident_row(s, r);
+  for (int r = 1; r <= s.model.face_count; ++r) s.model.face_tab[r][0] = partner[r];
+  men_make_mac(s, 1);
+  const std::vector<Row> without = rows();
+  EXPECT_NE(without, all);
+  s.model.shown_flag[8][2] = true;
+  s.sel.sel_rec.shown_elems = 8;
+  pair_shown_faces(s, false);
+  s.model.shown_flag[8][2] = false;
+  s.sel.sel_rec.shown_elems = 7;  // no pairing through the count: the stamp sees the change
+  men_make_mac(s, 1);
+  EXPECT_EQ(rows(), without);
+  s.model.shown_flag[8][2] = true;
+  s.sel.sel_rec.shown_elems = 8;
+  men_make_mac(s, 1);
+  EXPECT_EQ(rows(), all);
+}
+
+}  // namespace
+}  // namespace kv::model

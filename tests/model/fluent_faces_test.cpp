@@ -116,8 +116,11 @@ TEST_F(FluentTable, WithoutTheFluentConditionOnlyThePairs) {
   hexa_row({1, 2}, {4, 4});
   s.model.face_zone[2] = {0, 0, 0};
   men_ura_omo_taiou(s);
-  EXPECT_EQ(partner(2), 10);
-  EXPECT_EQ(partner(10), 2);
+  // The drawing keeps the pairs by element: rows 2 and 10 of the list.
+  EXPECT_EQ(coincident_row(s, 2), 10);
+  EXPECT_EQ(coincident_row(s, 10), 2);
+  EXPECT_EQ(coincident_row(s, 1), 0);
+  EXPECT_EQ(s.part<FacePairs>().shared, (std::vector<unsigned char>{0, 1 << 1, 1 << 3}));
   EXPECT_EQ(zone(2), (Z{0, 0, 0}));
   EXPECT_EQ(s.win.status_bar1_panel0, "ソリッド内部キャンセル面数=(1) 内部の重なり消去実行回数=2");
 }
@@ -127,7 +130,7 @@ TEST_F(FluentTable, ACountChangeOfTheShownElementsPairsAgain) {
   hexa_row({1, 2}, {4, 4});
   s.sel.sel_rec.shown_elems = 1;
   EXPECT_EQ(count_en_2(s), 2);
-  EXPECT_EQ(partner(2), 10);
+  EXPECT_EQ(s.part<FacePairs>().shared, (std::vector<unsigned char>{0, 1 << 1, 1 << 3}));
 }
 
 TEST_F(FluentTable, BoundarySetNames) {

@@ -8,6 +8,7 @@
 
 #include <sstream>
 
+#include "common/set_array.h"
 #include "main_window/main_form.h"
 #include "main_window/settings_file.h"
 #include "platform/codepage.h"
@@ -363,6 +364,40 @@ TEST(CommandLine, ARelativeScriptAndOutputAreTakenFromTheCurrentFolder) {
   ASSERT_EQ(run_batch(c.s, {"s.kva", "o.inp"}, c.w, c.out, c.err), kExitOk) << c.out.str() << c.err.str();
   EXPECT_EQ(c.s.script.script_slot[1], (c.w / "s.kva").string());
   EXPECT_TRUE(fs::exists(c.w / "o.inp"));
+}
+
+// A store of 200 rows with two face rows an element (the smallest face
+// setting) has 400 face rows, all of them the margin the face list keeps
+// free: the picture beside the deck cannot be made. The deck stands, one
+// line says why, and the run ends as the deck's writing did.
+TEST(CommandLine, ADeckWhosePictureCannotBeMadeStands) {
+  test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  std::ostringstream out, err;
+  ASSERT_TRUE(test::small_store(s, 200, 300, 20));
+  s.model.caps.face_limit = -2 * 200;
+  ASSERT_EQ(app::Set_array(s), app::AllocResult::Ok);
+  const fs::path w = drive / "w";
+  fs::create_directories(w);
+  test::write_all(w / "s.kva", "パラメータファイル名,_param.txt\n計算ソフト,calculix,d.inp\n" + test::two_hexa_script() +
+                                   "出力,\"*NODE\"\n節点選択,ｎ,n,1,12\n節点出力カード,1,n_num+\",\"+n_xyz\n"
+                                   "出力,\"*ELEMENT,TYPE=C3D8\"\n要素選択,n,e,1,2\n要素出力カード,1,e_num+\",\"+elemn\nend\n");
+  ASSERT_EQ(run_batch(s, {(w / "s.kva").string(), (w / "d.inp").string()}, "/", out, err), kExitOk) << out.str() << err.str();
+  const std::string deck = test::read_all(w / "d.inp");
+  EXPECT_EQ(deck.rfind("*NODE\r\n1,", 0), 0u) << deck;
+  EXPECT_NE(deck.find("\r\n12,"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("*ELEMENT,TYPE=C3D8\r\n1,1,2,5,4,7,8,11,10\r\n2,2,3,6,5,8,9,12,11\r\n"), std::string::npos) << deck;
+  int why = 0;
+  for (const std::string& m : s.script.process_list) {
+    EXPECT_FALSE(script::is_error_text(m)) << m;
+    if (m.find("d_temp.jpg") != std::string::npos) {
+      ++why;
+      EXPECT_NE(m.find("Num of surface exceed limitation 400"), std::string::npos) << m;
+    }
+  }
+  EXPECT_EQ(why, 1) << out.str();
+  EXPECT_FALSE(fs::exists(w / "d_temp.jpg"));
 }
 
 TEST(CommandLine, RefusedChecksLeaveTheOneLineOfWhy) {
