@@ -124,6 +124,8 @@ void TForm2::build_menus() {
   auto menu = [this](const char* name) {
     QMenu* m = menuBar()->addMenu(to_qstring(editor::caption(name, s_.app.eng_mode, s_.app.edition)));
     m->setObjectName(QString::fromLatin1(name));
+    // The processing state shows and hides the head by this name, not the popup.
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
     return m;
   };
   QMenu* n2 = menu("N2");

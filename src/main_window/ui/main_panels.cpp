@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -341,6 +342,7 @@ void MainPanels::sync() {
   sync_places();
   sync_texts();
   sync_switches();
+  keep_heads_in_place();
   if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
   app::MainForm& f = s_.win.form;
   const QString t0 = view::to_qstring(s_.win.status_bar1_panel0.empty() ? s_.app.shell.size_status
@@ -674,6 +676,25 @@ void MainPanels::sync_texts() {
   }
 }
 
+// A job's processing state takes the main menu heads away as a guard; the
+// heads it leaves or adds would then jump under the pointer. They keep their
+// places greyed instead: the same guard, and nothing moves.
+void MainPanels::keep_heads_in_place() {
+  const bool busy = s_.app.shell.shutdown.close_greyed;
+  for (QAction* a : form_.menuBar()->actions()) {
+    const std::string name = a->objectName().toStdString();
+    if (name.empty()) continue;
+    if (!busy) {
+      idle_heads_[name] = a->isVisible();
+      continue;
+    }
+    const auto it = idle_heads_.find(name);
+    if (it == idle_heads_.end() || !it->second || a->isVisible()) continue;
+    a->setVisible(true);
+    a->setEnabled(false);
+  }
+}
+
 void MainPanels::sync_switches() {
   const auto& sh = s_.app.shell;
   for (const auto& [name, sw] : s_.win.form.switches) {
@@ -698,7 +719,10 @@ void MainPanels::sync_switches() {
     QWidget* win = window_named(QString::fromStdString(name.substr(0, dot)));
     if (!win) continue;
     const QString child = QString::fromStdString(name.substr(dot + 1));
-    if (QAction* a = win->findChild<QAction*>(child)) {
+    QAction* a = win->findChild<QAction*>(child);
+    // A menu is shown in its bar through its head; shown itself it would pop up loose.
+    if (auto* m = a ? nullptr : win->findChild<QMenu*>(child)) a = m->menuAction();
+    if (a) {
       a->setVisible(sw.visible);
       a->setEnabled(sw.enabled);
     } else if (QWidget* w = win->findChild<QWidget*>(child)) {

@@ -86,6 +86,16 @@ bool MainProgram::start() {
   if (session_.app.shell.capa.shown) {
     main_window().raise();
     main_window().activateWindow();
+    // Once it has started, the script window comes to the front again.
+    QObject::connect(&w.capacity_panel(), &CapacityPanel::started, &form2, [&form2] {
+      form2.raise();
+      form2.activateWindow();
+    });
+  } else {
+    // A window manager may open a window that did not take the focus under
+    // the active one: the script window goes in front of the main window.
+    form2.raise();
+    form2.activateWindow();
   }
   return true;
 }
@@ -195,7 +205,10 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
     if (g.intersects(menus)) g.moveTop(menus.bottom() + 1);
     g = fit_on_screen(g, w->screen());
   }
-  if (g.topLeft() != w->frameGeometry().topLeft()) w->move(g.topLeft());
+  // A window larger than the screen is cut to it, not only moved to its edge.
+  const QRect f = w->frameGeometry();
+  if (g.size() != f.size()) w->resize(w->size() - (f.size() - g.size()));
+  if (g.topLeft() != f.topLeft()) w->move(g.topLeft());
   return false;
 }
 
