@@ -1,6 +1,8 @@
 #include "editor/ui/script_window.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -173,7 +175,12 @@ void TForm2::build_menus() {
 
   QMenu* ed = menu("henshuu");
   connect(add_item(ed, "Copy1"), &QAction::triggered, this, [this] { memo_->copy(); });
-  connect(add_item(ed, "paste1"), &QAction::triggered, this, [this] { memo_->paste(); });
+  // The clipboard's text only, inserted as typed: the widget's own paste
+  // reads the clipboard's data object, which on X can crash the program.
+  connect(add_item(ed, "paste1"), &QAction::triggered, this, [this] {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty() && !memo_->isReadOnly() && memo_->isEnabled()) memo_->insertPlainText(text);
+  });
   connect(add_item(ed, "a_indent"), &QAction::triggered, this, [this] {
     const editor::LineSelection caret = editor::a_indentClick(s_);
     refresh();
