@@ -284,14 +284,28 @@ TEST(Desktop, TheWindowsOpenOnTheScreenAndTheMenuHeadsStayInPlace) {
   watch.start(0);
   t.run_script(t.copy_in(example("hexa_box.kva")));
   watch.stop();
+  EXPECT_FALSE(during.empty()) << "the run let no event through";
   std::map<std::string, int> at_idle(idle.begin(), idle.end());
-  for (const auto& p : during)
+  // The processing state takes heads away; a head it adds comes after every
+  // head kept from before, which keep their order.
+  std::vector<std::string> idle_order;
+  for (const auto& [name, left] : idle) idle_order.push_back(name);
+  for (const auto& p : during) {
+    std::vector<std::string> kept;
+    bool added = false;
     for (const auto& [name, left] : p) {
-      const auto it = at_idle.find(name);
-      if (it != at_idle.end()) {
-        EXPECT_EQ(left, it->second) << name << " moved during the run";
+      if (!at_idle.count(name)) {
+        added = true;
+        continue;
       }
+      EXPECT_FALSE(added) << name << " pushed right by a head added during the run";
+      kept.push_back(name);
     }
+    std::vector<std::string> in_idle_order;
+    for (const std::string& n : idle_order)
+      if (std::find(kept.begin(), kept.end(), n) != kept.end()) in_idle_order.push_back(n);
+    EXPECT_EQ(kept, in_idle_order);
+  }
   settle();
   const auto after = places();
   for (const auto& [name, left] : after) {

@@ -342,7 +342,6 @@ void MainPanels::sync() {
   sync_places();
   sync_texts();
   sync_switches();
-  keep_heads_in_place();
   if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
   app::MainForm& f = s_.win.form;
   const QString t0 = view::to_qstring(s_.win.status_bar1_panel0.empty() ? s_.app.shell.size_status
@@ -673,25 +672,6 @@ void MainPanels::sync_texts() {
       else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(q);
     }
     if (t.hidden) w->setVisible(false);
-  }
-}
-
-// A job's processing state takes the main menu heads away as a guard; the
-// heads it leaves or adds would then jump under the pointer. They keep their
-// places greyed instead: the same guard, and nothing moves.
-void MainPanels::keep_heads_in_place() {
-  const bool busy = s_.app.shell.shutdown.close_greyed;
-  for (QAction* a : form_.menuBar()->actions()) {
-    const std::string name = a->objectName().toStdString();
-    if (name.empty()) continue;
-    if (!busy) {
-      idle_heads_[name] = a->isVisible();
-      continue;
-    }
-    const auto it = idle_heads_.find(name);
-    if (it == idle_heads_.end() || !it->second || a->isVisible()) continue;
-    a->setVisible(true);
-    a->setEnabled(false);
   }
 }
 

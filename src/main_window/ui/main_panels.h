@@ -53,7 +53,6 @@ class MainPanels : public QObject {
   void sync_texts();
   void sync_face_sets();  // the face-set panel: set names, display kind, draw panel looks
   void sync_switches();
-  void keep_heads_in_place();  // the main menu heads through a job: greyed where they were
   void sync_digits();  // the digit panel PaneL_KetaD
   void sync_registration();  // t_Panel and its view registration buttons
   void sync_error_box();  // Edit11: the run's last error, or the quality check's report
@@ -82,7 +81,6 @@ class MainPanels : public QObject {
   int changed_ = 0;
   bool guarding_ = false;  // a resize the size guard asked for
   bool error_shown_ = false;  // the error box was shown at the last sync
-  std::map<std::string, bool> idle_heads_;  // the main menu heads shown while no job ran
 };
 
 }  // namespace kv::ui
