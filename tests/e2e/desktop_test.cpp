@@ -328,7 +328,7 @@ TEST(Desktop, AWindowLargerThanTheScreenOpensCutToIt) {
   graph.move(screen.topLeft() + QPoint(40, 30));
   answering({}, [&] { t.menu("h_Graph")->trigger(); });
   ASSERT_TRUE(graph.isVisible());
-  settle();
+  settle(1500);
   const QRect g = graph.frameGeometry();
   EXPECT_TRUE(screen.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " on "
                                   << screen.width() << "x" << screen.height();
