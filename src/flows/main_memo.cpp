@@ -6,13 +6,14 @@
 #include "editor/line_numbers.h"
 #include "editor/script_files.h"
 #include "flows/import_command.h"
-#include "import/text_lines.h"
 #include "main_window/main_form.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/script_text.h"
+#include "run/script_paths.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -68,7 +69,9 @@ int auto_num_2(Session& s) {
 
 bool Save_macro_2(Session& s) {
   const std::string& path = s.win.memo_file_path;
-  const std::string bytes = main_memo_bytes(s.win.script_display, s.editor.line_numbers_shown, is_init_file(path));
+  // Written back in the encoding the file was read in.
+  const std::string bytes = platform::encode_script_text(
+      main_memo_bytes(s.win.script_display, s.editor.line_numbers_shown, is_init_file(path)), script::script_encoding(s, path));
   std::string why;
   auto native = platform::to_native_path(path, s.app.drive_root);
   // The program-data folder is named in two letter cases; write where it is.
@@ -108,15 +111,15 @@ void read_mac_2Click(Session& s) {
   if (!chosen) return;
   s.win.memo_file_path = *chosen;
   s.win.status_bar4_panel0 = *chosen;
-  std::string bytes;
-  if (!import::read_mesh_file(s, *chosen, bytes)) {
-    s.ui.notice(s.app.eng_mode ? "ERROR File " + *chosen + " cannot be read."
-                               : "エラー　ファイル " + *chosen + " を読み込めません。");
+  // Read as the script window reads scripts: a UTF-8 file becomes CP932.
+  std::vector<std::string> lines;
+  std::string why;
+  if (!script::read_script_lines(s, *chosen, lines, &why)) {
+    const std::string reason = why.empty() ? std::string() : " " + platform::utf8_to_cp932_lossy(why);
+    s.ui.notice(s.app.eng_mode ? "ERROR File " + *chosen + " cannot be read." + reason
+                               : "エラー　ファイル " + *chosen + " を読み込めません。" + reason);
     return;
   }
-  std::vector<std::string> lines;
-  import::LineCursor cur(bytes);
-  for (std::string_view l; cur.next(l);) lines.emplace_back(l);
   s.win.script_display = std::move(lines);
   if (is_init_file(*chosen)) place(s, "vssz").visible = true;
 }

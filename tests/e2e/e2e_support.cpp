@@ -23,8 +23,24 @@ namespace fs = std::filesystem;
 
 fs::path example(const std::string& name) { return fs::path(KV_TEST_DATA).parent_path().parent_path() / "examples" / name; }
 
-ProgramUnderTest::ProgramUnderTest() {
+namespace {
+
+// The desktop runs (tests/e2e/desktop.sh) bring an X server of their own:
+// the application is made on it before the offscreen default applies.
+void application() {
+  if (!QCoreApplication::instance() && !qEnvironmentVariableIsEmpty("KV_DESKTOP_WM")) {
+    static int argc = 1;
+    static char name[] = "kv_e2e_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
   qt_app();
+}
+
+}  // namespace
+
+ProgramUnderTest::ProgramUnderTest() {
+  application();
   // The program's markers of running copies live in the drive folder, so a
   // copy the user runs meanwhile does not count as one.
   // A first start tells of the folders it made.

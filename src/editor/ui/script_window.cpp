@@ -1,6 +1,8 @@
 #include "editor/ui/script_window.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -124,6 +126,8 @@ void TForm2::build_menus() {
   auto menu = [this](const char* name) {
     QMenu* m = menuBar()->addMenu(to_qstring(editor::caption(name, s_.app.eng_mode, s_.app.edition)));
     m->setObjectName(QString::fromLatin1(name));
+    // The processing state shows and hides the head by this name, not the popup.
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
     return m;
   };
   QMenu* n2 = menu("N2");
@@ -171,7 +175,12 @@ void TForm2::build_menus() {
 
   QMenu* ed = menu("henshuu");
   connect(add_item(ed, "Copy1"), &QAction::triggered, this, [this] { memo_->copy(); });
-  connect(add_item(ed, "paste1"), &QAction::triggered, this, [this] { memo_->paste(); });
+  // The clipboard's text only, inserted as typed: the widget's own paste
+  // reads the clipboard's data object, which on X can crash the program.
+  connect(add_item(ed, "paste1"), &QAction::triggered, this, [this] {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty() && !memo_->isReadOnly() && memo_->isEnabled()) memo_->insertPlainText(text);
+  });
   connect(add_item(ed, "a_indent"), &QAction::triggered, this, [this] {
     const editor::LineSelection caret = editor::a_indentClick(s_);
     refresh();

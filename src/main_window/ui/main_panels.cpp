@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -698,7 +699,10 @@ void MainPanels::sync_switches() {
     QWidget* win = window_named(QString::fromStdString(name.substr(0, dot)));
     if (!win) continue;
     const QString child = QString::fromStdString(name.substr(dot + 1));
-    if (QAction* a = win->findChild<QAction*>(child)) {
+    QAction* a = win->findChild<QAction*>(child);
+    // A menu is shown in its bar through its head; shown itself it would pop up loose.
+    if (auto* m = a ? nullptr : win->findChild<QMenu*>(child)) a = m->menuAction();
+    if (a) {
       a->setVisible(sw.visible);
       a->setEnabled(sw.enabled);
     } else if (QWidget* w = win->findChild<QWidget*>(child)) {

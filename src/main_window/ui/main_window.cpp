@@ -143,7 +143,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
     return;
   }
   e->accept();
-  QCoreApplication::quit();  // the tool windows would otherwise keep the program running
+  // Not quit(): that asks every window to close first, and the tool windows
+  // that refuse a close would keep the program and its windows running.
+  QCoreApplication::exit(0);
 }
 
 }  // namespace kv::ui

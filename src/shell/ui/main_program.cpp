@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -86,6 +87,16 @@ bool MainProgram::start() {
   if (session_.app.shell.capa.shown) {
     main_window().raise();
     main_window().activateWindow();
+    // Once it has started, the script window comes to the front again.
+    QObject::connect(&w.capacity_panel(), &CapacityPanel::started, &form2, [&form2] {
+      form2.raise();
+      form2.activateWindow();
+    });
+  } else {
+    // A window manager may open a window that did not take the focus under
+    // the active one: the script window goes in front of the main window.
+    form2.raise();
+    form2.activateWindow();
   }
   return true;
 }
@@ -185,18 +196,33 @@ void MainProgram::follow_state() {
 bool MainProgram::eventFilter(QObject* o, QEvent* e) {
   if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(o);
-  TForm1& form1 = windows_->form1();
   const Qt::WindowType type = w->windowType();
-  if (!w->isWindow() || w == &form1 || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)) return false;
-  QRect g = fit_on_screen(w->frameGeometry(), w->screen());
+  if (!w->isWindow() || w == &windows_->form1() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+    return false;
+  keep_on_screen(*w);
+  // A window manager frames a window after it is shown: once its title bar
+  // and borders are known they are kept on the screen too.
+  const QSize margins = w->frameGeometry().size() - w->geometry().size();
+  for (int ms : {250, 1000})
+    QTimer::singleShot(ms, w, [this, w, margins] {
+      if (w->isVisible() && w->frameGeometry().size() - w->geometry().size() != margins) keep_on_screen(*w);
+    });
+  return false;
+}
+
+void MainProgram::keep_on_screen(QWidget& w) {
+  TForm1& form1 = windows_->form1();
+  QRect g = fit_on_screen(w.frameGeometry(), w.screen());
   if (form1.isVisible()) {
     const QMenuBar* bar = form1.menuBar();
     const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
     if (g.intersects(menus)) g.moveTop(menus.bottom() + 1);
-    g = fit_on_screen(g, w->screen());
+    g = fit_on_screen(g, w.screen());
   }
-  if (g.topLeft() != w->frameGeometry().topLeft()) w->move(g.topLeft());
-  return false;
+  // A window larger than the screen is cut to it, not only moved to its edge.
+  const QRect f = w.frameGeometry();
+  if (g.size() != f.size()) w.resize(w.size() - (f.size() - g.size()));
+  if (g.topLeft() != f.topLeft()) w.move(g.topLeft());
 }
 
 }  // namespace kv::ui

@@ -43,6 +43,7 @@ class MainProgram : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void keep_on_screen(QWidget& w);  // inside the screen, off the main menu bar
 
  private:
   void connect_view();

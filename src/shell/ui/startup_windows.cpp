@@ -33,6 +33,7 @@
 #include "help/ui/info_window.h"
 #include "help/ui/thelp.h"
 #include "main_window/font_sizes.h"
+#include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
 #include "main_window/open_dialog.h"
@@ -426,6 +427,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   capa_ = new CapacityPanel(s, form1_.get());
   QObject::connect(capa_, &CapacityPanel::started, form1_.get(), [this] {
     apply_geometry();
+    show_view_menu();
     sync();
     if (s_.app.shell.startup_marker == "start") load_pictures();
   });
@@ -534,7 +536,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   // The PrePost tool panel's creation sizes the main window from the screen.
   if (QScreen* screen = form1_->screen()) {
     const QRect r = screen->geometry();
-    form1_->setGeometry(100, form1_->y(), std::min(r.width() - 100, 1000), std::min(r.height() - 300, 700));
+    place_main_window(QRect(100, form1_->y(), std::min(r.width() - 100, 1000), std::min(r.height() - 300, 700)));
   }
   // A large model's redraw locks the windows meanwhile.
   s.view_panel.mouse_hooks.lock_windows = [this](bool lock, bool build_button_visible) {
@@ -789,8 +791,9 @@ bool StartupWindows::run_startup(bool command_line) {
   apply_geometry();
   // The settings' place, kept on this screen (they may come from a larger one).
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
-    form1_->setGeometry(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
+    place_main_window(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
   form1_->show();
+  show_view_menu();
   if (done) after_run();  // the start-up script's model
   if (done) load_pictures();
   return true;
@@ -801,11 +804,11 @@ void StartupWindows::copy_geometry_in() {
     s_.app.shell.screen_width = screen->geometry().width();
     s_.app.shell.screen_height = screen->geometry().height();
   }
-  const QRect g = form1_->geometry();
-  s_.win.main_left = g.left();
-  s_.win.main_top = g.top();
-  s_.win.main_width = g.width();
-  s_.win.main_height = g.height();
+  // The place of the outer frame (title bar included), the size of the inside, as they are set.
+  s_.win.main_left = form1_->x();
+  s_.win.main_top = form1_->y();
+  s_.win.main_width = form1_->width();
+  s_.win.main_height = form1_->height();
   // The tool windows' places (and the sizes the settings file keeps).
   app::SettingsFile& f = s_.app.shell.settings;
   for (const auto& [name, rect] : geometry_slots()) {
@@ -822,6 +825,20 @@ std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_s
   app::SettingsFile& f = s_.app.shell.settings;
   return {{"Form2", &f.f2},   {"Form4", &f.f4},   {"Form6", &f.f6},   {"Form7", &f.f7},  {"Form10", &f.f10},
           {"Form11", &f.f11}, {"Form13", &f.f13}, {"Form14", &f.f14}};
+}
+
+void StartupWindows::show_view_menu() {
+  // The view menu head as the idle state shows it, from the start: appearing
+  // at the end of the first job it would push the heads right of it.
+  if (!app::shown(s_, "BitBtn_migi")) return;
+  s_.app.shell.hyouji_menu_shown = app::hyouji_visible(s_);
+  app::sw(s_, "hyouji").visible = true;
+}
+
+void StartupWindows::place_main_window(const QRect& r) {
+  // move() places the outer frame: a window manager's title bar stays on the screen.
+  form1_->resize(r.size());
+  form1_->move(r.topLeft());
 }
 
 void StartupWindows::apply_geometry() {

@@ -1,0 +1,367 @@
+// The program on a desktop: what the user's clicks leave on the screen. These
+// run in the offscreen shards and again on an X server of their own, with a
+// window manager and without (tests/e2e/desktop.sh).
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "e2e/e2e_support.h"
+#include "editor/ui/script_window.h"
+#include "main_window/ui/main_window.h"
+#include "platform/codepage.h"
+#include "shell/session.h"
+#include "shell/ui/startup_windows.h"
+#include "view/qt_text.h"
+
+namespace kv::test::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window manager the X server runs ("openbox"), "none", or empty offscreen.
+std::string window_manager() {
+  const char* wm = std::getenv("KV_DESKTOP_WM");
+  return wm ? wm : "";
+}
+
+bool on_x() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Lets the X server and the window manager place what was shown.
+void settle(int ms = 300) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The top-level windows on the screen, by name (menus popped up included).
+std::map<QWidget*, std::string> shown_windows() {
+  std::map<QWidget*, std::string> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() != Qt::ToolTip)
+      out[w] = w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
+  return out;
+}
+
+std::string names_of_new(const std::map<QWidget*, std::string>& before, const std::map<QWidget*, std::string>& after) {
+  std::string s;
+  for (const auto& [w, name] : after)
+    if (!before.count(w)) s += name + "; ";
+  return s;
+}
+
+// The stacking order of the program's windows on the X server, bottom first
+// (the window manager's list, or the root's children without one).
+std::vector<unsigned long> x_stacking() {
+  std::vector<unsigned long> ids;
+  const bool wm = window_manager() != "none";
+  const ProcessResult r = wm ? run_program("/usr/bin/xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
+                             : run_program("/usr/bin/xwininfo", {"-root", "-children"});
+  std::string text = r.out;
+  if (wm) {
+    std::replace(text.begin(), text.end(), ',', ' ');
+    const auto hash = text.find('#');
+    std::istringstream in(hash == std::string::npos ? std::string() : text.substr(hash + 1));
+    for (std::string w; in >> w;) ids.push_back(std::stoul(w, nullptr, 16));
+  } else {
+    // "     0x600016 "Kestrovan ...": 100x20+0+0 ..." after "N children:"; xwininfo lists top first.
+    std::istringstream in(text);
+    bool list = false;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("children:") != std::string::npos) list = true;
+      else if (list && line.find("0x") != std::string::npos) ids.push_back(std::stoul(line.substr(line.find("0x")), nullptr, 16));
+    }
+    std::reverse(ids.begin(), ids.end());
+  }
+  return ids;
+}
+
+// A picture of the whole X screen for a look, kept beside the test's output.
+void screenshot(const std::string& name) {
+  if (!on_x()) return;
+  const char* dir = std::getenv("KV_DESKTOP_SHOTS");
+  if (!dir) return;
+  const fs::path to = fs::path(dir) / (name + "_" + window_manager() + ".png");
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(to.string()));
+}
+
+// Paste into the script window's memo from the edit menu, whatever the
+// clipboard holds: the program lives and takes text only.
+TEST(Desktop, PastingIntoTheScriptWindowTakesTextAndSurvivesAnythingElse) {
+  ProgramUnderTest t;
+  t.start();
+  ui::TForm2& form2 = t.program().script_window();
+  QPlainTextEdit* memo = form2.memo();
+  QAction* paste = form2.item(QStringLiteral("paste1"));
+  ASSERT_NE(paste, nullptr);
+  QClipboard* clip = QGuiApplication::clipboard();
+  struct Case {
+    const char* what;
+    std::function<void()> fill;
+    QString inserted;  // empty: the memo stays as it was
+  };
+  QImage picture(16, 16, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const Case cases[] = {
+      {"text", [&] { clip->setText(QStringLiteral("node 1 , 0.0 , 0.0 , 0.0  // 節点")); },
+       QStringLiteral("node 1 , 0.0 , 0.0 , 0.0  // 節点")},
+      {"empty clipboard", [&] { clip->clear(); }, {}},
+      {"image", [&] { clip->setImage(picture); }, {}},
+  };
+  for (const Case& c : cases) {
+    memo->setPlainText(QStringLiteral("first line"));
+    QTextCursor end = memo->textCursor();
+    end.movePosition(QTextCursor::End);
+    memo->setTextCursor(end);
+    c.fill();
+    settle(50);
+    paste->trigger();
+    settle(50);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("first line") + c.inserted) << c.what;
+    // The script the run takes is what the memo shows.
+    EXPECT_EQ(t.session().script.memo_macro.at(0), view::from_qstring(QStringLiteral("first line") + c.inserted)) << c.what;
+  }
+}
+
+// What the user does after a run opens nothing the user did not ask for: no
+// menu of the script window pops up loose over the main menu bar.
+TEST(Desktop, ARunAViewButtonAResizeASaveAndTheSetButtonOpenNoStrayWindow) {
+  ProgramUnderTest t;
+  t.start();
+  settle();
+  ui::TForm1& form1 = t.program().main_window();
+  const fs::path script = t.copy_in(example("beam.kva"));
+  const fs::path deck = t.drive() / "w" / "beam.inp";
+  const fs::path frd = t.drive() / "w" / "beam.frd";
+  const bool ccx = fs::exists("/usr/bin/ccx");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<const char*> opens = {};  // the windows the step shows by design
+  };
+  const Step steps[] = {
+      // The model brings the view panel and the filter bar.
+      {"run", [&] { t.run_script(script); }, {"Form7", "Form4"}},
+      {"view button 上面", [&] { t.window("Form7").findChild<QPushButton*>(QStringLiteral("Panel09"))->click(); }},
+      {"resize", [&] { form1.resize(form1.width() - 60, form1.height() - 40); }},
+      {"script save", [&] { answering({}, [&] { t.program().script_window().item(QStringLiteral("Save2"))->trigger(); }); }},
+      {"deck save", [&] { answering(deck, [&] { t.menu("Output_2")->trigger(); }); }},
+      {"result read", [&] {
+         if (!ccx) return;
+         run_program("/usr/bin/ccx", {"-i", "beam"}, deck.parent_path());
+         answering(frd, [&] { t.menu("Dread")->trigger(); });
+       }, {"Form11", "Form14"}},
+      {"設定 of the post panel", [&] {
+         if (QWidget* set = t.window("Form11").findChild<QWidget*>(QStringLiteral("Panel5")); set && set->isVisible())
+           answering({}, [&] { press(set); });
+       }},
+  };
+  for (const Step& step : steps) {
+    const auto before = shown_windows();
+    step.act();
+    settle();
+    auto after = shown_windows();
+    for (const char* name : step.opens) after.erase(&t.window(name));
+    EXPECT_EQ(names_of_new(before, after), "") << "after the " << step.what;
+    for (QMenu* m : t.program().script_window().findChildren<QMenu*>()) EXPECT_FALSE(m->isVisible()) << step.what;
+  }
+  // The script window's menus are in its bar again after the run.
+  for (const char* head : {"N2", "macro0", "macrok0", "henshuu", "Draw", "Font2"}) {
+    QMenu* m = t.program().script_window().findChild<QMenu*>(QString::fromLatin1(head));
+    ASSERT_NE(m, nullptr) << head;
+    EXPECT_TRUE(m->menuAction()->isVisible()) << head;
+  }
+  screenshot("after_steps");
+}
+
+// Exit ▸ Yes ends the program: run in a process of its own (the parent
+// below), the event loop returns within 5 s, the settings are written and
+// no window is left.
+TEST(DesktopExit, Child) {
+  if (std::getenv("KV_EXIT_CHILD") == nullptr) GTEST_SKIP() << "started by ExitAnsweredYesEndsTheProcess";
+  auto t = std::make_unique<ProgramUnderTest>();
+  t->start();
+  settle();
+  auto settings = [&] {
+    std::map<fs::path, fs::file_time_type> files;
+    for (const auto& e : fs::recursive_directory_iterator(t->drive()))
+      if (e.is_regular_file() && e.path().filename().string().find("Kesto_set") != std::string::npos)
+        files[e.path()] = e.last_write_time();
+    return files;
+  };
+  const auto before = settings();
+  QElapsedTimer clock;
+  int code = -1;
+  std::vector<std::string> said = answering({}, [&] {
+    QTimer::singleShot(0, [&] { t->menu("Exit1")->trigger(); });
+    // A program that stays is ended by this guard with 7.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+    clock.start();
+    code = QApplication::exec();
+  });
+  EXPECT_EQ(code, 0) << "the program stayed after Exit, Yes";
+  EXPECT_LT(clock.elapsed(), 5000);
+  ASSERT_FALSE(said.empty());
+  EXPECT_TRUE(QString::fromStdString(said.front()).contains(QString::fromUtf16(u"終了しますか"))) << said.front();
+  EXPECT_NE(settings(), before) << "no settings copy written";
+  t.reset();
+  QApplication::processEvents();
+  EXPECT_EQ(names_of_new({}, shown_windows()), "");
+}
+
+TEST(Desktop, ExitAnsweredYesEndsTheProcess) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  ASSERT_FALSE(ec);
+  QElapsedTimer clock;
+  clock.start();
+  const ProcessResult r = run_program("/usr/bin/env", {"-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX", "KV_EXIT_CHILD=1",
+                                                        self.string(), "--gtest_filter=DesktopExit.Child"});
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+  if (on_x()) {
+    // Nothing of it is left on the screen.
+    const ProcessResult tree = run_program("/usr/bin/xwininfo", {"-root", "-tree"});
+    EXPECT_EQ(tree.out.find("Kestrovan"), std::string::npos) << tree.out;
+  }
+}
+
+// With a window manager: the main window's title bar on the screen, the
+// script window in front of the main window; the main menu heads in the
+// same places before, during and after a run.
+TEST(Desktop, TheWindowsOpenOnTheScreenAndTheMenuHeadsStayInPlace) {
+  ProgramUnderTest t;
+  t.start();
+  settle(800);
+  ui::TForm1& form1 = t.program().main_window();
+  ui::TForm2& form2 = t.program().script_window();
+  const QRect screen = form1.screen()->availableGeometry();
+  EXPECT_GE(form1.frameGeometry().top(), screen.top());
+  EXPECT_GE(form1.frameGeometry().left(), screen.left());
+  if (window_manager() == "openbox") {
+    // The frame holds a title bar above the inside.
+    EXPECT_GT(form1.geometry().top(), form1.frameGeometry().top());
+  }
+  if (on_x() && form2.frameGeometry().intersects(form1.frameGeometry())) {
+    const std::vector<unsigned long> order = x_stacking();
+    const auto main_at = std::find(order.begin(), order.end(), form1.winId());
+    const auto script_at = std::find(order.begin(), order.end(), form2.winId());
+    ASSERT_NE(main_at, order.end());
+    ASSERT_NE(script_at, order.end());
+    EXPECT_GT(script_at, main_at) << "the script window is under the main window";
+  }
+  screenshot("start");
+
+  QMenuBar* bar = form1.menuBar();
+  auto places = [bar] {
+    std::vector<std::pair<std::string, int>> p;
+    for (QAction* a : bar->actions())
+      if (a->isVisible()) p.emplace_back(a->objectName().toStdString(), bar->actionGeometry(a).left());
+    return p;
+  };
+  const auto idle = places();
+  // While the run waits, the heads it keeps stay where they were.
+  std::vector<std::vector<std::pair<std::string, int>>> during;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (t.session().win.stop_button_shown) during.push_back(places());
+  });
+  watch.start(0);
+  t.run_script(t.copy_in(example("hexa_box.kva")));
+  watch.stop();
+  EXPECT_FALSE(during.empty()) << "the run let no event through";
+  std::map<std::string, int> at_idle(idle.begin(), idle.end());
+  // The processing state takes heads away; a head it adds comes after every
+  // head kept from before, which keep their order.
+  std::vector<std::string> idle_order;
+  for (const auto& [name, left] : idle) idle_order.push_back(name);
+  for (const auto& p : during) {
+    std::vector<std::string> kept;
+    bool added = false;
+    for (const auto& [name, left] : p) {
+      if (!at_idle.count(name)) {
+        added = true;
+        continue;
+      }
+      EXPECT_FALSE(added) << name << " pushed right by a head added during the run";
+      kept.push_back(name);
+    }
+    std::vector<std::string> in_idle_order;
+    for (const std::string& n : idle_order)
+      if (std::find(kept.begin(), kept.end(), n) != kept.end()) in_idle_order.push_back(n);
+    EXPECT_EQ(kept, in_idle_order);
+  }
+  settle();
+  const auto after = places();
+  for (const auto& [name, left] : after) {
+    const auto it = at_idle.find(name);
+    if (it != at_idle.end()) {
+      EXPECT_EQ(left, it->second) << name << " moved after the run";
+    }
+  }
+  screenshot("after_run");
+}
+
+// A window larger than the screen opens cut to the screen, not only moved
+// to its edge.
+TEST(Desktop, AWindowLargerThanTheScreenOpensCutToIt) {
+  ProgramUnderTest t;
+  t.start();
+  QWidget& graph = t.window("Form10");
+  const QRect screen = graph.screen()->availableGeometry();
+  graph.resize(screen.width() + 200, screen.height() + 150);
+  graph.move(screen.topLeft() + QPoint(40, 30));
+  answering({}, [&] { t.menu("h_Graph")->trigger(); });
+  ASSERT_TRUE(graph.isVisible());
+  settle(1500);
+  const QRect g = graph.frameGeometry();
+  EXPECT_TRUE(screen.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " on "
+                                  << screen.width() << "x" << screen.height();
+}
+
+// The main window's editor panel reads a UTF-8 script as the script window
+// does, and writes it back as UTF-8.
+TEST(Desktop, TheEditorPanelShowsAUtf8ScriptAsWritten) {
+  ProgramUnderTest t;
+  t.start();
+  auto bytes = [](const char8_t* t) { return std::string(reinterpret_cast<const char*>(t)); };
+  const std::string utf8 = bytes(u8"// 梁のモデル\nnode 1 , 0.0 , 0.0 , 0.0\n");
+  const fs::path file = t.drive() / "w" / "utf8.kva";
+  fs::create_directories(file.parent_path());
+  write_all(file, utf8);
+  if (!t.menu("macro_h2")->isChecked()) t.menu("macro_h2")->trigger();
+  auto* memo = t.program().main_window().findChild<QPlainTextEdit*>(QStringLiteral("Memo_macro_2"));
+  auto* read = t.program().main_window().findChild<QPushButton*>(QStringLiteral("read_mac_2"));
+  ASSERT_NE(memo, nullptr);
+  ASSERT_NE(read, nullptr);
+  ASSERT_TRUE(read->isVisible());
+  const std::vector<std::string> read_said = answering(file, [&] { read->click(); });
+  for (const std::string& m : read_said) ADD_FAILURE() << m;
+  EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf16(u"// 梁のモデル\nnode 1 , 0.0"))) << memo->toPlainText().toStdString();
+  ASSERT_FALSE(t.session().win.script_display.empty());
+  EXPECT_EQ(t.session().win.script_display[0], std::string("// 梁のモデル"));
+  // Saved from the panel, the file stays UTF-8.
+  auto* save = t.program().main_window().findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+  if (save && save->isEnabled()) {
+    answering(file, [&] { save->click(); });
+    EXPECT_EQ(read_all(file).rfind(bytes(u8"// 梁のモデル\r\nnode 1 , 0.0"), 0), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
