@@ -76,7 +76,6 @@ struct MainForm {
   bool script_demo_running = false;    // menu item Script_Demo checked
   // Text colours of the start-up buttons e_mac_1 .. e_mac_30 ([1..30]).
   std::array<int, 31> e_mac_font{};
-  bool e_scale_red = false;            // the filter bar's scale panel shows red text
   bool nyuryoku_pressed = false;       // nyuryoku_but's bevel lowered
   // Whether a parameter file is registered in the information window; unset: yes.
   std::function<bool(Session&)> param_1_check;

@@ -65,7 +65,8 @@ struct RunSummary {
   int shown_count = 0;               // summaries shown (each finished build adds one)
 };
 
-// Services of windows and Parts not built yet; each does nothing until filled.
+// Services of the windows and of higher rooms, filled where the program is
+// put together; each does nothing while unset.
 struct ParamsSeams {
   std::function<void(Session&)> h_set;                       // parameter window grids
   std::function<void(Session&, int row, int col)> edit_click;  // parameter window cell
@@ -75,10 +76,9 @@ struct ParamsSeams {
   std::function<void(Session&)> edit_form17_to_form1;
   std::function<void(Session&)> edit_form1_to_form17;
   std::function<void(Session&, int target, int line)> para_henka_check;
-  std::function<void(Session&)> check_g5;
   // The parameter window shows the state again (grids, boxes, buttons).
   std::function<void(Session&)> window_sync;
-  // Reads a parameter file (with its data-source data); the reader lands later.
+  // Reads a parameter file (with its data-source data).
   std::function<void(Session&, const std::string& path, bool with_source)> read_para_file;
   std::function<void(Session&, int entry)> graph_redraw;     // graph window: lay out, show entry (100 the chosen)
   std::function<int(Session&)> mihozon_i;                    // panels holding an unapplied edit

@@ -37,8 +37,8 @@ struct GraphState {
   bool shown = false;         // the window is visible
   bool menu_checked = false;  // the main window's Graph menu item h_Graph
   // That menu item as the table arrays table_x / table_y set it, and its
-  // caption; the NASTRAN reader clears menu_ticked.
-  bool menu_shown = false, menu_ticked = false;
+  // caption.
+  bool menu_shown = false;
   std::string menu_caption;
   bool bound_menu_checked = false;  // menu item "Boundary"
   std::string edit3;                // the note box

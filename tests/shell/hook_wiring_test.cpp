@@ -175,7 +175,6 @@ const Elsewhere kElsewhere[] = {
     {"platform/ui_host.h", "on_pump", "a test's stand-in for window events; the windows pump for real"},
     {"params/para_picture.h", "show", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
     {"solver/file_copy.h", "load", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
-    {"params/params_state.h", "check_g5", "no caller: the repeated runs call params::check_g5 directly"},
     {"params/params_state.h", "window_sync", "set by the parameter window (params/ui/parameter_window.cpp)"},
     {"params/params_state.h", "graph_redraw", "set by the graph window (results/ui/graph_window.cpp)"},
     {"flows/save_flows.h", "ask", "the save dialog of the windowed program (shell/ui/main_program.cpp)"},
