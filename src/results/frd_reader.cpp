@@ -296,12 +296,13 @@ void FrdRead::clear_stress_rows() {
   auto& lr = m_.res_layer;
   output::OutputPlan& o = s_.output;
   const long long used = std::max<long long>(m_.node_count, static_cast<long long>(o.load_count) + o.loaded_node_count);
+  o.load_count = 0;
+  o.loaded_node_count = 0;
+  if (lr.rows() == 0) return;
   const std::size_t last = static_cast<std::size_t>(std::min<long long>(used, static_cast<long long>(lr.rows()) - 1));
   for (std::size_t r = 1; r <= last; ++r)
     for (int c = 0; c <= 6; ++c)
       for (std::size_t layer = 0; layer < lr.layers(); ++layer) lr.at(r, c, static_cast<int>(layer)) = 0;
-  o.load_count = 0;
-  o.loaded_node_count = 0;
 }
 
 // Moves to the result header of step `step` by its recorded offset.
