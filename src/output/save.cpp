@@ -190,7 +190,7 @@ namespace {
 
 // The input of this run (the script, an included script, an imported deck)
 // that the output named out is, or nullptr.
-const std::string* input_at(const Session& s, const std::string& out) {
+const std::string* input_at(Session& s, const std::string& out) {
   const auto target = platform::to_native_path(out, s.app.drive_root);
   if (!target) return nullptr;
   auto same = [&](const std::string& in) {

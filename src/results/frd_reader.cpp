@@ -397,6 +397,7 @@ bool FrdRead::result_header() {
 
 bool FrdRead::data_block(Kind kind, int comps) {
   const int num_max = m_.caps.node_num_max;
+  // Records of nodes outside the node block do not count.
   for (int j = 0; j < m_.node_count; ++j) {
     if (!next()) return cut();
     if (line_.size() <= 10) return true;
@@ -418,6 +419,7 @@ bool FrdRead::data_block(Kind kind, int comps) {
         say("Node " + std::to_string(num) + " of " + file_ + " line " + std::to_string(k_) +
             " is not in the node block: the values of nodes outside it are skipped.");
       outside_said_ = true;
+      --j;
       continue;
     }
     const auto R = static_cast<std::size_t>(r);
