@@ -167,7 +167,7 @@ struct UnvRead : ListingWalk {
     if (series) named_sets = false;
   }
 
-  // The file ended with a dataset or block still open (a cut file).
+  // The file ended (read to its last line, or while a dataset wanted more).
   bool at_end = false;
   void need_next() {
     if (!next()) {
@@ -568,7 +568,9 @@ struct UnvRead : ListingWalk {
       report_bad_field(s, path, in.number(), bad.text);
     } catch (const EndRead&) {
     }
-    if (at_end && open != Open::None) cut_file();
+    // A result block whose numbers never reach the count stays open; a
+    // mesh dataset left open is a cut file.
+    if (at_end && (open == Open::Nodes || open == Open::Elements || open == Open::Groups || open == Open::Restraint)) cut_file();
     finish();
   }
 };
