@@ -159,7 +159,7 @@ TEST_F(Targets, AnIncludedScriptIsNeverTheOutput) {
   const std::string included = "節点,2,1,0,0\nend\n";
   test::write_all(w / "inc.kva", included);
   std::string plan = kPlan;
-  plan.insert(plan.find("出力,"), "include,inc\n");
+  plan.insert(plan.find("出力,"), "ファイル入力,inc\n");
   test::write_all(w / "s.kva", plan);
   EXPECT_EQ(run(w / "inc.kva"), kExitUsage) << said();
   EXPECT_EQ(test::read_all(w / "inc.kva"), included);
