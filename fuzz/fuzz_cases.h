@@ -219,6 +219,8 @@ inline void import_case(const Format& f, std::string_view input) {
     case Format::Marc: app::Read_Marc_Draw(s, chosen); break;
     case Format::Result:
       s.contour.result_file = chosen;
+      // A universal file is a result of the sibling solver only while it is chosen.
+      s.solver.radio = f.name == "res_unv" ? solver::SolverRadio::Qlarin : solver::SolverRadio::None;
       app::Read_Result(s);
       break;
     case Format::Table:

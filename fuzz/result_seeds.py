@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Seed files of the result readers that no peer here writes: an ABAQUS
 printed listing (.dat), an NEi Nastran listing (.out), a Marc post file
-(.t19), an ELF result (.mag with its mesh and log) and a FrontISTR AVS
-result (vis_psf with its mesh), each laid out in the columns the reader
-reads. Parts of a seed are cut by "@@@@" lines, as the targets take them.
+(.t19), an ELF result (.mag with its mesh and log), a FrontISTR AVS
+result (vis_psf with its mesh) and a universal file with result datasets
+55, 56 and 57, each laid out in the columns the reader reads. Parts of a seed are cut by "@@@@" lines, as the targets take them.
 usage: result_seeds.py DIR   (writes DIR/res_dat, DIR/res_out, ...)"""
 import os
 import sys
@@ -78,7 +78,8 @@ def abaqus_dat():
 
 def nei_out():
     banner = str(Line().at(92, "NEi Nastran V9"))
-    t = "opening\n" * 160 + banner
+    # The second line carries the mark the result recognition looks for.
+    t = "opening\n" + str(Line().at(92, "NEiNASTRAN VERSION 9")) + "opening\n" * 158 + banner
     t += str(Line().at(44, "G R I D   P O I N T   D A T A"))
     xy = [(0, 0), (1, 0), (1, 1), (0, 1), (2, 0), (2, 1), (0, 2)]
     for k, (x, y) in enumerate(xy, 1):
@@ -157,6 +158,44 @@ def avs_psf():
     return t + CUT + msh
 
 
+def unv_results():
+    """Two bricks in datasets 2411 and 2412, then the node results (dataset
+    55: temperature, displacement, forces), an element result (56) and the
+    element-node stresses (57), each headed by its first identification line
+    as the sibling suite writes it."""
+    i10 = lambda *v: "".join("%10d" % x for x in v) + "\n"
+    e13 = lambda *v: "".join("%13.5E" % x for x in v) + "\n"
+    d25 = lambda *v: "".join("%25.16E" % x for x in v) + "\n"
+    pos = [(i, j, k) for k in (0, 1) for j in (0, 1) for i in (0, 1, 2)]
+    t = "    -1\n  2411\n"
+    for n, (x, y, z) in enumerate(pos, 1):
+        t += i10(n, 1, 1, 11) + d25(x, y, z)
+    t += "    -1\n    -1\n  2412\n"
+    bricks = [[1, 2, 5, 4, 7, 8, 11, 10], [2, 3, 6, 5, 8, 9, 12, 11]]
+    for e, nodes in enumerate(bricks, 1):
+        t += i10(e, 115, 1, 1, 7, 8) + i10(*nodes)
+    t += "    -1\n"
+    ids = "NONE\n" * 4
+    def node_block(head, kind, values):
+        b = "    -1\n    55\n" + head + "\n" + ids + i10(1, 4, kind, 5 if kind == 1 else 8, 2, 1 if kind == 1 else 3)
+        b += i10(1, 0, 1) + e13(0.0)
+        for n in range(1, len(pos) + 1):
+            b += i10(n) + e13(*values(n))
+        return b + "    -1\n"
+    t += node_block("TEMPERATURE DATASET", 1, lambda n: [20.0 + n])
+    t += node_block("DISPLACEMENT DATA SET", 2, lambda n: [0.001 * n, 0.0, -0.0005 * n])
+    t += node_block("TOTAL FORCE DATA SET", 2, lambda n: [n, 2.0 * n, 0.0])
+    t += "    -1\n    56\nELEMENT DATASET\n" + ids + i10(1, 4, 1, 2, 2, 1) + i10(1, 0, 1) + e13(0.0)
+    for e in (1, 2):
+        t += i10(e, 1) + e13(100.0 * e)
+    t += "    -1\n    -1\n    57\nSTRESS DATA SETS\n" + ids + i10(1, 4, 4, 2, 2, 6) + i10(1, 0, 1) + e13(0.0)
+    for e in (1, 2):
+        t += i10(e, 1, 8, 6)
+        for k in range(8):
+            t += e13(*[10.0 * e + k + 0.1 * c for c in range(6)])
+    return t + "    -1\n"
+
+
 def main():
     out = sys.argv[1]
     seeds = {
@@ -165,6 +204,7 @@ def main():
         "res_t19/marc_hexa": marc_t19(),
         "res_mag/elf_quad": elf_mag(),
         "res_psf/avs_tetra": avs_psf(),
+        "res_unv/unv_55_56_57": unv_results(),
     }
     for name, text in seeds.items():
         path = os.path.join(out, name)

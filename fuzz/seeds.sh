@@ -53,6 +53,26 @@ if command -v ccx >/dev/null; then
   rm -rf "$w"
 fi
 
+# Results and decks ccx wrote for its own test suite (calculix-ccx-test),
+# those small enough for a case: each result with its deck.
+suite=/usr/share/doc/calculix-ccx-test/examples/test
+if [ -d "$suite" ]; then
+  unpack() { if [ -f "$1" ]; then cat "$1"; elif [ -f "$1.gz" ]; then gzip -dc "$1.gz"; else return 1; fi; }
+  for f in "$suite"/*.frd*; do
+    b=$(basename "$f"); b=${b%%.frd*}
+    w=$(mktemp)
+    { unpack "$suite/$b.frd" || unpack "$suite/$b.frd.ref"; } > "$w" 2>/dev/null &&
+      [ "$(stat -c %s "$w")" -lt 60000 ] && { cat "$w"; printf '@@@@\n'; unpack "$suite/$b.inp"; } > "$dir/res_frd/ccx_$b" 2>/dev/null || true
+    rm -f "$w"
+  done
+  n=0
+  for f in "$suite"/*.inp; do
+    [ "$(stat -c %s "$f")" -lt 20000 ] || continue
+    cp "$f" "$dir/inp/ccx_$(basename "$f")"
+    n=$((n + 1)); [ $n -ge 40 ] && break
+  done
+fi
+
 # The peers' files of the fixtures' geometry.
 geo=$top/tests/data/import/three_kinds.geo
 if command -v gmsh >/dev/null; then

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libjpeg-dev
   fonts-ipafont-gothic
-  calculix-ccx calculix-cgx gmsh python3-meshio python3-ezdxf
+  calculix-ccx calculix-ccx-test calculix-cgx gmsh python3-meshio python3-ezdxf
   xvfb xauth xdotool x11-utils imagemagick openbox
 )
 

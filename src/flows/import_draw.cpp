@@ -6,6 +6,7 @@
 
 #include "common/constraint_marks.h"
 #include "common/face_numbering.h"
+#include "common/run_inputs.h"
 #include "common/view_fit.h"
 #include "flows/magnet_check.h"
 #include "import/abaqus_reader.h"
@@ -260,6 +261,7 @@ bool is_case_input(const std::string& data) {
 }  // namespace
 
 void Read_Nei_Draw(Session& s, const std::string& data) {
+  s.part<RunInputs>().imported.insert(data);
   const std::string ext = extension(data);
   int code = import::kMeshUnknown;
   if (ext == ".msh") {
@@ -293,6 +295,7 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
 }
 
 void Read_Marc_Draw(Session& s, const std::string& data) {
+  s.part<RunInputs>().imported.insert(data);
   if (extension(data) != ".dat") return;
   if (!import::check_Marc(s, data)) {
     s.ui.notice(platform::in_language(s.app.eng_mode, "Marc 入力ファイル形式でありません"));
@@ -308,6 +311,7 @@ void Read_Marc_Draw(Session& s, const std::string& data) {
 }
 
 void Read_aba_Draw(Session& s, const std::string& data) {
+  s.part<RunInputs>().imported.insert(data);
   s.graph.shown = false;
   std::optional<FoamTarget> foam;
   const bool foam_path = data.size() >= 2 && data.ends_with("**");

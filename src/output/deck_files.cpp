@@ -1,9 +1,13 @@
 #include "output/deck_files.h"
 
-#include <cerrno>
-#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
 
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -79,12 +83,64 @@ void DeckFiles::remove(const std::string& name) {
   pending_.push_back({nullptr, *native, name});
 }
 
+bool DeckFiles::add(const std::string& name, std::string_view bytes, bool owner_only) {
+  close();
+  if (failed_) return false;
+  auto native = platform::to_native_path(name, drive_root_);
+  if (!native) {
+    fail(name, "no usable path");
+    return false;
+  }
+  auto f = std::make_unique<platform::AtomicFile>(*native, owner_only);
+  if (!f->open() || !f->write(bytes)) {
+    fail(name, f->error());
+    f->abandon();
+    return false;
+  }
+  pending_.push_back({std::move(f), {}, name});
+  return true;
+}
+
+namespace {
+
+// Exclusive locks on folders, taken in name order (so two holders never wait
+// on each other) and let go at the end of the scope. A folder that cannot be
+// locked is passed over: the renames stay atomic one by one.
+class FolderLocks {
+ public:
+  explicit FolderLocks(const std::set<std::string>& folders) {
+    for (const std::string& f : folders) {
+      const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) continue;
+      while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+      fds_.push_back(fd);
+    }
+  }
+  ~FolderLocks() {
+    for (int fd : fds_) ::close(fd);  // closing lets the lock go
+  }
+  FolderLocks(const FolderLocks&) = delete;
+  FolderLocks& operator=(const FolderLocks&) = delete;
+
+ private:
+  std::vector<int> fds_;
+};
+
+}  // namespace
+
 bool DeckFiles::commit_all() {
   close();
   if (failed_) {
     abandon_all();
     return false;
   }
+  std::set<std::string> folders;
+  for (const Pending& p : pending_) {
+    const std::filesystem::path& target = p.file ? p.file->target() : p.remove;
+    folders.insert(target.parent_path().empty() ? std::string(".") : target.parent_path().string());
+  }
+  const FolderLocks locks(folders);
   for (Pending& p : pending_) {
     if (p.file) {
       if (!p.file->commit()) {

@@ -40,12 +40,17 @@ class DeckFiles {
   // Closes the deck; the file name is deleted when the save is committed
   // (a regular file only).
   void remove(const std::string& name);
+  // A whole file beside the decks (the parameter files), put in place with
+  // them; false with error() when it cannot be created or written.
+  bool add(const std::string& name, std::string_view bytes, bool owner_only);
 
   bool failed() const { return failed_; }
   const std::string& error() const { return error_; }
 
   // Puts every pending file in place and carries out the deletions, in plan
-  // order; false with error() at the first that fails.
+  // order, holding a lock on their folders so that two saves to the same
+  // names put their sets in place one after the other; false with error()
+  // at the first that fails.
   bool commit_all();
   void abandon_all();
 

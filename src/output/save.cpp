@@ -5,12 +5,14 @@
 #include <system_error>
 
 #include "commands/element/elem_define.h"
+#include "common/run_inputs.h"
 #include "common/output_file_boxes.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "output/plan_run.h"
 #include "platform/english_words.h"
+#include "platform/file_identity.h"
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -155,14 +157,24 @@ SaveResult hozon_j(Session& s) {
     deck.abandon_all();
     return SaveResult::Failed;
   }
-  if (!deck.commit_all()) return unwritable();
-  // The picture and the parameter file beside each output, once the decks
-  // are in place.
-  const SaveSeams& seams = s.part<SaveSeams>();
-  for (int k = 1; k <= n && k <= 3; ++k) {
-    if (seams.picture) seams.picture(s, k);
-    if (o.param_files) o.param_files(s, k);
+  // The parameter files beside each output join the decks' pending files:
+  // a deck and its parameter files are put in place together, or neither.
+  {
+    SaveStage& stage = s.part<SaveStage>();
+    stage.deck = &deck;
+    for (int k = 1; k <= n && k <= 3; ++k)
+      if (o.param_files) o.param_files(s, k);
+    stage.deck = nullptr;
   }
+  if (deck.failed()) {
+    deck.abandon_all();
+    return unwritable();
+  }
+  if (!deck.commit_all()) return unwritable();
+  // The picture beside each output, once the decks are in place.
+  const SaveSeams& seams = s.part<SaveSeams>();
+  for (int k = 1; k <= n && k <= 3; ++k)
+    if (seams.picture) seams.picture(s, k);
   // A NASTRAN deck's property cards go back into the property tables.
   const std::string& last = o.out_name[static_cast<std::size_t>(std::clamp(n, 1, 3))];
   if (seams.read_properties && last.size() >= 4 && model::equal_ignoring_case(std::string_view(last).substr(last.size() - 4), ".nas"))
@@ -173,6 +185,29 @@ SaveResult hozon_j(Session& s) {
   // fails the save although the decks are in place.
   return s.script.err_flag ? SaveResult::Failed : SaveResult::Saved;
 }
+
+namespace {
+
+// The input of this run (the script, an included script, an imported deck)
+// that the output named out is, or nullptr.
+const std::string* input_at(Session& s, const std::string& out) {
+  const auto target = platform::to_native_path(out, s.app.drive_root);
+  if (!target) return nullptr;
+  auto same = [&](const std::string& in) {
+    const auto native = in.size() > 2 ? platform::to_native_path(in, s.app.drive_root) : std::nullopt;
+    return native && platform::same_file(*native, *target);
+  };
+  const script::ScriptState& st = s.script;
+  for (std::size_t k = 1; k <= 3; ++k)
+    if (same(st.script_slot[k])) return &st.script_slot[k];
+  for (int r = 1; r <= std::min(st.read_count, script::kReadLast); ++r)
+    if (same(st.Vname[static_cast<std::size_t>(r)])) return &st.Vname[static_cast<std::size_t>(r)];
+  for (const std::string& in : s.part<app::RunInputs>().imported)
+    if (same(in)) return &in;
+  return nullptr;
+}
+
+}  // namespace
 
 SaveResult save_after_batch_run(Session& s) {
   OutputPlan& o = s.output;
@@ -188,6 +223,16 @@ SaveResult save_after_batch_run(Session& s) {
   const std::string base = first.substr(0, first.size() >= cut ? first.size() - cut : 0);
   for (int k = 2; k <= o.out_range[0].first && k <= 3; ++k)
     o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.solver.data_ext;
+  // A run never writes over a file it read.
+  for (int k = 1; k <= std::max(o.out_range[0].first, 1) && k <= 3; ++k) {
+    const std::string& out = o.out_name[static_cast<std::size_t>(k)];
+    if (const std::string* in = input_at(s, out)) {
+      script::Write_Message(s, 0, "ERROR The output file " + out + " is an input of this run (" + *in + "): nothing was saved.",
+                            "エラー　出力ファイル " + out + " はこの実行の入力ファイル（" + *in + "）です。保存しません。");
+      o.save_flag[0] = false;
+      return SaveResult::Unwritable;
+    }
+  }
   const SaveResult r = hozon_j(s);
   if (r == SaveResult::Saved) script::Write_Message(s, 0, o.status_text);  // the status line, in the log too
   o.save_flag[0] = false;

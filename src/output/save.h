@@ -23,6 +23,15 @@ struct SaveSeams {
   std::function<void(Session&, const std::string& deck)> read_properties;
 };
 
+class DeckFiles;
+
+// The save in progress while the files beside its decks are made: they join
+// its pending files (s.part<SaveStage>(); null outside a save, when they are
+// written at once).
+struct SaveStage {
+  DeckFiles* deck = nullptr;
+};
+
 // True when the output may be written at buf; otherwise false with the
 // reasons in *reason.
 bool location_check(Session& s, std::string_view buf, std::string* reason);

@@ -10,6 +10,8 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "output/deck_files.h"
+#include "output/save.h"
 #include "params/compare.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -272,6 +274,9 @@ bool Write_combo_jyousuu_M(Session& s, const std::string& tfile, bool mmm) {
   (void)mmm;  // the variant follows from the path
   if (tfile.size() <= 2) return true;
   const bool full = ends_with(tfile, "_Pam.txt");
+  // Within a save the file is put in place with its deck.
+  if (output::DeckFiles* deck = s.part<output::SaveStage>().deck)
+    return deck->add(tfile, para_file_text(s, full), in_work_folder(s, tfile));
   std::string why = "no such folder";
   if (const auto native = platform::to_native_path(tfile, s.app.drive_root))
     if (platform::write_file_atomic(*native, para_file_text(s, full), &why, in_work_folder(s, tfile))) return true;
@@ -310,11 +315,16 @@ void Write_combo_jyousuu(Session& s, int k) {
   const std::string& old = st.para_suffix[1];
   if (!old.empty() && old.size() == suffix.size() && !model::equal_ignoring_case(old, suffix)) {
     const std::string tail = old.substr(old.size() >= 3 ? old.size() - 3 : 0);
-    if (tail == "txt" || tail == "csv")
+    if (tail == "txt" || tail == "csv") {
+      if (output::DeckFiles* deck = s.part<output::SaveStage>().deck) {
+        deck->remove(base + old);
+        return;
+      }
       if (const auto native = platform::to_native_path(base + old, s.app.drive_root)) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(*native, ec)) std::filesystem::remove(*native, ec);
       }
+    }
   }
 }
 

@@ -56,16 +56,18 @@ bool text_at(std::string_view line, std::size_t first, std::string_view t) {
   return line.size() >= first - 1 + t.size() && line.substr(first - 1, t.size()) == t;
 }
 
-// Node count of an element node-list record by its length.
+// Node count of an element node-list record by its length: up to ten
+// fields of ten characters after the record key (a 15-node wedge's second
+// record holds five).
 int list_count(std::size_t len) {
-  switch (len) {
-    case 23: return 2;
-    case 43: return 4;
-    case 63: return 6;
-    case 83: return 8;
-    case 103: return 10;
-    default: return 0;
-  }
+  if (len < 13 || len > 103 || (len - 3) % 10 != 0) return 0;
+  return static_cast<int>((len - 3) / 10);
+}
+
+// The block name of a block name record (columns 6-13): imaginary parts
+// ("DISPI", "STRESSI") and other blocks are told apart by the whole name.
+std::string_view block_name(std::string_view line) {
+  return line.size() <= 5 ? std::string_view() : trimmed(line.substr(5, std::min<std::size_t>(8, line.size() - 5)));
 }
 
 bool node_block_header(std::string_view line) {
@@ -114,6 +116,9 @@ class FrdRead {
     return false;
   }
   void say(const std::string& text) { s_.ui.notice(text); }
+  // The deck's load records share the rows the stresses go to: the result
+  // model starts with none, so no load value stands for a stress.
+  void clear_stress_rows();
   bool capacity(const std::string& text) {
     say(text + std::to_string(m_.caps.ne_capacity));
     s_.script.err_flag = true;
@@ -126,6 +131,7 @@ class FrdRead {
   bool data_block(Kind kind, int comps);
   bool seek_step(int step);
   void face_layers();
+  void no_steps();
   void finish(bool first_read);
 
   Session& s_;
@@ -144,7 +150,7 @@ class FrdRead {
   bool seen_temp_ = false, seen_disp_ = false, seen_stress_ = false;
   int disp_blocks_ = 0, stress_blocks_ = 0, temp_blocks_ = 0;
   bool shells_ = false, elements_read_ = false, capacity_fault_ = false;
-  bool movie_ = false, cut_ = false;
+  bool movie_ = false, cut_ = false, outside_said_ = false;
   int complete_ = 0;
   int end_step_ = 0, movie_start_ = 0, increment_ = 1;
   std::string stars_;
@@ -186,15 +192,17 @@ bool FrdRead::node_and_element_blocks() {
     if (m_count_ % 190000 == 1) s_.win.status_bar1_panel0 = " Reading Node data";
   }
   if (line_.size() != 3) {
-    // Only the short records are read; a long-format file is refused here
-    // rather than its nodes taken for elements.
-    say("The node records of " + file_ + " are not in the short format (line " + std::to_string(k_) + ").");
+    // Only records of 49 characters are read; any other layout is refused
+    // here rather than its nodes taken for elements.
+    say("The node records of " + file_ + " (line " + std::to_string(k_) + ") are " + std::to_string(line_.size()) +
+        " characters long: only records of 49 characters (10-digit node numbers, 12-character coordinates) are read.");
     s_.script.err_flag = true;
     return false;
   }
   m_.node_count = i;
   for (int n = 1; n <= largest; ++n) m_.node_index[static_cast<std::size_t>(n)] = 0;
   for (int r = 1; r <= i; ++r) m_.node_index[static_cast<std::size_t>(m_.node_num[static_cast<std::size_t>(r)])] = r;
+  if (target_ == -1) clear_stress_rows();
   if (!next() || !next()) return false;
   return element_block();
 }
@@ -207,6 +215,17 @@ bool FrdRead::element_block() {
   std::array<int, 21> nodes{};
   std::string type = line_.size() >= 18 ? line_.substr(16, 2) : "";
   if (int first = 0; int_at(line_, 13, first)) m_.elem_attr[1][4] = first;
+  // The nodes of a node-list record after the n already read (the first 20 kept).
+  auto list_nodes = [&](int& n) {
+    const int count = list_count(line_.size());
+    for (int q = 1; q <= count; ++q) {
+      int v = 0;
+      if (!int_at(line_, static_cast<std::size_t>(10 * q + 3), v)) return false;
+      if (n + q <= 20) nodes[static_cast<std::size_t>(n + q)] = v;
+    }
+    n += count;
+    return true;
+  };
   while (line_.size() > 3) {
     if (!next()) return false;
     const int n1 = list_count(line_.size());
@@ -214,16 +233,13 @@ bool FrdRead::element_block() {
     if (i >= cap - 10) return capacity("Exceed Limitation of Num. of the Elem. ");
     auto& attr = m_.elem_attr[static_cast<std::size_t>(i)];
     attr[1] = attr[2] = attr[3] = 1;
-    for (int q = 1; q <= n1; ++q)
-      if (!int_at(line_, static_cast<std::size_t>(10 * q + 3), nodes[static_cast<std::size_t>(q)])) return unreadable();
+    int n = 0;
+    if (!list_nodes(n)) return unreadable();
     if (m_count_ % 190000 == 1) s_.win.status_bar1_panel0 = " Reading Elements data";
-    int n = n1;
     if (!next()) return false;
-    if (text_at(line_, 2, "-2")) {
-      const int n2 = list_count(line_.size());
-      for (int q = 1; q <= n2 && n + q <= 20; ++q)
-        if (!int_at(line_, static_cast<std::size_t>(10 * q + 3), nodes[static_cast<std::size_t>(n + q)])) return unreadable();
-      n += n2;
+    // Continuation records, as many as the element has.
+    while (text_at(line_, 2, "-2")) {
+      if (!list_nodes(n)) return unreadable();
       if (!next()) return false;
     }
     const std::string own = type;
@@ -265,9 +281,28 @@ bool FrdRead::element_block() {
       return false;
     }
   }
-  if (i != ec) return false;
+  if (i != ec) {
+    // Layered shells written once a layer, a changed model, expanded cyclic
+    // sectors: the rows no longer match the deck's elements.
+    say("The result file " + file_ + " has " + std::to_string(i) + " elements, its deck " + std::to_string(ec) +
+        ": the results are not read.");
+    return false;
+  }
   elements_read_ = true;
   return true;
+}
+
+void FrdRead::clear_stress_rows() {
+  auto& lr = m_.res_layer;
+  output::OutputPlan& o = s_.output;
+  const long long used = std::max<long long>(m_.node_count, static_cast<long long>(o.load_count) + o.loaded_node_count);
+  o.load_count = 0;
+  o.loaded_node_count = 0;
+  if (lr.rows() == 0) return;
+  const std::size_t last = static_cast<std::size_t>(std::min<long long>(used, static_cast<long long>(lr.rows()) - 1));
+  for (std::size_t r = 1; r <= last; ++r)
+    for (int c = 0; c <= 6; ++c)
+      for (std::size_t layer = 0; layer < lr.layers(); ++layer) lr.at(r, c, static_cast<int>(layer)) = 0;
 }
 
 // Moves to the result header of step `step` by its recorded offset.
@@ -323,9 +358,10 @@ bool FrdRead::result_header() {
   prev_time_ = time;
   if (!next()) return cut();
   Kind kind = Kind::None;
-  if (text_at(line_, 6, "NDTEMP")) kind = Kind::Temp;
-  else if (text_at(line_, 6, "STRESS")) kind = Kind::Stress;
-  else if (text_at(line_, 6, "DISP") || text_at(line_, 6, "PDIS")) kind = Kind::Disp;
+  const std::string_view name = block_name(line_);
+  if (name == "NDTEMP") kind = Kind::Temp;
+  else if (name == "STRESS") kind = Kind::Stress;
+  else if (name == "DISP" || name == "PDISP") kind = Kind::Disp;
   if (kind == Kind::None) return true;
   int comps = 0;
   if (line_.size() < 18 || !to_int(std::string_view(line_).substr(17, 1), comps)) return unreadable();
@@ -361,6 +397,7 @@ bool FrdRead::result_header() {
 
 bool FrdRead::data_block(Kind kind, int comps) {
   const int num_max = m_.caps.node_num_max;
+  // Records of nodes outside the node block do not count.
   for (int j = 0; j < m_.node_count; ++j) {
     if (!next()) return cut();
     if (line_.size() <= 10) return true;
@@ -377,8 +414,13 @@ bool FrdRead::data_block(Kind kind, int comps) {
     }
     const int r = m_.node_index[static_cast<std::size_t>(num)];
     if (r < 1 || r > m_.node_count) {
-      say("Node " + std::to_string(num) + " of " + file_ + " line " + std::to_string(k_) + " is not in the node block.");
-      return false;
+      // Values of a node the model has no row for: skipped, said once.
+      if (!outside_said_)
+        say("Node " + std::to_string(num) + " of " + file_ + " line " + std::to_string(k_) +
+            " is not in the node block: the values of nodes outside it are skipped.");
+      outside_said_ = true;
+      --j;
+      continue;
     }
     const auto R = static_cast<std::size_t>(r);
     if (text_at(line_, 23, "Na") || text_at(line_, 35, "Na") || text_at(line_, 47, "Na")) {
@@ -437,12 +479,36 @@ void FrdRead::face_layers() {
   p_.layer_result = 1;
 }
 
+void FrdRead::no_steps() {
+  for (int r = 1; r <= m_.node_count; ++r)
+    for (std::size_t c = 1; c <= 4; ++c) m_.node_vec[static_cast<std::size_t>(r)][c] = 0;
+  clear_stress_rows();
+  p_.iter_items.clear();
+  p_.iter_index = -1;
+  p_.iter_text.clear();
+  p_.iter_entries = 0;
+  p_.iter_before = 0;
+  if (p_.data_iter.empty()) p_.data_iter.resize(1, 0), p_.step_offset.resize(1, 0);
+  p_.data_iter[0] = 0;
+  p_.e_ends = "0";
+  p_.dstep[3] = 0;
+  p_.dstep[4] = k_;
+}
+
 void FrdRead::finish(bool first_read) {
   if (shells_ && first_read && elements_read_ && !capacity_fault_) face_layers();
   if (!first_read && l_ >= 2) p_.panel5_raised = false;
   if (first_read) {
     if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.solver.solver_code[10] = 41;
     if (cut_) complete_ = --l_;  // the step the file ends in is not offered
+    if (cut_ && complete_ < 1) {
+      // Cut inside its first step: no step to offer, and none of its values
+      // stay to pass for those of nodes it never reached.
+      no_steps();
+      s_.ui.pump();
+      s_.ui.progress(0, 0, "");
+      return;
+    }
     l_ = std::max(l_, 1);
     p_.iter_items.clear();
     for (int j = 1; j <= l_; ++j) {

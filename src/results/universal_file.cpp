@@ -167,8 +167,24 @@ struct UnvRead : ListingWalk {
     if (series) named_sets = false;
   }
 
+  // The file ended (read to its last line, or while a dataset wanted more).
+  bool at_end = false;
+  void need_next() {
+    if (!next()) {
+      at_end = true;
+      throw EndRead{};
+    }
+  }
   void skip(int n) {
     for (int k = 0; k < n; ++k) need_next();
+  }
+  // Said once the read is over, naming the file and its last line.
+  void cut_file() {
+    const std::string n = std::to_string(in.number());
+    s.ui.notice(s.app.eng_mode ? "ERROR The file " + path + " ends inside a dataset (line " + n + "): the model read is incomplete."
+                               : "エラー　ファイル " + path + " がデータセットの途中で終わっています（" + n +
+                                     " 行目）。読み込んだモデルは不完全です。");
+    s.script.err_flag = true;
   }
 
   void once(bool& shown, const std::string& en, const std::string& jp) {
@@ -544,12 +560,17 @@ struct UnvRead : ListingWalk {
     s.win.progress_shown = true;
     s.ui.progress(1, 20000, "");
     try {
-      if (in.open(s, path))
+      if (in.open(s, path)) {
         while (next()) line();
+        at_end = true;
+      }
     } catch (const BadField& bad) {
       report_bad_field(s, path, in.number(), bad.text);
     } catch (const EndRead&) {
     }
+    // A result block whose numbers never reach the count stays open; a
+    // mesh dataset left open is a cut file.
+    if (at_end && (open == Open::Nodes || open == Open::Elements || open == Open::Groups || open == Open::Restraint)) cut_file();
     finish();
   }
 };

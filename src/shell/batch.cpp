@@ -1,5 +1,6 @@
 #include "shell/batch.h"
 
+#include "common/run_inputs.h"
 #include "common/set_array.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
@@ -17,6 +18,7 @@
 #include "output/save.h"
 #include "params/build.h"
 #include "platform/codepage.h"
+#include "platform/file_identity.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "run/script_paths.h"
@@ -144,6 +146,13 @@ std::string script_missing_why(const Session& s, const std::string& path) {
   return " not exist.";
 }
 
+// Whether the output would write over the script (one file by identity).
+bool is_the_script(const Session& s, const std::string& script, const std::string& output) {
+  const auto in = script::script_native_path(s, script);
+  const auto out = platform::to_native_path(output, s.app.drive_root);
+  return in && out && platform::same_file(*in, *out);
+}
+
 // The path as the user knows it, with the file-system name when that differs.
 std::string shown_path(const Session& s, const std::string& cp932) {
   std::string shown = cp932_to_utf8_lossy(cp932);
@@ -190,6 +199,7 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
   }
   a.keep_on_error = b.keep_on_error;
   s.script.process_list.clear();
+  s.part<RunInputs>().imported.clear();
   // A path replaces slot 1 for this run only: a command-line run never writes the settings.
   if (!b.script.empty()) a.shell.settings.kidou_script[1] = b.script;
   const std::string script = a.shell.settings.kidou_script[static_cast<std::size_t>(b.slot)];
@@ -223,6 +233,8 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
     if (!output::location_check(s, b.output, &reason))
       msg += " Cannot save output data file (" + b.output + ").  " + reason;
     if (!script_exists(s, script)) msg += " Script File " + script + script_missing_why(s, script);
+    else if (is_the_script(s, script, b.output))
+      msg += " Cannot save output data file (" + b.output + ").  It is the script of this run: nothing was run.";
     if (!msg.empty()) {
       script::Write_Message(s, 0, msg);
       save_log(false);

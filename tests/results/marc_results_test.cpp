@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flows/result_read.h"
 #include "results/marc_t19.h"
 #include "results/post_panel.h"
 #include "results/result_steps.h"
@@ -144,6 +145,26 @@ TEST_F(MarcPost, DisplacementRowsStopAtTheDataCapacity) {
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0].rfind("許容データ数を6超えています", 0), 0u) << ui.notices[0];
   EXPECT_NE(ui.notices[0].find("データを一つずつ読込む設定で"), string::npos);
+}
+
+// Through the result entry, in either language: the data limit is said
+// once (the suffix of a full read is the same Japanese text in both).
+TEST_F(MarcPost, TheDataLimitIsSaidOnce) {
+  for (const bool english : {true, false})
+    for (const int capacity : {6, 8}) {
+      test::TempDir d;
+      platform::HeadlessUiHost host;
+      Session t{host, d.path()};
+      ASSERT_TRUE(test::small_store(t, 2000, 3000));
+      t.model.caps.data_capacity = capacity;
+      t.app.eng_mode = english;
+      t.contour.result_file = test::drive_file(d.path(), "r.t19", marc_file(2));
+      app::Read_Result(t);
+      int said = 0;
+      for (const string& n : host.notices)
+        said += n.find(english ? "exceed Limitation of Number of Datas" : "許容データ数を") != string::npos;
+      EXPECT_EQ(said, 1) << english << " " << capacity;
+    }
 }
 
 // NISA steps come from the step rows held in memory.

@@ -163,7 +163,7 @@ TEST_F(NodeValues, FrdFilesReadPastTheirHeadOrRefused) {
   // Long node records are refused, not read as elements.
   read(small_frd(8, fmt(" -1%10d%20.12E%20.12E%20.12E\n", 1, 0.0, 0.0, 0.0), ""));
   ASSERT_EQ(ui.notices.size(), 1u);
-  EXPECT_NE(ui.notices[0].find("short format"), std::string::npos);
+  EXPECT_NE(ui.notices[0].find("are 73 characters long: only records of 49 characters"), std::string::npos) << ui.notices[0];
   EXPECT_TRUE(s.script.err_flag);
   // An unreadable field names the file and line.
   read(small_frd(8, " -1         1 0.00000E+00 0.0000xE+00 0.00000E+00\n", ""));

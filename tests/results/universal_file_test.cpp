@@ -3,6 +3,8 @@
 // names of a step series.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -233,6 +235,25 @@ TEST(UnvPeers, GmshBoxThroughTheImportMenu) {
   for (int e = 1; e <= tets; ++e) ASSERT_EQ(s.model.elem_attr[static_cast<size_t>(e)][1], -11) << e;
   EXPECT_EQ(s.sets.set_count, 0);  // its group dataset is not one this reader takes
   EXPECT_FALSE(s.win.form.switches["p_Post"].checked);
+  // The same file cut inside its node and its element dataset: the read says
+  // so, naming the file and the line, and the run stops.
+  const string whole = test::read_all(dir / "b.unv");
+  for (const char* dataset : {"  2411\n", "  2412\n"}) {
+    const std::size_t from = whole.find(dataset);
+    ASSERT_NE(from, string::npos) << dataset;
+    const std::size_t cut = whole.find('\n', from + (whole.find("    -1\n", from) - from) / 2) + 1;
+    test::write_all(dir / "cut.unv", whole.substr(0, cut));
+    const int lines = static_cast<int>(std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut), '\n'));
+    ui.notices.clear();
+    s.script.err_flag = false;
+    s.app.eng_mode = true;
+    app::Read_aba_Draw(s, (dir / "cut.unv").string());
+    const string said = "ERROR The file " + (dir / "cut.unv").string() + " ends inside a dataset (line " + std::to_string(lines) +
+                        "): the model read is incomplete.";
+    EXPECT_NE(std::find(ui.notices.begin(), ui.notices.end(), said), ui.notices.end()) << dataset << (ui.notices.empty() ? "" : ui.notices[0]);
+    EXPECT_TRUE(s.script.err_flag) << dataset;
+    EXPECT_LT(s.model.elem_count, tets) << dataset;
+  }
 }
 
 // A model for the quarter cut: a grid of quadrilaterals over -2..2 and

@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/batch.h"
 #include "shell/session.h"
@@ -96,14 +98,75 @@ TEST_F(Targets, AnOutputThatIsNoRegularFileIsRefusedAndNothingIsMadeBesideIt) {
   }
 }
 
-// The deck is written, its parameter file cannot be: the run fails.
+// The parameter file of a deck cannot be written: the run fails, and the
+// deck of the run before stays with its own parameter files.
 TEST_F(Targets, AParameterFileThatCannotBeWrittenFailsTheRun) {
   const fs::path deck = w / "out" / "d.inp";
+  test::write_all(deck, "the deck of the run before\n");
+  test::write_all(w / "out" / "d_param.txt", "its parameters\n");
   fs::create_directory(w / "out" / "d_Pam.txt");
-  EXPECT_EQ(run(deck), kExitScriptError) << said();
-  EXPECT_TRUE(fs::is_regular_file(deck));
-  EXPECT_NE(said().find("ERROR Cannot write the parameter file "), std::string::npos) << said();
+  const auto before = names_in(w / "out");
+  EXPECT_EQ(run(deck), kExitUsage) << said();
+  EXPECT_EQ(test::read_all(deck), "the deck of the run before\n");
+  EXPECT_EQ(test::read_all(w / "out" / "d_param.txt"), "its parameters\n");
+  EXPECT_EQ(names_in(w / "out"), before);
+  EXPECT_NE(said().find("ERROR Cannot write the output file " + (w / "out" / "d_Pam.txt").string()), std::string::npos) << said();
   EXPECT_TRUE(fs::is_directory(w / "out" / "d_Pam.txt"));
+}
+
+// Two runs of other scripts save the same deck at once, again and again: the
+// deck and its parameter files always are those one of them writes alone.
+TEST_F(Targets, ADeckAndItsParameterFilesComeFromOneRun) {
+  const fs::path deck = w / "out" / "d.inp";
+  const std::vector<std::string> env{"KESTROVAN_DRIVE=" + drive.path().string()};
+  auto files = [&] {
+    return test::read_all(deck) + "@@" + test::read_all(w / "out" / "d_Pam.txt") + "@@" + test::read_all(w / "out" / "d_param.txt");
+  };
+  std::string alone[2];
+  for (int k = 0; k < 2; ++k) {
+    std::string plan = kPlan;
+    plan.replace(plan.find("節点,1,0,0,0"), std::string("節点,1,0,0,0").size(), "節点,1," + std::to_string(k + 1) + ",0,0");
+    test::write_all(w / ("s" + std::to_string(k) + ".kva"), "pp==" + std::to_string(k + 7) + "\n" + plan);
+    const auto r = test::run_program(KESTROVAN_BIN, {(w / ("s" + std::to_string(k) + ".kva")).string(), deck.string()}, w, env);
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    alone[k] = files();
+  }
+  ASSERT_NE(alone[0], alone[1]);
+  for (int round = 0; round < 4; ++round) {
+    test::RunningProgram a(KESTROVAN_BIN, {(w / "s0.kva").string(), deck.string()}, w, env);
+    test::RunningProgram b(KESTROVAN_BIN, {(w / "s1.kva").string(), deck.string()}, w, env);
+    for (int wait = 0; wait < 6000 && (a.running() || b.running()); ++wait) ::usleep(20000);
+    const std::string now = files();
+    EXPECT_TRUE(now == alone[0] || now == alone[1]) << "round " << round << "\n" << now;
+  }
+}
+
+// A run never writes over its script, whatever name the output gives it.
+TEST_F(Targets, TheScriptIsNeverItsOwnOutput) {
+  const std::string plan = test::read_all(w / "s.kva");
+  for (const auto& [script, output] : {std::pair{"s.kva", "s.kva"}, {"s", "s.kva"}, {"s.kva", "link.kva"},
+                                       {"s.kva", "./out/../s.kva"}}) {
+    Drive t;
+    fs::create_symlink(t.w / "s.kva", t.w / "link.kva");
+    EXPECT_EQ(run_batch(t.s, {script, output}, t.w, t.out, t.err), kExitUsage) << script << " " << output;
+    EXPECT_EQ(test::read_all(t.w / "s.kva"), plan) << script << " " << output;
+    EXPECT_NE(t.err.str().find("It is the script of this run: nothing was run."), std::string::npos) << t.err.str();
+  }
+}
+
+// Nor over a script it included.
+TEST_F(Targets, AnIncludedScriptIsNeverTheOutput) {
+  const std::string included = "節点,2,1,0,0\nend\n";
+  test::write_all(w / "inc.kva", included);
+  std::string plan = kPlan;
+  plan.insert(plan.find("出力,"), "ファイル入力,inc\n");
+  test::write_all(w / "s.kva", plan);
+  EXPECT_EQ(run(w / "inc.kva"), kExitUsage) << said();
+  EXPECT_EQ(test::read_all(w / "inc.kva"), included);
+  EXPECT_NE(said().find("ERROR The output file " + (w / "inc.kva").string() + " is an input of this run ("), std::string::npos)
+      << said();
+  // Another name is saved.
+  EXPECT_EQ(run(w / "out" / "d.inp"), kExitOk) << said();
 }
 
 TEST_F(Targets, AFifoNamedAsTheScriptIsNoRegularFile) {
