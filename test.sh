@@ -5,6 +5,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/install-deps.sh"
 build="$top/build/test"
+# Objects are keyed relative to the checkout, so a fresh clone reuses the
+# compiler cache of an earlier one.
+export CCACHE_BASEDIR="$top"
 # Line tables are all a sanitizer report needs; full debug information
 # doubles the objects and the link. Shards spare a process start per test.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
