@@ -23,6 +23,7 @@
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "results/post_panel_play.h"
 #include "run/continuous_count.h"
 #include "run/copy_options.h"
 #include "run/precheck.h"
@@ -174,6 +175,8 @@ void Trace_Shokica(Session& s, bool set_time) {
   // Constraints the run declares are drawn at the next redraw.
   app::kousoku_on(s, true);
 
+  // The last result's contour, legend and steps go with its model.
+  results::close_post_panel(s);
   reset_copy_options_for_run(s.dispatch.copy);
   s.win.rjvetch_menu_enabled = false;
   s.win.output2_menu_enabled = false;

@@ -26,6 +26,7 @@
 #include "results/ui/post_panel.h"
 #include "run/run_end.h"
 #include "shell/ui/startup_windows.h"
+#include "solver/ui/slot_panel_widget.h"
 #include "view/node_marks.h"
 
 namespace kv::ui {
@@ -59,6 +60,15 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   // Every main-menu action may open or close windows the state names.
   for (QAction* a : form1.menuBar()->findChildren<QAction*>())
     QObject::connect(a, &QAction::triggered, this, [this] { follow_state(); });
+  // So may the run-slot panel's (a result read from a slot, a run): the
+  // windows follow as after a menu item.
+  solver::ui::SlotPanelWidget& slots = form1.slot_panel();
+  slots.changed = [this, own = slots.changed] {
+    if (own) own();
+    windows_->sync();
+    follow_state();
+    windows_->form1().update();
+  };
   qApp->installEventFilter(this);
 }
 
@@ -164,6 +174,26 @@ void MainProgram::connect_output_menu() {
       });
 }
 
+namespace {
+
+// The post-processing panel opens beside the contour legend, never over it:
+// to its right, else below it. The legend is as wide as its labels, which
+// are drawn after the panel opens: at least 150 pixels.
+void keep_off_legend(QWidget& post, const QWidget& form1, const results::TCaptionBox& b) {
+  const QRect legend(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height));
+  QRect g = post.frameGeometry();
+  if (!g.intersects(legend)) return;
+  g.moveLeft(legend.right() + 8);
+  g = fit_on_screen(g, post.screen());
+  if (g.intersects(legend)) {
+    g.moveTopLeft(QPoint(legend.left(), legend.bottom() + 8));
+    g = fit_on_screen(g, post.screen());
+  }
+  post.move(g.topLeft());
+}
+
+}  // namespace
+
 void MainProgram::follow_state() {
   // The save under a name is offered once a run's solver command made a deck.
   if (QAction* save = windows_->menu_item("Output_2")) {
@@ -174,6 +204,7 @@ void MainProgram::follow_state() {
   const bool shown = session_.model.post_panel_shown;
   if (shown && !post.isVisible()) {
     post.show();
+    keep_off_legend(post, windows_->form1(), session_.contour.scale_box);
     post.raise();
   } else if (!shown && post.isVisible()) {
     post.hide();
