@@ -201,6 +201,7 @@ void close_post_panel(Session& s) {
   bunpu_on(s, false);
   pp.contour_on = false;
   show_post_panel(s, false);
+  s.win.form.post_window_shown = false;
 }
 
 void Node_ElemChange(Session& s) { bunpu_on(s, false); }

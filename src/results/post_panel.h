@@ -107,8 +107,7 @@ struct PostPanel {
   bool enabled = true;
 };
 
-// Shows or hides the panel (the flags the core reads); shown, post-processing
-// is the mode.
+// Shows or hides the panel (both flags the core reads).
 void show_post_panel(Session& s, bool shown);
 // The item box's text (also the caption the contour legend draws).
 void set_post_item(Session& s, const std::string& text);

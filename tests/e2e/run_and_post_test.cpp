@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,23 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path fixture(const char* name) { return fs::path(KV_TEST_DATA) / "e2e" / name; }
+
+// KV_E2E_PLATFORM=xcb runs these windows on the X server of DISPLAY (Xvfb,
+// with or without a window manager) instead of offscreen: the application
+// is made on that platform before the first test asks for it.
+class Platform : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const QByteArray platform = qgetenv("KV_E2E_PLATFORM");
+    if (platform.isEmpty() || QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", platform);
+    static int argc = 1;
+    static char name[] = "kv_e2e_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+};
+const ::testing::Environment* const on_platform = ::testing::AddGlobalTestEnvironment(new Platform);
 
 // A screenshot of the stage, when asked for: the screen under a real X
 // server, the main window otherwise.
@@ -101,7 +119,9 @@ std::set<std::string> shown_windows() {
 }
 
 void choose(QComboBox* box, const QString& text) {
-  const int i = box->findText(text);
+  int i = -1;
+  for (int k = 0; k < box->count() && i < 0; ++k)
+    if (box->itemText(k).trimmed() == text) i = k;
   ASSERT_GE(i, 0) << text.toStdString();
   box->setCurrentIndex(i);
   emit box->activated(i);
@@ -123,6 +143,16 @@ void drag(QWidget& w, QPoint from, QPoint to) {
     QApplication::sendEvent(&w, &e);
   }
   QApplication::processEvents();
+}
+
+// Pixels of the picture within r that are not white.
+int inked(const QImage& picture, const QRect& r) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  const QRect in = r.intersected(img.rect());
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  return n;
 }
 
 // The rectangle of a caption box on the view's picture.
@@ -202,7 +232,7 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   while (members(group) > 0 && since_stop.elapsed() < 2000) QThread::msleep(20);
   EXPECT_EQ(members(group), 0) << since_stop.elapsed() << " ms";
   ASSERT_FALSE(said.empty());
-  EXPECT_EQ(said.front().rfind("計算を停止させました", 0), 0u) << said.front();
+  EXPECT_TRUE(QString::fromStdString(said.front()).startsWith(QStringLiteral("計算を停止させました"))) << said.front();
   shot(form1, "run_stopped");
   // The slot takes a click at once.
   EXPECT_TRUE(check->isEnabled());
@@ -297,7 +327,7 @@ TEST(PostPanel, AnItemChosenAfterAReadIsDrawnAtOnceAndTheDeformedShapeFollows) {
   const model::ModelStore& m = s.model;
   const double tip_x = m.node_xyz[3][4], tip_y = m.node_xyz[3][5];
   auto moved = [&] { return std::hypot(m.node_xyz[3][4] - tip_x, m.node_xyz[3][5] - tip_y); };
-  type(child<QLineEdit>(post, "heni_e"), QStringLiteral("1000"));
+  type(child<QLineEdit>(post, "heni_e"), QStringLiteral("300"));
   press(child<QWidget>(post, "Panel1"));
   EXPECT_TRUE(s.view_panel.deform_pressed);
   EXPECT_GT(moved(), 5) << "the tip did not move";
@@ -328,7 +358,7 @@ TEST(PostPanel, ANewScriptRunClearsThePostProcessing) {
   EXPECT_FALSE(s.contour.post_mode);
   EXPECT_FALSE(t.program().main_window().windowTitle().contains(QStringLiteral("ポスト処理")))
       << t.program().main_window().windowTitle().toStdString();
-  EXPECT_EQ(measure(t.picture(), legend).colours_inside, 0) << "the old legend stays";
+  EXPECT_LE(measure(t.picture(), legend).colours_inside, 1) << "the old legend stays";  // the model's own colour may show
   EXPECT_TRUE(measure(t.picture()).drawn.isValid());
   shot(t.program().main_window(), "post_cleared_by_run");
 }
@@ -343,9 +373,14 @@ TEST(PostPanel, ASurfaceChangeTakesTheScaleOfThatSurface) {
   ASSERT_TRUE(post.isVisible());
   auto* items = child<QComboBox>(post, "post_koumoku_combo");
   auto* side = child<QComboBox>(post, "ura_omo_combo");
-  ASSERT_TRUE(side->isVisible()) << "no surface choice for shells";
+  ASSERT_TRUE(side->isVisible()) << "no surface choice for shells: layer_red " << s.post.layer_red << " side_shown "
+                                 << s.contour.side_shown << " nodes " << s.model.node_count << " elems " << s.model.elem_count
+                                 << " items " << items->count();
   choose(side, QStringLiteral("表"));
-  choose(items, QStringLiteral("SX"));
+  QStringList names;
+  for (int i = 0; i < items->count(); ++i) names << items->itemText(i);
+  choose(items, QStringLiteral("SXX"));
+  if (HasFailure()) std::cerr << names.join(QLatin1Char('|')).toStdString() << "\n";
   answering({}, [&] { press(child<QWidget>(post, "b_button")); });
   const results::ContourState& c = s.contour;
   const double top_lo = c.cont_range[1], top_hi = c.cont_range[3];
@@ -370,15 +405,18 @@ TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
   QApplication::processEvents();
   const QRect before = rect_of(s.params.para_box);
   ASSERT_GT(before.width(), 10);
-  // Drawn there: not white inside.
-  EXPECT_GT(measure(t.picture(), before).colours_inside + measure(t.picture().copy(before)).drawn.isValid(), 0);
+  // Drawn there.
+  EXPECT_GT(inked(t.picture(), before), 0);
   shot(form1, "para_box_before");
   const QPoint edge(before.left() + 1, before.center().y());
   drag(form1, edge, edge + QPoint(60, 40));
   const QRect after = rect_of(s.params.para_box);
   EXPECT_EQ(after.topLeft(), before.topLeft() + QPoint(60, 40));
-  const QImage p = t.picture();
-  EXPECT_TRUE(measure(p.copy(after.adjusted(2, 2, -2, -2))).drawn.isValid()) << "nothing drawn at the new place";
+  EXPECT_GT(inked(t.picture(), after), 0) << "nothing drawn at the new place";
+  // Another drag by the new edge moves it again: the mouse finds it where it is drawn.
+  const QPoint edge2(after.left() + 1, after.center().y());
+  drag(form1, edge2, edge2 + QPoint(30, 0));
+  EXPECT_EQ(rect_of(s.params.para_box).topLeft(), after.topLeft() + QPoint(30, 0));
   shot(form1, "para_box_after");
 }
 
@@ -407,7 +445,7 @@ TEST(RepeatedRuns, ASweepStartsAtTheScriptsValue) {
   choose(child<QComboBox>(w, "ComboBox1"), QStringLiteral("増分"));
   type(child<QLineEdit>(w, "Edit9Z"), QStringLiteral("1"));
   child<QPushButton>(w, "Panel10")->click();
-  EXPECT_EQ(child<QLineEdit>(w, "Edit11")->text().toStdString().rfind("回数=3 初期値=2 増分=1 最終値=4", 0), 0u)
+  EXPECT_EQ(child<QLineEdit>(w, "Edit11")->text(), QStringLiteral("回数=3 初期値=2 増分=1 最終値=4"))
       << child<QLineEdit>(w, "Edit11")->text().toStdString();
   auto* derived = child<QComboBox>(w, "Edit17");
   derived->setCurrentIndex(0);

@@ -10,9 +10,7 @@ namespace kv::test {
 
 inline QApplication& qt_app() {
   static QApplication* app = [] {
-    // Offscreen unless a platform is asked for (xcb under Xvfb, to try the
-    // windows with and without a window manager).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "kv_ui_tests";
     static char* argv[] = {name, nullptr};

@@ -60,10 +60,16 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   // Every main-menu action may open or close windows the state names.
   for (QAction* a : form1.menuBar()->findChildren<QAction*>())
     QObject::connect(a, &QAction::triggered, this, [this] { follow_state(); });
-  // So may the run-slot panel's (a result read from a slot, a run): the
-  // windows follow as after a menu item.
-  solver::ui::SlotPanelWidget& slots = form1.slot_panel();
-  slots.changed = [this, own = slots.changed] {
+  // So may a script run from the script window (it closes a result's
+  // post-processing) and the run-slot panel's handlers (a result read from a
+  // slot, a run): the windows follow as after a menu item.
+  TForm2& form2 = script_window();
+  form2.after_run = [this, own = form2.after_run] {
+    if (own) own();
+    follow_state();
+  };
+  solver::ui::SlotPanelWidget& slot_panel = form1.slot_panel();
+  slot_panel.changed = [this, own = slot_panel.changed] {
     if (own) own();
     windows_->sync();
     follow_state();
@@ -179,17 +185,16 @@ namespace {
 // The post-processing panel opens beside the contour legend, never over it:
 // to its right, else below it. The legend is as wide as its labels, which
 // are drawn after the panel opens: at least 150 pixels.
-void keep_off_legend(QWidget& post, const QWidget& form1, const results::TCaptionBox& b) {
+QRect off_legend(QRect g, const QWidget& form1, const results::TCaptionBox& b, const QScreen* screen) {
   const QRect legend(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height));
-  QRect g = post.frameGeometry();
-  if (!g.intersects(legend)) return;
+  if (!g.intersects(legend)) return g;
   g.moveLeft(legend.right() + 8);
-  g = fit_on_screen(g, post.screen());
+  g = fit_on_screen(g, screen);
   if (g.intersects(legend)) {
     g.moveTopLeft(QPoint(legend.left(), legend.bottom() + 8));
-    g = fit_on_screen(g, post.screen());
+    g = fit_on_screen(g, screen);
   }
-  post.move(g.topLeft());
+  return g;
 }
 
 }  // namespace
@@ -204,7 +209,6 @@ void MainProgram::follow_state() {
   const bool shown = session_.model.post_panel_shown;
   if (shown && !post.isVisible()) {
     post.show();
-    keep_off_legend(post, windows_->form1(), session_.contour.scale_box);
     post.raise();
   } else if (!shown && post.isVisible()) {
     post.hide();
@@ -225,6 +229,7 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
     const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
     if (g.intersects(menus)) g.moveTop(menus.bottom() + 1);
     g = fit_on_screen(g, w->screen());
+    if (w->objectName() == QLatin1String("Form11")) g = off_legend(g, form1, session_.contour.scale_box, w->screen());
   }
   if (g.topLeft() != w->frameGeometry().topLeft()) w->move(g.topLeft());
   return false;
