@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -121,7 +120,7 @@ std::set<std::string> shown_windows() {
 void choose(QComboBox* box, const QString& text) {
   int i = -1;
   for (int k = 0; k < box->count() && i < 0; ++k)
-    if (box->itemText(k).trimmed() == text) i = k;
+    if (box->itemText(k).trimmed() == text || box->itemText(k).startsWith(text + QLatin1Char(' '))) i = k;
   ASSERT_GE(i, 0) << text.toStdString();
   box->setCurrentIndex(i);
   emit box->activated(i);
@@ -198,7 +197,7 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   // A slow stand-in for ccx: it starts a child, sleeps, then writes its results.
   const fs::path stand_in = t.drive() / "bin" / "ccx", pid_file = t.drive() / "stand_in.pid";
   fs::create_directories(stand_in.parent_path());
-  write_all(stand_in, "#!/bin/sh\necho $$ > '" + pid_file.string() + "'\nsleep 4 & wait\n"
+  write_all(stand_in, "#!/bin/sh\necho $$ > '" + pid_file.string() + "'\nsleep 6 & wait\n"
                       "for e in frd dat sta cvg; do cp \"$1.inp\" \"$1.$e\"; done\n");
   fs::permissions(stand_in, fs::perms::owner_all);
   s.solver.calculix.e_cal = s.solver.calculix.e_spooles = stand_in.string();
@@ -210,7 +209,7 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   ASSERT_TRUE(check->isVisible() && check->isChecked());
 
   long group = 0;
-  bool stop_on_screen = false;
+  bool stop_on_screen = false, alive_at_stop = false;
   QElapsedTimer since_stop;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -219,6 +218,7 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
     const QRect at(stop->mapToGlobal(QPoint(0, 0)), stop->size());
     stop_on_screen = stop->isVisible() && stop->screen()->geometry().contains(at);
     shot(form1, "run_stop_shown");
+    alive_at_stop = group_of(std::stol(read_all(pid_file))).has_value();
     since_stop.start();
     stop->click();
   });
@@ -227,6 +227,7 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   watch.stop();
   ASSERT_TRUE(since_stop.isValid()) << "the stand-in never started";
   EXPECT_TRUE(stop_on_screen);
+  ASSERT_TRUE(alive_at_stop) << "the stand-in ended before the stop";
   EXPECT_NE(group, 0);
   // The stand-in, its sleeping child and the batch are gone within 2 s of the press.
   while (members(group) > 0 && since_stop.elapsed() < 2000) QThread::msleep(20);
@@ -240,8 +241,9 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   check->click();
   EXPECT_NE(check->isChecked(), was);
   EXPECT_EQ(s.solver.slot_tab.rows[1].checked, check->isChecked());
-  // Nothing comes afterwards: no result beside the deck, no completion marker.
-  QThread::msleep(5000);
+  // Nothing comes afterwards, also when the stand-in would have ended: no
+  // result beside the deck, no completion marker.
+  while (since_stop.elapsed() < 7000) QThread::msleep(100);
   EXPECT_FALSE(fs::exists(t.drive() / "w" / "beam.frd"));
   EXPECT_FALSE(solver::marker_exists(s));
 }
@@ -377,10 +379,7 @@ TEST(PostPanel, ASurfaceChangeTakesTheScaleOfThatSurface) {
                                  << s.contour.side_shown << " nodes " << s.model.node_count << " elems " << s.model.elem_count
                                  << " items " << items->count();
   choose(side, QStringLiteral("表"));
-  QStringList names;
-  for (int i = 0; i < items->count(); ++i) names << items->itemText(i);
   choose(items, QStringLiteral("SXX"));
-  if (HasFailure()) std::cerr << names.join(QLatin1Char('|')).toStdString() << "\n";
   answering({}, [&] { press(child<QWidget>(post, "b_button")); });
   const results::ContourState& c = s.contour;
   const double top_lo = c.cont_range[1], top_hi = c.cont_range[3];
