@@ -91,8 +91,10 @@ bool drag_box(Session& s, ViewBox b, int x, int y) {
   return true;
 }
 
+// The parameter box as drawn: the script's parameter lines, while the
+// parameter combo shows and the parameter window is not their only place.
 bool para_box_active(Session& s) {
-  return s.app.shell.settings.para_mode != 2 && shown(s, "para_combo");
+  return s.app.shell.settings.para_mode != 2 && shown(s, "para_combo") && s.script.para_line_count > 0;
 }
 
 bool pre_or_post(const Session& s) { return s.contour.post_mode || s.contour.pre_mode; }

@@ -389,7 +389,7 @@ TEST(PostPanel, ASurfaceChangeTakesTheScaleOfThatSurface) {
   EXPECT_NEAR(c.cont_range[4], c.cont_range[1], 1e-9 + 1e-6 * std::abs(c.cont_range[1]));
   EXPECT_NEAR(c.cont_range[6], c.cont_range[3], 1e-9 + 1e-6 * std::abs(c.cont_range[3]));
   answering({}, [&] { press(child<QWidget>(post, "b_button")); });
-  EXPECT_GE(measure(t.picture(), rect_of(c.scale_box)).colours_outside, 3);
+  EXPECT_GE(measure(t.picture(), rect_of(c.scale_box)).colours_inside, 5);  // the bottom's legend
   shot(t.program().main_window(), "post_bottom_surface");
 }
 

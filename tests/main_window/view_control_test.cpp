@@ -126,6 +126,7 @@ TEST_F(ViewControl, CaptionBoxesAndCropHandles) {
   // Parameter box: clamped, and its right 80 pixels are inert.
   s.contour.post_mode = false;
   app::place(s, "para_combo").visible = true;
+  s.script.para_line_count = 1;
   int clicks = 0;
   s.view_panel.mouse_hooks.para_click = [&](int, int) { ++clicks; };
   auto& p = s.params.para_box;  // 5, 40, 100, 200: the box the painter draws
