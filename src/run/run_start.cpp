@@ -175,8 +175,6 @@ void Trace_Shokica(Session& s, bool set_time) {
   // Constraints the run declares are drawn at the next redraw.
   app::kousoku_on(s, true);
 
-  // The last result's contour, legend and steps go with its model.
-  results::close_post_panel(s);
   reset_copy_options_for_run(s.dispatch.copy);
   s.win.rjvetch_menu_enabled = false;
   s.win.output2_menu_enabled = false;
@@ -285,7 +283,11 @@ void Macro_jikkou(Session& s) {
     const bool slot6 = st.tandoku_post;
     const bool continuous = st.renzoku && n >= 2 && !slot6;
     const std::string start_script = st.cur_script;
-    if (st.renzoku || st.tandoku) Trace_Shokica(s, true);
+    if (st.renzoku || st.tandoku) {
+      Trace_Shokica(s, true);
+      // The last result's contour, legend and steps go with its model.
+      results::close_post_panel(s);
+    }
     st.msg_no = -1;
     st.msg_calls = 0;
     st.List_Shori_File.clear();
