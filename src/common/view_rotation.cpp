@@ -175,7 +175,7 @@ void no_scale(Session& s, double xj, double yj, double zj, bool with_nodes) {
 
 bool deformed_view_on(const Session& s) {
   const ViewPanelState& v = s.view_panel;
-  return s.model.post_panel_shown && v.deform_pressed && v.deform_box_shown;
+  return s.model.post_panel_shown && v.deform_pressed && s.post.bpanel2_shown;
 }
 
 void Kaiten(Session& s, double xj, double yj, double zj) {

@@ -36,6 +36,7 @@
 #include "results/nei_heat.h"
 #include "results/nei_static.h"
 #include "results/post_panel.h"
+#include "results/post_panel_play.h"
 #include "results/result_files.h"
 #include "results/result_recognition.h"
 #include "results/result_steps.h"
@@ -327,6 +328,15 @@ namespace {
 // The refusal of both menu items: the step player or a progress bar runs.
 bool refused(const Session& s) { return s.post.teisi_shown || s.win.progress_shown; }
 
+// The step buttons after a read: the step the step box shows is the one the
+// reader left in the model, so it counts as set and the draw and shape
+// buttons take clicks at once; any other step must be set first.
+void step_buttons_after_read(Session& s) {
+  const std::optional<int> shown = results::iter_step_number(s.post.iter_text);
+  if (s.solver.radio == solver::SolverRadio::Qlarin || (shown && *shown == s.post.iter_before)) results::Iterb_on(s, true);
+  else results::Iterb_reset(s);
+}
+
 void after_dialog(Session& s, bool found) {
   s.win.form.busy = false;
   s.heat.boiler_loaded = found;
@@ -335,6 +345,7 @@ void after_dialog(Session& s, bool found) {
     s.win.rjvetch_menu_enabled = true;
   }
   show_en(s);
+  step_buttons_after_read(s);
   s.win.emergency_menu_shown = false;
   sw(s, "FIX1").visible = true;
 }
@@ -455,6 +466,7 @@ void Dread_k(Session& s, int k, int j) {
   s.win.form.busy = false;
   s.heat.boiler_loaded = found;
   show_en(s);
+  step_buttons_after_read(s);
   file_bg = size_bg = kept;
   // The slot read last is marked; its time box takes the file box's colour again.
   solver::touroku_font_color_set(s, k + (j == 4 ? 200 : 300));

@@ -184,6 +184,9 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   if (r == SaveResult::Saved && !s.script.err_flag && !s.app.stop_flag && o.save_flag[0]) {
     s.info.edit_save = o.out_name[1];
     s.info.edit_kaku = s.solver.data_ext;
+    DeckSaveDialog& last = s.part<DeckSaveDialog>();
+    last.saved_deck = o.out_name[1];
+    last.saved_for = s.script.cur_script;
     register_outputs(s);
   }
   return end(r);
@@ -238,20 +241,31 @@ DeckSaveRequest deck_save_request(Session& s) {
     r.default_ext = ext.substr(ext.front() == '.' ? 1 : 0);
     r.filter = ext.substr(1, 3) + "|*" + ext;
   }
-  const std::string& folder = s.app.shell.settings.data_folder;
-  if (!folder.empty()) {
-    auto native = platform::to_native_path(folder, s.app.drive_root);
-    std::error_code ec;
-    if (native && std::filesystem::is_directory(*native, ec)) r.initial_folder = folder;
+  const std::string& script = s.script.cur_script;
+  const DeckSaveDialog& last = s.part<DeckSaveDialog>();
+  std::string name;
+  if (!last.saved_deck.empty() && last.saved_deck == s.info.edit_save && last.saved_for == script) {
+    name = last.saved_deck;
+  } else if (!script.empty()) {
+    // The deck the solver command names, beside the script.
+    const std::string& part = s.output.out_name_part[1];
+    name = model::Dname_path_ya(script) + (part.empty() ? model::Aname(script) : part) + ext;
+  } else {
+    name = s.output.out_name[1];
   }
-  // The information window names the last saved (or read) data.
-  std::string name = s.info.edit_save.empty() ? s.output.out_name[1] : s.info.edit_save;
   // The model-generator edition saves beside the heat-exchanger data it read.
   const std::string& data = s.heat.boiler.data_file;
   if (s.app.edition == Edition::RNVetch && data.size() > 4) name = data.substr(0, data.size() - 4) + ext;
   if (name.size() >= 4 && ext.size() == 4 && tail4(name) != tail4(ext) && name[name.size() - 4] == '.')
     name = name.substr(0, name.size() - 4) + ext;
   r.proposed = name;
+  // The dialog opens in the proposed deck's folder.
+  const std::string folder = model::Dname_path_ya(name);
+  if (!folder.empty()) {
+    auto native = platform::to_native_path(folder, s.app.drive_root);
+    std::error_code ec;
+    if (native && std::filesystem::is_directory(*native, ec)) r.initial_folder = folder;
+  }
   return r;
 }
 

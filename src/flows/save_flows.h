@@ -28,11 +28,14 @@ struct DeckSaveRequest {
 // none when cancelled. Unset: every dialog is cancelled.
 struct DeckSaveDialog {
   std::function<std::optional<std::string>(Session&, const DeckSaveRequest&)> ask;
+  // The deck last saved under a name and the script it was saved for.
+  std::string saved_deck, saved_for;
 };
 
-// What the dialog of a save under a name shows: the last data folder, the
-// data extension of the solver command, the name of the information window's
-// saved-data box (else the last output's) with that extension.
+// What the dialog of a save under a name shows: the data extension of the
+// solver command and, as the name, the deck this script was last saved to,
+// else the solver command's deck name in the script's folder (never another
+// script's deck, which one Return would overwrite).
 DeckSaveRequest deck_save_request(Session& s);
 
 // The output menu's save under a name: the guard of a script in the script

@@ -302,6 +302,18 @@ void rv_panel_top_set(Session& s) {
   end_above(place(s, "rv_panel"), (batch.visible ? batch.top : place(s, "Macro_Panel").top) - 1);
 }
 
+void place_stop_beside_banner(Session& s) {
+  Place& banner = place(s, "b_teisi_2");
+  Place& teisi = place(s, "Teisi");
+  constexpr int gap = 25, margin = 2;
+  const int short_by = margin - (banner.left - teisi.width - gap);
+  if (short_by > 0) {
+    banner.left += short_by;
+    banner.width = std::max(banner.width - short_by, 0);
+  }
+  teisi.left = banner.left - teisi.width - gap;
+}
+
 bool combo_static_shown(const Session& s) {
   // A CalculiX deck: codes 40 to 40.4, with room for their binary forms.
   const double code = s.solver.solver_code[10];
@@ -339,6 +351,7 @@ void Panel_56_set(Session& s) {
   P("BitBtn1").left = P("BitBtn2").left - P("BitBtn2").width;
   P("b_teisi_2").left = P("Edit1").left - 1;
   P("b_teisi_2").width = P("BitBtn1").left - P("b_teisi_2").left - 25;
+  if (P("b_teisi_2").visible) place_stop_beside_banner(s);
   P("Panel44").left = P("BitBtn1").left - P("Panel44").width - 10;
   P("Panel44").top = P("BitBtn1").top;
   // 6-7. Second row from the scroll button leftwards.

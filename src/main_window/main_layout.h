@@ -27,6 +27,10 @@ void Form1_resize_je(Session& s);
 void Form1_resize_Eng(Session& s);
 void Form1_resize_JAP(Session& s);
 void Panel_56_set(Session& s);
+// The stop button Teisi 25 pixels left of the running banner b_teisi_2; a
+// banner that starts too far left for it gives up the room (keeping its
+// right edge), so the stop button is always on the toolbar.
+void place_stop_beside_banner(Session& s);
 void rv_panel_top_set(Session& s);
 void pane_set(Session& s);
 

@@ -11,6 +11,7 @@
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "params/summary.h"
+#include "params/values.h"
 #include "platform/english_words.h"
 #include "run/continuous_count.h"
 #include "shell/session.h"
@@ -139,6 +140,9 @@ void Sakusei_Start_end(Session& s) {
                            app::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
   }
   params::show_info_scrip(s);
+  // The script's values are where repeated runs start.
+  params::kihon_set_0(s);
+  if (s.params.seams.h_set) s.params.seams.h_set(s);
   statusbar3_end_set(s);
 }
 

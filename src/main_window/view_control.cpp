@@ -9,6 +9,7 @@
 #include "common/view_fit.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
+#include "main_window/main_form.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
@@ -54,7 +55,7 @@ TCaptionBox& box(Session& s, ViewBox b) {
     case ViewBox::MaxMin: return s.contour.maxmin_box;
     case ViewBox::Para: break;
   }
-  return s.view_panel.mouse.para_box;
+  return s.params.para_box;  // where the parameter box is drawn
 }
 GrabOffsets& grab(Session& s, ViewBox b) { return s.view_panel.mouse.grab[z(static_cast<int>(b))]; }
 
@@ -90,8 +91,10 @@ bool drag_box(Session& s, ViewBox b, int x, int y) {
   return true;
 }
 
-bool para_box_active(const Session& s) {
-  return s.app.shell.settings.para_mode != 2 && s.view_panel.mouse.para_combo_shown;
+// The parameter box as drawn: the script's parameter lines, while the
+// parameter combo shows and the parameter window is not their only place.
+bool para_box_active(Session& s) {
+  return s.app.shell.settings.para_mode != 2 && shown(s, "para_combo") && s.script.para_line_count > 0;
 }
 
 bool pre_or_post(const Session& s) { return s.contour.post_mode || s.contour.pre_mode; }
@@ -154,14 +157,15 @@ void FormMouseDown(Session& s, int x, int y) {
     if (s.contour.maxmin_rank != 0 && try_grab(s, ViewBox::MaxMin, x, y)) return;
   }
   MouseState& m = s.view_panel.mouse;
-  if (!s.contour.post_mode && para_box_active(s) && inside(m.para_box, x, y)) {
-    if (on_edge(m.para_box, x, y)) {
+  const TCaptionBox& para = box(s, ViewBox::Para);
+  if (!s.contour.post_mode && para_box_active(s) && inside(para, x, y)) {
+    if (on_edge(para, x, y)) {
       s.model.resort_faces = false;
       try_grab(s, ViewBox::Para, x, y);
       return;
     }
     if (!s.bar.copy_window_shown) {
-      if (x >= m.para_box.left + m.para_box.width - 80) return;  // the right 80 pixels are inert
+      if (x >= para.left + para.width - 80) return;  // the right 80 pixels are inert
       if (s.view_panel.mouse_hooks.para_click) s.view_panel.mouse_hooks.para_click(x, y);
       m.rotating = false;
       s.model.resort_faces = false;
@@ -197,7 +201,7 @@ void FormMouseMove(Session& s, int x, int y, int W_, int H) {
     if (s.contour.maxmin_rank != 0 && drag_box(s, ViewBox::MaxMin, x, y)) return draw_box(s, ViewBox::MaxMin);
   }
   if (para_box_active(s) && drag_box(s, ViewBox::Para, x, y)) {
-    TCaptionBox& b = m.para_box;
+    TCaptionBox& b = box(s, ViewBox::Para);
     b.left = std::min(std::max(b.left, 1), W_ - 150);
     b.top = std::min(std::max(b.top, 1), H - 150);
     return draw_box(s, ViewBox::Para);

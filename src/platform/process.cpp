@@ -4,6 +4,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sstream>
+#include <system_error>
+#include <filesystem>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -12,6 +15,30 @@
 extern char** environ;
 
 namespace kv::platform {
+
+namespace {
+
+// True while a member of process group pgid that is not a zombie is left.
+bool group_alive(int pgid) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(it->path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos || close + 2 >= line.size()) continue;
+    // After the name: state, parent, process group.
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    long parent = 0, group = 0;
+    if (rest >> state >> parent >> group && group == pgid && state != 'Z') return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool start_detached(const std::filesystem::path& program, const std::vector<std::string>& args,
                     std::string* error) {
@@ -74,9 +101,11 @@ int start_logged(const std::filesystem::path& program, const std::vector<std::st
     return 0;
   }
   if (middle == 0) {
-    ::setsid();
     const pid_t child = ::fork();
     if (child == 0) {
+      // A session and process group of its own, led by the returned id:
+      // end_process_group reaches everything the program starts.
+      ::setsid();
       const int in = ::open("/dev/null", O_RDONLY);
       const int out = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (in < 0 || out < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
@@ -102,6 +131,17 @@ int start_logged(const std::filesystem::path& program, const std::vector<std::st
     return 0;
   }
   return id;
+}
+
+void end_process_group(int pid) {
+  if (pid <= 1 || ::killpg(pid, SIGTERM) != 0) return;
+  // Half a second to end on their own, then no choice.
+  for (int i = 0; i < 10; ++i) {
+    ::usleep(50000);
+    if (::killpg(pid, 0) != 0) return;
+    if (!group_alive(pid)) return;
+  }
+  ::killpg(pid, SIGKILL);
 }
 
 bool process_running(int pid) {

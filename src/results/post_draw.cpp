@@ -187,7 +187,21 @@ void post_koumoku_comboChange(Session& s) {
 
 void ura_omo_comboChange(Session& s) {
   n_atai_set(s, 11);
+  // The other surface's values need their own scale, as a new item does.
+  Define_Auto_Contour(s);
   bunpu_on(s, false);
+}
+
+void close_post_panel(Session& s) {
+  PostPanelPlay& pp = s.part<PostPanelPlay>();
+  pp.b_bevel = 2;
+  s.post.iter_items.clear();
+  s.post.iter_index = -1;
+  s.post.iter_text = "1";
+  bunpu_on(s, false);
+  pp.contour_on = false;
+  show_post_panel(s, false);
+  s.win.form.post_window_shown = false;
 }
 
 void Node_ElemChange(Session& s) { bunpu_on(s, false); }

@@ -105,6 +105,8 @@ std::vector<std::string> qlarin_list(bool en) {
 void show_post_panel(Session& s, bool shown) {
   s.model.post_panel_shown = shown;
   s.contour.panel_shown = shown;
+  // Shown, post-processing is the mode; closed, it is not.
+  s.contour.post_mode = shown;
 }
 
 void set_post_item(Session& s, const std::string& text) {

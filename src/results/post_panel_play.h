@@ -121,6 +121,8 @@ void Bunpu_button(Session& s);
 void post_koumoku_comboChange(Session& s);
 void ura_omo_comboChange(Session& s);
 void Node_ElemChange(Session& s);
+// The panel as a script run leaves it: no contour, no steps, closed.
+void close_post_panel(Session& s);
 void fill_boxes_changed(Session& s);
 
 // Marker rank: up (+1), down (-1); the rank edit's text changed.

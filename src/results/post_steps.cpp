@@ -104,6 +104,8 @@ void Iterb_on(Session& s, bool on) {
   pp.panel5_grey = false;
   pp.d_panel = {false, false};
   pp.r_panel.grey_text = true;
+  // A set step lifts the grey the step guard gave the buttons it refused.
+  if (on) pp.panel1.grey_text = pp.panel2.grey_text = pp.b_button.grey_text = false;
 }
 
 void Iterb_reset(Session& s) {

@@ -23,6 +23,7 @@
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "results/post_panel_play.h"
 #include "run/continuous_count.h"
 #include "run/copy_options.h"
 #include "run/precheck.h"
@@ -282,7 +283,11 @@ void Macro_jikkou(Session& s) {
     const bool slot6 = st.tandoku_post;
     const bool continuous = st.renzoku && n >= 2 && !slot6;
     const std::string start_script = st.cur_script;
-    if (st.renzoku || st.tandoku) Trace_Shokica(s, true);
+    if (st.renzoku || st.tandoku) {
+      Trace_Shokica(s, true);
+      // The last result's contour, legend and steps go with its model.
+      results::close_post_panel(s);
+    }
     st.msg_no = -1;
     st.msg_calls = 0;
     st.List_Shori_File.clear();

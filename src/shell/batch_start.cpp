@@ -6,6 +6,7 @@
 #include "common/waits.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
+#include "main_window/main_layout.h"
 #include "main_window/processing_state.h"
 #include "model/waits.h"
 #include "params/compare.h"
@@ -61,7 +62,7 @@ void series_slot_starting(Session& s) {
   Place& banner = place(s, "b_teisi_2");
   banner.visible = true;
   s.win.form.texts["b_teisi_2"].caption = s.solver.b_teisi_2;
-  place(s, "Teisi").left = banner.left - place(s, "Teisi").width - 25;
+  place_stop_beside_banner(s);
   for (const char* n : {"BitBtn1", "BitBtn2", "Panel_UP", "Panel_DN"}) place(s, n).visible = false;
   for (const char* n : {"Form11", "Form14", "Panel26"}) sw(s, n).visible = false;
   s.win.form.post_window_shown = false;

@@ -149,6 +149,9 @@ void Teisi_Push(Session& s, bool push) {
   }
   sv.teisi_pressed = true;
   s.app.stop_flag = true;
+  // The slots take clicks again at once.
+  for (const char* n : {"cdata_1", "cdata_2", "Cdata_3", "Cdata_4", "cdata_5", "cdata_6", "cdata_7", "cdata_8"})
+    s.win.form.switches[n].enabled = true;
   app::WaitTime_2(s, 0.8);
   sv.teisi_pressed = false;
 }

@@ -105,6 +105,13 @@ RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped, c
     s.ui.pump();
     if (each_second) each_second();
   }
+  // A stop ends the batch and the solver it started: the batch runs without
+  // a console the user could close, and left alone it would copy its result
+  // and write a fresh completion marker after the stop.
+  if (end == RunEnd::Stopped || s.app.stop_flag) {
+    end = RunEnd::Stopped;
+    platform::end_process_group(pid);
+  }
   app::WaitTime(s, 1);
   return end;
 }

@@ -30,8 +30,8 @@ int shell_exec(Session& s, int k);
 int start_sh(Session& s, const std::string& batch, const std::string& log_path);
 
 // Waits once a second for the marker of the batch started as pid; ends on a
-// stop (the stop flag, or stopped() when given) and 2 s after the batch
-// ended without the marker. started() runs after the first second,
+// stop (the stop flag, or stopped() when given), which also ends the batch's
+// process group, and 2 s after the batch ended without the marker. started() runs after the first second,
 // each_second() after every later one.
 RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped = {},
                     const std::function<void()>& started = {}, const std::function<void()>& each_second = {});

@@ -62,23 +62,28 @@ TEST_F(SaveFlows, RefusedNamesAndAnswersWriteNothing) {
   EXPECT_FALSE(fs::exists(drive / "case.dat"));
 }
 
-// The dialog proposes the information window's saved-data name, with the
-// solver command's extension in place of another one; an empty box leaves
-// the last output's name.
-TEST_F(SaveFlows, TheDialogProposesTheSavedDataName) {
+// The dialog proposes the deck the solver command names, beside the script;
+// after a save under a name, that deck while the same script is current.
+// Another deck (a read one, another script's save) is never proposed: one
+// Return would overwrite it.
+TEST_F(SaveFlows, TheDialogProposesTheScriptsDeckBesideIt) {
   ASSERT_EQ(run(script()), 0);
-  s.info.edit_save = "/w/old_case.nas";
-  EXPECT_EQ(deck_save_request(s).proposed, "/w/old_case.inp");
-  s.info.edit_save.clear();
-  s.output.out_name[1] = "/w/last_beam.inp";
-  EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
+  ui.default_answer = true;
+  const std::string beside = (drive / "beam.inp").string();
+  EXPECT_EQ(s.script.cur_script, (drive / "m.kva").string());
+  EXPECT_EQ(deck_save_request(s).proposed, beside);
+  EXPECT_EQ(deck_save_request(s).initial_folder, drive.path().string() + "/");
+  s.info.edit_save = "/w/old_case.nas";  // a deck read in
+  EXPECT_EQ(deck_save_request(s).proposed, beside);
+  const std::string saved = (drive / "case_beam.inp").string();
+  ASSERT_EQ(save_rename(s, saved), output::SaveResult::Saved);
+  EXPECT_EQ(deck_save_request(s).proposed, saved);
+  s.script.cur_script = (drive / "sub" / "plate.kva").string();  // another script made current
+  EXPECT_EQ(deck_save_request(s).proposed, (drive / "sub" / "beam.inp").string());
   // The model-generator edition proposes its heat-exchanger data's name.
   s.heat.boiler.data_file = "/w/rv/plant.rvd";
-  EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
   s.app.edition = Edition::RNVetch;
   EXPECT_EQ(deck_save_request(s).proposed, "/w/rv/plant.inp");
-  s.heat.boiler.data_file = "a.b";
-  EXPECT_EQ(deck_save_request(s).proposed, "/w/last_beam.inp");
 }
 
 // The model-generator edition saves only a model made from a loaded design

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/main_form.h"
 #include "model/colour_scale.h"
 #include "script/script_state.h"
 #include "shell/session.h"
@@ -124,10 +125,11 @@ TEST_F(ViewControl, CaptionBoxesAndCropHandles) {
 
   // Parameter box: clamped, and its right 80 pixels are inert.
   s.contour.post_mode = false;
-  s.view_panel.mouse.para_combo_shown = true;
+  app::place(s, "para_combo").visible = true;
+  s.script.para_line_count = 1;
   int clicks = 0;
   s.view_panel.mouse_hooks.para_click = [&](int, int) { ++clicks; };
-  auto& p = s.view_panel.mouse.para_box;  // 5, 40, 100, 200
+  auto& p = s.params.para_box;  // 5, 40, 100, 200: the box the painter draws
   FormMouseDown(s, 20, 100);
   EXPECT_EQ(clicks, 1);
   FormMouseDown(s, 25, 100);  // the right 80 pixels of the box

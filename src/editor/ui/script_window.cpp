@@ -41,6 +41,7 @@
 #include "run/arg_grouping.h"
 #include "run/run_start.h"
 #include "script/prepost_values.h"
+#include "shell/captions.h"
 #include "shell/startup_scripts.h"
 #include "view/qt_text.h"
 
@@ -837,6 +838,8 @@ void TForm2::run() {
   mark = false;
   s_.win.stop_button_shown = false;
   app::Sakusei_Start_end(s_);
+  // The run closed a result's post-processing: the titles say pre-processing again.
+  if (!s_.model.post_panel_shown) app::caption_set(s_);
   refresh();
   if (after_run) after_run();
 }

@@ -220,7 +220,19 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   resize(430, 156);
   // While a play runs the window follows it at every step.
   s_.part<results::PostPanelPlay>().panel_sync = [this](Session&) { sync(); };
+  // The movie shows every step it reads, in the shape chosen.
+  s_.post.redraw_deformed = [this](Session& s) {
+    s.model.resort_faces = true;
+    results::Henkei(s, s.view_panel.deform_pressed);
+    sync();
+    s.ui.pump();
+  };
   sync();
+}
+
+TForm11::~TForm11() {
+  s_.part<results::PostPanelPlay>().panel_sync = nullptr;
+  s_.post.redraw_deformed = nullptr;
 }
 
 void TForm11::read_edits() {

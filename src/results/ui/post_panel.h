@@ -24,6 +24,7 @@ class TForm11 : public QWidget {
 
  public:
   explicit TForm11(Session& session, QWidget* parent = nullptr);
+  ~TForm11() override;
 
   // The state's texts and looks into the controls.
   void sync();

@@ -27,6 +27,7 @@
 #include "results/ui/post_panel.h"
 #include "run/run_end.h"
 #include "shell/ui/startup_windows.h"
+#include "solver/ui/slot_panel_widget.h"
 #include "view/node_marks.h"
 
 namespace kv::ui {
@@ -60,6 +61,21 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
   // Every main-menu action may open or close windows the state names.
   for (QAction* a : form1.menuBar()->findChildren<QAction*>())
     QObject::connect(a, &QAction::triggered, this, [this] { follow_state(); });
+  // So may a script run from the script window (it closes a result's
+  // post-processing) and the run-slot panel's handlers (a result read from a
+  // slot, a run): the windows follow as after a menu item.
+  TForm2& form2 = script_window();
+  form2.after_run = [this, own = form2.after_run] {
+    if (own) own();
+    follow_state();
+  };
+  solver::ui::SlotPanelWidget& slot_panel = form1.slot_panel();
+  slot_panel.changed = [this, own = slot_panel.changed] {
+    if (own) own();
+    windows_->sync();
+    follow_state();
+    windows_->form1().update();
+  };
   qApp->installEventFilter(this);
 }
 
@@ -175,6 +191,25 @@ void MainProgram::connect_output_menu() {
       });
 }
 
+namespace {
+
+// The post-processing panel opens beside the contour legend, never over it:
+// to its right, else below it. The legend is as wide as its labels, which
+// are drawn after the panel opens: at least 150 pixels.
+QRect off_legend(QRect g, const QWidget& form1, const results::TCaptionBox& b, const QScreen* screen) {
+  const QRect legend(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height));
+  if (!g.intersects(legend)) return g;
+  g.moveLeft(legend.right() + 8);
+  g = fit_on_screen(g, screen);
+  if (g.intersects(legend)) {
+    g.moveTopLeft(QPoint(legend.left(), legend.bottom() + 8));
+    g = fit_on_screen(g, screen);
+  }
+  return g;
+}
+
+}  // namespace
+
 void MainProgram::follow_state() {
   // The save under a name is offered once a run's solver command made a deck.
   if (QAction* save = windows_->menu_item("Output_2")) {
@@ -218,6 +253,7 @@ void MainProgram::keep_on_screen(QWidget& w) {
     const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
     if (g.intersects(menus)) g.moveTop(menus.bottom() + 1);
     g = fit_on_screen(g, w.screen());
+    if (w.objectName() == QLatin1String("Form11")) g = off_legend(g, form1, session_.contour.scale_box, w.screen());
   }
   // A window larger than the screen is cut to it, not only moved to its edge.
   const QRect f = w.frameGeometry();

@@ -1,0 +1,490 @@
+// Solver runs from the run-slot panel and what comes after them, as a user
+// meets them: the stop of a run, the result read from a slot and from the
+// menu, the contour, the deformed shape and the surface choice of the
+// post-processing panel, a new script run after a read, the parameter box
+// moved by the mouse, a repeated run over a parameter and the save dialog's
+// proposal. KV_SHOT_DIR=<folder> keeps a screenshot of each stage (under
+// Xvfb with QT_QPA_PLATFORM=xcb they show the whole screen).
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "flows/save_flows.h"
+#include "main_window/ui/main_window.h"
+#include "params/ui/parameter_window.h"
+#include "platform/paths.h"
+#include "shell/session.h"
+#include "solver/marker.h"
+
+namespace kv::test::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fixture(const char* name) { return fs::path(KV_TEST_DATA) / "e2e" / name; }
+
+// KV_E2E_PLATFORM=xcb runs these windows on the X server of DISPLAY (Xvfb,
+// with or without a window manager) instead of offscreen: the application
+// is made on that platform before the first test asks for it.
+class Platform : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const QByteArray platform = qgetenv("KV_E2E_PLATFORM");
+    if (platform.isEmpty() || QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", platform);
+    static int argc = 1;
+    static char name[] = "kv_e2e_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+};
+const ::testing::Environment* const on_platform = ::testing::AddGlobalTestEnvironment(new Platform);
+
+// A screenshot of the stage, when asked for: the screen under a real X
+// server, the main window otherwise.
+void shot(ui::TForm1& form1, const char* name) {
+  const char* dir = std::getenv("KV_SHOT_DIR");
+  if (!dir) return;
+  QApplication::processEvents();
+  const QString path = QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+  QPixmap p;
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) p = form1.screen()->grabWindow(0);
+  if (p.isNull()) p = form1.grab();
+  p.save(path);
+}
+
+// The process group of process pid (none when it has ended).
+std::optional<long> group_of(long pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  char state = 0;
+  long parent = 0, group = 0;
+  if (!(rest >> state >> parent >> group) || state == 'Z') return std::nullopt;
+  return group;
+}
+
+// Live members of process group g.
+int members(long g) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    const std::string name = e.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (group_of(std::stol(name)) == g) ++n;
+  }
+  return n;
+}
+
+template <class W>
+W* child(QWidget& w, const char* name) {
+  W* c = w.findChild<W*>(QString::fromLatin1(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+// The names of the program's windows on the screen.
+std::set<std::string> shown_windows() {
+  std::set<std::string> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->objectName().isEmpty()) out.insert(w->objectName().toStdString());
+  return out;
+}
+
+void choose(QComboBox* box, const QString& text) {
+  int i = -1;
+  for (int k = 0; k < box->count() && i < 0; ++k)
+    if (box->itemText(k).trimmed() == text || box->itemText(k).startsWith(text + QLatin1Char(' '))) i = k;
+  ASSERT_GE(i, 0) << text.toStdString();
+  box->setCurrentIndex(i);
+  emit box->activated(i);
+}
+
+void type(QLineEdit* e, const QString& text) {
+  e->setText(text);
+  emit e->textEdited(text);
+}
+
+// A mouse gesture on the main window: press, moves, release.
+void drag(QWidget& w, QPoint from, QPoint to) {
+  const QPoint mid = (from + to) / 2;
+  for (const auto& [type, at, buttons] : {std::tuple{QEvent::MouseButtonPress, from, Qt::LeftButton},
+                                          std::tuple{QEvent::MouseMove, mid, Qt::LeftButton},
+                                          std::tuple{QEvent::MouseMove, to, Qt::LeftButton},
+                                          std::tuple{QEvent::MouseButtonRelease, to, Qt::NoButton}}) {
+    QMouseEvent e(type, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+  }
+  QApplication::processEvents();
+}
+
+// Pixels of the picture within r that are not white.
+int inked(const QImage& picture, const QRect& r) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  const QRect in = r.intersected(img.rect());
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  return n;
+}
+
+// The rectangle of a caption box on the view's picture.
+QRect rect_of(const results::TCaptionBox& b) { return QRect(b.left, b.top, b.width, b.height); }
+
+// The program with a script run and its deck saved beside it from the
+// output menu (registered in run slot 1).
+struct Saved {
+  ProgramUnderTest t;
+  fs::path deck;
+  explicit Saved(const fs::path& script = example("beam.kva")) {
+    t.start();
+    const fs::path copy = t.copy_in(script);
+    t.run_script(copy);
+    deck = copy.parent_path() / (copy.stem().string() + ".inp");
+    answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  }
+};
+
+// Runs f; meanwhile a file dialog is accepted as it opened (the user presses
+// Return on its proposal) and a question gets Yes.
+void pressing_return(const std::function<void()>& f) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<QFileDialog*>(w)) {
+      static_cast<QDialog*>(d)->accept();
+    } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+      if (QAbstractButton* yes = m->button(QMessageBox::Yes)) yes->click();
+      else static_cast<QDialog*>(m)->accept();
+    }
+  });
+  poll.start(10);
+  f();
+  poll.stop();
+}
+
+TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
+  Saved b;
+  ProgramUnderTest& t = b.t;
+  ASSERT_TRUE(fs::exists(b.deck));
+  Session& s = t.session();
+  // A slow stand-in for ccx: it starts a child, sleeps, then writes its results.
+  const fs::path stand_in = t.drive() / "bin" / "ccx", pid_file = t.drive() / "stand_in.pid";
+  fs::create_directories(stand_in.parent_path());
+  write_all(stand_in, "#!/bin/sh\necho $$ > '" + pid_file.string() + "'\nsleep 6 & wait\n"
+                      "for e in frd dat sta cvg; do cp \"$1.inp\" \"$1.$e\"; done\n");
+  fs::permissions(stand_in, fs::perms::owner_all);
+  s.solver.calculix.e_cal = s.solver.calculix.e_spooles = stand_in.string();
+  ui::TForm1& form1 = t.program().main_window();
+  auto* start = child<QPushButton>(form1, "B_Start");
+  auto* stop = child<QPushButton>(form1, "Teisi");
+  auto* check = child<QCheckBox>(form1, "cdata_1");
+  ASSERT_TRUE(start && stop && check);
+  ASSERT_TRUE(check->isVisible() && check->isChecked());
+
+  long group = 0;
+  bool stop_on_screen = false, alive_at_stop = false;
+  QElapsedTimer since_stop;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (since_stop.isValid() || !fs::exists(pid_file) || read_all(pid_file).empty()) return;
+    group = group_of(std::stol(read_all(pid_file))).value_or(0);
+    const QRect at(stop->mapToGlobal(QPoint(0, 0)), stop->size());
+    stop_on_screen = stop->isVisible() && stop->screen()->geometry().contains(at);
+    shot(form1, "run_stop_shown");
+    alive_at_stop = group_of(std::stol(read_all(pid_file))).has_value();
+    since_stop.start();
+    stop->click();
+  });
+  watch.start(50);
+  const std::vector<std::string> said = answering({}, [&] { start->click(); });
+  watch.stop();
+  ASSERT_TRUE(since_stop.isValid()) << "the stand-in never started";
+  EXPECT_TRUE(stop_on_screen);
+  ASSERT_TRUE(alive_at_stop) << "the stand-in ended before the stop";
+  EXPECT_NE(group, 0);
+  // The stand-in, its sleeping child and the batch are gone within 2 s of the press.
+  while (members(group) > 0 && since_stop.elapsed() < 2000) QThread::msleep(20);
+  EXPECT_EQ(members(group), 0) << since_stop.elapsed() << " ms";
+  ASSERT_FALSE(said.empty());
+  EXPECT_TRUE(QString::fromStdString(said.front()).startsWith(QStringLiteral("計算を停止させました"))) << said.front();
+  shot(form1, "run_stopped");
+  // The slot takes a click at once.
+  EXPECT_TRUE(check->isEnabled());
+  const bool was = check->isChecked();
+  check->click();
+  EXPECT_NE(check->isChecked(), was);
+  EXPECT_EQ(s.solver.slot_tab.rows[1].checked, check->isChecked());
+  // Nothing comes afterwards, also when the stand-in would have ended: no
+  // result beside the deck, no completion marker.
+  while (since_stop.elapsed() < 7000) QThread::msleep(100);
+  EXPECT_FALSE(fs::exists(t.drive() / "w" / "beam.frd"));
+  EXPECT_FALSE(solver::marker_exists(s));
+}
+
+// What a read leaves on the screen: the windows, the main window's title and
+// the view's picture.
+struct AfterRead {
+  std::set<std::string> windows;
+  QString title;
+  QImage picture;
+  int nodes = 0;
+};
+
+AfterRead after_read(ProgramUnderTest& t) {
+  QApplication::processEvents();
+  return {shown_windows(), t.program().main_window().windowTitle(), t.picture(), t.session().model.node_count};
+}
+
+TEST(RunSlots, ASlotDoubleClickAndTheMenuReadTheResultAlike) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no CalculiX solver";
+  Saved b;
+  ProgramUnderTest& t = b.t;
+  Session& s = t.session();
+  s.solver.calculix.e_cal = s.solver.calculix.e_spooles = "/usr/bin/ccx";
+  ui::TForm1& form1 = t.program().main_window();
+  answering({}, [&] { child<QPushButton>(form1, "B_Start")->click(); });
+  const fs::path frd = t.drive() / "w" / "beam.frd";
+  ASSERT_TRUE(fs::exists(frd));
+  auto* size = child<QLineEdit>(form1, "you1");
+  ASSERT_TRUE(size && size->isVisible());
+  ASSERT_FALSE(size->text().trimmed().isEmpty());
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), size->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  answering({}, [&] { QApplication::sendEvent(size, &twice); });
+  const AfterRead slot = after_read(t);
+  shot(form1, "read_from_slot");
+  answering(frd, [&] { t.menu("Dread")->trigger(); });
+  const AfterRead menu = after_read(t);
+  shot(form1, "read_from_menu");
+  EXPECT_EQ(slot.nodes, 12);
+  EXPECT_TRUE(slot.windows.count("Form11")) << "no post-processing panel";
+  EXPECT_EQ(slot.windows, menu.windows);
+  EXPECT_EQ(slot.title, menu.title);
+  EXPECT_TRUE(measure(slot.picture).drawn.isValid());
+  EXPECT_EQ(slot.picture, menu.picture);
+}
+
+// A script's deck saved, solved by ccx beside it, and the result read from the menu.
+struct Read : Saved {
+  fs::path frd;
+  explicit Read(const fs::path& script = example("beam.kva")) : Saved(script) {
+    run_program("/usr/bin/ccx", {"-i", deck.stem().string()}, deck.parent_path());
+    frd = deck.parent_path() / (deck.stem().string() + ".frd");
+    answering(frd, [&] { t.menu("Dread")->trigger(); });
+  }
+};
+
+TEST(PostPanel, AnItemChosenAfterAReadIsDrawnAtOnceAndTheDeformedShapeFollows) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no CalculiX solver";
+  Read r;
+  ProgramUnderTest& t = r.t;
+  Session& s = t.session();
+  ui::TForm1& form1 = t.program().main_window();
+  QWidget& post = t.window("Form11");
+  ASSERT_TRUE(post.isVisible());
+  const QImage undeformed = t.picture();
+  // Read, choose an item, draw: no step to set first.
+  choose(child<QComboBox>(post, "post_koumoku_combo"), QStringLiteral("UY"));
+  const std::vector<std::string> said = answering({}, [&] { press(child<QWidget>(post, "b_button")); });
+  EXPECT_TRUE(said.empty()) << said.front();
+  const QRect legend = rect_of(s.contour.scale_box);
+  const PictureStats st = measure(t.picture(), legend);
+  EXPECT_GE(st.colours_outside, 5);
+  EXPECT_GE(st.colours_inside, 5);
+  // The panel leaves the legend in sight.
+  QApplication::processEvents();
+  const QRect legend_on_screen(form1.mapToGlobal(legend.topLeft()), legend.size());
+  EXPECT_FALSE(post.frameGeometry().intersects(legend_on_screen))
+      << post.frameGeometry().x() << "," << post.frameGeometry().y() << " legend " << legend.x() << "," << legend.y();
+  shot(form1, "post_contour");
+
+  // The deformed shape: the tip moves down on the picture, and back.
+  const model::ModelStore& m = s.model;
+  const double tip_x = m.node_xyz[3][4], tip_y = m.node_xyz[3][5];
+  auto moved = [&] { return std::hypot(m.node_xyz[3][4] - tip_x, m.node_xyz[3][5] - tip_y); };
+  type(child<QLineEdit>(post, "heni_e"), QStringLiteral("300"));
+  press(child<QWidget>(post, "Panel1"));
+  EXPECT_TRUE(s.view_panel.deform_pressed);
+  EXPECT_GT(moved(), 5) << "the tip did not move";
+  EXPECT_NE(t.picture(), undeformed);
+  shot(form1, "post_deformed");
+  press(child<QWidget>(post, "Panel2"));
+  EXPECT_LT(moved(), 1e-6);
+  // The movie's redraw is the window's.
+  EXPECT_TRUE(static_cast<bool>(s.post.redraw_deformed));
+}
+
+TEST(PostPanel, ANewScriptRunClearsThePostProcessing) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no CalculiX solver";
+  Read r;
+  ProgramUnderTest& t = r.t;
+  Session& s = t.session();
+  QWidget& post = t.window("Form11");
+  choose(child<QComboBox>(post, "post_koumoku_combo"), QStringLiteral("UY"));
+  answering({}, [&] { press(child<QWidget>(post, "b_button")); });
+  ASSERT_TRUE(s.contour.contour_active);
+  ASSERT_TRUE(t.program().main_window().windowTitle().contains(QStringLiteral("ポスト処理")));
+  const QRect legend = rect_of(s.contour.scale_box);
+
+  t.run_script(t.drive() / "w" / "beam.kva");
+  QApplication::processEvents();
+  EXPECT_FALSE(post.isVisible());
+  EXPECT_FALSE(s.contour.contour_active);
+  EXPECT_FALSE(s.contour.post_mode);
+  EXPECT_FALSE(t.program().main_window().windowTitle().contains(QStringLiteral("ポスト処理")))
+      << t.program().main_window().windowTitle().toStdString();
+  EXPECT_LE(measure(t.picture(), legend).colours_inside, 1) << "the old legend stays";  // the model's own colour may show
+  EXPECT_TRUE(measure(t.picture()).drawn.isValid());
+  shot(t.program().main_window(), "post_cleared_by_run");
+}
+
+// A shell result: the bottom surface's stresses get their own scale.
+TEST(PostPanel, ASurfaceChangeTakesTheScaleOfThatSurface) {
+  if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no CalculiX solver";
+  Read r(fixture("plate.kva"));
+  ProgramUnderTest& t = r.t;
+  Session& s = t.session();
+  QWidget& post = t.window("Form11");
+  ASSERT_TRUE(post.isVisible());
+  auto* items = child<QComboBox>(post, "post_koumoku_combo");
+  auto* side = child<QComboBox>(post, "ura_omo_combo");
+  ASSERT_TRUE(side->isVisible()) << "no surface choice for shells: layer_red " << s.post.layer_red << " side_shown "
+                                 << s.contour.side_shown << " nodes " << s.model.node_count << " elems " << s.model.elem_count
+                                 << " items " << items->count();
+  choose(side, QStringLiteral("表"));
+  choose(items, QStringLiteral("SXX"));
+  answering({}, [&] { press(child<QWidget>(post, "b_button")); });
+  const results::ContourState& c = s.contour;
+  const double top_lo = c.cont_range[1], top_hi = c.cont_range[3];
+  choose(side, QStringLiteral("裏"));
+  ASSERT_TRUE(c.cont_range[1] != top_lo || c.cont_range[3] != top_hi) << "the surfaces have the same values";
+  // The scale is the bottom's, not the top's left in the edits.
+  EXPECT_NEAR(c.cont_range[4], c.cont_range[1], 1e-9 + 1e-6 * std::abs(c.cont_range[1]));
+  EXPECT_NEAR(c.cont_range[6], c.cont_range[3], 1e-9 + 1e-6 * std::abs(c.cont_range[3]));
+  answering({}, [&] { press(child<QWidget>(post, "b_button")); });
+  EXPECT_GE(measure(t.picture(), rect_of(c.scale_box)).colours_inside, 5);  // the bottom's legend
+  shot(t.program().main_window(), "post_bottom_surface");
+}
+
+// The parameter box is where the mouse finds it: a drag by its edge moves
+// the box that is drawn.
+TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(fixture("beam_xl.kva")));
+  Session& s = t.session();
+  ui::TForm1& form1 = t.program().main_window();
+  QApplication::processEvents();
+  const QRect before = rect_of(s.params.para_box);
+  ASSERT_GT(before.width(), 10);
+  // Drawn there.
+  EXPECT_GT(inked(t.picture(), before), 0);
+  shot(form1, "para_box_before");
+  const QPoint edge(before.left() + 1, before.center().y());
+  drag(form1, edge, edge + QPoint(60, 40));
+  const QRect after = rect_of(s.params.para_box);
+  EXPECT_EQ(after.topLeft(), before.topLeft() + QPoint(60, 40));
+  EXPECT_GT(inked(t.picture(), after), 0) << "nothing drawn at the new place";
+  // Another drag by the new edge moves it again: the mouse finds it where it is drawn.
+  const QPoint edge2(after.left() + 1, after.center().y());
+  drag(form1, edge2, edge2 + QPoint(30, 0));
+  EXPECT_EQ(rect_of(s.params.para_box).topLeft(), after.topLeft() + QPoint(30, 0));
+  shot(form1, "para_box_after");
+}
+
+// The x of node 3 (the tip) in a deck's *NODE lines.
+double tip_x(const fs::path& deck) {
+  std::ifstream in(deck);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("3,", 0) == 0) return std::stod(line.substr(2));
+  return -1;
+}
+
+TEST(RepeatedRuns, ASweepStartsAtTheScriptsValue) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(fixture("beam_xl.kva")));
+  Session& s = t.session();
+  const fs::path out = t.drive() / "w" / "sweep";
+  fs::create_directories(out);
+  QWidget& w = t.window("Form17");
+  child<QPushButton>(w, "Repeat_set")->click();
+  ASSERT_TRUE(s.params.k_set);
+  QTableView* grid2 = static_cast<params::ui::TForm17&>(w).grid(2);  // the values; xl is line 1, cell 1
+  emit grid2->clicked(grid2->model()->index(0, 0));
+  type(child<QLineEdit>(w, "Edit8Z"), QStringLiteral("3"));
+  choose(child<QComboBox>(w, "ComboBox1"), QStringLiteral("増分"));
+  type(child<QLineEdit>(w, "Edit9Z"), QStringLiteral("1"));
+  child<QPushButton>(w, "Panel10")->click();
+  EXPECT_EQ(child<QLineEdit>(w, "Edit11")->text(), QStringLiteral("回数=3 初期値=2 増分=1 最終値=4"))
+      << child<QLineEdit>(w, "Edit11")->text().toStdString();
+  auto* derived = child<QComboBox>(w, "Edit17");
+  derived->setCurrentIndex(0);
+  emit derived->activated(0);
+  type(child<QLineEdit>(w, "Edit13"), QString::fromStdString(out.string()));
+  type(child<QLineEdit>(w, "Edit12"), QStringLiteral("beam"));
+  answering({}, [&] { child<QPushButton>(w, "BitBtn3")->click(); });
+  std::vector<double> tips;
+  for (const auto& e : fs::directory_iterator(out))
+    if (e.path().extension() == ".inp") tips.push_back(tip_x(e.path()));
+  std::sort(tips.begin(), tips.end());
+  EXPECT_EQ(tips, (std::vector<double>{2, 3, 4}));
+}
+
+// The save dialog offers the deck the solver line names, beside the script,
+// not the deck of an earlier script.
+TEST(SaveDialog, ProposesTheScriptsDeckInItsFolder) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  answering(t.drive() / "w" / "beam.inp", [&] { t.menu("Output_2")->trigger(); });
+  ASSERT_TRUE(fs::exists(t.drive() / "w" / "beam.inp"));
+  // The plate script in another folder.
+  const fs::path plate = t.drive() / "p" / "plate.kva";
+  fs::create_directories(plate.parent_path());
+  fs::copy_file(fixture("plate.kva"), plate);
+  t.run_script(plate);
+  std::string offered;
+  Session& s = t.session();
+  auto& dialog = s.part<app::DeckSaveDialog>();
+  const auto real = dialog.ask;
+  dialog.ask = [&](Session& u, const app::DeckSaveRequest& r) -> std::optional<std::string> {
+    offered = r.proposed;
+    return real(u, r);  // the real dialog, answered with its proposal
+  };
+  pressing_return([&] { t.menu("Output_2")->trigger(); });
+  dialog.ask = real;
+  EXPECT_EQ(platform::to_native_path(offered, s.app.drive_root), plate.parent_path() / "plate.inp") << offered;
+  EXPECT_TRUE(fs::exists(plate.parent_path() / "plate.inp"));
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
