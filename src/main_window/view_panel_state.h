@@ -89,8 +89,6 @@ struct MouseState {
   bool rotating = false;
   int drag_x = 0, drag_y = 0;
   std::array<GrabOffsets, 4> grab{};  // by ViewBox
-  results::TCaptionBox para_box{5, 40, 100, 200};
-  bool para_combo_shown = false;    // the parameter key combo para_combo
   bool windows_shown = true;        // the filter bar and the view panel are both visible
   CopyFrame copy_frame;
 };
@@ -190,10 +188,9 @@ struct ViewPanelState {
   int chosen_view = 0;  // standard or registered view the panel shows as chosen; 0 none
   // View panel boxes Edit1..Edit6: angles x, y, z; view centre x, y; scale.
   std::array<std::string, 7> view_box;
-  // Post-processing panel: the deformed-view toggle "変形図" pressed, its box
-  // Bpanel2 shown, and the magnification per axis [1..3].
+  // Post-processing panel: the deformed-view toggle "変形図" pressed and the
+  // magnification per axis [1..3].
   bool deform_pressed = false;
-  bool deform_box_shown = false;
   std::array<double, 4> deform_mag{0, 10.0, 10.0, 10.0};
   // Axes: the filter bar's toggle "座標" lowered; the axis display menu item
   // checked (1 "なし", 2 "全体座標のみ", 3 "全体座標＆円筒座標") and whether
