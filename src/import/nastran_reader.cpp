@@ -54,6 +54,13 @@ bool named(string_view t, size_t cols, string_view name) {
 
 bool blank(string_view f) { return f.find_first_not_of(" \t") == string_view::npos; }
 
+// The field without the blanks around it; empty when it is all blanks.
+string_view trimmed(string_view f) {
+  const size_t b = f.find_first_not_of(" \t");
+  if (b == string_view::npos) return {};
+  return f.substr(b, f.find_last_not_of(" \t") - b + 1);
+}
+
 // Non-empty and digits only, blanks around it aside.
 bool digits(string_view f) { return model::Intcheck_s1(model::buf_shortef_view(f)); }
 
@@ -465,7 +472,7 @@ struct Reader {
     while (from != string_view::npos && from + 1 <= t.size()) {
       const size_t c = t.find(',', from + 1);
       const string_view f = t.substr(from + 1, c == string_view::npos ? string_view::npos : c - from - 1);
-      if (c != string_view::npos || !f.empty()) out.emplace_back(model::buf_shortef_view(f));
+      if (c != string_view::npos || !f.empty()) out.emplace_back(trimmed(f));
       from = c;
     }
   }
@@ -482,7 +489,7 @@ struct Reader {
     auto fixed_fields = [&](const std::string& t, size_t count, std::vector<std::string>& out) {
       for (size_t k = 0; k < count; ++k) {
         const size_t at = 8 + width * k;
-        out.emplace_back(model::buf_shortef_view(at < t.size() ? string_view(t).substr(at, width) : string_view()));
+        out.emplace_back(trimmed(at < t.size() ? string_view(t).substr(at, width) : string_view()));
       }
     };
     auto number_or_blank = [](const std::string& f) {
@@ -557,7 +564,7 @@ struct Reader {
       }
       if (fs.size() >= 2) f = fs[1];
     }
-    f = model::buf_shortef_view(f);
+    f = trimmed(f);
     return f.empty() || (field_to_int(f, cp) && cp >= 0);
   }
 

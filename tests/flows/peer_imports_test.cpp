@@ -33,6 +33,7 @@ struct PeerImports : ::testing::Test {
   PeerImports() {
     EXPECT_TRUE(test::small_store(s, 20000, 20000, 8));
     s.app.batch_mode = true;
+    s.app.eng_mode = true;
   }
   void SetUp() override {
     if (!fs::exists("/usr/bin/gmsh")) GTEST_SKIP() << "gmsh is not installed";
@@ -98,36 +99,61 @@ TEST_F(PeerImports, CellsOfFilesWithoutNumbersAreAllKept) {
   EXPECT_FALSE(said("is defined"));
 }
 
-// Second-order solids of gmsh and meshio keep their corners as the linear
-// element: 27-node hexahedra, 15- and 18-node prisms, 13- and 14-node pyramids.
+// Second-order solids gmsh writes keep their corners as the linear
+// element: 27-node hexahedra, 15- and 18-node prisms, 13- and 14-node
+// pyramids (gmsh puts pyramids between the tetrahedra and the recombined
+// faces of a box).
 TEST_F(PeerImports, SecondOrderSolidsKeepTheirCorners) {
   test::write_all(dir / "kinds.geo", test::read_all(std::string(KV_TEST_DATA) + "/import/three_kinds.geo"));
-  for (const char* out : {"full.msh", "part.msh"}) {
-    std::vector<std::string> o{"kinds.geo", "-3", "-order", "2", "-format", "msh22", "-o", out};
-    if (std::string(out) == "part.msh") o.insert(o.begin(), {"-string", "Mesh.SecondOrderIncomplete=1;"});
-    ASSERT_EQ(test::run_program("/usr/bin/gmsh", o, dir.path()).exit_code, 0);
+  test::write_all(dir / "pyr.geo", std::string(kTetBox) + "Recombine Surface{:};\n");
+  const struct {
+    const char* geo;
+    const char* out;
+    bool incomplete;
+  } files[] = {{"kinds.geo", "full.msh", false}, {"kinds.geo", "part.msh", true},
+               {"pyr.geo", "pyr14.msh", false}, {"pyr.geo", "pyr13.msh", true}};
+  for (const auto& f : files) {
+    std::vector<std::string> o{f.geo, "-3", "-order", "2", "-format", "msh22", "-o", f.out};
+    if (f.incomplete) o.insert(o.begin(), {"-string", "Mesh.SecondOrderIncomplete=1;"});
+    const auto g = test::run_program("/usr/bin/gmsh", o, dir.path());
+    ASSERT_EQ(g.exit_code, 0) << g.out << g.err;
   }
   gmsh(kHexBox, "hex27.msh", {"-3", "-order", "2", "-format", "msh22"});
-  // meshio writes the pyramids gmsh does not make from these geometries.
-  const auto py = test::run_program(
-      "/usr/bin/python3",
-      {"-c",
-       "import meshio\nimport numpy as np\np=np.random.default_rng(1).random((14,3))\n"
-       "meshio.write('pyr.msh', meshio.Mesh(p, [('pyramid13', [list(range(13))]), ('pyramid14', [list(range(14))])]),"
-       " file_format='gmsh22', binary=False)\n"},
-      dir.path());
-  ASSERT_EQ(py.exit_code, 0) << py.err;
-  for (const char* file : {"full.msh", "part.msh", "hex27.msh", "pyr.msh"}) {
-    const auto [points, cells] = meshio(file, "('vertex',)");
+  for (const char* file : {"full.msh", "part.msh", "hex27.msh", "pyr14.msh", "pyr13.msh"}) {
+    // meshio's reading; the file's own element lines where this meshio
+    // knows no such cell (13-node pyramids); and the first pyramid or
+    // hexahedron of higher order: its number and its corners.
+    const auto r = test::run_program(
+        "/usr/bin/python3",
+        {"-c", std::string("import meshio\nf='") + file +
+                   "'\nlines=open(f).read().split('$Elements')[1].split('$EndElements')[0].split('\\n')[2:-1]\n"
+                   "els=[[int(v) for v in l.split()] for l in lines]\n"
+                   "try:\n  m=meshio.read(f)\n  print(len(m.points), sum(len(c.data) for c in m.cells if c.type != 'vertex'))\n"
+                   "except KeyError:\n  print(int(open(f).read().split('$Nodes')[1].split()[0]), sum(1 for e in els if e[1] != 15))\n"
+                   "e=[e for e in els if e[1] in (12, 13, 14, 18, 19)][0]\nc={12: 8, 13: 6, 14: 5, 18: 6, 19: 5}[e[1]]\n"
+                   "print(e[0], *e[3 + e[2]:3 + e[2] + c])\n"},
+        dir.path());
+    ASSERT_EQ(r.exit_code, 0) << file << r.err;
+    std::istringstream in(r.out);
+    long points = -1, cells = -1;
+    int number = 0;
+    in >> points >> cells >> number;
+    std::vector<int> corners;
+    for (int v; in >> v;) corners.push_back(v);
     choose("Read_Msh", file);
     EXPECT_EQ(s.model.node_count, points) << file;
     EXPECT_EQ(s.model.elem_count, cells) << file;
     EXPECT_FALSE(said("passed over")) << file;
-  }
-  // The last file: each pyramid is its five corners.
-  for (int e = 1; e <= 2; ++e) {
-    const auto& row = s.model.elem_node[static_cast<std::size_t>(e)];
-    EXPECT_EQ(std::vector<int>(row.begin() + 1, row.end()), (std::vector<int>{1, 2, 3, 4, 5, 0, 0, 0, 0, 0}));
+    int row = 0;
+    for (int e = 1; e <= s.model.elem_count; ++e)
+      if (s.model.elem_attr[static_cast<std::size_t>(e)][4] == number) row = e;
+    ASSERT_GE(row, 1) << file;
+    const auto& n = s.model.elem_node[static_cast<std::size_t>(row)];
+    std::vector<int> slots(n.begin() + 1, n.end());
+    // A prism is stored as a hexahedron of its corners 1, 2, 3, 3, 4, 5, 6, 6.
+    if (corners.size() == 6) corners = {corners[0], corners[1], corners[2], corners[2], corners[3], corners[4], corners[5], corners[5]};
+    corners.resize(10, 0);
+    EXPECT_EQ(slots, corners) << file;
   }
 }
 

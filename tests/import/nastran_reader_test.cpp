@@ -82,12 +82,16 @@ TEST_F(Reader, GridForms) {
   }
 }
 
-TEST_F(Reader, CaseControlMakesNoSetAndTheCoordinateWarningComesOnce) {
+// Case control lines make no set; the CP digits of fixed GRID cards name
+// systems that are applied (FileInputNastran below), not a warning.
+TEST_F(Reader, CaseControlMakesNoSetAndLocalSystemsAreApplied) {
   ASSERT_TRUE(read("SPC = 1\nFORCE = ALL\n" + fixed({"GRID", "1", "", "0.", "0.", "0."}) + "\n" +
-                   fixed({"GRID", "2", "1", "1.", "2.", "3."}) + "\n" + fixed({"GRID", "3", "2", "1.", "0.", "0."}) + "\n"));
+                   fixed({"GRID", "2", "1", "1.", "2.", "3."}) + "\n" + fixed({"GRID", "3", "2", "1.", "0.", "0."}) + "\n" +
+                   "CORD2R,1,0,0.,0.,1.,0.,0.,2.,1.,0.,1.\nCORD2C,2,0,0.,0.,0.,0.,0.,1.,1.,0.,0.\n"));
   EXPECT_EQ(s.sets.set_count, 0);
-  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Local coordinate systems are not supported Coordinate system=1"}));
-  EXPECT_EQ(at(2), (std::array<double, 3>{1, 2, 3}));  // stored as written
+  EXPECT_TRUE(ui.notices.empty()) << ui.notices.front();
+  EXPECT_EQ(at(2), (std::array<double, 3>{1, 2, 4}));  // system 1 is the basic one moved up by 1
+  EXPECT_EQ(at(3), (std::array<double, 3>{1, 0, 0}));
   EXPECT_EQ(s.model.csys[0], 0);
 }
 
@@ -490,7 +494,8 @@ TEST_F(FileInputNastran, CoordinateSystemsGiveTheHandCalculatedPoints) {
   for (const auto& d : decks) {
     OwnNasRun r;
     test::write_all(r.drive / "c.nas", d.deck + "ENDDATA\n");
-    ASSERT_EQ(r.run("ファイル入力,c,.nas\nend\n"), 0) << d.form << "\n" << d.deck << "\n" << r.messages().back();
+    ASSERT_EQ(r.run("ファイル入力,c,.nas\nend\n"), 0) << d.form << "\n" << d.deck << "\n" << r.messages().back()
+                                                       << (r.ui.notices.empty() ? "" : r.ui.notices.back());
     ASSERT_EQ(r.s.model.node_count, static_cast<int>(points.size())) << d.form;
     for (std::size_t k = 0; k < points.size(); ++k) {
       const auto got = r.at(static_cast<int>(k + 1));
