@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -401,6 +402,11 @@ TEST(Program, TheOpenFoamPanelMeshesSolvesAndDrawsACase) {
   EXPECT_EQ(s.model.node_count, 882);
   EXPECT_EQ(s.model.elem_count, 400);
   EXPECT_TRUE(measure(t.picture()).drawn.isValid());
+  // The status bar tells the counts of the model read.
+  bool counted = false;
+  for (QLabel* l : t.window("Form1").findChildren<QLabel*>())
+    counted = counted || l->text().contains(QStringLiteral("要素=400"));
+  EXPECT_TRUE(counted);
   const QByteArray dir = qgetenv("KV_GRAB_DIR");
   if (!dir.isEmpty()) {
     t.window("Form1").grab().save(QString::fromUtf8(dir) + QStringLiteral("/foam_road.png"));
