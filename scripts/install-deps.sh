@@ -10,6 +10,7 @@ packages=(
   zlib1g-dev libjpeg-dev
   fonts-ipafont-gothic
   calculix-ccx calculix-ccx-test calculix-cgx gmsh python3-meshio python3-ezdxf
+  openfoam
   xvfb xauth xdotool x11-utils imagemagick openbox
 )
 

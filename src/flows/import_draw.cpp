@@ -286,11 +286,12 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
     s.script.hensuu_count = hensuu;
   }
   import::ImportGuard guard(s);
-  if (ext == ".nas")
-    import::Read_NEi_file(s, data, false);
-  else
+  if (ext == ".nas") {
+    if (!import::Read_NEi_file(s, data, false)) guard.mark_stopped();
+  } else {
     read_mesh(s, data, code);
-  if (!s.script.err_flag) guard.finish(0);
+  }
+  guard.finish(0, data);
   post_read(s, data, Variant::N);
 }
 
@@ -305,7 +306,7 @@ void Read_Marc_Draw(Session& s, const std::string& data) {
   set_faces(s, "Marc 面番号", true);
   import::ImportGuard guard(s);
   import::Read_Marc_file(s, data);
-  if (!s.script.err_flag) guard.finish(0);
+  guard.finish(0, data);
   s.script.edit_ver = "Marc";
   post_read(s, data, Variant::M);
 }
@@ -381,7 +382,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   }
   s.solver.calculix.e_cal_red = false;
   // A magnet case (".txt") is built here, not read from a mesh file.
-  if (!s.script.err_flag && ext != ".txt") guard.finish(0);
+  if (ext != ".txt") guard.finish(0, foam ? foam->polymesh : data);
   post_read(s, data, Variant::A);
 }
 

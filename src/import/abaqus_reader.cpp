@@ -19,6 +19,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -72,6 +73,43 @@ int element_nodes(std::string_view L, bool& line) {
     }
   }
   return youso_setten_checkx(L);
+}
+
+// The node count a CalculiX/ABAQUS element type name fixes (c3d8r 8, s4r 4,
+// cps6 6, t3d2 2, b32 3 ...); 0 for a name not known here, whose lines are
+// taken as they come.
+int exact_nodes(std::string_view t) {
+  auto digits_at = [&](std::size_t i) {
+    int v = 0;
+    std::size_t k = i;
+    while (k < t.size() && k < i + 2 && t[k] >= '0' && t[k] <= '9') v = v * 10 + (t[k++] - '0');
+    return k == i ? 0 : v;
+  };
+  auto prefix = [&](std::string_view p) { return t.substr(0, p.size()) == p; };
+  if (prefix("c3d") || prefix("dc3d")) {
+    const int n = digits_at(t.find('d') + 1);
+    return n == 4 || n == 6 || n == 8 || n == 10 || n == 15 || n == 20 ? n : 0;
+  }
+  for (std::string_view p : {"cps", "cpe", "cax", "m3d", "ds"})
+    if (prefix(p)) {
+      const int n = digits_at(p.size());
+      return n == 3 || n == 4 || n == 6 || n == 8 ? n : 0;
+    }
+  if (t.size() >= 2 && t[0] == 's' && t[1] >= '0' && t[1] <= '9') {
+    const int n = digits_at(1);
+    return n == 3 || n == 4 || n == 6 || n == 8 ? n : 0;
+  }
+  if (t.size() >= 4 && t[0] == 't' && (t[1] == '2' || t[1] == '3') && t[2] == 'd') return digits_at(3) == 2 || digits_at(3) == 3 ? digits_at(3) : 0;
+  if (t.size() >= 3 && t[0] == 'b' && (t[1] == '2' || t[1] == '3') && (t[2] == '1' || t[2] == '2')) return t[2] == '1' ? 2 : 3;
+  return 0;
+}
+
+// The type word of a compressed ELEMENT header ("" for none).
+std::string_view type_word(std::string_view L) {
+  const std::size_t at = L.find("type=");
+  if (at == std::string_view::npos) return {};
+  std::string_view t = L.substr(at + 5);
+  return t.substr(0, t.find(','));
 }
 
 // The freedoms a boundary type word fixes (the line is compressed: lower
@@ -183,12 +221,28 @@ struct AbaReader {
     return j;
   }
 
+  // The file an include line names; a name of a UTF-8 deck that is not
+  // found as written is looked for as the same name in this system's code.
+  std::string include_path(const std::string& line) {
+    const std::string path = Input_file_front_check(main_path, line);
+    if (path == "*" || mesh_path_kind(s, path) != PathKind::Missing || platform::is_ascii(path)) return path;
+    const std::string folder = model::Dname_path_ya(main_path);
+    const bool relative = path.compare(0, folder.size(), folder) == 0;
+    std::size_t bad = 0;
+    const std::string name = platform::utf8_to_cp932_lossy(relative ? path.substr(folder.size()) : path, &bad);
+    const std::string other = (relative ? folder : std::string()) + name;
+    return bad == 0 && mesh_path_kind(s, other) != PathKind::Missing ? other : path;
+  }
+
   void include(const std::string& L) {
-    const std::string path = Input_file_front_check(main_path, L);
+    const std::string path = include_path(L);
     if (path == "*") return;
-    if (!mesh_file_exists(s, path)) {
-      script::Write_Message(s, 0, "ERROR INCLUDE file " + path + " does not exist",
-                            "エラー　INCLUDE ファイル " + path + " が存在しません");
+    if (const PathKind kind = mesh_path_kind(s, path); kind != PathKind::File) {
+      const auto [en, ja] = not_a_file_words(kind);
+      const OpenFile& f = *files.back();
+      const std::string at = " (" + f.path + " line " + std::to_string(f.line) + ")";
+      const std::string at_ja = " (" + f.path + " の " + std::to_string(f.line) + " 行目)";
+      script::Write_Message(s, 0, "ERROR INCLUDE file " + path + " " + en + at, "エラー　INCLUDE ファイル " + path + " " + ja + at_ja);
       ended = true;
       return;
     }
@@ -400,6 +454,13 @@ struct AbaReader {
     const int nn = element_nodes(L, line_type);
     const bool solid = solid_check_cal(s, L);
     const int slots = std::min(m.node_slots, 10);
+    // An element header is "*element" alone or with its parameters; the
+    // OUTPUT and other lines that begin so hold no elements.
+    const bool header = L == "*element" || starts(L, "*element,");
+    const std::string_view type = type_word(L);
+    if (header && type.empty()) return element_error("*ELEMENT without TYPE=", "*ELEMENT に TYPE= がありません");
+    const int exact = header ? exact_nodes(type) : 0;
+    const int need = exact > 0 ? exact : nn;
     while (!ended && data()) {
       const int before = m.elem_count;
       int n = 0;
@@ -410,17 +471,23 @@ struct AbaReader {
       }
       if (m.elem_count == before) continue;
       const auto E = static_cast<std::size_t>(m.elem_count);
+      const int first_line = files.back()->line;
       if (j > 0) s.sets.set_member(j, E, true);
-      // A continuation line; a keyword line is never one.
-      if (n >= 1 && n <= nn - 1 && read()) {
+      // Continuation lines, as many as the type's nodes need; a keyword line
+      // is never one.
+      while (n >= 1 && n <= need - 1 && read()) {
         compress_to(cbuf, raw);
         if (!cbuf.empty() && cbuf[0] == '*') {
           pending = !comment();
-        } else {
-          int more = 0;
-          if (set_elem2x(s, cbuf, n, more) == LineRead::BadNumber) return bad_number();
+          break;
         }
+        int more = 0;
+        if (set_elem2x(s, cbuf, n, more) == LineRead::BadNumber) return bad_number();
+        if (more < 1) break;
+        n += more;
+        if (exact == 0) break;  // a type not known here takes one line, as it always did
       }
+      if (exact > 0 && !nodes_fit(E, n, exact, type, first_line)) return;
       auto& row = m.elem_node[E];
       auto& attr = m.elem_attr[E];
       auto wedge = [&] {
@@ -449,9 +516,52 @@ struct AbaReader {
     s.win.status_bar3_panel1 = "　Reading Elements Data";
   }
 
+  // Ends the read with a message naming the file and the line.
+  void element_error(const std::string& en, const std::string& ja, int line = 0) {
+    const OpenFile& f = *files.back();
+    const std::string n = std::to_string(line > 0 ? line : f.line);
+    script::Write_Message(s, 0, "ERROR " + en + ". File " + f.path + " line " + n,
+                          "エラー " + ja + "。ファイル " + f.path + " の " + n + " 行目");
+    ended = true;
+  }
+
+  // An element line with the node count its type fixes and no node 0.
+  bool nodes_fit(std::size_t E, int n, int exact, std::string_view type, int line) {
+    std::string T(type);
+    for (char& c : T) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    const std::string num = std::to_string(m.elem_attr[E][4]);
+    if (n != exact) {
+      element_error("Element " + num + " of type " + T + " has " + std::to_string(n) + " nodes, not " + std::to_string(exact),
+                    "要素 " + num + " (" + T + ") の節点数が " + std::to_string(n) + " です (" + std::to_string(exact) + " 必要)", line);
+      return false;
+    }
+    const auto& row = m.elem_node[E];
+    for (int k = 1; k <= std::min({exact, m.node_slots, 10}); ++k)
+      if (row[static_cast<std::size_t>(k)] - s.deck.import_node_offset < 1) {
+        element_error("Element " + num + " of type " + T + " names node " + std::to_string(row[static_cast<std::size_t>(k)]),
+                      "要素 " + num + " (" + T + ") の節点番号 " + std::to_string(row[static_cast<std::size_t>(k)]) + " は使えません", line);
+        return false;
+      }
+    return true;
+  }
+
+  // One note per read for each keyword passed over this way.
+  std::vector<std::string> noted;
+  void unused_block(const std::string& word) {
+    if (std::find(noted.begin(), noted.end(), word) != noted.end()) return;
+    noted.push_back(word);
+    const std::string& path = files.front()->path;
+    script::Write_Message(s, 0, "NOTE " + word + " blocks are not read. File " + path,
+                          " 注意 " + word + " ブロックは読込みません。ファイル " + path);
+  }
+
   void keyword(std::string L) {
-    if (starts(L, "*include")) return include(L);
+    // The include name is taken from the line as written (a quoted name keeps its blanks).
+    if (starts(L, "*include")) return include(raw);
     if (starts(L, "*surface,na") || starts(L, "*surfacenam")) return surface(L);
+    // Fluid boundary conditions of CFD decks are not read: their lines name
+    // faces, not nodes. The block is passed over like other unused keywords.
+    if (starts(L, "*boundaryf")) return unused_block("*BOUNDARYF");
     if (starts(L, "*cload") || starts(L, "*bound")) return cload_bound(starts(L, "*cload"));
     if (starts(L, "*dload")) return dload();
     if (starts(L, "*elset") || starts(L, "*nset")) return set_block(L);

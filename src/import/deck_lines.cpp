@@ -109,13 +109,31 @@ std::string compressx(std::string_view buf) {
   return out;
 }
 
+// A name in double quotes after the last "input =" of the line, as written
+// (blanks and case kept); empty when the name is not quoted.
+static std::string quoted_input_name(std::string_view line) {
+  const std::string low = model::lower_copy(line);
+  for (std::size_t at = low.rfind("input"); at != std::string::npos; at = at == 0 ? std::string::npos : low.rfind("input", at - 1)) {
+    std::size_t k = at + 5;
+    while (k < low.size() && (low[k] == ' ' || low[k] == '\t')) ++k;
+    if (k >= low.size() || low[k] != '=') continue;
+    ++k;
+    while (k < low.size() && (low[k] == ' ' || low[k] == '\t')) ++k;
+    if (k >= low.size() || low[k] != '"') return {};
+    const std::size_t close = line.find('"', k + 1);
+    return close == std::string_view::npos ? std::string() : std::string(line.substr(k + 1, close - k - 1));
+  }
+  return {};
+}
+
 std::string Input_file_front_check(std::string_view buf_file, std::string_view buf_line) {
   const std::string line = compressx(buf_line);
   const std::size_t at = line.rfind("input=");
   if (at == std::string::npos) return "*";
   const std::size_t from = at + 6;
   const std::size_t comma = line.find(',', from);
-  const std::string name = line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+  std::string name = quoted_input_name(buf_line);
+  if (name.empty()) name = line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
   // An absolute name is taken as it is.
   if ((name.size() >= 2 && name[1] == ':') || (!name.empty() && (name[0] == '/' || name[0] == '\\'))) return name;
   return model::Dname_path_ya(buf_file) + name;

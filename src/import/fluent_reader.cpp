@@ -158,6 +158,8 @@ struct Reader {
       return false;
     }
     ++m.elem_count;
+    // Faces are numbered in file order, not by the file's face indices.
+    m.elem_attr[static_cast<size_t>(m.elem_count)][4] = m.elem_count;
     return true;
   }
 

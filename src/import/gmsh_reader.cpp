@@ -23,17 +23,19 @@ using std::size_t;
 using SlotMap = std::array<int, 11>;
 
 // The slot map of a Gmsh element type and the node count of its lines;
-// false for a type not read. A twenty-node hexahedron lists its 8 corners
-// first and keeps them, a ten-node tetrahedron its 4.
+// false for a type not read. Solids of higher order list their corners
+// first and keep them: a ten-node tetrahedron its 4, twenty- and
+// twenty-seven-node hexahedra their 8, prisms of 15 or 18 nodes their 6,
+// pyramids of 13 or 14 nodes their 5.
 bool slot_map(int type, SlotMap& map, int& nodes) {
-  static constexpr int kNodes[] = {0, 2, 3, 4, 4, 8, 6, 5, 3, 6, 9, 10, 0, 0, 0, 0, 8, 20};
+  static constexpr int kNodes[] = {0, 2, 3, 4, 4, 8, 6, 5, 3, 6, 9, 10, 27, 18, 14, 0, 8, 20, 15, 13};
   switch (type) {
     case 1: map = {0, 1, 2}; break;
     case 2: map = {0, 1, 2, 3, 3}; break;
     case 3: case 4: case 11: map = {0, 1, 2, 3, 4}; break;
-    case 5: case 16: case 17: map = {0, 1, 2, 3, 4, 5, 6, 7, 8}; break;
-    case 6: case 9: map = {0, 1, 2, 3, 3, 4, 5, 6, 6}; break;
-    case 7: map = {0, 1, 2, 3, 4, 5}; break;
+    case 5: case 12: case 16: case 17: map = {0, 1, 2, 3, 4, 5, 6, 7, 8}; break;
+    case 6: case 9: case 13: case 18: map = {0, 1, 2, 3, 3, 4, 5, 6, 6}; break;
+    case 7: case 14: case 19: map = {0, 1, 2, 3, 4, 5}; break;
     case 8: map = {0, 1, 2, 3}; break;
     case 10: map = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; break;
     default: return false;
@@ -109,6 +111,17 @@ struct Reader {
     return true;
   }
 
+  long long passed_over = 0;
+  int passed_type = 0, passed_line = 0;
+  void say_passed_over() {
+    if (passed_over == 0) return;
+    const std::string N = std::to_string(passed_over), T = std::to_string(passed_type), L = std::to_string(passed_line);
+    script::Write_Message(s, 0,
+                          "WARNING " + N + " elements of types this reader does not read are passed over (the first of type " + T +
+                              ", " + path + " line " + L + ").",
+                          " 警告 読込めない型の要素 " + N + " 個を読み飛ばしました (最初は型 " + T + "、" + path + " の " + L + " 行目)。");
+  }
+
   void elements(bool old) {
     long long K = 0;
     if (!count(K, true)) return;
@@ -131,7 +144,14 @@ struct Reader {
         if (n == 11 && type != 9) type = 6;
       }
       int need = 0;
-      if (!slot_map(type, map, need)) continue;
+      if (!slot_map(type, map, need)) {
+        // Points are no elements; any other type passed over is said once.
+        if (type != 15 && passed_over++ == 0) {
+          passed_type = type;
+          passed_line = line_no;
+        }
+        continue;
+      }
       const long long first = static_cast<long long>(tags) + 3;  // index of the first node field
       // A line short of its type's nodes would leave a corner empty.
       if (n - first < need) return static_cast<void>(bad());
@@ -196,6 +216,7 @@ struct Reader {
       if (in_elems) {
         // The first element section is the last thing read.
         elements(old);
+        say_passed_over();
         return;
       }
     }
@@ -205,6 +226,7 @@ struct Reader {
 }  // namespace
 
 void Read_Gmsh(Session& s, const std::string& data) {
+  if (refuse_binary(s, data)) return;
   Reader r(s, data);
   r.read();
   if (s.model.elem_count >= 1) {

@@ -101,6 +101,8 @@ ImportGuard::ImportGuard(Session& s) : s_(s) {
   face_sets_ = m.face_set_count;
   constraints_ = m.constraints.count();
   face_fill_ = faceset_fill_start(m);
+  err_before_ = s.script.err_flag;
+  stop_before_ = s.app.stop_flag;
 }
 
 void ImportGuard::drop_repeated_nodes(int line) {
@@ -204,8 +206,47 @@ void ImportGuard::keep_last_definitions(int line) {
   drop_repeated_elements(line);
 }
 
-bool ImportGuard::finish(int line) {
+bool ImportGuard::refuse(int line, const std::string& en, const std::string& ja) {
+  restore();
+  script::Write_Message(s_, line, en, ja);
+  return false;
+}
+
+// A number of the read that rows before it already hold, nodes then elements.
+bool ImportGuard::model_number_repeated(int line, std::string_view file) {
   ModelStore& m = s_.model;
+  const std::string F(file);
+  auto first_known = [](std::vector<int> old, int from, int to, auto number) {
+    std::sort(old.begin(), old.end());
+    for (int r = from; r <= to; ++r)
+      if (const int n = number(r); n >= 1 && std::binary_search(old.begin(), old.end(), n)) return n;
+    return 0;
+  };
+  std::vector<int> old;
+  old.reserve(z(nodes_));
+  for (int r = 1; r <= nodes_; ++r) old.push_back(m.node_num[z(r)]);
+  if (const int n = first_known(std::move(old), nodes_ + 1, m.node_count, [&](int r) { return m.node_num[z(r)]; })) {
+    const std::string N = std::to_string(n);
+    return refuse(line, "ERROR Node " + N + " of " + F + " is in the model already: the file is not read.",
+                  "エラー " + F + " の節点 " + N + " はモデルに既にあります。ファイルは読込みません。");
+  }
+  old.clear();
+  for (int r = 1; r <= elems_; ++r) old.push_back(m.elem_attr[z(r)][4]);
+  if (const int n = first_known(std::move(old), elems_ + 1, m.elem_count, [&](int r) { return m.elem_attr[z(r)][4]; })) {
+    const std::string E = std::to_string(n);
+    return refuse(line, "ERROR Element " + E + " of " + F + " is in the model already: the file is not read.",
+                  "エラー " + F + " の要素 " + E + " はモデルに既にあります。ファイルは読込みません。");
+  }
+  return true;
+}
+
+bool ImportGuard::finish(int line, std::string_view file) {
+  ModelStore& m = s_.model;
+  const std::string F(file);
+  // A read that stopped at an error leaves part of the file: none of it is kept.
+  if (stopped_ || (s_.script.err_flag && !err_before_) || (s_.app.stop_flag && !stop_before_))
+    return refuse(line, "ERROR The read of " + F + " stopped before the end of the file: nothing of it is kept.",
+                  "エラー " + F + " の読込が途中で止まったため、ファイルの内容は読込みません。");
   keep_last_definitions(line);
   for (int e = elems_ + 1; e <= m.elem_count; ++e) {
     const model::TElemNodeRow& row = m.elem_node[z(e)];
@@ -213,13 +254,11 @@ bool ImportGuard::finish(int line) {
       const int n = row[k];
       if (n < 1 || model::node_row(m, n) >= 1) continue;
       const std::string E = std::to_string(m.elem_attr[z(e)][4]), N = std::to_string(n);
-      restore();
-      script::Write_Message(s_, line, "ERROR Element " + E + " uses node " + N + ", which the file does not define.",
-                            "エラー 要素 " + E + " の節点 " + N + " がファイルに定義されていません。");
-      return false;
+      return refuse(line, "ERROR Element " + E + " uses node " + N + ", which the file does not define. File " + F,
+                    "エラー 要素 " + E + " の節点 " + N + " がファイルに定義されていません。ファイル " + F);
     }
   }
-  return true;
+  return !against_model_ || model_number_repeated(line, file);
 }
 
 }  // namespace kv::import

@@ -213,21 +213,15 @@ CardRead set_node_grid_C(Session& s, std::string_view buf) {
   if (k < 5) return CardRead::NotRead;
   int n = 0, cp = 0;
   if (!field_to_int(f[1], n) || !(f[2].empty() || field_to_int(f[2], cp))) return CardRead::BadNumber;
-  // A system number no CORD2C card can define: the coordinates would be
-  // taken untransformed, a wrong model.
-  if (cp > NastranCards::kMaxSystem || cp < 0) return CardRead::BadNumber;
+  if (cp < 0) return CardRead::BadNumber;
   double xyz[3];
   for (int j = 0; j < 3; ++j)
     if (!real_or_zero(f[3 + j], xyz[j])) return CardRead::BadNumber;
   const long long num = static_cast<long long>(n) + s.deck.import_node_offset;
   if (!grid_room(s, num)) return CardRead::NotRead;
-  model::ModelStore& m = s.model;
-  if (c.nas_cord[0] >= 1 && cp >= 1 && cp <= NastranCards::kMaxSystem) {
-    set_entou_nas(s, cp);
-    model::Define_xyz(m, xyz[0], xyz[1], xyz[2]);
-    for (int j = 0; j < 3; ++j) xyz[j] = m.xyz_work[static_cast<size_t>(j) + 1];
-  }
-  store_node(m, static_cast<int>(num), xyz);
+  // The coordinates are stored as given: the deck reader turns those of a
+  // local system into basic ones once all systems are read.
+  store_node(s.model, static_cast<int>(num), xyz);
   return CardRead::Ok;
 }
 

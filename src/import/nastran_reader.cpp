@@ -16,6 +16,7 @@
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/nastran_cards.h"
+#include "import/nastran_systems.h"
 #include "import/text_lines.h"
 #include "model/attr_ranges.h"
 #include "model/constraint_table.h"
@@ -52,6 +53,13 @@ bool named(string_view t, size_t cols, string_view name) {
 }
 
 bool blank(string_view f) { return f.find_first_not_of(" \t") == string_view::npos; }
+
+// The field without the blanks around it; empty when it is all blanks.
+string_view trimmed(string_view f) {
+  const size_t b = f.find_first_not_of(" \t");
+  if (b == string_view::npos) return {};
+  return f.substr(b, f.find_last_not_of(" \t") - b + 1);
+}
 
 // Non-empty and digits only, blanks around it aside.
 bool digits(string_view f) { return model::Intcheck_s1(model::buf_shortef_view(f)); }
@@ -131,9 +139,6 @@ struct Reader {
 
   // GRID cards keep the form of the first GRID card of the file.
   int grid_form = -1;  // -1 undecided, 0 free, 1 fixed
-  int grid_cards = 0;
-  double prev_csys = 0;
-  bool csys_warned = false;
 
   // Element runs: cards of one family with no card of another family stored between.
   std::array<int, kFamilies> run{};
@@ -452,12 +457,143 @@ struct Reader {
     return true;
   }
 
-  bool cord2c() {
-    for (int k = 1; k <= 6; ++k) m.csys[static_cast<size_t>(k)] = 0;
-    if (set_cord_nas(s, line) == CardRead::Ok) return true;
-    s.app.stop_flag = true;
-    failed = true;
-    return false;
+  // --- Coordinate systems ---
+
+  CoordSystems systems;
+  struct GridInSystem {
+    int row, cp, line;
+  };
+  std::vector<GridInSystem> in_systems;  // GRID points given in a system of the deck
+
+  // The data fields of a free-form line after its name or continuation
+  // marker, blank fields kept; a closing comma opens no field.
+  static void free_fields(string_view t, std::vector<std::string>& out) {
+    size_t from = t.find(',');
+    while (from != string_view::npos && from + 1 <= t.size()) {
+      const size_t c = t.find(',', from + 1);
+      const string_view f = t.substr(from + 1, c == string_view::npos ? string_view::npos : c - from - 1);
+      if (c != string_view::npos || !f.empty()) out.emplace_back(trimmed(f));
+      from = c;
+    }
+  }
+
+  // CORD2R, CORD2C, CORD2S in free, fixed or large fields: CID, RID, A1..A3,
+  // B1..B3 and, on the continuation, C1..C3.
+  bool cord2() {
+    CoordCard card;
+    card.kind = line[5];
+    card.line = card_no;
+    const bool large = line.size() > 6 && line[6] == '*';
+    const bool commas = line.find(',') != std::string::npos;
+    const size_t width = large ? 16 : 8, per_line = large ? 4 : 8;
+    auto fixed_fields = [&](const std::string& t, size_t count, std::vector<std::string>& out) {
+      for (size_t k = 0; k < count; ++k) {
+        const size_t at = 8 + width * k;
+        out.emplace_back(trimmed(at < t.size() ? string_view(t).substr(at, width) : string_view()));
+      }
+    };
+    auto number_or_blank = [](const std::string& f) {
+      double v = 0;
+      return f.empty() || field_to_real(f, v);
+    };
+    std::vector<std::string> f;
+    bool words = false;
+    if (commas) {
+      free_fields(line, f);
+    } else {
+      fixed_fields(line, per_line, f);
+      // Blank-separated values that do not keep to the columns.
+      if (!std::all_of(f.begin(), f.end(), number_or_blank)) {
+        f.clear();
+        words = true;
+        split_words(line, this->words);
+        for (size_t k = 1; k < this->words.size(); ++k) f.emplace_back(this->words[k]);
+      }
+    }
+    // Continuation markers are no values.
+    std::erase_if(f, [](const std::string& x) { return !x.empty() && (x[0] == '+' || x[0] == '*'); });
+    while (f.size() < 11) {
+      cont.clear();
+      if (!next_line(cont)) return bad_line();
+      if (commas) {
+        free_fields(cont, f);
+      } else if (words) {
+        split_words(cont, this->words);
+        for (size_t k = 1; k < this->words.size(); ++k) f.emplace_back(this->words[k]);
+      } else {
+        fixed_fields(cont, per_line, f);
+      }
+      std::erase_if(f, [](const std::string& x) { return !x.empty() && (x[0] == '+' || x[0] == '*'); });
+    }
+    double v[11] = {};
+    for (size_t k = 2; k < 11; ++k)
+      if (!f[k].empty() && !field_to_real(f[k], v[k])) return bad_line();
+    if (!field_to_int(f[0], card.cid) || card.cid < 1 || !(f[1].empty() || field_to_int(f[1], card.rid)) || card.rid < 0)
+      return bad_line();
+    card.a = {v[2], v[3], v[4]};
+    card.b = {v[5], v[6], v[7]};
+    card.c = {v[8], v[9], v[10]};
+    if (!systems.add(card)) {
+      const std::string C = std::to_string(card.cid), L = std::to_string(card_no);
+      script::Write_Message(s, 0, "ERROR Line " + L + "  coordinate system " + C + " is defined twice. File " + path_,
+                            "エラー " + L + " 行目 座標系 " + C + " が二度定義されています。ファイル " + path_);
+      failed = true;
+      return false;
+    }
+    return true;
+  }
+
+  // The CP field of the GRID card just stored (0 the basic system).
+  bool grid_cp(bool large, bool fixed_form, int& cp) {
+    cp = 0;
+    std::string_view f;
+    std::vector<std::string> fs;
+    if (fixed_form) {
+      f = line.size() > 16 ? string_view(line).substr(16, 8) : string_view();
+    } else {
+      // The comma form the card parser read: the large card's, the line's,
+      // or the line with its blanks turned into commas.
+      std::string t = large ? work : line;
+      std::string c;
+      compress_to(c, t);
+      free_fields(c, fs);
+      if (fs.size() < 4 && !large) {
+        compress_to(c, set_buf_B2(line));
+        fs.clear();
+        free_fields(c, fs);
+      }
+      if (fs.size() >= 2) f = fs[1];
+    }
+    f = trimmed(f);
+    return f.empty() || (field_to_int(f, cp) && cp >= 0);
+  }
+
+  // The points given in a system of the deck, into basic coordinates.
+  void apply_systems() {
+    if (failed || in_systems.empty()) return;
+    std::string en, ja;
+    if (!systems.resolve(en, ja)) {
+      script::Write_Message(s, 0, "ERROR " + en + ". File " + path_, "エラー " + ja + "。ファイル " + path_);
+      failed = true;
+      return;
+    }
+    for (const GridInSystem& g : in_systems) {
+      auto& row = m.node_xyz[static_cast<size_t>(g.row)];
+      Vec3 p{row[1], row[2], row[3]};
+      if (!systems.to_basic(g.cp, p)) {
+        const std::string N = std::to_string(m.node_num[static_cast<size_t>(g.row)] - s.deck.import_node_offset);
+        const std::string C = std::to_string(g.cp), L = std::to_string(g.line);
+        script::Write_Message(s, 0,
+                              "ERROR Line " + L + "  GRID " + N + " is given in coordinate system " + C +
+                                  ", which the file does not define (CORD2R, CORD2C and CORD2S are read). File " + path_,
+                              "エラー " + L + " 行目 GRID " + N + " の座標系 " + C + " がファイルに定義されていません (読めるのは CORD2R, CORD2C, CORD2S)。ファイル " + path_);
+        failed = true;
+        return;
+      }
+      row[1] = p[0];
+      row[2] = p[1];
+      row[3] = p[2];
+    }
   }
 
   bool property() {
@@ -476,7 +612,8 @@ struct Reader {
   bool grid() {
     ++m.node_count;
     CardRead r;
-    if (at(line, 0, "grid*")) {
+    const bool large = at(line, 0, "grid*");
+    if (large) {
       r = large_grid();
     } else {
       // Fixed and free GRID cards may be mixed: each card has its own form.
@@ -494,11 +631,12 @@ struct Reader {
       return true;
     }
     s.deck.deck_node_count = m.node_count;
-    if (++grid_cards >= 2 && m.csys[0] != prev_csys && !csys_warned) {
-      csys_warned = true;
-      s.ui.notice(platform::worded(s.app.eng_mode, "部分座標系には対応していません 座標系=%1", {model::number_text(m.csys[0])}));
+    int cp = 0;
+    if (!grid_cp(large, grid_form == 1 && !large, cp)) {
+      --m.node_count;
+      return bad_line();
     }
-    prev_csys = m.csys[0];
+    if (cp != 0) in_systems.push_back({m.node_count, cp, card_no});
     return true;
   }
 
@@ -547,6 +685,7 @@ struct Reader {
       s.ui.notice(platform::worded(s.app.eng_mode, "データ形式に問題があります fixi=%1 %2%3",
                                    {std::to_string(r), line, (f == kRbar ? " No_fix" : "")}));
     give_back_element();
+    failed = true;  // the read ends here
     return false;
   }
 
@@ -628,7 +767,7 @@ struct Reader {
     if (line.empty() || line[0] == '$') return true;
     if (at(line, 0, "pshell") || at(line, 0, "psolid") || at(line, 0, "pbar")) return property();
     if (prop_only) return true;
-    if (at(line, 0, "cord2c")) return cord2c();
+    if (at(line, 0, "cord2r") || at(line, 0, "cord2c") || at(line, 0, "cord2s")) return cord2();
     // "SPC = 1", "FORCE = ALL": case control, not cards.
     // SPCADD is the union of SPC sets; their nodes are in the one SPC set already.
     if (at(line, 0, "spcadd")) return true;
@@ -715,6 +854,8 @@ struct Reader {
   }
 
   void closing_steps() {
+    // While the rows are still those the GRID cards filled.
+    apply_systems();
     // Before the element numbers may be replaced by the rows below.
     if (guard) guard->keep_last_definitions(0);
     if (!failed) direct_forces();

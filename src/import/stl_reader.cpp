@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "import/line_file.h"
+#include "import/text_lines.h"
 #include "script/literals.h"
 #include "shell/session.h"
 
@@ -94,6 +95,7 @@ void read_STLX(Session& s, const std::string& path) {
     s.ui.notice("Ascii STL File can not be opened. " + path);
     return;
   }
+  if (refuse_binary(s, path)) return;
   const int cap = m.caps.ne_capacity;
   // Node numbers are rows, so they must also fit the node-number lookup.
   const long long rows = std::min<long long>({static_cast<long long>(cap) - 400, static_cast<long long>(m.node_index.size()) - 4,
@@ -152,6 +154,8 @@ void read_STLX(Session& s, const std::string& path) {
       t += (n[k] + c[k]) * (n[k] + c[k]);
     }
     auto& row = m.elem_node[static_cast<size_t>(++m.elem_count)];
+    // Facets carry no numbers: each is numbered by its row.
+    m.elem_attr[static_cast<size_t>(m.elem_count)][4] = m.elem_count;
     if (t > u) {
       row[1] = p[2];
       row[3] = p[0];
@@ -161,7 +165,7 @@ void read_STLX(Session& s, const std::string& path) {
     }
     row[2] = p[1];
     row[4] = row[3];
-    for (size_t j = 5; j <= 8; ++j) row[j] = 0;
+    for (size_t j = 5; j <= 10; ++j) row[j] = 0;
   }
 }
 

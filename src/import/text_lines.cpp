@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "model/model_store.h"
@@ -25,6 +26,38 @@ bool mesh_file_exists(const Session& s, std::string_view path) {
   const auto p = native(s, path);
   std::error_code ec;
   return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+PathKind mesh_path_kind(const Session& s, std::string_view path) {
+  const auto p = native(s, path);
+  std::error_code ec;
+  if (p.empty()) return PathKind::Missing;
+  const auto st = std::filesystem::status(p, ec);
+  if (ec || !std::filesystem::exists(st)) return PathKind::Missing;
+  if (std::filesystem::is_regular_file(st)) return PathKind::File;
+  return std::filesystem::is_directory(st) ? PathKind::Folder : PathKind::Other;
+}
+
+std::pair<std::string, std::string> not_a_file_words(PathKind kind) {
+  switch (kind) {
+    case PathKind::Folder: return {"is a folder, not a file", "はフォルダです。ファイルを指定してください"};
+    case PathKind::Other: return {"is not a regular file (a device or a pipe)", "は通常のファイルではありません (デバイスまたはパイプ)"};
+    default: return {"does not exist", "が存在しません"};
+  }
+}
+
+bool refuse_binary(Session& s, std::string_view path) {
+  const auto p = native(s, path);
+  std::ifstream in(p, std::ios::binary);
+  if (p.empty() || !in) return false;
+  char head[4096];
+  in.read(head, sizeof head);
+  const std::string_view got(head, static_cast<std::size_t>(in.gcount()));
+  if (got.find('\0') == std::string_view::npos) return false;
+  const std::string P(path);
+  script::Write_Message(s, 0, "ERROR " + P + " is a binary file, which is not read: save it as ASCII.",
+                        "エラー " + P + " はバイナリ形式のため読めません。ASCII 形式で保存してください。");
+  return true;
 }
 
 bool read_mesh_file(const Session& s, std::string_view path, std::string& bytes) {

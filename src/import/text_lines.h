@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kv {
 struct Session;
@@ -16,6 +17,15 @@ namespace kv::import {
 
 // Whether the file exists as a regular file.
 bool mesh_file_exists(const Session& s, std::string_view path);
+// What a path names, for a message that says why a file is not read.
+enum class PathKind { Missing, File, Folder, Other };
+PathKind mesh_path_kind(const Session& s, std::string_view path);
+// The English and Japanese ends of "ERROR <what> <path> ..." for a path that
+// is no regular file: "does not exist", "is a folder", "is not a file".
+std::pair<std::string, std::string> not_a_file_words(PathKind kind);
+// A file whose first bytes hold a NUL is a binary file (binary STL, VTK or
+// Gmsh): the error saying to save it as ASCII is written and true returned.
+bool refuse_binary(Session& s, std::string_view path);
 // The bytes of the file; false when it cannot be read.
 bool read_mesh_file(const Session& s, std::string_view path, std::string& bytes);
 

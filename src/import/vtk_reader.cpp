@@ -177,6 +177,8 @@ bool Reader::mesh() {
     }
     auto& row = m.elem_node[static_cast<size_t>(++m.elem_count)];
     row = {};
+    // The file numbers no cell: cells are numbered in file order.
+    m.elem_attr[static_cast<size_t>(m.elem_count)][4] = m.elem_count;
     for (int k = 1; k <= c; ++k) {
       int p = 0;
       if (!take(p)) return false;
@@ -279,6 +281,7 @@ void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
     s.ui.notice(s.app.eng_mode ? "VTK File " + path + " Does not Exist" : "VTK ファイル " + path + " が存在しません");
     return;
   }
+  if (refuse_binary(s, path)) return;
   bool results = false;
   bool ok = r.mesh();
   std::string t;

@@ -158,7 +158,13 @@ void input_infile(Session& s, int i) {
 
   // 9. Existence.
   if (file.empty() || !import::mesh_file_exists(s, file)) {
-    Write_Message(s, i, "ERROR File " + file + " does not exist");
+    const auto kind = file.empty() ? import::PathKind::Missing : import::mesh_path_kind(s, file);
+    if (kind == import::PathKind::Missing) {
+      Write_Message(s, i, "ERROR File " + file + " does not exist");
+    } else {
+      const auto [en, ja] = import::not_a_file_words(kind);
+      Write_Message(s, i, "ERROR File " + file + " " + en, "エラー ファイル " + file + " " + ja);
+    }
     return;
   }
 
@@ -182,6 +188,7 @@ void input_infile(Session& s, int i) {
 
   // 11. The reader.
   import::ImportGuard guard(s);
+  guard.refuse_model_numbers();
   if (result_form) {
     s.output.out_name_auto = true;
     if (!results::Read_Front_Datafile_a(s, file, import::Read_frontistr_inFile)) return;
@@ -189,7 +196,7 @@ void input_infile(Session& s, int i) {
   } else if (ext == ".txt") {
     return results::read_Temperature(s, i, file);
   } else if (nastran) {
-    if (!import::Read_NEi_file(s, file, false)) return;
+    if (!import::Read_NEi_file(s, file, false)) guard.mark_stopped();
   } else if (ext == ".dat") {
     import::Read_Marc_file(s, file);
   } else if (ext == ".inp") {
@@ -206,7 +213,7 @@ void input_infile(Session& s, int i) {
     return;
   }
   s.win.progress_shown = false;
-  if (!st.err_flag && !result_form && !guard.finish(i)) return;
+  if (!result_form && !guard.finish(i, file)) return;
 
   // 12. Closing.
   s.win.ne_set_list_shown = s.sets.set_count > 0;

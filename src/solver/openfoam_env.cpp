@@ -113,7 +113,7 @@ bool ESI_batch_setenv(Session& s, const std::string& case_folder, const std::str
     if (has_setfields(s, case_folder)) commands.push_back("setFields");
     commands.push_back(*solver);
   } else {
-    commands.push_back(vtk_command(s));
+    commands.push_back(vtk_command(s, true));
   }
 
   std::vector<std::string> block{"export PATH=" + sh_path(s, case_folder) + ":\"$PATH\"", marker_removal(s)};

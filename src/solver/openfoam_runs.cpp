@@ -61,10 +61,10 @@ std::optional<std::string> solver_command(const Session& s) {
   return a;
 }
 
-std::string vtk_command(const Session& s) {
+std::string vtk_command(const Session& s, bool legacy) {
   const FoamRun& r = s.solver.foam_run;
   const bool last_only = r.vtk_tcombo == 0 || r.vtk_tcombo_text.starts_with("最");
-  return last_only ? "foamToVTK -latestTime -ascii" : "foamToVTK -ascii";
+  return std::string(last_only ? "foamToVTK -latestTime -ascii" : "foamToVTK -ascii") + (legacy ? " -legacy" : "");
 }
 
 std::vector<std::string> cd_case_lines(const Session& s, const std::string& case_folder) {

@@ -34,7 +34,10 @@ bool plain_command_name(const std::string& name);
 // is no plain application name.
 std::optional<std::string> solver_command(const Session& s);
 // foamToVTK for the last step only or for all steps, by the step choice.
-std::string vtk_command(const Session& s);
+// ESI releases write VTK's XML files unless told to write the legacy ".vtk"
+// files this program reads (`legacy`); blueCFD's foamToVTK writes them
+// anyway and knows no such option.
+std::string vtk_command(const Session& s, bool legacy = false);
 
 bool has_setfields(const Session& s, const std::string& case_folder);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flows/foam_panel.h"
+#include "flows/import_command.h"
 #include "import/openfoam/foam_dicts.h"
 #include "main_window/main_form.h"
 #include "model/waits.h"
@@ -233,6 +234,52 @@ TEST_F(FoamPanel, BlueMeshRunOfAnotherApplication) {
                 std::string("ERROR. ") + c.caption + "Application for Mesh construction is not correct.");
     }
   }
+}
+
+// The panel's whole road with Debian's OpenFOAM as an ESI installation:
+// OpenFOAM's cavity case meshed, solved, turned into VTK files and its
+// first VTK file read back as the model.
+TEST_F(FoamPanel, InstalledOpenFoamMeshesSolvesAndReadsItsVtkBack) {
+  const fs::path bashrc = "/usr/share/openfoam/etc/bashrc";
+  const fs::path example = "/usr/share/doc/openfoam-examples/examples/incompressible/icoFoam/cavity/cavity";
+  if (!fs::exists(bashrc) || !fs::exists("/usr/bin/icoFoam") || !fs::exists(example))
+    GTEST_SKIP() << "Debian's openfoam and openfoam-examples are not installed";
+  ASSERT_TRUE(test::small_store(s, 5000, 15000, 8));
+  const fs::path e = drive / "ESI-OpenCFD/OpenFOAM/v1912";
+  for (const char* sub : {"documents", "licenses", "thirdParty"}) fs::create_directories(e / sub);
+  test::write_all(e / "setEnvVariables-v1912.sh",
+                  "# title OpenFOAM v1912\n. " + bashrc.string() + "\nexport PATH=/usr/bin:\"$PATH\"\n");
+  test::write_all(e / "OpenFOAM-MS-DOSPrompt.sh", "# title OpenFOAM\n. ./setEnvVariables-v1912.sh\n");
+  s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v1912";
+  s.solver.foam_install.items[1] = s.solver.foam_install.esi_folder;
+  s.solver.foam_install.chosen = 1;
+  const fs::path cavity = drive / "cases/cavity";
+  fs::copy(example, cavity, fs::copy_options::recursive);
+  for (const auto& f : fs::recursive_directory_iterator(cavity))
+    fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+  s.readers.foam.case_path = "D:\\cases\\cavity";
+  s.readers.foam.mesh_tool = "blockMesh";
+  Foam_mesh_makeBClick(s);
+  ASSERT_TRUE(fs::exists(cavity / "constant/polyMesh/owner"));
+  MBF_start_Vtk(s, 1);
+  EXPECT_TRUE(fs::exists(cavity / "0.5/U"));
+  s.solver.foam_run.vtk_tcombo = 1;
+  s.solver.foam_run.vtk_tcombo_text = "すべて";
+  MBF_start_Vtk(s, 0);
+  ASSERT_TRUE(fs::exists(cavity / "VTK/cavity_0.vtk"));
+  // The read button opens the file dialog in the case's VTK folder; the
+  // user takes the first file.
+  std::string offered;
+  s.win.form.open_dialog = [&](Session&, const OpenRequest& r) -> std::optional<std::string> {
+    offered = r.initial_folder;
+    return (cavity / "VTK/cavity_0.vtk").string();
+  };
+  Read_VTKG2Click(s);
+  EXPECT_EQ(offered, "D:\\cases\\cavity\\VTK\\");
+  // 21 x 21 x 2 points, 20 x 20 cells: each cell an element of its own.
+  EXPECT_EQ(s.model.node_count, 882);
+  EXPECT_EQ(s.model.elem_count, 400);
+  EXPECT_EQ(s.view_panel.draw_mode, 1);
 }
 
 TEST_F(FoamPanel, UnconfirmedEsiAndBusyPanelRunNothing) {

@@ -148,7 +148,9 @@ TEST_F(AbaRead, IncludesNestAndGoOn) {
   read("*NODE\n1, 0, 0, 1\n*INCLUDE, INPUT=missing.inp\n*NODE\n4, 0, 0, 4\n");
   EXPECT_EQ(s.model.node_count, 1);
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0], "エラー　INCLUDE ファイル " + (dir / "missing.inp").string() + " が存在しません");
+  // It names the line of the include too.
+  EXPECT_EQ(messages()[0], "エラー　INCLUDE ファイル " + (dir / "missing.inp").string() + " が存在しません (" +
+                               (dir / "job.inp").string() + " の 3 行目)");
   s.script.process_list.clear();
   s.script.err_flag = false;
 

@@ -120,12 +120,12 @@ TEST_F(Cards, CylindricalSystems) {
   EXPECT_EQ(grid("grid,7,5,2.,0.,0.", false), CardRead::Ok);
   EXPECT_EQ(c.nas_cord[0], 1);
   EXPECT_EQ(c.nas_cord[9 * 5 + 8], 1);
+  // The card stores the point as given; the deck reader turns points of a
+  // local system into basic ones once it has read every system.
   const auto& m = s.model;
-  EXPECT_EQ(m.csys, (model::TCoordSys{0, 1, 2, 3, 0, 0, 90}));
-  model::ModelStore ref;
-  ref.csys = m.csys;
-  model::Define_xyz(ref, 2, 0, 0);
-  for (std::size_t k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(m.node_xyz[1][k], ref.xyz_work[k]);
+  EXPECT_EQ(m.csys, (model::TCoordSys{}));
+  EXPECT_EQ(m.node_xyz[1][1], 2);
+  EXPECT_EQ(m.node_xyz[1][2], 0);
   // Blank-separated: the last value is read to the line's end.
   EXPECT_EQ(set_cord_nas(s, "cord2c   6  0  0. 0. 0. 0. 0. 45."), CardRead::Ok);
   EXPECT_EQ(c.nas_cord[9 * 2], 6);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,12 +82,16 @@ TEST_F(Reader, GridForms) {
   }
 }
 
-TEST_F(Reader, CaseControlMakesNoSetAndTheCoordinateWarningComesOnce) {
+// Case control lines make no set; the CP digits of fixed GRID cards name
+// systems that are applied (FileInputNastran below), not a warning.
+TEST_F(Reader, CaseControlMakesNoSetAndLocalSystemsAreApplied) {
   ASSERT_TRUE(read("SPC = 1\nFORCE = ALL\n" + fixed({"GRID", "1", "", "0.", "0.", "0."}) + "\n" +
-                   fixed({"GRID", "2", "1", "1.", "2.", "3."}) + "\n" + fixed({"GRID", "3", "2", "1.", "0.", "0."}) + "\n"));
+                   fixed({"GRID", "2", "1", "1.", "2.", "3."}) + "\n" + fixed({"GRID", "3", "2", "1.", "0.", "0."}) + "\n" +
+                   "CORD2R,1,0,0.,0.,1.,0.,0.,2.,1.,0.,1.\nCORD2C,2,0,0.,0.,0.,0.,0.,1.,1.,0.,0.\n"));
   EXPECT_EQ(s.sets.set_count, 0);
-  EXPECT_EQ(ui.notices, (std::vector<std::string>{"Local coordinate systems are not supported Coordinate system=1"}));
-  EXPECT_EQ(at(2), (std::array<double, 3>{1, 2, 3}));  // stored as written
+  EXPECT_TRUE(ui.notices.empty()) << ui.notices.front();
+  EXPECT_EQ(at(2), (std::array<double, 3>{1, 2, 4}));  // system 1 is the basic one moved up by 1
+  EXPECT_EQ(at(3), (std::array<double, 3>{1, 0, 0}));
   EXPECT_EQ(s.model.csys[0], 0);
 }
 
@@ -287,7 +292,7 @@ TEST_F(Reader, LimitsEndTheRead) {
   } cases[] = {
       {"grid,1,,0.,0.,0.\ngrid,3000,,0.,0.,0.\ngrid,2,,0.,0.,0.\n", 1},  // free GRID number at node_num_max
       {"grid,1,,0.,0.,0.\npshell,100000,1\ngrid,2,,0.,0.,0.\n", 1},
-      {"grid,1,,0.,0.,0.\ncord2c,300,0,0.,0.,0.,0.,0.,1.\ngrid,2,,0.,0.,0.\n", 1},
+      {"grid,1,,0.,0.,0.\ncord2c,0,0,0.,0.,0.,0.,0.,1.,1.,0.,0.\ngrid,2,,0.,0.,0.\n", 1},  // no system 0
   };
   for (const Case& c : cases) {
     s.app.stop_flag = s.script.err_flag = false;
@@ -325,8 +330,9 @@ TEST_F(FileInputNastran, BadFieldStopsTheScript) {
                                          "GRID    4       0       1.0     x.0     0.0\nGRID,5,,0.,0.,0.\n");
   EXPECT_NE(run("ファイル入力,bad,.nas\nend\n"), 0);
   EXPECT_TRUE(said("ERROR Line 3  grid    4       0       1.0     x.0     0.0")) << last_message();
-  EXPECT_EQ(s.model.node_count, 1);
-  EXPECT_EQ(at(3), (std::array<double, 3>{1, 2, 3}));
+  // Nothing of a file whose read stopped is kept.
+  EXPECT_EQ(s.model.node_count, 0);
+  EXPECT_EQ(at(3)[0], -1e300);
   EXPECT_EQ(s.model.csys[0], 0);
 }
 
@@ -413,6 +419,120 @@ TEST_F(PeerReader, GmshDecksReadAsMeshioReadsThem) {
       ASSERT_EQ(got, want) << e << " " << type;
     }
     EXPECT_TRUE(kind_seen) << kinds[k];
+  }
+}
+
+// A script run of its own inside a test (several in one test).
+struct OwnNasRun : test::ScriptRun {
+  void TestBody() override {}
+};
+
+// A card in 16-column fields: name and marker in 8 columns.
+std::string large(const std::string& name, std::initializer_list<std::string> fields) {
+  std::string t = name + std::string(8 - name.size(), ' ');
+  for (const std::string& f : fields) t += std::string(16 - f.size(), ' ') + f;
+  return t;
+}
+
+// Points in CORD2R, CORD2C and CORD2S systems (A origin, B on the z axis,
+// C in the xz plane), in free, fixed and large fields, land where a hand
+// calculation puts them; a system may follow the points that use it, and
+// may be given in another system.
+TEST_F(FileInputNastran, CoordinateSystemsGiveTheHandCalculatedPoints) {
+  // System 1: origin (1, 2, 3), z along z, x along y (so y along -x).
+  // System 2: cylindrical about the z axis; 3: spherical about it.
+  // System 4: given in system 1, the same axes as system 1.
+  const std::string free_systems =
+      "CORD2R,1,0,1.,2.,3.,1.,2.,4.,+C1\n+C1,1.,3.,3.\n"
+      "CORD2C,2,,0.,0.,0.,0.,0.,1.\n,1.,0.,0.\n"
+      "CORD2S,3,0,0.,0.,0.,0.,0.,1.,1.,0.,0.\n"
+      "CORD2R,4,1,0.,0.,0.,0.,0.,1.,+C4\n+C4,1.,0.,0.\n";
+  const std::string fixed_systems =
+      fixed({"CORD2R", "1", "0", "1.", "2.", "3.", "1.", "2.", "4.", "+C1"}) + "\n" + fixed({"+C1", "1.", "3.", "3."}) + "\n" +
+      fixed({"CORD2C", "2", "", "0.", "0.", "0.", "0.", "0.", "1."}) + "\n" + fixed({"", "1.", "0.", "0."}) + "\n" +
+      fixed({"CORD2S", "3", "0", "0.", "0.", "0.", "0.", "0.", "1.", "+C3"}) + "\n" + fixed({"+C3", "1.", "0.", "0."}) + "\n" +
+      fixed({"CORD2R", "4", "1", "0.", "0.", "0.", "0.", "0.", "1.", "+C4"}) + "\n" + fixed({"+C4", "1.", "0.", "0."}) + "\n";
+  std::string large_systems;
+  const std::array<std::array<std::string, 11>, 4> sys{{{"1", "0", "1.", "2.", "3.", "1.", "2.", "4.", "1.", "3.", "3."},
+                                                        {"2", "0", "0.", "0.", "0.", "0.", "0.", "1.", "1.", "0.", "0."},
+                                                        {"3", "0", "0.", "0.", "0.", "0.", "0.", "1.", "1.", "0.", "0."},
+                                                        {"4", "1", "0.", "0.", "0.", "0.", "0.", "1.", "1.", "0.", "0."}}};
+  const char* const kinds[] = {"CORD2R*", "CORD2C*", "CORD2S*", "CORD2R*"};
+  for (std::size_t k = 0; k < sys.size(); ++k) {
+    const auto& v = sys[k];
+    large_systems += large(kinds[k], {v[0], v[1], v[2], v[3]}) + "*S" + std::to_string(k) + "\n" +
+                     large("*S" + std::to_string(k), {v[4], v[5], v[6], v[7]}) + "*T" + std::to_string(k) + "\n" +
+                     large("*T" + std::to_string(k), {v[8], v[9], v[10]}) + "\n";
+  }
+  struct Point {
+    int cp;
+    std::array<double, 3> given, want;
+  };
+  const double h = std::sqrt(0.5);
+  const std::vector<Point> points{
+      {1, {1, 0, 0}, {1, 3, 3}},   {1, {0, 1, 0}, {0, 2, 3}},   {1, {0, 0, 2}, {1, 2, 5}},
+      {2, {1, 0, 0}, {1, 0, 0}},   {2, {2, 90, 1}, {0, 2, 1}},  {2, {1, 45, 0}, {h, h, 0}},
+      {3, {1, 90, 0}, {1, 0, 0}},  {3, {2, 90, 90}, {0, 2, 0}}, {3, {1, 0, 0}, {0, 0, 1}},
+      {4, {1, 0, 0}, {1, 3, 3}},   {0, {7, 8, 9}, {7, 8, 9}},
+  };
+  auto num = [](double v) {
+    std::ostringstream o;
+    o << v << (v == static_cast<int>(v) ? "." : "");
+    return o.str();
+  };
+  std::string free_grids, fixed_grids, large_grids;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const Point& p = points[k];
+    const std::string id = std::to_string(k + 1), cp = p.cp ? std::to_string(p.cp) : "";
+    free_grids += "GRID," + id + "," + cp + "," + num(p.given[0]) + "," + num(p.given[1]) + "," + num(p.given[2]) + "\n";
+    fixed_grids += fixed({"GRID", id, cp, num(p.given[0]), num(p.given[1]), num(p.given[2])}) + "\n";
+    large_grids += large("GRID*", {id, cp, num(p.given[0]), num(p.given[1])}) + "*G" + id + "\n" +
+                   large("*G" + id, {num(p.given[2])}) + "\n";
+  }
+  const struct {
+    const char* form;
+    std::string deck;
+  } decks[] = {
+      {"free", "BEGIN BULK\n" + free_systems + free_grids},
+      {"free, systems after the points", "BEGIN BULK\n" + free_grids + free_systems},
+      {"fixed", "BEGIN BULK\n" + fixed_systems + fixed_grids},
+      {"large", "BEGIN BULK\n" + large_systems + large_grids},
+      {"fixed systems, free points", "BEGIN BULK\n" + fixed_systems + free_grids},
+  };
+  for (const auto& d : decks) {
+    OwnNasRun r;
+    test::write_all(r.drive / "c.nas", d.deck + "ENDDATA\n");
+    ASSERT_EQ(r.run("ファイル入力,c,.nas\nend\n"), 0) << d.form << "\n" << d.deck << "\n" << r.messages().back()
+                                                       << (r.ui.notices.empty() ? "" : r.ui.notices.back());
+    ASSERT_EQ(r.s.model.node_count, static_cast<int>(points.size())) << d.form;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const auto got = r.at(static_cast<int>(k + 1));
+      for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(got[j], points[k].want[j], 1e-9) << d.form << ": GRID " << k + 1;
+    }
+  }
+}
+
+// A point in a system the deck does not define (or defines by a card not
+// read) ends the run naming the line and the system; nothing is kept.
+TEST_F(FileInputNastran, APointInAnUndefinedSystemStopsTheRun) {
+  const struct {
+    const char* deck;
+    const char* said;
+  } cases[] = {
+      {"GRID,1,,0.,0.,0.\nGRID,2,9,1.,0.,0.\n", "ERROR Line 3  GRID 2 is given in coordinate system 9, which the file does not define"},
+      {"CORD1R,5,1,2,3\nGRID,1,,0.,0.,0.\nGRID,2,5,1.,0.,0.\n", "GRID 2 is given in coordinate system 5, which the file does not define"},
+      {"CORD2R,5,7,0.,0.,0.,0.,0.,1.,1.,0.,0.\nGRID,2,5,1.,0.,0.\n", "coordinate system 5 (line 2) refers to system 7, which is not defined"},
+      {"CORD2R,5,0,0.,0.,0.,0.,0.,1.,0.,0.,2.\nGRID,2,5,1.,0.,0.\n", "coordinate system 5 (line 2): its points A, B and C fix no axes"},
+  };
+  for (const auto& c : cases) {
+    OwnNasRun r;
+    test::write_all(r.drive / "u.nas", std::string("BEGIN BULK\n") + c.deck);
+    EXPECT_EQ(r.run("節点,500,5,6,7\nファイル入力,u,.nas\nend\n"), 1) << c.deck;
+    bool found = false;
+    for (const auto& m : r.messages()) found = found || m.find(c.said) != std::string::npos;
+    EXPECT_TRUE(found) << c.deck << " " << r.messages().back();
+    EXPECT_EQ(r.s.model.node_count, 1) << c.deck;
+    EXPECT_EQ(r.at(500), (std::array<double, 3>{5, 6, 7})) << c.deck;
   }
 }
 

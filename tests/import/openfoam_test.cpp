@@ -398,6 +398,10 @@ TEST_F(Foam, VtkButtonFollowsTheCasePath) {
   show_vtk_button(s);
   EXPECT_FALSE(p.vtk_read_shown);
   EXPECT_FALSE(p.vtk_combo_shown);
+  // The file dialog of this platform gives the case as a path from the root.
+  p.case_path = (dir / "cases/cavity").string();
+  show_vtk_button(s);
+  EXPECT_TRUE(p.vtk_read_shown);
 }
 
 TEST_F(Foam, ResultFrontEnd) {

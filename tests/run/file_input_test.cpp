@@ -112,7 +112,7 @@ TEST_F(FileInput, AbaqusCalculixAndMarcDecks) {
 TEST_F(FileInput, ANumberThatDoesNotConvertStopsTheScript) {
   kv::test::write_all(drive / "bad.inp", "*NODE\n7, 0, 0, 0\n*CLOAD\n7, 2, abc\n*NODE\n8, 1, 0, 0\n");
   EXPECT_EQ(run("ファイル入力,bad,.inp\n変数,a,1\nend\n"), 1);
-  EXPECT_EQ(s.model.node_count, 1);
+  EXPECT_EQ(s.model.node_count, 0);  // nothing of a file whose read stopped is kept
   EXPECT_EQ(var("a"), -1e300);
   EXPECT_TRUE(said("エラー　数値に変換できません。ファイル " + (drive / "bad.inp").string() + " の 4 行目")) << last_message();
 }

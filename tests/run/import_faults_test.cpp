@@ -3,7 +3,10 @@
 // the model left as it was; repeated numbers keep the last definition.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -151,7 +154,7 @@ TEST(ImportFaults, AMissingIncludeFileIsAnErrorNamingIt) {
   for (const auto& m : r.messages())
     named = named || (m.rfind("ERROR INCLUDE file ", 0) == 0 && m.find("gone.inp does not exist") != std::string::npos);
   EXPECT_TRUE(named) << r.messages().back();
-  EXPECT_EQ(r.s.model.node_count, 1);  // the read ended at the include line
+  EXPECT_EQ(r.s.model.node_count, 0);  // the read ended at the include line: nothing of it is kept
 }
 
 // Node numbers the store cannot index end the run with the number named,
@@ -201,3 +204,169 @@ TEST(ImportFaults, ARefusedReadLeavesEarlierSetsWhole) {
 
 }  // namespace
 }  // namespace kv::script
+
+namespace kv::script {
+namespace {
+
+bool said_part(const std::vector<std::string>& list, const std::string& part) {
+  for (const auto& m : list)
+    if (m.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// A deck read into a model must not bring a second node or element of a
+// number the model holds: the run stops naming the number and the file.
+TEST(ImportFaults, NumbersTheModelHoldsAlreadyAreRefused) {
+  const struct {
+    const char* script;
+    const char* said;
+  } cases[] = {
+      {"節点,1,5,6,7\nファイル入力,b,.inp\nend\n", "ERROR Node 1 of "},
+      {"ファイル入力,a,.inp\nファイル入力,b,.inp\nend\n", "ERROR Node 1 of "},
+      {"ファイル入力,c,.inp\nファイル入力,b,.inp\nend\n", "ERROR Element 1 of "},
+  };
+  for (const auto& c : cases) {
+    OwnRun r;
+    test::write_all(r.drive / "a.inp", "*NODE\n1,5,6,7\n");
+    test::write_all(r.drive / "b.inp", "*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n*ELEMENT,TYPE=S3\n1,1,2,3\n");
+    test::write_all(r.drive / "c.inp", "*NODE\n11,5,6,7\n12,1,0,0\n13,1,1,0\n*ELEMENT,TYPE=S3\n1,11,12,13\n");
+    EXPECT_EQ(r.run(c.script), 1) << c.script;
+    const auto list = r.messages();
+    EXPECT_TRUE(said_part(list, c.said)) << c.script << " " << list.back();
+    EXPECT_TRUE(said_part(list, "b.inp is in the model already: the file is not read.")) << c.script;
+    // The model of before the refused read.
+    EXPECT_EQ(r.at(1)[0] == -1e300 ? r.at(11) : r.at(1), (std::array<double, 3>{5, 6, 7})) << c.script;
+    EXPECT_LE(r.s.model.elem_count, 1) << c.script;
+    EXPECT_LE(r.s.model.node_count, 3) << c.script;
+  }
+}
+
+// An element line must hold its type's nodes, none of them 0, and an
+// element header must name its type; otherwise the run stops naming the
+// file and the line, and nothing of the file is kept.
+TEST(ImportFaults, ElementLinesHoldTheirTypesNodes) {
+  const char* nodes = "*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n5,0,0,1\n6,1,0,1\n7,1,1,1\n8,0,1,1\n";
+  const struct {
+    const char* elements;
+    const char* said;
+    const char* line;  // the element's first line, or the header
+  } cases[] = {
+      {"*ELEMENT,TYPE=C3D8\n1,1,2,3,4,5\n", "ERROR Element 1 of type C3D8 has 5 nodes, not 8. File ", "e.inp line 11"},
+      {"*ELEMENT,TYPE=C3D8\n1,1,2,3,4,5\n2,1,2,3,4,5,6,7,8\n", "ERROR Element 1 of type C3D8 has 14 nodes, not 8. File ",
+       "e.inp line 11"},
+      {"*ELEMENT,TYPE=S4\n1,1,2,0,4\n", "ERROR Element 1 of type S4 names node 0. File ", "e.inp line 11"},
+      {"*ELEMENT,TYPE=S4R\n1,1,2,3,4,5\n", "ERROR Element 1 of type S4R has 5 nodes, not 4. File ", "e.inp line 11"},
+      {"*ELEMENT\n1,1,2,3\n", "ERROR *ELEMENT without TYPE=. File ", "e.inp line 10"},
+      {"*ELEMENT, ELSET=E\n1,1,2,3\n", "ERROR *ELEMENT without TYPE=. File ", "e.inp line 10"},
+  };
+  for (const auto& c : cases) {
+    OwnRun r;
+    test::write_all(r.drive / "e.inp", std::string(nodes) + c.elements);
+    EXPECT_EQ(r.run(std::string(kBefore) + "ファイル入力,e,.inp\nend\n"), 1) << c.elements;
+    const auto list = r.messages();
+    EXPECT_TRUE(said_part(list, c.said)) << c.elements << " " << list.back();
+    EXPECT_TRUE(said_part(list, c.line)) << c.elements;
+    EXPECT_EQ(r.s.model.node_count, 1) << c.elements;
+    EXPECT_EQ(r.s.model.elem_count, 0) << c.elements;
+  }
+  // A twenty-node brick over three lines is one element of its 8 corners;
+  // an element output line holds no elements.
+  OwnRun r;
+  test::write_all(r.drive / "e.inp", std::string(nodes) + "*ELEMENT,TYPE=C3D20,ELSET=E\n1,1,2,3,4,5,6,7,8,\n1,2,3,4,5,6,7,8,\n1,2,3,4\n"
+                                                            "*ELEMENT OUTPUT\nS, E\n");
+  ASSERT_EQ(r.run("ファイル入力,e,.inp\nend\n"), 0) << r.messages().back();
+  ASSERT_EQ(r.s.model.elem_count, 1);
+  const auto& row = r.s.model.elem_node[1];
+  EXPECT_EQ(std::vector<int>(row.begin() + 1, row.end()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0, 0}));
+}
+
+// A file whose read stops midway leaves nothing of it, and says so.
+TEST(ImportFaults, AHalfReadFileIsNotKept) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* input;
+  } cases[] = {
+      {"h.inp", "*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n*ELEMENT,TYPE=S3\n1,1,2,3\n*NODE\n4,x,0,0\n", ".inp"},
+      {"h.msh", "!NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n!ELEMENT, TYPE=231\n1,1,2,3\n!NODE\n4,x,0,0\n", ".msh,frontistr"},
+  };
+  for (const auto& c : cases) {
+    OwnRun r;
+    test::write_all(r.drive / c.file, c.text);
+    EXPECT_EQ(r.run(std::string(kBefore) + "ファイル入力,h," + c.input + "\nend\n"), 1) << c.file;
+    const auto list = r.messages();
+    EXPECT_TRUE(said_part(list, "stopped before the end of the file: nothing of it is kept.")) << c.file << " " << list.back();
+    EXPECT_EQ(r.s.model.node_count, 1) << c.file;
+    EXPECT_EQ(r.s.model.elem_count, 0) << c.file;
+    EXPECT_EQ(r.at(500), (std::array<double, 3>{5, 6, 7})) << c.file;
+  }
+}
+
+// An include that names a folder, a pipe or a device says what it names;
+// a quoted include name keeps its blanks; the include name of a UTF-8 deck
+// is found.
+TEST(ImportFaults, IncludeNamesSayWhatTheyName) {
+  const struct {
+    const char* line;
+    const char* said;
+  } cases[] = {
+      {"*INCLUDE,INPUT=sub", "sub is a folder, not a file"},
+      {"*INCLUDE,INPUT=pipe.inp", "pipe.inp is not a regular file (a device or a pipe)"},
+      {"*INCLUDE,INPUT=/dev/zero", "/dev/zero is not a regular file (a device or a pipe)"},
+  };
+  for (const auto& c : cases) {
+    OwnRun r;
+    std::filesystem::create_directories(r.drive / "sub");
+    ASSERT_EQ(::mkfifo((r.drive / "pipe.inp").c_str(), 0600), 0);
+    test::write_all(r.drive / "m.inp", std::string("*NODE\n1,0,0,0\n") + c.line + "\n");
+    EXPECT_EQ(r.run("ファイル入力,m,.inp\nend\n"), 1) << c.line;
+    const auto list = r.messages();
+    EXPECT_TRUE(said_part(list, c.said)) << c.line << " " << list.back();
+    EXPECT_TRUE(said_part(list, "m.inp line 3)")) << c.line;
+    EXPECT_FALSE(said_part(list, "does not exist")) << c.line;
+  }
+  {
+    OwnRun r;
+    test::write_all(r.drive / "mesh part.inp", "*NODE\n2,1,0,0\n");
+    test::write_all(r.drive / "m.inp", "*NODE\n1,0,0,0\n*INCLUDE, INPUT=\"mesh part.inp\"\n*NODE\n3,2,0,0\n");
+    ASSERT_EQ(r.run("ファイル入力,m,.inp\nend\n"), 0) << r.messages().back();
+    EXPECT_EQ(r.s.model.node_count, 3);
+    EXPECT_EQ(r.at(2), (std::array<double, 3>{1, 0, 0}));
+  }
+  {
+    OwnRun r;
+    const auto u8 = [](const char8_t* t) { return std::string(reinterpret_cast<const char*>(t)); };
+    test::write_all(r.drive / std::filesystem::path(u8"メッシュ.inp"), "*NODE\n2,1,0,0\n");
+    test::write_all(r.drive / "m.inp", "*NODE\n1,0,0,0\n" + u8(u8"*INCLUDE,INPUT=メッシュ.inp") + "\n");
+    ASSERT_EQ(r.run("ファイル入力,m,.inp\nend\n"), 0) << r.messages().back();
+    EXPECT_EQ(r.at(2), (std::array<double, 3>{1, 0, 0}));
+  }
+}
+
+// Fluid boundary blocks of CalculiX CFD decks are passed over with one note;
+// the rest of the deck reads.
+TEST(ImportFaults, FluidBoundaryBlocksArePassedOverWithOneNote) {
+  OwnRun r;
+  test::write_all(r.drive / "f.inp",
+                  "*NODE,NSET=NALL\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n5,0,0,1\n6,1,0,1\n7,1,1,1\n8,0,1,1\n"
+                  "*ELEMENT,TYPE=F3D8,ELSET=EALL\n1,1,2,3,4,5,6,7,8\n*BOUNDARYF\n1,S1,1,3,0.\n1,S2,1,1,1.\n"
+                  "*BOUNDARY\n1,1,3\n*STEP\n*CFD\n*BOUNDARYF\n1,S3,2,2,1.\n*END STEP\n");
+  ASSERT_EQ(r.run("ファイル入力,f,.inp\nend\n"), 0) << r.messages().back();
+  EXPECT_EQ(r.s.model.node_count, 8);
+  EXPECT_EQ(r.s.model.elem_count, 1);
+  EXPECT_EQ(r.s.model.constraints.count(), 2);  // directions 1 and 3
+  int notes = 0;
+  for (const auto& m : r.messages()) notes += m.rfind("NOTE *BOUNDARYF blocks are not read. File ", 0) == 0;
+  EXPECT_EQ(notes, 1);
+  // The CFD deck of the CalculiX test suite, where installed.
+  const std::filesystem::path suite = "/usr/share/doc/calculix-ccx-test/examples/test/cou2d_h.inp";
+  if (!std::filesystem::exists(suite)) return;
+  OwnRun c;
+  std::filesystem::copy_file(suite, c.drive / "cou.inp");
+  ASSERT_EQ(c.run("ファイル入力,cou,.inp\nend\n"), 0) << c.messages().back();
+  EXPECT_GE(c.s.model.elem_count, 1);
+}
+
+}  // namespace
+}  // namespace kv::script
+

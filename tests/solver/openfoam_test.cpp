@@ -226,7 +226,8 @@ TEST_F(EsiScripts, CommandsOfEachKind) {
       {"*PRE*duct", "fluentMeshToFoam", "MESH", {"fluentMeshToFoam 'duct.msh'", "changeDictionary", "setFields"}},
       {"*pre*duct", "ideasunvtofoam", "MESH", {"ideasUnvToFoam 'duct.unv'", "changeDictionary", "setFields"}},
       {"*sol*duct", "***", "SOLV", {"setFields", "simpleFoam"}},
-      {"*vtk*duct", "***", "VTK", {"foamToVTK -latestTime -ascii"}},
+      // ESI's foamToVTK writes the legacy files only when told to.
+      {"*vtk*duct", "***", "VTK", {"foamToVTK -latestTime -ascii -legacy"}},
   };
   s.readers.foam.application = "simpleFoam";
   for (const Case& c : cases) {
@@ -242,7 +243,7 @@ TEST_F(EsiScripts, CommandsOfEachKind) {
   s.solver.foam_run.vtk_tcombo = 1;
   s.solver.foam_run.vtk_tcombo_text = "すべて";
   ASSERT_TRUE(ESI_batch_setenv(s, "D:\\cases\\duct", "*vtk*duct"));
-  EXPECT_EQ(lines(variant("VTK"))[7], "foamToVTK -ascii");
+  EXPECT_EQ(lines(variant("VTK"))[7], "foamToVTK -ascii -legacy");
 }
 
 TEST_F(EsiScripts, RefusedRuns) {

@@ -13,6 +13,7 @@
 #include "model/text.h"
 #include "platform/files.h"
 #include "platform/gcc12.h"
+#include "platform/paths.h"
 #include "script/literals.h"
 #include "shell/session.h"
 
@@ -311,7 +312,9 @@ void show_vtk_button(Session& s) {
   const std::string p = case_path_text(panel.case_path);
   const bool unv = ends_ci(p, ".unv");
   panel.vtk_read_shown = false;
-  if (p.size() >= 2 && p[1] == ':' && !unv) {
+  // Any absolute path: a drive letter, or the root of the file system the
+  // file dialog gives on this platform.
+  if (platform::is_absolute_path(p) && !unv) {
     const std::string name = name_of(p);
     panel.vtk_read_shown = case_file_exists(s, p + "\\VTK\\" + name + "_0.vtk");
   }

@@ -131,6 +131,7 @@ struct Reader {
       if (n < 3 || n > 8) {
         wide = wide || line[1] == '(';
         m.elem_node[static_cast<size_t>(++m.elem_count)] = {};
+        m.elem_attr[static_cast<size_t>(m.elem_count)][4] = m.elem_count;
         if (m.elem_count >= m.caps.ne_capacity - 2) {
           limit(false);
           break;
@@ -149,6 +150,8 @@ struct Reader {
       }
       auto& row = m.elem_node[static_cast<size_t>(++m.elem_count)];
       row = {};
+      // Faces carry no numbers: face k - 1 is element k.
+      m.elem_attr[static_cast<size_t>(m.elem_count)][4] = m.elem_count;
       for (int k = 0; k < n; ++k) row[static_cast<size_t>(k + 1)] = c[static_cast<size_t>(k)] + 1;
       if (n == 3) row[4] = row[3];
       step(m.elem_count);

@@ -35,7 +35,12 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), session
   foam_panel_ = new solver::ui::FoamPanelWidget(session, centralWidget());
   // Each panel's handlers may change what the other shows.
   solver_panel_->changed = [this] { foam_panel_->refresh(); };
-  foam_panel_->changed = [this] { solver_panel_->refresh(); };
+  // A read from the OpenFOAM panel changes the counts and captions of the
+  // main window too.
+  foam_panel_->changed = [this] {
+    solver_panel_->refresh();
+    panels_->sync();
+  };
   // The run-slot panel: the main window places it and lays out again after its handlers.
   slot_panel_ = new solver::ui::SlotPanelWidget(session, centralWidget());
   slot_panel_->changed = [this] { panels_->resized(); };

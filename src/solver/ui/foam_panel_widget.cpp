@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "flows/foam_panel.h"
+#include "flows/import_command.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/kept_choices.h"
 #include "solver/openfoam_install.h"
@@ -62,7 +63,7 @@ FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), 
   button(this, "DEL_VTK", u"パネル消去", hide_panels);
   button(this, "VTK_S", u"VTK-作成", app::VTK_SClick);
   button(this, "vtks_panel", u"クリック　\\constant\\polyMesh\\内　読み登録後に、ボタンを押します", app::touroku_foam);
-  button(this, "Read_VTKG2", u"VTK-読込", nullptr);
+  button(this, "Read_VTKG2", u"VTK-読込", app::Read_VTKG2Click);
   button(this, "foam_s", u"計算開始", app::foam_sClick);
   button(this, "ControlDict_B", u"ControlDict", app::ControlDict_BClick);
   button(this, "Retry", u"初期化", app::RetryClick);

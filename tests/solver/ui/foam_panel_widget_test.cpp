@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "flows/foam_panel.h"
 #include "main_window/main_form.h"
 #include "support/qt_app.h"
@@ -59,6 +61,26 @@ TEST_F(FoamWidget, OpensLaidOutAndDragsAsAPair) {
 }
 
 // A picture of the panels for a look by eye: KV_GRAB_DIR=<folder>.
+// The VTK read button reads the case's VTK file chosen in its dialog.
+TEST_F(FoamWidget, TheVtkReadButtonReadsTheCasesVtkFile) {
+  ASSERT_TRUE(test::small_store(s, 2000, 3000, 8));
+  s.app.batch_mode = true;
+  const std::filesystem::path vtk = drive / "cases/c/VTK/c_0.vtk";
+  std::filesystem::create_directories(vtk.parent_path());
+  test::write_all(vtk, "# vtk DataFile Version 2.0\nc\nASCII\nDATASET UNSTRUCTURED_GRID\nPOINTS 4 float\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n"
+                       "CELLS 2 8\n3 0 1 2\n3 0 2 3\nCELL_TYPES 2\n5\n5\n");
+  s.readers.foam.case_path = "D:\\cases\\c";
+  s.readers.foam.vtk_read_shown = true;
+  s.win.form.open_dialog = [&](Session&, const app::OpenRequest&) -> std::optional<std::string> { return vtk.string(); };
+  FoamPanelWidget w(s, &parent);
+  w.refresh();
+  auto* read = qobject_cast<QPushButton*>(w.control("Read_VTKG2"));
+  ASSERT_NE(read, nullptr);
+  read->click();
+  EXPECT_EQ(s.model.node_count, 4);
+  EXPECT_EQ(s.model.elem_count, 2);
+}
+
 TEST_F(FoamWidget, Picture) {
   const QByteArray dir = qgetenv("KV_GRAB_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "KV_GRAB_DIR not set";
