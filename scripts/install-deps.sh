@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev libjpeg-dev
   fonts-ipafont-gothic
   calculix-ccx calculix-ccx-test calculix-cgx gmsh python3-meshio python3-ezdxf
-  openfoam
+  openfoam openfoam-examples
   xvfb xauth xdotool x11-utils imagemagick openbox
 )
 
