@@ -115,7 +115,11 @@ void read_mac_2Click(Session& s) {
   std::vector<std::string> lines;
   std::string why;
   if (!script::read_script_lines(s, *chosen, lines, &why)) {
-    const std::string reason = why.empty() ? std::string() : " " + platform::utf8_to_cp932_lossy(why);
+    std::string reason;  // built piece by piece: GCC 12 at -O3 misreads " " + temporary (-Wrestrict)
+    if (!why.empty()) {
+      reason = " ";
+      reason += platform::utf8_to_cp932_lossy(why);
+    }
     s.ui.notice(s.app.eng_mode ? "ERROR File " + *chosen + " cannot be read." + reason
                                : "エラー　ファイル " + *chosen + " を読み込めません。" + reason);
     return;

@@ -197,7 +197,7 @@ void close_post_panel(Session& s) {
   pp.b_bevel = 2;
   s.post.iter_items.clear();
   s.post.iter_index = -1;
-  s.post.iter_text = "1";
+  s.post.iter_text.assign(1, '1');  // GCC 12 at -O3 misreads "1" here (-Wrestrict)
   bunpu_on(s, false);
   pp.contour_on = false;
   show_post_panel(s, false);
