@@ -19,14 +19,17 @@ void DeckFiles::fail(const std::string& name, const std::string& why) {
   failed_ = true;
 }
 
+std::optional<std::filesystem::path> DeckFiles::native_or_fail(const std::string& name) {
+  auto native = platform::to_native_path(name, drive_root_);
+  if (!native) fail(name, "no usable path");
+  return native;
+}
+
 bool DeckFiles::open(const std::string& name, bool utf8) {
   close();
   if (failed_) return false;
-  auto native = platform::to_native_path(name, drive_root_);
-  if (!native) {
-    fail(name, "no usable path");
-    return false;
-  }
+  auto native = native_or_fail(name);
+  if (!native) return false;
   auto f = std::make_unique<platform::AtomicFile>(*native);
   if (!f->open()) {
     fail(name, f->error());
@@ -86,11 +89,8 @@ void DeckFiles::remove(const std::string& name) {
 bool DeckFiles::add(const std::string& name, std::string_view bytes, bool owner_only) {
   close();
   if (failed_) return false;
-  auto native = platform::to_native_path(name, drive_root_);
-  if (!native) {
-    fail(name, "no usable path");
-    return false;
-  }
+  auto native = native_or_fail(name);
+  if (!native) return false;
   auto f = std::make_unique<platform::AtomicFile>(*native, owner_only);
   if (!f->open() || !f->write(bytes)) {
     fail(name, f->error());

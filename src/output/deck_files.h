@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ class DeckFiles {
     std::string name;
   };
   void fail(const std::string& name, const std::string& why);
+  // The file-system path of a deck name; empty, with the failure noted, when
+  // it names none.
+  std::optional<std::filesystem::path> native_or_fail(const std::string& name);
 
   std::filesystem::path drive_root_;
   std::unique_ptr<platform::AtomicFile> current_;

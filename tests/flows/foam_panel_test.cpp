@@ -64,6 +64,17 @@ struct FoamPanel : ::testing::Test {
       fs::permissions(folder / "bin" / name, fs::perms::owner_all);
     }
   }
+  // Debian's installed OpenFOAM set up as an ESI installation on the drive.
+  void installed_esi(const fs::path& bashrc) {
+    const fs::path e = drive / "ESI-OpenCFD/OpenFOAM/v1912";
+    for (const char* sub : {"documents", "licenses", "thirdParty"}) fs::create_directories(e / sub);
+    test::write_all(e / "setEnvVariables-v1912.sh",
+                    "# title OpenFOAM v1912\n. " + bashrc.string() + "\nexport PATH=/usr/bin:\"$PATH\"\n");
+    test::write_all(e / "OpenFOAM-MS-DOSPrompt.sh", "# title OpenFOAM\n. ./setEnvVariables-v1912.sh\n");
+    s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v1912";
+    s.solver.foam_install.items[1] = s.solver.foam_install.esi_folder;
+    s.solver.foam_install.chosen = 1;
+  }
   void blue() {
     const fs::path b = drive / "blueCFD-Core-2020";
     for (const char* sub : {"docs", "uninstall", "shortcuts"}) fs::create_directories(b / sub);
@@ -181,14 +192,7 @@ TEST_F(FoamPanel, EsiMeshRunThroughTheEnvironmentScripts) {
 TEST_F(FoamPanel, InstalledOpenFoamMeshesACase) {
   const fs::path bashrc = "/usr/share/openfoam/etc/bashrc";
   if (!fs::exists(bashrc) || !fs::exists("/usr/bin/blockMesh")) GTEST_SKIP() << "Debian's openfoam is not installed";
-  const fs::path e = drive / "ESI-OpenCFD/OpenFOAM/v1912";
-  for (const char* sub : {"documents", "licenses", "thirdParty"}) fs::create_directories(e / sub);
-  test::write_all(e / "setEnvVariables-v1912.sh",
-                  "# title OpenFOAM v1912\n. " + bashrc.string() + "\nexport PATH=/usr/bin:\"$PATH\"\n");
-  test::write_all(e / "OpenFOAM-MS-DOSPrompt.sh", "# title OpenFOAM\n. ./setEnvVariables-v1912.sh\n");
-  s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v1912";
-  s.solver.foam_install.items[1] = s.solver.foam_install.esi_folder;
-  s.solver.foam_install.chosen = 1;
+  installed_esi(bashrc);
   const std::string header = "FoamFile\n{\n    version 2.0;\n    format ascii;\n    class dictionary;\n    object ";
   test::write_all(duct / "system/controlDict",
                   header + "controlDict;\n}\napplication icoFoam;\nstartFrom startTime;\nstartTime 0;\nstopAt endTime;\n"
@@ -245,14 +249,7 @@ TEST_F(FoamPanel, InstalledOpenFoamMeshesSolvesAndReadsItsVtkBack) {
   if (!fs::exists(bashrc) || !fs::exists("/usr/bin/icoFoam") || !fs::exists(example))
     GTEST_SKIP() << "Debian's openfoam and openfoam-examples are not installed";
   ASSERT_TRUE(test::small_store(s, 5000, 15000, 8));
-  const fs::path e = drive / "ESI-OpenCFD/OpenFOAM/v1912";
-  for (const char* sub : {"documents", "licenses", "thirdParty"}) fs::create_directories(e / sub);
-  test::write_all(e / "setEnvVariables-v1912.sh",
-                  "# title OpenFOAM v1912\n. " + bashrc.string() + "\nexport PATH=/usr/bin:\"$PATH\"\n");
-  test::write_all(e / "OpenFOAM-MS-DOSPrompt.sh", "# title OpenFOAM\n. ./setEnvVariables-v1912.sh\n");
-  s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v1912";
-  s.solver.foam_install.items[1] = s.solver.foam_install.esi_folder;
-  s.solver.foam_install.chosen = 1;
+  installed_esi(bashrc);
   const fs::path cavity = drive / "cases/cavity";
   fs::copy(example, cavity, fs::copy_options::recursive);
   for (const auto& f : fs::recursive_directory_iterator(cavity))
