@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <fstream>
@@ -234,10 +235,33 @@ const Elsewhere kElsewhere[] = {
     {"selection/info_export.h", "save_name", "set by the information window (selection/ui/selection_lists.cpp)"},
     {"selection/info_export.h", "show_now", "set by the information window (selection/ui/selection_lists.cpp)"},
     {"selection/info_export.h", "wait", "unset: app::WaitTime_2; tests shorten the wait"},
+    {"editor/ui/script_window.h", "open_dialog", "the script window's own file dialog (editor/ui/script_window.cpp)"},
+    {"editor/ui/script_window.h", "save_dialog", "the script window's own file dialog (editor/ui/script_window.cpp)"},
+    {"editor/ui/script_window.h", "after_run", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"params/ui/repeat_panel.h", "after_", "given by the panel's maker (params/ui/repeat_panel.cpp)"},
+    {"main_window/ui/run_menus.h", "after_", "given by the menus' maker (main_window/ui/run_menus.cpp)"},
+    {"main_window/ui/panel_button.h", "clicked_", "given by the button's maker (main_window/ui/panel_button.h)"},
+    {"main_window/ui/size_panel.h", "changed", "set by the panels it sits in (main_window/ui/main_panels.cpp)"},
+    {"main_window/ui/main_window.h", "close_handler", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"main_window/ui/main_window.h", "resized", "set by the windowed program (shell/ui/main_program.cpp)"},
+    {"main_window/ui/image_copy_window.h", "client_size", "set where the window is tied to the main window (main_window/ui/image_copy_window.cpp)"},
+    {"main_window/ui/image_copy_window.h", "repaint_main", "set where the window is tied to the main window (main_window/ui/image_copy_window.cpp)"},
+    {"main_window/ui/image_copy_window.h", "save", "set where the window is tied to the main window (main_window/ui/image_copy_window.cpp)"},
+    {"main_window/ui/image_copy_window.h", "copy", "set where the window is tied to the main window (main_window/ui/image_copy_window.cpp)"},
+    {"main_window/ui/main_panels.h", "after_sync", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"main_window/ui/main_panels.h", "launch", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"shell/ui/qt_ui_host.h", "refresh", "set by the windowed program (shell/ui/main_program.cpp)"},
+    {"shell/ui/qt_ui_host.h", "fit", "set by the windowed program (shell/ui/main_program.cpp)"},
+    {"solver/ui/foam_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"solver/ui/slot_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"solver/ui/solver_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"view/element_view.h", "show", "set by the windowed program (shell/ui/main_program.cpp)"},
+    {"view/element_view.h", "show_zoomed", "set where the image copy window is tied in (main_window/ui/image_copy_window.cpp)"},
+    {"view/element_view.h", "before_paint", "batch mode makes its painting context on first use (main/main.cpp)"},
 };
 
-// The std::function members declared in the core headers (every folder of
-// src/ but the windows, the painters and the entry): (header, member).
+// The std::function members declared in every header of src/: (header,
+// member). Parameters of a function are not members.
 std::set<std::pair<std::string, std::string>> declared_slots() {
   namespace fs = std::filesystem;
   const fs::path src = fs::path(KV_TEST_DATA) / ".." / ".." / "src";
@@ -245,12 +269,14 @@ std::set<std::pair<std::string, std::string>> declared_slots() {
   for (const auto& e : fs::recursive_directory_iterator(src)) {
     if (!e.is_regular_file() || e.path().extension() != ".h") continue;
     const std::string rel = fs::relative(e.path(), src).generic_string();
-    if (rel.find("/ui/") != std::string::npos || rel.starts_with("view/") || rel.starts_with("main/")) continue;
     std::ifstream in(e.path());
     std::string text, line;
     while (std::getline(in, line)) text += line.substr(0, line.find("//")) + '\n';
     const std::string key = "std::function<";
     for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+      int open = 0;
+      for (std::size_t k = at; k > 0 && !std::strchr(";{}", text[k - 1]); --k) open += text[k - 1] == '(' ? 1 : text[k - 1] == ')' ? -1 : 0;
+      if (open > 0) continue;
       std::size_t j = at + key.size();
       for (int depth = 1; depth > 0 && j < text.size(); ++j) depth += text[j] == '<' ? 1 : text[j] == '>' ? -1 : 0;
       // The names up to ";", "=" or "{": one, or several split by commas.
@@ -272,7 +298,7 @@ std::set<std::pair<std::string, std::string>> declared_slots() {
 TEST(HookWiring, TheFileAReasonNamesSetsTheSlot) {
   namespace fs = std::filesystem;
   const fs::path src = fs::path(KV_TEST_DATA) / ".." / ".." / "src";
-  const std::regex file(R"(\(([\w/]+\.cpp)\))");
+  const std::regex file(R"(\(([\w/]+\.(?:cpp|h))\))");
   int named = 0;
   for (const Elsewhere& e : kElsewhere) {
     const std::string reason = e.reason, member = e.member;
@@ -282,6 +308,10 @@ TEST(HookWiring, TheFileAReasonNamesSetsTheSlot) {
       for (std::size_t at = t.find(member); at != std::string::npos; at = t.find(member, at + 1)) {
         std::size_t j = at + member.size();
         if ((at > 0 && word(t[at - 1])) || (j < t.size() && word(t[j]))) continue;
+        // A member initialiser: ": member(" or ", member(".
+        std::size_t b = at;
+        while (b > 0 && std::isspace(static_cast<unsigned char>(t[b - 1]))) --b;
+        if (j < t.size() && t[j] == '(' && b > 0 && (t[b - 1] == ':' || t[b - 1] == ',')) return true;
         while (j < t.size() && t[j] == ' ') ++j;
         if (j + 1 < t.size() && t[j] == '=' && t[j + 1] != '=') return true;
       }
