@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/constraint_marks.h"
+#include "common/run_inputs.h"
 #include "import/deck_lines.h"
 #include "import/face_sets.h"
 #include "import/import_sets.h"
@@ -252,7 +253,10 @@ struct AbaReader {
       ended = true;
       return;
     }
-    if (open(path)) included = true;
+    if (!open(path)) return;
+    included = true;
+    // An included file is an input of the run: its save must not write over it.
+    s.part<app::RunInputs>().imported.insert(path);
   }
 
   void surface(const std::string& L) {

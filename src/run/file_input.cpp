@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/run_inputs.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/frontistr_reader.h"
@@ -167,6 +168,9 @@ void input_infile(Session& s, int i) {
     }
     return;
   }
+
+  // Read in any form, the file is an input of the run: no save may write over it.
+  s.part<app::RunInputs>().imported.insert(file);
 
   // 10. The file as text in the buffer.
   std::string note;

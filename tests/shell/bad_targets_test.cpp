@@ -169,6 +169,25 @@ TEST_F(Targets, AnIncludedScriptIsNeverTheOutput) {
   EXPECT_EQ(run(w / "out" / "d.inp"), kExitOk) << said();
 }
 
+// Nor over a deck the script imported, or a file that deck included.
+TEST_F(Targets, AnImportedDeckAndItsIncludesAreNeverTheOutput) {
+  const std::string mesh = "*NODE, NSET=NALL\n1, 0, 0, 0\n2, 1, 0, 0\n";
+  const std::string job = "*INCLUDE, INPUT=mesh.inp\n*BOUNDARY\n2, 1, 3\n";
+  test::write_all(w / "mesh.inp", mesh);
+  test::write_all(w / "job.inp", job);
+  std::string plan = kPlan;
+  plan.insert(plan.find("節点,"), "ファイル入力,job,.inp\n");
+  test::write_all(w / "s.kva", plan);
+  for (const char* name : {"job.inp", "mesh.inp"}) {
+    EXPECT_EQ(run(w / name), kExitUsage) << name << "\n" << said();
+    EXPECT_NE(said().find("ERROR The output file " + (w / name).string() + " is an input of this run ("), std::string::npos)
+        << said();
+  }
+  EXPECT_EQ(test::read_all(w / "job.inp"), job);
+  EXPECT_EQ(test::read_all(w / "mesh.inp"), mesh);
+  EXPECT_EQ(run(w / "out" / "d.inp"), kExitOk) << said();
+}
+
 TEST_F(Targets, AFifoNamedAsTheScriptIsNoRegularFile) {
   ASSERT_EQ(::mkfifo((w / "f.kva").c_str(), 0600), 0);
   EXPECT_EQ(run_batch(s, {(w / "f.kva").string()}, "/", out, err), kExitUsage);
