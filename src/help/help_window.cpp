@@ -403,10 +403,14 @@ void listbox4_set(Session& s) {
       call(h.topics.reidai_2, s, item);
       mark_built_in_example(s, item);
     } else {
-      if (item == "モデル構築のコツ" || item == "例題の簡易実行について") path = h.help_folder[0] + item + ".txt";
-      if (is_example_name(item)) {
+      // The files keep the Japanese names, whatever the list shows.
+      const std::vector<std::string> ja = list_items(3, false);
+      const int k = h.selected[3];
+      const std::string& file = k >= 0 && k < static_cast<int>(ja.size()) ? ja[static_cast<std::size_t>(k)] : item;
+      if (file == "モデル構築のコツ" || file == "例題の簡易実行について") path = h.help_folder[0] + file + ".txt";
+      if (is_example_name(file)) {
         const std::string sample = s.app.work_folder + "KST_Ver15L\\例題\\";
-        path = (is_folder_cp932(s, sample) ? sample : h.help_folder[0]) + item + ".kva";
+        path = (is_folder_cp932(s, sample) ? sample : h.help_folder[0]) + file + ".kva";
       }
       if (!path.empty() && exists_cp932(s, path)) {
         if (auto lines = read_help_text(*platform::to_native_path(path, s.app.drive_root))) {

@@ -81,7 +81,7 @@ TEST_F(Help, CreationFindsTheFoldersBesideTheProgramAndFillsTheLists) {
     EXPECT_EQ(list_items(t, true).size(), sizes[t]) << t;  // English over Japanese by index
   }
   EXPECT_EQ(list_items(3, true)[25], "about Examples");
-  EXPECT_EQ(list_items(3, true)[28], "例題の簡易実行について");
+  EXPECT_EQ(list_items(3, true)[28], "Running the Examples Quickly");
 }
 
 TEST(HelpTextBox, ALineNotHeldCannotBeSet) {

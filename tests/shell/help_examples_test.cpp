@@ -101,5 +101,21 @@ TEST_F(HelpExample, EnglishBuiltInExamplesShowAndRun) {
   EXPECT_EQ(s.script.script_slot[1], "");
 }
 
+// English mode: the list's last places show English names but lead to the
+// files of the Japanese names.
+TEST_F(HelpExample, EnglishNamesOfTheLastPlacesLeadToTheirFiles) {
+  s.app.eng_mode = true;
+  h.lists[3] = help::list_items(3, true);
+  for (int k : {26, 28, 29}) EXPECT_TRUE(platform::is_ascii(h.lists[3][static_cast<std::size_t>(k)])) << k;
+  example("例題の簡易実行について.txt", "!  a note\n");
+  click(28);
+  EXPECT_EQ(h.list_top.line(0), "!  a note");
+  EXPECT_FALSE(h.list4_marked);
+  example("シュワルツの提灯.kva", "!  lantern\n節点,97,3,3,3\n");
+  click(26);
+  EXPECT_EQ(s.script.script_slot[1], h.help_folder[0] + "シュワルツの提灯.kva");
+  EXPECT_EQ(at(97)[0], 3.0);  // found and run
+}
+
 }  // namespace
 }  // namespace kv::app

@@ -36,7 +36,6 @@ struct KeptText {
 
 inline constexpr KeptText kKeptInEnglish[] = {
     {"HELP", u8"Sample Script（Crick then Script start）", "help caption of the examples tab, English as given"},
-    {"HELP.ListBox4", u8"", "examples list: the last places keep the Japanese items, which lead to example files"},
     {"Form11.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
     {"Form6.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
 };
