@@ -129,7 +129,8 @@ void Trace_Shokica(Session& s, bool set_time) {
         nf[2] = nf[4] = false;
       }
       TElemAttrRow& ea = m.elem_attr[R];
-      if (ea != TElemAttrRow{1, 1, 1, 1, 1}) ea = TElemAttrRow{1, 1, 1, 1, 1};
+      // Column by column: a whole-row compare is a library call per row.
+      if (ea[0] != 1 || ea[1] != 1 || ea[2] != 1 || ea[3] != 1 || ea[4] != 1) ea = TElemAttrRow{1, 1, 1, 1, 1};
       model::TFlagRow& ef = m.elem_flag[R];
       if (ef[2] || ef[4]) ef[2] = ef[4] = false;
       if ((r & 0xffff) == 0 && pump.due()) s.ui.pump();
