@@ -15,7 +15,8 @@ std::size_t page_size() {
 
 // Below this a range is cheaper to write than to give back.
 constexpr std::size_t kGiveBackBytes = 64 * 1024;
-constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
+// Tables from this size on ask for huge pages (see map_zero_pages).
+constexpr std::size_t kHugePageBytes = 16 * 1024 * 1024;
 
 bool all_zero(const unsigned char* p, std::size_t n) {
   std::size_t i = 0;
@@ -52,7 +53,10 @@ ZeroPages map_zero_pages(std::size_t bytes) {
     return {};
   }
   // Large tables are written in long runs: one fault per 2 MB instead of one
-  // per page where the kernel offers huge pages on request.
+  // per page where the kernel offers huge pages on request. Smaller ones
+  // (script tables, flag rows of the start-up size) are mostly read or
+  // written in part, and a huge page is taken and zeroed whole even by a
+  // read of one byte.
   if (body >= kHugePageBytes) madvise(first, body, MADV_HUGEPAGE);
   return {base, length, first + (body - bytes)};
 }
