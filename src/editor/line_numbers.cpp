@@ -7,6 +7,7 @@
 #include "editor/script_files.h"
 #include "model/text.h"
 #include "run/script_paths.h"
+#include "script/memo_cells.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"
@@ -218,7 +219,7 @@ void Memo_pick(Session& s, int j) {
   if (m == 1 && !st.List_Shori_File.empty())
     st.list_shori_file_index = std::min(k - 1, static_cast<int>(st.List_Shori_File.size()) - 1);
   if (!st.Memo_to_vlist.contains(j, k)) return;
-  const int msg = st.Memo_to_vlist(j, k);
+  const int msg = script::memo_to_vlist(st, j, k);
   const int count = st.process_list.size();
   if (msg < 0 || msg > count || !st.script_window_shown) return;
   s.editor.process_list_index = msg < count ? msg : -1;

@@ -1,6 +1,7 @@
 #include "import/deck_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -84,21 +85,39 @@ bool field_to_real(std::string_view f, double& out) {
   return script::to_real(model::buf_to_bufe(f), out) && std::isfinite(out);
 }
 
+namespace {
+// What compress_to does with each byte: its folded form, and whether it is
+// kept (blanks and tabs are not).
+struct ByteFold {
+  std::array<char, 256> fold{};
+  std::array<unsigned char, 256> keep{};
+};
+constexpr ByteFold kByteFold = [] {
+  ByteFold b;
+  for (int c = 0; c < 256; ++c) {
+    b.fold[static_cast<std::size_t>(c)] = model::lower_ascii(static_cast<char>(c));
+    b.keep[static_cast<std::size_t>(c)] = c != ' ' && c != '\t';
+  }
+  return b;
+}();
+}  // namespace
+
 void compress_to(std::string& out, std::string_view buf) {
-  // Every line of a deck passes here: one pass over pointers.
+  // Every line of a deck passes here: one pass over pointers, each byte
+  // written and the write kept or not, so blanks cost no branch.
   out.resize(buf.size());
   char* o = out.data();
   const char* p = buf.data();
   const char* const end = p + buf.size();
   while (p < end) {
-    const char c = *p++;
-    if (c == ' ' || c == '\t') continue;
-    if (platform::is_cp932_lead(static_cast<unsigned char>(c)) && p < end) {
-      *o++ = c;  // a trail byte is never folded
+    const auto c = static_cast<unsigned char>(*p++);
+    if (platform::is_cp932_lead(c) && p < end) {
+      *o++ = static_cast<char>(c);  // a trail byte is never folded
       *o++ = *p++;
-    } else {
-      *o++ = model::lower_ascii(c);
+      continue;
     }
+    *o = kByteFold.fold[c];
+    o += kByteFold.keep[c];
   }
   out.resize(static_cast<std::size_t>(o - out.data()));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -55,10 +56,23 @@ int compact_rows(Session& s, int first, int count, int other_kind, const std::ve
 template <class Number>
 bool last_definitions(int first, int count, Number number, std::vector<int>& later, int& repeated, int& times) {
   const std::size_t rows = z(count - first + 1);
-  later.assign(rows, 0);
+  repeated = times = 0;
   int top = 0;
   for (int r = first; r <= count; ++r) top = std::max(top, number(r));
   if (z(top) <= 8 * rows + 1024) {
+    // A bit per number tells first whether any number repeats, as reads
+    // mostly repeat none: then no model-sized table is built at all.
+    std::vector<std::uint64_t> seen(z(top) / 64 + 1, 0);
+    bool repeats = false;
+    for (int r = first; r <= count && !repeats; ++r) {
+      const int n = number(r);
+      if (n < 1) continue;
+      const std::uint64_t bit = std::uint64_t{1} << (n & 63);
+      repeats = (seen[z(n) >> 6] & bit) != 0;
+      seen[z(n) >> 6] |= bit;
+    }
+    if (!repeats) return false;
+    later.assign(rows, 0);
     std::vector<int> last(z(top) + 1, 0);  // number -> its last row
     for (int r = first; r <= count; ++r)
       if (const int n = number(r); n >= 1) last[z(n)] = r;
@@ -69,6 +83,7 @@ bool last_definitions(int first, int count, Number number, std::vector<int>& lat
   } else {
     // Sparse numbers (a file may number from 600,000,000): a table as large as
     // the largest number would take gigabytes, so sort (number, row) instead.
+    later.assign(rows, 0);
     std::vector<std::pair<int, int>> by_number;
     by_number.reserve(rows);
     for (int r = first; r <= count; ++r)
@@ -82,8 +97,6 @@ bool last_definitions(int first, int count, Number number, std::vector<int>& lat
       k = e + 1;
     }
   }
-  repeated = 0;
-  times = 0;
   for (int r = first; r <= count; ++r)
     if (repeated == 0 && later[z(r - first)] != r) repeated = number(r);
   if (repeated == 0) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <new>
 #include <numeric>
 
 #include "commands/element/elem_rows.h"
@@ -73,7 +74,7 @@ void mark(selection::SetStore& st, long long row, int j) {
 void ElemLookup::build(const ModelStore& m) {
   int high = 0;
   for (int e = 1; e <= m.elem_count; ++e) high = std::max(high, m.elem_attr[static_cast<std::size_t>(e)][4]);
-  rows_.assign(static_cast<std::size_t>(high) + 1, 0);
+  if (!rows_.allocate(static_cast<std::size_t>(high) + 1)) throw std::bad_alloc();
   for (int e = 1; e <= m.elem_count; ++e) {
     const int n = m.elem_attr[static_cast<std::size_t>(e)][4];
     if (n >= 0) rows_[static_cast<std::size_t>(n)] = e;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/zero_array.h"
+
 namespace kv {
 struct Session;
 }
@@ -33,7 +35,7 @@ class ElemLookup {
   int built_for() const { return built_for_; }
 
  private:
-  std::vector<int> rows_;
+  platform::ZeroArray<int> rows_;  // pages taken as numbers are written
   int built_for_ = -1;
 };
 

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
       std::cout << kv::platform::cp932_to_terminal(t) << std::endl;
     };
     kv::Session session(ui, kv::platform::drive_root_from_env());
-    kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
+    kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight, true);
     view.before_paint = [&gui, &argc, argv] { gui = offscreen_application(argc, argv); };
     kv::view::connect_element_view(session, view);
     kv::view::connect_node_marks(session, view);

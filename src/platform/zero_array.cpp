@@ -15,7 +15,27 @@ std::size_t page_size() {
 
 // Below this a range is cheaper to write than to give back.
 constexpr std::size_t kGiveBackBytes = 64 * 1024;
-constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
+// Tables from this size on ask for huge pages (see map_zero_pages).
+constexpr std::size_t kHugePageBytes = 16 * 1024 * 1024;
+
+bool all_zero(const unsigned char* p, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (w != 0) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != 0) return false;
+  return true;
+}
+
+// Zeros are written only where a byte is not zero yet: a page never written
+// reads as zero without being taken, and writing it would take it (a whole
+// 2 MB huge page at once), so clearing a range nobody wrote costs reads.
+void clear(unsigned char* p, std::size_t n) {
+  if (!all_zero(p, n)) std::memset(p, 0, n);
+}
 
 }  // namespace
 
@@ -33,7 +53,10 @@ ZeroPages map_zero_pages(std::size_t bytes) {
     return {};
   }
   // Large tables are written in long runs: one fault per 2 MB instead of one
-  // per page where the kernel offers huge pages on request.
+  // per page where the kernel offers huge pages on request. Smaller ones
+  // (script tables, flag rows of the start-up size) are mostly read or
+  // written in part, and a huge page is taken and zeroed whole even by a
+  // read of one byte.
   if (body >= kHugePageBytes) madvise(first, body, MADV_HUGEPAGE);
   return {base, length, first + (body - bytes)};
 }
@@ -47,17 +70,17 @@ void zero_bytes(unsigned char* p, std::size_t n) {
   if (n == 0) return;
   const std::size_t page = page_size();
   if (n < kGiveBackBytes) {
-    std::memset(p, 0, n);
+    clear(p, n);
     return;
   }
   const auto a = reinterpret_cast<std::uintptr_t>(p);
   const std::uintptr_t lo = (a + page - 1) / page * page;
   const std::uintptr_t hi = (a + n) / page * page;
-  std::memset(p, 0, lo - a);
+  clear(p, lo - a);
   // Private anonymous pages read as zero again after MADV_DONTNEED.
   if (hi > lo && madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_DONTNEED) != 0)
     std::memset(reinterpret_cast<void*>(lo), 0, hi - lo);
-  std::memset(reinterpret_cast<void*>(hi), 0, a + n - hi);
+  clear(reinterpret_cast<unsigned char*>(hi), a + n - hi);
 }
 
 }  // namespace kv::platform

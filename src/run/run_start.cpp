@@ -120,16 +120,16 @@ void Trace_Shokica(Session& s, bool set_time) {
     if (!keep_results) m.node_vec.zero(1, all);
     m.elem_node.zero(1, all);
     // Rows with start values of their own, or columns that stay, are set row by
-    // row up to the bound; only rows not at their start value are written.
+    // row up to the bound. Node flags and attributes are written without
+    // being read first: every row up to the bound was written by the last
+    // reset or is new, so a read would only fault a fresh page in twice.
+    // Element flags start as zero bytes and are written only when set.
     for (long long r = 1; r <= row_bound; ++r) {
       auto R = static_cast<std::size_t>(r);
       model::TFlagRow& nf = m.node_flag[R];
-      if (!nf[1] || nf[2] || nf[4]) {
-        nf[1] = true;
-        nf[2] = nf[4] = false;
-      }
-      TElemAttrRow& ea = m.elem_attr[R];
-      if (ea != TElemAttrRow{1, 1, 1, 1, 1}) ea = TElemAttrRow{1, 1, 1, 1, 1};
+      nf[1] = true;
+      nf[2] = nf[4] = false;
+      m.elem_attr[R] = TElemAttrRow{1, 1, 1, 1, 1};
       model::TFlagRow& ef = m.elem_flag[R];
       if (ef[2] || ef[4]) ef[2] = ef[4] = false;
       if ((r & 0xffff) == 0 && pump.due()) s.ui.pump();

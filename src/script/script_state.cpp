@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "script/card_template.h"
+#include "script/memo_cells.h"
 #include "shell/session.h"
 
 namespace kv::script {
@@ -60,12 +63,32 @@ bool ScriptState::any_loop_active() const {
   return false;
 }
 
+namespace {
+// Memo_to_vlist holds a message m >= 0 as m + 1 and a negative one as
+// itself, so that a cleared cell is a zero byte and a clear hands whole pages
+// back instead of writing -1 into 9,000 lines. A zero cell reads -1 where a
+// clear reached it and 0 where none did: column 0 (no read) of line r >= 1
+// notes reads 1..n of that line cleared, cell (0, 0) twice the reads every
+// line had cleared plus 1 when the lighter start cleared read 1 of line 0.
+int cleared_reads(const ScriptState& st, int line) {
+  const int all = st.Memo_to_vlist(0, 0);
+  return line == 0 ? (all & 1) : std::max(all >> 1, st.Memo_to_vlist(line, 0));
+}
+}  // namespace
+
 void set_memo_to_vlist(ScriptState& st, int line, int read, int msg) {
   // Column 0 is no read: a message written before any file was read has no cell.
   if (read < 1 || !st.Memo_to_vlist.contains(line, read)) return;
-  st.Memo_to_vlist(line, read) = msg;
+  st.Memo_to_vlist(line, read) = msg >= 0 ? msg + 1 : msg;
   st.vlist_read_used = std::max(st.vlist_read_used, read);
   st.vlist_line_used = std::max(st.vlist_line_used, line);
+}
+
+int memo_to_vlist(const ScriptState& st, int line, int read) {
+  if (read < 1 || !st.Memo_to_vlist.contains(line, read)) return 0;
+  const int held = st.Memo_to_vlist(line, read);
+  if (held != 0) return held > 0 ? held - 1 : held;
+  return read <= cleared_reads(st, line) ? -1 : 0;
 }
 
 void reset_for_run(Session& s) {
@@ -118,12 +141,29 @@ void reset_for_run(Session& s) {
 
   // Every read column a message may have reached, not only the first 101:
   // a later run with fewer reads must not find stale message numbers there.
-  // Lines no message reached since the last reset still hold -1, so only
-  // those up to the highest one written are filled again.
+  // Lines no message reached since the last reset are clear already, so only
+  // those up to the highest one written are cleared again (all of them the
+  // first time). A clear zeroes whole rows, as no message lies beyond
+  // vlist_read_used, and the rows' cleared reads are noted per line.
   int cols = std::max(kRunResetReads, std::min(st.vlist_read_used, kReadLast));
   const int lines = std::clamp(st.vlist_line_used, 0, kMemoLineLast);
-  for (int line = 1; line <= lines; ++line)
-    std::fill_n(st.Memo_to_vlist.row(line) + 1, cols, -1);
+  if (lines >= 1) {
+    // Column 0 of each line keeps what earlier clears reached.
+    // None before the first clear or lighter start, which mark cell (0, 0).
+    std::vector<std::pair<int, int>> noted;
+    if (st.Memo_to_vlist(0, 0) != 0)
+      for (int line = 1; line <= lines; ++line)
+        if (const int c = st.Memo_to_vlist(line, 0); c != 0) noted.emplace_back(line, c);
+    st.Memo_to_vlist.zero_span(1, 0, lines, kReadLast);
+    if (lines == kMemoLineLast) {
+      int& all = st.Memo_to_vlist(0, 0);
+      all = (std::max(all >> 1, cols) << 1) | (all & 1);
+      for (auto [line, c] : noted) st.Memo_to_vlist(line, 0) = c;
+    } else {
+      for (int line = 1; line <= lines; ++line) st.Memo_to_vlist(line, 0) = cols;
+      for (auto [line, c] : noted) st.Memo_to_vlist(line, 0) = std::max(c, cols);
+    }
+  }
   st.vlist_read_used = 0;
   st.vlist_line_used = 0;
 
@@ -139,7 +179,13 @@ void reset_for_run(Session& s) {
 }
 
 void reset_for_prepost(ScriptState& st) {
-  for (int line = 0; line <= kPrepostResetLines; ++line) st.Memo_to_vlist(line, 1) = -1;
+  st.Memo_to_vlist(0, 1) = 0;
+  st.Memo_to_vlist(0, 0) |= 1;
+  for (int line = 1; line <= kPrepostResetLines; ++line) {
+    st.Memo_to_vlist(line, 1) = 0;
+    int& c = st.Memo_to_vlist(line, 0);
+    c = std::max(c, 1);
+  }
 }
 
 void reset_run_loop(ScriptState& st) {

@@ -1,5 +1,6 @@
 #include "solver/install_detect.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,12 +93,18 @@ bool Cal_Set_SPooles(Session& s, bool forced, int kx) {
   bool found = false;
   int best = 0;
   if (kx != 1) {
+    // Each folder is looked for once, not once for every build.
+    static constexpr const char* kSubs[] = {"", "solver\\", "calculix\\"};
+    std::array<std::array<bool, 8>, 3> folder{};
+    for (std::size_t i = 0; i < 3; ++i)
+      for (std::size_t j = 0; j < base.size(); ++j)
+        folder[i][j] = base[j].size() >= 2 && folder_exists(s, base[j] + kSubs[i]);
     for (int n = 1; n <= 8; ++n)
-      for (const char* sub : {"", "solver\\", "calculix\\"})
-        for (const std::string& b : base) {
-          if (n <= best || b.size() < 2) continue;
-          const std::string candidate = b + sub + kBuilds[n - 1];
-          if (folder_exists(s, b + sub) && file_exists(s, candidate)) {
+      for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < base.size(); ++j) {
+          if (n <= best || !folder[i][j]) continue;
+          const std::string candidate = base[j] + kSubs[i] + kBuilds[n - 1];
+          if (file_exists(s, candidate)) {
             best = n, found = true;
             box = candidate;
           }
@@ -189,14 +196,17 @@ void Front_set(Session& s) {
   }
   const std::string g0 = program_folder(s);
   if (g0.empty()) return;
-  for (const std::string& g : {g0, parent_folder(g0)})
+  for (const std::string& g : {g0, parent_folder(g0)}) {
+    // The sub-folder is looked for once, not once for every name in it.
+    const bool sub = folder_exists(s, g + "Frontistr\\");
     for (const char* suffix : {"", "a", "b", "c", "d", "e"})
       for (const char* name : {"fistr1_v44", "fistr1_v43", "fistr1_v42", "fistr1_v4", "fistr1"})
-        for (const std::string& c : {g + name + suffix + ".exe", g + "Frontistr\\" + name + suffix + ".exe"})
-          if (file_exists(s, c)) {
+        for (const std::string& c : {g + name + suffix + ".exe", sub ? g + "Frontistr\\" + name + suffix + ".exe" : std::string()})
+          if (!c.empty() && file_exists(s, c)) {
             in.e_front = c;
             return;
           }
+  }
 }
 
 void elf_set_m(Session& s) {

@@ -1,6 +1,7 @@
 #include "solver/openfoam_install.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "model/text.h"
 #include "model/waits.h"
@@ -108,13 +109,21 @@ void blue_set_m(Session& s) {
   // Coinciding candidates are tested again, as each base is its own place.
   const std::string bases[] = {root, root, s.solver.install.program_files + "\\"};
   bool found = false;
+  // The folder above each candidate is looked for once, not once a year.
+  static constexpr const char* kSubs[] = {"", "blueCFD\\", "blue_CFD\\"};
+  bool above[2][3][3];
+  for (int d = 0; d < 2; ++d)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        above[d][i][j] = folder_exists(s, bases[j] + kSubs[i] + (d ? kSubs[i] : ""));
   for (int y = 2020; y >= 2016 && !found; --y)
-    for (bool doubled : {false, true})
-      for (const char* sub : {"", "blueCFD\\", "blue_CFD\\"})
-        for (const std::string& b : bases) {
+    for (int d = 0; d < 2; ++d)
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
           if (found) break;
-          const std::string c = b + sub + (doubled ? sub : "") + "blueCFD-Core-" + std::to_string(y);
-          if (!blue_installation(s, c)) continue;
+          const char* sub = kSubs[i];
+          const std::string c = bases[j] + sub + (d ? sub : "") + "blueCFD-Core-" + std::to_string(y);
+          if (!above[d][i][j] || !blue_installation(s, c)) continue;
           if (!blue_usable(s, c)) {
             s.ui.notice(msg(s, "Old version of BlueCFD is not acceptable.　needs setvars_OF8.sh or setvars.sh.",
                             "setvars_OF8.sh 又は setvars.sh 確認出来ません。　旧版は、利用できません  "));
@@ -163,14 +172,21 @@ void ESI_set_m(Session& s, int floor) {
   const std::string root = pf_root(s);
   bool found = false;
   int last = 0;
+  // The folder above each candidate is looked for once, not once a version.
+  static constexpr const char* kRoots[] = {"", "Users\\user\\AppData\\Roaming\\", "Program Files\\"};
+  static constexpr std::string_view kParts[] = {"ESI-OpenCFD\\OpenFOAM\\v", "OpenFOAM\\v", "ESI-OpenCFD\\v", "v"};
+  bool above[3][4];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j)
+      above[i][j] = folder_exists(s, root + kRoots[i] + std::string(kParts[j].substr(0, kParts[j].size() - 1)));
   for (int n = 2512; n >= floor && !found; --n) {
     if (n % 100 != 12 && n % 100 != 6) continue;
-    for (const char* r : {"", "Users\\user\\AppData\\Roaming\\", "Program Files\\"})
-      for (const char* p : {"ESI-OpenCFD\\OpenFOAM\\v", "OpenFOAM\\v", "ESI-OpenCFD\\v", "v"}) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 4; ++j) {
         if (found) break;
         last = n;
-        const std::string c = root + r + p + std::to_string(n);
-        if (!esi_installation(s, c)) continue;
+        const std::string c = root + kRoots[i] + std::string(kParts[j]) + std::to_string(n);
+        if (!above[i][j] || !esi_installation(s, c)) continue;
         if (!esi_usable(s, c, std::to_string(n))) {
           s.ui.notice(msg(s, "Old version of ESI-OpenCFD is not acceptable.",
                           "設定用バッチファイルが存在しません。　又、旧版は、動作確認出来ておりません"));

@@ -139,6 +139,7 @@ void Bunpu_New(Session& s, QPainter& p) {
 }
 
 void Byouga_bunpu(Session& s, ElementView& v) {
+  v.ensure_picture();
   model::ModelStore& m = s.model;
   ViewPanelState& vp = s.view_panel;
   // The parameter display panel steps aside while the contour is painted;
@@ -173,6 +174,7 @@ void Byouga_bunpu(Session& s, ElementView& v) {
 }
 
 void paint_arrows(Session& s, ElementView& v, const std::vector<results::Arrow>& arrows) {
+  v.ensure_picture();
   v.BakBMP.fill(Qt::white);
   {
     QPainter p(&v.BakBMP);

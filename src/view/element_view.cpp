@@ -231,9 +231,18 @@ void Byouga_em_x(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 1, d
 void Byouga_em_y(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 2, doushoku); }
 void Byouga_em_z(Session& s, QPainter& p, bool doushoku) { paint_walk(s, p, 3, doushoku); }
 
-ElementView::ElementView(Session& s, int width, int height)
-    : BakBMP(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), s_(s) {
-  BakBMP.fill(Qt::white);
+ElementView::ElementView(Session& s, int width, int height, bool picture_later)
+    : s_(s), later_width_(std::max(width, 1)), later_height_(std::max(height, 1)) {
+  if (!picture_later) ensure_picture();
+}
+
+void ElementView::ensure_picture() {
+  if (later_width_ == 0) return;
+  if (BakBMP.isNull()) {
+    BakBMP = QImage(later_width_, later_height_, QImage::Format_RGB32);
+    BakBMP.fill(Qt::white);
+  }
+  later_width_ = later_height_ = 0;
 }
 
 void ElementView::Byouga_e() {
@@ -334,8 +343,8 @@ bool ElementView::jpeg_Save_all(std::string_view path) {
 
 void connect_element_view(Session& s, ElementView& v) {
   auto& rec = s.view_panel.geo.rec;
-  rec.view_ofs[4] = v.BakBMP.width() / 2 + 10;
-  rec.view_ofs[5] = v.BakBMP.height() / 2 + 20;
+  rec.view_ofs[4] = v.picture_width() / 2 + 10;
+  rec.view_ofs[5] = v.picture_height() / 2 + 20;
   s.view_panel.hooks.byouga_e = [&v](int) { v.Byouga_e(); };
   s.view_panel.hooks.byouga_x = [&v] { v.byouga_x(); };
   s.view_panel.hooks.jpeg_save_all = [&v](std::string_view path) { v.jpeg_Save_all(path); };

@@ -26,7 +26,10 @@ inline constexpr int kStartViewHeight = 653;
 
 class ElementView {
  public:
-  ElementView(Session& s, int width, int height);
+  // The picture is white at width x height; with picture_later it is made at
+  // the first painting or save (ensure_picture), so that a run that draws
+  // nothing never fills it.
+  ElementView(Session& s, int width, int height, bool picture_later = false);
 
   // Depth keys, facing flags, the depth sort, the chosen painter, the axes
   // and the face counts in the status line.
@@ -50,14 +53,22 @@ class ElementView {
   // there, so that runs that draw nothing do not pay for it).
   std::function<void()> before_paint;
   void begin_paint() {
+    ensure_picture();
     if (!before_paint) return;
     auto f = std::move(before_paint);
     before_paint = nullptr;
     f();
   }
 
+  // BakBMP made white at the start size when it was left for later.
+  void ensure_picture();
+  // The picture's size, also while it is left for later.
+  int picture_width() const { return later_width_ ? later_width_ : BakBMP.width(); }
+  int picture_height() const { return later_width_ ? later_height_ : BakBMP.height(); }
+
  private:
   Session& s_;
+  int later_width_ = 0, later_height_ = 0;
 };
 
 // The flat painter and the painters shaded with the light along screen x, y, z.

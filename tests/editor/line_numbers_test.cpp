@@ -120,7 +120,7 @@ TEST_F(LineNumbers, MemoPickSelectsTheLinesMessage) {
   s.script.script_window_shown = true;
   s.script.process_list.push_back("m0");
   s.script.process_list.push_back("m1");
-  s.script.Memo_to_vlist(1, 1) = 1;
+  script::set_memo_to_vlist(s.script, 1, 1, 1);
   Memo_pick(s, 1);
   EXPECT_EQ(s.editor.process_list_index, 1);
   s.editor.process_list_index = -1;
@@ -148,9 +148,9 @@ TEST_F(LineNumbers, MemoPickChoosesTheOutputEntryOfItsMessage) {
   s.script.script_window_shown = true;
   s.script.process_list.push_back("calc　　　節点・要素　出力記述回数=【1】【上限200】");
   s.script.process_list.push_back("calc 要素出力 　　節点・要素　出力記述回数=【2】【上限200】");
-  s.script.Memo_to_vlist(0, 1) = 0;
-  s.script.Memo_to_vlist(1, 1) = 1;
-  s.script.Memo_to_vlist(2, 1) = -1;
+  script::set_memo_to_vlist(s.script, 0, 1, 0);
+  script::set_memo_to_vlist(s.script, 1, 1, 1);
+  script::set_memo_to_vlist(s.script, 2, 1, -1);
   std::vector<int> chosen;
   s.part<OutputPanelLink>().choose_entry = [&chosen](Session&, int entry) { chosen.push_back(entry); };
   Memo_pick(s, 1);

@@ -135,6 +135,32 @@ TEST(ImportFaults, RepeatedNumbersKeepTheLastDefinition) {
   }
 }
 
+// Numbers on both sides of the 64-number words of the repeat check: only
+// the number given twice is named, and a file without repeats says nothing.
+TEST(ImportFaults, OnlyTheRepeatedNumberIsNamed) {
+  struct Case {
+    const char* nodes;
+    int count;
+    const char* warning;
+  } cases[] = {
+      {"63,0,0,0\n64,1,0,0\n128,0,1,0\n127,1,1,0\n128,2,2,0\n", 4, "WARNING Node 128 is defined 2 times: the last definition stands."},
+      {"63,0,0,0\n64,1,0,0\n128,0,1,0\n127,1,1,0\n", 4, nullptr},
+      {"64,0,0,0\n1,1,0,0\n64,0,1,0\n", 2, "WARNING Node 64 is defined 2 times: the last definition stands."},
+  };
+  for (const Case& c : cases) {
+    OwnRun r;
+    test::write_all(r.drive / "words.inp", std::string("*NODE\n") + c.nodes);
+    ASSERT_EQ(r.run("ファイル入力,words,.inp\nend\n"), 0) << c.nodes << r.messages().back();
+    EXPECT_EQ(r.s.model.node_count, c.count) << c.nodes;
+    bool warned = false;
+    for (const auto& m : r.messages()) warned = warned || m.find("is defined") != std::string::npos;
+    EXPECT_EQ(warned, c.warning != nullptr) << c.nodes;
+    if (c.warning) {
+      EXPECT_TRUE(r.said(c.warning)) << c.nodes;
+    }
+  }
+}
+
 // A FrontISTR element repeated 200 times is one element.
 TEST(ImportFaults, AnElementRepeatedManyTimesIsOne) {
   OwnRun r;

@@ -1,4 +1,5 @@
 #include "script/messages.h"
+#include "script/memo_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_F(MessagesTest, NegativeLinesListOnlyErrors) {
   EXPECT_EQ(st.msg_calls, 2);
   EXPECT_EQ(st.List_to_Memo[0], 7);
   EXPECT_EQ(st.last_msg_src.line, 7);
-  EXPECT_EQ(st.Memo_to_vlist(7, 1), 0);
+  EXPECT_EQ(memo_to_vlist(st, 7, 1), 0);
 }
 
 TEST_F(MessagesTest, AfterTheFirstErrorEveryMessageIsAnError) {
@@ -100,8 +101,8 @@ TEST_F(MessagesTest, EachMessageIsLinkedToItsLineAndFile) {
   EXPECT_EQ(st.List_to_Memo[1], 12);
   EXPECT_EQ(st.List_to_File[1].slot, 2);
   EXPECT_EQ(st.List_to_File[1].read, 3);
-  EXPECT_EQ(st.Memo_to_vlist(12, 3), 1);
-  EXPECT_EQ(st.Memo_to_vlist(12, 1), -1);
+  EXPECT_EQ(memo_to_vlist(st, 12, 3), 1);
+  EXPECT_EQ(memo_to_vlist(st, 12, 1), -1);
   EXPECT_EQ(st.last_msg_src.line, 12);
   EXPECT_EQ(st.last_msg_src.read, 3);
 }
@@ -143,8 +144,8 @@ TEST_F(MessagesTest, MessagesOutsideTheTablesAreListedWithoutRecording) {
   st.read_count = 0;
   Write_Message(s, 3, "early");
   EXPECT_EQ(st.List_to_Memo[0], 3);
-  EXPECT_EQ(st.Memo_to_vlist(3, 0), 0);
-  EXPECT_EQ(st.Memo_to_vlist(3, 1), -1);
+  EXPECT_EQ(memo_to_vlist(st, 3, 0), 0);
+  EXPECT_EQ(memo_to_vlist(st, 3, 1), -1);
 }
 
 TEST_F(MessagesTest, ALineOfTheRegisteredScriptLinksEveryReadOfIt) {
@@ -155,9 +156,9 @@ TEST_F(MessagesTest, ALineOfTheRegisteredScriptLinksEveryReadOfIt) {
   st.cur_script = "C:\\w\\main.kva";
   st.read_count = 3;
   Write_Message(s, 4, "x");
-  EXPECT_EQ(st.Memo_to_vlist(4, 1), 0);
-  EXPECT_EQ(st.Memo_to_vlist(4, 2), -1);
-  EXPECT_EQ(st.Memo_to_vlist(4, 3), 0);
+  EXPECT_EQ(memo_to_vlist(st, 4, 1), 0);
+  EXPECT_EQ(memo_to_vlist(st, 4, 2), -1);
+  EXPECT_EQ(memo_to_vlist(st, 4, 3), 0);
 
   // Slots 1 to 3 in turn: the highest checked switch names the slot.
   st.renzoku = true;
@@ -166,8 +167,8 @@ TEST_F(MessagesTest, ALineOfTheRegisteredScriptLinksEveryReadOfIt) {
   st.cur_script = "C:\\w\\INC.kva";
   st.read_count = 2;
   Write_Message(s, 6, "y");
-  EXPECT_EQ(st.Memo_to_vlist(6, 1), -1);
-  EXPECT_EQ(st.Memo_to_vlist(6, 2), 1);
+  EXPECT_EQ(memo_to_vlist(st, 6, 1), -1);
+  EXPECT_EQ(memo_to_vlist(st, 6, 2), 1);
 
   // ア and ヂ differ only in a second byte that looks like a letter's case.
   st.renzoku = false;
@@ -177,8 +178,8 @@ TEST_F(MessagesTest, ALineOfTheRegisteredScriptLinksEveryReadOfIt) {
   st.Vname[2] = "C:\\w\\ア.kva";
   st.read_count = 2;
   Write_Message(s, 8, "z");
-  EXPECT_EQ(st.Memo_to_vlist(8, 1), -1);
-  EXPECT_EQ(st.Memo_to_vlist(8, 2), 2);
+  EXPECT_EQ(memo_to_vlist(st, 8, 1), -1);
+  EXPECT_EQ(memo_to_vlist(st, 8, 2), 2);
 }
 
 TEST_F(MessagesTest, TheMainWindowHookHearsWhetherTheModelHasContent) {

@@ -1,4 +1,5 @@
 #include "script/script_state.h"
+#include "script/memo_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST_F(ScriptStateTest, TablesReachTheirLastEntries) {
   EXPECT_EQ(st.script_limit[0], 1780);
   EXPECT_EQ(st.script_limit[1], 2500);
   EXPECT_EQ(st.moji_123[9], "*");
-  EXPECT_EQ(st.Memo_to_vlist(9000, 201), 0);  // 0 before the first run
+  EXPECT_EQ(memo_to_vlist(st, 9000, 201), 0);  // 0 before the first run
 }
 
 TEST_F(ScriptStateTest, RunStartResetsTheRunTablesAndKeepsTheRest) {
@@ -77,9 +78,9 @@ TEST_F(ScriptStateTest, RunStartResetsTheRunTablesAndKeepsTheRest) {
   st.quit_count = {2, 3};
   st.script_version = 1.5;
   st.moji_123_enabled = true;
-  st.Memo_to_vlist(0, 1) = 8;
-  st.Memo_to_vlist(1, 1) = 8;
-  st.Memo_to_vlist(9000, 101) = 8;
+  set_memo_to_vlist(st, 0, 1, 8);
+  set_memo_to_vlist(st, 1, 1, 8);
+  set_memo_to_vlist(st, 9000, 101, 8);
 
   reset_for_run(s);
 
@@ -122,9 +123,9 @@ TEST_F(ScriptStateTest, RunStartResetsTheRunTablesAndKeepsTheRest) {
   EXPECT_EQ(st.quit_count[1], 3);
   EXPECT_EQ(st.script_version, 0);
   EXPECT_FALSE(st.moji_123_enabled);
-  EXPECT_EQ(st.Memo_to_vlist(0, 1), 8);  // line 0 is left
-  EXPECT_EQ(st.Memo_to_vlist(1, 1), -1);
-  EXPECT_EQ(st.Memo_to_vlist(9000, 101), -1);
+  EXPECT_EQ(memo_to_vlist(st, 0, 1), 8);  // line 0 is left
+  EXPECT_EQ(memo_to_vlist(st, 1, 1), -1);
+  EXPECT_EQ(memo_to_vlist(st, 9000, 101), -1);
   // Untouched by the run start.
   EXPECT_EQ(st.line_tok[1], "abc");
   EXPECT_EQ(st.len_buf[1], 3);
@@ -136,12 +137,36 @@ TEST_F(ScriptStateTest, RunStartClearsEveryReadColumnInUse) {
   set_memo_to_vlist(st, 5, 150, 7);
   set_memo_to_vlist(st, 9000, 201, 9);
   reset_for_run(s);
-  EXPECT_EQ(st.Memo_to_vlist(5, 150), -1);
-  EXPECT_EQ(st.Memo_to_vlist(9000, 201), -1);
+  EXPECT_EQ(memo_to_vlist(st, 5, 150), -1);
+  EXPECT_EQ(memo_to_vlist(st, 9000, 201), -1);
   // And again after a run that used fewer reads.
   set_memo_to_vlist(st, 5, 120, 3);
   reset_for_run(s);
-  EXPECT_EQ(st.Memo_to_vlist(5, 120), -1);
+  EXPECT_EQ(memo_to_vlist(st, 5, 120), -1);
+}
+
+// A cell reads -1 once a clear reached it and 0 before: the first run start
+// clears reads 1..101 of every line, later ones the lines and reads in use;
+// line 0 is left to the lighter start.
+TEST_F(ScriptStateTest, MemoCellsReadAsTheClearsLeftThem) {
+  EXPECT_EQ(memo_to_vlist(st, 5, 1), 0);
+  reset_for_run(s);
+  struct Cell {
+    int line, read, want;
+  };
+  for (Cell c : {Cell{5, 1, -1}, {9000, 101, -1}, {5, 102, 0}, {0, 1, 0}, {0, 0, 0}})
+    EXPECT_EQ(memo_to_vlist(st, c.line, c.read), c.want) << c.line << "," << c.read;
+  set_memo_to_vlist(st, 5, 150, 0);
+  set_memo_to_vlist(st, 4, 2, -1);
+  set_memo_to_vlist(st, 0, 3, 6);
+  EXPECT_EQ(memo_to_vlist(st, 5, 150), 0);
+  EXPECT_EQ(memo_to_vlist(st, 4, 2), -1);
+  reset_for_run(s);
+  for (Cell c : {Cell{5, 150, -1}, {1, 150, -1}, {6, 150, 0}, {6, 101, -1}, {0, 3, 6}, {4, 2, -1}})
+    EXPECT_EQ(memo_to_vlist(st, c.line, c.read), c.want) << c.line << "," << c.read;
+  reset_for_prepost(st);
+  for (Cell c : {Cell{0, 1, -1}, {0, 2, 0}, {0, 3, 6}, {1000, 1, -1}})
+    EXPECT_EQ(memo_to_vlist(st, c.line, c.read), c.want) << c.line << "," << c.read;
 }
 
 TEST_F(ScriptStateTest, MemoCellsOutsideTheTableAreNotWritten) {
@@ -149,19 +174,19 @@ TEST_F(ScriptStateTest, MemoCellsOutsideTheTableAreNotWritten) {
     set_memo_to_vlist(st, line, read, 4);
   EXPECT_EQ(st.vlist_read_used, 0);
   set_memo_to_vlist(st, 9000, 201, 4);
-  EXPECT_EQ(st.Memo_to_vlist(9000, 201), 4);
+  EXPECT_EQ(memo_to_vlist(st, 9000, 201), 4);
 }
 
 TEST_F(ScriptStateTest, LighterStartResetsTheFirstReadOfTheFirstLines) {
-  st.Memo_to_vlist(0, 1) = 5;
-  st.Memo_to_vlist(1000, 1) = 5;
-  st.Memo_to_vlist(1001, 1) = 5;
-  st.Memo_to_vlist(0, 2) = 5;
+  set_memo_to_vlist(st, 0, 1, 5);
+  set_memo_to_vlist(st, 1000, 1, 5);
+  set_memo_to_vlist(st, 1001, 1, 5);
+  set_memo_to_vlist(st, 0, 2, 5);
   reset_for_prepost(st);
-  EXPECT_EQ(st.Memo_to_vlist(0, 1), -1);
-  EXPECT_EQ(st.Memo_to_vlist(1000, 1), -1);
-  EXPECT_EQ(st.Memo_to_vlist(1001, 1), 5);
-  EXPECT_EQ(st.Memo_to_vlist(0, 2), 5);
+  EXPECT_EQ(memo_to_vlist(st, 0, 1), -1);
+  EXPECT_EQ(memo_to_vlist(st, 1000, 1), -1);
+  EXPECT_EQ(memo_to_vlist(st, 1001, 1), 5);
+  EXPECT_EQ(memo_to_vlist(st, 0, 2), 5);
 }
 
 TEST_F(ScriptStateTest, RunLoopStartAndParameterLifecycle) {

@@ -95,6 +95,30 @@ TEST_F(Detect, NewestElfBuildUnderTheDriveRoot) {
   EXPECT_EQ(s.solver.panel.e_elf, "C:\\elf430\\bin\\magh1430_64.exe");
 }
 
+// FrontISTR beside the program or one folder up, as it is or in a Frontistr
+// folder of any letter case: the program's folder first, and there a name
+// beside the program before the same name in the sub-folder.
+TEST_F(Detect, FrontistrBesideTheProgramOrInItsFolder) {
+  Front_set(s);
+  EXPECT_EQ(s.solver.install.e_front, "");
+  const std::string up = drive.path().string() + "/", prog = up + "prog/";
+  struct Step {
+    const char* file;
+    std::string want;
+  } steps[] = {
+      {"FRONTISTR/fistr1_v42.exe", up + "Frontistr\\fistr1_v42.exe"},
+      {"prog/frontistr/fistr1_v4.exe", prog + "Frontistr\\fistr1_v4.exe"},
+      {"prog/fistr1_v4.exe", prog + "fistr1_v4.exe"},
+      {"prog/frontistr/fistr1_v43.exe", prog + "Frontistr\\fistr1_v43.exe"},
+  };
+  for (const Step& st : steps) {
+    touch(st.file);
+    s.solver.install.e_front.clear();
+    Front_set(s);
+    EXPECT_EQ(s.solver.install.e_front, st.want) << st.file;
+  }
+}
+
 TEST_F(Detect, SiblingSolverInItsFixedPlaces) {
   QLA_set(s);
   EXPECT_EQ(s.solver.e_qlarin, "");

@@ -73,6 +73,34 @@ class ElementViewTest : public ::testing::Test {
   ElementView view{s, 400, 300};
 };
 
+// A batch run makes its picture only when something is painted or saved; the
+// picture is then the one an eager view starts with, and the view's offsets
+// follow its size from the start.
+TEST(ElementViewPicture, APictureLeftForLaterIsTheStartPictureWhenFirstNeeded) {
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+  const ElementView eager{s, 40, 30};
+  ElementView later{s, 40, 30, true};
+  EXPECT_TRUE(later.BakBMP.isNull());
+  connect_element_view(s, later);
+  EXPECT_EQ(s.view_panel.geo.rec.view_ofs[4], 40 / 2 + 10);
+  EXPECT_EQ(s.view_panel.geo.rec.view_ofs[5], 30 / 2 + 20);
+  bool started = false;
+  later.before_paint = [&started] { started = true; };
+  later.begin_paint();
+  EXPECT_TRUE(started);
+  EXPECT_EQ(later.BakBMP, eager.BakBMP);
+  EXPECT_EQ(later.BakBMP.pixelColor(39, 29), QColor(Qt::white));
+  EXPECT_EQ(later.picture_width(), 40);
+  // A picture the program sets in the meantime is kept.
+  ElementView sized{s, 40, 30, true};
+  sized.BakBMP = QImage(8, 6, QImage::Format_RGB32);
+  sized.BakBMP.fill(Qt::black);
+  sized.ensure_picture();
+  EXPECT_EQ(sized.BakBMP.size(), QSize(8, 6));
+  EXPECT_EQ(sized.BakBMP.pixelColor(0, 0), QColor(Qt::black));
+}
+
 TEST_F(ElementViewTest, UnitHexahedronFlatInTheSolidColour) {
   hexa(0);
   s.app.eng_mode = true;
