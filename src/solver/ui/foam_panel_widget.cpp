@@ -54,7 +54,7 @@ FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), 
   case_ = new QLineEdit(this);
   case_->setObjectName(QStringLiteral("VTK_E2"));
   case_->setPlaceholderText(s_.app.eng_mode ? QStringLiteral("system/controlDict, or click a file in constant/polyMesh")
-                                             : QStringLiteral("\\system\\controldict 又は \\constant\\polyMesh内ファイルクリック"));
+                                             : QStringLiteral("/system/controldict 又は /constant/polyMesh内ファイルクリック"));
   connect(case_, &QLineEdit::editingFinished, this, [this] {
     if (filling_) return;
     run([this] { s_.readers.foam.case_path = view::from_qstring(case_->text()); });
@@ -62,7 +62,7 @@ FoamPanelWidget::FoamPanelWidget(Session& s, QWidget* parent) : QFrame(parent), 
   for (QWidget* w : {static_cast<QWidget*>(kind_), static_cast<QWidget*>(case_)}) w->setStyleSheet(kBoxColour);
   button(this, "DEL_VTK", u"パネル消去", hide_panels);
   button(this, "VTK_S", u"VTK-作成", app::VTK_SClick);
-  button(this, "vtks_panel", u"クリック　\\constant\\polyMesh\\内　読み登録後に、ボタンを押します", app::touroku_foam);
+  button(this, "vtks_panel", u"クリック　/constant/polyMesh/内　読み登録後に、ボタンを押します", app::touroku_foam);
   button(this, "Read_VTKG2", u"VTK-読込", app::Read_VTKG2Click);
   button(this, "foam_s", u"計算開始", app::foam_sClick);
   button(this, "ControlDict_B", u"ControlDict", app::ControlDict_BClick);

@@ -100,7 +100,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
            str([](Session& t) -> std::string& { return t.solver.foam_install.esi_folder; }), nullptr, app::E_ESIDblClick,
            nullptr, nullptr});
   on_double_click(add_index_combo("C_ESI", static_cast<int>(rows_.size()),
-                                  {"ESI-OPENCAE\\OpenFOAM\\v2212内 ダブルクリック", "Auto"},
+                                  {"ESI-OPENCAE/OpenFOAM/v2212内 ダブルクリック", "Auto"},
                                   [](Session& t) -> int& { return t.solver.foam_install.c_esi; }, C_ESIClick),
                   app::C_ESIDblClick);
   add_row({SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", "p_Qlarin", {}, nullptr,

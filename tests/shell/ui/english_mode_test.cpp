@@ -113,12 +113,12 @@ TEST_F(EnglishMode, NoWindowMenuOrListShowsJapanese) {
   EXPECT_EQ(japanese, "");
 }
 
-// A path shown in a Windows form: a drive letter and a backslash ("C:\"), or a
-// folder of this system written with backslashes.
+// A path shown in a Windows form: a drive letter and a backslash ("C:\"), or
+// folder names joined by a backslash ("OpenFOAM\v2212").
 bool windows_path(const QString& t) {
   static const QRegularExpression drive(QStringLiteral("(^|[^A-Za-z])[A-Za-z]:\\\\"));
-  static const QRegularExpression temp(QStringLiteral("\\\\KESTOTEMP|KESTOTEMP\\\\"));
-  return drive.match(t).hasMatch() || temp.match(t).hasMatch();
+  static const QRegularExpression joined(QStringLiteral("[A-Za-z0-9_.-]\\\\[A-Za-z0-9_.-]"));
+  return drive.match(t).hasMatch() || joined.match(t).hasMatch();
 }
 
 // Both languages: every caption, menu and list item names paths as this
