@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <ctime>
 #include <string>
 
 #include "bench_support.h"
@@ -157,11 +158,19 @@ void draw(benchmark::State& state, bool box, int look) {
   }
   once();  // the model's first draw pairs its faces; a rotation does not
   if (hashes) hashes << std::hex << picture_hash(view.BakBMP) << "\n";
+  // Processor time of every thread, the cores' share of a draw included.
+  auto process_cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  };
+  const double cpu0 = process_cpu();
   for (auto _ : state) {
     once();
     benchmark::DoNotOptimize(view.BakBMP.constBits());
     if (hashes) hashes << std::hex << picture_hash(view.BakBMP) << "\n";
   }
+  state.counters["all_threads_cpu_ms"] = 1e3 * (process_cpu() - cpu0) / static_cast<double>(state.iterations());
   if (!holds_model(s, view.BakBMP)) return state.SkipWithError("the picture does not hold the model");
   state.counters["faces_made"] = s.model.face_total;
   state.counters["faces_kept"] = s.model.face_count;
