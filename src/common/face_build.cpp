@@ -224,6 +224,24 @@ void each_shown_row(const ModelStore& m, const Keep& keep, const On& on) {
   }
 }
 
+// The rows one core made for its piece of the elements. Kept in the session
+// from one build to the next: a redraw fills the room the last one took.
+struct BuildPiece {
+  std::vector<TFaceRow> rows;
+  std::vector<unsigned char> flags;
+  long long made = 0;
+  int chosen = 0;
+  void clear() {
+    rows.clear();
+    flags.clear();
+    made = 0;
+    chosen = 0;
+  }
+};
+struct BuildPieces {
+  std::vector<BuildPiece> pieces;
+};
+
 // The builders' reduction, decided row by row as the rows are made.
 enum class Reduce { None, All, All3 };
 
@@ -358,16 +376,12 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
   if (reduced && !rules.progress && ne >= kElemsForCores && parts > 1) {
     // Pieces of the elements made on the cores, then put in order; a piece
     // list that could reach the limit is made again one element at a time.
-    struct Piece {
-      std::vector<TFaceRow> rows;
-      std::vector<unsigned char> flags;
-      long long made = 0;
-      int chosen = 0;
-    };
-    std::vector<Piece> piece(z(parts));
+    std::vector<BuildPiece>& piece = s.part<BuildPieces>().pieces;
+    if (piece.size() < z(parts)) piece.resize(z(parts));
+    for (BuildPiece& q : piece) q.clear();
     platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
       Made o;
-      Piece& q = piece[z(p)];
+      BuildPiece& q = piece[z(p)];
       for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
         if (!m.shown_flag[z(e)][2]) continue;
         make(e, o);
@@ -380,9 +394,9 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
       }
     });
     long long kept = 0;
-    for (const Piece& q : piece) kept += static_cast<long long>(q.rows.size());
+    for (const BuildPiece& q : piece) kept += static_cast<long long>(q.rows.size());
     if (kept < limit) {
-      for (const Piece& q : piece) {
+      for (const BuildPiece& q : piece) {
         for (std::size_t k = 0; k < q.rows.size(); ++k) {
           const int r = ++m.face_count;
           m.face_tab[z(r)] = q.rows[k];
