@@ -195,18 +195,30 @@ const TElemNodeRow& shown_nodes(const ModelStore& m, int e) {
   return swapped == m.double_shell_faces.end() ? m.elem_node[z(e)] : swapped->second;
 }
 
-// What the shown elements' faces are made of: their rows, kinds and node slots.
+// What the shown elements' faces are made of: their rows, kinds and node
+// slots. Eight fixed pieces of the rows, hashed apart (on the cores for a
+// long list) and then together, so the stamp does not depend on the cores.
 std::uint64_t shown_stamp(const ModelStore& m) {
   const int ne = elem_rows(m);
+  constexpr int kPieces = 8;
+  std::array<std::uint64_t, kPieces> piece{};
+  platform::run_parts(ne >= kElemsForCores ? platform::worker_count() : 1, kPieces, [&](int, long long from, long long to) {
+    for (auto p = from; p < to; ++p) {
+      std::uint64_t h = static_cast<std::uint64_t>(p + 1) * 0x9E3779B97F4A7C15ull;
+      const auto last = static_cast<int>(static_cast<long long>(ne) * (p + 1) / kPieces);
+      for (auto e = static_cast<int>(static_cast<long long>(ne) * p / kPieces) + 1; e <= last; ++e) {
+        if (!m.shown_flag[z(e)][2]) continue;
+        const TElemNodeRow& en = shown_nodes(m, e);
+        std::uint64_t v = static_cast<std::uint32_t>(e);
+        for (int k = 0; k <= 8; ++k) v = (v ^ static_cast<std::uint32_t>(en[z(k)])) * 0x100000001B3ull;
+        v ^= static_cast<std::uint32_t>(m.elem_attr[z(e)][1]) << 7 ^ static_cast<std::uint32_t>(m.elem_attr[z(e)][3]) << 19;
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
+      }
+      piece[z(static_cast<int>(p))] = h;
+    }
+  });
   std::uint64_t h = static_cast<std::uint64_t>(ne) * 0x9E3779B97F4A7C15ull;
-  for (int e = 1; e <= ne; ++e) {
-    if (!m.shown_flag[z(e)][2]) continue;
-    const TElemNodeRow& en = shown_nodes(m, e);
-    std::uint64_t v = static_cast<std::uint32_t>(e);
-    for (int k = 0; k <= 8; ++k) v = (v ^ static_cast<std::uint32_t>(en[z(k)])) * 0x100000001B3ull;
-    v ^= static_cast<std::uint32_t>(m.elem_attr[z(e)][1]) << 7 ^ static_cast<std::uint32_t>(m.elem_attr[z(e)][3]) << 19;
-    h = (h ^ v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
-  }
+  for (std::uint64_t v : piece) h = (h ^ v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
   return h;
 }
 
@@ -396,16 +408,27 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
     long long kept = 0;
     for (const BuildPiece& q : piece) kept += static_cast<long long>(q.rows.size());
     if (kept < limit) {
-      for (const BuildPiece& q : piece) {
-        for (std::size_t k = 0; k < q.rows.size(); ++k) {
-          const int r = ++m.face_count;
-          m.face_tab[z(r)] = q.rows[k];
-          m.face_flag[z(r)][1] = q.flags[k];
-          m.face_flag[z(r)][0] = true;
-        }
-        made += q.made;
-        if (rules.count_esel) s.sel.esel_count += q.chosen;
+      // Each piece put at its place in the list; a long list on all cores.
+      std::vector<int> first(piece.size());
+      for (std::size_t p = 0; p < piece.size(); ++p) {
+        first[p] = m.face_count;
+        m.face_count += static_cast<int>(piece[p].rows.size());
+        made += piece[p].made;
+        if (rules.count_esel) s.sel.esel_count += piece[p].chosen;
       }
+      const int copiers = kept >= kElemsForCores ? static_cast<int>(piece.size()) : 1;
+      platform::run_parts(copiers, static_cast<long long>(piece.size()),
+                          [&](int, long long from, long long to) {
+                            for (auto p = from; p < to; ++p) {
+                              const BuildPiece& q = piece[z(static_cast<int>(p))];
+                              for (std::size_t k = 0; k < q.rows.size(); ++k) {
+                                const std::size_t r = z(first[z(static_cast<int>(p))]) + k + 1;
+                                m.face_tab[r] = q.rows[k];
+                                m.face_flag[r][1] = q.flags[k];
+                                m.face_flag[r][0] = true;
+                              }
+                            }
+                          });
       m.face_total = static_cast<int>(std::min<long long>(made, std::numeric_limits<int>::max()));
       return true;
     }

@@ -245,13 +245,25 @@ void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
   if (out.empty()) {
     for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
   } else {
-    std::vector<double> keys(m.sort_key.begin() + 1, m.sort_key.begin() + n + 1);
-    std::size_t o = 0;
-    int in = static_cast<int>(out.size());
-    for (int f = 1; f <= n; ++f) {
-      const int pos = o < out.size() && out[o] == f ? static_cast<int>(++o) : ++in;
+    // In place: the others move up (each to a position at or above its own
+    // row, so walking down reads every key before it is overwritten), the
+    // faces nobody sees, their keys put aside first, then fill the bottom.
+    std::vector<double> out_keys(out.size());
+    for (std::size_t k = 0; k < out.size(); ++k) out_keys[k] = m.sort_key[z(out[k])];
+    std::size_t o = out.size();
+    int pos = n;
+    for (int f = n; f >= 1; --f) {
+      if (o > 0 && out[o - 1] == f) {
+        --o;
+        continue;
+      }
       m.sort_index[z(pos)] = f;
-      m.sort_key[z(pos)] = keys[z(f - 1)];
+      m.sort_key[z(pos)] = m.sort_key[z(f)];
+      --pos;
+    }
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      m.sort_index[k + 1] = out[k];
+      m.sort_key[k + 1] = out_keys[k];
     }
     lo = static_cast<int>(out.size()) + 1;
   }
