@@ -205,7 +205,9 @@ TEST_F(FaceRasterTest, FacesOutsideThePictureComeFirstThenTheOthersByDepth) {
     const int f = order[i];
     ASSERT_TRUE(f >= 1 && f <= 700 && !seen[f]++) << i;
     EXPECT_EQ(keys[i], m.sort_key[f]) << "position " << i + 1 << " face " << f;
-    if (i > first_in) EXPECT_LE(keys[i - 1], keys[i]) << i + 1;
+    if (i > first_in) {
+      EXPECT_LE(keys[i - 1], keys[i]) << i + 1;
+    }
   }
 }
 
