@@ -11,6 +11,10 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <ctime>
 #include <string>
 
 #include "bench_support.h"
@@ -115,6 +119,17 @@ bool holds_model(const kv::Session& s, const QImage& img) {
   return middle && painted * 3 >= static_cast<long long>(r - l + 1) * (b - t + 1);
 }
 
+// With KV_DRAW_PICTURES=<folder>, every draw's picture bytes as one hash line
+// in <folder>/<case>.txt, so that two builds can be shown to paint alike.
+std::uint64_t picture_hash(const QImage& img) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* line = img.constScanLine(y);
+    for (qsizetype k = 0; k < img.bytesPerLine(); ++k) h = (h ^ line[k]) * 0x100000001B3ull;
+  }
+  return h;
+}
+
 // look 0 flat, 1 shaded, 2 contour bands.
 void draw(benchmark::State& state, bool box, int look) {
   offscreen_app();
@@ -135,11 +150,27 @@ void draw(benchmark::State& state, bool box, int look) {
     if (look == 2) kv::view::Byouga_bunpu(s, view);
     else view.Byouga_e();
   };
+  const char* folder = std::getenv("KV_DRAW_PICTURES");
+  std::ofstream hashes;
+  if (folder && *folder) {
+    const char* looks[] = {"flat", "shaded", "contour"};
+    hashes.open(std::string(folder) + "/" + (box ? "box_" : "plate_") + looks[look] + ".txt");
+  }
   once();  // the model's first draw pairs its faces; a rotation does not
+  if (hashes) hashes << std::hex << picture_hash(view.BakBMP) << "\n";
+  // Processor time of every thread, the cores' share of a draw included.
+  auto process_cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  };
+  const double cpu0 = process_cpu();
   for (auto _ : state) {
     once();
     benchmark::DoNotOptimize(view.BakBMP.constBits());
+    if (hashes) hashes << std::hex << picture_hash(view.BakBMP) << "\n";
   }
+  state.counters["all_threads_cpu_ms"] = 1e3 * (process_cpu() - cpu0) / static_cast<double>(state.iterations());
   if (!holds_model(s, view.BakBMP)) return state.SkipWithError("the picture does not hold the model");
   state.counters["faces_made"] = s.model.face_total;
   state.counters["faces_kept"] = s.model.face_count;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/coords.h"
 #include "model/numbers.h"
+#include "platform/parallel.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -89,12 +91,32 @@ void set_axis_point(TAxisRow& g, int j, const Point3& p) {
 double axis_length(const ModelStore& m, double no_nodes) {
   const int n = node_rows_in_use(m);
   if (n < 1) return no_nodes;
-  double big = 0;
-  for (int i = 1; i <= n; ++i) {
-    const TNodeRow& q = m.node_xyz[z(i)];
-    for (std::size_t k = 1; k <= 3; ++k) big = std::max({big, q[k], -0.5 * q[k]});
-  }
-  return 1.4 * big;
+  // The largest reach of rows from..to; nan is raised by a coordinate that
+  // is not a number.
+  auto reach = [&m](int from, int to, char& nan) {
+    double big = 0;
+    for (int i = from; i <= to; ++i) {
+      const TNodeRow& q = m.node_xyz[z(i)];
+      for (std::size_t k = 1; k <= 3; ++k) {
+        big = std::max({big, q[k], -0.5 * q[k]});
+        nan |= static_cast<char>(std::isnan(q[k]));
+      }
+    }
+    return big;
+  };
+  // A long list in pieces on the cores: the largest of numbers is the same
+  // in any order; with a coordinate that is not one, the walk stays in order.
+  constexpr int kRowsForCores = 100000;
+  char nan = 0;
+  if (n < kRowsForCores || platform::worker_count() < 2) return 1.4 * reach(1, n, nan);
+  const int parts = platform::worker_count();
+  std::vector<double> bigs(z(parts), 0);
+  std::vector<char> nans(z(parts), 0);
+  platform::run_parts(parts, n, [&](int p, long long from, long long to) {
+    bigs[z(p)] = reach(static_cast<int>(from) + 1, static_cast<int>(to), nans[z(p)]);
+  });
+  if (std::find(nans.begin(), nans.end(), 1) != nans.end()) return 1.4 * reach(1, n, nan);
+  return 1.4 * *std::max_element(bigs.begin(), bigs.end());
 }
 
 void Jiku_shokika_0(Session& s) {

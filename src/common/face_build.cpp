@@ -195,18 +195,30 @@ const TElemNodeRow& shown_nodes(const ModelStore& m, int e) {
   return swapped == m.double_shell_faces.end() ? m.elem_node[z(e)] : swapped->second;
 }
 
-// What the shown elements' faces are made of: their rows, kinds and node slots.
+// What the shown elements' faces are made of: their rows, kinds and node
+// slots. Eight fixed pieces of the rows, hashed apart (on the cores for a
+// long list) and then together, so the stamp does not depend on the cores.
 std::uint64_t shown_stamp(const ModelStore& m) {
   const int ne = elem_rows(m);
+  constexpr int kPieces = 8;
+  std::array<std::uint64_t, kPieces> piece{};
+  platform::run_parts(ne >= kElemsForCores ? platform::worker_count() : 1, kPieces, [&](int, long long from, long long to) {
+    for (auto p = from; p < to; ++p) {
+      std::uint64_t h = static_cast<std::uint64_t>(p + 1) * 0x9E3779B97F4A7C15ull;
+      const auto last = static_cast<int>(static_cast<long long>(ne) * (p + 1) / kPieces);
+      for (auto e = static_cast<int>(static_cast<long long>(ne) * p / kPieces) + 1; e <= last; ++e) {
+        if (!m.shown_flag[z(e)][2]) continue;
+        const TElemNodeRow& en = shown_nodes(m, e);
+        std::uint64_t v = static_cast<std::uint32_t>(e);
+        for (int k = 0; k <= 8; ++k) v = (v ^ static_cast<std::uint32_t>(en[z(k)])) * 0x100000001B3ull;
+        v ^= static_cast<std::uint32_t>(m.elem_attr[z(e)][1]) << 7 ^ static_cast<std::uint32_t>(m.elem_attr[z(e)][3]) << 19;
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
+      }
+      piece[z(static_cast<int>(p))] = h;
+    }
+  });
   std::uint64_t h = static_cast<std::uint64_t>(ne) * 0x9E3779B97F4A7C15ull;
-  for (int e = 1; e <= ne; ++e) {
-    if (!m.shown_flag[z(e)][2]) continue;
-    const TElemNodeRow& en = shown_nodes(m, e);
-    std::uint64_t v = static_cast<std::uint32_t>(e);
-    for (int k = 0; k <= 8; ++k) v = (v ^ static_cast<std::uint32_t>(en[z(k)])) * 0x100000001B3ull;
-    v ^= static_cast<std::uint32_t>(m.elem_attr[z(e)][1]) << 7 ^ static_cast<std::uint32_t>(m.elem_attr[z(e)][3]) << 19;
-    h = (h ^ v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
-  }
+  for (std::uint64_t v : piece) h = (h ^ v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
   return h;
 }
 
@@ -223,6 +235,24 @@ void each_shown_row(const ModelStore& m, const Keep& keep, const On& on) {
       if (keep(e, k)) on(static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k), face_key(rows[k][0], rows[k][1], rows[k][2], rows[k][3]));
   }
 }
+
+// The rows one core made for its piece of the elements. Kept in the session
+// from one build to the next: a redraw fills the room the last one took.
+struct BuildPiece {
+  std::vector<TFaceRow> rows;
+  std::vector<unsigned char> flags;
+  long long made = 0;
+  int chosen = 0;
+  void clear() {
+    rows.clear();
+    flags.clear();
+    made = 0;
+    chosen = 0;
+  }
+};
+struct BuildPieces {
+  std::vector<BuildPiece> pieces;
+};
 
 // The builders' reduction, decided row by row as the rows are made.
 enum class Reduce { None, All, All3 };
@@ -358,16 +388,12 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
   if (reduced && !rules.progress && ne >= kElemsForCores && parts > 1) {
     // Pieces of the elements made on the cores, then put in order; a piece
     // list that could reach the limit is made again one element at a time.
-    struct Piece {
-      std::vector<TFaceRow> rows;
-      std::vector<unsigned char> flags;
-      long long made = 0;
-      int chosen = 0;
-    };
-    std::vector<Piece> piece(z(parts));
+    std::vector<BuildPiece>& piece = s.part<BuildPieces>().pieces;
+    if (piece.size() < z(parts)) piece.resize(z(parts));
+    for (BuildPiece& q : piece) q.clear();
     platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
       Made o;
-      Piece& q = piece[z(p)];
+      BuildPiece& q = piece[z(p)];
       for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
         if (!m.shown_flag[z(e)][2]) continue;
         make(e, o);
@@ -380,18 +406,29 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
       }
     });
     long long kept = 0;
-    for (const Piece& q : piece) kept += static_cast<long long>(q.rows.size());
+    for (const BuildPiece& q : piece) kept += static_cast<long long>(q.rows.size());
     if (kept < limit) {
-      for (const Piece& q : piece) {
-        for (std::size_t k = 0; k < q.rows.size(); ++k) {
-          const int r = ++m.face_count;
-          m.face_tab[z(r)] = q.rows[k];
-          m.face_flag[z(r)][1] = q.flags[k];
-          m.face_flag[z(r)][0] = true;
-        }
-        made += q.made;
-        if (rules.count_esel) s.sel.esel_count += q.chosen;
+      // Each piece put at its place in the list; a long list on all cores.
+      std::vector<int> first(piece.size());
+      for (std::size_t p = 0; p < piece.size(); ++p) {
+        first[p] = m.face_count;
+        m.face_count += static_cast<int>(piece[p].rows.size());
+        made += piece[p].made;
+        if (rules.count_esel) s.sel.esel_count += piece[p].chosen;
       }
+      const int copiers = kept >= kElemsForCores ? static_cast<int>(piece.size()) : 1;
+      platform::run_parts(copiers, static_cast<long long>(piece.size()),
+                          [&](int, long long from, long long to) {
+                            for (auto p = from; p < to; ++p) {
+                              const BuildPiece& q = piece[z(static_cast<int>(p))];
+                              for (std::size_t k = 0; k < q.rows.size(); ++k) {
+                                const std::size_t r = z(first[z(static_cast<int>(p))]) + k + 1;
+                                m.face_tab[r] = q.rows[k];
+                                m.face_flag[r][1] = q.flags[k];
+                                m.face_flag[r][0] = true;
+                              }
+                            }
+                          });
       m.face_total = static_cast<int>(std::min<long long>(made, std::numeric_limits<int>::max()));
       return true;
     }

@@ -81,7 +81,7 @@ void Bunpu_New(Session& s, QPainter& p) {
   const double r = c.cont_range[10];
   const double k = r > 1e-20 && r < 0.1 ? 1 / r : 1;
   const model::ContourScale sc{c.cont_range[4] * k, c.cont_range[5] * k, c.cont_range[6] * k, results::band_count(c)};
-  ShapeTarget target(p);
+  ShapeTarget target(p, &s.part<FaceRaster::Lists>());
   const int n = m.face_count + s.view_panel.look.axis_row_count;
   const bool white_rest = std::abs(s.view_panel.draw_mode) == 12;
   // Position i of the depth order.
@@ -118,7 +118,10 @@ void Bunpu_New(Session& s, QPainter& p) {
       rows->reserve(part, static_cast<std::size_t>(to - from));
       TargetSink<LaneTarget> sink(t);
       auto axis = [&](int q) { draw_axis_row(s, *rows, part, q, arrows); };
-      for (auto i = static_cast<int>(from) + 1; i <= to; ++i) one(i, face, sink, axis);
+      for (auto i = static_cast<int>(from) + 1; i <= to; ++i) {
+        fetch_face_ahead(m, i, static_cast<int>(to));
+        one(i, face, sink, axis);
+      }
     });
   } else {
     model::ContourFacePainter face(sc, c.fill, black, lines);

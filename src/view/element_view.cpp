@@ -38,8 +38,14 @@ using model::FaceShape;
 using model::FaceStyle;
 
 std::size_t z(int i) { return static_cast<std::size_t>(i); }
-// Halves to even, as the default rounding mode has it.
-int pix(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Halves to even, as the default rounding mode has it. Below 2^51 adding
+// 1.5 x 2^52 leaves no fraction bits, so the sum is rounded by the mode
+// itself, as nearbyint would, without the library call.
+int pix(double v) {
+  constexpr double kShift = 6755399441055744.0;
+  if (std::abs(v) < 2251799813685248.0) return static_cast<int>((v + kShift) - kShift);
+  return static_cast<int>(std::nearbyint(v));
+}
 // The axis rows among the faces: a shaft or letter stroke, the filled head,
 // and on the last row the one marker line.
 template <class Target>
@@ -101,6 +107,32 @@ void quarters(const model::ModelStore& m, const model::DrawLook& look, Target& t
   }
 }
 
+}  // namespace
+
+void fetch_face_ahead(const model::ModelStore& m, int i, int n) {
+  // Far enough for a row to arrive before its corners are asked for, and
+  // those before the face is painted.
+  constexpr int kRowAhead = 24, kNodeAhead = 8;
+  auto face_at = [&](int k) {
+    if (k > n) return 0;
+    const int f = m.sort_index[z(k)];
+    return f >= 1 && f <= m.face_count ? f : 0;
+  };
+  if (const int f = face_at(i + kRowAhead)) {
+    __builtin_prefetch(&m.face_tab[z(f)]);
+    __builtin_prefetch(&m.face_flag[z(f)]);
+  }
+  if (const int f = face_at(i + kNodeAhead)) {
+    const model::TFaceRow& r = m.face_tab[z(f)];
+    for (int k = 2; k <= 5; ++k) {
+      const std::size_t row = z(std::abs(r[z(k)]));
+      if (row < m.node_xyz.size()) __builtin_prefetch(&m.node_xyz[row][4]);
+    }
+  }
+}
+
+namespace {
+
 // Position i of the depth order (1 <= i <= n).
 template <class Target>
 void walk_one(const Session& s, Target& t, model::FaceWalk& w, int i, int n) {
@@ -138,7 +170,10 @@ void walk_on_cores(const Session& s, FaceRaster& r, model::FaceWalk& w, int n) {
     model::FaceWalk pw(w.m, looks[z(p)], w.painter, w.draw_mode, w.doushoku);
     LaneTarget t{r, p};
     r.reserve(p, static_cast<std::size_t>(to - from));
-    for (auto i = static_cast<int>(from) + 1; i <= to; ++i) walk_one(s, t, pw, i, n);
+    for (auto i = static_cast<int>(from) + 1; i <= to; ++i) {
+      fetch_face_ahead(w.m, i, static_cast<int>(to));
+      walk_one(s, t, pw, i, n);
+    }
     drawn[z(p)] = pw.drawn;
   });
   for (int p = parts - 1; p >= 0; --p)
@@ -160,11 +195,14 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
   const int n = m.face_count + look.axis_row_count;
   const int mode = std::abs(w.mode);
   if ((mode == 11 || mode == 12) && n < static_cast<int>(m.sort_index.size())) {
-    ShapeTarget t(p);
+    ShapeTarget t(p, &s.part<FaceRaster::Lists>());
     if (t.rows() && n >= kFacesForCores && platform::worker_count() > 1) {
       walk_on_cores(s, *t.rows(), w, n);
     } else {
-      for (int i = 1; i <= n; ++i) walk_one(s, t, w, i, n);
+      for (int i = 1; i <= n; ++i) {
+        fetch_face_ahead(m, i, n);
+        walk_one(s, t, w, i, n);
+      }
     }
   }
   p.setPen(QPen(Qt::black, 1));
@@ -207,13 +245,25 @@ void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
   if (out.empty()) {
     for (int i = 1; i <= n; ++i) m.sort_index[z(i)] = i;
   } else {
-    std::vector<double> keys(m.sort_key.begin() + 1, m.sort_key.begin() + n + 1);
-    std::size_t o = 0;
-    int in = static_cast<int>(out.size());
-    for (int f = 1; f <= n; ++f) {
-      const int pos = o < out.size() && out[o] == f ? static_cast<int>(++o) : ++in;
+    // In place: the others move up (each to a position at or above its own
+    // row, so walking down reads every key before it is overwritten), the
+    // faces nobody sees, their keys put aside first, then fill the bottom.
+    std::vector<double> out_keys(out.size());
+    for (std::size_t k = 0; k < out.size(); ++k) out_keys[k] = m.sort_key[z(out[k])];
+    std::size_t o = out.size();
+    int pos = n;
+    for (int f = n; f >= 1; --f) {
+      if (o > 0 && out[o - 1] == f) {
+        --o;
+        continue;
+      }
       m.sort_index[z(pos)] = f;
-      m.sort_key[z(pos)] = keys[z(f - 1)];
+      m.sort_key[z(pos)] = m.sort_key[z(f)];
+      --pos;
+    }
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      m.sort_index[k + 1] = out[k];
+      m.sort_key[k + 1] = out_keys[k];
     }
     lo = static_cast<int>(out.size()) + 1;
   }

@@ -82,6 +82,11 @@ void Byouga_em_z(Session& s, QPainter& p, bool doushoku);
 // sorted by sort_key.
 void sort_visible_faces(model::ModelStore& m, int n, int w, int h);
 
+// The walks over the depth order visit face rows and their corner nodes out
+// of row order: this asks the memory for those of positions a little after i
+// (up to n), so that the walk does not wait on them.
+void fetch_face_ahead(const model::ModelStore& m, int i, int n);
+
 class ShapeTarget;
 class FaceRaster;
 // One axis row among the faces (f beyond face_count), as every painter draws

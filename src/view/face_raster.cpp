@@ -15,7 +15,7 @@ constexpr std::size_t kShapesForCores = 4000;
 
 }  // namespace
 
-FaceRaster::FaceRaster(QImage& image) {
+FaceRaster::FaceRaster(QImage& image, Lists* keep) : lanes_(keep ? keep->lanes : own_.lanes) {
   if (!fits(image)) return;
   bits_ = image.bits();
   stride_ = image.bytesPerLine();
@@ -26,8 +26,13 @@ FaceRaster::FaceRaster(QImage& image) {
 }
 
 void FaceRaster::set_lanes(int count) {
-  lanes_.resize(static_cast<std::size_t>(std::max(count, 1)));
-  for (Lane& l : lanes_) l.bands.resize(static_cast<std::size_t>(band_count_));
+  lane_count_ = std::max(count, 1);
+  if (lanes_.size() < static_cast<std::size_t>(lane_count_)) lanes_.resize(static_cast<std::size_t>(lane_count_));
+  for (Lane& l : lanes_) {
+    l.shapes.clear();
+    l.bands.resize(static_cast<std::size_t>(band_count_));
+    for (auto& b : l.bands) b.clear();
+  }
 }
 
 bool FaceRaster::fits(const QImage& image) {
@@ -197,7 +202,8 @@ void FaceRaster::segment(int xa, int ya, int xb, int yb, std::uint32_t c, int y0
 
 void FaceRaster::paint_band(int band) const {
   const int y0 = band * band_rows_, y1 = std::min(y0 + band_rows_, height_) - 1;
-  for (const Lane& l : lanes_) {
+  for (int k = 0; k < lane_count_; ++k) {
+    const Lane& l = lanes_[static_cast<std::size_t>(k)];
     for (const Entry& e : l.bands[static_cast<std::size_t>(band)]) {
       if (e.small) {
         for (int p = 0; p < 4; ++p) {
@@ -223,15 +229,15 @@ void FaceRaster::paint_band(int band) const {
 void FaceRaster::finish() {
   const int nb = band_count_;
   std::size_t shapes = 0;
-  for (const Lane& l : lanes_)
-    for (const auto& b : l.bands) shapes += b.size();
+  for (int k = 0; k < lane_count_; ++k)
+    for (const auto& b : lanes_[static_cast<std::size_t>(k)].bands) shapes += b.size();
   if (shapes > 0) {
     const int parts = shapes < kShapesForCores ? 1 : std::min(platform::worker_count(), nb);
     platform::run_parts(parts, parts, [&](int part, long long, long long) {
       for (int b = part; b < nb; b += parts) paint_band(b);
     });
   }
-  lanes_.clear();
+  // Emptied, not freed: a kept list's room serves the next picture.
   set_lanes(1);
 }
 
@@ -252,8 +258,8 @@ QColor qcolour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xF
 
 }  // namespace
 
-ShapeTarget::ShapeTarget(QPainter& p) : p_(p) {
-  if (QImage* img = rows_of(p)) raster_ = std::make_unique<FaceRaster>(*img);
+ShapeTarget::ShapeTarget(QPainter& p, FaceRaster::Lists* keep) : p_(p) {
+  if (QImage* img = rows_of(p)) raster_ = std::make_unique<FaceRaster>(*img, keep);
   else p_.setRenderHint(QPainter::Antialiasing, false);
 }
 

@@ -24,33 +24,6 @@ class FaceRaster {
   // Corners a polygon or outline may have.
   static constexpr int kMaxCorners = 6;
 
-  // The picture must stay unshared and in a 32-bit format until finish().
-  explicit FaceRaster(QImage& image);
-  // Pictures this painter can write (32 bits per pixel).
-  static bool fits(const QImage& image);
-
-  // Lanes let several threads record at once, each into its own lane; the
-  // shapes of lane k are painted after those of the lanes below it. One
-  // lane until finish().
-  void set_lanes(int count);
-  int lanes() const { return static_cast<int>(lanes_.size()); }
-  // Room for about `shapes` shapes in the lane, so that recording does not
-  // grow its lists piece by piece.
-  void reserve(int lane, std::size_t shapes);
-
-  // Filled in fill and outlined in edge ($BBGGRR colours).
-  void polygon(const QPoint* p, int n, int fill, int edge, int lane = 0);
-  // The closed outline p[0] .. p[n-1] p[0].
-  void outline(const QPoint* p, int n, int colour, int lane = 0);
-  void line(QPoint a, QPoint b, int colour, int lane = 0);
-
-  // Paints what was recorded, in order, and forgets it.
-  void finish();
-
-  // Off: every shape goes through the general fill and lines (the same
-  // picture, more slowly).
-  void set_small_shapes(bool on) { small_ = on; }
-
  private:
   enum Kind : std::uint8_t { Polygon, Outline, Line };
   struct Shape {
@@ -69,12 +42,50 @@ class FaceRaster {
     std::uint8_t codes = 0;  // two bits a pixel, dy * 2 + dx: 1 fill, 2 edge
     std::uint32_t fill = 0, edge = 0;
   };
-  // Clips the box to the picture; false when nothing of it is inside.
-  bool place(Shape& s, const QPoint* p, int n);
   struct Lane {
     std::vector<Shape> shapes;
     std::vector<std::vector<Entry>> bands;
   };
+
+ public:
+  // The shape lists, kept by the caller from one picture to the next so that
+  // a redraw records into the room the last one took instead of asking for
+  // (and having zeroed) as much again.
+  struct Lists {
+    std::vector<Lane> lanes;
+  };
+
+  // The picture must stay unshared and in a 32-bit format until finish().
+  // Without keep the lists live and die with this painter.
+  explicit FaceRaster(QImage& image, Lists* keep = nullptr);
+  // Pictures this painter can write (32 bits per pixel).
+  static bool fits(const QImage& image);
+
+  // Lanes let several threads record at once, each into its own lane; the
+  // shapes of lane k are painted after those of the lanes below it. One
+  // lane until finish().
+  void set_lanes(int count);
+  int lanes() const { return lane_count_; }
+  // Room for about `shapes` shapes in the lane, so that recording does not
+  // grow its lists piece by piece.
+  void reserve(int lane, std::size_t shapes);
+
+  // Filled in fill and outlined in edge ($BBGGRR colours).
+  void polygon(const QPoint* p, int n, int fill, int edge, int lane = 0);
+  // The closed outline p[0] .. p[n-1] p[0].
+  void outline(const QPoint* p, int n, int colour, int lane = 0);
+  void line(QPoint a, QPoint b, int colour, int lane = 0);
+
+  // Paints what was recorded, in order, and forgets it.
+  void finish();
+
+  // Off: every shape goes through the general fill and lines (the same
+  // picture, more slowly).
+  void set_small_shapes(bool on) { small_ = on; }
+
+ private:
+  // Clips the box to the picture; false when nothing of it is inside.
+  bool place(Shape& s, const QPoint* p, int n);
   void add(const Shape& s, int lane);
   // True when the shape was recorded as its pixels.
   bool add_small(const Shape& s, int lane);
@@ -90,7 +101,11 @@ class FaceRaster {
   int band_rows_ = 16;
   int band_count_ = 0;
   bool small_ = true;
-  std::vector<Lane> lanes_;
+  Lists own_;
+  // Lanes in use: the first lane_count_ of the lists (those beyond stay
+  // empty, their room kept).
+  std::vector<Lane>& lanes_;
+  int lane_count_ = 0;
 };
 
 // One lane of a FaceRaster, for a thread that records into it.
@@ -108,7 +123,8 @@ struct LaneTarget {
 // draws anything else.
 class ShapeTarget {
  public:
-  explicit ShapeTarget(QPainter& p);
+  // keep: the rows' painter's lists, kept for the next picture.
+  explicit ShapeTarget(QPainter& p, FaceRaster::Lists* keep = nullptr);
   ShapeTarget(const ShapeTarget&) = delete;
   ShapeTarget& operator=(const ShapeTarget&) = delete;
   ~ShapeTarget();

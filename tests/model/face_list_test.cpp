@@ -371,6 +371,43 @@ TEST_F(PairedBuild, TheListEqualsTheReducedWholeList) {
   same([&] { Men_make_px3(s); }, "Men_make_px3 with hidden nodes");
 }
 
+// Enough shells for the builder to make its rows on every core: each build
+// holds exactly the shown elements' rows in element order, whatever an
+// earlier build of more or fewer rows left behind.
+TEST_F(FaceListTest, ALongListFollowsTheShownElementsFromBuildToBuild) {
+  constexpr int kRows = 250, kCols = 240;  // 60,000 quadrilaterals
+  ASSERT_TRUE(kv::test::small_store(s, 62000, 62000));
+  script::reset_for_run(s);
+  for (int i = 0; i <= kRows; ++i)
+    for (int j = 0; j <= kCols; ++j) node(i * (kCols + 1) + j + 1, j, i, 0);
+  for (int i = 0; i < kRows; ++i)
+    for (int j = 0; j < kCols; ++j) {
+      const int n1 = i * (kCols + 1) + j + 1;
+      elem(4, {n1, n1 + 1, n1 + kCols + 2, n1 + kCols + 1}, 1);
+    }
+  ModelStore& m = s.model;
+  for (int r = 1; r <= m.node_count; ++r) m.node_flag[r][1] = true;
+  view(30, 30, 0);
+  auto build = [&](int hide_every, const std::string& what) {
+    int shown = 0;
+    for (int e = 1; e <= m.elem_count; ++e) shown += m.shown_flag[e][2] = hide_every == 0 || e % hide_every != 0;
+    s.sel.sel_rec.shown_elems = shown;  // no pairing through the count
+    men_make_mac(s, 1);
+    ASSERT_EQ(m.face_count, shown) << what;
+    int r = 0;
+    for (int e = 1; e <= m.elem_count; ++e) {
+      if (!m.shown_flag[e][2]) continue;
+      const auto& en = m.elem_node[e];
+      ASSERT_EQ(corners(++r), (Corners{en[1], en[2], en[3], en[4]})) << what << ", element " << e;
+    }
+  };
+  pair_shown_faces(s, false);
+  build(0, "all shown");
+  build(3, "every third hidden");
+  build(7, "every seventh hidden");
+  build(0, "all shown again");
+}
+
 TEST_F(PairedBuild, ChangedElementsArePairedAgain) {
   block();
   view(30, 30, 0);

@@ -179,6 +179,38 @@ TEST_F(FaceRasterTest, FacesWalkedOnAllCoresMatchThePainterPicture) {
   EXPECT_EQ(d.far, 0) << d.near << " differ next to edges";
 }
 
+// The depth order: the faces wholly outside the picture first, in row order,
+// then the others by their depth keys, each position carrying its face's key.
+TEST_F(FaceRasterTest, FacesOutsideThePictureComeFirstThenTheOthersByDepth) {
+  faces(700);
+  const model::ModelStore& m = s.model;
+  std::vector<int> order(m.sort_index.begin() + 1, m.sort_index.begin() + 701);
+  std::vector<double> keys(m.sort_key.begin() + 1, m.sort_key.begin() + 701);
+  model::face_depth_keys(s.model);  // every face's own key again, by row
+  auto beyond = [&](int f) {
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (int k = 2; k <= 5; ++k) {
+      const auto& q = m.node_xyz[m.face_tab[f][k]];
+      x0 = std::min(x0, q[4]), x1 = std::max(x1, q[4]), y0 = std::min(y0, q[5]), y1 = std::max(y1, q[5]);
+    }
+    return x1 < 0.5 || y1 < 0.5 || x0 > kW - 1.5 || y0 > kH - 1.5;
+  };
+  std::vector<int> seen(701, 0);
+  std::size_t first_in = 0;
+  while (first_in < order.size() && (first_in == 0 || order[first_in] > order[first_in - 1]) && beyond(order[first_in]))
+    ++first_in;
+  EXPECT_GT(first_in, 10u);
+  EXPECT_LT(first_in, 350u);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int f = order[i];
+    ASSERT_TRUE(f >= 1 && f <= 700 && !seen[f]++) << i;
+    EXPECT_EQ(keys[i], m.sort_key[f]) << "position " << i + 1 << " face " << f;
+    if (i > first_in) {
+      EXPECT_LE(keys[i - 1], keys[i]) << i + 1;
+    }
+  }
+}
+
 // Shapes that cross a band of rows, lie beyond the picture or within one
 // pixel, and enough shapes for the cores to share: the later shape wins where
 // shapes overlap, whatever band paints it.
@@ -220,6 +252,42 @@ TEST_F(FaceRasterTest, LaterShapesCoverEarlierOnesAcrossBands) {
     const QPoint c = corner(k);
     EXPECT_EQ(img.pixelColor(c + QPoint(1, 2)), QColor(0, 0, 255)) << k;
     EXPECT_EQ(img.pixelColor(c + QPoint(0, 2)), QColor(Qt::black)) << k;
+  }
+}
+
+// Lists kept from one picture for the next: each picture equals that of a
+// painter with lists of its own, whatever lanes and shapes the one before
+// left (a painter dropped before finish() included).
+TEST_F(FaceRasterTest, KeptListsPaintAsFreshOnes) {
+  FaceRaster::Lists keep;
+  for (int round = 0; round < 4; ++round) {
+    QImage kept(kW, kH, QImage::Format_RGB32), fresh(kW, kH, QImage::Format_RGB32);
+    kept.fill(Qt::white);
+    fresh.fill(Qt::white);
+    const int lanes = round % 2 == 0 ? 4 : 1;
+    const int shapes = round == 1 ? 50 : 3000;
+    {
+      FaceRaster a(kept, &keep), b(fresh);
+      a.set_lanes(lanes);
+      b.set_lanes(lanes);
+      for (int k = 0; k < shapes; ++k) {
+        const int x = static_cast<int>(uniform(-3, kW + 2)), y = static_cast<int>(uniform(-3, kH + 2));
+        const int reach = k % 5 == 0 ? 30 : 2;
+        QPoint p[4];
+        for (auto& q : p) q = QPoint(x + static_cast<int>(next() % reach), y + static_cast<int>(next() % reach));
+        const int fill = static_cast<int>(next() & 0xFFFFFF), edge = static_cast<int>(next() & 0xFFFFFF);
+        const int lane = k * lanes / shapes;
+        a.polygon(p, 4, fill, edge, lane);
+        b.polygon(p, 4, fill, edge, lane);
+      }
+      a.finish();
+      b.finish();
+    }
+    EXPECT_EQ(kept, fresh) << "round " << round;
+    FaceRaster dropped(kept, &keep);  // records and is dropped unpainted
+    dropped.set_lanes(3);
+    const QPoint big[4] = {{0, 0}, {kW, 0}, {kW, kH}, {0, kH}};
+    dropped.polygon(big, 4, 0, 0, 2);
   }
 }
 
