@@ -30,7 +30,7 @@ struct InfoLayout {
 };
 
 inline constexpr int kInfoClientWidth = 900, kInfoClientHeight = 460;
-inline constexpr int kInfoListLeft = 64, kInfoPaneLeft = 64 + 450;
+inline constexpr int kInfoListLeft = 68, kInfoPaneLeft = kInfoListLeft + 450;
 
 // What the places depend on.
 struct InfoView {

@@ -31,8 +31,8 @@ TEST(InfoLayout, DragKeepsElementListSeventyPixelsFromBothEdges) {
       {100, 200, 480, 500, true, 430},  // never closer than 70 to the bottom
       {100, 70, 150, 500, true, 151},   // a press at 70 drags
       {100, 69, 150, 500, false, 240},  // a press above 70 starts no drag
-      {63, 200, 150, 500, false, 240},  // left of the node list: no drag
-      {64, 200, 150, 500, true, 151},
+      {67, 200, 150, 500, false, 240},  // left of the node list: no drag
+      {68, 200, 150, 500, true, 151},
   };
   for (const Case& c : cases) {
     InfoLayout l;
@@ -49,10 +49,10 @@ TEST(InfoLayout, DesignedPlacesAtCreation) {
   InfoView v;
   v.node_pane = v.elem_pane = true;
   const InfoGeometry g = info_geometry(v);
-  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{64, 0, 450, 238}));
-  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{64, 240, 450, 200}));
-  EXPECT_EQ(g.at("Memo_NList"), (Rect{514, 0, 900 - 1 - 514, 238}));
-  EXPECT_EQ(g.at("Memo_Elist"), (Rect{514, 240, 900 - 1 - 514, 200}));
+  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 450, 238}));
+  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 240, 450, 200}));
+  EXPECT_EQ(g.at("Memo_NList"), (Rect{518, 0, 900 - 1 - 518, 238}));
+  EXPECT_EQ(g.at("Memo_Elist"), (Rect{518, 240, 900 - 1 - 518, 200}));
   EXPECT_EQ(g.at("StatusBar1"), (Rect{0, 440, 900, 20}));
   EXPECT_EQ(g.at("ProgressBar1").left, 260);
   EXPECT_EQ(g.at("ProgressBar1").width, 340);
@@ -68,11 +68,11 @@ TEST(InfoLayout, DesignedPlacesAtCreation) {
   EXPECT_GT(g.at("Panel5").bottom(), 430);
   EXPECT_EQ(g.at("label1").bottom(), g.at("Panel5").top - 2);
   // Button rows 18 high, 1 px above each pane's bottom.
-  EXPECT_EQ(g.at("Panel16"), (Rect{64, 238 - 19, 54, 18}));
+  EXPECT_EQ(g.at("Panel16"), (Rect{68, 238 - 19, 54, 18}));
   for (const char* h : {"Panel17", "Panel18", "Panel19"}) EXPECT_EQ(g.at(h).width, 24) << h;
   EXPECT_EQ(g.at("Panel20").right(), g.at("Panel25").right());
   EXPECT_EQ(g.at("pnode").top, 238 - 19);
-  EXPECT_EQ(g.at("pnode").left, 514);
+  EXPECT_EQ(g.at("pnode").left, 518);
   EXPECT_EQ(g.at("pne").top, 440 - 19);
   EXPECT_EQ(g.at("Combo_nxyz").width, 70);
   EXPECT_EQ(g.at("pcopy_n").height, 16);
@@ -94,8 +94,8 @@ TEST(InfoLayout, HiddenPanesListsReachTheRightEdgeAndRowsFollowTheDrag) {
   v.client_height = 600;
   v.elem_top = 301;
   const InfoGeometry g = info_geometry(v);
-  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{64, 0, 1000 - 1 - 64, 299}));
-  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{64, 301, 1000 - 1 - 64, 600 - 20 - 301}));
+  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 1000 - 1 - 68, 299}));
+  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 301, 1000 - 1 - 68, 600 - 20 - 301}));
   EXPECT_EQ(g.at("Memo_NList").right(), 999);
   EXPECT_EQ(g.at("Panel16").top, 299 - 19);
   EXPECT_EQ(g.at("pcopy_n").bottom(), 299 - 1);
@@ -112,11 +112,11 @@ TEST(InfoLayout, StopButtonAndRequestPanelPlaces) {
   EXPECT_EQ(g.at("teisi").top, 340 - 8);
   EXPECT_EQ(g.at("ProgressBar1").top, g.at("teisi").top);
   EXPECT_EQ(g.at("sentaku_sitei").top, 100);
-  EXPECT_EQ(g.at("sentaku_sitei").left, 514 - 25);
+  EXPECT_EQ(g.at("sentaku_sitei").left, 518 - 25);
   v.prompt_elem = true;
   g = info_geometry(v);
   EXPECT_EQ(g.at("sentaku_sitei").top, 350);
-  EXPECT_EQ(g.at("sentaku_sitei").left, 514 - 55);
+  EXPECT_EQ(g.at("sentaku_sitei").left, 518 - 55);
 }
 
 TEST(InfoLayout, EnglishCaptionsCoverTheJapaneseOnes) {

@@ -46,15 +46,15 @@ TEST_F(Form6, DesignedPlacesAtCreationAndAfterResize) {
   SelectionLists w(s);
   w.show();
   EXPECT_EQ(w.size(), QSize(900, 460));
-  EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry(), QRect(64, 0, 900 - 1 - 64, 238));  // pane hidden: full width
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(64, 240, 900 - 1 - 64, 200));
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry(), QRect(68, 0, 900 - 1 - 68, 238));  // pane hidden: full width
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 240, 900 - 1 - 68, 200));
   EXPECT_EQ(child(w, "StatusBar1")->geometry(), QRect(0, 440, 900, 20));
-  EXPECT_EQ(child(w, "Panel16")->geometry(), QRect(64, 219, 54, 18));
+  EXPECT_EQ(child(w, "Panel16")->geometry(), QRect(68, 219, 54, 18));
   EXPECT_EQ(child(w, "Panel10")->width(), 60);
   w.resize(300, 200);
   QApplication::processEvents();
   EXPECT_EQ(w.size(), QSize(500, 390));
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(64, 240, 500 - 1 - 64, 390 - 20 - 240));
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 240, 500 - 1 - 68, 390 - 20 - 240));
   EXPECT_EQ(child(w, "StatusBar1")->geometry(), QRect(0, 370, 500, 20));
   EXPECT_EQ(child(w, "Panel5")->geometry().bottom() + 1, 370 - 2);  // element side on the status bar
   EXPECT_EQ(child(w, "Panel21")->geometry().top(), 370 - 19);
@@ -69,7 +69,7 @@ TEST_F(Form6, DragMovesTheElementListAndTheButtonsFollow) {
   mouse(w, QEvent::MouseButtonPress, 300, 239);  // the gap between the lists
   mouse(w, QEvent::MouseMove, 300, 300);
   mouse(w, QEvent::MouseButtonRelease, 300, 300);
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(64, 301, 835, 440 - 301));
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 301, 835, 440 - 301));
   EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry().height(), 299);
   EXPECT_EQ(child(w, "Panel16")->geometry().top(), 299 - 19);
   EXPECT_EQ(child(w, "pnode")->geometry().top(), 299 - 19);
@@ -148,14 +148,14 @@ TEST_F(Form6, RequestPanelStandsByTheNodeOrElementPane) {
   iw.prompt_text = "節点,X,Y,Z いずれかを押し(複数可)　次にコピーを押します";
   w.refresh();
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->geometry().topLeft(), QPoint(514 - 25, 100));
+  EXPECT_EQ(panel->geometry().topLeft(), QPoint(518 - 25, 100));
   EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Panel13"))->text(), view::to_qstring(iw.prompt_text));
   // While the request is up the toggles do nothing.
   w.findChild<QPushButton*>(QStringLiteral("px"))->click();
   EXPECT_FALSE(iw.node_on[1]);
   iw.prompt_elem = true;
   w.refresh();
-  EXPECT_EQ(panel->geometry().topLeft(), QPoint(514 - 55, 350));
+  EXPECT_EQ(panel->geometry().topLeft(), QPoint(518 - 55, 350));
   iw.teisi_at = 2;
   s.bar.info.progress_shown = true;
   w.refresh();
