@@ -135,6 +135,8 @@ void settings_from_session(Session& s) {
   f.edit40 = b.edit40, f.edit39 = b.edit39, f.edit41 = b.edit41, f.edit38 = b.edit38, f.edit42 = b.edit42;
   f.edit_hika = b.edit_hika;
   f.draw_interval = script::Get_kankaku(s);
+  // The filter bar's column count, as the size panel's count box shows it.
+  if (s.bar.columns >= 1) f.filter_columns = s.bar.columns;
   solvers_from_session(s);
 }
 

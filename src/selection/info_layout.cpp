@@ -62,15 +62,18 @@ InfoGeometry info_geometry(const InfoView& v) {
   const int cw = v.client_width, ch = v.client_height, et = v.elem_top;
   const Rect status = put("StatusBar1", {0, ch - kStatus, cw, kStatus});
   const int full = cw - 1 - kInfoListLeft, pane_w = cw - 1 - kInfoPaneLeft;
-  // Lists and panes: the node side ends 2 px above the element list; the
-  // element side reaches down to the status bar.
-  put("ListBox_NXYZ", {kInfoListLeft, 0, v.node_pane ? 450 : full, et - 2});
-  const Rect np = put("Memo_NList", {kInfoPaneLeft, 0, pane_w, et - 2});
-  put("ListBox_Elem", {kInfoListLeft, et, v.elem_pane ? 450 : full, status.top - et});
-  const Rect ep = put("Memo_Elist", {kInfoPaneLeft, et, pane_w, status.top - et});
-
-  // Button rows stand 1 px above the panes' bottoms.
-  const int nr = np.bottom() - kRow - 1, er = ep.bottom() - kRow - 1;
+  // The list areas: the node side ends 2 px above the element list; the
+  // element side reaches down to the status bar. Along the foot of each area
+  // runs its button row, 1 px above the area's bottom; the lists and panes
+  // end 1 px above their row, so that no row of a list stands under a button
+  // (what reaches over the node copy buttons also ends above the CSV button,
+  // which stands on top of the row).
+  const int nr = et - 2 - kRow - 1, er = status.top - kRow - 1;
+  const int csv_top = nr + 2 - 16;
+  put("ListBox_NXYZ", {kInfoListLeft, 0, v.node_pane ? 450 : full, (v.node_pane ? nr : csv_top) - 1});
+  put("Memo_NList", {kInfoPaneLeft, 0, pane_w, csv_top - 1});
+  put("ListBox_Elem", {kInfoListLeft, et, v.elem_pane ? 450 : full, er - 1 - et});
+  put("Memo_Elist", {kInfoPaneLeft, et, pane_w, er - 1 - et});
   const int head_w[] = {54, 30, 30, 36, 46};
   int x = kInfoListLeft;
   for (int k = 0; k < 5; ++k) {
@@ -150,7 +153,7 @@ InfoGeometry info_geometry(const InfoView& v) {
   strip("Label16", ee.top - 14, 14);
 
   // Stop button and progress bar; the request panel by the node pane.
-  const int teisi_top = v.teisi_at == 2 ? ep.top + ep.height / 2 - 8 : 120;
+  const int teisi_top = v.teisi_at == 2 ? et + (status.top - et) / 2 - 8 : 120;
   put("teisi", {196, teisi_top, 60, 22});
   put("ProgressBar1", {260, teisi_top, 340, 22});
   put("sentaku_sitei", v.prompt_elem ? Rect{kInfoPaneLeft - 55, 350, 420, 60} : Rect{kInfoPaneLeft - 25, 100, 420, 60});

@@ -139,6 +139,7 @@ constexpr EnglishRow kRows[] = {
     {"C_Front", K::Item, 2, "**"},
     {"C_Front", K::Index, 0, ""},
     {"E_Front", K::Caption, 0, "Double click here and read fistr1.exe"},
+    {"C_Spooles", K::Item, 0, "Read ccx.exe by double click TextBox"},
     {"C_Spooles", K::Item, 3, "Always Use"},
     {"C_NIS", K::Caption, 0, "V16 and later "},
     {"T_Other", K::Caption, 0, "Using Batch making Script"},

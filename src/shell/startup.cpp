@@ -218,6 +218,11 @@ void kesto_init(Session& s, bool command_line) {
     sh.init_file_path.clear();
   }
   check_work_folders(s);
+  // The solver panel's work boxes show the folder and the batch file from
+  // the start, before any solver is chosen.
+  s.solver.edit22 = s.app.work_folder;
+  s.solver.edit25 = s.app.work_folder + "kesto_bat.sh";
+  if (s.solver.edit23.empty()) s.solver.edit23 = "未使用";
 }
 
 void init_file_set(Session& s) {

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -315,6 +317,81 @@ TEST(Desktop, TheWindowsOpenOnTheScreenAndTheMenuHeadsStayInPlace) {
     }
   }
   screenshot("after_run");
+}
+
+// The windows a user meets first, in both languages: the script window
+// leaves the main menu bar free; the filter bar starts as wide as its
+// columns, inside the screen; after a run it and the view panel stand on the
+// screen; the help window's note stands under the examples, not on them;
+// the solver panel names the work folder and the batch file before any
+// solver is chosen.
+TEST(Desktop, TheFirstWindowsStandOnTheScreenUncovered) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    SCOPED_TRACE(language);
+    ProgramUnderTest t(english);
+    t.start();
+    settle(1300);  // a window manager frames the windows meanwhile
+    ASSERT_EQ(t.session().app.eng_mode, english);
+    ui::TForm1& form1 = t.program().main_window();
+    const QMenuBar* bar = form1.menuBar();
+    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    EXPECT_FALSE(t.program().script_window().frameGeometry().intersects(menus));
+
+    // The offscreen screen is narrower than the 1600 px one the bar must fit.
+    const QRect screen = form1.screen()->geometry();
+    const int right = on_x() ? screen.right() + 1 : 1600;
+    QWidget& filter = t.window("Form4");
+    // As wide as the columns the settings keep, as the bar's layout gives them.
+    EXPECT_GE(t.session().bar.columns, 2);
+    EXPECT_EQ(filter.width(), t.session().bar.client_width);
+    EXPECT_LE(filter.x() + filter.frameGeometry().width(), right);
+    t.run_script(t.copy_in(example("hexa_box.kva")));
+    settle(1300);
+    for (const char* name : {"Form4", "Form7"}) {
+      QWidget& w = t.window(name);
+      EXPECT_TRUE(w.isVisible()) << name;
+      EXPECT_TRUE(screen.contains(w.frameGeometry())) << name;
+    }
+    screenshot("first_windows_" + language);
+
+    t.menu("HELP_EX")->trigger();
+    settle();
+    QWidget& help = t.window("HELP");
+    auto* examples = help.findChild<QListWidget*>(QStringLiteral("ListBox4"));
+    QWidget* note = help.findChild<QWidget*>(QStringLiteral("click_setumei"));
+    ASSERT_TRUE(examples && note);
+    ASSERT_TRUE(examples->isVisible() && note->isVisible());
+    const QRect note_at(note->mapTo(&help, QPoint(0, 0)), note->size());
+    int seen = 0;
+    for (int i = 0; i < examples->count(); ++i) {
+      const QRect r = examples->visualItemRect(examples->item(i));
+      if (!examples->viewport()->rect().intersects(r)) continue;
+      ++seen;
+      const QRect at(examples->viewport()->mapTo(&help, r.topLeft()), r.size());
+      EXPECT_FALSE(note_at.intersects(at)) << examples->item(i)->text().toStdString();
+    }
+    EXPECT_GT(seen, 20);
+    screenshot("help_examples_" + language);
+    help.hide();
+
+    t.menu("s_set")->trigger();
+    settle();
+    auto* work = form1.findChild<QLineEdit*>(QStringLiteral("Edit22"));
+    auto* batch = form1.findChild<QLineEdit*>(QStringLiteral("Edit25"));
+    ASSERT_TRUE(work && batch);
+    EXPECT_TRUE(work->isVisible());
+    EXPECT_FALSE(work->text().isEmpty());
+    EXPECT_TRUE(batch->text().startsWith(work->text()) && batch->text().endsWith(QStringLiteral("kesto_bat.sh")))
+        << batch->text().toStdString();
+    // The main window as drawn, whatever stands in front of it.
+    if (const char* dir = std::getenv("KV_DESKTOP_SHOTS"); dir && on_x())
+      form1.grab().save(QString::fromStdString((fs::path(dir) / ("solver_panel_" + language + "_" + window_manager() + ".png")).string()));
+
+    t.menu("jyouhou_h")->trigger();
+    settle();
+    screenshot("list_window_" + language);
+  }
 }
 
 // A window larger than the screen opens cut to the screen, not only moved

@@ -39,8 +39,16 @@ void application() {
 
 }  // namespace
 
-ProgramUnderTest::ProgramUnderTest() {
+ProgramUnderTest::ProgramUnderTest() : ProgramUnderTest(false) {}
+
+ProgramUnderTest::ProgramUnderTest(bool english) {
   application();
+  if (english) {
+    const fs::path data = drive_.path() / "KESTOTEMP" / "Kestrovan";
+    fs::create_directories(data);
+    for (const fs::path& f : {drive_.path() / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
+    write_all(data / "Kestrovan_64H.ini", "English\r\n");
+  }
   // The program's markers of running copies live in the drive folder, so a
   // copy the user runs meanwhile does not count as one.
   // A first start tells of the folders it made.

@@ -26,6 +26,8 @@ std::filesystem::path example(const std::string& name);
 class ProgramUnderTest {
  public:
   ProgramUnderTest();
+  // english: the init file names the English interface before the start.
+  explicit ProgramUnderTest(bool english);
   ~ProgramUnderTest();
 
   // Starts it as main() does; the model-size panel of a first start is

@@ -49,10 +49,12 @@ TEST(InfoLayout, DesignedPlacesAtCreation) {
   InfoView v;
   v.node_pane = v.elem_pane = true;
   const InfoGeometry g = info_geometry(v);
-  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 450, 238}));
-  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 240, 450, 200}));
-  EXPECT_EQ(g.at("Memo_NList"), (Rect{518, 0, 900 - 1 - 518, 238}));
-  EXPECT_EQ(g.at("Memo_Elist"), (Rect{518, 240, 900 - 1 - 518, 200}));
+  // The areas of 238 and 200: the lists and panes end 1 px above their
+  // button rows (the node pane above the CSV button standing on its row).
+  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 450, 238 - 20}));
+  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 240, 450, 200 - 20}));
+  EXPECT_EQ(g.at("Memo_NList"), (Rect{518, 0, 900 - 1 - 518, 238 - 34}));
+  EXPECT_EQ(g.at("Memo_Elist"), (Rect{518, 240, 900 - 1 - 518, 200 - 20}));
   EXPECT_EQ(g.at("StatusBar1"), (Rect{0, 440, 900, 20}));
   EXPECT_EQ(g.at("ProgressBar1").left, 260);
   EXPECT_EQ(g.at("ProgressBar1").width, 340);
@@ -94,13 +96,42 @@ TEST(InfoLayout, HiddenPanesListsReachTheRightEdgeAndRowsFollowTheDrag) {
   v.client_height = 600;
   v.elem_top = 301;
   const InfoGeometry g = info_geometry(v);
-  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 1000 - 1 - 68, 299}));
-  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 301, 1000 - 1 - 68, 600 - 20 - 301}));
+  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 1000 - 1 - 68, 299 - 34}));
+  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 301, 1000 - 1 - 68, 600 - 20 - 301 - 20}));
   EXPECT_EQ(g.at("Memo_NList").right(), 999);
   EXPECT_EQ(g.at("Panel16").top, 299 - 19);
   EXPECT_EQ(g.at("pcopy_n").bottom(), 299 - 1);
   EXPECT_EQ(g.at("Panel21").top, 580 - 19);
   EXPECT_EQ(g.at("StatusBar1"), (Rect{0, 580, 1000, 20}));
+}
+
+// No button of a row stands on a row of a list or a pane, whatever the
+// window's size, the dragged boundary and the panes shown.
+TEST(InfoLayout, NoButtonStandsOnAListOrAPane) {
+  const char* const areas[] = {"ListBox_NXYZ", "Memo_NList", "ListBox_Elem", "Memo_Elist"};
+  const char* const buttons[] = {"Panel16", "Panel17", "Panel18",   "Panel19",    "Panel20",    "Panel21",
+                                 "Panel22", "Panel23", "Panel24",   "Panel25",    "pnode",      "px",
+                                 "py",      "pz",      "pk",        "pe",         "pr",         "pm",
+                                 "pt",      "pne",     "pcopy_n",   "pcopy_ncsv", "pcopy_e",    "Pnarabi",
+                                 "Combo_nxyz", "post_koumoku_combo"};
+  struct Case {
+    int w, h, elem_top;
+    bool panes;
+  } cases[] = {{900, 460, 240, false}, {900, 460, 240, true}, {500, 390, 240, true}, {1200, 800, 500, false}, {1000, 600, 70, true}};
+  for (const Case& c : cases) {
+    InfoView v;
+    v.client_width = c.w;
+    v.client_height = c.h;
+    v.elem_top = c.elem_top;
+    v.node_pane = v.elem_pane = c.panes;
+    const InfoGeometry g = info_geometry(v);
+    for (const char* a : areas)
+      for (const char* b : buttons) {
+        const Rect x = g.at(a), y = g.at(b);
+        const bool overlap = x.left < y.right() && y.left < x.right() && x.top < y.bottom() && y.top < x.bottom();
+        EXPECT_FALSE(overlap) << b << " on " << a << " at " << c.w << "x" << c.h << " top " << c.elem_top;
+      }
+  }
 }
 
 TEST(InfoLayout, StopButtonAndRequestPanelPlaces) {

@@ -35,8 +35,6 @@ struct KeptText {
 };
 
 inline constexpr KeptText kKeptInEnglish[] = {
-    {"Form1.C_Spooles", u8"ダブルクリック ccx.exe", "CalculiX-2 choice: items 0-2 keep their designed texts"},
-    {"Form1.bch_wait", u8"Copyしない", "copy wait: items 1 and 3 keep their designed texts; the copy choice reads \"しない\""},
     {"HELP", u8"Sample Script（Crick then Script start）", "help caption of the examples tab, English as given"},
     {"HELP.ListBox4", u8"", "examples list: the last places keep the Japanese items, which lead to example files"},
     {"Form11.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},

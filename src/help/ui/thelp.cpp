@@ -344,12 +344,24 @@ void THELP::layout() {
   h.frame_height = frame_->height();
   const int list_h = frame_->height() - kListTop - 3;
   for (QListWidget* l : lists_) l->setGeometry(kListTop, kListTop, list_w, list_h);
-  const int note_h = 90;
-  for (const char* n : {"Panel7", "Panel12"})
-    controls_[QString::fromLatin1(n)]->setGeometry(5, 250, list_w - 10, note_h);
+  // Each note panel goes with one list. It stands at its own top unless
+  // that covers an item of the list: then just under the last item, and
+  // where the frame has no room for that, at the frame's foot with the list
+  // ending above it (the list scrolls).
   const int pt = std::max(font().pointSize(), 9);
-  controls_[QStringLiteral("click_setumei")]->setGeometry(
-      5, std::max(0, std::min(pt * 30 + 140, frame_->height() - note_h - 20)), list_w - 10, note_h);
+  const std::pair<const char*, int> notes[] = {{"Panel7", 5}, {"Panel12", 4}, {"click_setumei", 3}};
+  for (const auto& [name, tab] : notes) {
+    auto* note = static_cast<QLabel*>(controls_[QString::fromLatin1(name)]);
+    QListWidget* l = lists_[static_cast<std::size_t>(tab)];
+    const int note_w = list_w - 10, note_h = std::max(note->heightForWidth(note_w), 40);
+    const int items_bottom = kListTop + 2 * l->frameWidth() + l->count() * std::max(l->sizeHintForRow(0), 0);
+    const int foot = frame_->height() - note_h - 3;
+    int top = tab == 3 ? std::min(pt * 30 + 140, frame_->height() - note_h - 20) : 250;
+    top = std::max(top, 0);
+    if (top < items_bottom + 4) top = std::min(items_bottom + 4, foot);
+    note->setGeometry(5, top, note_w, note_h);
+    if (h.pictures.contains(name) && top < items_bottom) l->setGeometry(kListTop, kListTop, list_w, std::max(top - 4 - kListTop, 20));
+  }
   const int right_left = list_w + 6;
   const int right_w = W - right_left - h.hh;
   // The text box stands level with the lists' top.

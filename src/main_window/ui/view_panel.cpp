@@ -21,9 +21,22 @@ QString css(const PanelLook& l) {
       .arg(bg.name(), fg.name(), l.lowered ? QStringLiteral("inset") : QStringLiteral("outset"));
 }
 
-// Geometry (pixels of the client area).
-constexpr int kStdW = 34, kStdH = 22, kStdLeft = 186, kRegW = 40, kRegLeft = kStdLeft + 2 * kStdW + 6;
-constexpr int kPageW = 14;
+// Geometry (pixels of the client area), the same in both languages: the
+// English design's, widened where its captions ("Butom", "登録30") or the
+// five characters of a focus field would not fit.
+constexpr int kRotW = 30, kFocusLeft = 102, kFocusW = 40;
+constexpr int kStdW = 44, kStdH = 22, kStdLeft = kFocusLeft + 2 * kFocusW + 6, kRegW = 50,
+              kRegLeft = kStdLeft + 2 * kStdW + 6;
+constexpr int kLabelH = 13;  // the headings over the rotation and focus columns
+constexpr int kPageW = 20, kPageTop = 3 * kStdH + 4, kPageH = 18;
+constexpr int kClientWidth = kRegLeft + 2 * kRegW, kClientHeight = 104;
+
+// The smaller font of the labels, the page buttons and the registration button.
+void small_font(QWidget* w) {
+  QFont f = w->font();
+  f.setPointSize(8);
+  w->setFont(f);
+}
 
 // Standard views by row: top/bottom, left/right, front/back; the first of a
 // pair stands in the left column unless the pair is swapped.
@@ -38,15 +51,15 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
   setObjectName(QStringLiteral("Form7"));
   const bool en = s_.app.eng_mode;
   setWindowTitle(en ? QStringLiteral("Set View") : QStringLiteral("表示関連"));
-  setFixedSize(en ? 358 : 314, 104);
+  setFixedSize(kClientWidth, kClientHeight);
   label3_ = new QLabel(en ? QStringLiteral("XRot  YRot  ZRot") : QStringLiteral("Ｘ軸  Ｙ軸  Ｚ軸"), this);
   label3_->setObjectName(QStringLiteral("Label3"));
-  label3_->setGeometry(6, 0, 90, 12);
+  label3_->setGeometry(6, 0, 3 * kRotW + 6, kLabelH);
   static const char* kGlyph[6] = {"X+", "Y+", "Z+", "X-", "Y-", "Z-"};
   for (int k = 1; k <= 6; ++k) {
     auto* b = new QPushButton(QString::fromLatin1(kGlyph[k - 1]), this);
     b->setObjectName(QStringLiteral("BitBtn%1").arg(k));
-    b->setGeometry(6 + 28 * ((k - 1) % 3), k <= 3 ? 12 : 34, 28, 22);
+    b->setGeometry(6 + kRotW * ((k - 1) % 3), k <= 3 ? kLabelH : kLabelH + 22, kRotW, 22);
     const int axis = (k - 1) % 3 + 1, sign = k <= 3 ? 1 : -1;
     connect(b, &QPushButton::clicked, this, [this, axis, sign] {
       app::rotate_button(s_, axis, sign);
@@ -57,21 +70,21 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
   for (int k = 1; k <= 6; ++k) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QStringLiteral("Edit%1").arg(k));
-    if (k <= 3) e->setGeometry(6 + 28 * (k - 1), 58, 28, 20);
-    else e->setGeometry(k == 4 ? 96 : 140, k == 6 ? 34 : 12, 42, 20);
+    if (k <= 3) e->setGeometry(6 + kRotW * (k - 1), kLabelH + 46, kRotW, 20);
+    else e->setGeometry(kFocusLeft + (k == 4 ? 0 : kFocusW), k == 6 ? kLabelH + 22 : kLabelH, kFocusW, 20);
     connect(e, &QLineEdit::textEdited, this,
             [this, k](const QString& t) { s_.view_panel.view_box[z(k)] = view::from_qstring(t); });
     box_[z(k)] = e;
   }
   label2_ = new QLabel(en ? QStringLiteral("   X           Y") : QStringLiteral("X座標 Y座標"), this);
   label2_->setObjectName(QStringLiteral("Label2"));
-  label2_->setGeometry(96, 0, 86, 12);
+  label2_->setGeometry(kFocusLeft, 0, 2 * kFocusW, kLabelH);
   label1_ = new QLabel(en ? QStringLiteral("Scale") : QStringLiteral("拡大率"), this);
   label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setGeometry(96, 36, 42, 16);
+  label1_->setGeometry(kFocusLeft, kLabelH + 24, kFocusW, 16);
   set_ = new QPushButton(en ? QStringLiteral("Set") : QStringLiteral("設定"), this);
   set_->setObjectName(QStringLiteral("Panel16"));
-  set_->setGeometry(96, 80, 42, 20);
+  set_->setGeometry(kFocusLeft, kLabelH + 68, kFocusW, 20);
   connect(set_, &QPushButton::clicked, this, [this] {
     app::Panel16Click(s_);
     after();
@@ -89,7 +102,7 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
   }
   reg_open_ = new QPushButton(en ? QStringLiteral("View Set") : QStringLiteral("View登録"), this);
   reg_open_->setObjectName(QStringLiteral("Panel15"));
-  reg_open_->setGeometry(kStdLeft, 3 * kStdH + 4, 2 * kStdW, 14);
+  reg_open_->setGeometry(kStdLeft, kPageTop, 2 * kStdW, kPageH);
   connect(reg_open_, &QPushButton::clicked, this, [this] {
     app::Panel15Click(s_);
     after();
@@ -107,13 +120,18 @@ TForm7::TForm7(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
   for (int k = 1; k <= 5; ++k) {
     auto* b = new QPushButton(QString::number(k), this);
     b->setObjectName(QStringLiteral("sp%1").arg(k));
-    b->setGeometry(kRegLeft + kPageW * (k - 1), 3 * kStdH + 4, kPageW, 14);
+    b->setGeometry(kRegLeft + kPageW * (k - 1), kPageTop, kPageW, kPageH);
     connect(b, &QPushButton::clicked, this, [this, k] {
       app::touroku_panel_reset(s_, k);
       after();
     });
     page_[z(k)] = b;
   }
+  for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_),
+                     static_cast<QWidget*>(reg_open_)})
+    small_font(w);
+  for (QPushButton* b : page_)
+    if (b) small_font(b);
   app::touroku_panel_reset(s_, 1);
   sync();
 }

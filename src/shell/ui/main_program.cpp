@@ -103,8 +103,11 @@ bool MainProgram::start() {
   if (session_.app.shell.capa.shown) {
     main_window().raise();
     main_window().activateWindow();
-    // Once it has started, the script window comes to the front again.
-    QObject::connect(&w.capacity_panel(), &CapacityPanel::started, &form2, [&form2] {
+    // Once it has started, the script window comes to the front again. The
+    // start put it back at its stored place, which may lie over the main
+    // menu bar.
+    QObject::connect(&w.capacity_panel(), &CapacityPanel::started, &form2, [this, &form2] {
+      keep_clear(form2);
       form2.raise();
       form2.activateWindow();
     });
@@ -234,15 +237,19 @@ bool MainProgram::eventFilter(QObject* o, QEvent* e) {
   const Qt::WindowType type = w->windowType();
   if (!w->isWindow() || w == &windows_->form1() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
     return false;
-  keep_on_screen(*w);
+  keep_clear(*w);
+  return false;
+}
+
+void MainProgram::keep_clear(QWidget& w) {
+  keep_on_screen(w);
   // A window manager frames a window after it is shown: once its title bar
   // and borders are known they are kept on the screen too.
-  const QSize margins = w->frameGeometry().size() - w->geometry().size();
+  const QSize margins = w.frameGeometry().size() - w.geometry().size();
   for (int ms : {250, 1000})
-    QTimer::singleShot(ms, w, [this, w, margins] {
+    QTimer::singleShot(ms, &w, [this, w = &w, margins] {
       if (w->isVisible() && w->frameGeometry().size() - w->geometry().size() != margins) keep_on_screen(*w);
     });
-  return false;
 }
 
 void MainProgram::keep_on_screen(QWidget& w) {

@@ -44,6 +44,8 @@ class MainProgram : public QObject {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void keep_on_screen(QWidget& w);  // inside the screen, off the main menu bar
+  // keep_on_screen now, and again once a window manager has framed it.
+  void keep_clear(QWidget& w);
 
  private:
   void connect_view();

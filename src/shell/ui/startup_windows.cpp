@@ -789,6 +789,9 @@ bool StartupWindows::run_startup(bool command_line) {
   // A rejected settings file ends the program before its window opens.
   if (ok_before == 1 && s_.app.shell.startup_ok == 0) return false;
   apply_geometry();
+  // The filter bar starts as wide as the column count the settings keep, not
+  // at its design width, which reaches past the right edge of most screens.
+  static_cast<TForm4&>(window("Form4")).Panel_set(s_.app.shell.settings.filter_columns);
   // The settings' place, kept on this screen (they may come from a larger one).
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
     place_main_window(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));

@@ -122,7 +122,6 @@ TEST_F(KeptChoices, EachItemKeepsTheSameSettingInBothLanguages) {
     ASSERT_EQ(cj->count(), ce->count());
     for (int i = 0; i < ce->count(); ++i) {
       SCOPED_TRACE("item " + n(i) + " " + ce->itemText(i).toStdString());
-      // C_Spooles item 0 keeps its designed text in English mode.
       if (!test::japanese_allowed(std::string(b.window) + "." + b.box, ce->itemText(i).toStdString())) {
         EXPECT_FALSE(test::has_japanese(ce->itemText(i).toStdString()));
       }

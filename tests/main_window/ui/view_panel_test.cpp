@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "main_window/view_control.h"
@@ -63,6 +65,31 @@ TEST_F(TForm7Test, StandardViewsAndColumns) {
   QCloseEvent e;
   QApplication::sendEvent(form.get(), &e);
   EXPECT_FALSE(e.isAccepted());
+}
+
+// In both languages and on every page, each control lies inside the panel
+// and each caption fits its control.
+TEST_F(TForm7Test, EveryControlAndCaptionFitsThePanel) {
+  for (const bool english : {false, true}) {
+    s.app.eng_mode = english;
+    form = std::make_unique<TForm7>(s);
+    form->show();
+    const QRect inside(QPoint(0, 0), form->size());
+    for (int page = 1; page <= 5; ++page) {
+      form->page(page)->click();
+      for (QWidget* c : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const std::string what = (english ? "English " : "Japanese ") + c->objectName().toStdString() + " page " +
+                                 std::to_string(page);
+        EXPECT_TRUE(inside.contains(c->geometry())) << what;
+        QString text;
+        int room = c->width();
+        if (auto* b = qobject_cast<QPushButton*>(c)) text = b->text(), room -= 4;  // the 2 px border
+        if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+        EXPECT_LE(c->fontMetrics().horizontalAdvance(text), room) << what << " \"" << text.toStdString() << "\"";
+        EXPECT_LE(c->fontMetrics().height(), c->height() - (qobject_cast<QPushButton*>(c) ? 4 : 0)) << what;
+      }
+    }
+  }
 }
 
 TEST_F(TForm7Test, EnglishCaptionsPagesAndSet) {

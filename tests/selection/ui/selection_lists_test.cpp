@@ -46,15 +46,17 @@ TEST_F(Form6, DesignedPlacesAtCreationAndAfterResize) {
   SelectionLists w(s);
   w.show();
   EXPECT_EQ(w.size(), QSize(900, 460));
-  EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry(), QRect(68, 0, 900 - 1 - 68, 238));  // pane hidden: full width
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 240, 900 - 1 - 68, 200));
+  // Pane hidden: full width; each list ends above its button row (the node
+  // list above the CSV button standing on its row).
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry(), QRect(68, 0, 900 - 1 - 68, 238 - 34));
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 240, 900 - 1 - 68, 200 - 20));
   EXPECT_EQ(child(w, "StatusBar1")->geometry(), QRect(0, 440, 900, 20));
   EXPECT_EQ(child(w, "Panel16")->geometry(), QRect(68, 219, 54, 18));
   EXPECT_EQ(child(w, "Panel10")->width(), 60);
   w.resize(300, 200);
   QApplication::processEvents();
   EXPECT_EQ(w.size(), QSize(500, 390));
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 240, 500 - 1 - 68, 390 - 20 - 240));
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 240, 500 - 1 - 68, 390 - 20 - 240 - 20));
   EXPECT_EQ(child(w, "StatusBar1")->geometry(), QRect(0, 370, 500, 20));
   EXPECT_EQ(child(w, "Panel5")->geometry().bottom() + 1, 370 - 2);  // element side on the status bar
   EXPECT_EQ(child(w, "Panel21")->geometry().top(), 370 - 19);
@@ -69,8 +71,8 @@ TEST_F(Form6, DragMovesTheElementListAndTheButtonsFollow) {
   mouse(w, QEvent::MouseButtonPress, 300, 239);  // the gap between the lists
   mouse(w, QEvent::MouseMove, 300, 300);
   mouse(w, QEvent::MouseButtonRelease, 300, 300);
-  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 301, 835, 440 - 301));
-  EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry().height(), 299);
+  EXPECT_EQ(child(w, "ListBox_Elem")->geometry(), QRect(68, 301, 835, 440 - 301 - 20));
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->geometry().height(), 299 - 34);
   EXPECT_EQ(child(w, "Panel16")->geometry().top(), 299 - 19);
   EXPECT_EQ(child(w, "pnode")->geometry().top(), 299 - 19);
   EXPECT_EQ(child(w, "pe")->geometry().top(), 440 - 19);
