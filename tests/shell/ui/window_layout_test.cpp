@@ -263,12 +263,10 @@ constexpr Open kOpen[] = {
     // The help pictures keep their drawn sizes; the first one is wider than
     // the picture panel at the window's start-up width.
     {"HELP.Main_Top: ", "first help picture"},
-    // The filter bar's start width and place.
-    {"Form4: the window at ", "filter bar off the screen"},
-    {"Form4.e_sunpou ", "tolerance boxes over the last column (English)"},
-    {"Form4.QLineEdit ", "tolerance boxes over the last column (English)"},
-    // The view panel's right column.
-    {"Form7.", "view panel clipped"},
+    // The filter bar's element columns: their list boxes stand on the
+    // value boxes of the same column at start-up.
+    {"Form4.Edit_min_5 ", "element list box on the value box"},
+    {"Form4.Edit_max_5 ", "element list box on the value box"},
 };
 
 TEST_F(WindowLayout, NoTextCutNoControlOnAnotherNoWindowOffTheScreen) {
