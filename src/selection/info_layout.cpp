@@ -70,9 +70,9 @@ InfoGeometry info_geometry(const InfoView& v) {
   // which stands on top of the row).
   const int nr = et - 2 - kRow - 1, er = status.top - kRow - 1;
   const int csv_top = nr + 2 - 16;
-  put("ListBox_NXYZ", {kInfoListLeft, 0, v.node_pane ? 450 : full, (v.node_pane ? nr : csv_top) - 1});
+  put("ListBox_NXYZ", {kInfoListLeft, 0, v.node_pane ? kInfoPaneLeft - kInfoListLeft : full, (v.node_pane ? nr : csv_top) - 1});
   put("Memo_NList", {kInfoPaneLeft, 0, pane_w, csv_top - 1});
-  put("ListBox_Elem", {kInfoListLeft, et, v.elem_pane ? 450 : full, er - 1 - et});
+  put("ListBox_Elem", {kInfoListLeft, et, v.elem_pane ? kInfoPaneLeft - kInfoListLeft : full, er - 1 - et});
   put("Memo_Elist", {kInfoPaneLeft, et, pane_w, er - 1 - et});
   const int head_w[] = {54, 30, 30, 36, 46};
   int x = kInfoListLeft;

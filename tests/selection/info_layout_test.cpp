@@ -51,20 +51,20 @@ TEST(InfoLayout, DesignedPlacesAtCreation) {
   const InfoGeometry g = info_geometry(v);
   // The areas of 238 and 200: the lists and panes end 1 px above their
   // button rows (the node pane above the CSV button standing on its row).
-  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 450, 238 - 20}));
-  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 240, 450, 200 - 20}));
-  EXPECT_EQ(g.at("Memo_NList"), (Rect{518, 0, 900 - 1 - 518, 238 - 34}));
-  EXPECT_EQ(g.at("Memo_Elist"), (Rect{518, 240, 900 - 1 - 518, 200 - 20}));
+  EXPECT_EQ(g.at("ListBox_NXYZ"), (Rect{68, 0, 446, 238 - 20}));
+  EXPECT_EQ(g.at("ListBox_Elem"), (Rect{68, 240, 446, 200 - 20}));
+  EXPECT_EQ(g.at("Memo_NList"), (Rect{514, 0, 900 - 1 - 514, 238 - 34}));
+  EXPECT_EQ(g.at("Memo_Elist"), (Rect{514, 240, 900 - 1 - 514, 200 - 20}));
   EXPECT_EQ(g.at("StatusBar1"), (Rect{0, 440, 900, 20}));
   EXPECT_EQ(g.at("ProgressBar1").left, 260);
   EXPECT_EQ(g.at("ProgressBar1").width, 340);
   EXPECT_EQ(g.at("ProgressBar1").height, g.at("teisi").height);
-  // The strip: 60 wide, its boxes 4 and 5 px apart, Graph-R 3 px below Panel10.
+  // The strip: 64 wide, its boxes 4 and 5 px apart, Graph-R 3 px below Panel10.
   EXPECT_EQ(g.at("Panel11").top, g.at("PaneL_KetaD").bottom() + 4);
   EXPECT_EQ(g.at("Panel_180360").top, g.at("Panel11").bottom() + 4);
   EXPECT_EQ(g.at("zahyou_p").top, g.at("Panel_180360").bottom() + 5);
   EXPECT_EQ(g.at("pcopy_graphr").top, g.at("Panel10").bottom() + 3);
-  EXPECT_EQ(g.at("Panel10").width, 60);
+  EXPECT_EQ(g.at("Panel10").width, 64);
   // The element side stands on the status bar.
   EXPECT_LT(g.at("Panel5").bottom(), 440);
   EXPECT_GT(g.at("Panel5").bottom(), 430);
@@ -74,7 +74,7 @@ TEST(InfoLayout, DesignedPlacesAtCreation) {
   for (const char* h : {"Panel17", "Panel18", "Panel19"}) EXPECT_EQ(g.at(h).width, 24) << h;
   EXPECT_EQ(g.at("Panel20").right(), g.at("Panel25").right());
   EXPECT_EQ(g.at("pnode").top, 238 - 19);
-  EXPECT_EQ(g.at("pnode").left, 518);
+  EXPECT_EQ(g.at("pnode").left, 514);
   EXPECT_EQ(g.at("pne").top, 440 - 19);
   EXPECT_EQ(g.at("Combo_nxyz").width, 70);
   EXPECT_EQ(g.at("pcopy_n").height, 16);
@@ -143,11 +143,11 @@ TEST(InfoLayout, StopButtonAndRequestPanelPlaces) {
   EXPECT_EQ(g.at("teisi").top, 340 - 8);
   EXPECT_EQ(g.at("ProgressBar1").top, g.at("teisi").top);
   EXPECT_EQ(g.at("sentaku_sitei").top, 100);
-  EXPECT_EQ(g.at("sentaku_sitei").left, 518 - 25);
+  EXPECT_EQ(g.at("sentaku_sitei").left, 514 - 25);
   v.prompt_elem = true;
   g = info_geometry(v);
   EXPECT_EQ(g.at("sentaku_sitei").top, 350);
-  EXPECT_EQ(g.at("sentaku_sitei").left, 518 - 55);
+  EXPECT_EQ(g.at("sentaku_sitei").left, 514 - 55);
 }
 
 TEST(InfoLayout, EnglishCaptionsCoverTheJapaneseOnes) {

@@ -150,14 +150,14 @@ TEST_F(Form6, RequestPanelStandsByTheNodeOrElementPane) {
   iw.prompt_text = "節点,X,Y,Z いずれかを押し(複数可)　次にコピーを押します";
   w.refresh();
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->geometry().topLeft(), QPoint(518 - 25, 100));
+  EXPECT_EQ(panel->geometry().topLeft(), QPoint(514 - 25, 100));
   EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Panel13"))->text(), view::to_qstring(iw.prompt_text));
   // While the request is up the toggles do nothing.
   w.findChild<QPushButton*>(QStringLiteral("px"))->click();
   EXPECT_FALSE(iw.node_on[1]);
   iw.prompt_elem = true;
   w.refresh();
-  EXPECT_EQ(panel->geometry().topLeft(), QPoint(518 - 55, 350));
+  EXPECT_EQ(panel->geometry().topLeft(), QPoint(514 - 55, 350));
   iw.teisi_at = 2;
   s.bar.info.progress_shown = true;
   w.refresh();
@@ -192,7 +192,7 @@ TEST_F(Form6, SeparatorChoiceRedisplaysInListView) {
   auto& iw = s.part<selection::InfoWindow>();
   iw.node_pane_shown = true;
   w.refresh();
-  EXPECT_EQ(child(w, "ListBox_NXYZ")->width(), 450);  // narrowed to the pane
+  EXPECT_EQ(child(w, "ListBox_NXYZ")->width(), 514 - 68);  // narrowed to the pane
   auto* sep = w.findChild<QComboBox*>(QStringLiteral("Edit7"));
   sep->setCurrentIndex(0);  // "tab"
   emit sep->activated(0);

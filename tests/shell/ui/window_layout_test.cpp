@@ -19,7 +19,6 @@
 #include <QTableView>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
@@ -27,16 +26,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui_host.h"
 #include "shell/ui/caption_fit.h"
-#include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
-#include "support/test_support.h"
+#include "support/shown_windows.h"
 
 namespace kv::ui {
 namespace {
-namespace fs = std::filesystem;
-
 struct WindowLayout : ::testing::Test {
   static void SetUpTestSuite() { kv::test::qt_app(); }
 };
@@ -180,24 +175,8 @@ std::string faults_of(QWidget& win) {
 }
 
 std::string faults(bool english) {
-  test::TempDir drive;
-  platform::HeadlessUiHost ui;
-  Session s{ui, drive.path()};
-  s.app.shell.build_config = "32";
-  const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
-  fs::create_directories(data);
-  for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
-  test::write_all(data / "Kestrovan_32H.ini", english ? "English\r\n" : "Japanese\r\n");
-  StartupWindows w(s, false);
-  EXPECT_EQ(s.app.eng_mode, english);
-  EXPECT_TRUE(w.run_startup(false));
-  w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
-  w.capacity_panel().start_button()->click();
-  std::vector<QWidget*> windows{&w.form1()};
-  for (const QString& n : w.creation_order())
-    if (n != QLatin1String("Form1")) windows.push_back(&w.window(n.toLatin1().constData()));
-  for (QWidget* win : windows) win->show();
-  w.sync();
+  test::ShownWindows shown(english);
+  const std::vector<QWidget*>& windows = shown.windows;
   QApplication::processEvents();
   std::string out;
   for (QWidget* win : windows) out += faults_of(*win);
