@@ -39,7 +39,7 @@ TEST(EnglishTable, RowsByKindAndControls) {
   }
   EXPECT_EQ(kinds[TextKind::MenuCaption], 93);
   EXPECT_EQ(kinds[TextKind::Caption], 91);
-  EXPECT_EQ(kinds[TextKind::Item], 58);
+  EXPECT_EQ(kinds[TextKind::Item], 59);
   EXPECT_EQ(kinds[TextKind::Index], 7);
   EXPECT_EQ(kinds[TextKind::Hidden], 8);
   EXPECT_EQ(controls.size(), 200u);
@@ -63,7 +63,8 @@ TEST_F(MainFormTest, EnglishModeTexts) {
   EXPECT_EQ(*text("Size_set").caption, "Set Maximum Model Size and Start");
   // Items the table leaves keep their designed texts.
   EXPECT_EQ(text("bch_wait").items.size(), 2u);
-  EXPECT_EQ(text("C_Spooles").items.size(), 1u);
+  EXPECT_EQ(text("C_Spooles").items.size(), 2u);
+  EXPECT_EQ(text("C_Spooles").items.at(0), "Read ccx.exe by double click TextBox");
   EXPECT_EQ(s.params.row.button1.width, 58);
   EXPECT_EQ(place(s, "Batch_label_Y1").width, 209);  // 36 characters x 5.8
 }
