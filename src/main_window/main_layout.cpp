@@ -7,6 +7,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_options.h"
 #include "model/numbers.h"
+#include "params/row_layout.h"
 #include "script/literals.h"
 #include "shell/session.h"
 
@@ -182,8 +183,10 @@ void pane_set(Session& s) {
 void FormResize(Session& s) {
   if (!shown(s, "BitBtn1")) return;
   Form1_resize_je(s);
-  // The parameter row (edit_button_location) and the start-up buttons are
-  // laid out by their owners after this, when the progress bar is hidden.
+  // The build buttons stand in a row after the parameter box from the
+  // start, not on one another at the toolbar's left end; the start-up
+  // buttons are laid out by their owner after this.
+  params::edit_button_location(s);
   if (shown(s, "BitBtn_migi")) s.app.shell.hyouji_menu_shown = hyouji_visible(s);
 }
 

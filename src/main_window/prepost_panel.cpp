@@ -39,6 +39,8 @@ PrepostPanel::PrepostPanel() {
     b.rect = {1 + 80 * ((k - 1) % 5), 2 + 20 * ((k - 1) / 5), 80, 19};
   }
   for (int k = 0; k < 4; ++k) sel_button[static_cast<std::size_t>(k)] = {3 + 31 * k, 40, 31, 20};
+  // Wide enough for its longest choice, "スクリプト実行後".
+  combo1.width = 124;
 }
 
 namespace app {
@@ -461,7 +463,9 @@ int Bsize_set(Session& s, int /*i*/) {
   cell.fill(B);
   for (int n = 1; n <= 15; ++n) p.pa_it[z(n)].rect.width = p.pb_it[z(n)].rect.width = I;
   int count = 0;
-  const int k = p.post_form_typ;
+  // Before the first layout the buttons stand in the design's five columns;
+  // their lefts follow the widths given here all the same.
+  const int k = p.post_form_typ != 0 ? p.post_form_typ : 5;
   if (k >= 2 && k <= 5) {
     for (int c = 1; c <= k; ++c) {
       bool first = false, second = false;

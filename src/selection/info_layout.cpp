@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kRow = 18;  // button rows
 constexpr int kStatus = 20;
-constexpr int kStripLeft = 2, kStrip = 60;
+// The strip is wide enough for its list box's "-180 to 180" at the
+// smallest caption size.
+constexpr int kStripLeft = 2, kStrip = 64;
 
 const int kWhiteText = model::RColor(255, 255, 255);
 const int kNodeChosen = model::RColor(0, 0, 115), kElemChosen = model::RColor(0, 95, 0);
@@ -68,9 +70,9 @@ InfoGeometry info_geometry(const InfoView& v) {
   // which stands on top of the row).
   const int nr = et - 2 - kRow - 1, er = status.top - kRow - 1;
   const int csv_top = nr + 2 - 16;
-  put("ListBox_NXYZ", {kInfoListLeft, 0, v.node_pane ? 450 : full, (v.node_pane ? nr : csv_top) - 1});
+  put("ListBox_NXYZ", {kInfoListLeft, 0, v.node_pane ? kInfoPaneLeft - kInfoListLeft : full, (v.node_pane ? nr : csv_top) - 1});
   put("Memo_NList", {kInfoPaneLeft, 0, pane_w, csv_top - 1});
-  put("ListBox_Elem", {kInfoListLeft, et, v.elem_pane ? 450 : full, er - 1 - et});
+  put("ListBox_Elem", {kInfoListLeft, et, v.elem_pane ? kInfoPaneLeft - kInfoListLeft : full, er - 1 - et});
   put("Memo_Elist", {kInfoPaneLeft, et, pane_w, er - 1 - et});
   const int head_w[] = {54, 30, 30, 36, 46};
   int x = kInfoListLeft;
@@ -137,7 +139,7 @@ InfoGeometry info_geometry(const InfoView& v) {
   put("edit8", {kStripLeft + 1, p11.top + 52, 58, 20});
   const Rect th = strip("Panel_180360", p11.bottom() + 4, 38);
   put("Label_180360", {kStripLeft + 1, th.top + 1, 58, 14});
-  put("Combo_180360", {kStripLeft + 1, th.top + 16, 58, 20});
+  put("Combo_180360", {kStripLeft + 1, th.top + 16, kStrip - 2, 20});
   const Rect zp = strip("zahyou_p", th.bottom() + 5, 16);
   const Rect p10 = strip("Panel10", zp.bottom() + 2, 22);
   strip("pcopy_graphr", p10.bottom() + v.graphr_offset, 20);

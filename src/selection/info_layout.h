@@ -30,7 +30,8 @@ struct InfoLayout {
 };
 
 inline constexpr int kInfoClientWidth = 900, kInfoClientHeight = 460;
-inline constexpr int kInfoListLeft = 64, kInfoPaneLeft = 64 + 450;
+// The lists start right of the strip; the panes keep their place.
+inline constexpr int kInfoListLeft = 68, kInfoPaneLeft = 64 + 450;
 
 // What the places depend on.
 struct InfoView {

@@ -1,5 +1,6 @@
-// The one Qt application of the window and drawing tests (offscreen), made
-// at first use and kept to the end: tests of several files share a process.
+// The one Qt application of the window and drawing tests (offscreen, on a
+// 1600 x 1000 screen), made at first use and kept to the end: tests of
+// several files share a process.
 #pragma once
 
 #include <QApplication>
@@ -10,7 +11,7 @@ namespace kv::test {
 
 inline QApplication& qt_app() {
   static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KV_TEST_DATA "/ui/offscreen_screen.json");
     static int argc = 1;
     static char name[] = "kv_ui_tests";
     static char* argv[] = {name, nullptr};

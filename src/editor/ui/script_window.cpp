@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -313,9 +314,13 @@ void TForm2::build_controls() {
   name(quit_combo_, "quit_combo");
   quit_combo_->addItem(cap("quit_combo_0"));
   quit_combo_->addItem(cap("quit_combo_1"));
-  quit_combo_->setGeometry(98, 2, 120, 22);
+  // The box takes its longest choice whole ("Exec. Until the End"); what
+  // stands right of it on the row moves along.
+  quit_extra_ = std::max(quit_combo_->sizeHint().width() - 120, 0);
+  const int d = quit_extra_;
+  quit_combo_->setGeometry(98, 2, 120 + d, 22);
   connect(quit_combo_, &QComboBox::activated, this, [this](int i) { editor::quit_combo_change(s_, i); refresh(); });
-  connect(button("Sakusei_Start", 222, 50), &QPushButton::clicked, this, [this] { run(); });
+  connect(button("Sakusei_Start", 222 + d, 50), &QPushButton::clicked, this, [this] { run(); });
   // The quit number: tens and units, shown with "quitで停止".
   for (auto [n, items, left] : {std::tuple{"quit_1kt", editor::kQuit1ktItems, 98}, std::tuple{"quit_2kt", editor::kQuit2ktItems, 137}}) {
     auto* box = new QComboBox(c);
@@ -327,7 +332,7 @@ void TForm2::build_controls() {
       (tens ? s_.script.quit_1kt : s_.script.quit_2kt) = box->currentText().toStdString();
     });
   }
-  QPushButton* teisi = button("teisi", 330, 50);
+  QPushButton* teisi = button("teisi", 330 + d, 50);
   teisi->hide();  // shown by the run while a script runs
   connect(teisi, &QPushButton::clicked, this, [this] { editor::teisi_click(s_); });
   auto* kinkyuu = new QPushButton(QStringLiteral("!"), c);
@@ -336,7 +341,7 @@ void TForm2::build_controls() {
   edit_num_ = new QLineEdit(c);
   name(edit_num_, "Edit_Num");
   edit_num_->setReadOnly(true);
-  edit_num_->setGeometry(276, 2, 50, 22);
+  edit_num_->setGeometry(276 + d, 2, 50, 22);
 
   memo_ = new QPlainTextEdit(c);
   name(memo_, "memo_macro");
@@ -493,18 +498,18 @@ void TForm2::build_search_row(QWidget* c) {
   kensaku_->setInsertPolicy(QComboBox::NoInsert);
   for (const std::string& h : s_.editor.search_history) kensaku_->addItem(to_qstring(h));
   kensaku_->setEditText(cap("kensaku_combo_2"));
-  kensaku_->setGeometry(384, 2, 110, 22);
+  kensaku_->setGeometry(384 + quit_extra_, 2, 110, 22);
   ken_b1_ = new QPushButton(cap("ken_b1"), c);
   name(ken_b1_, "ken_b1");
-  ken_b1_->setGeometry(496, 2, 56, 22);
+  ken_b1_->setGeometry(496 + quit_extra_, 2, 56, 22);
   connect(ken_b1_, &QPushButton::clicked, this, [this] { search(false); });
   ken_b2_ = new QPushButton(cap("ken_b2"), c);
   name(ken_b2_, "ken_b2");
-  ken_b2_->setGeometry(554, 2, 56, 22);
+  ken_b2_->setGeometry(554 + quit_extra_, 2, 56, 22);
   connect(ken_b2_, &QPushButton::clicked, this, [this] { search(true); });
   tikan_ = new QLineEdit(cap("Edit_Tikan"), c);
   name(tikan_, "Edit_Tikan");
-  tikan_->setGeometry(612, 2, 70, 22);
+  tikan_->setGeometry(612 + quit_extra_, 2, 70, 22);
   auto tikan = [this] {
     editor::tikan_visible(s_, view::from_qstring(tikan_->text()), view::from_qstring(kensaku_->currentText()));
     replace_b_->setVisible(s_.editor.replace_b_shown);
@@ -514,7 +519,7 @@ void TForm2::build_search_row(QWidget* c) {
   tikan_->installEventFilter(this);
   replace_b_ = new QPushButton(cap("Replace_b"), c);
   name(replace_b_, "Replace_b");
-  replace_b_->setGeometry(684, 2, 44, 22);
+  replace_b_->setGeometry(684 + quit_extra_, 2, 44, 22);
   replace_b_->hide();
   connect(replace_b_, &QPushButton::clicked, this, [this] {
     const editor::SearchOutcome out =
@@ -928,7 +933,7 @@ void TForm2::refresh() {
   if (const int c = s_.part<app::SlotRunLooks>().quit_1kt_colour; c >= 0)
     q1->setStyleSheet(QStringLiteral("QComboBox{background:rgb(%1,%2,%3);}").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
   // The combo starts right of the boxes while they are shown.
-  quit_combo_->setGeometry(ed.quit_1kt_shown ? 176 : 98, 2, ed.quit_1kt_shown ? 44 : 120, 22);
+  quit_combo_->setGeometry(ed.quit_1kt_shown ? 176 : 98, 2, (ed.quit_1kt_shown ? 44 : 120) + quit_extra_, 22);
   control(QStringLiteral("teisi"))->setVisible(s_.win.stop_button_shown);
   edit_num_->setText(to_qstring(editor::edit_num_text(s_)));
   if (ed.edit_num_found) edit_num_->setStyleSheet(QStringLiteral("QLineEdit{background:rgb(255,210,210);color:red;}"));

@@ -104,6 +104,7 @@ class TForm2 : public QMainWindow {
   QListWidget *list_file_ = nullptr, *list_shori_ = nullptr, *list_process_ = nullptr;
   QPushButton *tan_rp_ = nullptr, *ren_rp_ = nullptr, *tan_r6_ = nullptr;
   QComboBox* quit_combo_ = nullptr;
+  int quit_extra_ = 0;  // pixels the run-mode box is widened by for its longest choice
   QLineEdit* edit_num_ = nullptr;
   QLabel *henkou_ = nullptr, *full_path_ = nullptr, *prepost_ = nullptr, *file_now_ = nullptr;
   QWidget* top_migi_ = nullptr;

@@ -10,11 +10,13 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "editor/layout.h"
 #include "main_window/colour_settings.h"
 #include "main_window/launch_panel.h"
+#include "main_window/ui/combo_fit.h"
 #include "main_window/ui/panel_button.h"
 #include "view/qt_text.h"
 
@@ -73,7 +75,7 @@ TForm3::TForm3(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
   setWindowTitle(QStringLiteral("カラー設定"));
   build();
   if (s_.app.eng_mode) english_texts();
-  resize(s_.app.eng_mode ? 420 : 440, thema_panel_->geometry().bottom() + 3);
+  resize(440, thema_panel_->geometry().bottom() + 3);
   s_.win.colours.dialog.change = true;
   s_.win.colours.refresh_dialog = [this] { refresh(); };
   lay_out();
@@ -237,14 +239,13 @@ void TForm3::english_texts() {
   design_color_->setItemText(1, QStringLiteral("Staggered"));
   design_color_->setItemText(2, QStringLiteral("Plane"));
   aka2_->move(1, aka2_->y());
-  for (int i = 1; i <= 3; ++i) bars_[z(i)]->setGeometry(53, bars_[z(i)]->y(), 92, bars_[z(i)]->height());
-  akarusa_bar_->setGeometry(53, akarusa_bar_->y(), 92, 18);
-  shade_xyz_->setFixedWidth(50);
+  // The shading box takes "No shading" whole; the contrast bar takes the
+  // rest of the row. The colour bars keep the design's place, clear of
+  // their number boxes.
+  shade_xyz_->setFixedWidth(combo_width_for_choices(*shade_xyz_));
   edit4_->setFixedWidth(50);
-  con_bar_->setGeometry(shade_xyz_->geometry().right() + 3, con_bar_->y(), 88, con_bar_->height());
-  shell_combo_->move(con_bar_->x(), shell_combo_->y());
-  panel3_->setFixedWidth(147);
-  aka_->setFixedWidth(147);
+  const int bar_left = shade_xyz_->geometry().right() + 3;
+  con_bar_->setGeometry(bar_left, con_bar_->y(), con_bar_->geometry().right() + 1 - bar_left, con_bar_->height());
   edit5_->setFixedWidth(con_bar_->geometry().right() + 1 - edit5_->x());
   label6_->move(10, label6_->y());
   label5_->move(68, label5_->y());
@@ -277,19 +278,25 @@ void TForm3::lay_out() {
   for (int k = 7; k <= 10; ++k) place(k, L + (k - 7) * vw, top, vw);
   place(11, L + 4 * vw, top, L + w - (L + 4 * vw));
   top += h;
-  const int right3 = swatches_[9]->geometry().right() + 1;
-  design_panel_->setGeometry(L, top, right3 + 2 - L, design_combo_->sizeHint().height() + 1);
-  const int rest = L + w - design_panel_->geometry().right() - 1;
-  design_combo_->setGeometry(design_panel_->geometry().right() + 1, top, rest / 2, design_panel_->height());
-  design_color_->setGeometry(design_combo_->geometry().right() + 1, top, L + w - design_combo_->geometry().right() - 1,
-                             design_panel_->height());
-  top += design_panel_->height();
-  xjiku_panel_->setGeometry(L, top, design_panel_->width(), design_panel_->height());
-  xjiku_combo_->setGeometry(xjiku_panel_->geometry().right() + 1, top, design_combo_->width(), design_panel_->height());
+  // The start panel's caption across the row, its two list boxes under it,
+  // each as wide as its longest choice; the axis colours beside their box.
+  const int row_h = design_combo_->sizeHint().height() + 1;
+  design_panel_->setGeometry(L, top, w, row_h);
+  top += row_h;
+  const int number_w = combo_width_for_choices(*design_combo_);
+  design_combo_->setGeometry(L, top, number_w, row_h);
+  design_color_->setGeometry(L + number_w + 1, top, std::max(w - number_w - 1, combo_width_for_choices(*design_color_)), row_h);
+  top += row_h;
+  const int axis_w = combo_width_for_choices(*xjiku_combo_);
+  xjiku_panel_->setGeometry(L, top, w - axis_w - 1, row_h);
+  xjiku_combo_->setGeometry(L + w - axis_w, top, axis_w, row_h);
   const int bottom = thema_panel_->geometry().bottom() + 1;
-  shut_->setGeometry(L + w - design_color_->width(), bottom - h, design_color_->width(), h);
-  panel2_->setGeometry(L, bottom - h, shut_->x() - L, h);
+  const int shut_w = std::max(shut_->sizeHint().width(), w / 3);
+  // The close button above the right end of the bottom line, which the
+  // reset button takes whole for its long caption.
+  shut_->setGeometry(L + w - shut_w, bottom - 2 * h, shut_w, h);
   panel5_->setGeometry(L, bottom - 2 * h, shut_->x() - L, h);
+  panel2_->setGeometry(L, bottom - h, w, h);
   akarusa_bar_->setGeometry(bars_[1]->x(), panel3_->height() - 18 - bars_[1]->y() + 1, bars_[1]->width(), 18);
 }
 

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QEvent>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -31,6 +32,7 @@
 #include "main_window/main_options.h"
 #include "main_window/run_switches.h"
 #include "main_window/start_panel.h"
+#include "main_window/ui/combo_fit.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/size_panel.h"
 #include "main_window/ui/step_box.h"
@@ -606,8 +608,22 @@ void MainPanels::sync_face_sets() {
   look(own_["surface_red"], s_.view_panel.surface_red_lowered, "rgb(255,210,210)", "red");
 }
 
+
 void MainPanels::sync_places() {
   app::MainForm& f = s_.win.form;
+  // The digit panel widens to the left until its list box shows the longer
+  // choice of either language whole ("Num. of Decimal").
+  if (auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data())) {
+    app::Place& box = app::place(s_, "combo_shou");
+    const int more = combo_width_for_choices(*shou) - box.width;
+    if (more > 0) {
+      box.width += more;
+      app::Place& panel = app::place(s_, "PaneL_KetaD");
+      panel.width += more;
+      panel.left -= more;
+      app::place(s_, "Label6").width += more;
+    }
+  }
   app::place(s_, "StatusBar3").visible = f.statusbar3_shown;
   app::place(s_, "StatusBar1").top = f.client_height - app::place(s_, "StatusBar1").height;
   app::place(s_, "StatusBar1").width = f.client_width;

@@ -13,12 +13,20 @@
 #include "main_window/prepost_panel.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/panel_button.h"
+#include "main_window/ui/screen_fit.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
 namespace {
 
 std::size_t z(int k) { return static_cast<std::size_t>(k); }
+
+// A panel that grew beside a bar taking the screen's width moves back in.
+void keep_on_screen(QWidget& w) {
+  if (!w.isVisible()) return;
+  const QPoint at = fit_on_screen(w.frameGeometry(), w.screen()).topLeft();
+  if (w.frameGeometry().topLeft() != at) w.move(w.pos() + at - w.frameGeometry().topLeft());
+}
 
 QString two_digits(const char* stem, int k) { return QString::fromLatin1(stem) + QString::asprintf("%02d", k); }
 
@@ -214,6 +222,7 @@ void TForm18::refresh() {
   }
   const QSize client(p.client_width, p.client_height);
   if (p.client_width > 0 && size() != client) resize(client);
+  keep_on_screen(*this);
   if (isVisible() != p.shown) setVisible(p.shown);
   refreshing_ = false;
 }
@@ -252,8 +261,6 @@ void TForm18::dock() {
   app::apply_dock(s_, d);
   PrepostPanel& p = s_.prepost;
   if (d.moves) {
-    // Positions are hints: a window system may keep its own.
-    if (pos() != QPoint(d.left, d.top)) move(d.left, d.top);
     const int frame = frameGeometry().height() - height();
     if (d.client_height >= 0) p.client_height = d.client_height;
     else if (d.outer_height >= 0) p.client_height = std::max(d.outer_height - frame, 0);
@@ -263,6 +270,12 @@ void TForm18::dock() {
   place(sbox_, p.sbox);
   const QSize client(p.client_width, p.client_height);
   if (p.client_width > 0 && size() != client) resize(client);
+  if (d.moves) {
+    // Positions are hints: a window system may keep its own. Beside a bar
+    // that takes the screen's width the panel stays on the screen.
+    const QPoint at = fit_on_screen(QRect(QPoint(d.left, d.top), frameGeometry().size()), screen()).topLeft();
+    if (pos() != at) move(at);
+  }
 }
 
 void TForm18::follow_mouse() {

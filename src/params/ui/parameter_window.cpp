@@ -281,6 +281,8 @@ void TForm17::sync() {
   put(button4_, w.button4);
   put(button8_, w.button8);
   put(teisi_, w.teisi);
+  // The stop button is the main window's: shown only while it is.
+  teisi_->setVisible(w.teisi.visible && s_.win.stop_button_shown);
   put(save_, w.save);
   put(uwagaki_, w.uwagaki);
   put(para_read_, w.para_read);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+
+#include "main_window/ui/combo_fit.h"
 
 namespace kv::ui {
 namespace {
@@ -64,11 +67,27 @@ int room_with(const QWidget& w) {
 
 QString caption_text(const QWidget& w) {
   if (auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
+
   if (auto* b = qobject_cast<const QAbstractButton*>(&w)) return strip_mnemonic(b->text());
   return {};
 }
 
 int caption_room(const QWidget& w) { return room_with(w); }
+
+QString fit_text(const QWidget& w) {
+  if (auto* c = qobject_cast<const QComboBox*>(&w)) {
+    // Any choice may be the one shown: one line each.
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+    return items.join(QLatin1Char('\n'));
+  }
+  return caption_text(w);
+}
+
+int fit_room(const QWidget& w) {
+  if (auto* c = qobject_cast<const QComboBox*>(&w)) return c->isEditable() ? -1 : c->width() - combo_chrome(*c);
+  return room_with(w);
+}
 
 int caption_width(const QWidget& w) { return widest_line(w.fontMetrics(), caption_text(w)); }
 
@@ -88,9 +107,9 @@ double step(const QFont& f) { return f.pointSizeF() > 0 ? 0.5 : 1.0; }
 void fit_captions(QWidget& window) {
   const auto controls = window.findChildren<QWidget*>();
   for (QWidget* w : controls) {
-    const QString text = caption_text(*w);
+    const QString text = fit_text(*w);
     if (text.isEmpty()) continue;
-    const int room = room_with(*w);
+    const int room = fit_room(*w);
     if (room <= 0) continue;
     // A control shrunk before is measured at the size it was designed with;
     // others at the size they have now (inherited sizes may have changed).
@@ -111,7 +130,10 @@ void fit_captions(QWidget& window) {
     // Still wider at the smallest size: the control grows to the text
     // (controls in a layout are sized by it).
     const int over = widest_line(QFontMetrics(f), text) - room;
-    if (over > 0 && (!w->parentWidget() || !w->parentWidget()->layout())) w->resize(w->width() + over, w->height());
+    // A list box is laid out with its row: growing in place would cover the
+    // next control, so its row makes room for it.
+    if (over > 0 && !qobject_cast<QComboBox*>(w) && (!w->parentWidget() || !w->parentWidget()->layout()))
+      w->resize(w->width() + over, w->height());
     if (!shrunk) {
       w->setProperty("kv_fit_design", design);
       w->setProperty("kv_fit_own", w->testAttribute(Qt::WA_SetFont));

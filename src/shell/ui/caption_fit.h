@@ -1,5 +1,6 @@
-// Captions that fit their controls: the room a label, button or check box
-// gives its text, and a font step down where the text is wider than that.
+// Captions that fit their controls: the room a label, button, check box or
+// list box gives its text, and a font step down where the text is wider
+// than that.
 #pragma once
 
 #include <QString>
@@ -13,11 +14,16 @@ QString caption_text(const QWidget& w);
 // Pixels the control gives its caption in one line; -1: not a captioned
 // control, or one that wraps or sizes itself.
 int caption_room(const QWidget& w);
+// What a captioned control or a list box may show: its caption, or its
+// choices one a line (the edit line of a box one types into scrolls: -1).
+QString fit_text(const QWidget& w);
+int fit_room(const QWidget& w);
 // The caption's width in the control's own font.
 int caption_width(const QWidget& w);
 // Every captioned control of the window: its designed font size when the
 // caption fits at it, else the largest smaller size that fits (down to 6
-// points); a caption wider still widens its control.
+// points); a caption wider still widens its control (not a list box, whose
+// row is laid out to hold its choices).
 void fit_captions(QWidget& window);
 
 }  // namespace kv::ui

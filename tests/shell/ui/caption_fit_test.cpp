@@ -10,6 +10,7 @@
 #include "platform/ui_host.h"
 #include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
+#include "support/shown_windows.h"
 #include "support/test_support.h"
 
 namespace kv::ui {
@@ -53,28 +54,9 @@ TEST_F(CaptionFit, ShrinksOnlyWhatDoesNotFitAndGivesTheFontBack) {
 // Every window shown at its designed size, in Japanese and in English: no
 // label, button or check box caption is wider than the room it has.
 TEST_F(CaptionFit, NoCaptionIsCutInEitherLanguage) {
-  namespace fs = std::filesystem;
   for (bool english : {false, true}) {
-    test::TempDir drive;
-    platform::HeadlessUiHost ui;
-    Session s{ui, drive.path()};
-    s.app.shell.build_config = "32";
-    if (english) {
-      const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
-      fs::create_directories(data);
-      for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
-      test::write_all(data / "Kestrovan_32H.ini", "English\r\n");
-    }
-    StartupWindows w(s, false);
-    ASSERT_EQ(s.app.eng_mode, english);
-    ASSERT_TRUE(w.run_startup(false));
-    w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
-    w.capacity_panel().start_button()->click();
-    std::vector<QWidget*> windows{&w.form1()};
-    for (const QString& name : w.creation_order())
-      if (name != QLatin1String("Form1")) windows.push_back(&w.window(name.toLatin1().constData()));
-    for (QWidget* win : windows) win->show();
-    w.sync();
+    test::ShownWindows shown(english);
+    const std::vector<QWidget*>& windows = shown.windows;
     std::string cut;
     int checked = 0;
     for (QWidget* win : windows)

@@ -21,6 +21,7 @@
 #include "shell/ui/startup_windows.h"
 #include "support/english_exceptions.h"
 #include "support/qt_app.h"
+#include "support/shown_windows.h"
 #include "support/test_support.h"
 
 namespace kv::ui {
@@ -67,24 +68,8 @@ void texts_of(QWidget* w, const std::string& where, std::vector<std::pair<std::s
 // Every window of the program shown in the given language, every menu and
 // list read: the texts with where they stand.
 std::vector<std::pair<std::string, QString>> every_text(bool english) {
-  test::TempDir drive;
-  platform::HeadlessUiHost ui;
-  Session s{ui, drive.path()};
-  s.app.shell.build_config = "32";
-  const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
-  fs::create_directories(data);
-  for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);
-  test::write_all(data / "Kestrovan_32H.ini", english ? "English\r\n" : "Japanese\r\n");
-  StartupWindows w(s, false);
-  EXPECT_EQ(s.app.eng_mode, english);
-  EXPECT_TRUE(w.run_startup(false));
-  w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
-  w.capacity_panel().start_button()->click();
-  std::vector<QWidget*> windows{&w.form1()};
-  for (const QString& name : w.creation_order())
-    if (name != QLatin1String("Form1")) windows.push_back(&w.window(name.toLatin1().constData()));
-  for (QWidget* win : windows) win->show();
-  w.sync();
+  test::ShownWindows shown(english);
+  const std::vector<QWidget*>& windows = shown.windows;
   std::vector<std::pair<std::string, QString>> seen;
   for (QWidget* win : windows) {
     const std::string where = win->objectName().toStdString();
@@ -92,7 +77,7 @@ std::vector<std::pair<std::string, QString>> every_text(bool english) {
     for (QWidget* c : win->findChildren<QWidget*>()) texts_of(c, where, seen);
   }
   // What the start-up said in message boxes.
-  for (const std::string& n : ui.notices) seen.emplace_back("notice", QString::fromStdString(platform::cp932_to_utf8(n).text));
+  for (const std::string& n : shown.ui.notices) seen.emplace_back("notice", QString::fromStdString(platform::cp932_to_utf8(n).text));
   return seen;
 }
 

@@ -1,0 +1,25 @@
+#include "main_window/ui/combo_fit.h"
+
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+
+namespace kv::ui {
+
+int combo_chrome(const QComboBox& c) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(&c);
+  opt.editable = c.isEditable();
+  opt.frame = c.hasFrame();
+  // The style draws the text in the edit field less a pixel either side.
+  return c.width() - c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width() + 2;
+}
+
+int combo_width_for_choices(const QComboBox& c) {
+  int widest = 0;
+  for (int i = 0; i < c.count(); ++i) widest = std::max(widest, c.fontMetrics().horizontalAdvance(c.itemText(i)));
+  return widest + combo_chrome(c);
+}
+
+}  // namespace kv::ui
