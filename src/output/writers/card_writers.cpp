@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "model/face_list.h"
@@ -124,25 +125,22 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
   if (!*used) return true;
   const int parts = plan.workers;
   const long long round = static_cast<long long>(parts) * kMembersPerPart;
-  std::vector<std::string> buffers(static_cast<std::size_t>(parts));
+  // Two sets of buffers: the next round is formatted while this one is written.
+  struct Round {
+    std::vector<std::string> text;
+    std::vector<int> ends;
+  };
+  Round now{std::vector<std::string>(static_cast<std::size_t>(parts)), std::vector<int>(static_cast<std::size_t>(parts))};
+  Round ahead = now;
   std::vector<AxisMemo> memos(static_cast<std::size_t>(parts));
-  std::vector<int> ends(static_cast<std::size_t>(parts));
   const CardValues base = card_values(s);
-  platform::PumpThrottle pump;
-  int last_row = 0;
-  for (long long from = 0; from < items; from += round) {
-    if (from == 0 || pump.due()) {
-      s.ui.pump();
-      s.ui.progress(static_cast<int>(from + 1), static_cast<int>(items), s.output.status_text);
-    }
-    if (s.app.stop_flag || deck.failed()) return false;
-    const long long n = std::min(round, items - from);
-    platform::run_parts(parts, n, [&](int part, long long b, long long e) {
+  auto format = [&](long long from, Round& r) {
+    platform::run_parts(parts, std::min(round, items - from), [&](int part, long long b, long long e) {
       const auto P = static_cast<std::size_t>(part);
-      std::string& out = buffers[P];
+      std::string& out = r.text[P];
       out.clear();
       CardValues v = base;
-      ends[P] = 0;
+      r.ends[P] = 0;
       for (long long k = from + b; k < from + e; ++k) {
         const int row = member(k);
         if (row < 1) continue;
@@ -151,13 +149,27 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
           render_card(s, v, g.fast[static_cast<std::size_t>(j)], out, &memos[P]);
           out += "\r\n";
         }
-        ends[P] = row;
+        r.ends[P] = row;
       }
     });
-    for (std::size_t p = 0; p < buffers.size(); ++p) {
-      if (!buffers[p].empty() && !deck.lines(buffers[p])) return false;
-      if (ends[p] >= 1) last_row = ends[p];
+  };
+  platform::PumpThrottle pump;
+  int last_row = 0;
+  format(0, now);
+  for (long long from = 0; from < items; from += round) {
+    if (from == 0 || pump.due()) {
+      s.ui.pump();
+      s.ui.progress(static_cast<int>(from + 1), static_cast<int>(items), s.output.status_text);
     }
+    if (s.app.stop_flag || deck.failed()) return false;
+    std::jthread next;  // joined before this round's buffers are used again
+    if (from + round < items) next = std::jthread([&, at = from + round] { format(at, ahead); });
+    for (std::size_t p = 0; p < now.text.size(); ++p) {
+      if (!now.text[p].empty() && !deck.lines(now.text[p])) return false;
+      if (now.ends[p] >= 1) last_row = now.ends[p];
+    }
+    if (next.joinable()) next.join();
+    std::swap(now, ahead);
   }
   *last = last_row;
   return !deck.failed();
