@@ -106,7 +106,7 @@ void elem_values(const model::ModelStore& m, int e, CardValues& v) {
 }
 
 // Members per thread and round of the formatting on several cores.
-constexpr int kMembersPerPart = 16384;
+constexpr int kMembersPerPart = 4096;
 
 // A group whose lines need no evaluation, formatted on every core: items
 // [0, items) are walked in rounds, each thread putting the lines of its
