@@ -189,23 +189,28 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
   EXPECT_TRUE(location_check(s, "C:\\w\\case_therm.unv", &reason)) << reason;
 }
 
-// A box of 30 x 30 x 30 hexahedra, its node rows not in number order:
-// large enough for the card groups to be formatted on several cores.
+// A box of 35 x 35 x 35 hexahedra, its node rows not in number order:
+// large enough for the card groups to be formatted on several cores, in more
+// than one round.
 struct LargeSaveRun : kv::test::ScriptRun {
+  static constexpr int kCells = 35, kP = kCells + 1, kL = kP * kP;
   LargeSaveRun() {
     auto& k = s.model.caps;
-    k.ne_capacity = 40000;
+    k.ne_capacity = 50000;
     k.node_num_max = 100000;
-    k.data_capacity = 40000;
-    k.face_limit = -400000;
+    k.data_capacity = 50000;
+    k.face_limit = -500000;
     k.out_group_capacity = 20;
     EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
   }
   static std::string box() {
-    return "parameter_file,_param.txt\nsolver,calculix,box.inp\nh=1/30\nnode,1,0,0,0\n"
-           "nodecopy,31,1,1,1,1,h,0,0\nnodecopy,31,31,1,31,1,0,h,0\nnodecopy,31,961,1,961,1,0,0,h\n"
-           "elem,1,2,33,32,962,963,994,993\nelemcopy,30,1,-1\nelemcopy,30,31,-30\nelemcopy,30,961,-900\n"
-           "node_sel,n,n,1,99999999\nelem_sel,n,e,1,99999999\n";
+    const auto n = [](int v) { return std::to_string(v); };
+    return "parameter_file,_param.txt\nsolver,calculix,box.inp\nh=1/" + n(kCells) + "\nnode,1,0,0,0\n" +
+           "nodecopy," + n(kP) + ",1,1,1,1,h,0,0\nnodecopy," + n(kP) + "," + n(kP) + ",1," + n(kP) + ",1,0,h,0\n" +
+           "nodecopy," + n(kP) + "," + n(kL) + ",1," + n(kL) + ",1,0,0,h\n" + "elem,1,2," + n(kP + 2) + "," + n(kP + 1) +
+           "," + n(kL + 1) + "," + n(kL + 2) + "," + n(kL + kP + 2) + "," + n(kL + kP + 1) + "\nelemcopy," + n(kCells) +
+           ",1,-1\nelemcopy," + n(kCells) + "," + n(kP) + ",-" + n(kCells) + "\nelemcopy," + n(kCells) + "," + n(kL) + ",-" +
+           n(kCells * kCells) + "\nnode_sel,n,n,1,99999999\nelem_sel,n,e,1,99999999\n";
   }
   // The lines of the deck between the line `from` and the next line starting with "*".
   static std::string block(const std::string& deck, const std::string& from) {
@@ -237,28 +242,27 @@ TEST_F(LargeSaveRun, GroupsFormattedOnSeveralCoresMatchTheOneByOneLines) {
   EXPECT_EQ(block(text, "*TEMP FAST"), block(text, "*TEMP ONE"));
   const std::string elems = block(text, "*ELEMENT FAST");
   EXPECT_EQ(elems, block(text, "*ELEMENT ONE"));
-  // Element 1 + i + 30 j + 900 k (made by the copies) on the corners of cell (i, j, k).
+  // Element 1 + i + C j + C^2 k (made by the copies) on the corners of cell (i, j, k).
   std::istringstream el(elems);
   std::string line;
   int e = 0;
   for (; std::getline(el, line); ++e) {
-    const int i = e % 30, j = e / 30 % 30, k = e / 900;
-    const int n = 1 + i + 31 * j + 961 * k;
-    const std::string want = std::to_string(e + 1) + "," + std::to_string(n) + "," + std::to_string(n + 1) + "," +
-                             std::to_string(n + 32) + "," + std::to_string(n + 31) + "," + std::to_string(n + 961) + "," +
-                             std::to_string(n + 962) + "," + std::to_string(n + 993) + "," + std::to_string(n + 992) + "\r";
-    if (line != want) {
+    const int i = e % kCells, j = e / kCells % kCells, k = e / (kCells * kCells);
+    const int n = 1 + i + kP * j + kL * k;
+    std::string want = std::to_string(e + 1);
+    for (int c : {n, n + 1, n + kP + 1, n + kP, n + kL, n + kL + 1, n + kL + kP + 1, n + kL + kP}) want += "," + std::to_string(c);
+    if (line != want + "\r") {
       ADD_FAILURE() << line << " is not " << want;
       break;
     }
   }
-  EXPECT_EQ(e, 27000);
+  EXPECT_EQ(e, kCells * kCells * kCells);
   // Every node once, in ascending number.
   std::istringstream in(nodes);
   int expected = 0;
   while (std::getline(in, line))
     if (std::stoi(line) != ++expected) break;
-  EXPECT_EQ(expected, 29791);
+  EXPECT_EQ(expected, kP * kL);
   EXPECT_EQ(nodes.substr(0, 43), "1,0.000000E+00,0.000000E+00,0.000000E+00\r\n2");
 }
 
