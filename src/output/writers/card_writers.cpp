@@ -6,7 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "model/face_list.h"
 #include "model/sort.h"
 #include "output/deck_files.h"
 #include "output/template_expand.h"
@@ -214,10 +213,10 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
   set_node_context(s, probe, 1.0);
   const Group g = probe_group(s, kNodeCards, true);
 
-  // Members in ascending node number, with no list where it can be helped:
-  // the rows as they stand when their numbers ascend, else the numbers walked
-  // through the number index when they are dense and each names one member;
-  // else sorted through the sort rows.
+  // Members in ascending node number: the rows as they stand when their
+  // numbers ascend; else, for dense numbers, each member's row put at its
+  // number's place in one pass over the rows (no number twice); else sorted
+  // through the sort rows.
   auto chosen = [&](int r) { return r >= 1 && m.out_elem_sel.get(static_cast<std::size_t>(r), col); };
   int count = 0, low = 0, high = 0;
   bool sorted = true;
@@ -229,13 +228,17 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
     low = count == 1 ? num : std::min(low, num);
     high = count == 1 ? num : std::max(high, num);
   }
-  bool by_number = false;
-  if (!sorted && low >= 1 && high - low < 2LL * count + 65536) {
-    int found = 0;
-    for (int num = low; num <= high; ++num) found += chosen(model::face_corner_row(m, num));
-    by_number = found == count;
+  std::vector<int> by_number;  // [number - low]: the member's row, 0 for none
+  if (!sorted && high - low < 2LL * count + 65536) {
+    by_number.assign(static_cast<std::size_t>(high - low) + 1, 0);
+    for (int r = 1; r <= m.node_count && !by_number.empty(); ++r) {
+      if (!chosen(r)) continue;
+      int& at = by_number[static_cast<std::size_t>(m.node_num[static_cast<std::size_t>(r)] - low)];
+      if (at != 0) by_number.clear();  // a number twice: the sort keeps both
+      else at = r;
+    }
   }
-  if (!sorted && !by_number) {
+  if (!sorted && by_number.empty()) {
     int k = 0;
     for (int r = 1; r <= m.node_count; ++r) {
       if (!m.out_elem_sel.get(static_cast<std::size_t>(r), col)) continue;
@@ -257,13 +260,10 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
   // The row item k (from 1) writes, or 0.
   auto member_row = [&](int k) {
     if (sorted) return chosen(k) ? k : 0;
-    if (by_number) {
-      const int r = model::face_corner_row(m, low + k - 1);
-      return chosen(r) ? r : 0;
-    }
+    if (!by_number.empty()) return by_number[static_cast<std::size_t>(k - 1)];
     return m.sort_index[static_cast<std::size_t>(k)];
   };
-  const int items = sorted ? m.node_count : by_number ? high - low + 1 : count;
+  const int items = sorted ? m.node_count : !by_number.empty() ? high - low + 1 : count;
   bool on_cores = false;
   if (int last = 0; !g.arithmetic && !marc) {
     const bool done = write_on_cores(
