@@ -34,10 +34,11 @@ GEO
 
 . "$root/bench/best_of_three.sh"
 
-# large_drive: the program runs on a drive root of its own ($work/drive)
-# whose settings file starts it with the second preset, 2,000,000 rows (the
-# default holds 1,000,000 rows, and the 100^3 box has 1,030,301 nodes). A
-# first run writes the default settings file.
+# large_drive [ROWS]: the program runs on a drive root of its own
+# ($work/drive) whose settings file starts it with the second preset,
+# 2,000,000 rows (the default holds 1,000,000 rows, and the 100^3 box has
+# 1,030,301 nodes), or ROWS rows and node numbers when given. A first run
+# writes the default settings file.
 large_drive() {
   export KESTROVAN_DRIVE="$work/drive"
   mkdir -p "$KESTROVAN_DRIVE"
@@ -47,6 +48,13 @@ large_drive() {
   ini=$(find "$KESTROVAN_DRIVE" -name '*.ini' | head -1)
   [ -n "$ini" ] || { echo "kestrovan wrote no settings file under $KESTROVAN_DRIVE" >&2; exit 1; }
   sed -i 's/^Shoki=1/Shoki=2/' "$ini"
+  # The first set of sizes in the file is the second preset's.
+  local key
+  if [ -n "${1:-}" ]; then
+    for key in node_ele_max node_num_max node_ele_dat; do
+      sed -i "0,/^$key=[0-9]*/s//$key=$1/" "$ini"
+    done
+  fi
 }
 
 # kv_counts SCRIPT: "nodes elements" of the model after a run of SCRIPT (in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/constraint_marks.h"
 #include "model/constraint_table.h"
@@ -11,6 +12,7 @@
 #include "output/out_combo.h"
 #include "output/registration.h"
 #include "output/template_expand.h"
+#include "platform/parallel.h"
 #include "script/card_template.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -106,6 +108,38 @@ bool no_solver(Session& s, int i) {
   return true;
 }
 
+// Sets column c of the output selection from flag(r) for rows 1..n; the
+// number of rows set, the first and the last. One column of two rows lies in
+// two words when a row holds 64 columns or more, so large models take the
+// rows in pieces on every core.
+struct ColumnSet {
+  int count = 0, first = 0, last = 0;
+};
+template <class Flag>
+ColumnSet set_column(model::BoolMatrix& sel, int n, std::size_t c, const Flag& flag) {
+  constexpr int kRowsForCores = 200000;
+  const int parts = n >= kRowsForCores && sel.cols() >= 64 ? platform::worker_count() : 1;
+  std::vector<ColumnSet> piece(static_cast<std::size_t>(parts));
+  platform::run_parts(parts, n, [&](int part, long long b, long long e) {
+    ColumnSet& p = piece[static_cast<std::size_t>(part)];
+    for (int r = static_cast<int>(b) + 1; r <= static_cast<int>(e); ++r) {
+      const bool f = flag(r);
+      sel.set(static_cast<std::size_t>(r), c, f);
+      if (!f) continue;
+      if (++p.count == 1) p.first = r;
+      p.last = r;
+    }
+  });
+  ColumnSet all;
+  for (const ColumnSet& p : piece) {
+    if (p.count == 0) continue;
+    if (all.count == 0) all.first = p.first;
+    all.count += p.count;
+    all.last = p.last;
+  }
+  return all;
+}
+
 }  // namespace
 
 int card_node_count_of(const Session& s, int e) {
@@ -160,12 +194,9 @@ void Set_Node_card(Session& s, int i) {
   if (n == 1) {
     ++o.out_count;
     ++o.card_count;
-    int selected = 0, first = 0;
-    for (int r = 1; r <= m.node_count; ++r) {
-      const bool f = m.node_flag[static_cast<std::size_t>(r)][2];
-      m.out_elem_sel.set(static_cast<std::size_t>(r), static_cast<std::size_t>(o.out_count), f);
-      if (f && ++selected == 1) first = r;
-    }
+    const ColumnSet set = set_column(m.out_elem_sel, m.node_count, static_cast<std::size_t>(o.out_count),
+                                     [&](int r) { return m.node_flag[static_cast<std::size_t>(r)][2]; });
+    const int selected = set.count, first = set.first;
     if (selected == 0) {
       Write_Message(s, i, "Error. No Node selected", "エラー、節点選択されていません。");
       return;
@@ -233,14 +264,9 @@ void Set_Elem_Card(Session& s, int i) {
   if (n == 1) {
     ++o.out_count;
     ++o.card_count;
-    int selected = 0, first = 0, last = 0;
-    for (int e = 1; e <= m.elem_count; ++e) {
-      const bool f = m.elem_flag[static_cast<std::size_t>(e)][2];
-      m.out_elem_sel.set(static_cast<std::size_t>(e), static_cast<std::size_t>(o.out_count), f);
-      if (!f) continue;
-      if (++selected == 1) first = e;
-      last = e;
-    }
+    const ColumnSet set = set_column(m.out_elem_sel, m.elem_count, static_cast<std::size_t>(o.out_count),
+                                     [&](int e) { return m.elem_flag[static_cast<std::size_t>(e)][2]; });
+    const int selected = set.count, first = set.first, last = set.last;
     if (selected == 0) {
       Write_Message(s, i, "Error Error .   No element selected ", "エラー、要素選択されていません");
       return;

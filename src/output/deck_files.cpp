@@ -73,6 +73,26 @@ bool DeckFiles::line_from(std::string& text) {
   return true;
 }
 
+bool DeckFiles::lines(std::string_view text) {
+  if (!current_ || failed_) return false;
+  if (utf8_ && !platform::is_ascii(text)) {
+    // CR is never the second byte of a CP932 character: the line ends split
+    // the text where line() would.
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = text.find("\r\n", from);
+      const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+      if (!line(text.substr(from, stop - from))) return false;
+      from = end == std::string_view::npos ? text.size() : end + 2;
+    }
+    return true;
+  }
+  if (!current_->write(text)) {
+    fail(current_name_, current_->error());
+    return false;
+  }
+  return true;
+}
+
 void DeckFiles::close() {
   if (!current_) return;
   pending_.push_back({std::move(current_), {}, current_name_});

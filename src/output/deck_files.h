@@ -36,6 +36,8 @@ class DeckFiles {
   // The same for a line the caller builds again for the next one: its end
   // is added in place, so the line is copied only into the file's buffer.
   bool line_from(std::string& text);
+  // Lines that already end in CR LF, as line() would write them one by one.
+  bool lines(std::string_view text);
   // The open deck joins the pending files.
   void close();
   // Closes the deck; the file name is deleted when the save is committed

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "commands/element/elem_define.h"
 #include "common/run_inputs.h"
@@ -170,11 +171,26 @@ SaveResult hozon_j(Session& s) {
     deck.abandon_all();
     return unwritable();
   }
-  if (!deck.commit_all()) return unwritable();
-  // The picture beside each output, once the decks are in place.
+  // The decks are put in place (their sync waits for the disk) while the
+  // pictures are made; a picture file is touched once they are in place.
+  {
+    bool committed = false;
+    std::jthread committing([&] { committed = deck.commit_all(); });
+    auto placed = [&] {
+      if (committing.joinable()) committing.join();
+      return committed;
+    };
+    struct Staged {
+      SaveStage& stage;
+      ~Staged() { stage.placed = nullptr; }
+    } staged{s.part<SaveStage>()};
+    staged.stage.placed = placed;
+    const SaveSeams& seams = s.part<SaveSeams>();
+    for (int k = 1; k <= n && k <= 3; ++k)
+      if (seams.picture) seams.picture(s, k);
+    if (!placed()) return unwritable();
+  }
   const SaveSeams& seams = s.part<SaveSeams>();
-  for (int k = 1; k <= n && k <= 3; ++k)
-    if (seams.picture) seams.picture(s, k);
   // A NASTRAN deck's property cards go back into the property tables.
   const std::string& last = o.out_name[static_cast<std::size_t>(std::clamp(n, 1, 3))];
   if (seams.read_properties && last.size() >= 4 && model::equal_ignoring_case(std::string_view(last).substr(last.size() - 4), ".nas"))

@@ -30,6 +30,10 @@ class DeckFiles;
 // written at once).
 struct SaveStage {
   DeckFiles* deck = nullptr;
+  // While the pictures of a save are made, its decks are put in place beside
+  // them: this waits until they are, false when they could not be (the
+  // picture files are then left as they were). Unset outside a save.
+  std::function<bool()> placed;
 };
 
 // True when the output may be written at buf; otherwise false with the

@@ -58,14 +58,14 @@ void append_axis(const OutputPlan& o, std::string& out, double v, std::size_t ax
   out.append(memo->text[axis].data(), memo->length[axis]);
 }
 
-void append_node_list(const Session& s, std::string& out, char sep) {
+void append_node_list(const Session& s, const CardValues& v, std::string& out, char sep) {
   const OutputPlan& o = s.output;
   const model::ModelStore& m = s.model;
-  const int row = o.card_elem_row;
+  const int row = v.elem_row;
   const bool have = row >= 1 && static_cast<std::size_t>(row) < m.elem_node.size();
   auto slot = [&](int k) { return have ? m.elem_node[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)] : 0; };
   append_int(out, slot(1), o.int_digits);
-  for (int k = 2; k <= o.card_elem_node_count && k <= 10; ++k) {
+  for (int k = 2; k <= v.elem_node_count && k <= 10; ++k) {
     if (sep != '\0') out += sep;
     append_int(out, slot(k), o.int_digits);
   }
@@ -103,9 +103,43 @@ struct Cell {
 
 }  // namespace
 
-void append_token(const Session& s, CardToken t, std::string& out, AxisMemo* memo) {
+CardValues card_values(const Session& s) {
   const OutputPlan& o = s.output;
-  const auto& w = s.model.xyz_work;
+  CardValues v;
+  v.xyz = s.model.xyz_work;
+  v.node_temp = o.card_node_temp;
+  v.node_num = o.card_node_num;
+  v.elem = o.card_elem;
+  v.elem_row = o.card_elem_row;
+  v.elem_real = o.card_elem_real;
+  v.elem_mat = o.card_elem_mat;
+  v.elem_type = o.card_elem_type;
+  v.elem_node_count = o.card_elem_node_count;
+  v.elem_nodes = o.card_elem_nodes;
+  return v;
+}
+
+void store_card_values(Session& s, const CardValues& v) {
+  OutputPlan& o = s.output;
+  s.model.xyz_work = v.xyz;
+  o.card_node_temp = v.node_temp;
+  o.card_node_num = v.node_num;
+  o.card_elem = v.elem;
+  o.card_elem_row = v.elem_row;
+  o.card_elem_real = v.elem_real;
+  o.card_elem_mat = v.elem_mat;
+  o.card_elem_type = v.elem_type;
+  o.card_elem_node_count = v.elem_node_count;
+  o.card_elem_nodes = v.elem_nodes;
+}
+
+void append_token(const Session& s, CardToken t, std::string& out, AxisMemo* memo) {
+  append_token(s, card_values(s), t, out, memo);
+}
+
+void append_token(const Session& s, const CardValues& v, CardToken t, std::string& out, AxisMemo* memo) {
+  const OutputPlan& o = s.output;
+  const auto& w = v.xyz;
   switch (t) {
     case CardToken::NodeX: append_axis(o, out, w[1], 1, memo); return;
     case CardToken::NodeY: append_axis(o, out, w[2], 2, memo); return;
@@ -126,24 +160,24 @@ void append_token(const Session& s, CardToken t, std::string& out, AxisMemo* mem
       }
       return;
     }
-    case CardToken::NNum: append_int(out, o.card_node_num, o.int_digits); return;
-    case CardToken::NTmp: append_real(o, out, o.card_node_temp); return;
+    case CardToken::NNum: append_int(out, v.node_num, o.int_digits); return;
+    case CardToken::NTmp: append_real(o, out, v.node_temp); return;
     case CardToken::NodeUX: append_real(o, out, w[7]); return;
     case CardToken::NodeUY: append_real(o, out, w[8]); return;
     case CardToken::NodeUZ: append_real(o, out, w[9]); return;
     case CardToken::NodeHX: append_real(o, out, w[1] + w[7]); return;
     case CardToken::NodeHY: append_real(o, out, w[2] + w[8]); return;
     case CardToken::NodeHZ: append_real(o, out, w[3] + w[9]); return;
-    case CardToken::ElemN: append_node_list(s, out, ','); return;
-    case CardToken::ElemB: append_node_list(s, out, ' '); return;
-    case CardToken::ElemM: append_node_list(s, out, '\0'); return;
-    case CardToken::ENum: append_int(out, o.card_elem, o.int_digits); return;
-    case CardToken::EMat: append_int(out, o.card_elem_mat, o.int_digits); return;
-    case CardToken::EReal: append_int(out, o.card_elem_real, o.int_digits); return;
-    case CardToken::EType: append_int(out, o.card_elem_type, o.int_digits); return;
+    case CardToken::ElemN: append_node_list(s, v, out, ','); return;
+    case CardToken::ElemB: append_node_list(s, v, out, ' '); return;
+    case CardToken::ElemM: append_node_list(s, v, out, '\0'); return;
+    case CardToken::ENum: append_int(out, v.elem, o.int_digits); return;
+    case CardToken::EMat: append_int(out, v.elem_mat, o.int_digits); return;
+    case CardToken::EReal: append_int(out, v.elem_real, o.int_digits); return;
+    case CardToken::EType: append_int(out, v.elem_type, o.int_digits); return;
     default: {
       const int slot = static_cast<int>(t) - static_cast<int>(CardToken::Elm1) + 1;
-      append_int(out, o.card_elem_nodes[static_cast<std::size_t>(slot)], o.int_digits);
+      append_int(out, v.elem_nodes[static_cast<std::size_t>(slot)], o.int_digits);
       return;
     }
   }
@@ -237,14 +271,18 @@ CompiledCard compile_card(std::string_view t, bool nodes, bool mama) {
 }
 
 void render_card(const Session& s, const CompiledCard& c, std::string& out, AxisMemo* memo) {
+  render_card(s, card_values(s), c, out, memo);
+}
+
+void render_card(const Session& s, const CardValues& v, const CompiledCard& c, std::string& out, AxisMemo* memo) {
   for (const CardOp& op : c.ops) {
     if (!op.is_field) {
       out += op.literal;
     } else if (!op.strip_plus) {
-      append_token(s, op.token, out, memo);
+      append_token(s, v, op.token, out, memo);
     } else {
       const std::size_t from = out.size();
-      append_token(s, op.token, out, memo);
+      append_token(s, v, op.token, out, memo);
       std::size_t w = from;
       for (std::size_t r = from; r < out.size(); ++r)
         if (out[r] != '+') out[w++] = out[r];

@@ -40,8 +40,23 @@ struct AxisMemo {
   std::array<bool, 4> set{};
 };
 
+// What the card tokens write for one node or element: the session's card
+// context (the plan's card fields and the model's work vector), or a copy a
+// formatting thread fills for each member it writes.
+struct CardValues {
+  std::array<double, 15> xyz{};  // as xyz_work: [1..3] position, [7..9] vector
+  double node_temp = 0.0;
+  int node_num = 0;
+  int elem = 0, elem_row = 0, elem_real = 0, elem_mat = 0, elem_type = 0, elem_node_count = 0;
+  std::array<int, 9> elem_nodes{};  // 1..8
+};
+CardValues card_values(const Session& s);
+void store_card_values(Session& s, const CardValues& v);
+
 // Appends the token's field text (without quotes); memo, when given, keeps
-// the coordinate texts of the node card writer.
+// the coordinate texts of the node card writer. Reads the model and the
+// digit settings only, so threads may format members side by side.
+void append_token(const Session& s, const CardValues& v, CardToken t, std::string& out, AxisMemo* memo = nullptr);
 void append_token(const Session& s, CardToken t, std::string& out, AxisMemo* memo = nullptr);
 
 // A template taken apart for the fast substitution: literal bytes and token
@@ -59,8 +74,10 @@ struct CompiledCard {
 // nodes: the node tokens with no test of their neighbours; else the element
 // tokens after "+", "[" or "(". mama: the plus marker in literals becomes "+".
 CompiledCard compile_card(std::string_view templ, bool nodes, bool mama);
-// Appends the line the compiled template gives for the current card context.
+// Appends the line the compiled template gives for the current card context
+// (or for the values v).
 void render_card(const Session& s, const CompiledCard& c, std::string& out, AxisMemo* memo = nullptr);
+void render_card(const Session& s, const CardValues& v, const CompiledCard& c, std::string& out, AxisMemo* memo = nullptr);
 
 // The whole fast substitution of one template (node or element tokens).
 std::string buf_to_bufn(const Session& s, std::string_view templ);

@@ -290,7 +290,6 @@ void install_hooks(Session& s) {
   save.picture = [](Session& t, int k) {
     if (app::sw(t, "Read").checked || (t.params.k_set && t.params.file.edit12_blue_text)) return;
     const auto& jpeg = t.view_panel.hooks.jpeg_save_para;
-    if (jpeg) jpeg(-k);
     app::FaceBuildNote& note = t.part<app::FaceBuildNote>();
     note.quiet = true;
     note.cut.clear();
@@ -301,6 +300,9 @@ void install_hooks(Session& s) {
       why = "out of memory";
     }
     note.quiet = false;
+    // The picture file changes only once the decks are in place.
+    if (const auto& placed = t.part<output::SaveStage>().placed; placed && !placed()) return;
+    if (jpeg) jpeg(-k);
     if (why.empty()) why = note.cut;
     if (why.empty()) {
       if (jpeg) jpeg(k);

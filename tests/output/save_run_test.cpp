@@ -2,6 +2,8 @@
 // command line, the digit settings replayed, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "common/set_array.h"
@@ -185,6 +187,83 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
   EXPECT_EQ(s.output.out_name[1], "C:\\w\\case.unv");
   EXPECT_EQ(s.app.shell.settings.data_folder, "C:\\w");
   EXPECT_TRUE(location_check(s, "C:\\w\\case_therm.unv", &reason)) << reason;
+}
+
+// A box of 35 x 35 x 35 hexahedra, its node rows not in number order:
+// large enough for the card groups to be formatted on several cores, in more
+// than one round.
+struct LargeSaveRun : kv::test::ScriptRun {
+  static constexpr int kCells = 35, kP = kCells + 1, kL = kP * kP;
+  LargeSaveRun() {
+    auto& k = s.model.caps;
+    k.ne_capacity = 50000;
+    k.node_num_max = 100000;
+    k.data_capacity = 50000;
+    k.face_limit = -500000;
+    k.out_group_capacity = 20;
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
+  }
+  static std::string box() {
+    const auto n = [](int v) { return std::to_string(v); };
+    return "parameter_file,_param.txt\nsolver,calculix,box.inp\nh=1/" + n(kCells) + "\nnode,1,0,0,0\n" +
+           "nodecopy," + n(kP) + ",1,1,1,1,h,0,0\nnodecopy," + n(kP) + "," + n(kP) + ",1," + n(kP) + ",1,0,h,0\n" +
+           "nodecopy," + n(kP) + "," + n(kL) + ",1," + n(kL) + ",1,0,0,h\n" + "elem,1,2," + n(kP + 2) + "," + n(kP + 1) +
+           "," + n(kL + 1) + "," + n(kL + 2) + "," + n(kL + kP + 2) + "," + n(kL + kP + 1) + "\nelemcopy," + n(kCells) +
+           ",1,-1\nelemcopy," + n(kCells) + "," + n(kP) + ",-" + n(kCells) + "\nelemcopy," + n(kCells) + "," + n(kL) + ",-" +
+           n(kCells * kCells) + "\nnode_sel,n,n,1,99999999\nelem_sel,n,e,1,99999999\n";
+  }
+  // The lines of the deck between the line `from` and the next line starting with "*".
+  static std::string block(const std::string& deck, const std::string& from) {
+    const std::size_t a = deck.find(from + "\r\n");
+    if (a == std::string::npos) return "(no " + from + ")";
+    const std::size_t b = a + from.size() + 2;
+    const std::size_t e = deck.find("\r\n*", b);
+    return deck.substr(b, e == std::string::npos ? std::string::npos : e + 2 - b);
+  }
+};
+
+// The groups without arithmetic are formatted on several cores: their lines
+// are the ones the member-by-member evaluation writes (the same groups with
+// "*1" in the number take that road), in the same order.
+TEST_F(LargeSaveRun, GroupsFormattedOnSeveralCoresMatchTheOneByOneLines) {
+  const fs::path deck = drive / "box.inp";
+  const std::string script = box() +
+                             "output,\"*NODE FAST\"\noutput_node_card,1,n_num+\",\"+n_xyz\n"
+                             "output,\"*NODE ONE\"\noutput_node_card,1,n_num*1+\",\"+n_xyz\n"
+                             "output,\"*TEMP FAST\"\noutput_node_card,1,n_num+\",\"+n_tmp\n"
+                             "output,\"*TEMP ONE\"\noutput_node_card,1,n_num*1+\",\"+n_tmp\n"
+                             "output,\"*ELEMENT FAST\"\noutput_elem_card,1,e_num+\",\"+elemn\n"
+                             "output,\"*ELEMENT ONE\"\noutput_elem_card,1,e_num*1+\",\"+elemn\n"
+                             "output,\"*END\"\nend\n";
+  ASSERT_EQ(run(script, {deck.string()}), 0) << out.str() << err.str();
+  const std::string text = kv::test::read_all(deck);
+  const std::string nodes = block(text, "*NODE FAST");
+  EXPECT_EQ(nodes, block(text, "*NODE ONE"));
+  EXPECT_EQ(block(text, "*TEMP FAST"), block(text, "*TEMP ONE"));
+  const std::string elems = block(text, "*ELEMENT FAST");
+  EXPECT_EQ(elems, block(text, "*ELEMENT ONE"));
+  // Element 1 + i + C j + C^2 k (made by the copies) on the corners of cell (i, j, k).
+  std::istringstream el(elems);
+  std::string line;
+  int e = 0;
+  for (; std::getline(el, line); ++e) {
+    const int i = e % kCells, j = e / kCells % kCells, k = e / (kCells * kCells);
+    const int n = 1 + i + kP * j + kL * k;
+    std::string want = std::to_string(e + 1);
+    for (int c : {n, n + 1, n + kP + 1, n + kP, n + kL, n + kL + 1, n + kL + kP + 1, n + kL + kP}) want += "," + std::to_string(c);
+    if (line != want + "\r") {
+      ADD_FAILURE() << line << " is not " << want;
+      break;
+    }
+  }
+  EXPECT_EQ(e, kCells * kCells * kCells);
+  // Every node once, in ascending number.
+  std::istringstream in(nodes);
+  int expected = 0;
+  while (std::getline(in, line))
+    if (std::stoi(line) != ++expected) break;
+  EXPECT_EQ(expected, kP * kL);
+  EXPECT_EQ(nodes.substr(0, 43), "1,0.000000E+00,0.000000E+00,0.000000E+00\r\n2");
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ const Elsewhere kElsewhere[] = {
     {"params/params_state.h", "window_sync", "set by the parameter window (params/ui/parameter_window.cpp)"},
     {"params/params_state.h", "graph_redraw", "set by the graph window (results/ui/graph_window.cpp)"},
     {"flows/save_flows.h", "ask", "the save dialog of the windowed program (shell/ui/main_program.cpp)"},
+    {"output/save.h", "placed", "set by a save while its decks are put in place beside its pictures (output/save.cpp)"},
     {"run/run_end.h", "kekka_hyouji", "the windowed program redraws at a run's end (shell/ui/main_program.cpp); batch: none"},
     {"main_window/main_form.h", "open_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"shell/instance_guard.h", "marker_held", "set by the windowed program (shell/ui/main_program.cpp)"},

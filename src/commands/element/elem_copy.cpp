@@ -9,6 +9,8 @@
 
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
+#include "model/face_list.h"
+#include "platform/parallel.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -20,6 +22,8 @@ using model::ModelStore;
 namespace {
 
 constexpr int kUnset = -1000000;
+// From this many copied rows the sources are checked on every core.
+constexpr long long kCopiesForCores = 20000;
 
 std::string str(long long v) { return std::to_string(v); }
 
@@ -89,6 +93,21 @@ void write_copy(ModelStore& m, int src, int dst, int k, const CopyPlan& p, bool 
   m.elem_flag[static_cast<std::size_t>(dst)][2] = false;
 }
 
+// Whether every copied node of row src is found through the number index as
+// it stands (read only, so sources can be checked side by side); false
+// leaves the row to missing_node, which also mends a stale index entry.
+bool nodes_indexed(const ModelStore& m, int src, int copies, int inc) {
+  const int nc = copy_node_count(m.elem_node[static_cast<std::size_t>(src)]);
+  for (int k = 1; k <= copies; ++k) {
+    const auto v = copied_nodes(m, src, nc, k, inc);
+    for (int q = 1; q <= nc; ++q) {
+      const long long n = v[static_cast<std::size_t>(q)];
+      if (n > 0 && (n > INT_MAX || model::face_corner_row(m, static_cast<int>(n)) == 0)) return false;
+    }
+  }
+  return true;
+}
+
 // Checks every source row for the order and the copied nodes before anything
 // is written; false after the error.
 template <class MissingMsg>
@@ -98,7 +117,17 @@ bool sources_ok(Session& s, int i, const std::vector<int>& src, int copies, cons
       order_error(s, i, r);
       return false;
     }
-  for (int r : src) {
+  // Sources whose nodes the index finds need no second look; the others are
+  // looked at in order, as before.
+  std::vector<unsigned char> found(src.size(), 0);
+  const long long work = static_cast<long long>(src.size()) * copies;
+  const int parts = work >= kCopiesForCores ? platform::worker_count() : 1;
+  platform::run_parts(parts, static_cast<long long>(src.size()), [&](int, long long b, long long e) {
+    for (long long k = b; k < e; ++k) found[static_cast<std::size_t>(k)] = nodes_indexed(s.model, src[static_cast<std::size_t>(k)], copies, p.inc);
+  });
+  for (std::size_t k = 0; k < src.size(); ++k) {
+    if (found[k]) continue;
+    const int r = src[k];
     const auto [n, slot] = missing_node(s.model, r, copies, p.inc);
     if (n) {
       missing_msg(n, r, slot);
@@ -108,10 +137,18 @@ bool sources_ok(Session& s, int i, const std::vector<int>& src, int copies, cons
   return true;
 }
 
-// Copies 1..copies of every source row, appended copy by copy.
+// Copies 1..copies of every source row, appended copy by copy. The sources
+// lie below the new rows, so the rows are written on every core at once.
 void append_copies(ModelStore& m, const std::vector<int>& src, int copies, const CopyPlan& p) {
-  for (int k = 1; k <= copies; ++k)
-    for (int r : src) write_copy(m, r, ++m.elem_count, k, p, true);
+  const int start = m.elem_count;
+  const long long per = static_cast<long long>(src.size()), total = per * copies;
+  if (total <= 0) return;
+  const int parts = total >= kCopiesForCores ? platform::worker_count() : 1;
+  platform::run_parts(parts, total, [&](int, long long b, long long e) {
+    for (long long j = b; j < e; ++j)
+      write_copy(m, src[static_cast<std::size_t>(j % per)], start + static_cast<int>(j) + 1, static_cast<int>(j / per) + 1, p, true);
+  });
+  m.elem_count = start + static_cast<int>(total);
 }
 
 void rewrite(ModelStore& m, const std::vector<int>& src, const CopyPlan& p) {

@@ -1,13 +1,16 @@
 #include "output/writers/card_writers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "model/sort.h"
 #include "output/deck_files.h"
 #include "output/template_expand.h"
 #include "platform/clock.h"
+#include "platform/parallel.h"
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "script/tokenizer.h"
@@ -63,6 +66,114 @@ void write_member(Session& s, DeckFiles& deck, const Group& g, bool last_marc, s
   }
 }
 
+// vectors: the node's vector and temperature too. Rows never written take
+// memory when read, so a group whose lines do not show them leaves them.
+void node_values(const model::ModelStore& m, int r, double scale, CardValues& v, bool vectors = true) {
+  const auto R = static_cast<std::size_t>(r);
+  v.node_num = m.node_num[R];
+  auto& w = v.xyz;
+  for (std::size_t k = 1; k <= 3; ++k) w[k] = m.node_xyz[R][k] / scale;
+  if (!vectors) return;
+  const auto& vec = m.node_vec[R];
+  v.node_temp = vec[4];
+  for (std::size_t k = 1; k <= 3; ++k) {
+    w[k + 6] = vec[k];
+    w[k + 9] = w[k] + w[k + 6];  // the displaced position
+  }
+}
+
+// Whether a line of the group writes a node's vector or temperature.
+bool shows_vectors(const Group& g) {
+  for (int j = 1; j <= g.lines; ++j)
+    for (const CardOp& op : g.fast[static_cast<std::size_t>(j)].ops)
+      if (op.is_field && (op.token == CardToken::NTmp || (op.token >= CardToken::NodeUX && op.token <= CardToken::NodeHZ)))
+        return true;
+  return false;
+}
+
+void elem_values(const model::ModelStore& m, int e, CardValues& v) {
+  const auto E = static_cast<std::size_t>(e);
+  const auto& a = m.elem_attr[E];
+  const auto& n = m.elem_node[E];
+  v.elem = a[4];
+  v.elem_row = e;
+  v.elem_real = std::abs(a[1]);
+  v.elem_mat = std::abs(a[2]);
+  v.elem_type = std::abs(a[3]);
+  for (std::size_t k = 1; k <= 8; ++k) v.elem_nodes[k] = n[k];
+  v.elem_node_count = (a[0] == 4 && n[3] == n[4]) ? 3 : a[0];
+}
+
+// Members per thread and round of the formatting on several cores.
+constexpr int kMembersPerPart = 4096;
+
+// A group whose lines need no evaluation, formatted on every core: items
+// [0, items) are walked in rounds, each thread putting the lines of its
+// slice of the round into a buffer of its own from values of its own, and
+// the buffers go into the deck in item order, so the deck holds the bytes
+// the one-thread loop writes. member(item) gives the row an item writes, or
+// 0 for none; fill(row, values) sets a member's values; *last is the last
+// member's row (the caller leaves the card context there, as the loop does).
+// False when the run was stopped or the deck failed; with one core worth
+// using, nothing is written and *used is false.
+template <class Member, class Fill>
+bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items, const Member& member, const Fill& fill,
+                    bool* used, int* last) {
+  const platform::Rounds plan = platform::rounds_for(items, 1);
+  *used = plan.workers > 1;
+  if (!*used) return true;
+  const int parts = plan.workers;
+  const long long round = static_cast<long long>(parts) * kMembersPerPart;
+  // Two sets of buffers: the next round is formatted while this one is written.
+  struct Round {
+    std::vector<std::string> text;
+    std::vector<int> ends;
+  };
+  Round now{std::vector<std::string>(static_cast<std::size_t>(parts)), std::vector<int>(static_cast<std::size_t>(parts))};
+  Round ahead = now;
+  std::vector<AxisMemo> memos(static_cast<std::size_t>(parts));
+  const CardValues base = card_values(s);
+  auto format = [&](long long from, Round& r) {
+    platform::run_parts(parts, std::min(round, items - from), [&](int part, long long b, long long e) {
+      const auto P = static_cast<std::size_t>(part);
+      std::string& out = r.text[P];
+      out.clear();
+      CardValues v = base;
+      r.ends[P] = 0;
+      for (long long k = from + b; k < from + e; ++k) {
+        const int row = member(k);
+        if (row < 1) continue;
+        fill(row, v);
+        for (int j = 1; j <= g.lines; ++j) {
+          render_card(s, v, g.fast[static_cast<std::size_t>(j)], out, &memos[P]);
+          out += "\r\n";
+        }
+        r.ends[P] = row;
+      }
+    });
+  };
+  platform::PumpThrottle pump;
+  int last_row = 0;
+  format(0, now);
+  for (long long from = 0; from < items; from += round) {
+    if (from == 0 || pump.due()) {
+      s.ui.pump();
+      s.ui.progress(static_cast<int>(from + 1), static_cast<int>(items), s.output.status_text);
+    }
+    if (s.app.stop_flag || deck.failed()) return false;
+    std::jthread next;  // joined before this round's buffers are used again
+    if (from + round < items) next = std::jthread([&, at = from + round] { format(at, ahead); });
+    for (std::size_t p = 0; p < now.text.size(); ++p) {
+      if (!now.text[p].empty() && !deck.lines(now.text[p])) return false;
+      if (now.ends[p] >= 1) last_row = now.ends[p];
+    }
+    if (next.joinable()) next.join();
+    std::swap(now, ahead);
+  }
+  *last = last_row;
+  return !deck.failed();
+}
+
 }  // namespace
 
 std::string c_jyokyo(Session& s, std::string_view line) {
@@ -75,33 +186,15 @@ std::string c_jyokyo(Session& s, std::string_view line) {
 }
 
 void set_node_context(Session& s, int r, double scale) {
-  model::ModelStore& m = s.model;
-  OutputPlan& o = s.output;
-  const auto R = static_cast<std::size_t>(r);
-  o.card_node_num = m.node_num[R];
-  const auto& v = m.node_vec[R];
-  o.card_node_temp = v[4];
-  auto& w = m.xyz_work;
-  for (std::size_t k = 1; k <= 3; ++k) {
-    w[k] = m.node_xyz[R][k] / scale;
-    w[k + 6] = v[k];
-    w[k + 9] = w[k] + w[k + 6];  // the displaced position
-  }
+  CardValues v = card_values(s);
+  node_values(s.model, r, scale, v);
+  store_card_values(s, v);
 }
 
 void set_elem_context(Session& s, int e) {
-  model::ModelStore& m = s.model;
-  OutputPlan& o = s.output;
-  const auto E = static_cast<std::size_t>(e);
-  const auto& a = m.elem_attr[E];
-  const auto& n = m.elem_node[E];
-  o.card_elem = a[4];
-  o.card_elem_row = e;
-  o.card_elem_real = std::abs(a[1]);
-  o.card_elem_mat = std::abs(a[2]);
-  o.card_elem_type = std::abs(a[3]);
-  for (std::size_t k = 1; k <= 8; ++k) o.card_elem_nodes[k] = n[k];
-  o.card_elem_node_count = (a[0] == 4 && n[3] == n[4]) ? 3 : a[0];
+  CardValues v = card_values(s);
+  elem_values(s.model, e, v);
+  store_card_values(s, v);
 }
 
 void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
@@ -120,18 +213,41 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
   set_node_context(s, probe, 1.0);
   const Group g = probe_group(s, kNodeCards, true);
 
-  // Members in ascending node number.
-  int count = 0;
-  for (int r = 1; r <= m.node_count; ++r) {
-    if (!m.out_elem_sel.get(static_cast<std::size_t>(r), col)) continue;
-    ++count;
-    m.sort_key[static_cast<std::size_t>(count)] = m.node_num[static_cast<std::size_t>(r)];
-    m.sort_index[static_cast<std::size_t>(count)] = r;
-  }
+  // Members in ascending node number: the rows as they stand when their
+  // numbers ascend; else, for dense numbers, each member's row put at its
+  // number's place in one pass over the rows (no number twice); else sorted
+  // through the sort rows.
+  auto chosen = [&](int r) { return r >= 1 && m.out_elem_sel.get(static_cast<std::size_t>(r), col); };
+  int count = 0, low = 0, high = 0;
   bool sorted = true;
-  for (int k = 2; k <= count && sorted; ++k)
-    sorted = m.sort_key[static_cast<std::size_t>(k - 1)] <= m.sort_key[static_cast<std::size_t>(k)];
-  if (!sorted) model::MergeSort_Perfect(m, 1, count);
+  for (int r = 1, before = 0; r <= m.node_count; ++r) {
+    if (!chosen(r)) continue;
+    const int num = m.node_num[static_cast<std::size_t>(r)];
+    if (++count > 1 && num < before) sorted = false;
+    before = num;
+    low = count == 1 ? num : std::min(low, num);
+    high = count == 1 ? num : std::max(high, num);
+  }
+  std::vector<int> by_number;  // [number - low]: the member's row, 0 for none
+  if (!sorted && high - low < 2LL * count + 65536) {
+    by_number.assign(static_cast<std::size_t>(high - low) + 1, 0);
+    for (int r = 1; r <= m.node_count && !by_number.empty(); ++r) {
+      if (!chosen(r)) continue;
+      int& at = by_number[static_cast<std::size_t>(m.node_num[static_cast<std::size_t>(r)] - low)];
+      if (at != 0) by_number.clear();  // a number twice: the sort keeps both
+      else at = r;
+    }
+  }
+  if (!sorted && by_number.empty()) {
+    int k = 0;
+    for (int r = 1; r <= m.node_count; ++r) {
+      if (!m.out_elem_sel.get(static_cast<std::size_t>(r), col)) continue;
+      ++k;
+      m.sort_key[static_cast<std::size_t>(k)] = m.node_num[static_cast<std::size_t>(r)];
+      m.sort_index[static_cast<std::size_t>(k)] = r;
+    }
+    model::MergeSort_Perfect(m, 1, count);
+  }
 
   const std::string n_s = std::to_string(g.lines), m_s = std::to_string(count);
   if (g.arithmetic)
@@ -141,18 +257,36 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
     o.status_text = eng ? " Save Node Geometry Data　Num_of_cards=" + n_s + "  Num_of_Output_Nodes=" + m_s
                         : " カード出力による節点データ保存　　【数値演算なし】   カード数=" + n_s + "  出力節点数=" + m_s;
 
+  // The row item k (from 1) writes, or 0.
+  auto member_row = [&](int k) {
+    if (sorted) return chosen(k) ? k : 0;
+    if (!by_number.empty()) return by_number[static_cast<std::size_t>(k - 1)];
+    return m.sort_index[static_cast<std::size_t>(k)];
+  };
+  const int items = sorted ? m.node_count : !by_number.empty() ? high - low + 1 : count;
+  bool on_cores = false;
+  if (int last = 0; !g.arithmetic && !marc) {
+    const bool done = write_on_cores(
+        s, deck, g, items, [&](long long k) { return member_row(static_cast<int>(k) + 1); },
+        [&, vectors = shows_vectors(g)](int r, CardValues& v) { node_values(m, r, scale, v, vectors); }, &on_cores,
+        &last);
+    if (!done) return;  // the group is not finished
+    if (last >= 1) set_node_context(s, last, scale);
+  }
   platform::PumpThrottle pump;
   std::string line;
   line.reserve(256);
   AxisMemo memo;  // the digit settings stay while the group is written
-  for (int k = 1; k <= count; ++k) {
+  for (int k = 1, written = 0; k <= items && !on_cores; ++k) {
     if ((k & 1023) == 1 && (k == 1 || pump.due())) {
       s.ui.pump();
-      s.ui.progress(k, count, o.status_text);
+      s.ui.progress(k, items, o.status_text);
     }
     if (s.app.stop_flag || deck.failed()) return;  // the group is not finished
-    set_node_context(s, m.sort_index[static_cast<std::size_t>(k)], scale);
-    write_member(s, deck, g, marc && k == count, line, &memo);
+    const int r = member_row(k);
+    if (r < 1) continue;
+    set_node_context(s, r, scale);
+    write_member(s, deck, g, marc && ++written == count, line, &memo);
   }
   o.status_text += eng ? "   Num_of_Output_Nodes=" + m_s : " 出力節点数=" + m_s;
   o.tpl_count += g.lines;
@@ -182,11 +316,24 @@ void Save_Elem_card(Session& s, DeckFiles& deck, bool marc) {
   o.status_text = eng ? " Save Elements Data.   Num_of_cards=" + n_s
                       : (g.arithmetic ? " カード出力による要素データ保存　　【数値演算あり】    カード数=" + n_s
                                       : " カード出力による要素データ保存　　【数値演算なし】   カード数=" + n_s);
+  int written = 0;
+  bool on_cores = false;
+  if (int last = 0; !g.arithmetic && !marc) {
+    const bool done = write_on_cores(
+        s, deck, g, m.elem_count,
+        [&](long long k) {
+          const int e = static_cast<int>(k) + 1;
+          return m.out_elem_sel.get(static_cast<std::size_t>(e), col) ? e : 0;
+        },
+        [&](int e, CardValues& v) { elem_values(m, e, v); }, &on_cores, &last);
+    if (!done) return;
+    if (last >= 1) set_elem_context(s, last);
+    if (on_cores) written = members;
+  }
   platform::PumpThrottle pump;
   std::string line;
   line.reserve(256);
-  int written = 0;
-  for (int e = 1; e <= m.elem_count; ++e) {
+  for (int e = 1; e <= m.elem_count && !on_cores; ++e) {
     if ((e & 1023) == 1 && (e == 1 || pump.due())) {
       s.ui.pump();
       s.ui.progress(e, m.elem_count, o.status_text);
