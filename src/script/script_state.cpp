@@ -154,7 +154,14 @@ void reset_for_run(Session& s) {
     if (st.Memo_to_vlist(0, 0) != 0)
       for (int line = 1; line <= lines; ++line)
         if (const int c = st.Memo_to_vlist(line, 0); c != 0) noted.emplace_back(line, c);
-    st.Memo_to_vlist.zero_span(1, 0, lines, kReadLast);
+    // A clear of the whole table gives its pages back; a clear of the lines
+    // a run used writes only the columns it reached, on pages already taken,
+    // so that run after run does not take every page again.
+    if (lines == kMemoLineLast) {
+      st.Memo_to_vlist.zero_span(1, 0, lines, kReadLast);
+    } else {
+      for (int line = 1; line <= lines; ++line) std::fill_n(st.Memo_to_vlist.row(line), cols + 1, 0);
+    }
     if (lines == kMemoLineLast) {
       int& all = st.Memo_to_vlist(0, 0);
       all = (std::max(all >> 1, cols) << 1) | (all & 1);
