@@ -159,15 +159,15 @@ void reset_for_run(Session& s) {
     // so that run after run does not take every page again.
     if (lines == kMemoLineLast) {
       st.Memo_to_vlist.zero_span(1, 0, lines, kReadLast);
-    } else {
-      for (int line = 1; line <= lines; ++line) std::fill_n(st.Memo_to_vlist.row(line), cols + 1, 0);
-    }
-    if (lines == kMemoLineLast) {
       int& all = st.Memo_to_vlist(0, 0);
       all = (std::max(all >> 1, cols) << 1) | (all & 1);
       for (auto [line, c] : noted) st.Memo_to_vlist(line, 0) = c;
     } else {
-      for (int line = 1; line <= lines; ++line) st.Memo_to_vlist(line, 0) = cols;
+      for (int line = 1; line <= lines; ++line) {
+        int* row = st.Memo_to_vlist.row(line);
+        std::fill_n(row + 1, cols, 0);
+        row[0] = cols;
+      }
       for (auto [line, c] : noted) st.Memo_to_vlist(line, 0) = std::max(c, cols);
     }
   }
