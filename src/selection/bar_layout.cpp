@@ -17,16 +17,21 @@ std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 // The design geometry of the two languages: the column's first left and the
 // widths of the mode box and the order label.
-LayoutInput design_input(const Session& s, int m) {
+LayoutInput design_input(Session& s, int m) {
   LayoutInput in;
   in.edit20 = s.bar.edit20;
   in.edit21 = s.bar.edit21;
   in.m = m;
   in.first_left = s.app.eng_mode ? 37 : 33;
-  in.mode_width = s.app.eng_mode ? 50 : 49;
+  const int design_mode = s.app.eng_mode ? 50 : 49;
+  in.mode_width = std::max(design_mode, s.part<ModeBoxNeed>().width);
+  // Two count boxes need the value boxes' design room: a column showing
+  // them is wider by what its mode box took.
+  in.count_extra = in.mode_width - design_mode;
   for (int k = 1; k <= 6; ++k) {
     const auto& row = s.sel.filter_rows.row[z(k)];
     in.step[z(k)] = middle_visible(row.kind_caption);
+    in.count[z(k)] = count_boxes_kind(row.kind_caption);
     in.elf_max_shown[z(k)] = row.elf_max_shown;
   }
   return in;
@@ -58,7 +63,8 @@ BarGeometry Panel_set_t_jap(const LayoutInput& in) {
   int left = in.first_left;
   for (int k = 1; k <= 6; ++k) {
     ColumnGeometry& c = g.col[z(k)];
-    const int w = k == in.m ? Wm : W;
+    const int nominal = k == in.m ? Wm : W;
+    const int w = nominal + (in.count[z(k)] ? in.count_extra : 0);
     const int b = (w - 24) / 4;
     c.kind_left = left;
     c.kind_width = w;
@@ -67,7 +73,7 @@ BarGeometry Panel_set_t_jap(const LayoutInput& in) {
     c.button_left = {4, 4 + b, 4 + 2 * b, 4 + 3 * b};
     const bool step = in.step[z(k)];
     c.mode_width = in.mode_width;
-    c.mid_width = step ? (w - 152) / 4 + 20 : 10;
+    c.mid_width = step ? (nominal - 152) / 4 + 20 : 10;
     const int h = (w - c.mode_width - c.mid_width + 1) / 2;
     c.max_width = step ? h : h + c.mid_width;
     c.min_width = w - c.mode_width - c.max_width - (step ? c.mid_width : 0);

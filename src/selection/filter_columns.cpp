@@ -267,12 +267,13 @@ void Change_combo_f(Session& s, int m) {
   c->mid_shown = mid;
   c->mode_shown = mode;
   c->set_shown = set;
-  if (begins(K, {"要素属性", "材料番号", "要素タイ"}) || begins(L, {"rea", "mat", "typ"})) {
-    const int kpr = begins(K, {"要素属性"}) || begins(L, {"rea"}) ? 1 : begins(K, {"材料番号"}) || begins(L, {"mat"}) ? 2 : 3;
-    define_elf_Panel(s, kpr);
-    elf_set(s, m);
-  } else if (begins(K, {"要素節点"})) {
-    check_mesh_1(s);
+  if (count_boxes_kind(K)) {
+    if (begins(K, {"要素節点"})) {
+      check_mesh_1(s);
+    } else {
+      const int kpr = begins(K, {"要素属性"}) || begins(L, {"rea"}) ? 1 : begins(K, {"材料番号"}) || begins(L, {"mat"}) ? 2 : 3;
+      define_elf_Panel(s, kpr);
+    }
     elf_set(s, m);
   }
   but_set(s, m);

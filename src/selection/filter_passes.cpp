@@ -153,6 +153,10 @@ bool middle_visible(std::string_view kind) {
   return begins(l, {"mat", "typ", "rea", "node", "elem"});
 }
 
+bool count_boxes_kind(std::string_view kind) {
+  return begins(kind, {"要素属性", "材料番号", "要素タイ", "要素節点"}) || begins(model::lower_copy(kind), {"rea", "mat", "typ"});
+}
+
 void setten_sel(Session& s, int kx) {
   auto& m = s.model;
   const double tol = s.sel.sel_tol;

@@ -26,6 +26,9 @@ inline bool at(std::string_view t, std::size_t pos, std::string_view w) { return
 // The middle (step) box shows for the number, attribute and second-form
 // coordinate kinds.
 bool middle_visible(std::string_view kind);
+// The attribute kinds (property, material, type) and the element-node
+// sharing kind show count boxes over the min and max boxes.
+bool count_boxes_kind(std::string_view kind);
 
 // Column m (1..6) of the bar, nullptr outside.
 commands::FilterSetRow* column(Session& s, int m);

@@ -62,6 +62,10 @@ const Place kPictures[] = {
     {"Panel18", 10, 120, 300, 100},         {"Edit_box", 10, 150, 300, 60},      {"image_idou", 410, 220, 300, 112},
 };
 
+// The frame of the lists starts at 22 and reaches 2 above the bottom; the
+// lists stand 3 inside it.
+constexpr int kFrameTop = 22, kListTop = 3;
+
 QString css(const QColor& bg, const QColor& fg) {
   return QStringLiteral("background:%1;color:%2;").arg(bg.name(), fg.name());
 }
@@ -211,7 +215,7 @@ THELP::THELP(Session& session, QWidget* parent) : QWidget(parent), s_(session) {
   };
   // The command list is copied at start-up, as the filter bar's first showing does.
   help::listbox2_make(s_);
-  resize(h.window_width, 600);
+  resize(picture_holding_size(h.window_width, 600));
   help::HELP_SET(s_, 0);
   sync();
 }
@@ -319,6 +323,25 @@ void THELP::sync() {
   syncing_ = false;
 }
 
+QSize THELP::picture_holding_size(int width, int height) const {
+  const help::HelpWindow& h = s_.part<help::HelpWindow>();
+  // The pictures are drawn at their own size: the window holds the widest
+  // and the tallest of them whole beside the lists and under the first
+  // topic's text box (200 high), as far as the screen allows.
+  int right = 0, bottom = 0;
+  for (const Place& p : kPictures) {
+    right = std::max(right, p.left + p.width);
+    bottom = std::max(bottom, p.top + p.height);
+  }
+  const int list_column = (s_.app.eng_mode ? 160 : 170) + 6;
+  const int above = kFrameTop + h.list_top_in_frame + 200 + 3, below = kListTop + 2;
+  width = std::max(width, list_column + right + h.hh);
+  height = std::max(height, above + bottom + below);
+  // Room for a window manager's frame and title bar.
+  const QRect screen_room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  return {std::min(width, screen_room.width() - 10), std::min(height, screen_room.height() - 40)};
+}
+
 void THELP::layout() {
   help::HelpWindow& h = s_.part<help::HelpWindow>();
   const int W = width(), H = std::max(height(), 350);
@@ -337,8 +360,6 @@ void THELP::layout() {
     left += w + 1;
   }
   const int list_w = s_.app.eng_mode ? 160 : 170;
-  // The frame of the lists starts at 22 and reaches 2 above the bottom.
-  constexpr int kFrameTop = 22, kListTop = 3;
   frame_->setGeometry(0, kFrameTop, list_w + 2 * kListTop, H - kFrameTop - 2);
   h.window_height = H;
   h.frame_height = frame_->height();

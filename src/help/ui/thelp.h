@@ -34,6 +34,8 @@ class THELP : public QWidget {
  private:
   void list_clicked(int tab);
   void layout();
+  // At least width x height, grown to hold every picture whole.
+  QSize picture_holding_size(int width, int height) const;
 
   Session& s_;
   std::array<QLabel*, 6> bp_{};

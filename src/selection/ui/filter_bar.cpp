@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 
 #include "help/help_window.h"
+#include "main_window/ui/combo_fit.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
@@ -70,6 +71,9 @@ TForm4::TForm4(Session& session, QWidget* parent)
   if (session_.app.eng_mode) english_layout();
   setMouseTracking(true);
   refresh();
+  // Measured once in the design font, before captions are fitted: every
+  // later layout gives the mode boxes this width.
+  session_.part<selection::ModeBoxNeed>().width = combo_width_for_choices(*col_[1].mode);
 }
 
 void TForm4::closeEvent(QCloseEvent* e) { e->ignore(); }  // the bar is never closed by the user
@@ -252,9 +256,12 @@ void TForm4::refresh() {
     set_text(c.min, r.min_text);
     set_text(c.max, r.max_text);
     set_text(c.mid, r.mid_text);
-    c.min->setVisible(r.min_shown);
-    c.max->setVisible(r.max_shown);
-    c.mid->setVisible(r.mid_shown);
+    // The count boxes lie over the value boxes they fill: one alone spans
+    // the min, max and middle boxes. What they cover is not shown.
+    const bool one_count = r.elf_min_shown && !r.elf_max_shown;
+    c.min->setVisible(r.min_shown && !r.elf_min_shown);
+    c.max->setVisible(r.max_shown && !r.elf_max_shown && !one_count);
+    c.mid->setVisible(r.mid_shown && !one_count);
     c.mode->setVisible(r.mode_shown);
     c.set->setVisible(r.set_shown);
     c.elf_min->setVisible(r.elf_min_shown);

@@ -20,8 +20,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,45 +225,10 @@ TEST_F(WindowLayout, TheRuleTellsGroundsFromControlsOnOneAnother) {
   EXPECT_NE(f.find("W.cut: 300,55 40x24 is cut to 300,55 20x24"), std::string::npos) << f;
 }
 
-// Faults still open, each with why: a line of the walk that holds one of
-// these is left for its own change; a fault outside them fails, and so does
-// an entry that no longer matches (strike it once mended).
-struct Open {
-  const char* where;
-  const char* why;
-};
-constexpr Open kOpen[] = {
-    // The filter bar's six mode boxes need 75 px (Japanese) or 92 px
-    // (English) in 49/50-px places of 152-px columns: the room is the value
-    // boxes' or the bar grows past the screen.
-    {"Form4.QComboBox: ", "mode boxes"},
-    // The help pictures keep their drawn sizes; the first one is wider than
-    // the picture panel at the window's start-up width.
-    {"HELP.Main_Top: ", "first help picture"},
-    // The filter bar's element columns: their list boxes stand on the
-    // value boxes of the same column at start-up.
-    {"Form4.Edit_min_5 ", "element list box on the value box"},
-    {"Form4.Edit_max_5 ", "element list box on the value box"},
-};
-
 TEST_F(WindowLayout, NoTextCutNoControlOnAnotherNoWindowOffTheScreen) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1600, 1000));
-  std::string all;
-  std::vector<bool> seen(std::size(kOpen), false);
-  for (const bool english : {false, true}) {
-    std::string f;
-    std::istringstream lines(faults(english));
-    for (std::string line; std::getline(lines, line);) {
-      bool open = false;
-      for (std::size_t k = 0; k < std::size(kOpen); ++k)
-        if (line.find(kOpen[k].where) != std::string::npos) open = seen[k] = true;
-      if (!open) f += line + "\n";
-    }
-    if (!f.empty()) all += (english ? "English:\n" : "Japanese:\n") + f;
-  }
-  for (std::size_t k = 0; k < std::size(kOpen); ++k)
-    if (!seen[k]) all += std::string("mended, strike it from the open list: ") + kOpen[k].where + "\n";
-  EXPECT_EQ(all, "");
+  EXPECT_EQ(faults(false), "");
+  EXPECT_EQ(faults(true), "");
 }
 
 }  // namespace
