@@ -137,6 +137,11 @@ void settings_from_session(Session& s) {
   f.draw_interval = script::Get_kankaku(s);
   // The filter bar's column count, as the size panel's count box shows it.
   if (s.bar.columns >= 1) f.filter_columns = s.bar.columns;
+  // Each column's kind, min, max, middle and mode texts.
+  for (std::size_t r = 1; r <= 6; ++r) {
+    const commands::FilterSetRow& c = s.sel.filter_rows.row[r];
+    f.filter_rows[r] = {c.kind_caption, c.min_text, c.max_text, c.mid_text, c.mode_caption};
+  }
   solvers_from_session(s);
 }
 
@@ -168,6 +173,17 @@ void settings_to_session(Session& s) {
   script::kankaku_set(s, f.draw_interval == 0 ? 50 : f.draw_interval);
   s.bar.edit20 = b.edit20;
   s.bar.edit21 = b.edit21;
+  // The rows read: kind, min, max and mode (the middle text is not put
+  // back); the column count rebuilds the columns from these kinds.
+  for (std::size_t r = 1; r <= static_cast<std::size_t>(std::clamp(f.filter_columns, 0, 6)); ++r) {
+    const FilterRow& row = f.filter_rows[r];
+    if (row.combo.empty()) continue;
+    commands::FilterSetRow& c = s.sel.filter_rows.row[r];
+    c.kind_caption = row.combo;
+    c.min_text = row.min;
+    c.max_text = row.max;
+    c.mode_caption = row.mode;
+  }
   solvers_to_session(s);
 }
 

@@ -150,6 +150,33 @@ TEST(SettingsCopies, SolverPanelSurvivesARestart) {
   EXPECT_EQ(n.foam_install.esi_font, model::RColor(0, 128, 0));
 }
 
+// The filter bar's rows come back as the last run left them, all but the
+// middle (step) text.
+TEST(SettingsCopies, FilterBarRowsSurviveARestart) {
+  Drive w;
+  w.s.bar.columns = 4;
+  commands::FilterSetRow& c = w.s.sel.filter_rows.row[4];
+  c.kind_caption = "材料番号で選択";
+  c.min_text = "2";
+  c.max_text = "7";
+  c.mid_text = "3";
+  c.mode_caption = "除外";
+  ASSERT_TRUE(Wsetfile_F2(w.s));
+
+  platform::HeadlessUiHost ui;
+  Session next(ui, w.d.path());
+  next.app.shell.settings_name = w.s.app.shell.settings_name;
+  const std::string mid_before = next.sel.filter_rows.row[4].mid_text;
+  Readfile_F2(next);
+  EXPECT_EQ(next.app.shell.settings.filter_columns, 4);
+  const commands::FilterSetRow& n = next.sel.filter_rows.row[4];
+  EXPECT_EQ(n.kind_caption, "材料番号で選択");
+  EXPECT_EQ(n.min_text, "2");
+  EXPECT_EQ(n.max_text, "7");
+  EXPECT_EQ(n.mid_text, mid_before);
+  EXPECT_EQ(n.mode_caption, "除外");
+}
+
 TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {
   Drive w;
   ColourSettings& c = w.s.win.colours;

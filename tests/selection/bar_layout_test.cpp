@@ -114,6 +114,32 @@ TEST_F(BarTest, MiddleBoxWidthDependsOnTheKind) {
   EXPECT_EQ(geo(2).max_left, geo(2).kind_left + geo(2).min_width);
 }
 
+// A mode box wider than the design (its longest choice needs it) takes its
+// room from the value boxes; a column with count boxes widens by as much,
+// so the count boxes keep the value boxes' design room.
+TEST_F(BarTest, AWideModeBoxTakesTheValueBoxesRoomButNotTheCountBoxes) {
+  col(1).kind_caption = "節点番号で選択";
+  col(2).kind_caption = "要素属性番号で選択";
+  Panel_set_t(s, 0);
+  const ColumnGeometry design = geo(2);
+  s.part<ModeBoxNeed>().width = 75;
+  Panel_set_t(s, 0);
+  EXPECT_EQ(geo(1).mode_width, 75);
+  EXPECT_EQ(geo(1).kind_width, 152);
+  EXPECT_EQ(geo(1).min_width + geo(1).max_width + geo(1).mid_width + 75, 152);
+  EXPECT_EQ(geo(2).kind_width, 152 + 75 - 49);
+  EXPECT_EQ(geo(2).mode_width, 75);
+  EXPECT_EQ(geo(2).min_width, design.min_width);
+  EXPECT_EQ(geo(2).max_width, design.max_width);
+  EXPECT_EQ(geo(2).mid_width, design.mid_width);
+  EXPECT_EQ(geo(3).kind_left, geo(2).kind_left + geo(2).kind_width + 2);
+  // A narrower need leaves the design.
+  s.part<ModeBoxNeed>().width = 30;
+  Panel_set_t(s, 0);
+  EXPECT_EQ(geo(2).kind_width, 152);
+  EXPECT_EQ(geo(2).mode_width, 49);
+}
+
 TEST_F(BarTest, MouseStripRightOfAButtonPanelWidensItsColumn) {
   Panel_set_t(s, 1);
   const int e3 = geo(3).kind_left + geo(3).panel_width;
