@@ -1,5 +1,7 @@
 #include "platform/zero_array.h"
 
+#include "platform/huge_pages.h"
+
 #include <cstdint>
 #include <cstring>
 #include <sys/mman.h>
@@ -16,8 +18,13 @@ std::size_t page_size() {
 // Below this a range is cheaper to write than to give back.
 constexpr std::size_t kGiveBackBytes = 64 * 1024;
 // Tables from this size on ask for huge pages (see map_zero_pages).
-constexpr std::size_t kHugePageBytes = 4 * 1024 * 1024;
+constexpr std::size_t kHugePageBytes = 16 * 1024 * 1024;
+// Tables from this size up to kHugePageBytes start on a 2 MB block, so that
+// huge pages asked for later (ask_huge_pages) cover their first rows. Larger
+// ones are left where they fall: on a block, their partly used blocks would
+// hold some megabytes more in a large model.
 constexpr std::size_t kHugeBlock = 2 * 1024 * 1024;
+constexpr std::size_t kBlockStartBytes = 2 * kHugeBlock;
 
 bool all_zero(const unsigned char* p, std::size_t n) {
   std::size_t i = 0;
@@ -44,17 +51,15 @@ ZeroPages map_zero_pages(std::size_t bytes) {
   const std::size_t page = page_size();
   if (bytes == 0 || bytes > SIZE_MAX - 3 * page) return {};
   const std::size_t body = (bytes + page - 1) / page * page;
-  const bool huge = body >= kHugePageBytes;
-  // A huge page covers only a 2 MB block wholly inside the table: a huge
-  // table starts on a block, so that its first rows, which every run
-  // writes, are not left on small pages.
-  const std::size_t slack = huge ? kHugeBlock : 0;
+  // A huge page covers only a 2 MB block wholly inside the table.
+  const bool on_block = body >= kBlockStartBytes && body < kHugePageBytes;
+  const std::size_t slack = on_block ? kHugeBlock : 0;
   const std::size_t length = body + 2 * page + slack;
   // Address space only: the kernel commits each page at its first write.
   void* base = mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (base == MAP_FAILED) return {};
   auto* first = static_cast<unsigned char*>(base) + page;
-  if (huge) {
+  if (on_block) {
     const auto a = reinterpret_cast<std::uintptr_t>(first);
     first += (kHugeBlock - a % kHugeBlock) % kHugeBlock;
   }
@@ -63,13 +68,20 @@ ZeroPages map_zero_pages(std::size_t bytes) {
     return {};
   }
   // Large tables are written in long runs: one fault per 2 MB instead of one
-  // per page where the kernel offers huge pages on request (every run start
-  // writes the first 200,000 rows of the flag and attribute tables, some
-  // 250 faults a table on small pages). Smaller ones (script tables) are
-  // mostly read or written in part, and a huge page is taken and zeroed
-  // whole even by a write of one byte.
-  if (huge) madvise(first, body, MADV_HUGEPAGE);
+  // per page where the kernel offers huge pages on request. Smaller ones
+  // (script tables, flag rows of the start-up size) are mostly read or
+  // written in part, and a huge page is taken and zeroed whole even by a
+  // read of one byte.
+  if (body >= kHugePageBytes) madvise(first, body, MADV_HUGEPAGE);
   return {base, length, first + (body - bytes)};
+}
+
+void ask_huge_pages(unsigned char* p, std::size_t n) {
+  if (n == 0) return;
+  const std::size_t page = page_size();
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t lo = a / page * page, hi = (a + n + page - 1) / page * page;
+  madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_HUGEPAGE);
 }
 
 void unmap_zero_pages(ZeroPages& p) {
