@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "platform/huge_pages.h"
+#include "platform/page_advice.h"
 #include "shell/session.h"
 
 namespace kv::app {

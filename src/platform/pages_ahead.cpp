@@ -1,16 +1,8 @@
 #include "platform/pages_ahead.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
+#include "platform/page_advice.h"
 
 namespace kv::platform {
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
 
 PagesAhead::~PagesAhead() {
   {
@@ -34,7 +26,6 @@ void PagesAhead::take_bytes(unsigned char* p, std::size_t n) {
 }
 
 void PagesAhead::work() {
-  static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   std::unique_lock<std::mutex> lock(mu_);
   for (;;) {
     cv_.wait(lock, [this] { return stop_ || !ranges_.empty(); });
@@ -42,12 +33,8 @@ void PagesAhead::work() {
     auto [p, n] = ranges_.front();
     ranges_.pop_front();
     lock.unlock();
-    // The pages the range touches: every one lies in the table's mapping.
-    const auto a = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t lo = a / page * page, hi = (a + n + page - 1) / page * page;
-    // Taking a page fills it with zeros only where none is yet: rows the
-    // reader is writing meanwhile keep what it wrote.
-    const bool ok = madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_POPULATE_WRITE) == 0 || errno != EINVAL;
+    // Rows the reader is writing meanwhile keep what it wrote.
+    const bool ok = take_pages(p, n);
     lock.lock();
     if (!ok) {
       unsupported_ = true;

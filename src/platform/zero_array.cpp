@@ -1,8 +1,9 @@
 #include "platform/zero_array.h"
 
-#include "platform/huge_pages.h"
+#include "platform/page_advice.h"
 
 #include <cstdint>
+#include <cerrno>
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -82,6 +83,18 @@ void ask_huge_pages(unsigned char* p, std::size_t n) {
   const auto a = reinterpret_cast<std::uintptr_t>(p);
   const std::uintptr_t lo = a / page * page, hi = (a + n + page - 1) / page * page;
   madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_HUGEPAGE);
+}
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+bool take_pages(unsigned char* p, std::size_t n) {
+  if (n == 0) return true;
+  const std::size_t page = page_size();
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t lo = a / page * page, hi = (a + n + page - 1) / page * page;
+  return madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_POPULATE_WRITE) == 0 || errno != EINVAL;
 }
 
 void unmap_zero_pages(ZeroPages& p) {
