@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "platform/page_advice.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -114,6 +115,10 @@ AllocResult Set_array(Session& s) {
     p.c = 0;
     rows(m.elem_flag, N);
     rows(m.node_flag, N);
+    // Every run start writes or reads their first 200,000 rows (the
+    // attributes' too): a few faults instead of hundreds a table.
+    platform::ask_huge_pages(m.elem_flag);
+    platform::ask_huge_pages(m.node_flag);
     if (p.rows(2 * N)) throw AllocResult::Stopped;
     // Result readers mark shell and solid rows in columns up to 26, whatever
     // the number of output groups.
@@ -129,6 +134,7 @@ AllocResult Set_array(Session& s) {
 
     // The tables that follow the capacities from the start.
     rows(m.elem_attr, N);
+    platform::ask_huge_pages(m.elem_attr);
     rows(m.node_index, static_cast<long long>(k.node_num_max) + 1);
     rows(m.face_tab, F + 1);
     m.node_label.assign(ModelStore::kNodeLabelCapacity + 1, NodeLabel{});

@@ -21,6 +21,7 @@
 #include "model/path_names.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/pages_ahead.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -150,6 +151,22 @@ struct AbaReader {
   ElemLookup lookup;
   platform::PumpThrottle pump;
   long long progress = 0;
+  // New rows' pages are taken on another core while the lines are read.
+  static constexpr std::size_t kAheadRows = 32768;
+  platform::PagesAhead ahead;
+  platform::RowsAhead xyz_ahead{kAheadRows}, num_ahead{kAheadRows}, index_ahead{kAheadRows};
+  platform::RowsAhead elem_ahead{kAheadRows}, attr_ahead{kAheadRows};
+  void node_rows_ahead() {
+    const auto r = static_cast<std::size_t>(m.node_count);
+    xyz_ahead.at(ahead, m.node_xyz, r);
+    num_ahead.at(ahead, m.node_num, r);
+    index_ahead.at(ahead, m.node_index, static_cast<std::size_t>(m.node_index_hw));
+  }
+  void elem_rows_ahead() {
+    const auto e = static_cast<std::size_t>(m.elem_count);
+    elem_ahead.at(ahead, m.elem_node, e);
+    attr_ahead.at(ahead, m.elem_attr, e);
+  }
 
   bool open(const std::string& path) {
     auto f = std::make_unique<OpenFile>();
@@ -435,6 +452,7 @@ struct AbaReader {
     s.win.status_bar3_panel1 = "　Reading Node Geometry data";
     while (!ended && data()) {
       const int before = m.node_count;
+      node_rows_ahead();
       if (set_nodex(s, cbuf) == LineRead::BadNumber) return bad_number();
       if (s.app.stop_flag) {
         ended = true;
@@ -468,6 +486,7 @@ struct AbaReader {
     while (!ended && data()) {
       const int before = m.elem_count;
       int n = 0;
+      elem_rows_ahead();
       if (set_elemx(s, cbuf, n) == LineRead::BadNumber) return bad_number();
       if (s.app.stop_flag) {
         ended = true;

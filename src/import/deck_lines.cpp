@@ -111,7 +111,8 @@ void compress_to(std::string& out, std::string_view buf) {
   const char* const end = p + buf.size();
   while (p < end) {
     const auto c = static_cast<unsigned char>(*p++);
-    if (platform::is_cp932_lead(c) && p < end) {
+    // Lead bytes all have the high bit: a deck's ASCII takes one test.
+    if (c >= 0x80 && platform::is_cp932_lead(c) && p < end) {
       *o++ = static_cast<char>(c);  // a trail byte is never folded
       *o++ = *p++;
       continue;

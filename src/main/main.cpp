@@ -1,89 +1,149 @@
 // kestrovan: with arguments, the command-line batch mode (no window);
-// without, the main window.
-#include <QApplication>
-#include <QGuiApplication>
-#include <QtGlobal>
+// without, the main window. Qt lives in the modules of main/modules.h, so
+// that a batch run loads it only when it draws.
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "main/modules.h"
 #include "platform/codepage.h"
-#include "platform/instance_lock.h"
 #include "platform/paths.h"
+#include "results/post_panel_play.h"
 #include "shell/batch.h"
 #include "shell/session.h"
-#include "shell/ui/main_program.h"
-#include "view/element_view.h"
-#include "view/node_marks.h"
+#include "view/start_view.h"
 
 namespace {
 
-// The executable and its folder: the size class and the caption suffix come from them.
-void locate_program(kv::Session& session) {
+namespace fs = std::filesystem;
+
+fs::path program_file() {
   std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    session.app.program_file = exe;
-    session.app.install_prefix = exe.parent_path();
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe;
+}
+
+// A module beside the program, or null after saying why not.
+void* open_module(const fs::path& exe, const char* name) {
+  if (exe.empty()) {
+    std::cerr << "ERROR Cannot find the program's folder, where " << name << " is" << std::endl;
+    return nullptr;
   }
+  const fs::path file = exe.parent_path() / name;
+  void* m = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!m) std::cerr << "ERROR Cannot load " << file.string() << ": " << dlerror() << std::endl;
+  return m;
 }
 
-QtMessageHandler qt_messages = nullptr;
-
-// Qt looks for a Wayland socket in the runtime folder before it loads any
-// platform, the off-screen one too; without XDG_RUNTIME_DIR that look only
-// warns, about a folder the off-screen platform never uses.
-void without_runtime_folder_notice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  qt_messages(type, context, text);
+template <class F>
+F entry(void* module, const char* name) {
+  void* f = dlsym(module, name);
+  if (!f) std::cerr << "ERROR " << name << " missing: " << dlerror() << std::endl;
+  return reinterpret_cast<F>(f);
 }
 
-// The Qt application of the batch mode: fonts and pictures, no display.
-std::unique_ptr<QGuiApplication> offscreen_application(int& argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  qt_messages = qInstallMessageHandler(without_runtime_folder_notice);
-  auto app = std::make_unique<QGuiApplication>(argc, argv);
-  qInstallMessageHandler(qt_messages);
-  return app;
-}
+// The batch view: every drawing and picture hook starts as a stand-in that
+// loads the pictures module, whose view then takes the hooks over, and
+// passes its call on.
+class BatchPictures {
+ public:
+  BatchPictures(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+  BatchPictures(const BatchPictures&) = delete;
+  BatchPictures& operator=(const BatchPictures&) = delete;
+  ~BatchPictures() {
+    if (view_) close_(view_);
+  }
+
+  void connect(kv::Session& s) {
+    s_ = &s;
+    kv::view::centre_view(s.view_panel.geo.rec, kv::view::kStartViewWidth, kv::view::kStartViewHeight);
+    auto& h = s.view_panel.hooks;
+    stand_in(h.byouga_e, [](kv::Session& t) -> auto& { return t.view_panel.hooks.byouga_e; });
+    stand_in(h.byouga_x, [](kv::Session& t) -> auto& { return t.view_panel.hooks.byouga_x; });
+    stand_in(h.jpeg_save_all, [](kv::Session& t) -> auto& { return t.view_panel.hooks.jpeg_save_all; });
+    stand_in(h.jpeg_save_para, [](kv::Session& t) -> auto& { return t.view_panel.hooks.jpeg_save_para; });
+    stand_in(h.byouga_nyuryoku, [](kv::Session& t) -> auto& { return t.view_panel.hooks.byouga_nyuryoku; });
+    stand_in(h.byouga_nmaru, [](kv::Session& t) -> auto& { return t.view_panel.hooks.byouga_nmaru; });
+    stand_in(h.byouga_nmaru_t, [](kv::Session& t) -> auto& { return t.view_panel.hooks.byouga_nmaru_t; });
+    auto& post = s.part<kv::results::PostPanelPlay>();
+    stand_in(post.paint_contour, [](kv::Session& t) -> auto& { return t.part<kv::results::PostPanelPlay>().paint_contour; });
+    stand_in(post.paint_arrows, [](kv::Session& t) -> auto& { return t.part<kv::results::PostPanelPlay>().paint_arrows; });
+  }
+
+ private:
+  // The module's view in place of the stand-ins; false when it cannot be
+  // loaded (said once), and the stand-ins then draw nothing.
+  bool load() {
+    if (view_) return true;
+    if (failed_) return false;
+    failed_ = true;
+    void* m = open_module(s_->app.program_file.empty() ? program_file() : s_->app.program_file, kPicturesModule);
+    if (!m) return false;
+    auto open = entry<kv_pictures_open_fn>(m, "kv_pictures_open");
+    close_ = entry<kv_pictures_close_fn>(m, "kv_pictures_close");
+    if (!open || !close_) return false;
+    view_ = open(*s_, argc_, argv_);
+    failed_ = false;
+    return true;
+  }
+
+  // The module's view replaces the hook, and with it this closure, while it
+  // runs: after load() only locals are used.
+  template <class... A, class Get>
+  void stand_in(std::function<void(A...)>& hook, Get get) {
+    hook = [this, get](A... a) {
+      kv::Session& s = *s_;
+      const Get own = get;
+      if (!load()) return;
+      own(s)(std::forward<A>(a)...);
+    };
+  }
+
+  int& argc_;
+  char** argv_;
+  kv::Session* s_ = nullptr;
+  void* view_ = nullptr;
+  kv_pictures_close_fn close_ = nullptr;
+  bool failed_ = false;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
   if (argc > 1) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args[0] == "-h" || args[0] == "--help") {
       std::cout << kv::app::batch_usage();
       return 0;
     }
-    // Qt is started only when a first picture is painted, and then off
-    // screen: a batch run never talks to a display.
-    std::unique_ptr<QGuiApplication> gui;
+    // Declared first: the view and Qt end after the session, as they did
+    // when they lived here.
+    BatchPictures pictures(argc, argv);
     kv::platform::HeadlessUiHost ui;
     ui.notice_sink = [](std::string_view t) {
       std::cout << kv::platform::cp932_to_terminal(t) << std::endl;
     };
     kv::Session session(ui, kv::platform::drive_root_from_env());
-    kv::view::ElementView view(session, kv::view::kStartViewWidth, kv::view::kStartViewHeight, true);
-    view.before_paint = [&gui, &argc, argv] { gui = offscreen_application(argc, argv); };
-    kv::view::connect_element_view(session, view);
-    kv::view::connect_node_marks(session, view);
-    locate_program(session);
+    // The executable and its folder: the size class and the caption suffix come from them.
+    const fs::path exe = program_file();
+    if (!exe.empty()) {
+      session.app.program_file = exe;
+      session.app.install_prefix = exe.parent_path();
+    }
+    pictures.connect(session);
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);
     return kv::app::run_command_line(session, args, cwd, std::cout, std::cerr);
   }
 
-  QApplication app(argc, argv);
-  // The windows, the view and the flows between them (also what the tests start).
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  kv::ui::MainProgram program(kv::platform::drive_root_from_env(), kv::platform::InstanceMarkers::default_folder(),
-                              ec ? fs::path() : exe);
-  if (!program.start()) return 0;
-  return app.exec();
+  void* windows = open_module(program_file(), kWindowsModule);
+  auto run = windows ? entry<kv_windows_main_fn>(windows, "kv_windows_main") : nullptr;
+  if (!run) return 1;
+  return run(argc, argv);
 }

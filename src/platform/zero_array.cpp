@@ -1,6 +1,9 @@
 #include "platform/zero_array.h"
 
+#include "platform/page_advice.h"
+
 #include <cstdint>
+#include <cerrno>
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -17,6 +20,12 @@ std::size_t page_size() {
 constexpr std::size_t kGiveBackBytes = 64 * 1024;
 // Tables from this size on ask for huge pages (see map_zero_pages).
 constexpr std::size_t kHugePageBytes = 16 * 1024 * 1024;
+// Tables from this size up to kHugePageBytes start on a 2 MB block, so that
+// huge pages asked for later (ask_huge_pages) cover their first rows. Larger
+// ones are left where they fall: on a block, their partly used blocks would
+// hold some megabytes more in a large model.
+constexpr std::size_t kHugeBlock = 2 * 1024 * 1024;
+constexpr std::size_t kBlockStartBytes = 2 * kHugeBlock;
 
 bool all_zero(const unsigned char* p, std::size_t n) {
   std::size_t i = 0;
@@ -43,11 +52,18 @@ ZeroPages map_zero_pages(std::size_t bytes) {
   const std::size_t page = page_size();
   if (bytes == 0 || bytes > SIZE_MAX - 3 * page) return {};
   const std::size_t body = (bytes + page - 1) / page * page;
-  const std::size_t length = body + 2 * page;
+  // A huge page covers only a 2 MB block wholly inside the table.
+  const bool on_block = body >= kBlockStartBytes && body < kHugePageBytes;
+  const std::size_t slack = on_block ? kHugeBlock : 0;
+  const std::size_t length = body + 2 * page + slack;
   // Address space only: the kernel commits each page at its first write.
   void* base = mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (base == MAP_FAILED) return {};
   auto* first = static_cast<unsigned char*>(base) + page;
+  if (on_block) {
+    const auto a = reinterpret_cast<std::uintptr_t>(first);
+    first += (kHugeBlock - a % kHugeBlock) % kHugeBlock;
+  }
   if (mprotect(first, body, PROT_READ | PROT_WRITE) != 0) {
     munmap(base, length);
     return {};
@@ -59,6 +75,26 @@ ZeroPages map_zero_pages(std::size_t bytes) {
   // read of one byte.
   if (body >= kHugePageBytes) madvise(first, body, MADV_HUGEPAGE);
   return {base, length, first + (body - bytes)};
+}
+
+void ask_huge_pages(unsigned char* p, std::size_t n) {
+  if (n == 0) return;
+  const std::size_t page = page_size();
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t lo = a / page * page, hi = (a + n + page - 1) / page * page;
+  madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_HUGEPAGE);
+}
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+bool take_pages(unsigned char* p, std::size_t n) {
+  if (n == 0) return true;
+  const std::size_t page = page_size();
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t lo = a / page * page, hi = (a + n + page - 1) / page * page;
+  return madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_POPULATE_WRITE) == 0 || errno != EINVAL;
 }
 
 void unmap_zero_pages(ZeroPages& p) {

@@ -22,6 +22,7 @@
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
+#include "platform/page_advice.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
 #include "run/continuous_count.h"
@@ -124,6 +125,8 @@ void Trace_Shokica(Session& s, bool set_time) {
     // being read first: every row up to the bound was written by the last
     // reset or is new, so a read would only fault a fresh page in twice.
     // Element flags start as zero bytes and are written only when set.
+    // New pages of the attribute rows are taken in one call, not a fault each.
+    if (row_bound >= 1) platform::take_pages(m.elem_attr, 1, static_cast<std::size_t>(row_bound));
     for (long long r = 1; r <= row_bound; ++r) {
       auto R = static_cast<std::size_t>(r);
       model::TFlagRow& nf = m.node_flag[R];

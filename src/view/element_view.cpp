@@ -392,9 +392,11 @@ bool ElementView::jpeg_Save_all(std::string_view path) {
 }
 
 void connect_element_view(Session& s, ElementView& v) {
-  auto& rec = s.view_panel.geo.rec;
-  rec.view_ofs[4] = v.picture_width() / 2 + 10;
-  rec.view_ofs[5] = v.picture_height() / 2 + 20;
+  centre_view(s.view_panel.geo.rec, v.picture_width(), v.picture_height());
+  connect_element_hooks(s, v);
+}
+
+void connect_element_hooks(Session& s, ElementView& v) {
   s.view_panel.hooks.byouga_e = [&v](int) { v.Byouga_e(); };
   s.view_panel.hooks.byouga_x = [&v] { v.byouga_x(); };
   s.view_panel.hooks.jpeg_save_all = [&v](std::string_view path) { v.jpeg_Save_all(path); };

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "view/start_view.h"
+
 class QPainter;
 
 namespace kv {
@@ -18,11 +20,6 @@ struct ModelStore;
 }  // namespace kv
 
 namespace kv::view {
-
-// The view of a main window at its start size on a 1280 x 1024 screen; the
-// batch mode draws at this size.
-inline constexpr int kStartViewWidth = 1000;
-inline constexpr int kStartViewHeight = 653;
 
 class ElementView {
  public:
@@ -97,5 +94,7 @@ void draw_axis_row(const Session& s, FaceRaster& r, int lane, int f, bool filled
 // Fills the draw command's element drawing and picture hooks with v and puts
 // the view's screen offset in the middle of its picture.
 void connect_element_view(Session& s, ElementView& v);
+// The hooks alone, for a view made after the offset was placed.
+void connect_element_hooks(Session& s, ElementView& v);
 
 }  // namespace kv::view

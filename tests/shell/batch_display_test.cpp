@@ -1,5 +1,6 @@
-// The command line needs no display: a run that paints nothing starts no Qt
-// platform at all, one that paints draws off screen, whatever DISPLAY says.
+// The command line needs no display: a run that paints nothing loads no Qt
+// library and starts no Qt platform at all, one that paints draws off
+// screen, whatever DISPLAY says.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,8 @@ TEST(BatchDisplay, NoPlatformUnlessAPictureIsPaintedAndThenOffScreen) {
   test::write_all(d / "drawn.kva", cube + "描画,3\r\nend\r\n");
   // No runtime folder, and a display that does not exist.
   const std::vector<std::string> env{"KESTROVAN_DRIVE=" + d.path().string(), "XDG_RUNTIME_DIR=", "DISPLAY=:9999",
-                                     "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "QT_DEBUG_PLUGINS=1"};
+                                     "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "QT_DEBUG_PLUGINS=1",
+                                     "LD_DEBUG=files"};
   struct {
     const char* script;
     bool paints;
@@ -32,6 +34,9 @@ TEST(BatchDisplay, NoPlatformUnlessAPictureIsPaintedAndThenOffScreen) {
     EXPECT_EQ(r.exit_code, 0) << c.script << "\n" << r.out << r.err;
     const std::string all = r.out + r.err;
     EXPECT_EQ(all.find("XDG_RUNTIME_DIR"), std::string::npos) << c.script << "\n" << all;
+    // The libraries the loader maps: Qt's only for a run that paints.
+    EXPECT_EQ(all.find("file=libQt6Gui.so") != std::string::npos, c.paints) << c.script;
+    EXPECT_EQ(all.find("file=libQt6Widgets.so"), std::string::npos) << c.script;
     // The plug-ins Qt loads; none at all for a run that paints nothing.
     EXPECT_EQ(all.find("qt.core.plugin") != std::string::npos, c.paints) << c.script;
     EXPECT_EQ(all.find("libqoffscreen.so\" loaded library") != std::string::npos, c.paints) << c.script << "\n" << all;

@@ -258,7 +258,7 @@ const Elsewhere kElsewhere[] = {
     {"solver/ui/solver_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
     {"view/element_view.h", "show", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"view/element_view.h", "show_zoomed", "set where the image copy window is tied in (main_window/ui/image_copy_window.cpp)"},
-    {"view/element_view.h", "before_paint", "batch mode makes its painting context on first use (main/main.cpp)"},
+    {"view/element_view.h", "before_paint", "batch mode makes its painting context on first use (main/picture_module.cpp)"},
 };
 
 // The std::function members declared in every header of src/: (header,

@@ -1,0 +1,32 @@
+// Advice to the kernel about the pages of zero tables: huge pages for a table
+// that its size alone does not give them, and pages taken in one call
+// instead of one fault each.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/zero_array.h"
+
+namespace kv::platform {
+
+// For a table whose first rows are written at every run start, whatever the
+// model.
+void ask_huge_pages(unsigned char* p, std::size_t n);
+template <class T>
+void ask_huge_pages(ZeroArray<T>& a) {
+  ask_huge_pages(reinterpret_cast<unsigned char*>(a.data()), a.size() * sizeof(T));
+}
+
+// The pages of bytes [p, p + n) of a table are taken now, zero where nothing
+// was written yet; contents stay as they are. False when the kernel cannot
+// take pages on request (before Linux 5.14): they are then taken at their
+// first write as always.
+bool take_pages(unsigned char* p, std::size_t n);
+template <class T>
+bool take_pages(ZeroArray<T>& a, std::size_t first, std::size_t count) {
+  if (first >= a.size()) return true;
+  if (count > a.size() - first) count = a.size() - first;
+  return take_pages(reinterpret_cast<unsigned char*>(a.data() + first), count * sizeof(T));
+}
+
+}  // namespace kv::platform

@@ -1,0 +1,40 @@
+#include "platform/pages_ahead.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace kv::platform {
+namespace {
+
+using Row = std::array<double, 7>;
+
+// Rows written while their pages, and those of the rows ahead, are taken on
+// the other thread keep what was written; rows never written stay zero,
+// also after a jump (sparse numbers) and at the table's end.
+TEST(PagesAhead, RowsWrittenMeanwhileKeepTheirValuesAndTheOthersStayZero) {
+  const std::size_t n = 300000;
+  ZeroArray<Row> a;
+  ASSERT_TRUE(a.allocate(n));
+  {
+    PagesAhead pages;
+    RowsAhead ahead(1000);
+    auto write = [&](std::size_t r) {
+      ahead.at(pages, a, r);
+      a[r].fill(static_cast<double>(r));
+    };
+    for (std::size_t r = 1; r <= 100000; ++r) write(r);
+    for (std::size_t r = 250000; r < n; ++r) write(r);
+  }
+  std::size_t wrong = 0;
+  for (std::size_t r = 0; r < n; ++r) {
+    const bool written = (r >= 1 && r <= 100000) || r >= 250000;
+    Row want{};
+    if (written) want.fill(static_cast<double>(r));
+    wrong += a[r] != want;
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+}  // namespace
+}  // namespace kv::platform
