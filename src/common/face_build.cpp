@@ -648,31 +648,70 @@ int pair_shown_faces(Session& s, bool by_material) {
   pairs.shared.assign(z(ne) + 1, 0);
   pairs.by_material = by_material;
   pairs.stamp = shown_stamp(m);
-  // Faces of one key meet on one core: each core takes the keys whose
-  // smallest corner row falls to it and walks every element in order.
+  // Faces of one key meet on one core, offered in element order: the corner
+  // rows are cut into one span per core, and a face goes to the span of its
+  // smallest corner row. A core walks only the blocks of elements whose
+  // corner rows reach its span, so each element is made about twice in all
+  // (once for the reach), not once per core.
   const int parts = ne >= kElemsForCores ? platform::worker_count() : 1;
+  constexpr int kBlock = 1024;
+  const int blocks = (ne + kBlock - 1) / kBlock;
+  struct Reach {
+    int low = std::numeric_limits<int>::max();
+    int high = std::numeric_limits<int>::min();
+  };
+  std::vector<Reach> reach(z(blocks));
+  auto each_face = [&](int b, const auto& on) {
+    std::array<int, 4> rows[6];
+    const int last = std::min(ne, (b + 1) * kBlock);
+    for (int e = b * kBlock + 1; e <= last; ++e) {
+      if (!m.shown_flag[z(e)][2]) continue;
+      const int n = element_rows(m, shown_nodes(m, e), m.elem_attr[z(e)], rows);
+      for (int k = 0; k < n; ++k) on(e, k, rows[k]);
+    }
+  };
+  if (parts > 1)
+    platform::run_parts(parts, blocks, [&](int, long long from, long long to) {
+      for (auto b = static_cast<int>(from); b < to; ++b) {
+        Reach r;
+        each_face(b, [&](int, int, const std::array<int, 4>& c) {
+          r.low = std::min({r.low, c[0], c[1], c[2], c[3]});
+          r.high = std::max({r.high, c[0], c[1], c[2], c[3]});
+        });
+        reach[z(b)] = r;
+      }
+    });
+  long long first = 0, span = 1;
+  if (parts > 1) {
+    long long high = std::numeric_limits<int>::min();
+    first = std::numeric_limits<int>::max();
+    for (const Reach& r : reach)
+      if (r.low <= r.high) first = std::min<long long>(first, r.low), high = std::max<long long>(high, r.high);
+    span = std::max(1LL, high - first + 1);
+  }
+  auto span_of = [&](int low) { return static_cast<int>(std::clamp((low - first) * parts / span, 0LL, parts - 1LL)); };
   std::vector<int> counts(z(parts), 0);
   platform::run_parts(parts, parts, [&](int p, long long, long long) {
     FaceMatcher match;
-    std::array<int, 4> rows[6];
-    for (int e = 1; e <= ne; ++e) {
-      if (!m.shown_flag[z(e)][2]) continue;
-      const int n = element_rows(m, shown_nodes(m, e), m.elem_attr[z(e)], rows);
-      for (int k = 0; k < n; ++k) {
-        const auto& c = rows[k];
+    for (int b = 0; b < blocks; ++b) {
+      if (parts > 1) {
+        const Reach& r = reach[z(b)];
+        if (r.low > r.high || span_of(r.low) > p || span_of(r.high) < p) continue;
+      }
+      each_face(b, [&](int e, int k, const std::array<int, 4>& c) {
         const int low = std::min(std::min(c[0], c[1]), std::min(c[2], c[3]));
-        if (parts > 1 && static_cast<unsigned>(low) % static_cast<unsigned>(parts) != static_cast<unsigned>(p)) continue;
+        if (parts > 1 && span_of(low) != p) return;
         const std::uint32_t id = static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k);
         const long long other = match.offer(face_key(c[0], c[1], c[2], c[3]), id);
-        if (other < 0) continue;
+        if (other < 0) return;
         const int ea = static_cast<int>(other >> 3);
-        if (by_material && std::abs(m.elem_attr[z(ea)][2]) != std::abs(m.elem_attr[z(e)][2])) continue;
+        if (by_material && std::abs(m.elem_attr[z(ea)][2]) != std::abs(m.elem_attr[z(e)][2])) return;
         std::atomic_ref<unsigned char>(pairs.shared[z(ea)]).fetch_or(static_cast<unsigned char>(1u << (other & 7)),
                                                                       std::memory_order_relaxed);
         std::atomic_ref<unsigned char>(pairs.shared[z(e)]).fetch_or(static_cast<unsigned char>(1u << k),
                                                                      std::memory_order_relaxed);
         ++counts[z(p)];
-      }
+      });
     }
   });
   int count = 0;
