@@ -1,7 +1,6 @@
 #include "common/face_build.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -648,74 +647,114 @@ int pair_shown_faces(Session& s, bool by_material) {
   pairs.shared.assign(z(ne) + 1, 0);
   pairs.by_material = by_material;
   pairs.stamp = shown_stamp(m);
-  // Faces of one key meet on one core, offered in element order: the corner
-  // rows are cut into one span per core, and a face goes to the span of its
-  // smallest corner row. A core walks only the blocks of elements whose
-  // corner rows reach its span, so each element is made about twice in all
-  // (once for the reach), not once per core.
+  // Faces meet in list order, each the one waiting with its key: the first
+  // with the second, the third with the fourth. On several cores each takes
+  // a piece of the list. A key whose faces are all in one piece, in even
+  // number, pairs there as in one walk. The faces of a key left waiting at
+  // the end of some piece are found again and paired in list order.
   const int parts = ne >= kElemsForCores ? platform::worker_count() : 1;
-  constexpr int kBlock = 1024;
-  const int blocks = (ne + kBlock - 1) / kBlock;
-  struct Reach {
-    int low = std::numeric_limits<int>::max();
-    int high = std::numeric_limits<int>::min();
+  auto paired = [&](std::uint32_t a, std::uint32_t b) {
+    return !by_material || std::abs(m.elem_attr[a >> 3][2]) == std::abs(m.elem_attr[b >> 3][2]);
   };
-  std::vector<Reach> reach(z(blocks));
-  auto each_face = [&](int b, const auto& on) {
+  auto set_bit = [&](std::uint32_t id, bool on) {
+    unsigned char& bits = pairs.shared[id >> 3];
+    const auto bit = static_cast<unsigned char>(1u << (id & 7));
+    bits = on ? static_cast<unsigned char>(bits | bit) : static_cast<unsigned char>(bits & ~bit);
+  };
+  using Face = std::pair<FaceKey, std::uint32_t>;
+  struct Piece {
+    int count = 0;
+    std::vector<Face> left;   // waiting at the piece's end
+    std::vector<Face> again;  // faces of keys left waiting somewhere, in order
+  };
+  std::vector<Piece> piece(z(parts));
+  // Both faces of a pair within a piece belong to its own elements.
+  platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
+    Piece& q = piece[z(p)];
+    FaceMatcher match;
+    if (parts > 1) match.reserve(16384);
+    // An element's faces are hashed and their slots fetched before any is offered.
     std::array<int, 4> rows[6];
-    const int last = std::min(ne, (b + 1) * kBlock);
-    for (int e = b * kBlock + 1; e <= last; ++e) {
+    FaceKey key[6];
+    std::uint32_t hash[6];
+    for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
       if (!m.shown_flag[z(e)][2]) continue;
       const int n = element_rows(m, shown_nodes(m, e), m.elem_attr[z(e)], rows);
-      for (int k = 0; k < n; ++k) on(e, k, rows[k]);
-    }
-  };
-  if (parts > 1)
-    platform::run_parts(parts, blocks, [&](int, long long from, long long to) {
-      for (auto b = static_cast<int>(from); b < to; ++b) {
-        Reach r;
-        each_face(b, [&](int, int, const std::array<int, 4>& c) {
-          r.low = std::min({r.low, c[0], c[1], c[2], c[3]});
-          r.high = std::max({r.high, c[0], c[1], c[2], c[3]});
-        });
-        reach[z(b)] = r;
+      for (int k = 0; k < n; ++k) {
+        key[k] = face_key(rows[k][0], rows[k][1], rows[k][2], rows[k][3]);
+        hash[k] = FaceMatcher::hash(key[k]);
+        match.prefetch(hash[k]);
       }
-    });
-  long long first = 0, span = 1;
-  if (parts > 1) {
-    long long high = std::numeric_limits<int>::min();
-    first = std::numeric_limits<int>::max();
-    for (const Reach& r : reach)
-      if (r.low <= r.high) first = std::min<long long>(first, r.low), high = std::max<long long>(high, r.high);
-    span = std::max(1LL, high - first + 1);
-  }
-  auto span_of = [&](int low) { return static_cast<int>(std::clamp((low - first) * parts / span, 0LL, parts - 1LL)); };
-  std::vector<int> counts(z(parts), 0);
-  platform::run_parts(parts, parts, [&](int p, long long, long long) {
-    FaceMatcher match;
-    for (int b = 0; b < blocks; ++b) {
-      if (parts > 1) {
-        const Reach& r = reach[z(b)];
-        if (r.low > r.high || span_of(r.low) > p || span_of(r.high) < p) continue;
-      }
-      each_face(b, [&](int e, int k, const std::array<int, 4>& c) {
-        const int low = std::min(std::min(c[0], c[1]), std::min(c[2], c[3]));
-        if (parts > 1 && span_of(low) != p) return;
+      for (int k = 0; k < n; ++k) {
         const std::uint32_t id = static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k);
-        const long long other = match.offer(face_key(c[0], c[1], c[2], c[3]), id);
-        if (other < 0) return;
-        const int ea = static_cast<int>(other >> 3);
-        if (by_material && std::abs(m.elem_attr[z(ea)][2]) != std::abs(m.elem_attr[z(e)][2])) return;
-        std::atomic_ref<unsigned char>(pairs.shared[z(ea)]).fetch_or(static_cast<unsigned char>(1u << (other & 7)),
-                                                                      std::memory_order_relaxed);
-        std::atomic_ref<unsigned char>(pairs.shared[z(e)]).fetch_or(static_cast<unsigned char>(1u << k),
-                                                                     std::memory_order_relaxed);
-        ++counts[z(p)];
-      });
+        const long long other = match.offer(key[k], id, hash[k]);
+        if (other < 0 || !paired(static_cast<std::uint32_t>(other), id)) continue;
+        set_bit(static_cast<std::uint32_t>(other), true);
+        set_bit(id, true);
+        ++q.count;
+      }
     }
+    if (parts > 1) q.left = match.waiting_faces();
   });
   int count = 0;
-  for (int c : counts) count += c;
+  for (const Piece& q : piece) count += q.count;
+  if (parts == 1) return count;
+  // The keys left waiting, and the node numbers of their corners: a face of
+  // such a key lies on an element with a marked node, and most elements have
+  // none (a corner of no node leaves every element to be looked at).
+  FaceMatcher left;
+  std::vector<std::uint64_t> number(m.node_index.size() / 64 + 1, 0);
+  bool every = false;
+  for (const Piece& q : piece)
+    for (const auto& [key, id] : q.left) {
+      if (!left.holds(key)) left.offer(key, id);
+      for (int c : key.c) {
+        const long long n = c >= 1 && z(c) < m.node_num.size() ? std::llabs(static_cast<long long>(m.node_num[z(c)])) : 0;
+        if (n >= 1 && static_cast<std::size_t>(n) < m.node_index.size())
+          number[static_cast<std::size_t>(n) >> 6] |= std::uint64_t{1} << (n & 63);
+        else
+          every = true;
+      }
+    }
+  if (left.waiting() == 0) return count;
+  auto marked = [&](int n) {
+    const long long a = std::llabs(static_cast<long long>(n));
+    return static_cast<std::size_t>(a) < m.node_index.size() && ((number[static_cast<std::size_t>(a) >> 6] >> (a & 63)) & 1);
+  };
+  platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
+    Piece& q = piece[z(p)];
+    std::array<int, 4> rows[6];
+    for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
+      if (!m.shown_flag[z(e)][2]) continue;
+      const TElemNodeRow& en = shown_nodes(m, e);
+      bool near = every;
+      for (int k = 1; k <= 8 && !near; ++k) near = marked(en[z(k)]);
+      if (!near) continue;
+      const int n = element_rows(m, en, m.elem_attr[z(e)], rows);
+      for (int k = 0; k < n; ++k) {
+        const FaceKey key = face_key(rows[k][0], rows[k][1], rows[k][2], rows[k][3]);
+        if (left.holds(key)) q.again.emplace_back(key, static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k));
+      }
+    }
+  });
+  // Their pairs made within the pieces are undone, then made in list order.
+  for (const Piece& q : piece) {
+    FaceMatcher match;
+    for (const auto& [key, id] : q.again) {
+      const long long other = match.offer(key, id);
+      if (other >= 0 && paired(static_cast<std::uint32_t>(other), id)) --count;
+      set_bit(id, false);
+    }
+  }
+  FaceMatcher match;
+  for (const Piece& q : piece)
+    for (const auto& [key, id] : q.again) {
+      const long long other = match.offer(key, id);
+      if (other < 0 || !paired(static_cast<std::uint32_t>(other), id)) continue;
+      set_bit(static_cast<std::uint32_t>(other), true);
+      set_bit(id, true);
+      ++count;
+    }
   return count;
 }
 
