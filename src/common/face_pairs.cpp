@@ -26,7 +26,7 @@ FaceKey face_key(int c1, int c2, int c3, int c4) {
 // Every bit of the corners reaches the low bits the slot is taken from:
 // corner rows of neighbouring faces differ by strides that a plain multiply
 // leaves in the high bits, and their keys then crowd a few runs of slots.
-std::uint32_t FaceMatcher::hash(const FaceKey& k) {
+std::uint32_t FaceMatcher::tag(const FaceKey& k) {
   auto pair = [](int a, int b) { return std::uint64_t{static_cast<std::uint32_t>(a)} << 32 | static_cast<std::uint32_t>(b); };
   std::uint64_t h = pair(k.c[0], k.c[1]) * 0x9E3779B97F4A7C15ull ^ pair(k.c[2], k.c[3]) * 0xC2B2AE3D27D4EB4Full;
   h ^= static_cast<std::uint64_t>(k.shape);
@@ -35,7 +35,7 @@ std::uint32_t FaceMatcher::hash(const FaceKey& k) {
   h ^= h >> 33;
   h *= 0xC4CEB9FE1A85EC53ull;
   h ^= h >> 33;
-  return static_cast<std::uint32_t>(h);
+  return (static_cast<std::uint32_t>(h) & 0x7FFFFFFFu) | (k.shape == 3 ? 0x80000000u : 0u);
 }
 
 void FaceMatcher::grow() {
@@ -43,7 +43,7 @@ void FaceMatcher::grow() {
   slots_.assign(std::max<std::size_t>(1024, old.size() * 2), Slot{});
   for (const Slot& s : old) {
     if (s.id == kEmpty) continue;
-    std::size_t i = s.hash & (slots_.size() - 1);
+    std::size_t i = s.tag & (slots_.size() - 1);
     while (slots_[i].id != kEmpty) i = (i + 1) & (slots_.size() - 1);
     slots_[i] = s;
   }
@@ -55,7 +55,7 @@ void FaceMatcher::erase(std::size_t at) {
   const std::size_t mask = slots_.size() - 1;
   std::size_t hole = at;
   for (std::size_t i = (at + 1) & mask; slots_[i].id != kEmpty; i = (i + 1) & mask) {
-    const std::size_t h = slots_[i].hash & mask;
+    const std::size_t h = slots_[i].tag & mask;
     if (((i - h) & mask) >= ((i - hole) & mask)) {
       slots_[hole] = slots_[i];
       hole = i;
@@ -65,40 +65,20 @@ void FaceMatcher::erase(std::size_t at) {
   --used_;
 }
 
-void FaceMatcher::reserve(std::size_t faces) {
-  while (slots_.size() < faces * 2) grow();
-}
-
-long long FaceMatcher::offer(const FaceKey& k, std::uint32_t id, std::uint32_t h) {
+long long FaceMatcher::offer(const FaceKey& k, std::uint32_t id, std::uint32_t t) {
   if (slots_.empty() || (used_ + 1) * 2 > slots_.size()) grow();
   const std::size_t mask = slots_.size() - 1;
-  std::size_t i = h & mask;
+  std::size_t i = t & mask;
   for (; slots_[i].id != kEmpty; i = (i + 1) & mask) {
-    if (slots_[i].hash == h && slots_[i].key == k) {
+    if (slots_[i].tag == t && slots_[i].c == k.c) {
       const std::uint32_t other = slots_[i].id;
       erase(i);
       return other;
     }
   }
-  slots_[i] = Slot{k, id, h};
+  slots_[i] = Slot{k.c, id, t};
   ++used_;
   return -1;
-}
-
-std::vector<std::pair<FaceKey, std::uint32_t>> FaceMatcher::waiting_faces() const {
-  std::vector<std::pair<FaceKey, std::uint32_t>> out;
-  out.reserve(used_);
-  for (const Slot& s : slots_)
-    if (s.id != kEmpty) out.emplace_back(s.key, s.id);
-  return out;
-}
-
-bool FaceMatcher::holds(const FaceKey& k) const {
-  if (slots_.empty()) return false;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash(k) & mask; slots_[i].id != kEmpty; i = (i + 1) & mask)
-    if (slots_[i].key == k) return true;
-  return false;
 }
 
 }  // namespace kv::app
