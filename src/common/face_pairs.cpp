@@ -23,9 +23,9 @@ FaceKey face_key(int c1, int c2, int c3, int c4) {
   return k;
 }
 
-// Every bit of the corners reaches the low bits the slot is taken from:
-// corner rows of neighbouring faces differ by strides that a plain multiply
-// leaves in the high bits, and their keys then crowd a few runs of slots.
+// Every bit of the corners reaches the low bits the slot is taken from, so
+// that the keys of one core's share of the faces (split by tag) still spread
+// over all slots.
 std::uint32_t FaceMatcher::tag(const FaceKey& k) {
   auto pair = [](int a, int b) { return std::uint64_t{static_cast<std::uint32_t>(a)} << 32 | static_cast<std::uint32_t>(b); };
   std::uint64_t h = pair(k.c[0], k.c[1]) * 0x9E3779B97F4A7C15ull ^ pair(k.c[2], k.c[3]) * 0xC2B2AE3D27D4EB4Full;
