@@ -648,35 +648,140 @@ int pair_shown_faces(Session& s, bool by_material) {
   pairs.shared.assign(z(ne) + 1, 0);
   pairs.by_material = by_material;
   pairs.stamp = shown_stamp(m);
-  // Faces of one key meet on one core: each core takes the keys whose
-  // smallest corner row falls to it and walks every element in order.
+  // Faces meet in list order, each the one waiting with its key: the first
+  // with the second, the third with the fourth. On several cores each takes
+  // a piece of the list. A key whose faces are all in one piece, in even
+  // number, pairs there as in one walk. The faces of a key left waiting at
+  // the end of some piece, and of any other key on their corners, are found
+  // again and paired in list order.
   const int parts = ne >= kElemsForCores ? platform::worker_count() : 1;
-  std::vector<int> counts(z(parts), 0);
-  platform::run_parts(parts, parts, [&](int p, long long, long long) {
+  auto paired = [&](std::uint32_t a, std::uint32_t b) {
+    return !by_material || std::abs(m.elem_attr[a >> 3][2]) == std::abs(m.elem_attr[b >> 3][2]);
+  };
+  auto set_bit = [&](std::uint32_t id, bool on) {
+    unsigned char& bits = pairs.shared[id >> 3];
+    const auto bit = static_cast<unsigned char>(1u << (id & 7));
+    bits = on ? static_cast<unsigned char>(bits | bit) : static_cast<unsigned char>(bits & ~bit);
+  };
+  // Corner rows of the faces left waiting, and their node numbers (row 0, a
+  // corner of no node, leaves every element to be looked at again).
+  const std::size_t rows = z(std::max(m.node_count, 0)) + 1;
+  std::vector<std::uint64_t> corner_row(parts > 1 ? rows / 64 + 1 : 0, 0), corner_number;
+  if (parts > 1) corner_number.assign(m.node_index.size() / 64 + 1, 0);
+  std::atomic<bool> every{false};
+  auto mark = [](std::vector<std::uint64_t>& bits, std::size_t i) {
+    std::atomic_ref<std::uint64_t>(bits[i >> 6]).fetch_or(std::uint64_t{1} << (i & 63), std::memory_order_relaxed);
+  };
+  auto marked = [](const std::vector<std::uint64_t>& bits, long long i) {
+    return i >= 0 && static_cast<std::size_t>(i >> 6) < bits.size() && ((bits[static_cast<std::size_t>(i >> 6)] >> (i & 63)) & 1);
+  };
+  using Face = std::pair<FaceKey, std::uint32_t>;
+  struct Piece {
+    int count = 0;
+    bool left = false;        // a face waited at the piece's end
+    std::vector<Face> again;  // faces on marked corners only, in order
+  };
+  std::vector<Piece> piece(z(parts));
+  // Both faces of a pair within a piece belong to its own elements.
+  platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
+    Piece& q = piece[z(p)];
     FaceMatcher match;
-    std::array<int, 4> rows[6];
-    for (int e = 1; e <= ne; ++e) {
+    // An element's faces are tagged and their slots fetched before any is offered.
+    std::array<int, 4> rows_of[6];
+    FaceKey key[6];
+    std::uint32_t tag[6];
+    for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
       if (!m.shown_flag[z(e)][2]) continue;
-      const int n = element_rows(m, shown_nodes(m, e), m.elem_attr[z(e)], rows);
+      const int n = element_rows(m, shown_nodes(m, e), m.elem_attr[z(e)], rows_of);
       for (int k = 0; k < n; ++k) {
-        const auto& c = rows[k];
-        const int low = std::min(std::min(c[0], c[1]), std::min(c[2], c[3]));
-        if (parts > 1 && static_cast<unsigned>(low) % static_cast<unsigned>(parts) != static_cast<unsigned>(p)) continue;
+        key[k] = face_key(rows_of[k][0], rows_of[k][1], rows_of[k][2], rows_of[k][3]);
+        tag[k] = FaceMatcher::tag(key[k]);
+        match.prefetch(tag[k]);
+      }
+      for (int k = 0; k < n; ++k) {
         const std::uint32_t id = static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k);
-        const long long other = match.offer(face_key(c[0], c[1], c[2], c[3]), id);
-        if (other < 0) continue;
-        const int ea = static_cast<int>(other >> 3);
-        if (by_material && std::abs(m.elem_attr[z(ea)][2]) != std::abs(m.elem_attr[z(e)][2])) continue;
-        std::atomic_ref<unsigned char>(pairs.shared[z(ea)]).fetch_or(static_cast<unsigned char>(1u << (other & 7)),
-                                                                      std::memory_order_relaxed);
-        std::atomic_ref<unsigned char>(pairs.shared[z(e)]).fetch_or(static_cast<unsigned char>(1u << k),
-                                                                     std::memory_order_relaxed);
-        ++counts[z(p)];
+        const long long other = match.offer(key[k], id, tag[k]);
+        if (other < 0 || !paired(static_cast<std::uint32_t>(other), id)) continue;
+        set_bit(static_cast<std::uint32_t>(other), true);
+        set_bit(id, true);
+        ++q.count;
+      }
+    }
+    if (parts == 1) return;
+    q.left = match.waiting() > 0;
+    match.each_waiting([&](const std::array<int, 4>& c, std::uint32_t) {
+      for (int r : c) {
+        mark(corner_row, z(r));
+        const long long number = r >= 1 && z(r) < m.node_num.size() ? std::llabs(static_cast<long long>(m.node_num[z(r)])) : 0;
+        if (number >= 1 && static_cast<std::size_t>(number) < m.node_index.size())
+          mark(corner_number, static_cast<std::size_t>(number));
+        else
+          every = true;
+      }
+    });
+  });
+  int count = 0;
+  bool left = false;
+  for (const Piece& q : piece) count += q.count, left = left || q.left;
+  if (!left) return count;
+  // Every face whose corners are all marked: a key is taken with all its
+  // faces or none, and a key not left waiting anywhere (its faces in even
+  // number in each piece) pairs again as it did.
+  platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
+    Piece& q = piece[z(p)];
+    std::array<int, 4> rows_of[6];
+    for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
+      if (!m.shown_flag[z(e)][2]) continue;
+      const TElemNodeRow& en = shown_nodes(m, e);
+      bool near = every;
+      for (int k = 1; k <= 8 && !near; ++k) near = marked(corner_number, std::llabs(static_cast<long long>(en[z(k)])));
+      if (!near) continue;
+      const int n = element_rows(m, en, m.elem_attr[z(e)], rows_of);
+      for (int k = 0; k < n; ++k) {
+        const auto& c = rows_of[k];
+        if (marked(corner_row, c[0]) && marked(corner_row, c[1]) && marked(corner_row, c[2]) && marked(corner_row, c[3]))
+          q.again.emplace_back(face_key(c[0], c[1], c[2], c[3]), static_cast<std::uint32_t>(e) * 8u + static_cast<std::uint32_t>(k));
       }
     }
   });
-  int count = 0;
-  for (int c : counts) count += c;
+  // Their pairs made within the pieces are undone, then made in list order;
+  // the keys are split over the cores by their tags.
+  std::vector<int> change(z(parts), 0);
+  auto put_bit = [&](std::uint32_t id, bool on) {
+    std::atomic_ref<unsigned char> bits(pairs.shared[id >> 3]);
+    const auto bit = static_cast<unsigned char>(1u << (id & 7));
+    if (on)
+      bits.fetch_or(bit, std::memory_order_relaxed);
+    else
+      bits.fetch_and(static_cast<unsigned char>(~bit), std::memory_order_relaxed);
+  };
+  platform::run_parts(parts, parts, [&](int p, long long, long long) {
+    // The slot bits of the tags must stay spread within a core's keys.
+    auto mine = [&](const FaceKey& key) {
+      const std::uint64_t h = static_cast<std::uint32_t>(FaceMatcher::tag(key) * 0x9E3779B1u);
+      return static_cast<int>((h * static_cast<std::uint64_t>(parts)) >> 32) == p;
+    };
+    for (const Piece& q : piece) {
+      FaceMatcher match;
+      for (const auto& [key, id] : q.again) {
+        if (!mine(key)) continue;
+        const long long other = match.offer(key, id);
+        if (other >= 0 && paired(static_cast<std::uint32_t>(other), id)) --change[z(p)];
+        put_bit(id, false);
+      }
+    }
+    FaceMatcher match;
+    for (const Piece& q : piece)
+      for (const auto& [key, id] : q.again) {
+        if (!mine(key)) continue;
+        const long long other = match.offer(key, id);
+        if (other < 0 || !paired(static_cast<std::uint32_t>(other), id)) continue;
+        put_bit(static_cast<std::uint32_t>(other), true);
+        put_bit(id, true);
+        ++change[z(p)];
+      }
+  });
+  for (int c : change) count += c;
   return count;
 }
 

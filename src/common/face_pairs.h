@@ -26,16 +26,30 @@ FaceKey face_key(int c1, int c2, int c3, int c4);
 class FaceMatcher {
  public:
   // The id of the waiting face of the same key, or -1 when this one now waits.
-  long long offer(const FaceKey& k, std::uint32_t id);
+  long long offer(const FaceKey& k, std::uint32_t id) { return offer(k, id, tag(k)); }
+  // The same with the key's tag given; tagging and prefetching the slots of
+  // several faces before offering them lets their memory reads overlap.
+  long long offer(const FaceKey& k, std::uint32_t id, std::uint32_t t);
+  // The key's hash, its top bit the shape.
+  static std::uint32_t tag(const FaceKey& k);
+  void prefetch(std::uint32_t t) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[t & (slots_.size() - 1)]);
+  }
   std::size_t waiting() const { return used_; }
+  // f(sorted corners, id) for every waiting face, in no order.
+  template <class F>
+  void each_waiting(const F& f) const {
+    for (const Slot& s : slots_)
+      if (s.id != kEmpty) f(s.c, s.id);
+  }
 
  private:
-  struct Slot {
-    FaceKey key;
-    std::uint32_t id = kEmpty;
-  };
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-  std::size_t home(const FaceKey& k) const;
+  struct Slot {
+    std::array<int, 4> c{};
+    std::uint32_t id = kEmpty;
+    std::uint32_t tag = 0;  // kept so that moving slots back hashes no key again
+  };
   void grow();
   void erase(std::size_t at);
   std::vector<Slot> slots_;

@@ -129,6 +129,11 @@ bool location_check(Session& s, std::string_view buf, std::string* reason) {
   return r.empty() && !moved;
 }
 
+namespace {
+// Rows of the model from which its decks are placed beside the making of its pictures.
+constexpr long long kPlaceBesidePictures = 100000;
+}  // namespace
+
 SaveResult hozon_j(Session& s) {
   OutputPlan& o = s.output;
   o.out_count = o.tpl_count = o.card_count = o.keta_count = 0;
@@ -171,11 +176,17 @@ SaveResult hozon_j(Session& s) {
     deck.abandon_all();
     return unwritable();
   }
-  // The decks are put in place (their sync waits for the disk) while the
-  // pictures are made; a picture file is touched once they are in place.
+  // The decks of a large model are put in place (their sync waits for the
+  // disk) while its pictures are made; for a small model a thread's start
+  // costs more than the overlap saves, and its decks are placed first. A
+  // picture file is touched once the decks are in place.
   {
     bool committed = false;
-    std::jthread committing([&] { committed = deck.commit_all(); });
+    std::jthread committing;
+    if (static_cast<long long>(s.model.elem_count) + s.model.node_count >= kPlaceBesidePictures)
+      committing = std::jthread([&] { committed = deck.commit_all(); });
+    else
+      committed = deck.commit_all();
     auto placed = [&] {
       if (committing.joinable()) committing.join();
       return committed;

@@ -19,7 +19,8 @@ Rounds rounds_for(long long items, int one_core_round);
 
 // Splits [0, count) into `parts` nearly equal pieces and runs
 // work(part, begin, end) for each, the calling thread taking piece 0;
-// returns when all are done. work must touch only its own piece's data.
+// returns when all are done, throwing the first piece's exception, if any,
+// again. work must touch only its own piece's data.
 void run_parts(int parts, long long count, const std::function<void(int part, long long begin, long long end)>& work);
 
 }  // namespace kv::platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/face_build.h"
+#include "common/face_pairs.h"
 #include "common/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
@@ -406,6 +407,47 @@ TEST_F(FaceListTest, ALongListFollowsTheShownElementsFromBuildToBuild) {
   build(3, "every third hidden");
   build(7, "every seventh hidden");
   build(0, "all shown again");
+}
+
+// Enough elements to pair on every core, with faces that meet three and more
+// times across the pieces (the same quadrilaterals listed again and again,
+// of two materials, some hidden): the pairs and their count are those of one
+// walk in list order, the first face with the second, the third with the
+// fourth, a pair of two materials kept apart when asked.
+TEST_F(FaceListTest, PairsOnEveryCoreAreThoseOfOneWalk) {
+  constexpr int kCols = 100, kCells = 4000, kElems = 60000;
+  ASSERT_TRUE(kv::test::small_store(s, 62000, 62000));
+  script::reset_for_run(s);
+  for (int i = 0; i <= kCells / kCols; ++i)
+    for (int j = 0; j <= kCols; ++j) node(i * (kCols + 1) + j + 1, j, i, 0);
+  ModelStore& m = s.model;
+  for (int e = 1; e <= kElems; ++e) {
+    // Mostly the cell of the element's own place, now and then one far back.
+    const int c = (e % 97 == 0 ? e * 7919 : e) % kCells;
+    const int n1 = c / kCols * (kCols + 1) + c % kCols + 1;
+    elem(4, {n1, n1 + 1, n1 + kCols + 2, n1 + kCols + 1}, 1);
+    m.elem_attr[e][2] = e % 5 == 0 ? 2 : 1;
+    m.shown_flag[e][2] = e % 11 != 0;
+  }
+  for (bool by_material : {false, true}) {
+    std::vector<unsigned char> bits(kElems + 1, 0);
+    int pairs = 0;
+    FaceMatcher match;
+    for (int e = 1; e <= kElems; ++e) {
+      if (!m.shown_flag[e][2]) continue;
+      const auto& en = m.elem_node[e];
+      const long long other = match.offer(face_key(en[1], en[2], en[3], en[4]), static_cast<std::uint32_t>(e) * 8);
+      if (other < 0) continue;
+      const int a = static_cast<int>(other >> 3);
+      if (by_material && m.elem_attr[a][2] != m.elem_attr[e][2]) continue;
+      bits[a] |= 1;
+      bits[e] |= 1;
+      ++pairs;
+    }
+    ASSERT_GT(pairs, 0);
+    EXPECT_EQ(pair_shown_faces(s, by_material), pairs) << by_material;
+    EXPECT_EQ(s.part<FacePairs>().shared, bits) << by_material;
+  }
 }
 
 TEST_F(PairedBuild, ChangedElementsArePairedAgain) {
