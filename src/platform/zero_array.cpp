@@ -24,17 +24,9 @@ constexpr std::size_t kHugePageBytes = 16 * 1024 * 1024;
 // run. A larger use goes back to the kernel, so memory follows the model.
 constexpr std::size_t kKeepBytes = 32 * 1024 * 1024;
 
-bool all_zero(const unsigned char* p, std::size_t n) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    if (w != 0) return false;
-  }
-  for (; i < n; ++i)
-    if (p[i] != 0) return false;
-  return true;
-}
+// Each byte equal to the next and the first zero: one library call, not a
+// loop of compares that a coverage build would trace word by word.
+bool all_zero(const unsigned char* p, std::size_t n) { return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0); }
 
 // Zeros are written only where a byte is not zero yet: a page never written
 // reads as zero without being taken, and writing it would take it (a whole
