@@ -41,6 +41,26 @@ TEST(ZeroArray, StartsZeroAndZeroesRangesWhateverTheirEdges) {
   a.zero(n, 5);
 }
 
+// A range with few taken pages is cleared in place, one with many is given
+// back; both read as zero, some pages taken or not, and the values beside stay.
+TEST(ZeroArray, ClearsFewOrManyTakenPagesAlike) {
+  const std::size_t n = std::size_t{6} << 20;  // 48 MB of doubles
+  for (std::size_t written : {std::size_t{3000}, n / 3, n}) {
+    ZeroArray<double> a;
+    ASSERT_TRUE(a.allocate(n));
+    for (std::size_t i = 0; i < written; i += 7) a[i] = 2.5;
+    a[n - 1] = 4.0;
+    a.zero(1, n - 2);
+    EXPECT_EQ(a[0], 2.5) << written;
+    EXPECT_EQ(a[n - 1], 4.0) << written;
+    std::size_t left = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i) left += a[i] != 0;
+    EXPECT_EQ(left, 0u) << written;
+    a[7] = 1.0;  // and are written again
+    EXPECT_EQ(a[7], 1.0);
+  }
+}
+
 TEST(ZeroArray, MovesAndReleases) {
   ZeroArray<int> a;
   ASSERT_TRUE(a.allocate(10));
