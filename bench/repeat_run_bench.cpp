@@ -34,11 +34,10 @@ struct RepeatSession {
       for (int z = 0; z < points; ++z)
         for (int y = 0; y < points; ++y)
           for (int x = 0; x < points; ++x) f << "節点," << id(x, y, z) << "," << x << "," << y << "," << z << "\r\n";
-      int e = 0;
       for (int z = 0; z < 10; ++z)
         for (int y = 0; y < 10; ++y)
           for (int x = 0; x < 10; ++x)
-            f << "要素," << ++e << "," << id(x, y, z) << "," << id(x + 1, y, z) << "," << id(x + 1, y + 1, z) << ","
+            f << "要素," << id(x, y, z) << "," << id(x + 1, y, z) << "," << id(x + 1, y + 1, z) << ","
               << id(x, y + 1, z) << "," << id(x, y, z + 1) << "," << id(x + 1, y, z + 1) << "," << id(x + 1, y + 1, z + 1) << ","
               << id(x, y + 1, z + 1) << "\r\n";
       f << "節点選択,ｎ,n,1,1331\r\n要素選択,n,e,1,1000\r\n桁設定,12,2,,-6\r\n出力,\"*NODE\"\r\n節点出力,calc\r\n"
@@ -82,6 +81,12 @@ void BM_SavingRunTenCombinations(benchmark::State& state) {
       state.SkipWithError(("the run did not finish: " + why).c_str());
       break;
     }
+    // A warning means the model is not the 10 x 10 x 10 box the figure is for.
+    for (const std::string& m : r.s.script.process_list)
+      if (m.find("WARNING") != std::string::npos || m.find("重複") != std::string::npos) {
+        state.SkipWithError(("the box was not built as meant: " + m).c_str());
+        return;
+      }
   }
   state.counters["s_per_combination"] =
       benchmark::Counter(10.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
