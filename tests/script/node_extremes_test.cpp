@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/face_build.h"
 #include "model/queries.h"
 #include "script/messages.h"
 #include "support/test_support.h"
@@ -163,6 +164,25 @@ TEST_F(Queries, ExpressionsNameTheQueries) {
   script::Buf_To_Float(s, 1, "xmin_s");
   EXPECT_EQ(last_message(), "エラー　順番設定は10以下として下さい");
   EXPECT_TRUE(s.script.err_flag);
+}
+
+// The shown-element count of the face builder, with the rest of the suite.
+TEST_F(Queries, ShownCountRebuildsFacesWhenItChanged) {
+  int rebuilt = 0;
+  s.model.rebuild_shown_faces = [&] { ++rebuilt; };
+  add_elem({1, 2});
+  add_elem({1, 2});
+  s.model.shown_flag[1][2] = true;
+  s.model.shown_flag[2][2] = true;
+  s.sel.sel_rec.shown_elems = -1;  // after a reset: nothing to compare
+  EXPECT_EQ(count_en_2(s), 2);
+  s.sel.sel_rec.shown_elems = 2;
+  EXPECT_EQ(count_en_2(s), 2);
+  EXPECT_EQ(rebuilt, 0);
+  s.sel.sel_rec.shown_elems = 5;
+  EXPECT_EQ(count_en_2(s), 2);
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(s.sel.sel_rec.shown_elems, 5);
 }
 
 }  // namespace

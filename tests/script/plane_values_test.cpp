@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "model/model_store.h"
-#include "model/plane_geometry.h"
-#include "script/messages.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
@@ -212,55 +210,3 @@ TEST_F(PlaneValues, CirclesWithoutIntersectionAreRefused) {
 
 }  // namespace
 }  // namespace kv::script
-
-namespace kv::model {
-namespace {
-
-// The circle centres as the script's plane values report them: a refusal is
-// an error that stops the run.
-constexpr double kMissing = script::kMissing;
-
-class PlaneGeometryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(kv::test::small_store(s, 40, 120));
-    script::reset_for_run(s);
-  }
-  int node(int n, double x, double y, double z = 0) {
-    ModelStore& m = s.model;
-    int r = ++m.node_count;
-    m.node_num[r] = n;
-    m.node_index[n] = r;
-    m.node_xyz[r][1] = x;
-    m.node_xyz[r][2] = y;
-    m.node_xyz[r][3] = z;
-    return r;
-  }
-  std::vector<std::string> messages() const {
-    return {s.script.process_list.begin(), s.script.process_list.end()};
-  }
-
-  platform::HeadlessUiHost ui;
-  Session s{ui, "/tmp"};
-};
-
-TEST_F(PlaneGeometryTest, CircleCentreRefusals) {
-  EXPECT_EQ(chusin_rxy2(script::message_channel(s), 4, 2, 0.5, 0, 0, 2, 0, "ymax"), kMissing);
-  EXPECT_EQ(messages(), std::vector<std::string>{"エラー　Rが小さ過ぎます。   1　より大きくないといけません"});
-  EXPECT_TRUE(s.script.err_flag);
-
-  script::reset_for_run(s);
-  s.app.eng_mode = true;
-  EXPECT_EQ(chusin_rxy(script::message_channel(s), 4, 1, std::nan(""), 0, 0, 3, 0), kMissing);
-  EXPECT_EQ(messages(), std::vector<std::string>{"Error too small R.  R must me greater than 1.5"});
-
-  script::reset_for_run(s);
-  for (int kx : {101, 102, 3, -3, -103, 0, INT_MIN, INT_MAX})
-    EXPECT_EQ(chusin_rxy2(script::message_channel(s), 1, kx, 2.0, 0, 0, 2, 0, "ymax"), kMissing) << kx;
-  for (const char* b : {"YMAX", "ymax ", "", "x"})
-    EXPECT_EQ(chusin_rxy2(script::message_channel(s), 1, 2, 2.0, 0, 0, 2, 0, b), kMissing) << b;
-  EXPECT_TRUE(messages().empty());
-}
-
-}  // namespace
-}  // namespace kv::model

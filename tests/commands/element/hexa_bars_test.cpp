@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/face_numbering.h"
 #include "common/set_array.h"
+#include "model/waits.h"
 #include "model/model_store.h"
 #include "script/script_state.h"
 #include "shell/session.h"
@@ -214,6 +216,43 @@ TEST_F(FacesTest, EdgesThatDoNotFitAreRefused) {
   commands::elem_copy_hexa_barb(s, 0, 8);
   EXPECT_TRUE(s.script.err_flag);
   EXPECT_EQ(s.model.elem_count, 2);
+}
+
+// The face-number label of the main window, tested with the rest of the suite.
+TEST_F(FacesTest, FaceLabelChoosesConvention) {
+  s.win.face_label = "CALCULIX 面番号";
+  app::face_no_set(s);
+  EXPECT_FALSE(s.model.face_conv);
+  s.win.men_panel_index = 3;
+  s.sel.sel_rec.shown_elems = 5;
+
+  s.win.face_label = "Mentat 面番号";
+  app::face_no_set(s);
+  EXPECT_TRUE(s.model.face_conv);
+  EXPECT_EQ(s.sel.sel_rec.shown_elems, 0);
+  EXPECT_EQ(s.win.face_button_caption, (std::array<std::string, 7>{"", "0", "1", "2", "3", "4", "5"}));
+  EXPECT_EQ(s.win.men_panel_items[5], "5");
+  EXPECT_EQ(s.win.men_panel_font, RColor(0, 0, 100));
+  EXPECT_EQ(s.win.men_panel_index, 3);
+
+  s.win.face_label = "NISA 面番号";
+  app::face_no_set(s);
+  EXPECT_FALSE(s.model.face_conv);
+  EXPECT_EQ(s.win.face_button_caption[1], "1");
+  EXPECT_EQ(s.win.men_panel_items[0], "1");
+  EXPECT_EQ(s.win.men_panel_font, 0);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.model.face_sel[k], k);
+}
+
+TEST_F(FacesTest, FaceLabelClickNotices) {
+  s.win.face_label = "Fluent 面番号";
+  s.win.face_p_shown = true;
+  s.script.script_window_shown = true;
+  s.info.shown = true;
+  app::face_no_set2(s, true);
+  EXPECT_EQ(ui.notices, (std::vector<std::string>{
+                            "スクリプトにて、Fluent　指定時のみ有効。現在は正しく表示されません fluent_marc_false",
+                            "1-Fluent_marc_false 2-Fluent_marc_True"}));
 }
 
 }  // namespace

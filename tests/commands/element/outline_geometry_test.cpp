@@ -2,19 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "model/plane_geometry.h"
+#include "script/messages.h"
 #include "support/test_support.h"
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "model/model_store.h"
+#include "script/evaluator.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 
 namespace kv::model {
 namespace {
+
+constexpr double kMissing = script::kMissing;
 
 class PlaneGeometryTest : public ::testing::Test {
  protected:
@@ -32,6 +38,10 @@ class PlaneGeometryTest : public ::testing::Test {
     m.node_xyz[r][3] = z;
     return r;
   }
+  std::vector<std::string> messages() const {
+    return {s.script.process_list.begin(), s.script.process_list.end()};
+  }
+
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
 };
@@ -114,6 +124,26 @@ TEST_F(PlaneGeometryTest, CornerRadiiInACylindricalSystem) {
   EXPECT_EQ(commands::define_kk12(s, 0, 3), 1);
   s.model.csys[0] = 0;
   EXPECT_EQ(commands::define_kk12(s, 0, 3), -1);
+}
+
+// The circle centres as the script reports them: a refusal is an error
+// that stops the run.
+TEST_F(PlaneGeometryTest, CircleCentreRefusals) {
+  EXPECT_EQ(chusin_rxy2(script::message_channel(s), 4, 2, 0.5, 0, 0, 2, 0, "ymax"), kMissing);
+  EXPECT_EQ(messages(), std::vector<std::string>{"エラー　Rが小さ過ぎます。   1　より大きくないといけません"});
+  EXPECT_TRUE(s.script.err_flag);
+
+  script::reset_for_run(s);
+  s.app.eng_mode = true;
+  EXPECT_EQ(chusin_rxy(script::message_channel(s), 4, 1, std::nan(""), 0, 0, 3, 0), kMissing);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Error too small R.  R must me greater than 1.5"});
+
+  script::reset_for_run(s);
+  for (int kx : {101, 102, 3, -3, -103, 0, INT_MIN, INT_MAX})
+    EXPECT_EQ(chusin_rxy2(script::message_channel(s), 1, kx, 2.0, 0, 0, 2, 0, "ymax"), kMissing) << kx;
+  for (const char* b : {"YMAX", "ymax ", "", "x"})
+    EXPECT_EQ(chusin_rxy2(script::message_channel(s), 1, 2, 2.0, 0, 0, 2, 0, b), kMissing) << b;
+  EXPECT_TRUE(messages().empty());
 }
 
 }  // namespace
