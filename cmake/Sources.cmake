@@ -1,5 +1,6 @@
-# Sorts the sources under src/ into the three libraries by folder:
-# view/ -> VIEW, any */ui/ -> UI, src/main is the executable, the rest -> CORE.
+# Sorts the sources under src/ into the libraries by folder: model/ and
+# platform/ -> FLOOR, view/ -> VIEW, any */ui/ -> UI, src/main is the
+# executable, the rest -> CORE.
 function(kv_collect_sources out kind)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
@@ -12,6 +13,8 @@ function(kv_collect_sources out kind)
       set(k UI)
     elseif(rel MATCHES "^view/")
       set(k VIEW)
+    elseif(rel MATCHES "^(model|platform)/")
+      set(k FLOOR)
     else()
       set(k CORE)
     endif()

@@ -4,24 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "script/messages.h"
-#include "support/test_support.h"
-
-#include "script/evaluator.h"
-#include "shell/session.h"
+#include "model/model_store.h"
+#include "model/numbers.h"
+#include "support/floor_support.h"
 
 namespace kv::model {
 namespace {
 
 struct Coords : ::testing::Test {
-  platform::HeadlessUiHost ui;
-  Session s{ui, "/tmp"};
+  ModelStore m;
+  kv::test::MessageLog log;
 
   void SetUp() override {
-    ASSERT_TRUE(kv::test::small_store(s, 50, 150));
+    ASSERT_TRUE(kv::test::small_store(m, 50, 150));
   }
   int add_node(int num, double x, double y, double z) {
-    ModelStore& m = s.model;
     int r = ++m.node_count;
     m.node_num[r] = num;
     m.node_xyz[r][1] = x;
@@ -31,14 +28,14 @@ struct Coords : ::testing::Test {
     return r;
   }
   void cylindrical(double ox, double oy, double oz, double a, double b, double g) {
-    s.model.csys = {11, ox, oy, oz, a, b, g};
+    m.csys = {11, ox, oy, oz, a, b, g};
   }
-  std::array<double, 3> work() const { return {s.model.xyz_work[1], s.model.xyz_work[2], s.model.xyz_work[3]}; }
+  std::array<double, 3> work() const { return {m.xyz_work[1], m.xyz_work[2], m.xyz_work[3]}; }
   std::string last_message() const {
-    const auto& l = s.script.process_list;
+    const auto& l = log.lines;
     return l.empty() ? std::string() : l[l.size() - 1];
   }
-  int messages() const { return s.script.process_list.size(); }
+  int messages() const { return static_cast<int>(log.lines.size()); }
 };
 
 TEST_F(Coords, QuarterTurnsGiveExactPoints) {
@@ -51,25 +48,25 @@ TEST_F(Coords, QuarterTurnsGiveExactPoints) {
       {2, 270, 5, {0, -2, 5}}, {3, 0, -1, {3, 0, -1}},
   };
   for (const auto& c : cases) {
-    Define_xyz(s.model, c.r, c.th, c.z);
+    Define_xyz(m, c.r, c.th, c.z);
     EXPECT_EQ(work(), c.want) << c.th;  // exact, not near
   }
   // Turned 90 degrees about x: the point at 90 degrees goes down z.
   cylindrical(0, 0, 0, 90, 0, 0);
-  Define_xyz(s.model, 1, 90, 0);
+  Define_xyz(m, 1, 90, 0);
   EXPECT_EQ(work(), (std::array<double, 3>{0, 0, -1}));
   // The origin is added.
   cylindrical(10, 20, 30, 0, 0, 0);
-  Define_xyz(s.model, 2, 90, 5);
+  Define_xyz(m, 2, 90, 5);
   EXPECT_EQ(work(), (std::array<double, 3>{10, 22, 35}));
 }
 
 TEST_F(Coords, ConvertingBackReturnsTheCylindricalPoint) {
   cylindrical(1.5, -2, 3, 30, -45, 60);
   for (double th : {-180.0, -135.0, -90.0, -30.0, 0.0, 45.0, 90.0, 179.0, 180.0}) {
-    Define_xyz(s.model, 4, th, -2.5);
+    Define_xyz(m, 4, th, -2.5);
     auto g = work();
-    EXPECT_TRUE(Define_r_the(s.model, g[0], g[1], g[2]));
+    EXPECT_TRUE(Define_r_the(m, g[0], g[1], g[2]));
     auto l = work();
     EXPECT_NEAR(l[0], 4, 1e-12) << th;
     EXPECT_NEAR(l[2], -2.5, 1e-12) << th;
@@ -82,27 +79,27 @@ TEST_F(Coords, ConvertingBackReturnsTheCylindricalPoint) {
 
 TEST_F(Coords, AnglesNearThePlaneAndOnTheAxis) {
   cylindrical(0, 0, 0, 0, 0, 0);
-  Define_r_the(s.model, 1, -0.000005, 7);  // within the tolerance below the plane
+  Define_r_the(m, 1, -0.000005, 7);  // within the tolerance below the plane
   EXPECT_GT(work()[1], 0.0);
-  Define_r_the(s.model, 1, -0.0001, 7);
+  Define_r_the(m, 1, -0.0001, 7);
   EXPECT_LT(work()[1], 0.0);
-  Define_r_the(s.model, 0, 0, 7);
+  Define_r_the(m, 0, 0, 7);
   EXPECT_EQ(work(), (std::array<double, 3>{0, 0, 7}));
 }
 
 TEST_F(Coords, OtherKindsLeaveGlobalCoordinates) {
   for (double kind : {0.0, 12.0, 11.2}) {
-    s.model.csys = {kind, 5, 5, 5, 10, 20, 30};
-    Define_r_the(s.model, 1, 2, 3);
+    m.csys = {kind, 5, 5, 5, 10, 20, 30};
+    Define_r_the(m, 1, 2, 3);
     EXPECT_EQ(work(), (std::array<double, 3>{1, 2, 3})) << kind;
   }
 }
 
 TEST_F(Coords, SphereProjection) {
-  s.model.csys = {12, 1, 1, 1, 0, 0, 0};
-  Define_xyz_kyuu(s.model, 4, 5, 1, 10);
+  m.csys = {12, 1, 1, 1, 0, 0, 0};
+  Define_xyz_kyuu(m, 4, 5, 1, 10);
   EXPECT_EQ(work(), (std::array<double, 3>{7, 9, 1}));
-  Define_xyz_kyuu(s.model, 1, 1, 1, 10);  // the centre itself stays put
+  Define_xyz_kyuu(m, 1, 1, 1, 10);  // the centre itself stays put
   EXPECT_EQ(work(), (std::array<double, 3>{1, 1, 1}));
   EXPECT_DOUBLE_EQ(bkyori_get(0, 0, 0, 3, 4, 12), 13);
 }
@@ -115,13 +112,13 @@ TEST_F(Coords, ChainedDistances) {
   add_node(4, 6, 3, 0);
   add_node(5, 10, 4, 0);
   auto len = [](double dx, double dy) { return std::sqrt(dx * dx + dy * dy); };
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 0, 0), len(10, 4));
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 2, 0), len(3, 2) + len(7, 2));
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 5, 1, -2, 0), len(3, 2) + len(7, 2));
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, -1, 5, 0, 0), len(1, 1) + len(2, 1) + len(3, 1) + len(4, 1));
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, -1, 5, 0, 1), 10);
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, -1, 5, 0, 2), 4);
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 0, 3), 0);
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, 1, 5, 0, 0), len(10, 4));
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, 1, 5, 2, 0), len(3, 2) + len(7, 2));
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, 5, 1, -2, 0), len(3, 2) + len(7, 2));
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, -1, 5, 0, 0), len(1, 1) + len(2, 1) + len(3, 1) + len(4, 1));
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, -1, 5, 0, 1), 10);
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, -1, 5, 0, 2), 4);
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, 1, 5, 0, 3), 0);
   EXPECT_EQ(messages(), 0);
 }
 
@@ -130,31 +127,30 @@ TEST_F(Coords, ChainedDistanceRefusals) {
   add_node(2, 1, 0, 0);
   add_node(3, 2, 0, 0);
   add_node(5, 4, 0, 0);
-  s.app.eng_mode = true;
-  EXPECT_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 3, 0), script::kMissing);
+  log.eng = true;
+  EXPECT_EQ(skyori_get(m, log.channel(), 1, 1, 5, 3, 0), kMissing);
   EXPECT_EQ(last_message(), "Error.  Step number 3 is not correct.");
-  EXPECT_EQ(skyori_get(s.model, script::message_channel(s), 1, 0, 5, 0, 0), script::kMissing);
+  EXPECT_EQ(skyori_get(m, log.channel(), 1, 0, 5, 0, 0), kMissing);
   EXPECT_EQ(last_message(), "Error.　Node number 0 is not acceptable");
-  EXPECT_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 151, 0, 0), script::kMissing);
+  EXPECT_EQ(skyori_get(m, log.channel(), 1, 1, 151, 0, 0), kMissing);
   EXPECT_EQ(last_message(), "Error  Node 1 or 151 exceed limitation of Max node Num.");
-  EXPECT_EQ(skyori_get(s.model, script::message_channel(s), 1, 4, 9, 0, 0), script::kMissing);
+  EXPECT_EQ(skyori_get(m, log.channel(), 1, 4, 9, 0, 0), kMissing);
   EXPECT_EQ(last_message(), "ERROR.  Node 4 is not defined. Node 9 is not defined.");
   // A gap in the chain ends the walk with the length so far.
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, 1, 0), 2);
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, 1, 5, 1, 0), 2);
   EXPECT_EQ(last_message(), "ERROR.  Node 4 is not defined.");
-  EXPECT_DOUBLE_EQ(skyori_get(s.model, script::message_channel(s), 1, 1, 5, -1, 0), 0);
+  EXPECT_DOUBLE_EQ(skyori_get(m, log.channel(), 1, 1, 5, -1, 0), 0);
 
-  s.app.eng_mode = false;
-  skyori_get(s.model, script::message_channel(s), 1, 0, 500, 0, 0);
-  const auto& l = s.script.process_list;
+  log.eng = false;
+  skyori_get(m, log.channel(), 1, 0, 500, 0, 0);
+  const auto& l = log.lines;
   EXPECT_EQ(l[l.size() - 2], "エラー　節点指定が誤りです 　節店番号 0 は不可");
   EXPECT_EQ(l[l.size() - 1], "エラー　節点番号が大き過ぎます");
-  skyori_get(s.model, script::message_channel(s), 1, 1, 4, 0, 0);
+  skyori_get(m, log.channel(), 1, 1, 4, 0, 0);
   EXPECT_EQ(last_message(), "エラー 節点 4 未設定です");
 }
 
 TEST_F(Coords, LookupIsRepairedNotTrusted) {
-  ModelStore& m = s.model;
   add_node(7, 1, 2, 3);
   add_node(8, 4, 5, 6);
   m.node_index[8] = 0;  // added since the lookup was built
@@ -175,15 +171,15 @@ TEST_F(Coords, NearestNode) {
   add_node(1, 0, 0, 0);
   add_node(2, 10, 0, 0);
   add_node(3, 10, 0, 0);  // same place: the first row wins
-  EXPECT_EQ(node_search(s.model, 9, 1, 0), 2);
-  EXPECT_EQ(node_search(s.model, 1, 0, 0), 1);
-  EXPECT_EQ(node_search(s.model, 0, 400, 0), kNoNode);  // 400 squared is too far
+  EXPECT_EQ(node_search(m, 9, 1, 0), 2);
+  EXPECT_EQ(node_search(m, 1, 0, 0), 1);
+  EXPECT_EQ(node_search(m, 0, 400, 0), kNoNode);  // 400 squared is too far
 }
 
 TEST_F(Coords, NearestNodeOnACylinderAndPatches) {
   cylindrical(0, 0, 0, 0, 0, 0);
   auto at = [&](int num, double r, double th, double z) {
-    Define_xyz(s.model, r, th, z);
+    Define_xyz(m, r, th, z);
     return add_node(num, work()[0], work()[1], work()[2]);
   };
   int r60 = at(1, 10, 60, 0);
@@ -192,11 +188,10 @@ TEST_F(Coords, NearestNodeOnACylinderAndPatches) {
   int far = at(4, 12, 30, 0);  // another radius
   int up = at(5, 10, 30, 5);
   int up2 = at(6, 10, 30, 2);
-  EXPECT_EQ(node_search_th1(s.model, 10, 28, 0), r30);
-  EXPECT_EQ(node_search_th1(s.model, 12, 30, 0), far);
-  EXPECT_EQ(node_search_th1(s.model, 20, 30, 0), kNoNode);
+  EXPECT_EQ(node_search_th1(m, 10, 28, 0), r30);
+  EXPECT_EQ(node_search_th1(m, 12, 30, 0), far);
+  EXPECT_EQ(node_search_th1(m, 20, 30, 0), kNoNode);
 
-  ModelStore& m = s.model;
   node_search_th(m, 10, 0, 60, 0, 0);  // a ring: ordered by angle
   ASSERT_EQ(m.ibuf[0], 3);
   EXPECT_EQ(m.ibuf[1], r0);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/session.h"
+#include <string>
+
+#include "platform/ui_host.h"
 
 namespace kv::model {
 namespace {
@@ -75,7 +77,9 @@ TEST(PathNames, CalCopy) {
 class FileNameCheck : public ::testing::Test {
  protected:
   platform::HeadlessUiHost ui;
-  Session s{ui, "/nonexistent"};
+  bool eng_mode = false;
+  bool batch_mode = false;
+  std::string combo4_text;
 };
 
 TEST_F(FileNameCheck, RefusesWithTheReasonShown) {
@@ -103,7 +107,7 @@ TEST_F(FileNameCheck, RefusesWithTheReasonShown) {
   };
   for (const auto& c : cases) {
     ui.notices.clear();
-    EXPECT_EQ(Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, s.win.combo4_text, c.name, c.boiler), c.message != nullptr) << c.name;
+    EXPECT_EQ(Dame_File_name_A(ui, eng_mode, batch_mode, combo4_text, c.name, c.boiler), c.message != nullptr) << c.name;
     if (c.message) {
       ASSERT_EQ(ui.notices.size(), 1u) << c.name;
       EXPECT_EQ(ui.notices[0], c.message);
@@ -114,25 +118,25 @@ TEST_F(FileNameCheck, RefusesWithTheReasonShown) {
 }
 
 TEST_F(FileNameCheck, EnglishTextsBatchModeAndTheStarSetting) {
-  s.app.eng_mode = true;
-  EXPECT_TRUE(Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, s.win.combo4_text, "\\\\srv\\my work\\a b.kva", false));
+  eng_mode = true;
+  EXPECT_TRUE(Dame_File_name_A(ui, eng_mode, batch_mode, combo4_text, "\\\\srv\\my work\\a b.kva", false));
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0],
             "File can be only saved at operating PC.  Saving to the Network is not acceptable."
             "Name a bis not aceptable. ");
 
   ui.notices.clear();
-  EXPECT_TRUE(Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, s.win.combo4_text, "C:\\w\\ModelHEAT.kva", true));
+  EXPECT_TRUE(Dame_File_name_A(ui, eng_mode, batch_mode, combo4_text, "C:\\w\\ModelHEAT.kva", true));
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0], "File name ModelHEAT: its last 4 characters are not acceptable. Save under another file name.");
 
   ui.notices.clear();
-  s.app.batch_mode = true;
-  EXPECT_TRUE(Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, s.win.combo4_text, "C:\\my work\\a%.kva", false));
+  batch_mode = true;
+  EXPECT_TRUE(Dame_File_name_A(ui, eng_mode, batch_mode, combo4_text, "C:\\my work\\a%.kva", false));
   EXPECT_TRUE(ui.notices.empty());
 
-  s.win.combo4_text = "*";
-  EXPECT_FALSE(Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, s.win.combo4_text, "\\\\srv\\my work\\a b.kva", true));
+  combo4_text = "*";
+  EXPECT_FALSE(Dame_File_name_A(ui, eng_mode, batch_mode, combo4_text, "\\\\srv\\my work\\a b.kva", true));
 }
 
 }  // namespace

@@ -2,31 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "common/face_build.h"
-#include "script/messages.h"
-#include "script/node_extremes.h"
-#include "support/test_support.h"
+#include "support/floor_support.h"
 
 #include "model/coords.h"
-#include "script/evaluator.h"
-#include "shell/session.h"
+#include "model/model_store.h"
+#include "model/numbers.h"
 
 namespace kv::model {
 
-using namespace app;
 namespace {
 
 constexpr int kNone = -123456789;
 
 struct Queries : ::testing::Test {
-  platform::HeadlessUiHost ui;
-  Session s{ui, "/tmp"};
+  ModelStore m;
+  kv::test::MessageLog log;
+  int node_base = 1;  // node numbers below it are outside the queries
 
   void SetUp() override {
-    ASSERT_TRUE(kv::test::small_store(s, 50, 3000));
+    ASSERT_TRUE(kv::test::small_store(m, 50, 3000));
   }
   int add_node(int num, double x, double y = 0, double z = 0, bool selected = true) {
-    ModelStore& m = s.model;
     int r = ++m.node_count;
     m.node_num[r] = num;
     m.node_xyz[r][1] = x;
@@ -37,7 +33,6 @@ struct Queries : ::testing::Test {
     return r;
   }
   int add_elem(std::initializer_list<int> nodes, int number = 0, bool selected = true) {
-    ModelStore& m = s.model;
     int e = ++m.elem_count;
     int k = 1;
     for (int n : nodes) m.elem_node[e][k++] = n;
@@ -45,35 +40,26 @@ struct Queries : ::testing::Test {
     m.elem_flag[e][2] = selected;
     return e;
   }
-  // The line being executed: "temp,name,<item 2>,<rank>,<item 4>".
-  void line(const std::string& rank, const std::string& item4 = "") {
-    auto& t = s.script.line_tok;
-    t[0] = "temp";
-    t[1] = "a";
-    t[2] = "xmax_s";
-    t[3] = rank;
-    t[4] = item4;
-  }
   std::string last_message() const {
-    const auto& l = s.script.process_list;
+    const auto& l = log.lines;
     return l.empty() ? std::string() : l[l.size() - 1];
   }
-  int messages() const { return s.script.process_list.size(); }
+  int messages() const { return static_cast<int>(log.lines.size()); }
 };
 
 TEST_F(Queries, EmptyModel) {
-  EXPECT_EQ(Nodemax(s.model), 0);
-  EXPECT_EQ(Nodemax_v(s.model), 0);
-  EXPECT_EQ(Nodemin(s.model, s.sel.sel_rec.node_base), 13000);
-  EXPECT_EQ(Nodemin_v(s.model), 13000);
-  EXPECT_EQ(Nsel_s(s.model), 0);
-  EXPECT_EQ(Elem_sel(s.model), 0);
-  EXPECT_EQ(Elemmin_s(s.model), 0);
-  EXPECT_EQ(Elemmax_s(s.model), 0);
+  EXPECT_EQ(Nodemax(m), 0);
+  EXPECT_EQ(Nodemax_v(m), 0);
+  EXPECT_EQ(Nodemin(m, node_base), 13000);
+  EXPECT_EQ(Nodemin_v(m), 13000);
+  EXPECT_EQ(Nsel_s(m), 0);
+  EXPECT_EQ(Elem_sel(m), 0);
+  EXPECT_EQ(Elemmin_s(m), 0);
+  EXPECT_EQ(Elemmax_s(m), 0);
   EXPECT_EQ(messages(), 0);
-  EXPECT_EQ(Nodemax_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 2), kNone);
+  EXPECT_EQ(Nodemax_s(m, node_base, log.channel(), 2), kNone);
   EXPECT_EQ(last_message(), "エラー　選択節点がありません");
-  EXPECT_EQ(Nodemaxmin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 2), kNone + 1);
+  EXPECT_EQ(Nodemaxmin_s(m, node_base, log.channel(), 2), kNone + 1);
 }
 
 TEST_F(Queries, NumberExtremes) {
@@ -81,36 +67,36 @@ TEST_F(Queries, NumberExtremes) {
   add_node(1200, 0);
   add_node(2000, 0);
   int old = add_node(40, 0, 0, 0, false);
-  s.model.node_flag[old][4] = true;  // made before this script file
-  EXPECT_EQ(Nodemax(s.model), 2000);
-  EXPECT_EQ(Nodemax_v(s.model), 2000);
-  EXPECT_EQ(Nodemin_v(s.model), 500);
-  EXPECT_EQ(Nsel_s(s.model), 2);
-  s.sel.sel_rec.node_base = 999;
-  EXPECT_EQ(Nodemin(s.model, s.sel.sel_rec.node_base), 40);
-  s.sel.sel_rec.node_base = 1000;
-  EXPECT_EQ(Nodemin(s.model, s.sel.sel_rec.node_base), 1200);
-  s.sel.sel_rec.node_base = 1500;
-  EXPECT_EQ(Nodemax_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), 2000);
-  EXPECT_EQ(Nodemin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), 2000);
-  s.sel.sel_rec.node_base = 1;
-  EXPECT_EQ(Nodemin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), 1200);
-  EXPECT_EQ(Nodemaxmin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), 800);
+  m.node_flag[old][4] = true;  // made before this script file
+  EXPECT_EQ(Nodemax(m), 2000);
+  EXPECT_EQ(Nodemax_v(m), 2000);
+  EXPECT_EQ(Nodemin_v(m), 500);
+  EXPECT_EQ(Nsel_s(m), 2);
+  node_base = 999;
+  EXPECT_EQ(Nodemin(m, node_base), 40);
+  node_base = 1000;
+  EXPECT_EQ(Nodemin(m, node_base), 1200);
+  node_base = 1500;
+  EXPECT_EQ(Nodemax_s(m, node_base, log.channel(), 1), 2000);
+  EXPECT_EQ(Nodemin_s(m, node_base, log.channel(), 1), 2000);
+  node_base = 1;
+  EXPECT_EQ(Nodemin_s(m, node_base, log.channel(), 1), 1200);
+  EXPECT_EQ(Nodemaxmin_s(m, node_base, log.channel(), 1), 800);
   EXPECT_EQ(messages(), 0);
 }
 
 TEST_F(Queries, SmallestAtTheNumberLimitIsRefusedSilently) {
   add_node(3000, 0);
-  EXPECT_EQ(Nodemin_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1), kNone);
+  EXPECT_EQ(Nodemin_s(m, node_base, log.channel(), 1), kNone);
   EXPECT_EQ(messages(), 0);
 }
 
 TEST_F(Queries, RangeAndMidpointWithoutSelection) {
-  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 1), -2e20);
+  EXPECT_EQ(xyzmax_min_s(m, node_base, log.channel(), 1, 1), -2e20);
   EXPECT_EQ(last_message(), "エラー節点が選択されていません。");
-  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, -1), 0.0);
-  s.app.eng_mode = true;
-  xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 2);
+  EXPECT_EQ(xyzmax_min_s(m, node_base, log.channel(), 1, -1), 0.0);
+  log.eng = true;
+  xyzmax_min_s(m, node_base, log.channel(), 1, 2);
   EXPECT_EQ(last_message(), "ERROR ERROR No nodes are selected.");
 }
 
@@ -118,101 +104,12 @@ TEST_F(Queries, RangeAndMidpoint) {
   add_node(1, -2, 10);
   add_node(2, 6, 30);
   add_node(3, 100, 0, 0, false);
-  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 1), 8);
-  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, -1), 2);
-  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, -2), 20);
-  s.sel.sel_rec.node_base = 2;
-  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 1), 0);
+  EXPECT_EQ(xyzmax_min_s(m, node_base, log.channel(), 1, 1), 8);
+  EXPECT_EQ(xyzmax_min_s(m, node_base, log.channel(), 1, -1), 2);
+  EXPECT_EQ(xyzmax_min_s(m, node_base, log.channel(), 1, -2), 20);
+  node_base = 2;
+  EXPECT_EQ(xyzmax_min_s(m, node_base, log.channel(), 1, 1), 0);
   EXPECT_EQ(messages(), 0);
-}
-
-TEST_F(Queries, NthLargestAndItsNode) {
-  add_node(11, 5);
-  add_node(12, 5);
-  add_node(13, 3);
-  line("");
-  EXPECT_EQ(script::xyzmax_s(s, 1, 1), 5);
-  EXPECT_EQ(s.model.xyz_work[4], 11);  // the lowest row wins a tie
-  line("1", "NODE");
-  EXPECT_EQ(script::xyzmax_s(s, 1, 1), 11);
-  EXPECT_EQ(messages(), 0);
-  line("2");
-  script::xyzmax_s(s, 1, 1);
-  EXPECT_EQ(last_message(), "エラー　同じ座標に点が存在しています　　xyzmax_s zmax=5");
-}
-
-TEST_F(Queries, NthSmallestLeavesTheNodesAsTheyWere) {
-  add_node(21, 1);
-  add_node(22, 2);
-  add_node(23, 3);
-  line("1+1");  // the rank is an expression
-  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 2);
-  line("3", "node");
-  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 23);
-  line("0");  // rank 0 counts as 1
-  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 1);
-  EXPECT_EQ(messages(), 0);
-  for (int r = 1; r <= 3; ++r) {
-    EXPECT_EQ(s.model.node_num[r], 20 + r);
-    EXPECT_EQ(node_row(s.model, 20 + r), r);
-  }
-  // The rank counts only on a variable line, and not when item 3 names the query.
-  s.script.line_tok[0] = "node";
-  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 1);
-  line("xmin_s");
-  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 1);
-  line("2");
-  s.script.line_tok[0] = "変数";
-  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 2);
-}
-
-TEST_F(Queries, RankLimits) {
-  add_node(1, 1);
-  add_node(2, 2);
-  line("11");
-  script::xyzmin_s(s, 1, 1);
-  EXPECT_EQ(last_message(), "エラー　順番設定は10以下として下さい");
-  s.script.process_list.clear();
-  s.script.err_flag = false;
-  line("3");  // more than the selected nodes
-  EXPECT_EQ(script::xyzmin_s(s, 1, 1), 1e10);
-  EXPECT_EQ(last_message(), "エラー節点が選択されていません。");
-  line("5");
-  EXPECT_EQ(script::xyzmax_s(s, 1, 1), -1e10);
-  // A rank that names an extreme query again does not recurse.
-  line("2*ymax_s");
-  script::xyzmax_s(s, 1, 2);
-}
-
-TEST_F(Queries, CylindricalAndSphericalSystems) {
-  s.model.csys = {11, 0, 0, 0, 0, 0, 0};
-  Define_xyz(s.model, 3, 20, 0);
-  add_node(1, s.model.xyz_work[1], s.model.xyz_work[2]);
-  Define_xyz(s.model, 5, -40, 0);
-  add_node(2, s.model.xyz_work[1], s.model.xyz_work[2]);
-  line("");
-  EXPECT_DOUBLE_EQ(script::xyzmax_s(s, 1, 1), 5);  // radius
-  EXPECT_NEAR(script::xyzmax_s(s, 1, 2), 20, 1e-9);  // angle in degrees
-  EXPECT_NEAR(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 2), 60, 1e-9);
-  line("2");
-  EXPECT_NEAR(script::xyzmin_s(s, 1, 2), 20, 1e-9);
-  EXPECT_EQ(messages(), 0);
-
-  s.model.csys[0] = 12;
-  EXPECT_EQ(script::xyzmax_s(s, 1, 1), 0);
-  EXPECT_EQ(last_message(), "エラー 球座標では利用できません");
-  EXPECT_EQ(xyzmax_min_s(s.model, s.sel.sel_rec.node_base, script::message_channel(s), 1, 1), 0);
-}
-
-TEST_F(Queries, SameCoordinateTextsOfTheSmallest) {
-  add_node(1, 0.5);
-  add_node(2, 0.5);
-  line("2");
-  script::xyzmin_s(s, 1, 1);
-  EXPECT_EQ(last_message(), "エラー　同じ座標に点が存在しています　xyzmin_s　zmin=0.5");
-  s.model.csys = {11, 0, 0, 0, 0, 0, 0};
-  script::xyzmin_s(s, 1, 1);
-  EXPECT_EQ(last_message(), "エラー　同じ座標に点が存在しています　xyzmin_s  zmin=0.5");
 }
 
 TEST_F(Queries, FirstAndLastSelectedElement) {
@@ -220,16 +117,16 @@ TEST_F(Queries, FirstAndLastSelectedElement) {
   add_elem({1, 2}, 102);
   add_elem({1, 2}, 103);
   add_elem({1, 2}, 104, false);
-  EXPECT_EQ(Elem_sel(s.model), 2);
+  EXPECT_EQ(Elem_sel(m), 2);
   // During a run the numbers are not rebuilt yet: rows.
-  s.model.prop_range = {1, 1};
-  EXPECT_EQ(Elemmin_s(s.model), 2);
-  EXPECT_EQ(Elemmax_s(s.model), 3);
-  s.model.post_panel_shown = true;
-  EXPECT_EQ(Elemmin_s(s.model), 102);
-  s.model.post_panel_shown = false;
-  s.model.prop_range = {101, 104};
-  EXPECT_EQ(Elemmax_s(s.model), 103);
+  m.prop_range = {1, 1};
+  EXPECT_EQ(Elemmin_s(m), 2);
+  EXPECT_EQ(Elemmax_s(m), 3);
+  m.post_panel_shown = true;
+  EXPECT_EQ(Elemmin_s(m), 102);
+  m.post_panel_shown = false;
+  m.prop_range = {101, 104};
+  EXPECT_EQ(Elemmax_s(m), 103);
 }
 
 TEST_F(Queries, Centroids) {
@@ -242,46 +139,12 @@ TEST_F(Queries, Centroids) {
   int tri = add_elem({1, 2, 3, 3});
   int wedge = add_elem({1, 2, 3, 3, 5, 6, 7, 7});
   int bar = add_elem({1, 2});
-  EXPECT_DOUBLE_EQ(Elem_xyz(s.model, tri, 1), 1);
-  EXPECT_DOUBLE_EQ(Elem_xyz(s.model, tri, 2), 1);
-  EXPECT_DOUBLE_EQ(Elem_xyz(s.model, wedge, 1), 1);
-  EXPECT_DOUBLE_EQ(Elem_xyz(s.model, wedge, 3), 3);
-  EXPECT_DOUBLE_EQ(Elem_xyz(s.model, bar, 1), 1.5);
-  for (int row : {0, -1, 4, 51, 1000000}) EXPECT_EQ(Elem_xyz(s.model, row, 1), script::kMissing) << row;
-}
-
-TEST_F(Queries, ShownCountRebuildsFacesWhenItChanged) {
-  int rebuilt = 0;
-  s.model.rebuild_shown_faces = [&] { ++rebuilt; };
-  add_elem({1, 2});
-  add_elem({1, 2});
-  s.model.shown_flag[1][2] = true;
-  s.model.shown_flag[2][2] = true;
-  s.sel.sel_rec.shown_elems = -1;  // after a reset: nothing to compare
-  EXPECT_EQ(count_en_2(s), 2);
-  s.sel.sel_rec.shown_elems = 2;
-  EXPECT_EQ(count_en_2(s), 2);
-  EXPECT_EQ(rebuilt, 0);
-  s.sel.sel_rec.shown_elems = 5;
-  EXPECT_EQ(count_en_2(s), 2);
-  EXPECT_EQ(rebuilt, 1);
-  EXPECT_EQ(s.sel.sel_rec.shown_elems, 5);
-}
-
-TEST_F(Queries, ExpressionsNameTheQueries) {
-  EXPECT_EQ(script::Buf_To_Float(s, 1, "nodemax"), 0);
-  EXPECT_EQ(script::Buf_To_Float(s, 1, "nodemin"), 13000);
-  EXPECT_FALSE(s.script.err_flag);
-  add_node(4, 1);
-  add_node(9, 7);
-  EXPECT_EQ(script::Buf_To_Float(s, 1, "nodemax+nsel*10"), 29);
-  EXPECT_EQ(script::Buf_To_Float(s, 1, "xmaxmin_s"), 6);
-  EXPECT_EQ(script::Buf_To_Float(s, 1, "xminmax_h"), 4);
-  EXPECT_FALSE(s.script.err_flag);
-  line("11");
-  script::Buf_To_Float(s, 1, "xmin_s");
-  EXPECT_EQ(last_message(), "エラー　順番設定は10以下として下さい");
-  EXPECT_TRUE(s.script.err_flag);
+  EXPECT_DOUBLE_EQ(Elem_xyz(m, tri, 1), 1);
+  EXPECT_DOUBLE_EQ(Elem_xyz(m, tri, 2), 1);
+  EXPECT_DOUBLE_EQ(Elem_xyz(m, wedge, 1), 1);
+  EXPECT_DOUBLE_EQ(Elem_xyz(m, wedge, 3), 3);
+  EXPECT_DOUBLE_EQ(Elem_xyz(m, bar, 1), 1.5);
+  for (int row : {0, -1, 4, 51, 1000000}) EXPECT_EQ(Elem_xyz(m, row, 1), kMissing) << row;
 }
 
 }  // namespace

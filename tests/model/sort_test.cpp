@@ -9,41 +9,33 @@
 
 #include <gtest/gtest.h>
 
-#include "common/set_array.h"
-#include "shell/session.h"
+#include "model/model_store.h"
+#include "support/floor_support.h"
 
 namespace kv::model {
 
-using namespace app;
 namespace {
 
 // Runs each test with the store's own key buffer (negative face limit) and
 // with the borrowed depth column (positive face limit).
 struct Sort : ::testing::TestWithParam<int> {
-  platform::HeadlessUiHost ui;
-  Session s{ui, "/tmp"};
+  ModelStore m;
 
   void SetUp() override {
-    s.model.caps.ne_capacity = 300;
-    s.model.caps.node_num_max = 900;
-    s.model.caps.data_capacity = 300;
-    s.model.caps.face_limit = GetParam();
-    s.model.caps.set_capacity = 2;
-    s.model.caps.out_group_capacity = 2;
-    ASSERT_EQ(Set_array(s), AllocResult::Ok);
+    ASSERT_TRUE(kv::test::small_store(m, 300, 900, 2, GetParam()));
   }
   // Keys at positions lo.., indices lo.. (sort_index[i] = i).
   void load(int lo, const std::vector<double>& keys) {
     for (std::size_t k = 0; k < keys.size(); ++k) {
-      s.model.sort_key[lo + k] = keys[k];
-      s.model.sort_index[lo + k] = static_cast<int>(lo + k);
+      m.sort_key[lo + k] = keys[k];
+      m.sort_index[lo + k] = static_cast<int>(lo + k);
     }
   }
   std::vector<double> keys(int lo, int hi) const {
-    return {s.model.sort_key.begin() + lo, s.model.sort_key.begin() + hi + 1};
+    return {m.sort_key.begin() + lo, m.sort_key.begin() + hi + 1};
   }
   std::vector<int> indices(int lo, int hi) const {
-    return {s.model.sort_index.begin() + lo, s.model.sort_index.begin() + hi + 1};
+    return {m.sort_index.begin() + lo, m.sort_index.begin() + hi + 1};
   }
 };
 
@@ -51,12 +43,12 @@ INSTANTIATE_TEST_SUITE_P(Buffers, Sort, ::testing::Values(-1200, 1200));
 
 TEST_P(Sort, KeysAscendWithTheirIndices) {
   load(1, {3, 1, 2});
-  MergeSort_Perfect(s.model, 1, 3);
+  MergeSort_Perfect(m, 1, 3);
   EXPECT_EQ(keys(1, 3), (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(indices(1, 3), (std::vector<int>{2, 3, 1}));
 
   load(1, {3, 1, 2});
-  MergeSort(s.model, 1, 3);
+  MergeSort(m, 1, 3);
   EXPECT_EQ(indices(1, 3), (std::vector<int>{2, 3, 1}));
 }
 
@@ -73,7 +65,7 @@ TEST_P(Sort, OnEqualKeysTheRightRunComesFirst) {
   };
   for (const auto& c : cases) {
     load(1, c.keys);
-    MergeSort_Perfect(s.model, 1, static_cast<int>(c.keys.size()));
+    MergeSort_Perfect(m, 1, static_cast<int>(c.keys.size()));
     EXPECT_EQ(indices(1, static_cast<int>(c.keys.size())), c.idx);
   }
 }
@@ -85,11 +77,11 @@ TEST_P(Sort, LargeRangesSortWithTheirIndices) {
     std::vector<double> k(n);
     for (double& x : k) x = d(gen);
     load(0, k);
-    MergeSort_Perfect(s.model, 0, n - 1);
+    MergeSort_Perfect(m, 0, n - 1);
     for (int i = 0; i < n; ++i) {
-      ASSERT_EQ(s.model.sort_key[i], k[static_cast<std::size_t>(s.model.sort_index[i])]) << n << " at " << i;
+      ASSERT_EQ(m.sort_key[i], k[static_cast<std::size_t>(m.sort_index[i])]) << n << " at " << i;
       if (i + 1 < n) {
-        ASSERT_LE(s.model.sort_key[i], s.model.sort_key[i + 1]);
+        ASSERT_LE(m.sort_key[i], m.sort_key[i + 1]);
       }
     }
   }
@@ -97,18 +89,18 @@ TEST_P(Sort, LargeRangesSortWithTheirIndices) {
 
 TEST_P(Sort, ShortAndEmptyRangesStay) {
   load(1, {9, 4, 7});
-  MergeSort_Perfect(s.model, 2, 2);
-  MergeSort_Perfect(s.model, 3, 1);
-  MergeSort(s.model, 3, 3);
+  MergeSort_Perfect(m, 2, 2);
+  MergeSort_Perfect(m, 3, 1);
+  MergeSort(m, 3, 3);
   EXPECT_EQ(keys(1, 3), (std::vector<double>{9, 4, 7}));
   EXPECT_EQ(indices(1, 3), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_P(Sort, RangesOutsideTheArraysAreLeftAlone) {
   load(0, {3, 2, 1});
-  MergeSort_Perfect(s.model, -1, 2);
-  MergeSort(s.model, 0, 1200);  // one past the last position
-  kantan_Sort(s.model, 0, 5000);
+  MergeSort_Perfect(m, -1, 2);
+  MergeSort(m, 0, 1200);  // one past the last position
+  kantan_Sort(m, 0, 5000);
   EXPECT_EQ(keys(0, 2), (std::vector<double>{3, 2, 1}));
 }
 
@@ -117,12 +109,12 @@ TEST_P(Sort, EndsWithNaNKeys) {
   std::vector<double> k;
   for (int i = 0; i < 100; ++i) k.push_back(i % 7 == 0 ? nan : (i * 37) % 101);
   load(0, k);
-  MergeSort_Perfect(s.model, 0, 99);  // must return
+  MergeSort_Perfect(m, 0, 99);  // must return
   int nans = 0;
   for (int i = 0; i < 100; ++i) {
-    if (std::isnan(s.model.sort_key[i])) ++nans;
+    if (std::isnan(m.sort_key[i])) ++nans;
     if (i < 99) {
-      EXPECT_FALSE(s.model.sort_key[i] > s.model.sort_key[i + 1]) << i;
+      EXPECT_FALSE(m.sort_key[i] > m.sort_key[i + 1]) << i;
     }
   }
   EXPECT_EQ(nans, 15);
@@ -133,28 +125,28 @@ TEST_P(Sort, EndsWithNaNKeys) {
 
 TEST_P(Sort, OnlyTheBorrowingSortAsksForNewDepths) {
   int asked = 0;
-  s.model.reproject_depth = [&] { ++asked; };
+  m.reproject_depth = [&] { ++asked; };
   load(1, {2, 1});
-  MergeSort(s.model, 1, 2);
+  MergeSort(m, 1, 2);
   EXPECT_EQ(asked, GetParam() > 0 ? 1 : 0);
   load(1, {2, 1});
-  MergeSort_Perfect(s.model, 1, 2);
+  MergeSort_Perfect(m, 1, 2);
   EXPECT_EQ(asked, GetParam() > 0 ? 1 : 0);
   load(1, {2, 1});
-  Narabie2x(s.model, 2);
+  Narabie2x(m, 2);
   EXPECT_EQ(indices(1, 2), (std::vector<int>{2, 1}));
 }
 
 TEST_P(Sort, SimpleSortOrdersOnlyTheIndices) {
   load(1, {2, 1, 2});
-  kantan_Sort(s.model, 1, 3);
+  kantan_Sort(m, 1, 3);
   EXPECT_EQ(indices(1, 3), (std::vector<int>{2, 1, 3}));
   EXPECT_EQ(keys(1, 3), (std::vector<double>{2, 1, 2}));
   // The entries carried are the index values, not positions.
-  s.model.sort_index[1] = 40;
-  s.model.sort_index[2] = 50;
-  s.model.sort_index[3] = 60;
-  kantan_Sort(s.model, 1, 3);
+  m.sort_index[1] = 40;
+  m.sort_index[2] = 50;
+  m.sort_index[3] = 60;
+  kantan_Sort(m, 1, 3);
   EXPECT_EQ(indices(1, 3), (std::vector<int>{50, 40, 60}));
 }
 

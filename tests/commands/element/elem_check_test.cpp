@@ -9,6 +9,12 @@
 
 #include "commands/element/elem_check.h"
 #include "commands/element/elem_fixture.h"
+#include "model/element_geometry.h"
+#include "model/model_store.h"
+#include "script/messages.h"
+#include "script/script_state.h"
+#include "shell/session.h"
+#include "support/test_support.h"
 
 namespace kv::commands::test {
 namespace {
@@ -196,3 +202,167 @@ TEST_F(Check, TheErrorBoxTurnsLightGreen) {
 
 }  // namespace
 }  // namespace kv::commands::test
+
+namespace kv::model {
+namespace {
+
+// The element measures as the element check command reports them through the
+// script: an error text stops the run and shows in the error box, a notice
+// does not.
+class ElementGeometryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kv::test::small_store(s, 40, 120));
+    script::reset_for_run(s);
+  }
+
+  void node(int n, double x, double y, double z) {
+    ModelStore& m = s.model;
+    int r = ++m.node_count;
+    m.node_num[r] = n;
+    m.node_index[n] = r;
+    m.node_xyz[r][1] = x;
+    m.node_xyz[r][2] = y;
+    m.node_xyz[r][3] = z;
+  }
+  // An element selected by the script (column 2), not shown (column 1).
+  int elem(std::initializer_list<int> nodes, int prop = 1, int type = 1, bool selected = true) {
+    ModelStore& m = s.model;
+    int e = ++m.elem_count;
+    m.elem_node[e] = {};
+    int k = 1;
+    for (int n : nodes) m.elem_node[e][k++] = n;
+    m.elem_attr[e][1] = prop;
+    m.elem_attr[e][2] = 1;
+    m.elem_attr[e][3] = type;
+    m.elem_attr[e][4] = e;
+    m.elem_flag[e][2] = selected;
+    return e;
+  }
+  // Unit cube on nodes base+1..base+8, corners 1..4 counter-clockwise seen from 5..8.
+  void cube_nodes(int base, double x0 = 0) {
+    const double p[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                            {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    for (int k = 0; k < 8; ++k) node(base + k + 1, x0 + p[k][0], p[k][1], p[k][2]);
+  }
+  int cube(int b) { return elem({b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 7, b + 8}); }
+  int cube_top_first(int b) { return elem({b + 5, b + 6, b + 7, b + 8, b + 1, b + 2, b + 3, b + 4}); }
+
+  std::vector<std::string> messages() const {
+    return {s.script.process_list.begin(), s.script.process_list.end()};
+  }
+
+  platform::HeadlessUiHost ui;
+  Session s{ui, "/tmp"};
+};
+
+TEST_F(ElementGeometryTest, CubeNumberedFromTheTopIsLeftHanded) {
+  cube_nodes(0);
+  int e = cube_top_first(0);
+  EXPECT_DOUBLE_EQ(Hexa_taiseki(s.model, e), -2.0);
+  EXPECT_TRUE(is_left_handed(s.model, e));
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 3, 2, 1.0), -1.0);
+  EXPECT_EQ(messages(), std::vector<std::string>{"左回転のソリッド要素が存在します"});
+  EXPECT_FALSE(s.script.err_flag);  // a plain notice: the run goes on
+
+  // From the panel (no script line) the notice is a message box.
+  script::reset_for_run(s);
+  EXPECT_DOUBLE_EQ(solid_taiseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, s.ui, script::message_channel(s), 0, 2, 1.0), -1.0);
+  EXPECT_EQ(ui.notices, std::vector<std::string>{"左回転のソリッド要素が存在します"});
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ElementGeometryTest, AreaTotalRefusesShellsOnAnotherFace) {
+  cube_nodes(0);
+  elem({1, 2, 3, 4});
+  elem({5, 6, 7, 8});
+  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 4, 2, 2, 1.0), -1.0);
+  EXPECT_EQ(s.elem.taiseki_hyouji, "面番号不適切");
+  // The debugging line is listed first, so the refusal stays the error shown.
+  EXPECT_EQ(messages(), (std::vector<std::string>{" men=2", "エラー　シェル要素は　面番号１に設定願います"}));
+  EXPECT_EQ(s.win.error_box_text, "エラー　シェル要素は　面番号１に設定願います");
+  EXPECT_TRUE(s.script.err_flag);
+  EXPECT_TRUE(ui.notices.empty());
+}
+
+TEST_F(ElementGeometryTest, EmptyModelLogsTheFaceNumberWithoutABox) {
+  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 0, 1, 1, 1.0), 0.0);
+  EXPECT_EQ(messages(), std::vector<std::string>{" men=1"});
+  EXPECT_TRUE(ui.notices.empty());
+  EXPECT_FALSE(s.script.err_flag);
+  EXPECT_FALSE(s.app.stop_flag);
+
+  // Elements, none marked: no line at all.
+  script::reset_for_run(s);
+  cube_nodes(0);
+  elem({1, 2, 3, 4}, 1, 1, false);
+  elem({5, 6, 7, 8}, 1, 1, false);
+  EXPECT_DOUBLE_EQ(solid_shell_menseki_all(s.model, {s.elem.taiseki_hyouji, s.elem.taiseki_panel, s.elem.omosa_shown}, script::message_channel(s), 0, 2, 1, 1.0), 0.0);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ElementGeometryTest, MarkingLeftHandedSolidsBySelectionMode) {
+  cube_nodes(0);
+  const int right = cube(0), left = cube_top_first(0), shell = elem({1, 2, 3, 4});
+  std::string status;
+  int shown_count = -1;
+  s.elem.show_orientation_status = [&](std::string_view t, int n) {
+    status = t;
+    shown_count = n;
+  };
+  struct Case {
+    int mode;
+    bool r, l, sh;
+  } cases[] = {
+      {0, false, true, false}, {5, false, true, false}, {2, true, true, false},
+      {1, false, true, false}, {-1, true, false, false}, {-2, true, false, true},
+      {-7, true, false, true},
+  };
+  for (const Case& c : cases) {
+    // Marks before: the right-handed and the left-handed cube.
+    s.model.elem_flag[right][1] = true;
+    s.model.elem_flag[left][1] = true;
+    s.model.elem_flag[shell][1] = false;
+    s.sel.sel_mode = c.mode;
+    commands::solid_uraomo_Select(s, 0, -1);
+    EXPECT_EQ(s.model.elem_flag[right][1], c.r) << c.mode;
+    EXPECT_EQ(s.model.elem_flag[left][1], c.l) << c.mode;
+    EXPECT_EQ(s.model.elem_flag[shell][1], c.sh) << c.mode;
+    EXPECT_EQ(s.sel.esel_count, int{c.r} + int{c.l} + int{c.sh}) << c.mode;
+    EXPECT_EQ(shown_count, s.sel.esel_count);
+    EXPECT_EQ(status, " 左回転を抽出");
+  }
+  // The right-handed choice marks the other solids.
+  s.sel.sel_mode = 0;
+  commands::solid_uraomo_Select(s, 0, 1);
+  EXPECT_TRUE(s.model.elem_flag[right][1]);
+  EXPECT_FALSE(s.model.elem_flag[left][1]);
+  EXPECT_FALSE(s.model.elem_flag[shell][1]);
+  EXPECT_EQ(status, " 右回転を抽出");
+  // A second-order shell is never left-handed.
+  s.model.elem_attr[left][3] = -1;
+  EXPECT_FALSE(is_left_handed(s.model, left));
+}
+
+TEST_F(ElementGeometryTest, KindCheckOverBarsAndShells) {
+  cube_nodes(0);
+  elem({1, 2});
+  elem({1, 2, 3, 4});
+  EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 5, 100));
+  const std::vector<std::string> expected{
+      "エラー 要素タイプ混在   (All_Type) 構成節点数変動　最小-最大=2-要素番号1-4-要素番号2 ⑤を  "
+      "-100(未処理) で回避可能(バー)(シェル) 混在"};
+  EXPECT_EQ(messages(), expected);
+  EXPECT_TRUE(s.script.err_flag);
+
+  script::reset_for_run(s);
+  s.app.eng_mode = true;
+  EXPECT_FALSE(shell_solid_check(s.model, script::message_channel(s), s.script.line_tok[5], 5, 0));  // 0 is taken as 100
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0],
+            "ERROR Elements has checked and operation has stopped due to error.  Mixing of  (All_Type)"
+            " number of the elements nodes change  set 4th item to shell34 or solid68(Bar)(Shell)");
+}
+
+}  // namespace
+}  // namespace kv::model
