@@ -24,11 +24,11 @@ namespace {
 
 using namespace value_items;
 
-void say(Session& s, int i, const std::string& en, const std::string& ja) {
+void say_model_values(Session& s, int i, const std::string& en, const std::string& ja) {
   Write_Message(s, i, s.app.eng_mode ? en : ja);
 }
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_model_values(double v) { return model::number_text(v); }
 std::string ntext(long long n) { return std::to_string(n); }
 
 // Last byte of the lower-case name, 0 for an empty one.
@@ -173,10 +173,10 @@ double distance_value(Session& s, int i) {
       const int r = model::node_row(s.model, nn);
       if (r < 1) {
         if (g == 0)
-          say(s, i, "Error Node " + ntext(nn) + " does not exist or exceed Limitation otherwise not collect",
+          say_model_values(s, i, "Error Node " + ntext(nn) + " does not exist or exceed Limitation otherwise not collect",
               "エラー　節点番号 " + ntext(nn) + " が許容限界を超えてます　又は不適切です");
         else
-          say(s, i, "Error Node " + ntext(nn) + " Exceed Limitation otherwise not collect",
+          say_model_values(s, i, "Error Node " + ntext(nn) + " Exceed Limitation otherwise not collect",
               "エラー　節点番号 " + ntext(nn) + " が許容限界超過　又は存在しない。不適切です");
         return kMissing;
       }
@@ -227,7 +227,7 @@ double coord_difference_value(Session& s, int i) {
 double distance_selection_value(Session& s, int i) {
   const int r = s.dispatch.handlers.selection.set_nsel_nkyori(s, i);
   const double v = std::fabs(static_cast<double>(r));
-  std::string d = platform::worded(s.app.eng_mode, "（節点において　距離で設定)  %1", {num(v)});
+  std::string d = platform::worded(s.app.eng_mode, "（節点において　距離で設定)  %1", {num_model_values(v)});
   if (r < 0) d += platform::in_language(s.app.eng_mode, " 起点からショートカット距離");
   finish_builtin(s, "", v, d);
   return v;
@@ -237,7 +237,7 @@ double volume_area_value(Session& s, int i) {
   ScriptState& st = s.script;
   const bool eng = s.app.eng_mode;
   if (st.script_window_shown && !is_keyword(st, 3, "sall") && !is_keyword(st, 4, "sall")) {
-    say(s, i, "ERROR 3rd item must be sall", "エラー 3番目 又は 4番目 を sall として下さい");
+    say_model_values(s, i, "ERROR 3rd item must be sall", "エラー 3番目 又は 4番目 を sall として下さい");
     return kMissing;
   }
   const int kind = model::shell_only_check(s.model, 2);
@@ -301,7 +301,7 @@ double nearest_value(Session& s, int i) {
       {'z', 5, "ERROR Please set 5th Item (coordinate z)", "エラー Z座標　（入力5番目）設定して下さい"}};
   for (const Missing& mc : kMissingCoord) {
     if (last == mc.axis && item(st, mc.item).empty()) {
-      say(s, i, mc.en, mc.ja);
+      say_model_values(s, i, mc.en, mc.ja);
       st.zahyoux = true;
       return 1.0;
     }
@@ -469,7 +469,7 @@ double selection_extreme_value(Session& s, int i, BuiltinFamily family) {
       en = "Node number of Maximum Node coordinate " + c + " at sllected nodes.";
       ja = "選択節点で " + c + " 座標が最大の  節点番号=";
     }
-    ja += num(s.model.xyz_work[4]);
+    ja += num_model_values(s.model.xyz_work[4]);
     finish_builtin(s, "", v, eng ? en : ja);
     return v;
   }

@@ -29,10 +29,10 @@ using model::ModelStore;
 
 namespace {
 
-std::string cnt(long long v) { return std::to_string(v); }
+std::string cnt_node_copy_normal(long long v) { return std::to_string(v); }
 std::string value_text(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
 
-void say(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
+void say_node_copy_normal(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
 
 bool selected(const ModelStore& m, int row) { return m.node_flag[static_cast<std::size_t>(row)][2]; }
 
@@ -44,16 +44,16 @@ int new_copy_row(ModelStore& m, long long number) {
 }
 
 void number_limit_error(Session& s, int i, const std::string& en) {
-  say(s, i, en + cnt(s.model.caps.node_num_max), "エラー　節点番号上限 " + cnt(s.model.caps.node_num_max) + " を超えました");
+  say_node_copy_normal(s, i, en + cnt_node_copy_normal(s.model.caps.node_num_max), "エラー　節点番号上限 " + cnt_node_copy_normal(s.model.caps.node_num_max) + " を超えました");
 }
 
 void number_zero_error(Session& s, int i) {
-  say(s, i, "Error error node number must be greater than zer0", "エラー　節点番号は正の整数でなくてはなりません。");
+  say_node_copy_normal(s, i, "Error error node number must be greater than zer0", "エラー　節点番号は正の整数でなくてはなりません。");
 }
 
 void total_nodes_error(Session& s, int i) {
-  say(s, i, "Error Error Total number of nodes exceed limitation ",
-      "エラー　節点数が" + cnt(s.model.caps.ne_capacity) + "を超えています。");
+  say_node_copy_normal(s, i, "Error Error Total number of nodes exceed limitation ",
+      "エラー　節点数が" + cnt_node_copy_normal(s.model.caps.ne_capacity) + "を超えています。");
 }
 
 // ---------------------------------------------------------------------------
@@ -78,7 +78,7 @@ bool read_single_items(Session& s, int i, SingleItems& c, bool selection) {
   auto& tok = s.script.line_tok;
   c.code = spell_check_i(tok[6] + tok[7] + tok[8]);
   if (c.code < 0) {
-    say(s, i, "ERROR ERROR X-Y-Z Additions are wrong",
+    say_node_copy_normal(s, i, "ERROR ERROR X-Y-Z Additions are wrong",
         selection ? "エラー　Z増分Y増分Z増分　設定ミスがあります kais は利用できません"
                   : "エラー　Z増分Y増分Z増分　設定にミスがあります kais は利用できません");
     return false;
@@ -96,7 +96,7 @@ bool read_single_items(Session& s, int i, SingleItems& c, bool selection) {
     for (int k = 4; k <= 9; ++k) m.xyz_work[static_cast<std::size_t>(k)] = 0.0;
     s.script.func_use += 1.0;
     if (c.code >= 3000) {
-      say(s, i, "error error. Use of both xmot and xsel is not acceptable",
+      say_node_copy_normal(s, i, "error error. Use of both xmot and xsel is not acceptable",
           selection ? "エラー　混在できません　どちらかに統一願います" : "エラー　混在はできません　どちらかに統一願います");
       return false;
     }
@@ -111,13 +111,13 @@ bool read_single_items(Session& s, int i, SingleItems& c, bool selection) {
   if (fm + fk + fi > 1) {
     if (selection) {
       const char* pair = fm && fk ? "k・m" : fm ? "i・m" : "i・k";
-      say(s, i, "ERROR ERROR X-Y-Z Additions are wrong", std::string("エラー　Z増分Y増分Z増分 設定ミス ") + pair + " 混在利用されています");
+      say_node_copy_normal(s, i, "ERROR ERROR X-Y-Z Additions are wrong", std::string("エラー　Z増分Y増分Z増分 設定ミス ") + pair + " 混在利用されています");
     } else if (fm && fk) {
-      say(s, i, "ERROR ERROR use of both k and m is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります k・m 混在利用されています");
+      say_node_copy_normal(s, i, "ERROR ERROR use of both k and m is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります k・m 混在利用されています");
     } else if (fm) {
-      say(s, i, "ERROR ERROR use of both i and m is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります i・m 混在利用されています");
+      say_node_copy_normal(s, i, "ERROR ERROR use of both i and m is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります i・m 混在利用されています");
     } else {
-      say(s, i, "ERROR ERROR use of both i and k is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります i・k 混在利用されています");
+      say_node_copy_normal(s, i, "ERROR ERROR use of both i and k is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります i・k 混在利用されています");
     }
     return false;
   }
@@ -219,7 +219,7 @@ void place_copy(ModelStore& m, const SingleItems& c, int kind, int src, int row)
 // duplicate is global in any system.
 bool system_ok(Session& s, int i, const SingleItems& c, int kind) {
   if (c.duplicate || kind == 0 || kind == 11) return true;
-  say(s, i, "ERROR use on golobal coordinate", "エラー　直交全体座標系　または　円筒系　のみ利用可能です");
+  say_node_copy_normal(s, i, "ERROR use on golobal coordinate", "エラー　直交全体座標系　または　円筒系　のみ利用可能です");
   return false;
 }
 
@@ -240,14 +240,14 @@ void keep_start(ModelStore& m, bool only_selected) {
 }
 
 // Items 10 and 11: the first and the last new number.
-void result_variables(Session& s, int i, long long first, long long last, std::string& report) {
+void result_variables_node_copy_normal(Session& s, int i, long long first, long long last, std::string& report) {
   auto& tok = s.script.line_tok;
   const std::string names[2] = {tok[10], tok[11]};
   const long long values[2] = {first, last};
   for (int k = 0; k < 2; ++k) {
     if (names[k].empty()) continue;
     set_copy_variable(s, i, names[k], values[k]);
-    report += (s.app.eng_mode ? "  Temporary " : "  変数 ") + names[k] + "=" + cnt(values[k]);
+    report += (s.app.eng_mode ? "  Temporary " : "  変数 ") + names[k] + "=" + cnt_node_copy_normal(values[k]);
   }
 }
 
@@ -319,7 +319,7 @@ void copy_node_data(ModelStore& m, int from, int to) {
 void set_copy_variable(Session& s, int i, const std::string& name, long long number) {
   auto& tok = s.script.line_tok;
   tok[1] = name;
-  tok[2] = cnt(number);
+  tok[2] = cnt_node_copy_normal(number);
   set_node_string(s, i, static_cast<int>(number), 5, name);
   script::Set_hensuu(s, -std::abs(i));
 }
@@ -349,7 +349,7 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
     for (long long n = A; n <= B; n += st) {
       const int r = find_node_row(m, n);
       if (!r) {
-        say(s, i, "ERROR Node " + cnt(n) + " Does not exist.", "エラー　コピー元節点 " + cnt(n) + " が、存在しない");
+        say_node_copy_normal(s, i, "ERROR Node " + cnt_node_copy_normal(n) + " Does not exist.", "エラー　コピー元節点 " + cnt_node_copy_normal(n) + " が、存在しない");
         return;
       }
       src.push_back(r);
@@ -372,14 +372,14 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
     }
   }
   if (n > 0 && zhi - zlo > s.sel.sel_tol) {
-    say(s, i, "ERROR local cylindrical coordinate is not correct.", "エラー　円筒系設定に問題があります　コピー元節点群の（Z座標不一致）");
+    say_node_copy_normal(s, i, "ERROR local cylindrical coordinate is not correct.", "エラー　円筒系設定に問題があります　コピー元節点群の（Z座標不一致）");
     return;
   }
   int constant = -1, constants = 0;
   for (int j = 0; j < 3; ++j)
     if (lo[j] == hi[j]) constant = j, ++constants;
   if (n > 0 && constants != 1) {
-    say(s, i, "ERROR coordinate eatch nodes are not correct.", "エラー　コピー元節点座標に問題ありです）");
+    say_node_copy_normal(s, i, "ERROR coordinate eatch nodes are not correct.", "エラー　コピー元節点座標に問題ありです）");
     return;
   }
 
@@ -394,9 +394,9 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       const double dq = P[k][static_cast<std::size_t>(pb)] - P[k - 1][static_cast<std::size_t>(pb)];
       const double L = std::hypot(dp, dq);
       if (L == 0.0) {
-        const std::string a = cnt(m.node_num[static_cast<std::size_t>(src[k - 1])]);
-        const std::string b = cnt(m.node_num[static_cast<std::size_t>(src[k])]);
-        say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+        const std::string a = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(src[k - 1])]);
+        const std::string b = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(src[k])]);
+        say_node_copy_normal(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
             platform::worded(s.app.eng_mode, "エラー　コピー元節点で、座標重複節点があります　節点:%1 節点:%2", {a, b}));
         return;
       }
@@ -442,8 +442,8 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       int row = find_node_row(m, number);
       if (!row && !(row = new_copy_row(m, number))) {
         drop_new_rows(m, old_count);
-        say(s, i, "Error Number of then Nodes Excced limitation " + cnt(m.caps.ne_capacity),
-            "エラー　節点数が上限 " + cnt(m.caps.ne_capacity) + " を超えました");
+        say_node_copy_normal(s, i, "Error Number of then Nodes Excced limitation " + cnt_node_copy_normal(m.caps.ne_capacity),
+            "エラー　節点数が上限 " + cnt_node_copy_normal(m.caps.ne_capacity) + " を超えました");
         return;
       }
       auto& p = m.node_xyz[static_cast<std::size_t>(row)];
@@ -457,11 +457,11 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
   if (E >= 1 && E <= 4 && C > 1) elem_set_node_copy(s, i, C, D, A, B, step, E);
   // 6.
   if (en)
-    script::Write_Message(s, i, "Node copy  =" + cnt(C) + "  Node Number " + cnt(A) + " to " + cnt(B) + " Step=" + cnt(step) +
-                                    "　Add=" + cnt(D) + "　 Add at Normal Sence" + model::number_text(h));
+    script::Write_Message(s, i, "Node copy  =" + cnt_node_copy_normal(C) + "  Node Number " + cnt_node_copy_normal(A) + " to " + cnt_node_copy_normal(B) + " Step=" + cnt_node_copy_normal(step) +
+                                    "　Add=" + cnt_node_copy_normal(D) + "　 Add at Normal Sence" + model::number_text(h));
   else
-    script::Write_Message(s, i, "節点コピー（コピー数=" + cnt(C) + " 節点増分=" + cnt(D) + " 節点番号" + cnt(A) + "～" + cnt(B) +
-                                    "　選択区切=" + cnt(step) + ")");
+    script::Write_Message(s, i, "節点コピー（コピー数=" + cnt_node_copy_normal(C) + " 節点増分=" + cnt_node_copy_normal(D) + " 節点番号" + cnt_node_copy_normal(A) + "～" + cnt_node_copy_normal(B) +
+                                    "　選択区切=" + cnt_node_copy_normal(step) + ")");
 }
 
 void Set_Node_copy_n(Session& s, int i) {
@@ -511,7 +511,7 @@ void Set_Node_Copy_m2(Session& s, int i) {
   const long long P = tok[9].empty() ? 1 : item_int(s, i, 9);
   if (err) return;
   if (std::llabs(B - A) % std::llabs(st) != 0) {
-    say(s, i, "Error Error 5th input is wrong.  cannot be step", "エラー　５番目の値に問題があります。割り切れません");
+    say_node_copy_normal(s, i, "Error Error 5th input is wrong.  cannot be step", "エラー　５番目の値に問題があります。割り切れません");
     return;
   }
   const long long R = std::llabs(B - A) / std::llabs(st) + 1;
@@ -520,13 +520,13 @@ void Set_Node_Copy_m2(Session& s, int i) {
   keep_start(m, false);
   // 8.
   if (st >= 1 && A > B) {
-    say(s, i, "Error Error value of the 3rd input must be smaller than 4th input. because step(5th input) is plus",
-        "エラー　ステップ値が正(" + cnt(st) + ") のため、入力３番目＜＝入力４番目　でないといけません。");
+    say_node_copy_normal(s, i, "Error Error value of the 3rd input must be smaller than 4th input. because step(5th input) is plus",
+        "エラー　ステップ値が正(" + cnt_node_copy_normal(st) + ") のため、入力３番目＜＝入力４番目　でないといけません。");
     return;
   }
   if (st <= -1 && A < B) {
-    say(s, i, "Error Error value of the 4th input must be smaller than 3rd input. because step(5th input) is minus",
-        "エラー　ステップ値が負(" + cnt(st) + ") のため、入力４番目＜＝入力３番目　でないといけません。");
+    say_node_copy_normal(s, i, "Error Error value of the 4th input must be smaller than 3rd input. because step(5th input) is minus",
+        "エラー　ステップ値が負(" + cnt_node_copy_normal(st) + ") のため、入力４番目＜＝入力３番目　でないといけません。");
     return;
   }
   if (!system_ok(s, i, c, kind)) return;
@@ -565,8 +565,8 @@ void Set_Node_Copy_m2(Session& s, int i) {
     place_copy(m, c, c.duplicate ? 0 : kind, src, row);
     last = next;
     if (prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
-      const std::string a = cnt(next), b = cnt(m.node_num[static_cast<std::size_t>(prev_row)]);
-      say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+      const std::string a = cnt_node_copy_normal(next), b = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(prev_row)]);
+      say_node_copy_normal(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
           platform::worded(
               s.app.eng_mode,
               "エラー　コピー元節点で、座標重複節点があります　節点:%1 節点:%2　節点マージ等で重複を省くか、入力8番目に10を入力願います%3",
@@ -576,11 +576,11 @@ void Set_Node_Copy_m2(Session& s, int i) {
     prev_row = row;
   }
   // 13.
-  result_variables(s, i, F, last, c.description);
+  result_variables_node_copy_normal(s, i, F, last, c.description);
   // 15.
   const std::string main_text =
-      en ? "Node copy     Node Number " + cnt(A) + " to " + cnt(B) + " Step=" + cnt(st) + "　　StartNumber = " + cnt(F) + "　Add=" + cnt(P)
-         : "節点コピー    節点番号" + cnt(A) + "～" + cnt(B) + "　節点区切" + cnt(st) + "　最初の節点番号=" + cnt(F) + " 節点番号増分=" + cnt(P);
+      en ? "Node copy     Node Number " + cnt_node_copy_normal(A) + " to " + cnt_node_copy_normal(B) + " Step=" + cnt_node_copy_normal(st) + "　　StartNumber = " + cnt_node_copy_normal(F) + "　Add=" + cnt_node_copy_normal(P)
+         : "節点コピー    節点番号" + cnt_node_copy_normal(A) + "～" + cnt_node_copy_normal(B) + "　節点区切" + cnt_node_copy_normal(st) + "　最初の節点番号=" + cnt_node_copy_normal(F) + " 節点番号増分=" + cnt_node_copy_normal(P);
   script::Write_Message(s, i, main_text + " " + c.description);
 }
 
@@ -599,7 +599,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
   const bool follow = node_data_follow(s);
   model::rebuild_node_index(m);
   if (model::Nsel_s(m) == 0) {
-    say(s, i, "Error 　Selected node does not exist", "エラー　(sall) コピー元、節点が存在しません");
+    say_node_copy_normal(s, i, "Error 　Selected node does not exist", "エラー　(sall) コピー元、節点が存在しません");
     return;
   }
   // 2.
@@ -614,7 +614,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
   const bool code_in_5 = t4.empty();
   const OrderCode o = order_code(code_in_5 ? t5 : t4);
   if ((o.ring || o.ring_chain) && kind != 11) {
-    say(s, i, "ERROR ERROR use only on Circular coordinate", "エラー　円筒系のみ利用可能です");
+    say_node_copy_normal(s, i, "ERROR ERROR use only on Circular coordinate", "エラー　円筒系のみ利用可能です");
     return;
   }
   if (o.ring_chain) {  // an angle chain that was never given an order of its own
@@ -667,8 +667,8 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     if (code_in_5) std::swap(keep5, tok[5]);
     label += "**";
   } else {
-    label += platform::worded(en, " コピー元の開始節点=%1", {cnt(start)});
-    if (second >= 1) label += platform::worded(en, " コピー元２番目の節点=%1", {cnt(second)});
+    label += platform::worded(en, " コピー元の開始節点=%1", {cnt_node_copy_normal(start)});
+    if (second >= 1) label += platform::worded(en, " コピー元２番目の節点=%1", {cnt_node_copy_normal(second)});
     count = narabi_node_kyori(s, i, static_cast<int>(start), static_cast<int>(second), 0, 2);
   }
   if (err) return;
@@ -700,7 +700,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     if (row) {
       if (selected(m, row)) {
         ++overlaps;
-        overlap_list += " " + cnt(next);
+        overlap_list += " " + cnt_node_copy_normal(next);
       }
     } else if (!(row = new_copy_row(m, next))) {
       total_nodes_error(s, i);
@@ -711,25 +711,25 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     place_copy(m, c, c.duplicate ? 0 : kind, src, row);
     last = next;
     if (!o.no_check && prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
-      const std::string a = cnt(m.node_num[static_cast<std::size_t>(prev_row)]), b = cnt(next);
-      say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+      const std::string a = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(prev_row)]), b = cnt_node_copy_normal(next);
+      say_node_copy_normal(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
           platform::worded(s.app.eng_mode,
                            "エラー　コピー元節点で、座標重複節点があります　節点=%1 節点=%2　節点マージ等で重複を省くか、入力5番目を "
                            "xx,yy,zz とします %3 nn=%4",
-                           {a, b, cnt(start), cnt(p)}));
+                           {a, b, cnt_node_copy_normal(start), cnt_node_copy_normal(p)}));
       return;
     }
     prev_row = row;
   }
   // 10.
-  result_variables(s, i, F, last, c.description);
+  result_variables_node_copy_normal(s, i, F, last, c.description);
   // 11.
   if (overlaps >= 1)
-    c.description = (en ? "  selected " + cnt(overlaps) + " nodes has arranged."
-                        : "  選択点と生成点が重複。 選択" + cnt(overlaps) + "点の番号と座標変更 以下生成点は選択点に元々存在" + overlap_list) +
+    c.description = (en ? "  selected " + cnt_node_copy_normal(overlaps) + " nodes has arranged."
+                        : "  選択点と生成点が重複。 選択" + cnt_node_copy_normal(overlaps) + "点の番号と座標変更 以下生成点は選択点に元々存在" + overlap_list) +
                     c.description;
-  std::string main_text = en ? "copy Selected nodes  Node Number from " + cnt(F) + " to " + cnt(last) + " Node Add=" + cnt(P)
-                             : "節点コピー(選択節点より)  作成節点番号" + cnt(F) + "～" + cnt(last) + "　節点増分=" + cnt(P);
+  std::string main_text = en ? "copy Selected nodes  Node Number from " + cnt_node_copy_normal(F) + " to " + cnt_node_copy_normal(last) + " Node Add=" + cnt_node_copy_normal(P)
+                             : "節点コピー(選択節点より)  作成節点番号" + cnt_node_copy_normal(F) + "～" + cnt_node_copy_normal(last) + "　節点増分=" + cnt_node_copy_normal(P);
   if (o.ring) main_text += en ? "　First Node has copied duplicatedly for Making Circle " : "　 円生成のため　最初の点から重複点を作成";
   script::Write_Message(s, i, main_text + label + " " + c.description);
   s.ui.progress(0, 0, "");
