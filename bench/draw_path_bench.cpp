@@ -28,6 +28,8 @@
 
 namespace {
 
+using kv::z;
+
 constexpr int kCellsDrawPath = 100;   // box cells per side
 constexpr int kSide = 1000;   // plate faces per side
 

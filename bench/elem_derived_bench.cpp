@@ -11,6 +11,8 @@
 
 namespace {
 
+using kv::z;
+
 constexpr int kBox = 100;
 constexpr int kBoxNodes = (kBox + 1) * (kBox + 1) * (kBox + 1);
 constexpr int kBoxElems = kBox * kBox * kBox;

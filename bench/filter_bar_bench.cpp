@@ -13,6 +13,8 @@
 
 namespace {
 
+using kv::z;
+
 using kv::model::ModelStore;
 
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+using kv::z;
+
 struct GridInfoList : BenchSession {
   bool ok = false;
   GridInfoList() {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSideNodeView = 1000;
 
-bool node_plate(BenchSession& b) {
+bool node_plate_node_view(BenchSession& b) {
   if (!::node_plate(b, kSideNodeView)) return false;
   auto& v = b.s.view_panel;
   v.draw_mode = 2;
@@ -25,7 +25,7 @@ bool node_plate(BenchSession& b) {
 
 void BM_FocusAndFitMillionNodes(benchmark::State& state) {
   BenchSession b;
-  if (!node_plate(b)) return state.SkipWithError("allocation failed");
+  if (!node_plate_node_view(b)) return state.SkipWithError("allocation failed");
   for (auto _ : state) {
     kv::app::Auto_Focus(b.s);
     kv::app::Auto_Size(b.s);
@@ -36,7 +36,7 @@ void BM_FocusAndFitMillionNodes(benchmark::State& state) {
 
 void BM_NodeViewMillionNodes(benchmark::State& state) {
   BenchSession b;
-  if (!node_plate(b)) return state.SkipWithError("allocation failed");
+  if (!node_plate_node_view(b)) return state.SkipWithError("allocation failed");
   kv::view::ElementView view(b.s, 1920, 1080);
   kv::view::connect_element_view(b.s, view);
   kv::view::connect_node_marks(b.s, view);
