@@ -123,17 +123,17 @@ void StringGridcClick(Session& s, int row) {
   grid_pick(s, 2);
 }
 
-void Button1ClickForm17(Session& s) {
+void Button1Click(Session& s) {
   Edit_Form17_to_Form1(s);
   params::Button1Click(s);
 }
 
-void Button4ClickForm17(Session& s) {
+void Button4Click(Session& s) {
   Edit_Form17_to_Form1(s);
   params::Button4Click(s);
 }
 
-void Button8ClickForm17(Session& s) {
+void Button8Click(Session& s) {
   Edit_Form17_to_Form1(s);
   params::Button8Click(s);
 }

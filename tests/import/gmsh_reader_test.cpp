@@ -124,7 +124,7 @@ TEST_F(Gmsh, OldFormat) {
 TEST_F(Gmsh, ShortFilesAndLimits) {
   struct Case {
     std::string text;
-    int nodes_gmsh_reader, elements;
+    int nodes, elements;
     std::string message;
   } cases[] = {
       // Elements first: read, and the read ends without nodes.
