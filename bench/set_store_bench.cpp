@@ -9,6 +9,7 @@
 #include "bench_support.h"
 #include "commands/selection/set_upkeep.h"
 #include "common/set_array.h"
+#include "platform/gcc12.h"
 #include "selection/set_commands.h"
 #include "selection/set_display.h"
 #include "shell/session.h"
@@ -84,7 +85,7 @@ void BM_ResetAfter200Sets(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (int j = 1; j <= 200; ++j) {
-      st.add("s" + std::to_string(j), j % 2 + 1);
+      KV_GCC12_FALSE_RESTRICT(st.add("s" + std::to_string(j), j % 2 + 1);)
       for (int r = j; r <= kElems; r += 997) st.set_member(j, ZSetStore(r), true);
     }
     state.ResumeTiming();
