@@ -33,7 +33,7 @@ const int kBlue = model::RColor(0, 0, 255);
 const int kGreen = model::RColor(0, 128, 0);
 const int kPanel = model::RColor(200, 200, 255);
 
-std::string msg_solver_setup(const Session& s, const std::string& en, const std::string& ja) { return s.app.eng_mode ? en : ja; }
+std::string msg(const Session& s, const std::string& en, const std::string& ja) { return s.app.eng_mode ? en : ja; }
 
 bool starts_ci(std::string_view t, std::string_view p) {
   return t.size() >= p.size() && model::equal_ignoring_case(t.substr(0, p.size()), p);
@@ -97,8 +97,8 @@ bool program_pick(const Session& s, const std::string& path) {
   return !ends_ci_solver_setup(path, ".sh") && solver::executable_file(s, path).has_value();
 }
 
-std::string no_application(const Session& s) { return msg_solver_setup(s, "No application file.", "アプリケーションファイルが確認できません"); }
-std::string no_setting(const Session& s) { return msg_solver_setup(s, "No Setting.", "設定が、なされていません"); }
+std::string no_application(const Session& s) { return msg(s, "No application file.", "アプリケーションファイルが確認できません"); }
+std::string no_setting(const Session& s) { return msg(s, "No Setting.", "設定が、なされていません"); }
 
 // The places the searches look: the drive of the program folder.
 std::string search_places(const Session& s) {
@@ -288,7 +288,7 @@ void c_calDblClick(Session& s) {
 }
 
 void set_Blue_2020(Session& s, const std::string& initial) {
-  const std::string hint = msg_solver_setup(s, "Click file inside blueCFD-Core-2020 folder. (Any file is OK.)",
+  const std::string hint = msg(s, "Click file inside blueCFD-Core-2020 folder. (Any file is OK.)",
                                "blueCFD-Core-2020 下のファイル (何でも可)  読込ませます");
   const auto chosen = pick(s, "blueCFD Execute file (*.bat)|*.sh", initial);
   if (!chosen) return s.ui.notice(hint);
@@ -310,7 +310,7 @@ void set_Blue_2020(Session& s, const std::string& initial) {
 }
 
 void set_ESI_2212(Session& s, const std::string& initial) {
-  const std::string hint = msg_solver_setup(s, "Click file inside ESI-OPENCFD\\OPENFOAM\\v2306(2212) folder. (Any file is OK.)",
+  const std::string hint = msg(s, "Click file inside ESI-OPENCFD\\OPENFOAM\\v2306(2212) folder. (Any file is OK.)",
                                "ESI-OpenCFD\\OPENFOAM\\v2306(2212) 下のファイル (何でも可)  読込ませます。 ");
   const auto chosen = pick(s, "ESI-OPENCFD Execute file (*.bat)|*.sh", initial);
   if (!chosen) return s.ui.notice(hint);
@@ -328,7 +328,7 @@ void set_ESI_2212(Session& s, const std::string& initial) {
     const std::string folder = chosen->substr(0, static_cast<std::size_t>(end));
     if (!solver::esi_installation(s, folder)) continue;
     if (!solver::esi_usable(s, folder, n)) {
-      s.ui.notice(msg_solver_setup(s, "Old version of ESI-OpenCFD is not acceptable.",
+      s.ui.notice(msg(s, "Old version of ESI-OpenCFD is not acceptable.",
                       "設定用バッチファイルが存在しません。　また、旧版は、利用できません  "));
       return;
     }
@@ -367,7 +367,7 @@ void C_ESIDblClick(Session& s) { E_ESIDblClick(s); }
 void c_calClick(Session& s) {
   solver::CalculixSetup& c = s.solver.calculix;
   if (starts_ci(c.c_cal, "auto")) {
-    if (s.ui.ask_yes_no(msg_solver_setup(s, "Set Automaticcally using bCconverged at Program files OK ?", "自動設定を行います　良いですか ?")))
+    if (s.ui.ask_yes_no(msg(s, "Set Automaticcally using bCconverged at Program files OK ?", "自動設定を行います　良いですか ?")))
       c.e_cal.clear();
     solver::Cal_Set_SPooles(s, true, 1);
     solver::calc_2_8_check(s, 1);
@@ -377,20 +377,20 @@ void c_calClick(Session& s) {
   solver::solve_set(s);
   const std::string& d = s.solver.d_cal;
   if (d.size() >= 2 && d[0] >= '0' && d[0] <= '9' && d[1] >= '0' && d[1] <= '9' && std::stoi(d.substr(0, 2)) >= 4)
-    s.ui.notice(msg_solver_setup(s, "Multi Core on Win7 is sumtimes unstable.", "Win7 マルチコアは、機種により落ちやすく、注意を要します"));
+    s.ui.notice(msg(s, "Multi Core on Win7 is sumtimes unstable.", "Win7 マルチコアは、機種により落ちやすく、注意を要します"));
 }
 
 void C_SpoolesClick(Session& s) {
   solver::CalculixSetup& c = s.solver.calculix;
   if (!starts_ci(c.c_spooles, "auto")) return;
-  if (s.ui.ask_yes_no(msg_solver_setup(s, "Set Automaticcally OK ?", "自動設定を行います　良いですか ?"))) c.e_spooles.clear();
+  if (s.ui.ask_yes_no(msg(s, "Set Automaticcally OK ?", "自動設定を行います　良いですか ?"))) c.e_spooles.clear();
   solver::Cal_Set_SPooles(s, true, 2);
   solver::calc_2_8_check(s, 2);
 }
 
 void C_QLArinClick(Session& s) {
   if (s.solver.panel.c_qlarin != 1) return;
-  s.ui.notice(msg_solver_setup(s, "Start Automatic Setting.", "自動設定を実行します"));
+  s.ui.notice(msg(s, "Start Automatic Setting.", "自動設定を実行します"));
   solver::QLA_set_b(s);
 }
 
@@ -471,7 +471,7 @@ void P_spoolesClick(Session& s) {
   std::string t;
   if (solver::file_exists(s, c.e_spooles)) {
     press(s, "P_spooles");
-    t = msg_solver_setup(s, "Setting of CalculiX-2 is OK", "OKです");
+    t = msg(s, "Setting of CalculiX-2 is OK", "OKです");
   } else {
     t = solver::is_drive_path(c.e_cal) || solver::is_drive_path(c.e_spooles) ? no_application(s) : no_setting(s);
   }
@@ -488,7 +488,7 @@ void p_calClick(Session& s) {
     if (!any_path) t = no_setting(s);
   } else if (solver::solver_ex_check(s, 40)) {
     press(s, "p_cal");
-    t = msg_solver_setup(s, "Setting of CalculiX-1 is OK", "OKです");
+    t = msg(s, "Setting of CalculiX-1 is OK", "OKです");
   } else {
     t = any_path ? no_application(s) : no_setting(s);
   }
@@ -514,7 +514,7 @@ void P_ELFClick(Session& s) {
   const std::string& w = s.app.work_folder;
   if (solver::elf_exe_check(s)) {
     press(s, "P_ELF");
-    s.ui.notice(msg_solver_setup(s, "OK.  After the calculation  Number of CPU Core can be checked using " + w + "Ktemp.MAO",
+    s.ui.notice(msg(s, "OK.  After the calculation  Number of CPU Core can be checked using " + w + "Ktemp.MAO",
                     "OKです。　利用コア数は、" + w + "Ktemp.MAO(Kestrovan終了で消去) にて確認可能"));
   } else {
     s.solver.panel.e_elf = w.substr(0, 3) + "ELF430\\bin\\magh1430_64.exe　を　ダブルクリックで読込ませます";
@@ -544,7 +544,7 @@ void p_QlarinClick(Session& s) {
     first = missing + " does not exist.";
   } else {
     check_radio(s, SolverRadio::Qlarin);
-    second = msg_solver_setup(s, "Checking Qtorsel.exe qhx.exe qorvalead.exe libiomp5md.dll  OK. ",
+    second = msg(s, "Checking Qtorsel.exe qhx.exe qorvalead.exe libiomp5md.dll  OK. ",
                  "Qtorsel.exe qhx.exe qorvalead.exe libiomp5md.dll ファイルの存在を確認　　OK　です");
     if (s.solver.files.copy_lst == 1) first = "Save LST File not better.  Because LST File is too Large.";
   }
@@ -575,12 +575,12 @@ void P_blueClick(Session& s) {
     }
   }
   if (!list.empty() && !esi_bad) {
-    s.ui.notice(msg_solver_setup(s, "Directory exists. ", "OK です ") + list);
+    s.ui.notice(msg(s, "Directory exists. ", "OK です ") + list);
   } else if (!list.empty()) {
-    s.ui.notice(msg_solver_setup(s, "ESI not good. ", "ESI 版問題あり ") + list);
-    if (blue_good) s.ui.notice(msg_solver_setup(s, "BluCFD is OK ", "BlueCFD は、問題なしです"));
+    s.ui.notice(msg(s, "ESI not good. ", "ESI 版問題あり ") + list);
+    if (blue_good) s.ui.notice(msg(s, "BluCFD is OK ", "BlueCFD は、問題なしです"));
   } else {
-    s.ui.notice(msg_solver_setup(s, "No exsitence of OpenFoam Application Directory. Please install BlueCFD or ESI-OpenCFD.",
+    s.ui.notice(msg(s, "No exsitence of OpenFoam Application Directory. Please install BlueCFD or ESI-OpenCFD.",
                     "フォルダが存在しません。BlueCFD または　ESI-OpenCFD インストール願います　" +
                         s.app.work_folder.substr(0, 3) + " にインストールすると　自動設定されます"));
   }

@@ -24,7 +24,7 @@ namespace {
 
 using namespace value_items;
 
-void say_model_values(Session& s, int i, const std::string& en, const std::string& ja) {
+void say(Session& s, int i, const std::string& en, const std::string& ja) {
   Write_Message(s, i, s.app.eng_mode ? en : ja);
 }
 
@@ -173,10 +173,10 @@ double distance_value(Session& s, int i) {
       const int r = model::node_row(s.model, nn);
       if (r < 1) {
         if (g == 0)
-          say_model_values(s, i, "Error Node " + ntext(nn) + " does not exist or exceed Limitation otherwise not collect",
+          say(s, i, "Error Node " + ntext(nn) + " does not exist or exceed Limitation otherwise not collect",
               "エラー　節点番号 " + ntext(nn) + " が許容限界を超えてます　又は不適切です");
         else
-          say_model_values(s, i, "Error Node " + ntext(nn) + " Exceed Limitation otherwise not collect",
+          say(s, i, "Error Node " + ntext(nn) + " Exceed Limitation otherwise not collect",
               "エラー　節点番号 " + ntext(nn) + " が許容限界超過　又は存在しない。不適切です");
         return kMissing;
       }
@@ -237,7 +237,7 @@ double volume_area_value(Session& s, int i) {
   ScriptState& st = s.script;
   const bool eng = s.app.eng_mode;
   if (st.script_window_shown && !is_keyword(st, 3, "sall") && !is_keyword(st, 4, "sall")) {
-    say_model_values(s, i, "ERROR 3rd item must be sall", "エラー 3番目 又は 4番目 を sall として下さい");
+    say(s, i, "ERROR 3rd item must be sall", "エラー 3番目 又は 4番目 を sall として下さい");
     return kMissing;
   }
   const int kind = model::shell_only_check(s.model, 2);
@@ -301,7 +301,7 @@ double nearest_value(Session& s, int i) {
       {'z', 5, "ERROR Please set 5th Item (coordinate z)", "エラー Z座標　（入力5番目）設定して下さい"}};
   for (const Missing& mc : kMissingCoord) {
     if (last == mc.axis && item(st, mc.item).empty()) {
-      say_model_values(s, i, mc.en, mc.ja);
+      say(s, i, mc.en, mc.ja);
       st.zahyoux = true;
       return 1.0;
     }

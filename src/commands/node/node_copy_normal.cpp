@@ -32,7 +32,7 @@ namespace {
 std::string cnt_node_copy_normal(long long v) { return std::to_string(v); }
 std::string value_text(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
 
-void say_node_copy_normal(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
+void say(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
 
 bool selected(const ModelStore& m, int row) { return m.node_flag[static_cast<std::size_t>(row)][2]; }
 
@@ -44,15 +44,15 @@ int new_copy_row(ModelStore& m, long long number) {
 }
 
 void number_limit_error(Session& s, int i, const std::string& en) {
-  say_node_copy_normal(s, i, en + cnt_node_copy_normal(s.model.caps.node_num_max), "エラー　節点番号上限 " + cnt_node_copy_normal(s.model.caps.node_num_max) + " を超えました");
+  say(s, i, en + cnt_node_copy_normal(s.model.caps.node_num_max), "エラー　節点番号上限 " + cnt_node_copy_normal(s.model.caps.node_num_max) + " を超えました");
 }
 
 void number_zero_error(Session& s, int i) {
-  say_node_copy_normal(s, i, "Error error node number must be greater than zer0", "エラー　節点番号は正の整数でなくてはなりません。");
+  say(s, i, "Error error node number must be greater than zer0", "エラー　節点番号は正の整数でなくてはなりません。");
 }
 
 void total_nodes_error(Session& s, int i) {
-  say_node_copy_normal(s, i, "Error Error Total number of nodes exceed limitation ",
+  say(s, i, "Error Error Total number of nodes exceed limitation ",
       "エラー　節点数が" + cnt_node_copy_normal(s.model.caps.ne_capacity) + "を超えています。");
 }
 
@@ -78,7 +78,7 @@ bool read_single_items(Session& s, int i, SingleItems& c, bool selection) {
   auto& tok = s.script.line_tok;
   c.code = spell_check_i(tok[6] + tok[7] + tok[8]);
   if (c.code < 0) {
-    say_node_copy_normal(s, i, "ERROR ERROR X-Y-Z Additions are wrong",
+    say(s, i, "ERROR ERROR X-Y-Z Additions are wrong",
         selection ? "エラー　Z増分Y増分Z増分　設定ミスがあります kais は利用できません"
                   : "エラー　Z増分Y増分Z増分　設定にミスがあります kais は利用できません");
     return false;
@@ -96,7 +96,7 @@ bool read_single_items(Session& s, int i, SingleItems& c, bool selection) {
     for (int k = 4; k <= 9; ++k) m.xyz_work[static_cast<std::size_t>(k)] = 0.0;
     s.script.func_use += 1.0;
     if (c.code >= 3000) {
-      say_node_copy_normal(s, i, "error error. Use of both xmot and xsel is not acceptable",
+      say(s, i, "error error. Use of both xmot and xsel is not acceptable",
           selection ? "エラー　混在できません　どちらかに統一願います" : "エラー　混在はできません　どちらかに統一願います");
       return false;
     }
@@ -111,13 +111,13 @@ bool read_single_items(Session& s, int i, SingleItems& c, bool selection) {
   if (fm + fk + fi > 1) {
     if (selection) {
       const char* pair = fm && fk ? "k・m" : fm ? "i・m" : "i・k";
-      say_node_copy_normal(s, i, "ERROR ERROR X-Y-Z Additions are wrong", std::string("エラー　Z増分Y増分Z増分 設定ミス ") + pair + " 混在利用されています");
+      say(s, i, "ERROR ERROR X-Y-Z Additions are wrong", std::string("エラー　Z増分Y増分Z増分 設定ミス ") + pair + " 混在利用されています");
     } else if (fm && fk) {
-      say_node_copy_normal(s, i, "ERROR ERROR use of both k and m is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります k・m 混在利用されています");
+      say(s, i, "ERROR ERROR use of both k and m is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります k・m 混在利用されています");
     } else if (fm) {
-      say_node_copy_normal(s, i, "ERROR ERROR use of both i and m is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります i・m 混在利用されています");
+      say(s, i, "ERROR ERROR use of both i and m is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります i・m 混在利用されています");
     } else {
-      say_node_copy_normal(s, i, "ERROR ERROR use of both i and k is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります i・k 混在利用されています");
+      say(s, i, "ERROR ERROR use of both i and k is not acceptable", "エラー　Z増分Y増分Z増分　設定にミスがあります i・k 混在利用されています");
     }
     return false;
   }
@@ -219,7 +219,7 @@ void place_copy(ModelStore& m, const SingleItems& c, int kind, int src, int row)
 // duplicate is global in any system.
 bool system_ok(Session& s, int i, const SingleItems& c, int kind) {
   if (c.duplicate || kind == 0 || kind == 11) return true;
-  say_node_copy_normal(s, i, "ERROR use on golobal coordinate", "エラー　直交全体座標系　または　円筒系　のみ利用可能です");
+  say(s, i, "ERROR use on golobal coordinate", "エラー　直交全体座標系　または　円筒系　のみ利用可能です");
   return false;
 }
 
@@ -349,7 +349,7 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
     for (long long n = A; n <= B; n += st) {
       const int r = find_node_row(m, n);
       if (!r) {
-        say_node_copy_normal(s, i, "ERROR Node " + cnt_node_copy_normal(n) + " Does not exist.", "エラー　コピー元節点 " + cnt_node_copy_normal(n) + " が、存在しない");
+        say(s, i, "ERROR Node " + cnt_node_copy_normal(n) + " Does not exist.", "エラー　コピー元節点 " + cnt_node_copy_normal(n) + " が、存在しない");
         return;
       }
       src.push_back(r);
@@ -372,14 +372,14 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
     }
   }
   if (n > 0 && zhi - zlo > s.sel.sel_tol) {
-    say_node_copy_normal(s, i, "ERROR local cylindrical coordinate is not correct.", "エラー　円筒系設定に問題があります　コピー元節点群の（Z座標不一致）");
+    say(s, i, "ERROR local cylindrical coordinate is not correct.", "エラー　円筒系設定に問題があります　コピー元節点群の（Z座標不一致）");
     return;
   }
   int constant = -1, constants = 0;
   for (int j = 0; j < 3; ++j)
     if (lo[j] == hi[j]) constant = j, ++constants;
   if (n > 0 && constants != 1) {
-    say_node_copy_normal(s, i, "ERROR coordinate eatch nodes are not correct.", "エラー　コピー元節点座標に問題ありです）");
+    say(s, i, "ERROR coordinate eatch nodes are not correct.", "エラー　コピー元節点座標に問題ありです）");
     return;
   }
 
@@ -396,7 +396,7 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       if (L == 0.0) {
         const std::string a = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(src[k - 1])]);
         const std::string b = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(src[k])]);
-        say_node_copy_normal(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+        say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
             platform::worded(s.app.eng_mode, "エラー　コピー元節点で、座標重複節点があります　節点:%1 節点:%2", {a, b}));
         return;
       }
@@ -442,7 +442,7 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       int row = find_node_row(m, number);
       if (!row && !(row = new_copy_row(m, number))) {
         drop_new_rows(m, old_count);
-        say_node_copy_normal(s, i, "Error Number of then Nodes Excced limitation " + cnt_node_copy_normal(m.caps.ne_capacity),
+        say(s, i, "Error Number of then Nodes Excced limitation " + cnt_node_copy_normal(m.caps.ne_capacity),
             "エラー　節点数が上限 " + cnt_node_copy_normal(m.caps.ne_capacity) + " を超えました");
         return;
       }
@@ -511,7 +511,7 @@ void Set_Node_Copy_m2(Session& s, int i) {
   const long long P = tok[9].empty() ? 1 : item_int(s, i, 9);
   if (err) return;
   if (std::llabs(B - A) % std::llabs(st) != 0) {
-    say_node_copy_normal(s, i, "Error Error 5th input is wrong.  cannot be step", "エラー　５番目の値に問題があります。割り切れません");
+    say(s, i, "Error Error 5th input is wrong.  cannot be step", "エラー　５番目の値に問題があります。割り切れません");
     return;
   }
   const long long R = std::llabs(B - A) / std::llabs(st) + 1;
@@ -520,12 +520,12 @@ void Set_Node_Copy_m2(Session& s, int i) {
   keep_start(m, false);
   // 8.
   if (st >= 1 && A > B) {
-    say_node_copy_normal(s, i, "Error Error value of the 3rd input must be smaller than 4th input. because step(5th input) is plus",
+    say(s, i, "Error Error value of the 3rd input must be smaller than 4th input. because step(5th input) is plus",
         "エラー　ステップ値が正(" + cnt_node_copy_normal(st) + ") のため、入力３番目＜＝入力４番目　でないといけません。");
     return;
   }
   if (st <= -1 && A < B) {
-    say_node_copy_normal(s, i, "Error Error value of the 4th input must be smaller than 3rd input. because step(5th input) is minus",
+    say(s, i, "Error Error value of the 4th input must be smaller than 3rd input. because step(5th input) is minus",
         "エラー　ステップ値が負(" + cnt_node_copy_normal(st) + ") のため、入力４番目＜＝入力３番目　でないといけません。");
     return;
   }
@@ -566,7 +566,7 @@ void Set_Node_Copy_m2(Session& s, int i) {
     last = next;
     if (prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
       const std::string a = cnt_node_copy_normal(next), b = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(prev_row)]);
-      say_node_copy_normal(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+      say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
           platform::worded(
               s.app.eng_mode,
               "エラー　コピー元節点で、座標重複節点があります　節点:%1 節点:%2　節点マージ等で重複を省くか、入力8番目に10を入力願います%3",
@@ -599,7 +599,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
   const bool follow = node_data_follow(s);
   model::rebuild_node_index(m);
   if (model::Nsel_s(m) == 0) {
-    say_node_copy_normal(s, i, "Error 　Selected node does not exist", "エラー　(sall) コピー元、節点が存在しません");
+    say(s, i, "Error 　Selected node does not exist", "エラー　(sall) コピー元、節点が存在しません");
     return;
   }
   // 2.
@@ -614,7 +614,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
   const bool code_in_5 = t4.empty();
   const OrderCode o = order_code(code_in_5 ? t5 : t4);
   if ((o.ring || o.ring_chain) && kind != 11) {
-    say_node_copy_normal(s, i, "ERROR ERROR use only on Circular coordinate", "エラー　円筒系のみ利用可能です");
+    say(s, i, "ERROR ERROR use only on Circular coordinate", "エラー　円筒系のみ利用可能です");
     return;
   }
   if (o.ring_chain) {  // an angle chain that was never given an order of its own
@@ -712,7 +712,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     last = next;
     if (!o.no_check && prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
       const std::string a = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(prev_row)]), b = cnt_node_copy_normal(next);
-      say_node_copy_normal(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
+      say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
           platform::worded(s.app.eng_mode,
                            "エラー　コピー元節点で、座標重複節点があります　節点=%1 節点=%2　節点マージ等で重複を省くか、入力5番目を "
                            "xx,yy,zz とします %3 nn=%4",

@@ -31,7 +31,7 @@ using model::ModelStore;
 bool starts(const std::string& w, std::string_view p) { return w.rfind(p, 0) == 0; }
 std::string cnt_elem_select(i64 v) { return std::to_string(v); }
 std::string num_elem_select(double v) { return model::number_text(v); }
-void say_elem_select(Session& s, int i, const std::string& en, const std::string& ja) {
+void say(Session& s, int i, const std::string& en, const std::string& ja) {
   script::Write_Message(s, i, s.app.eng_mode ? en : ja);
 }
 
@@ -139,16 +139,16 @@ bool repeat_checks(Session& s, int i, i64 lower, i64 upper, i64 count, i64 inc, 
   const std::string range = " 番号=" + cnt_elem_select(lower) + "～" + cnt_elem_select(upper);
   const std::string ja_head = elem ? "エラー　(整数の限界突破) 繰返数 又は 増分値が誤りです　繰返数=" : "エラー　繰返数　又は　増分値が誤りです　繰返数=";
   if (inc == 0) {
-    say_elem_select(s, i, head_en, ja_head + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc));
+    say(s, i, head_en, ja_head + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc));
     return false;
   }
   const std::string en_full = head_en + " number from" + cnt_elem_select(lower) + " to " + cnt_elem_select(upper);
   if ((count - 1) * inc + upper >= limit && count >= 20) {
-    say_elem_select(s, i, en_full, ja_head + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc) + range);
+    say(s, i, en_full, ja_head + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc) + range);
     return false;
   }
   if (elem && count >= 10001) {
-    say_elem_select(s, i, en_full, "エラー　(要素選択の許容限界突破) 繰返数が多過ぎです　繰返数=" + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc) + range);
+    say(s, i, en_full, "エラー　(要素選択の許容限界突破) 繰返数が多過ぎです　繰返数=" + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc) + range);
     return false;
   }
   return true;
@@ -240,7 +240,7 @@ void Set_esel_solid(Session& s, int i) {
       s, i, platform::worded(s.app.eng_mode, "%1 を要素選択します。選択用素数＝%2%3", {s.script.line_tok[2], cnt_elem_select(count), mode_text}));
   sel.sel_rec.esel_last_count = count;
   if (rotation && action <= -1 && action >= -3 && count >= 1)
-    say_elem_select(s, i, "ERROR Rotation of the Slolid element is not collect.   Num. of illegurar Elements =" + cnt_elem_select(count),
+    say(s, i, "ERROR Rotation of the Slolid element is not collect.   Num. of illegurar Elements =" + cnt_elem_select(count),
         "エラー　ソリッドにて、左回転要素があります。　該当個数＝" + cnt_elem_select(count) + "　『ソリッド左回転』で該当要素を確認の上、修正が必用です。");
   sel.esel_count = count;
 }
@@ -260,11 +260,11 @@ int elem_type_check(Session& s, int i) {
     lo = std::min(lo, k), hi = std::max(hi, k);
   }
   if (n == 0) {
-    say_elem_select(s, i, "ERROR  No selected output elements.", "エラー　選択要素が存在しません");
+    say(s, i, "ERROR  No selected output elements.", "エラー　選択要素が存在しません");
     return 0;
   }
   if (lo == hi) return 1;
-  say_elem_select(s, i, "ERROR ERROR selected output elements are not unique",
+  say(s, i, "ERROR ERROR selected output elements are not unique",
       "エラー　選択された出力要素は（シェル・ソリッドなど）構成単位が、同一である必要があります  要素構成節点　最小,最大=" + cnt_elem_select(lo) + "," + cnt_elem_select(hi));
   return 0;
 }
@@ -318,11 +318,11 @@ void youso_zahyou_sel(Session& s, int i, int code, int kind, double inc) {
   const bool arrays = code > 30;
   const int axis = arrays ? code - 30 : code;
   if (kind == 12) {
-    say_elem_select(s, i, "ERROR ERROR iregal use", "エラー、球座標　では利用できません");
+    say(s, i, "ERROR ERROR iregal use", "エラー、球座標　では利用できません");
     return;
   }
   if (kind == 11 && axis == 2) {
-    say_elem_select(s, i, "ERROR ERROR iregal use", "エラー、球座標　円筒座標　では利用できません");
+    say(s, i, "ERROR ERROR iregal use", "エラー、球座標　円筒座標　では利用できません");
     return;
   }
   const int mode = sel.sel_mode;
@@ -489,7 +489,7 @@ int elem_sel_near(Session& s, int i, int code, int count, double x, double y, do
     if (want >= 2 && d <= 1e10) near.emplace_back(d, e);
   }
   if (found == 0) {
-    say_elem_select(s, i, "ERROR ERROR No Element selected", "エラー　選択要素がありません。");
+    say(s, i, "ERROR ERROR No Element selected", "エラー　選択要素がありません。");
     return 0;
   }
   // Nearest first; of equally near elements the later row first. Only
@@ -613,13 +613,13 @@ bool from_node_selection(Line& L) {
   s.sel.esel_count = n;
   const std::string c = cnt_elem_select(n);
   if (fam == 0)
-    say_elem_select(s, L.i, "Slelect elements from selected nodes.  If All Node selected then select  Num. of Selected elements=" + c,
+    say(s, L.i, "Slelect elements from selected nodes.  If All Node selected then select  Num. of Selected elements=" + c,
         "選択節点から要素選択します。選択要素数＝" + c);
   else if (fam == 1)
-    say_elem_select(s, L.i, "Select elements from selected nodes.  If 1 Node selected then select 1 element",
+    say(s, L.i, "Select elements from selected nodes.  If 1 Node selected then select 1 element",
         "選択節点から要素選択します。　面を構成する1点が選択されていれば、要素選択とします。選択要素数＝" + c);
   else
-    say_elem_select(s, L.i, "Select elements from selected nodes.  If All Node selected then select 1 element",
+    say(s, L.i, "Select elements from selected nodes.  If All Node selected then select 1 element",
         "選択節点から要素選択します。　ある１面を構成する点すべて選択されていれば、要素選択とします。選択要素数＝" + c);
   return true;
 }
@@ -632,7 +632,7 @@ void nearest(Line& L) {
   const int found = elem_sel_near(s, L.i, s.sel.sel_mode, count, x, y, z);
   if (found == 0) return;
   const std::string point = num_elem_select(x) + "," + num_elem_select(y) + "," + num_elem_select(z);
-  say_elem_select(s, L.i, L.mode_text + "  Select the nearest elements to the point " + point + "  Element found=" + cnt_elem_select(found) + "  Count=" + cnt_elem_select(count),
+  say(s, L.i, L.mode_text + "  Select the nearest elements to the point " + point + "  Element found=" + cnt_elem_select(found) + "  Count=" + cnt_elem_select(count),
       L.mode_text + "  一番近い要素を、選択します。　座標値＝" + point + "　選択要素＝" + cnt_elem_select(found) + "　選択要素数＝" + cnt_elem_select(count));
 }
 
@@ -655,7 +655,7 @@ void attribute_range(Line& L, int k) {
   const bool en = s.app.eng_mode;
   const int i = L.i;
   if (k == 0 && m.prop_range[1] > m.elem_count) {
-    say_elem_select(s, i, "ERROR ERROR Element Number oreder must be from One to Elemmax.   This process cannot be proceed",
+    say(s, i, "ERROR ERROR Element Number oreder must be from One to Elemmax.   This process cannot be proceed",
         "エラー　要素番号値が、作成順でない場合は、要素番号を利用した選択は、スクリプトでは実施できません。");
     return;
   }
@@ -664,7 +664,7 @@ void attribute_range(Line& L, int k) {
   if (k == 0 && lower < 0) {
     for (int t = 4; t <= 7; ++t)
       if (!tok[ZElemSelect(t)].empty()) {
-        say_elem_select(s, i, "Error Please do not set any figue from 4th to 7th input ",
+        say(s, i, "Error Please do not set any figue from 4th to 7th input ",
             "エラー　最後に作成された" + cnt_elem_select(-lower) + "個の要素を選択する時、入力④以降は、何も設定しないで下さい");
         return;
       }
@@ -679,7 +679,7 @@ void attribute_range(Line& L, int k) {
   if (s.script.err_flag) return;
   if (step == 0) step = 1;  // a step of 0 names no multiple
   if (step >= 2 && s.win.gokan_c >= 1 && (upper - lower) % step != 0) {
-    say_elem_select(s, i, "ERROR ERROR Cannot be divided by " + cnt_elem_select(step),
+    say(s, i, "ERROR ERROR Cannot be divided by " + cnt_elem_select(step),
         "エラー　" + cnt_elem_select(lower) + "～" + cnt_elem_select(upper) + " 刻み幅" + cnt_elem_select(step) + " で割切れません  ");
     return;
   }
@@ -870,11 +870,11 @@ void Set_esel_new(Session& s, int i) {
   if (L.w1 == "rev" || (L.w1 == "n" && L.w2 == "rev")) {
     for (int e = base; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = !m.elem_flag[ZElemSelect(e)][2];
     sel.esel_count = count_selected_elems(m, base);
-    say_elem_select(s, i, "Select whole elements　Number of elements=" + cnt_elem_select(sel.esel_count), "全ての要素を選反転択します。　選択要素数＝" + cnt_elem_select(sel.esel_count));
+    say(s, i, "Select whole elements　Number of elements=" + cnt_elem_select(sel.esel_count), "全ての要素を選反転択します。　選択要素数＝" + cnt_elem_select(sel.esel_count));
   } else if (L.w1 == "eall" || L.w1 == "all") {
     for (int e = base; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = true;
     sel.esel_count = std::max(0, m.elem_count - base + 1);
-    say_elem_select(s, i, "Select whole elements　Number of elements=" + cnt_elem_select(sel.esel_count), "全ての要素を選択します。　選択要素数＝" + cnt_elem_select(sel.esel_count));
+    say(s, i, "Select whole elements　Number of elements=" + cnt_elem_select(sel.esel_count), "全ての要素を選択します。　選択要素数＝" + cnt_elem_select(sel.esel_count));
   } else if (by_script || L.w1 == "ball") {
     const bool before = !by_script;
     const int mode = sel.sel_mode;
@@ -888,14 +888,14 @@ void Set_esel_new(Session& s, int i) {
     sel.esel_count = count_selected_elems(m, base);
     const std::string& file = s.script.cur_script;
     const std::string n = cnt_elem_select(sel.esel_count);
-    say_elem_select(s, i, "Select whole elements made by script" + model::Aname(file) + "　Number of elements selected=" + n,
+    say(s, i, "Select whole elements made by script" + model::Aname(file) + "　Number of elements selected=" + n,
         before ? "現在のスクリプトファイル 　読込実行以前に作成された全ての要素を選択します。" + L.mode_text + "  要素数＝" + n
                : "現在のスクリプトファイル  " + model::Aname_A(file) + "  で作成された全ての要素を選択します。　要素数＝" + n);
   } else if (starts(L.w2, "kyouyu") || starts(tok[2], "共有")) {
     shared_nodes(L);
   } else if (from_node_selection(L)) {
   } else if (!L.mode_given) {
-    say_elem_select(s, i, "ERROR 2nd item must be  n,r,a,all,salln(snall),salln1.",
+    say(s, i, "ERROR 2nd item must be  n,r,a,all,salln(snall),salln1.",
         "エラー、項目　２番目の指定が誤りです。n,r,a,all,salln(snall),salln1,salln4　のいずれかを指定ください。");
   } else if (starts(L.w2, "near") || starts(L.w2, "snear")) {
     nearest(L);
@@ -910,7 +910,7 @@ void Set_esel_new(Session& s, int i) {
     }
     if (!L.refused) {
       const std::string n = cnt_elem_select(sel.esel_count), all = cnt_elem_select(m.elem_count);
-      say_elem_select(s, i, L.mode_text + "  " + L.desc + "  number of element sellcted=" + n + "  " + "number of whole elements=" + all,
+      say(s, i, L.mode_text + "  " + L.desc + "  number of element sellcted=" + n + "  " + "number of whole elements=" + all,
           L.mode_text + "  " + L.desc + "　で選択　選択要素数=" + n + "  全体要素数=" + all);
     }
   }

@@ -26,7 +26,7 @@ namespace {
 
 std::string cnt_set_select(long long v) { return std::to_string(v); }
 
-void say_set_select(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
+void say(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
 
 // The mode of item 1, the same words for nodes and elements; nullopt for
 // anything else.
@@ -92,7 +92,7 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
   // 2.
   const std::optional<int> mode_word = set_mode_word(tok[1]);
   if (!mode_word) {
-    say_set_select(s, i, "Error 1st Item must be ｎ or a or r", "エラー　一番目は　n 又は r 又は a 指定願います");
+    say(s, i, "Error 1st Item must be ｎ or a or r", "エラー　一番目は　n 又は r 又は a 指定願います");
     return;
   }
   const int mode = *mode_word;
@@ -111,14 +111,14 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
                                       (mode == 0 ? (nodes ? "Nodes=0." : "Elements=0.") : ""));
       return;
     }
-    say_set_select(s, i, "Error no Group " + tok[3] + " defined.", "エラー　名称不適切です。入力④を skip とする⇒セットが存在せぬ場合、処理スキップ");
+    say(s, i, "Error no Group " + tok[3] + " defined.", "エラー　名称不適切です。入力④を skip とする⇒セットが存在せぬ場合、処理スキップ");
     return;
   }
   if (s.sets.kind(J) != ib) {
     if (nodes)
-      say_set_select(s, i, "Error not Correct Node group Name " + tok[3], "エラー　要素セットが、設定されている可能性があります");
+      say(s, i, "Error not Correct Node group Name " + tok[3], "エラー　要素セットが、設定されている可能性があります");
     else
-      say_set_select(s, i, "Error not Correct Element group Name " + tok[3], "エラー　節点セットが、設定されている可能性があります");
+      say(s, i, "Error not Correct Element group Name " + tok[3], "エラー　節点セットが、設定されている可能性があります");
     return;
   }
   const std::vector<int> mem = s.sets.members(J, 1, rows);
@@ -128,7 +128,7 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
   const bool rename = w4 == "rename";
   if (rename) {
     if (mode != 0) {
-      say_set_select(s, i, "ERROR first input must be n. ", "エラー　入力①は n と設定願います。それ以外の設定では rename できません　");
+      say(s, i, "ERROR first input must be n. ", "エラー　入力①は n と設定願います。それ以外の設定では rename できません　");
       return;
     }
     if (tok[5].empty()) {
@@ -149,14 +149,14 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
   if (s.script.err_flag) return;
   if (shift != 0) {
     if (!nodes && mode != 0 && mode != 2) {
-      say_set_select(s, i, "Error first input item must be n", "エラー　　全体からの選択にてのみ利用可能  入力１番目　n として下さい");
+      say(s, i, "Error first input item must be n", "エラー　　全体からの選択にてのみ利用可能  入力１番目　n として下さい");
       return;
     }
     if (mode == 0 || mode == 2) model::rebuild_node_index(m);
     if (!tok[6].empty()) R = std::max(1, script::Buf_to_Int(s, i, tok[6]));
     if (s.script.err_flag) return;
     if (!nodes && R > 1) {
-      say_set_select(s, i, "ERROR Please do Node_select,n,setfrom,shift,  after that Please do elemsel,salln ",
+      say(s, i, "ERROR Please do Node_select,n,setfrom,shift,  after that Please do elemsel,salln ",
           "エラー　節点選択,n,setfrom,shift, ⇒ 要素選択,salln　にて実施願います");
       return;
     }
@@ -173,7 +173,7 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
   }
   if (s.script.err_flag) return;
   if (std::llabs(L) > k) {
-    say_set_select(s, i, "ERROR　Exceed　selected nodes or elements " + cnt_set_select(k) + " .", "エラー　指定値が、選択数" + cnt_set_select(k) + "　を超過です");
+    say(s, i, "ERROR　Exceed　selected nodes or elements " + cnt_set_select(k) + " .", "エラー　指定値が、選択数" + cnt_set_select(k) + "　を超過です");
     return;
   }
   L *= R;
