@@ -18,11 +18,6 @@ function(kv_unity target)
     if(NOT f MATCHES "\\.cpp$")
       continue()
     endif()
-    # A file that must see the headers first, under its own pragmas, stays alone.
-    get_source_file_property(alone ${f} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
-    if(alone)
-      continue()
-    endif()
     cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE abs)
     cmake_path(GET abs PARENT_PATH folder)
     file(RELATIVE_PATH key ${CMAKE_SOURCE_DIR} ${folder})
@@ -41,9 +36,14 @@ function(kv_unity target)
     set(i 0)
     foreach(f IN LISTS files_${key})
       math(EXPR unit "${i} / ${per}")
-      set_source_files_properties(${f} TARGET_DIRECTORY ${target}
-          PROPERTIES UNITY_GROUP "${key}_${unit}")
       math(EXPR i "${i} + 1")
+      # A file marked to compile alone keeps its place in the count, so that
+      # marking it changes no other file's unit.
+      get_source_file_property(alone ${f} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+      if(NOT alone)
+        set_source_files_properties(${f} TARGET_DIRECTORY ${target}
+            PROPERTIES UNITY_GROUP "${key}_${unit}")
+      endif()
     endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
