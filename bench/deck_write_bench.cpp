@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int kCells = 100;
-constexpr int kPoints = kCells + 1;
+constexpr int kCellsDeckWrite = 100;
+constexpr int kPointsDeckWrite = kCellsDeckWrite + 1;
 
 void build_box(kv::Session& s) {
-  fill_hex_box(s, kCells);
+  fill_hex_box(s, kCellsDeckWrite);
   auto& m = s.model;
   for (int n = 1; n <= m.node_count; ++n) m.node_flag[n][2] = true;
   // The plan of a script: a node card group and an element card group.

@@ -20,6 +20,7 @@
 #include "bench_support.h"
 #include "common/face_build.h"
 #include "common/view_rotation.h"
+#include "model/index.h"
 #include "model/view_transform.h"
 #include "qt_app.h"
 #include "view/contour_view.h"
@@ -27,9 +28,9 @@
 
 namespace {
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
+using kv::z;
 
-constexpr int kCells = 100;   // box cells per side
+constexpr int kCellsDrawPath = 100;   // box cells per side
 constexpr int kSide = 1000;   // plate faces per side
 
 void show_all(kv::Session& s) {
@@ -46,10 +47,10 @@ void show_all(kv::Session& s) {
 }
 
 bool hex_box(BenchSession& b) {
-  const int points = kCells + 1;
+  const int points = kCellsDrawPath + 1;
   const int rows = points * points * points + 1;
   if (!b.allocate(rows, rows + 1, -4 * rows)) return false;
-  fill_hex_box(b.s, kCells);
+  fill_hex_box(b.s, kCellsDrawPath);
   show_all(b.s);
   auto& m = b.s.model;
   for (int q = 1; q <= m.node_count; ++q) {

@@ -6,11 +6,12 @@
 #include "bench_support.h"
 #include "commands/element/elem_quad.h"
 #include "commands/element/elem_skin.h"
+#include "model/index.h"
 #include "script/tokenizer.h"
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
+using kv::z;
 
 constexpr int kBox = 100;
 constexpr int kBoxNodes = (kBox + 1) * (kBox + 1) * (kBox + 1);

@@ -30,17 +30,17 @@ struct Mesh : BenchSession {
   }
 };
 
-std::size_t Z(int v) { return static_cast<std::size_t>(v); }
+std::size_t ZElemSelect(int v) { return static_cast<std::size_t>(v); }
 
 void put_node(ModelStore& m, int k, double x, double y, double z) {
-  m.node_xyz[Z(k)] = {0, x, y, z, 0, 0, 0};
-  m.node_num[Z(k)] = k;
+  m.node_xyz[ZElemSelect(k)] = {0, x, y, z, 0, 0, 0};
+  m.node_num[ZElemSelect(k)] = k;
   kv::model::set_node_index(m, k, k);
 }
 
 // Hexahedra on a 101^3 grid; materials 1..1000 by row; the nodes with z <= 50
 // selected (the lower half of the elements).
-Mesh& box() {
+Mesh& box_elem_select() {
   constexpr int n = 100, p = n + 1;
   static Mesh mesh(p * p * p, n * n * n, [](ModelStore& m) {
     auto id = [](int a, int b, int c) { return (c * p + b) * p + a + 1; };
@@ -48,7 +48,7 @@ Mesh& box() {
       for (int b = 0; b < p; ++b)
         for (int a = 0; a < p; ++a) {
           put_node(m, id(a, b, c), a, b, c);
-          m.node_flag[Z(id(a, b, c))][2] = c <= 50;
+          m.node_flag[ZElemSelect(id(a, b, c))][2] = c <= 50;
         }
     m.node_count = p * p * p;
     int e = 0;
@@ -56,16 +56,16 @@ Mesh& box() {
       for (int b = 0; b < n; ++b)
         for (int a = 0; a < n; ++a) {
           ++e;
-          m.elem_node[Z(e)] = {0,           id(a, b, c),         id(a + 1, b, c),         id(a + 1, b + 1, c), id(a, b + 1, c),
+          m.elem_node[ZElemSelect(e)] = {0,           id(a, b, c),         id(a + 1, b, c),         id(a + 1, b + 1, c), id(a, b + 1, c),
                                id(a, b, c + 1), id(a + 1, b, c + 1), id(a + 1, b + 1, c + 1), id(a, b + 1, c + 1), 0, 0};
-          m.elem_attr[Z(e)] = {8, 1, e % 1000 + 1, 1, e};
+          m.elem_attr[ZElemSelect(e)] = {8, 1, e % 1000 + 1, 1, e};
         }
     m.elem_count = e;
   });
   return mesh;
 }
 
-Mesh& plate() {
+Mesh& plate_elem_select() {
   constexpr int n = 1000, p = n + 1;
   static Mesh mesh(p * p, n * n, [](ModelStore& m) {
     auto id = [](int a, int b) { return b * p + a + 1; };
@@ -76,8 +76,8 @@ Mesh& plate() {
     for (int b = 0; b < n; ++b)
       for (int a = 0; a < n; ++a) {
         ++e;
-        m.elem_node[Z(e)] = {0, id(a, b), id(a + 1, b), id(a + 1, b + 1), id(a, b + 1), 0, 0, 0, 0, 0, 0};
-        m.elem_attr[Z(e)] = {4, 1, 1, 1, e};
+        m.elem_node[ZElemSelect(e)] = {0, id(a, b), id(a + 1, b), id(a + 1, b + 1), id(a, b + 1), 0, 0, 0, 0, 0, 0};
+        m.elem_attr[ZElemSelect(e)] = {4, 1, 1, 1, e};
       }
     m.elem_count = e;
   });
@@ -101,21 +101,21 @@ void run(benchmark::State& state, Mesh& mesh, const std::string& text, int expec
   int got = s.sel.esel_count;
   if (nodes) {
     got = 0;
-    for (int r = 1; r <= s.model.node_count; ++r) got += s.model.node_flag[Z(r)][2] ? 1 : 0;
+    for (int r = 1; r <= s.model.node_count; ++r) got += s.model.node_flag[ZElemSelect(r)][2] ? 1 : 0;
   }
   if (s.script.err_flag || got != expected) state.SkipWithError(("unexpected selection " + std::to_string(got)).c_str());
   state.SetItemsProcessed(state.iterations() * s.model.elem_count);
 }
 
-void BM_ElemSelectSallnAfterNodeSelection(benchmark::State& state) { run(state, box(), "elemsel,salln", 500000, false); }
+void BM_ElemSelectSallnAfterNodeSelection(benchmark::State& state) { run(state, box_elem_select(), "elemsel,salln", 500000, false); }
 // Rows 1..50, 101..150, ... up to 1,000,000: half of them.
-void BM_ElemSelectRowRepeats(benchmark::State& state) { run(state, box(), "elemsel,n,e,1,50,1,10000,100", 500000, false); }
+void BM_ElemSelectRowRepeats(benchmark::State& state) { run(state, box_elem_select(), "elemsel,n,e,1,50,1,10000,100", 500000, false); }
 // Materials 1..5, 11..15, ...: half of the 1,000 materials.
 void BM_ElemSelectMaterialRepeats(benchmark::State& state) {
-  run(state, box(), "elemsel,n,mat,1,5,1,10000,10", 500000, false);
+  run(state, box_elem_select(), "elemsel,n,mat,1,5,1,10000,10", 500000, false);
 }
 // The 4,000 outline nodes of the plate.
-void BM_ElemSelectPlateOutline(benchmark::State& state) { run(state, plate(), "elemsel,n,kyouyu2,0", 4000, true); }
+void BM_ElemSelectPlateOutline(benchmark::State& state) { run(state, plate_elem_select(), "elemsel,n,kyouyu2,0", 4000, true); }
 
 BENCHMARK(BM_ElemSelectSallnAfterNodeSelection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElemSelectRowRepeats)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSide = 101;  // nodes per edge of the box
+constexpr int kSideElement = 101;  // nodes per edge of the box
 
 struct Store : BenchSession {
   bool ok = false;
@@ -36,12 +36,12 @@ void BM_HexBoxOfOneMillionElements(benchmark::State& state) {
     state.SkipWithError("allocation failed");
     return;
   }
-  const int row = kSide, layer = kSide * kSide;
+  const int row = kSideElement, layer = kSideElement * kSideElement;
   st.line("node,1,0,0,0");
-  st.line("nodecopy," + std::to_string(kSide) + ",1,1,1,1,1,0,0");
-  st.line("nodecopy," + std::to_string(kSide) + "," + std::to_string(row) + ",1," + std::to_string(row) + ",1,0,1,0");
-  st.line("nodecopy," + std::to_string(kSide) + "," + std::to_string(layer) + ",1," + std::to_string(layer) + ",1,0,0,1");
-  if (st.s.model.node_count != kSide * layer) {
+  st.line("nodecopy," + std::to_string(kSideElement) + ",1,1,1,1,1,0,0");
+  st.line("nodecopy," + std::to_string(kSideElement) + "," + std::to_string(row) + ",1," + std::to_string(row) + ",1,0,1,0");
+  st.line("nodecopy," + std::to_string(kSideElement) + "," + std::to_string(layer) + ",1," + std::to_string(layer) + ",1,0,0,1");
+  if (st.s.model.node_count != kSideElement * layer) {
     state.SkipWithError("the nodes were not made");
     return;
   }

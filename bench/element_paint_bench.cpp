@@ -17,27 +17,27 @@
 
 namespace {
 
-constexpr int kSide = 1000;  // faces per side
+constexpr int kSideElementPaint = 1000;  // faces per side
 
 bool shell_plate(BenchSession& b) {
-  const int nodes = (kSide + 1) * (kSide + 1);
-  if (!b.allocate(nodes + 1, nodes + 2, -(kSide * kSide + 1000))) return false;
+  const int nodes = (kSideElementPaint + 1) * (kSideElementPaint + 1);
+  if (!b.allocate(nodes + 1, nodes + 2, -(kSideElementPaint * kSideElementPaint + 1000))) return false;
   auto& m = b.s.model;
   auto z = [](int i) { return static_cast<std::size_t>(i); };
   int r = 0;
-  for (int i = 0; i <= kSide; ++i)
-    for (int j = 0; j <= kSide; ++j) {
+  for (int i = 0; i <= kSideElementPaint; ++i)
+    for (int j = 0; j <= kSideElementPaint; ++j) {
       ++r;
       m.node_num[z(r)] = r;
       kv::model::set_node_index(m, r, r);
-      m.node_xyz[z(r)] = {0, double(i), double(j), 0.001 * i * j / kSide, 0, 0, 0};
+      m.node_xyz[z(r)] = {0, double(i), double(j), 0.001 * i * j / kSideElementPaint, 0, 0, 0};
     }
   m.node_count = r;
   int f = 0;
-  for (int i = 0; i < kSide; ++i)
-    for (int j = 0; j < kSide; ++j) {
-      const int n1 = i * (kSide + 1) + j + 1;
-      m.face_tab[z(++f)] = {0, 1 + (i + j) % 3, n1, n1 + 1, n1 + kSide + 2, n1 + kSide + 1};
+  for (int i = 0; i < kSideElementPaint; ++i)
+    for (int j = 0; j < kSideElementPaint; ++j) {
+      const int n1 = i * (kSideElementPaint + 1) + j + 1;
+      m.face_tab[z(++f)] = {0, 1 + (i + j) % 3, n1, n1 + 1, n1 + kSideElementPaint + 2, n1 + kSideElementPaint + 1};
       m.face_flag[z(f)][1] = true;
     }
   m.face_count = m.face_total = f;
@@ -45,8 +45,8 @@ bool shell_plate(BenchSession& b) {
   auto& v = b.s.view_panel;
   v.draw_mode = 12;
   v.geo.rec.view_set[kv::model::ViewRecord::kScale] = 1.0;
-  v.geo.rec.view_set[kv::model::ViewRecord::kCentreX] = kSide / 2.0;
-  v.geo.rec.view_set[kv::model::ViewRecord::kCentreY] = kSide / 2.0;
+  v.geo.rec.view_set[kv::model::ViewRecord::kCentreX] = kSideElementPaint / 2.0;
+  v.geo.rec.view_set[kv::model::ViewRecord::kCentreY] = kSideElementPaint / 2.0;
   return true;
 }
 
@@ -64,7 +64,7 @@ void paint(benchmark::State& state, bool shaded) {
     view.Byouga_e();
     benchmark::DoNotOptimize(view.BakBMP.constBits());
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * kSideElementPaint * kSideElementPaint);
 }
 
 void BM_PaintShellPlateFlat(benchmark::State& state) { paint(state, false); }
@@ -78,7 +78,7 @@ void BM_ContourShellPlate(benchmark::State& state) {
   auto& m = b.s.model;
   for (int r = 1; r <= m.node_count; ++r) {
     const auto& q = m.node_xyz[static_cast<std::size_t>(r)];
-    m.plot_value[static_cast<std::size_t>(r)] = 10.0 * (q[1] * q[1] + q[2] * q[2]) / (2.0 * kSide * kSide);
+    m.plot_value[static_cast<std::size_t>(r)] = 10.0 * (q[1] * q[1] + q[2] * q[2]) / (2.0 * kSideElementPaint * kSideElementPaint);
   }
   b.s.contour.cont_range = {10, 0, 0, 10, 0, 1, 10, 0, 0, 0, 10};
   kv::view::ElementView view(b.s, 1920, 1080);
@@ -91,7 +91,7 @@ void BM_ContourShellPlate(benchmark::State& state) {
     kv::view::Byouga_bunpu(b.s, view);
     benchmark::DoNotOptimize(view.BakBMP.constBits());
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * kSideElementPaint * kSideElementPaint);
 }
 
 // The outer faces of a box of cells^3 hexahedra (each side's faces as the

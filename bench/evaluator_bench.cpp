@@ -1,6 +1,7 @@
 // Expression evaluation as the deck writers use it: once per node or element.
 #include <benchmark/benchmark.h>
 
+#include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"
 #include "script/variables.h"
@@ -13,7 +14,7 @@ struct Fixture {
   kv::Session s{ui, "/tmp"};
   Fixture() {
     kv::script::reset_for_run(s);
-    for (int k = 0; k < 200; ++k) kv::script::add_variable(s, 1, "v" + std::to_string(k), k);
+    KV_GCC12_FALSE_RESTRICT(for (int k = 0; k < 200; ++k) kv::script::add_variable(s, 1, "v" + std::to_string(k), k);)
     kv::script::add_variable(s, 1, "width", 2.5);
   }
 };

@@ -7,14 +7,16 @@
 #include <string>
 
 #include "bench_support.h"
+#include "model/index.h"
 #include "selection/filter_bar.h"
 #include "shell/session.h"
 
 namespace {
 
+using kv::z;
+
 using kv::model::ModelStore;
 
-std::size_t Z(int v) { return static_cast<std::size_t>(v); }
 
 struct Box : BenchSession {
   bool ok = false;
@@ -27,8 +29,8 @@ struct Box : BenchSession {
       for (int b = 0; b < p; ++b)
         for (int a = 0; a < p; ++a) {
           const int k = id(a, b, c);
-          m.node_xyz[Z(k)] = {0, double(a), double(b), double(c), 0, 0, 0};
-          m.node_num[Z(k)] = k;
+          m.node_xyz[z(k)] = {0, double(a), double(b), double(c), 0, 0, 0};
+          m.node_num[z(k)] = k;
           kv::model::set_node_index(m, k, k);
         }
     m.node_count = p * p * p;
@@ -37,9 +39,9 @@ struct Box : BenchSession {
       for (int b = 0; b < n; ++b)
         for (int a = 0; a < n; ++a) {
           ++e;
-          m.elem_node[Z(e)] = {8, id(a, b, c), id(a + 1, b, c), id(a + 1, b + 1, c), id(a, b + 1, c), id(a, b, c + 1),
+          m.elem_node[z(e)] = {8, id(a, b, c), id(a + 1, b, c), id(a + 1, b + 1, c), id(a, b + 1, c), id(a, b, c + 1),
                                id(a + 1, b, c + 1), id(a + 1, b + 1, c + 1), id(a, b + 1, c + 1), 0, 0};
-          m.elem_attr[Z(e)] = {8, 1, e % 1000 + 1, 1, e};
+          m.elem_attr[z(e)] = {8, 1, e % 1000 + 1, 1, e};
         }
     m.elem_count = e;
     kv::selection::form4_create(s);
@@ -93,7 +95,7 @@ BENCHMARK(BM_SharingCountsAndList)->Unit(benchmark::kMillisecond);
 void BM_ValueLister(benchmark::State& state) {
   Box& b = box();
   if (!b.ok) return state.SkipWithError("allocation failed");
-  for (int e = 1; e <= b.s.model.elem_count; ++e) b.s.model.shown_flag[Z(e)][2] = true;
+  for (int e = 1; e <= b.s.model.elem_count; ++e) b.s.model.shown_flag[z(e)][2] = true;
   for (auto _ : state) kv::selection::define_elf_Panel(b.s, 2);
   state.counters["listed"] = static_cast<double>(b.s.sel.filter_rows.elf_real_4.size());
 }

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kCells = 100;
-constexpr int kPoints = kCells + 1;
+constexpr int kCellsFrontistrRead = 100;
+constexpr int kPoints = kCellsFrontistrRead + 1;
 
-void build_box(kv::Session& s) {
-  fill_hex_box(s, kCells);
+void build_box_frontistr_read(kv::Session& s) {
+  fill_hex_box(s, kCellsFrontistrRead);
   auto& m = s.model;
   for (int r = 1; r <= m.node_count; ++r) m.out_elem_sel.set(static_cast<std::size_t>(r), 1, true);
 }
@@ -48,7 +48,7 @@ std::filesystem::path box_mesh() {
   if (!made.empty()) return made;
   BenchSession b;
   if (!b.allocate(1100000, 1100000, -4400000)) return {};
-  build_box(b.s);
+  build_box_frontistr_read(b.s);
   const auto tmp = std::filesystem::temp_directory_path();
   const std::string id = std::to_string(::getpid());
   const auto nodes = tmp / ("kv_bench_front_nodes_" + id + ".txt"), elems = tmp / ("kv_bench_front_elems_" + id + ".txt");
@@ -74,7 +74,7 @@ void BM_ReadFrontistrBox(benchmark::State& state) {
     return;
   }
   time_fresh_reads(state, b, [&] { kv::import::Read_frontistr_inFile(b.s, mesh.string(), false); });
-  if (b.s.model.node_count != kPoints * kPoints * kPoints || b.s.model.elem_count != kCells * kCells * kCells)
+  if (b.s.model.node_count != kPoints * kPoints * kPoints || b.s.model.elem_count != kCellsFrontistrRead * kCellsFrontistrRead * kCellsFrontistrRead)
     state.SkipWithError("counts differ");
   std::error_code ec;
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(mesh, ec)) / 1e6;

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::size_t Z(int v) { return static_cast<std::size_t>(v); }
+std::size_t ZInfoExport(int v) { return static_cast<std::size_t>(v); }
 
 struct Grid : BenchSession {
   bool ok = false;
@@ -26,10 +26,10 @@ struct Grid : BenchSession {
     if (!allocate(n + 200, n + 200, -(n + 200))) return;
     auto& m = s.model;
     for (int k = 1; k <= n; ++k) {
-      m.node_xyz[Z(k)] = {0, double(k % p), double(k / p % p), double(k / p / p), 0, 0, 0};
-      m.node_num[Z(k)] = k;
-      m.node_flag[Z(k)][1] = true;
-      m.plot_value[Z(k)] = 0.5 * k;
+      m.node_xyz[ZInfoExport(k)] = {0, double(k % p), double(k / p % p), double(k / p / p), 0, 0, 0};
+      m.node_num[ZInfoExport(k)] = k;
+      m.node_flag[ZInfoExport(k)][1] = true;
+      m.plot_value[ZInfoExport(k)] = 0.5 * k;
     }
     m.node_count = n;
     m.post_panel_shown = true;

@@ -4,24 +4,25 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "model/index.h"
 #include "selection/info_list.h"
 #include "shell/session.h"
 
 namespace {
 
-std::size_t Z(int v) { return static_cast<std::size_t>(v); }
+using kv::z;
 
-struct Grid : BenchSession {
+struct GridInfoList : BenchSession {
   bool ok = false;
-  Grid() {
+  GridInfoList() {
     constexpr int p = 101, n = p * p * p;
     if (!allocate(n + 200, n + 200, -(n + 200))) return;
     auto& m = s.model;
     for (int k = 1; k <= n; ++k) {
       const long long scrambled = (static_cast<long long>(k) * 7919) % n;
-      m.node_xyz[Z(k)] = {0, double(k % p), double(k / p % p), double(scrambled) / p, 0, 0, 0};
-      m.node_num[Z(k)] = k;
-      m.node_flag[Z(k)][1] = true;
+      m.node_xyz[z(k)] = {0, double(k % p), double(k / p % p), double(scrambled) / p, 0, 0, 0};
+      m.node_num[z(k)] = k;
+      m.node_flag[z(k)][1] = true;
     }
     m.node_count = n;
     s.bar.info.shown = true;
@@ -32,7 +33,7 @@ struct Grid : BenchSession {
 };
 
 void BM_NodeListByZ(benchmark::State& state) {
-  static Grid g;
+  static GridInfoList g;
   if (!g.ok) return state.SkipWithError("allocation failed");
   for (auto _ : state) kv::selection::jyouhou_list_2n(g.s);
   state.counters["lines"] = static_cast<double>(g.s.bar.info.node_lines.size());

@@ -16,22 +16,22 @@
 
 namespace {
 
-constexpr int kNodes = 100000;
+constexpr int kNodesNodeCopy = 100000;
 
 struct Mesh : BenchSession {
   bool ok = false;
 
   Mesh() {
-    if (!allocate(4 * kNodes, 4 * kNodes, -4 * kNodes)) return;
+    if (!allocate(4 * kNodesNodeCopy, 4 * kNodesNodeCopy, -4 * kNodesNodeCopy)) return;
     s.app.eng_mode = true;
     auto& m = s.model;
-    for (int k = 1; k <= kNodes; ++k) {
+    for (int k = 1; k <= kNodesNodeCopy; ++k) {
       m.node_xyz[static_cast<std::size_t>(k)] = {0, k * 0.37 - 1000.0 * (k % 7), k * 0.01, (k % 13) * 1.0, 0, 0, 0};
       m.node_num[static_cast<std::size_t>(k)] = k;
       m.node_flag[static_cast<std::size_t>(k)][2] = true;
       kv::model::set_node_index(m, k, k);
     }
-    m.node_count = kNodes;
+    m.node_count = kNodesNodeCopy;
     ok = true;
   }
 };
@@ -45,15 +45,15 @@ void run(benchmark::State& state, const std::string& text, void (*handler)(kv::S
   kv::Session& s = mesh.s;
   for (auto _ : state) {
     state.PauseTiming();
-    kv::commands::drop_new_rows(s.model, kNodes);
+    kv::commands::drop_new_rows(s.model, kNodesNodeCopy);
     s.script.process_list.clear();
     kv::script::Define_buf2x(s, 3, text);
     state.ResumeTiming();
     handler(s, 3);
     benchmark::DoNotOptimize(s.model.node_count);
   }
-  if (s.script.err_flag || s.model.node_count != layers * kNodes) state.SkipWithError("the copy did not complete");
-  state.SetItemsProcessed(state.iterations() * (layers - 1) * kNodes);
+  if (s.script.err_flag || s.model.node_count != layers * kNodesNodeCopy) state.SkipWithError("the copy did not complete");
+  state.SetItemsProcessed(state.iterations() * (layers - 1) * kNodesNodeCopy);
 }
 
 void BM_NodeCopyRange(benchmark::State& state) { run(state, "nodecopy,2,100000,1,100000,1,1,0,0", kv::commands::Set_Node_Copy); }
@@ -86,8 +86,8 @@ void BM_NodeFill(benchmark::State& state) {
     kv::commands::Set_Node_Fill(s, 3);
     benchmark::DoNotOptimize(m.node_count);
   }
-  if (s.script.err_flag || m.node_count != kNodes + 1) state.SkipWithError("the fill did not complete");
-  state.SetItemsProcessed(state.iterations() * kNodes);
+  if (s.script.err_flag || m.node_count != kNodesNodeCopy + 1) state.SkipWithError("the fill did not complete");
+  state.SetItemsProcessed(state.iterations() * kNodesNodeCopy);
 }
 
 BENCHMARK(BM_NodeCopyRange)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,11 @@ namespace {
 constexpr int kSide = 1000;
 constexpr int kLabels = 5000;
 
+// GCC 12's false -Wrestrict on a std::string given a short literal
+// (platform/gcc12.h) lands here on the function's closing brace, out of
+// reach of a one-statement wrap.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 bool labelled_plate(BenchSession& b) {
   if (!node_plate(b, kSide)) return false;
   auto& m = b.s.model;
@@ -34,6 +39,7 @@ bool labelled_plate(BenchSession& b) {
   b.s.view_panel.draw_mode = 1;
   return true;
 }
+#pragma GCC diagnostic pop
 
 void BM_NodeLabelsGrouped(benchmark::State& state) {
   BenchSession b;

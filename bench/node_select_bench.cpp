@@ -12,31 +12,31 @@
 
 namespace {
 
-constexpr int kSide = 101;
-constexpr int kNodes = kSide * kSide * kSide;
+constexpr int kSideNodeSelect = 101;
+constexpr int kNodesNodeSelect = kSideNodeSelect * kSideNodeSelect * kSideNodeSelect;
 
 struct Grid : BenchSession {
   bool ok = false;
 
   Grid() {
-    if (!allocate(kNodes + 200, kNodes + 200, -(kNodes + 200))) return;
+    if (!allocate(kNodesNodeSelect + 200, kNodesNodeSelect + 200, -(kNodesNodeSelect + 200))) return;
     s.app.eng_mode = true;
     auto& m = s.model;
     int k = 0;
-    for (int a = 0; a < kSide; ++a)
-      for (int b = 0; b < kSide; ++b)
-        for (int c = 0; c < kSide; ++c) {
+    for (int a = 0; a < kSideNodeSelect; ++a)
+      for (int b = 0; b < kSideNodeSelect; ++b)
+        for (int c = 0; c < kSideNodeSelect; ++c) {
           ++k;
           m.node_xyz[static_cast<std::size_t>(k)] = {0, c * 1.0, b * 1.0, a * 1.0, 0, 0, 0};
           m.node_num[static_cast<std::size_t>(k)] = k;
           kv::model::set_node_index(m, k, k);
         }
-    m.node_count = kNodes;
+    m.node_count = kNodesNodeSelect;
     ok = true;
   }
 };
 
-void run(benchmark::State& state, const std::string& text, int expected) {
+void run_node_select(benchmark::State& state, const std::string& text, int expected) {
   static Grid grid;
   if (!grid.ok) {
     state.SkipWithError("allocation failed");
@@ -52,14 +52,14 @@ void run(benchmark::State& state, const std::string& text, int expected) {
     benchmark::DoNotOptimize(s.sel.sel_rec.sel_count);
   }
   if (s.script.err_flag || s.sel.sel_rec.sel_count != expected) state.SkipWithError("unexpected selection");
-  state.SetItemsProcessed(state.iterations() * kNodes);
+  state.SetItemsProcessed(state.iterations() * kNodesNodeSelect);
 }
 
 // Windows 1..50, 101..150, ... up to 1,000,000: half of the first million.
-void BM_NodeSelectNumberRepeats(benchmark::State& state) { run(state, "nodesel,n,n,1,50,1,10000,100", 500000); }
+void BM_NodeSelectNumberRepeats(benchmark::State& state) { run_node_select(state, "nodesel,n,n,1,50,1,10000,100", 500000); }
 // One layer of the grid: x within 10 +- tolerance.
-void BM_NodeSelectCoordinateWindow(benchmark::State& state) { run(state, "nodesel,n,x,10,10", kSide * kSide); }
-void BM_NodeSelectNearest1000(benchmark::State& state) { run(state, "nodesel,n,near,50.3,50.2,50.1,1000", 1000); }
+void BM_NodeSelectCoordinateWindow(benchmark::State& state) { run_node_select(state, "nodesel,n,x,10,10", kSideNodeSelect * kSideNodeSelect); }
+void BM_NodeSelectNearest1000(benchmark::State& state) { run_node_select(state, "nodesel,n,near,50.3,50.2,50.1,1000", 1000); }
 
 BENCHMARK(BM_NodeSelectNumberRepeats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NodeSelectCoordinateWindow)->Unit(benchmark::kMillisecond);

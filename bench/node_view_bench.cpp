@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kSide = 1000;
+constexpr int kSideNodeView = 1000;
 
-bool node_plate(BenchSession& b) {
-  if (!::node_plate(b, kSide)) return false;
+bool node_plate_node_view(BenchSession& b) {
+  if (!::node_plate(b, kSideNodeView)) return false;
   auto& v = b.s.view_panel;
   v.draw_mode = 2;
   v.axes_on = false;
@@ -25,18 +25,18 @@ bool node_plate(BenchSession& b) {
 
 void BM_FocusAndFitMillionNodes(benchmark::State& state) {
   BenchSession b;
-  if (!node_plate(b)) return state.SkipWithError("allocation failed");
+  if (!node_plate_node_view(b)) return state.SkipWithError("allocation failed");
   for (auto _ : state) {
     kv::app::Auto_Focus(b.s);
     kv::app::Auto_Size(b.s);
     benchmark::DoNotOptimize(b.s.view_panel.geo.rec.view_set.data());
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * kSideNodeView * kSideNodeView);
 }
 
 void BM_NodeViewMillionNodes(benchmark::State& state) {
   BenchSession b;
-  if (!node_plate(b)) return state.SkipWithError("allocation failed");
+  if (!node_plate_node_view(b)) return state.SkipWithError("allocation failed");
   kv::view::ElementView view(b.s, 1920, 1080);
   kv::view::connect_element_view(b.s, view);
   kv::view::connect_node_marks(b.s, view);
@@ -46,7 +46,7 @@ void BM_NodeViewMillionNodes(benchmark::State& state) {
     kv::view::Byouga_nmaru(b.s, view);
     benchmark::DoNotOptimize(view.BakBMP.constBits());
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * kSideNodeView * kSideNodeView);
 }
 
 BENCHMARK(BM_FocusAndFitMillionNodes)->Unit(benchmark::kMillisecond)->Iterations(5);

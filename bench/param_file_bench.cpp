@@ -15,22 +15,22 @@
 namespace {
 
 namespace fs = std::filesystem;
-std::size_t Z(int v) { return static_cast<std::size_t>(v); }
+std::size_t ZParamFile(int v) { return static_cast<std::size_t>(v); }
 
-constexpr int kNodes = 101 * 101 * 101;
+constexpr int kNodesParamFile = 101 * 101 * 101;
 
 // The model with its three marked sets; false when the memory is not there.
 bool large_model(BenchSession& b, int sets) {
-  if (!b.allocate(kNodes + 10, kNodes + 10, -1000, sets)) return false;
+  if (!b.allocate(kNodesParamFile + 10, kNodesParamFile + 10, -1000, sets)) return false;
   auto& m = b.s.model;
-  for (int r = 1; r <= kNodes; ++r) m.node_num[Z(r)] = r;
-  m.node_count = kNodes;
+  for (int r = 1; r <= kNodesParamFile; ++r) m.node_num[ZParamFile(r)] = r;
+  m.node_count = kNodesParamFile;
   auto& st = b.s.sets;
   const int step[3] = {1, 2, 10};
   for (int q = 0; q < 3; ++q) {
     const int j = st.add("set" + std::to_string(q + 1), 1);
-    st.set_mark[Z(j)] = 1;
-    for (int r = 1; r <= kNodes; r += step[q]) st.set_member(j, Z(r), true);
+    st.set_mark[ZParamFile(j)] = 1;
+    for (int r = 1; r <= kNodesParamFile; r += step[q]) st.set_member(j, ZParamFile(r), true);
   }
   return true;
 }

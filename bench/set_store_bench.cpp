@@ -9,15 +9,16 @@
 #include "bench_support.h"
 #include "commands/selection/set_upkeep.h"
 #include "common/set_array.h"
+#include "platform/gcc12.h"
 #include "selection/set_commands.h"
 #include "selection/set_display.h"
 #include "shell/session.h"
 
 namespace {
 
-std::size_t Z(int v) { return static_cast<std::size_t>(v); }
+std::size_t ZSetStore(int v) { return static_cast<std::size_t>(v); }
 
-constexpr int kNodes = 101 * 101 * 101;
+constexpr int kNodesSetStore = 101 * 101 * 101;
 constexpr int kElems = 1000000;
 
 // Allocates with set_capacity sets; false when the memory is not there.
@@ -36,13 +37,13 @@ bool allocate_sets(BenchSession& b, int rows, int sets) {
 
 void BM_SetToAllNodes(benchmark::State& state) {
   BenchSession b;
-  if (!allocate_sets(b, kNodes + 10, 2)) return state.SkipWithError("no memory");
+  if (!allocate_sets(b, kNodesSetStore + 10, 2)) return state.SkipWithError("no memory");
   auto& m = b.s.model;
-  for (int r = 1; r <= kNodes; ++r) {
-    m.node_num[Z(r)] = r;
-    m.node_flag[Z(r)][2] = true;
+  for (int r = 1; r <= kNodesSetStore; ++r) {
+    m.node_num[ZSetStore(r)] = r;
+    m.node_flag[ZSetStore(r)][2] = true;
   }
-  m.node_count = kNodes;
+  m.node_count = kNodesSetStore;
   auto& tok = b.s.script.line_tok;
   for (auto _ : state) {
     tok[0] = "節点選択", tok[1] = "set_to", tok[2] = "wall", tok[3] = "";
@@ -51,7 +52,7 @@ void BM_SetToAllNodes(benchmark::State& state) {
     b.s.script.process_list.clear();
     state.ResumeTiming();
   }
-  state.counters["members"] = static_cast<double>(b.s.sets.members(1, 1, kNodes).size());
+  state.counters["members"] = static_cast<double>(b.s.sets.members(1, 1, kNodesSetStore).size());
 }
 BENCHMARK(BM_SetToAllNodes)->Unit(benchmark::kMillisecond);
 
@@ -60,8 +61,8 @@ void BM_ElementUpkeepAfterDeletion(benchmark::State& state) {
   if (!allocate_sets(b, kElems + 10, 10)) return state.SkipWithError("no memory");
   auto& st = b.s.sets;
   // Every tenth element goes; the others close up.
-  std::vector<int> new_row(Z(kElems) + 1, 0);
-  for (int e = 1, w = 0; e <= kElems; ++e) new_row[Z(e)] = e % 10 == 0 ? 0 : ++w;
+  std::vector<int> new_row(ZSetStore(kElems) + 1, 0);
+  for (int e = 1, w = 0; e <= kElems; ++e) new_row[ZSetStore(e)] = e % 10 == 0 ? 0 : ++w;
   for (int j = 1; j <= 10; ++j) st.add("set" + std::to_string(j), 2);
   for (auto _ : state) {
     state.PauseTiming();
@@ -69,7 +70,7 @@ void BM_ElementUpkeepAfterDeletion(benchmark::State& state) {
     // (set 10 loses all of its members, the others move).
     for (int j = 1; j <= 10; ++j) {
       st.clear_members(j, 0, st.rows());
-      for (int e = j; e <= kElems; e += 10) st.set_member(j, Z(e), true);
+      for (int e = j; e <= kElems; e += 10) st.set_member(j, ZSetStore(e), true);
     }
     state.ResumeTiming();
     benchmark::DoNotOptimize(kv::commands::elem_sakujyo_fromset(b.s, 0, kElems, new_row, true, 1));
@@ -84,8 +85,8 @@ void BM_ResetAfter200Sets(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (int j = 1; j <= 200; ++j) {
-      st.add("s" + std::to_string(j), j % 2 + 1);
-      for (int r = j; r <= kElems; r += 997) st.set_member(j, Z(r), true);
+      KV_GCC12_FALSE_RESTRICT(st.add("s" + std::to_string(j), j % 2 + 1);)
+      for (int r = j; r <= kElems; r += 997) st.set_member(j, ZSetStore(r), true);
     }
     state.ResumeTiming();
     st.reset();

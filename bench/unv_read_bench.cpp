@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kNodes = 101 * 101 * 101;
+constexpr int kNodesUnvRead = 101 * 101 * 101;
 constexpr int kHexes = 1000000;
 
 void BM_ReadUnvBox(benchmark::State& state) {
@@ -19,7 +19,7 @@ void BM_ReadUnvBox(benchmark::State& state) {
     return;
   }
   time_fresh_reads(state, b, [&] { kv::results::Read_Univ_file(b.s, path); });
-  if (b.s.model.node_count != kNodes || b.s.model.elem_count != kHexes || !b.ui.notices.empty())
+  if (b.s.model.node_count != kNodesUnvRead || b.s.model.elem_count != kHexes || !b.ui.notices.empty())
     state.SkipWithError("counts differ or the read reported an error");
 }
 BENCHMARK(BM_ReadUnvBox)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr int kSide = 100;  // 100^3 nodes
+constexpr int kSideView = 100;  // 100^3 nodes
 
 bool node_block(BenchSession& b) {
-  if (!b.allocate(kSide * kSide * kSide + 1, 2 * kSide * kSide * kSide, -4 * (kSide * kSide * kSide + 1))) return false;
+  if (!b.allocate(kSideView * kSideView * kSideView + 1, 2 * kSideView * kSideView * kSideView, -4 * (kSideView * kSideView * kSideView + 1))) return false;
   auto& m = b.s.model;
   int r = 0;
-  for (int i = 0; i < kSide; ++i)
-    for (int j = 0; j < kSide; ++j)
-      for (int k = 0; k < kSide; ++k) {
+  for (int i = 0; i < kSideView; ++i)
+    for (int j = 0; j < kSideView; ++j)
+      for (int k = 0; k < kSideView; ++k) {
         ++r;
         m.node_num[static_cast<std::size_t>(r)] = r;
         kv::model::set_node_index(m, r, r);
@@ -40,7 +40,7 @@ void BM_KaitenMillionNodes(benchmark::State& state) {
     kv::app::Kaiten(b.s, a, 30, 10);
     benchmark::DoNotOptimize(b.s.model.node_xyz.data());
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * kSideView * kSideView * kSideView);
 }
 
 void BM_KaitenNoScaleMillionNodes(benchmark::State& state) {
@@ -53,7 +53,7 @@ void BM_KaitenNoScaleMillionNodes(benchmark::State& state) {
     kv::app::Kaiten_no_Scale(b.s, a, 30, 10);
     benchmark::DoNotOptimize(b.s.model.node_xyz.data());
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * kSideView * kSideView * kSideView);
 }
 
 // The selection tolerance and move step after an import: one pass over the nodes.
@@ -64,7 +64,7 @@ void BM_ToleranceMillionNodes(benchmark::State& state) {
     kv::app::define_Tolerance_idou_post(b.s);
     benchmark::DoNotOptimize(b.s.sel.sel_tol);
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * kSideView * kSideView * kSideView);
 }
 
 // 80^3 = 512,000 hexahedra (six rows each fit the four rows per element of
@@ -73,7 +73,7 @@ void BM_FaceListHexaBlock(benchmark::State& state) {
   BenchSession b;
   if (!node_block(b)) return state.SkipWithError("allocation failed");
   auto& m = b.s.model;
-  auto id = [](int i, int j, int k) { return (i * kSide + j) * kSide + k + 1; };
+  auto id = [](int i, int j, int k) { return (i * kSideView + j) * kSideView + k + 1; };
   int e = 0;
   constexpr int kCells = 80;
   for (int i = 0; i < kCells; ++i)

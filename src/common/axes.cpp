@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/coords.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "platform/parallel.h"
 #include "shell/session.h"
@@ -14,8 +15,6 @@ namespace kv::app {
 using namespace model;
 
 namespace {
-
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 // Triad points 1..22 for axis length f, letter and head size m, head half
 // width d; with the z axis up the screen the heads and letters of x and z lie

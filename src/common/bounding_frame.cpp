@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/face_list.h"
+#include "model/index.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -13,8 +14,6 @@ namespace kv::app {
 using namespace model;
 
 namespace {
-
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 
 struct Box {
   std::array<double, 3> lo{1e20, 1e20, 1e20}, hi{-1e20, -1e20, -1e20};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/coords.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
@@ -16,8 +17,6 @@ namespace kv::app {
 using namespace model;
 
 namespace {
-
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 bool at(std::string_view t, std::size_t p, std::string_view w) { return t.substr(p, w.size()) == w; }
 

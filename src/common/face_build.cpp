@@ -10,6 +10,7 @@
 #include "common/face_pairs.h"
 #include "common/fluent_faces.h"
 #include "model/face_list.h"
+#include "model/index.h"
 #include "platform/parallel.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
@@ -35,7 +36,6 @@ constexpr int kLimitMargin = 400;
 // From this many elements the builders make their rows on every core.
 constexpr int kElemsForCores = 50000;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 int abs_int(int v) { return v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(v); }
 

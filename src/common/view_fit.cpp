@@ -6,6 +6,7 @@
 
 #include "common/view_rotation.h"
 #include "model/coords.h"
+#include "model/index.h"
 #include "model/view_transform.h"
 #include "shell/session.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 using VR = ViewRecord;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 double& field(Session& s, int k) { return s.view_panel.geo.rec.view_set[z(k)]; }
 

@@ -25,13 +25,13 @@ constexpr std::string_view kElemCopy =
     "（入力3番目）コピー元最初の要素番号を-Aとすると、最後に作成されたA個の要素をコピー元要素とします。"
     "入力1番目=shellsolidで2番目の値を足しソリッド作成";
 
-struct Row {
+struct RowHelpTexts {
   bool (*test)(const Word&);
   std::string_view text;
 };
 
 // Tested in order; the last row that holds wins.
-constexpr Row kRows[] = {
+constexpr RowHelpTexts kRowsHelpTexts[] = {
     {[](const Word& x) { return x.is("描画"); },
      "1～4を入力　1=選択節点のみ描画　2=選択節点を赤で描画　3=選択要素のみ描画　4=選択要素を赤描画"},
     {[](const Word& x) { return x.begins("!"); },
@@ -179,7 +179,7 @@ constexpr Row kRows[] = {
     {[](const Word& x) { return x.is("高速処理"); },
      " loopでの処理過程記述を省略高速化します　1=高速　0=低速　loop処理のみ高速化します。　"},
 };
-static_assert(std::size(kRows) == 72);
+static_assert(std::size(kRowsHelpTexts) == 72);
 
 // Byte offset of the first whole character `c` (CP932), npos when none.
 std::size_t find_char(std::string_view t, std::string_view c, std::size_t from = 0) {
@@ -198,7 +198,7 @@ std::string help_text(std::string_view word) {
   if (word.size() >= 14 && word.substr(8, 6) == "タファ") return std::string(kParamFile);
   const CommandWord x = command_word(word);
   std::string_view text;
-  for (const Row& r : kRows)
+  for (const RowHelpTexts& r : kRowsHelpTexts)
     if (r.test(x)) text = r.text;
   return std::string(text);
 }

@@ -40,7 +40,7 @@ using import::case_file_exists;
 using import::case_folder_exists;
 
 const int kRed = model::RColor(255, 0, 0);
-const int kWhite = model::RColor(255, 255, 255);
+const int kWhiteFoamPanel = model::RColor(255, 255, 255);
 
 std::string msg(const Session& s, const std::string& en, const std::string& ja) { return s.app.eng_mode ? en : ja; }
 
@@ -451,7 +451,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
     if (lines[static_cast<std::size_t>(i)].size() >= 2) last = i;
   if (last < 0) return false;  // nothing to save: the file stays as it is
   lines.resize(static_cast<std::size_t>(last) + 1);
-  const bool back_to_start = s.solver.foam_run.retry_font == kWhite;
+  const bool back_to_start = s.solver.foam_run.retry_font == kWhiteFoamPanel;
   int switched = -1;
   for (int i = 0; i <= last; ++i) {
     std::string& l = lines[static_cast<std::size_t>(i)];

@@ -48,11 +48,11 @@ namespace {
 constexpr std::string_view kAbaqusFaces = "Abaqus 面番号";
 constexpr std::string_view kFluentFaces = "Fluent 面番号";
 
-std::string extension(const std::string& data) {
+std::string extension_import_draw(const std::string& data) {
   return model::lower_copy(data.size() >= 4 ? std::string_view(data).substr(data.size() - 4) : std::string_view(data));
 }
 
-bool ends_ci(std::string_view text, std::string_view tail) {
+bool ends_ci_import_draw(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && model::equal_ignoring_case(text.substr(text.size() - tail.size()), tail);
 }
 
@@ -196,7 +196,7 @@ void set_foam_panel(Session& s, const std::string& case_folder) {
 std::optional<FoamTarget> resolve_foam(Session& s, const std::string& data) {
   std::string path = import::case_path_text(std::string_view(data).substr(0, data.size() - 2));
   for (std::string_view dict : kSystemDicts) {
-    if (!ends_ci(path, dict)) continue;
+    if (!ends_ci_import_draw(path, dict)) continue;
     const std::string case_folder = path.substr(0, path.size() - dict.size());
     if (!import::case_folder_exists(s, case_folder + "constant\\polymesh")) {
       const std::string folder = import::folder_of(case_folder + "x");
@@ -224,7 +224,7 @@ std::optional<FoamTarget> resolve_foam(Session& s, const std::string& data) {
     if (code == import::kPlaceSystem) import::Read_controlDict(s, case_folder + "\\system\\controlDict");
     polymesh = case_folder + "\\constant\\polyMesh\\";
   }
-  if (polymesh.empty() || !ends_ci(polymesh, "constant\\polymesh\\")) {
+  if (polymesh.empty() || !ends_ci_import_draw(polymesh, "constant\\polymesh\\")) {
     if (code == import::kPlaceRunScript) s.ui.notice(kNoPolymesh);
     return std::nullopt;
   }
@@ -262,7 +262,7 @@ bool is_case_input(const std::string& data) {
 
 void Read_Nei_Draw(Session& s, const std::string& data) {
   s.part<RunInputs>().imported.insert(data);
-  const std::string ext = extension(data);
+  const std::string ext = extension_import_draw(data);
   int code = import::kMeshUnknown;
   if (ext == ".msh") {
     code = import::adv_check(s, data);
@@ -297,7 +297,7 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
 
 void Read_Marc_Draw(Session& s, const std::string& data) {
   s.part<RunInputs>().imported.insert(data);
-  if (extension(data) != ".dat") return;
+  if (extension_import_draw(data) != ".dat") return;
   if (!import::check_Marc(s, data)) {
     s.ui.notice(platform::in_language(s.app.eng_mode, "Marc 入力ファイル形式でありません"));
     return;
@@ -316,7 +316,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   s.graph.shown = false;
   std::optional<FoamTarget> foam;
   const bool foam_path = data.size() >= 2 && data.ends_with("**");
-  const std::string ext = foam_path ? std::string() : extension(data);
+  const std::string ext = foam_path ? std::string() : extension_import_draw(data);
   int code = import::kMeshUnknown;
   if (foam_path) {
     foam = resolve_foam(s, data);

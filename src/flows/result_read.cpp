@@ -88,7 +88,7 @@ bool read_unv(Session& s) {
 }
 
 // An OpenFOAM case's result; a VTK file outside any case is read as it is.
-bool read_foam(Session& s) {
+bool read_foam_result_read(Session& s) {
   import::Read_result_Openfoam(s);
   const std::string& file = s.contour.result_file;
   if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
@@ -114,7 +114,7 @@ constexpr ReaderRow kReaders[] = {
     {30, 30, read_abaqus, "Abaqus"},
     {40, 40, read_calculix, "CalculiX"},
     {55, 58, read_front, "FrontISTR"},
-    {70, 70, read_foam, "OpenFoam"},
+    {70, 70, read_foam_result_read, "OpenFoam"},
     {77, 77, read_unv, "Q-Larin"},
 };
 
@@ -124,7 +124,7 @@ const ReaderRow* reader_of(int k) {
   return nullptr;
 }
 
-bool ends_ci(std::string_view t, std::string_view tail) {
+bool ends_ci_result_read(std::string_view t, std::string_view tail) {
   return t.size() >= tail.size() && model::equal_ignoring_case(t.substr(t.size() - tail.size()), tail);
 }
 
@@ -396,7 +396,7 @@ void Dread_click_1(Session& s, int mode) {
   if (chosen) {
     const std::string& path = *chosen;
     const std::size_t n = path.size();
-    const bool bad_foam_name = data_ext == "**" && n >= 4 && path[n - 4] == '.' && !ends_ci(path, ".vtk") &&
+    const bool bad_foam_name = data_ext == "**" && n >= 4 && path[n - 4] == '.' && !ends_ci_result_read(path, ".vtk") &&
                                !(path[n - 3] >= '0' && path[n - 3] <= '9');
     if (bad_foam_name) {
       s.ui.notice(s.app.eng_mode ? "File name is not correct."

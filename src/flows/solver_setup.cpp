@@ -38,7 +38,7 @@ std::string msg(const Session& s, const std::string& en, const std::string& ja) 
 bool starts_ci(std::string_view t, std::string_view p) {
   return t.size() >= p.size() && model::equal_ignoring_case(t.substr(0, p.size()), p);
 }
-bool ends_ci(std::string_view t, std::string_view e) {
+bool ends_ci_solver_setup(std::string_view t, std::string_view e) {
   return t.size() >= e.size() && model::equal_ignoring_case(t.substr(t.size() - e.size()), e);
 }
 
@@ -94,7 +94,7 @@ std::string start_folder(const Session& s, const std::string& box) {
 // A program by the row's name test: an executable, a ".sh" one only when
 // the test names it.
 bool program_pick(const Session& s, const std::string& path) {
-  return !ends_ci(path, ".sh") && solver::executable_file(s, path).has_value();
+  return !ends_ci_solver_setup(path, ".sh") && solver::executable_file(s, path).has_value();
 }
 
 std::string no_application(const Session& s) { return msg(s, "No application file.", "アプリケーションファイルが確認できません"); }
@@ -279,7 +279,7 @@ void E_CALDblClick(Session& s) {
   solver::CalculixSetup& c = s.solver.calculix;
   if (c_cal_item(c.c_cal) > 1 && !starts_ci(c.c_cal, "ccx") && !starts_ci(c.c_cal, "rea")) return;
   const auto chosen = pick(s, "CalculiX Execute file *.exe|*|CalculiX Batch file *.bat|*.sh", start_folder(s, c.e_cal));
-  if (chosen && (ends_ci(*chosen, "ccx.sh") || program_pick(s, *chosen))) c.e_cal = *chosen;
+  if (chosen && (ends_ci_solver_setup(*chosen, "ccx.sh") || program_pick(s, *chosen))) c.e_cal = *chosen;
   calculix_version_after_pick(s, 1);
 }
 
@@ -536,7 +536,7 @@ void p_QlarinClick(Session& s) {
   std::string missing;
   for (const char* n : {"qorvalead.exe", "QTorsel.exe", "libiomp5md.dll", "qhx.exe"}) {
     const std::string p = f + n;
-    const bool there = ends_ci(p, ".exe") ? solver::executable_file(s, p).has_value() : solver::file_exists(s, p);
+    const bool there = ends_ci_solver_setup(p, ".exe") ? solver::executable_file(s, p).has_value() : solver::file_exists(s, p);
     if (!there) missing += " " + p;
   }
   std::string first, second;

@@ -49,7 +49,7 @@ double get_buffer(Session& s, int layer, int component) {
   return p ? *p : 0.0;
 }
 
-std::string num(double x) { return model::number_text(x); }
+std::string num_can_body(double x) { return model::number_text(x); }
 
 void uncheck(Session& s) { s.win.keep_results = false; }
 
@@ -124,11 +124,11 @@ void elem_node_info(Session& s, int m) {
     const double R = script::Buf_To_Float(s, 0, "uer"), F = script::Buf_To_Float(s, 0, "rhz_sho");
     const bool before = s.editor.list_file[0].starts_with("12") && s.script.script_version > 1.718;
     Y = script::Buf_to_Int(s, 0, before ? "nd4_mae" : "nd4");
-    cell(6) = num(R), cell(8) = num(F), cell(9) = std::to_string(Y);
+    cell(6) = num_can_body(R), cell(8) = num_can_body(F), cell(9) = std::to_string(Y);
   } else {
     KV_GCC12_FALSE_RESTRICT(cell(6) = cell(8) = cell(9) = "*";)
     const double R = define_uer(s);
-    if (R >= 0.3) cell(6) = num(R);
+    if (R >= 0.3) cell(6) = num_can_body(R);
   }
   const int layer = m - 1;
   put_buffer(s, layer, 0, Y);
@@ -139,8 +139,8 @@ void elem_node_info(Session& s, int m) {
   put_buffer(s, layer, 7, b_count);
   for (int c = 1; c <= 9; ++c) p.grid[static_cast<std::size_t>(c)][0] = kHeaders[c];
   p.grid[0][1] = "現在", p.grid[0][2] = "取込";
-  cell(1) = num(case_bot), cell(2) = num(body_bot), cell(3) = num(body_top);
-  cell(4) = num(b.para_at(25, 1)), cell(5) = num(b.para_at(25, 2)), cell(7) = std::to_string(b_count);
+  cell(1) = num_can_body(case_bot), cell(2) = num_can_body(body_bot), cell(3) = num_can_body(body_top);
+  cell(4) = num_can_body(b.para_at(25, 1)), cell(5) = num_can_body(b.para_at(25, 2)), cell(7) = std::to_string(b_count);
   buffa_check(s, false);
   layout(s);
   commands::define_elem_0(s);
@@ -155,7 +155,7 @@ bool buffa_check(Session& s, bool hyouji) {
     ok = false;
   } else {
     if (std::fabs(model::round_half_even(f1 - f2)) >= 1 && p.combo == "分離") {
-      if (hyouji) s.ui.notice(platform::worded(s.app.eng_mode, "フィン枚数が不適切です  (1,2)=(%1,%2", {num(f1), num(f2)}));
+      if (hyouji) s.ui.notice(platform::worded(s.app.eng_mode, "フィン枚数が不適切です  (1,2)=(%1,%2", {num_can_body(f1), num_can_body(f2)}));
       ok = false;
     }
     p.sel_col = p.sel_row = 0;
@@ -179,7 +179,7 @@ bool buffa_check(Session& s, bool hyouji) {
         case 7: text = "バーナケース分割数が不一致です%1  %2"; break;
         default: break;
       }
-      if (hyouji) s.ui.notice(platform::worded(s.app.eng_mode, text, {num(a), num(c2)}));
+      if (hyouji) s.ui.notice(platform::worded(s.app.eng_mode, text, {num_can_body(a), num_can_body(c2)}));
       p.sel_col = c, p.sel_row = 1;
       ok = false;
     }
@@ -273,7 +273,7 @@ void Buffa_torikomi(Session& s) {
     if (e < m.node_vec.size()) k.elem_vec[e] = {m.node_vec[e][0], m.node_vec[e][1]};
   }
   elem_node_info(s, 2);
-  s.win.fname_ft_text = num(std::fabs(b.para_at(25, 3)));
+  s.win.fname_ft_text = num_can_body(std::fabs(b.para_at(25, 3)));
   const double lower = b.para_at(2, 1), upper = b.para_at(3, 1);
   for (int i = 1; i <= 19; ++i)
     k.pipe_row[static_cast<std::size_t>(i)] = i <= lower ? b.para_at(2, 4) : i <= lower + upper ? b.para_at(3, 4) : b.para_at(40, 4);

@@ -15,7 +15,7 @@ struct Corners {
   int lo = 10000, hi = -10000, mlo = 10000, mhi = -10000;
 };
 
-Corners corners(const std::array<int, 5>& q) {
+Corners corners_fin_repair(const std::array<int, 5>& q) {
   Corners c;
   for (int k = 1; k <= 4; ++k) {
     const int v = std::abs(q[static_cast<std::size_t>(k)]);
@@ -40,14 +40,14 @@ bool same(const Corners& a, const Corners& b) {
 
 bool Aelem_kasanari(const BoilerData& b, int n1, int n2) {
   if (n1 == n2) return false;
-  return same(corners(b.fin_int[static_cast<std::size_t>(n1)]), corners(b.fin_int[static_cast<std::size_t>(n2)]));
+  return same(corners_fin_repair(b.fin_int[static_cast<std::size_t>(n1)]), corners_fin_repair(b.fin_int[static_cast<std::size_t>(n2)]));
 }
 
 int Refine_fin(BoilerData& b, int ix, std::string* report) {
   ix = std::clamp(ix, 0, kMaxQuads);
   // Each row's key once, so the all-pairs test compares four integers.
   std::vector<Corners> keys(static_cast<std::size_t>(ix) + 1);
-  for (int j = 1; j <= ix; ++j) keys[static_cast<std::size_t>(j)] = corners(b.fin_int[static_cast<std::size_t>(j)]);
+  for (int j = 1; j <= ix; ++j) keys[static_cast<std::size_t>(j)] = corners_fin_repair(b.fin_int[static_cast<std::size_t>(j)]);
   int count = 0;
   for (int j = 1; j < ix; ++j) {
     for (int k = j + 1; k <= ix; ++k) {

@@ -31,9 +31,9 @@ struct BadLine {
 
 // The lines of the buffer without their CR LF; a read past the end gives an
 // empty line, and eof() is true once the last line has been read.
-class Lines {
+class LinesRvImport {
  public:
-  explicit Lines(std::string_view all) : all_(all) {}
+  explicit LinesRvImport(std::string_view all) : all_(all) {}
   std::string_view next() {
     ++number_;
     if (pos_ >= all_.size()) return {};
@@ -112,7 +112,7 @@ bool file_exists(const Session& s, std::string_view name) {
   return native && std::filesystem::is_regular_file(*native, ec);
 }
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_rv_import(double v) { return model::number_text(v); }
 
 // A grid record "9... f1 f2 f3 f4": the four numbers, separated by single
 // blanks, f4 running to the end. False for any other line.
@@ -157,7 +157,7 @@ class Reader {
   Session& s_;
   BoilerData& b_;
   BoilerPanels& p_;
-  Lines lines_;
+  LinesRvImport lines_;
   std::string_view pname_;
   std::string name_;
   std::string_view cur_;
@@ -270,13 +270,13 @@ Reader::Stop Reader::read_all() {
   const long long skip = static_cast<long long>(b_.grid_size[1]) * b_.grid_size[2];
   for (long long k = 0; k < skip && !lines_.eof(); ++k) next();
   // The information window's version boxes.
-  p_.rv_v0_info = " RH_Vetch モデル保存 Ver.=" + num(saved);
-  p_.rv_v1_info = " RH_Vetch モデル作成時デ-タ Ver.=" + num(creation);
+  p_.rv_v0_info = " RH_Vetch モデル保存 Ver.=" + num_rv_import(saved);
+  p_.rv_v1_info = " RH_Vetch モデル作成時デ-タ Ver.=" + num_rv_import(creation);
   p_.rv_v2_info = std::fabs(b_.para_at(72, 3)) <= 1.9 ? std::string(" RH_Vetch 計算時バージョン =2.900　以前")
-                                                      : " RH_Vetch 計算 Ver.=" + num(b_.para_at(72, 3));
+                                                      : " RH_Vetch 計算 Ver.=" + num_rv_import(b_.para_at(72, 3));
   if (b_.para_at(3, 6) < 0.01) b_.para_at(3, 6) = 0.6;
   const bool mesh_checked = b_.para_at(5, 7) >= 0.01 && b_.para_at(72, 4) >= 1;
-  p_.rv_v3_info = mesh_checked ? " RH_Vetch 熱応力メッシュ確認 Ver.=" + num(b_.para_at(72, 4))
+  p_.rv_v3_info = mesh_checked ? " RH_Vetch 熱応力メッシュ確認 Ver.=" + num_rv_import(b_.para_at(72, 4))
                                : std::string(" RH_Vetch 熱応力メッシュ確認は未完了");
 
   // The temperature grid, blocks outer, rows inner.
@@ -368,7 +368,7 @@ void Reader::panels_after_header(double creation) {
   } else {
     const double d = S - model::round_half_even(S);
     if (s_.script.script_window_shown && s_.info.shown) {
-      p_.status_text = platform::worded(s_.app.eng_mode, "粗密=%1_%2", {num(S), num(d)});
+      p_.status_text = platform::worded(s_.app.eng_mode, "粗密=%1_%2", {num_rv_import(S), num_rv_import(d)});
       s_.ui.notice(p_.status_text);
     }
     if (std::fabs(d) <= 0.001) {
@@ -385,17 +385,17 @@ void Reader::panels_after_header(double creation) {
   p_.rv_panel_colour = reverse ? rgb(105, 0, 105) : rgb(115, 15, 10);
   p_.rv_panel_2_colour = reverse ? rgb(245, 215, 240) : rgb(255, 235, 235);
   p_.qpanel_colour = reverse ? rgb(255, 255, 200) : rgb(255, 200, 255);
-  const std::string s_first = num(S).substr(0, 1);
+  const std::string s_first = num_rv_import(S).substr(0, 1);
   p_.label_gyakunen.text = p_.gyaku_panel.text;
-  p_.somitu_panel.text = "粗密=" + s_first + " 入水順=" + num(model::round_half_even(b_.inlet_order()));
+  p_.somitu_panel.text = "粗密=" + s_first + " 入水順=" + num_rv_import(model::round_half_even(b_.inlet_order()));
   p_.rv_v0.text = "粗密=" + s_first + " " + p_.gyaku_panel.text + " " + p_.teihatu_kouhatu.text;
-  p_.fint_mt.text = num(std::fabs(b_.para_at(25, 3)));
+  p_.fint_mt.text = num_rv_import(std::fabs(b_.para_at(25, 3)));
   p_.fint_mt.font = b_.para_at(25, 3) > 0 ? rgb(0, 0, 255) : rgb(255, 0, 0);
   p_.ryou_rv.text = "非燃焼域 左右-前後";
-  p_.ryou_1rv.text = num(b_.para_at(57, 1));
-  p_.ryou_2rv.text = num(b_.para_at(57, 5));
-  p_.ryou_1sf.text = num(b_.dd_z1());
-  p_.ryou_2sf.text = num(b_.dd_z2());
+  p_.ryou_1rv.text = num_rv_import(b_.para_at(57, 1));
+  p_.ryou_2rv.text = num_rv_import(b_.para_at(57, 5));
+  p_.ryou_1sf.text = num_rv_import(b_.dd_z1());
+  p_.ryou_2sf.text = num_rv_import(b_.dd_z2());
   p_.fpanel_colour = p_.qpanel_colour;
 }
 
@@ -567,7 +567,7 @@ void Reader::end_steps(Stop how) {
   }
   p_.rv_v2.text = p_.rv_v2_info.size() > 10 ? p_.rv_v2_info.substr(10) : std::string();
   const bool mesh_checked = b_.para_at(5, 7) >= 0.01 && b_.para_at(72, 4) >= 1;
-  p_.rv_v3.text = mesh_checked ? "確認 Ver.=" + num(b_.para_at(72, 4)) : std::string("確認は未完了");
+  p_.rv_v3.text = mesh_checked ? "確認 Ver.=" + num_rv_import(b_.para_at(72, 4)) : std::string("確認は未完了");
   const bool was_green = p_.rv_time.font == rgb(0, 128, 0);
   p_.rv_time.text = "回数=" + std::to_string(iterations_);
   if (iterations_ <= 15000) {
@@ -625,12 +625,12 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
     bool ok = std::fabs(L0 - L) <= 0.01;
     std::string t = ok ? platform::in_language(s.app.eng_mode, "長さが合致しています　熱交長=")
                        : platform::in_language(s.app.eng_mode, "長さが合致しません　熱交長=");
-    t += num(L0) + platform::in_language(s.app.eng_mode, "　読込データ熱交長=") + num(L);
+    t += num_rv_import(L0) + platform::in_language(s.app.eng_mode, "　読込データ熱交長=") + num_rv_import(L);
     if (std::fabs(z1 - z1f) < 2 && std::fabs(z2 - z2f) < 2) {
-      t += platform::in_language(s.app.eng_mode, " 燃焼域が一致しています　(前後非)燃焼域=") + num(z1) + "-" + num(z2);
+      t += platform::in_language(s.app.eng_mode, " 燃焼域が一致しています　(前後非)燃焼域=") + num_rv_import(z1) + "-" + num_rv_import(z2);
     } else {
-      t += platform::in_language(s.app.eng_mode, " 燃焼域が一致しません　現在の燃焼域=") + num(z1) + "-" + num(z2) +
-           platform::in_language(s.app.eng_mode, "　読込データ") + num(z1f) + "-" + num(z2f);
+      t += platform::in_language(s.app.eng_mode, " 燃焼域が一致しません　現在の燃焼域=") + num_rv_import(z1) + "-" + num_rv_import(z2) +
+           platform::in_language(s.app.eng_mode, "　読込データ") + num_rv_import(z1f) + "-" + num_rv_import(z2f);
       ok = false;
     }
     s.ui.notice(t);
@@ -662,8 +662,8 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
   // Otherwise the status asks for the data to be checked.
   const double creation = b.para_at(1, 3);
   std::string status = creation < -1
-      ? " 圧縮データで利用不可です。RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num(std::fabs(creation))
-      : " RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num(creation);
+      ? " 圧縮データで利用不可です。RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num_rv_import(std::fabs(creation))
+      : " RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num_rv_import(creation);
   s.win.status_bar1_panel0 = status;
   s.win.error_box_text = status;
   s.win.error_box_shown = true;

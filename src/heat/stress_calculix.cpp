@@ -24,7 +24,7 @@ namespace kv::heat {
 
 namespace {
 
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
+std::size_t u_stress_calculix(int i) { return static_cast<std::size_t>(i); }
 void num7(std::string& o, long long n) { model::append_Num_keta(o, n, 7); }
 void real9(std::string& o, double x) { model::append_henkan_xxx_keta_e2(o, x, 9, 1); }
 bool in(int p, int a, int b) { return p >= a && p <= b; }
@@ -64,16 +64,16 @@ bool minus_pressure(int p) { return p == 2 || p == 7 || p == 57 || p == 58; }
 // Elements of value 1..vmax in one pass, each bucket in element order.
 struct Buckets {
   std::vector<int> start, rows;
-  Buckets(int vmax, const std::vector<int>& order, const auto& value_of) : start(u(vmax) + 2, 0) {
+  Buckets(int vmax, const std::vector<int>& order, const auto& value_of) : start(u_stress_calculix(vmax) + 2, 0) {
     for (int e : order)
-      if (const int v = value_of(e); v >= 1 && v <= vmax) ++start[u(v) + 1];
+      if (const int v = value_of(e); v >= 1 && v <= vmax) ++start[u_stress_calculix(v) + 1];
     for (std::size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
-    rows.resize(u(start.back()));
+    rows.resize(u_stress_calculix(start.back()));
     std::vector<int> at(start.begin(), start.end() - 1);
     for (int e : order)
-      if (const int v = value_of(e); v >= 1 && v <= vmax) rows[u(at[u(v)]++)] = e;
+      if (const int v = value_of(e); v >= 1 && v <= vmax) rows[u_stress_calculix(at[u_stress_calculix(v)]++)] = e;
   }
-  int count(int v) const { return v >= 1 && u(v) + 1 < start.size() ? start[u(v) + 1] - start[u(v)] : 0; }
+  int count(int v) const { return v >= 1 && u_stress_calculix(v) + 1 < start.size() ? start[u_stress_calculix(v) + 1] - start[u_stress_calculix(v)] : 0; }
 };
 
 // Shells made 8-node (the selected 4-node shells) and the nodes renumbered
@@ -83,7 +83,7 @@ bool convert_shells(Session& s) {
   auto& tok = s.script.line_tok;
   auto all_nodes = [&] {
     const int n = model::node_rows_in_use(m);
-    for (int r = 1; r <= n; ++r) m.node_flag[u(r)][2] = true;
+    for (int r = 1; r <= n; ++r) m.node_flag[u_stress_calculix(r)][2] = true;
   };
   for (auto& t : tok) t.clear();
   tok[1] = "n", tok[2] = "shell4";
@@ -121,15 +121,15 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   const bool sus = sus_kantai_check(s);
   bool solid10 = false;
   if (sus) {
-    for (int k = 1; k <= 8; ++k) jp[u(k)] = round_node(w[u(k)]);
-    for (int e = 1; e <= m.elem_count && !solid10; ++e) solid10 = m.elem_attr[u(e)][1] == 10 && model::define_nm(m, e) == 8;
+    for (int k = 1; k <= 8; ++k) jp[u_stress_calculix(k)] = round_node(w[u_stress_calculix(k)]);
+    for (int e = 1; e <= m.elem_count && !solid10; ++e) solid10 = m.elem_attr[u_stress_calculix(e)][1] == 10 && model::define_nm(m, e) == 8;
   }
   if (!convert_shells(s)) return false;
   bool has100 = false;
-  for (int e = 1; e <= m.elem_count && !has100; ++e) has100 = m.elem_attr[u(e)][1] == 100;
+  for (int e = 1; e <= m.elem_count && !has100; ++e) has100 = m.elem_attr[u_stress_calculix(e)][1] == 100;
   if (!sus && has100) {
     define_case_kado(s);
-    for (int k = 1; k <= 7; ++k) jp[u(k)] = round_node(w[u(k)]);
+    for (int k = 1; k <= 7; ++k) jp[u_stress_calculix(k)] = round_node(w[u_stress_calculix(k)]);
   }
 
   if (!write_line_get_temp(s, 2)) return false;
@@ -144,23 +144,23 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
 
   out.line("*NODE,NSET=NALL");
   for (int r = 1; r <= m.node_count; ++r) {
-    num7(o, m.node_num[u(r)]);
-    for (int c = 1; c <= 3; ++c) o += ',', real9(o, m.node_xyz[u(r)][u(c)]);
+    num7(o, m.node_num[u_stress_calculix(r)]);
+    for (int c = 1; c <= 3; ++c) o += ',', real9(o, m.node_xyz[u_stress_calculix(r)][u_stress_calculix(c)]);
     out.line(",");
   }
 
-  std::vector<int> order(u(m.elem_count));
+  std::vector<int> order(u_stress_calculix(m.elem_count));
   std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return m.elem_attr[u(a)][4] < m.elem_attr[u(b)][4]; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return m.elem_attr[u_stress_calculix(a)][4] < m.elem_attr[u_stress_calculix(b)][4]; });
   int prev_type = 0;
   bool first = true;
   for (int e : order) {
-    const auto& a = m.elem_attr[u(e)];
+    const auto& a = m.elem_attr[u_stress_calculix(e)];
     if (first || a[3] != prev_type) out.line(a[3] < 0 ? "*ELEMENT,TYPE=S8R" : "*ELEMENT,TYPE=C3D8");
     first = false, prev_type = a[3];
     num7(o, a[4]);
     o += ',';
-    for (std::size_t k = 1; k <= 8; ++k) num7(o, m.elem_node[u(e)][k]), o += ',';
+    for (std::size_t k = 1; k <= 8; ++k) num7(o, m.elem_node[u_stress_calculix(e)][k]), o += ',';
     out.line("");
   }
   out.line("*ELSET,ELSET=E_AL,GENERATE");
@@ -172,16 +172,16 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   std::vector<int> plus, minus, face;
   bool minus_used = false;
   for (int e : order) {
-    const int pr = m.elem_attr[u(e)][1];
+    const int pr = m.elem_attr[u_stress_calculix(e)][1];
     if (minus_pressure(pr)) minus.push_back(e);
-    if (m.elem_node[u(e)][1] < 1) continue;
+    if (m.elem_node[u_stress_calculix(e)][1] < 1) continue;
     if (plus_pressure(pr, solid10)) plus.push_back(e);
     if (!solid10 && minus_pressure(pr)) minus_used = true;
     if (solid10 && pr == 10) face.push_back(e);
   }
   auto set = [&](const std::string& name, const std::vector<int>& rows) {
     out.line("*ELSET,ELSET=" + name);
-    for (int e : rows) num7(o, m.elem_attr[u(e)][4]), out.line("");
+    for (int e : rows) num7(o, m.elem_attr[u_stress_calculix(e)][4]), out.line("");
   };
   set("QTOU_PLUS" + suffix, plus);
   if (minus_used) set("QTOU_MINUS" + suffix, minus);
@@ -191,18 +191,18 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   int vmax = 0;
   bool materials = false;
   for (int e : order) {
-    const auto& a = m.elem_attr[u(e)];
+    const auto& a = m.elem_attr[u_stress_calculix(e)];
     vmax = std::max({vmax, std::abs(a[1]), std::abs(a[2])});
     materials = materials || std::abs(a[2]) > 1;
   }
-  const Buckets shells(vmax, order, [&](int e) { return is_shell(m, e) ? m.elem_attr[u(e)][1] : 0; });
-  const Buckets solids(vmax, order, [&](int e) { return is_solid(m, e) ? m.elem_attr[u(e)][1] : 0; });
-  const Buckets mats(materials ? vmax : 0, order, [&](int e) { return m.elem_attr[u(e)][2]; });
+  const Buckets shells(vmax, order, [&](int e) { return is_shell(m, e) ? m.elem_attr[u_stress_calculix(e)][1] : 0; });
+  const Buckets solids(vmax, order, [&](int e) { return is_solid(m, e) ? m.elem_attr[u_stress_calculix(e)][1] : 0; });
+  const Buckets mats(materials ? vmax : 0, order, [&](int e) { return m.elem_attr[u_stress_calculix(e)][2]; });
   auto groups = [&](const char* kind, const Buckets& b) {
     for (int v = 1; v + 1 < static_cast<int>(b.start.size()); ++v) {
       if (b.count(v) == 0) continue;
       out.line(std::string("*ELSET,ELSET=") + kind + std::to_string(v));
-      for (int i = b.start[u(v)]; i < b.start[u(v) + 1]; ++i) num7(o, m.elem_attr[u(b.rows[u(i)])][4]), out.line("");
+      for (int i = b.start[u_stress_calculix(v)]; i < b.start[u_stress_calculix(v) + 1]; ++i) num7(o, m.elem_attr[u_stress_calculix(b.rows[u_stress_calculix(i)])][4]), out.line("");
     }
   };
   groups("PSHELL_", shells);
@@ -214,14 +214,14 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   const app::StressProperties& props = s.part<app::StressProperties>();
   const int rows = std::min(props.count, app::kPropRows);
   for (int r = 1; r <= rows; ++r) {
-    const int pr = props.rows[u(r)][0];
+    const int pr = props.rows[u_stress_calculix(r)][0];
     if (shells.count(pr) == 0) continue;
     out.line("*SHELL SECTION,ELSET=PSHELL_" + std::to_string(pr) + ",MATERIAL=" + shell_material(pr, sus));
-    real9(o, props.thickness[u(r)]);
+    real9(o, props.thickness[u_stress_calculix(r)]);
     out.line(", 1,");
   }
   for (int r = 1; r <= rows; ++r) {
-    const int pr = props.rows[u(r)][0];
+    const int pr = props.rows[u_stress_calculix(r)][0];
     if (solids.count(pr) == 0) continue;
     out.line("*SOLID SECTION,ELSET=PSOLID_" + std::to_string(pr) + (sus ? ",MATERIAL=SUS" : ",Material=" + solid_material(pr)));
   }
@@ -288,22 +288,22 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   };
   if (has100) {
     std::string c = std::string("***") + (sus ? "sus sus" : "no sus") + "** kotei_ten_";
-    for (int k = 1; k <= 8; ++k) c += "_" + std::to_string(jp[u(k)]);
+    for (int k = 1; k <= 8; ++k) c += "_" + std::to_string(jp[u_stress_calculix(k)]);
     out.line(c + "***");
     if (sus) {
-      for (int k = 1; k <= 4; ++k) fix(jp[u(k)], ",2,2,0.00");
-      for (int k = 5; k <= 6; ++k) fix(jp[u(k)], ",1,1,0.00");
-      for (int k = 7; k <= 8; ++k) fix(jp[u(k)], ",3,3,0.00");
+      for (int k = 1; k <= 4; ++k) fix(jp[u_stress_calculix(k)], ",2,2,0.00");
+      for (int k = 5; k <= 6; ++k) fix(jp[u_stress_calculix(k)], ",1,1,0.00");
+      for (int k = 7; k <= 8; ++k) fix(jp[u_stress_calculix(k)], ",3,3,0.00");
     } else {
-      for (int k = 1; k <= 4; ++k) fix(jp[u(k)], ",1,2,0.00");
+      for (int k = 1; k <= 4; ++k) fix(jp[u_stress_calculix(k)], ",1,2,0.00");
       fix(jp[7], ",3,3,0.00");
     }
   } else {
     model::maxmin_xyz_ep(m, 3, 4, 1);
     const double ymax = w[5], zc = (w[3] + w[6]) / 2;
     for (int r = 1; r <= m.node_count; ++r) {
-      const double x = m.node_xyz[u(r)][1], y = m.node_xyz[u(r)][2], z = m.node_xyz[u(r)][3];
-      const int n = m.node_num[u(r)];
+      const double x = m.node_xyz[u_stress_calculix(r)][1], y = m.node_xyz[u_stress_calculix(r)][2], z = m.node_xyz[u_stress_calculix(r)][3];
+      const int n = m.node_num[u_stress_calculix(r)];
       if (std::fabs(x - xc) < 20 && std::fabs(y - ymax) < 0.001) fix(n, ",1,1,0.00"), fix(n, ",2,2,0.00");
       if (lo <= y && y <= hi && std::fabs(z - zc) < 4 && std::fabs(x - xc) < P) fix(n, ",3,3,0.00");
     }
@@ -315,9 +315,9 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
     out.line(t0 >= -10 && t0 <= 60 ? "NALL," + short_real_text(t0) : std::string("NALL,20.0"));
     out.line("*TEMPERATURE");
     for (int r = 1; r <= m.node_count; ++r) {
-      num7(o, m.node_num[u(r)]);
+      num7(o, m.node_num[u_stress_calculix(r)]);
       o += ',';
-      real9(o, m.node_vec[u(r)][4]);
+      real9(o, m.node_vec[u_stress_calculix(r)][4]);
       out.line("");
     }
   }

@@ -6,6 +6,7 @@
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
 #include "model/coords.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "shell/session.h"
@@ -13,7 +14,6 @@
 namespace kv::heat {
 
 namespace {
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 std::string front_stress_cnt_name(const std::string& tdata) {
@@ -28,7 +28,7 @@ bool Output_Stress_FrontFile(Session& s, const std::string& tdata) {
   const int first = model::Nodemin(s.model, s.sel.sel_rec.node_base);
   int J5 = 100;
   const int r0 = model::node_row(m, first), r100 = model::node_row(m, first + 100);
-  if (r100 < 1 || (r0 >= 1 && std::fabs(m.node_xyz[u(r0)][2] - m.node_xyz[u(r100)][2]) > 0.01)) J5 = 300;
+  if (r100 < 1 || (r0 >= 1 && std::fabs(m.node_xyz[z(r0)][2] - m.node_xyz[z(r100)][2]) > 0.01)) J5 = 300;
   const long long J500 = 5LL * J5, J1100 = 11LL * J5;
   const long long mm = static_cast<long long>(model::round_half_even(s.heat.boiler.para_at(2, 1) - 1));
   std::array<long long, 8> jp{};
@@ -37,10 +37,10 @@ bool Output_Stress_FrontFile(Session& s, const std::string& tdata) {
   jp[2] = jp[1] + tv.node_offset;            // c
   jp[4] = jp[3] + tv.node_offset;            // d
   bool casing = false;
-  for (int e = 1; e <= m.elem_count && !casing; ++e) casing = m.elem_attr[u(e)][1] == 100;
+  for (int e = 1; e <= m.elem_count && !casing; ++e) casing = m.elem_attr[z(e)][1] == 100;
   if (casing) {
     define_case_kado(s);
-    for (int k = 1; k <= 7; ++k) jp[u(k)] = round_node(m.xyz_work[u(k)]);
+    for (int k = 1; k <= 7; ++k) jp[z(k)] = round_node(m.xyz_work[z(k)]);
   }
   const std::string cnt = front_stress_cnt_name(tdata);
   if (cnt.empty()) {
@@ -73,9 +73,9 @@ bool Output_Stress_FrontFile(Session& s, const std::string& tdata) {
   }
   out.line("!TEMPERATURE");
   for (int r = 1; r <= m.node_count; ++r) {
-    model::append_Num_keta(o, m.node_num[u(r)], 7);
+    model::append_Num_keta(o, m.node_num[z(r)], 7);
     o += ',';
-    model::append_henkan_xxx_keta_e2(o, m.node_vec[u(r)][4], 9, 1);
+    model::append_henkan_xxx_keta_e2(o, m.node_vec[z(r)][4], 9, 1);
     out.line("");
   }
   for (const char* l : {"!REFTEMP", "20.00", "!END"}) out.line(l);

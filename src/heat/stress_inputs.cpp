@@ -20,7 +20,7 @@ namespace kv::heat {
 
 namespace {
 
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
+std::size_t u_stress_inputs(int i) { return static_cast<std::size_t>(i); }
 
 int key_index(char c) {
   if (c >= '1' && c <= '9') return c - '0';
@@ -41,7 +41,7 @@ bool lower_is(std::string_view a, std::string_view b) {
   return true;
 }
 
-double coord(model::ModelStore& m, int row, int c) { return m.node_xyz[u(row)][u(c)]; }
+double coord(model::ModelStore& m, int row, int c) { return m.node_xyz[u_stress_inputs(row)][u_stress_inputs(c)]; }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ std::string short_real_text(double x) {
 bool read_young(Session& s, const std::string& deck) {
   StressInputs& si = s.part<StressInputs>();
   for (int r = 1; r <= 3; ++r)
-    for (int c = 1; c <= kMatKeys; ++c) si.you_poa_bou[u(r)][u(c)] = 0;
+    for (int c = 1; c <= kMatKeys; ++c) si.you_poa_bou[u_stress_inputs(r)][u_stress_inputs(c)] = 0;
   for (auto& t : si.key_text) t.clear();
   int high = 0;
 
@@ -83,37 +83,37 @@ bool read_young(Session& s, const std::string& deck) {
     if (l.size() < 10 || !header_tag(l)) continue;
     const int k = key_index(l[4]);
     if (k == 0) continue;
-    si.key_text[u(k)] = std::string(l.substr(6)) + "_";
-    key_line[u(k)] = static_cast<int>(n) + 1;
+    si.key_text[u_stress_inputs(k)] = std::string(l.substr(6)) + "_";
+    key_line[u_stress_inputs(k)] = static_cast<int>(n) + 1;
     high = std::max(high, k);
   }
 
   for (int k = 1; k <= high; ++k) {
-    const std::string& t = si.key_text[u(k)];
+    const std::string& t = si.key_text[u_stress_inputs(k)];
     std::array<std::size_t, 3> eq{}, us{};
     int ne = 0, nu = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
-      if (t[i] == '=' && ne < 3) eq[u(ne++)] = i;
+      if (t[i] == '=' && ne < 3) eq[u_stress_inputs(ne++)] = i;
       else if (t[i] == '=') ++ne;
-      if (t[i] == '_' && nu < 3) us[u(nu++)] = i;
+      if (t[i] == '_' && nu < 3) us[u_stress_inputs(nu++)] = i;
       else if (t[i] == '_') ++nu;
     }
     if (ne < 3 || nu < 3) continue;
     for (int v = 0; v < 3; ++v) {
-      const std::size_t a = eq[u(v)] + 1, b = us[u(v)];
+      const std::size_t a = eq[u_stress_inputs(v)] + 1, b = us[u_stress_inputs(v)];
       const std::string_view text = b > a ? std::string_view(t).substr(a, b - a) : std::string_view();
       double x = 0;
       if (!script::to_real(text, x)) {
-        const std::string line = std::to_string(key_line[u(k)]);
+        const std::string line = std::to_string(key_line[u_stress_inputs(k)]);
         script::Write_Message(s, 0,
                               "ERROR '" + std::string(text) + "' is not a number. File " + deck + " line " + line,
                               "エラー　'" + std::string(text) + "' は数値に変換できません。ファイル " + deck + " の " + line + " 行目");
         return false;
       }
-      si.you_poa_bou[u(v + 1)][u(k)] = x;
+      si.you_poa_bou[u_stress_inputs(v + 1)][u_stress_inputs(k)] = x;
     }
     // Poisson's ratio is the larger of the second and third items.
-    if (si.you_poa_bou[2][u(k)] <= 0.01) std::swap(si.you_poa_bou[2][u(k)], si.you_poa_bou[3][u(k)]);
+    if (si.you_poa_bou[2][u_stress_inputs(k)] <= 0.01) std::swap(si.you_poa_bou[2][u_stress_inputs(k)], si.you_poa_bou[3][u_stress_inputs(k)]);
     const std::size_t q = eq[0], from = q >= 3 ? q - 3 : 0;
     const std::string_view name = std::string_view(t).substr(from, q - from + 1);
     if (lower_is(name, "pip=") || lower_is(name, "dia=")) {
@@ -125,7 +125,7 @@ bool read_young(Session& s, const std::string& deck) {
       s.params.heat.par_sui_atu_qrv = si.nu(k);
     }
     if (k < script::kStringVars)
-      s.script.moji_123[u(k)] = short_real_text(si.E(k)) + "_" + short_real_text(si.nu(k)) + "_" + short_real_text(si.alpha(k)) + "_";
+      s.script.moji_123[u_stress_inputs(k)] = short_real_text(si.E(k)) + "_" + short_real_text(si.nu(k)) + "_" + short_real_text(si.alpha(k)) + "_";
   }
   s.script.moji_123[0] = std::to_string(high) + "-" + model::Aname_A(deck);
   if (si.nu(1) > 0.1 && si.nu(2) > 0.1 && si.nu(3) > 0.1 && si.nu(4) > 0.1) {
@@ -141,7 +141,7 @@ double casing_max(Session& s, int c, int p) { return model::prop_extent(s.model,
 void define_case_kado(Session& s) {
   model::ModelStore& m = s.model;
   std::array<double, 4> lo{}, hi{};
-  for (int c = 1; c <= 3; ++c) lo[u(c)] = casing_min(s, c, 100), hi[u(c)] = casing_max(s, c, 100);
+  for (int c = 1; c <= 3; ++c) lo[u_stress_inputs(c)] = casing_min(s, c, 100), hi[u_stress_inputs(c)] = casing_max(s, c, 100);
   const double zmid = (lo[3] + hi[3]) / 2, xmid = (lo[1] + hi[1]) / 2;
   std::array<double, 8> best;
   best.fill(100000000000.0);
@@ -149,7 +149,7 @@ void define_case_kado(Session& s) {
   for (int i = 1; i <= m.node_count; ++i) {
     const double x = coord(m, i, 1), y = coord(m, i, 2), z = coord(m, i, 3);
     if (!(std::fabs(y - lo[2]) < 0.1)) continue;
-    const double n = m.node_num[u(i)];
+    const double n = m.node_num[u_stress_inputs(i)];
     const bool xl = std::fabs(x - lo[1]) < 0.1, xh = std::fabs(x - hi[1]) < 0.1;
     const bool zl = std::fabs(z - lo[3]) < 0.1, zh = std::fabs(z - hi[3]) < 0.1;
     if (xl && zl) w[1] = n;
@@ -164,8 +164,8 @@ void define_case_kado(Session& s) {
     const double dz = (z - zmid) * (z - zmid);
     const std::array<double, 3> xs{lo[1], hi[1], xmid};
     for (int k = 0; k < 3; ++k) {
-      const double d = dz + (x - xs[u(k)]) * (x - xs[u(k)]);
-      if (d < best[u(5 + k)]) best[u(5 + k)] = d, w[u(5 + k)] = n;
+      const double d = dz + (x - xs[u_stress_inputs(k)]) * (x - xs[u_stress_inputs(k)]);
+      if (d < best[u_stress_inputs(5 + k)]) best[u_stress_inputs(5 + k)] = d, w[u_stress_inputs(5 + k)] = n;
     }
   }
 }
@@ -178,13 +178,13 @@ bool sus_kantai_check(Session& s) {
   double ymax = 0, zmin = 1000, zmax = 0;
   for (int p = 3; p <= 4; ++p)
     for (int e = 1; e <= m.elem_count; ++e) {
-      if (m.elem_attr[u(e)][1] != p) continue;
+      if (m.elem_attr[u_stress_inputs(e)][1] != p) continue;
       for (std::size_t slot = 1; slot <= 4; ++slot) {
-        const int row = model::node_row(m, model::node_abs(m.elem_node[u(e)][slot]));
+        const int row = model::node_row(m, model::node_abs(m.elem_node[u_stress_inputs(e)][slot]));
         if (row < 1) continue;
         const double x = coord(m, row, 1), y = coord(m, row, 2), z = coord(m, row, 3);
         ymax = std::max(ymax, y), zmin = std::min(zmin, z), zmax = std::max(zmax, z);
-        if (y > -7 && y < 20) xmin[u(p)] = std::min(xmin[u(p)], x), xmax[u(p)] = std::max(xmax[u(p)], x);
+        if (y > -7 && y < 20) xmin[u_stress_inputs(p)] = std::min(xmin[u_stress_inputs(p)], x), xmax[u_stress_inputs(p)] = std::max(xmax[u_stress_inputs(p)], x);
       }
     }
   const double w3 = xmax[3] - xmin[3], w4 = xmax[4] - xmin[4];
@@ -209,12 +209,12 @@ bool sus_kantai_check(Session& s) {
     if (!(std::fabs(coord(m, i, 2) - ymax) < 0.00001)) continue;
     const double x = coord(m, i, 1), z = coord(m, i, 3);
     for (int k = 1; k <= 8; ++k) {
-      const double d = (x - target[u(k)][0]) * (x - target[u(k)][0]) + (z - target[u(k)][1]) * (z - target[u(k)][1]);
-      if (d < best[u(k)]) best[u(k)] = d, found[u(k)] = i;
+      const double d = (x - target[u_stress_inputs(k)][0]) * (x - target[u_stress_inputs(k)][0]) + (z - target[u_stress_inputs(k)][1]) * (z - target[u_stress_inputs(k)][1]);
+      if (d < best[u_stress_inputs(k)]) best[u_stress_inputs(k)] = d, found[u_stress_inputs(k)] = i;
     }
   }
   for (int k = 1; k <= 8; ++k)
-    if (found[u(k)] >= 1) m.xyz_work[u(k)] = m.node_num[u(found[u(k)])];
+    if (found[u_stress_inputs(k)] >= 1) m.xyz_work[u_stress_inputs(k)] = m.node_num[u_stress_inputs(found[u_stress_inputs(k)])];
   m.xyz_work[9] = zmin;
   return sus;
 }
@@ -230,7 +230,7 @@ bool write_line_get_temp(Session& s, int k) {
     // Appended piece by piece: "_" + a temporary sets off a false -Wrestrict at -O3.
     for (int row = 1; row <= 3; ++row) {
       text += '_';
-      text += r(si.you_poa_bou[u(row)][u(i)]);
+      text += r(si.you_poa_bou[u_stress_inputs(row)][u_stress_inputs(i)]);
     }
     text += "\r\n";
   }
@@ -238,7 +238,7 @@ bool write_line_get_temp(Session& s, int k) {
   // slots are always 0.
   const std::array<double, 8> src{s.params.heat.par_sui_atu_qrv, s.app.shell.settings.par_reserve,
                                   s.params.heat.par_shoki_ondo_rv, s.params.heat.par_heat_s, 0, 0, 0, 0};
-  for (int i = 1; i <= 8; ++i) text += std::to_string(i) + "_" + r(src[u(i - 1)]) + " ";
+  for (int i = 1; i <= 8; ++i) text += std::to_string(i) + "_" + r(src[u_stress_inputs(i - 1)]) + " ";
   text += "\r\n";
   const auto& para = s.heat.boiler.para;
   const auto bp = [&para](std::size_t i) { return i < para.size() ? para[i] : 0.0; };
@@ -251,8 +251,8 @@ bool write_line_get_temp(Session& s, int k) {
   w5(text, d.real_group_used);
   text += "\r\n";
   for (int i = 1; i <= n; ++i) {
-    const import::SectionRow& row = d.section_tab[u(i)];
-    const int material = row.group >= 0 && u(row.group) < d.real_group_tab.size() ? d.real_group_tab[u(row.group)] : 0;
+    const import::SectionRow& row = d.section_tab[u_stress_inputs(i)];
+    const int material = row.group >= 0 && u_stress_inputs(row.group) < d.real_group_tab.size() ? d.real_group_tab[u_stress_inputs(row.group)] : 0;
     w5(text, row.group);
     text += " ";
     w5(text, row.kind);

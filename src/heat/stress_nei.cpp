@@ -21,11 +21,11 @@ namespace kv::heat {
 
 namespace {
 
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
-bool in(int p, int a, int b) { return p >= a && p <= b; }
-void coord(std::string& o, double x) { model::append_henkan_xxx_keta_e2(o, x, 8, 0); }
+std::size_t u_stress_nei(int i) { return static_cast<std::size_t>(i); }
+bool in_stress_nei(int p, int a, int b) { return p >= a && p <= b; }
+void coord_stress_nei(std::string& o, double x) { model::append_henkan_xxx_keta_e2(o, x, 8, 0); }
 void mat_form(std::string& o, double x) { model::append_henkan_xxx_keta_e2(o, x, 8, 2); }
-void num7(std::string& o, long long n) { model::append_Num_keta(o, n, 7); }
+void num7_stress_nei(std::string& o, long long n) { model::append_Num_keta(o, n, 7); }
 
 struct Card {
   double E, nu, alpha;
@@ -51,7 +51,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   bool sus = sus_kantai_check(s);
   bool solid10 = false;
   if (sus)
-    for (int e = 1; e <= m.elem_count && !solid10; ++e) solid10 = m.elem_attr[u(e)][1] == 10 && model::define_nm(m, e) == 8;
+    for (int e = 1; e <= m.elem_count && !solid10; ++e) solid10 = m.elem_attr[u_stress_nei(e)][1] == 10 && model::define_nm(m, e) == 8;
   const auto& ref = s.heat.title_values.stress_ref;
   const bool weak = ref[3] <= 0.001;
   const double factor = weak ? 1 : ref[3];
@@ -71,18 +71,18 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   for (const char* l : {"SURFACE 1, SET ALL, SYSTEM BASIC, AXIS Z, NORMAL Y", "SPC = 1", "LOAD = 1", "BEGIN BULK"}) out.line(l);
   for (int r = 1; r <= m.node_count; ++r) {
     if (r % 100 == 1) s.ui.progress(r, m.node_count, node_status);
-    o += "GRID,", o += std::to_string(m.node_num[u(r)]), o += ",0,";
-    coord(o, m.node_xyz[u(r)][1]), o += ',', coord(o, m.node_xyz[u(r)][2]), o += ',', coord(o, m.node_xyz[u(r)][3]);
+    o += "GRID,", o += std::to_string(m.node_num[u_stress_nei(r)]), o += ",0,";
+    coord_stress_nei(o, m.node_xyz[u_stress_nei(r)][1]), o += ',', coord_stress_nei(o, m.node_xyz[u_stress_nei(r)][2]), o += ',', coord_stress_nei(o, m.node_xyz[u_stress_nei(r)][3]);
     out.line(", 0");
   }
   for (int e = 1; e <= m.elem_count; ++e) {
     if (e % 100 == 1) s.ui.progress(e, m.elem_count, elem_status);
-    const auto& n = m.elem_node[u(e)];
+    const auto& n = m.elem_node[u_stress_nei(e)];
     if (n[1] < 1) continue;
     const int nm = model::define_nm(m, e);
     if (nm != 4 && nm != 8) continue;
     o += nm == 4 ? "CQUADR," : "CHEXA,";
-    o += std::to_string(e) + "," + std::to_string(m.elem_attr[u(e)][1]);
+    o += std::to_string(e) + "," + std::to_string(m.elem_attr[u_stress_nei(e)][1]);
     for (std::size_t k = 1; k <= (nm == 4 ? 4u : 6u); ++k) o += ',', o += std::to_string(n[k]);
     if (nm == 8) out.line(""), o += "," + std::to_string(n[7]) + "," + std::to_string(n[8]) + ",";
     out.line("");
@@ -94,27 +94,27 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   constexpr int kPropRows = app::kPropRows;
   const bool frontistr = std::lround(s.solver.solver_code[10]) == 58;
   auto material_of = [&](int row) {
-    const int p = props.rows[u(row)][0];
-    if (!frontistr) return props.rows[u(row)][1];
+    const int p = props.rows[u_stress_nei(row)][0];
+    if (!frontistr) return props.rows[u_stress_nei(row)][1];
     const auto& g = s.deck.real_group_tab;
-    return p >= 0 && u(p) < g.size() ? g[u(p)] : 0;
+    return p >= 0 && u_stress_nei(p) < g.size() ? g[u_stress_nei(p)] : 0;
   };
   for (int P = 1; P <= kPropRows; ++P) {
-    if (!(props.thickness[u(P)] > 0)) continue;
-    o += "PSHELL," + std::to_string(props.rows[u(P)][0]) + "," + std::to_string(material_of(P)) + ",";
-    coord(o, props.thickness[u(P)]);
+    if (!(props.thickness[u_stress_nei(P)] > 0)) continue;
+    o += "PSHELL," + std::to_string(props.rows[u_stress_nei(P)][0]) + "," + std::to_string(material_of(P)) + ",";
+    coord_stress_nei(o, props.thickness[u_stress_nei(P)]);
     out.line(",1,");
   }
   for (int P = 1; P <= kPropRows; ++P)
-    if (props.thickness[u(kPropRows + P)] > 0)
-      out.line("PSOLID," + std::to_string(props.rows[u(P)][0]) + "," + std::to_string(material_of(P)) + ",");
+    if (props.thickness[u_stress_nei(kPropRows + P)] > 0)
+      out.line("PSOLID," + std::to_string(props.rows[u_stress_nei(P)][0]) + "," + std::to_string(material_of(P)) + ",");
 
   std::array<int, 9> jp{};
   if (sus) {
     sus_kantai_check(s);
     for (int k = 1; k <= 8; ++k) {
-      jp[u(k)] = round_node(m.xyz_work[u(k)]);
-      if (jp[u(k)] < 0) s.ui.notice("ERROR_2 J=" + std::to_string(k) + " jp[]=" + std::to_string(jp[u(k)]));
+      jp[u_stress_nei(k)] = round_node(m.xyz_work[u_stress_nei(k)]);
+      if (jp[u_stress_nei(k)] < 0) s.ui.notice("ERROR_2 J=" + std::to_string(k) + " jp[]=" + std::to_string(jp[u_stress_nei(k)]));
     }
   }
   if (s.info.shown)
@@ -143,9 +143,9 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
       if (sus && keys) {
         int k = 0;
         if (mat == 1 || joint) k = 1;
-        if (mat == 7 || in(mat, 3, 5)) k = 4;
+        if (mat == 7 || in_stress_nei(mat, 3, 5)) k = 4;
         if (mat == 10) k = 3;
-        if (in(mat, 11, 30)) k = 2;
+        if (in_stress_nei(mat, 11, 30)) k = 2;
         if (mat == 3 && si.E(5) >= 1000) k = 5;
         if (mat == 40 && si.E(6) >= 1000) k = 6;
         if (mat == 59 && si.E(7) >= 1000) k = 7;
@@ -158,8 +158,8 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     for (int pass = 0; pass < 2; ++pass)
       for (int P = 1; P <= kPropRows; ++P) {
         const bool shell = pass == 0;
-        if (!(props.thickness[u(shell ? P : kPropRows + P)] > 0)) continue;
-        const int mat = props.rows[u(P)][1];
+        if (!(props.thickness[u_stress_nei(shell ? P : kPropRows + P)] > 0)) continue;
+        const int mat = props.rows[u_stress_nei(P)][1];
         if (written.count(mat)) continue;
         const bool joint = mat == 2 || mat == 6;
         Card c = base;
@@ -169,12 +169,12 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
         if (keys) {
           int k = 0;
           if (mat == 1) k = 1;
-          if (in(mat, 3, 4)) k = 3;
-          if (in(mat, 10, 95)) k = 2;
-          if (in(mat, 100, 101)) k = 4;
-          if (sus && in(mat, 3, 4)) k = 4;
+          if (in_stress_nei(mat, 3, 4)) k = 3;
+          if (in_stress_nei(mat, 10, 95)) k = 2;
+          if (in_stress_nei(mat, 100, 101)) k = 4;
+          if (sus && in_stress_nei(mat, 3, 4)) k = 4;
           if (sus && mat == 10) k = 3;
-          if (sus && in(mat, 11, 30)) k = 2;
+          if (sus && in_stress_nei(mat, 11, 30)) k = 2;
           if (!shell && mat >= 201) k = -1;  // special A
           if (!shell && joint) k = -2;       // special B
           if (k >= 1) c = key_card(k);
@@ -190,60 +190,60 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   const double p = s.params.heat.par_sui_atu_qrv;
   if (p >= 0.001) {
     for (int e = 1; e <= m.elem_count; ++e) {
-      const auto& n = m.elem_node[u(e)];
+      const auto& n = m.elem_node[u_stress_nei(e)];
       if (n[1] < 1) continue;
       // Only elements the deck holds: a card naming a missing one stops the run.
       if (const int nm = model::define_nm(m, e); nm != 4 && nm != 8) continue;
-      const int pr = m.elem_attr[u(e)][1];
+      const int pr = m.elem_attr[u_stress_nei(e)][1];
       double load = 0;
       if (!sus) {
-        if (in(pr, 8, 37) || in(pr, 108, 137) || in(pr, 158, 187)) load = p;
+        if (in_stress_nei(pr, 8, 37) || in_stress_nei(pr, 108, 137) || in_stress_nei(pr, 158, 187)) load = p;
       } else {
-        if (in(pr, 11, 37) || in(pr, 108, 137) || in(pr, 158, 187) || pr == 8 || pr == 9 || in(pr, 40, 42) || pr == 59 ||
+        if (in_stress_nei(pr, 11, 37) || in_stress_nei(pr, 108, 137) || in_stress_nei(pr, 158, 187) || pr == 8 || pr == 9 || in_stress_nei(pr, 40, 42) || pr == 59 ||
             (pr == 10 && !solid10))
           load = p;
         if (pr == 2 || pr == 7 || pr == 57 || pr == 58) load = -p;
         if (pr == 10 && solid10) {
-          o += "PLOAD4,1,", num7(o, e), o += ',', coord(o, p), o += ",,,,", num7(o, n[5]), o += ',', num7(o, n[7]);
+          o += "PLOAD4,1,", num7_stress_nei(o, e), o += ',', coord_stress_nei(o, p), o += ",,,,", num7_stress_nei(o, n[5]), o += ',', num7_stress_nei(o, n[7]);
           out.line("");
           continue;
         }
       }
       if (load == 0) continue;
-      o += "PLOAD2,1,", coord(o, load), o += ',', num7(o, e);
+      o += "PLOAD2,1,", coord_stress_nei(o, load), o += ',', num7_stress_nei(o, e);
       out.line("");
     }
   }
 
   for (int r = 1; r <= m.node_count; ++r) {
-    o += "TEMP,1," + std::to_string(m.node_num[u(r)]) + ",";
-    coord(o, m.plot_value[u(r)]);
+    o += "TEMP,1," + std::to_string(m.node_num[u_stress_nei(r)]) + ",";
+    coord_stress_nei(o, m.plot_value[u_stress_nei(r)]);
     out.line("");
   }
 
   // Constraints.
   auto spc = [&](long long node, const char* comp, bool padded) {
     o += "SPC,1,";
-    if (padded) num7(o, node);
+    if (padded) num7_stress_nei(o, node);
     else o += std::to_string(node);
     out.line(comp);
   };
   bool casing = false;
-  for (int e = 1; e <= m.elem_count && !casing; ++e) casing = m.elem_attr[u(e)][1] == 100;
+  for (int e = 1; e <= m.elem_count && !casing; ++e) casing = m.elem_attr[u_stress_nei(e)][1] == 100;
   std::array<double, 4> lo{}, hi{};
   if (casing)
-    for (int c = 1; c <= 3; ++c) lo[u(c)] = casing_min(s, c, 100), hi[u(c)] = casing_max(s, c, 100);
+    for (int c = 1; c <= 3; ++c) lo[u_stress_nei(c)] = casing_min(s, c, 100), hi[u_stress_nei(c)] = casing_max(s, c, 100);
   if (sus) {
     std::string c = "$$";
-    KV_GCC12_FALSE_RESTRICT(for (int k = 1; k <= 8; ++k) c += "(" + std::to_string(k) + "_" + std::to_string(jp[u(k)]) + ") ";)
+    KV_GCC12_FALSE_RESTRICT(for (int k = 1; k <= 8; ++k) c += "(" + std::to_string(k) + "_" + std::to_string(jp[u_stress_nei(k)]) + ") ";)
     out.line(c);
-    for (int k = 1; k <= 8; ++k) spc(jp[u(k)], k <= 4 ? ", 2, 0.00," : k <= 6 ? ", 1, 0.00," : ", 3, 0.00,", true);
+    for (int k = 1; k <= 8; ++k) spc(jp[u_stress_nei(k)], k <= 4 ? ", 2, 0.00," : k <= 6 ? ", 1, 0.00," : ", 3, 0.00,", true);
   } else if (casing && hi[1] < 800 && lo[1] > -500) {
     define_case_kado(s);
-    for (int k = 1; k <= 7; ++k) jp[u(k)] = round_node(m.xyz_work[u(k)]);
+    for (int k = 1; k <= 7; ++k) jp[u_stress_nei(k)] = round_node(m.xyz_work[u_stress_nei(k)]);
     for (const auto* v : {&lo, &hi}) {
       o += "$$ Case Kotei Points $$ ";
-      coord(o, (*v)[1]), o += ' ', coord(o, (*v)[2]), o += ' ', coord(o, (*v)[3]);
+      coord_stress_nei(o, (*v)[1]), o += ' ', coord_stress_nei(o, (*v)[2]), o += ' ', coord_stress_nei(o, (*v)[3]);
       out.line("");
     }
     spc(jp[1], ",12, 0.00,", false);
@@ -257,13 +257,13 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     const auto& bp = s.heat.boiler;
     int J5 = 100;
     const int r1 = model::node_row(m, 1), r101 = model::node_row(m, 101);
-    if (r101 < 1 || r1 < 1 || std::fabs(m.node_xyz[u(r1)][2] - m.node_xyz[u(r101)][2]) > 0.01) J5 = 300;
+    if (r101 < 1 || r1 < 1 || std::fabs(m.node_xyz[u_stress_nei(r1)][2] - m.node_xyz[u_stress_nei(r101)][2]) > 0.01) J5 = 300;
     const long long J500 = 5LL * J5, J1100 = 11LL * J5;
     const long long mm = static_cast<long long>(model::round_half_even(bp.para_at(2, 1) - 1));
     long long a = mm * J500 + model::Nodemin(s.model, s.sel.sel_rec.node_base) + J1100 + 1, b = mm * J500 + tv.title_int + J1100;
     long long c = a + tv.node_offset, d = b + tv.node_offset;
     bool walls = false;
-    for (int e = 1; e <= m.elem_count && !walls; ++e) walls = in(m.elem_attr[u(e)][1], 3, 4);
+    for (int e = 1; e <= m.elem_count && !walls; ++e) walls = in_stress_nei(m.elem_attr[u_stress_nei(e)][1], 3, 4);
     if (!walls) {
       const long long h = static_cast<long long>(model::round_half_even((bp.para_at(2, 1) - 1) / 2)) * 16 + rec.fin_node_start + rec.fin_node_step;
       const long long r = static_cast<long long>(model::round_half_even(bp.para_at(25, 2) - 3)) * rec.fin_node_step;
@@ -277,14 +277,14 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     spc(d, ", 1, 0.00,", false);
     spc(tv.title_fix_node, ",3, 0.00,", false);
     spc(tv.title_fix_node + 7LL, ",3, 0.00,", false);
-    const double y0 = (r1 >= 1 ? m.node_xyz[u(r1)][2] : 0) + 0.5;
+    const double y0 = (r1 >= 1 ? m.node_xyz[u_stress_nei(r1)][2] : 0) + 0.5;
     for (int e = 1; e <= m.elem_count; ++e) {
-      if (m.elem_attr[u(e)][1] != 5) continue;
+      if (m.elem_attr[u_stress_nei(e)][1] != 5) continue;
       for (std::size_t k = 1; k <= 8; ++k) {
-        const int n = model::node_abs(m.elem_node[u(e)][k]);
+        const int n = model::node_abs(m.elem_node[u_stress_nei(e)][k]);
         const int row = model::node_row(m, n);
         if (row < 1) continue;
-        const double y = m.node_xyz[u(row)][2];
+        const double y = m.node_xyz[u_stress_nei(row)][2];
         if (y > y0 && y < -10) spc(n, ",456, 0.00,", false);
       }
     }

@@ -30,7 +30,7 @@ std::string without_blanks(std::string_view t) { return model::buf_short2(t); }
 // The fields of a node or element line. Blank form: every blank right after
 // a character other than a blank or a comma becomes a comma. Trailing blanks
 // are no field.
-class Fields {
+class FieldsElfReader {
  public:
   void split(std::string_view raw, bool comma_form) {
     text_.assign(model::buf_shorte_view(raw));
@@ -129,7 +129,7 @@ int Read_meg_file_sft(Session& s, const std::string& path, bool* has_scale) {
   std::vector<char> mark1, mark2;
   long long largest = 0, max1 = -1000000, min2 = 1000000, n1 = 0, n2 = 0;
   bool comma = false;
-  Fields f;
+  FieldsElfReader f;
   std::string line;
   while (true) {
     s.ui.pump();
@@ -190,7 +190,7 @@ void Read_meg_file(Session& s, const std::string& path) {
   long long nodes1 = 0, nodes2 = 0, elems_c = 0, elems = 0;
   bool node_comma = false, elem_comma = false, elem_decided = false;
   int prop = 1, number = 0;
-  Fields f;
+  FieldsElfReader f;
   std::string line;
   const auto bad = [&] { report_bad_number(s, path, number); };
   while (true) {

@@ -34,7 +34,7 @@ bool dec(std::string_view t, long long& v) {
   return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
-bool starts(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
+bool starts_fluent_reader(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
 
 const char* suffix(long long type) {
   switch (type) {
@@ -209,13 +209,13 @@ struct Reader {
     std::string line;
     while (file.next(line)) {
       if (dim == 0) {
-        if (starts(line, "(2 3)")) dim = -3;
-        if (starts(line, "(2 2)")) {
+        if (starts_fluent_reader(line, "(2 3)")) dim = -3;
+        if (starts_fluent_reader(line, "(2 2)")) {
           say(eng ? "2-dimensional fluent msh data is not supported." : "申訳ありません。3次元形式のみ対応です");
           return;
         }
       }
-      if (line.size() >= 4 && (starts(line, "(10") || starts(line, "(13"))) {
+      if (line.size() >= 4 && (starts_fluent_reader(line, "(10") || starts_fluent_reader(line, "(13"))) {
         if (!header(line)) return;
         if (zone < 1 || dim == 0) continue;
         // The zone's data begin with the first line longer than four characters.

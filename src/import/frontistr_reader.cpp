@@ -32,8 +32,8 @@ bool chars_are(std::string_view line, std::size_t from, std::string_view w) {
 
 enum class Mode { Between, Node, Elem, Surface, Member };
 
-struct Reader {
-  Reader(Session& session, std::string_view file, bool nodes_only, LineCursor& cursor)
+struct ReaderFrontistrReader {
+  ReaderFrontistrReader(Session& session, std::string_view file, bool nodes_only, LineCursor& cursor)
       : s(session), m(session.model), path(file), node_only(nodes_only), cur(cursor) {}
   Session& s;
   ModelStore& m;
@@ -400,7 +400,7 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
   if (!app::read_deck_header(s, std::string(MshFile))) return;
   if (read_mesh_file(s, MshFile, bytes)) {
     LineCursor cur(bytes);
-    Reader r(s, MshFile, node_only, cur);
+    ReaderFrontistrReader r(s, MshFile, node_only, cur);
     std::string_view line;
     // The opening lines: parameter title lines are decoded; a !NODE header
     // among them starts the read at once.

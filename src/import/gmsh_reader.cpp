@@ -44,7 +44,7 @@ bool slot_map(int type, SlotMap& map, int& nodes) {
   return true;
 }
 
-struct Reader {
+struct ReaderGmshReader {
   Session& s;
   model::ModelStore& m;
   const std::string& path;
@@ -53,7 +53,7 @@ struct Reader {
   int line_no = 0;
   std::vector<std::string_view> f;
 
-  Reader(Session& session, const std::string& p) : s(session), m(session.model), path(p) { f.reserve(32); }
+  ReaderGmshReader(Session& session, const std::string& p) : s(session), m(session.model), path(p) { f.reserve(32); }
 
   bool next() {
     if (!file.next(line)) return false;
@@ -227,7 +227,7 @@ struct Reader {
 
 void Read_Gmsh(Session& s, const std::string& data) {
   if (refuse_binary(s, data)) return;
-  Reader r(s, data);
+  ReaderGmshReader r(s, data);
   r.read();
   if (s.model.elem_count >= 1) {
     s.win.face_label = "Fluent 面番号";

@@ -10,6 +10,7 @@
 
 #include "import/face_sets.h"
 #include "model/coords.h"
+#include "model/index.h"
 #include "model/model_store.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -19,7 +20,6 @@ namespace {
 
 using model::ModelStore;
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 
 // Rows first..count of one kind of row, where later(r) is the row holding
 // the last definition of row r's number (r itself when none follows).

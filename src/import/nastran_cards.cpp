@@ -21,7 +21,7 @@ using std::size_t;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool blank(std::string_view f) { return f.find_first_not_of(" \t") == std::string_view::npos; }
+bool blank_nastran_cards(std::string_view f) { return f.find_first_not_of(" \t") == std::string_view::npos; }
 
 // Fixed field i: columns 8i+1 .. 8i+8 (what of them the line holds).
 std::string_view fixed_field(std::string_view buf, int i) {
@@ -32,7 +32,7 @@ std::string_view fixed_field(std::string_view buf, int i) {
 // A real field: blank reads as 0.
 bool real_or_zero(std::string_view f, double& v) {
   v = 0;
-  return blank(f) || field_to_real(f, v);
+  return blank_nastran_cards(f) || field_to_real(f, v);
 }
 
 // Room for node number num in row node_count; otherwise the limits are
@@ -420,7 +420,7 @@ CardRead set_shell_solid_pmatx(Session& s, int i, std::string_view buf) {
   if (n < 2) return CardRead::NotRead;
   const std::string_view fp = buf.substr(pos[1], pos[2] - pos[1] - 1);
   const std::string_view fm = buf.substr(pos[2], pos[3] - pos[2] - 1);
-  if (blank(fp) || blank(fm)) return CardRead::NotRead;
+  if (blank_nastran_cards(fp) || blank_nastran_cards(fm)) return CardRead::NotRead;
   int p = 0, mat = 0;
   if (!field_to_int(fp, p) || !field_to_int(fm, mat)) return CardRead::BadNumber;
   ++c.prop_card_count;

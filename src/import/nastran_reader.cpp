@@ -52,7 +52,7 @@ bool named(string_view t, size_t cols, string_view name) {
   return false;
 }
 
-bool blank(string_view f) { return f.find_first_not_of(" \t") == string_view::npos; }
+bool blank_nastran_reader(string_view f) { return f.find_first_not_of(" \t") == string_view::npos; }
 
 // The field without the blanks around it; empty when it is all blanks.
 string_view trimmed(string_view f) {
@@ -277,7 +277,7 @@ struct Reader {
         return true;
       }
       for (int k = 4; k <= 9; ++k) {
-        if (blank(item(k))) continue;
+        if (blank_nastran_reader(item(k))) continue;
         int g = 0;
         if (!field_to_int(item(k), g)) return bad_line();
         add_node_to(spc_set, g + off);
@@ -289,7 +289,7 @@ struct Reader {
     if (!field_to_int(item(3), g)) return bad_line();
     add_node_to(spc_set, g + off);
     int code = 1;
-    if (!blank(item(4))) {
+    if (!blank_nastran_reader(item(4))) {
       double c = 0;
       if (!field_to_real(item(4), c) || std::fabs(c) > 2e9) return bad_line();
       code = static_cast<int>(model::round_half_even(c));
@@ -313,9 +313,9 @@ struct Reader {
     if (!comma_form) return true;
     double F = 1, v[7] = {};
     bool any = false;
-    if (!blank(fields[5]) && !field_to_real(fields[5], F)) return bad_line();
+    if (!blank_nastran_reader(fields[5]) && !field_to_real(fields[5], F)) return bad_line();
     for (int i = 6; i <= 11; ++i) {
-      if (blank(fields[i])) continue;
+      if (blank_nastran_reader(fields[i])) continue;
       if (!field_to_real(fields[i], v[i - 5])) return bad_line();
       any = true;
     }
@@ -346,7 +346,7 @@ struct Reader {
     add_node_to(force_set, g + off);
     if (!comma_form) return true;
     DirectedForce d{0, 0, {}, points, card_no, line};
-    if (blank(fields[4]) || !field_to_real(fields[4], d.F)) return bad_line();
+    if (blank_nastran_reader(fields[4]) || !field_to_real(fields[4], d.F)) return bad_line();
     for (int i = 0; i < points; ++i) {
       int gi = 0;
       if (!field_to_int(fields[5 + i], gi)) return bad_line();

@@ -34,7 +34,7 @@ std::string_view word(std::string_view line, const std::vector<size_t>& ends, si
 
 bool blank_line(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
-struct Reader {
+struct ReaderStarReader {
   Session& s;
   model::ModelStore& m;
   bool eng;
@@ -44,7 +44,7 @@ struct Reader {
   long long made = 0;
   int bar = 1;
 
-  explicit Reader(Session& session) : s(session), m(session.model), eng(session.app.eng_mode) {}
+  explicit ReaderStarReader(Session& session) : s(session), m(session.model), eng(session.app.eng_mode) {}
 
   void say(const std::string& en, const std::string& ja) { s.ui.notice(eng ? en : ja); }
   void node_limit() {
@@ -193,7 +193,7 @@ struct Reader {
 }  // namespace
 
 void Read_Star_file(Session& s, const std::string& path) {
-  Reader r(s);
+  ReaderStarReader r(s);
   s.ui.progress(1, 10000, "");
   const std::string base = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0);
   const std::string vrt = base + ".vrt", bnd = base + ".bnd";

@@ -77,7 +77,7 @@ class Values {
   size_t pos_ = 0;
 };
 
-struct Reader {
+struct ReaderVtkReader {
   Session& s;
   model::ModelStore& m = s.model;
   bool eng = s.app.eng_mode;
@@ -88,7 +88,7 @@ struct Reader {
   int progress = 1;
   long long counted = 0;
 
-  Reader(Session& session, const std::string& p) : s(session), path(p) {}
+  ReaderVtkReader(Session& session, const std::string& p) : s(session), path(p) {}
 
   void step() {
     if (++counted % 10000 != 0) return;
@@ -136,7 +136,7 @@ struct Reader {
   bool array(bool cell_data, bool& results);
 };
 
-bool Reader::mesh() {
+bool ReaderVtkReader::mesh() {
   std::string t;
   long long N = -1;
   // The converter of OpenFOAM writes a field block before the points, so the
@@ -239,7 +239,7 @@ bool Reader::mesh() {
   return true;
 }
 
-bool Reader::array(bool cell_data, bool& results) {
+bool ReaderVtkReader::array(bool cell_data, bool& results) {
   std::string t;
   if (!line(t) || (t.empty() && !line(t))) {
     short_file();
@@ -276,7 +276,7 @@ bool Reader::array(bool cell_data, bool& results) {
 
 void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
   s.ui.progress(1, 10000, "");
-  Reader r(s, path);
+  ReaderVtkReader r(s, path);
   if (!r.file.open(s, path)) {
     s.ui.notice(s.app.eng_mode ? "VTK File " + path + " Does not Exist" : "VTK ファイル " + path + " が存在しません");
     return;
@@ -296,7 +296,7 @@ void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
     if (!r.line(t)) continue;
     const auto a = words(t);
     if (!model::bufcheck_buf(t, "attribute") && !(a.size() == 3 && model::equal_ignoring_case(a[0], "field"))) continue;
-    const long long arrays = a.empty() ? 0 : Reader::count_word(a, a.size() - 1);
+    const long long arrays = a.empty() ? 0 : ReaderVtkReader::count_word(a, a.size() - 1);
     for (long long i = 0; ok && i < arrays; ++i) ok = r.array(cell, results);
   }
   if (!ok) return;

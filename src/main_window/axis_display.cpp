@@ -9,6 +9,7 @@
 #include "main_window/colour_scheme.h"
 #include "main_window/colour_settings.h"
 #include "model/colour_scale.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
@@ -17,8 +18,6 @@
 
 namespace kv::app {
 namespace {
-
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kBlue = 0xFF0000, kBlack = 0, kWhite = 0xFFFFFF, kGreyFont = 0x808080;
 

@@ -25,7 +25,7 @@
 namespace kv::app {
 namespace {
 
-void call(const std::function<void()>& f) {
+void call_colouring(const std::function<void()>& f) {
   if (f) f();
 }
 
@@ -110,7 +110,7 @@ void ipanel_push(Session& s) {
     m.elem_color[0] = 10;
     s.sel.sel_range.lower = 1;
     s.sel.sel_range.upper = m.elem_color[2];
-    call(v.hooks.byouga_nmaru_t);
+    call_colouring(v.hooks.byouga_nmaru_t);
   } else if (key == 10) {
     v.draw_mode = d % 5 + 50;
     // The counts' colour table as well: without it every count paints alike.
@@ -235,7 +235,7 @@ void mesh_butClick(Session& s, int solid_item) {
     Mesh_button_low(s, true);
     v.draw_mode = std::abs(v.draw_mode) % 10;
     color_set(s);
-    call(v.hooks.byouga_x);
+    call_colouring(v.hooks.byouga_x);
     s.win.status_bar3_panel0 = s.app.eng_mode ? "Bottom-->Top 　S-->N" : " 底面-上面  磁場解析 S→N に対応";
   } else if (solid_item == 1 || solid_item == 2) {
     app::face_no_set(s);

@@ -11,7 +11,7 @@
 namespace kv::app {
 namespace {
 
-void call(const std::function<void()>& f) {
+void call_display_menu(const std::function<void()>& f) {
   if (f) f();
 }
 
@@ -21,10 +21,10 @@ bool jyouhou_hClick(Session& s) {
   if (s.model.node_count <= 0 || !s.sel.filter_rows.enabled) return false;
   selection::Form6_reset(s);
   // Shown first: the lists are filled only into a shown window.
-  call(s.view_panel.display_menu.show_info_window);
+  call_display_menu(s.view_panel.display_menu.show_info_window);
   selection::jyouhou_list(s);
   s.view_panel.jyouhou_h_checked = true;
-  call(s.part<selection::InfoWindow>().show_now);
+  call_display_menu(s.part<selection::InfoWindow>().show_now);
   return true;
 }
 
@@ -38,12 +38,12 @@ void color_pClick(Session& s) {
   s.bar.bar_shown = s.bar.view_panel_shown = true;
   s.view_panel.draw_mode = 11;
   kaiten_Idou(s);
-  call(s.view_panel.display_menu.show_colour_dialog);
+  call_display_menu(s.view_panel.display_menu.show_colour_dialog);
   s.view_panel.color_p_checked = true;
   Pro_button_low(s, false);
 }
 
-void jiku_hClick(Session& s) { call(s.view_panel.display_menu.show_axis_dialog); }
+void jiku_hClick(Session& s) { call_display_menu(s.view_panel.display_menu.show_axis_dialog); }
 
 void spanel_Click(Session& s, int j) {
   if (j >= 1 && j <= 3) s_set(s, j);

@@ -11,6 +11,7 @@
 #include "model/coords.h"
 #include "model/face_list.h"
 #include "model/faces.h"
+#include "model/index.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
 #include "run/message_nav.h"
@@ -19,13 +20,11 @@
 namespace kv::app {
 namespace {
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
-
 void call(const std::function<void()>& f) {
   if (f) f();
 }
 
-constexpr int kRed = 0x0000FF, kBlue = 0xFF0000, kWhite = 0xFFFFFF;
+constexpr int kRedOutputDisplay = 0x0000FF, kBlueOutputDisplay = 0xFF0000, kWhiteOutputDisplay = 0xFFFFFF;
 
 // Node statements (codes below 10 and the heat-boundary output 121) select
 // nodes, element statements (codes above 11) elements; 10 and 11 nothing.
@@ -62,8 +61,8 @@ int entry_code(const Session& s, int index) {
 
 void rireki_up(Session& s) {
   OutputButtons& o = s.view_panel.display.out;
-  o.red = {-1, kRed, false};
-  o.blue = {-1, kBlue, false};
+  o.red = {-1, kRedOutputDisplay, false};
+  o.blue = {-1, kBlueOutputDisplay, false};
 }
 
 void Combo_OUTClick(Session& s, int index, std::string_view text) {
@@ -107,8 +106,8 @@ void out_draw(Session& s, bool red) {
   app::face_no_set(s);
   rireki_up(s);
   Pro_button_low(s, false);
-  if (red) o.red = {kRed, kWhite, true};
-  else o.blue = {kBlue, kWhite, true};
+  if (red) o.red = {kRedOutputDisplay, kWhiteOutputDisplay, true};
+  else o.blue = {kBlueOutputDisplay, kWhiteOutputDisplay, true};
   call(v.hooks.byouga_x);
 }
 
@@ -163,7 +162,7 @@ std::vector<LabelDraw> nyuryoku_labels(Session& s) {
     }
     switch (m.node_label[z(k)].kind) {
       case 1: colour = 0; break;
-      case 2: colour = kBlue; break;
+      case 2: colour = kBlueOutputDisplay; break;
       case 3: colour = model::RColor(0, 0, 155); break;
       case 5: colour = model::RColor(155, 0, 155); break;
       default: break;  // the colour of the label drawn before

@@ -29,12 +29,12 @@
 namespace kv::app {
 namespace {
 
-constexpr int kWhite = 0xffffff;
+constexpr int kWhiteParamMenu = 0xffffff;
 
 // The information window's suffix box, when a script or a read coloured it.
 void suffix_from_info(Session& s) {
   const int bg = s.info.para_suffix_bg;
-  if (bg != kWhite && bg != -1) s.script.para_suffix[0] = s.info.para_suffix;
+  if (bg != kWhiteParamMenu && bg != -1) s.script.para_suffix[0] = s.info.para_suffix;
 }
 
 std::optional<std::string> dialog(Session& s) {

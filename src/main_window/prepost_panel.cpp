@@ -14,6 +14,7 @@
 #include "main_window/main_form.h"
 #include "main_window/processing_state.h"
 #include "model/colour_scale.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/queries.h"
@@ -46,7 +47,6 @@ PrepostPanel::PrepostPanel() {
 namespace app {
 namespace {
 
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 bool in_range(int j) { return j >= 1 && j <= 15; }
 
 PrepostButton& btn(Session& s, int k) { return s.prepost.button[z(k)]; }

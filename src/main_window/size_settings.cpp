@@ -22,7 +22,7 @@ namespace kv::app {
 namespace {
 
 // A digit-only text as its value, else fallback.
-int digits_or(const std::string& t, int fallback) {
+int digits_or_size_settings(const std::string& t, int fallback) {
   if (!model::Intcheck_s1(t)) return fallback;
   int v = fallback;
   const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -37,10 +37,10 @@ void short_widths_default(SizeBoxes& b) {
 }  // namespace
 
 void haba_Size_c(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width) {
-  sizes[0] = digits_or(b.edit24, sizes[0]);
-  sizes[1] = digits_or(b.edit26, sizes[1]);
-  sizes[2] = digits_or(b.edit37, sizes[2]);
-  sizes[3] = digits_or(b.edit_koum, sizes[3]);
+  sizes[0] = digits_or_size_settings(b.edit24, sizes[0]);
+  sizes[1] = digits_or_size_settings(b.edit26, sizes[1]);
+  sizes[2] = digits_or_size_settings(b.edit37, sizes[2]);
+  sizes[3] = digits_or_size_settings(b.edit_koum, sizes[3]);
   const int a = screen_width < 1300 ? 70 : 80;
   const int c = 90;
   sizes[0] = std::clamp(sizes[0], a, a + 70);
@@ -56,10 +56,10 @@ void haba_Size_c(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width) {
 
 bool Edit20_21_Check(SizeBoxes& b) {
   if (b.edit20.size() <= 2 || b.edit21.size() <= 2 || b.edit42.size() <= 2) return false;
-  int a = std::clamp(digits_or(b.edit20, 152), 148, 240);
-  int c = std::max(std::clamp(digits_or(b.edit21, 152), 148, 240), a);
+  int a = std::clamp(digits_or_size_settings(b.edit20, 152), 148, 240);
+  int c = std::max(std::clamp(digits_or_size_settings(b.edit21, 152), 148, 240), a);
   // A PrePost width that is no number takes the designed one.
-  int p = std::clamp(digits_or(b.edit42, 140), 120, 160);
+  int p = std::clamp(digits_or_size_settings(b.edit42, 140), 120, 160);
   const auto down4 = [](int v) { return std::to_string(v / 4 * 4); };
   b.edit20 = down4(a);
   b.edit21 = down4(c);

@@ -12,6 +12,7 @@
 #include "main_window/main_form.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
+#include "model/index.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/evaluator.h"
@@ -25,7 +26,6 @@ using VR = model::ViewRecord;
 using W = ViewPanelWindow;
 using results::TCaptionBox;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 model::ViewRecord& rec(Session& s) { return s.view_panel.geo.rec; }
 double& angle(Session& s, int a) { return rec(s).view_rot[z(a)][1]; }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/literals.h"
@@ -16,7 +17,6 @@ namespace {
 
 using VR = model::ViewRecord;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 double to_number(std::string_view t) { return std::strtod(std::string(t).c_str(), nullptr); }
 

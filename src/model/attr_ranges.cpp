@@ -8,6 +8,7 @@
 
 #include "model/coords.h"
 #include "model/face_paint.h"
+#include "model/index.h"
 
 namespace kv::model {
 namespace {
@@ -17,7 +18,6 @@ constexpr int kSeedMin = 1000000, kSeedMax = -1000000;
 constexpr int kTableBase = 10000;
 constexpr int kTableTop = ModelStore::kWorkSingle - kTableBase;  // 90,000
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 int abs_value(int v) { return v < 0 ? (v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -v) : v; }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/index.h"
+
 namespace kv::model {
 namespace {
 
 constexpr int kLimitMargin = 400;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 

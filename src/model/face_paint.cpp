@@ -9,20 +9,19 @@
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "platform/parallel.h"
 
 namespace kv::model {
 namespace {
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
-
 int rgb8(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
 int round_int(double v) { return static_cast<int>(round_half_even(v)); }
 
 bool face_number(int a) { return a >= 1 && a <= 6; }
 
-std::size_t depth_column(const ModelStore& m) {
+std::size_t depth_column_face_paint(const ModelStore& m) {
   const int c = m.caps.depth_col;
   return z(c >= 4 && c <= 6 ? c : 6);
 }
@@ -83,7 +82,7 @@ double face_brightness(const ModelStore& m, const DrawLook& l, int axis, int ii)
   }
   const double K = 1.3 * B;
   const TFaceRow& r = m.face_tab[z(std::abs(ii))];
-  const std::size_t dc = depth_column(m);
+  const std::size_t dc = depth_column_face_paint(m);
   const TNodeRow& p1 = m.node_xyz[z(std::abs(r[2]))];
   const TNodeRow& p2 = m.node_xyz[z(std::abs(r[3]))];
   const TNodeRow& p4 = m.node_xyz[z(std::abs(r[5]))];
@@ -105,7 +104,7 @@ double face_brightness(const ModelStore& m, const DrawLook& l, int axis, int ii)
 }
 
 void face_depth_keys(ModelStore& m) {
-  const std::size_t dc = depth_column(m);
+  const std::size_t dc = depth_column_face_paint(m);
   // Long lists go over the cores: every node and face row on its own.
   constexpr int kRowsForCores = 100000;
   auto parts = [](int rows) { return rows < kRowsForCores ? 1 : platform::worker_count(); };

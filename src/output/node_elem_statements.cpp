@@ -21,11 +21,11 @@ namespace {
 
 using script::Write_Message;
 
-bool starts(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
+bool starts_node_elem_statements(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
 
 int quote_count(std::string_view t) { return static_cast<int>(std::count(t.begin(), t.end(), '"')); }
 
-bool no_solver(Session& s, int i, bool yet) {
+bool no_solver_node_elem_statements(Session& s, int i, bool yet) {
   if (s.output.out_range[0].first != 0) return false;
   Write_Message(s, i, yet ? "ERROR　ERROR.　Solver is not defined yet." : "ERROR　ERROR.　Solver is not defined.",
                 "エラー　ソルバー設定を行って下さい");
@@ -100,7 +100,7 @@ void Set_nout(Session& s, int i) {
   if (width_refused(s, i, 10, "Error. Exceed limitation. ( Output Nodes ) Digits at Node=",
                     "エラー　（整数）節点出力での節点桁数不足です。　節点番号の出力桁数="))
     return;
-  if (no_solver(s, i, true)) return;
+  if (no_solver_node_elem_statements(s, i, true)) return;
   extend_out_range(s);
   const int S = mark_column(s, k, true);
   if (S == 0) {
@@ -143,15 +143,15 @@ void Set_nout(Session& s, int i) {
                                                                     : "エラー、節点は、シェル要素に属している必要があります"));
       return;
     }
-  } else if (starts(a1, "univ") || starts(a1, "unv")) {
+  } else if (starts_node_elem_statements(a1, "univ") || starts_node_elem_statements(a1, "unv")) {
     o.out_plan[static_cast<std::size_t>(o.out_plan_count)].code = 20;
     m = eng ? "Output nodes using  Ideas Universal File format. 　　　Number of Nodes output = " + S_s
             : "Ideas Universal File 形式で、節点を出力します。 　　　出力節点数= " + S_s;
-  } else if (starts(a1, "fluent")) {
+  } else if (starts_node_elem_statements(a1, "fluent")) {
     p = {"", "----", "   ", "   ", "   ", ""};
     m = eng ? "Output nodes using Fluent File format. 　　　Number of Nodes output = " + S_s
             : "Fluent 形式で、節点を出力します。 　　　出力節点数= " + S_s;
-  } else if (starts(a1, "nisa")) {
+  } else if (starts_node_elem_statements(a1, "nisa")) {
     p = {"", "", ",,,,", ",", ",", ","};
     m = eng ? "Output nodes using Nisaii  File format. 　　　Number of Nodes output = " + S_s
             : "NISAii 形式で、節点を出力します。 　　　出力節点数= " + S_s;
@@ -160,11 +160,11 @@ void Set_nout(Session& s, int i) {
           s, i, platform::in_language(s.app.eng_mode, "エラー、整数桁数を6桁以内に設定して下さい   NISAiiに適した設定例：　桁設定,9,1,,6"));
       return;
     }
-  } else if (starts(a1, "nastran")) {
-    const bool fixed = starts(a2, "kot") || starts(a2, "fix") || starts(a3, "kot") || starts(a3, "fix");
+  } else if (starts_node_elem_statements(a1, "nastran")) {
+    const bool fixed = starts_node_elem_statements(a2, "kot") || starts_node_elem_statements(a2, "fix") || starts_node_elem_statements(a3, "kot") || starts_node_elem_statements(a3, "fix");
     int c = 0;
-    if (!tok[2].empty() && !starts(a2, "kot") && !starts(a2, "fix")) c = script::Buf_to_Int(s, i, tok[2]);
-    if (!tok[3].empty() && !starts(a3, "kot") && !starts(a3, "fix")) c = script::Buf_to_Int(s, i, tok[3]);
+    if (!tok[2].empty() && !starts_node_elem_statements(a2, "kot") && !starts_node_elem_statements(a2, "fix")) c = script::Buf_to_Int(s, i, tok[2]);
+    if (!tok[3].empty() && !starts_node_elem_statements(a3, "kot") && !starts_node_elem_statements(a3, "fix")) c = script::Buf_to_Int(s, i, tok[3]);
     if (!fixed) {
       p = {"", "GRID,", ",       0,", ",", ",", ",       0"};
       if (c > 0) p[2] = ",      " + std::to_string(c) + ",";
@@ -184,16 +184,16 @@ void Set_nout(Session& s, int i) {
                                 : "エラー、実数桁数を8桁以内に設定して下さい   NASTRANに適した設定例：　桁設定,8,0,,8");
       return;
     }
-  } else if (starts(a1, "ansys")) {
+  } else if (starts_node_elem_statements(a1, "ansys")) {
     p = {"", "N,", ",", ",", ",", ","};
     m = eng ? "Output nodes using ANSYS File format. 　　　Number of Nodes output = " + S_s
             : "ANSYS 形式で、節点を出力します。 　　　出力節点数= " + S_s;
-  } else if (starts(a1, "front") || starts(a1, "abaq") || starts(a1, "calc")) {
+  } else if (starts_node_elem_statements(a1, "front") || starts_node_elem_statements(a1, "abaq") || starts_node_elem_statements(a1, "calc")) {
     const std::string name = a1[0] == 'f' ? "FRONTISTR " : a1[0] == 'a' ? "ABAQUS " : "CalculiX ";
     std::string sep;
-    if ((a2.empty() && a3.empty()) || starts(a3, "c") || starts(a2, "c"))
+    if ((a2.empty() && a3.empty()) || starts_node_elem_statements(a3, "c") || starts_node_elem_statements(a2, "c"))
       sep = ",";
-    else if (starts(a3, "b") || starts(a2, "b"))
+    else if (starts_node_elem_statements(a3, "b") || starts_node_elem_statements(a2, "b"))
       sep = " ";
     else {
       Write_Message(s, i, platform::in_language(s.app.eng_mode, "エラー　入力3番目で　comma　または　blank　指定願います"));
@@ -234,7 +234,7 @@ void Set_eout_Quad4(Session& s, int i) {
   const int cap = s.model.caps.out_group_capacity;
   const int k = out_k(s);
   const int C = o.out_plan[static_cast<std::size_t>(o.out_plan_count)].code;
-  if (no_solver(s, i, false)) return;
+  if (no_solver_node_elem_statements(s, i, false)) return;
   const std::string& a1 = tok[1];
   const bool mixed = (a1.size() >= 5 && (a1[4] == '-' || a1[4] == '_')) || (a1.size() >= 6 && (a1[5] == '-' || a1[5] == '_'));
   if (!mixed) {
@@ -305,7 +305,7 @@ void Set_eout_ansys(Session& s, int i) {
   const bool eng = s.app.eng_mode;
   const int cap = s.model.caps.out_group_capacity;
   const int k = out_k(s);
-  if (no_solver(s, i, true)) return;
+  if (no_solver_node_elem_statements(s, i, true)) return;
   if (s.output.out_count >= cap - 1) {
     Write_Message(s, i, "error Error. Exceed limitation  Limitation=" + std::to_string(cap),
                   "エラー、節点出力 節点出力カード、要素出力カード　要素出力は、利用制限回数の上限があります。上限＝" + std::to_string(cap));
@@ -340,7 +340,7 @@ void Set_eout_Marc(Session& s, int i, int unit, int code) {
   const int cap = s.model.caps.out_group_capacity;
   const int k = out_k(s);
   s.output.eout_opt[static_cast<std::size_t>(k)][1] = unit;
-  if (no_solver(s, i, true)) return;
+  if (no_solver_node_elem_statements(s, i, true)) return;
   if (s.output.out_count >= cap - 1) {
     Write_Message(s, i, "error Error. Exceed limitation  Limitation=" + std::to_string(cap),
                   "エラー、節点出力 節点出力カード、要素出力カード　要素出力は、利用制限回数の上限があります。上限＝" + std::to_string(cap));
@@ -372,7 +372,7 @@ void Set_Dennetu_Out(Session& s, int i) {
   add_plan_entry(s, 121, i);
   ++o.out_count;
   const int k = out_k(s);
-  if (no_solver(s, i, true)) return;
+  if (no_solver_node_elem_statements(s, i, true)) return;
   extend_out_range(s);
   mark_column(s, k, true);
   const auto code10 = static_cast<int>(s.solver.solver_code[10] < 0 ? s.solver.solver_code[10] - 0.5 : s.solver.solver_code[10] + 0.5);

@@ -26,8 +26,8 @@ bool all_digits(std::string_view t) {
   return true;
 }
 
-bool ends(std::string_view t, std::string_view e) { return t.size() >= e.size() && t.substr(t.size() - e.size()) == e; }
-bool starts(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
+bool ends_registration(std::string_view t, std::string_view e) { return t.size() >= e.size() && t.substr(t.size() - e.size()) == e; }
+bool starts_registration(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
 
 // True (after the messages) when the plan or the statement tables are full.
 bool limits_reached(Session& s, int i, bool english) {
@@ -95,8 +95,8 @@ int output_code(Session& s, int i, bool english, bool* refused) {
   if (is({"chexa-cquad4", "chexa-cquadr", "chexa_cquad4", "chexa_cquadr", "hexa-quad4", "quad4-hexa", "hexa-quadr",
           "quadr-hexa"}))
     code = a1.find('4') != std::string::npos ? 90 : 91;
-  if (starts(a1, "abaq") || starts(a1, "calc") || starts(a1, "front"))
-    code = (starts(a2, "ondo") || starts(a2, "temp")) ? 56 : 55;
+  if (starts_registration(a1, "abaq") || starts_registration(a1, "calc") || starts_registration(a1, "front"))
+    code = (starts_registration(a2, "ondo") || starts_registration(a2, "temp")) ? 56 : 55;
   if (is({"dxfline", "dxf_line"})) code = tok[2] == "2" ? 1002 : 1001;
   if (is({"unv", "univ"})) code = (tok[2] == "2452" || tok[3] == "2452") ? 2452 : 70;
   if (a1 == "elf") code = 52;
@@ -105,7 +105,7 @@ int output_code(Session& s, int i, bool english, bool* refused) {
   if (a1 == "stl") code = 51;
   if (a1 == "marc") {
     if (a3.empty()) code = 60;
-    else if (starts(a3, "com") || starts(a3, "kom") || starts(a3, "kam") || starts(a3, "cam")) code = 61;
+    else if (starts_registration(a3, "com") || starts_registration(a3, "kom") || starts_registration(a3, "kam") || starts_registration(a3, "cam")) code = 61;
     if (!all_digits(tok[2])) {
       Write_Message(s, i, english ? "ERROR　set CONNECTIVITY　UNIT　NUMBAER" : "エラー　CONNECTIVITY　で指定する　UNIT　NUMBAER 設定願います");
       *refused = true;
@@ -128,10 +128,10 @@ int output_code(Session& s, int i, bool english, bool* refused) {
     if (tok[0] == "要素出力カード") code = 12;
     if (tok[0] == "節点出力カード") code = 2;
   } else {
-    if (ends(w, "node")) code = 1;
+    if (ends_registration(w, "node")) code = 1;
     else if (w == "output") code = 0;
-    if (ends(w, "elem_card") || ends(w, "elemcard")) code = 12;
-    if (ends(w, "node_card") || ends(w, "nodecard")) code = 2;
+    if (ends_registration(w, "elem_card") || ends_registration(w, "elemcard")) code = 12;
+    if (ends_registration(w, "node_card") || ends_registration(w, "nodecard")) code = 2;
   }
   return code;
 }
@@ -141,7 +141,7 @@ int register_output(Session& s, int i, bool english) {
   const auto& tok = s.script.line_tok;
   if (english) {
     const std::string w = model::lower_copy(tok[0]);
-    if (!(ends(w, "elem") || ends(w, "node") || ends(w, "card") || w == "output")) return script::kHandlerGoOn;
+    if (!(ends_registration(w, "elem") || ends_registration(w, "node") || ends_registration(w, "card") || w == "output")) return script::kHandlerGoOn;
   }
   bool refused = false;
   const int code = output_code(s, i, english, &refused);

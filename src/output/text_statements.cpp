@@ -23,7 +23,7 @@ std::string note_of(const Session& s, const Conversion& c) {
                         : "  変換元=" + c.source + " 変換先=" + c.destination;
 }
 
-int quotes(std::string_view t) { return static_cast<int>(std::count(t.begin(), t.end(), '"')); }
+int quotes_text_statements(std::string_view t) { return static_cast<int>(std::count(t.begin(), t.end(), '"')); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void Set_ShutuRyoku(Session& s, int i) {
   if (o.out_text_count > kPlanLimit)
     fail("ERROR Total use Exceed Limttation " + std::to_string(kPlanLimit),
          "エラー、出力記述回数のが、上限超えました　【記述回数上限=" + std::to_string(kPlanLimit) + "】");
-  if (quotes(tok[1]) % 2 == 1) fail("Error not correct 1st input. ", "エラー　不適切な出力記述です");
+  if (quotes_text_statements(tok[1]) % 2 == 1) fail("Error not correct 1st input. ", "エラー　不適切な出力記述です");
   if (failed) return;
 
   extend_out_range(s);

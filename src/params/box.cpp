@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -20,7 +21,6 @@ namespace {
 using script::kParaCells;
 using script::kParaLines;
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 // Solver names of the version line, as the solver settings show them.
 std::string solver_label(double code) {
@@ -64,8 +64,8 @@ void refresh_values(Session& s) {
   script::ScriptState& st = s.script;
   for (int L = 1; L <= std::clamp(st.para_line_count, 0, kParaLines); ++L)
     for (int k = 1; k <= kParaCells; ++k) {
-      const std::string& name = st.para_name[u(L)][u(k)];
-      if (!name.empty()) st.para_value[u(L)][u(k)] = script::Buf_To_Float(s, 0, name);
+      const std::string& name = st.para_name[z(L)][z(k)];
+      if (!name.empty()) st.para_value[z(L)][z(k)] = script::Buf_To_Float(s, 0, name);
     }
 }
 
@@ -112,13 +112,13 @@ std::string box_row_text(Session& s, int i, bool& replaced, bool& formatted) {
   std::string r = head_text(s, st.para_combo[i]) + (en ? " = " : " =【");
   bool any = false;
   for (int j = 1; j <= kParaCells; ++j) {
-    const std::string& name = st.para_name[u(i)][u(j)];
+    const std::string& name = st.para_name[z(i)][z(j)];
     if (name.empty()) continue;
-    double v = st.para_value[u(i)][u(j)];
+    double v = st.para_value[z(i)][z(j)];
     bool fmt = false;
     for (int t = 1; t <= std::min(st.tikan_count, script::kTikanLast); ++t) {
-      if (model::equal_ignoring_case(st.tikan_name[u(t)], name)) {
-        v = st.tikan_value[u(t)];
+      if (model::equal_ignoring_case(st.tikan_name[z(t)], name)) {
+        v = st.tikan_value[z(t)];
         replaced = fmt = true;
         break;
       }

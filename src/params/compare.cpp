@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -17,8 +18,7 @@
 namespace kv::params {
 namespace {
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
-constexpr int kWhite = 0xffffff;
+constexpr int kWhiteCompare = 0xffffff;
 
 std::string snapshot_title(const Session& s) { return s.app.eng_mode ? "* Parameter Check *" : "* パラメータ比較 *"; }
 
@@ -27,7 +27,7 @@ int lines(const Session& s) { return std::clamp(s.script.para_line_count, 0, scr
 // The reference in force of every cell becomes its snapshot.
 void reference_from_snapshot(Session& s) {
   for (int p = 1; p <= lines(s); ++p)
-    for (int c = 1; c <= script::kParaCells; ++c) s.params.compare.ref[u(p)][u(c)][1] = s.params.compare.ref[u(p)][u(c)][0];
+    for (int c = 1; c <= script::kParaCells; ++c) s.params.compare.ref[z(p)][z(c)][1] = s.params.compare.ref[z(p)][z(c)][0];
 }
 
 // A reference file read for its values only.
@@ -72,7 +72,7 @@ int para_set_hikaku(Session& s, const std::string& title) {
   CompareState& c = s.params.compare;
   int found = -1;
   for (int i = 0; i < static_cast<int>(c.items.size()); ++i)
-    if (model::equal_ignoring_case(c.items[u(i)], title)) found = i;
+    if (model::equal_ignoring_case(c.items[z(i)], title)) found = i;
   if (found < 0) {
     if (static_cast<int>(c.items.size()) >= kCompareEntries) return -1;
     c.items.push_back(title);
@@ -94,7 +94,7 @@ void set_hikaku(Session& s, const std::string& buf) {
     }
     c.combo_text = title;
     read_reference(s, buf);
-    c.hikaku_file[u(i)] = buf;
+    c.hikaku_file[z(i)] = buf;
   } else {
     if (!c.active && !s.ui.ask_yes_no(en ? "Copare Parameters OK ?" : "現在の設定を基準とします、ＯＫですか？")) {
       s.params.reader_mode = ReaderMode::ResultRead;
@@ -107,9 +107,9 @@ void set_hikaku(Session& s, const std::string& buf) {
       return;
     }
     c.combo_text = title;
-    c.hikaku_file[u(i)] = title;
+    c.hikaku_file[z(i)] = title;
     for (int p = 1; p <= lines(s); ++p)
-      for (int k = 1; k <= script::kParaCells; ++k) c.ref[u(p)][u(k)][0] = s.script.para_value[u(p)][u(k)];
+      for (int k = 1; k <= script::kParaCells; ++k) c.ref[z(p)][z(k)][0] = s.script.para_value[z(p)][z(k)];
     reference_from_snapshot(s);
   }
   c.sansho_blue = true;
@@ -128,16 +128,16 @@ int para_henka_check(Session& s, int jm, int jy) {
   // 3. The reference values of the shown line.
   if (jy >= 1 && jy <= lines(s))
     for (int k = 1; k <= script::kParaCells; ++k) {
-      const double r = c.ref[u(jy)][u(k)][1];
-      c.ha[u(k)] = model::number_text(r);
-      c.ha_colour[u(k)] = r != st.para_value[u(jy)][u(k)] ? model::RColor(255, 200, 200) : kWhite;
+      const double r = c.ref[z(jy)][z(k)][1];
+      c.ha[z(k)] = model::number_text(r);
+      c.ha_colour[z(k)] = r != st.para_value[z(jy)][z(k)] ? model::RColor(255, 200, 200) : kWhiteCompare;
     }
   // 4. The marks of every line.
   int result = 0;
   for (int p = 1; p <= lines(s); ++p) {
     double sum = 0;
     for (int k = 1; k <= C; ++k)
-      if (!st.para_name[u(p)][u(k)].empty()) sum += std::fabs(st.para_value[u(p)][u(k)] - c.ref[u(p)][u(k)][1]);
+      if (!st.para_name[z(p)][z(k)].empty()) sum += std::fabs(st.para_value[z(p)][z(k)] - c.ref[z(p)][z(k)][1]);
     if (sum != 0) result = 1;
     KV_GCC12_FALSE_RESTRICT(if (p - 1 < w.gc.rows && w.gc.cols >= 1) w.gc.at(0, p - 1) = sum == 0 ? "" : "*";)
   }
@@ -184,10 +184,10 @@ void para_style(Session& s, int w) {
   c.ha_width = w;
   c.ha_left[1] = 2;
   for (int k = 2; k <= script::kParaCells; ++k)
-    c.ha_left[u(k)] = c.ha_shown[u(k - 1)] ? c.ha_left[u(k - 1)] + w : c.ha_left[u(k - 1)];
+    c.ha_left[z(k)] = c.ha_shown[z(k - 1)] ? c.ha_left[z(k - 1)] + w : c.ha_left[z(k - 1)];
   int e = 6;
   for (int k = 10; k >= 7; --k)
-    if (c.ha_shown[u(k)]) {
+    if (c.ha_shown[z(k)]) {
       e = k;
       break;
     }
@@ -216,9 +216,9 @@ void para_style_x(Session& s) {
 
 void edit_set_ndb(Session& s, const std::string& kbuf) {
   for (int k = 1; k <= script::kParaCells; ++k) {
-    const bool on = u(k) <= kbuf.size() && kbuf[u(k - 1)] == '1';
-    s.params.row.edit[u(k)].visible = on;
-    s.params.compare.ha_shown[u(k)] = on;
+    const bool on = z(k) <= kbuf.size() && kbuf[z(k - 1)] == '1';
+    s.params.row.edit[z(k)].visible = on;
+    s.params.compare.ha_shown[z(k)] = on;
   }
 }
 
@@ -227,7 +227,7 @@ void sansho_setClick(Session& s) {
   CompareState& c = s.params.compare;
   script::ScriptState& st = s.script;
   // 1.
-  if (st.para_suffix[0].size() <= 2 && s.info.para_suffix_bg != kWhite) st.para_suffix[0] = s.info.para_suffix;
+  if (st.para_suffix[0].size() <= 2 && s.info.para_suffix_bg != kWhiteCompare) st.para_suffix[0] = s.info.para_suffix;
   if (st.para_suffix[0].size() <= 2) return;
   // 2-3.
   if (static_cast<int>(c.items.size()) >= kCompareEntries) {
@@ -264,8 +264,8 @@ void hikaku_comboClick(Session& s, int index) {
   }
   if (index < 0 || index >= static_cast<int>(c.items.size())) return;
   c.item_index = c.itarget = index;
-  c.combo_text = c.items[u(index)];
-  const std::string& t = c.hikaku_file[u(index)];
+  c.combo_text = c.items[z(index)];
+  const std::string& t = c.hikaku_file[z(index)];
   if (!t.empty() && t[0] == '*' && t.size() > 4) {
     reference_from_snapshot(s);
   } else if (!t.empty() && results::result_exists(s, t)) {

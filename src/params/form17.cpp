@@ -8,6 +8,7 @@
 #include "common/waits.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
@@ -29,7 +30,6 @@ namespace {
 
 using script::kParaCells;
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 // The view projected again and drawn with the values applied.
 void redraw_model(Session& s) {
@@ -44,7 +44,7 @@ void redraw_model(Session& s) {
 void FormCreate(Session& s) {
   ParamsState& ps = s.params;
   ParamWindow& w = ps.window;
-  for (int k = 1; k <= 5; ++k) ps.kai[u(k)] = 0;
+  for (int k = 1; k <= 5; ++k) ps.kai[z(k)] = 0;
   w.emove1 = 200;
   w.emove5 = s.app.edition == Edition::RNVetch ? 10000 : 10;
   w.panel4.visible = false;
@@ -52,7 +52,7 @@ void FormCreate(Session& s) {
   w.gpanel.left = 25;
   // The design places: boxes on top, the buttons under them, the grids below.
   w.edit0.top = 2;
-  for (int k = 1; k <= kParaCells; ++k) w.edit[u(k)] = RowControl{0, 2, 42, 21, false};
+  for (int k = 1; k <= kParaCells; ++k) w.edit[z(k)] = RowControl{0, 2, 42, 21, false};
   w.button1.top = w.edit[1].top + w.edit[1].height + 1;
   for (RowControl* b : {&w.teisi, &w.button4, &w.button8, &w.save, &w.uwagaki, &w.para_read}) b->top = w.button1.top;
   w.save.left = w.g1.box.left = w.g1.box.top = 3;
@@ -66,9 +66,9 @@ void Edit_Form1_to_Form17(Session& s) {
   ParamWindow& w = ps.window;
   w.edit0.visible = false;
   for (int k = 1; k <= kParaCells; ++k) {
-    RowControl& e = w.edit[u(k)];
-    e.visible = ps.row.edit[u(k)].visible && k <= w.value_columns && line_passes(s, ps.row.combo_index);
-    if (e.visible && ps.row.edit[u(k)].visible) w.edit_text[u(k)] = ps.row.edit_text[u(k)];
+    RowControl& e = w.edit[z(k)];
+    e.visible = ps.row.edit[z(k)].visible && k <= w.value_columns && line_passes(s, ps.row.combo_index);
+    if (e.visible && ps.row.edit[z(k)].visible) w.edit_text[z(k)] = ps.row.edit_text[z(k)];
   }
 }
 
@@ -77,24 +77,24 @@ void Edit_Form17_to_Form1(Session& s) {
   ParamWindow& w = ps.window;
   w.edit0.visible = false;
   for (int k = 1; k <= kParaCells; ++k)
-    if (w.edit[u(k)].visible && ps.row.edit[u(k)].visible) ps.row.edit_text[u(k)] = w.edit_text[u(k)];
+    if (w.edit[z(k)].visible && ps.row.edit[z(k)].visible) ps.row.edit_text[z(k)] = w.edit_text[z(k)];
   w.edit0.visible = true;
 }
 
 void EditChange(Session& s, int k, const std::string& text) {
   if (k < 1 || k > kParaCells) return;
   ParamsState& ps = s.params;
-  ps.window.edit_text[u(k)] = text;
+  ps.window.edit_text[z(k)] = text;
   // Boxes 1..5 follow the main row's visibility, 6..10 their own.
-  const bool copy = k <= 5 ? ps.row.edit[u(k)].visible : ps.window.edit[u(k)].visible;
-  if (copy) ps.row.edit_text[u(k)] = text;
+  const bool copy = k <= 5 ? ps.row.edit[z(k)].visible : ps.window.edit[z(k)].visible;
+  if (copy) ps.row.edit_text[z(k)] = text;
 }
 
 void EditClick(Session& s, int k) {
   if (k < 1 || k > kParaCells) return;
   ParamWindow& w = s.params.window;
   w.col = k - 1;
-  if (w.edit_colour[u(k)] == kWhite) edit_click(s, w.row, w.col + 100);
+  if (w.edit_colour[z(k)] == kWhite) edit_click(s, w.row, w.col + 100);
 }
 
 void stringgrid1Click(Session& s, int row) {
@@ -285,16 +285,16 @@ void cancel_mp(Session& s, int jpm, double wait_s) {
   // 3-4.
   int N = std::min(ps.para_hist_copy, kUndoLast);
   N = std::max(std::min(N, ps.para_hist_no), 1);
-  const auto& rec = ps.para_undo[u(N)];
+  const auto& rec = ps.para_undo[z(N)];
   const int k = static_cast<int>(model::round_half_even(rec[2]));
   const int L = static_cast<int>(model::round_half_even(rec[3]));
   // A record left from an earlier run may name a cell that holds no parameter now.
   const bool live = L >= 1 && L <= std::min(s.script.para_line_count, script::kParaLines) && k >= 1 &&
-                    k <= kParaCells && !s.script.para_name[u(L)][u(k)].empty();
+                    k <= kParaCells && !s.script.para_name[z(L)][z(k)].empty();
   if (live) {
     // 5-8.
     Combo_set2(s, L);
-    if (w.edit[u(k)].visible) EditChange(s, k, model::number_text(rec[4]));
+    if (w.edit[z(k)].visible) EditChange(s, k, model::number_text(rec[4]));
     Combo_to_jyousuu(s);
     redraw_model(s);
     h_set(s);

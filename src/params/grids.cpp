@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/repeat.h"
@@ -17,7 +18,6 @@ namespace {
 using script::kParaCells;
 using script::kParaLines;
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 bool starts(const std::string& t, const char* p) { return t.rfind(p, 0) == 0; }
 bool ends(const std::string& t, const std::string& p) {
@@ -58,7 +58,7 @@ int round_even(double x) { return static_cast<int>(model::round_half_even(x)); }
 bool line_passes(const Session& s, int k) {
   if (k < 1 || k > kParaLines) return false;
   const int tab = s.params.window.tab;
-  if (!cjyousuu_on(tab, round_even(s.script.para_group[u(k)]))) return false;
+  if (!cjyousuu_on(tab, round_even(s.script.para_group[z(k)]))) return false;
   return tab == 0 || !version_label(label_of(s, k), false);
 }
 
@@ -75,7 +75,7 @@ void h_set(Session& s) {
   int columns = rn ? 7 : 5;
   for (int k = 1; k <= n; ++k)
     for (int i = 1; i <= kParaCells; ++i)
-      if (!st.para_name[u(k)][u(i)].empty()) columns = std::max(columns, i);
+      if (!st.para_name[z(k)][z(i)].empty()) columns = std::max(columns, i);
   // Same dimensions keep the cells: every filled one is written again below.
   for (TextGrid* g : {&w.g2, &w.gk, &w.g3, &w.g4, &w.g5})
     if (g->rows != n || g->cols != columns) g->resize(n, columns);
@@ -89,15 +89,15 @@ void h_set(Session& s) {
     const bool passes = line_passes(s, k) && label != " " && label != "★";
     for (int i = 1; i <= kParaCells; ++i) {
       const int c = i - 1, r = k - 1;
-      const std::string& name = st.para_name[u(k)][u(i)];
+      const std::string& name = st.para_name[z(k)][z(i)];
       const bool filled = passes && !name.empty();
       if (c >= columns) continue;
       if (!filled) {
         for (TextGrid* g : {&w.g2, &w.gk, &w.g3, &w.g4, &w.g5}) g->at(c, r).clear();
         continue;
       }
-      w.g2.at(c, r) = model::number_text(st.para_value[u(k)][u(i)]);
-      w.gk.at(c, r) = model::number_text(st.para_base_value[u(k)][u(i)]);
+      w.g2.at(c, r) = model::number_text(st.para_value[z(k)][z(i)]);
+      w.gk.at(c, r) = model::number_text(st.para_base_value[z(k)][z(i)]);
       const double count = ps.renzoku_set.at(k, i, 1, p);
       if (count == 0) {
         w.g3.at(c, r).clear();
@@ -115,8 +115,8 @@ void h_set(Session& s) {
       }
       // A replacement constant of the same name shows instead; the last wins.
       for (int t = 1; t <= std::min(st.tikan_count, script::kTikanLast); ++t)
-        if (model::equal_ignoring_case(st.tikan_name[u(t)], name))
-          w.g2.at(c, r) = "**" + model::number_text(st.tikan_value[u(t)]);
+        if (model::equal_ignoring_case(st.tikan_name[z(t)], name))
+          w.g2.at(c, r) = "**" + model::number_text(st.tikan_value[z(t)]);
     }
   }
   // 7. Labels; version lines show the program's and the script's versions.
@@ -214,7 +214,7 @@ void size_set(Session& s) {
   w.panel6.width = std::min(w.panel6.width, 152);
   // 6. The boxes beyond the value columns are hidden.
   for (int k = 1; k <= kParaCells; ++k) {
-    RowControl& e = w.edit[u(k)];
+    RowControl& e = w.edit[z(k)];
     e.width = edit_width;
     e.top = w.edit[1].top;
     if (k > w.value_columns) e.visible = false;
@@ -284,7 +284,7 @@ void size_set(Session& s) {
   w.cancel_2.left = w.cancel_1.left - w.cancel_2.width;
   w.teisi.left = w.g1.box.width - 40;
   w.kinkyuu.left = w.client_width - 6 - w.kinkyuu.width;
-  for (int k = 2; k <= kParaCells; ++k) w.edit[u(k)].left = w.edit[u(k - 1)].right();
+  for (int k = 2; k <= kParaCells; ++k) w.edit[z(k)].left = w.edit[z(k - 1)].right();
   w.edit0.width = std::max(w.edit[1].left - w.edit0.left, 0);
   w.pstyle.left = (w.panel6.right() + w.shut.left) / 2 - w.pstyle.width / 2;
   w.koumoku.left = 0;
@@ -304,8 +304,8 @@ void grid_pick(Session& s, int) {
   ps.panel.grid_row = w.row;
   ps.panel.grid_col = w.col;
   for (int k = 1; k <= kParaCells; ++k) {
-    w.edit_colour[u(k)] = k == w.col + 1 ? kEditHighlight : kWhite;
-    ps.row.edit_colour[u(k)] = w.edit_colour[u(k)];
+    w.edit_colour[z(k)] = k == w.col + 1 ? kEditHighlight : kWhite;
+    ps.row.edit_colour[z(k)] = w.edit_colour[z(k)];
   }
   auto cell = [&](const TextGrid& g) { return w.row < g.rows && w.col < g.cols ? g.at(w.col, w.row) : std::string(); };
   w.edit8z = cell(w.g3);
@@ -338,7 +338,7 @@ void panel_set(Session& s) {
   w.combo2_colour = kCombo[p];
   // Off the chosen tab the boxes do not show.
   if (!line_passes(s, w.row + 1))
-    for (int k = 1; k <= kParaCells; ++k) w.edit[u(k)].visible = false;
+    for (int k = 1; k <= kParaCells; ++k) w.edit[z(k)].visible = false;
   edit11_set(s);
 }
 

@@ -6,6 +6,7 @@
 
 #include "editor/script_window_link.h"
 #include "model/coords.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/grids.h"
@@ -26,7 +27,6 @@ using script::kParaLines;
 constexpr double kUnset = -123456789;
 constexpr double kSetAbove = -123456788;
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 // The digits of a kind word: letters x y z n and the words rea mat typ ele
 // node, in the order they occur, a letter before a word at the same place.
@@ -56,7 +56,7 @@ Kind kind_digits(const std::string& w) {
 
 int highlight_cell(Session& s, int cell) {
   ParamsState& ps = s.params;
-  for (int k = 1; k <= kParaCells; ++k) ps.window.edit_colour[u(k)] = k == cell ? kEditHighlight : kWhite;
+  for (int k = 1; k <= kParaCells; ++k) ps.window.edit_colour[z(k)] = k == cell ? kEditHighlight : kWhite;
   return cell;
 }
 
@@ -137,9 +137,9 @@ void Set_Combo_zu(Session& s, int i) {
     coordinate = k.coordinate;
     // 3. The values.
     for (int v = 1; v <= 6; ++v) {
-      const std::string& item = tok[u(v + 3)];
-      if (!item.empty()) a[u(v)] = script::Buf_To_Float(s, i, item);
-      else a[u(v)] = v % 2 == 1 ? kUnset : a[u(v - 1)];
+      const std::string& item = tok[z(v + 3)];
+      if (!item.empty()) a[z(v)] = script::Buf_To_Float(s, i, item);
+      else a[z(v)] = v % 2 == 1 ? kUnset : a[z(v - 1)];
     }
   }
   // 4. The hint text.
@@ -154,7 +154,7 @@ void Set_Combo_zu(Session& s, int i) {
   int L = 0, C = 0;
   for (int line = 1; line <= std::min(st.para_line_count, kParaLines) && !L; ++line)
     for (int c = 1; c <= kParaCells && !L; ++c)
-      if (!st.para_name[u(line)][u(c)].empty() && model::equal_ignoring_case(st.para_name[u(line)][u(c)], tok[1])) {
+      if (!st.para_name[z(line)][z(c)].empty() && model::equal_ignoring_case(st.para_name[z(line)][z(c)], tok[1])) {
         L = line;
         C = c;
       }
@@ -167,8 +167,8 @@ void Set_Combo_zu(Session& s, int i) {
                          head + (named ? "パラメータ設定実施済" : "パラメータ設定が、実施されていません"));
   }
   // 6. Store; a second setting of the cell in the run is starred.
-  auto& opt = st.para_cell_opt[u(L)][u(C)];
-  std::string& stored = st.para_hint[u(L)][u(C)];
+  auto& opt = st.para_cell_opt[z(L)][z(C)];
+  std::string& stored = st.para_hint[z(L)][z(C)];
   opt[8] = model::lower_copy(tok[10]) == "r" ? 1 : 2;
   if (opt[1] != 0) {
     T += " *";
@@ -190,15 +190,15 @@ void Set_Combo_zu(Session& s, int i) {
                          "エラー要素（節点）セット " + set_name + " 未定義です。");
   }
   // 8. Ranges; coordinate ranges made under a cylindrical system keep it.
-  for (int v = 1; v <= 6; ++v) opt[u(v + 1)] = a[u(v)];
+  for (int v = 1; v <= 6; ++v) opt[z(v + 1)] = a[z(v)];
   std::string summary = std::to_string(code);
   KV_GCC12_FALSE_RESTRICT(for (int pr = 0; pr < 3; ++pr)
-    if (a[u(2 * pr + 1)] >= kSetAbove)
-      summary += " " + model::number_text(a[u(2 * pr + 1)]) + platform::in_language(s.app.eng_mode, "～") +
-                 model::number_text(a[u(2 * pr + 2)]);)
+    if (a[z(2 * pr + 1)] >= kSetAbove)
+      summary += " " + model::number_text(a[z(2 * pr + 1)]) + platform::in_language(s.app.eng_mode, "～") +
+                 model::number_text(a[z(2 * pr + 2)]);)
   if (coordinate && model::csys_kind(s.model) == 11) {
     opt[1] = -code;
-    for (int k = 1; k <= 6; ++k) st.para_cell_csys[u(L)][u(C)][u(k)] = s.model.csys[u(k)];
+    for (int k = 1; k <= 6; ++k) st.para_cell_csys[z(L)][z(C)][z(k)] = s.model.csys[z(k)];
     summary += s.app.eng_mode ? "  Cylind. coodinate" : "  円筒系";
   }
   // 9.
@@ -214,21 +214,21 @@ void edit_click(Session& s, int j, int i) {
   if (i >= 100) {
     i -= 100;
     const bool in = i >= 0 && i < kParaCells;
-    const bool shown = in && ps.row.edit[u(i + 1)].visible;
-    KV_GCC12_FALSE_RESTRICT(s.win.status_bar1_panel0 = " " + (shown ? ps.row.edit_text[u(i + 1)] : std::string());)
+    const bool shown = in && ps.row.edit[z(i + 1)].visible;
+    KV_GCC12_FALSE_RESTRICT(s.win.status_bar1_panel0 = " " + (shown ? ps.row.edit_text[z(i + 1)] : std::string());)
     highlight_cell(s, i + 1);
   }
   // 2.
   pp.shown = false;
-  const bool named = i >= 0 && i < kParaCells && j >= 0 && j < kParaLines && !st.para_name[u(j + 1)][u(i + 1)].empty();
+  const bool named = i >= 0 && i < kParaCells && j >= 0 && j < kParaLines && !st.para_name[z(j + 1)][z(i + 1)].empty();
   if (!s.win.form.post_window_shown && named) {
     const int L = j + 1, C = i + 1;
-    const bool drawing = st.para_cell_opt[u(L)][u(C)][1] != 0;
+    const bool drawing = st.para_cell_opt[z(L)][z(C)][1] != 0;
     // 3-4.
-    pp.para_edit = st.para_name[u(L)][u(C)];
+    pp.para_edit = st.para_name[z(L)][z(C)];
     pp.para_edit_white = !drawing;
     pp.para_edit_shown = true;
-    pp.para_jyouhou = henkan_set_ne(s, 1, st.para_hint[u(L)][u(C)]);
+    pp.para_jyouhou = henkan_set_ne(s, 1, st.para_hint[z(L)][z(C)]);
     pp.shown = true;
     // 5. A drawing command being composed in the script window takes the name.
     if (st.script_window_shown) {
@@ -246,11 +246,11 @@ void edit_click(Session& s, int j, int i) {
       if (!st.macro_h) pp.shown = false;
     } else {
       if (!st.macro_h) pp.para_edit_shown = false;
-      for (int k = 1; k <= kParaCells; ++k) ps.window.edit_colour[u(k)] = k == C ? kPink : kWhite;
+      for (int k = 1; k <= kParaCells; ++k) ps.window.edit_colour[z(k)] = k == C ? kPink : kWhite;
     }
   }
   // 9.
-  for (int k = 1; k <= kParaCells; ++k) ps.row.edit_colour[u(k)] = ps.window.edit_colour[u(k)];
+  for (int k = 1; k <= kParaCells; ++k) ps.row.edit_colour[z(k)] = ps.window.edit_colour[z(k)];
   show_hint_panel(s);
 }
 

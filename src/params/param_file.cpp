@@ -25,7 +25,7 @@
 namespace kv::params {
 namespace {
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
+std::size_t u_param_file(int k) { return static_cast<std::size_t>(k); }
 
 bool ends_with(const std::string& t, std::string_view p) {
   return t.size() >= p.size() && t.compare(t.size() - p.size(), p.size(), p) == 0;
@@ -64,13 +64,13 @@ void put_sets(const Session& s, std::string& o, bool full) {
   std::vector<int> marked;
   if (full)
     for (int j = 1; j <= st.set_count; ++j)
-      if (st.valid(j) && u(j) < st.set_mark.size() && st.set_mark[u(j)]) marked.push_back(j);
+      if (st.valid(j) && u_param_file(j) < st.set_mark.size() && st.set_mark[u_param_file(j)]) marked.push_back(j);
   int rows = std::max(m.node_count, m.elem_count);
   // An element numbered beyond both counts still gets its line.
   for (const int j : marked)
     if (st.kind(j) == 2)
       for (int r = 1; r <= m.elem_count; ++r)
-        if (st.member(j, u(r))) rows = std::max(rows, m.elem_attr[u(r)][4]);
+        if (st.member(j, u_param_file(r))) rows = std::max(rows, m.elem_attr[u_param_file(r)][4]);
   const int S = static_cast<int>(marked.size());
   o += "Node_Elem_Set_,";
   put_Z(o, rows, 8);
@@ -86,23 +86,23 @@ void put_sets(const Session& s, std::string& o, bool full) {
     crlf(o);
   }
   // Every member line at once: S characters and CR LF each, "0" until marked.
-  const std::size_t width = u(S) + 2, start = o.size();
-  o.resize(start + u(rows) * width, '0');
+  const std::size_t width = u_param_file(S) + 2, start = o.size();
+  o.resize(start + u_param_file(rows) * width, '0');
   char* base = o.data() + start;
   for (int l = 0; l < rows; ++l) {
-    base[u(l) * width + u(S)] = '\r';
-    base[u(l) * width + u(S) + 1] = '\n';
+    base[u_param_file(l) * width + u_param_file(S)] = '\r';
+    base[u_param_file(l) * width + u_param_file(S) + 1] = '\n';
   }
   for (int q = 0; q < S; ++q) {
-    const int j = marked[u(q)];
+    const int j = marked[u_param_file(q)];
     if (st.kind(j) == 2) {
       for (int r = 1; r <= m.elem_count; ++r) {
-        if (!st.member(j, u(r))) continue;
-        const int num = m.elem_attr[u(r)][4];
-        if (num >= 1 && num <= rows) base[u(num - 1) * width + u(q)] = '1';
+        if (!st.member(j, u_param_file(r))) continue;
+        const int num = m.elem_attr[u_param_file(r)][4];
+        if (num >= 1 && num <= rows) base[u_param_file(num - 1) * width + u_param_file(q)] = '1';
       }
     } else {
-      for (const int r : st.members(j, 1, std::min(rows, m.node_count))) base[u(r - 1) * width + u(q)] = '1';
+      for (const int r : st.members(j, 1, std::min(rows, m.node_count))) base[u_param_file(r - 1) * width + u_param_file(q)] = '1';
     }
   }
 }
@@ -132,7 +132,7 @@ std::string para_file_text(Session& s, bool full) {
   o += ",\"";
   // A button the view panel never captioned shows its designed caption.
   for (int b = 1; b <= 6; ++b) {
-    const std::string& c = v.button_caption[u(b)];
+    const std::string& c = v.button_caption[u_param_file(b)];
     o += c.empty() ? script::standard_view_caption(b, s.app.eng_mode) : c;
     o += '"';
   }
@@ -143,7 +143,7 @@ std::string para_file_text(Session& s, bool full) {
   put_Z(o, off, 0);
   for (int k = 1; k <= off; ++k) {
     o += '_';
-    put_Z(o, st.misiyou[u(k)], 2);
+    put_Z(o, st.misiyou[u_param_file(k)], 2);
   }
   o += ',';
   crlf(o);
@@ -189,20 +189,20 @@ std::string para_file_text(Session& s, bool full) {
   o += ',';
   crlf(o);
   for (int i = 1; i <= J; ++i) {
-    put_E(o, st.jyousuu_value[u(i)], D);
+    put_E(o, st.jyousuu_value[u_param_file(i)], D);
     o += ',';
-    o += st.jyousuu_name[u(i)];
+    o += st.jyousuu_name[u_param_file(i)];
     crlf(o);
   }
   for (int i = 1; i <= H; ++i) {
-    put_E(o, st.hensuu_value[u(i)], D);
+    put_E(o, st.hensuu_value[u_param_file(i)], D);
     o += ',';
-    o += st.hensuu_name[u(i)];
+    o += st.hensuu_name[u_param_file(i)];
     crlf(o);
   }
   // 9. Arrays: sizes of missing dimensions as 1, i outermost.
   for (int a = 1; a <= A; ++a) {
-    const script::ArrDim& d = st.arr_dim[u(a)];
+    const script::ArrDim& d = st.arr_dim[u_param_file(a)];
     const int n1 = std::max(d.n1, 1), n2 = d.dims >= 2 ? std::max(d.n2, 1) : 1, n3 = d.dims >= 3 ? std::max(d.n3, 1) : 1;
     put_Z(o, std::clamp(d.dims, 1, 3), 0);
     for (const int n : {n1, n2, n3}) {
@@ -210,7 +210,7 @@ std::string para_file_text(Session& s, bool full) {
       put_E(o, n, 10);
     }
     o += ',';
-    o += st.arr_name[u(a)];
+    o += st.arr_name[u_param_file(a)];
     crlf(o);
     for (int i = 1; i <= n1; ++i)
       for (int j = 1; j <= n2; ++j)
@@ -247,7 +247,7 @@ std::string para_file_text(Session& s, bool full) {
     put_Z(o, p, 5);
     o += ',';
     for (int c = 1; c <= script::kParaCells; ++c) {
-      put_E(o, st.para_base_value[u(p)][u(c)], 10);
+      put_E(o, st.para_base_value[u_param_file(p)][u_param_file(c)], 10);
       o += ',';
     }
     crlf(o);
@@ -289,7 +289,7 @@ void Write_combo_jyousuu(Session& s, int k) {
   if (k < 1 || k > 3) return;
   const script::ScriptState& st = s.script;
   ParamFileDisplay& f = s.params.file;
-  const std::string& out = s.output.out_name[u(k)];
+  const std::string& out = s.output.out_name[u_param_file(k)];
   const std::string base = out.substr(0, out.size() >= 4 ? out.size() - 4 : 0);
   const std::string& suffix = st.para_suffix[0];
   // 2-3.

@@ -27,8 +27,8 @@
 namespace kv::params {
 namespace {
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
-constexpr int kWhite = 0xffffff;
+std::size_t u_param_reader(int k) { return static_cast<std::size_t>(k); }
+constexpr int kWhiteParamReader = 0xffffff;
 
 // The version tests of the reader.
 constexpr double kAfterHeader = 1.3024, kAfterTolerance = 1.3308, kFixedPoints = 1.333661, kSets = 1.3493;
@@ -108,9 +108,9 @@ std::vector<std::size_t> commas_of(std::string_view l, std::size_t max = 1u << 2
 
 // Field k (from 1): the text between comma k and comma k + 1 (or the line's end).
 std::string_view field(std::string_view l, const std::vector<std::size_t>& c, int k) {
-  if (k < 1 || u(k) > c.size()) return {};
-  const std::size_t a = c[u(k - 1)] + 1;
-  const std::size_t b = u(k) < c.size() ? c[u(k)] : l.size();
+  if (k < 1 || u_param_reader(k) > c.size()) return {};
+  const std::size_t a = c[u_param_reader(k - 1)] + 1;
+  const std::size_t b = u_param_reader(k) < c.size() ? c[u_param_reader(k)] : l.size();
   return l.substr(a, b - a);
 }
 
@@ -186,10 +186,10 @@ class Parser {
     need_line("data-source path");
     p.source_path = l_;
     // Parameter lines.
-    p.pairs.resize(u(p.N) + 1);
+    p.pairs.resize(u_param_reader(p.N) + 1);
     for (int k = 1; k <= p.N; ++k) {
       need_line("parameter line");
-      if (mode_ == ReaderMode::ResultRead) parameter_pairs(p.pairs[u(k)]);
+      if (mode_ == ReaderMode::ResultRead) parameter_pairs(p.pairs[u_param_reader(k)]);
     }
     // Tolerance line.
     need_line("tolerance");
@@ -211,9 +211,9 @@ class Parser {
     for (int i = 1; i <= p.R; ++i) {
       need_line("parameter");
       std::string_view value, name;
-      if (l_.size() > u(p.D) && l_[u(p.D)] == ',') {
-        value = l_.substr(0, u(p.D));
-        name = l_.substr(u(p.D) + 1);
+      if (l_.size() > u_param_reader(p.D) && l_[u_param_reader(p.D)] == ',') {
+        value = l_.substr(0, u_param_reader(p.D));
+        name = l_.substr(u_param_reader(p.D) + 1);
       } else {
         const std::size_t last = l_.rfind(',');
         if (last == std::string_view::npos) refuse("parameter value");
@@ -225,8 +225,8 @@ class Parser {
     if (mode_ == ReaderMode::CompareRead) return;
     for (int i = 1; i <= p.H; ++i) {
       need_line("variable");
-      const double x = num(l_.substr(0, u(p.D)), "variable value");
-      p.vars.emplace_back(l_.size() > u(p.D) + 1 ? std::string(l_.substr(u(p.D) + 1)) : std::string(), x);
+      const double x = num(l_.substr(0, u_param_reader(p.D)), "variable value");
+      p.vars.emplace_back(l_.size() > u_param_reader(p.D) + 1 ? std::string(l_.substr(u_param_reader(p.D) + 1)) : std::string(), x);
     }
     for (int a = 1; a <= p.A; ++a) array(p);
     if (p.utf8) return;
@@ -298,7 +298,7 @@ class Parser {
     const long long total = static_cast<long long>(a.n1) * a.n2 * a.n3;
     if (a.n1 < 1 || a.n2 < 1 || a.n3 < 1 || total > script::kArrPositions + 1)
       refuse("array " + a.name, "more than " + std::to_string(script::kArrPositions + 1) + " values");
-    a.values.reserve(u(static_cast<int>(total)));
+    a.values.reserve(u_param_reader(static_cast<int>(total)));
     for (long long n = 0; n < total; ++n) {
       need_line("array value");
       const int i = rounded(cut(l_, 1, 10), "array index i");
@@ -323,7 +323,7 @@ class Parser {
     const bool fits = n <= s_.model.caps.ne_capacity;
     if (!fits) refuse("fixed-point count", "more than " + std::to_string(s_.model.caps.ne_capacity));
     std::vector<model::ConstraintEntry> e;
-    e.reserve(u(static_cast<int>(n)));
+    e.reserve(u_param_reader(static_cast<int>(n)));
     for (long long i = 0; i < n; ++i) {
       need_line("fixed point");
       e.push_back({rounded(cut(l_, 1, 10), "fixed-point node"), rounded(cut(l_, 12, 10), "fixed-point direction")});
@@ -347,15 +347,15 @@ class Parser {
       need_line("set name");
       p.set_names.emplace_back(l_);
     }
-    const std::size_t words = (u(p.M) + 63) / 64;
-    p.members.assign(u(p.S), std::vector<std::uint64_t>(words, 0));
+    const std::size_t words = (u_param_reader(p.M) + 63) / 64;
+    p.members.assign(u_param_reader(p.S), std::vector<std::uint64_t>(words, 0));
     platform::PumpThrottle pump;
     for (int r = 0; r < p.M; ++r) {
       if (pump.due()) s_.ui.pump();
       need_line("set member");
-      const std::size_t n2 = std::min(l_.size(), u(p.S));
+      const std::size_t n2 = std::min(l_.size(), u_param_reader(p.S));
       for (std::size_t q = 0; q < n2; ++q)
-        if (l_[q] == '1') p.members[q][u(r) >> 6] |= std::uint64_t{1} << (u(r) & 63);
+        if (l_[q] == '1') p.members[q][u_param_reader(r) >> 6] |= std::uint64_t{1} << (u_param_reader(r) & 63);
     }
     p.sets = true;
   }
@@ -363,11 +363,11 @@ class Parser {
   void repeat_settings(Parsed& p) {
     if (!line()) return;  // "kjyousu"
     p.repeat = true;
-    p.base.assign(u(p.N) + 1, {});
+    p.base.assign(u_param_reader(p.N) + 1, {});
     for (int k = 1; k <= p.N; ++k) {
       need_line("base values");
       if (k == 1) p.base_cells = l_.size() == 94 ? 8 : l_.size() == 105 ? 9 : l_.size() == 116 ? 10 : 7;
-      for (int c = 1; c <= p.base_cells; ++c) p.base[u(k)][u(c)] = num(cut(l_, u(11 * (c - 1) + 7), 10), "base value");
+      for (int c = 1; c <= p.base_cells; ++c) p.base[u_param_reader(k)][u_param_reader(c)] = num(cut(l_, u_param_reader(11 * (c - 1) + 7), 10), "base value");
     }
     need_line("derived name");
     if (model::Intcheck_s1(l_) && l_.size() < 9) p.edit17 = std::stoi(std::string(l_));
@@ -379,7 +379,7 @@ class Parser {
       if (r.pattern < 1 || r.line < 1) refuse("pattern");
       for (int c = 1; c <= p.base_cells; ++c)
         for (int slot = 1; slot <= 3; ++slot)
-          r.cell[u(c)][u(slot)] = num(cut(l_, u(13 + 33 * (c - 1) + 11 * (slot - 1)), 10), "repeat setting");
+          r.cell[u_param_reader(c)][u_param_reader(slot)] = num(cut(l_, u_param_reader(13 + 33 * (c - 1) + 11 * (slot - 1)), 10), "repeat setting");
       p.repeats.push_back(r);
     }
   }
@@ -390,7 +390,7 @@ bool utf8_header(std::string_view first) {
   if (model::lower_copy(first).find("utf") == std::string::npos) return false;
   const long long L = static_cast<long long>(first.size());
   for (long long pos = std::max(1LL, L - 10); pos <= L - 1; ++pos)
-    if (first.substr(u(static_cast<int>(pos - 1)), 2) == "8,") return true;
+    if (first.substr(u_param_reader(static_cast<int>(pos - 1)), 2) == "8,") return true;
   return false;
 }
 
@@ -445,16 +445,16 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
     // 7. Name/value pairs of the parameter lines (result reads only).
     if (mode == ReaderMode::ResultRead)
       for (int k = 1; k <= p.N; ++k) {
-        if (u(k) >= p.pairs.size()) break;
-        auto& names = st.para_name[u(k)];
-        for (int c = 1; c <= script::kParaCells; ++c) names[u(c)].clear();
+        if (u_param_reader(k) >= p.pairs.size()) break;
+        auto& names = st.para_name[u_param_reader(k)];
+        for (int c = 1; c <= script::kParaCells; ++c) names[u_param_reader(c)].clear();
         int c = 0;
-        for (const auto& [name, value] : p.pairs[u(k)]) {
+        for (const auto& [name, value] : p.pairs[u_param_reader(k)]) {
           ++c;
-          names[u(c)] = name;
-          st.para_value[u(k)][u(c)] = value;
+          names[u_param_reader(c)] = name;
+          st.para_value[u_param_reader(k)][u_param_reader(c)] = value;
           for (int j = 1; j <= st.jyousuu_count; ++j)
-            if (model::equal_ignoring_case(st.jyousuu_name[u(j)], name)) st.jyousuu_value[u(j)] = value;
+            if (model::equal_ignoring_case(st.jyousuu_name[u_param_reader(j)], name)) st.jyousuu_value[u_param_reader(j)] = value;
         }
       }
     // 8.
@@ -474,27 +474,27 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
     auto cells_take = [&](const std::string& name, double value) {
       for (int k = 1; k <= std::min(st.para_line_count, script::kParaLines); ++k)
         for (int c = 1; c <= script::kParaCells; ++c)
-          if (model::equal_ignoring_case(st.para_name[u(k)][u(c)], name))
-            (mode == ReaderMode::CompareRead ? ps.compare.ref[u(k)][u(c)][1] : st.para_value[u(k)][u(c)]) = value;
+          if (model::equal_ignoring_case(st.para_name[u_param_reader(k)][u_param_reader(c)], name))
+            (mode == ReaderMode::CompareRead ? ps.compare.ref[u_param_reader(k)][u_param_reader(c)][1] : st.para_value[u_param_reader(k)][u_param_reader(c)]) = value;
     };
     int i = 0;
     for (const auto& [name, value] : p.named) {
       ++i;
       cells_take(name, value);
       if (mode == ReaderMode::CompareRead) continue;
-      st.readpara_name[u(i)] = name;
-      st.readpara_value[u(i)] = value;
+      st.readpara_name[u_param_reader(i)] = name;
+      st.readpara_value[u_param_reader(i)] = value;
       bool known = false;
       // Appended names count too: a name twice in a file is one parameter.
       for (int j = 1; j <= st.jyousuu_count; ++j)
-        if (model::equal_ignoring_case(st.jyousuu_name[u(j)], name)) {
-          st.jyousuu_value[u(j)] = value;
+        if (model::equal_ignoring_case(st.jyousuu_name[u_param_reader(j)], name)) {
+          st.jyousuu_value[u_param_reader(j)] = value;
           known = true;
         }
       // A name the running script has not defined is kept as a named parameter
       // of its own, read once and defined on no line.
       if (!known && st.jyousuu_count < std::min(st.script_limit[0], static_cast<int>(st.jyousuu_name.size()) - 1)) {
-        const std::size_t k = u(++st.jyousuu_count);
+        const std::size_t k = u_param_reader(++st.jyousuu_count);
         st.jyousuu_name[k] = name;
         st.jyousuu_value[k] = value;
         st.jyousuu_flag[k] = 0;
@@ -522,8 +522,8 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
     i = 0;
     for (const auto& [name, value] : p.vars) {
       ++i;
-      st.hensuu_value[u(i)] = value;
-      st.hensuu_name[u(i)] = name;
+      st.hensuu_value[u_param_reader(i)] = value;
+      st.hensuu_name[u_param_reader(i)] = name;
       if (model::equal_ignoring_case(name, "window_x")) {
         s.win.main_width = static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6)));
         s.info.edit32_silver = true;
@@ -537,14 +537,14 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
     int kept = 0;
     for (int j = 1; j <= st.jyousuu_count; ++j) {
       bool var = false;
-      for (int h = 1; h <= st.hensuu_count && !var; ++h) var = model::equal_ignoring_case(st.jyousuu_name[u(j)], st.hensuu_name[u(h)]);
+      for (int h = 1; h <= st.hensuu_count && !var; ++h) var = model::equal_ignoring_case(st.jyousuu_name[u_param_reader(j)], st.hensuu_name[u_param_reader(h)]);
       if (var) continue;
       ++kept;
-      st.jyousuu_name[u(kept)] = st.jyousuu_name[u(j)];
-      st.jyousuu_value[u(kept)] = st.jyousuu_value[u(j)];
-      st.jyousuu_src[u(kept)].line = 0;
+      st.jyousuu_name[u_param_reader(kept)] = st.jyousuu_name[u_param_reader(j)];
+      st.jyousuu_value[u_param_reader(kept)] = st.jyousuu_value[u_param_reader(j)];
+      st.jyousuu_src[u_param_reader(kept)].line = 0;
       for (const auto& [name, value] : p.named)
-        if (model::equal_ignoring_case(name, st.jyousuu_name[u(kept)])) st.jyousuu_value[u(kept)] = value;
+        if (model::equal_ignoring_case(name, st.jyousuu_name[u_param_reader(kept)])) st.jyousuu_value[u_param_reader(kept)] = value;
     }
     st.jyousuu_count = kept;
     // 15. Arrays.
@@ -552,8 +552,8 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
     for (const Array& arr : p.arrays) {
       ++a;
       st.arr_count = a;
-      st.arr_name[u(a)] = arr.name;
-      st.arr_dim[u(a)] = {arr.n1, arr.dims >= 2 ? arr.n2 : 0, arr.dims >= 3 ? arr.n3 : 0, arr.dims};
+      st.arr_name[u_param_reader(a)] = arr.name;
+      st.arr_dim[u_param_reader(a)] = {arr.n1, arr.dims >= 2 ? arr.n2 : 0, arr.dims >= 3 ? arr.n3 : 0, arr.dims};
       for (const auto& [at, value] : arr.values) st.arr_value(a, at) = value;
     }
     // 16. Fixed points: the count follows its entries.
@@ -564,29 +564,29 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
       const model::ModelStore& m = s.model;
       std::vector<int> row_of;  // element number -> row
       for (int r = 1; r <= m.elem_count; ++r) {
-        const int num = m.elem_attr[u(r)][4];
+        const int num = m.elem_attr[u_param_reader(r)][4];
         if (num >= 1 && num <= p.M) {
-          if (row_of.size() <= u(num)) row_of.resize(u(num) + 1, 0);
-          row_of[u(num)] = r;
+          if (row_of.size() <= u_param_reader(num)) row_of.resize(u_param_reader(num) + 1, 0);
+          row_of[u_param_reader(num)] = r;
         }
       }
       auto& combo = s.bar.set_panel.items;
       platform::PumpThrottle pump;
       for (int q = 0; q < p.S; ++q) {
-        const int kind = u(q) < p.kinds.size() && p.kinds[u(q)] == '2' ? 2 : 1;
-        const std::string& name = p.set_names[u(q)];
+        const int kind = u_param_reader(q) < p.kinds.size() && p.kinds[u_param_reader(q)] == '2' ? 2 : 1;
+        const std::string& name = p.set_names[u_param_reader(q)];
         const int j = store.add(name, kind);
         if (j < 1) break;
         if (std::none_of(combo.begin(), combo.end(), [&](const std::string& x) { return x == name; })) combo.push_back(name);
-        const auto& bits = p.members[u(q)];
+        const auto& bits = p.members[u_param_reader(q)];
         for (std::size_t w = 0; w < bits.size(); ++w) {
           if (pump.due()) s.ui.pump();
           for (std::uint64_t b = bits[w]; b; b &= b - 1) {
             const int line = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(b))) + 1;
             if (kind == 1) {
-              if (line <= m.node_count) store.set_member(j, u(line), true);
-            } else if (u(line) < row_of.size() && row_of[u(line)] > 0) {
-              store.set_member(j, u(row_of[u(line)]), true);
+              if (line <= m.node_count) store.set_member(j, u_param_reader(line), true);
+            } else if (u_param_reader(line) < row_of.size() && row_of[u_param_reader(line)] > 0) {
+              store.set_member(j, u_param_reader(row_of[u_param_reader(line)]), true);
             }
           }
         }
@@ -596,16 +596,16 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
   }
   // 18.
   f.kpanel_shown = false;
-  f.edit12_colour = kWhite;
+  f.edit12_colour = kWhiteParamReader;
   if (p.repeat) {
     f.edit12 = model::Aname(p.out_path);
     for (int k = 1; k <= p.N; ++k)
-      for (int c = 1; c <= p.base_cells; ++c) st.para_base_value[u(k)][u(c)] = p.base[u(k)][u(c)];
+      for (int c = 1; c <= p.base_cells; ++c) st.para_base_value[u_param_reader(k)][u_param_reader(c)] = p.base[u_param_reader(k)][u_param_reader(c)];
     if (p.edit17) f.edit17_index = *p.edit17;
     for (const RepeatLine& r : p.repeats)
       for (int c = 1; c <= p.base_cells; ++c)
         for (int slot = 1; slot <= 3; ++slot) {
-          const double x = r.cell[u(c)][u(slot)];
+          const double x = r.cell[u_param_reader(c)][u_param_reader(slot)];
           ps.renzoku_set.at(r.line, c, slot, r.pattern) = x;
           if (slot == 1 && x >= 2) f.edit12_colour = model::RColor(225, 255, 225);
         }
@@ -622,18 +622,18 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
       st.jyousuu_count = 0;
       for (int k = 1; k <= std::min(p.N, script::kParaLines); ++k)
         for (int c = 1; c <= script::kParaCells; ++c)
-          if (!st.para_name[u(k)][u(c)].empty() && st.jyousuu_count < script::kNameSlots) {
+          if (!st.para_name[u_param_reader(k)][u_param_reader(c)].empty() && st.jyousuu_count < script::kNameSlots) {
             const int n = ++st.jyousuu_count;
-            st.jyousuu_name[u(n)] = st.para_name[u(k)][u(c)];
-            st.jyousuu_value[u(n)] = st.para_value[u(k)][u(c)];
+            st.jyousuu_name[u_param_reader(n)] = st.para_name[u_param_reader(k)][u_param_reader(c)];
+            st.jyousuu_value[u_param_reader(n)] = st.para_value[u_param_reader(k)][u_param_reader(c)];
           }
     }
     for (int j = 1; j <= st.jyousuu_count; ++j) {
-      st.jyousuu_src[u(j)].line = 0;
-      const std::string& n = st.jyousuu_name[u(j)];
-      if (n == "sui_atu_qrv") ps.heat.par_sui_atu_qrv = st.jyousuu_value[u(j)];
-      if (n == "shoki_ondo_rv") s.params.heat.par_shoki_ondo_rv = st.jyousuu_value[u(j)];
-      if (n == "HEAT_S") s.params.heat.par_heat_s = st.jyousuu_value[u(j)];
+      st.jyousuu_src[u_param_reader(j)].line = 0;
+      const std::string& n = st.jyousuu_name[u_param_reader(j)];
+      if (n == "sui_atu_qrv") ps.heat.par_sui_atu_qrv = st.jyousuu_value[u_param_reader(j)];
+      if (n == "shoki_ondo_rv") s.params.heat.par_shoki_ondo_rv = st.jyousuu_value[u_param_reader(j)];
+      if (n == "HEAT_S") s.params.heat.par_heat_s = st.jyousuu_value[u_param_reader(j)];
     }
   }
   // 20.

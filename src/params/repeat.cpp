@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/index.h"
 #include "model/numbers.h"
 #include "params/grids.h"
 #include "params/repeat_state.h"
@@ -19,7 +20,6 @@ namespace {
 using script::kParaCells;
 using script::kParaLines;
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 int round_int(double x) { return static_cast<int>(std::clamp(model::round_half_even(x), -2e9, 2e9)); }
 
@@ -32,7 +32,7 @@ int columns(const Session& s) { return repeat_columns(s); }
 
 bool integer_cell(const Session& s, int line, int cell) {
   const int p = jk_to_i(s, line, cell);
-  return p >= 1 && script::is_integer_name(s.script.jyousuu_name[u(p)]);
+  return p >= 1 && script::is_integer_name(s.script.jyousuu_name[z(p)]);
 }
 
 const std::string& grid_cell(const TextGrid& g, int c, int r) {
@@ -122,14 +122,14 @@ bool check_g5(Session& s, int ptx) {
         product *= c.count;
         lo = std::min(lo, c.order);
         hi = std::max(hi, c.order);
-        used[u(std::min(c.order, 6))] = true;
+        used[z(std::min(c.order, 6))] = true;
       }
     if (product >= 2) total += product;
     if (q == shown) rs.hozon_suu_pt = (en ? "Save Num.=" : "保存数=") + model::number_text(product);
     bool valid = n == 0;
     if (n >= 1 && n <= 5 && hi == n && lo == 1) {
       valid = true;
-      for (int o = 1; o <= n; ++o) valid = valid && used[u(o)];
+      for (int o = 1; o <= n; ++o) valid = valid && used[z(o)];
     }
     result = result && valid;
   }
@@ -172,7 +172,7 @@ std::int64_t count_kosuu(Session& s, int ptx) {
         any = true;
         product *= c.count;
       }
-    rs.bars[u(q)].shown = any;
+    rs.bars[z(q)].shown = any;
     if (product >= 2) total += product;
   }
   if (total >= 2) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/waits.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
@@ -27,7 +28,6 @@ namespace {
 using script::kParaCells;
 using script::kParaLines;
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 // The varied cells of one pattern by processing order 1..m.
 struct Plan {
@@ -48,17 +48,17 @@ Plan plan_of(Session& s, int pattern) {
     for (int cell = 1; cell <= repeat_columns(s); ++cell) {
       const RepeatCell c = repeat_cell(s.params.renzoku_set, line, cell, pattern);
       if (!c.varied() || c.order > 5) continue;
-      Plan::Order& o = p.at[u(c.order)];
+      Plan::Order& o = p.at[z(c.order)];
       o.line = line;
       o.cell = cell;
       o.count = c.count;
-      o.start = s.script.para_base_value[u(line)][u(cell)];
+      o.start = s.script.para_base_value[z(line)][z(cell)];
       o.end = repeat_end(c, o.start);
       p.m = std::max(p.m, c.order);
     }
   for (int k = 1; k <= p.m; ++k) {
-    p.complete = p.complete && p.at[u(k)].count >= 2;
-    p.product *= std::max(p.at[u(k)].count, 1);
+    p.complete = p.complete && p.at[z(k)].count >= 2;
+    p.product *= std::max(p.at[z(k)].count, 1);
   }
   return p;
 }
@@ -73,7 +73,7 @@ std::string suffix_of(int mode, int number, int jm, const std::array<double, 6>&
   if (jm <= 0) return {};
   std::string joined;
   for (int k = 1; k <= std::min(jm, 5); ++k) {
-    std::string t = model::number_text(a[u(k)]);
+    std::string t = model::number_text(a[z(k)]);
     t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
     joined += "_" + t;
   }
@@ -93,7 +93,7 @@ std::array<std::string, 4> paths_of(const Session& s, const std::string& kihon, 
   const std::string head = kihon.substr(0, kihon.size() >= b ? kihon.size() - b : 0);
   std::array<std::string, 4> p;
   p[1] = b == 0 ? kihon + suffix + ext : head + suffix + o.out_name_part[1] + ext;
-  for (int k = 2; k <= outputs(s); ++k) p[u(k)] = head + suffix + o.out_name_part[u(k)] + ext;
+  for (int k = 2; k <= outputs(s); ++k) p[z(k)] = head + suffix + o.out_name_part[z(k)] + ext;
   return p;
 }
 
@@ -104,15 +104,15 @@ template <class F>
 bool each_combination(const Plan& p, F&& f) {
   std::array<int, 6> i{};
   std::array<double, 6> a{};
-  for (int k = 1; k <= p.m; ++k) i[u(k)] = 1;
+  for (int k = 1; k <= p.m; ++k) i[z(k)] = 1;
   int changed = 1, number = 0;
   while (true) {
-    for (int k = changed; k <= p.m; ++k) a[u(k)] = value_at(p.at[u(k)], i[u(k)]);
+    for (int k = changed; k <= p.m; ++k) a[z(k)] = value_at(p.at[z(k)], i[z(k)]);
     if (!f(++number, a, changed)) return false;
     int k = p.m;
-    while (k >= 1 && i[u(k)] == p.at[u(k)].count) i[u(k--)] = 1;
+    while (k >= 1 && i[z(k)] == p.at[z(k)].count) i[z(k--)] = 1;
     if (k < 1) return true;
-    ++i[u(k)];
+    ++i[z(k)];
     changed = k;
   }
 }
@@ -128,8 +128,8 @@ std::string written_twice(Session& s, const std::string& kihon, int first, int l
     each_combination(p, [&](int number, const std::array<double, 6>& a, int) {
       const auto paths = paths_of(s, kihon, suffix_of(mode, number, p.m, a));
       for (int k = 1; k <= outputs(s); ++k)
-        if (!seen.insert(paths[u(k)]).second) {
-          twice = paths[u(k)];
+        if (!seen.insert(paths[z(k)]).second) {
+          twice = paths[z(k)];
           return false;
         }
       return true;
@@ -140,8 +140,8 @@ std::string written_twice(Session& s, const std::string& kihon, int first, int l
 
 void set_cell_value(Session& s, const Plan::Order& o, double v) {
   script::ScriptState& st = s.script;
-  st.para_value[u(o.line)][u(o.cell)] = v;
-  if (const int p = jk_to_i(s, o.line, o.cell); p >= 1) st.jyousuu_value[u(p)] = v;
+  st.para_value[z(o.line)][z(o.cell)] = v;
+  if (const int p = jk_to_i(s, o.line, o.cell); p >= 1) st.jyousuu_value[z(p)] = v;
 }
 
 }  // namespace
@@ -163,9 +163,9 @@ std::string kihon_path(const std::string& folder, const std::string& name) {
 void define_dname_12(Session& s, int jm, const std::array<double, 6>& a) {
   RepeatState& rs = s.part<RepeatState>();
   const auto paths = paths_of(s, rs.kihon_name, suffix_of(s.params.file.edit17_index, s.params.kai[0], jm, a));
-  for (int k = 1; k <= outputs(s); ++k) s.output.out_name[u(k)] = paths[u(k)];
+  for (int k = 1; k <= outputs(s); ++k) s.output.out_name[z(k)] = paths[z(k)];
   if (jm > 0 && s.params.k_set && rs.kind == RepeatKind::PreCheck)
-    for (int k = 1; k <= outputs(s); ++k) s.win.form.renzoku_items.push_back(paths[u(k)]);
+    for (int k = 1; k <= outputs(s); ++k) s.win.form.renzoku_items.push_back(paths[z(k)]);
 }
 
 RepeatEnd renzoku_hozon(Session& s, bool hozon) {
@@ -222,7 +222,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   f.edit12_blue_text = true;
   s.params.repeated_run = true;
   const int named = std::clamp(st.jyousuu_count, 0, script::kNameSlots);
-  for (int i = 1; i <= named; ++i) st.jyousuu_saved[u(i)] = st.jyousuu_value[u(i)];
+  for (int i = 1; i <= named; ++i) st.jyousuu_saved[z(i)] = st.jyousuu_value[z(i)];
   s.win.form.renzoku_items.clear();
   app::Place& e_panel = app::place(s, "e_panel");
   e_panel.visible = true;
@@ -235,15 +235,15 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   for (int q = first; q <= last && !stopped; ++q) {
     ps.kai[0] = 0;
     const Plan p = plan_of(s, q);
-    for (int k = 1; k <= 5; ++k) ps.kai[u(k)] = k <= p.m ? p.at[u(k)].count : 0;
+    for (int k = 1; k <= 5; ++k) ps.kai[z(k)] = k <= p.m ? p.at[z(k)].count : 0;
     for (int line = 1; line <= kParaLines; ++line)
-      for (int cell = 1; cell <= C; ++cell) st.para_value[u(line)][u(cell)] = st.para_base_value[u(line)][u(cell)];
-    for (int i = 1; i <= named; ++i) st.jyousuu_value[u(i)] = st.jyousuu_saved[u(i)];
+      for (int cell = 1; cell <= C; ++cell) st.para_value[z(line)][z(cell)] = st.para_base_value[z(line)][z(cell)];
+    for (int i = 1; i <= named; ++i) st.jyousuu_value[z(i)] = st.jyousuu_saved[z(i)];
     if (p.m == 0 || !p.complete) continue;
-    PatternBar& bar = rs.bars[u(q)];
+    PatternBar& bar = rs.bars[z(q)];
     const long long P = p.product;
     each_combination(p, [&](int, const std::array<double, 6>& a, int changed) {
-      for (int k = changed; k <= p.m; ++k) set_cell_value(s, p.at[u(k)], a[u(k)]);
+      for (int k = changed; k <= p.m; ++k) set_cell_value(s, p.at[z(k)], a[z(k)]);
       const int number = ++ps.kai[0];
       s.win.form.edit17_text = std::to_string(number);
       bar.max = static_cast<int>(std::min<long long>(P, 2000000000));
@@ -253,7 +253,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
       s.ui.progress(bar.position, bar.max, s.win.status_bar4_panel0);
       // Each rebuild starts as an ordinary one does: no parameter counts as
       // defined by the previous combination's script lines.
-      for (int i = 0; i <= std::clamp(st.jyousuu_count, 0, script::kNameSlots); ++i) st.jyousuu_src[u(i)] = script::LineRead{0, 0};
+      for (int i = 0; i <= std::clamp(st.jyousuu_count, 0, script::kNameSlots); ++i) st.jyousuu_src[z(i)] = script::LineRead{0, 0};
       Set_Click_repeat(s);
       rs.edit44 = count_text;
       define_dname_12(s, p.m, a);
@@ -267,7 +267,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
           stopped = true;
           return false;
         }
-        for (int k = 1; k <= outputs(s); ++k) s.win.form.renzoku_items.push_back(s.output.out_name[u(k)]);
+        for (int k = 1; k <= outputs(s); ++k) s.win.form.renzoku_items.push_back(s.output.out_name[z(k)]);
       }
       return true;
     });
@@ -286,7 +286,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
     }
   }
   s.ui.progress(0, 0, s.win.status_bar4_panel0);
-  for (int i = 1; i <= named; ++i) st.jyousuu_value[u(i)] = st.jyousuu_saved[u(i)];
+  for (int i = 1; i <= named; ++i) st.jyousuu_value[z(i)] = st.jyousuu_saved[z(i)];
   ps.repeat_running = false;
   // The processing buttons hidden at the start come back as they were.
   if (rs.show_buttons) rs.show_buttons(s);

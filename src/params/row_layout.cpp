@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/index.h"
 #include "model/numbers.h"
 #include "params/values.h"
 #include "shell/session.h"
 
 namespace kv::params {
 namespace {
-
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 // Room between the last visible box of Edit2..Edit10 and Button8 (index: box).
 constexpr int kGapAfter[11] = {0, 30, 28, 24, 18, 12, 8, 8, 8, 8, 8};
@@ -35,7 +34,7 @@ void edit_button_location(Session& s) {
   // 4. Each box after the one before, shown or not, on Edit1's row.
   int x = r.combo.right();
   for (int k = 1; k <= 10; ++k) {
-    RowControl& e = r.edit[u(k)];
+    RowControl& e = r.edit[z(k)];
     e.width = w;
     e.left = x;
     e.top = r.edit[1].top;
@@ -44,8 +43,8 @@ void edit_button_location(Session& s) {
   // 5. The last visible box of Edit2..Edit10 decides the room before Button8.
   int last = 1;
   for (int k = 2; k <= 10; ++k)
-    if (r.edit[u(k)].visible) last = k;
-  r.button8.left = r.edit[u(last)].right() + kGapAfter[last];
+    if (r.edit[z(k)].visible) last = k;
+  r.button8.left = r.edit[z(last)].right() + kGapAfter[last];
   // 6-7.
   r.button4.left = r.button8.right();
   r.button1.left = r.button4.right();

@@ -1,5 +1,6 @@
 #include "params/script_choice.h"
 
+#include "model/index.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -8,8 +9,6 @@
 
 namespace kv::params {
 namespace {
-
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 bool exists(const Session& s, const std::string& p) { return p.size() > 2 && results::result_exists(s, p); }
 
@@ -80,12 +79,12 @@ void choose_model_script(Session& s, const ScriptChoiceInput& in) {
     if (!H && !f.prepost_flag) {
       auto& set = s.app.shell.settings;
       for (int i = 1; i <= 30; ++i) {
-        const std::string& k = set.kidou_script[u(i)];
+        const std::string& k = set.kidou_script[z(i)];
         if (k.empty() || !model::equal_ignoring_case(model::Aname(k), name)) continue;
         f.script_path_e = k;
         take(s, k);
         set.move_steps[0] = i;
-        if (!f.keep_flag) s.view_panel.geo.rec.view_set[3] = set.move_steps[u(i)];
+        if (!f.keep_flag) s.view_panel.geo.rec.view_set[3] = set.move_steps[z(i)];
         if (f.prepost_flag) break;
       }
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/save_name.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/compare.h"
@@ -26,14 +27,13 @@ namespace {
 using script::kParaCells;
 using script::kParaLines;
 
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 int combo_items(const Session& s) { return static_cast<int>(s.script.para_combo.size()); }
 
 const std::string& cell_name(const Session& s, int line, int cell) {
   static const std::string none;
   if (line < 1 || line > kParaLines) return none;
-  return s.script.para_name[u(line)][u(cell)];
+  return s.script.para_name[z(line)][z(cell)];
 }
 
 // The new value of each visible, non-empty box (line 0: no script line).
@@ -46,9 +46,9 @@ Typed typed_values(Session& s) {
   Typed t;
   const ParamRow& row = s.params.row;
   for (int k = 1; k <= kParaCells; ++k) {
-    if (!row.edit[u(k)].visible || row.edit_text[u(k)].empty()) continue;
-    t.has[u(k)] = true;
-    t.v[u(k)] = script::Buf_To_Float(s, 0, row.edit_text[u(k)]);
+    if (!row.edit[z(k)].visible || row.edit_text[z(k)].empty()) continue;
+    t.has[z(k)] = true;
+    t.v[z(k)] = script::Buf_To_Float(s, 0, row.edit_text[z(k)]);
   }
   return t;
 }
@@ -60,8 +60,8 @@ void apply_table_links(Session& s, const std::string& name, double v) {
   const std::string lname = model::lower_copy(name);
   const int links = script::Roundoff(st.tpara_link[script::kTparaLast].first);
   for (int t = 1; t <= std::min(links, script::kTparaLast - 1); ++t) {
-    if (st.tpara_name[u(t)] != lname) continue;
-    script::TparaLink& link = st.tpara_link[u(t)];
+    if (st.tpara_name[z(t)] != lname) continue;
+    script::TparaLink& link = st.tpara_link[z(t)];
     link.value = v;
     const int kind = script::Roundoff(link.kind);
     if (kind != 1 && kind != 2) continue;
@@ -78,7 +78,7 @@ int jk_to_i(const Session& s, int line, int cell) {
   const std::string& name = cell_name(s, line, cell);
   const script::ScriptState& st = s.script;
   for (int p = std::min(st.jyousuu_count, script::kNameSlots); p >= 1; --p)
-    if (model::equal_ignoring_case(st.jyousuu_name[u(p)], name)) return p;
+    if (model::equal_ignoring_case(st.jyousuu_name[z(p)], name)) return p;
   return 0;
 }
 
@@ -98,9 +98,9 @@ void Combo_set2(Session& s, int i) {
   }
   // 6. Each shown box gets the current value of its cell's name.
   for (int k = 1; k <= kParaCells; ++k) {
-    if (!row.edit[u(k)].visible) continue;
+    if (!row.edit[z(k)].visible) continue;
     const std::string& name = cell_name(s, i, k);
-    row.edit_text[u(k)] = name.empty() ? std::string() : model::number_text(script::Buf_To_Float(s, 0, name));
+    row.edit_text[z(k)] = name.empty() ? std::string() : model::number_text(script::Buf_To_Float(s, 0, name));
   }
   // 7-8.
   edit_button_location(s);
@@ -154,13 +154,13 @@ void solver_choice_by_parameter(Session& s) {
   const solver::SolverChoice& ch = s.solver.choice;
   std::string& ext = s.solver.data_ext;
   for (int set = 1; set <= 2; ++set) {
-    const int count = std::min(static_cast<int>(model::round_half_even(ch.val[u(set - 1)])), 15);
+    const int count = std::min(static_cast<int>(model::round_half_even(ch.val[z(set - 1)])), 15);
     if (count <= 0) continue;
     for (int p = 1; p <= std::min(st.jyousuu_count, script::kNameSlots); ++p) {
-      if (!model::equal_ignoring_case(st.jyousuu_name[u(p)], ch.text[u(set - 1)])) continue;
-      const double whole = std::floor(std::fabs(st.jyousuu_value[u(p)]));
+      if (!model::equal_ignoring_case(st.jyousuu_name[z(p)], ch.text[z(set - 1)])) continue;
+      const double whole = std::floor(std::fabs(st.jyousuu_value[z(p)]));
       for (int g = 1; g <= count; ++g) {
-        const std::size_t at = u(2 * g + set - 1);
+        const std::size_t at = z(2 * g + set - 1);
         if (model::round_half_even(std::fabs(ch.val[at])) != whole) continue;
         ext = ch.text[at];
         const std::size_t dot = ext.rfind('.');
@@ -200,12 +200,12 @@ void Combo_to_jyousuu(Session& s) {
   double total = 0;
   for (int k = 1; k <= kParaCells; ++k) {
     const std::string& name = cell_name(s, L, k);
-    if (!t.has[u(k)] || name.empty()) continue;
+    if (!t.has[z(k)] || name.empty()) continue;
     const int p = jk_to_i(s, L, k);
-    if (p < 1 || !model::equal_ignoring_case(st.jyousuu_name[u(p)], name)) continue;
-    if (script::is_integer_name(st.jyousuu_name[u(p)])) t.v[u(k)] = model::round_half_even(t.v[u(k)]);
-    slot[u(k)] = p;
-    total += std::fabs(t.v[u(k)] - st.para_value[u(L)][u(k)]);
+    if (p < 1 || !model::equal_ignoring_case(st.jyousuu_name[z(p)], name)) continue;
+    if (script::is_integer_name(st.jyousuu_name[z(p)])) t.v[z(k)] = model::round_half_even(t.v[z(k)]);
+    slot[z(k)] = p;
+    total += std::fabs(t.v[z(k)] - st.para_value[z(L)][z(k)]);
   }
 
   // One undo record per application that changed a value, unless an undo or
@@ -215,30 +215,30 @@ void Combo_to_jyousuu(Session& s) {
     ++ps.para_hist_no;
     ps.para_hist_copy = ps.para_hist_copy2 = ps.para_hist_no;
     record = std::min(ps.para_hist_no, kUndoLast);
-    ps.para_undo[u(record)][3] = L;
+    ps.para_undo[z(record)][3] = L;
     ps.undo_highlighted = ps.undo_enabled = ps.undo_shown = true;
   }
 
   const solver::SolverChoice& choice = s.solver.choice;
   bool choice_due = false;
   for (int k = 1; k <= kParaCells; ++k) {
-    const int p = slot[u(k)];
+    const int p = slot[z(k)];
     if (p == 0) continue;
-    const double v = t.v[u(k)];
+    const double v = t.v[z(k)];
     for (int set = 1; set <= 2; ++set)
-      if (model::round_half_even(choice.val[u(set - 1)]) > 0 &&
-          model::equal_ignoring_case(st.jyousuu_name[u(p)], choice.text[u(set - 1)]))
+      if (model::round_half_even(choice.val[z(set - 1)]) > 0 &&
+          model::equal_ignoring_case(st.jyousuu_name[z(p)], choice.text[z(set - 1)]))
         choice_due = true;
-    double& shown = st.para_value[u(L)][u(k)];
+    double& shown = st.para_value[z(L)][z(k)];
     if (record && shown != v) {
-      ps.para_undo[u(record)][2] = k;
-      ps.para_undo[u(record)][4] = shown;
+      ps.para_undo[z(record)][2] = k;
+      ps.para_undo[z(record)][4] = shown;
     }
-    st.para_changed[u(L)][u(k)] = v != st.jyousuu_saved[u(p)];
-    st.jyousuu_value[u(p)] = v;
+    st.para_changed[z(L)][z(k)] = v != st.jyousuu_saved[z(p)];
+    st.jyousuu_value[z(p)] = v;
     shown = v;
-    if (s.app.edition == Edition::RNVetch) heat_source_switch(s, st.jyousuu_name[u(p)], v);
-    apply_table_links(s, st.jyousuu_name[u(p)], v);
+    if (s.app.edition == Edition::RNVetch) heat_source_switch(s, st.jyousuu_name[z(p)], v);
+    apply_table_links(s, st.jyousuu_name[z(p)], v);
   }
   if (ps.graph_refresh_due) {
     ps.graph_refresh_due = false;
@@ -256,8 +256,8 @@ void Combo_jyousuu_Shoki(Session& s, bool data_source) {
   // 1-3.
   for (int L = 1; L <= lines; ++L)
     for (int k = 1; k <= kParaCells; ++k)
-      if (!cell_name(s, L, k).empty()) st.para_value[u(L)][u(k)] = script::Buf_To_Float(s, 0, cell_name(s, L, k));
-  for (int p = 0; p <= std::min(st.jyousuu_count, script::kNameSlots); ++p) st.jyousuu_src[u(p)] = script::LineRead{0, 0};
+      if (!cell_name(s, L, k).empty()) st.para_value[z(L)][z(k)] = script::Buf_To_Float(s, 0, cell_name(s, L, k));
+  for (int p = 0; p <= std::min(st.jyousuu_count, script::kNameSlots); ++p) st.jyousuu_src[z(p)] = script::LineRead{0, 0};
   if (a.edition == Edition::RNVetch) st.jyousuu_count = 0;
 
   // 4-5. Every named cell finds (or appends) its parameter; the title collects
@@ -270,7 +270,7 @@ void Combo_jyousuu_Shoki(Session& s, bool data_source) {
       if (name.empty()) continue;
       int p = 0;
       for (int q = std::min(st.jyousuu_count, script::kNameSlots); q >= 1 && !p; --q)
-        if (model::equal_ignoring_case(st.jyousuu_name[u(q)], name)) p = q;
+        if (model::equal_ignoring_case(st.jyousuu_name[z(q)], name)) p = q;
       if (p == 0) {
         if (st.jyousuu_count >= script::kNameSlots) {
           script::Write_Message(s, 0, "ERROR Exceed Limitation =" + std::to_string(script::kNameSlots));
@@ -279,16 +279,16 @@ void Combo_jyousuu_Shoki(Session& s, bool data_source) {
         }
         p = ++st.jyousuu_count;
       }
-      double v = st.para_value[u(L)][u(k)];
+      double v = st.para_value[z(L)][z(k)];
       if (data_source) {
         if (name == "fint") v = std::fabs(h.par_fint);
         else if (name == "dd_z1_shoki") v = h.par_dd_z1_shoki;
         else if (name == "dd_z2_shoki") v = h.par_dd_z2_shoki;
       }
-      st.jyousuu_flag[u(p)] = st.para_changed[u(L)][u(k)];
-      st.jyousuu_name[u(p)] = name;
-      st.jyousuu_value[u(p)] = v;
-      st.jyousuu_src[u(p)] = script::LineRead{0, 0};
+      st.jyousuu_flag[z(p)] = st.para_changed[z(L)][z(k)];
+      st.jyousuu_name[z(p)] = name;
+      st.jyousuu_value[z(p)] = v;
+      st.jyousuu_src[z(p)] = script::LineRead{0, 0};
       if (name == "sui_atu_qrv") h.par_sui_atu_qrv = v;
       else if (name == "shoki_ondo_rv") s.params.heat.par_shoki_ondo_rv = v;
       else if (name == "HEAT_S") s.params.heat.par_heat_s = h.par_heat_s_saved = v;
@@ -308,9 +308,9 @@ void jyousuu_shokika_para(Session& s) {
   std::string text = platform::in_language(s.app.eng_mode, "復元設定数=") + std::to_string(n);
   for (int e = 1; e <= n; ++e) {
     for (int j = 1; j <= std::min(st.jyousuu_count, script::kNameSlots); ++j) {
-      if (!model::equal_ignoring_case(st.jyousuu_name[u(j)], st.fukugen_name[u(e)])) continue;
-      st.jyousuu_value[u(j)] = st.fukugen_value[u(e)];
-      text += " " + st.jyousuu_name[u(j)] + "=" + model::number_text(st.fukugen_value[u(e)]);
+      if (!model::equal_ignoring_case(st.jyousuu_name[z(j)], st.fukugen_name[z(e)])) continue;
+      st.jyousuu_value[z(j)] = st.fukugen_value[z(e)];
+      text += " " + st.jyousuu_name[z(j)] + "=" + model::number_text(st.fukugen_value[z(e)]);
     }
   }
   if (s.params.seams.mihozon_i && s.params.seams.mihozon_i(s) > 0) s.ui.notice(text);
@@ -319,7 +319,7 @@ void jyousuu_shokika_para(Session& s) {
 void kihon_set_0(Session& s) {
   script::ScriptState& st = s.script;
   for (int L = 1; L <= kParaLines; ++L)
-    for (int k = 1; k <= 7; ++k) st.para_base_value[u(L)][u(k)] = st.para_value[u(L)][u(k)];
+    for (int k = 1; k <= 7; ++k) st.para_base_value[z(L)][z(k)] = st.para_value[z(L)][z(k)];
 }
 
 }  // namespace kv::params

@@ -39,7 +39,7 @@ int whole(string_view t) {
   return ec == std::errc() && end == t.data() + t.size() ? v : 0;
 }
 
-struct Stop {};
+struct StopAvsUcd {};
 
 struct AvsRead {
   Session& s;
@@ -52,13 +52,13 @@ struct AvsRead {
   AvsRead(Session& session, const std::string& data, bool own_mesh) : s(session), m(session.model), path(data), neyomi(own_mesh) {}
 
   void next() {
-    if (!in.next(s)) throw Stop{};
+    if (!in.next(s)) throw StopAvsUcd{};
     l = in.line();
   }
 
   void refuse(const std::string& en, const std::string& jp) {
     s.ui.notice(s.app.eng_mode ? en : jp);
-    throw Stop{};
+    throw StopAvsUcd{};
   }
 
   void nodes(int nn) {
@@ -164,7 +164,7 @@ struct AvsRead {
       node_data(nn, step);
     } catch (const BadField& bad) {
       report_bad_field(s, path, in.number(), bad.text);
-    } catch (const Stop&) {
+    } catch (const StopAvsUcd&) {
     }
   }
 };

@@ -25,21 +25,21 @@ namespace {
 
 constexpr int kMaxSteps = 9000;
 
-std::string_view trimmed(std::string_view f) {
+std::string_view trimmed_frd_reader(std::string_view f) {
   while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
   while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
   return f;
 }
 
 bool to_int(std::string_view f, int& v) {
-  f = trimmed(f);
+  f = trimmed_frd_reader(f);
   if (!f.empty() && f.front() == '+') f.remove_prefix(1);
   const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
   return !f.empty() && ec == std::errc() && end == f.data() + f.size();
 }
 
 bool to_real(std::string_view f, double& v) {
-  f = trimmed(f);
+  f = trimmed_frd_reader(f);
   if (!f.empty() && f.front() == '+') f.remove_prefix(1);
   const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
   // "inf" and "nan" convert, but are no values a model can hold.
@@ -67,7 +67,7 @@ int list_count(std::size_t len) {
 // The block name of a block name record (columns 6-13): imaginary parts
 // ("DISPI", "STRESSI") and other blocks are told apart by the whole name.
 std::string_view block_name(std::string_view line) {
-  return line.size() <= 5 ? std::string_view() : trimmed(line.substr(5, std::min<std::size_t>(8, line.size() - 5)));
+  return line.size() <= 5 ? std::string_view() : trimmed_frd_reader(line.substr(5, std::min<std::size_t>(8, line.size() - 5)));
 }
 
 bool node_block_header(std::string_view line) {
@@ -319,7 +319,7 @@ bool FrdRead::result_header() {
   if (!real_at(line_, 13, time)) return unreadable();
   // Symmetric modes share one frequency: the step number tells them apart.
   int step_no = prev_step_no_;
-  if (line_.size() >= 63 && !trimmed(std::string_view(line_).substr(58, 5)).empty() &&
+  if (line_.size() >= 63 && !trimmed_frd_reader(std::string_view(line_).substr(58, 5)).empty() &&
       !to_int(std::string_view(line_).substr(58, 5), step_no))
     return unreadable();
   if (s_.app.stop_flag) return false;

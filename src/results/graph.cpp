@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/constraint_marks.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/arrays.h"
@@ -14,12 +15,10 @@
 namespace kv::results {
 namespace {
 
-std::size_t u(int v) { return static_cast<std::size_t>(v); }
-
 std::string num(double v) { return model::number_text(v); }
 
 std::string reference(const script::ScriptState& st, int a, int e1, int e2) {
-  return st.arr_name[u(a)] + "[" + std::to_string(e1) + "][" + std::to_string(e2) + "]";
+  return st.arr_name[z(a)] + "[" + std::to_string(e1) + "][" + std::to_string(e2) + "]";
 }
 
 // Element (e1, e2) of a two-dimensional array already checked against its sizes.
@@ -31,12 +30,12 @@ double element(const script::ScriptState& st, int a, int e1, int e2) {
 struct Range {
   double xmin = 1e10, xmax = -1e10, ymin = 1e10, ymax = -1e10;
   void add(const GraphState& g, int t) {
-    const int n = std::min(static_cast<int>(g.graph_x[u(t)][0]), kGraphPoints);
+    const int n = std::min(static_cast<int>(g.graph_x[z(t)][0]), kGraphPoints);
     for (int j = 1; j <= n; ++j) {
-      xmin = std::min(xmin, g.graph_x[u(t)][u(j)]);
-      xmax = std::max(xmax, g.graph_x[u(t)][u(j)]);
-      ymin = std::min(ymin, g.graph_y[u(t)][u(j)]);
-      ymax = std::max(ymax, g.graph_y[u(t)][u(j)]);
+      xmin = std::min(xmin, g.graph_x[z(t)][z(j)]);
+      xmax = std::max(xmax, g.graph_x[z(t)][z(j)]);
+      ymin = std::min(ymin, g.graph_y[z(t)][z(j)]);
+      ymax = std::max(ymax, g.graph_y[z(t)][z(j)]);
     }
   }
 };
@@ -55,8 +54,8 @@ bool table_set(Session& s) {
   // 1. A later array of a name replaces an earlier one.
   g.kx = g.ky = g.km = 0;
   for (int j = 1; j <= std::min(st.arr_count, script::kArrLast); ++j) {
-    const std::string& name = st.arr_name[u(j)];
-    if (name.substr(0, 6) != "table_" || st.arr_dim[u(j)].dims != 2) continue;
+    const std::string& name = st.arr_name[z(j)];
+    if (name.substr(0, 6) != "table_" || st.arr_dim[z(j)].dims != 2) continue;
     const std::string low = model::lower_copy(name);
     if (low == "table_x") g.kx = j;
     else if (low == "table_y") g.ky = j;
@@ -73,17 +72,17 @@ bool table_set(Session& s) {
   g.list.clear();
   // 4. Counts beyond the declared second size are cut to it; a table with no
   // row in either array has none.
-  const script::ArrDim& dx = st.arr_dim[u(g.kx)];
-  const script::ArrDim& dy = st.arr_dim[u(g.ky)];
+  const script::ArrDim& dx = st.arr_dim[z(g.kx)];
+  const script::ArrDim& dy = st.arr_dim[z(g.ky)];
   const int room = std::min(dx.n2, dy.n2) - 2;
   for (int t = 1; t <= kGraphTables; ++t) {
-    g.graph_x[u(t)][0] = g.graph_y[u(t)][0] = 0;
+    g.graph_x[z(t)][0] = g.graph_y[z(t)][0] = 0;
     const double count = std::fabs(script::Buf_To_Float(s, 0, reference(st, g.ky, t, 1)));
     int n = static_cast<int>(model::round_half_even(std::min(count, 1e9)));
     if (t > dx.n1 || t > dy.n1) n = 0;
     n = std::min(n, room);
     if (n < 2) continue;
-    g.graph_x[u(t)][0] = n;
+    g.graph_x[z(t)][0] = n;
     g.list.push_back(t);
   }
   // 5-6.
@@ -93,10 +92,10 @@ bool table_set(Session& s) {
   if (g.list.empty()) return false;
   // 7. Points beyond the window's 1000 are not kept.
   for (int t : g.list) {
-    const int n = std::min(static_cast<int>(g.graph_x[u(t)][0]), g.jfi[3]);
+    const int n = std::min(static_cast<int>(g.graph_x[z(t)][0]), g.jfi[3]);
     for (int j = 1; j <= n; ++j) {
-      g.graph_x[u(t)][u(j)] = element(st, g.kx, t, j + 2);
-      g.graph_y[u(t)][u(j)] = element(st, g.ky, t, j + 2);
+      g.graph_x[z(t)][z(j)] = element(st, g.kx, t, j + 2);
+      g.graph_y[z(t)][z(j)] = element(st, g.ky, t, j + 2);
     }
   }
   // 8.
@@ -129,14 +128,14 @@ GraphShow cgraph_set(Session& s, int kk, int& table) {
     g.selected = kk;
   }
   if (entries == 0) return GraphShow::Nothing;
-  const int t = g.list[u(g.selected)];
+  const int t = g.list[z(g.selected)];
   // 3.
   if (g.kx == 0 || g.ky == 0) return GraphShow::Nothing;
   script::ScriptState& st = s.script;
   const double id1 = script::Buf_To_Float(s, 0, reference(st, g.kx, t, 1));
   const double id2 = script::Buf_To_Float(s, 0, reference(st, g.kx, t, 2));
-  const int n = std::min(static_cast<int>(g.graph_x[u(t)][0]), kGraphPoints);
-  g.grid.assign(u(n + 2), {});
+  const int n = std::min(static_cast<int>(g.graph_x[z(t)][0]), kGraphPoints);
+  g.grid.assign(z(n + 2), {});
   g.grid[1][1].clear();
   g.grid[0][1] = std::to_string(n);
   g.edit1 = g.grid[0][0] = num(id1);
@@ -144,10 +143,10 @@ GraphShow cgraph_set(Session& s, int kk, int& table) {
   // 4.
   if (n <= 1) return GraphShow::Nothing;
   for (int j = 1; j <= n; ++j) {
-    g.grid[u(j + 1)][0] = num(g.graph_x[u(t)][u(j)]);
-    g.grid[u(j + 1)][1] = num(g.graph_y[u(t)][u(j)]);
+    g.grid[z(j + 1)][0] = num(g.graph_x[z(t)][z(j)]);
+    g.grid[z(j + 1)][1] = num(g.graph_y[z(t)][z(j)]);
   }
-  g.status1 = " " + g.table_title[u(t)];
+  g.status1 = " " + g.table_title[z(t)];
   table = t;
   return GraphShow::Draw;
 }
@@ -157,7 +156,7 @@ GraphPlan graph_draw(Session& s, int k) {
   GraphPlan plan;
   if (k < 1 || k > kGraphTables) return plan;
   const int N = static_cast<int>(g.list.size());
-  const int n = std::min(static_cast<int>(g.graph_x[u(k)][0]), kGraphPoints);
+  const int n = std::min(static_cast<int>(g.graph_x[z(k)][0]), kGraphPoints);
 
   // 2. The ranges of the listed graphs and of graph k.
   Range whole, own;
@@ -211,8 +210,8 @@ GraphPlan graph_draw(Session& s, int k) {
   plan.x_end = {px(r.xmax), py(r.ymin)};
   plan.y_end = {px(r.xmin), py(r.ymax)};
   const int B = std::max(py(r.ymin), py(r.ymax));
-  plan.curve.reserve(u(n));
-  for (int j = 1; j <= n; ++j) plan.curve.push_back({px(g.graph_x[u(k)][u(j)]), py(g.graph_y[u(k)][u(j)])});
+  plan.curve.reserve(z(n));
+  for (int j = 1; j <= n; ++j) plan.curve.push_back({px(g.graph_x[z(k)][z(j)]), py(g.graph_y[z(k)][z(j)])});
 
   // 9. X labels alternate between two rows where they crowd.
   int last_col = 0, last_row = 0;
@@ -228,7 +227,7 @@ GraphPlan graph_draw(Session& s, int k) {
     last_row = row;
   };
   x_label(r.xmin, true);
-  for (int j = 1; j <= n; ++j) x_label(g.graph_x[u(k)][u(j)], false);
+  for (int j = 1; j <= n; ++j) x_label(g.graph_x[z(k)][z(j)], false);
   x_label(r.xmax, false);
   // 10.
   plan.labels.push_back({{px(r.xmin) - 30, py(r.ymin) - 2}, num(r.ymin)});
@@ -239,10 +238,10 @@ GraphPlan graph_draw(Session& s, int k) {
 script::CellLink graph_value_link(const Session& s, int r, int c) {
   const GraphState& g = s.graph;
   if (r < 2 || g.selected < 0 || g.selected >= static_cast<int>(g.list.size())) return {};
-  const int t = g.list[u(g.selected)];
+  const int t = g.list[z(g.selected)];
   const int e = r + 1;
   if (t > script::kTableLinkRows || e > script::kArrLast) return {};
-  const script::CellLink link = (c == 0 ? s.script.table_x_link : s.script.table_y_link)[u(t)][u(e)];
+  const script::CellLink link = (c == 0 ? s.script.table_x_link : s.script.table_y_link)[z(t)][z(e)];
   return link.cell >= 1 && link.line >= 1 ? link : script::CellLink{};
 }
 

@@ -20,11 +20,11 @@ using std::string_view;
 using Stop = ListingStop;
 
 // Increments the step table has room for.
-constexpr int kMaxSteps = 9000;
+constexpr int kMaxStepsMarcT19 = 9000;
 // Components a result row holds.
 constexpr int kMaxComponents = 16;
 
-enum class Mode { None, Head, Displacement, Connectivity, Coordinates };
+enum class ModeMarcT19 { None, Head, Displacement, Connectivity, Coordinates };
 
 bool digit19(char c) { return c >= '1' && c <= '9'; }
 
@@ -49,7 +49,7 @@ struct MarcRead : ListingWalk {
   PostPanel& p;
   const int target;
   const std::string path;
-  Mode mode = Mode::None;
+  ModeMarcT19 mode = ModeMarcT19::None;
   int disp_steps = 0, en_steps = 0;
   int disp_row = 0;
   int conn_width = 0, coord_width = 0, node_width = 0;
@@ -80,7 +80,7 @@ struct MarcRead : ListingWalk {
   // A header that opens an increment: true when a step read ends here.
   bool increment_header(int counter, int other) {
     if (target >= 1 && counter == target + 1) return true;
-    if (target == -1 && counter > other && counter <= kMaxSteps) {
+    if (target == -1 && counter > other && counter <= kMaxStepsMarcT19) {
       if (p.data_iter.size() <= z(counter)) p.data_iter.resize(z(counter) + 1, 0), p.step_offset.resize(z(counter) + 1, 0);
       p.data_iter[z(counter)] = static_cast<int>(in.number());
       p.step_offset[z(counter)] = in.line_offset();
@@ -209,14 +209,14 @@ struct MarcRead : ListingWalk {
 
   // One line of the file; false when a step read has reached the next increment.
   bool line() {
-    if (cols_are(l, 1, "=end=")) mode = Mode::None;
+    if (cols_are(l, 1, "=end=")) mode = ModeMarcT19::None;
     if (cols_are(l, 6, "50200")) {
-      mode = Mode::Head;
+      mode = ModeMarcT19::Head;
       head_next = 1;
       return true;
     }
     if (cols_are(l, 1, "Displacement")) {
-      mode = Mode::Displacement;
+      mode = ModeMarcT19::Displacement;
       ++disp_steps;
       if (increment_header(disp_steps, en_steps)) return false;
       disp_row = 0;
@@ -224,7 +224,7 @@ struct MarcRead : ListingWalk {
       return true;
     }
     if (cols_are(l, 6, "52300")) {
-      mode = Mode::None;
+      mode = ModeMarcT19::None;
       s.win.status_bar1_panel0 = " 応力データ　読み込み中";
       model::rebuild_node_index(m);
       ++en_steps;
@@ -233,20 +233,20 @@ struct MarcRead : ListingWalk {
       return true;
     }
     if (cols_are(l, 13, "Element Connect")) {
-      mode = Mode::Connectivity;
+      mode = ModeMarcT19::Connectivity;
       second_conn_line = false;
       return true;
     }
     if (cols_are(l, 13, "Nodal Coordinat")) {
-      mode = Mode::Coordinates;
+      mode = ModeMarcT19::Coordinates;
       return true;
     }
     switch (mode) {
-      case Mode::Head: head_line(); break;
-      case Mode::Displacement: displacement_line(); break;
-      case Mode::Connectivity: connectivity_line(); break;
-      case Mode::Coordinates: coordinate_line(); break;
-      case Mode::None: break;
+      case ModeMarcT19::Head: head_line(); break;
+      case ModeMarcT19::Displacement: displacement_line(); break;
+      case ModeMarcT19::Connectivity: connectivity_line(); break;
+      case ModeMarcT19::Coordinates: coordinate_line(); break;
+      case ModeMarcT19::None: break;
     }
     return true;
   }

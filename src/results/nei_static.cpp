@@ -25,7 +25,7 @@ namespace {
 using std::size_t;
 using std::string_view;
 
-constexpr size_t kShellMark = 11, kSolidMark = 16;
+constexpr size_t kShellMarkNeiStatic = 11, kSolidMarkNeiStatic = 16;
 
 // The solver's page banner, repeated at the top of every page.
 bool page_header(string_view l) {
@@ -81,9 +81,9 @@ struct NeiRead : ListingWalk {
   // Marks and element values of a model just built.
   void clear_values() {
     for (int r = 1; r <= m.node_count; ++r) {
-      if (row(r) < m.out_elem_sel.rows() && m.out_elem_sel.cols() > kSolidMark) {
-        m.out_elem_sel.set(row(r), kShellMark, false);
-        m.out_elem_sel.set(row(r), kSolidMark, false);
+      if (row(r) < m.out_elem_sel.rows() && m.out_elem_sel.cols() > kSolidMarkNeiStatic) {
+        m.out_elem_sel.set(row(r), kShellMarkNeiStatic, false);
+        m.out_elem_sel.set(row(r), kSolidMarkNeiStatic, false);
       }
       for (size_t c = 1; c <= 16; ++c) m.res_val[row(r)][c] = 0;
     }
@@ -364,7 +364,7 @@ struct NeiRead : ListingWalk {
 
   void add_plate(int r, const Fibre& top, const Fibre& bot) {
     ++m.sort_tmp_index[row(r)];
-    set_mark(r, kShellMark);
+    set_mark(r, kShellMarkNeiStatic);
     auto& v = m.res_val[row(r)];
     for (size_t c = 1; c <= 3; ++c) {
       v[c] += std::fabs(ax1[c]) * top.nx + std::fabs(ax2[c]) * top.ny;
@@ -447,9 +447,9 @@ struct NeiRead : ListingWalk {
       solid_axes(m, e, ax1, ax2, ax3);
       for (int k = 1; k <= 8; ++k) {
         const int r = elem_node_row(e, k);
-        if (r < 1 || (mark(r, kShellMark) && mixed)) continue;
+        if (r < 1 || (mark(r, kShellMarkNeiStatic) && mixed)) continue;
         ++m.sort_tmp_index[row(r)];
-        set_mark(r, kSolidMark);
+        set_mark(r, kSolidMarkNeiStatic);
         auto& v = m.res_val[row(r)];
         const double p[] = {0, p1, p2, p3};
         for (size_t c = 1; c <= 3; ++c) {
@@ -473,7 +473,7 @@ struct NeiRead : ListingWalk {
     const double v[] = {0, real_field(l, 31, 42), real_field(l, 44, 55), real_field(l, 57, 68),
                         real_field(l, 84, 95), real_field(l, 97, 108), real_field(l, 112, 123)};
     if (r < 1 || row(r) >= m.res_layer.rows()) return;
-    set_mark(r, kShellMark);
+    set_mark(r, kShellMarkNeiStatic);
     for (int c = 1; c <= 6; ++c) m.res_layer.at(row(r), c, layer) = v[c];
   }
 
@@ -499,7 +499,7 @@ struct NeiRead : ListingWalk {
       auto put = [&](int c, int layer, double v) {
         if (has_row) m.res_layer.at(row(r), c, layer) = v;
       };
-      if (has_row) set_mark(r, kSolidMark);
+      if (has_row) set_mark(r, kSolidMarkNeiStatic);
       put(1, bot, real_field(l, 19, 30));
       put(4, bot, real_field(l, 37, 48));
       put(1, top, real_field(l, 56, 67));

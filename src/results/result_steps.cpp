@@ -16,15 +16,15 @@ namespace {
 
 using std::size_t;
 
-size_t z(long long r) { return static_cast<size_t>(r); }
+size_t z_result_steps(long long r) { return static_cast<size_t>(r); }
 
 bool steps_held(const PostPanel& p) { return !p.data_iter.empty() && p.data_iter[0] >= 1; }
 
 // The largest of 0 and the vector columns and column 4 of the first rows.
 double largest_vector(const model::ModelStore& m) {
   double top = 0;
-  for (int i = 1; i <= m.node_count && z(i) < m.node_vec.size(); ++i) {
-    const auto& v = m.node_vec[z(i)];
+  for (int i = 1; i <= m.node_count && z_result_steps(i) < m.node_vec.size(); ++i) {
+    const auto& v = m.node_vec[z_result_steps(i)];
     top = std::max({top, v[1], v[2], v[3], v[4]});
   }
   return top;
@@ -43,13 +43,13 @@ void data_set_Iter_Marc(Session& s, int j) {
     const long long nc = m.node_count;
     if (j == p.iter_before) {
     } else if (steps_held(p)) {
-      if (z(j * nc + nc) < std::min(m.node_vec.size(), m.res_val.size()))
+      if (z_result_steps(j * nc + nc) < std::min(m.node_vec.size(), m.res_val.size()))
         for (long long i = 1; i <= nc; ++i) {
-          const size_t from = z(j * nc + i);
-          auto& v = m.node_vec[z(i)];
+          const size_t from = z_result_steps(j * nc + i);
+          auto& v = m.node_vec[z_result_steps(i)];
           const auto& w = m.node_vec[from];
           v[4] = w[4], v[1] = w[1], v[2] = w[2], v[3] = w[3];
-          for (int c = 1; c <= n; ++c) m.res_val[z(i)][z(c)] = m.res_val[from][z(c)];
+          for (int c = 1; c <= n; ++c) m.res_val[z_result_steps(i)][z_result_steps(c)] = m.res_val[from][z_result_steps(c)];
         }
     } else {
       Read_Result_Marc(s, j);
@@ -73,18 +73,18 @@ void data_set_Iter_Nisa(Session& s, int j) {
   model::ModelStore& m = s.model;
   const long long nc = m.node_count;
   double top = 0;
-  if (j >= 0 && z(j * nc + nc) < m.node_vec.size())
+  if (j >= 0 && z_result_steps(j * nc + nc) < m.node_vec.size())
     for (long long i = 1; i <= nc; ++i) {
-      auto& v = m.node_vec[z(i)];
-      const auto& w = m.node_vec[z(j * nc + i)];
+      auto& v = m.node_vec[z_result_steps(i)];
+      const auto& w = m.node_vec[z_result_steps(j * nc + i)];
       v[1] = w[1], v[2] = w[2], v[3] = w[3];
       top = std::max({top, v[1], v[2], v[3], v[4]});
     }
   const int bot = m.caps.layer_bot, upper = m.caps.layer_top;
-  if (j >= 0 && z(3 * j * nc + nc) < m.res_layer.rows())
+  if (j >= 0 && z_result_steps(3 * j * nc + nc) < m.res_layer.rows())
     for (int layer = bot; layer <= upper; ++layer)
       for (int c = 1; c <= 9; ++c)
-        for (long long i = 1; i <= nc; ++i) m.res_layer.at(z(i), c, layer) = m.res_layer.at(z(3 * j * nc + i), c, layer);
+        for (long long i = 1; i <= nc; ++i) m.res_layer.at(z_result_steps(i), c, layer) = m.res_layer.at(z_result_steps(3 * j * nc + i), c, layer);
   p.bpanel2_shown = top != 0;
   if (j >= 1) p.iter_before = j;
 }

@@ -85,10 +85,10 @@ double absmax(std::initializer_list<double> v) {
   return std::fabs(hi) >= std::fabs(lo) ? hi : lo;
 }
 
-using Row = model::TResultRow;
+using RowStressSetters = model::TResultRow;
 
 // A shell row's value of a top / bottom column pair on the side.
-double pair(const Row& c, size_t top, size_t bot, Side side) {
+double pair(const RowStressSetters& c, size_t top, size_t bot, Side side) {
   switch (side) {
     case Side::Top: return c[top];
     case Side::Bottom: return c[bot];
@@ -113,7 +113,7 @@ bool shell_pair(Item item, size_t& top, size_t& bot) {
 }
 
 // The shell rule of both solvers, where it writes.
-bool shell_value(Item item, Side side, const Row& c, bool magnitude, double& v) {
+bool shell_value(Item item, Side side, const RowStressSetters& c, bool magnitude, double& v) {
   size_t top = 0, bot = 0;
   if (shell_pair(item, top, bot)) {
     v = pair(c, top, bot, side);
@@ -142,7 +142,7 @@ void NEi_Static_set_Elem(Session& s) {
   const Item item = item_of(s.sel.post.post_item, true);
   if (item == Item::None || node_vector_item(s, item)) return;
   model::ModelStore& m = s.model;
-  auto solid = [&](const Row& c, double& v) {
+  auto solid = [&](const RowStressSetters& c, double& v) {
     switch (item) {
       case Item::P1: v = c[4]; return true;
       case Item::P2: v = c[5]; return true;
@@ -164,7 +164,7 @@ void NEi_Static_set_Elem(Session& s) {
                            ((item == Item::SXLocal || item == Item::SYLocal) && side == Side::Middle);
   for (int i = 1, n = node_rows(s); i <= n; ++i) {
     const auto I = static_cast<size_t>(i);
-    const Row& c = m.res_val[I];
+    const RowStressSetters& c = m.res_val[I];
     double& out = m.plot_value[I];
     double v = 0;
     const auto apply_shell = [&] {
@@ -187,7 +187,7 @@ void ABAQUS_Static_set_Elem(Session& s) {
   // The extreme items are typed in only; they act on the top layer.
   if (extreme && side != Side::Top) return;
   model::ModelStore& m = s.model;
-  auto solid = [&](const Row& c, double& v) {
+  auto solid = [&](const RowStressSetters& c, double& v) {
     switch (item) {
       case Item::P1: v = c[7]; return true;
       case Item::P2: v = c[8]; return true;
@@ -204,7 +204,7 @@ void ABAQUS_Static_set_Elem(Session& s) {
   };
   for (int i = 1, n = node_rows(s); i <= n; ++i) {
     const auto I = static_cast<size_t>(i);
-    const Row& c = m.res_val[I];
+    const RowStressSetters& c = m.res_val[I];
     double v = 0;
     if (marked(m, i, 21) && shell_value(item, side, c, false, v)) m.plot_value[I] = v;
     if (marked(m, i, 26) && solid(c, v)) m.plot_value[I] = v;

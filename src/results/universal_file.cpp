@@ -21,7 +21,7 @@ namespace {
 using std::size_t;
 using std::string_view;
 
-size_t z(long long r) { return static_cast<size_t>(r); }
+size_t z_universal_file(long long r) { return static_cast<size_t>(r); }
 
 using EndRead = ListingStop;
 
@@ -36,7 +36,7 @@ std::vector<int> field_ends(string_view l) {
 // Field k (1-based) of l by the ends given, blanks removed.
 std::string field(string_view l, const std::vector<int>& ends, size_t k) {
   if (k < 1 || k > ends.size()) return {};
-  const size_t from = k == 1 ? 0 : z(ends[k - 2]), to = z(ends[k - 1]);
+  const size_t from = k == 1 ? 0 : z_universal_file(ends[k - 2]), to = z_universal_file(ends[k - 1]);
   if (from >= l.size()) return {};
   return model::buf_short(l.substr(from, to - from));
 }
@@ -239,14 +239,14 @@ struct UnvRead : ListingWalk {
     if (label < 1 || label >= m.caps.node_num_max) return bad_node_label(label);
     if (m.node_count + 1 >= m.caps.ne_capacity) capacity(true);
     const int r = ++m.node_count;
-    m.node_num[z(r)] = static_cast<int>(label);
+    m.node_num[z_universal_file(r)] = static_cast<int>(label);
     model::set_node_index(m, static_cast<int>(label), r);
     if (++nodes_read <= 10 && !d_seen) d_seen = l.find_first_of("dD") != std::string::npos;
     int w = 0;
     if (l.size() >= 75) w = 25;
     else if (l.size() == 72 && l[23] != ' ' && l[47] != ' ' && l[24] == ' ' && l[48] == ' ') w = 24;
     if (w == 0) return;
-    for (int k = 0; k < 3; ++k) m.node_xyz[z(r)][z(k + 1)] = coordinate(l.substr(z(k * w), z(w)), d_seen);
+    for (int k = 0; k < 3; ++k) m.node_xyz[z_universal_file(r)][z_universal_file(k + 1)] = coordinate(l.substr(z_universal_file(k * w), z_universal_file(w)), d_seen);
   }
 
   void element_record() {
@@ -264,7 +264,7 @@ struct UnvRead : ListingWalk {
       if (mat == 0) material_zero = true;
       if (m.elem_count + 1 >= m.caps.ne_capacity) capacity(false);
       const int e = m.elem_count + 1;
-      m.elem_attr[z(e)] = {0, mat, prop >= 1 ? prop : mat, fe, static_cast<int>(label)};
+      m.elem_attr[z_universal_file(e)] = {0, mat, prop >= 1 ? prop : mat, fe, static_cast<int>(label)};
       need_next();
       const ElementKind* kind = kind_of(fe);
       if (kind) return element_nodes(e, *kind);
@@ -292,13 +292,13 @@ struct UnvRead : ListingWalk {
       const size_t n = leading_numbers(l, f);
       for (size_t j = 0; j < n && count < file.size(); ++j) file[count++] = static_cast<int>(f[j]);
     }
-    auto file_node = [&](int k) { return k >= 1 && z(k) <= count ? file[z(k - 1)] : 0; };
+    auto file_node = [&](int k) { return k >= 1 && z_universal_file(k) <= count ? file[z_universal_file(k - 1)] : 0; };
     model::TElemNodeRow row{};
     if (kind.file_nodes.empty())
       for (size_t k = 1; k <= count && k <= 10; ++k) row[k] = file[k - 1];
     else
       for (size_t k = 1; k <= kind.file_nodes.size(); ++k) row[k] = file_node(kind.file_nodes[k - 1]);
-    auto& at = m.elem_attr[z(e)];
+    auto& at = m.elem_attr[z_universal_file(e)];
     switch (kind.fe) {
       case 111: at[1] = -111; break;
       case 118: at[1] = -118; break;
@@ -307,18 +307,18 @@ struct UnvRead : ListingWalk {
       case 41: row[4] = row[3]; break;
       default: break;
     }
-    m.elem_node[z(e)] = row;
+    m.elem_node[z_universal_file(e)] = row;
     m.elem_count = e;
   }
 
   void group_open() {
     int top = 0;
-    for (int e = 1; e <= m.elem_count; ++e) top = std::max(top, m.elem_attr[z(e)][4]);
+    for (int e = 1; e <= m.elem_count; ++e) top = std::max(top, m.elem_attr[z_universal_file(e)][4]);
     const int rows = static_cast<int>(m.face_tab.size()) - 1;
-    for (int L = 1; L <= std::min(top, rows); ++L) m.face_tab[z(L)][1] = 0;
+    for (int L = 1; L <= std::min(top, rows); ++L) m.face_tab[z_universal_file(L)][1] = 0;
     for (int e = 1; e <= m.elem_count; ++e) {
-      const int L = m.elem_attr[z(e)][4];
-      if (L >= 1 && L <= rows) m.face_tab[z(L)][1] = e;
+      const int L = m.elem_attr[z_universal_file(e)][4];
+      if (L >= 1 && L <= rows) m.face_tab[z_universal_file(L)][1] = e;
       else
         once(face_label_shown, "Element Number " + std::to_string(L) + " exceeds the face rows. It is left out of the groups.",
              "要素番号 " + std::to_string(L) + " は面データ数を超えるため、グループから除きます");
@@ -335,8 +335,8 @@ struct UnvRead : ListingWalk {
     if (type.empty() || type.back() != '8' || group_set < 1) return;
     const long long tag = whole(field(t, group_ends, a + 1));
     if (tag < 1 || tag >= static_cast<long long>(m.face_tab.size())) return;
-    const int e = m.face_tab[z(tag)][1];
-    if (e >= 1 && e <= m.elem_count) sets.set_member(group_set, z(e), true);
+    const int e = m.face_tab[z_universal_file(tag)][1];
+    if (e >= 1 && e <= m.elem_count) sets.set_member(group_set, z_universal_file(e), true);
   }
 
   void group_line() {
@@ -390,9 +390,9 @@ struct UnvRead : ListingWalk {
       const int r = node_row_of(m, label);
       if (r < 1) bad_node_label(label);
       else {
-        sets.set_member(rbase + 1, z(r), true);
+        sets.set_member(rbase + 1, z_universal_file(r), true);
         for (int w = 2; w <= 8; ++w)
-          if (flags == kSuffix[w - 1] + 1) sets.set_member(rbase + w, z(r), true);
+          if (flags == kSuffix[w - 1] + 1) sets.set_member(rbase + w, z_universal_file(r), true);
       }
       skip(3);
       return;
@@ -403,12 +403,12 @@ struct UnvRead : ListingWalk {
       const int from = rbase + w;
       if (sets.last_member(from) < 1) continue;
       const int j = ++sets.set_count;
-      sets.set_name[z(j)] = rname + kSuffix[w - 1];
-      sets.set_kind[z(j)] = 1;
-      sets.set_mark[z(j)] = 0;
+      sets.set_name[z_universal_file(j)] = rname + kSuffix[w - 1];
+      sets.set_kind[z_universal_file(j)] = 1;
+      sets.set_mark[z_universal_file(j)] = 0;
       if (j != from) {
         sets.clear_members(j, 0, sets.rows());
-        for (int r : sets.members(from, 0, static_cast<int>(sets.rows()) - 1)) sets.set_member(j, z(r), true);
+        for (int r : sets.members(from, 0, static_cast<int>(sets.rows()) - 1)) sets.set_member(j, z_universal_file(r), true);
       }
     }
     for (int k = sets.set_count + 1; k <= rbase + 8; ++k) sets.clear_members(k, 0, sets.rows());
@@ -421,8 +421,8 @@ struct UnvRead : ListingWalk {
       open = b.kind;
       if (b.kind == Open::Stress)
         for (int i = 1; i <= m.node_count; ++i) {
-          m.sort_tmp_index[z(i)] = 0;
-          for (int c = 1; c <= 6; ++c) m.res_layer.at(z(i), c, 1) = 0;
+          m.sort_tmp_index[z_universal_file(i)] = 0;
+          for (int c = 1; c <= 6; ++c) m.res_layer.at(z_universal_file(i), c, 1) = 0;
         }
       skip(7);
       return true;
@@ -437,23 +437,23 @@ struct UnvRead : ListingWalk {
   }
 
   void put(int i, const double v[3]) {
-    auto& nv = m.node_vec[z(i)];
-    auto& rv = m.res_val[z(i)];
+    auto& nv = m.node_vec[z_universal_file(i)];
+    auto& rv = m.res_val[z_universal_file(i)];
     switch (block->dest) {
       case Dest::Temperature: nv[4] = v[0]; break;
       case Dest::Fictive: rv[4] = v[0]; break;
       case Dest::HeatFlux: rv[5] = v[0], rv[6] = v[1], rv[7] = v[2]; break;
       case Dest::Displacement: nv[1] = v[0], nv[2] = v[1], nv[3] = v[2]; break;
       case Dest::TotalForce:
-        for (int c = 1; c <= 3; ++c) m.res_layer.at(z(i), c, 2) = v[c - 1];
+        for (int c = 1; c <= 3; ++c) m.res_layer.at(z_universal_file(i), c, 2) = v[c - 1];
         break;
       case Dest::InternalForce:
-        for (int c = 1; c <= 3; ++c) m.res_layer.at(z(i), c + 3, 2) = v[c - 1];
+        for (int c = 1; c <= 3; ++c) m.res_layer.at(z_universal_file(i), c + 3, 2) = v[c - 1];
         break;
       case Dest::Unbalanced:
         rv[1] = v[0], rv[2] = v[1], rv[3] = v[2];
         if (2 * static_cast<long long>(m.node_count) < static_cast<long long>(m.res_layer.rows()))
-          for (int c = 1; c <= 3; ++c) m.res_layer.at(z(i + m.node_count), c, 2) = v[c - 1];
+          for (int c = 1; c <= 3; ++c) m.res_layer.at(z_universal_file(i + m.node_count), c, 2) = v[c - 1];
         break;
       case Dest::Stress: break;
     }
@@ -495,17 +495,17 @@ struct UnvRead : ListingWalk {
       need_next();
       s.win.form.switches["p_Post"].checked = true;
       if (!row_ok) continue;
-      const int i = node_row_of(m, m.elem_node[z(k)][z(n)]);
+      const int i = node_row_of(m, m.elem_node[z_universal_file(k)][z_universal_file(n)]);
       if (i < 1) continue;
-      ++m.sort_tmp_index[z(i)];
-      for (int c = 1; c <= 6; ++c) m.res_layer.at(z(i), kComponent[c - 1], 1) += real_field(l, 13 * c - 11, 13 * c);
+      ++m.sort_tmp_index[z_universal_file(i)];
+      for (int c = 1; c <= 6; ++c) m.res_layer.at(z_universal_file(i), kComponent[c - 1], 1) += real_field(l, 13 * c - 11, 13 * c);
     }
     if (k != m.elem_count) return;
     // Nodes without a contribution keep 0.
     for (int i = 1; i <= m.node_count; ++i) {
-      const int count = m.sort_tmp_index[z(i)];
+      const int count = m.sort_tmp_index[z_universal_file(i)];
       if (count < 1) continue;
-      for (int c = 1; c <= 6; ++c) m.res_layer.at(z(i), c, 1) /= count;
+      for (int c = 1; c <= 6; ++c) m.res_layer.at(z_universal_file(i), c, 1) /= count;
     }
     open = Open::None;
     result_ended = true;
@@ -529,7 +529,7 @@ struct UnvRead : ListingWalk {
   void finish() {
     if (!s.win.form.switches["p_Post"].checked) s.info.predata_deck = path;
     if (material_zero)
-      for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[z(e)][1] += 100;
+      for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[z_universal_file(e)][1] += 100;
     if (s.solver.radio == solver::SolverRadio::Qlarin) quarter_check();
     s.ui.progress(0, 0, "");
     s.win.progress_shown = false;
@@ -540,16 +540,16 @@ struct UnvRead : ListingWalk {
     for (int e = 1; e <= m.elem_count; ++e) {
       double sx = 0, sy = 0;
       for (int k = 1, nm = model::define_nm(m, e); k <= nm; ++k) {
-        const int r = node_row_of(m, std::abs(m.elem_node[z(e)][z(k)]));
+        const int r = node_row_of(m, std::abs(m.elem_node[z_universal_file(e)][z_universal_file(k)]));
         if (r < 1) continue;
-        sx += m.node_xyz[z(r)][1], sy += m.node_xyz[z(r)][2];
+        sx += m.node_xyz[z_universal_file(r)][1], sy += m.node_xyz[z_universal_file(r)][2];
       }
       if (sx < 0 && sy < 0) ++negative;
     }
     const bool watched = series || (s.win.form.script_window_shown && s.info.shown);
     if (!watched || negative <= 0.2 * m.elem_count) return;
     const std::string tail = model::lower_copy(path.size() >= 6 ? path.substr(path.size() - 6) : path);
-    if ((tail == "00.unv" || tail == "01.unv") && z(m.elem_count + 1) < m.elem_node.size()) m.elem_node[z(m.elem_count + 1)][0] = 0;
+    if ((tail == "00.unv" || tail == "01.unv") && z_universal_file(m.elem_count + 1) < m.elem_node.size()) m.elem_node[z_universal_file(m.elem_count + 1)][0] = 0;
     Delete_Quarter(s);
   }
 

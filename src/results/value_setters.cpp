@@ -22,7 +22,7 @@ namespace {
 int rounded(double v) { return static_cast<int>(std::lround(std::fabs(v))); }
 
 // Node rows 1..n that the store holds values for.
-int node_rows(const Session& s) {
+int node_rows_value_setters(const Session& s) {
   const model::ModelStore& m = s.model;
   return std::min({m.node_count, static_cast<int>(m.plot_value.size()) - 1, static_cast<int>(m.node_vec.size()) - 1,
                    static_cast<int>(m.res_val.size()) - 1});
@@ -42,7 +42,7 @@ void Nisa_Heat_set(Session& s) {
   model::ModelStore& m = s.model;
   s.post.Layer = 1;
   const auto t = static_cast<std::size_t>(s.post.t4p);
-  for (int i = 1, n = node_rows(s); i <= n; ++i) m.plot_value[static_cast<std::size_t>(i)] = m.node_vec[static_cast<std::size_t>(i)][t];
+  for (int i = 1, n = node_rows_value_setters(s); i <= n; ++i) m.plot_value[static_cast<std::size_t>(i)] = m.node_vec[static_cast<std::size_t>(i)][t];
 }
 
 void foam_set(Session& s) {
@@ -57,7 +57,7 @@ void foam_set(Session& s) {
     if (low[0] == 'w') col = 3;
     if (low[0] == 'p') col = 4;
   }
-  const int n = node_rows(s);
+  const int n = node_rows_value_setters(s);
   if (col != 0)
     for (int i = 1; i <= n; ++i) m.plot_value[static_cast<std::size_t>(i)] = m.node_vec[static_cast<std::size_t>(i)][col];
   if (low.starts_with("velocity") && (low.size() == 8 || low.size() >= 12)) {
@@ -72,7 +72,7 @@ void Elf_Mag_set(Session& s) {
   model::ModelStore& m = s.model;
   s.post.Layer = 1;
   const std::string& T = s.sel.post.post_item;
-  const int n = node_rows(s);
+  const int n = node_rows_value_setters(s);
   auto row = [&](int i) { return static_cast<std::size_t>(i); };
   if (model::bufcheck_buf(T, "ベク") || model::bufcheck_buf(T, "ベｸ")) {
     const std::size_t from = model::bufcheck_buf(T, "応力") ? 1 : 4;
@@ -125,7 +125,7 @@ void Marc_set_elem(Session& s) {
   if (b == T.size() || T.size() - b > 2) return;
   const int k = std::stoi(T.substr(b));
   if (k < 1 || k > s.post.marc_head[1] || k > 16) return;
-  for (int i = 1, n = node_rows(s); i <= n; ++i)
+  for (int i = 1, n = node_rows_value_setters(s); i <= n; ++i)
     m.plot_value[static_cast<std::size_t>(i)] = m.res_val[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
 }
 
@@ -179,7 +179,7 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
   const std::string text = s.sel.post.post_item;
   const bool expr = commands::Enzan_set(s, text);
   const bool cylindrical = model::csys_kind(m) == 11;
-  const int n = node_rows(s);
+  const int n = node_rows_value_setters(s);
   int count = 0;
   for (int r = 1; r <= n; ++r) count += m.node_flag[static_cast<std::size_t>(r)][col];
   const bool run = s.model.post_panel_shown && s.sel.post.post_items.size() >= 12 && expr && count >= 1;

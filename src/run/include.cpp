@@ -16,15 +16,14 @@
 #include "shell/session.h"
 
 namespace kv::script {
-namespace {
-
-
 
 bool is_include_word(std::string_view item) {
   if (item == "ファイル入力") return true;
   const std::string w = model::lower_copy(item);
   return w == "inputfile" || w == "input_file";
 }
+
+namespace {
 
 const std::string& item(const ScriptState& st, int k) { return st.line_tok[static_cast<std::size_t>(k)]; }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 struct Session;
@@ -19,6 +20,9 @@ struct IncludeFrame {
   int node_high = 0, elem_high = 0;  // largest node and element counts seen at an include
   bool pending() const { return return_line >= 0; }
 };
+
+// Whether an item is the include command's word, in either language.
+bool is_include_word(std::string_view item);
 
 // The form of line i (items in line_tok): 0 "ファイル入力,name", 1..3 an if
 // line with that many conditions; -1 when it is no include line. Writes the

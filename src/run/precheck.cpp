@@ -6,6 +6,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "run/dispatch.h"
+#include "run/include.h"
 #include "run/script_paths.h"
 #include "script/messages.h"
 #include "script/tokenizer.h"
@@ -13,13 +14,6 @@
 
 namespace kv::script {
 namespace {
-
-
-bool is_include_word(std::string_view item) {
-  if (item == "ファイル入力") return true;
-  const std::string w = model::lower_copy(item);
-  return w == "inputfile" || w == "input_file";
-}
 
 bool ends_with_kva(std::string_view item) {
   return item.size() >= 4 && model::lower_copy(item.substr(item.size() - 4)) == ".kva";

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "run/prepost_link.h"
@@ -15,8 +16,6 @@
 
 namespace kv::script {
 namespace {
-
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 constexpr int kEntryLimit = 99;  // entries of one list
 

@@ -22,13 +22,13 @@ namespace kv::script {
 using model::lower_ascii;
 namespace {
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool is_digit_evaluator(char c) { return c >= '0' && c <= '9'; }
 inline bool is_op(char c) {
   return c == '>' || c == '<' || c == '^' || c == '/' || c == '*' || c == '\\' || c == '+' || c == '-';
 }
 // A "-" at k that is the sign of an exponent (digit, "e", "-").
 inline bool exponent_minus(const std::string& t, std::size_t k) {
-  return t[k] == '-' && k >= 2 && (t[k - 1] == 'e' || t[k - 1] == 'E') && is_digit(t[k - 2]);
+  return t[k] == '-' && k >= 2 && (t[k - 1] == 'e' || t[k - 1] == 'E') && is_digit_evaluator(t[k - 2]);
 }
 
 
@@ -347,7 +347,7 @@ double Buf_To_Float_2x(Session& s, int i, std::string_view buf) {
     bool op = is_op(c);
     if (op && c == '-') {
       if (is_op(p)) op = false;
-      else if ((p == 'e' || p == 'E') && k >= 2 && is_digit(buf[k - 2])) op = false;
+      else if ((p == 'e' || p == 'E') && k >= 2 && is_digit_evaluator(buf[k - 2])) op = false;
     }
     if (op)
       start_item(c);

@@ -22,7 +22,7 @@ namespace {
 
 using namespace value_items;
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_file_values(double v) { return model::number_text(v); }
 
 // Whether the path (with its drive letter) names an existing file or folder;
 // links are followed. Paths without a drive letter are never found.
@@ -56,8 +56,8 @@ double exists_value(Session& s, int i) {
     return kMissing;
   }
   const double v = path_exists(s, path, folder) ? 1.0 : 0.0;
-  const std::string d = s.app.eng_mode ? "if " + path + " exist then 1 no exist then 0.  Result=" + num(v)
-                                       : (folder ? "（フォルダ " : "（ファイル ") + path + " 存在で決定)　結果=" + num(v);
+  const std::string d = s.app.eng_mode ? "if " + path + " exist then 1 no exist then 0.  Result=" + num_file_values(v)
+                                       : (folder ? "（フォルダ " : "（ファイル ") + path + " 存在で決定)　結果=" + num_file_values(v);
   finish_builtin(s, "", v, d);
   return v;
 }
@@ -81,7 +81,7 @@ double parameter_change_value(Session& s, int i) {
     }
     if (st.startup_running) v = 1.0;
   }
-  d += num(v);
+  d += num_file_values(v);
   finish_builtin(s, "", v, d);
   return v;
 }

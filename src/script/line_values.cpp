@@ -42,7 +42,7 @@ void say(Session& s, int i, const std::string& en, const std::string& ja) {
   Write_Message(s, i, s.app.eng_mode ? en : ja);
 }
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_line_values(double v) { return model::number_text(v); }
 
 std::string fixed(double v, int width) {
   std::string t;
@@ -142,7 +142,7 @@ bool first_line(Context& c) {
     const double number = c.eval(5);
     const bool angle = is_keyword(st, 3, "na") || c.n.starts_with("koutem") || c.n.starts_with("kowte");
     c.l1.s = slope_of(number, angle);
-    c.d += c.w("　直線（節点）") + std::to_string(nn) + c.w(" 傾斜") + num(number) + (angle ? c.w("（角度）") : "");
+    c.d += c.w("　直線（節点）") + std::to_string(nn) + c.w(" 傾斜") + num_line_values(number) + (angle ? c.w("（角度）") : "");
     return true;
   }
   if (begins(i3, "node")) {
@@ -167,7 +167,7 @@ bool first_line(Context& c) {
   c.l1.y = c.eval(4);
   const double number = c.eval(5);
   c.l1.s = slope_of(number, c.angle_mode);
-  c.d = c.w("直線(") + num(c.l1.x) + "," + num(c.l1.y) + c.w(") 傾斜") + num(number) + (c.angle_mode ? c.w("（角度）") : "");
+  c.d = c.w("直線(") + num_line_values(c.l1.x) + "," + num_line_values(c.l1.y) + c.w(") 傾斜") + num_line_values(number) + (c.angle_mode ? c.w("（角度）") : "");
   return true;
 }
 
@@ -183,7 +183,7 @@ double perpendicular_foot(Context& c) {
   } else {
     centre = {c.eval(6), c.eval(7)};
   }
-  c.d += c.w("   円弧中心(X,Y)=(") + num(centre.x) + "," + num(centre.y) + ")";
+  c.d += c.w("   円弧中心(X,Y)=(") + num_line_values(centre.x) + "," + num_line_values(centre.y) + ")";
   const Line& l = c.l1;
   // Vertical distance from the line; across a vertical line, horizontal.
   const double off = steep(l.s) ? centre.x - l.x : (centre.x - l.x) * l.s + l.y - centre.y;
@@ -200,7 +200,7 @@ double perpendicular_foot(Context& c) {
   } else {
     v = c.last == 'x' ? f.x : f.y;
     c.d += ' ';
-    c.d += platform::worded(c.en(), "接線との接点%1値=%2", {std::string(1, c.last), num(v)});
+    c.d += platform::worded(c.en(), "接線との接点%1値=%2", {std::string(1, c.last), num_line_values(v)});
   }
   return c.done(v);
 }
@@ -249,7 +249,7 @@ double two_lines(Context& c) {
     const double number = c.eval(8);
     const bool angle = w6 == "na" || c.n.starts_with("koutem") || c.n.starts_with("kowte");
     l2.s = slope_of(number, angle);
-    c.d += c.w(" 直線(") + num(l2.x) + "," + num(l2.y) + c.w(") 傾斜") + num(number) + (angle ? c.w("（角度）") : "");
+    c.d += c.w(" 直線(") + num_line_values(l2.x) + "," + num_line_values(l2.y) + c.w(") 傾斜") + num_line_values(number) + (angle ? c.w("（角度）") : "");
   } else if (begins(w6, "node")) {
     const int n3 = clamped_node(m, c.eval_int(7));
     const int n4 = clamped_node(m, c.eval_int(8));
@@ -274,7 +274,7 @@ double two_lines(Context& c) {
     l2.y = c.eval(7);
     const double number = c.eval(8);
     l2.s = slope_of(number, c.angle_mode);
-    c.d += c.w(" 直線(") + num(l2.x) + "," + num(l2.y) + c.w(") 傾斜") + num(number) + (c.angle_mode ? c.w("（角度）") : "");
+    c.d += c.w(" 直線(") + num_line_values(l2.x) + "," + num_line_values(l2.y) + c.w(") 傾斜") + num_line_values(number) + (c.angle_mode ? c.w("（角度）") : "");
   }
 
   // A chain of nodes meets the other line, which is straight.
@@ -366,11 +366,11 @@ double line_and_circle(Context& c) {
     centre = {c.eval(6), c.eval(7)};
   }
   const double r = c.eval(8);
-  const std::string circle = num(centre.x) + "," + num(centre.y) + c.w(" 半径=") + num(r);
+  const std::string circle = num_line_values(centre.x) + "," + num_line_values(centre.y) + c.w(" 半径=") + num_line_values(r);
   c.d += c.w("  2つ目 円弧-") + circle;
 
   if (c.form == FirstForm::Vertical) {
-    c.d = c.w(" 1つ目 直線- x=") + num(l.x) + c.w(" 2つ目 円弧中心=") + circle;
+    c.d = c.w(" 1つ目 直線- x=") + num_line_values(l.x) + c.w(" 2つ目 円弧中心=") + circle;
     const double D = r * r - (centre.x - l.x) * (centre.x - l.x);
     if (D < 0) {
       c.d = c.w("エラー　円に交差しません");
@@ -384,7 +384,7 @@ double line_and_circle(Context& c) {
     return c.done(centre.y + pick * std::sqrt(D));
   }
   if (c.form == FirstForm::Horizontal) {
-    c.d = c.w(" 1つ目 直線- y=") + num(l.y) + c.w(" 2つ目 円弧-") + circle;
+    c.d = c.w(" 1つ目 直線- y=") + num_line_values(l.y) + c.w(" 2つ目 円弧-") + circle;
     const double D = r * r - (centre.y - l.y) * (centre.y - l.y);
     if (D < 0) {
       c.d = c.w("エラー　円に交差しません");

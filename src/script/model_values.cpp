@@ -28,7 +28,7 @@ void say(Session& s, int i, const std::string& en, const std::string& ja) {
   Write_Message(s, i, s.app.eng_mode ? en : ja);
 }
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_model_values(double v) { return model::number_text(v); }
 std::string ntext(long long n) { return std::to_string(n); }
 
 // Last byte of the lower-case name, 0 for an empty one.
@@ -227,7 +227,7 @@ double coord_difference_value(Session& s, int i) {
 double distance_selection_value(Session& s, int i) {
   const int r = s.dispatch.handlers.selection.set_nsel_nkyori(s, i);
   const double v = std::fabs(static_cast<double>(r));
-  std::string d = platform::worded(s.app.eng_mode, "（節点において　距離で設定)  %1", {num(v)});
+  std::string d = platform::worded(s.app.eng_mode, "（節点において　距離で設定)  %1", {num_model_values(v)});
   if (r < 0) d += platform::in_language(s.app.eng_mode, " 起点からショートカット距離");
   finish_builtin(s, "", v, d);
   return v;
@@ -469,7 +469,7 @@ double selection_extreme_value(Session& s, int i, BuiltinFamily family) {
       en = "Node number of Maximum Node coordinate " + c + " at sllected nodes.";
       ja = "選択節点で " + c + " 座標が最大の  節点番号=";
     }
-    ja += num(s.model.xyz_work[4]);
+    ja += num_model_values(s.model.xyz_work[4]);
     finish_builtin(s, "", v, eng ? en : ja);
     return v;
   }

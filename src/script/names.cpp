@@ -45,7 +45,7 @@ constexpr std::size_t kLongestReserved = 12;
 constexpr std::array<std::string_view, 4> kPrepostItems{"e_item_x1", "e_item_x2", "e_text_x1",
                                                         "e_text_x2"};
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool is_digit_names(char c) { return c >= '0' && c <= '9'; }
 inline bool one_of(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
 // The lower-cased name in b when it is short enough to be a word of ours.
@@ -138,8 +138,8 @@ bool dame_name_buf(Session& s, std::string_view buf, int i) {
   // looked for in item 1, the name the messages show.
   const std::string_view item1 = st.line_tok[1];
   const std::size_t L = buf.size();
-  if (lower_ascii(buf.back()) == 'e' && L >= 2 && item1.size() >= L - 1 && is_digit(item1[0]) &&
-      is_digit(item1[L - 2])) {
+  if (lower_ascii(buf.back()) == 'e' && L >= 2 && item1.size() >= L - 1 && is_digit_names(item1[0]) &&
+      is_digit_names(item1[L - 2])) {
     refuse_name(s, i, '3', buf);
     return true;
   }
@@ -150,7 +150,7 @@ bool dame_name(Session& s, int i) { return dame_name_buf(s, s.script.line_tok[1]
 
 bool bufcheck_e(Session& s, std::string_view buf, int i) {
   if (!buf.empty() && lower_ascii(buf[0]) == 'e' &&
-      std::all_of(buf.begin() + 1, buf.end(), [](char c) { return is_digit(c) || c == '+' || c == '-'; })) {
+      std::all_of(buf.begin() + 1, buf.end(), [](char c) { return is_digit_names(c) || c == '+' || c == '-'; })) {
     refuse_e(s, i, platform::in_language(s.app.eng_mode, "（Eと整数の組み合わせ）"));
     return false;
   }

@@ -37,7 +37,7 @@ bool ends_with(std::string_view t, std::string_view tail) {
 }
 
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_param_file(double v) { return model::number_text(v); }
 
 // The suffix becomes part of file names that are written and deleted: no
 // folder separators, drive colons, parent references or control bytes.
@@ -288,7 +288,7 @@ void Set_Tikan(Session& s, int i) {
   std::string note = "   ";
   bool full = false;
   if (std::fabs(p - v) < 1e-14) {
-    note = en ? "  No Warning Value=" + num(p) : "  *警告表示なし* 　設定パラメータ値=" + num(p);
+    note = en ? "  No Warning Value=" + num_param_file(p) : "  *警告表示なし* 　設定パラメータ値=" + num_param_file(p);
   } else {
     if (negative) v = -std::fabs(v);
     const std::string key = lower_copy(item[P]);
@@ -301,8 +301,8 @@ void Set_Tikan(Session& s, int i) {
     }
     if (entry) {
       st.tikan_value[static_cast<std::size_t>(entry)] = v;
-      note += en ? "*Parameter " + item[P] + " has changed to " + num(v)
-                 : "*警告表示あり* (既設定変更) " + item[P] + " は " + num(v) + " 置換されました";
+      note += en ? "*Parameter " + item[P] + " has changed to " + num_param_file(v)
+                 : "*警告表示あり* (既設定変更) " + item[P] + " は " + num_param_file(v) + " 置換されました";
     } else {
       if (st.tikan_count < kTikanLast) {
         const auto k = static_cast<std::size_t>(++st.tikan_count);
@@ -311,8 +311,8 @@ void Set_Tikan(Session& s, int i) {
       } else {
         full = true;  // not stored
       }
-      note += en ? "*Parameter " + item[P] + " has changed to " + num(v)
-                 : "*警告表示あり* (設定変更) " + item[P] + " は " + num(v) + " 置換されました";
+      note += en ? "*Parameter " + item[P] + " has changed to " + num_param_file(v)
+                 : "*警告表示あり* (設定変更) " + item[P] + " は " + num_param_file(v) + " 置換されました";
     }
   }
   // 7-9.

@@ -23,7 +23,7 @@ namespace {
 
 
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_parameters(double v) { return model::number_text(v); }
 
 bool unfinished_expression(std::string_view v) {
   if (v.empty()) return false;
@@ -159,10 +159,10 @@ void Set_jyousuu(Session& s, int i) {
     if (reset) {
       st.jyousuu_value[k] = v;
       st.jyousuu_flag[k] = 0;
-      Write_Message(s, i, "Parameter " + type + name + " 　may Reset to " + num(v) + "." + st.buf_atai,
-          "パラメータ　" + type + name + " は、リセット（強制設定）されます。値=(" + num(v) + ")" + note + st.buf_atai);
+      Write_Message(s, i, "Parameter " + type + name + " 　may Reset to " + num_parameters(v) + "." + st.buf_atai,
+          "パラメータ　" + type + name + " は、リセット（強制設定）されます。値=(" + num_parameters(v) + ")" + note + st.buf_atai);
     } else {
-      std::string w = num(st.jyousuu_value[k]);
+      std::string w = num_parameters(st.jyousuu_value[k]);
       Write_Message(s, i, "Parameter " + name + " 　may set by Keyboard input on main Window. " + w + st.buf_atai,
           "パラメータ　" + name + "　は、パラメータ変更等での設定値を使用します。値=(" + w + ") " + note + st.buf_atai);
     }
@@ -200,12 +200,12 @@ void Set_jyousuu(Session& s, int i) {
       st.fukugen_value[0] = n;
       st.fukugen_name[static_cast<std::size_t>(n)] = lname;
       st.fukugen_value[static_cast<std::size_t>(n)] = v;
-      restore_note = "パラメータ読込復元時 " + num(v) + " に設定した後、パラメータを読む。 復元設定数=" + std::to_string(n);
+      restore_note = "パラメータ読込復元時 " + num_parameters(v) + " に設定した後、パラメータを読む。 復元設定数=" + std::to_string(n);
     }
   }
   const std::string flag = st.zahyoux ? " zahyoux=true " : " zahyoux=false ";
   const std::string c = std::to_string(count);
-  Write_Message(s, i, "Parameter " + type + name + " has been set to " + num(v) + " .    [" + c + "]" + note + flag,
+  Write_Message(s, i, "Parameter " + type + name + " has been set to " + num_parameters(v) + " .    [" + c + "]" + note + flag,
       "パラメータ " + type + name + " を " + model::henkan_xxx_keta_e2(v, 25, 2) + " に設定しました。 【" + c + "】個目" +
           note + flag + restore_note);
 }

@@ -51,7 +51,7 @@ constexpr Name kNames[] = {
 };
 
 bool starts_with(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
-bool ends_with(std::string_view t, std::string_view p) {
+bool ends_with_parametric_names(std::string_view t, std::string_view p) {
   return t.size() >= p.size() && t.substr(t.size() - p.size()) == p;
 }
 
@@ -281,7 +281,7 @@ bool parametric_value(Session& s, int i, std::string_view item, double& v) {
     return true;
   }
   if (!s.heat.boiler_loaded) return false;
-  if (ends_with(item, "rh_vetch") && table_value(s, i, item, v)) return true;
+  if (ends_with_parametric_names(item, "rh_vetch") && table_value(s, i, item, v)) return true;
   if (starts_with(item, "junb_r")) return order_entry(s, item, v);
   if (starts_with(item, "upipe_xy_rv")) return upipe_position(s, i, item, v);
   return false;

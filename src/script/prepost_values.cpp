@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "script/evaluator.h"
@@ -13,8 +14,6 @@
 
 namespace kv::script {
 namespace {
-
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 bool all_digits(std::string_view t) {
   return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });

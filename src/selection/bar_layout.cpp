@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "model/colour_scale.h"
+#include "model/index.h"
 #include "model/waits.h"
 #include "script/literals.h"
 #include "selection/filter_bar.h"
@@ -12,8 +13,6 @@
 
 namespace kv::selection {
 namespace {
-
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 // The design geometry of the two languages: the column's first left and the
 // widths of the mode box and the order label.

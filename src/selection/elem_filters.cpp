@@ -8,6 +8,7 @@
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
+#include "model/index.h"
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "shell/session.h"
@@ -17,7 +18,6 @@ namespace {
 
 using model::ModelStore;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 int elem_rows(const ModelStore& m) {
   const std::size_t cap = std::min({m.elem_node.size(), m.elem_attr.size(), m.elem_flag.size()});

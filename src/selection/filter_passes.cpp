@@ -13,6 +13,7 @@
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/fluent_blue.h"
+#include "model/index.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -31,7 +32,6 @@ namespace {
 
 using commands::FilterSetRow;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 // The axis letter at the end of a lower-case kind, before a "-2" or "-3".
 int tail_axis(std::string_view l) {

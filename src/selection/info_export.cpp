@@ -6,6 +6,7 @@
 
 #include "common/waits.h"
 #include "model/coords.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -23,8 +24,6 @@
 
 namespace kv::selection {
 namespace {
-
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 // A digit box's value, or the run's digit setting when it holds no integer.
 int digits(std::string_view box, bool signed_ok, int fallback) {
@@ -70,7 +69,7 @@ struct PaneCoords {
 
 void append_real(std::string& line, double v, const Widths& w) { model::append_henkan_xxx_keta_e2(line, v, w.real, w.exp); }
 
-bool separator(Session& s, std::string& sep) {
+bool separator_info_export(Session& s, std::string& sep) {
   sep = set_tab(s);
   if (sep.size() <= 10) return true;
   s.ui.notice(sep + " not acceptable");
@@ -353,7 +352,7 @@ bool construct_memo_n(Session& s, int kx) {
   w.node_pane.clear();
   w.node_pane_shown = true;
   std::string sep;
-  if (!separator(s, sep)) return false;
+  if (!separator_info_export(s, sep)) return false;
   const Widths wd = node_widths(s, 2);
   const PaneCoords coords(s);
   const bool raise = model::csys_kind(m) == 11 && s.bar.info.combo_180360 == 1;
@@ -488,7 +487,7 @@ bool construct_memo_e(Session& s) {
   w.elem_pane.clear();
   w.elem_pane_shown = true;
   std::string sep;
-  if (!separator(s, sep)) return false;
+  if (!separator_info_export(s, sep)) return false;
   // Shown elements in element-number order, as the list shows them.
   std::vector<int> rows;
   for (int j = 1; j <= m.elem_count; ++j)

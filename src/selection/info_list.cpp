@@ -8,6 +8,7 @@
 
 #include "model/coords.h"
 #include "model/faces.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/text.h"
@@ -23,8 +24,6 @@
 namespace kv::selection {
 namespace {
 
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
-
 constexpr int kPartGrey = 210 + 256 * 210 + 65536 * 210;
 
 // A digit box: its value when the text passes `valid`, else the fallback;
@@ -38,7 +37,7 @@ int digit_box(std::string& box, bool signed_ok, int fallback) {
 }
 
 // The separator, or a refusal (message box) when it is longer than 10 bytes.
-bool separator(Session& s, std::string& sep) {
+bool separator_info_list(Session& s, std::string& sep) {
   sep = set_tab(s);
   if (sep.size() <= 10) return true;
   s.ui.notice(sep + " not acceptable");
@@ -163,7 +162,7 @@ void jyouhou_list_2n(Session& s) {
   const int cs = model::csys_kind(m);
   std::string sep;
   const int key = nxyz_set(s);
-  if (!separator(s, sep)) {
+  if (!separator_info_list(s, sep)) {
     info.node_lines.clear();
     return;
   }
@@ -265,7 +264,7 @@ void jyouhou_list_2e(Session& s) {
   const int ed = digit_box(info.edit4, false, s.output.int_digits);
   const int limit = hyouji_set(s);
   std::string sep;
-  if (!separator(s, sep)) return;
+  if (!separator_info_list(s, sep)) return;
   info.elem_list_color = info.node_list_color;
   nxyz_set(s);  // read for its reset of a "data" order; elements go by number
   const int ne = std::min(m.elem_count, sort_room(m));

@@ -8,6 +8,7 @@
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/face_paint.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "platform/gcc12.h"
 #include "selection/filter_bar.h"
@@ -21,7 +22,6 @@ constexpr std::array<const char*, 8> kEntries{"要素属性", "材料番号", "�
                                               "メッシュ境界", "要素節点共有", "*", "*"};
 constexpr std::array<const char*, 6> kEntriesEn{"Real", "Material", "Type", "*", "Surface", "Connectivity"};
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 // Attribute values above this are outside the presence table of the lister.
 constexpr int kValueTop = 90000;

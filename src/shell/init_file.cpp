@@ -10,11 +10,11 @@ namespace {
 
 bool starts(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool all_digits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), is_digit); }
+bool all_digits_init_file(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), is_digit); }
 
 // Digits only, and small enough for a 32-bit Integer; larger values are ignored.
 std::optional<int> digits_value(std::string_view s) {
-  if (!all_digits(s)) return std::nullopt;
+  if (!all_digits_init_file(s)) return std::nullopt;
   std::int64_t v = 0;
   for (char c : s) {
     v = v * 10 + (c - '0');

@@ -37,13 +37,13 @@ std::string four_digits(int n) {
 }  // namespace
 
 namespace {
-bool program_or_exe(const Session& s, const std::string& p) {
+bool program_or_exe_front_files(const Session& s, const std::string& p) {
   return p.size() > 3 && (program_file_exists(s, p) || program_file_exists(s, p + ".exe"));
 }
 }  // namespace
 
-bool front_exe_check(const Session& s) { return program_or_exe(s, s.solver.install.e_front); }
-bool elf_exe_check(const Session& s) { return program_or_exe(s, s.solver.panel.e_elf); }
+bool front_exe_check(const Session& s) { return program_or_exe_front_files(s, s.solver.install.e_front); }
+bool elf_exe_check(const Session& s) { return program_or_exe_front_files(s, s.solver.panel.e_elf); }
 
 void Make_HECMW_CTRL(Session& s, const std::string& mesh) {
   if (!front_exe_check(s)) {

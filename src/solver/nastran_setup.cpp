@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool drive_path(std::string_view t) { return t.size() >= 3 && t[1] == ':' && t[2] == '\\'; }
+bool drive_path_nastran_setup(std::string_view t) { return t.size() >= 3 && t[1] == ':' && t[2] == '\\'; }
 
 std::string nastrancmd_text(const Session& s) { return s.solver.nastrancmd_index == "1" ? "NASTRANCMD" : "NASTRAN"; }
 
@@ -50,7 +50,7 @@ std::string copy_line_of(const std::string& line, bool vss) {
   return line;
 }
 
-void remove_file(const Session& s, const std::string& path) {
+void remove_file_nastran_setup(const Session& s, const std::string& path) {
   if (auto f = existing_file(s, path)) {
     std::error_code ec;
     fs::remove(*f, ec);
@@ -64,7 +64,7 @@ std::string define_nas_direc(Session& s) {
   const std::string& t = sv.install.e_nei;
   std::string result;
   bool plain = false, cmd = false;
-  if (t.size() >= 5 && drive_path(t)) {
+  if (t.size() >= 5 && drive_path_nastran_setup(t)) {
     const std::string e4 = model::lower_copy(std::string_view(t).substr(t.size() - 4));
     // "...\nastran" or "...\nastrancmd" names the program, unless it is a
     // folder ("C:\Autodesk Nastran").
@@ -103,7 +103,7 @@ std::string Define_VSS_Name(Session& s, const std::string& mfile) { return copy_
 
 std::string auto_vss_hozon(Session& s) {
   const std::string f = define_nas_direc(s);
-  if (!drive_path(f)) return "";
+  if (!drive_path_nastran_setup(f)) return "";
   if (file_exists(s, f + "nastrancmd.exe")) return "NastranCMD  VSS 設定なし";
   if (!file_exists(s, f + "nastran.ini")) return "Nastran VSS 設定なし";
   if (Define_VSS_Name(s, f).empty()) {
@@ -113,7 +113,7 @@ std::string auto_vss_hozon(Session& s) {
                                         "_V92　等で終わる名前に設定願います　C:\\NEI_V100 等  (後からフォルダ名変更でも行ける気配です))"));
     return "";
   }
-  if (file_exists(s, f + "nastran.exe") && drive_path(s.solver.install.e_nei)) return vssn_hozon(s, f);
+  if (file_exists(s, f + "nastran.exe") && drive_path_nastran_setup(s.solver.install.e_nei)) return vssn_hozon(s, f);
   return "";
 }
 
@@ -121,7 +121,7 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
   if (pfolda.empty() || pfolda.back() != '\\' || !file_exists(s, pfolda + "nastran.ini")) return "";
   const std::string ini = pfolda + "nastran.ini";
   const std::string vss = Define_VSS_Name(s, ini), vsn = Define_VSN_Name(s, ini);
-  if (!drive_path(vss) || !drive_path(vsn)) return vss;
+  if (!drive_path_nastran_setup(vss) || !drive_path_nastran_setup(vsn)) return vss;
   const bool have_vss = file_exists(s, vss), have_vsn = file_exists(s, vsn);
   if (have_vss && have_vsn) return vss;
   // The main window's text panel loads the settings file and keeps showing it.
@@ -170,7 +170,7 @@ std::string define_buf6ft(Session& s, int ki) {
       !file_exists(s, dir + "nastrancmd.exe") && (ki == 11 || ki == 12)) {
     const std::string vsn = Define_VSN_Name(s, dir), vss = Define_VSS_Name(s, dir);
     const std::string& v = ki == 11 ? vsn : vss;
-    if (drive_path(s.solver.install.e_nei) && !v.empty() && file_exists(s, v))
+    if (drive_path_nastran_setup(s.solver.install.e_nei) && !v.empty() && file_exists(s, v))
       cmd = "*" + sh_path(s, dir + "nastran") + " " + sh_path(s, v) + " " + ktemp;
   }
   return cmd;
@@ -184,7 +184,7 @@ void Make_BatchFile_NEi(Session& s, int k) {
   if (f.size() <= 3) return;
   const int c = static_cast<int>(std::lround(std::fabs(s.solver.solver_code[uk])));
   const std::string& work = s.app.work_folder;
-  remove_file(s, work + "kesto_bat2.sh");
+  remove_file_nastran_setup(s, work + "kesto_bat2.sh");
   std::string cmd = define_buf6ft(s, c);
   const bool found = cmd.starts_with("*");
   if (found) cmd.erase(0, 1);

@@ -15,7 +15,7 @@
 namespace kv::solver {
 namespace {
 
-enum class Kind { None, Mesh, Solve, Vtk };
+enum class KindOpenfoamEnv { None, Mesh, Solve, Vtk };
 
 // The line that starts the copy: "title ..." as the prompt scripts have it,
 // or the same as a comment, which keeps the script valid sh.
@@ -78,20 +78,20 @@ bool ESI_batch_setenv(Session& s, const std::string& case_folder, const std::str
   }
   const std::string prefix = model::lower_copy(std::string_view(run).substr(0, 5));
   const std::string case_name = run.size() > 5 ? run.substr(5) : "";
-  Kind kind = Kind::None;
+  KindOpenfoamEnv kind = KindOpenfoamEnv::None;
   std::string suffix;
-  if (prefix == "*pre*") kind = Kind::Mesh, suffix = "-MESH";
-  else if (prefix == "*sol*") kind = Kind::Solve, suffix = "-SOLV";
-  else if (prefix == "*vtk*") kind = Kind::Vtk, suffix = "-VTK";
+  if (prefix == "*pre*") kind = KindOpenfoamEnv::Mesh, suffix = "-MESH";
+  else if (prefix == "*sol*") kind = KindOpenfoamEnv::Solve, suffix = "-SOLV";
+  else if (prefix == "*vtk*") kind = KindOpenfoamEnv::Vtk, suffix = "-VTK";
   const std::string& caption = s.readers.foam.mesh_tool;
   const MeshApp app = mesh_app(caption, true);
-  const bool valid = kind == Kind::Solve || kind == Kind::Vtk || (kind == Kind::Mesh && app != MeshApp::None);
+  const bool valid = kind == KindOpenfoamEnv::Solve || kind == KindOpenfoamEnv::Vtk || (kind == KindOpenfoamEnv::Mesh && app != MeshApp::None);
 
   const std::string env = esi + "\\setEnvVariables-v" + version + ".sh";
   const std::string prompt = esi + "\\OpenFOAM-MS-DOSPrompt.sh";
   const bool env_ok = file_exists(s, env), prompt_ok = file_exists(s, prompt), digits = all_digits(version);
   if (!env_ok || !prompt_ok || !digits || !valid) {
-    if (kind == Kind::Mesh && app == MeshApp::None)
+    if (kind == KindOpenfoamEnv::Mesh && app == MeshApp::None)
       script::Write_Message(s, 0, "ERROR. " + caption + "Application for Mesh construction is not correct.");
     if (!digits) script::Write_Message(s, 0, "ERROR. " + esi + " File(folder) Name is not correct.");
     if (!env_ok) script::Write_Message(s, 0, "ERROR. " + env + " does not Exist.");
@@ -102,9 +102,9 @@ bool ESI_batch_setenv(Session& s, const std::string& case_folder, const std::str
   // The commands of the run; the solver's name comes from the case, so it
   // must be a plain application name.
   std::vector<std::string> commands;
-  if (kind == Kind::Mesh) {
+  if (kind == KindOpenfoamEnv::Mesh) {
     commands = mesh_commands(s, app, case_folder, case_name);
-  } else if (kind == Kind::Solve) {
+  } else if (kind == KindOpenfoamEnv::Solve) {
     const auto solver = solver_command(s);
     if (!solver) {
       script::Write_Message(s, 0, "ERROR. " + s.readers.foam.application + " Application name is not correct.");

@@ -35,7 +35,7 @@ std::string upper3(const std::string& t) {
 // here, so it never differs from it.
 std::string pf_root(const Session& s) { return upper3(s.solver.install.program_files); }
 
-bool all_digits(const std::string& v) {
+bool all_digits_openfoam_install(const std::string& v) {
   if (v.empty()) return false;
   for (char c : v)
     if (c < '0' || c > '9') return false;
@@ -149,7 +149,7 @@ int ESI_set(Session& s) {
                      (f[f.size() - 5] == 'v' || f[f.size() - 5] == 'V');
   const bool install = named && esi_installation(s, f);
   if (install && esi_usable(s, f, v)) {
-    if (all_digits(v)) {
+    if (all_digits_openfoam_install(v)) {
       result = std::stoi(v);
       fi.esi_font = kGreen;
       fi.esi_bg = model::RColor(205, 255, 205);

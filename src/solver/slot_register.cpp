@@ -20,7 +20,7 @@ std::string tail(std::string_view t, std::size_t n) { return std::string(t.subst
 
 int rounded(double code) { return static_cast<int>(std::lround(std::fabs(code))); }
 
-bool rn_vetch(const Session& s) { return s.app.edition == Edition::RNVetch; }
+bool rn_vetch_slot_register(const Session& s) { return s.app.edition == Edition::RNVetch; }
 
 // The heat-transfer kinds a thermal-stress stage can follow.
 bool heat_kind(double c) { return (c >= 2 && c <= 3) || (c >= 55 && c <= 58) || (c >= 11 && c <= 12); }
@@ -104,7 +104,7 @@ void touroku_bfile_a(Session& s, int k) {
   const double t = Input_type(s, f);
   if (t != 0) {
     double& code = s.solver.solver_code[uk];
-    if (code <= 0 || rn_vetch(s)) code = t;
+    if (code <= 0 || rn_vetch_slot_register(s)) code = t;
     SlotRow& row = st.rows[uk];
     row.name = model::Aname_A(f);
     row.checked = row.check_shown = true;
@@ -128,7 +128,7 @@ void touroku_bfile_a(Session& s, int k) {
     }
     st.panel_shown = true;
     st.panel2_shown = false;
-    if (rn_vetch(s)) {
+    if (rn_vetch_slot_register(s)) {
       row.batch_make.clear();
       row.batch_file.clear();
       row.time.clear();
@@ -189,7 +189,7 @@ void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& ch
   double& code = s.solver.solver_code[uk];
   code = sv.radio == SolverRadio::Marc ? 20 : Input_type(s, file);
   st.input_folder = model::Dname_path_ya(file);
-  if (rn_vetch(s)) batch_panel2_visible(s);
+  if (rn_vetch_slot_register(s)) batch_panel2_visible(s);
   else st.panel2_shown = false;
   if (code == 0) {
     row.name_bg = kWhite;
@@ -237,12 +237,12 @@ void touroku_font_color_set(Session& s, int code) {
 
 void batch_panel2_visible(Session& s) {
   SlotTable& st = s.solver.slot_tab;
-  if (rn_vetch(s) && st.panel_shown && kantai_kaiseki_check(s)) st.panel2_shown = true;
+  if (rn_vetch_slot_register(s) && st.panel_shown && kantai_kaiseki_check(s)) st.panel2_shown = true;
 }
 
 void touroku_check(Session& s, int k) {
   (void)k;
-  if (rn_vetch(s)) batch_panel2_visible(s);
+  if (rn_vetch_slot_register(s)) batch_panel2_visible(s);
 }
 
 std::string solver_ql_missing_text(const Session& s) {

@@ -31,7 +31,7 @@ using script::Write_Message;
 
 std::string lower_head(const std::string& t, std::size_t n) { return model::lower_copy(std::string_view(t).substr(0, n)); }
 
-bool ends_ci(const std::string& t, std::string_view e) {
+bool ends_ci_solver_command(const std::string& t, std::string_view e) {
   return t.size() >= e.size() && model::equal_ignoring_case(std::string_view(t).substr(t.size() - e.size()), e);
 }
 
@@ -133,7 +133,7 @@ void Define_Solver(Session& s, int i) {
     if (code != 55) sv.delete_ondo_shown = true;
     if (lower_head(tok[5], 4) == "auto" || lower_head(tok[4], 4) == "auto") sv.t_front_blue = true;
     const std::string& i3 = tok[3];
-    if ((i3.size() >= 4 && ends_ci(i3, ".inp")) || (i3.size() >= 6 && ends_ci(i3, "_s.nas"))) {
+    if ((i3.size() >= 4 && ends_ci_solver_command(i3, ".inp")) || (i3.size() >= 6 && ends_ci_solver_command(i3, "_s.nas"))) {
       sv.stress_name = i3;
       sv.stress_name_shown = true;
     }
@@ -310,7 +310,7 @@ void Define_Solver(Session& s, int i) {
 
   // 20-22. The template flag and the run mark.
   sv.template_flag = (batch_choice(sv.c_nis) && n >= 1 && n <= 3) || (batch_choice(sv.c_abaq) && n == 30) ||
-                     code == 500 || code == 20 || ends_ci(tok[3], ".txt");
+                     code == 500 || code == 20 || ends_ci_solver_command(tok[3], ".txt");
   sv.run_mark[static_cast<std::size_t>(number)] = run_mark;
   st.slot_batch_make[us].clear();
 

@@ -10,6 +10,7 @@
 #include "main_window/main_form.h"
 #include "model/colour_scale.h"
 #include "model/contour_bands.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/view_transform.h"
@@ -26,8 +27,7 @@
 namespace kv::view {
 namespace {
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
-int pix(double v) { return static_cast<int>(model::round_half_even(v)); }
+int pix_contour_view(double v) { return static_cast<int>(model::round_half_even(v)); }
 // The contour painter's shapes onto the picture (a ShapeTarget, or one lane
 // of the rows' painter).
 template <class Target>
@@ -103,7 +103,7 @@ void Bunpu_New(Session& s, QPainter& p) {
       model::ScanPt w[4];
       for (int j = 0; j < 4; ++j) {
         const model::TNodeRow& nr = m.node_xyz[z(std::abs(row[z(2 + j)]))];
-        w[j] = {pix(nr[4]), pix(nr[5])};
+        w[j] = {pix_contour_view(nr[4]), pix_contour_view(nr[5])};
       }
       sink.white_face(w);
     }

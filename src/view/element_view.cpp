@@ -14,6 +14,7 @@
 #include "common/waits.h"
 #include "model/face_paint.h"
 #include "model/fluent_blue.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/run_stats.h"
 #include "model/sort.h"
@@ -37,11 +38,10 @@ namespace {
 using model::FaceShape;
 using model::FaceStyle;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 // Halves to even, as the default rounding mode has it. Below 2^51 adding
 // 1.5 x 2^52 leaves no fraction bits, so the sum is rounded by the mode
 // itself, as nearbyint would, without the library call.
-int pix(double v) {
+int pix_element_view(double v) {
   constexpr double kShift = 6755399441055744.0;
   if (std::abs(v) < 2251799813685248.0) return static_cast<int>((v + kShift) - kShift);
   return static_cast<int>(std::nearbyint(v));
@@ -57,7 +57,7 @@ void axis_row(const Session& s, Target& t, int f, bool filled) {
   const int n = a.axis_seg_count;
   auto pt = [&a](int row, int j) {
     const auto& g = a.axis_geom[z(std::clamp(row, 1, model::kAxisRows))];
-    return QPoint(pix(g[z(9 + j)]), pix(g[z(12 + j)]));
+    return QPoint(pix_element_view(g[z(9 + j)]), pix_element_view(g[z(12 + j)]));
   };
   const int col = s.view_panel.axis_color[z(ax)];
   if (f == m.face_count + s.view_panel.look.axis_row_count) {
@@ -79,7 +79,7 @@ void axis_row(const Session& s, Target& t, int f, bool filled) {
 
 QPoint corner(const model::ModelStore& m, int row) {
   const model::TNodeRow& q = m.node_xyz[z(std::abs(row))];
-  return {pix(q[4]), pix(q[5])};
+  return {pix_element_view(q[4]), pix_element_view(q[5])};
 }
 
 // Four quarters of a face coloured by the node-sharing count of the nearest
@@ -92,12 +92,12 @@ void quarters(const model::ModelStore& m, const model::DrawLook& look, Target& t
     sx += m.node_xyz[z(std::abs(r[z(j)]))][4];
     sy += m.node_xyz[z(std::abs(r[z(j)]))][5];
   }
-  const QPoint centre(pix(0.25 * sx), pix(0.25 * sy));
+  const QPoint centre(pix_element_view(0.25 * sx), pix_element_view(0.25 * sy));
   QPoint mid[4];
   for (int j = 0; j < 4; ++j) {
     const model::TNodeRow& a = m.node_xyz[z(std::abs(r[z(2 + j)]))];
     const model::TNodeRow& b = m.node_xyz[z(std::abs(r[z(2 + (j + 1) % 4)]))];
-    mid[j] = QPoint(pix(0.5 * (a[4] + b[4])), pix(0.5 * (a[5] + b[5])));
+    mid[j] = QPoint(pix_element_view(0.5 * (a[4] + b[4])), pix_element_view(0.5 * (a[5] + b[5])));
   }
   for (int j = 0; j < 4; ++j) {
     const int row = std::abs(r[z(2 + j)]);
@@ -156,7 +156,7 @@ void walk_one(const Session& s, Target& t, model::FaceWalk& w, int i, int n) {
 }
 
 // Below this many faces one core walks them.
-constexpr int kFacesForCores = 20000;
+constexpr int kFacesForCoresElementView = 20000;
 
 // The walk split into consecutive pieces of the order, one lane each, so the
 // painting order stays. Each piece has its own walk state; the brightness
@@ -196,7 +196,7 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
   const int mode = std::abs(w.mode);
   if ((mode == 11 || mode == 12) && n < static_cast<int>(m.sort_index.size())) {
     ShapeTarget t(p, &s.part<FaceRaster::Lists>());
-    if (t.rows() && n >= kFacesForCores && platform::worker_count() > 1) {
+    if (t.rows() && n >= kFacesForCoresElementView && platform::worker_count() > 1) {
       walk_on_cores(s, *t.rows(), w, n);
     } else {
       for (int i = 1; i <= n; ++i) {
@@ -234,7 +234,7 @@ void sort_visible_faces(model::ModelStore& m, int n, int w, int h) {
   // Faces nobody sees go first in row order and stay out of the sort.
   const int faces = std::min(n, m.face_count);
   std::vector<char> away(z(std::max(faces, 0)));
-  platform::run_parts(faces < kFacesForCores ? 1 : platform::worker_count(), faces,
+  platform::run_parts(faces < kFacesForCoresElementView ? 1 : platform::worker_count(), faces,
                       [&](int, long long from, long long to) {
                         for (auto f = from; f < to; ++f) away[z(static_cast<int>(f))] = outside(m, static_cast<int>(f) + 1, w, h);
                       });

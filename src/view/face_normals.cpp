@@ -9,14 +9,13 @@
 
 #include "model/element_geometry.h"
 #include "model/face_list.h"
+#include "model/index.h"
 #include "shell/session.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 
 namespace kv::view {
 namespace {
-
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 
 // Rounded to the nearest pixel, halves to even.
 QPoint pixel(double x, double y) {

@@ -11,6 +11,7 @@
 #include "main_window/output_display.h"
 #include "model/coords.h"
 #include "model/face_paint.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
@@ -24,14 +25,13 @@
 namespace kv::view {
 namespace {
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
-QColor colour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor colour_node_marks(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-constexpr int kRed = 0x0000FF, kBlack = 0x000000, kWhite = 0xFFFFFF;
+constexpr int kRedNodeMarks = 0x0000FF, kBlackNodeMarks = 0x000000, kWhiteNodeMarks = 0xFFFFFF;
 
 void pen_brush(QPainter& p, int c) {
-  p.setPen(QPen(colour(c), 1));
-  p.setBrush(colour(c));
+  p.setPen(QPen(colour_node_marks(c), 1));
+  p.setBrush(colour_node_marks(c));
 }
 
 // Screen point of node row i: half away from zero for the node modes, half to
@@ -49,8 +49,8 @@ QPoint at_even(const model::ModelStore& m, int i) {
 void label(QPainter& p, QPoint at, int number, int font, int back) {
   const QString t = QString::number(number);
   const QRect r = p.fontMetrics().boundingRect(t).translated(at - p.fontMetrics().boundingRect(t).topLeft());
-  p.fillRect(r, colour(back));
-  p.setPen(colour(font));
+  p.fillRect(r, colour_node_marks(back));
+  p.setPen(colour_node_marks(font));
   p.drawText(r, Qt::AlignLeft | Qt::AlignTop, t);
 }
 
@@ -79,10 +79,10 @@ void Byouga_nmaru(Session& s, ElementView& v) {
     Byouga_Jiku_0(s, p);
     auto chosen = [&m](int i) { return static_cast<bool>(m.node_flag[z(i)][1]); };
     if (mode == 11 || mode == 12) {
-      pen_brush(p, kBlack);
+      pen_brush(p, kBlackNodeMarks);
       for (int i = 1; i <= n; ++i) {
         if (mode == 11 && !chosen(i)) continue;
-        if (mode == 12) pen_brush(p, chosen(i) ? kRed : kBlack);
+        if (mode == 12) pen_brush(p, chosen(i) ? kRedNodeMarks : kBlackNodeMarks);
         dot(p, at_even(m, i));
       }
       p.setPen(Qt::black);
@@ -91,11 +91,11 @@ void Byouga_nmaru(Session& s, ElementView& v) {
       // ones, the chosen among them red and drawn last.
       const bool mode_r = mode % 2 == 0;
       auto pass = [&](bool red) {
-        const int c = red ? kRed : kBlack;
+        const int c = red ? kRedNodeMarks : kBlackNodeMarks;
         if (!numbers) pen_brush(p, c);
         for (int i = 1; i <= n; ++i) {
           if (mode_r ? !m.shown_flag[z(i)][1] || chosen(i) != red : !chosen(i)) continue;
-          if (numbers) label(p, at_roun2(m, i), m.node_num[z(i)], c, kWhite);
+          if (numbers) label(p, at_roun2(m, i), m.node_num[z(i)], c, kWhiteNodeMarks);
           else dot(p, at_roun2(m, i));
         }
       };
@@ -130,7 +130,7 @@ void Byouga_nmaru_t_paint(Session& s, ElementView& v) {
     p.setRenderHint(QPainter::Antialiasing, false);
     Byouga_Jiku_0(s, p);
     if (dm == 2 || dm == 7) {
-      pen_brush(p, kBlack);
+      pen_brush(p, kBlackNodeMarks);
       for (int i = 1; i <= n; ++i) dot(p, at_even(m, i));
     }
     if (dm == 6 || dm == 7) {
@@ -141,7 +141,7 @@ void Byouga_nmaru_t_paint(Session& s, ElementView& v) {
       }
     }
     if (dm == 1 || dm == 2) {
-      pen_brush(p, dm == 1 ? kBlack : kRed);
+      pen_brush(p, dm == 1 ? kBlackNodeMarks : kRedNodeMarks);
       for (int i = 1; i <= n; ++i)
         if (in_range(i)) dot(p, at_even(m, i));
     }
@@ -168,10 +168,10 @@ void Byouga_entou_Cover(Session& s, QPainter& p) {
     const int count = std::min(o.count[z(j)], static_cast<int>(o.rows[z(j)].size()) - 1);
     for (int c = 1; c <= count; ++c) {
       const int row = o.rows[z(j)][z(c)];
-      if (row >= 1 && row <= n) label(p, at_roun2(m, row), c, kRed, kWhite);
+      if (row >= 1 && row <= n) label(p, at_roun2(m, row), c, kRedNodeMarks, kWhiteNodeMarks);
     }
   }
-  pen_brush(p, kBlack);
+  pen_brush(p, kBlackNodeMarks);
 }
 
 void Byouga_nyuryoku(Session& s, ElementView& v) {
@@ -196,7 +196,7 @@ void Byouga_nyuryoku(Session& s, ElementView& v) {
       p.drawText(at.x(), at.y() + ascent, t);
       dot(p, at);
     }
-    pen_brush(p, kBlack);
+    pen_brush(p, kBlackNodeMarks);
   }
   if (v.show) v.show(v.BakBMP);
 }

@@ -110,7 +110,7 @@ W* child(QWidget& w, const char* name) {
 }
 
 // The names of the program's windows on the screen.
-std::set<std::string> shown_windows() {
+std::set<std::string> shown_windows_run_and_post() {
   std::set<std::string> out;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && !w->objectName().isEmpty()) out.insert(w->objectName().toStdString());
@@ -159,10 +159,10 @@ QRect rect_of(const results::TCaptionBox& b) { return QRect(b.left, b.top, b.wid
 
 // The program with a script run and its deck saved beside it from the
 // output menu (registered in run slot 1).
-struct Saved {
+struct SavedRunAndPost {
   ProgramUnderTest t;
   fs::path deck;
-  explicit Saved(const fs::path& script = example("beam.kva")) {
+  explicit SavedRunAndPost(const fs::path& script = example("beam.kva")) {
     t.start();
     const fs::path copy = t.copy_in(script);
     t.run_script(copy);
@@ -190,7 +190,7 @@ void pressing_return(const std::function<void()>& f) {
 }
 
 TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
-  Saved b;
+  SavedRunAndPost b;
   ProgramUnderTest& t = b.t;
   ASSERT_TRUE(fs::exists(b.deck));
   Session& s = t.session();
@@ -259,12 +259,12 @@ struct AfterRead {
 
 AfterRead after_read(ProgramUnderTest& t) {
   QApplication::processEvents();
-  return {shown_windows(), t.program().main_window().windowTitle(), t.picture(), t.session().model.node_count};
+  return {shown_windows_run_and_post(), t.program().main_window().windowTitle(), t.picture(), t.session().model.node_count};
 }
 
 TEST(RunSlots, ASlotDoubleClickAndTheMenuReadTheResultAlike) {
   if (!fs::exists("/usr/bin/ccx")) GTEST_SKIP() << "no CalculiX solver";
-  Saved b;
+  SavedRunAndPost b;
   ProgramUnderTest& t = b.t;
   Session& s = t.session();
   s.solver.calculix.e_cal = s.solver.calculix.e_spooles = "/usr/bin/ccx";
@@ -292,9 +292,9 @@ TEST(RunSlots, ASlotDoubleClickAndTheMenuReadTheResultAlike) {
 }
 
 // A script's deck saved, solved by ccx beside it, and the result read from the menu.
-struct Read : Saved {
+struct Read : SavedRunAndPost {
   fs::path frd;
-  explicit Read(const fs::path& script = example("beam.kva")) : Saved(script) {
+  explicit Read(const fs::path& script = example("beam.kva")) : SavedRunAndPost(script) {
     run_program("/usr/bin/ccx", {"-i", deck.stem().string()}, deck.parent_path());
     frd = deck.parent_path() / (deck.stem().string() + ".frd");
     answering(frd, [&] { t.menu("Dread")->trigger(); });

@@ -6,6 +6,7 @@
 
 #include "main_window/main_form.h"
 #include "main_window/prepost_panel.h"
+#include "model/index.h"
 #include "script/prepost_values.h"
 #include "shell/session.h"
 #include "support/script_run.h"
@@ -13,8 +14,6 @@
 
 namespace kv::app {
 namespace {
-
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 struct PrepostLoad : test::ScriptRun {
   explicit PrepostLoad(bool english = true) : ScriptRun(english) {}

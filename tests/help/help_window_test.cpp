@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A native name from a CP932 literal.
-fs::path u(const std::string& cp932) { return fs::path(platform::cp932_to_utf8(cp932).text); }
+fs::path u_help_window(const std::string& cp932) { return fs::path(platform::cp932_to_utf8(cp932).text); }
 
 std::string cp(const fs::path& native) { return *platform::from_native_path(native) + "\\"; }
 
@@ -45,10 +45,10 @@ TEST_F(Help, FoldersNearestLevelFirstManuaLBeforeTheJapaneseManual) {
   fs::create_directories(d / "g" / "ManuaL");
   fs::create_directories(d / "g" / "p" / "Help_ManuaL_JP");
   fs::create_directories(d / "real_examples");
-  fs::create_directory_symlink(d / "real_examples", d / "g" / "p" / u("例題"));  // links are followed
+  fs::create_directory_symlink(d / "real_examples", d / "g" / "p" / u_help_window("例題"));  // links are followed
   fs::create_directories(d / "Picture");  // the great-grandparent is still searched
   std::array<std::string, 3> f = find_help_folders(prog);
-  EXPECT_EQ(f[0], cp(d / "g" / "p" / u("例題")));
+  EXPECT_EQ(f[0], cp(d / "g" / "p" / u_help_window("例題")));
   EXPECT_EQ(f[1], cp(d / "g" / "p" / "Help_ManuaL_JP"));
   EXPECT_EQ(f[2], cp(d / "Picture"));
 

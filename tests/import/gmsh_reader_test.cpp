@@ -47,7 +47,7 @@ struct Gmsh : ::testing::Test {
   std::vector<std::string> messages() const { return {s.script.process_list.begin(), s.script.process_list.end()}; }
 };
 
-std::string nodes(int n) {
+std::string nodes_gmsh_reader(int n) {
   std::string t = "$Nodes\n" + std::to_string(n) + "\n";
   for (int k = 1; k <= n; ++k) t += std::to_string(k) + (k % 2 ? " 0 0 0\n" : "  0.5   1e-1 2\n");
   return t + "$EndNodes\n";
@@ -57,7 +57,7 @@ TEST_F(Gmsh, ElementTypesOfVersion2) {
   const std::string head = "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$PhysicalNames\n1\n3 7 \"v\"\n$EndPhysicalNames\n";
   std::string hex20 = "9 17 2 7 7";
   for (int k = 1; k <= 20; ++k) hex20 += " " + std::to_string(k);
-  read(head + nodes(20) +
+  read(head + nodes_gmsh_reader(20) +
        "$Elements\n11\n"
        "1 15 2 7 7 3\n"
        "2 6 2 7 7 11 12 13 14 15 16\n"
@@ -128,19 +128,19 @@ TEST_F(Gmsh, ShortFilesAndLimits) {
     std::string message;
   } cases[] = {
       // Elements first: read, and the read ends without nodes.
-      {"$Elements\n1\n1 1 0 1 2\n$EndElements\n" + nodes(2), 0, 1, ""},
-      {nodes(2) + "$Elements\n3\n1 1 0 1 2\n", 2, 1, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 9"},
+      {"$Elements\n1\n1 1 0 1 2\n$EndElements\n" + nodes_gmsh_reader(2), 0, 1, ""},
+      {nodes_gmsh_reader(2) + "$Elements\n3\n1 1 0 1 2\n", 2, 1, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 9"},
       {"$Nodes\n5\n1 0 0 0\n2 0 0 0\n", 2, 0, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 5"},
       {"$Nodes\n2 nodes\n", 0, 0, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 2"},
       {"$Nodes\n1\n1 0 x 0\n", 0, 0, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 3"},
       {"$Nodes\n39\n", 0, 0, "ERROR Number of nodes exceed limitation 40"},
-      {nodes(1) + "$Elements\n39\n", 1, 0, "ERROR Number of elements exceed limitation 40"},
+      {nodes_gmsh_reader(1) + "$Elements\n39\n", 1, 0, "ERROR Number of elements exceed limitation 40"},
       // An element line short of its type's nodes: no element with an empty corner.
-      {nodes(8) + "$Elements\n1\n1 5 2 0 1 1 2 3 4 5 6 7\n$EndElements\n", 8, 0,
+      {nodes_gmsh_reader(8) + "$Elements\n1\n1 5 2 0 1 1 2 3 4 5 6 7\n$EndElements\n", 8, 0,
        "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 14"},
-      {nodes(20) + "$Elements\n1\n1 17 2 0 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\n$EndElements\n", 20, 0,
+      {nodes_gmsh_reader(20) + "$Elements\n1\n1 17 2 0 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\n$EndElements\n", 20, 0,
        "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 26"},
-      {nodes(3) + "$Elements\n1\n1 2 2 0 1 1 2\n$EndElements\n", 3, 0,
+      {nodes_gmsh_reader(3) + "$Elements\n1\n1 2 2 0 1 1 2\n$EndElements\n", 3, 0,
        "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 9"},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,7 @@ namespace kv::import {
 namespace {
 
 // A card in 8-column fields.
-std::string fixed(std::initializer_list<std::string> fields) {
+std::string fixed_nastran_reader(std::initializer_list<std::string> fields) {
   std::string t;
   for (const std::string& f : fields) t += f + std::string(8 - std::min<std::size_t>(f.size(), 8), ' ');
   return t;
@@ -70,7 +70,7 @@ TEST_F(Reader, GridForms) {
   } cases[] = {
       {"grid,7,,1.0,2.0,3.0\n", 7, {1, 2, 3}},
       {"   GRID,8,0,4.,5.,6.\n", 8, {4, 5, 6}},  // three leading blanks
-      {"$ comment\nBEGIN BULK\n" + fixed({"GRID", "9", "", "1.5-3", "2.0", "-3.0"}) + "\n", 9, {1.5e-3, 2, -3}},
+      {"$ comment\nBEGIN BULK\n" + fixed_nastran_reader({"GRID", "9", "", "1.5-3", "2.0", "-3.0"}) + "\n", 9, {1.5e-3, 2, -3}},
       {"Grid 10 0 1.0 2.0 3.0\n", 10, {1, 2, 3}},  // blank-separated free form
   };
   for (const Case& c : cases) {
@@ -85,8 +85,8 @@ TEST_F(Reader, GridForms) {
 // Case control lines make no set; the CP digits of fixed GRID cards name
 // systems that are applied (FileInputNastran below), not a warning.
 TEST_F(Reader, CaseControlMakesNoSetAndLocalSystemsAreApplied) {
-  ASSERT_TRUE(read("SPC = 1\nFORCE = ALL\n" + fixed({"GRID", "1", "", "0.", "0.", "0."}) + "\n" +
-                   fixed({"GRID", "2", "1", "1.", "2.", "3."}) + "\n" + fixed({"GRID", "3", "2", "1.", "0.", "0."}) + "\n" +
+  ASSERT_TRUE(read("SPC = 1\nFORCE = ALL\n" + fixed_nastran_reader({"GRID", "1", "", "0.", "0.", "0."}) + "\n" +
+                   fixed_nastran_reader({"GRID", "2", "1", "1.", "2.", "3."}) + "\n" + fixed_nastran_reader({"GRID", "3", "2", "1.", "0.", "0."}) + "\n" +
                    "CORD2R,1,0,0.,0.,1.,0.,0.,2.,1.,0.,1.\nCORD2C,2,0,0.,0.,0.,0.,0.,1.,1.,0.,0.\n"));
   EXPECT_EQ(s.sets.set_count, 0);
   EXPECT_TRUE(ui.notices.empty()) << ui.notices.front();
@@ -101,18 +101,18 @@ TEST_F(Reader, ElementFamilies) {
     std::vector<int> slots;
     int number, prop;
   } cases[] = {
-      {fixed({"CQUAD4", "1", "2", "10", "11", "12", "13"}), {10, 11, 12, 13, 0, 0, 0, 0, 0, 0}, 1, 2},
+      {fixed_nastran_reader({"CQUAD4", "1", "2", "10", "11", "12", "13"}), {10, 11, 12, 13, 0, 0, 0, 0, 0, 0}, 1, 2},
       {"ctria3,4,1,5,6,7", {5, 6, 7, 7, 0, 0, 0, 0, 0, 0}, 4, 1},
-      {fixed({"CTRIAX6", "5", "3", "1", "2", "3", "4", "5", "6"}), {1, 3, 5, 5, 2, 4, 6, 0, 0, 0}, 5, 3},
-      {fixed({"CTRIA6", "6", "3", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 0, 0, 0}, 6, 3},
-      {fixed({"CPENTA", "7", "4", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 6, 0, 0}, 7, 4},
-      {fixed({"CTETRA", "8", "5", "1", "2", "3", "4", "5", "6", "+T"}) + "\n" + fixed({"+T", "7", "8", "9", "10"}),
+      {fixed_nastran_reader({"CTRIAX6", "5", "3", "1", "2", "3", "4", "5", "6"}), {1, 3, 5, 5, 2, 4, 6, 0, 0, 0}, 5, 3},
+      {fixed_nastran_reader({"CTRIA6", "6", "3", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 0, 0, 0}, 6, 3},
+      {fixed_nastran_reader({"CPENTA", "7", "4", "1", "2", "3", "4", "5", "6"}), {1, 2, 3, 3, 4, 5, 6, 6, 0, 0}, 7, 4},
+      {fixed_nastran_reader({"CTETRA", "8", "5", "1", "2", "3", "4", "5", "6", "+T"}) + "\n" + fixed_nastran_reader({"+T", "7", "8", "9", "10"}),
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 8, -5},
-      {fixed({"CTETRA", "9", "5", "1", "2", "3", "4"}), {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 9, -5},
-      {fixed({"CHEXA", "10", "6", "1", "2", "3", "4", "5", "6", "+E10"}) + "\n" + fixed({"+E10", "7", "8"}),
+      {fixed_nastran_reader({"CTETRA", "9", "5", "1", "2", "3", "4"}), {1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, 9, -5},
+      {fixed_nastran_reader({"CHEXA", "10", "6", "1", "2", "3", "4", "5", "6", "+E10"}) + "\n" + fixed_nastran_reader({"+E10", "7", "8"}),
        {1, 2, 3, 4, 5, 6, 7, 8, 0, 0}, 10, 6},
       {"CHEXA,11,6,1,2,3,4,5,6,+E1\n+E1,7,8", {1, 2, 3, 4, 5, 6, 7, 8, 0, 0}, 11, 6},
-      {fixed({"CBAR", "12", "7", "1", "2", "0.", "0.", "1."}), {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 7},
+      {fixed_nastran_reader({"CBAR", "12", "7", "1", "2", "0.", "0.", "1."}), {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 7},
       {"rbar,13,3,4", {3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, 13, 1},
   };
   for (const Case& c : cases) {
@@ -144,10 +144,10 @@ TEST_F(Reader, RefusedElementCardsEndTheRead) {
 }
 
 TEST_F(Reader, PropertyCardsGiveMaterialsAndAreChecked) {
-  const std::string deck = "pshell,3,1\npshell,3,2\npsolid,7,4\n" + fixed({"CQUAD4", "1", "3", "1", "2", "3", "4"}) + "\n" +
-                           fixed({"CQUAD4", "2", "7", "1", "2", "3", "4"}) + "\n" +
-                           fixed({"CQUAD4", "3", "9", "1", "2", "3", "4"}) + "\n" +
-                           fixed({"CQUAD4", "4", "9", "1", "2", "3", "4"}) + "\n";
+  const std::string deck = "pshell,3,1\npshell,3,2\npsolid,7,4\n" + fixed_nastran_reader({"CQUAD4", "1", "3", "1", "2", "3", "4"}) + "\n" +
+                           fixed_nastran_reader({"CQUAD4", "2", "7", "1", "2", "3", "4"}) + "\n" +
+                           fixed_nastran_reader({"CQUAD4", "3", "9", "1", "2", "3", "4"}) + "\n" +
+                           fixed_nastran_reader({"CQUAD4", "4", "9", "1", "2", "3", "4"}) + "\n";
   ASSERT_TRUE(read(deck));
   EXPECT_EQ(ui.notices,
             (std::vector<std::string>{
@@ -159,7 +159,7 @@ TEST_F(Reader, PropertyCardsGiveMaterialsAndAreChecked) {
 
   // The read-back after a save: only the property cards of the deck count.
   ui.notices.clear();
-  ASSERT_TRUE(read("pshell,9,5\nGRID,50,,1.,1.,1.\n" + fixed({"CQUAD4", "5", "9", "1", "2", "3", "4"}) + "\n", false, "***"));
+  ASSERT_TRUE(read("pshell,9,5\nGRID,50,,1.,1.,1.\n" + fixed_nastran_reader({"CQUAD4", "5", "9", "1", "2", "3", "4"}) + "\n", false, "***"));
   EXPECT_EQ(s.model.elem_count, 4);
   EXPECT_EQ(s.model.elem_attr[3][2], 5);
   EXPECT_EQ(at(50)[0], -1e300);
@@ -176,7 +176,7 @@ TEST_F(Reader, NodeOnlyModeEndsAtTheFirstElementCard) {
 TEST_F(Reader, ConstraintsSurviveLaterElements) {
   std::string deck = "grid,100,,0.,0.,0.\ngrid,101,,1.,0.,0.\ngrid,102,,2.,0.,0.\n"
                      "spc,1,100,123456\nSPC     1       101\nspc1,1,123,101,thru,102\nspc1,2,3,100\n";
-  for (int e = 1; e <= 3; ++e) deck += fixed({"CQUAD4", std::to_string(e), "1", "100", "101", "102", "100"}) + "\n";
+  for (int e = 1; e <= 3; ++e) deck += fixed_nastran_reader({"CQUAD4", std::to_string(e), "1", "100", "101", "102", "100"}) + "\n";
   ASSERT_TRUE(read(deck));
   const auto& c = s.model.constraints.entries;
   ASSERT_EQ(c.size(), 5u);
@@ -326,7 +326,7 @@ struct FileInputNastran : test::ScriptRun {
 };
 
 TEST_F(FileInputNastran, BadFieldStopsTheScript) {
-  test::write_all(drive / "bad.nas", "BEGIN BULK\n" + fixed({"GRID", "3", "0", "1.0", "2.0", "3.0"}) + "\n" +
+  test::write_all(drive / "bad.nas", "BEGIN BULK\n" + fixed_nastran_reader({"GRID", "3", "0", "1.0", "2.0", "3.0"}) + "\n" +
                                          "GRID    4       0       1.0     x.0     0.0\nGRID,5,,0.,0.,0.\n");
   EXPECT_NE(run("ファイル入力,bad,.nas\nend\n"), 0);
   EXPECT_TRUE(said("ERROR Line 3  grid    4       0       1.0     x.0     0.0")) << last_message();
@@ -448,10 +448,10 @@ TEST_F(FileInputNastran, CoordinateSystemsGiveTheHandCalculatedPoints) {
       "CORD2S,3,0,0.,0.,0.,0.,0.,1.,1.,0.,0.\n"
       "CORD2R,4,1,0.,0.,0.,0.,0.,1.,+C4\n+C4,1.,0.,0.\n";
   const std::string fixed_systems =
-      fixed({"CORD2R", "1", "0", "1.", "2.", "3.", "1.", "2.", "4.", "+C1"}) + "\n" + fixed({"+C1", "1.", "3.", "3."}) + "\n" +
-      fixed({"CORD2C", "2", "", "0.", "0.", "0.", "0.", "0.", "1."}) + "\n" + fixed({"", "1.", "0.", "0."}) + "\n" +
-      fixed({"CORD2S", "3", "0", "0.", "0.", "0.", "0.", "0.", "1.", "+C3"}) + "\n" + fixed({"+C3", "1.", "0.", "0."}) + "\n" +
-      fixed({"CORD2R", "4", "1", "0.", "0.", "0.", "0.", "0.", "1.", "+C4"}) + "\n" + fixed({"+C4", "1.", "0.", "0."}) + "\n";
+      fixed_nastran_reader({"CORD2R", "1", "0", "1.", "2.", "3.", "1.", "2.", "4.", "+C1"}) + "\n" + fixed_nastran_reader({"+C1", "1.", "3.", "3."}) + "\n" +
+      fixed_nastran_reader({"CORD2C", "2", "", "0.", "0.", "0.", "0.", "0.", "1."}) + "\n" + fixed_nastran_reader({"", "1.", "0.", "0."}) + "\n" +
+      fixed_nastran_reader({"CORD2S", "3", "0", "0.", "0.", "0.", "0.", "0.", "1.", "+C3"}) + "\n" + fixed_nastran_reader({"+C3", "1.", "0.", "0."}) + "\n" +
+      fixed_nastran_reader({"CORD2R", "4", "1", "0.", "0.", "0.", "0.", "0.", "1.", "+C4"}) + "\n" + fixed_nastran_reader({"+C4", "1.", "0.", "0."}) + "\n";
   std::string large_systems;
   const std::array<std::array<std::string, 11>, 4> sys{{{"1", "0", "1.", "2.", "3.", "1.", "2.", "4.", "1.", "3.", "3."},
                                                         {"2", "0", "0.", "0.", "0.", "0.", "0.", "1.", "1.", "0.", "0."},
@@ -485,7 +485,7 @@ TEST_F(FileInputNastran, CoordinateSystemsGiveTheHandCalculatedPoints) {
     const Point& p = points[k];
     const std::string id = std::to_string(k + 1), cp = p.cp ? std::to_string(p.cp) : "";
     free_grids += "GRID," + id + "," + cp + "," + num(p.given[0]) + "," + num(p.given[1]) + "," + num(p.given[2]) + "\n";
-    fixed_grids += fixed({"GRID", id, cp, num(p.given[0]), num(p.given[1]), num(p.given[2])}) + "\n";
+    fixed_grids += fixed_nastran_reader({"GRID", id, cp, num(p.given[0]), num(p.given[1]), num(p.given[2])}) + "\n";
     large_grids += large("GRID*", {id, cp, num(p.given[0]), num(p.given[1])}) + "*G" + id + "\n" +
                    large("*G" + id, {num(p.given[2])}) + "\n";
   }

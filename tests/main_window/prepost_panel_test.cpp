@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_form.h"
+#include "model/index.h"
 #include "model/waits.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
@@ -12,8 +13,6 @@
 
 namespace kv::app {
 namespace {
-
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 TEST(PrepostDefineK, NumberFromTheNameBeforeItsLastFourBytes) {
   const struct {

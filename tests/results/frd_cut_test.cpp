@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCcx = "/usr/bin/ccx";
+constexpr const char* kCcxFrdCut = "/usr/bin/ccx";
 
 // Two bricks pulled in z, 0.001 in step 1 and 0.002 in step 2.
 std::string two_step_deck() {
@@ -54,13 +54,13 @@ struct Reading {
 
 struct FrdCut : Reading, ::testing::Test {
   void SetUp() override {
-    if (!fs::exists(kCcx)) GTEST_SKIP() << "no ccx installed";
+    if (!fs::exists(kCcxFrdCut)) GTEST_SKIP() << "no ccx installed";
   }
 };
 
 TEST_F(FrdCut, AFileCutInsideAStepsBlockOffersTheStepsBeforeIt) {
   test::drive_file(drive.path(), "r/two.inp", two_step_deck());
-  const auto run = test::run_program(kCcx, {"-i", "two"}, drive / "r");
+  const auto run = test::run_program(kCcxFrdCut, {"-i", "two"}, drive / "r");
   const fs::path frd = drive / "r" / "two.frd";
   ASSERT_TRUE(fs::exists(frd)) << run.out << run.err;
   const std::string whole = test::read_all(frd);

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCcx = "/usr/bin/ccx";
+constexpr const char* kCcxPostPanelPeer = "/usr/bin/ccx";
 
 // A beam of nx C3D8 bricks along x, clamped at x = 0.
 std::string cantilever(int nx) {
@@ -58,11 +58,11 @@ struct PanelPeer : ::testing::Test {
     s.app.eng_mode = true;
   }
   void SetUp() override {
-    if (!fs::exists(kCcx)) GTEST_SKIP() << "no ccx installed";
+    if (!fs::exists(kCcxPostPanelPeer)) GTEST_SKIP() << "no ccx installed";
   }
   void run_and_read(const std::string& job, const std::string& deck) {
     test::drive_file(drive.path(), "r/" + job + ".inp", deck);
-    const test::ProcessResult r = test::run_program(kCcx, {"-i", job}, drive / "r");
+    const test::ProcessResult r = test::run_program(kCcxPostPanelPeer, {"-i", job}, drive / "r");
     ASSERT_TRUE(fs::exists(drive / "r" / (job + ".frd"))) << r.out << r.err;
     // The parameter picture saved beside the data.
     test::drive_file(drive.path(), "r/" + job + ".jpg", "x");

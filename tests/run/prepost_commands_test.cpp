@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/index.h"
 #include "run/prepost_link.h"
 #include "run/run_start.h"
 #include "script/prepost_values.h"
@@ -10,8 +11,6 @@
 
 namespace kv::script {
 namespace {
-
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 // Lines of PrePost script 3 as a press of its button runs them: the button
 // is lowered (its script is in the script window) and set by a button line.

@@ -17,7 +17,7 @@ namespace kv::app {
 namespace {
 namespace fs = std::filesystem;
 
-std::string utf8(const std::string& cp932) { return platform::cp932_to_utf8_lossy(cp932); }
+std::string utf8_startup(const std::string& cp932) { return platform::cp932_to_utf8_lossy(cp932); }
 
 // An init file of an earlier run in place, folders private, on a temporary drive.
 void plant_init(const fs::path& drive, const std::string& text) {
@@ -37,7 +37,7 @@ TEST(StartupProgram, TheFirstRunMakesTheFoldersAndTheInitFile) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   // The folders as this system names them, not as drive letters.
   for (const fs::path& folder : {d / "KESTOTEMP", d / "KESTOTEMP" / "Kestrovan"})
-    EXPECT_NE(r.out.find(utf8("フォルダ ") + folder.string() + utf8(" が作成されました。　　初回のみ")), std::string::npos)
+    EXPECT_NE(r.out.find(utf8_startup("フォルダ ") + folder.string() + utf8_startup(" が作成されました。　　初回のみ")), std::string::npos)
         << r.out;
   EXPECT_EQ(r.out.find("C:\\KESTOTEMP"), std::string::npos) << r.out;
   struct stat st {};
@@ -57,7 +57,7 @@ TEST(StartupProgram, TheFirstRunMakesTheFoldersAndTheInitFile) {
 
   r = run(d, "end\r\n");
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out.find(utf8("初回のみ")), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(utf8_startup("初回のみ")), std::string::npos) << r.out;
 }
 
 TEST(StartupProgram, TheInitFileGivesLanguageAndPreset) {
@@ -71,7 +71,7 @@ TEST(StartupProgram, TheInitFileGivesLanguageAndPreset) {
              "node_ele_max=100000\r\nnode_num_max=200000\r\nnode_ele_dat=100000\r\n"
              "node_ele_max=120000\r\nnode_num_max=300000\r\nnode_ele_dat=120000\r\nShoki=2\r\n");
   r = run(e, "node,99999999,1,1,1\r\nend\r\n");
-  EXPECT_NE(r.out.find(utf8("エラー   節点番号は、正の整数でないといけません。 上限値を超えても行けません200000")),
+  EXPECT_NE(r.out.find(utf8_startup("エラー   節点番号は、正の整数でないといけません。 上限値を超えても行けません200000")),
             std::string::npos)
       << r.out;
 }

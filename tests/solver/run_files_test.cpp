@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAqua = 255 * 256 + 255 * 65536, kBlue = 255 * 65536;
+constexpr int kAqua = 255 * 256 + 255 * 65536, kBlueRunFiles = 255 * 65536;
 
 std::vector<std::string> split(const std::string& text, const std::string& end) {
   std::vector<std::string> out;
@@ -286,7 +286,7 @@ TEST_F(SolverFiles, NastranBatchFile) {
   EXPECT_EQ(l[9], "cp -f " + q("KESTOTEMP/ktemp.out") + " " + q("m/p.out"));
   EXPECT_EQ(l[11], "dir " + q("m/p.out") + "> " + marker());
   EXPECT_EQ(l[12], "rm -f *.tmp");
-  EXPECT_EQ(s.solver.slot_tab.rows[1].name_font, kBlue);
+  EXPECT_EQ(s.solver.slot_tab.rows[1].name_font, kBlueRunFiles);
 
   // The heat run with its VSS copy.
   s.solver.files.vsn_use_index = 0;

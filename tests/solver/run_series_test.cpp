@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAqua = 255 * 256 + 255 * 65536, kMissing = 255 + 50 * 256 + 255 * 65536;
+constexpr int kAquaRunSeries = 255 * 256 + 255 * 65536, kMissing = 255 + 50 * 256 + 255 * 65536;
 
 struct Runs : ::testing::Test {
   test::TempDir drive;
@@ -79,7 +79,7 @@ TEST_F(Runs, ResultSizeAndAge) {
     int age_s;
     const char* size;
     int colour;
-  } cases[] = {{999500, 0, "  1000", kAqua}, {499, 0, "   0", kAqua}, {1, 0, "   0", kAqua},
+  } cases[] = {{999500, 0, "  1000", kAquaRunSeries}, {499, 0, "   0", kAquaRunSeries}, {1, 0, "   0", kAquaRunSeries},
                {5000, 41, "   0", kMissing}, {0, 0, "   0", kMissing}};
   s.solver.solver_code[1] = 40;
   s.solver.slot_tab.slot_file[1][1] = "C:\\m\\beam.inp";
@@ -146,10 +146,10 @@ TEST_F(Runs, HeatResultAgainstItsOwnDecksNodes) {
   struct Case {
     int code, nodes, colour;
     bool stop;
-  } cases[] = {{56, 100, kAqua, false},                 // 0.15 per node
+  } cases[] = {{56, 100, kAquaRunSeries, false},                 // 0.15 per node
                {56, 10, 255, true},                      // 1.5 per node: red, the series stops
-               {12, 30, kAqua, false},                   // 0.5
-               {56, -1, kAqua, false}};                  // no deck read: the size alone
+               {12, 30, kAquaRunSeries, false},                   // 0.5
+               {56, -1, kAquaRunSeries, false}};                  // no deck read: the size alone
   for (const Case& c : cases) {
     s.app.stop_flag = false;
     s.solver.solver_code[1] = c.code;
@@ -244,7 +244,7 @@ TEST_F(Runs, CalculixPeerRun) {
   batch_Start(s);
   const SlotRow& row = s.solver.slot_tab.rows[1];
   EXPECT_EQ(row.name, "beam.inp→beam.frd");
-  EXPECT_EQ(row.name_bg, kAqua);
+  EXPECT_EQ(row.name_bg, kAquaRunSeries);
   EXPECT_TRUE(row.time.starts_with(" Cal ")) << row.time;
   EXPECT_FALSE(row.checked);
   const std::string frd = test::read_all(drive / "m" / "beam.frd");

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAqua = 255 * 256 + 255 * 65536, kRed = 255;
+constexpr int kAquaStressStage = 255 * 256 + 255 * 65536, kRed = 255;
 
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> out;
@@ -194,10 +194,10 @@ TEST_F(Stage, StressResultCheck) {
     int colour;
     bool stop, heat_kept;
   } cases[] = {
-      {11, 1, true, kAqua, false, false},    // r 0.91
+      {11, 1, true, kAquaStressStage, false, false},    // r 0.91
       {11, 10, true, kRed, true, true},      // r 0.1: too small for this deck
-      {40, 1, true, kAqua, true, false},     // r 0.91: red by its own rule, aqua by the common one
-      {11, 1, false, kAqua, false, true},    // the stage did not run
+      {40, 1, true, kAquaStressStage, true, false},     // r 0.91: red by its own rule, aqua by the common one
+      {11, 1, false, kAquaStressStage, false, true},    // the stage did not run
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind * 100 + c.nodes);
@@ -270,11 +270,11 @@ TEST_F(StressChain, StressStageRunsOnTheHeatResult) {
   batch_Start(s);
   const auto& st = s.solver.slot_tab;
   const SlotRow& row = st.rows[1];
-  EXPECT_EQ(row.name_bg, kAqua);
+  EXPECT_EQ(row.name_bg, kAquaStressStage);
   EXPECT_EQ(st.slot_file[1][3], "C:\\m\\x_S.inp");
   EXPECT_TRUE(fs::exists(drive / "m" / "x_S.frd"));
   EXPECT_EQ(row.static_name, "x_S.inp→x_S.frd");
-  EXPECT_EQ(row.static_bg, kAqua);
+  EXPECT_EQ(row.static_bg, kAquaStressStage);
   EXPECT_FALSE(row.checked);
   EXPECT_FALSE(s.app.stop_flag);
   EXPECT_FALSE(fs::exists(drive / "m" / "x.vis_psf.0001.inp"));  // the heat result is gone

@@ -17,6 +17,7 @@
 #include "common/view_rotation.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
@@ -30,8 +31,7 @@ using model::ModelStore;
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
-std::string str(long long v) { return std::to_string(v); }
+std::string str_elem_check(long long v) { return std::to_string(v); }
 
 constexpr int kPropertyListMax = 10000;
 
@@ -47,7 +47,7 @@ struct Findings {
   bool angle = false, length = false, shape = false;
 };
 
-double dist(const ModelStore& m, int a, int b) {
+double dist_elem_check(const ModelStore& m, int a, int b) {
   const auto& p = m.node_xyz[z(a)];
   const auto& q = m.node_xyz[z(b)];
   return std::sqrt((p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]) + (p[3] - q[3]) * (p[3] - q[3]));
@@ -63,14 +63,14 @@ double twice_area(double a, double b, double d) {
 // One face row on node ROWS c[0..3]: corner sines, shortest side, and the
 // split difference of a flat face parallel to a coordinate plane.
 void examine(const ModelStore& m, const std::array<int, 4>& c, double sine_limit, double nagasa, Findings& f) {
-  const double l1 = dist(m, c[0], c[1]), l2 = dist(m, c[1], c[2]), l3 = dist(m, c[2], c[3]), l4 = dist(m, c[3], c[0]);
+  const double l1 = dist_elem_check(m, c[0], c[1]), l2 = dist_elem_check(m, c[1], c[2]), l3 = dist_elem_check(m, c[2], c[3]), l4 = dist_elem_check(m, c[3], c[0]);
   double sigma, lambda, delta = 0;
   if (l3 == 0) {
     const double t2 = twice_area(l1, l2, l4), t3 = twice_area(l2, l4, l1), t1 = twice_area(l4, l1, l2);
     sigma = std::min({t2 / (l1 * l2 + 1e-20), t3 / (l2 * l4 + 1e-20), t1 / (l4 * l1 + 1e-20)});
     lambda = std::min({l1, l2, l4});
   } else {
-    const double d13 = dist(m, c[0], c[2]), d24 = dist(m, c[1], c[3]);
+    const double d13 = dist_elem_check(m, c[0], c[2]), d24 = dist_elem_check(m, c[1], c[3]);
     const double t2 = twice_area(l1, l2, d13), t3 = twice_area(l2, l3, d24), t4 = twice_area(l3, l4, d13),
                  t1 = twice_area(l4, l1, d24);
     sigma = std::min({t2 / (l1 * l2 + 1e-20), t3 / (l2 * l3 + 1e-20), t4 / (l3 * l4 + 1e-20), t1 / (l4 * l1 + 1e-20)});
@@ -167,7 +167,7 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
       if (m.elem_flag[z(e)][c]) seen[z(std::min(std::abs(m.elem_attr[z(e)][1]), kPropertyListMax))] = 1;
     props = en ? " Bad Elements ReaL=" : " 問題発生要素の属性=";
     KV_GCC12_FALSE_RESTRICT(for (int p = 1; p <= kPropertyListMax; ++p)
-      if (seen[z(p)]) props += " " + str(p);)
+      if (seen[z(p)]) props += " " + str_elem_check(p);)
   }
   // 7.-8.
   std::string prefix;
@@ -177,10 +177,10 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
   }
   const std::string a = model::number_text(k_max), l = model::number_text(nagasa);
   const std::string report =
-      en ? prefix + props + " Selected Elements=" + str(selected) + "  Angle Illegal=" + str(angle) + "  Length Illegal=" +
-               str(length) + "  sum=" + str(bad) + "   ( Angle=" + a + "　Length=" + l + " ) "
-         : prefix + props + " 選択要素【調査対象】=" + str(selected) + " 角度不適=" + str(angle) + " 長さ不適=" + str(length) +
-               "　計=" + str(bad) + "   【 許容角度=" + a + "　許容辺長=" + l + " 】";
+      en ? prefix + props + " Selected Elements=" + str_elem_check(selected) + "  Angle Illegal=" + str_elem_check(angle) + "  Length Illegal=" +
+               str_elem_check(length) + "  sum=" + str_elem_check(bad) + "   ( Angle=" + a + "　Length=" + l + " ) "
+         : prefix + props + " 選択要素【調査対象】=" + str_elem_check(selected) + " 角度不適=" + str_elem_check(angle) + " 長さ不適=" + str_elem_check(length) +
+               "　計=" + str_elem_check(bad) + "   【 許容角度=" + a + "　許容辺長=" + l + " 】";
   // 9.
   ErrorBoxTint& tint = s.part<ErrorBoxTint>();
   if (i != 0) {
@@ -207,8 +207,8 @@ int Check_kakudo(Session& s, int i, int) {
     const int count = s.sel.esel_count;
     const bool error = count > 0 && !report_only;
     script::Write_Message(s, i,
-                          (error ? "Error  Error " : "") + std::string("Rotation of the Solid element is not collect.   Num. of illegurar Elements =") + str(count),
-                          (error ? "エラー " : "") + std::string("ソリッドにて、左回転要素があります。　該当個数＝") + str(count) +
+                          (error ? "Error  Error " : "") + std::string("Rotation of the Solid element is not collect.   Num. of illegurar Elements =") + str_elem_check(count),
+                          (error ? "エラー " : "") + std::string("ソリッドにて、左回転要素があります。　該当個数＝") + str_elem_check(count) +
                               "　『ソリッド左回転』で該当要素を確認の上、修正が必用です。");
     return i;
   }
@@ -223,8 +223,8 @@ int Check_kakudo(Session& s, int i, int) {
     }
     int count = 0;
     for (int e = 1; e <= elem_rows_in_use(m); ++e) count += m.elem_flag[z(e)][2];
-    script::Write_Message(s, i, "Elements has checked " + text + " Number of the element =" + str(count),
-                          "要素タイプ確認完了" + text + "　要素数=" + str(count));
+    script::Write_Message(s, i, "Elements has checked " + text + " Number of the element =" + str_elem_check(count),
+                          "要素タイプ確認完了" + text + "　要素数=" + str_elem_check(count));
     return i;
   }
 

@@ -25,7 +25,7 @@ constexpr int kUnset = -1000000;
 // From this many copied rows the sources are checked on every core.
 constexpr long long kCopiesForCores = 20000;
 
-std::string str(long long v) { return std::to_string(v); }
+std::string str_elem_copy(long long v) { return std::to_string(v); }
 
 // What one copy line does to each source row.
 struct CopyPlan {
@@ -70,8 +70,8 @@ bool order_fits(const ModelStore& m, int src, const CopyPlan& p) {
 void order_error(Session& s, int i, int src) {
   const int nc = copy_node_count(s.model.elem_node[static_cast<std::size_t>(src)]);
   script::Write_Message(s, i,
-                        "ERROR Element copy: the node order names a node beyond the " + str(nc) + " nodes of element " + str(src),
-                        "エラー　要素コピーの節点順序が、要素" + str(src) + "の節点数 " + str(nc) + " を超えています");
+                        "ERROR Element copy: the node order names a node beyond the " + str_elem_copy(nc) + " nodes of element " + str_elem_copy(src),
+                        "エラー　要素コピーの節点順序が、要素" + str_elem_copy(src) + "の節点数 " + str_elem_copy(nc) + " を超えています");
 }
 
 // Writes copy k of row src into row dst (dst may be src).
@@ -158,7 +158,7 @@ void rewrite(ModelStore& m, const std::vector<int>& src, const CopyPlan& p) {
 // "(o1-o2-o3-o4) (o5-o6-o7-o8" of the node order.
 std::string order_text(const CopyPlan& p) {
   std::string t = "(";
-  for (int q = 1; q <= 8; ++q) t += str(p.order[static_cast<std::size_t>(q)]) + (q == 4 ? ") (" : q == 8 ? "" : "-");
+  for (int q = 1; q <= 8; ++q) t += str_elem_copy(p.order[static_cast<std::size_t>(q)]) + (q == 4 ? ") (" : q == 8 ? "" : "-");
   return t;
 }
 
@@ -166,7 +166,7 @@ std::string order_text(const CopyPlan& p) {
 std::string order_note(const Session& s, const CopyPlan& p, int count, bool english) {
   const int d = s.dispatch.copy.ecopy_order[0];
   if (d == 0 && count >= 0) return {};
-  const std::string head = (english ? "　Type=" : "　タイプ=") + str(d) + " " + order_text(p);
+  const std::string head = (english ? "　Type=" : "　タイプ=") + str_elem_copy(d) + " " + order_text(p);
   if (count < 0) return head + (english ? ") Make Reverse" : ") 反転作成");
   return head + (english ? ") Changing order" : ") 組替作成");
 }
@@ -214,7 +214,7 @@ bool closing_elements(Session& s, int i, const std::vector<int>& src, int N, int
       for (int o = 1; o <= nc; ++o) ahead = ahead || (o != q && row[static_cast<std::size_t>(o)] == n + inc);
       const long long t = ahead ? n + static_cast<long long>(std::abs(N)) * inc : n - inc;
       if (!node_exists(m, t)) {
-        script::Write_Message(s, i, "ERROR ERROR NODE " + str(t) + " is not defined", "エラー、節点番号 " + str(t) + " が定義されていません");
+        script::Write_Message(s, i, "ERROR ERROR NODE " + str_elem_copy(t) + " is not defined", "エラー、節点番号 " + str_elem_copy(t) + " が定義されていません");
         clear_elem_tail(m, start, m.elem_count);
         m.elem_count = start;
         return false;
@@ -224,7 +224,7 @@ bool closing_elements(Session& s, int i, const std::vector<int>& src, int N, int
     made.push_back(out);
   }
   if (static_cast<long long>(made.size()) > copy_room(m, 10)) {
-    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity));
+    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str_elem_copy(m.caps.ne_capacity));
     clear_elem_tail(m, start, m.elem_count);
     m.elem_count = start;
     return false;
@@ -277,7 +277,7 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
   }
   const int copies = std::abs(N) - 1;
   const std::string note = order_note(s, p, N, false);
-  const std::string sN = str(N), sinc = str(inc);
+  const std::string sN = str_elem_copy(N), sinc = str_elem_copy(inc);
 
   if (a == 0) {
     script::Write_Message(s, i, "ERROR 3rd item is wrong Omit Processing Element copy", "エラー　3番目が０です");
@@ -289,7 +289,7 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
     return i;
   }
   const int start = elem_rows_in_use(m);
-  auto too_big = [&] { script::Write_Message(s, i, "ERROR too big Value.  Exceed Number od total elements " + str(start)); };
+  auto too_big = [&] { script::Write_Message(s, i, "ERROR too big Value.  Exceed Number od total elements " + str_elem_copy(start)); };
   std::vector<int> src;
 
   // Last M elements.
@@ -306,23 +306,23 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
     }
     for (int r = start - static_cast<int>(M) + 1; r <= start; ++r) src.push_back(r);
     const char* miss = copies >= 1 ? "ERROR ERROR NODE " : "ERROR NODE ";
-    if (!sources_ok(s, i, src, std::max(copies, 1), p, [&](long long n, int, int) { script::Write_Message(s, i, miss + str(n) + " is not defined"); }))
+    if (!sources_ok(s, i, src, std::max(copies, 1), p, [&](long long n, int, int) { script::Write_Message(s, i, miss + str_elem_copy(n) + " is not defined"); }))
       return i;
     if (copies < 1) {
       if (N != 0) rewrite(m, src, p);
     } else {
       if (static_cast<long long>(copies) * M > copy_room(m, 10)) {
-        script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity));
+        script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str_elem_copy(m.caps.ne_capacity));
         return i;
       }
       append_copies(m, src, copies, p);
     }
     if (closing && !closing_elements(s, i, src, N, inc, start)) return i;
-    const std::string sM = str(M);
+    const std::string sM = str_elem_copy(M);
     script::Write_Message(s, i,
-                          "element copy " + sN + " last " + sM + " (" + str(m.elem_count - M + 1) + " to " + str(m.elem_count) + ")has copyed ",
-                          "要素コピー コピー数=" + sN + " 最後に作成された" + sM + "個 (" + str(start - M + 1) + "～" + str(start) +
-                              ")　をコピー元とします。処理後要素数=" + str(m.elem_count) + note + "　増分値=" + sinc);
+                          "element copy " + sN + " last " + sM + " (" + str_elem_copy(m.elem_count - M + 1) + " to " + str_elem_copy(m.elem_count) + ")has copyed ",
+                          "要素コピー コピー数=" + sN + " 最後に作成された" + sM + "個 (" + str_elem_copy(start - M + 1) + "～" + str_elem_copy(start) +
+                              ")　をコピー元とします。処理後要素数=" + str_elem_copy(m.elem_count) + note + "　増分値=" + sinc);
     return i;
   }
 
@@ -342,10 +342,10 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
     for (int r = lo; r <= hi; ++r) src.push_back(r);
   const int first = down ? hi : lo, last = down ? lo : hi;
   if (!sources_ok(s, i, src, std::max(copies, 1), p, [&](long long n, int, int) {
-        script::Write_Message(s, i, "ERROR ERROR NODE " + str(n) + " is not defined", "エラー、節点番号 " + str(n) + " が定義されていません");
+        script::Write_Message(s, i, "ERROR ERROR NODE " + str_elem_copy(n) + " is not defined", "エラー、節点番号 " + str_elem_copy(n) + " が定義されていません");
       }))
     return i;
-  const std::string sa = str(first), sb = str(last);
+  const std::string sa = str_elem_copy(first), sb = str_elem_copy(last);
   if (copies < 1) {
     if (N == 0) return i;
     rewrite(m, src, p);
@@ -358,8 +358,8 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
     return i;
   }
   if (static_cast<long long>(copies) * static_cast<long long>(src.size()) > copy_room(m, 1)) {
-    script::Write_Message(s, i, "ERROR Number of element exceed " + str(m.caps.ne_capacity),
-                          "エラー、要素数が" + str(m.caps.ne_capacity) + "を超えてます。");
+    script::Write_Message(s, i, "ERROR Number of element exceed " + str_elem_copy(m.caps.ne_capacity),
+                          "エラー、要素数が" + str_elem_copy(m.caps.ne_capacity) + "を超えてます。");
     return i;
   }
   append_copies(m, src, copies, p);
@@ -367,12 +367,12 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
     script::Write_Message(s, i,
                           (down ? "Elements has copied。　Original element number= " + sa + " downto " : "Elements has copied。　originalelement number= " + sa + " to ") +
                               sb + "　node add=" + sinc,
-                          "要素コピーしました。　コピー数＝" + str(std::abs(N)) + "　　要素番号=" + sa + "～" + sb + "　増分値=" + sinc);
+                          "要素コピーしました。　コピー数＝" + str_elem_copy(std::abs(N)) + "　　要素番号=" + sa + "～" + sb + "　増分値=" + sinc);
   } else if (N == -2) {
     script::Write_Message(s, i, "Element has been copied revercebly " + sa + " to " + sb, "要素を反転コピーしました。" + sa + "～" + sb + note);
   } else {
     std::string list;
-    for (int k = 1; k <= 5; ++k) list += ", " + str(it[static_cast<std::size_t>(k)]);
+    for (int k = 1; k <= 5; ++k) list += ", " + str_elem_copy(it[static_cast<std::size_t>(k)]);
     script::Write_Message(s, i, list);
   }
   return i;
@@ -414,11 +414,11 @@ int Set_Elem_Copys(Session& s, int i, int shift) {
     if (m.elem_flag[static_cast<std::size_t>(r)][2]) src.push_back(r);
   const int copies = std::abs(N) - 1;
   if (!sources_ok(s, i, src, std::max(copies, 1), p, [&](long long n, int row, int slot) {
-        script::Write_Message(s, i, "ERROR ERROR NODE " + str(n) + " is not defined",
-                              "エラー、節点番号 " + str(n) + " が定義されていません 【sall】 要素番号=" + str(row) + "  " + str(slot));
+        script::Write_Message(s, i, "ERROR ERROR NODE " + str_elem_copy(n) + " is not defined",
+                              "エラー、節点番号 " + str_elem_copy(n) + " が定義されていません 【sall】 要素番号=" + str_elem_copy(row) + "  " + str_elem_copy(slot));
       }))
     return i;
-  const std::string cnt = str(static_cast<long long>(src.size())), sN = str(N), sinc = str(inc);
+  const std::string cnt = str_elem_copy(static_cast<long long>(src.size())), sN = str_elem_copy(N), sinc = str_elem_copy(inc);
   const std::string note_en = order_note(s, p, N, true), note_ja = order_note(s, p, N, false);
   if (copies < 1) {
     if (N == 0) return i;
@@ -430,12 +430,12 @@ int Set_Elem_Copys(Session& s, int i, int shift) {
                               "  増分値= " + sinc + note_ja);
   } else {
     if (static_cast<long long>(copies) * static_cast<long long>(src.size()) > copy_room(m, 10)) {
-      script::Write_Message(s, i, "Error. Too many elements. Exceed limitation.", "エラー、要素数が" + str(m.caps.ne_capacity) + "を超えてます。");
+      script::Write_Message(s, i, "Error. Too many elements. Exceed limitation.", "エラー、要素数が" + str_elem_copy(m.caps.ne_capacity) + "を超えてます。");
       return i;
     }
     append_copies(m, src, copies, p);
-    const std::string tail_en = note_en + "　Number of element=" + str(m.elem_count);
-    const std::string tail_ja = note_ja + "　処理後の要素数=" + str(m.elem_count);
+    const std::string tail_en = note_en + "　Number of element=" + str_elem_copy(m.elem_count);
+    const std::string tail_ja = note_ja + "　処理後の要素数=" + str_elem_copy(m.elem_count);
     script::Write_Message(s, i,
                           std::string(N < 2 ? "Elements has Reverse Copied.         Nubmer of copy original=" : "Elements has Copied.         Nubmer of copy original=") +
                               cnt + "  Copy= " + sN + " ADD=" + sinc + tail_en,
@@ -462,7 +462,7 @@ int Set_Elem_Copy_eshift(Session& s, int i, int) {
     int& n = m.elem_attr[static_cast<std::size_t>(e)][4];
     n = static_cast<int>(std::clamp<long long>(static_cast<long long>(n) + d, INT_MIN + 1, INT_MAX));
   };
-  const std::string sd = str(d);
+  const std::string sd = str_elem_copy(d);
   if (item_lower(s, 3) == "sall") {
     for (int e = 1; e <= count; ++e)
       if (m.elem_flag[static_cast<std::size_t>(e)][2]) raise(e);
@@ -485,12 +485,12 @@ int Set_Elem_Copy_eshift(Session& s, int i, int) {
   if (f < 0) {
     const int M = static_cast<int>(std::min<long long>(-static_cast<long long>(f), count));
     for (int e = count - M + 1; e <= count; ++e) raise(e);
-    script::Write_Message(s, i, "Element number has added. " + sd, "最後に生成された要素から順に、　要素番号を" + sd + "ＵＰさせました  変換個数＝" + str(M));
+    script::Write_Message(s, i, "Element number has added. " + sd, "最後に生成された要素から順に、　要素番号を" + sd + "ＵＰさせました  変換個数＝" + str_elem_copy(M));
     return i;
   }
   for (int e = f; e <= std::min(g, count); ++e) raise(e);
-  script::Write_Message(s, i, "Element number " + str(f) + " to " + str(g) + "   has Up " + sd,
-                        "要素番号" + str(f) + "～" + str(g) + " を" + sd + "ＵＰさせました");
+  script::Write_Message(s, i, "Element number " + str_elem_copy(f) + " to " + str_elem_copy(g) + "   has Up " + sd,
+                        "要素番号" + str_elem_copy(f) + "～" + str_elem_copy(g) + " を" + sd + "ＵＰさせました");
   return i;
 }
 

@@ -11,6 +11,7 @@
 #include "common/waits.h"
 #include "model/coords.h"
 #include "model/faces.h"
+#include "model/index.h"
 #include "model/waits.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -21,9 +22,8 @@ using model::ModelStore;
 
 namespace {
 
-std::string str(long long v) { return std::to_string(v); }
+std::string str_elem_delete(long long v) { return std::to_string(v); }
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 
 bool word_allows_results(const std::string& item) {
   const std::string head = item.substr(0, 4);
@@ -53,7 +53,7 @@ int set_elem_del(Session& s, int i, int) {
   const int outs = node_elem_output_count(s);
   if (outs >= 1 && !s.script.macrok6 && selected >= 1) {
     script::Write_Message(s, i, "ERROR ERROR Elemment Delete must be done before output Nodes and Elements.",
-                          "エラー 要素削除処理は、節点・要素　出力処理前に実施してください 　出力数=" + str(outs));
+                          "エラー 要素削除処理は、節点・要素　出力処理前に実施してください 　出力数=" + str_elem_delete(outs));
     return i;
   }
   // 3.
@@ -81,19 +81,19 @@ int set_elem_del(Session& s, int i, int) {
   if (s.script.err_flag) return i;
   if (s.sets.set_count >= 1) {
     const int smax = s.sel.set_max[1];
-    const std::string figures = str(smax) + "  消去要素の最小要素番号" + str(first) + "  消去要素の最大要素番号" + str(last);
+    const std::string figures = str_elem_delete(smax) + "  消去要素の最小要素番号" + str_elem_delete(first) + "  消去要素の最大要素番号" + str_elem_delete(last);
     if (first > smax) {
       if (!en)
-        set_note = "　要素セットで使用された最大要素番号=" + str(smax) + "  消去する要素の最小要素番号" + str(first) +
-                   "  消去する要素の最大要素番号" + str(last);
+        set_note = "　要素セットで使用された最大要素番号=" + str_elem_delete(smax) + "  消去する要素の最小要素番号" + str_elem_delete(first) +
+                   "  消去する要素の最大要素番号" + str_elem_delete(last);
     } else if (p == 0) {
       script::Write_Message(
           s, i,
           "ERROR Elements that may belong to element sets are to be deleted (3rd input 1 allows it)  Largest element of element sets=" +
-              str(smax) + "  First deleted element" + str(first) + "  Last deleted element" + str(last) +
-              " Number of deleted elements=" + str(selected),
+              str_elem_delete(smax) + "  First deleted element" + str_elem_delete(first) + "  Last deleted element" + str_elem_delete(last) +
+              " Number of deleted elements=" + str_elem_delete(selected),
           "エラー 要素セットで使用された可能性のある要素の削除（入力③が1でエラー回避）　要素セットで使用された最大要素番号=" + figures +
-              " 削除要素数=" + str(selected));
+              " 削除要素数=" + str_elem_delete(selected));
       return i;
     }
   }
@@ -103,7 +103,7 @@ int set_elem_del(Session& s, int i, int) {
     if (m.post_panel_shown)
       ask = en ? " (now Post Processing.) delete selected elements ? " : "　ポスト処理ですが、要素削除を実行しますか？";
     else
-      ask = en ? "Delete selected elements？　Y/N" : "削除対象要素数=" + str(selected) + "　要素削除を実行しますか？";
+      ask = en ? "Delete selected elements？　Y/N" : "削除対象要素数=" + str_elem_delete(selected) + "　要素削除を実行しますか？";
     if (!app::yes_click(s, ask)) {
       script::Write_Message(s, i, "Skip delete elements");
       return i;
@@ -136,8 +136,8 @@ int set_elem_del(Session& s, int i, int) {
   // 10.
   if (!set_error)
     script::Write_Message(s, i,
-                          "Selected elements has deleted. " + str(deleted) + " of element has deleted     Number of element=" + str(w),
-                          "選択要素を削除。　削除要素数＝" + str(deleted) + set_note + s.sel.buf_atai + "  処理後の要素数=" + str(w));
+                          "Selected elements has deleted. " + str_elem_delete(deleted) + " of element has deleted     Number of element=" + str_elem_delete(w),
+                          "選択要素を削除。　削除要素数＝" + str_elem_delete(deleted) + set_note + s.sel.buf_atai + "  処理後の要素数=" + str_elem_delete(w));
   return i;
 }
 
@@ -147,7 +147,7 @@ int Set_Node_Del(Session& s, int i, int) {
   const int outs = node_elem_output_count(s);
   if (outs >= 1 && !s.script.macrok6) {
     script::Write_Message(s, i, "ERROR ERROR Node Delete must be done before output Nodes",
-                          "エラー 節点削除処理は、節点・要素　出力処理前に実施願います。 　出力数=" + str(outs));
+                          "エラー 節点削除処理は、節点・要素　出力処理前に実施願います。 　出力数=" + str_elem_delete(outs));
     return i;
   }
   const int count = model::node_rows_in_use(m);
@@ -178,8 +178,8 @@ int Set_Node_Del(Session& s, int i, int) {
     if (s.script.err_flag) return i;
     const long long step = it3 == 0 ? 1 : std::llabs(static_cast<long long>(it3));
     if (nfirst < 0 || nlast < 0 || nlast < nfirst) {
-      script::Write_Message(s, i, "Skip delete Nodes " + str(nfirst) + " to " + str(nlast),
-                            str(nfirst) + "～" + str(nlast) + "　の節点除去は実行しません");
+      script::Write_Message(s, i, "Skip delete Nodes " + str_elem_delete(nfirst) + " to " + str_elem_delete(nlast),
+                            str_elem_delete(nfirst) + "～" + str_elem_delete(nlast) + "　の節点除去は実行しません");
       return i;
     }
     for (int r = 1; r <= count; ++r) {
@@ -268,8 +268,8 @@ int Set_Node_Del(Session& s, int i, int) {
   }
   // 10.
   if (!set_error && !s.script.err_flag)
-    script::Write_Message(s, i, "Node has been deleted. Number of nodes Deleted=" + str(deleted) + node_report,
-                          "節点を削除。　削除節点数＝" + str(deleted) + "    伴って削除される要素数=" + str(removed) + node_report +
+    script::Write_Message(s, i, "Node has been deleted. Number of nodes Deleted=" + str_elem_delete(deleted) + node_report,
+                          "節点を削除。　削除節点数＝" + str_elem_delete(deleted) + "    伴って削除される要素数=" + str_elem_delete(removed) + node_report +
                               " " + elem_report);
   return i;
 }

@@ -11,6 +11,7 @@
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
+#include "model/index.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
@@ -21,8 +22,6 @@ namespace kv::commands {
 using model::ModelStore;
 
 namespace {
-
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 
 // Elements further apart than this in the summed corner coordinates are
 // never compared.

@@ -13,6 +13,7 @@
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
+#include "model/index.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -22,8 +23,7 @@ using model::ModelStore;
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
-std::string str(long long v) { return std::to_string(v); }
+std::string str_elem_quad(long long v) { return std::to_string(v); }
 
 constexpr int kLinksPerNode = 10;  // bars to the first ten higher-numbered neighbours
 
@@ -77,7 +77,7 @@ void elem_copy_quad_bar(Session& s, int i) {
   // Every bar fits before the first is written.
   const long long total = static_cast<long long>(m.elem_count) + static_cast<long long>(bars.size());
   if (total > elem_row_limit(m)) {
-    script::Write_Message(s, i, "ERROR Exceed Limitation. Number of Total Elements=" + str(total) + " Limitation=" + str(m.caps.ne_capacity) + ".");
+    script::Write_Message(s, i, "ERROR Exceed Limitation. Number of Total Elements=" + str_elem_quad(total) + " Limitation=" + str_elem_quad(m.caps.ne_capacity) + ".");
     return;
   }
   const int before = m.elem_count;
@@ -92,8 +92,8 @@ void elem_copy_quad_bar(Session& s, int i) {
     m.elem_flag[z(e)][2] = false;
   }
   // 6.
-  script::Write_Message(s, i, "Bar Element has generated.    Num. of Generated Elements=" + str(static_cast<long long>(bars.size())) +
-                                  "   Total Num. of Elem.=" + str(before));
+  script::Write_Message(s, i, "Bar Element has generated.    Num. of Generated Elements=" + str_elem_quad(static_cast<long long>(bars.size())) +
+                                  "   Total Num. of Elem.=" + str_elem_quad(before));
   m.elem_count = e;
 }
 
@@ -118,13 +118,13 @@ void elem_copy_quad_tri(Session& s, int i) {
     std::string note;
     if (last < 0) {
       first = count + last + 1;
-      note = " Translate Last " + str(-last) + " Quad Elements into Triangle.";
+      note = " Translate Last " + str_elem_quad(-last) + " Quad Elements into Triangle.";
       last = count;
     } else {
       first = item_int(s, i, 3);
       if (s.script.err_flag) return;
     }
-    range.append(" ").append(str(first)).append("-->").append(str(last)).append(note);
+    range.append(" ").append(str_elem_quad(first)).append("-->").append(str_elem_quad(last)).append(note);
     for (long long e = std::max(first, 1LL); e <= std::min<long long>(last, count); ++e) chosen.push_back(static_cast<int>(e));
   }
   const int J = static_cast<int>(chosen.size());
@@ -132,9 +132,9 @@ void elem_copy_quad_tri(Session& s, int i) {
   const long long total = static_cast<long long>(count) + J;
   if (total >= std::llabs(static_cast<long long>(m.caps.ne_capacity)) - 100 || total > elem_row_limit(m)) {
     script::Write_Message(s, i,
-                          (en ? "ERROR ERRR. Exceed limitation.  Number of Total Elements=" + str(total) + " Limitation=" + str(m.caps.ne_capacity) + "."
-                              : "エラー 　四辺形シェル⇒三角形シェル作成　にて要素数超過。　（元の要素数,追加要素数,予定総要素数)=(" + str(count) + "," +
-                                    str(J) + "," + str(total) + ") 上限=" + str(m.caps.ne_capacity) + "　扱えるモデル規模の拡張が必要。") +
+                          (en ? "ERROR ERRR. Exceed limitation.  Number of Total Elements=" + str_elem_quad(total) + " Limitation=" + str_elem_quad(m.caps.ne_capacity) + "."
+                              : "エラー 　四辺形シェル⇒三角形シェル作成　にて要素数超過。　（元の要素数,追加要素数,予定総要素数)=(" + str_elem_quad(count) + "," +
+                                    str_elem_quad(J) + "," + str_elem_quad(total) + ") 上限=" + str_elem_quad(m.caps.ne_capacity) + "　扱えるモデル規模の拡張が必要。") +
                               range);
     return;
   }
@@ -171,7 +171,7 @@ void elem_copy_quad_tri(Session& s, int i) {
     m.elem_flag[z(t)][2] = false;
   }
   // 5.
-  std::string msg = (en ? "Number of Elem. generateded = " : "作成要素数 = ") + str(t - count);
+  std::string msg = (en ? "Number of Elem. generateded = " : "作成要素数 = ") + str_elem_quad(t - count);
   if (t == 0) {
     const int allow = item_int(s, i, 5);
     if (s.script.err_flag) return;

@@ -11,6 +11,7 @@
 #include "commands/node/node_merge.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
+#include "model/index.h"
 #include "model/queries.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
@@ -22,8 +23,7 @@ using model::ModelStore;
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
-std::string str(long long v) { return std::to_string(v); }
+std::string str_elem_regroup(long long v) { return std::to_string(v); }
 
 constexpr int kDeckWriterLine = -10;
 
@@ -50,11 +50,11 @@ struct SecondOrder {
     const bool en = s.app.eng_mode;
     std::string t;
     if (j >= nmax - (shells ? 4 : 1))
-      t = shells ? (en ? "ERROR Exceed Node number Max  " + str(nmax) : "エラー　節点番号が上限 " + str(nmax) + " オーバー。　起動設定で拡張が必要です。")
-                 : (en ? "ERROR Exceed Node number Max  " + str(nmax) : "エラー　節点番号が上限 " + str(nmax) + " を超えました");
+      t = shells ? (en ? "ERROR Exceed Node number Max  " + str_elem_regroup(nmax) : "エラー　節点番号が上限 " + str_elem_regroup(nmax) + " オーバー。　起動設定で拡張が必要です。")
+                 : (en ? "ERROR Exceed Node number Max  " + str_elem_regroup(nmax) : "エラー　節点番号が上限 " + str_elem_regroup(nmax) + " を超えました");
     else
-      t = shells ? (en ? "ERROR Exceed Number of Nodes Limitation  " + str(cap) : "エラー　節点数が上限 " + str(cap) + " オーバー。　起動設定で拡張が必要です。")
-                 : (en ? "ERROR Exceed number of Nodes Limitation  " + str(cap) : "エラー　節点数が上限 " + str(cap) + " を超えました");
+      t = shells ? (en ? "ERROR Exceed Number of Nodes Limitation  " + str_elem_regroup(cap) : "エラー　節点数が上限 " + str_elem_regroup(cap) + " オーバー。　起動設定で拡張が必要です。")
+                 : (en ? "ERROR Exceed number of Nodes Limitation  " + str_elem_regroup(cap) : "エラー　節点数が上限 " + str_elem_regroup(cap) + " を超えました");
     s.script.err_flag = true;
     const bool to_notice = i == kDeckWriterLine && (!shells || s.app.command_log_path.empty());
     if (to_notice)
@@ -129,7 +129,7 @@ void Set_Elem_Copy_shell_shell_2(Session& s, int i) {
   auto run_merge = [&] {
     for (int r = B0 + 1; r <= m.node_count; ++r) m.node_flag[z(r)][2] = true;
     const int removed = Set_Node_Merge(s, i, 0);
-    if (++merge_calls <= 10) merges.append(str(removed)).append(" ");
+    if (++merge_calls <= 10) merges.append(str_elem_regroup(removed)).append(" ");
   };
   auto finish = [&](const std::string& en_text, const std::string& ja_text) { script::Write_Message(s, i, en_text, ja_text); };
   const std::string mode_en = merge ? " Atomatic Node Merge" : "", mode_ja = merge ? " 節点自動マージ" : " マージ処理なし";
@@ -147,9 +147,9 @@ void Set_Elem_Copy_shell_shell_2(Session& s, int i) {
         r[z(kPass[p][2])] = so.make(r[z(kPass[p][0])], r[z(kPass[p][1])]);
         if (merge && p >= 2 && (I % step == 0 || I == F)) run_merge();
       }
-    const std::string added = str(m.node_count - B0) + " (" + merges + ")";
-    finish("Change sellcted ellements into 8 node shell.  Number of elements changed=" + str(F / 4) + "  Number of Nodes add=" + added + mode_en,
-           "選択要素を　シェル二次要素に変換  変換要素数=" + str(F / 4) + "　追加節点=" + added + "　マージ処理刻み=" + str(step) + mode_ja);
+    const std::string added = str_elem_regroup(m.node_count - B0) + " (" + merges + ")";
+    finish("Change sellcted ellements into 8 node shell.  Number of elements changed=" + str_elem_regroup(F / 4) + "  Number of Nodes add=" + added + mode_en,
+           "選択要素を　シェル二次要素に変換  変換要素数=" + str_elem_regroup(F / 4) + "　追加節点=" + added + "　マージ処理刻み=" + str_elem_regroup(step) + mode_ja);
     return;
   }
   // 9.
@@ -169,9 +169,9 @@ void Set_Elem_Copy_shell_shell_2(Session& s, int i) {
   }
   for (int n = B0 + 1; n <= m.node_count; ++n) m.node_flag[z(n)][2] = true;
   if (merge) run_merge();
-  const std::string added = str(m.node_count - B0);
-  finish("Change sellcted ellements into 10 node solid.  Number of elements changed=" + str(F / 4) + "  Number of Nodes add=" + added + mode_en,
-         "選択要素を　ソリッド2次要素に変換  変換された要素数=" + str(F / 4) + "　　追加節点=" + added + mode_ja);
+  const std::string added = str_elem_regroup(m.node_count - B0);
+  finish("Change sellcted ellements into 10 node solid.  Number of elements changed=" + str_elem_regroup(F / 4) + "  Number of Nodes add=" + added + mode_en,
+         "選択要素を　ソリッド2次要素に変換  変換された要素数=" + str_elem_regroup(F / 4) + "　　追加節点=" + added + mode_ja);
 }
 
 int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
@@ -192,17 +192,17 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
   if (L == K8 + 10) N = K8;
   if (L == K10 + 10) N = K10;
   std::array<int, 11> order{};
-  std::string order_text = platform::worded(en, "Nmb=%1　要素順", {str(N)});
+  std::string order_text = platform::worded(en, "Nmb=%1　要素順", {str_elem_regroup(N)});
   bool digits = N >= 0;
   for (int p = 1; p <= N && digits; ++p) {
     const char c = w1[z(L - N + p - 1)];
     digits = c >= '0' && c <= '9';
     order[z(p)] = c == '0' ? 10 : c - '0';
-    order_text.append("-").append(str(order[z(p)]));
+    order_text.append("-").append(str_elem_regroup(order[z(p)]));
   }
   if (!digits) {
     script::Write_Message(s, i, "ERROR Wrong use of solidsolid",
-                          "エラー、一番目の記述が不適切です　" + s.script.line_tok[1] + " n2=" + str(L) + " n8=" + str(K8) + " n10=" + str(K10));
+                          "エラー、一番目の記述が不適切です　" + s.script.line_tok[1] + " n2=" + str_elem_regroup(L) + " n8=" + str_elem_regroup(K8) + " n10=" + str_elem_regroup(K10));
     return i;
   }
   // 5.
@@ -227,7 +227,7 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
       rows = range_rows(m, first, last);
     } else {
       // 11.
-      const std::string a = str(first), b = str(last);
+      const std::string a = str_elem_regroup(first), b = str_elem_regroup(last);
       if (first >= 1 && last < first)
         script::Write_Message(s, i, "Skip Elem Node Number order Change. Element Number from " + a + " to " + b,
                               "（処理をスキップ）　要素の節点番号順の並替え、 要素番号 " + a + " ～ " + b);
@@ -244,7 +244,7 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
   const std::string add_text = add ? (en ? "  Excange to Solid Elements and add to the Original Model" : "　変換したソリッド要素を元のモデルに追加") : "";
   const int start = elem_rows_in_use(m);
   if (add && static_cast<long long>(start) + static_cast<long long>(rows.size()) > elem_row_limit(m)) {
-    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity));
+    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str_elem_regroup(m.caps.ne_capacity));
     return i;
   }
   // 9.
@@ -260,13 +260,13 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
     if (kind != N) {
       if (N == 0) return fail("");
       const std::string nn = N == 8 ? " 8-node" : N == 4 ? " 4-node" : "10-node";
-      return fail("ERROR Original element must be " + nn + (last_n ? ". Element Number=" : " Element Number=") + str(e));
+      return fail("ERROR Original element must be " + nn + (last_n ? ". Element Number=" : " Element Number=") + str_elem_regroup(e));
     }
     if (!last_n) ++count;
     std::array<long long, 11> nw{};
     for (int w = 1; w <= N; ++w) {
       nw[z(w)] = static_cast<long long>(src[z(order[z(w)])]) + d;
-      if (!node_exists(m, nw[z(w)])) return fail("ERROR Node" + str(nw[z(w)]) + (last_n ? " not defined" : " is not defined"));
+      if (!node_exists(m, nw[z(w)])) return fail("ERROR Node" + str_elem_regroup(nw[z(w)]) + (last_n ? " not defined" : " is not defined"));
     }
     const int target = add ? ++R : e;
     if (add) m.elem_flag[z(target)][2] = false;
@@ -279,12 +279,12 @@ int Set_Elem_Copy_solid_solid(Session& s, int i, int) {
   }
   // 10.
   if (last_n)
-    script::Write_Message(s, i, "Last " + str(first) + " element. " + prefix + add_text + order_text,
-                          "最後に生成された要素から順に、　" + prefix + "変換しました。変換個数＝" + str(first) + add_text + order_text);
+    script::Write_Message(s, i, "Last " + str_elem_regroup(first) + " element. " + prefix + add_text + order_text,
+                          "最後に生成された要素から順に、　" + prefix + "変換しました。変換個数＝" + str_elem_regroup(first) + add_text + order_text);
   else
     script::Write_Message(
         s, i, prefix + add_text + order_text,
-        platform::worded(s.app.eng_mode, "%1に変換しました。　%2　変換要素総数=%3%4", {prefix, add_text, str(count), order_text}));
+        platform::worded(s.app.eng_mode, "%1に変換しました。　%2　変換要素総数=%3%4", {prefix, add_text, str_elem_regroup(count), order_text}));
   if (add) m.elem_count = R;
   return i;
 }

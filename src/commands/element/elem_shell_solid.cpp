@@ -9,6 +9,7 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
+#include "model/index.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -18,8 +19,7 @@ using model::ModelStore;
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
-std::string str(long long v) { return std::to_string(v); }
+std::string str_elem_shell_solid(long long v) { return std::to_string(v); }
 
 bool is_shell(const model::TElemNodeRow& r) { return r[3] >= 1 && r[4] >= 1 && !(r[5] >= 1 && r[8] >= 1); }
 
@@ -65,7 +65,7 @@ int Set_Elem_Copy_shell_solid(Session& s, int i, int) {
   const int start = elem_rows_in_use(m);
   // Every new solid fits before the first is written.
   if (add && static_cast<long long>(start) + static_cast<long long>(rows.size()) > elem_row_limit(m)) {
-    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str(m.caps.ne_capacity));
+    script::Write_Message(s, i, "ERROR Number of Element Exceed Limitation. " + str_elem_shell_solid(m.caps.ne_capacity));
     return i;
   }
   // 6.
@@ -82,7 +82,7 @@ int Set_Elem_Copy_shell_solid(Session& s, int i, int) {
     if (!is_shell(src)) {
       const std::string t = (last_n ? "ERROR Original Element must be shell.  But not shell Element. Element Number="
                                     : "ERROR Original Element must be shell Elements.  but not shell Element. Element Number=") +
-                            str(e);
+                            str_elem_shell_solid(e);
       return fail(t, t);
     }
     std::array<long long, 9> cand{};
@@ -90,7 +90,7 @@ int Set_Elem_Copy_shell_solid(Session& s, int i, int) {
       cand[z(k)] = src[z(k)];
       cand[z(k + 4)] = static_cast<long long>(src[z(k)]) + d;
       if (!node_exists(m, cand[z(k + 4)])) {
-        const std::string n = str(cand[z(k + 4)]);
+        const std::string n = str_elem_shell_solid(cand[z(k + 4)]);
         if (!last_n) return fail("ERROR Node" + n + " is not defined", "ERROR Node" + n + " is not defined");
         s.app.stop_flag = true;
         return fail("ERROR ERROR  Node" + n + " is not defined", "エラー、節点番号 " + n + " が定義されていません");
@@ -112,11 +112,11 @@ int Set_Elem_Copy_shell_solid(Session& s, int i, int) {
   }
   // 7.-10.
   std::string msg = count == 0 ? (en ? "Error No elements selected" : "エラー　選択要素がありません")
-                               : (en ? "Shell element (Num.=" + str(count) + ") has change to solid element. " + closing
-                                     : "シェル要素を、ソリッド要素に変換しました。変換個数＝" + str(count) + closing);
+                               : (en ? "Shell element (Num.=" + str_elem_shell_solid(count) + ") has change to solid element. " + closing
+                                     : "シェル要素を、ソリッド要素に変換しました。変換個数＝" + str_elem_shell_solid(count) + closing);
   show_face_panel(s);
   if (add) {
-    msg.append(en ? " " : " 追加要素数=").append(str(r - start)).append(en ? " of Elements has added" : "");
+    msg.append(en ? " " : " 追加要素数=").append(str_elem_shell_solid(r - start)).append(en ? " of Elements has added" : "");
     m.elem_count = r;
   }
   script::Write_Message(s, i, msg);

@@ -14,6 +14,7 @@
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "script/evaluator.h"
@@ -26,8 +27,7 @@ using model::ModelStore;
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
-std::string str(long long v) { return std::to_string(v); }
+std::string str_elem_skin(long long v) { return std::to_string(v); }
 
 // The caption of the main window's ID menu item and the size-class panel,
 // which the selection message quotes.
@@ -88,7 +88,7 @@ bool build_rows(Session& s, const Shape& sh, const std::vector<int>& rows, bool 
       message = en ? "ERROR. Exceed Limitation. "
                    : (sh.node_count == 8 ? "エラー 　六面体露出面⇒シェル要素化にて、（処理対象）要素面数が超過。要素面数上限="
                                           : "エラー 　六面体露出面⇒シェル要素化にて、（処理対象）要素面数が超過。要素数上限=") +
-                         str(std::llabs(static_cast<long long>(m.caps.face_limit))) + "　扱えるモデル規模拡張が必要です。";
+                         str_elem_skin(std::llabs(static_cast<long long>(m.caps.face_limit))) + "　扱えるモデル規模拡張が必要です。";
       return false;
     }
     const auto& r = m.elem_node[z(e)];
@@ -193,8 +193,8 @@ std::string select_free(Session& s, int i, const Shape& sh, int F, int ke) {
   const int P = define_no_surface(s, i);
   if (m.xyz_work[14] > 0.0) t = m.xyz_work[14];
   if (s.info.shown) {
-    std::string trace = "2)  KE=" + str(ke) + "  ";
-    for (int k = 1; k <= 9; ++k) trace += " k=" + str(k) + "_" + model::number_text(m.xyz_work[z(k)]);
+    std::string trace = "2)  KE=" + str_elem_skin(ke) + "  ";
+    for (int k = 1; k <= 9; ++k) trace += " k=" + str_elem_skin(k) + "_" + model::number_text(m.xyz_work[z(k)]);
     script::Write_Message(s, i, trace + " TOLELANCE=" + model::number_text(t));
   }
   const int face = std::abs(ke);
@@ -217,9 +217,9 @@ std::string select_free(Session& s, int i, const Shape& sh, int F, int ke) {
   for (int r = 1; r <= nodes; ++r) ncount += m.node_flag[z(r)][2];
   s.sel.esel_count = ecount;
   s.sel.sel_rec.sel_count = ncount;
-  std::string msg = "Number of selected elements=" + str(ecount) + " Selected nodes=" + str(ncount) + "    (" +
+  std::string msg = "Number of selected elements=" + str_elem_skin(ecount) + " Selected nodes=" + str_elem_skin(ncount) + "    (" +
                     std::string(kIdSetCaption.substr(0, 1)) + " " + std::string(kSizeClassPanel) + ")";
-  msg += face == 10 ? " Select whole Surface. " : (sh.corners == 4 ? "  Select SurFace Number=" : "  Select Face Number=") + str(face);
+  msg += face == 10 ? " Select whole Surface. " : (sh.corners == 4 ? "  Select SurFace Number=" : "  Select Face Number=") + str_elem_skin(face);
   return msg;
 }
 
@@ -242,11 +242,11 @@ void elem_copy_hexa_quad(Session& s, int i, int ke) {
     const int last = item_int(s, i, 4);
     if (s.script.err_flag) return;
     if (first >= 0) {
-      title += " from Hexa Solid Elenemts No. " + str(first) + " to " + str(last) + ".";
+      title += " from Hexa Solid Elenemts No. " + str_elem_skin(first) + " to " + str_elem_skin(last) + ".";
       rows = range_rows(m, first, last);
     } else {
       const long long n = std::min<long long>(-static_cast<long long>(first), count_rows);
-      title += " from Last " + str(-static_cast<long long>(first)) + " Hexa Solid Elements.";
+      title += " from Last " + str_elem_skin(-static_cast<long long>(first)) + " Hexa Solid Elements.";
       rows = range_rows(m, count_rows - n + 1, count_rows);
     }
   }
@@ -261,7 +261,7 @@ void elem_copy_hexa_quad(Session& s, int i, int ke) {
     return finish();
   }
   // 6.
-  message = en ? "Selected elem.=" + str(chosen) + " Total Num. of Surface=" + str(F) : "処理対象要素=" + str(chosen) + " 総要素面数=" + str(F);
+  message = en ? "Selected elem.=" + str_elem_skin(chosen) + " Total Num. of Surface=" + str_elem_skin(F) : "処理対象要素=" + str_elem_skin(chosen) + " 総要素面数=" + str_elem_skin(F);
   // 7., 8.
   const int shared = mark_shared(s, kHexa, F, title);
   if (ke != 0) {
@@ -273,9 +273,9 @@ void elem_copy_hexa_quad(Session& s, int i, int ke) {
   for (int p = 1; p <= F; ++p) K += m.face_tab[z(m.sort_index[z(p)])][2] > 0;
   const long long total = static_cast<long long>(m.elem_count) + K;
   if (total >= std::llabs(static_cast<long long>(m.caps.ne_capacity) - 100) || total > elem_row_limit(m)) {
-    message = en ? "ERROR ERRR. Exceed Limitation.  Number of Total Elements=" + str(total) + " Limitation=" + str(m.caps.ne_capacity) + "."
-                 : "エラー 六面体露出表面⇒シェル要素化にて許容超過。　(元の要素数,追加シェル要素数,予定総要素数)=(" + str(m.elem_count) + "," +
-                       str(K) + "," + str(total) + ")　 要素数上限=" + str(m.caps.ne_capacity) + "　扱えるモデル規模拡張が必要。";
+    message = en ? "ERROR ERRR. Exceed Limitation.  Number of Total Elements=" + str_elem_skin(total) + " Limitation=" + str_elem_skin(m.caps.ne_capacity) + "."
+                 : "エラー 六面体露出表面⇒シェル要素化にて許容超過。　(元の要素数,追加シェル要素数,予定総要素数)=(" + str_elem_skin(m.elem_count) + "," +
+                       str_elem_skin(K) + "," + str_elem_skin(total) + ")　 要素数上限=" + str_elem_skin(m.caps.ne_capacity) + "　扱えるモデル規模拡張が必要。";
     return finish();
   }
   int e = m.elem_count;
@@ -291,8 +291,8 @@ void elem_copy_hexa_quad(Session& s, int i, int ke) {
     m.elem_flag[z(e)][2] = false;
   }
   m.elem_count = e;
-  count_text = en ? "   Num. of Generated Shell Surface=" + str(K) + " Num. of ELminated Surface=" + str(shared)
-                  : "  作成面数=" + str(K) + " 重なり（除去）面数=" + str(shared);
+  count_text = en ? "   Num. of Generated Shell Surface=" + str_elem_skin(K) + " Num. of ELminated Surface=" + str_elem_skin(shared)
+                  : "  作成面数=" + str_elem_skin(K) + " 重なり（除去）面数=" + str_elem_skin(shared);
   finish();
 }
 
@@ -341,7 +341,7 @@ int define_no_surface(Session& s, int i) {
       w[14] = script::Buf_To_Float(s, i, std::string_view(s.script.line_tok[z(k)]).substr(4));
   }
   if (counts[0] > 3 || counts[1] > 3 || counts[2] > 3)
-    script::Write_Message(s, i, "ERROR Exceed Limitation.  kxyz(1,2,3)=(" + str(counts[0]) + "," + str(counts[1]) + "," + str(counts[2]));
+    script::Write_Message(s, i, "ERROR Exceed Limitation.  kxyz(1,2,3)=(" + str_elem_skin(counts[0]) + "," + str_elem_skin(counts[1]) + "," + str_elem_skin(counts[2]));
   if (s.info.shown) {
     std::string trace = "2)    " + listing;
     if (!listing.empty()) trace += s.app.eng_mode ? "  (" + listing + " do not take as surface.)" : "  (表面とみなさぬ面 " + listing + ")";

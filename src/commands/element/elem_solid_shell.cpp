@@ -12,6 +12,7 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
+#include "model/index.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -21,8 +22,7 @@ using model::ModelStore;
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
-std::string str(long long v) { return std::to_string(v); }
+std::string str_elem_solid_shell(long long v) { return std::to_string(v); }
 
 // Faces of a solid, slots in shell order: normals outwards (the solid-shell
 // face form); the node-shell form has faces 1 and 2 the other way round.
@@ -50,7 +50,7 @@ int elem_node_sel2(Session& s, int i, int e, int& found) {
   for (int k = 1; k <= 8; ++k) {
     const int row = row_of(m, r[z(k)]);
     if (row < 1) {
-      script::Write_Message(s, i, "Error selected elements are not correct solid elements.  ELEM NUM=" + str(e));
+      script::Write_Message(s, i, "Error selected elements are not correct solid elements.  ELEM NUM=" + str_elem_solid_shell(e));
       return 0;
     }
     sel[z(k)] = m.node_flag[z(row)][2];
@@ -143,7 +143,7 @@ void Set_Elem_Copy_solid_shell(Session& s, int i) {
   // 9.
   for (int e : rows) {
     if (!is_solid(m, e)) {
-      message = "ERROR Original element is not Solid Element. Element Num.=" + str(e);
+      message = "ERROR Original element is not Solid Element. Element Num.=" + str_elem_solid_shell(e);
       break;
     }
     if (!last_n) ++count;
@@ -163,8 +163,8 @@ void Set_Elem_Copy_solid_shell(Session& s, int i) {
     for (int k = 0; k < 4; ++k) {
       n[z(k)] = static_cast<long long>(m.elem_node[z(e)][z(sl[z(k)])]) + d;
       if (row_of(m, n[z(k)]) < 1) {
-        message = en || last_n ? "ERROR. Node" + str(n[z(k)]) + " not defined."
-                               : "エラー、構築に必要な節点番号 " + str(n[z(k)]) + " が未設定。  要素節点番号=" + str(sl[z(k)]) + " 要素番号=" + str(e);
+        message = en || last_n ? "ERROR. Node" + str_elem_solid_shell(n[z(k)]) + " not defined."
+                               : "エラー、構築に必要な節点番号 " + str_elem_solid_shell(n[z(k)]) + " が未設定。  要素節点番号=" + str_elem_solid_shell(sl[z(k)]) + " 要素番号=" + str_elem_solid_shell(e);
         missing = true;
         break;
       }
@@ -187,12 +187,12 @@ void Set_Elem_Copy_solid_shell(Session& s, int i) {
   if (message.empty()) {
     if (last_n)
       message = en ? "Solid elements has change to shell elements. "
-                   : "最後に生成された要素から順に、　ソリッド要素を、シェル要素に変換しました。変換個数＝" + str(first);
+                   : "最後に生成された要素から順に、　ソリッド要素を、シェル要素に変換しました。変換個数＝" + str_elem_solid_shell(first);
     else
-      message = en ? "Selected Solid elements has change to shell elements. 　add=" + str(d)
-                   : "選択ソリッド要素を、シェル要素に変換しました。　　節点増分=" + str(d) + "　総数（変換個数）=" + str(count);
+      message = en ? "Selected Solid elements has change to shell elements. 　add=" + str_elem_solid_shell(d)
+                   : "選択ソリッド要素を、シェル要素に変換しました。　　節点増分=" + str_elem_solid_shell(d) + "　総数（変換個数）=" + str_elem_solid_shell(count);
   }
-  if (reversed_count >= 1) message += " Number of Reverse Generated shell elemens=" + str(reversed_count);
+  if (reversed_count >= 1) message += " Number of Reverse Generated shell elemens=" + str_elem_solid_shell(reversed_count);
   message += add ? (en ? " ADD " : " （追加） ") : (en ? " Not ADD " : " （追加しない） ");
   script::Write_Message(s, i, message);
 }
@@ -204,7 +204,7 @@ void set_elemcopy_nodeshell(Session& s, int i) {
   const int nodes = model::node_rows_in_use(m);
   int n = 0;
   for (int r = 1; r <= nodes; ++r) n += m.node_flag[z(r)][2];
-  std::string text = (en ? "Number of Nodes selected = " : "選択節点数 = ") + str(n);
+  std::string text = (en ? "Number of Nodes selected = " : "選択節点数 = ") + str_elem_solid_shell(n);
   // 2.
   if (n == 0) {
     if (s.script.line_tok[3] != "-1") text = (en ? "ERROR " : "エラー  ") + text;
@@ -230,7 +230,7 @@ void set_elemcopy_nodeshell(Session& s, int i) {
   }
   const long long total = static_cast<long long>(start) + static_cast<long long>(shells.size());
   if (total > elem_row_limit(m)) {
-    script::Write_Message(s, i, "ERROR Exceed Limitation. Number of Total Elements=" + str(total) + " Limitation=" + str(m.caps.ne_capacity) + ". " + text);
+    script::Write_Message(s, i, "ERROR Exceed Limitation. Number of Total Elements=" + str_elem_solid_shell(total) + " Limitation=" + str_elem_solid_shell(m.caps.ne_capacity) + ". " + text);
     return;
   }
   int e = start;
@@ -241,7 +241,7 @@ void set_elemcopy_nodeshell(Session& s, int i) {
   }
   // 4.
   m.elem_count = e;
-  script::Write_Message(s, i, text + " " + (en ? "Number of Elements generateded = " : "作成要素数 = ") + str(static_cast<long long>(shells.size())));
+  script::Write_Message(s, i, text + " " + (en ? "Number of Elements generateded = " : "作成要素数 = ") + str_elem_solid_shell(static_cast<long long>(shells.size())));
 }
 
 }  // namespace kv::commands

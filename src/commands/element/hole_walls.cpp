@@ -9,6 +9,7 @@
 
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
+#include "model/index.h"
 #include "model/queries.h"
 #include "shell/session.h"
 
@@ -17,8 +18,6 @@ namespace kv::commands {
 using model::ModelStore;
 
 namespace {
-
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 
 constexpr int kMaxEdges = 9999;
 constexpr double kWallHeight = 3.0;

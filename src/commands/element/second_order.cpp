@@ -8,6 +8,7 @@
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_merge.h"
 #include "commands/node/node_rows.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "platform/english_words.h"
@@ -21,14 +22,12 @@ using model::ModelStore;
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
+enum Kind { kNone = -1, kTetra = 0, kWedge = 1, kHexaSecondOrder = 2 };
 
-enum Kind { kNone = -1, kTetra = 0, kWedge = 1, kHexa = 2 };
-
-using Edge = std::pair<int, int>;
-constexpr Edge kTetraEdges[] = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 4}, {3, 4}};
-constexpr Edge kWedgeEdges[] = {{1, 2}, {2, 3}, {3, 1}, {1, 5}, {2, 6}, {3, 7}, {5, 6}, {6, 7}, {7, 5}};
-constexpr Edge kHexaEdges[] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 6},
+using EdgeSecondOrder = std::pair<int, int>;
+constexpr EdgeSecondOrder kTetraEdges[] = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 4}, {3, 4}};
+constexpr EdgeSecondOrder kWedgeEdges[] = {{1, 2}, {2, 3}, {3, 1}, {1, 5}, {2, 6}, {3, 7}, {5, 6}, {6, 7}, {7, 5}};
+constexpr EdgeSecondOrder kHexaEdges[] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 6},
                                {3, 7}, {4, 8}, {5, 6}, {6, 7}, {7, 8}, {8, 5}};
 
 Kind kind_of(const ModelStore& m, int e) {
@@ -36,14 +35,14 @@ Kind kind_of(const ModelStore& m, int e) {
   if (r[3] < 1 || r[4] < 1) return kNone;
   if (r[5] < 1 || r[8] < 1) return m.elem_attr[z(e)][1] < 0 ? kTetra : kNone;
   if (r[3] == r[4]) return kWedge;
-  return r[9] >= 1 && r[10] >= 1 ? kNone : kHexa;
+  return r[9] >= 1 && r[10] >= 1 ? kNone : kHexaSecondOrder;
 }
 
-std::span<const Edge> edges_of(Kind k) {
+std::span<const EdgeSecondOrder> edges_of(Kind k) {
   switch (k) {
     case kTetra: return kTetraEdges;
     case kWedge: return kWedgeEdges;
-    case kHexa: return kHexaEdges;
+    case kHexaSecondOrder: return kHexaEdges;
     default: return {};
   }
 }
@@ -75,7 +74,7 @@ int niji_sakusei(Session& s, int i, int arg) {
     kinds[k] = true;
     added += static_cast<long long>(edges_of(k).size());
     if (k != kTetra) last_stored = e;
-    for (const Edge& edge : edges_of(k))
+    for (const EdgeSecondOrder& edge : edges_of(k))
       for (int slot : {edge.first, edge.second}) {
         const int num = m.elem_node[z(e)][z(slot)];
         if (find_node_row(m, num) != 0) continue;
@@ -104,7 +103,7 @@ int niji_sakusei(Session& s, int i, int arg) {
       for (std::size_t c = 1; c <= 12; ++c) m.res_val[z(e)][c] = 0;
     const Kind k = kind_of(m, e);
     int slot = 0;
-    for (const Edge& edge : edges_of(k)) {
+    for (const EdgeSecondOrder& edge : edges_of(k)) {
       const auto& p = m.node_xyz[z(find_node_row(m, m.elem_node[z(e)][z(edge.first)]))];
       const auto& q = m.node_xyz[z(find_node_row(m, m.elem_node[z(e)][z(edge.second)]))];
       const int row = append_node_row(m, number);

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kMissing = -123456789;
 
-std::string cnt(long long v) { return std::to_string(v); }
+std::string cnt_node_copy(long long v) { return std::to_string(v); }
 std::string val10(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
 
 long long floor_div(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -85,7 +85,7 @@ void Set_Node_Copy(Session& s, int i) {
   // 1. Output guard.
   if (const int outs = node_elem_output_count(s); outs >= 1 && !s.script.macrok6) {
     script::Write_Message(s, i, "ERROR ERROR Node construction must be done before output Nodes",
-                          "エラー 節点作成は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt(outs));
+                          "エラー 節点作成は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt_node_copy(outs));
     return;
   }
   // 2. Copy along a line of nodes.
@@ -206,18 +206,18 @@ void Set_Node_Copy(Session& s, int i) {
     }
   }
   if (!(kind == 0 || kind == 11 || (kind == 12 && sph_m))) {
-    script::Write_Message(s, i, "Error Error something is wrong at node copy. coordinate=" + cnt(kind), "エラー　設定に問題があります　座標系=" + cnt(kind));
+    script::Write_Message(s, i, "Error Error something is wrong at node copy. coordinate=" + cnt_node_copy(kind), "エラー　設定に問題があります　座標系=" + cnt_node_copy(kind));
     return;
   }
   // 12. The range.
   if (st >= 1 && A > B) {
     script::Write_Message(s, i, "Error Error value of the 3rd input must be smaller than 4th input. because step(5th input) is plus",
-                          "エラー　ステップ値が正(" + cnt(st) + ") のため、入力３番目＜＝入力４番目　でないといけません。");
+                          "エラー　ステップ値が正(" + cnt_node_copy(st) + ") のため、入力３番目＜＝入力４番目　でないといけません。");
     return;
   }
   if (st <= -1 && A < B) {
     script::Write_Message(s, i, "Error Error value of the 4th input must be smaller than 3rd input. because step(5th input) is minus",
-                          "エラー　ステップ値が負(" + cnt(st) + ") のため、入力４番目＜＝入力３番目　でないといけません。");
+                          "エラー　ステップ値が負(" + cnt_node_copy(st) + ") のため、入力４番目＜＝入力３番目　でないといけません。");
     return;
   }
   if (std::llabs(B - A) % std::llabs(st) != 0) {
@@ -259,8 +259,8 @@ void Set_Node_Copy(Session& s, int i) {
   bool any = false;
   for (long long j = span.lo; j <= span.hi && !any; ++j) any = find_node_row(m, A + (j - 1) * st) != 0;
   if (!any) {
-    script::Write_Message(s, i, "Error Error node " + cnt(A) + " to " + cnt(B) + " step=" + cnt(st) + " does not exist.",
-                          "エラー　コピー元、節点" + cnt(A) + "～" + cnt(B) + "が存在しません。　ステップ=" + "～" + cnt(st));
+    script::Write_Message(s, i, "Error Error node " + cnt_node_copy(A) + " to " + cnt_node_copy(B) + " step=" + cnt_node_copy(st) + " does not exist.",
+                          "エラー　コピー元、節点" + cnt_node_copy(A) + "～" + cnt_node_copy(B) + "が存在しません。　ステップ=" + "～" + cnt_node_copy(st));
     return;
   }
   // 16. A counter with an "m" item recomputes the source layer itself.
@@ -271,8 +271,8 @@ void Set_Node_Copy(Session& s, int i) {
   }
   const bool graded = fam && !it.counter() && G != 1.0 && C >= 3;
   if (graded && !spacing_fits(m, 1, C - 1)) {
-    script::Write_Message(s, i, "Error Error Number of copies exceeds limitation " + cnt(static_cast<long long>(m.node_xyz.size()) - 2),
-                          "エラー　コピー数が上限 " + cnt(static_cast<long long>(m.node_xyz.size()) - 2) + " を超えています。");
+    script::Write_Message(s, i, "Error Error Number of copies exceeds limitation " + cnt_node_copy(static_cast<long long>(m.node_xyz.size()) - 2),
+                          "エラー　コピー数が上限 " + cnt_node_copy(static_cast<long long>(m.node_xyz.size()) - 2) + " を超えています。");
     return;
   }
 
@@ -280,7 +280,7 @@ void Set_Node_Copy(Session& s, int i) {
   // finds its row; a stop gives them up again.
   const int old_count = m.node_count;
   auto give_up = [&]() { drop_new_rows(m, old_count); };
-  const std::string cap = cnt(m.caps.ne_capacity), nmax = cnt(m.caps.node_num_max);
+  const std::string cap = cnt_node_copy(m.caps.ne_capacity), nmax = cnt_node_copy(m.caps.node_num_max);
   long long last_made = 0;
   const double O[4] = {0, m.csys[1], m.csys[2], m.csys[3]};
   for (long long j = span.lo; j <= span.hi; ++j) {
@@ -407,7 +407,7 @@ void Set_Node_Copy(Session& s, int i) {
     const std::string name = tok[item];
     const long long value = q == 1 ? L1 : last_made;
     set_copy_variable(s, i, name, value);
-    desc += (en ? "  Temporary-" : "  変数-") + cnt(q) + " " + name + "=" + cnt(value);
+    desc += (en ? "  Temporary-" : "  変数-") + cnt_node_copy(q) + " " + name + "=" + cnt_node_copy(value);
   }
   if (E >= 1 && E <= 4 && C >= 2) {
     if (autonum) {
@@ -417,12 +417,12 @@ void Set_Node_Copy(Session& s, int i) {
     }
     elem_set_node_copy(s, i, static_cast<int>(C), static_cast<int>(D), static_cast<int>(A), static_cast<int>(B), static_cast<int>(st), E);
   }
-  const std::string ja_main = "節点コピー（コピー数=" + cnt(C) + " 節点増分=" + cnt(D) + " 節点番号" + cnt(A) + "～" + cnt(B) + "　選択区切=" + cnt(st) + ")";
+  const std::string ja_main = "節点コピー（コピー数=" + cnt_node_copy(C) + " 節点増分=" + cnt_node_copy(D) + " 節点番号" + cnt_node_copy(A) + "～" + cnt_node_copy(B) + "　選択区切=" + cnt_node_copy(st) + ")";
   std::string en_main;
   if (fam_m)
-    en_main = "Node copy  =" + cnt(C) + "   Node Number " + cnt(A) + " to " + cnt(B) + " Step=" + cnt(st) + "　Add=" + cnt(D);
+    en_main = "Node copy  =" + cnt_node_copy(C) + "   Node Number " + cnt_node_copy(A) + " to " + cnt_node_copy(B) + " Step=" + cnt_node_copy(st) + "　Add=" + cnt_node_copy(D);
   else
-    en_main = "Node copy  =" + cnt(C) + "  Node Number " + cnt(A) + " to " + cnt(B) + " Step=" + cnt(st) + "　Add=" + cnt(D) + "　 Add at (xyz)=(" +
+    en_main = "Node copy  =" + cnt_node_copy(C) + "  Node Number " + cnt_node_copy(A) + " to " + cnt_node_copy(B) + " Step=" + cnt_node_copy(st) + "　Add=" + cnt_node_copy(D) + "　 Add at (xyz)=(" +
               model::number_text(v[1]) + ", " + model::number_text(v[2]) + ", " + model::number_text(v[3]) + ")";
   script::Write_Message(s, i, en_main + " " + desc, ja_main + " " + desc);
 }

@@ -29,7 +29,7 @@ using model::ModelStore;
 
 namespace {
 
-std::string cnt(long long v) { return std::to_string(v); }
+std::string cnt_node_copy_normal(long long v) { return std::to_string(v); }
 std::string value_text(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
 
 void say(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
@@ -44,7 +44,7 @@ int new_copy_row(ModelStore& m, long long number) {
 }
 
 void number_limit_error(Session& s, int i, const std::string& en) {
-  say(s, i, en + cnt(s.model.caps.node_num_max), "エラー　節点番号上限 " + cnt(s.model.caps.node_num_max) + " を超えました");
+  say(s, i, en + cnt_node_copy_normal(s.model.caps.node_num_max), "エラー　節点番号上限 " + cnt_node_copy_normal(s.model.caps.node_num_max) + " を超えました");
 }
 
 void number_zero_error(Session& s, int i) {
@@ -53,7 +53,7 @@ void number_zero_error(Session& s, int i) {
 
 void total_nodes_error(Session& s, int i) {
   say(s, i, "Error Error Total number of nodes exceed limitation ",
-      "エラー　節点数が" + cnt(s.model.caps.ne_capacity) + "を超えています。");
+      "エラー　節点数が" + cnt_node_copy_normal(s.model.caps.ne_capacity) + "を超えています。");
 }
 
 // ---------------------------------------------------------------------------
@@ -240,14 +240,14 @@ void keep_start(ModelStore& m, bool only_selected) {
 }
 
 // Items 10 and 11: the first and the last new number.
-void result_variables(Session& s, int i, long long first, long long last, std::string& report) {
+void result_variables_node_copy_normal(Session& s, int i, long long first, long long last, std::string& report) {
   auto& tok = s.script.line_tok;
   const std::string names[2] = {tok[10], tok[11]};
   const long long values[2] = {first, last};
   for (int k = 0; k < 2; ++k) {
     if (names[k].empty()) continue;
     set_copy_variable(s, i, names[k], values[k]);
-    report += (s.app.eng_mode ? "  Temporary " : "  変数 ") + names[k] + "=" + cnt(values[k]);
+    report += (s.app.eng_mode ? "  Temporary " : "  変数 ") + names[k] + "=" + cnt_node_copy_normal(values[k]);
   }
 }
 
@@ -319,7 +319,7 @@ void copy_node_data(ModelStore& m, int from, int to) {
 void set_copy_variable(Session& s, int i, const std::string& name, long long number) {
   auto& tok = s.script.line_tok;
   tok[1] = name;
-  tok[2] = cnt(number);
+  tok[2] = cnt_node_copy_normal(number);
   set_node_string(s, i, static_cast<int>(number), 5, name);
   script::Set_hensuu(s, -std::abs(i));
 }
@@ -349,7 +349,7 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
     for (long long n = A; n <= B; n += st) {
       const int r = find_node_row(m, n);
       if (!r) {
-        say(s, i, "ERROR Node " + cnt(n) + " Does not exist.", "エラー　コピー元節点 " + cnt(n) + " が、存在しない");
+        say(s, i, "ERROR Node " + cnt_node_copy_normal(n) + " Does not exist.", "エラー　コピー元節点 " + cnt_node_copy_normal(n) + " が、存在しない");
         return;
       }
       src.push_back(r);
@@ -394,8 +394,8 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       const double dq = P[k][static_cast<std::size_t>(pb)] - P[k - 1][static_cast<std::size_t>(pb)];
       const double L = std::hypot(dp, dq);
       if (L == 0.0) {
-        const std::string a = cnt(m.node_num[static_cast<std::size_t>(src[k - 1])]);
-        const std::string b = cnt(m.node_num[static_cast<std::size_t>(src[k])]);
+        const std::string a = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(src[k - 1])]);
+        const std::string b = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(src[k])]);
         say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
             platform::worded(s.app.eng_mode, "エラー　コピー元節点で、座標重複節点があります　節点:%1 節点:%2", {a, b}));
         return;
@@ -442,8 +442,8 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       int row = find_node_row(m, number);
       if (!row && !(row = new_copy_row(m, number))) {
         drop_new_rows(m, old_count);
-        say(s, i, "Error Number of then Nodes Excced limitation " + cnt(m.caps.ne_capacity),
-            "エラー　節点数が上限 " + cnt(m.caps.ne_capacity) + " を超えました");
+        say(s, i, "Error Number of then Nodes Excced limitation " + cnt_node_copy_normal(m.caps.ne_capacity),
+            "エラー　節点数が上限 " + cnt_node_copy_normal(m.caps.ne_capacity) + " を超えました");
         return;
       }
       auto& p = m.node_xyz[static_cast<std::size_t>(row)];
@@ -457,11 +457,11 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
   if (E >= 1 && E <= 4 && C > 1) elem_set_node_copy(s, i, C, D, A, B, step, E);
   // 6.
   if (en)
-    script::Write_Message(s, i, "Node copy  =" + cnt(C) + "  Node Number " + cnt(A) + " to " + cnt(B) + " Step=" + cnt(step) +
-                                    "　Add=" + cnt(D) + "　 Add at Normal Sence" + model::number_text(h));
+    script::Write_Message(s, i, "Node copy  =" + cnt_node_copy_normal(C) + "  Node Number " + cnt_node_copy_normal(A) + " to " + cnt_node_copy_normal(B) + " Step=" + cnt_node_copy_normal(step) +
+                                    "　Add=" + cnt_node_copy_normal(D) + "　 Add at Normal Sence" + model::number_text(h));
   else
-    script::Write_Message(s, i, "節点コピー（コピー数=" + cnt(C) + " 節点増分=" + cnt(D) + " 節点番号" + cnt(A) + "～" + cnt(B) +
-                                    "　選択区切=" + cnt(step) + ")");
+    script::Write_Message(s, i, "節点コピー（コピー数=" + cnt_node_copy_normal(C) + " 節点増分=" + cnt_node_copy_normal(D) + " 節点番号" + cnt_node_copy_normal(A) + "～" + cnt_node_copy_normal(B) +
+                                    "　選択区切=" + cnt_node_copy_normal(step) + ")");
 }
 
 void Set_Node_copy_n(Session& s, int i) {
@@ -521,12 +521,12 @@ void Set_Node_Copy_m2(Session& s, int i) {
   // 8.
   if (st >= 1 && A > B) {
     say(s, i, "Error Error value of the 3rd input must be smaller than 4th input. because step(5th input) is plus",
-        "エラー　ステップ値が正(" + cnt(st) + ") のため、入力３番目＜＝入力４番目　でないといけません。");
+        "エラー　ステップ値が正(" + cnt_node_copy_normal(st) + ") のため、入力３番目＜＝入力４番目　でないといけません。");
     return;
   }
   if (st <= -1 && A < B) {
     say(s, i, "Error Error value of the 4th input must be smaller than 3rd input. because step(5th input) is minus",
-        "エラー　ステップ値が負(" + cnt(st) + ") のため、入力４番目＜＝入力３番目　でないといけません。");
+        "エラー　ステップ値が負(" + cnt_node_copy_normal(st) + ") のため、入力４番目＜＝入力３番目　でないといけません。");
     return;
   }
   if (!system_ok(s, i, c, kind)) return;
@@ -565,7 +565,7 @@ void Set_Node_Copy_m2(Session& s, int i) {
     place_copy(m, c, c.duplicate ? 0 : kind, src, row);
     last = next;
     if (prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
-      const std::string a = cnt(next), b = cnt(m.node_num[static_cast<std::size_t>(prev_row)]);
+      const std::string a = cnt_node_copy_normal(next), b = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(prev_row)]);
       say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
           platform::worded(
               s.app.eng_mode,
@@ -576,11 +576,11 @@ void Set_Node_Copy_m2(Session& s, int i) {
     prev_row = row;
   }
   // 13.
-  result_variables(s, i, F, last, c.description);
+  result_variables_node_copy_normal(s, i, F, last, c.description);
   // 15.
   const std::string main_text =
-      en ? "Node copy     Node Number " + cnt(A) + " to " + cnt(B) + " Step=" + cnt(st) + "　　StartNumber = " + cnt(F) + "　Add=" + cnt(P)
-         : "節点コピー    節点番号" + cnt(A) + "～" + cnt(B) + "　節点区切" + cnt(st) + "　最初の節点番号=" + cnt(F) + " 節点番号増分=" + cnt(P);
+      en ? "Node copy     Node Number " + cnt_node_copy_normal(A) + " to " + cnt_node_copy_normal(B) + " Step=" + cnt_node_copy_normal(st) + "　　StartNumber = " + cnt_node_copy_normal(F) + "　Add=" + cnt_node_copy_normal(P)
+         : "節点コピー    節点番号" + cnt_node_copy_normal(A) + "～" + cnt_node_copy_normal(B) + "　節点区切" + cnt_node_copy_normal(st) + "　最初の節点番号=" + cnt_node_copy_normal(F) + " 節点番号増分=" + cnt_node_copy_normal(P);
   script::Write_Message(s, i, main_text + " " + c.description);
 }
 
@@ -667,8 +667,8 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     if (code_in_5) std::swap(keep5, tok[5]);
     label += "**";
   } else {
-    label += platform::worded(en, " コピー元の開始節点=%1", {cnt(start)});
-    if (second >= 1) label += platform::worded(en, " コピー元２番目の節点=%1", {cnt(second)});
+    label += platform::worded(en, " コピー元の開始節点=%1", {cnt_node_copy_normal(start)});
+    if (second >= 1) label += platform::worded(en, " コピー元２番目の節点=%1", {cnt_node_copy_normal(second)});
     count = narabi_node_kyori(s, i, static_cast<int>(start), static_cast<int>(second), 0, 2);
   }
   if (err) return;
@@ -700,7 +700,7 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     if (row) {
       if (selected(m, row)) {
         ++overlaps;
-        overlap_list += " " + cnt(next);
+        overlap_list += " " + cnt_node_copy_normal(next);
       }
     } else if (!(row = new_copy_row(m, next))) {
       total_nodes_error(s, i);
@@ -711,25 +711,25 @@ void Set_Node_Copy_s2(Session& s, int i, int) {
     place_copy(m, c, c.duplicate ? 0 : kind, src, row);
     last = next;
     if (!o.no_check && prev_row && distance(m, row, prev_row) < s.sel.sel_tol) {
-      const std::string a = cnt(m.node_num[static_cast<std::size_t>(prev_row)]), b = cnt(next);
+      const std::string a = cnt_node_copy_normal(m.node_num[static_cast<std::size_t>(prev_row)]), b = cnt_node_copy_normal(next);
       say(s, i, "ERROR ERROR 2 Nodes Exist on same place" + a + " Node" + b,
           platform::worded(s.app.eng_mode,
                            "エラー　コピー元節点で、座標重複節点があります　節点=%1 節点=%2　節点マージ等で重複を省くか、入力5番目を "
                            "xx,yy,zz とします %3 nn=%4",
-                           {a, b, cnt(start), cnt(p)}));
+                           {a, b, cnt_node_copy_normal(start), cnt_node_copy_normal(p)}));
       return;
     }
     prev_row = row;
   }
   // 10.
-  result_variables(s, i, F, last, c.description);
+  result_variables_node_copy_normal(s, i, F, last, c.description);
   // 11.
   if (overlaps >= 1)
-    c.description = (en ? "  selected " + cnt(overlaps) + " nodes has arranged."
-                        : "  選択点と生成点が重複。 選択" + cnt(overlaps) + "点の番号と座標変更 以下生成点は選択点に元々存在" + overlap_list) +
+    c.description = (en ? "  selected " + cnt_node_copy_normal(overlaps) + " nodes has arranged."
+                        : "  選択点と生成点が重複。 選択" + cnt_node_copy_normal(overlaps) + "点の番号と座標変更 以下生成点は選択点に元々存在" + overlap_list) +
                     c.description;
-  std::string main_text = en ? "copy Selected nodes  Node Number from " + cnt(F) + " to " + cnt(last) + " Node Add=" + cnt(P)
-                             : "節点コピー(選択節点より)  作成節点番号" + cnt(F) + "～" + cnt(last) + "　節点増分=" + cnt(P);
+  std::string main_text = en ? "copy Selected nodes  Node Number from " + cnt_node_copy_normal(F) + " to " + cnt_node_copy_normal(last) + " Node Add=" + cnt_node_copy_normal(P)
+                             : "節点コピー(選択節点より)  作成節点番号" + cnt_node_copy_normal(F) + "～" + cnt_node_copy_normal(last) + "　節点増分=" + cnt_node_copy_normal(P);
   if (o.ring) main_text += en ? "　First Node has copied duplicatedly for Making Circle " : "　 円生成のため　最初の点から重複点を作成";
   script::Write_Message(s, i, main_text + label + " " + c.description);
   s.ui.progress(0, 0, "");

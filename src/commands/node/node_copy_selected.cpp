@@ -30,12 +30,12 @@ using model::ModelStore;
 
 namespace {
 
-std::string cnt(long long v) { return std::to_string(v); }
-std::string val10(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
+std::string cnt_node_copy_selected(long long v) { return std::to_string(v); }
+std::string val10_node_copy_selected(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
 
-double& scratch(ModelStore& m, long long row, int axis) { return m.node_xyz[static_cast<std::size_t>(row)][static_cast<std::size_t>(axis + 3)]; }
+double& scratch_node_copy_selected(ModelStore& m, long long row, int axis) { return m.node_xyz[static_cast<std::size_t>(row)][static_cast<std::size_t>(axis + 3)]; }
 
-bool selected(const ModelStore& m, int row) { return m.node_flag[static_cast<std::size_t>(row)][2]; }
+bool selected_node_copy_selected(const ModelStore& m, int row) { return m.node_flag[static_cast<std::size_t>(row)][2]; }
 
 // The progress bar of the copy, put back and hidden on every return.
 struct Progress {
@@ -213,13 +213,13 @@ void Set_Node_Copy_s(Session& s, int i) {
           report += en ? ax + " Original " : ax + "座標は元の値 ";
           continue;
         }
-        const std::string vt = val10(v[j]) + "  ";
+        const std::string vt = val10_node_copy_selected(v[j]) + "  ";
         if (fam == 'm') report += en ? ax + " " + vt : ax + "座標は" + vt;
         else if (fam == 'i') report += en ? ax + " Mirror at " + vt : ax + "座標対称値は" + vt;
         else report += en ? ax + " add " + vt : "最終" + ax + "座標増分 " + vt;
       }
     } else {
-      const std::string vals = val10(v[1]) + "," + val10(v[2]) + "," + val10(v[3]) + ",";
+      const std::string vals = val10_node_copy_selected(v[1]) + "," + val10_node_copy_selected(v[2]) + "," + val10_node_copy_selected(v[3]) + ",";
       report = en ? "(X,Y,Z) Add (" + report + vals + ") at Each Copy." : " 座標増分=(" + vals + ")";
     }
   }
@@ -261,8 +261,8 @@ void Set_Node_Copy_s(Session& s, int i) {
     if (err) return;
   }
   if (start >= 1) {
-    item4 += platform::worded(en, " コピー元の開始節点=%1", {cnt(start)});
-    if (second >= 1) item4 += platform::worded(en, " コピー元２番目の節点=%1", {cnt(second)});
+    item4 += platform::worded(en, " コピー元の開始節点=%1", {cnt_node_copy_selected(start)});
+    if (second >= 1) item4 += platform::worded(en, " コピー元２番目の節点=%1", {cnt_node_copy_selected(second)});
     count = narabi_node_kyori(s, i, static_cast<int>(start), static_cast<int>(std::max(second, 0LL)), 0, 2);
     ordered = true;
   } else if (coded && !o.chain) {
@@ -302,10 +302,10 @@ void Set_Node_Copy_s(Session& s, int i) {
     b = model::Nodemax(m);
     if (t2 == "autoa" || (t2 == "auto" && s.script.side_block_loaded)) s0 = 1;
     b -= (s0 - 1) * count;
-    item4 += " kaisi=" + cnt(b) + " nnew_s" + cnt(b + (N - 1) * count + 1);
+    item4 += " kaisi=" + cnt_node_copy_selected(b) + " nnew_s" + cnt_node_copy_selected(b + (N - 1) * count + 1);
   }
   if (!(kind == 0 || kind == 11 || (kind == 12 && sph_ok))) {
-    script::Write_Message(s, i, "Error Error something is wrong at node copy. coordinate=" + cnt(kind), "エラー　設定に問題があります　座標系=" + cnt(kind));
+    script::Write_Message(s, i, "Error Error something is wrong at node copy. coordinate=" + cnt_node_copy_selected(kind), "エラー　設定に問題があります　座標系=" + cnt_node_copy_selected(kind));
     return;
   }
   cs_text = (kind == 0 ? (en ? " Global" : " 全体系") : kind == 11 ? (en ? " Circle" : " 円筒系") : "") + cs_text;
@@ -314,12 +314,12 @@ void Set_Node_Copy_s(Session& s, int i) {
   // row; an error gives them up again.
   const int old_count = m.node_count;
   auto give_up = [&]() { drop_new_rows(m, old_count); };
-  const std::string cap = cnt(m.caps.ne_capacity), nmax = cnt(m.caps.node_num_max);
+  const std::string cap = cnt_node_copy_selected(m.caps.ne_capacity), nmax = cnt_node_copy_selected(m.caps.node_num_max);
   const bool follow = node_data_follow(s);
   const bool graded = fam && ratio != 1.0 && N >= 3;
   if (graded && !spacing_fits(m, 1, N - 1)) {
-    script::Write_Message(s, i, "Error Error Number of copies exceeds limitation " + cnt(static_cast<long long>(m.node_xyz.size()) - 2),
-                          "エラー　コピー数が上限 " + cnt(static_cast<long long>(m.node_xyz.size()) - 2) + " を超えています。");
+    script::Write_Message(s, i, "Error Error Number of copies exceeds limitation " + cnt_node_copy_selected(static_cast<long long>(m.node_xyz.size()) - 2),
+                          "エラー　コピー数が上限 " + cnt_node_copy_selected(static_cast<long long>(m.node_xyz.size()) - 2) + " を超えています。");
     return;
   }
   const long long bar_step = std::max(2, rows0 / 3);
@@ -368,7 +368,7 @@ void Set_Node_Copy_s(Session& s, int i) {
     const double O[4] = {0, m.csys[1], m.csys[2], m.csys[3]};
     for (int row = 1; row <= rows0; ++row) {
       if (row % bar_step == 0) s.ui.progress(row, bar.max, {});
-      if (!selected(m, row)) continue;
+      if (!selected_node_copy_selected(m, row)) continue;
       const double P[4] = {0, m.node_xyz[static_cast<std::size_t>(row)][1], m.node_xyz[static_cast<std::size_t>(row)][2],
                            m.node_xyz[static_cast<std::size_t>(row)][3]};
       const double dist = model::bkyori_get(P[1], P[2], P[3], O[1], O[2], O[3]);
@@ -391,7 +391,7 @@ void Set_Node_Copy_s(Session& s, int i) {
         if (!r2) return;
         const double t = static_cast<double>(c - 1) / static_cast<double>(N - 1);
         double out[4] = {};
-        for (int a = 1; a <= 3; ++a) out[a] = graded ? scratch(m, c - 1, a) : O[a] + (P[a] - O[a]) * ((1.0 - t) * dist + t * R) / dist;
+        for (int a = 1; a <= 3; ++a) out[a] = graded ? scratch_node_copy_selected(m, c - 1, a) : O[a] + (P[a] - O[a]) * ((1.0 - t) * dist + t * R) / dist;
         if (!write(r2, out)) return;
         last_made = number;
       }
@@ -403,7 +403,7 @@ void Set_Node_Copy_s(Session& s, int i) {
     for (long long p = 1; p <= total; ++p) {
       const int row = ordered ? si[static_cast<std::size_t>(p)] : static_cast<int>(p);
       if (!ordered && p % bar_step == 0) s.ui.progress(static_cast<int>(p), bar.max, {});
-      if (row < 1 || row > rows0 || !selected(m, row)) continue;
+      if (row < 1 || row > rows0 || !selected_node_copy_selected(m, row)) continue;
       // 1. Source list.
       if (++k > static_cast<long long>(m.sort_tmp_index.size()) - 1) {
         give_up();
@@ -465,7 +465,7 @@ void Set_Node_Copy_s(Session& s, int i) {
           if (it.counter()) out[a] = kept ? S[a] : base_t * S[a] + v[a];
           else if (!fam) out[a] = S[a] + static_cast<double>(c - 1) * v[a];
           else if (kept || c == 1) out[a] = S[a];
-          else if (graded) out[a] = scratch(m, c - 1, a);
+          else if (graded) out[a] = scratch_node_copy_selected(m, c - 1, a);
           else if (fam == 'k') out[a] = S[a] + t * v[a];
           else out[a] = (1.0 - t) * S[a] + t * T[a];
         }
@@ -498,11 +498,11 @@ void Set_Node_Copy_s(Session& s, int i) {
     const std::string name = tok[item];
     const long long value = ordered ? (q == 1 ? first_last : last_made) : (q == 1 ? min_src : max_src) + (N - 1) * d;
     set_copy_variable(s, i, name, value);
-    report += (en ? "  Temporary " : "  変数 ") + name + "=" + cnt(value);
+    report += (en ? "  Temporary " : "  変数 ") + name + "=" + cnt_node_copy_selected(value);
   }
-  report += "  start2=" + cnt(s0);
-  script::Write_Message(s, i, "NodeCopy (copy=" + cnt(N) + "   node addtion=" + cnt(d) + " " + item4 + cs_text + " " + report,
-                        "節点コピー（コピー数=" + cnt(N) + " 　節点増分=" + cnt(d) + " " + item4 + cs_text + " " + report);
+  report += "  start2=" + cnt_node_copy_selected(s0);
+  script::Write_Message(s, i, "NodeCopy (copy=" + cnt_node_copy_selected(N) + "   node addtion=" + cnt_node_copy_selected(d) + " " + item4 + cs_text + " " + report,
+                        "節点コピー（コピー数=" + cnt_node_copy_selected(N) + " 　節点増分=" + cnt_node_copy_selected(d) + " " + item4 + cs_text + " " + report);
 }
 
 }  // namespace kv::commands

@@ -28,11 +28,11 @@ using model::number_text;
 
 namespace {
 
-constexpr double kMissing = -123456789.0;
+constexpr double kMissingNodeDefine = -123456789.0;
 
-std::string num(double v) { return number_text(v); }
+std::string num_node_define(double v) { return number_text(v); }
 std::string num9(double v) { return model::henkan_xxx_keta_e2(v, 9, 2); }
-std::string cnt(long long v) { return std::to_string(v); }
+std::string cnt_node_define(long long v) { return std::to_string(v); }
 
 bool is_keep(const std::string& t) { return t == "m" || t == "mm"; }
 
@@ -79,7 +79,7 @@ void Set_setten(Session& s, int i) {
   const int outs = node_elem_output_count(s);
   if (outs >= 1 && !s.script.macrok6) {
     script::Write_Message(s, i, "ERROR ERROR Node construction must be done before output Nodes",
-        "エラー 節点作成は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt(outs));
+        "エラー 節点作成は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt_node_define(outs));
     return;
   }
   // 2. Form.
@@ -137,7 +137,7 @@ void Set_setten(Session& s, int i) {
         continue;
       }
       v[j] = item_real(s, i, j + 1);
-      if (v[j] == kMissing) {
+      if (v[j] == kMissingNodeDefine) {
         coordinate_error(s, i);
         return;
       }
@@ -178,20 +178,20 @@ void Set_setten(Session& s, int i) {
     model::Define_r_the(m, p[1], p[2], p[3]);
     const auto& w = m.xyz_work;
     script::Write_Message(s, i,
-        "Node " + cnt(n) + " has been " + word + "set at (" + num(p[1]) + ", " + num(p[2]) + ", " + num(p[3]) +
-            ")    Cylindrical coordinate(r,th,z) =  (" + num(w[1]) + ", " + num(w[2]) + ", " + num(w[3]) + ")",
-        "節点 " + cnt(n) + " を  (" + num(p[1]) + ", " + num(p[2]) + ", " + num(p[3]) + ") に" + word +
-            "設定しました。  円筒座標系は（" + num(w[1]) + ", " + num(w[2]) + ", " + num(w[3]) + ")　です");
+        "Node " + cnt_node_define(n) + " has been " + word + "set at (" + num_node_define(p[1]) + ", " + num_node_define(p[2]) + ", " + num_node_define(p[3]) +
+            ")    Cylindrical coordinate(r,th,z) =  (" + num_node_define(w[1]) + ", " + num_node_define(w[2]) + ", " + num_node_define(w[3]) + ")",
+        "節点 " + cnt_node_define(n) + " を  (" + num_node_define(p[1]) + ", " + num_node_define(p[2]) + ", " + num_node_define(p[3]) + ") に" + word +
+            "設定しました。  円筒座標系は（" + num_node_define(w[1]) + ", " + num_node_define(w[2]) + ", " + num_node_define(w[3]) + ")　です");
     return;
   }
   // 7. Global.
   for (std::size_t j = 1; j <= 3; ++j)
     if (!keep[j]) p[j] = v[j];
   script::Write_Message(s, i,
-      "Node " + cnt(n) + " has been " + word + "set at (" + num(p[1]) + ", " + num(p[2]) + ", " + num(p[3]) +
-          ")　Number of nodes=" + cnt(m.node_count),
-      "節点 " + cnt(n) + " を (" + num(p[1]) + ", " + num(p[2]) + ", " + num(p[3]) + ")に" + word + "設定しました。　節点数=" +
-          cnt(m.node_count));
+      "Node " + cnt_node_define(n) + " has been " + word + "set at (" + num_node_define(p[1]) + ", " + num_node_define(p[2]) + ", " + num_node_define(p[3]) +
+          ")　Number of nodes=" + cnt_node_define(m.node_count),
+      "節点 " + cnt_node_define(n) + " を (" + num_node_define(p[1]) + ", " + num_node_define(p[2]) + ", " + num_node_define(p[3]) + ")に" + word + "設定しました。　節点数=" +
+          cnt_node_define(m.node_count));
 }
 
 void Set_setten_line(Session& s, int i) {
@@ -234,8 +234,8 @@ void Set_setten_line(Session& s, int i) {
   const long long span = std::llabs(N[2] - N[1]);
   const double tenths = model::round_half_even(10.0 * static_cast<double>(span) / static_cast<double>(std::llabs(step)));
   if (std::fmod(tenths, 10.0) != 0.0) {
-    script::Write_Message(s, i, "Error Error Node Number " + cnt(N[1]) + "　To " + cnt(N[2]) + " Cannot be devided by" + cnt(step),
-        "エラー   節点番号" + cnt(N[1]) + "-" + cnt(N[2]) + " 区切り値(刻み幅)" + cnt(step) + "で割切れません　　JW=" + cnt(segs));
+    script::Write_Message(s, i, "Error Error Node Number " + cnt_node_define(N[1]) + "　To " + cnt_node_define(N[2]) + " Cannot be devided by" + cnt_node_define(step),
+        "エラー   節点番号" + cnt_node_define(N[1]) + "-" + cnt_node_define(N[2]) + " 区切り値(刻み幅)" + cnt_node_define(step) + "で割切れません　　JW=" + cnt_node_define(segs));
     return;
   }
   const long long count1 = span / std::llabs(step) + 1;
@@ -267,7 +267,7 @@ void Set_setten_line(Session& s, int i) {
         continue;
       }
       P[j] = item_real(s, i, j + 1);
-      if (P[j] <= kMissing) {
+      if (P[j] <= kMissingNodeDefine) {
         coordinate_error(s, i);
         return;
       }
@@ -346,7 +346,7 @@ void Set_setten_line(Session& s, int i) {
       const long long number = Ns + (t - 1) * step;
       if (number <= 0) {
         script::Write_Message(s, i, "Error Error Node number less than 0 is not acceptable",
-            "エラー   節点番号が負です、１番目の節点=" + cnt(Ns) + "　２番目の節点=" + cnt(Ne));
+            "エラー   節点番号が負です、１番目の節点=" + cnt_node_define(Ns) + "　２番目の節点=" + cnt_node_define(Ne));
         return;
       }
       if (!node_number_ok(m, number)) {
@@ -373,30 +373,30 @@ void Set_setten_line(Session& s, int i) {
       if ((sg == 1 && t == 1) || t == count) {
         const auto& p = m.node_xyz[static_cast<std::size_t>(row)];
         if (kind == 11)
-          out += en ? "Node " + cnt(number) + " Cylindrical co.(r,th,z)=(" + num9(c[1]) + ", " + num9(c[2]) + ", " +
+          out += en ? "Node " + cnt_node_define(number) + " Cylindrical co.(r,th,z)=(" + num9(c[1]) + ", " + num9(c[2]) + ", " +
                           num9(c[3]) + ") "
-                    : "節点" + cnt(number) + " 円筒系（" + num9(c[1]) + "," + num9(c[2]) + "," + num9(c[3]) + ") ";
+                    : "節点" + cnt_node_define(number) + " 円筒系（" + num9(c[1]) + "," + num9(c[2]) + "," + num9(c[3]) + ") ";
         else
-          out += en ? "Node " + cnt(number) + " has been " + word + "set at (" + num9(p[1]) + ", " + num9(p[2]) + ", " +
-                          num9(p[3]) + ")　Number of nodes=" + cnt(m.node_count) + "  "
-                    : "節点" + cnt(number) + " (" + num9(p[1]) + ", " + num9(p[2]) + ", " + num9(p[3]) + ") を" + word + "設定 ";
+          out += en ? "Node " + cnt_node_define(number) + " has been " + word + "set at (" + num9(p[1]) + ", " + num9(p[2]) + ", " +
+                          num9(p[3]) + ")　Number of nodes=" + cnt_node_define(m.node_count) + "  "
+                    : "節点" + cnt_node_define(number) + " (" + num9(p[1]) + ", " + num9(p[2]) + ", " + num9(p[3]) + ") を" + word + "設定 ";
       }
     }
     // f. Summary; a second segment starts where this one ended.
     if (two) {
-      out += (en ? " copy number=" : " コピー数=") + cnt(count);
+      out += (en ? " copy number=" : " コピー数=") + cnt_node_define(count);
       double last[4];
       local_of(m, kind, row, last);
       for (int j = 1; j <= 3; ++j) P[j] = (kind == 11 && !held[j]) ? Q[j] : last[j];
     } else {
-      out += en ? " copy number=" + cnt(count1) + " nadd=" + cnt(step) + " Ratio=" + num(ratio)
-                : " コピー数=" + cnt(count1) + " 増分=" + cnt(step) + " 間隔比=" + num(ratio);
+      out += en ? " copy number=" + cnt_node_define(count1) + " nadd=" + cnt_node_define(step) + " Ratio=" + num_node_define(ratio)
+                : " コピー数=" + cnt_node_define(count1) + " 増分=" + cnt_node_define(step) + " 間隔比=" + num_node_define(ratio);
     }
     out += ' ';
   }
   // 9.
-  out += en ? " Number of Nodes=" + cnt(m.node_count) + "  Set_Num=" + cnt(segs + 1)
-            : " 節点数=" + cnt(m.node_count) + "  補間点を除く設定数=" + cnt(segs + 1);
+  out += en ? " Number of Nodes=" + cnt_node_define(m.node_count) + "  Set_Num=" + cnt_node_define(segs + 1)
+            : " 節点数=" + cnt_node_define(m.node_count) + "  補間点を除く設定数=" + cnt_node_define(segs + 1);
   script::Write_Message(s, i, out);
 }
 

@@ -27,10 +27,10 @@ using model::ModelStore;
 
 namespace {
 
-std::string num(double v) { return model::number_text(v); }
-std::string cnt(long long v) { return std::to_string(v); }
+std::string num_node_fill(double v) { return model::number_text(v); }
+std::string cnt_node_fill(long long v) { return std::to_string(v); }
 
-double& scratch(ModelStore& m, long long row, int axis) { return m.node_xyz[static_cast<std::size_t>(row)][static_cast<std::size_t>(axis + 3)]; }
+double& scratch_node_fill(ModelStore& m, long long row, int axis) { return m.node_xyz[static_cast<std::size_t>(row)][static_cast<std::size_t>(axis + 3)]; }
 
 // An axis restriction of "補間座標系" lasts for one fill, however it ends.
 struct AxesReset {
@@ -39,27 +39,27 @@ struct AxesReset {
 };
 
 void number_range_error(Session& s, int i) {
-  const std::string mx = cnt(s.model.caps.node_num_max);
+  const std::string mx = cnt_node_fill(s.model.caps.node_num_max);
   script::Write_Message(s, i, "ERROR ERROR  NODE NUMBER LESS THAN 0 or Greater than " + mx + " is not acceptable",
                         "エラー　節点番号上限 " + mx + " を超えました  または　節点番号がゼロ以下です");
 }
 
 void fill_capacity_error(Session& s, int i) {
-  const std::string cap = cnt(s.model.caps.ne_capacity);
+  const std::string cap = cnt_node_fill(s.model.caps.ne_capacity);
   script::Write_Message(s, i, "ERROR ERROR Number of node execeed" + cap, "エラー　節点数が" + cap + "を超えています。");
 }
 
 void middle_steps_error(Session& s, int i, int M) {
-  script::Write_Message(s, i, "ERROR. Num. of filling nodes are not correct.  Num of nodes at Center=" + cnt(M),
-                        "エラー分割数が不適切です　中央部分割数=" + cnt(M));
+  script::Write_Message(s, i, "ERROR. Num. of filling nodes are not correct.  Num of nodes at Center=" + cnt_node_fill(M),
+                        "エラー分割数が不適切です　中央部分割数=" + cnt_node_fill(M));
 }
 
 // Row of node number num, a new row when it has none; 0 after the capacity error.
-int take_row(Session& s, int i, int num, bool& made) {
+int take_row(Session& s, int i, int num_node_fill, bool& made) {
   ModelStore& m = s.model;
-  int row = find_node_row(m, num);
+  int row = find_node_row(m, num_node_fill);
   made = row == 0;
-  if (made && !(row = append_node_row(m, num))) fill_capacity_error(s, i);
+  if (made && !(row = append_node_row(m, num_node_fill))) fill_capacity_error(s, i);
   return row;
 }
 
@@ -146,8 +146,8 @@ void walk_chain(Session& s, int i, int from, int to, int N, long long first, lon
       s, i,
       platform::worded(s.app.eng_mode,
                        "%1%2～%3の座標に沿って補間。　補間数%4　最初の節点番号=%5 増分=%6　最終節点番号=%7 実際の補間数=%8 リトライ数=0 %9",
-                       {tag, cnt(from), cnt(to), cnt(N), cnt(first), cnt(inc), cnt(number), cnt(k - 1),
-                        "r=" + num(q) + " Delt=" + num(step) + " Deltm=" + num(step0)}));
+                       {tag, cnt_node_fill(from), cnt_node_fill(to), cnt_node_fill(N), cnt_node_fill(first), cnt_node_fill(inc), cnt_node_fill(number), cnt_node_fill(k - 1),
+                        "r=" + num_node_fill(q) + " Delt=" + num_node_fill(step) + " Deltm=" + num_node_fill(step0)}));
 }
 
 // ---------------------------------------------------------------------------
@@ -175,9 +175,9 @@ void graded_one_sided(ModelStore& m, int axis, int N, int M, double a, double b,
   const double T = M * std::pow(r, K);
   const double g_end = wall + (far - wall) * G / (G + T);
   Fill_Node_Fill_kx3_ka(m, axis, N, M, wall, g_end, r);
-  for (int j = 1; j <= M - 1; ++j) scratch(m, K + j, axis) = g_end + (far - g_end) * j / M;
+  for (int j = 1; j <= M - 1; ++j) scratch_node_fill(m, K + j, axis) = g_end + (far - g_end) * j / M;
   if (from_b)
-    for (int lo = 1, hi = N; lo < hi; ++lo, --hi) std::swap(scratch(m, lo, axis), scratch(m, hi, axis));
+    for (int lo = 1, hi = N; lo < hi; ++lo, --hi) std::swap(scratch_node_fill(m, lo, axis), scratch_node_fill(m, hi, axis));
 }
 
 int middle_uniform_count(Session& s, int i, int N, int M, int T, bool outline_wording) {
@@ -198,13 +198,13 @@ int middle_uniform_count(Session& s, int i, int N, int M, int T, bool outline_wo
     if (T >= 1)
       script::Write_Message(
           s, i,
-          platform::worded(s.app.eng_mode, "エラー　分割数%1、に対し、中央部の均等分割メッシュ数=%2 =奇数%3", {cnt(N), cnt(T), must}));
+          platform::worded(s.app.eng_mode, "エラー　分割数%1、に対し、中央部の均等分割メッシュ数=%2 =奇数%3", {cnt_node_fill(N), cnt_node_fill(T), must}));
   } else {
     if (T % 2 == 0) return T / 2;
     if (T >= 1)
       script::Write_Message(
           s, i,
-          platform::worded(s.app.eng_mode, "エラー　分割数%1、に対し、中央部の均等分割メッシュ数=%2 =偶数%3", {cnt(N), cnt(T), must}));
+          platform::worded(s.app.eng_mode, "エラー　分割数%1、に対し、中央部の均等分割メッシュ数=%2 =偶数%3", {cnt_node_fill(N), cnt_node_fill(T), must}));
   }
   return M;
 }
@@ -216,7 +216,7 @@ void Set_Node_Fill_Nsou(Session& s, int i, int c1, int c2, int N, int first, int
   for (long long c = c1; c <= c2; ++c) {
     const int r = find_node_row(m, c);
     if (!r) {
-      script::Write_Message(s, i, "Error. Node " + cnt(c) + " does not exist.", "エラー　節点 " + cnt(c) + " が、存在しません");
+      script::Write_Message(s, i, "Error. Node " + cnt_node_fill(c) + " does not exist.", "エラー　節点 " + cnt_node_fill(c) + " が、存在しません");
       return;
     }
     auto& p = m.node_xyz[static_cast<std::size_t>(r)];
@@ -253,7 +253,7 @@ void Set_Node_Fill(Session& s, int i) {
   // 1. Output guard.
   if (const int outs = node_elem_output_count(s); outs >= 1 && !s.script.macrok6) {
     script::Write_Message(s, i, "ERROR ERROR Node and Elements construction should be done before output Nodes and elements ",
-                          "エラー 節点要素作成編集は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt(outs));
+                          "エラー 節点要素作成編集は、節点・要素　出力処理前に実施願います。 　出力数=" + cnt_node_fill(outs));
     return;
   }
   // 2. The fill between selected nodes.
@@ -340,18 +340,18 @@ void Set_Node_Fill(Session& s, int i) {
   if (na == nb || N == 0 || rep == 0) {
     if (rep > 0)
       script::Write_Message(s, i,
-          "Skip processing node fill.　Because 1st node number=" + cnt(na) + " and 2nd node number" + cnt(nb) + "  Num. of generating node is " + cnt(N) + ".",
-          "節点補間　　節点番号　" + cnt(na) + " ～ " + cnt(nb) + " 補間節点数= " + cnt(N) + "（未処理で継続）");
+          "Skip processing node fill.　Because 1st node number=" + cnt_node_fill(na) + " and 2nd node number" + cnt_node_fill(nb) + "  Num. of generating node is " + cnt_node_fill(N) + ".",
+          "節点補間　　節点番号　" + cnt_node_fill(na) + " ～ " + cnt_node_fill(nb) + " 補間節点数= " + cnt_node_fill(N) + "（未処理で継続）");
     else
-      script::Write_Message(s, i, "Number of Times =" + cnt(rep) + ".  Skip fill process.", " 入力⑦ 繰返数=" + cnt(rep) + "　処理を実施しません");
+      script::Write_Message(s, i, "Number of Times =" + cnt_node_fill(rep) + ".  Skip fill process.", " 入力⑦ 繰返数=" + cnt_node_fill(rep) + "　処理を実施しません");
     return;
   }
   // 11. Numbering.
   long long first, inc;
   if (tok[4].empty() && tok[5].empty()) {
     if (std::llabs(nb - na) % (N + 1) != 0) {
-      script::Write_Message(s, i, "ERROR ERROR " + cnt(na) + "-->" + cnt(nb) + " number of node filling=" + cnt(N) + "  cannot be divided by 5th input.",
-                            "エラー　" + cnt(na) + " ～ " + cnt(nb) + " 補間数 " + cnt(N) + "      ５番目の値（補間数）で割り切れません。");
+      script::Write_Message(s, i, "ERROR ERROR " + cnt_node_fill(na) + "-->" + cnt_node_fill(nb) + " number of node filling=" + cnt_node_fill(N) + "  cannot be divided by 5th input.",
+                            "エラー　" + cnt_node_fill(na) + " ～ " + cnt_node_fill(nb) + " 補間数 " + cnt_node_fill(N) + "      ５番目の値（補間数）で割り切れません。");
       return;
     }
     inc = (nb - na) / (N + 1);
@@ -377,8 +377,8 @@ void Set_Node_Fill(Session& s, int i) {
   }
   // 13-14.
   if (na <= 0 || nb <= 0 || first <= -1) {
-    script::Write_Message(s, i, "ERROR Value of the 1st Input " + cnt(na) + " Value of the 2nd Input " + cnt(nb) + " 4th Input " + cnt(first) + " must be Greater than 1",
-                          "エラー １番目の値" + cnt(na) + " ２番目の値" + cnt(nb) + " ４番目の値 " + cnt(first) + " は、正の整数でないといけません。");
+    script::Write_Message(s, i, "ERROR Value of the 1st Input " + cnt_node_fill(na) + " Value of the 2nd Input " + cnt_node_fill(nb) + " 4th Input " + cnt_node_fill(first) + " must be Greater than 1",
+                          "エラー １番目の値" + cnt_node_fill(na) + " ２番目の値" + cnt_node_fill(nb) + " ４番目の値 " + cnt_node_fill(first) + " は、正の整数でないといけません。");
     return;
   }
   if (N >= 2 && inc == 0) {
@@ -402,10 +402,10 @@ void Set_Node_Fill(Session& s, int i) {
   int U = 0;
   auto short_summary = [&]() {
     script::Write_Message(s, i,
-        "Generate nodes by filling  ( Node" + cnt(na) + "->" + cnt(nb) + "  Number of node " + cnt(N) + " 1st Node num.=" + cnt(first) + " addition=" +
-            cnt(inc) + " ratio=" + num(factor) + "　Iteration=" + cnt(rep) + "　add=" + cnt(add) + ")",
-        "補間元節点=" + cnt(na) + "～" + cnt(nb) + " 補間数=" + cnt(N) + " 補間先節点=" + cnt(first) + " 増分=" + cnt(inc) + " 間隔比=" + num(factor) +
-            " 繰返数=" + cnt(rep) + " 増分=" + cnt(add) + ")  中央均等メッシュ分割部のメッシュ数=" + cnt(U));
+        "Generate nodes by filling  ( Node" + cnt_node_fill(na) + "->" + cnt_node_fill(nb) + "  Number of node " + cnt_node_fill(N) + " 1st Node num.=" + cnt_node_fill(first) + " addition=" +
+            cnt_node_fill(inc) + " ratio=" + num_node_fill(factor) + "　Iteration=" + cnt_node_fill(rep) + "　add=" + cnt_node_fill(add) + ")",
+        "補間元節点=" + cnt_node_fill(na) + "～" + cnt_node_fill(nb) + " 補間数=" + cnt_node_fill(N) + " 補間先節点=" + cnt_node_fill(first) + " 増分=" + cnt_node_fill(inc) + " 間隔比=" + num_node_fill(factor) +
+            " 繰返数=" + cnt_node_fill(rep) + " 増分=" + cnt_node_fill(add) + ")  中央均等メッシュ分割部のメッシュ数=" + cnt_node_fill(U));
   };
   for (long long j = 1; j <= rep; ++j) {
     const long long off = (j - 1) * add, a = na + off, b = nb + off, base = first + off;
@@ -416,9 +416,9 @@ void Set_Node_Fill(Session& s, int i) {
     if (!ra || !rb) {
       if (tolerant) continue;
       script::Write_Message(s, i,
-          "Error　Node " + cnt(a) + "or Node " + cnt(b) + " does not set yet." +
+          "Error　Node " + cnt_node_fill(a) + "or Node " + cnt_node_fill(b) + " does not set yet." +
               (j >= 2 ? " Setting 3rd input to minus value (Number of Fill Node) may become avoiding errors." : ""),
-          "エラー　節点 " + cnt(a) + "又は 節点 " + cnt(b) + " が　設定されていません。" + (j >= 2 ? "【3番目の補間数を、負で設定すると、解消となります】" : ""));
+          "エラー　節点 " + cnt_node_fill(a) + "又は 節点 " + cnt_node_fill(b) + " が　設定されていません。" + (j >= 2 ? "【3番目の補間数を、負で設定すると、解消となります】" : ""));
       return;
     }
     double P1[4], P2[4];
@@ -429,8 +429,8 @@ void Set_Node_Fill(Session& s, int i) {
     // 4. (before the solvers, which would only add a distance-0 error)
     if (std::fabs(P1[1] - P2[1]) + std::fabs(P1[2] - P2[2]) + std::fabs(P1[3] - P2[3]) == 0.0 && !tolerant) {
       script::Write_Message(s, i, "ERROR ERROR location of 1st node and 2nd node are same",
-                            "エラー　最初と最後の節点の座標値が同じです。３番目の補間数を負に設定でエラー回避できます" + num(P1[1]) + " " + num(P2[1]) + "  " +
-                                num(P1[2]) + " " + num(P2[2]) + "  " + num(P1[3]) + " " + num(P2[3]));
+                            "エラー　最初と最後の節点の座標値が同じです。３番目の補間数を負に設定でエラー回避できます" + num_node_fill(P1[1]) + " " + num_node_fill(P2[1]) + "  " +
+                                num_node_fill(P1[2]) + " " + num_node_fill(P2[2]) + "  " + num_node_fill(P1[3]) + " " + num_node_fill(P2[3]));
       return;
     }
     // 3. Graded factor.
@@ -491,7 +491,7 @@ void Set_Node_Fill(Session& s, int i) {
         number_range_error(s, i);
         return;
       }
-      double c[4] = {0, scratch(m, k, 1), scratch(m, k, 2), scratch(m, k, 3)};
+      double c[4] = {0, scratch_node_fill(m, k, 1), scratch_node_fill(m, k, 2), scratch_node_fill(m, k, 3)};
       if (kind == 11) {
         model::Define_xyz(m, c[1], c[2], c[3]);
         for (std::size_t a3 = 1; a3 <= 3; ++a3) c[a3] = m.xyz_work[a3];
@@ -522,15 +522,15 @@ void Set_Node_Fill(Session& s, int i) {
                          static_cast<int>(add), code);
   }
   // 17.
-  std::string ja = "補間元節点=" + cnt(na) + "～" + cnt(nb) + " 補間数=" + cnt(N) + " 補間先節点=" + cnt(first) + " 増分=" + cnt(inc) + " 繰返数=" +
-                   cnt(rep) + " 増分=" + cnt(add) + ")";
+  std::string ja = "補間元節点=" + cnt_node_fill(na) + "～" + cnt_node_fill(nb) + " 補間数=" + cnt_node_fill(N) + " 補間先節点=" + cnt_node_fill(first) + " 増分=" + cnt_node_fill(inc) + " 繰返数=" +
+                   cnt_node_fill(rep) + " 増分=" + cnt_node_fill(add) + ")";
   if (graded) {
-    ja += " 一層目メッシュ幅=" + num(w1) + " 距離=" + num(dist) + " 算出間隔比=" + num(factor) + " 中間部メッシュ数=" + cnt(M);
-    if (!one_sided || w2 != 0.0) ja += " （2つ目）一層目メッシュ幅=" + num(w2);
+    ja += " 一層目メッシュ幅=" + num_node_fill(w1) + " 距離=" + num_node_fill(dist) + " 算出間隔比=" + num_node_fill(factor) + " 中間部メッシュ数=" + cnt_node_fill(M);
+    if (!one_sided || w2 != 0.0) ja += " （2つ目）一層目メッシュ幅=" + num_node_fill(w2);
   }
   script::Write_Message(s, i,
-      "Generate nodes by filling  ( Node" + cnt(na) + "->" + cnt(nb) + "  Number of node " + cnt(N) + " 1st Node num.=" + cnt(first) + " addition=" +
-          cnt(inc) + " ratio=" + num(factor) + "　Iteration=" + cnt(rep) + "　add=" + cnt(add) + ")" + mode,
+      "Generate nodes by filling  ( Node" + cnt_node_fill(na) + "->" + cnt_node_fill(nb) + "  Number of node " + cnt_node_fill(N) + " 1st Node num.=" + cnt_node_fill(first) + " addition=" +
+          cnt_node_fill(inc) + " ratio=" + num_node_fill(factor) + "　Iteration=" + cnt_node_fill(rep) + "　add=" + cnt_node_fill(add) + ")" + mode,
       ja + mode);
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kStop = 5e-16;
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_node_grading(double v) { return model::number_text(v); }
 
 // 1 + x + ... + x^(k-1), also at x = 1 where the quotient form is 0 / 0.
 double geo(double x, long long k) { return x == 1.0 ? static_cast<double>(k) : (std::pow(x, static_cast<double>(k)) - 1.0) / (x - 1.0); }
@@ -73,8 +73,8 @@ Solve solve(Session& s, int i, F f, double lo, double hi, int max_steps, double 
     case Bracket::Misses: break;
   }
   Solve w = bisect(f, 0.0, wide_hi, 2000);
-  script::Write_Message(s, i, "Note: the growth factor lies outside the usual search range; found in a wider one. r=" + num(w.r),
-                        "注意　間隔比が通常の探索範囲の外にあるため、範囲を広げて求めました。 r=" + num(w.r));
+  script::Write_Message(s, i, "Note: the growth factor lies outside the usual search range; found in a wider one. r=" + num_node_grading(w.r),
+                        "注意　間隔比が通常の探索範囲の外にあるため、範囲を広げて求めました。 r=" + num_node_grading(w.r));
   return w;
 }
 
@@ -114,8 +114,8 @@ double hasamiuti_kata(Session& s, int i, int n, int M, double A, double S) {
     // below ignores the tail, so solve the model itself.
     res = bisect(f, 0.0, std::max(1.0, S / A), 2000);
   } else {
-    if (D <= 0) script::Write_Message(s, i, "Error Too Long 1st mesh Length. " + num(A) + " Beyond total distance " + num(S));
-    if (A <= 0) script::Write_Message(s, i, "Error 1st mesh Length 0 not acceptable. " + num(A));
+    if (D <= 0) script::Write_Message(s, i, "Error Too Long 1st mesh Length. " + num_node_grading(A) + " Beyond total distance " + num_node_grading(S));
+    if (A <= 0) script::Write_Message(s, i, "Error 1st mesh Length 0 not acceptable. " + num_node_grading(A));
     double r = A != 0.0 ? D / A : 1.0;
     if (A <= 0 || nn == 1) r = 1.0;
     res = {r, r, r, 0};
@@ -125,8 +125,8 @@ double hasamiuti_kata(Session& s, int i, int n, int M, double A, double S) {
     const double A1 = r == 1.0 ? S / static_cast<double>(std::max(nn, 1LL)) : S * (1.0 - r) / (1.0 - std::pow(r, static_cast<double>(nn)));
     script::Write_Message(s, i,
                           platform::worded(s.app.eng_mode, "片側_回数=%1 R1,R2=%2,%3 総長=%4 (N,Naka)=(%5,%6) (A,AM)=(%7,%8)",
-                                           {std::to_string(res.steps), num(res.lo), num(res.hi), num(S), std::to_string(n),
-                                            std::to_string(M), num(A), num(A1)}));
+                                           {std::to_string(res.steps), num_node_grading(res.lo), num_node_grading(res.hi), num_node_grading(S), std::to_string(n),
+                                            std::to_string(M), num_node_grading(A), num_node_grading(A1)}));
   }
   return res.r;
 }
@@ -149,9 +149,9 @@ double hasamiuti_ryou(Session& s, int i, int n, int M, double A, double B, doubl
   // coincident nodes, so it is refused like a longer one.
   if (K <= 1 || D <= 0 || A <= 0 || B <= 0) {
     if (D <= 0)
-      script::Write_Message(s, i, "ERROR Too Large first node distance. " + num(std::max(A, B)) + " is too large. Beyond total distance " + num(S));
+      script::Write_Message(s, i, "ERROR Too Large first node distance. " + num_node_grading(std::max(A, B)) + " is too large. Beyond total distance " + num_node_grading(S));
     else if (A <= 0 || B <= 0)
-      script::Write_Message(s, i, "Error 1st mesh Length 0 not acceptable. " + num(std::min(A, B)));
+      script::Write_Message(s, i, "Error 1st mesh Length 0 not acceptable. " + num_node_grading(std::min(A, B)));
     else
       script::Write_Message(s, i, "ERROR. Num. of filling nodes are not correct.  Num of nodes at Center=" + std::to_string(M),
                             "エラー分割数が不適切です　中央部分割数=" + std::to_string(M));
@@ -165,7 +165,7 @@ double hasamiuti_ryou(Session& s, int i, int n, int M, double A, double B, doubl
   if (i <= 43 && s.script.script_window_shown)
     script::Write_Message(s, i,
                           platform::worded(s.app.eng_mode, "両側_kai=%1 R1,R2=%2,%3A_B=%4_%5",
-                                           {std::to_string(res.steps), num(res.lo), num(res.hi), num(A), num(B)}));
+                                           {std::to_string(res.steps), num_node_grading(res.lo), num_node_grading(res.hi), num_node_grading(A), num_node_grading(B)}));
   return res.r;
 }
 
@@ -187,10 +187,10 @@ void set_hasami(Session& s, int i) {
     double D3 = 0.0, w = a;
     for (long long k = 0; k < nn; ++k, w *= rho) D3 += w;
     const double E = a * std::pow(rho, static_cast<double>(nn));
-    out = platform::in_language(s.app.eng_mode, "(片側) n=") + std::to_string(n) + " a=" + num(a) + " b=" + num(b) +
-          platform::in_language(s.app.eng_mode, " 距離(1,2,3)=(") + num(S) + "," + num(D2) + "," + num(D3) +
-          platform::in_language(s.app.eng_mode, ")   比(R1)=(") + num(r) + platform::in_language(s.app.eng_mode, ")  幅(1,2)=(") + num(E) +
-          "," + num(E) + ")";
+    out = platform::in_language(s.app.eng_mode, "(片側) n=") + std::to_string(n) + " a=" + num_node_grading(a) + " b=" + num_node_grading(b) +
+          platform::in_language(s.app.eng_mode, " 距離(1,2,3)=(") + num_node_grading(S) + "," + num_node_grading(D2) + "," + num_node_grading(D3) +
+          platform::in_language(s.app.eng_mode, ")   比(R1)=(") + num_node_grading(r) + platform::in_language(s.app.eng_mode, ")  幅(1,2)=(") + num_node_grading(E) +
+          "," + num_node_grading(E) + ")";
   } else {
     a = std::max(std::fabs(a), 1e-8);
     b = std::max(std::fabs(b), 1e-8);
@@ -202,10 +202,10 @@ void set_hasami(Session& s, int i) {
     const double D2 = a * geo(r, h) + (odd ? a * rh : 0.0) + b * geo(r2, h);
     double D3 = odd ? a * rh : 0.0;
     for (long long k = 0; k < h; ++k) D3 += a * std::pow(r, static_cast<double>(k)) + b * std::pow(r2, static_cast<double>(k));
-    out = platform::in_language(s.app.eng_mode, "(両側) n=") + std::to_string(n) + " a=" + num(a) + " b=" + num(b) +
-          platform::in_language(s.app.eng_mode, " 距離(1,2,3)=(") + num(S) + "," + num(D2) + "," + num(D3) +
-          platform::in_language(s.app.eng_mode, ")   比(R1,P1)=(") + num(r) + "," + num(r2) +
-          platform::in_language(s.app.eng_mode, ")  幅(1,2)=(") + num(a * rh) + "," + num(b * std::pow(r2, static_cast<double>(h))) + ")";
+    out = platform::in_language(s.app.eng_mode, "(両側) n=") + std::to_string(n) + " a=" + num_node_grading(a) + " b=" + num_node_grading(b) +
+          platform::in_language(s.app.eng_mode, " 距離(1,2,3)=(") + num_node_grading(S) + "," + num_node_grading(D2) + "," + num_node_grading(D3) +
+          platform::in_language(s.app.eng_mode, ")   比(R1,P1)=(") + num_node_grading(r) + "," + num_node_grading(r2) +
+          platform::in_language(s.app.eng_mode, ")  幅(1,2)=(") + num_node_grading(a * rh) + "," + num_node_grading(b * std::pow(r2, static_cast<double>(h))) + ")";
   }
   // The time of this command's solves (the run keeps no grading-time total yet).
   const int t = model::Time_Time_sum(platform::clock_ms(), t0);

@@ -29,9 +29,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_node_lines(double v) { return model::number_text(v); }
 
-bool selected(const ModelStore& m, int row) { return m.node_flag[static_cast<std::size_t>(row)][2]; }
+bool selected_node_lines(const ModelStore& m, int row) { return m.node_flag[static_cast<std::size_t>(row)][2]; }
 
 // Coordinate `axis` (1..3) of a node row: global, or with cyl the local
 // r, theta, z of the current system, theta near +180 taken as -180.
@@ -73,7 +73,7 @@ int line_get_all(Session& s, int i, int mode, int axis, bool check) {
     const double sign = axis > 0 ? 1.0 : -1.0;
     const int ax = std::abs(axis);
     for (int r = 1; r <= rows; ++r) {
-      if (!selected(m, r)) continue;
+      if (!selected_node_lines(m, r)) continue;
       if (count >= room) {
         script::Write_Message(s, i, "ERROR ERROR Too many nodes to order.", "エラー　並べる節点が多すぎます。");
         break;
@@ -154,7 +154,7 @@ int define_ntarget(Session& s, int, int mode, int axis) {
   double best = axis > 0 ? 1e20 : -1e20;
   int found = 0;
   for (int r = 1; r <= rows; ++r) {
-    if (!selected(m, r)) continue;
+    if (!selected_node_lines(m, r)) continue;
     const double v = value(r, ax);
     if (axis > 0 ? v < best : v > best) {
       best = v;
@@ -392,14 +392,14 @@ void Set_Node_copy_r(Session& s, int i) {
 
   // 10. Report.
   std::string r;
-  const std::string angles = num(std::fabs(R)) + " TH1=" + num(th1) + " TH2=" + num(th2) + " TH3=" + num(centre) + " naka=" + num(c0);
+  const std::string angles = num_node_lines(std::fabs(R)) + " TH1=" + num_node_lines(th1) + " TH2=" + num_node_lines(th2) + " TH3=" + num_node_lines(centre) + " naka=" + num_node_lines(c0);
   if (sel_form)
     r = platform::in_language(s.app.eng_mode, "選択点の幅そのまま、円弧コピー　　コピー先のＲ=") + angles;
   else
     r = platform::in_language(s.app.eng_mode, "節点") + std::to_string(first) + platform::in_language(s.app.eng_mode, "～") +
         std::to_string(last) + platform::in_language(s.app.eng_mode, "を、幅そのままで、円弧コピー　　コピー先のＲ=") + angles +
-        " dami=" + std::to_string(sdir) + " kizami=" + std::to_string(nw) + " kakud=" + num(first_angle);
-  r += platform::in_language(s.app.eng_mode, " 追加開き角度=") + num(Ep) + " " + vars;
+        " dami=" + std::to_string(sdir) + " kizami=" + std::to_string(nw) + " kakud=" + num_node_lines(first_angle);
+  r += platform::in_language(s.app.eng_mode, " 追加開き角度=") + num_node_lines(Ep) + " " + vars;
   script::Write_Message(s, i, r);
 }
 

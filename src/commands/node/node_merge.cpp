@@ -11,6 +11,7 @@
 #include "commands/selection/set_upkeep.h"
 #include "model/coords.h"
 #include "model/faces.h"
+#include "model/index.h"
 #include "model/numbers.h"
 #include "model/run_stats.h"
 #include "model/view_transform.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kPreScanWindow = 20;
 constexpr int kCallerNoRefusal = -123;
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 
 std::string real(double v) { return model::number_text(v); }
 

@@ -25,7 +25,7 @@ using model::ModelStore;
 
 namespace {
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_node_outline_fill(double v) { return model::number_text(v); }
 std::string cnt(long long v) { return std::to_string(v); }
 
 double& scratch(ModelStore& m, long long row, int axis) {
@@ -232,13 +232,13 @@ void set_node_fill_sall(Session& s, int i) {
   std::string msg = en ? "Generate nodes by filling.  Num. of selected nodes=" + cnt(selected) + "　Num. of generated Nodes =" + cnt(made) +
                              " Add=" + cnt(step) + " Global"
                        : "選択節点の補間処理を行いました　選択点数=" + cnt(selected) + " (両端二点の)補間数=" + cnt(N) +
-                             " 　新たに作成された節点総数=" + cnt(made) + "　増分=" + cnt(step) + "    間隔比=" + num(factor);
+                             " 　新たに作成された節点総数=" + cnt(made) + "　増分=" + cnt(step) + "    間隔比=" + num_node_outline_fill(factor);
   if (graded) {
     if (T != 0) msg += " (" + cnt(T) + "," + cnt(U) + ")";
-    msg += platform::in_language(s.app.eng_mode, " 一層目メッシュ幅=") + num(w1) + platform::in_language(s.app.eng_mode, " 距離=") +
-           num(dist) + platform::in_language(s.app.eng_mode, " 算出間隔比=") + num(factor) +
+    msg += platform::in_language(s.app.eng_mode, " 一層目メッシュ幅=") + num_node_outline_fill(w1) + platform::in_language(s.app.eng_mode, " 距離=") +
+           num_node_outline_fill(dist) + platform::in_language(s.app.eng_mode, " 算出間隔比=") + num_node_outline_fill(factor) +
            platform::in_language(s.app.eng_mode, " 中間部メッシュ数=") + cnt(M);
-    if (!one_sided || w2 != 0.0) msg += platform::in_language(s.app.eng_mode, " （2つ目）一層目メッシュ幅=") + num(w2);
+    if (!one_sided || w2 != 0.0) msg += platform::in_language(s.app.eng_mode, " （2つ目）一層目メッシュ幅=") + num_node_outline_fill(w2);
   }
   script::Write_Message(s, i, msg);
 }

@@ -9,6 +9,7 @@
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/faces.h"
+#include "model/index.h"
 #include "model/queries.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
@@ -21,7 +22,6 @@ using model::ModelStore;
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 std::string str(long long v) { return std::to_string(v); }
 
 }  // namespace

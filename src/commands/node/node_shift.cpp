@@ -19,7 +19,7 @@ using model::ModelStore;
 
 namespace {
 
-bool selected(const ModelStore& m, int row) { return m.node_flag[static_cast<std::size_t>(row)][2]; }
+bool selected_node_shift(const ModelStore& m, int row) { return m.node_flag[static_cast<std::size_t>(row)][2]; }
 
 // Checks every new number before anything changes: in range, and not the
 // number of a node that stays (selected nodes all move by d, so they keep
@@ -28,7 +28,7 @@ bool renumber(Session& s, int i, int d) {
   ModelStore& m = s.model;
   const int rows = model::node_rows_in_use(m);
   for (int r = 1; r <= rows; ++r) {
-    if (!selected(m, r)) continue;
+    if (!selected_node_shift(m, r)) continue;
     const long long nn = static_cast<long long>(m.node_num[static_cast<std::size_t>(r)]) + d;
     if (!node_number_ok(m, nn)) {
       node_number_error(s, i);
@@ -36,7 +36,7 @@ bool renumber(Session& s, int i, int d) {
     }
     if (d == 0) continue;
     const int o = find_node_row(m, nn);
-    if (o && !selected(m, o)) {
+    if (o && !selected_node_shift(m, o)) {
       const std::string t = std::to_string(nn);
       script::Write_Message(s, i, "ERROR ERROR Node number " + t + " is used by a node that is not selected.",
           "エラー　節点番号 " + t + " は、選択されていない節点が使用しています。");
@@ -49,10 +49,10 @@ bool renumber(Session& s, int i, int d) {
   for (int k = 1; k <= labels; ++k) {
     model::NodeLabel& e = m.node_label[static_cast<std::size_t>(k)];
     const int r = find_node_row(m, e.node);
-    if (r && selected(m, r)) e.node += d;
+    if (r && selected_node_shift(m, r)) e.node += d;
   }
   for (int r = 1; r <= rows; ++r) {
-    if (!selected(m, r)) continue;
+    if (!selected_node_shift(m, r)) continue;
     const int old = m.node_num[static_cast<std::size_t>(r)];
     // A node renumbered before may already own the old number.
     if (old >= 1 && static_cast<std::size_t>(old) < m.node_index.size() && m.node_index[static_cast<std::size_t>(old)] == r)
@@ -63,7 +63,7 @@ bool renumber(Session& s, int i, int d) {
   return true;
 }
 
-enum class Family { Plain, M, K, I };
+enum class FamilyNodeShift { Plain, M, K, I };
 
 std::string value_text(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }
 
@@ -146,10 +146,10 @@ void Set_Node_copy_nshift_s(Session& s, int i) {
     script::Write_Message(s, i, "ERROR X-Y-Z Additions are wrong  use i or m or k", "エラー　X-Y-Z増分　設定ミスがあります i m k 混在利用されています");
     return;
   }
-  const Family fam = fm ? Family::M : fk ? Family::K : fi ? Family::I : Family::Plain;
+  const FamilyNodeShift fam = fm ? FamilyNodeShift::M : fk ? FamilyNodeShift::K : fi ? FamilyNodeShift::I : FamilyNodeShift::Plain;
   // 4. Report text.
   std::string report;
-  if (fam == Family::Plain) {
+  if (fam == FamilyNodeShift::Plain) {
     std::string t;
     for (int j = 1; j <= 3; ++j) t += value_text(v[j]) + ",";
     report = en ? "(X,Y,Z) Add (" + t + ") at Each Copy." : "節点増分=" + std::to_string(d) + " 座標増分=(" + t + ")";
@@ -163,8 +163,8 @@ void Set_Node_copy_nshift_s(Session& s, int i) {
       }
       const std::string val = value_text(v[j]) + "  ";
       switch (fam) {
-        case Family::M: report += (en ? "" : "座標は") + val; break;
-        case Family::I: report += (en ? "Mirror at " : "座標対称値は") + val; break;
+        case FamilyNodeShift::M: report += (en ? "" : "座標は") + val; break;
+        case FamilyNodeShift::I: report += (en ? "Mirror at " : "座標対称値は") + val; break;
         default: report += (en ? "add " : "座標増分は") + val; break;
       }
     }
@@ -173,21 +173,21 @@ void Set_Node_copy_nshift_s(Session& s, int i) {
   if (!renumber(s, i, d)) return;
   // 6. Move.
   const int kind = model::csys_kind(m);
-  const bool still = fam == Family::Plain && std::fabs(v[1]) + std::fabs(v[2]) + std::fabs(v[3]) == 0.0;
+  const bool still = fam == FamilyNodeShift::Plain && std::fabs(v[1]) + std::fabs(v[2]) + std::fabs(v[3]) == 0.0;
   if ((kind == 0 || kind == 11) && !still) {
     const model::CylFrame frame(m.csys);
     const bool cyl = m.csys[0] == 11.0;
     const int rows = model::node_rows_in_use(m);
     for (int r = 1; r <= rows; ++r) {
-      if (!selected(m, r)) continue;
+      if (!selected_node_shift(m, r)) continue;
       auto& p = m.node_xyz[static_cast<std::size_t>(r)];
       double c[4] = {0, p[1], p[2], p[3]};
       if (kind == 11 && cyl) frame.to_local(p[1], p[2], p[3], c + 1);
       for (int j = 1; j <= 3; ++j) {
         if (letter[j]) continue;
         switch (fam) {
-          case Family::M: c[j] = v[j]; break;
-          case Family::I: c[j] = 2.0 * v[j] - c[j]; break;
+          case FamilyNodeShift::M: c[j] = v[j]; break;
+          case FamilyNodeShift::I: c[j] = 2.0 * v[j] - c[j]; break;
           default: c[j] += v[j]; break;
         }
       }

@@ -18,7 +18,7 @@ using model::ModelStore;
 
 namespace {
 
-std::string cnt(long long v) { return std::to_string(v); }
+std::string cnt_node_symmetric(long long v) { return std::to_string(v); }
 
 // The plane of items 4..6: 1 x = X, 2 y = Y, 3 z = Z, 0 none given (all three
 // coordinates mirrored about 0). False after the two-planes message.
@@ -63,7 +63,7 @@ void mirror(ModelStore& m, bool cyl, int plane, double P, int src, int dst) {
 int copy_row(Session& s, int i, long long number, bool selection_form) {
   ModelStore& m = s.model;
   if (number >= m.caps.node_num_max) {
-    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点番号上限 %1 を超えました", {cnt(m.caps.node_num_max)}));
+    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点番号上限 %1 を超えました", {cnt_node_symmetric(m.caps.node_num_max)}));
     return 0;
   }
   if (number <= 0) {
@@ -74,7 +74,7 @@ int copy_row(Session& s, int i, long long number, bool selection_form) {
   if (const int r = find_node_row(m, number)) return r;
   const int r = append_node_row(m, static_cast<int>(number));
   if (!r) {
-    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点数が%1を超えています。", {cnt(m.caps.ne_capacity)}));
+    script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点数が%1を超えています。", {cnt_node_symmetric(m.caps.ne_capacity)}));
     return 0;
   }
   m.node_flag[static_cast<std::size_t>(r)][2] = false;
@@ -139,7 +139,7 @@ void Set_Node_SymCopy(Session& s, int i) {
     script::Write_Message(
         s, i,
         platform::worded(s.app.eng_mode, "エラー　コピー元、節点%1～%2が存在しません。 入力7番目が-1なら、コピーせず処理を飛ばします",
-                         {cnt(A), cnt(B)}));
+                         {cnt_node_symmetric(A), cnt_node_symmetric(B)}));
     return;
   }
   // 6-7. From B towards A: with a positive increment every source is read
@@ -171,8 +171,8 @@ void Set_Node_SymCopy(Session& s, int i) {
   // 8-9.
   s.ui.progress(0, 0, "");
   const std::string pt = plane_text(plane, V[plane], en, false);
-  script::Write_Message(s, i, "Symmetric Copy  (Node number" + cnt(A) + "-->" + cnt(B) + " add=" + cnt(D) + pt + ")",
-      "節点対称コピー（節点=" + cnt(A) + "～" + cnt(B) + " 節点増分＝" + cnt(D) + pt + "　) で、コピー");
+  script::Write_Message(s, i, "Symmetric Copy  (Node number" + cnt_node_symmetric(A) + "-->" + cnt_node_symmetric(B) + " add=" + cnt_node_symmetric(D) + pt + ")",
+      "節点対称コピー（節点=" + cnt_node_symmetric(A) + "～" + cnt_node_symmetric(B) + " 節点増分＝" + cnt_node_symmetric(D) + pt + "　) で、コピー");
 }
 
 void Set_Node_SymCopy_s(Session& s, int i) {
@@ -221,8 +221,8 @@ void Set_Node_SymCopy_s(Session& s, int i) {
   }
   // 4.
   const std::string pt = plane_text(plane, V[plane], en, true);
-  script::Write_Message(s, i, "Symmetric Copy  (Node number add=" + cnt(D) + pt + ")",
-      "節点対称コピー   （節点番号　　節点増分＝" + cnt(D) + pt + "　) で、コピーしました。");
+  script::Write_Message(s, i, "Symmetric Copy  (Node number add=" + cnt_node_symmetric(D) + pt + ")",
+      "節点対称コピー   （節点番号　　節点増分＝" + cnt_node_symmetric(D) + pt + "　) で、コピーしました。");
 }
 
 }  // namespace kv::commands

@@ -29,24 +29,24 @@ using i64 = std::int64_t;
 using model::ModelStore;
 
 bool starts(const std::string& w, std::string_view p) { return w.rfind(p, 0) == 0; }
-std::string cnt(i64 v) { return std::to_string(v); }
-std::string num(double v) { return model::number_text(v); }
+std::string cnt_elem_select(i64 v) { return std::to_string(v); }
+std::string num_elem_select(double v) { return model::number_text(v); }
 void say(Session& s, int i, const std::string& en, const std::string& ja) {
   script::Write_Message(s, i, s.app.eng_mode ? en : ja);
 }
 
-std::size_t Z(int v) { return static_cast<std::size_t>(v); }
+std::size_t ZElemSelect(int v) { return static_cast<std::size_t>(v); }
 
 // Node row of number n, 0 when it has none (node_index is kept exact).
 int node_row_of(const ModelStore& m, int n) {
-  if (n < 1 || Z(n) >= m.node_index.size()) return 0;
-  const int r = m.node_index[Z(n)];
-  return r >= 1 && r <= m.node_count && m.node_num[Z(r)] == n ? r : 0;
+  if (n < 1 || ZElemSelect(n) >= m.node_index.size()) return 0;
+  const int r = m.node_index[ZElemSelect(n)];
+  return r >= 1 && r <= m.node_count && m.node_num[ZElemSelect(r)] == n ? r : 0;
 }
 
 bool node_selected(const ModelStore& m, int n, int col = 2) {
   const int r = node_row_of(m, n);
-  return r > 0 && m.node_flag[Z(r)][Z(col)];
+  return r > 0 && m.node_flag[ZElemSelect(r)][ZElemSelect(col)];
 }
 
 // The element form of the mode rule: the kinds that come here have already
@@ -55,7 +55,7 @@ bool ecombine(int mode, bool selected, bool candidate) { return combine(mode == 
 
 int count_selected_elems(const ModelStore& m, int from) {
   int c = 0;
-  for (int e = std::max(from, 1); e <= m.elem_count; ++e) c += m.elem_flag[Z(e)][2] ? 1 : 0;
+  for (int e = std::max(from, 1); e <= m.elem_count; ++e) c += m.elem_flag[ZElemSelect(e)][2] ? 1 : 0;
   return c;
 }
 
@@ -75,14 +75,14 @@ constexpr int kHexFace[6][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5}, {2, 3,
 
 bool all_slots_selected(const ModelStore& m, const model::TElemNodeRow& r, int c) {
   for (int k = 1; k <= c; ++k)
-    if (r[Z(k)] >= 1 && !node_selected(m, r[Z(k)])) return false;
+    if (r[ZElemSelect(k)] >= 1 && !node_selected(m, r[ZElemSelect(k)])) return false;
   return true;
 }
 
 bool has_selected_face(const ModelStore& m, const model::TElemNodeRow& r) {
   for (const auto& f : kHexFace) {
     bool all = true;
-    for (int k : f) all = all && node_selected(m, r[Z(k)]);
+    for (int k : f) all = all && node_selected(m, r[ZElemSelect(k)]);
     if (all) return true;
   }
   return false;
@@ -135,20 +135,20 @@ class EdgeCounts {
 // node-number kinds (64-bit windows). False after the error (written).
 bool repeat_checks(Session& s, int i, i64 lower, i64 upper, i64 count, i64 inc, i64 limit, bool elem) {
   if (count < 2) return true;
-  const std::string head_en = "ERROR ERROR　Number of Operation =" + cnt(count) + " Step=" + cnt(inc);
-  const std::string range = " 番号=" + cnt(lower) + "～" + cnt(upper);
+  const std::string head_en = "ERROR ERROR　Number of Operation =" + cnt_elem_select(count) + " Step=" + cnt_elem_select(inc);
+  const std::string range = " 番号=" + cnt_elem_select(lower) + "～" + cnt_elem_select(upper);
   const std::string ja_head = elem ? "エラー　(整数の限界突破) 繰返数 又は 増分値が誤りです　繰返数=" : "エラー　繰返数　又は　増分値が誤りです　繰返数=";
   if (inc == 0) {
-    say(s, i, head_en, ja_head + cnt(count) + " 増分値=" + cnt(inc));
+    say(s, i, head_en, ja_head + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc));
     return false;
   }
-  const std::string en_full = head_en + " number from" + cnt(lower) + " to " + cnt(upper);
+  const std::string en_full = head_en + " number from" + cnt_elem_select(lower) + " to " + cnt_elem_select(upper);
   if ((count - 1) * inc + upper >= limit && count >= 20) {
-    say(s, i, en_full, ja_head + cnt(count) + " 増分値=" + cnt(inc) + range);
+    say(s, i, en_full, ja_head + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc) + range);
     return false;
   }
   if (elem && count >= 10001) {
-    say(s, i, en_full, "エラー　(要素選択の許容限界突破) 繰返数が多過ぎです　繰返数=" + cnt(count) + " 増分値=" + cnt(inc) + range);
+    say(s, i, en_full, "エラー　(要素選択の許容限界突破) 繰返数が多過ぎです　繰返数=" + cnt_elem_select(count) + " 増分値=" + cnt_elem_select(inc) + range);
     return false;
   }
   return true;
@@ -157,8 +157,8 @@ bool repeat_checks(Session& s, int i, i64 lower, i64 upper, i64 count, i64 inc, 
 }  // namespace
 
 int elem_kind(const ModelStore& m, int e) {
-  const auto& r = m.elem_node[Z(e)];
-  const auto& a = m.elem_attr[Z(e)];
+  const auto& r = m.elem_node[ZElemSelect(e)];
+  const auto& a = m.elem_attr[ZElemSelect(e)];
   int kind = 2;
   if (r[3] >= 1 && r[4] >= 1) {
     kind = r[3] == r[4] ? 3 : 4;
@@ -174,7 +174,7 @@ int elem_kind(const ModelStore& m, int e) {
 
 bool kind_passes(const ModelStore& m, int e, const std::string& w) {
   const int k = elem_kind(m, e);
-  const int typ = m.elem_attr[Z(e)][3];
+  const int typ = m.elem_attr[ZElemSelect(e)][3];
   if (w == "solid") return typ >= 1 && (k == -4 || k == 6 || k == 8 || k == 10);
   if (w == "solid6" || w == "shell6") return k == 6;
   if (w == "solid8") return k == 8;
@@ -219,7 +219,7 @@ void Set_esel_solid(Session& s, int i) {
     }
   }
   const int base = sel.sel_rec.elem_base;
-  for (int e = 1; e < base && e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = false;
+  for (int e = 1; e < base && e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = false;
   int count = 0;
   for (int e = std::max(base, 1); e <= m.elem_count; ++e) {
     bool pass = false;
@@ -232,16 +232,16 @@ void Set_esel_solid(Session& s, int i) {
     } else {
       pass = kind_passes(m, e, w2);
     }
-    bool& f = m.elem_flag[Z(e)][2];
+    bool& f = m.elem_flag[ZElemSelect(e)][2];
     f = mode == -1 ? (!pass && f) : mode == 1 ? (pass && f) : mode == 2 ? (pass || f) : pass;
     count += f ? 1 : 0;
   }
   script::Write_Message(
-      s, i, platform::worded(s.app.eng_mode, "%1 を要素選択します。選択用素数＝%2%3", {s.script.line_tok[2], cnt(count), mode_text}));
+      s, i, platform::worded(s.app.eng_mode, "%1 を要素選択します。選択用素数＝%2%3", {s.script.line_tok[2], cnt_elem_select(count), mode_text}));
   sel.sel_rec.esel_last_count = count;
   if (rotation && action <= -1 && action >= -3 && count >= 1)
-    say(s, i, "ERROR Rotation of the Slolid element is not collect.   Num. of illegurar Elements =" + cnt(count),
-        "エラー　ソリッドにて、左回転要素があります。　該当個数＝" + cnt(count) + "　『ソリッド左回転』で該当要素を確認の上、修正が必用です。");
+    say(s, i, "ERROR Rotation of the Slolid element is not collect.   Num. of illegurar Elements =" + cnt_elem_select(count),
+        "エラー　ソリッドにて、左回転要素があります。　該当個数＝" + cnt_elem_select(count) + "　『ソリッド左回転』で該当要素を確認の上、修正が必用です。");
   sel.esel_count = count;
 }
 
@@ -249,9 +249,9 @@ int elem_type_check(Session& s, int i) {
   const auto& m = s.model;
   int n = 0, lo = 10000000, hi = -10000000;
   for (int e = 1; e <= m.elem_count; ++e) {
-    if (!m.elem_flag[Z(e)][2]) continue;
+    if (!m.elem_flag[ZElemSelect(e)][2]) continue;
     ++n;
-    const auto& r = m.elem_node[Z(e)];
+    const auto& r = m.elem_node[ZElemSelect(e)];
     int k = 2;
     if (r[3] >= 1 && r[4] >= 1) {
       k = r[3] == r[4] ? 3 : 4;
@@ -265,7 +265,7 @@ int elem_type_check(Session& s, int i) {
   }
   if (lo == hi) return 1;
   say(s, i, "ERROR ERROR selected output elements are not unique",
-      "エラー　選択された出力要素は（シェル・ソリッドなど）構成単位が、同一である必要があります  要素構成節点　最小,最大=" + cnt(lo) + "," + cnt(hi));
+      "エラー　選択された出力要素は（シェル・ソリッドなど）構成単位が、同一である必要があります  要素構成節点　最小,最大=" + cnt_elem_select(lo) + "," + cnt_elem_select(hi));
   return 0;
 }
 
@@ -289,23 +289,23 @@ void set_eselm(Session& s, int i, int k) {
   if (!add_hantei(s, i, w)) return;
   const int base = std::max(1, sel.sel_rec.elem_base);
   if (mode == -2)
-    for (int e = base; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = true;
+    for (int e = base; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = true;
   sel.esel_count = 0;
   for (i64 q = 0; q < w.outer; ++q)
     for (i64 p = 0; p < w.count; ++p) {
       const i64 off = p * w.inc + q * w.outer_inc;
-      const std::string lo = cnt(w.lower + off), hi = cnt(w.upper + off);
+      const std::string lo = cnt_elem_select(w.lower + off), hi = cnt_elem_select(w.upper + off);
       // A later pass of a repeated new selection adds.
       const int pm = mode == 0 && (p > 0 || q > 0) ? 2 : mode;
-      sel.buf_atai += s.app.eng_mode ? " " + lo + "-" + hi + " Step=" + cnt(w.step)
-                                     : " " + lo + "～" + hi + " Step=" + cnt(w.step) + " mode=" + cnt(pm);
+      sel.buf_atai += s.app.eng_mode ? " " + lo + "-" + hi + " Step=" + cnt_elem_select(w.step)
+                                     : " " + lo + "～" + hi + " Step=" + cnt_elem_select(w.step) + " mode=" + cnt_elem_select(pm);
     }
   // Every row is tested once against all the windows: the passes together
   // select the union of their windows in every mode that allows repeats.
   for (int e = base; e <= m.elem_count; ++e) {
-    const i64 v = k == 0 ? e : std::llabs(static_cast<i64>(m.elem_attr[Z(e)][Z(k)]));
+    const i64 v = k == 0 ? e : std::llabs(static_cast<i64>(m.elem_attr[ZElemSelect(e)][ZElemSelect(k)]));
     const bool cand = w.lower <= w.upper && in_number_windows(w, v);
-    bool& f = m.elem_flag[Z(e)][2];
+    bool& f = m.elem_flag[ZElemSelect(e)][2];
     f = ecombine(mode, f, cand);
   }
   sel.esel_count = count_selected_elems(m, base);
@@ -329,80 +329,80 @@ void youso_zahyou_sel(Session& s, int i, int code, int kind, double inc) {
   const int nbase = sel.sel_rec.node_base;
   const int ebase = std::max(1, sel.sel_rec.elem_base);
   if (mode == -2) {
-    for (int e = ebase; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = true;
+    for (int e = ebase; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = true;
     for (int r = 1; r <= m.node_count; ++r)
-      if (m.node_num[Z(r)] >= nbase) m.node_flag[Z(r)][2] = true;
+      if (m.node_num[ZElemSelect(r)] >= nbase) m.node_flag[ZElemSelect(r)][2] = true;
   }
   const auto kept = sel.coord_range;
   const int order = item_int(s, i, 5);
   const ArrayBounds bounds = arrays ? array_bounds(s) : ArrayBounds{};
   const double tol = sel.sel_tol;
   // Each node's coordinate once; the passes only move the window.
-  std::vector<double> coord(Z(m.node_count) + 1, 0.0);
+  std::vector<double> coord(ZElemSelect(m.node_count) + 1, 0.0);
   for (int r = 1; r <= m.node_count; ++r) {
-    const auto& P = m.node_xyz[Z(r)];
+    const auto& P = m.node_xyz[ZElemSelect(r)];
     if (kind == 11) {
       model::Define_r_the(m, P[1], P[2], P[3]);
-      coord[Z(r)] = m.xyz_work[Z(axis)];
+      coord[ZElemSelect(r)] = m.xyz_work[ZElemSelect(axis)];
     } else {
-      coord[Z(r)] = P[Z(axis)];
+      coord[ZElemSelect(r)] = P[ZElemSelect(axis)];
     }
   }
-  std::vector<char> ncand(Z(m.node_count) + 1, 0), ecand(Z(m.elem_count) + 1, 0);
+  std::vector<char> ncand(ZElemSelect(m.node_count) + 1, 0), ecand(ZElemSelect(m.elem_count) + 1, 0);
   const int passes = std::max(1, sel.sel_range.repeat_count);
   for (int p = 1; p <= passes; ++p) {
     double lo = sel.coord_range[0], hi = sel.coord_range[1];
     if (order == -1 && lo > hi) std::swap(lo, hi);
     for (int r = 1; r <= m.node_count; ++r)
-      if (std::abs(m.node_num[Z(r)]) >= nbase && lo - tol <= coord[Z(r)] && coord[Z(r)] <= hi + tol) ncand[Z(r)] = 1;
+      if (std::abs(m.node_num[ZElemSelect(r)]) >= nbase && lo - tol <= coord[ZElemSelect(r)] && coord[ZElemSelect(r)] <= hi + tol) ncand[ZElemSelect(r)] = 1;
     for (int e = ebase; e <= m.elem_count; ++e) {
-      const auto& row = m.elem_node[Z(e)];
+      const auto& row = m.elem_node[ZElemSelect(e)];
       double mn = 1e20, mx = -1e20;
       for (int k = 1; k <= corner_count(row); ++k) {
-        const int nr = node_row_of(m, std::abs(row[Z(k)]));
+        const int nr = node_row_of(m, std::abs(row[ZElemSelect(k)]));
         if (nr == 0) continue;
-        mn = std::min(mn, coord[Z(nr)]), mx = std::max(mx, coord[Z(nr)]);
+        mn = std::min(mn, coord[ZElemSelect(nr)]), mx = std::max(mx, coord[ZElemSelect(nr)]);
       }
-      if (mn >= lo - tol && mx <= hi + tol) ecand[Z(e)] = 1;
+      if (mn >= lo - tol && mx <= hi + tol) ecand[ZElemSelect(e)] = 1;
     }
     next_window(s, i, arrays ? &bounds : nullptr, p, inc);
   }
   for (int r = 1; r <= m.node_count; ++r) {
-    if (std::abs(m.node_num[Z(r)]) < nbase) continue;
-    bool& f = m.node_flag[Z(r)][2];
-    f = ecombine(mode, f, ncand[Z(r)] != 0);
+    if (std::abs(m.node_num[ZElemSelect(r)]) < nbase) continue;
+    bool& f = m.node_flag[ZElemSelect(r)][2];
+    f = ecombine(mode, f, ncand[ZElemSelect(r)] != 0);
     sel.sel_rec.sel_count += f ? 1 : 0;
   }
   for (int e = ebase; e <= m.elem_count; ++e) {
-    bool& f = m.elem_flag[Z(e)][2];
-    f = ecombine(mode, f, ecand[Z(e)] != 0);
+    bool& f = m.elem_flag[ZElemSelect(e)][2];
+    f = ecombine(mode, f, ecand[ZElemSelect(e)] != 0);
     sel.esel_count += f ? 1 : 0;
   }
   sel.coord_range = kept;
-  for (int e = 1; e < ebase && e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = false;
+  for (int e = 1; e < ebase && e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = false;
 }
 
 // ---------------------------------------------------------------- outline
 
 int sellect_elem_line(Session& s, int mcol) {
   auto& m = s.model;
-  const std::size_t M = Z(mcol);
+  const std::size_t M = ZElemSelect(mcol);
   const bool every = s.sel.sel_mode == 0;
   // The edges are read twice from the rows (counted, then the outline kept)
   // rather than listed; the face list stays valid.
   auto shell_corners = [&](const model::TElemNodeRow& r) { return corner_count(r) != 4 ? 0 : r[3] == r[4] ? 3 : 4; };
   auto each_edge = [&](auto&& f) {
     for (int e = 1; e <= m.elem_count; ++e) {
-      if (!every && !m.elem_flag[Z(e)][M]) continue;
-      const auto& r = m.elem_node[Z(e)];
+      if (!every && !m.elem_flag[ZElemSelect(e)][M]) continue;
+      const auto& r = m.elem_node[ZElemSelect(e)];
       const int c = shell_corners(r);
       for (int k = 1; k <= c; ++k) {
-        const int a = std::min(r[Z(k)], r[Z(k % c + 1)]), b = std::max(r[Z(k)], r[Z(k % c + 1)]);
+        const int a = std::min(r[ZElemSelect(k)], r[ZElemSelect(k % c + 1)]), b = std::max(r[ZElemSelect(k)], r[ZElemSelect(k % c + 1)]);
         if (a >= 1) f(a, b);  // a slot below 1 names no node
       }
     }
   };
-  EdgeCounts counts(Z(std::max(m.elem_count, 0)) * 2);
+  EdgeCounts counts(ZElemSelect(std::max(m.elem_count, 0)) * 2);
   each_edge([&](int a, int b) { counts.add(EdgeCounts::key(a, b)); });
   std::vector<std::pair<int, int>> outline;
   each_edge([&](int a, int b) {
@@ -411,35 +411,35 @@ int sellect_elem_line(Session& s, int mcol) {
 
   const int start = s.sel.sel_range.lower;
   if (start <= 0) {
-    for (int r = 1; r <= m.node_count; ++r) m.node_flag[Z(r)][M] = false;
+    for (int r = 1; r <= m.node_count; ++r) m.node_flag[ZElemSelect(r)][M] = false;
     for (const auto& [a, b] : outline)
       for (int n : {a, b})
-        if (const int r = node_row_of(m, n)) m.node_flag[Z(r)][M] = true;
+        if (const int r = node_row_of(m, n)) m.node_flag[ZElemSelect(r)][M] = true;
   } else {
-    std::vector<char> mark(Z(m.node_count) + 1, 0);
+    std::vector<char> mark(ZElemSelect(m.node_count) + 1, 0);
     int current = start;
     for (;;) {
       bool fresh = false;
       for (const auto& [a, b] : outline) {
         if (a != current && b != current) continue;
         const int ra = node_row_of(m, a), rb = node_row_of(m, b);
-        if (ra == 0 || rb == 0 || !m.node_flag[Z(ra)][M] || !m.node_flag[Z(rb)][M]) continue;
+        if (ra == 0 || rb == 0 || !m.node_flag[ZElemSelect(ra)][M] || !m.node_flag[ZElemSelect(rb)][M]) continue;
         for (int r : {ra, rb})
-          if (!mark[Z(r)]) mark[Z(r)] = 1, fresh = true;
+          if (!mark[ZElemSelect(r)]) mark[ZElemSelect(r)] = 1, fresh = true;
         current = a == current ? b : a;
       }
       // Also ends when no closed outline through the start exists.
       if (current == start || !fresh) break;
     }
-    for (int r = 1; r <= m.node_count; ++r) m.node_flag[Z(r)][M] = mark[Z(r)] != 0;
+    for (int r = 1; r <= m.node_count; ++r) m.node_flag[ZElemSelect(r)][M] = mark[ZElemSelect(r)] != 0;
   }
   int k = 0;
-  for (int r = 1; r <= m.node_count; ++r) k += m.node_flag[Z(r)][M] ? 1 : 0;
+  for (int r = 1; r <= m.node_count; ++r) k += m.node_flag[ZElemSelect(r)][M] ? 1 : 0;
   for (int e = 1; e <= m.elem_count; ++e) {
-    const auto& r = m.elem_node[Z(e)];
+    const auto& r = m.elem_node[ZElemSelect(e)];
     bool on = false;
-    for (int j = 1, c = shell_corners(r); j <= c && !on; ++j) on = node_selected(m, r[Z(j)], mcol);
-    m.elem_flag[Z(e)][M] = on;
+    for (int j = 1, c = shell_corners(r); j <= c && !on; ++j) on = node_selected(m, r[ZElemSelect(j)], mcol);
+    m.elem_flag[ZElemSelect(e)][M] = on;
   }
   return k;
 }
@@ -450,15 +450,15 @@ double kyori_e(const ModelStore& m, int e, int first, int last, double x, double
   const int n = model::define_nm(m, e);
   if (n <= 0) return 0.0;
   static constexpr int kWedge[6] = {1, 2, 3, 5, 6, 7};
-  const auto& r = m.elem_node[Z(e)];
+  const auto& r = m.elem_node[ZElemSelect(e)];
   const double p[4] = {0, x, y, z};
   double d = 0.0;
   for (int a = first; a <= last; ++a) {
     double sum = 0.0;
     for (int j = 0; j < n; ++j) {
       const int slot = n == 6 ? kWedge[j] : j + 1;
-      const int nr = node_row_of(m, std::abs(r[Z(slot)]));
-      sum += m.node_xyz[Z(nr)][Z(a)];  // row 0 reads as the origin
+      const int nr = node_row_of(m, std::abs(r[ZElemSelect(slot)]));
+      sum += m.node_xyz[ZElemSelect(nr)][ZElemSelect(a)];  // row 0 reads as the origin
     }
     const double mean = sum / n - p[a];
     d += mean * mean;
@@ -483,7 +483,7 @@ int elem_sel_near(Session& s, int i, int code, int count, double x, double y, do
   std::vector<std::pair<double, int>> near;  // candidates within the start distance
   const int want = std::abs(count);
   for (int e = base; e <= m.elem_count; ++e) {
-    if (among_selected && !m.elem_flag[Z(e)][2]) continue;
+    if (among_selected && !m.elem_flag[ZElemSelect(e)][2]) continue;
     const double d = kyori_e(m, e, first, last, x, y, z);
     if (d <= best) best = d, found = e;
     if (want >= 2 && d <= 1e10) near.emplace_back(d, e);
@@ -496,26 +496,26 @@ int elem_sel_near(Session& s, int i, int code, int count, double x, double y, do
   // candidates are taken, however large the count.
   if (count >= 2) {
     const auto by = [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second > b.second; };
-    const std::size_t take = std::min(near.size(), Z(want));
+    const std::size_t take = std::min(near.size(), ZElemSelect(want));
     std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(take), near.end(), by);
     near.resize(take);
   } else {
     near.clear();
   }
   auto set_found = [&](bool v) {
-    m.elem_flag[Z(found)][2] = v;
-    for (const auto& [d, e] : near) m.elem_flag[Z(e)][2] = v;
+    m.elem_flag[ZElemSelect(found)][2] = v;
+    for (const auto& [d, e] : near) m.elem_flag[ZElemSelect(e)][2] = v;
   };
   switch (code) {
     case 0:
     case 1:
-      for (int e = 1; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = false;
+      for (int e = 1; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = false;
       set_found(true);
       break;
     case 2: set_found(true); break;
     case -1: set_found(false); break;
     case -2:
-      for (int e = 1; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = true;
+      for (int e = 1; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = true;
       set_found(false);
       break;
     default: break;
@@ -542,13 +542,13 @@ void shared_nodes(Line& L) {
   Session& s = L.s;
   auto& m = s.model;
   auto& tok = s.script.line_tok;
-  for (int r = 1; r <= m.node_count; ++r) model::set_node_index(m, m.node_num[Z(r)], r);
+  for (int r = 1; r <= m.node_count; ++r) model::set_node_index(m, m.node_num[ZElemSelect(r)], r);
   TSelRange& range = s.sel.sel_range;
   if (!tok[2].empty() && tok[2].back() == '2') {
     const int start = item_int(s, L.i, 3);
     range.lower = start;
     const int k = sellect_elem_line(s, 2);
-    script::Write_Message(s, L.i, platform::worded(s.app.eng_mode, "選択節点数=%1  Nmax[1]= %2", {cnt(k), cnt(start)}));
+    script::Write_Message(s, L.i, platform::worded(s.app.eng_mode, "選択節点数=%1  Nmax[1]= %2", {cnt_elem_select(k), cnt_elem_select(start)}));
     return;
   }
   range.lower = item_int(s, L.i, 3);
@@ -559,23 +559,23 @@ void shared_nodes(Line& L) {
   model::define_max_min_e(s.model, s.view_panel.elf_real, 10);
   const auto& uses = m.sort_tmp_index;
   const int lo = range.lower, hi = range.upper, mode = s.sel.sel_mode;
-  auto hit = [&](int nr) { return nr > 0 && nr <= m.node_count && lo <= uses[Z(nr)] && uses[Z(nr)] <= hi; };
+  auto hit = [&](int nr) { return nr > 0 && nr <= m.node_count && lo <= uses[ZElemSelect(nr)] && uses[ZElemSelect(nr)] <= hi; };
   int ne = 0, nn = 0;
   for (int e = 1; e <= m.elem_count; ++e) {
-    const auto& r = m.elem_node[Z(e)];
+    const auto& r = m.elem_node[ZElemSelect(e)];
     bool h = false;
-    for (int k = 1, c = corner_count(r); k <= c && !h; ++k) h = hit(node_row_of(m, r[Z(k)]));
-    bool& f = m.elem_flag[Z(e)][2];
+    for (int k = 1, c = corner_count(r); k <= c && !h; ++k) h = hit(node_row_of(m, r[ZElemSelect(k)]));
+    bool& f = m.elem_flag[ZElemSelect(e)][2];
     f = combine(mode, f, h);
     ne += f ? 1 : 0;
   }
   for (int r = 1; r <= m.node_count; ++r) {
-    bool& f = m.node_flag[Z(r)][2];
+    bool& f = m.node_flag[ZElemSelect(r)][2];
     f = combine(mode, f, hit(r));
     nn += f ? 1 : 0;
   }
   s.sel.esel_count = ne;
-  script::Write_Message(s, L.i, platform::worded(s.app.eng_mode, "選択要素数=%1  選択節点数=%2", {cnt(ne), cnt(nn)}));
+  script::Write_Message(s, L.i, platform::worded(s.app.eng_mode, "選択要素数=%1  選択節点数=%2", {cnt_elem_select(ne), cnt_elem_select(nn)}));
 }
 
 // The salln families; false when neither item names one.
@@ -595,23 +595,23 @@ bool from_node_selection(Line& L) {
   const int mode = s.sel.sel_mode;
   const int base = std::max(1, s.sel.sel_rec.elem_base);
   for (int e = base; e <= m.elem_count; ++e) {
-    const auto& r = m.elem_node[Z(e)];
+    const auto& r = m.elem_node[ZElemSelect(e)];
     const int c = corner_count(r);
     bool pass = false;
     if (fam == 0) {
       pass = all_slots_selected(m, r, c);
     } else if (fam == 1 || fam == 2) {
       int n = 0;
-      for (int k = 1; k <= c; ++k) n += r[Z(k)] >= 1 && node_selected(m, r[Z(k)]) ? 1 : 0;
+      for (int k = 1; k <= c; ++k) n += r[ZElemSelect(k)] >= 1 && node_selected(m, r[ZElemSelect(k)]) ? 1 : 0;
       pass = fam == 1 ? n >= 1 : c != 2 && n >= 2;
     } else {
       pass = c == 4 ? all_slots_selected(m, r, 4) : c == 8 && has_selected_face(m, r);
     }
-    m.elem_flag[Z(e)][2] = ecombine(mode, false, pass);
+    m.elem_flag[ZElemSelect(e)][2] = ecombine(mode, false, pass);
   }
   const int n = count_selected_elems(m, base);
   s.sel.esel_count = n;
-  const std::string c = cnt(n);
+  const std::string c = cnt_elem_select(n);
   if (fam == 0)
     say(s, L.i, "Slelect elements from selected nodes.  If All Node selected then select  Num. of Selected elements=" + c,
         "選択節点から要素選択します。選択要素数＝" + c);
@@ -631,9 +631,9 @@ void nearest(Line& L) {
   const auto [x, y, z] = near_point_items(s, L.i, L.w2);
   const int found = elem_sel_near(s, L.i, s.sel.sel_mode, count, x, y, z);
   if (found == 0) return;
-  const std::string point = num(x) + "," + num(y) + "," + num(z);
-  say(s, L.i, L.mode_text + "  Select the nearest elements to the point " + point + "  Element found=" + cnt(found) + "  Count=" + cnt(count),
-      L.mode_text + "  一番近い要素を、選択します。　座標値＝" + point + "　選択要素＝" + cnt(found) + "　選択要素数＝" + cnt(count));
+  const std::string point = num_elem_select(x) + "," + num_elem_select(y) + "," + num_elem_select(z);
+  say(s, L.i, L.mode_text + "  Select the nearest elements to the point " + point + "  Element found=" + cnt_elem_select(found) + "  Count=" + cnt_elem_select(count),
+      L.mode_text + "  一番近い要素を、選択します。　座標値＝" + point + "　選択要素＝" + cnt_elem_select(found) + "　選択要素数＝" + cnt_elem_select(count));
 }
 
 // Column of the attribute and row kinds: 0 rows, 1..3 attributes, -1 none.
@@ -663,9 +663,9 @@ void attribute_range(Line& L, int k) {
   i64 lower = item_int(s, i, 3), upper = lower, step = 1, count = 1, inc = 0;
   if (k == 0 && lower < 0) {
     for (int t = 4; t <= 7; ++t)
-      if (!tok[Z(t)].empty()) {
+      if (!tok[ZElemSelect(t)].empty()) {
         say(s, i, "Error Please do not set any figue from 4th to 7th input ",
-            "エラー　最後に作成された" + cnt(-lower) + "個の要素を選択する時、入力④以降は、何も設定しないで下さい");
+            "エラー　最後に作成された" + cnt_elem_select(-lower) + "個の要素を選択する時、入力④以降は、何も設定しないで下さい");
         return;
       }
     lower = m.elem_count + lower + 1;
@@ -679,8 +679,8 @@ void attribute_range(Line& L, int k) {
   if (s.script.err_flag) return;
   if (step == 0) step = 1;  // a step of 0 names no multiple
   if (step >= 2 && s.win.gokan_c >= 1 && (upper - lower) % step != 0) {
-    say(s, i, "ERROR ERROR Cannot be divided by " + cnt(step),
-        "エラー　" + cnt(lower) + "～" + cnt(upper) + " 刻み幅" + cnt(step) + " で割切れません  ");
+    say(s, i, "ERROR ERROR Cannot be divided by " + cnt_elem_select(step),
+        "エラー　" + cnt_elem_select(lower) + "～" + cnt_elem_select(upper) + " 刻み幅" + cnt_elem_select(step) + " で割切れません  ");
     return;
   }
   if (!repeat_checks(s, i, lower, upper, count, inc, 1000000000, true)) {
@@ -694,10 +694,10 @@ void attribute_range(Line& L, int k) {
   r.repeat_count = static_cast<int>(count);
   r.repeat_inc = static_cast<int>(inc);
   set_eselm(s, i, k);
-  const std::string n = cnt(s.sel.esel_count);
-  script::Write_Message(s, i, en ? "Sellct elements by element property " + L.mode_text + "  " + cnt(lower) + " to " + cnt(upper) + "  " + L.desc +
+  const std::string n = cnt_elem_select(s.sel.esel_count);
+  script::Write_Message(s, i, en ? "Sellct elements by element property " + L.mode_text + "  " + cnt_elem_select(lower) + " to " + cnt_elem_select(upper) + "  " + L.desc +
                                        "  number of Selectel elements=" + n
-                                 : L.mode_text + "  " + L.desc + "で選択 　選択要素数=" + n + "  全体要素数=" + cnt(m.elem_count) + "  " +
+                                 : L.mode_text + "  " + L.desc + "で選択 　選択要素数=" + n + "  全体要素数=" + cnt_elem_select(m.elem_count) + "  " +
                                        s.sel.buf_atai + " を選択");
 }
 
@@ -711,48 +711,48 @@ void element_pass(Line& L, int face_word, int axis) {
   std::vector<double> mn, mx;
   if (face_word != 0) {
     for (int e = base; e <= m.elem_count; ++e) {
-      const auto& r = m.elem_node[Z(e)];
-      m.elem_flag[Z(e)][1] = corner_count(r) == 8 && has_selected_face(m, r);
+      const auto& r = m.elem_node[ZElemSelect(e)];
+      m.elem_flag[ZElemSelect(e)][1] = corner_count(r) == 8 && has_selected_face(m, r);
     }
     // Extremes of the marked hexahedra round each node row (the face and
     // section tests), gathered in one pass instead of once per node.
-    mn.assign(Z(m.node_count) + 1, 1e300);
-    mx.assign(Z(m.node_count) + 1, -1e300);
+    mn.assign(ZElemSelect(m.node_count) + 1, 1e300);
+    mx.assign(ZElemSelect(m.node_count) + 1, -1e300);
     for (int e = 1; e <= m.elem_count; ++e) {
-      const auto& r = m.elem_node[Z(e)];
-      if (!m.elem_flag[Z(e)][1] || r[3] < 1 || r[4] < 1 || r[5] < 1 || r[8] < 1) continue;
+      const auto& r = m.elem_node[ZElemSelect(e)];
+      if (!m.elem_flag[ZElemSelect(e)][1] || r[3] < 1 || r[4] < 1 || r[5] < 1 || r[8] < 1) continue;
       double lo = 1e300, hi = -1e300;
       for (int k = 1; k <= 8; ++k)
-        if (const int nr = node_row_of(m, r[Z(k)])) lo = std::min(lo, m.node_xyz[Z(nr)][Z(axis)]), hi = std::max(hi, m.node_xyz[Z(nr)][Z(axis)]);
+        if (const int nr = node_row_of(m, r[ZElemSelect(k)])) lo = std::min(lo, m.node_xyz[ZElemSelect(nr)][ZElemSelect(axis)]), hi = std::max(hi, m.node_xyz[ZElemSelect(nr)][ZElemSelect(axis)]);
       for (int k = 1; k <= 8; ++k)
-        if (const int nr = node_row_of(m, r[Z(k)])) mn[Z(nr)] = std::min(mn[Z(nr)], lo), mx[Z(nr)] = std::max(mx[Z(nr)], hi);
+        if (const int nr = node_row_of(m, r[ZElemSelect(k)])) mn[ZElemSelect(nr)] = std::min(mn[ZElemSelect(nr)], lo), mx[ZElemSelect(nr)] = std::max(mx[ZElemSelect(nr)], hi);
     }
   }
   const double tol = sel.sel_tol;
   const double wlo = sel.coord_range[0], whi = sel.coord_range[1];
-  auto across = [&](int nr) { return mx[Z(nr)] >= whi + tol && mn[Z(nr)] <= wlo - tol; };
-  auto qualified = [&](int nr) { return mx[Z(nr)] >= mn[Z(nr)]; };
+  auto across = [&](int nr) { return mx[ZElemSelect(nr)] >= whi + tol && mn[ZElemSelect(nr)] <= wlo - tol; };
+  auto qualified = [&](int nr) { return mx[ZElemSelect(nr)] >= mn[ZElemSelect(nr)]; };
   for (int e = base; e <= m.elem_count; ++e) {
-    const auto& r = m.elem_node[Z(e)];
+    const auto& r = m.elem_node[ZElemSelect(e)];
     const int c = corner_count(r);
     bool pass = false;
     if (face_word == 0) {
       pass = all_slots_selected(m, r, c);
     } else if (c == 8) {
       if (face_word == 2) {  // section: every selected node lies across the window
-        pass = m.elem_flag[Z(e)][1];
+        pass = m.elem_flag[ZElemSelect(e)][1];
         for (int k = 1; k <= 8 && pass; ++k) {
-          const int nr = node_row_of(m, r[Z(k)]);
-          if (nr && m.node_flag[Z(nr)][2]) pass = qualified(nr) && across(nr);
+          const int nr = node_row_of(m, r[ZElemSelect(k)]);
+          if (nr && m.node_flag[ZElemSelect(nr)][2]) pass = qualified(nr) && across(nr);
         }
       } else {  // face: some selected node does not
         for (int k = 1; k <= 8 && !pass; ++k) {
-          const int nr = node_row_of(m, r[Z(k)]);
-          pass = nr && m.node_flag[Z(nr)][2] && qualified(nr) && !across(nr);
+          const int nr = node_row_of(m, r[ZElemSelect(k)]);
+          pass = nr && m.node_flag[ZElemSelect(nr)][2] && qualified(nr) && !across(nr);
         }
       }
     }
-    bool& f = m.elem_flag[Z(e)][2];
+    bool& f = m.elem_flag[ZElemSelect(e)][2];
     f = ecombine(mode, f, pass);
   }
   sel.esel_count = count_selected_elems(m, base);
@@ -773,20 +773,20 @@ void node_range(Line& L) {
   r.lower = static_cast<int>(lower), r.upper = static_cast<int>(upper);
   r.step = static_cast<int>(std::clamp<i64>(step, -2147483647, 2147483647));
   r.repeat_count = static_cast<int>(count), r.repeat_inc = static_cast<int>(inc);
-  script::Write_Message(s, i, "  nmax7=" + cnt(count) + "  nmax8=" + cnt(inc));
+  script::Write_Message(s, i, "  nmax7=" + cnt_elem_select(count) + "  nmax8=" + cnt_elem_select(inc));
   if (!repeat_checks(s, i, lower, upper, count, inc, 500000000, false)) {
     L.keep_last = L.refused = true;
     return;
   }
   const int mode = sel.sel_mode;
   if (mode == 0)
-    for (int k = 1; k <= s.model.node_count; ++k) s.model.node_flag[Z(k)][2] = false;
+    for (int k = 1; k <= s.model.node_count; ++k) s.model.node_flag[ZElemSelect(k)][2] = false;
   sel.sel_mode = 0;
   set_nselm_n(s, i);
   sel.sel_mode = mode;
-  L.desc = s.app.eng_mode ? "select elements by node number " + cnt(lower) + " to " + cnt(upper) + " Step=" + cnt(step)
-                          : "節点番号で選択 番号=" + cnt(lower) + "～" + cnt(upper) + " ステップ=" + cnt(step) + "  a_mode=" + cnt(mode) +
-                                "  繰返数=" + cnt(count) + " 増分=" + cnt(inc);
+  L.desc = s.app.eng_mode ? "select elements by node number " + cnt_elem_select(lower) + " to " + cnt_elem_select(upper) + " Step=" + cnt_elem_select(step)
+                          : "節点番号で選択 番号=" + cnt_elem_select(lower) + "～" + cnt_elem_select(upper) + " ステップ=" + cnt_elem_select(step) + "  a_mode=" + cnt_elem_select(mode) +
+                                "  繰返数=" + cnt_elem_select(count) + " 増分=" + cnt_elem_select(inc);
   element_pass(L, 0, 1);
 }
 
@@ -815,8 +815,8 @@ bool coordinates(Line& L) {
   int code = axis < 0 ? (c.code != axis ? -(30 - axis) : axis) : c.code;
   const SelectionState& sel = s.sel;
   auto window = [&] {
-    return s.app.eng_mode ? num(sel.coord_range[0]) + "to " + num(sel.coord_range[1])
-                          : num(sel.coord_range[0]) + "～" + num(sel.coord_range[1]) + "  a_mode=" + cnt(sel.sel_mode);
+    return s.app.eng_mode ? num_elem_select(sel.coord_range[0]) + "to " + num_elem_select(sel.coord_range[1])
+                          : num_elem_select(sel.coord_range[0]) + "～" + num_elem_select(sel.coord_range[1]) + "  a_mode=" + cnt_elem_select(sel.sel_mode);
   };
   L.desc = platform::in_language(s.app.eng_mode, d);
   if (code < 0 && face_word == 0) {
@@ -863,31 +863,31 @@ void Set_esel_new(Session& s, int i) {
   }
   const int base = std::max(1, sel.sel_rec.elem_base);
   if (sel.sel_mode == -2)
-    for (int e = base; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = true;
+    for (int e = base; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = true;
   sel.buf_atai.clear();
-  for (int e = 1; e < base && e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = false;
+  for (int e = 1; e < base && e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = false;
 
   if (L.w1 == "rev" || (L.w1 == "n" && L.w2 == "rev")) {
-    for (int e = base; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = !m.elem_flag[Z(e)][2];
+    for (int e = base; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = !m.elem_flag[ZElemSelect(e)][2];
     sel.esel_count = count_selected_elems(m, base);
-    say(s, i, "Select whole elements　Number of elements=" + cnt(sel.esel_count), "全ての要素を選反転択します。　選択要素数＝" + cnt(sel.esel_count));
+    say(s, i, "Select whole elements　Number of elements=" + cnt_elem_select(sel.esel_count), "全ての要素を選反転択します。　選択要素数＝" + cnt_elem_select(sel.esel_count));
   } else if (L.w1 == "eall" || L.w1 == "all") {
-    for (int e = base; e <= m.elem_count; ++e) m.elem_flag[Z(e)][2] = true;
+    for (int e = base; e <= m.elem_count; ++e) m.elem_flag[ZElemSelect(e)][2] = true;
     sel.esel_count = std::max(0, m.elem_count - base + 1);
-    say(s, i, "Select whole elements　Number of elements=" + cnt(sel.esel_count), "全ての要素を選択します。　選択要素数＝" + cnt(sel.esel_count));
+    say(s, i, "Select whole elements　Number of elements=" + cnt_elem_select(sel.esel_count), "全ての要素を選択します。　選択要素数＝" + cnt_elem_select(sel.esel_count));
   } else if (by_script || L.w1 == "ball") {
     const bool before = !by_script;
     const int mode = sel.sel_mode;
     for (int e = base; e <= m.elem_count; ++e) {
-      bool& f = m.elem_flag[Z(e)][2];
-      const bool old_file = m.elem_flag[Z(e)][4];
+      bool& f = m.elem_flag[ZElemSelect(e)][2];
+      const bool old_file = m.elem_flag[ZElemSelect(e)][4];
       if (before) f = old_file;
       else if (mode == -2) f = old_file;
       else f = ecombine(mode, f, !old_file);
     }
     sel.esel_count = count_selected_elems(m, base);
     const std::string& file = s.script.cur_script;
-    const std::string n = cnt(sel.esel_count);
+    const std::string n = cnt_elem_select(sel.esel_count);
     say(s, i, "Select whole elements made by script" + model::Aname(file) + "　Number of elements selected=" + n,
         before ? "現在のスクリプトファイル 　読込実行以前に作成された全ての要素を選択します。" + L.mode_text + "  要素数＝" + n
                : "現在のスクリプトファイル  " + model::Aname_A(file) + "  で作成された全ての要素を選択します。　要素数＝" + n);
@@ -909,7 +909,7 @@ void Set_esel_new(Session& s, int i) {
       element_pass(L, 0, 1);
     }
     if (!L.refused) {
-      const std::string n = cnt(sel.esel_count), all = cnt(m.elem_count);
+      const std::string n = cnt_elem_select(sel.esel_count), all = cnt_elem_select(m.elem_count);
       say(s, i, L.mode_text + "  " + L.desc + "  number of element sellcted=" + n + "  " + "number of whole elements=" + all,
           L.mode_text + "  " + L.desc + "　で選択　選択要素数=" + n + "  全体要素数=" + all);
     }

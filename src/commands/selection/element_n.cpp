@@ -7,6 +7,7 @@
 #include "commands/element/elem_rows.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
+#include "model/index.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -14,7 +15,6 @@ namespace kv::commands {
 
 namespace {
 
-std::size_t z(int v) { return static_cast<std::size_t>(v); }
 std::string str(long long v) { return std::to_string(v); }
 
 constexpr int kElemLimit = 16;  // elements holding the target

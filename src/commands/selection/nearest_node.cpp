@@ -55,7 +55,7 @@ double angle_gap(double t, double th) {
   return std::min({std::fabs(t - th), std::fabs(t - th - 360.0), std::fabs(t - th + 360.0)});
 }
 
-std::string num(double v) { return model::number_text(v); }
+std::string num_nearest_node(double v) { return model::number_text(v); }
 
 }  // namespace
 
@@ -258,7 +258,7 @@ double setten_sel_near(Session& s, int i, int amb, int idou, int jun_ban, double
         script::Write_Message(s, i, (en ? "ERROR Canot Select Nodes. Maybe number of Selected Nodes " + std::to_string(k) + " not sufficient."
                                         : cyl ? "エラー　(円筒系) 節点が選択できません　選択節点数不足　が考えらます。"
                                               : "エラー　節点が選択できません　選択節点数不足　が考えらます。") +
-                                        " am=" + std::to_string(kind) + " jj=" + std::to_string(j) + " th_min[1]=" + num(prev_theta) +
+                                        " am=" + std::to_string(kind) + " jj=" + std::to_string(j) + " th_min[1]=" + num_nearest_node(prev_theta) +
                                         " jun_ban=" + std::to_string(order));
         return 0.0;
       }
@@ -270,7 +270,7 @@ double setten_sel_near(Session& s, int i, int amb, int idou, int jun_ban, double
         const auto& P = m.node_xyz[B];
         const auto& Q = m.node_xyz[static_cast<std::size_t>(rows[rows.size() - 2])];
         if (std::fabs(P[1] - Q[1]) < tol && std::fabs(P[2] - Q[2]) < tol && std::fabs(P[3] - Q[3]) < tol) {
-          const std::string c = num(P[A]);
+          const std::string c = num_nearest_node(P[A]);
           const std::string now = std::to_string(m.node_num[B]), before = std::to_string(m.node_num[static_cast<std::size_t>(rows[rows.size() - 2])]);
           script::Write_Message(s, i, en ? "ERROR 2 Nodes Exists at same Position   Node=" + now + " " + c + " Node=" + before + " " + c
                                          : std::string(cyl ? "エラー　(円筒系)同じ座標に点が存在しています 節点=" : "エラー　(全体系)同じ座標に点が存在しています 節点=") +
@@ -287,11 +287,11 @@ double setten_sel_near(Session& s, int i, int amb, int idou, int jun_ban, double
     std::string note = letter;
     const std::string k8 = model::lower_copy(s.script.line_tok[8]);
     if (k8 == "p" || k8 == "pp")
-      note = en ? " Please note 8th input " + s.script.line_tok[8] + " No Node Exist at location of larger value of " + letter + "cordinate " + num(lo) + "."
-                : " 入力⑧番目注意願います " + s.script.line_tok[8] + " 設定範囲より大きい" + letter + "座標" + num(lo) + "の節点が存在しない可能性があります";
+      note = en ? " Please note 8th input " + s.script.line_tok[8] + " No Node Exist at location of larger value of " + letter + "cordinate " + num_nearest_node(lo) + "."
+                : " 入力⑧番目注意願います " + s.script.line_tok[8] + " 設定範囲より大きい" + letter + "座標" + num_nearest_node(lo) + "の節点が存在しない可能性があります";
     else if (k8 == "m" || k8 == "mm")
-      note = en ? " Please note 8th input " + s.script.line_tok[8] + " No Node Exist at location of smaller value of " + letter + "cordinate " + num(hi) + "."
-                : " 入力⑧番目注意願います " + s.script.line_tok[8] + " 設定範囲より小さい" + letter + "座標" + num(hi) + "の節点が存在しない可能性があります";
+      note = en ? " Please note 8th input " + s.script.line_tok[8] + " No Node Exist at location of smaller value of " + letter + "cordinate " + num_nearest_node(hi) + "."
+                : " 入力⑧番目注意願います " + s.script.line_tok[8] + " 設定範囲より小さい" + letter + "座標" + num_nearest_node(hi) + "の節点が存在しない可能性があります";
     script::Write_Message(s, i, (en ? "ERROR ERROR No Nodes selected. " : "エラー　選択節点がありません。") + note);
     return 0.0;
   }

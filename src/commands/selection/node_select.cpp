@@ -19,9 +19,9 @@ namespace kv::commands {
 
 namespace {
 
-bool starts(const std::string& w, std::string_view p) { return w.rfind(p, 0) == 0; }
-std::string num(double v) { return model::number_text(v); }
-std::string cnt(long long v) { return std::to_string(v); }
+bool starts_node_select(const std::string& w, std::string_view p) { return w.rfind(p, 0) == 0; }
+std::string num_node_select(double v) { return model::number_text(v); }
+std::string cnt_node_select(long long v) { return std::to_string(v); }
 
 // "　③>④　でも選択とする　" and how the two bounds compare now.
 std::string either_order_note(double lower, double upper) {
@@ -48,8 +48,8 @@ void near_form(Session& s, int i, const std::string& w2, std::string_view mode_t
   if (!setten_sel_Near_Nsel(s, i, sel.sel_mode, count, move, x, y, z)) return;
   for (double* v : {&x, &y, &z})
     if (*v == kNotGiven) *v = 0.0;
-  const std::string point = num(x) + "," + num(y) + "," + num(z);
-  const std::string n = cnt(sel.sel_rec.sel_count);
+  const std::string point = num_node_select(x) + "," + num_node_select(y) + "," + num_node_select(z);
+  const std::string n = cnt_node_select(sel.sel_rec.sel_count);
   script::Write_Message(s, i, (s.app.eng_mode ? "Select the nearest nodes to the point " + point + "  Number of nodes selected=" + n
                                               : std::string(mode_text) + "  一番近い節点を、選択します。　座標値＝" + point + "　選択節点数＝" + n) +
                                   sel.buf_atai);
@@ -61,11 +61,11 @@ void number_form(Session& s, int i, std::string_view mode_text) {
   set_nselm_n(s, i);
   const TSelRange& r = sel.sel_range;
   if (!s.script.err_flag) {
-    const std::string n = cnt(sel.sel_rec.sel_count);
-    std::string t = s.app.eng_mode ? "Select nodes by node number from" + cnt(r.lower) + " to " + cnt(r.upper) + "　Step=" + cnt(r.step) +
+    const std::string n = cnt_node_select(sel.sel_rec.sel_count);
+    std::string t = s.app.eng_mode ? "Select nodes by node number from" + cnt_node_select(r.lower) + " to " + cnt_node_select(r.upper) + "　Step=" + cnt_node_select(r.step) +
                                          " Number of nodes selected=" + n
-                                   : std::string(mode_text) + "  節点番号で節点選択　番号=" + cnt(r.lower) + "～" + cnt(r.upper) + "　中間増分=" +
-                                         cnt(r.step) + "　(繰返数,増分)=(" + cnt(r.repeat_count) + "," + cnt(r.repeat_inc) + ")  選択節点数" + n;
+                                   : std::string(mode_text) + "  節点番号で節点選択　番号=" + cnt_node_select(r.lower) + "～" + cnt_node_select(r.upper) + "　中間増分=" +
+                                         cnt_node_select(r.step) + "　(繰返数,増分)=(" + cnt_node_select(r.repeat_count) + "," + cnt_node_select(r.repeat_inc) + ")  選択節点数" + n;
     if (r.step < 0) t += s.app.eng_mode ? " select by min max" : either_order_note(r.lower, r.upper);
     script::Write_Message(s, i, t);
   }
@@ -89,12 +89,12 @@ void coordinate_form(Session& s, int i, const std::string& w2, std::string_view 
   if (!setten_zahyou_sel(s, i, c.code, kind, c.inc) || s.script.err_flag) return;
   const std::string letter(1, "XYZ"[axis - 1]);
   const double lo = sel.coord_range[0], hi = sel.coord_range[1];
-  const std::string n = cnt(sel.sel_rec.sel_count);
-  std::string t = s.app.eng_mode ? "sellct node by " + letter + " coordinate from" + num(lo) + " to " + num(hi) + "　tolerance=" +
-                                       num(sel.sel_tol) + " Number of nodes selected=" + n
-                                 : std::string(mode_text) + " " + letter + "座標値で節点選択　座標値=" + num(lo) + "～" + num(hi) + "　判定距離=" +
-                                       num(sel.sel_tol) + "　(繰返数,増分)=(" + cnt(sel.sel_range.repeat_count) + "," + num(c.inc) +
-                                       ")　選択節点数＝" + n + " a_mode=" + cnt(sel.sel_mode) + " k2=" + cnt(kind);
+  const std::string n = cnt_node_select(sel.sel_rec.sel_count);
+  std::string t = s.app.eng_mode ? "sellct node by " + letter + " coordinate from" + num_node_select(lo) + " to " + num_node_select(hi) + "　tolerance=" +
+                                       num_node_select(sel.sel_tol) + " Number of nodes selected=" + n
+                                 : std::string(mode_text) + " " + letter + "座標値で節点選択　座標値=" + num_node_select(lo) + "～" + num_node_select(hi) + "　判定距離=" +
+                                       num_node_select(sel.sel_tol) + "　(繰返数,増分)=(" + cnt_node_select(sel.sel_range.repeat_count) + "," + num_node_select(c.inc) +
+                                       ")　選択節点数＝" + n + " a_mode=" + cnt_node_select(sel.sel_mode) + " k2=" + cnt_node_select(kind);
   const bool en = s.app.eng_mode;
   t += kind == 0 ? (en ? " Global" : " 全体系") : kind == 11 ? (en ? " Cylindrical" : " 円筒系") : kind == 12 ? (en ? " Spherical" : " 球系") : "";
   if (item_int(s, i, 5) == -1) t += s.app.eng_mode ? " select by min max" : either_order_note(lo, hi);
@@ -111,17 +111,17 @@ void Set_nsel(Session& s, int i) {
   const std::string w1 = item_lower(s, 1), w2 = item_lower(s, 2);
 
   if (w1 == "post") return Set_nsel_Post(s, i);
-  if (starts(w1, "nkyor") || starts(w1, "ndis")) {
+  if (starts_node_select(w1, "nkyor") || starts_node_select(w1, "ndis")) {
     set_nsel_nkyori(s, i);
     return;
   }
-  if (starts(w1, "kijyu") || starts(w1, "kijun")) {
+  if (starts_node_select(w1, "kijyu") || starts_node_select(w1, "kijun")) {
     const int nb = item_int(s, i, 2), eb = item_int(s, i, 3);
     sel.sel_rec.node_base = nb;
     sel.sel_rec.elem_base = eb;
     sel.sel_rec.base_node_count = m.node_count;
-    script::Write_Message(s, i, en ? "Node Select Base=" + cnt(nb) + " Element Select Base" + cnt(eb)
-                                   : "節点選択基準=" + cnt(nb) + " 要素選択基準=" + cnt(eb));
+    script::Write_Message(s, i, en ? "Node Select Base=" + cnt_node_select(nb) + " Element Select Base" + cnt_node_select(eb)
+                                   : "節点選択基準=" + cnt_node_select(nb) + " 要素選択基準=" + cnt_node_select(eb));
     return;
   }
 
@@ -133,13 +133,13 @@ void Set_nsel(Session& s, int i) {
   const std::optional<int> mode = node_mode_word(tok[1]);
   if (mode) sel.sel_mode = *mode;
   const std::string_view text = node_mode_text(sel.sel_mode);
-  const std::string whole = cnt(m.node_count);
+  const std::string whole = cnt_node_select(m.node_count);
 
   if (w1 == "d" && w2 == "seall") {
     const int n = setten_sel_seall(s, i, 2, -1);
     script::Write_Message(s, i, en ? "Nodes  whitch belonging to selected elements are unsellctfrom former selected points.  Number of whole nodes=" +
-                                         whole + "  Number of nodes selllected=" + cnt(n)
-                                   : "選択要素に属する全ての節点を、（前）選択節点から除外します　 選択節点数=" + cnt(n));
+                                         whole + "  Number of nodes selllected=" + cnt_node_select(n)
+                                   : "選択要素に属する全ての節点を、（前）選択節点から除外します　 選択節点数=" + cnt_node_select(n));
     return;
   }
   if (w1 == "alld" && w2 == "seall") elem_others = true;
@@ -169,19 +169,19 @@ void Set_nsel(Session& s, int i) {
     const int n = setten_sel_seall(s, i, 2, elem_nodes ? 0 : -2);
     if (elem_nodes)
       script::Write_Message(s, i, en ? "Nodes  whitch belonging to selected elements are sellcted.  Number of whole nodes=" + whole +
-                                           "  Number of nodes selllected=" + cnt(n)
-                                     : "選択要素に属する、全ての節点を選択します。全体=" + whole + " 選択=" + cnt(n));
+                                           "  Number of nodes selllected=" + cnt_node_select(n)
+                                     : "選択要素に属する、全ての節点を選択します。全体=" + whole + " 選択=" + cnt_node_select(n));
     else
       script::Write_Message(s, i, en ? "Nodes  whitch does　not belonging to selected elements are sellcted.  Number of whole nodes=" + whole +
-                                           "  Number of nodes selllected=" + cnt(n)
-                                     : "選択要素に属さない節点を、全て選択します。全体=" + whole + " 選択=" + cnt(n));
+                                           "  Number of nodes selllected=" + cnt_node_select(n)
+                                     : "選択要素に属さない節点を、全て選択します。全体=" + whole + " 選択=" + cnt_node_select(n));
     return;
   }
   if (script_made) {
     set_nselm_v(s, i);
     const int n = count_selected_nodes(s, true);
     script::Write_Message(s, i, en ? "Sellct all nodes generated by script " + model::Aname(s.script.cur_script)
-                                   : "現在のスクリプトファイルで作成された節点を " + std::string(text) + " スクリプト作成節点数= " + cnt(n));
+                                   : "現在のスクリプトファイルで作成された節点を " + std::string(text) + " スクリプト作成節点数= " + cnt_node_select(n));
     return;
   }
   if (before_file) {
@@ -192,8 +192,8 @@ void Set_nsel(Session& s, int i) {
       m.node_flag[R][2] = m.node_num[R] >= base && m.node_flag[R][4];
       n += m.node_flag[R][2];
     }
-    script::Write_Message(s, i, en ? "Select all nodes made before the current script file.  Number of nodes selected= " + cnt(n)
-                                   : "現在のスクリプトファイル以前作成された、全ての節点を選択します。 選択節点数= " + cnt(n));
+    script::Write_Message(s, i, en ? "Select all nodes made before the current script file.  Number of nodes selected= " + cnt_node_select(n)
+                                   : "現在のスクリプトファイル以前作成された、全ての節点を選択します。 選択節点数= " + cnt_node_select(n));
     return;
   }
   if (!mode) {
@@ -209,8 +209,8 @@ void Set_nsel(Session& s, int i) {
       m.node_flag[R][2] = !m.node_flag[R][2] && m.node_num[R] >= base;
       n += m.node_flag[R][2];
     }
-    script::Write_Message(s, i, en ? "Select nodes whitch are not selected now.  number of whole nodes=" + whole + " number of selected nodes=" + cnt(n)
-                                   : "選択されていない節点を、選択します。全体=" + whole + " 選択節点数=" + cnt(n));
+    script::Write_Message(s, i, en ? "Select nodes whitch are not selected now.  number of whole nodes=" + whole + " number of selected nodes=" + cnt_node_select(n)
+                                   : "選択されていない節点を、選択します。全体=" + whole + " 選択節点数=" + cnt_node_select(n));
     return;
   }
   if (w2 == "nline" || w2 == "zline") {
@@ -227,7 +227,7 @@ void Set_nsel(Session& s, int i) {
   }
 
   prepare_node_selection(s, sel.sel_mode);
-  if (starts(w2, "near") || starts(w2, "snear")) return near_form(s, i, w2, text);
+  if (starts_node_select(w2, "near") || starts_node_select(w2, "snear")) return near_form(s, i, w2, text);
   if (w2 == "n" || tok[2] == "ｎ" || w2 == "node") return number_form(s, i, text);
   coordinate_form(s, i, w2, text);
 }

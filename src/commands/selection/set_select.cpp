@@ -24,7 +24,7 @@ using model::ModelStore;
 
 namespace {
 
-std::string cnt(long long v) { return std::to_string(v); }
+std::string cnt_set_select(long long v) { return std::to_string(v); }
 
 void say(Session& s, int i, const std::string& en, const std::string& ja) { script::Write_Message(s, i, en, ja); }
 
@@ -173,7 +173,7 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
   }
   if (s.script.err_flag) return;
   if (std::llabs(L) > k) {
-    say(s, i, "ERROR　Exceed　selected nodes or elements " + cnt(k) + " .", "エラー　指定値が、選択数" + cnt(k) + "　を超過です");
+    say(s, i, "ERROR　Exceed　selected nodes or elements " + cnt_set_select(k) + " .", "エラー　指定値が、選択数" + cnt_set_select(k) + "　を超過です");
     return;
   }
   L *= R;
@@ -249,15 +249,15 @@ void Set_NEset_from_2(Session& s, int i, int ib) {
   const std::string& name = s.sets.name(J);
   std::string text;
   if (nodes)
-    text = s.app.eng_mode ? "Node has set from " + name + "  Number of Nodes belonging　Node Gropup =" + cnt(c) +
-                                "  Selected Nodes =" + cnt(total)
-                          : "節点セット " + name + " より選択  セットの節点数=" + cnt(c) + " シフト値=" + cnt(shift) +
-                                "  選択節点数=" + cnt(total);
+    text = s.app.eng_mode ? "Node has set from " + name + "  Number of Nodes belonging　Node Gropup =" + cnt_set_select(c) +
+                                "  Selected Nodes =" + cnt_set_select(total)
+                          : "節点セット " + name + " より選択  セットの節点数=" + cnt_set_select(c) + " シフト値=" + cnt_set_select(shift) +
+                                "  選択節点数=" + cnt_set_select(total);
   else
-    text = s.app.eng_mode ? "Element has set from " + name + "  Num. of elements belonging to group=" + cnt(c) +
-                                "  Selected Elements=" + cnt(total)
-                          : "要素セット " + name + " より選択  セットの要素数=" + cnt(c) + "  シフト値=" + cnt(shift) +
-                                "  セット要素数=" + cnt(shift != 0 ? 0 : k) + "  選択要素数=" + cnt(total);
+    text = s.app.eng_mode ? "Element has set from " + name + "  Num. of elements belonging to group=" + cnt_set_select(c) +
+                                "  Selected Elements=" + cnt_set_select(total)
+                          : "要素セット " + name + " より選択  セットの要素数=" + cnt_set_select(c) + "  シフト値=" + cnt_set_select(shift) +
+                                "  セット要素数=" + cnt_set_select(shift != 0 ? 0 : k) + "  選択要素数=" + cnt_set_select(total);
   script::Write_Message(s, i, warning + text + renamed);
 }
 

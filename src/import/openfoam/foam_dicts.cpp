@@ -25,7 +25,7 @@ bool begins_ci(std::string_view t, std::string_view key) {
   return t.size() >= key.size() && model::equal_ignoring_case(t.substr(0, key.size()), key);
 }
 
-bool ends_ci(std::string_view t, std::string_view key) {
+bool ends_ci_foam_dicts(std::string_view t, std::string_view key) {
   return t.size() >= key.size() && model::equal_ignoring_case(t.substr(t.size() - key.size()), key);
 }
 
@@ -254,9 +254,9 @@ void read_0_alpha(Session& s, const std::string& path) {
   for (int j = 1; j <= s.sets.set_count; ++j) {
     const std::string& n = s.sets.set_name[static_cast<size_t>(j)];
     if (n.size() < 10) continue;
-    if (ends_ci(n, "_0_cell")) g0 = j;
-    if (ends_ci(n, "_1_cell")) g1 = j;
-    if (ends_ci(n, "_uni_cell") || ends_ci(n, "_unf_cell")) gu = j;
+    if (ends_ci_foam_dicts(n, "_0_cell")) g0 = j;
+    if (ends_ci_foam_dicts(n, "_1_cell")) g1 = j;
+    if (ends_ci_foam_dicts(n, "_uni_cell") || ends_ci_foam_dicts(n, "_unf_cell")) gu = j;
   }
   std::vector<char> cell(static_cast<size_t>(m.elem_count) + 1, 0);
   int C = 0;

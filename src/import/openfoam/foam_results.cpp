@@ -14,7 +14,7 @@
 namespace kv::import {
 namespace {
 
-bool ends_ci(std::string_view t, std::string_view key) {
+bool ends_ci_foam_results(std::string_view t, std::string_view key) {
   return t.size() >= key.size() && model::equal_ignoring_case(t.substr(t.size() - key.size()), key);
 }
 
@@ -31,12 +31,12 @@ void Read_result_Openfoam(Session& s) {
   bool vtk_file = false, vtk_folder = false, found = false, dict_read = false;
   const bool in_vtk = model::equal_ignoring_case(name_of(D), "vtk");
   if (in_vtk) {
-    vtk_file = ends_ci(picked, ".vtk");
+    vtk_file = ends_ci_foam_results(picked, ".vtk");
     found = case_folder_exists(s, folder + "\\constant");
   }
   if (!vtk_file) {
     const std::string box = case_path_text(panel.case_path);
-    if (!(ends_ci(picked, ".unv") && !ends_ci(box, ".unv"))) folder = ends_ci(box, ".unv") ? folder_of(box) : D;
+    if (!(ends_ci_foam_results(picked, ".unv") && !ends_ci_foam_results(box, ".unv"))) folder = ends_ci_foam_results(box, ".unv") ? folder_of(box) : D;
     if (case_file_exists(s, folder + "\\system\\controlDict")) {
       Read_controlDict(s, folder + "\\system\\controlDict");
       dict_read = true;

@@ -9,7 +9,7 @@
 namespace kv::ui {
 namespace {
 
-QColor qcolour(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+QColor qcolour_colour_painter(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 // Boxes and lists show their colour in the base role, everything else in the window role.
 bool base_role(const QWidget* w) {
@@ -19,12 +19,12 @@ bool base_role(const QWidget* w) {
 
 bool recolour(QWidget* w, int back, int font) {
   const QPalette::ColorRole role = base_role(w) ? QPalette::Base : QPalette::Window;
-  const QColor b = qcolour(back);
+  const QColor b = qcolour_colour_painter(back);
   QPalette p = w->palette();
   bool change = p.color(role) != b;
   QColor f;
   if (font != app::kKeepFont) {
-    f = qcolour(font);
+    f = qcolour_colour_painter(font);
     change = change || p.color(QPalette::WindowText) != f;
   }
   if (!change) return false;

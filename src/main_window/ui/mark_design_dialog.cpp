@@ -25,7 +25,7 @@ void show_look(QLabel* b, const app::ButtonLook& l) {
   set_colours(b, l.colour < 0 ? b->palette().color(QPalette::Window) : qcolour(l.colour), qcolour(l.font));
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text) {
+QLabel* label_mark_design_dialog(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
   return l;
@@ -82,21 +82,21 @@ void TForm5::build() {
   panel7_->setGeometry(4, 186, 242, 56);
   panel1_->resize(250, panel7_->geometry().bottom() + 1 + 3);
 
-  label4_ = label(panel1_, "Label4", QStringLiteral("円筒座標軸"));
+  label4_ = label_mark_design_dialog(panel1_, "Label4", QStringLiteral("円筒座標軸"));
   label4_->setGeometry(6, 4, 120, 14);
-  label7_ = label(panel1_, "Label7", QStringLiteral("円筒・全体座標軸"));
+  label7_ = label_mark_design_dialog(panel1_, "Label7", QStringLiteral("円筒・全体座標軸"));
   label7_->setGeometry(128, 4, 116, 14);
-  label5_ = label(panel1_, "Label5", QStringLiteral("拘束点"));
+  label5_ = label_mark_design_dialog(panel1_, "Label5", QStringLiteral("拘束点"));
   label5_->setGeometry(6, 172, 200, 14);
   set_colours(label4_, palette().color(QPalette::Window), QColor(0, 0, 255));
   set_colours(label7_, palette().color(QPalette::Window), QColor(0, 128, 0));
 
   // Length and angle in one column; the X-axis scheme under them.
-  label2_ = label(panel2_, "Label2", QStringLiteral("矢印全長"));
+  label2_ = label_mark_design_dialog(panel2_, "Label2", QStringLiteral("矢印全長"));
   label2_->setGeometry(6, 4, 90, 14);
   edit1_ = edit(panel2_, "Edit1");
   edit1_->setGeometry(6, 17, 70, 20);
-  label9_ = label(panel2_, "Label9", QStringLiteral(" 矢印角度"));
+  label9_ = label_mark_design_dialog(panel2_, "Label9", QStringLiteral(" 矢印角度"));
   label9_->setGeometry(6, 43, 90, 14);
   edit5_ = edit(panel2_, "Edit5");
   edit5_->setGeometry(6, 56, 70, 20);
@@ -106,10 +106,10 @@ void TForm5::build() {
   sen_ = new QRadioButton(QStringLiteral("線"), panel2_);
   sen_->setObjectName(QStringLiteral("Radio_yaji_sen"));
   sen_->setGeometry(100, 22, 120, 16);
-  blue_panel_ = label(panel2_, "Blue_panel", {});
+  blue_panel_ = label_mark_design_dialog(panel2_, "Blue_panel", {});
   blue_panel_->setGeometry(100, 42, 84, 34);
   blue_panel_->setPixmap(arrow_samples(QColor(0, 0, 255)));
-  red_panel_ = label(panel2_, "Red_panel", {});
+  red_panel_ = label_mark_design_dialog(panel2_, "Red_panel", {});
   red_panel_->setGeometry(100, 42, 84, 34);
   red_panel_->setPixmap(arrow_samples(QColor(255, 0, 0)));
   xjiku_panel_ = new PanelButton(panel2_, "Xjiku_panel", {});
@@ -130,13 +130,13 @@ void TForm5::build() {
   close_->setText(QStringLiteral("閉じる"));
   close_->setGeometry(190, 122, 48, 24);
 
-  label3_ = label(panel7_, "Label3", QStringLiteral("拘束点図示長さ（幅）       角度"));
+  label3_ = label_mark_design_dialog(panel7_, "Label3", QStringLiteral("拘束点図示長さ（幅）       角度"));
   label3_->setGeometry(6, 2, 230, 14);
   edit6_ = edit(panel7_, "Edit6");
   edit6_->setGeometry(6, 16, 60, 20);
   edit7_ = edit(panel7_, "Edit7");
   edit7_->setGeometry(120, 16, 60, 20);
-  label6_ = label(panel7_, "Label6", QStringLiteral("5～50を指定          30～120を指定"));
+  label6_ = label_mark_design_dialog(panel7_, "Label6", QStringLiteral("5～50を指定          30～120を指定"));
   label6_->setGeometry(6, 38, 230, 14);
 
   zen_prepo_ = new QComboBox(this);

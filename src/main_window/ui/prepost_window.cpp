@@ -14,12 +14,11 @@
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/panel_button.h"
 #include "main_window/ui/screen_fit.h"
+#include "model/index.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
 namespace {
-
-std::size_t z(int k) { return static_cast<std::size_t>(k); }
 
 // A panel that grew beside a bar taking the screen's width moves back in.
 void keep_on_screen(QWidget& w) {

@@ -20,10 +20,10 @@
 namespace kv::ui {
 namespace {
 
-QColor qcolour(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-QColor qcolour(const heat::Rgb& c, QColor fallback) { return c.r < 0 ? fallback : QColor(c.r, c.g, c.b); }
+QColor qcolour_side_panels(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+QColor qcolour_side_panels(const heat::Rgb& c, QColor fallback) { return c.r < 0 ? fallback : QColor(c.r, c.g, c.b); }
 
-void set_colours(QWidget* w, const QColor& back, const QColor& text) {
+void set_colours_side_panels(QWidget* w, const QColor& back, const QColor& text) {
   QPalette p = w->palette();
   if (p.color(QPalette::Window) == back && p.color(QPalette::Base) == back && p.color(QPalette::WindowText) == text) return;
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
@@ -181,12 +181,12 @@ void MainPanels::sync_side_panels() {
   if (combo->currentText() != combo_text) combo->setEditText(combo_text);
   set_geometry(combo, QRect(c.combo_left, 2, std::max(c.combo_width, 20), c.combo_height));
   const bool reading = s_.params.reader_mode == params::ReaderMode::CompareRead;
-  set_colours(combo, c.active ? QColor(255, 230, 255) : QColor(Qt::white), reading ? QColor(Qt::blue) : QColor(Qt::black));
+  set_colours_side_panels(combo, c.active ? QColor(255, 230, 255) : QColor(Qt::white), reading ? QColor(Qt::blue) : QColor(Qt::black));
   auto* add = static_cast<QPushButton*>(own_["sansho_set"].data());
   const QString caption = view::to_qstring(c.sansho_caption);
   if (add->text() != caption) add->setText(caption);
   set_geometry(add, QRect(c.sansho_left, 2, c.sansho_width, c.combo_height));
-  set_colours(add, qcolour(c.sansho_colour), c.sansho_blue ? QColor(Qt::blue) : QColor(Qt::black));
+  set_colours_side_panels(add, qcolour_side_panels(c.sansho_colour), c.sansho_blue ? QColor(Qt::blue) : QColor(Qt::black));
   add->setDown(c.sansho_lowered);
   for (int k = 1; k <= 10; ++k) {
     auto* box = static_cast<QLabel*>(own_[k < 10 ? "ha0" + std::to_string(k) : "ha10"].data());
@@ -194,7 +194,7 @@ void MainPanels::sync_side_panels() {
     const QString t = view::to_qstring(c.ha[uk]);
     if (box->text() != t) box->setText(t);
     set_geometry(box, QRect(c.ha_left[uk], c.ha_top, c.ha_width, 21));
-    set_colours(box, qcolour(c.ha_colour[uk]), Qt::black);
+    set_colours_side_panels(box, qcolour_side_panels(c.ha_colour[uk]), Qt::black);
     show(box, c.ha_shown[uk]);
   }
   auto* name = static_cast<QLabel*>(own_["hikaku_panel"].data());
@@ -202,7 +202,7 @@ void MainPanels::sync_side_panels() {
   if (name->text() != data_name) name->setText(data_name);
   set_geometry(name, QRect(c.combo_left, c.data_name_top, std::max(c.sansho_left + c.sansho_width - c.combo_left, 20),
                            c.data_name_height));
-  set_colours(name, qcolour(c.data_name_colour), qcolour(c.data_name_font));
+  set_colours_side_panels(name, qcolour_side_panels(c.data_name_colour), qcolour_side_panels(c.data_name_font));
 
   // The import panel.
   const heat::ImportPanel& ip = s_.part<heat::ImportPanel>();
@@ -234,8 +234,8 @@ void MainPanels::sync_side_panels() {
     if (grid->columnWidth(col) != p.col_width) grid->setColumnWidth(col, p.col_width);
   const int grid_width = p.grid_width > 0 ? p.grid_width : (p.col_width + 1) * 10 + 4;
   set_geometry(grid, QRect(2, 2, grid_width, 3 * 16 + 4));
-  const QColor cell = qcolour(p.grid_colour, Qt::white);
-  set_colours(grid, cell, Qt::black);
+  const QColor cell = qcolour_side_panels(p.grid_colour, Qt::white);
+  set_colours_side_panels(grid, cell, Qt::black);
   const int left = 2 + grid_width + 2;
   const heat::PanelText& genzai = s_.heat.boiler.panels.fname_genzai;
   const int name_width = genzai.width > 0 ? genzai.width : 150;
@@ -250,11 +250,11 @@ void MainPanels::sync_side_panels() {
   if (!genzai.text.empty()) static_cast<QLabel*>(own_["fname_genzai"].data())->setText(view::to_qstring(genzai.text));
   auto* imported = static_cast<QLabel*>(own_["fname_torikomi"].data());
   if (imported->text() != view::to_qstring(p.fname_torikomi)) imported->setText(view::to_qstring(p.fname_torikomi));
-  for (const char* n : {"fname_t", "fname_genzai", "fname_torikomi"}) set_colours(own_[n], cell, Qt::black);
-  const QColor ft = qcolour(p.ft_colour, Qt::white);
-  for (const char* n : {"Fname_FT", "fin_FT2"}) set_colours(own_[n], ft, Qt::black);
+  for (const char* n : {"fname_t", "fname_genzai", "fname_torikomi"}) set_colours_side_panels(own_[n], cell, Qt::black);
+  const QColor ft = qcolour_side_panels(p.ft_colour, Qt::white);
+  for (const char* n : {"Fname_FT", "fin_FT2"}) set_colours_side_panels(own_[n], ft, Qt::black);
   // Post-processing with too many pipes marks the imported name.
-  if (p.fname_torikomi == heat::kImportRefused) set_colours(imported, QColor(105, 0, 0), Qt::white);
+  if (p.fname_torikomi == heat::kImportRefused) set_colours_side_panels(imported, QColor(105, 0, 0), Qt::white);
   app::Place& panel = app::place(s_, "torikomi_2");
   panel.width = left + std::max(name_width, t_width + (p.ft_boxes_shown ? 90 : 0)) + 2;
 }

@@ -6,14 +6,13 @@
 
 #include "main_window/settings_copies.h"
 #include "main_window/view_control.h"
+#include "model/index.h"
 #include "shell/startup.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
 namespace {
-
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
 
 QString css(const PanelLook& l) {
   const QColor bg = view::to_qcolor(l.color), fg = view::to_qcolor(l.font);
@@ -40,7 +39,7 @@ void small_font(QWidget* w) {
 
 // Standard views by row: top/bottom, left/right, front/back; the first of a
 // pair stands in the left column unless the pair is swapped.
-constexpr int kRows[3][2] = {{9, 10}, {11, 12}, {13, 14}};
+constexpr int kRowsViewPanel[3][2] = {{9, 10}, {11, 12}, {13, 14}};
 constexpr int kPair[3] = {3, 2, 1};  // the rev_set digit of each row
 // The index of button_caption for Panel09..Panel14.
 constexpr int kCaptionIndex[6] = {5, 6, 3, 4, 1, 2};
@@ -147,7 +146,7 @@ void TForm7::sync() {
   for (int r = 0; r < 3; ++r) {
     const bool swapped = p.column_swapped[z(kPair[r])];
     for (int c = 0; c < 2; ++c) {
-      const int ii = kRows[r][swapped ? 1 - c : c];
+      const int ii = kRowsViewPanel[r][swapped ? 1 - c : c];
       standard_[z(ii)]->setGeometry(kStdLeft + c * kStdW, r * kStdH, kStdW, kStdH);
     }
   }

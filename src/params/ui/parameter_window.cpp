@@ -15,6 +15,7 @@
 #include "main_window/main_options.h"
 #include "main_window/processing_state.h"
 #include "main_window/run_switches.h"
+#include "model/index.h"
 #include "params/form17.h"
 #include "params/grids.h"
 #include "params/repeat.h"
@@ -25,8 +26,6 @@
 
 namespace kv::params::ui {
 namespace {
-
-std::size_t u(int k) { return static_cast<std::size_t>(k); }
 
 QColor colour(int c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
@@ -88,8 +87,8 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   for (int k = 0; k < 7; ++k) {
     auto* v = new QTableView(gpanel_);
     v->setObjectName(QString::fromLatin1(names[k]));
-    models_[u(k)] = new GridModel(*grids[k], fonts[k], backs[k], v);
-    v->setModel(models_[u(k)]);
+    models_[z(k)] = new GridModel(*grids[k], fonts[k], backs[k], v);
+    v->setModel(models_[z(k)]);
     v->horizontalHeader()->hide();
     v->verticalHeader()->hide();
     v->verticalHeader()->setMinimumSectionSize(1);
@@ -97,7 +96,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    views_[u(k)] = v;
+    views_[z(k)] = v;
   }
   auto clicked = [this](int k) {
     return [this, k](const QModelIndex& i) {
@@ -116,7 +115,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
       sync();
     };
   };
-  for (int k : {0, 1, 2, 3, 4, 5, 6}) connect(views_[u(k)], &QTableView::clicked, this, clicked(k));
+  for (int k : {0, 1, 2, 3, 4, 5, 6}) connect(views_[z(k)], &QTableView::clicked, this, clicked(k));
 
   edit0_ = new QLineEdit(this);
   edit0_->setObjectName(QStringLiteral("Edit0"));
@@ -126,7 +125,7 @@ TForm17::TForm17(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
     e->setObjectName(QStringLiteral("Edit%1").arg(k));
     connect(e, &QLineEdit::textEdited, this, [this, k](const QString& t) { form17::EditChange(s_, k, view::from_qstring(t)); });
     e->installEventFilter(this);
-    edits_[u(k)] = e;
+    edits_[z(k)] = e;
   }
   button1_ = button("Button1", QStringLiteral("形状作成"), this, form17::Button1Click);
   button4_ = button("Button4", QStringLiteral("仮作成"), this, form17::Button4Click);
@@ -234,7 +233,7 @@ void TForm17::sync() {
   setWindowTitle(view::to_qstring(w.caption));
   // Tabs.
   bool same = koumoku_->count() == static_cast<int>(w.tabs.size());
-  for (int k = 0; same && k < koumoku_->count(); ++k) same = koumoku_->tabText(k) == view::to_qstring(w.tabs[u(k)]);
+  for (int k = 0; same && k < koumoku_->count(); ++k) same = koumoku_->tabText(k) == view::to_qstring(w.tabs[z(k)]);
   if (!same) {
     while (koumoku_->count()) koumoku_->removeTab(0);
     for (const std::string& t : w.tabs) koumoku_->addTab(view::to_qstring(t));
@@ -256,25 +255,25 @@ void TForm17::sync() {
       "QTableView { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f6ff, stop:1 #dde3f5);"
       " gridline-color: #9aa4c8; }");
   for (int k = 0; k < 7; ++k) {
-    QTableView* v = views_[u(k)];
-    models_[u(k)]->reset();
+    QTableView* v = views_[z(k)];
+    models_[z(k)]->reset();
     put(v, grids[k]->box);
     for (int c = 0; c < grids[k]->cols; ++c) v->setColumnWidth(c, grids[k]->col_width);
     v->setStyleSheet(w.modern ? modern : QString());
   }
   for (int k : {2, 3, 4, 5, 6})
-    if (w.row < grids[k]->rows && w.col < grids[k]->cols) views_[u(k)]->setCurrentIndex(models_[u(k)]->index(w.row, w.col));
+    if (w.row < grids[k]->rows && w.col < grids[k]->cols) views_[z(k)]->setCurrentIndex(models_[z(k)]->index(w.row, w.col));
   for (int k : {0, 1})
-    if (w.label_row < grids[k]->rows) views_[u(k)]->setCurrentIndex(models_[u(k)]->index(w.label_row, 0));
+    if (w.label_row < grids[k]->rows) views_[z(k)]->setCurrentIndex(models_[z(k)]->index(w.label_row, 0));
   // Boxes.
   put(edit0_, w.edit0);
   edit0_->setText(view::to_qstring(w.edit0_text));
   for (int k = 1; k <= 10; ++k) {
-    QLineEdit* e = edits_[u(k)];
-    put(e, w.edit[u(k)]);
-    const QString t = view::to_qstring(w.edit_text[u(k)]);
+    QLineEdit* e = edits_[z(k)];
+    put(e, w.edit[z(k)]);
+    const QString t = view::to_qstring(w.edit_text[z(k)]);
     if (e->text() != t) e->setText(t);
-    e->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(w.edit_colour[u(k)] ? w.edit_colour[u(k)] : kWhite).name()));
+    e->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(w.edit_colour[z(k)] ? w.edit_colour[z(k)] : kWhite).name()));
   }
   // Buttons and their looks.
   put(button1_, w.button1);
@@ -340,7 +339,7 @@ bool TForm17::eventFilter(QObject* o, QEvent* e) {
   }
   if (t == QEvent::MouseButtonPress)
     for (int k = 1; k <= 10; ++k)
-      if (o == edits_[u(k)]) {
+      if (o == edits_[z(k)]) {
         form17::EditClick(s_, k);
         sync();
       }

@@ -17,10 +17,10 @@
 namespace kv::params::ui {
 namespace {
 
-QColor colour(int c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+QColor colour_repeat_panel(int c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
 
-QString style_of(int bg, int fg) {
-  return QStringLiteral("background-color: %1; color: %2;").arg(colour(bg).name(), colour(fg).name());
+QString style_of_repeat_panel(int bg, int fg) {
+  return QStringLiteral("background-color: %1; color: %2;").arg(colour_repeat_panel(bg).name(), colour_repeat_panel(fg).name());
 }
 
 constexpr int kRowHeight = 50;
@@ -155,12 +155,12 @@ void RepeatPanel::sync(int top, int width) {
   panel9_->raise();
   panel8_->setEnabled(w.panel8_enabled);
   QPalette pal = panel8_->palette();
-  pal.setColor(QPalette::Window, colour(rs.panel8_colour >= 0 ? rs.panel8_colour : w.panel8_colour));
+  pal.setColor(QPalette::Window, colour_repeat_panel(rs.panel8_colour >= 0 ? rs.panel8_colour : w.panel8_colour));
   panel8_->setPalette(pal);
   pal = panel9_->palette();
-  pal.setColor(QPalette::Window, colour(w.panel8_colour));
+  pal.setColor(QPalette::Window, colour_repeat_panel(w.panel8_colour));
   panel9_->setPalette(pal);
-  label8_->setStyleSheet(QStringLiteral("color: %1;").arg(colour(w.label_colour).name()));
+  label8_->setStyleSheet(QStringLiteral("color: %1;").arg(colour_repeat_panel(w.label_colour).name()));
   auto text = [](QLineEdit* e, const std::string& t) {
     const QString q = view::to_qstring(t);
     if (e->text() != q) e->setText(q);
@@ -169,26 +169,26 @@ void RepeatPanel::sync(int top, int width) {
   text(edit9z_, w.edit9z);
   text(edit10z_, w.edit10z);
   edit9z_->setStyleSheet(rs.edit9z_blue ? QStringLiteral("color: blue;") : QStringLiteral("color: black;"));
-  edit10z_->setStyleSheet(style_of(rs.edit10z_colour, rs.edit10z_white_text ? kWhite : 0));
+  edit10z_->setStyleSheet(style_of_repeat_panel(rs.edit10z_colour, rs.edit10z_white_text ? kWhite : 0));
   combo1_->setCurrentIndex(std::clamp(w.combo1, 0, 2));
   combo2_->setCurrentIndex(std::clamp(w.pattern, 1, 5) - 1);
-  combo2_->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(w.combo2_colour).name()));
+  combo2_->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour_repeat_panel(w.combo2_colour).name()));
   hozon_suu_pt_->setText(view::to_qstring(rs.hozon_suu_pt));
-  hozon_suu_pt_->setStyleSheet(QStringLiteral("color: %1;").arg(colour(rs.hozon_suu_pt_colour).name()));
+  hozon_suu_pt_->setStyleSheet(QStringLiteral("color: %1;").arg(colour_repeat_panel(rs.hozon_suu_pt_colour).name()));
   // File row.
   row_->setGeometry(0, top, width, kRowHeight);
   row_->setVisible(ps.k_set);
   text(edit12_, ps.file.edit12);
   text(edit13_, ps.file.edit13);
   edit12_->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
-                             .arg(colour(ps.file.edit12_colour).name(), ps.file.edit12_blue_text ? QStringLiteral("blue") : QStringLiteral("black")));
+                             .arg(colour_repeat_panel(ps.file.edit12_colour).name(), ps.file.edit12_blue_text ? QStringLiteral("blue") : QStringLiteral("black")));
   edit17_->setCurrentIndex(ps.file.edit17_index);
   combo3_->setCurrentIndex(std::clamp(rs.combo3, 0, 4));
   combo4_->setCurrentIndex(std::clamp(rs.combo4, 0, 4));
   hozon_suu_->setText(view::to_qstring(rs.hozon_suu));
   text(edit11_, rs.edit11);
   edit11_->setVisible(rs.edit11_shown);
-  edit11_->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(rs.edit11_colour).name()));
+  edit11_->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour_repeat_panel(rs.edit11_colour).name()));
   syncing_ = false;
 }
 

@@ -27,7 +27,7 @@
 namespace kv::ui {
 namespace {
 
-QString rgb(int c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); }
+QString rgb_selection_lists(int c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); }
 
 void set_sheet(QWidget* w, const QString& sheet) {
   if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
@@ -35,12 +35,12 @@ void set_sheet(QWidget* w, const QString& sheet) {
 
 // A caption panel: text colour on a background, no frame.
 void colour(QWidget* w, int back, int text) {
-  set_sheet(w, QStringLiteral("background-color: %1; color: %2").arg(back < 0 ? QStringLiteral("transparent") : rgb(back), rgb(text)));
+  set_sheet(w, QStringLiteral("background-color: %1; color: %2").arg(back < 0 ? QStringLiteral("transparent") : rgb_selection_lists(back), rgb_selection_lists(text)));
 }
 
-void paint(QWidget* w, const selection::ButtonLook& l) {
+void paint_selection_lists(QWidget* w, const selection::ButtonLook& l) {
   set_sheet(w, QStringLiteral("background-color: %1; color: %2; border: 2px %3 rgb(128, 128, 128); padding: 0px")
-                   .arg(rgb(l.back), rgb(l.text), l.lowered ? QStringLiteral("inset") : QStringLiteral("outset")));
+                   .arg(rgb_selection_lists(l.back), rgb_selection_lists(l.text), l.lowered ? QStringLiteral("inset") : QStringLiteral("outset")));
 }
 
 const int kNodeBack = 0 + 256 * 0 + 65536 * 175, kNodeText = 105 + 256 * 205 + 65536 * 255;
@@ -186,7 +186,7 @@ void SelectionLists::build_strip() {
   edit4_ = line("Edit4", info.edit4);
   colour(label("label1"), kElemBack, kElemText);
   edit_e_ = label("Edit_e");
-  set_sheet(edit_e_, QStringLiteral("background-color: white; color: ") + rgb(kElemBack));
+  set_sheet(edit_e_, QStringLiteral("background-color: white; color: ") + rgb_selection_lists(kElemBack));
   colour(label("Label16"), -1, kElemBack);
 
   auto redisplay = [this] {
@@ -367,7 +367,7 @@ void SelectionLists::apply_looks() {
     QWidget* c = findChild<QWidget*>(QString::fromStdString(n), Qt::FindDirectChildrenOnly);
     if (!c) continue;
     const auto l = selection::info_look(session_, n);
-    paint(c, l);
+    paint_selection_lists(c, l);
     if (auto* b = qobject_cast<QPushButton*>(c)) {
       b->setCheckable(true);
       b->setChecked(l.lowered);
@@ -384,14 +384,14 @@ void SelectionLists::refresh() {
   if (!info.caption.empty()) setWindowTitle(view::to_qstring(info.caption));
   edit_n_->setText(view::to_qstring(info.edit_n));
   edit_e_->setText(view::to_qstring(info.edit_e));
-  set_sheet(edit_n_, QStringLiteral("background-color: %1; color: rgb(0, 0, 225)").arg(rgb(info.edit_n_color)));
-  set_sheet(edit_e_, QStringLiteral("background-color: %1; color: %2").arg(rgb(info.edit_e_color), rgb(kElemBack)));
+  set_sheet(edit_n_, QStringLiteral("background-color: %1; color: rgb(0, 0, 225)").arg(rgb_selection_lists(info.edit_n_color)));
+  set_sheet(edit_e_, QStringLiteral("background-color: %1; color: %2").arg(rgb_selection_lists(info.edit_e_color), rgb_selection_lists(kElemBack)));
   const QString list = QStringLiteral("QListView { background-color: %1; color: %2 }");
-  set_sheet(node_view_, list.arg(rgb(info.node_list_color), rgb(info.list_font)));
-  set_sheet(elem_view_, list.arg(rgb(info.elem_list_color), rgb(info.list_font)));
+  set_sheet(node_view_, list.arg(rgb_selection_lists(info.node_list_color), rgb_selection_lists(info.list_font)));
+  set_sheet(elem_view_, list.arg(rgb_selection_lists(info.elem_list_color), rgb_selection_lists(info.list_font)));
   // A partial list's pane takes the list's grey.
-  set_sheet(node_pane_view_, list.arg(rgb(info.node_list_color), rgb(info.list_font)));
-  set_sheet(elem_pane_view_, list.arg(rgb(info.elem_list_color), rgb(info.list_font)));
+  set_sheet(node_pane_view_, list.arg(rgb_selection_lists(info.node_list_color), rgb_selection_lists(info.list_font)));
+  set_sheet(elem_pane_view_, list.arg(rgb_selection_lists(info.elem_list_color), rgb_selection_lists(info.list_font)));
   status_->setText(view::to_qstring(info.status));
   panel10_->setVisible(info.panel10_shown);
   zahyou_->setText(view::to_qstring(info.zahyou_caption.empty() ? std::string(session_.app.eng_mode ? "Global" : "全体系") : info.zahyou_caption));
