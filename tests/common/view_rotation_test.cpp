@@ -84,7 +84,7 @@ TEST_F(ViewTransformTest, TurnKeepsDistancesAndNoScaleMatchesTheFullTransform) {
   };
   EXPECT_NEAR(dist(1, 2), 10, 1e-9);
   EXPECT_NEAR(dist(1, 3), 10 * std::sqrt(5.0), 1e-9);
-  Kaiten_no_Scale(s, 30, 40, 50);
+  app::Kaiten_no_Scale(s, 30, 40, 50);
   for (int r = 1; r <= 3; ++r)
     for (int k : {4, 5, 6}) EXPECT_NEAR(row(r)[k], full[r][k], 1e-9) << r << " " << k;
   // The depth alone, as the borrowing sort restores it.
