@@ -8,8 +8,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <vector>
-
 namespace kv::platform {
 namespace {
 
@@ -28,14 +26,18 @@ constexpr std::size_t kHugePageBytes = 16 * 1024 * 1024;
 // hold some megabytes more in a large model.
 constexpr std::size_t kHugeBlock = 2 * 1024 * 1024;
 constexpr std::size_t kBlockStartBytes = 2 * kHugeBlock;
-// Up to this many bytes of taken pages a range is cleared in place: a run
-// that used little would otherwise fault the same pages in again at every
-// run. A larger use goes back to the kernel, so memory follows the model.
-constexpr std::size_t kKeepBytes = 32 * 1024 * 1024;
 
-// Each byte equal to the next and the first zero: one library call, not a
-// loop of compares that a coverage build would trace word by word.
-bool all_zero(const unsigned char* p, std::size_t n) { return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0); }
+bool all_zero(const unsigned char* p, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (w != 0) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != 0) return false;
+  return true;
+}
 
 // Zeros are written only where a byte is not zero yet: a page never written
 // reads as zero without being taken, and writing it would take it (a whole
@@ -111,32 +113,10 @@ void zero_bytes(unsigned char* p, std::size_t n) {
   const std::uintptr_t lo = (a + page - 1) / page * page;
   const std::uintptr_t hi = (a + n) / page * page;
   clear(p, lo - a);
-  clear(reinterpret_cast<unsigned char*>(hi), a + n - hi);
-  if (hi <= lo) return;
-  // Taken pages are cleared in place where they hold a value, as long as
-  // they are few; the rest (never taken, or swapped out) go back.
-  const std::size_t pages = (hi - lo) / page;
-  std::vector<unsigned char> taken(pages);
-  if (mincore(reinterpret_cast<void*>(lo), hi - lo, taken.data()) == 0) {
-    std::size_t used = 0;
-    for (unsigned char t : taken) used += t & 1;
-    if (used * page <= kKeepBytes) {
-      for (std::size_t k = 0; k < pages;) {
-        std::size_t e = k + 1;
-        while (e < pages && (taken[e] & 1) == (taken[k] & 1)) ++e;
-        auto* from = reinterpret_cast<unsigned char*>(lo + k * page);
-        if (taken[k] & 1)
-          for (std::size_t q = k; q < e; ++q) clear(reinterpret_cast<unsigned char*>(lo + q * page), page);
-        else if (madvise(from, (e - k) * page, MADV_DONTNEED) != 0)
-          std::memset(from, 0, (e - k) * page);
-        k = e;
-      }
-      return;
-    }
-  }
   // Private anonymous pages read as zero again after MADV_DONTNEED.
-  if (madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_DONTNEED) != 0)
+  if (hi > lo && madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_DONTNEED) != 0)
     std::memset(reinterpret_cast<void*>(lo), 0, hi - lo);
+  clear(reinterpret_cast<unsigned char*>(hi), a + n - hi);
 }
 
 }  // namespace kv::platform
