@@ -10,8 +10,10 @@
 
 #include "bench_support.h"
 #include "common/set_array.h"
+#include "results/contour_state.h"
 #include "results/frd_reader.h"
 #include "results/node_stress_values.h"
+#include "results/post_panel.h"
 
 namespace {
 

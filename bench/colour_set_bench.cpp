@@ -6,7 +6,7 @@
 
 #include "bench_support.h"
 #include "editor/ui/script_window.h"
-#include "main_window/colour_settings.h"
+#include "view_control/colour_settings.h"
 #include "qt_app.h"
 #include "selection/ui/filter_bar.h"
 #include "shell/ui/startup_windows.h"

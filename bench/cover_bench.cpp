@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bench_support.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_order.h"
 #include "run/run_start.h"
 #include "shell/session.h"

@@ -18,11 +18,14 @@
 #include <string>
 
 #include "bench_support.h"
+#include "commands/selection/selection_state.h"
 #include "common/face_build.h"
 #include "common/view_rotation.h"
+#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/view_transform.h"
 #include "qt_app.h"
+#include "results/contour_state.h"
 #include "view/contour_view.h"
 #include "view/element_view.h"
 

@@ -9,7 +9,8 @@
 
 #include "bench_support.h"
 #include "flows/editor_panel.h"
-#include "main_window/settings_copies.h"
+#include "main_window/main_window_state.h"
+#include "shell/settings_copies.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -10,6 +10,8 @@
 
 #include "bench_support.h"
 #include "commands/selection/elem_select.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"

@@ -10,8 +10,10 @@
 
 #include "bench_support.h"
 #include "common/view_rotation.h"
+#include "view_control/view_panel_state.h"
 #include "model/view_transform.h"
 #include "qt_app.h"
+#include "results/contour_state.h"
 #include "view/contour_view.h"
 #include "view/element_view.h"
 

@@ -11,6 +11,8 @@
 
 #include "bench_support.h"
 #include "import/stl_reader.h"
+#include "main_window/main_window_state.h"
+#include "output/output_plan.h"
 #include "output/save.h"
 
 namespace {

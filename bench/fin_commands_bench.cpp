@@ -4,6 +4,7 @@
 
 #include "bench_support.h"
 #include "heat/fin_commands.h"
+#include "heat/heat_state.h"
 #include "script/variables.h"
 
 namespace {

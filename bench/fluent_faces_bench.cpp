@@ -5,6 +5,8 @@
 
 #include "bench_support.h"
 #include "common/fluent_faces.h"
+#include "main_window/main_window_state.h"
+#include "solver/solver_state.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "bench_support.h"
 #include "import/frontistr_reader.h"
+#include "output/output_plan.h"
 #include "output/save.h"
 #include "platform/files.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "import/deck_state.h"
 #include "import/gmsh_reader.h"
 #include "import/line_file.h"
 #include "import/nastran_cards.h"

@@ -8,8 +8,10 @@
 #include "bench_support.h"
 #include "qt_app.h"
 #include "results/graph.h"
+#include "results/graph_state.h"
 #include "results/ui/graph_window.h"
 #include "script/arrays.h"
+#include "shell/shell_state.h"
 
 namespace {
 

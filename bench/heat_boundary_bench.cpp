@@ -8,6 +8,8 @@
 #include "bench_support.h"
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
+#include "heat/heat_state.h"
+#include "output/output_plan.h"
 #include "script/variables.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "bench_support.h"
+#include "commands/selection/selection_state.h"
+#include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "shell/session.h"

@@ -5,6 +5,7 @@
 
 #include "bench_support.h"
 #include "model/index.h"
+#include "selection/bar_state.h"
 #include "selection/info_list.h"
 #include "shell/session.h"
 

@@ -11,7 +11,9 @@
 #include "main_window/launch_entries.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "platform/paths.h"
+#include "shell/shell_state.h"
 
 namespace {
 namespace fs = std::filesystem;

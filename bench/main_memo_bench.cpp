@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "editor/editor_state.h"
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "shell/session.h"
 
 namespace {

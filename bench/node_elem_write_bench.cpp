@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "output/output_plan.h"
 #include "output/save.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "bench_support.h"
 #include "commands/selection/node_select.h"
+#include "commands/selection/selection_state.h"
 #include "run/run_start.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"

@@ -13,6 +13,7 @@
 #include "model/model_store.h"
 #include "params/box.h"
 #include "params/grids.h"
+#include "params/params_state.h"
 #include "params/values.h"
 #include "run/run_start.h"
 #include "shell/batch.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bench_support.h"
+#include "commands/selection/selection_state.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 

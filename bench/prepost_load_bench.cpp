@@ -10,6 +10,7 @@
 
 #include "bench_support.h"
 #include "flows/prepost_loader.h"
+#include "shell/prepost_state.h"
 #include "shell/session.h"
 
 namespace {

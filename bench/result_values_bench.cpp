@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bench_support.h"
+#include "commands/selection/selection_state.h"
 #include "results/post_panel.h"
 #include "results/value_setters.h"
 

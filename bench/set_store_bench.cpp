@@ -12,6 +12,7 @@
 #include "platform/gcc12.h"
 #include "selection/set_commands.h"
 #include "selection/set_display.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace {

@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "commands/selection/selection_state.h"
 #include "common/face_build.h"
 #include "common/view_rotation.h"
-#include "main_window/view_steps.h"
+#include "view_control/view_panel_state.h"
+#include "view_control/view_steps.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
 

@@ -22,13 +22,15 @@
 #include "common/set_array.h"
 #include "flows/import_draw.h"
 #include "flows/result_read.h"
-#include "main_window/settings_copies.h"
+#include "shell/settings_copies.h"
 #include "model/model_store.h"
 #include "platform/files.h"
 #include "platform/ui_host.h"
+#include "results/contour_state.h"
 #include "shell/batch.h"
 #include "shell/init_file.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::fuzz {
 

@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "fuzz_cases.h"
-#include "main_window/settings_file.h"
+#include "shell/settings_file.h"
+#include "shell/shell_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kv::fuzz::settings_case({reinterpret_cast<const char*>(data), size});

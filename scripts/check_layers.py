@@ -11,15 +11,15 @@ import sys
 from pathlib import Path
 
 ROW = re.compile(r"^\|\s*(\d+)\s*\|(.*)\|\s*$")
-EXTRA = re.compile(r"^\|\s*(`[^|]+`)\s*\|(.*)\|\s*$")
+EXTRA = re.compile(r"^\|\s*(`[^|]+`)\s*\|([^|]*)\|(.*)\|\s*$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+("([^"]+)"|<([^>]+)>)')
 EVERY = re.compile(r"^every folder(?:\s+but\s+(.*))?$")
 FLOORS = re.compile(r"^Bottom floors\b(.*)$")
 
 
 class Users:
-    """Who may include a header against the rows: the files named, or every
-    folder but those named."""
+    """Who may include a header against the rows: the folders and files
+    named, or every folder but those named."""
 
     def __init__(self, cell):
         names = set(re.findall(r"`([^`]+)`", cell))
@@ -31,15 +31,16 @@ class Users:
     def allow(self, rel, folder):
         if self.every:
             return folder not in self.but
-        return rel in self.files
+        return rel in self.files or folder in self.files
 
 
 def read_table(doc):
     """Row of each folder, and the headers that some files may include against
     the rows (their Users), from the part of the document between
     <!-- layers --> and <!-- /layers -->. A header cell may name several
-    headers; an "included by" cell names files, or says "every folder" or
-    "every folder but `a`, `b`". A line "Bottom floors ..." names the folders
+    headers; an "included by" cell names folders or files, or says "every
+    folder" or "every folder but `a`, `b`"; a "why" cell gives the reason,
+    and a row without one is refused. A line "Bottom floors ..." names the folders
     that no header row opens upper headers to."""
     text = doc.read_text(encoding="utf-8")
     start, end = text.find("<!-- layers -->"), text.find("<!-- /layers -->")
@@ -53,6 +54,8 @@ def read_table(doc):
             for folder in re.findall(r"`([^`]+)`", m.group(2)):
                 layer[folder] = int(m.group(1))
         elif m := EXTRA.match(line):
+            if not m.group(3).strip():
+                sys.exit(f"{doc}: the row of {m.group(1)} gives no reason")
             users = Users(m.group(2).strip())
             for header in re.findall(r"`([^`]+)`", m.group(1)):
                 allowed[header] = users

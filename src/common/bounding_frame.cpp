@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "commands/selection/selection_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/face_list.h"
 #include "model/index.h"
 #include "script/messages.h"

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <string>
 
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
+#include "output/output_plan.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "commands/selection/selection_state.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"

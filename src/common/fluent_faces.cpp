@@ -7,16 +7,22 @@
 #include <utility>
 #include <vector>
 
+#include "commands/element/element_state.h"
 #include "common/face_build.h"
 #include "common/face_pairs.h"
 #include "common/view_rotation.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/faces.h"
 #include "model/sort.h"
 #include "model/view_transform.h"
+#include "output/output_plan.h"
 #include "script/messages.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 
@@ -221,7 +227,7 @@ void set_BC_ID_FaceThread_ID(Session& s) {
 }
 
 bool face_thread_id_from_Eset(Session& s, int i, int etyp) {
-  const selection::SetStore& sets = s.sets;
+  const model::SetStore& sets = s.sets;
   if (sets.set_count <= 0) {
     script::Write_Message(s, i, "ERROR element set is not set yet.", "エラー 要素セットが未設定です");
     return false;

@@ -5,13 +5,16 @@
 #include <optional>
 #include <system_error>
 
+#include "import/reader_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 

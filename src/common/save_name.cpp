@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "platform/paths.h"
 #include "shell/session.h"
 

@@ -5,7 +5,9 @@
 #include <new>
 #include <string>
 
+#include "main_window/main_window_state.h"
 #include "platform/page_advice.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::app {

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "commands/selection/selection_state.h"
 #include "common/view_rotation.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/view_transform.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 

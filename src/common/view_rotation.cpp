@@ -6,10 +6,12 @@
 #include <string>
 
 #include "common/view_fit.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "platform/parallel.h"
+#include "results/post_panel.h"
 #include "shell/session.h"
 
 namespace kv::app {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/clock.h"

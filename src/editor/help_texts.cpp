@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "editor/command_picker.h"
+#include "editor/editor_state.h"
 #include "editor/memo_lines.h"
+#include "main_window/main_window_state.h"
 #include "shell/session.h"
 
 namespace kv::editor {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "common/waits.h"
+#include "editor/editor_state.h"
 #include "editor/line_numbers.h"
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "editor/editor_state.h"
 #include "editor/output_link.h"
 #include "editor/script_files.h"
+#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "run/script_paths.h"
 #include "script/memo_cells.h"

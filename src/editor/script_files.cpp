@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "commands/selection/selection_state.h"
 #include "common/waits.h"
+#include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

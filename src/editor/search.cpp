@@ -4,7 +4,9 @@
 #include <string>
 
 #include "common/waits.h"
+#include "editor/editor_state.h"
 #include "editor/line_numbers.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
+#include "commands/element/element_state.h"
 #include "common/waits.h"
+#include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "flows/foam_panel.h"
 #include "flows/main_memo.h"
+#include "import/reader_state.h"
 #include "import/text_lines.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "run/message_nav.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 

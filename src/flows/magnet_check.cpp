@@ -3,6 +3,7 @@
 #include "heat/magnet_case.h"
 #include "import/stl_reader.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "selection/set_display.h"
 #include "shell/session.h"
 #include "solver/solver_files.h"

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "editor/editor_state.h"
 #include "editor/line_numbers.h"
 #include "editor/script_files.h"
 #include "flows/import_command.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/codepage.h"

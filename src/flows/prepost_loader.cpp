@@ -2,8 +2,9 @@
 
 #include <fstream>
 
+#include "editor/editor_state.h"
 #include "main_window/main_form.h"
-#include "main_window/prepost_panel.h"
+#include "shell/prepost_panel.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "run/prepost_commands.h"

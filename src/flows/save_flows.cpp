@@ -7,11 +7,16 @@
 
 #include "editor/script_files.h"
 #include "heat/can_body.h"
+#include "heat/heat_state.h"
+#include "help/info_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/elem_kinds.h"
+#include "output/output_plan.h"
 #include "params/build.h"
+#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
@@ -19,6 +24,7 @@
 #include "shell/session.h"
 #include "solver/heat_control.h"
 #include "solver/slot_register.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {

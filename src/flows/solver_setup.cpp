@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "common/waits.h"
+#include "editor/editor_state.h"
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
-#include "main_window/settings_copies.h"
+#include "main_window/main_window_state.h"
+#include "shell/settings_copies.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -23,6 +26,7 @@
 #include "solver/run_series.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"

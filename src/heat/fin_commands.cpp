@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
+#include "heat/heat_state.h"
 #include "model/numbers.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
@@ -14,6 +16,7 @@
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::heat {
 namespace {

@@ -8,16 +8,20 @@
 #include <string>
 
 #include "heat/heat_boundary_common.h"
+#include "heat/heat_state.h"
 #include "heat/heater_helpers.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::heat {
 

@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "heat/heat_boundary.h"
 #include "heat/heat_boundary_common.h"
+#include "heat/heat_state.h"
 #include "heat/heater_helpers.h"
 #include "heat/stress_inputs.h"
+#include "help/info_state.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "output/output_plan.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "shell/session.h"

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "heat/heat_state.h"
 #include "model/numbers.h"
+#include "output/output_plan.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::heat {
 namespace {

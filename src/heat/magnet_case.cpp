@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -15,6 +16,7 @@
 #include "platform/line_reader.h"
 #include "platform/paths.h"
 #include "script/literals.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::heat {

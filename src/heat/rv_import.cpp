@@ -9,8 +9,12 @@
 
 #include "heat/boiler_panel.h"
 #include "heat/fin_repair.h"
+#include "heat/heat_state.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
@@ -18,6 +22,7 @@
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::heat {
 namespace {

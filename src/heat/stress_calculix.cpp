@@ -11,14 +11,18 @@
 #include "commands/node/node_renumber.h"
 #include "commands/selection/elem_select.h"
 #include "common/deck_header_hook.h"
+#include "heat/heat_state.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
+#include "help/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/trimming.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::heat {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "commands/selection/selection_state.h"
+#include "heat/heat_state.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
 #include "model/coords.h"

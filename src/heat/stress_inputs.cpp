@@ -6,15 +6,22 @@
 #include <filesystem>
 #include <string_view>
 
+#include "heat/heat_state.h"
+#include "help/info_state.h"
+#include "import/deck_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "params/params_state.h"
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/literals.h"
 #include "script/messages.h"
+#include "script/script_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 
 namespace kv::heat {
 

@@ -5,17 +5,23 @@
 #include <unordered_set>
 
 #include "commands/element/elem_reorder.h"
+#include "commands/selection/selection_state.h"
 #include "common/deck_header_hook.h"
+#include "heat/heat_state.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
+#include "help/info_state.h"
+#include "import/deck_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/queries.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::heat {
 

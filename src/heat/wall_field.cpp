@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heat/heat_state.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "script/evaluator.h"
 #include "shell/session.h"

@@ -9,6 +9,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::help {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::help {
 namespace {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -17,6 +18,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::help {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "import/deck_lines.h"
 #include "import/text_lines.h"
+#include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"

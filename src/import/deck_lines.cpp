@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "import/deck_state.h"
 #include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/path_names.h"

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "commands/selection/set_upkeep.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {
 
 int element_set_of(Session& s, const std::string& name, long long clear_rows, bool always_new) {
   const model::ModelStore& m = s.model;
-  selection::SetStore& sets = s.sets;
+  model::SetStore& sets = s.sets;
   if (!always_new) {
     const int j = commands::Nebuf_to_J(sets, name);
     if (j >= 1) return j;

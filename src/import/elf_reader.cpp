@@ -6,14 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "help/info_state.h"
 #include "import/line_file.h"
+#include "import/reader_state.h"
 #include "import/text_lines.h"
+#include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {

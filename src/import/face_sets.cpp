@@ -10,6 +10,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/messages.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {

@@ -9,10 +9,13 @@
 
 #include "import/element_sets.h"
 #include "import/line_file.h"
+#include "main_window/main_window_state.h"
 #include "model/fluent_blue.h"
 #include "platform/english_words.h"
 #include "script/literals.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::import {
 namespace {

@@ -5,16 +5,21 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
+#include "help/info_state.h"
 #include "import/deck_lines.h"
+#include "import/deck_state.h"
 #include "import/import_sets.h"
 #include "import/text_lines.h"
+#include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "script/messages.h"
 #include "script/title_line.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::import {
 namespace {

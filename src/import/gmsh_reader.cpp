@@ -8,11 +8,13 @@
 #include "import/deck_lines.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
+#include "main_window/main_window_state.h"
 #include "model/fluent_blue.h"
 #include "model/model_store.h"
 #include "model/text.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::import {
 namespace {

@@ -13,6 +13,7 @@
 #include "model/index.h"
 #include "model/model_store.h"
 #include "script/messages.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {
@@ -28,7 +29,7 @@ using model::ModelStore;
 // fills new_row[r] for rows first..count.
 int compact_rows(Session& s, int first, int count, int other_kind, const std::vector<int>& later,
                  const std::function<void(int from, int to)>& move_row, std::vector<int>& new_row) {
-  selection::SetStore& sets = s.sets;
+  model::SetStore& sets = s.sets;
   for (int r = first; r <= count; ++r)
     if (later[z(r - first)] != r)
       for (int j = 1; j <= sets.set_count; ++j)
@@ -198,7 +199,7 @@ void ImportGuard::restore() {
   m.node_count = nodes_;
   m.elem_count = elems_;
   model::rebuild_node_index(m);  // numbers the read redefined point at their old rows again
-  selection::SetStore& sets = s_.sets;
+  model::SetStore& sets = s_.sets;
   for (int j = 1; j <= sets.set_count; ++j) {
     if (j > sets_) {
       sets.clear_members(j, 0, sets.rows());

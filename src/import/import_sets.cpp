@@ -8,13 +8,17 @@
 
 #include "commands/element/elem_rows.h"
 #include "commands/selection/set_upkeep.h"
+#include "help/info_state.h"
+#include "import/deck_state.h"
 #include "import/face_sets.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::import {
 namespace {
@@ -65,7 +69,7 @@ bool set_column_ok(Session& s, int jtarget, bool elements) {
   return false;
 }
 
-void mark(selection::SetStore& st, long long row, int j) {
+void mark(model::SetStore& st, long long row, int j) {
   if (row >= 0) st.set_member(j, static_cast<std::size_t>(row), true);
 }
 

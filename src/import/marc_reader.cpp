@@ -13,11 +13,13 @@
 #include "import/line_file.h"
 #include "import/marc_sets.h"
 #include "import/text_lines.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "script/messages.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {

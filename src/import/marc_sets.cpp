@@ -9,6 +9,7 @@
 #include "import/line_file.h"
 #include "model/model_store.h"
 #include "model/text.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {
@@ -43,7 +44,7 @@ bool exist0_9(std::string_view buf) {
 }
 
 bool set_Nename_set_marc(Session& s, std::string_view buf) {
-  selection::SetStore& sets = s.sets;
+  model::SetStore& sets = s.sets;
   const int j = sets.set_count + 1;
   const auto J = static_cast<size_t>(j);
   if (sets.set_count >= sets.set_capacity || !sets.valid(j)) return false;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "import/deck_lines.h"
+#include "import/deck_state.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "model/numbers.h"

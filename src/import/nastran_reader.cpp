@@ -12,25 +12,30 @@
 
 #include "common/constraint_marks.h"
 #include "import/deck_lines.h"
+#include "import/deck_state.h"
 #include "import/import_guard.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/nastran_cards.h"
 #include "import/nastran_systems.h"
 #include "import/text_lines.h"
+#include "main_window/main_window_state.h"
 #include "model/attr_ranges.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "results/graph_state.h"
 #include "script/messages.h"
 #include "script/title_line.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {
@@ -197,7 +202,7 @@ struct Reader {
   }
 
   int make_set(const char* name, int kind) {
-    selection::SetStore& st = s.sets;
+    model::SetStore& st = s.sets;
     const int cap = m.caps.set_capacity;
     if (st.set_count >= cap || st.set_count >= st.set_capacity) {
       const std::string c = std::to_string(cap);

@@ -10,6 +10,7 @@
 #include "model/model_store.h"
 #include "model/text.h"
 #include "platform/clock.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {
@@ -146,7 +147,7 @@ struct ReaderStarReader {
   // The set that a face of region `name` joins: the last one made when the
   // names agree (case ignored), else a new one; 0 when the table is full.
   int region_set(const std::string& name) {
-    selection::SetStore& sets = s.sets;
+    model::SetStore& sets = s.sets;
     const int last = sets.set_count;
     if (last >= 1 && model::equal_ignoring_case(sets.name(last), name)) return last;
     const int J = sets.set_count < sets.set_capacity ? sets.add(name, 2) : 0;

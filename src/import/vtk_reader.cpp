@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "import/line_file.h"
+#include "import/reader_state.h"
 #include "import/text_lines.h"
 #include "model/text.h"
 #include "platform/gcc12.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/modules.h"
+#include "view_control/view_panel_state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"

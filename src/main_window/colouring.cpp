@@ -4,13 +4,16 @@
 #include <cctype>
 #include <cmath>
 
+#include "commands/selection/selection_state.h"
 #include "common/axes.h"
 #include "common/face_build.h"
 #include "common/face_numbering.h"
 #include "common/view_rotation.h"
-#include "main_window/axis_display.h"
-#include "main_window/colour_settings.h"
+#include "view_control/axis_display.h"
+#include "view_control/colour_settings.h"
+#include "main_window/main_window_state.h"
 #include "main_window/output_display.h"
+#include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
 #include "model/face_list.h"
 #include "model/face_paint.h"
@@ -19,6 +22,7 @@
 #include "model/waits.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
+#include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "shell/session.h"
 

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "common/view_fit.h"
+#include "editor/editor_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 

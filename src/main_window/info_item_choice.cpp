@@ -1,5 +1,7 @@
 #include "main_window/info_item_choice.h"
 
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"
 #include "selection/info_export.h"

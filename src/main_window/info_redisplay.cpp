@@ -1,7 +1,9 @@
 #include "main_window/info_redisplay.h"
 
 #include "main_window/face_set_display.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
+#include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "shell/session.h"

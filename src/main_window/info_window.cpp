@@ -3,14 +3,19 @@
 #include <charconv>
 
 #include "common/waits.h"
-#include "main_window/settings_copies.h"
+#include "help/info_state.h"
+#include "main_window/main_form.h"
+#include "shell/settings_copies.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "params/params_state.h"
 #include "platform/paths.h"
 #include "run/script_paths.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main_window/launch_panel.h"
-#include "main_window/settings_copies.h"
+#include "shell/settings_copies.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -14,6 +14,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;

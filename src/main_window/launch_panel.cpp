@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "main_window/colour_settings.h"
+#include "help/info_state.h"
+#include "view_control/colour_settings.h"
 #include "main_window/launch_entries.h"
+#include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "params/params_state.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {

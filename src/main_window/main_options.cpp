@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
 #include "common/view_fit.h"
 #include "common/waits.h"
-#include "main_window/colour_settings.h"
+#include "import/reader_state.h"
+#include "view_control/colour_settings.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/waits.h"
@@ -18,8 +21,10 @@
 #include "script/evaluator.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
+#include "selection/bar_state.h"
 #include "selection/filter_text.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window/colour_settings.h"
+#include "view_control/colour_settings.h"
 #include "main_window/main_form.h"
 
 namespace kv::app {

@@ -1,5 +1,6 @@
 #include "main_window/new_model_view.h"
 
+#include "commands/element/element_state.h"
 #include "params/build.h"
 #include "shell/session.h"
 

@@ -4,16 +4,21 @@
 #include <cmath>
 #include <numeric>
 
+#include "commands/selection/selection_state.h"
 #include "common/face_build.h"
 #include "common/face_numbering.h"
-#include "main_window/axis_display.h"
+#include "help/info_state.h"
+#include "view_control/axis_display.h"
 #include "main_window/colouring.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/face_list.h"
 #include "model/faces.h"
 #include "model/index.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
+#include "output/output_plan.h"
 #include "run/message_nav.h"
 #include "shell/session.h"
 

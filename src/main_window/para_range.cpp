@@ -5,12 +5,18 @@
 #include <cmath>
 #include <string>
 
+#include "commands/node/node_state.h"
 #include "commands/selection/node_seall.h"
+#include "commands/selection/selection_state.h"
 #include "common/face_build.h"
 #include "main_window/colouring.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/face_list.h"
 #include "model/text.h"
 #include "params/hints.h"
+#include "params/params_state.h"
+#include "selection/bar_state.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/set_display.h"

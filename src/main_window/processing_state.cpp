@@ -4,14 +4,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "commands/selection/selection_state.h"
 #include "common/waits.h"
+#include "editor/editor_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "main_window/settings_copies.h"
+#include "main_window/main_window_state.h"
+#include "shell/settings_copies.h"
 #include "model/waits.h"
+#include "params/params_state.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {

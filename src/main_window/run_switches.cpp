@@ -3,19 +3,27 @@
 #include <charconv>
 
 #include "common/waits.h"
+#include "editor/editor_state.h"
 #include "editor/run_modes.h"
+#include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
+#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
+#include "params/params_state.h"
 #include "params/summary.h"
 #include "params/values.h"
 #include "platform/english_words.h"
 #include "run/continuous_count.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/marker.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 

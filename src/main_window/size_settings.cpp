@@ -4,18 +4,21 @@
 #include <charconv>
 
 #include "common/waits.h"
-#include "main_window/colour_settings.h"
+#include "view_control/colour_settings.h"
 #include "main_window/colouring.h"
 #include "main_window/display_menu.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
-#include "main_window/prepost_panel.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_panel.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "params/grids.h"
 #include "selection/bar_layout.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 

@@ -6,6 +6,7 @@
 #include "main_window/main_layout.h"
 #include "shell/session.h"
 #include "solver/slot_panel.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 

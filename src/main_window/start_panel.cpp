@@ -6,8 +6,10 @@
 
 #include "main_window/main_form.h"
 #include "main_window/main_options.h"
+#include "main_window/main_window_state.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "commands/element/element_state.h"
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
 #include "common/face_numbering.h"
 #include "main_window/colouring.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
 #include "model/numbers.h"

@@ -10,6 +10,7 @@
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "output/out_combo.h"
+#include "output/output_plan.h"
 #include "output/registration.h"
 #include "output/template_expand.h"
 #include "platform/parallel.h"
@@ -17,6 +18,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::output {
 namespace {

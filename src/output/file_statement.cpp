@@ -9,12 +9,14 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/output_names.h"
+#include "output/output_plan.h"
 #include "output/registration.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::output {
 namespace {

@@ -9,12 +9,15 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "output/out_combo.h"
+#include "output/output_plan.h"
 #include "output/registration.h"
 #include "platform/english_words.h"
+#include "run/dispatch_state.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::output {
 namespace {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "output/card_statements.h"
 #include "output/node_elem_statements.h"
+#include "output/output_plan.h"
 #include "output/text_statements.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"

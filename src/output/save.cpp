@@ -8,15 +8,21 @@
 #include "commands/element/elem_define.h"
 #include "common/run_inputs.h"
 #include "common/output_file_boxes.h"
+#include "help/info_state.h"
+#include "import/reader_state.h"
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
+#include "output/output_plan.h"
 #include "output/plan_run.h"
 #include "platform/english_words.h"
 #include "platform/file_identity.h"
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 
 namespace kv::output {
 

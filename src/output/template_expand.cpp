@@ -8,6 +8,7 @@
 
 #include "model/numbers.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/messages.h"

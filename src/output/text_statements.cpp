@@ -5,12 +5,14 @@
 #include "model/text.h"
 #include "output/file_statement.h"
 #include "output/output_names.h"
+#include "output/output_plan.h"
 #include "output/registration.h"
 #include "script/array_copy.h"
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::output {
 namespace {

@@ -4,16 +4,22 @@
 #include <cmath>
 #include <filesystem>
 
+#include "heat/heat_state.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/param_reader.h"
+#include "params/params_state.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "results/result_files.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::params {
 namespace {

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <string>
 
+#include "editor/editor_state.h"
+#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/tabs.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::params {
 namespace {

@@ -5,17 +5,20 @@
 #include <string>
 
 #include "editor/script_window_link.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/grids.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
 
 namespace kv::params {

@@ -1,9 +1,12 @@
 #include "params/para_picture.h"
 
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "results/contour_state.h"
 #include "results/result_files.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::params {
 

@@ -5,22 +5,29 @@
 #include <filesystem>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "heat/can_body.h"
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "output/deck_files.h"
+#include "output/output_plan.h"
 #include "output/save.h"
 #include "params/compare.h"
+#include "params/params_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "run/view_captions.h"
 #include "script/arrays.h"
 #include "script/messages.h"
-#include "selection/set_store.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::params {
 namespace {
@@ -59,7 +66,7 @@ bool in_work_folder(const Session& s, const std::string& path) {
 // The set section: the count line, kinds, names and one member line per item
 // m, for a node set the node row m, for an element set the element numbered m.
 void put_sets(const Session& s, std::string& o, bool full) {
-  const selection::SetStore& st = s.sets;
+  const model::SetStore& st = s.sets;
   const model::ModelStore& m = s.model;
   std::vector<int> marked;
   if (full)

@@ -7,12 +7,18 @@
 #include <optional>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
+#include "heat/heat_state.h"
+#include "help/info_state.h"
 #include "import/text_lines.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/compare.h"
+#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/script_choice.h"
 #include "platform/clock.h"
@@ -21,8 +27,11 @@
 #include "platform/files.h"
 #include "results/result_files.h"
 #include "script/prepost_values.h"
-#include "selection/set_store.h"
+#include "selection/bar_state.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 
 namespace kv::params {
 namespace {
@@ -560,7 +569,7 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
     if (p.fixed) s.model.constraints.entries = *p.fixed;
     // 17. Sets appended after the existing ones.
     if (p.sets) {
-      selection::SetStore& store = s.sets;
+      model::SetStore& store = s.sets;
       const model::ModelStore& m = s.model;
       std::vector<int> row_of;  // element number -> row
       for (int r = 1; r <= m.elem_count; ++r) {

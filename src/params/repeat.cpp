@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "main_window/main_form.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "params/grids.h"
+#include "params/params_state.h"
 #include "params/repeat_state.h"
 #include "params/values.h"
 #include "platform/english_words.h"

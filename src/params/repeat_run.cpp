@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
+#include "output/output_plan.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "params/grids.h"
+#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_state.h"
 #include "params/summary.h"
@@ -21,6 +24,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::params {
 namespace {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
+#include "params/params_state.h"
 #include "params/values.h"
 #include "shell/session.h"
 

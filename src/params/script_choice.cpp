@@ -1,11 +1,15 @@
 #include "params/script_choice.h"
 
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "params/params_state.h"
 #include "results/result_files.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::params {
 namespace {

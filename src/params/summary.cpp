@@ -3,9 +3,13 @@
 #include <string>
 
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
+#include "params/params_state.h"
 #include "platform/clock.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::params {

@@ -5,6 +5,7 @@
 
 #include "model/numbers.h"
 #include "params/grids.h"
+#include "params/params_state.h"
 #include "params/values.h"
 #include "script/messages.h"
 #include "shell/session.h"

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "common/save_name.h"
+#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "params/compare.h"
+#include "params/params_state.h"
 #include "params/row_layout.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"

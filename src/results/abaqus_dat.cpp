@@ -5,10 +5,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "platform/english_words.h"
+#include "results/contour_state.h"
 #include "results/element_axes.h"
 #include "results/listing_lines.h"
+#include "results/post_panel.h"
 #include "shell/session.h"
 
 namespace kv::results {

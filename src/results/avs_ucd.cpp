@@ -5,12 +5,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "results/listing_lines.h"
 #include "results/result_files.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {

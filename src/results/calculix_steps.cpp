@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
+#include "results/contour_state.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 

@@ -9,16 +9,21 @@
 #include <string_view>
 #include <system_error>
 
+#include "import/deck_state.h"
+#include "main_window/main_window_state.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
+#include "output/output_plan.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/line_reader.h"
 #include "results/contour_captions.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {

@@ -5,12 +5,16 @@
 #include <cstdlib>
 
 #include "common/constraint_marks.h"
+#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "output/output_plan.h"
+#include "results/graph_state.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::results {
 namespace {

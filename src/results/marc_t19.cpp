@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "platform/english_words.h"
+#include "results/contour_state.h"
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
+#include "run/dispatch_state.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {

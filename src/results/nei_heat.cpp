@@ -4,10 +4,13 @@
 
 #include "common/deck_header_hook.h"
 #include "common/deck_header_hook.h"
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
+#include "results/contour_state.h"
 #include "results/listing_lines.h"
 #include "script/title_line.h"
 #include "shell/session.h"

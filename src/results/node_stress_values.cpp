@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "commands/selection/selection_state.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "commands/selection/selection_state.h"
 #include "model/sort.h"
 #include "model/text.h"
+#include "results/contour_state.h"
 #include "script/evaluator.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "commands/selection/selection_state.h"
 #include "model/numbers.h"
 #include "results/contour_captions.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"

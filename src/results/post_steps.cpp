@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "results/calculix_steps.h"
+#include "results/contour_state.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
@@ -24,6 +28,7 @@
 #include "results/unv_series.h"
 #include "script/literals.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 

@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "help/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/trimming.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::results {
 namespace {

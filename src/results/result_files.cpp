@@ -3,6 +3,7 @@
 #include "model/text.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 

@@ -7,8 +7,10 @@
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "platform/line_reader.h"
+#include "results/contour_state.h"
 #include "results/result_files.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {

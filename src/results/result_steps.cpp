@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "platform/english_words.h"
+#include "results/contour_state.h"
 #include "results/marc_t19.h"
 #include "results/nei_static.h"
 #include "results/post_panel.h"

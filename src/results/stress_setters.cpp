@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "commands/selection/selection_state.h"
 #include "model/text.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "shell/session.h"
 

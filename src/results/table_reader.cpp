@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "results/graph_state.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"

@@ -8,12 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "results/listing_lines.h"
 #include "results/quarter_cut.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {
@@ -135,7 +139,7 @@ bool number_at_end(string_view l, string_view t) {
 
 struct UnvRead : ListingWalk {
   model::ModelStore& m;
-  selection::SetStore& sets;
+  model::SetStore& sets;
   std::string path;
   bool named_sets = true;
   const bool series;

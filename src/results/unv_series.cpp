@@ -4,14 +4,19 @@
 #include <cstddef>
 #include <string_view>
 
+#include "commands/selection/selection_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "params/params_state.h"
 #include "platform/gcc12.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "results/universal_file.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {

@@ -6,15 +6,20 @@
 #include <string_view>
 
 #include "commands/selection/result_choice.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/english_words.h"
+#include "results/contour_state.h"
 #include "results/node_stress_values.h"
 #include "results/post_panel.h"
 #include "results/stress_setters.h"
 #include "script/handlers.h"
 #include "script/prepared_expression.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {

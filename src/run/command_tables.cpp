@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
+#include "run/dispatch_state.h"
 #include "run/sub_keyword_routing.h"
 #include "script/literals.h"
 #include "script/messages.h"

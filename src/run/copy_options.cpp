@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gcc12.h"
+#include "run/dispatch_state.h"
 #include "run/folded_text.h"
 #include "script/evaluator.h"
 #include "script/messages.h"

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "main_window/main_window_state.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "script/evaluator.h"
 #include "script/messages.h"

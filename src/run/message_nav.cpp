@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "run/precheck.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"

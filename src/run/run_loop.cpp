@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "commands/selection/selection_state.h"
 #include "common/view_fit.h"
 #include "common/view_fit.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"

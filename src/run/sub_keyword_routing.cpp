@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "output/output_plan.h"
 #include "run/copy_options.h"
+#include "run/dispatch_state.h"
 #include "run/folded_text.h"
 #include "script/arrays.h"
 #include "script/messages.h"

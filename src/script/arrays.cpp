@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/text.h"
 #include "platform/english_words.h"
+#include "results/graph_state.h"
+#include "run/dispatch_state.h"
 #include "script/array_copy.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"
@@ -17,6 +20,7 @@
 #include "script/names.h"
 #include "script/parameters.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::script {
 using model::lower_copy;

@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "commands/selection/selection_state.h"
 #include "model/queries.h"
+#include "output/output_plan.h"
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"

@@ -7,6 +7,7 @@
 
 #include "model/numbers.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"

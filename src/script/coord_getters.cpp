@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
 #include "script/messages.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"

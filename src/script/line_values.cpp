@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 
+#include "main_window/main_window_state.h"
+#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"

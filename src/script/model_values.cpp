@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
+#include "run/dispatch_state.h"
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"

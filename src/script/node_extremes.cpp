@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/selection/selection_state.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "script/evaluator.h"

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "help/info_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"
@@ -14,6 +16,7 @@
 #include "script/string_items.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::script {
 using model::lower_copy;

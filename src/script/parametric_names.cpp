@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/english_words.h"

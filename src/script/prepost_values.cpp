@@ -5,9 +5,11 @@
 #include <climits>
 #include <cmath>
 
+#include "shell/prepost_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "output/output_plan.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"

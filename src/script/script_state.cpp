@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "main_window/main_window_state.h"
 #include "script/card_template.h"
 #include "script/memo_cells.h"
 #include "shell/session.h"

@@ -1,5 +1,6 @@
 #include "script/string_items.h"
 
+#include "help/info_state.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "commands/selection/selection_state.h"
+#include "heat/heat_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/literals.h"

@@ -5,11 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
+#include "run/dispatch_state.h"
 #include "script/arrays.h"
 #include "script/builtin_values.h"
 #include "script/evaluator.h"

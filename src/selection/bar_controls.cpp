@@ -4,9 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/waits.h"
 #include "script/literals.h"
 #include "selection/bar_layout.h"
+#include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
 #include "shell/session.h"

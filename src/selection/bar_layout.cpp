@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/index.h"
 #include "model/waits.h"
 #include "script/literals.h"
+#include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
 #include "shell/session.h"

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/node/node_state.h"
 #include "commands/selection/selection_modes.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"

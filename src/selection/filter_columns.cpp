@@ -3,7 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "commands/selection/selection_state.h"
 #include "common/face_build.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"
@@ -15,9 +19,11 @@
 #include "script/messages.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
+#include "selection/bar_state.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::selection {

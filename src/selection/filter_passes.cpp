@@ -4,10 +4,14 @@
 #include <string>
 
 #include "commands/element/elem_check.h"
+#include "commands/node/node_state.h"
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_modes.h"
+#include "commands/selection/selection_state.h"
 #include "commands/selection/set_rows.h"
 #include "common/face_build.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
@@ -17,15 +21,18 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "params/params_state.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
+#include "selection/bar_state.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
 #include "selection/filter_text.h"
 #include "selection/info_list.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::selection {
 namespace {

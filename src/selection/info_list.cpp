@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/index.h"
@@ -13,11 +15,13 @@
 #include "model/sort.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
 #include "platform/clock.h"
 #include "platform/gcc12.h"
 #include "platform/parallel.h"
 #include "script/literals.h"
 #include "selection/bar_layout.h"
+#include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "shell/session.h"
 

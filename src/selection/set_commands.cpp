@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
 #include "common/bounding_frame.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -17,7 +19,9 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "selection/bar_state.h"
 #include "selection/set_display.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::selection {
@@ -56,7 +60,7 @@ bool kind_check(Session& s, int i) {
 // them leave the set. Returns the member count.
 template <class Chosen>
 long long store_members(Session& s, int J, int rows, Chosen chosen) {
-  SetStore& st = s.sets;
+  model::SetStore& st = s.sets;
   st.clear_members(J, 0, st.rows());
   long long count = 0;
   for (int r = 1; r <= rows; ++r)
@@ -71,7 +75,7 @@ void store_set(Session& s, int i, int kind) {
   auto& tok = s.script.line_tok;
   const bool en = s.app.eng_mode;
   const bool nodes = kind == 1;
-  SetStore& st = s.sets;
+  model::SetStore& st = s.sets;
   // 2.
   if (tok[2].empty()) {
     script::Write_Message(s, i, "Error Please define Name", "エラー　名称を指定して下さい");
@@ -115,7 +119,7 @@ void store_set(Session& s, int i, int kind) {
     }
   }
   // 9.
-  const bool temporary = is_temp_set_name(name);
+  const bool temporary = model::is_temp_set_name(name);
   const std::string temp_note = temporary ? "  Temporary" : "";
   // 10.
   SetPanel& panel = s.bar.set_panel;
@@ -198,7 +202,7 @@ void Set_NEset_to(Session& s, int i, int kind) {
 void Set_NEset_from(Session& s, int i, int kind) {
   auto& tok = s.script.line_tok;
   ModelStore& m = s.model;
-  SetStore& st = s.sets;
+  model::SetStore& st = s.sets;
   const bool nodes = kind == 1;
   const bool en = s.app.eng_mode;
   // 1.

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "commands/selection/node_seall.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "selection/bar_controls.h"
+#include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "selection/info_list.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::selection {

@@ -4,7 +4,7 @@
 #include "common/set_array.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "main_window/settings_copies.h"
+#include "shell/settings_copies.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/startup_scripts.h"
@@ -13,8 +13,10 @@
 #include <ostream>
 #include <utility>
 
+#include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "platform/codepage.h"
@@ -24,7 +26,9 @@
 #include "run/script_paths.h"
 #include "script/messages.h"
 #include "script/script_state.h"
+#include "shell/shell_state.h"
 #include "solver/slot_register.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;

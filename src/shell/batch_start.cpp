@@ -4,15 +4,21 @@
 #include <array>
 
 #include "common/waits.h"
+#include "heat/heat_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
 #include "params/compare.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {

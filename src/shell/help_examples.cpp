@@ -1,13 +1,19 @@
 #include "shell/help_examples.h"
 
+#include "editor/editor_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "heat/heat_state.h"
 #include "help/help_window.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
 #include "shell/captions.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "shell/startup_scripts.h"
 
 namespace kv::app {

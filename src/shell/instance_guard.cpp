@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "shell/captions.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 

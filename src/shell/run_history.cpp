@@ -3,7 +3,9 @@
 #include "main_window/main_form.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/run_history.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {

@@ -6,15 +6,37 @@
 #include "common/face_build.h"
 #include "common/view_rotation.h"
 #include "shell/session.h"
+#include "params/params_state.h"
 #pragma GCC diagnostic pop
+
+#include "commands/element/element_state.h"
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
+#include "editor/editor_state.h"
+#include "heat/heat_state.h"
+#include "help/info_state.h"
+#include "import/deck_state.h"
+#include "import/reader_state.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_state.h"
+#include "view_control/view_panel_state.h"
+#include "output/output_plan.h"
+#include "results/contour_state.h"
+#include "results/graph_state.h"
+#include "results/post_panel.h"
+#include "run/dispatch_state.h"
+#include "selection/bar_state.h"
+#include "model/set_store.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 
 #include "commands/element/elem_define.h"
 #include "common/axes.h"
 #include "common/view_fit.h"
-#include "main_window/axis_display.h"
+#include "view_control/axis_display.h"
 #include "main_window/colouring.h"
 #include "main_window/main_options.h"
-#include "main_window/view_control.h"
+#include "view_control/view_control.h"
 #include "main_window/volume_panel.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
@@ -59,11 +81,60 @@ void connect_drawing(Session& s) {
 
 }  // namespace
 
-Session::Session(platform::UiHost& ui_host, std::filesystem::path drive_root) : ui(ui_host) {
+struct Session::Rooms {
+  ShellState shell;
+  app::MainWindowState win;
+  PrepostPanel prepost;
+  help::InfoWindow info;
+  heat::HeatState heat;
+  output::OutputPlan output;
+  solver::SolverState solver;
+  commands::SelectionState sel;
+  selection::BarState bar;
+  model::SetStore sets;
+  commands::ElementState elem;
+  commands::NodeState nodes;
+  ViewPanelState view_panel;
+  results::ContourState contour;
+  results::PostPanel post;
+  results::GraphState graph;
+  editor::EditorState editor;
+  import::DeckState deck;
+  import::ReaderState readers;
+  script::DispatchState dispatch;
+  params::ParamsState params;
+};
+
+Session::Session(platform::UiHost& ui_host, std::filesystem::path drive_root)
+    : ui(ui_host),
+      rooms_(std::make_unique<Rooms>()),
+      app(rooms_->shell),
+      win(rooms_->win),
+      prepost(rooms_->prepost),
+      info(rooms_->info),
+      heat(rooms_->heat),
+      output(rooms_->output),
+      solver(rooms_->solver),
+      sel(rooms_->sel),
+      bar(rooms_->bar),
+      sets(rooms_->sets),
+      elem(rooms_->elem),
+      nodes(rooms_->nodes),
+      view_panel(rooms_->view_panel),
+      contour(rooms_->contour),
+      post(rooms_->post),
+      graph(rooms_->graph),
+      editor(rooms_->editor),
+      deck(rooms_->deck),
+      readers(rooms_->readers),
+      dispatch(rooms_->dispatch),
+      params(rooms_->params) {
   app.drive_root = std::move(drive_root);
   register_handlers(dispatch.handlers);
   install_hooks(*this);
   connect_drawing(*this);
 }
+
+Session::~Session() = default;
 
 }  // namespace kv

@@ -11,30 +11,41 @@
 #include <unordered_map>
 #include <vector>
 
-#include "commands/element/element_state.h"
-#include "commands/node/node_state.h"
-#include "commands/selection/selection_state.h"
-#include "editor/editor_state.h"
-#include "heat/heat_state.h"
-#include "help/info_state.h"
-#include "import/deck_state.h"
-#include "import/reader_state.h"
-#include "main_window/main_window_state.h"
-#include "main_window/prepost_state.h"
-#include "main_window/view_panel_state.h"
 #include "model/model_store.h"
-#include "output/output_plan.h"
-#include "params/params_state.h"
 #include "platform/ui_host.h"
-#include "results/contour_state.h"
-#include "results/graph_state.h"
-#include "results/post_panel.h"
-#include "run/dispatch_state.h"
 #include "script/script_state.h"
-#include "selection/bar_state.h"
-#include "selection/set_store.h"
-#include "shell/shell_state.h"
-#include "solver/solver_state.h"
+
+// Each room's state is declared here and defined in its owner's header: a file
+// that reads a room's state includes that header, so every crossing is seen.
+namespace kv {
+struct ShellState;
+struct PrepostPanel;
+struct ViewPanelState;
+}  // namespace kv
+namespace kv::app { struct MainWindowState; }
+namespace kv::commands {
+struct ElementState;
+struct NodeState;
+struct SelectionState;
+}  // namespace kv::commands
+namespace kv::editor { struct EditorState; }
+namespace kv::heat { struct HeatState; }
+namespace kv::help { struct InfoWindow; }
+namespace kv::import {
+struct DeckState;
+struct ReaderState;
+}  // namespace kv::import
+namespace kv::output { struct OutputPlan; }
+namespace kv::params { struct ParamsState; }
+namespace kv::results {
+struct ContourState;
+struct GraphState;
+struct PostPanel;
+}  // namespace kv::results
+namespace kv::script { struct DispatchState; }
+namespace kv::model { struct SetStore; }
+namespace kv::selection { struct BarState; }
+namespace kv::solver { struct SolverState; }
 
 namespace kv {
 
@@ -44,8 +55,12 @@ struct Session;
 
 // The program shell's own state: edition, language, stop request, where the
 // drive lives, the command-line run and the installed program. Windows and
-// subsystems keep theirs in their own structs below.
+// subsystems keep theirs in their own structs, owned by the Session.
 struct AppState {
+  explicit AppState(ShellState& shell_state) : shell(shell_state) {}
+  AppState(const AppState&) = delete;
+  AppState& operator=(const AppState&) = delete;
+
   Edition edition = Edition::Main;
   bool eng_mode = false;      // English user interface and messages
   bool stop_flag = false;     // a stop was requested; long operations end
@@ -63,7 +78,7 @@ struct AppState {
   // start-up; empty: unknown). Scripts there are not to be saved.
   std::filesystem::path program_file;
   std::filesystem::path install_prefix;
-  ShellState shell;  // start-up, folders, capacity presets, model-size panel
+  ShellState& shell;  // start-up, folders, capacity presets, model-size panel (shell/shell_state.h)
 };
 
 struct Session {
@@ -72,32 +87,38 @@ struct Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  ~Session();
+
   platform::UiHost& ui;
+
+ private:
+  struct Rooms;  // every room's state, owned here, reached through the references below
+  std::unique_ptr<Rooms> rooms_;
+
+ public:
   AppState app;
-  app::MainWindowState win;  // the main window
-  PrepostPanel prepost;      // the PrePost tool panel
-  help::InfoWindow info;     // the script and model information window
-  heat::HeatState heat;      // heat-exchanger data
   model::ModelStore model;
   script::ScriptState script;
-  output::OutputPlan output;
-  solver::SolverState solver;
-  commands::SelectionState sel;
-  selection::BarState bar;  // the filter bar's looks and the selection lists
-  selection::SetStore sets;  // the named node and element sets
-  commands::ElementState elem;
-  commands::NodeState nodes;
-  ViewPanelState view_panel;
-  results::ContourState contour;  // the contour display, its legend and captions
-  results::PostPanel post;        // the post-processing panel as the result routines leave it
-  results::GraphState graph;      // the graph window of the script's tables
-  editor::EditorState editor;
-  import::DeckState deck;
-  import::ReaderState readers;  // OpenFOAM panel, case times, ELF run time
-  script::DispatchState dispatch;
-  params::ParamsState params;  // parameter row, box, builds from parameters
-  // Each subsystem adds its state struct here as it lands (model store,
-  // script state, output plan, solver, results, parameters, ...).
+  app::MainWindowState& win;  // the main window
+  PrepostPanel& prepost;      // the PrePost tool panel
+  help::InfoWindow& info;     // the script and model information window
+  heat::HeatState& heat;      // heat-exchanger data
+  output::OutputPlan& output;
+  solver::SolverState& solver;
+  commands::SelectionState& sel;
+  selection::BarState& bar;   // the filter bar's looks and the selection lists
+  model::SetStore& sets;  // the named node and element sets
+  commands::ElementState& elem;
+  commands::NodeState& nodes;
+  ViewPanelState& view_panel;
+  results::ContourState& contour;  // the contour display, its legend and captions
+  results::PostPanel& post;        // the post-processing panel as the result routines leave it
+  results::GraphState& graph;      // the graph window of the script's tables
+  editor::EditorState& editor;
+  import::DeckState& deck;
+  import::ReaderState& readers;  // OpenFOAM panel, case times, ELF run time
+  script::DispatchState& dispatch;
+  params::ParamsState& params;  // parameter row, box, builds from parameters
 
   // State that only a few files read (one window, one routine): held by
   // type, so its header stays out of the hundreds of files that include

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "main_window/settings_file.h"
+#include "shell/settings_file.h"
 #include "shell/captions.h"
 #include "shell/init_file.h"
 #include "shell/instance_guard.h"

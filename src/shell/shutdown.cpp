@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "common/waits.h"
-#include "main_window/settings_copies.h"
+#include "main_window/main_window_state.h"
+#include "shell/settings_copies.h"
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "shell/startup.h"
 
 namespace kv::app {

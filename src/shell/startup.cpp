@@ -7,13 +7,15 @@
 #include <optional>
 
 #include "common/set_array.h"
+#include "help/info_state.h"
 #include "main_window/font_sizes.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
-#include "main_window/settings_copies.h"
-#include "main_window/view_control.h"
+#include "main_window/main_window_state.h"
+#include "shell/settings_copies.h"
+#include "view_control/view_control.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
@@ -25,8 +27,10 @@
 #include "shell/captions.h"
 #include "shell/instance_guard.h"
 #include "shell/run_history.h"
+#include "shell/shell_state.h"
 #include "shell/shutdown.h"
 #include "solver/slot_panel.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;

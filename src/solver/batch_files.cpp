@@ -7,16 +7,19 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/marker.h"
 #include "solver/run_files.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

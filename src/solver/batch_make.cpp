@@ -7,13 +7,16 @@
 #include "common/name_tokens.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

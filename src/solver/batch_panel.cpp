@@ -6,10 +6,13 @@
 
 #include "model/path_names.h"
 #include "model/text.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
 #include "solver/sh_lines.h"
 #include "solver/slot_register.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 

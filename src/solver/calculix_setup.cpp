@@ -6,6 +6,7 @@
 #include "platform/gcc12.h"
 #include "shell/session.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

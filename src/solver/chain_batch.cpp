@@ -3,16 +3,20 @@
 #include <filesystem>
 #include <system_error>
 
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/file_copy.h"
 #include "solver/front_files.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -14,8 +15,10 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

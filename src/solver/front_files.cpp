@@ -9,9 +9,11 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

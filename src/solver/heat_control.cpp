@@ -6,18 +6,21 @@
 #include <vector>
 
 #include "common/output_file_boxes.h"
+#include "heat/heat_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"
 #include "solver/sh_lines.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/line_reader.h"
 #include "shell/session.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "view_control/view_panel_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/gcc12.h"
@@ -14,6 +15,7 @@
 #include "solver/input_type.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
@@ -11,7 +12,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

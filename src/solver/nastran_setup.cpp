@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -13,9 +14,11 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

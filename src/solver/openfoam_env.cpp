@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "import/reader_state.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
@@ -11,6 +12,7 @@
 #include "solver/batch_files.h"
 #include "solver/openfoam_runs.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

@@ -3,12 +3,14 @@
 #include <cctype>
 #include <string_view>
 
+#include "import/reader_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "shell/session.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

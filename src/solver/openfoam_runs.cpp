@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/waits.h"
+#include "import/reader_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
@@ -10,6 +11,7 @@
 #include "solver/batch_files.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 

@@ -10,6 +10,7 @@
 #include "shell/session.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

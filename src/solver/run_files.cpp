@@ -5,11 +5,14 @@
 #include <string>
 
 #include "model/text.h"
+#include "output/output_plan.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"
 #include "solver/nastran_setup.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 #include "solver/step_copies.h"
 
 namespace kv::solver {

@@ -4,6 +4,7 @@
 
 #include "model/waits.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 

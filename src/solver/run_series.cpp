@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -23,6 +24,7 @@
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
+#include "solver/solver_state.h"
 #include "solver/stress_stage.h"
 
 namespace kv::solver {

@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <optional>
 
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/slot_register.h"
+#include "solver/solver_state.h"
 #include "solver/step_copies.h"
 
 namespace kv::solver {

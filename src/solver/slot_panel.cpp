@@ -5,9 +5,11 @@
 
 #include "common/waits.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/slot_register.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

@@ -3,13 +3,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "heat/heat_state.h"
+#include "import/reader_state.h"
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
 #include "platform/paths.h"
 #include "shell/session.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "common/save_name.h"
+#include "import/reader_state.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
@@ -17,12 +21,14 @@
 #include "script/messages.h"
 #include "script/string_items.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/continuous_mode.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 namespace {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "editor/editor_state.h"
+#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::solver {
 

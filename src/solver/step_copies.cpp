@@ -8,11 +8,14 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/file_copy.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
+#include "solver/solver_state.h"
 #include "solver/stress_stage.h"
 
 namespace kv::solver {

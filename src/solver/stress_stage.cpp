@@ -8,11 +8,14 @@
 #include <system_error>
 #include <vector>
 
+#include "import/deck_state.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/calculix_setup.h"
@@ -23,6 +26,7 @@
 #include "solver/run_slot.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
+#include "solver/solver_state.h"
 #include "solver/step_copies.h"
 
 namespace kv::solver {

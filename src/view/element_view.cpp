@@ -10,8 +10,11 @@
 #include <system_error>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "common/axes.h"
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/face_paint.h"
 #include "model/fluent_blue.h"
 #include "model/index.h"
@@ -24,7 +27,9 @@
 #include "platform/parallel.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "view/axes_painter.h"
 #include "view/contour_view.h"
 #include "view/face_normals.h"

@@ -11,10 +11,16 @@
 #include <system_error>
 
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
+#include "params/params_state.h"
 #include "platform/paths.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "view/element_view.h"
 
 namespace kv::view {

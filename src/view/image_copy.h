@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "main_window/image_files.h"
+#include "view_control/image_files.h"
 
 namespace kv {
 struct Session;

@@ -5,11 +5,16 @@
 #include <QPainter>
 #include <string>
 
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "params/box.h"
+#include "params/params_state.h"
 #include "results/contour_captions.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"
 

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
 #include "common/constraint_marks.h"
 #include "main_window/output_display.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/face_paint.h"
 #include "model/index.h"
@@ -16,6 +19,7 @@
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"

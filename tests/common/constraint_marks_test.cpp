@@ -5,12 +5,16 @@
 #include <cmath>
 #include <string>
 
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/constraint_table.h"
 #include "model/view_transform.h"
 #include "output/card_statements.h"
+#include "output/output_plan.h"
 #include "run/run_start.h"
 #include "script/script_state.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::model {

@@ -9,9 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/queries.h"
+#include "output/output_plan.h"
 #include "run/run_start.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::model {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/main_window_state.h"
 #include "model/model_store.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::model {

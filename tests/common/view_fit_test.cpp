@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "common/view_rotation.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "common/view_rotation.h"
+#include "view_control/view_panel_state.h"
 #include "model/model_store.h"
+#include "results/post_panel.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"

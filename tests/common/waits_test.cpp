@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/main_window_state.h"
 #include "model/waits.h"
 #include "shell/session.h"
 

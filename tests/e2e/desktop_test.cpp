@@ -25,8 +25,10 @@
 
 #include "e2e/e2e_support.h"
 #include "editor/ui/script_window.h"
+#include "main_window/main_window_state.h"
 #include "main_window/ui/main_window.h"
 #include "platform/codepage.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
 #include "shell/ui/startup_windows.h"
 #include "view/qt_text.h"

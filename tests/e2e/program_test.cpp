@@ -15,14 +15,19 @@
 #include <tuple>
 
 #include "e2e/e2e_support.h"
+#include "editor/editor_state.h"
 #include "editor/ui/script_window.h"
 #include "flows/save_flows.h"
+#include "import/reader_state.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/screen_fit.h"
+#include "params/params_state.h"
 #include "platform/paths.h"
 #include "results/contour_captions.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
 #include "shell/ui/startup_windows.h"
+#include "solver/solver_state.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "support/qt_app.h"
 

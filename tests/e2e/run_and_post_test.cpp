@@ -37,10 +37,15 @@
 #include "e2e/e2e_support.h"
 #include "flows/save_flows.h"
 #include "main_window/ui/main_window.h"
+#include "view_control/view_panel_state.h"
+#include "params/params_state.h"
 #include "params/ui/parameter_window.h"
 #include "platform/paths.h"
+#include "results/contour_state.h"
+#include "results/post_panel.h"
 #include "shell/session.h"
 #include "solver/marker.h"
+#include "solver/solver_state.h"
 
 namespace kv::test::e2e {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editor_state.h"
 #include "editor/output_link.h"
+#include "main_window/main_window_state.h"
 #include "shell/session.h"
 
 namespace kv::editor {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/element/element_state.h"
+#include "editor/editor_state.h"
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

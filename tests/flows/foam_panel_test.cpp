@@ -8,14 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "flows/foam_panel.h"
 #include "flows/import_command.h"
 #include "import/openfoam/foam_dicts.h"
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/waits.h"
+#include "params/params_state.h"
+#include "results/contour_state.h"
 #include "script/builtin_names.h"
 #include "shell/assemble.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

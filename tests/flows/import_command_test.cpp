@@ -7,7 +7,11 @@
 
 #include <string>
 
+#include "import/deck_state.h"
+#include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

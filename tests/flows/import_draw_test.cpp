@@ -9,7 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/text.h"
 #include "shell/session.h"
 #include "support/test_support.h"

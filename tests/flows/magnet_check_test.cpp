@@ -13,7 +13,10 @@
 
 #include "flows/import_draw.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "model/waits.h"
+#include "selection/bar_state.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

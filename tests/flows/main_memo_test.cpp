@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "editor/editor_state.h"
 #include "flows/import_command.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"

@@ -10,6 +10,7 @@
 
 #include "flows/import_command.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "shell/session.h"
 #include "support/test_support.h"

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 
+#include "editor/editor_state.h"
 #include "main_window/main_form.h"
-#include "main_window/prepost_panel.h"
+#include "shell/prepost_panel.h"
 #include "model/index.h"
+#include "output/output_plan.h"
 #include "script/prepost_values.h"
 #include "shell/session.h"
 #include "support/script_run.h"

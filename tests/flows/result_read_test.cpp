@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "results/result_recognition.h"
 #include "results/value_setters.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

@@ -5,6 +5,7 @@
 #include "flows/save_flows.h"
 #include "solver/install_detect.h"
 #include "solver/run_series.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 
 namespace kv::app {

@@ -14,10 +14,14 @@
 #include <thread>
 
 #include "flows/foam_panel.h"
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "model/waits.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/openfoam_install.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "heat/heat_state.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <string>
 
+#include "commands/selection/selection_state.h"
 #include "heat/fin_design.h"
+#include "heat/heat_state.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

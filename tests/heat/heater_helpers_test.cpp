@@ -10,6 +10,8 @@
 #include <initializer_list>
 
 #include "commands/node/node_rows.h"
+#include "heat/heat_state.h"
+#include "output/output_plan.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "heat/heat_state.h"
 #include "heat/qui_fixture.h"
+#include "main_window/main_window_state.h"
 #include "script/script_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/test_support.h"
 
 namespace kv::heat {

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
+#include "heat/heat_state.h"
 #include "heat/stress_inputs.h"
+#include "help/info_state.h"
+#include "params/params_state.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

@@ -15,6 +15,7 @@
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "shell/shell_state.h"
 #include "support/english_exceptions.h"
 #include "support/script_run.h"
 

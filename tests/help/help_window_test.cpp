@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/test_support.h"
 
 namespace kv::help {

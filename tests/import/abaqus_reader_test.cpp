@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "commands/selection/set_upkeep.h"
+#include "import/deck_state.h"
 #include "model/constraint_table.h"
+#include "output/output_plan.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "import/deck_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "commands/selection/set_upkeep.h"
+#include "main_window/main_window_state.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

@@ -11,6 +11,7 @@
 #include "import/openfoam/foam_case.h"
 #include "import/openfoam/polymesh_reader.h"
 #include "import/vtk_reader.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

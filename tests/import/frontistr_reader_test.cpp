@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "import/deck_state.h"
+#include "main_window/main_window_state.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "main_window/main_window_state.h"
 #include "model/fluent_blue.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::import {

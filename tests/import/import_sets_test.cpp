@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "import/deck_state.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

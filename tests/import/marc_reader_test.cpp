@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/selection/set_upkeep.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

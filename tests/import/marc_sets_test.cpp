@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/import_sets.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

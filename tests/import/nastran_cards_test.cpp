@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "import/deck_lines.h"
+#include "import/deck_state.h"
 #include "model/coords.h"
 #include "shell/session.h"
 #include "support/test_support.h"

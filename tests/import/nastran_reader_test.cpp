@@ -14,7 +14,12 @@
 #include <vector>
 
 #include "commands/selection/set_upkeep.h"
+#include "import/deck_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
+#include "output/output_plan.h"
+#include "results/graph_state.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"

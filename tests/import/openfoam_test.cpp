@@ -14,6 +14,9 @@
 #include "import/openfoam/foam_dicts.h"
 #include "import/openfoam/foam_results.h"
 #include "import/openfoam/polymesh_reader.h"
+#include "import/reader_state.h"
+#include "results/contour_state.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

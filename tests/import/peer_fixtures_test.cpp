@@ -14,6 +14,7 @@
 #include "commands/selection/set_upkeep.h"
 #include "flows/import_draw.h"
 #include "model/coords.h"
+#include "model/set_store.h"
 #include "support/script_run.h"
 
 namespace kv::import {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "model/waits.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

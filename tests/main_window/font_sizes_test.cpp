@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editor_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
 
 namespace kv::app {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "help/info_state.h"
 #include "main_window/main_form.h"
+#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "shell/init_file.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

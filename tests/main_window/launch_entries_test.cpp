@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "main_window/settings_copies.h"
-#include "main_window/settings_file.h"
+#include "shell/settings_copies.h"
+#include "shell/settings_file.h"
+#include "params/params_state.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

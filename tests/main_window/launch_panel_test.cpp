@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
-#include "main_window/colour_settings.h"
+#include "help/info_state.h"
+#include "view_control/colour_settings.h"
+#include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
 #include "params/launch_mark.h"
+#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

@@ -3,13 +3,20 @@
 #include <map>
 #include <set>
 
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
 #include "common/set_array.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/model_store.h"
+#include "params/params_state.h"
 #include "shell/english_texts.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

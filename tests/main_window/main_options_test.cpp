@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/colour_settings.h"
+#include "import/reader_state.h"
+#include "view_control/colour_settings.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
+#include "results/contour_state.h"
 #include "run/run_start.h"
 #include "selection/bar_controls.h"
+#include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

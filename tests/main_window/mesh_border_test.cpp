@@ -7,6 +7,7 @@
 #include "common/axes.h"
 #include "main_window/colouring.h"
 #include "main_window/new_model_view.h"
+#include "view_control/view_panel_state.h"
 #include "support/script_run.h"
 
 namespace kv::app {

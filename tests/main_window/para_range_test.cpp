@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
+#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
 #include "shell/session.h"

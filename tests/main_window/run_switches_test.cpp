@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/editor_state.h"
+#include "help/info_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "run/continuous_count.h"
+#include "shell/shell_state.h"
 #include "support/script_run.h"
 
 namespace kv::app {

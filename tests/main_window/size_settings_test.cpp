@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
 #include "selection/bar_layout.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

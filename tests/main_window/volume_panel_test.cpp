@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/element/element_state.h"
 #include "common/face_numbering.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/faces.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "output/output_plan.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 
 namespace kv::output {

@@ -6,6 +6,7 @@
 
 #include "output/deck_files.h"
 #include "output/output_names.h"
+#include "output/output_plan.h"
 #include "output/save.h"
 #include "output/template_expand.h"
 #include "output/writers/card_writers.h"

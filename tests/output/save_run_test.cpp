@@ -7,7 +7,11 @@
 #include <string>
 
 #include "common/set_array.h"
+#include "import/reader_state.h"
+#include "output/output_plan.h"
 #include "output/save.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 
 namespace kv::output {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/model_store.h"
+#include "output/output_plan.h"
 #include "script/messages.h"
 #include "shell/session.h"
 #include "support/test_support.h"

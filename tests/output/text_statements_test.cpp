@@ -1,6 +1,7 @@
 // The output text and string statements through script runs.
 #include <gtest/gtest.h>
 
+#include "output/output_plan.h"
 #include "output/text_statements.h"
 #include "support/script_run.h"
 

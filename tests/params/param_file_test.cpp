@@ -9,14 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "heat/can_body.h"
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
+#include "output/output_plan.h"
 #include "params/compare.h"
 #include "params/param_reader.h"
+#include "params/params_state.h"
 #include "params/script_choice.h"
 #include "model/waits.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "run/run_start.h"
+#include "model/set_store.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 
 namespace kv::params {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "params/grids.h"
+#include "params/params_state.h"
 #include "params/repeat_state.h"
 #include "params/values.h"
 #include "support/script_run.h"

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
+#include "output/output_plan.h"
+#include "params/params_state.h"
 #include "params/row_layout.h"
 #include "params/values.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 
 namespace kv::params {

@@ -7,14 +7,23 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "commands/selection/selection_state.h"
 #include "common/waits.h"
 #include "flows/save_flows.h"
 #include "heat/can_body.h"
+#include "heat/heat_state.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
 #include "params/build.h"
+#include "params/params_state.h"
 #include "params/summary.h"
 #include "platform/english_words.h"
+#include "results/graph_state.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 
 namespace kv::params {

@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "flows/result_read.h"
 #include "model/coords.h"
 #include "results/calculix_steps.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/value_setters.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::results {

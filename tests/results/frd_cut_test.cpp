@@ -9,6 +9,7 @@
 
 #include "flows/result_read.h"
 #include "model/coords.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "shell/session.h"
 #include "support/test_support.h"

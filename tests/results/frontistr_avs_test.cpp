@@ -13,7 +13,9 @@
 
 #include "import/frontistr_reader.h"
 #include "results/avs_ucd.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::results {

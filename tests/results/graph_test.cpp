@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "main_window/main_window_state.h"
+#include "results/graph_state.h"
 #include "script/arrays.h"
+#include "shell/shell_state.h"
 #include "support/script_run.h"
 
 namespace kv::results {

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "flows/result_read.h"
+#include "results/contour_state.h"
 #include "results/marc_t19.h"
 #include "results/post_panel.h"
 #include "results/result_steps.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::results {

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/elem_temperature_line.h"
+#include "results/contour_state.h"
 #include "results/elem_temperature.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"

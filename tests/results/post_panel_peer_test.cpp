@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "flows/result_read.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "platform/ui_host.h"
 #include "results/contour_captions.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "shell/session.h"

@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "flows/result_read.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/model_store.h"
 #include "model/view_transform.h"
 #include "params/para_picture.h"
 #include "platform/ui_host.h"
 #include "results/contour_captions.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "shell/session.h"
 #include "support/test_support.h"

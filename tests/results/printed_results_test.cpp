@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
+#include "heat/heat_state.h"
 #include "import/nastran_reader.h"
 #include "results/abaqus_dat.h"
+#include "results/contour_state.h"
 #include "results/nei_heat.h"
 #include "results/nei_static.h"
 #include "results/post_panel.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "results/graph_state.h"
 #include "script/evaluator.h"
 #include "support/script_run.h"
 

@@ -11,14 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "flows/import_draw.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
+#include "params/params_state.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/quarter_cut.h"
 #include "results/universal_file.h"
 #include "results/unv_series.h"
 #include "results/value_setters.h"
+#include "model/set_store.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::results {

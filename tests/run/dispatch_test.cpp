@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "run/command_tables.h"
 #include "run/copy_options.h"
+#include "run/dispatch_state.h"
 #include "run/sub_keyword_routing.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "main_window/main_window_state.h"
+#include "results/graph_state.h"
+#include "model/set_store.h"
 #include "support/script_run.h"
 
 namespace kv::script {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/constraint_table.h"
+#include "model/set_store.h"
 #include "support/script_run.h"
 
 namespace kv::script {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "main_window/main_window_state.h"
+#include "output/output_plan.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"
 

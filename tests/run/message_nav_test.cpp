@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "shell/batch.h"
 #include "shell/session.h"

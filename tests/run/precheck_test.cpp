@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window/main_window_state.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
 #include "shell/session.h"

@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <sstream>
 
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
 #include "common/set_array.h"
+#include "editor/editor_state.h"
+#include "shell/prepost_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/faces.h"
 #include "model/model_store.h"
+#include "output/output_plan.h"
+#include "params/params_state.h"
+#include "results/graph_state.h"
 #include "run/run_start.h"
 #include "shell/batch.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 
 namespace kv::script {

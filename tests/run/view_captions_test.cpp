@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "view_control/view_panel_state.h"
+#include "params/params_state.h"
 #include "shell/session.h"
 
 namespace kv::script {

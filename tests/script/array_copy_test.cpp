@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "main_window/main_window_state.h"
 #include "run/run_start.h"
 #include "script/arrays.h"
 #include "script/lookup.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "output/output_plan.h"
 #include "script/arrays.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"

@@ -4,6 +4,7 @@
 
 #include "support/test_support.h"
 
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
 #include "shell/session.h"

@@ -7,6 +7,7 @@
 #include "script/messages.h"
 #include "support/test_support.h"
 
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "script/evaluator.h"
 #include "shell/session.h"

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "script/parameters.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::script {
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "output/output_plan.h"
 #include "script/evaluator.h"
 #include "shell/session.h"
 

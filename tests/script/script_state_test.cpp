@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/main_window_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

@@ -7,6 +7,7 @@ usage: check_layers_test.py REPO_ROOT
 """
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 root = Path(sys.argv[1])
@@ -52,5 +53,17 @@ if not faults_are(opened, expected):
     print(f"the bottom floors should stay closed under an open header row; exit {opened.returncode}:\n"
           + opened.stdout + opened.stderr)
     failed = True
+
+# A row that opens a header names its reason; one without is refused.
+with tempfile.TemporaryDirectory() as tmp:
+    bare = Path(tmp) / "LAYERS.md"
+    bare.write_text((root / "tests/data/layering/LAYERS.md").read_text(encoding="utf-8")
+                    .replace("| the session and the dispatcher |", "|  |"), encoding="utf-8")
+    refused = subprocess.run([sys.executable, str(root / "scripts/check_layers.py"), str(bare),
+                              str(root / "tests/data/layering/src")], capture_output=True, text=True)
+    if refused.returncode == 0 or "gives no reason" not in refused.stderr:
+        print(f"a row without a reason should be refused; exit {refused.returncode}:\n"
+              + refused.stdout + refused.stderr)
+        failed = True
 
 sys.exit(1 if failed else 0)

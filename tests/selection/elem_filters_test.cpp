@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "model/numbers.h"
+#include "results/contour_state.h"
 #include "script/script_state.h"
+#include "selection/bar_state.h"
 #include "selection/info_list.h"
 #include "shell/session.h"
 #include "support/script_run.h"

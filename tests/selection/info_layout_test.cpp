@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/waits.h"
+#include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "shell/session.h"

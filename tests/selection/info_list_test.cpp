@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "model/numbers.h"
+#include "output/output_plan.h"
 #include "script/script_state.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

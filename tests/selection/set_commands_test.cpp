@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
+#include "view_control/view_panel_state.h"
+#include "selection/bar_state.h"
+#include "model/set_store.h"
 #include "support/script_run.h"
 
 namespace kv::selection {
@@ -58,8 +62,8 @@ TEST_F(Sets, MarkedSetsGiveTheKindsText) {
                     "節点選択,ｎ,n,2,2\n節点選択,set_to,two,1\nend\n"),
             0)
       << err.str();
-  EXPECT_EQ(NEset_to_12NE(s.sets), "121");
-  EXPECT_EQ(E_OK_buf(s.sets, 2), "101");
+  EXPECT_EQ(model::NEset_to_12NE(s.sets), "121");
+  EXPECT_EQ(model::E_OK_buf(s.sets, 2), "101");
 }
 
 TEST_F(Sets, ChoosingFromASet) {

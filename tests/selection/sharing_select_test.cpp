@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "script/script_state.h"
 #include "selection/filter_bar.h"
 #include "shell/session.h"

@@ -10,10 +10,13 @@
 
 #include "common/set_array.h"
 #include "main_window/main_form.h"
-#include "main_window/settings_file.h"
+#include "shell/settings_file.h"
 #include "platform/codepage.h"
 #include "script/messages.h"
 
+#include "main_window/main_window_state.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flows/import_command.h"
+#include "main_window/main_window_state.h"
 #include "platform/codepage.h"
 #include "support/english_exceptions.h"
 #include "support/script_run.h"

@@ -4,8 +4,11 @@
 
 #include "help/help_texts.h"
 #include "help/help_window.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "shell/shell_state.h"
 #include "support/script_run.h"
 
 namespace kv::app {

@@ -21,18 +21,25 @@
 #include "common/heat_boundary_hook.h"
 #include "common/waits.h"
 #include "editor/output_link.h"
+#include "heat/heat_state.h"
 #include "main_window/launch_panel.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/face_list.h"
 #include "output/save.h"
 #include "params/launch_mark.h"
+#include "params/params_state.h"
 #include "params/repeat_state.h"
 #include "results/post_panel_play.h"
 #include "run/view_panel_switch.h"
 #include "script/prepost_values.h"
 #include "selection/bar_controls.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/continuous_mode.h"
 #include "solver/emergency_buttons.h"
+#include "solver/solver_state.h"
 
 namespace kv {
 namespace {
@@ -82,27 +89,27 @@ const std::vector<Installed>& installed() {
       KV_SLOT("shell/shell_state.h", detect_solvers, s.app.shell.seams),
       KV_SLOT("shell/shell_state.h", start_script, s.app.shell.seams),
       KV_SLOT("main_window/launch_panel.h", param_size_set, s.part<app::LaunchPanel>()),
-      KV_SLOT("main_window/prepost_state.h", panel_init_temp, s.prepost.hooks),
-      KV_SLOT("main_window/prepost_state.h", prepost_edit1_set, s.prepost.hooks),
-      KV_SLOT("main_window/prepost_state.h", withdraw, s.prepost.hooks),
-      KV_SLOT("main_window/prepost_state.h", column_current, s.prepost.hooks),
-      KV_SLOT("main_window/prepost_state.h", form18_idou, s.prepost.hooks),
-      KV_SLOT("main_window/view_panel_state.h", auto_size_m, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", auto_focus_m, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", setten_sel4, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", men_make_mac, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", jiku_shokika_0, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", ipanel_push, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", out_chok_jpeg, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", panel_reset, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", taiseki_reset, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", set_ent_f, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", set_ent_f_reset, s.view_panel.hooks),
-      KV_SLOT("main_window/view_panel_state.h", button_up, s.view_panel.hooks),
+      KV_SLOT("shell/prepost_state.h", panel_init_temp, s.prepost.hooks),
+      KV_SLOT("shell/prepost_state.h", prepost_edit1_set, s.prepost.hooks),
+      KV_SLOT("shell/prepost_state.h", withdraw, s.prepost.hooks),
+      KV_SLOT("shell/prepost_state.h", column_current, s.prepost.hooks),
+      KV_SLOT("shell/prepost_state.h", form18_idou, s.prepost.hooks),
+      KV_SLOT("view_control/view_panel_state.h", auto_size_m, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", auto_focus_m, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", setten_sel4, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", men_make_mac, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", jiku_shokika_0, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", ipanel_push, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", out_chok_jpeg, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", panel_reset, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", taiseki_reset, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", set_ent_f, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", set_ent_f_reset, s.view_panel.hooks),
+      KV_SLOT("view_control/view_panel_state.h", button_up, s.view_panel.hooks),
       KV_SLOT("run/view_panel_switch.h", form7_true, s.part<script::ViewPanelSwitch>()),
       KV_SLOT("selection/bar_controls.h", edit_box_place_length, s.part<selection::EditStripPlacer>()),
       KV_SLOT("editor/output_link.h", choose_entry, s.part<editor::OutputPanelLink>()),
-      KV_SLOT("main_window/prepost_state.h", item_check, s.prepost),
+      KV_SLOT("shell/prepost_state.h", item_check, s.prepost),
       KV_SLOT("solver/solver_state.h", make_batch_file, s.solver),
       KV_SLOT("solver/solver_state.h", t_sakujyo, s.solver),
       KV_SLOT("solver/solver_state.h", read_deck_nodes, s.solver),
@@ -184,31 +191,31 @@ const Elsewhere kElsewhere[] = {
     {"main_window/main_form.h", "open_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"shell/instance_guard.h", "marker_held", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"shell/instance_guard.h", "hold_marker", "set by the windowed program (shell/ui/main_program.cpp)"},
-    {"main_window/prepost_state.h", "dock", "set by the PrePost panel (main_window/ui/prepost_window.cpp)"},
-    {"main_window/prepost_state.h", "refresh", "set by the PrePost panel (main_window/ui/prepost_window.cpp)"},
-    {"main_window/colour_settings.h", "push", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"main_window/colour_settings.h", "refresh_dialog", "set by the colour settings dialog (main_window/ui/colour_dialog.cpp)"},
-    {"main_window/view_panel_state.h", "byouga_nmaru", "set by the node-mark painter (view/node_marks.cpp)"},
-    {"main_window/view_panel_state.h", "byouga_nmaru_t", "set by the node-mark painter (view/node_marks.cpp)"},
-    {"main_window/view_panel_state.h", "byouga_nyuryoku", "set by the node-mark painter (view/node_marks.cpp)"},
-    {"main_window/view_panel_state.h", "byouga_x", "set by the element painter (view/element_view.cpp)"},
-    {"main_window/view_panel_state.h", "byouga_e", "set by the element painter (view/element_view.cpp)"},
-    {"main_window/view_panel_state.h", "jpeg_save_all", "set by the element painter (view/element_view.cpp)"},
-    {"main_window/view_panel_state.h", "jpeg_save_para", "set by the element painter (view/element_view.cpp)"},
-    {"main_window/view_panel_state.h", "draw_box", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"main_window/view_panel_state.h", "erase_box", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"main_window/view_panel_state.h", "clear_window", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"main_window/view_panel_state.h", "para_click", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"main_window/view_panel_state.h", "lock_windows", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"main_window/view_panel_state.h", "draw_frame", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"main_window/view_panel_state.h", "copy_frame_set", "set by the image copy window (main_window/ui/image_copy_window.cpp)"},
-    {"main_window/view_panel_state.h", "show_info_window", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"main_window/view_panel_state.h", "show_colour_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"main_window/view_panel_state.h", "show_axis_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"shell/prepost_state.h", "dock", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
+    {"shell/prepost_state.h", "refresh", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
+    {"view_control/colour_settings.h", "push", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"view_control/colour_settings.h", "refresh_dialog", "set by the colour settings dialog (view_control/ui/colour_dialog.cpp)"},
+    {"view_control/view_panel_state.h", "byouga_nmaru", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"view_control/view_panel_state.h", "byouga_nmaru_t", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"view_control/view_panel_state.h", "byouga_nyuryoku", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"view_control/view_panel_state.h", "byouga_x", "set by the element painter (view/element_view.cpp)"},
+    {"view_control/view_panel_state.h", "byouga_e", "set by the element painter (view/element_view.cpp)"},
+    {"view_control/view_panel_state.h", "jpeg_save_all", "set by the element painter (view/element_view.cpp)"},
+    {"view_control/view_panel_state.h", "jpeg_save_para", "set by the element painter (view/element_view.cpp)"},
+    {"view_control/view_panel_state.h", "draw_box", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"view_control/view_panel_state.h", "erase_box", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"view_control/view_panel_state.h", "clear_window", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"view_control/view_panel_state.h", "para_click", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"view_control/view_panel_state.h", "lock_windows", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"view_control/view_panel_state.h", "draw_frame", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"view_control/view_panel_state.h", "copy_frame_set", "set by the image copy window (view_control/ui/image_copy_window.cpp)"},
+    {"view_control/view_panel_state.h", "show_info_window", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"view_control/view_panel_state.h", "show_colour_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"view_control/view_panel_state.h", "show_axis_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"flows/editor_panel.h", "save_dialog", "set by the text panel window (main_window/ui/text_panel.cpp)"},
-    {"main_window/display_state.h", "refresh", "set by the windows that show it (main_window/ui/mark_design_dialog.cpp)"},
-    {"main_window/settings_file.h", "file_exists", "a reader of one settings pass, filled by each use (main_window/settings_copies.cpp)"},
-    {"main_window/settings_file.h", "folder_exists", "a reader of one settings pass, filled by each use (main_window/settings_copies.cpp)"},
+    {"main_window/display_state.h", "refresh", "set by the windows that show it (view_control/ui/mark_design_dialog.cpp)"},
+    {"shell/settings_file.h", "file_exists", "a reader of one settings pass, filled by each use (shell/settings_copies.cpp)"},
+    {"shell/settings_file.h", "folder_exists", "a reader of one settings pass, filled by each use (shell/settings_copies.cpp)"},
     {"solver/solver_state.h", "host_probe", "a test's stand-in for the shell probe; unset: the real probe"},
     {"results/post_panel.h", "redraw_deformed", "the post-processing panel's redraw between steps; unset: none"},
     {"results/post_panel_play.h", "paint_contour", "set by the element painter (view/element_view.cpp)"},
@@ -245,10 +252,10 @@ const Elsewhere kElsewhere[] = {
     {"main_window/ui/size_panel.h", "changed", "set by the panels it sits in (main_window/ui/main_panels.cpp)"},
     {"main_window/ui/main_window.h", "close_handler", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"main_window/ui/main_window.h", "resized", "set by the windowed program (shell/ui/main_program.cpp)"},
-    {"main_window/ui/image_copy_window.h", "client_size", "set where the window is tied to the main window (main_window/ui/image_copy_window.cpp)"},
-    {"main_window/ui/image_copy_window.h", "repaint_main", "set where the window is tied to the main window (main_window/ui/image_copy_window.cpp)"},
-    {"main_window/ui/image_copy_window.h", "save", "set where the window is tied to the main window (main_window/ui/image_copy_window.cpp)"},
-    {"main_window/ui/image_copy_window.h", "copy", "set where the window is tied to the main window (main_window/ui/image_copy_window.cpp)"},
+    {"view_control/ui/image_copy_window.h", "client_size", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
+    {"view_control/ui/image_copy_window.h", "repaint_main", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
+    {"view_control/ui/image_copy_window.h", "save", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
+    {"view_control/ui/image_copy_window.h", "copy", "set where the window is tied to the main window (view_control/ui/image_copy_window.cpp)"},
     {"main_window/ui/main_panels.h", "after_sync", "set by the main window (main_window/ui/main_window.cpp)"},
     {"main_window/ui/main_panels.h", "launch", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"shell/ui/qt_ui_host.h", "refresh", "set by the windowed program (shell/ui/main_program.cpp)"},
@@ -257,7 +264,7 @@ const Elsewhere kElsewhere[] = {
     {"solver/ui/slot_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
     {"solver/ui/solver_panel_widget.h", "changed", "set by the main window (main_window/ui/main_window.cpp)"},
     {"view/element_view.h", "show", "set by the windowed program (shell/ui/main_program.cpp)"},
-    {"view/element_view.h", "show_zoomed", "set where the image copy window is tied in (main_window/ui/image_copy_window.cpp)"},
+    {"view/element_view.h", "show_zoomed", "set where the image copy window is tied in (view_control/ui/image_copy_window.cpp)"},
     {"view/element_view.h", "before_paint", "batch mode makes its painting context on first use (main/picture_module.cpp)"},
 };
 

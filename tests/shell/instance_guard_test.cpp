@@ -5,8 +5,10 @@
 
 #include <set>
 
-#include "main_window/settings_copies.h"
+#include "main_window/main_window_state.h"
+#include "shell/settings_copies.h"
 #include "shell/captions.h"
+#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "support/test_support.h"
 

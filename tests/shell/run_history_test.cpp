@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_form.h"
-#include "main_window/settings_copies.h"
-#include "main_window/settings_file.h"
+#include "shell/settings_copies.h"
+#include "shell/settings_file.h"
 #include "shell/run_history.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/run_history.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

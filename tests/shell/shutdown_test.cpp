@@ -7,9 +7,13 @@
 #include <functional>
 #include <thread>
 
-#include "main_window/settings_copies.h"
+#include "main_window/main_window_state.h"
+#include "shell/settings_copies.h"
+#include "view_control/view_panel_state.h"
+#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "shell/captions.h"
+#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "support/test_support.h"
 

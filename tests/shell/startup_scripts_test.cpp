@@ -4,10 +4,20 @@
 
 #include <sstream>
 
+#include "editor/editor_state.h"
+#include "heat/heat_state.h"
+#include "help/info_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
+#include "output/output_plan.h"
+#include "params/params_state.h"
 #include "platform/paths.h"
+#include "results/graph_state.h"
 #include "shell/batch.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

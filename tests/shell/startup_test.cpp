@@ -4,13 +4,15 @@
 #include <sys/stat.h>
 
 #include "main_window/main_form.h"
-#include "main_window/settings_copies.h"
+#include "shell/settings_copies.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "run/trace_interval.h"
 #include "shell/assemble.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {

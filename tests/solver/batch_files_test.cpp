@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "output/output_plan.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

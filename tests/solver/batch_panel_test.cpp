@@ -6,7 +6,10 @@
 
 #include <filesystem>
 
+#include "params/params_state.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

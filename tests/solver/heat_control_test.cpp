@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/output_file_boxes.h"
+#include "heat/heat_state.h"
 #include "support/script_run.h"
 
 namespace kv::solver {

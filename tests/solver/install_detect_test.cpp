@@ -3,9 +3,11 @@
 
 #include <filesystem>
 
+#include "view_control/view_panel_state.h"
 #include "shell/session.h"
 #include "solver/calculix_setup.h"
 #include "solver/install_detect.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "import/reader_state.h"
 #include "model/waits.h"
 #include "shell/session.h"
 #include "solver/openfoam_env.h"
 #include "solver/openfoam_install.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

@@ -7,6 +7,7 @@
 #include "model/waits.h"
 #include "shell/session.h"
 #include "solver/result_kind.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

@@ -7,9 +7,11 @@
 
 #include "platform/clock.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/file_copy.h"
 #include "solver/result_kind.h"
 #include "solver/run_slot.h"
+#include "solver/solver_state.h"
 #include "solver/step_copies.h"
 #include "support/test_support.h"
 

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "main_window/main_window_state.h"
+#include "output/output_plan.h"
 #include "output/save.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"
@@ -15,6 +18,7 @@
 #include "solver/nastran_setup.h"
 #include "solver/run_files.h"
 #include "solver/run_series.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

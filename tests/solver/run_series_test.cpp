@@ -5,13 +5,17 @@
 #include <filesystem>
 
 #include "common/set_array.h"
+#include "import/deck_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "platform/clock.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"
 #include "solver/run_slot.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

@@ -2,9 +2,12 @@
 // analysis-kind choice, and the removal of registrations with the compaction.
 #include <gtest/gtest.h>
 
+#include "main_window/main_window_state.h"
+#include "output/output_plan.h"
 #include "shell/session.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

@@ -7,14 +7,18 @@
 #include <filesystem>
 
 #include "common/name_tokens.h"
+#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
+#include "output/output_plan.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/batch_make.h"
 #include "solver/input_type.h"
 #include "solver/marker.h"
 #include "solver/sh_lines.h"
 #include "solver/slot_register.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::solver {

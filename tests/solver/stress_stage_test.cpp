@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "import/deck_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/run_series.h"
+#include "solver/solver_state.h"
 #include "solver/stress_stage.h"
 #include "support/test_support.h"
 

@@ -13,6 +13,7 @@
 
 #include "platform/ui_host.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "shell/ui/startup_windows.h"
 #include "support/test_support.h"
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "common/view_rotation.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/script_state.h"

@@ -6,13 +6,18 @@
 #include <QImage>
 #include <QPainter>
 
+#include "commands/selection/selection_state.h"
 #include "common/face_build.h"
 #include "common/view_rotation.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
+#include "params/params_state.h"
 #include "platform/ui_host.h"
+#include "results/contour_state.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/qt_app.h"

@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "commands/selection/selection_state.h"
 #include "common/axes.h"
 #include "common/face_build.h"
 #include "common/view_rotation.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
 #include "model/face_list.h"
 #include "model/face_paint.h"

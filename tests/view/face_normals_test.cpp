@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/view_rotation.h"
+#include "view_control/view_panel_state.h"
 #include "model/view_transform.h"
 #include "run/run_start.h"
 #include "shell/session.h"

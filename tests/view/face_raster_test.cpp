@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "view_control/view_panel_state.h"
 #include "model/face_paint.h"
 #include "platform/ui_host.h"
+#include "results/contour_state.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/qt_app.h"

@@ -11,8 +11,14 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
+#include "output/output_plan.h"
+#include "params/params_state.h"
 #include "platform/ui_host.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 #include "view/element_view.h"

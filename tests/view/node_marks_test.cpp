@@ -7,11 +7,15 @@
 #include <functional>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "common/view_rotation.h"
+#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
+#include "results/contour_state.h"
 #include "script/script_state.h"
 #include "selection/bar_controls.h"
+#include "selection/bar_state.h"
 #include "shell/session.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "commands/element/element_state.h"
 #include "commands/element/outline_geometry.h"
 #include "commands/node/node_lines.h"
 #include "commands/node/node_order.h"
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"
 #include "model/queries.h"
 #include "model/text.h"
+#include "run/dispatch_state.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/variables.h"

@@ -6,11 +6,14 @@
 
 #include "commands/element/elem_reorder.h"
 #include "commands/element/elem_rows.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::commands {
 

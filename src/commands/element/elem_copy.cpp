@@ -9,9 +9,11 @@
 
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
+#include "main_window/main_window_state.h"
 #include "model/face_list.h"
 #include "platform/parallel.h"
 #include "platform/english_words.h"
+#include "run/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "commands/element/elem_rows.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "script/messages.h"

@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "commands/element/elem_rows.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
 #include "commands/selection/set_upkeep.h"
 #include "common/waits.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/index.h"
 #include "model/waits.h"
 #include "script/messages.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::commands {

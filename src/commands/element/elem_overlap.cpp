@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "commands/element/elem_rows.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "commands/node/node_state.h"
 #include "commands/selection/set_upkeep.h"
 #include "model/index.h"
+#include "output/output_plan.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/element/elem_rows.h"
+#include "commands/element/element_state.h"
 #include "commands/element/hexa_bars.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/element_n.h"

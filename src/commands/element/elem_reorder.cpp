@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "commands/element/elem_rows.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/sort.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::commands {

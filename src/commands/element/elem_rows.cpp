@@ -4,6 +4,9 @@
 
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
+#include "output/output_plan.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

@@ -11,6 +11,8 @@
 #include "commands/element/elem_forms.h"
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
+#include "help/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/element/element_state.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/sort.h"

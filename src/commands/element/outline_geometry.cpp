@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "shell/session.h"
 

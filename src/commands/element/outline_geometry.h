@@ -2,6 +2,8 @@
 // list of the cover commands.
 #pragma once
 
+#include "commands/element/element_state.h"
+
 namespace kv {
 struct Session;
 }

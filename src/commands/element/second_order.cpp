@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "commands/element/elem_rows.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_merge.h"
 #include "commands/node/node_rows.h"
+#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/queries.h"

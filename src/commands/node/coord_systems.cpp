@@ -5,6 +5,8 @@
 #include <string>
 
 #include "commands/node/node_rows.h"
+#include "commands/node/node_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/waits.h"

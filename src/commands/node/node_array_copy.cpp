@@ -10,6 +10,7 @@
 #include "commands/node/node_order.h"
 #include "commands/node/node_rows.h"
 #include "commands/node/node_shift.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/queries.h"
 #include "model/text.h"

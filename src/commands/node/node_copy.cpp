@@ -13,6 +13,8 @@
 #include "commands/node/node_rows.h"
 #include "commands/node/node_shift.h"
 #include "commands/node/node_spacing.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"

@@ -12,6 +12,8 @@
 #include "commands/node/node_rows.h"
 #include "commands/node/node_shift.h"
 #include "commands/node/node_spacing.h"
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/element/element_state.h"
 #include "commands/node/node_define.h"
 #include "commands/node/node_rows.h"
 #include "commands/node/node_shift.h"
 #include "commands/node/node_spacing.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"

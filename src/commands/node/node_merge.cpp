@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "commands/element/elem_rows.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
 #include "commands/selection/set_upkeep.h"
+#include "help/info_state.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/index.h"

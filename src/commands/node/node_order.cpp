@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "script/messages.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
 #include "model/coords.h"
 #include "model/numbers.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "platform/english_words.h"

@@ -9,6 +9,7 @@
 
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_modes.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/text.h"

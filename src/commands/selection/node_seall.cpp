@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "shell/session.h"

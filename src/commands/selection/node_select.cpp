@@ -9,11 +9,14 @@
 #include "commands/selection/node_seall.h"
 #include "commands/selection/result_choice.h"
 #include "commands/selection/selection_modes.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "run/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::commands {
 

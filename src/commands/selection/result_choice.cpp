@@ -5,9 +5,11 @@
 #include <string>
 
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 #include "model/text.h"
 #include "platform/codepage.h"
+#include "run/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

@@ -1,5 +1,6 @@
 #include "commands/selection/selection_modes.h"
 
+#include "commands/selection/selection_state.h"
 #include "model/text.h"
 #include "shell/session.h"
 

@@ -4,8 +4,11 @@
 
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_modes.h"
+#include "commands/selection/selection_state.h"
 #include "commands/selection/set_upkeep.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::commands {

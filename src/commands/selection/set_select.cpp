@@ -9,6 +9,7 @@
 
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_modes.h"
+#include "commands/selection/selection_state.h"
 #include "commands/selection/set_upkeep.h"
 #include "model/coords.h"
 #include "model/text.h"
@@ -16,6 +17,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::commands {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "commands/selection/selection_state.h"
 #include "model/model_store.h"
 #include "script/messages.h"
+#include "selection/bar_state.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::commands {
@@ -21,7 +24,7 @@ struct SetLists {
 // go to target(r) (0 or below: lost). Returns the highest retained row of a
 // set that is not temporary, else 0.
 template <class Target>
-int carry_set(selection::SetStore& st, int k, int first, int rows, bool may_lose, SetLists& lists, Target target) {
+int carry_set(model::SetStore& st, int k, int first, int rows, bool may_lose, SetLists& lists, Target target) {
   const std::vector<int> old = st.members(k, first, rows);
   std::vector<int> kept;
   kept.reserve(old.size());
@@ -43,15 +46,15 @@ int carry_set(selection::SetStore& st, int k, int first, int rows, bool may_lose
   if (moved) lists.changed += " " + name;
   if (lost) {
     lists.lost += " " + name;
-    if (!may_lose && !selection::is_temp_set_name(name)) lists.refused += " " + name;
+    if (!may_lose && !model::is_temp_set_name(name)) lists.refused += " " + name;
   }
-  if (selection::is_temp_set_name(name)) return 0;
+  if (model::is_temp_set_name(name)) return 0;
   return st.last_member(k);
 }
 
 }  // namespace
 
-int Nebuf_to_J(const selection::SetStore& st, std::string_view name) { return st.find(name); }
+int Nebuf_to_J(const model::SetStore& st, std::string_view name) { return st.find(name); }
 
 void rename_set(Session& s, int J, const std::string& name) {
   if (!s.sets.valid(J)) return;
@@ -62,7 +65,7 @@ void rename_set(Session& s, int J, const std::string& name) {
 
 std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose,
                                  int first_row) {
-  selection::SetStore& st = s.sets;
+  model::SetStore& st = s.sets;
   const bool en = s.app.eng_mode;
   SetLists lists;
   int highest = 0;
@@ -89,7 +92,7 @@ std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<
 
 std::string node_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& old_num, bool may_lose) {
   const ModelStore& m = s.model;
-  selection::SetStore& st = s.sets;
+  model::SetStore& st = s.sets;
   const bool en = s.app.eng_mode;
   if (st.set_count < 1) {
     s.sel.set_max[0] = 0;

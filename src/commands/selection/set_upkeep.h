@@ -10,7 +10,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::selection {
+namespace kv::model {
 struct SetStore;
 }
 
@@ -18,7 +18,7 @@ namespace kv::commands {
 
 // Number of the first set whose name equals name, ASCII letters compared
 // without case; -1 when none does, -2 for an empty name.
-int Nebuf_to_J(const selection::SetStore& st, std::string_view name);
+int Nebuf_to_J(const model::SetStore& st, std::string_view name);
 
 // Set J takes a new name, and so does its entry in the main window's set box.
 void rename_set(Session& s, int J, const std::string& name);

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/numbers.h"
+#include "model/view_transform.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

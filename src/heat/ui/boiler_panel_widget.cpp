@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QLabel>
 
+#include "heat/heat_state.h"
 #include "heat/rv_import.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "shell/shell_state.h"
 
 namespace kv::heat::ui {
 namespace {

@@ -16,7 +16,9 @@
 #include <functional>
 
 #include "editor/command_picker.h"
+#include "editor/editor_state.h"
 #include "help/help_window.h"
+#include "main_window/main_window_state.h"
 #include "shell/help_examples.h"
 #include "view/qt_text.h"
 

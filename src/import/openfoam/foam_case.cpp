@@ -9,6 +9,7 @@
 #include "import/line_file.h"
 #include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
+#include "import/reader_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"

@@ -8,12 +8,14 @@
 #include "import/element_sets.h"
 #include "import/line_file.h"
 #include "import/openfoam/foam_common.h"
+#include "import/reader_state.h"
 #include "import/text_lines.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
 #include "script/literals.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 
 namespace kv::import {

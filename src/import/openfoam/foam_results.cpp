@@ -6,8 +6,10 @@
 #include "import/openfoam/foam_common.h"
 #include "import/openfoam/foam_dicts.h"
 #include "import/openfoam/polymesh_reader.h"
+#include "import/reader_state.h"
 #include "import/vtk_reader.h"
 #include "model/text.h"
+#include "results/contour_state.h"
 #include "script/literals.h"
 #include "shell/session.h"
 

@@ -8,6 +8,7 @@
 #include "import/element_sets.h"
 #include "import/line_file.h"
 #include "import/openfoam/foam_common.h"
+#include "import/reader_state.h"
 #include "import/text_lines.h"
 #include "model/numbers.h"
 #include "model/text.h"

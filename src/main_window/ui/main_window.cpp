@@ -6,11 +6,16 @@
 #include <QPainter>
 
 #include "heat/ui/boiler_panel_widget.h"
-#include "main_window/ui/image_copy_window.h"
+#include "view_control/colour_settings.h"
+#include "view_control/ui/image_copy_window.h"
 #include "main_window/ui/main_panels.h"
-#include "main_window/view_control.h"
+#include "view_control/view_control.h"
+#include "view_control/view_panel_state.h"
 #include "params/box.h"
+#include "params/params_state.h"
 #include "params/ui/param_row.h"
+#include "results/contour_state.h"
+#include "shell/shell_state.h"
 #include "solver/ui/foam_panel_widget.h"
 #include "solver/ui/slot_panel_widget.h"
 #include "solver/ui/solver_panel_widget.h"

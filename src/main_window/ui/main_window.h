@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "shell/session.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::params::ui {
 class ParamRowWidget;

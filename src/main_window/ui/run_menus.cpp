@@ -9,7 +9,9 @@
 
 #include "flows/editor_panel.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "main_window/run_switches.h"
+#include "params/params_state.h"
 #include "run/trace_interval.h"
 
 namespace kv::ui {

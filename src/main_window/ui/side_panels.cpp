@@ -13,8 +13,11 @@
 #include <QTableWidget>
 
 #include "heat/can_body.h"
+#include "heat/heat_state.h"
+#include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "params/compare.h"
+#include "params/params_state.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {

@@ -14,13 +14,17 @@
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
-#include "main_window/prepost_panel.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_panel.h"
 #include "main_window/size_settings.h"
 #include "main_window/ui/panel_button.h"
 #include "params/grids.h"
 #include "run/trace_interval.h"
+#include "selection/bar_state.h"
 #include "shell/run_history.h"
+#include "shell/shell_state.h"
 #include "shell/startup_scripts.h"
+#include "solver/solver_state.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {

@@ -6,7 +6,8 @@
 #include <QPushButton>
 
 #include "main_window/main_form.h"
-#include "main_window/view_steps.h"
+#include "view_control/view_panel_state.h"
+#include "view_control/view_steps.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {

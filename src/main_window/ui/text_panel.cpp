@@ -16,11 +16,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "editor/editor_state.h"
 #include "flows/editor_panel.h"
 #include "flows/import_command.h"
 #include "flows/main_memo.h"
-#include "main_window/colour_scheme.h"
+#include "view_control/colour_scheme.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "main_window/ui/fixed_font.h"
 #include "main_window/ui/panel_button.h"
 #include "params/repeat_state.h"

@@ -6,8 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "commands/element/element_state.h"
 #include "common/fluent_faces.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "main_window/volume_panel.h"
+#include "selection/bar_state.h"
 #include "view/canvas.h"
 #include "view/qt_text.h"
 

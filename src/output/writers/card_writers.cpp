@@ -6,8 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "model/sort.h"
 #include "output/deck_files.h"
+#include "output/output_plan.h"
 #include "output/template_expand.h"
 #include "platform/clock.h"
 #include "platform/parallel.h"

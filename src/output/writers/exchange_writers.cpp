@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "output/deck_files.h"

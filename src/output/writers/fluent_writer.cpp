@@ -9,9 +9,11 @@
 
 #include "common/face_build.h"
 #include "common/fluent_faces.h"
+#include "main_window/main_window_state.h"
 #include "model/face_list.h"
 #include "model/path_names.h"
 #include "output/deck_files.h"
+#include "output/output_plan.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/elem_temperature_line.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "output/deck_files.h"
+#include "output/output_plan.h"
 #include "output/plan_run.h"
 #include "output/writers/card_writers.h"
 #include "output/writers/writer_loops.h"

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "model/set_store.h"
+
 
 namespace kv::output {
 
-ChosenNodes::ChosenNodes(const model::ModelStore& m, const selection::SetStore& sets, std::size_t col) : m_(m), col_(col) {
+ChosenNodes::ChosenNodes(const model::ModelStore& m, const model::SetStore& sets, std::size_t col) : m_(m), col_(col) {
   bool row_order = false;
   for (int j = 1; j <= sets.set_count && !row_order; ++j)
     row_order = sets.kind(j) == 1 && sets.set_mark[static_cast<std::size_t>(j)];

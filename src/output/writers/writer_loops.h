@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/deck_files.h"
+#include "output/output_plan.h"
 #include "platform/clock.h"
 #include "shell/session.h"
 
@@ -63,7 +64,7 @@ bool for_selected_elements(Session& s, const DeckFiles& deck, F&& f) {
 // sort on (number, row) keeping equal numbers in row order.
 class ChosenNodes {
  public:
-  ChosenNodes(const model::ModelStore& m, const selection::SetStore& sets, std::size_t col);
+  ChosenNodes(const model::ModelStore& m, const model::SetStore& sets, std::size_t col);
   int count() const { return count_; }
   // f(row) for each row in order; false when f returned false.
   template <class F>

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "params/build.h"
+#include "params/params_state.h"
 #include "params/values.h"
 #include "view/qt_text.h"
 

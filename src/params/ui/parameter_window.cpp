@@ -11,13 +11,16 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include "editor/editor_state.h"
 #include "flows/save_flows.h"
 #include "main_window/main_options.h"
+#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/run_switches.h"
 #include "model/index.h"
 #include "params/form17.h"
 #include "params/grids.h"
+#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_state.h"
 #include "params/tabs.h"

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "params/grids.h"
+#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_run.h"
 #include "params/repeat_state.h"

@@ -11,10 +11,13 @@
 
 #include <cstdlib>
 
+#include "commands/selection/selection_state.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/panel_button.h"
+#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "script/literals.h"

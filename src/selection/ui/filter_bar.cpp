@@ -13,10 +13,12 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "commands/selection/selection_state.h"
 #include "help/help_window.h"
 #include "main_window/ui/combo_fit.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_layout.h"
+#include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "selection/set_display.h"
 #include "view/qt_text.h"

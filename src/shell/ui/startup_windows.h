@@ -15,7 +15,8 @@
 
 class QMenu;
 
-#include "main_window/ui/colour_painter.h"
+#include "shell/settings_file.h"
+#include "view_control/ui/colour_painter.h"
 #include "main_window/ui/main_window.h"
 #include "shell/session.h"
 #include "shell/startup.h"

@@ -8,9 +8,11 @@
 
 #include "flows/foam_panel.h"
 #include "flows/import_command.h"
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/kept_choices.h"
 #include "solver/openfoam_install.h"
+#include "solver/solver_state.h"
 #include "view/qt_text.h"
 
 namespace kv::solver::ui {

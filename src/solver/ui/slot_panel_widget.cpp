@@ -14,10 +14,13 @@
 #include "flows/result_read.h"
 #include "main_window/batch_panel_close.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "shell/batch_start.h"
+#include "shell/shell_state.h"
 #include "solver/run_slot.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"
+#include "solver/solver_state.h"
 #include "view/qt_text.h"
 
 namespace kv::solver::ui {

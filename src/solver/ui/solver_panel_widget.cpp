@@ -14,11 +14,14 @@
 #include <QRadioButton>
 
 #include "flows/solver_setup.h"
+#include "import/reader_state.h"
+#include "main_window/main_window_state.h"
 #include "main_window/ui/kept_choices.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"
+#include "solver/solver_state.h"
 #include "view/qt_text.h"
 
 namespace kv::solver::ui {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 class QComboBox;
 class QLineEdit;

@@ -5,7 +5,10 @@
 
 #include "commands/element/cover.h"
 #include "commands/element/elem_fixture.h"
+#include "commands/element/element_state.h"
+#include "heat/heat_state.h"
 #include "model/coords.h"
+#include "run/dispatch_state.h"
 
 namespace kv::commands::test {
 namespace {

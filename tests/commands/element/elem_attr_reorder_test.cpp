@@ -5,6 +5,8 @@
 
 #include "commands/element/elem_fixture.h"
 #include "commands/element/elem_reorder.h"
+#include "commands/selection/selection_state.h"
+#include "model/set_store.h"
 
 namespace kv::commands::test {
 namespace {

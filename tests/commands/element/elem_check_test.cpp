@@ -9,6 +9,10 @@
 
 #include "commands/element/elem_check.h"
 #include "commands/element/elem_fixture.h"
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
+#include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/model_store.h"
 #include "script/messages.h"

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "commands/element/elem_define.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
 #include "commands/element/elem_fixture.h"
+#include "main_window/main_window_state.h"
 
 namespace kv::commands::test {
 namespace {

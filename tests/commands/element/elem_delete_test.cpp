@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "commands/element/elem_fixture.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "commands/selection/selection_state.h"
+#include "model/set_store.h"
 
 namespace kv::commands::test {
 namespace {

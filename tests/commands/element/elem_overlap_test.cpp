@@ -7,6 +7,9 @@
 
 #include "commands/element/elem_fixture.h"
 #include "commands/element/elem_overlap.h"
+#include "commands/selection/selection_state.h"
+#include "output/output_plan.h"
+#include "model/set_store.h"
 
 namespace kv::commands::test {
 namespace {

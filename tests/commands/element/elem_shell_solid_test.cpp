@@ -7,6 +7,7 @@
 #include "commands/element/derived_fixture.h"
 #include "commands/element/elem_regroup.h"
 #include "commands/element/elem_shell_solid.h"
+#include "main_window/main_window_state.h"
 #include "script/tokenizer.h"
 
 namespace kv::commands::test {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/element/derived_fixture.h"
+#include "commands/selection/selection_state.h"
 
 namespace kv::commands::test {
 namespace {

@@ -10,8 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
 #include "common/face_numbering.h"
 #include "common/set_array.h"
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "model/waits.h"
 #include "model/model_store.h"
 #include "script/script_state.h"

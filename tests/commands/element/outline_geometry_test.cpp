@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
 #include "model/model_store.h"
 #include "script/evaluator.h"
 #include "script/script_state.h"

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "commands/element/elem_fixture.h"
+#include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "main_window/main_window_state.h"
 
 namespace kv::commands::test {
 namespace {

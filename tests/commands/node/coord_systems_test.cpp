@@ -1,6 +1,7 @@
 #include "commands/node/coord_systems.h"
 
 #include "commands/node/node_fixture.h"
+#include "commands/node/node_state.h"
 
 namespace kv::commands::test {
 namespace {

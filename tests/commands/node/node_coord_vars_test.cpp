@@ -4,6 +4,7 @@
 
 #include "commands/node/coord_systems.h"
 #include "commands/node/node_fixture.h"
+#include "main_window/main_window_state.h"
 #include "script/variables.h"
 
 namespace kv::commands::test {

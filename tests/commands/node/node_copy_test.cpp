@@ -5,6 +5,7 @@
 
 #include "commands/node/coord_systems.h"
 #include "commands/node/node_fixture.h"
+#include "main_window/main_window_state.h"
 
 namespace kv::commands::test {
 namespace {

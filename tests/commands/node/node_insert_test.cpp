@@ -1,6 +1,8 @@
 #include "commands/node/node_insert.h"
 
 #include "commands/node/node_fixture.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "run/command_tables.h"
 
 namespace kv::commands::test {

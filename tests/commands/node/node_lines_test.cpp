@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "commands/element/element_state.h"
 #include "commands/node/coord_systems.h"
 #include "commands/node/node_fixture.h"
+#include "main_window/main_window_state.h"
 #include "script/lookup.h"
 
 namespace kv::commands::test {

@@ -8,6 +8,7 @@
 #include "commands/element/elem_fixture.h"
 #include "commands/node/node_merge.h"
 #include "commands/node/node_rows.h"
+#include "model/set_store.h"
 
 namespace kv::commands::test {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/node/node_fixture.h"
+#include "main_window/main_window_state.h"
 #include "run/command_tables.h"
 
 namespace kv::commands::test {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/element/element_state.h"
 #include "commands/node/coord_systems.h"
 #include "commands/node/node_fixture.h"
 

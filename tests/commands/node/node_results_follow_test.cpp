@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/element/elem_fixture.h"
+#include "commands/selection/selection_state.h"
 #include "model/coords.h"
 
 namespace kv::commands::test {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "commands/node/node_state.h"
 #include "support/script_run.h"
 
 namespace kv::commands {

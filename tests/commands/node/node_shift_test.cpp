@@ -1,5 +1,6 @@
 #include "commands/node/node_shift.h"
 
+#include "commands/element/element_state.h"
 #include "commands/node/coord_systems.h"
 #include "commands/node/node_define.h"
 #include "commands/node/node_fixture.h"

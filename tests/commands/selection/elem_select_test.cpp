@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "commands/element/elem_fixture.h"
+#include "commands/selection/selection_state.h"
+#include "main_window/main_window_state.h"
 #include "model/element_geometry.h"
 
 namespace kv::commands::test {

@@ -7,6 +7,7 @@
 #include "commands/node/node_fixture.h"
 #include "commands/selection/nearest_node.h"
 #include "commands/selection/node_ranges.h"
+#include "commands/selection/selection_state.h"
 
 namespace kv::commands {
 namespace {

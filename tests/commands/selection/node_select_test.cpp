@@ -8,6 +8,7 @@
 
 #include "commands/node/node_fixture.h"
 #include "commands/selection/node_select.h"
+#include "commands/selection/selection_state.h"
 
 namespace kv::commands {
 namespace {

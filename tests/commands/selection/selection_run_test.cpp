@@ -2,6 +2,7 @@
 // that search nodes, and the result choice outside post-processing.
 #include <gtest/gtest.h>
 
+#include "commands/selection/selection_state.h"
 #include "support/script_run.h"
 
 namespace kv::commands {

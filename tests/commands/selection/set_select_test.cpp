@@ -6,10 +6,13 @@
 #include <string>
 
 #include "commands/element/elem_fixture.h"
+#include "commands/selection/selection_state.h"
 #include "commands/selection/set_rows.h"
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
+#include "main_window/main_window_state.h"
 #include "model/coords.h"
+#include "model/set_store.h"
 
 namespace kv::commands::test {
 namespace {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "commands/node/node_fixture.h"
+#include "commands/selection/selection_state.h"
 #include "commands/selection/tolerance.h"
+#include "main_window/main_window_state.h"
 #include "run/run_start.h"
 
 namespace kv::commands {

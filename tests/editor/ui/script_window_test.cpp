@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "editor/editor_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
+#include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "heat/boiler_panel.h"
+#include "heat/heat_state.h"
 #include "heat/qui_fixture.h"
 #include "heat/rv_import.h"
 #include "script/script_state.h"

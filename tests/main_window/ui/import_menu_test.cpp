@@ -12,10 +12,13 @@
 #include <optional>
 
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/text_panel.h"
 #include "platform/ui_host.h"
+#include "model/set_store.h"
+#include "shell/shell_state.h"
 #include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "main_window/settings_copies.h"
-#include "main_window/settings_file.h"
+#include "shell/settings_copies.h"
+#include "shell/settings_file.h"
 #include "main_window/ui/kept_choices.h"
 #include "platform/ui_host.h"
+#include "results/contour_state.h"
+#include "selection/bar_state.h"
 #include "selection/info_list.h"
 #include "shell/session.h"
+#include "shell/shell_state.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/solver_panel.h"
+#include "solver/solver_state.h"
 #include "support/english_exceptions.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

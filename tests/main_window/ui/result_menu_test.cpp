@@ -9,6 +9,7 @@
 
 #include "platform/ui_host.h"
 #include "shell/ui/startup_windows.h"
+#include "solver/solver_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

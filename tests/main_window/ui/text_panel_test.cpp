@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "editor/editor_state.h"
 #include "flows/editor_panel.h"
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "common/fluent_faces.h"
+#include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "selection/bar_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

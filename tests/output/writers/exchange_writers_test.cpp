@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection/selection_state.h"
 #include "output/output_plan.h"
 #include "output/writers/deck_fixture.h"
+#include "model/set_store.h"
 
 namespace kv::output {
 namespace {

@@ -11,9 +11,11 @@
 
 #include "common/fluent_faces.h"
 #include "import/fluent_reader.h"
+#include "main_window/main_window_state.h"
 #include "model/face_list.h"
 #include "output/output_plan.h"
 #include "output/writers/deck_fixture.h"
+#include "model/set_store.h"
 
 namespace kv::output {
 namespace {

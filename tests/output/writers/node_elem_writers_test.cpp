@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "main_window/main_window_state.h"
 #include "output/deck_files.h"
 #include "output/output_plan.h"
 #include "script/arrays.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

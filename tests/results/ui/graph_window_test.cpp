@@ -9,6 +9,9 @@
 #include <cmath>
 #include <string>
 
+#include "params/params_state.h"
+#include "results/graph_state.h"
+#include "shell/shell_state.h"
 #include "support/qt_app.h"
 #include "support/script_run.h"
 

@@ -8,8 +8,10 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "commands/selection/selection_state.h"
 #include "model/model_store.h"
 #include "platform/ui_host.h"
+#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
 #include "support/qt_app.h"

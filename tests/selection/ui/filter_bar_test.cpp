@@ -12,12 +12,16 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "commands/node/node_state.h"
+#include "commands/selection/selection_state.h"
 #include "help/help_window.h"
 #include "main_window/main_options.h"
 #include "model/numbers.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "selection/bar_state.h"
 #include "selection/filter_bar.h"
+#include "model/set_store.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

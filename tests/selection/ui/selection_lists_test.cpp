@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "commands/selection/selection_state.h"
+#include "view_control/view_panel_state.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
+#include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_layout.h"
 #include "selection/ui/selection_lists.h"

@@ -22,7 +22,7 @@
 #include <sys/stat.h>
 
 #include "editor/ui/script_window.h"
-#include "main_window/ui/image_copy_window.h"
+#include "view_control/ui/image_copy_window.h"
 #include "main_window/ui/main_panels.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -31,6 +31,7 @@
 #include "shell/ui/qt_ui_host.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/marker.h"
+#include "solver/solver_state.h"
 #include "solver/ui/slot_panel_widget.h"
 #include "solver/ui/solver_panel_widget.h"
 #include "support/qt_app.h"

@@ -9,10 +9,15 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "help/info_state.h"
+#include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
-#include "main_window/ui/view_panel.h"
+#include "view_control/ui/view_panel.h"
+#include "view_control/view_panel_state.h"
+#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "run/trace_interval.h"
+#include "shell/shell_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

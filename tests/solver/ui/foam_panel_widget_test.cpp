@@ -10,7 +10,10 @@
 #include <filesystem>
 
 #include "flows/foam_panel.h"
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
+#include "shell/shell_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

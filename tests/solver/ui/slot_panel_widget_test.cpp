@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "solver/slot_panel.h"
+#include "solver/solver_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

@@ -12,8 +12,11 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "solver/solver_panel.h"
+#include "solver/solver_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

@@ -1,0 +1,299 @@
+// TForm18: the PrePost tool panel.
+#include "shell/ui/prepost_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "shell/prepost_panel.h"
+#include "shell/prepost_state.h"
+#include "main_window/ui/kept_choices.h"
+#include "main_window/ui/panel_button.h"
+#include "main_window/ui/screen_fit.h"
+#include "view_control/view_panel_state.h"
+#include "model/index.h"
+#include "shell/shell_state.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+// A panel that grew beside a bar taking the screen's width moves back in.
+void keep_on_screen(QWidget& w) {
+  if (!w.isVisible()) return;
+  const QPoint at = fit_on_screen(w.frameGeometry(), w.screen()).topLeft();
+  if (w.frameGeometry().topLeft() != at) w.move(w.pos() + at - w.frameGeometry().topLeft());
+}
+
+QString two_digits(const char* stem, int k) { return QString::fromLatin1(stem) + QString::asprintf("%02d", k); }
+
+void place(QWidget* w, const PrepostRect& r) {
+  const QRect want(r.left, r.top, std::max(r.width, 0), std::max(r.height, 0));
+  if (w->geometry() != want) w->setGeometry(want);
+}
+
+void show_if(QWidget* w, bool v) {
+  if (w->isVisibleTo(w->parentWidget()) != v) w->setVisible(v);
+}
+
+void set_items(QComboBox* box, const PrepostItemBox& b) {
+  const QSignalBlocker block(box);
+  QStringList want;
+  for (const auto& i : b.items) want << view::to_qstring(i);
+  QStringList have;
+  for (int i = 0; i < box->count(); ++i) have << box->itemText(i);
+  if (have != want) {
+    box->clear();
+    box->addItems(want);
+  }
+  if (box->currentIndex() != b.item_index) box->setCurrentIndex(b.item_index);
+}
+
+const QColor kBlack(0, 0, 0);
+
+}  // namespace
+
+TForm18::TForm18(Session& s, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), s_(s) {
+  setObjectName(QStringLiteral("Form18"));
+  build();
+  setMouseTracking(true);
+  s_.prepost.hooks.dock = [this] { dock(); };
+  s_.prepost.hooks.refresh = [this] { refresh(); };
+  app::panel_init_comp(s_);
+  if (s_.app.eng_mode) s_.prepost.combo1_text = "Script";
+  refresh();
+}
+
+TForm18::~TForm18() {
+  s_.prepost.hooks.dock = nullptr;
+  s_.prepost.hooks.refresh = nullptr;
+}
+
+void TForm18::closeEvent(QCloseEvent* e) { e->ignore(); }  // the panel has no close button
+
+QWidget* TForm18::checkbox10() const { return check10_; }
+
+void TForm18::build() {
+  strip_ = new QFrame(this);
+  strip_->setObjectName(QStringLiteral("Panel_B"));
+  strip_->setFrameShape(QFrame::Panel);
+  strip_->setFrameShadow(QFrame::Sunken);
+  strip_->setAutoFillBackground(true);
+  for (int k = 1; k <= 15; ++k) {
+    const std::string name = "Panel" + std::to_string(k);
+    auto* b = new PanelButton(strip_, name.c_str(), [this, k] {
+      app::PrePost_jikkou(s_, k);
+      refresh();
+    });
+    b->setMouseTracking(true);
+    button_[z(k)] = b;
+  }
+  sbox_ = new QFrame(this);
+  sbox_->setObjectName(QStringLiteral("spanel"));
+  sbox_->setFrameShape(QFrame::Panel);
+  sbox_->setAutoFillBackground(true);
+  label1_ = new QLabel(sbox_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  combo1_ = new QComboBox(sbox_);
+  combo1_->setObjectName(QStringLiteral("ComboBox1"));
+  add_kept_items(*combo1_, {"スクリプト実行後", "*"});
+  check10_ = new PanelButton(sbox_, "Checkbox10", [this] {
+    app::Checkbox10Click(s_);
+    refresh();
+  });
+  label10_ = new PanelButton(sbox_, "label10", [this] {
+    app::label10Click(s_);
+    refresh();
+  });
+  for (PanelButton* p : {check10_, label10_}) p->setFrameShadow(QFrame::Sunken);
+  static constexpr const char* kSel[4] = {"nsel_b_1", "nsel_r_1", "esel_r_1", "esel_b_1"};
+  static constexpr int kMode[4] = {1, 2, 12, 11};
+  // Node or element, b (only the chosen) or r (the chosen in red).
+  static constexpr const char16_t* kGlyph[4] = {u"節b", u"節r", u"要r", u"要b"};
+  for (int b = 0; b < 4; ++b) {
+    auto* btn = new QPushButton(QString::fromUtf16(kGlyph[b]), sbox_);
+    btn->setObjectName(QString::fromLatin1(kSel[b]));
+    connect(btn, &QPushButton::clicked, this, [this, b] {
+      app::selection_click(s_, kMode[b]);
+      refresh();
+    });
+    sel_[z(b)] = btn;
+  }
+  for (int k = 1; k <= 15; ++k) {
+    for (int list = 1; list <= 2; ++list) {
+      auto* box = new QComboBox(this);
+      box->setObjectName(two_digits(list == 1 ? "PA_IT" : "PB_IT", k));
+      connect(box, &QComboBox::activated, this, [this, list, k](int index) {
+        if (refreshing_) return;
+        app::item_pick(s_, list, k, index);
+        refresh();
+      });
+      (list == 1 ? pa_it_ : pb_it_)[z(k)] = box;
+    }
+    const char* stems[3] = {"PA_TX", "PB_TX", "PC_TX"};
+    std::array<QLineEdit*, 16>* boxes[3] = {&pa_tx_, &pb_tx_, &pc_tx_};
+    std::array<PrepostTextBox, 16>* state[3] = {&s_.prepost.pa_tx, &s_.prepost.pb_tx, &s_.prepost.pc_tx};
+    for (int t = 0; t < 3; ++t) {
+      auto* e = new QLineEdit(this);
+      e->setObjectName(two_digits(stems[t], k));
+      auto* st = state[t];
+      connect(e, &QLineEdit::textEdited, this, [st, k](const QString& text) { (*st)[z(k)].text = view::from_qstring(text); });
+      e->installEventFilter(this);
+      (*boxes[t])[z(k)] = e;
+    }
+  }
+}
+
+bool TForm18::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(o) != nullptr) {
+    app::text_box_click(s_);
+    refresh();
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void TForm18::refresh() {
+  refreshing_ = true;
+  const PrepostPanel& p = s_.prepost;
+  const QString title = view::to_qstring(p.caption);
+  if (windowTitle() != title) setWindowTitle(title);
+  if (isEnabled() != p.enabled) setEnabled(p.enabled);
+  if (p.colour >= 0) set_colours(this, qcolour(p.colour), kBlack);
+  place(strip_, p.strip);
+  place(sbox_, p.sbox);
+  if (p.sbox_colour >= 0) set_colours(sbox_, qcolour(p.sbox_colour), kBlack);
+  sbox_->setFrameShadow(p.sbox_lowered ? QFrame::Sunken : QFrame::Raised);
+  sbox_->setLineWidth(p.sbox_bevel);
+  if (sbox_->isEnabled() != p.sbox_enabled) sbox_->setEnabled(p.sbox_enabled);
+  for (int k = 1; k <= 15; ++k) {
+    const PrepostButton& b = p.button[z(k)];
+    PanelButton* w = button_[z(k)];
+    const QString caption = view::to_qstring(b.caption);
+    if (w->text() != caption) w->setText(caption);
+    place(w, b.rect);
+    show_if(w, b.shown);
+    w->setFrameShape(b.usable ? QFrame::Panel : QFrame::NoFrame);
+    w->setLineWidth(b.usable ? 2 : 0);
+    w->setFrameShadow(b.lowered ? QFrame::Sunken : QFrame::Raised);
+    set_colours(w, qcolour(b.colour), qcolour(b.font));
+    for (int list = 1; list <= 2; ++list) {
+      const PrepostItemBox& it = (list == 1 ? p.pa_it : p.pb_it)[z(k)];
+      QComboBox* box = (list == 1 ? pa_it_ : pb_it_)[z(k)];
+      set_items(box, it);
+      place(box, it.rect);
+      show_if(box, it.shown);
+      if (it.colour >= 0) set_colours(box, qcolour(it.colour), kBlack);
+    }
+    const std::array<const PrepostTextBox*, 3> tx{&p.pa_tx[z(k)], &p.pb_tx[z(k)], &p.pc_tx[z(k)]};
+    const std::array<QLineEdit*, 3> te{pa_tx_[z(k)], pb_tx_[z(k)], pc_tx_[z(k)]};
+    for (std::size_t t = 0; t < 3; ++t) {
+      const QString text = view::to_qstring(tx[t]->text);
+      if (te[t]->text() != text) te[t]->setText(text);
+      place(te[t], tx[t]->rect);
+      show_if(te[t], tx[t]->shown);
+      // A box defined by its script writes in dark red until the layout makes it black.
+      const QColor font = tx[t]->font_black ? kBlack : QColor(155, 0, 0);
+      set_colours(te[t], tx[t]->colour >= 0 ? qcolour(tx[t]->colour) : te[t]->palette().color(QPalette::Base), font);
+    }
+  }
+  label1_->setText(view::to_qstring(p.label1_caption));
+  // The label is as wide as its caption ("PrePost_15" is longer than the design's "Script").
+  place(label1_, {p.label1.left, p.label1.top, std::max(p.label1.width, label1_->sizeHint().width()), p.label1.height});
+  place(combo1_, p.combo1);
+  if (combo1_->isEnabled() != p.combo1_enabled) combo1_->setEnabled(p.combo1_enabled);
+  {
+    const QSignalBlocker block(combo1_);
+    if (combo1_->currentText() != view::to_qstring(p.combo1_text)) combo1_->setEditText(view::to_qstring(p.combo1_text));
+  }
+  label10_->setText(view::to_qstring(p.label10_caption));
+  place(label10_, p.label10);
+  show_if(label10_, p.label10_shown);
+  set_colours(label10_, p.label10_red ? QColor(255, 0, 0) : qcolour(kPrepostFace), kBlack);
+  place(check10_, p.checkbox10);
+  show_if(check10_, p.checkbox10_shown);
+  const bool node = s_.view_panel.prepost_node_buttons, elem = s_.view_panel.prepost_elem_buttons;
+  for (int b = 0; b < 4; ++b) {
+    place(sel_[z(b)], p.sel_button[z(b)]);
+    sel_[z(b)]->setEnabled(b < 2 ? node : elem);
+  }
+  const QSize client(p.client_width, p.client_height);
+  if (p.client_width > 0 && size() != client) resize(client);
+  keep_on_screen(*this);
+  if (isVisible() != p.shown) setVisible(p.shown);
+  refreshing_ = false;
+}
+
+void TForm18::set_docked(QWidget* view_panel, QWidget* filter_bar, QWidget* post_panel) {
+  view_panel_ = view_panel;
+  filter_bar_ = filter_bar;
+  post_panel_ = post_panel;
+}
+
+PrepostDockInput TForm18::dock_input() const {
+  PrepostDockInput in;
+  in.choice = s_.app.shell.settings.location_teikei;
+  if (view_panel_) {
+    in.view_left = view_panel_->x();
+    in.view_top = view_panel_->y();
+    in.view_height = view_panel_->frameGeometry().height();
+  }
+  if (filter_bar_) {
+    in.bar_left = filter_bar_->x();
+    in.bar_width = filter_bar_->frameGeometry().width();
+  }
+  in.post_shown = post_panel_ && post_panel_->isVisible();
+  if (in.post_shown) {
+    in.post_left = post_panel_->x();
+    in.post_top = post_panel_->y();
+    in.post_width = post_panel_->frameGeometry().width();
+  }
+  in.panel_left = x();
+  in.panel_top = y();
+  return in;
+}
+
+void TForm18::dock() {
+  const PrepostDock d = app::form18_idou(dock_input());
+  app::apply_dock(s_, d);
+  PrepostPanel& p = s_.prepost;
+  if (d.moves) {
+    const int frame = frameGeometry().height() - height();
+    if (d.client_height >= 0) p.client_height = d.client_height;
+    else if (d.outer_height >= 0) p.client_height = std::max(d.outer_height - frame, 0);
+  }
+  // Every mouse move docks: only what changed is touched.
+  place(strip_, p.strip);
+  place(sbox_, p.sbox);
+  const QSize client(p.client_width, p.client_height);
+  if (p.client_width > 0 && size() != client) resize(client);
+  if (d.moves) {
+    // Positions are hints: a window system may keep its own. Beside a bar
+    // that takes the screen's width the panel stays on the screen.
+    const QPoint at = fit_on_screen(QRect(QPoint(d.left, d.top), frameGeometry().size()), screen()).topLeft();
+    if (pos() != at) move(at);
+  }
+}
+
+void TForm18::follow_mouse() {
+  PrepostDockInput in = dock_input();
+  if (in.post_shown && view_panel_) {
+    const QPoint under(in.view_left, in.view_top + in.view_height);
+    if (post_panel_->pos() != under) post_panel_->move(under);
+  }
+  const int choice = app::mouse_set_idou(in);
+  if (choice != in.choice) s_.app.shell.settings.location_teikei = choice;
+  app::form18_idou(s_);
+}
+
+void TForm18::mouseMoveEvent(QMouseEvent* e) {
+  follow_mouse();
+  QWidget::mouseMoveEvent(e);
+}
+
+}  // namespace kv::ui

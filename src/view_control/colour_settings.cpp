@@ -1,0 +1,346 @@
+#include "view_control/colour_settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commands/element/element_state.h"
+#include "commands/selection/selection_state.h"
+#include "help/help_window.h"
+#include "view_control/axis_display.h"
+#include "main_window/launch_panel.h"
+#include "main_window/main_window_state.h"
+#include "shell/prepost_panel.h"
+#include "view_control/view_control.h"
+#include "view_control/view_panel_state.h"
+#include "model/numbers.h"
+#include "model/waits.h"
+#include "script/literals.h"
+#include "shell/session.h"
+
+namespace kv::app {
+namespace {
+
+using Rgb = std::array<int, 3>;
+constexpr std::size_t z(int i) { return static_cast<std::size_t>(i); }
+
+// Installation colours of the fifteen swatches ("all"); swatch 13 copies 5.
+constexpr std::array<Rgb, 16> kAll{{{},
+                                    {255, 255, 255},
+                                    {60, 40, 95},
+                                    {255, 235, 220},
+                                    {255, 255, 50},
+                                    {180, 205, 180},
+                                    {215, 175, 250},
+                                    {200, 240, 255},
+                                    {248, 230, 255},
+                                    {220, 240, 230},
+                                    {250, 230, 180},
+                                    {255, 205, 205},
+                                    {100, 100, 120},
+                                    {180, 205, 180},
+                                    {230, 230, 230},
+                                    {225, 215, 195}}};
+
+// Installation values of the themes 1..14 per themed swatch, in the order of
+// kThemed: p_pa1, p_pa2, p_ve2, p_ve0, p_bat, p_ve6, P_tei.
+constexpr std::array<std::array<Rgb, 7>, 15> kThemeValues{{
+    {},
+    {{{255, 255, 170}, {255, 225, 120}, {255, 255, 130}, {180, 155, 100}, {255, 255, 140}, {245, 215, 200}, {255, 255, 205}}},
+    {{{255, 240, 165}, {225, 225, 150}, {255, 210, 190}, {195, 125, 85}, {255, 195, 100}, {255, 205, 160}, {255, 255, 205}}},
+    {{{180, 180, 200}, {195, 185, 175}, {210, 225, 215}, {90, 100, 110}, {185, 185, 175}, {195, 195, 185}, {215, 225, 235}}},
+    {{{185, 195, 195}, {195, 185, 175}, {210, 215, 215}, {105, 105, 105}, {195, 195, 205}, {205, 205, 235}, {215, 225, 235}}},
+    {{{215, 215, 215}, {195, 185, 175}, {205, 205, 205}, {150, 150, 150}, {195, 195, 205}, {185, 210, 245}, {215, 225, 235}}},
+    {{{230, 215, 195}, {225, 205, 200}, {230, 230, 230}, {155, 145, 135}, {230, 215, 195}, {245, 190, 200}, {235, 225, 215}}},
+    {{{225, 205, 160}, {205, 145, 105}, {255, 210, 185}, {125, 95, 85}, {215, 175, 120}, {225, 230, 205}, {235, 225, 215}}},
+    {{{175, 187, 227}, {145, 145, 255}, {198, 195, 255}, {75, 105, 155}, {175, 195, 235}, {145, 185, 255}, {215, 205, 255}}},
+    {{{195, 225, 235}, {145, 215, 255}, {190, 225, 255}, {95, 145, 165}, {195, 225, 235}, {155, 215, 255}, {235, 205, 255}}},
+    {{{215, 185, 185}, {185, 155, 185}, {255, 200, 255}, {120, 95, 105}, {225, 185, 185}, {225, 195, 240}, {235, 205, 255}}},
+    {{{195, 220, 220}, {155, 205, 195}, {220, 255, 195}, {45, 100, 65}, {180, 220, 190}, {165, 190, 155}, {215, 255, 215}}},
+    {{{230, 200, 175}, {155, 205, 195}, {225, 255, 210}, {100, 125, 100}, {180, 220, 190}, {175, 190, 150}, {215, 255, 215}}},
+    {{{215, 165, 160}, {225, 185, 135}, {255, 215, 200}, {155, 0, 0}, {215, 165, 160}, {220, 200, 190}, {255, 215, 235}}},
+    {{{255, 230, 220}, {205, 195, 195}, {255, 210, 210}, {170, 0, 0}, {255, 195, 170}, {255, 200, 185}, {255, 215, 235}}},
+}};
+
+const char* const kThemeJa[15] = {"色設定", "イエロー", "オレンジ", "ダークグレー", "グレー", "ライトグレー", "ベージュ", "モカ",
+                                  "ブルー", "ライトブルー", "パープル", "グリーン", "モスグリーン", "ワインレッド", "レッド"};
+const char* const kThemeEn[15] = {"Color Set", "Yellow", "Orange",     "Gray",       "Dark Gray",
+                                  "Cream",     "Safari", "Mocha",      "Blue",       "Right Blue",
+                                  "Purple",    "Green",  "Moss Green", "Wine Red",   "Red"};
+
+void set_swatch(ColourSettings& c, int s, const Rgb& v) {
+  for (int i = 0; i < 3; ++i) c.design_rgb[z(3 * s - 2 + i)] = v[z(i)];
+}
+
+int clamp255(int v) { return std::clamp(v, 0, 255); }
+
+// The brightness base and bar follow the selected swatch while `change` is set.
+void take_base(ColourSettings& c) {
+  for (int i = 1; i <= 3; ++i)
+    c.dialog.brgb[z(i)] = c.dialog.selected ? clamp255(c.design_rgb[z(3 * c.dialog.selected - 3 + i)]) : 0;
+  c.dialog.akarusa_pos = 50;
+}
+
+void retake_base(ColourSettings& c) {
+  if (c.dialog.change) take_base(c);
+}
+
+void select_only(ColourSettings& c, int sw, int bevel) {
+  panel_reset(c);
+  c.dialog.selected = sw;
+  c.dialog.bevel = bevel;
+}
+
+// Rules 1 to 3 of the model swatch choice.
+void choose_model_swatch(Session& s) {
+  ColourSettings& c = s.win.colours;
+  const int sel = c.dialog.selected;
+  if (sel != 1 && s.elem.shell_only) {
+    select_only(c, 1, 2);
+  } else if (sel != 4 && s.elem.solid_only) {
+    select_only(c, 4, 2);
+  } else {
+    if (c.dialog.selected != 1 && c.dialog.selected != 4) select_only(c, 1, 2);
+    if (!s.win.face_p_shown && c.dialog.selected != 1) select_only(c, 1, 2);
+  }
+}
+
+}  // namespace
+
+ColourSettings::ColourSettings() {
+  shoki_color_rgb(*this);
+  shoki_color(*this, 0);
+  design_rgb[0] = 4;
+}
+
+int swatch_colour(const ColourSettings& c, int s) {
+  if (s < 1 || s > kSwatches) return 0;
+  const auto& d = c.design_rgb;
+  return model::RColor(d[z(3 * s - 2)], d[z(3 * s - 1)], d[z(3 * s)]);
+}
+
+void shoki_color(ColourSettings& c, int kk) {
+  if (kk < 0 || kk > kThemes) return;
+  const int first = kk == 0 ? 1 : kk, last = kk == 0 ? kThemes : kk;
+  for (int t = first; t <= last; ++t)
+    for (std::size_t j = 0; j < kThemed.size(); ++j)
+      c.palette_tab[z(kThemed[j])][z(t)] = kThemeValues[z(t)][j / 3][j % 3];
+}
+
+void shoki_color_rgb(ColourSettings& c) {
+  for (int s = 1; s <= kSwatches; ++s) set_swatch(c, s, kAll[z(s)]);
+}
+
+void shoki_color_rgb_no_all(ColourSettings& c) {
+  set_swatch(c, 3, kAll[3]);
+  for (int s = 5; s <= kSwatches; ++s) set_swatch(c, s, kAll[z(s)]);
+  c.design_rgb[18] = 185;
+  c.design_rgb[23] = 225;
+}
+
+std::string theme_name(int t, bool eng_mode) {
+  if (t < 0 || t > kThemes) return {};
+  return eng_mode ? kThemeEn[t] : kThemeJa[t];
+}
+
+void c_set(Session& s) {
+  ColourSettings& c = s.win.colours;
+  auto& kind = s.sel.filter_rows.junbanx[6];
+  kind = -std::abs(kind);
+  const int t = c.design_rgb[0];
+  const bool eng = s.app.eng_mode;
+  if (t < 1) {
+    shoki_color_rgb_no_all(c);
+    c.dialog.reset_caption = eng ? "All set to Orginal Position" : "全てを導入時に戻す";
+  } else {
+    const int tt = std::min(t, kThemes);
+    for (int k : kThemed) c.design_rgb[z(k)] = c.palette_tab[z(k)][z(tt)];
+    c.dialog.reset_caption = theme_name(tt, eng) + (eng ? " set to Orginal Position" : "を導入時に戻す");
+  }
+  rgb_move(s);
+  color_set(s);
+  retake_base(c);
+  c.dialog.reset_pressed = false;
+  kind = std::abs(kind);
+}
+
+void c_set_rev(Session& s) {
+  ColourSettings& c = s.win.colours;
+  c.dialog.reset_pressed = false;
+  const int t = std::clamp(c.design_rgb[0], 1, kThemes);
+  for (int k : kThemed) c.palette_tab[z(k)][z(t)] = c.design_rgb[z(k)];
+  rgb_move(s);
+  color_set(s);
+}
+
+void color_set(Session& s) {
+  ColourSettings& c = s.win.colours;
+  double v = 0;
+  c.brightness = script::Floatcheck(c.brightness_text) && script::to_real(c.brightness_text, v) && std::isfinite(v) ? v : 0.4;
+  c.brightness_text = model::number_text(c.brightness);
+  // The factor stays as typed; the stored components keep to 0..255.
+  for (int i = 1; i <= 3; ++i)
+    c.design_rgb[z(3 + i)] =
+        static_cast<int>(std::clamp(model::round_half_even(c.design_rgb[z(i)] * c.brightness), 0.0, 255.0));
+  model::DrawLook& look = s.view_panel.look;
+  look.p_omo = swatch_colour(c, 1);
+  look.p_ura = swatch_colour(c, 2);
+  look.p_sol = swatch_colour(c, 4);
+  look.brightness = c.brightness;
+  // The other windows' own colour routines, in the order the looks depend on.
+  help::HELP_color_set(s, -1);
+  post_set(s, 0);
+  form18color(s);
+  Panel_reset(s);
+  kcolor_apply(s);
+  zahyou_marc(s);
+  if (c.push) c.push();
+}
+
+void rgb_move(Session& s) {
+  if (s.win.colours.refresh_dialog) s.win.colours.refresh_dialog();
+  byouga_ex(s);
+  retake_base(s.win.colours);
+}
+
+void panel_reset(ColourSettings& c) {
+  c.dialog.selected = 0;
+  c.dialog.bevel = 1;
+  c.dialog.selected_red = false;
+}
+
+void select_swatch(Session& s, int sw) {
+  if (sw < 1 || sw > kSwatches || sw == 2) return;  // the shell back is derived
+  ColourSettings& c = s.win.colours;
+  if (sw >= 7 && sw <= 11) touroku_panel_reset(s, sw - 6);
+  select_only(c, sw, 2);
+  c.dialog.selected_red = true;
+  rgb_move(s);
+}
+
+void ScroLL(Session& s, int i, int pos) {
+  ColourSettings& c = s.win.colours;
+  if (i < 1 || i > 3 || c.dialog.selected < 1) return;
+  c.design_rgb[z(3 * c.dialog.selected - 3 + i)] = clamp255(pos);
+}
+
+void rgb_bar_scroll(Session& s, int i, int pos) {
+  ScroLL(s, i, pos);
+  c_set_rev(s);
+  retake_base(s.win.colours);
+}
+
+std::optional<std::string> rgb_edit_change(Session& s, int i, std::string_view text) {
+  ColourSettings& c = s.win.colours;
+  if (i < 1 || i > 3 || c.dialog.selected < 1) return std::nullopt;
+  int bar = c.design_rgb[z(3 * c.dialog.selected - 3 + i)];
+  std::optional<std::string> shown;
+  double v = 0;
+  if (text.empty()) {
+    bar = 0;
+  } else if (script::Intcheck(text) && script::to_real(text, v)) {
+    bar = static_cast<int>(std::clamp(v, 0.0, 255.0));
+    if (std::to_string(bar) != text) shown = std::to_string(bar);
+  }
+  ScroLL(s, i, bar);
+  color_set(s);
+  byouga_ex(s);
+  return shown;
+}
+
+void akarusa_bar_scroll(Session& s, int pos) {
+  ColourSettings& c = s.win.colours;
+  c.dialog.change = false;
+  c.dialog.akarusa_pos = std::clamp(pos, 0, 100);
+  const double f = (c.dialog.akarusa_pos - 50) * 0.008 + 1;
+  for (int i = 1; i <= 3; ++i) ScroLL(s, i, static_cast<int>(model::round_half_even(c.dialog.brgb[z(i)] * f)));
+  c_set_rev(s);
+  c.dialog.change = true;
+}
+
+void Sell_set(Session& s) {
+  choose_model_swatch(s);
+  c_set_rev(s);
+}
+
+void con_set(Session& s) {
+  model::DrawLook& look = s.view_panel.look;
+  look.shading_off = look.shade_xyz < 1 || look.shade_xyz > 3;
+}
+
+void con_bar_scroll(Session& s, int pos) {
+  s.view_panel.look.contrast = std::clamp(pos, 0, 100);
+  con_set(s);
+  if (!s.view_panel.look.shading_off) Sell_set(s);
+}
+
+void shade_xyz_click(Session& s, int item) {
+  s.view_panel.look.shade_xyz = std::clamp(item, 0, 3) + 1;
+  con_set(s);
+  Sell_set(s);
+}
+
+void byouga_ex(Session& s) {
+  const ColourDialogState& d = s.win.colours.dialog;
+  if (!d.shown || s.model.elem_count < 1 || d.bevel != 2) return;
+  if (d.selected != 4 && d.selected != 2 && d.selected != 1 && d.selected != 11) return;
+  if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
+}
+
+void color_list_click(Session& s, int index) {
+  s.win.colours.design_rgb[0] = std::clamp(index, 0, kThemes);
+  s.win.combo4_index = s.win.colours.design_rgb[0];
+  c_set(s);
+}
+
+void combo4_click(Session& s, int index) {
+  s.win.combo4_index = index;
+  s.win.colours.design_rgb[0] = std::clamp(index, 1, kThemes);
+  c_set(s);
+}
+
+void reset_click(Session& s) {
+  ColourSettings& c = s.win.colours;
+  const int t = c.design_rgb[0];
+  shoki_color(c, t);
+  if (t <= 0) {
+    s.view_panel.look.shade_xyz = 3;
+    s.view_panel.look.contrast = 50;
+    con_set(s);
+    Sell_set(s);
+    shoki_color_rgb(c);
+    rgb_move(s);
+    color_set(s);
+  } else {
+    c_set(s);
+  }
+  c.dialog.reset_pressed = true;
+}
+
+void jiku_color(Session& s, int item) {
+  ViewPanelState& v = s.view_panel;
+  v.x_axis_red = item == 1;
+  const int red = model::RColor(255, 0, 0), green = model::RColor(0, 128, 0), blue = model::RColor(0, 0, 255);
+  v.axis_color = v.x_axis_red ? std::array<int, 4>{0, red, green, blue} : std::array<int, 4>{0, blue, green, red};
+  // The axis design dialog's combo shows the same scheme.
+  if (v.display.axis_dialog.refresh) v.display.axis_dialog.refresh();
+}
+
+void dialog_show(Session& s) {
+  ColourSettings& c = s.win.colours;
+  c.dialog.shown = true;
+  c.dialog.saved_view_page = current_page(s);
+  c.dialog.reset_pressed = false;
+  color_set(s);
+  c.dialog.change = false;
+  take_base(c);
+  con_set(s);
+  jiku_color(s, s.view_panel.x_axis_red ? 1 : 0);
+  if (c.refresh_dialog) c.refresh_dialog();
+}
+
+void dialog_close(Session& s) {
+  s.win.colours.dialog.shown = false;
+  touroku_panel_reset(s, s.win.colours.dialog.saved_view_page);
+}
+
+}  // namespace kv::app

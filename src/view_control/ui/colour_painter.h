@@ -1,0 +1,36 @@
+// Pushes the colour targets of the core into the windows: a palette per
+// control, set only when its colour changed.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "view_control/colour_scheme.h"
+#include "shell/session.h"
+
+namespace kv::ui {
+
+class ColourPainter {
+ public:
+  explicit ColourPainter(Session& s) : s_(s) {}
+  // The top-level windows by object name ("Form1" .. "Form18", "HELP").
+  void add_window(QWidget* w);
+  void push();
+  // Controls recoloured by the last push (for the bench and tests).
+  int last_changed() const { return changed_; }
+
+ private:
+  QWidget* find(const char* window, const char* name);
+  void index_controls();
+  app::ColourInputs read_inputs();
+
+  Session& s_;
+  std::unordered_map<std::string, QPointer<QWidget>> windows_;
+  std::unordered_map<std::string, QPointer<QWidget>> controls_;  // "window.name", first found
+  int changed_ = 0;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,220 @@
+#include "view_control/ui/image_copy_window.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "main_window/display_menu.h"
+#include "main_window/ui/main_window.h"
+#include "main_window/ui/volume_panel_widget.h"
+#include "view_control/view_panel_state.h"
+#include "platform/paths.h"
+#include "selection/bar_state.h"
+#include "shell/shell_state.h"
+#include "view/element_view.h"
+#include "view/image_copy.h"
+#include "view/qt_text.h"
+
+namespace kv::ui {
+namespace {
+
+struct MenuItem {
+  const char* name;
+  const char16_t* ja;
+  const char* en;
+  QKeyCombination key;
+};
+
+}  // namespace
+
+TForm8::TForm8(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s_(session) {
+  setObjectName(QStringLiteral("Form8"));
+  const bool en = s_.app.eng_mode;
+  setWindowTitle(en ? QStringLiteral("Copy and Paste (Picture)") : QStringLiteral("画像コピー・保存"));
+  setFixedSize(330, 130);
+  auto* bar = new QMenuBar(this);
+  bar->setGeometry(0, 0, 330, 24);
+  static const MenuItem kItems[] = {
+      {"Close1", u"閉じる ", "Exit  ", {}},
+      {"N1", u"", "", {}},
+      {"BMP1", u"BMP保存", "   BMP Save   ", Qt::CTRL | Qt::Key_B},
+      {"N3", u"|", "|", {}},
+      {"Jpeg2", u"Jpeg保存", "Jpeg Save  ", Qt::CTRL | Qt::Key_J},
+      {"N4", u"|", "|", {}},
+      {"N2", u"コピーCtrL+C", "  Copy ", Qt::CTRL | Qt::Key_C},
+  };
+  for (const MenuItem& m : kItems) {
+    QAction* a = bar->addAction(en ? QString::fromLatin1(m.en) : QString::fromUtf16(m.ja));
+    a->setObjectName(QString::fromLatin1(m.name));
+    if (m.key != QKeyCombination()) {
+      a->setShortcut(QKeySequence(m.key));
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+  }
+  connect(menu_item("Close1"), &QAction::triggered, this, &QWidget::close);
+  connect(menu_item("BMP1"), &QAction::triggered, this, [this] {
+    if (save) save(app::PictureKind::Bmp);
+  });
+  connect(menu_item("Jpeg2"), &QAction::triggered, this, [this] {
+    if (save) save(app::PictureKind::Jpeg);
+  });
+  connect(menu_item("N2"), &QAction::triggered, this, [this] {
+    if (copy) copy();
+  });
+  for (int k = 1; k <= 6; ++k) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QStringLiteral("Edit%1").arg(k));
+    e->setReadOnly(true);
+    e->setGeometry(k <= 4 ? 6 + 52 * ((k - 1) % 2) + (k >= 3 ? 170 : 0) : 116, k <= 4 ? 32 : 32 + 26 * (k - 5), 48, 22);
+    if (k >= 5) e->setStyleSheet(QStringLiteral("color:red;"));
+    edit_[static_cast<std::size_t>(k)] = e;
+  }
+  // The top-left corner's buttons on the left, the bottom-right corner's on the right.
+  static const struct {
+    app::FrameArrow a;
+    const char* name;
+    const char* glyph;
+    int left, top;
+  } kArrows[] = {
+      {app::FrameArrow::y_Plus, "y_Plus", "^", 32, 58},       {app::FrameArrow::y_minus, "y_minus", "v", 32, 100},
+      {app::FrameArrow::x_minus, "x_minus", "<", 6, 79},      {app::FrameArrow::x_plus, "x_plus", ">", 58, 79},
+      {app::FrameArrow::Ttaka_plus, "Ttaka_plus", "^", 272, 58}, {app::FrameArrow::Ttaka_minus, "Ttaka_minus", "v", 272, 100},
+      {app::FrameArrow::THaba_Minus, "THaba_Minus", "<", 246, 79}, {app::FrameArrow::Thaba_plus, "Thaba_plus", ">", 298, 79},
+  };
+  for (const auto& k : kArrows) {
+    auto* b = new QPushButton(QString::fromLatin1(k.glyph), this);
+    b->setObjectName(QString::fromLatin1(k.name));
+    b->setGeometry(k.left, k.top, 24, 21);
+    const app::FrameArrow a = k.a;
+    connect(b, &QPushButton::clicked, this, [this, a] { app::frame_arrow(s_, a); });
+    arrow_[static_cast<std::size_t>(a)] = b;
+  }
+}
+
+QAction* TForm8::menu_item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+void TForm8::Edit_set() {
+  CopyFrame& f = s_.view_panel.mouse.copy_frame;
+  if (client_size) {
+    const QSize c = client_size();
+    app::normalise_copy_frame(f, c.width(), c.height());
+  }
+  const int v[7] = {0, f.left, f.top, f.right, f.bottom, f.width, f.height};
+  for (int k = 1; k <= 6; ++k) edit_[static_cast<std::size_t>(k)]->setText(QString::number(v[k]));
+  if (repaint_main) repaint_main();
+}
+
+void TForm8::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  s_.bar.copy_window_shown = true;
+  Edit_set();
+}
+
+void TForm8::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  s_.bar.copy_window_shown = false;
+  s_.bar.copy_frame = 0;
+  s_.view_panel.mouse.rotating = false;
+  if (repaint_main) repaint_main();
+}
+
+void paint_copy_frame(const Session& s, QPainter& p) {
+  if (!s.bar.copy_window_shown) return;
+  const CopyFrame& f = s.view_panel.mouse.copy_frame;
+  p.save();
+  p.setPen(Qt::red);
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygon({QPoint(f.left, f.top), QPoint(f.left, f.bottom), QPoint(f.right, f.bottom),
+                           QPoint(f.right, f.top), QPoint(f.left, f.top)}));
+  p.setBrush(Qt::red);
+  p.drawRect(f.left - 7, f.top - 7, 14, 14);
+  p.drawRect(f.right - 7, f.bottom - 7, 14, 14);
+  p.restore();
+}
+
+namespace {
+
+// The picture save dialog: starts in the folder with the name, asks no
+// overwrite question of its own (the save asks it).
+std::string choose_picture(QWidget* parent, const std::string& folder, const std::string& name, app::PictureKind k) {
+  const bool bmp = k == app::PictureKind::Bmp;
+  QFileDialog d(parent);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setOption(QFileDialog::DontConfirmOverwrite, true);
+  d.setNameFilter(bmp ? QStringLiteral("BMP (*.bmp)") : QStringLiteral("Jpeg (*.jpg)"));
+  d.setDefaultSuffix(bmp ? QStringLiteral("bmp") : QStringLiteral("jpg"));
+  if (!folder.empty()) d.setDirectory(view::to_qstring(folder));
+  if (!name.empty()) d.selectFile(view::to_qstring(name));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  const auto cp932 = platform::from_native_path(QFile::encodeName(d.selectedFiles().front()).toStdString());
+  return cp932 ? *cp932 : std::string();
+}
+
+}  // namespace
+
+void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementView& v) {
+  form8.client_size = [&form1] { return form1.size(); };
+  form8.repaint_main = [&form1] { form1.update(); };
+  form8.save = [&s, &form1, &v](app::PictureKind k) {
+    view::picture_save(s, v, k, [&form1](const std::string& folder, const std::string& name, app::PictureKind kind) {
+      return choose_picture(&form1, folder, name, kind);
+    });
+    form1.update();
+  };
+  form8.copy = [&s, &v] { view::BMP_Copy(s, v.BakBMP, v.BBAKBMP); };
+  s.view_panel.mouse_hooks.copy_frame_set = [&form8] { form8.Edit_set(); };
+  v.show_zoomed = [&form1](const QRect& r) { form1.show_zoomed(r); };
+  auto* volume = new VolumePanelWidget(s, &form1);
+  volume->move(4, 0);
+  v.show = [&form1, volume, shown = std::move(v.show)](const QImage& img) {
+    if (shown) shown(img);
+    volume->sync();
+    form1.update();
+  };
+  QMenuBar* bar = form1.menuBar();
+  auto item = [bar](const char* name) { return bar->findChild<QAction*>(QString::fromLatin1(name)); };
+  auto menu = [bar](const char* name) { return bar->findChild<QMenu*>(QString::fromLatin1(name)); };
+  // Items the menu table does not hold yet are added to their menus here.
+  auto ensure = [&](const char* name, const char* parent, const QString& caption) {
+    if (QAction* a = item(name)) return a;
+    QMenu* m = menu(parent);
+    if (!m) return static_cast<QAction*>(nullptr);
+    QAction* a = m->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  const bool en = s.app.eng_mode;
+  auto on = [&](QAction* a, std::function<void()> f) {
+    if (a) QObject::connect(a, &QAction::triggered, &form1, [&form1, f] {
+        f();
+        form1.update();
+      });
+  };
+  on(item("gcopy"), [&form8] { form8.isVisible() ? (void)form8.close() : form8.show(); });
+  QAction* info = item("jyouhou_h");
+  if (info) info->setCheckable(true);
+  on(info, [&s, info] {
+    app::jyouhou_hClick(s);
+    info->setChecked(s.view_panel.jyouhou_h_checked);
+  });
+  QAction* colour = ensure("color_p", "hyouji_k", en ? QStringLiteral("Color_Panel&") : QStringLiteral("　カラーパレット "));
+  if (colour) colour->setCheckable(true);
+  on(colour, [&s, colour] {
+    app::color_pClick(s);
+    colour->setChecked(s.view_panel.color_p_checked);
+  });
+  on(item("jiku_h"), [&s] { app::jiku_hClick(s); });
+  for (int j = 1; j <= 3; ++j) on(item(("spanel_" + std::to_string(j)).c_str()), [&s, j] { app::spanel_Click(s, j); });
+  const std::string& exit = s.app.shell.captions.exit_item;
+  const QString exit_caption = !exit.empty() ? view::to_qstring(exit)
+                               : en           ? QStringLiteral("  Exit_Kestrovan")
+                                              : QStringLiteral("  Kestrovan 終了");
+  on(ensure("Exit1", "File1", exit_caption), [&form1] { form1.close(); });
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,66 @@
+// TForm8: the image copy window. While it is shown a red frame with two
+// handles lies over the main view; its arrow buttons move the frame's
+// corners and its menu saves or copies the framed part.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "view_control/image_files.h"
+#include "shell/session.h"
+
+class QAction;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+
+namespace kv::view {
+class ElementView;
+}
+
+namespace kv::ui {
+
+class TForm1;
+
+class TForm8 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm8(Session& session, QWidget* parent = nullptr);
+
+  // Normalises and limits the frame to the main window's client area, shows
+  // its numbers and redraws frame and handles.
+  void Edit_set();
+
+  // The main window's client size; unset: the frame is not limited.
+  std::function<QSize()> client_size;
+  // Repaints the main window (the picture, with the frame while shown).
+  std::function<void()> repaint_main;
+  // The menu's saves (TForm1.bmp_save, jpeg_save) and the clipboard copy.
+  std::function<void(app::PictureKind)> save;
+  std::function<void()> copy;
+
+  QLineEdit* edit(int k) { return edit_[static_cast<std::size_t>(k)]; }
+  QPushButton* arrow(app::FrameArrow a) { return arrow_[static_cast<std::size_t>(a)]; }
+  QAction* menu_item(const char* name) const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  Session& s_;
+  std::array<QLineEdit*, 7> edit_{};      // Edit1..Edit6
+  std::array<QPushButton*, 8> arrow_{};  // by FrameArrow
+};
+
+// The red frame and its two handles over the view while the copy window is shown.
+void paint_copy_frame(const Session& s, QPainter& p);
+
+// Puts the image copy window, the picture saves, the display menu's openers
+// and the area and volume panel together with the main window and the
+// element view.
+void connect_view_tools(Session& s, TForm1& form1, TForm8& form8, view::ElementView& v);
+
+}  // namespace kv::ui
