@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/main_form.h"
 #include "params/grids.h"
 #include "params/params_state.h"
 #include "params/repeat_state.h"
