@@ -10,6 +10,7 @@
 
 #include "bench_support.h"
 #include "common/set_array.h"
+#include "results/calculix_steps.h"
 #include "results/frd_reader.h"
 #include "results/node_stress_values.h"
 
@@ -40,8 +41,10 @@ void BM_ReadCalculixFrdBox(benchmark::State& state) {
   fill_hex_box(b.s, kCells);
   b.s.app.batch_mode = true;
   b.s.contour.result_file = file;
-  for (auto _ : state) kv::results::Read_Result_CalculiX_frd(b.s, -1);
-  if (b.s.model.node_count != kPoints * kPoints * kPoints || b.s.script.err_flag || b.s.post.iter_before != 1)
+  kv::results::FrdFault fault = kv::results::FrdFault::None;
+  const kv::results::FrdStatus show = kv::results::frd_status_bars(b.s);
+  for (auto _ : state) fault = kv::results::Read_Result_CalculiX_frd(b.s, -1, show);
+  if (b.s.model.node_count != kPoints * kPoints * kPoints || fault != kv::results::FrdFault::None || b.s.script.err_flag || b.s.post.iter_before != 1)
     state.SkipWithError("the file did not read as the box");
 }
 BENCHMARK(BM_ReadCalculixFrdBox)->Unit(benchmark::kMillisecond)->Iterations(3);

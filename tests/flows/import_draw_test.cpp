@@ -10,6 +10,7 @@
 #include <string>
 
 #include "main_window/main_form.h"
+#include "model/fluent_blue.h"
 #include "model/text.h"
 #include "shell/session.h"
 #include "support/test_support.h"
@@ -154,6 +155,8 @@ TEST_F(ImportDraw, GmshFileReadsAsMeshioCountsIt) {
   EXPECT_EQ(s.model.node_count, nodes);
   EXPECT_EQ(s.model.elem_count, elems);
   EXPECT_EQ(s.script.edit_ver, "Gmsh");
+  EXPECT_EQ(s.win.face_label, "Fluent 面番号");
+  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentGreen);  // the mesh-source box turns green
   EXPECT_EQ(s.view_panel.draw_mode, 1);
 }
 

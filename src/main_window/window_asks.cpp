@@ -1,0 +1,75 @@
+#include "main_window/window_asks.h"
+
+#include <algorithm>
+
+#include "main_window/main_form.h"
+#include "main_window/view_panel_state.h"
+#include "params/window_asks.h"
+#include "script/view_step_asks.h"
+#include "shell/session.h"
+
+namespace kv::app {
+namespace {
+
+Place& sansho_panel_place(Session& s) { return place(s, "sansho_para_panel"); }
+
+}  // namespace
+
+void install_window_asks(Session& s) {
+  params::MainWindowAsks& a = s.part<params::MainWindowAsks>();
+  a.show_repeat_panel = [](Session& t, bool shown) {
+    place(t, "kpanel").visible = shown;
+    if (shown) place(t, "taiseki_1").visible = false;
+  };
+  a.param_save_item_usable = [](Session& t) {
+    const Switch& item = sw(t, t.app.edition == Edition::RNVetch ? "RjVetch" : "Read_Para");
+    return item.visible && item.enabled;
+  };
+  a.enable_repeat_button = [](Session& t, bool enabled) { sw(t, "Button5").enabled = enabled; };
+  a.show_repeat_progress = [](Session& t) {
+    Place& panel = place(t, "e_panel");
+    panel.visible = true;
+    panel.top = std::max(panel.top, 45);
+  };
+  a.show_deck_read_button = [](Session& t) {
+    place(t, "read_mac_2").visible = true;
+    sw(t, "read_mac_2").enabled = true;
+  };
+  a.enable_property_boxes = [](Session& t, bool enabled) { sw(t, "e_zokusei_mat").enabled = sw(t, "elf_real").enabled = enabled; };
+  a.place_stop_button = [](Session& t, int bar_right) { place(t, "Teisi").left = bar_right + 8; };
+  a.show_output_panel = [](Session& t) { place(t, "out_panel").visible = true; };
+  a.compare_panel_shown = [](Session& t) { return sansho_panel_place(t).visible; };
+  a.hide_compare_panel = [](Session& t) { sansho_panel_place(t).visible = false; };
+  a.compare_panel_width = [](Session& t) { return sansho_panel_place(t).width; };
+  a.set_compare_panel_width = [](Session& t, int w) { sansho_panel_place(t).width = w; };
+  a.set_compare_panel_height = [](Session& t, int h) { sansho_panel_place(t).height = h; };
+  // Right-aligned under the view's move-down button, above the data-source panel.
+  a.place_compare_panel = [](Session& t) {
+    Place& panel = sansho_panel_place(t);
+    panel.left = t.win.form.client_width - panel.width - 2;
+    const Place& sita = place(t, "BitBtn_sita");
+    panel.top = sita.top + sita.height + 13;
+    const Place& rv = place(t, "Rv_panel_B");
+    if (rv.visible && panel.top + panel.height > rv.top - 1) panel.top = rv.top - 1 - panel.height;
+  };
+  script::ViewStepAsks& steps = s.part<script::ViewStepAsks>();
+  steps.move_step = [](Session& t, double x) { move_set(t, x); };
+  steps.size_step = [](Session& t, double x) { size_set(t, x); };
+}
+
+void show_emergency_buttons(Session& s, bool shown) {
+  place(s, "kinkyuu_panel_R1").visible = place(s, "kinkyuu_panel_L1").visible = shown;
+}
+
+bool read_only_checked(Session& s) { return sw(s, "Read").checked; }
+
+bool prepost_script_checked(Session& s) { return sw(s, "P_Prem").checked; }
+
+bool output_panel_shown(Session& s) { return shown(s, "out_panel"); }
+
+void hide_mark_toggles(Session& s) {
+  place(s, "P_kousoku").visible = false;
+  place(s, "P_kajyuu").visible = false;
+}
+
+}  // namespace kv::app
