@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/window_asks.h"
 #include "main_window/main_form.h"
 #include "main_window/view_panel_state.h"
 #include "params/window_asks.h"
@@ -52,6 +53,24 @@ void install_window_asks(Session& s) {
     const Place& rv = place(t, "Rv_panel_B");
     if (rv.visible && panel.top + panel.height > rv.top - 1) panel.top = rv.top - 1 - panel.height;
   };
+  WindowAsks& w = s.part<WindowAsks>();
+  w.show_param_picture = [](Session& t, bool shown) { sw(t, "Form14").visible = shown; };
+  w.show_param_display = [](Session& t) { sw(t, "Panel26").visible = true; };
+  w.disable_batch_overwrite = [](Session& t) { sw(t, "Output_1").enabled = false; };
+  w.param_restore_checked = [](Session& t) { return sw(t, "Read_para_Kesto").checked; };
+  w.disable_text_save = [](Session& t) { sw(t, "BitBtn8").enabled = false; };
+  w.enable_emergency_save = [](Session& t, bool enabled) { sw(t, "out_kinkyuu").enabled = enabled; };
+  w.show_boiler_import = [](Session& t) {
+    Switch& panel = sw(t, "torikomi");
+    panel.visible = panel.enabled = true;
+  };
+  w.enable_slot_buttons = [](Session& t) {
+    for (const char* n : {"cdata_1", "cdata_2", "Cdata_3", "Cdata_4", "cdata_5", "cdata_6", "cdata_7", "cdata_8"}) sw(t, n).enabled = true;
+  };
+  w.hide_smoothing_label = [](Session& t) { sw(t, "smooz").visible = false; };
+  w.info_window_shown = [](Session& t) { return sw(t, "Form6").visible; };
+  w.set_post_mode = [](Session& t, bool on) { sw(t, "p_Post").checked = on; };
+  w.post_mode = [](Session& t) { return sw(t, "p_Post").checked; };
   script::ViewStepAsks& steps = s.part<script::ViewStepAsks>();
   steps.move_step = [](Session& t, double x) { move_set(t, x); };
   steps.size_step = [](Session& t, double x) { size_set(t, x); };

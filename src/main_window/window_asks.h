@@ -9,7 +9,8 @@ struct Session;
 
 namespace kv::app {
 
-// Fills the asks of the parameter routines and of the script's view steps.
+// Fills the asks of the lower rooms, the parameter routines' and the
+// script's view steps.
 void install_window_asks(Session& s);
 
 // The two emergency-stop panels shown while a solver runs.

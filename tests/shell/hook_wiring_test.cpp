@@ -20,6 +20,7 @@
 #include "common/fluent_faces.h"
 #include "common/heat_boundary_hook.h"
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "editor/output_link.h"
 #include "main_window/launch_panel.h"
 #include "model/face_list.h"
@@ -71,6 +72,18 @@ const std::vector<Installed>& installed() {
       KV_SLOT("params/params_state.h", read_para_file, s.params.seams),
       KV_SLOT("params/params_state.h", mihozon_i, s.params.seams),
       KV_SLOT("params/params_state.h", prepost_init, s.params.seams),
+      KV_SLOT("common/window_asks.h", show_param_picture, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", show_param_display, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", disable_batch_overwrite, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", param_restore_checked, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", disable_text_save, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", enable_emergency_save, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", show_boiler_import, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", enable_slot_buttons, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", hide_smoothing_label, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", info_window_shown, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", set_post_mode, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", post_mode, s.part<app::WindowAsks>()),
       KV_SLOT("params/window_asks.h", show_repeat_panel, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", param_save_item_usable, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", enable_repeat_button, s.part<params::MainWindowAsks>()),
