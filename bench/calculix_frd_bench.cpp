@@ -2,7 +2,9 @@
 // one DISP and one STRESS block) read over the box's model (target 1.5 s),
 // and the von Mises values of 1,030,301 node tensors (target 0.1 s).
 // KV_BENCH_FRD names the file (ccx makes it from the box's deck with every
-// node's displacement prescribed).
+// node's displacement prescribed); KV_BENCH_FRD_CELLS the box's cells a side
+// when it is not 100 (a smaller box ccx solves in seconds). The counts read
+// are printed beside the time, to set beside the file's own.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "bench_support.h"
 #include "common/set_array.h"
 #include "results/contour_state.h"
+#include "results/calculix_steps.h"
 #include "results/frd_reader.h"
 #include "results/node_stress_values.h"
 #include "results/post_panel.h"
@@ -39,11 +42,18 @@ void BM_ReadCalculixFrdBox(benchmark::State& state) {
     state.SkipWithError("KV_BENCH_FRD not set or store not allocated");
     return;
   }
-  fill_hex_box(b.s, kCells);
+  const char* cells_text = std::getenv("KV_BENCH_FRD_CELLS");
+  const int cells = cells_text != nullptr && std::atoi(cells_text) >= 1 && std::atoi(cells_text) <= kCells ? std::atoi(cells_text) : kCells;
+  fill_hex_box(b.s, cells);
   b.s.app.batch_mode = true;
   b.s.contour.result_file = file;
-  for (auto _ : state) kv::results::Read_Result_CalculiX_frd(b.s, -1);
-  if (b.s.model.node_count != kPoints * kPoints * kPoints || b.s.script.err_flag || b.s.post.iter_before != 1)
+  kv::results::FrdFault fault = kv::results::FrdFault::None;
+  const kv::results::FrdStatus show = kv::results::frd_status_bars(b.s);
+  for (auto _ : state) fault = kv::results::Read_Result_CalculiX_frd(b.s, -1, show);
+  state.counters["nodes"] = b.s.model.node_count;
+  state.counters["elements"] = b.s.model.elem_count;
+  state.counters["steps"] = b.s.post.iter_entries;
+  if (b.s.model.node_count != (cells + 1) * (cells + 1) * (cells + 1) || fault != kv::results::FrdFault::None || b.s.script.err_flag || b.s.post.iter_before != 1)
     state.SkipWithError("the file did not read as the box");
 }
 BENCHMARK(BM_ReadCalculixFrdBox)->Unit(benchmark::kMillisecond)->Iterations(3);

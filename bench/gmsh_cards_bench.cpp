@@ -33,8 +33,13 @@ void BM_ReadGmshBox(benchmark::State& state) {
     state.SkipWithError("KV_BENCH_GMSH not set or store not allocated");
     return;
   }
-  time_fresh_reads(state, b, [&] { kv::import::Read_Gmsh(b.s, path); });
-  if (b.s.model.node_count != kNodes || b.s.model.elem_count < kHexes) state.SkipWithError("counts differ");
+  kv::import::GmshRead got;
+  time_fresh_reads(state, b, [&] { got = kv::import::Read_Gmsh(b.s, path); });
+  // The counts to set beside meshio's reading of the same file (points are no elements).
+  state.counters["nodes"] = b.s.model.node_count;
+  state.counters["elements"] = b.s.model.elem_count;
+  if (b.s.model.node_count != kNodes || b.s.model.elem_count < kHexes || got.fault != kv::import::GmshFault::None)
+    state.SkipWithError("counts differ");
 }
 BENCHMARK(BM_ReadGmshBox)->Unit(benchmark::kMillisecond)->Iterations(3);
 

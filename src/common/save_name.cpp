@@ -5,6 +5,7 @@
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "platform/paths.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -21,7 +22,7 @@ void edit_save_set(Session& s, std::string_view kaku) {
     }
   if (dot == std::string::npos) return;
   w.edit_save = w.edit_save.substr(0, dot) + std::string(kaku);
-  if (s.win.form.switches["Read_para_Kesto"].checked) w.edit_kaku = std::string(kaku);
+  if (ask_main_window(s, &WindowAsks::param_restore_checked)) w.edit_kaku = std::string(kaku);
   w.edit_kaku_beside_save = true;
 }
 

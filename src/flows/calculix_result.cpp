@@ -35,11 +35,11 @@ bool read_run(Session& s, const std::string& file, const std::string& deck, int 
   commands::change_elem_set(s, 0, -1);
   if (model::lower_copy(file).ends_with(".frd")) {
     // Only a fault of this read stops it; an earlier one is kept for the run.
+    // The flag is cleared for the read: its messages are told apart by it.
     const bool earlier = s.script.err_flag;
     s.script.err_flag = false;
-    results::Read_Result_CalculiX_frd(s, -1);
-    if (!s.script.err_flag) model::Define_EPmax(s.model, s.win.status_bar1_panel0);
-    const bool failed = s.script.err_flag;
+    const bool failed = results::Read_Result_CalculiX_frd(s, -1, results::frd_status_bars(s)) != results::FrdFault::None;
+    if (!failed) model::Define_EPmax(s.model, s.win.status_bar1_panel0);
     s.script.err_flag = s.script.err_flag || earlier;
     if (failed) return false;
     results::Read_elem_temperature(s, file);

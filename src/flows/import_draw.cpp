@@ -39,6 +39,7 @@
 #include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
 #include "model/faces.h"
+#include "model/fluent_blue.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "params/build.h"
@@ -87,12 +88,14 @@ void mesh_code_message(Session& s, int code) {
   if (!s.app.batch_mode) s.ui.notice(platform::in_language(s.app.eng_mode, text));
 }
 
-// The ".msh" reader of a recognised code (not 0), its caption and status text.
-void read_mesh(Session& s, const std::string& data, int code) {
+// The ".msh" reader of a recognised code (not 0), its caption and status
+// text; false when the reader says it stopped at a fault.
+bool read_mesh(Session& s, const std::string& data, int code) {
   if (code == import::kMeshAdventure || code == import::kMeshCalculix) set_faces(s, kAbaqusFaces, true);
   if (code == import::kMeshFluent || code == import::kMeshFluent2d) set_faces(s, kFluentFaces, true);
   const std::string name = model::Aname_A(data);
   std::string caption, status;
+  bool read = true;
   switch (code < 0 ? -code : code) {
     case import::kMeshAdventure:
       import::Read_Adventure_inFile(s, data);
@@ -106,19 +109,26 @@ void read_mesh(Session& s, const std::string& data, int code) {
       import::Read_Fluent_msh(s, data);
       caption = "Fluent", status = "Fluent Mesh File  ";
       break;
-    case import::kMeshGmsh:
-      import::Read_Gmsh(s, data);
+    case import::kMeshGmsh: {
+      const import::GmshRead got = import::Read_Gmsh(s, data);
+      if (got.elements) {
+        set_faces(s, kFluentFaces, false);
+        model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
+      }
+      read = !got.failed();
       caption = "Gmsh", status = "Gmsh Mesh File  ";
       break;
+    }
     case import::kMeshCalculix:
       import::Read_aba_file(s, data, false);
       caption = "Abaqus CalculiX", status = "Abaqus or Calculix Mesh File ";
       if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
       break;
-    default: return;
+    default: return true;
   }
   s.script.edit_ver = caption;
   s.win.form.status_text2 = status + name;
+  return read;
 }
 
 // Empties the model before a read; the full run reset only when the text
@@ -298,8 +308,8 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
   import::ImportGuard guard(s);
   if (ext == ".nas") {
     if (!import::Read_NEi_file(s, data, false)) guard.mark_stopped();
-  } else {
-    read_mesh(s, data, code);
+  } else if (!read_mesh(s, data, code)) {
+    guard.mark_stopped();
   }
   guard.finish(0, data);
   post_read(s, data, Variant::N);
@@ -387,8 +397,8 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   } else if (code == import::kMeshFluent2d) {
     set_faces(s, kFluentFaces, true);
     import::Read_controlDict(s, import::folder_of(import::case_path_text(data)) + "\\system\\controlDict");
-  } else {
-    read_mesh(s, data, code);
+  } else if (!read_mesh(s, data, code)) {
+    guard.mark_stopped();
   }
   s.solver.calculix.e_cal_red = false;
   // A magnet case (".txt") is built here, not read from a mesh file.

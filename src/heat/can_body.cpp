@@ -17,6 +17,7 @@
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::heat {
@@ -213,8 +214,7 @@ bool case_check(Session& s) {
   const bool on = any && low < 60;
   if (on) {
     panels.torikomi_shown = true;
-    auto& sw = s.win.form.switches["torikomi"];
-    sw.visible = sw.enabled = true;
+    app::ask_main_window(s, &app::WindowAsks::show_boiler_import);
   }
   s.heat.boiler.can_panel.torikomi_2_shown = panels.torikomi_shown;
   return on;

@@ -54,6 +54,7 @@ struct ReaderGmshReader {
   std::string line;
   int line_no = 0;
   std::vector<std::string_view> f;
+  GmshFault fault = GmshFault::None;
 
   ReaderGmshReader(Session& session, const std::string& p) : s(session), m(session.model), path(p) { f.reserve(32); }
 
@@ -66,10 +67,17 @@ struct ReaderGmshReader {
   bool counted_line() {
     if (next()) return true;
     report_bad_number(s, path, line_no + 1);
+    fault = GmshFault::BadNumber;
     return false;
   }
   bool bad() {
     report_bad_number(s, path, line_no);
+    fault = GmshFault::BadNumber;
+    return false;
+  }
+  bool over_limit(bool elements) {
+    report_count_limit(s, elements, true);
+    fault = GmshFault::Limit;
     return false;
   }
   // The count on the current line, within the capacity.
@@ -77,8 +85,7 @@ struct ReaderGmshReader {
     int v = 0;
     if (!field_to_int(model::buf_shortef_view(line), v) || v < 0) return bad();
     if (v >= m.caps.ne_capacity - 1 || static_cast<size_t>(v) + 1 >= (elements ? m.elem_node.size() : m.node_xyz.size())) {
-      report_count_limit(s, elements, true);
-      return false;
+      return over_limit(elements);
     }
     n = v;
     return true;
@@ -91,8 +98,7 @@ struct ReaderGmshReader {
     // Rows after those the model holds: an append keeps the model.
     const long long base = m.node_count;
     if (base + M + 1 >= static_cast<long long>(m.node_xyz.size()) || base + M >= m.caps.ne_capacity - 1) {
-      report_count_limit(s, false, true);
-      return false;
+      return over_limit(false);
     }
     for (long long k = 1; k <= M; ++k) {
       if (!counted_line()) return false;
@@ -128,7 +134,7 @@ struct ReaderGmshReader {
     long long K = 0;
     if (!count(K, true)) return;
     if (m.elem_count + K + 1 >= static_cast<long long>(m.elem_node.size()) || m.elem_count + K >= m.caps.ne_capacity - 1) {
-      report_count_limit(s, true, true);
+      over_limit(true);
       return;
     }
     SlotMap map{};
@@ -187,11 +193,15 @@ struct ReaderGmshReader {
                               " file, which is not read. Write the mesh in format 2.2: gmsh -format msh22 (or Mesh.MshFileVersion = 2.2).",
                           "エラー " + path + " は Gmsh " + v +
                               " 形式のため読めません。2.2 形式で出力してください: gmsh -format msh22 (または Mesh.MshFileVersion = 2.2)");
+    fault = GmshFault::Version;
     return false;
   }
 
   void read() {
-    if (!file.open(s, path)) return;
+    if (!file.open(s, path)) {
+      fault = GmshFault::NotFound;
+      return;
+    }
     bool in_nodes = false, in_elems = false, old = false, nodes_read = false;
     while (next()) {
       const std::string_view head = std::string_view(line).substr(0, 4);
@@ -227,15 +237,13 @@ struct ReaderGmshReader {
 
 }  // namespace
 
-void Read_Gmsh(Session& s, const std::string& data) {
-  if (refuse_binary(s, data)) return;
+GmshRead Read_Gmsh(Session& s, const std::string& data) {
+  if (refuse_binary(s, data)) return {GmshFault::Binary, false};
   ReaderGmshReader r(s, data);
   r.read();
-  if (s.model.elem_count >= 1) {
-    s.win.face_label = "Fluent 面番号";
-    s.model.face_conv = true;
-    model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
-  }
+  const bool elements = s.model.elem_count >= 1;
+  if (elements) s.model.face_conv = true;
+  return {r.fault, elements};
 }
 
 }  // namespace kv::import

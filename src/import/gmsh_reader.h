@@ -16,7 +16,23 @@ namespace kv::import {
 // has emptied. Types 1-11, 16 and 17 are read (a prism as a hexahedron with
 // repeated corners, a ten-node tetrahedron and a twenty-node hexahedron by
 // their corners); other types such as points take no row. With elements
-// read, the faces are numbered in the Fluent convention.
-void Read_Gmsh(Session& s, const std::string& data);
+// read, the faces are to be numbered in the Fluent convention, which the
+// caller shows. A fault is said in the messages and returned.
+enum class GmshFault {
+  None,
+  NotFound,   // no such file: nothing said
+  Binary,     // not an ASCII file
+  BadNumber,  // a field that does not read, or a file ending inside a section
+  Limit,      // more nodes or elements than the model holds
+  Version,    // format 3 or later
+};
+
+struct GmshRead {
+  GmshFault fault = GmshFault::None;
+  bool elements = false;  // the model holds elements after the read
+  bool failed() const { return fault != GmshFault::None && fault != GmshFault::NotFound; }
+};
+
+GmshRead Read_Gmsh(Session& s, const std::string& data);
 
 }  // namespace kv::import

@@ -31,6 +31,7 @@
 #include "params/summary.h"
 #include "params/values.h"
 #include "results/contour_state.h"
+#include "params/window_asks.h"
 #include "results/graph.h"
 #include "results/graph_state.h"
 #include "run/run_start.h"
@@ -227,7 +228,7 @@ void show_whole_model(Session& s) {
   if (m.elem_count < 1) {
     v.draw_mode = 1;
     app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
-    app::sw(s, "e_zokusei_mat").enabled = app::sw(s, "elf_real").enabled = false;
+    ask_window(s, &MainWindowAsks::enable_property_boxes, false);
     if (v.hooks.byouga_nmaru) v.hooks.byouga_nmaru();
     return;
   }
@@ -249,7 +250,7 @@ void show_whole_model(Session& s) {
   selection::combo_set_nen(s, again ? 2 : 1);
   selection::combo_set_mac(s);
   app::men_make_px2f(s);
-  app::sw(s, "e_zokusei_mat").enabled = app::sw(s, "elf_real").enabled = true;
+  ask_window(s, &MainWindowAsks::enable_property_boxes, true);
   app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
   for (int e = 1; e <= elems; ++e) m.elem_flag[static_cast<std::size_t>(e)][3] = m.elem_flag[static_cast<std::size_t>(e)][1];
   // The painter draws the faces with the parameter box.
@@ -273,8 +274,7 @@ void kekka_hyouji(Session& s) {
   if (m.node_count >= 1) {
     // a.
     v.draw_mode = -11;
-    app::Place& stop = app::place(s, "Teisi");
-    stop.left = app::place(s, "ProgressBar1").right() + 8;
+    ask_window(s, &MainWindowAsks::place_stop_button, ps.row.progress.right());
     if (!s.win.yusen_panel_shown) {
       s.bar.bar_shown = true;
       s.sel.filter_rows.enabled = true;
@@ -289,7 +289,7 @@ void kekka_hyouji(Session& s) {
     // A plan with node or element outputs offers them in the output panel.
     if (output::OutCombo& out = s.part<output::OutCombo>(); !out.items.empty()) {
       out.caption = s.app.eng_mode ? "Node-Element Output" : "節点要素出力-履歴";
-      app::place(s, "out_panel").visible = true;
+      ask_window(s, &MainWindowAsks::show_output_panel);
     }
     if (s.elem.elem_check_ng) {
       // c. The check's own view stays; the property panel is built afresh later.

@@ -15,6 +15,7 @@
 #include "model/waits.h"
 #include "params/param_reader.h"
 #include "params/params_state.h"
+#include "params/window_asks.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "results/result_files.h"
@@ -49,7 +50,6 @@ bool ends_ci(const std::string& t, const std::string& p) {
 // Algorithm 3 step 5 and step 8: the boxes, the data-name panel and the button.
 void place_rows(Session& s, bool differs) {
   CompareState& c = s.params.compare;
-  app::Place& panel = app::place(s, "sansho_para_panel");
   c.data_name_height = 14;
   const int combo_bottom = 2 + c.combo_height;
   if (!c.active) {
@@ -60,9 +60,9 @@ void place_rows(Session& s, bool differs) {
     c.data_name_top = c.ha_top + 21 + 1;
     if (differs) c.marks_shown = true;
   }
-  panel.height = c.data_name_top + c.data_name_height + 2;
+  ask_window(s, &MainWindowAsks::set_compare_panel_height, c.data_name_top + c.data_name_height + 2);
   const int left = c.ha_left[1];
-  c.sansho_left = panel.width - c.sansho_width - left;
+  c.sansho_left = ask_window(s, &MainWindowAsks::compare_panel_width) - c.sansho_width - left;
   c.combo_width = std::max(c.sansho_left - 2 - c.combo_left, 0);
 }
 
@@ -169,7 +169,7 @@ void sansho_clear(Session& s) {
   CompareState& c = s.params.compare;
   ParamFileDisplay& f = s.params.file;
   const bool en = s.app.eng_mode;
-  app::place(s, "sansho_para_panel").visible = false;
+  ask_window(s, &MainWindowAsks::hide_compare_panel);
   c.marks_shown = false;
   c.items.clear();
   c.hikaku_file = {};
@@ -198,19 +198,13 @@ void para_style(Session& s, int w) {
       break;
     }
   c.combo_left = c.ha_left[1];
-  app::Place& panel = app::place(s, "sansho_para_panel");
-  panel.width = w * e + 2 * c.ha_left[1];
+  ask_window(s, &MainWindowAsks::set_compare_panel_width, w * e + 2 * c.ha_left[1]);
   place_rows(s, c.marks_shown);
-  // Right-aligned under the view's move-down button, above the data-source panel.
-  panel.left = s.win.form.client_width - panel.width - 2;
-  const app::Place& sita = app::place(s, "BitBtn_sita");
-  panel.top = sita.top + sita.height + 13;
-  const app::Place& rv = app::place(s, "Rv_panel_B");
-  if (rv.visible && panel.top + panel.height > rv.top - 1) panel.top = rv.top - 1 - panel.height;
+  ask_window(s, &MainWindowAsks::place_compare_panel);
 }
 
 void para_style_x(Session& s) {
-  if (!app::place(s, "sansho_para_panel").visible) return;
+  if (!ask_window(s, &MainWindowAsks::compare_panel_shown)) return;
   // The width box is the size settings panel's.
   std::string& box = s.win.form.size_boxes.edit_hika;
   int w = model::Intcheck_s1(box) && box.size() < 9 ? std::stoi(box) : 30;

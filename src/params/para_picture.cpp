@@ -5,6 +5,7 @@
 #include "model/text.h"
 #include "results/contour_state.h"
 #include "results/result_files.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 
@@ -65,11 +66,11 @@ void show_parametor_picture(Session& s) {
     pic.picture = name;
     caption_set(s, r);
     pic.shown = true;
-    s.win.form.switches["Form14"].visible = true;
+    app::ask_main_window(s, &app::WindowAsks::show_param_picture, true);
     if (pic.show) pic.show(s);
     const std::string ktemp = model::lower_copy(s.app.work_folder + "ktemp");
     if (!s.win.solver_banner_shown && !model::bufcheck_buf(model::lower_copy(name), ktemp))
-      s.win.form.switches["Panel26"].visible = true;
+      app::ask_main_window(s, &app::WindowAsks::show_param_display);
     return;
   }
   if (s.app.batch_mode || s.win.solver_banner_shown || s.solver.qlarin_chosen) return;

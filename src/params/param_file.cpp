@@ -19,6 +19,7 @@
 #include "output/save.h"
 #include "params/compare.h"
 #include "params/params_state.h"
+#include "params/window_asks.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "run/view_captions.h"
@@ -337,8 +338,7 @@ void Write_combo_jyousuu(Session& s, int k) {
 
 void out_kinkyuuClick(Session& s) {
   const bool rn = s.app.edition == Edition::RNVetch;
-  const app::Switch& menu = app::sw(s, rn ? "RjVetch" : "Read_Para");
-  if (!menu.visible || !menu.enabled) return;
+  if (!ask_window(s, &MainWindowAsks::param_save_item_usable)) return;
   if (rn && !s.win.rjvetch_menu_enabled) return;
   const std::string path = s.app.work_folder + "kinkyuu" + s.solver.data_ext;
   const std::string shown = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + s.script.para_suffix[0];

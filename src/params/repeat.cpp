@@ -11,6 +11,7 @@
 #include "params/params_state.h"
 #include "params/repeat_state.h"
 #include "params/values.h"
+#include "params/window_asks.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/names.h"
@@ -178,8 +179,8 @@ std::int64_t count_kosuu(Session& s, int ptx) {
     if (product >= 2) total += product;
   }
   if (total >= 2) {
-    s.params.file.kpanel_shown = app::place(s, "kpanel").visible = true;
-    app::place(s, "taiseki_1").visible = false;
+    s.params.file.kpanel_shown = true;
+    ask_window(s, &MainWindowAsks::show_repeat_panel, true);
     if (rs.panel_layout) rs.panel_layout(s);
   }
   return static_cast<std::int64_t>(std::llround(total));
@@ -279,7 +280,8 @@ void Repeat_setClick(Session& s) {
   ps.k_set = !ps.k_set;
   if (!ps.k_set) {
     rs.edit11_shown = false;
-    ps.file.kpanel_shown = app::place(s, "kpanel").visible = false;
+    ps.file.kpanel_shown = false;
+    ask_window(s, &MainWindowAsks::show_repeat_panel, false);
   }
   check_g5(s, 0);
   h_set(s);

@@ -20,6 +20,7 @@
 #include "params/repeat_state.h"
 #include "params/summary.h"
 #include "params/values.h"
+#include "params/window_asks.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
@@ -182,7 +183,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   auto last_step = [&](RepeatEnd e) {
     rs.kind = RepeatKind::None;
     f.edit12_blue_text = false;
-    app::sw(s, "Button5").enabled = true;
+    ask_window(s, &MainWindowAsks::enable_repeat_button, true);
     s.params.repeated_run = false;
     return e;
   };
@@ -228,11 +229,9 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   const int named = std::clamp(st.jyousuu_count, 0, script::kNameSlots);
   for (int i = 1; i <= named; ++i) st.jyousuu_saved[z(i)] = st.jyousuu_value[z(i)];
   s.win.form.renzoku_items.clear();
-  app::Place& e_panel = app::place(s, "e_panel");
-  e_panel.visible = true;
-  e_panel.top = std::max(e_panel.top, 45);
+  ask_window(s, &MainWindowAsks::show_repeat_progress);
   if (rs.list_show) rs.list_show(s, true);
-  app::sw(s, "Button5").enabled = false;
+  ask_window(s, &MainWindowAsks::enable_repeat_button, false);
 
   // Patterns and combinations.
   bool stopped = false;
@@ -282,8 +281,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   if (!stopped) {
     std::string& status = s.win.status_bar4_panel0;
     if (hozon) {
-      app::place(s, "read_mac_2").visible = true;
-      app::sw(s, "read_mac_2").enabled = true;
+      ask_window(s, &MainWindowAsks::show_deck_read_button);
       status = "リストダブルクリック　または　読込ボタンクリックで　データ読込";
     } else {
       status = "事前チェック終了";

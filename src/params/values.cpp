@@ -20,6 +20,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/names.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 #include "solver/solver_panel.h"
 #include "solver/solver_state.h"
@@ -146,7 +147,7 @@ void heat_source_switch(Session& s, const std::string& name, double v) {
   }
   const std::string& first = s.output.out_name[1];
   const std::string tail = model::lower_copy(std::string_view(first).substr(first.size() >= 4 ? first.size() - 4 : 0));
-  if (tail != s.solver.data_ext) s.win.form.switches["Output_1"].enabled = false;
+  if (tail != s.solver.data_ext) app::ask_main_window(s, &app::WindowAsks::disable_batch_overwrite);
   const SolverRadio now = s.solver.radio;
   if (now == SolverRadio::Nei) s.win.form.texts["Dread_2"].caption = "&FrontISTR CalculiX 結果読込";
   else if (now == SolverRadio::Front || now == SolverRadio::Calculix) s.win.form.texts["Dread_2"].caption = "&NEi Nastran 結果読込";

@@ -2,12 +2,17 @@
 // the step brought into the first result rows and the item list rebuilt.
 #pragma once
 
+#include "results/frd_reader.h"
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::results {
 
+// The .frd read's progress shown in the main window's status bars: the main
+// line in the first bar, the step line in the third.
+FrdStatus frd_status_bars(Session& s);
 // Step j of a CalculiX result (read again from the file unless it is the
 // step held or the steps are held in memory), then its item list.
 void data_set_Iter_CalculiX(Session& s, int j);

@@ -87,8 +87,10 @@ enum class Kind { None, Disp, Temp, Stress };
 
 class FrdRead {
  public:
-  FrdRead(Session& s, int target) : s_(s), m_(s.model), p_(s.post), target_(target), file_(s.contour.result_file) {}
+  FrdRead(Session& s, int target, const FrdStatus& show)
+      : s_(s), m_(s.model), p_(s.post), target_(target), file_(s.contour.result_file), show_(show) {}
   void run();
+  FrdFault fault() const { return fault_; }
   bool was_cut() const { return cut_; }
   // Steps read whole (on a first read).
   int complete_steps() const { return complete_; }
@@ -107,8 +109,7 @@ class FrdRead {
     const std::string n = std::to_string(k_);
     script::Write_Message(s_, 0, "ERROR number cannot be read. File " + file_ + " line " + n,
                           "エラー　数値に変換できません。ファイル " + file_ + " の " + n + " 行目");
-    s_.script.err_flag = true;
-    return false;
+    return failed(FrdFault::Unreadable);
   }
   // The file ended where a block still had lines to come (a run killed or a
   // disk filled while it was written).
@@ -117,17 +118,24 @@ class FrdRead {
     const std::string n = std::to_string(std::max(l_, 1));
     script::Write_Message(s_, 0, "ERROR The result file ends inside a block (step " + n + "): the values read are incomplete.",
                           "エラー 結果ファイルがブロックの途中で終わっています（ステップ " + n + "）。読み込んだ値は不完全です。");
+    return failed(FrdFault::Cut);
+  }
+  // The run stops on a fault as on any error.
+  bool failed(FrdFault f) {
+    fault_ = f;
     s_.script.err_flag = true;
     return false;
   }
   void say(const std::string& text) { s_.ui.notice(text); }
+  void status(FrdLine line, const std::string& text) {
+    if (show_) show_(line, text);
+  }
   // The deck's load records share the rows the stresses go to: the result
   // model starts with none, so no load value stands for a stress.
   void clear_stress_rows();
   bool capacity(const std::string& text) {
     say(text + std::to_string(m_.caps.ne_capacity));
-    s_.script.err_flag = true;
-    return false;
+    return failed(FrdFault::Limit);
   }
 
   bool node_and_element_blocks();
@@ -144,6 +152,8 @@ class FrdRead {
   PostPanel& p_;
   const int target_;
   const std::string file_;
+  const FrdStatus& show_;
+  FrdFault fault_ = FrdFault::None;
   platform::LineReader rd_;
   std::string line_;
   std::uint64_t off_ = 0;
@@ -182,8 +192,7 @@ bool FrdRead::node_and_element_blocks() {
     if (!int_at(line_, 13, num)) return unreadable();
     if (num >= num_max - 10) {
       say("Exceed Limitation of Node Number " + std::to_string(num_max));
-      s_.script.err_flag = true;
-      return false;
+      return failed(FrdFault::Limit);
     }
     if (num < 1) return unreadable();
     const auto I = static_cast<std::size_t>(i);
@@ -194,15 +203,14 @@ bool FrdRead::node_and_element_blocks() {
     zmin_ = std::min(zmin_, xyz[3]);
     zmax_ = std::max(zmax_, xyz[3]);
     if (!next()) return false;
-    if (m_count_ % 190000 == 1) s_.win.status_bar1_panel0 = " Reading Node data";
+    if (m_count_ % 190000 == 1) status(FrdLine::Main, " Reading Node data");
   }
   if (line_.size() != 3) {
     // Only records of 49 characters are read; any other layout is refused
     // here rather than its nodes taken for elements.
     say("The node records of " + file_ + " (line " + std::to_string(k_) + ") are " + std::to_string(line_.size()) +
         " characters long: only records of 49 characters (10-digit node numbers, 12-character coordinates) are read.");
-    s_.script.err_flag = true;
-    return false;
+    return failed(FrdFault::Layout);
   }
   m_.node_count = i;
   for (int n = 1; n <= largest; ++n) m_.node_index[static_cast<std::size_t>(n)] = 0;
@@ -240,7 +248,7 @@ bool FrdRead::element_block() {
     attr[1] = attr[2] = attr[3] = 1;
     int n = 0;
     if (!list_nodes(n)) return unreadable();
-    if (m_count_ % 190000 == 1) s_.win.status_bar1_panel0 = " Reading Elements data";
+    if (m_count_ % 190000 == 1) status(FrdLine::Main, " Reading Elements data");
     if (!next()) return false;
     // Continuation records, as many as the element has.
     while (text_at(line_, 2, "-2")) {
@@ -350,7 +358,7 @@ bool FrdRead::result_header() {
       }
       return result_header();
     }
-    s_.win.status_bar3_panel0 = " Step-Time-Lines=" + std::to_string(l_) + "-" + Sishago(time, 3) + "-" + std::to_string(k_);
+    status(FrdLine::Step, " Step-Time-Lines=" + std::to_string(l_) + "-" + Sishago(time, 3) + "-" + std::to_string(k_));
     if (target_ == -1 && l_ >= 1) {
       const auto L = static_cast<std::size_t>(l_);
       if (p_.data_iter.size() <= L) p_.data_iter.resize(L + 1, 0), p_.step_offset.resize(L + 1, 0);
@@ -378,8 +386,7 @@ bool FrdRead::result_header() {
   // The tensor rows follow the result capacity, which may be below the node rows.
   if (kind == Kind::Stress && static_cast<std::size_t>(m_.node_count) >= m_.res_layer.rows()) {
     say("Exceed Limitation of number of the result data " + std::to_string(m_.caps.data_capacity));
-    s_.script.err_flag = true;
-    return false;
+    return failed(FrdFault::Limit);
   }
   if (!data_block(kind, comps)) return false;
   if (kind == Kind::Disp) {
@@ -390,12 +397,12 @@ bool FrdRead::result_header() {
       else s_.ui.request_redraw();
     }
     if (movie_ || stress_blocks_ % 10 == 1) {
-      s_.win.status_bar1_panel0 = " Time=" + model::number_text(time) + "  " + stars_ + " Reading Stress Data " +
-                                  std::string(8 - stars_.size(), '*');
+      status(FrdLine::Main, " Time=" + model::number_text(time) + "  " + stars_ + " Reading Stress Data " +
+                                std::string(8 - stars_.size(), '*'));
       stars_ += '*';
       if (stars_.size() >= 8) stars_.clear();
     }
-    if (!movie_) s_.win.status_bar1_panel0 = " STEP=" + std::to_string(l_) + "  Time=" + model::number_text(time);
+    if (!movie_) status(FrdLine::Main, " STEP=" + std::to_string(l_) + "  Time=" + model::number_text(time));
   }
   return true;
 }
@@ -587,13 +594,18 @@ void FrdRead::run() {
 
 }  // namespace
 
-void Read_Result_CalculiX_frd(Session& s, int iter_target) {
-  if (iter_target == 0 || iter_target < -1) return;
-  FrdRead r(s, iter_target);
+FrdFault Read_Result_CalculiX_frd(Session& s, int iter_target, const FrdStatus& show) {
+  if (iter_target == 0 || iter_target < -1) return FrdFault::None;
+  FrdRead r(s, iter_target, show);
   r.run();
   // The arrays hold the part of the cut step that was read: the last whole
   // step is read into them again.
-  if (iter_target == -1 && r.was_cut() && r.complete_steps() >= 1) FrdRead(s, r.complete_steps()).run();
+  if (iter_target == -1 && r.was_cut() && r.complete_steps() >= 1) {
+    FrdRead again(s, r.complete_steps(), show);
+    again.run();
+    if (r.fault() == FrdFault::None) return again.fault();
+  }
+  return r.fault();
 }
 
 }  // namespace kv::results

@@ -4,17 +4,35 @@
 // as element layers) and its result blocks, step by step.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::results {
 
+// A fault that ends a read and the run it is part of (said in the messages
+// or a notice). A read refused with a notice alone (too many steps, element
+// kinds not read, an element count other than the deck's) is no such fault.
+enum class FrdFault {
+  None,
+  Unreadable,  // a field that does not read
+  Cut,         // the file ends inside a block
+  Limit,       // more nodes, elements, node numbers or result rows than the model holds
+  Layout,      // node records of another length
+};
+
+// The lines a read shows as it goes: the main status line (the node, element
+// and step progress) and the step line.
+enum class FrdLine { Main, Step };
+using FrdStatus = std::function<void(FrdLine, const std::string&)>;
+
 // iter_target -1: the first read (nodes, elements, every step, the step
 // table, the values of the last step). s >= 1: step s alone, or, with the
 // movie button pressed in, the movie from step s. A read that cannot go on
-// says why (file and line for an unreadable field); capacity faults also
-// set err_flag.
-void Read_Result_CalculiX_frd(Session& s, int iter_target);
+// says why (file and line for an unreadable field) and returns its fault.
+FrdFault Read_Result_CalculiX_frd(Session& s, int iter_target, const FrdStatus& show);
 
 }  // namespace kv::results

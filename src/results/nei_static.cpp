@@ -21,6 +21,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/title_line.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::results {
@@ -632,7 +633,7 @@ struct NeiRead : ListingWalk {
     s.app.stop_flag = false;
     s.heat.title_values.title_code = {0, 0};
     s.heat.boiler.fin_tab[3000][1] = 0;
-    s.win.form.switches["smooz"].visible = false;
+    app::ask_main_window(s, &app::WindowAsks::hide_smoothing_label);
     try {
       if (!in.open(s, path)) {
         finish();

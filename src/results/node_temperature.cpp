@@ -11,6 +11,7 @@
 #include "results/result_files.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::results {
@@ -72,7 +73,7 @@ void read_Temperature(Session& s, int i, const std::string& Tname) {
   }
   if (count == m.node_count) {
     show_post_panel(s, true);
-    s.win.form.switches["Form14"].visible = false;
+    app::ask_main_window(s, &app::WindowAsks::show_param_picture, false);
   }
 }
 

@@ -23,13 +23,12 @@
 #include "results/post_panel_play.h"
 #include "results/value_setters.h"
 #include "script/literals.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::results {
 
 namespace {
-
-bool& switch_visible(Session& s, const char* name) { return s.win.form.switches[name].visible; }
 
 bool contains_ci(const std::string& text, const std::string& part) {
   return model::bufcheck_buf(model::lower_copy(text), model::lower_copy(part));
@@ -96,7 +95,7 @@ void b_buttonClick(Session& s) {
   }
   // 2. The information window's shown nodes survive the drawing; a scratch
   // copy keeps column 4's own marks.
-  const bool info = switch_visible(s, "Form6");
+  const bool info = app::ask_main_window(s, &app::WindowAsks::info_window_shown);
   std::vector<unsigned char> shown;
   if (info) {
     shown.resize(static_cast<std::size_t>(std::max(m.node_count, 0)) + 1);

@@ -16,6 +16,7 @@
 #include "results/listing_lines.h"
 #include "results/quarter_cut.h"
 #include "model/set_store.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 
@@ -480,7 +481,7 @@ struct UnvRead : ListingWalk {
     if (k != m.node_count) return;
     open = Open::None;
     result_ended = true;
-    if (scalar) s.win.form.switches["p_Post"].checked = true;
+    if (scalar) app::ask_main_window(s, &app::WindowAsks::set_post_mode, true);
     else skip(3);
   }
 
@@ -497,7 +498,7 @@ struct UnvRead : ListingWalk {
            "要素番号 " + std::to_string(k) + " は不適切です。そのデータを読み飛ばします");
     for (int n = 1; n <= 8; ++n) {
       need_next();
-      s.win.form.switches["p_Post"].checked = true;
+      app::ask_main_window(s, &app::WindowAsks::set_post_mode, true);
       if (!row_ok) continue;
       const int i = node_row_of(m, m.elem_node[z_universal_file(k)][z_universal_file(n)]);
       if (i < 1) continue;
@@ -531,7 +532,7 @@ struct UnvRead : ListingWalk {
   }
 
   void finish() {
-    if (!s.win.form.switches["p_Post"].checked) s.info.predata_deck = path;
+    if (!app::ask_main_window(s, &app::WindowAsks::post_mode)) s.info.predata_deck = path;
     if (material_zero)
       for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[z_universal_file(e)][1] += 100;
     if (s.solver.radio == solver::SolverRadio::Qlarin) quarter_check();
@@ -560,7 +561,7 @@ struct UnvRead : ListingWalk {
   void read() {
     m.node_count = m.elem_count = 0;
     m.csys[0] = 0;
-    s.win.form.switches["p_Post"].checked = false;
+    app::ask_main_window(s, &app::WindowAsks::set_post_mode, false);
     s.win.progress_shown = true;
     s.ui.progress(1, 20000, "");
     try {

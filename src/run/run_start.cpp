@@ -48,6 +48,7 @@
 #include "script/messages.h"
 #include "script/prepost_values.h"
 #include "script/variables.h"
+#include "script/view_step_asks.h"
 #include "selection/bar_layout.h"
 #include "selection/filter_bar.h"
 #include "selection/set_display.h"
@@ -234,7 +235,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;
   s.view_panel.mouse.rotating = false;
-  if (s.app.shell.settings.move_steps[0] == 0) move_set(s, 4);
+  if (const auto& set = s.part<ViewStepAsks>().move_step; set && s.app.shell.settings.move_steps[0] == 0) set(s, 4);
 
   if (set_time) st.run_start_text[0] = model::time_of_day_text();
   st.run_start_text[1] = st.run_start_text[0];

@@ -11,6 +11,7 @@
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "script/messages.h"
+#include "script/view_step_asks.h"
 #include "shell/session.h"
 
 namespace kv::script {
@@ -94,7 +95,8 @@ void Set_version(Session& s, int i) {
     std::string h3 = model::lower_copy(item.substr(2, 5));
     if (h == "size-" || h == "move-") {
       double x = Buf_To_Float(s, i, item.substr(5));
-      if (h == "size-") size_set(s, x); else move_set(s, x);
+      const ViewStepAsks& steps = s.part<ViewStepAsks>();
+      if (const auto& set = h == "size-" ? steps.size_step : steps.move_step) set(s, x);
     } else if (h == "quit-" || h3 == "quit-") {
       std::size_t p = (item[0] == 'q' || item[0] == 'Q') ? 5 : 7;
       if (!st.sakusei_star && st.macro_h) continue;

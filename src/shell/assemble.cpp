@@ -50,6 +50,7 @@
 #include "main_window/slot_panel_places.h"
 #include "view_control/view_control.h"
 #include "view_control/view_panel_state.h"
+#include "main_window/window_asks.h"
 #include "model/face_list.h"
 #include "output/out_combo.h"
 #include "output/output_plan.h"
@@ -127,6 +128,8 @@ void register_handlers(script::HandlerTable& t) {
 }
 
 void install_hooks(Session& s) {
+  // First: the routines set up below may already ask the main window.
+  app::install_window_asks(s);
   output::install_output_hooks(s);
   // The post-processing panel refreshes the information list and the colouring key.
   results::PostPanelPlay& post_play = s.part<results::PostPanelPlay>();
@@ -207,9 +210,7 @@ void install_hooks(Session& s) {
   };
   s.win.form.run_start_slot = [](Session& t, int k) { app::kidou_jikkou_j(t, k); };
   // The emergency buttons show while a solver runs.
-  s.part<solver::EmergencyButtons>().show = [](Session& t, bool shown) {
-    app::place(t, "kinkyuu_panel_R1").visible = app::place(t, "kinkyuu_panel_L1").visible = shown;
-  };
+  s.part<solver::EmergencyButtons>().show = [](Session& t, bool shown) { app::show_emergency_buttons(t, shown); };
   // The solver command's continuous-run count and the save check it steers.
   s.part<solver::ContinuousMode>().set = [](Session& t, int m) {
     if (m == 2 || m == 3) t.part<script::ContinuousCount>().scripts = m;
@@ -231,7 +232,7 @@ void install_hooks(Session& s) {
   // parameter box's picture beside the deck is the save's own step (SaveSeams
   // below): a run names it after the deck and a result read shows it.
   s.output.param_files = [](Session& t, int k) {
-    if (app::sw(t, "Read").checked) return;
+    if (app::read_only_checked(t)) return;
     if (!t.app.stop_flag) params::Write_combo_jyousuu(t, k);
   };
   s.params.seams.read_para_file = [](Session& t, const std::string& path, bool with_source) {
@@ -299,7 +300,7 @@ void install_hooks(Session& s) {
   // memory) leaves the written deck as it is: one line says why, and the run
   // ends as the deck's writing did.
   save.picture = [](Session& t, int k) {
-    if (app::sw(t, "Read").checked || (t.params.k_set && t.params.file.edit12_blue_text)) return;
+    if (app::read_only_checked(t) || (t.params.k_set && t.params.file.edit12_blue_text)) return;
     const auto& jpeg = t.view_panel.hooks.jpeg_save_para;
     app::FaceBuildNote& note = t.part<app::FaceBuildNote>();
     note.quiet = true;
@@ -330,10 +331,10 @@ void install_hooks(Session& s) {
   // A memo line of an output statement chooses its entry in the output panel.
   s.part<editor::OutputPanelLink>().choose_entry = [](Session& t, int entry) {
     const output::OutCombo& combo = t.part<output::OutCombo>();
-    if (!app::shown(t, "out_panel") || combo.font_blue || entry >= static_cast<int>(combo.items.size())) return;
+    if (!app::output_panel_shown(t) || combo.font_blue || entry >= static_cast<int>(combo.items.size())) return;
     t.view_panel.display.out.combo_index = entry;
   };
-  s.part<app::PairingNoteHook>().p_prem_checked = [](Session& t) { return app::sw(t, "P_Prem").checked; };
+  s.part<app::PairingNoteHook>().p_prem_checked = [](Session& t) { return app::prepost_script_checked(t); };
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_files.h"
@@ -153,8 +154,7 @@ void Teisi_Push(Session& s, bool push) {
   sv.teisi_pressed = true;
   s.app.stop_flag = true;
   // The slots take clicks again at once.
-  for (const char* n : {"cdata_1", "cdata_2", "Cdata_3", "Cdata_4", "cdata_5", "cdata_6", "cdata_7", "cdata_8"})
-    s.win.form.switches[n].enabled = true;
+  app::ask_main_window(s, &app::WindowAsks::enable_slot_buttons);
   app::WaitTime_2(s, 0.8);
   sv.teisi_pressed = false;
 }

@@ -13,6 +13,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
@@ -150,7 +151,7 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
     write_copy(vsn, false);
     app::WaitTime_2(s, -0.15);
   }
-  s.win.form.switches["BitBtn8"].enabled = false;
+  app::ask_main_window(s, &app::WindowAsks::disable_text_save);
   app::WaitTime(s, -0.9);
   const std::string report = s.app.eng_mode ? vss + " and " + vsn + "　has saved" : vss + " と " + vsn + "　を保存しました。";
   s.win.status_bar4_panel0 = report;

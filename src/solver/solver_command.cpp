@@ -20,6 +20,7 @@
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/string_items.h"
+#include "common/window_asks.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_make.h"
@@ -65,7 +66,7 @@ void Define_Solver(Session& s, int i) {
   // On every path out: the emergency parameter save follows the save-as item.
   struct FinalStep {
     Session& s;
-    ~FinalStep() { s.win.form.switches["out_kinkyuu"].enabled = s.win.output2_menu_enabled; }
+    ~FinalStep() { app::ask_main_window(s, &app::WindowAsks::enable_emergency_save, s.win.output2_menu_enabled); }
   } final_step{s};
   auto& tok = s.script.line_tok;
   SolverState& sv = s.solver;

@@ -11,6 +11,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
+#include "main_window/window_asks.h"
 #include "model/colour_scale.h"
 #include "model/contour_bands.h"
 #include "model/index.h"
@@ -155,8 +156,7 @@ void Byouga_bunpu(Session& s, ElementView& v) {
   // the constraint and load toggles do not apply to a contour picture.
   params::RowControl& panel26 = s.params.row.panel26;
   const bool panel26_shown = panel26.visible;
-  app::place(s, "P_kousoku").visible = false;
-  app::place(s, "P_kajyuu").visible = false;
+  app::hide_mark_toggles(s);
   if (m.elem_count > 0) {
     v.BakBMP.fill(Qt::white);
     panel26.visible = false;

@@ -38,8 +38,9 @@ struct Gmsh : ::testing::Test {
   void read(const std::string& text) {
     fresh();
     test::write_all(dir / "m.msh", text);
-    Read_Gmsh(s, (dir / "m.msh").string());
+    got = Read_Gmsh(s, (dir / "m.msh").string());
   }
+  GmshRead got;
   std::vector<int> slots(int e) const {
     const auto& r = s.model.elem_node[static_cast<std::size_t>(e)];
     std::vector<int> v(r.begin() + 1, r.end());
@@ -101,8 +102,9 @@ TEST_F(Gmsh, ElementTypesOfVersion2) {
     EXPECT_EQ(a, (model::TElemAttrRow{0, w.property, 1, w.type, w.number})) << e;
   }
   EXPECT_TRUE(m.face_conv);
-  EXPECT_EQ(s.win.face_label, "Fluent 面番号");
-  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentGreen);  // the mesh-source box turns green
+  // The caller shows the Fluent face numbering and turns the mesh-source box green.
+  EXPECT_TRUE(got.elements);
+  EXPECT_EQ(got.fault, GmshFault::None);
 }
 
 TEST_F(Gmsh, OldFormat) {
@@ -128,15 +130,16 @@ TEST_F(Gmsh, ShortFilesAndLimits) {
     std::string text;
     int nodes, elements;
     std::string message;
+    GmshFault fault = GmshFault::BadNumber;
   } cases[] = {
       // Elements first: read, and the read ends without nodes.
-      {"$Elements\n1\n1 1 0 1 2\n$EndElements\n" + nodes_gmsh_reader(2), 0, 1, ""},
+      {"$Elements\n1\n1 1 0 1 2\n$EndElements\n" + nodes_gmsh_reader(2), 0, 1, "", GmshFault::None},
       {nodes_gmsh_reader(2) + "$Elements\n3\n1 1 0 1 2\n", 2, 1, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 9"},
       {"$Nodes\n5\n1 0 0 0\n2 0 0 0\n", 2, 0, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 5"},
       {"$Nodes\n2 nodes\n", 0, 0, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 2"},
       {"$Nodes\n1\n1 0 x 0\n", 0, 0, "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 3"},
-      {"$Nodes\n39\n", 0, 0, "ERROR Number of nodes exceed limitation 40"},
-      {nodes_gmsh_reader(1) + "$Elements\n39\n", 1, 0, "ERROR Number of elements exceed limitation 40"},
+      {"$Nodes\n39\n", 0, 0, "ERROR Number of nodes exceed limitation 40", GmshFault::Limit},
+      {nodes_gmsh_reader(1) + "$Elements\n39\n", 1, 0, "ERROR Number of elements exceed limitation 40", GmshFault::Limit},
       // An element line short of its type's nodes: no element with an empty corner.
       {nodes_gmsh_reader(8) + "$Elements\n1\n1 5 2 0 1 1 2 3 4 5 6 7\n$EndElements\n", 8, 0,
        "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 14"},
@@ -144,9 +147,11 @@ TEST_F(Gmsh, ShortFilesAndLimits) {
        "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 26"},
       {nodes_gmsh_reader(3) + "$Elements\n1\n1 2 2 0 1 1 2\n$EndElements\n", 3, 0,
        "ERROR number cannot be read. File " + (dir / "m.msh").string() + " line 9"},
+      {"$MeshFormat\n4.1 0 8\n$EndMeshFormat\n" + nodes_gmsh_reader(2), 0, 0, " is a Gmsh 4.1 file, which is not read.", GmshFault::Version},
   };
   for (const Case& c : cases) {
     read(c.text);
+    EXPECT_EQ(got.fault, c.fault) << c.text;
     EXPECT_EQ(s.model.node_count, c.nodes) << c.text;
     EXPECT_EQ(s.model.elem_count, c.elements) << c.text;
     const auto msgs = messages();

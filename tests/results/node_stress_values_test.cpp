@@ -154,7 +154,7 @@ TEST_F(NodeValues, FrdFilesReadPastTheirHeadOrRefused) {
     ui.notices.clear();
     s.script.err_flag = false;
     m.node_count = 0;
-    Read_Result_CalculiX_frd(s, -1);
+    Read_Result_CalculiX_frd(s, -1, {});
   };
   // Forty material lines push the node block past line 32; a NaN clears the vector.
   read(small_frd(40, node_rec(1, 0, 0, 0), fmt(" -1%10d%12s%12.5E%12.5E\n", 1, "NaN", 0.0, 0.0)));

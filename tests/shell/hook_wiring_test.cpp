@@ -20,6 +20,7 @@
 #include "common/fluent_faces.h"
 #include "common/heat_boundary_hook.h"
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "editor/output_link.h"
 #include "heat/heat_state.h"
 #include "main_window/launch_panel.h"
@@ -31,9 +32,11 @@
 #include "params/launch_mark.h"
 #include "params/params_state.h"
 #include "params/repeat_state.h"
+#include "params/window_asks.h"
 #include "results/post_panel_play.h"
 #include "run/view_panel_switch.h"
 #include "script/prepost_values.h"
+#include "script/view_step_asks.h"
 #include "selection/bar_controls.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
@@ -76,6 +79,34 @@ const std::vector<Installed>& installed() {
       KV_SLOT("params/params_state.h", read_para_file, s.params.seams),
       KV_SLOT("params/params_state.h", mihozon_i, s.params.seams),
       KV_SLOT("params/params_state.h", prepost_init, s.params.seams),
+      KV_SLOT("common/window_asks.h", show_param_picture, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", show_param_display, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", disable_batch_overwrite, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", param_restore_checked, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", disable_text_save, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", enable_emergency_save, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", show_boiler_import, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", enable_slot_buttons, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", hide_smoothing_label, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", info_window_shown, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", set_post_mode, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", post_mode, s.part<app::WindowAsks>()),
+      KV_SLOT("params/window_asks.h", show_repeat_panel, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", param_save_item_usable, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", enable_repeat_button, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", show_repeat_progress, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", show_deck_read_button, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", enable_property_boxes, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", place_stop_button, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", show_output_panel, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", compare_panel_shown, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", hide_compare_panel, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", compare_panel_width, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", set_compare_panel_width, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", set_compare_panel_height, s.part<params::MainWindowAsks>()),
+      KV_SLOT("params/window_asks.h", place_compare_panel, s.part<params::MainWindowAsks>()),
+      KV_SLOT("script/view_step_asks.h", move_step, s.part<script::ViewStepAsks>()),
+      KV_SLOT("script/view_step_asks.h", size_step, s.part<script::ViewStepAsks>()),
       KV_SLOT("params/repeat_state.h", panel_layout, s.part<params::RepeatState>()),
       KV_SLOT("params/repeat_state.h", hide_buttons, s.part<params::RepeatState>()),
       KV_SLOT("params/repeat_state.h", show_buttons, s.part<params::RepeatState>()),

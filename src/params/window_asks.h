@@ -1,0 +1,53 @@
+// What the parameter routines ask of the main window, by name: panels shown
+// or hidden, buttons enabled, the compare panel sized and placed. The main
+// window fills these for every session (main_window/window_asks.cpp), batch
+// mode too, so its state stays as the windows would leave it. Reached as
+// s.part<MainWindowAsks>(); unset, each does nothing and reads as hidden.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::params {
+
+struct MainWindowAsks {
+  // The repeat panel shown (the area/volume box steps aside) or hidden.
+  std::function<void(Session&, bool)> show_repeat_panel;
+  // The menu item that saves the parameters (by edition) is shown and enabled.
+  std::function<bool(Session&)> param_save_item_usable;
+  // The repeated run's start button enabled.
+  std::function<void(Session&, bool)> enable_repeat_button;
+  // The progress panel of a repeated run shown below the toolbar.
+  std::function<void(Session&)> show_repeat_progress;
+  // The button that reads a saved deck back, shown and enabled.
+  std::function<void(Session&)> show_deck_read_button;
+  // The material and real-constant boxes of the property panel enabled.
+  std::function<void(Session&, bool)> enable_property_boxes;
+  // The stop button placed right of the given progress bar edge.
+  std::function<void(Session&, int)> place_stop_button;
+  // The node and element output panel shown.
+  std::function<void(Session&)> show_output_panel;
+  // The parameter compare panel: shown, hidden, its width and height, and its
+  // place under the view's move-down button (above the data-source panel).
+  std::function<bool(Session&)> compare_panel_shown;
+  std::function<void(Session&)> hide_compare_panel;
+  std::function<int(Session&)> compare_panel_width;
+  std::function<void(Session&, int)> set_compare_panel_width;
+  std::function<void(Session&, int)> set_compare_panel_height;
+  std::function<void(Session&)> place_compare_panel;
+};
+
+// Asks the main window through one slot: nothing done, and a default answer,
+// while it is unset.
+template <class S, class R, class... A, class... B>
+R ask_window(S& s, std::function<R(Session&, A...)> MainWindowAsks::*slot, B&&... b) {
+  const auto& f = s.template part<MainWindowAsks>().*slot;
+  if (!f) return R();
+  return f(s, std::forward<B>(b)...);
+}
+
+}  // namespace kv::params
