@@ -27,7 +27,6 @@
 #include "model/waits.h"
 #include "output/out_combo.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"

@@ -21,7 +21,6 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "params/params_state.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "selection/bar_controls.h"

@@ -11,7 +11,6 @@
 #include "common/view_rotation.h"
 #include "common/waits.h"
 #include "editor/editor_state.h"
-#include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"

@@ -7,6 +7,7 @@
 #include "run/run_start.h"
 #include "script/prepost_values.h"
 #include "script/tokenizer.h"
+#include "shell/prepost_state.h"
 #include "shell/session.h"
 
 namespace kv::script {

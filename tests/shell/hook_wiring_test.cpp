@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "commands/element/elem_check.h"
+#include "commands/element/element_state.h"
+#include "commands/node/node_state.h"
 #include "common/deck_header_hook.h"
 #include "common/face_build.h"
 #include "common/fluent_faces.h"
@@ -25,6 +27,7 @@
 #include "heat/heat_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_window_state.h"
+#include "output/output_plan.h"
 #include "shell/prepost_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/face_list.h"

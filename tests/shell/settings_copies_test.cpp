@@ -10,6 +10,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "shell/prepost_state.h"
+#include "solver/solver_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/waits.h"
 #include "platform/files.h"

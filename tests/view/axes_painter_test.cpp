@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "commands/node/node_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
