@@ -8,6 +8,7 @@
 #include "commands/element/elem_define.h"
 #include "common/run_inputs.h"
 #include "common/output_file_boxes.h"
+#include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
@@ -204,8 +205,8 @@ SaveResult hozon_j(Session& s) {
   const SaveSeams& seams = s.part<SaveSeams>();
   // A NASTRAN deck's property cards go back into the property tables.
   const std::string& last = o.out_name[static_cast<std::size_t>(std::clamp(n, 1, 3))];
-  if (seams.read_properties && last.size() >= 4 && model::equal_ignoring_case(std::string_view(last).substr(last.size() - 4), ".nas"))
-    seams.read_properties(s, last);
+  const model::FormatRow* written = model::format_of_path(last);
+  if (seams.read_properties && written && written->kind == model::Format::Nastran) seams.read_properties(s, last);
   if (o.after_save) o.after_save(s);
   o.out_range[0].last = o.out_range[0].first;
   // A file of the save that could not be written (its error is in the list)

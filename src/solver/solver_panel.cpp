@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/formats.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "shell/session.h"
@@ -115,18 +116,22 @@ void solve_color_set(Session& s) {
   for (const char* n : {"e_NEi", "E_Nis", "E_Spooles", "E_Marc", "E_Front", "E_ABAQ", "E_CAL", "E_ELF", "E_qlarin", "T_Other"})
     bg[n] = kPlain;
 
-  // Extensions and the chosen path field; NISA, OpenFOAM and other keep those of the solver before.
+  // The deck and result extensions of the solver's format, and the chosen
+  // path field; NISA, OpenFOAM and other keep those of the solver before.
+  using model::Format;
   static constexpr struct {
     SolverRadio radio;
-    const char *data, *result, *field;
-  } kExt[] = {{SolverRadio::Qlarin, ".unv", ".unv", "E_qlarin"}, {SolverRadio::Nei, ".nas", ".out", "e_NEi"},
-              {SolverRadio::Marc, ".dat", ".t19", "E_Marc"},     {SolverRadio::Front, ".msh", ".vis_psf.inp", "E_Front"},
-              {SolverRadio::Abaqus, ".inp", ".dat", "E_ABAQ"},   {SolverRadio::Calculix, ".inp", ".frd", nullptr},
-              {SolverRadio::Elf, ".meg", ".mag", "E_ELF"}};
+    Format format;
+    const char* field;
+  } kExt[] = {{SolverRadio::Qlarin, Format::Unv, "E_qlarin"},   {SolverRadio::Nei, Format::Nastran, "e_NEi"},
+              {SolverRadio::Marc, Format::Marc, "E_Marc"},      {SolverRadio::Front, Format::FrontistrMesh, "E_Front"},
+              {SolverRadio::Abaqus, Format::Abaqus, "E_ABAQ"},  {SolverRadio::Calculix, Format::Calculix, nullptr},
+              {SolverRadio::Elf, Format::Elf, "E_ELF"}};
   for (const auto& e : kExt)
     if (e.radio == r) {
-      s.solver.data_ext = e.data;
-      sv.result_ext = e.result;
+      const model::FormatRow& row = model::format_row(e.format);
+      s.solver.data_ext = std::string(row.ext);
+      sv.result_ext = std::string(row.result);
       if (e.field) bg[e.field] = kChosen;
     }
   if (r == SolverRadio::Other) bg["T_Other"] = kChosen;
