@@ -38,6 +38,24 @@ int entry_of(const std::string& text, const char* const (&entries)[N], std::size
 
 bool full_path(const std::string& p) { return p.size() >= 3 && p[1] == ':' && p[2] == '\\'; }
 
+// Each solver's format and the path field its choice marks.
+struct SolverFormat {
+  SolverRadio radio;
+  model::Format format;
+  const char* field;
+};
+constexpr SolverFormat kSolverFormats[] = {
+    {SolverRadio::Qlarin, model::Format::Unv, "E_qlarin"},  {SolverRadio::Nei, model::Format::Nastran, "e_NEi"},
+    {SolverRadio::Marc, model::Format::Marc, "E_Marc"},     {SolverRadio::Front, model::Format::FrontistrMesh, "E_Front"},
+    {SolverRadio::Abaqus, model::Format::Abaqus, "E_ABAQ"}, {SolverRadio::Calculix, model::Format::Calculix, nullptr},
+    {SolverRadio::Elf, model::Format::Elf, "E_ELF"}};
+
+const char* chosen_field(SolverRadio r) {
+  for (const SolverFormat& f : kSolverFormats)
+    if (f.radio == r) return f.field;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string batch_make_drive_text(const Session& s) {
@@ -106,6 +124,12 @@ void solve_set(Session& s) {
   solve_color_set(s);
 }
 
+const model::FormatRow* solver_format(SolverRadio r) {
+  for (const SolverFormat& f : kSolverFormats)
+    if (f.radio == r) return &model::format_row(f.format);
+  return nullptr;
+}
+
 void solve_color_set(Session& s) {
   SolverState& sv = s.solver;
   SolverPanel& p = sv.panel;
@@ -118,22 +142,11 @@ void solve_color_set(Session& s) {
 
   // The deck and result extensions of the solver's format, and the chosen
   // path field; NISA, OpenFOAM and other keep those of the solver before.
-  using model::Format;
-  static constexpr struct {
-    SolverRadio radio;
-    Format format;
-    const char* field;
-  } kExt[] = {{SolverRadio::Qlarin, Format::Unv, "E_qlarin"},   {SolverRadio::Nei, Format::Nastran, "e_NEi"},
-              {SolverRadio::Marc, Format::Marc, "E_Marc"},      {SolverRadio::Front, Format::FrontistrMesh, "E_Front"},
-              {SolverRadio::Abaqus, Format::Abaqus, "E_ABAQ"},  {SolverRadio::Calculix, Format::Calculix, nullptr},
-              {SolverRadio::Elf, Format::Elf, "E_ELF"}};
-  for (const auto& e : kExt)
-    if (e.radio == r) {
-      const model::FormatRow& row = model::format_row(e.format);
-      s.solver.data_ext = std::string(row.ext);
-      sv.result_ext = std::string(row.result);
-      if (e.field) bg[e.field] = kChosen;
-    }
+  if (const model::FormatRow* row = solver_format(r)) {
+    s.solver.data_ext = std::string(row->ext);
+    sv.result_ext = std::string(row->result);
+    if (const char* field = chosen_field(r)) bg[field] = kChosen;
+  }
   if (r == SolverRadio::Other) bg["T_Other"] = kChosen;
   if (r == SolverRadio::Marc) s.win.face_label = "Marc";
   if (r == SolverRadio::Abaqus) s.win.face_label = "ABAQUS";
