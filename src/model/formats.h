@@ -2,8 +2,8 @@
 // kind, file extensions, the import menu's item with its captions and dialog
 // filter, the caption and status line of a read, the reader that reads it;
 // and the writers of the output plan, each naming its format. The import
-// menu, the file-input command, the save and the output plan all choose
-// through these rows, never by extensions or codes of their own.
+// menu, the file-input command, the save and the output plan choose their
+// format through these rows.
 #pragma once
 
 #include <cstddef>
