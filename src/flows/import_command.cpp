@@ -1,6 +1,5 @@
 #include "flows/import_command.h"
 
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -19,6 +18,7 @@
 #include "main_window/processing_state.h"
 #include "view_control/view_steps.h"
 #include "model/attr_ranges.h"
+#include "model/formats.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/queries.h"
@@ -34,36 +34,8 @@
 namespace kv::app {
 namespace {
 
-struct KindFilter {
-  std::string_view kind, filter;
-};
-
-// The filters as the dialog has always shown them, spelling included.
-constexpr std::array<KindFilter, 14> kFilters{{
-    {".**", "Openfoam Polymesh (*)|*|UNV files (*.unv)|*.unv"},
-    {".dat", "Marc dat files (*.dat)|*.dat|Result files (*.t19)|*.t19"},
-    {".meg", "ELF MEG files (*.meg)|*.meg|ELF MAG files (*.mag)|*.mag"},
-    {".inpc", "CalculiX files (*.inp)|*.inp|Data files (*.frd)|*.frd"},
-    {".inpa", "Abacus Input files (*.inp)|*.Inp"},
-    {".nas", "Nastran files (*.nas)|*.nas|Output files (*.out)|*.out"},
-    {".txt", "Text files (*.txt)|*.TXT"},
-    {".STL", "STL files (*.stl)|*.STL"},
-    {".vtk", "VTK files (*.vtk)|*.Vtk"},
-    {".cel", "StarCD Inputfiles Ver3 (*.cel)|*.Cel"},
-    {".unv", "Ideas Universal files (*.unv)|*.Unv"},
-    {".fmsh", "Fluent file flormat (*.msh)|*.Msh"},
-    {".msh", "FrontISTR file flormat (*.msh)|*.Msh"},
-    {".cmsh", "CalculiX files (*.inp)|*.inp|Data files (*.msh)|*.msh"},
-}};
-
-struct ImportItem {
-  std::string_view name, kind;
-};
-constexpr std::array<ImportItem, 12> kItems{{
-    {"read_STL", ".STL"}, {"Read_VTKG", ".vtk"}, {"Read_Foam", ".**"}, {"Read_Fluent_mesh", ".fmsh"},
-    {"Read_star", ".cel"}, {"Read_univ", ".unv"}, {"Read_nas", ".nas"}, {"Read_Marc", ".dat"},
-    {"Read_Msh", ".msh"}, {"Read_Adv", ".cmsh"}, {"readELF_MEG", ".meg"}, {"read_rensei", ".txt"},
-}};
+using model::Format;
+using model::Reader;
 
 std::string extension(std::string_view path) {
   return model::lower_copy(path.size() >= 4 ? path.substr(path.size() - 4) : path);
@@ -115,10 +87,11 @@ void read_listed(Session& s, const std::string& path, std::string_view missing) 
     s.win.status_bar4_panel0 = path + std::string(missing);
     return;
   }
-  const std::string ext = extension(path);
-  if (ext == ".nas") Read_Nei_Draw(s, path);
-  if (ext == ".inp") Read_aba_Draw(s, path);
-  if (ext == ".dat") Read_Marc_Draw(s, path);
+  const model::FormatRow* row = model::format_of_extension(extension(path));
+  const Reader reader = row ? row->reader : Reader::None;
+  if (reader == Reader::Nastran) Read_Nei_Draw(s, path);
+  if (reader == Reader::Abaqus) Read_aba_Draw(s, path);
+  if (reader == Reader::Marc) Read_Marc_Draw(s, path);
   model::Define_EPmax(s.model, s.win.status_bar1_panel0);
   bpal_visi(s, 1);
   s.win.status_bar4_panel0 = path;
@@ -127,8 +100,7 @@ void read_listed(Session& s, const std::string& path, std::string_view missing) 
 }  // namespace
 
 std::optional<std::string> import_filter(std::string_view kaku) {
-  for (const KindFilter& f : kFilters)
-    if (f.kind == kaku) return std::string(f.filter);
+  if (const model::FormatRow* row = model::format_of_dialog(kaku)) return std::string(row->filter);
   return std::nullopt;
 }
 
@@ -145,13 +117,13 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   s.app.stop_flag = false;
   sw(s, "read_rensei").checked = false;
 
-  const std::optional<std::string> filter = import_filter(kaku);
-  if (!filter) {
+  const model::FormatRow* const offered = model::format_of_dialog(kaku);
+  if (!offered) {
     s.ui.notice(platform::worded(s.app.eng_mode, "%1 は不適切な拡張子です。ファイルを正しく指定してください。", {kaku}));
     return close_import(s, "");
   }
-  req.filter = *filter;
-  const bool foam_mode = kaku == ".**";
+  req.filter = std::string(offered->filter);
+  const bool foam_mode = offered->kind == Format::Foam;
   s.solver.calculix.e_cal_red = false;
   const std::optional<std::string> chosen = f.open_dialog ? f.open_dialog(s, req) : std::nullopt;
   if (!chosen) {
@@ -161,18 +133,20 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   }
   const std::string path = *chosen;
   const std::string ext = extension(path);
+  const model::FormatRow* const row = model::format_of_extension(ext);
+  const Reader reader = row ? row->reader : Reader::None;
 
   if (!solver::file_exists(s, path)) {
     s.ui.notice(platform::worded(s.app.eng_mode, "%1 が存在しません。", {model::Aname_A(path)}));
   } else {
-    if (ext == ".inp") {
+    if (reader == Reader::Abaqus) {
       if (model::bufcheck_buf(path, ".vis_psf")) {
         if (s.info.shown) s.ui.notice(platform::worded(s.app.eng_mode, "FrontIstr 温度結果 %1", {path}));
         s.contour.result_file = path;
         Read_Result(s);
         return close_import(s, path);
       }
-      if (kaku == ".inpc" || kaku == ".inpa") {
+      if (offered->reader == Reader::Abaqus) {
         const double c = solver::Input_type(s, path);
         if (!inp_class_accepted(c)) {
           if (!s.app.batch_mode) s.ui.notice("Input Data Type= " + model::number_text(c));
@@ -184,7 +158,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     bpal_visi(s, 2);
     sw(s, "Form17").visible = false;
     f.busy = true;
-    if (ext == ".t19" || ext == ".mag" || ext == ".frd" || ext == ".out") {
+    if (model::is_result_extension(ext)) {
       s.contour.result_file = path;
       Read_Result(s);
       return close_import(s, path);
@@ -192,34 +166,33 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     if (foam_mode) {
       read_foam_choice(s, path);
     } else {
-      if (ext == ".meg") {
-        Read_aba_Draw(s, path);
-        if (!s.app.batch_mode)
-          s.ui.notice(s.app.eng_mode ? "Reading Input File has finished" : "■■　Elf Meg ファイルを読みました　■■");
-      } else if (ext == ".txt" || ext == ".stl" || ext == ".inp" || ext == ".unv" || ext == ".vtk" || ext == ".cel") {
-        Read_aba_Draw(s, path);
-      } else if (ext == ".nas") {
-        Read_Nei_Draw(s, path);
-      } else if (ext == ".dat") {
-        Read_Marc_Draw(s, path);
-      } else if (ext == ".msh") {
-        if (kaku == ".cmsh") {
-          s.solver.calculix.e_cal_red = true;
+      switch (reader) {
+        case Reader::None:
+        case Reader::Foam: break;
+        case Reader::Nastran: Read_Nei_Draw(s, path); break;
+        case Reader::Marc: Read_Marc_Draw(s, path); break;
+        case Reader::Mesh:
+          if (offered->kind == Format::CalculixMesh) {
+            s.solver.calculix.e_cal_red = true;
+            Read_aba_Draw(s, path);
+          } else {
+            Read_Nei_Draw(s, path);
+          }
+          break;
+        default:
           Read_aba_Draw(s, path);
-        } else {
-          Read_Nei_Draw(s, path);
-        }
+          if (row->kind == Format::Elf && !s.app.batch_mode)
+            s.ui.notice(s.app.eng_mode ? "Reading Input File has finished" : "■■　Elf Meg ファイルを読みました　■■");
+          break;
       }
-      const std::string lower = model::lower_copy(kaku);
-      const std::string name = model::Aname_A(path);
-      if (lower == ".inpc") f.status_text2 = "CalculiX Input File  " + name;
-      if (lower == ".inpa") f.status_text2 = "Abaqus Input File  " + name;
-      if (lower == ".nas") f.status_text2 = "Nastran Input File  " + name;
+      // A ".msh" read names its format by what it found in the file.
+      if (offered->reader != Reader::Mesh && !offered->status.empty())
+        f.status_text2 = std::string(offered->status) + model::Aname_A(path);
       model::Define_EPmax(s.model, s.win.status_bar1_panel0);
       define_Tolerance_idou_post(s);
     }
   }
-  s.deck.last_import_marc = kaku == ".dat";
+  s.deck.last_import_marc = offered->kind == Format::Marc;
   neset_visible(s);
   s.app.shell.settings.input_folder = model::Dname_path_ya(path);
   bpanel_gray(s);
@@ -258,30 +231,32 @@ std::string qt_filter(std::string_view vcl) {
 
 std::vector<std::string> import_item_names() {
   std::vector<std::string> names;
-  for (const ImportItem& i : kItems) names.emplace_back(i.name);
+  for (const model::FormatRow& r : model::kFormats)
+    if (!r.item.empty()) names.emplace_back(r.item);
   return names;
 }
 
 void import_item(Session& s, std::string_view name) {
   s.deck.import_node_offset = 0;
-  if (name == "Read_CALX") {
-    const bool abaqus = s.solver.radio == solver::SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh;
-    return read_nisa_nas_rr(s, abaqus ? ".inpa" : ".inpc");
-  }
-  std::string kind;
-  for (const ImportItem& i : kItems)
-    if (i.name == name) kind = i.kind;
-  if (kind.empty()) return;
+  const model::FormatRow* row = nullptr;
+  for (const model::FormatRow& r : model::kFormats)
+    if (r.item == name) row = &r;
+  if (!row) return;
+  // The CalculiX item reads ABAQUS decks while the ABAQUS solver is chosen.
+  if (row->kind == Format::Calculix && s.solver.radio == solver::SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh)
+    row = &model::format_row(Format::Abaqus);
   // The VTK and OpenFOAM items carry a check mark while their import runs.
-  bool* mark = kind == ".vtk" ? &s.readers.foam.read_vtk_checked : kind == ".**" ? &s.readers.foam.read_foam_checked : nullptr;
+  bool* mark = row->kind == Format::Vtk    ? &s.readers.foam.read_vtk_checked
+               : row->kind == Format::Foam ? &s.readers.foam.read_foam_checked
+                                           : nullptr;
   if (mark) *mark = true;
-  read_nisa_nas_rr(s, kind);
+  read_nisa_nas_rr(s, std::string(row->dialog));
   if (mark) *mark = false;
 }
 
 void ReadNas21Click(Session& s) {
   s.deck.import_node_offset = model::Nodemax(s.model);
-  read_nisa_nas_rr(s, ".nas");
+  read_nisa_nas_rr(s, std::string(model::format_row(Format::Nastran).dialog));
   Idou(s);
 }
 
@@ -354,7 +329,7 @@ void Read_VTKG2Click(Session& s) {
   const std::string noted = s.app.shell.settings.input_folder;
   s.app.shell.settings.input_folder = folder + "\\VTK\\";
   s.deck.import_node_offset = 0;
-  read_nisa_nas_rr(s, ".vtk");
+  read_nisa_nas_rr(s, std::string(model::format_row(Format::Vtk).dialog));
   s.app.shell.settings.input_folder = noted;
 }
 

@@ -40,6 +40,7 @@
 #include "model/attr_ranges.h"
 #include "model/faces.h"
 #include "model/fluent_blue.h"
+#include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "params/build.h"
@@ -63,6 +64,12 @@ std::string extension_import_draw(const std::string& data) {
   return model::lower_copy(data.size() >= 4 ? std::string_view(data).substr(data.size() - 4) : std::string_view(data));
 }
 
+// The reader of a file by its extension; None for no format's.
+model::Reader reader_of(const std::string& data) {
+  const model::FormatRow* row = model::format_of_extension(extension_import_draw(data));
+  return row ? row->reader : model::Reader::None;
+}
+
 bool ends_ci_import_draw(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && model::equal_ignoring_case(text.substr(text.size() - tail.size()), tail);
 }
@@ -74,60 +81,43 @@ void set_faces(Session& s, std::string_view label, bool derive) {
 
 // The message of a ".msh" format code; shown only in an interactive start.
 void mesh_code_message(Session& s, int code) {
-  const char* text = "";
-  switch (code) {
-    case import::kMeshUnknown: text = "不適切な ファイル　です"; break;
-    case import::kMeshAdventure: text = "Adventure フォーマットです"; break;
-    case import::kMeshFrontistr: text = "FontISTR フォーマットです"; break;
-    case import::kMeshCalculix: text = "Calculix   フォーマットです"; break;
-    case import::kMeshFluent: text = "Fluent(3D)  フォーマットです"; break;
-    case import::kMeshFluent2d: text = "Fluent(2D)  フォーマットです"; break;
-    case import::kMeshGmsh: text = "Gmsh  フォーマットです"; break;
-    default: return;
-  }
+  std::string_view text;
+  if (code == import::kMeshUnknown) text = "不適切な ファイル　です";
+  else if (code == import::kMeshFluent2d) text = "Fluent(2D)  フォーマットです";
+  else if (const model::FormatRow* row = model::format_of_mesh_code(code)) text = row->mesh_note;
+  else return;
   if (!s.app.batch_mode) s.ui.notice(platform::in_language(s.app.eng_mode, text));
 }
 
 // The ".msh" reader of a recognised code (not 0), its caption and status
 // text; false when the reader says it stopped at a fault.
 bool read_mesh(Session& s, const std::string& data, int code) {
-  if (code == import::kMeshAdventure || code == import::kMeshCalculix) set_faces(s, kAbaqusFaces, true);
-  if (code == import::kMeshFluent || code == import::kMeshFluent2d) set_faces(s, kFluentFaces, true);
-  const std::string name = model::Aname_A(data);
-  std::string caption, status;
+  const model::FormatRow* row = model::format_of_mesh_code(code);
+  if (!row) return true;
+  if (row->kind == model::Format::AdventureMesh || row->kind == model::Format::CalculixMesh) set_faces(s, kAbaqusFaces, true);
+  if (row->kind == model::Format::FluentMesh) set_faces(s, kFluentFaces, true);
   bool read = true;
-  switch (code < 0 ? -code : code) {
-    case import::kMeshAdventure:
-      import::Read_Adventure_inFile(s, data);
-      caption = "Adventure", status = "Adventure Input File  ";
-      break;
-    case import::kMeshFrontistr:
-      import::Read_frontistr_inFile(s, data, false);
-      caption = "FrontISTR", status = "FrontISTR Input File  ";
-      break;
-    case import::kMeshFluent:
-      import::Read_Fluent_msh(s, data);
-      caption = "Fluent", status = "Fluent Mesh File  ";
-      break;
-    case import::kMeshGmsh: {
+  switch (row->kind) {
+    case model::Format::AdventureMesh: import::Read_Adventure_inFile(s, data); break;
+    case model::Format::FrontistrMesh: import::Read_frontistr_inFile(s, data, false); break;
+    case model::Format::FluentMesh: import::Read_Fluent_msh(s, data); break;
+    case model::Format::GmshMesh: {
       const import::GmshRead got = import::Read_Gmsh(s, data);
       if (got.elements) {
         set_faces(s, kFluentFaces, false);
         model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
       }
       read = !got.failed();
-      caption = "Gmsh", status = "Gmsh Mesh File  ";
       break;
     }
-    case import::kMeshCalculix:
+    case model::Format::CalculixMesh:
       import::Read_aba_file(s, data, false);
-      caption = "Abaqus CalculiX", status = "Abaqus or Calculix Mesh File ";
       if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
       break;
     default: return true;
   }
-  s.script.edit_ver = caption;
-  s.win.form.status_text2 = status + name;
+  s.script.edit_ver = std::string(row->caption);
+  s.win.form.status_text2 = std::string(row->status) + model::Aname_A(data);
   return read;
 }
 
@@ -282,13 +272,13 @@ bool is_case_input(const std::string& data) {
 
 void Read_Nei_Draw(Session& s, const std::string& data) {
   s.part<RunInputs>().imported.insert(data);
-  const std::string ext = extension_import_draw(data);
+  const model::Reader reader = reader_of(data);
   int code = import::kMeshUnknown;
-  if (ext == ".msh") {
+  if (reader == model::Reader::Mesh) {
     code = import::adv_check(s, data);
     mesh_code_message(s, code);
     if (code == import::kMeshUnknown) return;
-  } else if (ext != ".nas") {
+  } else if (reader != model::Reader::Nastran) {
     return;
   }
   s.graph.shown = false;
@@ -306,7 +296,7 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
     s.script.hensuu_count = hensuu;
   }
   import::ImportGuard guard(s);
-  if (ext == ".nas") {
+  if (reader == model::Reader::Nastran) {
     if (!import::Read_NEi_file(s, data, false)) guard.mark_stopped();
   } else if (!read_mesh(s, data, code)) {
     guard.mark_stopped();
@@ -317,7 +307,7 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
 
 void Read_Marc_Draw(Session& s, const std::string& data) {
   s.part<RunInputs>().imported.insert(data);
-  if (extension_import_draw(data) != ".dat") return;
+  if (reader_of(data) != model::Reader::Marc) return;
   if (!import::check_Marc(s, data)) {
     s.ui.notice(platform::in_language(s.app.eng_mode, "Marc 入力ファイル形式でありません"));
     return;
@@ -336,16 +326,18 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   s.graph.shown = false;
   std::optional<FoamTarget> foam;
   const bool foam_path = data.size() >= 2 && data.ends_with("**");
-  const std::string ext = foam_path ? std::string() : extension_import_draw(data);
+  using model::Reader;
+  const model::FormatRow* row = foam_path ? nullptr : model::format_of_extension(extension_import_draw(data));
+  const Reader reader = row ? row->reader : Reader::None;
   int code = import::kMeshUnknown;
   if (foam_path) {
     foam = resolve_foam(s, data);
     if (!foam) return;
-  } else if (ext == ".msh") {
+  } else if (reader == Reader::Mesh) {
     code = import::adv_check(s, data);
     mesh_code_message(s, code);
     if (code == import::kMeshUnknown) return;
-  } else if (ext != ".unv" && ext != ".inp" && ext != ".meg" && ext != ".vtk" && ext != ".cel" && ext != ".stl" && ext != ".txt") {
+  } else if (reader == Reader::None || reader == Reader::Foam || reader == Reader::Nastran || reader == Reader::Marc) {
     return;
   }
   reset_model(s);
@@ -354,46 +346,46 @@ void Read_aba_Draw(Session& s, const std::string& data) {
 
   if (foam) {
     read_foam(s, *foam);
-  } else if (ext == ".inp") {
+  } else if (reader == Reader::Abaqus) {
     set_faces(s, kAbaqusFaces, true);
     import::Read_aba_file(s, data, false);
     if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
-    s.script.edit_ver = "Abaqus CalculiX";
-  } else if (ext == ".meg") {
+    s.script.edit_ver = std::string(row->caption);
+  } else if (reader == Reader::Elf) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
     import::Read_meg_file(s, data);
-    s.script.edit_ver = "ELF";
-  } else if (ext == ".vtk") {
+    s.script.edit_ver = std::string(row->caption);
+  } else if (reader == Reader::Vtk) {
     clear_node_index(s);
     import::Read_Vtk_file(s, data, true);
-    s.script.edit_ver = "VTK File";
+    s.script.edit_ver = std::string(row->caption);
     const std::string case_folder = import::folder_of(import::folder_of(import::case_path_text(data)));
     import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");
     read_alpha(s, case_folder);
-  } else if (ext == ".unv") {
+  } else if (reader == Reader::Universal) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
     results::Read_Univ_file(s, data);
-    s.script.edit_ver = "Ideas UniversalFile";
+    s.script.edit_ver = std::string(row->caption);
     if (s.solver.radio != solver::SolverRadio::Qlarin) {
       const std::string case_folder = import::folder_of(data);
       import::Read_controlDict(s, case_folder + "\\system\\controlDict");
       import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");
       read_alpha(s, case_folder);
     }
-  } else if (ext == ".cel") {
+  } else if (reader == Reader::Star) {
     clear_node_index(s);
     import::Read_Star_file(s, data);
-    s.script.edit_ver = "Ideas UniversalFile";
-  } else if (ext == ".stl") {
+    s.script.edit_ver = std::string(row->caption);
+  } else if (reader == Reader::Stl) {
     clear_node_index(s);
     import::read_STL(s, data);
-    s.script.edit_ver = "STL File";
-  } else if (ext == ".txt") {
+    s.script.edit_ver = std::string(row->caption);
+  } else if (reader == Reader::CaseText) {
     clear_node_index(s);
     if (is_case_input(data)) define_stl(s, data);
-    s.script.edit_ver = "text Input File";
+    s.script.edit_ver = std::string(row->caption);
   } else if (code == import::kMeshFluent2d) {
     set_faces(s, kFluentFaces, true);
     import::Read_controlDict(s, import::folder_of(import::case_path_text(data)) + "\\system\\controlDict");
@@ -402,7 +394,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   }
   s.solver.calculix.e_cal_red = false;
   // A magnet case (".txt") is built here, not read from a mesh file.
-  if (ext != ".txt") guard.finish(0, foam ? foam->polymesh : data);
+  if (reader != Reader::CaseText) guard.finish(0, foam ? foam->polymesh : data);
   post_read(s, data, Variant::A);
 }
 

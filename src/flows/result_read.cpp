@@ -59,6 +59,7 @@
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
+#include "solver/solver_panel.h"
 
 namespace kv::app {
 namespace {
@@ -381,19 +382,13 @@ void Dread_click_1(Session& s, int mode) {
   bool foam = false;
   using R = solver::SolverRadio;
   const R radio = s.solver.radio;
-  if (radio == R::Nei || mode == 1) {
-    data_ext = ".nas", result_ext = ".out";
-  } else {
-    switch (radio) {
-      case R::Marc: data_ext = ".dat", result_ext = ".t19"; break;
-      case R::Front: data_ext = ".msh", result_ext = ".vis_psf.inp"; break;
-      case R::Abaqus: data_ext = ".inp", result_ext = ".dat"; break;
-      case R::Calculix: data_ext = ".inp", result_ext = ".frd"; break;
-      case R::Elf: data_ext = ".meg", result_ext = ".mag"; break;
-      case R::Blue: data_ext = ".msh", result_ext = ".vtk", foam = true; break;
-      case R::Qlarin: data_ext = ".unv", result_ext = ".unv"; break;
-      default: break;
-    }
+  // The deck and result extensions of the solver's format; OpenFOAM's
+  // results of a ".msh" case are VTK files.
+  const model::FormatRow* format = solver::solver_format(mode == 1 ? R::Nei : radio);
+  if (format) {
+    data_ext = std::string(format->ext), result_ext = std::string(format->result);
+  } else if (radio == R::Blue) {
+    data_ext = ".msh", result_ext = ".vtk", foam = true;
   }
   const std::string e = result_ext.size() > 4 ? result_ext.substr(result_ext.size() - 4) : result_ext;
   req.filter = "Data files (*" + e + ")|*" + model::lower_copy(e);

@@ -11,6 +11,7 @@
 #include "output/out_combo.h"
 #include "output/output_plan.h"
 #include "output/registration.h"
+#include "output/writers/exchange_writers.h"
 #include "platform/english_words.h"
 #include "run/dispatch_state.h"
 #include "script/evaluator.h"
@@ -270,13 +271,13 @@ void Set_eout_Quad4(Session& s, int i) {
         const std::string item = model::lower_copy(tok[static_cast<std::size_t>(j + 1)]);
         int v = 0;
         if (item == "e_real") {
-          v = -123456;
+          v = kUnvFieldReal;
           m += " Real";
         } else if (item == "e_mat") {
-          v = -654321;
+          v = kUnvFieldMat;
           m += " Mat";
         } else if (j == 1 && item.empty()) {
-          v = -555555;
+          v = kUnvFieldShape;
           m += " Universal Element Type";
         } else if (!item.empty()) {
           v = script::Buf_to_Int(s, i, item);

@@ -4,6 +4,7 @@
 
 #include "common/heat_boundary_hook.h"
 #include "common/output_file_boxes.h"
+#include "model/formats.h"
 #include "model/path_names.h"
 #include "model/run_stats.h"
 #include "model/text.h"
@@ -23,29 +24,8 @@ namespace {
 
 bool is_switch_or_setting(int code) { return code == 5 || code == 6 || code == 7 || code == 8; }
 
-// Element and other statement entries: the status text and the NASTRAN kind.
-struct ElemEntry {
-  int code;
-  const char* status;
-  int nastran_kind;
-};
-constexpr ElemEntry kElemEntries[] = {
-    {14, "NISA", 0},           {17, "NASTRAN CQUAD4", 1}, {18, "NASTRAN CQUADR+", 2},
-    {19, "NASTRAN CHEXA", 8},  {20, "Ideas Universal Node", 0}, {23, "NASTRAN CPENTA", 0},
-    {24, "NASTRAN CPENTA", 0}, {28, "NASTRAN 4 NODE CTERRA", 4}, {29, "NASTRAN 10 NODE CTETRA)", 10},
-    {50, "ANSYS", 0},          {51, "STL", 0},            {52, "ELF", 0},
-    {55, "ABAQUS", 0},         {56, "ABAQUS Element Temperatur", 0}, {60, "MARC", 0},
-    {61, "MARC", 0},           {70, "Ideas Universal Element-2412", 0}, {72, "Fluent Mesh", 0},
-    {90, "NASTRAN CHEXA-QUAD4", 90}, {91, "NASTRAN CHEXA-QUADR", 91}, {121, "伝熱境界条件保存", 0},
-    {1001, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (3D)", 0}, {1002, "SAVE DXF LINE DATA (X-Y-Z Cordinate) (2D)(Z=0)", 0},
-    {2452, "Ideas Universal Element-2452 ", 0}, {2412, "Ideas Universal Element-2412", 0},
-};
-
-const ElemEntry* elem_entry(int code) {
-  for (const ElemEntry& e : kElemEntries)
-    if (e.code == code) return &e;
-  return nullptr;
-}
+// The heat boundary conditions: an element entry that writes no format.
+constexpr int kHeatBoundary = 121;
 
 }  // namespace
 
@@ -159,53 +139,51 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         o.status_text = eng ? "  Save Node data. (Number and coordinate.)" : "  節点座標保存";
         if (ensure_open(false)) Save_Node(s, deck);
         break;
-      default:
-        if (const ElemEntry* w = elem_entry(code)) {
-          ++o.out_count;
-          o.status_text = std::string("  ") + w->status + (eng ? "  Save elements data." : "  要素データ保存");
-          // An element entry first in its slice writes into the output's own
-          // file; the node records and the STL solid open it in ANSI.
-          if (!ensure_open(code == 20 || code == 51)) break;
-          switch (code) {
-            case 14: Save_Elem_nisa(s, deck); break;
-            case 23: Save_Elem_CPENTA(s, deck, 6); break;
-            case 24: Save_Elem_CPENTA(s, deck, 15); break;
-            case 50: Save_Elem_ANSYS(s, deck); break;
-            case 52: save_notice(s, "ELF_Elem"); break;
-            case 55: Save_Elem_ABAQUS(s, deck); break;
-            case 56: save_elem_ABAQUS_temp(s, deck); break;
-            case 20: Save_Node_Unv(s, deck); break;
-            case 51: Save_Elem_STL(s, deck); break;
-            case 70:
-            case 2412: Save_Elem_UNIV(s, deck, 2412); break;
-            case 2452: Save_Elem_UNIV(s, deck, 2452); break;
-            case 72: Save_Elem_Fluent_face(s, deck); break;
-            case 1001:
-            case 1002: Save_Elem_DXF_LINE(s, deck, code); break;
-            case 60:
-            case 61:
-              Save_elem_Marc(s, deck, code, o.eout_opt[static_cast<std::size_t>(o.out_count)][1]);
-              break;
-            case 121: {
-              // A FrontISTR mesh gets its heat control file beside it.
-              const long c = std::lround(std::fabs(s.solver.solver_code[10]));
-              const bool msh = current.size() >= 4 && model::lower_copy(current.substr(current.size() - 4)) == ".msh";
-              if (c >= 55 && c <= 58 && msh && o.heat_control) {
-                deck.close();
-                o.heat_control(s, 0, current);
-              } else if (const auto& write = s.part<app::HeatBoundaryHook>().write) {
-                write(s, current, [&deck](std::string& text) { return deck.line_from(text); });
-              }
-              break;
-            }
-            default:
-              if (w->nastran_kind != 0) Save_Elem_CHEXA(s, deck, w->nastran_kind);
-              break;
+      default: {
+        const model::WriterRow* w = model::writer_of_code(code);
+        const char* status = w ? w->status : code == kHeatBoundary ? "伝熱境界条件保存" : nullptr;
+        if (!status) {
+          save_notice(s, (eng ? "Save Process ERROR Process NUM.=" : "保存処理エラー　処理番号=") + std::to_string(code));
+          break;
+        }
+        ++o.out_count;
+        o.status_text = std::string("  ") + status + (eng ? "  Save elements data." : "  要素データ保存");
+        // An element entry first in its slice writes into the output's own
+        // file; the node records and the STL solid open it in ANSI.
+        if (!ensure_open(w && w->ansi)) break;
+        if (!w) {
+          // A FrontISTR mesh gets its heat control file beside it.
+          const long c = std::lround(std::fabs(s.solver.solver_code[10]));
+          const model::FormatRow* written = model::format_of_path(current);
+          const bool msh = written && written->reader == model::Reader::Mesh;
+          if (c >= 55 && c <= 58 && msh && o.heat_control) {
+            deck.close();
+            o.heat_control(s, 0, current);
+          } else if (const auto& write = s.part<app::HeatBoundaryHook>().write) {
+            write(s, current, [&deck](std::string& text) { return deck.line_from(text); });
           }
           break;
         }
-        save_notice(s, (eng ? "Save Process ERROR Process NUM.=" : "保存処理エラー　処理番号=") + std::to_string(code));
+        switch (w->writer) {
+          case model::Writer::Nisa: Save_Elem_nisa(s, deck); break;
+          case model::Writer::Chexa: Save_Elem_CHEXA(s, deck, w->nastran_kind); break;
+          case model::Writer::Penta6: Save_Elem_CPENTA(s, deck, 6); break;
+          case model::Writer::Penta15: Save_Elem_CPENTA(s, deck, 15); break;
+          case model::Writer::Ansys: Save_Elem_ANSYS(s, deck); break;
+          case model::Writer::ElfNotice: save_notice(s, "ELF_Elem"); break;
+          case model::Writer::Abaqus: Save_Elem_ABAQUS(s, deck); break;
+          case model::Writer::AbaqusTemperature: save_elem_ABAQUS_temp(s, deck); break;
+          case model::Writer::UnvNode: Save_Node_Unv(s, deck); break;
+          case model::Writer::UnvElem: Save_Elem_UNIV(s, deck, w->dataset); break;
+          case model::Writer::Stl: Save_Elem_STL(s, deck); break;
+          case model::Writer::FluentFace: Save_Elem_Fluent_face(s, deck); break;
+          case model::Writer::DxfLine: Save_Elem_DXF_LINE(s, deck, code); break;
+          case model::Writer::MarcElem:
+            Save_elem_Marc(s, deck, code, o.eout_opt[static_cast<std::size_t>(o.out_count)][1]);
+            break;
+        }
         break;
+      }
     }
   }
   deck.close();

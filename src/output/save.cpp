@@ -11,6 +11,7 @@
 #include "help/info_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_window_state.h"
+#include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
@@ -210,8 +211,8 @@ SaveResult hozon_j(Session& s) {
   const SaveSeams& seams = s.part<SaveSeams>();
   // A NASTRAN deck's property cards go back into the property tables.
   const std::string& last = o.out_name[static_cast<std::size_t>(std::clamp(n, 1, 3))];
-  if (seams.read_properties && last.size() >= 4 && model::equal_ignoring_case(std::string_view(last).substr(last.size() - 4), ".nas"))
-    seams.read_properties(s, last);
+  const model::FormatRow* written = model::format_of_path(last);
+  if (seams.read_properties && written && written->kind == model::Format::Nastran) seams.read_properties(s, last);
   if (o.after_save) o.after_save(s);
   o.out_range[0].last = o.out_range[0].first;
   // A file of the save that could not be written (its error is in the list)

@@ -6,6 +6,7 @@
 
 #include "heat/heat_state.h"
 #include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "run/dispatch_state.h"
 #include "run/sub_keyword_routing.h"

@@ -12,6 +12,7 @@
 #include "import/nastran_reader.h"
 #include "import/text_lines.h"
 #include "main_window/main_window_state.h"
+#include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/output_plan.h"
@@ -122,9 +123,12 @@ void input_infile(Session& s, int i) {
 
   // 3-5. Extension; table files first. ".nis" has no reader and is refused.
   const bool temperatures = ext == ".txt" && starts(w3, "node") && (ends(w3, "ondo") || ends(w3, "temp"));
-  // A ".bdf" deck is NASTRAN bulk data as ".nas" is.
-  const bool nastran = ext == ".nas" || ext == ".bdf";
-  const bool deck = nastran || ext == ".dat" || ext == ".inp" || ext == ".msh";
+  // The decks the command reads: NASTRAN (".bdf" bulk data too), Marc,
+  // ABAQUS/CalculiX and the ".msh" meshes.
+  const model::FormatRow* row = model::format_of_extension(ext, true);
+  const model::Reader reader = row ? row->reader : model::Reader::None;
+  const bool deck = reader == model::Reader::Nastran || reader == model::Reader::Marc ||
+                    reader == model::Reader::Abaqus || reader == model::Reader::Mesh;
   if ((ext == ".txt" || ext == ".csv") && model::bufcheck_buf(item1, "table")) return table_file(s, i, item1, ext);
   if (!deck && !temperatures) {
     Write_Message(s, i, "ERROR File name is not good.", "エラー、拡張子指定が不適切です");
@@ -154,7 +158,7 @@ void input_infile(Session& s, int i) {
   }
 
   // 8. GUI mode.
-  const bool result_form = gui && ext == ".inp" && starts(model::lower_copy(item1), "fro");
+  const bool result_form = gui && reader == model::Reader::Abaqus && starts(model::lower_copy(item1), "fro");
   if (gui) {
     bool picked = false;
     const std::string path = gui_path(s, ext, picked);
@@ -202,13 +206,13 @@ void input_infile(Session& s, int i) {
     s.output.out_name_auto = true;
     if (!results::Read_Front_Datafile_a(s, file, import::Read_frontistr_inFile)) return;
     s.post.data_type = "FrontISTR";
-  } else if (ext == ".txt") {
+  } else if (temperatures) {
     return results::read_Temperature(s, i, file);
-  } else if (nastran) {
+  } else if (reader == model::Reader::Nastran) {
     if (!import::Read_NEi_file(s, file, false)) guard.mark_stopped();
-  } else if (ext == ".dat") {
+  } else if (reader == model::Reader::Marc) {
     import::Read_Marc_file(s, file);
-  } else if (ext == ".inp") {
+  } else if (reader == model::Reader::Abaqus) {
     import::Read_aba_file(s, file, false);
   } else if (starts(w3, "front")) {
     import::Read_frontistr_inFile(s, file, false);

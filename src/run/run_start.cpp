@@ -14,6 +14,7 @@
 #include "heat/heat_state.h"
 #include "import/deck_state.h"
 #include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "shell/prepost_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"

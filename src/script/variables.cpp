@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
+#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "run/dispatch_state.h"
 #include "script/arrays.h"

@@ -11,6 +11,7 @@
 #include "commands/selection/set_rows.h"
 #include "common/face_build.h"
 #include "main_window/main_window_state.h"
+#include "params/params_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"

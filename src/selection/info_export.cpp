@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/parallel.h"
+#include "results/contour_state.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/literals.h"

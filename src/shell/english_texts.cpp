@@ -6,6 +6,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "params/params_state.h"
+#include "model/formats.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
@@ -14,6 +15,13 @@ namespace kv::app {
 namespace {
 
 using K = TextKind;
+using model::Format;
+
+// An import menu item's English caption, from the table of formats.
+constexpr EnglishRow import_caption(Format kind) {
+  const model::FormatRow& r = model::format_row(kind);
+  return {r.item.data(), K::MenuCaption, 0, r.menu_en.data()};
+}
 
 // In the order they are applied; a control written twice keeps the later text.
 constexpr EnglishRow kRows[] = {
@@ -28,17 +36,17 @@ constexpr EnglishRow kRows[] = {
     {"y_solve", K::MenuCaption, 0, "Select Solver"},
     {"Read_Kst", K::MenuCaption, 0, "  Read Neutral File"},
     {"Exit1", K::MenuCaption, 0, "  Exit_Kestrovan"},
-    {"read_STL", K::MenuCaption, 0, "Read STL (Ascii) (.STL)"},
-    {"Read_VTKG", K::MenuCaption, 0, "Read VTK File Ascii (.vtk)"},
-    {"Read_Foam", K::MenuCaption, 0, "Read OpenFoam Polymesh Ascii"},
-    {"Read_star", K::MenuCaption, 0, "Read StarCD Ver3 (.cel)"},
-    {"Read_univ", K::MenuCaption, 0, "Read Ideas UniversalFile (.unv)"},
-    {"Read_nas", K::MenuCaption, 0, "Read NASTRAN InputFile  (.nas)"},
-    {"Read_Marc", K::MenuCaption, 0, "Read MARC Inputfile     (.dat)"},
-    {"readELF_MEG", K::MenuCaption, 0, "Read ELF(.MEG  .MAG)"},
-    {"Read_Msh", K::MenuCaption, 0, "Read CalculiX FrontISTR Adventure InputFile (.Msh)"},
-    {"Read_Adv", K::MenuCaption, 0, "Read CalculiX InputFile (.inp .Msh)"},
-    {"Read_CALX", K::MenuCaption, 0, "REad CalculiX(.INP .FRD)  ABAQUS (*Node *Element)"},
+    import_caption(Format::Stl),
+    import_caption(Format::Vtk),
+    import_caption(Format::Foam),
+    import_caption(Format::Star),
+    import_caption(Format::Unv),
+    import_caption(Format::Nastran),
+    import_caption(Format::Marc),
+    import_caption(Format::Elf),
+    import_caption(Format::FrontistrMesh),
+    import_caption(Format::CalculixMesh),
+    import_caption(Format::Calculix),
     {"Output_2", K::MenuCaption, 0, "Save(New or Rename)"},
     {"Output_1", K::MenuCaption, 0, "Save(OverWrite Replace)"},
     {"output_3", K::MenuCaption, 0, "Save(Thermal Stress Aalisys)"},

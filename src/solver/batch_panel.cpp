@@ -8,6 +8,7 @@
 #include "model/text.h"
 #include "params/params_state.h"
 #include "platform/english_words.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
 #include "solver/sh_lines.h"
 #include "solver/slot_register.h"

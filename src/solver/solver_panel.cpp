@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "main_window/main_window_state.h"
+#include "model/formats.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "shell/session.h"
@@ -39,6 +40,24 @@ int entry_of(const std::string& text, const char* const (&entries)[N], std::size
 }
 
 bool full_path(const std::string& p) { return p.size() >= 3 && p[1] == ':' && p[2] == '\\'; }
+
+// Each solver's format and the path field its choice marks.
+struct SolverFormat {
+  SolverRadio radio;
+  model::Format format;
+  const char* field;
+};
+constexpr SolverFormat kSolverFormats[] = {
+    {SolverRadio::Qlarin, model::Format::Unv, "E_qlarin"},  {SolverRadio::Nei, model::Format::Nastran, "e_NEi"},
+    {SolverRadio::Marc, model::Format::Marc, "E_Marc"},     {SolverRadio::Front, model::Format::FrontistrMesh, "E_Front"},
+    {SolverRadio::Abaqus, model::Format::Abaqus, "E_ABAQ"}, {SolverRadio::Calculix, model::Format::Calculix, nullptr},
+    {SolverRadio::Elf, model::Format::Elf, "E_ELF"}};
+
+const char* chosen_field(SolverRadio r) {
+  for (const SolverFormat& f : kSolverFormats)
+    if (f.radio == r) return f.field;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -108,6 +127,12 @@ void solve_set(Session& s) {
   solve_color_set(s);
 }
 
+const model::FormatRow* solver_format(SolverRadio r) {
+  for (const SolverFormat& f : kSolverFormats)
+    if (f.radio == r) return &model::format_row(f.format);
+  return nullptr;
+}
+
 void solve_color_set(Session& s) {
   SolverState& sv = s.solver;
   SolverPanel& p = sv.panel;
@@ -118,20 +143,13 @@ void solve_color_set(Session& s) {
   for (const char* n : {"e_NEi", "E_Nis", "E_Spooles", "E_Marc", "E_Front", "E_ABAQ", "E_CAL", "E_ELF", "E_qlarin", "T_Other"})
     bg[n] = kPlain;
 
-  // Extensions and the chosen path field; NISA, OpenFOAM and other keep those of the solver before.
-  static constexpr struct {
-    SolverRadio radio;
-    const char *data, *result, *field;
-  } kExt[] = {{SolverRadio::Qlarin, ".unv", ".unv", "E_qlarin"}, {SolverRadio::Nei, ".nas", ".out", "e_NEi"},
-              {SolverRadio::Marc, ".dat", ".t19", "E_Marc"},     {SolverRadio::Front, ".msh", ".vis_psf.inp", "E_Front"},
-              {SolverRadio::Abaqus, ".inp", ".dat", "E_ABAQ"},   {SolverRadio::Calculix, ".inp", ".frd", nullptr},
-              {SolverRadio::Elf, ".meg", ".mag", "E_ELF"}};
-  for (const auto& e : kExt)
-    if (e.radio == r) {
-      s.solver.data_ext = e.data;
-      sv.result_ext = e.result;
-      if (e.field) bg[e.field] = kChosen;
-    }
+  // The deck and result extensions of the solver's format, and the chosen
+  // path field; NISA, OpenFOAM and other keep those of the solver before.
+  if (const model::FormatRow* row = solver_format(r)) {
+    s.solver.data_ext = std::string(row->ext);
+    sv.result_ext = std::string(row->result);
+    if (const char* field = chosen_field(r)) bg[field] = kChosen;
+  }
   if (r == SolverRadio::Other) bg["T_Other"] = kChosen;
   if (r == SolverRadio::Marc) s.win.face_label = "Marc";
   if (r == SolverRadio::Abaqus) s.win.face_label = "ABAQUS";

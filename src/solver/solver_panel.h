@@ -6,11 +6,20 @@
 
 #include <string>
 
+#include "model/formats.h"
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::solver {
+
+enum class SolverRadio;
+
+// The format of a solver's decks, which gives their extension and that of
+// its results; null for NISA, OpenFOAM and other, which keep those of the
+// solver before.
+const model::FormatRow* solver_format(SolverRadio r);
 
 // Entries of the choice boxes as the panel lists them.
 extern const char* const kNeiEntries[11];

@@ -15,6 +15,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/calculix_setup.h"

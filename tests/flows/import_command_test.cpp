@@ -10,6 +10,7 @@
 #include "import/deck_state.h"
 #include "main_window/main_window_state.h"
 #include "params/params_state.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
@@ -82,6 +83,26 @@ TEST_F(ImportCommand, TheDataSourceMenuFollowsItsParametersOnlyItem) {
       EXPECT_EQ(s.params.read_para_only_enabled, keep && enabled);
       EXPECT_EQ(sw(s, "RjVetch").visible, keep && enabled) << keep << enabled;
     }
+}
+
+// The chosen file's extension picks the read, whatever item opened the
+// dialog: a ".bdf" deck is the file-input command's alone, a ".msh" under
+// the CalculiX mesh item is named by what its first lines hold, and a
+// result extension goes to the result read.
+TEST_F(ImportCommand, TheChosenExtensionPicksTheRead) {
+  answer = file("bulk.bdf", "GRID,1,,0.,0.,0.\n");
+  import_item(s, "Read_nas");
+  EXPECT_EQ(s.model.node_count, 0);
+
+  answer = file("job.msh", kDeck);
+  import_item(s, "Read_Adv");
+  EXPECT_EQ(s.model.node_count, 4);
+  EXPECT_EQ(s.script.edit_ver, "Abaqus CalculiX");
+  EXPECT_EQ(s.win.form.status_text2, "Abaqus or Calculix Mesh File job.msh");
+
+  answer = file("job.frd", "");
+  import_item(s, "Read_nas");
+  EXPECT_EQ(s.contour.result_file, *answer);
 }
 
 TEST_F(ImportCommand, CancelledMissingUnknownAndRefused) {

@@ -132,7 +132,7 @@ void Save_Elem_UNIV(Session& s, DeckFiles& deck, int etyp) {
     put(a[4]);
     for (size_t j = 1; j <= 4; ++j) {
       const int v = c[j];
-      put(v == -123456 ? a[1] : v == -654321 ? a[2] : v == -555555 ? shape.descriptor : v);
+      put(v == kUnvFieldReal ? a[1] : v == kUnvFieldMat ? a[2] : v == kUnvFieldShape ? shape.descriptor : v);
     }
     put(shape.count);
     deck.line_from(line);

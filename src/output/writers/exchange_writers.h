@@ -12,6 +12,11 @@ namespace kv::output {
 
 class DeckFiles;
 
+// Fields of an element record (eout_opt[k][1..4]) that each element fills
+// itself: its property ("e_real"), its material ("e_mat") and, left empty
+// first, the universal element kind of its shape.
+inline constexpr int kUnvFieldReal = -123456, kUnvFieldMat = -654321, kUnvFieldShape = -555555;
+
 // Dataset 2411: two records per selected node.
 void Save_Node_Unv(Session& s, DeckFiles& deck);
 // etyp 2452: group member records, two members a line; else dataset 2412.

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <vector>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -50,6 +52,7 @@
 #include "main_window/ui/screen_fit.h"
 #include "run/ui/status_panel.h"
 #include "view_control/view_panel_state.h"
+#include "model/formats.h"
 #include "model/path_names.h"
 #include "params/compare.h"
 #include "params/param_file.h"
@@ -100,6 +103,9 @@ struct MenuCaption {
   const char16_t* caption;
 };
 
+// The import submenu; its items are in the table of formats.
+constexpr const char* kImportMenu = "read_nisa_nas";
+
 // The main menu's Japanese captions, blanks included as they are shown.
 const MenuCaption kMenuCaptions[] = {
     {"File1", "", u"データ入力　"},
@@ -114,19 +120,6 @@ const MenuCaption kMenuCaptions[] = {
     {"Read", "File1", u"  スクリプト読込み　　&"},
     {"Read_Kst", "File1", u"　Kestrovan 標準形式　読込　"},
     {"read_nisa_nas", "File1", u"&(入力)ファイル読込"},
-    {"read_rensei", "read_nisa_nas", u"デ-タ読込 **** (Ascii) (.txt)"},
-    {"read_STL", "read_nisa_nas", u"デ-タ読込 STL (Ascii) (.STL)"},
-    {"Read_VTKG", "read_nisa_nas", u"デ-タ読込 VTK ファイル Ascii (.vtk)"},
-    {"readELF_MEG", "read_nisa_nas", u"デ-タ読込 ELF(.MEG 磁場 .MAG 結果)"},
-    {"Read_Fluent_mesh", "read_nisa_nas", u"デ-タ読込 Flunet(3D) or Gmsh (.Msh)"},
-    {"Read_Foam", "read_nisa_nas", u"デ-タ読込 OpenFoam Polymesh Ascii"},
-    {"Read_star", "read_nisa_nas", u"デ-タ読込 StarCD Ver3 (.cel)"},
-    {"Read_univ", "read_nisa_nas", u"デ-タ読込 Ideas UniversalFile (.unv)"},
-    {"Read_nas", "read_nisa_nas", u"デ-タ読込 NASTRAN(.NAS .OUT 結果)"},
-    {"Read_Marc", "read_nisa_nas", u"デ-タ読込 MARC (.dat .t19)"},
-    {"Read_Msh", "read_nisa_nas", u"デ-タ読込 FrontISTR Adventure (.Msh)"},
-    {"Read_Adv", "read_nisa_nas", u"デ-タ読込 CalculiX　(.inp .Msh)"},
-    {"Read_CALX", "read_nisa_nas", u"デ-タ読込 CalculiX(.INP .FRD 結果)  ABAQUS (*Node *Element)"},
     {"RhVetch1", "File1", u"Rh-Vetch読み込み"},
     {"Output_1", "Output", u"&前回のバッチ計算ファイルに上書保存"},
     {"Output_2", "Output", u"&出力ファイルに名前をつけて保存"},
@@ -392,15 +385,28 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   app::Eng_set(s);
   QMenuBar* bar = form1_->menuBar();
   std::map<std::string, QMenu*> menus;
-  auto has_children = [](const char* name) {
+  // The import submenu's items come from the table of formats.
+  struct Entry {
+    const char* name;
+    const char* parent;
+    QString caption;
+  };
+  std::vector<Entry> entries;
+  for (const MenuCaption& m : kMenuCaptions) {
+    entries.push_back({m.name, m.parent, QString::fromUtf16(m.caption)});
+    if (std::string_view(m.name) != kImportMenu) continue;
+    for (const model::FormatRow& r : model::kFormats)
+      if (!r.item.empty()) entries.push_back({r.item.data(), kImportMenu, view::to_qstring(r.menu_ja)});
+  }
+  auto has_children = [&entries](const char* name) {
     for (const char* slot_menu : {"kidou_0", "mac_num", "TS_jikkou"})  // filled with the thirty slot items below
       if (std::string_view(slot_menu) == name) return true;
-    for (const MenuCaption& m : kMenuCaptions)
+    for (const Entry& m : entries)
       if (std::string_view(m.parent) == name) return true;
     return false;
   };
-  for (const MenuCaption& m : kMenuCaptions) {
-    const QString caption = QString::fromUtf16(m.caption);
+  for (const Entry& m : entries) {
+    const QString& caption = m.caption;
     QMenu* parent = *m.parent ? menus[m.parent] : nullptr;
     QAction* action = nullptr;
     if (!*m.parent || has_children(m.name)) {
@@ -681,9 +687,7 @@ void StartupWindows::connect_main_menu() {
     if (auto doc = app::web_page_file(s_)) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(doc->string())));
   });
   // The import submenu; its dialog is the main window's file-open dialog.
-  std::vector<std::string> imports = app::import_item_names();
-  imports.emplace_back("Read_CALX");
-  for (const std::string& name : imports) on(name.c_str(), [this, name] { app::import_item(s_, name); });
+  for (const std::string& name : app::import_item_names()) on(name.c_str(), [this, name] { app::import_item(s_, name); });
   // Ticked after a magnet drum case was checked and shown.
   if (QAction* a = menu_item("read_rensei")) a->setCheckable(true);
   // The parameter-read menu prepares the dialog's filter as it opens.
