@@ -98,18 +98,14 @@ void reset_for_run(Session& s) {
   st.table_read = false;
 
   st.arr_count = 0;
-  // Positions 1.. of every array; position 0 of each stays. The cells are
-  // cleared as one span (pages go back to the kernel) and the 0 positions
-  // inside it that held a value put back. Rows nothing wrote since the last
-  // clear read zero already; one row more is cleared, as a store may end one
-  // position past its row.
-  const int rows = std::min(st.arr_value.rows_used() + 1, kArrLast);
-  const auto& held = std::as_const(st.arr_value);
-  std::array<double, kArrLast + 1> first{};
-  for (int a = 2; a <= rows; ++a) first[static_cast<std::size_t>(a)] = held(a, 0);
-  st.arr_value.zero_span(1, 1, rows, kArrPositions);
-  for (int a = 2; a <= rows; ++a)
-    if (first[static_cast<std::size_t>(a)] != 0) st.arr_value(a, 0) = first[static_cast<std::size_t>(a)];
+  // Positions 1.. of every array; position 0 of each stays. Rows no store
+  // reached since the last clear read zero already. The rows a run stored in
+  // are zeroed where they lie: handing their pages back would only have the
+  // next run fault them in again. One row more is cleared (its pages, if
+  // any, go back), as a store may end one position past its row.
+  const int used = std::min(st.arr_value.rows_used(), kArrLast);
+  for (int a = 1; a <= used; ++a) std::fill_n(st.arr_value.row(a) + 1, kArrPositions, 0.0);
+  if (used < kArrLast) st.arr_value.zero_span(used + 1, 1, used + 1, kArrPositions);
   st.arr_value.forget_rows();
   st.tpara_link[kTparaLast].first = 0;
 
