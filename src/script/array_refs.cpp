@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/numbers.h"
 #include "platform/english_words.h"
@@ -93,7 +94,7 @@ double Hai_to_Float(Session& s, int i, int jhh, std::string_view buf) {
   if (!valid_array(st, jhh)) return 0.0;
   Indices ix = extract(buf, [&](std::string_view t) { return round_index(Buf_To_Float_2x(s, i, t)); });
   Checked c = check(st, jhh, ix);
-  if (c.fault == Fault::None) return st.arr_value(jhh, c.position);
+  if (c.fault == Fault::None) return std::as_const(st.arr_value)(jhh, c.position);
   const bool en = s.app.eng_mode;
   const std::string text(buf);
   switch (c.fault) {

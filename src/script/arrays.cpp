@@ -236,7 +236,9 @@ void Set_Hairetu_define(Session& s, int i) {
     const int a = ++st.arr_count;
     std::string& name = st.arr_name[static_cast<std::size_t>(a)];
     name = lower_copy(tok[static_cast<std::size_t>(n)]);
-    std::fill_n(st.arr_value.row(a) + 1, kArrPositions, 0.0);
+    // A row no store reached since the last clear reads zero already (a
+    // store past the row before reaches position 0 only, which stays).
+    if (a <= st.arr_value.rows_used()) std::fill_n(st.arr_value.row(a) + 1, kArrPositions, 0.0);
     ArrDim d{};
     int* sizes[3] = {&d.n1, &d.n2, &d.n3};
     for (int k = 0; k < 3; ++k) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "main_window/main_window_state.h"
 #include "model/numbers.h"
@@ -249,7 +250,7 @@ void Set_If_then_and(Session& s, int i, int kx, int andx, const std::string& buf
   }
 
   double held = var ? st.hensuu_value[static_cast<std::size_t>(var)]
-                    : (pos >= 1 && pos <= kArrPositions ? st.arr_value(arr, pos) : 0.0);
+                    : (pos >= 1 && pos <= kArrPositions ? std::as_const(st.arr_value)(arr, pos) : 0.0);
   std::string C = condition_text(cs, andx), V = value_list(s, cs, false);
   const bool en = s.app.eng_mode;
   std::string suffix = cs.combined ? (en ? " Changed" : " 変化あり") : "  ";

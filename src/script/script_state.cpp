@@ -99,14 +99,15 @@ void reset_for_run(Session& s) {
   st.table_read = false;
 
   st.arr_count = 0;
-  // Positions 1.. of every array; position 0 of each stays. The cells are
-  // cleared as one span (pages go back to the kernel) and the 0 positions
-  // inside it that held a value put back.
-  std::array<double, kArrLast + 1> first{};
-  for (int a = 2; a <= kArrLast; ++a) first[static_cast<std::size_t>(a)] = st.arr_value(a, 0);
-  st.arr_value.zero_span(1, 1, kArrLast, kArrPositions);
-  for (int a = 2; a <= kArrLast; ++a)
-    if (first[static_cast<std::size_t>(a)] != 0) st.arr_value(a, 0) = first[static_cast<std::size_t>(a)];
+  // Positions 1.. of every array; position 0 of each stays. Rows no store
+  // reached since the last clear read zero already. The rows a run stored in
+  // are zeroed where they lie: handing their pages back would only have the
+  // next run fault them in again. One row more is cleared (its pages, if
+  // any, go back), as a store may end one position past its row.
+  const int used = std::min(st.arr_value.rows_used(), kArrLast);
+  for (int a = 1; a <= used; ++a) std::fill_n(st.arr_value.row(a) + 1, kArrPositions, 0.0);
+  if (used < kArrLast) st.arr_value.zero_span(used + 1, 1, used + 1, kArrPositions);
+  st.arr_value.forget_rows();
   st.tpara_link[kTparaLast].first = 0;
 
   st.para_line_count = 0;

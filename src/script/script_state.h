@@ -100,6 +100,31 @@ class Grid {
   ZeroBuffer<T> v_;
 };
 
+// The array values, rows 1..50 of 15,101 positions. Every row taken for
+// writing since forget_rows() is noted, so that clears and definitions can
+// skip the rows that still read zero instead of touching their pages again.
+class ArrayValues : public Grid<double> {
+ public:
+  using Grid<double>::Grid;
+  using Grid<double>::operator();
+  using Grid<double>::row;
+  double& operator()(int r, int c) {
+    note(r);
+    return Grid<double>::operator()(r, c);
+  }
+  double* row(int r) {
+    note(r);
+    return Grid<double>::row(r);
+  }
+  // Highest row taken for writing since forget_rows(), 0 when none.
+  int rows_used() const { return used_; }
+  void forget_rows() { used_ = 0; }
+
+ private:
+  void note(int r) { used_ = r > used_ ? r : used_; }
+  int used_ = 0;
+};
+
 // A list of texts whose entries keep their buffers when it is cleared, so a
 // new run refills them without allocating again.
 class TextList {
@@ -269,7 +294,7 @@ struct ScriptState {
   int arr_count = 0;
   std::array<std::string, kArrLast + 1> arr_name;  // lower case
   std::array<ArrDim, kArrLast + 1> arr_dim{};
-  Grid<double> arr_value;  // [array 1..50][position 0..15,100]
+  ArrayValues arr_value;  // [array 1..50][position 0..15,100]
   std::array<std::array<CellLink, kArrLast + 1>, kTableLinkRows + 1> table_x_link{};
   std::array<std::array<CellLink, kArrLast + 1>, kTableLinkRows + 1> table_y_link{};
   std::array<std::string, kTparaLast + 1> tpara_name;

@@ -393,6 +393,13 @@ int panel_width_setting(const Session& s) {
   return r.ec == std::errc() && r.ptr == t.data() + t.size() ? v : 152;
 }
 
+namespace {
+// The post buttons' width as the layouts take it: a settings file may hold
+// any number there, and sums of 15 such widths must stay within an int.
+constexpr int kWidestPostButton = 10000;
+int post_button_size(const Session& s) { return std::min(s.app.shell.settings.button_sizes[2], kWidestPostButton); }
+}  // namespace
+
 void post_set(Session& s, int k) {
   PrepostPanel& p = s.prepost;
   const int ve4 = swatch(s, kPVe4), ve3 = swatch(s, kPVe3);
@@ -406,7 +413,7 @@ void post_set(Session& s, int k) {
   // k other than 2..5 lays nothing out (the loader never asks for one).
   if (k < 2 || k > 5) return;
 
-  const int B = s.app.shell.settings.button_sizes[2];
+  const int B = post_button_size(s);
   const int I = s.app.shell.settings.button_sizes[3];
   // At least one pixel, so that the four buttons stay apart at any setting.
   const int W = std::max((panel_width_setting(s) - 28) / 4, 1);
@@ -467,7 +474,7 @@ void post_set(Session& s, int k) {
 
 int Bsize_set(Session& s, int /*i*/) {
   PrepostPanel& p = s.prepost;
-  const int B = s.app.shell.settings.button_sizes[2];
+  const int B = post_button_size(s);
   const int I = s.app.shell.settings.button_sizes[3];
   std::array<int, 16> cell{}, e{}, w{};
   cell.fill(B);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_window_state.h"
+#include <array>
+#include <utility>
+#include <vector>
 #include "shell/session.h"
 #include "support/test_support.h"
 
@@ -232,6 +235,40 @@ TEST_F(ScriptStateTest, ClearedMessageListReusesItsEntries) {
   EXPECT_EQ(st.process_list.size(), 1);
   EXPECT_EQ(st.process_list[0].data(), buffer);
   EXPECT_EQ(st.process_list[0], long_text);
+}
+
+// Run after run the stores reach other rows; every run start leaves positions
+// 1.. of every array zero and positions 0 as they were, whichever rows the
+// runs before reached (a store one position past a row included).
+TEST_F(ScriptStateTest, RunStartClearsWhateverRowsTheRunsReached) {
+  struct Store {
+    int row, pos;
+    double v;
+  };
+  const std::vector<std::vector<Store>> runs = {
+      {{1, 1, 1}, {1, 15100, 2}},
+      {{7, 3, 3}},
+      {},
+      {{50, 15100, 4}, {2, 0, 5}},
+      {{3, 15101, 6}, {3, 15100, 7}},  // the first spills into row 4, position 0
+      {{4, 9, 8}, {20, 1, 9}},
+  };
+  std::array<double, kArrLast + 2> zeroth{};
+  for (const auto& run : runs) {
+    for (const Store& w : run) {
+      if (w.pos <= kArrPositions) st.arr_value(w.row, w.pos) = w.v;
+      else st.arr_value.row(w.row)[w.pos] = w.v;
+    }
+    for (int a = 1; a <= kArrLast; ++a) zeroth[static_cast<std::size_t>(a)] = std::as_const(st.arr_value)(a, 0);
+    reset_for_run(s);
+    const auto& v = std::as_const(st.arr_value);
+    for (int a = 1; a <= kArrLast; ++a) {
+      ASSERT_EQ(v(a, 0), zeroth[static_cast<std::size_t>(a)]) << a;
+      for (int p = 1; p <= kArrPositions; ++p) ASSERT_EQ(v(a, p), 0.0) << a << " " << p;
+    }
+  }
+  EXPECT_EQ(std::as_const(st.arr_value)(2, 0), 5);
+  EXPECT_EQ(std::as_const(st.arr_value)(4, 0), 6);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "editor/editor_state.h"
+#include <limits>
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "shell/prepost_state.h"
@@ -266,6 +267,16 @@ TEST_F(PrepostLayout, GridAndStripOfTypeThree) {
   post_set(s, -1);
   EXPECT_EQ(p.button[2].rect.left, 500);
   EXPECT_EQ(p.post_form_typ, 3);
+}
+
+// A settings file may give the post buttons any width: the layouts take the
+// widest they allow instead of overflowing.
+TEST_F(PrepostLayout, AnyButtonWidthFromTheSettingsLaysOut) {
+  s.app.shell.settings.button_sizes[2] = std::numeric_limits<int>::max();
+  post_set(s, 3);
+  EXPECT_EQ(p.strip.width, 1 + 3 * 10000);
+  EXPECT_EQ(Bsize_set(s, 0), 0);
+  EXPECT_EQ(p.strip.width, 2 + 3 * 10000);
 }
 
 TEST_F(PrepostLayout, ItemsWidenTheirColumn) {
