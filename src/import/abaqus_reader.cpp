@@ -1,10 +1,18 @@
 #include "import/abaqus_reader.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/constraint_marks.h"
@@ -27,6 +35,7 @@
 #include "platform/codepage.h"
 #include "platform/pages_ahead.h"
 #include "results/graph_state.h"
+#include "platform/parallel.h"
 #include "script/messages.h"
 #include "model/set_store.h"
 #include "shell/session.h"
@@ -133,6 +142,303 @@ const char* boundary_type_dofs(std::string_view w) {
   return nullptr;
 }
 
+// The lines of a node or element block are read ahead in chunks, and the
+// numbers of their data lines converted, on other cores; the reader takes
+// the lines one by one in file order, as it takes lines read one at a time,
+// and stores their fields. A chunk's conversion ends at its first keyword
+// line, which ends the block.
+enum class AheadKind : unsigned char { Data, Comment, Keyword };
+template <class F>
+struct AheadLine {
+  std::uint32_t from = 0, size = 0;  // the line in its chunk, without its end
+  std::uint32_t taken = 0;           // its bytes with the end
+  AheadKind kind = AheadKind::Data;
+  F fields;  // of a data line
+};
+
+template <class F>
+class LinesAhead {
+ public:
+  using ReadFields = F (*)(std::string_view);
+  LinesAhead(LineFile& file, ReadFields read_fields)
+      : file_(file), read_fields_(read_fields), next_offset_(file.offset()), taken_to_(next_offset_) {}
+  LinesAhead(const LinesAhead&) = delete;
+  LinesAhead& operator=(const LinesAhead&) = delete;
+  ~LinesAhead() { finish(); }
+
+  // The next line of the block; nullptr when there is none (the file ended,
+  // or finish() was called), the file then going on after the last line taken.
+  const AheadLine<F>* take() {
+    while (!finished_) {
+      if (current_ != nullptr) {
+        Chunk& c = *current_;
+        if (at_ < c.lines.size()) {
+          const AheadLine<F>& l = c.lines[at_++];
+          taken_to_ = c.offset + l.from + l.taken;
+          return &l;
+        }
+        const bool last = c.last;
+        release(current_);
+        current_ = nullptr;
+        if (last) break;
+      }
+      current_ = next_chunk();
+      at_ = 0;
+      if (current_ == nullptr) break;
+    }
+    finish();
+    return nullptr;
+  }
+  std::string_view text(const AheadLine<F>& l) const { return {current_->text.data() + l.from, l.size}; }
+
+  // Stops reading ahead; the file goes on after the last line taken.
+  void finish() {
+    if (finished_) return;
+    finished_ = true;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : producers_) t.join();
+    producers_.clear();
+    file_.seek(taken_to_);
+  }
+
+ private:
+  // A block's first chunks are read here, small ones growing, as a block
+  // may be a few lines; after kThreadAfter bytes, chunks of kChunk bytes
+  // are read and converted by other threads while the lines are taken.
+  static constexpr std::size_t kFirstChunk = std::size_t{16} << 10;
+  static constexpr std::size_t kChunk = std::size_t{256} << 10;
+  static constexpr std::uint64_t kThreadAfter = std::uint64_t{1} << 20;
+  static constexpr int kMaxProducers = 3;
+  static constexpr std::size_t kSlots = kMaxProducers + 2;
+
+  struct Chunk {
+    std::uint64_t offset = 0;  // the file offset of text[0]
+    std::vector<char> text;
+    std::vector<AheadLine<F>> lines;
+    bool last = false;     // the block or the file ends in it
+    long long index = -1;  // the chunk it holds; -1: free
+    bool ready = false;
+  };
+
+  Chunk* next_chunk() {
+    if (producers_.empty()) {
+      if (inline_ended_) return nullptr;
+      if (next_offset_ - first_offset_ < kThreadAfter) {
+        Chunk& c = slots_[0];
+        if (!fill_next(c)) return nullptr;
+        inline_ended_ = c.last;
+        return &c;
+      }
+      base_ = next_offset_;
+      const int n = std::clamp(platform::worker_count() - 1, 1, kMaxProducers);
+      for (int i = 0; i < n; ++i) producers_.emplace_back([this] { produce(); });
+    }
+    const long long k = consume_index_++;
+    Chunk& c = slots_[static_cast<std::size_t>(k) % kSlots];
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (next_index_ == k && k <= last_index_ && c.index < 0) {
+      // No other thread has taken it yet (they get no core, say): read here.
+      ++next_index_;
+      c.index = k;
+      c.ready = false;
+      lock.unlock();
+      fill_and_publish(c, k, scratch_);
+      lock.lock();
+    }
+    wake_.wait(lock, [&] { return (c.index == k && c.ready) || k > last_index_; });
+    return c.index == k && c.ready ? &c : nullptr;
+  }
+
+  void fill_and_publish(Chunk& c, long long k, std::string& scratch) {
+    bool ok = false;
+    try {
+      ok = fill_range(c, k, scratch);
+    } catch (...) {
+      ok = false;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      // A chunk that cannot be read ends the block's lines there: they
+      // are then read one at a time after the last one taken.
+      if (!ok) c.lines.clear();
+      c.last = c.last || !ok;
+      c.ready = true;
+      if (c.last) last_index_ = std::min(last_index_, k);
+    }
+    wake_.notify_all();
+  }
+
+  void release(Chunk* c) {
+    if (producers_.empty()) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      c->index = -1;
+      c->ready = false;
+    }
+    wake_.notify_all();
+  }
+
+  void produce() {
+    std::string scratch;
+    for (;;) {
+      Chunk* c = nullptr;
+      long long k = 0;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] {
+          return stop_ || next_index_ > last_index_ || slots_[static_cast<std::size_t>(next_index_) % kSlots].index < 0;
+        });
+        if (stop_ || next_index_ > last_index_) return;
+        k = next_index_++;
+        c = &slots_[static_cast<std::size_t>(k) % kSlots];
+        c->index = k;
+        c->ready = false;
+      }
+      fill_and_publish(*c, k, scratch);
+    }
+  }
+
+  // Bytes of the file from `at` into text[have..want): fewer at its end; -1
+  // when it cannot be read.
+  long long read_at(std::vector<char>& text, std::size_t have, std::size_t want, std::uint64_t at) const {
+    if (text.size() < want) text.resize(want);
+    std::size_t got = have;
+    while (got < want) {
+      const ssize_t n = ::pread(file_.descriptor(), text.data() + got, want - got, static_cast<off_t>(at + got - have));
+      if (n < 0) return -1;
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(got);
+  }
+
+  // The lines that start in [base_ + k kChunk, base_ + (k + 1) kChunk).
+  bool fill_range(Chunk& c, long long k, std::string& scratch) const {
+    const std::uint64_t start = base_ + static_cast<std::uint64_t>(k) * kChunk;
+    const std::uint64_t from = k == 0 ? start : start - 1;  // a line starts at start when the byte before ends one
+    c.offset = from;
+    c.last = false;
+    c.lines.clear();
+    long long got = read_at(c.text, 0, kChunk + 1, from);
+    if (got < 0) return false;
+    auto total = static_cast<std::size_t>(got);
+    bool at_end = total < kChunk + 1;
+    std::size_t first = 0;
+    if (k > 0) {
+      const auto* nl = static_cast<const char*>(std::memchr(c.text.data(), '\n', total));
+      first = nl ? static_cast<std::size_t>(nl - c.text.data()) + 1 : total;
+    }
+    const auto limit = static_cast<std::size_t>(start + kChunk - from);  // the lines start before it
+    if (first >= limit || first >= total) {
+      c.last = at_end && first >= total;
+      return true;
+    }
+    // The range's last line is read to its end.
+    std::size_t size = 0;
+    for (;;) {
+      std::size_t tail = std::min(total, limit - 1);
+      while (tail > first && c.text[tail - 1] != '\n') --tail;
+      const auto* nl = static_cast<const char*>(std::memchr(c.text.data() + tail, '\n', total - tail));
+      if (nl != nullptr || at_end) {
+        size = nl ? static_cast<std::size_t>(nl - c.text.data()) + 1 : total;
+        break;
+      }
+      got = read_at(c.text, total, total * 2, from + total);
+      if (got < 0) return false;
+      at_end = static_cast<std::size_t>(got) < total * 2;
+      total = static_cast<std::size_t>(got);
+    }
+    if (size > UINT32_MAX) return false;
+    convert(std::string_view(c.text.data(), size), first, c.lines, scratch);
+    c.last = (at_end && size == total) || (!c.lines.empty() && c.lines.back().kind == AheadKind::Keyword);
+    return true;
+  }
+
+  // The next chunk after the lines read so far, whole lines only.
+  bool fill_next(Chunk& c) {
+    c.offset = next_offset_;
+    c.lines.clear();
+    c.last = false;
+    const std::size_t want = chunk_;
+    chunk_ = std::min(chunk_ * 2, kChunk);
+    long long got = read_at(c.text, 0, want, c.offset);
+    if (got <= 0) return false;
+    auto size = static_cast<std::size_t>(got);
+    bool at_end = size < want;
+    std::size_t cut = size;
+    for (;;) {
+      if (at_end) {
+        cut = size;
+        break;
+      }
+      cut = size;
+      while (cut > 0 && c.text[cut - 1] != '\n') --cut;
+      if (cut > 0) break;
+      got = read_at(c.text, size, size * 2, c.offset + size);  // a line longer than the chunk
+      if (got < 0) return false;
+      at_end = static_cast<std::size_t>(got) < size * 2;
+      size = static_cast<std::size_t>(got);
+    }
+    if (cut > UINT32_MAX) return false;
+    next_offset_ += cut;
+    convert(std::string_view(c.text.data(), cut), 0, c.lines, scratch_);
+    c.last = (at_end && cut == size) || (!c.lines.empty() && c.lines.back().kind == AheadKind::Keyword);
+    return true;
+  }
+
+  void convert(std::string_view text, std::size_t from, std::vector<AheadLine<F>>& out, std::string& c) const {
+    const std::size_t to = text.size();
+    while (from < to) {
+      const auto* nl = static_cast<const char*>(std::memchr(text.data() + from, '\n', to - from));
+      const std::size_t end = nl ? static_cast<std::size_t>(nl - text.data()) : to;
+      AheadLine<F>& l = out.emplace_back();
+      l.from = static_cast<std::uint32_t>(from);
+      l.taken = static_cast<std::uint32_t>((nl ? end + 1 : end) - from);
+      std::size_t size = end - from;
+      if (size > 0 && text[from + size - 1] == '\r') --size;
+      l.size = static_cast<std::uint32_t>(size);
+      const std::string_view raw = text.substr(from, size);
+      from += l.taken;
+      if (raw.size() >= 2 && raw[0] == '*' && raw[1] == '*') {
+        l.kind = AheadKind::Comment;
+        continue;
+      }
+      compress_to(c, raw);
+      if (!c.empty() && c[0] == '*') {
+        l.kind = AheadKind::Keyword;
+        return;
+      }
+      l.fields = read_fields_(c);
+    }
+  }
+
+  LineFile& file_;
+  const ReadFields read_fields_;
+  std::uint64_t next_offset_;  // where the next chunk read here starts
+  const std::uint64_t first_offset_ = next_offset_;
+  std::uint64_t taken_to_;     // after the last line taken
+  std::size_t chunk_ = kFirstChunk;
+  std::string scratch_;
+  bool inline_ended_ = false;
+  Chunk slots_[kSlots];
+  Chunk* current_ = nullptr;
+  std::size_t at_ = 0;
+  bool finished_ = false;
+  // Chunk k of the other threads starts at base_ + k kChunk.
+  std::uint64_t base_ = 0;
+  long long consume_index_ = 0;
+  std::vector<std::thread> producers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  long long next_index_ = 0;                           // the next chunk a thread takes
+  long long last_index_ = std::numeric_limits<long long>::max();  // the chunk the block or file ends in
+  bool stop_ = false;
+};
+
 struct OpenFile {
   LineFile file;
   std::string path;
@@ -191,11 +497,58 @@ struct AbaReader {
       f.ended = true;
       return false;
     }
+    counted(f);
+    return true;
+  }
+  void counted(OpenFile& f) {
     ++f.line;
     if ((++progress & 4095) == 0 && pump.due()) {
       s.ui.progress(static_cast<int>(progress % 200000), 200000, "");
       s.ui.pump();
     }
+  }
+
+  // The next line of a block read ahead, counted as read() counts it;
+  // nullptr where read() goes on (the file's end).
+  template <class F>
+  const AheadLine<F>* take_ahead(LinesAhead<F>& a) {
+    OpenFile& f = *files.back();
+    if (f.ended) return nullptr;
+    const AheadLine<F>* l = a.take();
+    if (l != nullptr) counted(f);
+    return l;
+  }
+  // The line into raw; a keyword line ends the reading ahead.
+  template <class F>
+  void raw_of(LinesAhead<F>& a, const AheadLine<F>& l) {
+    raw.assign(a.text(l));
+    if (l.kind == AheadKind::Keyword) a.finish();
+  }
+
+  // data() for a node or element block: its data lines' fields, converted
+  // ahead; nullptr with cbuf holding the line where data() had to read it.
+  template <class F>
+  bool data_ahead(LinesAhead<F>& a, const F*& fields) {
+    fields = nullptr;
+    while (const AheadLine<F>* l = take_ahead(a)) {
+      if (l->kind == AheadKind::Comment) continue;
+      if (l->kind == AheadKind::Keyword) {
+        raw_of(a, *l);
+        compress_to(cbuf, raw);
+        pending = true;
+        return false;
+      }
+      fields = &l->fields;
+      return true;
+    }
+    return data();
+  }
+  // read() within a block read ahead.
+  template <class F>
+  bool read_ahead(LinesAhead<F>& a) {
+    const AheadLine<F>* l = take_ahead(a);
+    if (l == nullptr) return read();
+    raw_of(a, *l);
     return true;
   }
   bool comment() const { return raw.size() >= 2 && raw[0] == '*' && raw[1] == '*'; }
@@ -458,10 +811,12 @@ struct AbaReader {
     const int j = header_set(define_nesett_fromb(s, L));
     if (j < 0 || !starts(L, "*node,")) return;
     s.win.status_bar3_panel1 = "　Reading Node Geometry data";
-    while (!ended && data()) {
+    LinesAhead<NodeLineFields> ahead_lines(files.back()->file, read_node_fields);
+    const NodeLineFields* fields = nullptr;
+    while (!ended && data_ahead(ahead_lines, fields)) {
       const int before = m.node_count;
       node_rows_ahead();
-      if (set_nodex(s, cbuf) == LineRead::BadNumber) return bad_number();
+      if ((fields ? store_node_fields(s, *fields) : set_nodex(s, cbuf)) == LineRead::BadNumber) return bad_number();
       if (s.app.stop_flag) {
         ended = true;
         break;
@@ -491,11 +846,13 @@ struct AbaReader {
     if (header && type.empty()) return element_error("*ELEMENT without TYPE=", "*ELEMENT に TYPE= がありません");
     const int exact = header ? exact_nodes(type) : 0;
     const int need = exact > 0 ? exact : nn;
-    while (!ended && data()) {
+    LinesAhead<ElemLineFields> ahead_lines(files.back()->file, read_elem_fields);
+    const ElemLineFields* fields = nullptr;
+    while (!ended && data_ahead(ahead_lines, fields)) {
       const int before = m.elem_count;
       int n = 0;
       elem_rows_ahead();
-      if (set_elemx(s, cbuf, n) == LineRead::BadNumber) return bad_number();
+      if ((fields ? store_elem_fields(s, *fields, n) : set_elemx(s, cbuf, n)) == LineRead::BadNumber) return bad_number();
       if (s.app.stop_flag) {
         ended = true;
         break;
@@ -506,7 +863,7 @@ struct AbaReader {
       if (j > 0) s.sets.set_member(j, E, true);
       // Continuation lines, as many as the type's nodes need; a keyword line
       // is never one.
-      while (n >= 1 && n <= need - 1 && read()) {
+      while (n >= 1 && n <= need - 1 && read_ahead(ahead_lines)) {
         compress_to(cbuf, raw);
         if (!cbuf.empty() && cbuf[0] == '*') {
           pending = !comment();

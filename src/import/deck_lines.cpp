@@ -227,16 +227,31 @@ bool solid_check_adv(std::string_view buf) {
   return false;
 }
 
-LineRead set_nodex(Session& s, std::string_view buf) {
-  model::ModelStore& m = s.model;
+NodeLineFields read_node_fields(std::string_view buf) {
+  NodeLineFields out;
   // A number alone is a node at the origin: its coordinates default to 0.
-  if (buf.empty()) return LineRead::Ok;
+  if (buf.empty()) return out;
+  out.empty = false;
   Fields fs(buf);
   std::string_view f;
   fs.next(f);
-  int num = 0;
-  if (!field_to_int(f, num)) return LineRead::BadNumber;
+  out.number_ok = field_to_int(f, out.number);
+  if (!out.number_ok) return out;
+  for (int k = 0; k < 3 && fs.next(f); ++k) {
+    if (trim(f).empty()) continue;
+    if (!field_to_real(f, out.xyz[k])) {
+      out.coords_ok = false;
+      break;
+    }
+  }
+  return out;
+}
 
+LineRead store_node_fields(Session& s, const NodeLineFields& f) {
+  model::ModelStore& m = s.model;
+  if (f.empty) return LineRead::Ok;
+  if (!f.number_ok) return LineRead::BadNumber;
+  const int num = f.number;
   const int max_num = m.caps.node_num_max, cap = m.caps.ne_capacity;
   const bool bad_num = num < 1 || num >= max_num;
   const bool full = m.node_count >= cap || static_cast<std::size_t>(m.node_count) + 1 >= m.node_num.size();
@@ -253,26 +268,42 @@ LineRead set_nodex(Session& s, std::string_view buf) {
     s.app.stop_flag = true;
     return LineRead::Ok;
   }
-
-  double xyz[3] = {0, 0, 0};
-  for (int k = 0; k < 3 && fs.next(f); ++k) {
-    if (trim(f).empty()) continue;
-    if (!field_to_real(f, xyz[k])) return LineRead::BadNumber;
-  }
+  if (!f.coords_ok) return LineRead::BadNumber;
   const int r = ++m.node_count;
   const auto R = static_cast<std::size_t>(r);
   m.node_num[R] = num;
   model::set_node_index(m, num, r);
   model::TNodeRow& row = m.node_xyz[R];
-  row[1] = xyz[0];
-  row[2] = xyz[1];
-  row[3] = xyz[2];
+  row[1] = f.xyz[0];
+  row[2] = f.xyz[1];
+  row[3] = f.xyz[2];
   return LineRead::Ok;
 }
 
-LineRead set_elemx(Session& s, std::string_view buf, int& fields) {
+LineRead set_nodex(Session& s, std::string_view buf) { return store_node_fields(s, read_node_fields(buf)); }
+
+ElemLineFields read_elem_fields(std::string_view buf) {
+  ElemLineFields out;
+  out.count = field_count(buf);
+  out.first_bad = out.count;
+  // Only a line of two or more node fields is stored.
+  if (out.count < 3) return out;
+  Fields fs(buf);
+  std::string_view f;
+  for (int j = 0; fs.next(f); ++j) {
+    int v = 0;
+    if (!field_to_int(f, v)) {
+      out.first_bad = j;
+      break;
+    }
+    if (j < ElemLineFields::kKept) out.value[j] = v;
+  }
+  return out;
+}
+
+LineRead store_elem_fields(Session& s, const ElemLineFields& f, int& fields) {
   model::ModelStore& m = s.model;
-  const int k = field_count(buf) - 1;
+  const int k = f.count - 1;
   fields = k;
   if (k < 2) return LineRead::Ok;
   const int cap = m.caps.ne_capacity;
@@ -283,25 +314,15 @@ LineRead set_elemx(Session& s, std::string_view buf, int& fields) {
     s.app.stop_flag = true;
     return LineRead::Ok;
   }
-
   // Numbers first, so that a line that does not convert leaves no row.
-  Fields fs(buf);
-  std::string_view f;
-  fs.next(f);
-  int number = 0;
-  if (!field_to_int(f, number)) return LineRead::BadNumber;
-  model::TElemNodeRow nodes{};
+  if (f.first_bad <= k) return LineRead::BadNumber;
+  const int number = f.value[0];
   const int slots = std::min(m.node_slots, 10);
-  for (int j = 1; j <= k && fs.next(f); ++j) {
-    int n = 0;
-    if (!field_to_int(f, n)) return LineRead::BadNumber;
-    if (j <= slots) nodes[static_cast<std::size_t>(j)] = n + s.deck.import_node_offset;
-  }
 
   const int e = ++m.elem_count;
   const auto E = static_cast<std::size_t>(e);
   model::TElemNodeRow& row = m.elem_node[E];
-  for (int j = 1; j <= 10; ++j) row[static_cast<std::size_t>(j)] = nodes[static_cast<std::size_t>(j)];
+  for (int j = 1; j <= 10; ++j) row[static_cast<std::size_t>(j)] = j <= slots && j <= k ? f.value[j] + s.deck.import_node_offset : 0;
   model::TElemAttrRow& attr = m.elem_attr[E];
   attr[1] = attr[2] = attr[3] = 1;
   const int limit = std::abs(m.caps.face_limit);
@@ -316,6 +337,8 @@ LineRead set_elemx(Session& s, std::string_view buf, int& fields) {
   if (k == 10) attr[1] = -1;
   return LineRead::Ok;
 }
+
+LineRead set_elemx(Session& s, std::string_view buf, int& fields) { return store_elem_fields(s, read_elem_fields(buf), fields); }
 
 LineRead set_elem2x(Session& s, std::string_view buf, int kx2, int& fields) {
   model::ModelStore& m = s.model;

@@ -48,6 +48,28 @@ LineRead set_nodex(Session& s, std::string_view buf);
 // node_slots nodes, property, material and type 1) or reports a limit.
 // `fields` receives the number of node fields, also when nothing was stored.
 LineRead set_elemx(Session& s, std::string_view buf, int& fields);
+
+// The same in two steps, so that the numbers of many lines can be converted
+// on several cores and stored in file order: what a line's fields hold
+// (depends on the line alone), then the store (depends on the model).
+struct NodeLineFields {
+  bool empty = true;        // no text: nothing is stored
+  bool number_ok = false;   // the node number converts
+  bool coords_ok = true;    // every coordinate given converts
+  int number = 0;
+  double xyz[3] = {0, 0, 0};
+};
+NodeLineFields read_node_fields(std::string_view buf);
+LineRead store_node_fields(Session& s, const NodeLineFields& f);
+
+struct ElemLineFields {
+  static constexpr int kKept = 11;  // the element number and ten nodes
+  int count = 0;                    // fields: the element number, then the nodes
+  int first_bad = 0;                // the first field that is no integer; count when all are
+  int value[kKept] = {};
+};
+ElemLineFields read_elem_fields(std::string_view buf);
+LineRead store_elem_fields(Session& s, const ElemLineFields& f, int& fields);
 // Further node numbers of the last element row after kx2 already given;
 // `fields` receives the number of fields of the line.
 LineRead set_elem2x(Session& s, std::string_view buf, int kx2, int& fields);

@@ -1,6 +1,7 @@
 // A text file read one line at a time (LF or CR LF), never whole.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ class LineFile {
   bool open(const Session& s, const std::string& path);
   // The next line without its end; false at the end of the file.
   bool next(std::string& line) { return reader_.next(line); }
+  // Where the next line starts, going there, and the file for reads at an
+  // offset (see LineReader).
+  std::uint64_t offset() const { return reader_.offset(); }
+  bool seek(std::uint64_t offset) { return reader_.seek(offset); }
+  int descriptor() const { return reader_.descriptor(); }
 
  private:
   platform::LineReader reader_;

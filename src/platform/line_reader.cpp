@@ -23,6 +23,8 @@ bool LineReader::seek(std::uint64_t offset) {
   return true;
 }
 
+int LineReader::descriptor() const { return f_ != nullptr ? fileno(f_) : -1; }
+
 LineReader::~LineReader() {
   if (f_ != nullptr) std::fclose(f_);
 }

@@ -23,6 +23,9 @@ class LineReader {
   // Byte offset of the next line; seek goes back or on to such an offset.
   std::uint64_t offset() const { return base_ + pos_; }
   bool seek(std::uint64_t offset);
+  // The open file's descriptor, for reads at an offset (pread) that leave
+  // this reader where it is; -1 when none is open.
+  int descriptor() const;
 
  private:
   std::FILE* f_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/parallel.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <exception>
@@ -10,8 +11,13 @@
 namespace kv::platform {
 
 int worker_count() {
-  const unsigned n = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(n, 1u, 8u));
+  // The cores this process may run on (taskset, a container's share), not
+  // all the machine has: more threads than those only queue for them.
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  int n = sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask) : 0;
+  if (n < 1) n = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(n, 1, 8);
 }
 
 Rounds rounds_for(long long items, int one_core_round) {

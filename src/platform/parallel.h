@@ -5,7 +5,8 @@
 
 namespace kv::platform {
 
-// Threads worth starting for one split: the hardware threads, at most 8.
+// Threads worth starting for one split: the cores the process may run on
+// (its affinity mask), at most 8.
 int worker_count();
 
 // How a list of `items` is walked in rounds with the window let through

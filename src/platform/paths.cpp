@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -90,71 +91,74 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Folder listings kept for the lookups that had to search a folder: probes
-// for files that are not there are common (solver detection makes hundreds),
-// and each would otherwise list the drive root again. A listing mirrors the
-// file system, not the program's state: it is used only while the folder's
-// modification time stays as it was, and not kept when the folder changed
-// within two seconds of it, as a change in the same tick of a coarse
-// file-system clock would leave that time as it was.
-class FolderListings {
- public:
-  // The entry of `folder` equal to `name` but for ASCII case; empty when none.
-  std::string find(const fs::path& folder, const std::string& name) {
-    struct stat st {};
-    const fs::path& at = folder.empty() ? fs::path(".") : folder;
-    if (::stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
-    const bool keep = folder.is_absolute();
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (keep) {
-      auto it = kept_.find(folder.native());
-      if (it != kept_.end() && same_time(it->second.mtime, st.st_mtim)) return match(it->second.names, name);
-    }
-    Listing l{st.st_mtim, {}};
-    std::error_code ec;
-    fs::directory_iterator it(at, ec), end;
-    for (; !ec && it != end; it.increment(ec)) l.names.push_back(it->path().filename().string());
-    std::string found = match(l.names, name);
-    if (keep && !ec && settled(st.st_mtim)) {
-      if (kept_.size() >= kMaxFolders) kept_.clear();
-      kept_[folder.native()] = std::move(l);
-    } else if (keep) {
-      kept_.erase(folder.native());
-    }
-    return found;
+// Whether a listing taken at `listed` can stand for the folder as long as
+// its modification time stays `mtime`. File systems stamp changes with the
+// kernel's coarse clock: a change in the same tick as the listing, before or
+// after it, could leave the time as it was, so a listing is kept only when
+// the folder's last change lies in an earlier tick. Drives whose clocks are
+// coarser (FAT keeps 2 s) or not this machine's (network, user-space file
+// systems) need their last change to be older than that.
+bool listing_holds(const fs::path& folder, const timespec& mtime, const timespec& listed) {
+  long margin_ns = 0;
+  struct statfs sf {};
+  if (::statfs(folder.c_str(), &sf) != 0) return false;
+  switch (static_cast<unsigned long>(sf.f_type)) {
+    case 0x4d44:       // FAT
+    case 0x2011BAB0:   // exFAT
+    case 0xFF534D42:   // CIFS
+    case 0xFE534D42:   // SMB2
+    case 0x517B:       // SMB
+    case 0x6969:       // NFS
+    case 0x65735546:   // FUSE
+    case 0x01021997:   // 9P
+      margin_ns = 2'000'000'000L;
+      break;
+    default:
+      break;
   }
-
- private:
-  struct Listing {
-    timespec mtime;
-    std::vector<std::string> names;
-  };
-  static constexpr std::size_t kMaxFolders = 1024;
-  static constexpr long kSettleSeconds = 2;  // coarser file-system clocks tick in 2 s
-
-  static bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-  static bool settled(const timespec& mtime) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return now.tv_sec - mtime.tv_sec > kSettleSeconds;
-  }
-  static std::string match(const std::vector<std::string>& names, const std::string& name) {
-    for (const std::string& n : names)
-      if (equal_ignoring_ascii_case(n, name)) return n;
-    return {};
-  }
-
-  std::mutex mutex_;
-  std::unordered_map<std::string, Listing> kept_;
-};
-
-FolderListings& folder_listings() {
-  static FolderListings listings;
-  return listings;
+  const long long m = mtime.tv_sec * 1'000'000'000LL + mtime.tv_nsec;
+  const long long l = listed.tv_sec * 1'000'000'000LL + listed.tv_nsec;
+  return m + margin_ns < l;
 }
+
+std::string match_ignoring_case(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& n : names)
+    if (equal_ignoring_ascii_case(n, name)) return n;
+  return {};
+}
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
 }  // namespace
 
-fs::path resolve_case_insensitive(const fs::path& native) {
+std::string FolderListings::find(const fs::path& folder, const std::string& name) const {
+  struct stat st {};
+  const fs::path& at = folder.empty() ? fs::path(".") : folder;
+  if (::stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  // A relative folder names another one when the working folder changes.
+  const bool keep = folder.is_absolute();
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (keep) {
+    auto it = kept_.find(folder.native());
+    if (it != kept_.end() && same_time(it->second.mtime, st.st_mtim)) return match_ignoring_case(it->second.names, name);
+  }
+  timespec listed{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &listed);
+  Listing l{st.st_mtim, {}};
+  std::error_code ec;
+  fs::directory_iterator it(at, ec), end;
+  for (; !ec && it != end; it.increment(ec)) l.names.push_back(it->path().filename().string());
+  std::string found = match_ignoring_case(l.names, name);
+  if (keep && !ec && listing_holds(at, st.st_mtim, listed)) {
+    if (kept_.size() >= kMaxFolders) kept_.clear();  // a long window session browsing far and wide
+    kept_[folder.native()] = std::move(l);
+  }
+  else if (keep)
+    kept_.erase(folder.native());
+  return found;
+}
+
+fs::path resolve_case_insensitive(const fs::path& native, const FolderListings& listings) {
   std::error_code ec;
   if (fs::exists(native, ec)) return native;
   // Up to the deepest folder that exists as written, then down again, each
@@ -179,26 +183,28 @@ fs::path resolve_case_insensitive(const fs::path& native) {
       out /= part;
       continue;
     }
-    const std::string name = folder_listings().find(out, part.string());
+    const std::string name = listings.find(out, part.string());
     if (name.empty()) return native;
     out /= name;
   }
   return out;
 }
 
-std::optional<fs::path> native_folder_path(std::string_view cp932, const fs::path& drive_root) {
+std::optional<fs::path> native_folder_path(std::string_view cp932, const fs::path& drive_root,
+                                           const FolderListings& listings) {
   auto native = to_native_path(cp932, drive_root);
   if (!native) return std::nullopt;
   fs::path p = *native;
   if (!p.has_filename()) p = p.parent_path();
-  return resolve_case_insensitive(p);
+  return resolve_case_insensitive(p, listings);
 }
 
-std::optional<fs::path> native_file_path(std::string_view cp932, const fs::path& drive_root) {
+std::optional<fs::path> native_file_path(std::string_view cp932, const fs::path& drive_root,
+                                         const FolderListings& listings) {
   std::size_t cut = cp932.size();
   while (cut > 0 && !is_separator_at(cp932, cut - 1)) --cut;
   if (cut == 0 || cut == cp932.size()) return std::nullopt;
-  auto folder = native_folder_path(cp932.substr(0, cut), drive_root);
+  auto folder = native_folder_path(cp932.substr(0, cut), drive_root, listings);
   auto name = to_native_path(cp932.substr(cut), drive_root);
   if (!folder || !name) return std::nullopt;
   return *folder / *name;

@@ -2,10 +2,14 @@
 // and their native form on Linux.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace kv::platform {
 
@@ -38,17 +42,39 @@ std::optional<std::filesystem::path> to_native_path(std::string_view cp932_path,
 // form (a path is never built from a substitute).
 std::optional<std::string> from_native_path(const std::filesystem::path& native);
 
+// The folders that the lookups below had to search, each listed once and
+// kept while its modification time stays as it was: probes for files that
+// are not there are common (solver detection makes hundreds). One per run,
+// owned by its session; a listing mirrors the file system, so lookups
+// through a const reference may add to it.
+class FolderListings {
+ public:
+  // The entry of `folder` equal to `name` but for ASCII case; empty when none.
+  std::string find(const std::filesystem::path& folder, const std::string& name) const;
+
+ private:
+  struct Listing {
+    timespec mtime;
+    std::vector<std::string> names;
+  };
+  static constexpr std::size_t kMaxFolders = 1024;
+  mutable std::mutex mutex_;
+  mutable std::unordered_map<std::string, Listing> kept_;
+};
+
 // Where a rule relies on a case-insensitive file system: the path as it
 // exists, each component looked up exactly first, then ignoring ASCII case in
 // its folder. The path unchanged when no such entry exists.
-std::filesystem::path resolve_case_insensitive(const std::filesystem::path& native);
+std::filesystem::path resolve_case_insensitive(const std::filesystem::path& native, const FolderListings& listings);
 
 // The native path of a CP932 folder, matched whatever its case.
 std::optional<std::filesystem::path> native_folder_path(std::string_view cp932,
-                                                        const std::filesystem::path& drive_root);
+                                                        const std::filesystem::path& drive_root,
+                                                        const FolderListings& listings);
 // The native path of a CP932 file name whose folder exists, the folder
 // matched whatever its case and the name kept as written.
 std::optional<std::filesystem::path> native_file_path(std::string_view cp932,
-                                                      const std::filesystem::path& drive_root);
+                                                      const std::filesystem::path& drive_root,
+                                                      const FolderListings& listings);
 
 }  // namespace kv::platform

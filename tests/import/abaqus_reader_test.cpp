@@ -179,6 +179,70 @@ TEST_F(AbaRead, NumbersThatDoNotConvertEndTheRead) {
   }
 }
 
+// Blocks of some megabytes are read ahead and converted on other threads:
+// every line lands where a read line by line puts it, with comments, blank
+// lines, CR LF ends, tabs, continuation lines and a keyword inside the
+// blocks, and a line far into a block that does not convert is named by its
+// number with the rows before it stored.
+TEST_F(AbaRead, LongBlocksAreReadAsLineByLine) {
+  constexpr int kNodes = 90000, kElems = 60000, kBadNode = 80000;
+  auto coord = [](int k, int c) { return c == 0 ? k * 0.25 : c == 1 ? -k * 0.5 : (k % 97) * 1.5; };
+  auto corner = [](int e, int j) { return (e * 7 + j) % kNodes + 1; };
+  std::string t = "*HEADING\n*NODE, NSET=NALL\n";
+  int lines = 2, bad_line = 0;
+  for (int k = 1; k <= kNodes; ++k) {
+    if (k == 60000) t += "*NODE\n", ++lines;  // a keyword inside: the next block goes on
+    if (k % 1009 == 0) t += "** comment\n", ++lines;
+    if (k % 2003 == 0) t += "\n", ++lines;
+    t += std::to_string(k) + (k % 3 == 0 ? ",\t" : ", ") + std::to_string(coord(k, 0)) + ", " + std::to_string(coord(k, 1)) +
+         " , " + std::to_string(coord(k, 2)) + (k % 5 == 0 ? "\r\n" : "\n");
+    if (k == kBadNode) bad_line = ++lines;
+    else ++lines;
+  }
+  t += "*ELEMENT, TYPE=C3D8, ELSET=EALL\n";
+  for (int e = 1; e <= kElems; ++e) {
+    if (e % 1013 == 0) t += "** comment\n";
+    t += std::to_string(e);
+    for (int j = 0; j < 8; ++j) t += (e % 997 == 0 && j == 5 ? ",\n" : ", ") + std::to_string(corner(e, j));
+    t += "\n";
+  }
+  t += "*NSET, NSET=FIX\n1, 2\n";
+
+  Session big{ui, dir.path()};
+  ASSERT_TRUE(test::small_store(big, 100000, 100000, 8));
+  big.app.batch_mode = true;
+  test::write_all(dir / "long.inp", t);
+  Read_aba_file(big, (dir / "long.inp").string(), false);
+  const auto& m = big.model;
+  EXPECT_TRUE(big.script.process_list.empty()) << big.script.process_list[0];
+  ASSERT_EQ(m.node_count, kNodes);
+  ASSERT_EQ(m.elem_count, kElems);
+  int wrong = 0;
+  for (int k = 1; k <= kNodes; ++k) {
+    const auto K = static_cast<std::size_t>(k);
+    wrong += m.node_num[K] != k || m.node_xyz[K][1] != coord(k, 0) || m.node_xyz[K][2] != coord(k, 1) ||
+             m.node_xyz[K][3] != coord(k, 2) || big.sets.member(commands::Nebuf_to_J(big.sets, "nall"), K) != (k < 60000);
+  }
+  for (int e = 1; e <= kElems; ++e) {
+    const auto E = static_cast<std::size_t>(e);
+    wrong += m.elem_attr[E][4] != e;
+    for (int j = 0; j < 8; ++j) wrong += m.elem_node[E][static_cast<std::size_t>(j) + 1] != corner(e, j);
+  }
+  EXPECT_EQ(wrong, 0);
+
+  const std::size_t at = t.find("\n" + std::to_string(kBadNode) + ",") + 1;
+  t.replace(t.find(',', at) + 1, 0, "x");
+  Session bad{ui, dir.path()};
+  ASSERT_TRUE(test::small_store(bad, 100000, 100000, 8));
+  bad.app.batch_mode = true;
+  test::write_all(dir / "long.inp", t);
+  Read_aba_file(bad, (dir / "long.inp").string(), false);
+  EXPECT_EQ(bad.model.node_count, kBadNode - 1);
+  ASSERT_FALSE(bad.script.process_list.empty());
+  EXPECT_EQ(bad.script.process_list[0],
+            "エラー　数値に変換できません。ファイル " + (dir / "long.inp").string() + " の " + std::to_string(bad_line) + " 行目");
+}
+
 TEST_F(AbaRead, NodeOnlyAndCapacities) {
   read("*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n*NODE\n3, 2, 0, 0\n", true);
   EXPECT_EQ(s.model.node_count, 2);

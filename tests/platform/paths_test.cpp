@@ -1,7 +1,11 @@
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/time.h>
+
+#include <ctime>
 
 #include "support/test_support.h"
 
@@ -87,9 +91,10 @@ TEST(Paths, CaseInsensitiveLookupFindsTheExistingName) {
   test::TempDir d;
   fs::create_directory(d / "Models");
   test::write_all(d.path() / "Models" / "Beam.KVA", "x");
-  EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "beam.kva"),
+  FolderListings run;
+  EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "beam.kva", run),
             d.path() / "Models" / "Beam.KVA");
-  EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "none.kva"),
+  EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "none.kva", run),
             d.path() / "models" / "none.kva");
 }
 
@@ -108,14 +113,40 @@ TEST(Paths, CaseInsensitiveLookupSeesNamesMadeAfterAnEarlierLookup) {
       ASSERT_EQ(::utimes(models.c_str(), old), 0);
     };
     if (settled) age();
-    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva"), d.path() / "models" / "BEAM.kva");
-    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva"), d.path() / "models" / "BEAM.kva");
+    FolderListings run;
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva", run), d.path() / "models" / "BEAM.kva");
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva", run), d.path() / "models" / "BEAM.kva");
     test::write_all(models / "beam.KVA", "x");
-    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva"), models / "beam.KVA");
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva", run), models / "beam.KVA");
     if (settled) age();
-    EXPECT_EQ(resolve_case_insensitive(d.path() / "MODELS" / "Beam.kva"), models / "beam.KVA");
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "MODELS" / "Beam.kva", run), models / "beam.KVA");
     fs::remove(models / "beam.KVA");
-    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva"), d.path() / "models" / "BEAM.kva");
+    EXPECT_EQ(resolve_case_insensitive(d.path() / "models" / "BEAM.kva", run), d.path() / "models" / "BEAM.kva");
+  }
+}
+
+// A run lists a folder once while its modification time stays as it was,
+// also one changed a moment before: a name slipped in behind an unchanged
+// time is not seen by that run, and is by the next, which lists afresh.
+TEST(Paths, ARunListsAFolderOnceWhileItStaysAsItWas) {
+  for (const long ago_ms : {500L, 3'600'000L}) {
+    SCOPED_TRACE(ago_ms);
+    test::TempDir d;
+    const fs::path models = d.path() / "Models";
+    fs::create_directory(models);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long long at = now.tv_sec * 1'000'000'000LL + now.tv_nsec - ago_ms * 1'000'000LL;
+    const timespec changed[2] = {{at / 1'000'000'000LL, at % 1'000'000'000LL}, {at / 1'000'000'000LL, at % 1'000'000'000LL}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, models.c_str(), changed, 0), 0);
+    FolderListings run;
+    const fs::path asked = d.path() / "models" / "BEAM.kva";
+    EXPECT_EQ(resolve_case_insensitive(asked, run), asked);
+    test::write_all(models / "beam.KVA", "x");
+    ASSERT_EQ(::utimensat(AT_FDCWD, models.c_str(), changed, 0), 0);
+    EXPECT_EQ(resolve_case_insensitive(asked, run), asked);
+    FolderListings next_run;
+    EXPECT_EQ(resolve_case_insensitive(asked, next_run), models / "beam.KVA");
   }
 }
 
