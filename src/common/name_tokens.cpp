@@ -42,7 +42,7 @@ std::string native_text(const Session& s, std::string_view path, bool trailing_s
 bool folder_exists(const Session& s, std::string_view path) {
   auto native = path.empty() ? std::nullopt : platform::to_native_path(path, s.app.drive_root);
   std::error_code ec;
-  return native && std::filesystem::is_directory(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings), ec);
+  return native && std::filesystem::is_directory(platform::resolve_case_insensitive(*native, s.app.folder_listings), ec);
 }
 
 enum Token { TDname, TDnamy, TWname, TWdrve, THdrve, TAat1, TAat2, TAat3, TAat4, TAaq1, TAaq2, TAaq3, TAaq4, TAat2h, TAat2s, TAat4h, TAat4s,

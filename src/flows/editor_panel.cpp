@@ -321,7 +321,7 @@ void scrip_setsClick(Session& s) {
 void Read_s_set(Session& s) {
   const std::string& init = s.app.shell.init_file_path;
   // The folder's letter case differs between the places that name it.
-  const auto native = platform::native_file_path(init, s.app.drive_root, s.app.shell.folder_listings);
+  const auto native = platform::native_file_path(init, s.app.drive_root, s.app.folder_listings);
   std::error_code ec;
   if (init.empty() || !native || !std::filesystem::is_regular_file(*native, ec)) return;
   std::string bytes, why;

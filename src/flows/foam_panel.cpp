@@ -479,7 +479,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
   const auto native = platform::to_native_path(path, s.app.drive_root);
   std::string why = "the name is no valid path";
   if (!native || native->empty() ||
-      !platform::write_file_atomic(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings), bytes, &why)) {
+      !platform::write_file_atomic(platform::resolve_case_insensitive(*native, s.app.folder_listings), bytes, &why)) {
     s.ui.notice("ERROR File " + path + " cannot be written. " + platform::utf8_to_cp932_lossy(why));
     return false;
   }

@@ -77,7 +77,7 @@ bool Save_macro_2(Session& s) {
   std::string why;
   auto native = platform::to_native_path(path, s.app.drive_root);
   // The program-data folder is named in two letter cases; write where it is.
-  if (native && !native->empty()) *native = platform::resolve_case_insensitive(native->parent_path(), s.app.shell.folder_listings) / native->filename();
+  if (native && !native->empty()) *native = platform::resolve_case_insensitive(native->parent_path(), s.app.folder_listings) / native->filename();
   if (!native || native->empty()) why = "the name is no valid path";
   else if (!platform::write_file_atomic(*native, bytes, &why) && why.empty()) why = "write failed";
   if (why.empty()) {

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 fs::path case_native(const Session& s, std::string_view path) {
   const auto p = platform::to_native_path(path, s.app.drive_root);
   if (!p || p->empty()) return {};
-  return platform::resolve_case_insensitive(*p, s.app.shell.folder_listings);
+  return platform::resolve_case_insensitive(*p, s.app.folder_listings);
 }
 
 bool is_file(const Session& s, std::string_view path) {

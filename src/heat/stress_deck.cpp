@@ -27,7 +27,7 @@ bool DeckOut::open() {
     fail("(no such path)");
     return false;
   }
-  file_ = std::make_unique<platform::AtomicFile>(platform::resolve_case_insensitive(*p, s_.app.shell.folder_listings));
+  file_ = std::make_unique<platform::AtomicFile>(platform::resolve_case_insensitive(*p, s_.app.folder_listings));
   if (!file_->open()) {
     fail(file_->error());
     return false;

@@ -79,7 +79,7 @@ bool read_young(Session& s, const std::string& deck) {
   const auto p = platform::to_native_path(deck, s.app.drive_root);
   std::error_code ec;
   if (!p || p->empty()) return true;
-  const std::filesystem::path file = platform::resolve_case_insensitive(*p, s.app.shell.folder_listings);
+  const std::filesystem::path file = platform::resolve_case_insensitive(*p, s.app.folder_listings);
   std::string bytes;
   if (!std::filesystem::is_regular_file(file, ec) || !platform::read_file_bytes(file, bytes)) return true;
 

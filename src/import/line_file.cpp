@@ -10,7 +10,7 @@ bool LineFile::open(const Session& s, const std::string& path) {
   if (!native || native->empty()) return false;
   // A name differing only in ASCII case is found in its folder, as the mesh
   // files of text_lines are.
-  return reader_.open(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings));
+  return reader_.open(platform::resolve_case_insensitive(*native, s.app.folder_listings));
 }
 
 void split_words(std::string_view line, std::vector<std::string_view>& out) {

@@ -842,7 +842,7 @@ struct Reader {
     guard.emplace(s);
     std::error_code ec;
     const auto native = platform::to_native_path(path, s.app.drive_root);
-    const auto bytes = native ? std::filesystem::file_size(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings), ec) : 0;
+    const auto bytes = native ? std::filesystem::file_size(platform::resolve_case_insensitive(*native, s.app.folder_listings), ec) : 0;
     const long long i = std::max<long long>(1, static_cast<long long>(model::round_half_even(ec ? 0.0 : bytes / 1e7)));
     progress_max = static_cast<int>(std::min<long long>(64000 * i, 2000000000));
     progress_step = std::max(1, progress_max / 8);

@@ -17,7 +17,7 @@ namespace {
 std::filesystem::path native(const Session& s, std::string_view path) {
   auto p = platform::to_native_path(path, s.app.drive_root);
   if (!p || p->empty()) return {};
-  return platform::resolve_case_insensitive(*p, s.app.shell.folder_listings);
+  return platform::resolve_case_insensitive(*p, s.app.folder_listings);
 }
 
 }  // namespace

@@ -323,7 +323,7 @@ std::string define_RN_kidou(Session& s, int i) {
         // The program-data folder may be spelt in any case on this file system.
         auto data = native(s, in.temp_root + "KESTROVAN");
         std::error_code ec;
-        const fs::path data_dir = data ? platform::resolve_case_insensitive(*data, s.app.shell.folder_listings) : fs::path();
+        const fs::path data_dir = data ? platform::resolve_case_insensitive(*data, s.app.folder_listings) : fs::path();
         const fs::path t = data_dir / "batch_make_ansys.txt";
         if (!data || fs::exists(t, ec) || !fs::is_directory(data_dir, ec)) continue;
         for (const char* c : kRNTemplate)

@@ -226,7 +226,7 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
       s.ui.pump();
       if (s.app.stop_flag) break;
       if (slots[k].empty()) continue;
-      const auto path = platform::native_file_path(slots[k], s.app.drive_root, s.app.shell.folder_listings);
+      const auto path = platform::native_file_path(slots[k], s.app.drive_root, s.app.folder_listings);
       std::error_code ec;
       if (!path || !std::filesystem::is_regular_file(*path, ec)) continue;
       ran = true;

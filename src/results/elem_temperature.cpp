@@ -102,7 +102,7 @@ void Output_elem_temp(Session& s, const std::string& data, const std::string& bu
   }
   const auto native = platform::to_native_path(file, s.app.drive_root);
   std::string error;
-  if (!native || !platform::write_file_atomic(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings), text, &error)) {
+  if (!native || !platform::write_file_atomic(platform::resolve_case_insensitive(*native, s.app.folder_listings), text, &error)) {
     s.ui.notice("The element temperature file " + file + " cannot be written. " + error);
     s.script.err_flag = true;
   }

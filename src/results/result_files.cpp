@@ -10,7 +10,7 @@ namespace kv::results {
 std::optional<std::filesystem::path> result_native(const Session& s, std::string_view path) {
   const auto native = platform::to_native_path(path, s.app.drive_root);
   if (!native) return std::nullopt;
-  std::filesystem::path p = platform::resolve_case_insensitive(*native, s.app.shell.folder_listings);
+  std::filesystem::path p = platform::resolve_case_insensitive(*native, s.app.folder_listings);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
   return p;
@@ -30,7 +30,7 @@ bool result_folder_exists(const Session& s, std::string_view path) {
   const auto native = platform::to_native_path(path, s.app.drive_root);
   if (!native) return false;
   std::error_code ec;
-  return std::filesystem::is_directory(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings), ec);
+  return std::filesystem::is_directory(platform::resolve_case_insensitive(*native, s.app.folder_listings), ec);
 }
 
 std::string define_parafile_from_result(const Session& s, const std::string& path) {

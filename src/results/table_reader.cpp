@@ -43,7 +43,7 @@ bool identifier(std::string_view line, std::string_view key, std::string& value)
 std::string file_text(const Session& s, std::string_view path) {
   std::string bytes;
   const auto native = platform::to_native_path(path, s.app.drive_root);
-  if (native && !native->empty()) platform::read_file_bytes(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings), bytes);
+  if (native && !native->empty()) platform::read_file_bytes(platform::resolve_case_insensitive(*native, s.app.folder_listings), bytes);
   return bytes;
 }
 

@@ -146,7 +146,7 @@ bool lies_under(const fs::path& inner, const fs::path& outer) {
 std::optional<fs::path> script_native_path(const Session& s, std::string_view path) {
   auto native = platform::to_native_path(path, s.app.drive_root);
   if (!native || native->empty()) return native;
-  return platform::resolve_case_insensitive(*native, s.app.shell.folder_listings);
+  return platform::resolve_case_insensitive(*native, s.app.folder_listings);
 }
 
 bool is_script_file(const Session& s, std::string_view path) {

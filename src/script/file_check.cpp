@@ -21,7 +21,7 @@ bool file_exists(const Session& s, std::string_view path) {
   auto native = platform::to_native_path(path, s.app.drive_root);
   if (!native) return false;
   std::error_code ec;
-  return std::filesystem::is_regular_file(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings), ec);
+  return std::filesystem::is_regular_file(platform::resolve_case_insensitive(*native, s.app.folder_listings), ec);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ bool path_exists(const Session& s, const std::string& path, bool folder) {
   const auto native = platform::to_native_path(path, s.app.drive_root);
   if (!native) return false;
   std::error_code ec;
-  const std::filesystem::file_status st = std::filesystem::status(platform::resolve_case_insensitive(*native, s.app.shell.folder_listings), ec);
+  const std::filesystem::file_status st = std::filesystem::status(platform::resolve_case_insensitive(*native, s.app.folder_listings), ec);
   if (ec || !std::filesystem::exists(st)) return false;
   return std::filesystem::is_directory(st) == folder;
 }

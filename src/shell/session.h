@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/model_store.h"
+#include "platform/paths.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
 
@@ -78,6 +79,7 @@ struct AppState {
   // start-up; empty: unknown). Scripts there are not to be saved.
   std::filesystem::path program_file;
   std::filesystem::path install_prefix;
+  platform::FolderListings folder_listings;  // the folders this run's path lookups searched
   ShellState& shell;  // start-up, folders, capacity presets, model-size panel (shell/shell_state.h)
 };
 

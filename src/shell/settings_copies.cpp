@@ -301,7 +301,7 @@ SettingsContext settings_context(const Session& s, int pass) {
 bool Wsetfile_F2(Session& s) {
   ShellState& sh = s.app.shell;
   const std::string& name = sh.task_no == -2 ? sh.settings_name_2t : sh.settings_name;
-  auto base = platform::native_file_path(name, s.app.drive_root, s.app.shell.folder_listings);
+  auto base = platform::native_file_path(name, s.app.drive_root, s.app.folder_listings);
   if (!base || name.size() < 4 || !model::equal_ignoring_case(name.substr(name.size() - 4), ".ini")) return false;
   settings_from_session(s);
   SettingsFile& f = sh.settings;
@@ -446,7 +446,7 @@ void Readfile_F2(Session& s) {
   else f.button_sizes = {95, 105, 95, sw <= 1600 ? 36 : 40};
   Bsize_set(s, -1);
 
-  auto base = platform::native_file_path(sh.settings_name, s.app.drive_root, s.app.shell.folder_listings);
+  auto base = platform::native_file_path(sh.settings_name, s.app.drive_root, s.app.folder_listings);
   // The newest copy and the two before it: the older ones stand in, in
   // turn, for values a damaged newest copy cannot give.
   const fs::path newest = base ? Define_Setf2(s, *base, 0) : fs::path();
@@ -458,7 +458,7 @@ void Readfile_F2(Session& s) {
     if (!applied && before_2 != before) read_pass(s, before_2, 2, &applied);
     Readfile_F2x(s, newest, 3);
     if (sh.task_no == -2) {
-      auto t = platform::native_file_path(sh.settings_name_2t, s.app.drive_root, s.app.shell.folder_listings);
+      auto t = platform::native_file_path(sh.settings_name_2t, s.app.drive_root, s.app.folder_listings);
       const fs::path t_newest = t ? Define_Setf2_read(*t, 0) : fs::path();
       if (t && exists_file(t_newest)) {
         Readfile_F2x(s, t_newest, -3);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "shell/settings_file.h"
-#include "platform/paths.h"
 #include "shell/captions.h"
 #include "shell/init_file.h"
 #include "shell/instance_guard.h"
@@ -68,7 +67,6 @@ struct ShellState {
   WindowCaptions captions;
   VersionInfo version_info;
   ShutdownState shutdown;              // closing, clean-up, start and end batches
-  platform::FolderListings folder_listings;  // the folders this run's path lookups searched
 };
 
 }  // namespace kv

@@ -29,7 +29,7 @@ std::string lower(std::string_view t) {
 }
 
 std::optional<fs::path> existing_file(const Session& s, const std::string& cp932) {
-  auto native = platform::native_file_path(cp932, s.app.drive_root, s.app.shell.folder_listings);
+  auto native = platform::native_file_path(cp932, s.app.drive_root, s.app.folder_listings);
   std::error_code ec;
   if (!native || !fs::is_regular_file(*native, ec)) return std::nullopt;
   return native;
@@ -43,7 +43,7 @@ void start_batch(const fs::path& file) { platform::start_detached("/bin/sh", {fi
 class FolderFiles {
  public:
   FolderFiles(const Session& s, const std::string& folder) {
-    auto native = platform::native_folder_path(folder, s.app.drive_root, s.app.shell.folder_listings);
+    auto native = platform::native_folder_path(folder, s.app.drive_root, s.app.folder_listings);
     if (!native) return;
     std::error_code ec;
     for (fs::directory_iterator it(*native, ec), end; !ec && it != end; it.increment(ec)) {

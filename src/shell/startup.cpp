@@ -42,11 +42,11 @@ constexpr const char* kProgramData = "C:\\KESTOTEMP\\KESTROVAN";
 
 // Native form of a CP932 folder, matching existing names whatever their case.
 std::optional<fs::path> native_of(const Session& s, std::string_view cp932) {
-  return platform::native_folder_path(cp932, s.app.drive_root, s.app.shell.folder_listings);
+  return platform::native_folder_path(cp932, s.app.drive_root, s.app.folder_listings);
 }
 
 std::optional<fs::path> native_file(const Session& s, std::string_view cp932) {
-  return platform::native_file_path(cp932, s.app.drive_root, s.app.shell.folder_listings);
+  return platform::native_file_path(cp932, s.app.drive_root, s.app.folder_listings);
 }
 
 // Creates the folder private to the user; *created when it was missing.

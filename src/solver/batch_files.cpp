@@ -50,7 +50,7 @@ bool write_batch_lines(Session& s, const std::string& batch_path, const std::vec
     s.ui.notice("ERROR Cannot write the batch file " + batch_path);
     return false;
   }
-  const fs::path target = platform::resolve_case_insensitive(*path, s.app.shell.folder_listings);
+  const fs::path target = platform::resolve_case_insensitive(*path, s.app.folder_listings);
   if (!platform::write_file_atomic(target, text, &why, true)) {
     s.ui.notice("ERROR Cannot write the batch file " + batch_path + " " + why);
     return false;

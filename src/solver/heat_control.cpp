@@ -229,7 +229,7 @@ void Make_CNT_HEAT(Session& s, int line, const std::string& path) {
     out += "!END\r\n";
     const auto target = platform::to_native_path(control, s.app.drive_root);
     std::string why;
-    if (!target || target->empty() || !platform::write_file_atomic(platform::resolve_case_insensitive(*target, s.app.shell.folder_listings), out, &why))
+    if (!target || target->empty() || !platform::write_file_atomic(platform::resolve_case_insensitive(*target, s.app.folder_listings), out, &why))
       script::Write_Message(s, 0, "ERROR Cannot write " + control + " " + why);
     return;
   }

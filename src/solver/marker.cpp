@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 std::optional<fs::path> temp_folder(const Session& s) {
   auto native = platform::to_native_path(s.app.shell.temp_root, s.app.drive_root);
   if (!native || native->empty()) return std::nullopt;
-  return platform::resolve_case_insensitive(*native, s.app.shell.folder_listings);
+  return platform::resolve_case_insensitive(*native, s.app.folder_listings);
 }
 
 // Each entry of the temporary root whose name is name in some case spelling.

@@ -203,7 +203,7 @@ void move_picture(Session& s, const std::string& from_path, const std::string& t
   auto to = platform::to_native_path(to_path, s.app.drive_root);
   if (!from || !to || to->empty()) return;
   std::error_code ec;
-  fs::rename(*from, platform::resolve_case_insensitive(*to, s.app.shell.folder_listings), ec);
+  fs::rename(*from, platform::resolve_case_insensitive(*to, s.app.folder_listings), ec);
 }
 }  // namespace
 

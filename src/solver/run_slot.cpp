@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 std::optional<fs::path> native(const Session& s, const std::string& path) {
   auto p = platform::to_native_path(path, s.app.drive_root);
   if (!p || p->empty()) return std::nullopt;
-  return platform::resolve_case_insensitive(*p, s.app.shell.folder_listings);
+  return platform::resolve_case_insensitive(*p, s.app.folder_listings);
 }
 
 }  // namespace

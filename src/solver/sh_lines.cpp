@@ -23,7 +23,7 @@ std::string sh_quote(std::string_view utf8) {
 std::string native_text(const Session& s, std::string_view cp932_path) {
   auto p = platform::to_native_path(cp932_path, s.app.drive_root);
   if (!p || p->empty()) return platform::cp932_to_utf8_lossy(cp932_path);
-  return platform::resolve_case_insensitive(*p, s.app.shell.folder_listings).string();
+  return platform::resolve_case_insensitive(*p, s.app.folder_listings).string();
 }
 
 std::string sh_path(const Session& s, std::string_view cp932_path) { return sh_quote(native_text(s, cp932_path)); }

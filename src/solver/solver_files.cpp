@@ -20,7 +20,7 @@ std::optional<fs::path> resolved(const Session& s, std::string_view path) {
   if (path.empty()) return std::nullopt;
   auto native = platform::to_native_path(path, s.app.drive_root);
   if (!native || native->empty()) return std::nullopt;
-  return platform::resolve_case_insensitive(*native, s.app.shell.folder_listings);
+  return platform::resolve_case_insensitive(*native, s.app.folder_listings);
 }
 
 }  // namespace

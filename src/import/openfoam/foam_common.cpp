@@ -27,7 +27,7 @@ std::string name_of(std::string_view path) { return model::Aname_A(path); }
 std::filesystem::path case_native(const Session& s, std::string_view path) {
   const auto p = platform::to_native_path(path, s.app.drive_root);
   if (!p || p->empty()) return {};
-  return platform::resolve_case_insensitive(*p, s.app.shell.folder_listings);
+  return platform::resolve_case_insensitive(*p, s.app.folder_listings);
 }
 
 bool case_file_exists(const Session& s, std::string_view path) {
