@@ -5,6 +5,7 @@
 #include "model/coords.h"
 #include "model/sort.h"
 #include "model/text.h"
+#include "platform/page_advice.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -62,6 +63,19 @@ int append_node_row(ModelStore& m, int num) {
   m.node_num[static_cast<std::size_t>(row)] = num;
   model::set_node_index(m, num, row);
   return row;
+}
+
+void take_node_rows(ModelStore& m, long long rows, long long low, long long high) {
+  constexpr long long kManyRows = 65536;
+  rows = std::min(rows, static_cast<long long>(node_row_limit(m)) - m.node_count);
+  if (rows < kManyRows || m.node_count < 0) return;
+  const auto first = static_cast<std::size_t>(m.node_count) + 1;
+  platform::take_pages_on_cores(m.node_xyz, first, static_cast<std::size_t>(rows));
+  platform::take_pages_on_cores(m.node_num, first, static_cast<std::size_t>(rows));
+  low = std::max(low, 1LL);
+  high = std::min(high, static_cast<long long>(m.node_index.size()) - 1);
+  if (high >= low && high - low < 2 * rows)
+    platform::take_pages_on_cores(m.node_index, static_cast<std::size_t>(low), static_cast<std::size_t>(high - low + 1));
 }
 
 int elem_row_limit(const ModelStore& m) {
