@@ -31,37 +31,19 @@ bool match_at(std::string_view t, std::size_t q, std::string_view name) {
 
 // An integer written at p (room for kNumTextMax bytes); the end.
 char* put_int(char* p, std::int64_t v, int width) {
+  // No fill: the digits as they are, the common case of decks.
   if (width == 0) return std::to_chars(p, p + kNumTextMax, v).ptr;
   return p + model::write_Num_keta(p, v, width);
 }
 
 void append_int(std::string& out, std::int64_t v, int width) {
-  if (width == 0) {  // no fill: the digits as they are, the common case of decks
-    char d[24];
-    out.append(d, std::to_chars(d, d + sizeof d, v).ptr);
-    return;
-  }
   char b[kNumTextMax];
-  out.append(b, model::write_Num_keta(b, v, width));
+  out.append(b, static_cast<std::size_t>(put_int(b, v, width) - b));
 }
 
 void append_real(const OutputPlan& o, std::string& out, double v) {
   char b[kNumTextMax];
   out.append(b, model::write_henkan_xxx_keta_e2(b, v, o.real_digits, o.exp_digits));
-}
-
-// A coordinate (axis 1..3) in the real field, from the memo when it holds it.
-void append_axis(const OutputPlan& o, std::string& out, double v, std::size_t axis, AxisMemo* memo) {
-  if (!memo) return append_real(o, out, v);
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  if (!memo->set[axis] || memo->bits[axis] != bits) {
-    static_assert(sizeof(memo->text[axis]) >= kNumTextMax);
-    memo->length[axis] = static_cast<unsigned char>(
-        model::write_henkan_xxx_keta_e2(memo->text[axis].data(), v, o.real_digits, o.exp_digits));
-    memo->bits[axis] = bits;
-    memo->set[axis] = true;
-  }
-  out.append(memo->text[axis].data(), memo->length[axis]);
 }
 
 // A coordinate written at p from the memo (which then holds it).
@@ -79,6 +61,13 @@ char* put_axis(const OutputPlan& o, char* p, double v, std::size_t axis, AxisMem
   if (memo.length[axis] <= kShort) std::memcpy(p, memo.text[axis].data(), kShort);
   else std::memcpy(p, memo.text[axis].data(), memo.length[axis]);
   return p + memo.length[axis];
+}
+
+// A coordinate (axis 1..3) in the real field, from the memo when it holds it.
+void append_axis(const OutputPlan& o, std::string& out, double v, std::size_t axis, AxisMemo* memo) {
+  if (!memo) return append_real(o, out, v);
+  char b[kNumTextMax + 16];
+  out.append(b, static_cast<std::size_t>(put_axis(o, b, v, axis, *memo) - b));
 }
 
 // The node list is put together on the stack and appended at once: one
