@@ -93,18 +93,6 @@ bool DeckFiles::lines(std::string_view text) {
   return true;
 }
 
-long long DeckFiles::reserve(std::size_t n) {
-  if (!can_place()) return -1;
-  const long long at = current_->reserve(n);
-  if (at < 0) fail(current_name_, current_->error());
-  return at;
-}
-
-void DeckFiles::place_failed(const std::string& why) {
-  if (current_) current_->fail_with(why);
-  fail(current_name_, why);
-}
-
 void DeckFiles::close() {
   if (!current_) return;
   pending_.push_back({std::move(current_), {}, current_name_});

@@ -38,16 +38,6 @@ class DeckFiles {
   bool line_from(std::string& text);
   // Lines that already end in CR LF, as line() would write them one by one.
   bool lines(std::string_view text);
-  // Whether lines may be placed at offsets from other threads: an open deck
-  // that has not failed and whose lines need no conversion.
-  bool can_place() const { return current_ && !failed_ && !utf8_; }
-  // Room for n bytes of lines (as lines() takes them) at the deck's end; the
-  // offset, or -1 when the deck failed.
-  long long reserve(std::size_t n);
-  // Writes the lines at an offset reserve() gave; any thread, several at
-  // once. The reason of a failure (then reported with place_failed), else empty.
-  std::string place(long long at, std::string_view text) const { return current_->write_at(at, text); }
-  void place_failed(const std::string& why);
   // The open deck joins the pending files.
   void close();
   // Closes the deck; the file name is deleted when the save is committed

@@ -195,8 +195,7 @@ bool AtomicFile::write_out(std::string_view bytes) {
   std::size_t left = bytes.size();
   while (left > 0 && !failed_) {
     const std::size_t piece = std::min<std::size_t>(left, kWriteBackChunk);
-    // At the end as counted: room taken by reserve lies before it.
-    ssize_t n = ::pwrite(fd_, p, piece, written_);
+    ssize_t n = ::write(fd_, p, piece);
     if (n < 0) {
       if (errno == EINTR) continue;
       fail("write failed");
@@ -221,40 +220,6 @@ bool AtomicFile::write(std::string_view bytes) {
   }
   buffer_.append(bytes);
   return true;
-}
-
-long long AtomicFile::reserve(std::size_t n) {
-  if (fd_ < 0 || failed_ || !flush_buffer()) return -1;
-  const long long at = written_;
-  written_ += static_cast<long long>(n);
-  return at;
-}
-
-std::string AtomicFile::write_at(long long offset, std::string_view bytes) const {
-  // The write-back of each 8 MB block is started once its last byte is here
-  // (blocks are filled out of order, the sync at commit takes what is left).
-  constexpr long long kWriteBackChunk = 8ll << 20;
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  long long at = offset;
-  while (left > 0) {
-    const ssize_t n = ::pwrite(fd_, p, left, at);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::string("write failed: ") + std::strerror(errno);
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-    at += n;
-  }
-  if (const long long block = at / kWriteBackChunk * kWriteBackChunk; block > offset && block >= kWriteBackChunk)
-    ::sync_file_range(fd_, block - kWriteBackChunk, kWriteBackChunk, SYNC_FILE_RANGE_WRITE);
-  return {};
-}
-
-void AtomicFile::fail_with(const std::string& why) {
-  if (!failed_) error_ = why;
-  failed_ = true;
 }
 
 bool AtomicFile::commit() {

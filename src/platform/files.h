@@ -32,14 +32,6 @@ class AtomicFile {
 
   bool open();                         // creates the temporary file
   bool write(std::string_view bytes);  // buffered; false once any write failed
-  // Room for n bytes at the file's end, to be filled by write_at from any
-  // thread while this one goes on (the buffer goes out first); the offset,
-  // or -1 once a write failed.
-  long long reserve(std::size_t n);
-  // Writes bytes at an offset that reserve gave; safe on several threads at
-  // once. The reason, empty on success; the caller reports a failure (fail_with).
-  std::string write_at(long long offset, std::string_view bytes) const;
-  void fail_with(const std::string& why);
   bool commit();                       // flush, sync, rename; false on any failure
   void abandon();                      // drop the temporary file, keep the target
 

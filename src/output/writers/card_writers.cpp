@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
@@ -113,27 +112,17 @@ constexpr int kMembersPerPart = 4096;
 // Pieces formatted ahead of the one being written, per thread.
 constexpr int kPiecesAheadPerThread = 4;
 
-// Raises a shared count to v (never lowers it) and wakes its waiters: a
-// thread finishing late cannot take back the end the others were given.
-void raise_to(std::atomic<long long>& a, long long v) {
-  for (long long now = a.load(); now < v && !a.compare_exchange_weak(now, v);) {
-  }
-  a.notify_all();
-}
-
 // A group whose lines need no evaluation, formatted on every core: items
 // [0, items) are cut into pieces that the threads take one after another,
 // each putting the lines of its piece into a buffer of the ring from values
-// of its own. The pieces go into the deck in item order, so the deck holds
-// the bytes the one-thread loop writes: each thread takes the room of its
-// piece when the pieces before it have taken theirs, and writes it there
-// itself; a deck whose lines are converted gets the pieces from this thread,
-// in order. No thread waits for all the others: a thread held up by the
-// machine delays its own piece only. member(item) gives the row an item
-// writes, or 0 for none; fill(row, values) sets a member's values; *last is
-// the last member's row (the caller leaves the card context there, as the
-// loop does). False when the run was stopped or the deck failed; with one
-// core worth using, nothing is written and *used is false.
+// of its own, and this thread writes the buffers into the deck in item order,
+// so the deck holds the bytes the one-thread loop writes. No thread waits for
+// all the others: a thread held up by the machine delays its own piece only.
+// member(item) gives the row an item writes, or 0 for none; fill(row, values)
+// sets a member's values; *last is the last member's row (the caller leaves
+// the card context there, as the loop does). False when the run was stopped
+// or the deck failed; with one core worth using, nothing is written and
+// *used is false.
 template <class Member, class Fill>
 bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items, const Member& member, const Fill& fill,
                     bool* used, int* last) {
@@ -142,51 +131,31 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
   if (!*used) return true;
   const int threads = plan.workers;
   const long long pieces = (items + kMembersPerPart - 1) / kMembersPerPart;
-  const bool placed_by_threads = deck.can_place();
   struct Slot {
     std::string text;
-    std::atomic<long long> ready{-1};  // the piece the text holds (this thread writes it)
-    std::atomic<long long> done{0};    // the last piece written from here: the slot is free for the next
+    int end = 0;
+    std::atomic<long long> ready{-1};  // the piece the text holds
   };
   const auto ring = static_cast<long long>(threads) * kPiecesAheadPerThread;
   std::vector<Slot> slot(static_cast<std::size_t>(ring));
-  for (long long k = 0; k < ring; ++k) slot[static_cast<std::size_t>(k)].done = k - ring;
-  std::vector<int> piece_end(static_cast<std::size_t>(pieces), 0);
-  std::atomic<long long> next{0};      // the next piece a thread takes
-  std::atomic<long long> placed{0};    // pieces whose room is taken
-  std::atomic<long long> finished{0};  // pieces written
+  std::atomic<long long> next{0};     // the next piece a thread takes
+  std::atomic<long long> written{0};  // pieces written so far
   std::atomic<bool> quit{false};
   std::mutex error_mu;
   std::exception_ptr error;
-  std::string place_error;
   const CardValues base = card_values(s);
-  auto fail = [&](std::exception_ptr e, std::string why) {
-    {
-      const std::lock_guard<std::mutex> lock(error_mu);
-      if (!error && !place_error.size()) {
-        error = std::move(e);
-        place_error = std::move(why);
-      }
-    }
-    quit = true;
-    // Every value waited on changes, so that no wait misses the news.
-    raise_to(placed, pieces + 1);
-    for (Slot& q : slot) {
-      q.ready.store(-2);
-      q.ready.notify_all();
-    }
-  };
   auto format = [&] {
     AxisMemo memo;
     try {
       for (long long p; !quit.load(std::memory_order_relaxed) && (p = next.fetch_add(1)) < pieces;) {
-        Slot& to = slot[static_cast<std::size_t>(p % ring)];
-        for (long long d = to.done.load(); d < p - ring; d = to.done.load()) to.done.wait(d);
+        // The slot is free once the piece a ring before has been written.
+        for (long long w = written.load(); w + ring <= p; w = written.load()) written.wait(w);
         if (quit.load()) return;
+        Slot& to = slot[static_cast<std::size_t>(p % ring)];
         std::string& out = to.text;
         out.clear();
         CardValues v = base;
-        int end = 0;
+        to.end = 0;
         const long long last_item = std::min(items, (p + 1) * kMembersPerPart);
         for (long long k = p * kMembersPerPart; k < last_item; ++k) {
           const int row = member(k);
@@ -196,78 +165,65 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
             render_card(s, v, g.fast[static_cast<std::size_t>(j)], out, &memo);
             out += "\r\n";
           }
-          end = row;
+          to.end = row;
         }
-        piece_end[static_cast<std::size_t>(p)] = end;
-        if (!placed_by_threads) {
-          to.ready.store(p);
-          to.ready.notify_all();
-          continue;
-        }
-        for (long long q = placed.load(); q < p; q = placed.load()) placed.wait(q);
-        if (quit.load()) return;
-        const long long at = out.empty() ? 0 : deck.reserve(out.size());
-        raise_to(placed, p + 1);
-        if (at < 0) return fail(nullptr, {});  // the deck says why
-        if (!out.empty())
-          if (std::string why = deck.place(at, out); !why.empty()) return fail(nullptr, std::move(why));
-        raise_to(to.done, p);
-        finished.fetch_add(1);
+        to.ready.store(p);
+        to.ready.notify_all();
       }
     } catch (...) {
-      fail(std::current_exception(), {});
+      const std::lock_guard<std::mutex> lock(error_mu);
+      if (!error) error = std::current_exception();
+      quit = true;
+      // Every value changes, so that no wait misses the news.
+      for (Slot& q : slot) {
+        q.ready.store(-2);
+        q.ready.notify_all();
+      }
     }
   };
   std::vector<std::jthread> team;
   team.reserve(static_cast<std::size_t>(threads));
   for (int t = 0; t < threads; ++t) team.emplace_back(format);
+  auto stop = [&] {
+    quit = true;
+    written.store(pieces + ring);  // frees every slot: no thread stays waiting
+    written.notify_all();
+    for (std::jthread& t : team) t.join();
+  };
   platform::PumpThrottle pump;
+  int last_row = 0;
   bool done = true;
-  // While the threads place the pieces, the deck is theirs: only the stop is looked at.
-  auto let_through = [&](long long p) {
+  for (long long p = 0; p < pieces; ++p) {
     if (p == 0 || pump.due()) {
       s.ui.pump();
-      s.ui.progress(static_cast<int>(std::min(items, p * kMembersPerPart + 1)), static_cast<int>(items), s.output.status_text);
+      s.ui.progress(static_cast<int>(p * kMembersPerPart + 1), static_cast<int>(items), s.output.status_text);
     }
-    return !s.app.stop_flag && (placed_by_threads || !deck.failed());
-  };
-  if (placed_by_threads) {
-    // The window is let through while the threads write.
-    for (long long f = finished.load(); f < pieces && !quit.load(); f = finished.load()) {
-      if (!let_through(f)) {
-        done = false;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (s.app.stop_flag || deck.failed()) {
+      done = false;
+      break;
     }
-  } else {
-    for (long long p = 0; p < pieces; ++p) {
-      if (!let_through(p)) {
-        done = false;
-        break;
-      }
-      Slot& from = slot[static_cast<std::size_t>(p % ring)];
-      for (long long r = from.ready.load(); r != p && !quit.load(); r = from.ready.load()) from.ready.wait(r);
-      if (from.ready.load() != p || (!from.text.empty() && !deck.lines(from.text))) {
-        done = false;
-        break;
-      }
-      raise_to(from.done, p);
+    Slot& from = slot[static_cast<std::size_t>(p % ring)];
+    for (long long r = from.ready.load(); r != p; r = from.ready.load()) {
+      if (quit.load()) break;
+      from.ready.wait(r);
     }
+    if (from.ready.load() != p) {
+      done = false;  // a thread failed
+      break;
+    }
+    if (!from.text.empty() && !deck.lines(from.text)) {
+      done = false;
+      break;
+    }
+    if (from.end >= 1) last_row = from.end;
+    written.store(p + 1);
+    written.notify_all();
   }
-  // Frees every slot and turn: no thread stays waiting.
-  quit = true;
-  raise_to(placed, pieces + 1);
-  for (Slot& q : slot) raise_to(q.done, pieces + ring);
-  for (std::jthread& t : team) t.join();
+  stop();
   if (error) std::rethrow_exception(error);
-  if (!place_error.empty()) deck.place_failed(place_error);
-  if (!done || deck.failed() || (placed_by_threads && finished.load() < pieces)) return false;
-  int last_row = 0;
-  for (int e : piece_end)
-    if (e >= 1) last_row = e;
+  if (!done) return false;
   *last = last_row;
-  return true;
+  return !deck.failed();
 }
 
 }  // namespace
