@@ -44,8 +44,8 @@ int append_node_row(model::ModelStore& m, int num);
 // The pages of up to `rows` rows appended next, and of the node index from
 // number `low` to `high`, taken now on every core (a long copy's rows are
 // then written without a page fault each); nothing for a short copy or one
-// whose first or last number has a node already, and the index only when
-// the numbers lie close together.
+// whose first or last number has a node already or is no number a node may
+// have, and the index only when the numbers lie close together.
 void take_node_rows(model::ModelStore& m, long long rows, long long low, long long high);
 
 // Largest elem_count the element makers build up to (as node_row_limit).
