@@ -335,6 +335,18 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
     const TElemNodeRow& en = shown_nodes(m, e);
     const TElemAttrRow& at = m.elem_attr[z(e)];
     const int attr = abs_int(at[z(rules.colour_col)]);
+    if (reduced && reduce == Reduce::All && pairs.shared[z(e)] != 0 && !(lone.empty() ? 0 : lone[z(e)])) {
+      // A solid whose every face lies on another's keeps none of them when
+      // each is coloured as a solid face: its rows need not be made.
+      const int kind = en[0];
+      const int nf = kind == 4 ? 4 : kind == 8 ? 6 : 5;
+      bool none = is_solid(kind) && !is_shell(en, at) && pairs.shared[z(e)] == (1u << nf) - 1;
+      for (int k = 0; k < nf && none; ++k) none = (by_colour ? attr : face_number(m, kind, k)) >= 1;
+      if (none) {
+        o.rows = nf;
+        return;
+      }
+    }
     const int nrows = element_rows(m, en, at, rows);
     o.rows = nrows;
     const int kind = en[0];

@@ -1,6 +1,7 @@
 #include "common/face_pairs.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace kv::app {
@@ -65,12 +66,22 @@ void FaceMatcher::erase(std::size_t at) {
   --used_;
 }
 
+namespace {
+// Four corners compared as two words, without a call.
+bool same_corners(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+  std::uint64_t x[2], y[2];
+  std::memcpy(x, a.data(), sizeof x);
+  std::memcpy(y, b.data(), sizeof y);
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+}
+}  // namespace
+
 long long FaceMatcher::offer(const FaceKey& k, std::uint32_t id, std::uint32_t t) {
   if (slots_.empty() || (used_ + 1) * 2 > slots_.size()) grow();
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = t & mask;
   for (; slots_[i].id != kEmpty; i = (i + 1) & mask) {
-    if (slots_[i].tag == t && slots_[i].c == k.c) {
+    if (slots_[i].tag == t && same_corners(slots_[i].c, k.c)) {
       const std::uint32_t other = slots_[i].id;
       erase(i);
       return other;

@@ -61,24 +61,25 @@ void Define_EPmax(ModelStore& m, std::string& status) {
 void define_max_min_e(ModelStore& m, std::vector<std::string>& elf_real, int kpr) {
   if ((kpr < 1 || kpr > 3) && kpr != 10) return;
   // The colouring values: an attribute of every element, or for 10 the
-  // sharing count of every node row.
-  std::vector<int> values;
+  // sharing count of every node row; read where they stand, not copied.
+  int nn = 0;
   if (kpr == 10) {
     check_mesh_1b(m);
-    const int nn = std::clamp(m.node_count, 0, static_cast<int>(m.sort_tmp_index.size()) - 1);
-    values.reserve(z(std::max(nn, 0)));
-    for (int r = 1; r <= nn; ++r) values.push_back(m.sort_tmp_index[z(r)]);
-  } else {
-    const int ne = elem_rows(m);
-    values.reserve(z(ne));
-    for (int e = 1; e <= ne; ++e) values.push_back(abs_value(m.elem_attr[z(e)][z(kpr)]));
+    nn = std::clamp(m.node_count, 0, static_cast<int>(m.sort_tmp_index.size()) - 1);
   }
+  const int ne = elem_rows(m);
+  auto each_value = [&](const auto& f) {
+    if (kpr == 10)
+      for (int r = 1; r <= nn; ++r) f(m.sort_tmp_index[z(r)]);
+    else
+      for (int e = 1; e <= ne; ++e) f(abs_value(m.elem_attr[z(e)][z(kpr)]));
+  };
   int lo = kSeedMin, hi = kSeedMax;
   if (kpr != 10 || elem_rows(m) >= 1)
-    for (int v : values) {
+    each_value([&](int v) {
       lo = std::min(lo, v);
       hi = std::max(hi, v);
-    }
+    });
   if (kpr != 10 || elem_rows(m) >= 1) {
     m.elem_color[1] = lo;
     m.elem_color[2] = hi;
@@ -91,10 +92,10 @@ void define_max_min_e(ModelStore& m, std::vector<std::string>& elf_real, int kpr
   const int top = std::min(std::max(kTableBase, hi), kTableTop);  // at least 1..10,000
   for (int v = 1; v <= top; ++v) ws[z(kTableBase + v)] = static_cast<float>(v);
   m.colour_index_high.clear();
-  for (int v : values) {
+  each_value([&](int v) {
     if (v <= kTableTop) ws[z(kTableBase + v)] = -1.0f;
     else m.colour_index_high[v] = -1.0f;
-  }
+  });
 
   const int table_top = std::min(hi, kTableTop);
   bool any = !m.colour_index_high.empty();

@@ -30,14 +30,16 @@ bool match_at(std::string_view t, std::size_t q, std::string_view name) {
   return true;
 }
 
+// An integer written at p (room for kNumTextMax bytes); the end.
+char* put_int(char* p, std::int64_t v, int width) {
+  // No fill: the digits as they are, the common case of decks.
+  if (width == 0) return std::to_chars(p, p + kNumTextMax, v).ptr;
+  return p + model::write_Num_keta(p, v, width);
+}
+
 void append_int(std::string& out, std::int64_t v, int width) {
-  if (width == 0) {  // no fill: the digits as they are, the common case of decks
-    char d[24];
-    out.append(d, std::to_chars(d, d + sizeof d, v).ptr);
-    return;
-  }
   char b[kNumTextMax];
-  out.append(b, model::write_Num_keta(b, v, width));
+  out.append(b, static_cast<std::size_t>(put_int(b, v, width) - b));
 }
 
 void append_real(const OutputPlan& o, std::string& out, double v) {
@@ -45,31 +47,45 @@ void append_real(const OutputPlan& o, std::string& out, double v) {
   out.append(b, model::write_henkan_xxx_keta_e2(b, v, o.real_digits, o.exp_digits));
 }
 
+// A coordinate written at p from the memo (which then holds it).
+char* put_axis(const OutputPlan& o, char* p, double v, std::size_t axis, AxisMemo& memo) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  if (!memo.set[axis] || memo.bits[axis] != bits) {
+    memo.length[axis] = static_cast<unsigned char>(
+        model::write_henkan_xxx_keta_e2(memo.text[axis].data(), v, o.real_digits, o.exp_digits));
+    memo.bits[axis] = bits;
+    memo.set[axis] = true;
+  }
+  // A short field is copied at a fixed length, which needs no call.
+  constexpr std::size_t kShort = 16;
+  static_assert(sizeof(memo.text[axis]) >= kShort);
+  if (memo.length[axis] <= kShort) std::memcpy(p, memo.text[axis].data(), kShort);
+  else std::memcpy(p, memo.text[axis].data(), memo.length[axis]);
+  return p + memo.length[axis];
+}
+
 // A coordinate (axis 1..3) in the real field, from the memo when it holds it.
 void append_axis(const OutputPlan& o, std::string& out, double v, std::size_t axis, AxisMemo* memo) {
   if (!memo) return append_real(o, out, v);
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  if (!memo->set[axis] || memo->bits[axis] != bits) {
-    static_assert(sizeof(memo->text[axis]) >= kNumTextMax);
-    memo->length[axis] = static_cast<unsigned char>(
-        model::write_henkan_xxx_keta_e2(memo->text[axis].data(), v, o.real_digits, o.exp_digits));
-    memo->bits[axis] = bits;
-    memo->set[axis] = true;
-  }
-  out.append(memo->text[axis].data(), memo->length[axis]);
+  char b[kNumTextMax + 16];
+  out.append(b, static_cast<std::size_t>(put_axis(o, b, v, axis, *memo) - b));
 }
 
+// The node list is put together on the stack and appended at once: one
+// append per line instead of one per number.
 void append_node_list(const Session& s, const CardValues& v, std::string& out, char sep) {
   const OutputPlan& o = s.output;
   const model::ModelStore& m = s.model;
   const int row = v.elem_row;
   const bool have = row >= 1 && static_cast<std::size_t>(row) < m.elem_node.size();
   auto slot = [&](int k) { return have ? m.elem_node[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)] : 0; };
-  append_int(out, slot(1), o.int_digits);
+  char b[10 * (kNumTextMax + 1)];
+  char* p = put_int(b, slot(1), o.int_digits);
   for (int k = 2; k <= v.elem_node_count && k <= 10; ++k) {
-    if (sep != '\0') out += sep;
-    append_int(out, slot(k), o.int_digits);
+    if (sep != '\0') *p++ = sep;
+    p = put_int(p, slot(k), o.int_digits);
   }
+  out.append(b, static_cast<std::size_t>(p - b));
 }
 
 struct NamedToken {
@@ -149,6 +165,18 @@ void append_token(const Session& s, const CardValues& v, CardToken t, std::strin
     case CardToken::NmXyz:
     case CardToken::NbXyz: {
       const bool long_form = t == CardToken::NbXyz && o.real_digits == -24;
+      if (memo && !long_form) {
+        // The three fields put together on the stack, appended at once.
+        char b[3 * (kNumTextMax + 16) + 2];
+        char* p = b;
+        for (std::size_t k = 1; k <= 3; ++k) {
+          if (k > 1 && t == CardToken::NXyz) *p++ = ',';
+          if (k > 1 && t == CardToken::NbXyz) *p++ = ' ';
+          p = put_axis(o, p, w[k], k, *memo);
+        }
+        out.append(b, static_cast<std::size_t>(p - b));
+        return;
+      }
       for (int k = 1; k <= 3; ++k) {
         if (k > 1 && t == CardToken::NXyz) out += ',';
         if (k > 1 && t == CardToken::NbXyz) out += ' ';

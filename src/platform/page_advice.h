@@ -29,4 +29,14 @@ bool take_pages(ZeroArray<T>& a, std::size_t first, std::size_t count) {
   return take_pages(reinterpret_cast<unsigned char*>(a.data() + first), count * sizeof(T));
 }
 
+// As take_pages, a long range cut at 2 MB blocks and taken on several cores:
+// the kernel's zeroing of the new pages runs on all of them.
+bool take_pages_on_cores(unsigned char* p, std::size_t n);
+template <class T>
+bool take_pages_on_cores(ZeroArray<T>& a, std::size_t first, std::size_t count) {
+  if (first >= a.size()) return true;
+  if (count > a.size() - first) count = a.size() - first;
+  return take_pages_on_cores(reinterpret_cast<unsigned char*>(a.data() + first), count * sizeof(T));
+}
+
 }  // namespace kv::platform

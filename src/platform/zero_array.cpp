@@ -1,6 +1,10 @@
 #include "platform/zero_array.h"
 
 #include "platform/page_advice.h"
+#include "platform/parallel.h"
+
+#include <algorithm>
+#include <atomic>
 
 #include <cstdint>
 #include <cerrno>
@@ -95,6 +99,21 @@ bool take_pages(unsigned char* p, std::size_t n) {
   const auto a = reinterpret_cast<std::uintptr_t>(p);
   const std::uintptr_t lo = a / page * page, hi = (a + n + page - 1) / page * page;
   return madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_POPULATE_WRITE) == 0 || errno != EINVAL;
+}
+
+bool take_pages_on_cores(unsigned char* p, std::size_t n) {
+  // Below a few blocks the threads cost more than they share.
+  constexpr std::size_t kOnCoresBytes = 4 * kHugeBlock;
+  if (n < kOnCoresBytes) return take_pages(p, n);
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t first = a / kHugeBlock, end = (a + n + kHugeBlock - 1) / kHugeBlock;
+  std::atomic<bool> ok{true};
+  run_parts(worker_count(), static_cast<long long>(end - first), [&](int, long long from, long long to) {
+    const std::uintptr_t lo = std::max(a, (first + static_cast<std::uintptr_t>(from)) * kHugeBlock);
+    const std::uintptr_t hi = std::min(a + n, (first + static_cast<std::uintptr_t>(to)) * kHugeBlock);
+    if (hi > lo && !take_pages(reinterpret_cast<unsigned char*>(lo), hi - lo)) ok = false;
+  });
+  return ok;
 }
 
 void unmap_zero_pages(ZeroPages& p) {

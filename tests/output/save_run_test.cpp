@@ -270,5 +270,28 @@ TEST_F(LargeSaveRun, GroupsFormattedOnSeveralCoresMatchTheOneByOneLines) {
   EXPECT_EQ(nodes.substr(0, 43), "1,0.000000E+00,0.000000E+00,0.000000E+00\r\n2");
 }
 
+// A stop while the threads format pieces ahead leaves the old deck, and every
+// thread ends with the write; the next save writes the whole deck again.
+TEST_F(LargeSaveRun, AStopOnTheCoresLeavesTheOldDeckAndTheNextSaveIsWhole) {
+  const fs::path deck = drive / "box.inp";
+  ASSERT_EQ(run(box() + "output,\"*NODE\"\noutput_node_card,1,n_num+\",\"+n_xyz\n"
+                        "output,\"*ELEMENT\"\noutput_elem_card,1,e_num+\",\"+elemn\nend\n",
+                {deck.string()}),
+            0)
+      << out.str() << err.str();
+  const std::string whole = kv::test::read_all(deck);
+  ASSERT_GT(whole.size(), 1000000u);
+  const std::string old = "old deck\r\n";
+  kv::test::write_all(deck, old);
+  s.output.out_name[1] = deck.string();
+  ui.on_pump = [this] { s.app.stop_flag = true; };
+  EXPECT_EQ(hozon_j(s), SaveResult::Failed);
+  EXPECT_EQ(kv::test::read_all(deck), old);
+  ui.on_pump = nullptr;
+  s.app.stop_flag = false;
+  EXPECT_EQ(hozon_j(s), SaveResult::Saved);
+  EXPECT_EQ(kv::test::read_all(deck), whole);
+}
+
 }  // namespace
 }  // namespace kv::output

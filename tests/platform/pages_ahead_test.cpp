@@ -1,5 +1,7 @@
 #include "platform/pages_ahead.h"
 
+#include "platform/page_advice.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,6 +34,25 @@ TEST(PagesAhead, RowsWrittenMeanwhileKeepTheirValuesAndTheOthersStayZero) {
     Row want{};
     if (written) want.fill(static_cast<double>(r));
     wrong += a[r] != want;
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+// Pages taken on several cores, from a range not on a page boundary, keep
+// the rows written before and read zero elsewhere; the rows can be written.
+TEST(PagesAhead, PagesTakenOnTheCoresKeepWhatWasWritten) {
+  const std::size_t n = 400000;  // about 22 MB: many 2 MB blocks
+  ZeroArray<Row> a;
+  ASSERT_TRUE(a.allocate(n));
+  for (std::size_t r = 0; r < n; r += 9999) a[r].fill(static_cast<double>(r));
+  take_pages_on_cores(a, 3, n - 7);  // false on a kernel that cannot: nothing changes then
+  take_pages_on_cores(a, n - 5, 100);  // clipped at the end
+  std::size_t wrong = 0;
+  for (std::size_t r = 0; r < n; ++r) {
+    Row want{};
+    if (r % 9999 == 0) want.fill(static_cast<double>(r));
+    wrong += a[r] != want;
+    a[r][0] = 1.0;
   }
   EXPECT_EQ(wrong, 0u);
 }

@@ -282,6 +282,20 @@ void Set_Node_Copy(Session& s, int i) {
   // finds its row; a stop gives them up again.
   const int old_count = m.node_count;
   auto give_up = [&]() { drop_new_rows(m, old_count); };
+  if (const long long layers = C - first_layer + 1; layers >= 1 && span.hi >= span.lo) {
+    const long long sources = span.hi - span.lo + 1;
+    long long low = 0, high = 0;
+    if (autonum) {
+      low = base + span.lo + (first_layer - 1) * R;
+      high = base + span.hi + (C - 1) * R;
+    } else {
+      const long long n1 = A + (span.lo - 1) * st, n2 = A + (span.hi - 1) * st;
+      const long long d1 = (first_layer - 1) * D, d2 = (C - 1) * D;
+      low = std::min(n1, n2) + std::min(d1, d2);
+      high = std::max(n1, n2) + std::max(d1, d2);
+    }
+    take_node_rows(m, sources * layers, low, high);
+  }
   const std::string cap = cnt_node_copy(m.caps.ne_capacity), nmax = cnt_node_copy(m.caps.node_num_max);
   long long last_made = 0;
   const double O[4] = {0, m.csys[1], m.csys[2], m.csys[3]};

@@ -5,6 +5,7 @@
 #include "model/coords.h"
 #include "model/sort.h"
 #include "model/text.h"
+#include "platform/page_advice.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -62,6 +63,21 @@ int append_node_row(ModelStore& m, int num) {
   m.node_num[static_cast<std::size_t>(row)] = num;
   model::set_node_index(m, num, row);
   return row;
+}
+
+void take_node_rows(ModelStore& m, long long rows, long long low, long long high) {
+  constexpr long long kManyRows = 65536;
+  rows = std::min(rows, static_cast<long long>(node_row_limit(m)) - m.node_count);
+  if (rows < kManyRows || m.node_count < 0) return;
+  // A copy that will be refused for its numbers takes nothing, and one onto
+  // numbers that are there already writes rows it has.
+  if (!node_number_ok(m, low) || !node_number_ok(m, high)) return;
+  if (find_node_row(m, low) != 0 || find_node_row(m, high) != 0) return;
+  const auto first = static_cast<std::size_t>(m.node_count) + 1;
+  platform::take_pages_on_cores(m.node_xyz, first, static_cast<std::size_t>(rows));
+  platform::take_pages_on_cores(m.node_num, first, static_cast<std::size_t>(rows));
+  if (high - low < 2 * rows)
+    platform::take_pages_on_cores(m.node_index, static_cast<std::size_t>(low), static_cast<std::size_t>(high - low + 1));
 }
 
 int elem_row_limit(const ModelStore& m) {

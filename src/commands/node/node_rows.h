@@ -41,6 +41,12 @@ void node_capacity_error(Session& s, int i, std::string_view en = "Error Error T
 // Appends a row for node number num (already checked): coordinates zeroed,
 // node_num and node_index set. 0, with nothing written, when the store is full.
 int append_node_row(model::ModelStore& m, int num);
+// The pages of up to `rows` rows appended next, and of the node index from
+// number `low` to `high`, taken now on every core (a long copy's rows are
+// then written without a page fault each); nothing for a short copy or one
+// whose first or last number has a node already or is no number a node may
+// have, and the index only when the numbers lie close together.
+void take_node_rows(model::ModelStore& m, long long rows, long long low, long long high);
 
 // Largest elem_count the element makers build up to (as node_row_limit).
 int elem_row_limit(const model::ModelStore& m);

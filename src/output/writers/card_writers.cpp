@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -106,72 +109,121 @@ void elem_values(const model::ModelStore& m, int e, CardValues& v) {
   v.elem_node_count = (a[0] == 4 && n[3] == n[4]) ? 3 : a[0];
 }
 
-// Members per thread and round of the formatting on several cores.
+// Members per piece of the formatting on several cores.
 constexpr int kMembersPerPart = 4096;
+// Pieces formatted ahead of the one being written, per thread.
+constexpr int kPiecesAheadPerThread = 4;
 
 // A group whose lines need no evaluation, formatted on every core: items
-// [0, items) are walked in rounds, each thread putting the lines of its
-// slice of the round into a buffer of its own from values of its own, and
-// the buffers go into the deck in item order, so the deck holds the bytes
-// the one-thread loop writes. member(item) gives the row an item writes, or
-// 0 for none; fill(row, values) sets a member's values; *last is the last
-// member's row (the caller leaves the card context there, as the loop does).
-// False when the run was stopped or the deck failed; with one core worth
-// using, nothing is written and *used is false.
+// [0, items) are cut into pieces that the threads take one after another,
+// each putting the lines of its piece into a buffer of the ring from values
+// of its own, and this thread writes the buffers into the deck in item order,
+// so the deck holds the bytes the one-thread loop writes. No thread waits for
+// all the others: a thread held up by the machine delays its own piece only.
+// member(item) gives the row an item writes, or 0 for none; fill(row, values)
+// sets a member's values; *last is the last member's row (the caller leaves
+// the card context there, as the loop does). False when the run was stopped
+// or the deck failed; with one core worth using, nothing is written and
+// *used is false.
 template <class Member, class Fill>
 bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items, const Member& member, const Fill& fill,
                     bool* used, int* last) {
   const platform::Rounds plan = platform::rounds_for(items, 1);
   *used = plan.workers > 1;
   if (!*used) return true;
-  const int parts = plan.workers;
-  const long long round = static_cast<long long>(parts) * kMembersPerPart;
-  // Two sets of buffers: the next round is formatted while this one is written.
-  struct Round {
-    std::vector<std::string> text;
-    std::vector<int> ends;
+  const int threads = plan.workers;
+  const long long pieces = (items + kMembersPerPart - 1) / kMembersPerPart;
+  struct Slot {
+    std::string text;
+    int end = 0;
+    std::atomic<long long> ready{-1};  // the piece the text holds
   };
-  Round now{std::vector<std::string>(static_cast<std::size_t>(parts)), std::vector<int>(static_cast<std::size_t>(parts))};
-  Round ahead = now;
-  std::vector<AxisMemo> memos(static_cast<std::size_t>(parts));
+  const auto ring = static_cast<long long>(threads) * kPiecesAheadPerThread;
+  std::vector<Slot> slot(static_cast<std::size_t>(ring));
+  std::atomic<long long> next{0};     // the next piece a thread takes
+  std::atomic<long long> written{0};  // pieces written so far
+  std::atomic<bool> quit{false};
+  std::mutex error_mu;
+  std::exception_ptr error;
   const CardValues base = card_values(s);
-  auto format = [&](long long from, Round& r) {
-    platform::run_parts(parts, std::min(round, items - from), [&](int part, long long b, long long e) {
-      const auto P = static_cast<std::size_t>(part);
-      std::string& out = r.text[P];
-      out.clear();
-      CardValues v = base;
-      r.ends[P] = 0;
-      for (long long k = from + b; k < from + e; ++k) {
-        const int row = member(k);
-        if (row < 1) continue;
-        fill(row, v);
-        for (int j = 1; j <= g.lines; ++j) {
-          render_card(s, v, g.fast[static_cast<std::size_t>(j)], out, &memos[P]);
-          out += "\r\n";
+  auto format = [&] {
+    AxisMemo memo;
+    try {
+      for (long long p; !quit.load(std::memory_order_relaxed) && (p = next.fetch_add(1)) < pieces;) {
+        // The slot is free once the piece a ring before has been written.
+        for (long long w = written.load(); w + ring <= p; w = written.load()) written.wait(w);
+        if (quit.load()) return;
+        Slot& to = slot[static_cast<std::size_t>(p % ring)];
+        std::string& out = to.text;
+        out.clear();
+        CardValues v = base;
+        to.end = 0;
+        const long long last_item = std::min(items, (p + 1) * kMembersPerPart);
+        for (long long k = p * kMembersPerPart; k < last_item; ++k) {
+          const int row = member(k);
+          if (row < 1) continue;
+          fill(row, v);
+          for (int j = 1; j <= g.lines; ++j) {
+            render_card(s, v, g.fast[static_cast<std::size_t>(j)], out, &memo);
+            out += "\r\n";
+          }
+          to.end = row;
         }
-        r.ends[P] = row;
+        to.ready.store(p);
+        to.ready.notify_all();
       }
-    });
+    } catch (...) {
+      const std::lock_guard<std::mutex> lock(error_mu);
+      if (!error) error = std::current_exception();
+      quit = true;
+      // Every value changes, so that no wait misses the news.
+      for (Slot& q : slot) {
+        q.ready.store(-2);
+        q.ready.notify_all();
+      }
+    }
+  };
+  std::vector<std::jthread> team;
+  team.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t) team.emplace_back(format);
+  auto stop = [&] {
+    quit = true;
+    written.store(pieces + ring);  // frees every slot: no thread stays waiting
+    written.notify_all();
+    for (std::jthread& t : team) t.join();
   };
   platform::PumpThrottle pump;
   int last_row = 0;
-  format(0, now);
-  for (long long from = 0; from < items; from += round) {
-    if (from == 0 || pump.due()) {
+  bool done = true;
+  for (long long p = 0; p < pieces; ++p) {
+    if (p == 0 || pump.due()) {
       s.ui.pump();
-      s.ui.progress(static_cast<int>(from + 1), static_cast<int>(items), s.output.status_text);
+      s.ui.progress(static_cast<int>(p * kMembersPerPart + 1), static_cast<int>(items), s.output.status_text);
     }
-    if (s.app.stop_flag || deck.failed()) return false;
-    std::jthread next;  // joined before this round's buffers are used again
-    if (from + round < items) next = std::jthread([&, at = from + round] { format(at, ahead); });
-    for (std::size_t p = 0; p < now.text.size(); ++p) {
-      if (!now.text[p].empty() && !deck.lines(now.text[p])) return false;
-      if (now.ends[p] >= 1) last_row = now.ends[p];
+    if (s.app.stop_flag || deck.failed()) {
+      done = false;
+      break;
     }
-    if (next.joinable()) next.join();
-    std::swap(now, ahead);
+    Slot& from = slot[static_cast<std::size_t>(p % ring)];
+    for (long long r = from.ready.load(); r != p; r = from.ready.load()) {
+      if (quit.load()) break;
+      from.ready.wait(r);
+    }
+    if (from.ready.load() != p) {
+      done = false;  // a thread failed
+      break;
+    }
+    if (!from.text.empty() && !deck.lines(from.text)) {
+      done = false;
+      break;
+    }
+    if (from.end >= 1) last_row = from.end;
+    written.store(p + 1);
+    written.notify_all();
   }
+  stop();
+  if (error) std::rethrow_exception(error);
+  if (!done) return false;
   *last = last_row;
   return !deck.failed();
 }

@@ -167,6 +167,29 @@ TEST_F(RangeCopy, LimitsGiveBackTheNewRows) {
   EXPECT_EQ(s.model.node_count, 10);
 }
 
+// A copy long enough for its new rows' pages to be taken on the cores first
+// writes every row as a short one does.
+struct LongRangeCopy : RangeCopy {
+  LongRangeCopy() {
+    auto& k = s.model.caps;
+    k.ne_capacity = 100000;
+    k.node_num_max = 100000;
+    k.data_capacity = 100000;
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
+  }
+};
+
+TEST_F(LongRangeCopy, EveryNewRowIsWritten) {
+  row(300);
+  copy("nodecopy,300,300,1,300,1,0,0,1");  // 89,700 new rows, numbers 301..90000
+  ASSERT_FALSE(s.script.err_flag) << last();
+  EXPECT_EQ(s.model.node_count, 90000);
+  int wrong = 0;
+  for (int c = 1; c <= 300; ++c)
+    for (int k = 1; k <= 300; ++k) wrong += at(k + (c - 1) * 300) != (A3{1.0 * k, 2.0 * k, c - 1.0});
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RangeCopy, Refusals) {
   row(3);
   struct Case {
