@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "model/text.h"
+
 namespace kv::model {
 
 namespace {
-
-char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equal_folded(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

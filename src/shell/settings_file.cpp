@@ -40,7 +40,7 @@ std::optional<int> int_value(std::string_view t) {
 }
 
 // Digits alone; an empty text is no number.
-std::optional<int> digits_value(std::string_view t) {
+std::optional<int> settings_digits(std::string_view t) {
   if (!Intcheck_s1(t)) return std::nullopt;
   return int_value(t);
 }
@@ -63,7 +63,7 @@ std::string_view part(std::string_view line, std::size_t pos1, std::size_t len) 
   return line.substr(pos1 - 1, len);
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool settings_is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A text field never carries a line break into the file.
 std::string one_line(std::string_view t) {
@@ -158,8 +158,8 @@ namespace {
 // The checks of a read run on the boxes and their results go back into the fields.
 
 void boxes_into(const SizeBoxes& b, SettingsFile& f) {
-  if (auto v = digits_value(b.edit20)) f.edit20 = *v;
-  if (auto v = digits_value(b.edit21)) f.edit21 = *v;
+  if (auto v = settings_digits(b.edit20)) f.edit20 = *v;
+  if (auto v = settings_digits(b.edit21)) f.edit21 = *v;
   f.edit42 = b.edit42;
 }
 
@@ -395,7 +395,7 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
       continue;
     }
     if (k == 2) {
-      if (auto v = digits_value(t)) m2 = std::min(*v, 15);
+      if (auto v = settings_digits(t)) m2 = std::min(*v, 15);
       continue;
     }
     if (k == 3) {
@@ -407,7 +407,7 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
       if (script::Intcheck(t)) (k == 42 ? f.edit2d : f.edit3d) = std::string(t);
       continue;
     }
-    const auto v = digits_value(t);
+    const auto v = settings_digits(t);
     if (!v) continue;
     const int x = *v;
     switch (k) {
@@ -547,8 +547,8 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
   if (in.get().size() != 15) return reject("line 19");
   std::string_view l20 = in.get();
   if (l20.size() >= 6) {
-    if (is_digit(l20[1])) f.coord_mode = -2;
-    if (is_digit(l20[2])) f.arrow_lines = l20[2] == '2';
+    if (settings_is_digit(l20[1])) f.coord_mode = -2;
+    if (settings_is_digit(l20[2])) f.arrow_lines = l20[2] == '2';
     if (auto v = int_value(l20.substr(3, 2))) f.font_size = *v;
     f.macro_h = l20.size() >= 7 && l20[6] == '1' && c.edition != SettingsEdition::RNVetch && c.pass != -3;
     if (l20.size() >= 800 && l20[7] == '0') f.zent_global = true;
@@ -573,8 +573,8 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
     f.search_list[static_cast<std::size_t>(j)] = l.empty() ? std::string(" ") : std::string(l);
   }
   std::string_view l38 = in.get();
-  const int count1 = std::clamp(digits_value(part(l38, 1, 2)).value_or(0), 0, 30);
-  const int count2 = std::clamp(digits_value(part(l38, 4, 2)).value_or(0), 0, 30);
+  const int count1 = std::clamp(settings_digits(part(l38, 1, 2)).value_or(0), 0, 30);
+  const int count2 = std::clamp(settings_digits(part(l38, 4, 2)).value_or(0), 0, 30);
 
   // The slots' view values and scripts.
   for (int i = 1; i <= count1; ++i) {
@@ -626,7 +626,7 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
                            &f.fname_box[0],  &f.fname_box[1],  &f.draw_interval, nullptr,          &f.copy_frame[0],
                            &f.copy_frame[1], &f.copy_frame[2], &f.copy_frame[3]};
   for (int j = 1; j <= 12; ++j) {
-    auto v = digits_value(l100.substr(static_cast<std::size_t>(6 * j - 6), 5));
+    auto v = settings_digits(l100.substr(static_cast<std::size_t>(6 * j - 6), 5));
     if (!v || !fields[j]) continue;
     *fields[j] = (j == 7 && *v == 0) ? 50 : *v;
   }
@@ -695,14 +695,14 @@ SettingsReadResult read_settings_text(std::string_view text, SettingsFile& targe
   // The option line.
   std::string_view lo = in.get();
   if (lo.size() < 10 || lo[1] != ',' || lo[3] != ',' || lo[9] != ',') return reject("the option line");
-  if (is_digit(lo[0])) f.solid_check = lo[0] - '0';
-  if (is_digit(lo[2])) f.e_zokusei_mat = lo[2] >= '4' ? 0 : lo[2] - '0';
-  if (is_digit(lo[6])) f.front_adv_keikoku = std::min(lo[6] - '0', c.front_adv_items - 1);
+  if (settings_is_digit(lo[0])) f.solid_check = lo[0] - '0';
+  if (settings_is_digit(lo[2])) f.e_zokusei_mat = lo[2] >= '4' ? 0 : lo[2] - '0';
+  if (settings_is_digit(lo[6])) f.front_adv_keikoku = std::min(lo[6] - '0', c.front_adv_items - 1);
   f.param_on_top = lo[7] == '1';
   if (lo[8] >= '0' && lo[8] <= '2') f.para_mode = lo[8] - '0';
   if (lo.size() >= 20 && lo[14] == ',' && lo[19] == ',') {
-    if (auto v = digits_value(lo.substr(10, 4))) f.param.left = std::max(*v, -90);
-    if (auto v = digits_value(lo.substr(15, 4))) f.param.top = std::max(*v, -50);
+    if (auto v = settings_digits(lo.substr(10, 4))) f.param.left = std::max(*v, -90);
+    if (auto v = settings_digits(lo.substr(15, 4))) f.param.top = std::max(*v, -50);
     f.param.left = std::min(f.param.left, sw + 100 - f.param.width);
     f.param.top = std::min(f.param.top, sh - 90);
   }
