@@ -41,11 +41,12 @@ struct WindowAsks {
   std::function<bool(Session&)> post_mode;
 };
 
-// Asks the main window through one slot: nothing done, and a default answer,
-// while it is unset.
-template <class S, class R, class... A, class... B>
-R ask_main_window(S& s, std::function<R(Session&, A...)> WindowAsks::*slot, B&&... b) {
-  const auto& f = s.template part<WindowAsks>().*slot;
+// Asks the main window through one slot of an asks struct held as a session
+// part (this one, or a room's own): nothing done, and a default answer, while
+// it is unset.
+template <class S, class Asks, class R, class... A, class... B>
+R ask_main_window(S& s, std::function<R(Session&, A...)> Asks::*slot, B&&... b) {
+  const auto& f = s.template part<Asks>().*slot;
   if (!f) return R();
   return f(s, std::forward<B>(b)...);
 }

@@ -10,6 +10,7 @@
 #include "common/view_fit.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "heat/can_body.h"
@@ -228,7 +229,7 @@ void show_whole_model(Session& s) {
   if (m.elem_count < 1) {
     v.draw_mode = 1;
     app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
-    ask_window(s, &MainWindowAsks::enable_property_boxes, false);
+    app::ask_main_window(s, &MainWindowAsks::enable_property_boxes, false);
     if (v.hooks.byouga_nmaru) v.hooks.byouga_nmaru();
     return;
   }
@@ -250,7 +251,7 @@ void show_whole_model(Session& s) {
   selection::combo_set_nen(s, again ? 2 : 1);
   selection::combo_set_mac(s);
   app::men_make_px2f(s);
-  ask_window(s, &MainWindowAsks::enable_property_boxes, true);
+  app::ask_main_window(s, &MainWindowAsks::enable_property_boxes, true);
   app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
   for (int e = 1; e <= elems; ++e) m.elem_flag[static_cast<std::size_t>(e)][3] = m.elem_flag[static_cast<std::size_t>(e)][1];
   // The painter draws the faces with the parameter box.
@@ -274,7 +275,7 @@ void kekka_hyouji(Session& s) {
   if (m.node_count >= 1) {
     // a.
     v.draw_mode = -11;
-    ask_window(s, &MainWindowAsks::place_stop_button, ps.row.progress.right());
+    app::ask_main_window(s, &MainWindowAsks::place_stop_button, ps.row.progress.right());
     if (!s.win.yusen_panel_shown) {
       s.bar.bar_shown = true;
       s.sel.filter_rows.enabled = true;
@@ -289,7 +290,7 @@ void kekka_hyouji(Session& s) {
     // A plan with node or element outputs offers them in the output panel.
     if (output::OutCombo& out = s.part<output::OutCombo>(); !out.items.empty()) {
       out.caption = s.app.eng_mode ? "Node-Element Output" : "節点要素出力-履歴";
-      ask_window(s, &MainWindowAsks::show_output_panel);
+      app::ask_main_window(s, &MainWindowAsks::show_output_panel);
     }
     if (s.elem.elem_check_ng) {
       // c. The check's own view stays; the property panel is built afresh later.

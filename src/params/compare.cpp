@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/window_asks.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
@@ -60,9 +61,9 @@ void place_rows(Session& s, bool differs) {
     c.data_name_top = c.ha_top + 21 + 1;
     if (differs) c.marks_shown = true;
   }
-  ask_window(s, &MainWindowAsks::set_compare_panel_height, c.data_name_top + c.data_name_height + 2);
+  app::ask_main_window(s, &MainWindowAsks::set_compare_panel_height, c.data_name_top + c.data_name_height + 2);
   const int left = c.ha_left[1];
-  c.sansho_left = ask_window(s, &MainWindowAsks::compare_panel_width) - c.sansho_width - left;
+  c.sansho_left = app::ask_main_window(s, &MainWindowAsks::compare_panel_width) - c.sansho_width - left;
   c.combo_width = std::max(c.sansho_left - 2 - c.combo_left, 0);
 }
 
@@ -169,7 +170,7 @@ void sansho_clear(Session& s) {
   CompareState& c = s.params.compare;
   ParamFileDisplay& f = s.params.file;
   const bool en = s.app.eng_mode;
-  ask_window(s, &MainWindowAsks::hide_compare_panel);
+  app::ask_main_window(s, &MainWindowAsks::hide_compare_panel);
   c.marks_shown = false;
   c.items.clear();
   c.hikaku_file = {};
@@ -198,13 +199,13 @@ void para_style(Session& s, int w) {
       break;
     }
   c.combo_left = c.ha_left[1];
-  ask_window(s, &MainWindowAsks::set_compare_panel_width, w * e + 2 * c.ha_left[1]);
+  app::ask_main_window(s, &MainWindowAsks::set_compare_panel_width, w * e + 2 * c.ha_left[1]);
   place_rows(s, c.marks_shown);
-  ask_window(s, &MainWindowAsks::place_compare_panel);
+  app::ask_main_window(s, &MainWindowAsks::place_compare_panel);
 }
 
 void para_style_x(Session& s) {
-  if (!ask_window(s, &MainWindowAsks::compare_panel_shown)) return;
+  if (!app::ask_main_window(s, &MainWindowAsks::compare_panel_shown)) return;
   // The width box is the size settings panel's.
   std::string& box = s.win.form.size_boxes.edit_hika;
   int w = model::Intcheck_s1(box) && box.size() < 9 ? std::stoi(box) : 30;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/window_asks.h"
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
 #include "main_window/main_window_state.h"
@@ -338,7 +339,7 @@ void Write_combo_jyousuu(Session& s, int k) {
 
 void out_kinkyuuClick(Session& s) {
   const bool rn = s.app.edition == Edition::RNVetch;
-  if (!ask_window(s, &MainWindowAsks::param_save_item_usable)) return;
+  if (!app::ask_main_window(s, &MainWindowAsks::param_save_item_usable)) return;
   if (rn && !s.win.rjvetch_menu_enabled) return;
   const std::string path = s.app.work_folder + "kinkyuu" + s.solver.data_ext;
   const std::string shown = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + s.script.para_suffix[0];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/window_asks.h"
 #include "main_window/main_form.h"
 #include "model/index.h"
 #include "model/numbers.h"
@@ -180,7 +181,7 @@ std::int64_t count_kosuu(Session& s, int ptx) {
   }
   if (total >= 2) {
     s.params.file.kpanel_shown = true;
-    ask_window(s, &MainWindowAsks::show_repeat_panel, true);
+    app::ask_main_window(s, &MainWindowAsks::show_repeat_panel, true);
     if (rs.panel_layout) rs.panel_layout(s);
   }
   return static_cast<std::int64_t>(std::llround(total));
@@ -281,7 +282,7 @@ void Repeat_setClick(Session& s) {
   if (!ps.k_set) {
     rs.edit11_shown = false;
     ps.file.kpanel_shown = false;
-    ask_window(s, &MainWindowAsks::show_repeat_panel, false);
+    app::ask_main_window(s, &MainWindowAsks::show_repeat_panel, false);
   }
   check_g5(s, 0);
   h_set(s);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
@@ -183,7 +184,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   auto last_step = [&](RepeatEnd e) {
     rs.kind = RepeatKind::None;
     f.edit12_blue_text = false;
-    ask_window(s, &MainWindowAsks::enable_repeat_button, true);
+    app::ask_main_window(s, &MainWindowAsks::enable_repeat_button, true);
     s.params.repeated_run = false;
     return e;
   };
@@ -229,9 +230,9 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   const int named = std::clamp(st.jyousuu_count, 0, script::kNameSlots);
   for (int i = 1; i <= named; ++i) st.jyousuu_saved[z(i)] = st.jyousuu_value[z(i)];
   s.win.form.renzoku_items.clear();
-  ask_window(s, &MainWindowAsks::show_repeat_progress);
+  app::ask_main_window(s, &MainWindowAsks::show_repeat_progress);
   if (rs.list_show) rs.list_show(s, true);
-  ask_window(s, &MainWindowAsks::enable_repeat_button, false);
+  app::ask_main_window(s, &MainWindowAsks::enable_repeat_button, false);
 
   // Patterns and combinations.
   bool stopped = false;
@@ -281,7 +282,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   if (!stopped) {
     std::string& status = s.win.status_bar4_panel0;
     if (hozon) {
-      ask_window(s, &MainWindowAsks::show_deck_read_button);
+      app::ask_main_window(s, &MainWindowAsks::show_deck_read_button);
       status = "リストダブルクリック　または　読込ボタンクリックで　データ読込";
     } else {
       status = "事前チェック終了";

@@ -2,11 +2,12 @@
 // or hidden, buttons enabled, the compare panel sized and placed. The main
 // window fills these for every session (main_window/window_asks.cpp), batch
 // mode too, so its state stays as the windows would leave it. Reached as
-// s.part<MainWindowAsks>(); unset, each does nothing and reads as hidden.
+// s.part<MainWindowAsks>() through app::ask_main_window (common/window_asks.h);
+// unset, each does nothing and reads as hidden.
 #pragma once
 
 #include <functional>
-#include <utility>
+
 
 namespace kv {
 struct Session;
@@ -40,14 +41,5 @@ struct MainWindowAsks {
   std::function<void(Session&, int)> set_compare_panel_height;
   std::function<void(Session&)> place_compare_panel;
 };
-
-// Asks the main window through one slot: nothing done, and a default answer,
-// while it is unset.
-template <class S, class R, class... A, class... B>
-R ask_window(S& s, std::function<R(Session&, A...)> MainWindowAsks::*slot, B&&... b) {
-  const auto& f = s.template part<MainWindowAsks>().*slot;
-  if (!f) return R();
-  return f(s, std::forward<B>(b)...);
-}
 
 }  // namespace kv::params
