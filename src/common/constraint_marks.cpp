@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/index.h"
@@ -97,7 +96,7 @@ std::vector<MarkTriangle> constraint_triangles(Session& s) {
   ModelStore& m = s.model;
   MarkLook& look = s.view_panel.marks;
   std::vector<MarkTriangle> out;
-  if (m.constraints.count() == 0 || s.win.stop_button_shown) {
+  if (m.constraints.count() == 0 || s.status.stop_button_shown) {
     look.kousoku_shown = false;
     return out;
   }

@@ -259,9 +259,9 @@ void men_ura_omo_taiou(Session& s) {
     // 3.
     if (m.face_zone.empty() || fc >= m.face_zone[0][0] - 1 || !zones_fit(m, fc)) {
       const std::string text = en ? "Error Exceed Limitation of model size" : "エラー　モデル規模が許容範囲を超えています。";
-      s.win.error_box_text = text;
-      s.win.error_box_shown = true;
-      s.win.error_box_yellow = true;
+      s.status.error_box_text = text;
+      s.status.error_box_shown = true;
+      s.status.error_box_yellow = true;
       s.script.process_list_yellow = true;
       if (!list.empty() && (list[list.size() - 1].empty() || list[list.size() - 1].back() != '*'))
         list[list.size() - 1] = text + "**";
@@ -280,7 +280,7 @@ void men_ura_omo_taiou(Session& s) {
   } else {
     status = "ソリッド内部キャンセル面数=(" + pass_text(pair_shown_faces(s, false));
   }
-  s.win.status_bar1_panel0 = status;
+  s.status.status_bar1_panel0 = status;
   // 6.
   if (const auto& checked = s.part<PairingNoteHook>().p_prem_checked; checked && checked(s) && !list.empty()) {
     std::string& last = list[list.size() - 1];

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "platform/paths.h"
 #include "common/window_asks.h"
 #include "shell/session.h"

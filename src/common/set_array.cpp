@@ -59,7 +59,7 @@ AllocResult Set_array(Session& s) {
 
   // 1. Main window: progress bar and stop button shown.
   m.node_slots = 10;
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   s.ui.pump();
 
   // 2. Sizes.
@@ -160,7 +160,7 @@ AllocResult Set_array(Session& s) {
     s.sets.release();
   }
   s.ui.progress(0, 0, {});
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   s.win.status_caption = s.app.eng_mode ? "Parameter" : "パラメータ表示";
   s.win.stop_button_font_green = s.app.stop_flag;
   return result;

@@ -123,7 +123,7 @@ void turned_mark(Session& s) { s.view_panel.geo.rec.view_rot[1][3] = -10000000.0
 // The view buttons do nothing while a job is busy or solver runs are shown
 // running, unless the sibling suite's solver is chosen.
 bool buttons_idle(const Session& s) {
-  return s.script.busy || (s.win.solver_banner_shown && !s.solver.qlarin_chosen);
+  return s.script.busy || (s.status.solver_banner_shown && !s.solver.qlarin_chosen);
 }
 
 void step_transform(Session& s) {

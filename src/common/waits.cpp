@@ -114,7 +114,7 @@ bool yes_click(Session& s, std::string_view text) {
     q.assign(text);
   }
   bool yes = s.ui.ask_yes_no(q);
-  return yes && !s.win.stop_button_shown;
+  return yes && !s.status.stop_button_shown;
 }
 
 }  // namespace kv::app

@@ -5,7 +5,6 @@
 #include "editor/command_picker.h"
 #include "editor/editor_state.h"
 #include "editor/memo_lines.h"
-#include "main_window/main_window_state.h"
 #include "shell/session.h"
 
 namespace kv::editor {
@@ -248,7 +247,7 @@ std::vector<std::string> help_window_lines(std::string_view word, std::string_vi
 void Panel_set(Session& s, std::string_view word, int window_width) {
   Panel_set_only(s, word, window_width);
   const HelpWindowLink& help = s.editor.help;
-  if (word.empty() || s.win.stop_button_shown || !help.open_from_script || !help.open_from_script()) return;
+  if (word.empty() || s.status.stop_button_shown || !help.open_from_script || !help.open_from_script()) return;
   if (help.show_lines) help.show_lines(help_window_lines(word, s.editor.status_text));
 }
 

@@ -196,7 +196,7 @@ LineSelection a_indentClick(Session& s) {
 }
 
 LineSelection switch_line_numbers(Session& s, bool on) {
-  if (s.win.stop_button_shown) return {};  // the window's own stop panel shows with it
+  if (s.status.stop_button_shown) return {};  // the window's own stop panel shows with it
   const bool modified = s.script.script_modified;
   s.editor.line_numbers_shown = on;
   const LineSelection caret = Auto_Num(s, 0);
@@ -245,7 +245,7 @@ int output_count_of(std::string_view m) {
 }
 
 void memo_changed_by_user(Session& s) {
-  if (s.win.stop_button_shown) return;
+  if (s.status.stop_button_shown) return;
   s.script.script_modified = true;
 }
 

@@ -4,7 +4,6 @@
 #include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "editor/script_files.h"
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -108,7 +107,7 @@ bool kinkyuu_click(Session& s, bool button4_shown) {
   // A small model whose tentative build is offered: the main window is only tidied.
   if (s.model.node_count <= 100 && button4_shown) return false;
   stop_request(s);
-  s.win.solver_banner_shown = false;
+  s.status.solver_banner_shown = false;
   return true;
 }
 

@@ -8,7 +8,6 @@
 #include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
-#include "main_window/main_window_state.h"
 #include "shell/prepost_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -32,8 +31,8 @@ std::string& slot(Session& s, int k) { return s.script.script_slot[static_cast<s
 bool exists(const Session& s, std::string_view path) { return path.size() >= 2 && script::is_script_file(s, path); }
 
 // A solver runs or a long operation shows its progress on the main window.
-bool solver_busy(const Session& s) { return s.win.solver_banner_shown; }
-bool long_operation(const Session& s) { return s.win.solver_banner_shown || s.win.progress_shown; }
+bool solver_busy(const Session& s) { return s.status.solver_banner_shown; }
+bool long_operation(const Session& s) { return s.status.solver_banner_shown || s.status.progress_shown; }
 
 void notice(Session& s, std::string_view english, std::string_view japanese) {
   s.ui.notice(s.app.eng_mode ? english : japanese);
@@ -348,7 +347,7 @@ void Sakujyo_macro_all(Session& s) {
 
 void pick_list_file(Session& s, int row) {
   EditorState& ed = s.editor;
-  if (s.win.stop_button_shown || row < 0 || row > 5) return;
+  if (s.status.stop_button_shown || row < 0 || row > 5) return;
   if (ed.list_file[static_cast<std::size_t>(row)].empty()) return;
   if (row == 5) {
     ed.macro_checked[6] = true;
@@ -366,7 +365,7 @@ void pick_list_file(Session& s, int row) {
 void pick_shori_file(Session& s, int row) {
   script::ScriptState& st = s.script;
   EditorState& ed = s.editor;
-  if (!s.win.stop_button_shown && row >= 0 && row < static_cast<int>(st.List_Shori_File.size())) {
+  if (!s.status.stop_button_shown && row >= 0 && row < static_cast<int>(st.List_Shori_File.size())) {
     const std::string before = st.cur_script;
     const int line = st.edit_num_line;
     st.jjfile = row + 1;

@@ -6,7 +6,6 @@
 #include "common/waits.h"
 #include "editor/editor_state.h"
 #include "editor/line_numbers.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -166,7 +165,7 @@ void tikan_visible(Session& s, std::string_view replace_text, std::string_view s
 }
 
 SearchOutcome Replace_bClick(Session& s, std::string_view search_text, std::string_view replace_text) {
-  if (s.win.stop_button_shown) return {};
+  if (s.status.stop_button_shown) return {};
   const std::string r5 = model::lower_copy(replace_text.substr(0, 5)), s5 = model::lower_copy(search_text.substr(0, 5));
   if (replace_text.starts_with("置") || r5 == "repla" || search_text.starts_with("検") || s5 == "searc") return {};
   const std::string q = s.app.eng_mode

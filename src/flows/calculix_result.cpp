@@ -7,7 +7,6 @@
 #include "import/deck_state.h"
 #include "import/frontistr_reader.h"
 #include "import/import_sets.h"
-#include "main_window/main_window_state.h"
 #include "model/attr_ranges.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -39,7 +38,7 @@ bool read_run(Session& s, const std::string& file, const std::string& deck, int 
     const bool earlier = s.script.err_flag;
     s.script.err_flag = false;
     const bool failed = results::Read_Result_CalculiX_frd(s, -1, results::frd_status_bars(s)) != results::FrdFault::None;
-    if (!failed) model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+    if (!failed) model::Define_EPmax(s.model, s.status.status_bar1_panel0);
     s.script.err_flag = s.script.err_flag || earlier;
     if (failed) return false;
     results::Read_elem_temperature(s, file);

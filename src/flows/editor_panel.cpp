@@ -213,7 +213,7 @@ void BitBtn3Click(Session& s) {
 }
 
 void BitBtn8Click(Session& s) {
-  const std::string status = s.win.status_bar4_panel0;
+  const std::string status = s.status.status_bar4_panel0;
   if (s.win.display_save_caption == "*") {
     say(s, "スクリプト ファイル入力にて、読込まれたテキストデータ " + status + " が、表示されており、保存不可",
         "Reading text datafile " + status + ".  Cannot save.  ");
@@ -335,7 +335,7 @@ void Read_s_set(Session& s) {
   import::LineCursor cur(bytes);
   for (std::string_view l; cur.next(l);) lines.emplace_back(l);
   s.win.script_display = std::move(lines);
-  s.win.status_bar4_panel0 = init;
+  s.status.status_bar4_panel0 = init;
 }
 
 void FIX1Click(Session& s) {

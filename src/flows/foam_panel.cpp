@@ -92,21 +92,21 @@ class Action {
 };
 
 bool installation_ready(Session& s) {
-  return (solver::blue_check(s) || solver::ESI_check(s)) && !s.win.stop_button_shown;
+  return (solver::blue_check(s) || solver::ESI_check(s)) && !s.status.stop_button_shown;
 }
 
 void start_status(Session& s, const std::string& what) {
   const std::string batch = solver::foam_batch_path(s);
   s.app.shell.shutdown.batch_file_path = batch;
-  s.win.status_bar3_panel1 = " Batch file =" + batch;
-  s.win.status_bar3_panel0 = what;
+  s.status.status_bar3_panel1 = " Batch file =" + batch;
+  s.status.status_bar3_panel0 = what;
 }
 
 // What every run leaves on the panel at its end.
 void run_end(Session& s, bool esi) {
   s.readers.foam.panel_shown = true;
   place(s, "foam_mesh_panel").visible = true;
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   s.solver.foam_install.chosen = esi ? 1 : 0;
 }
 
@@ -175,10 +175,10 @@ void mesh_run(Session& s, int k, bool& esi) {
     append(lines, solver::mesh_commands(s, app, folder, name, other));
     lines.push_back(solver::marker_copy(s, solver::foam_batch_path(s)));
   }
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   if (solver::run_foam_batch(s, lines) != solver::RunEnd::Finished) return;
   app::WaitTime_2(s, 0.1);
-  if (polymesh_complete(s, folder)) s.win.status_bar3_panel0 = " Mesh cnnstruction has finished.";
+  if (polymesh_complete(s, folder)) s.status.status_bar3_panel0 = " Mesh cnnstruction has finished.";
   import::check_polymesh(s, folder + "\\constant\\polyMesh\\");
   if (!solver::has_setfields(s, folder)) s.readers.foam.setfields_enabled = false;
 }
@@ -205,7 +205,7 @@ void vtk_run(Session& s, int k, bool& esi) {
   }
   s.params.edit_boxes_shown = false;
   if (solve) {
-    s.win.stop_button_shown = true;
+    s.status.stop_button_shown = true;
     app::WaitTime_2(s, 0.1);
   }
   esi = solver::esi_for_run(s);
@@ -416,7 +416,7 @@ void touroku_foam(Session& s) {
   Action action(s);
   if (!action) return;
   s.solver.foam_run.drag_dx = s.solver.foam_run.drag_dy = 0;
-  if (!solver::blue_check(s) || s.win.stop_button_shown) return;
+  if (!solver::blue_check(s) || s.status.stop_button_shown) return;
   import::FoamPanel& p = s.readers.foam;
   p.read_foam_checked = true;
   p.times_black = false;
@@ -471,7 +471,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
     if (to.empty()) continue;
     l = to;
     switched = i;
-    s.win.status_bar3_panel1 =
+    s.status.status_bar3_panel1 =
         msg(s, " ControlDict startFrom has changed.   " + to, " ControlDict startFrom を変更しました    " + to);
   }
   std::string bytes;
@@ -505,7 +505,7 @@ std::string foam_case_folder(const std::string& text, bool msh) {
 }
 
 void SVTKClick(Session& s) {
-  if (s.readers.foam.panel_shown || s.win.stop_button_shown) return;
+  if (s.readers.foam.panel_shown || s.status.stop_button_shown) return;
   if (place(s, "Set_Whole_Style").visible) {
     s.ui.notice(msg(s, "Please Finish Setting Button width Etc.", "ボタン寸法設定を終了願います"));
     return;
@@ -607,7 +607,7 @@ void vtk_wset(Session& s) {
 }
 
 void ControlDict_BClick(Session& s) {
-  if (s.win.stop_button_shown) return;
+  if (s.status.stop_button_shown) return;
   const std::string p = control_dict_path(s);
   if (!case_file_exists(s, p)) return;
   place(s, "e_panel").visible = true;
@@ -615,7 +615,7 @@ void ControlDict_BClick(Session& s) {
   sw(s, "BitBtn3").enabled = true;
   sw(s, "BitBtn8").enabled = false;
   s.win.script_display = solver::read_lines(s, p);
-  s.win.status_bar4_panel0 = p;
+  s.status.status_bar4_panel0 = p;
   s.win.macro_h2 = true;
 }
 
@@ -638,7 +638,7 @@ void Foam_mesh_ReadBClick(Session& s) {
 }
 
 void Foa_sol_paneLClick(Session& s) {
-  if (!solver::blue_check(s) || s.win.stop_button_shown) return;
+  if (!solver::blue_check(s) || s.status.stop_button_shown) return;
   const std::string c = foam_case_folder(case_text(s), true);
   if (!case_folder_exists(s, c)) return;
   solver::FoamRun& r = s.solver.foam_run;

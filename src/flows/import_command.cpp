@@ -44,9 +44,9 @@ std::string extension(std::string_view path) {
 // Closing of every path: the run controls hidden, counts and layout shown.
 void close_import(Session& s, const std::string& path) {
   s.win.form.busy = false;
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   s.win.emergency_menu_shown = false;
-  if (!path.empty()) s.win.status_bar3_panel1 = " " + path;
+  if (!path.empty()) s.status.status_bar3_panel1 = " " + path;
   Panel_56_set(s);
 }
 
@@ -84,7 +84,7 @@ void read_foam_choice(Session& s, std::string path) {
 // Reads a deck of the continuous-run list (".nas", ".inp", ".dat").
 void read_listed(Session& s, const std::string& path, std::string_view missing) {
   if (!solver::file_exists(s, path)) {
-    s.win.status_bar4_panel0 = path + std::string(missing);
+    s.status.status_bar4_panel0 = path + std::string(missing);
     return;
   }
   const model::FormatRow* row = model::format_of_extension(extension(path));
@@ -92,9 +92,9 @@ void read_listed(Session& s, const std::string& path, std::string_view missing) 
   if (reader == Reader::Nastran) Read_Nei_Draw(s, path);
   if (reader == Reader::Abaqus) Read_aba_Draw(s, path);
   if (reader == Reader::Marc) Read_Marc_Draw(s, path);
-  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+  model::Define_EPmax(s.model, s.status.status_bar1_panel0);
   bpal_visi(s, 1);
-  s.win.status_bar4_panel0 = path;
+  s.status.status_bar4_panel0 = path;
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ bool inp_class_accepted(double c) { return c == 30 || std::fabs(c - 40.2) < 0.21
 
 void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   // A run in progress keeps its stop panel, emergency buttons and busy mark.
-  if (s.win.stop_button_shown) return;
+  if (s.status.stop_button_shown) return;
   MainForm& f = s.win.form;
   OpenRequest req;
   if (!s.app.shell.settings.input_folder.empty() && solver::folder_exists(s, s.app.shell.settings.input_folder))
@@ -188,7 +188,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
       // A ".msh" read names its format by what it found in the file.
       if (offered->reader != Reader::Mesh && !offered->status.empty())
         f.status_text2 = std::string(offered->status) + model::Aname_A(path);
-      model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+      model::Define_EPmax(s.model, s.status.status_bar1_panel0);
       define_Tolerance_idou_post(s);
     }
   }
@@ -311,7 +311,7 @@ void read_mac_2_list(Session& s) {
 }
 
 void Read_VTKG2Click(Session& s) {
-  if (s.win.stop_button_shown) return;
+  if (s.status.stop_button_shown) return;
   const std::string folder = import::case_path_text(s.readers.foam.case_path);
   if (!import::case_folder_exists(s, folder)) return;
   if (!import::case_folder_exists(s, folder + "\\VTK")) {

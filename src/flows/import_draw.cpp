@@ -147,8 +147,8 @@ void clear_node_index(Session& s) {
 enum class Variant { A, N, M };
 
 void post_read(Session& s, const std::string& data, Variant v) {
-  s.win.progress_shown = false;
-  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+  s.status.progress_shown = false;
+  model::Define_EPmax(s.model, s.status.status_bar1_panel0);
   if (v == Variant::A) s.view_panel.filter_kind = 6;
   if (s.model.node_count <= 0) return;
   s.win.output_menu_enabled = false;

@@ -21,7 +21,7 @@ void define_stl(Session& s, const std::string& data) {
   place(s, "BitBtn8").visible = false;
   place(s, "Edit44").visible = false;
   s.win.script_display = solver::read_lines(s, data);
-  s.win.status_bar4_panel0 = data;
+  s.status.status_bar4_panel0 = data;
   sw(s, "read_rensei").checked = true;
 }
 

@@ -94,7 +94,7 @@ void List_renzoku_show(Session& s, bool show) {
   for (const char* name : {"list_renzoku", "Edit44"}) place(s, name).visible = show;
   for (const char* name : {"Memo_macro_2", "read_mac_2", "BitBtn3", "BitBtn8", "ken_b1", "ken_b2", "kensaku_combo"})
     place(s, name).visible = !show;
-  s.win.status_bar4_panel0.clear();
+  s.status.status_bar4_panel0.clear();
   sw(s, "Button5").enabled = !show;
   if (show) {
     place(s, "list_renzoku").height = place(s, "e_panel").height - place(s, "StatusBar4").height - 32;
@@ -112,7 +112,7 @@ void read_mac_2Click(Session& s) {
       s.win.form.open_dialog ? s.win.form.open_dialog(s, OpenRequest{}) : std::nullopt;
   if (!chosen) return;
   s.win.memo_file_path = *chosen;
-  s.win.status_bar4_panel0 = *chosen;
+  s.status.status_bar4_panel0 = *chosen;
   // Read as the script window reads scripts: a UTF-8 file becomes CP932.
   std::vector<std::string> lines;
   std::string why;

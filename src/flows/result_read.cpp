@@ -256,7 +256,7 @@ void Read_Result(Session& s) {
   }
   if (k == 70) picture = false;
   if (k == 77) {
-    s.win.status_bar3_panel1 = " " + file;
+    s.status.status_bar3_panel1 = " " + file;
     // A quiet read: the post-processing windows stay as they are.
     if (s.solver.run_open || !s.post.bpanel4_shown) {
       s.post.data_path = file;
@@ -270,9 +270,9 @@ void Read_Result(Session& s) {
   int& sign = s.part<ResultModel>().result_model_sign;
   sign = output::elem_node_hozon(s, -1) ? -std::abs(sign) : std::abs(sign);
   s.post.data_path = file;
-  s.win.status_bar3_panel1 = " " + file;
-  s.win.stop_button_shown = false;
-  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+  s.status.status_bar3_panel1 = " " + file;
+  s.status.stop_button_shown = false;
+  model::Define_EPmax(s.model, s.status.status_bar1_panel0);
   if (k != 77) results::Pset(s, kind_of(s));
   results::set_post_item(s, s.sel.post.post_item);
   s.nodes.csys_info[0] = 0;
@@ -301,7 +301,7 @@ void after_read(Session& s, int k, bool picture) {
   if (picture) sw(s, "Form14").visible = true;
   sw(s, "Rv_panel_B").visible = false;
   bpal_visi(s, 1);
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   s.nodes.csys_info[0] = 0;
   Button_Draw(s);
   all_button_del(s);
@@ -339,7 +339,7 @@ void after_read(Session& s, int k, bool picture) {
 namespace {
 
 // The refusal of both menu items: the step player or a progress bar runs.
-bool refused(const Session& s) { return s.post.teisi_shown || s.win.progress_shown; }
+bool refused(const Session& s) { return s.post.teisi_shown || s.status.progress_shown; }
 
 // The step buttons after a read: the step the step box shows is the one the
 // reader left in the model, so it counts as set and the draw and shape
@@ -448,7 +448,7 @@ void Dread_2Click(Session& s) {
 
 void Dread_k(Session& s, int k, int j) {
   if (k < 1 || k > 8 || (j != 2 && j != 4)) return;
-  if (s.win.solver_banner_shown || s.win.stop_button_shown) return;
+  if (s.status.solver_banner_shown || s.status.stop_button_shown) return;
   const std::string path = s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
   if (path.empty()) return;
   if (!results::result_exists(s, path)) {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "heat/heat_state.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"
@@ -105,7 +104,7 @@ void Para_tp_RN_panel(Session& s) {
 }
 
 void show_boiler_panel(Session& s) {
-  if (s.app.edition != Edition::RNVetch || s.model.post_panel_shown || s.win.error_box_shown) return;
+  if (s.app.edition != Edition::RNVetch || s.model.post_panel_shown || s.status.error_box_shown) return;
   BoilerPanels& p = s.heat.boiler.panels;
   p.rv_panel_shown = s.heat.boiler_loaded;
   p.rv_panel_b_shown = s.heat.boiler_loaded;

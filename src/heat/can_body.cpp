@@ -299,7 +299,7 @@ void CheckBox1Click(Session& s, bool checked) {
   if (!greyed && s.model.node_count >= 1) {
     for (int e = 1; e <= s.model.elem_count; ++e) big = big || (prop(s.model, e) >= 22 && prop(s.model, e) <= 30);
     const ImportPanel& ip = s.part<ImportPanel>();
-    if (s.win.stop_button_shown) {
+    if (s.status.stop_button_shown) {
       uncheck(s);
     } else if (s.model.post_panel_shown && big) {
       s.ui.notice(platform::in_language(s.app.eng_mode, "パイプ数が多過ぎです。給湯熱交取込は、できません"));

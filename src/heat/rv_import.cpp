@@ -195,7 +195,7 @@ void Reader::full() {
   // Clear what a full read fills and show it is under way.
   p_.panel_gas.text.clear();
   p_.progress = 0;
-  s_.win.progress_shown = true;
+  s_.status.progress_shown = true;
   p_.drawing_buttons_shown = false;
   for (int r = 1; r <= 80; ++r)
     for (int c = 1; c <= 7; ++c) b_.para_at(r, c) = 0;
@@ -589,7 +589,7 @@ void Reader::end_steps(Stop how) {
   }
   s_.app.shell.settings.data_folder = model::Dname_path_ya(pname_);
   p_.progress = -1;
-  s_.win.progress_shown = false;
+  s_.status.progress_shown = false;
   p_.drawing_buttons_shown = true;
 }
 
@@ -669,9 +669,9 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
   std::string status = creation < -1
       ? " 圧縮データで利用不可です。RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num_rv_import(std::fabs(creation))
       : " RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝" + num_rv_import(creation);
-  s.win.status_bar1_panel0 = status;
-  s.win.error_box_text = status;
-  s.win.error_box_shown = true;
+  s.status.status_bar1_panel0 = status;
+  s.status.error_box_text = status;
+  s.status.error_box_shown = true;
   b.panels.error_box_aqua = true;
 }
 

@@ -23,7 +23,6 @@
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
@@ -810,7 +809,7 @@ struct AbaReader {
     if (L.back() != ',') L.push_back(',');
     const int j = header_set(define_nesett_fromb(s, L));
     if (j < 0 || !starts(L, "*node,")) return;
-    s.win.status_bar3_panel1 = "　Reading Node Geometry data";
+    s.status.status_bar3_panel1 = "　Reading Node Geometry data";
     LinesAhead<NodeLineFields> ahead_lines(files.back()->file, read_node_fields);
     const NodeLineFields* fields = nullptr;
     while (!ended && data_ahead(ahead_lines, fields)) {
@@ -901,7 +900,7 @@ struct AbaReader {
       if (!solid && (nn == 8 || nn == 6)) attr[3] = -std::abs(attr[3]);
       if (pending) break;
     }
-    s.win.status_bar3_panel1 = "　Reading Elements Data";
+    s.status.status_bar3_panel1 = "　Reading Elements Data";
   }
 
   // Ends the read with a message naming the file and the line.
@@ -979,7 +978,7 @@ struct AbaReader {
 }  // namespace
 
 void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
-  s.win.progress_shown = true;
+  s.status.progress_shown = true;
   s.output.load_count = 0;
   s.graph.grid_b_rows = 0;
   s.graph.bound_menu_checked = false;
@@ -989,7 +988,7 @@ void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
   if (r.open(r.main_path)) r.run();
   const bool included = r.included;
   r.files.clear();
-  s.win.progress_shown = false;
+  s.status.progress_shown = false;
   app::set_kousoku_max(s);
   const int wait = s.app.shell.settings.bch_wait;
   const std::string_view wait_text =

@@ -5,7 +5,6 @@
 
 #include "import/deck_lines.h"
 #include "import/text_lines.h"
-#include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -95,7 +94,7 @@ int bufb_to_node(Session& s, std::string_view bline) {
 void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
   model::ModelStore& m = s.model;
   s.app.stop_flag = false;
-  s.win.progress_shown = true;
+  s.status.progress_shown = true;
   std::string bytes;
   if (!read_mesh_file(s, MshFile, bytes)) return;
   LineCursor cur(bytes);

@@ -303,7 +303,7 @@ struct ReaderFrontistrReader {
     if (!L.empty() && L[0] == '!') {
       if (node_only) {
         s.solver.solver_code[9] = m.node_count;
-        s.win.progress_shown = false;
+        s.status.progress_shown = false;
         ended = true;
         return;
       }
@@ -399,7 +399,7 @@ int shell_section(const Session& s, std::string_view buf) {
 void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only) {
   ModelStore& m = s.model;
   s.app.stop_flag = false;
-  s.win.progress_shown = true;
+  s.status.progress_shown = true;
   s.deck.section_tab.assign(1, SectionRow{});
   std::string bytes;
   if (!app::read_deck_header(s, std::string(MshFile))) return;

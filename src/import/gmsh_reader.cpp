@@ -8,7 +8,6 @@
 #include "import/deck_lines.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "main_window/main_window_state.h"
 #include "model/fluent_blue.h"
 #include "model/model_store.h"
 #include "model/text.h"

@@ -13,7 +13,6 @@
 #include "import/line_file.h"
 #include "import/marc_sets.h"
 #include "import/text_lines.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/model_store.h"
 #include "model/text.h"
@@ -110,7 +109,7 @@ struct MarcReader {
     if (model::bufcheck_buf(L, " face") || model::bufcheck_buf(L, "edgemt")) {
       if (model::bufcheck_buf(L, "facemt")) mentat = true;
       fill = faceset_fill_start(m);
-      s.win.status_bar3_panel1 = "　要素面　データセット　読み込み中";
+      s.status.status_bar3_panel1 = "　要素面　データセット　読み込み中";
       if (!set_facename_set_marc(s, L))
         return error("ERROR EXCEED LIMITATION LIMITATION=" + std::to_string(m.caps.set_capacity),
                      "エラー　要素面セット　総数が　上限を超えています  上限=" + std::to_string(m.caps.set_capacity));
@@ -120,10 +119,10 @@ struct MarcReader {
     }
     const bool nodes = model::bufcheck_buf(L, " node") || model::bufcheck_buf(L, " ndsq");
     if (nodes) {
-      s.win.status_bar3_panel1 = "　節点　データセット　読み込み中";
+      s.status.status_bar3_panel1 = "　節点　データセット　読み込み中";
       model::rebuild_node_index(m);
     } else {
-      s.win.status_bar3_panel1 = "　要素　データセット　読み込み中";
+      s.status.status_bar3_panel1 = "　要素　データセット　読み込み中";
     }
     if (!set_Nename_set_marc(s, L)) {
       const std::string cap = std::to_string(m.caps.set_capacity);
@@ -265,7 +264,7 @@ struct MarcReader {
     if (line.size() <= 30) return;
     if (!nl.known && !node_layout()) return bad_number();
     if ((m.node_count + 1) % 1000 == 1) {
-      s.win.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
+      s.status.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
       if (pump.due()) {
         s.ui.progress(m.node_count % 10000, 10000, "");
         s.ui.pump();
@@ -368,7 +367,7 @@ struct MarcReader {
       s.ui.progress(e % 10000, 10000, "");
       s.ui.pump();
     }
-    if (e % 10000 == 1) s.win.status_bar1_panel0 = " 要素データ　読み込み中　　要素数＝" + std::to_string(e);
+    if (e % 10000 == 1) s.status.status_bar1_panel0 = " 要素データ　読み込み中　　要素数＝" + std::to_string(e);
   }
 
   void handle() {
@@ -379,14 +378,14 @@ struct MarcReader {
       return set_header();
     if (starts_ci(L, "coordinat")) {
       mode = Mode::Node;
-      s.win.status_bar3_panel1 = "　節点データ　読み込み中";
+      s.status.status_bar3_panel1 = "　節点データ　読み込み中";
       next();
       return;
     }
     if (starts_ci(L, "connect")) {
       mode = Mode::Elem;
       el = ElemLayout{};
-      s.win.status_bar3_panel1 = "　要素データ　読み込み中";
+      s.status.status_bar3_panel1 = "　要素データ　読み込み中";
       next();
       return;
     }
@@ -430,7 +429,7 @@ void report_missing_nodes(Session& s) {
 
 void Read_Marc_file(Session& s, std::string_view MarcFile) {
   ModelStore& m = s.model;
-  s.win.progress_shown = true;
+  s.status.progress_shown = true;
   m.node_count = 0;
   m.elem_count = 0;
   {
@@ -441,7 +440,7 @@ void Read_Marc_file(Session& s, std::string_view MarcFile) {
   model::rebuild_node_index(m);
   report_missing_nodes(s);
   if (m.elem_count >= 1) m.face_conv = true;
-  s.win.progress_shown = false;
+  s.status.progress_shown = false;
 }
 
 }  // namespace kv::import

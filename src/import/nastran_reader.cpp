@@ -19,7 +19,6 @@
 #include "import/nastran_cards.h"
 #include "import/nastran_systems.h"
 #include "import/text_lines.h"
-#include "main_window/main_window_state.h"
 #include "model/attr_ranges.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
@@ -848,7 +847,7 @@ struct Reader {
     progress_step = std::max(1, progress_max / 8);
     clear_nastran_cards(cards);
     elem_kind.assign(static_cast<size_t>(NastranCards::kMaxProperty) + 1, 0);
-    s.win.progress_shown = true;
+    s.status.progress_shown = true;
     s.ui.progress(1, progress_max, "");
     s.output.load_count = 0;
     s.graph.grid_b_rows = 0;
@@ -865,9 +864,9 @@ struct Reader {
     if (guard) guard->keep_last_definitions(0);
     if (!failed) direct_forces();
     property_check();
-    model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+    model::Define_EPmax(s.model, s.status.status_bar1_panel0);
     pressure_sets();
-    s.win.progress_shown = false;
+    s.status.progress_shown = false;
     m.csys[0] = 0;
     app::set_kousoku_max(s);
   }
@@ -881,7 +880,7 @@ struct Reader {
     path_ = path;
     title_pending = s.app.edition == Edition::RNVetch;
     if (!file.open(s, path)) {
-      s.win.progress_shown = false;
+      s.status.progress_shown = false;
       script::Write_Message(s, 0, "ERROR File " + path + " cannot be read", "エラー　ファイル " + path + " を読めません");
       return false;
     }

@@ -196,7 +196,7 @@ void Mesh_button_low(Session& s, bool lower) {
 void men_color_hyouji_j(Session& s, int j) {
   ViewPanelState& v = s.view_panel;
   model::ModelStore& m = s.model;
-  if (s.win.stop_button_shown || !v.build_button_visible) return;
+  if (s.status.stop_button_shown || !v.build_button_visible) return;
   v.draw_mode = std::abs(v.draw_mode) % 10 + 10;
   m.face_sel[8] = -1;
   m.face_sel[7] = j;
@@ -216,7 +216,7 @@ void men_color_hyouji_j(Session& s, int j) {
 }
 
 void me_allClick(Session& s) {
-  if (s.win.stop_button_shown || s.win.solver_banner_shown || !s.view_panel.build_button_visible) {
+  if (s.status.stop_button_shown || s.status.solver_banner_shown || !s.view_panel.build_button_visible) {
     s.view_panel.display.colouring.me_all_font = 0x808080;
     return;
   }
@@ -240,7 +240,7 @@ void mesh_butClick(Session& s, int solid_item) {
     v.draw_mode = std::abs(v.draw_mode) % 10;
     color_set(s);
     call_colouring(v.hooks.byouga_x);
-    s.win.status_bar3_panel0 = s.app.eng_mode ? "Bottom-->Top 　S-->N" : " 底面-上面  磁場解析 S→N に対応";
+    s.status.status_bar3_panel0 = s.app.eng_mode ? "Bottom-->Top 　S-->N" : " 底面-上面  磁場解析 S→N に対応";
   } else if (solid_item == 1 || solid_item == 2) {
     app::face_no_set(s);
     m.face_sel[7] = solid_item == 1 ? -3 : -2;

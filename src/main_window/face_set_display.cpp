@@ -101,7 +101,7 @@ int get_j2(const Session& s, int j) {
 }
 
 void push_surface(Session& s, int btyp) {
-  if (s.win.stop_button_shown || !shown(s, "BitBtn1") || s.win.form.busy) return;
+  if (s.status.stop_button_shown || !shown(s, "BitBtn1") || s.win.form.busy) return;
   ViewPanelState& vp = s.view_panel;
   if (btyp <= 99) vp.surface_blue_lowered = vp.surface_red_lowered = false;
 

@@ -61,7 +61,7 @@ void macro_panel_hyouji(Session& s) {
 }
 
 void DEL_VTKClick(Session& s) {
-  if (s.win.stop_button_shown) return;
+  if (s.status.stop_button_shown) return;
   s.readers.foam.panel_shown = false;
   place(s, "foam_mesh_panel").visible = false;
 }
@@ -112,7 +112,7 @@ void f4_edit_setClick(Session& s) {
   KV_GCC12_FALSE_RESTRICT(std::string t = " " + model::number_text(script::Buf_To_Float(s, 0, strip.min_text)) + " ～ " +
                   model::number_text(script::Buf_To_Float(s, 0, strip.max_text));)
   if (strip.mid_shown) t += " - " + model::number_text(script::Buf_To_Float(s, 0, strip.mid_text));
-  s.win.status_bar3_panel1 = t;
+  s.status.status_bar3_panel1 = t;
 }
 
 void set_min_max_f4Click(Session& s, int index) {

@@ -1,6 +1,7 @@
-// The main window as core state: captions, status bars, the stop button and
-// banner, the error box, menus, geometry, the face panel, the set lists and
-// the script display. The widgets mirror these fields.
+// The main window as core state: captions, menus, geometry, the face panel,
+// the set lists and the script display. The widgets mirror these fields. The
+// status lines, the stop button and the error box are the session's
+// (StatusState in shell/session.h).
 #pragma once
 
 #include <array>
@@ -18,20 +19,10 @@ struct MainWindowState {
   std::string combo4_text;           // text of the main window's ComboBox4
   int combo4_index = -1;             // its item index: the colour scheme (0 "色設定")
   ColourSettings colours;            // swatches, themes, the colour dialog
-  bool stop_button_shown = false;    // the stop button (Teisi): shown while a job runs
-  bool solver_banner_shown = false;  // the banner B_teisi: a solver runs
-  bool progress_shown = false;       // ProgressBar1: a long operation runs
   bool stop_button_font_green = false;
   bool fluid_output_on = false;      // "流体解析出力" item 1 chosen
   std::string fluid_output_caption;  // caption of that item
 
-  std::string status_bar1_panel0;    // first panel of StatusBar1
-  std::string status_bar3_panel0;    // first panel of StatusBar3 and its width in pixels
-  int status_bar3_panel0_width = 200;
-  std::string status_bar3_panel1;    // second panel of StatusBar3 (latest trace line)
-  bool error_box_shown = false;      // error box Edit11: the last error of the run
-  bool error_box_yellow = false;
-  std::string error_box_text;
   bool emergency_menu_shown = false; // menu "緊急用" (kinkyuu)
   bool yusen_panel_shown = false;    // the centred notice panel of start-up runs
   // Geometry that scripts may set (window_x, window_y, window_xp, window_yp).
@@ -55,7 +46,6 @@ struct MainWindowState {
   bool read_mac_2_enabled = true;   // button read_mac_2
   bool display_save_shown = true;   // the display's save button BitBtn8
   std::string display_save_caption;  // its caption: "*" or "**" once a buffer file is loaded
-  std::string status_bar4_panel0;   // first panel of StatusBar4
   std::string memo_file_path;       // the file last loaded into the display as a buffer
   int memo_colour = 0xFFFFFF;       // the display's background (RColor)
 

@@ -93,7 +93,7 @@ void Combo_OUTClick(Session& s, int index, std::string_view text) {
 void out_draw(Session& s, bool red) {
   ViewPanelState& v = s.view_panel;
   OutputButtons& o = v.display.out;
-  if (s.win.stop_button_shown || !v.build_button_visible) return;
+  if (s.status.stop_button_shown || !v.build_button_visible) return;
   color_button_bevel(s, -1);
   const int code = entry_code(s, o.combo_index);
   if (code < 0) return;

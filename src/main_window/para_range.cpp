@@ -165,7 +165,7 @@ void para_hani_byouga(Session& s) {
     pp.para_edit_k = labels;
     pp.para_edit_h = bounds;
     // 10.
-    if (s.win.status_bar3_panel0_width >= 100) s.win.status_bar3_panel0 = " " + labels + " " + bounds;
+    if (s.status.status_bar3_panel0_width >= 100) s.status.status_bar3_panel0 = " " + labels + " " + bounds;
     // 11.
     if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
   }
@@ -173,7 +173,7 @@ void para_hani_byouga(Session& s) {
   m.csys = saved;
   // 14.
   s.view_panel.display.axis_mode.kyoyou_colour = s.nodes.panel.panel_colour;
-  s.win.status_bar3_panel1 = "** " + pp.para_jyouhou + " **";
+  s.status.status_bar3_panel1 = "** " + pp.para_jyouhou + " **";
 }
 
 namespace {

@@ -35,7 +35,7 @@ void set_enabled(Session& s, std::initializer_list<const char*> names, bool v) {
 
 // The stop buttons of the main, script and parameter windows.
 void stop_buttons(Session& s, bool v) {
-  s.win.stop_button_shown = v;
+  s.status.stop_button_shown = v;
   sw(s, "Form17.Teisi").visible = v;
   sw(s, "Form2.teisi").visible = v;
 }
@@ -70,7 +70,7 @@ void pal_visi(Session& s, int k) {
   // A repeated-run series keeps the processing state to its end.
   if (f && s.params.repeat_running) return;
   if (f) {
-    s.win.progress_shown = false;
+    s.status.progress_shown = false;
     sw(s, "Batch_Panel").enabled = true;
   }
   s.app.shell.shutdown.close_greyed = !f;
@@ -231,11 +231,11 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
       if (!path || !std::filesystem::is_regular_file(*path, ec)) continue;
       ran = true;
       run_slot(s, static_cast<int>(k));
-      if (teisi.left == 1) s.win.stop_button_shown = true;
+      if (teisi.left == 1) s.status.stop_button_shown = true;
       app::WaitTime_2(s, 2.0);
     }
   }
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   teisi.width = 45;
   sw(s, "Script_Demo").checked = false;
   f.script_demo_running = false;

@@ -36,7 +36,7 @@ void full_stop(Session& s) {
   s.output.save_flag[0] = false;
   s.model.resort_faces = true;
   s.script.busy = false;
-  s.win.solver_banner_shown = false;
+  s.status.solver_banner_shown = false;
   s.view_panel.b_teisi_2 = false;
   place(s, "b_teisi_2").visible = false;
   // The run's own banners: hiding b_teisi_2 ends a run wait.
@@ -71,7 +71,7 @@ void renzokuClick(Session& s) {
 }
 
 void form17_renzokuClick(Session& s) {
-  if (s.win.stop_button_shown) return;  // a run is going on
+  if (s.status.stop_button_shown) return;  // a run is going on
   switch_run_mode(s);
 }
 
@@ -102,14 +102,14 @@ bool touroku_r(Session& s, int k) {
 }
 
 void kinkyuu_panel_R1Click(Session& s) {
-  const bool idle = s.model.node_count <= 100 && shown(s, "Button4") && !s.win.solver_banner_shown;
+  const bool idle = s.model.node_count <= 100 && shown(s, "Button4") && !s.status.solver_banner_shown;
   if (idle) {
     if (!usable(s, "BitBtn1") && !usable(s, "Button1")) {
       // The stop button stays as it was.
-      const bool teisi = s.win.stop_button_shown;
+      const bool teisi = s.status.stop_button_shown;
       pal_visi(s, 1);
       Button_Draw(s);
-      s.win.stop_button_shown = teisi;
+      s.status.stop_button_shown = teisi;
       sw(s, "Form17.Teisi").visible = sw(s, "Form2.teisi").visible = teisi;
     }
   } else {
@@ -121,7 +121,7 @@ void kinkyuu_panel_R1Click(Session& s) {
 void kinkyuu_qClick(Session& s) { TeisiClick(s); }
 
 void TeisiClick(Session& s) {
-  if (s.model.node_count > 10 || !shown(s, "Button4") || s.win.solver_banner_shown) full_stop(s);
+  if (s.model.node_count > 10 || !shown(s, "Button4") || s.status.solver_banner_shown) full_stop(s);
   const bool v = sw(s, "P_Prem").checked;
   for (const char* n : {"Button1", "Button4", "Button8", "para_combo", "Panel26"}) place(s, n).visible = v;
 }

@@ -263,7 +263,7 @@ void kekka_hyouji(Session& s) {
   ParamsState& ps = s.params;
   model::ModelStore& m = s.model;
   ViewPanelState& v = s.view_panel;
-  s.win.status_bar3_panel0_width = s.win.main_width <= 950 ? 0 : 220;
+  s.status.status_bar3_panel0_width = s.win.main_width <= 950 ? 0 : 220;
   check_g5(s, 0);
   if (s.script.para_suffix[0].empty()) s.info.para_suffix = s.app.eng_mode ? "Not Defined" : "未設定";
   s.sel.sel_mode = 0;

@@ -224,7 +224,7 @@ void edit_set_ndb(Session& s, const std::string& kbuf) {
 }
 
 void sansho_setClick(Session& s) {
-  if (s.win.stop_button_shown || !s.view_panel.build_button_visible) return;
+  if (s.status.stop_button_shown || !s.view_panel.build_button_visible) return;
   CompareState& c = s.params.compare;
   script::ScriptState& st = s.script;
   // 1.

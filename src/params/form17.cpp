@@ -205,7 +205,7 @@ void Para_ReadClick(Session& s) {
 void TeisiClick(Session& s) {
   // A small idle model has nothing to stop: the main window's build button
   // is shown only while no build or run is going on.
-  if (s.model.node_count <= 100 && s.params.row.button4.visible && !s.win.solver_banner_shown) return;
+  if (s.model.node_count <= 100 && s.params.row.button4.visible && !s.status.solver_banner_shown) return;
   solver::Teisi_Push(s, true);
   s.app.stop_flag = true;
   s.output.save_flag[0] = false;

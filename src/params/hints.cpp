@@ -218,7 +218,7 @@ void edit_click(Session& s, int j, int i) {
     i -= 100;
     const bool in = i >= 0 && i < kParaCells;
     const bool shown = in && ps.row.edit[z(i + 1)].visible;
-    KV_GCC12_FALSE_RESTRICT(s.win.status_bar1_panel0 = " " + (shown ? ps.row.edit_text[z(i + 1)] : std::string());)
+    KV_GCC12_FALSE_RESTRICT(s.status.status_bar1_panel0 = " " + (shown ? ps.row.edit_text[z(i + 1)] : std::string());)
     highlight_cell(s, i + 1);
   }
   // 2.

@@ -1,6 +1,5 @@
 #include "params/para_picture.h"
 
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "results/contour_state.h"
@@ -69,11 +68,11 @@ void show_parametor_picture(Session& s) {
     app::ask_main_window(s, &app::WindowAsks::show_param_picture, true);
     if (pic.show) pic.show(s);
     const std::string ktemp = model::lower_copy(s.app.work_folder + "ktemp");
-    if (!s.win.solver_banner_shown && !model::bufcheck_buf(model::lower_copy(name), ktemp))
+    if (!s.status.solver_banner_shown && !model::bufcheck_buf(model::lower_copy(name), ktemp))
       app::ask_main_window(s, &app::WindowAsks::show_param_display);
     return;
   }
-  if (s.app.batch_mode || s.win.solver_banner_shown || s.solver.qlarin_chosen) return;
+  if (s.app.batch_mode || s.status.solver_banner_shown || s.solver.qlarin_chosen) return;
   const std::string n = name.empty() ? std::string() : head(r, L - 4) + ".jpg";
   s.ui.notice((s.app.eng_mode ? "No Exsist of parametar Jpeg File " : "パラメータファイルが存在しません") + n);
 }

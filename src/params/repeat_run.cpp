@@ -219,7 +219,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   // 6-12.
   if (rs.hide_buttons) rs.hide_buttons(s);
   rs.kind = hozon ? RepeatKind::Saving : RepeatKind::PreCheck;
-  s.win.status_bar4_panel0.clear();
+  s.status.status_bar4_panel0.clear();
   rs.kihon_name = kihon;
   const std::string kept_edit12 = f.edit12;
   s.app.stop_flag = false;
@@ -253,8 +253,8 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
       bar.max = static_cast<int>(std::min<long long>(P, 2000000000));
       bar.position = std::min(bar.max, number);
       if (number == P - 1) ps.repeat_running = false;
-      s.win.status_bar4_panel0 = std::to_string(number) + " つめ処理中・・・";
-      s.ui.progress(bar.position, bar.max, s.win.status_bar4_panel0);
+      s.status.status_bar4_panel0 = std::to_string(number) + " つめ処理中・・・";
+      s.ui.progress(bar.position, bar.max, s.status.status_bar4_panel0);
       // Each rebuild starts as an ordinary one does: no parameter counts as
       // defined by the previous combination's script lines.
       for (int i = 0; i <= std::clamp(st.jyousuu_count, 0, script::kNameSlots); ++i) st.jyousuu_src[z(i)] = script::LineRead{0, 0};
@@ -280,7 +280,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
 
   // End.
   if (!stopped) {
-    std::string& status = s.win.status_bar4_panel0;
+    std::string& status = s.status.status_bar4_panel0;
     if (hozon) {
       app::ask_main_window(s, &MainWindowAsks::show_deck_read_button);
       status = "リストダブルクリック　または　読込ボタンクリックで　データ読込";
@@ -288,7 +288,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
       status = "事前チェック終了";
     }
   }
-  s.ui.progress(0, 0, s.win.status_bar4_panel0);
+  s.ui.progress(0, 0, s.status.status_bar4_panel0);
   for (int i = 1; i <= named; ++i) st.jyousuu_value[z(i)] = st.jyousuu_saved[z(i)];
   ps.repeat_running = false;
   // The processing buttons hidden at the start come back as they were.

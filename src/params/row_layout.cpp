@@ -61,7 +61,7 @@ void edit_button_location(Session& s) {
 void para_w_set(Session& s) {
   ParamsState& ps = s.params;
   if (ps.seams.h_set) ps.seams.h_set(s);
-  if (!s.script.para_combo.empty() && s.script.hensuu_count >= 1 && !s.win.solver_banner_shown &&
+  if (!s.script.para_combo.empty() && s.script.hensuu_count >= 1 && !s.status.solver_banner_shown &&
       ps.mode != ParaMode::Hidden)
     ps.param_window_shown = true;
   // The window's label grid follows the line shown; it starts at line 1.

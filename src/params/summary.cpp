@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "output/output_plan.h"
@@ -25,12 +24,12 @@ void show_info_scrip(Session& s) {
   r.para_fields_shown = true;
   // 2.
   if (en) {
-    s.win.status_bar1_panel0 = " Processing Script has finished  Total Time=" + app::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
-    s.win.status_bar3_panel1 = "  Processing Script has finished";
+    s.status.status_bar1_panel0 = " Processing Script has finished  Total Time=" + app::Time_Time(s, st.run_start_text[1], st.run_start_text[0]);
+    s.status.status_bar3_panel1 = "  Processing Script has finished";
     r.sver_inf = "Script info.";
   } else {
-    s.win.status_bar1_panel0 = " 形状作成が完了しました　所要時間 =" + app::Time_Time_S100(s, total);
-    s.win.status_bar3_panel1 = " スクリプト処理を完了しました";
+    s.status.status_bar1_panel0 = " 形状作成が完了しました　所要時間 =" + app::Time_Time_S100(s, total);
+    s.status.status_bar3_panel1 = " スクリプト処理を完了しました";
     r.sver_inf = "スクリプトバ-ジョン";
   }
   // 3-4. Counts; the built-in variable every run makes is not counted.

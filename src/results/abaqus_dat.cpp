@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "platform/english_words.h"
 #include "results/contour_state.h"
@@ -248,7 +247,7 @@ struct AbaqusRead : ListingWalk {
   }
 
   void read() {
-    s.win.progress_shown = true;
+    s.status.progress_shown = true;
     s.ui.progress(1, 10000, "");
     m.node_count = m.elem_count = 0;
     try {
@@ -259,7 +258,7 @@ struct AbaqusRead : ListingWalk {
     } catch (const Stop&) {
     }
     s.ui.progress(0, 0, "");
-    s.win.progress_shown = false;
+    s.status.progress_shown = false;
   }
 };
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -222,7 +221,7 @@ bool Read_Front_Datafile_a(Session& s, const std::string& data, MeshReader read_
     if (result_exists(s, mesh)) neyomi = false;
   }
   const bool en = s.app.eng_mode;
-  if (!s.win.stop_button_shown && !s.app.batch_mode && s.output.out_name_auto)
+  if (!s.status.stop_button_shown && !s.app.batch_mode && s.output.out_name_auto)
     s.ui.notice(en ? "Input File Set to " + model::Aname_A(data) + " Output File set to " + s.output.out_name[1]
                    : "入力ファイル " + model::Aname_A(data) + "　 に対して　保存ファイルは " + model::Aname_A(s.output.out_name[1]) + " となります ");
   if (avs) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
 #include "results/contour_state.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
@@ -19,7 +18,7 @@ namespace kv::results {
 
 FrdStatus frd_status_bars(Session& s) {
   return [&s](FrdLine line, const std::string& text) {
-    (line == FrdLine::Main ? s.win.status_bar1_panel0 : s.win.status_bar3_panel0) = text;
+    (line == FrdLine::Main ? s.status.status_bar1_panel0 : s.status.status_bar3_panel0) = text;
   };
 }
 

@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "import/deck_state.h"
-#include "main_window/main_window_state.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
 #include "output/output_plan.h"

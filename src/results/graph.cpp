@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "common/constraint_marks.h"
-#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -120,7 +119,7 @@ GraphShow cgraph_set(Session& s, int kk, int& table) {
   const AppState& a = s.app;
   table = 0;
   // 1.
-  if (a.shell.startup_marker.empty() || s.win.stop_button_shown || s.model.node_count < 1 || !g.shown ||
+  if (a.shell.startup_marker.empty() || s.status.stop_button_shown || s.model.node_count < 1 || !g.shown ||
       s.graph.edit3_shown)
     return g.shown && s.graph.edit3_shown ? GraphShow::Blank : GraphShow::Nothing;
   // 2.
@@ -206,7 +205,7 @@ GraphPlan graph_draw(Session& s, int k) {
   g.xyp = {x0, y0};
   auto px = [&](double x) { return pixel(sx * x + x0); };
   auto py = [&](double y) { return pixel(sy * y + y0); };
-  s.win.status_bar3_panel1 = plan.summary + " Scale(X,Y)=(" + model::henkan_xxx_keta_e2(sx, 9, 2) + "," +
+  s.status.status_bar3_panel1 = plan.summary + " Scale(X,Y)=(" + model::henkan_xxx_keta_e2(sx, 9, 2) + "," +
                              model::henkan_xxx_keta_e2(sy, 9, 2) + ")";
 
   // 7-8.

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "platform/english_words.h"
 #include "results/contour_state.h"
@@ -154,7 +153,7 @@ struct MarcRead : ListingWalk {
   double field_real(int k, int w) const { return real_field(l, (k - 1) * w + 1, k * w); }
 
   void node_message() {
-    s.win.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
+    s.status.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
   }
 
   void connectivity_line() {
@@ -229,7 +228,7 @@ struct MarcRead : ListingWalk {
     }
     if (cols_are(l, 6, "52300")) {
       mode = ModeMarcT19::None;
-      s.win.status_bar1_panel0 = " 応力データ　読み込み中";
+      s.status.status_bar1_panel0 = " 応力データ　読み込み中";
       model::rebuild_node_index(m);
       ++en_steps;
       if (increment_header(en_steps, disp_steps)) return false;
@@ -257,7 +256,7 @@ struct MarcRead : ListingWalk {
 
   void finish() {
     s.ui.progress(0, 0, "");
-    s.win.progress_shown = false;
+    s.status.progress_shown = false;
     s.solver.solver_code[10] = 20;
     p.layer_result = 0;
     if (target != -1) return;
@@ -273,7 +272,7 @@ struct MarcRead : ListingWalk {
   }
 
   void read() {
-    s.win.progress_shown = true;
+    s.status.progress_shown = true;
     s.ui.progress(1, 10000, "");
     auto& co = s.dispatch.copy.ecopy_order;
     const int kOrder[] = {1, 2, 4, 3, 5, 6, 8, 7};

@@ -5,7 +5,6 @@
 #include "common/deck_header_hook.h"
 #include "common/deck_header_hook.h"
 #include "heat/heat_state.h"
-#include "main_window/main_window_state.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
 #include "platform/english_words.h"
@@ -211,7 +210,7 @@ struct HeatRead : ListingWalk {
 
   void read() {
     s.heat.title_values.title_code = {0, 0};
-    s.win.progress_shown = true;
+    s.status.progress_shown = true;
     s.ui.progress(1, 200000, "");
     s.app.stop_flag = false;
     m.node_count = m.elem_count = 0;
@@ -237,9 +236,9 @@ struct HeatRead : ListingWalk {
         if (a[1] >= 1 && row(a[1]) < m.face_tab.size() && m.face_tab[row(a[1])][0] >= 1) a[2] = m.face_tab[row(a[1])][0];
       }
     }
-    model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+    model::Define_EPmax(s.model, s.status.status_bar1_panel0);
     s.ui.progress(0, 0, "");
-    s.win.progress_shown = false;
+    s.status.progress_shown = false;
   }
 };
 

@@ -9,7 +9,6 @@
 #include "common/deck_header_hook.h"
 #include "heat/heat_state.h"
 #include "import/deck_state.h"
-#include "main_window/main_window_state.h"
 #include "model/attr_ranges.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -611,7 +610,7 @@ struct NeiRead : ListingWalk {
           if (a[1] >= 1 && row(a[1]) < m.face_tab.size() && m.face_tab[row(a[1])][1] >= 1) a[2] = m.face_tab[row(a[1])][1];
         }
       }
-      model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+      model::Define_EPmax(s.model, s.status.status_bar1_panel0);
       if (plate_ends >= 2 || solid_ends >= 2) {
         s.contour.node_elem = "節点";
         post.node_elem_enabled = true;
@@ -624,11 +623,11 @@ struct NeiRead : ListingWalk {
       post.data_iter[0] = 0;
     }
     s.ui.progress(0, 0, "");
-    s.win.progress_shown = false;
+    s.status.progress_shown = false;
   }
 
   void read(DeckReader read_deck) {
-    s.win.progress_shown = true;
+    s.status.progress_shown = true;
     s.ui.progress(1, 100000, "");
     s.app.stop_flag = false;
     s.heat.title_values.title_code = {0, 0};

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "platform/clock.h"

@@ -11,7 +11,6 @@
 #include "commands/selection/selection_state.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -128,7 +127,7 @@ namespace {
 
 bool playing(Session& s) {
   const PostPanelPlay& pp = s.part<PostPanelPlay>();
-  return pp.d_panel.pressed || pp.progress_shown || s.win.progress_shown;
+  return pp.d_panel.pressed || pp.progress_shown || s.status.progress_shown;
 }
 
 }  // namespace
@@ -243,7 +242,7 @@ void unv_pass(Session& s, int first, int last, int inc) {
         if (p.iter_items[k] == want) p.iter_index = static_cast<int>(k), p.iter_text = want;
       p.panel5_raised = false;
       s.ui.pump();
-      s.win.status_bar1_panel0 = want + " " + stars + " Reading Stress Data " + std::string(static_cast<std::size_t>(tail), '*');
+      s.status.status_bar1_panel0 = want + " " + stars + " Reading Stress Data " + std::string(static_cast<std::size_t>(tail), '*');
       p.iter_before = i;
       pp.played.push_back(i);
       if (pp.panel_sync) pp.panel_sync(s);
@@ -276,7 +275,7 @@ void D_PaneLClick(Session& s) {
     s.ui.pump();
     const std::string label = solver_label(s);
     s.app.stop_flag = false;
-    s.win.stop_button_shown = true;
+    s.status.stop_button_shown = true;
     p.teisi_shown = true;
     pp.teisi = {false, false};
     p.bpanel3_shown = false;
@@ -304,7 +303,7 @@ void D_PaneLClick(Session& s) {
   pp.progress_shown = false;
   p.bpanel3_shown = true;
   pp.d_panel = {false, false};
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   p.teisi_shown = false;
   pp.r_panel = {false, true};
   Iterb_on(s, true);

@@ -537,7 +537,7 @@ struct UnvRead : ListingWalk {
       for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[z_universal_file(e)][1] += 100;
     if (s.solver.radio == solver::SolverRadio::Qlarin) quarter_check();
     s.ui.progress(0, 0, "");
-    s.win.progress_shown = false;
+    s.status.progress_shown = false;
   }
 
   void quarter_check() {
@@ -562,7 +562,7 @@ struct UnvRead : ListingWalk {
     m.node_count = m.elem_count = 0;
     m.csys[0] = 0;
     app::ask_main_window(s, &app::WindowAsks::set_post_mode, false);
-    s.win.progress_shown = true;
+    s.status.progress_shown = true;
     s.ui.progress(1, 20000, "");
     try {
       if (in.open(s, path)) {

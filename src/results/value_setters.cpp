@@ -192,7 +192,7 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
     const bool progress = count >= 1000;
     if (progress) s.ui.progress(1, count, "");
     const int step = count / 10 >= 10 ? count / 10 : 10;
-    s.win.status_bar3_panel1.clear();
+    s.status.status_bar3_panel1.clear();
     const double scale = s.sel.dim_scale;
     const bool elf = s.win.form.rsol_elf;
     const auto t4p = static_cast<std::size_t>(s.post.t4p);
@@ -226,7 +226,7 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
     s.post.edit_post = label;
   }
   s.sel.post.status[1] = text;
-  if (s.win.progress_shown || run) s.ui.progress(0, 0, "");
+  if (s.status.progress_shown || run) s.ui.progress(0, 0, "");
   return run;
 }
 

@@ -193,7 +193,7 @@ void input_infile(Session& s, int i) {
     const std::string name = model::Aname_A(file);
     note = s.app.eng_mode ? " Set " + name + "As Buffa file"
                           : " " + name + " を、バッファとして取込みました  行数=" + std::to_string(lines.size());
-    s.win.status_bar4_panel0 = file;
+    s.status.status_bar4_panel0 = file;
     s.win.memo_file_path = file;
     memo_buffer_loaded(s, star);
     platform::sleep_ms(100);
@@ -225,7 +225,7 @@ void input_infile(Session& s, int i) {
                   "エラー、入力3番目で　Frontsitr Adventure　指定願います (拡張子 .msh　は、Frontsitr Adventure　２形式に対応。いずれかの指定が必須)");
     return;
   }
-  s.win.progress_shown = false;
+  s.status.progress_shown = false;
   if (!result_form && !guard.finish(i, file)) return;
 
   // 12. Closing.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "run/precheck.h"
@@ -53,7 +52,7 @@ bool list_click_i(Session& s, int i) {
 }
 
 bool ListBox_ProcessClick(Session& s, int selected) {
-  if (s.win.stop_button_shown || s.script.busy) return false;
+  if (s.status.stop_button_shown || s.script.busy) return false;
   return list_click_i(s, selected);
 }
 

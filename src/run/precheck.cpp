@@ -56,7 +56,7 @@ void list_blocks(Session& s) {
   s.win.read_mac_2_enabled = false;
   s.win.display_save_shown = false;
   s.win.script_display_read_only = true;
-  s.win.status_bar4_panel0 = "Sub " + st.cur_script;
+  s.status.status_bar4_panel0 = "Sub " + st.cur_script;
   s.win.macro_h2 = true;
 }
 

@@ -126,7 +126,7 @@ long long Trace_memo(Session& s) {
     from_a = false;
     // B.
     st.func_use = std::max(st.func_use, saved_func_use);
-    if (stop() || s.win.error_box_shown) break;
+    if (stop() || s.status.error_box_shown) break;
     // Past the message limit the list would only grow; the limit's prefix
     // on this message says why the run ends.
     if (st.msg_no >= st.list_max) {
@@ -326,7 +326,7 @@ long long Trace_memo(Session& s) {
     }
 
     if (dispatched_or_skipped) {  // D
-      if (st.err_flag || s.win.error_box_shown) break;
+      if (st.err_flag || s.status.error_box_shown) break;
       bool loop_active = false;
       for (int k = 0; k <= st.loop_levels && k <= kLoopLevels; ++k) {
         int level = k == 0 ? 1 : k;

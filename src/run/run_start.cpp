@@ -95,7 +95,7 @@ void after_files(Session& s) {
   if (!m.allocated || m.elem_count < 1) return;
   for (int i = 1; i <= m.node_count; ++i) m.shown_flag[static_cast<std::size_t>(i)][1] = true;
   for (int e = 1; e <= m.elem_count; ++e) m.shown_flag[static_cast<std::size_t>(e)][2] = true;
-  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+  model::Define_EPmax(s.model, s.status.status_bar1_panel0);
   model::rev3478_faceset(s.model, s.solver.solver_code[10]);
 }
 
@@ -251,7 +251,7 @@ void Trace_Shokica_prepost(Session& s) {
   st.if_depth = 0;
   st.err_flag = false;
   s.win.emergency_menu_shown = false;
-  s.win.error_box_shown = false;
+  s.status.error_box_shown = false;
   s.prepost.button_name_set = false;
   s.view_panel.prepost_node_buttons = false;
   s.view_panel.prepost_elem_buttons = false;

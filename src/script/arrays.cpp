@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/text.h"
@@ -340,7 +339,7 @@ void assign_element(Session& s, int i, std::string_view target, std::string_view
     v = Buf_To_Float(s, i, value);
   }
   // 6. After an error of the run the line changes nothing.
-  if (s.win.error_box_shown) return;
+  if (s.status.error_box_shown) return;
 
   // 7. The last array of that name.
   const int a = last_array(st, name);

@@ -85,7 +85,7 @@ void Write_Message(Session& s, int line, std::string_view text) {
     return;
   }
 
-  if (line % 5 == 0 && !st.any_loop_active()) s.win.status_bar3_panel1.assign(text);
+  if (line % 5 == 0 && !st.any_loop_active()) s.status.status_bar3_panel1.assign(text);
 
   ++st.msg_no;
   std::string& item = st.process_list.append();
@@ -117,9 +117,9 @@ void Write_Message(Session& s, int line, std::string_view text) {
   }
 
   if (!error) return;
-  s.win.error_box_shown = true;
-  s.win.error_box_text = item;
-  s.win.error_box_yellow = true;
+  s.status.error_box_shown = true;
+  s.status.error_box_text = item;
+  s.status.error_box_yellow = true;
   st.process_list_yellow = true;
   s.win.emergency_menu_shown = true;
   st.err_msg_no = st.msg_no;

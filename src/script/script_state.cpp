@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "main_window/main_window_state.h"
 #include "script/card_template.h"
 #include "script/memo_cells.h"
 #include "shell/session.h"
@@ -138,7 +137,7 @@ void reset_for_run(Session& s) {
   st.process_list_yellow = false;
   st.err_flag = false;
   s.app.stop_flag = false;
-  s.win.error_box_shown = false;
+  s.status.error_box_shown = false;
   st.quit_count[0] = 0;
 
   // Every read column a message may have reached, not only the first 101:

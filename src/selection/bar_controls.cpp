@@ -6,7 +6,6 @@
 
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/waits.h"
 #include "script/literals.h"
@@ -19,7 +18,7 @@
 namespace kv::selection {
 namespace {
 
-bool busy(const Session& s) { return s.win.stop_button_shown || s.win.solver_banner_shown; }
+bool busy(const Session& s) { return s.status.stop_button_shown || s.status.solver_banner_shown; }
 
 // A colour with every channel scaled, each clamped to 0..255 and rounded.
 int scaled(int c, double f) { return model::RColord((c & 0xFF) * f, ((c >> 8) & 0xFF) * f, ((c >> 16) & 0xFF) * f); }
@@ -130,7 +129,7 @@ void v_zahyouClick(Session& s) {
 
 void BitBtn1Click(Session& s) {
   auto& b = s.bar;
-  if (!b.copy_window_shown && !s.win.stop_button_shown) {
+  if (!b.copy_window_shown && !s.status.stop_button_shown) {
     b.copy_window_shown = true;
   } else {
     b.copy_frame = 0;

@@ -7,7 +7,6 @@
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_modes.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
@@ -151,7 +150,7 @@ void elem_sellec_solid(Session& s, int stype) {
 void sel_info(Session& s, std::string_view buf) {
   std::string text = " ";
   text += buf;
-  (s.win.status_bar3_panel0_width < 100 ? s.win.status_bar3_panel1 : s.win.status_bar3_panel0) = std::move(text);
+  (s.status.status_bar3_panel0_width < 100 ? s.status.status_bar3_panel1 : s.status.status_bar3_panel0) = std::move(text);
 }
 
 void node_elem_sel_info(Session& s, int nnn, int nne) {
@@ -160,10 +159,10 @@ void node_elem_sel_info(Session& s, int nnn, int nne) {
   std::string text;
   if (nnn >= 0) text += (en ? " Num. of selected node=" : " 選択節点数=") + std::to_string(nnn);
   if (nne >= 0) text += (en ? " Num. of selected Elem.=" : " 選択要素数=") + std::to_string(nne);
-  if (s.win.status_bar3_panel0_width <= 100)
-    s.win.status_bar3_panel1 = s.win.status_bar3_panel1 + "    " + text;
+  if (s.status.status_bar3_panel0_width <= 100)
+    s.status.status_bar3_panel1 = s.status.status_bar3_panel1 + "    " + text;
   else
-    s.win.status_bar3_panel0 = std::move(text);
+    s.status.status_bar3_panel0 = std::move(text);
 }
 
 }  // namespace kv::selection

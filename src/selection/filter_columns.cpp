@@ -56,7 +56,7 @@ std::string status_number(double x) { return model::number_text(x); }
 // The status-line test after a parse: an evaluator error left "エラ"/"ERR"
 // from the third character of the second field.
 bool expression_failed(const Session& s) {
-  const std::string& t = s.win.status_bar3_panel1;
+  const std::string& t = s.status.status_bar3_panel1;
   if (t.size() < 3) return false;
   const std::string_view rest = std::string_view(t).substr(2);
   return s.app.eng_mode ? rest.starts_with("ERR") : rest.starts_with("エラ");
@@ -135,7 +135,7 @@ void nmax12(Session& s, int m) {
   if (!c) return;
   const bool en = s.app.eng_mode;
   auto& r = s.sel.sel_range;
-  s.win.status_bar3_panel1.clear();
+  s.status.status_bar3_panel1.clear();
   const int largest = model::Nodemax(s.model);
   int step = 1, lo = 1, hi = 1000000;
   if (c->mid_text != "*") step = std::max(script::Buf_to_Int(s, -1, c->mid_text), 1);

@@ -47,7 +47,7 @@ int tail_axis(std::string_view l) {
   return c == 'x' ? 1 : c == 'y' ? 2 : c == 'z' ? 3 : 0;
 }
 
-bool run_in_progress(const Session& s) { return s.win.stop_button_shown; }
+bool run_in_progress(const Session& s) { return s.status.stop_button_shown; }
 
 // Ten times a bound for the order record; 0 for bounds too large to hold.
 int tenfold(double v) {
@@ -211,7 +211,7 @@ void setten_sel(Session& s, int kx) {
   const bool en = s.app.eng_mode;
   std::string text = (en ? "  Number of Nodes Selected= " : " 　選択節点数=　") + std::to_string(count);
   if (kx >= 1 && kx <= 3 && c == 11) text += en ? "cylindrical coordinate " : "　　　【円筒座標系】";
-  s.win.status_bar3_panel1 += text;
+  s.status.status_bar3_panel1 += text;
 }
 
 void byouga_setten(Session& s, int m) {
@@ -241,7 +241,7 @@ void byouga_setten(Session& s, int m) {
   } else {
     // The common steps of every other kind.
     s.model.face_sel[7] = s.model.face_sel[8] = -1;
-    s.win.status_bar3_panel1.clear();
+    s.status.status_bar3_panel1.clear();
     Pcolor_set(s, m);
     apply_cylinder_switch(s);
     tint_column(s, m);
@@ -404,10 +404,10 @@ void byouga_elem(Session& s, int m) {
   if (md.out_elem_sel.cols() > 1)
     for (int e = 1; e <= md.elem_count && static_cast<std::size_t>(e) < md.out_elem_sel.rows(); ++e) md.out_elem_sel.set(z(e), 1, true);
   md.resort_faces = true;
-  s.win.status_bar3_panel1.clear();
+  s.status.status_bar3_panel1.clear();
   md.face_sel[7] = md.face_sel[8] = -1;
   Pcolor_set(s, m);
-  s.win.error_box_shown = false;
+  s.status.error_box_shown = false;
   zero_blank_bounds(*c);
   const bool en = s.app.eng_mode;
   const std::string L = model::lower_copy(c->kind_caption);
@@ -672,11 +672,11 @@ void byouga_elem(Session& s, int m) {
   s.sel.sel_rec.shown_nodes = shown;
   if (code != 14) {
     for (int e = 1; e <= md.elem_count; ++e) md.elem_flag[z(e)][3] = md.elem_flag[z(e)][1];
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
   }
   if (!K.starts_with("要素節点")) panel_set_youso_setten(s);
   if (bar.junbanx[6] == 16)
-    s.win.status_bar3_panel0 = (en ? " Draw Selected elements.  Num of Selected Elements=" : "　スクリプト実行後の選択要素を描画　 選択要素数= ") +
+    s.status.status_bar3_panel0 = (en ? " Draw Selected elements.  Num of Selected Elements=" : "　スクリプト実行後の選択要素を描画　 選択要素数= ") +
                                std::to_string(s.sel.esel_count);
 }
 

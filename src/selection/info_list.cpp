@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/index.h"
@@ -248,7 +247,7 @@ void jyouhou_list_2n(Session& s) {
   info.edit_n_color = part ? model::RColor(225, 225, 255) : kWhite;
   info.node_list_color = part ? kPartGrey : kWhite;
   if (part) info.caption += en ? " Part of Node Data" : " 一部節点のみ";
-  s.win.status_bar1_panel0 = "  " + std::to_string(i);
+  s.status.status_bar1_panel0 = "  " + std::to_string(i);
   info.edit_n = std::to_string(i);
   info.panel_jn2 = !en && info.panel_jn;
   info.progress_shown = false;
@@ -332,7 +331,7 @@ void jyouhou_list_2e(Session& s) {
   info.elem_list_color = part ? kPartGrey : kWhite;
   if (part) info.caption += en ? " Part of Elem. Data" : " 一部要素のみ";
   info.panel_je2 = info.panel_je;
-  s.win.status_bar1_panel0 = "  " + std::to_string(i);
+  s.status.status_bar1_panel0 = "  " + std::to_string(i);
   info.edit_e = std::to_string(i);
   info.progress_shown = false;
   s.ui.progress(0, 0, {});

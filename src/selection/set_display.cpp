@@ -4,7 +4,6 @@
 
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "selection/bar_controls.h"
@@ -61,7 +60,7 @@ void NE_SET_Click(Session& s, int button) {
       s.view_panel.draw_mode = button;
       if (s.view_panel.hooks.byouga_nmaru) s.view_panel.hooks.byouga_nmaru();
       p.colour = kNodeSetColour;
-      s.win.status_bar3_panel1 = name + "  " + (en ? "Number of Nodes=" : "選択節点数=") + std::to_string(count);
+      s.status.status_bar3_panel1 = name + "  " + (en ? "Number of Nodes=" : "選択節点数=") + std::to_string(count);
       s.sel.sel_rec.sel_count = count;
     } else if (s.sets.kind(J) == 2) {
       // 6.
@@ -70,7 +69,7 @@ void NE_SET_Click(Session& s, int button) {
       for (int r = 1; r <= m.elem_count; ++r)
         s.sel.esel_count += m.elem_flag[static_cast<std::size_t>(r)][1] = s.sets.member(J, static_cast<std::size_t>(r));
       std::string note;
-      if (m.post_panel_shown && !s.win.solver_banner_shown) {
+      if (m.post_panel_shown && !s.status.solver_banner_shown) {
         const std::string n = std::to_string(commands::setten_sel_seall(s, 0, 1, 0));
         note = en ? "  Selected Nodes=" + n : "  選択点数= " + n;
       }
@@ -78,7 +77,7 @@ void NE_SET_Click(Session& s, int button) {
       if (s.view_panel.hooks.men_make_mac) s.view_panel.hooks.men_make_mac(1);
       if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
       p.colour = kElemSetColour;
-      s.win.status_bar3_panel1 = name + "  " + (en ? "Number of Elements=" : "選択要素数=") + std::to_string(s.sel.esel_count) + note;
+      s.status.status_bar3_panel1 = name + "  " + (en ? "Number of Elements=" : "選択要素数=") + std::to_string(s.sel.esel_count) + note;
     }
   }
   // 7.
@@ -91,7 +90,7 @@ void NE_SET_Click(Session& s, int button) {
 
 void NE_SET_Click_2(Session& s) {
   // 1.
-  if (s.win.stop_button_shown || s.win.progress_shown) return;
+  if (s.status.stop_button_shown || s.status.progress_shown) return;
   // 2.
   const int J = main_box_set(s);
   if (J < 1) return;
@@ -101,7 +100,7 @@ void NE_SET_Click_2(Session& s) {
   p.colour = kind == 1 ? kNodeSetColour : kElemSetColour;
   p.label = kind_label(s, kind);
   raise_draw_buttons(s);
-  s.win.status_bar3_panel1 = s.sets.name(J) + "  " + p.label;
+  s.status.status_bar3_panel1 = s.sets.name(J) + "  " + p.label;
 }
 
 void NE_SET_Click_2m(Session& s, int m) {
@@ -122,7 +121,7 @@ void NE_SET_Click_2m(Session& s, int m) {
     c.set_box_white = false;
     c.set_box_colour = kind == 1 ? kNodeSetColour : kElemSetColour;
     raise_draw_buttons(s);
-    s.win.status_bar3_panel1 = s.sets.name(J) + "  " + kind_label(s, kind);
+    s.status.status_bar3_panel1 = s.sets.name(J) + "  " + kind_label(s, kind);
   }
   // 5.
   but_set(s, m);

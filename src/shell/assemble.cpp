@@ -287,7 +287,7 @@ void install_hooks(Session& s) {
   s.script.henkan_buf2_card = [](Session& t, int i, std::string_view text) { return script::henkan_buf2_card(t, i, text); };
   s.part<app::LaunchPanel>().param_size_set = [](Session& t) { params::size_set(t); };
   s.elem.show_orientation_status = [&s](std::string_view text, int esel_count) {
-    (s.win.status_bar3_panel0_width < 100 ? s.win.status_bar3_panel1 : s.win.status_bar3_panel0) = std::string(text);
+    (s.status.status_bar3_panel0_width < 100 ? s.status.status_bar3_panel1 : s.status.status_bar3_panel0) = std::string(text);
     selection::node_elem_sel_info(s, -1, esel_count);
   };
   s.params.seams.prepost_init = [](Session& t, const std::string& script) { return app::panel_init_temp_buf(t, script); };

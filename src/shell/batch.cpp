@@ -180,7 +180,7 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
     }
     return status;
   };
-  if (s.win.solver_banner_shown) {
+  if (s.status.solver_banner_shown) {
     if (command_line) err << "kestrovan: a solver run is going on; nothing runs\n";
     return finish(command_line ? kExitUsage : kExitOk);
   }

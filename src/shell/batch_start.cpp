@@ -30,7 +30,7 @@ constexpr const char* kChecks[] = {"cdata_1", "cdata_2", "Cdata_3", "Cdata_4", "
 }  // namespace
 
 bool teisi_kenti(Session& s) {
-  if (!s.win.stop_button_shown) return true;
+  if (!s.status.stop_button_shown) return true;
   s.ui.notice(s.app.eng_mode ? "Please Push Stop Button. Before Processing Script."
                              : "計算ジョブ実行中の可能性があります　停止ボタンを押して下さい");
   return false;
@@ -53,7 +53,7 @@ void series_lock(Session& s) {
   sw(s, "batch_Panel_n").enabled = false;
   for (const char* n : kChecks) sw(s, n).enabled = false;
   for (const char* n : kMenus) sw(s, n).enabled = false;
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   s.part<LaunchPanel>().solver_series = true;
   // Checked rows start white.
   for (auto& row : s.solver.slot_tab.rows)
@@ -63,7 +63,7 @@ void series_lock(Session& s) {
 
 void series_slot_starting(Session& s) {
   // The running banner with the solver's label, the stop button to its left.
-  s.win.solver_banner_shown = true;
+  s.status.solver_banner_shown = true;
   s.view_panel.b_teisi_2 = true;
   Place& banner = place(s, "b_teisi_2");
   banner.visible = true;
@@ -77,7 +77,7 @@ void series_slot_starting(Session& s) {
 
 void series_unlock(Session& s) {
   MainForm& m = s.win.form;
-  s.win.solver_banner_shown = false;
+  s.status.solver_banner_shown = false;
   s.view_panel.b_teisi_2 = false;
   place(s, "b_teisi_2").visible = false;
   // The stop button goes back beside the progress bar.
@@ -85,7 +85,7 @@ void series_unlock(Session& s) {
   sw(s, "batch_Panel_n").enabled = true;
   for (const char* n : kChecks) sw(s, n).enabled = true;
   for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   s.part<LaunchPanel>().solver_series = false;
   s.app.shell.shutdown.close_greyed = false;
   for (const char* n : kMenus) sw(s, n).enabled = true;

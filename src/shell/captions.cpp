@@ -79,7 +79,7 @@ void V_info_show(Session& s) {
   } else {
     vi.l_panel = std::string(s.app.edition == Edition::RNVetch ? "RN-Vetch" : "Kestrovan") + " " + sh.build_config;
   }
-  s.win.status_bar1_panel0 = vi.edit4;
+  s.status.status_bar1_panel0 = vi.edit4;
   // The face factor once: a repeated show replaces the "-<factor>" it added.
   std::string& w = vi.w_set;
   if (w.size() >= 2 && w[w.size() - 2] == '-') w.resize(w.size() - 2);

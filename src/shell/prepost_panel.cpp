@@ -221,7 +221,7 @@ void button_ena(Session& s, bool okk) {
 void PrePost_jikkou(Session& s, int j) {
   script::ScriptState& st = s.script;
   // A run, a solver series or an excluded button: nothing at all changes.
-  if (st.busy || s.win.stop_button_shown || s.solver.run_open || !riyou_jk(s, j)) return;
+  if (st.busy || s.status.stop_button_shown || s.solver.run_open || !riyou_jk(s, j)) return;
   s.app.stop_flag = false;
   st.err_flag = false;
   place(s, "Edit11").visible = false;
@@ -294,7 +294,7 @@ std::string item_show_A(Session& s, int j) {
   else if (!A.empty()) line += "  [" + A + "]";
   else if (!B.empty()) line += "  [" + B + "]";
   p.caption = s.app.shell.captions.prepost + line;
-  s.win.status_bar3_panel1 = line;
+  s.status.status_bar3_panel1 = line;
   return line;
 }
 

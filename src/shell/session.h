@@ -83,6 +83,24 @@ struct AppState {
   ShellState& shell;  // start-up, folders, capacity presets, model-size panel (shell/shell_state.h)
 };
 
+// What every room shows of the run in progress, and reads back: the status
+// lines, the progress bar, the stop button and the solver's banner while a job
+// runs, and the error box with the run's last error, which ends loops and
+// commands. The main window draws them from here.
+struct StatusState {
+  bool stop_button_shown = false;    // the stop button (Teisi): shown while a job runs
+  bool solver_banner_shown = false;  // the banner B_teisi: a solver runs
+  bool progress_shown = false;       // ProgressBar1: a long operation runs
+  std::string status_bar1_panel0;    // first panel of StatusBar1
+  std::string status_bar3_panel0;    // first panel of StatusBar3 and its width in pixels
+  int status_bar3_panel0_width = 200;
+  std::string status_bar3_panel1;    // second panel of StatusBar3 (latest trace line)
+  std::string status_bar4_panel0;    // first panel of StatusBar4
+  bool error_box_shown = false;      // error box Edit11: the last error of the run
+  bool error_box_yellow = false;
+  std::string error_box_text;
+};
+
 struct Session {
   // Registers every subsystem's command handlers (shell/assemble).
   Session(platform::UiHost& ui_host, std::filesystem::path drive_root);
@@ -99,6 +117,7 @@ struct Session {
 
  public:
   AppState app;
+  StatusState status;  // status lines, stop button, progress, error box
   model::ModelStore model;
   script::ScriptState script;
   app::MainWindowState& win;  // the main window

@@ -161,7 +161,7 @@ CloseResult FormClose(Session& s) {
   }
   // A copy stopped by the second-instance guard, or one not started yet.
   if (sh.guard.main_controls_hidden || !s.bar.bar_shown || !s.bar.view_panel_shown) return CloseResult::Close;
-  if (s.win.stop_button_shown) {
+  if (s.status.stop_button_shown) {
     s.ui.notice(e ? "Job is executing. Please stop process" : "実行中の処理があります。処理停止が必要。");
     return finish();
   }

@@ -271,7 +271,7 @@ void k_sakujyo(Session& s, int j) {
 void ReadClick(Session& s) {
   AppState& a = s.app;
   script::ScriptState& st = s.script;
-  if (s.win.stop_button_shown || !a.shell.menus_ok || !sw(s, "hyouji").enabled) return;
+  if (s.status.stop_button_shown || !a.shell.menus_ok || !sw(s, "hyouji").enabled) return;
   a.stop_flag = true;  // until a script is accepted
   OpenRequest r{"Kesto DATA files (*.kva)|*.Kva", 1, ""};
   if (script::is_script_folder(s, st.script_dir[0])) r.initial_folder = st.script_dir[0];

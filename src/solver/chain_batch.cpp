@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/output_plan.h"
@@ -129,8 +128,8 @@ void Make_BatchFile_UNV(Session& s, int k) {
   auto field_text = [&]() { return status.size() > 5 ? status.substr(5) : std::string(); };
   if (i <= 9 && j <= 9) {
     const std::string notice = "Following Data not Exists.　" + missing;
-    s.win.error_box_text = notice;
-    s.win.error_box_shown = s.win.error_box_yellow = true;
+    s.status.error_box_text = notice;
+    s.status.error_box_shown = s.status.error_box_yellow = true;
     row.checked = false;
     row.name = notice + field_text();
     return;

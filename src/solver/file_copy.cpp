@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -50,7 +49,7 @@ int copy_listing(Session& s, const fs::path& from, const fs::path& to, const std
     s.ui.notice("ERROR Cannot write " + to.string() + " " + out.error());
     return 0;
   }
-  s.win.progress_shown = true;
+  s.status.progress_shown = true;
   s.ui.progress(0, kBarMax, "");
   s.ui.pump();
   out.write(head);
@@ -103,7 +102,7 @@ int copyfile(Session& s, const std::string& from, const std::string& to) {
   if (fs::exists(*dst, ec) && fs::equivalent(*src, *dst, ec)) return 0;  // the same file
   if (is_listing(from)) {
     const std::string mover = mover_batch_name(s.app.shell.shutdown.batch_file_path);
-    if (!s.win.stop_button_shown && file_exists(s, mover) && s.solver.files.copy_lst == 1) {
+    if (!s.status.stop_button_shown && file_exists(s, mover) && s.solver.files.copy_lst == 1) {
       if (!s.app.batch_mode)
         s.ui.notice(
             platform::in_language(s.app.eng_mode, "実行中の計算は、確実に停止願います。停止後でないと、lst 移動コピーできません。"));

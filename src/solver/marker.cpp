@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/codepage.h"

@@ -154,7 +154,7 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
   app::ask_main_window(s, &app::WindowAsks::disable_text_save);
   app::WaitTime(s, -0.9);
   const std::string report = s.app.eng_mode ? vss + " and " + vsn + "　has saved" : vss + " と " + vsn + "　を保存しました。";
-  s.win.status_bar4_panel0 = report;
+  s.status.status_bar4_panel0 = report;
   if (!s.app.batch_mode) s.ui.notice(report);
   return vss;
 }

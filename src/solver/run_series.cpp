@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -235,7 +234,7 @@ void batch_Start(Session& s) {
   const bool eng = s.app.eng_mode;
   s.app.stop_flag = false;
   if (sv.series_lock) sv.series_lock(s);
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   sv.stop_marker_armed = true;
   for (int k = 1; k <= 8; ++k) {
     const auto uk = static_cast<std::size_t>(k);
@@ -254,7 +253,7 @@ void batch_Start(Session& s) {
       const std::string text = eng ? " Solver " + name + " Does not Exist."
                                    : " 計算ソフト " + name + " がインストールされていません。ソルバー設定に問題があります。" + shown;
       st.status_bar2 = text;
-      s.win.status_bar3_panel1 = text;
+      s.status.status_bar3_panel1 = text;
       row.name_bg = model::RColor(0, 128, 0);
       touroku_font_color_set(s, 0);
       solve_panel_set(s);
@@ -304,7 +303,7 @@ void batch_Start(Session& s) {
   }
   // Series end.
   s.part<RunRows>().running.fill(false);
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   sv.b_teisi_shown = sv.b_teisi_2_shown = false;
   if (model::lower_copy(sv.b_teisi) == "stop") Delete_KTDir(s);
   if (sv.series_unlock) sv.series_unlock(s);

@@ -137,11 +137,11 @@ RunEnd keisan(Session& s, int k) {
   s.part<RunRows>().running[uk] = true;
   for (SlotRow& r : st.rows) r.label_bg = r.size_bg;
   sv.b_teisi_2_shown = true;
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   s.ui.pump();  // the running look is seen from the start
   Delete_KTDir(s);
   s.win.form.busy = true;
-  s.win.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
+  s.status.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
 
   // The sibling suite's steps follow the run into the deck's save folder.
   std::optional<StepCopies> steps;
@@ -163,7 +163,7 @@ RunEnd keisan(Session& s, int k) {
   if (steps && end != RunEnd::Stopped && end != RunEnd::Refused) steps->after_wait(s);
   const bool done = end == RunEnd::Finished;
   if (end != RunEnd::Refused)
-    s.win.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")
+    s.status.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")
                                     : (eng ? "  calculation was stopped." : "  計算は、完了していません。");
   s.win.form.busy = false;
   if (emergency.show) emergency.show(s, false);

@@ -225,7 +225,7 @@ bool stress_stage(Session& s, int k) {
   const bool runs = st.panel2_shown && row.check_shown && row.checked && file_exists(s, second_batch(s)) &&
                     s.app.edition == Edition::RNVetch && kind >= 1;
   if (!runs) return true;
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   sv.b_teisi_2 = "*****   " + sv.b_teisi + "   *****";
   sv.run_ticks2 = platform::clock_ms();
   if (sv.slot_starting) sv.slot_starting(s);
@@ -255,7 +255,7 @@ bool keisan_2(Session& s, int k, int kind) {
   row.static_size_shown = row.static_time_shown = false;
   Delete_KTDir(s);
   s.win.form.busy = true;
-  s.win.status_bar3_panel1 = "  熱応力計算を開始しました。";
+  s.status.status_bar3_panel1 = "  熱応力計算を開始しました。";
   sv.b_teisi_shown = sv.b_teisi_2_shown = true;
   const int pid = start_sh(s, b, s.app.work_folder + "Rireki_F" + std::to_string(k) + ".txt");
   const EmergencyButtons& emergency = s.part<EmergencyButtons>();
@@ -263,7 +263,7 @@ bool keisan_2(Session& s, int k, int kind) {
   const RunEnd end = pid == 0 ? RunEnd::Refused : await_marker(s, pid, [&sv] { return !sv.b_teisi_2_shown; });
   if (emergency.show) emergency.show(s, false);
   if (end == RunEnd::Stopped) return false;
-  if (end != RunEnd::Refused) s.win.status_bar3_panel1 = "  熱応力計算を完了しました。";
+  if (end != RunEnd::Refused) s.status.status_bar3_panel1 = "  熱応力計算を完了しました。";
   s.win.form.busy = false;
   return end == RunEnd::Finished;
 }
@@ -326,7 +326,7 @@ void ktemp_check2(Session& s, int k, int kind, bool ran) {
 void Read_KtempR(Session& s, int k, int j) {
   SolverState& sv = s.solver;
   SlotTable& st = sv.slot_tab;
-  if (k < 1 || k > 8 || sv.radio != SolverRadio::Qlarin || !sv.b_teisi_shown || s.win.progress_shown) return;
+  if (k < 1 || k > 8 || sv.radio != SolverRadio::Qlarin || !sv.b_teisi_shown || s.status.progress_shown) return;
   const auto uk = static_cast<std::size_t>(k);
   const int saved_panel = st.panel_bg;
   st.panel_bg = model::RColor(90, 90, 225);
@@ -350,7 +350,7 @@ void Read_KtempR(Session& s, int k, int j) {
     row.time = step;
     row.size = size_text(n);
     if (!s.app.stop_flag) {
-      s.win.stop_button_shown = true;
+      s.status.stop_button_shown = true;
       sv.b_teisi_shown = sv.b_teisi_2_shown = true;
     }
   }

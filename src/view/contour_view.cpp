@@ -9,7 +9,6 @@
 #include "common/axes.h"
 #include "common/view_rotation.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "main_window/window_asks.h"
 #include "model/colour_scale.h"
@@ -81,7 +80,7 @@ void Bunpu_New(Session& s, QPainter& p) {
   const bool progress = c.panel_shown && !s.solver.run_open;
   const int pmax = std::max(m.face_count, 2000);
   if (progress) {
-    s.win.progress_shown = true;
+    s.status.progress_shown = true;
     s.ui.progress(1, pmax, "");
   }
   // Very small ranges are drawn on a scale of 1 so that the thresholds hold.
@@ -144,8 +143,8 @@ void Bunpu_New(Session& s, QPainter& p) {
   target.finish();
   s.app.stop_flag = false;
   if (progress) s.ui.progress(0, 0, "");
-  s.win.progress_shown = false;
-  s.win.stop_button_shown = false;
+  s.status.progress_shown = false;
+  s.status.stop_button_shown = false;
 }
 
 void Byouga_bunpu(Session& s, ElementView& v) {

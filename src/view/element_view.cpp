@@ -13,7 +13,6 @@
 #include "commands/selection/selection_state.h"
 #include "common/axes.h"
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/face_paint.h"
 #include "model/fluent_blue.h"
@@ -212,10 +211,10 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
   }
   p.setPen(QPen(Qt::black, 1));
   if (w.drawn) {
-    KV_GCC12_FALSE_RESTRICT(s.win.status_bar1_panel0 = " ";)
+    KV_GCC12_FALSE_RESTRICT(s.status.status_bar1_panel0 = " ";)
   } else {
     look.elem_list_line = model::nothing_marked_text(painter);
-    s.win.status_bar1_panel0 = " " + look.elem_list_line;
+    s.status.status_bar1_panel0 = " " + look.elem_list_line;
   }
 }
 
@@ -334,7 +333,7 @@ void ElementView::Byouga_e() {
       }
       if (show) show(BakBMP);
       if (s.app.eng_mode) {
-        s.win.status_bar1_panel0 = " Num. of elements face= " + count_text(m.face_total) +
+        s.status.status_bar1_panel0 = " Num. of elements face= " + count_text(m.face_total) +
                                    "   Num. of elements selected= " + count_text(s.sel.esel_count);
       } else {
         int drawn = m.face_count;
@@ -342,7 +341,7 @@ void ElementView::Byouga_e() {
           drawn = 0;
           for (int f = 1; f <= m.face_count; ++f) drawn += m.face_flag[z(f)][1];
         }
-        s.win.status_bar1_panel0 = " 総要素面=" + count_text(m.face_total) + " 描画要素面=" + count_text(drawn) +
+        s.status.status_bar1_panel0 = " 総要素面=" + count_text(m.face_total) + " 描画要素面=" + count_text(drawn) +
                                    " 選択要素数=" + count_text(s.sel.esel_count);
       }
     }
@@ -391,7 +390,7 @@ bool ElementView::jpeg_Save_all(std::string_view path) {
     if (!app::yes_click(s, q)) return false;
   }
   if (!write_picture(BakBMP, *native, app::PictureKind::Jpeg)) return false;
-  s.win.status_bar1_panel0 = "　Save Image Data" + std::string(path);
+  s.status.status_bar1_panel0 = "　Save Image Data" + std::string(path);
   if (s.bar.copy_window_shown && s.view_panel.mouse_hooks.copy_frame_set) s.view_panel.mouse_hooks.copy_frame_set();
   return true;
 }

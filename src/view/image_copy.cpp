@@ -11,7 +11,6 @@
 #include <system_error>
 
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
@@ -108,7 +107,7 @@ bool picture_save(Session& s, ElementView& v, app::PictureKind k, const PictureC
         const app::PixelRect r = app::zoom_rect(i, n, v.BakBMP.width(), v.BakBMP.height());
         v.show_zoomed(QRect(r.left, r.top, r.width(), r.height()));
       }
-    s.win.status_bar1_panel0 = app::saved_status(s.app.eng_mode, file, k);
+    s.status.status_bar1_panel0 = app::saved_status(s.app.eng_mode, file, k);
   }
   redraw_frame(s);
   return saved;

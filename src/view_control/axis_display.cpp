@@ -60,7 +60,7 @@ void draw_again(Session& s) {
 }  // namespace
 
 bool display_idle(const Session& s) {
-  return !s.win.stop_button_shown && !s.script.busy && s.view_panel.build_button_visible;
+  return !s.status.stop_button_shown && !s.script.busy && s.view_panel.build_button_visible;
 }
 
 void j_onof(Session& s) {

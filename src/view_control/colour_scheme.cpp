@@ -269,7 +269,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
 
   // Lists.
   put("Form3", "color_ListBox", sw(3));
-  if (!s.win.error_box_yellow) put("Form2", "ListBox_Process", sw(3));
+  if (!s.status.error_box_yellow) put("Form2", "ListBox_Process", sw(3));
   put("Form2", "List_file", sw(3));
   put("Form2", "List_Shori_File", sw(3));
   form17color(s, put, form7);

@@ -47,7 +47,7 @@ int highlight(const Session& s) { return model::RColor_P(s.win.combo4_index); }
 
 // A run is shown running: the view buttons are not to be used.
 bool run_shown(const Session& s) {
-  return s.win.solver_banner_shown || s.view_panel.b_teisi_2 || s.win.stop_button_shown;
+  return s.status.solver_banner_shown || s.view_panel.b_teisi_2 || s.status.stop_button_shown;
 }
 
 // ---- mouse ----
@@ -283,7 +283,7 @@ void kaiten_Idou(Session& s) {
 }
 
 void rotate_button(Session& s, int axis, int sign) {
-  if (s.script.busy || s.win.solver_banner_shown || !s.view_panel.panel.enabled) return;
+  if (s.script.busy || s.status.solver_banner_shown || !s.view_panel.panel.enabled) return;
   angle(s, axis) += sign * rec(s).view_set[1];
   rak_refine(s, axis);
   kaiten_Idou(s);
@@ -312,7 +312,7 @@ void panel_9_14_set(Session& s, int ii) {
 void Panel16Click(Session& s) {
   ViewPanelState& v = s.view_panel;
   if (v.view_box[4] == kTranslateSwitch) s.editor.translate_eng_enabled = true;
-  if (s.win.solver_banner_shown) return;
+  if (s.status.solver_banner_shown) return;
   // All six boxes are evaluated first: a box that does not evaluate changes
   // nothing (the evaluator shows why) and stops no run.
   const bool err_before = s.script.err_flag, stop_before = s.app.stop_flag;
@@ -402,9 +402,9 @@ void touroku_z_recall(Session& s, int r) {
   if (!auto_focus) return;
   const bool en = s.app.eng_mode;
   if (scale > 0.01)
-    s.win.status_bar1_panel0 = en ? " Draw using Auto Focus." : "  描画位置はオートフォーカスで指定されています。";
+    s.status.status_bar1_panel0 = en ? " Draw using Auto Focus." : "  描画位置はオートフォーカスで指定されています。";
   else
-    s.win.status_bar1_panel0 =
+    s.status.status_bar1_panel0 =
         en ? " Draw using Auto Focus Auto Scale" : "  描画位置はオートフォーカスで、大きさはオートスケール指定されています。";
 }
 

@@ -113,7 +113,7 @@ TEST_F(ConstraintMarks, TrianglesOfTheShownConstrainedNodes) {
   s.view_panel.marks.kousoku_pressed = false;
   EXPECT_TRUE(constraint_triangles(s).empty());
   s.view_panel.marks.kousoku_pressed = true;
-  s.win.stop_button_shown = true;  // a run in progress hides the button
+  s.status.stop_button_shown = true;  // a run in progress hides the button
   EXPECT_TRUE(constraint_triangles(s).empty());
   EXPECT_FALSE(s.view_panel.marks.kousoku_shown);
 }

@@ -91,7 +91,7 @@ TEST_F(FluentTable, SharedFacesOfOneMaterialBecomeInterior) {
     EXPECT_EQ(zone(1), (Z{9, 3, 0}));
     EXPECT_EQ(zone(13), (Z{100, 100, 0}));
   }
-  EXPECT_EQ(s.win.status_bar1_panel0, "Fluent_面処理実施 sum5= Sum(0-1-2-3)=(12_0_0_12) 重なり消去実行回数=1");
+  EXPECT_EQ(s.status.status_bar1_panel0, "Fluent_面処理実施 sum5= Sum(0-1-2-3)=(12_0_0_12) 重なり消去実行回数=1");
   EXPECT_EQ(s.elem.taiseki_panel, "Surface");
 }
 
@@ -128,7 +128,7 @@ TEST_F(FluentTable, WithoutTheFluentConditionOnlyThePairs) {
   EXPECT_EQ(coincident_row(s, 1), 0);
   EXPECT_EQ(s.part<FacePairs>().shared, (std::vector<unsigned char>{0, 1 << 1, 1 << 3}));
   EXPECT_EQ(zone(2), (Z{0, 0, 0}));
-  EXPECT_EQ(s.win.status_bar1_panel0, "ソリッド内部キャンセル面数=(1) 内部の重なり消去実行回数=2");
+  EXPECT_EQ(s.status.status_bar1_panel0, "ソリッド内部キャンセル面数=(1) 内部の重なり消去実行回数=2");
 }
 
 TEST_F(FluentTable, ACountChangeOfTheShownElementsPairsAgain) {

@@ -51,7 +51,7 @@ TEST_F(StoreFixture, SizesFollowTheCapacitiesWithANegativeFaceLimit) {
   EXPECT_EQ(m.elem_attr.size(), 2501u);
   EXPECT_EQ(m.node_slots, 10);
   // The main window is back at rest.
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_FALSE(s.win.stop_button_font_green);
   EXPECT_EQ(s.win.status_caption, "パラメータ表示");
   EXPECT_EQ(s.win.fluid_output_caption, "する-要再起動");
@@ -97,7 +97,7 @@ TEST_F(StoreFixture, StopDuringAllocationLeavesAnEmptyStore) {
   EXPECT_TRUE(s.model.res_val.empty());
   EXPECT_TRUE(s.model.node_flag.empty());
   EXPECT_TRUE(s.win.stop_button_font_green);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
 }
 
 TEST_F(StoreFixture, BadCapacitiesAreRefused) {
@@ -111,7 +111,7 @@ TEST_F(StoreFixture, AMachineThatCannotMapTheStoreGetsOutOfMemory) {
   EXPECT_EQ(Set_array(s), AllocResult::OutOfMemory);
   EXPECT_FALSE(s.model.allocated);
   EXPECT_TRUE(s.model.node_xyz.empty());
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
 }
 
 }  // namespace

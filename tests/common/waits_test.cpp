@@ -59,10 +59,10 @@ TEST_F(WaitsFixture, YesClickIsFalseWhileAJobRuns) {
   s.win.main_caption = "Kestrovan";
   ui.queued_answers = {true, true, false};
   EXPECT_TRUE(yes_click(s, "続けますか"));
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   EXPECT_FALSE(yes_click(s, "1"));
   EXPECT_EQ(ui.questions.back(), "Kestrovan     終了しますか ?");
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   s.app.eng_mode = true;
   EXPECT_FALSE(yes_click(s, "1"));
   EXPECT_EQ(ui.questions.back(), "Finish Kestrovan ?");

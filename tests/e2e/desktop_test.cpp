@@ -283,7 +283,7 @@ TEST(Desktop, TheWindowsOpenOnTheScreenAndTheMenuHeadsStayInPlace) {
   std::vector<std::vector<std::pair<std::string, int>>> during;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (t.session().win.stop_button_shown) during.push_back(places());
+    if (t.session().status.stop_button_shown) during.push_back(places());
   });
   watch.start(0);
   t.run_script(t.copy_in(example("hexa_box.kva")));

@@ -61,7 +61,7 @@ TEST_F(LineNumbers, CaretBackOnTheEditNumLine) {
 
 TEST_F(LineNumbers, NothingWhileARunIsGoing) {
   s.script.memo_macro = {"a"};
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   switch_line_numbers(s, true);
   EXPECT_EQ(s.script.memo_macro, (Lines{"a"}));
 }
@@ -166,7 +166,7 @@ TEST_F(LineNumbers, UserEditsMarkTheScript) {
   memo_changed_by_user(s);
   EXPECT_TRUE(s.script.script_modified);
   s.script.script_modified = false;
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   memo_changed_by_user(s);
   EXPECT_FALSE(s.script.script_modified);
 }

@@ -123,10 +123,10 @@ TEST(StopButtons, NodeLimit) {
     EXPECT_EQ(s.app.stop_flag, c.teisi_stops);
     Session t(ui, "/tmp");
     t.model.node_count = c.nodes;
-    t.win.solver_banner_shown = true;
+    t.status.solver_banner_shown = true;
     EXPECT_EQ(kinkyuu_click(t, c.button4), c.kinkyuu_stops);
     EXPECT_EQ(t.app.stop_flag, c.kinkyuu_stops);
-    EXPECT_EQ(t.win.solver_banner_shown, !c.kinkyuu_stops);
+    EXPECT_EQ(t.status.solver_banner_shown, !c.kinkyuu_stops);
   }
 }
 

@@ -121,7 +121,7 @@ TEST_F(EditorPanelTest, SaveAsOfTheInitFileAsksAndOpensNoDialog) {
 
 TEST_F(EditorPanelTest, SaveAsRefusesATextDataFileMarkedWithOneStar) {
   s.win.script_display = script();
-  s.win.status_bar4_panel0 = "C:\\d\\data.txt";
+  s.status.status_bar4_panel0 = "C:\\d\\data.txt";
   s.win.display_save_caption = "*";
   BitBtn8Click(s);
   EXPECT_EQ(ui.notices, (std::vector<std::string>{"スクリプト ファイル入力にて、読込まれたテキストデータ C:\\d\\data.txt が、表示されており、保存不可"}));

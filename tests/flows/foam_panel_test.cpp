@@ -131,10 +131,10 @@ TEST_F(FoamPanel, BlueMeshRun) {
                                                "cp -f '" + r + "/KESTOTEMP/kesto_bat.sh' '" + r + "/KESTOTEMP/ktdir.out'"}));
   EXPECT_TRUE(fs::exists(duct / "constant/polyMesh/points"));
   EXPECT_EQ(test::read_all(calls()), "blockMesh  \n");
-  EXPECT_EQ(s.win.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh cnnstruction has finished.");
   EXPECT_FALSE(s.readers.foam.setfields_enabled);
   EXPECT_FALSE(s.solver.foam_run.mesh_change_enabled);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_TRUE(s.readers.foam.panel_shown);
   EXPECT_EQ(s.solver.foam_install.chosen, 0);
   EXPECT_TRUE(ui.notices.empty()) << ui.notices[0];
@@ -191,7 +191,7 @@ TEST_F(FoamPanel, EsiMeshRunThroughTheEnvironmentScripts) {
   EXPECT_EQ(batch(), (std::vector<std::string>{"cd '" + r + "'", "cd '" + e.string() + "' || exit 1",
                                                "bash '" + r + "/KESTOTEMP/OpenFOAM-MS-DOSPrompt-MESH.sh'"}));
   EXPECT_EQ(test::read_all(calls()), "blockMesh  sourced\n");
-  EXPECT_EQ(s.win.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh cnnstruction has finished.");
   EXPECT_EQ(s.solver.foam_install.chosen, 1);
 }
 
@@ -213,7 +213,7 @@ TEST_F(FoamPanel, InstalledOpenFoamMeshesACase) {
                            " frontAndBack { type empty; faces ((0 3 2 1) (4 5 6 7)); }\n);\nmergePatchPairs ();\n");
   Foam_mesh_makeBClick(s);
   EXPECT_TRUE(fs::exists(duct / "constant/polyMesh/owner"));
-  EXPECT_EQ(s.win.status_bar3_panel0, " Mesh cnnstruction has finished.");
+  EXPECT_EQ(s.status.status_bar3_panel0, " Mesh cnnstruction has finished.");
 }
 
 // A mesh application outside the known four runs under its own name; a
@@ -233,7 +233,7 @@ TEST_F(FoamPanel, BlueMeshRunOfAnotherApplication) {
     fs::remove(drive / "KESTOTEMP/kesto_bat.sh");
     s.script.process_list.clear();
     s.script.err_flag = false;
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
     s.readers.foam.mesh_tool = c.caption;
     MBF_start_Blockmesh(s, 1);
     if (c.command) {
@@ -292,7 +292,7 @@ TEST_F(FoamPanel, UnconfirmedEsiAndBusyPanelRunNothing) {
   s.solver.foam_install.chosen = 1;
   MBF_start_Vtk(s, 1);
   EXPECT_FALSE(fs::exists(drive / "KESTOTEMP/kesto_bat.sh"));
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
 
   blue();
   s.solver.foam_install.chosen = 0;
@@ -341,7 +341,7 @@ TEST_F(FoamPanel, SavingTheControlDictSwitchesStartFrom) {
   s.win.script_display = {"FoamFile", "startFrom       startTime;", "endTime 1;", "", ""};
   ASSERT_TRUE(Save_macro_2Con(s, path + "*"));
   EXPECT_EQ(test::read_all(duct / "system/controlDict"), "FoamFile\nstartFrom       latestTime;\nendTime 1;\n");
-  EXPECT_EQ(s.win.status_bar3_panel1, " ControlDict startFrom を変更しました    startFrom       latestTime;");
+  EXPECT_EQ(s.status.status_bar3_panel1, " ControlDict startFrom を変更しました    startFrom       latestTime;");
 
   s.solver.foam_run.retry_font = model::RColor(255, 255, 255);
   s.win.script_display = {"startFrom latestTime;"};

@@ -120,11 +120,11 @@ TEST_F(ImportCommand, CancelledMissingUnknownAndRefused) {
 
   // While a run goes on nothing is asked and its controls stay.
   asked.clear();
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   s.win.form.busy = true;
   import_item(s, "Read_nas");
   EXPECT_TRUE(asked.empty());
-  EXPECT_TRUE(s.win.stop_button_shown);
+  EXPECT_TRUE(s.status.stop_button_shown);
   EXPECT_TRUE(s.win.form.busy);
 }
 
@@ -156,11 +156,11 @@ TEST_F(ImportCommand, ContinuousRunListReadsOnlyAnItemItHolds) {
   }
   s.win.form.edit17_text = "2";
   read_mac_2_list(s);
-  EXPECT_EQ(s.win.status_bar4_panel0, (dir / "missing.inp").string() + " not exist");
+  EXPECT_EQ(s.status.status_bar4_panel0, (dir / "missing.inp").string() + " not exist");
   s.win.form.edit17_text = " 1";
   read_mac_2_list(s);
   EXPECT_EQ(s.model.node_count, 4);
-  EXPECT_EQ(s.win.status_bar4_panel0, s.win.form.renzoku_items[0]);
+  EXPECT_EQ(s.status.status_bar4_panel0, s.win.form.renzoku_items[0]);
   s.win.form.renzoku_index = 1;
   list_renzokuClick(s);
   EXPECT_EQ(s.win.form.edit17_text, "2");

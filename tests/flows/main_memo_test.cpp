@@ -131,16 +131,16 @@ TEST_F(MainMemoTest, ListItemsAreReadAndTheReadButtonLoadsAFile) {
 
   s.win.form.edit17_text = "1";
   read_mac_2Click(s);
-  EXPECT_EQ(s.win.status_bar4_panel0, path("gone.inp") + " not exist");
+  EXPECT_EQ(s.status.status_bar4_panel0, path("gone.inp") + " not exist");
 
   s.win.form.edit17_text = "2";
   read_mac_2Click(s);
   EXPECT_EQ(s.model.node_count, 3);
   EXPECT_EQ(s.model.elem_count, 1);
-  EXPECT_EQ(s.win.status_bar4_panel0, path("m.inp"));
+  EXPECT_EQ(s.status.status_bar4_panel0, path("m.inp"));
   s.win.form.edit17_text = "3";  // no such item
   read_mac_2Click(s);
-  EXPECT_EQ(s.win.status_bar4_panel0, path("m.inp"));
+  EXPECT_EQ(s.status.status_bar4_panel0, path("m.inp"));
 
   List_renzoku_show(s, false);
   test::write_all(dir / "k.ini", "a\r\nb\r\n");
@@ -149,12 +149,12 @@ TEST_F(MainMemoTest, ListItemsAreReadAndTheReadButtonLoadsAFile) {
   place(s, "vssz").visible = true;
   read_mac_2Click(s);  // cancelled
   EXPECT_FALSE(place(s, "vssz").visible);
-  EXPECT_EQ(s.win.status_bar4_panel0, "");
+  EXPECT_EQ(s.status.status_bar4_panel0, "");
   chosen = path("k.ini");
   read_mac_2Click(s);
   EXPECT_EQ(s.win.script_display, (Lines{"a", "b"}));
   EXPECT_EQ(s.win.memo_file_path, path("k.ini"));
-  EXPECT_EQ(s.win.status_bar4_panel0, path("k.ini"));
+  EXPECT_EQ(s.status.status_bar4_panel0, path("k.ini"));
   EXPECT_TRUE(place(s, "vssz").visible);
 }
 

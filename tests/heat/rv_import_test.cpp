@@ -216,9 +216,9 @@ TEST_F(RvImportTest, OpenCommandChecksAndReports) {
   test::write_all(drive / "old.qui", make_qui(2.5, 2.91424).text());
   Read_rh_Vetch(s, "C:\\old.qui");
   EXPECT_TRUE(s.heat.boiler_loaded);
-  EXPECT_EQ(s.win.status_bar1_panel0,
+  EXPECT_EQ(s.status.status_bar1_panel0,
             " RH-Vetch　最新版でデータ確認＆保存を行って下さい。データバージョン情報＝2.5");
-  EXPECT_TRUE(s.win.error_box_shown);
+  EXPECT_TRUE(s.status.error_box_shown);
   EXPECT_EQ(b().data_file, "C:\\old.qui");
 
   // A checked design builds at once.

@@ -311,7 +311,7 @@ TEST_F(Reader, EmptyDeck) {
   EXPECT_TRUE(read(""));
   EXPECT_TRUE(read("$ only\n$ comments\n"));
   EXPECT_EQ(s.model.node_count + s.model.elem_count, 0);
-  EXPECT_FALSE(s.win.progress_shown);
+  EXPECT_FALSE(s.status.progress_shown);
 }
 
 // A read starts with the main window's Graph and Boundary items unticked.

@@ -131,7 +131,7 @@ TEST_F(ColouringTest, SolidTopAndBottomCodes) {
   mesh_butClick(s, 1);
   EXPECT_EQ(s.model.face_sel[7], -3);
   // During a run nothing changes.
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   mesh_butClick(s, 2);
   EXPECT_EQ(s.model.face_sel[7], -3);
 }

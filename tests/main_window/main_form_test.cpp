@@ -266,7 +266,7 @@ TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {
   pal_visi(s, 2);
   for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_FALSE(sw(s, menu).visible);
   EXPECT_TRUE(s.app.shell.shutdown.close_greyed);
-  EXPECT_TRUE(s.win.stop_button_shown);
+  EXPECT_TRUE(s.status.stop_button_shown);
   EXPECT_TRUE(sw(s, "Form2.teisi").visible);
   EXPECT_TRUE(sw(s, "Form17.Teisi").visible);
   EXPECT_FALSE(place(s, "BitBtn1").visible);
@@ -280,18 +280,18 @@ TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {
   pal_visi(s, 1);
   for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_TRUE(sw(s, menu).visible);
   EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_FALSE(sw(s, "Form2.teisi").visible);
   EXPECT_TRUE(place(s, "BitBtn1").visible);
   // A registered-view change: menus gone, no stop button.
   pal_visi(s, 3);
   EXPECT_FALSE(sw(s, "File1").visible);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
   // The priority panel keeps the processing state and hides the stop buttons.
   s.win.yusen_panel_shown = true;
   pal_visi(s, 1);
   EXPECT_FALSE(sw(s, "File1").visible);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
 }
 
 TEST_F(MainFormTest, ReadingResultsLocksPanels) {
@@ -299,10 +299,10 @@ TEST_F(MainFormTest, ReadingResultsLocksPanels) {
   EXPECT_FALSE(sw(s, "hyouji").visible);
   EXPECT_FALSE(sw(s, "Form11.b_button").enabled);
   EXPECT_FALSE(sw(s, "Form4").enabled);
-  EXPECT_TRUE(s.win.stop_button_shown);
+  EXPECT_TRUE(s.status.stop_button_shown);
   bpal_visi(s, 1);
   EXPECT_TRUE(sw(s, "Form11.b_button").enabled);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
 }
 

@@ -62,10 +62,10 @@ TEST_F(MainOptionsTest, MessageFieldNeverNarrowerThan300) {
 
 TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {
   s.readers.foam.panel_shown = true;
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   DEL_VTKClick(s);
   EXPECT_TRUE(s.readers.foam.panel_shown);
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   DEL_VTKClick(s);
   EXPECT_FALSE(s.readers.foam.panel_shown);
   EXPECT_FALSE(place(s, "foam_mesh_panel").visible);
@@ -139,7 +139,7 @@ TEST_F(MainOptionsTest, FloatingBoxGoesIntoItsColumnAndShowsTheRange) {
   EXPECT_EQ(s.sel.filter_rows.row[2].min_text, "1+1");
   EXPECT_EQ(s.sel.filter_rows.row[2].mid_text, "3");
   EXPECT_FALSE(s.bar.strip.set_pressed);
-  EXPECT_EQ(s.win.status_bar3_panel1, " 2 ～ 7.5 - 3");
+  EXPECT_EQ(s.status.status_bar3_panel1, " 2 ～ 7.5 - 3");
 }
 
 TEST_F(MainOptionsTest, DigitsApplyOnlyWhenTypedAndInPreMode) {

@@ -65,7 +65,7 @@ TEST_F(ParaRangeTest, CoordinateRangeThenEqualBoundsExtract) {
   EXPECT_EQ(s.view_panel.draw_mode, 12);
   EXPECT_TRUE(p.red_pressed);
   EXPECT_EQ(draws, 1);
-  EXPECT_EQ(s.win.status_bar3_panel1, "** p1 **");
+  EXPECT_EQ(s.status.status_bar3_panel1, "** p1 **");
 }
 
 TEST_F(ParaRangeTest, OneDigitCodeWithThreePairsAddsTheSameItem) {

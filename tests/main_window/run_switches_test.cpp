@@ -19,7 +19,7 @@ struct RunSwitches : test::ScriptRun {
   void idle_small_model() {
     s.model.node_count = 50;
     place(s, "Button4").visible = true;
-    s.win.solver_banner_shown = false;
+    s.status.solver_banner_shown = false;
     place(s, "BitBtn1").visible = false;
     place(s, "Button1").visible = false;
     s.app.stop_flag = false;
@@ -31,11 +31,11 @@ TEST_F(RunSwitches, EmergencyButtonRestoresWhileCtrlQStops) {
   kinkyuu_panel_R1Click(s);
   EXPECT_FALSE(s.app.stop_flag);
   EXPECT_TRUE(place(s, "BitBtn1").visible);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
 
   idle_small_model();
   s.script.busy = true;
-  s.win.solver_banner_shown = false;
+  s.status.solver_banner_shown = false;
   kinkyuu_qClick(s);
   EXPECT_TRUE(s.app.stop_flag);
   EXPECT_FALSE(s.script.busy);
@@ -43,10 +43,10 @@ TEST_F(RunSwitches, EmergencyButtonRestoresWhileCtrlQStops) {
 
   // A solver banner makes the buttons stop too.
   idle_small_model();
-  s.win.solver_banner_shown = true;
+  s.status.solver_banner_shown = true;
   kinkyuu_panel_R1Click(s);
   EXPECT_TRUE(s.app.stop_flag);
-  EXPECT_FALSE(s.win.solver_banner_shown);
+  EXPECT_FALSE(s.status.solver_banner_shown);
 }
 
 TEST_F(RunSwitches, CtrlQShowsTheBuildButtonsAsThePreProcessItem) {
@@ -113,7 +113,7 @@ TEST_F(RunSwitches, TheParameterWindowsSwitchWaitsForTheStopButton) {
   } cases[] = {{false, false, true, true}, {true, false, false, true}, {false, true, true, false}};
   for (const auto& c : cases) {
     s.script.busy = c.busy;
-    s.win.stop_button_shown = c.stop_shown;
+    s.status.stop_button_shown = c.stop_shown;
     bool before = s.script.renzoku;
     renzokuClick(s);
     EXPECT_EQ(s.script.renzoku != before, c.main_switches) << c.busy << c.stop_shown;
@@ -122,7 +122,7 @@ TEST_F(RunSwitches, TheParameterWindowsSwitchWaitsForTheStopButton) {
     EXPECT_EQ(s.script.renzoku != before, c.form17_switches) << c.busy << c.stop_shown;
   }
   s.script.busy = false;
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
 }
 
 // The emergency menu is offered while a script runs only when chosen so.

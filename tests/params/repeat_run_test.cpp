@@ -94,7 +94,7 @@ TEST_F(RepeatRun, SavingRunWritesEveryCombinationAndCcxReadsThem) {
     EXPECT_TRUE(fs::exists(folder / (std::string(n) + "_Pam.txt"))) << n;
   }
   EXPECT_EQ(decks(), 3);
-  EXPECT_EQ(s.win.status_bar4_panel0, "リストダブルクリック　または　読込ボタンクリックで　データ読込");
+  EXPECT_EQ(s.status.status_bar4_panel0, "リストダブルクリック　または　読込ボタンクリックで　データ読込");
   EXPECT_EQ(param("p"), 100);
   EXPECT_EQ(s.output.out_name[1], path("beam.inp"));
   EXPECT_EQ(s.params.file.edit12, "beam");
@@ -135,7 +135,7 @@ TEST_F(RepeatRun, PreCheckListsJoinedNamesInOrderAndWritesNothing) {
   for (const char* t : {"_1_10", "_1_20", "_1_30", "_2_10", "_2_20", "_2_30"}) expected.push_back(path(std::string("beam") + t + ".inp"));
   EXPECT_EQ(s.win.form.renzoku_items, expected);
   EXPECT_EQ(decks(), 0);
-  EXPECT_EQ(s.win.status_bar4_panel0, "事前チェック終了");
+  EXPECT_EQ(s.status.status_bar4_panel0, "事前チェック終了");
   EXPECT_EQ(param("a"), 1);
   EXPECT_EQ(param("b"), 10);
 }
@@ -223,7 +223,7 @@ TEST_F(RepeatRun, StopDuringTheSecondCombinationKeepsTheFirstOnly) {
   EXPECT_EQ(renzoku_hozon(s, true), RepeatEnd::Stopped);
   EXPECT_TRUE(fs::exists(folder / "beam_1.inp"));
   EXPECT_EQ(decks(), 1);
-  EXPECT_EQ(s.win.status_bar4_panel0, "2 つめ処理中・・・");
+  EXPECT_EQ(s.status.status_bar4_panel0, "2 つめ処理中・・・");
   EXPECT_EQ(param("p"), 100);
   EXPECT_EQ(s.output.out_name[1], path("beam.inp"));
 }
@@ -236,7 +236,7 @@ TEST_F(RepeatRun, AFailedSaveStopsTheRunAndListsNothing) {
   s.params.file.edit13 = (folder / "missing").string();
   EXPECT_EQ(renzoku_hozon(s, true), RepeatEnd::Stopped);
   EXPECT_TRUE(s.win.form.renzoku_items.empty());
-  EXPECT_EQ(s.win.status_bar4_panel0, "1 つめ処理中・・・");
+  EXPECT_EQ(s.status.status_bar4_panel0, "1 つめ処理中・・・");
   EXPECT_EQ(param("p"), 100);
 }
 

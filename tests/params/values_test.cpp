@@ -290,7 +290,7 @@ TEST_F(ParamValues, RunSummaryCounts) {
   ASSERT_GE(r.data_scrip_model.size(), tail.size());
   EXPECT_EQ(r.data_scrip_model.substr(r.data_scrip_model.size() - tail.size()), tail);
   EXPECT_EQ(r.edit8, "  Number of output Files=0     Number of output process=0");
-  EXPECT_EQ(s.win.status_bar3_panel1, "  Processing Script has finished");
+  EXPECT_EQ(s.status.status_bar3_panel1, "  Processing Script has finished");
   // ... and takes the base values that a save's parameter file carries.
   EXPECT_EQ(s.script.para_base_value[1][2], 1);
   EXPECT_EQ(s.script.para_base_value[2][1], 0.3);

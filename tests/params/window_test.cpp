@@ -321,12 +321,12 @@ TEST_F(ParamWindowTest, StopOnASmallModelWhileSomethingRuns) {
     s.model.node_count = c.nodes;
     s.params.row.button4.visible = c.build_button;
     w.button4.visible = true;  // the window's own copy, refreshed only with its grids
-    s.win.solver_banner_shown = c.banner;
+    s.status.solver_banner_shown = c.banner;
     form17::TeisiClick(s);
     EXPECT_EQ(s.app.stop_flag, c.stops) << c.nodes << c.build_button << c.banner;
   }
   s.app.stop_flag = false;
-  s.win.solver_banner_shown = false;
+  s.status.solver_banner_shown = false;
   s.params.row.button4.visible = true;
   s.model.node_count = 0;
 }

@@ -56,7 +56,7 @@ TEST_F(Graph, TablesWithFewerThanTwoPointsGetNoEntryAndEntriesDrawTheirOwnTable)
   EXPECT_EQ(s.graph.grid[0][1], "4");
   EXPECT_EQ(s.graph.grid[5][1], "4");
   EXPECT_EQ(cgraph_set(s, 2, t), GraphShow::Nothing);  // past the last entry
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   EXPECT_EQ(cgraph_set(s, 100, t), GraphShow::Nothing);
 }
 
@@ -122,7 +122,7 @@ TEST_F(Graph, SummaryNamesTheWholeRangeAndTheGraphsOwn) {
   const GraphPlan p = graph_draw(s, 2);
   EXPECT_TRUE(p.summary.starts_with("Whole(1-3)X-(Min,Max)=(0,5) Whole(1-3)Y-(Min,Max)=(0,6) ")) << p.summary;
   EXPECT_NE(p.summary.find(" (2)-X-(Min,Max)=(2,3) (2)-Y-(Min,Max)=(5,6)"), std::string::npos) << p.summary;
-  EXPECT_TRUE(s.win.status_bar3_panel1.starts_with(p.summary + " Scale(X,Y)=(")) << s.win.status_bar3_panel1;
+  EXPECT_TRUE(s.status.status_bar3_panel1.starts_with(p.summary + " Scale(X,Y)=(")) << s.status.status_bar3_panel1;
 }
 
 TEST_F(Graph, MissingArraysHideTheWindow) {

@@ -143,7 +143,7 @@ TEST_F(PanelPeer, ModesPlayedOneByOne) {
   EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
   EXPECT_FALSE(pp.d_panel.pressed);
   EXPECT_FALSE(s.post.teisi_shown);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
   shown.clear();
   s.post.e_star = "5", s.post.e_ends = "3";
   D_PaneLClick(s);

@@ -312,7 +312,7 @@ TEST_F(PostPanelCase, PlayEntriesThatAreNoIntegersStartNothing) {
     D_PaneLClick(s);
     EXPECT_EQ(s.post.dstep, (std::array<int, 5>{3, 4, 5, 0, 0})) << bad;
     EXPECT_FALSE(pp.d_panel.pressed);
-    EXPECT_FALSE(s.win.stop_button_shown);
+    EXPECT_FALSE(s.status.stop_button_shown);
   }
   // First above last resets the buttons only.
   s.post.e_star = "5", s.post.e_ends = "3";

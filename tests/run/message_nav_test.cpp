@@ -98,9 +98,9 @@ TEST_F(MessageNav, NothingHappensForShortEntriesBadIndexesOrDuringARun) {
   st.busy = true;
   EXPECT_FALSE(ListBox_ProcessClick(s, target));
   st.busy = false;
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   EXPECT_FALSE(ListBox_ProcessClick(s, target));
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
 
   st.process_list.push_back("x");
   EXPECT_FALSE(list_click_i(s, st.process_list.size() - 1));

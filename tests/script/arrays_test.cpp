@@ -46,7 +46,7 @@ struct Arrays : ::testing::Test {
   // A fresh run, so that an expected error does not silence the next case.
   void clear_error() {
     s.script.err_flag = false;
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
     s.app.stop_flag = false;
   }
 };
@@ -249,7 +249,7 @@ TEST_F(Arrays, UnfinishedValuesAreRefused) {
 
 TEST_F(Arrays, NothingChangesWhileTheErrorBoxIsShown) {
   define("a,3");
-  s.win.error_box_shown = true;
+  s.status.error_box_shown = true;
   int before = messages();
   assign("a[1]", "4");
   EXPECT_EQ(at("a", 1), 0.0);

@@ -42,7 +42,7 @@ TEST_F(MessagesTest, ErrorsAreKnownByTheirFirstFourBytes) {
     Write_Message(s, 3, c.text);
     EXPECT_EQ(st.err_flag, c.error) << c.text;
     EXPECT_EQ(s.app.stop_flag, c.error) << c.text;
-    EXPECT_EQ(s.win.error_box_shown, c.error) << c.text;
+    EXPECT_EQ(s.status.error_box_shown, c.error) << c.text;
     EXPECT_EQ(st.process_list.size(), 1) << c.text;
   }
 }
@@ -69,7 +69,7 @@ TEST_F(MessagesTest, AfterTheFirstErrorEveryMessageIsAnError) {
   Write_Message(s, -1, "plain");
   EXPECT_EQ(st.msg_no, 2);
   EXPECT_EQ(st.List_to_Memo[2], 1);
-  EXPECT_EQ(s.win.error_box_text, "plain");
+  EXPECT_EQ(s.status.error_box_text, "plain");
   EXPECT_EQ(st.err_msg_no, 2);
   EXPECT_TRUE(s.app.stop_flag);
   EXPECT_TRUE(st.process_list_yellow);
@@ -82,14 +82,14 @@ TEST_F(MessagesTest, AfterTheFirstErrorEveryMessageIsAnError) {
 
 TEST_F(MessagesTest, StatusLineTakesEveryFifthLineOutsideLoops) {
   Write_Message(s, 0, "line0");
-  EXPECT_EQ(s.win.status_bar3_panel1, "line0");
+  EXPECT_EQ(s.status.status_bar3_panel1, "line0");
   Write_Message(s, 3, "line3");
-  EXPECT_EQ(s.win.status_bar3_panel1, "line0");
+  EXPECT_EQ(s.status.status_bar3_panel1, "line0");
   Write_Message(s, 5, "line5");
-  EXPECT_EQ(s.win.status_bar3_panel1, "line5");
+  EXPECT_EQ(s.status.status_bar3_panel1, "line5");
   st.loop_active[4] = true;
   Write_Message(s, 10, "line10");
-  EXPECT_EQ(s.win.status_bar3_panel1, "line5");
+  EXPECT_EQ(s.status.status_bar3_panel1, "line5");
   EXPECT_EQ(st.process_list.size(), 4);
 }
 

@@ -53,7 +53,7 @@ struct ParamFile : ::testing::Test {
   }
   void clear_error() {
     s.script.err_flag = false;
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
   }
 };
 

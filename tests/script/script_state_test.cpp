@@ -78,7 +78,7 @@ TEST_F(ScriptStateTest, RunStartResetsTheRunTablesAndKeepsTheRest) {
   st.err_flag = true;
   st.err_msg_no = 3;
   s.app.stop_flag = true;
-  s.win.error_box_shown = true;
+  s.status.error_box_shown = true;
   st.quit_count = {2, 3};
   st.script_version = 1.5;
   st.moji_123_enabled = true;
@@ -94,7 +94,7 @@ TEST_F(ScriptStateTest, RunStartResetsTheRunTablesAndKeepsTheRest) {
   EXPECT_TRUE(st.process_list.empty());
   EXPECT_FALSE(st.err_flag);
   EXPECT_FALSE(s.app.stop_flag);
-  EXPECT_FALSE(s.win.error_box_shown);
+  EXPECT_FALSE(s.status.error_box_shown);
   EXPECT_EQ(st.hensuu_count, 0);
   EXPECT_FALSE(st.table_read);
   EXPECT_EQ(st.arr_count, 0);

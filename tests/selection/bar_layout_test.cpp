@@ -236,7 +236,7 @@ TEST_F(BarTest, ToleranceAndToggles) {
     v_bangouClick(s);
     EXPECT_EQ(s.view_panel.draw_mode, after) << before;
   }
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   s.view_panel.draw_mode = 12;
   const bool lowered = s.bar.v_bangou_lowered;
   v_bangouClick(s);
@@ -245,7 +245,7 @@ TEST_F(BarTest, ToleranceAndToggles) {
   // The copy button closes the copy window while a run goes on.
   BitBtn1Click(s);
   EXPECT_FALSE(s.bar.copy_window_shown);
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   BitBtn1Click(s);
   EXPECT_TRUE(s.bar.copy_window_shown);
 

@@ -102,19 +102,19 @@ TEST_F(ElemFiltersTest, ShownNodesAndTheStatusText) {
   s.app.eng_mode = true;
   elem_sellec_n2(s, 0);
   EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
-  EXPECT_EQ(s.win.status_bar3_panel0, " Num. of selected node=2 Num. of selected Elem.=1");
+  EXPECT_EQ(s.status.status_bar3_panel0, " Num. of selected node=2 Num. of selected Elem.=1");
   elem_sellec_n2(s, 2);
   EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
   s.app.eng_mode = false;
-  s.win.status_bar3_panel0_width = 100;
-  s.win.status_bar3_panel1 = "a";
+  s.status.status_bar3_panel0_width = 100;
+  s.status.status_bar3_panel1 = "a";
   node_elem_sel_info(s, -1, 12);
-  EXPECT_EQ(s.win.status_bar3_panel1, "a     選択要素数=12");
+  EXPECT_EQ(s.status.status_bar3_panel1, "a     選択要素数=12");
   sel_info(s, "x");  // 100 pixels: not narrower than 100
-  EXPECT_EQ(s.win.status_bar3_panel0, " x");
-  s.win.status_bar3_panel0_width = 99;
+  EXPECT_EQ(s.status.status_bar3_panel0, " x");
+  s.status.status_bar3_panel0_width = 99;
   sel_info(s, "x");
-  EXPECT_EQ(s.win.status_bar3_panel1, " x");
+  EXPECT_EQ(s.status.status_bar3_panel1, " x");
 }
 
 TEST_F(ElemFiltersTest, ShapesAndTheNodesThatFollow) {

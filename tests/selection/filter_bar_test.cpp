@@ -77,7 +77,7 @@ class FilterBarTest : public ::testing::Test {
 TEST_F(FilterBarTest, RangeParsers) {
   for (int n = 1; n <= 12; ++n) node(n, n);
   for (int e = 1; e <= 12; ++e) elem(2, {e, e == 12 ? 1 : e + 1}, e);
-  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+  model::Define_EPmax(s.model, s.status.status_bar1_panel0);
   struct Case {
     const char* what;
     const char *lo, *hi, *mid;
@@ -114,7 +114,7 @@ TEST_F(FilterBarTest, RangeParsers) {
     if (c.parser != 3) {
       EXPECT_EQ(s.sel.sel_range.step, c.want_step);
     }
-    EXPECT_TRUE(s.win.status_bar3_panel0.ends_with(c.status_end)) << s.win.status_bar3_panel0;
+    EXPECT_TRUE(s.status.status_bar3_panel0.ends_with(c.status_end)) << s.status.status_bar3_panel0;
   }
   s.app.eng_mode = true;
   s.sel.sel_mode = 2;
@@ -220,7 +220,7 @@ TEST_F(FilterBarTest, ElementFilterKinds) {
   const int tri = elem(4, {10, 11, 12, 12}, 20);
   const int quad = elem(4, {15, 16, 17, 18}, 20);
   const int quad_out = elem(4, {19, 20, 21, 22}, 20);
-  model::Define_EPmax(s.model, s.win.status_bar1_panel0);
+  model::Define_EPmax(s.model, s.status.status_bar1_panel0);
   s.view_panel.draw_mode = 11;
   struct Case {
     const char* kind;

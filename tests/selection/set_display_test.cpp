@@ -52,7 +52,7 @@ TEST_F(Display, TheBlueButtonOnAnElementSetShowsTheElements) {
   EXPECT_EQ(shown(true), 1);
   EXPECT_TRUE(s.model.elem_flag[3][1]);
   EXPECT_EQ(s.bar.set_panel.colour, kElemSetColour);
-  EXPECT_EQ(s.win.status_bar3_panel1, "bars  Number of Elements=1");
+  EXPECT_EQ(s.status.status_bar3_panel1, "bars  Number of Elements=1");
 }
 
 TEST_F(Display, TheRedButtonOnANodeSetShowsTheNodes) {
@@ -80,8 +80,8 @@ TEST_F(Display, ReflectingTheMainBoxGivesColourAndLabel) {
   NE_SET_Click_2(s);
   EXPECT_EQ(s.bar.set_panel.colour, kElemSetColour);
   EXPECT_EQ(s.bar.set_panel.label, "(Element)");
-  EXPECT_EQ(s.win.status_bar3_panel1, "bars  (Element)");
-  s.win.stop_button_shown = true;  // a run is going: nothing changes
+  EXPECT_EQ(s.status.status_bar3_panel1, "bars  (Element)");
+  s.status.stop_button_shown = true;  // a run is going: nothing changes
   s.bar.set_panel.text = "nodes";
   NE_SET_Click_2(s);
   EXPECT_EQ(s.bar.set_panel.label, "(Element)");

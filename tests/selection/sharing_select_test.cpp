@@ -81,7 +81,7 @@ TEST_F(SharingSelect, ElementsByTheSharingCountOfTheirNodes) {
   EXPECT_EQ(sellect_em(s, 1), 4);
   Byouga_nmaru_t(s, false);  // both choices and their counts
   EXPECT_EQ(nodes(1), (std::set<int>{1, 3, 7, 9}));
-  EXPECT_NE(s.win.status_bar3_panel0.find("4"), std::string::npos);
+  EXPECT_NE(s.status.status_bar3_panel0.find("4"), std::string::npos);
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ TEST_F(BatchStart, NothingCheckedStartsNothing) {
 }
 
 TEST_F(BatchStart, AJobStillRunningRefusesTheStart) {
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   EXPECT_FALSE(teisi_kenti(s));
   EXPECT_EQ(ui.notices.back(), "計算ジョブ実行中の可能性があります　停止ボタンを押して下さい");
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   EXPECT_TRUE(teisi_kenti(s));
 }
 
@@ -68,7 +68,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   EXPECT_TRUE(sw(s, "Output_1").enabled);
   EXPECT_TRUE(sw(s, "out_kinkyuu").enabled);
   EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_EQ(s.app.shell.settings.view_preset[4][2], 7);
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_FALSE(s.params.compare.active);

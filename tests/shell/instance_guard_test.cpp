@@ -180,7 +180,7 @@ TEST_F(Captions, TheVersionWindowAddsTheFaceFactorOnce) {
   s.app.eng_mode = true;
   Version_information_StartClick(s);
   EXPECT_EQ(vi.edit4, " Ver.=1.434309");
-  EXPECT_EQ(s.win.status_bar1_panel0, " Ver.=1.434309");
+  EXPECT_EQ(s.status.status_bar1_panel0, " Ver.=1.434309");
   EXPECT_EQ(vi.script_path_e, "     Version=1.434309");
   EXPECT_FALSE(vi.lower_panel_shown);
   EXPECT_EQ(vi.w_set, "0-4");

@@ -89,9 +89,9 @@ TEST_F(PrepostRun, ExcludedButtonsAndBusyStatesRefuseTheClick) {
     EXPECT_EQ(s.model.node_count, nodes);
   };
   click_changes_nothing(3);
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   click_changes_nothing(4);
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   s.solver.run_open = true;
   click_changes_nothing(4);
 }
@@ -114,7 +114,7 @@ TEST_F(PrepostRun, AClickRunsTheRoutineOnTheCurrentModel) {
   EXPECT_EQ(s.prepost.label1_caption, "PrePost_4");
   EXPECT_TRUE(s.prepost.enabled);
   EXPECT_FALSE(place(s, "Button1").visible);  // as Button8 was before the run
-  EXPECT_EQ(s.win.status_bar3_panel1, "  PrePost_4");
+  EXPECT_EQ(s.status.status_bar3_panel1, "  PrePost_4");
   EXPECT_EQ(s.prepost.caption, "Panel  PrePost_4");
   EXPECT_EQ(s.sel.filter_rows.junbanx[1], 10);
   EXPECT_TRUE(s.prepost.label10_shown);
@@ -171,7 +171,7 @@ TEST(PrepostCaption, TextAndItemParts) {
     list(p.pa_it[2], c.A);
     list(p.pb_it[2], c.B);
     EXPECT_EQ(item_show_A(s, 2), c.want);
-    EXPECT_EQ(s.win.status_bar3_panel1, c.want);
+    EXPECT_EQ(s.status.status_bar3_panel1, c.want);
   }
 }
 

@@ -150,12 +150,12 @@ TEST_F(Copy, AChangedRegistrationAsksAndNoDropsTheSettings) {
 
 TEST_F(Copy, ARunningJobOnlySaysSoAndAStoppedCopyEndsAtOnce) {
   test::write_all(work / "ktemp.inp", "x");
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   EXPECT_EQ(FormClose(s), CloseResult::Close);
   EXPECT_EQ(ui.notices.back(), "実行中の処理があります。処理停止が必要。");
   EXPECT_TRUE(fs::exists(work / "ktemp.inp"));
 
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   s.app.shell.guard.main_controls_hidden = true;
   EXPECT_EQ(FormClose(s), CloseResult::Close);
   EXPECT_TRUE(ui.questions.empty());

@@ -180,7 +180,7 @@ TEST(StartupScripts, HeatFormFallsBackWithoutSpooles) {
 TEST(StartupScripts, TheStopButtonRefusesTheRun) {
   Started t;
   t.s.app.shell.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nend\r\n");
-  t.s.win.stop_button_shown = true;
+  t.s.status.stop_button_shown = true;
   kidou_jikkou_j(t.s, 1);
   ASSERT_EQ(t.ui.notices.size(), 1u);
   EXPECT_EQ(t.ui.notices[0], "計算ジョブ実行中の可能性があります　停止ボタンを押して下さい");

@@ -254,7 +254,7 @@ TEST_F(SolverFiles, NastranVersionTagsAndCopies) {
   // report, and its save button is off.
   EXPECT_EQ(s.win.script_display,
             (std::vector<std::string>{"DECOMPMETHOD=AUTO", "  MODLDATAFORMAT=3 $x", "ABCDEFGHIJK MODLDATAFORMAT=3", "OTHER=1"}));
-  EXPECT_EQ(s.win.status_bar4_panel0, vss + " and C:\\KESTOTEMP\\kestrovan\\nastran_vsn_v100.ini　has saved");
+  EXPECT_EQ(s.status.status_bar4_panel0, vss + " and C:\\KESTOTEMP\\kestrovan\\nastran_vsn_v100.ini　has saved");
   EXPECT_FALSE(s.win.form.switches["BitBtn8"].enabled);
 
   // Both present: nothing is written, nothing loaded.
@@ -368,8 +368,8 @@ TEST_F(Chain, TooFewDataFilesWriteNothing) {
   for (int i = 0; i < 7; ++i) file("d/mdl_f" + std::to_string(i) + ".txt");
   Make_BatchFile(s, 3);
   EXPECT_TRUE(lines().empty());
-  EXPECT_EQ(s.win.error_box_text, "Following Data not Exists.　 mdl_f7.txt mdl_f8.txt");
-  EXPECT_TRUE(s.win.error_box_yellow);
+  EXPECT_EQ(s.status.error_box_text, "Following Data not Exists.　 mdl_f7.txt mdl_f8.txt");
+  EXPECT_TRUE(s.status.error_box_yellow);
   EXPECT_FALSE(s.solver.slot_tab.rows[3].checked);
 }
 

@@ -62,7 +62,7 @@ TEST_F(Runs, ARunEndsAtTheMarkerOrSoonAfterItsBatch) {
   const auto t0 = std::chrono::steady_clock::now();
   EXPECT_EQ(keisan(s, 1), RunEnd::NoMarker);
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(8));
-  EXPECT_EQ(s.win.status_bar3_panel1, "  calculation was stopped.");
+  EXPECT_EQ(s.status.status_bar3_panel1, "  calculation was stopped.");
 }
 
 // The emergency buttons are there while the solver runs, and gone after it.
@@ -188,7 +188,7 @@ TEST_F(Runs, NastranDeckReadNodeOnlyBeforeItsRun) {
   batch_Start(s);  // no batch writer for it yet: the run is refused
   EXPECT_EQ(s.solver.slot_tab.deck_nodes[1], 3);
   EXPECT_EQ(s.solver.b_teisi, "** (NEi)Autodesk_Nastran **");
-  EXPECT_FALSE(s.win.stop_button_shown);
+  EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
 }
 
@@ -221,7 +221,7 @@ TEST_F(Runs, MissingSolverIsNamed) {
     st.rows[1].check_shown = st.rows[1].checked = true;
     batch_Start(s);
     EXPECT_EQ(st.status_bar2, c.text);
-    EXPECT_EQ(s.win.status_bar3_panel1, c.text);
+    EXPECT_EQ(s.status.status_bar3_panel1, c.text);
   }
 }
 

@@ -120,7 +120,7 @@ TEST_F(ElementViewTest, UnitHexahedronFlatInTheSolidColour) {
   EXPECT_EQ(view.BakBMP.pixelColor(0, 0), QColor(Qt::white));
   // The reduction kept the three faces that look at the viewer.
   for (int f = 1; f <= s.model.face_count; ++f) EXPECT_EQ(at(centroid(f)), QColor(255, 255, 50)) << "face " << f;
-  EXPECT_EQ(s.win.status_bar1_panel0, " Num. of elements face= 6   Num. of elements selected= 1");
+  EXPECT_EQ(s.status.status_bar1_panel0, " Num. of elements face= 6   Num. of elements selected= 1");
 }
 
 // The axis rows of one draw sit in rows that the next build fills with faces;
@@ -265,7 +265,7 @@ TEST_F(ElementViewTest, NothingMarkedTexts) {
     QPainter p(&view.BakBMP);
     c.paint(s, p, false);
     EXPECT_EQ(s.view_panel.look.elem_list_line, c.text);
-    EXPECT_EQ(s.win.status_bar1_panel0, std::string(" ") + c.text);
+    EXPECT_EQ(s.status.status_bar1_panel0, std::string(" ") + c.text);
   }
 }
 

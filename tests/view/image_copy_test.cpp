@@ -136,7 +136,7 @@ TEST_F(PictureFiles, FramedBmpIsTheFramesSizeIn24BitColour) {
   QImage back((dir / "frame.bmp").c_str());
   EXPECT_EQ(back.pixelColor(0, 0), QColor(0, 128, 255));
   EXPECT_EQ(s.app.shell.settings.picture_folder, "X:");
-  EXPECT_EQ(s.win.status_bar1_panel0, "　Save Picture　X:\\frame.bmp");
+  EXPECT_EQ(s.status.status_bar1_panel0, "　Save Picture　X:\\frame.bmp");
 }
 
 TEST_F(PictureFiles, WholeViewJpegIsBaselineColourAtQuality90) {

@@ -207,7 +207,7 @@ TEST_F(ViewControl, RecallingAView) {
   Panel_click(s, 1);  // row 1: 15, 0, 0 with the focus to be found
   EXPECT_EQ(ang(1), 15);
   EXPECT_NE(rec(VR::kScale), 0);
-  EXPECT_EQ(s.win.status_bar1_panel0, "  描画位置はオートフォーカスで、大きさはオートスケール指定されています。");
+  EXPECT_EQ(s.status.status_bar1_panel0, "  描画位置はオートフォーカスで、大きさはオートスケール指定されています。");
 
   // An empty button does nothing, even with a stored focus.
   ang(1) = 33;
@@ -275,13 +275,13 @@ TEST_F(ViewControl, StandardViewsAndTheLock) {
   panel_9_14_set(s, 13);
   EXPECT_EQ(locks, (std::vector<bool>{true, false}));
   // A run shown: the whole panel is disabled and the rotation buttons do nothing.
-  s.win.stop_button_shown = true;
+  s.status.stop_button_shown = true;
   panel_9_14_set(s, 9);
   EXPECT_FALSE(s.view_panel.panel.enabled);
   EXPECT_EQ(ang(1), 0);
   rotate_button(s, 1, 1);
   EXPECT_EQ(ang(1), 0);
-  s.win.stop_button_shown = false;
+  s.status.stop_button_shown = false;
   Form7_True(s, true);
   rotate_button(s, 1, -1);
   EXPECT_EQ(ang(1), -1.5);

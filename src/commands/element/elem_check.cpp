@@ -17,7 +17,6 @@
 #include "common/face_build.h"
 #include "common/view_fit.h"
 #include "common/view_rotation.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
@@ -189,10 +188,10 @@ void elem_check_from_eok(Session& s, int i, int mm, double k_max, double nagasa)
   ErrorBoxTint& tint = s.part<ErrorBoxTint>();
   if (i != 0) {
     script::Write_Message(s, i, report);
-    if (s.elem.elem_check_ng) tint = {model::RColor(150, 255, 150), s.win.error_box_text};
+    if (s.elem.elem_check_ng) tint = {model::RColor(150, 255, 150), s.status.error_box_text};
   } else {
-    s.win.error_box_text = report;
-    s.win.error_box_shown = true;
+    s.status.error_box_text = report;
+    s.status.error_box_shown = true;
     tint = {model::RColor(170, 255, 170), report};
   }
 }
@@ -256,7 +255,7 @@ int Check_kakudo(Session& s, int i, int) {
     elem_check_from_eok(s, i, 2, angle, length);
   }
   // 4.
-  if (s.win.error_box_shown) {
+  if (s.status.error_box_shown) {
     // The faces the check marked are drawn at the current rotation.
     const auto& rot = s.view_panel.geo.rec.view_rot;
     app::Kaiten(s, rot[1][1], rot[2][1], rot[3][1]);

@@ -9,7 +9,6 @@
 
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
-#include "main_window/main_window_state.h"
 #include "model/face_list.h"
 #include "platform/parallel.h"
 #include "platform/english_words.h"
@@ -259,7 +258,7 @@ int Set_Elem_Copy(Session& s, int i, int shift) {
     }
     it[static_cast<std::size_t>(k)] = item_int(s, i, k);
     if (s.script.err_flag) {
-      s.win.error_box_shown = true;
+      s.status.error_box_shown = true;
       return i;
     }
   }

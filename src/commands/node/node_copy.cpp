@@ -14,7 +14,6 @@
 #include "commands/node/node_shift.h"
 #include "commands/node/node_spacing.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
@@ -106,7 +105,7 @@ void Set_Node_Copy(Session& s, int i) {
   long long st = item_int(s, i, 5);
   if (st == 0) st = 1;
   // 4.
-  if (s.win.error_box_shown || err || C == kMissing || A == kMissing || B == kMissing || st == kMissing) return;
+  if (s.status.error_box_shown || err || C == kMissing || A == kMissing || B == kMissing || st == kMissing) return;
   const long long R = std::llabs(B - A) / std::llabs(st) + 1;
   // 5. Numbering.
   const bool autonum = item_lower(s, 2).compare(0, 4, "auto") == 0;
@@ -123,7 +122,7 @@ void Set_Node_Copy(Session& s, int i) {
   }
   // 6.
   if (D == 0 && C == 1) C = 2;
-  if (s.win.error_box_shown || err) return;
+  if (s.status.error_box_shown || err) return;
   // 7.
   if (s.app.edition != Edition::RNVetch && A == B && st != 1) {
     script::Write_Message(s, i, "Error Error 5th input is wrong.  cannot be step", "エラー　５番目の値に問題があります。割り切れません");

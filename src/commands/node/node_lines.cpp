@@ -13,7 +13,6 @@
 #include "commands/node/node_shift.h"
 #include "commands/node/node_spacing.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
@@ -175,7 +174,7 @@ void Set_Node_copy_r(Session& s, int i) {
   const bool& err = s.script.err_flag;
 
   // 1.
-  if (err || s.win.error_box_shown) return;
+  if (err || s.status.error_box_shown) return;
   if (model::csys_kind(m) != 11) {
     script::Write_Message(s, i, "ERROR ERROR please set to  cylind coordinate.  ", "エラー　円筒系に設定されていません");
     return;

@@ -6,7 +6,6 @@
 #include "commands/selection/selection_modes.h"
 #include "commands/selection/selection_state.h"
 #include "commands/selection/set_upkeep.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/set_store.h"
 #include "shell/session.h"
@@ -52,7 +51,7 @@ int ne_set_click_n(Session& s, int m, int) {
   s.sel.sel_rec.sel_count = 0;
   s.sel.sel_rec.sel_count = apply_set(s, s.model.node_flag, model::node_rows_in_use(s.model), J);
   const std::string n = std::to_string(s.sel.esel_count);
-  s.win.status_bar3_panel1 = s.app.eng_mode ? "Selected Elem.=" + n : "選択要素数 = " + n;
+  s.status.status_bar3_panel1 = s.app.eng_mode ? "Selected Elem.=" + n : "選択要素数 = " + n;
   return 1;
 }
 
@@ -71,7 +70,7 @@ int ne_set_click_e(Session& s, int m, int) {
   }
   if (s.model.rebuild_shown_faces) s.model.rebuild_shown_faces();
   const std::string e = std::to_string(s.sel.esel_count);
-  s.win.status_bar3_panel1 = (en ? "Selected Elem.=" : "選択要素数 =") + e + note;
+  s.status.status_bar3_panel1 = (en ? "Selected Elem.=" : "選択要素数 =") + e + note;
   return 2;
 }
 

@@ -307,7 +307,7 @@ void TForm2::build_controls() {
   };
   QPushButton* open = button("open_btn", 4, 44);
   connect(open, &QPushButton::clicked, this, [this] {
-    if (s_.win.solver_banner_shown || s_.win.progress_shown) return;
+    if (s_.status.solver_banner_shown || s_.status.progress_shown) return;
     touroku(1);
     refresh();
   });
@@ -559,7 +559,7 @@ void TForm2::script_combo_chosen() {
   Text_Box_set();
   const std::string word = view::from_qstring(script_combo_->currentText());
   const editor::HelpWindowLink& help = s_.editor.help;
-  if (!s_.win.stop_button_shown && item(QStringLiteral("HELP1"))->isChecked() && help.follows && help.follows() &&
+  if (!s_.status.stop_button_shown && item(QStringLiteral("HELP1"))->isChecked() && help.follows && help.follows() &&
       help.show_command)
     help.show_command(word);
   // A drawing command takes the parameter the main window's panel shows.
@@ -567,7 +567,7 @@ void TForm2::script_combo_chosen() {
 }
 
 void TForm2::Text_Box_set() {
-  if (s_.win.stop_button_shown) return;
+  if (s_.status.stop_button_shown) return;
   const std::string word = view::from_qstring(script_combo_->currentText());
   const std::optional<editor::BoxRule> rule = editor::box_set(word);
   if (!rule) return;
@@ -644,7 +644,7 @@ editor::ArgRow TForm2::arg_row() const {
 }
 
 void TForm2::write_line() {
-  if (s_.win.stop_button_shown) return;
+  if (s_.status.stop_button_shown) return;
   editor::ArgRow row = arg_row();
   const int caret = memo_->textCursor().blockNumber();
   const editor::WriteOutcome out = editor::Add_Memo(s_, row, caret);
@@ -716,7 +716,7 @@ bool TForm2::follow_help(const QString& word) {
 }
 
 void TForm2::memo_mouse_down(int line) {
-  if (!s_.win.stop_button_shown) {
+  if (!s_.status.stop_button_shown) {
     ec_[0]->show();
     s_.script.edit_num_line = line;
     s_.editor.edit_num_00 = false;
@@ -752,7 +752,7 @@ void TForm2::memo_double_click(int line) {
   combo_changing_ = false;
   for (int k = 1; k <= editor::kArgBoxes; ++k) arg_box(k)->setText(to_qstring(row.text[static_cast<std::size_t>(k)]));
   Text_Box_set();
-  if (!s_.win.stop_button_shown && follow_help(to_qstring(row.word)) && arg_box(1)->text().isEmpty())
+  if (!s_.status.stop_button_shown && follow_help(to_qstring(row.word)) && arg_box(1)->text().isEmpty())
     if (auto name = editor::para_edit_for_box1(s_, row.word)) arg_box(1)->setText(to_qstring(*name));
 }
 
@@ -824,7 +824,7 @@ void TForm2::touroku(int k) {
 }
 
 void TForm2::save_as() {
-  if (s_.win.solver_banner_shown) return;
+  if (s_.status.solver_banner_shown) return;
   const int target = editor::save_as_target(s_);
   std::optional<QString> native = save_dialog(to_qstring(editor::caption("Save1", s_.app.eng_mode, s_.app.edition)),
                                               native_of(s_, s_.script.cur_script));
@@ -836,15 +836,15 @@ void TForm2::save_as() {
 }
 
 void TForm2::run() {
-  if (s_.win.stop_button_shown || s_.win.solver_banner_shown) return;
-  s_.win.stop_button_shown = true;
+  if (s_.status.stop_button_shown || s_.status.solver_banner_shown) return;
+  s_.status.stop_button_shown = true;
   refresh();
   // This button's run defines the PrePost items afresh.
   auto& mark = s_.part<script::PrepostRunState>().fresh_run;
   mark = true;
   script::Macro_jikkou_0(s_);
   mark = false;
-  s_.win.stop_button_shown = false;
+  s_.status.stop_button_shown = false;
   app::Sakusei_Start_end(s_);
   // The run closed a result's post-processing: the titles say pre-processing again.
   if (!s_.model.post_panel_shown) app::caption_set(s_);
@@ -937,7 +937,7 @@ void TForm2::refresh() {
     q1->setStyleSheet(QStringLiteral("QComboBox{background:rgb(%1,%2,%3);}").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff));
   // The combo starts right of the boxes while they are shown.
   quit_combo_->setGeometry(ed.quit_1kt_shown ? 176 : 98, 2, (ed.quit_1kt_shown ? 44 : 120) + quit_extra_, 22);
-  control(QStringLiteral("teisi"))->setVisible(s_.win.stop_button_shown);
+  control(QStringLiteral("teisi"))->setVisible(s_.status.stop_button_shown);
   edit_num_->setText(to_qstring(editor::edit_num_text(s_)));
   if (ed.edit_num_found) edit_num_->setStyleSheet(QStringLiteral("QLineEdit{background:rgb(255,210,210);color:red;}"));
   else edit_num_->setStyleSheet(ed.edit_num_blue ? QStringLiteral("QLineEdit{background:rgb(210,210,255);color:rgb(0,0,220);}") : QString());
@@ -948,7 +948,7 @@ void TForm2::refresh() {
   item(QStringLiteral("trans_form1"))->setEnabled(!ed.line_numbers_shown);
   ken_b1_->setStyleSheet(ed.search_button_red == 1 ? QStringLiteral("QPushButton{color:red;}") : QString());
   ken_b2_->setStyleSheet(ed.search_button_red == 2 ? QStringLiteral("QPushButton{color:red;}") : QString());
-  replace_b_->setVisible(ed.replace_b_shown && !s_.win.stop_button_shown);
+  replace_b_->setVisible(ed.replace_b_shown && !s_.status.stop_button_shown);
   status0_->setText(to_qstring(ed.status_text));
   if (ed.process_list_index >= 0 && ed.process_list_index < list_process_->count())
     list_process_->setCurrentRow(ed.process_list_index);

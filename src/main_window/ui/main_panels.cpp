@@ -352,8 +352,8 @@ void MainPanels::sync() {
   sync_switches();
   if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
   app::MainForm& f = s_.win.form;
-  const QString t0 = view::to_qstring(s_.win.status_bar1_panel0.empty() ? s_.app.shell.size_status
-                                                                          : s_.win.status_bar1_panel0);
+  const QString t0 = view::to_qstring(s_.status.status_bar1_panel0.empty() ? s_.app.shell.size_status
+                                                                          : s_.status.status_bar1_panel0);
   if (status0_->text() != t0) status0_->setText(t0);
   const QString t1 = view::to_qstring(f.status_text1);
   if (status1_->text() != t1) status1_->setText(t1);
@@ -362,11 +362,11 @@ void MainPanels::sync() {
   const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
   status0_->setGeometry(2, 0, w0, h);
   status1_->setGeometry(2 + w0 + 2, 0, f.status_width1, h);
-  const QString t30 = view::to_qstring(s_.win.status_bar3_panel0), t31 = view::to_qstring(s_.win.status_bar3_panel1);
+  const QString t30 = view::to_qstring(s_.status.status_bar3_panel0), t31 = view::to_qstring(s_.status.status_bar3_panel1);
   if (status3_0_->text() != t30) status3_0_->setText(t30);
   if (status3_1_->text() != t31) status3_1_->setText(t31);
   const int h3 = app::place(s_, "StatusBar3").height;
-  const int w30 = s_.win.status_bar3_panel0_width;
+  const int w30 = s_.status.status_bar3_panel0_width;
   status3_0_->setGeometry(0, 0, w30, h3);
   status3_1_->setGeometry(w30 + 2, 0, std::max(app::place(s_, "StatusBar3").width - w30 - 2, 0), h3);
   step_box_->sync();
@@ -399,8 +399,8 @@ void MainPanels::sync() {
 void MainPanels::sync_error_box() {
   // Shown when a message or a check shows it; panels that hide it keep it
   // hidden until the next one.
-  if (s_.win.error_box_shown != error_shown_) {
-    error_shown_ = s_.win.error_box_shown;
+  if (s_.status.error_box_shown != error_shown_) {
+    error_shown_ = s_.status.error_box_shown;
     app::place(s_, "Edit11").visible = error_shown_;
   }
   auto* box = static_cast<QLineEdit*>(own_["Edit11"].data());
@@ -409,15 +409,15 @@ void MainPanels::sync_error_box() {
   const app::Place& p = app::place(s_, "Edit11");
   if (box->geometry() != QRect(p.left, p.top, p.width, p.height)) box->setGeometry(p.left, p.top, p.width, p.height);
   if (box->isHidden() == p.visible) box->setVisible(p.visible);
-  const QString text = view::to_qstring(s_.win.error_box_text);
+  const QString text = view::to_qstring(s_.status.error_box_text);
   if (box->text() != text) {
     box->setText(text);
     box->setCursorPosition(0);
   }
   const commands::ErrorBoxTint& tint = s_.part<commands::ErrorBoxTint>();
   int c = -1;
-  if (tint.colour >= 0 && tint.text == s_.win.error_box_text) c = tint.colour;
-  else if (s_.win.error_box_yellow) c = 0x00FFFF;
+  if (tint.colour >= 0 && tint.text == s_.status.error_box_text) c = tint.colour;
+  else if (s_.status.error_box_yellow) c = 0x00FFFF;
   const QString css = c < 0 ? QString()
                             : QStringLiteral("QLineEdit#Edit11{background:rgb(%1,%2,%3);}")
                                   .arg(c & 0xFF)
@@ -653,8 +653,8 @@ void MainPanels::sync_places() {
   for (const auto& [name, p] : f.places)
     if (!is_row_control(name)) put(name, p, own_.count(name) > 0 && name != "Teisi");
   for (const char* n : kRowExtras) put(n, app::place(s_, n), n != std::string("ProgressBar1"));
-  if (QWidget* w = find("Teisi"); w && w->isHidden() == s_.win.stop_button_shown) w->setVisible(s_.win.stop_button_shown);
-  if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.win.progress_shown) w->setVisible(s_.win.progress_shown);
+  if (QWidget* w = find("Teisi"); w && w->isHidden() == s_.status.stop_button_shown) w->setVisible(s_.status.stop_button_shown);
+  if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.status.progress_shown) w->setVisible(s_.status.progress_shown);
 }
 
 void MainPanels::sync_texts() {

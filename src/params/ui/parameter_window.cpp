@@ -202,16 +202,16 @@ QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* 
 // the idle buttons back; otherwise it forces the stop and the idle state.
 void TForm17::kinkyuu_panel_3Click() {
   if (s_.model.node_count <= 100 && s_.params.row.button4.visible) {
-    const bool teisi = s_.win.stop_button_shown;
+    const bool teisi = s_.status.stop_button_shown;
     if (!s_.params.row.button1.visible) {
       app::pal_visi(s_, 1);
       app::Button_Draw(s_);
-      s_.win.stop_button_shown = teisi;
+      s_.status.stop_button_shown = teisi;
     }
   } else {
     form17::TeisiClick(s_);
     s_.script.busy = false;
-    s_.win.solver_banner_shown = false;
+    s_.status.solver_banner_shown = false;
     app::pal_visi(s_, 1);
     app::Button_Draw(s_);
   }
@@ -284,7 +284,7 @@ void TForm17::sync() {
   put(button8_, w.button8);
   put(teisi_, w.teisi);
   // The stop button is the main window's: shown only while it is.
-  teisi_->setVisible(w.teisi.visible && s_.win.stop_button_shown);
+  teisi_->setVisible(w.teisi.visible && s_.status.stop_button_shown);
   put(save_, w.save);
   put(uwagaki_, w.uwagaki);
   put(para_read_, w.para_read);

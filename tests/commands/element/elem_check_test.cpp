@@ -192,16 +192,16 @@ TEST_F(Check, TheErrorBoxTurnsLightGreen) {
   EXPECT_EQ(tint.colour, -1) << "a check that found nothing leaves the box alone";
   for (int e = 1; e <= 2; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][2] = true;
   EXPECT_FALSE(cmd("elem_check,60,2"));
-  EXPECT_TRUE(s.win.error_box_shown);
+  EXPECT_TRUE(s.status.error_box_shown);
   EXPECT_EQ(tint.colour, 150 + 256 * 255 + 65536 * 150);
-  EXPECT_EQ(tint.text, s.win.error_box_text);
+  EXPECT_EQ(tint.text, s.status.error_box_text);
   EXPECT_NE(tint.text.find("Bad Elements ReaL= 8"), std::string::npos);
 
   for (int e = 1; e <= 2; ++e) s.model.elem_flag[static_cast<std::size_t>(e)][3] = true;
   elem_check_from_eok(s, 0, 3, 60, 2);
   EXPECT_EQ(tint.colour, 170 + 256 * 255 + 65536 * 170);
-  EXPECT_EQ(tint.text, s.win.error_box_text);
-  EXPECT_EQ(s.win.error_box_text.substr(0, 19), " Bad Elements ReaL=");
+  EXPECT_EQ(tint.text, s.status.error_box_text);
+  EXPECT_EQ(s.status.error_box_text.substr(0, 19), " Bad Elements ReaL=");
 }
 
 }  // namespace
@@ -284,7 +284,7 @@ TEST_F(ElementGeometryTest, AreaTotalRefusesShellsOnAnotherFace) {
   EXPECT_EQ(s.elem.taiseki_hyouji, "面番号不適切");
   // The debugging line is listed first, so the refusal stays the error shown.
   EXPECT_EQ(messages(), (std::vector<std::string>{" men=2", "エラー　シェル要素は　面番号１に設定願います"}));
-  EXPECT_EQ(s.win.error_box_text, "エラー　シェル要素は　面番号１に設定願います");
+  EXPECT_EQ(s.status.error_box_text, "エラー　シェル要素は　面番号１に設定願います");
   EXPECT_TRUE(s.script.err_flag);
   EXPECT_TRUE(ui.notices.empty());
 }

@@ -15,7 +15,7 @@ struct CoordVars : NodeFixture {
   void set(const std::string& text) { line(text, script::Set_hensuu); }
   void clear_error() {
     s.script.err_flag = false;
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
     s.app.stop_flag = false;
   }
 };

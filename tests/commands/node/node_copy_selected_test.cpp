@@ -13,7 +13,7 @@ struct SelCopy : NodeFixture {
   bool sel(int n) { return s.model.node_flag[static_cast<std::size_t>(model::node_row(s.model, n))][2]; }
   void clear_error() {
     s.script.err_flag = false;
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
   }
   // Nodes 1..3 selected, in model order 2, 3, 1, at x = 1, 2, 3 and y = 0.
   void three() {

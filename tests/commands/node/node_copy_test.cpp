@@ -129,7 +129,7 @@ TEST_F(RangeCopy, Cylindrical) {
   copy("nodecopy,2,300,1,1,1,m,i,180");
   EXPECT_EQ(last(), "ERROR ERROR X-Y-Z Additions are wrong");
   s.script.err_flag = false;
-  s.win.error_box_shown = false;
+  s.status.error_box_shown = false;
   copy("nodecopy,2,300,1,1,1,10,i,i");
   EXPECT_EQ(last(), "ERROR ERROR Symmetry copy is not acceptable");
 }
@@ -161,7 +161,7 @@ TEST_F(RangeCopy, LimitsGiveBackTheNewRows) {
   EXPECT_EQ(s.model.node_count, 10);
   EXPECT_EQ(model::node_row(s.model, 996), 0);
   s.script.err_flag = false;
-  s.win.error_box_shown = false;
+  s.status.error_box_shown = false;
   copy("nodecopy,6,100,1,10,1,0,0,1");  // 50 more rows than the store holds
   EXPECT_EQ(last(), "Error Number of then Nodes Excced limitation 60");
   EXPECT_EQ(s.model.node_count, 10);
@@ -210,14 +210,14 @@ TEST_F(RangeCopy, Refusals) {
   };
   for (const Case& c : cases) {
     s.script.err_flag = false;
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
     copy(c.text);
     EXPECT_EQ(last(), c.msg) << c.text;
     EXPECT_TRUE(s.script.err_flag) << c.text;
   }
   EXPECT_EQ(s.model.node_count, 3);
   s.script.err_flag = false;
-  s.win.error_box_shown = false;
+  s.status.error_box_shown = false;
   copy("nodecopy,1,10,1,3,1,0,0,1");
   EXPECT_EQ(last(), "Omit Copy process because copy number eq. to 1");
   EXPECT_FALSE(s.script.err_flag);

@@ -17,7 +17,7 @@ struct NodeInsert : NodeFixture {
   }
   void clear_error() {
     s.script.err_flag = false;
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
     s.app.stop_flag = false;
   }
 };

@@ -123,7 +123,7 @@ TEST_F(NodeArcCopy, WidthsStayAndNumbersGoToVariables) {
 }
 
 TEST_F(NodeArcCopy, Refusals) {
-  auto again = [&] { s.script.err_flag = false, s.win.error_box_shown = false; };
+  auto again = [&] { s.script.err_flag = false, s.status.error_box_shown = false; };
   line("nodecopy,2,100,sall,y,,20,,j", Set_Node_copy_r);
   EXPECT_EQ(last(), "ERROR ERROR please set to  cylind coordinate.  ");
   again();

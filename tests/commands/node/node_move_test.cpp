@@ -32,7 +32,7 @@ struct NodeMove : NodeFixture {
   }
   void clear_error() {
     s.script.err_flag = false;
-    s.win.error_box_shown = false;
+    s.status.error_box_shown = false;
     s.app.stop_flag = false;
   }
   int count(const std::string& text) const {

@@ -178,17 +178,17 @@ TEST_F(SetRows, ARowAppliesOnlyASetOfItsOwnKind) {
   EXPECT_EQ(flagged_nodes(1), (std::set<int>{2, 3}));
   EXPECT_EQ(s.sel.sel_rec.sel_count, 2);
   EXPECT_EQ(s.sel.filter_rows.junbanx[6], 6);
-  EXPECT_EQ(s.win.status_bar3_panel1, "Selected Elem.=7");  // the last element count, not the nodes
+  EXPECT_EQ(s.status.status_bar3_panel1, "Selected Elem.=7");  // the last element count, not the nodes
   row(4, "E1", 2);
   EXPECT_EQ(ne_set_click_e(s, 4, 12), 2);
   EXPECT_EQ(flagged_elems(1), (std::set<int>{2}));
   EXPECT_EQ(s.sel.esel_count, 1);
   EXPECT_EQ(s.sel.filter_rows.junbanx[5], 1);
-  EXPECT_EQ(s.win.status_bar3_panel1, "Selected Elem.=1");
+  EXPECT_EQ(s.status.status_bar3_panel1, "Selected Elem.=1");
   s.model.post_panel_shown = s.sel.filter_rows.kinkyuu_panels_same_width = true;
   s.app.eng_mode = false;
   EXPECT_EQ(ne_set_click_e(s, 4, 11), 2);
-  EXPECT_EQ(s.win.status_bar3_panel1, "選択要素数 =1  選択点数= 2");
+  EXPECT_EQ(s.status.status_bar3_panel1, "選択要素数 =1  選択点数= 2");
   chushutu_set(s, 4);
   EXPECT_EQ(s.sel.filter_rows.row[4].mode_caption, "抜出し");
 }

@@ -394,26 +394,26 @@ TEST_F(MainPanelsTest, TheErrorBoxShowsTheLastErrorAndTheCheckInGreen) {
   ASSERT_NE(box, nullptr);
   w.sync();
   EXPECT_TRUE(box->isHidden());
-  s.win.error_box_shown = s.win.error_box_yellow = true;
-  s.win.error_box_text = "ERROR  Bad Elements ReaL= 8";
+  s.status.error_box_shown = s.status.error_box_yellow = true;
+  s.status.error_box_text = "ERROR  Bad Elements ReaL= 8";
   w.sync();
   EXPECT_FALSE(box->isHidden());
   EXPECT_TRUE(box->isReadOnly());
   EXPECT_EQ(box->text(), QStringLiteral("ERROR  Bad Elements ReaL= 8"));
   EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
-  s.part<commands::ErrorBoxTint>() = {150 + 256 * 255 + 65536 * 150, s.win.error_box_text};
+  s.part<commands::ErrorBoxTint>() = {150 + 256 * 255 + 65536 * 150, s.status.error_box_text};
   w.sync();
   EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(150,255,150)")), -1) << box->styleSheet().toStdString();
-  s.win.error_box_text = "ERROR  later";
+  s.status.error_box_text = "ERROR  later";
   w.sync();
   EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
   // A panel that hides the box keeps it hidden until the next error shows it.
   app::place(s, "Edit11").visible = false;
   w.sync();
   EXPECT_TRUE(box->isHidden());
-  s.win.error_box_shown = false;
+  s.status.error_box_shown = false;
   w.sync();
-  s.win.error_box_shown = true;
+  s.status.error_box_shown = true;
   w.sync();
   EXPECT_FALSE(box->isHidden());
 }
