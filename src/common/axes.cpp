@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/index.h"
@@ -125,7 +125,7 @@ void Jiku_shokika_0(Session& s) {
   AxisTables& a = v.geo.axes;
   double& scale = v.geo.rec.view_set[ViewRecord::kScale];
   scale = std::max(scale, 1e-10);
-  const double w = s.win.main_width, h = s.win.main_height;
+  const double w = ask_main_window(s, &WindowAsks::window_width), h = ask_main_window(s, &WindowAsks::window_height);
   const double m = w / scale / 40.0;
   const double f = axis_length(s.model, std::min(h, 0.9 * (w - 100.0)) / std::max(scale, 0.01));
   const double d = m * std::tan(view_radians(v.axis_design[5] / 2.0));

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "commands/selection/selection_state.h"
+#include "common/window_asks.h"
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
@@ -38,26 +38,16 @@ const char* truth(bool b) { return b ? "True" : "false"; }
 // Steps shared by both entry points.
 void apply_convention(Session& s, bool with_notices) {
   ModelStore& m = s.model;
-  const int item = s.win.men_panel_index;
-  const std::string t = label_key(s.win.face_label);
+  const std::string t = label_key(ask_main_window(s, &WindowAsks::face_label));
   if (is_known(t)) {
     for (int k = 1; k <= 6; ++k) m.face_sel[static_cast<std::size_t>(k)] = k;
     for (int k = 1; k <= 5; ++k) m.face_no_wedge[static_cast<std::size_t>(k)] = m.face_no_pyramid[static_cast<std::size_t>(k)] = k;
     for (int k = 1; k <= 4; ++k) m.face_no_tetra[static_cast<std::size_t>(k)] = k;
-    if (with_notices && t == "flu" && s.win.face_p_shown && !m.face_conv)
+    if (with_notices && t == "flu" && ask_main_window(s, &WindowAsks::face_panel_shown) && !m.face_conv)
       s.ui.notice(
           platform::in_language(s.app.eng_mode, "スクリプトにて、Fluent　指定時のみ有効。現在は正しく表示されません fluent_marc_false"));
   }
-  const int first = t == "men" ? 0 : 1;
-  if ((t == "men") == (s.win.men_panel_font == 0)) {
-    for (int k = 0; k < 6; ++k) {
-      std::string n = std::to_string(first + k);
-      s.win.face_button_caption[static_cast<std::size_t>(k + 1)] = n;
-      s.win.men_panel_items[static_cast<std::size_t>(k)] = n;
-    }
-    s.win.men_panel_font = t == "men" ? RColor(0, 0, 100) : 0;
-  }
-  s.win.men_panel_index = item;
+  ask_main_window(s, &WindowAsks::number_face_buttons, t == "men");
   const bool conv = is_marc_style(t);
   if (conv != m.face_conv) s.sel.sel_rec.shown_elems = 0;
   m.face_conv = conv;

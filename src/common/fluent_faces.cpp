@@ -11,7 +11,7 @@
 #include "common/face_build.h"
 #include "common/face_pairs.h"
 #include "common/view_rotation.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
@@ -167,7 +167,7 @@ bool face_shori_x(Session& s, int i) {
   const ModelStore& m = s.model;
   const long long F = std::llabs(static_cast<long long>(m.caps.face_limit));
   const bool sized = m.face_zone.size() > static_cast<size_t>(F) && m.face_zone[0][0] >= F;
-  if (!(sized && s.win.fluid_output_on && s.app.edition == Edition::Main)) {
+  if (!(sized && ask_main_window(s, &WindowAsks::fluid_output_on) && s.app.edition == Edition::Main)) {
     if (i >= 1)
       script::Write_Message(s, i, "Please set Fluid Mesh Output",
                             "流体出力対応に設定願います。（配列拡張のため設定後、再起動必須）");
@@ -288,7 +288,7 @@ void men_ura_omo_taiou(Session& s) {
   }
   std::vector<std::string>& modes = s.part<AreaVolumeItems>().items;
   modes = {en ? "Surface" : "面積"};
-  if (s.win.face_p_shown) modes.push_back(en ? "Volume" : "体積");
+  if (ask_main_window(s, &WindowAsks::face_panel_shown)) modes.push_back(en ? "Volume" : "体積");
   s.elem.taiseki_panel = modes[0];
   reproject(s);
 }

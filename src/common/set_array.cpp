@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "platform/page_advice.h"
 #include "model/set_store.h"
 #include "shell/session.h"
@@ -31,7 +31,7 @@ struct AllocProgress {
 
   void phase(const char* en, const char* ja, long long new_max) {
     caption = s.app.eng_mode ? en : ja;
-    s.win.status_caption = caption;
+    ask_main_window(s, &WindowAsks::set_status_caption, caption);
     max = std::max(1LL, new_max);
     c = 0;
     s.ui.pump();
@@ -72,7 +72,8 @@ AllocResult Set_array(Session& s) {
   // Slot 2 beyond the two fibres carries the force vectors of node results.
   const long long K = std::max({k.layer_bot, k.layer_top, 2}) + 1;
   const long long R = k.face_limit < 1 ? N : std::max(N, F);
-  const bool fluid = s.win.fluid_output_on && s.app.edition == Edition::Main;
+  const bool fluid_on = ask_main_window(s, &WindowAsks::fluid_output_on);
+  const bool fluid = fluid_on && s.app.edition == Edition::Main;
   const long long C = fluid ? F : 10;
 
   AllocProgress p{s, 0, 1, {}};
@@ -89,10 +90,8 @@ AllocResult Set_array(Session& s) {
     p.phase("Element ", "要素配列確保", 2 * N);
     rows(m.face_zone, C + 1);
     m.face_zone[0][0] = static_cast<int>(C);
-    if (s.app.eng_mode)
-      s.win.fluid_output_caption = "save Fluid Mesh";
-    else
-      s.win.fluid_output_caption = (C == F && s.win.fluid_output_on) ? "する(有効)" : "する-要再起動";
+    ask_main_window(s, &WindowAsks::set_fluid_output_caption,
+                    s.app.eng_mode ? "save Fluid Mesh" : (C == F && fluid_on) ? "する(有効)" : "する-要再起動");
     p.max = 2 * N + 2 * F;
     // 10-13.
     rows(m.elem_node, N);
@@ -161,8 +160,8 @@ AllocResult Set_array(Session& s) {
   }
   s.ui.progress(0, 0, {});
   s.status.stop_button_shown = false;
-  s.win.status_caption = s.app.eng_mode ? "Parameter" : "パラメータ表示";
-  s.win.stop_button_font_green = s.app.stop_flag;
+  ask_main_window(s, &WindowAsks::set_status_caption, s.app.eng_mode ? "Parameter" : "パラメータ表示");
+  ask_main_window(s, &WindowAsks::set_stop_button_green, s.app.stop_flag);
   return result;
 }
 

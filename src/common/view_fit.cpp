@@ -6,7 +6,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/view_rotation.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/index.h"
@@ -113,7 +113,7 @@ void fit_scale(Session& s, Nodes which) {
   if (!e.any)
     for (int i = 1; i <= n; ++i) e.take(m.node_xyz[z(i)][4], m.node_xyz[z(i)][5]);
   if (!e.any || e.hi_x == e.lo_x || e.hi_y == e.lo_y) return;
-  const double w = s.win.main_width, h = s.win.main_height;
+  const double w = ask_main_window(s, &WindowAsks::window_width), h = ask_main_window(s, &WindowAsks::window_height);
   field(s, VR::kScale) =
       0.75 * std::min((w - 25) / std::max(e.hi_x - e.lo_x, 1e-10), (h - 45) / std::max(e.hi_y - e.lo_y, 1e-10));
 }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/clock.h"
@@ -51,7 +51,7 @@ void WaitTime(Session& s, double t) {
     if (!s.app.stop_flag) platform::sleep_ms(100);
     s.ui.pump();
   }
-  if (s.app.stop_flag) s.win.yusen_panel_shown = false;
+  if (s.app.stop_flag) ask_main_window(s, &WindowAsks::hide_notice_panel);
 }
 
 void WaitTime_2(Session& s, double t) {
@@ -73,7 +73,7 @@ std::string Time_Time_S100(const Session& s, int ms) {
   if (s.app.eng_mode) {
     min_word = "min ";
     sec_word = "sec ";
-  } else if (s.win.combo4_text.rfind("パ", 0) == 0) {
+  } else if (ask_main_window(const_cast<Session&>(s), &WindowAsks::scheme_text).rfind("パ", 0) == 0) {  // asking changes nothing
     min_word = "min ";
     sec_word = "sec";
   } else {
@@ -109,7 +109,8 @@ std::string Time_Time(const Session&, std::string_view later, std::string_view e
 bool yes_click(Session& s, std::string_view text) {
   std::string q;
   if (text == "1") {
-    q = s.app.eng_mode ? "Finish " + s.win.main_caption + " ?" : s.win.main_caption + "     終了しますか ?";
+    const std::string caption = ask_main_window(s, &WindowAsks::main_caption);
+    q = s.app.eng_mode ? "Finish " + caption + " ?" : caption + "     終了しますか ?";
   } else {
     q.assign(text);
   }

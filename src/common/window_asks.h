@@ -7,7 +7,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace kv {
 struct Session;
@@ -39,6 +42,48 @@ struct WindowAsks {
   // The post-processing mode's check mark set, and read.
   std::function<void(Session&, bool)> set_post_mode;
   std::function<bool(Session&)> post_mode;
+
+  // Asked by the script, shared routines, commands, selections, writers, help
+  // and editor: the main window's look, and the settings it keeps.
+  // The main window's client width and height, which fits follow.
+  std::function<int(Session&)> window_width;
+  std::function<int(Session&)> window_height;
+  // The main window's caption.
+  std::function<std::string(Session&)> main_caption;
+  // The colour-scheme combo's text ("*": saves go anywhere) and item index.
+  std::function<std::string(Session&)> scheme_text;
+  std::function<int(Session&)> scheme_index;
+  // A swatch of the colour design: the colour of its three values from first.
+  std::function<int(Session&, int)> design_colour;
+  // The centred notice panel of start-up runs hidden.
+  std::function<void(Session&)> hide_notice_panel;
+  // The caption panel's text.
+  std::function<void(Session&, const std::string&)> set_status_caption;
+  // The stop button's font green (a stop was asked for) or not.
+  std::function<void(Session&, bool)> set_stop_button_green;
+  // The fluid mesh output chosen in the settings, and the caption of its item.
+  std::function<bool(Session&)> fluid_output_on;
+  std::function<void(Session&, const std::string&)> set_fluid_output_caption;
+  // The face panel: its label (the face numbering convention), shown or not,
+  // and its buttons numbered from 0 or from 1, the chosen item kept.
+  std::function<std::string(Session&)> face_label;
+  std::function<bool(Session&)> face_panel_shown;
+  std::function<void(Session&, bool)> show_face_panel;
+  std::function<void(Session&, bool)> number_face_buttons;
+  // The compatibility level combo's item.
+  std::function<int(Session&)> compat_level;
+  std::function<void(Session&, int)> set_compat_level;
+  // The model-generator edition's menu item enabled (its deletes skip quietly).
+  std::function<bool(Session&)> generator_item_enabled;
+  // The menu item "Output_2" enabled: a solver is set.
+  std::function<bool(Session&)> solver_output_enabled;
+  // The script display's lines; numbered (and read-only) or not from line j1.
+  std::function<std::vector<std::string>(Session&)> script_display;
+  std::function<void(Session&, bool, int)> number_script_display;
+  // The main window is busy with a job.
+  std::function<bool(Session&)> window_busy;
+  // The parameter panel's edit box text, while that panel shows.
+  std::function<std::optional<std::string>(Session&)> param_edit_text;
 };
 
 // Asks the main window through one slot of an asks struct held as a session

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "editor/editor_state.h"
 #include "editor/line_numbers.h"
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -118,12 +118,9 @@ std::optional<std::string> file_box_text(Session& s, int kind, std::string_view 
 }
 
 std::optional<std::string> para_edit_for_box1(const Session& s, std::string_view word) {
-  const auto& form = s.win.form;
-  const auto panel = form.places.find("para_Panel");
-  if (panel == form.places.end() || !panel->second.visible || !s.script.script_window_shown) return std::nullopt;
-  if (!word.ends_with("図示")) return std::nullopt;
-  const auto box = form.texts.find("para_edit");
-  return box == form.texts.end() ? std::string() : box->second.caption.value_or(std::string());
+  if (!s.script.script_window_shown || !word.ends_with("図示")) return std::nullopt;
+  // Asking changes nothing the caller holds.
+  return app::ask_main_window(const_cast<Session&>(s), &app::WindowAsks::param_edit_text);
 }
 
 }  // namespace kv::editor

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/window_asks.h"
 #include "editor/editor_state.h"
 #include "editor/output_link.h"
 #include "editor/script_files.h"
-#include "main_window/main_window_state.h"
 #include "model/text.h"
 #include "run/script_paths.h"
 #include "script/memo_cells.h"
@@ -82,8 +82,7 @@ LineSelection Auto_Num(Session& s, int j1) {
   const bool on = s.editor.line_numbers_shown;
   auto& memo = s.script.memo_macro;
   number_lines(memo, on, j1);
-  number_lines(s.win.script_display, on, j1);
-  s.win.script_display_read_only = on;
+  app::ask_main_window(s, &app::WindowAsks::number_script_display, on, j1);
   int last = last_filled(memo);
   if (last < 0) last = 10;
   return caret_back(s, last);

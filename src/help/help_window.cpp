@@ -2,6 +2,7 @@
 #include "help/help_window.h"
 
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "help/help_texts.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <system_error>
 
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -61,7 +61,8 @@ bool is_folder_cp932(const Session& s, std::string_view path) {
   return native && fs::is_directory(*native, ec);
 }
 
-bool busy(const Session& s) { return s.script.busy || s.win.form.busy; }
+// Asking changes nothing the caller holds.
+bool busy(const Session& s) { return s.script.busy || app::ask_main_window(const_cast<Session&>(s), &app::WindowAsks::window_busy); }
 
 // The Japanese example names of the examples list (its non-empty items 0..26).
 bool is_example_name(std::string_view item) {

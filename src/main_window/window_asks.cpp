@@ -1,13 +1,19 @@
 #include "main_window/window_asks.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 #include "common/window_asks.h"
+#include "editor/line_numbers.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "model/waits.h"
 #include "view_control/view_panel_state.h"
 #include "params/window_asks.h"
 #include "script/view_step_asks.h"
+#include "script/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -75,6 +81,67 @@ void install_window_asks(Session& s) {
   script::ViewStepAsks& steps = s.part<script::ViewStepAsks>();
   steps.move_step = [](Session& t, double x) { move_set(t, x); };
   steps.size_step = [](Session& t, double x) { size_set(t, x); };
+
+  // The window's look and the settings it keeps, asked by the script, shared
+  // routines, commands, selections, writers, help and editor.
+  w.window_width = [](Session& t) { return t.win.main_width; };
+  w.window_height = [](Session& t) { return t.win.main_height; };
+  w.main_caption = [](Session& t) { return t.win.main_caption; };
+  w.scheme_text = [](Session& t) { return t.win.combo4_text; };
+  w.scheme_index = [](Session& t) { return t.win.combo4_index; };
+  w.design_colour = [](Session& t, int first) {
+    const auto& d = t.win.colours.design_rgb;
+    const auto f = static_cast<std::size_t>(first);
+    return model::RColor(d[f], d[f + 1], d[f + 2]);
+  };
+  w.hide_notice_panel = [](Session& t) { t.win.yusen_panel_shown = false; };
+  w.set_status_caption = [](Session& t, const std::string& c) { t.win.status_caption = c; };
+  w.set_stop_button_green = [](Session& t, bool green) { t.win.stop_button_font_green = green; };
+  w.fluid_output_on = [](Session& t) { return t.win.fluid_output_on; };
+  w.set_fluid_output_caption = [](Session& t, const std::string& c) { t.win.fluid_output_caption = c; };
+  w.face_label = [](Session& t) { return t.win.face_label; };
+  w.face_panel_shown = [](Session& t) { return t.win.face_p_shown; };
+  w.show_face_panel = [](Session& t, bool shown) { t.win.face_p_shown = shown; };
+  // Numbered from 0 the item list shows in dark blue; a change of its items
+  // keeps the chosen one.
+  w.number_face_buttons = [](Session& t, bool from_zero) {
+    MainWindowState& v = t.win;
+    const int item = v.men_panel_index;
+    if (from_zero == (v.men_panel_font == 0)) {
+      for (int k = 0; k < 6; ++k) {
+        const std::string n = std::to_string((from_zero ? 0 : 1) + k);
+        v.face_button_caption[static_cast<std::size_t>(k + 1)] = n;
+        v.men_panel_items[static_cast<std::size_t>(k)] = n;
+      }
+      v.men_panel_font = from_zero ? model::RColor(0, 0, 100) : 0;
+    }
+    v.men_panel_index = item;
+  };
+  w.compat_level = [](Session& t) { return t.win.gokan_c; };
+  w.set_compat_level = [](Session& t, int level) { t.win.gokan_c = level; };
+  w.generator_item_enabled = [](Session& t) { return t.win.rjvetch_menu_enabled; };
+  w.solver_output_enabled = [](Session& t) { return t.win.output2_menu_enabled; };
+  w.script_display = [](Session& t) { return t.win.script_display; };
+  w.number_script_display = [](Session& t, bool on, int j1) {
+    editor::number_lines(t.win.script_display, on, j1);
+    t.win.script_display_read_only = on;
+  };
+  w.window_busy = [](Session& t) { return t.win.form.busy; };
+  w.param_edit_text = [](Session& t) -> std::optional<std::string> {
+    const MainForm& form = t.win.form;
+    const auto panel = form.places.find("para_Panel");
+    if (panel == form.places.end() || !panel->second.visible) return std::nullopt;
+    const auto box = form.texts.find("para_edit");
+    return box == form.texts.end() ? std::string() : box->second.caption.value_or(std::string());
+  };
+  script::ScriptWindowAsks& sw_asks = s.part<script::ScriptWindowAsks>();
+  sw_asks.set_window_width = [](Session& t, int width) { t.win.main_width = width; };
+  sw_asks.set_window_height = [](Session& t, int height) { t.win.main_height = height; };
+  sw_asks.window_left = [](Session& t) { return t.win.main_left; };
+  sw_asks.window_top = [](Session& t) { return t.win.main_top; };
+  sw_asks.keep_results_checked = [](Session& t) { return t.win.keep_results; };
+  sw_asks.ft_file_text = [](Session& t) { return t.win.fname_ft_text; };
+  sw_asks.show_emergency_menu = [](Session& t) { t.win.emergency_menu_shown = true; };
 }
 
 void show_emergency_buttons(Session& s, bool shown) {

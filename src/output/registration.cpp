@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "output/card_statements.h"
@@ -115,7 +115,7 @@ int output_code(Session& s, int i, bool english, bool* refused) {
     }
   }
   if (a1 == "fluent") {
-    if (!s.win.fluid_output_on) {
+    if (!app::ask_main_window(s, &app::WindowAsks::fluid_output_on)) {
       Write_Message(s, i,
                     english ? "ERROR Fluid Radio Button not Checked. "
                             : "エラー　設定⇒ボタン等サイズ設定・デザイン設定（パネル左下）流体解析出力（する）設定の上、KESTROVAN 再起動が必用です。");

@@ -8,9 +8,9 @@
 #include "commands/element/elem_define.h"
 #include "common/run_inputs.h"
 #include "common/output_file_boxes.h"
+#include "common/window_asks.h"
 #include "help/info_state.h"
 #include "import/reader_state.h"
-#include "main_window/main_window_state.h"
 #include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -119,7 +119,7 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
 bool location_check(Session& s, std::string_view buf, std::string* reason) {
   std::string r;
   if (!buf.empty() && buf[0] == '*') buf.remove_prefix(1);
-  if (s.win.combo4_text == "*") return true;
+  if (app::ask_main_window(s, &app::WindowAsks::scheme_text) == "*") return true;
   const std::string folder = model::Dname_path_yn(buf);
   if (!model::is_local_path(buf)) {
     r += "Bad Location.    Data should be saved in this PC.";

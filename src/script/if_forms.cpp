@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"
@@ -16,6 +15,7 @@
 #include "script/messages.h"
 #include "script/variables.h"
 #include "script/version.h"
+#include "script/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::script {
@@ -242,8 +242,8 @@ void Set_If_then_and(Session& s, int i, int kx, int andx, const std::string& buf
       std::string nl = model::lower_copy(target);
       int r = 0;
       if (nl == "window_quit") Set_quit_d(s, v);
-      else if (nl == "window_x" && to_int(v, r)) s.win.main_width = r;
-      else if (nl == "window_y" && to_int(v, r)) s.win.main_height = r;
+      else if (nl == "window_x" && to_int(v, r)) { if (const auto& set = s.part<ScriptWindowAsks>().set_window_width) set(s, r); }
+      else if (nl == "window_y" && to_int(v, r)) { if (const auto& set = s.part<ScriptWindowAsks>().set_window_height) set(s, r); }
     } else if (pos >= 1 && pos <= kArrPositions) {
       st.arr_value(arr, pos) = v;
     }

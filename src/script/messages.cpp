@@ -3,11 +3,11 @@
 #include <charconv>
 #include <climits>
 
-#include "main_window/main_window_state.h"
 #include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::script {
@@ -121,7 +121,7 @@ void Write_Message(Session& s, int line, std::string_view text) {
   s.status.error_box_text = item;
   s.status.error_box_yellow = true;
   st.process_list_yellow = true;
-  s.win.emergency_menu_shown = true;
+  if (const auto& show = s.part<ScriptWindowAsks>().show_emergency_menu) show(s);
   st.err_msg_no = st.msg_no;
   st.err_flag = true;
   s.app.stop_flag = true;

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "heat/heat_state.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::script {
@@ -151,7 +151,8 @@ bool table_value(Session& s, int i, std::string_view item, double& v) {
   }
   if (!hit) return false;
   const Data d{s.heat.boiler};
-  const bool checked = s.win.keep_results;  // the import panel's CheckBox1
+  const ScriptWindowAsks& w = s.part<ScriptWindowAsks>();
+  const bool checked = w.keep_results_checked && w.keep_results_checked(s);  // the import panel's CheckBox1
   switch (hit->id) {
     case P::Nyusui: v = at_least(d.p(204), 1, 0.001); break;
     case P::RvHi1: v = at_least(d.p(900), 1, 0.001); break;
@@ -163,7 +164,7 @@ bool table_value(Session& s, int i, std::string_view item, double& v) {
     case P::Fint: v = d.p(290); break;
     case P::Fint2: {
       v = d.p(290);
-      const std::string& t = s.win.fname_ft_text;
+      const std::string t = w.ft_file_text ? w.ft_file_text(s) : std::string();
       double x;
       if (starts_with(t, "0.")) {
         auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), x);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -23,6 +22,7 @@
 #include "script/names.h"
 #include "script/prepost_values.h"
 #include "script/version.h"
+#include "script/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::script {
@@ -175,16 +175,18 @@ void Set_hensuu(Session& s, int i) {
       int rv = 0;
       bool fits = to_int(v, rv);
       if (nl == "window_x" || nl == "window_y") {
-        if (fits) (nl == "window_x" ? s.win.main_width : s.win.main_height) = rv;
+        const auto& set = nl == "window_x" ? s.part<ScriptWindowAsks>().set_window_width : s.part<ScriptWindowAsks>().set_window_height;
+        if (fits && set) set(s, rv);
         s.info.edit32_silver = true;
         text += " ";
         tail = en ? "  Main Formsize has set" : "  ウインドウサイズ設定";
       } else if (nl == "window_xp" || nl == "window_yp") {
         if (fits) {
+          const ScriptWindowAsks& w = s.part<ScriptWindowAsks>();
           if (nl == "window_xp")
-            s.params.window_left = s.win.main_left + rv;
+            s.params.window_left = (w.window_left ? w.window_left(s) : 0) + rv;
           else
-            s.params.window_top = s.win.main_top + rv;
+            s.params.window_top = (w.window_top ? w.window_top(s) : 0) + rv;
         }
         s.info.edit32_silver = true;
         tail = en ? "  Main Formsize has set"

@@ -5,7 +5,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/face_build.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "shell/prepost_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/coords.h"
@@ -80,7 +80,7 @@ void combo_set_nen(Session& s, int kk) {
   const bool en = s.app.eng_mode;
   std::vector<std::string> k(kJapaneseKinds.begin(), kJapaneseKinds.end());
   k[0] = s.sets.set_count >= 1 ? std::string(en ? kEnglishKinds[0] : kJapaneseKinds[0]) : "*";
-  KV_GCC12_FALSE_RESTRICT(if (!s.win.face_p_shown) k[35] = k[36] = k[37] = "*";)
+  KV_GCC12_FALSE_RESTRICT(if (!app::ask_main_window(s, &app::WindowAsks::face_panel_shown)) k[35] = k[36] = k[37] = "*";)
   KV_GCC12_FALSE_RESTRICT(if (s.script.read_count == 1) k[30] = "*";)
   KV_GCC12_FALSE_RESTRICT(if (kk == 3) k[19] = k[20] = k[21] = "*";)
   if (kk == 10 || s.app.edition == Edition::RNVetch) k[30] = "燃焼領域";
@@ -320,7 +320,7 @@ void combo_set_mac(Session& s) {
     std::string& t = column(s, m)->kind_caption;
     if (s.script.read_count <= 1 && t == "スクリプト実行後-2") t = "スクリプト実行後";
     // Bytes 7..10 are the two characters of "表面".
-    if (!s.win.face_p_shown && !s.script.kari_mode && t.size() >= 13 && t.compare(6, 4, "表面") == 0)
+    if (!app::ask_main_window(s, &app::WindowAsks::face_panel_shown) && !s.script.kari_mode && t.size() >= 13 && t.compare(6, 4, "表面") == 0)
       t = t.substr(0, 6) + t.substr(t.size() - 7);
   }
 }

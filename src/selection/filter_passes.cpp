@@ -10,7 +10,7 @@
 #include "commands/selection/selection_state.h"
 #include "commands/selection/set_rows.h"
 #include "common/face_build.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "params/params_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
@@ -660,7 +660,7 @@ void byouga_elem(Session& s, int m) {
   s.bar.volume_panel_shown = false;
   if (s.view_panel.hooks.taiseki_reset) s.view_panel.hooks.taiseki_reset();
   jyouhou_list(s);
-  bar.grey = s.win.face_p_shown && std::fabs(bar.junbanx[6] - 28) < 1.05;
+  bar.grey = app::ask_main_window(s, &app::WindowAsks::face_panel_shown) && std::fabs(bar.junbanx[6] - 28) < 1.05;
   if (s.view_panel.draw_mode % 10 == 1) {
     const int ne = show_all_counting(s);
     if (s.view_panel.draw_mode == 11 && ne >= 1 && ne <= md.elem_count - 1) c->check_shown = true;

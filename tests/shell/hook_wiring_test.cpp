@@ -40,6 +40,7 @@
 #include "run/view_panel_switch.h"
 #include "script/prepost_values.h"
 #include "script/view_step_asks.h"
+#include "script/window_asks.h"
 #include "selection/bar_controls.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
@@ -94,6 +95,36 @@ const std::vector<Installed>& installed() {
       KV_SLOT("common/window_asks.h", info_window_shown, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", set_post_mode, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", post_mode, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", window_width, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", window_height, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", main_caption, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", scheme_text, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", scheme_index, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", design_colour, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", hide_notice_panel, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", set_status_caption, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", set_stop_button_green, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", fluid_output_on, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", set_fluid_output_caption, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", face_label, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", face_panel_shown, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", show_face_panel, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", number_face_buttons, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", compat_level, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", set_compat_level, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", generator_item_enabled, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", solver_output_enabled, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", script_display, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", number_script_display, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", window_busy, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", param_edit_text, s.part<app::WindowAsks>()),
+      KV_SLOT("script/window_asks.h", set_window_width, s.part<script::ScriptWindowAsks>()),
+      KV_SLOT("script/window_asks.h", set_window_height, s.part<script::ScriptWindowAsks>()),
+      KV_SLOT("script/window_asks.h", window_left, s.part<script::ScriptWindowAsks>()),
+      KV_SLOT("script/window_asks.h", window_top, s.part<script::ScriptWindowAsks>()),
+      KV_SLOT("script/window_asks.h", keep_results_checked, s.part<script::ScriptWindowAsks>()),
+      KV_SLOT("script/window_asks.h", ft_file_text, s.part<script::ScriptWindowAsks>()),
+      KV_SLOT("script/window_asks.h", show_emergency_menu, s.part<script::ScriptWindowAsks>()),
       KV_SLOT("params/window_asks.h", show_repeat_panel, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", param_save_item_usable, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", enable_repeat_button, s.part<params::MainWindowAsks>()),

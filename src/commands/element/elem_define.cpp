@@ -9,8 +9,8 @@
 #include "commands/element/elem_rows.h"
 #include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
+#include "common/window_asks.h"
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "script/messages.h"
@@ -135,7 +135,7 @@ void define_elem_0(Session& s) {
     if (n == 6 || n == 10 || a[1] < 0) s.elem.face_label_blue = true;
     if (n == 8 || n == 6 || a[1] < 0) solid = true;
   }
-  if (solid) s.win.face_p_shown = face_panel_allowed(s);
+  if (solid) app::ask_main_window(s, &app::WindowAsks::show_face_panel, face_panel_allowed(s));
 }
 
 std::vector<char> used_node_rows(ModelStore& m) {

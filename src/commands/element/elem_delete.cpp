@@ -11,7 +11,7 @@
 #include "commands/selection/selection_state.h"
 #include "commands/selection/set_upkeep.h"
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/coords.h"
 #include "model/faces.h"
 #include "model/index.h"
@@ -69,7 +69,7 @@ int set_elem_del(Session& s, int i, int) {
   if (selected == 0) {
     const int skip = item_int(s, i, 2);
     if (s.script.err_flag) return i;
-    if (skip == 1 || s.win.rjvetch_menu_enabled)
+    if (skip == 1 || app::ask_main_window(s, &app::WindowAsks::generator_item_enabled))
       script::Write_Message(s, i, "Skip Delete Elements because Number of selected element=0",
                             "要素削除処理は、行いません 　選択要素数=0");
     else
@@ -169,7 +169,7 @@ int Set_Node_Del(Session& s, int i, int) {
     for (int r = 1; r <= count; ++r)
       if (m.node_flag[z(r)][2]) marked[z(r)] = 1, ++to_delete;
     if (to_delete == 0) {
-      if (it2 == 1 || s.win.rjvetch_menu_enabled)
+      if (it2 == 1 || app::ask_main_window(s, &app::WindowAsks::generator_item_enabled))
         script::Write_Message(s, i, "Skip Delete Nodes because Number of selected Node=0", "節点削除処理は、行いません 　選択節点数=0");
       else
         script::Write_Message(s, i, "ERROR Number of selected Node=0   2'nd setto 1 then quit Delete process",

@@ -4,8 +4,8 @@
 
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
+#include "common/window_asks.h"
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "output/output_plan.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -68,7 +68,7 @@ void clear_elem_tail(ModelStore& m, int kept, int old_count, bool mid_side) {
 }
 
 void show_face_panel(Session& s) {
-  if (s.app.edition != Edition::RNVetch || s.script.script_window_shown || s.info.shown) s.win.face_p_shown = true;
+  if (s.app.edition != Edition::RNVetch || s.script.script_window_shown || s.info.shown) app::ask_main_window(s, &app::WindowAsks::show_face_panel, true);
 }
 
 }  // namespace kv::commands

@@ -9,7 +9,7 @@
 #include "commands/element/element_state.h"
 #include "commands/node/node_merge.h"
 #include "commands/node/node_rows.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/queries.h"
@@ -57,7 +57,7 @@ int niji_sakusei(Session& s, int i, int arg) {
   if (arg != 0) s.elem.second_order_shown = true;
   if (!s.elem.second_order_shown) return i;
   // 2.-3.
-  if (!s.win.output2_menu_enabled) {
+  if (!app::ask_main_window(s, &app::WindowAsks::solver_output_enabled)) {
     script::Write_Message(s, i, "Error Please set solver.", "エラー　ソルバーの設定を行って下さい。");
     return i;
   }

@@ -6,7 +6,7 @@
 
 #include "commands/node/node_rows.h"
 #include "commands/node/node_state.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/waits.h"
@@ -159,7 +159,7 @@ void Set_Entou(Session& s, int i) {
   } else {
     script::Write_Message(s, i,
         "円筒系　中心= (" + num(c[1]) + "," + num(c[2]) + "," + num(c[3]) + ")　回転=(" + num(c[4]) + "," + num(c[5]) + "," +
-            num(c[6]) + ")　に設定。円筒座標数=" + n + "　互換レベル=" + std::to_string(s.win.gokan_c));
+            num(c[6]) + ")　に設定。円筒座標数=" + n + "　互換レベル=" + std::to_string(app::ask_main_window(s, &app::WindowAsks::compat_level)));
   }
   ns.panel.last_text = std::to_string(ns.csys_info[2]);
   ns.panel.count_caption = n;

@@ -12,7 +12,7 @@
 #include "commands/selection/node_ranges.h"
 #include "commands/selection/selection_modes.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
@@ -681,7 +681,7 @@ void attribute_range(Line& L, int k) {
   }
   if (s.script.err_flag) return;
   if (step == 0) step = 1;  // a step of 0 names no multiple
-  if (step >= 2 && s.win.gokan_c >= 1 && (upper - lower) % step != 0) {
+  if (step >= 2 && app::ask_main_window(s, &app::WindowAsks::compat_level) >= 1 && (upper - lower) % step != 0) {
     say(s, i, "ERROR ERROR Cannot be divided by " + cnt_elem_select(step),
         "エラー　" + cnt_elem_select(lower) + "～" + cnt_elem_select(upper) + " 刻み幅" + cnt_elem_select(step) + " で割切れません  ");
     return;

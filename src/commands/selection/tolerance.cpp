@@ -5,7 +5,7 @@
 
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/messages.h"
@@ -51,7 +51,7 @@ void Set_kyoyou(Session& s, int i) {
     sel.result_carry = true;
   } else if (!tok[4].empty()) {
     const int compat = item_int(s, i, 4);
-    s.win.gokan_c = compat;
+    app::ask_main_window(s, &app::WindowAsks::set_compat_level, compat);
     note = en ? "    Compatibility set to " + std::to_string(compat) : "    互換レベルを、" + std::to_string(compat) + "　と設定しました";
   }
 

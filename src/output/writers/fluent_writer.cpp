@@ -9,7 +9,7 @@
 
 #include "common/face_build.h"
 #include "common/fluent_faces.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/face_list.h"
 #include "model/path_names.h"
 #include "output/deck_files.h"
@@ -181,7 +181,7 @@ void Save_Elem_Fluent_face(Session& s, DeckFiles& deck) {
         s.app.eng_mode,
         "%1 生成されますが、不完全。（CELL 情報書込不可）　KESTROVANを一度終了。再起動願います。（再々起動必用な可能性もあり）",
         {model::Aname_A(o.out_name[1])}));
-    if (!s.win.fluid_output_on)
+    if (!app::ask_main_window(s, &app::WindowAsks::fluid_output_on))
       s.ui.notice(platform::in_language(
           s.app.eng_mode,
           "設定/スクリプト登録 ⇒ "

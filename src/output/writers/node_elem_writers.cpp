@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/elem_temperature_line.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
@@ -368,7 +368,7 @@ void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
 
 bool Save_memo(Session& s, DeckFiles& deck) {
   auto& mj = s.script.mejirusi;
-  const auto& memo = s.win.script_display;
+  const std::vector<std::string> memo = app::ask_main_window(s, &app::WindowAsks::script_display);
   const int lines = static_cast<int>(memo.size());
   const int markers = mj[0][0], outputs = mj[0][1];
   const int c = ++mj[0][2];
