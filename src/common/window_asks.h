@@ -39,6 +39,9 @@ struct WindowAsks {
   // The post-processing mode's check mark set, and read.
   std::function<void(Session&, bool)> set_post_mode;
   std::function<bool(Session&)> post_mode;
+  // The solver panel's first place for its height: left and top beside the
+  // batch panel, never above the image panel.
+  std::function<std::pair<int, int>(Session&, int)> solver_panel_first_place;
 };
 
 // Asks the main window through one slot of an asks struct held as a session
