@@ -84,6 +84,9 @@ struct WindowAsks {
   std::function<bool(Session&)> window_busy;
   // The parameter panel's edit box text, while that panel shows.
   std::function<std::optional<std::string>(Session&)> param_edit_text;
+  // The solver panel's first place for its height: left and top beside the
+  // batch panel, never above the image panel.
+  std::function<std::pair<int, int>(Session&, int)> solver_panel_first_place;
 };
 
 // Asks the main window through one slot of an asks struct held as a session

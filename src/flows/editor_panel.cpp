@@ -12,6 +12,7 @@
 #include "import/text_lines.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/params_state.h"
@@ -30,7 +31,7 @@ constexpr int kWhite = 0xFFFFFF;
 
 int bottom(const Place& p) { return p.top + p.height; }
 
-bool list_face(Session& s) { return place(s, "list_renzoku").visible; }
+bool list_face(Session& s) { return run_list_shown(s); }
 
 void say(Session& s, const std::string& ja, const std::string& en) { s.ui.notice(s.app.eng_mode ? en : ja); }
 
@@ -124,30 +125,18 @@ void save_ini(Session& s, const char* ja_question, const char* ja_done, const ch
 
 }  // namespace
 
-void fit_e_panel(Session& s) {
-  const Place& panel = place(s, "e_panel");
-  Place& b5 = place(s, "Button5");
-  b5.left = panel.width - b5.width - 8;
-  Place& memo = place(s, "Memo_macro_2");
-  memo.width = b5.left + b5.width + 1 - memo.left;
-  memo.height = panel.height - place(s, "StatusBar4").height - 32;
-  Place& vssz = place(s, "vssz");
-  vssz.left = b5.left - vssz.width - 20;
-  Place& list = place(s, "list_renzoku");
-  list.width = memo.width;
-  list.height = memo.height;
-}
+void fit_e_panel(Session& s) { fit_script_panel(s); }
 
 void macro_h2Click(Session& s) {
-  place(s, "vssz").visible = false;
+  show_init_file_note(s, false);
   std::string& path = s.win.memo_file_path;
   if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".ini") == 0) {
     for (std::string& line : s.win.script_display) line.clear();
     // Blank lines must not be saved over the init file.
     path.clear();
-    sw(s, "BitBtn3").enabled = false;
+    enable_script_overwrite_button(s, false);
   }
-  Place& panel = place(s, "e_panel");
+  Place& panel = script_panel(s);
   const bool on = s.win.macro_h2 || panel.visible;
   if (!list_face(s) && on) {
     s.win.macro_h2 = false;
@@ -158,9 +147,9 @@ void macro_h2Click(Session& s) {
     panel.visible = true;
   }
   fit_e_panel(s);
-  panel.top = bottom(place(s, "i_Panel")) + 5;
+  panel.top = image_panel_bottom(s) + 5;
   List_renzoku_show(s, false);
-  if (sw(s, "read_rensei").checked) {
+  if (magnet_case_checked(s)) {
     s.win.read_mac_2_enabled = false;
     s.win.display_save_shown = false;
   } else {
@@ -169,8 +158,8 @@ void macro_h2Click(Session& s) {
 }
 
 void Button5Click(Session& s) {
-  place(s, "e_panel").visible = false;
-  sw(s, "BitBtn3").enabled = false;
+  script_panel(s).visible = false;
+  enable_script_overwrite_button(s, false);
   s.win.macro_h2 = false;
   s.win.scrip_sets = false;
 }
@@ -180,7 +169,7 @@ void Memo_macro_2MouseDown(Session& s, int caret_line) {
   s.win.form.edit17_text = std::to_string(caret_line);
 }
 
-void Memo_macro_2KeyPress(Session& s) { sw(s, "BitBtn3").enabled = true; }
+void Memo_macro_2KeyPress(Session& s) { enable_script_overwrite_button(s, true); }
 
 int Search_down(Session& s) { return search(s, false); }
 int Search_UP(Session& s) { return search(s, true); }
@@ -252,8 +241,8 @@ void BitBtn8Click(Session& s) {
 void e_panelMouseDown(Session& s, int x, int y) {
   EditorPanel& p = s.part<EditorPanel>();
   if (p.drag != EditorPanel::Drag::Idle) return;
-  const Place& panel = place(s, "e_panel");
-  const Place& memo = place(s, "Memo_macro_2");
+  const Place& panel = script_panel(s);
+  const Place& memo = script_memo(s);
   if (y <= 25) {
     p.drag = EditorPanel::Drag::Move;
   } else if (x >= memo.left + memo.width && y >= panel.height - 40) {
@@ -271,8 +260,8 @@ void e_panelMouseDown(Session& s, int x, int y) {
 
 void e_panelMouseMove(Session& s, int x, int y) {
   EditorPanel& p = s.part<EditorPanel>();
-  Place& panel = place(s, "e_panel");
-  const int macro_top = place(s, "Macro_Panel").top;
+  Place& panel = script_panel(s);
+  const int macro_top = macro_panel(s).top;
   if (p.drag == EditorPanel::Drag::Move) {
     int left = std::min(panel.left + (x - p.press_x), s.win.form.client_width - panel.width - 2);
     if (left < 3) left = 2;
@@ -291,8 +280,8 @@ void e_panelMouseUp(Session& s) {
   EditorPanel& p = s.part<EditorPanel>();
   p.drag = EditorPanel::Drag::Idle;
   p.press_x = p.press_y = 0;
-  p.left = place(s, "e_panel").left;
-  p.top = place(s, "e_panel").top;
+  p.left = script_panel(s).left;
+  p.top = script_panel(s).top;
 }
 
 void scrip_setsClick(Session& s) {
@@ -300,20 +289,19 @@ void scrip_setsClick(Session& s) {
     say(s, "スクリプト編集中なので、設定できません。編集終えて下さい。", "Cannot do Initializing Setting. ");
     return;
   }
-  Place& panel = place(s, "e_panel");
+  Place& panel = script_panel(s);
   if (panel.visible) return;
   s.win.display_save_shown = false;
   if (!ask(s, "初期設定を行います、よいですか？。　", "Set Initializing OK ?")) return;
   s.win.memo_colour = kWhite;
   List_renzoku_show(s, false);
   fit_e_panel(s);
-  const Place& capa = place(s, "Capa_set_panel");
-  panel.top = capa.visible ? bottom(capa) + 4 : bottom(place(s, "mesh_h")) + 10;
+  panel.top = script_panel_top_below_settings(s);
   MainForm& f = s.win.form;
   f.client_height = std::max(f.client_height, bottom(panel) + 60);
   panel.visible = true;
   Read_s_set(s);
-  sw(s, "BitBtn3").enabled = true;
+  enable_script_overwrite_button(s, true);
   s.win.display_save_shown = false;
   s.win.scrip_sets = true;
 }
@@ -341,7 +329,8 @@ void Read_s_set(Session& s) {
 void FIX1Click(Session& s) {
   bool& fixed = s.params.file.fix1_checked;
   fixed = !fixed;
-  sw(s, "FIX1").checked = fixed;
+  check_fix_button(s, fixed);
+
 }
 
 bool Editt_click(Session& s) {

@@ -19,6 +19,7 @@
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -105,7 +106,7 @@ void start_status(Session& s, const std::string& what) {
 // What every run leaves on the panel at its end.
 void run_end(Session& s, bool esi) {
   s.readers.foam.panel_shown = true;
-  place(s, "foam_mesh_panel").visible = true;
+  foam_mesh_panel(s).visible = true;
   s.status.stop_button_shown = false;
   s.solver.foam_install.chosen = esi ? 1 : 0;
 }
@@ -485,7 +486,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
   }
   if (switched > 9) {
     app::WaitTime_2(s, 0.1);
-    if (place(s, "e_panel").visible) {
+    if (script_panel_shown(s)) {
       app::WaitTime_2(s, 0.2);
       s.win.script_display = lines;
     }
@@ -506,7 +507,7 @@ std::string foam_case_folder(const std::string& text, bool msh) {
 
 void SVTKClick(Session& s) {
   if (s.readers.foam.panel_shown || s.status.stop_button_shown) return;
-  if (place(s, "Set_Whole_Style").visible) {
+  if (style_panel_shown(s)) {
     s.ui.notice(msg(s, "Please Finish Setting Button width Etc.", "ボタン寸法設定を終了願います"));
     return;
   }
@@ -514,7 +515,7 @@ void SVTKClick(Session& s) {
     s.ui.notice(msg(s, "Please Finish Setting", "設定を終了願います"));
     return;
   }
-  Place& panel = place(s, "VTK_PANEL");
+  Place& panel = vtk_panel(s);
   panel.left = 10;
   panel.top = 130;
   solver::SolverPanel& a = s.solver.panel;
@@ -525,84 +526,17 @@ void SVTKClick(Session& s) {
   vtk_wset(s);
   s.readers.foam.panel_shown = true;
   panel.visible = true;
-  place(s, "foam_mesh_panel").visible = true;
+  foam_mesh_panel(s).visible = true;
 }
 
 void vtk_wset(Session& s) {
-  import::FoamPanel& fp = s.readers.foam;
-  const bool wide = s.app.shell.screen_width > 1280;
-  auto at = [&s](const char* n) -> Place& { return place(s, n); };
-  Place &e1 = at("vtk_E1"), &e2 = at("VTK_E2"), &del = at("DEL_VTK"), &vs = at("VTK_S"), &vp = at("vtks_panel");
-  Place &rd = at("Read_VTKG2"), &fs = at("foam_s"), &vc = at("vtk_combo"), &tc = at("vtk_tcombo"), &cd = at("ControlDict_B");
-  Place &re = at("Retry"), &op = at("OP_result_combo"), &sol = at("Foa_sol_paneL");
-  Place &mk = at("Foam_mesh_makeB"), &app = at("foam_mesh_app"), &mr = at("Foam_mesh_ReadB"), &ch = at("foam_mesh_change"),
-        &sf = at("setfields");
-  Place &panel = at("VTK_PANEL"), &mesh = at("foam_mesh_panel");
-  const auto right = [](const Place& p) { return p.left + p.width; };
-  const auto bottom = [](const Place& p) { return p.top + p.height; };
-  e1.height = 22, vc.height = tc.height = op.height = e2.height = 22;
-  re.visible = fp.retry_shown;
-  // First line.
-  e1.top = 5;
-  fs.top = e2.top = re.top = op.top = e1.top;
-  cd.top = bottom(e1);
-  vs.height = re.height = vp.height = sol.height = cd.height = e1.height;
-  // Widths.
-  e2.width = wide ? 380 : 330;
-  sol.width = wide ? 50 : 48;
-  re.width = wide ? 50 : 46;
-  vc.width = 70, cd.width = 60, del.width = 56, mk.width = 54, ch.width = 28, e1.width = 200;
-  vs.width = sol.width;
-  tc.width = re.width + sol.width;
-  op.width = re.visible ? 50 : re.width / 3 + 50;
-  rd.width = cd.width;
-  fs.width = vs.width;
-  mr.width = mk.width;
-  app.width = mk.width + ch.width + mr.width;
+  lay_out_vtk_panel(s, s.app.shell.screen_width > 1280, s.readers.foam.retry_shown);
   // The installation in use when none is chosen: blueCFD before ESI.
   solver::FoamInstall& fi = s.solver.foam_install;
   if (fi.chosen != 0 && fi.chosen != 1) {
     if (fi.blue_font != 0) fi.chosen = 0;
     else if (fi.esi_font != 0) fi.chosen = 1;
   }
-  // Lefts.
-  del.left = 5;
-  e1.left = del.left;
-  cd.left = e2.left = right(e1);
-  vp.left = right(cd);
-  op.left = right(e2);
-  re.left = right(e2) + op.width;
-  if (!re.visible) re.left += re.width / 3 - re.width;
-  fs.left = sol.left = right(re);
-  vs.left = re.left;
-  tc.left = re.left - tc.width;
-  rd.left = vp.left - rd.width - cd.width;
-  vc.left = right(del);
-  mk.left = sf.left = app.left = del.left;
-  ch.left = right(mk);
-  mr.left = right(ch);
-  sf.visible = false;
-  // Second line.
-  vp.top = bottom(e1);
-  tc.top = sol.top = del.top = vp.top;
-  rd.top = vs.top = vc.top = del.top;
-  mk.top = mr.top = ch.top = e1.top;
-  app.top = sf.top = vp.top;
-  fs.height = mk.height = mr.height = ch.height = app.height = vs.height;
-  sf.height = app.height;
-  del.height = vp.height;
-  rd.height = del.height;
-  panel.height = e1.top + bottom(vp);
-  mesh.height = panel.height;
-  // The combo box is shown, and the panel reaches to it, only while the
-  // result button's caption begins with "*"; its caption ("結果読込") never
-  // does, so the panel reaches to foam_s.
-  tc.visible = false;
-  vp.width = fs.left - vp.left;
-  panel.width = right(sol) + del.left;
-  mesh.width = 2 * mk.left + app.width;
-  mesh.top = panel.top;
-  mesh.left = right(panel) + 3;
   import::show_vtk_button(s);
 }
 
@@ -610,10 +544,10 @@ void ControlDict_BClick(Session& s) {
   if (s.status.stop_button_shown) return;
   const std::string p = control_dict_path(s);
   if (!case_file_exists(s, p)) return;
-  place(s, "e_panel").visible = true;
+  script_panel(s).visible = true;
   List_renzoku_show(s, false);
-  sw(s, "BitBtn3").enabled = true;
-  sw(s, "BitBtn8").enabled = false;
+  enable_script_overwrite_button(s, true);
+  enable_text_save_button(s, false);
   s.win.script_display = solver::read_lines(s, p);
   s.status.status_bar4_panel0 = p;
   s.win.macro_h2 = true;
@@ -656,7 +590,7 @@ void Foa_sol_paneLClick(Session& s) {
 void foam_mesh_panelMouseDown(Session& s, int x, int y) {
   VTK_PANELMouseDown(s, x, y);
   s.readers.foam.panel_shown = true;
-  place(s, "VTK_PANEL").visible = true;
+  vtk_panel(s).visible = true;
 }
 
 void foam_mesh_panelMouseMove(Session& s, int x, int y) { VTK_PANELMouseMove(s, x, y); }
@@ -671,10 +605,11 @@ void VTK_PANELMouseDown(Session& s, int x, int y) {
 void VTK_PANELMouseMove(Session& s, int x, int y) {
   solver::FoamRun& r = s.solver.foam_run;
   if (r.drag_dx + r.drag_dy >= 0) return;
-  Place& panel = place(s, "VTK_PANEL");
-  Place& mesh = place(s, "foam_mesh_panel");
+  Place& panel = vtk_panel(s);
+  Place& mesh = foam_mesh_panel(s);
   const int max_left = s.win.form.client_width - panel.width - mesh.width - 2;
-  const int max_top = place(s, "Macro_Panel").top - panel.height - 6;
+  const int max_top = macro_panel(s).top - panel.height - 6;
+
   panel.left = std::max(std::min(panel.left + x + r.drag_dx, max_left), -32);
   panel.top = std::max(std::min(panel.top + y + r.drag_dy, max_top), 26);
   mesh.top = panel.top;

@@ -16,6 +16,7 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
+#include "main_window/window_calls.h"
 #include "view_control/view_steps.h"
 #include "model/attr_ranges.h"
 #include "model/formats.h"
@@ -113,9 +114,9 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   OpenRequest req;
   if (!s.app.shell.settings.input_folder.empty() && solver::folder_exists(s, s.app.shell.settings.input_folder))
     req.initial_folder = s.app.shell.settings.input_folder;
-  sw(s, "Form14").visible = false;
+  show_param_picture(s, false);
   s.app.stop_flag = false;
-  sw(s, "read_rensei").checked = false;
+  check_magnet_case(s, false);
 
   const model::FormatRow* const offered = model::format_of_dialog(kaku);
   if (!offered) {
@@ -156,7 +157,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     }
     s.contour.result_file.clear();
     bpal_visi(s, 2);
-    sw(s, "Form17").visible = false;
+    show_param_window(s, false);
     f.busy = true;
     if (model::is_result_extension(ext)) {
       s.contour.result_file = path;
@@ -319,10 +320,8 @@ void Read_VTKG2Click(Session& s) {
     return;
   }
   if (!import::case_file_exists(s, folder + "\\VTK\\" + import::name_of(folder) + "_0.vtk")) return;
-  // vtk_combo: "メッシュのみ" (item 0, as designed) or "解を読む".
-  const TextOverride& combo = s.win.form.texts["vtk_combo"];
-  const std::string combo_text = combo.caption.value_or("メッシュのみ");
-  if (combo.index > 0 && !combo_text.starts_with("メ")) {
+  if (vtk_reads_results(s)) {
+
     s.app.shell.settings.result_folder = folder + "\\VTK\\";
     return Dread_click_1(s, 70);
   }

@@ -35,6 +35,7 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
+#include "main_window/window_calls.h"
 #include "view_control/view_control.h"
 #include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
@@ -124,10 +125,11 @@ bool read_mesh(Session& s, const std::string& data, int code) {
 // Empties the model before a read; the full run reset only when the text
 // panel and its continuous-run list are not both shown.
 // The continuous-run list is hidden until a run shows it.
-bool renzoku_list_shown(Session& s) { return place(s, "list_renzoku").visible; }
+bool renzoku_list_shown(Session& s) { return run_list_shown(s); }
 
 void reset_model(Session& s) {
-  if (!(shown(s, "e_panel") && renzoku_list_shown(s))) {
+  if (!(script_panel_shown(s) && renzoku_list_shown(s))) {
+
     Button_shoukyo_x(s);
     script::Trace_Shokica(s, true);
   }

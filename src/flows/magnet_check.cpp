@@ -4,6 +4,7 @@
 #include "import/stl_reader.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "selection/set_display.h"
 #include "shell/session.h"
 #include "solver/solver_files.h"
@@ -17,12 +18,11 @@ void define_stl(Session& s, const std::string& data) {
   selection::list_sets(s);
   if (!done) return;
   // The panel shows the settings file but keeps the file it saves to.
-  place(s, "e_panel").visible = true;
-  place(s, "BitBtn8").visible = false;
-  place(s, "Edit44").visible = false;
+  show_magnet_case_settings(s);
   s.win.script_display = solver::read_lines(s, data);
   s.status.status_bar4_panel0 = data;
-  sw(s, "read_rensei").checked = true;
+  check_magnet_case(s, true);
+
 }
 
 }  // namespace kv::app

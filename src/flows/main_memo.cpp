@@ -9,6 +9,7 @@
 #include "flows/import_command.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/codepage.h"
@@ -57,12 +58,12 @@ std::string main_memo_bytes(const std::vector<std::string>& lines, bool numbers_
 }
 
 int auto_num_2(Session& s) {
-  if (!place(s, "e_panel").visible || is_init_file(s.win.memo_file_path)) return -1;
+  if (!script_panel_shown(s) || is_init_file(s.win.memo_file_path)) return -1;
   auto& lines = s.win.script_display;
   editor::number_lines(lines, s.editor.line_numbers_shown, 0);
   int last = last_with_text(lines);
   if (last < 0) last = 10;
-  if (!place(s, "Memo_macro_2").visible) return -1;
+  if (!script_memo_shown(s)) return -1;
   const std::string& t = s.win.form.edit17_text;
   int n = -1;
   if (!model::Intcheck_s1(t) || std::from_chars(t.data(), t.data() + t.size(), n).ec != std::errc()) return -1;
@@ -91,23 +92,17 @@ bool Save_macro_2(Session& s) {
 }
 
 void List_renzoku_show(Session& s, bool show) {
-  for (const char* name : {"list_renzoku", "Edit44"}) place(s, name).visible = show;
-  for (const char* name : {"Memo_macro_2", "read_mac_2", "BitBtn3", "BitBtn8", "ken_b1", "ken_b2", "kensaku_combo"})
-    place(s, name).visible = !show;
+  show_run_list(s, show);
   s.status.status_bar4_panel0.clear();
-  sw(s, "Button5").enabled = !show;
-  if (show) {
-    place(s, "list_renzoku").height = place(s, "e_panel").height - place(s, "StatusBar4").height - 32;
-    s.win.macro_h2 = false;
-  }
+  if (show) s.win.macro_h2 = false;
 }
 
 void read_mac_2Click(Session& s) {
-  if (place(s, "list_renzoku").visible) {
+  if (run_list_shown(s)) {
     read_mac_2_list(s);
     return;
   }
-  place(s, "vssz").visible = false;
+  show_init_file_note(s, false);
   const std::optional<std::string> chosen =
       s.win.form.open_dialog ? s.win.form.open_dialog(s, OpenRequest{}) : std::nullopt;
   if (!chosen) return;
@@ -127,7 +122,8 @@ void read_mac_2Click(Session& s) {
     return;
   }
   s.win.script_display = std::move(lines);
-  if (is_init_file(*chosen)) place(s, "vssz").visible = true;
+  if (is_init_file(*chosen)) show_init_file_note(s, true);
+
 }
 
 }  // namespace kv::app

@@ -16,6 +16,7 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
 #include "main_window/open_dialog.h"
+#include "main_window/window_calls.h"
 #include "view_control/view_panel_state.h"
 #include "output/output_plan.h"
 #include "params/build.h"
@@ -62,10 +63,11 @@ struct BatchPanels {
 };
 
 BatchPanels hide_panels(Session& s) {
-  BatchPanels b{sw(s, "Batch_Panel").visible, sw(s, "Batch_Panel2").visible};
-  sw(s, "Batch_Panel").visible = sw(s, "Batch_Panel2").visible = false;
+  const auto [one, two] = batch_panels_shown(s);
+  BatchPanels b{one, two};
+  show_batch_panels(s, false, false);
   Form1_resize_je(s);
-  sw(s, "CheckBox1").enabled = true;
+  enable_reverse_combustion_check(s);
   return b;
 }
 
@@ -83,8 +85,7 @@ void command_read(Session& s) {
 void ending(Session& s, const BatchPanels& b) {
   s.view_panel.draw_mode = 1;
   params::kekka_hyouji(s);
-  sw(s, "Batch_Panel").visible = b.one;
-  sw(s, "Batch_Panel2").visible = b.two;
+  show_batch_panels(s, b.one, b.two);
   Form1_resize_je(s);
   params::h_set(s);
   params::show_info_scrip(s);
@@ -115,7 +116,7 @@ void read_para_RN_NomiClick(Session& s) {
   heat.par_dd_z1_shoki = std::fabs(heat.par_dd_z1_shoki);
   heat.par_dd_z2_shoki = std::fabs(heat.par_dd_z2_shoki);
   s.app.stop_flag = false;
-  place(s, "sansho_para_panel").visible = false;
+  hide_compare_panel(s);
   script::Trace_Shokica(s, true);
   script::Macro_jikkou(s);
   ending(s, b);
@@ -217,8 +218,8 @@ void Read_Rhvetch_GUIClick(Session& s) {
   }
   st.cur_script = st.script_slot[1];
   read_rh_vetch(s);
-  sw(s, "Batch_Panel").visible = b.one;
-  sw(s, "Batch_Panel2").visible = b.two;
+  show_batch_panels(s, b.one, b.two);
+
   Form1_resize_je(s);
   params::show_info_scrip(s);
   casing_panels(s);

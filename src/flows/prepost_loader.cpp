@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "main_window/main_form.h"
+#include "main_window/window_calls.h"
 #include "shell/prepost_panel.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -56,7 +57,8 @@ bool Read_and_set_button(Session& s, std::string_view pfile) {
 }
 
 void set_post_button_form18_all(Session& s, const std::string& mfile) {
-  if (place(s, "Edit11").visible) return;
+  if (param_edit11_shown(s)) return;
+
   PrepostPanel& p = s.prepost;
   panel_init_comp(s);
   const std::string folder = model::Dname_path_ya(mfile);

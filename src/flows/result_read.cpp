@@ -23,6 +23,7 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
+#include "main_window/window_calls.h"
 #include "view_control/view_control.h"
 #include "view_control/view_panel_state.h"
 #include "view_control/view_steps.h"
@@ -156,12 +157,10 @@ void after_read(Session& s, int k, bool picture);
 void prepare(Session& s, const std::string& file) {
   s.script.read_count = 0;
   s.win.form.script_window_shown = false;
-  sw(s, "Form18").visible = false;
-  sw(s, "Form6").visible = false;
-  sw(s, "Form17.cancel_1").enabled = sw(s, "Form17.cancel_2").enabled = false;
+  hide_windows_for_result_read(s);
   s.model.resort_faces = true;
   bpal_visi(s, 2);
-  s.win.form.texts["fname_genzai"].caption = model::Aname(file);
+  set_current_file_caption(s, model::Aname(file));
   s.app.shell.settings.result_folder = model::Dname_path_ya(file);
   pane_set(s);
   s.graph.shown = false;
@@ -176,11 +175,10 @@ void prepare(Session& s, const std::string& file) {
   s.post.iter_before = -1;
   s.post.data_iter.clear();
   std::string caption = edition_text(s) + s.app.shell.caption_version;
-  const TextOverride& work = s.win.form.texts["SWork_panel"];
-  if (work.caption && !work.caption->empty()) caption += " " + *work.caption;
+  const std::optional<std::string> work = solver_work_caption(s);
+  if (work && !work->empty()) caption += " " + *work;
   s.win.main_caption = caption;
-  for (const char* b : {"Button1", "Button4", "Button8", "Form17.Button1", "Form17.Button4", "Form17.Button8", "Panel26"})
-    sw(s, b).visible = false;
+  hide_build_buttons_for_result_read(s);
 }
 
 // Step 7.12: the post-processing windows for a model with nodes.
@@ -199,17 +197,17 @@ void show_post(Session& s) {
     const std::string base = model::lower_copy(model::Aname(model::Aname_A(s.contour.result_file)));
     const int k = kind_of(s);
     if ((base.ends_with("heat") && (k == 2 || k == 3)) || k == 58 || (base.ends_with("neih") && k == 12)) {
-      sw(s, "output_3").visible = true;
+      show_heat_output_item(s);
       s.win.output_menu_enabled = true;
     }
   }
   s.post.enabled = true;
   results::show_post_panel(s, true);
   s.win.form.post_window_shown = true;
-  sw(s, "Form17").visible = false;
+  show_param_window(s, false);
   form4init(s);
   s.win.output2_menu_enabled = false;
-  for (const char* b : {"para_combo", "Button1", "Button4", "Button8"}) sw(s, b).visible = false;
+  hide_param_row_for_post(s);
 }
 
 }  // namespace
@@ -228,8 +226,8 @@ void Read_Result(Session& s) {
   const std::string file = s.contour.result_file;
   // 1.
   s.app.stop_flag = false;
-  sw(s, "read_rensei").checked = false;
-  sw(s, "Form3").visible = false;
+  check_magnet_case(s, false);
+  show_colour_window(s, false);
   s.post.panel5_raised = true;
   // 2.
   if (!results::result_exists(s, file)) {
@@ -260,7 +258,7 @@ void Read_Result(Session& s) {
     // A quiet read: the post-processing windows stay as they are.
     if (s.solver.run_open || !s.post.bpanel4_shown) {
       s.post.data_path = file;
-      sw(s, "Form17").visible = false;
+      show_param_window(s, false);
       return after_read(s, k, picture);
     }
   }
@@ -284,8 +282,8 @@ void Read_Result(Session& s) {
   else if (k == 25) s.win.form.status_text2 = "デ-タ  " + name + "  計算時間" + s.readers.total_time;
   else if (k == 77) s.win.form.status_text2 = "デ-タ数=" + std::to_string(steps) + " " + name;
   else s.win.form.status_text2 = "デ-タファイル  " + name;
-  sw(s, "RjVetch").visible = false;
-  sw(s, "Output_1").enabled = false;
+  show_data_source_menu(s, false);
+  enable_batch_overwrite(s, false);
   const bool elem = s.post.node_elem_enabled || k == 20 || k == 30;
   s.contour.node_elem = elem ? (en ? "Elem" : "要素") : (en ? "Node" : "節点");
   neset_visible(s);
@@ -298,8 +296,8 @@ namespace {
 // Steps 9 to 12 of a read.
 void after_read(Session& s, int k, bool picture) {
   // 9.
-  if (picture) sw(s, "Form14").visible = true;
-  sw(s, "Rv_panel_B").visible = false;
+  if (picture) show_param_picture(s, true);
+  hide_data_source_panel(s);
   bpal_visi(s, 1);
   s.status.stop_button_shown = false;
   s.nodes.csys_info[0] = 0;
@@ -325,7 +323,7 @@ void after_read(Session& s, int k, bool picture) {
   if (s.heat.boiler.panels.torikomi_shown) heat::elem_node_info(s, 1);
   // 12.
   if (s.model.post_panel_shown) {
-    sw(s, "Form17").visible = false;
+    show_param_window(s, false);
     s.post.digits_panel_shown = true;
   }
   if (k == 77 && s.post.unv_result <= 1) results::show_post_panel(s, false);
@@ -354,13 +352,13 @@ void after_dialog(Session& s, bool found) {
   s.win.form.busy = false;
   s.heat.boiler_loaded = found;
   if (found) {
-    sw(s, "RjVetch").visible = true;
+    show_data_source_menu(s, true);
     s.win.rjvetch_menu_enabled = true;
   }
   show_en(s);
   step_buttons_after_read(s);
   s.win.emergency_menu_shown = false;
-  sw(s, "FIX1").visible = true;
+  show_fix_button(s, true);
 }
 
 bool parameter_file_found(const Session& s, const std::string& result) {
@@ -376,7 +374,7 @@ void Dread_click_1(Session& s, int mode) {
   OpenRequest req;
   const std::string& folder = s.app.shell.settings.result_folder;
   if (!folder.empty() && solver::folder_exists(s, folder)) req.initial_folder = folder;
-  sw(s, "Form14").visible = false;
+  show_param_picture(s, false);
   std::string& data_ext = s.solver.data_ext;
   std::string& result_ext = s.post.result_ext;
   bool foam = false;
@@ -409,12 +407,12 @@ void Dread_click_1(Session& s, int mode) {
       s.ui.notice(s.app.eng_mode ? "File name is not correct."
                                  : "● \\system\\controlDict 又は 各ステップのファイル(U,P等)　又は　Vtk ファイル 読込願います ●");
       s.win.emergency_menu_shown = false;
-      sw(s, "FIX1").visible = true;
+      show_fix_button(s, true);
       return;
     }
     s.contour.result_file = path;
     if (!foam) found = parameter_file_found(s, path);
-    sw(s, "FIX1").visible = false;
+    show_fix_button(s, false);
     Read_Result(s);
   }
   after_dialog(s, found);
@@ -422,7 +420,7 @@ void Dread_click_1(Session& s, int mode) {
 
 void DreadClick(Session& s) {
   if (refused(s)) return;
-  const std::string caption = s.win.form.texts["Dread"].caption.value_or("");
+  const std::string caption = result_read_caption(s);
   const int mode = caption.starts_with("&N") || caption.starts_with("&Au") ? 1 : 0;
   if (caption.starts_with("&V")) s.solver.radio = solver::SolverRadio::Qlarin;
   Dread_click_1(s, mode);
@@ -430,7 +428,7 @@ void DreadClick(Session& s) {
 
 void Dread_2Click(Session& s) {
   if (refused(s)) return;
-  const std::string caption = s.win.form.texts["Dread_2"].caption.value_or("");
+  const std::string caption = second_result_read_caption(s);
   OpenRequest req;
   const std::string two = caption.substr(0, 2);
   if (two == "&N" || two == "&A") req.filter = "Data files (*.OUT)|*.out";
@@ -440,7 +438,7 @@ void Dread_2Click(Session& s) {
   if (chosen) {
     s.contour.result_file = *chosen;
     found = parameter_file_found(s, *chosen);
-    sw(s, "FIX1").visible = false;
+    show_fix_button(s, false);
     Read_Result(s);
   }
   after_dialog(s, found);
@@ -461,7 +459,7 @@ void Dread_k(Session& s, int k, int j) {
   const int fresh = model::RColor(0, 255, 255), registered = model::RColor(255, 192, 203);
   if (file_bg != size_bg || (file_bg != fresh && file_bg != registered)) return;
   s.win.emergency_menu_shown = true;
-  sw(s, "FIX1").visible = false;
+  show_fix_button(s, false);
   bool found = s.heat.boiler_loaded;
   bpal_visi(s, 2);
   const int kept = file_bg;
@@ -478,7 +476,8 @@ void Dread_k(Session& s, int k, int j) {
   // The slot read last is marked; its time box takes the file box's colour again.
   solver::touroku_font_color_set(s, k + (j == 4 ? 200 : 300));
   s.win.emergency_menu_shown = false;
-  sw(s, "FIX1").visible = true;
+  show_fix_button(s, true);
 }
 
 }  // namespace kv::app
+

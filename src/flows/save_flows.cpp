@@ -11,6 +11,7 @@
 #include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/elem_kinds.h"
@@ -132,7 +133,7 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   }
   auto& slot_tab = s.solver.slot_tab;
   slot_tab.saved_batch_slot = slot_tab.batch_slot;
-  if (generator && !s.heat.boiler_loaded && sw(s, "RjVetch").visible) return end(SaveResult::Failed);
+  if (generator && !s.heat.boiler_loaded && data_source_menu_shown(s)) return end(SaveResult::Failed);
   output::elem_node_hozon(s, 0);
   if (generator && s.heat.boiler.panels.rv_time.font == heat::rgb(0, 128, 0)) {
     s.ui.notice(
@@ -183,10 +184,7 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   name_outputs(s);
   const SaveResult r = output::hozon_j(s);
   // The overwrite of these files is offered from now on, under their name.
-  if (r == SaveResult::Saved) {
-    s.win.form.switches["Output_1"].enabled = true;
-    s.win.form.texts["Output_1"].caption = overwrite_caption(name, eng);
-  }
+  if (r == SaveResult::Saved) offer_batch_overwrite(s, overwrite_caption(name, eng));
   if (r == SaveResult::Saved && !s.script.err_flag && !s.app.stop_flag && o.save_flag[0]) {
     s.info.edit_save = o.out_name[1];
     s.info.edit_kaku = s.solver.data_ext;
@@ -277,7 +275,8 @@ DeckSaveRequest deck_save_request(Session& s) {
 
 SaveResult Output_2Click(Session& s) {
   if (!editor::keikoku_jikkou_read_para(s)) return SaveResult::Failed;
-  s.win.form.switches["Read"].checked = false;
+  check_script_read_item(s, false);
+
   if (s.output.out_name_auto) return save_rename(s, s.output.out_name[1]);
   const auto& ask = s.part<DeckSaveDialog>().ask;
   const std::optional<std::string> chosen = ask ? ask(s, deck_save_request(s)) : std::nullopt;

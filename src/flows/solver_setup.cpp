@@ -9,6 +9,7 @@
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "shell/settings_copies.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -133,8 +134,8 @@ void calculix_version_after_pick(Session& s, int row) {
 }  // namespace
 
 void s_setClick(Session& s) {
-  if (place(s, "Set_Whole_Style").visible) {
-    place(s, "Set_Whole_Style").visible = false;
+  if (style_panel_shown(s)) {
+    style_panel(s).visible = false;
     app::WaitTime(s, 1);
   }
   solver::auto_mode(s, true);
@@ -142,23 +143,22 @@ void s_setClick(Session& s) {
   // A fresh layout lets the installation requests come again.
   s.solver.foam_install.install_requests = {};
   s.solver.panel.set_pressed = s.solver.panel.close_pressed = false;
-  const Place& khyouji = place(s, "BitBtn_KHYOUJI");
   const auto& g = s.editor.solver_panel.a_panel;
-  if (s.solver.panel.top + g.height + 10 > khyouji.top) place(s, "BitBtn_KHYOUJI").visible = false;
-  place(s, "Set_Whole_Style").left = place(s, "Macro_Panel").left + g.width + 6;
+  hide_panel_button_if_covered(s, s.solver.panel.top + g.height + 10);
+  style_panel(s).left = macro_panel(s).left + g.width + 6;
   solver::auto_mode(s, false);
   s.readers.foam.panel_shown = false;
-  place(s, "VTK_PANEL").visible = false;
-  place(s, "foam_mesh_panel").visible = false;
+  vtk_panel(s).visible = false;
+  foam_mesh_panel(s).visible = false;
 }
 
 void y_solveClick(Session& s) {
-  if (place(s, "Set_Whole_Style").visible) {
-    place(s, "Set_Whole_Style").visible = false;
+  if (style_panel_shown(s)) {
+    style_panel(s).visible = false;
     app::WaitTime(s, 0.6);
   }
   solver::solve_panel_set(s);
-  place(s, "Set_Whole_Style").left = 120;
+  style_panel(s).left = 120;
 }
 
 void sol_Set_panelClick(Session& s) {
@@ -186,8 +186,8 @@ void sol_close_panelClick(Session& s) {
   app::WaitTime_2(s, 0.1);
   s.ui.pump();
   keep_own_paths(s, false);
-  place(s, "BitBtn_KHYOUJI").visible = true;
-  place(s, "Set_Whole_Style").left = 120;
+  show_panel_button(s);
+  style_panel(s).left = 120;
   app::WaitTime_2(s, 0.4);
   s.solver.a_panel_shown = false;
 }
@@ -202,12 +202,13 @@ void a_panelMMouseMove(Session& s, int x, int y) {
   if (d.drag_dx + d.drag_dy >= 0) return;
   solver::SolverPanel& p = s.solver.panel;
   const auto& g = s.editor.solver_panel.a_panel;
-  const Place& migi = place(s, "BitBtn_migi");
-  const Place& macro = place(s, "Macro_Panel");
+  const Place& migi = move_right_button(s);
+  const Place& macro = macro_panel(s);
   int left = p.left + x + d.drag_dx;
   left = std::max(std::min(left, migi.left + migi.width - g.width), macro.left);
   int top = std::min(p.top + y + d.drag_dy, macro.top - g.height - 6);
-  if (s.solver.slot_tab.panel_shown) top = std::min(top, place(s, "Batch_Panel").top - g.height - 6);
+  if (s.solver.slot_tab.panel_shown) top = std::min(top, batch_panel(s).top - g.height - 6);
+
   p.left = left;
   p.top = std::max(top, 26);
 }

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/window_asks.h"
 #include "editor/line_numbers.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/waits.h"
 #include "view_control/view_panel_state.h"
 #include "params/window_asks.h"
@@ -47,7 +49,7 @@ void install_window_asks(Session& s) {
   a.place_stop_button = [](Session& t, int bar_right) { place(t, "Teisi").left = bar_right + 8; };
   a.show_output_panel = [](Session& t) { place(t, "out_panel").visible = true; };
   a.compare_panel_shown = [](Session& t) { return sansho_panel_place(t).visible; };
-  a.hide_compare_panel = [](Session& t) { sansho_panel_place(t).visible = false; };
+  a.hide_compare_panel = [](Session& t) { hide_compare_panel(t); };
   a.compare_panel_width = [](Session& t) { return sansho_panel_place(t).width; };
   a.set_compare_panel_width = [](Session& t, int w) { sansho_panel_place(t).width = w; };
   a.set_compare_panel_height = [](Session& t, int h) { sansho_panel_place(t).height = h; };
@@ -61,7 +63,7 @@ void install_window_asks(Session& s) {
     if (rv.visible && panel.top + panel.height > rv.top - 1) panel.top = rv.top - 1 - panel.height;
   };
   WindowAsks& w = s.part<WindowAsks>();
-  w.show_param_picture = [](Session& t, bool shown) { sw(t, "Form14").visible = shown; };
+  w.show_param_picture = [](Session& t, bool shown) { show_param_picture(t, shown); };
   w.show_param_display = [](Session& t) { sw(t, "Panel26").visible = true; };
   w.disable_batch_overwrite = [](Session& t) { sw(t, "Output_1").enabled = false; };
   w.param_restore_checked = [](Session& t) { return sw(t, "Read_para_Kesto").checked; };
@@ -78,6 +80,38 @@ void install_window_asks(Session& s) {
   w.info_window_shown = [](Session& t) { return sw(t, "Form6").visible; };
   w.set_post_mode = [](Session& t, bool on) { sw(t, "p_Post").checked = on; };
   w.post_mode = [](Session& t) { return sw(t, "p_Post").checked; };
+  // Hint panel, result-read caption and the solver panel's first place.
+  a.show_hint_panel = [](Session& t) {
+    const params::ParaPanel& pp = t.params.panel;
+    auto& places = t.win.form.places;
+    Place& panel = places["para_Panel"];
+    Place& red = places["Para_red"];
+    Place& blue = places["para_blue"];
+    Place& edit = places["para_edit"];
+    Place& info = places["para_jyouhou"];
+    panel.visible = pp.shown;
+    panel.width = pp.width;
+    red.visible = blue.visible = pp.buttons_shown;
+    red.width = blue.width = 28;
+    blue.left = panel.width - blue.width - 3;
+    red.left = blue.left - red.width - 1;
+    edit.visible = pp.para_edit_shown;
+    edit.left = info.left = 3;
+    edit.width = (pp.buttons_shown ? red.left - 2 : panel.width - 3) - edit.left;
+    info.visible = pp.jyouhou_shown;
+    info.top = edit.top + edit.height + 1;
+    info.height = 20;
+    info.width = (pp.buttons_shown ? blue.right() : panel.width - 3) - info.left;
+    t.win.form.texts["para_edit"].caption = pp.para_edit;
+    t.win.form.texts["para_jyouhou"].caption = pp.para_jyouhou;
+  };
+  a.set_second_result_read_caption = [](Session& t, const char* caption) { set_second_result_read_caption(t, caption); };
+  w.solver_panel_first_place = [](Session& t, int height) {
+    // Beside the batch panel, its bottom 4 above it, never above the image panel.
+    const Place& batch = t.win.form.places["Batch_Panel"];
+    const Place& image = t.win.form.places["i_Panel"];
+    return std::pair{batch.left, std::max(batch.top - 4 - height, image.top + image.height + 3)};
+  };
   script::ViewStepAsks& steps = s.part<script::ViewStepAsks>();
   steps.move_step = [](Session& t, double x) { move_set(t, x); };
   steps.size_step = [](Session& t, double x) { size_set(t, x); };

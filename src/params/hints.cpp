@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/window_asks.h"
 #include "editor/script_window_link.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
@@ -12,6 +13,7 @@
 #include "model/text.h"
 #include "params/grids.h"
 #include "params/params_state.h"
+#include "params/window_asks.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
@@ -61,32 +63,6 @@ int highlight_cell(Session& s, int cell) {
   ParamsState& ps = s.params;
   for (int k = 1; k <= kParaCells; ++k) ps.window.edit_colour[z(k)] = k == cell ? kEditHighlight : kWhite;
   return cell;
-}
-
-// The main window's hint panel controls take the panel's state.
-void show_hint_panel(Session& s) {
-  const ParaPanel& pp = s.params.panel;
-  auto& places = s.win.form.places;
-  RowControl& panel = places["para_Panel"];
-  RowControl& red = places["Para_red"];
-  RowControl& blue = places["para_blue"];
-  RowControl& edit = places["para_edit"];
-  RowControl& info = places["para_jyouhou"];
-  panel.visible = pp.shown;
-  panel.width = pp.width;
-  red.visible = blue.visible = pp.buttons_shown;
-  red.width = blue.width = 28;
-  blue.left = panel.width - blue.width - 3;
-  red.left = blue.left - red.width - 1;
-  edit.visible = pp.para_edit_shown;
-  edit.left = info.left = 3;
-  edit.width = (pp.buttons_shown ? red.left - 2 : panel.width - 3) - edit.left;
-  info.visible = pp.jyouhou_shown;
-  info.top = edit.top + edit.height + 1;
-  info.height = 20;
-  info.width = (pp.buttons_shown ? blue.right() : panel.width - 3) - info.left;
-  s.win.form.texts["para_edit"].caption = pp.para_edit;
-  s.win.form.texts["para_jyouhou"].caption = pp.para_jyouhou;
 }
 
 }  // namespace
@@ -254,7 +230,7 @@ void edit_click(Session& s, int j, int i) {
   }
   // 9.
   for (int k = 1; k <= kParaCells; ++k) ps.row.edit_colour[z(k)] = ps.window.edit_colour[z(k)];
-  show_hint_panel(s);
+  app::ask_main_window(s, &MainWindowAsks::show_hint_panel);
 }
 
 }  // namespace kv::params

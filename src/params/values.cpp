@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/save_name.h"
-#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -13,6 +12,7 @@
 #include "params/compare.h"
 #include "params/params_state.h"
 #include "params/row_layout.h"
+#include "params/window_asks.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "results/graph.h"
@@ -149,8 +149,9 @@ void heat_source_switch(Session& s, const std::string& name, double v) {
   const std::string tail = model::lower_copy(std::string_view(first).substr(first.size() >= 4 ? first.size() - 4 : 0));
   if (tail != s.solver.data_ext) app::ask_main_window(s, &app::WindowAsks::disable_batch_overwrite);
   const SolverRadio now = s.solver.radio;
-  if (now == SolverRadio::Nei) s.win.form.texts["Dread_2"].caption = "&FrontISTR CalculiX 結果読込";
-  else if (now == SolverRadio::Front || now == SolverRadio::Calculix) s.win.form.texts["Dread_2"].caption = "&NEi Nastran 結果読込";
+  const auto caption = &MainWindowAsks::set_second_result_read_caption;
+  if (now == SolverRadio::Nei) app::ask_main_window(s, caption, "&FrontISTR CalculiX 結果読込");
+  else if (now == SolverRadio::Front || now == SolverRadio::Calculix) app::ask_main_window(s, caption, "&NEi Nastran 結果読込");
 }
 
 void solver_choice_by_parameter(Session& s) {

@@ -40,6 +40,10 @@ struct MainWindowAsks {
   std::function<void(Session&, int)> set_compare_panel_width;
   std::function<void(Session&, int)> set_compare_panel_height;
   std::function<void(Session&)> place_compare_panel;
+  // The hint panel's controls take the hint panel's state (ParaPanel).
+  std::function<void(Session&)> show_hint_panel;
+  // The caption of the menu item that reads the other solvers' results.
+  std::function<void(Session&, const char*)> set_second_result_read_caption;
 };
 
 }  // namespace kv::params

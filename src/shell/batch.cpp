@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/model_store.h"
 #include "model/text.h"
 #include "output/output_plan.h"
@@ -185,11 +186,8 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
     return finish(command_line ? kExitUsage : kExitOk);
   }
   // The priority-script panel sized and centred on the main window (not shown here).
-  Place& yusen = place(s, "yusen_panel");
-  const Place& e32 = place(s, "Edit32");
-  yusen.width = e32.left + e32.width + 4;
-  yusen.left = s.win.form.client_width / 2 - yusen.width / 2;
-  yusen.top = s.win.form.client_height / 2 - yusen.height / 2 - 30;
+  centre_priority_panel(s);
+
   if (!command_line) {
     if (script_exists(s, a.shell.settings.kidou_script[1])) kidou_jikkou_j(s, 1);
     return finish(s.script.err_flag ? kExitScriptError : kExitOk);

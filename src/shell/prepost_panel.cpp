@@ -17,6 +17,7 @@
 #include "main_window/main_window_state.h"
 #include "shell/prepost_state.h"
 #include "main_window/processing_state.h"
+#include "main_window/window_calls.h"
 #include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/index.h"
@@ -224,8 +225,8 @@ void PrePost_jikkou(Session& s, int j) {
   if (st.busy || s.status.stop_button_shown || s.solver.run_open || !riyou_jk(s, j)) return;
   s.app.stop_flag = false;
   st.err_flag = false;
-  place(s, "Edit11").visible = false;
-  const bool value_button = place(s, "Button8").visible;
+  hide_param_edit11(s);
+  const bool value_button = value_buttons_shown(s);
   const std::string main = st.script_slot[1];
   if (main.size() < 2 || !script::is_script_file(s, main)) return;
   const std::string routine = Define_Post_Name_k(main, j);
@@ -256,13 +257,13 @@ void PrePost_jikkou(Session& s, int j) {
   button_ena(s, true);
   st.err_flag = routine_error;
   list_hyouji(s);
-  Place& panel26 = place(s, "Panel26");
-  if (!panel26.visible && place(s, "para_combo").left > 10) panel26.visible = true;
+  show_param_display_if_row_placed(s);
   p.sbox_enabled = true;
   i_panel_draw(s);
   label_check(s);
-  if (s.sets.set_count >= 1) s.bar.set_panel.shown = sw(s, "Combo_NE").enabled;
-  for (const char* n : {"Button8", "Button4", "Button1"}) place(s, n).visible = value_button;
+  if (s.sets.set_count >= 1) s.bar.set_panel.shown = set_combo_enabled(s);
+  show_value_buttons(s, value_button);
+
   item_show_A(s, j);
 }
 

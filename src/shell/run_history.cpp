@@ -1,6 +1,7 @@
 #include "shell/run_history.h"
 
 #include "main_window/main_form.h"
+#include "main_window/window_calls.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
@@ -13,9 +14,7 @@ namespace {
 constexpr int kBlue = 0xFF0000;  // r + 256 g + 65536 b
 
 void mirror(Session& s) {
-  const bool on = s.app.shell.settings.rireki;
-  sw(s, "rireki_set_yes").checked = on;
-  sw(s, "rireki_set_no").checked = !on;
+  check_history_items(s, s.app.shell.settings.rireki);
 }
 
 void confirm(Session& s) {
@@ -29,7 +28,7 @@ void confirm(Session& s) {
 void rireki_startup(Session& s) {
   solver::RunHistory& h = s.solver.history;
   h.menu_enabled = solver::rireki_enable(s);
-  sw(s, "rireki_set").enabled = h.menu_enabled;
+  enable_history_menu(s, h.menu_enabled);
   if (h.menu_enabled) h.group_font = 0;
   mirror(s);
 }
@@ -41,7 +40,7 @@ void rireki_set_yesClick(Session& s) {
   mirror(s);
   // The group's selection changes as a click would change it.
   if (!was_on) Rireki_groupClick(s, 0);
-  if (!shown(s, "Set_Whole_Style")) confirm(s);
+  if (!style_panel_shown(s)) confirm(s);
   s.solver.history.group_font = kBlue;
 }
 
@@ -54,7 +53,8 @@ void Rireki_groupClick(Session& s, int item) {
   s.app.shell.settings.rireki = item == 0;
   mirror(s);
   if (item != 0) return;
-  if (shown(s, "Set_Whole_Style")) confirm(s);
+  if (style_panel_shown(s)) confirm(s);
+
   s.solver.history.group_font = kBlue;
 }
 

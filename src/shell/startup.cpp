@@ -14,6 +14,7 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "shell/settings_copies.h"
 #include "view_control/view_control.h"
 #include "model/text.h"
@@ -303,10 +304,12 @@ void form_create(Session& s, bool command_line) {
 
   init_file_set(s);
   // The magnet drum case check belongs to the main edition only.
-  sw(s, "read_rensei").visible = s.app.edition == Edition::Main;
+  show_magnet_case_item(s, s.app.edition == Edition::Main);
   // The data-source menu head and its parameter read start hidden; the run
   // series gives them back as they were.
-  sw(s, "RjVetch").visible = sw(s, "Read_Para").visible = false;
+  show_param_read_item(s, false);
+  show_data_source_menu(s, false);
+
   app::view_preset_start(s);
   sh.batch_make_file = s.app.work_folder.substr(0, 2) + "\\KESTOTEMP\\KESTROVAN\\batch_make_marc.txt";
   // The information window's batch rows follow the main window's creation.
@@ -432,8 +435,8 @@ void menu_ok(Session& s, bool ok) {
 
 void Max_del(Session& s) {
   if (s.app.shell.startup_ok != 0) return;
-  for (const char* b : {"BitBtn1", "BitBtn2"}) place(s, b).visible = false;
-  for (const char* m : {"Read", "Dread", "y_solve", "macro_h"}) sw(s, m).enabled = false;
+  withdraw_zoom_and_read_items(s);
+
 }
 
 void set_123(Session& s, int mode) {

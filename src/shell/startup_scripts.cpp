@@ -14,6 +14,7 @@
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "shell/prepost_panel.h"
 #include "shell/prepost_state.h"
 #include "shell/settings_copies.h"
@@ -70,8 +71,8 @@ void reset_for_slot(Session& s, int j) {
   }
   s.info.shown = false;
   // 4.
-  place(s, "Combo_NE").left = 2;
-  s.win.form.texts["mesh_h"].caption = std::string();
+  move_set_combo_left(s);
+  clear_mesh_caption(s);
   // 6. The graph window goes, its status bar with it.
   s.graph.status_shown = false;
   s.graph.shown = false;
@@ -88,12 +89,10 @@ void reset_for_slot(Session& s, int j) {
   no_undo_and_no_info_list(s);
   s.info.edit_save.clear();
   // The run-series mark goes: both emergency buttons of one width.
-  place(s, "kinkyuu_panel_R1").width = place(s, "kinkyuu_panel_L1").width;
+  even_emergency_buttons(s);
   st.startup_running = true;
   s.contour.result_file.clear();
-  sw(s, "p_Post").checked = false;
-  sw(s, "P_Pre").checked = false;
-  sw(s, "read_rensei").checked = false;
+  clear_mode_checks(s);
   s.params.row.combo.visible = false;
   s.params.edit_boxes_shown = false;
   st.sakusei_star = true;
@@ -104,17 +103,15 @@ void reset_for_slot(Session& s, int j) {
   set_kidou_caption(s, j);
   // A comparison of an earlier script's parameters means nothing for this one.
   params::sansho_clear(s);
-  for (const char* menu : {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "RjVetch", "Read_Para"})
-    sw(s, menu).enabled = true;
+  enable_main_menus(s);
   // 26.
-  for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;
+  show_batch_run_buttons(s);
   s.heat.boiler.panels.smooz_shown = false;
   a.shell.settings.move_steps[0] = j;
   Kpanel_Set(s);
   s.heat.boiler_loaded = false;
   // 30.
-  sw(s, "CheckBox1").enabled = true;
-  sw(s, "CheckBox1").checked = false;
+  reset_reverse_combustion_check(s);
   s.heat.boiler.panels.rv_time.font = heat::rgb(0, 0, 0);
   s.heat.boiler.can_panel.fname_torikomi.clear();
   // 31.
@@ -126,7 +123,7 @@ void reset_for_slot(Session& s, int j) {
   rs.gk_colour = kWhite;
   // 33. The second batch panel and the repeat progress go; the batch
   // information button stays only in the model-generator edition.
-  place(s, "kpanel").visible = false;
+  hide_repeat_panel(s);
   s.params.file.kpanel_shown = false;
   s.solver.slot_tab.panel2_shown = false;
   solver::SlotPanelLayout& bp = s.solver.slot_tab.panel;
@@ -204,7 +201,7 @@ void kidou_jikkou_j(Session& s, int j) {
       script::Macro_jikkou_0(s);
       script::load_prepost_panel(s, path);
       params::finish_start_run(s);
-      sw(s, "Output_1").enabled = false;
+      enable_batch_overwrite(s, false);
     }
     Macro_panel_size_set(s);
   }
@@ -216,7 +213,7 @@ void kidou_jikkou_j(Session& s, int j) {
 void kidou_touroku(Session& s, int j) {
   if (j < 1 || j > kStartSlots) return;
   AppState& a = s.app;
-  place(s, "Macro_Panel").visible = true;
+  macro_panel(s).visible = true;
   const std::string old = slot_path(s, j);
   Macro_panel_size_set_full(s);
   launch_yellow(s, j, true);
@@ -249,7 +246,7 @@ void kidou_touroku(Session& s, int j) {
 void k_sakujyo(Session& s, int j) {
   if (j < 1 || j > kStartSlots) return;
   AppState& a = s.app;
-  place(s, "Macro_Panel").visible = true;
+  macro_panel(s).visible = true;
   const std::string old = slot_path(s, j);
   Macro_panel_size_set_full(s);
   const std::string name = model::Aname(old);
@@ -271,11 +268,11 @@ void k_sakujyo(Session& s, int j) {
 void ReadClick(Session& s) {
   AppState& a = s.app;
   script::ScriptState& st = s.script;
-  if (s.status.stop_button_shown || !a.shell.menus_ok || !sw(s, "hyouji").enabled) return;
+  if (s.status.stop_button_shown || !a.shell.menus_ok || !view_menu_enabled(s)) return;
   a.stop_flag = true;  // until a script is accepted
   OpenRequest r{"Kesto DATA files (*.kva)|*.Kva", 1, ""};
   if (script::is_script_folder(s, st.script_dir[0])) r.initial_folder = st.script_dir[0];
-  sw(s, "Read").checked = true;
+  check_script_read_item(s, true);
   s.win.form.script_window_shown = false;
   std::optional<std::string> picked = s.win.form.open_dialog ? s.win.form.open_dialog(s, r) : std::nullopt;
   if (picked) {
@@ -307,7 +304,7 @@ void ReadClick(Session& s) {
       }
     }
   }
-  sw(s, "Read").checked = false;
+  check_script_read_item(s, false);
 }
 
 editor::LineSelection Macro_hClick(Session& s, bool shown) {
@@ -318,7 +315,8 @@ editor::LineSelection Macro_hClick(Session& s, bool shown) {
     line = -1;
     std::from_chars(n.data(), n.data() + n.size(), line);
   }
-  sw(s, "macro_h").checked = true;
+  check_script_window_item(s);
+
   st.script_modified = false;
   const editor::EditorState& ed = s.editor;
   if (ed.macro_checked[1] && ed.macrok_checked[1] && st.memo_macro.size() <= 1) editor::Kirikae_macro_f2(s, 1);

@@ -1,7 +1,9 @@
 #include "solver/solver_panel.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "common/window_asks.h"
 #include "editor/editor_state.h"
 #include "main_window/main_window_state.h"
 #include "model/formats.h"
@@ -249,14 +251,9 @@ void auto_mode(Session& s, bool on) {
 
 void solve_panel_set(Session& s) {
   SolverPanel& p = s.solver.panel;
-  auto& places = s.win.form.places;
   if (!p.placed) {
-    // Beside the batch panel, its bottom 4 above it, never above the image panel.
-    const auto& batch = places["Batch_Panel"];
-    const auto& image = places["i_Panel"];
-    const auto& g = s.editor.solver_panel.a_panel;
-    p.left = batch.left;
-    p.top = std::max(batch.top - 4 - g.height, image.top + image.height + 3);
+    std::tie(p.left, p.top) =
+        app::ask_main_window(s, &app::WindowAsks::solver_panel_first_place, s.editor.solver_panel.a_panel.height);
     p.placed = true;
   }
   p.close_width = p.close_width + 1 >= 76 ? 71 : p.close_width + 1;

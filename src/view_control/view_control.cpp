@@ -102,7 +102,7 @@ bool drag_box(Session& s, ViewBox b, int x, int y) {
 // The parameter box as drawn: the script's parameter lines, while the
 // parameter combo shows and the parameter window is not their only place.
 bool para_box_active(Session& s) {
-  return s.app.shell.settings.para_mode != 2 && shown(s, "para_combo") && s.script.para_line_count > 0;
+  return s.app.shell.settings.para_mode != 2 && s.params.row.combo.visible && s.script.para_line_count > 0;
 }
 
 bool pre_or_post(const Session& s) { return s.contour.post_mode || s.contour.pre_mode; }

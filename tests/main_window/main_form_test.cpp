@@ -13,7 +13,7 @@
 #include "view_control/view_panel_state.h"
 #include "model/model_store.h"
 #include "params/params_state.h"
-#include "shell/english_texts.h"
+#include "main_window/english_texts.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"

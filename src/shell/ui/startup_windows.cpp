@@ -66,7 +66,7 @@
 #include "selection/ui/filter_bar.h"
 #include "selection/ui/selection_lists.h"
 #include "shell/captions.h"
-#include "shell/english_texts.h"
+#include "main_window/english_texts.h"
 #include "shell/instance_guard.h"
 #include "shell/run_history.h"
 #include "shell/shell_state.h"

@@ -1,4 +1,4 @@
-#include "shell/english_texts.h"
+#include "main_window/english_texts.h"
 
 #include <cmath>
 #include <string>

@@ -1,0 +1,355 @@
+#include "main_window/window_calls.h"
+
+#include "main_window/main_layout.h"
+#include "shell/session.h"
+
+namespace kv::app {
+namespace {
+
+// The menus a run series disables and enables again.
+constexpr const char* kSeriesMenus[] = {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "RjVetch",
+                                        "Read_Para"};
+constexpr const char* kSeriesChecks[] = {"cdata_1", "cdata_2", "Cdata_3", "Cdata_4",
+                                         "cdata_5", "cdata_6", "cdata_7", "cdata_8"};
+// The menu states a series changes, given back as they were.
+constexpr std::array<const char*, 2> kSeriesShown{"RjVetch", "Read_Para"};
+constexpr std::array<const char*, 6> kSeriesEnabled{"read_para_RN_Nomi", "Read_Para_And_RV", "Read_para_Kesto",
+                                                    "Output", "Output_1", "Output_2"};
+
+int lower_edge(const Place& p) { return p.top + p.height; }
+
+}  // namespace
+
+void show_param_window(Session& s, bool shown) { sw(s, "Form17").visible = shown; }
+void show_param_picture(Session& s, bool shown) { sw(s, "Form14").visible = shown; }
+void show_colour_window(Session& s, bool shown) { sw(s, "Form3").visible = shown; }
+
+void hide_windows_for_result_read(Session& s) {
+  sw(s, "Form18").visible = false;
+  sw(s, "Form6").visible = false;
+  sw(s, "Form17.cancel_1").enabled = sw(s, "Form17.cancel_2").enabled = false;
+}
+
+void hide_build_buttons_for_result_read(Session& s) {
+  for (const char* b : {"Button1", "Button4", "Button8", "Form17.Button1", "Form17.Button4", "Form17.Button8", "Panel26"})
+    sw(s, b).visible = false;
+}
+
+void hide_param_row_for_post(Session& s) {
+  for (const char* b : {"para_combo", "Button1", "Button4", "Button8"}) sw(s, b).visible = false;
+}
+
+void show_heat_output_item(Session& s) { sw(s, "output_3").visible = true; }
+void hide_data_source_panel(Session& s) { sw(s, "Rv_panel_B").visible = false; }
+
+void set_current_file_caption(Session& s, const std::string& name) { s.win.form.texts["fname_genzai"].caption = name; }
+
+std::optional<std::string> solver_work_caption(Session& s) { return s.win.form.texts["SWork_panel"].caption; }
+
+std::string result_read_caption(Session& s) { return s.win.form.texts["Dread"].caption.value_or(""); }
+
+std::string second_result_read_caption(Session& s) { return s.win.form.texts["Dread_2"].caption.value_or(""); }
+
+void set_second_result_read_caption(Session& s, const char* caption) { s.win.form.texts["Dread_2"].caption = caption; }
+
+void clear_mesh_caption(Session& s) { s.win.form.texts["mesh_h"].caption = std::string(); }
+
+void show_data_source_menu(Session& s, bool shown) { sw(s, "RjVetch").visible = shown; }
+bool data_source_menu_shown(Session& s) { return sw(s, "RjVetch").visible; }
+void show_param_read_item(Session& s, bool shown) { sw(s, "Read_Para").visible = shown; }
+void enable_batch_overwrite(Session& s, bool enabled) { sw(s, "Output_1").enabled = enabled; }
+
+void offer_batch_overwrite(Session& s, const std::string& caption) {
+  s.win.form.switches["Output_1"].enabled = true;
+  s.win.form.texts["Output_1"].caption = caption;
+}
+
+void check_script_read_item(Session& s, bool checked) { sw(s, "Read").checked = checked; }
+void check_script_window_item(Session& s) { sw(s, "macro_h").checked = true; }
+bool view_menu_enabled(Session& s) { return sw(s, "hyouji").enabled; }
+void show_magnet_case_item(Session& s, bool shown) { sw(s, "read_rensei").visible = shown; }
+void check_magnet_case(Session& s, bool checked) { sw(s, "read_rensei").checked = checked; }
+bool magnet_case_checked(Session& s) { return sw(s, "read_rensei").checked; }
+
+void clear_mode_checks(Session& s) {
+  sw(s, "p_Post").checked = false;
+  sw(s, "P_Pre").checked = false;
+  sw(s, "read_rensei").checked = false;
+}
+
+void enable_main_menus(Session& s) {
+  for (const char* menu : kSeriesMenus) sw(s, menu).enabled = true;
+}
+
+void check_history_items(Session& s, bool on) {
+  sw(s, "rireki_set_yes").checked = on;
+  sw(s, "rireki_set_no").checked = !on;
+}
+
+void enable_history_menu(Session& s, bool enabled) { sw(s, "rireki_set").enabled = enabled; }
+
+void show_fix_button(Session& s, bool shown) { sw(s, "FIX1").visible = shown; }
+void check_fix_button(Session& s, bool checked) { sw(s, "FIX1").checked = checked; }
+
+Place& script_panel(Session& s) { return place(s, "e_panel"); }
+const Place& script_memo(Session& s) { return place(s, "Memo_macro_2"); }
+bool script_panel_shown(Session& s) { return place(s, "e_panel").visible; }
+bool script_memo_shown(Session& s) { return place(s, "Memo_macro_2").visible; }
+
+void fit_script_panel(Session& s) {
+  const Place& panel = place(s, "e_panel");
+  Place& b5 = place(s, "Button5");
+  b5.left = panel.width - b5.width - 8;
+  Place& memo = place(s, "Memo_macro_2");
+  memo.width = b5.left + b5.width + 1 - memo.left;
+  memo.height = panel.height - place(s, "StatusBar4").height - 32;
+  Place& vssz = place(s, "vssz");
+  vssz.left = b5.left - vssz.width - 20;
+  Place& list = place(s, "list_renzoku");
+  list.width = memo.width;
+  list.height = memo.height;
+}
+
+int script_panel_top_below_settings(Session& s) {
+  const Place& capa = place(s, "Capa_set_panel");
+  return capa.visible ? lower_edge(capa) + 4 : lower_edge(place(s, "mesh_h")) + 10;
+}
+
+int image_panel_bottom(Session& s) { return lower_edge(place(s, "i_Panel")); }
+
+void enable_script_overwrite_button(Session& s, bool enabled) { sw(s, "BitBtn3").enabled = enabled; }
+void enable_text_save_button(Session& s, bool enabled) { sw(s, "BitBtn8").enabled = enabled; }
+
+void show_run_list(Session& s, bool shown) {
+  for (const char* name : {"list_renzoku", "Edit44"}) place(s, name).visible = shown;
+  for (const char* name : {"Memo_macro_2", "read_mac_2", "BitBtn3", "BitBtn8", "ken_b1", "ken_b2", "kensaku_combo"})
+    place(s, name).visible = !shown;
+  sw(s, "Button5").enabled = !shown;
+  if (shown) place(s, "list_renzoku").height = place(s, "e_panel").height - place(s, "StatusBar4").height - 32;
+}
+
+bool run_list_shown(Session& s) { return place(s, "list_renzoku").visible; }
+void show_init_file_note(Session& s, bool shown) { place(s, "vssz").visible = shown; }
+
+void show_magnet_case_settings(Session& s) {
+  place(s, "e_panel").visible = true;
+  place(s, "BitBtn8").visible = false;
+  place(s, "Edit44").visible = false;
+}
+
+Place& style_panel(Session& s) { return place(s, "Set_Whole_Style"); }
+bool style_panel_shown(Session& s) { return shown(s, "Set_Whole_Style"); }
+Place& macro_panel(Session& s) { return place(s, "Macro_Panel"); }
+Place& vtk_panel(Session& s) { return place(s, "VTK_PANEL"); }
+Place& foam_mesh_panel(Session& s) { return place(s, "foam_mesh_panel"); }
+const Place& move_right_button(Session& s) { return place(s, "BitBtn_migi"); }
+const Place& batch_panel(Session& s) { return place(s, "Batch_Panel"); }
+
+void hide_panel_button_if_covered(Session& s, int panel_bottom) {
+  Place& khyouji = place(s, "BitBtn_KHYOUJI");
+  if (panel_bottom > khyouji.top) khyouji.visible = false;
+}
+
+void show_panel_button(Session& s) { place(s, "BitBtn_KHYOUJI").visible = true; }
+void hide_compare_panel(Session& s) { place(s, "sansho_para_panel").visible = false; }
+void hide_repeat_panel(Session& s) { place(s, "kpanel").visible = false; }
+
+std::pair<bool, bool> batch_panels_shown(Session& s) { return {sw(s, "Batch_Panel").visible, sw(s, "Batch_Panel2").visible}; }
+
+void show_batch_panels(Session& s, bool one, bool two) {
+  sw(s, "Batch_Panel").visible = one;
+  sw(s, "Batch_Panel2").visible = two;
+}
+
+void enable_reverse_combustion_check(Session& s) { sw(s, "CheckBox1").enabled = true; }
+
+void reset_reverse_combustion_check(Session& s) {
+  sw(s, "CheckBox1").enabled = true;
+  sw(s, "CheckBox1").checked = false;
+}
+
+void move_set_combo_left(Session& s) { place(s, "Combo_NE").left = 2; }
+bool set_combo_enabled(Session& s) { return sw(s, "Combo_NE").enabled; }
+void even_emergency_buttons(Session& s) { place(s, "kinkyuu_panel_R1").width = place(s, "kinkyuu_panel_L1").width; }
+
+void centre_priority_panel(Session& s) {
+  Place& yusen = place(s, "yusen_panel");
+  const Place& e32 = place(s, "Edit32");
+  yusen.width = e32.left + e32.width + 4;
+  yusen.left = s.win.form.client_width / 2 - yusen.width / 2;
+  yusen.top = s.win.form.client_height / 2 - yusen.height / 2 - 30;
+}
+
+bool value_buttons_shown(Session& s) { return place(s, "Button8").visible; }
+
+void show_value_buttons(Session& s, bool shown) {
+  for (const char* n : {"Button8", "Button4", "Button1"}) place(s, n).visible = shown;
+}
+
+void show_param_display_if_row_placed(Session& s) {
+  Place& panel26 = place(s, "Panel26");
+  if (!panel26.visible && place(s, "para_combo").left > 10) panel26.visible = true;
+}
+
+bool param_edit11_shown(Session& s) { return place(s, "Edit11").visible; }
+void hide_param_edit11(Session& s) { place(s, "Edit11").visible = false; }
+
+void show_batch_run_buttons(Session& s) {
+  for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;
+}
+
+void withdraw_zoom_and_read_items(Session& s) {
+  for (const char* b : {"BitBtn1", "BitBtn2"}) place(s, b).visible = false;
+  for (const char* m : {"Read", "Dread", "y_solve", "macro_h"}) sw(s, m).enabled = false;
+}
+
+void lock_controls_for_series(Session& s) {
+  for (const char* n : {"Form14", "Panel26", "para_Panel", "B_shokyo", "button7", "B_Start", "batch_inf", "PaneL_KetaD",
+                        "Form17.Button1", "Form17.Button4", "Form17.Button8", "Form17"})
+    sw(s, n).visible = false;
+  for (const char* n : {"para_combo", "Button1", "Button4", "Button8", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+                        "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"})
+    place(s, n).visible = false;
+  sw(s, "batch_Panel_n").enabled = false;
+  for (const char* n : kSeriesChecks) sw(s, n).enabled = false;
+  for (const char* n : kSeriesMenus) sw(s, n).enabled = false;
+}
+
+void show_series_banner(Session& s, const std::string& caption) {
+  Place& banner = place(s, "b_teisi_2");
+  banner.visible = true;
+  s.win.form.texts["b_teisi_2"].caption = caption;
+  place_stop_beside_banner(s);
+  for (const char* n : {"BitBtn1", "BitBtn2", "Panel_UP", "Panel_DN"}) place(s, n).visible = false;
+  for (const char* n : {"Form11", "Form14", "Panel26"}) sw(s, n).visible = false;
+}
+
+void unlock_controls_after_series(Session& s) {
+  place(s, "b_teisi_2").visible = false;
+  // The stop button goes back beside the progress bar.
+  place(s, "Teisi").left = place(s, "ProgressBar1").right() + 8;
+  sw(s, "batch_Panel_n").enabled = true;
+  for (const char* n : kSeriesChecks) sw(s, n).enabled = true;
+  show_batch_run_buttons(s);
+  for (const char* n : kSeriesMenus) sw(s, n).enabled = true;
+  sw(s, "Output").enabled = sw(s, "out_kinkyuu").enabled = sw(s, "Output_2").enabled;
+  for (const char* n : {"BitBtn1", "BitBtn2"}) place(s, n).visible = true;
+  for (const char* n : {"Panel_UP", "Panel_DN"}) place(s, n).visible = place(s, "BitBtn1").visible;
+  place(s, "Button1").visible = false;
+  for (const char* n : {"Button4", "Button8", "para_combo"}) place(s, n).visible = false;
+}
+
+bool batch_info_shown(Session& s) { return sw(s, "batch_inf").visible; }
+void show_batch_info(Session& s, bool shown) { sw(s, "batch_inf").visible = sw(s, "CheckBox2").visible = shown; }
+
+bool hide_controls_for_series_start(Session& s) {
+  sw(s, "renzoku").visible = sw(s, "nyuryoku_but").visible = false;
+  if (!sw(s, "torikomi").visible) return false;
+  sw(s, "torikomi").enabled = sw(s, "ComboBox10").enabled = false;
+  return true;
+}
+
+SeriesMenus series_menus(Session& s) {
+  SeriesMenus m;
+  for (std::size_t i = 0; i < kSeriesShown.size(); ++i) m.shown[i] = sw(s, kSeriesShown[i]).visible;
+  for (std::size_t i = 0; i < kSeriesEnabled.size(); ++i) m.enabled[i] = sw(s, kSeriesEnabled[i]).enabled;
+  return m;
+}
+
+void restore_series_menus(Session& s, const SeriesMenus& m) {
+  for (std::size_t i = 0; i < kSeriesShown.size(); ++i) sw(s, kSeriesShown[i]).visible = m.shown[i];
+  for (std::size_t i = 0; i < kSeriesEnabled.size(); ++i) sw(s, kSeriesEnabled[i]).enabled = m.enabled[i];
+}
+
+void close_windows_for_series(Session& s) {
+  for (const char* n : {"Form17.cancel_1", "Form17.cancel_2"}) sw(s, n).enabled = false;
+  for (const char* n : {"Form6", "Form10"}) sw(s, n).visible = false;
+  sw(s, "jyouhou_h").checked = false;
+}
+
+void hide_prepost_panel(Session& s) { sw(s, "Form18").visible = false; }
+void follow_emergency_save(Session& s) { sw(s, "out_kinkyuu").enabled = sw(s, "Output_2").enabled; }
+
+void show_param_display_after_series(Session& s) {
+  if (place(s, "para_combo").left > 10) sw(s, "Panel26").visible = place(s, "Button4").visible;
+}
+
+void disable_boiler_import(Session& s) { sw(s, "torikomi").enabled = false; }
+
+bool vtk_reads_results(Session& s) {
+  // vtk_combo: "メッシュのみ" (item 0, as designed) or "解を読む".
+  const TextOverride& combo = s.win.form.texts["vtk_combo"];
+  const std::string combo_text = combo.caption.value_or("メッシュのみ");
+  return combo.index > 0 && !combo_text.starts_with("メ");
+}
+
+void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
+  auto at = [&s](const char* n) -> Place& { return place(s, n); };
+  Place &e1 = at("vtk_E1"), &e2 = at("VTK_E2"), &del = at("DEL_VTK"), &vs = at("VTK_S"), &vp = at("vtks_panel");
+  Place &rd = at("Read_VTKG2"), &fs = at("foam_s"), &vc = at("vtk_combo"), &tc = at("vtk_tcombo"), &cd = at("ControlDict_B");
+  Place &re = at("Retry"), &op = at("OP_result_combo"), &sol = at("Foa_sol_paneL");
+  Place &mk = at("Foam_mesh_makeB"), &app = at("foam_mesh_app"), &mr = at("Foam_mesh_ReadB"), &ch = at("foam_mesh_change"),
+        &sf = at("setfields");
+  Place &panel = at("VTK_PANEL"), &mesh = at("foam_mesh_panel");
+  const auto right = [](const Place& p) { return p.left + p.width; };
+  const auto bottom = [](const Place& p) { return p.top + p.height; };
+  e1.height = 22, vc.height = tc.height = op.height = e2.height = 22;
+  re.visible = retry_shown;
+  // First line.
+  e1.top = 5;
+  fs.top = e2.top = re.top = op.top = e1.top;
+  cd.top = bottom(e1);
+  vs.height = re.height = vp.height = sol.height = cd.height = e1.height;
+  // Widths.
+  e2.width = wide ? 380 : 330;
+  sol.width = wide ? 50 : 48;
+  re.width = wide ? 50 : 46;
+  vc.width = 70, cd.width = 60, del.width = 56, mk.width = 54, ch.width = 28, e1.width = 200;
+  vs.width = sol.width;
+  tc.width = re.width + sol.width;
+  op.width = re.visible ? 50 : re.width / 3 + 50;
+  rd.width = cd.width;
+  fs.width = vs.width;
+  mr.width = mk.width;
+  app.width = mk.width + ch.width + mr.width;
+  // Lefts.
+  del.left = 5;
+  e1.left = del.left;
+  cd.left = e2.left = right(e1);
+  vp.left = right(cd);
+  op.left = right(e2);
+  re.left = right(e2) + op.width;
+  if (!re.visible) re.left += re.width / 3 - re.width;
+  fs.left = sol.left = right(re);
+  vs.left = re.left;
+  tc.left = re.left - tc.width;
+  rd.left = vp.left - rd.width - cd.width;
+  vc.left = right(del);
+  mk.left = sf.left = app.left = del.left;
+  ch.left = right(mk);
+  mr.left = right(ch);
+  sf.visible = false;
+  // Second line.
+  vp.top = bottom(e1);
+  tc.top = sol.top = del.top = vp.top;
+  rd.top = vs.top = vc.top = del.top;
+  mk.top = mr.top = ch.top = e1.top;
+  app.top = sf.top = vp.top;
+  fs.height = mk.height = mr.height = ch.height = app.height = vs.height;
+  sf.height = app.height;
+  del.height = vp.height;
+  rd.height = del.height;
+  panel.height = e1.top + bottom(vp);
+  mesh.height = panel.height;
+  // The combo box is shown, and the panel reaches to it, only while the
+  // result button's caption begins with "*"; its caption ("結果読込") never
+  // does, so the panel reaches to foam_s.
+  tc.visible = false;
+  vp.width = fs.left - vp.left;
+  panel.width = right(sol) + del.left;
+  mesh.width = 2 * mk.left + app.width;
+  mesh.top = panel.top;
+  mesh.left = right(panel) + 3;
+}
+
+}  // namespace kv::app

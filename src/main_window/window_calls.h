@@ -1,0 +1,152 @@
+// What the flows and the shell ask the main window to show, by name: a
+// panel shown, a menu item checked, a caption set. Each body here is the one
+// place that names the control; the callers say what they want shown.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "main_window/main_form.h"
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::app {
+
+// Tool windows.
+void show_param_window(Session& s, bool shown);          // the parameter window
+void show_param_picture(Session& s, bool shown);         // the parameter picture window
+void show_colour_window(Session& s, bool shown);
+// A result read: the PrePost panel and the information window away, the
+// parameter window's cancel buttons dimmed; the build buttons hidden.
+void hide_windows_for_result_read(Session& s);
+void hide_build_buttons_for_result_read(Session& s);
+// The parameter row's combo and build buttons hidden for post-processing.
+void hide_param_row_for_post(Session& s);
+void show_heat_output_item(Session& s);
+void hide_data_source_panel(Session& s);
+
+// Captions.
+void set_current_file_caption(Session& s, const std::string& name);
+std::optional<std::string> solver_work_caption(Session& s);
+std::string result_read_caption(Session& s);
+std::string second_result_read_caption(Session& s);
+void set_second_result_read_caption(Session& s, const char* caption);
+void clear_mesh_caption(Session& s);
+
+// Menu items.
+void show_data_source_menu(Session& s, bool shown);
+bool data_source_menu_shown(Session& s);
+void show_param_read_item(Session& s, bool shown);
+void enable_batch_overwrite(Session& s, bool enabled);
+// The overwrite of the batch files offered under the caption given.
+void offer_batch_overwrite(Session& s, const std::string& caption);
+void check_script_read_item(Session& s, bool checked);
+void check_script_window_item(Session& s);
+bool view_menu_enabled(Session& s);
+// The magnet drum case check: shown (main edition), checked.
+void show_magnet_case_item(Session& s, bool shown);
+void check_magnet_case(Session& s, bool checked);
+bool magnet_case_checked(Session& s);
+// The pre- and post-processing mode checks and the magnet case check cleared.
+void clear_mode_checks(Session& s);
+// The menus a script start enables.
+void enable_main_menus(Session& s);
+void check_history_items(Session& s, bool on);
+void enable_history_menu(Session& s, bool enabled);
+
+// The fix button of the parameter panel.
+void show_fix_button(Session& s, bool shown);
+void check_fix_button(Session& s, bool checked);
+
+// The script text panel.
+Place& script_panel(Session& s);
+const Place& script_memo(Session& s);
+bool script_panel_shown(Session& s);
+bool script_memo_shown(Session& s);
+// Its controls fitted to the panel's size.
+void fit_script_panel(Session& s);
+// Its top below the capacity panel, or the mesh panel when that is hidden.
+int script_panel_top_below_settings(Session& s);
+int image_panel_bottom(Session& s);
+void enable_script_overwrite_button(Session& s, bool enabled);
+void enable_text_save_button(Session& s, bool enabled);
+// The continuous-run list in the panel's place, or the script text.
+void show_run_list(Session& s, bool shown);
+bool run_list_shown(Session& s);
+// The note shown while the start-up settings file is in the panel.
+void show_init_file_note(Session& s, bool shown);
+// The magnet case's settings file shown, with nothing to save it elsewhere.
+void show_magnet_case_settings(Session& s);
+
+// Panels.
+Place& style_panel(Session& s);  // the size and style settings panel
+bool style_panel_shown(Session& s);
+Place& macro_panel(Session& s);  // the start-up buttons
+Place& vtk_panel(Session& s);
+Place& foam_mesh_panel(Session& s);
+const Place& move_right_button(Session& s);
+const Place& batch_panel(Session& s);
+// The OpenFOAM panel's controls laid out, the mesh panel beside it; wide on
+// screens over 1280 pixels, the retry button shown or not.
+void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown);
+// The button that shows the solver panel again, hidden when the panel's
+// bottom comes near it, or shown.
+void hide_panel_button_if_covered(Session& s, int panel_bottom);
+void show_panel_button(Session& s);
+void hide_compare_panel(Session& s);
+void hide_repeat_panel(Session& s);
+// The two batch panels' visibility, and given back.
+std::pair<bool, bool> batch_panels_shown(Session& s);
+void show_batch_panels(Session& s, bool one, bool two);
+void enable_reverse_combustion_check(Session& s);
+void reset_reverse_combustion_check(Session& s);
+void move_set_combo_left(Session& s);
+bool set_combo_enabled(Session& s);
+// Both emergency buttons of one width.
+void even_emergency_buttons(Session& s);
+// The priority-script panel sized and centred (not shown).
+void centre_priority_panel(Session& s);
+// The parameter row's value buttons.
+bool value_buttons_shown(Session& s);
+void show_value_buttons(Session& s, bool shown);
+// The parameter display panel shown when the parameter row is placed.
+void show_param_display_if_row_placed(Session& s);
+bool param_edit11_shown(Session& s);
+void hide_param_edit11(Session& s);
+void show_batch_run_buttons(Session& s);
+// The zoom buttons hidden and the read menus dimmed.
+void withdraw_zoom_and_read_items(Session& s);
+
+// The run series: the window locked before the first slot, each slot's
+// banner, given back after the last.
+void lock_controls_for_series(Session& s);
+void show_series_banner(Session& s, const std::string& caption);
+void unlock_controls_after_series(Session& s);
+bool batch_info_shown(Session& s);
+void show_batch_info(Session& s, bool shown);
+// The start of a series: the start-up controls and the boiler import hidden.
+// True when the boiler import was shown (it is dimmed too).
+bool hide_controls_for_series_start(Session& s);
+// The menu states a series changes, kept and given back.
+struct SeriesMenus {
+  std::array<bool, 2> shown{};
+  std::array<bool, 6> enabled{};
+};
+SeriesMenus series_menus(Session& s);
+void restore_series_menus(Session& s, const SeriesMenus& m);
+// Before a series' run: the tool windows closed, the cancel buttons dimmed.
+void close_windows_for_series(Session& s);
+void hide_prepost_panel(Session& s);
+// The emergency save follows the save of the decks.
+void follow_emergency_save(Session& s);
+void show_param_display_after_series(Session& s);
+void disable_boiler_import(Session& s);
+
+// The VTK read choice of the OpenFOAM panel reads results too.
+bool vtk_reads_results(Session& s);
+
+}  // namespace kv::app
