@@ -34,6 +34,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/openfoam_env.h"
 #include "solver/openfoam_install.h"
@@ -104,6 +105,7 @@ void start_status(Session& s, const std::string& what) {
 
 // What every run leaves on the panel at its end.
 void run_end(Session& s, bool esi) {
+  solver::installed(s);
   s.readers.foam.panel_shown = true;
   place(s, "foam_mesh_panel").visible = true;
   s.status.stop_button_shown = false;
@@ -111,7 +113,7 @@ void run_end(Session& s, bool esi) {
 }
 
 std::vector<std::string> esi_run_lines(Session& s, const std::string& suffix, bool remove_marker) {
-  const std::string& esi = s.solver.foam_install.esi_folder;
+  const std::string& esi = solver::installed(s).foam_install.esi_folder;
   std::vector<std::string> lines{"cd " + solver::sh_quote(s.app.drive_root.string()),
                                  "cd " + solver::sh_path(s, esi) + " || exit 1"};
   if (remove_marker) lines.push_back(solver::marker_removal(s));
@@ -560,7 +562,7 @@ void vtk_wset(Session& s) {
   mr.width = mk.width;
   app.width = mk.width + ch.width + mr.width;
   // The installation in use when none is chosen: blueCFD before ESI.
-  solver::FoamInstall& fi = s.solver.foam_install;
+  solver::FoamInstall& fi = solver::installed(s).foam_install;
   if (fi.chosen != 0 && fi.chosen != 1) {
     if (fi.blue_font != 0) fi.chosen = 0;
     else if (fi.esi_font != 0) fi.chosen = 1;
