@@ -35,6 +35,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/openfoam_env.h"
 #include "solver/openfoam_install.h"
@@ -105,6 +106,7 @@ void start_status(Session& s, const std::string& what) {
 
 // What every run leaves on the panel at its end.
 void run_end(Session& s, bool esi) {
+  solver::installed(s);
   s.readers.foam.panel_shown = true;
   foam_mesh_panel(s).visible = true;
   s.status.stop_button_shown = false;
@@ -112,7 +114,7 @@ void run_end(Session& s, bool esi) {
 }
 
 std::vector<std::string> esi_run_lines(Session& s, const std::string& suffix, bool remove_marker) {
-  const std::string& esi = s.solver.foam_install.esi_folder;
+  const std::string& esi = solver::installed(s).foam_install.esi_folder;
   std::vector<std::string> lines{"cd " + solver::sh_quote(s.app.drive_root.string()),
                                  "cd " + solver::sh_path(s, esi) + " || exit 1"};
   if (remove_marker) lines.push_back(solver::marker_removal(s));
@@ -532,7 +534,7 @@ void SVTKClick(Session& s) {
 void vtk_wset(Session& s) {
   lay_out_vtk_panel(s, s.app.shell.screen_width > 1280, s.readers.foam.retry_shown);
   // The installation in use when none is chosen: blueCFD before ESI.
-  solver::FoamInstall& fi = s.solver.foam_install;
+  solver::FoamInstall& fi = solver::installed(s).foam_install;
   if (fi.chosen != 0 && fi.chosen != 1) {
     if (fi.blue_font != 0) fi.chosen = 0;
     else if (fi.esi_font != 0) fi.chosen = 1;

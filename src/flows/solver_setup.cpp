@@ -134,6 +134,7 @@ void calculix_version_after_pick(Session& s, int row) {
 }  // namespace
 
 void s_setClick(Session& s) {
+  solver::installed(s);
   if (style_panel_shown(s)) {
     style_panel(s).visible = false;
     app::WaitTime(s, 1);
@@ -153,6 +154,7 @@ void s_setClick(Session& s) {
 }
 
 void y_solveClick(Session& s) {
+  solver::installed(s);
   if (style_panel_shown(s)) {
     style_panel(s).visible = false;
     app::WaitTime(s, 0.6);
@@ -162,6 +164,7 @@ void y_solveClick(Session& s) {
 }
 
 void sol_Set_panelClick(Session& s) {
+  solver::installed(s);
   solver::SolverPanel& p = s.solver.panel;
   keep_own_paths(s, true);
   p.bg["SWork_panel"] = solver::kWhite;
@@ -239,6 +242,7 @@ void Combo_staticClick(Session& s, int picked) {
 // Pickers.
 
 void e_NEiDblClick(Session& s) {
+  solver::installed(s);
   solver::SolverState& sv = s.solver;
   if (!own_path_item(sv.install.c_nei)) return;
   const auto chosen = pick(s, "Nastran Execute file (*.exe)|*");
@@ -258,12 +262,14 @@ void E_qlarinDblClick(Session& s) {
 }
 
 void E_ELFDblClick(Session& s) {
+  solver::installed(s);
   if (s.solver.panel.c_elf != 0) return;
   const auto chosen = pick(s, "ELF Execute file (*.exe)|*");
   if (chosen && starts_ci(file_name(*chosen), "magh")) s.solver.panel.e_elf = *chosen;
 }
 
 void E_FrontDblClick(Session& s) {
+  solver::installed(s);
   solver::SolverState& sv = s.solver;
   if (sv.c_front != 0 && sv.c_front != 2) return;
   const auto chosen = pick(s, "FrontISTR Execute file (*.exe)|*", start_folder(s, sv.install.e_front));
@@ -271,6 +277,7 @@ void E_FrontDblClick(Session& s) {
 }
 
 void E_SpoolesDblClick(Session& s) {
+  solver::installed(s);
   solver::CalculixSetup& c = s.solver.calculix;
   const std::string& t = c.c_spooles;
   const bool item = t.empty() || t == "ダブルクリック ccx.exe" || t == "No_use";
@@ -281,6 +288,7 @@ void E_SpoolesDblClick(Session& s) {
 }
 
 void E_CALDblClick(Session& s) {
+  solver::installed(s);
   solver::CalculixSetup& c = s.solver.calculix;
   if (c_cal_item(c.c_cal) > 1 && !starts_ci(c.c_cal, "ccx") && !starts_ci(c.c_cal, "rea")) return;
   const auto chosen = pick(s, "CalculiX Execute file *.exe|*|CalculiX Batch file *.bat|*.sh", start_folder(s, c.e_cal));
@@ -289,10 +297,12 @@ void E_CALDblClick(Session& s) {
 }
 
 void c_calDblClick(Session& s) {
+  solver::installed(s);
   if (starts_ci(s.solver.calculix.c_cal, "ccx")) E_CALDblClick(s);
 }
 
 void set_Blue_2020(Session& s, const std::string& initial) {
+  solver::installed(s);
   const std::string hint = msg(s, "Click file inside blueCFD-Core-2020 folder. (Any file is OK.)",
                                "blueCFD-Core-2020 下のファイル (何でも可)  読込ませます");
   const auto chosen = pick(s, "blueCFD Execute file (*.bat)|*.sh", initial);
@@ -315,6 +325,7 @@ void set_Blue_2020(Session& s, const std::string& initial) {
 }
 
 void set_ESI_2212(Session& s, const std::string& initial) {
+  solver::installed(s);
   const std::string hint = msg(s, "Click file inside ESI-OPENCFD\\OPENFOAM\\v2306(2212) folder. (Any file is OK.)",
                                "ESI-OpenCFD\\OPENFOAM\\v2306(2212) 下のファイル (何でも可)  読込ませます。 ");
   const auto chosen = pick(s, "ESI-OPENCFD Execute file (*.bat)|*.sh", initial);
@@ -350,16 +361,19 @@ void set_ESI_2212(Session& s, const std::string& initial) {
 // The box's own folder starts the dialog when it exists (always, from the
 // blueCFD choice box).
 void E_BlueDblClick(Session& s) {
+  solver::installed(s);
   const std::string& box = s.readers.foam.tools_folder;
   if (s.solver.foam_install.c_blue != 0) return;
   set_Blue_2020(s, solver::folder_exists(s, box) ? start_folder(s, box) : std::string());
 }
 
 void C_BlueDblClick(Session& s) {
+  solver::installed(s);
   if (s.solver.foam_install.c_blue == 0) set_Blue_2020(s, start_folder(s, s.readers.foam.tools_folder));
 }
 
 void E_ESIDblClick(Session& s) {
+  solver::installed(s);
   const std::string& box = s.solver.foam_install.esi_folder;
   if (s.solver.foam_install.c_esi != 0) return;
   set_ESI_2212(s, solver::folder_exists(s, box) ? start_folder(s, box) : std::string());
@@ -370,6 +384,7 @@ void C_ESIDblClick(Session& s) { E_ESIDblClick(s); }
 // Choices.
 
 void c_calClick(Session& s) {
+  solver::installed(s);
   solver::CalculixSetup& c = s.solver.calculix;
   if (starts_ci(c.c_cal, "auto")) {
     if (s.ui.ask_yes_no(msg(s, "Set Automaticcally using bCconverged at Program files OK ?", "自動設定を行います　良いですか ?")))
@@ -386,6 +401,7 @@ void c_calClick(Session& s) {
 }
 
 void C_SpoolesClick(Session& s) {
+  solver::installed(s);
   solver::CalculixSetup& c = s.solver.calculix;
   if (!starts_ci(c.c_spooles, "auto")) return;
   if (s.ui.ask_yes_no(msg(s, "Set Automaticcally OK ?", "自動設定を行います　良いですか ?"))) c.e_spooles.clear();
@@ -400,6 +416,7 @@ void C_QLArinClick(Session& s) {
 }
 
 void c_elfClick(Session& s) {
+  solver::installed(s);
   if (s.solver.panel.c_elf != 1) return;
   s.ui.notice(platform::worded(s.app.eng_mode, "自動設定を実行します 探索箇所=%1", {search_places(s)}));
   solver::elf_set_m(s);
@@ -408,6 +425,7 @@ void c_elfClick(Session& s) {
 // Check buttons.
 
 void P_NEiClick(Session& s) {
+  solver::installed(s);
   AutoMode on(s);
   check_radio(s, SolverRadio::Nei);
   const std::string d = solver::define_nas_direc(s);
@@ -470,6 +488,7 @@ void P_ABAQClick(Session& s) {
 }
 
 void P_spoolesClick(Session& s) {
+  solver::installed(s);
   AutoMode on(s);
   calculix_check_start(s, 2);
   const solver::CalculixSetup& c = s.solver.calculix;
@@ -484,6 +503,7 @@ void P_spoolesClick(Session& s) {
 }
 
 void p_calClick(Session& s) {
+  solver::installed(s);
   AutoMode on(s);
   calculix_check_start(s, 1);
   const solver::CalculixSetup& c = s.solver.calculix;
@@ -501,6 +521,7 @@ void p_calClick(Session& s) {
 }
 
 void p_frontClick(Session& s) {
+  solver::installed(s);
   AutoMode on(s);
   check_radio(s, SolverRadio::Front);
   press(s, "p_front");
@@ -514,6 +535,7 @@ void p_frontClick(Session& s) {
 }
 
 void P_ELFClick(Session& s) {
+  solver::installed(s);
   AutoMode on(s);
   check_radio(s, SolverRadio::Elf);
   const std::string& w = s.app.work_folder;
@@ -559,6 +581,7 @@ void p_QlarinClick(Session& s) {
 }
 
 void P_blueClick(Session& s) {
+  solver::installed(s);
   AutoMode on(s);
   check_radio(s, SolverRadio::Blue);
   const std::string& blue = s.readers.foam.tools_folder;

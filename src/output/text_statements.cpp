@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/installed_solvers_ask.h"
 #include "model/text.h"
 #include "output/file_statement.h"
 #include "output/output_names.h"
@@ -26,6 +27,12 @@ std::string note_of(const Session& s, const Conversion& c) {
 }
 
 int quotes_text_statements(std::string_view t) { return static_cast<int>(std::count(t.begin(), t.end(), '"')); }
+
+// With the blueCFD solver chosen a converted line may name its folder, which
+// the solver detection finds.
+void blue_folder_found(Session& s) {
+  if (const auto& find = s.part<app::InstalledSolversAsk>().find; find && s.solver.radio == solver::SolverRadio::Blue) find(s);
+}
 
 }  // namespace
 
@@ -111,6 +118,7 @@ void Set_ShutuRyoku(Session& s, int i) {
     o.keyword_section = six == "*bound" ? 1 : six == "*cload" ? 2 : 0;
   }
 
+  if (conv.given) blue_folder_found(s);
   const std::string line = conv.given ? henkan_marc_line(s, text, conv.source, conv.destination, mode, i) : text;
   if (o.out_text.size() <= static_cast<std::size_t>(o.out_text_count))
     o.out_text.resize(static_cast<std::size_t>(o.out_text_count) + 64);
@@ -175,6 +183,7 @@ void Set_Moji(Session& s, int i) {
                     "エラー、aat*　dnam* 等が、未記載。　又は　変換設定が不適切　" + name);
       return;
     }
+    blue_folder_found(s);
     v = henkan_marc_line(s, v, conv.source, conv.destination, mode, i);
   }
   st.moji_123[static_cast<std::size_t>(n)] = v;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/installed_solvers_ask.h"
 #include "model/coords.h"
 #include "model/elem_temperature_line.h"
 #include "model/numbers.h"
@@ -211,6 +212,7 @@ void Read_elem_temperature(Session& s, const std::string& data) {
   const std::string low = model::lower_copy(data);
   const std::size_t n = data.size();
   const bool stress = n >= 6 && low.substr(n - 6, 3) == "_s.";
+  if (const auto& find = s.part<app::InstalledSolversAsk>().find; stress && find) find(s);
   if (stress && result_exists(s, head(file, 4) + ".msh") && result_exists(s, s.solver.install.e_front))
     s.ui.notice(platform::worded(s.app.eng_mode, "温度データ%1がありません。熱交解析の場合、注意願います", {file}));
 }

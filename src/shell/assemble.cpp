@@ -14,6 +14,7 @@
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
 #include "common/deck_header_hook.h"
+#include "common/installed_solvers_ask.h"
 #include "common/fluent_faces.h"
 #include "editor/line_compose.h"
 #include "editor/memo_lines.h"
@@ -194,7 +195,9 @@ void install_hooks(Session& s) {
   };
   stress.show_counts = [](Session& t) { app::show_en(t); };
   stress.show_model = [](Session& t) { params::kekka_hyouji(t); };
-  s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
+  // The search waits for the run's first need of its answer (solver::installed).
+  s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_when_needed(t); };
+  s.part<app::InstalledSolversAsk>().find = [](Session& t) { solver::installed(t); };
   heat::install_heater_helpers(s);
   heat::install_heat_boundary(s);
   stress.output_stress_calculix = [](Session& t, const std::string& path) { return heat::Output_Stress_calculix_fromf(t, path); };
@@ -218,7 +221,10 @@ void install_hooks(Session& s) {
   };
   s.win.form.param_1_check = [](Session& t) { return app::param_1_check(t); };
   s.heat.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
-  s.script.e_blue_ve = [](const Session& t) { return solver::e_Blue(t); };
+  s.script.e_blue_ve = [&s](const Session&) {
+    solver::installed(s);
+    return solver::e_Blue(s);
+  };
   s.script.title_rh_vetch = [&s] { return script::Title_rh_vetch(s); };
   // The parameter window's grids, boxes and tabs follow the parameter routines.
   s.params.seams.h_set = [](Session& t) { params::h_set(t); };

@@ -24,6 +24,7 @@
 #include "run/trace_interval.h"
 #include "selection/bar_state.h"
 #include "shell/shell_state.h"
+#include "solver/install_detect.h"
 #include "solver/run_history.h"
 #include "solver/solver_panel.h"
 #include "solver/solver_state.h"
@@ -80,6 +81,7 @@ const SolverKind kSolverKinds[12] = {
 };
 
 void solvers_from_session(Session& s) {
+  solver::installed(s);
   SettingsFile& f = s.app.shell.settings;
   for (std::size_t k = 1; k <= 11; ++k) {
     SolverLines& l = f.solvers[k];
@@ -92,6 +94,8 @@ void solvers_from_session(Session& s) {
 
 // The solver lines back on the set-up panel, the stored choices shown.
 void solvers_to_session(Session& s) {
+  // A read after the start-up replaces what the detection found: it is made first.
+  solver::installed(s);
   const SettingsFile& f = s.app.shell.settings;
   solver::FoamInstall& fi = s.solver.foam_install;
   for (std::size_t k = 1; k <= 11; ++k) {

@@ -41,6 +41,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "solver/install_detect.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {
@@ -141,7 +142,7 @@ void reset_for_slot(Session& s, int j) {
   editor::Renzoku_c(s, 1);
   // The model-generator edition's heat model needs SPOOLES for its 8.2 form.
   if (a.edition == Edition::RNVetch) {
-    const auto& c = s.solver.calculix;
+    const auto& c = solver::installed(s).calculix;
     const bool no_spooles = model::lower_copy(std::string_view(c.c_spooles).substr(0, 2)) == "no" || c.e_spooles.size() <= 10;
     if (std::fabs(s.params.heat.par_heat_s - 8.2) < 1e-9 && no_spooles) s.params.heat.par_heat_s = 8.1;
     if (s.params.heat.par_heat_s_saved != s.params.heat.par_heat_s) s.params.heat.par_heat_s_saved = s.params.heat.par_heat_s;

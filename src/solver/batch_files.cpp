@@ -15,6 +15,7 @@
 #include "shell/shell_state.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/run_files.h"
 #include "solver/sh_lines.h"
@@ -62,7 +63,7 @@ bool write_batch_lines(Session& s, const std::string& batch_path, const std::vec
 
 void Make_BatchFile(Session& s, int k) {
   if (k < 1 || k > 8) return;
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   const auto uk = static_cast<std::size_t>(k);
   std::string& batch_file_path = s.app.shell.shutdown.batch_file_path;
   sv.batch_folder = s.app.shell.temp_root;
@@ -121,7 +122,7 @@ CalculixLines calculix_lines(const Session& s, const std::string& p, double code
 
 void Make_BatchFile_CalculiX(Session& s, int k) {
   if (k < 1 || k > 8) return;
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   const auto uk = static_cast<std::size_t>(k);
   const bool eng = s.app.eng_mode;
   bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text);

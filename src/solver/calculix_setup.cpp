@@ -7,6 +7,7 @@
 #include "shell/session.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
+#include "solver/install_detect.h"
 
 namespace kv::solver {
 namespace {
@@ -46,7 +47,7 @@ bool mkl_pardiso_check(const Session& s, int kx) {
 }
 
 std::string define_bexe(Session& s) {
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   CalculixSetup& c = sv.calculix;
   const std::string &p1 = c.e_cal, &p2 = c.e_spooles;
   const bool on1 = switched_on(c.c_cal), on2 = switched_on(c.c_spooles);

@@ -13,6 +13,7 @@
 #include "solver/batch_files.h"
 #include "solver/file_copy.h"
 #include "solver/front_files.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
@@ -244,6 +245,7 @@ void Make_BatchFile_UNV(Session& s, int k) {
 }
 
 void Make_BatchFile_Elf(Session& s, int k) {
+  installed(s);
   if (k < 1 || k > 8) return;
   const auto uk = static_cast<std::size_t>(k);
   SlotTable& st = s.solver.slot_tab;

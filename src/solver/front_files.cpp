@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
@@ -48,6 +49,7 @@ bool front_exe_check(const Session& s) { return program_or_exe_front_files(s, s.
 bool elf_exe_check(const Session& s) { return program_or_exe_front_files(s, s.solver.panel.e_elf); }
 
 void Make_HECMW_CTRL(Session& s, const std::string& mesh) {
+  installed(s);
   if (!front_exe_check(s)) {
     if (!s.app.batch_mode) s.ui.notice(s.app.eng_mode ? "set Solver path for FrntISTR" : "FrontISTRパス設定を実施して下さい");
     return;
@@ -72,6 +74,7 @@ void Make_HECMW_CTRL(Session& s, const std::string& mesh) {
 }
 
 bool hecmw_ex_check(Session& s, double code, const std::string& input) {
+  installed(s);
   bool ok = front_exe_check(s);
   std::string text, target;
   if (ok) {
@@ -98,6 +101,7 @@ void hecmw_after_save(Session& s, const std::string& saved) {
 }
 
 void Make_BatchFile_Front_Kestotemp(Session& s, int k) {
+  installed(s);
   if (k < 1 || k > 8 || !front_exe_check(s)) return;
   const auto uk = static_cast<std::size_t>(k);
   if (s.solver.solver_code[uk] <= -1) {
@@ -149,6 +153,7 @@ void Make_BatchFile_Front_Kestotemp(Session& s, int k) {
 }
 
 void Make_BatchFile_Front_Nyuuryoku(Session& s, int k) {
+  installed(s);
   if (k < 1 || k > 8) return;
   const auto uk = static_cast<std::size_t>(k);
   SlotTable& st = s.solver.slot_tab;

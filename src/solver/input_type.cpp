@@ -10,6 +10,7 @@
 #include "shell/session.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
+#include "solver/install_detect.h"
 
 namespace kv::solver {
 namespace {
@@ -34,7 +35,7 @@ constexpr Kind kKinds[] = {
 };
 
 void status_texts(Session& s, double r) {
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   for (const Kind& k : kKinds)
     if (near(r, k.code)) {
       sv.combo_static = k.combo;

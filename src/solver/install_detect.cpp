@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 #include "view_control/view_panel_state.h"
 #include "model/text.h"
@@ -72,7 +73,7 @@ std::string system_ccx() {
 }  // namespace
 
 bool Cal_Set_SPooles(Session& s, bool forced, int kx) {
-  InstallState& in = s.solver.install;
+  InstallState& in = installed(s).install;
   std::string& box = kx == 1 ? s.solver.calculix.e_cal : s.solver.calculix.e_spooles;
   const auto ux = static_cast<std::size_t>(kx == 1 ? 1 : 2);
   const bool full = box.size() >= 3 && ((box[1] == ':' && platform::is_path_separator(box[2])) || box[0] == '/');
@@ -123,6 +124,7 @@ bool Cal_Set_SPooles(Session& s, bool forced, int kx) {
 }
 
 void cal_set(Session& s) {
+  installed(s);
   const bool a = Cal_Set_SPooles(s, false, 1);
   const bool b = Cal_Set_SPooles(s, false, 2);
   calc_2_8_check(s, 1);
@@ -134,7 +136,7 @@ void cal_set(Session& s) {
 }
 
 double calc_2_8_check(Session& s, int jx) {
-  InstallState& in = s.solver.install;
+  InstallState& in = installed(s).install;
   const std::string p = model::lower_copy(jx == 2 ? s.solver.calculix.e_spooles : s.solver.calculix.e_cal);
   double v = 0;
   if (p.size() > 4) {
@@ -168,7 +170,7 @@ double calc_2_8_check(Session& s, int jx) {
 }
 
 void NEi_set(Session& s) {
-  InstallState& in = s.solver.install;
+  InstallState& in = installed(s).install;
   const bool drive = in.e_nei.size() >= 2 && in.e_nei[1] == ':';
   std::string f = in.e_nei;
   if (!f.empty() && !platform::is_path_separator(f.back())) f += '\\';
@@ -191,7 +193,7 @@ void NEi_set(Session& s) {
 }
 
 void Front_set(Session& s) {
-  InstallState& in = s.solver.install;
+  InstallState& in = installed(s).install;
   if (in.e_front.size() > 3 && file_exists(s, in.e_front)) {
     in.e_front_bg = model::RColor(225, 225, 255);
     return;
@@ -212,6 +214,7 @@ void Front_set(Session& s) {
 }
 
 void elf_set_m(Session& s) {
+  installed(s);
   std::vector<std::string> roots{upper_copy(drive_root(s))};
   // The program's own drive, when its path names one.
   const std::string own = program_folder(s);
@@ -229,6 +232,7 @@ void elf_set_m(Session& s) {
 }
 
 void elf_set(Session& s) {
+  installed(s);
   if (!file_exists(s, s.solver.panel.e_elf)) elf_set_m(s);
 }
 
@@ -260,7 +264,9 @@ void QLA_set(Session& s) {
   s.view_panel.deform_mag[1] = 1.0;  // the post panel's box shows it
 }
 
-void detect_solvers(Session& s) {
+namespace {
+// Everything but the sibling solver, which reads and sets nothing of these.
+void detect_the_rest(Session& s) {
   if (s.app.edition == Edition::Main) {
     elf_set(s);
     foam_detect(s);
@@ -268,7 +274,23 @@ void detect_solvers(Session& s) {
   cal_set(s);
   NEi_set(s);
   Front_set(s);
+}
+}  // namespace
+
+void detect_solvers(Session& s) {
+  s.part<SolverDetection>().due = false;
+  detect_the_rest(s);
   QLA_set(s);
+}
+
+void detect_when_needed(Session& s) {
+  QLA_set(s);
+  s.part<SolverDetection>().due = true;
+}
+
+SolverState& installed(Session& s) {
+  if (std::exchange(s.part<SolverDetection>().due, false)) detect_the_rest(s);
+  return s.solver;
 }
 
 }  // namespace kv::solver

@@ -10,9 +10,26 @@ struct Session;
 
 namespace kv::solver {
 
-// The start-up detection: ELF and the OpenFOAM installations (main edition
+struct SolverState;
+
+// Set by the start-up: the search is made on the run's first need (installed()).
+struct SolverDetection {
+  bool due = false;
+};
+
+// The whole detection: ELF and the OpenFOAM installations (main edition
 // only), then CalculiX, NEi Nastran, FrontISTR and the sibling solver.
 void detect_solvers(Session& s);
+
+// The start-up's step: the sibling solver at once (its answer sets the post
+// panel's deformation scale), the rest left due, so a run that never asks
+// scans no solver folders.
+void detect_when_needed(Session& s);
+
+// The solver state with the installed solvers found: the first call after
+// the start-up makes the search that was left due. Every reader and writer
+// of what the detection sets goes through here, so all see one answer.
+SolverState& installed(Session& s);
 
 // Row kx (1 CalculiX-1, 2 CalculiX-2): true when a usable program is set;
 // forced, the search runs even then.

@@ -17,6 +17,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
@@ -64,7 +65,7 @@ void remove_file_nastran_setup(const Session& s, const std::string& path) {
 }  // namespace
 
 std::string define_nas_direc(Session& s) {
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   const std::string& t = sv.install.e_nei;
   std::string result;
   bool plain = false, cmd = false;
@@ -106,6 +107,7 @@ std::string Define_VSN_Name(Session& s, const std::string& mfile) { return copy_
 std::string Define_VSS_Name(Session& s, const std::string& mfile) { return copy_name(s, mfile, "vss"); }
 
 std::string auto_vss_hozon(Session& s) {
+  installed(s);
   const std::string f = define_nas_direc(s);
   if (!drive_path_nastran_setup(f)) return "";
   if (file_exists(s, f + "nastrancmd.exe")) return "NastranCMD  VSS 設定なし";
@@ -160,6 +162,7 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
 }
 
 std::string define_buf6ft(Session& s, int ki) {
+  installed(s);
   const RunFilesState& fs_ = s.solver.files;
   const std::string dir = define_nas_direc(s);
   const std::string name = nastrancmd_text(s);

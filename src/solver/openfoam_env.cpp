@@ -10,6 +10,7 @@
 #include "script/messages.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
+#include "solver/install_detect.h"
 #include "solver/openfoam_runs.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
@@ -70,6 +71,7 @@ std::string prompt_variant_line(const Session& s, const std::string& line, const
 }  // namespace
 
 bool ESI_batch_setenv(Session& s, const std::string& case_folder, const std::string& run) {
+  installed(s);
   const std::string esi = s.solver.foam_install.esi_folder;
   const std::string version = esi.size() >= 4 ? esi.substr(esi.size() - 4) : esi;
   if (model::bufcheck_buf(esi, "program")) {

@@ -9,6 +9,7 @@
 #include "platform/english_words.h"
 #include "platform/paths.h"
 #include "shell/session.h"
+#include "solver/install_detect.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
 
@@ -90,7 +91,7 @@ bool esi_usable(const Session& s, const std::string& folder, const std::string& 
 }
 
 void blue_set(Session& s) {
-  FoamInstall& fi = s.solver.foam_install;
+  FoamInstall& fi = installed(s).foam_install;
   const std::string& f = s.readers.foam.tools_folder;
   fi.blue_font = 0;
   if (!blue_installation(s, f)) {
@@ -106,7 +107,7 @@ void blue_set(Session& s) {
 }
 
 void blue_set_m(Session& s) {
-  FoamInstall& fi = s.solver.foam_install;
+  FoamInstall& fi = installed(s).foam_install;
   const std::string root = pf_root(s);
   // Coinciding candidates are tested again, as each base is its own place.
   const std::string bases[] = {root, root, s.solver.install.program_files + "\\"};
@@ -142,7 +143,7 @@ void blue_set_m(Session& s) {
 }
 
 int ESI_set(Session& s) {
-  FoamInstall& fi = s.solver.foam_install;
+  FoamInstall& fi = installed(s).foam_install;
   fi.esi_font = 0;
   int result = 0;
   const std::string f = fi.esi_folder;
@@ -170,7 +171,7 @@ int ESI_set(Session& s) {
 }
 
 void ESI_set_m(Session& s, int floor) {
-  FoamInstall& fi = s.solver.foam_install;
+  FoamInstall& fi = installed(s).foam_install;
   const std::string root = pf_root(s);
   bool found = false;
   int last = 0;
@@ -228,6 +229,7 @@ void foam_detect(Session& s) {
 }
 
 bool blue_check(Session& s) {
+  installed(s);
   if (blue_box_ok(s)) return true;
   blue_set_m(s);
   if (!blue_box_ok(s)) {
@@ -241,6 +243,7 @@ bool blue_check(Session& s) {
 }
 
 bool ESI_check(Session& s) {
+  installed(s);
   if (esi_box_ok(s) || ESI_set(s) >= 2000) return true;
   ESI_set_m(s, 2000);
   if (!esi_box_ok(s) && ESI_set(s) < 2000) {
@@ -254,19 +257,21 @@ bool ESI_check(Session& s) {
 }
 
 void C_BlueClick(Session& s) {
+  installed(s);
   if (s.solver.foam_install.c_blue != 1) return;
   s.ui.notice(platform::worded(s.app.eng_mode, "自動設定を実行します 探索箇所=%1", {pf_root(s)}));
   blue_set_m(s);
 }
 
 void C_ESIClick(Session& s) {
+  installed(s);
   if (s.solver.foam_install.c_esi != 1) return;
   s.ui.notice(platform::worded(s.app.eng_mode, "自動設定を実行します 探索箇所=%1", {pf_root(s)}));
   ESI_set_m(s, 2000);
 }
 
 void vtk_E1Change(Session& s) {
-  FoamInstall& fi = s.solver.foam_install;
+  FoamInstall& fi = installed(s).foam_install;
   if (fi.chosen == 0) fi.chooser_colour = fi.blue_font == kBlue ? fi.blue_bg : kSilver;
   else if (fi.chosen == 1) fi.chooser_colour = fi.esi_font == kGreen ? fi.esi_bg : kSilver;
 }
@@ -277,6 +282,7 @@ std::string chooser_text(const Session& s) {
 }
 
 bool esi_for_run(Session& s) {
+  installed(s);
   const std::string t = chooser_text(s);
   if (model::bufcheck_buf(t, "opencfd") || model::bufcheck_buf(t, "openfoam")) return true;
   return ESI_set(s) >= 1800 && s.solver.foam_install.chosen == 1;

@@ -10,6 +10,7 @@
 #include "shell/shell_state.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"
+#include "solver/install_detect.h"
 #include "solver/nastran_setup.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
@@ -33,6 +34,7 @@ void Make_BatchFile_Other(Session& s, int k) {
 }
 
 bool other_solver_ex_check(Session& s, double code) {
+  installed(s);
   const double a = std::fabs(code);
   if (a == 25) return elf_exe_check(s);
   if (a >= 11 && a <= 12) {

@@ -17,6 +17,7 @@
 #include "solver/batch_files.h"
 #include "solver/front_files.h"
 #include "solver/input_type.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/run_files.h"
 #include "solver/run_slot.h"
@@ -48,6 +49,7 @@ bool shows_size(const std::string& t) {
 }  // namespace
 
 std::string autodesk_nei(Session& s) {
+  installed(s);
   std::string d = s.solver.install.e_nei;
   if (!d.empty() && !platform::is_path_separator(d.back())) d += '\\';
   if (d.size() < 3) return "";
@@ -57,7 +59,7 @@ std::string autodesk_nei(Session& s) {
 }
 
 bool solver_ex_check(Session& s, double code) {
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   const double a = std::fabs(code);
   if (a == 500 || code == 20) return true;
   if (a >= 1 && a <= 3) {
@@ -229,7 +231,7 @@ void jpeg_make_2(Session& s, int k) {
 }
 
 void batch_Start(Session& s) {
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   SlotTable& st = sv.slot_tab;
   const bool eng = s.app.eng_mode;
   s.app.stop_flag = false;

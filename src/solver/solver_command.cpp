@@ -26,6 +26,7 @@
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/continuous_mode.h"
+#include "solver/install_detect.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
 #include "solver/solver_panel.h"
@@ -63,6 +64,7 @@ void closing(Session& s) {
 }  // namespace
 
 void Define_Solver(Session& s, int i) {
+  installed(s);
   // On every path out: the emergency parameter save follows the save-as item.
   struct FinalStep {
     Session& s;

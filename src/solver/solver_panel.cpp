@@ -11,6 +11,7 @@
 #include "model/waits.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
+#include "solver/install_detect.h"
 
 namespace kv::solver {
 
@@ -68,7 +69,7 @@ std::string batch_make_drive_text(const Session& s) {
 }
 
 void solve_set_b(Session& s) {
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   const auto& sel = sv.install.solver_install_sel;
   if (sel[1] >= 1 && sel[1] <= 10) sv.install.c_nei = kNeiEntries[sel[1] - 1];
   if (sel[1] == 90) sv.install.c_nei = "Other";
@@ -83,7 +84,7 @@ void solve_set_b(Session& s) {
 }
 
 void solve_set(Session& s) {
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   SolverPanel& p = sv.panel;
   auto& sel = sv.install.solver_install_sel;
   p.e_nei_read_only = p.e_nis_read_only = p.e_abaq_read_only = true;
@@ -136,7 +137,7 @@ const model::FormatRow* solver_format(SolverRadio r) {
 }
 
 void solve_color_set(Session& s) {
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   SolverPanel& p = sv.panel;
   auto& bg = p.bg;
   const bool eng = s.app.eng_mode;

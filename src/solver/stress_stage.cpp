@@ -20,6 +20,7 @@
 #include "solver/batch_files.h"
 #include "solver/calculix_setup.h"
 #include "solver/input_type.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/nastran_setup.h"
 #include "solver/run_series.h"
@@ -109,7 +110,7 @@ void Make_batchfile2_cal_front(Session& s, int k) {
 
 void Make_batchfile2_front(Session& s, int k) {
   if (k < 1 || k > 8) return;
-  SolverState& sv = s.solver;
+  SolverState& sv = installed(s);
   const auto uk = static_cast<std::size_t>(k);
   auto& slot = sv.slot_tab.slot_file[uk];
   const auto& opt = sv.slot_tab.slot_solver_opt[uk];

@@ -21,6 +21,7 @@
 #include "common/face_build.h"
 #include "common/fluent_faces.h"
 #include "common/heat_boundary_hook.h"
+#include "common/installed_solvers_ask.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
 #include "editor/output_link.h"
@@ -73,6 +74,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("common/deck_header_hook.h", read_young, s.part<app::DeckHeaderHook>()),
       KV_SLOT("common/deck_header_hook.h", case_check, s.part<app::DeckHeaderHook>()),
       KV_SLOT("common/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
+      KV_SLOT("common/installed_solvers_ask.h", find, s.part<app::InstalledSolversAsk>()),
       KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
       KV_SLOT("params/params_state.h", h_set, s.params.seams),
       KV_SLOT("params/params_state.h", edit_click, s.params.seams),

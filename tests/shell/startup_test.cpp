@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <sstream>
+
 #include "main_window/main_form.h"
 #include "shell/settings_copies.h"
 #include "platform/codepage.h"
@@ -11,8 +13,11 @@
 #include "results/post_panel_play.h"
 #include "run/trace_interval.h"
 #include "shell/assemble.h"
+#include "shell/batch.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
+#include "solver/install_detect.h"
+#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -188,6 +193,54 @@ TEST(MaxDel, DrawingAfterAFailedStartUpGreysTheMenus) {
     results::Bunpu_button(s);
     for (const char* b : {"BitBtn1", "BitBtn2"}) EXPECT_EQ(place(s, b).visible, ok == 1) << b << ok;
     for (const char* m : {"Read", "Dread", "y_solve", "macro_h"}) EXPECT_EQ(sw(s, m).enabled, ok == 1) << m << ok;
+  }
+}
+
+// The command line's whole start-up: a run that never asks what is installed
+// scans for no solver; one that asks, or a later reader, gets what the
+// search at start-up found.
+TEST(SolverDetection, OnlyARunThatAsksScansAndAllSeeTheStartUpAnswer) {
+  const struct {
+    const char* script;
+    bool asks;
+  } cases[] = {
+      {"c=0\r\nend\r\n", false},
+      {"計算ソフト,calculix,beam.inp\r\nend\r\n", true},  // the solver command
+  };
+  for (const auto& c : cases) {
+    std::array<solver::SolverState*, 2> found{};
+    std::array<std::unique_ptr<Session>, 2> sessions;
+    std::array<test::TempDir, 2> drives;
+    platform::HeadlessUiHost ui;
+    for (int eager = 0; eager < 2; ++eager) {
+      auto& s = *(sessions[eager] = std::make_unique<Session>(ui, drives[eager].path()));
+      install_hooks(s);
+      // The search as the start-up made it before it waited for a need.
+      if (eager) s.app.shell.seams.detect_solvers = [](Session& t) { solver::detect_solvers(t); };
+      test::write_all(drives[eager] / "a.kva", c.script);
+      std::ostringstream out, err;
+      run_command_line(s, {(drives[eager] / "a.kva").string()}, drives[eager].path(), out, err);
+      EXPECT_EQ(s.part<solver::SolverDetection>().due, !eager && !c.asks) << c.script << err.str();
+      if (!eager && !c.asks) {
+        EXPECT_EQ(s.solver.calculix.e_spooles, "");
+      }
+      found[eager] = &solver::installed(s);
+    }
+    const solver::SolverState &lazy = *found[0], &eager = *found[1];
+    EXPECT_FALSE(sessions[0]->part<solver::SolverDetection>().due);
+    if (fs::exists("/usr/bin/ccx")) {
+      EXPECT_EQ(lazy.calculix.e_spooles, "/usr/bin/ccx") << c.script;
+    }
+    EXPECT_EQ(lazy.calculix.e_spooles, eager.calculix.e_spooles);
+    EXPECT_EQ(lazy.calculix.e_cal, eager.calculix.e_cal);
+    EXPECT_EQ(lazy.calculix.c_spooles, eager.calculix.c_spooles);
+    EXPECT_EQ(lazy.install.ve_cal, eager.install.ve_cal);
+    EXPECT_EQ(lazy.install.solver_install_sel, eager.install.solver_install_sel);
+    EXPECT_EQ(lazy.install.e_front, eager.install.e_front);
+    EXPECT_EQ(lazy.install.e_nei, eager.install.e_nei);
+    EXPECT_EQ(lazy.panel.e_elf, eager.panel.e_elf);
+    EXPECT_EQ(lazy.panel.t_qlarin, eager.panel.t_qlarin);
+    EXPECT_EQ(lazy.foam_install.items, eager.foam_install.items);
   }
 }
 

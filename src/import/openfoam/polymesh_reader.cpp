@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "common/installed_solvers_ask.h"
 #include "import/element_sets.h"
 #include "import/line_file.h"
 #include "import/openfoam/foam_common.h"
@@ -210,6 +211,8 @@ void Read_Foam_file(Session& s, const std::string& folder) {
     hint = (r.eng ? "　Please make Mesh using " : "　メッシュ構築を実施願います ") + panel.mesh_tool;
   if (r.points(folder + "points", hint) && r.faces(folder + "faces")) r.owner(folder + "owner");
   if (!r.binary.empty() && r.binary.back() == ')') s.ui.notice(r.binary);
+  // The blueCFD folder may be the solver search's.
+  if (const auto& find = s.part<app::InstalledSolversAsk>().find) find(s);
   if (!panel.tools_folder.empty() && case_folder_exists(s, panel.tools_folder)) panel.panel_shown = true;
 }
 

@@ -11,6 +11,7 @@
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/kept_choices.h"
+#include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_state.h"
 #include "view/qt_text.h"
@@ -148,7 +149,7 @@ bool FoamPanelWidget::eventFilter(QObject* o, QEvent* e) {
 void FoamPanelWidget::refresh() {
   filling_ = true;
   const import::FoamPanel& fp = s_.readers.foam;
-  const FoamInstall& fi = s_.solver.foam_install;
+  const FoamInstall& fi = fp.panel_shown ? installed(s_).foam_install : s_.solver.foam_install;
   // Every control where the layout put it.
   for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(mesh_)})
     for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -19,6 +19,7 @@
 #include "main_window/ui/kept_choices.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"
+#include "solver/install_detect.h"
 #include "solver/openfoam_install.h"
 #include "solver/solver_panel.h"
 #include "solver/solver_state.h"
@@ -293,7 +294,8 @@ void SolverPanelWidget::paint(QWidget* w, const std::string& name) {
 
 void SolverPanelWidget::refresh() {
   filling_ = true;
-  SolverState& sv = s_.solver;
+  // Shown, the panel needs what is installed.
+  SolverState& sv = s_.solver.a_panel_shown ? installed(s_) : s_.solver;
   const bool eng = s_.app.eng_mode;
   const std::string names[] = {"T_Nei", "T_Nis", "T_Marc", "t_ABAQ", "t_Cal", "T_Spooles", "T_Front",
                                "T_elf", "T_Blue", "T_ESI", "T_Qlarin", "T_Other"};

@@ -30,6 +30,7 @@
 #include "shell/ui/main_program.h"
 #include "shell/ui/qt_ui_host.h"
 #include "shell/ui/startup_windows.h"
+#include "solver/install_detect.h"
 #include "solver/marker.h"
 #include "solver/solver_state.h"
 #include "solver/ui/slot_panel_widget.h"
@@ -138,8 +139,9 @@ TEST_P(SlotRunWindow, RunShowsItselfStopsWhenAskedAndReadsTheRealResult) {
   // The model-size panel, when the start asks for it: its start as the user presses it.
   if (p.windows.capacity_panel().isVisible()) p.windows.capacity_panel().start_button()->click();
   ASSERT_TRUE(s.model.allocated);
-  const std::string detected = s.solver.calculix.e_spooles;
-  ASSERT_FALSE(detected.empty()) << "the start-up finds the installed ccx";
+  // The search, left due by the start-up, is made on the first need.
+  const std::string detected = solver::installed(s).calculix.e_spooles;
+  ASSERT_FALSE(detected.empty()) << "the search finds the installed ccx";
   // CalculiX chosen on the set-up panel, the run-slot panel shown.
   p.windows.menu_item("s_set")->trigger();
   static_cast<QRadioButton*>(p.windows.form1().solver_panel().control("rsol_cal"))->click();
