@@ -39,6 +39,14 @@ struct WindowAsks {
   // The post-processing mode's check mark set, and read.
   std::function<void(Session&, bool)> set_post_mode;
   std::function<bool(Session&)> post_mode;
+  // Readers and the post panel: the face panel's caption after a read, the
+  // script window shown, the solver panel's ELF choice, an operation running,
+  // the post window closed.
+  std::function<void(Session&, const char*)> set_face_label;
+  std::function<bool(Session&)> script_window_shown;
+  std::function<bool(Session&)> elf_solver_chosen;
+  std::function<bool(Session&)> window_busy;
+  std::function<void(Session&)> hide_post_window;
 };
 
 // Asks the main window through one slot of an asks struct held as a session

@@ -72,6 +72,11 @@ void install_window_asks(Session& s) {
   w.info_window_shown = [](Session& t) { return sw(t, "Form6").visible; };
   w.set_post_mode = [](Session& t, bool on) { sw(t, "p_Post").checked = on; };
   w.post_mode = [](Session& t) { return sw(t, "p_Post").checked; };
+  w.set_face_label = [](Session& t, const char* label) { t.win.face_label = label; };
+  w.script_window_shown = [](Session& t) { return t.win.form.script_window_shown; };
+  w.elf_solver_chosen = [](Session& t) { return t.win.form.rsol_elf; };
+  w.window_busy = [](Session& t) { return t.win.form.busy; };
+  w.hide_post_window = [](Session& t) { t.win.form.post_window_shown = false; };
   script::ViewStepAsks& steps = s.part<script::ViewStepAsks>();
   steps.move_step = [](Session& t, double x) { move_set(t, x); };
   steps.size_step = [](Session& t, double x) { size_set(t, x); };
