@@ -21,7 +21,7 @@ struct ReadShow {
   // The progress bar shown at the read's start and taken down at its end.
   std::function<void(bool)> progress;
 
-  void say(ShowLine l, const std::string& text) const {
+  void put(ShowLine l, const std::string& text) const {
     if (line) line(l, text);
   }
   void busy(bool on) const {

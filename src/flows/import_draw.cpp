@@ -368,9 +368,10 @@ void Read_aba_Draw(Session& s, const std::string& data) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
     // A fault said by a notice alone (a number, an element kind) keeps what
-    // was read; a cut file or a capacity reached drops it.
+    // was read; a cut file or a capacity reached drops it. The case files
+    // read after it still answer through the run's error flag.
     const app::ReadFault f = results::Read_Univ_file(s, data, app::status_show(s.status));
-    guard.reader_said(f == app::ReadFault::Cut || f == app::ReadFault::Limit ? f : app::ReadFault::None);
+    if (f == app::ReadFault::Cut || f == app::ReadFault::Limit) guard.mark_stopped();
     s.script.edit_ver = std::string(row->caption);
     if (s.solver.radio != solver::SolverRadio::Qlarin) {
       const std::string case_folder = import::folder_of(data);

@@ -822,7 +822,7 @@ struct AbaReader {
     if (L.back() != ',') L.push_back(',');
     const int j = header_set(define_nesett_fromb(s, L));
     if (j < 0 || !starts(L, "*node,")) return;
-    show.say(app::ShowLine::Detail, "　Reading Node Geometry data");
+    show.put(app::ShowLine::Detail, "　Reading Node Geometry data");
     LinesAhead<NodeLineFields> ahead_lines(files.back()->file, read_node_fields);
     const NodeLineFields* fields = nullptr;
     while (!ended && data_ahead(ahead_lines, fields)) {
@@ -914,7 +914,7 @@ struct AbaReader {
       if (!solid && (nn == 8 || nn == 6)) attr[3] = -std::abs(attr[3]);
       if (pending) break;
     }
-    show.say(app::ShowLine::Detail, "　Reading Elements Data");
+    show.put(app::ShowLine::Detail, "　Reading Elements Data");
   }
 
   // Ends the read with a message naming the file and the line.
@@ -1002,12 +1002,12 @@ app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_on
   r.main_path = std::string(NISAFile);
   const app::ReadFault fault = app::read_noting_errors(s, [&] {
     if (r.open(r.main_path)) r.run();
+    r.files.clear();
+    show.busy(false);
+    app::set_kousoku_max(s);
     return r.fault;
   });
   const bool included = r.included;
-  r.files.clear();
-  show.busy(false);
-  app::set_kousoku_max(s);
   const int wait = s.app.shell.settings.bch_wait;
   const std::string_view wait_text =
       wait >= 0 && static_cast<std::size_t>(wait) < kCopyWaitItems.size() ? kCopyWaitItems[static_cast<std::size_t>(wait)] : "";

@@ -399,18 +399,17 @@ int shell_section(const Session& s, std::string_view buf) {
   return shell ? a : -a;
 }
 
-app::ReadFault Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only, const app::ReadShow& show) {
+namespace {
+
+app::ReadFault read_frontistr(Session& s, std::string_view MshFile, bool node_only, const app::ReadShow& show) {
   ModelStore& m = s.model;
   s.app.stop_flag = false;
   // Left up after a whole read: the draw after it takes it down.
   show.busy(true);
   s.deck.section_tab.assign(1, SectionRow{});
-  const bool err_before = s.script.err_flag;
-  // Errors of the header, set and section routines below the reader spoil it too.
-  auto spoilt = [&](app::ReadFault f) { return f == app::ReadFault::None && s.script.err_flag && !err_before ? app::ReadFault::Invalid : f; };
   app::ReadFault fault = app::ReadFault::None;
   std::string bytes;
-  if (!app::read_deck_header(s, std::string(MshFile))) return spoilt(fault);
+  if (!app::read_deck_header(s, std::string(MshFile))) return fault;
   if (read_mesh_file(s, MshFile, bytes)) {
     LineCursor cur(bytes);
     ReaderFrontistrReader r(s, MshFile, node_only, cur, show);
@@ -433,7 +432,6 @@ app::ReadFault Read_frontistr_inFile(Session& s, std::string_view MshFile, bool 
     while (!r.ended && cur.next(line)) r.line(line);
     fault = r.fault;
   }
-  fault = spoilt(fault);
   if (m.elem_count >= 1) {
     app::ask_main_window(s, &app::WindowAsks::set_face_label, "FrontISTR 面番号");
     m.face_conv = false;
@@ -453,6 +451,12 @@ app::ReadFault Read_frontistr_inFile(Session& s, std::string_view MshFile, bool 
   s.info.edit_save = std::string(MshFile);
   if (const auto& dump = s.part<app::DeckHeaderHook>().write_line_get_temp) dump(s, 1);
   return fault;
+}
+
+}  // namespace
+
+app::ReadFault Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only, const app::ReadShow& show) {
+  return app::read_noting_errors(s, [&] { return read_frontistr(s, MshFile, node_only, show); });
 }
 
 int check_frontistr_inFile(Session& s, std::string_view MshFile) {

@@ -114,7 +114,7 @@ struct MarcReader {
     if (model::bufcheck_buf(L, " face") || model::bufcheck_buf(L, "edgemt")) {
       if (model::bufcheck_buf(L, "facemt")) mentat = true;
       fill = faceset_fill_start(m);
-      show.say(app::ShowLine::Detail, "　要素面　データセット　読み込み中");
+      show.put(app::ShowLine::Detail, "　要素面　データセット　読み込み中");
       if (!set_facename_set_marc(s, L))
         return error("ERROR EXCEED LIMITATION LIMITATION=" + std::to_string(m.caps.set_capacity),
                      "エラー　要素面セット　総数が　上限を超えています  上限=" + std::to_string(m.caps.set_capacity));
@@ -124,10 +124,10 @@ struct MarcReader {
     }
     const bool nodes = model::bufcheck_buf(L, " node") || model::bufcheck_buf(L, " ndsq");
     if (nodes) {
-      show.say(app::ShowLine::Detail, "　節点　データセット　読み込み中");
+      show.put(app::ShowLine::Detail, "　節点　データセット　読み込み中");
       model::rebuild_node_index(m);
     } else {
-      show.say(app::ShowLine::Detail, "　要素　データセット　読み込み中");
+      show.put(app::ShowLine::Detail, "　要素　データセット　読み込み中");
     }
     if (!set_Nename_set_marc(s, L)) {
       const std::string cap = std::to_string(m.caps.set_capacity);
@@ -269,7 +269,7 @@ struct MarcReader {
     if (line.size() <= 30) return;
     if (!nl.known && !node_layout()) return bad_number();
     if ((m.node_count + 1) % 1000 == 1) {
-      show.say(app::ShowLine::Main, " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count));
+      show.put(app::ShowLine::Main, " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count));
       if (pump.due()) {
         s.ui.progress(m.node_count % 10000, 10000, "");
         s.ui.pump();
@@ -372,7 +372,7 @@ struct MarcReader {
       s.ui.progress(e % 10000, 10000, "");
       s.ui.pump();
     }
-    if (e % 10000 == 1) show.say(app::ShowLine::Main, " 要素データ　読み込み中　　要素数＝" + std::to_string(e));
+    if (e % 10000 == 1) show.put(app::ShowLine::Main, " 要素データ　読み込み中　　要素数＝" + std::to_string(e));
   }
 
   void handle() {
@@ -383,14 +383,14 @@ struct MarcReader {
       return set_header();
     if (starts_ci(L, "coordinat")) {
       mode = Mode::Node;
-      show.say(app::ShowLine::Detail, "　節点データ　読み込み中");
+      show.put(app::ShowLine::Detail, "　節点データ　読み込み中");
       next();
       return;
     }
     if (starts_ci(L, "connect")) {
       mode = Mode::Elem;
       el = ElemLayout{};
-      show.say(app::ShowLine::Detail, "　要素データ　読み込み中");
+      show.put(app::ShowLine::Detail, "　要素データ　読み込み中");
       next();
       return;
     }

@@ -867,7 +867,7 @@ struct Reader {
     property_check();
     std::string status;
     model::Define_EPmax(s.model, status);
-    show.say(app::ShowLine::Main, status);
+    show.put(app::ShowLine::Main, status);
     pressure_sets();
     show.busy(false);
     m.csys[0] = 0;

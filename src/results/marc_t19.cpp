@@ -155,7 +155,7 @@ struct MarcRead : ListingWalk {
   double field_real(int k, int w) const { return real_field(l, (k - 1) * w + 1, k * w); }
 
   void node_message() {
-    show.say(app::ShowLine::Main, " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count));
+    show.put(app::ShowLine::Main, " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count));
   }
 
   void connectivity_line() {
@@ -230,7 +230,7 @@ struct MarcRead : ListingWalk {
     }
     if (cols_are(l, 6, "52300")) {
       mode = ModeMarcT19::None;
-      show.say(app::ShowLine::Main, " 応力データ　読み込み中");
+      show.put(app::ShowLine::Main, " 応力データ　読み込み中");
       model::rebuild_node_index(m);
       ++en_steps;
       if (increment_header(en_steps, disp_steps)) return false;

@@ -243,7 +243,7 @@ struct HeatRead : ListingWalk {
     }
     std::string status;
     model::Define_EPmax(s.model, status);
-    show.say(app::ShowLine::Main, status);
+    show.put(app::ShowLine::Main, status);
     s.ui.progress(0, 0, "");
     show.busy(false);
     return fault;

@@ -613,7 +613,7 @@ struct NeiRead : ListingWalk {
       }
       std::string status;
       model::Define_EPmax(s.model, status);
-      show.say(app::ShowLine::Main, status);
+      show.put(app::ShowLine::Main, status);
       if (plate_ends >= 2 || solid_ends >= 2) {
         s.contour.node_elem = "節点";
         post.node_elem_enabled = true;

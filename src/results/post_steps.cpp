@@ -243,7 +243,7 @@ void unv_pass(Session& s, int first, int last, int inc, const app::ReadShow& sho
         if (p.iter_items[k] == want) p.iter_index = static_cast<int>(k), p.iter_text = want;
       p.panel5_raised = false;
       s.ui.pump();
-      show.say(app::ShowLine::Main, want + " " + stars + " Reading Stress Data " + std::string(static_cast<std::size_t>(tail), '*'));
+      show.put(app::ShowLine::Main, want + " " + stars + " Reading Stress Data " + std::string(static_cast<std::size_t>(tail), '*'));
       p.iter_before = i;
       pp.played.push_back(i);
       if (pp.panel_sync) pp.panel_sync(s);

@@ -110,9 +110,9 @@ TEST(ReadShow, TheStatusSinkWritesTheSessionsLines) {
   StatusState st;
   const ReadShow show = app::status_show(st);
   show.busy(true);
-  show.say(ShowLine::Main, "a");
-  show.say(ShowLine::Step, "b");
-  show.say(ShowLine::Detail, "c");
+  show.put(ShowLine::Main, "a");
+  show.put(ShowLine::Step, "b");
+  show.put(ShowLine::Detail, "c");
   EXPECT_TRUE(st.progress_shown);
   EXPECT_EQ(st.status_bar1_panel0, "a");
   EXPECT_EQ(st.status_bar3_panel0, "b");
