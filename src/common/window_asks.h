@@ -87,6 +87,13 @@ struct WindowAsks {
   // The solver panel's first place for its height: left and top beside the
   // batch panel, never above the image panel.
   std::function<std::pair<int, int>(Session&, int)> solver_panel_first_place;
+  // Readers and the post panel: the face panel's caption after a read, the
+  // script window shown, the solver panel's ELF choice, an operation running,
+  // the post window closed.
+  std::function<void(Session&, const char*)> set_face_label;
+  std::function<bool(Session&)> script_window_shown;
+  std::function<bool(Session&)> elf_solver_chosen;
+  std::function<void(Session&)> hide_post_window;
 };
 
 // Asks the main window through one slot of an asks struct held as a session

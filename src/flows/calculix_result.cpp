@@ -25,7 +25,7 @@ std::string head(const std::string& t, std::size_t k) { return t.substr(0, t.siz
 
 // Steps 5 to 8 once the files agree; false when a step refused the rest.
 bool read_run(Session& s, const std::string& file, const std::string& deck, int mesh_elems) {
-  import::Read_aba_file(s, deck, false);
+  import::Read_aba_file(s, deck, false, app::status_show(s.status));
   const bool en = s.app.eng_mode;
   if (mesh_elems >= 1 && mesh_elems != s.model.elem_count) {
     s.ui.notice(en ? "Input File is not correct" : "伝熱解析用デ-タ 応力結果デ-タ 要素数違い（入力デ-タ更新された可能性大-2）");

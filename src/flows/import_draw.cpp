@@ -91,31 +91,32 @@ void mesh_code_message(Session& s, int code) {
 }
 
 // The ".msh" reader of a recognised code (not 0), its caption and status
-// text; false when the reader says it stopped at a fault.
-bool read_mesh(Session& s, const std::string& data, int code) {
+// text; the fault the reader returned.
+app::ReadFault read_mesh(Session& s, const std::string& data, int code) {
   const model::FormatRow* row = model::format_of_mesh_code(code);
-  if (!row) return true;
+  if (!row) return app::ReadFault::None;
   if (row->kind == model::Format::AdventureMesh || row->kind == model::Format::CalculixMesh) set_faces(s, kAbaqusFaces, true);
   if (row->kind == model::Format::FluentMesh) set_faces(s, kFluentFaces, true);
-  bool read = true;
+  const app::ReadShow show = app::status_show(s.status);
+  app::ReadFault read = app::ReadFault::None;
   switch (row->kind) {
-    case model::Format::AdventureMesh: import::Read_Adventure_inFile(s, data); break;
-    case model::Format::FrontistrMesh: import::Read_frontistr_inFile(s, data, false); break;
-    case model::Format::FluentMesh: import::Read_Fluent_msh(s, data); break;
+    case model::Format::AdventureMesh: read = import::Read_Adventure_inFile(s, data, show); break;
+    case model::Format::FrontistrMesh: read = import::Read_frontistr_inFile(s, data, false, show); break;
+    case model::Format::FluentMesh: read = import::Read_Fluent_msh(s, data); break;
     case model::Format::GmshMesh: {
       const import::GmshRead got = import::Read_Gmsh(s, data);
       if (got.elements) {
         set_faces(s, kFluentFaces, false);
         model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
       }
-      read = !got.failed();
+      if (got.failed()) read = app::ReadFault::Invalid;
       break;
     }
     case model::Format::CalculixMesh:
-      import::Read_aba_file(s, data, false);
+      read = import::Read_aba_file(s, data, false, show);
       if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
       break;
-    default: return true;
+    default: return app::ReadFault::None;
   }
   s.script.edit_ver = std::string(row->caption);
   s.win.form.status_text2 = std::string(row->status) + model::Aname_A(data);
@@ -299,9 +300,9 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
   }
   import::ImportGuard guard(s);
   if (reader == model::Reader::Nastran) {
-    if (!import::Read_NEi_file(s, data, false)) guard.mark_stopped();
-  } else if (!read_mesh(s, data, code)) {
-    guard.mark_stopped();
+    if (!import::Read_NEi_file(s, data, false, app::status_show(s.status))) guard.mark_stopped();
+  } else {
+    guard.reader_said(read_mesh(s, data, code));
   }
   guard.finish(0, data);
   post_read(s, data, Variant::N);
@@ -317,7 +318,7 @@ void Read_Marc_Draw(Session& s, const std::string& data) {
   reset_model(s);
   set_faces(s, "Marc 面番号", true);
   import::ImportGuard guard(s);
-  import::Read_Marc_file(s, data);
+  guard.reader_said(import::Read_Marc_file(s, data, app::status_show(s.status)));
   guard.finish(0, data);
   s.script.edit_ver = "Marc";
   post_read(s, data, Variant::M);
@@ -350,7 +351,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
     read_foam(s, *foam);
   } else if (reader == Reader::Abaqus) {
     set_faces(s, kAbaqusFaces, true);
-    import::Read_aba_file(s, data, false);
+    guard.reader_said(import::Read_aba_file(s, data, false, app::status_show(s.status)));
     if (s.model.elem_count > 0) import::Real_group_to_real_msh(s);
     s.script.edit_ver = std::string(row->caption);
   } else if (reader == Reader::Elf) {
@@ -368,7 +369,11 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   } else if (reader == Reader::Universal) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
-    results::Read_Univ_file(s, data);
+    // A fault said by a notice alone (a number, an element kind) keeps what
+    // was read; a cut file or a capacity reached drops it. The case files
+    // read after it still answer through the run's error flag.
+    const app::ReadFault f = results::Read_Univ_file(s, data, app::status_show(s.status));
+    if (f == app::ReadFault::Cut || f == app::ReadFault::Limit) guard.mark_stopped();
     s.script.edit_ver = std::string(row->caption);
     if (s.solver.radio != solver::SolverRadio::Qlarin) {
       const std::string case_folder = import::folder_of(data);
@@ -391,8 +396,8 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   } else if (code == import::kMeshFluent2d) {
     set_faces(s, kFluentFaces, true);
     import::Read_controlDict(s, import::folder_of(import::case_path_text(data)) + "\\system\\controlDict");
-  } else if (!read_mesh(s, data, code)) {
-    guard.mark_stopped();
+  } else {
+    guard.reader_said(read_mesh(s, data, code));
   }
   s.solver.calculix.e_cal_red = false;
   // A magnet case (".txt") is built here, not read from a mesh file.

@@ -72,15 +72,15 @@ bool read_elf(Session& s) {
   return true;
 }
 bool read_nei_static(Session& s) {
-  results::Read_result_NEi_Static(s, -1, import::Read_NEi_file);
+  results::Read_result_NEi_Static(s, -1, import::Read_NEi_file, app::status_show(s.status));
   return true;
 }
 bool read_nei_heat(Session& s) {
-  results::Read_Result_NEi_Heat(s);
+  results::Read_Result_NEi_Heat(s, app::status_show(s.status));
   return true;
 }
 bool read_abaqus(Session& s) {
-  results::Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1});
+  results::Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1}, app::status_show(s.status));
   return true;
 }
 bool read_calculix(Session& s) {
@@ -89,7 +89,7 @@ bool read_calculix(Session& s) {
 }
 // The Marc result with the item list of its last increment.
 bool read_marc(Session& s) {
-  results::Read_Result_Marc(s, -1);
+  results::Read_Result_Marc(s, -1, app::status_show(s.status));
   if (s.post.iter_before >= 1) results::data_set_Iter_Marc(s, s.post.iter_before);
   return true;
 }
@@ -97,7 +97,7 @@ bool read_marc(Session& s) {
 bool read_front(Session& s) { return results::Read_Front_Datafile_a(s, s.contour.result_file, import::Read_frontistr_inFile); }
 bool read_unv(Session& s) {
   s.model.node_index.zero(1, static_cast<std::size_t>(s.model.caps.node_num_max));
-  s.post.unv_result = results::Read_Univ_file_A(s, s.contour.result_file);
+  s.post.unv_result = results::Read_Univ_file_A(s, s.contour.result_file, app::status_show(s.status));
   return true;
 }
 

@@ -446,10 +446,13 @@ struct OpenFile {
 };
 
 struct AbaReader {
-  AbaReader(Session& session, bool nodes_only) : s(session), m(session.model), node_only(nodes_only) {}
+  AbaReader(Session& session, bool nodes_only, const app::ReadShow& shown)
+      : s(session), m(session.model), node_only(nodes_only), show(shown) {}
   Session& s;
   ModelStore& m;
   bool node_only;
+  const app::ReadShow& show;
+  app::ReadFault fault = app::ReadFault::None;  // the first that ended or spoilt the read
   std::string main_path;
 
   std::vector<std::unique_ptr<OpenFile>> files;  // the main file first
@@ -568,11 +571,18 @@ struct AbaReader {
     return false;
   }
 
+  void failed(app::ReadFault f) {
+    if (fault == app::ReadFault::None) fault = f;
+  }
   void bad_number() {
     report_bad_number(s, files.back()->path, files.back()->line);
+    failed(app::ReadFault::BadNumber);
     ended = true;
   }
-  void limit(const std::string& text) { script::Write_Message(s, 0, text); }
+  void limit(const std::string& text) {
+    script::Write_Message(s, 0, text);
+    failed(app::ReadFault::Limit);
+  }
 
   const ElemLookup& current_lookup() {
     if (lookup_stale) {
@@ -621,12 +631,14 @@ struct AbaReader {
       const std::string at = " (" + f.path + " line " + std::to_string(f.line) + ")";
       const std::string at_ja = " (" + f.path + " の " + std::to_string(f.line) + " 行目)";
       script::Write_Message(s, 0, "ERROR INCLUDE file " + path + " " + en + at, "エラー　INCLUDE ファイル " + path + " " + ja + at_ja);
+      failed(app::ReadFault::NotRead);
       ended = true;
       return;
     }
     if (files.size() >= kMaxOpenFiles) {
       script::Write_Message(s, 0, "ERROR INCLUDE files nested too deep: " + path,
                             "エラー　INCLUDE ファイルの入れ子が深すぎます: " + path);
+      failed(app::ReadFault::Invalid);
       ended = true;
       return;
     }
@@ -802,6 +814,7 @@ struct AbaReader {
 
   void node_block(std::string L) {
     if (Exceed_limitation(s)) {
+      failed(app::ReadFault::Limit);
       ended = true;
       return;
     }
@@ -809,7 +822,7 @@ struct AbaReader {
     if (L.back() != ',') L.push_back(',');
     const int j = header_set(define_nesett_fromb(s, L));
     if (j < 0 || !starts(L, "*node,")) return;
-    s.status.status_bar3_panel1 = "　Reading Node Geometry data";
+    show.put(app::ShowLine::Detail, "　Reading Node Geometry data");
     LinesAhead<NodeLineFields> ahead_lines(files.back()->file, read_node_fields);
     const NodeLineFields* fields = nullptr;
     while (!ended && data_ahead(ahead_lines, fields)) {
@@ -828,6 +841,7 @@ struct AbaReader {
 
   void element_block(const std::string& L) {
     if (Exceed_limitation(s)) {
+      failed(app::ReadFault::Limit);
       ended = true;
       return;
     }
@@ -900,7 +914,7 @@ struct AbaReader {
       if (!solid && (nn == 8 || nn == 6)) attr[3] = -std::abs(attr[3]);
       if (pending) break;
     }
-    s.status.status_bar3_panel1 = "　Reading Elements Data";
+    show.put(app::ShowLine::Detail, "　Reading Elements Data");
   }
 
   // Ends the read with a message naming the file and the line.
@@ -909,6 +923,7 @@ struct AbaReader {
     const std::string n = std::to_string(line > 0 ? line : f.line);
     script::Write_Message(s, 0, "ERROR " + en + ". File " + f.path + " line " + n,
                           "エラー " + ja + "。ファイル " + f.path + " の " + n + " 行目");
+    failed(app::ReadFault::Invalid);
     ended = true;
   }
 
@@ -977,19 +992,22 @@ struct AbaReader {
 
 }  // namespace
 
-void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
-  s.status.progress_shown = true;
+app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_only, const app::ReadShow& show) {
+  show.busy(true);
   s.output.load_count = 0;
   s.graph.grid_b_rows = 0;
   s.graph.bound_menu_checked = false;
   s.view_panel.marks.bound_item_shown = false;
-  AbaReader r(s, node_only);
+  AbaReader r(s, node_only, show);
   r.main_path = std::string(NISAFile);
-  if (r.open(r.main_path)) r.run();
+  const app::ReadFault fault = app::read_noting_errors(s, [&] {
+    if (r.open(r.main_path)) r.run();
+    r.files.clear();
+    show.busy(false);
+    app::set_kousoku_max(s);
+    return r.fault;
+  });
   const bool included = r.included;
-  r.files.clear();
-  s.status.progress_shown = false;
-  app::set_kousoku_max(s);
   const int wait = s.app.shell.settings.bch_wait;
   const std::string_view wait_text =
       wait >= 0 && static_cast<std::size_t>(wait) < kCopyWaitItems.size() ? kCopyWaitItems[static_cast<std::size_t>(wait)] : "";
@@ -997,6 +1015,7 @@ void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
     s.ui.notice(s.app.eng_mode
                     ? "Using both include & copy is not aceptable.  Please Set CalculiX copy_time to no_copy_method at batch calculation"
                     : "include 使用のため、ワ-クにコピ-する設定では計算不可。　設定/スクリプ登録⇒ソルバ設定⇒待時間(Copyしない) 設定変更必要。");
+  return fault;
 }
 
 }  // namespace kv::import

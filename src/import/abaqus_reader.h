@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -16,7 +18,7 @@ namespace kv::import {
 // (the load records start again). With node_only the read ends with the
 // first node block and solver_code[9] gets the node count. A number that
 // does not convert ends the read with an error naming file and line; what
-// was read stays.
-void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only);
+// was read stays, and the fault is returned for the caller to drop it.
+app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_only, const app::ReadShow& show = {});
 
 }  // namespace kv::import

@@ -91,12 +91,15 @@ int bufb_to_node(Session& s, std::string_view bline) {
   return k;
 }
 
-void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
+namespace {
+
+app::ReadFault read_adventure(Session& s, std::string_view MshFile, const app::ReadShow& show) {
   model::ModelStore& m = s.model;
   s.app.stop_flag = false;
-  s.status.progress_shown = true;
+  // Left up: the draw after the read takes it down.
+  show.busy(true);
   std::string bytes;
-  if (!read_mesh_file(s, MshFile, bytes)) return;
+  if (!read_mesh_file(s, MshFile, bytes)) return app::ReadFault::None;
   LineCursor cur(bytes);
   platform::PumpThrottle pump;
   long long progress = 0;
@@ -124,43 +127,60 @@ void Read_Adventure_inFile(Session& s, std::string_view MshFile) {
     const int base = counter;
     if (base + count + 1 >= cap) {
       report_count_limit(s, &counter == &m.elem_count, true);
-      return false;
+      return app::ReadFault::Limit;
     }
     for (long long i = 1; i <= count; ++i) {
       step();
-      if (!next_or_fail(line)) return false;
+      if (!next_or_fail(line)) return app::ReadFault::BadNumber;
       counter = base + static_cast<int>(i);
       if (store(s, line) < 0) {
         counter = base + static_cast<int>(i) - 1;
         report_bad_number(s, MshFile, cur.number());
-        return false;
+        return app::ReadFault::BadNumber;
       }
     }
-    return true;
+    return app::ReadFault::None;
+  };
+  auto bad_number = [&] {
+    report_bad_number(s, MshFile, cur.number());
+    return app::ReadFault::BadNumber;
   };
   long long E = 0;
-  if (!next_or_fail(line)) return;
+  if (!next_or_fail(line)) return app::ReadFault::BadNumber;
   if (!count_line(line, E)) {
     if (!model::Intcheck_s1(model::buf_shortef_view(line))) {
       notice(platform::in_language(s.app.eng_mode, "整数でありません"));
       E = 0;
     } else {
-      return report_bad_number(s, MshFile, cur.number());
+      return bad_number();
     }
   }
-  if (E >= cap - 1) return report_count_limit(s, true, true);
+  if (E >= cap - 1) {
+    report_count_limit(s, true, true);
+    return app::ReadFault::Limit;
+  }
   const int first_elem = m.elem_count + 1, node_base = m.node_count;
-  if (!rows(E, m.elem_count, bufb_to_elem)) return;
+  if (const app::ReadFault f = rows(E, m.elem_count, bufb_to_elem); f != app::ReadFault::None) return f;
   // The file counts its nodes from 0 after the nodes already held.
   if (node_base > 0)
     for (int e = first_elem; e <= m.elem_count; ++e)
       for (std::size_t j = 1; j <= 10; ++j)
         if (m.elem_node[static_cast<std::size_t>(e)][j] != 0) m.elem_node[static_cast<std::size_t>(e)][j] += node_base;
   long long N = 0;
-  if (!next_or_fail(line)) return;
-  if (!count_line(line, N)) return report_bad_number(s, MshFile, cur.number());
-  if (N >= cap - 1 || N >= m.caps.node_num_max) return report_count_limit(s, false, false);
-  rows(N, m.node_count, bufb_to_node);
+  if (!next_or_fail(line)) return app::ReadFault::BadNumber;
+  if (!count_line(line, N)) return bad_number();
+  if (N >= cap - 1 || N >= m.caps.node_num_max) {
+    // Only a notice: the elements' missing nodes refuse the read.
+    report_count_limit(s, false, false);
+    return app::ReadFault::None;
+  }
+  return rows(N, m.node_count, bufb_to_node);
+}
+
+}  // namespace
+
+app::ReadFault Read_Adventure_inFile(Session& s, std::string_view MshFile, const app::ReadShow& show) {
+  return app::read_noting_errors(s, [&] { return read_adventure(s, MshFile, show); });
 }
 
 }  // namespace kv::import

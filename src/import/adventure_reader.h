@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -13,7 +15,8 @@ namespace kv::import {
 
 // Reads the file into rows 1.. of the store (the caller has emptied it);
 // every element gets property -1 (a four-node element is a tetrahedron).
-void Read_Adventure_inFile(Session& s, std::string_view MshFile);
+// A fault is said in the messages and returned.
+app::ReadFault Read_Adventure_inFile(Session& s, std::string_view MshFile, const app::ReadShow& show = {});
 
 // One element line into row elem_count: slot k gets field k + 1, the slots
 // after the last field 0. The number of fields stored; -1 when a field does

@@ -9,7 +9,7 @@
 
 #include "import/element_sets.h"
 #include "import/line_file.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/fluent_blue.h"
 #include "platform/english_words.h"
 #include "script/literals.h"
@@ -190,7 +190,7 @@ struct Reader {
   void finish() {
     if (faces_read > 0 && std::abs(dim) == 3) {
       m.face_conv = true;
-      s.win.face_label = "Fluent 面番号";
+      app::ask_main_window(s, &app::WindowAsks::set_face_label, "Fluent 面番号");
       model::set_fluent_blue_font(s.solver.panel.font, model::kFluentBlue);
     }
     if (reversed > 0)
@@ -240,17 +240,21 @@ struct Reader {
 
 }  // namespace
 
-void Read_Fluent_msh(Session& s, const std::string& path) {
+app::ReadFault Read_Fluent_msh(Session& s, const std::string& path) {
   s.model.node_count = 0;
   s.model.elem_count = 0;
-  LineFile file;
-  if (!file.open(s, path)) {
-    s.ui.notice("Fluent mesh file can not be opened. " + path);
-    return;
-  }
-  Reader r(s);
-  r.read(file);
-  r.finish();
+  return app::read_noting_errors(s, [&] {
+    LineFile file;
+    if (!file.open(s, path)) {
+      // A notice alone: nothing was read to drop.
+      s.ui.notice("Fluent mesh file can not be opened. " + path);
+      return app::ReadFault::None;
+    }
+    Reader r(s);
+    r.read(file);
+    r.finish();
+    return app::ReadFault::None;
+  });
 }
 
 }  // namespace kv::import

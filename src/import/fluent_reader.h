@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -12,7 +14,8 @@ struct Session;
 namespace kv::import {
 
 // Replaces the nodes and elements of the store by the file's (path CP932);
-// sets already defined stay. Reports through message boxes only.
-void Read_Fluent_msh(Session& s, const std::string& path);
+// sets already defined stay. Reports through message boxes only; the
+// fault returned is that of an error a routine below it wrote.
+app::ReadFault Read_Fluent_msh(Session& s, const std::string& path);
 
 }  // namespace kv::import

@@ -10,7 +10,7 @@
 #include "import/deck_state.h"
 #include "import/import_sets.h"
 #include "import/text_lines.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -38,13 +38,15 @@ bool chars_are(std::string_view line, std::size_t from, std::string_view w) {
 enum class Mode { Between, Node, Elem, Surface, Member };
 
 struct ReaderFrontistrReader {
-  ReaderFrontistrReader(Session& session, std::string_view file, bool nodes_only, LineCursor& cursor)
-      : s(session), m(session.model), path(file), node_only(nodes_only), cur(cursor) {}
+  ReaderFrontistrReader(Session& session, std::string_view file, bool nodes_only, LineCursor& cursor, const app::ReadShow& shown)
+      : s(session), m(session.model), path(file), node_only(nodes_only), cur(cursor), show(shown) {}
   Session& s;
   ModelStore& m;
   std::string_view path;
   bool node_only;
   LineCursor& cur;
+  const app::ReadShow& show;
+  app::ReadFault fault = app::ReadFault::None;
 
   Mode mode = Mode::Between;
   bool ended = false;
@@ -63,6 +65,7 @@ struct ReaderFrontistrReader {
 
   void bad_number(std::string_view file, int line) {
     report_bad_number(s, file, line);
+    fault = app::ReadFault::BadNumber;
     ended = true;
   }
   void limit_a(const std::string& en, const std::string& ja) { script::Write_Message(s, 0, en, ja); }
@@ -303,7 +306,7 @@ struct ReaderFrontistrReader {
     if (!L.empty() && L[0] == '!') {
       if (node_only) {
         s.solver.solver_code[9] = m.node_count;
-        s.status.progress_shown = false;
+        show.busy(false);
         ended = true;
         return;
       }
@@ -396,24 +399,27 @@ int shell_section(const Session& s, std::string_view buf) {
   return shell ? a : -a;
 }
 
-void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only) {
+namespace {
+
+app::ReadFault read_frontistr(Session& s, std::string_view MshFile, bool node_only, const app::ReadShow& show) {
   ModelStore& m = s.model;
   s.app.stop_flag = false;
-  s.status.progress_shown = true;
+  // Left up after a whole read: the draw after it takes it down.
+  show.busy(true);
   s.deck.section_tab.assign(1, SectionRow{});
+  app::ReadFault fault = app::ReadFault::None;
   std::string bytes;
-  if (!app::read_deck_header(s, std::string(MshFile))) return;
+  if (!app::read_deck_header(s, std::string(MshFile))) return fault;
   if (read_mesh_file(s, MshFile, bytes)) {
     LineCursor cur(bytes);
-    ReaderFrontistrReader r(s, MshFile, node_only, cur);
+    ReaderFrontistrReader r(s, MshFile, node_only, cur, show);
     std::string_view line;
     // The opening lines: parameter title lines are decoded; a !NODE header
     // among them starts the read at once.
     for (int k = 0; k < 3 && cur.next(line); ++k) {
       if (line.size() >= 10 && line.substr(7, 3) == "Ks,") {
         if (script::Read_title(s, line) == script::TitleRead::BadField) {
-          report_bad_number(s, MshFile, cur.number());
-          r.ended = true;
+          r.bad_number(MshFile, cur.number());
           break;
         }
         continue;
@@ -424,9 +430,10 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
       }
     }
     while (!r.ended && cur.next(line)) r.line(line);
+    fault = r.fault;
   }
   if (m.elem_count >= 1) {
-    s.win.face_label = "FrontISTR 面番号";
+    app::ask_main_window(s, &app::WindowAsks::set_face_label, "FrontISTR 面番号");
     m.face_conv = false;
     Real_group_to_real_msh(s);
   }
@@ -443,6 +450,13 @@ void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only)
   props.count = rows;
   s.info.edit_save = std::string(MshFile);
   if (const auto& dump = s.part<app::DeckHeaderHook>().write_line_get_temp) dump(s, 1);
+  return fault;
+}
+
+}  // namespace
+
+app::ReadFault Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only, const app::ReadShow& show) {
+  return app::read_noting_errors(s, [&] { return read_frontistr(s, MshFile, node_only, show); });
 }
 
 int check_frontistr_inFile(Session& s, std::string_view MshFile) {

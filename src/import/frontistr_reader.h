@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -15,7 +17,8 @@ namespace kv::import {
 // Reads the mesh file MshFile into the store (which the caller has emptied
 // or means to add to). With node_only the read ends after the first node
 // block written in the file itself, and solver_code[9] gets node_count.
-void Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only);
+// A fault is said in the messages and returned.
+app::ReadFault Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only, const app::ReadShow& show = {});
 
 // Group number of a !SECTION line: positive for a shell section, negative
 // otherwise, never 0 (the model-generator edition takes it from a

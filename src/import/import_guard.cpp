@@ -258,7 +258,7 @@ bool ImportGuard::finish(int line, std::string_view file) {
   ModelStore& m = s_.model;
   const std::string F(file);
   // A read that stopped at an error leaves part of the file: none of it is kept.
-  if (stopped_ || (s_.script.err_flag && !err_before_) || (s_.app.stop_flag && !stop_before_))
+  if (stopped_ || (!told_ && s_.script.err_flag && !err_before_) || (s_.app.stop_flag && !stop_before_))
     return refuse(line, "ERROR The read of " + F + " stopped before the end of the file: nothing of it is kept.",
                   "エラー " + F + " の読込が途中で止まったため、ファイルの内容は読込みません。");
   keep_last_definitions(line);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -24,6 +26,12 @@ class ImportGuard {
   void refuse_model_numbers() { against_model_ = true; }
   // The reader said it stopped short (a notice, not a run error).
   void mark_stopped() { stopped_ = true; }
+  // The reader returned how it ended: a fault stops the read, and the run's
+  // error flag no longer stands for the reader's word.
+  void reader_said(app::ReadFault f) {
+    told_ = true;
+    if (f != app::ReadFault::None) stopped_ = true;
+  }
   // After the reader of `file`, for script line `line` (0 for none): false
   // when the read was refused or stopped at an error (the error is written,
   // naming the file, and the model restored).
@@ -42,7 +50,7 @@ class ImportGuard {
   Session& s_;
   int nodes_ = 0, elems_ = 0, sets_ = 0, face_sets_ = 0, constraints_ = 0;
   int face_fill_ = 0;  // the end of the face-set entries
-  bool err_before_ = false, stop_before_ = false, against_model_ = false, stopped_ = false;
+  bool err_before_ = false, stop_before_ = false, against_model_ = false, stopped_ = false, told_ = false;
 };
 
 }  // namespace kv::import

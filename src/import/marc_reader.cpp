@@ -60,10 +60,13 @@ struct ElemLayout {
 enum class Mode { None, Node, Elem, NodeSet, ElemSet, FaceSet };
 
 struct MarcReader {
-  MarcReader(Session& session, std::string_view file) : s(session), m(session.model), path(file) {}
+  MarcReader(Session& session, std::string_view file, const app::ReadShow& shown)
+      : s(session), m(session.model), path(file), show(shown) {}
   Session& s;
   ModelStore& m;
   std::string path;
+  const app::ReadShow& show;
+  app::ReadFault fault = app::ReadFault::None;
   LineFile file;
   int line_no = 0;
   std::string line;
@@ -89,10 +92,12 @@ struct MarcReader {
   }
   void bad_number() {
     report_bad_number(s, path, line_no);
+    fault = app::ReadFault::BadNumber;
     ended = true;
   }
   void error(const std::string& en, const std::string& ja) {
     script::Write_Message(s, 0, en, ja);
+    if (fault == app::ReadFault::None) fault = app::ReadFault::Limit;
     ended = true;
   }
   const ElemLookup& current_lookup() {
@@ -109,7 +114,7 @@ struct MarcReader {
     if (model::bufcheck_buf(L, " face") || model::bufcheck_buf(L, "edgemt")) {
       if (model::bufcheck_buf(L, "facemt")) mentat = true;
       fill = faceset_fill_start(m);
-      s.status.status_bar3_panel1 = "　要素面　データセット　読み込み中";
+      show.put(app::ShowLine::Detail, "　要素面　データセット　読み込み中");
       if (!set_facename_set_marc(s, L))
         return error("ERROR EXCEED LIMITATION LIMITATION=" + std::to_string(m.caps.set_capacity),
                      "エラー　要素面セット　総数が　上限を超えています  上限=" + std::to_string(m.caps.set_capacity));
@@ -119,10 +124,10 @@ struct MarcReader {
     }
     const bool nodes = model::bufcheck_buf(L, " node") || model::bufcheck_buf(L, " ndsq");
     if (nodes) {
-      s.status.status_bar3_panel1 = "　節点　データセット　読み込み中";
+      show.put(app::ShowLine::Detail, "　節点　データセット　読み込み中");
       model::rebuild_node_index(m);
     } else {
-      s.status.status_bar3_panel1 = "　要素　データセット　読み込み中";
+      show.put(app::ShowLine::Detail, "　要素　データセット　読み込み中");
     }
     if (!set_Nename_set_marc(s, L)) {
       const std::string cap = std::to_string(m.caps.set_capacity);
@@ -264,7 +269,7 @@ struct MarcReader {
     if (line.size() <= 30) return;
     if (!nl.known && !node_layout()) return bad_number();
     if ((m.node_count + 1) % 1000 == 1) {
-      s.status.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
+      show.put(app::ShowLine::Main, " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count));
       if (pump.due()) {
         s.ui.progress(m.node_count % 10000, 10000, "");
         s.ui.pump();
@@ -367,7 +372,7 @@ struct MarcReader {
       s.ui.progress(e % 10000, 10000, "");
       s.ui.pump();
     }
-    if (e % 10000 == 1) s.status.status_bar1_panel0 = " 要素データ　読み込み中　　要素数＝" + std::to_string(e);
+    if (e % 10000 == 1) show.put(app::ShowLine::Main, " 要素データ　読み込み中　　要素数＝" + std::to_string(e));
   }
 
   void handle() {
@@ -378,14 +383,14 @@ struct MarcReader {
       return set_header();
     if (starts_ci(L, "coordinat")) {
       mode = Mode::Node;
-      s.status.status_bar3_panel1 = "　節点データ　読み込み中";
+      show.put(app::ShowLine::Detail, "　節点データ　読み込み中");
       next();
       return;
     }
     if (starts_ci(L, "connect")) {
       mode = Mode::Elem;
       el = ElemLayout{};
-      s.status.status_bar3_panel1 = "　要素データ　読み込み中";
+      show.put(app::ShowLine::Detail, "　要素データ　読み込み中");
       next();
       return;
     }
@@ -409,7 +414,7 @@ struct MarcReader {
 // Elements come before the coordinates in a Marc deck, so a deck cut among
 // its coordinates leaves elements on nodes it never defined: say so, naming
 // the first, rather than show a model that looks whole.
-void report_missing_nodes(Session& s) {
+bool report_missing_nodes(Session& s) {
   ModelStore& m = s.model;
   const int rows = std::min<int>(m.elem_count, static_cast<int>(m.elem_node.size()) - 1);
   for (int e = 1; e <= rows; ++e) {
@@ -420,27 +425,34 @@ void report_missing_nodes(Session& s) {
       const std::string el = std::to_string(m.elem_attr[static_cast<std::size_t>(e)][4]), nd = std::to_string(n);
       script::Write_Message(s, 0, "ERROR.  Element " + el + ": Node " + nd + " is not defined.",
                             "エラー 要素 " + el + " の節点 " + nd + " 未設定です");
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 }  // namespace
 
-void Read_Marc_file(Session& s, std::string_view MarcFile) {
+app::ReadFault Read_Marc_file(Session& s, std::string_view MarcFile, const app::ReadShow& show) {
   ModelStore& m = s.model;
-  s.status.progress_shown = true;
+  show.busy(true);
   m.node_count = 0;
   m.elem_count = 0;
-  {
-    MarcReader r(s, MarcFile);
-    if (r.file.open(s, r.path))
-      while (!r.ended && r.next()) r.handle();
-  }
-  model::rebuild_node_index(m);
-  report_missing_nodes(s);
+  const app::ReadFault fault = app::read_noting_errors(s, [&] {
+    app::ReadFault f = app::ReadFault::None;
+    {
+      MarcReader r(s, MarcFile, show);
+      if (r.file.open(s, r.path))
+        while (!r.ended && r.next()) r.handle();
+      f = r.fault;
+    }
+    model::rebuild_node_index(m);
+    if (report_missing_nodes(s) && f == app::ReadFault::None) f = app::ReadFault::Invalid;
+    return f;
+  });
   if (m.elem_count >= 1) m.face_conv = true;
-  s.status.progress_shown = false;
+  show.busy(false);
+  return fault;
 }
 
 }  // namespace kv::import

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -14,7 +16,8 @@ namespace kv::import {
 
 // Reads MarcFile (CP932 path): node and element counts start at 0, sets and
 // face sets are appended. A number that does not convert, or a count beyond
-// a capacity, ends the read with an error; what was read stays.
-void Read_Marc_file(Session& s, std::string_view MarcFile);
+// a capacity, ends the read with an error; what was read stays, and the
+// fault is returned for the caller to drop it.
+app::ReadFault Read_Marc_file(Session& s, std::string_view MarcFile, const app::ReadShow& show = {});
 
 }  // namespace kv::import

@@ -134,6 +134,7 @@ struct Reader {
   model::ModelStore& m;
   NastranCards& cards;
   bool node_only;
+  const app::ReadShow& show;
   bool prop_only = false;
   LineFile file;
   std::string line, cont, work;
@@ -163,8 +164,8 @@ struct Reader {
   bool title_pending = false;
   std::string path_;
 
-  Reader(Session& session, bool only_nodes)
-      : s(session), m(session.model), cards(session.deck.nastran), node_only(only_nodes) {}
+  Reader(Session& session, bool only_nodes, const app::ReadShow& shown)
+      : s(session), m(session.model), cards(session.deck.nastran), node_only(only_nodes), show(shown) {}
 
   // Ends the read with the line's error.
   bool bad_line() {
@@ -847,7 +848,7 @@ struct Reader {
     progress_step = std::max(1, progress_max / 8);
     clear_nastran_cards(cards);
     elem_kind.assign(static_cast<size_t>(NastranCards::kMaxProperty) + 1, 0);
-    s.status.progress_shown = true;
+    show.busy(true);
     s.ui.progress(1, progress_max, "");
     s.output.load_count = 0;
     s.graph.grid_b_rows = 0;
@@ -864,9 +865,11 @@ struct Reader {
     if (guard) guard->keep_last_definitions(0);
     if (!failed) direct_forces();
     property_check();
-    model::Define_EPmax(s.model, s.status.status_bar1_panel0);
+    std::string status;
+    model::Define_EPmax(s.model, status);
+    show.put(app::ShowLine::Main, status);
     pressure_sets();
-    s.status.progress_shown = false;
+    show.busy(false);
     m.csys[0] = 0;
     app::set_kousoku_max(s);
   }
@@ -880,7 +883,7 @@ struct Reader {
     path_ = path;
     title_pending = s.app.edition == Edition::RNVetch;
     if (!file.open(s, path)) {
-      s.status.progress_shown = false;
+      show.busy(false);
       script::Write_Message(s, 0, "ERROR File " + path + " cannot be read", "エラー　ファイル " + path + " を読めません");
       return false;
     }
@@ -899,8 +902,8 @@ struct Reader {
 
 }  // namespace
 
-bool Read_NEi_file(Session& s, std::string_view path, bool node_only) {
-  Reader r(s, node_only);
+bool Read_NEi_file(Session& s, std::string_view path, bool node_only, const app::ReadShow& show) {
+  Reader r(s, node_only, show);
   return r.read(path);
 }
 

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -19,6 +21,6 @@ namespace kv::import {
 // (property check, lookup rebuilt, pressure sign sets, global csys, load
 // totals) run however the read ends, unless the file cannot be opened.
 // False when the read ended with an error message.
-bool Read_NEi_file(Session& s, std::string_view path, bool node_only);
+bool Read_NEi_file(Session& s, std::string_view path, bool node_only, const app::ReadShow& show = {});
 
 }  // namespace kv::import

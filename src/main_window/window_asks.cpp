@@ -112,6 +112,11 @@ void install_window_asks(Session& s) {
     const Place& image = t.win.form.places["i_Panel"];
     return std::pair{batch.left, std::max(batch.top - 4 - height, image.top + image.height + 3)};
   };
+  w.set_face_label = [](Session& t, const char* label) { t.win.face_label = label; };
+  w.script_window_shown = [](Session& t) { return t.win.form.script_window_shown; };
+  w.elf_solver_chosen = [](Session& t) { return t.win.form.rsol_elf; };
+  w.window_busy = [](Session& t) { return t.win.form.busy; };
+  w.hide_post_window = [](Session& t) { t.win.form.post_window_shown = false; };
   script::ViewStepAsks& steps = s.part<script::ViewStepAsks>();
   steps.move_step = [](Session& t, double x) { move_set(t, x); };
   steps.size_step = [](Session& t, double x) { size_set(t, x); };
@@ -160,7 +165,6 @@ void install_window_asks(Session& s) {
     editor::number_lines(t.win.script_display, on, j1);
     t.win.script_display_read_only = on;
   };
-  w.window_busy = [](Session& t) { return t.win.form.busy; };
   w.param_edit_text = [](Session& t) -> std::optional<std::string> {
     const MainForm& form = t.win.form;
     const auto panel = form.places.find("para_Panel");

@@ -38,8 +38,9 @@ struct AbaqusRead : ListingWalk {
   std::array<double, 3> bot_s{}, top_s{};
   Axis ax1{}, ax2{};
 
-  AbaqusRead(Session& session, const AbaqusHeaderColumns& columns)
-      : ListingWalk(session, 1000, 10000, 0), m(session.model), find(columns), path(session.contour.result_file) {}
+  AbaqusRead(Session& session, const AbaqusHeaderColumns& columns, const app::ReadShow& shown)
+      : ListingWalk(session, 1000, 10000, 0), m(session.model), find(columns), path(session.contour.result_file), show(shown) {}
+  const app::ReadShow& show;
 
   size_t row(int r) const { return static_cast<size_t>(r); }
 
@@ -246,8 +247,9 @@ struct AbaqusRead : ListingWalk {
     }
   }
 
-  void read() {
-    s.status.progress_shown = true;
+  app::ReadFault read() {
+    app::ReadFault fault = app::ReadFault::None;
+    show.busy(true);
     s.ui.progress(1, 10000, "");
     m.node_count = m.elem_count = 0;
     try {
@@ -255,18 +257,21 @@ struct AbaqusRead : ListingWalk {
         while (next()) line();
     } catch (const BadField& bad) {
       report_bad_field(s, path, in.number(), bad.text);
-    } catch (const Stop&) {
+      fault = app::ReadFault::BadNumber;
+    } catch (const Stop& stop) {
+      fault = stop.fault;
     }
     s.ui.progress(0, 0, "");
-    s.status.progress_shown = false;
+    show.busy(false);
+    return fault;
   }
 };
 
 }  // namespace
 
-void Read_Result_Abaqus(Session& s, const AbaqusHeaderColumns& columns) {
-  AbaqusRead r(s, columns);
-  r.read();
+app::ReadFault Read_Result_Abaqus(Session& s, const AbaqusHeaderColumns& columns, const app::ReadShow& show) {
+  AbaqusRead r(s, columns, show);
+  return r.read();
 }
 
 }  // namespace kv::results

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -21,7 +23,8 @@ struct AbaqusHeaderColumns {
   int (*node_column)(const std::string& name, const std::string& header);
 };
 
-// Reads result_file to its end or to the first fatal message.
-void Read_Result_Abaqus(Session& s, const AbaqusHeaderColumns& columns);
+// Reads result_file to its end or to the first fatal message; a field that
+// does not read, or a table the file's end cuts, is returned as the fault.
+app::ReadFault Read_Result_Abaqus(Session& s, const AbaqusHeaderColumns& columns, const app::ReadShow& show = {});
 
 }  // namespace kv::results

@@ -225,7 +225,7 @@ bool Read_Front_Datafile_a(Session& s, const std::string& data, MeshReader read_
     s.ui.notice(en ? "Input File Set to " + model::Aname_A(data) + " Output File set to " + s.output.out_name[1]
                    : "入力ファイル " + model::Aname_A(data) + "　 に対して　保存ファイルは " + model::Aname_A(s.output.out_name[1]) + " となります ");
   if (avs) {
-    if (!neyomi && read_mesh) read_mesh(s, mesh, false);
+    if (!neyomi && read_mesh) read_mesh(s, mesh, false, app::status_show(s.status));
     Read_Front_Datafile(s, data, neyomi || !read_mesh);
   } else if (!s.app.batch_mode) {
     s.ui.notice(en ? "File is not AVS UCD File" : "ファイル名が　AVS UCD ファイルの名称で　ありません");

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -16,7 +18,7 @@ struct Session;
 namespace kv::results {
 
 // Reads a FrontISTR mesh into the model store.
-using MeshReader = void (*)(Session& s, std::string_view path, bool node_only);
+using MeshReader = app::ReadFault (*)(Session& s, std::string_view path, bool node_only, const app::ReadShow& show);
 
 // True when data is an AVS result name (".vis" in it), after reading it
 // (with the mesh beside it when read_mesh is given and the mesh exists);

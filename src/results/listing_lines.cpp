@@ -81,7 +81,7 @@ void ListingWalk::need_next() {
 
 void ListingWalk::notice(const std::string& text) {
   s.ui.notice(text);
-  throw ListingStop{};
+  throw ListingStop{app::ReadFault::Refused};
 }
 
 bool ListingLines::next(Session& s) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/read_show.h"
 #include "platform/clock.h"
 #include "platform/line_reader.h"
 
@@ -68,8 +69,11 @@ class ListingLines {
   std::uint64_t line_offset_ = 0, ahead_offset_ = 0;
 };
 
-// Ends a walk over a listing; the reader's outer loop catches it.
-struct ListingStop {};
+// Ends a walk over a listing, with the fault it is; the reader's outer loop
+// catches it.
+struct ListingStop {
+  app::ReadFault fault = app::ReadFault::Cut;
+};
 
 // What the listing readers share: the file, the line held, the progress bar
 // moved on lines whose number is phase modulo every (the bar shows the

@@ -60,8 +60,10 @@ struct MarcRead : ListingWalk {
   bool second_conn_line = false;
   std::string suffix;
 
-  MarcRead(Session& session, int iter_target)
-      : ListingWalk(session, 1000, 10000, 0), m(session.model), p(session.post), target(iter_target), path(session.contour.result_file) {}
+  MarcRead(Session& session, int iter_target, const app::ReadShow& shown)
+      : ListingWalk(session, 1000, 10000, 0), m(session.model), p(session.post), target(iter_target), path(session.contour.result_file),
+        show(shown) {}
+  const app::ReadShow& show;
 
   static size_t z(int r) { return static_cast<size_t>(r); }
   const std::array<int, 11>& order() const { return s.dispatch.copy.ecopy_order; }
@@ -153,7 +155,7 @@ struct MarcRead : ListingWalk {
   double field_real(int k, int w) const { return real_field(l, (k - 1) * w + 1, k * w); }
 
   void node_message() {
-    s.status.status_bar1_panel0 = " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count);
+    show.put(app::ShowLine::Main, " 節点データ　読み込み中　　節点数＝" + std::to_string(m.node_count));
   }
 
   void connectivity_line() {
@@ -228,7 +230,7 @@ struct MarcRead : ListingWalk {
     }
     if (cols_are(l, 6, "52300")) {
       mode = ModeMarcT19::None;
-      s.status.status_bar1_panel0 = " 応力データ　読み込み中";
+      show.put(app::ShowLine::Main, " 応力データ　読み込み中");
       model::rebuild_node_index(m);
       ++en_steps;
       if (increment_header(en_steps, disp_steps)) return false;
@@ -256,7 +258,7 @@ struct MarcRead : ListingWalk {
 
   void finish() {
     s.ui.progress(0, 0, "");
-    s.status.progress_shown = false;
+    show.busy(false);
     s.solver.solver_code[10] = 20;
     p.layer_result = 0;
     if (target != -1) return;
@@ -271,8 +273,9 @@ struct MarcRead : ListingWalk {
     p.data_iter[0] = 0;
   }
 
-  void read() {
-    s.status.progress_shown = true;
+  app::ReadFault read() {
+    app::ReadFault fault = app::ReadFault::None;
+    show.busy(true);
     s.ui.progress(1, 10000, "");
     auto& co = s.dispatch.copy.ecopy_order;
     const int kOrder[] = {1, 2, 4, 3, 5, 6, 8, 7};
@@ -295,17 +298,20 @@ struct MarcRead : ListingWalk {
       }
     } catch (const BadField& bad) {
       report_bad_field(s, path, in.number(), bad.text);
-    } catch (const Stop&) {
+      fault = app::ReadFault::BadNumber;
+    } catch (const Stop& stop) {
+      fault = stop.fault;
     }
     finish();
+    return fault;
   }
 };
 
 }  // namespace
 
-void Read_Result_Marc(Session& s, int iter_target) {
-  if (iter_target < -1) return;
-  MarcRead(s, iter_target).read();
+app::ReadFault Read_Result_Marc(Session& s, int iter_target, const app::ReadShow& show) {
+  if (iter_target < -1) return app::ReadFault::None;
+  return MarcRead(s, iter_target, show).read();
 }
 
 }  // namespace kv::results

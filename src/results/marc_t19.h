@@ -5,6 +5,8 @@
 // straight to it.
 #pragma once
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -14,6 +16,7 @@ namespace kv::results {
 // iter_target -1: the whole file (result_file), the step list rebuilt; 0 the
 // whole file without recording steps or touching the list; s >= 1 increment
 // s alone over the model held, from the place the first read recorded.
-void Read_Result_Marc(Session& s, int iter_target);
+// A read that ends short says why and returns its fault.
+app::ReadFault Read_Result_Marc(Session& s, int iter_target, const app::ReadShow& show = {});
 
 }  // namespace kv::results

@@ -29,7 +29,9 @@ struct HeatRead : ListingWalk {
   bool title_read = false, grid_done = false, prop_seen = false, prop_rows = false;
   int grid_rows = 0;
 
-  explicit HeatRead(Session& session) : ListingWalk(session, 3000, 200000, 1), m(session.model), path(session.contour.result_file) {}
+  HeatRead(Session& session, const app::ReadShow& shown)
+      : ListingWalk(session, 3000, 200000, 1), m(session.model), path(session.contour.result_file), show(shown) {}
+  const app::ReadShow& show;
 
   size_t row(int r) const { return static_cast<size_t>(r); }
 
@@ -46,7 +48,7 @@ struct HeatRead : ListingWalk {
     auto& props = s.part<app::StressProperties>();
     int n = 0;
     for (int k = 0; k < 1000; ++k) {
-      if (!next()) throw Stop{};
+      if (!next()) throw Stop{app::ReadFault::Cut};
       if (cols_are(l, 39, "I S O T R O P I")) {
         prop = false;
         return true;
@@ -79,7 +81,7 @@ struct HeatRead : ListingWalk {
         s.ui.notice(platform::worded(s.app.eng_mode, "エラー　節点番号上限 %1 を超えました", {std::to_string(m.caps.node_num_max)}));
       if (!count_ok)
         s.ui.notice(platform::worded(s.app.eng_mode, "エラー　節点番号総数が　上限 %1 を超えました", {std::to_string(m.caps.ne_capacity)}));
-      if (!number_ok || !count_ok) throw Stop{};
+      if (!number_ok || !count_ok) throw Stop{app::ReadFault::Limit};
       const double x = real_field(l, 31, 40), y = real_field(l, 44, 53), z = real_field(l, 57, 66);
       const int r = ++m.node_count;
       m.node_num[row(r)] = n;
@@ -208,9 +210,10 @@ struct HeatRead : ListingWalk {
     if (temp) temperature_row();
   }
 
-  void read() {
+  app::ReadFault read() {
+    app::ReadFault fault = app::ReadFault::None;
     s.heat.title_values.title_code = {0, 0};
-    s.status.progress_shown = true;
+    show.busy(true);
     s.ui.progress(1, 200000, "");
     s.app.stop_flag = false;
     m.node_count = m.elem_count = 0;
@@ -218,7 +221,7 @@ struct HeatRead : ListingWalk {
     try {
       // The heat deck beside the result carries the material header lines.
       const std::string deck = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + ".nas";
-      if (!app::read_deck_header(s, deck)) throw Stop{};
+      if (!app::read_deck_header(s, deck)) throw Stop{app::ReadFault::NotRead};
       if (in.open(s, path)) {
         for (int k = 0; k < 160 && next(); ++k) {
         }
@@ -228,7 +231,9 @@ struct HeatRead : ListingWalk {
       }
     } catch (const BadField& bad) {
       report_bad_field(s, path, in.number(), bad.text);
-    } catch (const Stop&) {
+      fault = app::ReadFault::BadNumber;
+    } catch (const Stop& stop) {
+      fault = stop.fault;
     }
     if (prop_rows) {
       for (int e = 1; e <= m.elem_count; ++e) {
@@ -236,17 +241,20 @@ struct HeatRead : ListingWalk {
         if (a[1] >= 1 && row(a[1]) < m.face_tab.size() && m.face_tab[row(a[1])][0] >= 1) a[2] = m.face_tab[row(a[1])][0];
       }
     }
-    model::Define_EPmax(s.model, s.status.status_bar1_panel0);
+    std::string status;
+    model::Define_EPmax(s.model, status);
+    show.put(app::ShowLine::Main, status);
     s.ui.progress(0, 0, "");
-    s.status.progress_shown = false;
+    show.busy(false);
+    return fault;
   }
 };
 
 }  // namespace
 
-void Read_Result_NEi_Heat(Session& s) {
-  HeatRead r(s);
-  r.read();
+app::ReadFault Read_Result_NEi_Heat(Session& s, const app::ReadShow& show) {
+  HeatRead r(s, show);
+  return r.read();
 }
 
 }  // namespace kv::results

@@ -3,6 +3,8 @@
 // and one temperature per node from its grid temperature table.
 #pragma once
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -10,6 +12,8 @@ struct Session;
 namespace kv::results {
 
 // Reads result_file from the start; node temperatures go to node_vec column 4.
-void Read_Result_NEi_Heat(Session& s);
+// A field that does not read ends the read with its message and fault; a
+// heat deck beside it that cannot be read, with NotRead.
+app::ReadFault Read_Result_NEi_Heat(Session& s, const app::ReadShow& show = {});
 
 }  // namespace kv::results

@@ -61,9 +61,10 @@ struct NeiRead : ListingWalk {
   std::uint64_t jump_offset = 0;
   Axis ax1{}, ax2{}, ax3{};
 
-  NeiRead(Session& session, int k)
+  NeiRead(Session& session, int k, const app::ReadShow& shown)
       : ListingWalk(session, 10000, 100000, 1), m(session.model), post(session.post), steps(session.post.nei_steps), path(session.contour.result_file),
-        target(k), first(k < 1) {}
+        target(k), first(k < 1), show(shown) {}
+  const app::ReadShow& show;
 
   size_t row(int r) const { return static_cast<size_t>(r); }
 
@@ -71,7 +72,7 @@ struct NeiRead : ListingWalk {
   void next_in_block() {
     if (!next()) {
       ended = true;
-      throw Stop{};
+      throw Stop{app::ReadFault::Cut};
     }
   }
 
@@ -143,7 +144,7 @@ struct NeiRead : ListingWalk {
       const bool number_ok = n < m.caps.node_num_max, count_ok = count < m.caps.ne_capacity - 1;
       if (!number_ok) s.ui.notice("ERROR Exceed Limitation of Max Node Number " + std::to_string(m.caps.node_num_max));
       if (!count_ok) s.ui.notice("ERROR Exceed Limitation of Number of nodes " + std::to_string(m.caps.ne_capacity));
-      if (!number_ok || !count_ok) throw Stop{};
+      if (!number_ok || !count_ok) throw Stop{app::ReadFault::Limit};
       const double x = real_field(l, 31, 40), y = real_field(l, 44, 53), z = real_field(l, 57, 66);
       m.node_count = count;
       m.node_num[row(count)] = n;
@@ -529,7 +530,7 @@ struct NeiRead : ListingWalk {
     std::string bad;
     if (script::Read_title(s, l, &bad) == script::TitleRead::BadField) {
       report_bad_field(s, path, in.number(), bad);
-      throw Stop{};
+      throw Stop{app::ReadFault::BadNumber};
     }
     KV_GCC12_FALSE_RESTRICT(s.script.title_line = " " + std::string(cols(l, 2, static_cast<int>(l.size()) - 1));)
   }
@@ -575,9 +576,9 @@ struct NeiRead : ListingWalk {
     post.data_iter.assign(NeiStepTables::kModes + 1, 0);
     steps = NeiStepTables{};
     const std::string deck = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + ".nas";
-    if (!app::read_deck_header(s, deck)) throw Stop{};
+    if (!app::read_deck_header(s, deck)) throw Stop{app::ReadFault::NotRead};
     if (read_deck && result_exists(s, deck)) {
-      read_deck(s, deck, false);
+      read_deck(s, deck, false, show);
       model_read = model_present = true;
       mixed = model::konzai(m);
       clear_values();
@@ -610,7 +611,9 @@ struct NeiRead : ListingWalk {
           if (a[1] >= 1 && row(a[1]) < m.face_tab.size() && m.face_tab[row(a[1])][1] >= 1) a[2] = m.face_tab[row(a[1])][1];
         }
       }
-      model::Define_EPmax(s.model, s.status.status_bar1_panel0);
+      std::string status;
+      model::Define_EPmax(s.model, status);
+      show.put(app::ShowLine::Main, status);
       if (plate_ends >= 2 || solid_ends >= 2) {
         s.contour.node_elem = "節点";
         post.node_elem_enabled = true;
@@ -623,11 +626,12 @@ struct NeiRead : ListingWalk {
       post.data_iter[0] = 0;
     }
     s.ui.progress(0, 0, "");
-    s.status.progress_shown = false;
+    show.busy(false);
   }
 
-  void read(DeckReader read_deck) {
-    s.status.progress_shown = true;
+  app::ReadFault read(DeckReader read_deck) {
+    app::ReadFault fault = app::ReadFault::None;
+    show.busy(true);
     s.ui.progress(1, 100000, "");
     s.app.stop_flag = false;
     s.heat.title_values.title_code = {0, 0};
@@ -636,24 +640,27 @@ struct NeiRead : ListingWalk {
     try {
       if (!in.open(s, path)) {
         finish();
-        return;
+        return app::ReadFault::None;
       }
       if (first) first_start(read_deck);
       else step_start();
       walk();
     } catch (const BadField& bad) {
       report_bad_field(s, path, in.number(), bad.text);
-    } catch (const Stop&) {
+      fault = app::ReadFault::BadNumber;
+    } catch (const Stop& stop) {
+      fault = stop.fault;
     }
     finish();
+    return fault;
   }
 };
 
 }  // namespace
 
-void Read_result_NEi_Static(Session& s, int iter_target, DeckReader read_deck) {
-  NeiRead r(s, iter_target);
-  r.read(read_deck);
+app::ReadFault Read_result_NEi_Static(Session& s, int iter_target, DeckReader read_deck, const app::ReadShow& show) {
+  NeiRead r(s, iter_target, show);
+  return r.read(read_deck);
 }
 
 }  // namespace kv::results

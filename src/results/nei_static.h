@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -14,11 +16,13 @@ struct Session;
 namespace kv::results {
 
 // Reads a NASTRAN bulk-data deck into the model store (the mesh import's).
-using DeckReader = bool (*)(Session& s, std::string_view path, bool node_only);
+using DeckReader = bool (*)(Session& s, std::string_view path, bool node_only, const app::ReadShow& show);
 
 // iter_target -1: the first read of result_file (the deck ".nas" beside it
 // is read with read_deck when it exists); k >= 1: the values of step k over
-// the model held, from the marks the first read left.
-void Read_result_NEi_Static(Session& s, int iter_target, DeckReader read_deck);
+// the model held, from the marks the first read left. The deck's read shows
+// what the result's read shows. A read that ends short says why in the
+// messages or a notice and returns its fault.
+app::ReadFault Read_result_NEi_Static(Session& s, int iter_target, DeckReader read_deck, const app::ReadShow& show = {});
 
 }  // namespace kv::results

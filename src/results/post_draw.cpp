@@ -10,7 +10,6 @@
 #include "common/face_build.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/face_list.h"
 #include "model/numbers.h"
@@ -178,7 +177,7 @@ void Bunpu_button(Session& s) {
 }
 
 void post_koumoku_comboChange(Session& s) {
-  if (s.win.form.busy) return;
+  if (app::ask_main_window(s, &app::WindowAsks::window_busy)) return;
   n_atai_set(s, 11);
   // The scale edits hold the previous item's range; kept, the new item's
   // values outside it would be left unpainted under a stale legend.
@@ -204,7 +203,7 @@ void close_post_panel(Session& s) {
   bunpu_on(s, false);
   pp.contour_on = false;
   show_post_panel(s, false);
-  s.win.form.post_window_shown = false;
+  app::ask_main_window(s, &app::WindowAsks::hide_post_window);
 }
 
 void Node_ElemChange(Session& s) { bunpu_on(s, false); }

@@ -213,8 +213,9 @@ std::string unv_therm_file(const std::string& base, int i) {
 
 namespace {
 
-// One pass over the sibling suite's step files.
-void unv_pass(Session& s, int first, int last, int inc) {
+// One pass over the sibling suite's step files, each step's reads and its
+// progress line shown through show.
+void unv_pass(Session& s, int first, int last, int inc, const app::ReadShow& show) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
   PostPanel& p = s.post;
   pp.progress_max = std::max(10 * last, 10);
@@ -230,7 +231,7 @@ void unv_pass(Session& s, int first, int last, int inc) {
     if (result_exists(s, main) && result_exists(s, therm)) {
       auto read = [&](const std::string& f) {
         if (pp.read_unv) pp.read_unv(s, "*" + f);
-        else Read_Univ_file_A(s, "*" + f);
+        else Read_Univ_file_A(s, "*" + f, show);
       };
       read(therm);
       read(main);
@@ -242,7 +243,7 @@ void unv_pass(Session& s, int first, int last, int inc) {
         if (p.iter_items[k] == want) p.iter_index = static_cast<int>(k), p.iter_text = want;
       p.panel5_raised = false;
       s.ui.pump();
-      s.status.status_bar1_panel0 = want + " " + stars + " Reading Stress Data " + std::string(static_cast<std::size_t>(tail), '*');
+      show.put(app::ShowLine::Main, want + " " + stars + " Reading Stress Data " + std::string(static_cast<std::size_t>(tail), '*'));
       p.iter_before = i;
       pp.played.push_back(i);
       if (pp.panel_sync) pp.panel_sync(s);
@@ -290,7 +291,7 @@ void D_PaneLClick(Session& s) {
         Read_Result_CalculiX_frd(s, first, frd_status_bars(s));
         p.movie_down = false;
       } else if (label == "qla" || label == "q-l") {
-        unv_pass(s, first, last, inc);
+        unv_pass(s, first, last, inc, app::status_show(s.status));
       } else {
         s.ui.notice("cannot use");
       }

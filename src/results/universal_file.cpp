@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -144,6 +143,8 @@ struct UnvRead : ListingWalk {
   std::string path;
   bool named_sets = true;
   const bool series;
+  const app::ReadShow& show;
+  app::ReadFault fault = app::ReadFault::None;
 
   Open open = Open::None;
   bool result_ended = false, material_zero = false, d_seen = false;
@@ -163,8 +164,8 @@ struct UnvRead : ListingWalk {
   // Notices shown once per file.
   bool set_limit_shown = false, node_label_shown = false, elem_label_shown = false, face_label_shown = false;
 
-  UnvRead(Session& session, const std::string& data)
-      : ListingWalk(session, 500, 20000, 1), m(session.model), sets(session.sets), path(data), series(session.solver.run_open) {
+  UnvRead(Session& session, const std::string& data, const app::ReadShow& shown)
+      : ListingWalk(session, 500, 20000, 1), m(session.model), sets(session.sets), path(data), series(session.solver.run_open), show(shown) {
     if (path.starts_with("*")) {
       path.erase(0, 1);
       named_sets = false;
@@ -190,6 +191,7 @@ struct UnvRead : ListingWalk {
                                : "エラー　ファイル " + path + " がデータセットの途中で終わっています（" + n +
                                      " 行目）。読み込んだモデルは不完全です。");
     s.script.err_flag = true;
+    fault = app::ReadFault::Cut;
   }
 
   void once(bool& shown, const std::string& en, const std::string& jp) {
@@ -204,6 +206,7 @@ struct UnvRead : ListingWalk {
     s.ui.notice(nodes ? (s.app.eng_mode ? "Number of Nodes    Exceed Limitation." : "節点数が　  上限オーバーです")
                       : (s.app.eng_mode ? "Number of Elements Exceed Limitation." : "要素数が  　上限オーバーです"));
     s.script.err_flag = true;
+    fault = app::ReadFault::Limit;
     throw EndRead{};
   }
 
@@ -490,6 +493,7 @@ struct UnvRead : ListingWalk {
     const long long k = whole(model::buf_short(cols(l, 3, 10)));
     if (l.size() < 30 || l[29] != '8') {
       s.ui.notice("Acceptable Element Type is 8-Node HEXA element. ");
+      fault = app::ReadFault::Refused;
       throw EndRead{};
     }
     const bool row_ok = k >= 1 && k <= m.elem_count;
@@ -537,7 +541,7 @@ struct UnvRead : ListingWalk {
       for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[z_universal_file(e)][1] += 100;
     if (s.solver.radio == solver::SolverRadio::Qlarin) quarter_check();
     s.ui.progress(0, 0, "");
-    s.status.progress_shown = false;
+    show.busy(false);
   }
 
   void quarter_check() {
@@ -551,18 +555,18 @@ struct UnvRead : ListingWalk {
       }
       if (sx < 0 && sy < 0) ++negative;
     }
-    const bool watched = series || (s.win.form.script_window_shown && s.info.shown);
+    const bool watched = series || (app::ask_main_window(s, &app::WindowAsks::script_window_shown) && s.info.shown);
     if (!watched || negative <= 0.2 * m.elem_count) return;
     const std::string tail = model::lower_copy(path.size() >= 6 ? path.substr(path.size() - 6) : path);
     if ((tail == "00.unv" || tail == "01.unv") && z_universal_file(m.elem_count + 1) < m.elem_node.size()) m.elem_node[z_universal_file(m.elem_count + 1)][0] = 0;
     Delete_Quarter(s);
   }
 
-  void read() {
+  app::ReadFault read() {
     m.node_count = m.elem_count = 0;
     m.csys[0] = 0;
     app::ask_main_window(s, &app::WindowAsks::set_post_mode, false);
-    s.status.progress_shown = true;
+    show.busy(true);
     s.ui.progress(1, 20000, "");
     try {
       if (in.open(s, path)) {
@@ -571,17 +575,21 @@ struct UnvRead : ListingWalk {
       }
     } catch (const BadField& bad) {
       report_bad_field(s, path, in.number(), bad.text);
+      fault = app::ReadFault::BadNumber;
     } catch (const EndRead&) {
     }
     // A result block whose numbers never reach the count stays open; a
     // mesh dataset left open is a cut file.
     if (at_end && (open == Open::Nodes || open == Open::Elements || open == Open::Groups || open == Open::Restraint)) cut_file();
     finish();
+    return fault;
   }
 };
 
 }  // namespace
 
-void Read_Univ_file(Session& s, const std::string& data) { UnvRead(s, data).read(); }
+app::ReadFault Read_Univ_file(Session& s, const std::string& data, const app::ReadShow& show) {
+  return UnvRead(s, data, show).read();
+}
 
 }  // namespace kv::results

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -16,7 +18,9 @@ namespace kv::results {
 
 // data: the path; a leading "*" is not part of it and means no named sets
 // are made from restraint datasets (nor are they during a run series).
-// Callers clear node_index before the call.
-void Read_Univ_file(Session& s, const std::string& data);
+// Callers clear node_index before the call. A field that does not read, a
+// count beyond a capacity, an element kind not read or a file cut inside a
+// mesh dataset is said and returned as the fault.
+app::ReadFault Read_Univ_file(Session& s, const std::string& data, const app::ReadShow& show = {});
 
 }  // namespace kv::results

@@ -129,7 +129,7 @@ void step_panel(Session& s, const string& base, int N) {
 
 }  // namespace
 
-int Read_Univ_file_A(Session& s, const std::string& data) {
+int Read_Univ_file_A(Session& s, const std::string& data, const app::ReadShow& show) {
   PostPanel& p = s.post;
   model::ModelStore& m = s.model;
   const bool series = s.solver.run_open;
@@ -161,13 +161,13 @@ int Read_Univ_file_A(Session& s, const std::string& data) {
   int result = 0;
   const bool thermal = result_exists(s, r.thermal), structural = result_exists(s, r.structural);
   if (thermal && structural && N <= kLastStep) {
-    if (!series) Read_Univ_file(s, "*" + r.thermal);
-    Read_Univ_file(s, "*" + r.structural);
+    if (!series) Read_Univ_file(s, "*" + r.thermal, show);
+    Read_Univ_file(s, "*" + r.structural, show);
     s.contour.result_file = r.step == "0" ? r.thermal : r.structural;
     result = 2;
   } else if (structural) {
     keep_table = false;
-    Read_Univ_file(s, r.structural);
+    Read_Univ_file(s, r.structural, show);
     s.contour.result_file = r.structural;
     result = 3;
   } else if (thermal) {
@@ -176,7 +176,7 @@ int Read_Univ_file_A(Session& s, const std::string& data) {
       const string before = std::to_string(N - 1);
       s.ui.notice(s.app.eng_mode ? "No Stress Data. Please Refer " + before : "温度データのみ。 応力は、一つ前 " + before + " 参照願います。");
     }
-    Read_Univ_file(s, r.thermal);
+    Read_Univ_file(s, r.thermal, show);
     s.contour.result_file = r.thermal;
     result = 4;
   } else if (!series) {
@@ -208,7 +208,7 @@ bool data_set_iter_UNV(Session& s, int j) {
   const string structural = base + std::to_string(j) + ".unv";
   if (!result_exists(s, thermal_name(base, j)) && !result_exists(s, structural)) return false;
   // 3.
-  Read_Univ_file_A(s, "*" + structural);
+  Read_Univ_file_A(s, "*" + structural, app::status_show(s.status));
   // 4. A step without groups takes the series' parameter file.
   if (s.sets.set_count == 0 && s.params.seams.read_para_file) {
     s.params.reader_mode = params::ReaderMode::ResultRead;

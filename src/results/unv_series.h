@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -16,7 +18,7 @@ namespace kv::results {
 // data: a path, optionally prefixed "*" (the result-item table is kept) or
 // "#" (it is rebuilt). Result: 0 nothing read, 2 thermal and structural
 // file, 3 structural only, 4 thermal only.
-int Read_Univ_file_A(Session& s, const std::string& data);
+int Read_Univ_file_A(Session& s, const std::string& data, const app::ReadShow& show = {});
 
 // Reads step j of the current series; true when the model and the chosen
 // result item stayed the same and contours were shown.

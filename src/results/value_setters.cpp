@@ -7,7 +7,7 @@
 
 #include "commands/selection/result_choice.h"
 #include "commands/selection/selection_state.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/coords.h"
 #include "model/text.h"
 #include "output/output_plan.h"
@@ -194,7 +194,7 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
     const int step = count / 10 >= 10 ? count / 10 : 10;
     s.status.status_bar3_panel1.clear();
     const double scale = s.sel.dim_scale;
-    const bool elf = s.win.form.rsol_elf;
+    const bool elf = app::ask_main_window(s, &app::WindowAsks::elf_solver_chosen);
     const auto t4p = static_cast<std::size_t>(s.post.t4p);
     auto& w = m.xyz_work;
     const script::PreparedExpression expression = script::prepare_expression(s, i, text);

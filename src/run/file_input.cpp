@@ -202,6 +202,7 @@ void input_infile(Session& s, int i) {
   // 11. The reader.
   import::ImportGuard guard(s);
   guard.refuse_model_numbers();
+  const app::ReadShow show = app::status_show(s.status);
   if (result_form) {
     s.output.out_name_auto = true;
     if (!results::Read_Front_Datafile_a(s, file, import::Read_frontistr_inFile)) return;
@@ -209,17 +210,15 @@ void input_infile(Session& s, int i) {
   } else if (temperatures) {
     return results::read_Temperature(s, i, file);
   } else if (reader == model::Reader::Nastran) {
-    if (!import::Read_NEi_file(s, file, false)) guard.mark_stopped();
+    if (!import::Read_NEi_file(s, file, false, show)) guard.mark_stopped();
   } else if (reader == model::Reader::Marc) {
-    import::Read_Marc_file(s, file);
-  } else if (reader == model::Reader::Abaqus) {
-    import::Read_aba_file(s, file, false);
+    guard.reader_said(import::Read_Marc_file(s, file, show));
+  } else if (reader == model::Reader::Abaqus || starts(w3, "cal")) {
+    guard.reader_said(import::Read_aba_file(s, file, false, show));
   } else if (starts(w3, "front")) {
-    import::Read_frontistr_inFile(s, file, false);
+    guard.reader_said(import::Read_frontistr_inFile(s, file, false, show));
   } else if (starts(w3, "adv")) {
-    import::Read_Adventure_inFile(s, file);
-  } else if (starts(w3, "cal")) {
-    import::Read_aba_file(s, file, false);
+    guard.reader_said(import::Read_Adventure_inFile(s, file, show));
   } else {
     Write_Message(s, i, "ERROR ERROR    3rd item must be set to  Frontsitr otherwise Adventure",
                   "エラー、入力3番目で　Frontsitr Adventure　指定願います (拡張子 .msh　は、Frontsitr Adventure　２形式に対応。いずれかの指定が必須)");

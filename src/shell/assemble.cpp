@@ -159,8 +159,8 @@ void install_hooks(Session& s) {
   // The run series reads each slot's deck node-only and locks the main window.
   s.solver.read_deck_nodes = [](Session& t, const std::string& deck, solver::SolverState::DeckKind kind) {
     using K = solver::SolverState::DeckKind;
-    if (kind == K::Nastran) import::Read_NEi_file(t, deck, true);
-    if (kind == K::Frontistr) import::Read_frontistr_inFile(t, deck, true);
+    if (kind == K::Nastran) import::Read_NEi_file(t, deck, true, app::status_show(t.status));
+    if (kind == K::Frontistr) import::Read_frontistr_inFile(t, deck, true, app::status_show(t.status));
   };
   s.solver.series_lock = [](Session& t) { app::series_lock(t); };
   s.solver.series_unlock = [](Session& t) { app::series_unlock(t); };
@@ -170,7 +170,7 @@ void install_hooks(Session& s) {
   // The thermal-stress stage's reads and displays; the heat-result readers
   // and the stress writers join here as they land.
   solver::StressSeams& stress = s.solver.stress;
-  stress.read_stress_deck = [](Session& t, const std::string& deck) { import::Read_aba_file(t, deck, false); };
+  stress.read_stress_deck = [](Session& t, const std::string& deck) { import::Read_aba_file(t, deck, false, app::status_show(t.status)); };
   stress.show_temperatures = [](Session& t, int) { results::Nisa_Heat_set(t); };
   stress.read_result = [](Session& t, const std::string& result) {
     t.contour.result_file = result;
@@ -329,7 +329,7 @@ void install_hooks(Session& s) {
     const std::string file = app::para_picture_name(t.output.out_name[static_cast<std::size_t>(std::clamp(k, 1, 3))]);
     script::Write_Message(t, 0, "Picture " + file + " not made: " + why, "画像 " + file + " は作成しません：" + why);
   };
-  save.read_properties = [](Session& t, const std::string& deck) { import::Read_NEi_file(t, "***" + deck, false); };
+  save.read_properties = [](Session& t, const std::string& deck) { import::Read_NEi_file(t, "***" + deck, false, app::status_show(t.status)); };
   s.part<commands::ElementCheckHook>().set_kcheck_combo = [](Session& t) { selection::set_kcheck_combo(t, app::panel_set_num(t)); };
   s.part<app::ShellLayerHook>().offset = [](Session& t) { return results::define_e_shift_calculix(t); };
   s.part<script::ViewPanelSwitch>().form7_true = [](Session& t, bool enable) { app::Form7_True(t, enable); };

@@ -175,5 +175,48 @@ TEST_F(PeerImports, BinaryFilesAreRefusedWithWhatToDo) {
   }
 }
 
+// One gmsh hexahedral box written as ABAQUS, NASTRAN and universal file,
+// each chosen through its menu item: the counts are meshio's (its reading of
+// the ABAQUS deck for the universal file, which meshio does not read), the
+// progress bar is down after the read, and a copy cut inside its element
+// lines leaves no model but an error.
+TEST_F(PeerImports, GmshBoxThroughEachMenuReadAndCutCopiesAreRefused) {
+  const std::string box = std::string(kHexBox) + "Physical Volume(\"EALL\") = {v[1]};\n";
+  gmsh(box.c_str(), "box.inp", {"-3", "-format", "inp"});
+  gmsh(box.c_str(), "box.nas", {"-3", "-format", "bdf"});
+  gmsh(box.c_str(), "box.unv", {"-3", "-format", "unv"});
+  const auto [points, cells] = meshio("box.inp");
+  // meshio wants the bulk data's opening line, which gmsh does not write.
+  test::write_all(dir / "bulk.nas", "BEGIN BULK\n" + test::read_all(dir / "box.nas"));
+  ASSERT_EQ(meshio("bulk.nas"), std::make_pair(points, cells));
+  ASSERT_EQ(cells, 16);
+  // Each cut copy ends inside an element: `lines` whole lines after the line
+  // that holds `after`, then the next up to its `commas`-th comma.
+  const struct {
+    const char* item;
+    const char* file;
+    const char* after;
+    int lines, commas;
+  } cases[] = {{"Read_CALX", "box.inp", "*ELEMENT", 2, 4}, {"Read_nas", "box.nas", "CHEXA", 0, 0},
+               {"Read_univ", "box.unv", "  2412", 1, 0}};
+  for (const auto& c : cases) {
+    s.status.progress_shown = true;
+    choose(c.item, c.file);
+    EXPECT_EQ(s.model.node_count, points) << c.file;
+    EXPECT_EQ(s.model.elem_count, cells) << c.file;
+    EXPECT_FALSE(s.status.progress_shown) << c.file;
+    EXPECT_FALSE(said("ERROR")) << c.file;
+    const std::string text = test::read_all(dir / c.file);
+    std::size_t at = text.find('\n', text.find(c.after)) + 1;
+    for (int k = 0; k < c.lines; ++k) at = text.find('\n', at) + 1;
+    for (int k = 0; k < c.commas; ++k) at = text.find(',', at) + 1;
+    test::write_all(dir / (std::string("cut_") + c.file), text.substr(0, at));
+    ui.notices.clear();
+    choose(c.item, std::string("cut_") + c.file);
+    EXPECT_EQ(s.model.elem_count, 0) << c.file;
+    EXPECT_TRUE(said("ERROR") || !ui.notices.empty()) << c.file;
+  }
+}
+
 }  // namespace
 }  // namespace kv::app

@@ -325,6 +325,41 @@ TEST_F(Printed, AbaqusOtherElementsAreRefused) {
   EXPECT_EQ(m.elem_count, 0);
 }
 
+// The printed-output readers show through the sink their caller gives and
+// return how the read ended; what the session shows stays the caller's.
+TEST_F(Printed, ReadsShowThroughTheirSinkAndReturnTheirFault) {
+  AbaqusFile other, cut;
+  other.t += Line().at(31, "E L E M E N T   D E F I N I T I O N S");
+  other.skip(3);
+  other.t += std::string(89, ' ') + "1\n\n";
+  cut.t += Line().at(31, "E L E M E N T   D E F I N I T I O N S");
+  const std::string heat = nei_opening();
+  const struct {
+    const char* name;
+    std::string text;
+    bool abaqus;
+    app::ReadFault fault;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"heat", heat, false, app::ReadFault::None, {"+", "main: Construct Elements Data", "-"}},
+      {"abaqus kind not read", other.t, true, app::ReadFault::Refused, {"+", "-"}},
+      {"abaqus cut", cut.t, true, app::ReadFault::Cut, {"+", "-"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> shown;
+    app::ReadShow show;
+    show.progress = [&](bool on) { shown.push_back(on ? "+" : "-"); };
+    show.line = [&](app::ShowLine l, const std::string& text) { shown.push_back((l == app::ShowLine::Main ? "main:" : "other:") + text); };
+    s.status.status_bar1_panel0 = "before";
+    s.contour.result_file = file(c.abaqus ? "r.dat" : "h.out", c.text);
+    const app::ReadFault fault = c.abaqus ? Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1}, show)
+                                          : Read_Result_NEi_Heat(s, show);
+    EXPECT_EQ(fault, c.fault) << c.name;
+    EXPECT_EQ(shown, c.shown) << c.name;
+    EXPECT_EQ(s.status.status_bar1_panel0, "before") << c.name;
+  }
+}
+
 struct Setters : Printed {
   Setters() {
     m.node_count = 2;

@@ -316,6 +316,8 @@ TEST(ImportFaults, AHalfReadFileIsNotKept) {
   } cases[] = {
       {"h.inp", "*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n*ELEMENT,TYPE=S3\n1,1,2,3\n*NODE\n4,x,0,0\n", ".inp"},
       {"h.msh", "!NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n!ELEMENT, TYPE=231\n1,1,2,3\n!NODE\n4,x,0,0\n", ".msh,frontistr"},
+      {"h.msh", "1\n0 1 2 3\n4\n0 0 0\n1 x 0\n0 1 0\n0 0 1\n", ".msh,adv"},
+      {"h.inp", "*NODE\n1,0,0,0\n2,1,0,0\n*ELEMENT,TYPE=S3\n1,1,2\n", ".inp"},
   };
   for (const auto& c : cases) {
     OwnRun r;

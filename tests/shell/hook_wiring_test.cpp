@@ -127,6 +127,10 @@ const std::vector<Installed>& installed() {
       KV_SLOT("script/window_asks.h", keep_results_checked, s.part<script::ScriptWindowAsks>()),
       KV_SLOT("script/window_asks.h", ft_file_text, s.part<script::ScriptWindowAsks>()),
       KV_SLOT("script/window_asks.h", show_emergency_menu, s.part<script::ScriptWindowAsks>()),
+      KV_SLOT("common/window_asks.h", set_face_label, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", script_window_shown, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", elf_solver_chosen, s.part<app::WindowAsks>()),
+      KV_SLOT("common/window_asks.h", hide_post_window, s.part<app::WindowAsks>()),
       KV_SLOT("params/window_asks.h", show_repeat_panel, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", param_save_item_usable, s.part<params::MainWindowAsks>()),
       KV_SLOT("params/window_asks.h", enable_repeat_button, s.part<params::MainWindowAsks>()),
@@ -336,6 +340,8 @@ const Elsewhere kElsewhere[] = {
     {"view/element_view.h", "show", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"view/element_view.h", "show_zoomed", "set where the image copy window is tied in (view_control/ui/image_copy_window.cpp)"},
     {"view/element_view.h", "before_paint", "batch mode makes its painting context on first use (main/picture_module.cpp)"},
+    {"common/read_show.h", "line", "a read's sink, given by whoever starts it; the session's status lines (common/read_show.cpp)"},
+    {"common/read_show.h", "progress", "a read's sink, given by whoever starts it; the session's progress flag (common/read_show.cpp)"},
 };
 
 // The std::function members declared in every header of src/: (header,

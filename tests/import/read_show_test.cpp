@@ -1,0 +1,125 @@
+// The mesh readers show what they read only through the sink their caller
+// gives them, and say how the read ended as a value: the session's status
+// lines and progress flag stay as the caller left them, and a caller that
+// gives no sink shows nothing.
+#include "common/read_show.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "import/abaqus_reader.h"
+#include "import/adventure_reader.h"
+#include "import/frontistr_reader.h"
+#include "import/marc_reader.h"
+#include "import/nastran_reader.h"
+#include "shell/session.h"
+#include "support/test_support.h"
+
+namespace kv::import {
+namespace {
+
+using app::ReadFault;
+using app::ReadShow;
+using app::ShowLine;
+
+const char* kMarc =
+    "title  job\nsizing 0 1 4\nalloc 10\nelements 139\nsolver\nconnectivity\n         0         0         1\n"
+    "         1       139         1         2         3         4\ncoordinates\n         3         4         0         1\n"
+    "         1 0.000000000000000+0 0.000000000000000+0 0.000000000000000+0\n"
+    "         2 1.000000000000000+0 0.000000000000000+0 0.000000000000000+0\n"
+    "         3 1.000000000000000+0 1.000000000000000+0 0.000000000000000+0\n"
+    "         4 0.000000000000000+0 1.000000000000000+0 0.000000000000000+0\nend option\n";
+
+struct Case {
+  const char* name;
+  const char* file;
+  std::string text;
+  std::function<ReadFault(Session&, const std::string&, const ReadShow&)> read;
+  std::vector<std::string> shown;  // in order: "+" / "-" the progress bar, "main:", "detail:" lines
+  ReadFault fault;
+  int nodes, elems;
+};
+
+std::vector<Case> cases() {
+  auto inp = [](Session& s, const std::string& p, const ReadShow& w) { return Read_aba_file(s, p, false, w); };
+  auto marc = [](Session& s, const std::string& p, const ReadShow& w) { return Read_Marc_file(s, p, w); };
+  auto front = [](Session& s, const std::string& p, const ReadShow& w) { return Read_frontistr_inFile(s, p, false, w); };
+  auto adv = [](Session& s, const std::string& p, const ReadShow& w) { return Read_Adventure_inFile(s, p, w); };
+  auto nas = [](Session& s, const std::string& p, const ReadShow& w) {
+    return Read_NEi_file(s, p, false, w) ? ReadFault::None : ReadFault::Invalid;
+  };
+  const std::string inp_deck = "*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n*ELEMENT,TYPE=S3\n1,1,2,3\n";
+  const std::string front_deck = "!NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n!ELEMENT, TYPE=231\n1,1,2,3\n";
+  return {
+      {"inp", "m.inp", inp_deck, inp,
+       {"+", "detail:　Reading Node Geometry data", "detail:　Reading Elements Data", "-"}, ReadFault::None, 3, 1},
+      {"inp bad number", "m.inp", "*NODE\n1,0,0,0\n2,x,0,0\n", inp,
+       {"+", "detail:　Reading Node Geometry data", "-"}, ReadFault::BadNumber, 1, 0},
+      {"inp wrong node count", "m.inp", "*NODE\n1,0,0,0\n2,1,0,0\n*ELEMENT,TYPE=S3\n1,1,2\n", inp,
+       {"+", "detail:　Reading Node Geometry data", "-"}, ReadFault::Invalid, 2, 1},
+      {"marc", "m.dat", kMarc, marc,
+       {"+", "detail:　要素データ　読み込み中", "main: 要素データ　読み込み中　　要素数＝1", "detail:　節点データ　読み込み中",
+        "main: 節点データ　読み込み中　　節点数＝0", "-"},
+       ReadFault::None, 4, 1},
+      // The bar is left up: the draw after the read takes it down.
+      {"frontistr", "m.msh", front_deck, front, {"+"}, ReadFault::None, 3, 1},
+      {"frontistr bad number", "m.msh", "!NODE\n1,0,0,0\n2,x,0,0\n", front, {"+"}, ReadFault::BadNumber, 1, 0},
+      {"adventure", "m.msh", "1\n0 1 2 3\n4\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n", adv, {"+"}, ReadFault::None, 4, 1},
+      {"adventure bad number", "m.msh", "1\n0 1 2 3\n4\n0 0 0\n1 x 0\n", adv, {"+"}, ReadFault::BadNumber, 1, 1},
+      {"nastran", "m.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nCTRIA3,1,1,1,2,3\nENDDATA\n", nas,
+       {"+", "main: Construct Elements Data", "-"}, ReadFault::None, 3, 1},
+  };
+}
+
+TEST(ReadShow, ReadersShowThroughTheirCallerAndReturnTheirFault) {
+  for (const Case& c : cases()) {
+    test::TempDir dir;
+    platform::HeadlessUiHost ui;
+    Session s{ui, dir.path()};
+    ASSERT_TRUE(test::small_store(s, 1000, 3000, 8));
+    s.app.batch_mode = true;
+    s.status.status_bar1_panel0 = "main before";
+    s.status.status_bar3_panel0 = "step before";
+    test::write_all(dir / c.file, c.text);
+    std::vector<std::string> shown;
+    ReadShow show;
+    show.progress = [&](bool on) { shown.push_back(on ? "+" : "-"); };
+    show.line = [&](ShowLine l, const std::string& text) {
+      shown.push_back((l == ShowLine::Main ? "main:" : l == ShowLine::Step ? "step:" : "detail:") + text);
+    };
+    const ReadFault fault = c.read(s, (dir / c.file).string(), show);
+    std::string said;
+    for (int k = 0; k < s.script.process_list.size(); ++k) said += s.script.process_list[k] + "\n";
+    for (const std::string& n : ui.notices) said += n + "\n";
+    EXPECT_EQ(fault, c.fault) << c.name << "\n" << said;
+    EXPECT_EQ(shown, c.shown) << c.name;
+    EXPECT_EQ(s.model.node_count, c.nodes) << c.name;
+    EXPECT_EQ(s.model.elem_count, c.elems) << c.name;
+    // What the session shows is the caller's to set.
+    EXPECT_EQ(s.status.status_bar1_panel0, "main before") << c.name;
+    EXPECT_EQ(s.status.status_bar3_panel0, "step before") << c.name;
+    EXPECT_FALSE(s.status.progress_shown) << c.name;
+  }
+}
+
+// The caller's usual sink writes the session's lines and flag.
+TEST(ReadShow, TheStatusSinkWritesTheSessionsLines) {
+  StatusState st;
+  const ReadShow show = app::status_show(st);
+  show.busy(true);
+  show.put(ShowLine::Main, "a");
+  show.put(ShowLine::Step, "b");
+  show.put(ShowLine::Detail, "c");
+  EXPECT_TRUE(st.progress_shown);
+  EXPECT_EQ(st.status_bar1_panel0, "a");
+  EXPECT_EQ(st.status_bar3_panel0, "b");
+  EXPECT_EQ(st.status_bar3_panel1, "c");
+  show.busy(false);
+  EXPECT_FALSE(st.progress_shown);
+}
+
+}  // namespace
+}  // namespace kv::import
