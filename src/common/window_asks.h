@@ -1,12 +1,14 @@
-// What the rooms below the parameter routines (readers, the solver, the heat
-// tables, the save names) ask of the main window, by name: a window or panel
-// shown or hidden, a menu item or button enabled, a check mark read or set.
+// What the rooms below the main window (readers, the solver, the heat tables,
+// the run, the view settings, the save names) ask of it, by name: a window or
+// panel shown or hidden, a menu item or button enabled, a caption or a check
+// mark read or set.
 // The main window fills these for every session (main_window/window_asks.cpp),
 // batch mode too, so its state stays as the windows would leave it. Reached as
 // s.part<WindowAsks>(); unset, each does nothing and reads as off.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace kv {
@@ -14,6 +16,11 @@ struct Session;
 }
 
 namespace kv::app {
+
+// A control's place on the main window.
+struct PanelBox {
+  int left = 0, top = 0, width = 0, height = 0;
+};
 
 struct WindowAsks {
   // The parameter picture window shown or hidden.
@@ -39,6 +46,57 @@ struct WindowAsks {
   // The post-processing mode's check mark set, and read.
   std::function<void(Session&, bool)> set_post_mode;
   std::function<bool(Session&)> post_mode;
+
+  // Asked by the solver, the heat tables, the run and the view settings.
+  // The menu items "Output" and "Output_2" (save as) enabled, and the latter read.
+  std::function<void(Session&, bool)> enable_output_item;
+  std::function<void(Session&, bool)> enable_output2_item;
+  std::function<bool(Session&)> output2_item_enabled;
+  // The model-generator edition's menu item "RjVetch" enabled, and read.
+  std::function<void(Session&, bool)> enable_rjvetch_item;
+  std::function<bool(Session&)> rjvetch_item_enabled;
+  // The emergency menu shown or hidden, and whether the settings offer it
+  // while a run goes on (the check mark "k_hyouji").
+  std::function<void(Session&, bool)> show_emergency_menu;
+  std::function<bool(Session&)> emergency_menu_offered;
+  // The face panel: its label's text, hidden, and whether it is shown.
+  std::function<void(Session&, const std::string&)> set_face_label;
+  std::function<void(Session&)> hide_face_panel;
+  std::function<bool(Session&)> face_panel_shown;
+  // The import panel's check box "keep the results over a reset": read and set.
+  std::function<bool(Session&)> keep_results_checked;
+  std::function<void(Session&, bool)> set_keep_results;
+  // The boiler's import panel greyed out (shown but not enabled).
+  std::function<bool(Session&)> boiler_import_greyed;
+  // The text of the panel Fname_FT.
+  std::function<void(Session&, const std::string&)> set_fname_ft_text;
+  // The main window marked busy while an operation runs.
+  std::function<void(Session&, bool)> set_busy;
+  // The text of the colour-scheme combo ComboBox4.
+  std::function<std::string(Session&)> scheme_combo_text;
+  // Where the batch panel and the image panel stand; the solver panel lines up with them.
+  std::function<PanelBox(Session&)> batch_panel_box;
+  std::function<PanelBox(Session&)> image_panel_box;
+  // The script window is shown.
+  std::function<bool(Session&)> script_window_shown;
+  // The script display's controls: its background ($BBGGRR); locked while
+  // it lists the stored subroutine blocks (read button disabled, save button
+  // hidden, read-only, the item "macro_h2" checked); whether the item
+  // "scrip_sets" keeps its text; the save button's caption ("*" or "**" once
+  // a buffer file is loaded).
+  std::function<void(Session&, int)> set_script_display_colour;
+  std::function<void(Session&)> lock_script_display;
+  std::function<bool(Session&)> script_display_kept;
+  std::function<std::string(Session&)> display_save_caption;
+  std::function<void(Session&, const std::string&)> set_display_save_caption;
+  // The node and element set list and the face set list shown or hidden.
+  std::function<void(Session&, bool sets, bool face_sets)> show_set_lists;
+  // The compatibility level chosen in the combo gokan_c.
+  std::function<int(Session&)> compatibility_level;
+  // The launch panel recoloured after the colour scheme changed.
+  std::function<void(Session&)> apply_launch_colours;
+  // The parameter combo para_combo shown.
+  std::function<bool(Session&)> param_combo_shown;
 };
 
 // Asks the main window through one slot of an asks struct held as a session

@@ -82,7 +82,7 @@ LineSelection Auto_Num(Session& s, int j1) {
   const bool on = s.editor.line_numbers_shown;
   auto& memo = s.script.memo_macro;
   number_lines(memo, on, j1);
-  number_lines(s.win.script_display, on, j1);
+  number_lines(s.script.display, on, j1);
   s.win.script_display_read_only = on;
   int last = last_filled(memo);
   if (last < 0) last = 10;

@@ -451,7 +451,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
   std::string path = path_in;
   if (!path.empty() && path.back() == '*') path.pop_back();
   std::vector<std::string> lines;
-  for (std::string_view l : s.win.script_display) {
+  for (std::string_view l : s.script.display) {
     if (s.editor.line_numbers_shown) l.remove_prefix(editor::number_prefix_length(l));
     lines.emplace_back(l);
   }
@@ -487,7 +487,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
     app::WaitTime_2(s, 0.1);
     if (place(s, "e_panel").visible) {
       app::WaitTime_2(s, 0.2);
-      s.win.script_display = lines;
+      s.script.display = lines;
     }
   }
   return true;
@@ -614,7 +614,7 @@ void ControlDict_BClick(Session& s) {
   List_renzoku_show(s, false);
   sw(s, "BitBtn3").enabled = true;
   sw(s, "BitBtn8").enabled = false;
-  s.win.script_display = solver::read_lines(s, p);
+  s.script.display = solver::read_lines(s, p);
   s.status.status_bar4_panel0 = p;
   s.win.macro_h2 = true;
 }

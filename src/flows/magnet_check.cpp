@@ -20,7 +20,7 @@ void define_stl(Session& s, const std::string& data) {
   place(s, "e_panel").visible = true;
   place(s, "BitBtn8").visible = false;
   place(s, "Edit44").visible = false;
-  s.win.script_display = solver::read_lines(s, data);
+  s.script.display = solver::read_lines(s, data);
   s.status.status_bar4_panel0 = data;
   sw(s, "read_rensei").checked = true;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/window_asks.h"
 #include "editor/editor_state.h"
-#include "main_window/main_window_state.h"
 #include "model/formats.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -151,9 +151,9 @@ void solve_color_set(Session& s) {
     if (const char* field = chosen_field(r)) bg[field] = kChosen;
   }
   if (r == SolverRadio::Other) bg["T_Other"] = kChosen;
-  if (r == SolverRadio::Marc) s.win.face_label = "Marc";
-  if (r == SolverRadio::Abaqus) s.win.face_label = "ABAQUS";
-  if (r == SolverRadio::Elf) s.win.face_label = "ELF";
+  if (r == SolverRadio::Marc) app::ask_main_window(s, &app::WindowAsks::set_face_label, "Marc");
+  if (r == SolverRadio::Abaqus) app::ask_main_window(s, &app::WindowAsks::set_face_label, "ABAQUS");
+  if (r == SolverRadio::Elf) app::ask_main_window(s, &app::WindowAsks::set_face_label, "ELF");
 
   // CalculiX rows: "*" marks the one in use, "-" switches both off.
   const CalculixSetup& c = sv.calculix;
@@ -249,11 +249,10 @@ void auto_mode(Session& s, bool on) {
 
 void solve_panel_set(Session& s) {
   SolverPanel& p = s.solver.panel;
-  auto& places = s.win.form.places;
   if (!p.placed) {
     // Beside the batch panel, its bottom 4 above it, never above the image panel.
-    const auto& batch = places["Batch_Panel"];
-    const auto& image = places["i_Panel"];
+    const app::PanelBox batch = app::ask_main_window(s, &app::WindowAsks::batch_panel_box);
+    const app::PanelBox image = app::ask_main_window(s, &app::WindowAsks::image_panel_box);
     const auto& g = s.editor.solver_panel.a_panel;
     p.left = batch.left;
     p.top = std::max(batch.top - 4 - g.height, image.top + image.height + 3);

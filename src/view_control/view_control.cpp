@@ -10,8 +10,8 @@
 #include "common/view_fit.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "editor/editor_state.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
@@ -43,7 +43,7 @@ void redraw(Session& s) {
 }
 
 // The highlight of a chosen view button: the theme's panel colour.
-int highlight(const Session& s) { return model::RColor_P(s.win.combo4_index); }
+int highlight(const Session& s) { return model::RColor_P(s.view_panel.combo4_index); }
 
 // A run is shown running: the view buttons are not to be used.
 bool run_shown(const Session& s) {
@@ -102,7 +102,7 @@ bool drag_box(Session& s, ViewBox b, int x, int y) {
 // The parameter box as drawn: the script's parameter lines, while the
 // parameter combo shows and the parameter window is not their only place.
 bool para_box_active(Session& s) {
-  return s.app.shell.settings.para_mode != 2 && shown(s, "para_combo") && s.script.para_line_count > 0;
+  return s.app.shell.settings.para_mode != 2 && ask_main_window(s, &WindowAsks::param_combo_shown) && s.script.para_line_count > 0;
 }
 
 bool pre_or_post(const Session& s) { return s.contour.post_mode || s.contour.pre_mode; }
