@@ -30,7 +30,7 @@ struct Fixture {
   void set(int k, Rgb v) {
     for (int i = 0; i < 3; ++i) c.design_rgb[3 * k - 2 + i] = v[i];
   }
-  int target(const char* window, const char* name) const {
+  int target(const char* window, const char* name) {
     for (const ColourTarget& t : colour_targets(s, {}))
       if (std::string_view(t.window) == window && std::string_view(t.name) == name) return t.back;
     return -1;
