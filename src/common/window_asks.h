@@ -1,6 +1,7 @@
-// What the rooms below the parameter routines (readers, the solver, the heat
-// tables, the save names) ask of the main window, by name: a window or panel
-// shown or hidden, a menu item or button enabled, a check mark read or set.
+// What the rooms below the main window (readers, the solver, the heat tables,
+// the run, the view settings, the save names) ask of it, by name: a window or
+// panel shown or hidden, a menu item or button enabled, a caption or a check
+// mark read or set.
 // The main window fills these for every session (main_window/window_asks.cpp),
 // batch mode too, so its state stays as the windows would leave it. Reached as
 // s.part<WindowAsks>(); unset, each does nothing and reads as off.
@@ -50,11 +51,8 @@ struct WindowAsks {
   std::function<int(Session&)> window_height;
   // The main window's caption.
   std::function<std::string(Session&)> main_caption;
-  // The colour-scheme combo's text ("*": saves go anywhere) and item index.
+  // The colour-scheme combo's text ("*": saves go anywhere).
   std::function<std::string(Session&)> scheme_text;
-  std::function<int(Session&)> scheme_index;
-  // A swatch of the colour design: the colour of its three values from first.
-  std::function<int(Session&, int)> design_colour;
   // The centred notice panel of start-up runs hidden.
   std::function<void(Session&)> hide_notice_panel;
   // The caption panel's text.
@@ -77,8 +75,7 @@ struct WindowAsks {
   std::function<bool(Session&)> generator_item_enabled;
   // The menu item "Output_2" enabled: a solver is set.
   std::function<bool(Session&)> solver_output_enabled;
-  // The script display's lines; numbered (and read-only) or not from line j1.
-  std::function<std::vector<std::string>(Session&)> script_display;
+  // The script display numbered (and read-only) or not from line j1.
   std::function<void(Session&, bool, int)> number_script_display;
   // The main window is busy with a job.
   std::function<bool(Session&)> window_busy;
@@ -90,10 +87,48 @@ struct WindowAsks {
   // Readers and the post panel: the face panel's caption after a read, the
   // script window shown, the solver panel's ELF choice, an operation running,
   // the post window closed.
-  std::function<void(Session&, const char*)> set_face_label;
   std::function<bool(Session&)> script_window_shown;
   std::function<bool(Session&)> elf_solver_chosen;
   std::function<void(Session&)> hide_post_window;
+
+  // Asked by the solver, the heat tables, the run and the view settings.
+  // The menu items "Output" and "Output_2" (save as) enabled, and the latter read.
+  std::function<void(Session&, bool)> enable_output_item;
+  std::function<void(Session&, bool)> enable_output2_item;
+  std::function<bool(Session&)> output2_item_enabled;
+  // The model-generator edition's menu item "RjVetch" enabled, and read.
+  std::function<void(Session&, bool)> enable_rjvetch_item;
+  std::function<bool(Session&)> rjvetch_item_enabled;
+  // The emergency menu shown or hidden, and whether the settings offer it
+  // while a run goes on (the check mark "k_hyouji").
+  std::function<void(Session&, bool)> show_emergency_menu;
+  std::function<bool(Session&)> emergency_menu_offered;
+  // The face panel: its label's text, hidden, and whether it is shown.
+  std::function<void(Session&, const std::string&)> set_face_label;
+  std::function<void(Session&)> hide_face_panel;
+  // The import panel's check box "keep the results over a reset": read and set.
+  std::function<bool(Session&)> keep_results_checked;
+  std::function<void(Session&, bool)> set_keep_results;
+  // The boiler's import panel greyed out (shown but not enabled).
+  std::function<bool(Session&)> boiler_import_greyed;
+  // The text of the panel Fname_FT.
+  std::function<void(Session&, const std::string&)> set_fname_ft_text;
+  // The main window marked busy while an operation runs.
+  std::function<void(Session&, bool)> set_busy;
+  // The script display's controls: its background ($BBGGRR); locked while
+  // it lists the stored subroutine blocks (read button disabled, save button
+  // hidden, read-only, the item "macro_h2" checked); whether the item
+  // "scrip_sets" keeps its text; the save button's caption ("*" or "**" once
+  // a buffer file is loaded).
+  std::function<void(Session&, int)> set_script_display_colour;
+  std::function<void(Session&)> lock_script_display;
+  std::function<bool(Session&)> script_display_kept;
+  std::function<std::string(Session&)> display_save_caption;
+  std::function<void(Session&, const std::string&)> set_display_save_caption;
+  // The node and element set list and the face set list shown or hidden.
+  std::function<void(Session&, bool sets, bool face_sets)> show_set_lists;
+  // The launch panel recoloured after the colour scheme changed.
+  std::function<void(Session&)> apply_launch_colours;
 };
 
 // Asks the main window through one slot of an asks struct held as a session

@@ -54,7 +54,7 @@ std::string folded(std::string_view t) {
 }
 
 void rebuild_line_start(Session& s) {
-  const auto& lines = s.win.script_display;
+  const auto& lines = s.script.display;
   auto& starts = s.part<EditorPanel>().line_start;
   starts.assign(std::max<std::size_t>(lines.size(), 1), 0);
   for (std::size_t k = 1; k < lines.size(); ++k)
@@ -72,7 +72,7 @@ bool line_has(std::string_view line, std::string_view what_folded, std::size_t f
 
 int search(Session& s, bool up) {
   EditorPanel& p = s.part<EditorPanel>();
-  const auto& lines = s.win.script_display;
+  const auto& lines = s.script.display;
   const int n = static_cast<int>(lines.size());
   const std::string what = folded(p.search_text);
   // A shown line number takes the first six characters ("0012| ").
@@ -129,9 +129,9 @@ void fit_e_panel(Session& s) { fit_script_panel(s); }
 
 void macro_h2Click(Session& s) {
   show_init_file_note(s, false);
-  std::string& path = s.win.memo_file_path;
+  std::string& path = s.script.display_file;
   if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".ini") == 0) {
-    for (std::string& line : s.win.script_display) line.clear();
+    for (std::string& line : s.script.display) line.clear();
     // Blank lines must not be saved over the init file.
     path.clear();
     enable_script_overwrite_button(s, false);
@@ -185,14 +185,14 @@ bool memo_has_script(const std::vector<std::string>& lines) {
 void BitBtn3Click(Session& s) {
   if (list_face(s)) return;
   if (foam_case_shown(s)) return;
-  const std::string path = s.win.memo_file_path;
+  const std::string path = s.script.display_file;
   if (is_init_file(path)) {
     save_ini(s, "起動設定を、変更して良いですか？。　", "設定変更には　Kestrovan　再起動が必要です",
              "Restart then setting will be  changed");
     return;
   }
   if (!path.empty()) {
-    if (!memo_has_script(s.win.script_display)) {
+    if (!memo_has_script(s.script.display)) {
       say(s, "スクリプトが、記載されていません", "No Script");
       return;
     }
@@ -216,12 +216,12 @@ void BitBtn8Click(Session& s) {
   }
   const std::string& init = s.app.shell.init_file_path;
   // Both empty is no init file shown.
-  if (!init.empty() && s.win.memo_file_path == init) {
+  if (!init.empty() && s.script.display_file == init) {
     save_ini(s, "起動設定を、変更して良いですか？。", "設定変更には Kestrovan 再起動が必要です",
              "Restart then setting will be changed.");
     return;
   }
-  if (!memo_has_script(s.win.script_display)) {
+  if (!memo_has_script(s.script.display)) {
     say(s, "スクリプトが、記載されていません", "Not Script ");
     return;
   }
@@ -234,7 +234,7 @@ void BitBtn8Click(Session& s) {
   if (!chosen || chosen->empty()) return;
   const bool existed = native_exists(s, *chosen, false);
   if (existed && !ask(s, *chosen + "　　に、上書きしてよいですか？。", "Overwrite " + *chosen + "  ? ")) return;
-  s.win.memo_file_path = *chosen;
+  s.script.display_file = *chosen;
   Save_macro_2(s);
 }
 
@@ -318,11 +318,11 @@ void Read_s_set(Session& s) {
     return;
   }
   s.win.read_mac_2_enabled = false;
-  s.win.memo_file_path = init;
+  s.script.display_file = init;
   std::vector<std::string> lines;
   import::LineCursor cur(bytes);
   for (std::string_view l; cur.next(l);) lines.emplace_back(l);
-  s.win.script_display = std::move(lines);
+  s.script.display = std::move(lines);
   s.status.status_bar4_panel0 = init;
 }
 

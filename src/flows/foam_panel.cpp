@@ -454,7 +454,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
   std::string path = path_in;
   if (!path.empty() && path.back() == '*') path.pop_back();
   std::vector<std::string> lines;
-  for (std::string_view l : s.win.script_display) {
+  for (std::string_view l : s.script.display) {
     if (s.editor.line_numbers_shown) l.remove_prefix(editor::number_prefix_length(l));
     lines.emplace_back(l);
   }
@@ -490,7 +490,7 @@ bool Save_macro_2Con(Session& s, const std::string& path_in) {
     app::WaitTime_2(s, 0.1);
     if (script_panel_shown(s)) {
       app::WaitTime_2(s, 0.2);
-      s.win.script_display = lines;
+      s.script.display = lines;
     }
   }
   return true;
@@ -550,7 +550,7 @@ void ControlDict_BClick(Session& s) {
   List_renzoku_show(s, false);
   enable_script_overwrite_button(s, true);
   enable_text_save_button(s, false);
-  s.win.script_display = solver::read_lines(s, p);
+  s.script.display = solver::read_lines(s, p);
   s.status.status_bar4_panel0 = p;
   s.win.macro_h2 = true;
 }

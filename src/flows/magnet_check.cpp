@@ -19,7 +19,7 @@ void define_stl(Session& s, const std::string& data) {
   if (!done) return;
   // The panel shows the settings file but keeps the file it saves to.
   show_magnet_case_settings(s);
-  s.win.script_display = solver::read_lines(s, data);
+  s.script.display = solver::read_lines(s, data);
   s.status.status_bar4_panel0 = data;
   check_magnet_case(s, true);
 

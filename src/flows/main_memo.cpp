@@ -58,8 +58,8 @@ std::string main_memo_bytes(const std::vector<std::string>& lines, bool numbers_
 }
 
 int auto_num_2(Session& s) {
-  if (!script_panel_shown(s) || is_init_file(s.win.memo_file_path)) return -1;
-  auto& lines = s.win.script_display;
+  if (!script_panel_shown(s) || is_init_file(s.script.display_file)) return -1;
+  auto& lines = s.script.display;
   editor::number_lines(lines, s.editor.line_numbers_shown, 0);
   int last = last_with_text(lines);
   if (last < 0) last = 10;
@@ -71,10 +71,10 @@ int auto_num_2(Session& s) {
 }
 
 bool Save_macro_2(Session& s) {
-  const std::string& path = s.win.memo_file_path;
+  const std::string& path = s.script.display_file;
   // Written back in the encoding the file was read in.
   const std::string bytes = platform::encode_script_text(
-      main_memo_bytes(s.win.script_display, s.editor.line_numbers_shown, is_init_file(path)), script::script_encoding(s, path));
+      main_memo_bytes(s.script.display, s.editor.line_numbers_shown, is_init_file(path)), script::script_encoding(s, path));
   std::string why;
   auto native = platform::to_native_path(path, s.app.drive_root);
   // The program-data folder is named in two letter cases; write where it is.
@@ -106,7 +106,7 @@ void read_mac_2Click(Session& s) {
   const std::optional<std::string> chosen =
       s.win.form.open_dialog ? s.win.form.open_dialog(s, OpenRequest{}) : std::nullopt;
   if (!chosen) return;
-  s.win.memo_file_path = *chosen;
+  s.script.display_file = *chosen;
   s.status.status_bar4_panel0 = *chosen;
   // Read as the script window reads scripts: a UTF-8 file becomes CP932.
   std::vector<std::string> lines;
@@ -121,7 +121,7 @@ void read_mac_2Click(Session& s) {
                                : "エラー　ファイル " + *chosen + " を読み込めません。" + reason);
     return;
   }
-  s.win.script_display = std::move(lines);
+  s.script.display = std::move(lines);
   if (is_init_file(*chosen)) show_init_file_note(s, true);
 
 }

@@ -10,7 +10,6 @@
 #include "commands/selection/selection_state.h"
 #include "editor/editor_state.h"
 #include "heat/heat_state.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/english_words.h"
@@ -56,7 +55,7 @@ double get_buffer(Session& s, int layer, int component) {
 
 std::string num_can_body(double x) { return model::number_text(x); }
 
-void uncheck(Session& s) { s.win.keep_results = false; }
+void uncheck(Session& s) { app::ask_main_window(s, &app::WindowAsks::set_keep_results, false); }
 
 // Flanges: the bottom and top bands of the can body (nodes numbered below
 // the fins) must reach equally far left and right.
@@ -88,7 +87,7 @@ bool flange_design(const Session& s) {
 void layout(Session& s) {
   CanBodyPanel& p = s.heat.boiler.can_panel;
   p.grid_width = (p.col_width + 1) * 10 + 4;
-  p.ft_boxes_shown = s.win.keep_results;
+  p.ft_boxes_shown = app::ask_main_window(s, &app::WindowAsks::keep_results_checked);
   const int genzai = s.heat.boiler.panels.fname_genzai.width;
   p.fname_t_width = p.ft_boxes_shown ? std::max(genzai - 30 - 60, 0) : genzai;
 }
@@ -196,7 +195,7 @@ bool buffa_check(Session& s, bool hyouji) {
 }
 
 bool import_still_matches(Session& s) {
-  if (!s.heat.boiler.panels.torikomi_shown || !s.win.keep_results || buffa_check(s, false)) return true;
+  if (!s.heat.boiler.panels.torikomi_shown || !app::ask_main_window(s, &app::WindowAsks::keep_results_checked) || buffa_check(s, false)) return true;
   s.ui.notice(platform::in_language(s.app.eng_mode, kImportMismatch));
   return false;
 }
@@ -246,7 +245,7 @@ void Buffa_torikomi(Session& s) {
     s.ui.notice(platform::in_language(s.app.eng_mode, "給湯熱交換器を取込むことは、できません"));
     return uncheck(s);
   }
-  if (!s.win.keep_results) {
+  if (!app::ask_main_window(s, &app::WindowAsks::keep_results_checked)) {
     commands::elem_to_node(s);
     return elem_node_info(s, -2);
   }
@@ -277,7 +276,7 @@ void Buffa_torikomi(Session& s) {
     if (e < m.node_vec.size()) k.elem_vec[e] = {m.node_vec[e][0], m.node_vec[e][1]};
   }
   elem_node_info(s, 2);
-  s.win.fname_ft_text = num_can_body(std::fabs(b.para_at(25, 3)));
+  app::ask_main_window(s, &app::WindowAsks::set_fname_ft_text, num_can_body(std::fabs(b.para_at(25, 3))));
   const double lower = b.para_at(2, 1), upper = b.para_at(3, 1);
   for (int i = 1; i <= 19; ++i)
     k.pipe_row[static_cast<std::size_t>(i)] = i <= lower ? b.para_at(2, 4) : i <= lower + upper ? b.para_at(3, 4) : b.para_at(40, 4);
@@ -291,10 +290,8 @@ void casing_panels_after_build(Session& s) {
 
 void CheckBox1Click(Session& s, bool checked) {
   CanBodyPanel& p = s.heat.boiler.can_panel;
-  s.win.keep_results = checked;
-  const auto& sw = s.win.form.switches;
-  const auto it = sw.find("torikomi");
-  const bool greyed = it != sw.end() && !it->second.enabled;
+  app::ask_main_window(s, &app::WindowAsks::set_keep_results, checked);
+  const bool greyed = app::ask_main_window(s, &app::WindowAsks::boiler_import_greyed);
   bool big = false;
   if (!greyed && s.model.node_count >= 1) {
     for (int e = 1; e <= s.model.elem_count; ++e) big = big || (prop(s.model, e) >= 22 && prop(s.model, e) <= 30);
@@ -307,7 +304,7 @@ void CheckBox1Click(Session& s, bool checked) {
     } else if (!ip.hida && !ip.migi) {
       // Data never run through the solver cannot be saved or run.
       const bool not_run = s.heat.boiler.panels.rv_time.font == rgb(0, 128, 0);
-      if (s.win.keep_results && not_run &&
+      if (app::ask_main_window(s, &app::WindowAsks::keep_results_checked) && not_run &&
           !s.ui.ask_yes_no(platform::in_language(
               s.app.eng_mode, "RH-Vetchにて計算実行されておりません。(計算回数0回) 　データ保存＆計算はできません。良いですか？")))
         uncheck(s);
@@ -315,7 +312,7 @@ void CheckBox1Click(Session& s, bool checked) {
         Buffa_torikomi(s);
     }
   }
-  if (s.win.keep_results) {
+  if (app::ask_main_window(s, &app::WindowAsks::keep_results_checked)) {
     p.fname_torikomi = s.heat.boiler.panels.fname_genzai.text;
     p.torikomi_2_shown = true;
   } else {

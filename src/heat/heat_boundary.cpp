@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/window_asks.h"
 #include "heat/heat_boundary_common.h"
 #include "heat/heat_state.h"
 #include "heat/heater_helpers.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/model_store.h"
@@ -75,7 +75,7 @@ CasingFacts casing_facts(Session& s) {
 int can_body_rows(Session& s, bool& imported) {
   model::ModelStore& m = s.model;
   imported = false;
-  if (!s.heat.boiler.panels.torikomi_shown || !s.win.keep_results) return m.elem_count;
+  if (!s.heat.boiler.panels.torikomi_shown || !app::ask_main_window(s, &app::WindowAsks::keep_results_checked)) return m.elem_count;
   const auto& L = m.res_layer;
   if (L.rows() < 2 || L.layers() < 2) return m.elem_count;
   imported = true;

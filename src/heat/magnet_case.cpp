@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -334,7 +334,7 @@ class CaseBuilder {
     if (missing_n > 0) {
       if (magnet_missing) missing = " (including magnet files)   " + missing;
       s_.ui.notice(std::to_string(missing_n) + (missing_n >= 2 ? " files does not exist. " : " file does not exist. ") + missing);
-      s_.win.memo_colour = model::RColor(215, 255, 255);
+      app::ask_main_window(s_, &app::WindowAsks::set_script_display_colour, model::RColor(215, 255, 255));
       if (ends_early) return false;
     }
     // The parts may have filled the store: the geometry is counted again.
@@ -470,7 +470,7 @@ class CaseBuilder {
       if (slot(4) > std::max(wz, wy)) {
         s_.ui.notice(platform::worded(s_.app.eng_mode, "流入幅_ZY=%1,%2  粒子投入域径=%3  粒子投入域が、流入幅超過です。",
                                       {number_text(wz), number_text(wy), number_text(slot(4))}));
-        s_.win.memo_colour = pink;
+        app::ask_main_window(s_, &app::WindowAsks::set_script_display_colour, pink);
       }
       return;
     }
@@ -478,12 +478,12 @@ class CaseBuilder {
     if (round && slot(4) > std::max(wx, wy)) {
       s_.ui.notice(platform::worded(s_.app.eng_mode, "STLメッシュ流入径=%1 設定投入径=%2 投入域＞流入径  流入中心(X,Z)=(%3, %4)",
                                     {number_text(d), number_text(slot(4)), number_text(u), number_text(plane)}));
-      s_.win.memo_colour = pink;
+      app::ask_main_window(s_, &app::WindowAsks::set_script_display_colour, pink);
     }
     if (!round && (slot(5) > wx || slot(6) > wy)) {
       s_.ui.notice(platform::worded(s_.app.eng_mode, "STLメッシュ流入幅_XY=%1, %2  粒子投入域幅=%3-%4  粒子投入域が、流入幅超過です。",
                                     {number_text(wx), number_text(wy), number_text(slot(5)), number_text(slot(6))}));
-      s_.win.memo_colour = pink;
+      app::ask_main_window(s_, &app::WindowAsks::set_script_display_colour, pink);
     }
     if (s_.script.macro_h)
       s_.ui.notice(platform::worded(s_.app.eng_mode, "流入幅_XY=%1,%2 差=%3 流入径=%4",
@@ -630,7 +630,7 @@ bool read_magnet_case(Session& s, const std::string& data, MagnetCase& c) {
                   : "フォルダ　Parts 存在しません。　input内　input.txt　選択願います");
     return false;
   }
-  s.win.memo_colour = model::RColor(255, 255, 255);
+  app::ask_main_window(s, &app::WindowAsks::set_script_display_colour, model::RColor(255, 255, 255));
   platform::LineReader file;
   if (!file.open(case_native(s, data))) {
     s.ui.notice(e ? "Please select input.txt at input flora." : "フォルダ　input内　input.txt　選択願います");

@@ -7,11 +7,11 @@
 #include <string>
 #include <system_error>
 
+#include "common/window_asks.h"
 #include "heat/boiler_panel.h"
 #include "heat/fin_repair.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "output/output_plan.h"
@@ -513,8 +513,8 @@ bool Reader::section() {
   b_.fin_int[kSectionRows][4] = accepted_;
   p_.progress = 3;
   s_.heat.boiler_loaded = true;
-  s_.win.output_menu_enabled = true;
-  s_.win.output2_menu_enabled = true;
+  app::ask_main_window(s_, &app::WindowAsks::enable_output_item, true);
+  app::ask_main_window(s_, &app::WindowAsks::enable_output2_item, true);
   p_.out_kinkyuu_enabled = true;
   p_.rv_vn.text = name_;
   p_.rjvetch_caption = name_ + " 読込完了" + " ";
@@ -583,7 +583,7 @@ void Reader::end_steps(Stop how) {
     p_.rv_time.colour = rgb(255, 200, 200);
     p_.rv_time.font = rgb(255, 0, 0);
   }
-  if (iterations_ <= 2000 || (s_.win.keep_results && was_green)) {
+  if (iterations_ <= 2000 || (app::ask_main_window(s_, &app::WindowAsks::keep_results_checked) && was_green)) {
     p_.rv_time.text += " ×";
     p_.rv_time.font = rgb(0, 128, 0);
   }
@@ -623,7 +623,7 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
   BoilerData& b = s.heat.boiler;
   const int ktype = script_defines(s, "Ktype") ? script::Buf_to_Int(s, 0, "Ktype") : 0;
   // The chosen design must fit the current one.
-  if (b.panels.torikomi_shown && s.win.keep_results) {
+  if (b.panels.torikomi_shown && app::ask_main_window(s, &app::WindowAsks::keep_results_checked)) {
     const double L = Read_Rv_data(s, chosen, true);
     const double z1f = s.model.xyz_work[1], z2f = s.model.xyz_work[2];
     const double L0 = b.para_at(25, 1), z1 = std::fabs(b.dd_z1()), z2 = std::fabs(b.dd_z2());
@@ -647,7 +647,7 @@ void Read_rh_Vetch(Session& s, std::string_view chosen) {
   b.panels.rv_panel_shown = false;
   b.panels.rv_panel_b_shown = false;
   Read_Rv_data(s, b.data_file, false);
-  s.win.output_menu_enabled = true;
+  app::ask_main_window(s, &app::WindowAsks::enable_output_item, true);
   if (ktype == 1 && (b.flag_at(20) >= 1 || b.flag_at(55) >= 1)) {
     s.ui.notice(platform::in_language(s.app.eng_mode, "本スクリプトは、１缶２回路に対応しておりません"));
     return;

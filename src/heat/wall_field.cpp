@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/window_asks.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "script/evaluator.h"
 #include "shell/session.h"
@@ -124,7 +124,7 @@ void Define_kabe_ondo_r(Session& s, double kyori) {
     for (int n = r; n <= count; ++n) T[static_cast<std::size_t>(n)] = T[static_cast<std::size_t>(r)];
   }
 
-  if (s.win.form.script_window_shown && s.info.shown)
+  if (app::ask_main_window(s, &app::WindowAsks::script_window_shown) && s.info.shown)
     for (int m : {kLeft, kRight}) s.ui.notice(wall_profile_report(w, m));
 }
 

@@ -8,13 +8,14 @@
 #include "model/waits.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::app {
 
 void B_shokyoClick(Session& s) {
   solver::SlotTable& st = s.solver.slot_tab;
   st.shokyo_pressed = true;
-  const editor::Rgb c = editor::Close_color(s.win.combo4_index);
+  const editor::Rgb c = editor::Close_color(s.view_panel.combo4_index);
   st.panel_bg = st.panel2_bg = model::RColor(c.r, c.g, c.b);
   s.ui.pump();
   app::WaitTime_2(s, 0.1);
@@ -24,7 +25,7 @@ void B_shokyoClick(Session& s) {
   sw(s, "bpanel_h").checked = false;
   Form1_resize_je(s);
   st.shokyo_pressed = false;
-  const auto& rgb = s.win.colours.design_rgb;
+  const auto& rgb = s.view_panel.colours.design_rgb;
   st.panel_bg = st.panel2_bg = model::RColord(rgb[25], rgb[26], rgb[27]);
 }
 

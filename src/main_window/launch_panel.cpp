@@ -18,6 +18,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::app {
 namespace {
@@ -279,23 +280,23 @@ void set_kidou_caption(Session& s, int k) {
 
 void kcolor_apply(Session& s) {
   LaunchPanel& lp = s.part<LaunchPanel>();
-  const ColourSettings& c = s.win.colours;
+  const ColourSettings& c = s.view_panel.colours;
   // Swatch 5 is p_pa1, swatch 14 p_ve6.
   lp.painted = true;
   lp.colour = launch_colours(swatch_colour(c, 5), swatch_colour(c, 14), lp.design_color, lp.lowered,
-                             model::RColor_P(s.win.combo4_index));
+                             model::RColor_P(s.view_panel.combo4_index));
 }
 
 void kcolor_set(Session& s) {
   kcolor_apply(s);
-  if (s.win.colours.push) s.win.colours.push();
+  if (s.view_panel.colours.push) s.view_panel.colours.push();
 }
 
 void Emac_reset(Session& s) {
   LaunchPanel& lp = s.part<LaunchPanel>();
   if (lp.caption.empty()) lp.lowered.fill(false);
   kcolor_set(s);
-  int& theme = s.win.colours.design_rgb[0];
+  int& theme = s.view_panel.colours.design_rgb[0];
   theme = std::clamp(theme, 0, 14);
   lp.panel_colour = launch_panel_colour(theme);
 }
@@ -360,11 +361,11 @@ void design_tail(Session& s, int design, bool copy_design, bool copy_scheme) {
   Macro_panel_size_set(s);
   lp.caption.clear();
   kcolor_set(s);
-  ColourDialogState& d = s.win.colours.dialog;
+  ColourDialogState& d = s.view_panel.colours.dialog;
   if (copy_design && lp.design_index >= 0) d.design_combo = lp.design_index;
   if (copy_scheme) d.design_color = lp.design_color;
   if (lp.param_size_set) lp.param_size_set(s);
-  if (s.win.colours.refresh_dialog) s.win.colours.refresh_dialog();
+  if (s.view_panel.colours.refresh_dialog) s.view_panel.colours.refresh_dialog();
 }
 
 }  // namespace

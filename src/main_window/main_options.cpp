@@ -25,6 +25,7 @@
 #include "selection/filter_text.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::app {
 
@@ -67,7 +68,7 @@ void DEL_VTKClick(Session& s) {
 }
 
 void button_up(Session& s) {
-  s.win.form.run_button_colour = swatch_colour(s.win.colours, s.app.shell.task_no >= 1 ? 9 : 8);
+  s.win.form.run_button_colour = swatch_colour(s.view_panel.colours, s.app.shell.task_no >= 1 ? 9 : 8);
 }
 
 int panel_set_num(const Session& s) {
@@ -96,7 +97,7 @@ void set_ent_f(Session& s, int m) {
     // A reset while only global axes are shown: the column's own look.
     s.bar.back_color = -1;
     look.label_font = 0;
-    look.panel_color = model::RColor_P(s.win.combo4_index);
+    look.panel_color = model::RColor_P(s.view_panel.combo4_index);
   }
 }
 
@@ -136,7 +137,7 @@ bool Label6Click(Session& s) {
   s.ui.pump();
   app::WaitTime_2(s, 0.1);
   app::kakudai_Idou(s);
-  f.keta_colour = swatch_colour(s.win.colours, 5);
+  f.keta_colour = swatch_colour(s.view_panel.colours, 5);
   f.keta_raised = false;
   return true;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "view_control/colour_settings.h"
 #include "main_window/main_form.h"
 
 namespace kv::app {
@@ -17,8 +16,6 @@ struct MainWindowState {
   std::string main_caption;          // caption of the main window
   std::string status_caption;        // the caption panel (Panel26)
   std::string combo4_text;           // text of the main window's ComboBox4
-  int combo4_index = -1;             // its item index: the colour scheme (0 "色設定")
-  ColourSettings colours;            // swatches, themes, the colour dialog
   bool stop_button_font_green = false;
   bool fluid_output_on = false;      // "流体解析出力" item 1 chosen
   std::string fluid_output_caption;  // caption of that item
@@ -37,16 +34,14 @@ struct MainWindowState {
   bool rjvetch_menu_enabled = false;  // menu item "RjVetch" (model-generator edition)
   int gokan_c = 1;                    // compatibility level: item index of the combo gokan_c
 
-  // The script display (Memo_macro_2) and the controls that listing the
-  // subroutine blocks there sets.
-  std::vector<std::string> script_display;
+  // The controls of the script display (Memo_macro_2; its lines are the
+  // script's, ScriptState::display) that listing the subroutine blocks sets.
   bool script_display_read_only = false;
   bool scrip_sets = false;          // menu item "scrip_sets" checked: the display keeps its text
   bool macro_h2 = false;            // menu item "macro_h2" checked
   bool read_mac_2_enabled = true;   // button read_mac_2
   bool display_save_shown = true;   // the display's save button BitBtn8
   std::string display_save_caption;  // its caption: "*" or "**" once a buffer file is loaded
-  std::string memo_file_path;       // the file last loaded into the display as a buffer
   int memo_colour = 0xFFFFFF;       // the display's background (RColor)
 
   // The set lists: node and element sets, face sets.

@@ -70,7 +70,23 @@ bool Edit20_21_Check(SizeBoxes& b) {
   return true;
 }
 
-void panel_size_check(SizeBoxes& b, bool rn_vetch) { params::panel_size_check(b, rn_vetch); }
+void panel_size_check(SizeBoxes& b, bool rn_vetch) {
+  int e40 = digits_or_size_settings(b.edit40, 0), e39 = digits_or_size_settings(b.edit39, 0);
+  int e42 = digits_or_size_settings(b.edit42, 0);
+  int e41 = digits_or_size_settings(b.edit41, 0), e38 = digits_or_size_settings(b.edit38, 0);
+  e40 = std::max(e40, rn_vetch ? 270 : 220);
+  e39 = std::max(e39, rn_vetch ? 35 : 22);
+  e41 = std::max(e41, 200);
+  e38 = std::max(e38, rn_vetch ? 25 : 22);
+  e42 = std::clamp(e42, 120, 200);
+  e41 = std::min(e41, e40);
+  e38 = std::min(e38, e39);
+  b.edit40 = std::to_string(e40);
+  b.edit39 = std::to_string(e39);
+  b.edit42 = std::to_string(e42);
+  b.edit41 = std::to_string(e41);
+  b.edit38 = std::to_string(e38);
+}
 
 void close_size_checks(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width) {
   Edit20_21_Check(b);

@@ -8,6 +8,7 @@
 
 #include "common/window_asks.h"
 #include "editor/line_numbers.h"
+#include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
@@ -22,6 +23,18 @@ namespace kv::app {
 namespace {
 
 Place& sansho_panel_place(Session& s) { return place(s, "sansho_para_panel"); }
+
+std::string& size_box(Session& s, params::SizeBox b) {
+  SizeBoxes& boxes = s.win.form.size_boxes;
+  switch (b) {
+    case params::SizeBox::NameColumn: return boxes.edit40;
+    case params::SizeBox::RepeatNameColumn: return boxes.edit41;
+    case params::SizeBox::ValueColumn: return boxes.edit39;
+    case params::SizeBox::RepeatValueColumn: return boxes.edit38;
+    case params::SizeBox::CompareColumn: break;
+  }
+  return boxes.edit_hika;
+}
 
 }  // namespace
 
@@ -62,6 +75,24 @@ void install_window_asks(Session& s) {
     const Place& rv = place(t, "Rv_panel_B");
     if (rv.visible && panel.top + panel.height > rv.top - 1) panel.top = rv.top - 1 - panel.height;
   };
+  a.main_width = [](Session& t) { return t.win.main_width; };
+  a.set_main_width = [](Session& t, int w) { t.win.main_width = w; };
+  a.set_main_height = [](Session& t, int h) { t.win.main_height = h; };
+  a.post_window_shown = [](Session& t) { return t.win.form.post_window_shown; };
+  a.forget_post_window = [](Session& t) { t.win.form.post_window_shown = false; };
+  a.notice_panel_shown = [](Session& t) { return t.win.yusen_panel_shown; };
+  a.open_file = [](Session& t, const std::string& filter, const std::string& folder) -> std::optional<std::string> {
+    if (!t.win.form.open_dialog) return std::nullopt;
+    OpenRequest req;
+    req.filter = filter;
+    req.initial_folder = folder;
+    return t.win.form.open_dialog(t, req);
+  };
+  a.size_box = [](Session& t, params::SizeBox b) { return size_box(t, b); };
+  a.set_size_box = [](Session& t, params::SizeBox b, const std::string& text) { size_box(t, b) = text; };
+  a.clear_repeat_files = [](Session& t) { t.win.form.renzoku_items.clear(); };
+  a.add_repeat_file = [](Session& t, const std::string& path) { t.win.form.renzoku_items.push_back(path); };
+  a.set_repeat_count_text = [](Session& t, const std::string& text) { t.win.form.edit17_text = text; };
   WindowAsks& w = s.part<WindowAsks>();
   w.show_param_picture = [](Session& t, bool shown) { show_param_picture(t, shown); };
   w.show_param_display = [](Session& t) { sw(t, "Panel26").visible = true; };
@@ -112,11 +143,47 @@ void install_window_asks(Session& s) {
     const Place& image = t.win.form.places["i_Panel"];
     return std::pair{batch.left, std::max(batch.top - 4 - height, image.top + image.height + 3)};
   };
-  w.set_face_label = [](Session& t, const char* label) { t.win.face_label = label; };
   w.script_window_shown = [](Session& t) { return t.win.form.script_window_shown; };
   w.elf_solver_chosen = [](Session& t) { return t.win.form.rsol_elf; };
   w.window_busy = [](Session& t) { return t.win.form.busy; };
   w.hide_post_window = [](Session& t) { t.win.form.post_window_shown = false; };
+  // The solver, the heat tables, the run and the view settings.
+  w.enable_output_item = [](Session& t, bool on) { t.win.output_menu_enabled = on; };
+  w.enable_output2_item = [](Session& t, bool on) { t.win.output2_menu_enabled = on; };
+  w.output2_item_enabled = [](Session& t) { return t.win.output2_menu_enabled; };
+  w.enable_rjvetch_item = [](Session& t, bool on) { t.win.rjvetch_menu_enabled = on; };
+  w.rjvetch_item_enabled = [](Session& t) { return t.win.rjvetch_menu_enabled; };
+  w.show_emergency_menu = [](Session& t, bool shown) { t.win.emergency_menu_shown = shown; };
+  w.emergency_menu_offered = [](Session& t) {
+    const auto offer = t.win.form.switches.find("k_hyouji");
+    return offer != t.win.form.switches.end() && offer->second.checked;
+  };
+  w.set_face_label = [](Session& t, const std::string& text) { t.win.face_label = text; };
+  w.hide_face_panel = [](Session& t) { t.win.face_p_shown = false; };
+  w.face_panel_shown = [](Session& t) { return t.win.face_p_shown; };
+  w.keep_results_checked = [](Session& t) { return t.win.keep_results; };
+  w.set_keep_results = [](Session& t, bool checked) { t.win.keep_results = checked; };
+  w.boiler_import_greyed = [](Session& t) {
+    const auto panel = t.win.form.switches.find("torikomi");
+    return panel != t.win.form.switches.end() && !panel->second.enabled;
+  };
+  w.set_fname_ft_text = [](Session& t, const std::string& text) { t.win.fname_ft_text = text; };
+  w.set_busy = [](Session& t, bool busy) { t.win.form.busy = busy; };
+  w.set_script_display_colour = [](Session& t, int colour) { t.win.memo_colour = colour; };
+  w.lock_script_display = [](Session& t) {
+    t.win.read_mac_2_enabled = false;
+    t.win.display_save_shown = false;
+    t.win.script_display_read_only = true;
+    t.win.macro_h2 = true;
+  };
+  w.script_display_kept = [](Session& t) { return t.win.scrip_sets; };
+  w.display_save_caption = [](Session& t) { return t.win.display_save_caption; };
+  w.set_display_save_caption = [](Session& t, const std::string& caption) { t.win.display_save_caption = caption; };
+  w.show_set_lists = [](Session& t, bool sets, bool face_sets) {
+    t.win.ne_set_list_shown = sets;
+    t.win.face_set_list_shown = face_sets;
+  };
+  w.apply_launch_colours = [](Session& t) { kcolor_apply(t); };
   script::ViewStepAsks& steps = s.part<script::ViewStepAsks>();
   steps.move_step = [](Session& t, double x) { move_set(t, x); };
   steps.size_step = [](Session& t, double x) { size_set(t, x); };
@@ -127,19 +194,12 @@ void install_window_asks(Session& s) {
   w.window_height = [](Session& t) { return t.win.main_height; };
   w.main_caption = [](Session& t) { return t.win.main_caption; };
   w.scheme_text = [](Session& t) { return t.win.combo4_text; };
-  w.scheme_index = [](Session& t) { return t.win.combo4_index; };
-  w.design_colour = [](Session& t, int first) {
-    const auto& d = t.win.colours.design_rgb;
-    const auto f = static_cast<std::size_t>(first);
-    return model::RColor(d[f], d[f + 1], d[f + 2]);
-  };
   w.hide_notice_panel = [](Session& t) { t.win.yusen_panel_shown = false; };
   w.set_status_caption = [](Session& t, const std::string& c) { t.win.status_caption = c; };
   w.set_stop_button_green = [](Session& t, bool green) { t.win.stop_button_font_green = green; };
   w.fluid_output_on = [](Session& t) { return t.win.fluid_output_on; };
   w.set_fluid_output_caption = [](Session& t, const std::string& c) { t.win.fluid_output_caption = c; };
   w.face_label = [](Session& t) { return t.win.face_label; };
-  w.face_panel_shown = [](Session& t) { return t.win.face_p_shown; };
   w.show_face_panel = [](Session& t, bool shown) { t.win.face_p_shown = shown; };
   // Numbered from 0 the item list shows in dark blue; a change of its items
   // keeps the chosen one.
@@ -160,9 +220,8 @@ void install_window_asks(Session& s) {
   w.set_compat_level = [](Session& t, int level) { t.win.gokan_c = level; };
   w.generator_item_enabled = [](Session& t) { return t.win.rjvetch_menu_enabled; };
   w.solver_output_enabled = [](Session& t) { return t.win.output2_menu_enabled; };
-  w.script_display = [](Session& t) { return t.win.script_display; };
   w.number_script_display = [](Session& t, bool on, int j1) {
-    editor::number_lines(t.win.script_display, on, j1);
+    editor::number_lines(t.script.display, on, j1);
     t.win.script_display_read_only = on;
   };
   w.param_edit_text = [](Session& t) -> std::optional<std::string> {

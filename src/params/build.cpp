@@ -16,7 +16,6 @@
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
@@ -263,7 +262,7 @@ void kekka_hyouji(Session& s) {
   ParamsState& ps = s.params;
   model::ModelStore& m = s.model;
   ViewPanelState& v = s.view_panel;
-  s.status.status_bar3_panel0_width = s.win.main_width <= 950 ? 0 : 220;
+  s.status.status_bar3_panel0_width = app::ask_main_window(s, &MainWindowAsks::main_width) <= 950 ? 0 : 220;
   check_g5(s, 0);
   if (s.script.para_suffix[0].empty()) s.info.para_suffix = s.app.eng_mode ? "Not Defined" : "未設定";
   s.sel.sel_mode = 0;
@@ -276,7 +275,7 @@ void kekka_hyouji(Session& s) {
     // a.
     v.draw_mode = -11;
     app::ask_main_window(s, &MainWindowAsks::place_stop_button, ps.row.progress.right());
-    if (!s.win.yusen_panel_shown) {
+    if (!app::ask_main_window(s, &MainWindowAsks::notice_panel_shown)) {
       s.bar.bar_shown = true;
       s.sel.filter_rows.enabled = true;
       selection::First_show(s);

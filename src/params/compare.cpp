@@ -7,7 +7,6 @@
 #include "common/window_asks.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
@@ -207,11 +206,11 @@ void para_style(Session& s, int w) {
 void para_style_x(Session& s) {
   if (!app::ask_main_window(s, &MainWindowAsks::compare_panel_shown)) return;
   // The width box is the size settings panel's.
-  std::string& box = s.win.form.size_boxes.edit_hika;
+  const std::string box = app::ask_main_window(s, &MainWindowAsks::size_box, SizeBox::CompareColumn);
   int w = model::Intcheck_s1(box) && box.size() < 9 ? std::stoi(box) : 30;
   w = std::clamp(w, 25, 40);
-  box = std::to_string(w);
-  s.params.compare.edit_hika = box;
+  s.params.compare.edit_hika = std::to_string(w);
+  app::ask_main_window(s, &MainWindowAsks::set_size_box, SizeBox::CompareColumn, s.params.compare.edit_hika);
   para_style(s, w);
 }
 
@@ -240,18 +239,18 @@ void sansho_setClick(Session& s) {
   const std::string& s0 = st.para_suffix[0];
   const std::string& s1 = st.para_suffix[1];
   const bool two = s0.size() > 7 && s1.size() > 7;
-  app::OpenRequest req;
+  std::string filter, initial_folder;
   const char* head = s.app.edition == Edition::RNVetch       ? "RN-Vetch Parameter files (*"
                      : s.app.edition == Edition::QLarinMesh ? "Q-Larin-Mesh Parameter files (*"
                                                             : "Kestrovan Parameter files (*";
-  req.filter = two ? "Parameter-1 files (*" + s0 + ")|*" + s0 + "| Parameter-2 (*" + s1 + ")|*" + s1
-                   : std::string(head) + s0 + ")|*" + s0;
+  filter = two ? "Parameter-1 files (*" + s0 + ")|*" + s0 + "| Parameter-2 (*" + s1 + ")|*" + s1
+               : std::string(head) + s0 + ")|*" + s0;
   const std::string& folder = s.app.shell.settings.input_folder;
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
-    req.initial_folder = folder;
+    initial_folder = folder;
   // 6-7.
-  const std::optional<std::string> path = s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
+  const std::optional<std::string> path = app::ask_main_window(s, &MainWindowAsks::open_file, filter, initial_folder);
   if (path && (ends_ci(*path, s0) || (two && ends_ci(*path, s1)))) set_hikaku(s, *path);
   c.sansho_lowered = false;
 }

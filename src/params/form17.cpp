@@ -6,10 +6,11 @@
 
 #include "common/view_rotation.h"
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "help/info_state.h"
-#include "main_window/main_window_state.h"
+#include "params/window_asks.h"
 #include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
@@ -156,26 +157,25 @@ void read_para_click(Session& s) {
   // 3.
   const std::string& s1 = st.para_suffix[0];
   const std::string& s2 = st.para_suffix[1];
-  app::OpenRequest req;
+  std::string filter, initial_folder;
   const char* edition = s.app.edition == Edition::RNVetch       ? "RN-Vetch"
                         : s.app.edition == Edition::QLarinMesh ? "Q-Larin-Mesh"
                                                                : "Kestrovan";
-  req.filter = std::string(edition) + " Parameter files (*" + s1 + ")|*" + s1;
+  filter = std::string(edition) + " Parameter files (*" + s1 + ")|*" + s1;
   if (s1.size() > 7 && s2.size() > 7)
-    req.filter = "Parameter-1 (*" + s1 + ")|*" + s1 + "| Parameter-2 (*" + s2 + ")|*" + s2;
+    filter = "Parameter-1 (*" + s1 + ")|*" + s1 + "| Parameter-2 (*" + s2 + ")|*" + s2;
   const std::string& folder = s.app.shell.settings.data_folder;
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
-    req.initial_folder = folder;
+    initial_folder = folder;
   // 4-5.
   ps.window.para_read_pressed = ps.k_set;
   st.read_para_kesto = true;
-  if (!s.win.form.open_dialog) return;
-  const std::optional<std::string> path = s.win.form.open_dialog(s, req);
+  const std::optional<std::string> path = app::ask_main_window(s, &MainWindowAsks::open_file, filter, initial_folder);
   if (!path) return;
   // 6-8.
   ps.reader_mode = ReaderMode::CommandRead;
-  s.win.form.post_window_shown = false;
+  app::ask_main_window(s, &MainWindowAsks::forget_post_window);
   if (st.script_slot[1] != st.script_slot[0] && st.macrok6) st.script_slot[1] = st.script_slot[0];
   if (ps.seams.read_para_file) ps.seams.read_para_file(s, *path, false);
   // 9-11. The script runs with the values just read.
@@ -238,10 +238,10 @@ void GPanelMouseUp(Session& s, int x, int y) {
   ParamWindow& w = s.params.window;
   if (y < w.emove5 || y > w.g2.box.top + w.g2.box.height || w.emove1 > -10) return;
   // One drag widens the name column by at most 40 px and narrows it by at most 80.
-  std::string& box = s.win.form.size_boxes.edit40;
+  const std::string box = app::ask_main_window(s, &MainWindowAsks::size_box, SizeBox::NameColumn);
   const int stored = model::Intcheck_s1(box) && box.size() <= 6 ? std::stoi(box) : 270;
   w.emove1 = x;
-  box = std::to_string(std::clamp(x, stored - 80, stored + 40));
+  app::ask_main_window(s, &MainWindowAsks::set_size_box, SizeBox::NameColumn, std::to_string(std::clamp(x, stored - 80, stored + 40)));
   size_set(s);
   w.dragging_look = false;
 }

@@ -1,18 +1,18 @@
 #include "params/grids.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "common/window_asks.h"
 #include "editor/editor_state.h"
-#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/tabs.h"
+#include "params/window_asks.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 
@@ -47,13 +47,6 @@ int label_bytes(const std::string& t) { return static_cast<int>(t.size()); }  //
 
 bool digits_only(const std::string& t) { return model::Intcheck_s1(t); }
 
-// A digit-only box as its value, else fallback.
-int box_or(const std::string& t, int fallback) {
-  int v = fallback;
-  if (!digits_only(t)) return fallback;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  return r.ec == std::errc() ? v : fallback;
-}
 
 int round_even(double x) { return static_cast<int>(model::round_half_even(x)); }
 
@@ -172,36 +165,19 @@ void h_set(Session& s) {
   if (ps.seams.window_sync) ps.seams.window_sync(s);
 }
 
-void panel_size_check(app::SizeBoxes& b, bool rn_vetch) {
-  int e40 = box_or(b.edit40, 0), e39 = box_or(b.edit39, 0), e42 = box_or(b.edit42, 0);
-  int e41 = box_or(b.edit41, 0), e38 = box_or(b.edit38, 0);
-  e40 = std::max(e40, rn_vetch ? 270 : 220);
-  e39 = std::max(e39, rn_vetch ? 35 : 22);
-  e41 = std::max(e41, 200);
-  e38 = std::max(e38, rn_vetch ? 25 : 22);
-  e42 = std::clamp(e42, 120, 200);
-  e41 = std::min(e41, e40);
-  e38 = std::min(e38, e39);
-  b.edit40 = std::to_string(e40);
-  b.edit39 = std::to_string(e39);
-  b.edit42 = std::to_string(e42);
-  b.edit41 = std::to_string(e41);
-  b.edit38 = std::to_string(e38);
-}
 
 void size_set(Session& s) {
   ParamsState& ps = s.params;
   ParamWindow& w = ps.window;
   const bool rn = s.app.edition == Edition::RNVetch;
-  const app::SizeBoxes& boxes = s.win.form.size_boxes;
   // 2.
   static constexpr int kLeft[] = {24, 26, 27, 28, 28, 29};
   const int fs = s.editor.font_size;
   if (fs >= 9 && fs <= 14) w.gpanel.left = kLeft[fs - 9];
   // 3. Widths from the size boxes (digits only), the repeat mode's or the normal ones.
   int W = 290, V = 40;
-  const std::string& wb = ps.k_set ? boxes.edit41 : boxes.edit40;
-  const std::string& vb = ps.k_set ? boxes.edit38 : boxes.edit39;
+  const std::string wb = app::ask_main_window(s, &MainWindowAsks::size_box, ps.k_set ? SizeBox::RepeatNameColumn : SizeBox::NameColumn);
+  const std::string vb = app::ask_main_window(s, &MainWindowAsks::size_box, ps.k_set ? SizeBox::RepeatValueColumn : SizeBox::ValueColumn);
   if (digits_only(wb) && wb.size() <= 6) W = std::stoi(wb);
   if (digits_only(vb) && vb.size() <= 6) V = std::stoi(vb);
   // The "表入力部の幅" choice: its items "-4" .. "+5" widen the boxes by that much.

@@ -8,10 +8,6 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::app {
-struct SizeBoxes;
-}
-
 namespace kv::params {
 
 // Colours as the form keeps them: red in the low byte.
@@ -28,9 +24,6 @@ void h_set(Session& s);
 // Column widths, grid widths and the places of the window's controls; the
 // size boxes are checked first.
 void size_set(Session& s);
-// The parameter table widths of the size boxes: minimums by edition, Edit42
-// 120..200, the repeated-run widths at most the normal ones.
-void panel_size_check(app::SizeBoxes& b, bool rn_vetch);
 // The current cell of grid k (1 base, 2 values, 3..5 settings) given to the
 // others; the boxes highlighted; the setting fields filled.
 void grid_pick(Session& s, int k);

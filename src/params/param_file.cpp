@@ -9,7 +9,6 @@
 #include "common/window_asks.h"
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -55,7 +54,7 @@ int import_placement(Session& s) {
   const std::string& name = s.heat.boiler.can_panel.fname_torikomi;
   if (name.empty() || !solver::file_exists(s, model::Dname_path_ya(s.heat.boiler.data_file) + name + ".qui")) return -1;
   const heat::ImportPanel& ip = s.part<heat::ImportPanel>();
-  if (!s.win.keep_results) return 0;
+  if (!app::ask_main_window(s, &app::WindowAsks::keep_results_checked)) return 0;
   return ip.hida ? 2 : ip.migi ? 1 : 0;
 }
 
@@ -340,7 +339,7 @@ void Write_combo_jyousuu(Session& s, int k) {
 void out_kinkyuuClick(Session& s) {
   const bool rn = s.app.edition == Edition::RNVetch;
   if (!app::ask_main_window(s, &MainWindowAsks::param_save_item_usable)) return;
-  if (rn && !s.win.rjvetch_menu_enabled) return;
+  if (rn && !app::ask_main_window(s, &app::WindowAsks::rjvetch_item_enabled)) return;
   const std::string path = s.app.work_folder + "kinkyuu" + s.solver.data_ext;
   const std::string shown = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + s.script.para_suffix[0];
   const std::string q = s.app.eng_mode ? "Write Parameter to the " + shown + "　OK ?" : shown + " を保存します　良いですか？";

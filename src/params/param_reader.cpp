@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/window_asks.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "import/text_lines.h"
-#include "main_window/main_window_state.h"
+#include "params/window_asks.h"
 #include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -534,11 +535,11 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
       st.hensuu_value[u_param_reader(i)] = value;
       st.hensuu_name[u_param_reader(i)] = name;
       if (model::equal_ignoring_case(name, "window_x")) {
-        s.win.main_width = static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6)));
+        app::ask_main_window(s, &MainWindowAsks::set_main_width, static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6))));
         s.info.edit32_silver = true;
       }
       if (model::equal_ignoring_case(name, "window_y")) {
-        s.win.main_height = static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6)));
+        app::ask_main_window(s, &MainWindowAsks::set_main_height, static_cast<int>(std::lround(std::clamp(value, 0.0, 1e6))));
         s.info.edit32_silver = true;
       }
     }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/window_asks.h"
-#include "main_window/main_form.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "params/grids.h"

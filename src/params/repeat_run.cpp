@@ -7,7 +7,6 @@
 
 #include "common/waits.h"
 #include "common/window_asks.h"
-#include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/waits.h"
@@ -171,7 +170,7 @@ void define_dname_12(Session& s, int jm, const std::array<double, 6>& a) {
   const auto paths = paths_of(s, rs.kihon_name, suffix_of(s.params.file.edit17_index, s.params.kai[0], jm, a));
   for (int k = 1; k <= outputs(s); ++k) s.output.out_name[z(k)] = paths[z(k)];
   if (jm > 0 && s.params.k_set && rs.kind == RepeatKind::PreCheck)
-    for (int k = 1; k <= outputs(s); ++k) s.win.form.renzoku_items.push_back(paths[z(k)]);
+    for (int k = 1; k <= outputs(s); ++k) app::ask_main_window(s, &MainWindowAsks::add_repeat_file, paths[z(k)]);
 }
 
 RepeatEnd renzoku_hozon(Session& s, bool hozon) {
@@ -229,7 +228,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
   s.params.repeated_run = true;
   const int named = std::clamp(st.jyousuu_count, 0, script::kNameSlots);
   for (int i = 1; i <= named; ++i) st.jyousuu_saved[z(i)] = st.jyousuu_value[z(i)];
-  s.win.form.renzoku_items.clear();
+  app::ask_main_window(s, &MainWindowAsks::clear_repeat_files);
   app::ask_main_window(s, &MainWindowAsks::show_repeat_progress);
   if (rs.list_show) rs.list_show(s, true);
   app::ask_main_window(s, &MainWindowAsks::enable_repeat_button, false);
@@ -249,7 +248,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
     each_combination(p, [&](int, const std::array<double, 6>& a, int changed) {
       for (int k = changed; k <= p.m; ++k) set_cell_value(s, p.at[z(k)], a[z(k)]);
       const int number = ++ps.kai[0];
-      s.win.form.edit17_text = std::to_string(number);
+      app::ask_main_window(s, &MainWindowAsks::set_repeat_count_text, std::to_string(number));
       bar.max = static_cast<int>(std::min<long long>(P, 2000000000));
       bar.position = std::min(bar.max, number);
       if (number == P - 1) ps.repeat_running = false;
@@ -271,7 +270,7 @@ RepeatEnd renzoku_hozon(Session& s, bool hozon) {
           stopped = true;
           return false;
         }
-        for (int k = 1; k <= outputs(s); ++k) s.win.form.renzoku_items.push_back(s.output.out_name[z(k)]);
+        for (int k = 1; k <= outputs(s); ++k) app::ask_main_window(s, &MainWindowAsks::add_repeat_file, s.output.out_name[z(k)]);
       }
       return true;
     });

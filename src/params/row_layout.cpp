@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "params/params_state.h"
 #include "params/values.h"
+#include "params/window_asks.h"
 #include "shell/session.h"
 
 namespace kv::params {
@@ -29,7 +30,7 @@ void edit_button_location(Session& s) {
   ParamRow& r = s.params.row;
   if (!r.button8.visible) return;
   // 1-3.
-  r.panel26.visible = s.win.main_width >= 800;
+  r.panel26.visible = app::ask_main_window(s, &MainWindowAsks::main_width) >= 800;
   r.combo.left = r.panel26.visible ? r.panel26.right() + 1 : r.panel26.left + 1;
   r.combo.width = r.progress.right() - r.combo.left;
   const int w = static_cast<int>(model::round_half_even((r.combo.width - 170) / 20.0)) + 32;

@@ -1,6 +1,7 @@
 #include "params/script_choice.h"
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
+#include "params/window_asks.h"
 #include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/path_names.h"
@@ -96,7 +97,7 @@ void choose_model_script(Session& s, const ScriptChoiceInput& in) {
   // 7. The script panel, marked when the file's script differs.
   f.rn_s_panel_shown = false;
   f.rn_s_panel_marked = f.yomi_s != f.genz_s;
-  if (rn && !s.win.form.post_window_shown) {
+  if (rn && !app::ask_main_window(s, &MainWindowAsks::post_window_shown)) {
     if (ends_ci(name, "m") && !model::equal_ignoring_case(name, model::Aname(st.script_slot[1]))) f.rn_s_panel_shown = true;
     f.prepost_flag = true;
   }

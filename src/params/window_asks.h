@@ -7,6 +7,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 
 namespace kv {
@@ -14,6 +16,9 @@ struct Session;
 }
 
 namespace kv::params {
+
+// The size settings' boxes the parameter routines read and set.
+enum class SizeBox { NameColumn, RepeatNameColumn, ValueColumn, RepeatValueColumn, CompareColumn };
 
 struct MainWindowAsks {
   // The repeat panel shown (the area/volume box steps aside) or hidden.
@@ -44,6 +49,28 @@ struct MainWindowAsks {
   std::function<void(Session&)> show_hint_panel;
   // The caption of the menu item that reads the other solvers' results.
   std::function<void(Session&, const char*)> set_second_result_read_caption;
+
+  // The main window's outer width, and its width and height as a parameter
+  // file sets them (window_x, window_y).
+  std::function<int(Session&)> main_width;
+  std::function<void(Session&, int)> set_main_width;
+  std::function<void(Session&, int)> set_main_height;
+  // The post-processing window shown, and taken as closed.
+  std::function<bool(Session&)> post_window_shown;
+  std::function<void(Session&)> forget_post_window;
+  // The centred notice panel of start-up runs shown.
+  std::function<bool(Session&)> notice_panel_shown;
+  // The file dialog: the path chosen with the filter ("caption|pattern|...")
+  // from the folder ("" the dialog's own); none when cancelled or without windows.
+  std::function<std::optional<std::string>(Session&, const std::string& filter, const std::string& folder)> open_file;
+  // The size settings' boxes of the name column (normal and repeated), of the
+  // value column (normal and repeated) and of the comparison column: read and set.
+  std::function<std::string(Session&, SizeBox)> size_box;
+  std::function<void(Session&, SizeBox, const std::string&)> set_size_box;
+  // The repeated run's list of written files: emptied, and one added; its count box.
+  std::function<void(Session&)> clear_repeat_files;
+  std::function<void(Session&, const std::string&)> add_repeat_file;
+  std::function<void(Session&, const std::string&)> set_repeat_count_text;
 };
 
 }  // namespace kv::params

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/window_asks.h"
 #include "heat/heat_state.h"
-#include "main_window/main_window_state.h"
 #include "params/params_state.h"
 #include "platform/english_words.h"
 #include "run/dispatch_state.h"
@@ -73,17 +73,17 @@ int face_elements_withdrawn(Session& s, int i, C) {
 }
 
 int output_menus(Session& s, int i, C c) {
-  s.win.output2_menu_enabled = true;
-  s.win.output_menu_enabled = true;
+  app::ask_main_window(s, &app::WindowAsks::enable_output2_item, true);
+  app::ask_main_window(s, &app::WindowAsks::enable_output_item, true);
   say(s, i, c, "　show [output_data] menu", "　メイン画面に出力メニューを表示");
   return i;
 }
 
 int rh_vetch_input(Session& s, int i, C c) {
   if (s.app.edition != Edition::RNVetch) return i;
-  s.win.rjvetch_menu_enabled = true;
-  s.win.output_menu_enabled = true;
-  s.win.output2_menu_enabled = s.heat.boiler_loaded;
+  app::ask_main_window(s, &app::WindowAsks::enable_rjvetch_item, true);
+  app::ask_main_window(s, &app::WindowAsks::enable_output_item, true);
+  app::ask_main_window(s, &app::WindowAsks::enable_output2_item, s.heat.boiler_loaded);
   s.params.read_para_kesto_enabled = false;
   say(s, i, c, "　Set up doe Reading Rh_Vetch has completed.", "　Rh_Vetch読み込みの準備設定を完了");
   return i;
@@ -101,7 +101,7 @@ int version_number(Session& s, int i, C) {
 
 // The old cylindrical word follows the compatibility level.
 int old_cylinder(Session& s, int i, C) {
-  switch (s.win.gokan_c) {
+  switch (app::ask_main_window(s, &app::WindowAsks::compat_level)) {
     case 0: return run_handler(s, i, Handler::Set_Entou);
     case 1: return run_handler(s, i, Handler::Set_Entou_2);
     case 2:

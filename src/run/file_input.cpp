@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/run_inputs.h"
+#include "common/window_asks.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/frontistr_reader.h"
@@ -11,7 +12,6 @@
 #include "import/marc_reader.h"
 #include "import/nastran_reader.h"
 #include "import/text_lines.h"
-#include "main_window/main_window_state.h"
 #include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -186,7 +186,7 @@ void input_infile(Session& s, int i) {
   if (memo) {
     std::string bytes;
     import::read_mesh_file(s, file, bytes);
-    std::vector<std::string>& lines = s.win.script_display;
+    std::vector<std::string>& lines = s.script.display;
     lines.clear();
     import::LineCursor cur(bytes);
     for (std::string_view l; cur.next(l);) lines.emplace_back(l);
@@ -194,7 +194,7 @@ void input_infile(Session& s, int i) {
     note = s.app.eng_mode ? " Set " + name + "As Buffa file"
                           : " " + name + " を、バッファとして取込みました  行数=" + std::to_string(lines.size());
     s.status.status_bar4_panel0 = file;
-    s.win.memo_file_path = file;
+    s.script.display_file = file;
     memo_buffer_loaded(s, star);
     platform::sleep_ms(100);
   }
@@ -228,9 +228,8 @@ void input_infile(Session& s, int i) {
   if (!result_form && !guard.finish(i, file)) return;
 
   // 12. Closing.
-  s.win.ne_set_list_shown = s.sets.set_count > 0;
+  app::ask_main_window(s, &app::WindowAsks::show_set_lists, s.sets.set_count > 0, s.model.face_set_count > 0);
   selection::list_sets(s);
-  s.win.face_set_list_shown = s.model.face_set_count > 0;
   Write_Message(s, i, "Reading　Data file (" + file + ")　has finished" + note,
                 "ファイル　　" + file + "　を、読込みました。" + note);
 }

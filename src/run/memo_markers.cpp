@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/text.h"
 #include "output/output_plan.h"
 #include "platform/codepage.h"
@@ -28,8 +28,9 @@ bool starts_with_ignoring_case(std::string_view line, std::string_view text) {
 }
 
 // Only the file-input command sets the caption; anything else means no buffer.
-bool buffer_loaded(const Session& s) {
-  return s.win.display_save_caption == "*" || s.win.display_save_caption == "**";
+bool buffer_loaded(Session& s) {
+  const std::string caption = app::ask_main_window(s, &app::WindowAsks::display_save_caption);
+  return caption == "*" || caption == "**";
 }
 
 bool check_buffer(Session& s, int i) {
@@ -48,7 +49,7 @@ bool quoted(std::string_view item, std::string_view& text) {
 }  // namespace
 
 void memo_buffer_loaded(Session& s, bool star_option) {
-  s.win.display_save_caption = star_option ? "**" : "*";
+  app::ask_main_window(s, &app::WindowAsks::set_display_save_caption, star_option ? "**" : "*");
   s.script.mejirusi[0] = {};
 }
 
@@ -58,7 +59,7 @@ int search_memo(Session& s, std::string_view text, int i, int first, int length)
     Write_Message(s, i, "Error too short string. Num. of character less than 4 " + low + " is not accceptable.");
     return -1;
   }
-  const auto& buffer = s.win.script_display;
+  const auto& buffer = s.script.display;
   const int lines = static_cast<int>(buffer.size());
   const int text_chars = char_count(low);
   for (int k = first < 0 ? 0 : first; k < lines; ++k) {
@@ -93,7 +94,7 @@ void set_mejirusi(Session& s, int i) {
   if (!q1 && !q2) Write_Message(s, i, "Error setting character (String) is not correct");
 
   const int length = tok[3].empty() ? 0 : Buf_to_Int(s, i, tok[3]);
-  const int lines = static_cast<int>(s.win.script_display.size());
+  const int lines = static_cast<int>(s.script.display.size());
   const int found = search_memo(s, text, i, start, length);
   const std::string& t4 = tok[4];
   const int type = (t4 == "1" || t4 == "2" || t4 == "3") ? t4[0] - '0' : 1;

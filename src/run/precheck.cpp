@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/clock.h"
@@ -46,18 +46,15 @@ void drop_blocks_of(ScriptState& st, const std::string& file) {
 // The stored blocks in the main window's script display.
 void list_blocks(Session& s) {
   ScriptState& st = s.script;
-  auto& d = s.win.script_display;
+  auto& d = s.script.display;
   d.clear();
   for (int k = 1; k <= std::min(st.Sub_routine_L[0], kSubBlocks); ++k) {
     auto K = static_cast<std::size_t>(k);
     d.push_back("-----(" + std::to_string(k) + ")-----");
     for (int l = 1; l <= std::min(st.Sub_routine_L[K], kSubLines); ++l) d.push_back(st.Sub_routine[static_cast<std::size_t>(l)][K]);
   }
-  s.win.read_mac_2_enabled = false;
-  s.win.display_save_shown = false;
-  s.win.script_display_read_only = true;
+  app::ask_main_window(s, &app::WindowAsks::lock_script_display);
   s.status.status_bar4_panel0 = "Sub " + st.cur_script;
-  s.win.macro_h2 = true;
 }
 
 }  // namespace
@@ -189,7 +186,7 @@ void loop_check(Session& s, int i) {
     error(lines, "ERROR. Macro file" + name + " setting subroutine is not correct");
     s.app.stop_flag = true;
   }
-  if (st.Sub_routine_L[0] >= 1 && st.script_window_shown && !s.win.scrip_sets) list_blocks(s);
+  if (st.Sub_routine_L[0] >= 1 && st.script_window_shown && !app::ask_main_window(s, &app::WindowAsks::script_display_kept)) list_blocks(s);
 }
 
 bool check_sub_name(Session& s, int i, std::string_view subroutine) {

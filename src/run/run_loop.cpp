@@ -5,7 +5,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/view_fit.h"
 #include "common/view_fit.h"
-#include "main_window/main_window_state.h"
+#include "common/window_asks.h"
 #include "view_control/view_panel_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -68,8 +68,7 @@ long long Trace_memo(Session& s) {
   s.sel.filter_rows.enabled = false;
   if (const auto& panel = s.part<ViewPanelSwitch>().form7_true) panel(s, false);
   // The emergency menu is offered while the run goes on when the settings ask so.
-  const auto offer = s.win.form.switches.find("k_hyouji");
-  s.win.emergency_menu_shown = offer != s.win.form.switches.end() && offer->second.checked;
+  app::ask_main_window(s, &app::WindowAsks::show_emergency_menu, app::ask_main_window(s, &app::WindowAsks::emergency_menu_offered));
   long long lines_read = 0;
   if (st.read_count < kReadLast) ++st.read_count;
   const std::string& slot_path = st.script_slot[static_cast<std::size_t>(std::clamp(st.cur_slot, 0, kScriptSlotLast))];
@@ -371,7 +370,7 @@ long long Trace_memo(Session& s) {
     std::string cap = std::to_string(m.caps.ne_capacity);
     Write_Message(s, L + 1, "ERROR Number of Elements Exceed " + cap, "エラー 要素数が　上限(" + cap + ")を超えています。");
   }
-  s.win.emergency_menu_shown = false;
+  app::ask_main_window(s, &app::WindowAsks::show_emergency_menu, false);
   return result;
 }
 

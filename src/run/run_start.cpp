@@ -9,11 +9,11 @@
 #include "commands/selection/selection_state.h"
 #include "common/constraint_marks.h"
 #include "common/output_file_boxes.h"
+#include "common/window_asks.h"
 #include "editor/editor_state.h"
 #include "heat/boiler_panel.h"
 #include "heat/heat_state.h"
 #include "import/deck_state.h"
-#include "main_window/main_window_state.h"
 #include "params/params_state.h"
 #include "shell/prepost_state.h"
 #include "view_control/view_panel_state.h"
@@ -123,7 +123,7 @@ void Trace_Shokica(Session& s, bool set_time) {
     node_bound = std::max<long long>(node_bound, m.node_index_hw);
     node_bound = std::min<long long>(node_bound, static_cast<long long>(m.node_index.size()) - 1);
     row_bound = std::min<long long>(row_bound, k.ne_capacity);
-    const bool keep_results = s.win.keep_results;
+    const bool keep_results = app::ask_main_window(s, &app::WindowAsks::keep_results_checked);
     platform::PumpThrottle pump;
 
     m.node_index.zero(1, static_cast<std::size_t>(node_bound));
@@ -195,14 +195,14 @@ void Trace_Shokica(Session& s, bool set_time) {
   app::kousoku_on(s, true);
 
   reset_copy_options_for_run(s.dispatch.copy);
-  s.win.rjvetch_menu_enabled = false;
-  s.win.output2_menu_enabled = false;
+  app::ask_main_window(s, &app::WindowAsks::enable_rjvetch_item, false);
+  app::ask_main_window(s, &app::WindowAsks::enable_output2_item, false);
   s.part<ContinuousCount>().scripts = 0;
   s.params.read_para_kesto_enabled = s.params.read_para_only_enabled = s.params.read_para_shape_enabled = false;
   s.params.p_prem_enabled = false;
   s.graph.menu_shown = false;
   s.graph.edit3.clear();
-  s.win.face_p_shown = false;
+  app::ask_main_window(s, &app::WindowAsks::hide_face_panel);
   s.params.edit_boxes_shown = false;
   s.elem.cur_attr = {0, 1, 1, 1};
   s.elem.cover_judge_angle = 75;
@@ -250,7 +250,7 @@ void Trace_Shokica_prepost(Session& s) {
   if (st.kari_mode) set_karix(s);
   st.if_depth = 0;
   st.err_flag = false;
-  s.win.emergency_menu_shown = false;
+  app::ask_main_window(s, &app::WindowAsks::show_emergency_menu, false);
   s.status.error_box_shown = false;
   s.prepost.button_name_set = false;
   s.view_panel.prepost_node_buttons = false;

@@ -234,6 +234,11 @@ struct ScriptState {
   bool side_block_loaded = false;  // a file whose name begins "側面ブ" was included
   int load_count = 0;         // script loads (the information window's Edit_RKAI)
   std::uint32_t load_ms = 0;  // milliseconds spent loading script files
+  // The script display (the main window's Memo_macro_2) and the file last
+  // loaded into it as a buffer. Held here, not by the main window, because
+  // runs, solver set-ups and writers below it fill and read the lines.
+  std::vector<std::string> display;
+  std::string display_file;
   // The pre-check: levels of the open loop lines, and the subroutine blocks
   // written after "end" (kept across runs; a file checked again replaces its own).
   std::array<int, kLoopLevels + 1> loop_check_stack{};

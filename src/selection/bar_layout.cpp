@@ -160,13 +160,15 @@ void Panel_setmp(Session& s, int mp) {
 int column_swatch(const Session& s, int k) {
   static constexpr std::array<int, 7> kFirst{0, 19, 22, 25, 28, 31, 40};
   if (k < 1 || k > 6) return kWhite;
-  // Asking changes nothing the caller holds.
-  return app::ask_main_window(const_cast<Session&>(s), &app::WindowAsks::design_colour, kFirst[z(k)]);
+  const auto& d = s.view_panel.colours.design_rgb;
+  const std::size_t f = z(kFirst[z(k)]);
+  return model::RColor(d[f], d[f + 1], d[f + 2]);
 }
 
 void all_white_18(Session& s) {
   auto& b = s.bar;
-  const int base = app::ask_main_window(s, &app::WindowAsks::design_colour, 34);  // the button panels' swatch
+  const auto& d = s.view_panel.colours.design_rgb;
+  const int base = model::RColor(d[34], d[35], d[36]);  // the button panels' swatch
   for (int k = 1; k <= 6; ++k) {
     b.look[z(k)].box_color = b.look[z(k)].head_color = kWhite;
     b.look[z(k)].panel_color = base;
@@ -187,7 +189,7 @@ void Pcolor_set(Session& s, int k) {
   if (k < 1 || k > 6) return;
   auto& look = s.bar.look[z(k)];
   look.box_color = look.head_color = k == 5 ? model::RColor(218, 218, 218) : column_swatch(s, k);
-  look.panel_color = model::RColor_P(app::ask_main_window(s, &app::WindowAsks::scheme_index));
+  look.panel_color = model::RColor_P(s.view_panel.combo4_index);
   s.bar.color_mark = k;
 }
 

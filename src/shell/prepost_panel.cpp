@@ -62,14 +62,14 @@ bool in_range(int j) { return j >= 1 && j <= 15; }
 
 PrepostButton& btn(Session& s, int k) { return s.prepost.button[z(k)]; }
 
-int swatch(const Session& s, int k) { return swatch_colour(s.win.colours, k); }
+int swatch(const Session& s, int k) { return swatch_colour(s.view_panel.colours, k); }
 constexpr int kPaPa1 = 5, kPVe2 = 8, kPVe3 = 9, kPVe4 = 10, kPTei = 15;
 
 // The routine colour: "定型処理ボタン", in a second copy "ボタン2".
 int routine_colour(const Session& s) { return swatch(s, s.app.shell.task_no >= 1 ? kPTei : kPVe2); }
 // The view panel's colour, which unusable buttons take.
 int form7_colour(const Session& s) { return swatch(s, kPaPa1); }
-int dark_theme_colour(const Session& s) { return model::RColor_P(s.win.combo4_index); }
+int dark_theme_colour(const Session& s) { return model::RColor_P(s.view_panel.combo4_index); }
 
 void refresh_window(Session& s) {
   if (s.prepost.hooks.refresh) s.prepost.hooks.refresh();
@@ -572,7 +572,7 @@ void form18color(Session& s) {
   const int A = routine_colour(s);
   int base = swatch(s, kPaPa1);  // the strip's colour
   if (s.win.main_caption.compare(0, 3, "Fin") == 0) {
-    const editor::Rgb c = editor::Close_color(s.win.combo4_index);
+    const editor::Rgb c = editor::Close_color(s.view_panel.combo4_index);
     base = model::RColor(c.r, c.g, c.b);
     p.sbox_colour = p.colour = base;
   }

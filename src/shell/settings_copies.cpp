@@ -129,7 +129,7 @@ void settings_from_session(Session& s) {
   f.param.left = s.params.window_left;
   f.param.top = s.params.window_top;
   f.f1 = {s.win.main_left, s.win.main_top, s.win.main_width, s.win.main_height};
-  const ColourSettings& c = s.win.colours;
+  const ColourSettings& c = s.view_panel.colours;
   f.design_rgb = c.design_rgb;
   for (int t = 1; t <= kThemes; ++t)
     for (int k = 13; k <= 45; ++k) f.palette[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)] = c.palette_tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
@@ -169,7 +169,7 @@ void settings_to_session(Session& s) {
   s.win.main_top = f.f1.top;
   s.win.main_width = f.f1.width;
   s.win.main_height = f.f1.height;
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   c.design_rgb = f.design_rgb;
   for (int t = 1; t <= kThemes; ++t)
     for (int k = 13; k <= 45; ++k) c.palette_tab[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] = f.palette[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)];
@@ -431,8 +431,8 @@ int Reset_kidou_file(Session& s) {
 void Readfile_F2(Session& s) {
   ShellState& sh = s.app.shell;
   SettingsFile& f = sh.settings;
-  shoki_color_rgb(s.win.colours);
-  shoki_color(s.win.colours, 0);
+  shoki_color_rgb(s.view_panel.colours);
+  shoki_color(s.view_panel.colours, 0);
   settings_from_session(s);
   const int sw = sh.screen_width, shh = sh.screen_height;
   f.location_teikei = sw < 1300 ? 1 : 0;
@@ -504,12 +504,12 @@ void Readfile_F2(Session& s) {
   }
   if (s.params.heat.par_heat_s == 0) s.params.heat.par_heat_s = f.par_heat_s = 4;
   // The stored theme is applied with the area swatch picked for editing.
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   panel_reset(c);
   c.dialog.selected = 5;
   c.dialog.bevel = 3;
   c.dialog.selected_red = true;
-  s.win.combo4_index = c.design_rgb[0];
+  s.view_panel.combo4_index = c.design_rgb[0];
   c_set(s);
 }
 

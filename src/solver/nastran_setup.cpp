@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -131,8 +130,8 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
   const bool have_vss = file_exists(s, vss), have_vsn = file_exists(s, vsn);
   if (have_vss && have_vsn) return vss;
   // The main window's text panel loads the settings file and keeps showing it.
-  s.win.script_display = read_lines(s, ini);
-  const std::vector<std::string>& lines = s.win.script_display;
+  s.script.display = read_lines(s, ini);
+  const std::vector<std::string>& lines = s.script.display;
   // The copies go into the settings folder under the temporary root.
   if (auto root = native_path(s, s.app.shell.temp_root)) {
     std::error_code ec;

@@ -1,4 +1,5 @@
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "solver/emergency_buttons.h"
 #include "solver/run_slot.h"
 
@@ -6,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "platform/paths.h"
@@ -140,7 +140,7 @@ RunEnd keisan(Session& s, int k) {
   s.status.stop_button_shown = true;
   s.ui.pump();  // the running look is seen from the start
   Delete_KTDir(s);
-  s.win.form.busy = true;
+  app::ask_main_window(s, &app::WindowAsks::set_busy, true);
   s.status.status_bar3_panel1 = eng ? "  Start Batch Calculation. " : "  計算を開始しました。";
 
   // The sibling suite's steps follow the run into the deck's save folder.
@@ -165,7 +165,7 @@ RunEnd keisan(Session& s, int k) {
   if (end != RunEnd::Refused)
     s.status.status_bar3_panel1 = done ? (eng ? "  Calculation has Finished." : "  計算を完了しました。")
                                     : (eng ? "  calculation was stopped." : "  計算は、完了していません。");
-  s.win.form.busy = false;
+  app::ask_main_window(s, &app::WindowAsks::set_busy, false);
   if (emergency.show) emergency.show(s, false);
   return end;
 }

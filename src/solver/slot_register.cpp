@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/window_asks.h"
 #include "heat/heat_state.h"
 #include "import/reader_state.h"
-#include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -155,7 +155,7 @@ std::string dyomi_filter(const Session& s) {
 std::string dyomi_refusal(Session& s, const std::string& file) {
   const bool eng = s.app.eng_mode;
   if (!file_exists(s, file)) return eng ? "(The file does not exist.)" : "（ファイルが存在しません）";
-  if (model::Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, s.win.combo4_text, file, s.heat.boiler_loaded)) return eng ? "(Its name is not fit.)" : "（ファイル名が不適切です）";
+  if (model::Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, app::ask_main_window(s, &app::WindowAsks::scheme_text), file, s.heat.boiler_loaded)) return eng ? "(Its name is not fit.)" : "（ファイル名が不適切です）";
   const std::string& ext = s.solver.data_ext;
   if (!model::equal_ignoring_case(tail(file, 4), tail(ext, 4))) {
     // Before a solver is chosen there is no extension to match.

@@ -7,7 +7,6 @@
 
 #include "common/save_name.h"
 #include "import/reader_state.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -68,7 +67,9 @@ void Define_Solver(Session& s, int i) {
   // On every path out: the emergency parameter save follows the save-as item.
   struct FinalStep {
     Session& s;
-    ~FinalStep() { app::ask_main_window(s, &app::WindowAsks::enable_emergency_save, s.win.output2_menu_enabled); }
+    ~FinalStep() {
+      app::ask_main_window(s, &app::WindowAsks::enable_emergency_save, app::ask_main_window(s, &app::WindowAsks::output2_item_enabled));
+    }
   } final_step{s};
   auto& tok = s.script.line_tok;
   SolverState& sv = s.solver;
@@ -111,7 +112,7 @@ void Define_Solver(Session& s, int i) {
   if (w5 == "fluen") {
     plain(80);
     s.model.face_conv = true;
-    s.win.face_label = "Fluent 面番号";
+    app::ask_main_window(s, &app::WindowAsks::set_face_label, "Fluent 面番号");
     sv.radio = SolverRadio::Blue;
     sv.fluent_blue = 0;
   }
@@ -268,13 +269,14 @@ void Define_Solver(Session& s, int i) {
   const int menu = (tok[6].empty() || lower_head(tok[6], 6) == "nyuury") ? 1 : script::Buf_to_Int(s, i, tok[6]);
   std::string solver_text = " Solver_Set_To=" + model::number_text(code);
   if (std::fabs(code - 57.1) < 0.15) solver_text += " Use CalculiX for Stress Analysis";
-  if (menu == 1) s.win.output2_menu_enabled = true;
+  if (menu == 1) app::ask_main_window(s, &app::WindowAsks::enable_output2_item, true);
   if (menu >= 2) {
     const ContinuousMode& continuous = s.part<ContinuousMode>();
     if (continuous.set) continuous.set(s, menu);
   }
-  s.win.output_menu_enabled = s.win.output2_menu_enabled;
-  s.params.window.save.visible = s.win.output2_menu_enabled;
+  const bool save_as = app::ask_main_window(s, &app::WindowAsks::output2_item_enabled);
+  app::ask_main_window(s, &app::WindowAsks::enable_output_item, save_as);
+  s.params.window.save.visible = save_as;
 
   // 18. The data-file name.
   std::string name_text;

@@ -5,7 +5,6 @@
 
 #include "common/window_asks.h"
 #include "editor/editor_state.h"
-#include "main_window/main_window_state.h"
 #include "model/formats.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -154,9 +153,9 @@ void solve_color_set(Session& s) {
     if (const char* field = chosen_field(r)) bg[field] = kChosen;
   }
   if (r == SolverRadio::Other) bg["T_Other"] = kChosen;
-  if (r == SolverRadio::Marc) s.win.face_label = "Marc";
-  if (r == SolverRadio::Abaqus) s.win.face_label = "ABAQUS";
-  if (r == SolverRadio::Elf) s.win.face_label = "ELF";
+  if (r == SolverRadio::Marc) app::ask_main_window(s, &app::WindowAsks::set_face_label, "Marc");
+  if (r == SolverRadio::Abaqus) app::ask_main_window(s, &app::WindowAsks::set_face_label, "ABAQUS");
+  if (r == SolverRadio::Elf) app::ask_main_window(s, &app::WindowAsks::set_face_label, "ELF");
 
   // CalculiX rows: "*" marks the one in use, "-" switches both off.
   const CalculixSetup& c = sv.calculix;

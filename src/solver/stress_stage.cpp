@@ -1,4 +1,5 @@
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "platform/english_words.h"
 #include "solver/emergency_buttons.h"
 #include "solver/stress_stage.h"
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "import/deck_state.h"
-#include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -255,7 +255,7 @@ bool keisan_2(Session& s, int k, int kind) {
   paint_stress_row(row, model::RColor(255, 255, 155));
   row.static_size_shown = row.static_time_shown = false;
   Delete_KTDir(s);
-  s.win.form.busy = true;
+  app::ask_main_window(s, &app::WindowAsks::set_busy, true);
   s.status.status_bar3_panel1 = "  熱応力計算を開始しました。";
   sv.b_teisi_shown = sv.b_teisi_2_shown = true;
   const int pid = start_sh(s, b, s.app.work_folder + "Rireki_F" + std::to_string(k) + ".txt");
@@ -265,7 +265,7 @@ bool keisan_2(Session& s, int k, int kind) {
   if (emergency.show) emergency.show(s, false);
   if (end == RunEnd::Stopped) return false;
   if (end != RunEnd::Refused) s.status.status_bar3_panel1 = "  熱応力計算を完了しました。";
-  s.win.form.busy = false;
+  app::ask_main_window(s, &app::WindowAsks::set_busy, false);
   return end == RunEnd::Finished;
 }
 

@@ -10,7 +10,6 @@
 #include "common/view_rotation.h"
 #include "view_control/colour_scheme.h"
 #include "view_control/colour_settings.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/index.h"
@@ -73,7 +72,7 @@ void j_onof(Session& s) {
 void zahyou_marc(Session& s) {
   ViewPanelState& v = s.view_panel;
   AxisModeLooks& l = v.display.axis_mode;
-  const ColourSettings& c = s.win.colours;
+  const ColourSettings& c = s.view_panel.colours;
   const int theme = palette_theme(s);
   const int button2 = swatch_colour(c, 8);  // "ボタン2"
   l.zent = {model::RColor(255, 215, 215), model::RColor(150, 120, 100), false};
@@ -223,7 +222,7 @@ void axis_dialog_create(Session& s) {
 
 void axis_dialog_show(Session& s) {
   AxisDialog& d = s.view_panel.display.axis_dialog;
-  const ColourSettings& c = s.win.colours;
+  const ColourSettings& c = s.view_panel.colours;
   d.shown = true;
   d.close_button = {swatch_colour(c, 9), kBlack, false};  // "ボタン3"
   d.set_button = {swatch_colour(c, 11), kBlack, false};   // "ボタン5"
@@ -232,14 +231,14 @@ void axis_dialog_show(Session& s) {
 
 void axis_dialog_changed(Session& s) {
   AxisDialog& d = s.view_panel.display.axis_dialog;
-  d.set_button = {swatch_colour(s.win.colours, 11), kBlack, false};
+  d.set_button = {swatch_colour(s.view_panel.colours, 11), kBlack, false};
   jiku_color(s, s.view_panel.x_axis_red ? 1 : 0);
 }
 
 void axis_scheme_click(Session& s, int item) {
   jiku_color(s, item == 1 ? 1 : 0);
   axis_dialog_changed(s);
-  call(s.win.colours.refresh_dialog);
+  call(s.view_panel.colours.refresh_dialog);
 }
 
 void axis_design_set(Session& s) {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "commands/selection/selection_state.h"
+#include "common/window_asks.h"
 #include "editor/run_modes.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
@@ -29,8 +29,8 @@ int readable_on(int back) {
 }
 
 int palette_theme(const Session& s) {
-  const int t = s.win.combo4_index;
-  return t >= 0 && t <= kThemes ? t : s.win.colours.design_rgb[0];
+  const int t = s.view_panel.combo4_index;
+  return t >= 0 && t <= kThemes ? t : s.view_panel.colours.design_rgb[0];
 }
 
 namespace {
@@ -39,7 +39,7 @@ namespace {
 // the parameter window's grid panel takes its background.
 template <class Put>
 void panel26_set(const Session& s, Put& put) {
-  const auto& d = s.win.colours.design_rgb;
+  const auto& d = s.view_panel.colours.design_rgb;
   const int theme = d[0];
   int back = model::RColor(std::max(180, d[34] + 60), std::max(180, d[35] + 60), std::max(180, d[36] + 60));
   int font = model::RColor_P(theme);
@@ -120,11 +120,11 @@ void all_font_panel_set(const Session& s, const ColourInputs& in, Put& put, int 
 // background.
 template <class Put>
 void form17color(const Session& s, Put& put, int bar) {
-  const auto& d = s.win.colours.design_rgb;
+  const auto& d = s.view_panel.colours.design_rgb;
   const auto rgb = [](int r, int g, int b) { return model::RColor(r, g, b); };
   for (const char* n : {"Panel1", "Para_Read", "Panel3"}) put("Form17", n, rgb(50, 30, 50), rgb(255, 255, 105));
   for (const char* n : {"save", "uwagaki"}) put("Form17", n, rgb(0, 0, 0), rgb(255, 255, 255));
-  put("Form17", "Shut", swatch_colour(s.win.colours, 8));
+  put("Form17", "Shut", swatch_colour(s.view_panel.colours, 8));
   put("Form17", "Panel5", rgb(std::min(d[34] + 15, 255), std::min(d[35] + 15, 255), std::min(d[36] + 15, 255)));
   const int plain = rgb(70, 80, 80), on = rgb(255, 255, 155);
   const auto toggle = [&](const char* n, bool lit, int lit_back) {
@@ -140,13 +140,13 @@ void form17color(const Session& s, Put& put, int bar) {
 }  // namespace
 
 int form2color(const Session& s, int mode) {
-  return editor::lowered_mode_panel(s) == mode ? swatch_colour(s.win.colours, 7) : swatch_colour(s.win.colours, 5);
+  return editor::lowered_mode_panel(s) == mode ? swatch_colour(s.view_panel.colours, 7) : swatch_colour(s.view_panel.colours, 5);
 }
 
-int view_panel_colour(const Session& s) { return swatch_colour(s.win.colours, 5); }
+int view_panel_colour(const Session& s) { return swatch_colour(s.view_panel.colours, 5); }
 
-std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& in) {
-  const ColourSettings& c = s.win.colours;
+std::vector<ColourTarget> colour_targets(Session& s, const ColourInputs& in) {
+  const ColourSettings& c = s.view_panel.colours;
   const auto& d = c.design_rgb;
   auto sw = [&c](int k) { return swatch_colour(c, k); };
   auto rgb = [](int r, int g, int b) { return model::RColor(r, g, b); };
@@ -191,7 +191,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   put("Form1", "PaneL_KetaD", sw(5));
   put("Form10", "GPanel", form7);
   panel26_set(s, put);
-  const bool bar_grey = s.win.face_p_shown && std::fabs(s.sel.filter_rows.junbanx[6] - 28) < 1.05;
+  const bool bar_grey = ask_main_window(s, &WindowAsks::face_panel_shown) && std::fabs(s.sel.filter_rows.junbanx[6] - 28) < 1.05;
   if (!bar_grey) put("Form4", "", form7);
   put("Form2", "shori_kekka_P", sw(5));
   put("Form2", "top_Migi_panel", sw(5));
@@ -247,7 +247,7 @@ std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& i
   put("Form1", "Panel44", model::RColor_P3(d[0]));
   put("Form1", "torikomi_panel", ki2);
   int check1 = in.migi_pressed || in.hida_pressed ? ki2 : rgb(255, 205, 205);
-  if (!s.win.keep_results) check1 = ki2;
+  if (!ask_main_window(s, &WindowAsks::keep_results_checked)) check1 = ki2;
   put("Form1", "CheckBox1", check1);
   put("Form1", "migi", in.migi_pressed ? model::RColor_P2(t) : check1);
   put("Form1", "hida", in.hida_pressed ? model::RColor_P2(t) : check1);

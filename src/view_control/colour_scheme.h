@@ -52,6 +52,6 @@ int form2color(const Session& s, int mode);
 // whenever it shows the memo rather than the continuous-run list.
 int view_panel_colour(const Session& s);
 
-std::vector<ColourTarget> colour_targets(const Session& s, const ColourInputs& in);
+std::vector<ColourTarget> colour_targets(Session& s, const ColourInputs& in);
 
 }  // namespace kv::app

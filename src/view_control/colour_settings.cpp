@@ -5,10 +5,9 @@
 
 #include "commands/element/element_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/window_asks.h"
 #include "help/help_window.h"
 #include "view_control/axis_display.h"
-#include "main_window/launch_panel.h"
-#include "main_window/main_window_state.h"
 #include "shell/prepost_panel.h"
 #include "view_control/view_control.h"
 #include "view_control/view_panel_state.h"
@@ -92,7 +91,7 @@ void select_only(ColourSettings& c, int sw, int bevel) {
 
 // Rules 1 to 3 of the model swatch choice.
 void choose_model_swatch(Session& s) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   const int sel = c.dialog.selected;
   if (sel != 1 && s.elem.shell_only) {
     select_only(c, 1, 2);
@@ -100,7 +99,7 @@ void choose_model_swatch(Session& s) {
     select_only(c, 4, 2);
   } else {
     if (c.dialog.selected != 1 && c.dialog.selected != 4) select_only(c, 1, 2);
-    if (!s.win.face_p_shown && c.dialog.selected != 1) select_only(c, 1, 2);
+    if (!ask_main_window(s, &WindowAsks::face_panel_shown) && c.dialog.selected != 1) select_only(c, 1, 2);
   }
 }
 
@@ -143,7 +142,7 @@ std::string theme_name(int t, bool eng_mode) {
 }
 
 void c_set(Session& s) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   auto& kind = s.sel.filter_rows.junbanx[6];
   kind = -std::abs(kind);
   const int t = c.design_rgb[0];
@@ -164,7 +163,7 @@ void c_set(Session& s) {
 }
 
 void c_set_rev(Session& s) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   c.dialog.reset_pressed = false;
   const int t = std::clamp(c.design_rgb[0], 1, kThemes);
   for (int k : kThemed) c.palette_tab[z(k)][z(t)] = c.design_rgb[z(k)];
@@ -173,7 +172,7 @@ void c_set_rev(Session& s) {
 }
 
 void color_set(Session& s) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   double v = 0;
   c.brightness = script::Floatcheck(c.brightness_text) && script::to_real(c.brightness_text, v) && std::isfinite(v) ? v : 0.4;
   c.brightness_text = model::number_text(c.brightness);
@@ -191,15 +190,15 @@ void color_set(Session& s) {
   post_set(s, 0);
   form18color(s);
   Panel_reset(s);
-  kcolor_apply(s);
+  ask_main_window(s, &WindowAsks::apply_launch_colours);
   zahyou_marc(s);
   if (c.push) c.push();
 }
 
 void rgb_move(Session& s) {
-  if (s.win.colours.refresh_dialog) s.win.colours.refresh_dialog();
+  if (s.view_panel.colours.refresh_dialog) s.view_panel.colours.refresh_dialog();
   byouga_ex(s);
-  retake_base(s.win.colours);
+  retake_base(s.view_panel.colours);
 }
 
 void panel_reset(ColourSettings& c) {
@@ -210,7 +209,7 @@ void panel_reset(ColourSettings& c) {
 
 void select_swatch(Session& s, int sw) {
   if (sw < 1 || sw > kSwatches || sw == 2) return;  // the shell back is derived
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   if (sw >= 7 && sw <= 11) touroku_panel_reset(s, sw - 6);
   select_only(c, sw, 2);
   c.dialog.selected_red = true;
@@ -218,7 +217,7 @@ void select_swatch(Session& s, int sw) {
 }
 
 void ScroLL(Session& s, int i, int pos) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   if (i < 1 || i > 3 || c.dialog.selected < 1) return;
   c.design_rgb[z(3 * c.dialog.selected - 3 + i)] = clamp255(pos);
 }
@@ -226,11 +225,11 @@ void ScroLL(Session& s, int i, int pos) {
 void rgb_bar_scroll(Session& s, int i, int pos) {
   ScroLL(s, i, pos);
   c_set_rev(s);
-  retake_base(s.win.colours);
+  retake_base(s.view_panel.colours);
 }
 
 std::optional<std::string> rgb_edit_change(Session& s, int i, std::string_view text) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   if (i < 1 || i > 3 || c.dialog.selected < 1) return std::nullopt;
   int bar = c.design_rgb[z(3 * c.dialog.selected - 3 + i)];
   std::optional<std::string> shown;
@@ -248,7 +247,7 @@ std::optional<std::string> rgb_edit_change(Session& s, int i, std::string_view t
 }
 
 void akarusa_bar_scroll(Session& s, int pos) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   c.dialog.change = false;
   c.dialog.akarusa_pos = std::clamp(pos, 0, 100);
   const double f = (c.dialog.akarusa_pos - 50) * 0.008 + 1;
@@ -280,26 +279,26 @@ void shade_xyz_click(Session& s, int item) {
 }
 
 void byouga_ex(Session& s) {
-  const ColourDialogState& d = s.win.colours.dialog;
+  const ColourDialogState& d = s.view_panel.colours.dialog;
   if (!d.shown || s.model.elem_count < 1 || d.bevel != 2) return;
   if (d.selected != 4 && d.selected != 2 && d.selected != 1 && d.selected != 11) return;
   if (s.view_panel.hooks.byouga_e) s.view_panel.hooks.byouga_e(1);
 }
 
 void color_list_click(Session& s, int index) {
-  s.win.colours.design_rgb[0] = std::clamp(index, 0, kThemes);
-  s.win.combo4_index = s.win.colours.design_rgb[0];
+  s.view_panel.colours.design_rgb[0] = std::clamp(index, 0, kThemes);
+  s.view_panel.combo4_index = s.view_panel.colours.design_rgb[0];
   c_set(s);
 }
 
 void combo4_click(Session& s, int index) {
-  s.win.combo4_index = index;
-  s.win.colours.design_rgb[0] = std::clamp(index, 1, kThemes);
+  s.view_panel.combo4_index = index;
+  s.view_panel.colours.design_rgb[0] = std::clamp(index, 1, kThemes);
   c_set(s);
 }
 
 void reset_click(Session& s) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   const int t = c.design_rgb[0];
   shoki_color(c, t);
   if (t <= 0) {
@@ -326,7 +325,7 @@ void jiku_color(Session& s, int item) {
 }
 
 void dialog_show(Session& s) {
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   c.dialog.shown = true;
   c.dialog.saved_view_page = current_page(s);
   c.dialog.reset_pressed = false;
@@ -339,8 +338,8 @@ void dialog_show(Session& s) {
 }
 
 void dialog_close(Session& s) {
-  s.win.colours.dialog.shown = false;
-  touroku_panel_reset(s, s.win.colours.dialog.saved_view_page);
+  s.view_panel.colours.dialog.shown = false;
+  touroku_panel_reset(s, s.view_panel.colours.dialog.saved_view_page);
 }
 
 }  // namespace kv::app

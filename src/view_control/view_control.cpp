@@ -10,8 +10,8 @@
 #include "common/view_fit.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "editor/editor_state.h"
-#include "main_window/main_window_state.h"
 #include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
@@ -43,7 +43,7 @@ void redraw(Session& s) {
 }
 
 // The highlight of a chosen view button: the theme's panel colour.
-int highlight(const Session& s) { return model::RColor_P(s.win.combo4_index); }
+int highlight(const Session& s) { return model::RColor_P(s.view_panel.combo4_index); }
 
 // A run is shown running: the view buttons are not to be used.
 bool run_shown(const Session& s) {

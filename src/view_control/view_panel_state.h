@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "main_window/display_state.h"
+#include "view_control/colour_settings.h"
+#include "view_control/display_state.h"
 #include "model/face_paint.h"
 #include "model/mark_look.h"
 #include "model/view_transform.h"
@@ -233,6 +234,11 @@ struct ViewPanelState {
   VolumePanel volume;
   DisplayMenuSeams display_menu;
   bool jyouhou_h_checked = false, color_p_checked = false;  // display menu check marks
+  // The colour settings and the scheme chosen in the main window's ComboBox4
+  // (-1 none, 0 "色設定"): kept with the view settings because the view
+  // panel, the filter bar and the other windows colour themselves from them.
+  app::ColourSettings colours;
+  int combo4_index = -1;
 };
 
 // The move step: the move combo's choice nearest to x (the later one on a

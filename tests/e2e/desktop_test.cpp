@@ -432,8 +432,8 @@ TEST(Desktop, TheEditorPanelShowsAUtf8ScriptAsWritten) {
   const std::vector<std::string> read_said = answering(file, [&] { read->click(); });
   for (const std::string& m : read_said) ADD_FAILURE() << m;
   EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf16(u"// 梁のモデル\nnode 1 , 0.0"))) << memo->toPlainText().toStdString();
-  ASSERT_FALSE(t.session().win.script_display.empty());
-  EXPECT_EQ(t.session().win.script_display[0], std::string("// 梁のモデル"));
+  ASSERT_FALSE(t.session().script.display.empty());
+  EXPECT_EQ(t.session().script.display[0], std::string("// 梁のモデル"));
   // Saved from the panel, the file stays UTF-8.
   auto* save = t.program().main_window().findChild<QPushButton*>(QStringLiteral("BitBtn3"));
   if (save && save->isEnabled()) {

@@ -44,7 +44,7 @@ TEST_F(EditorPanelTest, SearchFindsLinesBelowOrAboveTheCaretOnly) {
       {{"x ", "ab", "x", "y"}, 3, true, false, "x", 0},
   };
   for (const auto& c : cases) {
-    s.win.script_display = c.lines;
+    s.script.display = c.lines;
     s.editor.line_numbers_shown = c.numbers;
     p.caret_line = c.caret;
     p.search_text = c.text;
@@ -59,13 +59,13 @@ TEST_F(EditorPanelTest, SearchFindsLinesBelowOrAboveTheCaretOnly) {
     }
   }
   // Every line break counts two characters.
-  s.win.script_display = {"ab", "", "cde"};
+  s.script.display = {"ab", "", "cde"};
   Search_down(s);
   EXPECT_EQ(p.line_start, (std::vector<long long>{0, 4, 6}));
 }
 
 TEST_F(EditorPanelTest, HistoryKeepsTwelveDistinctTexts) {
-  s.win.script_display = {"a", "b"};
+  s.script.display = {"a", "b"};
   ken_b2Click(s);  // the combo still reads its caption
   EXPECT_TRUE(p.history.empty());
   for (int k = 1; k <= 13; ++k) {
@@ -83,12 +83,12 @@ TEST_F(EditorPanelTest, HistoryKeepsTwelveDistinctTexts) {
 
 TEST_F(EditorPanelTest, SaveRefusesAMemoWithoutScript) {
   const std::string file = test::drive_file(drive.path(), "w/a.kva", "old\r\n");
-  s.win.memo_file_path = file;
+  s.script.display_file = file;
   Lines lines(30);
   lines[0] = "first line holds text";
   lines[25] = "so does a late one";
   for (int k = 1; k <= 20; ++k) lines[static_cast<std::size_t>(k)] = "ab";
-  s.win.script_display = lines;
+  s.script.display = lines;
   BitBtn3Click(s);
   BitBtn8Click(s);
   EXPECT_EQ(ui.notices, (std::vector<std::string>{"スクリプトが、記載されていません", "スクリプトが、記載されていません"}));
@@ -97,7 +97,7 @@ TEST_F(EditorPanelTest, SaveRefusesAMemoWithoutScript) {
   EXPECT_EQ(test::read_all(drive / "w/a.kva"), "old\r\n");
 
   // With a script: the overwrite question, then the file.
-  s.win.script_display = script();
+  s.script.display = script();
   ui.queued_answers = {true};
   BitBtn3Click(s);
   ASSERT_EQ(ui.questions.size(), 1u);
@@ -108,8 +108,8 @@ TEST_F(EditorPanelTest, SaveRefusesAMemoWithoutScript) {
 TEST_F(EditorPanelTest, SaveAsOfTheInitFileAsksAndOpensNoDialog) {
   const std::string init = test::drive_file(drive.path(), "k/Kestrovan.INI", "a=1\r\n");
   s.app.shell.init_file_path = init;
-  s.win.memo_file_path = init;
-  s.win.script_display = {"a=2"};
+  s.script.display_file = init;
+  s.script.display = {"a=2"};
   p.save_dialog = [](Session&, const SaveRequest&) { return std::optional<std::string>("C:\\x.kva"); };
   ui.queued_answers = {true};
   BitBtn8Click(s);
@@ -120,7 +120,7 @@ TEST_F(EditorPanelTest, SaveAsOfTheInitFileAsksAndOpensNoDialog) {
 }
 
 TEST_F(EditorPanelTest, SaveAsRefusesATextDataFileMarkedWithOneStar) {
-  s.win.script_display = script();
+  s.script.display = script();
   s.status.status_bar4_panel0 = "C:\\d\\data.txt";
   s.win.display_save_caption = "*";
   BitBtn8Click(s);
@@ -134,7 +134,7 @@ TEST_F(EditorPanelTest, SaveAsRefusesATextDataFileMarkedWithOneStar) {
   };
   BitBtn8Click(s);
   EXPECT_EQ(p.save_dialogs, 1);
-  EXPECT_EQ(s.win.memo_file_path, "C:\\out\\new.kva");
+  EXPECT_EQ(s.script.display_file, "C:\\out\\new.kva");
   EXPECT_TRUE(std::filesystem::exists(drive / "out/new.kva"));  // new: written without a question
 }
 
@@ -142,13 +142,13 @@ TEST_F(EditorPanelTest, SaveAsRefusesATextDataFileMarkedWithOneStar) {
 // blank lines over it.
 TEST_F(EditorPanelTest, BlankedInitFileIsNotSavedOver) {
   const std::string init = test::drive_file(drive.path(), "k/Kestrovan.ini", "a=1\r\n");
-  s.win.memo_file_path = init;
-  s.win.script_display = {"a=1", "b=2"};
+  s.script.display_file = init;
+  s.script.display = {"a=1", "b=2"};
   place(s, "e_panel").visible = true;
   sw(s, "BitBtn3").enabled = true;
   macro_h2Click(s);
-  EXPECT_EQ(s.win.script_display, (Lines{"", ""}));
-  EXPECT_TRUE(s.win.memo_file_path.empty());
+  EXPECT_EQ(s.script.display, (Lines{"", ""}));
+  EXPECT_TRUE(s.script.display_file.empty());
   EXPECT_FALSE(sw(s, "BitBtn3").enabled);
   EXPECT_FALSE(place(s, "e_panel").visible);
   ui.default_answer = true;
@@ -198,13 +198,13 @@ TEST_F(EditorPanelTest, InitialSettingOpensTheInitFileOnce) {
   EXPECT_TRUE(place(s, "e_panel").visible);
   EXPECT_TRUE(s.win.scrip_sets);
   EXPECT_TRUE(sw(s, "BitBtn3").enabled);
-  EXPECT_EQ(s.win.script_display, (Lines{"English", "rireki=4"}));
-  EXPECT_EQ(s.win.memo_file_path, s.app.shell.init_file_path);
+  EXPECT_EQ(s.script.display, (Lines{"English", "rireki=4"}));
+  EXPECT_EQ(s.script.display_file, s.app.shell.init_file_path);
   // A second one while the file is open does nothing at all.
-  s.win.script_display[0] = "edited";
+  s.script.display[0] = "edited";
   scrip_setsClick(s);
   EXPECT_EQ(ui.questions.size(), 1u);
-  EXPECT_EQ(s.win.script_display[0], "edited");
+  EXPECT_EQ(s.script.display[0], "edited");
   Button5Click(s);
   EXPECT_FALSE(s.win.scrip_sets);
   // Refused while a script is open in the panel.
@@ -220,8 +220,8 @@ TEST_F(EditorPanelTest, InitialSettingFindsTheInitFileInEitherLetterCase) {
   s.app.shell.init_file_path = "C:\\KESTOTEMP\\KESTROVAN\\Kestrovan_64H.ini";
   ui.queued_answers = {true};
   scrip_setsClick(s);
-  ASSERT_EQ(s.win.script_display, (Lines{"Japanese"}));
-  s.win.script_display[0] = "English";
+  ASSERT_EQ(s.script.display, (Lines{"Japanese"}));
+  s.script.display[0] = "English";
   EXPECT_TRUE(Save_macro_2(s));
   // An init file is written padded to its fixed line count.
   EXPECT_EQ(test::read_all(drive.path() / "KESTOTEMP" / "Kestrovan" / "Kestrovan_64H.ini").substr(0, 9), "English\r\n");

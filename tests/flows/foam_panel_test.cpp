@@ -338,18 +338,18 @@ TEST_F(FoamPanel, ResetRemovesTimeFoldersFromTheThreshold) {
 TEST_F(FoamPanel, SavingTheControlDictSwitchesStartFrom) {
   s.app.eng_mode = false;
   const std::string path = "D:\\cases\\duct\\system\\controlDict";
-  s.win.script_display = {"FoamFile", "startFrom       startTime;", "endTime 1;", "", ""};
+  s.script.display = {"FoamFile", "startFrom       startTime;", "endTime 1;", "", ""};
   ASSERT_TRUE(Save_macro_2Con(s, path + "*"));
   EXPECT_EQ(test::read_all(duct / "system/controlDict"), "FoamFile\nstartFrom       latestTime;\nendTime 1;\n");
   EXPECT_EQ(s.status.status_bar3_panel1, " ControlDict startFrom を変更しました    startFrom       latestTime;");
 
   s.solver.foam_run.retry_font = model::RColor(255, 255, 255);
-  s.win.script_display = {"startFrom latestTime;"};
+  s.script.display = {"startFrom latestTime;"};
   ASSERT_TRUE(Save_macro_2Con(s, path));
   EXPECT_EQ(test::read_all(duct / "system/controlDict"), "startFrom       startTime;\n");
 
   // No line of two characters: nothing is saved.
-  s.win.script_display = {"", "x", ""};
+  s.script.display = {"", "x", ""};
   EXPECT_FALSE(Save_macro_2Con(s, path));
   EXPECT_EQ(test::read_all(duct / "system/controlDict"), "startFrom       startTime;\n");
 }

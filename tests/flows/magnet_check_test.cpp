@@ -142,8 +142,8 @@ TEST_F(MagnetCheck, GmshPartsAndReferenceGeometry) {
   EXPECT_TRUE(place(s, "e_panel").visible);
   EXPECT_FALSE(place(s, "BitBtn8").visible);
   EXPECT_FALSE(place(s, "Edit44").visible);
-  EXPECT_EQ(s.win.script_display.front(), "stl_file_name: cylinder.stl");
-  EXPECT_EQ(s.win.script_display.size(), 20u);
+  EXPECT_EQ(s.script.display.front(), "stl_file_name: cylinder.stl");
+  EXPECT_EQ(s.script.display.size(), 20u);
   EXPECT_EQ(s.status.status_bar4_panel0, path);
   EXPECT_TRUE(sw(s, "read_rensei").checked);
   EXPECT_EQ(s.win.memo_colour, model::RColor(255, 255, 255));

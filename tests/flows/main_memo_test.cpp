@@ -23,7 +23,7 @@ class MainMemoTest : public ::testing::Test {
   MainMemoTest() { place(s, "e_panel").visible = true; }  // the panel shows a file sent to it
   void numbered(bool on, const Lines& lines) {
     s.editor.line_numbers_shown = on;
-    s.win.script_display = lines;
+    s.script.display = lines;
     auto_num_2(s);
   }
   std::string path(const std::string& name) { return *platform::from_native_path(dir / name); }
@@ -33,41 +33,41 @@ class MainMemoTest : public ::testing::Test {
 };
 
 TEST_F(MainMemoTest, NumbersAndStripsKeepingDataLines) {
-  s.win.memo_file_path = path("a.kva");
+  s.script.display_file = path("a.kva");
   numbered(true, {"a", "b"});
-  EXPECT_EQ(s.win.script_display, (Lines{"0000| a", "0001| b"}));
+  EXPECT_EQ(s.script.display, (Lines{"0000| a", "0001| b"}));
   numbered(true, {"a", "12345"});
-  EXPECT_EQ(s.win.script_display, (Lines{"0000| a", "0001| 12345"}));
+  EXPECT_EQ(s.script.display, (Lines{"0000| a", "0001| 12345"}));
   s.editor.line_numbers_shown = false;
   auto_num_2(s);
-  EXPECT_EQ(s.win.script_display, (Lines{"a", "12345"}));
+  EXPECT_EQ(s.script.display, (Lines{"a", "12345"}));
   numbered(false, {"12345", "0003| x"});
-  EXPECT_EQ(s.win.script_display, (Lines{"12345", "x"}));
+  EXPECT_EQ(s.script.display, (Lines{"12345", "x"}));
 }
 
 TEST_F(MainMemoTest, OnlyLinesUpToTheLastTextAndNeverAnInitFile) {
-  s.win.memo_file_path = path("a.kva");
+  s.script.display_file = path("a.kva");
   numbered(true, {"a", "", "b", "", ""});
-  EXPECT_EQ(s.win.script_display, (Lines{"0000| a", "0001| ", "0002| b", "", ""}));
+  EXPECT_EQ(s.script.display, (Lines{"0000| a", "0001| ", "0002| b", "", ""}));
   numbered(true, Lines(12));
-  EXPECT_EQ(s.win.script_display[10], "0010| ");
-  EXPECT_EQ(s.win.script_display[11], "");
+  EXPECT_EQ(s.script.display[10], "0010| ");
+  EXPECT_EQ(s.script.display[11], "");
   numbered(true, Lines(3));
-  EXPECT_EQ(s.win.script_display.size(), 3u);  // lines are never added
-  s.win.memo_file_path = path("kestrovan.INI");
+  EXPECT_EQ(s.script.display.size(), 3u);  // lines are never added
+  s.script.display_file = path("kestrovan.INI");
   numbered(true, {"a"});
-  EXPECT_EQ(s.win.script_display, (Lines{"a"}));
-  s.win.memo_file_path = path("a.kva");
+  EXPECT_EQ(s.script.display, (Lines{"a"}));
+  s.script.display_file = path("a.kva");
   place(s, "e_panel").visible = false;
   numbered(true, {"a"});
-  EXPECT_EQ(s.win.script_display, (Lines{"a"}));
+  EXPECT_EQ(s.script.display, (Lines{"a"}));
 }
 
 TEST_F(MainMemoTest, CaretGoesToTheLineAskedFor) {
-  s.win.memo_file_path = path("a.kva");
+  s.script.display_file = path("a.kva");
   s.win.form.edit17_text = "1";
   s.editor.line_numbers_shown = true;
-  s.win.script_display = {"a", "b"};
+  s.script.display = {"a", "b"};
   EXPECT_EQ(auto_num_2(s), 1);
   s.win.form.edit17_text = "2";
   EXPECT_EQ(auto_num_2(s), -1);
@@ -87,16 +87,16 @@ TEST_F(MainMemoTest, SavedBytes) {
 }
 
 TEST_F(MainMemoTest, SaveWritesTheFileOrLeavesItAsItWas) {
-  s.win.memo_file_path = path("a.kva");
+  s.script.display_file = path("a.kva");
   s.editor.line_numbers_shown = true;
-  s.win.script_display = {"0000| a", "0001| }"};
+  s.script.display = {"0000| a", "0001| }"};
   s.script.script_modified = true;
   ASSERT_TRUE(Save_macro_2(s));
   EXPECT_FALSE(s.script.script_modified);
   EXPECT_TRUE(kv::test::read_all(dir / "a.kva").starts_with("a\r\n}\r\n"));
   // A folder in the file's place cannot be replaced: nothing is written.
   std::filesystem::create_directory(dir / "b.kva");
-  s.win.memo_file_path = path("b.kva");
+  s.script.display_file = path("b.kva");
   s.script.script_modified = true;
   EXPECT_FALSE(Save_macro_2(s));
   EXPECT_TRUE(s.script.script_modified);
@@ -152,8 +152,8 @@ TEST_F(MainMemoTest, ListItemsAreReadAndTheReadButtonLoadsAFile) {
   EXPECT_EQ(s.status.status_bar4_panel0, "");
   chosen = path("k.ini");
   read_mac_2Click(s);
-  EXPECT_EQ(s.win.script_display, (Lines{"a", "b"}));
-  EXPECT_EQ(s.win.memo_file_path, path("k.ini"));
+  EXPECT_EQ(s.script.display, (Lines{"a", "b"}));
+  EXPECT_EQ(s.script.display_file, path("k.ini"));
   EXPECT_EQ(s.status.status_bar4_panel0, path("k.ini"));
   EXPECT_TRUE(place(s, "vssz").visible);
 }

@@ -281,7 +281,7 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   test::write_all(drive / "case/system/controlDict", "application simpleFoam;\n");
   s.readers.foam.case_path = "C:\\case\\mesh.UNV";
   ControlDict_BClick(s);
-  EXPECT_EQ(s.win.script_display, std::vector<std::string>{"application simpleFoam;"});
+  EXPECT_EQ(s.script.display, std::vector<std::string>{"application simpleFoam;"});
   EXPECT_TRUE(place(s, "e_panel").visible);
   EXPECT_TRUE(s.win.macro_h2);
   // The mesh read: the case exists, its mesh folder does not.
@@ -299,8 +299,8 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\before");
   // The text panel's save goes back to that controlDict, not to the memo's file.
   s.readers.foam.panel_shown = true;
-  s.win.memo_file_path = "C:\\model.kva";
-  s.win.script_display = {"application icoFoam;"};
+  s.script.display_file = "C:\\model.kva";
+  s.script.display = {"application icoFoam;"};
   EXPECT_TRUE(foam_memo_save(s));
   EXPECT_EQ(test::read_all(drive / "case/system/controlDict").substr(0, 20), "application icoFoam;");
   EXPECT_FALSE(fs::exists(drive / "model.kva"));

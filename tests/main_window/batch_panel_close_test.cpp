@@ -9,6 +9,7 @@
 #include "shell/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::app {
 namespace {
@@ -23,7 +24,7 @@ TEST(BatchPanelClose, HidesBothPanelsAndKeepsTheSlots) {
   st.slot_file[2][1] = "C:\\m\\a.inp";
   st.batch_slot = 2;
   st.rows[2].checked = true;
-  auto& rgb = s.win.colours.design_rgb;
+  auto& rgb = s.view_panel.colours.design_rgb;
   rgb[25] = 10, rgb[26] = 20, rgb[27] = 300;
   const auto files = st.slot_file;
   B_shokyoClick(s);

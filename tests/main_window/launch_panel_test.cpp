@@ -15,6 +15,7 @@
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::app {
 namespace {
@@ -266,9 +267,9 @@ TEST_F(LaunchSession, PanelResetClampsTheTheme) {
   const std::pair<int, std::pair<int, int>> cases[] = {{20, {14, rgb(155, 0, 0)}}, {-3, {0, rgb(0, 0, 200)}},
                                                         {5, {5, rgb(70, 70, 70)}}};
   for (const auto& [theme, want] : cases) {
-    s.win.colours.design_rgb[0] = theme;
+    s.view_panel.colours.design_rgb[0] = theme;
     Emac_reset(s);
-    EXPECT_EQ(s.win.colours.design_rgb[0], want.first) << theme;
+    EXPECT_EQ(s.view_panel.colours.design_rgb[0], want.first) << theme;
     EXPECT_EQ(lp.panel_colour, want.second) << theme;
   }
   lp.lowered[3] = true;
@@ -295,17 +296,17 @@ TEST_F(LaunchSession, DesignsFromSettingsButtonAndSchemes) {
   lp.lowered[7] = true;
   Design_panelClick(s);  // 5 -> 1
   EXPECT_EQ(lp.design_index, 0);
-  EXPECT_EQ(s.win.colours.dialog.design_combo, 0);
+  EXPECT_EQ(s.view_panel.colours.dialog.design_combo, 0);
   EXPECT_TRUE(lp.lowered[7]);  // the mark survives the design change
   EXPECT_TRUE(lp.caption.empty());
   design_colorClick(s, 1);
-  EXPECT_EQ(s.win.colours.dialog.design_color, 1);
+  EXPECT_EQ(s.view_panel.colours.dialog.design_color, 1);
   EXPECT_EQ(lp.design_index, 0);
-  const int a = swatch_colour(s.win.colours, 5), b = swatch_colour(s.win.colours, 14);
+  const int a = swatch_colour(s.view_panel.colours, 5), b = swatch_colour(s.view_panel.colours, 14);
   EXPECT_EQ(lp.colour[12], a);
   EXPECT_EQ(lp.colour[11], b);
   EXPECT_TRUE(lp.lowered[7]);
-  EXPECT_EQ(lp.colour[7], model::RColor_P(s.win.combo4_index));
+  EXPECT_EQ(lp.colour[7], model::RColor_P(s.view_panel.combo4_index));
   // set_design(0) keeps the caption and takes the selection.
   lp.design_caption = "x";
   EXPECT_EQ(set_design(s, 0), 1);

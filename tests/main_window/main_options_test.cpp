@@ -18,6 +18,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::app {
 namespace {
@@ -73,10 +74,10 @@ TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {
 
 TEST_F(MainOptionsTest, RunButtonsTakeTheButtonSwatchOfTheirCopy) {
   button_up(s);
-  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.win.colours, 9));
+  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.view_panel.colours, 9));
   s.app.shell.task_no = -2;
   button_up(s);
-  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.win.colours, 8));
+  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.view_panel.colours, 8));
 }
 
 TEST_F(MainOptionsTest, FirstColumnItemGivesTwoColumns) {
@@ -126,7 +127,7 @@ TEST_F(MainOptionsTest, ColumnDisplayTintsAndRunResetRestores) {
   script::Trace_Shokica(s, false);
   EXPECT_EQ(s.bar.look[2].label_font, 0);
   EXPECT_EQ(s.bar.back_color, -1);
-  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.win.colours, 9));
+  EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.view_panel.colours, 9));
 }
 
 TEST_F(MainOptionsTest, FloatingBoxGoesIntoItsColumnAndShowsTheRange) {
@@ -161,7 +162,7 @@ TEST_F(MainOptionsTest, DigitsApplyOnlyWhenTypedAndInPreMode) {
   sw(s, "P_Prem").checked = true;
   EXPECT_TRUE(Label6Click(s));
   EXPECT_FALSE(s.win.form.keta_raised);
-  EXPECT_EQ(s.win.form.keta_colour, swatch_colour(s.win.colours, 5));
+  EXPECT_EQ(s.win.form.keta_colour, swatch_colour(s.view_panel.colours, 5));
   EXPECT_FALSE(Label6Click(s));
 }
 

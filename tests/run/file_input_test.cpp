@@ -56,9 +56,9 @@ TEST_F(FileInput, AdventureMeshAndTheBuffer) {
   ASSERT_EQ(run("ファイル入力,adv,.msh,adventure,memo\nend\n"), 0) << last_message();
   EXPECT_EQ(s.model.elem_count, 1);
   EXPECT_EQ(s.model.node_count, 4);
-  EXPECT_EQ(s.win.script_display.size(), 7u);
+  EXPECT_EQ(s.script.display.size(), 7u);
   EXPECT_EQ(s.win.display_save_caption, "*");
-  EXPECT_EQ(s.win.memo_file_path, (drive / "adv.msh").string());
+  EXPECT_EQ(s.script.display_file, (drive / "adv.msh").string());
   EXPECT_TRUE(said_ending("　を、読込みました。 adv.msh を、バッファとして取込みました  行数=7")) << last_message();
 
   ASSERT_EQ(run("ファイル入力,adv,.msh,adventure,memo,*\nend\n"), 0) << last_message();

@@ -19,7 +19,7 @@ struct MemoMarkers : ::testing::Test {
 
   MemoMarkers() { s.app.eng_mode = true; }
   void load(std::vector<std::string> lines, bool star = false) {
-    s.win.script_display = std::move(lines);
+    s.script.display = std::move(lines);
     memo_buffer_loaded(s, star);
   }
   void marker(std::string_view line) {
@@ -100,7 +100,7 @@ TEST_F(MemoMarkers, NotFoundIsAnError) {
 }
 
 TEST_F(MemoMarkers, WithoutABufferBothStatementsStopTheRun) {
-  s.win.script_display = {"*HEADING", "*STEP"};
+  s.script.display = {"*HEADING", "*STEP"};
   marker("目印,\"*step\"");
   EXPECT_TRUE(listed("Error reading data has not completed."));
   EXPECT_TRUE(s.script.err_flag);

@@ -94,7 +94,7 @@ TEST_F(Precheck, SubroutineBlocksAreStoredAndListed) {
   EXPECT_EQ(block_line(1, 1), "b=2");
   EXPECT_EQ(block_line(2, 1), "c=3");
   EXPECT_EQ(sub_to_k(s, 0, "MORE()"), 2);
-  EXPECT_EQ(s.win.script_display, (std::vector<std::string>{"-----(1)-----", "b=2", "c=3", "-----(2)-----", "d=4"}));
+  EXPECT_EQ(s.script.display, (std::vector<std::string>{"-----(1)-----", "b=2", "c=3", "-----(2)-----", "d=4"}));
   EXPECT_EQ(s.status.status_bar4_panel0, "Sub C:\\w\\main.kva");
   EXPECT_TRUE(s.win.script_display_read_only);
 

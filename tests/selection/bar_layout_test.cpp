@@ -260,7 +260,7 @@ TEST_F(BarTest, ToleranceAndToggles) {
 }
 
 TEST_F(BarTest, AppliedColumnIsMarkedByColour) {
-  s.win.combo4_index = 3;
+  s.view_panel.combo4_index = 3;
   Pcolor_set(s, 5);
   const int grey = model::RColor(218, 218, 218);
   EXPECT_EQ(s.bar.look[5].box_color, grey);

@@ -17,6 +17,7 @@
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::app {
 namespace {
@@ -319,8 +320,8 @@ TEST(PrepostColours, ThemeAccentUsableAndClosing) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
   PrepostPanel& p = s.prepost;
-  const int tei = swatch_colour(s.win.colours, 15), ve2 = swatch_colour(s.win.colours, 8);
-  const int strip = swatch_colour(s.win.colours, 5);
+  const int tei = swatch_colour(s.view_panel.colours, 15), ve2 = swatch_colour(s.view_panel.colours, 8);
+  const int strip = swatch_colour(s.view_panel.colours, 5);
   p.button[1].usable = false;
   p.button[2].usable = true;
   p.button[3].usable = false;
@@ -330,7 +331,7 @@ TEST(PrepostColours, ThemeAccentUsableAndClosing) {
   } themes[] = {{0, model::RColor(0, 70, 0)}, {-1, model::RColor(0, 70, 0)}, {4, 0}, {11, model::RColor(0, 40, 0)}};
   s.app.shell.task_no = 1;
   for (const auto& t : themes) {
-    s.win.combo4_index = t.theme;
+    s.view_panel.combo4_index = t.theme;
     form18color(s);
     EXPECT_EQ(p.button[3].colour, t.current) << t.theme;
     EXPECT_EQ(p.button[2].colour, tei);
@@ -340,7 +341,7 @@ TEST(PrepostColours, ThemeAccentUsableAndClosing) {
   form18color(s);
   EXPECT_EQ(p.button[2].colour, ve2);
   s.win.main_caption = "Finish Kestrovan";
-  s.win.combo4_index = 3;
+  s.view_panel.combo4_index = 3;
   form18color(s);
   EXPECT_EQ(p.button[1].colour, model::RColor(235, 235, 235));
   EXPECT_EQ(p.colour, model::RColor(235, 235, 235));

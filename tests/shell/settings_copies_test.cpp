@@ -188,7 +188,7 @@ TEST(SettingsCopies, FilterBarRowsSurviveARestart) {
 
 TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {
   Drive w;
-  ColourSettings& c = w.s.win.colours;
+  ColourSettings& c = w.s.view_panel.colours;
   c.design_rgb[0] = 9;
   c.design_rgb[1] = 200;  // shell front red
   c.palette_tab[34][9] = 12;
@@ -203,7 +203,7 @@ TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {
   Session next(ui, w.d.path());
   next.app.shell.settings_name = w.s.app.shell.settings_name;
   Readfile_F2(next);
-  const ColourSettings& n = next.win.colours;
+  const ColourSettings& n = next.view_panel.colours;
   EXPECT_EQ(n.design_rgb[0], 9);
   EXPECT_EQ(n.design_rgb[1], 200);
   EXPECT_EQ(n.design_rgb[34], 12);  // theme 9 applied from its stored column

@@ -252,7 +252,7 @@ TEST_F(SolverFiles, NastranVersionTagsAndCopies) {
             "DECOMPMETHOD=AUTO\r\nMODLDATAFORMAT=1\r\nABCDEFGHIJK MODLDATAFORMAT=3\r\nOTHER=1\r\n");
   // The text panel shows the settings file as read, its status line the
   // report, and its save button is off.
-  EXPECT_EQ(s.win.script_display,
+  EXPECT_EQ(s.script.display,
             (std::vector<std::string>{"DECOMPMETHOD=AUTO", "  MODLDATAFORMAT=3 $x", "ABCDEFGHIJK MODLDATAFORMAT=3", "OTHER=1"}));
   EXPECT_EQ(s.status.status_bar4_panel0, vss + " and C:\\KESTOTEMP\\kestrovan\\nastran_vsn_v100.ini　has saved");
   EXPECT_FALSE(s.win.form.switches["BitBtn8"].enabled);
@@ -260,9 +260,9 @@ TEST_F(SolverFiles, NastranVersionTagsAndCopies) {
   // Both present: nothing is written, nothing loaded.
   test::write_all(drive / "KESTOTEMP/kestrovan/nastran_vsn_v100.ini", "kept");
   test::write_all(drive / "KESTOTEMP/kestrovan/nastran_vss_v100.ini", "kept");
-  s.win.script_display = {"mine"};
+  s.script.display = {"mine"};
   EXPECT_EQ(vssn_hozon(s, "D:\\NEI_V100\\"), vss);
-  EXPECT_EQ(s.win.script_display, std::vector<std::string>{"mine"});
+  EXPECT_EQ(s.script.display, std::vector<std::string>{"mine"});
   EXPECT_EQ(test::read_all(drive / "KESTOTEMP/kestrovan/nastran_vss_v100.ini"), "kept");
 
   // No tag: no copies.

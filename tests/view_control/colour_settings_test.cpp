@@ -25,12 +25,12 @@ using Rgb = std::array<int, 3>;
 struct Fixture {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  ColourSettings& c = s.win.colours;
+  ColourSettings& c = s.view_panel.colours;
   Rgb swatch(int k) const { return {c.design_rgb[3 * k - 2], c.design_rgb[3 * k - 1], c.design_rgb[3 * k]}; }
   void set(int k, Rgb v) {
     for (int i = 0; i < 3; ++i) c.design_rgb[3 * k - 2 + i] = v[i];
   }
-  int target(const char* window, const char* name) const {
+  int target(const char* window, const char* name) {
     for (const ColourTarget& t : colour_targets(s, {}))
       if (std::string_view(t.window) == window && std::string_view(t.name) == name) return t.back;
     return -1;
@@ -233,7 +233,7 @@ TEST(ColourScheme, ToleranceCaptionReadsOnEveryTheme) {
   Fixture f;
   auto luminance = [](int c) { return 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF); };
   for (int theme = 0; theme <= kThemes; ++theme) {
-    f.s.win.combo4_index = theme;
+    f.s.view_panel.combo4_index = theme;
     for (const ColourTarget& t : colour_targets(f.s, {}))
       if (std::string_view(t.name) == "Panel70") {
         ASSERT_NE(t.font, kKeepFont);

@@ -289,7 +289,7 @@ TEST_F(ViewControl, StandardViewsAndTheLock) {
 
 TEST_F(ViewControl, NearbyViewsAreHighlighted) {
   view_preset_start(s);
-  s.win.combo4_index = 2;
+  s.view_panel.combo4_index = 2;
   ang(1) = 15.4, ang(2) = 0.3;
   touroku_panel_reset(s, 1);
   EXPECT_TRUE(s.view_panel.panel.reg[1].lowered);

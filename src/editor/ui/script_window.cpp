@@ -998,7 +998,7 @@ void TForm2::F2_Resize(int nup) {
 }
 
 QColor TForm2::Close_color() const {
-  const editor::Rgb c = editor::Close_color(s_.win.combo4_index);
+  const editor::Rgb c = editor::Close_color(s_.view_panel.combo4_index);
   return QColor(c.r, c.g, c.b);
 }
 

@@ -21,6 +21,7 @@
 #include "main_window/main_window_state.h"
 #include "shell/help_examples.h"
 #include "view/qt_text.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::ui {
 namespace {
@@ -268,7 +269,7 @@ void THELP::sync() {
   setWindowTitle(view::to_qstring(h.caption));
   const QColor grey(190, 190, 230);
   // Raised tab buttons take the colour dialog's swatch 5 ("ボタン5").
-  const int sw5 = app::swatch_colour(s_.win.colours, 5);
+  const int sw5 = app::swatch_colour(s_.view_panel.colours, 5);
   const QColor raised(sw5 & 0xFF, (sw5 >> 8) & 0xFF, (sw5 >> 16) & 0xFF);
   for (int k = 0; k < help::kTabs; ++k) {
     QListWidget* l = lists_[static_cast<std::size_t>(k)];

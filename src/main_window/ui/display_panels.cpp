@@ -33,7 +33,7 @@ void MainPanels::build_display_panels() {
   // kousoku_color, nyuuryoku_color and all_font_panel_set follow each click.
   auto after = [this] {
     sync();
-    if (s_.win.colours.push) s_.win.colours.push();
+    if (s_.view_panel.colours.push) s_.view_panel.colours.push();
     form_.update();
   };
   auto click = [this, after](const char* name, std::function<void()> f) {

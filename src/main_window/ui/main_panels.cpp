@@ -211,7 +211,7 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   for (const char16_t* t : {u"指数表示部", u"小数表示部"}) shou->addItem(QString::fromUtf16(t));
   connect(shou, &QComboBox::activated, this, [this](int i) {
     s_.contour.combo_shou = i;
-    if (s_.win.combo4_index >= 0) app::combo4_click(s_, s_.win.combo4_index);
+    if (s_.view_panel.combo4_index >= 0) app::combo4_click(s_, s_.view_panel.combo4_index);
     sync();
   });
   for (const char* n : {"Label6", "Edit2D", "Edit3D", "StatusBar1"}) own_[n]->installEventFilter(this);

@@ -19,6 +19,7 @@
 #include "params/compare.h"
 #include "params/params_state.h"
 #include "view/qt_text.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::ui {
 namespace {
@@ -61,7 +62,7 @@ W* own_layout(W* w) {
 void MainPanels::build_side_panels() {
   auto after = [this] {
     sync();
-    if (s_.win.colours.push) s_.win.colours.push();
+    if (s_.view_panel.colours.push) s_.view_panel.colours.push();
     form_.update();
   };
   // The comparison panel.

@@ -182,7 +182,7 @@ void TextPanel::edited() {
   if (syncing_) return;
   std::vector<std::string> lines;
   for (const QString& l : memo_->toPlainText().split(QLatin1Char('\n'))) lines.push_back(view::from_qstring(l));
-  s_.win.script_display = std::move(lines);
+  s_.script.display = std::move(lines);
 }
 
 void TextPanel::sync() {
@@ -197,7 +197,7 @@ void TextPanel::sync() {
   for (const char* name : {"Button5", "BitBtn3", "BitBtn8"})
     if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name)))
       b->setEnabled(app::sw(s_, name).enabled);
-  const QString text = joined(s_.win.script_display);
+  const QString text = joined(s_.script.display);
   if (memo_->toPlainText() != text) memo_->setPlainText(text);
   memo_->setReadOnly(s_.win.script_display_read_only || s_.editor.line_numbers_shown);
   const QColor base = qcolour(s_.win.memo_colour);

@@ -69,7 +69,7 @@ void StartupWindows::connect_window_menus() {
     on(name, [this, f = f] {
       f(s_);
       static_cast<params::ui::TForm17&>(window("Form17")).sync();
-      if (s_.win.colours.push) s_.win.colours.push();  // Panel26 shows the mode
+      if (s_.view_panel.colours.push) s_.view_panel.colours.push();  // Panel26 shows the mode
     });
   // The pre/post modes: the script's PrePost panel, the filter bar with the
   // view panel, the post-processing panel.

@@ -368,7 +368,7 @@ void Save_Elem_ANSYS(Session& s, DeckFiles& deck) {
 
 bool Save_memo(Session& s, DeckFiles& deck) {
   auto& mj = s.script.mejirusi;
-  const std::vector<std::string> memo = app::ask_main_window(s, &app::WindowAsks::script_display);
+  const auto& memo = s.script.display;
   const int lines = static_cast<int>(memo.size());
   const int markers = mj[0][0], outputs = mj[0][1];
   const int c = ++mj[0][2];

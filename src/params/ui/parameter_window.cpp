@@ -26,6 +26,7 @@
 #include "params/tabs.h"
 #include "params/ui/repeat_panel.h"
 #include "view/qt_text.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::params::ui {
 namespace {
@@ -192,7 +193,7 @@ QPushButton* TForm17::button(const char* name, const QString& caption, QWidget* 
     connect(b, &QPushButton::clicked, this, [this, click] {
       click(s_);
       sync();
-      if (s_.win.colours.push) s_.win.colours.push();  // form17color: the toggles' looks
+      if (s_.view_panel.colours.push) s_.view_panel.colours.push();  // form17color: the toggles' looks
       s_.ui.request_redraw();
     });
   return b;

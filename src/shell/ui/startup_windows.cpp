@@ -491,7 +491,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   painter_ = std::make_unique<ColourPainter>(s);
   painter_->add_window(form1_.get());
   for (const auto& w : others_) painter_->add_window(w.get());
-  s.win.colours.push = [this] { painter_->push(); };
+  s.view_panel.colours.push = [this] { painter_->push(); };
   // The view menu and the registration items act through the view panel.
   auto* form7 = static_cast<TForm7*>(others_[5].get());
   auto on = [this, form7](const char* name, void (*f)(Session&)) {
@@ -749,8 +749,8 @@ void StartupWindows::connect_main_menu() {
 StartupWindows::~StartupWindows() {
   s_.view_panel.mouse_hooks.lock_windows = nullptr;
   s_.win.form.open_dialog = nullptr;
-  s_.win.colours.push = nullptr;
-  s_.win.colours.refresh_dialog = nullptr;
+  s_.view_panel.colours.push = nullptr;
+  s_.view_panel.colours.refresh_dialog = nullptr;
 }
 
 void StartupWindows::apply_font_sizes() {

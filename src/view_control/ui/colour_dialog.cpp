@@ -79,15 +79,15 @@ TForm3::TForm3(Session& session, QWidget* parent) : QWidget(parent, Qt::Tool), s
   build();
   if (s_.app.eng_mode) english_texts();
   resize(440, thema_panel_->geometry().bottom() + 3);
-  s_.win.colours.dialog.change = true;
-  s_.win.colours.refresh_dialog = [this] { refresh(); };
+  s_.view_panel.colours.dialog.change = true;
+  s_.view_panel.colours.refresh_dialog = [this] { refresh(); };
   lay_out();
 }
 
-TForm3::~TForm3() { s_.win.colours.refresh_dialog = nullptr; }
+TForm3::~TForm3() { s_.view_panel.colours.refresh_dialog = nullptr; }
 
 void TForm3::build() {
-  auto& c = s_.win.colours;
+  auto& c = s_.view_panel.colours;
   thema_panel_ = new QFrame(this);
   thema_panel_->setObjectName(QStringLiteral("Thema_panel"));
   thema_panel_->setGeometry(2, 3, 110, 262);
@@ -172,7 +172,7 @@ void TForm3::build() {
   edit5_->setObjectName(QStringLiteral("Edit5"));
   edit5_->setGeometry(4, 68, 150, 20);
   connect(edit5_, &QLineEdit::textEdited, this,
-          [this](const QString& t) { s_.win.colours.brightness_text = view::from_qstring(t); });
+          [this](const QString& t) { s_.view_panel.colours.brightness_text = view::from_qstring(t); });
   label6_ = label(aka_, "Label6", u"シェル裏明るさ　0.3～0.6");
   label6_->setGeometry(4, 90, 150, 16);
   aka_->setGeometry(114, 133, 160, 132);
@@ -198,7 +198,7 @@ void TForm3::build() {
 
   design_panel_ = new PanelButton(this, "Design_panel", [this] {
     // The next design (1 after the last) goes to the main window's panel.
-    const auto& d = s_.win.colours.dialog;
+    const auto& d = s_.view_panel.colours.dialog;
     app::design_comboClick(s_, d.design_combo >= design_combo_->count() - 1 ? 0 : d.design_combo + 1);
     refresh();
   });
@@ -305,7 +305,7 @@ void TForm3::lay_out() {
 
 void TForm3::refresh() {
   refreshing_ = true;
-  const auto& c = s_.win.colours;
+  const auto& c = s_.view_panel.colours;
   const auto& d = c.dialog;
   for (int k = 1; k <= app::kSwatches; ++k) {
     QLabel* p = swatches_[z(k)];
@@ -359,7 +359,7 @@ void TForm3::closeEvent(QCloseEvent* e) {
 void TForm3::shut_click() {
   shut_->setFrameShadow(QFrame::Sunken);
   set_colours(shut_, Qt::black, Qt::white);
-  const editor::Rgb f = editor::Close_color(s_.win.combo4_index);
+  const editor::Rgb f = editor::Close_color(s_.view_panel.combo4_index);
   set_colours(this, QColor(f.r, f.g, f.b), Qt::black);
   QTimer::singleShot(900, this, [this] {
     close();

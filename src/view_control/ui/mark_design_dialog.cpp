@@ -213,7 +213,7 @@ void TForm5::close_click() {
     auto& dd = s_.view_panel.display.axis_dialog;
     hide();
     dd.shown = false;
-    dd.close_button = {app::swatch_colour(s_.win.colours, 9), 0, false};
+    dd.close_button = {app::swatch_colour(s_.view_panel.colours, 9), 0, false};
     refresh();
   });
 }

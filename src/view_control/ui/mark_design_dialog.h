@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "main_window/display_state.h"
+#include "view_control/display_state.h"
 #include "shell/session.h"
 
 class QComboBox;

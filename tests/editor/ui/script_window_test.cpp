@@ -20,6 +20,7 @@
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::ui {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(Form2, ListWidthFromTheSettingsIsBounded) {
 
 TEST_F(Form2, CloseColorFollowsTheScheme) {
   Session s(ui, drive.path());
-  s.win.combo4_index = 13;
+  s.view_panel.combo4_index = 13;
   TForm2 form(s);
   EXPECT_EQ(form.Close_color(), QColor(255, 235, 205));
 }

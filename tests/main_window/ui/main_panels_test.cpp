@@ -283,7 +283,7 @@ TEST_F(MainPanelsTest, Pictures) {
     t.heat.boiler.panels.torikomi_shown = t.heat.boiler.can_panel.torikomi_2_shown = true;
     params::sansho_clear(t);
     params::edit_set_ndb(t, "1101");
-    t.win.script_display = {"節点,1,0,0,0", "節点,2,10,0,0", "}"};
+    t.script.display = {"節点,1,0,0,0", "節点,2,10,0,0", "}"};
     app::show_en(t);
     for (auto [width, height] : {std::pair{800, 600}, {1010, 700}, {1600, 900}}) {
       show_at(w.form1(), width, height);
@@ -374,9 +374,9 @@ TEST_F(MainPanelsTest, StylePanelDesignsAndRowHeight) {
   emit design->activated(3);
   const app::LaunchPanel& lp = s.part<app::LaunchPanel>();
   EXPECT_EQ(lp.design_index, 3);
-  EXPECT_EQ(s.win.colours.dialog.design_combo, 3);  // mirrored into the colour dialog
+  EXPECT_EQ(s.view_panel.colours.dialog.design_combo, 3);  // mirrored into the colour dialog
   emit scheme->activated(2);
-  EXPECT_EQ(s.win.colours.dialog.design_color, 2);
+  EXPECT_EQ(s.view_panel.colours.dialog.design_color, 2);
   EXPECT_EQ(lp.colour[1], lp.colour[2]);  // one colour
   auto* height = static_cast<QLineEdit*>(control(f, "Edit49"));
   height->setText(QStringLiteral("20"));

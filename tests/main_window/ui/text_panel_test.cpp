@@ -18,6 +18,7 @@
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::ui {
 namespace {
@@ -31,8 +32,8 @@ struct TextPanelTest : ::testing::Test {
 };
 
 TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
-  s.win.memo_file_path = *platform::from_native_path(dir / "a.kva");
-  s.win.script_display = {"a", "b"};
+  s.script.display_file = *platform::from_native_path(dir / "a.kva");
+  s.script.display = {"a", "b"};
   TextPanel p(s, nullptr);
   EXPECT_EQ(p.memo().toPlainText(), QStringLiteral("a\nb"));
   // The installed Japanese face, every half-width character as wide as the next.
@@ -42,7 +43,7 @@ TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
     EXPECT_EQ(m.horizontalAdvance(QLatin1Char('i')), m.horizontalAdvance(QLatin1Char('W')));
   }
   p.memo().setPlainText(QStringLiteral("節点,1\n節点,2\n}"));
-  EXPECT_EQ(s.win.script_display, (std::vector<std::string>{"節点,1", "節点,2", "}"}));
+  EXPECT_EQ(s.script.display, (std::vector<std::string>{"節点,1", "節点,2", "}"}));
   ui.default_answer = true;  // the overwrite question
   p.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
   EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
@@ -54,7 +55,7 @@ TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {
   EXPECT_EQ(p.memo().toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("0000| 節点,1"));
   // Save as, to the same file chosen in the dialog.
   test::write_all(dir / "a.kva", "old\r\n");
-  s.part<app::EditorPanel>().save_dialog = [&](Session&, const app::SaveRequest&) { return s.win.memo_file_path.empty() ? std::optional<std::string>() : std::optional<std::string>(s.win.memo_file_path); };
+  s.part<app::EditorPanel>().save_dialog = [&](Session&, const app::SaveRequest&) { return s.script.display_file.empty() ? std::optional<std::string>() : std::optional<std::string>(s.script.display_file); };
   p.findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
   EXPECT_TRUE(test::read_all(dir / "a.kva").starts_with("節点,1\r\n節点,2\r\n}\r\n"));
 }
@@ -72,7 +73,7 @@ TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
   EXPECT_EQ(s.win.form.renzoku_index, 1);
   // The colours change while the list shows; back to the memo, the panel
   // takes the view panel's new colour without waiting for a colour push.
-  auto& rgb = s.win.colours.design_rgb;
+  auto& rgb = s.view_panel.colours.design_rgb;
   rgb[13] = 10, rgb[14] = 120, rgb[15] = 230;
   app::List_renzoku_show(s, false);
   p.sync();
@@ -84,7 +85,7 @@ TEST_F(TextPanelTest, ListModeShowsTheContinuousRun) {
 // The search buttons select the next line holding the text below or above
 // the caret's line; the search never goes round.
 TEST_F(TextPanelTest, SearchesDownAndUp) {
-  s.win.script_display = {"abc", "xyz", "abc"};
+  s.script.display = {"abc", "xyz", "abc"};
   TextPanel p(s, nullptr);
   p.findChild<QComboBox*>(QStringLiteral("kensaku_combo"))->setEditText(QStringLiteral("abc"));
   auto press = [&](const char* name) {

@@ -184,7 +184,7 @@ TEST_F(Writers, AnsysShellWithoutThicknessIsRefused) {
 }
 
 TEST_F(Writers, MemoBlocksAndMissingBlocks) {
-  s.win.script_display = {"a", "MARK1", "b", "c"};
+  s.script.display = {"a", "MARK1", "b", "c"};
   auto& mj = s.script.mejirusi;
   mj[0] = {1, 2, 0, 0, 0};  // one marker, two memo outputs
   mj[1] = {0, 0, 1, 0, 3};  // block 1: lines 0..1, replace the marker line

@@ -14,6 +14,7 @@
 #include "shell/ui/startup_windows.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
+#include "view_control/view_panel_state.h"
 
 namespace kv::ui {
 namespace {
@@ -24,7 +25,7 @@ struct ColourDialogTest : ::testing::Test {
   }
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  app::ColourSettings& c = s.win.colours;
+  app::ColourSettings& c = s.view_panel.colours;
 
   template <class T>
   T* child(QWidget& w, const char* name) {
@@ -108,7 +109,7 @@ TEST_F(ColourDialogTest, ColourSetPaintsTheWindowsOnlyWhereAColourChanged) {
             QColor(255, 235, 220));
   w.form1().color_set();
   EXPECT_EQ(w.colour_painter().last_changed(), 0);
-  t.win.colours.design_rgb[0] = 8;
+  t.view_panel.colours.design_rgb[0] = 8;
   app::c_set(t);
   EXPECT_EQ(w.window("Form7").palette().color(QPalette::Window), QColor(175, 187, 227));
   EXPECT_GT(w.colour_painter().last_changed(), 0);
