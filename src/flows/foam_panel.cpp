@@ -97,7 +97,7 @@ bool installation_ready(Session& s) {
 
 void start_status(Session& s, const std::string& what) {
   const std::string batch = solver::foam_batch_path(s);
-  s.app.shell.shutdown.batch_file_path = batch;
+  s.solver.batch_file_path = batch;
   s.status.status_bar3_panel1 = " Batch file =" + batch;
   s.status.status_bar3_panel0 = what;
 }

@@ -301,7 +301,7 @@ void set_Blue_2020(Session& s, const std::string& initial) {
     if (end == 0) continue;
     solver::FoamInstall& fi = s.solver.foam_install;
     const std::string folder = chosen->substr(0, static_cast<std::size_t>(end));
-    s.readers.foam.tools_folder = folder;
+    s.solver.foam_install.tools_folder = folder;
     fi.blue_font = 0;
     if (solver::blue_installation(s, folder)) {
       fi.items[0] = folder;
@@ -349,13 +349,13 @@ void set_ESI_2212(Session& s, const std::string& initial) {
 // The box's own folder starts the dialog when it exists (always, from the
 // blueCFD choice box).
 void E_BlueDblClick(Session& s) {
-  const std::string& box = s.readers.foam.tools_folder;
+  const std::string& box = s.solver.foam_install.tools_folder;
   if (s.solver.foam_install.c_blue != 0) return;
   set_Blue_2020(s, solver::folder_exists(s, box) ? start_folder(s, box) : std::string());
 }
 
 void C_BlueDblClick(Session& s) {
-  if (s.solver.foam_install.c_blue == 0) set_Blue_2020(s, start_folder(s, s.readers.foam.tools_folder));
+  if (s.solver.foam_install.c_blue == 0) set_Blue_2020(s, start_folder(s, s.solver.foam_install.tools_folder));
 }
 
 void E_ESIDblClick(Session& s) {
@@ -560,7 +560,7 @@ void p_QlarinClick(Session& s) {
 void P_blueClick(Session& s) {
   AutoMode on(s);
   check_radio(s, SolverRadio::Blue);
-  const std::string& blue = s.readers.foam.tools_folder;
+  const std::string& blue = s.solver.foam_install.tools_folder;
   const std::string& esi = s.solver.foam_install.esi_folder;
   std::string list;
   bool blue_good = false, esi_bad = false;

@@ -9,7 +9,6 @@
 #include "common/run_inputs.h"
 #include "common/output_file_boxes.h"
 #include "help/info_state.h"
-#include "import/reader_state.h"
 #include "main_window/main_window_state.h"
 #include "model/formats.h"
 #include "model/path_names.h"
@@ -93,7 +92,7 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
   }
   // 7.
   const bool sibling = s.solver.qlarin_chosen;
-  if (!s.readers.foam.foam_solver_chosen && !sibling) return;
+  if (!s.solver.foam_solver_chosen && !sibling) return;
   const std::string q = "\"";
   if (x != "txt" && model::lower_copy(model::Dname(buf)) == model::lower_copy(stem))
     r += eng ? "Bad Location.   Folda name " + q + stem + q + " not acceptable." : "子フォルダ " + q + stem + q + "  には保存不可です。";

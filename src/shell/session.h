@@ -74,6 +74,7 @@ struct AppState {
   bool keep_on_error = false;        // argument 3 or 4 "stop"/"pause"
   bool close_requested = false;      // the main window is to close, ending the program
   std::string work_folder = "C:\\KESTOTEMP\\";  // batch and work files; "C:" is the drive root
+  std::string temp_root = "C:\\KESTOTEMP\\";    // the temporary folder, fixed at start-up
   double program_version = 1.434309;
   // The executable and the folder the program is installed under (set at
   // start-up; empty: unknown). Scripts there are not to be saved.

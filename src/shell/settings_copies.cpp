@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "commands/selection/selection_state.h"
-#include "import/reader_state.h"
 #include "main_window/font_sizes.h"
 #include "main_window/launch_entries.h"
 #include "main_window/main_window_state.h"
@@ -74,7 +73,7 @@ const SolverKind kSolverKinds[12] = {
     {[](Session& s) -> std::string& { return s.solver.calculix.e_cal; }, solver::SolverRadio::Calculix},
     {[](Session& s) -> std::string& { return s.solver.install.e_front; }, solver::SolverRadio::Front},
     {[](Session& s) -> std::string& { return s.solver.panel.e_elf; }, solver::SolverRadio::Elf},
-    {[](Session& s) -> std::string& { return s.readers.foam.tools_folder; }, solver::SolverRadio::Blue},
+    {[](Session& s) -> std::string& { return s.solver.foam_install.tools_folder; }, solver::SolverRadio::Blue},
     {[](Session& s) -> std::string& { return s.solver.e_qlarin; }, solver::SolverRadio::Qlarin},
     {[](Session& s) -> std::string& { return s.solver.foam_install.esi_folder; }, solver::SolverRadio::None},
 };

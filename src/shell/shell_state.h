@@ -45,7 +45,6 @@ struct ShellState {
   int task_no = 1;
   int startup_ok = 1;
   int settings_state = 0;
-  std::string temp_root = "C:\\KESTOTEMP\\";
   std::string init_file_path, settings_name, settings_name_2t, batch_make_file;
   std::string caption_version;
   std::string user_text;

@@ -152,6 +152,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("solver/solver_state.h", series_lock, s.solver),
       KV_SLOT("solver/solver_state.h", series_unlock, s.solver),
       KV_SLOT("solver/solver_state.h", slot_starting, s.solver),
+      KV_SLOT("solver/solver_state.h", switched_on, s.solver.history),
       KV_SLOT("solver/stress_state.h", read_heat_result, s.solver.stress),
       KV_SLOT("solver/continuous_mode.h", set, s.part<solver::ContinuousMode>()),
       KV_SLOT("solver/emergency_buttons.h", show, s.part<solver::EmergencyButtons>()),

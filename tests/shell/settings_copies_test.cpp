@@ -137,7 +137,7 @@ TEST(SettingsCopies, SolverPanelSurvivesARestart) {
   sv.install.e_nei = "C:\\Nastran";
   sv.panel.solver_other_path[1] = "C:\\Nastran";
   sv.install.solver_install_sel[5] = 3;
-  w.s.readers.foam.tools_folder = "C:\\blueCFD-Core-2020";
+  w.s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
   sv.foam_install.esi_folder = "C:\\ESI\\OpenFOAM\\v2212";
   ASSERT_TRUE(Wsetfile_F2(w.s));
 
@@ -151,7 +151,7 @@ TEST(SettingsCopies, SolverPanelSurvivesARestart) {
   EXPECT_EQ(n.install.e_nei, "C:\\Nastran");
   EXPECT_EQ(n.panel.solver_other_path[1], "C:\\Nastran");
   EXPECT_EQ(n.c_abaq, "6.8.2");
-  EXPECT_EQ(next.readers.foam.tools_folder, "C:\\blueCFD-Core-2020");
+  EXPECT_EQ(next.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2020");
   EXPECT_EQ(n.foam_install.items[0], "C:\\blueCFD-Core-2020");
   EXPECT_EQ(n.foam_install.blue_font, model::RColor(0, 0, 255));
   EXPECT_EQ(n.foam_install.esi_folder, "C:\\ESI\\OpenFOAM\\v2212");
