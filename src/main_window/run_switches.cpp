@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "editor/editor_state.h"
 #include "editor/run_modes.h"
@@ -11,7 +12,6 @@
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "output/output_plan.h"

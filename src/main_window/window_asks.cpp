@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "params/window_asks.h"
 #include "script/view_step_asks.h"
 #include "shell/session.h"

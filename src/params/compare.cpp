@@ -4,11 +4,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"

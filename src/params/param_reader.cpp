@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "import/text_lines.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"

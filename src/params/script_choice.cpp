@@ -1,7 +1,7 @@
 #include "params/script_choice.h"
 
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/path_names.h"
 #include "model/text.h"

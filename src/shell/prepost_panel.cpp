@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "editor/run_modes.h"
@@ -17,7 +18,6 @@
 #include "main_window/main_window_state.h"
 #include "shell/prepost_state.h"
 #include "main_window/processing_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/index.h"
 #include "model/numbers.h"

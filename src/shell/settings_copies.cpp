@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/font_sizes.h"
 #include "main_window/launch_entries.h"
 #include "main_window/main_window_state.h"
 #include "shell/prepost_panel.h"
 #include "main_window/start_panel.h"
-#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "editor/editor_state.h"
 #include "editor/memo_lines.h"
@@ -17,7 +18,6 @@
 #include "shell/prepost_panel.h"
 #include "shell/prepost_state.h"
 #include "shell/settings_copies.h"
-#include "view_control/view_panel_state.h"
 #include "view_control/view_steps.h"
 #include "model/path_names.h"
 #include "model/text.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "flows/foam_panel.h"
 #include "flows/import_command.h"
 #include "import/openfoam/foam_dicts.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/waits.h"
 #include "params/params_state.h"
 #include "results/contour_state.h"

@@ -21,6 +21,7 @@
 #include "common/face_build.h"
 #include "common/fluent_faces.h"
 #include "common/heat_boundary_hook.h"
+#include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
 #include "editor/output_link.h"
@@ -29,7 +30,6 @@
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
 #include "shell/prepost_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/face_list.h"
 #include "output/save.h"
 #include "params/launch_mark.h"
@@ -128,18 +128,18 @@ const std::vector<Installed>& installed() {
       KV_SLOT("shell/prepost_state.h", withdraw, s.prepost.hooks),
       KV_SLOT("shell/prepost_state.h", column_current, s.prepost.hooks),
       KV_SLOT("shell/prepost_state.h", form18_idou, s.prepost.hooks),
-      KV_SLOT("view_control/view_panel_state.h", auto_size_m, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", auto_focus_m, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", setten_sel4, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", men_make_mac, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", jiku_shokika_0, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", ipanel_push, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", out_chok_jpeg, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", panel_reset, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", taiseki_reset, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", set_ent_f, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", set_ent_f_reset, s.view_panel.hooks),
-      KV_SLOT("view_control/view_panel_state.h", button_up, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", auto_size_m, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", auto_focus_m, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", setten_sel4, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", men_make_mac, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", jiku_shokika_0, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", ipanel_push, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", out_chok_jpeg, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", panel_reset, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", taiseki_reset, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", set_ent_f, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", set_ent_f_reset, s.view_panel.hooks),
+      KV_SLOT("common/view_panel_state.h", button_up, s.view_panel.hooks),
       KV_SLOT("run/view_panel_switch.h", form7_true, s.part<script::ViewPanelSwitch>()),
       KV_SLOT("selection/bar_controls.h", edit_box_place_length, s.part<selection::EditStripPlacer>()),
       KV_SLOT("editor/output_link.h", choose_entry, s.part<editor::OutputPanelLink>()),
@@ -230,23 +230,23 @@ const Elsewhere kElsewhere[] = {
     {"shell/prepost_state.h", "refresh", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
     {"view_control/colour_settings.h", "push", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"view_control/colour_settings.h", "refresh_dialog", "set by the colour settings dialog (view_control/ui/colour_dialog.cpp)"},
-    {"view_control/view_panel_state.h", "byouga_nmaru", "set by the node-mark painter (view/node_marks.cpp)"},
-    {"view_control/view_panel_state.h", "byouga_nmaru_t", "set by the node-mark painter (view/node_marks.cpp)"},
-    {"view_control/view_panel_state.h", "byouga_nyuryoku", "set by the node-mark painter (view/node_marks.cpp)"},
-    {"view_control/view_panel_state.h", "byouga_x", "set by the element painter (view/element_view.cpp)"},
-    {"view_control/view_panel_state.h", "byouga_e", "set by the element painter (view/element_view.cpp)"},
-    {"view_control/view_panel_state.h", "jpeg_save_all", "set by the element painter (view/element_view.cpp)"},
-    {"view_control/view_panel_state.h", "jpeg_save_para", "set by the element painter (view/element_view.cpp)"},
-    {"view_control/view_panel_state.h", "draw_box", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"view_control/view_panel_state.h", "erase_box", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"view_control/view_panel_state.h", "clear_window", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"view_control/view_panel_state.h", "para_click", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"view_control/view_panel_state.h", "lock_windows", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"view_control/view_panel_state.h", "draw_frame", "set by the main window (main_window/ui/main_window.cpp)"},
-    {"view_control/view_panel_state.h", "copy_frame_set", "set by the image copy window (view_control/ui/image_copy_window.cpp)"},
-    {"view_control/view_panel_state.h", "show_info_window", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"view_control/view_panel_state.h", "show_colour_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"view_control/view_panel_state.h", "show_axis_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"common/view_panel_state.h", "byouga_nmaru", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"common/view_panel_state.h", "byouga_nmaru_t", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"common/view_panel_state.h", "byouga_nyuryoku", "set by the node-mark painter (view/node_marks.cpp)"},
+    {"common/view_panel_state.h", "byouga_x", "set by the element painter (view/element_view.cpp)"},
+    {"common/view_panel_state.h", "byouga_e", "set by the element painter (view/element_view.cpp)"},
+    {"common/view_panel_state.h", "jpeg_save_all", "set by the element painter (view/element_view.cpp)"},
+    {"common/view_panel_state.h", "jpeg_save_para", "set by the element painter (view/element_view.cpp)"},
+    {"common/view_panel_state.h", "draw_box", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"common/view_panel_state.h", "erase_box", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"common/view_panel_state.h", "clear_window", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"common/view_panel_state.h", "para_click", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"common/view_panel_state.h", "lock_windows", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"common/view_panel_state.h", "draw_frame", "set by the main window (main_window/ui/main_window.cpp)"},
+    {"common/view_panel_state.h", "copy_frame_set", "set by the image copy window (view_control/ui/image_copy_window.cpp)"},
+    {"common/view_panel_state.h", "show_info_window", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"common/view_panel_state.h", "show_colour_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"common/view_panel_state.h", "show_axis_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"flows/editor_panel.h", "save_dialog", "set by the text panel window (main_window/ui/text_panel.cpp)"},
     {"main_window/display_state.h", "refresh", "set by the windows that show it (view_control/ui/mark_design_dialog.cpp)"},
     {"shell/settings_file.h", "file_exists", "a reader of one settings pass, filled by each use (shell/settings_copies.cpp)"},
