@@ -17,6 +17,7 @@
 
 #include "common/constraint_marks.h"
 #include "common/run_inputs.h"
+#include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "import/deck_lines.h"
 #include "import/deck_state.h"
@@ -38,7 +39,6 @@
 #include "script/messages.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::import {
@@ -990,7 +990,7 @@ void Read_aba_file(Session& s, std::string_view NISAFile, bool node_only) {
   r.files.clear();
   s.status.progress_shown = false;
   app::set_kousoku_max(s);
-  const int wait = s.app.shell.settings.bch_wait;
+  const int wait = s.app.settings.bch_wait;
   const std::string_view wait_text =
       wait >= 0 && static_cast<std::size_t>(wait) < kCopyWaitItems.size() ? kCopyWaitItems[static_cast<std::size_t>(wait)] : "";
   if (included && !s.app.batch_mode && model::cal_copy(wait, wait_text))

@@ -8,6 +8,7 @@
 #include "commands/element/elem_define.h"
 #include "common/run_inputs.h"
 #include "common/output_file_boxes.h"
+#include "common/settings_record.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/formats.h"
@@ -21,7 +22,6 @@
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::output {
@@ -63,7 +63,7 @@ bool moved_to_case(Session& s, std::string_view buf, std::string_view x) {
     const std::string base = file.substr(0, file.size() - suffix.size());
     const std::string folder = parent + "\\" + base;
     if (!is_folder(s, folder) || !is_file(s, folder + "\\" + file)) continue;
-    s.app.shell.settings.data_folder = parent;
+    s.app.settings.data_folder = parent;
     s.output.out_name[1] = parent + "\\" + base + ".unv";
     s.info.edit_save = s.output.out_name[1];
     return true;

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
+#include "common/settings_record.h"
 #include "main_window/main_window_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
@@ -14,7 +15,6 @@
 #include "params/repeat.h"
 #include "params/tabs.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::params {
 namespace {
@@ -205,7 +205,7 @@ void size_set(Session& s) {
   if (digits_only(wb) && wb.size() <= 6) W = std::stoi(wb);
   if (digits_only(vb) && vb.size() <= 6) V = std::stoi(vb);
   // The "表入力部の幅" choice: its items "-4" .. "+5" widen the boxes by that much.
-  const int input_extra = std::clamp(s.app.shell.settings.data_edit_combo, 0, 9) - 4;
+  const int input_extra = std::clamp(s.app.settings.data_edit_combo, 0, 9) - 4;
   const int edit_width = V + input_extra + (ps.k_set ? 10 : 0);
   // 4-5.
   w.g1.col_width = std::min(W - 3, 500);

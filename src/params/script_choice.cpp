@@ -1,5 +1,6 @@
 #include "params/script_choice.h"
 
+#include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
 #include "model/index.h"
@@ -9,7 +10,6 @@
 #include "params/params_state.h"
 #include "results/result_files.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::params {
 namespace {
@@ -51,7 +51,7 @@ void choose_model_script(Session& s, const ScriptChoiceInput& in) {
   // 3.
   if (rn && !f.fix1_checked) {
     std::string S = st.script_slot[1];
-    const auto& k = s.app.shell.settings.kidou_script;
+    const auto& k = s.app.settings.kidou_script;
     if (ends_ci(name, "6hn")) S = P;
     else if (starts_ci(name, "12")) S = k[3];
     else if (starts_ci(name, "1")) S = k[1];
@@ -81,7 +81,7 @@ void choose_model_script(Session& s, const ScriptChoiceInput& in) {
     }
     // 6. A registered start-up script of the same name.
     if (!H && !f.prepost_flag) {
-      auto& set = s.app.shell.settings;
+      auto& set = s.app.settings;
       for (int i = 1; i <= 30; ++i) {
         const std::string& k = set.kidou_script[z(i)];
         if (k.empty() || !model::equal_ignoring_case(model::Aname(k), name)) continue;

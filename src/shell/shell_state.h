@@ -58,7 +58,6 @@ struct ShellState {
   std::string file1_caption = "データ入力　";
   std::string size_status;             // the size status line of the status tool form
   std::string startup_marker;          // "start" once the start-up is complete
-  std::string help_folder;             // the help pictures' folder, "\" at the end; empty: none found
   StartupSeams seams;
   app::SettingsFile settings;          // the user-interface state of the settings file
   int screen_width = 1920, screen_height = 1080;  // the screen the windows are on

@@ -868,7 +868,7 @@ void StartupWindows::apply_geometry() {
 }
 
 void StartupWindows::load_pictures() {
-  const std::string& folder = s_.app.shell.help_folder;
+  const std::string& folder = s_.app.help_folder;
   if (folder.size() <= 3) return;
   auto native = platform::to_native_path(folder, s_.app.drive_root);
   QWidget* help = others_[11].get();
