@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/line_numbers.h"
 #include "main_window/main_window_state.h"
 #include "model/path_names.h"

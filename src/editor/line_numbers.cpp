@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "editor/output_link.h"
 #include "editor/script_files.h"
 #include "main_window/main_window_state.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/script_files.h"
 #include "flows/import_command.h"
 #include "flows/main_memo.h"

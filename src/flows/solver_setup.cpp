@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"

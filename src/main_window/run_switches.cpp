@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "common/editor_state.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/run_modes.h"
 #include "help/info_state.h"
 #include "main_window/main_form.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "main_window/main_window_state.h"
 #include "model/formats.h"
 #include "model/text.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/editor_state.h"
 #include "common/face_build.h"
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"

@@ -21,6 +21,7 @@
 #include "common/face_build.h"
 #include "common/fluent_faces.h"
 #include "common/heat_boundary_hook.h"
+#include "common/prepost_state.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
@@ -29,7 +30,6 @@
 #include "main_window/launch_panel.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
-#include "shell/prepost_state.h"
 #include "model/face_list.h"
 #include "output/save.h"
 #include "params/launch_mark.h"
@@ -123,11 +123,11 @@ const std::vector<Installed>& installed() {
       KV_SLOT("shell/shell_state.h", detect_solvers, s.app.shell.seams),
       KV_SLOT("shell/shell_state.h", start_script, s.app.shell.seams),
       KV_SLOT("main_window/launch_panel.h", param_size_set, s.part<app::LaunchPanel>()),
-      KV_SLOT("shell/prepost_state.h", panel_init_temp, s.prepost.hooks),
-      KV_SLOT("shell/prepost_state.h", prepost_edit1_set, s.prepost.hooks),
-      KV_SLOT("shell/prepost_state.h", withdraw, s.prepost.hooks),
-      KV_SLOT("shell/prepost_state.h", column_current, s.prepost.hooks),
-      KV_SLOT("shell/prepost_state.h", form18_idou, s.prepost.hooks),
+      KV_SLOT("common/prepost_state.h", panel_init_temp, s.prepost.hooks),
+      KV_SLOT("common/prepost_state.h", prepost_edit1_set, s.prepost.hooks),
+      KV_SLOT("common/prepost_state.h", withdraw, s.prepost.hooks),
+      KV_SLOT("common/prepost_state.h", column_current, s.prepost.hooks),
+      KV_SLOT("common/prepost_state.h", form18_idou, s.prepost.hooks),
       KV_SLOT("common/view_panel_state.h", auto_size_m, s.view_panel.hooks),
       KV_SLOT("common/view_panel_state.h", auto_focus_m, s.view_panel.hooks),
       KV_SLOT("common/view_panel_state.h", setten_sel4, s.view_panel.hooks),
@@ -143,7 +143,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("run/view_panel_switch.h", form7_true, s.part<script::ViewPanelSwitch>()),
       KV_SLOT("selection/bar_controls.h", edit_box_place_length, s.part<selection::EditStripPlacer>()),
       KV_SLOT("editor/output_link.h", choose_entry, s.part<editor::OutputPanelLink>()),
-      KV_SLOT("shell/prepost_state.h", item_check, s.prepost),
+      KV_SLOT("common/prepost_state.h", item_check, s.prepost),
       KV_SLOT("solver/solver_state.h", make_batch_file, s.solver),
       KV_SLOT("solver/solver_state.h", t_sakujyo, s.solver),
       KV_SLOT("solver/solver_state.h", read_deck_nodes, s.solver),
@@ -210,10 +210,10 @@ struct Elsewhere {
 
 // Set by the window or the entry that owns them, or open on purpose.
 const Elsewhere kElsewhere[] = {
-    {"editor/editor_state.h", "open_from_script", "set by the help window (help/ui/thelp.cpp)"},
-    {"editor/editor_state.h", "follows", "set by the help window (help/ui/thelp.cpp)"},
-    {"editor/editor_state.h", "show_command", "set by the help window (help/ui/thelp.cpp)"},
-    {"editor/editor_state.h", "show_lines", "set by the help window (help/ui/thelp.cpp)"},
+    {"common/editor_state.h", "open_from_script", "set by the help window (help/ui/thelp.cpp)"},
+    {"common/editor_state.h", "follows", "set by the help window (help/ui/thelp.cpp)"},
+    {"common/editor_state.h", "show_command", "set by the help window (help/ui/thelp.cpp)"},
+    {"common/editor_state.h", "show_lines", "set by the help window (help/ui/thelp.cpp)"},
     {"platform/ui_host.h", "notice_sink", "set by the program's entry (main/main.cpp)"},
     {"platform/ui_host.h", "on_pump", "a test's stand-in for window events; the windows pump for real"},
     {"params/para_picture.h", "show", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
@@ -226,8 +226,8 @@ const Elsewhere kElsewhere[] = {
     {"main_window/main_form.h", "open_dialog", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"shell/instance_guard.h", "marker_held", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"shell/instance_guard.h", "hold_marker", "set by the windowed program (shell/ui/main_program.cpp)"},
-    {"shell/prepost_state.h", "dock", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
-    {"shell/prepost_state.h", "refresh", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
+    {"common/prepost_state.h", "dock", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
+    {"common/prepost_state.h", "refresh", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
     {"view_control/colour_settings.h", "push", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
     {"view_control/colour_settings.h", "refresh_dialog", "set by the colour settings dialog (view_control/ui/colour_dialog.cpp)"},
     {"common/view_panel_state.h", "byouga_nmaru", "set by the node-mark painter (view/node_marks.cpp)"},

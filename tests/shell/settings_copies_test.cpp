@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "commands/selection/selection_state.h"
+#include "common/prepost_state.h"
 #include "common/view_panel_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "shell/prepost_state.h"
 #include "solver/solver_state.h"
 #include "model/waits.h"
 #include "platform/files.h"

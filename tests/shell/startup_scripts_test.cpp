@@ -4,8 +4,8 @@
 
 #include <sstream>
 
+#include "common/editor_state.h"
 #include "common/view_panel_state.h"
-#include "editor/editor_state.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_form.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/editor_state.h"
 #include "common/view_panel_state.h"
-#include "editor/editor_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"

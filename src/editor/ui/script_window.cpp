@@ -22,10 +22,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "common/editor_state.h"
 #include "common/view_panel_state.h"
 #include "editor/captions.h"
 #include "editor/command_picker.h"
-#include "editor/editor_state.h"
 #include "editor/help_texts.h"
 #include "editor/layout.h"
 #include "editor/line_numbers.h"

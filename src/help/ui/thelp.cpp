@@ -15,8 +15,8 @@
 #include <cmath>
 #include <functional>
 
+#include "common/editor_state.h"
 #include "editor/command_picker.h"
-#include "editor/editor_state.h"
 #include "help/help_window.h"
 #include "main_window/main_window_state.h"
 #include "shell/help_examples.h"

@@ -11,7 +11,7 @@
 #include <QTabBar>
 #include <QTableView>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "flows/save_flows.h"
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"

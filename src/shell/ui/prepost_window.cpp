@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/prepost_state.h"
 #include "common/view_panel_state.h"
 #include "shell/prepost_panel.h"
-#include "shell/prepost_state.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/panel_button.h"
 #include "main_window/ui/screen_fit.h"

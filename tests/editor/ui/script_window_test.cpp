@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "main_window/main_window_state.h"

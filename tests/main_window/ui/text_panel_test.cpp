@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "flows/editor_panel.h"
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
