@@ -9,8 +9,8 @@
 
 
 #include "bench_support.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
-#include "view_control/view_panel_state.h"
 #include "model/view_transform.h"
 #include "qt_app.h"
 #include "results/contour_state.h"

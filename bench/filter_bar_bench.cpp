@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/index.h"
 #include "selection/filter_bar.h"
 #include "shell/session.h"

@@ -28,7 +28,7 @@ struct QlDrive {
     b.s.app.drive_root = root;
     fs::create_directories(root / "inst" / "bin");
     b.s.app.program_file = root / "inst" / "bin" / "kestrovan";
-    b.s.app.shell.temp_root = "C:\\KESTOTEMP\\";
+    b.s.app.temp_root = "C:\\KESTOTEMP\\";
     // Folders 7 and 8 lie on the same drive as 4 and 6, so six hold files.
     const char* folders[6] = {"inst",
                               "inst/bin",

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"

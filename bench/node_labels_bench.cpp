@@ -5,8 +5,8 @@
 
 #include "bench_support.h"
 #include "common/view_fit.h"
+#include "common/view_panel_state.h"
 #include "main_window/output_display.h"
-#include "view_control/view_panel_state.h"
 #include "qt_app.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"

@@ -5,7 +5,7 @@
 
 #include "bench_support.h"
 #include "common/view_fit.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/view_transform.h"
 #include "view/element_view.h"
 #include "view/node_marks.h"

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "common/prepost_state.h"
 #include "flows/prepost_loader.h"
-#include "shell/prepost_state.h"
 #include "shell/session.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
-#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/numbers.h"

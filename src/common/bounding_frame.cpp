@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/face_list.h"
 #include "model/index.h"
 #include "script/messages.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/numbers.h"

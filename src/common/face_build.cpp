@@ -10,7 +10,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/face_pairs.h"
 #include "common/fluent_faces.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/face_list.h"
 #include "model/index.h"
 #include "platform/parallel.h"

@@ -5,7 +5,6 @@
 #include <optional>
 #include <system_error>
 
-#include "import/reader_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/output_plan.h"
@@ -105,7 +104,7 @@ std::string henkan_marc_line(Session& s, std::string_view line, std::string_view
   const bool slot = k >= 1 && k <= 8;
   const std::string& f = slot ? s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)][1] : s.output.out_name[1];
   const bool blue = s.solver.radio == solver::SolverRadio::Blue;
-  const std::string& e_blue = s.readers.foam.tools_folder;
+  const std::string& e_blue = s.solver.foam_install.tools_folder;
   const std::string& work = s.app.work_folder;
 
   // Every value once, from the state at the call.

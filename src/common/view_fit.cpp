@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "common/window_asks.h"
-#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/view_transform.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/view_fit.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"

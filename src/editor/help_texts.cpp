@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/editor_state.h"
 #include "editor/command_picker.h"
-#include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "shell/session.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 
 namespace kv::editor {
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "common/editor_state.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
-#include "editor/editor_state.h"
 #include "editor/line_numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"

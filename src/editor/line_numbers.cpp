@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/editor_state.h"
 #include "common/window_asks.h"
-#include "editor/editor_state.h"
 #include "editor/output_link.h"
 #include "editor/script_files.h"
 #include "model/text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "platform/codepage.h"
 #include "shell/session.h"
 

@@ -1,7 +1,7 @@
 #include "editor/run_modes.h"
 
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "editor/script_files.h"
 #include "model/path_names.h"

@@ -4,11 +4,11 @@
 #include <cctype>
 
 #include "commands/selection/selection_state.h"
+#include "common/editor_state.h"
+#include "common/prepost_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
-#include "shell/prepost_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/line_numbers.h"
 #include "model/numbers.h"
 #include "model/text.h"

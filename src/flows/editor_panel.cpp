@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "commands/element/element_state.h"
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "flows/foam_panel.h"
 #include "flows/main_memo.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/script_files.h"
 #include "flows/import_command.h"
 #include "flows/main_memo.h"
@@ -99,7 +99,7 @@ bool installation_ready(Session& s) {
 
 void start_status(Session& s, const std::string& what) {
   const std::string batch = solver::foam_batch_path(s);
-  s.app.shell.shutdown.batch_file_path = batch;
+  s.solver.batch_file_path = batch;
   s.status.status_bar3_panel1 = " Batch file =" + batch;
   s.status.status_bar3_panel0 = what;
 }

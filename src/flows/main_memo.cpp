@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "editor/line_numbers.h"
 #include "editor/script_files.h"
 #include "flows/import_command.h"

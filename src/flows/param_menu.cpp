@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/view_panel_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "heat/boiler_panel.h"
@@ -17,7 +18,6 @@
 #include "main_window/main_window_state.h"
 #include "main_window/open_dialog.h"
 #include "main_window/window_calls.h"
-#include "view_control/view_panel_state.h"
 #include "output/output_plan.h"
 #include "params/build.h"
 #include "params/compare.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "main_window/main_form.h"
 #include "main_window/window_calls.h"
 #include "shell/prepost_panel.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
@@ -312,7 +312,7 @@ void set_Blue_2020(Session& s, const std::string& initial) {
     if (end == 0) continue;
     solver::FoamInstall& fi = s.solver.foam_install;
     const std::string folder = chosen->substr(0, static_cast<std::size_t>(end));
-    s.readers.foam.tools_folder = folder;
+    s.solver.foam_install.tools_folder = folder;
     fi.blue_font = 0;
     if (solver::blue_installation(s, folder)) {
       fi.items[0] = folder;
@@ -362,14 +362,14 @@ void set_ESI_2212(Session& s, const std::string& initial) {
 // blueCFD choice box).
 void E_BlueDblClick(Session& s) {
   solver::installed(s);
-  const std::string& box = s.readers.foam.tools_folder;
+  const std::string& box = s.solver.foam_install.tools_folder;
   if (s.solver.foam_install.c_blue != 0) return;
   set_Blue_2020(s, solver::folder_exists(s, box) ? start_folder(s, box) : std::string());
 }
 
 void C_BlueDblClick(Session& s) {
   solver::installed(s);
-  if (s.solver.foam_install.c_blue == 0) set_Blue_2020(s, start_folder(s, s.readers.foam.tools_folder));
+  if (s.solver.foam_install.c_blue == 0) set_Blue_2020(s, start_folder(s, s.solver.foam_install.tools_folder));
 }
 
 void E_ESIDblClick(Session& s) {
@@ -584,7 +584,7 @@ void P_blueClick(Session& s) {
   solver::installed(s);
   AutoMode on(s);
   check_radio(s, SolverRadio::Blue);
-  const std::string& blue = s.readers.foam.tools_folder;
+  const std::string& blue = s.solver.foam_install.tools_folder;
   const std::string& esi = s.solver.foam_install.esi_folder;
   std::string list;
   bool blue_good = false, esi_bad = false;

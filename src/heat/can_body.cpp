@@ -8,7 +8,7 @@
 #include "commands/element/elem_define.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_state.h"
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "heat/heat_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/settings_record.h"
 #include "common/window_asks.h"
 #include "heat/boiler_panel.h"
 #include "heat/fin_repair.h"
@@ -22,7 +23,6 @@
 #include "script/evaluator.h"
 #include "script/literals.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::heat {
 namespace {
@@ -587,7 +587,7 @@ void Reader::end_steps(Stop how) {
     p_.rv_time.text += " ×";
     p_.rv_time.font = rgb(0, 128, 0);
   }
-  s_.app.shell.settings.data_folder = model::Dname_path_ya(pname_);
+  s_.app.settings.data_folder = model::Dname_path_ya(pname_);
   p_.progress = -1;
   s_.status.progress_shown = false;
   p_.drawing_buttons_shown = true;

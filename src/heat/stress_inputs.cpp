@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/settings_record.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "import/deck_state.h"
@@ -20,7 +21,6 @@
 #include "script/messages.h"
 #include "script/script_state.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::heat {
@@ -243,7 +243,7 @@ bool write_line_get_temp(Session& s, int k) {
   }
   // The saved heat values in the order of their settings line; its later
   // slots are always 0.
-  const std::array<double, 8> src{s.params.heat.par_sui_atu_qrv, s.app.shell.settings.par_reserve,
+  const std::array<double, 8> src{s.params.heat.par_sui_atu_qrv, s.app.settings.par_reserve,
                                   s.params.heat.par_shoki_ondo_rv, s.params.heat.par_heat_s, 0, 0, 0, 0};
   for (int i = 1; i <= 8; ++i) text += std::to_string(i) + "_" + r(src[u_stress_inputs(i - 1)]) + " ";
   text += "\r\n";

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/settings_record.h"
 #include "help/help_texts.h"
 #include "model/text.h"
 #include "platform/paths.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::help {
 namespace {
@@ -33,7 +33,7 @@ void command_line(Session& s, TextBox& b) {
     if (auto p = platform::from_native_path(*n)) work = *p;
   std::string script = "/home/user/model/plate.kva";
   if (ql) {
-    const std::string slot2 = s.app.shell.settings.kidou_script[2];
+    const std::string slot2 = s.app.settings.kidou_script[2];
     if (auto n = platform::to_native_path(slot2, s.app.drive_root))
       if (auto p = platform::from_native_path(*n)) script = *p;
   }

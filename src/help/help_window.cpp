@@ -10,6 +10,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "common/settings_record.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -18,7 +19,6 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::help {
 namespace {
@@ -176,14 +176,14 @@ void help_create(Session& s, int screen_width) {
   h.picture_width = picture;
   h.window_width = window;
   if (!s.app.program_file.empty()) h.help_folder = find_help_folders(s.app.program_file.parent_path());
-  s.app.shell.help_folder = h.help_folder[2];
+  s.app.help_folder = h.help_folder[2];
   h.hh = 5;
   for (int t = 0; t < kTabs; ++t) h.lists[static_cast<std::size_t>(t)] = list_items(t, s.app.eng_mode);
   h.selected[0] = 0;
   if (!h.topics.panel_set_1) install_topic_texts(h.topics);
   call(h.topics.panel_set_1, s, selected_text(h, 0));
   // The link state as the settings file left it.
-  RENDOU(s, s.app.shell.settings.help_linked ? 1 : 2);
+  RENDOU(s, s.app.settings.help_linked ? 1 : 2);
   h.created = true;
 }
 
@@ -237,7 +237,7 @@ void RENDOU(Session& s, int k) {
     h.linked = false;
     h.ren_off_checked = true;
   }
-  s.app.shell.settings.help_linked = h.linked;  // written to the settings file as 1 or 2
+  s.app.settings.help_linked = h.linked;  // written to the settings file as 1 or 2
   HELP_color_set(s, -1);
   if (h.script_menus_changed) h.script_menus_changed();
 }

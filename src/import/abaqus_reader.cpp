@@ -17,13 +17,14 @@
 
 #include "common/constraint_marks.h"
 #include "common/run_inputs.h"
+#include "common/settings_record.h"
+#include "common/view_panel_state.h"
 #include "import/deck_lines.h"
 #include "import/deck_state.h"
 #include "import/face_sets.h"
 #include "import/import_sets.h"
 #include "import/line_file.h"
 #include "import/text_lines.h"
-#include "view_control/view_panel_state.h"
 #include "model/constraint_table.h"
 #include "model/coords.h"
 #include "model/model_store.h"
@@ -38,7 +39,6 @@
 #include "script/messages.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::import {
@@ -1008,7 +1008,7 @@ app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_on
     return r.fault;
   });
   const bool included = r.included;
-  const int wait = s.app.shell.settings.bch_wait;
+  const int wait = s.app.settings.bch_wait;
   const std::string_view wait_text =
       wait >= 0 && static_cast<std::size_t>(wait) < kCopyWaitItems.size() ? kCopyWaitItems[static_cast<std::size_t>(wait)] : "";
   if (included && !s.app.batch_mode && model::cal_copy(wait, wait_text))

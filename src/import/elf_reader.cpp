@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/view_panel_state.h"
 #include "help/info_state.h"
 #include "import/line_file.h"
 #include "import/reader_state.h"
 #include "import/text_lines.h"
-#include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/text.h"

@@ -31,8 +31,6 @@ struct FoamPanel {
   bool diagnostic = false;          // the attribute box reads "p": the place diagnostic
   bool read_foam_checked = false;   // import menu Read_Foam
   bool read_vtk_checked = false;    // import menu Read_VTKG
-  bool foam_solver_chosen = false;  // solver choice Rsol_Blue
-  std::string tools_folder;         // E_Blue: the OpenFOAM tools folder
   std::string memo_text;            // Memo_macro_2: the boundary file after its rewrite
 };
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/view_panel_state.h"
 #include "main/modules.h"
-#include "view_control/view_panel_state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"

@@ -8,7 +8,7 @@
 #include "model/waits.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::app {
 

@@ -1,10 +1,10 @@
 #include "main_window/display_menu.h"
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/colouring.h"
 #include "main_window/main_layout.h"
 #include "view_control/view_control.h"
-#include "view_control/view_panel_state.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"

@@ -7,12 +7,12 @@
 
 #include "common/face_build.h"
 #include "common/face_numbering.h"
+#include "common/view_panel_state.h"
 #include "import/deck_state.h"
 #include "main_window/colouring.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/output_display.h"
-#include "view_control/view_panel_state.h"
 #include "model/face_list.h"
 #include "model/faces.h"
 #include "model/text.h"

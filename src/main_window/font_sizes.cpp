@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/editor_state.h"
 #include "common/view_fit.h"
-#include "editor/editor_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "shell/session.h"

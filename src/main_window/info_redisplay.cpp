@@ -1,7 +1,7 @@
 #include "main_window/info_redisplay.h"
 
+#include "common/view_panel_state.h"
 #include "main_window/face_set_display.h"
-#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"

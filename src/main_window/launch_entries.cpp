@@ -250,7 +250,7 @@ InstallFolders install_folders(Session& s) {
   }
   f.program_files = s.solver.install.program_files;
   f.program_files_x86 = s.solver.install.program_files_x86;
-  f.temp_root = s.app.shell.temp_root;
+  f.temp_root = s.app.temp_root;
   return f;
 }
 

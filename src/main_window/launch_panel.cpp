@@ -18,7 +18,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::app {
 namespace {

@@ -25,7 +25,7 @@
 #include "selection/filter_text.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::app {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "commands/selection/selection_state.h"
+#include "common/editor_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"

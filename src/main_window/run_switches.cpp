@@ -2,8 +2,9 @@
 
 #include <charconv>
 
+#include "common/editor_state.h"
+#include "common/view_panel_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/run_modes.h"
 #include "help/info_state.h"
 #include "main_window/main_form.h"
@@ -11,7 +12,6 @@
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "output/output_plan.h"

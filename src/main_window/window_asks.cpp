@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "editor/line_numbers.h"
 #include "main_window/launch_panel.h"
@@ -13,7 +14,6 @@
 #include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "model/waits.h"
-#include "view_control/view_panel_state.h"
 #include "params/window_asks.h"
 #include "script/view_step_asks.h"
 #include "script/window_asks.h"
@@ -79,6 +79,7 @@ void install_window_asks(Session& s) {
   a.set_main_width = [](Session& t, int w) { t.win.main_width = w; };
   a.set_main_height = [](Session& t, int h) { t.win.main_height = h; };
   a.post_window_shown = [](Session& t) { return t.win.form.post_window_shown; };
+  a.panel_width_setting = [](Session& t) { return t.win.form.front_adv_text; };
   a.forget_post_window = [](Session& t) { t.win.form.post_window_shown = false; };
   a.notice_panel_shown = [](Session& t) { return t.win.yusen_panel_shown; };
   a.open_file = [](Session& t, const std::string& filter, const std::string& folder) -> std::optional<std::string> {

@@ -13,7 +13,7 @@
 #include "output/registration.h"
 #include "output/writers/exchange_writers.h"
 #include "platform/english_words.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"

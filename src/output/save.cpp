@@ -8,9 +8,9 @@
 #include "commands/element/elem_define.h"
 #include "common/run_inputs.h"
 #include "common/output_file_boxes.h"
+#include "common/settings_record.h"
 #include "common/window_asks.h"
 #include "help/info_state.h"
-#include "import/reader_state.h"
 #include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -22,7 +22,6 @@
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::output {
@@ -64,7 +63,7 @@ bool moved_to_case(Session& s, std::string_view buf, std::string_view x) {
     const std::string base = file.substr(0, file.size() - suffix.size());
     const std::string folder = parent + "\\" + base;
     if (!is_folder(s, folder) || !is_file(s, folder + "\\" + file)) continue;
-    s.app.shell.settings.data_folder = parent;
+    s.app.settings.data_folder = parent;
     s.output.out_name[1] = parent + "\\" + base + ".unv";
     s.info.edit_save = s.output.out_name[1];
     return true;
@@ -93,7 +92,7 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
   }
   // 7.
   const bool sibling = s.solver.qlarin_chosen;
-  if (!s.readers.foam.foam_solver_chosen && !sibling) return;
+  if (!s.solver.foam_solver_chosen && !sibling) return;
   const std::string q = "\"";
   if (x != "txt" && model::lower_copy(model::Dname(buf)) == model::lower_copy(stem))
     r += eng ? "Bad Location.   Folda name " + q + stem + q + " not acceptable." : "子フォルダ " + q + stem + q + "  には保存不可です。";

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/settings_record.h"
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -20,7 +21,6 @@
 #include "platform/paths.h"
 #include "results/result_files.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::params {
 namespace {
@@ -245,7 +245,7 @@ void sansho_setClick(Session& s) {
                                                             : "Kestrovan Parameter files (*";
   filter = two ? "Parameter-1 files (*" + s0 + ")|*" + s0 + "| Parameter-2 (*" + s1 + ")|*" + s1
                : std::string(head) + s0 + ")|*" + s0;
-  const std::string& folder = s.app.shell.settings.input_folder;
+  const std::string& folder = s.app.settings.input_folder;
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     initial_folder = folder;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/settings_record.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
@@ -11,7 +13,6 @@
 #include "editor/script_files.h"
 #include "help/info_state.h"
 #include "params/window_asks.h"
-#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
@@ -29,7 +30,6 @@
 #include "platform/paths.h"
 #include "run/run_start.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/marker.h"
 
 namespace kv::params::form17 {
@@ -164,7 +164,7 @@ void read_para_click(Session& s) {
   filter = std::string(edition) + " Parameter files (*" + s1 + ")|*" + s1;
   if (s1.size() > 7 && s2.size() > 7)
     filter = "Parameter-1 (*" + s1 + ")|*" + s1 + "| Parameter-2 (*" + s2 + ")|*" + s2;
-  const std::string& folder = s.app.shell.settings.data_folder;
+  const std::string& folder = s.app.settings.data_folder;
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     initial_folder = folder;
@@ -248,7 +248,7 @@ void GPanelMouseUp(Session& s, int x, int y) {
 
 void modern_set(Session& s, bool modern) {
   s.params.window.modern = modern;
-  s.app.shell.settings.param_modern = modern;
+  s.app.settings.param_modern = modern;
 }
 
 void pStyleClick(Session& s) { modern_set(s, !s.params.window.modern); }

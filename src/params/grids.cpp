@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/editor_state.h"
+#include "common/settings_record.h"
 #include "common/window_asks.h"
-#include "editor/editor_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -14,7 +15,6 @@
 #include "params/tabs.h"
 #include "params/window_asks.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::params {
 namespace {
@@ -181,7 +181,7 @@ void size_set(Session& s) {
   if (digits_only(wb) && wb.size() <= 6) W = std::stoi(wb);
   if (digits_only(vb) && vb.size() <= 6) V = std::stoi(vb);
   // The "表入力部の幅" choice: its items "-4" .. "+5" widen the boxes by that much.
-  const int input_extra = std::clamp(s.app.shell.settings.data_edit_combo, 0, 9) - 4;
+  const int input_extra = std::clamp(s.app.settings.data_edit_combo, 0, 9) - 4;
   const int edit_width = V + input_extra + (ps.k_set ? 10 : 0);
   // 4-5.
   w.g1.col_width = std::min(W - 3, 500);

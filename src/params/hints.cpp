@@ -6,7 +6,6 @@
 
 #include "common/window_asks.h"
 #include "editor/script_window_link.h"
-#include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/numbers.h"
@@ -200,7 +199,7 @@ void edit_click(Session& s, int j, int i) {
   // 2.
   pp.shown = false;
   const bool named = i >= 0 && i < kParaCells && j >= 0 && j < kParaLines && !st.para_name[z(j + 1)][z(i + 1)].empty();
-  if (!s.win.form.post_window_shown && named) {
+  if (!app::ask_main_window(s, &MainWindowAsks::post_window_shown) && named) {
     const int L = j + 1, C = i + 1;
     const bool drawing = st.para_cell_opt[z(L)][z(C)][1] != 0;
     // 3-4.
@@ -217,7 +216,7 @@ void edit_click(Session& s, int j, int i) {
     }
     // 6-7.
     pp.jyouhou_shown = !pp.para_jyouhou.empty();
-    const std::string& setting = s.win.form.front_adv_text;  // "左上主画面パラメタパネル幅"
+    const std::string setting = app::ask_main_window(s, &MainWindowAsks::panel_width_setting);  // "左上主画面パラメタパネル幅"
     pp.width = model::Intcheck_s1(setting) && setting.size() <= 6 ? std::max(std::stoi(setting), ps.hint_width) + 10 : 230;
     // 8.
     pp.buttons_shown = drawing;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/settings_record.h"
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "import/text_lines.h"
 #include "params/window_asks.h"
-#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -31,7 +32,6 @@
 #include "selection/bar_state.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::params {
@@ -412,7 +412,7 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
   const bool en = s.app.eng_mode;
   f.keep_flag = f.prepost_flag = false;
   // 1-2.
-  s.app.shell.settings.input_folder = model::Dname_path_ya(path);
+  s.app.settings.input_folder = model::Dname_path_ya(path);
   if (mode != ReaderMode::CompareRead) {
     f.edit13 = model::Dname_path_yn(path);
     f.edit29 = define_param_name(s, path);

@@ -1,8 +1,9 @@
 #include "params/script_choice.h"
 
+#include "common/settings_record.h"
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "params/window_asks.h"
-#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -10,7 +11,6 @@
 #include "params/params_state.h"
 #include "results/result_files.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::params {
 namespace {
@@ -52,7 +52,7 @@ void choose_model_script(Session& s, const ScriptChoiceInput& in) {
   // 3.
   if (rn && !f.fix1_checked) {
     std::string S = st.script_slot[1];
-    const auto& k = s.app.shell.settings.kidou_script;
+    const auto& k = s.app.settings.kidou_script;
     if (ends_ci(name, "6hn")) S = P;
     else if (starts_ci(name, "12")) S = k[3];
     else if (starts_ci(name, "1")) S = k[1];
@@ -82,7 +82,7 @@ void choose_model_script(Session& s, const ScriptChoiceInput& in) {
     }
     // 6. A registered start-up script of the same name.
     if (!H && !f.prepost_flag) {
-      auto& set = s.app.shell.settings;
+      auto& set = s.app.settings;
       for (int i = 1; i <= 30; ++i) {
         const std::string& k = set.kidou_script[z(i)];
         if (k.empty() || !model::equal_ignoring_case(model::Aname(k), name)) continue;

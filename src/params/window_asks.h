@@ -57,6 +57,8 @@ struct MainWindowAsks {
   std::function<void(Session&, int)> set_main_height;
   // The post-processing window shown, and taken as closed.
   std::function<bool(Session&)> post_window_shown;
+  // The settings' width of the parameter hint panel, as typed ("左上主画面パラメタパネル幅").
+  std::function<std::string(Session&)> panel_width_setting;
   std::function<void(Session&)> forget_post_window;
   // The centred notice panel of start-up runs shown.
   std::function<bool(Session&)> notice_panel_shown;

@@ -10,7 +10,7 @@
 #include "results/contour_state.h"
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
-#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/gcc12.h"
-#include "run/dispatch_state.h"
 #include "run/folded_text.h"
+#include "script/dispatch_state.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"

@@ -6,7 +6,7 @@
 
 #include "platform/codepage.h"
 #include "run/command_tables.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/if_forms.h"
 #include "script/loops.h"
 #include "script/messages.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/prepost_state.h"
+#include "common/prepost_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"

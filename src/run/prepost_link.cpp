@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/prepost_state.h"
+#include "common/prepost_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/gcc12.h"

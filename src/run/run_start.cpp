@@ -8,15 +8,16 @@
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
 #include "common/constraint_marks.h"
+#include "common/editor_state.h"
 #include "common/output_file_boxes.h"
+#include "common/prepost_state.h"
+#include "common/settings_record.h"
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
-#include "editor/editor_state.h"
 #include "heat/boiler_panel.h"
 #include "heat/heat_state.h"
 #include "import/deck_state.h"
 #include "params/params_state.h"
-#include "shell/prepost_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/faces.h"
@@ -38,12 +39,12 @@
 #include "results/post_panel_play.h"
 #include "run/continuous_count.h"
 #include "run/copy_options.h"
-#include "run/dispatch_state.h"
 #include "run/precheck.h"
 #include "run/prepost_link.h"
 #include "run/run_end.h"
 #include "run/run_loop.h"
 #include "run/view_panel_switch.h"
+#include "script/dispatch_state.h"
 #include "script/file_check.h"
 #include "script/messages.h"
 #include "script/prepost_values.h"
@@ -54,7 +55,6 @@
 #include "selection/set_display.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::script {
@@ -235,7 +235,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.view_panel.button_reverse = 0;
   s.view_panel.z_vertical = false;
   s.view_panel.mouse.rotating = false;
-  if (const auto& set = s.part<ViewStepAsks>().move_step; set && s.app.shell.settings.move_steps[0] == 0) set(s, 4);
+  if (const auto& set = s.part<ViewStepAsks>().move_step; set && s.app.settings.move_steps[0] == 0) set(s, 4);
 
   if (set_time) st.run_start_text[0] = model::time_of_day_text();
   st.run_start_text[1] = st.run_start_text[0];

@@ -4,9 +4,9 @@
 
 #include "output/output_plan.h"
 #include "run/copy_options.h"
-#include "run/dispatch_state.h"
 #include "run/folded_text.h"
 #include "script/arrays.h"
+#include "script/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

@@ -1,6 +1,6 @@
 #include "run/view_captions.h"
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "params/params_state.h"
 #include "platform/english_words.h"
 #include "shell/session.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/prepost_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"

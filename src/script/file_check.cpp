@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "editor/editor_state.h"
-#include "shell/prepost_state.h"
+#include "common/editor_state.h"
+#include "common/prepost_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"

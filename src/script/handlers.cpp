@@ -1,7 +1,7 @@
 #include "script/handlers.h"
 
 #include "output/output_plan.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "shell/prepost_state.h"
+#include "common/prepost_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"

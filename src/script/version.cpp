@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"

@@ -6,7 +6,7 @@
 
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/waits.h"
 #include "script/literals.h"
 #include "selection/bar_layout.h"

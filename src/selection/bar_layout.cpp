@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "commands/selection/selection_state.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
-#include "shell/prepost_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/index.h"
 #include "model/waits.h"

@@ -5,9 +5,9 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/face_build.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
-#include "shell/prepost_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/message_channel.h"
 #include "model/numbers.h"

@@ -11,7 +11,7 @@
 #include "commands/selection/set_select.h"
 #include "commands/selection/set_upkeep.h"
 #include "common/bounding_frame.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"

@@ -4,7 +4,7 @@
 
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/coords.h"
 #include "selection/bar_controls.h"
 #include "selection/bar_state.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"

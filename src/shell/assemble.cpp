@@ -16,6 +16,8 @@
 #include "common/deck_header_hook.h"
 #include "common/installed_solvers_ask.h"
 #include "common/fluent_faces.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "editor/line_compose.h"
 #include "editor/memo_lines.h"
 #include "editor/output_link.h"
@@ -44,13 +46,11 @@
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
 #include "shell/prepost_panel.h"
-#include "shell/prepost_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/run_switches.h"
 #include "shell/settings_copies.h"
 #include "main_window/slot_panel_places.h"
 #include "view_control/view_control.h"
-#include "view_control/view_panel_state.h"
 #include "main_window/window_asks.h"
 #include "model/face_list.h"
 #include "output/out_combo.h"
@@ -149,6 +149,8 @@ void install_hooks(Session& s) {
     if (name.size() >= 3) import::read_0_alpha(t, folder + "0\\" + name);
   };
   s.solver.make_batch_file = [](Session& t, int k) { solver::Make_BatchFile(t, k); };
+  // A slot's run copies its result into the run history while the settings keep one.
+  s.solver.history.switched_on = [](Session& t) { return t.app.shell.settings.rireki; };
   // The save flow's forced removal, and the run-slot panel laid out with the main window.
   s.solver.t_sakujyo = [](Session& t, int forced) { solver::t_sakujyo(t, forced); };
   s.win.form.bzset_x = [](Session& t) { app::slot_panel_layout(t); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "heat/heat_state.h"
 #include "main_window/launch_panel.h"
@@ -10,7 +11,6 @@
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
-#include "view_control/view_panel_state.h"
 #include "model/waits.h"
 #include "output/output_plan.h"
 #include "params/compare.h"

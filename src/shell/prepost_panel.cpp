@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "commands/selection/selection_state.h"
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "editor/layout.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
@@ -15,10 +17,8 @@
 #include "main_window/face_set_display.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "shell/prepost_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/index.h"
 #include "model/numbers.h"

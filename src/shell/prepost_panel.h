@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/prepost_state.h"
+#include "common/prepost_state.h"
 
 namespace kv {
 struct Session;

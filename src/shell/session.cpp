@@ -12,19 +12,19 @@
 #include "commands/element/element_state.h"
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "import/deck_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_window_state.h"
-#include "shell/prepost_state.h"
-#include "view_control/view_panel_state.h"
+#include "script/dispatch_state.h"
 #include "output/output_plan.h"
 #include "results/contour_state.h"
 #include "results/graph_state.h"
 #include "results/post_panel.h"
-#include "run/dispatch_state.h"
 #include "selection/bar_state.h"
 #include "model/set_store.h"
 #include "shell/shell_state.h"
@@ -108,7 +108,7 @@ struct Session::Rooms {
 Session::Session(platform::UiHost& ui_host, std::filesystem::path drive_root)
     : ui(ui_host),
       rooms_(std::make_unique<Rooms>()),
-      app(rooms_->shell),
+      app(rooms_->shell, rooms_->shell.settings),
       win(rooms_->win),
       prepost(rooms_->prepost),
       info(rooms_->info),

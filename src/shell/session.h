@@ -23,7 +23,10 @@ struct ShellState;
 struct PrepostPanel;
 struct ViewPanelState;
 }  // namespace kv
-namespace kv::app { struct MainWindowState; }
+namespace kv::app {
+struct MainWindowState;
+struct SettingsFile;
+}  // namespace kv::app
 namespace kv::commands {
 struct ElementState;
 struct NodeState;
@@ -58,7 +61,7 @@ struct Session;
 // drive lives, the command-line run and the installed program. Windows and
 // subsystems keep theirs in their own structs, owned by the Session.
 struct AppState {
-  explicit AppState(ShellState& shell_state) : shell(shell_state) {}
+  AppState(ShellState& shell_state, app::SettingsFile& settings_record) : settings(settings_record), shell(shell_state) {}
   AppState(const AppState&) = delete;
   AppState& operator=(const AppState&) = delete;
 
@@ -74,12 +77,15 @@ struct AppState {
   bool keep_on_error = false;        // argument 3 or 4 "stop"/"pause"
   bool close_requested = false;      // the main window is to close, ending the program
   std::string work_folder = "C:\\KESTOTEMP\\";  // batch and work files; "C:" is the drive root
+  std::string temp_root = "C:\\KESTOTEMP\\";    // the temporary folder, fixed at start-up
   double program_version = 1.434309;
   // The executable and the folder the program is installed under (set at
   // start-up; empty: unknown). Scripts there are not to be saved.
   std::filesystem::path program_file;
   std::filesystem::path install_prefix;
   platform::FolderListings folder_listings;  // the folders this run's path lookups searched
+  std::string help_folder;  // the help pictures' folder, "\" at the end; empty: none found
+  app::SettingsFile& settings;  // the settings file's record (common/settings_record.h)
   ShellState& shell;  // start-up, folders, capacity presets, model-size panel (shell/shell_state.h)
 };
 

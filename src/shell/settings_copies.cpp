@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "commands/selection/selection_state.h"
-#include "import/reader_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/font_sizes.h"
 #include "main_window/launch_entries.h"
 #include "main_window/main_window_state.h"
 #include "shell/prepost_panel.h"
 #include "main_window/start_panel.h"
-#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -75,7 +74,7 @@ const SolverKind kSolverKinds[12] = {
     {[](Session& s) -> std::string& { return s.solver.calculix.e_cal; }, solver::SolverRadio::Calculix},
     {[](Session& s) -> std::string& { return s.solver.install.e_front; }, solver::SolverRadio::Front},
     {[](Session& s) -> std::string& { return s.solver.panel.e_elf; }, solver::SolverRadio::Elf},
-    {[](Session& s) -> std::string& { return s.readers.foam.tools_folder; }, solver::SolverRadio::Blue},
+    {[](Session& s) -> std::string& { return s.solver.foam_install.tools_folder; }, solver::SolverRadio::Blue},
     {[](Session& s) -> std::string& { return s.solver.e_qlarin; }, solver::SolverRadio::Qlarin},
     {[](Session& s) -> std::string& { return s.solver.foam_install.esi_folder; }, solver::SolverRadio::None},
 };

@@ -45,7 +45,6 @@ struct ShellState {
   int task_no = 1;
   int startup_ok = 1;
   int settings_state = 0;
-  std::string temp_root = "C:\\KESTOTEMP\\";
   std::string init_file_path, settings_name, settings_name_2t, batch_make_file;
   std::string caption_version;
   std::string user_text;
@@ -59,7 +58,6 @@ struct ShellState {
   std::string file1_caption = "データ入力　";
   std::string size_status;             // the size status line of the status tool form
   std::string startup_marker;          // "start" once the start-up is complete
-  std::string help_folder;             // the help pictures' folder, "\" at the end; empty: none found
   StartupSeams seams;
   app::SettingsFile settings;          // the user-interface state of the settings file
   int screen_width = 1920, screen_height = 1080;  // the screen the windows are on

@@ -16,6 +16,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -90,7 +91,7 @@ void batch_rows_init(Session& s) {
   const std::string& w = s.app.work_folder;
   sd.batch.top_path = w + "Kestrovan\\batch_top.sh";
   sd.batch.end_path = w + "Kestrovan\\batch_end.sh";
-  if (sd.batch_file_path.empty()) sd.batch_file_path = w + "kesto_bat.sh";
+  if (s.solver.batch_file_path.empty()) s.solver.batch_file_path = w + "kesto_bat.sh";
 }
 
 void Delete_temp(Session& s) {
@@ -100,7 +101,7 @@ void Delete_temp(Session& s) {
   // A run of the sibling solvers leaves its own files and numbered meshes.
   if (work.has("Ktemp.unv") || work.has("QTORSEL.DATA")) {
     for (const char* name : kSiblingNames) work.remove(name);
-    const std::string& bat = s.app.shell.shutdown.batch_file_path;
+    const std::string& bat = s.solver.batch_file_path;
     if (bat.size() > 4) {
       std::error_code ec;
       if (auto companion = existing_file(s, bat.substr(0, bat.size() - 4) + "B.sh")) fs::remove(*companion, ec);
@@ -111,7 +112,7 @@ void Delete_temp(Session& s) {
     }
   }
   for (const char* name : kWorkNames) work.remove(name);
-  FolderFiles temp(s, s.app.shell.temp_root);
+  FolderFiles temp(s, s.app.temp_root);
   temp.remove("Ktdir.OUT");
 }
 

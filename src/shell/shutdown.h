@@ -32,7 +32,6 @@ struct PendingEdits {
 struct ShutdownState {
   BatchRows batch;
   PendingEdits pending;
-  std::string batch_file_path;  // the solver batch generated or started last
   int main_button_height = 20;  // BitBtn1: below 20 the start-up registration changed
   bool close_greyed = false;    // the close command is greyed: closing is refused
 };

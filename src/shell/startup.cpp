@@ -179,7 +179,7 @@ void check_work_folders(Session& s) {
     sh.startup_ok = 0;
   };
   check(s.app.work_folder);
-  if (!same_folder(s.app.work_folder, sh.temp_root)) check(sh.temp_root);
+  if (!same_folder(s.app.work_folder, s.app.temp_root)) check(s.app.temp_root);
   if (s.app.edition == Edition::RNVetch && !s.app.work_folder.empty())
     ensure_folder(s, s.app.work_folder + "RN_VETCH_SCRIPT", nullptr, nullptr);
 }
@@ -206,7 +206,7 @@ void kesto_init(Session& s, bool command_line) {
   sh.history_count = 5;
   sh.settings.data_edit_combo = 6;  // "表入力部の幅" "+2"
   sh.user_text.clear();
-  sh.temp_root = kTempRoot;
+  s.app.temp_root = kTempRoot;
   // The one work drive: the x86 folder only where the drive has it.
   auto& in = s.solver.install;
   in.program_files = "C:\\Program Files";
@@ -214,7 +214,7 @@ void kesto_init(Session& s, bool command_line) {
   const auto x86 = native_of(s, "C:\\Program Files (x86)");
   in.program_files_x86 = x86 && fs::is_directory(*x86, ec) ? "C:\\Program Files (x86)" : in.program_files;
   if (make_first_folders(s)) {
-    s.app.work_folder = sh.temp_root;
+    s.app.work_folder = s.app.temp_root;
     sh.init_file_path = std::string(kProgramData) + "\\" + init_file_name(flavour(s));
     for (std::size_t r = 2; r <= 5; ++r) sh.size_preset[r] = sh.size_preset[1];
     read_init_file(s, command_line);
@@ -233,7 +233,7 @@ void kesto_init(Session& s, bool command_line) {
 void init_file_set(Session& s) {
   auto& sh = s.app.shell;
   if (std::abs(sh.settings_state) == 1) sh.settings_state = 2;
-  const std::string c = sh.temp_root.substr(0, 2);
+  const std::string c = s.app.temp_root.substr(0, 2);
   if (std::abs(sh.settings_state) >= 2) {
     for (const std::string& folder : {c + "\\KESTOTEMP", c + "\\KESTOTEMP\\KESTROVAN"}) {
       if (ensure_folder(s, folder, nullptr, nullptr)) continue;

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/editor_state.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "common/waits.h"
-#include "editor/editor_state.h"
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
@@ -16,9 +18,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "shell/prepost_panel.h"
-#include "shell/prepost_state.h"
 #include "shell/settings_copies.h"
-#include "view_control/view_panel_state.h"
 #include "view_control/view_steps.h"
 #include "model/path_names.h"
 #include "model/text.h"

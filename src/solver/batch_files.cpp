@@ -12,7 +12,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/install_detect.h"
@@ -65,8 +64,8 @@ void Make_BatchFile(Session& s, int k) {
   if (k < 1 || k > 8) return;
   SolverState& sv = installed(s);
   const auto uk = static_cast<std::size_t>(k);
-  std::string& batch_file_path = s.app.shell.shutdown.batch_file_path;
-  sv.batch_folder = s.app.shell.temp_root;
+  std::string& batch_file_path = s.solver.batch_file_path;
+  sv.batch_folder = s.app.temp_root;
   batch_file_path = sv.edit25.empty() ? s.app.work_folder + "kesto_bat.sh" : sv.edit25;
   const std::string& t = sv.slot_tab.slot_batch_make[uk];
   const double c = std::fabs(s.solver.solver_code[uk]);
@@ -136,8 +135,8 @@ void Make_BatchFile_CalculiX(Session& s, int k) {
     return;
   }
   const std::string& work = s.app.work_folder;
-  const std::string b = s.output.save_flag[0] ? temp_batch_name(s.app.shell.shutdown.batch_file_path)
-                                               : s.app.shell.shutdown.batch_file_path;
+  const std::string b = s.output.save_flag[0] ? temp_batch_name(s.solver.batch_file_path)
+                                               : s.solver.batch_file_path;
   const std::string p = define_bexe(s);
   if (p.starts_with("*")) msg = eng ? "seting of calculix Solvers are not correct." : "Calculix　ソルバー設定が 不適切です";
   const std::string x = program_path(p);
@@ -212,7 +211,7 @@ void Make_BatchFile_ABAQ(Session& s, int k) {
     out.push_back(copy_line(s, work + "ktemp.dat", stem + ".dat"));
   }
   out.push_back(marker_line(s, stem + ".dat", false));
-  write_batch_lines(s, s.app.shell.shutdown.batch_file_path, out);
+  write_batch_lines(s, s.solver.batch_file_path, out);
 }
 
 void Make_BatchFile_Marc(Session& s, int k) {
@@ -238,7 +237,7 @@ void Make_BatchFile_Marc(Session& s, int k) {
   out.push_back(cd_line(s, without_trailing_separator(model::Dname_path_ya(f))));
   out.push_back("'run_marc' -j " + quote(platform::cp932_to_utf8_lossy(model::Aname(f))) + " -b n");
   out.push_back(marker_line(s, sv.slot_tab.slot_file[uk][2]));
-  write_batch_lines(s, s.app.shell.shutdown.batch_file_path, out);
+  write_batch_lines(s, s.solver.batch_file_path, out);
 }
 
 }  // namespace kv::solver

@@ -13,7 +13,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
@@ -59,7 +58,7 @@ std::string Define_Batch_Make_file(Session& s, int caller) {
         {SolverRadio::Front, "batch_make_front.txt"}, {SolverRadio::Other, "batch_make_other.txt"},
     };
     for (const auto& [radio, file] : kStandard)
-      if (sv.radio == radio) path = s.app.shell.temp_root + "KESTROVAN\\" + file;
+      if (sv.radio == radio) path = s.app.temp_root + "KESTROVAN\\" + file;
   }
   if (named) {
     if (file_exists(s, path)) {
@@ -100,7 +99,7 @@ void hozon_batch(Session& s, int k) {
   SolverState& sv = s.solver;
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
-  std::string& batch_file_path = s.app.shell.shutdown.batch_file_path;
+  std::string& batch_file_path = s.solver.batch_file_path;
   sv.batch_folder = s.app.work_folder;
   const std::string template_path = st.slot_batch_make[uk];
   const std::string f = st.slot_file[uk][1];

@@ -9,7 +9,6 @@
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/file_copy.h"
 #include "solver/front_files.h"
@@ -75,7 +74,7 @@ void Make_BatchFile_UNV(Session& s, int k) {
   std::string d = model::Dname_path_ya(deck) + b;
   const std::string sub = d + "\\";
   const std::string q = model::Dname_path_ya(exe);
-  const std::string& batch = s.app.shell.shutdown.batch_file_path;
+  const std::string& batch = s.solver.batch_file_path;
   remove_file(s, mover_batch_name(batch));
 
   // The slot's own list, or the latest saved one when it holds every entry.
@@ -186,7 +185,7 @@ void Make_BatchFile_UNV(Session& s, int k) {
     const bool own = model::equal_ignoring_case(d, w);  // the data are the work copies themselves
     out.push_back(sh_drive_line(s));
     out.push_back(sh_cd_line(s, without_trailing_separator(work)));
-    out.push_back("rm -f " + sh_folder(s, s.app.shell.temp_root) + "ktdir.*");
+    out.push_back("rm -f " + sh_folder(s, s.app.temp_root) + "ktdir.*");
     if (!own) {  // never the deck itself
       out.push_back("rm -f " + sh_folder(s, work) + "Ktemp.*");
       out.push_back("rm -f " + sh_folder(s, work) + "Ktemp*.unv");
@@ -265,8 +264,8 @@ void Make_BatchFile_Elf(Session& s, int k) {
       sh_marker_line(s, p + ".mag"),
   };
   // The run starts the file written here.
-  s.app.shell.shutdown.batch_file_path = g + "kesto_bat.sh";
-  write_batch_lines(s, s.app.shell.shutdown.batch_file_path, out);
+  s.solver.batch_file_path = g + "kesto_bat.sh";
+  write_batch_lines(s, s.solver.batch_file_path, out);
   st.slot_file[uk][2] = p + ".mag";
 }
 

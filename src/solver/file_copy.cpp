@@ -14,7 +14,6 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
@@ -101,7 +100,7 @@ int copyfile(Session& s, const std::string& from, const std::string& to) {
   std::error_code ec;
   if (fs::exists(*dst, ec) && fs::equivalent(*src, *dst, ec)) return 0;  // the same file
   if (is_listing(from)) {
-    const std::string mover = mover_batch_name(s.app.shell.shutdown.batch_file_path);
+    const std::string mover = mover_batch_name(s.solver.batch_file_path);
     if (!s.status.stop_button_shown && file_exists(s, mover) && s.solver.files.copy_lst == 1) {
       if (!s.app.batch_mode)
         s.ui.notice(

@@ -9,7 +9,6 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/install_detect.h"
 #include "solver/marker.h"
@@ -149,7 +148,7 @@ void Make_BatchFile_Front_Kestotemp(Session& s, int k) {
     out.push_back(sh_if_exists(s, result, sh_marker_line(s, result)));
     st.slot_file[uk][m == 1 ? 2 : 5] = stem + option;
   }
-  write_batch_lines(s, s.app.shell.shutdown.batch_file_path, out);
+  write_batch_lines(s, s.solver.batch_file_path, out);
 }
 
 void Make_BatchFile_Front_Nyuuryoku(Session& s, int k) {
@@ -178,7 +177,7 @@ void Make_BatchFile_Front_Nyuuryoku(Session& s, int k) {
   write_batch_lines(s, b, out);
   st.slot_file[uk][2] = stem + o1;
   if (!o2.empty()) st.slot_file[uk][5] = stem + o2;
-  s.app.shell.shutdown.batch_file_path = b;
+  s.solver.batch_file_path = b;
 }
 
 }  // namespace kv::solver

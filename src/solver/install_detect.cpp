@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/gcc12.h"

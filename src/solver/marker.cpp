@@ -12,7 +12,6 @@
 #include "platform/paths.h"
 #include "common/window_asks.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
 
@@ -22,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> temp_folder(const Session& s) {
-  auto native = platform::to_native_path(s.app.shell.temp_root, s.app.drive_root);
+  auto native = platform::to_native_path(s.app.temp_root, s.app.drive_root);
   if (!native || native->empty()) return std::nullopt;
   return platform::resolve_case_insensitive(*native, s.app.folder_listings);
 }
@@ -48,8 +47,8 @@ void remove_spellings(const Session& s, std::string_view name) {
 
 std::string marker_path(const Session& s) {
   auto folder = temp_folder(s);
-  if (!folder) return s.app.shell.temp_root + "ktdir.out";
-  return platform::from_native_path(*folder / "ktdir.out").value_or(s.app.shell.temp_root + "ktdir.out");
+  if (!folder) return s.app.temp_root + "ktdir.out";
+  return platform::from_native_path(*folder / "ktdir.out").value_or(s.app.temp_root + "ktdir.out");
 }
 
 bool marker_exists(const Session& s) {

@@ -14,7 +14,6 @@
 #include "platform/paths.h"
 #include "common/window_asks.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/install_detect.h"
 #include "solver/marker.h"
@@ -40,7 +39,7 @@ std::string copy_name(Session& s, const std::string& mfile, const char* kind) {
                                 "_V92　等で終わる名前に設定願います　C:\\NEI_V100 等"));
     return "";
   }
-  return s.app.shell.temp_root + "kestrovan\\nastran_" + kind + "_" + tag;
+  return s.app.temp_root + "kestrovan\\nastran_" + kind + "_" + tag;
 }
 
 // One ini line in a copy: from any of the first ten positions the
@@ -133,7 +132,7 @@ std::string vssn_hozon(Session& s, const std::string& pfolda) {
   s.script.display = read_lines(s, ini);
   const std::vector<std::string>& lines = s.script.display;
   // The copies go into the settings folder under the temporary root.
-  if (auto root = native_path(s, s.app.shell.temp_root)) {
+  if (auto root = native_path(s, s.app.temp_root)) {
     std::error_code ec;
     fs::create_directories(*root / "kestrovan", ec);
   }
@@ -213,7 +212,7 @@ void Make_BatchFile_NEi(Session& s, int k) {
   out.push_back("sleep 1");
   out.push_back(sh_marker_line(s, stem + e, false));
   out.push_back("rm -f *.tmp");
-  write_batch_lines(s, s.app.shell.shutdown.batch_file_path, out);
+  write_batch_lines(s, s.solver.batch_file_path, out);
 }
 
 void Make_BatchFile2_Nei(Session& s, int k) {

@@ -7,7 +7,6 @@
 #include "model/text.h"
 #include "output/output_plan.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"
 #include "solver/install_detect.h"
@@ -61,7 +60,7 @@ void after_batch_file(Session& s, int k) {
   const double code = s.solver.solver_code[uk];
   const long c = std::lround(std::fabs(code));
   if (c >= 55 && c <= 58) hecmw_ex_check(s, code, s.solver.slot_tab.slot_file[uk][1]);
-  if (code == 77) copy_file_to_folda(s, std::to_string(k) + "-" + s.app.shell.shutdown.batch_file_path);
+  if (code == 77) copy_file_to_folda(s, std::to_string(k) + "-" + s.solver.batch_file_path);
 }
 
 void after_save(Session& s) {

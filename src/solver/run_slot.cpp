@@ -12,7 +12,6 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/slot_register.h"
 #include "solver/solver_state.h"
@@ -66,7 +65,7 @@ RunLabel run_label(const Session& s, int k) {
 
 int shell_exec(Session& s, int k) {
   SlotTable& st = s.solver.slot_tab;
-  const std::string& batch = s.app.shell.shutdown.batch_file_path;
+  const std::string& batch = s.solver.batch_file_path;
   const std::string refused = KTDir_check_B(s, batch);
   if (refused.size() >= 3) {
     SlotRow& row = st.rows[static_cast<std::size_t>(k)];

@@ -21,7 +21,6 @@
 #include "script/string_items.h"
 #include "common/window_asks.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
 #include "solver/continuous_mode.h"
@@ -166,7 +165,7 @@ void Define_Solver(Session& s, int i) {
   }
   int n = static_cast<int>(std::lround(std::fabs(code)));
   if (n != 77 && !sv.work_qlarin.empty() && model::equal_ignoring_case(s.app.work_folder, sv.work_qlarin))
-    s.app.work_folder = s.app.shell.temp_root;
+    s.app.work_folder = s.app.temp_root;
   if (n >= 2 && n <= 4) sv.delete_ondo_shown = true;
   sv.save_ondo_shown = sv.delete_ondo_shown;
 
@@ -263,7 +262,7 @@ void Define_Solver(Session& s, int i) {
   if (n == 500) sv.radio = SolverRadio::Other;
   s.solver.rsol_cal = sv.radio == SolverRadio::Calculix;
   s.solver.qlarin_chosen = sv.radio == SolverRadio::Qlarin;
-  s.readers.foam.foam_solver_chosen = sv.radio == SolverRadio::Blue;
+  s.solver.foam_solver_chosen = sv.radio == SolverRadio::Blue;
 
   // 15-17. Menu mode and the solver text.
   const int menu = (tok[6].empty() || lower_head(tok[6], 6) == "nyuury") ? 1 : script::Buf_to_Int(s, i, tok[6]);
@@ -340,7 +339,7 @@ void Define_Solver(Session& s, int i) {
     sv.rv_v[static_cast<std::size_t>(number)] =
         eng ? " (" + out_no + ") Batch=" + slot_no + " Batch Making file=" + make_name
             : "【" + out_no + "】  バッチ順=" + slot_no + "  バッチ編集=" + make_name;
-    const std::string& next_batch = sv.edit25.empty() ? s.app.shell.shutdown.batch_file_path : sv.edit25;
+    const std::string& next_batch = sv.edit25.empty() ? s.solver.batch_file_path : sv.edit25;
     row.batch_file = exists ? next_batch : platform::in_language(eng, "左記） バッチ編集ファイルが存在しません");
     row.batch_make = sv.batch_make_file;
     row.check_shown = sv.check_box_flag;

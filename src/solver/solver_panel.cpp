@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "common/editor_state.h"
 #include "common/window_asks.h"
-#include "editor/editor_state.h"
 #include "model/formats.h"
 #include "model/text.h"
 #include "model/waits.h"

@@ -160,6 +160,8 @@ struct SolverPanel {
 struct RunHistory {
   // Whether /bin/sh can be started; unset: the real test.
   std::function<bool()> host_probe;
+  // The switch (set where the program is put together); unset: off.
+  std::function<bool(Session&)> switched_on;
   bool menu_enabled = false;   // rireki_set
   bool group_enabled = true;   // Rireki_group
   int group_font = 0xFF0000;   // Rireki_group's font: blue at start, black once enabled, grey without the host
@@ -169,6 +171,7 @@ struct SolverState {
   SolverRadio radio = SolverRadio::None;
   bool rsol_cal = false;       // radio button rsol_cal: results are element results (CalculiX)
   bool qlarin_chosen = false;  // the Q-Larin radio button
+  bool foam_solver_chosen = false;  // the OpenFOAM radio button Rsol_Blue
   bool run_open = false;       // a series of solver runs started and not yet closed
   std::string data_ext = "*";  // data file extension of the current solver
   // Solver code per run slot 1..8; [10] that of the last saved data or result
@@ -202,6 +205,7 @@ struct SolverState {
   std::string d_cal = "1Core";     // CalculiX core count ("04-Core")
   int bch_wait = 0;                // copy choice: item index and text
   std::string bch_wait_text;
+  std::string batch_file_path;     // the solver batch generated or started last
   std::string batch_label_b;       // the batch file made last, shown on the batch panel
   bool batch_label_shown = false;
   std::string b_teisi_2;           // the running banner's text

@@ -11,7 +11,6 @@
 #include "output/output_plan.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/file_copy.h"
 #include "solver/sh_lines.h"
 #include "solver/solver_files.h"
@@ -140,7 +139,7 @@ void copy_file_to_folda(Session& s, const std::string& text) {
 
 bool copy_check(Session& s) {
   int n = 0;
-  for (const std::string& l : read_lines(s, s.app.shell.shutdown.batch_file_path)) {
+  for (const std::string& l : read_lines(s, s.solver.batch_file_path)) {
     const std::string head = model::lower_copy(std::string_view(l).substr(0, 5));
     if (head.starts_with("copy") || head == "cp -f") ++n;
   }
@@ -209,7 +208,7 @@ void StepCopies::after_wait(Session& s) {
   } else if (file_exists(s, kdest_name(s, j, k))) {
     s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)][2] = kdest_name(s, j, k);
   }
-  if (s.app.shell.settings.rireki) copy_Two_File(s, k, 30000);
+  if (s.solver.history.switched_on && s.solver.history.switched_on(s)) copy_Two_File(s, k, 30000);
 }
 
 }  // namespace kv::solver

@@ -7,8 +7,8 @@
 
 #include "commands/node/node_state.h"
 #include "common/axes.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
-#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "shell/session.h"

@@ -7,9 +7,9 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/axes.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_form.h"
-#include "view_control/view_panel_state.h"
 #include "main_window/window_asks.h"
 #include "model/colour_scale.h"
 #include "model/contour_bands.h"

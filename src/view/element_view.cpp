@@ -12,8 +12,8 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/axes.h"
+#include "common/view_panel_state.h"
 #include "common/waits.h"
-#include "view_control/view_panel_state.h"
 #include "model/face_paint.h"
 #include "model/fluent_blue.h"
 #include "model/index.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/index.h"

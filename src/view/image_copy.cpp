@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "common/view_panel_state.h"
 #include "common/waits.h"
-#include "view_control/view_panel_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "output/output_plan.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "editor/run_modes.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/waits.h"

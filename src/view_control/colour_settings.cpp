@@ -5,12 +5,12 @@
 
 #include "commands/element/element_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "help/help_window.h"
 #include "view_control/axis_display.h"
 #include "shell/prepost_panel.h"
 #include "view_control/view_control.h"
-#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "script/literals.h"

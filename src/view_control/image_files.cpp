@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/path_names.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/editor_state.h"
 #include "common/face_build.h"
 #include "common/view_fit.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
-#include "editor/editor_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/index.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"

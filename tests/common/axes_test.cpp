@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "run/run_start.h"
 #include "shell/session.h"
 #include "support/test_support.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/constraint_table.h"
 #include "model/view_transform.h"
 #include "output/card_statements.h"

@@ -10,8 +10,8 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/face_pairs.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
-#include "view_control/view_panel_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/faces.h"

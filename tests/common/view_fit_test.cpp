@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
-#include "view_control/view_panel_state.h"
 #include "model/model_store.h"
 #include "results/post_panel.h"
 #include "script/script_state.h"

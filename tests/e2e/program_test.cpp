@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <tuple>
 
+#include "common/editor_state.h"
 #include "e2e/e2e_support.h"
-#include "editor/editor_state.h"
 #include "editor/ui/script_window.h"
 #include "flows/save_flows.h"
 #include "import/reader_state.h"

@@ -34,10 +34,10 @@
 #include <string>
 #include <vector>
 
+#include "common/view_panel_state.h"
 #include "e2e/e2e_support.h"
 #include "flows/save_flows.h"
 #include "main_window/ui/main_window.h"
-#include "view_control/view_panel_state.h"
 #include "params/params_state.h"
 #include "params/ui/parameter_window.h"
 #include "platform/paths.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "editor/output_link.h"
 #include "main_window/main_window_state.h"
 #include "shell/session.h"

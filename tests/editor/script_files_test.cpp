@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "editor/run_modes.h"
 #include "shell/session.h"
 #include "support/test_support.h"

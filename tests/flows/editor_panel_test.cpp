@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/element/element_state.h"
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "flows/foam_panel.h"
 #include "flows/import_command.h"
 #include "import/openfoam/foam_dicts.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/waits.h"
 #include "params/params_state.h"
 #include "results/contour_state.h"
@@ -88,7 +88,7 @@ struct FoamPanel : ::testing::Test {
     for (const char* sub : {"docs", "uninstall", "shortcuts"}) fs::create_directories(b / sub);
     programs(b);
     test::write_all(b / "setvars_OF8.sh", "export PATH='" + (b / "bin").string() + "':\"$PATH\"\n");
-    s.readers.foam.tools_folder = "C:\\blueCFD-Core-2020";
+    s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
   }
   fs::path esi() {
     const fs::path e = drive / "ESI-OpenCFD/OpenFOAM/v2212";

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "common/view_panel_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "solver/solver_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/fluent_blue.h"
 #include "model/text.h"
 #include "shell/session.h"

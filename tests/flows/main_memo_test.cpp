@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "flows/import_command.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "main_window/main_form.h"
 #include "shell/prepost_panel.h"
 #include "model/index.h"

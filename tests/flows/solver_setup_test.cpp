@@ -167,14 +167,14 @@ TEST_F(SolverSetup, OpenFoamPickersFindTheInstallationFolder) {
   for (const char* sub : {"docs", "uninstall", "AddOns"}) fs::create_directories(drive / "blueCFD-Core-2017" / sub);
   pick = file("blueCFD-Core-2017/docs/readme.txt");
   set_Blue_2020(s);
-  EXPECT_EQ(s.readers.foam.tools_folder, "C:\\blueCFD-Core-2017");
+  EXPECT_EQ(s.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2017");
   EXPECT_EQ(s.solver.foam_install.items[0], "C:\\blueCFD-Core-2017");
   EXPECT_EQ(s.solver.foam_install.blue_font, model::RColor(0, 0, 255));
   // A year outside 2016..2020 only gives the hint.
   pick = file("blueCFD-Core-2015/x.sh");
   set_Blue_2020(s);
   EXPECT_EQ(last_notice(), "Click file inside blueCFD-Core-2020 folder. (Any file is OK.)");
-  EXPECT_EQ(s.readers.foam.tools_folder, "C:\\blueCFD-Core-2017");
+  EXPECT_EQ(s.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2017");
 
   const fs::path esi = drive / "ESI-OpenCFD/OpenFOAM/v2212";
   for (const char* sub : {"documents", "licenses", "msys64"}) fs::create_directories(esi / sub);
@@ -244,7 +244,7 @@ TEST_F(SolverSetup, CalculixChecksSayWhatIsMissing) {
 TEST_F(SolverSetup, OpenFoamCheckReportsAnEsiUnderProgramFiles) {
   fs::create_directories(drive / "blueCFD-Core-2020");
   fs::create_directories(drive / "Program Files/ESI-OpenCFD/OpenFOAM/v2212");
-  s.readers.foam.tools_folder = "C:\\blueCFD-Core-2020";
+  s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
   s.solver.foam_install.esi_folder = "C:\\Program Files\\ESI-OpenCFD\\OpenFOAM\\v2212";
   P_blueClick(s);
   ASSERT_EQ(ui.notices.size(), 2u);

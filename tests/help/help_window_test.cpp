@@ -74,7 +74,7 @@ TEST_F(Help, CreationFindsTheFoldersBesideTheProgramAndFillsTheLists) {
   s.app.program_file = d / "bin" / "kestrovan";
   help_create(s, 1000);
   EXPECT_EQ(h.help_folder[2], cp(d / "bin" / "Picture"));
-  EXPECT_EQ(s.app.shell.help_folder, h.help_folder[2]);
+  EXPECT_EQ(s.app.help_folder, h.help_folder[2]);
   EXPECT_EQ(h.window_width, 850);
   const std::size_t sizes[kTabs] = {43, 0, 14, 30, 12, 16};
   for (int t = 0; t < kTabs; ++t) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/view_panel_state.h"
 #include "flows/import_draw.h"
 #include "import/reader_state.h"
-#include "view_control/view_panel_state.h"
 #include "shell/session.h"
 #include "support/script_run.h"
 #include "support/test_support.h"

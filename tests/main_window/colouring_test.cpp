@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/face_paint.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/view_panel_state.h"
 #include "import/deck_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_layout.h"

@@ -15,7 +15,7 @@
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::app {
 namespace {

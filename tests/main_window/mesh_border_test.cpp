@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/axes.h"
+#include "common/view_panel_state.h"
 #include "main_window/colouring.h"
 #include "main_window/new_model_view.h"
-#include "view_control/view_panel_state.h"
 #include "support/script_run.h"
 
 namespace kv::app {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "output/output_plan.h"
 #include "script/script_state.h"
 #include "shell/session.h"

@@ -4,8 +4,8 @@
 
 #include "commands/element/element_state.h"
 #include "common/face_numbering.h"
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/faces.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"

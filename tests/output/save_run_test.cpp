@@ -167,7 +167,7 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
   s.script.input_file_text = std::string("C:\\w\\in.inp") + " 拡張子=.inp";  // cut 12 bytes gives the path
   s.script.input_file_font = 1;
   for (const Case& c : cases) {
-    s.readers.foam.foam_solver_chosen = c.foam;
+    s.solver.foam_solver_chosen = c.foam;
     s.solver.qlarin_chosen = c.sibling;
     s.script.input_file_shown = c.input_shown;
     std::string reason;
@@ -175,13 +175,13 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
     EXPECT_EQ(reason, c.reason) << c.name;
   }
   s.app.eng_mode = true;
-  s.readers.foam.foam_solver_chosen = true;
+  s.solver.foam_solver_chosen = true;
   std::string reason;
   EXPECT_FALSE(location_check(s, "C:\\w\\case\\case.vtk", &reason));
   EXPECT_EQ(reason, "Bad Location.   Folda name \"case\" not acceptable.");
 
   // A sibling-suite deck inside its own case folder is proposed one up.
-  s.readers.foam.foam_solver_chosen = false;
+  s.solver.foam_solver_chosen = false;
   s.solver.qlarin_chosen = true;
   s.app.batch_mode = false;
   s.script.para_suffix[0] = "_therm.unv";

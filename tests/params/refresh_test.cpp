@@ -9,8 +9,8 @@
 
 #include "commands/element/element_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/main_form.h"
-#include "view_control/view_panel_state.h"
 #include "params/build.h"
 #include "params/params_state.h"
 #include "run/run_end.h"

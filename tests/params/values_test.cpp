@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "flows/save_flows.h"
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "output/output_plan.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "flows/result_read.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/model_store.h"
 #include "model/view_transform.h"
 #include "params/para_picture.h"

@@ -11,8 +11,8 @@
 #include "params/params_state.h"
 #include "run/command_tables.h"
 #include "run/copy_options.h"
-#include "run/dispatch_state.h"
 #include "run/sub_keyword_routing.h"
+#include "script/dispatch_state.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/prepost_state.h"
 #include "model/index.h"
 #include "run/prepost_link.h"
 #include "run/run_start.h"
 #include "script/prepost_values.h"
 #include "script/tokenizer.h"
-#include "shell/prepost_state.h"
 #include "shell/session.h"
 
 namespace kv::script {

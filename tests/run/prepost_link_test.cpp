@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/prepost_state.h"
+#include "common/prepost_state.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"
 

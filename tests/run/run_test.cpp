@@ -5,10 +5,10 @@
 
 #include "commands/element/element_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/editor_state.h"
+#include "common/prepost_state.h"
 #include "common/set_array.h"
-#include "editor/editor_state.h"
-#include "shell/prepost_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/faces.h"
 #include "model/model_store.h"
 #include "output/output_plan.h"

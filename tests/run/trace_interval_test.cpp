@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "support/script_run.h"
 
 namespace kv::script {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "params/params_state.h"
 #include "shell/session.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/prepost_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
-#include "shell/prepost_state.h"
+#include "common/editor_state.h"
+#include "common/prepost_state.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"

@@ -6,8 +6,8 @@
 
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/waits.h"
 #include "script/script_state.h"
 #include "selection/bar_controls.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "selection/bar_state.h"
 #include "model/set_store.h"
 #include "support/script_run.h"

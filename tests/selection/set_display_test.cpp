@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "platform/ui_host.h"
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"

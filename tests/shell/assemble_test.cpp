@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/handlers.h"
 #include "shell/session.h"
 

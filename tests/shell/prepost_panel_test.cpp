@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "commands/selection/selection_state.h"
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include <limits>
+#include "common/prepost_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "shell/prepost_state.h"
 #include "model/index.h"
 #include "model/waits.h"
 #include "platform/ui_host.h"
@@ -17,7 +17,7 @@
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::app {
 namespace {

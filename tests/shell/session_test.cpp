@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
-#include "view_control/view_panel_state.h"
 #include "model/view_transform.h"
 #include "script/draw_command.h"
 #include "script/script_state.h"

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "commands/selection/selection_state.h"
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "shell/prepost_state.h"
 #include "solver/solver_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/waits.h"
 #include "platform/files.h"
 #include "results/contour_state.h"
@@ -137,7 +137,7 @@ TEST(SettingsCopies, SolverPanelSurvivesARestart) {
   sv.install.e_nei = "C:\\Nastran";
   sv.panel.solver_other_path[1] = "C:\\Nastran";
   sv.install.solver_install_sel[5] = 3;
-  w.s.readers.foam.tools_folder = "C:\\blueCFD-Core-2020";
+  w.s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
   sv.foam_install.esi_folder = "C:\\ESI\\OpenFOAM\\v2212";
   ASSERT_TRUE(Wsetfile_F2(w.s));
 
@@ -151,7 +151,7 @@ TEST(SettingsCopies, SolverPanelSurvivesARestart) {
   EXPECT_EQ(n.install.e_nei, "C:\\Nastran");
   EXPECT_EQ(n.panel.solver_other_path[1], "C:\\Nastran");
   EXPECT_EQ(n.c_abaq, "6.8.2");
-  EXPECT_EQ(next.readers.foam.tools_folder, "C:\\blueCFD-Core-2020");
+  EXPECT_EQ(next.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2020");
   EXPECT_EQ(n.foam_install.items[0], "C:\\blueCFD-Core-2020");
   EXPECT_EQ(n.foam_install.blue_font, model::RColor(0, 0, 255));
   EXPECT_EQ(n.foam_install.esi_folder, "C:\\ESI\\OpenFOAM\\v2212");

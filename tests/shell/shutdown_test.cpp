@@ -7,9 +7,9 @@
 #include <functional>
 #include <thread>
 
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
 #include "shell/settings_copies.h"
-#include "view_control/view_panel_state.h"
 #include "params/params_state.h"
 #include "platform/codepage.h"
 #include "shell/captions.h"

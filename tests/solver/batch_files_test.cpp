@@ -28,7 +28,7 @@ struct BuiltIn : ::testing::Test {
     s.app.eng_mode = true;
     fs::create_directories(drive / "KESTOTEMP");
     fs::create_directories(drive / "m");
-    s.app.shell.shutdown.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
+    s.solver.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
     s.solver.edit25 = "C:\\KESTOTEMP\\kesto_bat.sh";
   }
   void slot(double code, const std::string& deck) {
@@ -81,7 +81,7 @@ TEST_F(BuiltIn, CalculixCopyRun) {
   Make_BatchFile(s, 1);
   EXPECT_EQ(lines("kesto_bat_temp.sh").size(), want.size());
   EXPECT_FALSE(fs::exists(drive / "KESTOTEMP" / "kesto_bat.sh"));
-  EXPECT_EQ(s.app.shell.shutdown.batch_file_path, "C:\\KESTOTEMP\\kesto_bat.sh");
+  EXPECT_EQ(s.solver.batch_file_path, "C:\\KESTOTEMP\\kesto_bat.sh");
 }
 
 TEST_F(BuiltIn, CalculixCoresAndOptions) {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "shell/session.h"
 #include "solver/calculix_setup.h"
 #include "solver/install_detect.h"

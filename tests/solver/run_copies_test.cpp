@@ -29,7 +29,7 @@ struct Copies : ::testing::Test {
     s.app.eng_mode = true;
     fs::create_directories(drive / "KESTOTEMP");
     fs::create_directories(drive / "w");
-    s.app.shell.shutdown.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
+    s.solver.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
   }
 };
 

@@ -48,7 +48,7 @@ struct SolverFiles : ::testing::Test {
     s.app.batch_mode = true;
     s.app.eng_mode = true;
     fs::create_directories(drive / "KESTOTEMP");
-    s.app.shell.shutdown.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
+    s.solver.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
     s.solver.edit25 = "C:\\KESTOTEMP\\kesto_bat.sh";
   }
   void file(const std::string& rel, const std::string& text = "x\n") {
@@ -159,7 +159,7 @@ TEST_F(SolverFiles, FrontistrBatchFiles) {
   };
   EXPECT_EQ(lines(), want);
   EXPECT_EQ(st.slot_file[1][2], "C:\\m\\x.vis_psf.0001.inp");
-  EXPECT_EQ(KTDir_check_B(s, s.app.shell.shutdown.batch_file_path), "");
+  EXPECT_EQ(KTDir_check_B(s, s.solver.batch_file_path), "");
 
   // A later step: every step copied under its own number, the marker last.
   st.slot_solver_opt[1][2] = ".vis_psf.0010.inp";
@@ -181,7 +181,7 @@ TEST_F(SolverFiles, FrontistrBatchFiles) {
   s.solver.solver_code[1] = -55;
   st.slot_solver_opt[1] = {};
   Make_BatchFile(s, 1);
-  EXPECT_EQ(s.app.shell.shutdown.batch_file_path, "C:\\m\\run_front.sh");
+  EXPECT_EQ(s.solver.batch_file_path, "C:\\m\\run_front.sh");
   const std::string r = "m/x.vis_psf.0001.inp";
   const std::vector<std::string> beside = {
       "cd " + q("m") + " || exit 1",
@@ -392,7 +392,7 @@ TEST_F(Chain, FullPathEntriesKeepTheirNames) {
   EXPECT_EQ(l[l.size() - 2], "sleep 1");
   EXPECT_EQ(l[l.size() - 3], "dir 'Ktemp99.unv' > " + marker());
   EXPECT_TRUE(l.back().starts_with("#  ")) << l.back();
-  EXPECT_EQ(KTDir_check_B(s, s.app.shell.shutdown.batch_file_path), "");
+  EXPECT_EQ(KTDir_check_B(s, s.solver.batch_file_path), "");
   EXPECT_TRUE(s.solver.slot_tab.rows[3].checked);
 }
 

@@ -34,7 +34,7 @@ struct Runs : ::testing::Test {
     s.app.eng_mode = true;
     fs::create_directories(drive / "KESTOTEMP");
     fs::create_directories(drive / "m");
-    s.app.shell.shutdown.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
+    s.solver.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
   }
   void batch(const std::string& text) { test::write_all(drive / "KESTOTEMP" / "kesto_bat.sh", text); }
   std::string marker_line() { return "dir '" + (drive / "m" / "r.frd").string() + "' > '" + (drive / "KESTOTEMP" / "ktdir.out").string() + "'\n"; }

@@ -181,7 +181,7 @@ struct BatchFiles : Slots {
   std::string make(const std::string& deck, const std::string& lines) {
     s.solver.slot_tab.slot_file[1][1] = file("m/" + deck, "x\n");
     s.solver.slot_tab.slot_batch_make[1] = file("KESTOTEMP/KESTROVAN/batch_make_other.txt", lines);
-    s.app.shell.shutdown.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
+    s.solver.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
     fs::create_directories(drive / "KESTOTEMP");
     hozon_batch(s, 1);
     return fs::exists(drive / "KESTOTEMP" / "kesto_bat.sh") ? test::read_all(drive / "KESTOTEMP" / "kesto_bat.sh") : "";
@@ -216,12 +216,12 @@ TEST_F(BatchFiles, LineCountsAndTheBatchFileName) {
 
   // Line 2 names the batch file: in the work folder, or with the keyword beside the deck.
   make("p.dat", "\nrun.sh\n\necho 1\necho 2\n");
-  EXPECT_EQ(s.app.shell.shutdown.batch_file_path, "C:\\KESTOTEMP\\run.sh");
+  EXPECT_EQ(s.solver.batch_file_path, "C:\\KESTOTEMP\\run.sh");
   make("p.dat", "NYURYOKU !beside the deck\nrun.sh\n\necho 1\necho 2\n");
-  EXPECT_EQ(s.app.shell.shutdown.batch_file_path, "C:\\m\\run.sh");
+  EXPECT_EQ(s.solver.batch_file_path, "C:\\m\\run.sh");
   EXPECT_TRUE(fs::exists(drive / "m" / "run.sh"));
   make("p.dat", "\nrun.sh !note\n\necho 1\necho 2\n");
-  EXPECT_EQ(s.app.shell.shutdown.batch_file_path, "C:\\KESTOTEMP\\kesto_bat.sh");
+  EXPECT_EQ(s.solver.batch_file_path, "C:\\KESTOTEMP\\kesto_bat.sh");
 }
 
 TEST_F(Slots, OutputTextsKeepTheirNames) {

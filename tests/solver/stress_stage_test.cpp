@@ -40,7 +40,7 @@ struct Stage : ::testing::Test {
     s.app.eng_mode = true;
     fs::create_directories(drive / "KESTOTEMP");
     fs::create_directories(drive / "m");
-    s.app.shell.shutdown.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
+    s.solver.batch_file_path = "C:\\KESTOTEMP\\kesto_bat.sh";
   }
   std::vector<std::string> second() { return split_lines(test::read_all(drive / "KESTOTEMP" / "kesto_bat2.sh")); }
   std::string q(const std::string& rel) { return "'" + root + "/" + rel + "'"; }

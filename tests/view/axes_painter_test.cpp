@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "commands/node/node_state.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "script/script_state.h"

@@ -8,10 +8,10 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/face_build.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"

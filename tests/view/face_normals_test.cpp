@@ -8,8 +8,8 @@
 #include <QImage>
 #include <cmath>
 
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
-#include "view_control/view_panel_state.h"
 #include "model/view_transform.h"
 #include "run/run_start.h"
 #include "shell/session.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "model/face_paint.h"
 #include "platform/ui_host.h"
 #include "results/contour_state.h"

@@ -11,8 +11,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "output/output_plan.h"
 #include "params/params_state.h"
 #include "platform/ui_host.h"

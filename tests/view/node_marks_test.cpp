@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "common/view_rotation.h"
-#include "view_control/view_panel_state.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "results/contour_state.h"

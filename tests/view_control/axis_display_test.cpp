@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/node/node_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"

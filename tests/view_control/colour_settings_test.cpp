@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "view_control/colour_scheme.h"
 #include "main_window/main_window_state.h"
 #include "view_control/view_control.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/waits.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "params/params_state.h"
 #include "results/contour_state.h"

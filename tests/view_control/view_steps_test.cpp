@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"

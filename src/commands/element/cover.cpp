@@ -18,7 +18,7 @@
 #include "model/plane_geometry.h"
 #include "model/queries.h"
 #include "model/text.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/variables.h"

@@ -12,7 +12,7 @@
 #include "model/face_list.h"
 #include "platform/parallel.h"
 #include "platform/english_words.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

@@ -10,7 +10,7 @@
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/index.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

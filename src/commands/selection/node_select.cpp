@@ -13,7 +13,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"

@@ -9,7 +9,7 @@
 #include "model/coords.h"
 #include "model/text.h"
 #include "platform/codepage.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

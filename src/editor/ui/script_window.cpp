@@ -22,9 +22,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "common/editor_state.h"
+#include "common/view_panel_state.h"
 #include "editor/captions.h"
 #include "editor/command_picker.h"
-#include "editor/editor_state.h"
 #include "editor/help_texts.h"
 #include "editor/layout.h"
 #include "editor/line_numbers.h"
@@ -39,7 +40,6 @@
 #include "main_window/main_window_state.h"
 #include "main_window/run_switches.h"
 #include "main_window/ui/fixed_font.h"
-#include "view_control/view_panel_state.h"
 #include "model/text.h"
 #include "platform/paths.h"
 #include "run/arg_grouping.h"

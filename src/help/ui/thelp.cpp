@@ -15,13 +15,13 @@
 #include <cmath>
 #include <functional>
 
+#include "common/editor_state.h"
 #include "editor/command_picker.h"
-#include "editor/editor_state.h"
 #include "help/help_window.h"
 #include "main_window/main_window_state.h"
 #include "shell/help_examples.h"
 #include "view/qt_text.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::ui {
 namespace {

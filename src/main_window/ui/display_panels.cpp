@@ -6,13 +6,13 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "common/view_panel_state.h"
 #include "view_control/axis_display.h"
 #include "main_window/colouring.h"
 #include "main_window/display_menu.h"
 #include "main_window/main_window_state.h"
 #include "main_window/output_display.h"
 #include "main_window/ui/main_panels.h"
-#include "view_control/view_panel_state.h"
 #include "output/out_combo.h"
 #include "selection/bar_state.h"
 #include "view/qt_text.h"

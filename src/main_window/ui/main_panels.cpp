@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "commands/element/elem_check.h"
+#include "common/view_panel_state.h"
 #include "flows/solver_setup.h"
 #include "view_control/colour_scheme.h"
 #include "view_control/colour_settings.h"
@@ -39,7 +40,6 @@
 #include "main_window/ui/step_box.h"
 #include "main_window/ui/text_panel.h"
 #include "view_control/view_control.h"
-#include "view_control/view_panel_state.h"
 #include "params/params_state.h"
 #include "params/repeat_state.h"
 #include "params/ui/param_row.h"

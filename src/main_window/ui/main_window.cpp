@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/view_panel_state.h"
 #include "heat/ui/boiler_panel_widget.h"
 #include "view_control/colour_settings.h"
 #include "view_control/ui/image_copy_window.h"
 #include "main_window/ui/main_panels.h"
 #include "view_control/view_control.h"
-#include "view_control/view_panel_state.h"
 #include "params/box.h"
 #include "params/params_state.h"
 #include "params/ui/param_row.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "common/view_panel_state.h"
 #include "shell/session.h"
-#include "view_control/view_panel_state.h"
 
 namespace kv::params::ui {
 class ParamRowWidget;

@@ -19,7 +19,7 @@
 #include "params/compare.h"
 #include "params/params_state.h"
 #include "view/qt_text.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::ui {
 namespace {

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/view_panel_state.h"
 #include "main_window/main_form.h"
-#include "view_control/view_panel_state.h"
 #include "view_control/view_steps.h"
 #include "view/qt_text.h"
 

@@ -16,7 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "flows/editor_panel.h"
 #include "flows/import_command.h"
 #include "flows/main_memo.h"

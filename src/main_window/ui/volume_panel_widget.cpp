@@ -8,8 +8,8 @@
 
 #include "commands/element/element_state.h"
 #include "common/fluent_faces.h"
+#include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "view_control/view_panel_state.h"
 #include "main_window/volume_panel.h"
 #include "selection/bar_state.h"
 #include "view/canvas.h"

@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "flows/editor_panel.h"
 #include "flows/prepost_loader.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "shell/prepost_state.h"
 #include "main_window/ui/main_panels.h"
 #include "shell/ui/prepost_window.h"
-#include "view_control/view_panel_state.h"
 #include "params/params_state.h"
 #include "params/row_layout.h"
 #include "params/ui/parameter_window.h"

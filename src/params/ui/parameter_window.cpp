@@ -11,7 +11,7 @@
 #include <QTabBar>
 #include <QTableView>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "flows/save_flows.h"
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
@@ -26,7 +26,7 @@
 #include "params/tabs.h"
 #include "params/ui/repeat_panel.h"
 #include "view/qt_text.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::params::ui {
 namespace {

@@ -12,9 +12,9 @@
 #include <cstdlib>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/panel_button.h"
-#include "view_control/view_panel_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "results/contour_state.h"

@@ -16,11 +16,11 @@
 #include <QResizeEvent>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "main_window/info_item_choice.h"
 #include "main_window/info_redisplay.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/kept_choices.h"
-#include "view_control/view_panel_state.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_layout.h"

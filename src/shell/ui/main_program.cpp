@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "common/view_fit.h"
+#include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "flows/import_command.h"
 #include "flows/save_flows.h"
@@ -23,7 +24,6 @@
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/screen_fit.h"
-#include "view_control/view_panel_state.h"
 #include "params/build.h"
 #include "platform/paths.h"
 #include "results/contour_state.h"

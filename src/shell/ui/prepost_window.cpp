@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "shell/prepost_panel.h"
-#include "shell/prepost_state.h"
 #include "main_window/ui/kept_choices.h"
 #include "main_window/ui/panel_button.h"
 #include "main_window/ui/screen_fit.h"
-#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "shell/shell_state.h"
 #include "view/qt_text.h"

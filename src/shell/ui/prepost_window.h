@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "shell/prepost_state.h"
+#include "common/prepost_state.h"
 #include "shell/session.h"
 
 class QComboBox;

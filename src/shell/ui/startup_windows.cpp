@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "flows/foam_panel.h"
 #include "flows/result_read.h"
@@ -51,7 +52,6 @@
 #include "main_window/ui/run_menus.h"
 #include "main_window/ui/screen_fit.h"
 #include "run/ui/status_panel.h"
-#include "view_control/view_panel_state.h"
 #include "model/formats.h"
 #include "model/path_names.h"
 #include "params/compare.h"
@@ -868,7 +868,7 @@ void StartupWindows::apply_geometry() {
 }
 
 void StartupWindows::load_pictures() {
-  const std::string& folder = s_.app.shell.help_folder;
+  const std::string& folder = s_.app.help_folder;
   if (folder.size() <= 3) return;
   auto native = platform::to_native_path(folder, s_.app.drive_root);
   QWidget* help = others_[11].get();

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 
 #include "flows/solver_setup.h"
-#include "import/reader_state.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/kept_choices.h"
 #include "platform/english_words.h"
@@ -94,7 +93,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430.exe  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_elf; }, app::c_elfClick);
   add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.readers.foam.tools_folder; }), nullptr, app::E_BlueDblClick,
+           str([](Session& t) -> std::string& { return t.solver.foam_install.tools_folder; }), nullptr, app::E_BlueDblClick,
            nullptr, app::P_blueClick});
   on_double_click(add_index_combo("C_Blue", static_cast<int>(rows_.size()),
                                   {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は ProgramFiles)"},

@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/view_panel_state.h"
 #include "editor/layout.h"
 #include "view_control/colour_settings.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/combo_fit.h"
 #include "main_window/ui/panel_button.h"
-#include "view_control/view_panel_state.h"
 #include "shell/shell_state.h"
 #include "view/qt_text.h"
 

@@ -9,10 +9,10 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/view_panel_state.h"
 #include "main_window/display_menu.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/volume_panel_widget.h"
-#include "view_control/view_panel_state.h"
 #include "platform/paths.h"
 #include "selection/bar_state.h"
 #include "shell/shell_state.h"

@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/view_panel_state.h"
 #include "view_control/axis_display.h"
 #include "view_control/colour_settings.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/panel_button.h"
-#include "view_control/view_panel_state.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "view_control/display_state.h"
+#include "common/display_state.h"
 #include "shell/session.h"
 
 class QComboBox;

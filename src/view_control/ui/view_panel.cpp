@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/view_panel_state.h"
 #include "shell/settings_copies.h"
 #include "view_control/view_control.h"
-#include "view_control/view_panel_state.h"
 #include "model/index.h"
 #include "shell/startup.h"
 #include "view/canvas.h"

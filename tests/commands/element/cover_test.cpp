@@ -8,7 +8,7 @@
 #include "commands/element/element_state.h"
 #include "heat/heat_state.h"
 #include "model/coords.h"
-#include "run/dispatch_state.h"
+#include "script/dispatch_state.h"
 
 namespace kv::commands::test {
 namespace {

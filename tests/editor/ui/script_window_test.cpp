@@ -13,14 +13,14 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "main_window/main_window_state.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::ui {
 namespace {

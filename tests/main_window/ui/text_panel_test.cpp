@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "editor/editor_state.h"
+#include "common/editor_state.h"
 #include "flows/editor_panel.h"
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
@@ -18,7 +18,7 @@
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 namespace kv::ui {
 namespace {

@@ -16,6 +16,7 @@
 
 #include "common/constraint_marks.h"
 #include "common/constraint_marks.h"
+#include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
@@ -23,7 +24,6 @@
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "main_window/ui/main_window.h"
-#include "view_control/view_panel_state.h"
 #include "output/out_combo.h"
 #include "output/output_plan.h"
 #include "params/build.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/selection/selection_state.h"
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/prepost_state.h"
+#include "common/view_panel_state.h"
 #include "flows/prepost_loader.h"
 #include "shell/prepost_panel.h"
-#include "shell/prepost_state.h"
 #include "main_window/ui/panel_button.h"
-#include "view_control/view_panel_state.h"
 #include "shell/shell_state.h"
 #include "support/qt_app.h"
 #include "support/script_run.h"

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "common/view_panel_state.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "view_control/ui/view_panel.h"
-#include "view_control/view_panel_state.h"
 #include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "run/trace_interval.h"

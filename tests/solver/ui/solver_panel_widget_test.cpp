@@ -122,7 +122,7 @@ TEST_F(PanelWidget, PickersAndChecks) {
   EXPECT_EQ(asked[0].filter, "CalculiX Execute file *.exe|*|CalculiX Batch file *.bat|*.sh");
 
   std::filesystem::create_directories(drive.path() / "blueCFD-Core-2020");
-  s.readers.foam.tools_folder = "C:\\blueCFD-Core-2020";
+  s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
   auto* check = get<QPushButton>(w, "P_blue");
   EXPECT_EQ(check->text(), QStringLiteral("確認"));
   check->click();

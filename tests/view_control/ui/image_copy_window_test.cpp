@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/view_panel_state.h"
 #include "main_window/ui/main_window.h"
-#include "view_control/view_panel_state.h"
 #include "platform/ui_host.h"
 #include "selection/bar_state.h"
 #include "support/qt_app.h"

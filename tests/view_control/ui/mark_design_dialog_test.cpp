@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "common/view_panel_state.h"
 #include "view_control/ui/colour_dialog.h"
-#include "view_control/view_panel_state.h"
 #include "platform/ui_host.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"

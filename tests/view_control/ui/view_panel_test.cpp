@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/view_panel_state.h"
 #include "view_control/view_control.h"
-#include "view_control/view_panel_state.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
 #include "support/qt_app.h"

@@ -1,4 +1,4 @@
-#include "view_control/view_panel_state.h"
+#include "common/view_panel_state.h"
 
 
 namespace kv {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "view_control/colour_settings.h"
-#include "view_control/display_state.h"
+#include "common/display_state.h"
 #include "model/face_paint.h"
 #include "model/mark_look.h"
 #include "model/view_transform.h"
