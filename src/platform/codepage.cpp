@@ -7,6 +7,29 @@
 namespace kv::platform {
 namespace {
 
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// Opening a converter costs more than converting a message, and a run
+// converts every message it prints: each thread keeps one converter per
+// direction, back in its initial state before each use.
+iconv_t converter(const char* to, const char* from) {
+  struct Kept {
+    iconv_t to_utf8 = kNoConverter, to_cp932 = kNoConverter;
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept() {
+      for (iconv_t cd : {to_utf8, to_cp932})
+        if (cd != kNoConverter) iconv_close(cd);
+    }
+  };
+  thread_local Kept kept;
+  iconv_t& cd = std::string_view(to) == "UTF-8" ? kept.to_utf8 : kept.to_cp932;
+  if (cd == kNoConverter) cd = iconv_open(to, from);
+  if (cd != kNoConverter) iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  return cd;
+}
+
 // One conversion pass with iconv. Stops at the first bad sequence unless a
 // replacement is given, in which case the bad byte is replaced and skipped.
 Conversion run_iconv(const char* to, const char* from, std::string_view in,
@@ -16,8 +39,8 @@ Conversion run_iconv(const char* to, const char* from, std::string_view in,
     r.text.assign(in);
     return r;
   }
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
+  iconv_t cd = converter(to, from);
+  if (cd == kNoConverter) {
     r.ok = false;
     return r;
   }
@@ -47,7 +70,6 @@ Conversion run_iconv(const char* to, const char* from, std::string_view in,
     src_left -= skip;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
-  iconv_close(cd);
   if (bad_count) *bad_count = bad;
   return r;
 }

@@ -1,5 +1,8 @@
 #include "platform/line_reader.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace kv::platform {
@@ -10,7 +13,10 @@ bool LineReader::open(const std::filesystem::path& native) {
   if (f_ == nullptr) return false;
   // The lines are cut from our own buffer, so stdio keeps none.
   static_cast<void>(std::setvbuf(f_, nullptr, _IONBF, 0));
-  buf_.resize(1 << 16);
+  // A small file gets a buffer of its size: many small files are read per run.
+  struct stat st {};
+  const std::size_t size = ::fstat(fileno(f_), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  buf_.resize(std::clamp<std::size_t>(size + 1, 4096, std::size_t{1} << 16));
   pos_ = end_ = 0;
   base_ = 0;
   return true;

@@ -108,7 +108,9 @@ bool starts_with_ignoring_case(std::string_view t, std::string_view head) {
 // read that follows says why). Read in pieces: nothing of a long line is kept.
 std::size_t first_long_line(const fs::path& file, std::size_t limit) {
   std::ifstream in(file, std::ios::binary);
-  std::vector<char> buf(std::size_t{1} << 16);
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  std::vector<char> buf(ec ? std::size_t{1} << 16 : std::clamp<std::size_t>(size + 1, 4096, std::size_t{1} << 16));
   std::size_t line = 1, length = 0;
   while (in) {
     in.read(buf.data(), static_cast<std::streamsize>(buf.size()));

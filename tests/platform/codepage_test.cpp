@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace kv::platform {
 namespace {
 
@@ -102,6 +106,29 @@ TEST(CodePage, TerminalLinesShowControlBytes) {
       {"\x80", "\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) EXPECT_EQ(cp932_to_terminal(c.in), c.out) << c.in;
+}
+
+// A conversion stopped inside a character leaves nothing behind for the next
+// one, on its own thread or on others converting at the same time.
+TEST(CodePage, EachConversionStartsAfresh) {
+  auto round = [] {
+    int wrong = 0;
+    wrong += cp932_to_utf8("ok\x81").ok;             // a lead byte cut off
+    wrong += utf8_to_cp932("ok\xE8\xA1").ok;         // a sequence cut off
+    wrong += cp932_to_utf8_lossy("\x95") != "\xEF\xBF\xBD";
+    wrong += cp932_to_utf8("\x95\x5C" "a").text != "\xE8\xA1\xA8" "a";
+    wrong += utf8_to_cp932("\xE8\xA1\xA8" "a").text != "\x95\x5C" "a";
+    return wrong;
+  };
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(round(), 0);
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int k = 0; k < 200; ++k) wrong += round();
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
