@@ -35,7 +35,7 @@ BENCHMARK(BM_DefineSetf2InAFolderOf2000Files)->Unit(benchmark::kMillisecond);
 
 void BM_SearchDownThrough5MB(benchmark::State& state) {
   BenchSession b;
-  auto& lines = b.s.win.script_display;
+  auto& lines = b.s.script.display;
   std::size_t bytes = 0;
   for (int k = 0; bytes < 5u * 1024 * 1024; ++k) {
     lines.push_back("  " + std::to_string(k) + ",  1.2345678E+00,  2.3456789E+00,  3.4567890E-01");

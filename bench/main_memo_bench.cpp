@@ -23,16 +23,16 @@ std::vector<std::string> memo_lines() {
 
 void BM_MainMemoNumberingOnAndOff(benchmark::State& state) {
   BenchSession b;
-  b.s.win.memo_file_path = "/tmp/bench.kva";
+  b.s.script.display_file = "/tmp/bench.kva";
   kv::app::place(b.s, "e_panel").visible = true;
-  b.s.win.script_display = memo_lines();
+  b.s.script.display = memo_lines();
   for (auto _ : state) {
     b.s.editor.line_numbers_shown = true;
     kv::app::auto_num_2(b.s);
     b.s.editor.line_numbers_shown = false;
     kv::app::auto_num_2(b.s);
   }
-  state.counters["lines"] = static_cast<double>(b.s.win.script_display.size());
+  state.counters["lines"] = static_cast<double>(b.s.script.display.size());
 }
 // Target: at most 0.1 s for each numbering (the pair here: 0.2 s).
 BENCHMARK(BM_MainMemoNumberingOnAndOff)->Unit(benchmark::kMillisecond);
