@@ -48,7 +48,7 @@ void BM_ReadCalculixFrdBox(benchmark::State& state) {
   b.s.app.batch_mode = true;
   b.s.contour.result_file = file;
   kv::results::FrdFault fault = kv::results::FrdFault::None;
-  const kv::results::FrdStatus show = kv::results::frd_status_bars(b.s);
+  const kv::app::ReadShow show = kv::app::status_show(b.s.status);
   for (auto _ : state) fault = kv::results::Read_Result_CalculiX_frd(b.s, -1, show);
   state.counters["nodes"] = b.s.model.node_count;
   state.counters["elements"] = b.s.model.elem_count;

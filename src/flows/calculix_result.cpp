@@ -37,7 +37,7 @@ bool read_run(Session& s, const std::string& file, const std::string& deck, int 
     // The flag is cleared for the read: its messages are told apart by it.
     const bool earlier = s.script.err_flag;
     s.script.err_flag = false;
-    const bool failed = results::Read_Result_CalculiX_frd(s, -1, results::frd_status_bars(s)) != results::FrdFault::None;
+    const bool failed = results::Read_Result_CalculiX_frd(s, -1, app::status_show(s.status)) != results::FrdFault::None;
     if (!failed) model::Define_EPmax(s.model, s.status.status_bar1_panel0);
     s.script.err_flag = s.script.err_flag || earlier;
     if (failed) return false;

@@ -125,11 +125,8 @@ app::ReadFault read_mesh(Session& s, const std::string& data, int code) {
 
 // Empties the model before a read; the full run reset only when the text
 // panel and its continuous-run list are not both shown.
-// The continuous-run list is hidden until a run shows it.
-bool renzoku_list_shown(Session& s) { return run_list_shown(s); }
-
 void reset_model(Session& s) {
-  if (!(script_panel_shown(s) && renzoku_list_shown(s))) {
+  if (!(script_panel_shown(s) && run_list_shown(s))) {
 
     Button_shoukyo_x(s);
     script::Trace_Shokica(s, true);

@@ -97,9 +97,9 @@ void install_window_asks(Session& s) {
   WindowAsks& w = s.part<WindowAsks>();
   w.show_param_picture = [](Session& t, bool shown) { show_param_picture(t, shown); };
   w.show_param_display = [](Session& t) { sw(t, "Panel26").visible = true; };
-  w.disable_batch_overwrite = [](Session& t) { sw(t, "Output_1").enabled = false; };
+  w.disable_batch_overwrite = [](Session& t) { enable_batch_overwrite(t, false); };
   w.param_restore_checked = [](Session& t) { return sw(t, "Read_para_Kesto").checked; };
-  w.disable_text_save = [](Session& t) { sw(t, "BitBtn8").enabled = false; };
+  w.disable_text_save = [](Session& t) { enable_text_save_button(t, false); };
   w.enable_emergency_save = [](Session& t, bool enabled) { sw(t, "out_kinkyuu").enabled = enabled; };
   w.show_boiler_import = [](Session& t) {
     Switch& panel = sw(t, "torikomi");

@@ -7,16 +7,18 @@
 
 namespace kv::platform {
 
+std::size_t read_buffer_size(std::uintmax_t file_size) {
+  return static_cast<std::size_t>(std::clamp<std::uintmax_t>(file_size + 1, 4096, std::uintmax_t{1} << 16));
+}
+
 bool LineReader::open(const std::filesystem::path& native) {
   if (f_ != nullptr) std::fclose(f_);
   f_ = std::fopen(native.c_str(), "rb");
   if (f_ == nullptr) return false;
   // The lines are cut from our own buffer, so stdio keeps none.
   static_cast<void>(std::setvbuf(f_, nullptr, _IONBF, 0));
-  // A small file gets a buffer of its size: many small files are read per run.
   struct stat st {};
-  const std::size_t size = ::fstat(fileno(f_), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  buf_.resize(std::clamp<std::size_t>(size + 1, 4096, std::size_t{1} << 16));
+  buf_.resize(read_buffer_size(::fstat(fileno(f_), &st) == 0 && st.st_size > 0 ? static_cast<std::uintmax_t>(st.st_size) : 0));
   pos_ = end_ = 0;
   base_ = 0;
   return true;

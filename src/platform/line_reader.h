@@ -35,4 +35,8 @@ class LineReader {
   std::uint64_t base_ = 0;  // file offset of buf_[0]
 };
 
+// The buffer a file of this size is read with: its own size for a small file
+// (many small files are read per run), 64 KB at most.
+std::size_t read_buffer_size(std::uintmax_t file_size);
+
 }  // namespace kv::platform

@@ -16,19 +16,13 @@
 
 namespace kv::results {
 
-FrdStatus frd_status_bars(Session& s) {
-  return [&s](FrdLine line, const std::string& text) {
-    (line == FrdLine::Main ? s.status.status_bar1_panel0 : s.status.status_bar3_panel0) = text;
-  };
-}
-
 void data_set_Iter_CalculiX(Session& s, int j) {
   PostPanel& p = s.post;
   model::ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
   // 1.
   const bool held = !p.data_iter.empty() && p.data_iter[0] >= 1;
-  if (s.app.edition != Edition::RNVetch && j != p.iter_before && !held) Read_Result_CalculiX_frd(s, j, frd_status_bars(s));
+  if (s.app.edition != Edition::RNVetch && j != p.iter_before && !held) Read_Result_CalculiX_frd(s, j, app::status_show(s.status));
   // 2.
   double disp = 0, temp = 0, stress = 0;
   const int n = std::min<int>({m.node_count, static_cast<int>(m.node_vec.size()) - 1, static_cast<int>(m.res_layer.rows()) - 1});
@@ -78,7 +72,7 @@ void calculix_movie(Session& s) {
   p.dstep[2] = std::max(1, number(p.e_step, 1));
   if (p.dstep[0] > p.dstep[1]) return;
   p.movie_down = true;
-  Read_Result_CalculiX_frd(s, p.dstep[0], frd_status_bars(s));
+  Read_Result_CalculiX_frd(s, p.dstep[0], app::status_show(s.status));
   p.movie_down = false;
   p.iter_before = -1;  // the rows hold whichever step the movie ended on
 }

@@ -10,9 +10,6 @@ struct Session;
 
 namespace kv::results {
 
-// The .frd read's progress shown in the main window's status bars: the main
-// line in the first bar, the step line in the third.
-FrdStatus frd_status_bars(Session& s);
 // Step j of a CalculiX result (read again from the file unless it is the
 // step held or the steps are held in memory), then its item list.
 void data_set_Iter_CalculiX(Session& s, int j);

@@ -86,7 +86,7 @@ enum class Kind { None, Disp, Temp, Stress };
 
 class FrdRead {
  public:
-  FrdRead(Session& s, int target, const FrdStatus& show)
+  FrdRead(Session& s, int target, const app::ReadShow& show)
       : s_(s), m_(s.model), p_(s.post), target_(target), file_(s.contour.result_file), show_(show) {}
   void run();
   FrdFault fault() const { return fault_; }
@@ -126,9 +126,7 @@ class FrdRead {
     return false;
   }
   void say(const std::string& text) { s_.ui.notice(text); }
-  void status(FrdLine line, const std::string& text) {
-    if (show_) show_(line, text);
-  }
+  void status(app::ShowLine line, const std::string& text) { show_.put(line, text); }
   // The deck's load records share the rows the stresses go to: the result
   // model starts with none, so no load value stands for a stress.
   void clear_stress_rows();
@@ -151,7 +149,7 @@ class FrdRead {
   PostPanel& p_;
   const int target_;
   const std::string file_;
-  const FrdStatus& show_;
+  const app::ReadShow& show_;
   FrdFault fault_ = FrdFault::None;
   platform::LineReader rd_;
   std::string line_;
@@ -202,7 +200,7 @@ bool FrdRead::node_and_element_blocks() {
     zmin_ = std::min(zmin_, xyz[3]);
     zmax_ = std::max(zmax_, xyz[3]);
     if (!next()) return false;
-    if (m_count_ % 190000 == 1) status(FrdLine::Main, " Reading Node data");
+    if (m_count_ % 190000 == 1) status(app::ShowLine::Main, " Reading Node data");
   }
   if (line_.size() != 3) {
     // Only records of 49 characters are read; any other layout is refused
@@ -247,7 +245,7 @@ bool FrdRead::element_block() {
     attr[1] = attr[2] = attr[3] = 1;
     int n = 0;
     if (!list_nodes(n)) return unreadable();
-    if (m_count_ % 190000 == 1) status(FrdLine::Main, " Reading Elements data");
+    if (m_count_ % 190000 == 1) status(app::ShowLine::Main, " Reading Elements data");
     if (!next()) return false;
     // Continuation records, as many as the element has.
     while (text_at(line_, 2, "-2")) {
@@ -357,7 +355,7 @@ bool FrdRead::result_header() {
       }
       return result_header();
     }
-    status(FrdLine::Step, " Step-Time-Lines=" + std::to_string(l_) + "-" + Sishago(time, 3) + "-" + std::to_string(k_));
+    status(app::ShowLine::Step, " Step-Time-Lines=" + std::to_string(l_) + "-" + Sishago(time, 3) + "-" + std::to_string(k_));
     if (target_ == -1 && l_ >= 1) {
       const auto L = static_cast<std::size_t>(l_);
       if (p_.data_iter.size() <= L) p_.data_iter.resize(L + 1, 0), p_.step_offset.resize(L + 1, 0);
@@ -396,12 +394,12 @@ bool FrdRead::result_header() {
       else s_.ui.request_redraw();
     }
     if (movie_ || stress_blocks_ % 10 == 1) {
-      status(FrdLine::Main, " Time=" + model::number_text(time) + "  " + stars_ + " Reading Stress Data " +
+      status(app::ShowLine::Main, " Time=" + model::number_text(time) + "  " + stars_ + " Reading Stress Data " +
                                 std::string(8 - stars_.size(), '*'));
       stars_ += '*';
       if (stars_.size() >= 8) stars_.clear();
     }
-    if (!movie_) status(FrdLine::Main, " STEP=" + std::to_string(l_) + "  Time=" + model::number_text(time));
+    if (!movie_) status(app::ShowLine::Main, " STEP=" + std::to_string(l_) + "  Time=" + model::number_text(time));
   }
   return true;
 }
@@ -593,7 +591,7 @@ void FrdRead::run() {
 
 }  // namespace
 
-FrdFault Read_Result_CalculiX_frd(Session& s, int iter_target, const FrdStatus& show) {
+FrdFault Read_Result_CalculiX_frd(Session& s, int iter_target, const app::ReadShow& show) {
   if (iter_target == 0 || iter_target < -1) return FrdFault::None;
   FrdRead r(s, iter_target, show);
   r.run();

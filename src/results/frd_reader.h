@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -24,15 +26,11 @@ enum class FrdFault {
   Layout,      // node records of another length
 };
 
-// The lines a read shows as it goes: the main status line (the node, element
-// and step progress) and the step line.
-enum class FrdLine { Main, Step };
-using FrdStatus = std::function<void(FrdLine, const std::string&)>;
-
 // iter_target -1: the first read (nodes, elements, every step, the step
 // table, the values of the last step). s >= 1: step s alone, or, with the
 // movie button pressed in, the movie from step s. A read that cannot go on
-// says why (file and line for an unreadable field) and returns its fault.
-FrdFault Read_Result_CalculiX_frd(Session& s, int iter_target, const FrdStatus& show);
+// says why (file and line for an unreadable field) and returns its fault. Its
+// progress goes to show's main line (nodes, elements, steps) and step line.
+FrdFault Read_Result_CalculiX_frd(Session& s, int iter_target, const app::ReadShow& show);
 
 }  // namespace kv::results

@@ -288,7 +288,7 @@ void D_PaneLClick(Session& s) {
         p.dstep[1] = last;
         p.dstep[2] = inc;
         p.movie_down = true;
-        Read_Result_CalculiX_frd(s, first, frd_status_bars(s));
+        Read_Result_CalculiX_frd(s, first, app::status_show(s.status));
         p.movie_down = false;
       } else if (label == "qla" || label == "q-l") {
         unv_pass(s, first, last, inc, app::status_show(s.status));

@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
+#include "platform/line_reader.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
@@ -110,7 +111,7 @@ std::size_t first_long_line(const fs::path& file, std::size_t limit) {
   std::ifstream in(file, std::ios::binary);
   std::error_code ec;
   const std::uintmax_t size = fs::file_size(file, ec);
-  std::vector<char> buf(ec ? std::size_t{1} << 16 : std::clamp<std::size_t>(size + 1, 4096, std::size_t{1} << 16));
+  std::vector<char> buf(ec ? std::size_t{1} << 16 : platform::read_buffer_size(size));
   std::size_t line = 1, length = 0;
   while (in) {
     in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
