@@ -10,7 +10,7 @@
 #include "bench_support.h"
 #include "params/param_file.h"
 #include "params/param_reader.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "model/set_store.h"
 #include "shell/session.h"
 

@@ -9,11 +9,11 @@
 #include <streambuf>
 #include <string>
 
+#include "common/params_state.h"
 #include "common/set_array.h"
 #include "model/model_store.h"
 #include "params/box.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/values.h"
 #include "run/run_start.h"
 #include "shell/batch.h"

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "common/params_state.h"
 #include "common/set_array.h"
 #include "model/model_store.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_run.h"
 #include "params/values.h"

@@ -8,9 +8,9 @@
 
 #include "bench_support.h"
 #include "common/deck_header_hook.h"
+#include "common/params_state.h"
 #include "heat/heat_state.h"
 #include "heat/stress_calculix.h"
-#include "params/params_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "commands/element/element_state.h"
 #include "common/editor_state.h"
+#include "common/params_state.h"
 #include "common/waits.h"
 #include "editor/memo_lines.h"
 #include "flows/foam_panel.h"
@@ -15,7 +16,6 @@
 #include "main_window/window_calls.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"

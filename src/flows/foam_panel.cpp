@@ -7,6 +7,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/editor_state.h"
+#include "common/params_state.h"
 #include "common/waits.h"
 #include "editor/script_files.h"
 #include "flows/import_command.h"
@@ -24,7 +25,6 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"

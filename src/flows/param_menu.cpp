@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
@@ -24,7 +25,6 @@
 #include "params/form17.h"
 #include "params/grids.h"
 #include "params/param_reader.h"
-#include "params/params_state.h"
 #include "params/summary.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"

@@ -35,7 +35,7 @@
 #include "params/build.h"
 #include "params/para_picture.h"
 #include "params/param_reader.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/gcc12.h"
 #include "results/abaqus_dat.h"
 #include "results/avs_ucd.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/params_state.h"
 #include "editor/script_files.h"
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
@@ -17,7 +18,6 @@
 #include "output/elem_kinds.h"
 #include "output/output_plan.h"
 #include "params/build.h"
-#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/paths.h"

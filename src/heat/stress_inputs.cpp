@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/params_state.h"
 #include "common/settings_record.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
@@ -13,7 +14,6 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
-#include "params/params_state.h"
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"

@@ -5,7 +5,7 @@
 
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "model/formats.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

@@ -10,7 +10,7 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/paths.h"
 #include "run/script_paths.h"
 #include "model/set_store.h"

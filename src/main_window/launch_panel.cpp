@@ -12,7 +12,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/gcc12.h"
 #include "script/literals.h"
 #include "shell/session.h"

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "common/params_state.h"
 #include "main_window/size_settings.h"
-#include "params/params_state.h"
 
 namespace kv {
 struct Session;

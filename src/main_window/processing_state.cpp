@@ -13,7 +13,7 @@
 #include "main_window/main_window_state.h"
 #include "shell/settings_copies.h"
 #include "model/waits.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/paths.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

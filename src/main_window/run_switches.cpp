@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/editor_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "editor/run_modes.h"
@@ -15,7 +16,6 @@
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
 #include "params/summary.h"
 #include "params/values.h"
 #include "platform/english_words.h"

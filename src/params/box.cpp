@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/params_state.h"
 #include "heat/heat_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
 #include "params/values.h"
 #include "results/contour_captions.h"
 #include "script/evaluator.h"

@@ -25,7 +25,7 @@
 #include "model/waits.h"
 #include "output/out_combo.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/repeat.h"
 #include "params/row_layout.h"
 #include "params/summary.h"

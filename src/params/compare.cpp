@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/params_state.h"
 #include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
@@ -15,7 +16,6 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/param_reader.h"
-#include "params/params_state.h"
 #include "params/window_asks.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"

@@ -24,7 +24,7 @@
 #include "params/grids.h"
 #include "params/hints.h"
 #include "params/launch_mark.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/row_layout.h"
 #include "params/values.h"
 #include "platform/paths.h"

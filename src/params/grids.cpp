@@ -5,12 +5,12 @@
 #include <string>
 
 #include "common/editor_state.h"
+#include "common/params_state.h"
 #include "common/settings_record.h"
 #include "common/window_asks.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/tabs.h"
 #include "params/window_asks.h"

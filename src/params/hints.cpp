@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/params_state.h"
 #include "common/window_asks.h"
 #include "editor/script_window_link.h"
 #include "model/coords.h"
@@ -11,7 +12,6 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/window_asks.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"

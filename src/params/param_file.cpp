@@ -18,7 +18,7 @@
 #include "output/output_plan.h"
 #include "output/save.h"
 #include "params/compare.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/window_asks.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -20,7 +20,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/compare.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/repeat.h"
 #include "params/script_choice.h"
 #include "platform/clock.h"

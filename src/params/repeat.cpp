@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/params_state.h"
 #include "common/window_asks.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/repeat_state.h"
 #include "params/values.h"
 #include "params/window_asks.h"

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/params_state.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
 #include "model/index.h"
@@ -15,7 +16,6 @@
 #include "output/save.h"
 #include "params/build.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_state.h"
 #include "params/summary.h"

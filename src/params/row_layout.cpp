@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/params_state.h"
 #include "common/window_asks.h"
 #include "model/index.h"
 #include "model/numbers.h"
-#include "params/params_state.h"
 #include "params/values.h"
 #include "params/window_asks.h"
 #include "shell/session.h"

@@ -8,7 +8,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "results/result_files.h"
 #include "shell/session.h"
 

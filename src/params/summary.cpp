@@ -6,7 +6,7 @@
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/clock.h"
 #include "model/set_store.h"
 #include "shell/session.h"

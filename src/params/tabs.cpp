@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/params_state.h"
 #include "model/numbers.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/values.h"
 #include "script/messages.h"
 #include "shell/session.h"

@@ -10,7 +10,7 @@
 #include "model/text.h"
 #include "output/output_plan.h"
 #include "params/compare.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/row_layout.h"
 #include "params/window_asks.h"
 #include "platform/english_words.h"

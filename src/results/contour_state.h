@@ -6,12 +6,9 @@
 #include <array>
 #include <string>
 
-namespace kv::results {
+#include "common/caption_box.h"
 
-// A caption box in pixels of the main window's client area.
-struct TCaptionBox {
-  int left = 0, top = 0, width = 0, height = 20;
-};
+namespace kv::results {
 
 struct ContourState {
   // [0] band count n, [1] smallest and [3] largest selected value, [4] scale

@@ -8,7 +8,7 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/gcc12.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"

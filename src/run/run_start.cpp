@@ -17,7 +17,7 @@
 #include "heat/boiler_panel.h"
 #include "heat/heat_state.h"
 #include "import/deck_state.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/faces.h"

@@ -1,7 +1,7 @@
 #include "run/view_captions.h"
 
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
-#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
 

@@ -8,7 +8,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/codepage.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"

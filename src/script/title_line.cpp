@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "heat/heat_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/literals.h"

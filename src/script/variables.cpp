@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/params_state.h"
 #include "help/info_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "script/arrays.h"
 #include "script/builtin_values.h"

@@ -12,7 +12,7 @@
 #include "common/face_build.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "model/attr_ranges.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"

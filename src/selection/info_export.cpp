@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "common/waits.h"
 #include "model/coords.h"
 #include "model/index.h"
@@ -12,7 +13,6 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/parallel.h"

@@ -65,7 +65,7 @@
 #include "params/launch_mark.h"
 #include "params/param_file.h"
 #include "params/param_reader.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/register.h"
 #include "params/repeat_state.h"
 #include "params/tabs.h"

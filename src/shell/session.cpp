@@ -1,4 +1,4 @@
-// GCC 12 takes the fill of the parameter row's array (params/params_state.h),
+// GCC 12 takes the fill of the parameter row's array (common/params_state.h),
 // inlined into the constructor below, for a write past one of its members:
 // a false -Wstringop-overflow of its inliner, met only in this file.
 #pragma GCC diagnostic push
@@ -6,7 +6,7 @@
 #include "common/face_build.h"
 #include "common/view_rotation.h"
 #include "shell/session.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #pragma GCC diagnostic pop
 
 #include "commands/element/element_state.h"

@@ -16,7 +16,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "params/form17.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"

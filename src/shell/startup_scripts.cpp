@@ -26,7 +26,7 @@
 #include "output/output_plan.h"
 #include "params/build.h"
 #include "params/compare.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/repeat_state.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "common/params_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "params/params_state.h"
 #include "platform/english_words.h"
 #include "results/contour_state.h"
 #include "shell/session.h"

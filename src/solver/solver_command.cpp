@@ -12,7 +12,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"

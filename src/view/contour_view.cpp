@@ -7,6 +7,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/axes.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_form.h"
@@ -17,7 +18,6 @@
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/view_transform.h"
-#include "params/params_state.h"
 #include "platform/clock.h"
 #include "platform/parallel.h"
 #include "results/contour_captions.h"

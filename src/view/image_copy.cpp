@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "model/path_names.h"
 #include "model/waits.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
 #include "platform/paths.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "params/box.h"
-#include "params/params_state.h"
 #include "results/contour_captions.h"
 #include "results/contour_state.h"
 #include "shell/session.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "editor/run_modes.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/waits.h"
-#include "params/params_state.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

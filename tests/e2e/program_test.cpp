@@ -15,13 +15,13 @@
 #include <tuple>
 
 #include "common/editor_state.h"
+#include "common/params_state.h"
 #include "e2e/e2e_support.h"
 #include "editor/ui/script_window.h"
 #include "flows/save_flows.h"
 #include "import/reader_state.h"
 #include "main_window/ui/main_window.h"
 #include "main_window/ui/screen_fit.h"
-#include "params/params_state.h"
 #include "platform/paths.h"
 #include "results/contour_captions.h"
 #include "results/contour_state.h"

@@ -34,11 +34,11 @@
 #include <string>
 #include <vector>
 
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "e2e/e2e_support.h"
 #include "flows/save_flows.h"
 #include "main_window/ui/main_window.h"
-#include "params/params_state.h"
 #include "params/ui/parameter_window.h"
 #include "platform/paths.h"
 #include "results/contour_state.h"

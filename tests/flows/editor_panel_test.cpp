@@ -4,10 +4,10 @@
 
 #include "commands/element/element_state.h"
 #include "common/editor_state.h"
+#include "common/params_state.h"
 #include "flows/main_memo.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "flows/foam_panel.h"
 #include "flows/import_command.h"
@@ -17,7 +18,6 @@
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "model/waits.h"
-#include "params/params_state.h"
 #include "results/contour_state.h"
 #include "script/builtin_names.h"
 #include "shell/assemble.h"

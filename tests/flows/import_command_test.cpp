@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "common/params_state.h"
 #include "import/deck_state.h"
 #include "main_window/main_window_state.h"
-#include "params/params_state.h"
 #include "results/contour_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "common/params_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/open_dialog.h"
-#include "params/params_state.h"
 #include "support/script_run.h"
 
 namespace kv::app {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
+#include "common/params_state.h"
 #include "heat/heat_state.h"
 #include "heat/stress_inputs.h"
 #include "help/info_state.h"
-#include "params/params_state.h"
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 

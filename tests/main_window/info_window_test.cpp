@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "help/info_state.h"
 #include "main_window/main_form.h"
-#include "params/params_state.h"
 #include "platform/codepage.h"
 #include "shell/init_file.h"
 #include "shell/session.h"

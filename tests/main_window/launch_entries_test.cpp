@@ -4,7 +4,7 @@
 
 #include "shell/settings_copies.h"
 #include "shell/settings_file.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/paths.h"
 #include "platform/ui_host.h"
 #include "shell/session.h"

@@ -9,7 +9,7 @@
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
 #include "params/launch_mark.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/ui_host.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

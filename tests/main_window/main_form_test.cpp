@@ -12,7 +12,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "model/model_store.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "main_window/english_texts.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

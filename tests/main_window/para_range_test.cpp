@@ -4,10 +4,10 @@
 
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
 #include "model/numbers.h"
-#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "script/script_state.h"
 #include "shell/session.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "main_window/main_window_state.h"
-#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "shell/session.h"
 

@@ -17,7 +17,7 @@
 #include "output/output_plan.h"
 #include "params/compare.h"
 #include "params/param_reader.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/script_choice.h"
 #include "model/waits.h"
 #include "platform/codepage.h"

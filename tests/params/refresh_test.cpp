@@ -9,10 +9,10 @@
 
 #include "commands/element/element_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "main_window/main_form.h"
 #include "params/build.h"
-#include "params/params_state.h"
 #include "run/run_end.h"
 #include "selection/bar_state.h"
 #include "support/script_run.h"

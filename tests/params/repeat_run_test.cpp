@@ -10,10 +10,10 @@
 #include <functional>
 #include <sstream>
 
+#include "common/params_state.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_state.h"
 #include "params/values.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "main_window/main_form.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/repeat_state.h"
 #include "params/values.h"
 #include "support/script_run.h"

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "heat/heat_state.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
 #include "params/row_layout.h"
 #include "params/values.h"
 #include "solver/solver_state.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "flows/save_flows.h"
@@ -19,7 +20,6 @@
 #include "model/waits.h"
 #include "output/output_plan.h"
 #include "params/build.h"
-#include "params/params_state.h"
 #include "params/summary.h"
 #include "platform/english_words.h"
 #include "results/graph_state.h"

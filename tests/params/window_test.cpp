@@ -3,13 +3,13 @@
 // and the stop button.
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "editor/script_window_link.h"
 #include "main_window/main_window_state.h"
 #include "model/numbers.h"
 #include "params/form17.h"
 #include "params/grids.h"
 #include "params/hints.h"
-#include "params/params_state.h"
 #include "params/tabs.h"
 #include "params/values.h"
 #include "shell/shell_state.h"

@@ -16,7 +16,7 @@
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/quarter_cut.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/params_state.h"
 #include "heat/heat_state.h"
 #include "main_window/main_window_state.h"
-#include "params/params_state.h"
 #include "run/command_tables.h"
 #include "run/copy_options.h"
 #include "run/sub_keyword_routing.h"

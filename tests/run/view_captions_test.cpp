@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
-#include "params/params_state.h"
 #include "shell/session.h"
 
 namespace kv::script {

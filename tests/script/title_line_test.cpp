@@ -8,9 +8,9 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "heat/heat_state.h"
 #include "import/frontistr_reader.h"
-#include "params/params_state.h"
 #include "script/script_state.h"
 #include "script/variables.h"
 #include "shell/session.h"

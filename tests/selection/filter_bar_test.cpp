@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "import/fluent_reader.h"
 #include "main_window/main_window_state.h"
 #include "model/attr_ranges.h"
 #include "model/fluent_blue.h"
-#include "params/params_state.h"
 #include "run/run_start.h"
 #include "script/script_state.h"
 #include "script/variables.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "params/params_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"

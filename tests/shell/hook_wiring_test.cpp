@@ -34,7 +34,7 @@
 #include "model/face_list.h"
 #include "output/save.h"
 #include "params/launch_mark.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/repeat_state.h"
 #include "params/window_asks.h"
 #include "results/post_panel_play.h"
@@ -76,15 +76,15 @@ const std::vector<Installed>& installed() {
       KV_SLOT("common/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
       KV_SLOT("common/installed_solvers_ask.h", find, s.part<app::InstalledSolversAsk>()),
       KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
-      KV_SLOT("params/params_state.h", h_set, s.params.seams),
-      KV_SLOT("params/params_state.h", edit_click, s.params.seams),
-      KV_SLOT("params/params_state.h", grid2_select, s.params.seams),
-      KV_SLOT("params/params_state.h", edit_form17_to_form1, s.params.seams),
-      KV_SLOT("params/params_state.h", edit_form1_to_form17, s.params.seams),
-      KV_SLOT("params/params_state.h", para_henka_check, s.params.seams),
-      KV_SLOT("params/params_state.h", read_para_file, s.params.seams),
-      KV_SLOT("params/params_state.h", mihozon_i, s.params.seams),
-      KV_SLOT("params/params_state.h", prepost_init, s.params.seams),
+      KV_SLOT("common/params_state.h", h_set, s.params.seams),
+      KV_SLOT("common/params_state.h", edit_click, s.params.seams),
+      KV_SLOT("common/params_state.h", grid2_select, s.params.seams),
+      KV_SLOT("common/params_state.h", edit_form17_to_form1, s.params.seams),
+      KV_SLOT("common/params_state.h", edit_form1_to_form17, s.params.seams),
+      KV_SLOT("common/params_state.h", para_henka_check, s.params.seams),
+      KV_SLOT("common/params_state.h", read_para_file, s.params.seams),
+      KV_SLOT("common/params_state.h", mihozon_i, s.params.seams),
+      KV_SLOT("common/params_state.h", prepost_init, s.params.seams),
       KV_SLOT("common/window_asks.h", show_param_picture, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", show_param_display, s.part<app::WindowAsks>()),
       KV_SLOT("common/window_asks.h", disable_batch_overwrite, s.part<app::WindowAsks>()),
@@ -288,8 +288,8 @@ const Elsewhere kElsewhere[] = {
     {"platform/ui_host.h", "on_pump", "a test's stand-in for window events; the windows pump for real"},
     {"params/para_picture.h", "show", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
     {"solver/file_copy.h", "load", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
-    {"params/params_state.h", "window_sync", "set by the parameter window (params/ui/parameter_window.cpp)"},
-    {"params/params_state.h", "graph_redraw", "set by the graph window (results/ui/graph_window.cpp)"},
+    {"common/params_state.h", "window_sync", "set by the parameter window (params/ui/parameter_window.cpp)"},
+    {"common/params_state.h", "graph_redraw", "set by the graph window (results/ui/graph_window.cpp)"},
     {"flows/save_flows.h", "ask", "the save dialog of the windowed program (shell/ui/main_program.cpp)"},
     {"output/save.h", "placed", "set by a save while its decks are put in place beside its pictures (output/save.cpp)"},
     {"run/run_end.h", "kekka_hyouji", "the windowed program redraws at a run's end (shell/ui/main_program.cpp); batch: none"},

@@ -10,7 +10,7 @@
 #include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
 #include "shell/settings_copies.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/codepage.h"
 #include "shell/captions.h"
 #include "shell/shell_state.h"

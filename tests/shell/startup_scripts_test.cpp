@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "common/editor_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
 #include "platform/paths.h"
 #include "results/graph_state.h"
 #include "shell/batch.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "results/contour_state.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"

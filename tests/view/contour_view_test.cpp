@@ -8,6 +8,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/face_build.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_form.h"
@@ -15,7 +16,6 @@
 #include "model/colour_scale.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
-#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "results/contour_state.h"
 #include "script/script_state.h"

@@ -11,10 +11,10 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
-#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"

@@ -12,7 +12,7 @@
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/waits.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/ui_host.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"

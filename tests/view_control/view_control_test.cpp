@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/editor_state.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
-#include "params/params_state.h"
 #include "results/contour_state.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"

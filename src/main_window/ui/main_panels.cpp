@@ -40,7 +40,7 @@
 #include "main_window/ui/step_box.h"
 #include "main_window/ui/text_panel.h"
 #include "view_control/view_control.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/repeat_state.h"
 #include "params/ui/param_row.h"
 #include "results/contour_state.h"

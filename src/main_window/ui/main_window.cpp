@@ -12,7 +12,7 @@
 #include "main_window/ui/main_panels.h"
 #include "view_control/view_control.h"
 #include "params/box.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/ui/param_row.h"
 #include "results/contour_state.h"
 #include "shell/shell_state.h"

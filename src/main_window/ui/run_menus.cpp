@@ -7,11 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/params_state.h"
 #include "flows/editor_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/run_switches.h"
-#include "params/params_state.h"
 #include "run/trace_interval.h"
 
 namespace kv::ui {

@@ -17,7 +17,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "params/compare.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "view/qt_text.h"
 #include "common/view_panel_state.h"
 

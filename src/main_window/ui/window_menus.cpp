@@ -14,7 +14,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "shell/ui/prepost_window.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/row_layout.h"
 #include "params/ui/parameter_window.h"
 #include "results/graph_state.h"

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/params_state.h"
 #include "params/build.h"
-#include "params/params_state.h"
 #include "params/values.h"
 #include "view/qt_text.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "shell/session.h"
 
 class QComboBox;

@@ -20,7 +20,7 @@
 #include "model/index.h"
 #include "params/form17.h"
 #include "params/grids.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_state.h"
 #include "params/tabs.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "common/params_state.h"
 #include "params/grids.h"
-#include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_run.h"
 #include "params/repeat_state.h"

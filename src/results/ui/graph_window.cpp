@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/values.h"
 #include "results/graph.h"
 #include "results/graph_state.h"

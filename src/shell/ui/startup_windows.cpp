@@ -56,7 +56,7 @@
 #include "model/path_names.h"
 #include "params/compare.h"
 #include "params/param_file.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/ui/parameter_picture_window.h"
 #include "params/ui/parameter_window.h"
 #include "platform/paths.h"

@@ -16,6 +16,7 @@
 
 #include "common/constraint_marks.h"
 #include "common/constraint_marks.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "heat/can_body.h"
@@ -27,7 +28,6 @@
 #include "output/out_combo.h"
 #include "output/output_plan.h"
 #include "params/build.h"
-#include "params/params_state.h"
 #include "platform/ui_host.h"
 #include "results/contour_state.h"
 #include "shell/shell_state.h"

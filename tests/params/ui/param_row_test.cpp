@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/values.h"
 #include "support/qt_app.h"
 #include "support/script_run.h"

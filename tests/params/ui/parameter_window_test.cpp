@@ -11,8 +11,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include "common/params_state.h"
 #include "main_window/main_window_state.h"
-#include "params/params_state.h"
 #include "params/tabs.h"
 #include "params/values.h"
 #include "support/qt_app.h"

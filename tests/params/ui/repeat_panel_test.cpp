@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "params/repeat_state.h"
 #include "params/ui/parameter_window.h"
 #include "params/values.h"

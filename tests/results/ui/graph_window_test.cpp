@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "results/graph_state.h"
 #include "shell/shell_state.h"
 #include "support/qt_app.h"

@@ -14,7 +14,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "view_control/ui/view_panel.h"
-#include "params/params_state.h"
+#include "common/params_state.h"
 #include "platform/ui_host.h"
 #include "run/trace_interval.h"
 #include "shell/shell_state.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "results/contour_state.h"
+#include "common/caption_box.h"
 
 namespace kv {
 struct Session;
