@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "common/heat_state.h"
 #include "heat/fin_commands.h"
-#include "heat/heat_state.h"
 #include "script/variables.h"
 
 namespace {

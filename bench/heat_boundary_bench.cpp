@@ -6,9 +6,9 @@
 #include <string>
 
 #include "bench_support.h"
+#include "common/heat_state.h"
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
-#include "heat/heat_state.h"
 #include "output/output_plan.h"
 #include "script/variables.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "bench_support.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "solver/heat_control.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "../tests/heat/qui_fixture.h"
 #include "bench_support.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "heat/rv_import.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "bench_support.h"
 #include "common/deck_header_hook.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "heat/stress_calculix.h"
 
 namespace {

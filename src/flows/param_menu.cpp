@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "heat/boiler_panel.h"
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
 #include "heat/rv_import.h"
 #include "help/info_state.h"
 #include "main_window/launch_panel.h"

@@ -10,7 +10,7 @@
 #include "common/view_panel_state.h"
 #include "flows/calculix_result.h"
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "import/elf_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/import_sets.h"

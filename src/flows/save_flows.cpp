@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "editor/script_files.h"
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "script/evaluator.h"

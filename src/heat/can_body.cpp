@@ -9,7 +9,7 @@
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_state.h"
 #include "common/editor_state.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/english_words.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "heat/boiler_tables.h"
+#include "common/boiler_tables.h"
 
 namespace kv::heat {
 

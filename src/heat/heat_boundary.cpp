@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/heat_state.h"
 #include "common/window_asks.h"
 #include "heat/heat_boundary_common.h"
-#include "heat/heat_state.h"
 #include "heat/heater_helpers.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"

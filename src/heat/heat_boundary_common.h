@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "heat/boiler_tables.h"
+#include "common/boiler_tables.h"
 #include "model/model_store.h"
 
 namespace kv {

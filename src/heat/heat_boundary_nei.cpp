@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/heat_state.h"
 #include "heat/heat_boundary.h"
 #include "heat/heat_boundary_common.h"
-#include "heat/heat_state.h"
 #include "heat/heater_helpers.h"
 #include "heat/stress_inputs.h"
 #include "help/info_state.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "model/numbers.h"
 #include "output/output_plan.h"
 #include "platform/english_words.h"

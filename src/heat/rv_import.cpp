@@ -7,11 +7,11 @@
 #include <string>
 #include <system_error>
 
+#include "common/heat_state.h"
 #include "common/settings_record.h"
 #include "common/window_asks.h"
 #include "heat/boiler_panel.h"
 #include "heat/fin_repair.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "commands/selection/selection_state.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
 #include "model/coords.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/settings_record.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "import/deck_state.h"
 #include "model/coords.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/heat_state.h"
 #include "common/window_asks.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "model/numbers.h"
 #include "script/evaluator.h"

@@ -6,9 +6,9 @@
 
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
-#include "heat/heat_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"

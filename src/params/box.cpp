@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"

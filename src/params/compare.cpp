@@ -4,11 +4,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "model/index.h"
 #include "model/numbers.h"

@@ -9,7 +9,7 @@
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"

@@ -4,7 +4,7 @@
 
 #include "common/deck_header_hook.h"
 #include "common/deck_header_hook.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
 #include "platform/english_words.h"

@@ -7,7 +7,7 @@
 
 #include "common/deck_header_hook.h"
 #include "common/deck_header_hook.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "import/deck_state.h"
 #include "model/attr_ranges.h"
 #include "model/element_geometry.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/window_asks.h"
-#include "heat/heat_state.h"
 #include "platform/english_words.h"
 #include "run/sub_keyword_routing.h"
 #include "script/dispatch_state.h"

@@ -15,7 +15,7 @@
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "heat/boiler_panel.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "import/deck_state.h"
 #include "common/params_state.h"
 #include "model/attr_ranges.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "platform/english_words.h"

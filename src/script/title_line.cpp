@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "commands/selection/selection_state.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/english_words.h"

@@ -27,7 +27,7 @@
 #include "heat/can_body.h"
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "heat/heater_helpers.h"
 #include "heat/stress_calculix.h"
 #include "heat/stress_front.h"

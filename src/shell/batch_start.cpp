@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/heat_state.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
-#include "heat/heat_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"

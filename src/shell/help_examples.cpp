@@ -1,10 +1,10 @@
 #include "shell/help_examples.h"
 
 #include "common/editor_state.h"
+#include "common/heat_state.h"
 #include "common/prepost_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
-#include "heat/heat_state.h"
 #include "help/help_window.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"

@@ -15,7 +15,7 @@
 #include "common/editor_state.h"
 #include "common/prepost_state.h"
 #include "common/view_panel_state.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "help/info_state.h"
 #include "import/deck_state.h"
 #include "import/reader_state.h"

@@ -11,7 +11,7 @@
 #include "editor/memo_lines.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"

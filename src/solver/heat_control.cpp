@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "common/heat_state.h"
 #include "common/output_file_boxes.h"
-#include "heat/heat_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/heat_state.h"
 #include "common/window_asks.h"
-#include "heat/heat_state.h"
 #include "import/reader_state.h"
 #include "model/path_names.h"
 #include "model/text.h"

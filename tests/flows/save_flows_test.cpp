@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/heat_state.h"
 #include "common/output_file_boxes.h"
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"

@@ -10,7 +10,7 @@
 
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_state.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "main_window/main_window_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/heat_state.h"
 #include "heat/fin_design.h"
-#include "heat/heat_state.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "heat/boiler_tables.h"
+#include "common/boiler_tables.h"
 
 namespace kv::test {
 

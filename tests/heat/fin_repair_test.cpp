@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "heat/boiler_tables.h"
+#include "common/boiler_tables.h"
 
 namespace kv::heat {
 namespace {

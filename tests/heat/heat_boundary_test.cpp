@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/heat_state.h"
 #include "heat/fin_design.h"
-#include "heat/heat_state.h"
 #include "output/output_plan.h"
 #include "output/save.h"
 #include "support/script_run.h"

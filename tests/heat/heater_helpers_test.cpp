@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "commands/node/node_rows.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "output/output_plan.h"
 #include "support/script_run.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "heat/qui_fixture.h"
 #include "main_window/main_window_state.h"
 #include "script/script_state.h"

@@ -1,7 +1,7 @@
 // A loaded design is what the script's design names read.
 #include <gtest/gtest.h>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "heat/qui_fixture.h"
 #include "heat/rv_import.h"
 #include "support/script_run.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "heat/stress_inputs.h"
 #include "help/info_state.h"
 #include "solver/solver_state.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "platform/files.h"
 #include "support/script_run.h"
 

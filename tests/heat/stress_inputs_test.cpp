@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/deck_header_hook.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "import/deck_state.h"
 #include "import/frontistr_reader.h"

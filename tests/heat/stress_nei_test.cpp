@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

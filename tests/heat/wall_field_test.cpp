@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/node/node_rows.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "heat/heater_helpers.h"
 #include "script/variables.h"
 #include "shell/session.h"

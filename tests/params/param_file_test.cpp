@@ -12,7 +12,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
 #include "params/compare.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
 #include "params/row_layout.h"

@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "commands/selection/selection_state.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "flows/save_flows.h"
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/run_stats.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "import/nastran_reader.h"
 #include "results/abaqus_dat.h"
 #include "results/contour_state.h"

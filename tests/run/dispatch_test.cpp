@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "main_window/main_window_state.h"
 #include "run/command_tables.h"
 #include "run/copy_options.h"

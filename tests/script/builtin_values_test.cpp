@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "script/evaluator.h"
 #include "script/parameters.h"
 #include "script/script_state.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "script/evaluator.h"

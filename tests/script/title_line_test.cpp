@@ -8,8 +8,8 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
-#include "heat/heat_state.h"
 #include "import/frontistr_reader.h"
 #include "script/script_state.h"
 #include "script/variables.h"

@@ -27,7 +27,7 @@
 #include "common/waits.h"
 #include "common/window_asks.h"
 #include "editor/output_link.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
@@ -246,10 +246,10 @@ const std::vector<Installed>& installed() {
       KV_SLOT("results/post_panel_play.h", define_kpr, s.part<results::PostPanelPlay>()),
       KV_SLOT("results/post_panel_play.h", bpal_visi, s.part<results::PostPanelPlay>()),
       KV_SLOT("results/post_panel_play.h", max_del, s.part<results::PostPanelPlay>()),
-      KV_SLOT("heat/boiler_tables.h", calc_2_8_check, s.heat.boiler),
-      KV_SLOT("heat/boiler_tables.h", define_choukei, s.heat.boiler),
-      KV_SLOT("heat/boiler_tables.h", define_upipe_xy, s.heat.boiler),
-      KV_SLOT("heat/boiler_tables.h", set_click_rv_read, s.heat.boiler),
+      KV_SLOT("common/boiler_tables.h", calc_2_8_check, s.heat.boiler),
+      KV_SLOT("common/boiler_tables.h", define_choukei, s.heat.boiler),
+      KV_SLOT("common/boiler_tables.h", define_upipe_xy, s.heat.boiler),
+      KV_SLOT("common/boiler_tables.h", set_click_rv_read, s.heat.boiler),
       KV_SLOT("script/prepost_values.h", relayout, s.part<script::PrepostRunState>()),
       KV_SLOT("script/prepost_values.h", load_panel, s.part<script::PrepostRunState>()),
       KV_SLOT("script/script_state.h", on_error_shown, s.script),

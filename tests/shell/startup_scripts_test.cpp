@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "common/editor_state.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
-#include "heat/heat_state.h"
 #include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"

@@ -8,8 +8,8 @@
 #include <regex>
 #include <string>
 
+#include "common/heat_state.h"
 #include "common/output_file_boxes.h"
-#include "heat/heat_state.h"
 #include "support/script_run.h"
 
 namespace kv::solver {

@@ -7,7 +7,7 @@
 #include "commands/element/element_state.h"
 #include "commands/element/outline_geometry.h"
 #include "commands/node/node_rows.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "model/fixed_decimals.h"
 #include "model/numbers.h"
 #include "model/plane_geometry.h"

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "heat/rv_import.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"

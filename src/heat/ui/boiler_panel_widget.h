@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "heat/boiler_tables.h"
+#include "common/boiler_tables.h"
 #include "shell/session.h"
 
 class QLabel;

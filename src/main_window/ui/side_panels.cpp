@@ -13,7 +13,7 @@
 #include <QTableWidget>
 
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "params/compare.h"

@@ -6,7 +6,7 @@
 #include "commands/element/cover.h"
 #include "commands/element/elem_fixture.h"
 #include "commands/element/element_state.h"
-#include "heat/heat_state.h"
+#include "common/heat_state.h"
 #include "model/coords.h"
 #include "script/dispatch_state.h"
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "common/heat_state.h"
 #include "heat/boiler_panel.h"
-#include "heat/heat_state.h"
 #include "heat/qui_fixture.h"
 #include "heat/rv_import.h"
 #include "script/script_state.h"

@@ -16,11 +16,11 @@
 
 #include "common/constraint_marks.h"
 #include "common/constraint_marks.h"
+#include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "heat/can_body.h"
-#include "heat/heat_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"

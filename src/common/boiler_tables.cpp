@@ -1,4 +1,4 @@
-#include "heat/boiler_tables.h"
+#include "common/boiler_tables.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // them, with the values restored from a solver deck's title line.
 #pragma once
 
-#include "heat/boiler_tables.h"
-#include "heat/title_values.h"
+#include "common/boiler_tables.h"
+#include "common/title_values.h"
 
 namespace kv::heat {
 
