@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "bench_support.h"
+#include "common/graph_state.h"
 #include "qt_app.h"
 #include "results/graph.h"
-#include "results/graph_state.h"
 #include "results/ui/graph_window.h"
 #include "script/arrays.h"
 #include "shell/shell_state.h"

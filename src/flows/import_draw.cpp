@@ -46,7 +46,7 @@
 #include "model/text.h"
 #include "params/build.h"
 #include "platform/english_words.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "results/universal_file.h"
 #include "run/run_start.h"
 #include "selection/bar_state.h"

@@ -41,7 +41,7 @@
 #include "results/avs_ucd.h"
 #include "results/calculix_steps.h"
 #include "results/contour_state.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "results/marc_t19.h"
 #include "results/nei_heat.h"
 #include "results/nei_static.h"

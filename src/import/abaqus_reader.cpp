@@ -34,7 +34,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/pages_ahead.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "platform/parallel.h"
 #include "script/messages.h"
 #include "model/set_store.h"

@@ -31,7 +31,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "script/messages.h"
 #include "script/title_line.h"
 #include "model/set_store.h"

@@ -33,7 +33,7 @@
 #include "results/contour_state.h"
 #include "params/window_asks.h"
 #include "results/graph.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "run/run_start.h"
 #include "script/evaluator.h"
 #include "script/prepost_values.h"

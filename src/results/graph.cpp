@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "common/constraint_marks.h"
+#include "common/graph_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "output/output_plan.h"
-#include "results/graph_state.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "shell/session.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/graph_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
-#include "results/graph_state.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"

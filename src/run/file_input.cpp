@@ -19,7 +19,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "results/avs_ucd.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "results/node_temperature.h"
 #include "results/post_panel.h"
 #include "results/table_reader.h"

@@ -35,7 +35,7 @@
 #include "platform/files.h"
 #include "platform/page_advice.h"
 #include "platform/paths.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "results/post_panel_play.h"
 #include "run/continuous_count.h"
 #include "run/copy_options.h"

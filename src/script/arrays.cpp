@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "common/graph_state.h"
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "results/graph_state.h"
 #include "script/array_copy.h"
 #include "script/builtin_values.h"
 #include "script/dispatch_state.h"

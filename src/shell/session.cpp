@@ -23,7 +23,7 @@
 #include "script/dispatch_state.h"
 #include "output/output_plan.h"
 #include "results/contour_state.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "results/post_panel.h"
 #include "selection/bar_state.h"
 #include "model/set_store.h"

@@ -32,7 +32,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "results/contour_state.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
 #include "run/view_captions.h"

@@ -18,7 +18,7 @@
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "output/output_plan.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "model/set_store.h"
 #include "shell/session.h"
 #include "support/script_run.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "commands/selection/selection_state.h"
+#include "common/graph_state.h"
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
@@ -22,7 +23,6 @@
 #include "params/build.h"
 #include "params/summary.h"
 #include "platform/english_words.h"
-#include "results/graph_state.h"
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/graph_state.h"
 #include "main_window/main_window_state.h"
-#include "results/graph_state.h"
 #include "script/arrays.h"
 #include "shell/shell_state.h"
 #include "support/script_run.h"

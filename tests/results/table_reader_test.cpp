@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "script/evaluator.h"
 #include "support/script_run.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "main_window/main_window_state.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "model/set_store.h"
 #include "support/script_run.h"
 

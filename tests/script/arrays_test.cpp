@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "common/graph_state.h"
 #include "main_window/main_window_state.h"
-#include "results/graph_state.h"
 #include "script/array_refs.h"
 #include "script/evaluator.h"
 #include "script/lookup.h"

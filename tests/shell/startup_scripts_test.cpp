@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/editor_state.h"
+#include "common/graph_state.h"
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
@@ -13,7 +14,6 @@
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
 #include "platform/paths.h"
-#include "results/graph_state.h"
 #include "shell/batch.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

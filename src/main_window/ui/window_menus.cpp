@@ -17,7 +17,7 @@
 #include "common/params_state.h"
 #include "params/row_layout.h"
 #include "params/ui/parameter_window.h"
-#include "results/graph_state.h"
+#include "common/graph_state.h"
 #include "results/ui/graph_window.h"
 #include "selection/bar_state.h"
 #include "selection/ui/filter_bar.h"

@@ -12,10 +12,10 @@
 
 #include <algorithm>
 
+#include "common/graph_state.h"
 #include "common/params_state.h"
 #include "params/values.h"
 #include "results/graph.h"
-#include "results/graph_state.h"
 #include "results/table_reader.h"
 #include "script/evaluator.h"
 #include "view/qt_text.h"

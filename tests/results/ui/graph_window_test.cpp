@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/graph_state.h"
 #include "common/params_state.h"
-#include "results/graph_state.h"
 #include "shell/shell_state.h"
 #include "support/qt_app.h"
 #include "support/script_run.h"
