@@ -12,7 +12,7 @@
 
 #include "bench_support.h"
 #include "common/set_array.h"
-#include "results/contour_state.h"
+#include "import/reader_state.h"
 #include "results/calculix_steps.h"
 #include "results/frd_reader.h"
 #include "results/node_stress_values.h"
@@ -46,7 +46,7 @@ void BM_ReadCalculixFrdBox(benchmark::State& state) {
   const int cells = cells_text != nullptr && std::atoi(cells_text) >= 1 && std::atoi(cells_text) <= kCells ? std::atoi(cells_text) : kCells;
   fill_hex_box(b.s, cells);
   b.s.app.batch_mode = true;
-  b.s.contour.result_file = file;
+  b.s.readers.result_file = file;
   kv::results::FrdFault fault = kv::results::FrdFault::None;
   const kv::app::ReadShow show = kv::app::status_show(b.s.status);
   for (auto _ : state) fault = kv::results::Read_Result_CalculiX_frd(b.s, -1, show);

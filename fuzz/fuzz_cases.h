@@ -22,11 +22,11 @@
 #include "common/set_array.h"
 #include "flows/import_draw.h"
 #include "flows/result_read.h"
+#include "import/reader_state.h"
 #include "shell/settings_copies.h"
 #include "model/model_store.h"
 #include "platform/files.h"
 #include "platform/ui_host.h"
-#include "results/contour_state.h"
 #include "shell/batch.h"
 #include "shell/init_file.h"
 #include "shell/session.h"
@@ -220,7 +220,7 @@ inline void import_case(const Format& f, std::string_view input) {
     case Format::Nei: app::Read_Nei_Draw(s, chosen); break;
     case Format::Marc: app::Read_Marc_Draw(s, chosen); break;
     case Format::Result:
-      s.contour.result_file = chosen;
+      s.readers.result_file = chosen;
       // A universal file is a result of the sibling solver only while it is chosen.
       s.solver.radio = f.name == "res_unv" ? solver::SolverRadio::Qlarin : solver::SolverRadio::None;
       app::Read_Result(s);

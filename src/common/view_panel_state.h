@@ -14,7 +14,6 @@
 #include "model/face_paint.h"
 #include "model/mark_look.h"
 #include "model/view_transform.h"
-#include "results/contour_state.h"
 
 namespace kv {
 

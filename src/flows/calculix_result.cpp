@@ -7,11 +7,11 @@
 #include "import/deck_state.h"
 #include "import/frontistr_reader.h"
 #include "import/import_sets.h"
+#include "import/reader_state.h"
 #include "model/attr_ranges.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "results/calculix_steps.h"
-#include "results/contour_state.h"
 #include "results/elem_temperature.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
@@ -54,7 +54,7 @@ bool read_run(Session& s, const std::string& file, const std::string& deck, int 
 void Read_Result_CalculiX(Session& s) {
   model::ModelStore& m = s.model;
   const bool en = s.app.eng_mode;
-  const std::string file = s.contour.result_file;
+  const std::string file = s.readers.result_file;
   // 1.
   m.node_count = 0;
   m.elem_count = 0;

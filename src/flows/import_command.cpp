@@ -25,7 +25,6 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "results/contour_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/input_type.h"
@@ -143,7 +142,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     if (reader == Reader::Abaqus) {
       if (model::bufcheck_buf(path, ".vis_psf")) {
         if (s.info.shown) s.ui.notice(platform::worded(s.app.eng_mode, "FrontIstr 温度結果 %1", {path}));
-        s.contour.result_file = path;
+        s.readers.result_file = path;
         Read_Result(s);
         return close_import(s, path);
       }
@@ -155,12 +154,12 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
         }
       }
     }
-    s.contour.result_file.clear();
+    s.readers.result_file.clear();
     bpal_visi(s, 2);
     show_param_window(s, false);
     f.busy = true;
     if (model::is_result_extension(ext)) {
-      s.contour.result_file = path;
+      s.readers.result_file = path;
       Read_Result(s);
       return close_import(s, path);
     }

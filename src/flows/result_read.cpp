@@ -68,7 +68,7 @@ namespace {
 int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.solver.solver_code[10]))); }
 
 bool read_elf(Session& s) {
-  import::read_elf_mag(s, s.contour.result_file);
+  import::read_elf_mag(s, s.readers.result_file);
   return true;
 }
 bool read_nei_static(Session& s) {
@@ -94,17 +94,17 @@ bool read_marc(Session& s) {
   return true;
 }
 // A FrontISTR result that is no AVS result ends the read.
-bool read_front(Session& s) { return results::Read_Front_Datafile_a(s, s.contour.result_file, import::Read_frontistr_inFile); }
+bool read_front(Session& s) { return results::Read_Front_Datafile_a(s, s.readers.result_file, import::Read_frontistr_inFile); }
 bool read_unv(Session& s) {
   s.model.node_index.zero(1, static_cast<std::size_t>(s.model.caps.node_num_max));
-  s.post.unv_result = results::Read_Univ_file_A(s, s.contour.result_file, app::status_show(s.status));
+  s.post.unv_result = results::Read_Univ_file_A(s, s.readers.result_file, app::status_show(s.status));
   return true;
 }
 
 // An OpenFOAM case's result; a VTK file outside any case is read as it is.
 bool read_foam_result_read(Session& s) {
   import::Read_result_Openfoam(s);
-  const std::string& file = s.contour.result_file;
+  const std::string& file = s.readers.result_file;
   if (s.model.node_count == 0 && file.size() >= 4 && model::equal_ignoring_case(std::string_view(file).substr(file.size() - 4), ".vtk"))
     import::Read_Vtk_file(s, file, false);
   results::data_set_Iter_vtk(s, 0);
@@ -194,7 +194,7 @@ void show_post(Session& s) {
   for (int e = 1; e <= std::max(m.elem_count, 1); ++e) m.elem_flag[static_cast<std::size_t>(e)][1] = true;
   s.sel.sel_rec.sel_count = m.node_count;
   if (s.app.edition == Edition::RNVetch) {
-    const std::string base = model::lower_copy(model::Aname(model::Aname_A(s.contour.result_file)));
+    const std::string base = model::lower_copy(model::Aname(model::Aname_A(s.readers.result_file)));
     const int k = kind_of(s);
     if ((base.ends_with("heat") && (k == 2 || k == 3)) || k == 58 || (base.ends_with("neih") && k == 12)) {
       show_heat_output_item(s);
@@ -223,7 +223,7 @@ void form4init(Session& s) {
 }
 
 void Read_Result(Session& s) {
-  const std::string file = s.contour.result_file;
+  const std::string file = s.readers.result_file;
   // 1.
   s.app.stop_flag = false;
   check_magnet_case(s, false);
@@ -410,7 +410,7 @@ void Dread_click_1(Session& s, int mode) {
       show_fix_button(s, true);
       return;
     }
-    s.contour.result_file = path;
+    s.readers.result_file = path;
     if (!foam) found = parameter_file_found(s, path);
     show_fix_button(s, false);
     Read_Result(s);
@@ -436,7 +436,7 @@ void Dread_2Click(Session& s) {
   const std::optional<std::string> chosen = s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
   bool found = false;
   if (chosen) {
-    s.contour.result_file = *chosen;
+    s.readers.result_file = *chosen;
     found = parameter_file_found(s, *chosen);
     show_fix_button(s, false);
     Read_Result(s);
@@ -465,7 +465,7 @@ void Dread_k(Session& s, int k, int j) {
   const int kept = file_bg;
   file_bg = size_bg = model::RColor(90, 180, 255);
   for (solver::SlotRow& r : s.solver.slot_tab.rows) r.label_bg = r.size_bg;
-  s.contour.result_file = path;
+  s.readers.result_file = path;
   Read_Result(s);
   if (parameter_file_found(s, path)) found = true;
   s.win.form.busy = false;

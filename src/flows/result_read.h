@@ -19,7 +19,7 @@ struct ResultModel {
   int result_model_sign = -1;
 };
 
-// Reads the result file of the contour state (result_file). A missing file
+// Reads the result file of the reader state (result_file). A missing file
 // is reported and changes nothing.
 void Read_Result(Session& s);
 

@@ -1,7 +1,8 @@
 // What the OpenFOAM, VTK and ELF readers leave on the windows that call them:
 // the OpenFOAM panel of the main window (case path, button states, the time
 // list, the mesh tool) with the case time settings, and the run-time fields
-// of the information window. The windows mirror these; core sets them.
+// of the information window; and the result file a result read took. The
+// windows mirror these; core sets them.
 #pragma once
 
 #include <array>
@@ -48,6 +49,7 @@ struct ReaderState {
   // element drawing) as the ELF run log leaves them.
   std::string total_time;
   std::array<std::string, 5> time_fields;
+  std::string result_file;  // path of the result file shown; "" none
 };
 
 }  // namespace kv::import

@@ -8,6 +8,7 @@
 #include "common/view_fit.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
+#include "results/contour_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 

@@ -10,6 +10,7 @@
 #include "common/view_fit.h"
 #include "common/waits.h"
 #include "import/reader_state.h"
+#include "results/contour_state.h"
 #include "view_control/colour_settings.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"

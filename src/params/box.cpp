@@ -14,6 +14,7 @@
 #include "output/output_plan.h"
 #include "params/values.h"
 #include "results/contour_captions.h"
+#include "results/contour_state.h"
 #include "script/evaluator.h"
 #include "shell/session.h"
 #include "solver/batch_make.h"

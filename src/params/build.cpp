@@ -17,6 +17,7 @@
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
 #include "help/info_state.h"
+#include "import/reader_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/face_list.h"
@@ -30,7 +31,6 @@
 #include "params/row_layout.h"
 #include "params/summary.h"
 #include "params/values.h"
-#include "results/contour_state.h"
 #include "params/window_asks.h"
 #include "results/graph.h"
 #include "common/graph_state.h"
@@ -132,7 +132,7 @@ void Button1Click(Session& s) {
   st.kari_mode = false;
   s.output.save_flag[0] = false;
   s.params.row.button1_pressed = true;
-  s.contour.result_file.clear();
+  s.readers.result_file.clear();
   Set_Click(s);
   show_info_scrip(s);
   heat::import_still_matches(s);
@@ -147,7 +147,7 @@ void Button4Click(Session& s) {
   s.output.save_flag[0] = false;
   s.params.row.button4_pressed = true;
   script::set_karix(s);
-  s.contour.result_file.clear();
+  s.readers.result_file.clear();
   Set_Click(s);
   show_info_scrip(s);
 }

@@ -1,8 +1,8 @@
 #include "params/para_picture.h"
 
+#include "import/reader_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "results/contour_state.h"
 #include "results/result_files.h"
 #include "common/window_asks.h"
 #include "shell/session.h"
@@ -45,7 +45,7 @@ void caption_set(Session& s, const std::string& buf) {
 }
 
 void show_parametor_picture(Session& s) {
-  const std::string r = s.contour.result_file;
+  const std::string r = s.readers.result_file;
   const auto L = static_cast<std::ptrdiff_t>(r.size());
   if (L < 4) return;
   const std::string ext = lower_at(r, L - 4, 4);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "import/reader_state.h"
 #include "model/coords.h"
 #include "platform/english_words.h"
-#include "results/contour_state.h"
 #include "results/element_axes.h"
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
@@ -39,7 +39,7 @@ struct AbaqusRead : ListingWalk {
   Axis ax1{}, ax2{};
 
   AbaqusRead(Session& session, const AbaqusHeaderColumns& columns, const app::ReadShow& shown)
-      : ListingWalk(session, 1000, 10000, 0), m(session.model), find(columns), path(session.contour.result_file), show(shown) {}
+      : ListingWalk(session, 1000, 10000, 0), m(session.model), find(columns), path(session.readers.result_file), show(shown) {}
   const app::ReadShow& show;
 
   size_t row(int r) const { return static_cast<size_t>(r); }

@@ -139,8 +139,8 @@ std::string legend_kind_label(const ContourState& c, int& dx) {
   return c.node_elem_shown ? "[" + c.node_elem + "]" : "";
 }
 
-std::string fname_text(const ContourState& c, bool eng_mode) {
-  if (!c.result_file.empty()) return (eng_mode ? "Data " : "デ-タ ") + model::Aname_A(c.result_file);
+std::string fname_text(const ContourState& c, const std::string& result_file, bool eng_mode) {
+  if (!result_file.empty()) return (eng_mode ? "Data " : "デ-タ ") + model::Aname_A(result_file);
   if (c.pre_mode) return "Data " + model::Aname_A(c.saved_data);
   return "";
 }

@@ -56,8 +56,9 @@ std::string legend_top_label(const ContourState& c, bool drag);
 // The value kind line and where it starts (dx from the text x); "" for none.
 std::string legend_kind_label(const ContourState& c, int& dx);
 
-// The data caption's text, "" when there is none to show.
-std::string fname_text(const ContourState& c, bool eng_mode);
+// The data caption's text for the result file shown ("" none), "" when
+// there is none to show.
+std::string fname_text(const ContourState& c, const std::string& result_file, bool eng_mode);
 // Sizes, clamps and snaps fname_box for text; returns the text line y.
 int fname_layout(ContourState& c, int win_w, int win_h, const std::string& text);
 

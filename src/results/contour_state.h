@@ -42,7 +42,6 @@ struct ContourState {
   TCaptionBox fname_box{30, 3500, 100, 20};
   TCaptionBox maxmin_box{300, 70, 100, 20};
 
-  std::string result_file;      // path of the result file shown; "" none
   bool pre_mode = false;        // menu "プリ処理(データ読)" ticked
   bool post_mode = false;       // menu "ポスト処理" ticked
   std::string saved_data;       // the information window's saved-data path

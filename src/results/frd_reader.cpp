@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "import/deck_state.h"
+#include "import/reader_state.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
 #include "output/output_plan.h"
@@ -87,7 +88,7 @@ enum class Kind { None, Disp, Temp, Stress };
 class FrdRead {
  public:
   FrdRead(Session& s, int target, const app::ReadShow& show)
-      : s_(s), m_(s.model), p_(s.post), target_(target), file_(s.contour.result_file), show_(show) {}
+      : s_(s), m_(s.model), p_(s.post), target_(target), file_(s.readers.result_file), show_(show) {}
   void run();
   FrdFault fault() const { return fault_; }
   bool was_cut() const { return cut_; }

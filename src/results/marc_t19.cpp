@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "import/reader_state.h"
 #include "model/coords.h"
 #include "platform/english_words.h"
-#include "results/contour_state.h"
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
 #include "script/dispatch_state.h"
@@ -61,7 +61,7 @@ struct MarcRead : ListingWalk {
   std::string suffix;
 
   MarcRead(Session& session, int iter_target, const app::ReadShow& shown)
-      : ListingWalk(session, 1000, 10000, 0), m(session.model), p(session.post), target(iter_target), path(session.contour.result_file),
+      : ListingWalk(session, 1000, 10000, 0), m(session.model), p(session.post), target(iter_target), path(session.readers.result_file),
         show(shown) {}
   const app::ReadShow& show;
 

@@ -5,11 +5,11 @@
 #include "common/deck_header_hook.h"
 #include "common/deck_header_hook.h"
 #include "common/heat_state.h"
+#include "import/reader_state.h"
 #include "model/attr_ranges.h"
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
-#include "results/contour_state.h"
 #include "results/listing_lines.h"
 #include "script/title_line.h"
 #include "shell/session.h"
@@ -30,7 +30,7 @@ struct HeatRead : ListingWalk {
   int grid_rows = 0;
 
   HeatRead(Session& session, const app::ReadShow& shown)
-      : ListingWalk(session, 3000, 200000, 1), m(session.model), path(session.contour.result_file), show(shown) {}
+      : ListingWalk(session, 3000, 200000, 1), m(session.model), path(session.readers.result_file), show(shown) {}
   const app::ReadShow& show;
 
   size_t row(int r) const { return static_cast<size_t>(r); }

@@ -9,6 +9,7 @@
 #include "common/deck_header_hook.h"
 #include "common/heat_state.h"
 #include "import/deck_state.h"
+#include "import/reader_state.h"
 #include "model/attr_ranges.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -62,7 +63,7 @@ struct NeiRead : ListingWalk {
   Axis ax1{}, ax2{}, ax3{};
 
   NeiRead(Session& session, int k, const app::ReadShow& shown)
-      : ListingWalk(session, 10000, 100000, 1), m(session.model), post(session.post), steps(session.post.nei_steps), path(session.contour.result_file),
+      : ListingWalk(session, 10000, 100000, 1), m(session.model), post(session.post), steps(session.post.nei_steps), path(session.readers.result_file),
         target(k), first(k < 1), show(shown) {}
   const app::ReadShow& show;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands/selection/selection_state.h"
+#include "import/reader_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "results/contour_state.h"
@@ -135,7 +136,7 @@ void CalculiX_Static_set_node(Session& s) {
   auto elem_for_suite = [&] {
     if (s.solver.qlarin_chosen) s.contour.node_elem = "ELEM";
   };
-  const std::string& file = s.contour.result_file;
+  const std::string& file = s.readers.result_file;
   const bool first_of_series = file.size() >= 6 && file.ends_with("00.unv");
   bool values_done = first_of_series;
   if (first_of_series) each([](std::size_t) { return 0.0; });

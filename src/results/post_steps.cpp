@@ -12,6 +12,7 @@
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "common/waits.h"
+#include "import/reader_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
@@ -235,7 +236,7 @@ void unv_pass(Session& s, int first, int last, int inc, const app::ReadShow& sho
       };
       read(therm);
       read(main);
-      s.contour.result_file = main;
+      s.readers.result_file = main;
       s.model.resort_faces = true;
       Henkei(s, false);
       const std::string want = std::to_string(i);

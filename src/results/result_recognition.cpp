@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "import/reader_state.h"
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "platform/line_reader.h"
-#include "results/contour_state.h"
 #include "results/result_files.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
@@ -21,7 +21,7 @@ bool at(std::string_view line, std::size_t c, std::string_view text) {
 }
 
 bool open_result(Session& s, platform::LineReader& r) {
-  const auto native = result_native(s, s.contour.result_file);
+  const auto native = result_native(s, s.readers.result_file);
   return native && r.open(*native);
 }
 
@@ -33,7 +33,7 @@ void Result_type_Pro(Session& s) {
 }
 
 void Result_type_NEi_Pro(Session& s) {
-  const std::string& path = s.contour.result_file;
+  const std::string& path = s.readers.result_file;
   const std::string tail8 = model::lower_copy(path.size() >= 8 ? std::string_view(path).substr(path.size() - 8) : path);
   if (tail8 == "neih.out") {
     s.solver.solver_code[10] = 12;

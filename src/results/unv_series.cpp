@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands/selection/selection_state.h"
+#include "import/reader_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -163,12 +164,12 @@ int Read_Univ_file_A(Session& s, const std::string& data, const app::ReadShow& s
   if (thermal && structural && N <= kLastStep) {
     if (!series) Read_Univ_file(s, "*" + r.thermal, show);
     Read_Univ_file(s, "*" + r.structural, show);
-    s.contour.result_file = r.step == "0" ? r.thermal : r.structural;
+    s.readers.result_file = r.step == "0" ? r.thermal : r.structural;
     result = 2;
   } else if (structural) {
     keep_table = false;
     Read_Univ_file(s, r.structural, show);
-    s.contour.result_file = r.structural;
+    s.readers.result_file = r.structural;
     result = 3;
   } else if (thermal) {
     keep_table = false;
@@ -177,7 +178,7 @@ int Read_Univ_file_A(Session& s, const std::string& data, const app::ReadShow& s
       s.ui.notice(s.app.eng_mode ? "No Stress Data. Please Refer " + before : "温度データのみ。 応力は、一つ前 " + before + " 参照願います。");
     }
     Read_Univ_file(s, r.thermal, show);
-    s.contour.result_file = r.thermal;
+    s.readers.result_file = r.thermal;
     result = 4;
   } else if (!series) {
     s.ui.notice("Both of the Result File No exist.");
@@ -212,7 +213,7 @@ bool data_set_iter_UNV(Session& s, int j) {
   // 4. A step without groups takes the series' parameter file.
   if (s.sets.set_count == 0 && s.params.seams.read_para_file) {
     s.params.reader_mode = params::ReaderMode::ResultRead;
-    s.params.seams.read_para_file(s, define_parafile_from_result(s, s.contour.result_file), false);
+    s.params.seams.read_para_file(s, define_parafile_from_result(s, s.readers.result_file), false);
   }
   // 5.
   const auto& items = s.sel.post.post_items;

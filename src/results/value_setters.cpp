@@ -8,6 +8,7 @@
 #include "commands/selection/result_choice.h"
 #include "commands/selection/selection_state.h"
 #include "common/window_asks.h"
+#include "import/reader_state.h"
 #include "model/coords.h"
 #include "model/text.h"
 #include "output/output_plan.h"
@@ -146,7 +147,7 @@ void NEi_Static_set(Session& s) {
 
 void n_atai_set(Session& s, int jj) {
   int kind = rounded(s.solver.solver_code[10]);
-  const std::string& file = s.contour.result_file;
+  const std::string& file = s.readers.result_file;
   if (kind == 57 && file.size() >= 4 && model::lower_copy(std::string_view(file).substr(file.size() - 4)) == ".frd") kind = 40;
   auto& status = s.sel.post.status;
   status[0].clear();

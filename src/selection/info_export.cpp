@@ -7,6 +7,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/params_state.h"
 #include "common/waits.h"
+#include "import/reader_state.h"
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/numbers.h"
@@ -16,7 +17,6 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/parallel.h"
-#include "results/contour_state.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/literals.h"
@@ -364,7 +364,7 @@ bool construct_memo_n(Session& s, int kx) {
   if (kx == 2) {
     w.node_pane.push_back("dataformat,3");
     w.node_pane.push_back(s.sel.post.result_name);
-    w.node_pane.push_back(s.contour.result_file);
+    w.node_pane.push_back(s.readers.result_file);
   }
   // Reads the model only, so blocks of lines can be made side by side.
   auto make = [&](int i, std::string& line) {
@@ -686,7 +686,7 @@ std::string set_nodecopy_head(Session& s, int i, std::string_view item2, std::st
   }
   if (low.find("file") != std::string::npos || low.find("result") != std::string::npos) {
     if (s.model.post_panel_shown) {
-      h = "Result Data " + s.contour.result_file;
+      h = "Result Data " + s.readers.result_file;
     } else {
       h = "Pre Processing ";
       const std::string& d = s.params.summary.data_scrip_model;

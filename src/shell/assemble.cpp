@@ -1,4 +1,5 @@
 #include "common/face_build.h"
+#include "import/reader_state.h"
 #include "shell/assemble.h"
 
 #include <algorithm>
@@ -70,7 +71,6 @@
 #include "params/repeat_state.h"
 #include "params/tabs.h"
 #include "results/avs_ucd.h"
-#include "results/contour_state.h"
 #include "results/elem_temperature.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
@@ -175,7 +175,7 @@ void install_hooks(Session& s) {
   stress.read_stress_deck = [](Session& t, const std::string& deck) { import::Read_aba_file(t, deck, false, app::status_show(t.status)); };
   stress.show_temperatures = [](Session& t, int) { results::Nisa_Heat_set(t); };
   stress.read_result = [](Session& t, const std::string& result) {
-    t.contour.result_file = result;
+    t.readers.result_file = result;
     app::Read_Result(t);
   };
   // NASTRAN heat results read through the result entry (kind from the name
@@ -183,13 +183,13 @@ void install_hooks(Session& s) {
   // as their AVS result set with its mesh, into an emptied store.
   stress.read_heat_result = [](Session& t, const std::string& result, int code) {
     if (code == 12) {
-      t.contour.result_file = result;
+      t.readers.result_file = result;
       app::Read_Result(t);
       return;
     }
     if (code < 56 || code > 58) return;
     script::Trace_Shokica(t, false);
-    t.contour.result_file = result;
+    t.readers.result_file = result;
     results::Read_Front_Datafile_a(t, result, import::Read_frontistr_inFile);
   };
   stress.output_elem_temp = [](Session& t, const std::string& result, const std::string& time) {

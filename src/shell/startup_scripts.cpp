@@ -13,6 +13,7 @@
 #include "editor/script_files.h"
 #include "common/heat_state.h"
 #include "help/info_state.h"
+#include "import/reader_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
@@ -31,7 +32,6 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
-#include "results/contour_state.h"
 #include "common/graph_state.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
@@ -92,7 +92,7 @@ void reset_for_slot(Session& s, int j) {
   // The run-series mark goes: both emergency buttons of one width.
   even_emergency_buttons(s);
   st.startup_running = true;
-  s.contour.result_file.clear();
+  s.readers.result_file.clear();
   clear_mode_checks(s);
   s.params.row.combo.visible = false;
   s.params.edit_boxes_shown = false;

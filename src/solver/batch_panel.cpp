@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/params_state.h"
+#include "import/reader_state.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/english_words.h"
-#include "results/contour_state.h"
 #include "shell/session.h"
 #include "solver/sh_lines.h"
 #include "solver/slot_register.h"
@@ -26,7 +26,7 @@ void output_3Click(Session& s) {
   SolverState& sv = s.solver;
   bool& panel26 = s.params.row.panel26.visible;  // the parameter display panel
   const bool panel26_was = panel26;
-  const std::string rf = s.contour.result_file;
+  const std::string rf = s.readers.result_file;
   const std::string base = model::Aname(rf);
   const double code = s.solver.solver_code[10];
   const long rounded = std::lround(code);

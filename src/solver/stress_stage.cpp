@@ -1,5 +1,6 @@
 #include "common/waits.h"
 #include "common/window_asks.h"
+#include "import/reader_state.h"
 #include "platform/english_words.h"
 #include "solver/emergency_buttons.h"
 #include "solver/stress_stage.h"
@@ -15,7 +16,6 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/clock.h"
-#include "results/contour_state.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/calculix_setup.h"
@@ -146,7 +146,7 @@ void prepare_stress_stage(Session& s, int k) {
   auto& slot = sv.slot_tab.slot_file[uk];
   const StressSeams& seam = sv.stress;
   const std::string r = slot[2];
-  s.contour.result_file = r;
+  s.readers.result_file = r;
   const int code = static_cast<int>(std::lround(s.solver.solver_code[uk]));
   if (code != 12 && (code < 56 || code > 58)) return;
   if (seam.read_heat_result) seam.read_heat_result(s, r, code);
@@ -334,7 +334,7 @@ void Read_KtempR(Session& s, int k, int j) {
   s.ui.pump();
   const std::string step = "   ** " + std::to_string(std::abs(j)) + " **";
   const std::string result = kdest_name(s, j, k);
-  s.contour.result_file = result;
+  s.readers.result_file = result;
   app::WaitTime_2(s, 0.2);
   const auto f = existing_file(s, result);
   if (f && !marker_exists(s)) {

@@ -7,6 +7,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/params_state.h"
+#include "import/reader_state.h"
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
 #include "model/numbers.h"
@@ -87,7 +88,7 @@ void legend(Session& s, QPainter& p, bool drag) {
 void fname(Session& s, QPainter& p, bool drag) {
   results::ContourState& c = s.contour;
   if (!drag && s.solver.run_open) return;
-  const std::string t = results::fname_text(c, s.app.eng_mode);
+  const std::string t = results::fname_text(c, s.readers.result_file, s.app.eng_mode);
   if (t.empty()) return;
   const int yt = results::fname_layout(c, s.win.main_width, s.win.main_height, t);
   const int ink = drag ? kRed : kBlack;

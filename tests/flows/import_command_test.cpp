@@ -9,8 +9,8 @@
 
 #include "common/params_state.h"
 #include "import/deck_state.h"
+#include "import/reader_state.h"
 #include "main_window/main_window_state.h"
-#include "results/contour_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
@@ -102,7 +102,7 @@ TEST_F(ImportCommand, TheChosenExtensionPicksTheRead) {
 
   answer = file("job.frd", "");
   import_item(s, "Read_nas");
-  EXPECT_EQ(s.contour.result_file, *answer);
+  EXPECT_EQ(s.readers.result_file, *answer);
 }
 
 TEST_F(ImportCommand, CancelledMissingUnknownAndRefused) {

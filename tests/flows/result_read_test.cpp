@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "import/reader_state.h"
 #include "model/coords.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
@@ -48,7 +49,7 @@ struct Results : ::testing::Test {
     return test::drive_file(drive.path(), rel, text);
   }
   void read(const std::string& path) {
-    s.contour.result_file = path;
+    s.readers.result_file = path;
     Read_Result(s);
   }
   int kind() const { return static_cast<int>(s.solver.solver_code[10]); }
@@ -79,7 +80,7 @@ TEST_F(Results, ParameterFileOfAResult) {
 
 TEST_F(Results, KindFromTheContent) {
   // The batch files' own names tell the kind without opening the file.
-  s.contour.result_file = "C:\\none\\MODEL_NEIS.OUT";
+  s.readers.result_file = "C:\\none\\MODEL_NEIS.OUT";
   results::Result_type_NEi_Pro(s);
   EXPECT_EQ(kind(), 11);
 
@@ -97,7 +98,7 @@ TEST_F(Results, KindFromTheContent) {
       {"title\nno banner\n" + temp + "end\n", 0},
   };
   for (const auto& c : cases) {
-    s.contour.result_file = file("k.out", c.text);
+    s.readers.result_file = file("k.out", c.text);
     s.solver.solver_code[10] = 11;
     results::Result_type_NEi_Pro(s);
     EXPECT_EQ(kind(), c.kind) << c.text;

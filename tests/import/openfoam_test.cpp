@@ -15,7 +15,6 @@
 #include "import/openfoam/foam_results.h"
 #include "import/openfoam/polymesh_reader.h"
 #include "import/reader_state.h"
-#include "results/contour_state.h"
 #include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
@@ -413,7 +412,7 @@ TEST_F(Foam, ResultFrontEnd) {
   put("VTK/cavity_100.vtk",
       "# vtk DataFile Version 2.0\ncavity\nASCII\nDATASET UNSTRUCTURED_GRID\nPOINTS 3 float\n0 0 0 1 0 0 0 1 0\n"
       "CELLS 1 4\n3 0 1 2\nCELL_TYPES 1\n5\n");
-  s.contour.result_file = cas + "/VTK/cavity_100.vtk";
+  s.readers.result_file = cas + "/VTK/cavity_100.vtk";
   Read_result_Openfoam(s);
   EXPECT_EQ(s.model.node_count, 3);
   EXPECT_EQ(s.model.elem_count, 1);
@@ -421,7 +420,7 @@ TEST_F(Foam, ResultFrontEnd) {
   EXPECT_TRUE(s.readers.foam.start_enabled);
 
   s.model.node_count = s.model.elem_count = 0;
-  s.contour.result_file = cas + "/Allrun";
+  s.readers.result_file = cas + "/Allrun";
   Read_result_Openfoam(s);
   EXPECT_EQ(s.model.node_count, 4);
   EXPECT_EQ(s.model.elem_count, 1);
@@ -430,7 +429,7 @@ TEST_F(Foam, ResultFrontEnd) {
   // The VTK file of a folder without constant: nothing.
   s.model.node_count = s.model.elem_count = 0;
   fs::create_directories(dir / "other/VTK");
-  s.contour.result_file = (dir / "other/VTK/x.vtk").string();
+  s.readers.result_file = (dir / "other/VTK/x.vtk").string();
   Read_result_Openfoam(s);
   EXPECT_EQ(s.model.node_count, 0);
 }

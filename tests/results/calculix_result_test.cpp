@@ -12,6 +12,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "flows/result_read.h"
+#include "import/reader_state.h"
 #include "model/coords.h"
 #include "results/calculix_steps.h"
 #include "results/contour_state.h"
@@ -97,7 +98,7 @@ struct CalculixRun : ::testing::Test {
     test::drive_file(drive.path(), "r/" + job + ".inp", deck);
     const test::ProcessResult r = test::run_program(kCcx, {"-i", job}, drive / "r");
     ASSERT_TRUE(fs::exists(drive / "r" / (job + ".frd"))) << r.out << r.err;
-    s.contour.result_file = "C:\\r\\" + job + ".frd";
+    s.readers.result_file = "C:\\r\\" + job + ".frd";
     app::Read_Result(s);
   }
   int kind() const { return static_cast<int>(s.solver.solver_code[10]); }
@@ -234,7 +235,7 @@ TEST_F(CalculixRun, StaleHeatFilesBesideAStressResultAreRefused) {
   test::drive_file(drive.path(), "h/model_s.frd", "    1C\n");
   test::drive_file(drive.path(), "h/model.msh", "!HEADER\n#_nodes_nodemax_elem      20      20      10\n!NODE\n");
   test::drive_file(drive.path(), "h/model_s.tmp", "C:\\h\\model.vis_psf.0001.inp,FrontISTR,\n0000011,\n");
-  s.contour.result_file = "C:\\h\\model_s.frd";
+  s.readers.result_file = "C:\\h\\model_s.frd";
   app::Read_Result(s);
   EXPECT_EQ(ui.notices, (std::vector<std::string>{"Input File is not correct"}));
   EXPECT_EQ(s.model.node_count, 0);

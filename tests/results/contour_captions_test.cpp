@@ -89,19 +89,18 @@ TEST(ContourCaptions, LegendArrowsWhereTheDataLeaveTheScale) {
 
 TEST(ContourCaptions, DataCaption) {
   ContourState c;
-  c.result_file = "C:\\work\\run 1\\case1.frd";
+  const std::string result_file = "C:\\work\\run 1\\case1.frd";
   c.fname_box = {30, 3500, 100, 20};
-  const std::string t = fname_text(c, true);
+  const std::string t = fname_text(c, result_file, true);
   EXPECT_EQ(t, "Data case1.frd");
-  EXPECT_EQ(fname_text(c, false), "デ-タ case1.frd");
+  EXPECT_EQ(fname_text(c, result_file, false), "デ-タ case1.frd");
   fname_layout(c, 1000, 700, t);
   EXPECT_EQ(c.fname_box.width, 103);
   EXPECT_EQ(c.fname_box.top, 700 - 128);
-  c.result_file.clear();
-  EXPECT_EQ(fname_text(c, true), "");
+  EXPECT_EQ(fname_text(c, "", true), "");
   c.pre_mode = true;
   c.saved_data = "/data/plate.nas";
-  EXPECT_EQ(fname_text(c, false), "Data plate.nas");
+  EXPECT_EQ(fname_text(c, "", false), "Data plate.nas");
 }
 
 class MarkerTest : public ::testing::Test {

@@ -17,8 +17,8 @@
 
 #include "commands/selection/selection_state.h"
 #include "flows/result_read.h"
+#include "import/reader_state.h"
 #include "model/coords.h"
-#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "shell/session.h"
 #include "support/test_support.h"
@@ -93,7 +93,7 @@ struct Read {
     EXPECT_TRUE(test::small_store(s, 20000, 200000, 40));
     s.app.eng_mode = true;
     test::drive_file(drive.path(), "r/" + name + ".inp", deck);
-    s.contour.result_file = test::drive_file(drive.path(), "r/" + name + ".frd", frd);
+    s.readers.result_file = test::drive_file(drive.path(), "r/" + name + ".frd", frd);
     app::Read_Result(s);
   }
   bool said(const std::string& text) const {
@@ -220,7 +220,7 @@ struct Fixture : ::testing::Test {
   }
   void read(const std::string& frd, const std::string& deck = fixture::kDeck) {
     test::drive_file(drive.path(), "r/b.inp", deck);
-    s.contour.result_file = test::drive_file(drive.path(), "r/b.frd", frd);
+    s.readers.result_file = test::drive_file(drive.path(), "r/b.frd", frd);
     app::Read_Result(s);
   }
   int said(const std::string& text) const {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "flows/result_read.h"
+#include "import/reader_state.h"
 #include "model/coords.h"
-#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "shell/session.h"
 #include "support/test_support.h"
@@ -74,7 +74,7 @@ TEST_F(FrdCut, AFileCutInsideAStepsBlockOffersTheStepsBeforeIt) {
     Reading t;
     test::drive_file(t.drive.path(), "r/two.inp", two_step_deck());
     test::drive_file(t.drive.path(), "r/two.frd", whole.substr(0, cut));
-    t.s.contour.result_file = "C:\\r\\two.frd";
+    t.s.readers.result_file = "C:\\r\\two.frd";
     app::Read_Result(t.s);
     EXPECT_TRUE(t.said("ERROR The result file ends inside a block (step 2): the values read are incomplete.")) << cut;
     EXPECT_TRUE(t.s.script.err_flag) << cut;
@@ -83,7 +83,7 @@ TEST_F(FrdCut, AFileCutInsideAStepsBlockOffersTheStepsBeforeIt) {
     for (int n = 7; n <= 12; ++n) EXPECT_DOUBLE_EQ(t.uz(n), 0.001) << cut << " node " << n;
   }
   // The whole file still reads both steps.
-  s.contour.result_file = "C:\\r\\two.frd";
+  s.readers.result_file = "C:\\r\\two.frd";
   app::Read_Result(s);
   EXPECT_FALSE(s.script.err_flag);
   EXPECT_EQ(s.post.iter_items.size(), 2u);

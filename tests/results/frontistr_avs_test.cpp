@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "import/frontistr_reader.h"
+#include "import/reader_state.h"
 #include "results/avs_ucd.h"
-#include "results/contour_state.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
@@ -111,7 +111,7 @@ TEST_F(Front, TheStressChainReadsAFrontistrHeatResult) {
     ASSERT_EQ(m.node_count, 5) << code;
     EXPECT_EQ(m.elem_count, 2) << code;
     EXPECT_DOUBLE_EQ(vec(4, 4), 41) << code;
-    EXPECT_EQ(s.contour.result_file, "C:\\w\\h.vis_psf.0001.inp");
+    EXPECT_EQ(s.readers.result_file, "C:\\w\\h.vis_psf.0001.inp");
   }
   // Other codes read nothing here.
   m.node_count = 9;

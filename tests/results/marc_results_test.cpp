@@ -8,7 +8,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "flows/result_read.h"
-#include "results/contour_state.h"
+#include "import/reader_state.h"
 #include "results/marc_t19.h"
 #include "results/post_panel.h"
 #include "results/result_steps.h"
@@ -62,7 +62,7 @@ struct MarcPost : ::testing::Test {
   model::ModelStore& m = s.model;
   MarcPost() { EXPECT_TRUE(test::small_store(s, 2000, 3000)); }
   void read(const string& text, int target = -1) {
-    s.contour.result_file = test::drive_file(drive.path(), "r.t19", text);
+    s.readers.result_file = test::drive_file(drive.path(), "r.t19", text);
     Read_Result_Marc(s, target);
   }
   double disp_x(int n) const { return m.node_vec[static_cast<size_t>(n)][1]; }
@@ -161,7 +161,7 @@ TEST_F(MarcPost, TheDataLimitIsSaidOnce) {
       ASSERT_TRUE(test::small_store(t, 2000, 3000));
       t.model.caps.data_capacity = capacity;
       t.app.eng_mode = english;
-      t.contour.result_file = test::drive_file(d.path(), "r.t19", marc_file(2));
+      t.readers.result_file = test::drive_file(d.path(), "r.t19", marc_file(2));
       app::Read_Result(t);
       int said = 0;
       for (const string& n : host.notices)
@@ -185,7 +185,7 @@ TEST_F(MarcPost, NisaStepCopiesItsRows) {
 // NEi Nastran steps held in memory are not read again.
 TEST_F(MarcPost, NeiStepHeldInMemoryReadsNothing) {
   s.post.data_iter = {1};
-  s.contour.result_file = "C:\\missing.out";
+  s.readers.result_file = "C:\\missing.out";
   data_set_Iter_NEinastran(s, 2);
   EXPECT_TRUE(ui.notices.empty());
   EXPECT_EQ(s.post.iter_before, 2);

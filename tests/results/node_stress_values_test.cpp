@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "import/reader_state.h"
 #include "model/coords.h"
 #include "model/elem_temperature_line.h"
-#include "results/contour_state.h"
 #include "results/elem_temperature.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
@@ -150,7 +150,7 @@ TEST_F(NodeValues, FrdFilesReadPastTheirHeadOrRefused) {
     for (int n = 1; n <= 8; ++n) test::add_node(s, n, 0);
     m.node_vec[1] = {0, 1, 1, 1, 0};
     test::add_elem(s, 8, {1, 2, 3, 4, 5, 6, 7, 8});
-    s.contour.result_file = test::drive_file(drive.path(), "f/a.frd", text);
+    s.readers.result_file = test::drive_file(drive.path(), "f/a.frd", text);
     ui.notices.clear();
     s.script.err_flag = false;
     m.node_count = 0;

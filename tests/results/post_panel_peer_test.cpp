@@ -12,6 +12,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "flows/result_read.h"
+#include "import/reader_state.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "platform/ui_host.h"
@@ -69,7 +70,7 @@ struct PanelPeer : ::testing::Test {
     ASSERT_TRUE(fs::exists(drive / "r" / (job + ".frd"))) << r.out << r.err;
     // The parameter picture saved beside the data.
     test::drive_file(drive.path(), "r/" + job + ".jpg", "x");
-    s.contour.result_file = "C:\\r\\" + job + ".frd";
+    s.readers.result_file = "C:\\r\\" + job + ".frd";
     app::Read_Result(s);
   }
 };

@@ -15,6 +15,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
 #include "flows/result_read.h"
+#include "import/reader_state.h"
 #include "main_window/main_window_state.h"
 #include "model/model_store.h"
 #include "model/view_transform.h"
@@ -290,7 +291,7 @@ TEST_F(PostPanelCase, SiblingSuitePlayReadsEveryFifthStep) {
   EXPECT_EQ(read.size(), 6u);
   EXPECT_EQ(read[0], "*C:\\s\\B_therm_01.unv");
   EXPECT_EQ(read[5], "*C:\\s\\B11.unv");
-  EXPECT_EQ(s.contour.result_file, "C:\\s\\B11.unv");
+  EXPECT_EQ(s.readers.result_file, "C:\\s\\B11.unv");
   EXPECT_FALSE(pp.d_panel.pressed);
   EXPECT_FALSE(s.post.teisi_shown);
   EXPECT_FALSE(s.post.panel5_raised);
@@ -387,7 +388,7 @@ struct ParaPictureCase : ::testing::Test {
     for (const char* n : names) test::drive_file(drive.path(), std::string("r/") + n, "x");
   }
   std::string show(const std::string& result) {
-    s.contour.result_file = "C:\\r\\" + result;
+    s.readers.result_file = "C:\\r\\" + result;
     params::show_parametor_picture(s);
     return s.part<params::ParaPicture>().picture;
   }

@@ -11,6 +11,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/heat_state.h"
 #include "import/nastran_reader.h"
+#include "import/reader_state.h"
 #include "results/abaqus_dat.h"
 #include "results/contour_state.h"
 #include "results/nei_heat.h"
@@ -59,7 +60,7 @@ struct Printed : ::testing::Test {
   Printed() { EXPECT_TRUE(test::small_store(s, 2000, 3000000, 30)); }
   std::string file(const std::string& rel, const std::string& text) { return test::drive_file(drive.path(), rel, text); }
   void nei(const std::string& path, int target = -1) {
-    s.contour.result_file = path;
+    s.readers.result_file = path;
     Read_result_NEi_Static(s, target, import::Read_NEi_file);
   }
   int row(int number) const { return m.node_index[static_cast<size_t>(number)]; }
@@ -179,7 +180,7 @@ TEST_F(Printed, NeiHeatDropsUnusedNodes) {
   for (int n : {1, 3, 2, 4, 5}) t += Line().to(9, n).to(27, 100.0 + n);
   t += Line().at(2, "MAXIMUM TEMP").at(30, ".");
   t += "end\n";
-  s.contour.result_file = file("h.out", t);
+  s.readers.result_file = file("h.out", t);
   Read_Result_NEi_Heat(s);
   EXPECT_EQ(ui.notices, std::vector<std::string>{"tri"});
   ASSERT_EQ(m.node_count, 4);
@@ -214,7 +215,7 @@ TEST_F(Printed, NeiHeatTableEndChecksTheCase) {
     for (int n = 1; n <= 4; ++n) t += Line().to(9, n).to(27, 100.0 + n);
     t += Line().at(2, "MAXIMUM TEMP").at(30, ".");
     t += "end\n";
-    s.contour.result_file = file("case.out", t);
+    s.readers.result_file = file("case.out", t);
     Read_Result_NEi_Heat(s);
     ASSERT_EQ(m.elem_count, 2) << c.y;
     EXPECT_EQ(s.heat.boiler.panels.torikomi_shown, c.panel) << c.y << static_cast<int>(c.edition);
@@ -294,7 +295,7 @@ TEST_F(Printed, AbaqusSolidsAveragedOnTheirNodes) {
   };
   out(5, 0.5);
   out(99, 1);
-  s.contour.result_file = file("a.dat", f.t + "\n");
+  s.readers.result_file = file("a.dat", f.t + "\n");
   read_abaqus(s);
 
   EXPECT_EQ(ui.notices, std::vector<std::string>{"節点番号　99　が、定義されていません"});
@@ -319,7 +320,7 @@ TEST_F(Printed, AbaqusOtherElementsAreRefused) {
   f.t += Line().at(31, "E L E M E N T   D E F I N I T I O N S");
   f.skip(3);
   f.t += std::string(89, ' ') + "1\n\n";
-  s.contour.result_file = file("r.dat", f.t);
+  s.readers.result_file = file("r.dat", f.t);
   read_abaqus(s);
   EXPECT_EQ(ui.notices, std::vector<std::string>{"8節点要素(ソリッド)と4節点要素(シェル)　以外は未対応です"});
   EXPECT_EQ(m.elem_count, 0);
@@ -351,7 +352,7 @@ TEST_F(Printed, ReadsShowThroughTheirSinkAndReturnTheirFault) {
     show.progress = [&](bool on) { shown.push_back(on ? "+" : "-"); };
     show.line = [&](app::ShowLine l, const std::string& text) { shown.push_back((l == app::ShowLine::Main ? "main:" : "other:") + text); };
     s.status.status_bar1_panel0 = "before";
-    s.contour.result_file = file(c.abaqus ? "r.dat" : "h.out", c.text);
+    s.readers.result_file = file(c.abaqus ? "r.dat" : "h.out", c.text);
     const app::ReadFault fault = c.abaqus ? Read_Result_Abaqus(s, {solver::define_e11, solver::define_e11n, solver::define_u1}, show)
                                           : Read_Result_NEi_Heat(s, show);
     EXPECT_EQ(fault, c.fault) << c.name;

@@ -14,10 +14,10 @@
 #include "commands/selection/selection_state.h"
 #include "flows/import_draw.h"
 #include "help/info_state.h"
+#include "import/reader_state.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "common/params_state.h"
-#include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/quarter_cut.h"
 #include "results/universal_file.h"
@@ -144,7 +144,7 @@ TEST_F(Unv, ResultsGiveTheirItemsValues) {
   read(unv);
   ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
   s.solver.solver_code[10] = 77;
-  s.contour.result_file = unv;
+  s.readers.result_file = unv;
   struct {
     const char* item;
     double node3;
@@ -157,7 +157,7 @@ TEST_F(Unv, ResultsGiveTheirItemsValues) {
   }
   EXPECT_TRUE(ui.notices.empty()) << ui.notices[0];
   // The first file of a series draws only temperatures.
-  s.contour.result_file = "C:\\b00.unv";
+  s.readers.result_file = "C:\\b00.unv";
   s.sel.post.post_item = "SXX 1";
   n_atai_set(s, 6);
   EXPECT_DOUBLE_EQ(m.plot_value[static_cast<size_t>(row(3))], 0);
@@ -318,7 +318,7 @@ TEST_F(Series, StructuralNameWithItsModelFile) {
   const string b7 = file("s/B7.unv", "x\n");
   EXPECT_EQ(Read_Univ_file_A(s, b7), 2);
   EXPECT_EQ(s.post.buf_moto_unv, "C:\\s\\B");
-  EXPECT_EQ(s.contour.result_file, b7);
+  EXPECT_EQ(s.readers.result_file, b7);
   EXPECT_EQ(s.post.iter_text, "7");
   EXPECT_EQ(s.post.e_step, "1");
 }
@@ -335,7 +335,7 @@ TEST_F(Series, ThermalOnlyStepPointsToTheStepBefore) {
   EXPECT_EQ(Read_Univ_file_A(s, t5), 4);
   ASSERT_FALSE(ui.notices.empty());
   EXPECT_EQ(ui.notices[0], "No Stress Data. Please Refer 4");
-  EXPECT_EQ(s.contour.result_file, t5);
+  EXPECT_EQ(s.readers.result_file, t5);
 }
 
 TEST_F(Series, MovieIncrementOfALongSeries) {
@@ -358,7 +358,7 @@ TEST_F(Series, AStepWithoutGroupsReadsTheSeriesParameterFile) {
     read.push_back(path);
   };
   data_set_iter_UNV(s, 3);
-  EXPECT_EQ(s.contour.result_file, "C:\\s\\B3.unv");
+  EXPECT_EQ(s.readers.result_file, "C:\\s\\B3.unv");
   EXPECT_EQ(read, std::vector<string>{"C:\\s\\B_Pam.txt"});
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "import/reader_state.h"
 #include "model/numbers.h"
-#include "results/contour_state.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
 #include "selection/info_list.h"
@@ -52,7 +52,7 @@ class InfoExportTest : public ::testing::Test {
   void post(const std::string& name) {
     s.model.post_panel_shown = true;
     s.sel.post.result_name = name;
-    s.contour.result_file = "/r/run.frd";
+    s.readers.result_file = "/r/run.frd";
     for (int r = 1; r <= s.model.node_count; ++r) s.model.plot_value[r] = 10.0 * r;
   }
   static std::string real(double v) { return model::henkan_xxx_keta_e2(v, 10, 2); }

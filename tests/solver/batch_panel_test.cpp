@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "common/params_state.h"
-#include "results/contour_state.h"
+#include "import/reader_state.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
@@ -27,7 +27,7 @@ struct BatchPanelStage : ::testing::Test {
   BatchPanelStage() {
     s.app.batch_mode = true;
     fs::create_directories(drive / "r");
-    s.contour.result_file = "C:\\r\\pipe.vis_psf.0001.inp";
+    s.readers.result_file = "C:\\r\\pipe.vis_psf.0001.inp";
     auto writer = [this](const char* suffix) {
       return [this, suffix](Session&, const std::string& path) {
         written.push_back(path);
@@ -97,7 +97,7 @@ TEST_F(BatchPanelStage, NamesAndRefusals) {
     SCOPED_TRACE(std::string(c.result) + " " + std::to_string(c.code));
     ui.questions.clear();
     ui.notices.clear();
-    s.contour.result_file = c.result;
+    s.readers.result_file = c.result;
     s.solver.solver_code[10] = c.code;
     ui.queued_answers.push_back(true);
     output_3Click(s);

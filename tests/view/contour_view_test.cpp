@@ -11,6 +11,7 @@
 #include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
@@ -128,7 +129,7 @@ TEST_F(ContourViewTest, ContourPictureWithLegendAndCaption) {
   app::Kaiten(s, 30, 30, 0);
   app::men_make_mac(s, 1);
   s.app.eng_mode = true;
-  s.contour.result_file = "/tmp/case1.frd";
+  s.readers.result_file = "/tmp/case1.frd";
   s.contour.scale_box = {300, 40, 60, 240};
   s.contour.fname_box = {20, 150, 100, 20};
   int shown = 0;

@@ -10,6 +10,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
+#include "import/reader_state.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "results/contour_state.h"
@@ -198,10 +199,10 @@ TEST_F(NodeMarks, NodeModesCarryTheDataCaption) {
   node(20, 20, true);
   s.contour.fname_box = {5, 30, 60, 20};
   for (const auto& [mode, captioned] : {std::pair{2, true}, {1, true}, {12, false}}) {
-    s.contour.result_file.clear();
+    s.readers.result_file.clear();
     draw(mode);
     const QImage plain = view.BakBMP;
-    s.contour.result_file = "C:\\r\\a.frd";
+    s.readers.result_file = "C:\\r\\a.frd";
     draw(mode);
     EXPECT_EQ(view.BakBMP != plain, captioned) << mode;
   }

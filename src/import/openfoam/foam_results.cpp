@@ -9,7 +9,6 @@
 #include "import/reader_state.h"
 #include "import/vtk_reader.h"
 #include "model/text.h"
-#include "results/contour_state.h"
 #include "script/literals.h"
 #include "shell/session.h"
 
@@ -27,7 +26,7 @@ void Read_result_Openfoam(Session& s) {
   const FoamPanel& panel = s.readers.foam;
   ft = FoamTimes{};
   ft.latest = -1;
-  const std::string picked = case_path_text(s.contour.result_file);
+  const std::string picked = case_path_text(s.readers.result_file);
   const std::string D = folder_of(picked);
   std::string folder = folder_of(D);
   bool vtk_file = false, vtk_folder = false, found = false, dict_read = false;
@@ -57,7 +56,7 @@ void Read_result_Openfoam(Session& s) {
     if (case_file_exists(s, points) && check_polymesh(s, points) == kPlacePolyMesh && !(vtk_folder && vtk_file))
       Read_Foam_file(s, folder + "\\constant\\polyMesh\\");
   }
-  if (vtk_file && vtk_folder) Read_Vtk_file(s, s.contour.result_file, false);
+  if (vtk_file && vtk_folder) Read_Vtk_file(s, s.readers.result_file, false);
 }
 
 }  // namespace kv::import

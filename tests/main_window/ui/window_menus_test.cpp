@@ -21,6 +21,7 @@
 #include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "heat/can_body.h"
+#include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
@@ -351,7 +352,7 @@ TEST_F(WindowMenus, MouseHooksReachTheWindows) {
   w->form1().resize(900, 700);
   s.win.main_width = 900;
   s.win.main_height = 700;
-  s.contour.result_file = "C:\\w\\r.frd";
+  s.readers.result_file = "C:\\w\\r.frd";
   view.BakBMP = QImage(900, 700, QImage::Format_RGB32);
   view.BakBMP.fill(Qt::black);
   s.contour.fname_box = {380, 330, 120, 24};
