@@ -188,9 +188,11 @@ struct ViewPanelState {
   int chosen_view = 0;  // standard or registered view the panel shows as chosen; 0 none
   // View panel boxes Edit1..Edit6: angles x, y, z; view centre x, y; scale.
   std::array<std::string, 7> view_box;
-  // Post-processing panel: the deformed-view toggle "変形図" pressed and the
-  // magnification per axis [1..3].
+  // Post-processing panel: the deformed-view toggle "変形図" pressed, its
+  // deformation panel Bpanel2 shown (the result read has displacements) and
+  // the magnification per axis [1..3].
   bool deform_pressed = false;
+  bool deform_panel_shown = true;
   std::array<double, 4> deform_mag{0, 10.0, 10.0, 10.0};
   // Axes: the filter bar's toggle "座標" lowered; the axis display menu item
   // checked (1 "なし", 2 "全体座標のみ", 3 "全体座標＆円筒座標") and whether

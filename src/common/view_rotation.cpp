@@ -11,7 +11,6 @@
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "platform/parallel.h"
-#include "results/post_panel.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -177,7 +176,7 @@ void no_scale(Session& s, double xj, double yj, double zj, bool with_nodes) {
 
 bool deformed_view_on(const Session& s) {
   const ViewPanelState& v = s.view_panel;
-  return s.model.post_panel_shown && v.deform_pressed && s.post.bpanel2_shown;
+  return s.model.post_panel_shown && v.deform_pressed && v.deform_panel_shown;
 }
 
 void Kaiten(Session& s, double xj, double yj, double zj) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "results/contour_state.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
@@ -55,7 +56,7 @@ void data_set_Iter_CalculiX(Session& s, int j) {
   s.sel.post.post_items = items;
   if (!items.empty()) set_post_item(s, items.front());
   p.item_index = items.empty() ? -1 : 0;
-  p.bpanel2_shown = disp != 0;
+  s.view_panel.deform_panel_shown = disp != 0;
   if (j >= 1) p.iter_before = j;
   p.teisi_shown = false;
 }

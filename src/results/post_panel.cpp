@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "model/sort.h"
 #include "model/text.h"
 #include "results/contour_state.h"
@@ -145,7 +146,7 @@ void Pset(Session& s, int i) {
 
   switch (i) {
     case 1:
-      p.bpanel2_shown = true;
+      s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       write_rows(s, kNisa);
       if (temperature_probe(s)) put(s, 10, "温度");
@@ -153,7 +154,7 @@ void Pset(Session& s, int i) {
       s.contour.side_shown = true;
       break;
     case 2: case 3: case 12: case 41: case 56: case 57: case 58: {
-      p.bpanel2_shown = false;
+      s.view_panel.deform_panel_shown = false;
       p.client_width = narrow_width(p);
       const int n = static_cast<int>(items.size());
       set_post_item(s, "温度");
@@ -168,7 +169,7 @@ void Pset(Session& s, int i) {
       break;
     }
     case 11:
-      p.bpanel2_shown = true;
+      s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       s.contour.side_shown = true;
       write_rows(s, kNei);
@@ -180,11 +181,11 @@ void Pset(Session& s, int i) {
                        : "ポスト処理　 AutoDesk(NEi)Nastran   - 応力 - 変位 -";
       break;
     case 20:
-      p.bpanel2_shown = true;
+      s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       break;
     case 40:
-      p.bpanel2_shown = true;
+      s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       s.contour.side_shown = true;
       p.caption = en ? "Post Process CalculiX" : "ポスト処理　CalculiX";
@@ -196,7 +197,7 @@ void Pset(Session& s, int i) {
       set_post_item(s, items[3]);
       break;
     case 30:
-      p.bpanel2_shown = true;
+      s.view_panel.deform_panel_shown = true;
       p.client_width = wide_width(p);
       s.contour.side_shown = true;
       write_rows(s, kAbaqus);
@@ -207,7 +208,7 @@ void Pset(Session& s, int i) {
       items = qlarin_list(en);
       p.item_index = 0;
       set_post_item(s, items[0]);
-      p.bpanel2_shown = false;
+      s.view_panel.deform_panel_shown = false;
       break;
     default:
       break;
@@ -223,7 +224,7 @@ void Pset(Session& s, int i) {
   // Final steps.
   if (p.bpanel4_shown) p.bpanel4_left = p.client_width - p.bpanel4_width - 4;
   if (i == 77) {
-    p.bpanel2_shown = false;
+    s.view_panel.deform_panel_shown = false;
     p.bpanel4_shown = true;
     p.tuika = p.bpanel4_width + 6;
     p.bpanel4_left = p.bpanel2_left;

@@ -36,8 +36,9 @@ struct PostPanel {
   std::string iter_text;   // the step box's text
   int iter_entries = 0;    // entries of the step box
   int tuika = 0;           // extra width taken by the step panel
-  // Deformation panel Bpanel2 and maximum-location panel Bpanel3.
-  bool bpanel2_shown = true, bpanel3_shown = true;
+  // Deformation panel Bpanel2 (shown as the view state's deform_panel_shown)
+  // and maximum-location panel Bpanel3.
+  bool bpanel3_shown = true;
   int bpanel2_left = 200, bpanel2_width = 180;
   int bpanel3_left = 100, bpanel3_width = 96;
   int client_width = 400;

@@ -193,7 +193,7 @@ void read_and_draw(Session& s) {
   }
   // 8.
   Iterb_on(s, true);
-  if (!p.bpanel2_shown) Henkei(s, false);
+  if (!s.view_panel.deform_panel_shown) Henkei(s, false);
   // 9.
   if (restore) {
     pp.texts_grey = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "platform/english_words.h"
 #include "results/contour_state.h"
 #include "results/marc_t19.h"
@@ -65,7 +66,7 @@ void data_set_Iter_Marc(Session& s, int j) {
     s.sel.post.post_items = items;
     p.item_index = items.empty() ? -1 : 0;
     if (!items.empty()) set_post_item(s, items.front());
-    p.bpanel2_shown = top != 0;
+    s.view_panel.deform_panel_shown = top != 0;
   }
   if (j >= 1) p.iter_before = j;
 }
@@ -87,7 +88,7 @@ void data_set_Iter_Nisa(Session& s, int j) {
     for (int layer = bot; layer <= upper; ++layer)
       for (int c = 1; c <= 9; ++c)
         for (long long i = 1; i <= nc; ++i) m.res_layer.at(z_result_steps(i), c, layer) = m.res_layer.at(z_result_steps(3 * j * nc + i), c, layer);
-  p.bpanel2_shown = top != 0;
+  s.view_panel.deform_panel_shown = top != 0;
   if (j >= 1) p.iter_before = j;
 }
 

@@ -119,7 +119,7 @@ TEST_F(ViewTransformTest, DeformedViewOnlyWithThePanelShown) {
   node(1, 0, 0, 0);
   node(2, 1, 0, 0);
   s.model.node_vec[2] = {0, 0.5, 0, 0, 0};
-  s.view_panel.deform_pressed = s.post.bpanel2_shown = true;
+  s.view_panel.deform_pressed = s.view_panel.deform_panel_shown = true;
   s.view_panel.deform_mag = {0, 2, 2, 2};
   turn_to(0, 0, 0);
   EXPECT_DOUBLE_EQ(row(1)[4] - row(2)[4], 10);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "flows/result_read.h"
 #include "import/reader_state.h"
 #include "model/coords.h"
@@ -181,7 +182,7 @@ TEST_F(CalculixRun, SteadyHeatIsATemperatureResult) {
   run_and_read("heat", deck + "*NODE FILE\nNT\n*END STEP\n");
   EXPECT_EQ(kind(), 41);
   EXPECT_EQ(s.sel.post.post_items, (std::vector<std::string>{"温度"}));
-  EXPECT_FALSE(s.post.bpanel2_shown);
+  EXPECT_FALSE(s.view_panel.deform_panel_shown);
   for (int j = 0; j <= 1; ++j)
     for (int i = 0; i <= 1; ++i) EXPECT_NEAR(s.model.node_vec[static_cast<std::size_t>(row(b.id(i, j, 3)))][4], 40, 1e-9);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
+#include "common/view_panel_state.h"
 #include "flows/result_read.h"
 #include "import/reader_state.h"
 #include "results/marc_t19.h"
@@ -109,7 +110,7 @@ TEST_F(MarcPost, StepRoutineReadsAndListsTheComponents) {
   EXPECT_EQ(s.post.iter_before, 1);
   EXPECT_EQ(s.sel.post.post_items, (std::vector<string>{"温度1"}));
   EXPECT_EQ(s.sel.post.post_item, "温度1");
-  EXPECT_TRUE(s.post.bpanel2_shown);
+  EXPECT_TRUE(s.view_panel.deform_panel_shown);
   // The same step again reads nothing.
   m.node_vec[5][1] = 99;
   data_set_Iter_Marc(s, 1);
@@ -178,7 +179,7 @@ TEST_F(MarcPost, NisaStepCopiesItsRows) {
   data_set_Iter_Nisa(s, 3);
   EXPECT_DOUBLE_EQ(m.node_vec[1][1], 7);
   EXPECT_DOUBLE_EQ(m.res_layer.at(2, 4, m.caps.layer_top), 11);
-  EXPECT_TRUE(s.post.bpanel2_shown);
+  EXPECT_TRUE(s.view_panel.deform_panel_shown);
   EXPECT_EQ(s.post.iter_before, 3);
 }
 

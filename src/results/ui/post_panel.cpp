@@ -297,7 +297,7 @@ void TForm11::sync() {
   r_panel_->setVisible(p.r_panel_shown);
   look(teisi_, pp.teisi, false);
   teisi_->setVisible(p.teisi_shown);
-  bpanel2_->setVisible(p.bpanel2_shown);
+  bpanel2_->setVisible(s_.view_panel.deform_panel_shown);
   bpanel3_->setVisible(p.bpanel3_shown);
   bpanel4_->setVisible(p.bpanel4_shown);
   if (iter_->count() != static_cast<int>(p.iter_items.size())) {
