@@ -7,7 +7,7 @@
 
 #include "flows/import_draw.h"
 #include "flows/result_read.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_state.h"
 #include "import/openfoam/foam_common.h"
 #include "import/reader_state.h"

@@ -11,7 +11,7 @@
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "flows/magnet_check.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/deck_state.h"

@@ -12,7 +12,6 @@
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
 #include "heat/rv_import.h"
-#include "help/info_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
@@ -31,6 +30,7 @@
 #include "results/result_files.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 

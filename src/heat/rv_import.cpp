@@ -12,7 +12,6 @@
 #include "heat/boiler_panel.h"
 #include "heat/fin_repair.h"
 #include "heat/heat_state.h"
-#include "help/info_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "output/output_plan.h"
@@ -21,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
+#include "script/info_state.h"
 #include "script/literals.h"
 #include "shell/session.h"
 

@@ -8,7 +8,6 @@
 
 #include "common/settings_record.h"
 #include "heat/heat_state.h"
-#include "help/info_state.h"
 #include "import/deck_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
@@ -17,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "script/info_state.h"
 #include "script/literals.h"
 #include "script/messages.h"
 #include "script/script_state.h"

@@ -10,7 +10,6 @@
 #include "heat/heat_state.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
-#include "help/info_state.h"
 #include "import/deck_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
@@ -20,6 +19,7 @@
 #include "params/params_state.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

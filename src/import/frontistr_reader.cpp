@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_lines.h"
 #include "import/deck_state.h"
 #include "import/import_sets.h"

@@ -8,7 +8,7 @@
 
 #include "commands/element/elem_rows.h"
 #include "commands/selection/set_upkeep.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_state.h"
 #include "import/face_sets.h"
 #include "model/model_store.h"

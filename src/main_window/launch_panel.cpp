@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "view_control/colour_settings.h"
 #include "main_window/launch_entries.h"
 #include "main_window/main_window_state.h"

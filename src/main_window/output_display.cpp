@@ -8,7 +8,7 @@
 #include "common/face_build.h"
 #include "common/face_numbering.h"
 #include "common/view_panel_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "view_control/axis_display.h"
 #include "main_window/colouring.h"
 #include "main_window/main_window_state.h"

@@ -10,7 +10,7 @@
 #include "common/output_file_boxes.h"
 #include "common/settings_record.h"
 #include "common/window_asks.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"

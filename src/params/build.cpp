@@ -16,7 +16,7 @@
 #include "editor/script_files.h"
 #include "heat/can_body.h"
 #include "heat/wall_field.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "model/element_geometry.h"
 #include "model/face_list.h"
 #include "model/face_list.h"

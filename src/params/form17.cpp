@@ -11,7 +11,7 @@
 #include "common/window_asks.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "params/window_asks.h"
 #include "model/index.h"
 #include "model/numbers.h"

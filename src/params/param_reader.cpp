@@ -12,7 +12,7 @@
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "heat/heat_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/text_lines.h"
 #include "params/window_asks.h"
 #include "model/numbers.h"

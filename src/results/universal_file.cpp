@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"

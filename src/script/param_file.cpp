@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"

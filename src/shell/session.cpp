@@ -16,7 +16,7 @@
 #include "common/prepost_state.h"
 #include "common/view_panel_state.h"
 #include "heat/heat_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_window_state.h"

@@ -12,7 +12,7 @@
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "heat/heat_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"

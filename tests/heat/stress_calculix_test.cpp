@@ -10,8 +10,8 @@
 #include "common/deck_header_hook.h"
 #include "heat/heat_state.h"
 #include "heat/stress_inputs.h"
-#include "help/info_state.h"
 #include "params/params_state.h"
+#include "script/info_state.h"
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 

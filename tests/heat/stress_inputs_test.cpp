@@ -10,10 +10,10 @@
 
 #include "common/deck_header_hook.h"
 #include "heat/heat_state.h"
-#include "help/info_state.h"
 #include "import/deck_state.h"
 #include "import/frontistr_reader.h"
 #include "params/params_state.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 #include "support/script_run.h"
 

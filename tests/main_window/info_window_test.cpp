@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "params/params_state.h"
 #include "platform/codepage.h"
+#include "script/info_state.h"
 #include "shell/init_file.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "view_control/colour_settings.h"
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/editor_state.h"
-#include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "params/params_state.h"
 #include "run/continuous_count.h"
+#include "script/info_state.h"
 #include "shell/shell_state.h"
 #include "support/script_run.h"
 

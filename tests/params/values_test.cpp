@@ -13,7 +13,6 @@
 #include "flows/save_flows.h"
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
-#include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
@@ -23,6 +22,7 @@
 #include "params/summary.h"
 #include "platform/english_words.h"
 #include "results/graph_state.h"
+#include "script/info_state.h"
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 

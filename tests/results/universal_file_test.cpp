@@ -13,7 +13,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "flows/import_draw.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "params/params_state.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "params/params_state.h"
+#include "script/info_state.h"
 #include "script/parameters.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/editor_state.h"
-#include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "output/output_plan.h"
 #include "params/params_state.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
