@@ -9,7 +9,7 @@
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
 #include "heat/heat_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/variables.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

@@ -18,7 +18,7 @@
 #include "model/faces.h"
 #include "model/sort.h"
 #include "model/view_transform.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/messages.h"
 #include "model/set_store.h"
 #include "shell/session.h"

@@ -17,7 +17,6 @@
 #include "main_window/main_window_state.h"
 #include "main_window/open_dialog.h"
 #include "main_window/window_calls.h"
-#include "output/output_plan.h"
 #include "params/build.h"
 #include "params/compare.h"
 #include "params/form17.h"
@@ -31,6 +30,7 @@
 #include "run/run_start.h"
 #include "run/script_paths.h"
 #include "script/info_state.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 

@@ -16,10 +16,10 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

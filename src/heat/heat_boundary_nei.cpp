@@ -19,10 +19,10 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
-#include "output/output_plan.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/info_state.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::heat {

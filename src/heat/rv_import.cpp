@@ -14,7 +14,6 @@
 #include "heat/heat_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
-#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
@@ -22,6 +21,7 @@
 #include "script/evaluator.h"
 #include "script/info_state.h"
 #include "script/literals.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::heat {

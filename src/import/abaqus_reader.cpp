@@ -30,7 +30,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/pages_ahead.h"

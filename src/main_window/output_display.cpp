@@ -18,7 +18,7 @@
 #include "model/index.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "run/message_nav.h"
 #include "shell/session.h"
 

@@ -9,7 +9,6 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
 #include "output/registration.h"
 #include "output/writers/exchange_writers.h"
 #include "platform/english_words.h"
@@ -17,6 +16,7 @@
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

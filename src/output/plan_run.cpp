@@ -10,12 +10,12 @@
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "output/output_names.h"
-#include "output/output_plan.h"
 #include "output/writers/card_writers.h"
 #include "output/writers/exchange_writers.h"
 #include "output/writers/fluent_writer.h"
 #include "output/writers/node_elem_writers.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

@@ -15,7 +15,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/plan_run.h"
 #include "platform/english_words.h"
 #include "platform/file_identity.h"

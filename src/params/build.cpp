@@ -24,7 +24,7 @@
 #include "model/view_transform.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/row_layout.h"

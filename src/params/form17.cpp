@@ -17,7 +17,7 @@
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "params/compare.h"

@@ -15,7 +15,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "output/deck_files.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/save.h"
 #include "params/compare.h"
 #include "params/params_state.h"

@@ -11,7 +11,6 @@
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
-#include "output/output_plan.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "params/grids.h"
@@ -24,6 +23,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

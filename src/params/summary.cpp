@@ -5,7 +5,7 @@
 #include "common/waits.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/params_state.h"
 #include "platform/clock.h"
 #include "model/set_store.h"

@@ -8,7 +8,7 @@
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/compare.h"
 #include "params/params_state.h"
 #include "params/row_layout.h"

@@ -12,7 +12,6 @@
 #include "import/deck_state.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
-#include "output/output_plan.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/line_reader.h"
@@ -21,6 +20,7 @@
 #include "results/post_panel.h"
 #include "results/result_files.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

@@ -28,7 +28,7 @@
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"

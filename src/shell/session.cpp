@@ -21,7 +21,7 @@
 #include "import/reader_state.h"
 #include "main_window/main_window_state.h"
 #include "script/dispatch_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "results/contour_state.h"
 #include "results/graph_state.h"
 #include "results/post_panel.h"

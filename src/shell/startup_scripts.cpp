@@ -23,7 +23,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/build.h"
 #include "params/compare.h"
 #include "params/params_state.h"

@@ -5,9 +5,9 @@
 
 #include "model/path_names.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/file_copy.h"

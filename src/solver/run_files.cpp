@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"

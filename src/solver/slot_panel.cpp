@@ -5,7 +5,7 @@
 
 #include "common/waits.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/slot_register.h"

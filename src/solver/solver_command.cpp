@@ -11,7 +11,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/params_state.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"

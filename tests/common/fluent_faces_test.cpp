@@ -13,7 +13,7 @@
 #include "commands/selection/selection_state.h"
 #include "main_window/main_window_state.h"
 #include "model/queries.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "run/run_start.h"
 #include "model/set_store.h"
 #include "shell/session.h"

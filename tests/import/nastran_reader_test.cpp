@@ -17,7 +17,7 @@
 #include "import/deck_state.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "results/graph_state.h"
 #include "model/set_store.h"
 #include "shell/session.h"

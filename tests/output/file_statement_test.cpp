@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 

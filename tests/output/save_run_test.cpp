@@ -8,8 +8,8 @@
 
 #include "common/set_array.h"
 #include "import/reader_state.h"
-#include "output/output_plan.h"
 #include "output/save.h"
+#include "script/output_plan.h"
 #include "shell/shell_state.h"
 #include "solver/solver_state.h"
 #include "support/script_run.h"

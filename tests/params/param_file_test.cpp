@@ -14,7 +14,7 @@
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/compare.h"
 #include "params/param_reader.h"
 #include "params/params_state.h"

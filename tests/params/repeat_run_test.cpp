@@ -11,12 +11,12 @@
 #include <sstream>
 
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "params/grids.h"
 #include "params/params_state.h"
 #include "params/repeat.h"
 #include "params/repeat_state.h"
 #include "params/values.h"
+#include "script/output_plan.h"
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 

@@ -6,10 +6,10 @@
 
 #include "heat/heat_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "params/params_state.h"
 #include "params/row_layout.h"
 #include "params/values.h"
+#include "script/output_plan.h"
 #include "solver/solver_state.h"
 #include "support/script_run.h"
 

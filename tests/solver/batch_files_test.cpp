@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "output/save.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"

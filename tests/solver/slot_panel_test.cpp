@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"

@@ -10,7 +10,7 @@
 #include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_make.h"

@@ -4,9 +4,9 @@
 
 #include "common/editor_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "params/params_state.h"
 #include "script/info_state.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"

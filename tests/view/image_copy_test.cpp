@@ -13,9 +13,9 @@
 
 #include "common/view_panel_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "params/params_state.h"
 #include "platform/ui_host.h"
+#include "script/output_plan.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
