@@ -16,13 +16,13 @@
 #include "heat/heat_state.h"
 #include "heat/heater_helpers.h"
 #include "heat/stress_inputs.h"
+#include "script/info_state.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "script/output_plan.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
-#include "script/info_state.h"
-#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::heat {

@@ -12,16 +12,16 @@
 #include "heat/boiler_panel.h"
 #include "heat/fin_repair.h"
 #include "heat/heat_state.h"
+#include "script/info_state.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "script/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
-#include "script/info_state.h"
 #include "script/literals.h"
-#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::heat {

@@ -10,16 +10,16 @@
 #include "common/window_asks.h"
 #include "model/coords.h"
 #include "model/text.h"
+#include "script/output_plan.h"
 #include "platform/english_words.h"
 #include "results/contour_state.h"
 #include "results/node_stress_values.h"
 #include "results/post_panel.h"
 #include "results/stress_setters.h"
 #include "script/handlers.h"
-#include "script/output_plan.h"
 #include "script/prepared_expression.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::results {
 namespace {
@@ -145,7 +145,7 @@ void NEi_Static_set(Session& s) {
 }
 
 void n_atai_set(Session& s, int jj) {
-  int kind = rounded(s.solver.solver_code[10]);
+  int kind = rounded(s.solver_pick.solver_code[10]);
   const std::string& file = s.contour.result_file;
   if (kind == 57 && file.size() >= 4 && model::lower_copy(std::string_view(file).substr(file.size() - 4)) == ".frd") kind = 40;
   auto& status = s.sel.post.status;

@@ -89,6 +89,7 @@ struct Session::Rooms {
   heat::HeatState heat;
   output::OutputPlan output;
   solver::SolverState solver;
+  solver::SolverPick solver_pick;
   commands::SelectionState sel;
   selection::BarState bar;
   model::SetStore sets;
@@ -115,6 +116,7 @@ Session::Session(platform::UiHost& ui_host, std::filesystem::path drive_root)
       heat(rooms_->heat),
       output(rooms_->output),
       solver(rooms_->solver),
+      solver_pick(rooms_->solver_pick),
       sel(rooms_->sel),
       bar(rooms_->bar),
       sets(rooms_->sets),

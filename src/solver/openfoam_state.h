@@ -10,8 +10,7 @@
 namespace kv::solver {
 
 struct FoamInstall {
-  std::string tools_folder;  // E_Blue: the OpenFOAM tools folder
-  // E_Blue: font blue when confirmed, black otherwise; the background tells
+  // E_Blue (its text is the session's solver_pick.foam_tools_folder): font blue when confirmed, black otherwise; the background tells
   // what the last search found.
   int blue_font = 0, blue_bg = 0xFFFFFF;
   // E_ESI: the ESI folder, ending "\v" and four digits; font green when confirmed.

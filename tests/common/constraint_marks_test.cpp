@@ -75,7 +75,7 @@ TEST_F(ConstraintMarks, CodeOfANodeCardByItsSolver) {
       {20, 1, "123", 0},
   };
   for (const Case& c : cases) {
-    s.solver.solver_code[10] = c.solver;
+    s.solver_pick.solver_code[10] = c.solver;
     s.output.keyword_section = c.section;
     EXPECT_EQ(define_ux_buf(s, c.text), c.code) << c.solver << " " << c.text;
   }

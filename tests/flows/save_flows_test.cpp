@@ -7,10 +7,10 @@
 #include "common/output_file_boxes.h"
 #include "heat/can_body.h"
 #include "heat/heat_state.h"
-#include "main_window/main_window_state.h"
-#include "params/build.h"
 #include "script/info_state.h"
+#include "main_window/main_window_state.h"
 #include "script/output_plan.h"
+#include "params/build.h"
 #include "support/script_run.h"
 
 namespace kv::app {
