@@ -1,7 +1,8 @@
 // The solver chosen on the main window and what follows from it: the run
-// slots' solver codes, the data extension, the CalculiX option box and the
-// OpenFOAM and sibling-solver paths. Readers, writers, commands, script values
-// and shared routines follow these; the solver room sets them.
+// slots' solver codes, the data extension, the CalculiX option box, the
+// OpenFOAM tools folder, the sibling solver's executable and the kind of mesh
+// read last. Readers, writers, commands, script values and shared routines
+// follow these; the solver room and the readers set them.
 #pragma once
 
 #include <array>
