@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "bench_support.h"
-#include "output/output_plan.h"
 #include "output/save.h"
+#include "script/output_plan.h"
 
 namespace {
 

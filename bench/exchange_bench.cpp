@@ -12,8 +12,8 @@
 #include "bench_support.h"
 #include "import/stl_reader.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "output/save.h"
+#include "script/output_plan.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "bench_support.h"
 #include "common/fluent_faces.h"
 #include "main_window/main_window_state.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool hexa_box(BenchSession& b, bool fluent) {
     m.shown_flag[static_cast<std::size_t>(e)][2] = true;
   }
   if (fluent) {
-    b.s.solver.solver_code[10] = 80;
+    b.s.solver_pick.solver_code[10] = 80;
     m.face_conv = true;
   }
   return true;

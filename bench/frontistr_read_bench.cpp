@@ -10,9 +10,9 @@
 
 #include "bench_support.h"
 #include "import/frontistr_reader.h"
-#include "output/output_plan.h"
 #include "output/save.h"
 #include "platform/files.h"
+#include "script/output_plan.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/heat_state.h"
 #include "heat/fin_commands.h"
 #include "heat/heat_boundary.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/variables.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "shell/batch.h"
 #include "shell/init_file.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::fuzz {
 
@@ -222,7 +222,7 @@ inline void import_case(const Format& f, std::string_view input) {
     case Format::Result:
       s.readers.result_file = chosen;
       // A universal file is a result of the sibling solver only while it is chosen.
-      s.solver.radio = f.name == "res_unv" ? solver::SolverRadio::Qlarin : solver::SolverRadio::None;
+      s.solver_pick.radio = f.name == "res_unv" ? solver::SolverRadio::Qlarin : solver::SolverRadio::None;
       app::Read_Result(s);
       break;
     case Format::Table:

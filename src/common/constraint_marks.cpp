@@ -11,9 +11,9 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/view_transform.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::app {
 
@@ -76,7 +76,7 @@ int nastran_code(std::string_view t) {
 
 int define_ux_buf(const Session& s, std::string_view buf) {
   const std::string t = lower_copy(buf_short(buf));
-  const long sc = std::lround(std::fabs(s.solver.solver_code[10]));
+  const long sc = std::lround(std::fabs(s.solver_pick.solver_code[10]));
   if (sc <= 5) return nisa_code(t);
   if (sc == 30 || sc == 40) return s.output.keyword_section == 1 ? abaqus_code(t, buf) : 0;
   if (sc >= 10 && sc <= 15) return nastran_code(t);

@@ -7,10 +7,10 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/window_asks.h"
-#include "help/info_state.h"
 #include "model/text.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 
 namespace kv::app {

@@ -7,13 +7,13 @@
 
 #include "model/path_names.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::app {
 
@@ -99,12 +99,15 @@ ShellContext sh_context(std::string_view line, std::size_t pos) {
   return c;
 }
 
-std::string henkan_marc_line(Session& s, std::string_view line, std::string_view mot, std::string_view des, int k,
-                             int i) {
+namespace {
+
+// The tokens of line replaced with the names of input file f (run slot k's
+// deck for k 1..8, else the first output's name).
+std::string token_line(Session& s, std::string_view line, std::string_view mot, std::string_view des, int k, int i,
+                       const std::string& f) {
   const bool slot = k >= 1 && k <= 8;
-  const std::string& f = slot ? s.solver.slot_tab.slot_file[static_cast<std::size_t>(k)][1] : s.output.out_name[1];
-  const bool blue = s.solver.radio == solver::SolverRadio::Blue;
-  const std::string& e_blue = s.solver.foam_install.tools_folder;
+  const bool blue = s.solver_pick.radio == solver::SolverRadio::Blue;
+  const std::string& e_blue = s.solver_pick.foam_tools_folder;
   const std::string& work = s.app.work_folder;
 
   // Every value once, from the state at the call.
@@ -208,6 +211,17 @@ std::string henkan_marc_line(Session& s, std::string_view line, std::string_view
   if (blue_token && !folder_exists(s, e_blue))
     script::Write_Message(s, i, "Error blueCFD folder " + e_blue + " does not exist");
   return t;
+}
+
+}  // namespace
+
+std::string henkan_marc_line(Session& s, std::string_view line, std::string_view mot, std::string_view des, int k,
+                             int i) {
+  return token_line(s, line, mot, des, k, i, s.output.out_name[1]);
+}
+
+std::string henkan_batch_line(Session& s, std::string_view line, int k, const std::string& deck) {
+  return token_line(s, line, "", "", k, 0, deck);
 }
 
 }  // namespace kv::app

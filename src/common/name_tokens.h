@@ -11,14 +11,17 @@ struct Session;
 
 namespace kv::app {
 
-// line with its tokens replaced, then every occurrence of mot (any case) by
-// des when both are given. k 1..8: the input file is run slot k's deck and
-// the values are native paths quoted for sh where they stand (a batch line);
-// any other k: the first output's name as it is (21, 22 output texts; 98, 99
-// file names, where only a leading "dnamy" / "dname" / "aat_2" and with 98
-// "aat_4" are tokens). i: the script line of the blueCFD message.
+// line with its tokens replaced by the first output's name as it is, then
+// every occurrence of mot (any case) by des when both are given. k: 21, 22
+// output texts; 98, 99 file names, where only a leading "dnamy" / "dname" /
+// "aat_2" and with 98 "aat_4" are tokens. i: the script line of the blueCFD
+// message.
 std::string henkan_marc_line(Session& s, std::string_view line, std::string_view mot, std::string_view des, int k,
                              int i);
+
+// A batch line of run slot k (1..8) with its tokens replaced by the names of
+// the slot's input deck, native paths quoted for sh where they stand.
+std::string henkan_batch_line(Session& s, std::string_view line, int k, const std::string& deck);
 
 // text quoted for sh as one word, or for the inside of a '...' or "..." the
 // text already stands in.

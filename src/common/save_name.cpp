@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "platform/paths.h"
 #include "common/window_asks.h"
 #include "shell/session.h"

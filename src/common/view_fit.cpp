@@ -11,8 +11,8 @@
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/view_transform.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::app {
 
@@ -53,7 +53,7 @@ bool taken(const ModelStore& m, Nodes which, int i) {
 
 // Focus and the mode-1 fit stand still while a series of solver runs is open,
 // unless the sibling suite's solver is chosen.
-bool run_guard(const Session& s) { return !s.solver.qlarin_chosen && s.solver.run_open; }
+bool run_guard(const Session& s) { return !s.solver_pick.qlarin_chosen && s.solver_pick.run_open; }
 
 void full_transform(Session& s) {
   const ViewRecord& r = s.view_panel.geo.rec;
@@ -123,7 +123,7 @@ void turned_mark(Session& s) { s.view_panel.geo.rec.view_rot[1][3] = -10000000.0
 // The view buttons do nothing while a job is busy or solver runs are shown
 // running, unless the sibling suite's solver is chosen.
 bool buttons_idle(const Session& s) {
-  return s.script.busy || (s.status.solver_banner_shown && !s.solver.qlarin_chosen);
+  return s.script.busy || (s.status.solver_banner_shown && !s.solver_pick.qlarin_chosen);
 }
 
 void step_transform(Session& s) {
@@ -152,7 +152,7 @@ void Auto_Focus_a(Session& s) { focus(s, Nodes::Shown); }
 
 void Auto_Size_s(Session& s) {
   const bool mesh_edition = s.app.edition == Edition::QLarinMesh;
-  if (s.model.node_count > 0 && (mesh_edition || !s.solver.run_open)) fit_scale(s, Nodes::Chosen);
+  if (s.model.node_count > 0 && (mesh_edition || !s.solver_pick.run_open)) fit_scale(s, Nodes::Chosen);
   field(s, VR::kScale) = std::min(field(s, VR::kScale), 100000.0);
 }
 

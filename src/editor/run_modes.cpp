@@ -7,9 +7,9 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
 #include "run/run_start.h"
 #include "run/script_paths.h"
+#include "script/output_plan.h"
 #include "script/translate.h"
 #include "shell/session.h"
 

@@ -582,7 +582,7 @@ void Foa_sol_paneLClick(Session& s) {
     s.ui.notice(msg(s, "Please Click  Vtk.data.　inside the VTK folder.", " VTK フォルダ内のファイルを、クリック願います."));
   r.result_read_red = true;
   s.app.shell.settings.result_folder = c;
-  s.solver.radio = solver::SolverRadio::Blue;
+  s.solver_pick.radio = solver::SolverRadio::Blue;
   Dread_click_1(s, 0);
   // A case's six items: the panel shows the last one, as chosen, not drawn.
   auto& box = s.sel.post;

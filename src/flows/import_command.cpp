@@ -7,7 +7,7 @@
 
 #include "flows/import_draw.h"
 #include "flows/result_read.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_state.h"
 #include "import/openfoam/foam_common.h"
 #include "import/reader_state.h"
@@ -243,7 +243,7 @@ void import_item(Session& s, std::string_view name) {
     if (r.item == name) row = &r;
   if (!row) return;
   // The CalculiX item reads ABAQUS decks while the ABAQUS solver is chosen.
-  if (row->kind == Format::Calculix && s.solver.radio == solver::SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh)
+  if (row->kind == Format::Calculix && s.solver_pick.radio == solver::SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh)
     row = &model::format_row(Format::Abaqus);
   // The VTK and OpenFOAM items carry a check mark while their import runs.
   bool* mark = row->kind == Format::Vtk    ? &s.readers.foam.read_vtk_checked

@@ -11,7 +11,7 @@
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "flows/magnet_check.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/deck_state.h"
@@ -107,7 +107,7 @@ app::ReadFault read_mesh(Session& s, const std::string& data, int code) {
       const import::GmshRead got = import::Read_Gmsh(s, data);
       if (got.elements) {
         set_faces(s, kFluentFaces, false);
-        model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
+        s.solver_pick.mesh_source_font = model::kFluentGreen;
       }
       if (got.failed()) read = app::ReadFault::Invalid;
       break;
@@ -372,7 +372,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
     const app::ReadFault f = results::Read_Univ_file(s, data, app::status_show(s.status));
     if (f == app::ReadFault::Cut || f == app::ReadFault::Limit) guard.mark_stopped();
     s.script.edit_ver = std::string(row->caption);
-    if (s.solver.radio != solver::SolverRadio::Qlarin) {
+    if (s.solver_pick.radio != solver::SolverRadio::Qlarin) {
       const std::string case_folder = import::folder_of(data);
       import::Read_controlDict(s, case_folder + "\\system\\controlDict");
       import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");

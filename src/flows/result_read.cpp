@@ -65,7 +65,7 @@
 namespace kv::app {
 namespace {
 
-int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.solver.solver_code[10]))); }
+int kind_of(const Session& s) { return static_cast<int>(std::lround(std::fabs(s.solver_pick.solver_code[10]))); }
 
 bool read_elf(Session& s) {
   import::read_elf_mag(s, s.readers.result_file);
@@ -238,8 +238,8 @@ void Read_Result(Session& s) {
   // 3.
   prepare(s, file);
   // 4.
-  s.solver.solver_code[10] = solver::define_k10_f(s, file);
-  if (s.solver.solver_code[10] <= 11) results::Result_type_Pro(s);
+  s.solver_pick.solver_code[10] = solver::define_k10_f(s, file);
+  if (s.solver_pick.solver_code[10] <= 11) results::Result_type_Pro(s);
   s.post.node_elem_enabled = false;
   // 5.
   s.win.form.busy = false;
@@ -256,7 +256,7 @@ void Read_Result(Session& s) {
   if (k == 77) {
     s.status.status_bar3_panel1 = " " + file;
     // A quiet read: the post-processing windows stay as they are.
-    if (s.solver.run_open || !s.post.bpanel4_shown) {
+    if (s.solver_pick.run_open || !s.post.bpanel4_shown) {
       s.post.data_path = file;
       show_param_window(s, false);
       return after_read(s, k, picture);
@@ -309,7 +309,7 @@ void after_read(Session& s, int k, bool picture) {
   // 10. The parameter file of the result (a result read), then the group
   // names become property and material numbers.
   if ((k < 55 || k > 58) || s.app.edition == Edition::RNVetch) {
-    if (!s.solver.run_open) {
+    if (!s.solver_pick.run_open) {
       s.params.reader_mode = params::ReaderMode::ResultRead;
       params::Read_para_File(s, s.post.para_file, false);
       kidou_set(s, "*" + s.script.script_slot[1]);  // dimmed: the model shows results
@@ -344,7 +344,7 @@ bool refused(const Session& s) { return s.post.teisi_shown || s.status.progress_
 // buttons take clicks at once; any other step must be set first.
 void step_buttons_after_read(Session& s) {
   const std::optional<int> shown = results::iter_step_number(s.post.iter_text);
-  if (s.solver.radio == solver::SolverRadio::Qlarin || (shown && *shown == s.post.iter_before)) results::Iterb_on(s, true);
+  if (s.solver_pick.radio == solver::SolverRadio::Qlarin || (shown && *shown == s.post.iter_before)) results::Iterb_on(s, true);
   else results::Iterb_reset(s);
 }
 
@@ -370,16 +370,16 @@ bool parameter_file_found(const Session& s, const std::string& result) {
 }  // namespace
 
 void Dread_click_1(Session& s, int mode) {
-  if (mode == 70) s.solver.radio = solver::SolverRadio::Blue;
+  if (mode == 70) s.solver_pick.radio = solver::SolverRadio::Blue;
   OpenRequest req;
   const std::string& folder = s.app.shell.settings.result_folder;
   if (!folder.empty() && solver::folder_exists(s, folder)) req.initial_folder = folder;
   show_param_picture(s, false);
-  std::string& data_ext = s.solver.data_ext;
+  std::string& data_ext = s.solver_pick.data_ext;
   std::string& result_ext = s.post.result_ext;
   bool foam = false;
   using R = solver::SolverRadio;
-  const R radio = s.solver.radio;
+  const R radio = s.solver_pick.radio;
   // The deck and result extensions of the solver's format; OpenFOAM's
   // results of a ".msh" case are VTK files.
   const model::FormatRow* format = solver::solver_format(mode == 1 ? R::Nei : radio);
@@ -394,7 +394,7 @@ void Dread_click_1(Session& s, int mode) {
   if (data_ext == "**") req.filter = "Vtk files (*.vtk)|*.vtk", req.filter_index = 0;
   if (result_ext == ".vis_psf.inp") req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.vis_psf*.inp)|*.vis_psf*.inp";
   if (result_ext == ".frd") req.filter = "CalculiX files (*.frd)|*.FRD", req.filter_index = 0;
-  if (std::fabs(std::fabs(s.solver.solver_code[10]) - 57) < 0.2 && mode != 1)
+  if (std::fabs(std::fabs(s.solver_pick.solver_code[10]) - 57) < 0.2 && mode != 1)
     req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
   const std::optional<std::string> chosen = s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
   bool found = false;
@@ -422,7 +422,7 @@ void DreadClick(Session& s) {
   if (refused(s)) return;
   const std::string caption = result_read_caption(s);
   const int mode = caption.starts_with("&N") || caption.starts_with("&Au") ? 1 : 0;
-  if (caption.starts_with("&V")) s.solver.radio = solver::SolverRadio::Qlarin;
+  if (caption.starts_with("&V")) s.solver_pick.radio = solver::SolverRadio::Qlarin;
   Dread_click_1(s, mode);
 }
 

@@ -9,14 +9,14 @@
 #include "common/params_state.h"
 #include "editor/script_files.h"
 #include "heat/can_body.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/elem_kinds.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/build.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
@@ -58,10 +58,10 @@ void finish(Session& s) {
 void name_outputs(Session& s) {
   output::OutputPlan& o = s.output;
   const std::string& first = o.out_name[1];
-  const std::size_t cut = o.out_name_part[1].size() + s.solver.data_ext.size();
+  const std::size_t cut = o.out_name_part[1].size() + s.solver_pick.data_ext.size();
   const std::string base = first.substr(0, first.size() >= cut ? first.size() - cut : 0);
   for (int k = 2; k <= o.out_range[0].first && k <= 3; ++k)
-    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.solver.data_ext;
+    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.solver_pick.data_ext;
 }
 
 // Each written output into its run slot; a cleared run mark leaves the slot unchecked.
@@ -99,7 +99,7 @@ std::string overwrite_caption(const std::string& saved, bool eng) {
 bool kakuchousi_check(Session& s, const std::string& name) {
   if (s.app.batch_mode) return true;
   const std::string& p = s.output.out_name_part[1];
-  const std::string& e = s.solver.data_ext;
+  const std::string& e = s.solver_pick.data_ext;
   const bool eng = s.app.eng_mode;
   auto ends = [&](const std::string& end) {
     return name.size() >= end.size() && model::equal_ignoring_case(std::string_view(name).substr(name.size() - end.size()), end);
@@ -167,7 +167,7 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
     if (!s.ui.ask_yes_no(q)) return end(SaveResult::Failed);
   }
   o.out_name[1] = name;
-  if (tail4(o.out_name[1]) != tail4(s.solver.data_ext)) {
+  if (tail4(o.out_name[1]) != tail4(s.solver_pick.data_ext)) {
     s.ui.notice(platform::worded(s.app.eng_mode, "%1 は計算用ファイルでありません。計算用入力ファイルを指定してください。", {name}));
     return end(SaveResult::Failed);
   }
@@ -187,7 +187,7 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
   if (r == SaveResult::Saved) offer_batch_overwrite(s, overwrite_caption(name, eng));
   if (r == SaveResult::Saved && !s.script.err_flag && !s.app.stop_flag && o.save_flag[0]) {
     s.info.edit_save = o.out_name[1];
-    s.info.edit_kaku = s.solver.data_ext;
+    s.info.edit_kaku = s.solver_pick.data_ext;
     DeckSaveDialog& last = s.part<DeckSaveDialog>();
     last.saved_deck = o.out_name[1];
     last.saved_for = s.script.cur_script;
@@ -221,7 +221,7 @@ SaveResult save_rewrite(Session& s) {
                                  {std::to_string(o.out_range[0].first), std::to_string(o.out_range[0].last)}));
     return end(SaveResult::Failed);
   }
-  const std::size_t l2 = s.solver.data_ext.size();
+  const std::size_t l2 = s.solver_pick.data_ext.size();
   for (int k = 1; k <= o.out_range[0].first && k <= 3; ++k) {
     const std::string& part = o.out_name_part[static_cast<std::size_t>(k)];
     const std::string& name = o.out_name[static_cast<std::size_t>(k)];
@@ -231,7 +231,7 @@ SaveResult save_rewrite(Session& s) {
     if (!fits) {
       s.ui.notice(platform::worded(s.app.eng_mode,
                                    "エラー、ファイル名に不整合があり、上書できません。ファイル名は最後は　%1%2　でなければなりません",
-                                   {part, s.solver.data_ext}));
+                                   {part, s.solver_pick.data_ext}));
       return end(SaveResult::Failed);
     }
   }
@@ -240,7 +240,7 @@ SaveResult save_rewrite(Session& s) {
 
 DeckSaveRequest deck_save_request(Session& s) {
   DeckSaveRequest r;
-  const std::string& ext = s.solver.data_ext;
+  const std::string& ext = s.solver_pick.data_ext;
   if (!ext.empty()) {
     r.default_ext = ext.substr(ext.front() == '.' ? 1 : 0);
     r.filter = ext.substr(1, 3) + "|*" + ext;

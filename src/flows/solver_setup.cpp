@@ -66,7 +66,7 @@ void keep_own_paths(Session& s, bool abaqus) {
 }
 
 void check_radio(Session& s, SolverRadio r) {
-  s.solver.radio = r;
+  s.solver_pick.radio = r;
   solver::solve_color_set(s);
 }
 
@@ -222,21 +222,21 @@ void a_panelMMouseUp(Session& s) {
 }
 
 void solver_radioClick(Session& s, int radio) {
-  s.solver.radio = static_cast<SolverRadio>(radio);
-  if (s.solver.radio == SolverRadio::Calculix && s.app.edition == Edition::RNVetch) return;
+  s.solver_pick.radio = static_cast<SolverRadio>(radio);
+  if (s.solver_pick.radio == SolverRadio::Calculix && s.app.edition == Edition::RNVetch) return;
   solver::solve_color_set(s);
 }
 
 void Combo_staticClick(Session& s, int picked) {
-  const double c = s.solver.solver_code[10];
+  const double c = s.solver_pick.solver_code[10];
   const double f = std::abs(c - std::round(c));
   static constexpr std::pair<double, int> kItems[] = {{0, 4}, {0.01, 0}, {0.1, 1}, {0.2, 2}, {0.3, 3}, {0.4, 4}};
   for (const auto& [fraction, item] : kItems)
     if (std::abs(f - fraction) < 0.0001) {
-      s.solver.combo_static = item;
+      s.solver_pick.combo_static = item;
       return;
     }
-  s.solver.combo_static = picked;
+  s.solver_pick.combo_static = picked;
 }
 
 // Pickers.
@@ -257,7 +257,7 @@ void e_NEiDblClick(Session& s) {
 void E_qlarinDblClick(Session& s) {
   if (s.solver.panel.c_qlarin != 0) return;
   const auto chosen = pick(s, "Qlarin Execute file (*.exe)|*", {});
-  if (chosen && starts_ci(file_name(*chosen), "qtor")) s.solver.e_qlarin = *chosen;
+  if (chosen && starts_ci(file_name(*chosen), "qtor")) s.solver_pick.e_qlarin = *chosen;
   solver::QLA_set(s);
 }
 
@@ -312,7 +312,7 @@ void set_Blue_2020(Session& s, const std::string& initial) {
     if (end == 0) continue;
     solver::FoamInstall& fi = s.solver.foam_install;
     const std::string folder = chosen->substr(0, static_cast<std::size_t>(end));
-    s.solver.foam_install.tools_folder = folder;
+    s.solver_pick.foam_tools_folder = folder;
     fi.blue_font = 0;
     if (solver::blue_installation(s, folder)) {
       fi.items[0] = folder;
@@ -362,14 +362,14 @@ void set_ESI_2212(Session& s, const std::string& initial) {
 // blueCFD choice box).
 void E_BlueDblClick(Session& s) {
   solver::installed(s);
-  const std::string& box = s.solver.foam_install.tools_folder;
+  const std::string& box = s.solver_pick.foam_tools_folder;
   if (s.solver.foam_install.c_blue != 0) return;
   set_Blue_2020(s, solver::folder_exists(s, box) ? start_folder(s, box) : std::string());
 }
 
 void C_BlueDblClick(Session& s) {
   solver::installed(s);
-  if (s.solver.foam_install.c_blue == 0) set_Blue_2020(s, start_folder(s, s.solver.foam_install.tools_folder));
+  if (s.solver.foam_install.c_blue == 0) set_Blue_2020(s, start_folder(s, s.solver_pick.foam_tools_folder));
 }
 
 void E_ESIDblClick(Session& s) {
@@ -393,7 +393,7 @@ void c_calClick(Session& s) {
     solver::calc_2_8_check(s, 1);
     return;
   }
-  s.solver.radio = SolverRadio::Calculix;
+  s.solver_pick.radio = SolverRadio::Calculix;
   solver::solve_set(s);
   const std::string& d = s.solver.d_cal;
   if (d.size() >= 2 && d[0] >= '0' && d[0] <= '9' && d[1] >= '0' && d[1] <= '9' && std::stoi(d.substr(0, 2)) >= 4)
@@ -550,7 +550,7 @@ void P_ELFClick(Session& s) {
 }
 
 void p_QlarinClick(Session& s) {
-  const std::string t = s.solver.e_qlarin;
+  const std::string t = s.solver_pick.e_qlarin;
   if (t.size() <= 11) return;
   AutoMode on(s);
   std::string name = model::lower_copy(file_name(t));
@@ -584,7 +584,7 @@ void P_blueClick(Session& s) {
   solver::installed(s);
   AutoMode on(s);
   check_radio(s, SolverRadio::Blue);
-  const std::string& blue = s.solver.foam_install.tools_folder;
+  const std::string& blue = s.solver_pick.foam_tools_folder;
   const std::string& esi = s.solver.foam_install.esi_folder;
   std::string list;
   bool blue_good = false, esi_bad = false;

@@ -15,8 +15,8 @@
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::heat {
 namespace {
@@ -234,7 +234,7 @@ void Set_fin(Session& s, int i) {
           s.app.eng_mode,
           "１　フィン開始要素=%1  パイプ開始要素=%2  フィンメッシュ数＝%3  フィン(節点)増分=%4  フィン(節点)開始番号=%5ソルバー=%6",
           {std::to_string(first_fin), std::to_string(first_pipe), std::to_string(f.E), std::to_string(f.step), std::to_string(f.start),
-           std::to_string(whole(s.solver.solver_code[10]))}));
+           std::to_string(whole(s.solver_pick.solver_code[10]))}));
 }
 
 void Define_fin_kabe(Session& s, int i) {

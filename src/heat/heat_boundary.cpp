@@ -16,12 +16,12 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::heat {
 
@@ -90,7 +90,7 @@ void heat_notice(Session& s, const std::string& text) {
 }
 
 void write_heat_boundary(Session& s, const std::string& out_name, const app::DeckLine& line) {
-  const long c = std::lround(s.solver.solver_code[10]);
+  const long c = std::lround(s.solver_pick.solver_code[10]);
   const std::string ext = out_name.size() >= 4 ? model::lower_copy(out_name.substr(out_name.size() - 4)) : std::string();
   if (c == 11 && ext == ".nas")
     Save_Dennetu_NEi(s, line);

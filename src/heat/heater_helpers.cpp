@@ -7,9 +7,9 @@
 
 #include "common/heat_state.h"
 #include "model/numbers.h"
-#include "output/output_plan.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 

@@ -15,14 +15,14 @@
 #include "common/params_state.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "model/trimming.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::heat {
 
@@ -141,7 +141,7 @@ bool Output_Stress_calculix_fromf(Session& s, const std::string& tdata) {
   if (!out.open()) return false;
   std::string& o = out.text();
   static constexpr const char* kCombo[] = {"ITERATIVE SCALING", "ITERATIVE CHOLESKY", "SPOOLES", "PARDISO", "PASTIX", "", "*Auto*"};
-  const int combo = s.solver.combo_static;
+  const int combo = s.solver_pick.combo_static;
   const std::string combo_text = combo >= 0 && combo <= 6 ? kCombo[combo] : "";
   out.line("*HEADING");
   out.line("CALCULIX Thermal Stress Analysis from FrontISTR " + combo_text + (sus ? " SUS" : " NOT_SUS"));

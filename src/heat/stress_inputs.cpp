@@ -9,7 +9,7 @@
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "common/settings_record.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
@@ -21,7 +21,7 @@
 #include "script/messages.h"
 #include "script/script_state.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::heat {
 
@@ -249,7 +249,7 @@ bool write_line_get_temp(Session& s, int k) {
   text += "\r\n";
   const auto& para = s.heat.boiler.para;
   const auto bp = [&para](std::size_t i) { return i < para.size() ? para[i] : 0.0; };
-  text += "2_3=" + r(bp(14)) + "  2_1=" + r(bp(12)) + "  2_2=" + r(bp(13)) + " keisan_s[10]=" + r(s.solver.solver_code[10]) + "\r\n";
+  text += "2_3=" + r(bp(14)) + "  2_1=" + r(bp(12)) + "  2_2=" + r(bp(13)) + " keisan_s[10]=" + r(s.solver_pick.solver_code[10]) + "\r\n";
   const import::DeckState& d = s.deck;
   const int n = d.section_count();
   text += "kosu=";

@@ -11,7 +11,7 @@
 #include "common/params_state.h"
 #include "heat/stress_deck.h"
 #include "heat/stress_inputs.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
@@ -21,7 +21,7 @@
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::heat {
 
@@ -98,7 +98,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
   StressInputs& si = s.part<StressInputs>();
   const app::StressProperties& props = s.part<app::StressProperties>();
   constexpr int kPropRows = app::kPropRows;
-  const bool frontistr = std::lround(s.solver.solver_code[10]) == 58;
+  const bool frontistr = std::lround(s.solver_pick.solver_code[10]) == 58;
   auto material_of = [&](int row) {
     const int p = props.rows[u_stress_nei(row)][0];
     if (!frontistr) return props.rows[u_stress_nei(row)][1];
@@ -124,7 +124,7 @@ bool Output_Stress_NEiFile(Session& s, const std::string& tdata1) {
     }
   }
   if (s.info.shown)
-    s.ui.notice("keisan_s[10]=" + model::number_text(s.solver.solver_code[10]) + " Form3.output_stress_nei");
+    s.ui.notice("keisan_s[10]=" + model::number_text(s.solver_pick.solver_code[10]) + " Form3.output_stress_nei");
 
   // Materials: one card per material number, the first row that names it.
   const bool keys = si.list_yellow && si.E(1) >= 1000 && si.E(2) >= 1000 && si.E(3) >= 1000 && si.E(4) >= 1000;

@@ -5,9 +5,9 @@
 
 #include "common/heat_state.h"
 #include "common/window_asks.h"
-#include "help/info_state.h"
 #include "model/numbers.h"
 #include "script/evaluator.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 
 namespace kv::heat {

@@ -8,8 +8,8 @@
 #include "model/text.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::help {
 namespace {
@@ -131,7 +131,7 @@ void second_table(const Word& t, std::string& f) {
 
 bool sibling_solver(const Session& s) {
   if (s.app.edition == Edition::QLarinMesh) return true;
-  return s.solver.qlarin_chosen && !s.solver.e_qlarin.empty() && exists_file(s, s.solver.e_qlarin);
+  return s.solver_pick.qlarin_chosen && !s.solver_pick.e_qlarin.empty() && exists_file(s, s.solver_pick.e_qlarin);
 }
 
 std::string apostrophe_pass(std::string_view line) {

@@ -30,7 +30,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/pages_ahead.h"
@@ -39,7 +39,7 @@
 #include "script/messages.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::import {
 namespace {
@@ -835,7 +835,7 @@ struct AbaReader {
       }
       if (j > 0 && m.node_count > before) s.sets.set_member(j, static_cast<std::size_t>(m.node_count), true);
     }
-    s.solver.solver_code[9] = m.node_count;
+    s.solver_pick.solver_code[9] = m.node_count;
     if (node_only) ended = true;
   }
 

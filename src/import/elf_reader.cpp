@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/view_panel_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/line_file.h"
 #include "import/reader_state.h"
 #include "import/text_lines.h"

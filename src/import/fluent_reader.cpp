@@ -15,7 +15,7 @@
 #include "script/literals.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::import {
 namespace {
@@ -191,7 +191,7 @@ struct Reader {
     if (faces_read > 0 && std::abs(dim) == 3) {
       m.face_conv = true;
       app::ask_main_window(s, &app::WindowAsks::set_face_label, "Fluent 面番号");
-      model::set_fluent_blue_font(s.solver.panel.font, model::kFluentBlue);
+      s.solver_pick.mesh_source_font = model::kFluentBlue;
     }
     if (reversed > 0)
       say("Num, of Reversible Interior Faces=" + std::to_string(reversed) + " " + reversed_rows +

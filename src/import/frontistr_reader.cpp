@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/deck_header_hook.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_lines.h"
 #include "import/deck_state.h"
 #include "import/import_sets.h"
@@ -19,7 +19,7 @@
 #include "script/title_line.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::import {
 namespace {
@@ -264,7 +264,7 @@ struct ReaderFrontistrReader {
         m.xyz_work[static_cast<std::size_t>(k) + 1] = v;
       }
     }
-    int& choice = s.solver.combo_static;
+    int& choice = s.solver_pick.combo_static;
     if (chars_are(line, 13, "scal")) choice = 0;
     if (chars_are(line, 13, "chol")) choice = 1;
     if (chars_are(line, 3, "spoo")) choice = 2;
@@ -305,7 +305,7 @@ struct ReaderFrontistrReader {
     const std::string& L = cbuf;
     if (!L.empty() && L[0] == '!') {
       if (node_only) {
-        s.solver.solver_code[9] = m.node_count;
+        s.solver_pick.solver_code[9] = m.node_count;
         show.busy(false);
         ended = true;
         return;

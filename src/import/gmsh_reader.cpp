@@ -13,7 +13,6 @@
 #include "model/text.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::import {
 namespace {

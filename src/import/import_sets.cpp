@@ -8,7 +8,7 @@
 
 #include "commands/element/elem_rows.h"
 #include "commands/selection/set_upkeep.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_state.h"
 #include "import/face_sets.h"
 #include "model/model_store.h"
@@ -18,7 +18,7 @@
 #include "script/messages.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::import {
 namespace {
@@ -271,7 +271,7 @@ void Real_group_to_real_msh(Session& s) {
   if (!s.app.batch_mode && s.info.shown)
     s.ui.notice(platform::worded(s.app.eng_mode,
                                  "属性_材料区分_設定実施 Real_Max:=%1 keisan_s[10]=%2  ksou=%3 nodes_nelem=%4_%5 Ne_outi[10]=%6",
-                                 {std::to_string(pmax), model::number_text(s.solver.solver_code[10]), std::to_string(d.real_group_used),
+                                 {std::to_string(pmax), model::number_text(s.solver_pick.solver_code[10]), std::to_string(d.real_group_used),
                                   std::to_string(m.node_count), std::to_string(m.elem_count), std::to_string(s.sets.set_count)}));
 }
 

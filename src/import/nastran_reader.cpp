@@ -25,7 +25,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"

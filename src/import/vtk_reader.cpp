@@ -12,8 +12,8 @@
 #include "model/text.h"
 #include "platform/gcc12.h"
 #include "script/messages.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::import {
 namespace {
@@ -310,7 +310,7 @@ void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
   } else {
     s.ui.notice("Read only Mesh data.");
   }
-  if (s.readers.foam.read_vtk_checked) s.solver.foam_solver_chosen = true;
+  if (s.readers.foam.read_vtk_checked) s.solver_pick.foam_solver_chosen = true;
 }
 
 }  // namespace kv::import

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "common/waits.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_form.h"
 #include "shell/settings_copies.h"
 #include "model/numbers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "view_control/colour_settings.h"
 #include "main_window/launch_entries.h"
 #include "main_window/main_window_state.h"
@@ -327,7 +327,7 @@ void bpanel_bw_lowered(Session& s, bool bw) {
   for (std::size_t k = 1; k <= kLaunchSlots; ++k) s.win.form.e_mac_font[k] = lp.lowered[k] ? selected : other;
 }
 
-bool solver_series_active(Session& s) { return s.solver.run_open || s.part<LaunchPanel>().solver_series; }
+bool solver_series_active(Session& s) { return s.solver_pick.run_open || s.part<LaunchPanel>().solver_series; }
 
 void kidou_set(Session& s, std::string_view name) {
   if (solver_series_active(s)) return;

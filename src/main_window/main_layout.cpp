@@ -15,10 +15,10 @@
 #include "model/numbers.h"
 #include "params/row_layout.h"
 #include "script/literals.h"
+#include "script/solver_pick.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {
@@ -328,8 +328,8 @@ void place_stop_beside_banner(Session& s) {
 
 bool combo_static_shown(const Session& s) {
   // A CalculiX deck: codes 40 to 40.4, with room for their binary forms.
-  const double code = s.solver.solver_code[10];
-  return s.app.edition != Edition::RNVetch && s.solver.rsol_cal && s.win.output2_menu_enabled &&
+  const double code = s.solver_pick.solver_code[10];
+  return s.app.edition != Edition::RNVetch && s.solver_pick.rsol_cal && s.win.output2_menu_enabled &&
          code >= 40.0 - 1e-6 && code <= 40.4 + 1e-6;
 }
 
@@ -448,7 +448,7 @@ void Panel_56_set(Session& s) {
   macro_panel_hyouji(s);
   // 19. The mesh panel.
   Place& mh = P("mesh_h");
-  if (s.solver.solver_code[10] == 25 && post) mh.visible = true;
+  if (s.solver_pick.solver_code[10] == 25 && post) mh.visible = true;
   else if (P("face_p").visible && s.app.edition == Edition::Main)
     mh.visible = mh.left - P("para_Panel").left >= P("para_Panel").width;
   else mh.visible = false;

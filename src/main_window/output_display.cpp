@@ -8,7 +8,7 @@
 #include "common/face_build.h"
 #include "common/face_numbering.h"
 #include "common/view_panel_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "view_control/axis_display.h"
 #include "main_window/colouring.h"
 #include "main_window/main_window_state.h"
@@ -18,7 +18,7 @@
 #include "model/index.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "run/message_nav.h"
 #include "shell/session.h"
 

@@ -10,7 +10,7 @@
 #include "model/element_geometry.h"
 #include "model/text.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/registration.h"
 #include "output/template_expand.h"
 #include "platform/parallel.h"
@@ -18,7 +18,7 @@
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::output {
 namespace {
@@ -56,7 +56,7 @@ void set_plan_code(OutputPlan& o, int code) {
 // form does not apply.
 char marc_mark(const Session& s, std::string_view templ) {
   const auto& tok = s.script.line_tok;
-  if (s.solver.radio != solver::SolverRadio::Marc) return 0;
+  if (s.solver_pick.radio != solver::SolverRadio::Marc) return 0;
   if (!model::bufcheck_buf(model::lower_copy(tok[3] + tok[4]), "marc")) return 0;
   return templ.size() >= 2 ? templ[templ.size() - 2] : ' ';
 }

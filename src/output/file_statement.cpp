@@ -9,14 +9,14 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/output_names.h"
-#include "output/output_plan.h"
 #include "output/registration.h"
 #include "platform/paths.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
+#include "script/solver_pick.h"
 #include "script/string_items.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::output {
 namespace {
@@ -134,7 +134,7 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
     return;
   }
   if (++o.out_file_count == 1) {
-    o.slot_out_files[1][0] = s.solver.data_ext;
+    o.slot_out_files[1][0] = s.solver_pick.data_ext;
     o.slot_out_files[2][0] = "_temp.jpg";
     o.slot_out_files[3][0] = s.script.para_suffix[0];
     o.slot_out_files[4][0] = "_Pam.txt";
@@ -148,9 +148,9 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
     return;
   }
   if (std::string* collected = friction_collection(s)) {
-    const std::string friction = model::Dname_path_ya(s.solver.e_qlarin) + "qhxin.txt";
+    const std::string friction = model::Dname_path_ya(s.solver_pick.e_qlarin) + "qhxin.txt";
     if (o.out_file_count == 5) {
-      s.solver.slot_tab.slot_out_extra[1][0] = friction;
+      s.output.slot_out_extra[1][0] = friction;
       collected->clear();
     }
     std::string refusal;
@@ -187,9 +187,9 @@ void Set_ShutuRyoku_Henkou(Session& s, int i, int plan_code) {
 }  // namespace
 
 std::string* friction_collection(Session& s) {
-  const std::string& exe = s.solver.e_qlarin;
-  if (!s.solver.qlarin_chosen || exe.size() < 3 || exe[1] != ':' || exe[2] != '\\') return nullptr;
-  return &s.solver.slot_tab.slot_out_extra[2][0];
+  const std::string& exe = s.solver_pick.e_qlarin;
+  if (!s.solver_pick.qlarin_chosen || exe.size() < 3 || exe[1] != ':' || exe[2] != '\\') return nullptr;
+  return &s.output.slot_out_extra[2][0];
 }
 
 void register_file_change(Session& s, int i) {

@@ -9,7 +9,7 @@
 #include "model/queries.h"
 #include "model/text.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/registration.h"
 #include "output/writers/exchange_writers.h"
 #include "platform/english_words.h"
@@ -18,7 +18,7 @@
 #include "script/handlers.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::output {
 namespace {
@@ -379,13 +379,13 @@ void Set_Dennetu_Out(Session& s, int i) {
   if (no_solver_node_elem_statements(s, i, true)) return;
   extend_out_range(s);
   mark_column(s, k, true);
-  const auto code10 = static_cast<int>(s.solver.solver_code[10] < 0 ? s.solver.solver_code[10] - 0.5 : s.solver.solver_code[10] + 0.5);
+  const auto code10 = static_cast<int>(s.solver_pick.solver_code[10] < 0 ? s.solver_pick.solver_code[10] - 0.5 : s.solver_pick.solver_code[10] + 0.5);
   confirm(s, i, k,
           "フィン伝熱領域を設定します   出力タイプ= 121　　計算ソフトID=" + std::to_string(code10) + "    出力記述回数=【" +
               std::to_string(k) + "】 上限=【" + std::to_string(cap) + "】", " 節点_");
   // Under a FrontISTR heat code the film conditions are worked out now; the
   // save writes them beside the deck.
-  const double c10 = s.solver.solver_code[10];
+  const double c10 = s.solver_pick.solver_code[10];
   if (c10 >= 56 && c10 <= 58 && o.heat_control) o.heat_control(s, i, "**");
 }
 

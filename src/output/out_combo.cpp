@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::output {

@@ -10,14 +10,14 @@
 #include "model/text.h"
 #include "output/deck_files.h"
 #include "output/output_names.h"
-#include "output/output_plan.h"
 #include "output/writers/card_writers.h"
 #include "output/writers/exchange_writers.h"
 #include "output/writers/fluent_writer.h"
 #include "output/writers/node_elem_writers.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::output {
 namespace {
@@ -95,9 +95,9 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         deck.close();
         switch_name(entry);
         // The sibling suite's solver reads its friction conditions from here.
-        if (s.solver.qlarin_chosen && current.size() >= 10 &&
+        if (s.solver_pick.qlarin_chosen && current.size() >= 10 &&
             model::lower_copy(std::string_view(current).substr(current.size() - 10)) == "_qhxin.txt")
-          s.solver.slot_tab.slot_out_extra[1][0] = current;
+          s.output.slot_out_extra[1][0] = current;
         deleted = false;
         utf8 = code == 6;
         if (code == 6) deck.open(current, true);
@@ -153,7 +153,7 @@ void Save_Output_data(Session& s, DeckFiles& deck, int k, int first, int last, c
         if (!ensure_open(w && w->ansi)) break;
         if (!w) {
           // A FrontISTR mesh gets its heat control file beside it.
-          const long c = std::lround(std::fabs(s.solver.solver_code[10]));
+          const long c = std::lround(std::fabs(s.solver_pick.solver_code[10]));
           const model::FormatRow* written = model::format_of_path(current);
           const bool msh = written && written->reader == model::Reader::Mesh;
           if (c >= 55 && c <= 58 && msh && o.heat_control) {

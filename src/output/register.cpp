@@ -3,10 +3,10 @@
 #include "output/card_statements.h"
 #include "output/file_statement.h"
 #include "output/node_elem_statements.h"
-#include "output/output_plan.h"
 #include "output/registration.h"
 #include "output/template_expand.h"
 #include "output/text_statements.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::output {

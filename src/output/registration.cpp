@@ -8,12 +8,12 @@
 #include "model/text.h"
 #include "output/card_statements.h"
 #include "output/node_elem_statements.h"
-#include "output/output_plan.h"
 #include "output/text_statements.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::output {

@@ -10,19 +10,19 @@
 #include "common/output_file_boxes.h"
 #include "common/settings_record.h"
 #include "common/window_asks.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "output/deck_files.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/plan_run.h"
 #include "platform/english_words.h"
 #include "platform/file_identity.h"
 #include "platform/paths.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::output {
 
@@ -53,7 +53,7 @@ bool is_file(const Session& s, const std::string& path) {
 // case folder goes one folder up under the case's name; true when the name
 // was moved there (the next save proposes it).
 bool moved_to_case(Session& s, std::string_view buf, std::string_view x) {
-  if (!s.solver.qlarin_chosen || s.app.batch_mode || x == "txt") return false;
+  if (!s.solver_pick.qlarin_chosen || s.app.batch_mode || x == "txt") return false;
   const std::string lower = model::lower_copy(buf);
   for (const std::string& suffix : s.script.para_suffix) {
     if (suffix.size() <= 7 || !lower.ends_with(model::lower_copy(suffix))) continue;
@@ -91,8 +91,8 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
       r += platform::in_language(s.app.eng_mode, "出力ファイル名(") + stem + platform::in_language(s.app.eng_mode, ") 不適切です");
   }
   // 7.
-  const bool sibling = s.solver.qlarin_chosen;
-  if (!s.solver.foam_solver_chosen && !sibling) return;
+  const bool sibling = s.solver_pick.qlarin_chosen;
+  if (!s.solver_pick.foam_solver_chosen && !sibling) return;
   const std::string q = "\"";
   if (x != "txt" && model::lower_copy(model::Dname(buf)) == model::lower_copy(stem))
     r += eng ? "Bad Location.   Folda name " + q + stem + q + " not acceptable." : "子フォルダ " + q + stem + q + "  には保存不可です。";
@@ -252,10 +252,10 @@ SaveResult save_after_batch_run(Session& s) {
     return SaveResult::Failed;
   }
   const std::string& first = o.out_name[1];
-  const std::size_t cut = o.out_name_part[1].size() + s.solver.data_ext.size();
+  const std::size_t cut = o.out_name_part[1].size() + s.solver_pick.data_ext.size();
   const std::string base = first.substr(0, first.size() >= cut ? first.size() - cut : 0);
   for (int k = 2; k <= o.out_range[0].first && k <= 3; ++k)
-    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.solver.data_ext;
+    o.out_name[static_cast<std::size_t>(k)] = base + o.out_name_part[static_cast<std::size_t>(k)] + s.solver_pick.data_ext;
   // A run never writes over a file it read.
   for (int k = 1; k <= std::max(o.out_range[0].first, 1) && k <= 3; ++k) {
     const std::string& out = o.out_name[static_cast<std::size_t>(k)];

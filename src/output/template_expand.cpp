@@ -8,10 +8,10 @@
 
 #include "model/numbers.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "script/string_items.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"

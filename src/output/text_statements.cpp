@@ -6,14 +6,14 @@
 #include "model/text.h"
 #include "output/file_statement.h"
 #include "output/output_names.h"
-#include "output/output_plan.h"
 #include "output/registration.h"
 #include "script/array_copy.h"
 #include "script/handlers.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
+#include "script/solver_pick.h"
 #include "script/string_items.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::output {
 namespace {
@@ -31,7 +31,7 @@ int quotes_text_statements(std::string_view t) { return static_cast<int>(std::co
 // With the blueCFD solver chosen a converted line may name its folder, which
 // the solver detection finds.
 void blue_folder_found(Session& s) {
-  if (const auto& find = s.part<app::InstalledSolversAsk>().find; find && s.solver.radio == solver::SolverRadio::Blue) find(s);
+  if (const auto& find = s.part<app::InstalledSolversAsk>().find; find && s.solver_pick.radio == solver::SolverRadio::Blue) find(s);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void Set_ShutuRyoku(Session& s, int i) {
     }
   }
 
-  const solver::SolverRadio radio = s.solver.radio;
+  const solver::SolverRadio radio = s.solver_pick.radio;
   const bool keyword_solver = radio == solver::SolverRadio::Abaqus || radio == solver::SolverRadio::Calculix;
   const std::string bare = model::buf_short(text);
   if (keyword_solver && !bare.empty() && bare[0] == '*') {
@@ -132,14 +132,13 @@ void Set_ShutuRyoku(Session& s, int i) {
   if (conv.given) m = written + " " + m + " " + note_of(s, conv);
   Write_Message(s, i, m);
 
-  solver::SolverState& sv = s.solver;
-  if (s.app.edition != Edition::RNVetch && sv.combo_static == 3 && radio == solver::SolverRadio::Calculix &&
-      sv.combo_static_white) {
+  if (s.app.edition != Edition::RNVetch && s.solver_pick.combo_static == 3 && radio == solver::SolverRadio::Calculix &&
+      s.solver_pick.combo_static_white) {
     if (o.out_text_count >= 11) {
       Write_Message(s, i, "ERROR. Write PARDISO next line to the *HEADING",
                     "エラー　*HEADING の次行  タイトルか、コメントにて、PARDISO　記述願います　(PARDISO データ判別で必須)");
     } else if (model::bufcheck_buf(model::lower_copy(line), "pardi")) {
-      sv.combo_static_white = false;
+      s.solver_pick.combo_static_white = false;
     }
   }
 }

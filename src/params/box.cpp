@@ -11,14 +11,14 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/values.h"
 #include "results/contour_captions.h"
 #include "results/contour_state.h"
 #include "script/evaluator.h"
 #include "shell/session.h"
 #include "solver/batch_make.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::params {
 namespace {
@@ -59,7 +59,7 @@ std::string head_text(Session& s, const std::string& T) {
   if (T5 != "versi" && T7 != "version") return T;
   std::string h = marker(s.app.edition) + model::henkan_xxx_keta_e2(s.app.program_version, 8, 0) +
                   " Script=" + model::henkan_xxx_keta_e2(s.script.script_version, 7, 0) + " " +
-                  solver_label(s.solver.solver_code[10]) + " **";
+                  solver_label(s.solver_pick.solver_code[10]) + " **";
   const std::size_t a = version_end(T);
   if (T.size() >= a + 3) h += T.substr(a);
   return h;

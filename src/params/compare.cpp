@@ -9,7 +9,6 @@
 #include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
-#include "help/info_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -20,6 +19,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "results/result_files.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 
 namespace kv::params {

@@ -6,7 +6,7 @@
 #include "results/result_files.h"
 #include "common/window_asks.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::params {
 
@@ -72,7 +72,7 @@ void show_parametor_picture(Session& s) {
       app::ask_main_window(s, &app::WindowAsks::show_param_display);
     return;
   }
-  if (s.app.batch_mode || s.status.solver_banner_shown || s.solver.qlarin_chosen) return;
+  if (s.app.batch_mode || s.status.solver_banner_shown || s.solver_pick.qlarin_chosen) return;
   const std::string n = name.empty() ? std::string() : head(r, L - 4) + ".jpg";
   s.ui.notice((s.app.eng_mode ? "No Exsist of parametar Jpeg File " : "パラメータファイルが存在しません") + n);
 }

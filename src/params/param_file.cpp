@@ -15,7 +15,7 @@
 #include "model/text.h"
 #include "model/waits.h"
 #include "output/deck_files.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/save.h"
 #include "params/compare.h"
 #include "common/params_state.h"
@@ -28,7 +28,7 @@
 #include "model/set_store.h"
 #include "shell/session.h"
 #include "solver/solver_files.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::params {
 namespace {
@@ -120,7 +120,7 @@ void put_sets(const Session& s, std::string& o, bool full) {
 std::string para_file_text(Session& s, bool full) {
   const script::ScriptState& st = s.script;
   const ViewPanelState& v = s.view_panel;
-  const int D = s.solver.qlarin_chosen ? (full ? 18 : 22) : 12;
+  const int D = s.solver_pick.qlarin_chosen ? (full ? 18 : 22) : 12;
   const int N = std::clamp(st.para_line_count, 0, script::kParaLines);
   std::string o;
   o.reserve(4096);
@@ -340,7 +340,7 @@ void out_kinkyuuClick(Session& s) {
   const bool rn = s.app.edition == Edition::RNVetch;
   if (!app::ask_main_window(s, &MainWindowAsks::param_save_item_usable)) return;
   if (rn && !app::ask_main_window(s, &app::WindowAsks::rjvetch_item_enabled)) return;
-  const std::string path = s.app.work_folder + "kinkyuu" + s.solver.data_ext;
+  const std::string path = s.app.work_folder + "kinkyuu" + s.solver_pick.data_ext;
   const std::string shown = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0) + s.script.para_suffix[0];
   const std::string q = s.app.eng_mode ? "Write Parameter to the " + shown + "　OK ?" : shown + " を保存します　良いですか？";
   if (!s.ui.ask_yes_no(q)) return;

@@ -12,7 +12,7 @@
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "common/heat_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/text_lines.h"
 #include "params/window_asks.h"
 #include "model/numbers.h"
@@ -32,7 +32,7 @@
 #include "selection/bar_state.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::params {
 namespace {
@@ -523,9 +523,9 @@ void apply(Session& s, const std::string& path, const Parsed& p, bool with_sourc
              model::equal_ignoring_case(std::string_view(path).substr(path.size() - x.size()), x);
     };
     if (s0.size() >= 4 && model::equal_ignoring_case(std::string_view(s0).substr(s0.size() - 4), ".txt") &&
-        s.solver.data_ext.size() == 4) {
+        s.solver_pick.data_ext.size() == 4) {
       const std::size_t L = !ends_ci(s0) && ends_ci(s1) && s1.size() >= 4 ? s1.size() : s0.size();
-      f.edit_save = path.substr(0, path.size() >= L ? path.size() - L : 0) + s.solver.data_ext;
+      f.edit_save = path.substr(0, path.size() >= L ? path.size() - L : 0) + s.solver_pick.data_ext;
       f.edit_save_colour = model::RColor(255, 155, 255);
     }
     // 13. Variables.

@@ -12,7 +12,7 @@
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "output/elem_kinds.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "params/grids.h"
@@ -25,7 +25,7 @@
 #include "platform/gcc12.h"
 #include "platform/paths.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::params {
 namespace {
@@ -93,7 +93,7 @@ int outputs(const Session& s) { return std::clamp(s.output.out_range[0].first, 1
 // Output paths of a suffix, [1..outputs].
 std::array<std::string, 4> paths_of(const Session& s, const std::string& kihon, const std::string& suffix) {
   const output::OutputPlan& o = s.output;
-  const std::string& ext = s.solver.data_ext;
+  const std::string& ext = s.solver_pick.data_ext;
   const std::size_t b = o.out_name_part[1].size();
   const std::string head = kihon.substr(0, kihon.size() >= b ? kihon.size() - b : 0);
   std::array<std::string, 4> p;

@@ -8,7 +8,7 @@
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/compare.h"
 #include "common/params_state.h"
 #include "params/row_layout.h"
@@ -124,7 +124,7 @@ namespace {
 // whole value names the data file (base name and extension); the solver
 // radio follows the extension.
 void check_radio(Session& s, solver::SolverRadio r) {
-  s.solver.radio = r;
+  s.solver_pick.radio = r;
   solver::solve_color_set(s);
 }
 
@@ -138,17 +138,17 @@ void heat_source_switch(Session& s, const std::string& name, double v) {
   s.params.heat.par_heat_s = s.params.heat.par_heat_s_saved = v;
   const double r = model::round_half_even(v);
   if (r == 4) {
-    s.solver.data_ext = ".nas";
+    s.solver_pick.data_ext = ".nas";
     check_radio(s, SolverRadio::Nei);
-    if (!sx) s.solver.solver_code[10] = 11;
+    if (!sx) s.solver_pick.solver_code[10] = 11;
   } else if (r == 8 || (r == 9 && !sx)) {
-    s.solver.data_ext = sx ? ".inp" : ".msh";
+    s.solver_pick.data_ext = sx ? ".inp" : ".msh";
     check_radio(s, sx ? SolverRadio::Calculix : SolverRadio::Front);
   }
   const std::string& first = s.output.out_name[1];
   const std::string tail = model::lower_copy(std::string_view(first).substr(first.size() >= 4 ? first.size() - 4 : 0));
-  if (tail != s.solver.data_ext) app::ask_main_window(s, &app::WindowAsks::disable_batch_overwrite);
-  const SolverRadio now = s.solver.radio;
+  if (tail != s.solver_pick.data_ext) app::ask_main_window(s, &app::WindowAsks::disable_batch_overwrite);
+  const SolverRadio now = s.solver_pick.radio;
   const auto caption = &MainWindowAsks::set_second_result_read_caption;
   if (now == SolverRadio::Nei) app::ask_main_window(s, caption, "&FrontISTR CalculiX 結果読込");
   else if (now == SolverRadio::Front || now == SolverRadio::Calculix) app::ask_main_window(s, caption, "&NEi Nastran 結果読込");
@@ -157,7 +157,7 @@ void heat_source_switch(Session& s, const std::string& name, double v) {
 void solver_choice_by_parameter(Session& s) {
   const script::ScriptState& st = s.script;
   const solver::SolverChoice& ch = s.solver.choice;
-  std::string& ext = s.solver.data_ext;
+  std::string& ext = s.solver_pick.data_ext;
   for (int set = 1; set <= 2; ++set) {
     const int count = std::min(static_cast<int>(model::round_half_even(ch.val[z(set - 1)])), 15);
     if (count <= 0) continue;

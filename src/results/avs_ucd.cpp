@@ -8,12 +8,12 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "results/listing_lines.h"
 #include "results/result_files.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::results {
 namespace {
@@ -213,7 +213,7 @@ bool Read_Front_Datafile_a(Session& s, const std::string& data, MeshReader read_
   for (size_t i = data.find(".vis"); i != std::string::npos; i = data.find(".vis", i + 1)) {
     avs = true;
     mesh = data.substr(0, i) + ".msh";
-    if (s.solver.radio == solver::SolverRadio::Nei) {
+    if (s.solver_pick.radio == solver::SolverRadio::Nei) {
       s.output.out_name[1] = mesh.substr(0, mesh.size() - 4) + ".nas";
       s.output.out_name_auto = true;
       s.app.shell.settings.data_folder = model::Dname_path_ya(s.output.out_name[1]);

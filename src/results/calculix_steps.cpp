@@ -12,8 +12,8 @@
 #include "results/contour_state.h"
 #include "results/frd_reader.h"
 #include "results/post_panel.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::results {
 
@@ -39,7 +39,7 @@ void data_set_Iter_CalculiX(Session& s, int j) {
   s.contour.node_elem = en ? "Node" : "節点";
   p.node_elem_enabled = false;
   std::vector<std::string> items;
-  if (std::lround(std::fabs(s.solver.solver_code[10])) == 42) disp = stress = 0;
+  if (std::lround(std::fabs(s.solver_pick.solver_code[10])) == 42) disp = stress = 0;
   // 4.
   if (stress > 0) {
     static const char* const kComponents[] = {"SXX ", "SYY ", "SZZ ", "SXY ", "SYZ ", "SZX "};

@@ -13,7 +13,7 @@
 #include "import/reader_state.h"
 #include "model/frd_lines.h"
 #include "model/numbers.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "platform/line_reader.h"
@@ -23,7 +23,7 @@
 #include "results/result_files.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::results {
 namespace {
@@ -509,7 +509,7 @@ void FrdRead::finish(bool first_read) {
   if (shells_ && first_read && elements_read_ && !capacity_fault_) face_layers();
   if (!first_read && l_ >= 2) p_.panel5_raised = false;
   if (first_read) {
-    if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.solver.solver_code[10] = 41;
+    if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.solver_pick.solver_code[10] = 41;
     if (cut_) complete_ = --l_;  // the step the file ends in is not offered
     if (cut_ && complete_ < 1) {
       // Cut inside its first step: no step to offer, and none of its values

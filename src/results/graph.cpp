@@ -9,9 +9,9 @@
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "script/arrays.h"
 #include "script/evaluator.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 

@@ -11,8 +11,8 @@
 #include "results/listing_lines.h"
 #include "results/post_panel.h"
 #include "script/dispatch_state.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {
@@ -259,7 +259,7 @@ struct MarcRead : ListingWalk {
   void finish() {
     s.ui.progress(0, 0, "");
     show.busy(false);
-    s.solver.solver_code[10] = 20;
+    s.solver_pick.solver_code[10] = 20;
     p.layer_result = 0;
     if (target != -1) return;
     const int n = std::max(disp_steps, en_steps);

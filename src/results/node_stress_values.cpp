@@ -10,8 +10,8 @@
 #include "model/waits.h"
 #include "results/contour_state.h"
 #include "results/post_panel.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {
@@ -134,7 +134,7 @@ void CalculiX_Static_set_node(Session& s) {
     return a < 0 && b < 0 ? -v : v;
   };
   auto elem_for_suite = [&] {
-    if (s.solver.qlarin_chosen) s.contour.node_elem = "ELEM";
+    if (s.solver_pick.qlarin_chosen) s.contour.node_elem = "ELEM";
   };
   const std::string& file = s.readers.result_file;
   const bool first_of_series = file.size() >= 6 && file.ends_with("00.unv");

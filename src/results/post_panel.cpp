@@ -10,8 +10,8 @@
 #include "model/text.h"
 #include "results/contour_state.h"
 #include "script/evaluator.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {
@@ -236,7 +236,7 @@ void Pset(Session& s, int i) {
 void men_del(Session& s) {
   PostPanel& p = s.post;
   results::ContourState& c = s.contour;
-  if (s.solver.qlarin_chosen) {
+  if (s.solver_pick.qlarin_chosen) {
     c.side_shown = false;
     c.node_elem_shown = true;
   } else {

@@ -27,8 +27,8 @@
 #include "results/result_steps.h"
 #include "results/unv_series.h"
 #include "script/literals.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::results {
 
@@ -78,7 +78,7 @@ void Henkei(Session& s, bool hen) {
 }
 
 void Panel1Click(Session& s) {
-  if (static_cast<int>(s.solver.solver_code[10]) == 25 || !iter_ok(s)) return;
+  if (static_cast<int>(s.solver_pick.solver_code[10]) == 25 || !iter_ok(s)) return;
   s.part<PostPanelPlay>().contour_on = false;
   s.model.resort_faces = true;
   Henkei(s, true);

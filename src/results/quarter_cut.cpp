@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "help/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/trimming.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 

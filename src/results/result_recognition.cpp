@@ -9,8 +9,8 @@
 #include "platform/english_words.h"
 #include "platform/line_reader.h"
 #include "results/result_files.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::results {
 namespace {
@@ -28,19 +28,19 @@ bool open_result(Session& s, platform::LineReader& r) {
 }  // namespace
 
 void Result_type_Pro(Session& s) {
-  if (s.solver.solver_code[10] < 20) Result_type_NEi_Pro(s);
-  if (s.solver.solver_code[10] < 11 || s.solver.solver_code[10] > 13) Result_type_NISA_Pro(s);
+  if (s.solver_pick.solver_code[10] < 20) Result_type_NEi_Pro(s);
+  if (s.solver_pick.solver_code[10] < 11 || s.solver_pick.solver_code[10] > 13) Result_type_NISA_Pro(s);
 }
 
 void Result_type_NEi_Pro(Session& s) {
   const std::string& path = s.readers.result_file;
   const std::string tail8 = model::lower_copy(path.size() >= 8 ? std::string_view(path).substr(path.size() - 8) : path);
   if (tail8 == "neih.out") {
-    s.solver.solver_code[10] = 12;
+    s.solver_pick.solver_code[10] = 12;
     return;
   }
   if (tail8 == "neis.out") {
-    s.solver.solver_code[10] = 11;
+    s.solver_pick.solver_code[10] = 11;
     return;
   }
   int k = 0;
@@ -49,7 +49,7 @@ void Result_type_NEi_Pro(Session& s) {
   platform::LineReader r;
   if (!open_result(s, r)) {
     // A file that exists but does not open reads as an empty one.
-    s.solver.solver_code[10] = k;
+    s.solver_pick.solver_code[10] = k;
     return;
   }
   s.ui.progress(1, 500000, "");
@@ -89,7 +89,7 @@ void Result_type_NEi_Pro(Session& s) {
       line.swap(next);
     }
   }
-  s.solver.solver_code[10] = k;
+  s.solver_pick.solver_code[10] = k;
   s.ui.progress(0, 0, "");
 }
 
@@ -114,7 +114,7 @@ void Result_type_NISA_Pro(Session& s) {
       marked = true;
   }
   if (kind == 0) return;
-  s.solver.solver_code[10] = kind;
+  s.solver_pick.solver_code[10] = kind;
   if (!marked) s.ui.notice(platform::in_language(s.app.eng_mode, "Kestrovan　で計算されたデータ以外は読めません。注意願います。"));
 }
 

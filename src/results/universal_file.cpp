@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
@@ -17,7 +17,7 @@
 #include "model/set_store.h"
 #include "common/window_asks.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::results {
 namespace {
@@ -165,7 +165,7 @@ struct UnvRead : ListingWalk {
   bool set_limit_shown = false, node_label_shown = false, elem_label_shown = false, face_label_shown = false;
 
   UnvRead(Session& session, const std::string& data, const app::ReadShow& shown)
-      : ListingWalk(session, 500, 20000, 1), m(session.model), sets(session.sets), path(data), series(session.solver.run_open), show(shown) {
+      : ListingWalk(session, 500, 20000, 1), m(session.model), sets(session.sets), path(data), series(session.solver_pick.run_open), show(shown) {
     if (path.starts_with("*")) {
       path.erase(0, 1);
       named_sets = false;
@@ -539,7 +539,7 @@ struct UnvRead : ListingWalk {
     if (!app::ask_main_window(s, &app::WindowAsks::post_mode)) s.info.predata_deck = path;
     if (material_zero)
       for (int e = 1; e <= m.elem_count; ++e) m.elem_attr[z_universal_file(e)][1] += 100;
-    if (s.solver.radio == solver::SolverRadio::Qlarin) quarter_check();
+    if (s.solver_pick.radio == solver::SolverRadio::Qlarin) quarter_check();
     s.ui.progress(0, 0, "");
     show.busy(false);
   }

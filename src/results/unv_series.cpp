@@ -133,7 +133,7 @@ void step_panel(Session& s, const string& base, int N) {
 int Read_Univ_file_A(Session& s, const std::string& data, const app::ReadShow& show) {
   PostPanel& p = s.post;
   model::ModelStore& m = s.model;
-  const bool series = s.solver.run_open;
+  const bool series = s.solver_pick.run_open;
   // 1.
   string path = data;
   bool keep_table = false;

@@ -11,7 +11,7 @@
 #include "import/reader_state.h"
 #include "model/coords.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/english_words.h"
 #include "results/contour_state.h"
 #include "results/node_stress_values.h"
@@ -20,7 +20,7 @@
 #include "script/handlers.h"
 #include "script/prepared_expression.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::results {
 namespace {
@@ -146,7 +146,7 @@ void NEi_Static_set(Session& s) {
 }
 
 void n_atai_set(Session& s, int jj) {
-  int kind = rounded(s.solver.solver_code[10]);
+  int kind = rounded(s.solver_pick.solver_code[10]);
   const std::string& file = s.readers.result_file;
   if (kind == 57 && file.size() >= 4 && model::lower_copy(std::string_view(file).substr(file.size() - 4)) == ".frd") kind = 40;
   auto& status = s.sel.post.status;

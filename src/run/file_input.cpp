@@ -15,7 +15,7 @@
 #include "model/formats.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "results/avs_ucd.h"

@@ -4,10 +4,10 @@
 
 #include "common/window_asks.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 

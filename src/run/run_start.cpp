@@ -28,7 +28,7 @@
 #include "model/run_stats.h"
 #include "model/waits.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
@@ -96,7 +96,7 @@ void after_files(Session& s) {
   for (int i = 1; i <= m.node_count; ++i) m.shown_flag[static_cast<std::size_t>(i)][1] = true;
   for (int e = 1; e <= m.elem_count; ++e) m.shown_flag[static_cast<std::size_t>(e)][2] = true;
   model::Define_EPmax(s.model, s.status.status_bar1_panel0);
-  model::rev3478_faceset(s.model, s.solver.solver_code[10]);
+  model::rev3478_faceset(s.model, s.solver_pick.solver_code[10]);
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ void Trace_Shokica(Session& s, bool set_time) {
   s.part<output::OutCombo>() = {};
   s.view_panel.display.out.combo_index = -1;
   s.view_panel.display.out.combo_tint = -1;
-  model::set_fluent_blue_font(s.solver.panel.font, model::kFluentBlack);  // no mesh read marks the model
+  s.solver_pick.mesh_source_font = model::kFluentBlack;  // no mesh read marks the model
   m.constraints.clear();
   s.solver.choice = {};  // the solver choice by parameter
   // Constraints the run declares are drawn at the next redraw.

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "output/output_plan.h"
 #include "run/copy_options.h"
 #include "run/folded_text.h"
 #include "script/arrays.h"
 #include "script/dispatch_state.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::script {

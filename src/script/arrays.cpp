@@ -18,8 +18,8 @@
 #include "script/messages.h"
 #include "script/names.h"
 #include "script/parameters.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::script {
 using model::lower_copy;
@@ -378,7 +378,7 @@ void assign_element(Session& s, int i, std::string_view target, std::string_view
 
   // 10. Ties of table_x / table_y elements to parameter-box cells.
   std::string tie;
-  if ((tie_item == "10" || s.solver.qlarin_chosen) && (name == "table_x" || name == "table_y")) {
+  if ((tie_item == "10" || s.solver_pick.qlarin_chosen) && (name == "table_x" || name == "table_y")) {
     const bool x = name == "table_x";
     auto& links = x ? st.table_x_link : st.table_y_link;
     // Cells exist for first indices 1..10 and second indices 1..50 only.

@@ -6,12 +6,12 @@
 
 #include "commands/selection/selection_state.h"
 #include "model/queries.h"
-#include "output/output_plan.h"
 #include "script/coord_getters.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
 #include "script/model_values.h"
 #include "script/node_extremes.h"
+#include "script/output_plan.h"
 #include "script/parametric_names.h"
 #include "script/prepost_values.h"
 #include "shell/session.h"

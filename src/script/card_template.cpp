@@ -7,9 +7,9 @@
 
 #include "model/numbers.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::script {

@@ -1,8 +1,8 @@
 #include "script/handlers.h"
 
-#include "output/output_plan.h"
 #include "script/dispatch_state.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::script {

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <climits>
 
-#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/output_plan.h"
 #include "script/window_asks.h"
 #include "shell/session.h"
 

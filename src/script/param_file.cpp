@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -16,7 +16,7 @@
 #include "script/string_items.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::script {
 using model::lower_copy;
@@ -131,7 +131,7 @@ void Define_param(Session& s, int i) {
     }
   }
   // 9. The emergency save's menu item names the file it would write.
-  std::string p = s.app.work_folder + "kinkyuu" + s.solver.data_ext;
+  std::string p = s.app.work_folder + "kinkyuu" + s.solver_pick.data_ext;
   p.resize(p.size() >= 4 ? p.size() - 4 : 0);
   p += suffix;
   s.params.out_kinkyuu_caption = (en ? "Save Parameter " : "緊急用パラメ-タ保存 ") + platform::shown_path(p, s.app.drive_root) + " ";

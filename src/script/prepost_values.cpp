@@ -9,9 +9,9 @@
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
-#include "output/output_plan.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::script {

@@ -1,9 +1,9 @@
 #include "script/string_items.h"
 
-#include "help/info_state.h"
 #include "model/text.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
+#include "script/info_state.h"
 #include "script/literals.h"
 #include "script/lookup.h"
 #include "script/messages.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/params_state.h"
-#include "help/info_state.h"
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -16,6 +15,7 @@
 #include "script/builtin_values.h"
 #include "script/dispatch_state.h"
 #include "script/evaluator.h"
+#include "script/info_state.h"
 #include "script/literals.h"
 #include "script/lookup.h"
 #include "script/messages.h"

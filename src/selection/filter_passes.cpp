@@ -32,7 +32,7 @@
 #include "selection/filter_text.h"
 #include "selection/info_list.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::selection {
 namespace {
@@ -440,7 +440,7 @@ void byouga_elem(Session& s, int m) {
   // After a Fluent read the faces carry no element numbers of their own: the
   // number kinds number them by row, by owner cell or by neighbour cell.
   int renumber_by = -1;  // 0 the row, 7 or 8 the node slot
-  const bool fluent_read = model::fluent_blue_font(s.solver.panel.font) == model::kFluentBlue;
+  const bool fluent_read = s.solver_pick.mesh_source_font == model::kFluentBlue;
   if (fluent_read) {
     if (K.starts_with("要素番号")) renumber_by = 0;
     else if (L.starts_with("ow")) renumber_by = 7;

@@ -55,7 +55,7 @@
 #include "main_window/window_asks.h"
 #include "model/face_list.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/register.h"
 #include "output/save.h"
 #include "params/build.h"

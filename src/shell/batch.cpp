@@ -17,7 +17,7 @@
 #include "main_window/window_calls.h"
 #include "model/model_store.h"
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/save.h"
 #include "params/build.h"
 #include "platform/codepage.h"
@@ -29,7 +29,7 @@
 #include "script/script_state.h"
 #include "shell/shell_state.h"
 #include "solver/slot_register.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -218,8 +218,8 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
   if (!b.output.empty()) {
     if (b.output.size() >= 4 && model::lower_copy(b.output.substr(b.output.size() - 4)) == ".unv") {
       // The sibling solver's deck: its radio button when it is set up; else say so, without waiting.
-      if (s.solver.e_qlarin.size() > 10)
-        s.solver.qlarin_chosen = true;
+      if (s.solver_pick.e_qlarin.size() > 10)
+        s.solver_pick.qlarin_chosen = true;
       else
         err << platform::cp932_to_terminal(solver::solver_ql_missing_text(s)) << "\n";
     }

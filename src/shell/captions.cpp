@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/numbers.h"
+#include "script/info_state.h"
 #include "shell/instance_guard.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

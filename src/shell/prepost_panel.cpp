@@ -39,7 +39,7 @@
 #include "model/set_store.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv {
 
@@ -222,7 +222,7 @@ void button_ena(Session& s, bool okk) {
 void PrePost_jikkou(Session& s, int j) {
   script::ScriptState& st = s.script;
   // A run, a solver series or an excluded button: nothing at all changes.
-  if (st.busy || s.status.stop_button_shown || s.solver.run_open || !riyou_jk(s, j)) return;
+  if (st.busy || s.status.stop_button_shown || s.solver_pick.run_open || !riyou_jk(s, j)) return;
   s.app.stop_flag = false;
   st.err_flag = false;
   hide_param_edit11(s);

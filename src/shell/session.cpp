@@ -16,12 +16,12 @@
 #include "common/prepost_state.h"
 #include "common/view_panel_state.h"
 #include "common/heat_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "import/deck_state.h"
 #include "import/reader_state.h"
 #include "main_window/main_window_state.h"
 #include "script/dispatch_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "results/contour_state.h"
 #include "common/graph_state.h"
 #include "results/post_panel.h"
@@ -89,6 +89,7 @@ struct Session::Rooms {
   heat::HeatState heat;
   output::OutputPlan output;
   solver::SolverState solver;
+  solver::SolverPick solver_pick;
   commands::SelectionState sel;
   selection::BarState bar;
   model::SetStore sets;
@@ -115,6 +116,7 @@ Session::Session(platform::UiHost& ui_host, std::filesystem::path drive_root)
       heat(rooms_->heat),
       output(rooms_->output),
       solver(rooms_->solver),
+      solver_pick(rooms_->solver_pick),
       sel(rooms_->sel),
       bar(rooms_->bar),
       sets(rooms_->sets),

@@ -49,7 +49,10 @@ struct PostPanel;
 namespace kv::script { struct DispatchState; }
 namespace kv::model { struct SetStore; }
 namespace kv::selection { struct BarState; }
-namespace kv::solver { struct SolverState; }
+namespace kv::solver {
+struct SolverPick;
+struct SolverState;
+}  // namespace kv::solver
 
 namespace kv {
 
@@ -132,6 +135,7 @@ struct Session {
   heat::HeatState& heat;      // heat-exchanger data
   output::OutputPlan& output;
   solver::SolverState& solver;
+  solver::SolverPick& solver_pick;  // the chosen solver and the slots' solver codes (script/solver_pick.h)
   commands::SelectionState& sel;
   selection::BarState& bar;   // the filter bar's looks and the selection lists
   model::SetStore& sets;  // the named node and element sets

@@ -74,8 +74,8 @@ const SolverKind kSolverKinds[12] = {
     {[](Session& s) -> std::string& { return s.solver.calculix.e_cal; }, solver::SolverRadio::Calculix},
     {[](Session& s) -> std::string& { return s.solver.install.e_front; }, solver::SolverRadio::Front},
     {[](Session& s) -> std::string& { return s.solver.panel.e_elf; }, solver::SolverRadio::Elf},
-    {[](Session& s) -> std::string& { return s.solver.foam_install.tools_folder; }, solver::SolverRadio::Blue},
-    {[](Session& s) -> std::string& { return s.solver.e_qlarin; }, solver::SolverRadio::Qlarin},
+    {[](Session& s) -> std::string& { return s.solver_pick.foam_tools_folder; }, solver::SolverRadio::Blue},
+    {[](Session& s) -> std::string& { return s.solver_pick.e_qlarin; }, solver::SolverRadio::Qlarin},
     {[](Session& s) -> std::string& { return s.solver.foam_install.esi_folder; }, solver::SolverRadio::None},
 };
 
@@ -84,7 +84,7 @@ void solvers_from_session(Session& s) {
   SettingsFile& f = s.app.shell.settings;
   for (std::size_t k = 1; k <= 11; ++k) {
     SolverLines& l = f.solvers[k];
-    l.chosen = kSolverKinds[k].radio != solver::SolverRadio::None && s.solver.radio == kSolverKinds[k].radio;
+    l.chosen = kSolverKinds[k].radio != solver::SolverRadio::None && s.solver_pick.radio == kSolverKinds[k].radio;
     l.install_sel = s.solver.install.solver_install_sel[k];
     l.path_box = kSolverKinds[k].box(s);
     l.other_path = s.solver.panel.solver_other_path[k];
@@ -99,7 +99,7 @@ void solvers_to_session(Session& s) {
   solver::FoamInstall& fi = s.solver.foam_install;
   for (std::size_t k = 1; k <= 11; ++k) {
     const SolverLines& l = f.solvers[k];
-    if (l.chosen && kSolverKinds[k].radio != solver::SolverRadio::None) s.solver.radio = kSolverKinds[k].radio;
+    if (l.chosen && kSolverKinds[k].radio != solver::SolverRadio::None) s.solver_pick.radio = kSolverKinds[k].radio;
     s.solver.install.solver_install_sel[k] = l.install_sel;
     kSolverKinds[k].box(s) = l.path_box;
     s.solver.panel.solver_other_path[k] = l.other_path;

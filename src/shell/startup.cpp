@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/set_array.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/font_sizes.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"

@@ -7,10 +7,10 @@
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/batch_make.h"
 #include "solver/calculix_setup.h"
@@ -68,12 +68,12 @@ void Make_BatchFile(Session& s, int k) {
   sv.batch_folder = s.app.temp_root;
   batch_file_path = sv.edit25.empty() ? s.app.work_folder + "kesto_bat.sh" : sv.edit25;
   const std::string& t = sv.slot_tab.slot_batch_make[uk];
-  const double c = std::fabs(s.solver.solver_code[uk]);
+  const double c = std::fabs(s.solver_pick.solver_code[uk]);
   const bool usable = t.size() >= 25 && ends_ci(t, ".txt") && file_exists(s, t);
   const bool by_template =
-      c == 77 || c == 20 || c == 500 || (sv.radio == SolverRadio::Front && sv.c_front == 2) ||
-      sv.radio == SolverRadio::Marc || sv.radio == SolverRadio::Other ||
-      (sv.radio == SolverRadio::Calculix && switched_off(sv.calculix.c_cal) && switched_off(sv.calculix.c_spooles));
+      c == 77 || c == 20 || c == 500 || (s.solver_pick.radio == SolverRadio::Front && sv.c_front == 2) ||
+      s.solver_pick.radio == SolverRadio::Marc || s.solver_pick.radio == SolverRadio::Other ||
+      (s.solver_pick.radio == SolverRadio::Calculix && switched_off(sv.calculix.c_cal) && switched_off(sv.calculix.c_spooles));
   if (usable && by_template) {
     hozon_batch(s, k);
   } else {
@@ -126,7 +126,7 @@ void Make_BatchFile_CalculiX(Session& s, int k) {
   const bool eng = s.app.eng_mode;
   bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text);
   std::string msg;
-  const double code = s.solver.solver_code[uk];
+  const double code = s.solver_pick.solver_code[uk];
   const std::string f = sv.slot_tab.slot_file[uk][1];
   const std::string stem = f.size() >= 4 ? f.substr(0, f.size() - 4) : f;
   sv.slot_tab.slot_file[uk][2] = stem + ".frd";
@@ -144,11 +144,11 @@ void Make_BatchFile_CalculiX(Session& s, int k) {
   const CalculixLines cl = calculix_lines(s, p, code, stem + ".frd");
   const std::string& env = cl.env;
   const std::string& conv = cl.conv;
-  if (cl.ge_oss && sv.combo_static == 3) msg = "Cannot do Pardiso  because Solver is CalculiX-ge-oss.";
-  if (cl.ge_oss && sv.combo_static == 4) msg = "Cannot do Patix    because Solver is CalculiX-ge-oss.";
-  if (cl.pardiso && sv.combo_static == 2) msg = "Cannot do Spooles because Solver is _pardiso or _mkl.";
-  if (cl.pardiso && sv.combo_static == 4) msg = "Cannot do Pastix  because Solver is _pardiso or _mkl.";
-  if (!cl.pardiso && sv.combo_static == 3) msg = "Cannot do Pardiso because Solver is not Pardiso.";
+  if (cl.ge_oss && s.solver_pick.combo_static == 3) msg = "Cannot do Pardiso  because Solver is CalculiX-ge-oss.";
+  if (cl.ge_oss && s.solver_pick.combo_static == 4) msg = "Cannot do Patix    because Solver is CalculiX-ge-oss.";
+  if (cl.pardiso && s.solver_pick.combo_static == 2) msg = "Cannot do Spooles because Solver is _pardiso or _mkl.";
+  if (cl.pardiso && s.solver_pick.combo_static == 4) msg = "Cannot do Pastix  because Solver is _pardiso or _mkl.";
+  if (!cl.pardiso && s.solver_pick.combo_static == 3) msg = "Cannot do Pardiso because Solver is not Pardiso.";
 
   // A deck that is itself the work copy runs where it lies: the copy run
   // would delete it first.
@@ -221,7 +221,7 @@ void Make_BatchFile_Marc(Session& s, int k) {
   const std::string f = sv.slot_tab.slot_file[uk][1];
   if (f.size() <= 3) return;
   std::string e = ".t19";
-  switch (sv.radio) {
+  switch (s.solver_pick.radio) {
     case SolverRadio::Marc: e = ".t19"; break;
     case SolverRadio::Nisa:
     case SolverRadio::Nei: e = ".out"; break;

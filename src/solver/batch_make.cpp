@@ -7,11 +7,11 @@
 #include "common/name_tokens.h"
 #include "model/path_names.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/solver_files.h"
@@ -58,7 +58,7 @@ std::string Define_Batch_Make_file(Session& s, int caller) {
         {SolverRadio::Front, "batch_make_front.txt"}, {SolverRadio::Other, "batch_make_other.txt"},
     };
     for (const auto& [radio, file] : kStandard)
-      if (sv.radio == radio) path = s.app.temp_root + "KESTROVAN\\" + file;
+      if (s.solver_pick.radio == radio) path = s.app.temp_root + "KESTROVAN\\" + file;
   }
   if (named) {
     if (file_exists(s, path)) {
@@ -104,7 +104,7 @@ void hozon_batch(Session& s, int k) {
   const std::string template_path = st.slot_batch_make[uk];
   const std::string f = st.slot_file[uk][1];
   if (f.size() <= 5 || !file_exists(s, template_path)) return;
-  if (sv.radio == SolverRadio::Marc) st.slot_file[uk][2] = f.substr(0, f.size() - 4) + ".t19";
+  if (s.solver_pick.radio == SolverRadio::Marc) st.slot_file[uk][2] = f.substr(0, f.size() - 4) + ".t19";
 
   std::vector<std::string> out;
   int n = 0;
@@ -129,7 +129,7 @@ void hozon_batch(Session& s, int k) {
       s.ui.notice("Exceed Limitation of Num. of batchfile Lines.");
       break;
     }
-    out.push_back(app::henkan_marc_line(s, line, "", "", k, 0));
+    out.push_back(app::henkan_batch_line(s, line, k, st.slot_file[uk][1]));
   }
   if (out.size() < 2) return;
   sv.edit25 = batch_file_path;
@@ -143,8 +143,8 @@ void hozon_batch(Session& s, int k) {
 
 int read_qhxin(Session& s, int mode) {
   SolverState& sv = s.solver;
-  auto& extra = sv.slot_tab.slot_out_extra;
-  const std::string& exe = sv.e_qlarin;
+  auto& extra = s.output.slot_out_extra;
+  const std::string& exe = s.solver_pick.e_qlarin;
   const bool drive = exe.size() > 5 && exe[1] == ':' && platform::is_path_separator(exe[2]);
   if (!drive || !ends_with_ci(exe, ".exe") || !file_exists(s, exe)) return 0;
   if (mode <= 1) {
@@ -173,7 +173,7 @@ int read_qhxin(Session& s, int mode) {
 }
 
 std::string para_qhxin(const Session& s, const std::string& name) {
-  const auto& extra = s.solver.slot_tab.slot_out_extra;
+  const auto& extra = s.output.slot_out_extra;
   const std::string& override_text = extra[2][0];
   const std::string text =
       override_text.size() >= 8 && override_text[0] == '+' ? override_text.substr(2) : extra[3][0];

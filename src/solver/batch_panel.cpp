@@ -28,7 +28,7 @@ void output_3Click(Session& s) {
   const bool panel26_was = panel26;
   const std::string rf = s.readers.result_file;
   const std::string base = model::Aname(rf);
-  const double code = s.solver.solver_code[10];
+  const double code = s.solver_pick.solver_code[10];
   const long rounded = std::lround(code);
   const bool vis = rf.size() >= 17 && model::lower_copy(rf.substr(rf.size() - 17)) == ".vis_psf.0001.inp";
   const bool nei = ends_ci(base, "neih");

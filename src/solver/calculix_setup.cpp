@@ -52,7 +52,7 @@ std::string define_bexe(Session& s) {
   const std::string &p1 = c.e_cal, &p2 = c.e_spooles;
   const bool on1 = switched_on(c.c_cal), on2 = switched_on(c.c_spooles);
   const bool abs1 = drive_path(p1), abs2 = drive_path(p2);
-  const std::string option = combo_text(sv.combo_static);
+  const std::string option = combo_text(s.solver_pick.combo_static);
   const bool pard = model::bufcheck_buf(option, "PARDISO"), chol = model::bufcheck_buf(option, "CHOLESKY");
   std::string r = "*";
   bool taken2 = false;

@@ -5,9 +5,9 @@
 
 #include "model/path_names.h"
 #include "model/text.h"
-#include "output/output_plan.h"
 #include "platform/codepage.h"
 #include "platform/gcc12.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/file_copy.h"
@@ -56,7 +56,7 @@ void Make_BatchFile_UNV(Session& s, int k) {
   const bool work_layout = rf.work_qlarin_index == 0 && !save;
   if (!save && rf.work_qlarin_index != 0) rf.work_qlarin_index = 2;
 
-  const std::string& exe = sv.e_qlarin;
+  const std::string& exe = s.solver_pick.e_qlarin;
   const bool exe_ok = exe.size() >= 2 && exe[1] == ':' && program_or_exe(s, program_path(exe));
   if (k < 1 || k > 8 || !exe_ok) {
     sv.a_panel_shown = true;
@@ -148,7 +148,7 @@ void Make_BatchFile_UNV(Session& s, int k) {
   const std::string w = s.app.work_folder + "Ktemp";
   const std::string stem = work_layout ? w : sub + b;
   std::string friction = q + "qhxin.txt";
-  const std::string& extra = sv.slot_tab.slot_out_extra[1][col];
+  const std::string& extra = s.output.slot_out_extra[1][col];
   if (!model::equal_ignoring_case(extra, friction) && model::lower_copy(std::string_view(extra).substr(extra.size() >= 10 ? extra.size() - 10 : 0)) == "_qhxin.txt")
     friction = stem + "_qhxin.txt";
   if (!file_exists(s, friction)) s.ui.notice(friction + " does not exist");

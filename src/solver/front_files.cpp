@@ -92,7 +92,7 @@ bool hecmw_ex_check(Session& s, double code, const std::string& input) {
 }
 
 void hecmw_after_save(Session& s, const std::string& saved) {
-  const double code = s.solver.solver_code[10];
+  const double code = s.solver_pick.solver_code[10];
   const long c = std::lround(std::fabs(code));
   const bool front = (c >= 55 && c <= 58) || (ends_ci(saved, ".msh") && s.solver.t_front_blue);
   if (!front) return;
@@ -103,7 +103,7 @@ void Make_BatchFile_Front_Kestotemp(Session& s, int k) {
   installed(s);
   if (k < 1 || k > 8 || !front_exe_check(s)) return;
   const auto uk = static_cast<std::size_t>(k);
-  if (s.solver.solver_code[uk] <= -1) {
+  if (s.solver_pick.solver_code[uk] <= -1) {
     Make_BatchFile_Front_Nyuuryoku(s, k);
     return;
   }

@@ -38,7 +38,7 @@ void status_texts(Session& s, double r) {
   SolverState& sv = installed(s);
   for (const Kind& k : kKinds)
     if (near(r, k.code)) {
-      sv.combo_static = k.combo;
+      s.solver_pick.combo_static = k.combo;
       sv.b_teisi = k.caption;
       return;
     }
@@ -57,7 +57,7 @@ double Input_type(Session& s, const std::string& path) {
   const std::string ext = model::lower_copy(std::string_view(path).substr(path.size() - 4));
   SolverState& sv = s.solver;
   if (ext == ".inp") {
-    r = (sv.radio == SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh) ? 30 : 40 + Input_type_caL(s, path);
+    r = (s.solver_pick.radio == SolverRadio::Abaqus && s.app.edition != Edition::QLarinMesh) ? 30 : 40 + Input_type_caL(s, path);
     status_texts(s, r);
     return r;
   }
@@ -85,16 +85,16 @@ double Input_type(Session& s, const std::string& path) {
     if (ext == ".msh") {
       if (has(low, "fluent") || has(low, "gambit") || has(low, "tgrid") || has(low, "dimension:")) { r = 80; break; }
       if (has(low, "nastr")) { r = 58; break; }
-      if (has(low, "past")) { r = 57.4; sv.combo_static = 4; break; }
-      if (has(low, "pard")) { r = 57.3; sv.combo_static = 3; break; }
-      if (has(low, "spoo")) { r = 57.2; sv.combo_static = 2; break; }
-      if (has(low, "chol")) { r = 57.1; sv.combo_static = 1; break; }
-      if (has(low, "iter") && has(low, "scal")) { r = 57.01; sv.combo_static = 0; break; }
+      if (has(low, "past")) { r = 57.4; s.solver_pick.combo_static = 4; break; }
+      if (has(low, "pard")) { r = 57.3; s.solver_pick.combo_static = 3; break; }
+      if (has(low, "spoo")) { r = 57.2; s.solver_pick.combo_static = 2; break; }
+      if (has(low, "chol")) { r = 57.1; s.solver_pick.combo_static = 1; break; }
+      if (has(low, "iter") && has(low, "scal")) { r = 57.01; s.solver_pick.combo_static = 0; break; }
       if (w4 == "!nod" && r == 55) {
         if (sv.e_front_font != kBlack) r = 56;
         if (sv.e_front_font == model::RColor(0, 0, 255)) r = 57;
         if (sv.e_front_font == model::RColor(255, 0, 0)) r = 58;
-        sv.combo_static = 6;
+        s.solver_pick.combo_static = 6;
         break;
       }
     }

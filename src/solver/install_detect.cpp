@@ -245,7 +245,7 @@ void QLA_set_b(Session& s) {
     for (int pass = 0; pass < (second ? 2 : 1); ++pass) {
       if (pass == 1) probe[0] = model::lower_copy(own.substr(0, 1))[0];
       if (file_exists(s, probe)) {
-        s.solver.e_qlarin = probe;
+        s.solver_pick.e_qlarin = probe;
         s.solver.panel.t_qlarin = "Q-LArin";
         return;
       }
@@ -255,7 +255,7 @@ void QLA_set_b(Session& s) {
 
 void QLA_set(Session& s) {
   SolverState& sv = s.solver;
-  if (sv.e_qlarin.size() < 2 || sv.e_qlarin[1] != ':' || !file_exists(s, sv.e_qlarin)) {
+  if (s.solver_pick.e_qlarin.size() < 2 || s.solver_pick.e_qlarin[1] != ':' || !file_exists(s, s.solver_pick.e_qlarin)) {
     QLA_set_b(s);
     return;
   }

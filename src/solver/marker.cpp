@@ -59,7 +59,7 @@ bool marker_exists(const Session& s) {
 
 void Delete_KTDir(Session& s) {
   remove_spellings(s, "ktdir.out");
-  if (s.solver.radio == SolverRadio::Qlarin) {
+  if (s.solver_pick.radio == SolverRadio::Qlarin) {
     remove_spellings(s, "ktemp1.unv");
     remove_spellings(s, "ktemp_therm_01.unv");
   }

@@ -187,7 +187,7 @@ void Make_BatchFile_NEi(Session& s, int k) {
   SlotTable& st = s.solver.slot_tab;
   const std::string f = st.slot_file[uk][1];
   if (f.size() <= 3) return;
-  const int c = static_cast<int>(std::lround(std::fabs(s.solver.solver_code[uk])));
+  const int c = static_cast<int>(std::lround(std::fabs(s.solver_pick.solver_code[uk])));
   const std::string& work = s.app.work_folder;
   remove_file_nastran_setup(s, work + "kesto_bat2.sh");
   std::string cmd = define_buf6ft(s, c);

@@ -51,7 +51,7 @@ std::string msg(const Session& s, const std::string& en, const std::string& ja) 
 // four times between two layouts of the set-up panel.
 void install_request(Session& s, int kind, const std::string& text) {
   FoamInstall& fi = s.solver.foam_install;
-  if (folder_exists(s, s.solver.foam_install.tools_folder) || folder_exists(s, fi.esi_folder)) return;
+  if (folder_exists(s, s.solver_pick.foam_tools_folder) || folder_exists(s, fi.esi_folder)) return;
   int& shown = fi.install_requests[static_cast<std::size_t>(kind)];
   if (shown >= 4) return;
   ++shown;
@@ -60,7 +60,7 @@ void install_request(Session& s, int kind, const std::string& text) {
 }
 
 bool blue_box_ok(const Session& s) {
-  const std::string& f = s.solver.foam_install.tools_folder;
+  const std::string& f = s.solver_pick.foam_tools_folder;
   return folder_exists(s, f) && model::bufcheck_buf(f, "bluecfd");
 }
 
@@ -92,7 +92,7 @@ bool esi_usable(const Session& s, const std::string& folder, const std::string& 
 
 void blue_set(Session& s) {
   FoamInstall& fi = installed(s).foam_install;
-  const std::string& f = s.solver.foam_install.tools_folder;
+  const std::string& f = s.solver_pick.foam_tools_folder;
   fi.blue_font = 0;
   if (!blue_installation(s, f)) {
     blue_set_m(s);
@@ -133,7 +133,7 @@ void blue_set_m(Session& s) {
             continue;
           }
           found = true;
-          s.solver.foam_install.tools_folder = c;
+          s.solver_pick.foam_tools_folder = c;
           fi.items[0] = c;
           fi.blue_font = kBlue;
           fi.blue_bg = model::RColor(205, 205, 255);
@@ -211,7 +211,7 @@ void ESI_set_m(Session& s, int floor) {
 }
 
 int e_Blue(const Session& s) {
-  const std::string& f = s.solver.foam_install.tools_folder;
+  const std::string& f = s.solver_pick.foam_tools_folder;
   int result = 0;
   if (f.size() > 6)
     for (int y = 2016; y <= 2023; ++y)

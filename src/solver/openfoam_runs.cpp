@@ -82,7 +82,7 @@ std::string marker_copy(const Session& s, const std::string& from) {
 std::string foam_batch_path(const Session& s) { return s.app.work_folder + "kesto_bat.sh"; }
 
 std::vector<std::string> blue_environment(const Session& s) {
-  const std::string& blue = s.solver.foam_install.tools_folder;
+  const std::string& blue = s.solver_pick.foam_tools_folder;
   const std::string of8 = blue + "\\setvars_OF8.sh";
   return {". " + sh_path(s, file_exists(s, of8) ? of8 : blue + "\\setvars.sh"),
           "export PATH=" + sh_path(s, blue + "\\msys64\\usr\\bin") + ":\"$PATH\""};

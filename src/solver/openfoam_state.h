@@ -1,7 +1,7 @@
 // The OpenFOAM installations and the OpenFOAM panel's run controls: the
 // blueCFD-Core and ESI folders with their confirmed marks, the installation
 // chooser, and what the panel's actions keep between calls. The blueCFD
-// folder's text itself is the panel's tools folder (readers.foam).
+// folder's text itself is the chosen solver's (SolverPick::foam_tools_folder).
 #pragma once
 
 #include <array>
@@ -10,7 +10,6 @@
 namespace kv::solver {
 
 struct FoamInstall {
-  std::string tools_folder;  // E_Blue: the OpenFOAM tools folder
   // E_Blue: font blue when confirmed, black otherwise; the background tells
   // what the last search found.
   int blue_font = 0, blue_bg = 0xFFFFFF;

@@ -45,13 +45,13 @@ int define_k10_f(const Session& s, const std::string& path) {
   int k = 0;
   if (e4 == ".vtk") k = 70;
   if (e4 == ".unv") {
-    if (sv.radio == SolverRadio::Blue) k = 70;
-    if (s.app.edition == Edition::QLarinMesh || sv.radio == SolverRadio::Qlarin) k = 77;
+    if (s.solver_pick.radio == SolverRadio::Blue) k = 70;
+    if (s.app.edition == Edition::QLarinMesh || s.solver_pick.radio == SolverRadio::Qlarin) k = 77;
   }
   if (e4 == ".mag") k = 25;
   if (e4 == ".t19") k = 20;
   if (e4 == ".dat") k = 30;
-  if (e4 == ".out") k = sv.radio == SolverRadio::Nisa ? 1 : 11;
+  if (e4 == ".out") k = s.solver_pick.radio == SolverRadio::Nisa ? 1 : 11;
   if (e4 == ".frd") k = 40;
   if (e4 == ".inp") {
     k = 55;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/text.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/chain_batch.h"
 #include "solver/front_files.h"
@@ -19,7 +19,7 @@ namespace kv::solver {
 
 void Make_BatchFile_Other(Session& s, int k) {
   if (k < 1 || k > 8) return;
-  switch (static_cast<int>(std::lround(std::fabs(s.solver.solver_code[static_cast<std::size_t>(k)])))) {
+  switch (static_cast<int>(std::lround(std::fabs(s.solver_pick.solver_code[static_cast<std::size_t>(k)])))) {
     case 11:
     case 12: Make_BatchFile_NEi(s, k); break;
     case 25: Make_BatchFile_Elf(s, k); break;
@@ -44,7 +44,7 @@ bool other_solver_ex_check(Session& s, double code) {
     return false;
   }
   if (code == 77) {
-    const std::string& e = s.solver.e_qlarin;
+    const std::string& e = s.solver_pick.e_qlarin;
     return e.size() >= 2 && e[1] == ':' && (program_file_exists(s, e) || program_file_exists(s, e + ".exe"));
   }
   return false;
@@ -52,12 +52,12 @@ bool other_solver_ex_check(Session& s, double code) {
 
 void before_batch_file(Session& s, int) {
   const RunFilesState& f = s.solver.files;
-  if (s.solver.radio == SolverRadio::Nei && f.vsn_use_index != 1 && !model::bufcheck_buf(f.vsn_use, "no")) auto_vss_hozon(s);
+  if (s.solver_pick.radio == SolverRadio::Nei && f.vsn_use_index != 1 && !model::bufcheck_buf(f.vsn_use, "no")) auto_vss_hozon(s);
 }
 
 void after_batch_file(Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
-  const double code = s.solver.solver_code[uk];
+  const double code = s.solver_pick.solver_code[uk];
   const long c = std::lround(std::fabs(code));
   if (c >= 55 && c <= 58) hecmw_ex_check(s, code, s.solver.slot_tab.slot_file[uk][1]);
   if (code == 77) copy_file_to_folda(s, std::to_string(k) + "-" + s.solver.batch_file_path);

@@ -129,7 +129,7 @@ void ktemp_check(Session& s, int k) {
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   SlotRow& row = st.rows[uk];
-  const int code = static_cast<int>(std::lround(s.solver.solver_code[uk]));
+  const int code = static_cast<int>(std::lround(s.solver_pick.solver_code[uk]));
   double size = 0;
   std::string size_text;
   std::string label = row.time.substr(0, 4);
@@ -140,7 +140,7 @@ void ktemp_check(Session& s, int k) {
       const auto written = fs::last_write_time(*f, ec);
       size = ec ? 0 : static_cast<double>(bytes) / 1000;
       // The sibling solver's results may be older when its listings are not kept.
-      const int limit = sv.files.copy_lst == 1 && sv.radio == SolverRadio::Qlarin ? 360 : 40;
+      const int limit = sv.files.copy_lst == 1 && s.solver_pick.radio == SolverRadio::Qlarin ? 360 : 40;
       const auto age = std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() - written);
       if (age.count() > limit) size = 0;
     }
@@ -214,7 +214,7 @@ void jpeg_make(Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
   const std::string& deck = s.solver.slot_tab.slot_file[uk][1];
   if (deck.size() < 4) return;
-  const int code = static_cast<int>(std::lround(s.solver.solver_code[uk]));
+  const int code = static_cast<int>(std::lround(s.solver_pick.solver_code[uk]));
   const std::string stem = deck.substr(0, deck.size() - 4);
   const std::string suffix = code == 2 || code == 3 ? "_heat.jpg" : code == 12 ? "_NEiH.jpg" : ".jpg";
   move_picture(s, stem + "_temp.jpg", stem + suffix);
@@ -242,7 +242,7 @@ void batch_Start(Session& s) {
     const auto uk = static_cast<std::size_t>(k);
     SlotRow& row = st.rows[uk];
     if (s.app.stop_flag || !row.check_shown || !row.checked) continue;
-    double& code = s.solver.solver_code[uk];
+    double& code = s.solver_pick.solver_code[uk];
     if (code <= 0 || s.app.edition == Edition::RNVetch || std::lround(code) == 40) code = Input_type(s, st.slot_file[uk][1]);
     // In the model-generator edition a plain FrontISTR slot is a heat run
     // followed by a CalculiX stress stage.
@@ -251,7 +251,7 @@ void batch_Start(Session& s) {
       char shown[32];
       std::snprintf(shown, sizeof shown, "%g", code);
       // The NEi Nastran choice names its engine.
-      const std::string name = sv.radio == SolverRadio::Nei ? "AutoDesk(NEi)Nastran" + sv.install.c_nei : std::string();
+      const std::string name = s.solver_pick.radio == SolverRadio::Nei ? "AutoDesk(NEi)Nastran" + sv.install.c_nei : std::string();
       const std::string text = eng ? " Solver " + name + " Does not Exist."
                                    : " 計算ソフト " + name + " がインストールされていません。ソルバー設定に問題があります。" + shown;
       st.status_bar2 = text;

@@ -38,7 +38,7 @@ void paint_second_panel(const Session& s, SlotRow& row, int colour) {
 
 RunLabel run_label(const Session& s, int k) {
   const auto uk = static_cast<std::size_t>(k);
-  const double code = std::fabs(s.solver.solver_code[uk]);
+  const double code = std::fabs(s.solver_pick.solver_code[uk]);
   RunLabel r;
   switch (static_cast<int>(std::lround(code))) {
     case 1: r.text = " NISA2-STATIC"; break;
@@ -144,7 +144,7 @@ RunEnd keisan(Session& s, int k) {
 
   // The sibling suite's steps follow the run into the deck's save folder.
   std::optional<StepCopies> steps;
-  if (std::lround(s.solver.solver_code[uk]) == 77) steps.emplace().before_launch(s, k);
+  if (std::lround(s.solver_pick.solver_code[uk]) == 77) steps.emplace().before_launch(s, k);
   const int pid = shell_exec(s, k);
   const EmergencyButtons& emergency = s.part<EmergencyButtons>();
   if (pid != 0 && emergency.show) emergency.show(s, true);

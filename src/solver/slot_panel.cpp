@@ -5,7 +5,7 @@
 
 #include "common/waits.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/slot_register.h"
@@ -126,7 +126,7 @@ void bfeDblClick(Session& s, int k, const std::optional<std::string>& chosen) {
   touroku_bfile_Dyomi(s, k, chosen);
   const auto uk = static_cast<std::size_t>(k);
   // Only a registration that took gets its batch file.
-  const bool registered = chosen && s.solver.slot_tab.slot_file[uk][1] == *chosen && s.solver.solver_code[uk] != 0;
+  const bool registered = chosen && s.solver.slot_tab.slot_file[uk][1] == *chosen && s.solver_pick.solver_code[uk] != 0;
   if (registered && k <= 4) Make_BatchFile(s, k);
   BZset_x(s);
 }
@@ -164,7 +164,7 @@ bool Button7Click(Session& s) {
 bool t_sakujyo(Session& s, int kyousei) {
   SlotTable& st = s.solver.slot_tab;
   auto& rows = st.rows;
-  auto& code = s.solver.solver_code;
+  auto& code = s.solver_pick.solver_code;
   auto& out_files = s.output.slot_out_files;
   std::array<bool, 9> keep{};
   for (int k = 1; k <= 8; ++k) keep[static_cast<std::size_t>(k)] = rows[static_cast<std::size_t>(k)].checked;
@@ -210,7 +210,7 @@ bool t_sakujyo(Session& s, int kyousei) {
       for (int e = 1; e <= 2; ++e)
         st.slot_solver_opt[un][static_cast<std::size_t>(e)] = st.slot_solver_opt[uk][static_cast<std::size_t>(e)];
       for (int r = 1; r <= 30; ++r) out_files[static_cast<std::size_t>(r)][un] = out_files[static_cast<std::size_t>(r)][uk];
-      for (int r = 1; r <= 3; ++r) st.slot_out_extra[static_cast<std::size_t>(r)][un] = st.slot_out_extra[static_cast<std::size_t>(r)][uk];
+      for (int r = 1; r <= 3; ++r) s.output.slot_out_extra[static_cast<std::size_t>(r)][un] = s.output.slot_out_extra[static_cast<std::size_t>(r)][uk];
       code[un] = code[uk];
       SlotRow& to = rows[un];
       to.name = from.name;
@@ -230,7 +230,7 @@ bool t_sakujyo(Session& s, int kyousei) {
       code[um] = 0;
       for (int e = 1; e <= 3; ++e) st.slot_file[um][static_cast<std::size_t>(e)].clear();
       for (int r = 1; r <= 30; ++r) out_files[static_cast<std::size_t>(r)][um].clear();
-      for (int r = 1; r <= 3; ++r) st.slot_out_extra[static_cast<std::size_t>(r)][um].clear();
+      for (int r = 1; r <= 3; ++r) s.output.slot_out_extra[static_cast<std::size_t>(r)][um].clear();
       SlotRow& r = rows[um];
       r.time.clear();
       r.label.clear();

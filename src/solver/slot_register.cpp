@@ -9,8 +9,8 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
 #include "platform/paths.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
@@ -77,7 +77,7 @@ bool bcheck(const Session& s, const std::string& name) {
   const std::string& f = st.slot_file[static_cast<std::size_t>(st.batch_slot)][1];
   if (f.size() != name.size()) return false;
   if (f == name) return true;
-  return s.solver.radio == SolverRadio::Elf && f.size() >= 2 && f.compare(0, f.size() - 2, name, 0, name.size() - 2) == 0;
+  return s.solver_pick.radio == SolverRadio::Elf && f.size() >= 2 && f.compare(0, f.size() - 2, name, 0, name.size() - 2) == 0;
 }
 
 void register_saved_deck(Session& s, const std::string& deck) {
@@ -88,7 +88,7 @@ void register_saved_deck(Session& s, const std::string& deck) {
   const int k = st.batch_slot;
   st.slot_file[static_cast<std::size_t>(k)][1] = deck;
   touroku_bfile_a(s, k);
-  s.solver.solver_code[static_cast<std::size_t>(k)] = s.solver.solver_code[10];
+  s.solver_pick.solver_code[static_cast<std::size_t>(k)] = s.solver_pick.solver_code[10];
 }
 
 void touroku_bfile_a(Session& s, int k) {
@@ -102,20 +102,20 @@ void touroku_bfile_a(Session& s, int k) {
     if (i > s.output.out_file_count) row[0].clear();
     row[uk] = row[0];
   }
-  if (sv.radio == SolverRadio::Qlarin)
-    for (int i = 1; i <= 3; ++i) st.slot_out_extra[static_cast<std::size_t>(i)][uk] = st.slot_out_extra[static_cast<std::size_t>(i)][0];
+  if (s.solver_pick.radio == SolverRadio::Qlarin)
+    for (int i = 1; i <= 3; ++i) s.output.slot_out_extra[static_cast<std::size_t>(i)][uk] = s.output.slot_out_extra[static_cast<std::size_t>(i)][0];
   const std::string f = st.slot_file[uk][1];
   st.status_bar2 = f;
   const double t = Input_type(s, f);
   if (t != 0) {
-    double& code = s.solver.solver_code[uk];
+    double& code = s.solver_pick.solver_code[uk];
     if (code <= 0 || rn_vetch_slot_register(s)) code = t;
     SlotRow& row = st.rows[uk];
     row.name = model::Aname_A(f);
     row.checked = row.check_shown = true;
     row.size.clear();
     row.name_bg = row.label_bg = row.size_bg = row.make_bg = row.file_bg = row.time_bg = kWhite;
-    if (sv.radio == SolverRadio::Blue) {
+    if (s.solver_pick.radio == SolverRadio::Blue) {
       std::string case_folder, mesh;
       if (model::lower_copy(tail(f, 4)) == ".unv") {
         case_folder = model::Dname_path_ya(f);
@@ -138,17 +138,17 @@ void touroku_bfile_a(Session& s, int k) {
       row.batch_file.clear();
       row.time.clear();
       for (int j = 1; j <= 8; ++j)
-        if (heat_kind(s.solver.solver_code[static_cast<std::size_t>(j)])) st.panel2_shown = true;
+        if (heat_kind(s.solver_pick.solver_code[static_cast<std::size_t>(j)])) st.panel2_shown = true;
     }
   }
   touroku_font_color_set(s, k);
-  const std::string& q = sv.e_qlarin;
+  const std::string& q = s.solver_pick.e_qlarin;
   const bool qlarin_set = q.size() >= 10 && q[1] == ':' && file_exists(s, q);
-  if (!s.app.batch_mode && (qlarin_set || sv.radio == SolverRadio::Marc) && sv.make_batch_file) sv.make_batch_file(s, k);
+  if (!s.app.batch_mode && (qlarin_set || s.solver_pick.radio == SolverRadio::Marc) && sv.make_batch_file) sv.make_batch_file(s, k);
 }
 
 std::string dyomi_filter(const Session& s) {
-  const std::string e = s.solver.data_ext.size() >= 4 ? s.solver.data_ext.substr(1, 3) : "";
+  const std::string e = s.solver_pick.data_ext.size() >= 4 ? s.solver_pick.data_ext.substr(1, 3) : "";
   return e + "|*" + e;
 }
 
@@ -156,7 +156,7 @@ std::string dyomi_refusal(Session& s, const std::string& file) {
   const bool eng = s.app.eng_mode;
   if (!file_exists(s, file)) return eng ? "(The file does not exist.)" : "（ファイルが存在しません）";
   if (model::Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, app::ask_main_window(s, &app::WindowAsks::scheme_text), file, s.heat.boiler_loaded)) return eng ? "(Its name is not fit.)" : "（ファイル名が不適切です）";
-  const std::string& ext = s.solver.data_ext;
+  const std::string& ext = s.solver_pick.data_ext;
   if (!model::equal_ignoring_case(tail(file, 4), tail(ext, 4))) {
     // Before a solver is chosen there is no extension to match.
     if (ext.find('.') == std::string::npos)
@@ -191,8 +191,8 @@ void touroku_bfile_Dyomi(Session& s, int k, const std::optional<std::string>& ch
     return finish();
   }
   st.slot_file[uk][1] = file;
-  double& code = s.solver.solver_code[uk];
-  code = sv.radio == SolverRadio::Marc ? 20 : Input_type(s, file);
+  double& code = s.solver_pick.solver_code[uk];
+  code = s.solver_pick.radio == SolverRadio::Marc ? 20 : Input_type(s, file);
   st.input_folder = model::Dname_path_ya(file);
   if (rn_vetch_slot_register(s)) batch_panel2_visible(s);
   else st.panel2_shown = false;
@@ -255,7 +255,7 @@ std::string solver_ql_missing_text(const Session& s) {
 }
 
 bool solver_ql_check(Session& s) {
-  if (s.solver.e_qlarin.size() > 10) return true;
+  if (s.solver_pick.e_qlarin.size() > 10) return true;
   s.ui.notice(solver_ql_missing_text(s));
   return false;
 }

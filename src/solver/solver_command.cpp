@@ -11,8 +11,8 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
 #include "common/params_state.h"
+#include "script/output_plan.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
@@ -56,7 +56,7 @@ bool batch_choice(const std::string& box) { return box.starts_with("バッチ") 
 // The closing step of the main form (after every error from the CalculiX options on).
 void closing(Session& s) {
   if (s.solver.stress_name_shown) s.solver.stress_name_font = model::RColor(155, 55, 25);
-  app::edit_save_set(s, s.solver.data_ext);
+  app::edit_save_set(s, s.solver_pick.data_ext);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void Define_Solver(Session& s, int i) {
 
   // 1-3. Reset, no-run words, the hidden check box.
   o.out_file_count = 0;
-  s.solver.solver_code[10] = 0;
+  s.solver_pick.solver_code[10] = 0;
   sv.stress_name_shown = false;
   sv.template_flag = false;
   sv.check_box_flag = true;
@@ -112,7 +112,7 @@ void Define_Solver(Session& s, int i) {
     plain(80);
     s.model.face_conv = true;
     app::ask_main_window(s, &app::WindowAsks::set_face_label, "Fluent 面番号");
-    sv.radio = SolverRadio::Blue;
+    s.solver_pick.radio = SolverRadio::Blue;
     sv.fluent_blue = 0;
   }
   if (w5 == "ansys") {
@@ -121,7 +121,7 @@ void Define_Solver(Session& s, int i) {
   }
   if (w4 == "blue") {
     plain(70);
-    sv.radio = SolverRadio::Blue;
+    s.solver_pick.radio = SolverRadio::Blue;
   }
   if (w4 == "marc") plain(20);
   if (w4 == "abaq") plain(30);
@@ -129,7 +129,7 @@ void Define_Solver(Session& s, int i) {
   if (w5 == "nxnas" || w5 == "nx-na") plain(12);
   if (w4 == "cali" || w4 == "calc") {
     plain(40);
-    sv.combo_static_white = true;
+    s.solver_pick.combo_static_white = true;
   }
   if (w4 == "q-la" || w4 == "q_la" || w4 == "qlar") plain(77);
   if (w5 == "other" || w5 == "sonot") plain(500);
@@ -158,7 +158,7 @@ void Define_Solver(Session& s, int i) {
 
   // 5-7. The OpenFOAM mesh converter, the sibling solver's work folder, the
   // temperature radio buttons.
-  if (sv.radio == SolverRadio::Blue) {
+  if (s.solver_pick.radio == SolverRadio::Blue) {
     std::string i3 = model::lower_copy(tok[3]);
     unquote(i3);
     if (i3 == ".unv") sv.fluent_blue = 1;
@@ -179,14 +179,14 @@ void Define_Solver(Session& s, int i) {
   int option_item = 0;
   std::string option_text;
   if (code == 40 || code == 57) {
-    sv.combo_static = 6;
+    s.solver_pick.combo_static = 6;
     static constexpr std::string_view kOptions[] = {"ite", "cho", "spo", "par", "pas"};
     static constexpr double kFraction[] = {0.01, 0.1, 0.2, 0.3, 0.4};
     for (int k = 3; k <= 5; ++k) {
       const std::string h = lower_head(tok[static_cast<std::size_t>(k)], 3);
       for (int c = 0; c < 5; ++c) {
         if (h != kOptions[c]) continue;
-        sv.combo_static = c;
+        s.solver_pick.combo_static = c;
         option_item = k;
         code = std::round(code) + kFraction[c];
       }
@@ -194,7 +194,7 @@ void Define_Solver(Session& s, int i) {
     // Without a usable program this already shows the set-up panel, so a
     // deck can be saved on a machine without CalculiX.
     const std::string program = define_bexe(s);
-    switch (sv.combo_static) {
+    switch (s.solver_pick.combo_static) {
       case 0: option_text = " ITERATIVE SCALING"; break;
       case 1: option_text = " ITERATIVE CHOLESKY"; break;
       case 2: option_text = " SPOOLES"; break;
@@ -216,7 +216,7 @@ void Define_Solver(Session& s, int i) {
       sv.a_panel_shown = true;
     }
   }
-  s.solver.solver_code[10] = code;
+  s.solver_pick.solver_code[10] = code;
 
   // 11-13. Output number, the empty first output, the solver word.
   int number = 1;
@@ -247,22 +247,22 @@ void Define_Solver(Session& s, int i) {
   }
 
   // 14. The radio buttons.
-  if (n >= 1 && n <= 3) sv.radio = SolverRadio::Nisa;
-  if (n >= 55 && n <= 58) sv.radio = SolverRadio::Front;
-  if (n == 11) sv.radio = SolverRadio::Nei;
-  if (n == 20) sv.radio = SolverRadio::Marc;
-  if (n == 30) sv.radio = SolverRadio::Abaqus;
-  if (n == 40) sv.radio = SolverRadio::Calculix;
-  if (n == 25) sv.radio = SolverRadio::Elf;
+  if (n >= 1 && n <= 3) s.solver_pick.radio = SolverRadio::Nisa;
+  if (n >= 55 && n <= 58) s.solver_pick.radio = SolverRadio::Front;
+  if (n == 11) s.solver_pick.radio = SolverRadio::Nei;
+  if (n == 20) s.solver_pick.radio = SolverRadio::Marc;
+  if (n == 30) s.solver_pick.radio = SolverRadio::Abaqus;
+  if (n == 40) s.solver_pick.radio = SolverRadio::Calculix;
+  if (n == 25) s.solver_pick.radio = SolverRadio::Elf;
   if (n == 77) {
-    sv.radio = SolverRadio::Qlarin;
+    s.solver_pick.radio = SolverRadio::Qlarin;
     read_qhxin(s, 0);
   }
   sv.e_front_font = n == 56 ? model::RColor(0, 128, 0) : n == 57 ? model::RColor(0, 0, 255) : n == 58 ? model::RColor(255, 0, 0) : kBlack;
-  if (n == 500) sv.radio = SolverRadio::Other;
-  s.solver.rsol_cal = sv.radio == SolverRadio::Calculix;
-  s.solver.qlarin_chosen = sv.radio == SolverRadio::Qlarin;
-  s.solver.foam_solver_chosen = sv.radio == SolverRadio::Blue;
+  if (n == 500) s.solver_pick.radio = SolverRadio::Other;
+  s.solver_pick.rsol_cal = s.solver_pick.radio == SolverRadio::Calculix;
+  s.solver_pick.qlarin_chosen = s.solver_pick.radio == SolverRadio::Qlarin;
+  s.solver_pick.foam_solver_chosen = s.solver_pick.radio == SolverRadio::Blue;
 
   // 15-17. Menu mode and the solver text.
   const int menu = (tok[6].empty() || lower_head(tok[6], 6) == "nyuury") ? 1 : script::Buf_to_Int(s, i, tok[6]);
@@ -285,7 +285,7 @@ void Define_Solver(Session& s, int i) {
     for (std::size_t p = 0; p < item2.size(); ++p) {
       if (item2[p] != '.') continue;
       ++periods;
-      s.solver.data_ext = item2.substr(p);
+      s.solver_pick.data_ext = item2.substr(p);
       o.out_name_part[static_cast<std::size_t>(number)] = item2.substr(0, p);
       if (item2.size() >= 5 && p > 0) name_text += platform::worded(eng, "　ピリオド前のつづり=%1", {item2.substr(0, p)});
     }
@@ -344,7 +344,7 @@ void Define_Solver(Session& s, int i) {
     row.batch_make = sv.batch_make_file;
     row.check_shown = sv.check_box_flag;
     summary = platform::worded(eng, "%1計算ソフト=%2 バッチ順=%3%4 拡張子=%5 バッチ編集ファイル=%6   出力回数=%7",
-                               {number_text, tok[1], slot_no, name_text, s.solver.data_ext, sv.batch_make_file, out_no});
+                               {number_text, tok[1], slot_no, name_text, s.solver_pick.data_ext, sv.batch_make_file, out_no});
   } else {
     sv.rv_v[static_cast<std::size_t>(number)] =
         eng ? " (" + out_no + ") Batch=" + slot_no + " Batch Making file=No use"
@@ -354,7 +354,7 @@ void Define_Solver(Session& s, int i) {
       row.batch_file = s.app.work_folder + "kesto_bat.sh";
     }
     summary = platform::worded(eng, "%1計算ソフト=%2　バッチ順=%3%4 データ拡張子=%5 出力回数=%6  Jbat=%7%8%9",
-                               {number_text, tok[1], slot_no, name_text, s.solver.data_ext, out_no, slot_no, tag, option_text});
+                               {number_text, tok[1], slot_no, name_text, s.solver_pick.data_ext, out_no, slot_no, tag, option_text});
   }
 
   // 24-25. Solver options: items with a period, a quoted one evaluated first.

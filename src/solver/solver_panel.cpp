@@ -141,14 +141,14 @@ void solve_color_set(Session& s) {
   auto& bg = p.bg;
   const bool eng = s.app.eng_mode;
   const bool rn = s.app.edition == Edition::RNVetch;
-  const SolverRadio r = sv.radio;
+  const SolverRadio r = s.solver_pick.radio;
   for (const char* n : {"e_NEi", "E_Nis", "E_Spooles", "E_Marc", "E_Front", "E_ABAQ", "E_CAL", "E_ELF", "E_qlarin", "T_Other"})
     bg[n] = kPlain;
 
   // The deck and result extensions of the solver's format, and the chosen
   // path field; NISA, OpenFOAM and other keep those of the solver before.
   if (const model::FormatRow* row = solver_format(r)) {
-    s.solver.data_ext = std::string(row->ext);
+    s.solver_pick.data_ext = std::string(row->ext);
     sv.result_ext = std::string(row->result);
     if (const char* field = chosen_field(r)) bg[field] = kChosen;
   }
@@ -199,7 +199,7 @@ void solve_color_set(Session& s) {
       default: break;
     }
   }
-  if (sv.e_qlarin.size() > 9 && (r == SolverRadio::Calculix || r == SolverRadio::Qlarin)) {
+  if (s.solver_pick.e_qlarin.size() > 9 && (r == SolverRadio::Calculix || r == SolverRadio::Qlarin)) {
     p.dread = "&Q-Larin-Results(UNV)";
     p.dread_2 = "&Calculix-Results(FRD)";
     p.dread_2_shown = true;
@@ -217,7 +217,7 @@ void solve_color_set(Session& s) {
   bg["d_cal"] = r == SolverRadio::Calculix ? model::RColor(200, 255, 255) : bg["E_CAL"];
 
   // Sibling solver and the work-folder row.
-  const bool qlarin = r == SolverRadio::Qlarin && sv.e_qlarin.size() >= 2 && sv.e_qlarin[1] == ':';
+  const bool qlarin = r == SolverRadio::Qlarin && s.solver_pick.e_qlarin.size() >= 2 && s.solver_pick.e_qlarin[1] == ':';
   if (qlarin) p.label5 = prefix + "Q-Larin";
   bg["Edit22"] = qlarin ? model::RColor(255, 255, 205) : kWhite;
   p.info_edit21 = sv.edit22 = s.app.work_folder;

@@ -1,7 +1,7 @@
-// What the solver command decided and what the run slots hold: the solver
-// chosen on the main window, the CalculiX option box, the run marks of the
-// outputs, the eight run slots with their rows, the batch-making choice and
-// the completion-marker arm.
+// What the solver command decided and what the run slots hold: the run marks
+// of the outputs, the eight run slots with their rows, the solver panels, the
+// batch-making choice and the completion-marker arm. The chosen solver and
+// the slots' solver codes, which lower rooms follow, are in script/solver_pick.h.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "script/solver_pick.h"
 #include "solver/openfoam_state.h"
 #include "solver/run_files_state.h"
 #include "solver/stress_state.h"
@@ -19,9 +20,6 @@ struct Session;
 }
 
 namespace kv::solver {
-
-// The solver radio buttons of the main window.
-enum class SolverRadio { None, Nisa, Nei, Marc, Elf, Abaqus, Calculix, Front, Blue, Qlarin, Other };
 
 // Colours as r + 256 g + 65536 b (model::RColor).
 inline constexpr int kWhite = 0xFFFFFF;
@@ -80,8 +78,6 @@ struct SlotTable {
   std::array<std::string, 11> slot_batch_make{};  // [1..8], [10] the immediate run
   std::array<std::string, 11> slot_batch_file{};
   std::array<std::array<std::string, 4>, 9> slot_solver_opt{};  // [slot][1..3]
-  // The sibling thermal solver's input items: [row 1..3][0 current, 1..8 slot copies].
-  std::array<std::array<std::string, 9>, 4> slot_out_extra{};
   int batch_slot = 0;        // the slot filled last; -k: an overwrite of slot k is pending
   int saved_batch_slot = 0;  // batch_slot when the last save began
   std::array<SlotRow, 9> rows{};
@@ -168,19 +164,6 @@ struct RunHistory {
 };
 
 struct SolverState {
-  SolverRadio radio = SolverRadio::None;
-  bool rsol_cal = false;       // radio button rsol_cal: results are element results (CalculiX)
-  bool qlarin_chosen = false;  // the Q-Larin radio button
-  bool foam_solver_chosen = false;  // the OpenFOAM radio button Rsol_Blue
-  bool run_open = false;       // a series of solver runs started and not yet closed
-  std::string data_ext = "*";  // data file extension of the current solver
-  // Solver code per run slot 1..8; [10] that of the last saved data or result
-  // (80 Fluent, 30 ABAQUS).
-  std::array<double, 11> solver_code{};
-  // CalculiX option box Combo_static: item index (0 ITERATIVE SCALING .. 4
-  // PASTIX, 5 empty, 6 *Auto*) and whether it is still white (no PARDISO line seen).
-  int combo_static = 5;
-  bool combo_static_white = false;
   std::array<bool, 3> run_mark{true, true, true};  // [1..2] the output's run is kept
   std::string summary;  // the last summary line
 
@@ -210,7 +193,6 @@ struct SolverState {
   bool batch_label_shown = false;
   std::string b_teisi_2;           // the running banner's text
   unsigned run_ticks2 = 0;         // clock at the start of the current run (ms)
-  std::string e_qlarin;            // the sibling solver's executable
   int e_front_font = kBlack;       // FrontISTR variant: black 55, green 56, blue 57, red 58
   bool t_front_blue = false;       // a FrontISTR "auto" item
   int c_front = 0;                 // FrontISTR start box; 2 = batch-making file

@@ -8,8 +8,8 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/file_copy.h"
 #include "solver/sh_lines.h"
@@ -80,7 +80,7 @@ std::string kdest_name(Session& s, int i, int k) {
 int copy_Two_File(Session& s, int k, int i) {
   const int m = std::abs(k);
   if (m >= 9 || i == 0) return 0;
-  if (s.solver.radio != SolverRadio::Qlarin) return 0;
+  if (s.solver_pick.radio != SolverRadio::Qlarin) return 0;
   const std::string from = ktema_name(s, i, m), to = kdest_name(s, i, m);
   if (!file_exists(s, from) || (k <= -1 && file_exists(s, to))) return 0;
   const int r = copyfile(s, from, to);
@@ -109,7 +109,7 @@ void all_delete(Session& s, int k, int a, int b) {
 }
 
 void copy_file_to_folda(Session& s, const std::string& text) {
-  if (s.solver.radio != SolverRadio::Qlarin) return;
+  if (s.solver_pick.radio != SolverRadio::Qlarin) return;
   std::string f;
   std::vector<std::string> files;
   if (ends_ci(text, ".bat") || ends_ci(text, ".sh")) {

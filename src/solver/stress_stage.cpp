@@ -64,14 +64,14 @@ void Make_batchfile2_cal_front(Session& s, int k) {
   const std::string r1 = b + ".frd", r2 = b + ".dat", r3 = b + ".dat.ref";
   const bool copy = model::cal_copy(sv.bch_wait, sv.bch_wait_text);
   const std::string p = define_bexe(s);
-  const CalculixLines cl = calculix_lines(s, p, s.solver.solver_code[uk], r1);
+  const CalculixLines cl = calculix_lines(s, p, s.solver_pick.solver_code[uk], r1);
 
   std::string refusal;
-  if (cl.ge_oss && sv.combo_static == 3) refusal = "Cannot do Pardiso  because Solver is calculix-ge-oss.";
-  if (cl.ge_oss && sv.combo_static == 4) refusal = "Cannot do Pastix   because Solver is calculix-ge-oss.";
-  if (cl.pardiso && sv.combo_static == 2) refusal = "Cannot do Spooles because Solver is 12_win64_pard or 12_win64_mkl.";
-  if (cl.pardiso && sv.combo_static == 4) refusal = "Cannot do pastix  because Solver is 12_win64_pard or 12_win64_mkl.";
-  if (!cl.pardiso && sv.combo_static == 3) refusal = "Cannot do Pardiso because Solver is not Pardiso.";
+  if (cl.ge_oss && s.solver_pick.combo_static == 3) refusal = "Cannot do Pardiso  because Solver is calculix-ge-oss.";
+  if (cl.ge_oss && s.solver_pick.combo_static == 4) refusal = "Cannot do Pastix   because Solver is calculix-ge-oss.";
+  if (cl.pardiso && s.solver_pick.combo_static == 2) refusal = "Cannot do Spooles because Solver is 12_win64_pard or 12_win64_mkl.";
+  if (cl.pardiso && s.solver_pick.combo_static == 4) refusal = "Cannot do pastix  because Solver is 12_win64_pard or 12_win64_mkl.";
+  if (!cl.pardiso && s.solver_pick.combo_static == 3) refusal = "Cannot do Pardiso because Solver is not Pardiso.";
 
   const std::string run = sh_path(s, program_path(p)) + " " + (copy ? std::string("ktemp") : sh_path(s, b));
   std::vector<std::string> out = cl.head;
@@ -147,7 +147,7 @@ void prepare_stress_stage(Session& s, int k) {
   const StressSeams& seam = sv.stress;
   const std::string r = slot[2];
   s.readers.result_file = r;
-  const int code = static_cast<int>(std::lround(s.solver.solver_code[uk]));
+  const int code = static_cast<int>(std::lround(s.solver_pick.solver_code[uk]));
   if (code != 12 && (code < 56 || code > 58)) return;
   if (seam.read_heat_result) seam.read_heat_result(s, r, code);
   if (seam.show_temperatures) seam.show_temperatures(s, code);
@@ -171,7 +171,7 @@ void prepare_stress_stage(Session& s, int k) {
       slot[3] = without_vis(r) + (own ? named : std::string("_S.inp"));
       write(seam.output_stress_calculix, slot[3]);
       Make_batchfile2_cal_front(s, k);
-      sv.radio = SolverRadio::Calculix;
+      s.solver_pick.radio = SolverRadio::Calculix;
       solve_color_set(s);
       break;
     }
@@ -179,7 +179,7 @@ void prepare_stress_stage(Session& s, int k) {
       slot[3] = without_vis(r) + "_frtS.nas";
       write(seam.output_stress_nei, slot[3]);
       Make_BatchFile2_Nei(s, k);
-      sv.radio = SolverRadio::Nei;
+      s.solver_pick.radio = SolverRadio::Nei;
       solve_color_set(s);
       break;
     default: break;
@@ -198,7 +198,7 @@ bool stress_stage(Session& s, int k) {
   SlotTable& st = sv.slot_tab;
   const auto uk = static_cast<std::size_t>(k);
   if (!st.radio_stress) return true;
-  const double code = s.solver.solver_code[uk];
+  const double code = s.solver_pick.solver_code[uk];
   const int kind = stress_kind(code);
   const std::string& deck = st.slot_file[uk][3];
   st.stress_nodes[uk] = -1;
@@ -248,7 +248,7 @@ bool keisan_2(Session& s, int k, int kind) {
     return false;
   }
   const std::string& deck = st.slot_file[uk][3];
-  s.solver.solver_code[uk] = Input_type(s, deck);  // the slot now carries the stress deck's kind
+  s.solver_pick.solver_code[uk] = Input_type(s, deck);  // the slot now carries the stress deck's kind
   SlotRow& row = st.rows[uk];
   row.static_name = model::Aname_A(deck) + (kind == 1 ? " NISA2-STATIC" : kind == 11 ? " NEiNastran" : kind == 40 ? " CalculiX" : "");
   st.status_bar2 = deck;
@@ -327,7 +327,7 @@ void ktemp_check2(Session& s, int k, int kind, bool ran) {
 void Read_KtempR(Session& s, int k, int j) {
   SolverState& sv = s.solver;
   SlotTable& st = sv.slot_tab;
-  if (k < 1 || k > 8 || sv.radio != SolverRadio::Qlarin || !sv.b_teisi_shown || s.status.progress_shown) return;
+  if (k < 1 || k > 8 || s.solver_pick.radio != SolverRadio::Qlarin || !sv.b_teisi_shown || s.status.progress_shown) return;
   const auto uk = static_cast<std::size_t>(k);
   const int saved_panel = st.panel_bg;
   st.panel_bg = model::RColor(90, 90, 225);

@@ -23,8 +23,8 @@
 #include "results/contour_captions.h"
 #include "results/contour_state.h"
 #include "results/post_panel_play.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 #include "view/axes_painter.h"
 #include "view/element_view.h"
 #include "view/face_raster.h"
@@ -77,7 +77,7 @@ void Bunpu_New(Session& s, QPainter& p) {
   const bool black = c.black_bounds_shown && c.black_bounds;
   const bool lines = black || (!c.black_bounds_shown && !c.fill);
   const int step = std::max(1, m.face_count / 10);
-  const bool progress = c.panel_shown && !s.solver.run_open;
+  const bool progress = c.panel_shown && !s.solver_pick.run_open;
   const int pmax = std::max(m.face_count, 2000);
   if (progress) {
     s.status.progress_shown = true;

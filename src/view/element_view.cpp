@@ -318,7 +318,7 @@ void ElementView::Byouga_e() {
         model::face_depth_keys(m);
         if (m.resort_faces) sort_visible_faces(m, n, BakBMP.width(), BakBMP.height());
       }
-      const bool doushoku = look.same_colour || model::fluent_blue_font(s.solver.panel.font) != model::kFluentBlack;
+      const bool doushoku = look.same_colour || s.solver_pick.mesh_source_font != model::kFluentBlack;
       {
         QPainter p(&BakBMP);
         if (v.draw_mode >= 51 || look.shading_off || look.face_label_red) {

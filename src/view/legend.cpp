@@ -87,7 +87,7 @@ void legend(Session& s, QPainter& p, bool drag) {
 
 void fname(Session& s, QPainter& p, bool drag) {
   results::ContourState& c = s.contour;
-  if (!drag && s.solver.run_open) return;
+  if (!drag && s.solver_pick.run_open) return;
   const std::string t = results::fname_text(c, s.readers.result_file, s.app.eng_mode);
   if (t.empty()) return;
   const int yt = results::fname_layout(c, s.win.main_width, s.win.main_height, t);

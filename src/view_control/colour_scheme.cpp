@@ -11,10 +11,10 @@
 #include "model/colour_scale.h"
 #include "model/numbers.h"
 #include "model/waits.h"
+#include "script/solver_pick.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
 
 namespace kv::app {
 namespace {
@@ -299,7 +299,7 @@ std::vector<ColourTarget> colour_targets(Session& s, const ColourInputs& in) {
 
   const int pc = model::RColor_P(t);
   if (s.view_panel.deform_pressed) put("Form11", "Panel1", pc, white);
-  else put("Form11", "Panel1", sw(9), rnd(s.solver.solver_code[10]) == 25 ? rgb(128, 128, 128) : black);
+  else put("Form11", "Panel1", sw(9), rnd(s.solver_pick.solver_code[10]) == 25 ? rgb(128, 128, 128) : black);
   if (in.post_panel2_pressed) put("Form11", "Panel2", pc, white);
   else put("Form11", "Panel2", sw(9), black);
 

@@ -231,7 +231,7 @@ void FormMouseMove(Session& s, int x, int y, int W_, int H) {
   if (turned > 90 && turned < 270) dy = -dy;  // upside down
   r[2][1] = r[2][2] + std::nearbyint(dx * 0.05);
   r[1][1] = r[1][2] - std::nearbyint(dy * 0.05);
-  if (s.solver.qlarin_chosen) {
+  if (s.solver_pick.qlarin_chosen) {
     if (std::fabs(r[1][1] + 90) <= 3) r[1][1] = -90;
     if (std::fabs(r[2][1] + 135) <= 3) r[2][1] = -135;
     if (std::fabs(r[2][1] - 225) <= 3) r[2][1] = -135;

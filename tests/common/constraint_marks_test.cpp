@@ -10,8 +10,8 @@
 #include "model/constraint_table.h"
 #include "model/view_transform.h"
 #include "output/card_statements.h"
-#include "output/output_plan.h"
 #include "run/run_start.h"
+#include "script/output_plan.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
@@ -75,7 +75,7 @@ TEST_F(ConstraintMarks, CodeOfANodeCardByItsSolver) {
       {20, 1, "123", 0},
   };
   for (const Case& c : cases) {
-    s.solver.solver_code[10] = c.solver;
+    s.solver_pick.solver_code[10] = c.solver;
     s.output.keyword_section = c.section;
     EXPECT_EQ(define_ux_buf(s, c.text), c.code) << c.solver << " " << c.text;
   }

@@ -13,11 +13,11 @@
 #include "commands/selection/selection_state.h"
 #include "main_window/main_window_state.h"
 #include "model/queries.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "run/run_start.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/test_support.h"
 
 namespace kv::model {
@@ -36,7 +36,7 @@ struct FluentTable : ::testing::Test {
     EXPECT_TRUE(test::small_store(s, 200, 400, 4));
     script::Trace_Shokica(s, true);
     s.app.eng_mode = true;
-    s.solver.solver_code[10] = 80;
+    s.solver_pick.solver_code[10] = 80;
     s.model.face_conv = true;
   }
   static int id(int x, int y, int z) { return 1 + x + 3 * (y + 2 * z); }
@@ -118,7 +118,7 @@ TEST_F(FluentTable, PairingRefillsTheAreaVolumeChoice) {
 }
 
 TEST_F(FluentTable, WithoutTheFluentConditionOnlyThePairs) {
-  s.solver.solver_code[10] = 30;
+  s.solver_pick.solver_code[10] = 30;
   hexa_row({1, 2}, {4, 4});
   s.model.face_zone[2] = {0, 0, 0};
   men_ura_omo_taiou(s);
@@ -132,7 +132,7 @@ TEST_F(FluentTable, WithoutTheFluentConditionOnlyThePairs) {
 }
 
 TEST_F(FluentTable, ACountChangeOfTheShownElementsPairsAgain) {
-  s.solver.solver_code[10] = 30;
+  s.solver_pick.solver_code[10] = 30;
   hexa_row({1, 2}, {4, 4});
   s.sel.sel_rec.shown_elems = 1;
   EXPECT_EQ(count_en_2(s), 2);

@@ -13,8 +13,8 @@
 #include "model/coords.h"
 #include "model/view_transform.h"
 #include "script/script_state.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 
@@ -77,10 +77,10 @@ TEST_F(ViewFit, FocusFallsBackToShownNodesAndSnapsSmallCentres) {
 
 TEST_F(ViewFit, FocusStandsStillWhileSolverRunsAreOpen) {
   node(10, 10, 0, true);
-  s.solver.run_open = true;
+  s.solver_pick.run_open = true;
   Auto_Focus_m(s, 1);
   EXPECT_EQ(rec(VR::kCentreX), 0.0);
-  s.solver.qlarin_chosen = true;  // the sibling suite's solver lifts the guard
+  s.solver_pick.qlarin_chosen = true;  // the sibling suite's solver lifts the guard
   Auto_Focus_m(s, 1);
   EXPECT_EQ(rec(VR::kCentreX), 10.0);
 }

@@ -88,7 +88,7 @@ struct FoamPanel : ::testing::Test {
     for (const char* sub : {"docs", "uninstall", "shortcuts"}) fs::create_directories(b / sub);
     programs(b);
     test::write_all(b / "setvars_OF8.sh", "export PATH='" + (b / "bin").string() + "':\"$PATH\"\n");
-    s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
+    s.solver_pick.foam_tools_folder = "C:\\blueCFD-Core-2020";
   }
   fs::path esi() {
     const fs::path e = drive / "ESI-OpenCFD/OpenFOAM/v2212";

@@ -13,9 +13,9 @@
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
-#include "solver/solver_state.h"
 #include "model/fluent_blue.h"
 #include "model/text.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 
@@ -160,7 +160,7 @@ TEST_F(ImportDraw, GmshFileReadsAsMeshioCountsIt) {
   EXPECT_EQ(s.model.elem_count, elems);
   EXPECT_EQ(s.script.edit_ver, "Gmsh");
   EXPECT_EQ(s.win.face_label, "Fluent 面番号");
-  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentGreen);  // the mesh-source box turns green
+  EXPECT_EQ(s.solver_pick.mesh_source_font, model::kFluentGreen);  // the mesh-source box turns green
   EXPECT_EQ(s.view_panel.draw_mode, 1);
 }
 

@@ -8,7 +8,7 @@
 #include "main_window/main_form.h"
 #include "shell/prepost_panel.h"
 #include "model/index.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/prepost_values.h"
 #include "shell/session.h"
 #include "support/script_run.h"

@@ -20,8 +20,8 @@
 #include "results/result_files.h"
 #include "results/result_recognition.h"
 #include "results/value_setters.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -52,7 +52,7 @@ struct Results : ::testing::Test {
     s.readers.result_file = path;
     Read_Result(s);
   }
-  int kind() const { return static_cast<int>(s.solver.solver_code[10]); }
+  int kind() const { return static_cast<int>(s.solver_pick.solver_code[10]); }
   void nodes(int n) {
     for (int i = 1; i <= n; ++i) {
       const auto I = static_cast<std::size_t>(i);
@@ -99,7 +99,7 @@ TEST_F(Results, KindFromTheContent) {
   };
   for (const auto& c : cases) {
     s.readers.result_file = file("k.out", c.text);
-    s.solver.solver_code[10] = 11;
+    s.solver_pick.solver_code[10] = 11;
     results::Result_type_NEi_Pro(s);
     EXPECT_EQ(kind(), c.kind) << c.text;
   }
@@ -302,7 +302,7 @@ TEST_F(Results, ItemTablesWriteIntoTheList) {
 
 TEST_F(Results, MarcComponentWithinTheRow) {
   nodes(2);
-  s.solver.solver_code[10] = 20;
+  s.solver_pick.solver_code[10] = 20;
   s.post.marc_head[1] = 20;
   s.contour.node_elem = "要素";
   for (int c = 1; c <= 16; ++c) s.model.res_val[1][static_cast<std::size_t>(c)] = c;

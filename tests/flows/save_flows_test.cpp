@@ -7,9 +7,9 @@
 #include "common/heat_state.h"
 #include "common/output_file_boxes.h"
 #include "heat/can_body.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/build.h"
 #include "support/script_run.h"
 

@@ -71,9 +71,9 @@ TEST_F(SolverSetup, EquationSolverBoxFollowsTheLastSolverCode) {
     int shown;
   } cases[] = {{40.2, 2}, {40, 4}, {41.5, 6}, {40.01, 0}, {57.1, 1}, {57.3, 3}, {57.4, 4}, {40.25, 6}};
   for (const auto& c : cases) {
-    s.solver.solver_code[10] = c.code;
+    s.solver_pick.solver_code[10] = c.code;
     Combo_staticClick(s, 6);
-    EXPECT_EQ(s.solver.combo_static, c.shown) << c.code;
+    EXPECT_EQ(s.solver_pick.combo_static, c.shown) << c.code;
   }
 }
 
@@ -167,14 +167,14 @@ TEST_F(SolverSetup, OpenFoamPickersFindTheInstallationFolder) {
   for (const char* sub : {"docs", "uninstall", "AddOns"}) fs::create_directories(drive / "blueCFD-Core-2017" / sub);
   pick = file("blueCFD-Core-2017/docs/readme.txt");
   set_Blue_2020(s);
-  EXPECT_EQ(s.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2017");
+  EXPECT_EQ(s.solver_pick.foam_tools_folder, "C:\\blueCFD-Core-2017");
   EXPECT_EQ(s.solver.foam_install.items[0], "C:\\blueCFD-Core-2017");
   EXPECT_EQ(s.solver.foam_install.blue_font, model::RColor(0, 0, 255));
   // A year outside 2016..2020 only gives the hint.
   pick = file("blueCFD-Core-2015/x.sh");
   set_Blue_2020(s);
   EXPECT_EQ(last_notice(), "Click file inside blueCFD-Core-2020 folder. (Any file is OK.)");
-  EXPECT_EQ(s.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2017");
+  EXPECT_EQ(s.solver_pick.foam_tools_folder, "C:\\blueCFD-Core-2017");
 
   const fs::path esi = drive / "ESI-OpenCFD/OpenFOAM/v2212";
   for (const char* sub : {"documents", "licenses", "msys64"}) fs::create_directories(esi / sub);
@@ -198,7 +198,7 @@ TEST_F(SolverSetup, NastranCheckStartsOnlyTheCommandEngine) {
   EXPECT_EQ(last_notice(), "OK _NastranCMD_");
   EXPECT_TRUE(ran("NEi/nastrancmd.exe"));
   EXPECT_FALSE(fs::exists(drive / "NEi/nastran.exe.ran"));
-  EXPECT_EQ(s.solver.radio, SolverRadio::Nei);
+  EXPECT_EQ(s.solver_pick.radio, SolverRadio::Nei);
   EXPECT_TRUE(s.solver.panel.pressed.count("P_NEi"));
   EXPECT_FALSE(s.solver.panel.auto_mode);
 }
@@ -207,22 +207,22 @@ TEST_F(SolverSetup, SiblingCheckLooksForItsFourFiles) {
   const std::string exe = program("Qlarin/QTorsel.exe");
   program("Qlarin/qhx.exe");
   program("Qlarin/qorvalead.exe");
-  s.solver.e_qlarin = exe;
+  s.solver_pick.e_qlarin = exe;
   p_QlarinClick(s);
   EXPECT_EQ(last_notice(), " C:\\Qlarin\\libiomp5md.dll does not exist.");
   file("Qlarin/libiomp5md.dll");
   p_QlarinClick(s);
   EXPECT_EQ(last_notice(), "Checking Qtorsel.exe qhx.exe qorvalead.exe libiomp5md.dll  OK. ");
   EXPECT_EQ(s.solver.panel.t_qlarin, "Q-LArin");
-  EXPECT_EQ(s.solver.radio, SolverRadio::Qlarin);
+  EXPECT_EQ(s.solver_pick.radio, SolverRadio::Qlarin);
   // A path to a missing program checks nothing.
   ui.notices.clear();
-  s.solver.e_qlarin = "C:\\q\\QTorsel";
-  ASSERT_EQ(s.solver.e_qlarin.size(), 12u);
+  s.solver_pick.e_qlarin = "C:\\q\\QTorsel";
+  ASSERT_EQ(s.solver_pick.e_qlarin.size(), 12u);
   p_QlarinClick(s);
   EXPECT_EQ(ui.notices, std::vector<std::string>{"No application file."});
   // Eleven characters or fewer: nothing at all.
-  s.solver.e_qlarin = "C:\\QTorsel";
+  s.solver_pick.e_qlarin = "C:\\QTorsel";
   p_QlarinClick(s);
   EXPECT_EQ(ui.notices.size(), 1u);
 }
@@ -244,13 +244,13 @@ TEST_F(SolverSetup, CalculixChecksSayWhatIsMissing) {
 TEST_F(SolverSetup, OpenFoamCheckReportsAnEsiUnderProgramFiles) {
   fs::create_directories(drive / "blueCFD-Core-2020");
   fs::create_directories(drive / "Program Files/ESI-OpenCFD/OpenFOAM/v2212");
-  s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
+  s.solver_pick.foam_tools_folder = "C:\\blueCFD-Core-2020";
   s.solver.foam_install.esi_folder = "C:\\Program Files\\ESI-OpenCFD\\OpenFOAM\\v2212";
   P_blueClick(s);
   ASSERT_EQ(ui.notices.size(), 2u);
   EXPECT_EQ(ui.notices[0], "ESI not good. BlueCFD  Setting ESI-OpenCFD at program files not acceptable.");
   EXPECT_EQ(ui.notices[1], "BluCFD is OK ");
-  EXPECT_EQ(s.solver.radio, SolverRadio::Blue);
+  EXPECT_EQ(s.solver_pick.radio, SolverRadio::Blue);
 }
 
 TEST_F(SolverSetup, InstallRequestsComeFourTimesBetweenLayouts) {
@@ -310,21 +310,21 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
 
 TEST_F(SolverSetup, CalculixRadioRecoloursExceptInTheRnVetchEdition) {
   solver_radioClick(s, static_cast<int>(SolverRadio::Nei));
-  EXPECT_EQ(s.solver.data_ext, ".nas");
+  EXPECT_EQ(s.solver_pick.data_ext, ".nas");
   const auto looks = s.solver.panel.bg;
   s.app.edition = Edition::RNVetch;
   solver_radioClick(s, static_cast<int>(SolverRadio::Calculix));
-  EXPECT_EQ(s.solver.radio, SolverRadio::Calculix);
-  EXPECT_EQ(s.solver.data_ext, ".nas");
+  EXPECT_EQ(s.solver_pick.radio, SolverRadio::Calculix);
+  EXPECT_EQ(s.solver_pick.data_ext, ".nas");
   EXPECT_EQ(s.solver.panel.bg, looks);
   solver_radioClick(s, static_cast<int>(SolverRadio::Abaqus));  // the other rows still recolour
-  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   EXPECT_NE(s.solver.panel.bg, looks);
   s.app.edition = Edition::Main;
   solver_radioClick(s, static_cast<int>(SolverRadio::Nei));
   solver_radioClick(s, static_cast<int>(SolverRadio::Calculix));
-  EXPECT_EQ(s.solver.radio, SolverRadio::Calculix);
-  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.radio, SolverRadio::Calculix);
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   EXPECT_EQ(s.solver.result_ext, ".frd");
 }
 

@@ -16,8 +16,8 @@
 #include "commands/selection/selection_state.h"
 #include "common/heat_state.h"
 #include "heat/fin_design.h"
-#include "output/output_plan.h"
 #include "output/save.h"
+#include "script/output_plan.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

@@ -11,7 +11,7 @@
 
 #include "commands/node/node_rows.h"
 #include "common/heat_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "support/script_run.h"
 
 namespace kv::heat {

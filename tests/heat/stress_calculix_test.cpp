@@ -11,8 +11,8 @@
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "heat/stress_inputs.h"
-#include "help/info_state.h"
-#include "solver/solver_state.h"
+#include "script/info_state.h"
+#include "script/solver_pick.h"
 #include "support/script_run.h"
 
 namespace kv::heat {
@@ -47,7 +47,7 @@ struct StressCalculix : test::ScriptRun {
     s.heat.title_values.stress_ref = {205000, 0.000012, 0.3, 0};
     s.params.heat.par_sui_atu_qrv = 20;
     s.params.heat.par_shoki_ondo_rv = 75;
-    s.solver.combo_static = 2;
+    s.solver_pick.combo_static = 2;
   }
   std::string write(const std::string& name) {
     const std::string path = "C:\\" + name;

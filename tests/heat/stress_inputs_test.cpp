@@ -11,9 +11,9 @@
 #include "common/deck_header_hook.h"
 #include "common/heat_state.h"
 #include "common/params_state.h"
-#include "help/info_state.h"
 #include "import/deck_state.h"
 #include "import/frontistr_reader.h"
+#include "script/info_state.h"
 #include "shell/session.h"
 #include "support/script_run.h"
 

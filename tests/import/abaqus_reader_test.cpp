@@ -11,10 +11,10 @@
 #include "commands/selection/set_upkeep.h"
 #include "import/deck_state.h"
 #include "model/constraint_table.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/test_support.h"
 
 namespace kv::import {
@@ -246,7 +246,7 @@ TEST_F(AbaRead, LongBlocksAreReadAsLineByLine) {
 TEST_F(AbaRead, NodeOnlyAndCapacities) {
   read("*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n*NODE\n3, 2, 0, 0\n", true);
   EXPECT_EQ(s.model.node_count, 2);
-  EXPECT_EQ(s.solver.solver_code[9], 2);
+  EXPECT_EQ(s.solver_pick.solver_code[9], 2);
 
   // Sets beyond the table: the set header ends the read.
   std::string t;

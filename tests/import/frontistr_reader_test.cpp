@@ -10,8 +10,8 @@
 #include "import/deck_state.h"
 #include "main_window/main_window_state.h"
 #include "model/set_store.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::import {
@@ -102,7 +102,7 @@ TEST_F(FrontRead, ModelGeneratorSections) {
   EXPECT_EQ(s.deck.section_tab[1].kind, 5);
   EXPECT_EQ(s.deck.section_tab[2].group, 6);
   EXPECT_EQ(s.deck.section_tab[2].kind, 6);
-  EXPECT_EQ(s.solver.combo_static, 1);
+  EXPECT_EQ(s.solver_pick.combo_static, 1);
   EXPECT_EQ(s.model.xyz_work[2], 8);
 }
 
@@ -141,7 +141,7 @@ TEST_F(FrontRead, NodeOnlyStopsAfterTheFirstNodeBlock) {
   read(std::string(kNodes) + "!ELEMENT, TYPE=361\n1,1,2,3,4,5,6,7,8\n", true);
   EXPECT_EQ(s.model.node_count, 8);
   EXPECT_EQ(s.model.elem_count, 0);
-  EXPECT_EQ(s.solver.solver_code[9], 8);
+  EXPECT_EQ(s.solver_pick.solver_code[9], 8);
 }
 
 TEST_F(FrontRead, SizeHeaderProbe) {

@@ -15,7 +15,6 @@
 #include "main_window/main_window_state.h"
 #include "model/fluent_blue.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::import {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/params_state.h"
-#include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "platform/codepage.h"
+#include "script/info_state.h"
 #include "shell/init_file.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "view_control/colour_settings.h"
 #include "main_window/main_window_state.h"
 #include "model/colour_scale.h"
@@ -13,7 +13,7 @@
 #include "platform/ui_host.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/test_support.h"
 #include "common/view_panel_state.h"
 
@@ -245,10 +245,10 @@ TEST_F(LaunchSession, HighlightLooks) {
   kidou_set(s, "*C:\\w\\m.kva");
   EXPECT_TRUE(lp.lowered[4]);
   lp.solver_series = false;
-  s.solver.run_open = true;
+  s.solver_pick.run_open = true;
   kidou_set(s, "*C:\\w\\m.kva");
   EXPECT_TRUE(lp.lowered[4]);
-  s.solver.run_open = false;
+  s.solver_pick.run_open = false;
   kidou_set(s, "C:\\w\\unknown.kva");
   EXPECT_TRUE(lp.lowered[4]);
   EXPECT_EQ(s.win.form.e_mac_font[4], 0xFFFFFF);

@@ -16,7 +16,7 @@
 #include "main_window/english_texts.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -199,18 +199,18 @@ TEST_F(MainFormTest, MenuHyoujiNeedsRoom) {
 }
 
 TEST_F(MainFormTest, CalculixStaticChoice) {
-  s.solver.rsol_cal = true;
+  s.solver_pick.rsol_cal = true;
   s.win.output2_menu_enabled = true;
   for (auto [code, shown] : {std::pair{40.0, true}, {40.4, true}, {40.2, true}, {39.9, false}, {40.5, false}}) {
     SCOPED_TRACE(code);
-    s.solver.solver_code[10] = code;
+    s.solver_pick.solver_code[10] = code;
     resize(1000);
     EXPECT_EQ(place(s, "Combo_static").visible, shown);
   }
-  s.solver.solver_code[10] = 40.0;
-  s.solver.rsol_cal = false;
+  s.solver_pick.solver_code[10] = 40.0;
+  s.solver_pick.rsol_cal = false;
   EXPECT_FALSE(combo_static_shown(s));
-  s.solver.rsol_cal = true;
+  s.solver_pick.rsol_cal = true;
   s.app.edition = Edition::RNVetch;
   EXPECT_FALSE(combo_static_shown(s));
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/view_panel_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"

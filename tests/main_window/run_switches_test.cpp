@@ -4,10 +4,10 @@
 
 #include "common/editor_state.h"
 #include "common/params_state.h"
-#include "help/info_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "run/continuous_count.h"
+#include "script/info_state.h"
 #include "shell/shell_state.h"
 #include "support/script_run.h"
 

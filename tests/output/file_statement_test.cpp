@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "output/output_plan.h"
-#include "solver/solver_state.h"
+#include "script/output_plan.h"
+#include "script/solver_pick.h"
 #include "support/script_run.h"
 
 namespace kv::output {
@@ -81,19 +81,19 @@ TEST_F(FileRun, FrictionLinesAreCollectedForTheSiblingSolver) {
     return "パラメータファイル名,_param.txt\n計算ソフト,qlarin,model.unv\n出力,\"a\"\nファイル名変更,_qhxin.txt\n" + friction +
            "ファイル名変更,_b.unv\n出力,\"b\"\nend\n";
   };
-  auto& extra = s.solver.slot_tab.slot_out_extra;
-  s.solver.e_qlarin = "C:\\q\\ql.exe";
+  auto& extra = s.output.slot_out_extra;
+  s.solver_pick.e_qlarin = "C:\\q\\ql.exe";
   EXPECT_EQ(run(script(lines)), 1);
   EXPECT_EQ(last_message(), "エラー　摩擦設定の出力記述が不適切です");
   EXPECT_EQ(extra[2][0], "+* fric 1 2 fric 3 4 fric 5 6");
 
-  s.solver.e_qlarin = "C:\\q\\ql.exe";
+  s.solver_pick.e_qlarin = "C:\\q\\ql.exe";
   ASSERT_EQ(run(script(lines + "出力,\"fric 7 8\"\n"), {(drive / "w" / "model.unv").string()}), 0) << last_message();
   EXPECT_EQ(extra[2][0], "+* fric 1 2 fric 3 4 fric 5 6 fric 7 8");
   EXPECT_TRUE(extra[1][0].ends_with("model_qhxin.txt")) << extra[1][0];
   EXPECT_EQ(kv::test::read_all(drive / "w" / "model_qhxin.txt"), "fric 1 2\r\nfric 3 4\r\nfric 5 6\r\nfric 7 8\r\n");
 
-  s.solver.e_qlarin = "C:\\q\\ql.exe";
+  s.solver_pick.e_qlarin = "C:\\q\\ql.exe";
   run("計算ソフト,qlarin,model.unv\nファイル名変更,qhxin.txt\nend\n");
   EXPECT_EQ(last_message(),
             "エラー　摩擦設定は、ファイル名変更,_qhxin.txt と設定し、条件記述願います。記述された摩擦条件にて計算実施します。"

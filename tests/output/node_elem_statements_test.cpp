@@ -10,7 +10,7 @@
 #include "common/set_array.h"
 #include "main_window/main_window_state.h"
 #include "output/out_combo.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "support/script_run.h"
 
 namespace kv::output {

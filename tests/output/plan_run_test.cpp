@@ -6,10 +6,10 @@
 
 #include "output/deck_files.h"
 #include "output/output_names.h"
-#include "output/output_plan.h"
 #include "output/save.h"
 #include "output/template_expand.h"
 #include "output/writers/card_writers.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

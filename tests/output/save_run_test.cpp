@@ -8,10 +8,10 @@
 
 #include "common/set_array.h"
 #include "import/reader_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/save.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/script_run.h"
 
 namespace kv::output {
@@ -167,22 +167,22 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
   s.script.input_file_text = std::string("C:\\w\\in.inp") + " 拡張子=.inp";  // cut 12 bytes gives the path
   s.script.input_file_font = 1;
   for (const Case& c : cases) {
-    s.solver.foam_solver_chosen = c.foam;
-    s.solver.qlarin_chosen = c.sibling;
+    s.solver_pick.foam_solver_chosen = c.foam;
+    s.solver_pick.qlarin_chosen = c.sibling;
     s.script.input_file_shown = c.input_shown;
     std::string reason;
     EXPECT_EQ(location_check(s, c.name, &reason), !*c.reason) << c.name;
     EXPECT_EQ(reason, c.reason) << c.name;
   }
   s.app.eng_mode = true;
-  s.solver.foam_solver_chosen = true;
+  s.solver_pick.foam_solver_chosen = true;
   std::string reason;
   EXPECT_FALSE(location_check(s, "C:\\w\\case\\case.vtk", &reason));
   EXPECT_EQ(reason, "Bad Location.   Folda name \"case\" not acceptable.");
 
   // A sibling-suite deck inside its own case folder is proposed one up.
-  s.solver.foam_solver_chosen = false;
-  s.solver.qlarin_chosen = true;
+  s.solver_pick.foam_solver_chosen = false;
+  s.solver_pick.qlarin_chosen = true;
   s.app.batch_mode = false;
   s.script.para_suffix[0] = "_therm.unv";
   kv::test::write_all(drive / "w" / "case" / "case_therm.unv", "x");

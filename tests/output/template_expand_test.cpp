@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/model_store.h"
-#include "output/output_plan.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 

@@ -1,8 +1,8 @@
 // The output text and string statements through script runs.
 #include <gtest/gtest.h>
 
-#include "output/output_plan.h"
 #include "output/text_statements.h"
+#include "script/output_plan.h"
 #include "support/script_run.h"
 
 namespace kv::output {

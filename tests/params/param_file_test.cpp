@@ -14,7 +14,7 @@
 #include "heat/can_body.h"
 #include "common/heat_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/compare.h"
 #include "params/param_reader.h"
 #include "common/params_state.h"
@@ -24,7 +24,7 @@
 #include "platform/files.h"
 #include "run/run_start.h"
 #include "model/set_store.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/script_run.h"
 
 namespace kv::params {
@@ -45,7 +45,7 @@ bool crlf_only(const std::string& t) {
 }
 
 struct ParamFiles : kv::test::ScriptRun {
-  ParamFiles() : ScriptRun(false) { s.solver.data_ext = ".inp"; }
+  ParamFiles() : ScriptRun(false) { s.solver_pick.data_ext = ".inp"; }
   static std::string head(const std::string& suffix = "_boxcase.txt") {
     return "パラメータファイル名," + suffix + "\n計算ソフト,calculix,boxA.inp\n出力,\"*HEADING\"\n";
   }

@@ -12,12 +12,12 @@
 
 #include "common/params_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "params/grids.h"
 #include "params/repeat.h"
 #include "params/repeat_state.h"
 #include "params/values.h"
-#include "solver/solver_state.h"
+#include "script/output_plan.h"
+#include "script/solver_pick.h"
 #include "support/script_run.h"
 
 namespace kv::params {
@@ -142,7 +142,7 @@ TEST_F(RepeatRun, PreCheckListsJoinedNamesInOrderAndWritesNothing) {
 
 TEST_F(RepeatRun, DerivedNames) {
   s.output.out_range[0].first = 1;
-  s.solver.data_ext = ".inp";
+  s.solver_pick.data_ext = ".inp";
   rs.kihon_name = "C:\\w\\boxA_mesh";
   s.params.kai[0] = 3;
   struct {

@@ -7,10 +7,9 @@
 #include "common/heat_state.h"
 #include "common/params_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "params/row_layout.h"
 #include "params/values.h"
-#include "solver/solver_state.h"
+#include "script/output_plan.h"
 #include "support/script_run.h"
 
 namespace kv::params {
@@ -94,7 +93,7 @@ TEST_F(ParamBox, RowsSizeAndColours) {
 }
 
 TEST_F(ParamBox, FrictionHeadingsAndTheDesignDataRows) {
-  auto& extra = s.solver.slot_tab.slot_out_extra;
+  auto& extra = s.output.slot_out_extra;
   extra[1][0] = "P";
   extra[3][0] = "text";
   s.script.para_combo[2] = "masatsu12";

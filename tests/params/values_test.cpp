@@ -15,15 +15,15 @@
 #include "common/waits.h"
 #include "flows/save_flows.h"
 #include "heat/can_body.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/run_stats.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "params/build.h"
 #include "params/summary.h"
 #include "platform/english_words.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/script_run.h"
 
 namespace kv::params {
@@ -99,16 +99,16 @@ TEST_F(ParamValues, SolverChoiceFollowsTheParameter) {
   for (const auto& c : cases) {
     type(c.typed, "1");
     Combo_to_jyousuu(s);
-    EXPECT_EQ(s.solver.data_ext, c.ext) << c.typed;
+    EXPECT_EQ(s.solver_pick.data_ext, c.ext) << c.typed;
     EXPECT_EQ(s.output.out_name_part[1], c.base) << c.typed;
-    EXPECT_EQ(s.solver.radio, c.radio) << c.typed;
+    EXPECT_EQ(s.solver_pick.radio, c.radio) << c.typed;
     EXPECT_EQ(s.info.edit_save, c.saved) << c.typed;
   }
   // A value typed only into a cell of another parameter chooses nothing.
-  s.solver.data_ext = "*";
+  s.solver_pick.data_ext = "*";
   type("", "3");
   Combo_to_jyousuu(s);
-  EXPECT_EQ(s.solver.data_ext, "*");
+  EXPECT_EQ(s.solver_pick.data_ext, "*");
 }
 
 TEST_F(ParamValues, HeatSourceSwitchOfTheModelGeneratorEdition) {
@@ -119,15 +119,15 @@ TEST_F(ParamValues, HeatSourceSwitchOfTheModelGeneratorEdition) {
   Combo_set2(s, 1);
   s.params.row.edit_text[1] = "8";
   Combo_to_jyousuu(s);
-  EXPECT_EQ(s.solver.data_ext, ".inp");
-  EXPECT_EQ(s.solver.radio, solver::SolverRadio::Calculix);
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.radio, solver::SolverRadio::Calculix);
   EXPECT_DOUBLE_EQ(s.params.heat.par_heat_s, 8);
   EXPECT_TRUE(s.win.form.switches["Output_1"].enabled);  // the first output already is a .inp
   EXPECT_EQ(s.win.form.texts["Dread_2"].caption.value_or(""), "&NEi Nastran 結果読込");
   s.params.row.edit_text[1] = "4";
   Combo_to_jyousuu(s);
-  EXPECT_EQ(s.solver.data_ext, ".nas");
-  EXPECT_EQ(s.solver.radio, solver::SolverRadio::Nei);
+  EXPECT_EQ(s.solver_pick.data_ext, ".nas");
+  EXPECT_EQ(s.solver_pick.radio, solver::SolverRadio::Nei);
   EXPECT_FALSE(s.win.form.switches["Output_1"].enabled);
   EXPECT_EQ(s.win.form.texts["Dread_2"].caption.value_or(""), "&FrontISTR CalculiX 結果読込");
 }

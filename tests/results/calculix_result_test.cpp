@@ -19,8 +19,8 @@
 #include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/value_setters.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::results {
@@ -102,7 +102,7 @@ struct CalculixRun : ::testing::Test {
     s.readers.result_file = "C:\\r\\" + job + ".frd";
     app::Read_Result(s);
   }
-  int kind() const { return static_cast<int>(s.solver.solver_code[10]); }
+  int kind() const { return static_cast<int>(s.solver_pick.solver_code[10]); }
   int row(int n) { return model::node_row(s.model, n); }
   // plot_value of node n for the item.
   double value(const std::string& item, int n) {

@@ -13,8 +13,8 @@
 #include "results/marc_t19.h"
 #include "results/post_panel.h"
 #include "results/result_steps.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::results {
@@ -83,7 +83,7 @@ TEST_F(MarcPost, TwoIncrementsReadInFull) {
   EXPECT_EQ(s.post.iter_items, (std::vector<string>{"1", "2"}));
   EXPECT_EQ(s.post.iter_text, "2");
   EXPECT_EQ(s.post.iter_before, 2);
-  EXPECT_EQ(s.solver.solver_code[10], 20);
+  EXPECT_EQ(s.solver_pick.solver_code[10], 20);
   // The second increment's values; the line with blank last characters
   // carried node 3 only, so node 4 took the next line's first node.
   for (int n = 1; n <= 8; ++n) EXPECT_DOUBLE_EQ(disp_x(n), 2 * n) << n;

@@ -13,8 +13,8 @@
 
 #include "commands/selection/selection_state.h"
 #include "flows/import_draw.h"
-#include "help/info_state.h"
 #include "import/reader_state.h"
+#include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/coords.h"
 #include "common/params_state.h"
@@ -25,7 +25,7 @@
 #include "results/value_setters.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/test_support.h"
 
 namespace kv::results {
@@ -143,7 +143,7 @@ TEST_F(Unv, ResultsGiveTheirItemsValues) {
   const string unv = file("r.unv", t);
   read(unv);
   ASSERT_TRUE(ui.notices.empty()) << ui.notices[0];
-  s.solver.solver_code[10] = 77;
+  s.solver_pick.solver_code[10] = 77;
   s.readers.result_file = unv;
   struct {
     const char* item;

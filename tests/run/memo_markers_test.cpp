@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/tokenizer.h"
 #include "shell/session.h"
 

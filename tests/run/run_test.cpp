@@ -13,11 +13,11 @@
 #include "common/view_panel_state.h"
 #include "model/faces.h"
 #include "model/model_store.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "run/run_start.h"
 #include "shell/batch.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/script_run.h"
 
 namespace kv::script {
@@ -284,7 +284,7 @@ TEST_F(Run, ASecondRunDoesNotSeeTheFirstRunsSettings) {
 }
 
 TEST_F(Run, TheEndOfARunWithElements) {
-  s.solver.solver_code[10] = 80;  // the last deck was a Fluent one
+  s.solver_pick.solver_code[10] = 80;  // the last deck was a Fluent one
   EXPECT_EQ(run("node,1,1,2,0\nnode,2,2,4,0\nnode,3,3,6,0\nnodecopy,3,10,1,3,1,0,0,1,,,,1\nend\n"), 0)
       << messages().back();
   ASSERT_EQ(s.model.elem_count, 4);

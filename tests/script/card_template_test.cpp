@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "output/output_plan.h"
 #include "script/arrays.h"
+#include "script/output_plan.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "support/test_support.h"

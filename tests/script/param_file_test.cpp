@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "common/params_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "script/parameters.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"
 #include "script/variables.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 
 namespace kv::script {
 namespace {
@@ -120,7 +120,7 @@ TEST_F(ParamFile, SuffixSetsTheWindowsAndMenus) {
   int layouts = 0;
   s.script.para_style_x = [&] { ++layouts; };
   s.app.work_folder = "C:\\kv\\";
-  s.solver.data_ext = ".inp";
+  s.solver_pick.data_ext = ".inp";
   suffix("-abcde.txt");
   EXPECT_EQ(s.params.out_kinkyuu_caption, "緊急用パラメ-タ保存 " + (s.app.drive_root / "kv" / "kinkyuu-abcde.txt").string() + " ");
   EXPECT_EQ(s.info.para_suffix, "-abcde.txt");

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "output/output_plan.h"
 #include "script/evaluator.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::script {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "script/script_state.h"
 #include "script/variables.h"
 #include "shell/session.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/set_array.h"
-#include "help/info_state.h"
 #include "main_window/main_window_state.h"
+#include "script/info_state.h"
 #include "script/lookup.h"
 #include "script/script_state.h"
 #include "shell/session.h"

@@ -17,9 +17,9 @@
 #include "model/fluent_blue.h"
 #include "run/run_start.h"
 #include "script/script_state.h"
+#include "script/solver_pick.h"
 #include "script/variables.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::selection {
@@ -307,7 +307,7 @@ TEST_F(FilterBarTest, FluentFacesAreNumberedByRowOwnerOrNeighbour) {
   test::write_all(dir / "m.msh", t);
   import::Read_Fluent_msh(s, (dir / "m.msh").string());
   ASSERT_EQ(s.model.elem_count, 3);
-  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentBlue);
+  EXPECT_EQ(s.solver_pick.mesh_source_font, model::kFluentBlue);
   s.view_panel.draw_mode = 11;
   struct Case {
     const char* kind;
@@ -328,14 +328,14 @@ TEST_F(FilterBarTest, FluentFacesAreNumberedByRowOwnerOrNeighbour) {
     EXPECT_EQ(s.sel.filter_rows.junbanx[6], 6);
   }
   // Without a Fluent read "Owner" is no kind and the numbers stay.
-  model::set_fluent_blue_font(s.solver.panel.font, model::kFluentGreen);
+  s.solver_pick.mesh_source_font = model::kFluentGreen;
   set_col(1, "Owner cell", "1", "1", "1", "全体");
   byouga_elem(s, 1);
   EXPECT_EQ(s.sel.filter_rows.junbanx[6], 0);
   EXPECT_EQ(s.model.elem_attr[3][4], 0);  // the neighbour numbering above
   // A run reset turns the box black again.
   script::Trace_Shokica(s, true);
-  EXPECT_EQ(model::fluent_blue_font(s.solver.panel.font), model::kFluentBlack);
+  EXPECT_EQ(s.solver_pick.mesh_source_font, model::kFluentBlack);
 }
 
 TEST_F(FilterBarTest, SharingCounts) {

@@ -8,7 +8,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "model/numbers.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/script_state.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"

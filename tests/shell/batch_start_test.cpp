@@ -46,7 +46,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   auto& row = s.solver.slot_tab.rows[2];
   row.check_shown = row.checked = true;
   row.name_bg = 0x123456;
-  s.solver.solver_code[2] = 500;  // always installed; its batch file is missing, so nothing runs
+  s.solver_pick.solver_code[2] = 500;  // always installed; its batch file is missing, so nothing runs
   s.app.shell.settings.view_preset[4][2] = 7;
   s.params.compare.active = true;  // a comparison the series does away with
   sw(s, "Output_2").enabled = true;

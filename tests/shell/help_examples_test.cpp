@@ -4,10 +4,10 @@
 
 #include "help/help_texts.h"
 #include "help/help_window.h"
-#include "help/info_state.h"
 #include "main_window/main_window_state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "script/info_state.h"
 #include "shell/shell_state.h"
 #include "support/script_run.h"
 

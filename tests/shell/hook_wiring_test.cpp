@@ -30,7 +30,6 @@
 #include "common/heat_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "model/face_list.h"
 #include "output/save.h"
 #include "params/launch_mark.h"
@@ -39,6 +38,7 @@
 #include "params/window_asks.h"
 #include "results/post_panel_play.h"
 #include "run/view_panel_switch.h"
+#include "script/output_plan.h"
 #include "script/prepost_values.h"
 #include "script/view_step_asks.h"
 #include "script/window_asks.h"
@@ -237,9 +237,9 @@ const std::vector<Installed>& installed() {
       KV_SLOT("solver/stress_state.h", output_stress_nei, s.solver.stress),
       KV_SLOT("solver/stress_state.h", show_counts, s.solver.stress),
       KV_SLOT("solver/stress_state.h", show_model, s.solver.stress),
-      KV_SLOT("output/output_plan.h", after_save, s.output),
-      KV_SLOT("output/output_plan.h", param_files, s.output),
-      KV_SLOT("output/output_plan.h", heat_control, s.output),
+      KV_SLOT("script/output_plan.h", after_save, s.output),
+      KV_SLOT("script/output_plan.h", param_files, s.output),
+      KV_SLOT("script/output_plan.h", heat_control, s.output),
       KV_SLOT("output/save.h", picture, s.part<output::SaveSeams>()),
       KV_SLOT("output/save.h", read_properties, s.part<output::SaveSeams>()),
       KV_SLOT("results/post_panel_play.h", info_list, s.part<results::PostPanelPlay>()),

@@ -14,7 +14,7 @@
 #include "script/script_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "support/script_run.h"
 #include "support/test_support.h"
 #include "common/view_panel_state.h"
@@ -93,7 +93,7 @@ TEST_F(PrepostRun, ExcludedButtonsAndBusyStatesRefuseTheClick) {
   s.status.stop_button_shown = true;
   click_changes_nothing(4);
   s.status.stop_button_shown = false;
-  s.solver.run_open = true;
+  s.solver_pick.run_open = true;
   click_changes_nothing(4);
 }
 

@@ -132,12 +132,12 @@ TEST(SettingsCopies, SolverPanelSurvivesARestart) {
   Drive w;
   for (const char* f : {"blueCFD-Core-2020", "ESI/OpenFOAM/v2212", "Nastran"}) fs::create_directories(w.d / f);
   solver::SolverState& sv = w.s.solver;
-  sv.radio = solver::SolverRadio::Calculix;
+  w.s.solver_pick.radio = solver::SolverRadio::Calculix;
   sv.install.solver_install_sel[1] = 90;
   sv.install.e_nei = "C:\\Nastran";
   sv.panel.solver_other_path[1] = "C:\\Nastran";
   sv.install.solver_install_sel[5] = 3;
-  w.s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
+  w.s.solver_pick.foam_tools_folder = "C:\\blueCFD-Core-2020";
   sv.foam_install.esi_folder = "C:\\ESI\\OpenFOAM\\v2212";
   ASSERT_TRUE(Wsetfile_F2(w.s));
 
@@ -146,12 +146,12 @@ TEST(SettingsCopies, SolverPanelSurvivesARestart) {
   next.app.shell.settings_name = w.s.app.shell.settings_name;
   Readfile_F2(next);
   const solver::SolverState& n = next.solver;
-  EXPECT_EQ(n.radio, solver::SolverRadio::Calculix);
+  EXPECT_EQ(next.solver_pick.radio, solver::SolverRadio::Calculix);
   EXPECT_EQ(n.install.c_nei, "Other");
   EXPECT_EQ(n.install.e_nei, "C:\\Nastran");
   EXPECT_EQ(n.panel.solver_other_path[1], "C:\\Nastran");
   EXPECT_EQ(n.c_abaq, "6.8.2");
-  EXPECT_EQ(next.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2020");
+  EXPECT_EQ(next.solver_pick.foam_tools_folder, "C:\\blueCFD-Core-2020");
   EXPECT_EQ(n.foam_install.items[0], "C:\\blueCFD-Core-2020");
   EXPECT_EQ(n.foam_install.blue_font, model::RColor(0, 0, 255));
   EXPECT_EQ(n.foam_install.esi_folder, "C:\\ESI\\OpenFOAM\\v2212");

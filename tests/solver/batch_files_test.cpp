@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
@@ -33,7 +33,7 @@ struct BuiltIn : ::testing::Test {
   }
   void slot(double code, const std::string& deck) {
     test::write_all(drive / "m" / deck, "*NODE\n");
-    s.solver.solver_code[1] = code;
+    s.solver_pick.solver_code[1] = code;
     s.solver.slot_tab.slot_file[1][1] = "C:\\m\\" + deck;
   }
   std::vector<std::string> lines(const std::string& name = "kesto_bat.sh") {
@@ -137,12 +137,12 @@ TEST_F(BuiltIn, AbaqusAndMarc) {
   // "batch" hands over to the Marc writer, which with ABAQUS chosen only names the result.
   fs::remove(drive / "KESTOTEMP" / "kesto_bat.sh");
   s.solver.c_abaq = "Batch";
-  s.solver.radio = SolverRadio::Abaqus;
+  s.solver_pick.radio = SolverRadio::Abaqus;
   Make_BatchFile(s, 1);
   EXPECT_EQ(s.solver.slot_tab.slot_file[1][2], "C:\\m\\frame.dat");
   EXPECT_FALSE(fs::exists(drive / "KESTOTEMP" / "kesto_bat.sh"));
 
-  s.solver.radio = SolverRadio::None;
+  s.solver_pick.radio = SolverRadio::None;
   Make_BatchFile_Marc(s, 1);
   const std::vector<std::string> marc = {"cd '" + root + "'", "cd " + q("m") + " || exit 1", "'run_marc' -j 'frame' -b n",
                                          "dir " + q("m/frame.t19") + " > " + q("KESTOTEMP/ktdir.out")};

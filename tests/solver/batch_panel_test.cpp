@@ -45,7 +45,7 @@ struct BatchPanelStage : ::testing::Test {
 };
 
 TEST_F(BatchPanelStage, HeatResultBecomesTheNextSlotsStressDeck) {
-  s.solver.solver_code[10] = 57;
+  s.solver_pick.solver_code[10] = 57;
   s.solver.slot_tab.batch_slot = 2;
   s.params.row.panel26.visible = true;
   ui.queued_answers.push_back(true);
@@ -56,14 +56,14 @@ TEST_F(BatchPanelStage, HeatResultBecomesTheNextSlotsStressDeck) {
   const auto& st = s.solver.slot_tab;
   EXPECT_EQ(st.batch_slot, 3);
   EXPECT_EQ(st.slot_file[3][1], "C:\\r\\pipe_S.inp");
-  EXPECT_EQ(s.solver.solver_code[3], 57);
+  EXPECT_EQ(s.solver_pick.solver_code[3], 57);
   EXPECT_TRUE(s.params.row.panel26.visible);
   EXPECT_EQ(removals, 0);
 }
 
 // All slots taken: the forced removal runs once the deck exists, never on No.
 TEST_F(BatchPanelStage, ForcedRemovalOnlyAfterYes) {
-  s.solver.solver_code[10] = 57;
+  s.solver_pick.solver_code[10] = 57;
   auto& st = s.solver.slot_tab;
   st.batch_slot = 8;
   for (std::size_t k = 1; k <= 8; ++k) st.slot_file[k][1] = "C:\\d" + std::to_string(k) + ".inp";
@@ -98,7 +98,7 @@ TEST_F(BatchPanelStage, NamesAndRefusals) {
     ui.questions.clear();
     ui.notices.clear();
     s.readers.result_file = c.result;
-    s.solver.solver_code[10] = c.code;
+    s.solver_pick.solver_code[10] = c.code;
     ui.queued_answers.push_back(true);
     output_3Click(s);
     ui.queued_answers.clear();

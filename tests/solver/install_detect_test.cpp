@@ -123,10 +123,10 @@ TEST_F(Detect, FrontistrBesideTheProgramOrInItsFolder) {
 
 TEST_F(Detect, SiblingSolverInItsFixedPlaces) {
   QLA_set(s);
-  EXPECT_EQ(s.solver.e_qlarin, "");
+  EXPECT_EQ(s.solver_pick.e_qlarin, "");
   touch("Demo_CD_QLARIN/QLarin/GUI/bin/QTorsel.exe");
   QLA_set(s);
-  EXPECT_EQ(s.solver.e_qlarin, "C:\\Demo_CD_QLARIN\\QLarin\\GUI\\bin\\QTorsel.exe");
+  EXPECT_EQ(s.solver_pick.e_qlarin, "C:\\Demo_CD_QLARIN\\QLarin\\GUI\\bin\\QTorsel.exe");
   EXPECT_EQ(s.solver.panel.t_qlarin, "Q-LArin");
   // Found once, a later start keeps it and opens its work-folder choice.
   s.view_panel.deform_mag[1] = 10;

@@ -105,7 +105,7 @@ TEST_F(FoamInstalls, BlueSearchRepeatsCoincidingPlaces) {
   blue_set_m(s);
   // The unusable 2019 is met through both drive roots, in both forms.
   EXPECT_EQ(ui.notices.size(), 4u);
-  EXPECT_EQ(s.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2018");
+  EXPECT_EQ(s.solver_pick.foam_tools_folder, "C:\\blueCFD-Core-2018");
   EXPECT_EQ(s.solver.foam_install.blue_font, kBlue);
   // Confirmed blueCFD and no ESI: the chooser takes blueCFD.
   s.solver.foam_install.chosen = 1;
@@ -119,7 +119,7 @@ TEST_F(FoamInstalls, ChecksPassWhenTheirSearchFindsTheInstallation) {
   test::write_all(drive / "blueCFD-Core-2020/setvars.sh", "");
   EXPECT_TRUE(blue_check(s));
   EXPECT_EQ(ui.notices, std::vector<std::string>{"Setting of BlueCFD has completed."});
-  EXPECT_EQ(s.solver.foam_install.tools_folder, "C:\\blueCFD-Core-2020");
+  EXPECT_EQ(s.solver_pick.foam_tools_folder, "C:\\blueCFD-Core-2020");
   EXPECT_TRUE(blue_check(s));  // found directly now
   EXPECT_EQ(ui.notices.size(), 1u);
 
@@ -131,7 +131,7 @@ TEST_F(FoamInstalls, ChecksPassWhenTheirSearchFindsTheInstallation) {
   EXPECT_EQ(s.solver.foam_install.esi_folder, "C:\\ESI-OpenCFD\\OpenFOAM\\v2212");
   // Nothing installed: still no pass, and the request instead.
   fs::remove_all(drive / "blueCFD-Core-2020");
-  s.solver.foam_install.tools_folder.clear();
+  s.solver_pick.foam_tools_folder.clear();
   s.solver.foam_install.esi_folder.clear();
   fs::remove_all(drive / "ESI-OpenCFD");
   EXPECT_FALSE(blue_check(s));
@@ -149,7 +149,7 @@ TEST_F(FoamInstalls, BlueYear) {
   for (const Case& c : cases) {
     fs::remove_all(drive / "blueCFD-Core-2020");
     fs::remove_all(drive / "OpenFOAM");
-    s.solver.foam_install.tools_folder = c.folder;
+    s.solver_pick.foam_tools_folder = c.folder;
     if (c.script) {
       const fs::path f = drive / std::string(c.folder).substr(3);
       fs::create_directories(f);

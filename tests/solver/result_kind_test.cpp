@@ -36,7 +36,7 @@ TEST_F(ResultKind, ByName) {
       {"C:\\r\\a.xyz", SolverRadio::None, 0},
   };
   for (const auto& c : cases) {
-    s.solver.radio = c.radio;
+    s.solver_pick.radio = c.radio;
     EXPECT_EQ(define_k10_f(s, c.path), c.kind) << c.path << " " << static_cast<int>(c.radio);
   }
   s.app.edition = Edition::QLarinMesh;

@@ -108,11 +108,11 @@ TEST_F(Copies, StepNames) {
 // A stand-in of the sibling suite writes steps 1 to 3 in the work folder;
 // they land in the deck's save folder and the last is the slot's result.
 TEST_F(Copies, StepsFollowTheRun) {
-  s.solver.radio = SolverRadio::Qlarin;
+  s.solver_pick.radio = SolverRadio::Qlarin;
   const std::string k = (drive / "KESTOTEMP").string() + "/";
   test::write_all(drive / "w" / "mdl.unv", "deck\n");
   s.solver.slot_tab.slot_file[2][1] = "C:\\w\\mdl.unv";
-  s.solver.solver_code[2] = 77;
+  s.solver_pick.solver_code[2] = 77;
   std::string body = "cp -f '" + (drive / "w" / "mdl.unv").string() + "' '" + k + "Ktemp.unv'\n" +
                      "cp -f '" + (drive / "w" / "mdl.unv").string() + "' '" + k + "Ktemp.csv'\n";
   for (int i = 1; i <= 3; ++i)

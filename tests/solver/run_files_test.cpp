@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
 #include "output/save.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_files.h"
@@ -120,7 +120,7 @@ TEST_F(SolverFiles, SavingAFrontistrDeckWritesTheControlFile) {
   for (const Case& c : cases) {
     fs::remove(drive / "m" / "hecmw_ctrl.dat");
     fs::remove(drive / "KESTOTEMP" / "hecmw_ctrl.dat");
-    s.solver.solver_code[10] = c.code;
+    s.solver_pick.solver_code[10] = c.code;
     s.output.out_name[1] = "C:\\m\\d.msh";
     s.output.out_range[0].first = 1;
     after_save(s);
@@ -138,7 +138,7 @@ TEST_F(SolverFiles, FrontistrBatchFiles) {
   program("fe/fistr1", "");
   s.solver.install.e_front = "C:\\fe\\fistr1";
   file("m/x.msh");
-  s.solver.solver_code[1] = 55;
+  s.solver_pick.solver_code[1] = 55;
   auto& st = s.solver.slot_tab;
   st.slot_file[1][1] = "C:\\m\\x.msh";
   Make_BatchFile(s, 1);
@@ -178,7 +178,7 @@ TEST_F(SolverFiles, FrontistrBatchFiles) {
   EXPECT_EQ(l[8], "cp -f " + q("KESTOTEMP/ktemp.res.0.1") + " " + q("m/x.res.0.1"));
 
   // Beside the deck.
-  s.solver.solver_code[1] = -55;
+  s.solver_pick.solver_code[1] = -55;
   st.slot_solver_opt[1] = {};
   Make_BatchFile(s, 1);
   EXPECT_EQ(s.solver.batch_file_path, "C:\\m\\run_front.sh");
@@ -201,7 +201,7 @@ TEST_F(SolverFiles, FrontistrStandInRunsInTheSeries) {
   s.solver.install.e_front = "C:\\fe\\fistr1";
   file("m/x.msh", "!NODE\n");
   file("m/x.cnt");
-  s.solver.solver_code[1] = 57;
+  s.solver_pick.solver_code[1] = 57;
   auto& st = s.solver.slot_tab;
   st.slot_file[1][1] = "C:\\m\\x.msh";
   st.rows[1].check_shown = st.rows[1].checked = true;
@@ -280,7 +280,7 @@ TEST_F(SolverFiles, NastranBatchFile) {
   s.solver.install.e_nei = "D:\\NEI_V100\\";
   s.solver.files.vsn_use_index = 1;
   s.solver.files.vsn_use = "No use";
-  s.solver.solver_code[1] = 11;
+  s.solver_pick.solver_code[1] = 11;
   s.solver.slot_tab.slot_file[1][1] = "C:\\m\\p.nas";
   Make_BatchFile(s, 1);
   auto l = lines();
@@ -296,7 +296,7 @@ TEST_F(SolverFiles, NastranBatchFile) {
   s.solver.files.vsn_use_index = 0;
   s.solver.files.vsn_use = "Use_Vsn";
   file("KESTOTEMP/kestrovan/nastran_vss_v100.ini");
-  s.solver.solver_code[1] = 12;
+  s.solver_pick.solver_code[1] = 12;
   Make_BatchFile(s, 1);
   l = lines();
   EXPECT_EQ(l[7], q("NEI_V100/nastran") + " " + q("KESTOTEMP/kestrovan/nastran_vss_v100.ini") + " " + q("KESTOTEMP/ktemp.nas"));
@@ -315,7 +315,7 @@ TEST_F(SolverFiles, ElfBatchFile) {
   fs::create_directories(drive / "W");
   program("elf/elf", "");
   s.solver.panel.e_elf = "C:\\elf\\elf.exe";
-  s.solver.solver_code[2] = 25;
+  s.solver_pick.solver_code[2] = 25;
   s.solver.slot_tab.slot_file[2][1] = "C:\\data\\m.meg";
   Make_BatchFile(s, 2);
   const auto l = lines("W/kesto_bat.sh");
@@ -335,17 +335,17 @@ TEST_F(SolverFiles, OtherSolversInstalled) {
   file("NEI_V100/nastrancmd.exe");
   s.solver.install.e_nei = "D:\\NEI_V100";
   file("q/QTorsel.exe");
-  s.solver.e_qlarin = "C:\\q\\QTorsel.exe";
+  s.solver_pick.e_qlarin = "C:\\q\\QTorsel.exe";
   for (double code : {25.0, 11.0, -12.0, 77.0}) EXPECT_TRUE(solver_ex_check(s, code)) << code;
   EXPECT_FALSE(solver_ex_check(s, 77.5));
 }
 
 struct Chain : SolverFiles {
   Chain() {
-    s.solver.radio = SolverRadio::Qlarin;
+    s.solver_pick.radio = SolverRadio::Qlarin;
     for (const char* exe : {"qhx.exe", "qorvalead.exe", "QTorsel.exe", "libiomp5md.dll"}) file(std::string("q/") + exe);
-    s.solver.e_qlarin = "C:\\q\\QTorsel.exe";
-    s.solver.solver_code[3] = 77;
+    s.solver_pick.e_qlarin = "C:\\q\\QTorsel.exe";
+    s.solver_pick.solver_code[3] = 77;
     s.solver.slot_tab.slot_file[3][1] = "C:\\d\\mdl.unv";
     s.solver.slot_tab.rows[3].check_shown = s.solver.slot_tab.rows[3].checked = true;
   }

@@ -85,7 +85,7 @@ TEST_F(Runs, ResultSizeAndAge) {
     int colour;
   } cases[] = {{999500, 0, "  1000", kAquaRunSeries}, {499, 0, "   0", kAquaRunSeries}, {1, 0, "   0", kAquaRunSeries},
                {5000, 41, "   0", kMissing}, {0, 0, "   0", kMissing}};
-  s.solver.solver_code[1] = 40;
+  s.solver_pick.solver_code[1] = 40;
   s.solver.slot_tab.slot_file[1][1] = "C:\\m\\beam.inp";
   s.solver.slot_tab.slot_file[1][2] = "C:\\m\\beam.frd";
   test::write_all(drive / "KESTOTEMP" / "ktdir.out", "");
@@ -156,7 +156,7 @@ TEST_F(Runs, HeatResultAgainstItsOwnDecksNodes) {
                {56, -1, kAquaRunSeries, false}};                  // no deck read: the size alone
   for (const Case& c : cases) {
     s.app.stop_flag = false;
-    s.solver.solver_code[1] = c.code;
+    s.solver_pick.solver_code[1] = c.code;
     st.deck_nodes[1] = c.nodes;
     ktemp_check(s, 1);
     SCOPED_TRACE(c.code * 1000 + c.nodes);
@@ -164,7 +164,7 @@ TEST_F(Runs, HeatResultAgainstItsOwnDecksNodes) {
     EXPECT_EQ(s.app.stop_flag, c.stop);
   }
   // An implausible NASTRAN heat result leaves its notice on the next row.
-  s.solver.solver_code[1] = 12;
+  s.solver_pick.solver_code[1] = 12;
   st.deck_nodes[1] = 5;
   ktemp_check(s, 1);
   EXPECT_EQ(st.rows[2].time, "NEi");
@@ -182,7 +182,7 @@ TEST_F(Runs, NastranDeckReadNodeOnlyBeforeItsRun) {
   test::write_all(drive / "m" / "plate.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\n"
                                             "CTRIA3,1,1,1,2,3\nENDDATA\n");
   s.deck.deck_node_count = 99;  // from an unrelated earlier read
-  s.solver.solver_code[1] = 12;
+  s.solver_pick.solver_code[1] = 12;
   s.solver.slot_tab.slot_file[1][1] = "C:\\m\\plate.nas";
   s.solver.slot_tab.rows[1].check_shown = s.solver.slot_tab.rows[1].checked = true;
   batch_Start(s);  // no batch writer for it yet: the run is refused
@@ -213,10 +213,10 @@ TEST_F(Runs, MissingSolverIsNamed) {
   for (const Case& c : cases) {
     s.app.eng_mode = c.eng;
     s.app.stop_flag = false;
-    s.solver.radio = c.radio;
+    s.solver_pick.radio = c.radio;
     s.solver.install.c_nei = "V9";
     s.solver.install.e_nei.clear();  // nothing installed
-    s.solver.solver_code[1] = 12;
+    s.solver_pick.solver_code[1] = 12;
     st.slot_file[1][1] = "C:\\m\\plate.nas";
     st.rows[1].check_shown = st.rows[1].checked = true;
     batch_Start(s);
@@ -239,7 +239,7 @@ TEST_F(Runs, CalculixPeerRun) {
           "*BOUNDARY\n1,1,3\n2,1,3\n3,1,3\n4,1,3\n*STEP\n*STATIC\n*CLOAD\n9,3,10.\n10,3,10.\n11,3,10.\n12,3,10.\n"
           "*NODE FILE\nU\n*END STEP\n";
   test::write_all(drive / "m" / "beam.inp", deck);
-  s.solver.solver_code[1] = 40;
+  s.solver_pick.solver_code[1] = 40;
   s.solver.slot_tab.slot_file[1][1] = "C:\\m\\beam.inp";
   s.solver.slot_tab.rows[1].check_shown = s.solver.slot_tab.rows[1].checked = true;
   s.solver.calculix.e_spooles = "/usr/bin/ccx";

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"
@@ -26,9 +26,9 @@ struct SlotPanel : ::testing::Test {
     const std::string n = std::to_string(k);
     st.slot_file[uk] = {"", "C:\\w\\d" + n + ".inp", "C:\\w\\d" + n + ".frd", "C:\\w\\s" + n + ".inp", "", ""};
     st.slot_solver_opt[uk][1] = "opt" + n;
-    st.slot_out_extra[1][uk] = "extra" + n;
+    s.output.slot_out_extra[1][uk] = "extra" + n;
     s.output.slot_out_files[30][uk] = "out" + n;
-    s.solver.solver_code[uk] = 40 + k;
+    s.solver_pick.solver_code[uk] = 40 + k;
     st.slot_batch_file[uk] = "C:\\KESTOTEMP\\kesto_bat.sh";
     SlotRow& r = st.rows[uk];
     r.check_shown = true;
@@ -47,9 +47,9 @@ struct SlotPanel : ::testing::Test {
     EXPECT_EQ(st.slot_file[un][1], "C:\\w\\d" + t + ".inp") << n;
     EXPECT_EQ(st.slot_file[un][3], "C:\\w\\s" + t + ".inp") << n;
     EXPECT_EQ(st.slot_solver_opt[un][1], "opt" + t) << n;
-    EXPECT_EQ(st.slot_out_extra[1][un], "extra" + t) << n;
+    EXPECT_EQ(s.output.slot_out_extra[1][un], "extra" + t) << n;
     EXPECT_EQ(s.output.slot_out_files[30][un], "out" + t) << n;
-    EXPECT_EQ(s.solver.solver_code[un], 40 + k) << n;
+    EXPECT_EQ(s.solver_pick.solver_code[un], 40 + k) << n;
     const SlotRow& r = st.rows[un];
     EXPECT_EQ(r.name, "d" + t + ".inp") << n;
     EXPECT_EQ(r.time, " Cal 0" + t + "sec") << n;
@@ -61,9 +61,9 @@ struct SlotPanel : ::testing::Test {
   }
   void expect_free(int m) {
     const auto um = static_cast<std::size_t>(m);
-    EXPECT_EQ(s.solver.solver_code[um], 0) << m;
+    EXPECT_EQ(s.solver_pick.solver_code[um], 0) << m;
     EXPECT_TRUE(st.slot_file[um][1].empty() && st.slot_file[um][3].empty()) << m;
-    EXPECT_TRUE(s.output.slot_out_files[30][um].empty() && st.slot_out_extra[1][um].empty()) << m;
+    EXPECT_TRUE(s.output.slot_out_files[30][um].empty() && s.output.slot_out_extra[1][um].empty()) << m;
     const SlotRow& r = st.rows[um];
     EXPECT_TRUE(r.name.empty() && r.time.empty() && r.size.empty() && !r.check_shown) << m;
     EXPECT_EQ(r.size_bg, kWhite) << m;
@@ -176,7 +176,7 @@ TEST_F(SlotPanel, AllClearRemovesUncheckedAndCompacts) {
 TEST_F(SlotPanel, AllClearDeclinedOrNothingToClear) {
   for (int k = 1; k <= 3; ++k) fill(k, k != 2);
   const SlotTable before = st;
-  const auto codes = s.solver.solver_code;
+  const auto codes = s.solver_pick.solver_code;
   EXPECT_TRUE(Button7Click(s));  // answered NO
   EXPECT_EQ(ui.questions.size(), 1u);
   for (int k = 1; k <= 8; ++k) {
@@ -185,7 +185,7 @@ TEST_F(SlotPanel, AllClearDeclinedOrNothingToClear) {
     EXPECT_EQ(st.rows[uk].name, before.rows[uk].name);
     EXPECT_EQ(st.rows[uk].checked, before.rows[uk].checked);
   }
-  EXPECT_EQ(s.solver.solver_code, codes);
+  EXPECT_EQ(s.solver_pick.solver_code, codes);
   EXPECT_EQ(st.batch_slot, 3);
 
   // Only slot 6 unchecked: slots 1-4 decide, so nothing is asked.
@@ -212,7 +212,7 @@ TEST_F(SlotPanel, SavingANinthDeckForcesTheRemoval) {
   for (int k = 1; k <= 8; ++k) fill(k);
   const std::string deck = test::drive_file(drive.path(), "w/new.inp", "*STEP\n");
   s.output.out_name[1] = deck;
-  s.solver.solver_code[10] = 40;
+  s.solver_pick.solver_code[10] = 40;
   register_saved_deck(s, deck);
   EXPECT_TRUE(ui.questions.empty());
   expect_moved(1, 2);
@@ -237,7 +237,7 @@ TEST_F(SlotPanel, FileBoxesIgnoreDoubleClicksDuringASeries) {
   bfeDblClick(s, 2, deck);
   EXPECT_TRUE(st.slot_file[2][1].empty());
   s.solver.b_teisi_shown = false;
-  s.solver.data_ext = ".inp";
+  s.solver_pick.data_ext = ".inp";
   bfeDblClick(s, 6, deck);
   EXPECT_EQ(st.slot_file[6][1], deck);
   EXPECT_TRUE(st.rows[6].checked);

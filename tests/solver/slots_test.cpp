@@ -10,7 +10,7 @@
 #include "main_window/main_window_state.h"
 #include "model/path_names.h"
 #include "model/waits.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "solver/batch_make.h"
@@ -60,8 +60,8 @@ TEST_F(Slots, DeckKinds) {
   Input_type(s, file("k.nas", "BEGIN BULK\n"));
   EXPECT_EQ(s.solver.b_teisi, "** NEiNASTRAN **");
   Input_type(s, file("c.inp", "*STATIC,SOLVER=PARDISO\n"));
-  EXPECT_EQ(s.solver.combo_static, 3);
-  s.solver.radio = SolverRadio::Abaqus;
+  EXPECT_EQ(s.solver_pick.combo_static, 3);
+  s.solver_pick.radio = SolverRadio::Abaqus;
   EXPECT_DOUBLE_EQ(Input_type(s, file("c.inp", "*STATIC,SOLVER=PARDISO\n")), 30);
 
   // The deciding line after line 60 is not read.
@@ -79,14 +79,14 @@ TEST_F(Slots, CalculixVersionOfAStartupFile) {
 
 TEST_F(Slots, SavedDecksFillSlotsInTurn) {
   s.output.out_range[0].first = 2;
-  s.solver.solver_code[10] = 40;
+  s.solver_pick.solver_code[10] = 40;
   register_saved_deck(s, file("w/a.inp", "*STEP\n"));
   register_saved_deck(s, file("w/b.inp", "*STEP\n"));
   EXPECT_EQ(s.solver.slot_tab.batch_slot, 2);
   EXPECT_EQ(s.solver.slot_tab.slot_file[1][1], "C:\\w\\a.inp");
   EXPECT_EQ(s.solver.slot_tab.slot_file[2][1], "C:\\w\\b.inp");
-  EXPECT_DOUBLE_EQ(s.solver.solver_code[1], 40);
-  EXPECT_DOUBLE_EQ(s.solver.solver_code[2], 40);
+  EXPECT_DOUBLE_EQ(s.solver_pick.solver_code[1], 40);
+  EXPECT_DOUBLE_EQ(s.solver_pick.solver_code[2], 40);
   EXPECT_EQ(s.solver.slot_tab.rows[2].name, "b.inp");
   EXPECT_TRUE(s.solver.slot_tab.rows[2].check_shown);
   // One output again, the same deck: the slot is kept.
@@ -98,7 +98,7 @@ TEST_F(Slots, SavedDecksFillSlotsInTurn) {
 }
 
 TEST_F(Slots, UserChosenFiles) {
-  s.solver.data_ext = ".inp";
+  s.solver_pick.data_ext = ".inp";
   const std::string dat = file("a/b.dat", "x\n");
   touroku_bfile_Dyomi(s, 2, dat);
   ASSERT_FALSE(ui.notices.empty());
@@ -106,7 +106,7 @@ TEST_F(Slots, UserChosenFiles) {
   EXPECT_TRUE(s.solver.slot_tab.slot_file[2][1].empty());
 
   touroku_bfile_Dyomi(s, 2, file("a/b.INP", "*STATIC,SOLVER=SPOOLES\n"));
-  EXPECT_DOUBLE_EQ(s.solver.solver_code[2], 40.2);
+  EXPECT_DOUBLE_EQ(s.solver_pick.solver_code[2], 40.2);
   EXPECT_EQ(s.solver.slot_tab.rows[2].label, " CalculiX");
   EXPECT_EQ(s.solver.slot_tab.rows[2].name_bg, model::RColor(255, 192, 203));
   EXPECT_EQ(s.solver.slot_tab.rows[2].name_font, model::RColor(155, 0, 0));
@@ -140,7 +140,7 @@ TEST_F(Slots, RefusalNamesItsReason) {
   for (const auto& c : cases)
     for (bool eng : {true, false}) {
       s.app.eng_mode = eng;
-      s.solver.data_ext = c.ext;
+      s.solver_pick.data_ext = c.ext;
       touroku_bfile_Dyomi(s, 1, std::string(c.chosen));
       const std::string name = model::Aname_A(c.chosen);
       ASSERT_FALSE(ui.notices.empty());
@@ -151,7 +151,7 @@ TEST_F(Slots, RefusalNamesItsReason) {
     }
   // A native path under the drive root is judged as the drive path the user
   // sees: the drive root's own folder names do not count.
-  s.solver.data_ext = ".inp";
+  s.solver_pick.data_ext = ".inp";
   touroku_bfile_Dyomi(s, 1, (drive.path() / "w" / "b.inp").string());
   EXPECT_EQ(s.solver.slot_tab.slot_file[1][1], "C:\\w\\b.inp");
 }

@@ -4,9 +4,9 @@
 
 #include "common/editor_state.h"
 #include "common/params_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_window_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
@@ -63,8 +63,8 @@ TEST_F(Solver, WordsGiveCodesAndRadioButtons) {
   for (const auto& c : cases) {
     s.script.err_flag = false;
     line({"計算ソフト", c.word, "a.inp"});
-    EXPECT_DOUBLE_EQ(s.solver.solver_code[10], c.code) << c.word;
-    EXPECT_EQ(s.solver.radio, c.radio) << c.word;
+    EXPECT_DOUBLE_EQ(s.solver_pick.solver_code[10], c.code) << c.word;
+    EXPECT_EQ(s.solver_pick.radio, c.radio) << c.word;
   }
   line({"計算ソフト", "elf2", "a.inp"});
   EXPECT_EQ(last(), "エラー、項目　計算ソフトの指定が誤りです。現在の入力＝elf2");
@@ -72,7 +72,7 @@ TEST_F(Solver, WordsGiveCodesAndRadioButtons) {
 
 TEST_F(Solver, DataFileNameAndOutputNumber) {
   line({"計算ソフト", "calculix", "beam.inp"});
-  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   EXPECT_EQ(s.output.out_name_part[1], "beam");
   EXPECT_EQ(s.output.out_range[0].first, 1);
   EXPECT_FALSE(s.script.err_flag);
@@ -86,11 +86,11 @@ TEST_F(Solver, DataFileNameAndOutputNumber) {
 
 TEST_F(Solver, CalculixOptionsAndTheInputFolderRun) {
   line({"計算ソフト", "calculix", "a.inp", "spo", "pas"});
-  EXPECT_DOUBLE_EQ(s.solver.solver_code[10], 40.4);
-  EXPECT_EQ(s.solver.combo_static, 4);
+  EXPECT_DOUBLE_EQ(s.solver_pick.solver_code[10], 40.4);
+  EXPECT_EQ(s.solver_pick.combo_static, 4);
   EXPECT_EQ(s.output.out_range[0].first, 1);  // item 4 is the option, no output number
   line({"計算ソフト", "calculix", "a.inp", "", "", "", "nyuury"});
-  EXPECT_DOUBLE_EQ(s.solver.solver_code[10], -40);
+  EXPECT_DOUBLE_EQ(s.solver_pick.solver_code[10], -40);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ struct SolverOnDrive : ::testing::Test {
 
 TEST_F(SolverOnDrive, AStarHidesTheCheckBoxAndANamedTemplateSetsTheWorkFolder) {
   line({"計算ソフト", "*frontc", "t.msh", "deck.txt"});
-  EXPECT_DOUBLE_EQ(s.solver.solver_code[10], 57);
+  EXPECT_DOUBLE_EQ(s.solver_pick.solver_code[10], 57);
   EXPECT_FALSE(s.solver.check_box_flag);
   EXPECT_FALSE(s.solver.slot_tab.rows[1].check_shown);
 
@@ -185,7 +185,7 @@ TEST_F(SolverOnDrive, ParameterForm) {
 TEST_F(SolverOnDrive, SavedDataNameTakesTheCommandsExtension) {
   s.info.edit_save = "/w/job.nas";
   line({"計算ソフト", "calculix", "beam.inp"});
-  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   EXPECT_EQ(s.info.edit_save, "/w/job.inp");
 }
 

@@ -82,10 +82,10 @@ TEST_F(Panel, StoredFrontistrChoiceShowsItsEntry) {
 
 TEST_F(Panel, TheChosenSolverSetsExtensionsColoursAndCaptions) {
   const int chosen = model::RColor(255, 140, 255), plain = model::RColor(245, 235, 235);
-  sv.radio = SolverRadio::Calculix;
+  s.solver_pick.radio = SolverRadio::Calculix;
   sv.calculix.t_spooles = "*CalculiX-2";
   solve_color_set(s);
-  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   EXPECT_EQ(sv.result_ext, ".frd");
   EXPECT_EQ(sv.panel.bg["E_Spooles"], model::RColor(255, 90, 255));
   EXPECT_EQ(sv.panel.bg["E_CAL"], model::RColor(255, 200, 255));
@@ -97,12 +97,12 @@ TEST_F(Panel, TheChosenSolverSetsExtensionsColoursAndCaptions) {
   EXPECT_EQ(sv.edit25, "D:\\KESTOTEMP\\kesto_bat.sh");
 
   // NISA keeps the extensions of the solver before.
-  sv.radio = SolverRadio::Nisa;
+  s.solver_pick.radio = SolverRadio::Nisa;
   solve_color_set(s);
-  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   EXPECT_EQ(sv.panel.bg["E_CAL"], plain);
 
-  sv.radio = SolverRadio::Abaqus;
+  s.solver_pick.radio = SolverRadio::Abaqus;
   s.app.eng_mode = true;
   solve_color_set(s);
   EXPECT_EQ(sv.result_ext, ".dat");
@@ -113,21 +113,21 @@ TEST_F(Panel, TheChosenSolverSetsExtensionsColoursAndCaptions) {
   EXPECT_EQ(sv.panel.label5, "Solver=ABAQUS");
 
   // Marc runs through a batch-making file.
-  sv.radio = SolverRadio::Marc;
+  s.solver_pick.radio = SolverRadio::Marc;
   solve_color_set(s);
   EXPECT_EQ(sv.edit23, "使用");
   EXPECT_EQ(sv.panel.font["Edit23"], model::RColor(255, 0, 0));
 }
 
 TEST_F(Panel, SiblingSolverWithoutItsProgram) {
-  sv.radio = SolverRadio::Calculix;
+  s.solver_pick.radio = SolverRadio::Calculix;
   solve_color_set(s);
-  sv.radio = SolverRadio::Qlarin;
+  s.solver_pick.radio = SolverRadio::Qlarin;
   solve_color_set(s);
   EXPECT_EQ(sv.panel.label5, "ソルバー=CalculiX");  // unchanged
   EXPECT_EQ(sv.panel.bg["Edit22"], kWhite);
   EXPECT_EQ(sv.edit25, "D:\\KESTOTEMP\\qlarin_bat.sh");
-  sv.e_qlarin = "C:\\QLarin\\GUI\\bin\\QTorsel.exe";
+  s.solver_pick.e_qlarin = "C:\\QLarin\\GUI\\bin\\QTorsel.exe";
   solve_color_set(s);
   EXPECT_EQ(sv.panel.label5, "ソルバー=Q-Larin");
   EXPECT_EQ(sv.panel.dread, "&Q-Larin-Results(UNV)");

@@ -113,7 +113,7 @@ TEST_F(Stage, CalculixRefusals) {
     s.app.stop_flag = false;
     s.app.batch_mode = c.batch;
     calculix(c.program);
-    s.solver.combo_static = 3;  // PARDISO
+    s.solver_pick.combo_static = 3;  // PARDISO
     s.solver.slot_tab.slot_file[1][3] = "C:\\m\\x_S.inp";
     Make_batchfile2_cal_front(s, 1);
     EXPECT_TRUE(fs::exists(drive / "KESTOTEMP" / "kesto_bat2.sh"));
@@ -281,7 +281,7 @@ TEST_F(StressChain, StressStageRunsOnTheHeatResult) {
   EXPECT_FALSE(row.checked);
   EXPECT_FALSE(s.app.stop_flag);
   EXPECT_FALSE(fs::exists(drive / "m" / "x.vis_psf.0001.inp"));  // the heat result is gone
-  EXPECT_EQ(std::lround(s.solver.solver_code[1]), 40);                             // the slot now carries the stress deck's kind
+  EXPECT_EQ(std::lround(s.solver_pick.solver_code[1]), 40);                             // the slot now carries the stress deck's kind
   EXPECT_TRUE(fs::exists(drive / "KESTOTEMP" / "Rireki_F1.txt"));
 }
 

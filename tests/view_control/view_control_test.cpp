@@ -14,10 +14,10 @@
 #include "model/colour_scale.h"
 #include "results/contour_state.h"
 #include "script/script_state.h"
+#include "script/solver_pick.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -96,7 +96,7 @@ TEST_F(ViewControl, DragTurnsByAWholeDegreePerTwentyPixels) {
 }
 
 TEST_F(ViewControl, QLarinSnapsAndTheGuards) {
-  s.solver.qlarin_chosen = true;
+  s.solver_pick.qlarin_chosen = true;
   ang(2) = 200;
   FormMouseDown(s, 0, 0);
   FormMouseMove(s, 500, 0, 1000, 700);  // 225 -> -135

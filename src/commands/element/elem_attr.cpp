@@ -12,8 +12,8 @@
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::commands {
 
@@ -49,7 +49,7 @@ int Set_Elem_Pro(Session& s, int i, int kpr) {
     Set_Elem_Pro_rev(s, i, kpr);
     return i;
   }
-  if (model::lower_copy(tok[0]).ends_with("elf") && std::abs(s.solver.solver_code[10]) != 25) {
+  if (model::lower_copy(tok[0]).ends_with("elf") && std::abs(s.solver_pick.solver_code[10]) != 25) {
     script::Write_Message(
         s, i, platform::in_language(s.app.eng_mode, "エラー。　初期に　スクリプト「計算ソフト,elf,.meg」　設定を行ってください"));
     return i;

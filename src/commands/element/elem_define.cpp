@@ -10,9 +10,9 @@
 #include "commands/element/element_state.h"
 #include "commands/node/node_rows.h"
 #include "common/window_asks.h"
-#include "help/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
+#include "script/info_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

@@ -14,10 +14,10 @@
 #include "commands/node/node_state.h"
 #include "commands/selection/set_upkeep.h"
 #include "model/index.h"
-#include "output/output_plan.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::commands {

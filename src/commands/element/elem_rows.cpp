@@ -5,9 +5,9 @@
 #include "commands/node/node_rows.h"
 #include "commands/selection/set_upkeep.h"
 #include "common/window_asks.h"
-#include "help/info_state.h"
-#include "output/output_plan.h"
+#include "script/info_state.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::commands {

@@ -12,7 +12,6 @@
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_rows.h"
 #include "commands/selection/selection_state.h"
-#include "help/info_state.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/faces.h"
@@ -20,6 +19,7 @@
 #include "model/numbers.h"
 #include "model/sort.h"
 #include "script/evaluator.h"
+#include "script/info_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
 

@@ -15,8 +15,8 @@
 #include "model/path_names.h"
 #include "script/dispatch_state.h"
 #include "script/messages.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::commands {
 
@@ -163,7 +163,7 @@ void Set_nsel(Session& s, int i) {
     // The panel's contour range follows the selection while it is shown.
     if (m.post_panel_shown) {
       const script::ResultServices& r = s.dispatch.handlers.results;
-      if (s.solver.rsol_cal) {
+      if (s.solver_pick.rsol_cal) {
         if (r.Define_Max_Min_ecalculix) r.Define_Max_Min_ecalculix(s, i, 2);
       } else if (r.Define_Max_Min_nn) {
         r.Define_Max_Min_nn(s, i, 2);

@@ -10,10 +10,10 @@
 
 #include "common/output_file_boxes.h"
 #include "common/params_state.h"
-#include "help/info_state.h"
 #include "main_window/info_window.h"
 #include "output/elem_kinds.h"
 #include "platform/english_words.h"
+#include "script/info_state.h"
 #include "shell/shell_state.h"
 #include "view/qt_text.h"
 

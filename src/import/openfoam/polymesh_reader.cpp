@@ -13,8 +13,8 @@
 #include "import/text_lines.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 namespace kv::import {
 namespace {
@@ -197,7 +197,7 @@ struct Reader {
       const int b = element_set_of(s, "nBoundaryFaces", m.elem_count, true);
       for (long long r = internal + 1; b >= 1 && r <= m.elem_count; ++r) set_element_member(s, b, r);
     }
-    if (s.readers.foam.read_foam_checked) s.solver.foam_solver_chosen = true;
+    if (s.readers.foam.read_foam_checked) s.solver_pick.foam_solver_chosen = true;
   }
 };
 
@@ -214,7 +214,7 @@ void Read_Foam_file(Session& s, const std::string& folder) {
   if (!r.binary.empty() && r.binary.back() == ')') s.ui.notice(r.binary);
   // The blueCFD folder may be the solver search's.
   if (const auto& find = s.part<app::InstalledSolversAsk>().find) find(s);
-  if (!s.solver.foam_install.tools_folder.empty() && case_folder_exists(s, s.solver.foam_install.tools_folder)) panel.panel_shown = true;
+  if (!s.solver_pick.foam_tools_folder.empty() && case_folder_exists(s, s.solver_pick.foam_tools_folder)) panel.panel_shown = true;
 }
 
 }  // namespace kv::import

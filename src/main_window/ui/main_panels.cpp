@@ -46,7 +46,7 @@
 #include "results/contour_state.h"
 #include "shell/session.h"
 #include "shell/shell_state.h"
-#include "solver/solver_state.h"
+#include "script/solver_pick.h"
 #include "view/qt_text.h"
 
 namespace kv::ui {
@@ -601,7 +601,7 @@ void MainPanels::sync_face_sets() {
   }
   if (sets->currentIndex() != s_.view_panel.combo_men_index) sets->setCurrentIndex(s_.view_panel.combo_men_index);
   auto* equation = static_cast<QComboBox*>(own_["Combo_static"].data());
-  if (equation->currentIndex() != s_.solver.combo_static) equation->setCurrentIndex(s_.solver.combo_static);
+  if (equation->currentIndex() != s_.solver_pick.combo_static) equation->setCurrentIndex(s_.solver_pick.combo_static);
   auto* kind = static_cast<QComboBox*>(own_["combo_me"].data());
   if (kind->currentIndex() != s_.view_panel.display.colouring.combo_me) kind->setCurrentIndex(s_.view_panel.display.colouring.combo_me);
   // Resting: light panel, coloured caption; lowered: coloured panel, white caption.

@@ -13,10 +13,10 @@
 #include "model/face_list.h"
 #include "model/path_names.h"
 #include "output/deck_files.h"
-#include "output/output_plan.h"
 #include "platform/clock.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::output {

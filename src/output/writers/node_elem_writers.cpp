@@ -12,7 +12,6 @@
 #include "model/element_geometry.h"
 #include "model/numbers.h"
 #include "output/deck_files.h"
-#include "output/output_plan.h"
 #include "output/plan_run.h"
 #include "output/writers/card_writers.h"
 #include "output/writers/writer_loops.h"
@@ -20,6 +19,7 @@
 #include "platform/gcc12.h"
 #include "script/evaluator.h"
 #include "script/messages.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::output {

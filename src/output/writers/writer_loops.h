@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "output/deck_files.h"
-#include "output/output_plan.h"
 #include "platform/clock.h"
+#include "script/output_plan.h"
 #include "shell/session.h"
 
 namespace kv::output {

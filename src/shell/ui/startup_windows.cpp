@@ -33,7 +33,7 @@
 #include "flows/result_read.h"
 #include "flows/solver_setup.h"
 #include "help/help_window.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "help/ui/info_window.h"
 #include "help/ui/thelp.h"
 #include "main_window/font_sizes.h"

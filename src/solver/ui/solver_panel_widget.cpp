@@ -42,7 +42,7 @@ std::vector<std::string> list(const char* const (&e)[N]) {
 // A radio handler: that solver chosen and its box read back.
 template <SolverRadio R>
 void choose_and_read_back(Session& s) {
-  s.solver.radio = R;
+  s.solver_pick.radio = R;
   solve_set(s);
 }
 
@@ -93,7 +93,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430.exe  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_elf; }, app::c_elfClick);
   add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.foam_install.tools_folder; }), nullptr, app::E_BlueDblClick,
+           str([](Session& t) -> std::string& { return t.solver_pick.foam_tools_folder; }), nullptr, app::E_BlueDblClick,
            nullptr, app::P_blueClick});
   on_double_click(add_index_combo("C_Blue", static_cast<int>(rows_.size()),
                                   {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は ProgramFiles)"},
@@ -107,7 +107,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
                                   [](Session& t) -> int& { return t.solver.foam_install.c_esi; }, C_ESIClick),
                   app::C_ESIDblClick);
   add_row({SolverRadio::Qlarin, "T_Qlarin", "Rsol_Qlarin", nullptr, "E_qlarin", "p_Qlarin", {}, nullptr,
-           str([](Session& t) -> std::string& { return t.solver.e_qlarin; }), nullptr, app::E_qlarinDblClick, nullptr,
+           str([](Session& t) -> std::string& { return t.solver_pick.e_qlarin; }), nullptr, app::E_qlarinDblClick, nullptr,
            app::p_QlarinClick});
   add_index_combo("C_QLArin", static_cast<int>(rows_.size()), {"EXEファイル  等ダブルクリック", "Auto (ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_qlarin; }, app::C_QLArinClick);
@@ -311,7 +311,7 @@ void SolverPanelWidget::refresh() {
     }
   for (Row& r : rows_) {
     if (r.button) {
-      r.button->setChecked(sv.radio == r.radio);
+      r.button->setChecked(s_.solver_pick.radio == r.radio);
       paint(r.button, r.button->objectName().toStdString());
     }
     if (r.combo) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "script/solver_pick.h"
 #include "shell/session.h"
-#include "solver/solver_state.h"
 
 class QComboBox;
 class QLineEdit;

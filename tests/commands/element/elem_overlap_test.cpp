@@ -8,8 +8,8 @@
 #include "commands/element/elem_fixture.h"
 #include "commands/element/elem_overlap.h"
 #include "commands/selection/selection_state.h"
-#include "output/output_plan.h"
 #include "model/set_store.h"
+#include "script/output_plan.h"
 
 namespace kv::commands::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/face_numbering.h"
 #include "common/set_array.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "model/waits.h"
 #include "model/model_store.h"

@@ -13,10 +13,10 @@
 #include "editor/ui/script_window.h"
 #include "help/help_texts.h"
 #include "help/help_window.h"
-#include "help/info_state.h"
 #include "help/ui/help_pictures.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "script/info_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 

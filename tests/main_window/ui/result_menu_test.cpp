@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "platform/ui_host.h"
+#include "script/solver_pick.h"
 #include "shell/ui/startup_windows.h"
-#include "solver/solver_state.h"
 #include "support/qt_app.h"
 #include "support/test_support.h"
 
@@ -32,7 +32,7 @@ TEST_F(ResultMenuTest, ChosenVtkResultIsRead) {
   QAction* item = w.menu_item("Dread");
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), QStringLiteral("計算結果読込　&"));
-  s.solver.radio = solver::SolverRadio::Blue;
+  s.solver_pick.radio = solver::SolverRadio::Blue;
   QString filter;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -46,7 +46,7 @@ TEST_F(ResultMenuTest, ChosenVtkResultIsRead) {
   item->trigger();
   poll.stop();
   EXPECT_EQ(filter, QStringLiteral("Data files (*.vtk *.VTK)"));
-  EXPECT_EQ(s.solver.solver_code[10], 70);
+  EXPECT_EQ(s.solver_pick.solver_code[10], 70);
   EXPECT_EQ(s.model.node_count, 8);
   EXPECT_TRUE(s.model.post_panel_shown);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "commands/selection/selection_state.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/writers/deck_fixture.h"
 #include "model/set_store.h"
 

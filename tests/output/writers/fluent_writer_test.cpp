@@ -13,7 +13,7 @@
 #include "import/fluent_reader.h"
 #include "main_window/main_window_state.h"
 #include "model/face_list.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "output/writers/deck_fixture.h"
 #include "model/set_store.h"
 

@@ -9,7 +9,7 @@
 
 #include "main_window/main_window_state.h"
 #include "output/deck_files.h"
-#include "output/output_plan.h"
+#include "script/output_plan.h"
 #include "script/arrays.h"
 #include "script/script_state.h"
 #include "script/tokenizer.h"

@@ -145,7 +145,7 @@ TEST_P(SlotRunWindow, RunShowsItselfStopsWhenAskedAndReadsTheRealResult) {
   // CalculiX chosen on the set-up panel, the run-slot panel shown.
   p.windows.menu_item("s_set")->trigger();
   static_cast<QRadioButton*>(p.windows.form1().solver_panel().control("rsol_cal"))->click();
-  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   p.windows.menu_item("bpanel_h")->trigger();
   ASSERT_TRUE(p.slot("bfe1")->isVisible());
   const auto register_deck = [&] {
@@ -224,7 +224,7 @@ TEST_P(SlotRunWindow, TypedPathWithADoubleQuoteRegisters) {
   Program p(root);
   ASSERT_TRUE(p.start());
   if (p.windows.capacity_panel().isVisible()) p.windows.capacity_panel().start_button()->click();
-  p.s.solver.data_ext = ".inp";
+  p.s.solver_pick.data_ext = ".inp";
   p.windows.menu_item("bpanel_h")->trigger();
   p.typed = true;
   p.choose = (q / "beam.inp").string();

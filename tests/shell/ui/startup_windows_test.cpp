@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/view_panel_state.h"
-#include "help/info_state.h"
+#include "script/info_state.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"
 #include "view_control/ui/view_panel.h"

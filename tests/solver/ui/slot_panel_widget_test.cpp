@@ -38,7 +38,7 @@ struct SlotPanelWidgetTest : ::testing::Test {
     const std::string n = std::to_string(k);
     SlotTable& st = s.solver.slot_tab;
     st.slot_file[uk][1] = "C:\\w\\d" + n + ".inp";
-    s.solver.solver_code[uk] = 40;
+    s.solver_pick.solver_code[uk] = 40;
     SlotRow& r = st.rows[uk];
     r.check_shown = true;
     r.checked = checked;
@@ -89,7 +89,7 @@ TEST_F(SlotPanelWidgetTest, RowsShowTheSlotsAndAllClearCompacts) {
 
 TEST_F(SlotPanelWidgetTest, DoubleClickRegistersAFile) {
   const std::string deck = test::drive_file(drive.path(), "w/a.inp", "*STEP\n");
-  s.solver.data_ext = ".inp";
+  s.solver_pick.data_ext = ".inp";
   int asked = 0;
   s.win.form.open_dialog = [&](Session&, const app::OpenRequest& r) -> std::optional<std::string> {
     ++asked;

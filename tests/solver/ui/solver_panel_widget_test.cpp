@@ -43,8 +43,8 @@ TEST_F(PanelWidget, ChoosingASolverShowsWhatItImplies) {
   w.refresh();
   EXPECT_FALSE(w.isHidden());
   get<QRadioButton>(w, "Rsol_ABAQ")->click();
-  EXPECT_EQ(s.solver.radio, SolverRadio::Abaqus);
-  EXPECT_EQ(s.solver.data_ext, ".inp");
+  EXPECT_EQ(s.solver_pick.radio, SolverRadio::Abaqus);
+  EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   EXPECT_EQ(s.solver.result_ext, ".dat");
   EXPECT_TRUE(get<QLineEdit>(w, "E_ABAQ")->styleSheet().contains(QStringLiteral("rgb(255,140,255)")));
   EXPECT_EQ(get<QLineEdit>(w, "Edit23")->text(), QStringLiteral("未使用"));
@@ -67,7 +67,7 @@ TEST_F(PanelWidget, ChoosingASolverShowsWhatItImplies) {
 TEST_F(PanelWidget, PathsShowTheDetectedPrograms) {
   s.solver.calculix.e_spooles = "/usr/bin/ccx";
   s.solver.calculix.t_spooles = "*CalculiX-2";
-  s.solver.radio = SolverRadio::Calculix;
+  s.solver_pick.radio = SolverRadio::Calculix;
   solve_color_set(s);
   SolverPanelWidget w(s);
   EXPECT_EQ(get<QLineEdit>(w, "E_Spooles")->text(), QStringLiteral("/usr/bin/ccx"));
@@ -97,10 +97,10 @@ TEST_F(PanelWidget, AutomaticModeHoldsTheRadios) {
   };
   s.solver.panel.auto_mode = true;
   click();
-  EXPECT_EQ(s.solver.radio, SolverRadio::None);
+  EXPECT_EQ(s.solver_pick.radio, SolverRadio::None);
   s.solver.panel.auto_mode = false;
   click();
-  EXPECT_EQ(s.solver.radio, SolverRadio::Abaqus);
+  EXPECT_EQ(s.solver_pick.radio, SolverRadio::Abaqus);
 }
 
 // A double-click on a path box opens its row's picker; a check button reports
@@ -122,7 +122,7 @@ TEST_F(PanelWidget, PickersAndChecks) {
   EXPECT_EQ(asked[0].filter, "CalculiX Execute file *.exe|*|CalculiX Batch file *.bat|*.sh");
 
   std::filesystem::create_directories(drive.path() / "blueCFD-Core-2020");
-  s.solver.foam_install.tools_folder = "C:\\blueCFD-Core-2020";
+  s.solver_pick.foam_tools_folder = "C:\\blueCFD-Core-2020";
   auto* check = get<QPushButton>(w, "P_blue");
   EXPECT_EQ(check->text(), QStringLiteral("確認"));
   check->click();
@@ -138,7 +138,7 @@ TEST_F(PanelWidget, Picture) {
   if (dir.isEmpty()) GTEST_SKIP() << "KV_GRAB_DIR not set";
   s.solver.calculix.e_spooles = "/usr/bin/ccx";
   s.solver.calculix.t_spooles = "*CalculiX-2";
-  s.solver.radio = SolverRadio::Calculix;
+  s.solver_pick.radio = SolverRadio::Calculix;
   solve_set(s);
   solve_panel_set(s);
   SolverPanelWidget w(s);

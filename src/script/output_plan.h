@@ -81,6 +81,8 @@ struct OutputPlan {
   // The files of a run: column 0 the names of the file statements (rows
   // 1..4 fixed, 5..29 the switches), columns 1..8 the run slots' copies.
   std::array<std::array<std::string, 9>, 31> slot_out_files{};
+  // The sibling thermal solver's input items: [row 1..3][0 current, 1..8 slot copies].
+  std::array<std::array<std::string, 9>, 4> slot_out_extra{};
   std::array<int, 5> rename_count{};  // [0] file statements of the run, [3] the replace switch, [4] switches met in a save
   bool utf8_default = false;  // the file statement chose UTF-8 as the deck encoding
   std::string status_text;    // first panel of the main status bar while saving
