@@ -17,12 +17,14 @@
 #include "commands/element/elem_check.h"
 #include "commands/element/element_state.h"
 #include "commands/node/node_state.h"
+#include "commands/selection/set_box_hook.h"
 #include "common/deck_header_hook.h"
 #include "common/face_build.h"
 #include "common/fluent_faces.h"
 #include "common/heat_boundary_hook.h"
 #include "common/installed_solvers_ask.h"
 #include "common/prepost_state.h"
+#include "common/shell_asks.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
@@ -76,6 +78,12 @@ const std::vector<Installed>& installed() {
       KV_SLOT("common/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
       KV_SLOT("common/installed_solvers_ask.h", find, s.part<app::InstalledSolversAsk>()),
       KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
+      KV_SLOT("commands/selection/set_box_hook.h", renamed, s.part<commands::SetBoxHook>()),
+      KV_SLOT("common/shell_asks.h", write_settings, s.part<app::ShellAsks>()),
+      KV_SLOT("common/shell_asks.h", reset_start_scripts, s.part<app::ShellAsks>()),
+      KV_SLOT("common/shell_asks.h", recolour_prepost, s.part<app::ShellAsks>()),
+      KV_SLOT("common/shell_asks.h", size_prepost, s.part<app::ShellAsks>()),
+      KV_SLOT("common/shell_asks.h", place_prepost, s.part<app::ShellAsks>()),
       KV_SLOT("params/params_state.h", h_set, s.params.seams),
       KV_SLOT("params/params_state.h", edit_click, s.params.seams),
       KV_SLOT("params/params_state.h", grid2_select, s.params.seams),
