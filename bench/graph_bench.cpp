@@ -35,7 +35,7 @@ struct TenTables : BenchSession {
       }
     }
     s.model.node_count = 1;
-    s.app.shell.startup_marker = "start";
+    s.app.startup_marker = "start";
     s.graph.shown = true;
   }
 };

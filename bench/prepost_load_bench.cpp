@@ -10,7 +10,7 @@
 
 #include "bench_support.h"
 #include "common/prepost_state.h"
-#include "flows/prepost_loader.h"
+#include "shell/prepost_loader.h"
 #include "shell/session.h"
 
 namespace {

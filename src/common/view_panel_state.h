@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view_control/colour_settings.h"
+#include "common/colour_swatches.h"
 #include "common/display_state.h"
 #include "model/face_paint.h"
 #include "model/mark_look.h"

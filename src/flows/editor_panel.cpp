@@ -21,7 +21,6 @@
 #include "platform/paths.h"
 #include "run/message_nav.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 
@@ -214,7 +213,7 @@ void BitBtn8Click(Session& s) {
     say(s, "サブルーチン確認時は保存できません", "Cannot save while checking subroutine. ");
     return;
   }
-  const std::string& init = s.app.shell.init_file_path;
+  const std::string& init = s.app.init_file_path;
   // Both empty is no init file shown.
   if (!init.empty() && s.script.display_file == init) {
     save_ini(s, "起動設定を、変更して良いですか？。", "設定変更には Kestrovan 再起動が必要です",
@@ -307,7 +306,7 @@ void scrip_setsClick(Session& s) {
 }
 
 void Read_s_set(Session& s) {
-  const std::string& init = s.app.shell.init_file_path;
+  const std::string& init = s.app.init_file_path;
   // The folder's letter case differs between the places that name it.
   const auto native = platform::native_file_path(init, s.app.drive_root, s.app.folder_listings);
   std::error_code ec;

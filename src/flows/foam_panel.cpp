@@ -8,6 +8,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/editor_state.h"
 #include "common/params_state.h"
+#include "common/settings_record.h"
 #include "common/waits.h"
 #include "editor/script_files.h"
 #include "flows/import_command.h"
@@ -33,7 +34,6 @@
 #include "script/literals.h"
 #include "script/messages.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/batch_files.h"
 #include "solver/install_detect.h"
 #include "solver/marker.h"
@@ -532,7 +532,7 @@ void SVTKClick(Session& s) {
 }
 
 void vtk_wset(Session& s) {
-  lay_out_vtk_panel(s, s.app.shell.screen_width > 1280, s.readers.foam.retry_shown);
+  lay_out_vtk_panel(s, s.app.screen_width > 1280, s.readers.foam.retry_shown);
   // The installation in use when none is chosen: blueCFD before ESI.
   solver::FoamInstall& fi = solver::installed(s).foam_install;
   if (fi.chosen != 0 && fi.chosen != 1) {
@@ -563,7 +563,7 @@ void Foam_mesh_ReadBClick(Session& s) {
   const bool have_case = case_folder_exists(s, c);
   if (!case_folder_exists(s, m) && have_case) s.ui.notice(msg(s, "Grid File does not exist", "メッシュファイルが存在しません"));
   if (!case_folder_exists(s, m) || !have_case) return;
-  std::string& input = s.app.shell.settings.input_folder;
+  std::string& input = s.app.settings.input_folder;
   const std::string remembered = input;
   input = m;
   s.deck.import_node_offset = 0;
@@ -581,7 +581,7 @@ void Foa_sol_paneLClick(Session& s) {
   if (!r.result_read_red)
     s.ui.notice(msg(s, "Please Click  Vtk.data.　inside the VTK folder.", " VTK フォルダ内のファイルを、クリック願います."));
   r.result_read_red = true;
-  s.app.shell.settings.result_folder = c;
+  s.app.settings.result_folder = c;
   s.solver_pick.radio = solver::SolverRadio::Blue;
   Dread_click_1(s, 0);
   // A case's six items: the panel shows the last one, as chosen, not drawn.

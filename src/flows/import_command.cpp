@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/settings_record.h"
 #include "flows/import_draw.h"
 #include "flows/result_read.h"
 #include "script/info_state.h"
@@ -26,7 +27,6 @@
 #include "model/text.h"
 #include "platform/english_words.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/input_type.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
@@ -111,8 +111,8 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   if (s.status.stop_button_shown) return;
   MainForm& f = s.win.form;
   OpenRequest req;
-  if (!s.app.shell.settings.input_folder.empty() && solver::folder_exists(s, s.app.shell.settings.input_folder))
-    req.initial_folder = s.app.shell.settings.input_folder;
+  if (!s.app.settings.input_folder.empty() && solver::folder_exists(s, s.app.settings.input_folder))
+    req.initial_folder = s.app.settings.input_folder;
   show_param_picture(s, false);
   s.app.stop_flag = false;
   check_magnet_case(s, false);
@@ -194,7 +194,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   }
   s.deck.last_import_marc = offered->kind == Format::Marc;
   neset_visible(s);
-  s.app.shell.settings.input_folder = model::Dname_path_ya(path);
+  s.app.settings.input_folder = model::Dname_path_ya(path);
   bpanel_gray(s);
   bpal_visi(s, 1);
   show_en(s);
@@ -321,14 +321,14 @@ void Read_VTKG2Click(Session& s) {
   if (!import::case_file_exists(s, folder + "\\VTK\\" + import::name_of(folder) + "_0.vtk")) return;
   if (vtk_reads_results(s)) {
 
-    s.app.shell.settings.result_folder = folder + "\\VTK\\";
+    s.app.settings.result_folder = folder + "\\VTK\\";
     return Dread_click_1(s, 70);
   }
-  const std::string noted = s.app.shell.settings.input_folder;
-  s.app.shell.settings.input_folder = folder + "\\VTK\\";
+  const std::string noted = s.app.settings.input_folder;
+  s.app.settings.input_folder = folder + "\\VTK\\";
   s.deck.import_node_offset = 0;
   read_nisa_nas_rr(s, std::string(model::format_row(Format::Vtk).dialog));
-  s.app.shell.settings.input_folder = noted;
+  s.app.settings.input_folder = noted;
 }
 
 }  // namespace kv::app

@@ -7,6 +7,7 @@
 
 #include "common/heat_state.h"
 #include "common/params_state.h"
+#include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
@@ -32,7 +33,6 @@
 #include "run/run_start.h"
 #include "run/script_paths.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {
@@ -50,7 +50,7 @@ std::optional<std::string> dialog(Session& s) {
   OpenRequest req;
   const char* head = s.app.edition == Edition::RNVetch ? "RN-Vetch Parameter files (*" : "Kestrovan Parameter files (*";
   req.filter = std::string(head) + suffix + ")|*" + suffix;
-  const std::string& folder = s.app.shell.settings.data_folder;
+  const std::string& folder = s.app.settings.data_folder;
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;
@@ -187,7 +187,7 @@ namespace {
 void read_rh_vetch(Session& s) {
   if (s.app.edition != Edition::RNVetch) return;
   OpenRequest req{"Rh-Vetch DATA files (*.qui)|*.Qui", 1, ""};
-  const std::string& folder = s.app.shell.settings.data_folder;
+  const std::string& folder = s.app.settings.data_folder;
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;

@@ -7,6 +7,7 @@
 #include "commands/element/elem_define.h"
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "flows/calculix_result.h"
 #include "heat/can_body.h"
@@ -55,7 +56,6 @@
 #include "selection/bar_state.h"
 #include "selection/filter_bar.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/result_kind.h"
 #include "solver/slot_register.h"
 #include "solver/solver_files.h"
@@ -161,7 +161,7 @@ void prepare(Session& s, const std::string& file) {
   s.model.resort_faces = true;
   bpal_visi(s, 2);
   set_current_file_caption(s, model::Aname(file));
-  s.app.shell.settings.result_folder = model::Dname_path_ya(file);
+  s.app.settings.result_folder = model::Dname_path_ya(file);
   pane_set(s);
   s.graph.shown = false;
   Button_shoukyo(s);
@@ -174,7 +174,7 @@ void prepare(Session& s, const std::string& file) {
   s.heat.boiler_loaded = false;
   s.post.iter_before = -1;
   s.post.data_iter.clear();
-  std::string caption = edition_text(s) + s.app.shell.caption_version;
+  std::string caption = edition_text(s) + s.app.caption_version;
   const std::optional<std::string> work = solver_work_caption(s);
   if (work && !work->empty()) caption += " " + *work;
   s.win.main_caption = caption;
@@ -372,7 +372,7 @@ bool parameter_file_found(const Session& s, const std::string& result) {
 void Dread_click_1(Session& s, int mode) {
   if (mode == 70) s.solver_pick.radio = solver::SolverRadio::Blue;
   OpenRequest req;
-  const std::string& folder = s.app.shell.settings.result_folder;
+  const std::string& folder = s.app.settings.result_folder;
   if (!folder.empty() && solver::folder_exists(s, folder)) req.initial_folder = folder;
   show_param_picture(s, false);
   std::string& data_ext = s.solver_pick.data_ext;

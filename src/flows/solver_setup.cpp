@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "common/editor_state.h"
+#include "common/shell_asks.h"
 #include "common/waits.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
-#include "shell/settings_copies.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -174,7 +174,7 @@ void sol_Set_panelClick(Session& s) {
   app::WaitTime_2(s, 0.1);
   s.ui.pump();
   solver::solve_set(s);
-  Wsetfile_F2(s);
+  ask_shell(s, &ShellAsks::write_settings);
   app::WaitTime_2(s, 0.6);
   p.set_pressed = false;
   solver::solve_panel_set(s);

@@ -8,7 +8,6 @@
 #include "common/params_state.h"
 #include "model/formats.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {
@@ -410,7 +409,7 @@ void Eng_set(Session& s) {
         case K::Hidden: t.hidden = true; break;
       }
     }
-    s.app.shell.file1_caption = *f.texts["File1"].caption;
+    s.win.file1_caption = *f.texts["File1"].caption;
     // The NISA box shows its setting: its English text is that setting.
     s.solver.c_nis = *f.texts["C_NIS"].caption;
     f.front_adv_text = *f.texts["Front_Adv_Keikoku"].caption;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "common/editor_state.h"
+#include "common/settings_record.h"
 #include "common/view_fit.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "results/contour_state.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 
@@ -26,7 +26,7 @@ void font_size_set(Session& s, int size) {
   c.fname_box.height = c.maxmin_box.height = caption_box_height(size);
   c.font_size = size;
   s.editor.font_size = size;
-  s.app.shell.settings.font_size = size;
+  s.app.settings.font_size = size;
   auto& f = s.win.form.font_size;
   // The script window follows editor.font_size (its memo, lists and menu).
   for (const char* n : {"Memo_macro_2", "Edit11", "list_renzoku", "Form7.ListBox_NXYZ", "Form7.ListBox_Elem", "Form7.Memo_NList", "Form7.Memo_Elist",

@@ -2,10 +2,11 @@
 
 #include <charconv>
 
+#include "common/settings_record.h"
+#include "common/shell_asks.h"
 #include "common/waits.h"
 #include "script/info_state.h"
 #include "main_window/main_form.h"
-#include "shell/settings_copies.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
@@ -15,7 +16,6 @@
 #include "run/script_paths.h"
 #include "model/set_store.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {
@@ -49,8 +49,8 @@ void Script_Path_EDblClick(Session& s) {
   if (!n || *n < 1 || *n > kStartSlots || !Script_E_color(s)) return;
   if (app::yes_click(s, s.app.eng_mode ? "Reset Whole Script Button OK ?"
                                          : "ボタン登録されたスクリプトを、リセットします。　良いですか？"))
-    Reset_kidou_file(s);
-  w.script_path_e = s.app.shell.settings.kidou_script[static_cast<std::size_t>(*n)];
+    ask_shell(s, &ShellAsks::reset_start_scripts);
+  w.script_path_e = s.app.settings.kidou_script[static_cast<std::size_t>(*n)];
   Script_E_color(s);
 }
 
@@ -121,7 +121,7 @@ void Panel3Click(Session& s) {
   help::InfoWindow& w = s.info;
   w.close_lowered = true;
   s.ui.pump();
-  const std::string& line = s.app.shell.version_info.edit6;
+  const std::string& line = s.app.capacity_text;
   if (!w.access_code.empty() && line.compare(0, w.access_code.size(), w.access_code) == 0)
     sw(s, "read_rensei").visible = true;
   info_FormClose(s);

@@ -5,8 +5,9 @@
 #include <system_error>
 #include <vector>
 
+#include "common/settings_record.h"
+#include "common/shell_asks.h"
 #include "main_window/launch_panel.h"
-#include "shell/settings_copies.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -14,7 +15,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {
@@ -369,7 +369,7 @@ std::string builtin_start_script(Session& s, int i) {
 int define_i30(Session& s) {
   const std::string x = define_Kst_kidou(s, 30);
   if (!model::bufcheck_buf(x, "openfoam")) return 0;
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   static constexpr int kOrder[15] = {30, 20, 10, 29, 19, 9, 28, 18, 8, 27, 17, 7, 26, 16, 6};
   for (int n : kOrder)
     if (model::bufcheck_buf(slots[static_cast<std::size_t>(n)], "openfoam")) return 0;
@@ -391,12 +391,12 @@ void auto_reset(Session& s, int kx) {
   for (int i = 1; i <= n; ++i)
     if (has_program_files(builtin_start_script(s, i))) return;
   int m = 0;
-  const auto& slots = s.app.shell.settings.kidou_script;
+  const auto& slots = s.app.settings.kidou_script;
   for (int i = 1; i <= n; ++i)
     if (has_program_files(slots[static_cast<std::size_t>(i)])) ++m;
   if (m == 0) return;
   if ((ed == Edition::QLarinMesh && m >= 1) || (ed == Edition::Main && m >= 2)) {
-    Reset_kidou_file(s);
+    ask_shell(s, &ShellAsks::reset_start_scripts);
     invalidate_slot_files(s);
     s.ui.notice(s.app.eng_mode ? "Whole Script File has changed successfully"
                                : "起動ボタン登録されたスクリプトが、変更されました。");
@@ -412,7 +412,7 @@ void launch_after_settings_read(Session& s, bool reinstall) {
 
 std::array<bool, 31> slot_files_exist(Session& s) {
   LaunchFiles& lf = s.part<LaunchFiles>();
-  const auto& slots = s.app.shell.settings.kidou_script;
+  const auto& slots = s.app.settings.kidou_script;
   for (std::size_t n = 1; n <= 30; ++n) {
     if (lf.slot_known[n] && lf.slot_path[n] == slots[n]) continue;
     lf.slot_path[n] = slots[n];

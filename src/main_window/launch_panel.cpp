@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/settings_record.h"
 #include "script/info_state.h"
 #include "view_control/colour_settings.h"
 #include "main_window/launch_entries.h"
@@ -16,7 +17,6 @@
 #include "platform/gcc12.h"
 #include "script/literals.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 #include "common/view_panel_state.h"
 
@@ -209,8 +209,8 @@ void Macro_panel_size_set_full(Session& s) {
   in.panel_left = mp.left;
   in.statusbar1_height = place(s, "StatusBar1").height;
   in.statusbar3_height = place(s, "StatusBar3").height;
-  in.w0 = s.app.shell.settings.button_sizes[0];
-  in.etaka = s.app.shell.settings.etaka;
+  in.w0 = s.app.settings.button_sizes[0];
+  in.etaka = s.app.settings.etaka;
   in.columns = !sw(s, "Set_kidou10").visible ? 9 : !sw(s, "Set_kidou9").visible ? 8 : 10;
   s.part<LaunchPanel>().enabled = true;
   apply_layout(s, full_layout(in));
@@ -225,9 +225,9 @@ void Macro_panel_size_set(Session& s) {
   in.panel_left = place(s, "Macro_Panel").left;
   in.j_panel_width = place(s, "j_panel").width;
   in.full_reserve = place(s, "Combo_static").visible || place(s, "Edit_input_file").visible;
-  in.w0 = s.app.shell.settings.button_sizes[0];
-  in.w1 = s.app.shell.settings.button_sizes[1];
-  in.etaka = s.app.shell.settings.etaka;
+  in.w0 = s.app.settings.button_sizes[0];
+  in.w1 = s.app.settings.button_sizes[1];
+  in.etaka = s.app.settings.etaka;
   in.design = current_design(lp);
   in.statusbar3_shown = f.statusbar3_shown;
   in.statusbar1_height = place(s, "StatusBar1").height;
@@ -235,7 +235,7 @@ void Macro_panel_size_set(Session& s) {
   const std::array<bool, 31> exists = slot_files_exist(s);
   for (int n = 1; n <= kLaunchSlots; ++n) {
     const auto un = static_cast<std::size_t>(n);
-    in.counts[un] = n >= 2 && s.app.shell.settings.kidou_script[un].size() >= 5 && exists[un];
+    in.counts[un] = n >= 2 && s.app.settings.kidou_script[un].size() >= 5 && exists[un];
     in.lowered[un] = lp.lowered[un];
     in.visible[un] = place(s, e_mac(n)).visible;
   }
@@ -251,7 +251,7 @@ void Edit49Change(Session& s, std::string_view text) {
     return;
   const std::optional<int> v = edit49_height(text);
   if (!v) return;
-  s.app.shell.settings.etaka = *v;
+  s.app.settings.etaka = *v;
   KV_GCC12_FALSE_RESTRICT(lp.caption = " ";)
   Emac_reset(s);
   Macro_panel_size_set(s);
@@ -259,7 +259,7 @@ void Edit49Change(Session& s, std::string_view text) {
 }
 
 void Kst_pane_text_set(Session& s) {
-  const auto& slots = s.app.shell.settings.kidou_script;
+  const auto& slots = s.app.settings.kidou_script;
   invalidate_slot_files(s);
   const std::array<bool, 31> exists = slot_files_exist(s);
   for (int n = 1; n <= kLaunchSlots; ++n) {
@@ -331,7 +331,7 @@ bool solver_series_active(Session& s) { return s.solver_pick.run_open || s.part<
 
 void kidou_set(Session& s, std::string_view name) {
   if (solver_series_active(s)) return;
-  const HighlightChoice h = highlight_slot(name, s.app.shell.settings.kidou_script, s.info.script_num);
+  const HighlightChoice h = highlight_slot(name, s.app.settings.kidou_script, s.info.script_num);
   if (h.slot == 0) return;
   kidou_set_j(s, h.dimmed ? -h.slot : h.slot);
 }
@@ -389,7 +389,7 @@ void design_colorClick(Session& s, int index) {
 
 void design_from_settings(Session& s) {
   LaunchPanel& lp = s.part<LaunchPanel>();
-  const SettingsFile& f = s.app.shell.settings;
+  const SettingsFile& f = s.app.settings;
   set_design(s, std::max(f.design_combo, 0) + 1);
   lp.design_color = std::clamp(f.design_color, 0, 2);
 }

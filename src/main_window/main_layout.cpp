@@ -18,7 +18,6 @@
 #include "script/solver_pick.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {
@@ -196,7 +195,7 @@ void FormResize(Session& s) {
   // start, not on one another at the toolbar's left end; the start-up
   // buttons are laid out by their owner after this.
   params::edit_button_location(s);
-  if (shown(s, "BitBtn_migi")) s.app.shell.hyouji_menu_shown = hyouji_visible(s);
+  if (shown(s, "BitBtn_migi")) s.win.hyouji_menu_shown = hyouji_visible(s);
 }
 
 void Form1_resize_je(Session& s) {

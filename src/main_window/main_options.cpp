@@ -7,6 +7,7 @@
 
 #include "commands/node/node_state.h"
 #include "commands/selection/selection_state.h"
+#include "common/settings_record.h"
 #include "common/view_fit.h"
 #include "common/waits.h"
 #include "import/reader_state.h"
@@ -25,7 +26,6 @@
 #include "selection/bar_state.h"
 #include "selection/filter_text.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "common/view_panel_state.h"
 
 namespace kv::app {
@@ -69,7 +69,7 @@ void DEL_VTKClick(Session& s) {
 }
 
 void button_up(Session& s) {
-  s.win.form.run_button_colour = swatch_colour(s.view_panel.colours, s.app.shell.task_no >= 1 ? 9 : 8);
+  s.win.form.run_button_colour = swatch_colour(s.view_panel.colours, s.app.task_no >= 1 ? 9 : 8);
 }
 
 int panel_set_num(const Session& s) {
@@ -146,7 +146,7 @@ bool Label6Click(Session& s) {
 void StatusBar1Click(Session& s) { s_set(s, sw(s, "spanel_1").checked ? 3 : 1); }
 
 bool j_onof_pClick(Session& s, int index) {
-  s.app.shell.settings.fluid_output = index;
+  s.app.settings.fluid_output = index;
   if (index != 1 || !shown(s, "Set_Whole_Style")) return false;
   const auto& zone = s.model.face_zone;
   const int sized = zone.empty() ? 0 : zone[0][0];

@@ -21,6 +21,9 @@ struct MainWindowState {
   std::string fluid_output_caption;  // caption of that item
 
   bool emergency_menu_shown = false; // menu "緊急用" (kinkyuu)
+  bool hyouji_menu_shown = true;     // menu "hyouji"
+  std::string file1_caption = "データ入力　";  // menu "File1"
+  bool close_greyed = false;         // the close command is greyed: closing is refused
   bool yusen_panel_shown = false;    // the centred notice panel of start-up runs
   // Geometry that scripts may set (window_x, window_y, window_xp, window_yp).
   // The outer size starts as on a 1280 x 1024 screen; the batch mode keeps

@@ -6,17 +6,17 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/editor_state.h"
+#include "common/settings_record.h"
+#include "common/shell_asks.h"
 #include "common/waits.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
-#include "shell/settings_copies.h"
 #include "model/waits.h"
 #include "common/params_state.h"
 #include "platform/paths.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {
@@ -73,7 +73,7 @@ void pal_visi(Session& s, int k) {
     s.status.progress_shown = false;
     sw(s, "Batch_Panel").enabled = true;
   }
-  s.app.shell.shutdown.close_greyed = !f;
+  s.win.close_greyed = !f;
   sw(s, "j_panel").enabled = f;
   set_visible(s, {"settei", "hyouji_k", "Output", "File1", "Version_info"}, f);
   set_enabled(s, {"Dread", "y_solve"}, f);
@@ -107,7 +107,7 @@ void pal_visi(Session& s, int k) {
   // The stop buttons.
   if (k == 1) {
     stop_buttons(s, false);
-    s.app.shell.hyouji_menu_shown = hyouji_visible(s);
+    s.win.hyouji_menu_shown = hyouji_visible(s);
     sw(s, "hyouji").visible = true;
   } else {
     stop_buttons(s, k == 2);
@@ -117,11 +117,11 @@ void pal_visi(Session& s, int k) {
 
 void bpal_visi(Session& s, int k) {
   const bool f = k == 1;
-  s.app.shell.shutdown.close_greyed = !f;
+  s.win.close_greyed = !f;
   sw(s, "batch_Panel_n2").enabled = f;
   set_visible(s, {"File1", "Output", "settei", "hyouji_k", "Version_info"}, f);
   if (f) {
-    s.app.shell.hyouji_menu_shown = hyouji_visible(s);
+    s.win.hyouji_menu_shown = hyouji_visible(s);
     sw(s, "hyouji").visible = true;
   } else {
     set_visible(s, {"hyouji", "Read_Para"}, false);
@@ -175,7 +175,7 @@ void all_button_del(Session& s) {
 
 void bpanel_gray(Session& s) {
   bpanel_bw(s, false);
-  double& m0 = s.app.shell.settings.move_steps[0];
+  double& m0 = s.app.settings.move_steps[0];
   m0 = -std::abs(m0);
 }
 
@@ -218,7 +218,7 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
   s.app.stop_flag = false;
   Place& teisi = place(s, "Teisi");
   teisi.width = 65;
-  const auto& slots = s.app.shell.settings.kidou_script;
+  const auto& slots = s.app.settings.kidou_script;
   // A pass that ran no script ends the loop: nothing would ever run.
   for (bool ran = true; ran && !s.app.stop_flag;) {
     ran = false;
@@ -249,8 +249,6 @@ std::optional<std::filesystem::path> web_page_file(Session& s) {
   return std::nullopt;
 }
 
-void N38Click(Session& s) { Wsetfile_F2(s); }
-void size_set_2Click(Session& s) { s.app.shell.capa.checked = 2; }
-void size_set_3Click(Session& s) { s.app.shell.capa.checked = 3; }
+void N38Click(Session& s) { ask_shell(s, &ShellAsks::write_settings); }
 
 }  // namespace kv::app

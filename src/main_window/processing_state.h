@@ -45,7 +45,5 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
 std::optional<std::filesystem::path> web_page_file(Session& s);
 
 void N38Click(Session& s);
-void size_set_2Click(Session& s);
-void size_set_3Click(Session& s);
 
 }  // namespace kv::app

@@ -4,6 +4,7 @@
 
 #include "common/editor_state.h"
 #include "common/params_state.h"
+#include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "editor/run_modes.h"
@@ -21,7 +22,6 @@
 #include "platform/english_words.h"
 #include "run/continuous_count.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/marker.h"
 #include "solver/solver_state.h"
 
@@ -94,7 +94,7 @@ bool touroku_r(Session& s, int k) {
   const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
   // Only a slot number names a script to copy.
   if (r.ec != std::errc() || r.ptr != t.data() + t.size() || n < 1 || n > 30 || k < 1 || k > 30) return false;
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   const std::string from = slots[static_cast<std::size_t>(n)];
   if (!app::yes_click(s, platform::worded(s.app.eng_mode, "%1 を 連続実行 2 に登録します ", {model::Aname(from)}))) return false;
   slots[static_cast<std::size_t>(k)] = from;

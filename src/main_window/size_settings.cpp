@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/settings_record.h"
+#include "common/shell_asks.h"
 #include "common/waits.h"
 #include "view_control/colour_settings.h"
 #include "main_window/colouring.h"
@@ -11,14 +13,12 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
-#include "shell/prepost_panel.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "params/grids.h"
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 
@@ -133,9 +133,9 @@ bool panel_size(Session& s) {
 void button_panel_set(Session& s) {
   sw(s, "View_touroku_win").enabled = false;
   sw(s, "Front_Adv_Keikoku").enabled = true;
-  if (s.app.edition == Edition::QLarinMesh || s.app.shell.build_config == "32") {
+  if (s.app.edition == Edition::QLarinMesh || s.app.build_config == "32") {
     sw(s, "j_onof_p").enabled = false;
-    s.app.shell.settings.fluid_output = 0;
+    s.app.settings.fluid_output = 0;
   }
   sw(s, "Location_Teikei").enabled = true;
   Place& p = place(s, "Set_Whole_Style");
@@ -161,20 +161,20 @@ void Panel35Click(Session& s) {
   const int k = panel_set_num(s);
   // The height box shows the launch buttons' height as laid out.
   if (const int h = place(s, "e_mac_1").height; h > 0) b.edit49 = std::to_string(h);
-  haba_Size_c(b, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
+  haba_Size_c(b, s.app.settings.button_sizes, s.app.screen_width);
   selection::Panel_set(s, k);
   if (s.win.form.macro_panel_size_set) s.win.form.macro_panel_size_set(s);
-  panel35_prepost_steps(s);
+  ask_shell(s, &ShellAsks::size_prepost);
   edit_box_place_length(s);
   Pro_button_low(s, false);
   elf_panel_color_set(s);
   mesh_set_up(s);
   app::WaitTime_2(s, 0.7);
-  teikei_setpClick(s);
+  ask_shell(s, &ShellAsks::place_prepost);
 }
 
 void Panel30Click(Session& s) {
-  close_size_checks(s.win.form.size_boxes, s.app.shell.settings.button_sizes, s.app.shell.screen_width);
+  close_size_checks(s.win.form.size_boxes, s.app.settings.button_sizes, s.app.screen_width);
   color_set(s);
   widths_to_bar(s);
   app::WaitTime_2(s, 0.1);

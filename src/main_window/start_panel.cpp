@@ -4,12 +4,12 @@
 #include <cmath>
 #include <system_error>
 
+#include "common/settings_record.h"
 #include "main_window/main_form.h"
 #include "main_window/main_options.h"
 #include "main_window/main_window_state.h"
 #include "platform/paths.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 
@@ -53,7 +53,7 @@ bool BitBtn_KHYOUJIClick(Session& s, const std::function<void()>& step) {
 }
 
 int kidou_check(Session& s) {
-  return kidou_check(s.app.shell.settings.kidou_script, [&s](const std::string& path) {
+  return kidou_check(s.app.settings.kidou_script, [&s](const std::string& path) {
     const auto native = platform::to_native_path(path, s.app.drive_root);
     std::error_code ec;
     return native && std::filesystem::is_regular_file(*native, ec);

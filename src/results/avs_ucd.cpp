@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/settings_record.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -12,7 +13,6 @@
 #include "results/listing_lines.h"
 #include "results/result_files.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "script/solver_pick.h"
 
 namespace kv::results {
@@ -216,7 +216,7 @@ bool Read_Front_Datafile_a(Session& s, const std::string& data, MeshReader read_
     if (s.solver_pick.radio == solver::SolverRadio::Nei) {
       s.output.out_name[1] = mesh.substr(0, mesh.size() - 4) + ".nas";
       s.output.out_name_auto = true;
-      s.app.shell.settings.data_folder = model::Dname_path_ya(s.output.out_name[1]);
+      s.app.settings.data_folder = model::Dname_path_ya(s.output.out_name[1]);
     }
     if (result_exists(s, mesh)) neyomi = false;
   }

@@ -13,7 +13,6 @@
 #include "script/evaluator.h"
 #include "script/output_plan.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::results {
 namespace {
@@ -119,7 +118,7 @@ GraphShow cgraph_set(Session& s, int kk, int& table) {
   const AppState& a = s.app;
   table = 0;
   // 1.
-  if (a.shell.startup_marker.empty() || s.status.stop_button_shown || s.model.node_count < 1 || !g.shown ||
+  if (a.startup_marker.empty() || s.status.stop_button_shown || s.model.node_count < 1 || !g.shown ||
       s.graph.edit3_shown)
     return g.shown && s.graph.edit3_shown ? GraphShow::Blank : GraphShow::Nothing;
   // 2.

@@ -9,7 +9,6 @@
 #include "model/trimming.h"
 #include "script/info_state.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::results {
 namespace {
@@ -31,7 +30,7 @@ void move_results(model::ModelStore& m, int j, int i) {
 
 bool quarter_marker(const Session& s) {
   // The information window's Edit6, Script_Path_E and Script_Num.
-  for (const std::string* t : {&s.app.shell.version_info.edit6, &s.info.script_path_e, &s.info.script_num})
+  for (const std::string* t : {&s.app.capacity_text, &std::as_const(s.info.script_path_e), &std::as_const(s.info.script_num)})
     if (t->starts_with("*")) return true;
   return false;
 }

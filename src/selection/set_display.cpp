@@ -134,6 +134,11 @@ void list_sets(Session& s) {
   for (int m = 1; m <= 6; ++m) s.sel.filter_rows.row[static_cast<std::size_t>(m)].set_items = items;
 }
 
+void rename_set_entry(Session& s, int J, const std::string& name) {
+  auto& items = s.bar.set_panel.items;
+  if (J >= 1 && static_cast<std::size_t>(J) <= items.size()) items[static_cast<std::size_t>(J - 1)] = name;
+}
+
 void reset_set_panel(Session& s) {
   SetPanel& p = s.bar.set_panel;
   p.items.clear();

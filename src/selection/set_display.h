@@ -3,6 +3,8 @@
 // panel at the start of a run.
 #pragma once
 
+#include <string>
+
 namespace kv {
 struct Session;
 }
@@ -21,6 +23,8 @@ void NE_SET_Click_2m(Session& s, int m);
 // The main set box lists every set (sets a reader made among them), and the
 // column set boxes copy the list.
 void list_sets(Session& s);
+// Entry J of the main set box takes a renamed set's new name.
+void rename_set_entry(Session& s, int J, const std::string& name);
 // The run reset: the main set box empty, enabled and white.
 void reset_set_panel(Session& s);
 

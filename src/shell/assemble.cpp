@@ -14,8 +14,10 @@
 #include "commands/node/node_state.h"
 #include "commands/node/register.h"
 #include "commands/selection/register.h"
+#include "commands/selection/set_box_hook.h"
 #include "common/deck_header_hook.h"
 #include "common/installed_solvers_ask.h"
+#include "common/shell_asks.h"
 #include "common/fluent_faces.h"
 #include "common/prepost_state.h"
 #include "common/view_panel_state.h"
@@ -23,7 +25,7 @@
 #include "editor/memo_lines.h"
 #include "editor/output_link.h"
 #include "flows/main_memo.h"
-#include "flows/prepost_loader.h"
+#include "shell/prepost_loader.h"
 #include "flows/result_read.h"
 #include "heat/can_body.h"
 #include "heat/fin_commands.h"
@@ -86,6 +88,7 @@
 #include "script/prepost_values.h"
 #include "script/register.h"
 #include "script/title_line.h"
+#include "selection/set_display.h"
 #include "selection/bar_controls.h"
 #include "selection/elem_filters.h"
 #include "selection/filter_bar.h"
@@ -138,6 +141,19 @@ void install_hooks(Session& s) {
   post_play.define_kpr = [](Session& t) { app::define_kpr(t); };
   post_play.bpal_visi = [](Session& t, int k) { app::bpal_visi(t, k); };
   post_play.max_del = [](Session& t) { app::Max_del(t); };
+  // What the rooms below the shell ask of it, and the set box a renamed set shows in.
+  app::ShellAsks& shell_asks = s.part<app::ShellAsks>();
+  shell_asks.write_settings = [](Session& t) { app::Wsetfile_F2(t); };
+  shell_asks.reset_start_scripts = [](Session& t) { app::Reset_kidou_file(t); };
+  shell_asks.recolour_prepost = [](Session& t) {
+    app::post_set(t, 0);
+    app::form18color(t);
+  };
+  shell_asks.size_prepost = [](Session& t) { app::panel35_prepost_steps(t); };
+  shell_asks.place_prepost = [](Session& t) { app::teikei_setpClick(t); };
+  s.part<commands::SetBoxHook>().renamed = [](Session& t, int J, const std::string& name) {
+    selection::rename_set_entry(t, J, name);
+  };
   // The parameter routines ask whether a panel holds an edit not applied yet.
   s.params.seams.mihozon_i = [](Session& t) { return app::mihozon_i(t); };
   // Registering a run slot's deck checks its place and loads its OpenFOAM case.

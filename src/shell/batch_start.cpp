@@ -43,7 +43,7 @@ void series_lock(Session& s) {
   // Checked rows start white.
   for (auto& row : s.solver.slot_tab.rows)
     if (row.check_shown && row.checked) row.name_bg = solver::kWhite;
-  s.app.shell.shutdown.close_greyed = true;
+  s.win.close_greyed = true;
 }
 
 void series_slot_starting(Session& s) {
@@ -62,7 +62,7 @@ void series_unlock(Session& s) {
   unlock_controls_after_series(s);
   s.status.stop_button_shown = false;
   s.part<LaunchPanel>().solver_series = false;
-  s.app.shell.shutdown.close_greyed = false;
+  s.win.close_greyed = false;
   for (std::size_t i = 0; i < m.series_views.size(); ++i) s.app.shell.settings.view_preset[i] = m.series_views[i];
 }
 

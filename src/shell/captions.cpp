@@ -20,7 +20,7 @@ void set_view_panel_title(Session& s, const std::string& title) {
 void caption_set(Session& s) {
   auto& sh = s.app.shell;
   auto& c = sh.captions;
-  const std::string& v = sh.caption_version;
+  const std::string& v = s.app.caption_version;
   const Edition ed = s.app.edition;
   if (s.app.eng_mode) {
     s.win.main_caption = "Kestrovan" + v;
@@ -45,7 +45,7 @@ void caption_set(Session& s) {
     c.macro_items_starred = true;
     c.web_page_item_shown = false;
   }
-  if (sh.task_no == -2) c.filter_bar += "  Task-2";
+  if (s.app.task_no == -2) c.filter_bar += "  Task-2";
   if (!sh.user_text.empty()) s.win.main_caption += " " + sh.user_text;
 }
 
@@ -55,29 +55,29 @@ void V_info_show(Session& s) {
   const auto& k = s.model.caps;
   const bool e = s.app.eng_mode;
   const std::string ver = model::Sishago(s.app.program_version, 6);
-  const std::string n = sh.task_no == -2 ? "2" : "1";
+  const std::string n = s.app.task_no == -2 ? "2" : "1";
   s.info.shown = true;
   vi.edit_task = "Task=" + n;
   if (e) {
     vi.label2 = "Kestrovan for Parametric Finite Element Meshing";
     vi.edit4 = " Ver.=" + ver;
-    vi.edit6 = "Nodes Element Lim.= " + std::to_string(k.ne_capacity) + "　Max. Node Num.=" +
+    s.app.capacity_text = "Nodes Element Lim.= " + std::to_string(k.ne_capacity) + "　Max. Node Num.=" +
                std::to_string(k.node_num_max) + "  Max. Data Num.=" + std::to_string(k.data_capacity) +
                " Set=" + std::to_string(k.set_capacity);
   } else {
     vi.label2 = s.app.edition == Edition::RNVetch ? "  熱交換器　熱応力解析　＆ 可視化ソフト RN_Vetch"
                                                   : "カスタマイズ指向 モデリング 可視化ソフト Kestrovan";
     vi.edit4 = " バージョン=" + ver;
-    vi.edit6 = "節点・要素=" + std::to_string(k.ne_capacity) + " 節点番号=" + std::to_string(k.node_num_max) +
+    s.app.capacity_text = "節点・要素=" + std::to_string(k.ne_capacity) + " 節点番号=" + std::to_string(k.node_num_max) +
                " 表面=" + std::to_string(std::abs(static_cast<long long>(k.face_limit))) +
                " デ-タ=" + std::to_string(k.data_capacity) + " セット=" + std::to_string(k.set_capacity) +
                " 出力数=" + std::to_string(k.out_group_capacity);
   }
   if (s.app.edition == Edition::QLarinMesh) {
-    vi.l_panel = "Q-Larin-Mesh" + sh.caption_version;
+    vi.l_panel = "Q-Larin-Mesh" + s.app.caption_version;
     vi.label2 = "Pre_Post Q-Larin-Mesh";
   } else {
-    vi.l_panel = std::string(s.app.edition == Edition::RNVetch ? "RN-Vetch" : "Kestrovan") + " " + sh.build_config;
+    vi.l_panel = std::string(s.app.edition == Edition::RNVetch ? "RN-Vetch" : "Kestrovan") + " " + s.app.build_config;
   }
   s.status.status_bar1_panel0 = vi.edit4;
   // The face factor once: a repeated show replaces the "-<factor>" it added.

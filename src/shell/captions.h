@@ -30,7 +30,6 @@ struct WindowCaptions {
 struct VersionInfo {
   std::string label2;    // the product line
   std::string edit4;     // " Ver.=" / " バージョン=" and the version number
-  std::string edit6;     // the capacities
   std::string edit_task; // "Task=" and the task number
   std::string l_panel;   // edition label
   std::string w_set = "0";  // face factor label: "<copy>-<factor>"

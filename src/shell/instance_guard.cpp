@@ -67,11 +67,11 @@ void kidou_kenti(Session& s) {
     s.app.close_requested = true;
   }
   bool task2 = false;
-  if (std::abs(sh.task_no) == 2 && first) {
+  if (std::abs(s.app.task_no) == 2 && first) {
     if (app::yes_click(s, platform::in_language(s.app.eng_mode, "2重起動をしますか？")))
       task2 = true;
     else
-      sh.task_no = 0;
+      s.app.task_no = 0;
   }
   auto& c = sh.captions;
   if (!task2) {
@@ -87,11 +87,11 @@ void kidou_kenti(Session& s) {
     c.info_window = "Kestrovan　スクリプトなどの情報　Task-2";
     c.param_window = "パラメータウィンドウ　Task-2";
   }
-  sh.caption_version += "   Task-2";
+  s.app.caption_version += "   Task-2";
   sh.capa.checked = 1;
   caption_set(s);
   sh.guard.task2_menus_disabled = true;
-  sh.task_no = -2;
+  s.app.task_no = -2;
 }
 
 }  // namespace kv::app

@@ -66,7 +66,7 @@ int swatch(const Session& s, int k) { return swatch_colour(s.view_panel.colours,
 constexpr int kPaPa1 = 5, kPVe2 = 8, kPVe3 = 9, kPVe4 = 10, kPTei = 15;
 
 // The routine colour: "定型処理ボタン", in a second copy "ボタン2".
-int routine_colour(const Session& s) { return swatch(s, s.app.shell.task_no >= 1 ? kPTei : kPVe2); }
+int routine_colour(const Session& s) { return swatch(s, s.app.task_no >= 1 ? kPTei : kPVe2); }
 // The view panel's colour, which unusable buttons take.
 int form7_colour(const Session& s) { return swatch(s, kPaPa1); }
 int dark_theme_colour(const Session& s) { return model::RColor_P(s.view_panel.combo4_index); }

@@ -88,6 +88,19 @@ struct AppState {
   std::filesystem::path install_prefix;
   platform::FolderListings folder_listings;  // the folders this run's path lookups searched
   std::string help_folder;  // the help pictures' folder, "\" at the end; empty: none found
+  // Facts of this copy fixed at start-up that the rooms read: the task number
+  // (1 the first copy, -2 the Task-2 copy), the build configuration ("64" or
+  // "32"), the screen, the version caption, the init file, the settings state
+  // (1 or more: written at exit), the capacities line, and "start" once the
+  // start-up is complete.
+  int task_no = 1;
+  std::string build_config = "64";
+  int screen_width = 1920, screen_height = 1080;
+  std::string caption_version;
+  std::string init_file_path;
+  int settings_state = 0;
+  std::string capacity_text;
+  std::string startup_marker;
   app::SettingsFile& settings;  // the settings file's record (common/settings_record.h)
   ShellState& shell;  // start-up, folders, capacity presets, model-size panel (shell/shell_state.h)
 };

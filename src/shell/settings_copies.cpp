@@ -288,9 +288,8 @@ void delete_all_setf2(Session& s, const fs::path& base) {
 
 SettingsContext settings_context(const Session& s, int pass) {
   SettingsContext c;
-  const ShellState& sh = s.app.shell;
-  c.sw = sh.screen_width;
-  c.sh = sh.screen_height;
+  c.sw = s.app.screen_width;
+  c.sh = s.app.screen_height;
   c.main_client_width = s.win.main_width;
   c.edition = settings_edition(s.app.edition);
   c.pass = pass;
@@ -303,7 +302,7 @@ SettingsContext settings_context(const Session& s, int pass) {
 
 bool Wsetfile_F2(Session& s) {
   ShellState& sh = s.app.shell;
-  const std::string& name = sh.task_no == -2 ? sh.settings_name_2t : sh.settings_name;
+  const std::string& name = s.app.task_no == -2 ? sh.settings_name_2t : sh.settings_name;
   auto base = platform::native_file_path(name, s.app.drive_root, s.app.folder_listings);
   if (!base || name.size() < 4 || !model::equal_ignoring_case(name.substr(name.size() - 4), ".ini")) return false;
   settings_from_session(s);
@@ -320,7 +319,7 @@ bool Wsetfile_F2(Session& s) {
   const NextSettingsCopy next = Define_Setf2_next(*base, settings_keep_count(sh.history_count));
   std::vector<fs::path> targets{next.path};
   const std::string written = next.path.filename().string();
-  if (sh.task_no != -2 && written.size() >= 6 && written.compare(written.size() - 6, 6, "00.ini") == 0)
+  if (s.app.task_no != -2 && written.size() >= 6 && written.compare(written.size() - 6, 6, "00.ini") == 0)
     targets.push_back(next.path.parent_path() / (written.substr(0, written.size() - 4) + "k.ini"));
   for (const fs::path& t : targets) {
     std::string why;
@@ -433,7 +432,7 @@ void Readfile_F2(Session& s) {
   shoki_color_rgb(s.view_panel.colours);
   shoki_color(s.view_panel.colours, 0);
   settings_from_session(s);
-  const int sw = sh.screen_width, shh = sh.screen_height;
+  const int sw = s.app.screen_width, shh = s.app.screen_height;
   f.location_teikei = sw < 1300 ? 1 : 0;
   f.rireki = false;
   auto& own = s.solver.panel.solver_other_path;
@@ -460,7 +459,7 @@ void Readfile_F2(Session& s) {
     read_pass(s, before, 2, &applied);
     if (!applied && before_2 != before) read_pass(s, before_2, 2, &applied);
     Readfile_F2x(s, newest, 3);
-    if (sh.task_no == -2) {
+    if (s.app.task_no == -2) {
       auto t = platform::native_file_path(sh.settings_name_2t, s.app.drive_root, s.app.folder_listings);
       const fs::path t_newest = t ? Define_Setf2_read(*t, 0) : fs::path();
       if (t && exists_file(t_newest)) {

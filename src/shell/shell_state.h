@@ -1,6 +1,6 @@
-// The application shell's start-up state: build configuration, capacity
-// presets, folders and file names fixed at start-up, the model-size panel
-// and the main-menu switch. The windows mirror it.
+// The application shell's start-up state: capacity presets, the settings
+// file names, the model-size panel and the main-menu switches. The windows
+// mirror it; the start-up facts other rooms read are in AppState.
 #pragma once
 
 #include <array>
@@ -39,28 +39,20 @@ struct StartupSeams {
 };
 
 struct ShellState {
-  std::string build_config = "64";   // "64" or "32": a configuration choice, fixed at start-up
   std::string size_class = "SMALL";  // "LARGE" or "SMALL" from the executable's size
   std::array<app::PresetRow, 6> size_preset{};  // rows 1..5, columns 1..6
-  int task_no = 1;
   int startup_ok = 1;
-  int settings_state = 0;
-  std::string init_file_path, settings_name, settings_name_2t, batch_make_file;
-  std::string caption_version;
+  std::string settings_name, settings_name_2t, batch_make_file;
   std::string user_text;
   int history_count = 5;
   int gwidth = 0, fwidth = 0;          // set combo and face combo widths from the init file
   bool fluid_output_locked = false;    // the init file fixed the fluid output on
-  bool hyouji_menu_shown = true;       // main menu item "hyouji"
   bool size_set_menu_shown = true;     // main menu item "Size_set"
   CapacityPanel capa;
   bool menus_ok = true;                // main menus switched on
-  std::string file1_caption = "データ入力　";
   std::string size_status;             // the size status line of the status tool form
-  std::string startup_marker;          // "start" once the start-up is complete
   StartupSeams seams;
   app::SettingsFile settings;          // the user-interface state of the settings file
-  int screen_width = 1920, screen_height = 1080;  // the screen the windows are on
   InstanceGuard guard;                 // the second-instance guard and this copy's marker
   WindowCaptions captions;
   VersionInfo version_info;

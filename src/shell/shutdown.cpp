@@ -125,7 +125,7 @@ bool Execute_Batch_top(Session& s) {
     b.end_bg = model::RColor(225, 255, 255);
     b.end_font = model::RColor(100, 100, 100);
   }
-  if (s.app.shell.task_no == -2) return false;
+  if (s.app.task_no == -2) return false;
   auto top = existing_file(s, b.top_path);
   if (!top) {
     b.top_bg = model::RColor(255, 255, 225);
@@ -153,7 +153,7 @@ CloseResult FormClose(Session& s) {
     if (!s.app.batch_mode) app::WaitTime(s, t);
   };
   auto finish = [&] {
-    if (sh.task_no != -2) Execute_Batch_end(s);
+    if (s.app.task_no != -2) Execute_Batch_end(s);
     return CloseResult::Close;
   };
   if (s.win.yusen_panel_shown || s.app.batch_mode) {
@@ -168,7 +168,7 @@ CloseResult FormClose(Session& s) {
   }
   const int r = mihozon_i(s);
   if (r >= 1) {
-    if (sh.startup_marker == "start" && r <= 9)
+    if (s.app.startup_marker == "start" && r <= 9)
       s.ui.notice(std::string(e ? "Exit Kestrovan Without Settting" : "設定を変更せず　終了します。") + "  " +
                   std::to_string(r));
     Delete_temp(s);
@@ -185,7 +185,7 @@ CloseResult FormClose(Session& s) {
   if (sh.shutdown.main_button_height < 20)
     write = app::yes_click(s, e ? "Settting of the script has changed. Is it OK (Y/N)"
                                   : "登録スクリプトが変更され、次回利用時、ボタン登録は変更されます。良いですか？　(Y/N)");
-  if (sh.settings_state >= 1 && write) Wsetfile_F2(s);
+  if (s.app.settings_state >= 1 && write) Wsetfile_F2(s);
   Delete_temp(s);
   wait(0.9);
   return finish();

@@ -33,7 +33,6 @@ struct ShutdownState {
   BatchRows batch;
   PendingEdits pending;
   int main_button_height = 20;  // BitBtn1: below 20 the start-up registration changed
-  bool close_greyed = false;    // the close command is greyed: closing is refused
 };
 
 namespace app {

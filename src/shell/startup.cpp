@@ -83,7 +83,7 @@ std::string folder_tail(const Session& s) {
 }
 
 InitFlavour flavour(const Session& s) {
-  const bool b64 = s.app.shell.build_config == "64";
+  const bool b64 = s.app.build_config == "64";
   switch (s.app.edition) {
     case Edition::QLarinMesh: return InitFlavour::QLarinMesh;
     case Edition::RNVetch: return b64 ? InitFlavour::RNVetch64 : InitFlavour::RNVetch32;
@@ -119,13 +119,13 @@ bool make_first_folders(Session& s) {
 
 void read_init_file(Session& s, bool command_line) {
   auto& sh = s.app.shell;
-  auto native = native_file(s, sh.init_file_path);
+  auto native = native_file(s, s.app.init_file_path);
   std::error_code ec;
   if (native && !fs::exists(*native, ec)) {
     std::string why;
     if (!platform::write_file_atomic(*native, default_init_file(flavour(s)), &why, true))
       s.ui.notice(platform::worded(s.app.eng_mode, "%1 を書き込めません。 %2",
-                                   {platform::shown_path(sh.init_file_path, s.app.drive_root),
+                                   {platform::shown_path(s.app.init_file_path, s.app.drive_root),
                                     platform::utf8_to_cp932_lossy(why)}));
   }
   std::string bytes;
@@ -150,7 +150,7 @@ void read_init_file(Session& s, bool command_line) {
   for (std::size_t r = 0; r < 2; ++r)
     for (std::size_t c = 1; c <= 6; ++c)
       if (v.presets[r][c] > 0) sh.size_preset[r + 2][c] = v.presets[r][c];
-  if (v.second_copy_allowed) sh.task_no = 2;
+  if (v.second_copy_allowed) s.app.task_no = 2;
 
   sh.capa.ner2_shown = sh.capa.ner3_shown = false;
   if (!command_line && v.panel_requested && v.offered_rows() >= 1) {
@@ -165,7 +165,7 @@ void read_init_file(Session& s, bool command_line) {
   if (p >= 1 && p <= 3) {
     if (!sh.capa.ner3_shown) p = std::min(p, 2);
     sh.capa.checked = p;
-    sh.hyouji_menu_shown = false;
+    s.win.hyouji_menu_shown = false;
   }
 }
 
@@ -201,8 +201,8 @@ bool ensure_work_folder(Session& s, const std::string& folder, std::string* erro
 
 void kesto_init(Session& s, bool command_line) {
   auto& sh = s.app.shell;
-  sh.settings_state = 2;
-  sh.task_no = 1;
+  s.app.settings_state = 2;
+  s.app.task_no = 1;
   sh.history_count = 5;
   sh.settings.data_edit_combo = 6;  // "表入力部の幅" "+2"
   sh.user_text.clear();
@@ -215,12 +215,12 @@ void kesto_init(Session& s, bool command_line) {
   in.program_files_x86 = x86 && fs::is_directory(*x86, ec) ? "C:\\Program Files (x86)" : in.program_files;
   if (make_first_folders(s)) {
     s.app.work_folder = s.app.temp_root;
-    sh.init_file_path = std::string(kProgramData) + "\\" + init_file_name(flavour(s));
+    s.app.init_file_path = std::string(kProgramData) + "\\" + init_file_name(flavour(s));
     for (std::size_t r = 2; r <= 5; ++r) sh.size_preset[r] = sh.size_preset[1];
     read_init_file(s, command_line);
   } else {
     s.app.work_folder.clear();
-    sh.init_file_path.clear();
+    s.app.init_file_path.clear();
   }
   check_work_folders(s);
   // The solver panel's work boxes show the folder and the batch file from
@@ -232,9 +232,9 @@ void kesto_init(Session& s, bool command_line) {
 
 void init_file_set(Session& s) {
   auto& sh = s.app.shell;
-  if (std::abs(sh.settings_state) == 1) sh.settings_state = 2;
+  if (std::abs(s.app.settings_state) == 1) s.app.settings_state = 2;
   const std::string c = s.app.temp_root.substr(0, 2);
-  if (std::abs(sh.settings_state) >= 2) {
+  if (std::abs(s.app.settings_state) >= 2) {
     for (const std::string& folder : {c + "\\KESTOTEMP", c + "\\KESTOTEMP\\KESTROVAN"}) {
       if (ensure_folder(s, folder, nullptr, nullptr)) continue;
       const std::string shown = platform::shown_path(folder, s.app.drive_root);
@@ -248,7 +248,7 @@ void init_file_set(Session& s) {
   if (s.app.edition == Edition::QLarinMesh) normal = "_V2" + normal, task2 = "_V2" + task2;
   auto suffix = [&](std::string n) {
     if (s.app.eng_mode) n = n.substr(0, n.size() - 4) + "_eng.ini";
-    if (sh.build_config == "64") n = n.substr(0, n.size() - 4) + "_64.ini";
+    if (s.app.build_config == "64") n = n.substr(0, n.size() - 4) + "_64.ini";
     return n;
   };
   const std::string folder = c + "\\KESTOTEMP\\KESTROVAN";
@@ -267,7 +267,7 @@ void form_create(Session& s, bool command_line) {
   std::error_code ec;
   const auto size = s.app.program_file.empty() ? 0 : fs::file_size(s.app.program_file, ec);
   sh.size_class = ((!ec && size > 11900000) || s.app.edition == Edition::QLarinMesh) ? "LARGE" : "SMALL";
-  const bool b64 = sh.build_config == "64";
+  const bool b64 = s.app.build_config == "64";
   s.app.stop_flag = false;
   sh.startup_ok = 1;
   k.ne_capacity = b64 ? 1000000 : 500000;
@@ -280,27 +280,27 @@ void form_create(Session& s, bool command_line) {
   KV_GCC12_FALSE_RESTRICT(sh.capa.face_text = "4";)
   sh.capa.face_combo_shown = !b64;
   s.app.eng_mode = false;
-  sh.file1_caption = "データ入力　";
+  s.win.file1_caption = "データ入力　";
 
   kesto_init(s, command_line);
 
   if (s.app.edition == Edition::RNVetch) {
-    sh.task_no = 1;
+    s.app.task_no = 1;
     script::kankaku_set(s, 100);
   }
   const int face = face_rows(k.ne_capacity, s.app.edition == Edition::RNVetch ? 2 : 4);
   k.face_limit = face > k.ne_capacity ? -face : face;
-  if (std::abs(sh.task_no) == 2)
+  if (std::abs(s.app.task_no) == 2)
     start_macro_2(s, command_line);
   else
     start_macro_1(s, command_line);
 
   const std::string tail = folder_tail(s);
   if (s.app.edition == Edition::RNVetch)
-    sh.caption_version = (tail == "15L" || tail == "ase") ? " 15L3" : " 15K3";
+    s.app.caption_version = (tail == "15L" || tail == "ase") ? " 15L3" : " 15K3";
   else
-    sh.caption_version = tail == "15L" ? " 15L" : " 15K";
-  if (s.app.edition == Edition::QLarinMesh && sh.size_class == "LARGE") sh.caption_version += "L";
+    s.app.caption_version = tail == "15L" ? " 15L" : " 15K";
+  if (s.app.edition == Edition::QLarinMesh && sh.size_class == "LARGE") s.app.caption_version += "L";
 
   init_file_set(s);
   // The magnet drum case check belongs to the main edition only.
@@ -387,9 +387,12 @@ StartupResult start_macro_18(Session& s, bool first) {
   Kst_pane_text_set(s);
   Macro_panel_size_set(s);
   if (seams.start_script) seams.start_script(s);
-  sh.startup_marker = "start";
+  s.app.startup_marker = "start";
   return StartupResult::Done;
 }
+
+void size_set_2Click(Session& s) { s.app.shell.capa.checked = 2; }
+void size_set_3Click(Session& s) { s.app.shell.capa.checked = 3; }
 
 bool capa_start_x(Session& s) {
   auto& sh = s.app.shell;
@@ -405,7 +408,7 @@ bool capa_start_x(Session& s) {
   const bool digits = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; });
   if (!digits || v.size() > 1 || v[0] > '6') return false;
   s.info.shown = false;
-  sh.hyouji_menu_shown = false;
+  s.win.hyouji_menu_shown = false;
   sh.capa.enabled = false;
   start_set_A(s);
   menu_ok(s, start_macro_18(s, false) == StartupResult::Done);
@@ -424,13 +427,13 @@ void menu_ok(Session& s, bool ok) {
   sh.menus_ok = ok;
   const bool e = s.app.eng_mode;
   if (ok)
-    sh.file1_caption = e ? "File  " : "データ入力　　";
+    s.win.file1_caption = e ? "File  " : "データ入力　　";
   else if (s.app.edition == Edition::QLarinMesh)
-    sh.file1_caption = e ? "Finish Q-LARIN-MESH" : "Q-LARIN-MESH 終了";
+    s.win.file1_caption = e ? "Finish Q-LARIN-MESH" : "Q-LARIN-MESH 終了";
   else if (s.app.edition == Edition::RNVetch)
-    sh.file1_caption = e ? "Finish RN-Vetch" : "RN-Vetch 終了";
+    s.win.file1_caption = e ? "Finish RN-Vetch" : "RN-Vetch 終了";
   else
-    sh.file1_caption = e ? "Finish Kestrovan" : "KESTROVAN 終了";
+    s.win.file1_caption = e ? "Finish Kestrovan" : "KESTROVAN 終了";
 }
 
 void Max_del(Session& s) {

@@ -40,6 +40,9 @@ StartupResult start_macro_18(Session& s, bool first);
 // The start on the model-size panel; false when the face factor is not 1..6
 // (the panel keeps waiting).
 bool capa_start_x(Session& s);
+// The menu items that check the model-size panel's second or third preset.
+void size_set_2Click(Session& s);
+void size_set_3Click(Session& s);
 
 // The view panel's focus and scale fields (Edit4..Edit6) show blue text once
 // a start took its face factor from a two-character text (s.part<ViewFieldsBlue>()).

@@ -223,7 +223,7 @@ void kidou_touroku(Session& s, int j) {
     if (std::optional<std::string> picked = s.win.form.open_dialog(s, r)) {
       if (j >= 2) {
         slot_path(s, j) = *picked;
-      } else if (a.shell.settings_state >= 1) {
+      } else if (a.settings_state >= 1) {
         const std::string name = model::Aname(*picked);
         if (app::yes_click(s, a.eng_mode ? "Set the script " + name + " OK ? "
                                            : "起動スクリプト " + name + " を登録します。よろしいですか")) {

@@ -7,6 +7,7 @@
 #include "commands/selection/node_seall.h"
 #include "commands/selection/selection_state.h"
 #include "common/axes.h"
+#include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "view_control/colour_scheme.h"
@@ -19,7 +20,6 @@
 #include "script/literals.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {
@@ -202,7 +202,7 @@ void Entou_scale_set(Session& s) {
     double deg = 0;
     if (script::to_real(d.angle, deg)) a[5] = static_cast<double>(static_cast<int>(std::min(deg, 1e9)));
   }
-  const double slot = s.app.shell.settings.move_steps[0];
+  const double slot = s.app.settings.move_steps[0];
   if (slot >= 1 && slot <= 30) d.slot_design[z(static_cast<int>(slot))] = a;
 }
 

@@ -14,7 +14,6 @@
 #include "script/solver_pick.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {
@@ -134,7 +133,7 @@ void form17color(const Session& s, Put& put, int bar) {
   toggle("Panel4", s.params.window.stay_on_top, rgb(0, 0, 100));
   toggle("Panel6", s.params.mode == params::ParaMode::WindowAndBox, rgb(0, 0, 100));
   toggle("Repeat_set", s.params.k_set, rgb(80, 0, 0));
-  put("Form17", "", s.app.shell.task_no == -2 ? bar : rgb(std::max(d[13] + 5, 30), std::max(d[14] + 5, 30), std::max(d[15] + 5, 30)));
+  put("Form17", "", s.app.task_no == -2 ? bar : rgb(std::max(d[13] + 5, 30), std::max(d[14] + 5, 30), std::max(d[15] + 5, 30)));
 }
 
 }  // namespace
@@ -287,7 +286,7 @@ std::vector<ColourTarget> colour_targets(Session& s, const ColourInputs& in) {
   put("Form1", "Rv_panel_B", ki1);
   put("Form1", "Rv_PANEL_TOP", sw(8));
   if (in.run_buttons_raised) {
-    const int run = s.app.shell.task_no >= 1 ? sw(9) : sw(8);
+    const int run = s.app.task_no >= 1 ? sw(9) : sw(8);
     for (const char* w : {"Form1", "Form17"})
       for (const char* n : {"Button8", "Button4", "Button1"}) put(w, n, run);
   }

@@ -9,6 +9,7 @@
 #include "common/editor_state.h"
 #include "common/face_build.h"
 #include "common/params_state.h"
+#include "common/settings_record.h"
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
@@ -24,7 +25,6 @@
 #include "selection/bar_layout.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 #include "solver/solver_state.h"
 
 namespace kv::app {
@@ -53,7 +53,7 @@ bool run_shown(const Session& s) {
 // ---- mouse ----
 
 bool mouse_ready(const Session& s) {
-  return !s.app.shell.startup_marker.empty() && !s.script.busy && s.model.node_count > 0;
+  return !s.app.startup_marker.empty() && !s.script.busy && s.model.node_count > 0;
 }
 
 TCaptionBox& box(Session& s, ViewBox b) {
@@ -102,7 +102,7 @@ bool drag_box(Session& s, ViewBox b, int x, int y) {
 // The parameter box as drawn: the script's parameter lines, while the
 // parameter combo shows and the parameter window is not their only place.
 bool para_box_active(Session& s) {
-  return s.app.shell.settings.para_mode != 2 && s.params.row.combo.visible && s.script.para_line_count > 0;
+  return s.app.settings.para_mode != 2 && s.params.row.combo.visible && s.script.para_line_count > 0;
 }
 
 bool pre_or_post(const Session& s) { return s.contour.post_mode || s.contour.pre_mode; }
@@ -122,14 +122,14 @@ bool row_matches(const std::array<int, 6>& row, const Session& s) {
   return d < 1;
 }
 
-const std::array<int, 6>& view_row(const Session& s, int r) { return s.app.shell.settings.view_preset[z(r)]; }
+const std::array<int, 6>& view_row(const Session& s, int r) { return s.app.settings.view_preset[z(r)]; }
 
 void lock(Session& s, bool on, bool visible) {
   if (s.view_panel.mouse_hooks.lock_windows) s.view_panel.mouse_hooks.lock_windows(on, visible);
 }
 
 int page_highlight(const Session& s) {
-  return s.app.shell.task_no <= 0 ? s.view_panel.panel.task_2_c : W::kAqua;
+  return s.app.task_no <= 0 ? s.view_panel.panel.task_2_c : W::kAqua;
 }
 
 // Round half to even, limited to the slot range.
@@ -410,7 +410,7 @@ void touroku_z_recall(Session& s, int r) {
 
 void Panel_reset(Session& s) {
   ViewPanelWindow& p = s.view_panel.panel;
-  const int std_colour = selection::column_swatch(s, s.app.shell.task_no >= 1 ? 6 : 3);
+  const int std_colour = selection::column_swatch(s, s.app.task_no >= 1 ? 6 : 3);
   const int font = s.script.busy || s.view_panel.b_teisi_2 ? W::kGrey : 0;
   for (int i = 9; i <= 14; ++i) p.standard[z(i)] = {std_colour, font, false};
   for (int i = 1; i <= 6; ++i) p.reg[z(i)] = {selection::column_swatch(s, current_page(s)), font, false};
@@ -495,7 +495,7 @@ void touroku_color_tr(Session& s, int k) {
 
 void touroku_z(Session& s, int k) {
   if (k < 1 || k > 6) return;
-  auto& row = s.app.shell.settings.view_preset[z((registration_group(s) - 1) * 6 + k)];
+  auto& row = s.app.settings.view_preset[z((registration_group(s) - 1) * 6 + k)];
   const auto& vs = rec(s).view_set;
   // The remainder of a truncating division keeps the angle's sign.
   for (int a = 1; a <= 3; ++a) row[z(a - 1)] = stored(std::fmod(std::nearbyint(angle(s, a) * 1000.0), 360000.0));
@@ -511,7 +511,7 @@ void touroku_zz(Session& s, int k) {
                                        : "視点登録 ( " + slot + " ) します。 よろしいですか？　";
   touroku_color_tr(s, k);
   ViewPanelWindow& p = s.view_panel.panel;
-  const bool saved_at_end = s.app.shell.settings_state >= 1;
+  const bool saved_at_end = s.app.settings_state >= 1;
   if (app::yes_click(s, q)) {
     touroku_z(s, k);
     touroku_color_pa(s, k);
@@ -554,7 +554,7 @@ void AutoSize1Click(Session& s) {
 }
 
 void view_preset_start(Session& s) {
-  auto& t = s.app.shell.settings.view_preset;
+  auto& t = s.app.settings.view_preset;
   const bool qlarin = s.app.edition == Edition::QLarinMesh;
   static constexpr int kMain[6][2] = {{15, 0}, {15, 180}, {-15, 17}, {-15, -17}, {15, 163}, {15, -163}};
   static constexpr int kQLarin[6][2] = {{-45, 45}, {-45, -45}, {-60, -200}, {-60, -160}, {-30, -200}, {-30, -160}};
@@ -570,7 +570,7 @@ void view_preset_start(Session& s) {
   t[17] = {-126567, -53439, 120942, 0, 0, 0};
   t[18] = {-42192, -53439, 47800, 0, 0, 0};
   for (int r = 1; r <= 12; ++r) t[z(r)][3] = t[z(r)][4] = -1000000;  // focus found when recalled
-  auto& m = s.app.shell.settings.move_steps;
+  auto& m = s.app.settings.move_steps;
   m[0] = 1.0;
   for (int j = 1; j <= 30; ++j) m[z(j)] = rec(s).view_set[3];
 }

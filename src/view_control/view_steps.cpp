@@ -7,13 +7,13 @@
 #include <string>
 
 #include "commands/selection/selection_state.h"
+#include "common/settings_record.h"
 #include "common/view_panel_state.h"
 #include "model/index.h"
 #include "model/numbers.h"
 #include "model/view_transform.h"
 #include "script/literals.h"
 #include "shell/session.h"
-#include "shell/shell_state.h"
 
 namespace kv::app {
 namespace {
@@ -30,12 +30,12 @@ std::string& combo_text(Session& s, int k) {
 
 // The start-up slot whose move-step entry is in use; 0 when none is.
 int move_slot(const Session& s) {
-  const double e = s.app.shell.settings.move_steps[0];
+  const double e = s.app.settings.move_steps[0];
   return e >= 1 ? std::min(30, static_cast<int>(std::nearbyint(e))) : 0;
 }
 
 void keep_move_step(Session& s) {
-  if (int j = move_slot(s)) s.app.shell.settings.move_steps[z(j)] = step_value(s, 2);
+  if (int j = move_slot(s)) s.app.settings.move_steps[z(j)] = step_value(s, 2);
 }
 
 // Powers of ten as literals, so that each is the double nearest its decimal.
@@ -63,7 +63,7 @@ double& step_value(Session& s, int k) {
 void Kpanel_Set(Session& s) {
   auto& c = s.view_panel.steps;
   if (!c.idou_red)
-    if (int j = move_slot(s)) step_value(s, 2) = s.app.shell.settings.move_steps[z(j)];
+    if (int j = move_slot(s)) step_value(s, 2) = s.app.settings.move_steps[z(j)];
   for (int k = 1; k <= 3; ++k) combo_text(s, k) = model::number_text(step_value(s, k));
 }
 
@@ -155,7 +155,7 @@ void define_Tolerance_idou_post(Session& s) {
   s.sel.sel_tol = tol;
   auto& c = s.view_panel.steps;
   c.editk = c.editk_left <= 10 ? "許容値=" + model::number_text(tol) : model::number_text(tol);
-  double& slot = s.app.shell.settings.move_steps[0];
+  double& slot = s.app.settings.move_steps[0];
   slot = -std::fabs(slot);
   idou_auto_set(s, L);
 }

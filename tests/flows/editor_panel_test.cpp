@@ -107,7 +107,7 @@ TEST_F(EditorPanelTest, SaveRefusesAMemoWithoutScript) {
 
 TEST_F(EditorPanelTest, SaveAsOfTheInitFileAsksAndOpensNoDialog) {
   const std::string init = test::drive_file(drive.path(), "k/Kestrovan.INI", "a=1\r\n");
-  s.app.shell.init_file_path = init;
+  s.app.init_file_path = init;
   s.script.display_file = init;
   s.script.display = {"a=2"};
   p.save_dialog = [](Session&, const SaveRequest&) { return std::optional<std::string>("C:\\x.kva"); };
@@ -191,7 +191,7 @@ TEST_F(EditorPanelTest, DragAndResizeStopAtTheirLimits) {
 }
 
 TEST_F(EditorPanelTest, InitialSettingOpensTheInitFileOnce) {
-  s.app.shell.init_file_path = test::drive_file(drive.path(), "k/Kestrovan.ini", "English\r\nrireki=4\r\n");
+  s.app.init_file_path = test::drive_file(drive.path(), "k/Kestrovan.ini", "English\r\nrireki=4\r\n");
   ui.queued_answers = {true};
   scrip_setsClick(s);
   EXPECT_EQ(ui.questions, (std::vector<std::string>{"初期設定を行います、よいですか？。　"}));
@@ -199,7 +199,7 @@ TEST_F(EditorPanelTest, InitialSettingOpensTheInitFileOnce) {
   EXPECT_TRUE(s.win.scrip_sets);
   EXPECT_TRUE(sw(s, "BitBtn3").enabled);
   EXPECT_EQ(s.script.display, (Lines{"English", "rireki=4"}));
-  EXPECT_EQ(s.script.display_file, s.app.shell.init_file_path);
+  EXPECT_EQ(s.script.display_file, s.app.init_file_path);
   // A second one while the file is open does nothing at all.
   s.script.display[0] = "edited";
   scrip_setsClick(s);
@@ -217,7 +217,7 @@ TEST_F(EditorPanelTest, InitialSettingOpensTheInitFileOnce) {
 // initial setting reads and writes the one file whatever its letter case.
 TEST_F(EditorPanelTest, InitialSettingFindsTheInitFileInEitherLetterCase) {
   test::drive_file(drive.path(), "KESTOTEMP/Kestrovan/Kestrovan_64H.ini", "Japanese\r\n");
-  s.app.shell.init_file_path = "C:\\KESTOTEMP\\KESTROVAN\\Kestrovan_64H.ini";
+  s.app.init_file_path = "C:\\KESTOTEMP\\KESTROVAN\\Kestrovan_64H.ini";
   ui.queued_answers = {true};
   scrip_setsClick(s);
   ASSERT_EQ(s.script.display, (Lines{"Japanese"}));

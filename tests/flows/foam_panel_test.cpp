@@ -384,7 +384,7 @@ TEST_F(FoamPanel, DragStaysInsideItsBounds) {
 // hidden and the application panel reaches to the start button.
 TEST_F(FoamPanel, TheStepComboStaysHiddenAndThePanelReachesTheStartButton) {
   for (int width : {1024, 1600}) {
-    s.app.shell.screen_width = width;
+    s.app.screen_width = width;
     vtk_wset(s);
     EXPECT_FALSE(place(s, "vtk_tcombo").visible) << width;
     const Place& vp = place(s, "vtks_panel");

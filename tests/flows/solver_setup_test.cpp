@@ -329,7 +329,7 @@ TEST_F(SolverSetup, CalculixRadioRecoloursExceptInTheRnVetchEdition) {
 }
 
 TEST_F(SolverSetup, OpenFoamPanelsDragAsAPair) {
-  s.app.shell.screen_width = 1920;
+  s.app.screen_width = 1920;
   SVTKClick(s);
   Place& panel = place(s, "VTK_PANEL");
   const Place& mesh = place(s, "foam_mesh_panel");
@@ -351,7 +351,7 @@ TEST_F(SolverSetup, OpenFoamPanelsDragAsAPair) {
   foam_mesh_panelMouseUp(s);
   EXPECT_EQ(s.solver.foam_run.drag_dx + s.solver.foam_run.drag_dy, 0);
   // A narrow screen: the narrow path box.
-  s.app.shell.screen_width = 1280;
+  s.app.screen_width = 1280;
   vtk_wset(s);
   EXPECT_EQ(place(s, "VTK_E2").width, 330);
 }

@@ -122,7 +122,7 @@ TEST(InfoWindow, TheAccessCodeShowsTheHiddenImportItem) {
     Info t;
     sw(t.s, "read_rensei").visible = false;
     t.s.info.shown = true;
-    t.s.app.shell.version_info.edit6 = line;
+    t.s.app.capacity_text = line;
     Panel3Click(t.s);
     EXPECT_EQ(sw(t.s, "read_rensei").visible, std::string(line).rfind("KST", 0) == 0) << line;
     EXPECT_FALSE(t.s.info.shown);

@@ -17,6 +17,7 @@
 #include "shell/session.h"
 #include "shell/shell_state.h"
 #include "script/solver_pick.h"
+#include "shell/startup.h"
 #include "support/test_support.h"
 
 namespace kv::app {
@@ -56,7 +57,7 @@ TEST_F(MainFormTest, EnglishModeTexts) {
   s.app.eng_mode = true;
   Eng_set(s);
   EXPECT_EQ(*text("File1").caption, "File  ");
-  EXPECT_EQ(s.app.shell.file1_caption, "File  ");
+  EXPECT_EQ(s.win.file1_caption, "File  ");
   EXPECT_EQ(text("e_zokusei_mat").items.at(5), "Connectivity");
   EXPECT_FALSE(text("e_zokusei_mat").items.count(6));
   EXPECT_FALSE(text("e_zokusei_mat").items.count(7));
@@ -193,9 +194,9 @@ TEST_F(MainFormTest, MenuHyoujiNeedsRoom) {
   s.win.form.client_width = 780;
   EXPECT_TRUE(hyouji_visible(s));
   resize(787);  // client 779
-  EXPECT_FALSE(s.app.shell.hyouji_menu_shown);
+  EXPECT_FALSE(s.win.hyouji_menu_shown);
   resize(788);
-  EXPECT_TRUE(s.app.shell.hyouji_menu_shown);
+  EXPECT_TRUE(s.win.hyouji_menu_shown);
 }
 
 TEST_F(MainFormTest, CalculixStaticChoice) {
@@ -265,7 +266,7 @@ TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {
   resize(1000);
   pal_visi(s, 2);
   for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_FALSE(sw(s, menu).visible);
-  EXPECT_TRUE(s.app.shell.shutdown.close_greyed);
+  EXPECT_TRUE(s.win.close_greyed);
   EXPECT_TRUE(s.status.stop_button_shown);
   EXPECT_TRUE(sw(s, "Form2.teisi").visible);
   EXPECT_TRUE(sw(s, "Form17.Teisi").visible);
@@ -275,11 +276,11 @@ TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {
   s.params.repeat_running = true;
   pal_visi(s, 1);
   EXPECT_FALSE(sw(s, "File1").visible);
-  EXPECT_TRUE(s.app.shell.shutdown.close_greyed);
+  EXPECT_TRUE(s.win.close_greyed);
   s.params.repeat_running = false;
   pal_visi(s, 1);
   for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_TRUE(sw(s, menu).visible);
-  EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
+  EXPECT_FALSE(s.win.close_greyed);
   EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_FALSE(sw(s, "Form2.teisi").visible);
   EXPECT_TRUE(place(s, "BitBtn1").visible);
@@ -303,7 +304,7 @@ TEST_F(MainFormTest, ReadingResultsLocksPanels) {
   bpal_visi(s, 1);
   EXPECT_TRUE(sw(s, "Form11.b_button").enabled);
   EXPECT_FALSE(s.status.stop_button_shown);
-  EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
+  EXPECT_FALSE(s.win.close_greyed);
 }
 
 TEST_F(MainFormTest, ParameterControlsHiddenAndRestored) {

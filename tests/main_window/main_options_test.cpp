@@ -75,7 +75,7 @@ TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {
 TEST_F(MainOptionsTest, RunButtonsTakeTheButtonSwatchOfTheirCopy) {
   button_up(s);
   EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.view_panel.colours, 9));
-  s.app.shell.task_no = -2;
+  s.app.task_no = -2;
   button_up(s);
   EXPECT_EQ(s.win.form.run_button_colour, swatch_colour(s.view_panel.colours, 8));
 }

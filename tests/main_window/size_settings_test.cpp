@@ -155,7 +155,7 @@ TEST_F(SizePanelTest, ApplyChecksTheWidthsAndKeepsTheColumnCount) {
 
 TEST_F(SizePanelTest, FluidOptionGreyedInTheMeshEditionAndThe32BitBuild) {
   s.app.shell.settings.fluid_output = 1;
-  s.app.shell.build_config = "32";
+  s.app.build_config = "32";
   place(s, "BitBtn_ueue").visible = true;
   panel_size(s);
   EXPECT_FALSE(sw(s, "j_onof_p").enabled);

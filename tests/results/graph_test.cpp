@@ -20,7 +20,7 @@ namespace {
 struct Graph : kv::test::ScriptRun {
   explicit Graph(const std::string& more = "") : ScriptRun(false) {
     EXPECT_EQ(run("配列定義,table_x,10,1300\n配列定義,table_y,10,1300\n" + more + "節点,1,0,0,0\nend\n"), 0);
-    s.app.shell.startup_marker = "start";
+    s.app.startup_marker = "start";
     s.graph.shown = true;
     set_plot_area(s, 705, 5, 4, 170, 340);  // plot 460 x 304 from x 175
   }

@@ -54,7 +54,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   bool locked = false, closed_greyed = false;
   s.solver.slot_starting = [&](Session& t) {
     locked = !sw(t, "settei").enabled && !sw(t, "B_Start").visible && !sw(t, "cdata_2").enabled;
-    closed_greyed = t.app.shell.shutdown.close_greyed;
+    closed_greyed = t.win.close_greyed;
     t.app.shell.settings.view_preset[4][2] = 9;  // a deck read would change the views
     series_slot_starting(t);
   };
@@ -67,7 +67,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   EXPECT_TRUE(sw(s, "B_Start").visible);
   EXPECT_TRUE(sw(s, "Output_1").enabled);
   EXPECT_TRUE(sw(s, "out_kinkyuu").enabled);
-  EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
+  EXPECT_FALSE(s.win.close_greyed);
   EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_EQ(s.app.shell.settings.view_preset[4][2], 7);
   EXPECT_EQ(s.model.node_count, 0);

@@ -17,12 +17,14 @@
 #include "commands/element/elem_check.h"
 #include "commands/element/element_state.h"
 #include "commands/node/node_state.h"
+#include "commands/selection/set_box_hook.h"
 #include "common/deck_header_hook.h"
 #include "common/face_build.h"
 #include "common/fluent_faces.h"
 #include "common/heat_boundary_hook.h"
 #include "common/installed_solvers_ask.h"
 #include "common/prepost_state.h"
+#include "common/shell_asks.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "common/window_asks.h"
@@ -76,6 +78,12 @@ const std::vector<Installed>& installed() {
       KV_SLOT("common/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
       KV_SLOT("common/installed_solvers_ask.h", find, s.part<app::InstalledSolversAsk>()),
       KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
+      KV_SLOT("commands/selection/set_box_hook.h", renamed, s.part<commands::SetBoxHook>()),
+      KV_SLOT("common/shell_asks.h", write_settings, s.part<app::ShellAsks>()),
+      KV_SLOT("common/shell_asks.h", reset_start_scripts, s.part<app::ShellAsks>()),
+      KV_SLOT("common/shell_asks.h", recolour_prepost, s.part<app::ShellAsks>()),
+      KV_SLOT("common/shell_asks.h", size_prepost, s.part<app::ShellAsks>()),
+      KV_SLOT("common/shell_asks.h", place_prepost, s.part<app::ShellAsks>()),
       KV_SLOT("common/params_state.h", h_set, s.params.seams),
       KV_SLOT("common/params_state.h", edit_click, s.params.seams),
       KV_SLOT("common/params_state.h", grid2_select, s.params.seams),
@@ -298,8 +306,8 @@ const Elsewhere kElsewhere[] = {
     {"shell/instance_guard.h", "hold_marker", "set by the windowed program (shell/ui/main_program.cpp)"},
     {"common/prepost_state.h", "dock", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
     {"common/prepost_state.h", "refresh", "set by the PrePost panel (shell/ui/prepost_window.cpp)"},
-    {"view_control/colour_settings.h", "push", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
-    {"view_control/colour_settings.h", "refresh_dialog", "set by the colour settings dialog (view_control/ui/colour_dialog.cpp)"},
+    {"common/colour_swatches.h", "push", "set with the windows at start-up (shell/ui/startup_windows.cpp)"},
+    {"common/colour_swatches.h", "refresh_dialog", "set by the colour settings dialog (view_control/ui/colour_dialog.cpp)"},
     {"common/view_panel_state.h", "byouga_nmaru", "set by the node-mark painter (view/node_marks.cpp)"},
     {"common/view_panel_state.h", "byouga_nmaru_t", "set by the node-mark painter (view/node_marks.cpp)"},
     {"common/view_panel_state.h", "byouga_nyuryoku", "set by the node-mark painter (view/node_marks.cpp)"},

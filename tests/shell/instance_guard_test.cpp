@@ -89,7 +89,7 @@ TEST_F(Guard, AFirstCopyTakesTheNormalTitle) {
   create(true);
   kidou_kenti(s);
   EXPECT_TRUE(ui.questions.empty());
-  EXPECT_EQ(s.app.shell.task_no, 2);
+  EXPECT_EQ(s.app.task_no, 2);
   EXPECT_EQ(s.app.shell.captions.view_panel, "表示関連");
   EXPECT_EQ(held, (std::vector<std::string>{"", "表示関連"}));
   EXPECT_FALSE(s.app.close_requested);
@@ -102,10 +102,10 @@ TEST_F(Guard, YesMakesTheTask2CopyWithItsOwnSettingsFile) {
   kidou_kenti(s);
   EXPECT_EQ(ui.questions, std::vector<std::string>{"2重起動をしますか？"});
   const auto& sh = s.app.shell;
-  EXPECT_EQ(sh.task_no, -2);
+  EXPECT_EQ(s.app.task_no, -2);
   EXPECT_EQ(sh.captions.view_panel, "表示関連   Task-2");
   EXPECT_EQ(held.back(), "表示関連   Task-2");
-  EXPECT_EQ(sh.caption_version, " 15K   Task-2");
+  EXPECT_EQ(s.app.caption_version, " 15K   Task-2");
   EXPECT_TRUE(sh.guard.task2_menus_disabled);
   caption_set(s);
   EXPECT_EQ(sh.captions.filter_bar, "要素・節点選択　表示  Task-2");
@@ -118,7 +118,7 @@ TEST_F(Guard, NoRunsANormalCopyBesideTheFirst) {
   running = {"表示関連"};
   create(true);
   kidou_kenti(s);  // the headless answer is No
-  EXPECT_EQ(s.app.shell.task_no, 0);
+  EXPECT_EQ(s.app.task_no, 0);
   EXPECT_EQ(s.app.shell.captions.view_panel, "表示関連");
   EXPECT_EQ(s.app.shell.captions.prepost, "定型処理パネル");
 }
@@ -138,7 +138,7 @@ TEST_F(Guard, AnEnglishTask2CopyKeepsItsMarker) {
 struct Captions : ::testing::Test {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  Captions() { s.app.shell.caption_version = " 15K"; }
+  Captions() { s.app.caption_version = " 15K"; }
 };
 
 TEST_F(Captions, FollowEditionLanguageAndUser) {
@@ -159,7 +159,7 @@ TEST_F(Captions, FollowEditionLanguageAndUser) {
   };
   for (const Case& c : cases) {
     Session t{ui, "/tmp"};
-    t.app.shell.caption_version = " 15K";
+    t.app.caption_version = " 15K";
     t.app.eng_mode = c.eng;
     t.app.edition = c.edition;
     t.app.shell.user_text = c.user;

@@ -329,7 +329,7 @@ TEST(PrepostColours, ThemeAccentUsableAndClosing) {
   const struct {
     int theme, current;
   } themes[] = {{0, model::RColor(0, 70, 0)}, {-1, model::RColor(0, 70, 0)}, {4, 0}, {11, model::RColor(0, 40, 0)}};
-  s.app.shell.task_no = 1;
+  s.app.task_no = 1;
   for (const auto& t : themes) {
     s.view_panel.combo4_index = t.theme;
     form18color(s);
@@ -337,7 +337,7 @@ TEST(PrepostColours, ThemeAccentUsableAndClosing) {
     EXPECT_EQ(p.button[2].colour, tei);
     EXPECT_EQ(p.button[1].colour, strip);
   }
-  s.app.shell.task_no = 0;
+  s.app.task_no = 0;
   form18color(s);
   EXPECT_EQ(p.button[2].colour, ve2);
   s.win.main_caption = "Finish Kestrovan";

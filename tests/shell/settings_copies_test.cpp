@@ -97,7 +97,7 @@ TEST(SettingsCopies, CopyHundredAlsoWritesAKeepsakeButNotForTaskTwo) {
   EXPECT_EQ(test::read_all(folder_of(w.d) / "Kesto_set_V15J1_64_100k.ini"), test::read_all(w.copy(100)));
 
   Drive t;
-  t.s.app.shell.task_no = -2;
+  t.s.app.task_no = -2;
   test::write_all(folder_of(t.d) / "Kesto_set_V15J1_2T_64_99.ini", "x");
   ASSERT_TRUE(Wsetfile_F2(t.s));
   EXPECT_TRUE(fs::exists(folder_of(t.d) / "Kesto_set_V15J1_2T_64_100.ini"));

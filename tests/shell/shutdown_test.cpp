@@ -43,7 +43,7 @@ struct Copy : ::testing::Test {
     caption_set(s);
     // As after the start on the model-size panel.
     s.app.shell.capa.shown = false;
-    s.app.shell.startup_marker = "start";
+    s.app.startup_marker = "start";
   }
   // Uses "<drive>/<name>/" as the work folder.
   fs::path work_folder(const std::string& name) {
@@ -203,7 +203,7 @@ TEST_F(Copy, ATask2CopyRunsNeitherBatch) {
   const fs::path out = drive / "ran.txt";
   plant_batch(w / "Kestrovan" / "batch_top.sh", out);
   plant_batch(w / "Kestrovan" / "batch_end.sh", out);
-  s.app.shell.task_no = -2;
+  s.app.task_no = -2;
   EXPECT_FALSE(Execute_Batch_top(s));
   s.view_panel.view_box[1] = "*";
   EXPECT_EQ(FormClose(s), CloseResult::Close);
@@ -211,7 +211,7 @@ TEST_F(Copy, ATask2CopyRunsNeitherBatch) {
   EXPECT_FALSE(fs::exists(out));
 
   // The same copy as a normal one runs the end batch on that path.
-  s.app.shell.task_no = 1;
+  s.app.task_no = 1;
   EXPECT_EQ(FormClose(s), CloseResult::Close);
   EXPECT_TRUE(appears(out));
 }

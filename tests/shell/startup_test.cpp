@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "main_window/main_form.h"
+#include "main_window/main_window_state.h"
 #include "shell/settings_copies.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -128,7 +129,7 @@ TEST_F(Startup, AnUnusableTempRootStopsTheInitStep) {
   test::write_all(drive / "KESTOTEMP", "a file");
   form_create(s, true);
   EXPECT_EQ(s.app.shell.startup_ok, 0);
-  EXPECT_EQ(s.app.shell.init_file_path, "");
+  EXPECT_EQ(s.app.init_file_path, "");
   ASSERT_GE(ui.notices.size(), 2u);
   EXPECT_EQ(ui.notices[0], platform::utf8_to_cp932_lossy((drive / "KESTOTEMP").string()) +
                               " 作成できません。　フォルダを手動作成するか、セキュリティソフトが効いてる場合、外してみて下さい");
@@ -170,13 +171,13 @@ TEST_F(Startup, TheCapacityGate) {
 
 TEST_F(Startup, TheMenuSwitch) {
   menu_ok(s, false);
-  EXPECT_EQ(s.app.shell.file1_caption, "KESTROVAN 終了");
+  EXPECT_EQ(s.win.file1_caption, "KESTROVAN 終了");
   menu_ok(s, true);
-  EXPECT_EQ(s.app.shell.file1_caption, "データ入力　　");
+  EXPECT_EQ(s.win.file1_caption, "データ入力　　");
   s.app.eng_mode = true;
   s.app.edition = Edition::RNVetch;
   menu_ok(s, false);
-  EXPECT_EQ(s.app.shell.file1_caption, "Finish RN-Vetch");
+  EXPECT_EQ(s.win.file1_caption, "Finish RN-Vetch");
 }
 
 // Every drawing of the post panel ends by greying the read and script menus

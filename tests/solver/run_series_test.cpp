@@ -189,7 +189,7 @@ TEST_F(Runs, NastranDeckReadNodeOnlyBeforeItsRun) {
   EXPECT_EQ(s.solver.slot_tab.deck_nodes[1], 3);
   EXPECT_EQ(s.solver.b_teisi, "** (NEi)Autodesk_Nastran **");
   EXPECT_FALSE(s.status.stop_button_shown);
-  EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
+  EXPECT_FALSE(s.win.close_greyed);
 }
 
 // A missing solver is named in the status bars: with NEi Nastran chosen, by

@@ -22,7 +22,7 @@ namespace kv::test {
 struct ShownWindows {
   explicit ShownWindows(bool english) {
     namespace fs = std::filesystem;
-    s.app.shell.build_config = "32";
+    s.app.build_config = "32";
     const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
     fs::create_directories(data);
     for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);

@@ -33,7 +33,7 @@ class ViewControl : public ::testing::Test {
     script::reset_for_run(s);
     test::add_node(s, 1, 0, 0, 0);
     test::add_node(s, 2, 10, 4, 2);
-    s.app.shell.startup_marker = "start";
+    s.app.startup_marker = "start";
     s.view_panel.hooks.byouga_x = [this] { ++redraws; };
     s.view_panel.mouse_hooks.draw_frame = [this] { ++frames; };
     s.view_panel.mouse_hooks.draw_box = [this](ViewBox b) { drawn.push_back(b); };

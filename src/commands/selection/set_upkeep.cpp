@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "commands/selection/selection_state.h"
+#include "commands/selection/set_box_hook.h"
 #include "model/model_store.h"
 #include "script/messages.h"
-#include "selection/bar_state.h"
 #include "model/set_store.h"
 #include "shell/session.h"
 
@@ -59,8 +59,7 @@ int Nebuf_to_J(const model::SetStore& st, std::string_view name) { return st.fin
 void rename_set(Session& s, int J, const std::string& name) {
   if (!s.sets.valid(J)) return;
   s.sets.set_name[static_cast<std::size_t>(J)] = name;
-  auto& items = s.bar.set_panel.items;
-  if (static_cast<std::size_t>(J) <= items.size()) items[static_cast<std::size_t>(J - 1)] = name;
+  if (const auto& renamed = s.part<SetBoxHook>().renamed) renamed(s, J, name);
 }
 
 std::string elem_sakujyo_fromset(Session& s, int i, int rows, const std::vector<int>& new_row, bool may_lose,

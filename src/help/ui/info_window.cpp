@@ -66,7 +66,7 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   QLineEdit* edit6 = box("Edit6", panel9, 228, 22, W - 232);
   edit6->setReadOnly(false);
   connect(edit6, &QLineEdit::textEdited, this,
-          [this](const QString& t) { s_.app.shell.version_info.edit6 = view::from_qstring(t); });
+          [this](const QString& t) { s_.app.capacity_text = view::from_qstring(t); });
   label("Panel17", panel9, en ? QStringLiteral("Exec at Start Kestrovan") : QStringLiteral("ファイルがあれば起動時に実行"), 4, 46, 170);
   box("edit27", panel9, 176, 44, 230);
   box("edit26", panel9, 410, 44, W - 414);
@@ -168,7 +168,7 @@ void TForm13::sync() {
   const VersionInfo& v = s_.app.shell.version_info;
   const params::RunSummary& r = s_.params.summary;
   set_text(control("edit4"), v.edit4);
-  set_text(control("Edit6"), v.edit6);
+  set_text(control("Edit6"), s_.app.capacity_text);
   set_text(control("Script_Path_E"), w.script_path_e);
   set_text(control("Script_Num"), w.script_num);
   for (const char* n : {"Script_Path_E", "Script_Num"}) set_css(control(n), look_css(w.script_path_look));

@@ -705,7 +705,7 @@ void MainPanels::sync_switches() {
       if (QAction* a = form_.menuBar()->findChild<QAction*>(QString::fromStdString(name))) {
         bool v = sw.visible;
         if (name == "Output" || name == "hyouji_k" || name == "Version_info" || name == "hyouji") v = v && sh.menus_ok;
-        if (name == "hyouji") v = v && sh.hyouji_menu_shown;
+        if (name == "hyouji") v = v && s_.win.hyouji_menu_shown;
         if (a->isVisible() != v) a->setVisible(v);
         if (a->isEnabled() != sw.enabled) a->setEnabled(sw.enabled);
         if (a->isCheckable() && a->isChecked() != sw.checked) a->setChecked(sw.checked);

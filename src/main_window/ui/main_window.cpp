@@ -7,6 +7,7 @@
 
 #include "common/view_panel_state.h"
 #include "heat/ui/boiler_panel_widget.h"
+#include "main_window/main_window_state.h"
 #include "view_control/colour_settings.h"
 #include "view_control/ui/image_copy_window.h"
 #include "main_window/ui/main_panels.h"
@@ -148,7 +149,7 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 void TForm1::color_set() { app::color_set(session_); }
 void TForm1::closeEvent(QCloseEvent* e) {
   // The close command is greyed while a job runs; a No to the quit question keeps the program.
-  if (session_.app.shell.shutdown.close_greyed || (close_handler && !close_handler())) {
+  if (session_.win.close_greyed || (close_handler && !close_handler())) {
     e->ignore();
     return;
   }

@@ -9,7 +9,7 @@
 #include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
 #include "flows/editor_panel.h"
-#include "flows/prepost_loader.h"
+#include "shell/prepost_loader.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_panels.h"

@@ -1,6 +1,7 @@
 #include "shell/ui/startup_windows.h"
 
 #include "flows/import_command.h"
+#include "shell/startup.h"
 #include "view_control/axis_display.h"
 #include "flows/param_menu.h"
 #include "view_control/ui/image_copy_window.h"
@@ -441,7 +442,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     apply_geometry();
     show_view_menu();
     sync();
-    if (s_.app.shell.startup_marker == "start") load_pictures();
+    if (s_.app.startup_marker == "start") load_pictures();
   });
 
   // The other windows in their order.
@@ -814,8 +815,8 @@ bool StartupWindows::run_startup(bool command_line) {
 
 void StartupWindows::copy_geometry_in() {
   if (QScreen* screen = form1_->screen()) {
-    s_.app.shell.screen_width = screen->geometry().width();
-    s_.app.shell.screen_height = screen->geometry().height();
+    s_.app.screen_width = screen->geometry().width();
+    s_.app.screen_height = screen->geometry().height();
   }
   // The place of the outer frame (title bar included), the size of the inside, as they are set.
   s_.win.main_left = form1_->x();
@@ -844,7 +845,7 @@ void StartupWindows::show_view_menu() {
   // The view menu head as the idle state shows it, from the start: appearing
   // at the end of the first job it would push the heads right of it.
   if (!app::shown(s_, "BitBtn_migi")) return;
-  s_.app.shell.hyouji_menu_shown = app::hyouji_visible(s_);
+  s_.win.hyouji_menu_shown = app::hyouji_visible(s_);
   app::sw(s_, "hyouji").visible = true;
 }
 
@@ -879,10 +880,10 @@ void StartupWindows::load_pictures() {
 void StartupWindows::sync() {
   const auto& sh = s_.app.shell;
   QMenuBar* bar = form1_->menuBar();
-  if (QMenu* file1 = bar->findChild<QMenu*>(QStringLiteral("File1"))) file1->setTitle(view::to_qstring(sh.file1_caption));
+  if (QMenu* file1 = bar->findChild<QMenu*>(QStringLiteral("File1"))) file1->setTitle(view::to_qstring(s_.win.file1_caption));
   for (const char* name : {"Output", "hyouji_k", "Version_info"})
     if (QAction* a = menu_item(name)) a->setVisible(sh.menus_ok);
-  if (QAction* a = menu_item("hyouji")) a->setVisible(sh.hyouji_menu_shown && sh.menus_ok);
+  if (QAction* a = menu_item("hyouji")) a->setVisible(s_.win.hyouji_menu_shown && sh.menus_ok);
   if (QAction* a = menu_item("Size_set")) a->setVisible(sh.size_set_menu_shown);
   for (const char* name : {"kidou_0", "mac_num", "scrip_set"})
     if (QAction* a = menu_item(name)) a->setEnabled(!sh.guard.task2_menus_disabled);

@@ -322,7 +322,7 @@ void TForm3::refresh() {
   }
   akarusa_bar_->setValue(d.akarusa_pos);
   if (list_->currentRow() != c.design_rgb[0]) list_->setCurrentRow(c.design_rgb[0]);
-  panel5_->setVisible(s_.app.shell.settings_state < 1);  // the save never writes from here
+  panel5_->setVisible(s_.app.settings_state < 1);  // the save never writes from here
   panel2_->setText(view::to_qstring(d.reset_caption));
   panel2_->setFrameShadow(d.reset_pressed ? QFrame::Sunken : QFrame::Raised);
   set_colours(panel2_, panel2_->palette().color(QPalette::Window), d.reset_pressed ? Qt::red : Qt::black);

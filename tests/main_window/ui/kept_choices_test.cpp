@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // The windowed program started in one language with every window built.
 struct Program {
   explicit Program(bool english) : s{ui, drive.path()} {
-    s.app.shell.build_config = "32";
+    s.app.build_config = "32";
     const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
     fs::create_directories(data);
     for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);

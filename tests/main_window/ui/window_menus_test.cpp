@@ -56,7 +56,7 @@ struct WindowMenus : ::testing::Test {
     namespace fs = std::filesystem;
     view::connect_element_view(s, view);
     view::connect_node_marks(s, view);
-    s.app.shell.build_config = "32";
+    s.app.build_config = "32";
     fs::create_directories(drive / "w");
     test::write_all(drive / "w" / "m.kva", script);
     w = std::make_unique<StartupWindows>(s, false);
@@ -65,7 +65,7 @@ struct WindowMenus : ::testing::Test {
     s.app.shell.settings.kidou_script[1] = (drive / "w" / "m.kva").string();
     w->capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
     w->capacity_panel().start_button()->click();
-    ASSERT_EQ(s.app.shell.startup_marker, "start");
+    ASSERT_EQ(s.app.startup_marker, "start");
   }
 };
 
@@ -322,7 +322,7 @@ TEST_F(WindowMenus, WindowPlacesComeBackFromTheSettingsFile) {
 
   platform::HeadlessUiHost ui2;
   Session t{ui2, drive.path()};
-  t.app.shell.build_config = "32";
+  t.app.build_config = "32";
   StartupWindows again(t, false);
   ASSERT_TRUE(again.run_startup(false));
   again.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
@@ -342,10 +342,10 @@ TEST_F(WindowMenus, MouseHooksReachTheWindows) {
   for (bool set : {bool(h.draw_box), bool(h.erase_box), bool(h.clear_window), bool(h.para_click), bool(h.lock_windows)})
     EXPECT_TRUE(set);
   h.lock_windows(true, true);
-  EXPECT_TRUE(s.app.shell.shutdown.close_greyed);
+  EXPECT_TRUE(s.win.close_greyed);
   EXPECT_FALSE(w->menu_item("File1")->isVisible());
   h.lock_windows(false, true);
-  EXPECT_FALSE(s.app.shell.shutdown.close_greyed);
+  EXPECT_FALSE(s.win.close_greyed);
   EXPECT_TRUE(w->menu_item("File1")->isVisible());
 
   // The caption box drawn in its moving look at its new place, its old place white.

@@ -23,7 +23,7 @@ struct TForm10Test : kv::test::ScriptRun {
   // Shows the window as the Graph menu item does, after the script ran.
   void open(const std::string& script) {
     ASSERT_EQ(run(script + "節点,1,0,0,0\nend\n"), 0);
-    s.app.shell.startup_marker = "start";
+    s.app.startup_marker = "start";
     form = std::make_unique<TForm10>(s);
     form->resize(720, 420);
     form->h_GraphClick();

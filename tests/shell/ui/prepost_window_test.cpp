@@ -8,7 +8,7 @@
 
 #include "common/prepost_state.h"
 #include "common/view_panel_state.h"
-#include "flows/prepost_loader.h"
+#include "shell/prepost_loader.h"
 #include "shell/prepost_panel.h"
 #include "main_window/ui/panel_button.h"
 #include "shell/shell_state.h"

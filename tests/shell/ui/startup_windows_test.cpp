@@ -101,7 +101,7 @@ TEST_F(StartupWindowsTest, EmergencySaveAndEmergencyMenuItems) {
 }
 
 TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) {
-  s.app.shell.build_config = "32";
+  s.app.build_config = "32";
   StartupWindows w(s, false);
   ASSERT_TRUE(w.run_startup(false));
   CapacityPanel& p = w.capacity_panel();
@@ -117,7 +117,7 @@ TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) 
   p.start_button()->click();
   EXPECT_TRUE(p.isVisible());
   EXPECT_FALSE(s.model.allocated);
-  EXPECT_NE(s.app.shell.startup_marker, "start");
+  EXPECT_NE(s.app.startup_marker, "start");
 
   p.face_combo()->setEditText(QStringLiteral("6"));
   p.start_button()->click();
@@ -125,7 +125,7 @@ TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) 
   EXPECT_EQ(w.status_line(), QStringLiteral("*Size_Set=1 Node_Elem_Lim.=500000 Max_Node_Num.=1000000 "
                                             "Max_Data_Num.=500000 Set=100*"));
   EXPECT_TRUE(s.model.allocated);
-  EXPECT_EQ(s.app.shell.startup_marker, "start");
+  EXPECT_EQ(s.app.startup_marker, "start");
   EXPECT_FALSE(p.isVisible());
   EXPECT_EQ(w.form1().menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("データ入力　　"));
   auto& form7 = static_cast<TForm7&>(w.window("Form7"));
@@ -136,7 +136,7 @@ TEST_F(StartupWindowsTest, TheModelSizePanelHoldsTheStartUntilAValidFaceFactor) 
 // A face factor typed as two characters: the later digit wins, and after the
 // start the view panel's focus and scale fields show blue text.
 TEST_F(StartupWindowsTest, ATwoCharacterFaceFactorStartsWithTheLaterDigit) {
-  s.app.shell.build_config = "32";
+  s.app.build_config = "32";
   StartupWindows w(s, false);
   ASSERT_TRUE(w.run_startup(false));
   CapacityPanel& p = w.capacity_panel();
@@ -144,7 +144,7 @@ TEST_F(StartupWindowsTest, ATwoCharacterFaceFactorStartsWithTheLaterDigit) {
   p.start_button()->click();
   EXPECT_EQ(s.model.caps.face_limit, -1500000);
   EXPECT_EQ(s.app.shell.capa.face_text, "3");
-  EXPECT_EQ(s.app.shell.startup_marker, "start");
+  EXPECT_EQ(s.app.startup_marker, "start");
   auto& form7 = static_cast<TForm7&>(w.window("Form7"));
   form7.sync();
   for (int k = 4; k <= 6; ++k) EXPECT_EQ(form7.box(k)->styleSheet(), QStringLiteral("color:blue;")) << k;
@@ -155,7 +155,7 @@ TEST_F(StartupWindowsTest, ATwoCharacterFaceFactorStartsWithTheLaterDigit) {
 // run items run their slots; the information window shows the slot in use.
 TEST_F(StartupWindowsTest, StartUpScriptsRunFromTheStartButtonsAndMenus) {
   namespace fs = std::filesystem;
-  s.app.shell.build_config = "32";
+  s.app.build_config = "32";
   fs::create_directories(drive / "w");
   test::write_all(drive / "w" / "one.kva", "節点,1,0,0,0\n節点,2,1,0,0\nquit\n節点,3,2,0,0\nend\n");
   test::write_all(drive / "w" / "two.kva", "節点,1,0,0,0\nend\n");
@@ -207,12 +207,12 @@ TEST_F(StartupWindowsTest, TheCapacityGate) {
 
 TEST_F(StartupWindowsTest, ClosingTheMainWindow) {
   namespace fs = std::filesystem;
-  s.app.shell.build_config = "32";
+  s.app.build_config = "32";
   StartupWindows w(s, false);
   ASSERT_TRUE(w.run_startup(false));
   w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
   w.capacity_panel().start_button()->click();
-  ASSERT_EQ(s.app.shell.startup_marker, "start");
+  ASSERT_EQ(s.app.startup_marker, "start");
   TForm1& f = w.form1();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Kestrovan    プリ処理 15K"));
   const fs::path work = drive / "KESTOTEMP";
@@ -224,10 +224,10 @@ TEST_F(StartupWindowsTest, ClosingTheMainWindow) {
   };
 
   // A greyed close command refuses the close; No keeps the program, and asks again next time.
-  s.app.shell.shutdown.close_greyed = true;
+  s.win.close_greyed = true;
   EXPECT_FALSE(f.close());
   EXPECT_TRUE(ui.questions.empty());
-  s.app.shell.shutdown.close_greyed = false;
+  s.win.close_greyed = false;
   ui.queued_answers = {false, false};
   EXPECT_FALSE(f.close());
   EXPECT_TRUE(f.isVisible());

@@ -28,7 +28,7 @@ struct FoamWidget : ::testing::Test {
   QWidget parent;
   FoamWidget() {
     parent.resize(1200, 700);
-    s.app.shell.screen_width = 1920;
+    s.app.screen_width = 1920;
   }
   void mouse(QWidget* w, QEvent::Type t, QPointF at) {
     QMouseEvent e(t, at, w->mapToGlobal(at), Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,

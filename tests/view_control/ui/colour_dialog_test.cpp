@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window/main_window_state.h"
+#include "view_control/colour_settings.h"
 #include "view_control/view_control.h"
 #include "platform/ui_host.h"
 #include "shell/ui/startup_windows.h"

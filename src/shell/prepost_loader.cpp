@@ -1,4 +1,4 @@
-#include "flows/prepost_loader.h"
+#include "shell/prepost_loader.h"
 
 #include <fstream>
 
