@@ -259,18 +259,17 @@ void e_panelMouseDown(Session& s, int x, int y) {
 
 void e_panelMouseMove(Session& s, int x, int y) {
   EditorPanel& p = s.part<EditorPanel>();
-  Place& panel = script_panel(s);
+  const Place& panel = script_panel(s);
   const int macro_top = macro_panel(s).top;
   if (p.drag == EditorPanel::Drag::Move) {
     int left = std::min(panel.left + (x - p.press_x), s.win.form.client_width - panel.width - 2);
     if (left < 3) left = 2;
     int top = std::min(panel.top + (y - p.press_y), macro_top - panel.height - 6);
     if (top < 26) top = 26;
-    panel.left = left;
-    panel.top = top;
+    move_script_panel(s, left, top);
   } else if (p.drag == EditorPanel::Drag::Resize) {
-    panel.width = std::min(std::max(p.left + (x - p.press_x), 400), s.win.form.width - panel.left - 50);
-    panel.height = std::min(std::max(p.top + (y - p.press_y), 200), macro_top - panel.top - 10);
+    resize_script_panel(s, std::min(std::max(p.left + (x - p.press_x), 400), s.win.form.width - panel.left - 50),
+                        std::min(std::max(p.top + (y - p.press_y), 200), macro_top - panel.top - 10));
     fit_e_panel(s);
   }
 }

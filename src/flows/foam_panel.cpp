@@ -607,15 +607,12 @@ void VTK_PANELMouseDown(Session& s, int x, int y) {
 void VTK_PANELMouseMove(Session& s, int x, int y) {
   solver::FoamRun& r = s.solver.foam_run;
   if (r.drag_dx + r.drag_dy >= 0) return;
-  Place& panel = vtk_panel(s);
-  Place& mesh = foam_mesh_panel(s);
+  const Place& panel = vtk_panel(s);
+  const Place& mesh = foam_mesh_panel(s);
   const int max_left = s.win.form.client_width - panel.width - mesh.width - 2;
   const int max_top = macro_panel(s).top - panel.height - 6;
-
-  panel.left = std::max(std::min(panel.left + x + r.drag_dx, max_left), -32);
-  panel.top = std::max(std::min(panel.top + y + r.drag_dy, max_top), 26);
-  mesh.top = panel.top;
-  mesh.left = panel.left + panel.width + 3;
+  move_vtk_panel(s, std::max(std::min(panel.left + x + r.drag_dx, max_left), -32),
+                 std::max(std::min(panel.top + y + r.drag_dy, max_top), 26));
 }
 
 void VTK_PANELMouseUp(Session& s) { s.solver.foam_run.drag_dx = s.solver.foam_run.drag_dy = 0; }

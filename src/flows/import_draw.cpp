@@ -252,14 +252,18 @@ void read_alpha(Session& s, const std::string& case_folder) {
   if (alpha.size() > 2) import::read_0_alpha(s, case_folder + "\\0\\" + alpha);
 }
 
-void read_foam(Session& s, const FoamTarget& t) {
-  import::Read_Foam_file(s, t.polymesh);
-  import::Read_controlDict(s, t.case_folder + "\\system\\controlDict");
+// The first fault of a read and the case files read after it.
+app::ReadFault first_fault(app::ReadFault a, app::ReadFault b) { return a != app::ReadFault::None ? a : b; }
+
+app::ReadFault read_foam(Session& s, const FoamTarget& t) {
+  app::ReadFault f = import::Read_Foam_file(s, t.polymesh);
+  import::Read_controlDict(s, t.case_folder + "\\system\\controlDict", &f);
   import::check_polymesh(s, t.case_folder + "\\constant\\polyMesh\\");
-  import::Read_SetfieldsDict(s, t.case_folder + "\\system\\setFieldsDict");
+  f = first_fault(f, import::Read_SetfieldsDict(s, t.case_folder + "\\system\\setFieldsDict"));
   if (import::case_file_exists(s, t.case_folder + "\\constant\\polyMesh\\boundary"))
     import::check_polymesh_wall(s, t.case_folder + "\\constant\\polyMesh\\boundary");
   read_alpha(s, t.case_folder);
+  return f;
 }
 
 // The magnet and powder case input: "input" once in the name, "\input" in the path.
@@ -297,7 +301,8 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
   }
   import::ImportGuard guard(s);
   if (reader == model::Reader::Nastran) {
-    if (!import::Read_NEi_file(s, data, false, app::status_show(s.status))) guard.mark_stopped();
+    guard.reader_said(import::Read_NEi_file(s, data, false, app::status_show(s.status)) ? app::ReadFault::None
+                                                                                         : app::ReadFault::Invalid);
   } else {
     guard.reader_said(read_mesh(s, data, code));
   }
@@ -345,7 +350,7 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   import::ImportGuard guard(s);
 
   if (foam) {
-    read_foam(s, *foam);
+    guard.reader_said(read_foam(s, *foam));
   } else if (reader == Reader::Abaqus) {
     set_faces(s, kAbaqusFaces, true);
     guard.reader_said(import::Read_aba_file(s, data, false, app::status_show(s.status)));
@@ -354,37 +359,38 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   } else if (reader == Reader::Elf) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
-    import::Read_meg_file(s, data);
+    guard.reader_said(import::Read_meg_file(s, data));
     s.script.edit_ver = std::string(row->caption);
   } else if (reader == Reader::Vtk) {
     clear_node_index(s);
-    import::Read_Vtk_file(s, data, true);
+    app::ReadFault f = import::Read_Vtk_file(s, data, true);
     s.script.edit_ver = std::string(row->caption);
     const std::string case_folder = import::folder_of(import::folder_of(import::case_path_text(data)));
-    import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");
+    guard.reader_said(first_fault(f, import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict")));
     read_alpha(s, case_folder);
   } else if (reader == Reader::Universal) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
     // A fault said by a notice alone (a number, an element kind) keeps what
-    // was read; a cut file or a capacity reached drops it. The case files
-    // read after it still answer through the run's error flag.
+    // was read; a cut file or a capacity reached drops it, as does an error
+    // in the case files read after it.
     const app::ReadFault f = results::Read_Univ_file(s, data, app::status_show(s.status));
     if (f == app::ReadFault::Cut || f == app::ReadFault::Limit) guard.mark_stopped();
     s.script.edit_ver = std::string(row->caption);
     if (s.solver_pick.radio != solver::SolverRadio::Qlarin) {
       const std::string case_folder = import::folder_of(data);
-      import::Read_controlDict(s, case_folder + "\\system\\controlDict");
-      import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict");
+      app::ReadFault cf = app::ReadFault::None;
+      import::Read_controlDict(s, case_folder + "\\system\\controlDict", &cf);
+      guard.reader_said(first_fault(cf, import::Read_SetfieldsDict(s, case_folder + "\\system\\setFieldsDict")));
       read_alpha(s, case_folder);
     }
   } else if (reader == Reader::Star) {
     clear_node_index(s);
-    import::Read_Star_file(s, data);
+    guard.reader_said(import::Read_Star_file(s, data));
     s.script.edit_ver = std::string(row->caption);
   } else if (reader == Reader::Stl) {
     clear_node_index(s);
-    import::read_STL(s, data);
+    guard.reader_said(import::read_STL(s, data));
     s.script.edit_ver = std::string(row->caption);
   } else if (reader == Reader::CaseText) {
     clear_node_index(s);
@@ -392,7 +398,9 @@ void Read_aba_Draw(Session& s, const std::string& data) {
     s.script.edit_ver = std::string(row->caption);
   } else if (code == import::kMeshFluent2d) {
     set_faces(s, kFluentFaces, true);
-    import::Read_controlDict(s, import::folder_of(import::case_path_text(data)) + "\\system\\controlDict");
+    app::ReadFault f = app::ReadFault::None;
+    import::Read_controlDict(s, import::folder_of(import::case_path_text(data)) + "\\system\\controlDict", &f);
+    guard.reader_said(f);
   } else {
     guard.reader_said(read_mesh(s, data, code));
   }

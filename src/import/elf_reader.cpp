@@ -182,7 +182,7 @@ int Read_meg_file_sft(Session& s, const std::string& path, bool* has_scale) {
   return static_cast<int>(offset);
 }
 
-void Read_meg_file(Session& s, const std::string& path) {
+app::ReadFault Read_meg_file(Session& s, const std::string& path) {
   model::ModelStore& m = s.model;
   s.view_panel.e_zokusei_mat = 1;
   const long long offset = Read_meg_file_sft(s, path);
@@ -190,18 +190,22 @@ void Read_meg_file(Session& s, const std::string& path) {
   clear_node_index(m);
   s.ui.progress(1, static_cast<int>(std::min(m.xyz_work[1] + m.xyz_work[2], 2e9)), "");
   LineFile file;
-  if (!file.open(s, path)) return;
+  if (!file.open(s, path)) return app::ReadFault::None;
   long long nodes1 = 0, nodes2 = 0, elems_c = 0, elems = 0;
   bool node_comma = false, elem_comma = false, elem_decided = false;
   int prop = 1, number = 0;
   FieldsElfReader f;
   std::string line;
-  const auto bad = [&] { report_bad_number(s, path, number); };
+  const auto bad = [&] {
+    report_bad_number(s, path, number);
+    return app::ReadFault::BadNumber;
+  };
+  app::ReadFault fault = app::ReadFault::None;
   while (true) {
     s.ui.pump();
     // The mesh ends with its BOOKEND line; a file that stops before it was cut.
     if (!file.next(line)) {
-      report_cut_file(s, "ELF File ended before its BOOKEND line. " + path, "ELF ファイルが BOOKEND 行の前で終わっています " + path);
+      fault = report_cut_file(s, "ELF File ended before its BOOKEND line. " + path, "ELF ファイルが BOOKEND 行の前で終わっています " + path);
       break;
     }
     ++number;
@@ -213,10 +217,10 @@ void Read_meg_file(Session& s, const std::string& path) {
       if (!to_int(f.field(2), n)) return bad();
       const bool second = begins_ci(c, "mgr2");
       if (second) n += offset;
-      if (!number_in_lookup(m, n)) return report_limit(s, Limit::NodeNumber);
+      if (!number_in_lookup(m, n)) return report_limit(s, Limit::NodeNumber), app::ReadFault::None;
       int row = m.node_index[static_cast<size_t>(n)];
       if (row == 0) {
-        if (m.node_count >= m.caps.ne_capacity - 401) return report_limit(s, Limit::Nodes);
+        if (m.node_count >= m.caps.ne_capacity - 401) return report_limit(s, Limit::Nodes), app::ReadFault::None;
         row = ++m.node_count;
         ++(second ? nodes2 : nodes1);
       }
@@ -234,7 +238,7 @@ void Read_meg_file(Session& s, const std::string& path) {
       if (!elem_decided) elem_comma = line.find(',') != std::string::npos;
       elem_decided = true;
       f.split(line, elem_comma);
-      if (m.elem_count >= m.caps.ne_capacity - 401) return report_limit(s, Limit::Elements);
+      if (m.elem_count >= m.caps.ne_capacity - 401) return report_limit(s, Limit::Elements), app::ReadFault::None;
       const int e = ++m.elem_count;
       auto& row = m.elem_node[static_cast<size_t>(e)];
       auto& attr = m.elem_attr[static_cast<size_t>(e)];
@@ -271,6 +275,7 @@ void Read_meg_file(Session& s, const std::string& path) {
   m.xyz_work[2] = static_cast<double>(nodes2);
   m.xyz_work[3] = static_cast<double>(elems_c);
   m.xyz_work[4] = static_cast<double>(elems);
+  return fault;
 }
 
 bool read_elf_mao(Session& s, const std::string& path) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -21,7 +23,9 @@ namespace kv::import {
 int Read_meg_file_sft(Session& s, const std::string& path, bool* has_scale = nullptr);
 // Reads the mesh into the store; xyz_work 1..4 get the counts of MGR1 and
 // MGR2 nodes stored, of MCO/MCM element lines and of other element lines.
-void Read_meg_file(Session& s, const std::string& path);
+// A number that does not read, or a cut file in batch mode, is the fault;
+// a limit reached is a notice and what was read stands.
+app::ReadFault Read_meg_file(Session& s, const std::string& path);
 // Reads a result file and its run log and mesh file beside it.
 void read_elf_mag(Session& s, const std::string& path);
 // The run log: true when the calculation completed; sets the run time.

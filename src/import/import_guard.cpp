@@ -115,7 +115,6 @@ ImportGuard::ImportGuard(Session& s) : s_(s) {
   face_sets_ = m.face_set_count;
   constraints_ = m.constraints.count();
   face_fill_ = faceset_fill_start(m);
-  err_before_ = s.script.err_flag;
   stop_before_ = s.app.stop_flag;
 }
 
@@ -257,8 +256,9 @@ bool ImportGuard::model_number_repeated(int line, std::string_view file) {
 bool ImportGuard::finish(int line, std::string_view file) {
   ModelStore& m = s_.model;
   const std::string F(file);
-  // A read that stopped at an error leaves part of the file: none of it is kept.
-  if (stopped_ || (!told_ && s_.script.err_flag && !err_before_) || (s_.app.stop_flag && !stop_before_))
+  // A read that stopped at a fault or at the stop button leaves part of the
+  // file: none of it is kept.
+  if (stopped_ || (s_.app.stop_flag && !stop_before_))
     return refuse(line, "ERROR The read of " + F + " stopped before the end of the file: nothing of it is kept.",
                   "エラー " + F + " の読込が途中で止まったため、ファイルの内容は読込みません。");
   keep_last_definitions(line);

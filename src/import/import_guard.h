@@ -26,10 +26,8 @@ class ImportGuard {
   void refuse_model_numbers() { against_model_ = true; }
   // The reader said it stopped short (a notice, not a run error).
   void mark_stopped() { stopped_ = true; }
-  // The reader returned how it ended: a fault stops the read, and the run's
-  // error flag no longer stands for the reader's word.
+  // The reader returned how it ended: a fault stops the read.
   void reader_said(app::ReadFault f) {
-    told_ = true;
     if (f != app::ReadFault::None) stopped_ = true;
   }
   // After the reader of `file`, for script line `line` (0 for none): false
@@ -50,7 +48,7 @@ class ImportGuard {
   Session& s_;
   int nodes_ = 0, elems_ = 0, sets_ = 0, face_sets_ = 0, constraints_ = 0;
   int face_fill_ = 0;  // the end of the face-set entries
-  bool err_before_ = false, stop_before_ = false, against_model_ = false, stopped_ = false, told_ = false;
+  bool stop_before_ = false, against_model_ = false, stopped_ = false;
 };
 
 }  // namespace kv::import

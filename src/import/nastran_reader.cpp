@@ -904,7 +904,9 @@ struct Reader {
 
 bool Read_NEi_file(Session& s, std::string_view path, bool node_only, const app::ReadShow& show) {
   Reader r(s, node_only, show);
-  return r.read(path);
+  // The card routines below the reader (sets, faces) write their own errors.
+  return app::read_noting_errors(s, [&] { return r.read(path) ? app::ReadFault::None : app::ReadFault::Invalid; }) ==
+         app::ReadFault::None;
 }
 
 }  // namespace kv::import

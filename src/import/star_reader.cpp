@@ -44,6 +44,7 @@ struct ReaderStarReader {
   platform::PumpThrottle pump;
   long long made = 0;
   int bar = 1;
+  app::ReadFault fault = app::ReadFault::None;  // an error written, which ends the read
 
   explicit ReaderStarReader(Session& session) : s(session), m(session.model), eng(session.app.eng_mode) {}
 
@@ -77,10 +78,7 @@ struct ReaderStarReader {
       // file to file and number to number.
       line += ' ';
       word_ends(line, cols);
-      if (cols.size() < 4) {
-        report_bad_number(s, file, no);
-        return false;
-      }
+      if (cols.size() < 4) return bad(file, no);
       int num = 0;
       double xyz[3] = {0, 0, 0};
       if (!field_to_int(word(line, cols, 1), num)) return bad(file, no);
@@ -111,6 +109,7 @@ struct ReaderStarReader {
 
   bool bad(const std::string& file, int no) {
     report_bad_number(s, file, no);
+    fault = app::ReadFault::BadNumber;
     return false;
   }
 
@@ -193,24 +192,30 @@ struct ReaderStarReader {
 
 }  // namespace
 
-void Read_Star_file(Session& s, const std::string& path) {
+app::ReadFault Read_Star_file(Session& s, const std::string& path) {
   ReaderStarReader r(s);
   s.ui.progress(1, 10000, "");
   const std::string base = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0);
   const std::string vrt = base + ".vrt", bnd = base + ".bnd";
   {
     LineFile f;
-    if (!f.open(s, vrt)) return r.say("Node File " + vrt + " Does not Exist", "節点データ " + vrt + " が存在しません");
-    if (!r.vertices(f, vrt)) return;
+    if (!f.open(s, vrt)) {
+      r.say("Node File " + vrt + " Does not Exist", "節点データ " + vrt + " が存在しません");
+      return app::ReadFault::None;
+    }
+    if (!r.vertices(f, vrt)) return r.fault;
   }
   {
     LineFile f;
-    if (f.open(s, path) && !r.cells(f, path)) return;
+    if (f.open(s, path) && !r.cells(f, path)) return r.fault;
   }
   LineFile f;
-  if (!f.open(s, bnd))
-    return r.say("Boundary Data File " + bnd + " Does not Exist", "境界条件データ " + bnd + " が存在しません");
+  if (!f.open(s, bnd)) {
+    r.say("Boundary Data File " + bnd + " Does not Exist", "境界条件データ " + bnd + " が存在しません");
+    return app::ReadFault::None;
+  }
   r.boundary(f, bnd);
+  return r.fault;
 }
 
 }  // namespace kv::import

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -15,6 +17,8 @@ namespace kv::import {
 // Reads the model whose cell file is path (CP932) into the store after the
 // rows in use; the vertex and boundary files share its name. Reports through
 // message boxes; a missing boundary file keeps the nodes and cells read.
-void Read_Star_file(Session& s, const std::string& path);
+// BadNumber when a field does not read (an error written); a limit reached
+// is a notice and what was read stands.
+app::ReadFault Read_Star_file(Session& s, const std::string& path);
 
 }  // namespace kv::import

@@ -82,20 +82,20 @@ bool is_endsolid(std::string_view line) {
 
 }  // namespace
 
-void read_STL(Session& s, const std::string& path) {
+app::ReadFault read_STL(Session& s, const std::string& path) {
   s.model.node_count = 0;
   s.model.elem_count = 0;
-  read_STLX(s, path);
+  return read_STLX(s, path);
 }
 
-void read_STLX(Session& s, const std::string& path) {
+app::ReadFault read_STLX(Session& s, const std::string& path) {
   model::ModelStore& m = s.model;
   LineFile file;
   if (!file.open(s, path)) {
     s.ui.notice("Ascii STL File can not be opened. " + path);
-    return;
+    return app::ReadFault::None;
   }
-  if (refuse_binary(s, path)) return;
+  if (refuse_binary(s, path)) return app::ReadFault::Refused;
   const int cap = m.caps.ne_capacity;
   // Node numbers are rows, so they must also fit the node-number lookup.
   const long long rows = std::min<long long>({static_cast<long long>(cap) - 400, static_cast<long long>(m.node_index.size()) - 4,
@@ -114,16 +114,16 @@ void read_STLX(Session& s, const std::string& path) {
     if (m.node_count >= rows || m.elem_count >= cap - 1) {
       s.ui.notice("Number of nodes exceed limitation.  Nodes=" + std::to_string(m.node_count) +
                   " Limitation=" + std::to_string(cap));
-      return;
+      return app::ReadFault::None;
     }
     const std::string as_read = line;
     if (!facet.find(line)) {
       s.ui.notice("Ascii STL File normal vector format not correct. " + as_read);
-      return;
+      return app::ReadFault::None;
     }
     std::array<double, 3> n{};
     for (int k = 0; k < 3; ++k)
-      if (!number(facet, line, k + 3, n[static_cast<size_t>(k)])) return;
+      if (!number(facet, line, k + 3, n[static_cast<size_t>(k)])) return app::ReadFault::None;
     file.next(line);  // outer loop
     std::array<int, 3> p{};
     for (int v = 0; v < 3; ++v) {
@@ -134,10 +134,10 @@ void read_STLX(Session& s, const std::string& path) {
       m.node_index[R] = r;
       if (!got || !vertex.find(line)) {
         s.ui.notice("Ascii STL File node vertex format not correct.");
-        return;
+        return app::ReadFault::None;
       }
       for (int k = 0; k < 3; ++k)
-        if (!number(vertex, line, k + 2, m.node_xyz[R][static_cast<size_t>(k + 1)])) return;
+        if (!number(vertex, line, k + 2, m.node_xyz[R][static_cast<size_t>(k + 1)])) return app::ReadFault::None;
       p[static_cast<size_t>(v)] = r;
     }
     file.next(line);  // endloop
@@ -167,6 +167,7 @@ void read_STLX(Session& s, const std::string& path) {
     row[4] = row[3];
     for (size_t j = 5; j <= 10; ++j) row[j] = 0;
   }
+  return app::ReadFault::None;
 }
 
 }  // namespace kv::import

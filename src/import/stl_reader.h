@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -12,8 +14,10 @@ struct Session;
 namespace kv::import {
 
 // A new model from the file at path (CP932).
-void read_STL(Session& s, const std::string& path);
+// Refused for a binary file (an error written); the format's other faults
+// are notices and what was read stands.
+app::ReadFault read_STL(Session& s, const std::string& path);
 // Appends the file's facets after the nodes and elements in the store.
-void read_STLX(Session& s, const std::string& path);
+app::ReadFault read_STLX(Session& s, const std::string& path);
 
 }  // namespace kv::import

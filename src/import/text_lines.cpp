@@ -73,9 +73,13 @@ void report_bad_number(Session& s, std::string_view path, int line) {
                         "エラー　数値に変換できません。ファイル " + std::string(path) + " の " + n + " 行目");
 }
 
-void report_cut_file(Session& s, const std::string& en, const std::string& ja) {
-  if (!s.app.batch_mode) s.ui.notice(s.app.eng_mode ? en : ja);
-  else script::Write_Message(s, 0, "ERROR " + en, "エラー " + ja);
+app::ReadFault report_cut_file(Session& s, const std::string& en, const std::string& ja) {
+  if (!s.app.batch_mode) {
+    s.ui.notice(s.app.eng_mode ? en : ja);
+    return app::ReadFault::None;
+  }
+  script::Write_Message(s, 0, "ERROR " + en, "エラー " + ja);
+  return app::ReadFault::Cut;
 }
 
 void report_count_limit(Session& s, bool elements, bool listed) {

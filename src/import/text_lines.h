@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -57,8 +59,10 @@ class LineCursor {
 void report_bad_number(Session& s, std::string_view path, int line);
 
 // A file that ends before the format says it may: a notice in the window;
-// an error of the run in batch mode, which shows no notice.
-void report_cut_file(Session& s, const std::string& en, const std::string& ja);
+// an error of the run in batch mode, which shows no notice. The fault the read
+// ends with: Cut when the error was written, None when the notice leaves what
+// was read standing.
+app::ReadFault report_cut_file(Session& s, const std::string& en, const std::string& ja);
 
 // A count of nodes or elements beyond ne_capacity: "ERROR Number of ...
 // exceed limitation N" / "エラー　...数が上限を越えています N" in a message box

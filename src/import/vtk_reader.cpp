@@ -121,12 +121,19 @@ struct ReaderVtkReader {
       step();
       return !s.app.stop_flag;
     }
-    if (g == Got::Bad) report_bad_number(s, path, number);
+    if (g == Got::Bad) bad_number();
     else short_file();
     return false;
   }
+  // An error written ends the read with its fault; a notice leaves it standing.
+  app::ReadFault fault = app::ReadFault::None;
   void short_file() {
-    report_cut_file(s, "VTK File ended before its counts were met. " + path, "VTK ファイルが件数の途中で終わっています " + path);
+    fault = report_cut_file(s, "VTK File ended before its counts were met. " + path,
+                            "VTK ファイルが件数の途中で終わっています " + path);
+  }
+  void bad_number() {
+    report_bad_number(s, path, number);
+    fault = app::ReadFault::BadNumber;
   }
   void limit(bool nodes) { notice_mesh_limit(s, nodes); }
   static long long count_word(const std::vector<std::string_view>& w, size_t k) {
@@ -212,7 +219,7 @@ bool ReaderVtkReader::mesh() {
     }
     for (size_t i = 1; i < offsets.size(); ++i) {
       const long long c = offsets[i] - offsets[i - 1];
-      if (c < 0 || c > S) return report_bad_number(s, path, number), false;
+      if (c < 0 || c > S) return bad_number(), false;
       if (!cell(static_cast<int>(c), [&](int& p) { return value(p); })) return false;
     }
   } else {
@@ -277,14 +284,14 @@ bool ReaderVtkReader::array(bool cell_data, bool& results) {
 
 }  // namespace
 
-void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
+app::ReadFault Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
   s.ui.progress(1, 10000, "");
   ReaderVtkReader r(s, path);
   if (!r.file.open(s, path)) {
     s.ui.notice(s.app.eng_mode ? "VTK File " + path + " Does not Exist" : "VTK ファイル " + path + " が存在しません");
-    return;
+    return app::ReadFault::None;
   }
-  if (refuse_binary(s, path)) return;
+  if (refuse_binary(s, path)) return app::ReadFault::Refused;
   bool results = false;
   bool ok = r.mesh();
   std::string t;
@@ -302,7 +309,7 @@ void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
     const long long arrays = a.empty() ? 0 : ReaderVtkReader::count_word(a, a.size() - 1);
     for (long long i = 0; ok && i < arrays; ++i) ok = r.array(cell, results);
   }
-  if (!ok) return;
+  if (!ok) return r.fault;
   if (results) {
     s.ui.notice("Reading VTK_Post_data has finished.");
     s.sel.post.post_items = {"P", "U", "V", "W", "Velocity", "Velocity-vector"};
@@ -311,6 +318,7 @@ void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only) {
     s.ui.notice("Read only Mesh data.");
   }
   if (s.readers.foam.read_vtk_checked) s.solver_pick.foam_solver_chosen = true;
+  return app::ReadFault::None;
 }
 
 }  // namespace kv::import

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -14,6 +16,8 @@ namespace kv::import {
 
 // Reads path (CP932) into an empty store; with mesh_only the data sections
 // are not read. Ends with one notice saying whether results were read.
-void Read_Vtk_file(Session& s, const std::string& path, bool mesh_only);
+// Returns the fault of an error written (a number, a binary file, a cut file
+// in batch mode); a notice alone leaves what was read standing.
+app::ReadFault Read_Vtk_file(Session& s, const std::string& path, bool mesh_only);
 
 }  // namespace kv::import

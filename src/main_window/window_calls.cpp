@@ -95,6 +95,16 @@ Place& script_panel(Session& s) { return place(s, "e_panel"); }
 const Place& script_memo(Session& s) { return place(s, "Memo_macro_2"); }
 bool script_panel_shown(Session& s) { return place(s, "e_panel").visible; }
 bool script_memo_shown(Session& s) { return place(s, "Memo_macro_2").visible; }
+void move_script_panel(Session& s, int left, int top) {
+  Place& panel = place(s, "e_panel");
+  panel.left = left;
+  panel.top = top;
+}
+void resize_script_panel(Session& s, int width, int height) {
+  Place& panel = place(s, "e_panel");
+  panel.width = width;
+  panel.height = height;
+}
 
 void fit_script_panel(Session& s) {
   const Place& panel = place(s, "e_panel");
@@ -142,6 +152,14 @@ bool style_panel_shown(Session& s) { return shown(s, "Set_Whole_Style"); }
 Place& macro_panel(Session& s) { return place(s, "Macro_Panel"); }
 Place& vtk_panel(Session& s) { return place(s, "VTK_PANEL"); }
 Place& foam_mesh_panel(Session& s) { return place(s, "foam_mesh_panel"); }
+void move_vtk_panel(Session& s, int left, int top) {
+  Place& panel = place(s, "VTK_PANEL");
+  Place& mesh = place(s, "foam_mesh_panel");
+  panel.left = left;
+  panel.top = top;
+  mesh.top = top;
+  mesh.left = left + panel.width + 3;
+}
 const Place& move_right_button(Session& s) { return place(s, "BitBtn_migi"); }
 const Place& batch_panel(Session& s) { return place(s, "Batch_Panel"); }
 

@@ -67,6 +67,9 @@ Place& script_panel(Session& s);
 const Place& script_memo(Session& s);
 bool script_panel_shown(Session& s);
 bool script_memo_shown(Session& s);
+// Its new place while it is dragged, and its new size.
+void move_script_panel(Session& s, int left, int top);
+void resize_script_panel(Session& s, int width, int height);
 // Its controls fitted to the panel's size.
 void fit_script_panel(Session& s);
 // Its top below the capacity panel, or the mesh panel when that is hidden.
@@ -88,6 +91,9 @@ bool style_panel_shown(Session& s);
 Place& macro_panel(Session& s);  // the start-up buttons
 Place& vtk_panel(Session& s);
 Place& foam_mesh_panel(Session& s);
+// The OpenFOAM panel's new place while it is dragged; the mesh panel follows
+// at its right.
+void move_vtk_panel(Session& s, int left, int top);
 const Place& move_right_button(Session& s);
 const Place& batch_panel(Session& s);
 // The OpenFOAM panel's controls laid out, the mesh panel beside it; wide on

@@ -204,8 +204,8 @@ GraphPlan graph_draw(Session& s, int k) {
   g.xyp = {x0, y0};
   auto px = [&](double x) { return pixel(sx * x + x0); };
   auto py = [&](double y) { return pixel(sy * y + y0); };
-  s.status.status_bar3_panel1 = plan.summary + " Scale(X,Y)=(" + model::henkan_xxx_keta_e2(sx, 9, 2) + "," +
-                             model::henkan_xxx_keta_e2(sy, 9, 2) + ")";
+  plan.status_line = plan.summary + " Scale(X,Y)=(" + model::henkan_xxx_keta_e2(sx, 9, 2) + "," +
+                     model::henkan_xxx_keta_e2(sy, 9, 2) + ")";
 
   // 7-8.
   plan.origin = {px(r.xmin), py(r.ymin)};

@@ -42,9 +42,9 @@ struct GraphPlan {
   std::vector<GraphPoint> curve;
   std::vector<GraphLabel> labels;  // x labels, then the y labels of ymin and ymax
   std::string summary;             // ranges of all graphs and of this one
+  std::string status_line;         // the summary with the scales, for the caller's status line
 };
-// Graph k laid out on the plot area; also the main window's status text and
-// the scales and offsets of the state.
+// Graph k laid out on the plot area; also the scales and offsets of the state.
 GraphPlan graph_draw(Session& s, int k);
 
 // The parameter cell that set point row r (column c: 0 x, 1 y) of the chosen

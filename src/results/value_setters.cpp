@@ -7,6 +7,7 @@
 
 #include "commands/selection/result_choice.h"
 #include "commands/selection/selection_state.h"
+#include "common/read_show.h"
 #include "common/window_asks.h"
 #include "import/reader_state.h"
 #include "model/coords.h"
@@ -193,7 +194,7 @@ bool Enzan_atai_set(Session& s, int i, int jj) {
     const bool progress = count >= 1000;
     if (progress) s.ui.progress(1, count, "");
     const int step = count / 10 >= 10 ? count / 10 : 10;
-    s.status.status_bar3_panel1.clear();
+    app::status_show(s.status).put(app::ShowLine::Detail, "");
     const double scale = s.sel.dim_scale;
     const bool elf = app::ask_main_window(s, &app::WindowAsks::elf_solver_chosen);
     const auto t4p = static_cast<std::size_t>(s.post.t4p);

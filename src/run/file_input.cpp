@@ -210,7 +210,7 @@ void input_infile(Session& s, int i) {
   } else if (temperatures) {
     return results::read_Temperature(s, i, file);
   } else if (reader == model::Reader::Nastran) {
-    if (!import::Read_NEi_file(s, file, false, show)) guard.mark_stopped();
+    guard.reader_said(import::Read_NEi_file(s, file, false, show) ? app::ReadFault::None : app::ReadFault::Invalid);
   } else if (reader == model::Reader::Marc) {
     guard.reader_said(import::Read_Marc_file(s, file, show));
   } else if (reader == model::Reader::Abaqus || starts(w3, "cal")) {

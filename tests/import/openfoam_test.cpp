@@ -434,5 +434,24 @@ TEST_F(Foam, ResultFrontEnd) {
   EXPECT_EQ(s.model.node_count, 0);
 }
 
+// A field that does not read is written as an error and is the read's fault;
+// a dictionary that reads leaves the fault as it was.
+TEST_F(Foam, AFieldThatDoesNotReadIsTheReadsFault) {
+  put("constant/polyMesh/points", header("vectorField", "points") + "2\n(\n(0 0 0)\n(1 x 0)\n)\n");
+  EXPECT_EQ(Read_Foam_file(s, cas + "/constant/polyMesh/"), app::ReadFault::BadNumber);
+  EXPECT_TRUE(s.script.err_flag);
+  const struct {
+    const char* body;
+    app::ReadFault fault;
+  } cases[] = {{"startTime       0;\nendTime         x;\n", app::ReadFault::BadNumber},
+               {"startTime       0;\nendTime         1;\n", app::ReadFault::None}};
+  for (const auto& c : cases) {
+    put("system/controlDict", control(c.body));
+    app::ReadFault f = app::ReadFault::None;
+    Read_controlDict(s, cas + "/system/controlDict", &f);
+    EXPECT_EQ(f, c.fault) << c.body;
+  }
+}
+
 }  // namespace
 }  // namespace kv::import

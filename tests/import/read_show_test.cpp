@@ -8,13 +8,18 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
+#include "import/elf_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/marc_reader.h"
 #include "import/nastran_reader.h"
+#include "import/star_reader.h"
+#include "import/stl_reader.h"
+#include "import/vtk_reader.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 
@@ -102,6 +107,60 @@ TEST(ReadShow, ReadersShowThroughTheirCallerAndReturnTheirFault) {
     EXPECT_EQ(s.status.status_bar1_panel0, "main before") << c.name;
     EXPECT_EQ(s.status.status_bar3_panel0, "step before") << c.name;
     EXPECT_FALSE(s.status.progress_shown) << c.name;
+  }
+}
+
+// The readers of the mesh menu return the fault that drops what they read:
+// an error written (a number, a binary file, a file cut short in batch mode)
+// is one; a notice alone (a cut file shown in a window, a format fault the
+// notice names) leaves what was read standing.
+TEST(ReadShow, MeshMenuReadersReturnTheFaultOfTheErrorTheyWrote) {
+  const std::string vtk_head = "# vtk DataFile Version 2.0\nm\nASCII\nDATASET UNSTRUCTURED_GRID\n";
+  const std::string vtk_tail = "CELLS 1 4\n3 0 1 2\nCELL_TYPES 1\n5\n";
+  auto vtk = [](Session& s, const std::string& p) { return Read_Vtk_file(s, p, true); };
+  auto stl = [](Session& s, const std::string& p) { return read_STL(s, p); };
+  auto star = [](Session& s, const std::string& p) { return Read_Star_file(s, p); };
+  auto elf = [](Session& s, const std::string& p) { return Read_meg_file(s, p); };
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // the first is the one chosen
+    std::function<ReadFault(Session&, const std::string&)> read;
+    bool batch;
+    ReadFault fault;
+    bool noticed;  // a notice said it, not the messages
+  } cases[] = {
+      {"vtk", {{"m.vtk", vtk_head + "POINTS 3 double\n0 0 0 1 0 0 0 1 0\n" + vtk_tail}}, vtk, true, ReadFault::None, true},
+      {"vtk bad number", {{"m.vtk", vtk_head + "POINTS 3 double\n0 0 0 1 x 0 0 1 0\n" + vtk_tail}}, vtk, true,
+       ReadFault::BadNumber, false},
+      {"vtk cut, batch", {{"m.vtk", vtk_head + "POINTS 3 double\n0 0 0 1 0 0\n"}}, vtk, true, ReadFault::Cut, false},
+      {"vtk cut, window", {{"m.vtk", vtk_head + "POINTS 3 double\n0 0 0 1 0 0\n"}}, vtk, false, ReadFault::None, true},
+      {"vtk binary", {{"m.vtk", vtk_head + std::string("POINTS 1 float\n\0\0\0\0", 19)}}, vtk, true, ReadFault::Refused, false},
+      {"stl binary", {{"m.stl", std::string("solid\0\0\0", 8)}}, stl, true, ReadFault::Refused, false},
+      {"stl bad normal", {{"m.stl", "solid a\n  facet normal 0 0 x\n"}}, stl, true, ReadFault::None, true},
+      {"star bad number", {{"m.cel", "1 1 2 3 4 1 1\n"}, {"m.vrt", "  1  0.0  x  0.0\n"}}, star, true,
+       ReadFault::BadNumber, false},
+      {"star without boundary file", {{"m.cel", "1 1 2 3 4 1 1\n"}, {"m.vrt", "  1  0.0  0.0  0.0\n"}}, star, true,
+       ReadFault::None, true},
+      {"elf bad number", {{"m.meg", "MGR1 1 0 0 0\nMGR1 2 x 0 0\nBOOKEND\n"}}, elf, true, ReadFault::BadNumber, false},
+      {"elf cut, batch", {{"m.meg", "MGR1 1 0 0 0\n"}}, elf, true, ReadFault::Cut, false},
+      {"elf cut, window", {{"m.meg", "MGR1 1 0 0 0\n"}}, elf, false, ReadFault::None, true},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    platform::HeadlessUiHost ui;
+    Session s{ui, dir.path()};
+    ASSERT_TRUE(test::small_store(s, 1000, 3000, 8));
+    s.model.node_count = s.model.elem_count = 0;
+    s.app.batch_mode = c.batch;
+    for (const auto& [name, text] : c.files) test::write_all(dir / name, text);
+    const ReadFault fault = c.read(s, (dir / c.files.front().first).string());
+    std::string said;
+    for (int k = 0; k < s.script.process_list.size(); ++k) said += s.script.process_list[k] + "\n";
+    for (const std::string& n : ui.notices) said += "notice: " + n + "\n";
+    EXPECT_EQ(fault, c.fault) << c.name << "\n" << said;
+    // The run's error flag says the same as the value.
+    EXPECT_EQ(s.script.err_flag, c.fault != ReadFault::None) << c.name << "\n" << said;
+    EXPECT_EQ(!ui.notices.empty(), c.noticed) << c.name << "\n" << said;
   }
 }
 

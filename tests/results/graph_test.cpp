@@ -122,7 +122,7 @@ TEST_F(Graph, SummaryNamesTheWholeRangeAndTheGraphsOwn) {
   const GraphPlan p = graph_draw(s, 2);
   EXPECT_TRUE(p.summary.starts_with("Whole(1-3)X-(Min,Max)=(0,5) Whole(1-3)Y-(Min,Max)=(0,6) ")) << p.summary;
   EXPECT_NE(p.summary.find(" (2)-X-(Min,Max)=(2,3) (2)-Y-(Min,Max)=(5,6)"), std::string::npos) << p.summary;
-  EXPECT_TRUE(s.status.status_bar3_panel1.starts_with(p.summary + " Scale(X,Y)=(")) << s.status.status_bar3_panel1;
+  EXPECT_TRUE(p.status_line.starts_with(p.summary + " Scale(X,Y)=(")) << p.status_line;
 }
 
 TEST_F(Graph, MissingArraysHideTheWindow) {

@@ -46,7 +46,7 @@ std::vector<std::string_view> words(std::string_view t) {
 
 }  // namespace
 
-double Read_controlDict(Session& s, const std::string& path) {
+double Read_controlDict(Session& s, const std::string& path, app::ReadFault* fault) {
   FoamPanel& panel = s.readers.foam;
   FoamTimes& ft = s.readers.foam_times;
   ft.latest = 0;
@@ -92,6 +92,7 @@ double Read_controlDict(Session& s, const std::string& path) {
       if (!begins_ci(t, k.name)) continue;
       if (!script::to_real(std::string_view(t).substr(k.name.size()), *k.target)) {
         report_bad_number(s, path, number);
+        if (fault != nullptr) *fault = app::ReadFault::BadNumber;
         return result;
       }
       if (k.target == &ft.end) result = ft.end;
@@ -123,10 +124,10 @@ double Read_controlDict(Session& s, const std::string& path) {
   return result;
 }
 
-void Read_SetfieldsDict(Session& s, const std::string& path) {
+app::ReadFault Read_SetfieldsDict(Session& s, const std::string& path) {
   model::ModelStore& m = s.model;
   LineFile file;
-  if (!case_file_exists(s, path) || !file.open(s, path)) return;
+  if (!case_file_exists(s, path) || !file.open(s, path)) return app::ReadFault::None;
   const int B = model::Nodemax(m);
   int P = 0;
   for (int e = 1; e <= m.elem_count; ++e) P = std::max(P, m.elem_attr[static_cast<size_t>(e)][1]);
@@ -173,13 +174,13 @@ void Read_SetfieldsDict(Session& s, const std::string& path) {
         for (size_t j = 0; j < 3; ++j)
           if (!script::to_real(pair[k][j], c[k][j])) {
             report_bad_number(s, path, number);
-            return;
+            return app::ReadFault::BadNumber;
           }
       if (m.node_count + 8 > m.caps.ne_capacity - 2 || m.elem_count + 1 > m.caps.ne_capacity - 2 ||
           B + 8LL * (boxes + 1) >= m.caps.node_num_max) {
         s.ui.notice(s.app.eng_mode ? "Number of Nodes Exceed Limitation " + std::to_string(m.caps.ne_capacity)
                                    : "節点が上限" + std::to_string(m.caps.ne_capacity) + "を超えています");
-        return;
+        return app::ReadFault::None;
       }
       std::array<int, 9> num{};
       for (int k = 0; k < 8; ++k) {
@@ -235,6 +236,7 @@ void Read_SetfieldsDict(Session& s, const std::string& path) {
       for (int e = 1; e <= m.elem_count + 5; ++e) set_element_member(s, j, e, e <= m.elem_count);
     }
   }
+  return app::ReadFault::None;
 }
 
 std::string define_alpha_name(const Session& s) {

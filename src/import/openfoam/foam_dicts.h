@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -15,11 +17,13 @@ namespace kv::import {
 
 // Reads path (a case's system\controlDict) into the case time settings and
 // the panel. -100 when the file does not exist; else the last time of the
-// folder scan when it ran, else the end time (-100 without one).
-double Read_controlDict(Session& s, const std::string& path);
+// folder scan when it ran, else the end time (-100 without one). A time that
+// does not read is written as an error and given in `fault` when asked.
+double Read_controlDict(Session& s, const std::string& path, app::ReadFault* fault = nullptr);
 
-// Appends a hexahedron per box region and the field-value sets.
-void Read_SetfieldsDict(Session& s, const std::string& path);
+// Appends a hexahedron per box region and the field-value sets; BadNumber
+// when a corner does not read (an error written).
+app::ReadFault Read_SetfieldsDict(Session& s, const std::string& path);
 
 // The field the setFields sets assign ("alpha.water" for the set
 // "FieldValue alpha.water 1"); "" when there is none.

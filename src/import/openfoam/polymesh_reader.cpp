@@ -74,6 +74,7 @@ struct Reader {
   }
 
   void limit(bool nodes) { notice_mesh_limit(s, nodes); }
+  app::ReadFault fault = app::ReadFault::None;  // an error written, which drops the read
 
   // False when the read is to end.
   bool points(const std::string& path, const std::string& hint) {
@@ -95,6 +96,7 @@ struct Reader {
       double x = 0, y = 0, z = 0;
       if (!take(p, end, x) || !take(p, end, y) || !take(p, end, z)) {
         report_bad_number(s, path, number);
+        fault = app::ReadFault::BadNumber;
         return false;
       }
       const int r = ++m.node_count;
@@ -149,6 +151,7 @@ struct Reader {
       while (p < end && *p == ' ') ++p;
       if (got < n || p != end) {
         report_bad_number(s, path, number);
+        fault = app::ReadFault::BadNumber;
         return false;
       }
       auto& row = m.elem_node[static_cast<size_t>(++m.elem_count)];
@@ -203,7 +206,7 @@ struct Reader {
 
 }  // namespace
 
-void Read_Foam_file(Session& s, const std::string& folder) {
+app::ReadFault Read_Foam_file(Session& s, const std::string& folder) {
   Reader r(s);
   FoamPanel& panel = s.readers.foam;
   s.ui.progress(1, 10000, "");
@@ -215,6 +218,7 @@ void Read_Foam_file(Session& s, const std::string& folder) {
   // The blueCFD folder may be the solver search's.
   if (const auto& find = s.part<app::InstalledSolversAsk>().find) find(s);
   if (!s.solver_pick.foam_tools_folder.empty() && case_folder_exists(s, s.solver_pick.foam_tools_folder)) panel.panel_shown = true;
+  return r.fault;
 }
 
 }  // namespace kv::import

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -15,7 +17,8 @@ struct Session;
 namespace kv::import {
 
 // folder: the case's constant\polyMesh folder with its final separator. The
-// store must be empty.
-void Read_Foam_file(Session& s, const std::string& folder);
+// store must be empty. BadNumber when a point or face does not read (an
+// error written); a missing file or a limit is a notice.
+app::ReadFault Read_Foam_file(Session& s, const std::string& folder);
 
 }  // namespace kv::import

@@ -218,6 +218,7 @@ void TForm10::cgraph_set(int kk) {
 
 void TForm10::graph_draw(int k) {
   const results::GraphPlan plan = results::graph_draw(s_, k);
+  s_.status.status_bar3_panel1 = plan.status_line;
   bak_bmp_.fill(Qt::white);
   QPainter p(&bak_bmp_);
   p.setPen(QPen(QColor(0, 0, 255), 1));
