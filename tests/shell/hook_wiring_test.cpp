@@ -241,6 +241,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("output/output_plan.h", param_files, s.output),
       KV_SLOT("output/output_plan.h", heat_control, s.output),
       KV_SLOT("output/save.h", picture, s.part<output::SaveSeams>()),
+      KV_SLOT("output/save.h", picture_ahead, s.part<output::SaveSeams>()),
       KV_SLOT("output/save.h", read_properties, s.part<output::SaveSeams>()),
       KV_SLOT("results/post_panel_play.h", info_list, s.part<results::PostPanelPlay>()),
       KV_SLOT("results/post_panel_play.h", define_kpr, s.part<results::PostPanelPlay>()),
