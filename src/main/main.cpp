@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -109,7 +110,11 @@ class BatchPictures {
     if (view_ || failed_ || ahead_.joinable()) return;
     const fs::path file = exe();
     if (file.empty()) return;
-    ahead_ = std::thread([file = file.parent_path() / kPicturesModule] { dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); });
+    try {
+      ahead_ = std::thread([file = file.parent_path() / kPicturesModule] { dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); });
+    } catch (const std::system_error&) {
+      // No thread to spare: the module loads at the first picture as before.
+    }
   }
 
   // The module's view replaces the hook, and with it this closure, while it
