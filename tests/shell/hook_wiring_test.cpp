@@ -286,6 +286,7 @@ const Elsewhere kElsewhere[] = {
     {"common/editor_state.h", "show_command", "set by the help window (help/ui/thelp.cpp)"},
     {"common/editor_state.h", "show_lines", "set by the help window (help/ui/thelp.cpp)"},
     {"platform/ui_host.h", "notice_sink", "set by the program's entry (main/main.cpp)"},
+    {"output/save.h", "view_ahead", "set by the batch entry, whose view loads on first need (main/main.cpp)"},
     {"platform/ui_host.h", "on_pump", "a test's stand-in for window events; the windows pump for real"},
     {"params/para_picture.h", "show", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
     {"solver/file_copy.h", "load", "set by the parameter picture window (params/ui/parameter_picture_window.cpp)"},
