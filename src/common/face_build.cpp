@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -700,6 +701,10 @@ int pair_shown_faces(Session& s, bool by_material) {
   platform::run_parts(parts, ne, [&](int p, long long from, long long to) {
     Piece& q = piece[z(p)];
     FaceMatcher match;
+    // The faces waiting at once are about those of the piece's outside: a
+    // dozen times its element count to the power 2/3 covers a slab of a box.
+    const double elems = static_cast<double>(to - from);
+    match.reserve(static_cast<std::size_t>(std::min(6.0 * elems, 12.0 * std::cbrt(elems * elems))));
     // An element's faces are tagged and their slots fetched before any is offered.
     std::array<int, 4> rows_of[6];
     FaceKey key[6];

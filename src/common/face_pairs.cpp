@@ -50,6 +50,13 @@ void FaceMatcher::grow() {
   }
 }
 
+void FaceMatcher::reserve(std::size_t faces) {
+  if (!slots_.empty()) return;
+  std::size_t n = 1024;
+  while (n < faces * 2) n *= 2;
+  slots_.assign(n, Slot{});
+}
+
 // Linear probing without tombstones: the slots after a freed one move back
 // where their probe allows.
 void FaceMatcher::erase(std::size_t at) {

@@ -36,6 +36,9 @@ class FaceMatcher {
     if (!slots_.empty()) __builtin_prefetch(&slots_[t & (slots_.size() - 1)]);
   }
   std::size_t waiting() const { return used_; }
+  // Room for this many waiting faces before the first offer, so that the
+  // table does not grow through every size on its way there.
+  void reserve(std::size_t faces);
   // f(sorted corners, id) for every waiting face, in no order.
   template <class F>
   void each_waiting(const F& f) const {

@@ -8,11 +8,14 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "common/view_panel_state.h"
 #include "main/modules.h"
+#include "output/save.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
@@ -58,6 +61,7 @@ class BatchPictures {
   BatchPictures(const BatchPictures&) = delete;
   BatchPictures& operator=(const BatchPictures&) = delete;
   ~BatchPictures() {
+    if (ahead_.joinable()) ahead_.join();
     if (view_) close_(view_);
   }
 
@@ -75,16 +79,18 @@ class BatchPictures {
     auto& post = s.part<kv::results::PostPanelPlay>();
     stand_in(post.paint_contour, [](kv::Session& t) -> auto& { return t.part<kv::results::PostPanelPlay>().paint_contour; });
     stand_in(post.paint_arrows, [](kv::Session& t) -> auto& { return t.part<kv::results::PostPanelPlay>().paint_arrows; });
+    s.part<kv::output::SaveSeams>().view_ahead = [this] { load_ahead(); };
   }
 
  private:
   // The module's view in place of the stand-ins; false when it cannot be
   // loaded (said once), and the stand-ins then draw nothing.
   bool load() {
+    if (ahead_.joinable()) ahead_.join();
     if (view_) return true;
     if (failed_) return false;
     failed_ = true;
-    void* m = open_module(s_->app.program_file.empty() ? program_file() : s_->app.program_file, kPicturesModule);
+    void* m = open_module(exe(), kPicturesModule);
     if (!m) return false;
     auto open = entry<kv_pictures_open_fn>(m, "kv_pictures_open");
     close_ = entry<kv_pictures_close_fn>(m, "kv_pictures_close");
@@ -92,6 +98,23 @@ class BatchPictures {
     view_ = open(*s_, argc_, argv_);
     failed_ = false;
     return true;
+  }
+
+  fs::path exe() const { return s_->app.program_file.empty() ? program_file() : s_->app.program_file; }
+
+  // Qt's libraries take a while to load: a save that will make pictures
+  // loads the module on a thread of its own while its decks are written.
+  // Only the loading happens there (load() then finds it loaded and makes
+  // the view on this thread); a failure is said by load().
+  void load_ahead() {
+    if (view_ || failed_ || ahead_.joinable()) return;
+    const fs::path file = exe();
+    if (file.empty()) return;
+    try {
+      ahead_ = std::thread([file = file.parent_path() / kPicturesModule] { dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); });
+    } catch (const std::system_error&) {
+      // No thread to spare: the module loads at the first picture as before.
+    }
   }
 
   // The module's view replaces the hook, and with it this closure, while it
@@ -112,6 +135,7 @@ class BatchPictures {
   void* view_ = nullptr;
   kv_pictures_close_fn close_ = nullptr;
   bool failed_ = false;
+  std::thread ahead_;
 };
 
 }  // namespace

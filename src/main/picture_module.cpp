@@ -49,6 +49,10 @@ extern "C" __attribute__((visibility("default"))) void* kv_pictures_open(kv::Ses
   return new Pictures(s, argc, argv);
 }
 
+// The view ends; Qt is left to the process's end, which follows: its
+// teardown reads the whole font configuration only to free it again.
 extern "C" __attribute__((visibility("default"))) void kv_pictures_close(void* view) {
-  delete static_cast<Pictures*>(view);
+  auto* p = static_cast<Pictures*>(view);
+  (void)p->gui.release();
+  delete p;
 }

@@ -148,6 +148,7 @@ SaveResult hozon_j(Session& s) {
   commands::define_elem_0(s);
   DeckFiles deck(s.app.drive_root);
   const int n = o.out_range[0].first;
+  if (const SaveSeams& ahead = s.part<SaveSeams>(); n >= 1 && ahead.picture && ahead.picture_ahead) ahead.picture_ahead(s);
   for (int k = 1; k <= n && k <= 3; ++k) {
     const OutRange& r = o.out_range[static_cast<std::size_t>(k)];
     app::add_output_file(s, k, o.out_name[static_cast<std::size_t>(k)]);

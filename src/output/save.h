@@ -17,9 +17,14 @@ enum class SaveResult { Saved, Failed, Unwritable };
 // What a save writes beside each output k, installed by the program
 // (s.part<SaveSeams>(); unset, nothing): the parameter-box picture B +
 // "_temp.jpg" (the old one removed first, the model shown again), and the
-// property read-back of a NASTRAN deck.
+// property read-back of a NASTRAN deck. picture_ahead is called before the
+// decks are written when pictures will follow; it starts loading the view
+// that draws them (view_ahead, set by a program that loads its view on first
+// need) so that the pictures do not wait for it after the decks.
 struct SaveSeams {
   std::function<void(Session&, int k)> picture;
+  std::function<void(Session&)> picture_ahead;
+  std::function<void()> view_ahead;
   std::function<void(Session&, const std::string& deck)> read_properties;
 };
 

@@ -141,8 +141,12 @@ void Trace_Shokica(Session& s, bool set_time) {
     // being read first: every row up to the bound was written by the last
     // reset or is new, so a read would only fault a fresh page in twice.
     // Element flags start as zero bytes and are written only when set.
-    // New pages of the attribute rows are taken in one call, not a fault each.
-    if (row_bound >= 1) platform::take_pages(m.elem_attr, 1, static_cast<std::size_t>(row_bound));
+    // New pages of the attribute and node flag rows are taken in one call,
+    // not a fault each, and their zeroing is shared by the cores.
+    if (row_bound >= 1) {
+      platform::take_pages_on_cores(m.elem_attr, 1, static_cast<std::size_t>(row_bound));
+      platform::take_pages_on_cores(m.node_flag, 1, static_cast<std::size_t>(row_bound));
+    }
     for (long long r = 1; r <= row_bound; ++r) {
       auto R = static_cast<std::size_t>(r);
       model::TFlagRow& nf = m.node_flag[R];

@@ -323,8 +323,14 @@ void install_hooks(Session& s) {
   // A picture that cannot be made (the face list cut short by its limit, no
   // memory) leaves the written deck as it is: one line says why, and the run
   // ends as the deck's writing did.
+  static constexpr auto picture_wanted = [](Session& t) {
+    return !app::read_only_checked(t) && !(t.params.k_set && t.params.file.edit12_blue_text);
+  };
+  save.picture_ahead = [](Session& t) {
+    if (const auto& load = t.part<output::SaveSeams>().view_ahead; load && picture_wanted(t)) load();
+  };
   save.picture = [](Session& t, int k) {
-    if (app::read_only_checked(t) || (t.params.k_set && t.params.file.edit12_blue_text)) return;
+    if (!picture_wanted(t)) return;
     const auto& jpeg = t.view_panel.hooks.jpeg_save_para;
     app::FaceBuildNote& note = t.part<app::FaceBuildNote>();
     note.quiet = true;

@@ -8,6 +8,7 @@
 
 #include "common/set_array.h"
 #include "import/reader_state.h"
+#include "main_window/main_form.h"
 #include "script/output_plan.h"
 #include "output/save.h"
 #include "shell/shell_state.h"
@@ -139,6 +140,26 @@ TEST_F(SaveRun, AnUnwritableDeckExitsTwoAndNamesIt) {
   for (const auto& m : messages()) named |= m.find("b.inp") != std::string::npos && m.find("エラー　出力ファイルを書き込めません") != std::string::npos;
   EXPECT_TRUE(named) << out.str();
   EXPECT_TRUE(fs::is_directory(drive / "b.inp" / "keep"));
+}
+
+// A save that will make its picture starts loading the view that draws it
+// before the deck is written, once; with "Read" checked (no picture) it
+// loads nothing.
+TEST_F(SaveRun, TheViewIsLoadedAheadOnlyForASaveThatMakesItsPicture) {
+  for (const bool read_only : {false, true}) {
+    const fs::path deck = drive / (read_only ? "r.inp" : "p.inp");
+    int calls = 0;
+    bool deck_there = true;
+    s.part<SaveSeams>().view_ahead = [&] {
+      ++calls;
+      deck_there = fs::exists(deck);
+    };
+    app::sw(s, "Read").checked = read_only;
+    ASSERT_EQ(run(beam_deck(), {deck.string()}), 0) << out.str();
+    EXPECT_EQ(calls, read_only ? 0 : 1) << read_only;
+    EXPECT_FALSE(deck_there && calls > 0);
+    EXPECT_TRUE(fs::exists(deck));
+  }
 }
 
 // The name rules after the location: the file picked for input, and the
