@@ -87,9 +87,18 @@ struct Case {
     return h;
   }
 
-  Case() : held(kept()) {
+  // `rewritten`: files at the drive's top that the case writes again. They
+  // are left to be overwritten in place: the folder then stays unchanged,
+  // and the readers' listing of it holds from one case to the next, as it
+  // would for a user reading file after file from one folder.
+  explicit Case(const std::vector<std::string_view>& rewritten = {}) : held(kept()) {
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(drive(), ec)) fs::remove_all(e.path(), ec);
+    for (const auto& e : fs::directory_iterator(drive(), ec)) {
+      const std::string name = e.path().filename().string();
+      bool keep = false;
+      for (std::string_view r : rewritten) keep = keep || (r == name && e.is_regular_file(ec) && !e.is_symlink(ec));
+      if (!keep) fs::remove_all(e.path(), ec);
+    }
     platform::HeadlessUiHost& ui = held.ui;
     ui.notices.clear();
     ui.questions.clear();
@@ -207,8 +216,11 @@ inline const Format* format(std::string_view name) {
 // through the result menu's read; tables come in only through a script's
 // file input, into its two arrays.
 inline void import_case(const Format& f, std::string_view input) {
-  Case c;
   const auto p = parts(input);
+  std::vector<std::string_view> rewritten;
+  for (std::size_t k = 0; k < f.files.size() && f.files[k] && k < p.size(); ++k)
+    if (std::string_view(f.files[k]).find('/') == std::string_view::npos) rewritten.push_back(f.files[k]);
+  Case c(rewritten);
   std::string chosen;
   for (std::size_t k = 0; k < f.files.size() && f.files[k] && k < p.size(); ++k) {
     const std::string path = put(f.files[k], p[k]);

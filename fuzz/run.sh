@@ -26,7 +26,9 @@ mkdir -p "$out"
 "$top/fuzz/seeds.sh" "$out/seeds"
 
 # Each run sees the file system read-only but for its own folders, so no
-# input can write outside them, whatever paths it names.
+# input can write outside them, whatever paths it names. The folder a case
+# writes its files into ($TMPDIR) is a file system in memory: on a disk,
+# writing and removing them took a large part of each case.
 sandbox() {
   if unshare -m true 2>/dev/null; then
     unshare -m --propagation private bash -c '
@@ -34,6 +36,8 @@ sandbox() {
         [ -d "$d" ] && mount --bind "$d" "$d" && mount -o remount,bind,ro "$d"
       done
       mount --bind "$KV_SANDBOX_RW" "$KV_SANDBOX_RW" && mount -o remount,bind,rw "$KV_SANDBOX_RW"
+      mount -t tmpfs -o size=256m,mode=0700 kvfuzz "$TMPDIR" ||
+        echo "no file system in memory: the cases write to disk" >&2
       exec "$@"' sandbox "$@"
   else
     echo "unshare unavailable: running without the read-only sandbox" >&2
@@ -44,12 +48,12 @@ sandbox() {
 run_one() {
   local t=$1 dict name=${1#import_}
   local corpus=$out/corpus/$t work=$out/work/$t
-  mkdir -p "$corpus" "$work" "$out/findings/$t"
+  mkdir -p "$corpus" "$work/tmp" "$out/findings/$t"
   dict=$top/fuzz/dict/$name.dict
   local args=(-max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=65536
               -artifact_prefix="$out/findings/$t/" -print_final_stats=1)
   [ -f "$dict" ] && args+=(-dict="$dict")
-  (cd "$work" && KV_SANDBOX_RW=$out TMPDIR=$work HOME=$work \
+  (cd "$work" && KV_SANDBOX_RW=$out TMPDIR=$work/tmp HOME=$work \
      sandbox "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "$out/seeds/$name" >"$out/$t.log" 2>&1) || true
   local execs
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/$t.log" | grep -o '[0-9]*$' || echo '?')

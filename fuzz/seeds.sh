@@ -46,7 +46,9 @@ if command -v ccx >/dev/null; then
   mesh='*NODE, NSET=NALL\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n5,0,0,1\n6,1,0,1\n7,1,1,1\n8,0,1,1\n*ELEMENT, TYPE=C3D8, ELSET=EALL\n1,1,2,3,4,5,6,7,8\n*NSET, NSET=BOT\n1,2,3,4\n*NSET, NSET=TOP\n5,6,7,8\n*MATERIAL, NAME=M\n*ELASTIC\n210000, 0.3\n*CONDUCTIVITY\n50\n*SOLID SECTION, ELSET=EALL, MATERIAL=M\n'
   printf "$mesh"'*BOUNDARY\nBOT,1,3\n*STEP\n*STATIC\n*BOUNDARY\nTOP,3,3,0.001\n*NODE FILE\nU\n*EL FILE\nS\n*NODE PRINT, NSET=NALL\nU\n*EL PRINT, ELSET=EALL\nS\n*END STEP\n' > "$w/s.inp"
   printf "$mesh"'*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nBOT,11,11,20\nTOP,11,11,100\n*NODE FILE\nNT\n*END STEP\n' > "$w/h.inp"
-  for j in s h; do
+  # Two bricks' first modes: the eigenvalue records, in a seed of a few KB.
+  printf '*NODE, NSET=NALL\n1,0,0,0\n2,1,0,0\n3,1,1,0\n4,0,1,0\n5,0,0,1\n6,1,0,1\n7,1,1,1\n8,0,1,1\n9,0,0,2\n10,1,0,2\n11,1,1,2\n12,0,1,2\n*ELEMENT, TYPE=C3D8, ELSET=EALL\n1,1,2,3,4,5,6,7,8\n2,5,6,7,8,9,10,11,12\n*NSET, NSET=BOT\n1,2,3,4\n*MATERIAL, NAME=M\n*ELASTIC\n210000, 0.3\n*DENSITY\n7.8e-9\n*SOLID SECTION, ELSET=EALL, MATERIAL=M\n*BOUNDARY\nBOT,1,3\n*STEP\n*FREQUENCY\n3\n*NODE FILE\nU\n*END STEP\n' > "$w/f.inp"
+  for j in s h f; do
     (cd "$w" && ccx "$j" >/dev/null 2>&1) && { cat "$w/$j.frd"; printf '@@@@\n'; cat "$w/$j.inp"; } > "$dir/res_frd/$j" || true
   done
   [ -f "$w/s.dat" ] && cp "$w/s.dat" "$dir/res_dat/ccx_static.dat"
@@ -61,8 +63,9 @@ if [ -d "$suite" ]; then
   for f in "$suite"/*.frd*; do
     b=$(basename "$f"); b=${b%%.frd*}
     w=$(mktemp)
-    { unpack "$suite/$b.frd" || unpack "$suite/$b.frd.ref"; } > "$w" 2>/dev/null &&
-      [ "$(stat -c %s "$w")" -lt 60000 ] && { cat "$w"; printf '@@@@\n'; unpack "$suite/$b.inp"; } > "$dir/res_frd/ccx_$b" 2>/dev/null || true
+    # Whole seeds only: run.sh's -max_len cuts a longer one inside its deck.
+    { { unpack "$suite/$b.frd" || unpack "$suite/$b.frd.ref"; } && printf '@@@@\n' && unpack "$suite/$b.inp"; } > "$w" 2>/dev/null &&
+      [ "$(stat -c %s "$w")" -le 65536 ] && mv "$w" "$dir/res_frd/ccx_$b" || true
     rm -f "$w"
   done
   n=0

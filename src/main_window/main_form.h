@@ -10,6 +10,7 @@
 #include <vector>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/params_state.h"
 #include "main_window/size_settings.h"
@@ -55,9 +56,9 @@ struct MainForm {
   // Controls placed by code, in the coordinates of their parent panel.
   // The parameter row's controls live in ParamRow and are reached through
   // place().
-  std::map<std::string, Place> places;
+  std::map<std::string, Place, std::less<>> places;
   std::map<std::string, TextOverride> texts;
-  std::map<std::string, Switch> switches;
+  std::map<std::string, Switch, std::less<>> switches;
   std::map<std::string, int> font_size;  // point sizes set by code
   // StatusBar1 panel widths and texts; StatusBar3 shown.
   int status_width0 = 355, status_width1 = 285;
@@ -114,9 +115,10 @@ struct MainForm {
 };
 
 // A control's place by name: the parameter row's controls from ParamRow,
-// the others from MainForm::places (made at first use).
-Place& place(Session& s, const std::string& name);
-Switch& sw(Session& s, const std::string& name);
-bool shown(Session& s, const std::string& name);
+// the others from MainForm::places (made at first use). Looked up by view:
+// a re-layout looks up hundreds of names.
+Place& place(Session& s, std::string_view name);
+Switch& sw(Session& s, std::string_view name);
+bool shown(Session& s, std::string_view name);
 
 }  // namespace kv::app

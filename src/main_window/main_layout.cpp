@@ -138,6 +138,13 @@ const Designed kDesigned[] = {
     {"StatusBar4", {0, 400, 520, 20, true}},
 };
 
+// m[name], looked up without making a string of the name.
+template <class V>
+V& made_at_first_use(std::map<std::string, V, std::less<>>& m, std::string_view name) {
+  const auto it = m.find(name);
+  return it != m.end() ? it->second : m.emplace(std::string(name), V()).first->second;
+}
+
 int bottom(const Place& p) { return p.top + p.height; }
 void end_above(Place& p, int y) { p.top = y - p.height; }  // bottom edge at y
 void end_left(Place& p, int x) { p.left = x - p.width; }   // right edge at x
@@ -150,7 +157,7 @@ MainForm::MainForm() {
   switches["spanel_1"].checked = true;
 }
 
-Place& place(Session& s, const std::string& name) {
+Place& place(Session& s, std::string_view name) {
   params::ParamRow& r = s.params.row;
   if (name == "Panel26") return r.panel26;
   if (name == "para_combo") return r.combo;
@@ -161,16 +168,16 @@ Place& place(Session& s, const std::string& name) {
   if (name == "renzoku") return r.renzoku;
   if (name == "BitBtn1") return r.bitbtn1;
   if (name == "BitBtn2") return r.bitbtn2;
-  if (name.size() >= 5 && name.compare(0, 4, "Edit") == 0 && model::Intcheck_s(name.substr(4))) {
-    const int k = std::stoi(name.substr(4));
+  if (name.size() >= 5 && name.substr(0, 4) == "Edit" && model::Intcheck_s(name.substr(4))) {
+    const int k = std::stoi(std::string(name.substr(4)));
     if (k >= 1 && k <= 10) return r.edit[static_cast<std::size_t>(k)];
   }
-  return s.win.form.places[name];
+  return made_at_first_use(s.win.form.places, name);
 }
 
-Switch& sw(Session& s, const std::string& name) { return s.win.form.switches[name]; }
+Switch& sw(Session& s, std::string_view name) { return made_at_first_use(s.win.form.switches, name); }
 
-bool shown(Session& s, const std::string& name) { return place(s, name).visible; }
+bool shown(Session& s, std::string_view name) { return place(s, name).visible; }
 
 int toolbar_button_width(int window_width) { return window_width >= 1000 ? 39 : 36; }
 

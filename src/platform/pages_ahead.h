@@ -32,6 +32,8 @@ class PagesAhead {
     if (count > a.size() - first) count = a.size() - first;
     take_bytes(reinterpret_cast<unsigned char*>(a.data() + first), count * sizeof(T));
   }
+  // Whether a range was ever asked for (the thread was started).
+  bool started() const { return worker_.joinable(); }
 
  private:
   void take_bytes(unsigned char* p, std::size_t n);
@@ -45,12 +47,15 @@ class PagesAhead {
   std::thread worker_;  // started at the first range
 };
 
-// Rows of one table taken a step ahead of the row being written.
+// Rows of one table taken a step ahead of the row being written. The first
+// step is written without help: a short block (most decks) starts no thread,
+// which would cost more than the few pages it takes.
 class RowsAhead {
  public:
-  explicit RowsAhead(std::size_t step) : step_(step) {}
+  explicit RowsAhead(std::size_t step) : step_(step), front_(step) {}
   template <class T>
   void at(PagesAhead& pages, ZeroArray<T>& a, std::size_t row) {
+    if (row < step_ / 2) return;
     // A jump (sparse numbers) takes nothing between.
     if (front_ + 2 * step_ < row) front_ = row;
     while (front_ < row + 2 * step_ && front_ < a.size()) {
@@ -61,7 +66,7 @@ class RowsAhead {
 
  private:
   std::size_t step_;
-  std::size_t front_ = 0;
+  std::size_t front_;
 };
 
 }  // namespace kv::platform

@@ -38,6 +38,26 @@ TEST(PagesAhead, RowsWrittenMeanwhileKeepTheirValuesAndTheOthersStayZero) {
   EXPECT_EQ(wrong, 0u);
 }
 
+// Blocks shorter than half a step take nothing ahead, wherever they start
+// below it; a longer one does.
+TEST(PagesAhead, OnlyRowsPastHalfAStepAreTakenAhead) {
+  ZeroArray<Row> a;
+  ASSERT_TRUE(a.allocate(5000));
+  const struct {
+    std::size_t first, last;
+    bool started;
+  } cases[] = {{0, 499, false}, {1, 499, false}, {300, 499, false}, {0, 500, true}, {700, 800, true}};
+  for (const auto& c : cases) {
+    PagesAhead pages;
+    RowsAhead ahead(1000);
+    for (std::size_t r = c.first; r <= c.last; ++r) {
+      ahead.at(pages, a, r);
+      a[r][0] = 1.0;
+    }
+    EXPECT_EQ(pages.started(), c.started) << c.first << ".." << c.last;
+  }
+}
+
 // Pages taken on several cores, from a range not on a page boundary, keep
 // the rows written before and read zero elsewhere; the rows can be written.
 TEST(PagesAhead, PagesTakenOnTheCoresKeepWhatWasWritten) {
