@@ -202,7 +202,9 @@ inline constexpr Format kFormats[] = {
     {"res_t19", {"r.t19"}, Format::Result},
     {"res_mag", {"r.mag", "r.meg", "r.mao"}, Format::Result},
     {"res_vtk", {"r.vtk"}, Format::Result},
-    {"res_unv", {"r.unv"}, Format::Result},
+    // The sibling solver's series: a step's thermal file, then its structural
+    // file; a bare name ("r.unv") is refused before anything is read.
+    {"res_unv", {"r_therm_01.unv", "r1.unv"}, Format::Result},
     {"res_psf", {"m.vis_psf.0001.inp", "m.msh"}, Format::Result},
 };
 

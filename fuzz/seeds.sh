@@ -17,6 +17,9 @@ cp "$top"/tests/data/import/*.bdf "$dir/nas/"
 cp "$top"/tests/data/import/*.msh "$dir/gmsh/"
 # The result listings no peer here writes, in the columns their readers read.
 /usr/bin/python3 "$top/fuzz/result_seeds.py" "$dir"
+# A thermal step and its structural file, as the sibling solver's series holds them.
+[ -f "$dir/res_unv/unv_55_56_57" ] &&
+  { cat "$dir/res_unv/unv_55_56_57"; printf '@@@@\n'; cat "$dir/res_unv/unv_55_56_57"; } > "$dir/res_unv/unv_series"
 printf 'a=1\nloop,k,1,3\n  a=a*2+k\nloop_end\nif,a>5\n  node,1,a,0,0\nend_if\ninclude,a.kva\nend\n@@@@\nnode,2,1,1,1\n' > "$dir/script/loop_include.kva"
 
 "$build/fuzz/fuzz_settings" -runs=0 >/dev/null 2>&1 || true
