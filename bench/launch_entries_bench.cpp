@@ -65,7 +65,7 @@ BENCHMARK(BM_QLarinFourSlots)->Unit(benchmark::kMillisecond);
 
 void BM_CompactLayoutAtResize(benchmark::State& state) {
   BenchSession b;
-  auto& scripts = b.s.app.shell.settings.kidou_script;
+  auto& scripts = b.s.app.settings.kidou_script;
   for (int n = 1; n <= 30; ++n) scripts[static_cast<std::size_t>(n)] = "C:\\w\\s" + std::to_string(n) + ".kva";
   kv::app::Macro_panel_size_set(b.s);  // the slot cache once
   int w = 900;

@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   kv::fuzz::Case c;
   std::ofstream(seed, std::ios::binary)
       << kv::app::default_init_file(kv::app::InitFlavour::Main64) << "\n@@@@\n"
-      << kv::app::write_settings_text(c.s->app.shell.settings, kv::app::settings_context(*c.s, 3));
+      << kv::app::write_settings_text(c.s->app.settings, kv::app::settings_context(*c.s, 3));
   std::exit(0);
 }

@@ -166,7 +166,7 @@ void install_hooks(Session& s) {
   };
   s.solver.make_batch_file = [](Session& t, int k) { solver::Make_BatchFile(t, k); };
   // A slot's run copies its result into the run history while the settings keep one.
-  s.solver.history.switched_on = [](Session& t) { return t.app.shell.settings.rireki; };
+  s.solver.history.switched_on = [](Session& t) { return t.app.settings.rireki; };
   // The save flow's forced removal, and the run-slot panel laid out with the main window.
   s.solver.t_sakujyo = [](Session& t, int forced) { solver::t_sakujyo(t, forced); };
   s.win.form.bzset_x = [](Session& t) { app::slot_panel_layout(t); };

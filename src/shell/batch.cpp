@@ -189,7 +189,7 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
   centre_priority_panel(s);
 
   if (!command_line) {
-    if (script_exists(s, a.shell.settings.kidou_script[1])) kidou_jikkou_j(s, 1);
+    if (script_exists(s, a.settings.kidou_script[1])) kidou_jikkou_j(s, 1);
     return finish(s.script.err_flag ? kExitScriptError : kExitOk);
   }
 
@@ -203,8 +203,8 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
   s.script.process_list.clear();
   s.part<RunInputs>().imported.clear();
   // A path replaces slot 1 for this run only: a command-line run never writes the settings.
-  if (!b.script.empty()) a.shell.settings.kidou_script[1] = b.script;
-  const std::string script = a.shell.settings.kidou_script[static_cast<std::size_t>(b.slot)];
+  if (!b.script.empty()) a.settings.kidou_script[1] = b.script;
+  const std::string script = a.settings.kidou_script[static_cast<std::size_t>(b.slot)];
 
   auto save_log = [&](bool head) {
     if (a.command_log_path.empty()) return;

@@ -34,7 +34,7 @@ void series_lock(Session& s) {
   // The series rebuilds the model from its decks: no comparison of parameters stands.
   params::sansho_clear(s);
   // Deck reads during the series leave the registered views as they were.
-  for (std::size_t i = 0; i < m.series_views.size(); ++i) m.series_views[i] = s.app.shell.settings.view_preset[i];
+  for (std::size_t i = 0; i < m.series_views.size(); ++i) m.series_views[i] = s.app.settings.view_preset[i];
   m.post_window_shown = false;
   m.script_window_shown = false;
   lock_controls_for_series(s);
@@ -63,7 +63,7 @@ void series_unlock(Session& s) {
   s.status.stop_button_shown = false;
   s.part<LaunchPanel>().solver_series = false;
   s.win.close_greyed = false;
-  for (std::size_t i = 0; i < m.series_views.size(); ++i) s.app.shell.settings.view_preset[i] = m.series_views[i];
+  for (std::size_t i = 0; i < m.series_views.size(); ++i) s.app.settings.view_preset[i] = m.series_views[i];
 }
 
 void B_StartClick(Session& s) {

@@ -35,7 +35,7 @@ void kani_jikkou(Session& s) {
   script::ScriptState& st = s.script;
   if (!st.busy && !s.win.form.busy && h.list_top.line(0).starts_with("!") && h.list4_marked) {
     st.script_modified = false;
-    s.app.shell.settings.move_steps[0] = 0;
+    s.app.settings.move_steps[0] = 0;
     KV_GCC12_FALSE_RESTRICT(s.info.script_num = "0";)
     h.list4_enabled = false;
     st.cur_script = st.script_slot[1];

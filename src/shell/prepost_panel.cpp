@@ -398,7 +398,7 @@ namespace {
 // The post buttons' width as the layouts take it: a settings file may hold
 // any number there, and sums of 15 such widths must stay within an int.
 constexpr int kWidestPostButton = 10000;
-int post_button_size(const Session& s) { return std::min(s.app.shell.settings.button_sizes[2], kWidestPostButton); }
+int post_button_size(const Session& s) { return std::min(s.app.settings.button_sizes[2], kWidestPostButton); }
 }  // namespace
 
 void post_set(Session& s, int k) {
@@ -415,7 +415,7 @@ void post_set(Session& s, int k) {
   if (k < 2 || k > 5) return;
 
   const int B = post_button_size(s);
-  const int I = s.app.shell.settings.button_sizes[3];
+  const int I = s.app.settings.button_sizes[3];
   // At least one pixel, so that the four buttons stay apart at any setting.
   const int W = std::max((panel_width_setting(s) - 28) / 4, 1);
   p.label1_font_size = 9;
@@ -476,7 +476,7 @@ void post_set(Session& s, int k) {
 int Bsize_set(Session& s, int /*i*/) {
   PrepostPanel& p = s.prepost;
   const int B = post_button_size(s);
-  const int I = s.app.shell.settings.button_sizes[3];
+  const int I = s.app.settings.button_sizes[3];
   std::array<int, 16> cell{}, e{}, w{};
   cell.fill(B);
   for (int n = 1; n <= 15; ++n) p.pa_it[z(n)].rect.width = p.pb_it[z(n)].rect.width = I;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kBlue = 0xFF0000;  // r + 256 g + 65536 b
 
 void mirror(Session& s) {
-  check_history_items(s, s.app.shell.settings.rireki);
+  check_history_items(s, s.app.settings.rireki);
 }
 
 void confirm(Session& s) {
@@ -35,8 +35,8 @@ void rireki_startup(Session& s) {
 
 void rireki_set_yesClick(Session& s) {
   if (!solver::rireki_enable(s)) return;
-  const bool was_on = s.app.shell.settings.rireki;
-  s.app.shell.settings.rireki = true;
+  const bool was_on = s.app.settings.rireki;
+  s.app.settings.rireki = true;
   mirror(s);
   // The group's selection changes as a click would change it.
   if (!was_on) Rireki_groupClick(s, 0);
@@ -45,12 +45,12 @@ void rireki_set_yesClick(Session& s) {
 }
 
 void rireki_set_noClick(Session& s) {
-  s.app.shell.settings.rireki = false;
+  s.app.settings.rireki = false;
   mirror(s);
 }
 
 void Rireki_groupClick(Session& s, int item) {
-  s.app.shell.settings.rireki = item == 0;
+  s.app.settings.rireki = item == 0;
   mirror(s);
   if (item != 0) return;
   if (style_panel_shown(s)) confirm(s);

@@ -81,7 +81,7 @@ const SolverKind kSolverKinds[12] = {
 
 void solvers_from_session(Session& s) {
   solver::installed(s);
-  SettingsFile& f = s.app.shell.settings;
+  SettingsFile& f = s.app.settings;
   for (std::size_t k = 1; k <= 11; ++k) {
     SolverLines& l = f.solvers[k];
     l.chosen = kSolverKinds[k].radio != solver::SolverRadio::None && s.solver_pick.radio == kSolverKinds[k].radio;
@@ -95,7 +95,7 @@ void solvers_from_session(Session& s) {
 void solvers_to_session(Session& s) {
   // A read after the start-up replaces what the detection found: it is made first.
   solver::installed(s);
-  const SettingsFile& f = s.app.shell.settings;
+  const SettingsFile& f = s.app.settings;
   solver::FoamInstall& fi = s.solver.foam_install;
   for (std::size_t k = 1; k <= 11; ++k) {
     const SolverLines& l = f.solvers[k];
@@ -119,7 +119,7 @@ void solvers_to_session(Session& s) {
 
 // The state other owners keep, into the struct and back.
 void settings_from_session(Session& s) {
-  SettingsFile& f = s.app.shell.settings;
+  SettingsFile& f = s.app.settings;
   f.version = s.app.program_version;
   f.param_modern = s.params.window.modern;  // the parameter window's pStyle
   f.gokan_c = s.win.gokan_c;
@@ -157,7 +157,7 @@ void settings_from_session(Session& s) {
 }
 
 void settings_to_session(Session& s) {
-  const SettingsFile& f = s.app.shell.settings;
+  const SettingsFile& f = s.app.settings;
   s.win.gokan_c = f.gokan_c;
   if (f.param_modern) params::form17::modern_set(s, true);
   s.params.heat.par_heat_s = f.par_heat_s;
@@ -353,12 +353,12 @@ bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
   // Q-Larin-Mesh edition: slots 1..4 whose stored script is older than the
   // installation's take the installation's. A slot line that names no script
   // leaves its slot as it was, so the slots are emptied first to see that.
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   const bool ql_slots = s.app.edition == Edition::QLarinMesh && pass >= 0;
   std::array<std::string, 5> kept;
   if (ql_slots)
     for (std::size_t e = 1; e <= 4; ++e) kept[e] = std::exchange(slots[e], std::string());
-  SettingsReadResult r = read_settings_text(bytes, s.app.shell.settings, settings_context(s, pass));
+  SettingsReadResult r = read_settings_text(bytes, s.app.settings, settings_context(s, pass));
   // Few registered scripts: the angle fields are tinted as a hint.
   if (!r.rejected && ((s.app.edition == Edition::Main && r.scripts_found <= 28) ||
                       (s.app.edition == Edition::QLarinMesh && r.scripts_found == 0)))
@@ -396,7 +396,7 @@ bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
   // The PrePost panel takes the button and item widths just read.
   Bsize_set(s, -1);
   panel_init_temp(s);
-  font_size_set(s, s.app.shell.settings.font_size);
+  font_size_set(s, s.app.settings.font_size);
   if (!r.enough_scripts) Reset_kidou_file(s);
   launch_after_settings_read(s, r.reinstall);
   return r.enough_scripts;
@@ -409,7 +409,7 @@ bool Readfile_F2x(Session& s, const fs::path& file, int pass) { return read_pass
 int Reset_kidou_file(Session& s) {
   const int n = s.app.edition == Edition::RNVetch ? 5 : s.app.edition == Edition::QLarinMesh ? 4 : 30;
   auto& builtin = s.app.shell.seams.builtin_start_script;
-  auto& scripts = s.app.shell.settings.kidou_script;
+  auto& scripts = s.app.settings.kidou_script;
   // RN-Vetch: an unapplied edit of the parameter window's lower boxes, the
   // view buttons or the bar panels sends every slot back to the installation's.
   const int pending = s.app.edition == Edition::RNVetch ? mihozon_i(s) : 0;

@@ -47,7 +47,7 @@
 namespace kv::app {
 namespace {
 
-std::string& slot_path(Session& s, int j) { return s.app.shell.settings.kidou_script[static_cast<std::size_t>(j)]; }
+std::string& slot_path(Session& s, int j) { return s.app.settings.kidou_script[static_cast<std::size_t>(j)]; }
 
 std::string lower_name(std::string_view path) { return model::lower_copy(model::Aname(path)); }
 
@@ -108,7 +108,7 @@ void reset_for_slot(Session& s, int j) {
   // 26.
   show_batch_run_buttons(s);
   s.heat.boiler.panels.smooz_shown = false;
-  a.shell.settings.move_steps[0] = j;
+  a.settings.move_steps[0] = j;
   Kpanel_Set(s);
   s.heat.boiler_loaded = false;
   // 30.
@@ -172,7 +172,7 @@ void kidou_jikkou_j(Session& s, int j) {
     }
     editor::Sakujyo_macro_all(s);
     // The slot's continuous-run pair: its first script comes back into slot 2.
-    const std::string& pair = a.shell.settings.kidou_pair[static_cast<std::size_t>(j)];
+    const std::string& pair = a.settings.kidou_pair[static_cast<std::size_t>(j)];
     const std::string first = pair.substr(0, pair.find("_$$_"));
     if (first.size() > 2 && script::is_script_file(s, first)) {
       s.editor.macro_checked[2] = true;
@@ -183,7 +183,7 @@ void kidou_jikkou_j(Session& s, int j) {
       }
     }
     if (exists) {
-      auto& design = a.shell.settings.axis_design;
+      auto& design = a.settings.axis_design;
       for (std::size_t k = 1; k <= 5; ++k) design[k][0] = design[k][static_cast<std::size_t>(j)];
       kidou_set_j(s, j);
       Macro_panel_size_set(s);
@@ -257,7 +257,7 @@ void k_sakujyo(Session& s, int j) {
                                      : "起動スクリプト " + name + " を登録解除します。よろしいですか")) {
     slot_path(s, j).clear();
     // In English mode the continuous-run pair goes with the script.
-    if (a.eng_mode) a.shell.settings.kidou_pair[static_cast<std::size_t>(j)].clear();
+    if (a.eng_mode) a.settings.kidou_pair[static_cast<std::size_t>(j)].clear();
     Kst_pane_text_set(s);
   }
   launch_yellow(s, j, false);

@@ -87,7 +87,7 @@ bool picture_save(Session& s, ElementView& v, app::PictureKind k, const PictureC
   if (framed) crop_frame(s.view_panel.mouse.copy_frame, v.BakBMP, v.BBAKBMP);
   std::string& name = s.view_panel.picture_dialog.name;
   name = app::dialog_start_name(name, k);
-  std::string folder = s.app.shell.settings.picture_folder;
+  std::string folder = s.app.settings.picture_folder;
   if (!folder.empty()) {
     const auto native = platform::to_native_path(folder, s.app.drive_root);
     std::error_code ec;
@@ -100,7 +100,7 @@ bool picture_save(Session& s, ElementView& v, app::PictureKind k, const PictureC
     saved = save_chosen(s, framed ? v.BBAKBMP : v.BakBMP, file, k);
   }
   if (saved) {
-    s.app.shell.settings.picture_folder = model::Dname_path_yn(file);
+    s.app.settings.picture_folder = model::Dname_path_yn(file);
     const int n = framed ? 1 : 8;
     if (v.show_zoomed)
       for (int i = 1; i <= n; ++i) {

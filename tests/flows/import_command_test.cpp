@@ -55,7 +55,7 @@ TEST(ImportFilters, DeckClassesTheCalculixKindsRead) {
 }
 
 TEST_F(ImportCommand, CalculixKindReadsAPastixDeck) {
-  s.app.shell.settings.input_folder = dir.path().string() + "/";
+  s.app.settings.input_folder = dir.path().string() + "/";
   answer = file("job.inp", kDeck);
   import_item(s, "Read_CALX");
   ASSERT_EQ(asked.size(), 1u);
@@ -106,9 +106,9 @@ TEST_F(ImportCommand, TheChosenExtensionPicksTheRead) {
 }
 
 TEST_F(ImportCommand, CancelledMissingUnknownAndRefused) {
-  s.app.shell.settings.input_folder = "C:\\decks\\";
+  s.app.settings.input_folder = "C:\\decks\\";
   import_item(s, "Read_nas");  // cancelled
-  EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\decks\\");
+  EXPECT_EQ(s.app.settings.input_folder, "C:\\decks\\");
   EXPECT_EQ(asked.size(), 1u);
 
   answer = (dir / "gone.nas").string();

@@ -289,14 +289,14 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   EXPECT_EQ(last_notice(), "Grid File does not exist");
   // With the mesh folder the import dialog starts there, once with the hint.
   fs::create_directories(drive / "case/constant/polyMesh");
-  s.app.shell.settings.input_folder = "C:\\before";
+  s.app.settings.input_folder = "C:\\before";
   ui.notices.clear();
   Foam_mesh_ReadBClick(s);
   Foam_mesh_ReadBClick(s);
   EXPECT_EQ(ui.notices, std::vector<std::string>{"Click   constant\\polymMesh\\boundary"});
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().initial_folder, "C:\\case\\constant\\polyMesh");
-  EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\before");
+  EXPECT_EQ(s.app.settings.input_folder, "C:\\before");
   // The text panel's save goes back to that controlDict, not to the memo's file.
   s.readers.foam.panel_shown = true;
   s.script.display_file = "C:\\model.kva";

@@ -70,7 +70,7 @@ TEST_F(RvImportTest, TinyDesignLoads) {
   EXPECT_EQ(b().panels.rv_time.text, "回数=2500*");
   EXPECT_EQ(b().panels.somitu_panel.text, "粗密=4 入水順=0");
   EXPECT_EQ(b().panels.teihatu_kouhatu.text, "高発熱");
-  EXPECT_EQ(s.app.shell.settings.data_folder, "C:\\data\\");
+  EXPECT_EQ(s.app.settings.data_folder, "C:\\data\\");
   EXPECT_TRUE(b().panels.drawing_buttons_shown);
   EXPECT_EQ(b().panels.progress, -1);
   EXPECT_EQ(notices().back(), "重なりなし　重なり数=0");

@@ -102,7 +102,7 @@ TEST_F(Content, CommandLineSampleFollowsTheEdition) {
   EXPECT_TRUE(h.list_top.line(14).starts_with("\"" + program + "\" ")) << h.list_top.line(14);
   EXPECT_EQ(h.list_top.line(13), "rm -f LIST.txt");
   s.app.edition = Edition::QLarinMesh;
-  s.app.shell.settings.kidou_script[2] = "C:\\models\\slot2.kva";
+  s.app.settings.kidou_script[2] = "C:\\models\\slot2.kva";
   topic1("コマンドベース（非GUI）動作");
   const std::string l14 = h.list_top.line(14);
   EXPECT_TRUE(l14.starts_with(program + " ")) << l14;

@@ -84,7 +84,7 @@ TEST(InfoWindow, ScriptPathColourAndDoubleClick) {
   fs::create_directories(t.d / "w");
   test::write_all(t.d / "inst" / "ex" / "a.kva", "end\r\n");
   test::write_all(t.d / "w" / "b.kva", "end\r\n");
-  t.s.app.shell.settings.kidou_script[2] = (t.d / "w" / "b.kva").string();
+  t.s.app.settings.kidou_script[2] = (t.d / "w" / "b.kva").string();
   t.s.info.script_path_e = (t.d / "inst" / "ex" / "a.kva").string();
   EXPECT_TRUE(Script_E_color(t.s));
   EXPECT_EQ(t.s.info.script_path_look, BoxLook::Yellow);

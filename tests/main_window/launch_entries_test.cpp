@@ -150,7 +150,7 @@ TEST_F(Install, QLarinSlotsTakeTheNewerInstalledScript) {
   plant(e + "直方\\SMRG_3B.kva");
   const std::string old3 = plant(p + "old\\ARRAY_12B.kva");
   const std::string mine4 = plant(p + "old\\SMRG_9.kva");  // newer than the installation's SMRG_3B
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   slots[3] = old3;
   slots[4] = mine4;
   EXPECT_EQ(Reset_kidou_file(s), 4);
@@ -190,7 +190,7 @@ TEST_F(Install, QLarinSlotsOneAndTwoTakeTheInstalledScriptsWhenNoneExists) {
   c.edition = SettingsEdition::QLarinMesh;
   const fs::path copy = d / "none.ini";
   test::write_all(copy, write_settings_text(f, c));
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   EXPECT_FALSE(Readfile_F2x(s, copy, 3));  // too few scripts: not enough on its own
   EXPECT_EQ(slots[1], s1);
   EXPECT_EQ(slots[2], s2);
@@ -241,7 +241,7 @@ TEST_F(Install, RNVetchSlotsReturnToTheInstallationOnSomePendingEdits) {
   s.app.edition = Edition::RNVetch;
   const std::string own = plant(e + "1回路-Ver6J\\1回路-Ver6J.kva");
   const std::string mine = plant(p + "mine\\1回路-Ver6J.kva");
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   auto& pending = s.app.shell.shutdown.pending;
   const struct {
     std::string* box;
@@ -275,7 +275,7 @@ TEST_F(Install, RNVetchTemplateIsCopiedByteForByte) {
 }
 
 TEST_F(Install, OpenFoamGoesIntoASlotHoldingItsOwnExample) {
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   for (int n : {30, 20, 10}) slots[static_cast<std::size_t>(n)] = "C:\\mine\\s" + std::to_string(n) + ".kva";
   const std::string foam = plant(e + "OpenFoam\\簡単OpenFoam.kva");
   const std::string own29 = plant(e + "例題\\コア磁石.kva");
@@ -289,7 +289,7 @@ TEST_F(Install, OpenFoamGoesIntoASlotHoldingItsOwnExample) {
 }
 
 TEST_F(Install, RepointingNeedsTwoProgramFilesSlots) {
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   const std::string mine = plant(e + "分子モデル_2\\分子モデル_2.kva");
   slots[2] = "C:\\Program Files\\Kestrovan\\KST_Ver15K\\old2.kva";
   auto_reset(s, 0);
@@ -310,7 +310,7 @@ TEST_F(Install, RepointingNeedsTwoProgramFilesSlots) {
 }
 
 TEST_F(Install, SlotExistenceIsCachedUntilInvalidated) {
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   slots[3] = plant("C:\\w\\a.kva");
   EXPECT_TRUE(slot_files_exist(s)[3]);
   fs::remove(d / "w" / "a.kva");

@@ -221,7 +221,7 @@ struct LaunchSession : ::testing::Test {
 };
 
 TEST_F(LaunchSession, HighlightLooks) {
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   slots[4] = slots[12] = "C:\\w\\m.kva";
   s.info.script_num = "7";
   s.params.row.renzoku.visible = true;
@@ -255,7 +255,7 @@ TEST_F(LaunchSession, HighlightLooks) {
 }
 
 TEST_F(LaunchSession, ParameterRebuildMarksTheModelScript) {
-  s.app.shell.settings.kidou_script[6] = "C:\\w\\p.kva";
+  s.app.settings.kidou_script[6] = "C:\\w\\p.kva";
   const auto& mark = s.part<params::LaunchMark>().mark;
   ASSERT_TRUE(mark);
   mark(s, "C:\\w\\p.kva");
@@ -284,12 +284,12 @@ TEST_F(LaunchSession, PanelResetClampsTheTheme) {
 TEST_F(LaunchSession, DesignsFromSettingsButtonAndSchemes) {
   const std::pair<int, int> saved[] = {{7, 4}, {-3, 0}, {2, 2}};
   for (const auto& [index, want] : saved) {
-    s.app.shell.settings.design_combo = index;
+    s.app.settings.design_combo = index;
     design_from_settings(s);
     EXPECT_EQ(lp.design_index, want) << index;
   }
   s.app.eng_mode = true;
-  s.app.shell.settings.design_combo = 4;
+  s.app.settings.design_combo = 4;
   design_from_settings(s);
   EXPECT_EQ(lp.design_caption, "Design  Panel_Color_Type");
   EXPECT_EQ(lp.design_lettering, rgb(205, 255, 255));
@@ -318,19 +318,19 @@ TEST_F(LaunchSession, HeightBoxLaysOutWhenThePanelsAreShown) {
   place(s, "Macro_Panel").visible = true;
   place(s, "Set_Whole_Style").visible = false;
   Edit49Change(s, "19");
-  EXPECT_EQ(s.app.shell.settings.etaka, 17);
+  EXPECT_EQ(s.app.settings.etaka, 17);
   place(s, "Set_Whole_Style").visible = true;
   lp.lowered[2] = true;
   Edit49Change(s, "19");
-  EXPECT_EQ(s.app.shell.settings.etaka, 19);
+  EXPECT_EQ(s.app.settings.etaka, 19);
   EXPECT_EQ(place(s, "e_mac_1").height, 18);
   EXPECT_TRUE(lp.lowered[2]);
   Edit49Change(s, "-9");
-  EXPECT_EQ(s.app.shell.settings.etaka, 19);
+  EXPECT_EQ(s.app.settings.etaka, 19);
 }
 
 TEST_F(LaunchSession, TextsAndMenuCaptionsFollowTheFiles) {
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   slots[13] = test::drive_file(d.path(), "w/cyl.kva", "end\r\n");
   slots[7] = "C:\\w\\gone.kva";
   Kst_pane_text_set(s);

@@ -390,7 +390,7 @@ TEST_F(MainFormTest, ShowcaseLoopEndsWithoutScripts) {
 
 TEST_F(MainFormTest, ShowcaseLoopStopsOnTheStopButton) {
   test::write_all(drive / "a.kva", "end\n");
-  s.app.shell.settings.kidou_script[3] = (drive / "a.kva").string();
+  s.app.settings.kidou_script[3] = (drive / "a.kva").string();
   int runs = 0;
   script_demo_all(s, [&](Session& t, int slot) {
     EXPECT_EQ(slot, 3);
@@ -408,9 +408,9 @@ TEST_F(MainFormTest, SmallMenuHandlers) {
   size_set_2Click(s);
   EXPECT_EQ(s.app.shell.capa.checked, 2);
   bpanel_gray(s);
-  s.app.shell.settings.move_steps[0] = 4;
+  s.app.settings.move_steps[0] = 4;
   bpanel_gray(s);
-  EXPECT_EQ(s.app.shell.settings.move_steps[0], -4);
+  EXPECT_EQ(s.app.settings.move_steps[0], -4);
   EXPECT_EQ(s.win.form.e_mac_font[1], 128 + 256 * 128 + 65536 * 128);
 }
 

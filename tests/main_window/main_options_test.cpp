@@ -182,7 +182,7 @@ TEST_F(MainOptionsTest, FluidOutputWarnsOnlyWhenTheFaceTableIsTooSmall) {
   EXPECT_TRUE(j_onof_pClick(s, 1));
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0], "Kestrovan を一度終了させ、再起動が必須です");
-  EXPECT_EQ(s.app.shell.settings.fluid_output, 1);
+  EXPECT_EQ(s.app.settings.fluid_output, 1);
   place(s, "Set_Whole_Style").visible = false;
   EXPECT_FALSE(j_onof_pClick(s, 1));
 }

@@ -139,7 +139,7 @@ TEST_F(RunSwitches, TheRunOffersTheEmergencyMenuAsChosen) {
 }
 
 TEST_F(RunSwitches, CopyOfAStartUpSlotNeedsASlotNumber) {
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   slots[5] = "C:\\w\\five.kva";
   for (const char* shown_slot : {"0", "31", "x", ""}) {
     s.info.script_num = shown_slot;

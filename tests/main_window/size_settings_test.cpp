@@ -132,7 +132,7 @@ TEST_F(SizePanelTest, OpensOnlyWhileIdleAndClosesWithTheChecks) {
   EXPECT_EQ(boxes().edit20, "152");
   EXPECT_EQ(s.bar.edit20, "152");  // the bar lays out with the checked width
   EXPECT_EQ(boxes().edit24, "150");
-  EXPECT_EQ(s.app.shell.settings.button_sizes[0], 150);
+  EXPECT_EQ(s.app.settings.button_sizes[0], 150);
   EXPECT_FALSE(place(s, "Set_Whole_Style").visible);
   // Without a drag mode the options take no choice until the panel opens again.
   EXPECT_FALSE(sw(s, "j_onof_p").enabled);
@@ -154,12 +154,12 @@ TEST_F(SizePanelTest, ApplyChecksTheWidthsAndKeepsTheColumnCount) {
 }
 
 TEST_F(SizePanelTest, FluidOptionGreyedInTheMeshEditionAndThe32BitBuild) {
-  s.app.shell.settings.fluid_output = 1;
+  s.app.settings.fluid_output = 1;
   s.app.build_config = "32";
   place(s, "BitBtn_ueue").visible = true;
   panel_size(s);
   EXPECT_FALSE(sw(s, "j_onof_p").enabled);
-  EXPECT_EQ(s.app.shell.settings.fluid_output, 0);
+  EXPECT_EQ(s.app.settings.fluid_output, 0);
 }
 
 }  // namespace

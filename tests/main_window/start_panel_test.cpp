@@ -28,7 +28,7 @@ TEST(StartPanel, CountsExistingPathsLongerThanFiveBytes) {
   std::ofstream(dir / "a.kva") << "x";
   std::ofstream(dir / "b.kva") << "x";
   const std::string folder = *platform::from_native_path(dir.path());
-  auto& slots = s.app.shell.settings.kidou_script;
+  auto& slots = s.app.settings.kidou_script;
   slots[1] = folder + "/a.kva";
   slots[30] = folder + "/b.kva";
   slots[2] = folder + "/missing.kva";

@@ -210,7 +210,7 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
   EXPECT_FALSE(location_check(s, "C:\\w\\case\\case_therm.unv", &reason));
   EXPECT_EQ(reason, "");
   EXPECT_EQ(s.output.out_name[1], "C:\\w\\case.unv");
-  EXPECT_EQ(s.app.shell.settings.data_folder, "C:\\w");
+  EXPECT_EQ(s.app.settings.data_folder, "C:\\w");
   EXPECT_TRUE(location_check(s, "C:\\w\\case_therm.unv", &reason)) << reason;
 }
 

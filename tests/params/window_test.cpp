@@ -335,7 +335,7 @@ TEST_F(ParamWindowTest, StyleAndRowLayoutSwitches) {
   EXPECT_FALSE(w.modern);
   form17::pStyleClick(s);
   EXPECT_TRUE(w.modern);
-  EXPECT_TRUE(s.app.shell.settings.param_modern);
+  EXPECT_TRUE(s.app.settings.param_modern);
   form17::pStyleClick(s);
   EXPECT_FALSE(w.modern);
   form17::kirikae(s);

@@ -47,7 +47,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   row.check_shown = row.checked = true;
   row.name_bg = 0x123456;
   s.solver_pick.solver_code[2] = 500;  // always installed; its batch file is missing, so nothing runs
-  s.app.shell.settings.view_preset[4][2] = 7;
+  s.app.settings.view_preset[4][2] = 7;
   s.params.compare.active = true;  // a comparison the series does away with
   sw(s, "Output_2").enabled = true;
   sw(s, "Output_1").enabled = true;
@@ -55,7 +55,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   s.solver.slot_starting = [&](Session& t) {
     locked = !sw(t, "settei").enabled && !sw(t, "B_Start").visible && !sw(t, "cdata_2").enabled;
     closed_greyed = t.win.close_greyed;
-    t.app.shell.settings.view_preset[4][2] = 9;  // a deck read would change the views
+    t.app.settings.view_preset[4][2] = 9;  // a deck read would change the views
     series_slot_starting(t);
   };
   B_StartClick(s);
@@ -69,7 +69,7 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   EXPECT_TRUE(sw(s, "out_kinkyuu").enabled);
   EXPECT_FALSE(s.win.close_greyed);
   EXPECT_FALSE(s.status.stop_button_shown);
-  EXPECT_EQ(s.app.shell.settings.view_preset[4][2], 7);
+  EXPECT_EQ(s.app.settings.view_preset[4][2], 7);
   EXPECT_EQ(s.model.node_count, 0);
   EXPECT_FALSE(s.params.compare.active);
 }

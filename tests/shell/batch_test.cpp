@@ -445,7 +445,7 @@ TEST(CommandLine, AScriptErrorWithPauseSavesNothing) {
 TEST(CommandLine, SlotsOutsideTheRangeRunNothing) {
   for (const char* slot : {"31", "0", "007"}) {
     CommandLog c;
-    c.s.app.shell.settings.kidou_script[1] = c.file("s.kva", "a=1\nend\n");
+    c.s.app.settings.kidou_script[1] = c.file("s.kva", "a=1\nend\n");
     EXPECT_EQ(run_batch(c.s, {slot, (c.w / "o.inp").string()}, "/", c.out, c.err), kExitUsage) << slot;
     EXPECT_TRUE(c.s.script.process_list.empty()) << slot;
     EXPECT_FALSE(fs::exists(c.log())) << slot;

@@ -36,11 +36,11 @@ struct HelpExample : test::ScriptRun {
 
 TEST_F(HelpExample, AnExampleIsLoadedAndRunPastItsQuit) {
   example("平板.kva", "!  sample\n" + test::two_hexa_script() + "quit\n節点,99,5,5,5\n");
-  s.app.shell.settings.move_steps[0] = 7;
+  s.app.settings.move_steps[0] = 7;
   click(0);
   EXPECT_EQ(s.script.script_slot[1], h.help_folder[0] + "平板.kva");
   EXPECT_EQ(s.script.cur_slot, 1);
-  EXPECT_EQ(s.app.shell.settings.move_steps[0], 0);
+  EXPECT_EQ(s.app.settings.move_steps[0], 0);
   EXPECT_EQ(s.info.script_num, "0");
   EXPECT_EQ(s.win.form.status_text2, " 仮実行スクリプト（サンプル）   平板");
   EXPECT_TRUE(h.list4_marked);

@@ -227,8 +227,8 @@ struct PrepostLayout : ::testing::Test {
   Session s{ui, "/tmp"};
   PrepostPanel& p = s.prepost;
   PrepostLayout() {
-    s.app.shell.settings.button_sizes[2] = 90;
-    s.app.shell.settings.button_sizes[3] = 35;
+    s.app.settings.button_sizes[2] = 90;
+    s.app.settings.button_sizes[3] = 35;
   }
 };
 
@@ -273,7 +273,7 @@ TEST_F(PrepostLayout, GridAndStripOfTypeThree) {
 // A settings file may give the post buttons any width: the layouts take the
 // widest they allow instead of overflowing.
 TEST_F(PrepostLayout, AnyButtonWidthFromTheSettingsLaysOut) {
-  s.app.shell.settings.button_sizes[2] = std::numeric_limits<int>::max();
+  s.app.settings.button_sizes[2] = std::numeric_limits<int>::max();
   post_set(s, 3);
   EXPECT_EQ(p.strip.width, 1 + 3 * 10000);
   EXPECT_EQ(Bsize_set(s, 0), 0);
@@ -394,10 +394,10 @@ TEST_F(PrepostLayout, SizeSettingsRelayAVisiblePanelOfThreeColumnsOrMore) {
     int left2;  // button 2 after the width became 100
   } cases[] = {{3, true, 101}, {2, true, 91}, {3, false, 91}};
   for (const auto& c : cases) {
-    s.app.shell.settings.button_sizes[2] = 90;
+    s.app.settings.button_sizes[2] = 90;
     post_set(s, c.type);
     p.shown = c.shown;
-    s.app.shell.settings.button_sizes[2] = 100;
+    s.app.settings.button_sizes[2] = 100;
     teikei_setpClick(s);
     EXPECT_EQ(p.button[2].rect.left, c.left2) << c.type << c.shown;
   }

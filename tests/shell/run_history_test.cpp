@@ -24,7 +24,7 @@ struct RunHistory : ::testing::Test {
   RunHistory() { s.solver.history.host_probe = [this] { return host; }; }
   // The settings as the file keeps them, read back into a fresh state.
   bool read_back() {
-    const std::string text = write_settings_text(s.app.shell.settings, settings_context(s, 3));
+    const std::string text = write_settings_text(s.app.settings, settings_context(s, 3));
     SettingsFile back;
     read_settings_text(text, back, settings_context(s, 3));
     return back.rireki;
@@ -39,13 +39,13 @@ TEST_F(RunHistory, MenuTurnsItOnWithOneConfirmation) {
   ASSERT_EQ(ui.notices.size(), 1u);
   // The work folder as this system names it.
   EXPECT_EQ(ui.notices[0], (drive / "KESTOTEMP").string() + "/Rireki_1～8.txt に、計算履歴記述");
-  EXPECT_TRUE(s.app.shell.settings.rireki);
+  EXPECT_TRUE(s.app.settings.rireki);
   EXPECT_TRUE(sw(s, "rireki_set_yes").checked);
   EXPECT_FALSE(sw(s, "rireki_set_no").checked);
-  EXPECT_NE(write_settings_text(s.app.shell.settings, settings_context(s, 3)).find(",2,"), std::string::npos);
+  EXPECT_NE(write_settings_text(s.app.settings, settings_context(s, 3)).find(",2,"), std::string::npos);
   EXPECT_TRUE(read_back());
   rireki_set_noClick(s);
-  EXPECT_FALSE(s.app.shell.settings.rireki);
+  EXPECT_FALSE(s.app.settings.rireki);
   EXPECT_FALSE(read_back());
   EXPECT_EQ(ui.notices.size(), 1u);
 }
@@ -59,7 +59,7 @@ TEST_F(RunHistory, SettingsPanelShownConfirmsThroughTheGroupOnly) {
   rireki_set_yesClick(s);  // already on: the group does not change
   EXPECT_EQ(ui.notices.size(), 1u);
   Rireki_groupClick(s, 1);
-  EXPECT_FALSE(s.app.shell.settings.rireki);
+  EXPECT_FALSE(s.app.settings.rireki);
   Rireki_groupClick(s, 0);
   EXPECT_EQ(ui.notices.size(), 2u);
   place(s, "Set_Whole_Style").visible = false;
@@ -73,10 +73,10 @@ TEST_F(RunHistory, WithoutTheHostItStaysOff) {
   EXPECT_FALSE(sw(s, "rireki_set").enabled);
   EXPECT_FALSE(s.solver.history.group_enabled);
   rireki_set_yesClick(s);
-  EXPECT_FALSE(s.app.shell.settings.rireki);
+  EXPECT_FALSE(s.app.settings.rireki);
   EXPECT_TRUE(ui.notices.empty());
   // A file written while the host was there reads back off.
-  s.app.shell.settings.rireki = true;
+  s.app.settings.rireki = true;
   EXPECT_FALSE(read_back());
   EXPECT_TRUE(ui.notices.empty());
 }

@@ -107,18 +107,18 @@ TEST(SettingsCopies, CopyHundredAlsoWritesAKeepsakeButNotForTaskTwo) {
 // The written state comes back at the next start.
 TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   Drive w;
-  w.s.app.shell.settings.kidou_script[7] = "C:\\work\\s7.kva";
-  w.s.app.shell.settings.zoom = 2.5;
+  w.s.app.settings.kidou_script[7] = "C:\\work\\s7.kva";
+  w.s.app.settings.zoom = 2.5;
   w.s.win.gokan_c = 0;
-  w.s.app.shell.settings.font_size = 12;
+  w.s.app.settings.font_size = 12;
   ASSERT_TRUE(Wsetfile_F2(w.s));
 
   platform::HeadlessUiHost ui;
   Session next(ui, w.d.path());
   next.app.shell.settings_name = w.s.app.shell.settings_name;
   Readfile_F2(next);
-  EXPECT_EQ(next.app.shell.settings.kidou_script[7], "C:\\work\\s7.kva");
-  EXPECT_EQ(next.app.shell.settings.zoom, 2.5);
+  EXPECT_EQ(next.app.settings.kidou_script[7], "C:\\work\\s7.kva");
+  EXPECT_EQ(next.app.settings.zoom, 2.5);
   EXPECT_EQ(next.win.gokan_c, 0);
   EXPECT_EQ(next.app.shell.startup_ok, 1);
   // The stored font size reaches the windows.
@@ -177,7 +177,7 @@ TEST(SettingsCopies, FilterBarRowsSurviveARestart) {
   next.app.shell.settings_name = w.s.app.shell.settings_name;
   const std::string mid_before = next.sel.filter_rows.row[4].mid_text;
   Readfile_F2(next);
-  EXPECT_EQ(next.app.shell.settings.filter_columns, 4);
+  EXPECT_EQ(next.app.settings.filter_columns, 4);
   const commands::FilterSetRow& n = next.sel.filter_rows.row[4];
   EXPECT_EQ(n.kind_caption, "材料番号で選択");
   EXPECT_EQ(n.min_text, "2");
@@ -217,9 +217,9 @@ TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {
 TEST(SettingsCopies, ARejectedNewestCopyIsMovedAsideAndTheOneBeforeStands) {
   for (bool batch : {false, true}) {
     Drive w;
-    w.s.app.shell.settings.zoom = 2.5;
+    w.s.app.settings.zoom = 2.5;
     ASSERT_TRUE(Wsetfile_F2(w.s));
-    w.s.app.shell.settings.zoom = 3.5;
+    w.s.app.settings.zoom = 3.5;
     ASSERT_TRUE(Wsetfile_F2(w.s));
     // Line 19 of the newest copy one character short.
     std::string text = test::read_all(w.copy(1));
@@ -235,7 +235,7 @@ TEST(SettingsCopies, ARejectedNewestCopyIsMovedAsideAndTheOneBeforeStands) {
     next.app.batch_mode = batch;
     next.app.shell.settings_name = w.s.app.shell.settings_name;
     Readfile_F2(next);
-    EXPECT_EQ(next.app.shell.settings.zoom, 2.5);
+    EXPECT_EQ(next.app.settings.zoom, 2.5);
     EXPECT_FALSE(fs::exists(w.copy(1)));
     EXPECT_EQ(test::read_all(fs::path(w.copy(1).string() + ".bad")), text);
     ASSERT_EQ(notices.size(), 1u);
@@ -254,7 +254,7 @@ TEST(SettingsCopies, TwoDamagedCopiesLeaveTheThird) {
   for (const auto& c : cases) {
     Drive w;
     for (double z : {1.5, 2.5, 3.5}) {
-      w.s.app.shell.settings.zoom = z;
+      w.s.app.settings.zoom = z;
       ASSERT_TRUE(Wsetfile_F2(w.s));
     }
     for (int k : c.damaged) {
@@ -269,14 +269,14 @@ TEST(SettingsCopies, TwoDamagedCopiesLeaveTheThird) {
     next.app.batch_mode = true;
     next.app.shell.settings_name = w.s.app.shell.settings_name;
     Readfile_F2(next);
-    EXPECT_EQ(next.app.shell.settings.zoom, c.zoom) << c.damaged.size();
+    EXPECT_EQ(next.app.settings.zoom, c.zoom) << c.damaged.size();
   }
 }
 
 // The PrePost panel's grid follows the button width the settings bring.
 TEST(SettingsCopies, ThePrepostGridTakesTheStoredButtonWidth) {
   Drive w;
-  w.s.app.shell.settings.button_sizes[2] = 120;
+  w.s.app.settings.button_sizes[2] = 120;
   ASSERT_TRUE(Wsetfile_F2(w.s));
   platform::HeadlessUiHost ui;
   Session next(ui, w.d.path());
@@ -293,8 +293,8 @@ TEST(SettingsCopies, TooFewStartScriptsOnlyRebuildTheSlotList) {
   Drive w;
   fs::create_directories(w.d / "inst");
   test::write_all(w.d / "inst" / "b1.kva", "end\r\n");
-  w.s.app.shell.settings.kidou_script[1] = "C:\\gone\\a1.kva";
-  w.s.app.shell.settings.kidou_script[2] = "C:\\gone\\a2.kva";
+  w.s.app.settings.kidou_script[1] = "C:\\gone\\a1.kva";
+  w.s.app.settings.kidou_script[2] = "C:\\gone\\a2.kva";
   ASSERT_TRUE(Wsetfile_F2(w.s));
 
   platform::HeadlessUiHost ui;
@@ -306,8 +306,8 @@ TEST(SettingsCopies, TooFewStartScriptsOnlyRebuildTheSlotList) {
   Readfile_F2(next);
   EXPECT_TRUE(fs::exists(w.copy(0)));
   EXPECT_EQ(next.app.shell.startup_ok, 1);
-  EXPECT_EQ(next.app.shell.settings.kidou_script[1], "C:\\inst\\b1.kva");
-  EXPECT_EQ(next.app.shell.settings.kidou_script[2], "C:\\gone\\a2.kva");  // no installed script to take
+  EXPECT_EQ(next.app.settings.kidou_script[1], "C:\\inst\\b1.kva");
+  EXPECT_EQ(next.app.settings.kidou_script[2], "C:\\gone\\a2.kva");  // no installed script to take
 }
 
 TEST(SettingsCopies, BatchRunsARegisteredSlotAndLeavesTheCopyAlone) {

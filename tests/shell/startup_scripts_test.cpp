@@ -49,13 +49,13 @@ struct Started {
 
 TEST(StartupScripts, WithoutArgumentsSlotOneRunsUpToItsFirstQuit) {
   Started t;
-  t.s.app.shell.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nquit\r\nb=2\r\nend\r\n");
+  t.s.app.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nquit\r\nb=2\r\nend\r\n");
   bool running_during = false;
   t.s.script.on_message = [&](std::string_view) { running_during |= t.s.script.startup_running; };
   EXPECT_EQ(kidou_jikkou(t.s, {}, t.d.path(), t.err), kExitOk);
   EXPECT_TRUE(t.said("【仮作成】 終了  　Quit 出現回数=【1 】"));
   EXPECT_FALSE(t.said("b "));
-  EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 1);
+  EXPECT_EQ(t.s.app.settings.move_steps[0], 1);
   EXPECT_EQ(t.s.info.script_num, "1");
   EXPECT_TRUE(running_during);
   EXPECT_FALSE(t.s.script.startup_running);
@@ -65,8 +65,8 @@ TEST(StartupScripts, WithoutArgumentsSlotOneRunsUpToItsFirstQuit) {
 
 TEST(StartupScripts, RunningASlotTwiceGivesTheSameState) {
   Started t;
-  t.s.app.shell.settings.kidou_script[3] = t.script("s3.kva", "a=1\r\nend\r\n");
-  t.s.app.shell.settings.kidou_pair[3] = t.script("cont_a.kva", "b=1\r\nend\r\n") + "_$$_" + "_$$_";
+  t.s.app.settings.kidou_script[3] = t.script("s3.kva", "a=1\r\nend\r\n");
+  t.s.app.settings.kidou_pair[3] = t.script("cont_a.kva", "b=1\r\nend\r\n") + "_$$_" + "_$$_";
   for (int run = 1; run <= 2; ++run) {
     t.s.heat.boiler_loaded = true;  // a loaded heat-exchanger design is forgotten
     kidou_jikkou_j(t.s, 3);
@@ -74,7 +74,7 @@ TEST(StartupScripts, RunningASlotTwiceGivesTheSameState) {
     EXPECT_EQ(t.s.script.script_slot[1], (t.d / "w" / "s3.kva").string()) << run;
     EXPECT_EQ(t.s.script.script_slot[2], (t.d / "w" / "cont_a.kva").string()) << run;
     EXPECT_TRUE(t.s.editor.continuous_panels_shown) << run;
-    EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 3);
+    EXPECT_EQ(t.s.app.settings.move_steps[0], 3);
     EXPECT_EQ(t.s.info.script_num, "3");
   }
 }
@@ -83,7 +83,7 @@ TEST(StartupScripts, RunningASlotTwiceGivesTheSameState) {
 // emergency-save item into the language of the interface.
 TEST(StartupScripts, TheViewCaptionsFollowTheLanguage) {
   Started t;
-  t.s.app.shell.settings.kidou_script[4] = t.script("v.kva", "a=1\r\nend\r\n");
+  t.s.app.settings.kidou_script[4] = t.script("v.kva", "a=1\r\nend\r\n");
   t.s.app.work_folder = "C:\\KT\\";
   for (const bool eng : {true, false}) {
     t.s.app.eng_mode = eng;
@@ -100,8 +100,8 @@ TEST(StartupScripts, TheViewCaptionsFollowTheLanguage) {
 // A PrePost routine in the pair stays in slot 2 without the continuous-run panels.
 TEST(StartupScripts, APrepostPairIsNotSwitchedTo) {
   Started t;
-  t.s.app.shell.settings.kidou_script[2] = t.script("m.kva", "end\r\n");
-  t.s.app.shell.settings.kidou_pair[2] = t.script("PrePost_2.kva", "end\r\n") + "_$$_x_$$_";
+  t.s.app.settings.kidou_script[2] = t.script("m.kva", "end\r\n");
+  t.s.app.settings.kidou_pair[2] = t.script("PrePost_2.kva", "end\r\n") + "_$$_x_$$_";
   kidou_jikkou_j(t.s, 2);
   EXPECT_EQ(t.s.script.script_slot[2], (t.d / "w" / "PrePost_2.kva").string());
   EXPECT_FALSE(t.s.editor.continuous_panels_shown);
@@ -109,7 +109,7 @@ TEST(StartupScripts, APrepostPairIsNotSwitchedTo) {
 
 TEST(StartupScripts, CompatibilityLevelFollowsTheFileName) {
   Started t;
-  t.s.app.shell.settings.kidou_script[1] = t.script("連鋳ノ型_1.kva", "円筒座標,1,0,0,0\r\nend\r\n");
+  t.s.app.settings.kidou_script[1] = t.script("連鋳ノ型_1.kva", "円筒座標,1,0,0,0\r\nend\r\n");
   kidou_jikkou(t.s, {}, t.d.path(), t.err);
   EXPECT_EQ(t.s.win.gokan_c, 0);
   EXPECT_TRUE(t.said("互換レベル=0")) << (t.s.script.process_list.empty() ? "" : t.s.script.process_list[0]);
@@ -131,27 +131,27 @@ TEST(StartupScripts, CompatibilityLevelFollowsTheFileName) {
 TEST(StartupScripts, AMissingSlotScriptStillResetsAndRunsNothing) {
   Started t;
   t.s.script.script_slot[2] = "/w/old.kva";
-  t.s.app.shell.settings.kidou_script[4] = (t.d / "w" / "gone.kva").string();
+  t.s.app.settings.kidou_script[4] = (t.d / "w" / "gone.kva").string();
   kidou_jikkou_j(t.s, 4);
   EXPECT_TRUE(t.s.script.script_slot[2].empty());
   EXPECT_TRUE(t.s.script.process_list.empty());
-  EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 4);
+  EXPECT_EQ(t.s.app.settings.move_steps[0], 4);
   // Outside 1..30 nothing at all happens.
   kidou_jikkou_j(t.s, 31);
-  EXPECT_EQ(t.s.app.shell.settings.move_steps[0], 4);
+  EXPECT_EQ(t.s.app.settings.move_steps[0], 4);
 }
 
 // What the last script left for its repeated runs, its comparison and the
 // run-series mark does not reach the next slot's run.
 TEST(StartupScripts, ASlotRunForgetsTheLastScriptsRepeatsAndComparison) {
   Started t;
-  t.s.app.shell.settings.kidou_script[2] = t.script("p.kva", "a==1\r\nchange_para,A,a\r\nend\r\n");
+  t.s.app.settings.kidou_script[2] = t.script("p.kva", "a==1\r\nchange_para,A,a\r\nend\r\n");
   kidou_jikkou_j(t.s, 2);
   ASSERT_GE(t.s.script.para_line_count, 1);
   t.s.params.renzoku_set.at(1, 1, 2, 3) = 7;
   t.s.params.compare.active = true;
   place(t.s, "kinkyuu_panel_R1").width = place(t.s, "kinkyuu_panel_L1").width - 1;
-  t.s.app.shell.settings.kidou_script[3] = t.script("q.kva", "b=1\r\nend\r\n");
+  t.s.app.settings.kidou_script[3] = t.script("q.kva", "b=1\r\nend\r\n");
   kidou_jikkou_j(t.s, 3);
   EXPECT_EQ(t.s.params.renzoku_set.at(1, 1, 2, 3), 0);
   EXPECT_FALSE(t.s.params.compare.active);
@@ -179,7 +179,7 @@ TEST(StartupScripts, HeatFormFallsBackWithoutSpooles) {
 
 TEST(StartupScripts, TheStopButtonRefusesTheRun) {
   Started t;
-  t.s.app.shell.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nend\r\n");
+  t.s.app.settings.kidou_script[1] = t.script("s.kva", "a=1\r\nend\r\n");
   t.s.status.stop_button_shown = true;
   kidou_jikkou_j(t.s, 1);
   ASSERT_EQ(t.ui.notices.size(), 1u);
@@ -221,29 +221,29 @@ TEST(StartupScripts, RegistrationMarksAChangedSlot) {
   std::optional<std::string> picked;
   t.s.win.form.open_dialog = [&](Session&, const OpenRequest&) { return picked; };
   const std::string a = t.script("a.kva", "end\r\n");
-  t.s.app.shell.settings.kidou_script[5] = a;
+  t.s.app.settings.kidou_script[5] = a;
   picked = a;
   kidou_touroku(t.s, 5);
   EXPECT_EQ(t.s.app.shell.shutdown.main_button_height, 20);
   picked = t.script("b.kva", "end\r\n");
   kidou_touroku(t.s, 5);
-  EXPECT_EQ(t.s.app.shell.settings.kidou_script[5], *picked);
+  EXPECT_EQ(t.s.app.settings.kidou_script[5], *picked);
   EXPECT_EQ(t.s.app.shell.shutdown.main_button_height, 19);
   picked.reset();  // a cancelled dialog changes nothing
   kidou_touroku(t.s, 6);
-  EXPECT_TRUE(t.s.app.shell.settings.kidou_script[6].empty());
+  EXPECT_TRUE(t.s.app.settings.kidou_script[6].empty());
 }
 
 TEST(StartupScripts, UnregisteringKeepsThePairInJapaneseModeOnly) {
   for (bool english : {false, true}) {
     Started t;
     t.s.app.eng_mode = english;
-    t.s.app.shell.settings.kidou_script[7] = "/w/s7.kva";
-    t.s.app.shell.settings.kidou_pair[7] = "/w/p.kva_$$_/w/q.kva_$$_";
+    t.s.app.settings.kidou_script[7] = "/w/s7.kva";
+    t.s.app.settings.kidou_pair[7] = "/w/p.kva_$$_/w/q.kva_$$_";
     t.ui.default_answer = true;
     k_sakujyo(t.s, 7);
-    EXPECT_TRUE(t.s.app.shell.settings.kidou_script[7].empty());
-    EXPECT_EQ(t.s.app.shell.settings.kidou_pair[7].empty(), english);
+    EXPECT_TRUE(t.s.app.settings.kidou_script[7].empty());
+    EXPECT_EQ(t.s.app.settings.kidou_pair[7].empty(), english);
     EXPECT_EQ(t.s.app.shell.shutdown.main_button_height, 18);
     ASSERT_EQ(t.ui.questions.size(), 1u);
     EXPECT_EQ(t.ui.questions[0], english ? "Remove script s7 OK? " : "起動スクリプト s7 を登録解除します。よろしいですか");
@@ -257,7 +257,7 @@ TEST(StartupScripts, TheResetBeforeASlotCleansTheCompanionWindows) {
     for (bool with_script : {true, false}) {
       Started t;
       t.s.app.edition = e;
-      if (with_script) t.s.app.shell.settings.kidou_script[5] = t.script("s5.kva", "a=1\r\nend\r\n");
+      if (with_script) t.s.app.settings.kidou_script[5] = t.script("s5.kva", "a=1\r\nend\r\n");
       Session& s = t.s;
       place(s, "Combo_NE").left = 300;
       s.win.form.texts["mesh_h"].caption = "mesh";

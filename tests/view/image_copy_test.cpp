@@ -135,7 +135,7 @@ TEST_F(PictureFiles, FramedBmpIsTheFramesSizeIn24BitColour) {
   EXPECT_NE(r.out.find("400 x 290 x 24"), std::string::npos) << r.out;
   QImage back((dir / "frame.bmp").c_str());
   EXPECT_EQ(back.pixelColor(0, 0), QColor(0, 128, 255));
-  EXPECT_EQ(s.app.shell.settings.picture_folder, "X:");
+  EXPECT_EQ(s.app.settings.picture_folder, "X:");
   EXPECT_EQ(s.status.status_bar1_panel0, "　Save Picture　X:\\frame.bmp");
 }
 
@@ -159,7 +159,7 @@ TEST_F(PictureFiles, WholeViewJpegIsBaselineColourAtQuality90) {
 
 TEST_F(PictureFiles, NoToTheOverwriteQuestionKeepsFileAndFolder) {
   kv::test::write_all(dir / "old.jpg", "old");
-  s.app.shell.settings.picture_folder = "X:\\kept";
+  s.app.settings.picture_folder = "X:\\kept";
   for (bool en : {false, true}) {
     s.app.eng_mode = en;
     ui.questions.clear();
@@ -167,7 +167,7 @@ TEST_F(PictureFiles, NoToTheOverwriteQuestionKeepsFileAndFolder) {
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0], en ? " OverWrite  X:\\old.jpg ? " : "X:\\old.jpg に上書きします");
     EXPECT_EQ(kv::test::read_all(dir / "old.jpg"), "old");
-    EXPECT_EQ(s.app.shell.settings.picture_folder, "X:\\kept");
+    EXPECT_EQ(s.app.settings.picture_folder, "X:\\kept");
   }
 }
 

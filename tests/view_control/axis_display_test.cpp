@@ -138,7 +138,7 @@ TEST_F(AxisDisplayTest, DesignGoesIntoTheStartupSlotInUse) {
   AxisDialog& d = s.view_panel.display.axis_dialog;
   axis_dialog_create(s);
   EXPECT_DOUBLE_EQ(d.slot_design[30][1], 12);
-  s.app.shell.settings.move_steps[0] = 4;
+  s.app.settings.move_steps[0] = 4;
   d.length = "20";
   axis_design_set(s);
   EXPECT_DOUBLE_EQ(d.slot_design[4][1], 20);

@@ -41,7 +41,7 @@ class ViewControl : public ::testing::Test {
   }
   double& ang(int a) { return s.view_panel.geo.rec.view_rot[static_cast<std::size_t>(a)][1]; }
   double& rec(int k) { return s.view_panel.geo.rec.view_set[static_cast<std::size_t>(k)]; }
-  std::array<int, 6>& row(int r) { return s.app.shell.settings.view_preset[static_cast<std::size_t>(r)]; }
+  std::array<int, 6>& row(int r) { return s.app.settings.view_preset[static_cast<std::size_t>(r)]; }
 
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};

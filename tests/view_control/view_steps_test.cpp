@@ -35,22 +35,22 @@ TEST_F(ViewSteps, ToleranceAndMoveStepFollowTheExtents) {
   for (const Case& c : cases) {
     s.model.node_count = 0;
     step_value(s, 2) = 4.0;
-    s.app.shell.settings.move_steps[0] = 3;
+    s.app.settings.move_steps[0] = 3;
     for (const auto& p : c.nodes) test::add_node(s, s.model.node_count + 1, p[0], p[1], p[2]);
     define_Tolerance_idou_post(s);
     EXPECT_EQ(s.sel.sel_tol, c.tol);
     EXPECT_EQ(step(2), c.move);
-    EXPECT_EQ(s.app.shell.settings.move_steps[0], -3);  // the slot table is detached
+    EXPECT_EQ(s.app.settings.move_steps[0], -3);  // the slot table is detached
   }
   EXPECT_EQ(s.view_panel.steps.editk, "許容値=0.01");
 }
 
 TEST_F(ViewSteps, MoveSetTakesTheLaterChoiceOnATie) {
-  s.app.shell.settings.move_steps[0] = 2;
+  s.app.settings.move_steps[0] = 2;
   move_set(s, 3);
   EXPECT_EQ(step(2), 4.0);
   EXPECT_EQ(s.view_panel.steps.index[2], 15);
-  EXPECT_EQ(s.app.shell.settings.move_steps[2], 4.0);  // kept in the slot's entry
+  EXPECT_EQ(s.app.settings.move_steps[2], 4.0);  // kept in the slot's entry
   size_set(s, 100);  // a twentieth: 5 is nearer 4 than 8
   EXPECT_EQ(step(2), 4.0);
   size_set(s, 10000);  // the list's 512 is not limited here, unlike a choice in the combo
@@ -80,10 +80,10 @@ TEST_F(ViewSteps, StepButtonsWalkTheChoices) {
 }
 
 TEST_F(ViewSteps, ComboChoicesAreLimitedAndTypingDoesNotZoom) {
-  s.app.shell.settings.move_steps[0] = 1;
+  s.app.settings.move_steps[0] = 1;
   step_combo_click(s, 2, "512.0");
   EXPECT_EQ(step(2), 256.0);
-  EXPECT_EQ(s.app.shell.settings.move_steps[1], 256.0);
+  EXPECT_EQ(s.app.settings.move_steps[1], 256.0);
   EXPECT_EQ(s.view_panel.steps.idou, "256");
   step_combo_click(s, 1, "2*3");  // not a plain literal
   EXPECT_EQ(step(1), 1.5);
@@ -92,11 +92,11 @@ TEST_F(ViewSteps, ComboChoicesAreLimitedAndTypingDoesNotZoom) {
   EXPECT_EQ(s.view_panel.steps.kakudai, "1.08");
   EXPECT_EQ(step(3), 1.08);
   // The step display takes the move step from the slot in use, unless red.
-  s.app.shell.settings.move_steps[1] = 0.5;
+  s.app.settings.move_steps[1] = 0.5;
   Kpanel_Set(s);
   EXPECT_EQ(step(2), 0.5);
   s.view_panel.steps.idou_red = true;
-  s.app.shell.settings.move_steps[1] = 8;
+  s.app.settings.move_steps[1] = 8;
   Kpanel_Set(s);
   EXPECT_EQ(step(2), 0.5);
 }

@@ -175,7 +175,7 @@ void RvDataPanelWidget::refresh() {
 void open_rh_vetch(Session& s, QWidget* parent, BoilerPanelWidget* panel) {
   if (s.app.edition != Edition::RNVetch) return;
   QString start;
-  const std::string& folder = s.app.shell.settings.data_folder;
+  const std::string& folder = s.app.settings.data_folder;
   if (auto native = platform::to_native_path(folder, s.app.drive_root); native && QDir(*native).exists())
     start = QString::fromStdString(native->string());
   // The extension is matched in any case.

@@ -476,7 +476,7 @@ void MainPanels::sync_repeat_bars() {
 }
 
 void MainPanels::sync_launch_buttons() {
-  const auto& scripts = s_.app.shell.settings.kidou_script;
+  const auto& scripts = s_.app.settings.kidou_script;
   const app::LaunchPanel& lp = s_.part<app::LaunchPanel>();
   const app::MainForm& f = s_.win.form;
   auto css_rgb = [](int c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };

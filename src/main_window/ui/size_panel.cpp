@@ -71,7 +71,7 @@ const SizeOption kOptions[] = {
 
 // The item an option shows; -1 where the state keeps none.
 int option_index(const Session& s, const std::string& name) {
-  const app::SettingsFile& f = s.app.shell.settings;
+  const app::SettingsFile& f = s.app.settings;
   if (name == "j_onof_p") return f.fluid_output;
   if (name == "Location_Teikei") return f.location_teikei;
   if (name == "Rireki_group") return f.rireki ? 0 : 1;
@@ -138,7 +138,7 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
       const std::string name = o.name;
       connect(r, &QRadioButton::clicked, this, [this, name, i] {
         if (syncing_) return;
-        app::SettingsFile& f = s_.app.shell.settings;
+        app::SettingsFile& f = s_.app.settings;
         if (name == "j_onof_p") app::j_onof_pClick(s_, i);
         else if (name == "Location_Teikei") {
           f.location_teikei = i;
@@ -274,7 +274,7 @@ void SizePanel::add_further_rows(QGridLayout* grid, int at, int span) {
                            {u"-4", u"-3", u"-2", u"-1", u"0", u"+1", u"+2", u"+3", u"+4", u"+5"});
   connect(input, &QComboBox::activated, this, [this](int i) {
     if (syncing_) return;
-    s_.app.shell.settings.data_edit_combo = i;
+    s_.app.settings.data_edit_combo = i;
     params::h_set(s_);
     after();
   });
@@ -372,8 +372,8 @@ void SizePanel::sync() {
     if (front->text() != t && !front->hasFocus()) front->setText(t);
   }
   if (auto* input = findChild<QComboBox*>(QStringLiteral("data_Edit_combo"));
-      input && input->currentIndex() != s_.app.shell.settings.data_edit_combo)
-    input->setCurrentIndex(s_.app.shell.settings.data_edit_combo);
+      input && input->currentIndex() != s_.app.settings.data_edit_combo)
+    input->setCurrentIndex(s_.app.settings.data_edit_combo);
   if (auto* level = findChild<QComboBox*>(QStringLiteral("gokan_c"))) {
     if (level->currentIndex() != s_.win.gokan_c) level->setCurrentIndex(s_.win.gokan_c);
     // A start-up script has set the level: the row is gone.

@@ -237,7 +237,7 @@ void TForm18::set_docked(QWidget* view_panel, QWidget* filter_bar, QWidget* post
 
 PrepostDockInput TForm18::dock_input() const {
   PrepostDockInput in;
-  in.choice = s_.app.shell.settings.location_teikei;
+  in.choice = s_.app.settings.location_teikei;
   if (view_panel_) {
     in.view_left = view_panel_->x();
     in.view_top = view_panel_->y();
@@ -287,7 +287,7 @@ void TForm18::follow_mouse() {
     if (post_panel_->pos() != under) post_panel_->move(under);
   }
   const int choice = app::mouse_set_idou(in);
-  if (choice != in.choice) s_.app.shell.settings.location_teikei = choice;
+  if (choice != in.choice) s_.app.settings.location_teikei = choice;
   app::form18_idou(s_);
 }
 

@@ -802,7 +802,7 @@ bool StartupWindows::run_startup(bool command_line) {
   apply_geometry();
   // The filter bar starts as wide as the column count the settings keep, not
   // at its design width, which reaches past the right edge of most screens.
-  static_cast<TForm4&>(window("Form4")).Panel_set(s_.app.shell.settings.filter_columns);
+  static_cast<TForm4&>(window("Form4")).Panel_set(s_.app.settings.filter_columns);
   // The settings' place, kept on this screen (they may come from a larger one).
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
     place_main_window(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
@@ -824,7 +824,7 @@ void StartupWindows::copy_geometry_in() {
   s_.win.main_width = form1_->width();
   s_.win.main_height = form1_->height();
   // The tool windows' places (and the sizes the settings file keeps).
-  app::SettingsFile& f = s_.app.shell.settings;
+  app::SettingsFile& f = s_.app.settings;
   for (const auto& [name, rect] : geometry_slots()) {
     const QWidget& w = window(name);
     *rect = {w.x(), w.y(), w.width(), w.height()};
@@ -836,7 +836,7 @@ void StartupWindows::copy_geometry_in() {
 }
 
 std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_slots() {
-  app::SettingsFile& f = s_.app.shell.settings;
+  app::SettingsFile& f = s_.app.settings;
   return {{"Form2", &f.f2},   {"Form4", &f.f4},   {"Form6", &f.f6},   {"Form7", &f.f7},  {"Form10", &f.f10},
           {"Form11", &f.f11}, {"Form13", &f.f13}, {"Form14", &f.f14}};
 }
@@ -856,7 +856,7 @@ void StartupWindows::place_main_window(const QRect& r) {
 }
 
 void StartupWindows::apply_geometry() {
-  const app::SettingsFile& f = s_.app.shell.settings;
+  const app::SettingsFile& f = s_.app.settings;
   // Only the script window and the graph window keep their sizes; the others size themselves.
   for (const auto& [name, rect] : geometry_slots()) {
     QWidget& w = window(name);

@@ -277,7 +277,7 @@ void SlotPanelWidget::refresh() {
   if (auto* sb = qobject_cast<QLabel*>(control("StatusBar2"))) sb->setText(view::to_qstring(st.status_bar2));
   // Pressed looks: "登録クリア" while it asks; batch_inf while the second panel is shown by it.
   set_css(control("button7"), p.button7_pressed ? QStringLiteral("background-color: rgb(55,25,25); color: white;") : QString());
-  const auto& d = s_.app.shell.settings.design_rgb;
+  const auto& d = s_.app.settings.design_rgb;
   const auto fifth = [](int c) { return static_cast<int>(std::lround(0.2 * c)); };
   set_css(control("batch_inf"), p.batch_inf_lowered ? QStringLiteral("background-color: rgb(%1,%2,%3); color: white;")
                                                           .arg(fifth(d[40])).arg(fifth(d[41])).arg(fifth(d[42]))

@@ -56,7 +56,7 @@ TEST_F(ImportMenuTest, SubmenuHoldsTheTwelveReadersAndACancelKeepsTheFolder) {
     EXPECT_EQ(a->text(), QString::fromUtf16(i.caption)) << i.name;
   }
 
-  s.app.shell.settings.input_folder = "C:\\decks\\";
+  s.app.settings.input_folder = "C:\\decks\\";
   QString filter;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -69,7 +69,7 @@ TEST_F(ImportMenuTest, SubmenuHoldsTheTwelveReadersAndACancelKeepsTheFolder) {
   w.menu_item("Read_Marc")->trigger();
   poll.stop();
   EXPECT_EQ(filter, QStringLiteral("Marc dat files (*.dat *.DAT)"));
-  EXPECT_EQ(s.app.shell.settings.input_folder, "C:\\decks\\");
+  EXPECT_EQ(s.app.settings.input_folder, "C:\\decks\\");
   EXPECT_EQ(s.model.node_count, 0);
 }
 

@@ -79,7 +79,7 @@ std::string n(int v) { return std::to_string(v); }
 // The solver choices a settings file gives when read by a program. The NEi
 // path box holds a hint in the program's language, not a choice.
 std::string solver_choices(Program& p, const std::string& text) {
-  app::SettingsFile f = p.s.app.shell.settings;
+  app::SettingsFile f = p.s.app.settings;
   if (app::read_settings_text(text, f, app::settings_context(p.s, 3)).rejected) return "rejected";
   std::string r;
   for (int k = 1; k <= 11; ++k) {

@@ -313,11 +313,11 @@ TEST_F(MainPanelsTest, RegistrationButtonsAskForTheirViewOfTheGroup) {
   ASSERT_NE(tr3, nullptr);
   EXPECT_EQ(tr3->text(), QStringLiteral("登録3"));
   EXPECT_FALSE(control(f, "t_Panel")->isHidden());
-  const auto before = s.app.shell.settings.view_preset[9];
+  const auto before = s.app.settings.view_preset[9];
   tr3->click();  // answered NO
   ASSERT_EQ(ui.questions.size(), 1u);
   EXPECT_EQ(ui.questions[0], "視点登録 ( 9 ) します。 よろしいですか？　");
-  EXPECT_EQ(s.app.shell.settings.view_preset[9], before);
+  EXPECT_EQ(s.app.settings.view_preset[9], before);
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(p.tr[static_cast<std::size_t>(k)].color, ViewPanelWindow::kFace) << k;
   EXPECT_FALSE(tr3->styleSheet().contains(QStringLiteral("rgb(255,0,0)")));
 }
@@ -332,7 +332,7 @@ TEST_F(MainPanelsTest, LaunchButtonsShowTheCompactLayoutAndTheMark) {
   StartupWindows w(s, false);
   TForm1& f = w.form1();
   show_at(f, 1200, 800);
-  auto& scripts = s.app.shell.settings.kidou_script;
+  auto& scripts = s.app.settings.kidou_script;
   scripts[3] = test::drive_file(drive.path(), "w/three.kva", "end\r\n");
   scripts[13] = test::drive_file(drive.path(), "w/thirteen.kva", "end\r\n");
   app::place(s, "Macro_Panel").visible = true;
@@ -381,7 +381,7 @@ TEST_F(MainPanelsTest, StylePanelDesignsAndRowHeight) {
   auto* height = static_cast<QLineEdit*>(control(f, "Edit49"));
   height->setText(QStringLiteral("20"));
   emit height->textEdited(height->text());
-  EXPECT_EQ(s.app.shell.settings.etaka, 20);
+  EXPECT_EQ(s.app.settings.etaka, 20);
   EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("e_mac_1"))->height(), 20);  // design 4: no row gap
 }
 

@@ -62,7 +62,7 @@ struct WindowMenus : ::testing::Test {
     w = std::make_unique<StartupWindows>(s, false);
     w->form1().picture = &view.BakBMP;
     ASSERT_TRUE(w->run_startup(false));
-    s.app.shell.settings.kidou_script[1] = (drive / "w" / "m.kva").string();
+    s.app.settings.kidou_script[1] = (drive / "w" / "m.kva").string();
     w->capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
     w->capacity_panel().start_button()->click();
     ASSERT_EQ(s.app.startup_marker, "start");

@@ -28,7 +28,7 @@ TEST_F(TForm18Test, ClickOnAUsableButtonRunsItsRoutine) {
   test::drive_file(drive.path(), "w/PrePost_4.kva", "節点選択,ｎ,n,1,3\nend\n");
   ASSERT_EQ(run(test::read_all(drive / "w/m.kva")), 0) << out.str();
   s.script.script_slot[1] = main;
-  s.app.shell.settings.button_sizes = {110, 130, 90, 35};
+  s.app.settings.button_sizes = {110, 130, 90, 35};
   TForm18 form(s);
   app::post_set(s, 2);
   app::panel_init_temp(s);
@@ -84,11 +84,11 @@ TEST_F(TForm18Test, DockingFollowsTheChoice) {
   view.setGeometry(0, 0, 100, 100);
   bar.setGeometry(500, 0, 600, 60);
   form.set_docked(&view, &bar, nullptr);
-  s.app.shell.settings.location_teikei = 1;
+  s.app.settings.location_teikei = 1;
   form.dock();
   EXPECT_EQ(form.height(), 63);
   EXPECT_EQ(s.prepost.strip.top, 1);
-  s.app.shell.settings.location_teikei = 0;
+  s.app.settings.location_teikei = 0;
   app::Location_TeikeiClick(s);
   EXPECT_EQ(s.prepost.strip.top, 2);
 }

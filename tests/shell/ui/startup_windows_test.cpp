@@ -161,8 +161,8 @@ TEST_F(StartupWindowsTest, StartUpScriptsRunFromTheStartButtonsAndMenus) {
   test::write_all(drive / "w" / "two.kva", "節点,1,0,0,0\nend\n");
   StartupWindows w(s, false);
   ASSERT_TRUE(w.run_startup(false));
-  s.app.shell.settings.kidou_script[1] = (drive / "w" / "one.kva").string();
-  s.app.shell.settings.kidou_script[12] = (drive / "w" / "two.kva").string();
+  s.app.settings.kidou_script[1] = (drive / "w" / "one.kva").string();
+  s.app.settings.kidou_script[12] = (drive / "w" / "two.kva").string();
   w.capacity_panel().face_combo()->setEditText(QStringLiteral("6"));
   w.capacity_panel().start_button()->click();
   EXPECT_EQ(s.model.node_count, 2);
@@ -174,11 +174,11 @@ TEST_F(StartupWindowsTest, StartUpScriptsRunFromTheStartButtonsAndMenus) {
   EXPECT_FALSE(w.form1().findChild<QPushButton*>(QStringLiteral("e_mac_11"))->isEnabled());
   b12->click();
   EXPECT_EQ(s.model.node_count, 1);
-  EXPECT_EQ(s.app.shell.settings.move_steps[0], 12);
+  EXPECT_EQ(s.app.settings.move_steps[0], 12);
 
   w.menu_item("TS_jikkou_1")->trigger();
   EXPECT_EQ(s.model.node_count, 2);
-  EXPECT_EQ(s.app.shell.settings.move_steps[0], 1);
+  EXPECT_EQ(s.app.settings.move_steps[0], 1);
   ASSERT_NE(w.menu_item("Set_kidou30"), nullptr);
   ASSERT_NE(w.menu_item("mp30"), nullptr);
   ASSERT_NE(w.menu_item("Read"), nullptr);
