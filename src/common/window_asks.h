@@ -129,6 +129,15 @@ struct WindowAsks {
   std::function<void(Session&, bool sets, bool face_sets)> show_set_lists;
   // The launch panel recoloured after the colour scheme changed.
   std::function<void(Session&)> apply_launch_colours;
+
+  // Asked by the information window's operations: the pre-processing data
+  // mode checked (the PrePost script's mode cleared); the hidden ".txt" import
+  // item shown; the window's menu item unchecked as it closes; the drawn
+  // face set marked again, without drawing.
+  std::function<void(Session&)> check_pre_data_mode;
+  std::function<void(Session&)> show_text_import_item;
+  std::function<void(Session&)> uncheck_info_item;
+  std::function<void(Session&)> mark_drawn_face_set;
 };
 
 // Asks the main window through one slot of an asks struct held as a session

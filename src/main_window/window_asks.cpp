@@ -9,6 +9,7 @@
 #include "common/view_panel_state.h"
 #include "common/window_asks.h"
 #include "editor/line_numbers.h"
+#include "main_window/face_set_display.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_window_state.h"
@@ -240,6 +241,15 @@ void install_window_asks(Session& s) {
   sw_asks.keep_results_checked = [](Session& t) { return t.win.keep_results; };
   sw_asks.ft_file_text = [](Session& t) { return t.win.fname_ft_text; };
   sw_asks.show_emergency_menu = [](Session& t) { t.win.emergency_menu_shown = true; };
+
+  // The information window's operations.
+  w.check_pre_data_mode = [](Session& t) {
+    sw(t, "P_Pre").checked = true;
+    sw(t, "P_Prem").checked = false;
+  };
+  w.show_text_import_item = [](Session& t) { sw(t, "read_rensei").visible = true; };
+  w.uncheck_info_item = [](Session& t) { sw(t, "V_info").checked = false; };
+  w.mark_drawn_face_set = [](Session& t) { push_surface(t, 100); };
 }
 
 void show_emergency_buttons(Session& s, bool shown) {

@@ -36,13 +36,13 @@
 #include "heat/stress_front.h"
 #include "heat/stress_inputs.h"
 #include "heat/stress_nei.h"
+#include "help/info_window.h"
 #include "import/abaqus_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/nastran_reader.h"
 #include "import/openfoam/foam_dicts.h"
 #include "main_window/colouring.h"
 #include "view_control/image_files.h"
-#include "main_window/info_window.h"
 #include "main_window/launch_entries.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
@@ -237,7 +237,7 @@ void install_hooks(Session& s) {
     if (m == 2 || m == 3) t.part<script::ContinuousCount>().scripts = m;
     app::ren_check(t);
   };
-  s.win.form.param_1_check = [](Session& t) { return app::param_1_check(t); };
+  s.win.form.param_1_check = [](Session& t) { return help::param_1_check(t); };
   s.heat.boiler.calc_2_8_check = [&s](int jx) { return solver::calc_2_8_check(s, jx); };
   s.script.e_blue_ve = [&s](const Session&) {
     solver::installed(s);

@@ -10,7 +10,7 @@
 
 #include "common/output_file_boxes.h"
 #include "common/params_state.h"
-#include "main_window/info_window.h"
+#include "help/info_window.h"
 #include "output/elem_kinds.h"
 #include "platform/english_words.h"
 #include "script/info_state.h"
@@ -132,7 +132,7 @@ TForm13::TForm13(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   close->setGeometry(W - 110, 342, 100, 26);
   controls_["Panel3"] = close;
   connect(close, &QPushButton::clicked, this, [this] {
-    app::Panel3Click(s_);
+    help::Panel3Click(s_);
     sync();
   });
   label("edition", this, {}, W - 110, 374, 100);
@@ -241,15 +241,15 @@ void TForm13::sync() {
 }
 
 void TForm13::closeEvent(QCloseEvent* e) {
-  app::info_FormClose(s_);
+  help::info_FormClose(s_);
   QWidget::closeEvent(e);
 }
 
 bool TForm13::eventFilter(QObject* o, QEvent* e) {
   if (e->type() != QEvent::MouseButtonPress) return false;
   const QString n = o->objectName();
-  if (n == QLatin1String("Panel17") || n == QLatin1String("edit27")) app::Panel17Click(s_);
-  else if (n == QLatin1String("Panel18") || n == QLatin1String("edit28")) app::Panel18Click(s_);
+  if (n == QLatin1String("Panel17") || n == QLatin1String("edit27")) help::Panel17Click(s_);
+  else if (n == QLatin1String("Panel18") || n == QLatin1String("edit28")) help::Panel18Click(s_);
   else return false;
   sync();
   return false;

@@ -1,6 +1,6 @@
 // TForm13: the script and model information window. It mirrors
 // Session::info, the run summary and the version information, and hands
-// its clicks to the operations of main_window/info_window.
+// its clicks to the operations of help/info_window.
 #pragma once
 
 #include <QWidget>

@@ -17,8 +17,8 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
-#include "main_window/info_item_choice.h"
-#include "main_window/info_redisplay.h"
+#include "help/info_item_choice.h"
+#include "help/info_redisplay.h"
 #include "main_window/main_form.h"
 #include "main_window/ui/kept_choices.h"
 #include "selection/bar_state.h"
@@ -194,7 +194,7 @@ void SelectionLists::build_strip() {
 
   auto redisplay = [this] {
     settings_to_core();
-    app::info_redisplay(session_);
+    help::info_redisplay(session_);
     refresh();
   };
   connect(panel10_, &QPushButton::clicked, this, redisplay);
@@ -202,7 +202,7 @@ void SelectionLists::build_strip() {
   connect(edit8_, &QComboBox::activated, this, redisplay);
   connect(combo_180360_, &QComboBox::activated, this, [this](int index) {
     settings_to_core();
-    app::info_theta_range(session_, index);
+    help::info_theta_range(session_, index);
     refresh();
   });
   connect(graphr_, &QPushButton::clicked, this, [this] {
@@ -287,7 +287,7 @@ void SelectionLists::build_rows() {
   post_koumoku_ = new QComboBox(this);
   post_koumoku_->setObjectName(QStringLiteral("post_koumoku_combo"));
   connect(post_koumoku_, &QComboBox::activated, this, [this] {
-    app::post_koumoku_choose(session_, view::from_qstring(post_koumoku_->currentText()));
+    help::post_koumoku_choose(session_, view::from_qstring(post_koumoku_->currentText()));
     refresh();
   });
 

@@ -1,12 +1,12 @@
-#include "main_window/info_window.h"
+#include "help/info_window.h"
 
 #include <charconv>
 
 #include "common/settings_record.h"
 #include "common/shell_asks.h"
 #include "common/waits.h"
+#include "common/window_asks.h"
 #include "script/info_state.h"
-#include "main_window/main_form.h"
 #include "model/numbers.h"
 #include "model/queries.h"
 #include "model/text.h"
@@ -17,7 +17,7 @@
 #include "model/set_store.h"
 #include "shell/session.h"
 
-namespace kv::app {
+namespace kv::help {
 namespace {
 
 // A whole number of digits only; nullopt also when it does not fit.
@@ -37,19 +37,19 @@ std::string_view without_star(std::string_view t) {
 }  // namespace
 
 bool Script_E_color(Session& s) {
-  help::InfoWindow& w = s.info;
+  InfoWindow& w = s.info;
   const bool guarded = script::progra_check(s, w.script_path_e);
-  w.script_path_look = guarded ? help::BoxLook::Yellow : help::BoxLook::White;
+  w.script_path_look = guarded ? BoxLook::Yellow : BoxLook::White;
   return guarded;
 }
 
 void Script_Path_EDblClick(Session& s) {
-  help::InfoWindow& w = s.info;
+  InfoWindow& w = s.info;
   const std::optional<int> n = digits_number(w.script_num);
-  if (!n || *n < 1 || *n > kStartSlots || !Script_E_color(s)) return;
+  if (!n || *n < 1 || *n > app::kStartSlots || !Script_E_color(s)) return;
   if (app::yes_click(s, s.app.eng_mode ? "Reset Whole Script Button OK ?"
                                          : "ボタン登録されたスクリプトを、リセットします。　良いですか？"))
-    ask_shell(s, &ShellAsks::reset_start_scripts);
+    app::ask_shell(s, &app::ShellAsks::reset_start_scripts);
   w.script_path_e = s.app.settings.kidou_script[static_cast<std::size_t>(*n)];
   Script_E_color(s);
 }
@@ -63,16 +63,15 @@ bool param_1_check(const Session& s) {
 }
 
 void show_info_Predata(Session& s, std::string_view data) {
-  help::InfoWindow& w = s.info;
+  InfoWindow& w = s.info;
   const model::ModelStore& m = s.model;
   params::RunSummary& r = s.params.summary;
   r.para_fields_shown = false;
   w.edit_save = std::string(data);
   w.edit_kaku = std::string(data.substr(data.size() >= 4 ? data.size() - 4 : 0));
   w.predata_shown = true;
-  w.edit_save_look = help::BoxLook::Lime;
-  sw(s, "P_Pre").checked = true;
-  sw(s, "P_Prem").checked = false;
+  w.edit_save_look = BoxLook::Lime;
+  app::ask_main_window(s, &app::WindowAsks::check_pre_data_mode);
   const std::string nodes = std::to_string(m.node_count), elems = std::to_string(m.elem_count);
   const std::string largest = std::to_string(m.node_count >= 1 ? model::Nodemax(m) : 0);
   const std::string sets = std::to_string(s.sets.set_count);
@@ -87,9 +86,9 @@ void show_info_Predata(Session& s, std::string_view data) {
 }
 
 int haba_takasa(Session& s, bool yokox) {
-  help::InfoWindow& w = s.info;
+  InfoWindow& w = s.info;
   w.edit32 = model::buf_short(w.edit32);
-  w.edit32_look = help::BoxLook::White;
+  w.edit32_look = BoxLook::White;
   int W = 0, H = 0;
   const std::size_t cut = w.edit32.rfind('-');
   if (w.edit32.size() > 6 && cut != std::string::npos) {
@@ -99,7 +98,7 @@ int haba_takasa(Session& s, bool yokox) {
     if (l && r) {
       W = *l;
       H = *r;
-      w.edit32_look = help::BoxLook::Blue;
+      w.edit32_look = BoxLook::Blue;
     } else {
       w.panel2_top = 65;
       l = digits_number(without_star(left));
@@ -107,7 +106,7 @@ int haba_takasa(Session& s, bool yokox) {
       if (l && r) {
         W = *l;
         H = *r;
-        w.edit32_look = help::BoxLook::Red;
+        w.edit32_look = BoxLook::Red;
       }
     }
   }
@@ -118,18 +117,18 @@ void Panel17Click(Session& s) { s.info.end_row_shown = true; }
 void Panel18Click(Session& s) { s.info.end_row_shown = false; }
 
 void Panel3Click(Session& s) {
-  help::InfoWindow& w = s.info;
+  InfoWindow& w = s.info;
   w.close_lowered = true;
   s.ui.pump();
   const std::string& line = s.app.capacity_text;
   if (!w.access_code.empty() && line.compare(0, w.access_code.size(), w.access_code) == 0)
-    sw(s, "read_rensei").visible = true;
+    app::ask_main_window(s, &app::WindowAsks::show_text_import_item);
   info_FormClose(s);
 }
 
 void info_FormClose(Session& s) {
   s.info.shown = false;
-  sw(s, "V_info").checked = false;
+  app::ask_main_window(s, &app::WindowAsks::uncheck_info_item);
 }
 
-}  // namespace kv::app
+}  // namespace kv::help

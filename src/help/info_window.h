@@ -12,7 +12,7 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::app {
+namespace kv::help {
 
 // Yellow script path (and slot box) for a script the program is not to
 // save over (its folder under the install prefix, or not writable); true then.
@@ -36,4 +36,4 @@ void Panel18Click(Session& s);
 void Panel3Click(Session& s);
 void info_FormClose(Session& s);
 
-}  // namespace kv::app
+}  // namespace kv::help

@@ -8,10 +8,10 @@ namespace kv {
 struct Session;
 }
 
-namespace kv::app {
+namespace kv::help {
 
 // busy is held for this work only and then given back as it was found, so a
 // running operation keeps its own mark.
 void post_koumoku_choose(Session& s, const std::string& item);
 
-}  // namespace kv::app
+}  // namespace kv::help

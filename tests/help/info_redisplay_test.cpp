@@ -1,6 +1,6 @@
 // The information window's re-display: the waits under the working look,
 // the list view again, and the refill through a drawn face set.
-#include "main_window/info_redisplay.h"
+#include "help/info_redisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "shell/session.h"
 #include "support/test_support.h"
 
-namespace kv::app {
+namespace kv::help {
 namespace {
 
 struct InfoRedisplay : ::testing::Test {
@@ -79,4 +79,4 @@ TEST_F(InfoRedisplay, ThetaRangeRefillsOnlyInCylindricalSystem) {
 }
 
 }  // namespace
-}  // namespace kv::app
+}  // namespace kv::help

@@ -1,4 +1,4 @@
-#include "main_window/info_item_choice.h"
+#include "help/info_item_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "shell/session.h"
 #include "support/test_support.h"
 
-namespace kv::app {
+namespace kv::help {
 namespace {
 
 TEST(InfoItemChoice, BusyIsGivenBackAsFound) {
@@ -27,4 +27,4 @@ TEST(InfoItemChoice, BusyIsGivenBackAsFound) {
 }
 
 }  // namespace
-}  // namespace kv::app
+}  // namespace kv::help

@@ -1,4 +1,4 @@
-#include "main_window/info_window.h"
+#include "help/info_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,9 @@
 #include "shell/shell_state.h"
 #include "support/test_support.h"
 
-namespace kv::app {
+namespace kv::help {
 namespace {
 namespace fs = std::filesystem;
-using help::BoxLook;
 
 struct Info {
   test::TempDir d;
@@ -55,8 +54,8 @@ TEST(InfoWindow, SavedDataTakesTheNewExtension) {
   for (const auto& c : cases) {
     Info t;
     t.s.info.edit_save = c.before;
-    sw(t.s, "Read_para_Kesto").checked = true;
-    edit_save_set(t.s, ".inp");
+    app::sw(t.s, "Read_para_Kesto").checked = true;
+    app::edit_save_set(t.s, ".inp");
     EXPECT_EQ(t.s.info.edit_save, c.after) << c.before;
     EXPECT_EQ(t.s.info.edit_kaku, std::string(c.before) == c.after ? "" : ".inp") << c.before;
   }
@@ -113,20 +112,20 @@ TEST(InfoWindow, DataFileJustRead) {
   EXPECT_EQ(t.s.info.edit_kaku, ".nas");
   EXPECT_EQ(t.s.info.edit_save_look, BoxLook::Lime);
   EXPECT_EQ(t.s.params.summary.model_info_ne, "節点数/要素数/最大節点=2/1/12 節点/要素セット=0");
-  EXPECT_TRUE(sw(t.s, "P_Pre").checked);
-  EXPECT_FALSE(sw(t.s, "P_Prem").checked);
+  EXPECT_TRUE(app::sw(t.s, "P_Pre").checked);
+  EXPECT_FALSE(app::sw(t.s, "P_Prem").checked);
 }
 
 TEST(InfoWindow, TheAccessCodeShowsTheHiddenImportItem) {
   for (const char* line : {"KST 12", "kst 12", "Node=1000"}) {
     Info t;
-    sw(t.s, "read_rensei").visible = false;
+    app::sw(t.s, "read_rensei").visible = false;
     t.s.info.shown = true;
     t.s.app.capacity_text = line;
     Panel3Click(t.s);
-    EXPECT_EQ(sw(t.s, "read_rensei").visible, std::string(line).rfind("KST", 0) == 0) << line;
+    EXPECT_EQ(app::sw(t.s, "read_rensei").visible, std::string(line).rfind("KST", 0) == 0) << line;
     EXPECT_FALSE(t.s.info.shown);
-    EXPECT_FALSE(sw(t.s, "V_info").checked);
+    EXPECT_FALSE(app::sw(t.s, "V_info").checked);
   }
   // The init file may name another code.
   const InitFileValues v = parse_init_lines({"Info_Code=Zq9", "end"}, false);
@@ -134,4 +133,4 @@ TEST(InfoWindow, TheAccessCodeShowsTheHiddenImportItem) {
 }
 
 }  // namespace
-}  // namespace kv::app
+}  // namespace kv::help

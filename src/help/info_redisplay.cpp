@@ -1,20 +1,20 @@
-#include "main_window/info_redisplay.h"
+#include "help/info_redisplay.h"
 
 #include "common/view_panel_state.h"
-#include "main_window/face_set_display.h"
+#include "common/window_asks.h"
 #include "model/coords.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
 #include "selection/info_list.h"
 #include "shell/session.h"
 
-namespace kv::app {
+namespace kv::help {
 
 void info_redisplay(Session& s) {
   selection::info_working_begin(s);
   selection::Form6_reset(s);
   const auto& vp = s.view_panel;
-  if (vp.surface_blue_lowered || vp.surface_red_lowered) push_surface(s, 100);
+  if (vp.surface_blue_lowered || vp.surface_red_lowered) app::ask_main_window(s, &app::WindowAsks::mark_drawn_face_set);
   else selection::jyouhou_list(s);
   selection::info_working_end(s);
 }
@@ -24,4 +24,4 @@ void info_theta_range(Session& s, int index) {
   if (model::csys_kind(s.model) == 11) info_redisplay(s);
 }
 
-}  // namespace kv::app
+}  // namespace kv::help
