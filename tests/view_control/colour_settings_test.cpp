@@ -30,9 +30,10 @@ struct Fixture {
   void set(int k, Rgb v) {
     for (int i = 0; i < 3; ++i) c.design_rgb[3 * k - 2 + i] = v[i];
   }
-  int target(const char* window, const char* name) {
+  template <class E>
+  int target(E control) {
     for (const ColourTarget& t : colour_targets(s, {}))
-      if (std::string_view(t.window) == window && std::string_view(t.name) == name) return t.back;
+      if (t.at == themed_at(control)) return t.back;
     return -1;
   }
 };
@@ -123,23 +124,23 @@ TEST(ColourSettings, ShellBackFollowsTheBrightnessText) {
 TEST(ColourScheme, DerivedColours) {
   Fixture f;
   color_set(f.s);
-  EXPECT_EQ(f.target("Form3", "Thema_panel"), model::RColor(238, 236, 230));
+  EXPECT_EQ(f.target(themed::Colours::Thema_panel), model::RColor(238, 236, 230));
   f.set(12, {100, 100, 120});
-  EXPECT_EQ(f.target("Form1", "ComboBox4"), model::RColor(200, 200, 240));
+  EXPECT_EQ(f.target(themed::Main::ComboBox4), model::RColor(200, 200, 240));
   f.set(12, {45, 100, 65});
-  EXPECT_EQ(f.target("Form1", "ComboBox4"), model::RColor(190, 200, 190));
+  EXPECT_EQ(f.target(themed::Main::ComboBox4), model::RColor(190, 200, 190));
   f.set(5, {250, 250, 250});
-  EXPECT_EQ(f.target("Form1", "j_panel2"), model::RColor(255, 255, 255));  // clamped
-  EXPECT_EQ(f.target("Form7", ""), model::RColor(250, 250, 250));
+  EXPECT_EQ(f.target(themed::Main::j_panel2), model::RColor(255, 255, 255));  // clamped
+  EXPECT_EQ(f.target(themed::ViewPanel::Window), model::RColor(250, 250, 250));
 }
 
 TEST(ColourScheme, FilterBarKeepsItsSurfaceColourUntilAThemeIsApplied) {
   Fixture f;
   f.s.win.face_p_shown = true;
   f.s.sel.filter_rows.junbanx[6] = 28;
-  EXPECT_EQ(f.target("Form4", ""), -1);
+  EXPECT_EQ(f.target(themed::FilterBar::Window), -1);
   int during = -1;
-  f.c.push = [&] { during = f.target("Form4", ""); };
+  f.c.push = [&] { during = f.target(themed::FilterBar::Window); };
   f.c.design_rgb[0] = 3;
   c_set(f.s);
   EXPECT_EQ(during, swatch_colour(f.c, 5));
@@ -170,8 +171,8 @@ TEST(ColourScheme, ParameterPanelShowsTheWindowMode) {
     const int light = model::RColor(210, 180, 180);
     int back = -2, font = -2, grid = -2;
     for (const ColourTarget& t : colour_targets(f.s, {})) {
-      if (std::string_view(t.window) == "Form1" && std::string_view(t.name) == "Panel26") back = t.back, font = t.font;
-      if (std::string_view(t.window) == "Form17" && std::string_view(t.name) == "GPanel") grid = t.back;
+      if (t.at == themed_at(themed::Main::Panel26)) back = t.back, font = t.font;
+      if (t.at == themed_at(themed::Params::GPanel)) grid = t.back;
     }
     EXPECT_EQ(back, c.theme_back ? model::RColor_P3(c.theme) : light) << c.theme;
     EXPECT_EQ(font, c.font == -1 ? model::RColor_P(c.theme) : c.font) << c.theme;
@@ -190,42 +191,42 @@ TEST(ColourScheme, ButtonsFollowTheirPressedStates) {
                                  static_cast<int>(model::round_half_even(0.4 * d[35])),
                                  static_cast<int>(model::round_half_even(0.4 * d[36])));
   const int white = model::RColor(255, 255, 255);
-  auto look = [&f](const char* window, const char* name) {
+  auto look = [&f](auto control) {
     std::pair<int, int> r{-2, -2};
     for (const ColourTarget& t : colour_targets(f.s, {}))
-      if (std::string_view(t.window) == window && std::string_view(t.name) == name) r = {t.back, t.font};
+      if (t.at == themed_at(control)) r = {t.back, t.font};
     return r;
   };
   auto& marks = f.s.view_panel.marks;
   marks.kousoku_pressed = true;
   marks.kajyuu_pressed = false;
   marks.nyuryoku_pressed = true;
-  EXPECT_EQ(look("Form1", "P_kousoku"), std::pair(down, white));
-  EXPECT_EQ(look("Form1", "P_kajyuu"), std::pair(up, model::RColor(50, 50, 50)));
-  EXPECT_EQ(look("Form1", "nyuryoku_but"), std::pair(down, white));
-  EXPECT_EQ(look("Form1", "Out_BT_Red"), std::pair(model::RColor(255, 210, 210), model::RColor(255, 0, 0)));
+  EXPECT_EQ(look(themed::Main::P_kousoku), std::pair(down, white));
+  EXPECT_EQ(look(themed::Main::P_kajyuu), std::pair(up, model::RColor(50, 50, 50)));
+  EXPECT_EQ(look(themed::Main::nyuryoku_but), std::pair(down, white));
+  EXPECT_EQ(look(themed::Main::Out_BT_Red), std::pair(model::RColor(255, 210, 210), model::RColor(255, 0, 0)));
   f.s.view_panel.display.out.blue.lowered = true;
-  EXPECT_EQ(look("Form1", "out_BT_Blue"), std::pair(down, white));
+  EXPECT_EQ(look(themed::Main::out_BT_Blue), std::pair(down, white));
   f.s.bar.set_panel.blue_pressed = false;
-  EXPECT_EQ(look("Form1", "NE_set_byouga_but_blue"), std::pair(model::RColor(210, 210, 255), model::RColor(0, 0, 255)));
+  EXPECT_EQ(look(themed::Main::NE_set_byouga_but_blue), std::pair(model::RColor(210, 210, 255), model::RColor(0, 0, 255)));
   f.s.view_panel.display.colouring.me_all_lowered = true;
-  EXPECT_EQ(look("Form1", "me_all").first, down);
+  EXPECT_EQ(look(themed::Main::me_all).first, down);
 
   // The parameter window: its toggles lit by the state, dark otherwise.
   f.s.params.window.stay_on_top = true;
   f.s.params.k_set = false;
-  EXPECT_EQ(look("Form17", "Panel4"), std::pair(model::RColor(0, 0, 100), model::RColor(255, 255, 155)));
-  EXPECT_EQ(look("Form17", "Repeat_set"), std::pair(swatch_colour(f.c, 5), model::RColor(70, 80, 80)));
-  EXPECT_EQ(look("Form17", "Shut").first, swatch_colour(f.c, 8));
-  EXPECT_EQ(look("Form17", "").first, model::RColor(std::max(d[13] + 5, 30), std::max(d[14] + 5, 30), std::max(d[15] + 5, 30)));
-  EXPECT_EQ(look("Form5", "Panel7").first, model::RColor(215, 235, 255));
+  EXPECT_EQ(look(themed::Params::Panel4), std::pair(model::RColor(0, 0, 100), model::RColor(255, 255, 155)));
+  EXPECT_EQ(look(themed::Params::Repeat_set), std::pair(swatch_colour(f.c, 5), model::RColor(70, 80, 80)));
+  EXPECT_EQ(look(themed::Params::Shut).first, swatch_colour(f.c, 8));
+  EXPECT_EQ(look(themed::Params::Window).first, model::RColor(std::max(d[13] + 5, 30), std::max(d[14] + 5, 30), std::max(d[15] + 5, 30)));
+  EXPECT_EQ(look(themed::AxisDesign::Panel7).first, model::RColor(215, 235, 255));
 
   // The script window's lowered run-mode panel in swatch 7, the others in 5.
   f.s.script.renzoku = true;
   f.s.script.tandoku_post = false;
   for (int mode : {1, 3, 6})
     EXPECT_EQ(form2color(f.s, mode), swatch_colour(f.c, mode == 3 ? 7 : 5)) << mode;
-  EXPECT_EQ(look("Form2", "tan_rp").first, form2color(f.s, 1));
+  EXPECT_EQ(look(themed::Script::tan_rp).first, form2color(f.s, 1));
 }
 
 // "許容値" reads on every theme's shade of its panel.
@@ -235,7 +236,7 @@ TEST(ColourScheme, ToleranceCaptionReadsOnEveryTheme) {
   for (int theme = 0; theme <= kThemes; ++theme) {
     f.s.view_panel.combo4_index = theme;
     for (const ColourTarget& t : colour_targets(f.s, {}))
-      if (std::string_view(t.name) == "Panel70") {
+      if (t.at == themed_at(themed::Main::Panel70)) {
         ASSERT_NE(t.font, kKeepFont);
         EXPECT_GT(std::fabs(luminance(t.back) - luminance(t.font)), 100) << theme;
       }

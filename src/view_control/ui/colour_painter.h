@@ -1,11 +1,13 @@
 // Pushes the colour targets of the core into the windows: a palette per
-// control, set only when its colour changed.
+// control, set only when its colour changed. The painter alone knows the
+// windows' and controls' object names behind the core's named entries.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "view_control/colour_scheme.h"
@@ -19,11 +21,15 @@ class ColourPainter {
   // The top-level windows by object name ("Form1" .. "Form18", "HELP").
   void add_window(QWidget* w);
   void push();
+  // The window's and the control's object names of a themed entry ("" for
+  // the window itself).
+  static std::pair<const char*, const char*> object_names(app::Themed at);
   // Controls recoloured by the last push (for the bench and tests).
   int last_changed() const { return changed_; }
 
  private:
   QWidget* find(const char* window, const char* name);
+  QWidget* find(app::Themed at);
   void index_controls();
   app::ColourInputs read_inputs();
 
