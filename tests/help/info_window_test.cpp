@@ -128,7 +128,7 @@ TEST(InfoWindow, TheAccessCodeShowsTheHiddenImportItem) {
     EXPECT_FALSE(app::sw(t.s, "V_info").checked);
   }
   // The init file may name another code.
-  const InitFileValues v = parse_init_lines({"Info_Code=Zq9", "end"}, false);
+  const app::InitFileValues v = app::parse_init_lines({"Info_Code=Zq9", "end"}, false);
   EXPECT_EQ(v.info_code, "Zq9");
 }
 
