@@ -183,7 +183,7 @@ void enable_save_as_menu(Session& s, bool enabled);
 void enable_data_source_read(Session& s);
 void show_emergency_menu(Session& s, bool shown);
 void set_face_numbering_label(Session& s, std::string_view label);
-// The text used as the scheme of names a saved deck may not take.
+// The colour-scheme box's text (a "*" there lets a deck be saved under any name).
 const std::string& scheme_box_text(Session& s);
 // The script text panel: its menu item checked (editing), the read button,
 // the save button shown, the start-up settings item checked, the text's
