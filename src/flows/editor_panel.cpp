@@ -12,7 +12,6 @@
 #include "import/reader_state.h"
 #include "import/text_lines.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "model/text.h"
 #include "model/waits.h"
@@ -25,8 +24,6 @@
 namespace kv::app {
 
 namespace {
-
-constexpr int kWhite = 0xFFFFFF;
 
 int bottom(const Place& p) { return p.top + p.height; }
 
@@ -94,7 +91,7 @@ int search(Session& s, bool up) {
   p.take_focus = true;
   p.hit_line = hit;
   p.caret_line = hit;
-  s.win.form.edit17_text = std::to_string(hit);
+  set_number_box(s, hit);
   return hit;
 }
 
@@ -135,37 +132,37 @@ void macro_h2Click(Session& s) {
     path.clear();
     enable_script_overwrite_button(s, false);
   }
-  Place& panel = script_panel(s);
-  const bool on = s.win.macro_h2 || panel.visible;
+  const Place& panel = script_panel(s);
+  const bool on = script_editing_checked(s) || panel.visible;
   if (!list_face(s) && on) {
-    s.win.macro_h2 = false;
-    panel.visible = false;
+    check_script_editing(s, false);
+    show_script_panel(s, false);
   } else {
-    s.win.macro_h2 = true;
-    s.win.read_mac_2_enabled = true;
-    panel.visible = true;
+    check_script_editing(s, true);
+    enable_script_read_button(s, true);
+    show_script_panel(s, true);
   }
   fit_e_panel(s);
-  panel.top = image_panel_bottom(s) + 5;
+  move_script_panel(s, panel.left, image_panel_bottom(s) + 5);
   List_renzoku_show(s, false);
   if (magnet_case_checked(s)) {
-    s.win.read_mac_2_enabled = false;
-    s.win.display_save_shown = false;
+    enable_script_read_button(s, false);
+    show_text_save_button(s, false);
   } else {
-    s.win.display_save_shown = true;
+    show_text_save_button(s, true);
   }
 }
 
 void Button5Click(Session& s) {
-  script_panel(s).visible = false;
+  show_script_panel(s, false);
   enable_script_overwrite_button(s, false);
-  s.win.macro_h2 = false;
-  s.win.scrip_sets = false;
+  check_script_editing(s, false);
+  check_startup_settings_item(s, false);
 }
 
 void Memo_macro_2MouseDown(Session& s, int caret_line) {
   s.part<EditorPanel>().caret_line = caret_line;
-  s.win.form.edit17_text = std::to_string(caret_line);
+  set_number_box(s, caret_line);
 }
 
 void Memo_macro_2KeyPress(Session& s) { enable_script_overwrite_button(s, true); }
@@ -197,12 +194,12 @@ void BitBtn3Click(Session& s) {
     }
     if (ask(s, path + "　　に、上書きしてよいですか？。　", "Overwrite " + path + "  ?")) Save_macro_2(s);
   }
-  s.win.memo_colour = kWhite;
+  whiten_script_text(s);
 }
 
 void BitBtn8Click(Session& s) {
   const std::string status = s.status.status_bar4_panel0;
-  if (s.win.display_save_caption == "*") {
+  if (script_panel_shows_read_data(s)) {
     say(s, "スクリプト ファイル入力にて、読込まれたテキストデータ " + status + " が、表示されており、保存不可",
         "Reading text datafile " + status + ".  Cannot save.  ");
     return;
@@ -262,13 +259,13 @@ void e_panelMouseMove(Session& s, int x, int y) {
   const Place& panel = script_panel(s);
   const int macro_top = macro_panel(s).top;
   if (p.drag == EditorPanel::Drag::Move) {
-    int left = std::min(panel.left + (x - p.press_x), s.win.form.client_width - panel.width - 2);
+    int left = std::min(panel.left + (x - p.press_x), window_client_width(s) - panel.width - 2);
     if (left < 3) left = 2;
     int top = std::min(panel.top + (y - p.press_y), macro_top - panel.height - 6);
     if (top < 26) top = 26;
     move_script_panel(s, left, top);
   } else if (p.drag == EditorPanel::Drag::Resize) {
-    resize_script_panel(s, std::min(std::max(p.left + (x - p.press_x), 400), s.win.form.width - panel.left - 50),
+    resize_script_panel(s, std::min(std::max(p.left + (x - p.press_x), 400), window_outer_width(s) - panel.left - 50),
                         std::min(std::max(p.top + (y - p.press_y), 200), macro_top - panel.top - 10));
     fit_e_panel(s);
   }
@@ -283,25 +280,24 @@ void e_panelMouseUp(Session& s) {
 }
 
 void scrip_setsClick(Session& s) {
-  if (s.win.macro_h2) {
+  if (script_editing_checked(s)) {
     say(s, "スクリプト編集中なので、設定できません。編集終えて下さい。", "Cannot do Initializing Setting. ");
     return;
   }
-  Place& panel = script_panel(s);
+  const Place& panel = script_panel(s);
   if (panel.visible) return;
-  s.win.display_save_shown = false;
+  show_text_save_button(s, false);
   if (!ask(s, "初期設定を行います、よいですか？。　", "Set Initializing OK ?")) return;
-  s.win.memo_colour = kWhite;
+  whiten_script_text(s);
   List_renzoku_show(s, false);
   fit_e_panel(s);
-  panel.top = script_panel_top_below_settings(s);
-  MainForm& f = s.win.form;
-  f.client_height = std::max(f.client_height, bottom(panel) + 60);
-  panel.visible = true;
+  move_script_panel(s, panel.left, script_panel_top_below_settings(s));
+  stretch_window_to(s, bottom(panel) + 60);
+  show_script_panel(s, true);
   Read_s_set(s);
   enable_script_overwrite_button(s, true);
-  s.win.display_save_shown = false;
-  s.win.scrip_sets = true;
+  show_text_save_button(s, false);
+  check_startup_settings_item(s, true);
 }
 
 void Read_s_set(Session& s) {
@@ -315,7 +311,7 @@ void Read_s_set(Session& s) {
     say(s, "エラー　ファイル " + init + " を読み込めません。", "ERROR File " + init + " cannot be read.");
     return;
   }
-  s.win.read_mac_2_enabled = false;
+  enable_script_read_button(s, false);
   s.script.display_file = init;
   std::vector<std::string> lines;
   import::LineCursor cur(bytes);
@@ -333,7 +329,7 @@ void FIX1Click(Session& s) {
 
 bool Editt_click(Session& s) {
   const script::ScriptState& st = s.script;
-  if (!s.elem.elem_check_ng || !s.win.form.script_window_shown) return false;
+  if (!s.elem.elem_check_ng || !script_window_open(s)) return false;
   if (st.msg_no < 0 || static_cast<std::size_t>(st.msg_no) >= st.List_to_Memo.size() ||
       st.List_to_Memo[static_cast<std::size_t>(st.msg_no)] < 1)
     return false;

@@ -20,7 +20,6 @@
 #include "import/openfoam/foam_dicts.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
@@ -76,7 +75,7 @@ class Action {
  public:
   explicit Action(Session& s) : s_(s) {
     solver::FoamRun& r = s.solver.foam_run;
-    if (r.running || s.win.form.busy) return;
+    if (r.running || window_is_busy(s)) return;
     ok_ = true;
     r.running = true;
     s.app.stop_flag = false;
@@ -108,7 +107,7 @@ void start_status(Session& s, const std::string& what) {
 void run_end(Session& s, bool esi) {
   solver::installed(s);
   s.readers.foam.panel_shown = true;
-  foam_mesh_panel(s).visible = true;
+  show_foam_mesh_panel(s, true);
   s.status.stop_button_shown = false;
   s.solver.foam_install.chosen = esi ? 1 : 0;
 }
@@ -513,22 +512,22 @@ void SVTKClick(Session& s) {
     s.ui.notice(msg(s, "Please Finish Setting Button width Etc.", "ボタン寸法設定を終了願います"));
     return;
   }
-  if (s.win.macro_h2) {
+  if (script_editing_checked(s)) {
     s.ui.notice(msg(s, "Please Finish Setting", "設定を終了願います"));
     return;
   }
-  Place& panel = vtk_panel(s);
-  panel.left = 10;
-  panel.top = 130;
+  // The mesh panel is placed beside it by the layout below.
+  const Place& panel = vtk_panel(s);
+  move_vtk_panel(s, 10, 130);
   solver::SolverPanel& a = s.solver.panel;
   if (panel.top + panel.height < a.top) {
-    panel.top = 60;
+    move_vtk_panel(s, 10, 60);
     a.top = panel.top + panel.height + 4;
   }
   vtk_wset(s);
   s.readers.foam.panel_shown = true;
-  panel.visible = true;
-  foam_mesh_panel(s).visible = true;
+  show_vtk_panel(s, true);
+  show_foam_mesh_panel(s, true);
 }
 
 void vtk_wset(Session& s) {
@@ -546,13 +545,13 @@ void ControlDict_BClick(Session& s) {
   if (s.status.stop_button_shown) return;
   const std::string p = control_dict_path(s);
   if (!case_file_exists(s, p)) return;
-  script_panel(s).visible = true;
+  show_script_panel(s, true);
   List_renzoku_show(s, false);
   enable_script_overwrite_button(s, true);
   enable_text_save_button(s, false);
   s.script.display = solver::read_lines(s, p);
   s.status.status_bar4_panel0 = p;
-  s.win.macro_h2 = true;
+  check_script_editing(s, true);
 }
 
 void Foam_mesh_ReadBClick(Session& s) {
@@ -592,7 +591,7 @@ void Foa_sol_paneLClick(Session& s) {
 void foam_mesh_panelMouseDown(Session& s, int x, int y) {
   VTK_PANELMouseDown(s, x, y);
   s.readers.foam.panel_shown = true;
-  vtk_panel(s).visible = true;
+  show_vtk_panel(s, true);
 }
 
 void foam_mesh_panelMouseMove(Session& s, int x, int y) { VTK_PANELMouseMove(s, x, y); }
@@ -609,7 +608,7 @@ void VTK_PANELMouseMove(Session& s, int x, int y) {
   if (r.drag_dx + r.drag_dy >= 0) return;
   const Place& panel = vtk_panel(s);
   const Place& mesh = foam_mesh_panel(s);
-  const int max_left = s.win.form.client_width - panel.width - mesh.width - 2;
+  const int max_left = window_client_width(s) - panel.width - mesh.width - 2;
   const int max_top = macro_panel(s).top - panel.height - 6;
   move_vtk_panel(s, std::max(std::min(panel.left + x + r.drag_dx, max_left), -32),
                  std::max(std::min(panel.top + y + r.drag_dy, max_top), 26));

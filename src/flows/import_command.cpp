@@ -15,7 +15,6 @@
 #include "main_window/face_set_display.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
 #include "view_control/view_steps.h"
@@ -43,9 +42,9 @@ std::string extension(std::string_view path) {
 
 // Closing of every path: the run controls hidden, counts and layout shown.
 void close_import(Session& s, const std::string& path) {
-  s.win.form.busy = false;
+  mark_window_busy(s, false);
   s.status.stop_button_shown = false;
-  s.win.emergency_menu_shown = false;
+  show_emergency_menu(s, false);
   if (!path.empty()) s.status.status_bar3_panel1 = " " + path;
   Panel_56_set(s);
 }
@@ -109,7 +108,6 @@ bool inp_class_accepted(double c) { return c == 30 || std::fabs(c - 40.2) < 0.21
 void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   // A run in progress keeps its stop panel, emergency buttons and busy mark.
   if (s.status.stop_button_shown) return;
-  MainForm& f = s.win.form;
   OpenRequest req;
   if (!s.app.settings.input_folder.empty() && solver::folder_exists(s, s.app.settings.input_folder))
     req.initial_folder = s.app.settings.input_folder;
@@ -125,7 +123,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   req.filter = std::string(offered->filter);
   const bool foam_mode = offered->kind == Format::Foam;
   s.solver.calculix.e_cal_red = false;
-  const std::optional<std::string> chosen = f.open_dialog ? f.open_dialog(s, req) : std::nullopt;
+  const std::optional<std::string> chosen = ask_open_file(s, req);
   if (!chosen) {
     bpal_visi(s, 1);
     show_en(s);
@@ -157,7 +155,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
     s.readers.result_file.clear();
     bpal_visi(s, 2);
     show_param_window(s, false);
-    f.busy = true;
+    mark_window_busy(s, true);
     if (model::is_result_extension(ext)) {
       s.readers.result_file = path;
       Read_Result(s);
@@ -187,7 +185,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
       }
       // A ".msh" read names its format by what it found in the file.
       if (offered->reader != Reader::Mesh && !offered->status.empty())
-        f.status_text2 = std::string(offered->status) + model::Aname_A(path);
+        set_file_status_line(s, std::string(offered->status) + model::Aname_A(path));
       model::Define_EPmax(s.model, s.status.status_bar1_panel0);
       define_Tolerance_idou_post(s);
     }
@@ -286,28 +284,28 @@ void Idou(Session& s) {
 }
 
 void list_renzokuClick(Session& s) {
-  MainForm& f = s.win.form;
-  if (f.renzoku_index >= 0) f.edit17_text = std::to_string(f.renzoku_index + 1);
+  if (const int i = run_list_choice(s); i >= 0) set_number_box(s, i + 1);
 }
 
 void list_renzokuDblClick(Session& s) {
-  const MainForm& f = s.win.form;
-  if (f.renzoku_index < 0 || f.renzoku_index >= static_cast<int>(f.renzoku_items.size())) return;
-  read_listed(s, f.renzoku_items[static_cast<std::size_t>(f.renzoku_index)], " does not exist.");
+  const int i = run_list_choice(s);
+  const std::vector<std::string>& items = run_list_items(s);
+  if (i < 0 || i >= static_cast<int>(items.size())) return;
+  read_listed(s, items[static_cast<std::size_t>(i)], " does not exist.");
 }
 
 void read_mac_2_list(Session& s) {
-  MainForm& f = s.win.form;
   // Only a whole number naming an item of the list reads anything.
-  const std::string text = model::buf_shortef(f.edit17_text);
+  const std::string text = model::buf_shortef(number_box_text(s));
   int k = 0;
   for (char c : text) {
     if (c < '0' || c > '9' || k > 100000000) return;
     k = k * 10 + (c - '0');
   }
-  if (text.empty() || k < 1 || k > static_cast<int>(f.renzoku_items.size())) return;
-  f.renzoku_index = k - 1;
-  read_listed(s, f.renzoku_items[static_cast<std::size_t>(k - 1)], " not exist");
+  const std::vector<std::string>& items = run_list_items(s);
+  if (text.empty() || k < 1 || k > static_cast<int>(items.size())) return;
+  choose_run_list_item(s, k - 1);
+  read_listed(s, items[static_cast<std::size_t>(k - 1)], " not exist");
 }
 
 void Read_VTKG2Click(Session& s) {

@@ -34,7 +34,6 @@
 #include "import/stl_reader.h"
 #include "import/vtk_reader.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
 #include "view_control/view_control.h"
@@ -76,7 +75,7 @@ bool ends_ci_import_draw(std::string_view text, std::string_view tail) {
 }
 
 void set_faces(Session& s, std::string_view label, bool derive) {
-  s.win.face_label = std::string(label);
+  set_face_numbering_label(s, label);
   if (derive) app::face_no_set(s);
 }
 
@@ -119,7 +118,7 @@ app::ReadFault read_mesh(Session& s, const std::string& data, int code) {
     default: return app::ReadFault::None;
   }
   s.script.edit_ver = std::string(row->caption);
-  s.win.form.status_text2 = std::string(row->status) + model::Aname_A(data);
+  set_file_status_line(s, std::string(row->status) + model::Aname_A(data));
   return read;
 }
 
@@ -151,7 +150,7 @@ void post_read(Session& s, const std::string& data, Variant v) {
   model::Define_EPmax(s.model, s.status.status_bar1_panel0);
   if (v == Variant::A) s.view_panel.filter_kind = 6;
   if (s.model.node_count <= 0) return;
-  s.win.output_menu_enabled = false;
+  enable_output_menu(s, false);
   s.bar.bar_shown = true;
   s.sel.filter_rows.enabled = true;
   Form7_True(s, true);

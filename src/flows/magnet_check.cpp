@@ -3,7 +3,6 @@
 #include "heat/magnet_case.h"
 #include "import/stl_reader.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "selection/set_display.h"
 #include "shell/session.h"

@@ -8,7 +8,6 @@
 #include "editor/script_files.h"
 #include "flows/import_command.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -64,7 +63,7 @@ int auto_num_2(Session& s) {
   int last = last_with_text(lines);
   if (last < 0) last = 10;
   if (!script_memo_shown(s)) return -1;
-  const std::string& t = s.win.form.edit17_text;
+  const std::string& t = number_box_text(s);
   int n = -1;
   if (!model::Intcheck_s1(t) || std::from_chars(t.data(), t.data() + t.size(), n).ec != std::errc()) return -1;
   return n <= last ? n : -1;
@@ -94,7 +93,7 @@ bool Save_macro_2(Session& s) {
 void List_renzoku_show(Session& s, bool show) {
   show_run_list(s, show);
   s.status.status_bar4_panel0.clear();
-  if (show) s.win.macro_h2 = false;
+  if (show) check_script_editing(s, false);
 }
 
 void read_mac_2Click(Session& s) {
@@ -103,8 +102,7 @@ void read_mac_2Click(Session& s) {
     return;
   }
   show_init_file_note(s, false);
-  const std::optional<std::string> chosen =
-      s.win.form.open_dialog ? s.win.form.open_dialog(s, OpenRequest{}) : std::nullopt;
+  const std::optional<std::string> chosen = ask_open_file(s, OpenRequest{});
   if (!chosen) return;
   s.script.display_file = *chosen;
   s.status.status_bar4_panel0 = *chosen;

@@ -17,7 +17,6 @@
 #include "script/info_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
-#include "main_window/main_window_state.h"
 #include "main_window/open_dialog.h"
 #include "main_window/window_calls.h"
 #include "script/output_plan.h"
@@ -54,8 +53,7 @@ std::optional<std::string> dialog(Session& s) {
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;
-  if (!s.win.form.open_dialog) return std::nullopt;
-  return s.win.form.open_dialog(s, req);
+  return ask_open_file(s, req);
 }
 
 struct BatchPanels {
@@ -78,7 +76,7 @@ void restore_main_script(Session& s) {
 
 // A command read: the post-processing panel away, the reader told so.
 void command_read(Session& s) {
-  s.win.form.post_window_shown = false;
+  show_post_window(s, false);
   s.params.reader_mode = params::ReaderMode::CommandRead;
 }
 
@@ -191,8 +189,7 @@ void read_rh_vetch(Session& s) {
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;
-  if (!s.win.form.open_dialog) return;
-  if (const std::optional<std::string> path = s.win.form.open_dialog(s, req)) heat::Read_rh_Vetch(s, *path);
+  if (const std::optional<std::string> path = ask_open_file(s, req)) heat::Read_rh_Vetch(s, *path);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
 #include "view_control/view_control.h"
@@ -156,7 +155,7 @@ void after_read(Session& s, int k, bool picture);
 // Step 3: the windows made ready and the model store emptied.
 void prepare(Session& s, const std::string& file) {
   s.script.read_count = 0;
-  s.win.form.script_window_shown = false;
+  mark_script_window_closed(s);
   hide_windows_for_result_read(s);
   s.model.resort_faces = true;
   bpal_visi(s, 2);
@@ -177,7 +176,7 @@ void prepare(Session& s, const std::string& file) {
   std::string caption = edition_text(s) + s.app.caption_version;
   const std::optional<std::string> work = solver_work_caption(s);
   if (work && !work->empty()) caption += " " + *work;
-  s.win.main_caption = caption;
+  set_main_caption(s, caption);
   hide_build_buttons_for_result_read(s);
 }
 
@@ -198,15 +197,15 @@ void show_post(Session& s) {
     const int k = kind_of(s);
     if ((base.ends_with("heat") && (k == 2 || k == 3)) || k == 58 || (base.ends_with("neih") && k == 12)) {
       show_heat_output_item(s);
-      s.win.output_menu_enabled = true;
+      enable_output_menu(s, true);
     }
   }
   s.post.enabled = true;
   results::show_post_panel(s, true);
-  s.win.form.post_window_shown = true;
+  show_post_window(s, true);
   show_param_window(s, false);
   form4init(s);
-  s.win.output2_menu_enabled = false;
+  enable_save_as_menu(s, false);
   hide_param_row_for_post(s);
 }
 
@@ -242,7 +241,7 @@ void Read_Result(Session& s) {
   if (s.solver_pick.solver_code[10] <= 11) results::Result_type_Pro(s);
   s.post.node_elem_enabled = false;
   // 5.
-  s.win.form.busy = false;
+  mark_window_busy(s, false);
   s.post.para_file = results::define_parafile_from_result(s, file);
   // 6.
   const int k = kind_of(s);
@@ -278,10 +277,10 @@ void Read_Result(Session& s) {
   const std::string name = model::Aname_A(file);
   const bool en = s.app.eng_mode;
   const int steps = std::max(s.post.iter_entries - 1, 0);
-  if (en) s.win.form.status_text2 = k == 77 ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name;
-  else if (k == 25) s.win.form.status_text2 = "デ-タ  " + name + "  計算時間" + s.readers.total_time;
-  else if (k == 77) s.win.form.status_text2 = "デ-タ数=" + std::to_string(steps) + " " + name;
-  else s.win.form.status_text2 = "デ-タファイル  " + name;
+  if (en) set_file_status_line(s, k == 77 ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name);
+  else if (k == 25) set_file_status_line(s, "デ-タ  " + name + "  計算時間" + s.readers.total_time);
+  else if (k == 77) set_file_status_line(s, "デ-タ数=" + std::to_string(steps) + " " + name);
+  else set_file_status_line(s, "デ-タファイル  " + name);
   show_data_source_menu(s, false);
   enable_batch_overwrite(s, false);
   const bool elem = s.post.node_elem_enabled || k == 20 || k == 30;
@@ -349,15 +348,15 @@ void step_buttons_after_read(Session& s) {
 }
 
 void after_dialog(Session& s, bool found) {
-  s.win.form.busy = false;
+  mark_window_busy(s, false);
   s.heat.boiler_loaded = found;
   if (found) {
     show_data_source_menu(s, true);
-    s.win.rjvetch_menu_enabled = true;
+    enable_data_source_read(s);
   }
   show_en(s);
   step_buttons_after_read(s);
-  s.win.emergency_menu_shown = false;
+  show_emergency_menu(s, false);
   show_fix_button(s, true);
 }
 
@@ -396,7 +395,7 @@ void Dread_click_1(Session& s, int mode) {
   if (result_ext == ".frd") req.filter = "CalculiX files (*.frd)|*.FRD", req.filter_index = 0;
   if (std::fabs(std::fabs(s.solver_pick.solver_code[10]) - 57) < 0.2 && mode != 1)
     req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
-  const std::optional<std::string> chosen = s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
+  const std::optional<std::string> chosen = ask_open_file(s, req);
   bool found = false;
   if (chosen) {
     const std::string& path = *chosen;
@@ -406,7 +405,7 @@ void Dread_click_1(Session& s, int mode) {
     if (bad_foam_name) {
       s.ui.notice(s.app.eng_mode ? "File name is not correct."
                                  : "● \\system\\controlDict 又は 各ステップのファイル(U,P等)　又は　Vtk ファイル 読込願います ●");
-      s.win.emergency_menu_shown = false;
+      show_emergency_menu(s, false);
       show_fix_button(s, true);
       return;
     }
@@ -433,7 +432,7 @@ void Dread_2Click(Session& s) {
   const std::string two = caption.substr(0, 2);
   if (two == "&N" || two == "&A") req.filter = "Data files (*.OUT)|*.out";
   if (two == "&F" || two == "&C") req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
-  const std::optional<std::string> chosen = s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
+  const std::optional<std::string> chosen = ask_open_file(s, req);
   bool found = false;
   if (chosen) {
     s.readers.result_file = *chosen;
@@ -458,7 +457,7 @@ void Dread_k(Session& s, int k, int j) {
   int& size_bg = j == 2 ? row.size_bg : row.static_size_bg;
   const int fresh = model::RColor(0, 255, 255), registered = model::RColor(255, 192, 203);
   if (file_bg != size_bg || (file_bg != fresh && file_bg != registered)) return;
-  s.win.emergency_menu_shown = true;
+  show_emergency_menu(s, true);
   show_fix_button(s, false);
   bool found = s.heat.boiler_loaded;
   bpal_visi(s, 2);
@@ -468,14 +467,14 @@ void Dread_k(Session& s, int k, int j) {
   s.readers.result_file = path;
   Read_Result(s);
   if (parameter_file_found(s, path)) found = true;
-  s.win.form.busy = false;
+  mark_window_busy(s, false);
   s.heat.boiler_loaded = found;
   show_en(s);
   step_buttons_after_read(s);
   file_bg = size_bg = kept;
   // The slot read last is marked; its time box takes the file box's colour again.
   solver::touroku_font_color_set(s, k + (j == 4 ? 200 : 300));
-  s.win.emergency_menu_shown = false;
+  show_emergency_menu(s, false);
   show_fix_button(s, true);
 }
 

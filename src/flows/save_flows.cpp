@@ -11,7 +11,6 @@
 #include "heat/can_body.h"
 #include "script/info_state.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -159,7 +158,7 @@ SaveResult save_rename(Session& s, const std::string& chosen) {
                              : "■■■　" + f + "は、本スクリプトによる生成ファイルでない可能性が高いです。 上書しますか？　■■■"))
       return end(SaveResult::Failed);
   }
-  if (!kakuchousi_check(s, name) || model::Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, s.win.combo4_text, name, s.heat.boiler_loaded)) return end(SaveResult::Failed);
+  if (!kakuchousi_check(s, name) || model::Dame_File_name_A(s.ui, s.app.eng_mode, s.app.batch_mode, scheme_box_text(s), name, s.heat.boiler_loaded)) return end(SaveResult::Failed);
   if (o.out_range[1].first >= 1) {
     const bool over = exists(s, name);
     const std::string q = eng ? (over ? "Over write File to " : "Write New file to ") + name + " ."

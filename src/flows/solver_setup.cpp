@@ -9,7 +9,6 @@
 #include "common/waits.h"
 #include "import/reader_state.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "model/path_names.h"
 #include "model/text.h"
@@ -82,11 +81,10 @@ using AutoMode = solver::AutoModeScope;
 
 // The picker: the chosen CP932 path, none when cancelled.
 std::optional<std::string> pick(Session& s, const std::string& filter, const std::string& initial = {}) {
-  if (!s.win.form.open_dialog) return std::nullopt;
   OpenRequest r;
   r.filter = filter;
   r.initial_folder = initial;
-  return s.win.form.open_dialog(s, r);
+  return ask_open_file(s, r);
 }
 
 // The folder a row's path box suggests: that of its drive path, when it exists.
@@ -136,7 +134,7 @@ void calculix_version_after_pick(Session& s, int row) {
 void s_setClick(Session& s) {
   solver::installed(s);
   if (style_panel_shown(s)) {
-    style_panel(s).visible = false;
+    hide_style_panel(s);
     app::WaitTime(s, 1);
   }
   solver::auto_mode(s, true);
@@ -146,21 +144,21 @@ void s_setClick(Session& s) {
   s.solver.panel.set_pressed = s.solver.panel.close_pressed = false;
   const auto& g = s.editor.solver_panel.a_panel;
   hide_panel_button_if_covered(s, s.solver.panel.top + g.height + 10);
-  style_panel(s).left = macro_panel(s).left + g.width + 6;
+  place_style_panel(s, macro_panel(s).left + g.width + 6);
   solver::auto_mode(s, false);
   s.readers.foam.panel_shown = false;
-  vtk_panel(s).visible = false;
-  foam_mesh_panel(s).visible = false;
+  show_vtk_panel(s, false);
+  show_foam_mesh_panel(s, false);
 }
 
 void y_solveClick(Session& s) {
   solver::installed(s);
   if (style_panel_shown(s)) {
-    style_panel(s).visible = false;
+    hide_style_panel(s);
     app::WaitTime(s, 0.6);
   }
   solver::solve_panel_set(s);
-  style_panel(s).left = 120;
+  place_style_panel(s, 120);
 }
 
 void sol_Set_panelClick(Session& s) {
@@ -190,7 +188,7 @@ void sol_close_panelClick(Session& s) {
   s.ui.pump();
   keep_own_paths(s, false);
   show_panel_button(s);
-  style_panel(s).left = 120;
+  place_style_panel(s, 120);
   app::WaitTime_2(s, 0.4);
   s.solver.a_panel_shown = false;
 }

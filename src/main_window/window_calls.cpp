@@ -1,6 +1,9 @@
 #include "main_window/window_calls.h"
 
+#include <algorithm>
+
 #include "main_window/main_layout.h"
+#include "main_window/main_window_state.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -369,5 +372,52 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
   mesh.top = panel.top;
   mesh.left = right(panel) + 3;
 }
+
+// flows
+std::optional<std::string> ask_open_file(Session& s, const OpenRequest& req) {
+  return s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
+}
+
+void set_main_caption(Session& s, const std::string& caption) { s.win.main_caption = caption; }
+void set_file_status_line(Session& s, const std::string& text) { s.win.form.status_text2 = text; }
+void mark_window_busy(Session& s, bool busy) { s.win.form.busy = busy; }
+bool window_is_busy(Session& s) { return s.win.form.busy; }
+int window_outer_width(Session& s) { return s.win.form.width; }
+int window_client_width(Session& s) { return s.win.form.client_width; }
+
+void stretch_window_to(Session& s, int y) {
+  int& h = s.win.form.client_height;
+  h = std::max(h, y);
+}
+
+void show_post_window(Session& s, bool shown) { s.win.form.post_window_shown = shown; }
+void mark_script_window_closed(Session& s) { s.win.form.script_window_shown = false; }
+bool script_window_open(Session& s) { return s.win.form.script_window_shown; }
+void enable_output_menu(Session& s, bool enabled) { s.win.output_menu_enabled = enabled; }
+void enable_save_as_menu(Session& s, bool enabled) { s.win.output2_menu_enabled = enabled; }
+void enable_data_source_read(Session& s) { s.win.rjvetch_menu_enabled = true; }
+void show_emergency_menu(Session& s, bool shown) { s.win.emergency_menu_shown = shown; }
+void set_face_numbering_label(Session& s, std::string_view label) { s.win.face_label = std::string(label); }
+const std::string& scheme_box_text(Session& s) { return s.win.combo4_text; }
+
+bool script_editing_checked(Session& s) { return s.win.macro_h2; }
+void check_script_editing(Session& s, bool checked) { s.win.macro_h2 = checked; }
+void enable_script_read_button(Session& s, bool enabled) { s.win.read_mac_2_enabled = enabled; }
+void show_text_save_button(Session& s, bool shown) { s.win.display_save_shown = shown; }
+void check_startup_settings_item(Session& s, bool checked) { s.win.scrip_sets = checked; }
+void whiten_script_text(Session& s) { s.win.memo_colour = 0xFFFFFF; }
+bool script_panel_shows_read_data(Session& s) { return s.win.display_save_caption == "*"; }
+
+void set_number_box(Session& s, int n) { s.win.form.edit17_text = std::to_string(n); }
+const std::string& number_box_text(Session& s) { return s.win.form.edit17_text; }
+const std::vector<std::string>& run_list_items(Session& s) { return s.win.form.renzoku_items; }
+int run_list_choice(Session& s) { return s.win.form.renzoku_index; }
+void choose_run_list_item(Session& s, int index) { s.win.form.renzoku_index = index; }
+
+void show_script_panel(Session& s, bool shown) { place(s, "e_panel").visible = shown; }
+void show_vtk_panel(Session& s, bool shown) { place(s, "VTK_PANEL").visible = shown; }
+void show_foam_mesh_panel(Session& s, bool shown) { place(s, "foam_mesh_panel").visible = shown; }
+void hide_style_panel(Session& s) { place(s, "Set_Whole_Style").visible = false; }
+void place_style_panel(Session& s, int left) { place(s, "Set_Whole_Style").left = left; }
 
 }  // namespace kv::app

@@ -6,7 +6,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "main_window/main_form.h"
 
@@ -154,5 +156,57 @@ void disable_boiler_import(Session& s);
 
 // The VTK read choice of the OpenFOAM panel reads results too.
 bool vtk_reads_results(Session& s);
+
+// flows
+// The file-open dialog: the chosen path, none when cancelled or when the
+// window gives no dialog.
+std::optional<std::string> ask_open_file(Session& s, const OpenRequest& req);
+void set_main_caption(Session& s, const std::string& caption);
+// The status bar's second line: the kind and name of the file read last.
+void set_file_status_line(Session& s, const std::string& text);
+// The window marked busy while an operation runs, and read.
+void mark_window_busy(Session& s, bool busy);
+bool window_is_busy(Session& s);
+// The window's outer width and its client area's width; the client area
+// made tall enough to reach down to y.
+int window_outer_width(Session& s);
+int window_client_width(Session& s);
+void stretch_window_to(Session& s, int y);
+void show_post_window(Session& s, bool shown);
+// The script window counted as closed (the parameter panel's layout asks).
+void mark_script_window_closed(Session& s);
+bool script_window_open(Session& s);
+// Menu items: the result output, "save as", the data-source read, the
+// emergency menu.
+void enable_output_menu(Session& s, bool enabled);
+void enable_save_as_menu(Session& s, bool enabled);
+void enable_data_source_read(Session& s);
+void show_emergency_menu(Session& s, bool shown);
+void set_face_numbering_label(Session& s, std::string_view label);
+// The colour-scheme box's text (a "*" there lets a deck be saved under any name).
+const std::string& scheme_box_text(Session& s);
+// The script text panel: its menu item checked (editing), the read button,
+// the save button shown, the start-up settings item checked, the text's
+// background back to white, whether it shows text data a script read.
+bool script_editing_checked(Session& s);
+void check_script_editing(Session& s, bool checked);
+void enable_script_read_button(Session& s, bool enabled);
+void show_text_save_button(Session& s, bool shown);
+void check_startup_settings_item(Session& s, bool checked);
+void whiten_script_text(Session& s);
+bool script_panel_shows_read_data(Session& s);
+// The number box under the text: a line number or a run list item's.
+void set_number_box(Session& s, int n);
+const std::string& number_box_text(Session& s);
+// The continuous-run list: its decks and the chosen item (-1 none).
+const std::vector<std::string>& run_list_items(Session& s);
+int run_list_choice(Session& s);
+void choose_run_list_item(Session& s, int index);
+// Panels shown or hidden, and the size and style panel's new left edge.
+void show_script_panel(Session& s, bool shown);
+void show_vtk_panel(Session& s, bool shown);
+void show_foam_mesh_panel(Session& s, bool shown);
+void hide_style_panel(Session& s);
+void place_style_panel(Session& s, int left);
 
 }  // namespace kv::app
