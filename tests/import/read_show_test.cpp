@@ -112,6 +112,29 @@ TEST(ReadShow, ReadersShowThroughTheirCallerAndReturnTheirFault) {
   }
 }
 
+// A store of 1000 rows and 8 sets holding no model, in a batch run or a window.
+struct SmallRead {
+  test::TempDir dir;
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  explicit SmallRead(bool batch) {
+    EXPECT_TRUE(test::small_store(s, 1000, 3000, 8));
+    s.model.node_count = s.model.elem_count = 0;
+    s.app.batch_mode = batch;
+  }
+  // The messages, then the notices, a line each; *times: how many hold text.
+  std::string said(const std::string& text = {}, int* times = nullptr) const {
+    std::string all;
+    auto add = [&](const std::string& prefix, const std::string& line) {
+      all += prefix + line + "\n";
+      if (times) *times += line.find(text) != std::string::npos;
+    };
+    for (int k = 0; k < s.script.process_list.size(); ++k) add("", s.script.process_list[k]);
+    for (const std::string& n : ui.notices) add("notice: ", n);
+    return all;
+  }
+};
+
 // The readers of the mesh menu return the fault that drops what they read:
 // an error written (a number, a binary file, a file cut short in batch mode)
 // is one; a notice alone (a cut file shown in a window, a format fault the
@@ -148,17 +171,12 @@ TEST(ReadShow, MeshMenuReadersReturnTheFaultOfTheErrorTheyWrote) {
       {"elf cut, window", {{"m.meg", "MGR1 1 0 0 0\n"}}, elf, false, ReadFault::None, true},
   };
   for (const auto& c : cases) {
-    test::TempDir dir;
-    platform::HeadlessUiHost ui;
-    Session s{ui, dir.path()};
-    ASSERT_TRUE(test::small_store(s, 1000, 3000, 8));
-    s.model.node_count = s.model.elem_count = 0;
-    s.app.batch_mode = c.batch;
-    for (const auto& [name, text] : c.files) test::write_all(dir / name, text);
-    const ReadFault fault = c.read(s, (dir / c.files.front().first).string());
-    std::string said;
-    for (int k = 0; k < s.script.process_list.size(); ++k) said += s.script.process_list[k] + "\n";
-    for (const std::string& n : ui.notices) said += "notice: " + n + "\n";
+    SmallRead r(c.batch);
+    Session& s = r.s;
+    const platform::HeadlessUiHost& ui = r.ui;
+    for (const auto& [name, text] : c.files) test::write_all(r.dir / name, text);
+    const ReadFault fault = c.read(s, (r.dir / c.files.front().first).string());
+    const std::string said = r.said();
     EXPECT_EQ(fault, c.fault) << c.name << "\n" << said;
     // The run's error flag says the same as the value.
     EXPECT_EQ(s.script.err_flag, c.fault != ReadFault::None) << c.name << "\n" << said;
@@ -232,26 +250,14 @@ TEST(ReadShow, ErrorsOfTheRoutinesBelowAReaderAreItsFault) {
        ReadFault::Invalid, "ERROR EXCEED LIMITATION LIMITATIO=8"},
   };
   for (const auto& c : cases) {
-    test::TempDir dir;
-    platform::HeadlessUiHost ui;
-    Session s{ui, dir.path()};
-    ASSERT_TRUE(test::small_store(s, 1000, 3000, 8));
-    s.model.node_count = s.model.elem_count = 0;
+    SmallRead r(c.batch);
+    Session& s = r.s;
     s.app.eng_mode = true;
-    s.app.batch_mode = c.batch;
     if (c.before) c.before(s);
-    test::write_all(dir / c.file, c.text);
-    const ReadFault fault = c.read(s, (dir / c.file).string());
-    std::string said;
+    test::write_all(r.dir / c.file, c.text);
+    const ReadFault fault = c.read(s, (r.dir / c.file).string());
     int times = 0;
-    for (int k = 0; k < s.script.process_list.size(); ++k) {
-      said += s.script.process_list[k] + "\n";
-      times += s.script.process_list[k].find(c.said) != std::string::npos;
-    }
-    for (const std::string& n : ui.notices) {
-      said += "notice: " + n + "\n";
-      times += n.find(c.said) != std::string::npos;
-    }
+    const std::string said = r.said(c.said, &times);
     EXPECT_EQ(fault, c.fault) << c.name << "\n" << said;
     EXPECT_EQ(times, c.times) << c.name << "\n" << said;
     EXPECT_EQ(s.script.err_flag, c.fault != ReadFault::None) << c.name << "\n" << said;
