@@ -39,20 +39,10 @@ enum class ReadFault {
   None,
   NotRead,    // the file could not be read
   BadNumber,  // a field that does not read
-  Limit,      // more nodes or elements than the model holds
+  Limit,      // more than the model holds (nodes, elements, sets, faces, constraints)
   Invalid,    // a line the format does not allow
   Cut,        // the file ends inside a block
   Refused,    // a notice ended it (a count beyond a capacity, a kind not read)
 };
-
-// A read's fault, with an error that routines below the reader wrote (the
-// set, face and constraint routines it shares) counted as its own.
-template <class S, class Read>
-ReadFault read_noting_errors(S& s, Read&& read) {
-  const bool before = s.script.err_flag;
-  ReadFault f = read();
-  if (f == ReadFault::None && s.script.err_flag && !before) f = ReadFault::Invalid;
-  return f;
-}
 
 }  // namespace kv::app

@@ -666,7 +666,10 @@ struct AbaReader {
         ended = true;
         return;
       }
-      if (r == 1) fill += set_facesetx(s, fill, cbuf, look);
+      if (r != 1) continue;
+      const FaceWrite w = set_facesetx(s, fill, cbuf, look);
+      failed(w.fault);
+      fill += w.count;
     }
   }
 
@@ -686,6 +689,12 @@ struct AbaReader {
     lr.at(K, 0, 1) = node;
     lr.at(K, d, 1) = v;
     return true;
+  }
+
+  // The constraint table is full: add_constraint said so.
+  void constraints_full() {
+    failed(app::ReadFault::Limit);
+    ended = true;
   }
 
   void cload_bound(bool cload) {
@@ -714,10 +723,8 @@ struct AbaReader {
         // with numbered freedoms.
         if (const char* dofs = boundary_type_dofs(fields[1])) {
           for (const char* d = dofs; *d; ++d)
-            if (*d <= '3' && !model::add_constraint(s.model, script::message_channel(s), 0, node, *d - '0')) {
-              ended = true;
-              return;
-            }
+            if (*d <= '3' && !model::add_constraint(s.model, script::message_channel(s), 0, node, *d - '0'))
+              return constraints_full();
           continue;
         }
         int d = 0;
@@ -725,10 +732,8 @@ struct AbaReader {
         if (d < 1 || d > 3) continue;
         for (std::size_t f = 1; f < std::min<std::size_t>(fields.size(), 3 + 1); ++f)
           if (fields[f] == "1" || fields[f] == "2" || fields[f] == "3")
-            if (!model::add_constraint(s.model, script::message_channel(s), 0, node, fields[f][0] - '0')) {
-              ended = true;
-              return;
-            }
+            if (!model::add_constraint(s.model, script::message_channel(s), 0, node, fields[f][0] - '0'))
+              return constraints_full();
       }
       if (cload && fields.size() >= 3) {
         int d = 0;
@@ -752,7 +757,8 @@ struct AbaReader {
     m.faceset_count[F] = 0;
     const ElemLookup& look = current_lookup();
     const int fill = faceset_fill_start(m);
-    if (!face_entries_fit(s, fill)) {
+    if (const app::ReadFault f = face_entries_fit(s, fill); f != app::ReadFault::None) {
+      failed(f);
       ended = true;
       return;
     }
@@ -778,15 +784,18 @@ struct AbaReader {
         if (!field_to_int(target, e)) return bad_number();
         const int row = look.row(e);
         if (row < 1 || row > m.elem_count) continue;
-        if (!face_entries_fit(s, static_cast<long long>(fill) + added + 1)) {
+        if (const app::ReadFault f = face_entries_fit(s, static_cast<long long>(fill) + added + 1); f != app::ReadFault::None) {
+          failed(f);
           ended = true;
           return;
         }
         m.faceset_face[static_cast<std::size_t>(fill + added + 1)] = row + c;
         written = 1;
       } else {
-        written = sum_of_men(s, target, fill + added, c);
-        if (s.app.stop_flag) {
+        const FaceWrite w = sum_of_men(s, target, fill + added, c);
+        failed(w.fault);
+        written = w.count;
+        if (w.fault != app::ReadFault::None || s.app.stop_flag) {
           ended = true;
           return;
         }
@@ -806,9 +815,9 @@ struct AbaReader {
     const bool nodes = std::abs(h.kind) == 1;
     if (!nodes && look == nullptr) look = &current_lookup();
     while (!ended && data()) {
-      if (nodes) set_nsetx(s, j, cbuf, all);
-      else set_esetx(s, j, cbuf, all, *look);
-      if (s.app.stop_flag) ended = true;
+      const app::ReadFault f = nodes ? set_nsetx(s, j, cbuf, all) : set_esetx(s, j, cbuf, all, *look);
+      failed(f);
+      if (f != app::ReadFault::None || s.app.stop_flag) ended = true;
     }
   }
 
@@ -828,7 +837,9 @@ struct AbaReader {
     while (!ended && data_ahead(ahead_lines, fields)) {
       const int before = m.node_count;
       node_rows_ahead();
-      if ((fields ? store_node_fields(s, *fields) : set_nodex(s, cbuf)) == LineRead::BadNumber) return bad_number();
+      const LineRead got = fields ? store_node_fields(s, *fields) : set_nodex(s, cbuf);
+      if (got == LineRead::BadNumber) return bad_number();
+      if (got == LineRead::Limit) failed(app::ReadFault::Limit);
       if (s.app.stop_flag) {
         ended = true;
         break;
@@ -865,7 +876,9 @@ struct AbaReader {
       const int before = m.elem_count;
       int n = 0;
       elem_rows_ahead();
-      if ((fields ? store_elem_fields(s, *fields, n) : set_elemx(s, cbuf, n)) == LineRead::BadNumber) return bad_number();
+      const LineRead got = fields ? store_elem_fields(s, *fields, n) : set_elemx(s, cbuf, n);
+      if (got == LineRead::BadNumber) return bad_number();
+      if (got == LineRead::Limit) failed(app::ReadFault::Limit);
       if (s.app.stop_flag) {
         ended = true;
         break;
@@ -1000,13 +1013,11 @@ app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_on
   s.view_panel.marks.bound_item_shown = false;
   AbaReader r(s, node_only, show);
   r.main_path = std::string(NISAFile);
-  const app::ReadFault fault = app::read_noting_errors(s, [&] {
-    if (r.open(r.main_path)) r.run();
-    r.files.clear();
-    show.busy(false);
-    app::set_kousoku_max(s);
-    return r.fault;
-  });
+  if (r.open(r.main_path)) r.run();
+  r.files.clear();
+  show.busy(false);
+  app::set_kousoku_max(s);
+  const app::ReadFault fault = r.fault;
   const bool included = r.included;
   const int wait = s.app.settings.bch_wait;
   const std::string_view wait_text =

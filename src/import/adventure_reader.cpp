@@ -32,9 +32,10 @@ int each_field(std::string_view line, F f) {
   return k;
 }
 
-void too_many_fields(Session& s) {
+app::ReadFault too_many_fields(Session& s) {
   script::Write_Message(s, 0, "ERROR Number of elements Nodes exceed limitation",
                         "エラー　要素に属する節点が上限 " + std::to_string(s.model.node_slots) + " を越えています");
+  return app::ReadFault::Limit;
 }
 
 // A count line: its digits (blanks around them allowed).
@@ -48,7 +49,7 @@ bool count_line(std::string_view line, long long& n) {
 
 }  // namespace
 
-int bufb_to_elem(Session& s, std::string_view bline) {
+RowRead bufb_to_elem(Session& s, std::string_view bline) {
   model::ModelStore& m = s.model;
   const auto E = static_cast<std::size_t>(m.elem_count);
   const int slots = std::min(m.node_slots, 10);
@@ -61,18 +62,15 @@ int bufb_to_elem(Session& s, std::string_view bline) {
     else row[static_cast<std::size_t>(j)] = v + 1;
     return true;
   });
-  if (k < 0) return -1;
+  if (k < 0) return {-1};
   for (int j = 1; j <= 10; ++j) m.elem_node[E][static_cast<std::size_t>(j)] = row[static_cast<std::size_t>(j)];
   m.elem_attr[E][4] = m.elem_count;
-  if (over) {
-    too_many_fields(s);
-    return slots + 1;
-  }
+  if (over) return {slots + 1, too_many_fields(s)};
   m.elem_attr[E][1] = -1;
-  return k;
+  return {k};
 }
 
-int bufb_to_node(Session& s, std::string_view bline) {
+RowRead bufb_to_node(Session& s, std::string_view bline) {
   model::ModelStore& m = s.model;
   const int r = m.node_count;
   const auto R = static_cast<std::size_t>(r);
@@ -81,19 +79,21 @@ int bufb_to_node(Session& s, std::string_view bline) {
     if (j <= 3 && !field_to_real(f, xyz[j - 1])) return false;
     return true;
   });
-  if (k < 0) return -1;
-  if (k > m.node_slots) too_many_fields(s);
+  if (k < 0) return {-1};
+  const app::ReadFault fault = k > m.node_slots ? too_many_fields(s) : app::ReadFault::None;
   m.node_xyz[R][1] = xyz[0];
   m.node_xyz[R][2] = xyz[1];
   m.node_xyz[R][3] = xyz[2];
   m.node_num[R] = r;
   model::set_node_index(m, r, r);
-  return k;
+  return {k, fault};
 }
 
 namespace {
 
-app::ReadFault read_adventure(Session& s, std::string_view MshFile, const app::ReadShow& show) {
+// lines: the first fault of a line that was stored all the same (the read
+// goes on).
+app::ReadFault read_adventure(Session& s, std::string_view MshFile, const app::ReadShow& show, app::ReadFault& lines) {
   model::ModelStore& m = s.model;
   s.app.stop_flag = false;
   // Left up: the draw after the read takes it down.
@@ -123,7 +123,7 @@ app::ReadFault read_adventure(Session& s, std::string_view MshFile, const app::R
   std::string_view line;
   // Counted lines into the rows after those the model holds (an append keeps
   // the model); false when one is missing or does not convert.
-  auto rows = [&](long long count, int& counter, int (*store)(Session&, std::string_view)) {
+  auto rows = [&](long long count, int& counter, RowRead (*store)(Session&, std::string_view)) {
     const int base = counter;
     if (base + count + 1 >= cap) {
       report_count_limit(s, &counter == &m.elem_count, true);
@@ -133,7 +133,9 @@ app::ReadFault read_adventure(Session& s, std::string_view MshFile, const app::R
       step();
       if (!next_or_fail(line)) return app::ReadFault::BadNumber;
       counter = base + static_cast<int>(i);
-      if (store(s, line) < 0) {
+      const RowRead r = store(s, line);
+      if (lines == app::ReadFault::None) lines = r.fault;
+      if (r.fields < 0) {
         counter = base + static_cast<int>(i) - 1;
         report_bad_number(s, MshFile, cur.number());
         return app::ReadFault::BadNumber;
@@ -180,7 +182,9 @@ app::ReadFault read_adventure(Session& s, std::string_view MshFile, const app::R
 }  // namespace
 
 app::ReadFault Read_Adventure_inFile(Session& s, std::string_view MshFile, const app::ReadShow& show) {
-  return app::read_noting_errors(s, [&] { return read_adventure(s, MshFile, show); });
+  app::ReadFault lines = app::ReadFault::None;
+  const app::ReadFault f = read_adventure(s, MshFile, show, lines);
+  return f != app::ReadFault::None ? f : lines;
 }
 
 }  // namespace kv::import

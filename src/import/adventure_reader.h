@@ -18,12 +18,19 @@ namespace kv::import {
 // A fault is said in the messages and returned.
 app::ReadFault Read_Adventure_inFile(Session& s, std::string_view MshFile, const app::ReadShow& show = {});
 
+// How one counted line went: its number of fields (-1 when a field does not
+// convert), and Limit when it held more fields than a row has slots (the
+// error is written; the line is stored as far as it fits).
+struct RowRead {
+  int fields = 0;
+  app::ReadFault fault = app::ReadFault::None;
+};
+
 // One element line into row elem_count: slot k gets field k + 1, the slots
-// after the last field 0. The number of fields stored; -1 when a field does
-// not convert.
-int bufb_to_elem(Session& s, std::string_view bline);
+// after the last field 0; the fields stored.
+RowRead bufb_to_elem(Session& s, std::string_view bline);
 // One node line into row node_count: x, y, z from the first three fields,
-// node number = row. The number of fields; -1 when a field does not convert.
-int bufb_to_node(Session& s, std::string_view bline);
+// node number = row.
+RowRead bufb_to_node(Session& s, std::string_view bline);
 
 }  // namespace kv::import

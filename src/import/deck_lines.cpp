@@ -59,10 +59,15 @@ int field_count(std::string_view line) {
 }
 
 // A limit the read runs into: a notice in the window; an error in the
-// message list of a batch run, which has no one to show a notice to.
-void limit_notice(Session& s, const std::string& text) {
-  if (!s.app.batch_mode) s.ui.notice(text);
-  else script::Write_Message(s, 0, script::is_error_text(text) ? text : (s.app.eng_mode ? "ERROR " : "エラー ") + text);
+// message list of a batch run, which has no one to show a notice to. Limit
+// when the error was written.
+LineRead limit_notice(Session& s, const std::string& text) {
+  if (!s.app.batch_mode) {
+    s.ui.notice(text);
+    return LineRead::Ok;
+  }
+  script::Write_Message(s, 0, script::is_error_text(text) ? text : (s.app.eng_mode ? "ERROR " : "エラー ") + text);
+  return LineRead::Limit;
 }
 
 }  // namespace
@@ -256,6 +261,7 @@ LineRead store_node_fields(Session& s, const NodeLineFields& f) {
   const bool bad_num = num < 1 || num >= max_num;
   const bool full = m.node_count >= cap || static_cast<std::size_t>(m.node_count) + 1 >= m.node_num.size();
   if (bad_num || full) {
+    LineRead said = LineRead::Ok;
     if (!s.app.stop_flag) {
       const bool en = s.app.eng_mode;
       std::string text;
@@ -263,10 +269,10 @@ LineRead store_node_fields(Session& s, const NodeLineFields& f) {
         text += platform::worded(en, "節点番号が上限超です 上限= %1  節点番号=%2", {std::to_string(max_num), std::to_string(num)}) +
                 (full ? " " : "");
       if (full) text += platform::worded(en, "節点数が上限超です 　上限= %1", {std::to_string(cap)});
-      limit_notice(s, text);
+      said = limit_notice(s, text);
     }
     s.app.stop_flag = true;
-    return LineRead::Ok;
+    return said;
   }
   if (!f.coords_ok) return LineRead::BadNumber;
   const int r = ++m.node_count;
@@ -308,11 +314,12 @@ LineRead store_elem_fields(Session& s, const ElemLineFields& f, int& fields) {
   if (k < 2) return LineRead::Ok;
   const int cap = m.caps.ne_capacity;
   if (m.elem_count >= cap || static_cast<std::size_t>(m.elem_count) + 1 >= m.elem_node.size()) {
+    LineRead said = LineRead::Ok;
     if (!s.app.stop_flag)
-      limit_notice(s, s.app.eng_mode ? "Number of elements exceed limitation " + std::to_string(cap)
-                                     : "要素総数が　上限 " + std::to_string(cap) + " を超えました　　　要素読込中･･･");
+      said = limit_notice(s, s.app.eng_mode ? "Number of elements exceed limitation " + std::to_string(cap)
+                                            : "要素総数が　上限 " + std::to_string(cap) + " を超えました　　　要素読込中･･･");
     s.app.stop_flag = true;
-    return LineRead::Ok;
+    return said;
   }
   // Numbers first, so that a line that does not convert leaves no row.
   if (f.first_bad <= k) return LineRead::BadNumber;
@@ -326,16 +333,17 @@ LineRead store_elem_fields(Session& s, const ElemLineFields& f, int& fields) {
   model::TElemAttrRow& attr = m.elem_attr[E];
   attr[1] = attr[2] = attr[3] = 1;
   const int limit = std::abs(m.caps.face_limit);
+  LineRead said = LineRead::Ok;
   if (number > limit) {
     if (!s.app.stop_flag)
-      limit_notice(s, s.app.eng_mode ? "ERROR Element Number Exceed Limitation " + std::to_string(limit) + "  Element=" + std::to_string(number)
+      said = limit_notice(s, s.app.eng_mode ? "ERROR Element Number Exceed Limitation " + std::to_string(limit) + "  Element=" + std::to_string(number)
                                      : "エラー　要素番号が　上限 " + std::to_string(limit) + " を超えました  要素番号=" + std::to_string(number));
     s.app.stop_flag = true;
   } else {
     attr[4] = number;
   }
   if (k == 10) attr[1] = -1;
-  return LineRead::Ok;
+  return said;
 }
 
 LineRead set_elemx(Session& s, std::string_view buf, int& fields) { return store_elem_fields(s, read_elem_fields(buf), fields); }

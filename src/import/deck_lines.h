@@ -35,8 +35,10 @@ bool solid_check_cal(Session& s, std::string_view buf);
 bool solid_check_adv(std::string_view buf);
 
 // How a data line went: stored or passed over, or a number field that does
-// not convert (the reader then ends with an error naming file and line).
-enum class LineRead { Ok, BadNumber };
+// not convert (the reader then ends with an error naming file and line), or
+// a limit reached and written to the run's messages (a batch run; a window
+// shows a notice and the line is Ok). A limit sets stop_flag either way.
+enum class LineRead { Ok, BadNumber, Limit };
 // What the parsers that return a count return for such a field.
 inline constexpr int kBadNumberResult = -2;
 

@@ -33,23 +33,23 @@ int faceset_fill_start(const model::ModelStore& m) {
   return static_cast<int>(p);
 }
 
-bool face_entries_fit(Session& s, long long last) {
+app::ReadFault face_entries_fit(Session& s, long long last) {
   const model::ModelStore& m = s.model;
-  if (last <= m.caps.ne_capacity - 10 && last + 2 < static_cast<long long>(m.faceset_face.size())) return true;
+  if (last <= m.caps.ne_capacity - 10 && last + 2 < static_cast<long long>(m.faceset_face.size())) return app::ReadFault::None;
   script::Write_Message(s, 0,
                         "ERROR EXCEED LIMITATION    LIMITATION of Surface Set Num. =" + std::to_string(m.caps.ne_capacity));
-  return false;
+  return app::ReadFault::Limit;
 }
 
-int set_facesetx(Session& s, int j1, std::string_view buf, const ElemLookup& lookup) {
+FaceWrite set_facesetx(Session& s, int j1, std::string_view buf, const ElemLookup& lookup) {
   model::ModelStore& m = s.model;
   const int cap = m.caps.set_capacity;
   if (m.face_set_count >= cap + 1) {
     script::Write_Message(s, 0, "ERROR EXCEED LIMITATION LIMITATION=" + std::to_string(cap),
                           "エラー　要素面セット　要素総数が　上限を超えています  上限=" + std::to_string(cap));
-    return 0;
+    return {0, app::ReadFault::Limit};
   }
-  if (buf.empty()) return 0;
+  if (buf.empty()) return {};
   const std::size_t c1 = buf.find(',');
   const std::string f1 = model::lower_copy(buf.substr(0, c1));
   std::string_view rest = c1 == std::string_view::npos ? std::string_view() : buf.substr(c1 + 1);
@@ -70,25 +70,25 @@ int set_facesetx(Session& s, int j1, std::string_view buf, const ElemLookup& loo
     }
   }
   const auto n = static_cast<long long>(rows.size());
-  if (!face_entries_fit(s, j1 + n)) return 0;
+  if (const app::ReadFault f = face_entries_fit(s, j1 + n); f != app::ReadFault::None) return {0, f};
   for (long long i = 0; i < n; ++i) put(m, j1 + i + 1, rows[static_cast<std::size_t>(i)] + c);
   put(m, j1 + n + 1, 0);
   put(m, j1 + n + 2, 0);
   const auto F = static_cast<std::size_t>(m.face_set_count);
   if (F < m.faceset_count.size()) m.faceset_count[F] += static_cast<int>(n);
   if (m.face_set_count <= cap && F + 1 < m.faceset_count.size()) m.faceset_count[F + 1] = 0;
-  return static_cast<int>(n);
+  return {static_cast<int>(n)};
 }
 
-int sum_of_men(Session& s, std::string_view buf, int start, double mend) {
+FaceWrite sum_of_men(Session& s, std::string_view buf, int start, double mend) {
   model::ModelStore& m = s.model;
   const int k = commands::Nebuf_to_J(s.sets, buf);
-  if (k < 1) return 0;
+  if (k < 1) return {};
   const std::vector<int> rows = s.sets.members(k, 1, m.elem_count);
   const auto n = static_cast<long long>(rows.size());
-  if (!face_entries_fit(s, start + n)) return 0;
+  if (const app::ReadFault f = face_entries_fit(s, start + n); f != app::ReadFault::None) return {0, f};
   for (long long i = 0; i < n; ++i) put(m, start + i + 1, rows[static_cast<std::size_t>(i)] + mend);
-  return static_cast<int>(n);
+  return {static_cast<int>(n)};
 }
 
 }  // namespace kv::import

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "common/read_show.h"
+
 namespace kv {
 struct Session;
 }
@@ -26,21 +28,29 @@ double define_men_calx_aba(std::string_view buf);
 int faceset_fill_start(const model::ModelStore& m);
 
 // Whether entries up to position last and the two 0 entries after them fit
-// (the entries stay below ne_capacity - 10); otherwise the capacity error is
-// reported and nothing may be written.
-bool face_entries_fit(Session& s, long long last);
+// (the entries stay below ne_capacity - 10): None; otherwise the capacity
+// error is reported, Limit is returned and nothing may be written.
+app::ReadFault face_entries_fit(Session& s, long long last);
+
+// The entries a line wrote, and the fault of the error it reported (then
+// nothing was written).
+struct FaceWrite {
+  int count = 0;
+  app::ReadFault fault = app::ReadFault::None;
+};
 
 // One SURFACE data line (element number or element set, face label) into
 // face set face_set_count from position j1 (0: the first free one) on. The
-// number of entries written; 0 with the capacity error when the face-set
-// table is full or the entries would not fit. An element the model does not
+// number of entries written; none, with the capacity error and its fault,
+// when the face-set table is full or the entries would not fit. An element the model does not
 // hold, a label other than S1..S6 or a name that is no element set adds
 // nothing.
-int set_facesetx(Session& s, int j1, std::string_view buf, const ElemLookup& lookup);
+FaceWrite set_facesetx(Session& s, int j1, std::string_view buf, const ElemLookup& lookup);
 
 // Every member row of the set named buf, plus mend, from position start + 1
-// on; the number written (the caller writes the 0 after them). 0 for an
-// unknown name, or with the capacity error when they would not fit.
-int sum_of_men(Session& s, std::string_view buf, int start, double mend);
+// on; the number written (the caller writes the 0 after them). None for an
+// unknown name; none, with the capacity error and its fault, when they would
+// not fit.
+FaceWrite sum_of_men(Session& s, std::string_view buf, int start, double mend);
 
 }  // namespace kv::import

@@ -243,18 +243,16 @@ struct Reader {
 app::ReadFault Read_Fluent_msh(Session& s, const std::string& path) {
   s.model.node_count = 0;
   s.model.elem_count = 0;
-  return app::read_noting_errors(s, [&] {
-    LineFile file;
-    if (!file.open(s, path)) {
-      // A notice alone: nothing was read to drop.
-      s.ui.notice("Fluent mesh file can not be opened. " + path);
-      return app::ReadFault::None;
-    }
-    Reader r(s);
-    r.read(file);
-    r.finish();
+  // Its refusals are notices alone, which leave what was read standing.
+  LineFile file;
+  if (!file.open(s, path)) {
+    s.ui.notice("Fluent mesh file can not be opened. " + path);
     return app::ReadFault::None;
-  });
+  }
+  Reader r(s);
+  r.read(file);
+  r.finish();
+  return app::ReadFault::None;
 }
 
 }  // namespace kv::import

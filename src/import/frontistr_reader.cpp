@@ -65,10 +65,16 @@ struct ReaderFrontistrReader {
 
   void bad_number(std::string_view file, int line) {
     report_bad_number(s, file, line);
-    fault = app::ReadFault::BadNumber;
+    failed(app::ReadFault::BadNumber);
     ended = true;
   }
-  void limit_a(const std::string& en, const std::string& ja) { script::Write_Message(s, 0, en, ja); }
+  void failed(app::ReadFault f) {
+    if (fault == app::ReadFault::None) fault = f;
+  }
+  void limit_a(const std::string& en, const std::string& ja) {
+    script::Write_Message(s, 0, en, ja);
+    failed(app::ReadFault::Limit);
+  }
   void notice_b(const std::string& text) {
     if (!s.app.batch_mode) s.ui.notice(text);
   }
@@ -110,7 +116,9 @@ struct ReaderFrontistrReader {
   }
 
   void surface_line(std::string_view L) {
-    const int added = set_men_front(s, p, L, current_lookup());
+    const FaceWrite w = set_men_front(s, p, L, current_lookup());
+    failed(w.fault);
+    const int added = w.count;
     for (int k : {p + added + 1, p + added + 2})
       if (static_cast<std::size_t>(k) < m.faceset_face.size()) m.faceset_face[static_cast<std::size_t>(k)] = 0;
     const auto F = static_cast<std::size_t>(m.face_set_count);
@@ -137,14 +145,15 @@ struct ReaderFrontistrReader {
           int fields = 0;
           if (m.elem_count <= m.caps.ne_capacity - 1) r = set_elemx(s, L, fields);
         } else if (what == 3) {
-          set_nsetx(s, set, L, false);
+          failed(set_nsetx(s, set, L, false));
         } else if (what == 4) {
-          set_esetx(s, set, L, false, current_lookup());
+          failed(set_esetx(s, set, L, false, current_lookup()));
         } else {
           surface_line(L);
         }
       }
       if (r == LineRead::BadNumber) return bad_number(file, dc.number());
+      if (r == LineRead::Limit) failed(app::ReadFault::Limit);
     }
   }
 
@@ -282,7 +291,9 @@ struct ReaderFrontistrReader {
     const int before = m.elem_count;
     if (m.elem_count <= cap - 1) {
       int fields = 0;
-      if (set_elemx(s, L, fields) == LineRead::BadNumber) return bad_number(path, cur.number());
+      const LineRead r = set_elemx(s, L, fields);
+      if (r == LineRead::BadNumber) return bad_number(path, cur.number());
+      if (r == LineRead::Limit) failed(app::ReadFault::Limit);
       if (s.app.stop_flag) {
         ended = true;
         return;
@@ -312,7 +323,9 @@ struct ReaderFrontistrReader {
       }
       return test(L);
     }
-    if (set_nodex(s, L) == LineRead::BadNumber) return bad_number(path, cur.number());
+    const LineRead r = set_nodex(s, L);
+    if (r == LineRead::BadNumber) return bad_number(path, cur.number());
+    if (r == LineRead::Limit) failed(app::ReadFault::Limit);
     if (s.app.stop_flag) ended = true;
   }
 
@@ -324,8 +337,8 @@ struct ReaderFrontistrReader {
     if (L.empty()) return;
     if (L[0] == '!') return test(L);
     const bool all = group_kind < 0;
-    if (std::abs(group_kind) == 1) set_nsetx(s, group_set, L, all);
-    else if (std::abs(group_kind) == 2) set_esetx(s, group_set, L, all, current_lookup());
+    if (std::abs(group_kind) == 1) failed(set_nsetx(s, group_set, L, all));
+    else if (std::abs(group_kind) == 2) failed(set_esetx(s, group_set, L, all, current_lookup()));
   }
 
   void surface_data(std::string_view line) {
@@ -456,7 +469,7 @@ app::ReadFault read_frontistr(Session& s, std::string_view MshFile, bool node_on
 }  // namespace
 
 app::ReadFault Read_frontistr_inFile(Session& s, std::string_view MshFile, bool node_only, const app::ReadShow& show) {
-  return app::read_noting_errors(s, [&] { return read_frontistr(s, MshFile, node_only, show); });
+  return read_frontistr(s, MshFile, node_only, show);
 }
 
 int check_frontistr_inFile(Session& s, std::string_view MshFile) {

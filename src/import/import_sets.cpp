@@ -141,9 +141,9 @@ int define_faceset_fromb(Session& s, std::string_view buf) {
   return h.find("generate") != std::string::npos ? -words : words;
 }
 
-void set_nsetx(Session& s, int jtarget, std::string_view buf, bool all) {
+app::ReadFault set_nsetx(Session& s, int jtarget, std::string_view buf, bool all) {
   ModelStore& m = s.model;
-  if (!set_column_ok(s, jtarget, false)) return;
+  if (!set_column_ok(s, jtarget, false)) return app::ReadFault::Limit;
   const std::vector<std::string> f = set_fields(buf);
   const long long limit = m.caps.node_num_max - 2;
   auto node_row = [&](long long n) -> long long {
@@ -154,21 +154,22 @@ void set_nsetx(Session& s, int jtarget, std::string_view buf, bool all) {
       long long n = 0;
       if (digits_to(t, n) && n <= limit) mark(s.sets, node_row(n), jtarget);
     }
-    return;
+    return app::ReadFault::None;
   }
   long long a = 0, b = 0, step = 1;
-  if (f.size() < 2 || !digits_to(f[0], a) || !digits_to(f[1], b)) return;
+  if (f.size() < 2 || !digits_to(f[0], a) || !digits_to(f[1], b)) return app::ReadFault::None;
   if (f.size() >= 3 && !f[2].empty() && !digits_to(f[2], step)) step = 1;
   step = std::max(step, 1LL);
   for (long long n = a; n <= std::min(b, limit); n += step) {
     const long long r = node_row(n);
     if (r >= 1) mark(s.sets, r, jtarget);
   }
+  return app::ReadFault::None;
 }
 
-void set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const ElemLookup& lookup) {
+app::ReadFault set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const ElemLookup& lookup) {
   ModelStore& m = s.model;
-  if (!set_column_ok(s, jtarget, true)) return;
+  if (!set_column_ok(s, jtarget, true)) return app::ReadFault::Limit;
   const std::vector<std::string> f = set_fields(buf);
   const long long limit = m.caps.ne_capacity - 2;
   auto mark_number = [&](long long n) {
@@ -186,21 +187,22 @@ void set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const El
       if (s.sets.kind(j) != 2) continue;
       for (int r : s.sets.members(j, 1, m.elem_count)) mark(s.sets, r, jtarget);
     }
-    return;
+    return app::ReadFault::None;
   }
   long long a = 0, b = 0, step = 1;
-  if (f.size() < 2 || !digits_to(f[0], a) || !digits_to(f[1], b)) return;
+  if (f.size() < 2 || !digits_to(f[0], a) || !digits_to(f[1], b)) return app::ReadFault::None;
   if (f.size() >= 3 && !f[2].empty() && !digits_to(f[2], step)) step = 1;
   step = std::max(step, 1LL);
   for (long long n = a; n <= std::min(b, limit); n += step) mark_number(n);
+  return app::ReadFault::None;
 }
 
-int set_men_front(Session& s, int j1, std::string_view buf, const ElemLookup& lookup) {
+FaceWrite set_men_front(Session& s, int j1, std::string_view buf, const ElemLookup& lookup) {
   ModelStore& m = s.model;
   std::vector<std::string> f = set_fields(buf);
   f.erase(std::remove(f.begin(), f.end(), std::string()), f.end());
   const int pairs = static_cast<int>(f.size()) / 2;
-  if (!face_entries_fit(s, static_cast<long long>(j1) + pairs)) return 0;
+  if (const app::ReadFault f = face_entries_fit(s, static_cast<long long>(j1) + pairs); f != app::ReadFault::None) return {0, f};
   for (int i = 1; i <= pairs; ++i) {
     long long e = 0, face = 0;
     const std::string& ef = f[static_cast<std::size_t>(2 * i - 2)];
@@ -213,7 +215,7 @@ int set_men_front(Session& s, int j1, std::string_view buf, const ElemLookup& lo
     }
     m.faceset_face[static_cast<std::size_t>(j1) + static_cast<std::size_t>(i)] = v;
   }
-  return pairs;
+  return {pairs};
 }
 
 void Real_group_to_real_msh(Session& s) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/read_show.h"
+#include "import/face_sets.h"
 #include "platform/zero_array.h"
 
 namespace kv {
@@ -61,14 +63,15 @@ int define_faceset_fromb(Session& s, std::string_view buf);
 // One data line of node set / element set jtarget: numbers (element sets
 // also names of other element sets), or with `all` a start, end and step.
 // Numbers without an element or node and unknown names are passed over.
-void set_nsetx(Session& s, int jtarget, std::string_view buf, bool all);
-void set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const ElemLookup& lookup);
+// Limit, with the error reported, when set jtarget is not in the table.
+app::ReadFault set_nsetx(Session& s, int jtarget, std::string_view buf, bool all);
+app::ReadFault set_esetx(Session& s, int jtarget, std::string_view buf, bool all, const ElemLookup& lookup);
 
 // Pairs of element number and face number from position j1 of faceset_face
 // on: element row + face / 100 (0 for a pair that names no element).
-// Returns the number of pairs; 0, writing nothing, with the capacity error
-// when they would not fit.
-int set_men_front(Session& s, int j1, std::string_view buf, const ElemLookup& lookup);
+// Returns the number of pairs; none, writing nothing, with the capacity
+// error and its fault when they would not fit.
+FaceWrite set_men_front(Session& s, int j1, std::string_view buf, const ElemLookup& lookup);
 
 // Properties and materials from element set names, then the table of the
 // material of each property (DeckState::real_group_tab); the first three

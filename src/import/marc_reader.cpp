@@ -100,6 +100,11 @@ struct MarcReader {
     if (fault == app::ReadFault::None) fault = app::ReadFault::Limit;
     ended = true;
   }
+  void count_limit(bool elements) {
+    report_count_limit(s, elements, true);
+    if (fault == app::ReadFault::None) fault = app::ReadFault::Limit;
+    ended = true;
+  }
   const ElemLookup& current_lookup() {
     if (!lookup_built) {
       lookup.build(m);
@@ -278,9 +283,7 @@ struct MarcReader {
     int number = 0;
     if (!field_to_int(cut(line, 0, nl.end), number)) return bad_number();
     if (m.node_count >= m.caps.ne_capacity - 1 || static_cast<std::size_t>(m.node_count) + 1 >= m.node_num.size()) {
-      report_count_limit(s, false, true);
-      ended = true;
-      return;
+      return count_limit(false);
     }
     if (number < 1 || number >= m.caps.node_num_max || static_cast<std::size_t>(number) >= m.node_index.size())
       return error("ERROR Node Number Exceed Limitation " + std::to_string(m.caps.node_num_max),
@@ -343,9 +346,7 @@ struct MarcReader {
       if (!field_to_int(f, nodes[k - 1])) return bad_number();
     }
     if (m.elem_count >= m.caps.ne_capacity - 1 || static_cast<std::size_t>(m.elem_count) + 1 >= m.elem_node.size()) {
-      report_count_limit(s, true, true);
-      ended = true;
-      return;
+      return count_limit(true);
     }
     const int e = ++m.elem_count;
     const auto E = static_cast<std::size_t>(e);
@@ -438,18 +439,15 @@ app::ReadFault Read_Marc_file(Session& s, std::string_view MarcFile, const app::
   show.busy(true);
   m.node_count = 0;
   m.elem_count = 0;
-  const app::ReadFault fault = app::read_noting_errors(s, [&] {
-    app::ReadFault f = app::ReadFault::None;
-    {
-      MarcReader r(s, MarcFile, show);
-      if (r.file.open(s, r.path))
-        while (!r.ended && r.next()) r.handle();
-      f = r.fault;
-    }
-    model::rebuild_node_index(m);
-    if (report_missing_nodes(s) && f == app::ReadFault::None) f = app::ReadFault::Invalid;
-    return f;
-  });
+  app::ReadFault fault = app::ReadFault::None;
+  {
+    MarcReader r(s, MarcFile, show);
+    if (r.file.open(s, r.path))
+      while (!r.ended && r.next()) r.handle();
+    fault = r.fault;
+  }
+  model::rebuild_node_index(m);
+  if (report_missing_nodes(s) && fault == app::ReadFault::None) fault = app::ReadFault::Invalid;
   if (m.elem_count >= 1) m.face_conv = true;
   show.busy(false);
   return fault;

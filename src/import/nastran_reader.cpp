@@ -892,7 +892,7 @@ struct Reader {
     while (next_line(line)) {
       if (line_no % progress_step == 1) s.ui.progress(line_no % progress_max, progress_max, "");
       if (pump.due()) s.ui.pump();
-      if (failed || s.app.stop_flag || s.script.err_flag || limit_reached(false)) break;
+      if (failed || s.app.stop_flag || limit_reached(false)) break;
       if (!card()) break;
     }
     closing_steps();
@@ -904,9 +904,7 @@ struct Reader {
 
 bool Read_NEi_file(Session& s, std::string_view path, bool node_only, const app::ReadShow& show) {
   Reader r(s, node_only, show);
-  // The card routines below the reader (sets, faces) write their own errors.
-  return app::read_noting_errors(s, [&] { return r.read(path) ? app::ReadFault::None : app::ReadFault::Invalid; }) ==
-         app::ReadFault::None;
+  return r.read(path);
 }
 
 }  // namespace kv::import

@@ -52,18 +52,18 @@ TEST_F(FaceSets, SurfaceLines) {
   s.model.elem_attr[3][4] = 30;
   lookup.build(s.model);
   s.model.faceset_face[3] = 9;  // stale entries past the list are overwritten
-  EXPECT_EQ(set_facesetx(s, 0, "12,s3", lookup), 1);
+  EXPECT_EQ(set_facesetx(s, 0, "12,s3", lookup).count, 1);
   EXPECT_DOUBLE_EQ(at(1), 7.03);
   EXPECT_DOUBLE_EQ(at(2), 0);
   EXPECT_DOUBLE_EQ(at(3), 0);
-  EXPECT_EQ(set_facesetx(s, 1, "eall,s1", lookup), 3);
+  EXPECT_EQ(set_facesetx(s, 1, "eall,s1", lookup).count, 3);
   EXPECT_DOUBLE_EQ(at(2), 1.01);
   EXPECT_DOUBLE_EQ(at(4), 3.01);
   EXPECT_DOUBLE_EQ(at(5), 0);
   EXPECT_EQ(s.model.faceset_count[1], 4);
   // No label, an unknown label, an element or set the model does not hold.
   for (const char* line : {"12", "12,p2", "99,s2", "nothing,s2"}) {
-    EXPECT_EQ(set_facesetx(s, 4, line, lookup), 0) << line;
+    EXPECT_EQ(set_facesetx(s, 4, line, lookup).count, 0) << line;
     EXPECT_DOUBLE_EQ(at(5), 0) << line;
   }
   EXPECT_EQ(s.model.faceset_count[1], 4);
@@ -71,19 +71,22 @@ TEST_F(FaceSets, SurfaceLines) {
 }
 
 TEST_F(FaceSets, WholeSets) {
-  EXPECT_EQ(sum_of_men(s, "EALL", 5, 0.02), 3);
+  EXPECT_EQ(sum_of_men(s, "EALL", 5, 0.02).count, 3);
   EXPECT_DOUBLE_EQ(at(6), 1.02);
   EXPECT_DOUBLE_EQ(at(8), 3.02);
-  EXPECT_EQ(sum_of_men(s, "none", 8, 0.02), 0);
+  EXPECT_EQ(sum_of_men(s, "none", 8, 0.02).count, 0);
 }
 
 TEST_F(FaceSets, FullListsWriteNothing) {
   // ne_capacity 40: entries stay at or below position 30.
-  EXPECT_TRUE(face_entries_fit(s, 30));
-  EXPECT_EQ(set_facesetx(s, 28, "eall,s1", lookup), 0);
+  EXPECT_EQ(face_entries_fit(s, 30), app::ReadFault::None);
+  // Each refusal is the line's fault, with nothing written.
+  const FaceWrite full{0, app::ReadFault::Limit};
+  auto same = [](const FaceWrite& a, const FaceWrite& b) { return a.count == b.count && a.fault == b.fault; };
+  EXPECT_TRUE(same(set_facesetx(s, 28, "eall,s1", lookup), full));
   EXPECT_DOUBLE_EQ(at(29), 0);
-  EXPECT_EQ(sum_of_men(s, "eall", 28, 0), 0);
-  EXPECT_EQ(set_men_front(s, 28, "10,1,11,2,12,3", lookup), 0);
+  EXPECT_TRUE(same(sum_of_men(s, "eall", 28, 0), full));
+  EXPECT_TRUE(same(set_men_front(s, 28, "10,1,11,2,12,3", lookup), full));
   EXPECT_DOUBLE_EQ(at(29), 0);
   ASSERT_EQ(messages().size(), 3u);
   EXPECT_EQ(messages()[0], "ERROR EXCEED LIMITATION    LIMITATION of Surface Set Num. =40");
@@ -91,7 +94,7 @@ TEST_F(FaceSets, FullListsWriteNothing) {
 
   // The face-set table itself full: the set's own message.
   s.model.face_set_count = 5;
-  EXPECT_EQ(set_facesetx(s, 0, "12,s3", lookup), 0);
+  EXPECT_TRUE(same(set_facesetx(s, 0, "12,s3", lookup), full));
   EXPECT_EQ(messages().back(), "エラー　要素面セット　要素総数が　上限を超えています  上限=4");
   EXPECT_DOUBLE_EQ(at(1), 0);
 }

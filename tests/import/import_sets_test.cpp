@@ -107,9 +107,9 @@ TEST_F(ImportSets, MemberLines) {
 }
 
 TEST_F(ImportSets, SurfacePairs) {
-  EXPECT_EQ(set_men_front(s, 0, "12,3", lookup), 1);  // no element 12: row 0
+  EXPECT_EQ(set_men_front(s, 0, "12,3", lookup).count, 1);  // no element 12: row 0
   EXPECT_DOUBLE_EQ(s.model.faceset_face[1], 0.03);
-  EXPECT_EQ(set_men_front(s, 1, "4,2,7,5,", lookup), 2);
+  EXPECT_EQ(set_men_front(s, 1, "4,2,7,5,", lookup).count, 2);
   EXPECT_DOUBLE_EQ(s.model.faceset_face[2], 4.02);
   EXPECT_DOUBLE_EQ(s.model.faceset_face[3], 7.05);
 }

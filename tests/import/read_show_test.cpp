@@ -14,12 +14,14 @@
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/elf_reader.h"
+#include "import/fluent_reader.h"
 #include "import/frontistr_reader.h"
 #include "import/marc_reader.h"
 #include "import/nastran_reader.h"
 #include "import/star_reader.h"
 #include "import/stl_reader.h"
 #include "import/vtk_reader.h"
+#include "model/set_store.h"
 #include "shell/session.h"
 #include "support/test_support.h"
 
@@ -110,6 +112,29 @@ TEST(ReadShow, ReadersShowThroughTheirCallerAndReturnTheirFault) {
   }
 }
 
+// A store of 1000 rows and 8 sets holding no model, in a batch run or a window.
+struct SmallRead {
+  test::TempDir dir;
+  platform::HeadlessUiHost ui;
+  Session s{ui, dir.path()};
+  explicit SmallRead(bool batch) {
+    EXPECT_TRUE(test::small_store(s, 1000, 3000, 8));
+    s.model.node_count = s.model.elem_count = 0;
+    s.app.batch_mode = batch;
+  }
+  // The messages, then the notices, a line each; *times: how many hold text.
+  std::string said(const std::string& text = {}, int* times = nullptr) const {
+    std::string all;
+    auto add = [&](const std::string& prefix, const std::string& line) {
+      all += prefix + line + "\n";
+      if (times) *times += line.find(text) != std::string::npos;
+    };
+    for (int k = 0; k < s.script.process_list.size(); ++k) add("", s.script.process_list[k]);
+    for (const std::string& n : ui.notices) add("notice: ", n);
+    return all;
+  }
+};
+
 // The readers of the mesh menu return the fault that drops what they read:
 // an error written (a number, a binary file, a file cut short in batch mode)
 // is one; a notice alone (a cut file shown in a window, a format fault the
@@ -146,21 +171,96 @@ TEST(ReadShow, MeshMenuReadersReturnTheFaultOfTheErrorTheyWrote) {
       {"elf cut, window", {{"m.meg", "MGR1 1 0 0 0\n"}}, elf, false, ReadFault::None, true},
   };
   for (const auto& c : cases) {
-    test::TempDir dir;
-    platform::HeadlessUiHost ui;
-    Session s{ui, dir.path()};
-    ASSERT_TRUE(test::small_store(s, 1000, 3000, 8));
-    s.model.node_count = s.model.elem_count = 0;
-    s.app.batch_mode = c.batch;
-    for (const auto& [name, text] : c.files) test::write_all(dir / name, text);
-    const ReadFault fault = c.read(s, (dir / c.files.front().first).string());
-    std::string said;
-    for (int k = 0; k < s.script.process_list.size(); ++k) said += s.script.process_list[k] + "\n";
-    for (const std::string& n : ui.notices) said += "notice: " + n + "\n";
+    SmallRead r(c.batch);
+    Session& s = r.s;
+    const platform::HeadlessUiHost& ui = r.ui;
+    for (const auto& [name, text] : c.files) test::write_all(r.dir / name, text);
+    const ReadFault fault = c.read(s, (r.dir / c.files.front().first).string());
+    const std::string said = r.said();
     EXPECT_EQ(fault, c.fault) << c.name << "\n" << said;
     // The run's error flag says the same as the value.
     EXPECT_EQ(s.script.err_flag, c.fault != ReadFault::None) << c.name << "\n" << said;
     EXPECT_EQ(!ui.notices.empty(), c.noticed) << c.name << "\n" << said;
+  }
+}
+
+// The set, face and constraint routines below the readers say their errors
+// as values: the reader returns the fault of an error such a routine wrote,
+// the error is said once, and a limit that only a window's notice names
+// (or a notice of the Fluent reader) leaves the read without a fault.
+TEST(ReadShow, ErrorsOfTheRoutinesBelowAReaderAreItsFault) {
+  const std::string tri = "*NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n*ELEMENT,TYPE=S3\n1,1,2,3\n";
+  const std::string front_tri = "!NODE\n1,0,0,0\n2,1,0,0\n3,1,1,0\n!ELEMENT, TYPE=231\n1,1,2,3\n";
+  const std::string fluent = "(2 3)\n(10 (0 1 3 0 3))\n(10 (1 1 3 1 3)(\n0 0 0\n1 0 0\n0 1 0\n))\n"
+                             "(13 (0 1 1 0))\n(13 (3 1 1 3 3)(\n1 2 3 1 0\n))\n";
+  auto inp = [](Session& s, const std::string& p) { return Read_aba_file(s, p, false); };
+  auto marc = [](Session& s, const std::string& p) { return Read_Marc_file(s, p); };
+  auto front = [](Session& s, const std::string& p) { return Read_frontistr_inFile(s, p, false); };
+  auto adv = [](Session& s, const std::string& p) { return Read_Adventure_inFile(s, p); };
+  auto flu = [](Session& s, const std::string& p) { return Read_Fluent_msh(s, p); };
+  auto nas = [](Session& s, const std::string& p) { return Read_NEi_file(s, p, false) ? ReadFault::None : ReadFault::Invalid; };
+  auto full_constraints = [](Session& s) { s.model.constraints.entries.resize(static_cast<std::size_t>(s.model.caps.ne_capacity)); };
+  auto full_sets = [](Session& s) { s.sets.set_count = s.model.caps.set_capacity; };
+  auto full_face_sets = [](Session& s) { s.model.face_set_count = s.model.caps.set_capacity; };
+  const std::string restraints = "ERROR Number of restraints exceed limitation 1000";
+  // Eleven nodes on an element line: more than a row has slots.
+  const std::string adv_long = "1\n0 1 2 3 0 1 2 3 0 1 2\n4\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n";
+  const struct {
+    const char* name;
+    const char* file;
+    std::string text;
+    std::function<ReadFault(Session&, const std::string&)> read;
+    std::function<void(Session&)> before;
+    bool batch;
+    ReadFault fault;
+    std::string said;  // the message or notice that names it
+    int times = 1;     // how often it is said
+  } cases[] = {
+      {"inp constraint", "m.inp", tri + "*BOUNDARY\n1,1\n", inp, full_constraints, true, ReadFault::Limit, restraints},
+      {"inp constraint, window", "m.inp", tri + "*BOUNDARY\n1,1\n", inp, full_constraints, false, ReadFault::Limit, restraints},
+      {"inp face set", "m.inp", tri + "*SURFACE,NAME=F\n1,S1\n", inp, full_face_sets, true, ReadFault::Limit,
+       "ERROR EXCEED LIMITATION LIMITATION=8"},
+      {"inp node number", "m.inp", "*NODE\n1,0,0,0\n5000,1,0,0\n", inp, nullptr, true, ReadFault::Limit, "5000"},
+      {"inp node number, window", "m.inp", "*NODE\n1,0,0,0\n5000,1,0,0\n", inp, nullptr, false, ReadFault::None, "5000"},
+      {"marc node count", "m.dat", kMarc, marc, [](Session& s) { s.model.caps.ne_capacity = 3; }, true, ReadFault::Limit,
+       "ERROR Number of nodes exceed limitation 3"},
+      {"marc node set", "m.dat", std::string(kMarc) + "define node set a\n1 2\n", marc, full_sets, true, ReadFault::Limit,
+       "ERROR EXCEED LIMITATION LIMITATIO=8"},
+      {"frontistr node group", "m.msh", front_tri + "!NGROUP, NGRP=A\n1,2\n", front, full_sets, true, ReadFault::Limit,
+       "ERROR EXCEED LIMITATION LIMITATIO=8"},
+      {"frontistr node group, window", "m.msh", front_tri + "!NGROUP, NGRP=A\n1,2\n", front, full_sets, false,
+       ReadFault::Limit, "ERROR EXCEED LIMITATION LIMITATIO=8"},
+      {"frontistr surface", "m.msh", front_tri + "!SGROUP, SGRP=F\n1,1,1,2,1,3\n", front,
+       [](Session& s) { s.model.caps.ne_capacity = 12; }, true, ReadFault::Limit,
+       "ERROR EXCEED LIMITATION    LIMITATION of Surface Set Num. =12"},
+      {"frontistr node number", "m.msh", "!NODE\n1,0,0,0\n5000,1,0,0\n", front, nullptr, true, ReadFault::Limit, "5000"},
+      {"adventure element fields", "m.msh", adv_long, adv, nullptr, true, ReadFault::Limit,
+       "ERROR Number of elements Nodes exceed limitation"},
+      {"adventure element fields, window", "m.msh", adv_long, adv, nullptr, false, ReadFault::Limit,
+       "ERROR Number of elements Nodes exceed limitation"},
+      // Both sets of the face zone are refused, each with its notice.
+      {"fluent set table", "m.msh", fluent, flu, full_sets, true, ReadFault::None, "ERROR EXCEED LIMITATION LIMITATIO=8", 2},
+      {"fluent set table, window", "m.msh", fluent, flu, full_sets, false, ReadFault::None,
+       "ERROR EXCEED LIMITATION LIMITATIO=8", 2},
+      {"nastran constraint", "m.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nSPC,1,1,123\nENDDATA\n", nas, full_constraints, true,
+       ReadFault::Invalid, restraints},
+      {"nastran constraint, window", "m.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nSPC,1,1,123\nENDDATA\n", nas,
+       full_constraints, false, ReadFault::Invalid, restraints},
+      {"nastran set table", "m.nas", "BEGIN BULK\nGRID,1,,0.,0.,0.\nSPC,1,1,123\nENDDATA\n", nas, full_sets, true,
+       ReadFault::Invalid, "ERROR EXCEED LIMITATION LIMITATIO=8"},
+  };
+  for (const auto& c : cases) {
+    SmallRead r(c.batch);
+    Session& s = r.s;
+    s.app.eng_mode = true;
+    if (c.before) c.before(s);
+    test::write_all(r.dir / c.file, c.text);
+    const ReadFault fault = c.read(s, (r.dir / c.file).string());
+    int times = 0;
+    const std::string said = r.said(c.said, &times);
+    EXPECT_EQ(fault, c.fault) << c.name << "\n" << said;
+    EXPECT_EQ(times, c.times) << c.name << "\n" << said;
+    EXPECT_EQ(s.script.err_flag, c.fault != ReadFault::None) << c.name << "\n" << said;
   }
 }
 
