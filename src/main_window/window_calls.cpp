@@ -1,9 +1,63 @@
 #include "main_window/window_calls.h"
 
+#include "common/settings_record.h"
 #include "main_window/main_layout.h"
+#include "main_window/main_window_state.h"
 #include "shell/session.h"
 
 namespace kv::app {
+
+// shell
+void set_main_caption(Session& s, std::string caption) { s.win.main_caption = std::move(caption); }
+bool finish_caption_shown(const Session& s) { return s.win.main_caption.compare(0, 3, "Fin") == 0; }
+void set_file_menu_caption(Session& s, std::string caption) { s.win.file1_caption = std::move(caption); }
+void hide_view_menu(Session& s) { s.win.hyouji_menu_shown = false; }
+void choose_fluid_output(Session& s) { s.win.fluid_output_on = true; }
+int compat_level(const Session& s) { return s.win.gokan_c; }
+void set_compat_level(Session& s, int level) { s.win.gokan_c = level; }
+
+WindowRect main_window_rect(const Session& s) {
+  return {s.win.main_left, s.win.main_top, s.win.main_width, s.win.main_height};
+}
+
+void place_main_window(Session& s, const WindowRect& r) {
+  s.win.main_left = r.left;
+  s.win.main_top = r.top;
+  s.win.main_width = r.width;
+  s.win.main_height = r.height;
+}
+
+int main_window_width(const Session& s) { return s.win.main_width; }
+void move_main_window_down(Session& s, int pixels) { s.win.main_top += pixels; }
+const SizeBoxes& size_panel_boxes(const Session& s) { return s.win.form.size_boxes; }
+void fill_size_panel_boxes(Session& s, const SizeBoxes& boxes) { s.win.form.size_boxes = boxes; }
+bool priority_notice_shown(const Session& s) { return s.win.yusen_panel_shown; }
+void hide_priority_notice(Session& s) { s.win.yusen_panel_shown = false; }
+bool showcase_running(const Session& s) { return s.win.form.script_demo_running; }
+bool window_busy(const Session& s) { return s.win.form.busy; }
+void show_file_status(Session& s, std::string text) { s.win.form.status_text2 = std::move(text); }
+
+std::optional<std::string> ask_file_to_open(Session& s, const OpenRequest& r) {
+  if (!s.win.form.open_dialog) return std::nullopt;
+  return s.win.form.open_dialog(s, r);
+}
+
+void hide_post_window(Session& s) { s.win.form.post_window_shown = false; }
+void forget_script_window(Session& s) { s.win.form.script_window_shown = false; }
+void refuse_window_close(Session& s, bool refused) { s.win.close_greyed = refused; }
+
+void keep_views_for_series(Session& s) {
+  std::array<std::array<int, 6>, 31>& kept = s.win.form.series_views;
+  for (std::size_t i = 0; i < kept.size(); ++i) kept[i] = s.app.settings.view_preset[i];
+}
+
+void give_back_views_after_series(Session& s) {
+  const std::array<std::array<int, 6>, 31>& kept = s.win.form.series_views;
+  for (std::size_t i = 0; i < kept.size(); ++i) s.app.settings.view_preset[i] = kept[i];
+}
+
+bool param_file_registered(Session& s) { return s.win.form.param_1_check && s.win.form.param_1_check(s); }
+
 namespace {
 
 // The menus a run series disables and enables again.
