@@ -1,6 +1,7 @@
 #include "main_window/window_calls.h"
 
 #include "common/settings_record.h"
+#include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
 #include "shell/session.h"
@@ -57,6 +58,7 @@ void give_back_views_after_series(Session& s) {
 }
 
 bool param_file_registered(Session& s) { return s.win.form.param_1_check && s.win.form.param_1_check(s); }
+void hold_launch_marks_for_series(Session& s, bool held) { s.part<LaunchPanel>().solver_series = held; }
 
 namespace {
 

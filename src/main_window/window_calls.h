@@ -56,6 +56,8 @@ void keep_views_for_series(Session& s);
 void give_back_views_after_series(Session& s);
 // A parameter file registered in the information window; no while nothing answers.
 bool param_file_registered(Session& s);
+// The start-up buttons keep their marks while a run series goes on.
+void hold_launch_marks_for_series(Session& s, bool held);
 
 // Tool windows.
 void show_param_window(Session& s, bool shown);          // the parameter window

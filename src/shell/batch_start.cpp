@@ -37,7 +37,7 @@ void series_lock(Session& s) {
   forget_script_window(s);
   lock_controls_for_series(s);
   s.status.stop_button_shown = true;
-  s.part<LaunchPanel>().solver_series = true;
+  hold_launch_marks_for_series(s, true);
   // Checked rows start white.
   for (auto& row : s.solver.slot_tab.rows)
     if (row.check_shown && row.checked) row.name_bg = solver::kWhite;
@@ -58,7 +58,7 @@ void series_unlock(Session& s) {
   s.view_panel.b_teisi_2 = false;
   unlock_controls_after_series(s);
   s.status.stop_button_shown = false;
-  s.part<LaunchPanel>().solver_series = false;
+  hold_launch_marks_for_series(s, false);
   refuse_window_close(s, false);
   give_back_views_after_series(s);
 }
