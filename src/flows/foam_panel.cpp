@@ -75,7 +75,7 @@ class Action {
  public:
   explicit Action(Session& s) : s_(s) {
     solver::FoamRun& r = s.solver.foam_run;
-    if (r.running || window_is_busy(s)) return;
+    if (r.running || window_busy(s)) return;
     ok_ = true;
     r.running = true;
     s.app.stop_flag = false;

@@ -123,7 +123,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
   req.filter = std::string(offered->filter);
   const bool foam_mode = offered->kind == Format::Foam;
   s.solver.calculix.e_cal_red = false;
-  const std::optional<std::string> chosen = ask_open_file(s, req);
+  const std::optional<std::string> chosen = ask_file_to_open(s, req);
   if (!chosen) {
     bpal_visi(s, 1);
     show_en(s);
@@ -185,7 +185,7 @@ void read_nisa_nas_rr(Session& s, const std::string& kaku) {
       }
       // A ".msh" read names its format by what it found in the file.
       if (offered->reader != Reader::Mesh && !offered->status.empty())
-        set_file_status_line(s, std::string(offered->status) + model::Aname_A(path));
+        show_file_status(s, std::string(offered->status) + model::Aname_A(path));
       model::Define_EPmax(s.model, s.status.status_bar1_panel0);
       define_Tolerance_idou_post(s);
     }

@@ -118,7 +118,7 @@ app::ReadFault read_mesh(Session& s, const std::string& data, int code) {
     default: return app::ReadFault::None;
   }
   s.script.edit_ver = std::string(row->caption);
-  set_file_status_line(s, std::string(row->status) + model::Aname_A(data));
+  show_file_status(s, std::string(row->status) + model::Aname_A(data));
   return read;
 }
 

@@ -102,7 +102,7 @@ void read_mac_2Click(Session& s) {
     return;
   }
   show_init_file_note(s, false);
-  const std::optional<std::string> chosen = ask_open_file(s, OpenRequest{});
+  const std::optional<std::string> chosen = ask_file_to_open(s, OpenRequest{});
   if (!chosen) return;
   s.script.display_file = *chosen;
   s.status.status_bar4_panel0 = *chosen;

@@ -53,7 +53,7 @@ std::optional<std::string> dialog(Session& s) {
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;
-  return ask_open_file(s, req);
+  return ask_file_to_open(s, req);
 }
 
 struct BatchPanels {
@@ -189,7 +189,7 @@ void read_rh_vetch(Session& s) {
   std::error_code ec;
   if (const auto native = platform::to_native_path(folder, s.app.drive_root); native && std::filesystem::is_directory(*native, ec))
     req.initial_folder = folder;
-  if (const std::optional<std::string> path = ask_open_file(s, req)) heat::Read_rh_Vetch(s, *path);
+  if (const std::optional<std::string> path = ask_file_to_open(s, req)) heat::Read_rh_Vetch(s, *path);
 }
 
 }  // namespace

@@ -277,10 +277,10 @@ void Read_Result(Session& s) {
   const std::string name = model::Aname_A(file);
   const bool en = s.app.eng_mode;
   const int steps = std::max(s.post.iter_entries - 1, 0);
-  if (en) set_file_status_line(s, k == 77 ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name);
-  else if (k == 25) set_file_status_line(s, "デ-タ  " + name + "  計算時間" + s.readers.total_time);
-  else if (k == 77) set_file_status_line(s, "デ-タ数=" + std::to_string(steps) + " " + name);
-  else set_file_status_line(s, "デ-タファイル  " + name);
+  if (en) show_file_status(s, k == 77 ? "Data=" + std::to_string(steps) + " " + name : "Data File  " + name);
+  else if (k == 25) show_file_status(s, "デ-タ  " + name + "  計算時間" + s.readers.total_time);
+  else if (k == 77) show_file_status(s, "デ-タ数=" + std::to_string(steps) + " " + name);
+  else show_file_status(s, "デ-タファイル  " + name);
   show_data_source_menu(s, false);
   enable_batch_overwrite(s, false);
   const bool elem = s.post.node_elem_enabled || k == 20 || k == 30;
@@ -395,7 +395,7 @@ void Dread_click_1(Session& s, int mode) {
   if (result_ext == ".frd") req.filter = "CalculiX files (*.frd)|*.FRD", req.filter_index = 0;
   if (std::fabs(std::fabs(s.solver_pick.solver_code[10]) - 57) < 0.2 && mode != 1)
     req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
-  const std::optional<std::string> chosen = ask_open_file(s, req);
+  const std::optional<std::string> chosen = ask_file_to_open(s, req);
   bool found = false;
   if (chosen) {
     const std::string& path = *chosen;
@@ -432,7 +432,7 @@ void Dread_2Click(Session& s) {
   const std::string two = caption.substr(0, 2);
   if (two == "&N" || two == "&A") req.filter = "Data files (*.OUT)|*.out";
   if (two == "&F" || two == "&C") req.filter = "CalculiX files (*.frd)|*.frd|Frontistr files (*.inp)|*.inp";
-  const std::optional<std::string> chosen = ask_open_file(s, req);
+  const std::optional<std::string> chosen = ask_file_to_open(s, req);
   bool found = false;
   if (chosen) {
     s.readers.result_file = *chosen;

@@ -84,7 +84,7 @@ std::optional<std::string> pick(Session& s, const std::string& filter, const std
   OpenRequest r;
   r.filter = filter;
   r.initial_folder = initial;
-  return ask_open_file(s, r);
+  return ask_file_to_open(s, r);
 }
 
 // The folder a row's path box suggests: that of its drive path, when it exists.

@@ -2,11 +2,65 @@
 
 #include <algorithm>
 
+#include "common/settings_record.h"
+#include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
 #include "shell/session.h"
 
 namespace kv::app {
+
+// shell
+void set_main_caption(Session& s, std::string caption) { s.win.main_caption = std::move(caption); }
+bool finish_caption_shown(const Session& s) { return s.win.main_caption.compare(0, 3, "Fin") == 0; }
+void set_file_menu_caption(Session& s, std::string caption) { s.win.file1_caption = std::move(caption); }
+void hide_view_menu(Session& s) { s.win.hyouji_menu_shown = false; }
+void choose_fluid_output(Session& s) { s.win.fluid_output_on = true; }
+int compat_level(const Session& s) { return s.win.gokan_c; }
+void set_compat_level(Session& s, int level) { s.win.gokan_c = level; }
+
+WindowRect main_window_rect(const Session& s) {
+  return {s.win.main_left, s.win.main_top, s.win.main_width, s.win.main_height};
+}
+
+void place_main_window(Session& s, const WindowRect& r) {
+  s.win.main_left = r.left;
+  s.win.main_top = r.top;
+  s.win.main_width = r.width;
+  s.win.main_height = r.height;
+}
+
+int main_window_width(const Session& s) { return s.win.main_width; }
+void move_main_window_down(Session& s, int pixels) { s.win.main_top += pixels; }
+const SizeBoxes& size_panel_boxes(const Session& s) { return s.win.form.size_boxes; }
+void fill_size_panel_boxes(Session& s, const SizeBoxes& boxes) { s.win.form.size_boxes = boxes; }
+bool priority_notice_shown(const Session& s) { return s.win.yusen_panel_shown; }
+void hide_priority_notice(Session& s) { s.win.yusen_panel_shown = false; }
+bool showcase_running(const Session& s) { return s.win.form.script_demo_running; }
+bool window_busy(const Session& s) { return s.win.form.busy; }
+void show_file_status(Session& s, std::string text) { s.win.form.status_text2 = std::move(text); }
+
+std::optional<std::string> ask_file_to_open(Session& s, const OpenRequest& r) {
+  if (!s.win.form.open_dialog) return std::nullopt;
+  return s.win.form.open_dialog(s, r);
+}
+
+void mark_script_window_closed(Session& s) { s.win.form.script_window_shown = false; }
+void refuse_window_close(Session& s, bool refused) { s.win.close_greyed = refused; }
+
+void keep_views_for_series(Session& s) {
+  std::array<std::array<int, 6>, 31>& kept = s.win.form.series_views;
+  for (std::size_t i = 0; i < kept.size(); ++i) kept[i] = s.app.settings.view_preset[i];
+}
+
+void give_back_views_after_series(Session& s) {
+  const std::array<std::array<int, 6>, 31>& kept = s.win.form.series_views;
+  for (std::size_t i = 0; i < kept.size(); ++i) s.app.settings.view_preset[i] = kept[i];
+}
+
+bool param_file_registered(Session& s) { return s.win.form.param_1_check && s.win.form.param_1_check(s); }
+void hold_launch_marks_for_series(Session& s, bool held) { s.part<LaunchPanel>().solver_series = held; }
+
 namespace {
 
 // The menus a run series disables and enables again.
@@ -374,14 +428,7 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
 }
 
 // flows
-std::optional<std::string> ask_open_file(Session& s, const OpenRequest& req) {
-  return s.win.form.open_dialog ? s.win.form.open_dialog(s, req) : std::nullopt;
-}
-
-void set_main_caption(Session& s, const std::string& caption) { s.win.main_caption = caption; }
-void set_file_status_line(Session& s, const std::string& text) { s.win.form.status_text2 = text; }
 void mark_window_busy(Session& s, bool busy) { s.win.form.busy = busy; }
-bool window_is_busy(Session& s) { return s.win.form.busy; }
 int window_outer_width(Session& s) { return s.win.form.width; }
 int window_client_width(Session& s) { return s.win.form.client_width; }
 
@@ -391,7 +438,6 @@ void stretch_window_to(Session& s, int y) {
 }
 
 void show_post_window(Session& s, bool shown) { s.win.form.post_window_shown = shown; }
-void mark_script_window_closed(Session& s) { s.win.form.script_window_shown = false; }
 bool script_window_open(Session& s) { return s.win.form.script_window_shown; }
 void enable_output_menu(Session& s, bool enabled) { s.win.output_menu_enabled = enabled; }
 void enable_save_as_menu(Session& s, bool enabled) { s.win.output2_menu_enabled = enabled; }

@@ -18,6 +18,48 @@ struct Session;
 
 namespace kv::app {
 
+// shell
+struct WindowRect;  // common/settings_record.h
+// The main window's caption; whether it says the program is finishing.
+void set_main_caption(Session& s, std::string caption);
+bool finish_caption_shown(const Session& s);
+// The file menu's caption: its name while the menus work, how to end the
+// program while they do not.
+void set_file_menu_caption(Session& s, std::string caption);
+void hide_view_menu(Session& s);
+void choose_fluid_output(Session& s);  // the item "流体解析出力" chosen
+// The compatibility level the size panel shows (0 or 1).
+int compat_level(const Session& s);
+void set_compat_level(Session& s, int level);
+// The main window's outer place and size.
+WindowRect main_window_rect(const Session& s);
+void place_main_window(Session& s, const WindowRect& r);
+int main_window_width(const Session& s);
+void move_main_window_down(Session& s, int pixels);
+// The size and style panel's boxes as typed, and filled from the settings.
+const SizeBoxes& size_panel_boxes(const Session& s);
+void fill_size_panel_boxes(Session& s, const SizeBoxes& boxes);
+// The centred notice panel of start-up runs.
+bool priority_notice_shown(const Session& s);
+void hide_priority_notice(Session& s);
+bool showcase_running(const Session& s);  // the script showcase runs
+bool window_busy(const Session& s);       // an operation is running
+// The second status line: what was read or run last, and its name.
+void show_file_status(Session& s, std::string text);
+// The file-open dialog's choice; none when cancelled or when no dialog is there.
+std::optional<std::string> ask_file_to_open(Session& s, const OpenRequest& r);
+// The layout stops making room for the script window.
+void mark_script_window_closed(Session& s);
+// The close command refused while a run series goes on.
+void refuse_window_close(Session& s, bool refused);
+// The registered views kept while a series reads decks, and given back.
+void keep_views_for_series(Session& s);
+void give_back_views_after_series(Session& s);
+// A parameter file registered in the information window; no while nothing answers.
+bool param_file_registered(Session& s);
+// The start-up buttons keep their marks while a run series goes on.
+void hold_launch_marks_for_series(Session& s, bool held);
+
 // Tool windows.
 void show_param_window(Session& s, bool shown);          // the parameter window
 void show_param_picture(Session& s, bool shown);         // the parameter picture window
@@ -158,23 +200,15 @@ void disable_boiler_import(Session& s);
 bool vtk_reads_results(Session& s);
 
 // flows
-// The file-open dialog: the chosen path, none when cancelled or when the
-// window gives no dialog.
-std::optional<std::string> ask_open_file(Session& s, const OpenRequest& req);
-void set_main_caption(Session& s, const std::string& caption);
-// The status bar's second line: the kind and name of the file read last.
-void set_file_status_line(Session& s, const std::string& text);
-// The window marked busy while an operation runs, and read.
+// The window marked busy while an operation runs (read by window_busy).
 void mark_window_busy(Session& s, bool busy);
-bool window_is_busy(Session& s);
 // The window's outer width and its client area's width; the client area
 // made tall enough to reach down to y.
 int window_outer_width(Session& s);
 int window_client_width(Session& s);
 void stretch_window_to(Session& s, int y);
 void show_post_window(Session& s, bool shown);
-// The script window counted as closed (the parameter panel's layout asks).
-void mark_script_window_closed(Session& s);
+// Whether the script window counts as open (the parameter panel's layout asks).
 bool script_window_open(Session& s);
 // Menu items: the result output, "save as", the data-source read, the
 // emergency menu.

@@ -8,7 +8,6 @@
 #include "main_window/launch_panel.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
-#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
 #include "model/waits.h"
@@ -30,20 +29,19 @@ bool teisi_kenti(Session& s) {
 }
 
 void series_lock(Session& s) {
-  MainForm& m = s.win.form;
   // The series rebuilds the model from its decks: no comparison of parameters stands.
   params::sansho_clear(s);
   // Deck reads during the series leave the registered views as they were.
-  for (std::size_t i = 0; i < m.series_views.size(); ++i) m.series_views[i] = s.app.settings.view_preset[i];
-  m.post_window_shown = false;
-  m.script_window_shown = false;
+  keep_views_for_series(s);
+  show_post_window(s, false);
+  mark_script_window_closed(s);
   lock_controls_for_series(s);
   s.status.stop_button_shown = true;
-  s.part<LaunchPanel>().solver_series = true;
+  hold_launch_marks_for_series(s, true);
   // Checked rows start white.
   for (auto& row : s.solver.slot_tab.rows)
     if (row.check_shown && row.checked) row.name_bg = solver::kWhite;
-  s.win.close_greyed = true;
+  refuse_window_close(s, true);
 }
 
 void series_slot_starting(Session& s) {
@@ -51,19 +49,18 @@ void series_slot_starting(Session& s) {
   s.status.solver_banner_shown = true;
   s.view_panel.b_teisi_2 = true;
   show_series_banner(s, s.solver.b_teisi_2);
-  s.win.form.post_window_shown = false;
+  show_post_window(s, false);
   bpanel_gray(s);
 }
 
 void series_unlock(Session& s) {
-  MainForm& m = s.win.form;
   s.status.solver_banner_shown = false;
   s.view_panel.b_teisi_2 = false;
   unlock_controls_after_series(s);
   s.status.stop_button_shown = false;
-  s.part<LaunchPanel>().solver_series = false;
-  s.win.close_greyed = false;
-  for (std::size_t i = 0; i < m.series_views.size(); ++i) s.app.settings.view_preset[i] = m.series_views[i];
+  hold_launch_marks_for_series(s, false);
+  refuse_window_close(s, false);
+  give_back_views_after_series(s);
 }
 
 void B_StartClick(Session& s) {
@@ -94,7 +91,7 @@ void B_StartClick(Session& s) {
   if (s.app.edition == Edition::RNVetch) {
     show_data_source_menu(s, false);
     show_param_read_item(s, false);
-  } else if (s.win.form.param_1_check && s.win.form.param_1_check(s)) {
+  } else if (param_file_registered(s)) {
     show_param_read_item(s, true);
   }
 

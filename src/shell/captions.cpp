@@ -1,8 +1,9 @@
 #include "shell/captions.h"
 
 #include <cstdlib>
+#include <utility>
 
-#include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/numbers.h"
 #include "script/info_state.h"
 #include "shell/instance_guard.h"
@@ -22,8 +23,9 @@ void caption_set(Session& s) {
   auto& c = sh.captions;
   const std::string& v = s.app.caption_version;
   const Edition ed = s.app.edition;
+  std::string caption;
   if (s.app.eng_mode) {
-    s.win.main_caption = "Kestrovan" + v;
+    caption = "Kestrovan" + v;
     c.filter_bar = "Node and Elements Select" + v;
     c.script = "Kestrovan  Script ";
     // A Task-2 copy keeps its own title: other copies look for it.
@@ -32,21 +34,22 @@ void caption_set(Session& s) {
     c.colour_dialog = "Color Panel";
   } else {
     const char* name = ed == Edition::RNVetch ? "RN-Vetch" : ed == Edition::QLarinMesh ? "Q-Larin-Mesh" : "Kestrovan";
-    s.win.main_caption = std::string(name) + "    プリ処理" + v;
+    caption = std::string(name) + "    プリ処理" + v;
     c.exit_item = "  " + std::string(name) + " 終了";
     c.script = std::string(name) + "  スクリプト";
     if (ed == Edition::RNVetch) c.batch_label_y1_shown = false;
     c.filter_bar = "要素・節点選択　表示";
   }
   if (ed == Edition::QLarinMesh) {
-    s.win.main_caption = "Q-Larin-Mesh" + v;
+    caption = "Q-Larin-Mesh" + v;
     c.script = "Q-Larin-Mesh Script";
     c.exit_item = s.app.eng_mode ? "  Finish Q-Larin-Mesh" : "  Q-Larin-Mesh 終了";
     c.macro_items_starred = true;
     c.web_page_item_shown = false;
   }
   if (s.app.task_no == -2) c.filter_bar += "  Task-2";
-  if (!sh.user_text.empty()) s.win.main_caption += " " + sh.user_text;
+  if (!sh.user_text.empty()) caption += " " + sh.user_text;
+  set_main_caption(s, std::move(caption));
 }
 
 void V_info_show(Session& s) {

@@ -6,7 +6,7 @@
 #include "editor/run_modes.h"
 #include "editor/script_files.h"
 #include "help/help_window.h"
-#include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/gcc12.h"
@@ -33,7 +33,7 @@ void ListBox4Click(Session& s) {
 void kani_jikkou(Session& s) {
   help::HelpWindow& h = s.part<help::HelpWindow>();
   script::ScriptState& st = s.script;
-  if (!st.busy && !s.win.form.busy && h.list_top.line(0).starts_with("!") && h.list4_marked) {
+  if (!st.busy && !window_busy(s) && h.list_top.line(0).starts_with("!") && h.list4_marked) {
     st.script_modified = false;
     s.app.settings.move_steps[0] = 0;
     KV_GCC12_FALSE_RESTRICT(s.info.script_num = "0";)
@@ -49,8 +49,7 @@ void kani_jikkou(Session& s) {
     ed.macro_checked[1] = ed.macrok_checked[1] = true;
     st.cur_slot = 1;
     const std::string name = model::Aname(st.cur_script);
-    s.win.form.status_text2 =
-        (s.app.eng_mode ? " Temporary Executing of " : " 仮実行スクリプト（サンプル）   ") + name;
+    show_file_status(s, (s.app.eng_mode ? " Temporary Executing of " : " 仮実行スクリプト（サンプル）   ") + name);
     s.app.stop_flag = false;
     st.kari_mode = false;
     editor::Kirikae_macro_f2(s, 1);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
 #include "platform/gcc12.h"
@@ -28,7 +28,7 @@ void stop_copy(Session& s, int ne) {
   k.node_num_max = 400;
   k.data_capacity = 40;
   s.app.shell.startup_ok = 0;
-  s.win.yusen_panel_shown = false;
+  hide_priority_notice(s);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ std::string view_panel_marker(bool eng_mode, bool task2) {
 void start_macro_1(Session& s, bool command_line) {
   if (!command_line && (held(s, view_panel_marker(false, false)) || held(s, view_panel_marker(true, false))))
     stop_copy(s, 61);
-  s.win.main_caption = "Set View";
+  set_main_caption(s, "Set View");
 }
 
 void start_macro_2(Session& s, bool command_line) {
@@ -51,7 +51,7 @@ void start_macro_2(Session& s, bool command_line) {
       both = both || (held(s, view_panel_marker(eng, false)) && held(s, view_panel_marker(eng, true)));
     if (both) stop_copy(s, 62);
   }
-  KV_GCC12_FALSE_RESTRICT(s.win.main_caption = " ";)
+  KV_GCC12_FALSE_RESTRICT(set_main_caption(s, " ");)
 }
 
 void kidou_kenti(Session& s) {
@@ -62,7 +62,7 @@ void kidou_kenti(Session& s) {
   const bool second = held(s, view_panel_marker(e, true));
   if (first && (second || s.model.caps.ne_capacity < 10000)) {
     sh.startup_ok = 0;
-    s.win.yusen_panel_shown = false;
+    hide_priority_notice(s);
     sh.guard.main_controls_hidden = true;
     s.app.close_requested = true;
   }

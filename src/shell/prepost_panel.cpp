@@ -16,7 +16,6 @@
 #include "view_control/colour_settings.h"
 #include "main_window/face_set_display.h"
 #include "main_window/main_form.h"
-#include "main_window/main_window_state.h"
 #include "main_window/processing_state.h"
 #include "main_window/window_calls.h"
 #include "model/colour_scale.h"
@@ -387,7 +386,7 @@ void label10Click(Session& s) {
 // --- layout ---
 
 int panel_width_setting(const Session& s) {
-  const std::string& t = s.win.form.size_boxes.edit42;
+  const std::string& t = size_panel_boxes(s).edit42;
   int v = 152;
   if (!model::Intcheck_s1(t)) return 152;
   const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -571,7 +570,7 @@ void form18color(Session& s) {
   const int D = dark_theme_colour(s);
   const int A = routine_colour(s);
   int base = swatch(s, kPaPa1);  // the strip's colour
-  if (s.win.main_caption.compare(0, 3, "Fin") == 0) {
+  if (finish_caption_shown(s)) {
     const editor::Rgb c = editor::Close_color(s.view_panel.combo4_index);
     base = model::RColor(c.r, c.g, c.b);
     p.sbox_colour = p.colour = base;

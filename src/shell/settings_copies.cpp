@@ -9,7 +9,7 @@
 #include "common/view_panel_state.h"
 #include "main_window/font_sizes.h"
 #include "main_window/launch_entries.h"
-#include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "shell/prepost_panel.h"
 #include "main_window/start_panel.h"
 #include "model/numbers.h"
@@ -122,12 +122,12 @@ void settings_from_session(Session& s) {
   SettingsFile& f = s.app.settings;
   f.version = s.app.program_version;
   f.param_modern = s.params.window.modern;  // the parameter window's pStyle
-  f.gokan_c = s.win.gokan_c;
+  f.gokan_c = compat_level(s);
   f.par_heat_s = s.params.heat.par_heat_s;
   f.par_shoki_ondo_rv = s.params.heat.par_shoki_ondo_rv;
   f.param.left = s.params.window_left;
   f.param.top = s.params.window_top;
-  f.f1 = {s.win.main_left, s.win.main_top, s.win.main_width, s.win.main_height};
+  f.f1 = main_window_rect(s);
   const ColourSettings& c = s.view_panel.colours;
   f.design_rgb = c.design_rgb;
   for (int t = 1; t <= kThemes; ++t)
@@ -140,7 +140,7 @@ void settings_from_session(Session& s) {
   f.design_combo = c.dialog.design_combo;
   f.design_color = c.dialog.design_color;
   // The size boxes: the widths as numbers, the parameter widths as texts.
-  const SizeBoxes& b = s.win.form.size_boxes;
+  const SizeBoxes& b = size_panel_boxes(s);
   for (const auto& [box, field] : {std::pair{&b.edit20, &f.edit20}, {&b.edit21, &f.edit21}})
     if (model::Intcheck_s1(*box) && box->size() <= 9) *field = std::stoi(*box);
   f.edit40 = b.edit40, f.edit39 = b.edit39, f.edit41 = b.edit41, f.edit38 = b.edit38, f.edit42 = b.edit42;
@@ -158,16 +158,13 @@ void settings_from_session(Session& s) {
 
 void settings_to_session(Session& s) {
   const SettingsFile& f = s.app.settings;
-  s.win.gokan_c = f.gokan_c;
+  set_compat_level(s, f.gokan_c);
   if (f.param_modern) params::form17::modern_set(s, true);
   s.params.heat.par_heat_s = f.par_heat_s;
   s.params.heat.par_shoki_ondo_rv = f.par_shoki_ondo_rv;
   s.params.window_left = f.param.left;
   s.params.window_top = f.param.top;
-  s.win.main_left = f.f1.left;
-  s.win.main_top = f.f1.top;
-  s.win.main_width = f.f1.width;
-  s.win.main_height = f.f1.height;
+  place_main_window(s, f.f1);
   ColourSettings& c = s.view_panel.colours;
   c.design_rgb = f.design_rgb;
   for (int t = 1; t <= kThemes; ++t)
@@ -179,8 +176,8 @@ void settings_to_session(Session& s) {
   s.view_panel.x_axis_red = f.xjiku_combo == 1;
   c.dialog.design_combo = f.design_combo;
   c.dialog.design_color = f.design_color;
-  SizeBoxes& b = s.win.form.size_boxes;
-  b = size_boxes_of(f);
+  fill_size_panel_boxes(s, size_boxes_of(f));
+  const SizeBoxes& b = size_panel_boxes(s);
   script::kankaku_set(s, f.draw_interval == 0 ? 50 : f.draw_interval);
   s.bar.edit20 = b.edit20;
   s.bar.edit21 = b.edit21;
@@ -290,7 +287,7 @@ SettingsContext settings_context(const Session& s, int pass) {
   SettingsContext c;
   c.sw = s.app.screen_width;
   c.sh = s.app.screen_height;
-  c.main_client_width = s.win.main_width;
+  c.main_client_width = main_window_width(s);
   c.edition = settings_edition(s.app.edition);
   c.pass = pass;
   c.file_exists = [&s](const std::string& p) { return cp932_exists(s, p, false); };

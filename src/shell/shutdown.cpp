@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/waits.h"
-#include "main_window/main_window_state.h"
+#include "main_window/window_calls.h"
 #include "shell/settings_copies.h"
 #include "model/waits.h"
 #include "platform/paths.h"
@@ -156,7 +156,7 @@ CloseResult FormClose(Session& s) {
     if (s.app.task_no != -2) Execute_Batch_end(s);
     return CloseResult::Close;
   };
-  if (s.win.yusen_panel_shown || s.app.batch_mode) {
+  if (priority_notice_shown(s) || s.app.batch_mode) {
     wait(2.0);
     return finish();
   }
@@ -178,9 +178,9 @@ CloseResult FormClose(Session& s) {
   selection::form4_cut_elem(s);
   if (sh.startup_ok != 1) return finish();
   if (!app::yes_click(s, "1")) return CloseResult::KeepRunning;
-  s.win.main_caption = s.app.edition == Edition::RNVetch      ? "Finish RN-Vetch"
-                       : s.app.edition == Edition::QLarinMesh ? "Finish Q-Larin-Mesh"
-                                                              : "Finish Kestrovan";
+  set_main_caption(s, s.app.edition == Edition::RNVetch      ? "Finish RN-Vetch"
+                      : s.app.edition == Edition::QLarinMesh ? "Finish Q-Larin-Mesh"
+                                                             : "Finish Kestrovan");
   bool write = true;
   if (sh.shutdown.main_button_height < 20)
     write = app::yes_click(s, e ? "Settting of the script has changed. Is it OK (Y/N)"

@@ -13,7 +13,6 @@
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
 #include "main_window/main_options.h"
-#include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "shell/settings_copies.h"
 #include "view_control/view_control.h"
@@ -144,7 +143,7 @@ void read_init_file(Session& s, bool command_line) {
   sh.gwidth = v.gwidth;
   sh.fwidth = v.fwidth;
   if (v.fluid_output_on) {
-    s.win.fluid_output_on = true;
+    choose_fluid_output(s);
     sh.fluid_output_locked = true;
   }
   for (std::size_t r = 0; r < 2; ++r)
@@ -165,7 +164,7 @@ void read_init_file(Session& s, bool command_line) {
   if (p >= 1 && p <= 3) {
     if (!sh.capa.ner3_shown) p = std::min(p, 2);
     sh.capa.checked = p;
-    s.win.hyouji_menu_shown = false;
+    hide_view_menu(s);
   }
 }
 
@@ -280,7 +279,7 @@ void form_create(Session& s, bool command_line) {
   KV_GCC12_FALSE_RESTRICT(sh.capa.face_text = "4";)
   sh.capa.face_combo_shown = !b64;
   s.app.eng_mode = false;
-  s.win.file1_caption = "データ入力　";
+  set_file_menu_caption(s, "データ入力　");
 
   kesto_init(s, command_line);
 
@@ -358,7 +357,7 @@ StartupResult start_macro_18(Session& s, bool first) {
   auto& seams = sh.seams;
   sh.size_status = size_status_line(s);
   caption_set(s);
-  if (Execute_Batch_top(s)) s.win.main_top += 5;  // the window steps aside while the batch starts
+  if (Execute_Batch_top(s)) move_main_window_down(s, 5);  // the window steps aside while the batch starts
   font_size_set(s, 10);
   if (first) {
     set_design(s, 1);
@@ -408,7 +407,7 @@ bool capa_start_x(Session& s) {
   const bool digits = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; });
   if (!digits || v.size() > 1 || v[0] > '6') return false;
   s.info.shown = false;
-  s.win.hyouji_menu_shown = false;
+  hide_view_menu(s);
   sh.capa.enabled = false;
   start_set_A(s);
   menu_ok(s, start_macro_18(s, false) == StartupResult::Done);
@@ -427,13 +426,13 @@ void menu_ok(Session& s, bool ok) {
   sh.menus_ok = ok;
   const bool e = s.app.eng_mode;
   if (ok)
-    s.win.file1_caption = e ? "File  " : "データ入力　　";
+    set_file_menu_caption(s, e ? "File  " : "データ入力　　");
   else if (s.app.edition == Edition::QLarinMesh)
-    s.win.file1_caption = e ? "Finish Q-LARIN-MESH" : "Q-LARIN-MESH 終了";
+    set_file_menu_caption(s, e ? "Finish Q-LARIN-MESH" : "Q-LARIN-MESH 終了");
   else if (s.app.edition == Edition::RNVetch)
-    s.win.file1_caption = e ? "Finish RN-Vetch" : "RN-Vetch 終了";
+    set_file_menu_caption(s, e ? "Finish RN-Vetch" : "RN-Vetch 終了");
   else
-    s.win.file1_caption = e ? "Finish Kestrovan" : "KESTROVAN 終了";
+    set_file_menu_caption(s, e ? "Finish Kestrovan" : "KESTROVAN 終了");
 }
 
 void Max_del(Session& s) {

@@ -16,7 +16,6 @@
 #include "script/info_state.h"
 #include "main_window/launch_panel.h"
 #include "main_window/main_layout.h"
-#include "main_window/main_window_state.h"
 #include "main_window/window_calls.h"
 #include "shell/prepost_panel.h"
 #include "shell/settings_copies.h"
@@ -154,7 +153,7 @@ void reset_for_slot(Session& s, int j) {
 void gokan_ren_set(Session& s, std::string_view path) {
   const std::string name = model::Aname(path);
   const bool old_name = name.compare(0, 6, "連鋳ノ") == 0;
-  s.win.gokan_c = old_name || s.app.edition == Edition::RNVetch ? 0 : 1;
+  set_compat_level(s, old_name || s.app.edition == Edition::RNVetch ? 0 : 1);
 }
 
 void kidou_jikkou_j(Session& s, int j) {
@@ -168,7 +167,7 @@ void kidou_jikkou_j(Session& s, int j) {
     const bool exists = path.size() > 2 && script::is_script_file(s, path);
     if (exists) {
       const std::string name = model::Aname(path);
-      s.win.form.status_text2 = s.win.main_width > 880 ? (a.eng_mode ? "Script   " : "起動スクリプト ") + name : " " + name;
+      show_file_status(s, main_window_width(s) > 880 ? (a.eng_mode ? "Script   " : "起動スクリプト ") + name : " " + name);
     }
     editor::Sakujyo_macro_all(s);
     // The slot's continuous-run pair: its first script comes back into slot 2.
@@ -197,7 +196,7 @@ void kidou_jikkou_j(Session& s, int j) {
       s.editor.macro_checked[1] = true;
       // A window-started program stops at the first quit line; the command
       // line, a priority run and the showcase run go on to the end.
-      st.kari_mode = !s.win.yusen_panel_shown && !s.win.form.script_demo_running && !a.batch_mode;
+      st.kari_mode = !priority_notice_shown(s) && !showcase_running(s) && !a.batch_mode;
       st.script_modified = false;
       script::Macro_jikkou_0(s);
       script::load_prepost_panel(s, path);
@@ -218,22 +217,20 @@ void kidou_touroku(Session& s, int j) {
   const std::string old = slot_path(s, j);
   Macro_panel_size_set_full(s);
   launch_yellow(s, j, true);
-  if (s.win.form.open_dialog) {
-    const OpenRequest r{"Kva|*.kva", 1, model::Dname_path_yn(s.info.script_path_e)};
-    if (std::optional<std::string> picked = s.win.form.open_dialog(s, r)) {
-      if (j >= 2) {
-        slot_path(s, j) = *picked;
-      } else if (a.settings_state >= 1) {
-        const std::string name = model::Aname(*picked);
-        if (app::yes_click(s, a.eng_mode ? "Set the script " + name + " OK ? "
-                                           : "起動スクリプト " + name + " を登録します。よろしいですか")) {
-          // Slot 1 also runs at start: the program ends and starts on it next time.
-          slot_path(s, 1) = *picked;
-          s.ui.notice(platform::in_language(s.app.eng_mode, "アプリケーションを、一旦、終了致します。"));
-          a.shell.startup_ok = 0;
-          Wsetfile_F2(s);
-          a.close_requested = true;
-        }
+  const OpenRequest r{"Kva|*.kva", 1, model::Dname_path_yn(s.info.script_path_e)};
+  if (std::optional<std::string> picked = ask_file_to_open(s, r)) {
+    if (j >= 2) {
+      slot_path(s, j) = *picked;
+    } else if (a.settings_state >= 1) {
+      const std::string name = model::Aname(*picked);
+      if (app::yes_click(s, a.eng_mode ? "Set the script " + name + " OK ? "
+                                         : "起動スクリプト " + name + " を登録します。よろしいですか")) {
+        // Slot 1 also runs at start: the program ends and starts on it next time.
+        slot_path(s, 1) = *picked;
+        s.ui.notice(platform::in_language(s.app.eng_mode, "アプリケーションを、一旦、終了致します。"));
+        a.shell.startup_ok = 0;
+        Wsetfile_F2(s);
+        a.close_requested = true;
       }
     }
   }
@@ -274,8 +271,8 @@ void ReadClick(Session& s) {
   OpenRequest r{"Kesto DATA files (*.kva)|*.Kva", 1, ""};
   if (script::is_script_folder(s, st.script_dir[0])) r.initial_folder = st.script_dir[0];
   check_script_read_item(s, true);
-  s.win.form.script_window_shown = false;
-  std::optional<std::string> picked = s.win.form.open_dialog ? s.win.form.open_dialog(s, r) : std::nullopt;
+  mark_script_window_closed(s);
+  std::optional<std::string> picked = ask_file_to_open(s, r);
   if (picked) {
     s.heat.boiler_loaded = false;
     s.params.row.panel26.visible = false;
@@ -299,7 +296,7 @@ void ReadClick(Session& s) {
         st.cur_slot = 1;
         st.script_dir[0] = model::Dname_path_yn(*picked);
         a.stop_flag = false;
-        s.win.form.status_text2 = "Script " + name;
+        show_file_status(s, "Script " + name);
         st.kari_mode = true;
         Kari_jikkou(s);
       }
