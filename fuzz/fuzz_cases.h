@@ -4,6 +4,7 @@
 // cut at "@@@@" lines into the files a case reads.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -143,7 +144,14 @@ inline std::string put(const std::string& name, std::string_view bytes) {
   const fs::path p = drive() / name;
   std::error_code ec;
   fs::create_directories(p.parent_path(), ec);
-  std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // Plain calls: a stream's buffer and locale cost more than a case's write.
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
+    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w <= 0) break;
+    done += static_cast<std::size_t>(w);
+  }
+  if (fd >= 0) ::close(fd);
   return p.string();
 }
 

@@ -50,7 +50,8 @@ run_one() {
   local corpus=$out/corpus/$t work=$out/work/$t
   mkdir -p "$corpus" "$work/tmp" "$out/findings/$t"
   dict=$top/fuzz/dict/$name.dict
-  local args=(-max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=65536
+  # One process per corpus: no other writes to it, so it is never reread.
+  local args=(-max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -reload=0
               -artifact_prefix="$out/findings/$t/" -print_final_stats=1)
   [ -f "$dict" ] && args+=(-dict="$dict")
   (cd "$work" && KV_SANDBOX_RW=$out TMPDIR=$work/tmp HOME=$work \

@@ -93,8 +93,10 @@ void step_panel(Session& s, const string& base, int N) {
   int L = -1, current = 0;
   bool any_structural = false;
   std::vector<long long> size(kLastStep + 1, 0);
+  // thermal_name's and the structural names, from one listing.
+  const auto sizes = numbered_sizes(s, {{base + "_therm_", kLastStep, 2}, {base, kLastStep, 1}}, ".unv");
   for (int i = 0; i <= kLastStep; ++i) {
-    const long long t = result_size(s, thermal_name(base, i));
+    const long long t = sizes[0][static_cast<size_t>(i)];
     if (t >= 0) {
       size[static_cast<size_t>(i)] = t;
       L = i;
@@ -102,7 +104,7 @@ void step_panel(Session& s, const string& base, int N) {
       tmin = std::min(tmin, t), tmax = std::max(tmax, t);
     }
     if (static_cast<size_t>(i) < m.sort_tmp_index.size()) m.sort_tmp_index[static_cast<size_t>(i)] = static_cast<int>(std::min<long long>(std::max(t, 0LL), 1LL << 30));
-    const long long st = result_size(s, base + std::to_string(i) + ".unv");
+    const long long st = sizes[1][static_cast<size_t>(i)];
     if (st >= 0) {
       any_structural = true;
       smin = std::min(smin, st), smax = std::max(smax, st);

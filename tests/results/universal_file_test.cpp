@@ -20,6 +20,7 @@
 #include "common/params_state.h"
 #include "results/post_panel.h"
 #include "results/quarter_cut.h"
+#include "results/result_files.h"
 #include "results/universal_file.h"
 #include "results/unv_series.h"
 #include "results/value_setters.h"
@@ -346,6 +347,69 @@ TEST_F(Series, MovieIncrementOfALongSeries) {
   EXPECT_EQ(s.post.e_ends, "249");
   EXPECT_EQ(s.post.iter_items.size(), 250u);
   EXPECT_EQ(s.post.iter_text, "5");
+}
+
+// A series folder: thermal and structural steps with a gap, names in other
+// letter case, both cases of one name, a folder, links, digits that name no
+// step. Sizes differ where a wrong match would show.
+struct SeriesFolder : Unv {
+  void put(const std::filesystem::path& rel, size_t bytes) {
+    std::filesystem::create_directories((drive.path() / rel).parent_path());
+    test::write_all(drive.path() / rel, string(bytes, 'x'));
+  }
+  SeriesFolder() {
+    namespace fs = std::filesystem;
+    for (const char* rel : {"s/B.unv", "s/B_therm_00.unv", "s/B_therm_01.unv", "s/b_THERM_03.UNV", "s/B_therm_999.unv", "s/B1.unv",
+                            "s/b2.unv", "s/B3.unv", "s/B999.unv", "s/_therm_04.unv", "s/40.unv"})
+      put(rel, 10 + string(rel).size());
+    put("s/b3.unv", 1);
+    for (const char* rel : {"s/B_therm_007.unv", "s/B_therm_7.unv", "s/B_therm_1000.unv", "s/B04.unv", "s/B3.unv.bak"})
+      put(rel, 2);
+    fs::create_directory(drive.path() / "s/B5.unv");
+    fs::create_symlink("B1.unv", drive.path() / "s/B6.unv");
+    fs::create_symlink("gone.unv", drive.path() / "s/B7.unv");
+    fs::create_symlink("s", drive.path() / "t");
+    put(u8"表/B_therm_02.unv", 3);
+    put(u8"表/B2.unv", 4);
+    put(u8"s/表_therm_05.unv", 5);
+    put(u8"s/表5.unv", 6);
+  }
+};
+
+// The sizes from one listing of the folder are those the lookup gives name
+// by name, however the series is written.
+TEST_F(SeriesFolder, OneListingAnswersAsTheLookupDoes) {
+  const std::vector<string> bases = {"C:\\s\\B", "C:\\S\\b", "C:\\t\\B", "C:\\s\\", "C:\\s\\表", "C:\\表\\B",
+                                     "C:\\s\\B\x95", "C:\\none\\B", "C:\\s\\B1.unv\\B", "C:\\s\\B\x01"};
+  for (const string& base : bases) {
+    const auto sizes = numbered_sizes(s, {{base + "_therm_", 120, 2}, {base, 120, 1}}, ".unv");
+    ASSERT_EQ(sizes.size(), 2u);
+    std::vector<long long> thermal, structural;
+    for (int i = 0; i <= 120; ++i) {
+      thermal.push_back(result_size(s, base + (i <= 9 ? "_therm_0" : "_therm_") + std::to_string(i) + ".unv"));
+      structural.push_back(result_size(s, base + std::to_string(i) + ".unv"));
+    }
+    EXPECT_EQ(sizes[0], thermal) << base;
+    EXPECT_EQ(sizes[1], structural) << base;
+  }
+  const auto sizes = numbered_sizes(s, {{"C:\\s\\B_therm_", 999, 2}, {"C:\\s\\B", 999, 1}}, ".unv");
+  const auto& t = sizes[0];
+  const auto& st = sizes[1];
+  EXPECT_EQ((std::vector<long long>{t[0], t[1], t[2], t[3], t[7], t[999]}), (std::vector<long long>{26, 26, -1, 26, -1, 27}));
+  EXPECT_EQ((std::vector<long long>{st[1], st[2], st[3], st[4], st[5], st[6], st[7], st[999]}),
+            (std::vector<long long>{18, 18, 18, -1, -1, 18, -1, 20}));
+}
+
+// The step list, its sizes and its notices from the folder.
+TEST_F(SeriesFolder, StepListOfAFolderWithAGapAndOtherCase) {
+  EXPECT_EQ(Read_Univ_file_A(s, "C:\\s\\B1.unv"), 2);
+  EXPECT_EQ(s.post.iter_items, (std::vector<string>{"0", "1", "3", "999"}));
+  EXPECT_EQ(s.post.iter_text, "1");
+  EXPECT_EQ(s.post.e_ends, "999");
+  EXPECT_EQ(s.post.e_step, "50");
+  const auto has = [&](const string& n) { return std::find(ui.notices.begin(), ui.notices.end(), n) != ui.notices.end(); };
+  EXPECT_TRUE(has("Temperature    Result Data no Good. DataSize_Min_Max=26_27"));
+  EXPECT_TRUE(has("Stress & Displacement Data no Good. DataSize Min_Max=18_20"));
 }
 
 TEST_F(Series, AStepWithoutGroupsReadsTheSeriesParameterFile) {
