@@ -33,6 +33,7 @@
 #include "platform/codepage.h"
 #include "platform/english_words.h"
 #include "platform/files.h"
+#include "platform/page_advice.h"
 #include "platform/parallel.h"
 #include "platform/paths.h"
 #include "common/graph_state.h"
@@ -141,8 +142,13 @@ void Trace_Shokica(Session& s, bool set_time) {
     // being read first: every row up to the bound was written by the last
     // reset or is new, so a read would only fault a fresh page in twice.
     // Element flags start as zero bytes and are written only when set.
-    // Rows are set on all cores, each taking (and so zeroing) its own new
-    // pages; the window is let through between rounds.
+    // New pages of the attribute and node flag rows are taken in one call,
+    // not a fault each, and their zeroing is shared by the cores; the rows
+    // are then set on all cores, the window let through between rounds.
+    if (row_bound >= 1) {
+      platform::take_pages_on_cores(m.elem_attr, 1, static_cast<std::size_t>(row_bound));
+      platform::take_pages_on_cores(m.node_flag, 1, static_cast<std::size_t>(row_bound));
+    }
     constexpr long long kRowsForCores = 200000, kRowsPerRound = 1 << 18;
     const int workers = row_bound >= kRowsForCores ? platform::worker_count() : 1;
     const long long step = workers * kRowsPerRound;
