@@ -66,8 +66,8 @@ Extent extent_of_rows(int n, const Take& take, const Point& point) {
     }
   });
   for (const Extent& x : piece) {
-    seed.take(x.lo_x, x.lo_y);
-    seed.take(x.hi_x, x.hi_y);
+    seed.lo_x = std::min(seed.lo_x, x.lo_x), seed.hi_x = std::max(seed.hi_x, x.hi_x);
+    seed.lo_y = std::min(seed.lo_y, x.lo_y), seed.hi_y = std::max(seed.hi_y, x.hi_y);
   }
   return seed;
 }

@@ -167,10 +167,8 @@ void find_centre(Session& s) {
         b.take(v);
       }
     });
-    for (const Box& b : piece) {
-      box.take(b.lo);
-      box.take(b.hi);
-    }
+    for (const Box& b : piece)
+      for (int k = 0; k < 3; ++k) box.lo[k] = std::min(box.lo[k], b.lo[k]), box.hi[k] = std::max(box.hi[k], b.hi[k]);
   };
   if (mode == 1 || mode == 2) walk(true);
   double* lo = box.lo;
@@ -332,11 +330,11 @@ void define_max_min_xyz(Session& s) {
     auto& e = piece[static_cast<std::size_t>(p)];
     for (int i = std::max(from, 2); i <= to; ++i) fold(e, m.node_xyz[static_cast<std::size_t>(i)]);
   });
-  for (const auto& e : piece) {
-    std::array<double, 4> lo{0, e[1], e[2], e[3]}, hi{0, e[4], e[5], e[6]};
-    fold(ex, lo);
-    fold(ex, hi);
-  }
+  for (const auto& e : piece)
+    for (std::size_t k = 1; k <= 3; ++k) {
+      if (ex[k] > e[k]) ex[k] = e[k];
+      if (e[k + 3] > ex[k + 3]) ex[k + 3] = e[k + 3];
+    }
   ex[7] = -1e10;
   for (std::size_t k = 1; k <= 3; ++k) ex[7] = std::max(ex[7], ex[k + 3] - ex[k]);
 }
