@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
 #include "model/face_list.h"
 #include "model/index.h"
+#include "platform/parallel.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -63,11 +65,28 @@ bool write_box(Session& s, int i, int mode, const Box& b) {
 bool make_waku(Session& s, int i, int mode) {
   const ModelStore& m = s.model;
   const int rows = std::clamp(m.node_count, 0, static_cast<int>(std::min(m.node_xyz.size(), m.node_flag.size())) - 1);
+  // Pieces of the rows on the cores for a long list, each from the empty box,
+  // merged in row order: the box of one walk.
+  constexpr int kRowsForCores = 200000;
+  const int parts = rows < kRowsForCores ? 1 : platform::worker_count();
+  const int base = s.sel.sel_rec.node_base;
+  std::vector<Box> piece(z(parts));
+  platform::run_parts(parts, rows, [&](int p, long long from, long long to) {
+    Box& q = piece[z(p)];
+    for (auto r = static_cast<int>(from) + 1; r <= to; ++r) {
+      if (m.node_num[z(r)] < base) continue;
+      if (mode != 0 && !m.node_flag[z(r)][2]) continue;
+      q.add(m.node_xyz[z(r)]);
+    }
+  });
   Box b;
-  for (int r = 1; r <= rows; ++r) {
-    if (m.node_num[z(r)] < s.sel.sel_rec.node_base) continue;
-    if (mode != 0 && !m.node_flag[z(r)][2]) continue;
-    b.add(m.node_xyz[z(r)]);
+  for (const Box& q : piece) {
+    if (q.empty) continue;
+    for (std::size_t a = 0; a < 3; ++a) {
+      b.lo[a] = std::min(b.lo[a], q.lo[a]);
+      b.hi[a] = std::max(b.hi[a], q.hi[a]);
+    }
+    b.empty = false;
   }
   if (b.empty) {
     script::Write_Message(s, i, "Error No Node selected ", "エラー　選択点が　ありません");

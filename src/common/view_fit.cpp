@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
@@ -11,6 +13,7 @@
 #include "model/coords.h"
 #include "model/index.h"
 #include "model/view_transform.h"
+#include "platform/parallel.h"
 #include "script/solver_pick.h"
 #include "shell/session.h"
 
@@ -39,6 +42,35 @@ struct Extent {
     lo_y = std::min(lo_y, y), hi_y = std::max(hi_y, y);
   }
 };
+
+// The extent of point(i) over the rows 1..n that take(i) accepts. The first
+// such row seeds every piece and the pieces fold in row order: the same
+// extent (ties, signed zeros and NaN included) as one walk.
+template <class Take, class Point>
+Extent extent_of_rows(int n, const Take& take, const Point& point) {
+  int first = 1;
+  while (first <= n && !take(first)) ++first;
+  Extent seed;
+  if (first > n) return seed;
+  const auto [x0, y0] = point(first);
+  seed.take(x0, y0);
+  constexpr int kRowsForCores = 200000;
+  const int parts = n - first < kRowsForCores ? 1 : platform::worker_count();
+  std::vector<Extent> piece(z(parts), seed);
+  platform::run_parts(parts, n - first, [&](int p, long long b, long long e) {
+    Extent& x = piece[z(p)];
+    for (long long i = first + 1 + b; i <= first + e; ++i) {
+      if (!take(static_cast<int>(i))) continue;
+      const auto [px, py] = point(static_cast<int>(i));
+      x.take(px, py);
+    }
+  });
+  for (const Extent& x : piece) {
+    seed.lo_x = std::min(seed.lo_x, x.lo_x), seed.hi_x = std::max(seed.hi_x, x.hi_x);
+    seed.lo_y = std::min(seed.lo_y, x.lo_y), seed.hi_y = std::max(seed.hi_y, x.hi_y);
+  }
+  return seed;
+}
 
 enum class Nodes { Chosen, Shown, All };
 
@@ -74,18 +106,17 @@ Extent model_extent_of(Session& s, Nodes which) {
   const bool deformed = m.post_panel_shown && !s.view_panel.marks.displacement_of;
   const int n = node_rows_in_use(m);
   const int vec_rows = static_cast<int>(m.node_vec.size()) - 1;
-  Extent e;
-  for (int i = 1; i <= n; ++i) {
-    if (!taken(m, which, i)) continue;
-    const TNodeRow& q = m.node_xyz[z(i)];
-    double x = q[1], y = q[2];
-    if (deformed && i <= vec_rows) {
-      x += m.node_vec[z(i)][1] * ofs[1];
-      y += m.node_vec[z(i)][2] * ofs[2];
-    }
-    e.take(x, y);
-  }
-  return e;
+  return extent_of_rows(
+      n, [&](int i) { return taken(m, which, i); },
+      [&](int i) {
+        const TNodeRow& q = m.node_xyz[z(i)];
+        double x = q[1], y = q[2];
+        if (deformed && i <= vec_rows) {
+          x += m.node_vec[z(i)][1] * ofs[1];
+          y += m.node_vec[z(i)][2] * ofs[2];
+        }
+        return std::pair{x, y};
+      });
 }
 
 void focus(Session& s, Nodes which) {
@@ -107,11 +138,9 @@ void fit_scale(Session& s, Nodes which) {
   const ViewRecord& r = s.view_panel.geo.rec;
   Kaiten_2(s, r.angle(1), r.angle(2), r.angle(3));
   const int n = node_rows_in_use(m);
-  Extent e;
-  for (int i = 1; i <= n; ++i)
-    if (taken(m, which, i)) e.take(m.node_xyz[z(i)][4], m.node_xyz[z(i)][5]);
-  if (!e.any)
-    for (int i = 1; i <= n; ++i) e.take(m.node_xyz[z(i)][4], m.node_xyz[z(i)][5]);
+  auto turned = [&](int i) { return std::pair{m.node_xyz[z(i)][4], m.node_xyz[z(i)][5]}; };
+  Extent e = extent_of_rows(n, [&](int i) { return taken(m, which, i); }, turned);
+  if (!e.any) e = extent_of_rows(n, [](int) { return true; }, turned);
   if (!e.any || e.hi_x == e.lo_x || e.hi_y == e.lo_y) return;
   const double w = ask_main_window(s, &WindowAsks::window_width), h = ask_main_window(s, &WindowAsks::window_height);
   field(s, VR::kScale) =

@@ -1,9 +1,12 @@
 #include "common/view_rotation.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
@@ -25,6 +28,17 @@ std::size_t depth_col(const ModelStore& m) {
 
 // Node rows the transform walks.
 int node_rows(const ModelStore& m) { return node_rows_in_use(m); }
+
+// Rows 1..n in pieces [from, to] over the cores from 200,000 rows on; the
+// pieces' results are merged in row order by the callers.
+constexpr int kRowsForCores = 200000;
+int row_pieces(int n) { return n < kRowsForCores ? 1 : platform::worker_count(); }
+void on_row_pieces(int n, const std::function<void(int piece, int from, int to)>& f) {
+  if (n <= 0) return;
+  platform::run_parts(row_pieces(n), n, [&](int part, long long b, long long e) {
+    if (e > b) f(part, static_cast<int>(b) + 1, static_cast<int>(e));
+  });
+}
 
 void set_deformation(Session& s) {
   ViewPanelState& v = s.view_panel;
@@ -121,7 +135,6 @@ void node_pass(ModelStore& m, const ViewProjection& p, const CentreTurn* turn) {
     }
   };
   // Every row on its own: a million rows go over the cores.
-  constexpr int kRowsForCores = 200000;
   platform::run_parts(n < kRowsForCores ? 1 : platform::worker_count(), n, pass);
 }
 
@@ -133,20 +146,34 @@ void find_centre(Session& s) {
   const int n = node_rows(m);
   const std::size_t dc = depth_col(m);
   const int mode = std::abs(s.view_panel.draw_mode) % 5;
-  double lo[3] = {1e10, 1e10, 1e10}, hi[3] = {-1e10, -1e10, -1e10};
-  auto take = [&](int i) {
-    const TNodeRow& q = m.node_xyz[static_cast<std::size_t>(i)];
-    const double v[3] = {q[4], q[5], q[dc]};
-    for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
-  };
-  if (mode == 1 || mode == 2) {
-    for (int i = 1; i <= n; ++i) {
-      const auto r = static_cast<std::size_t>(i);
-      if (mode == 1 ? m.node_flag[r][1] : m.shown_flag[r][1]) take(i);
+  // Each piece folds from the same start, and the pieces fold in row order:
+  // the same box (ties, signed zeros and NaN included) as one walk.
+  struct Box {
+    double lo[3] = {1e10, 1e10, 1e10}, hi[3] = {-1e10, -1e10, -1e10};
+    void take(const double v[3]) {
+      for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
     }
-  }
-  if (std::fabs(lo[0] - 1e10) + std::fabs(lo[1] - 1e10) + std::fabs(lo[2] - 1e10) <= 1.0)
-    for (int i = 1; i <= n; ++i) take(i);
+  };
+  Box box;
+  auto walk = [&](bool marked) {
+    std::vector<Box> piece(static_cast<std::size_t>(row_pieces(n)), box);
+    on_row_pieces(n, [&](int p, int from, int to) {
+      Box& b = piece[static_cast<std::size_t>(p)];
+      for (int i = from; i <= to; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        if (marked && !(mode == 1 ? m.node_flag[r][1] : m.shown_flag[r][1])) continue;
+        const TNodeRow& q = m.node_xyz[r];
+        const double v[3] = {q[4], q[5], q[dc]};
+        b.take(v);
+      }
+    });
+    for (const Box& b : piece)
+      for (int k = 0; k < 3; ++k) box.lo[k] = std::min(box.lo[k], b.lo[k]), box.hi[k] = std::max(box.hi[k], b.hi[k]);
+  };
+  if (mode == 1 || mode == 2) walk(true);
+  double* lo = box.lo;
+  double* hi = box.hi;
+  if (std::fabs(lo[0] - 1e10) + std::fabs(lo[1] - 1e10) + std::fabs(lo[2] - 1e10) <= 1.0) walk(false);
   if (n <= 0) {
     ofs[7] = ofs[8] = ofs[9] = 0;
     return;
@@ -198,10 +225,12 @@ void Kaiten(Session& s, double xj, double yj, double zj) {
   const CentreTurn turn(xj, yj, zj, g.rec);
   const int n = node_rows(m);
   const std::size_t dc = depth_col(m);
-  for (int i = 1; i <= n; ++i) {
-    TNodeRow& q = m.node_xyz[static_cast<std::size_t>(i)];
-    turn.apply(q[4], q[5], q[dc], q[4], q[5], q[dc]);
-  }
+  on_row_pieces(n, [&](int, int from, int to) {
+    for (int i = from; i <= to; ++i) {
+      TNodeRow& q = m.node_xyz[static_cast<std::size_t>(i)];
+      turn.apply(q[4], q[5], q[dc], q[4], q[5], q[dc]);
+    }
+  });
   turn_axis_points(g.axes, turn);
   const int fl = std::min(std::abs(g.frame_lines), static_cast<int>(g.frame_tab.size()) - 1);
   for (int l = 1; l <= fl; ++l)
@@ -225,16 +254,18 @@ void Kaiten_2(Session& s, double xj, double yj, double zj) {
   const auto& ofs = g.rec.view_ofs;
   const int n = node_rows(m);
   const std::size_t dc = depth_col(m);
-  for (int i = 1; i <= n; ++i) {
-    TNodeRow& q = m.node_xyz[static_cast<std::size_t>(i)];
-    const double x0 = q[1] - ofs[7], y0 = q[2] - ofs[8], d0 = q[3] - ofs[9];
-    const double y1 = y0 * t.ca + d0 * t.sa;
-    const double d1 = -y0 * t.sa + d0 * t.ca;
-    const double x1 = x0 * t.cb - d1 * t.sb;
-    q[4] = x1 * t.cc - y1 * t.sc + mx;
-    q[5] = x1 * t.sc + y1 * t.cc + my;
-    q[dc] = x0 * t.sb + d1 * t.cb + mz;
-  }
+  on_row_pieces(n, [&](int, int from, int to) {
+    for (int i = from; i <= to; ++i) {
+      TNodeRow& q = m.node_xyz[static_cast<std::size_t>(i)];
+      const double x0 = q[1] - ofs[7], y0 = q[2] - ofs[8], d0 = q[3] - ofs[9];
+      const double y1 = y0 * t.ca + d0 * t.sa;
+      const double d1 = -y0 * t.sa + d0 * t.ca;
+      const double x1 = x0 * t.cb - d1 * t.sb;
+      q[4] = x1 * t.cc - y1 * t.sc + mx;
+      q[5] = x1 * t.sc + y1 * t.cc + my;
+      q[dc] = x0 * t.sb + d1 * t.cb + mz;
+    }
+  });
   angle_boxes(s, xj, yj, zj);
 }
 
@@ -285,13 +316,25 @@ void define_max_min_xyz(Session& s) {
     ex[k] = n >= 1 ? m.node_xyz[1][k] : 1000000.0;
     ex[k + 3] = n >= 1 ? m.node_xyz[1][k] : -1000000.0;
   }
-  for (int i = 2; i <= n; ++i) {
-    const TNodeRow& q = m.node_xyz[static_cast<std::size_t>(i)];
+  // Every piece folds from the first node, and the pieces fold in row order:
+  // the same extent (ties, signed zeros and NaN included) as one walk.
+  auto fold = [](auto& e, const auto& q) {
     for (std::size_t k = 1; k <= 3; ++k) {
-      if (ex[k] > q[k]) ex[k] = q[k];
-      if (q[k] > ex[k + 3]) ex[k + 3] = q[k];
+      if (e[k] > q[k]) e[k] = q[k];
+      if (q[k] > e[k + 3]) e[k + 3] = q[k];
     }
-  }
+  };
+  std::vector<std::array<double, 7>> piece(static_cast<std::size_t>(row_pieces(n)));
+  for (auto& e : piece) std::copy(ex.begin(), ex.begin() + 7, e.begin());
+  on_row_pieces(n, [&](int p, int from, int to) {
+    auto& e = piece[static_cast<std::size_t>(p)];
+    for (int i = std::max(from, 2); i <= to; ++i) fold(e, m.node_xyz[static_cast<std::size_t>(i)]);
+  });
+  for (const auto& e : piece)
+    for (std::size_t k = 1; k <= 3; ++k) {
+      if (ex[k] > e[k]) ex[k] = e[k];
+      if (e[k + 3] > ex[k + 3]) ex[k + 3] = e[k + 3];
+    }
   ex[7] = -1e10;
   for (std::size_t k = 1; k <= 3; ++k) ex[7] = std::max(ex[7], ex[k + 3] - ex[k]);
 }

@@ -84,6 +84,14 @@ void e_zokusei_matClick(Session& s, int index, std::string_view text) {
   if (key != before || key == 1) Pro_button_low(s, false);
 }
 
+bool ipanel_push_lists_and_draws(const Session& s) {
+  const std::string text = selection::attr_combo_text(s);
+  if (text.size() <= 2) return false;
+  // define_kpr takes a text that names no key as the property.
+  const int key = define_kpr_key(text);
+  return key >= 0 && key <= 3 && !surface_state(s);
+}
+
 void ipanel_push(Session& s) {
   ViewPanelState& v = s.view_panel;
   model::ModelStore& m = s.model;

@@ -25,6 +25,9 @@ void e_zokusei_matClick(Session& s, int index, std::string_view text);
 
 // Prepares and draws the attribute colouring.
 void ipanel_push(Session& s);
+// Whether ipanel_push lists the faces again from the elements (men_make_mac)
+// and draws them: an attribute key (or none) outside the surface state.
+bool ipanel_push_lists_and_draws(const Session& s);
 // "描画" of the property panel: refused for keys above 3 in the
 // surface-extraction state.
 void i_Panel_3Click(Session& s);

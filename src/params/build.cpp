@@ -237,7 +237,10 @@ void show_whole_model(Session& s) {
   // nodes), then projected again for the face list.
   s.sel.sel_rec.shown_elems = 0;
   s.sel.sel_rec.shown_elems = app::count_en_2(s);
-  if (m.rebuild_shown_faces) m.rebuild_shown_faces();
+  // With any element shown, the count above has just refreshed the kinds,
+  // paired the faces and projected the nodes again.
+  const bool refreshed = s.sel.sel_rec.shown_elems >= 1 && m.kaiten_no_scale;
+  if (!refreshed && m.rebuild_shown_faces) m.rebuild_shown_faces();
   // A file read again after the first one: what it found is "made before".
   const script::ScriptState& st = s.script;
   const auto& read = st.List_Shori_File;
@@ -249,12 +252,17 @@ void show_whole_model(Session& s) {
   }
   selection::combo_set_nen(s, again ? 2 : 1);
   selection::combo_set_mac(s);
-  app::men_make_px2f(s);
+  // The colouring below rebuilds the list from the elements and paints over
+  // the whole picture: a list and picture made here first would only be
+  // replaced.
+  const auto& redraws = s.part<WholeModelRedraw>().colouring_redraws;
+  const bool once = v.hooks.ipanel_push && redraws && redraws(s);
+  if (!once) app::men_make_px2f(s);
   app::ask_main_window(s, &MainWindowAsks::enable_property_boxes, true);
   app::Kaiten_no_Scale(s, rec.angle(1), rec.angle(2), rec.angle(3));
   for (int e = 1; e <= elems; ++e) m.elem_flag[static_cast<std::size_t>(e)][3] = m.elem_flag[static_cast<std::size_t>(e)][1];
   // The painter draws the faces with the parameter box.
-  if (v.hooks.byouga_e) v.hooks.byouga_e(1);
+  if (!once && v.hooks.byouga_e) v.hooks.byouga_e(1);
   if (v.hooks.ipanel_push) v.hooks.ipanel_push();
 }
 

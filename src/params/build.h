@@ -3,11 +3,20 @@
 // build or result read.
 #pragma once
 
+#include <functional>
+
 namespace kv {
 struct Session;
 }
 
 namespace kv::params {
+
+// Whether the attribute colouring that follows the whole model's drawing
+// lists the faces and draws them again itself (set where the program is put
+// together); the whole model's own listing and drawing are then left out.
+struct WholeModelRedraw {
+  std::function<bool(Session&)> colouring_redraws;
+};
 
 // "形状作成": applies the values and runs the script again.
 void Button1Click(Session& s);
@@ -29,7 +38,8 @@ void nen_set(Session& s);
 // The refresh after a build or a result read.
 void kekka_hyouji(Session& s);
 // Every node and element shown and chosen, the whole model's frame, the view
-// focused and sized, the faces paired and listed, the model drawn.
+// focused and sized, the faces paired and listed, the model drawn (once: by
+// the attribute colouring when that lists and draws again).
 void show_whole_model(Session& s);
 // The end of a run started from the script window, a start-up script or the
 // command line: summary, line shown again, grids, base values.

@@ -40,6 +40,7 @@
 #include "main_window/volume_panel.h"
 #include "model/face_list.h"
 #include "model/view_transform.h"
+#include "params/build.h"
 #include "selection/filter_bar.h"
 #include "shell/assemble.h"
 #include "solver/picture_name.h"
@@ -69,6 +70,7 @@ void connect_drawing(Session& s) {
   s.view_panel.hooks.setten_sel4 = [&s] { selection::setten_sel(s, 4); };
   s.view_panel.hooks.panel_reset = [&s] { app::Panel_reset(s); };
   s.view_panel.hooks.ipanel_push = [&s] { app::ipanel_push(s); };
+  s.part<params::WholeModelRedraw>().colouring_redraws = [](Session& t) { return app::ipanel_push_lists_and_draws(t); };
   s.bar.zahyou_set = [&s](int a) { app::zahyou_set(s, a); };
   s.view_panel.hooks.taiseki_reset = [&s] { app::taiseki_on(s, false); };
   s.view_panel.hooks.set_ent_f = [&s](int m) { app::set_ent_f(s, m); };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "common/bounding_frame.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "model/model_store.h"
@@ -162,6 +164,47 @@ TEST_F(ViewTransformTest, UnscaledTurnForFitting) {
   // A quarter turn about the view axis swaps width and height.
   EXPECT_NEAR(std::fabs(row(2)[4] - row(1)[4]), 2, 1e-9);
   EXPECT_NEAR(std::fabs(row(2)[5] - row(1)[5]), 4, 1e-9);
+}
+
+// A long list is walked on the cores: the model extent (seeded with the first
+// node, a later NaN passed over, a first NaN kept) and the frame box are
+// those of one walk, whose extremes here lie in different pieces.
+TEST(ViewTransformRows, ALongListOnTheCoresGivesTheOneWalksExtentAndBox) {
+  constexpr int kRows = 250000;
+  for (const bool nan_first : {false, true}) {
+    platform::HeadlessUiHost ui;
+    Session s{ui, "/tmp"};
+    ASSERT_TRUE(kv::test::small_store(s, kRows + 1, kRows + 1));
+    script::reset_for_run(s);
+    ModelStore& m = s.model;
+    for (int r = 1; r <= kRows; ++r) {
+      const double x = r == 1 && nan_first ? std::numeric_limits<double>::quiet_NaN() : r == 150000 ? std::numeric_limits<double>::quiet_NaN() : r % 1000;
+      m.node_num[r] = r;
+      m.node_xyz[r] = {0, x, -0.5 * r, r == 200000 ? -7.0 : 1.0, 0, 0, 0};
+      m.node_flag[r][2] = true;
+    }
+    m.node_count = kRows;
+    define_max_min_xyz(s);
+    const auto& ex = s.view_panel.geo.model_extent;
+    if (nan_first) {
+      EXPECT_TRUE(std::isnan(ex[1]) && std::isnan(ex[4]));
+    } else {
+      EXPECT_EQ(ex[1], 0);
+      EXPECT_EQ(ex[4], 999);
+    }
+    EXPECT_EQ(ex[2], -0.5 * kRows);
+    EXPECT_EQ(ex[5], -0.5);
+    EXPECT_EQ(ex[3], -7);
+    EXPECT_EQ(ex[6], 1);
+    // The frame box passes every NaN over (its start is no node).
+    s.sel.sel_rec.node_base = 1;
+    ASSERT_TRUE(make_waku(s, 0, 0));
+    const auto& line = s.view_panel.geo.frame_tab[1];
+    EXPECT_EQ(line[0][0], 0);
+    EXPECT_EQ(line[1][0], 999);
+    EXPECT_EQ(line[0][1], -0.5 * kRows);
+    EXPECT_EQ(line[0][2], -7);
+  }
 }
 
 }  // namespace

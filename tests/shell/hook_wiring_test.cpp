@@ -34,6 +34,7 @@
 #include "main_window/main_window_state.h"
 #include "model/face_list.h"
 #include "output/save.h"
+#include "params/build.h"
 #include "params/launch_mark.h"
 #include "common/params_state.h"
 #include "params/repeat_state.h"
@@ -78,6 +79,7 @@ const std::vector<Installed>& installed() {
       KV_SLOT("common/deck_header_hook.h", write_line_get_temp, s.part<app::DeckHeaderHook>()),
       KV_SLOT("common/installed_solvers_ask.h", find, s.part<app::InstalledSolversAsk>()),
       KV_SLOT("params/launch_mark.h", mark, s.part<params::LaunchMark>()),
+      KV_SLOT("params/build.h", colouring_redraws, s.part<params::WholeModelRedraw>()),
       KV_SLOT("commands/selection/set_box_hook.h", renamed, s.part<commands::SetBoxHook>()),
       KV_SLOT("common/shell_asks.h", write_settings, s.part<app::ShellAsks>()),
       KV_SLOT("common/shell_asks.h", reset_start_scripts, s.part<app::ShellAsks>()),

@@ -12,6 +12,7 @@
 #include "common/window_asks.h"
 #include "model/coords.h"
 #include "model/element_geometry.h"
+#include "platform/parallel.h"
 #include "script/info_state.h"
 #include "script/messages.h"
 #include "shell/session.h"
@@ -122,19 +123,30 @@ int Set_Elem(Session& s, int i, int) {
 void define_elem_0(Session& s) {
   ModelStore& m = s.model;
   const int count = elem_rows_in_use(m);
-  bool solid = false;
-  for (int e = 1; e <= count; ++e) {
-    auto& row = m.elem_node[static_cast<std::size_t>(e)];
-    auto& a = m.elem_attr[static_cast<std::size_t>(e)];
-    const int n = model::define_nm(m, e);
-    if (n == 10) a[1] = -std::abs(a[1]);
-    row[0] = n;
-    a[0] = n;
-    if (a[3] < 0 && (n == 6 || n == 8)) row[0] = 4;
-    if (a[1] < 0 && n == 10) row[0] = 4;
-    if (n == 6 || n == 10 || a[1] < 0) s.elem.face_label_blue = true;
-    if (n == 8 || n == 6 || a[1] < 0) solid = true;
-  }
+  // Each row from its own node slots (slot 0 is not read): pieces of the
+  // rows on the cores for a long list.
+  constexpr int kRowsForCores = 200000;
+  const int parts = count < kRowsForCores ? 1 : platform::worker_count();
+  std::vector<char> solid_in(static_cast<std::size_t>(parts), 0), blue_in(static_cast<std::size_t>(parts), 0);
+  platform::run_parts(parts, count, [&](int p, long long from, long long to) {
+    bool solid = false, blue = false;
+    for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
+      auto& row = m.elem_node[static_cast<std::size_t>(e)];
+      auto& a = m.elem_attr[static_cast<std::size_t>(e)];
+      const int n = model::define_nm(m, e);
+      if (n == 10) a[1] = -std::abs(a[1]);
+      row[0] = n;
+      a[0] = n;
+      if (a[3] < 0 && (n == 6 || n == 8)) row[0] = 4;
+      if (a[1] < 0 && n == 10) row[0] = 4;
+      blue = blue || n == 6 || n == 10 || a[1] < 0;
+      solid = solid || n == 8 || n == 6 || a[1] < 0;
+    }
+    solid_in[static_cast<std::size_t>(p)] = solid;
+    blue_in[static_cast<std::size_t>(p)] = blue;
+  });
+  if (std::find(blue_in.begin(), blue_in.end(), 1) != blue_in.end()) s.elem.face_label_blue = true;
+  const bool solid = std::find(solid_in.begin(), solid_in.end(), 1) != solid_in.end();
   if (solid) app::ask_main_window(s, &app::WindowAsks::show_face_panel, face_panel_allowed(s));
 }
 
