@@ -34,7 +34,6 @@
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/page_advice.h"
-#include "platform/parallel.h"
 #include "platform/paths.h"
 #include "common/graph_state.h"
 #include "results/post_panel_play.h"
@@ -143,29 +142,20 @@ void Trace_Shokica(Session& s, bool set_time) {
     // reset or is new, so a read would only fault a fresh page in twice.
     // Element flags start as zero bytes and are written only when set.
     // New pages of the attribute and node flag rows are taken in one call,
-    // not a fault each, and their zeroing is shared by the cores; the rows
-    // are then set on all cores, the window let through between rounds.
+    // not a fault each, and their zeroing is shared by the cores.
     if (row_bound >= 1) {
       platform::take_pages_on_cores(m.elem_attr, 1, static_cast<std::size_t>(row_bound));
       platform::take_pages_on_cores(m.node_flag, 1, static_cast<std::size_t>(row_bound));
     }
-    constexpr long long kRowsForCores = 200000, kRowsPerRound = 1 << 18;
-    const int workers = row_bound >= kRowsForCores ? platform::worker_count() : 1;
-    const long long step = workers * kRowsPerRound;
-    for (long long from = 0; from < row_bound; from += step) {
-      const long long count = std::min(step, row_bound - from);
-      platform::run_parts(workers, count, [&](int, long long b, long long e) {
-        for (long long r = from + b + 1; r <= from + e; ++r) {
-          auto R = static_cast<std::size_t>(r);
-          model::TFlagRow& nf = m.node_flag[R];
-          nf[1] = true;
-          nf[2] = nf[4] = false;
-          m.elem_attr[R] = TElemAttrRow{1, 1, 1, 1, 1};
-          model::TFlagRow& ef = m.elem_flag[R];
-          if (ef[2] || ef[4]) ef[2] = ef[4] = false;
-        }
-      });
-      if (pump.due()) s.ui.pump();
+    for (long long r = 1; r <= row_bound; ++r) {
+      auto R = static_cast<std::size_t>(r);
+      model::TFlagRow& nf = m.node_flag[R];
+      nf[1] = true;
+      nf[2] = nf[4] = false;
+      m.elem_attr[R] = TElemAttrRow{1, 1, 1, 1, 1};
+      model::TFlagRow& ef = m.elem_flag[R];
+      if (ef[2] || ef[4]) ef[2] = ef[4] = false;
+      if ((r & 0xffff) == 0 && pump.due()) s.ui.pump();
     }
     if (!keep_results && m.res_layer.rows() > 1) {
       for (int c : {1, 2, 3, 4, 5, 7}) m.res_layer.at(1, c, k.layer_top) = 0.0;
