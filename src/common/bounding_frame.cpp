@@ -67,8 +67,7 @@ bool make_waku(Session& s, int i, int mode) {
   const int rows = std::clamp(m.node_count, 0, static_cast<int>(std::min(m.node_xyz.size(), m.node_flag.size())) - 1);
   // Pieces of the rows on the cores for a long list, each from the empty box,
   // merged in row order: the box of one walk.
-  constexpr int kRowsForCores = 200000;
-  const int parts = rows < kRowsForCores ? 1 : platform::worker_count();
+  const int parts = platform::parts_for_rows(rows);
   const int base = s.sel.sel_rec.node_base;
   std::vector<Box> piece(z(parts));
   platform::run_parts(parts, rows, [&](int p, long long from, long long to) {

@@ -54,8 +54,7 @@ Extent extent_of_rows(int n, const Take& take, const Point& point) {
   if (first > n) return seed;
   const auto [x0, y0] = point(first);
   seed.take(x0, y0);
-  constexpr int kRowsForCores = 200000;
-  const int parts = n - first < kRowsForCores ? 1 : platform::worker_count();
+  const int parts = platform::parts_for_rows(n - first);
   std::vector<Extent> piece(z(parts), seed);
   platform::run_parts(parts, n - first, [&](int p, long long b, long long e) {
     Extent& x = piece[z(p)];

@@ -29,10 +29,9 @@ std::size_t depth_col(const ModelStore& m) {
 // Node rows the transform walks.
 int node_rows(const ModelStore& m) { return node_rows_in_use(m); }
 
-// Rows 1..n in pieces [from, to] over the cores from 200,000 rows on; the
+// Rows 1..n in pieces [from, to] over the cores for a long list; the
 // pieces' results are merged in row order by the callers.
-constexpr int kRowsForCores = 200000;
-int row_pieces(int n) { return n < kRowsForCores ? 1 : platform::worker_count(); }
+int row_pieces(int n) { return platform::parts_for_rows(n); }
 void on_row_pieces(int n, const std::function<void(int piece, int from, int to)>& f) {
   if (n <= 0) return;
   platform::run_parts(row_pieces(n), n, [&](int part, long long b, long long e) {
@@ -135,7 +134,7 @@ void node_pass(ModelStore& m, const ViewProjection& p, const CentreTurn* turn) {
     }
   };
   // Every row on its own: a million rows go over the cores.
-  platform::run_parts(n < kRowsForCores ? 1 : platform::worker_count(), n, pass);
+  platform::run_parts(platform::parts_for_rows(n), n, pass);
 }
 
 // The rotation centre: middle of the box of the projected nodes that the

@@ -119,8 +119,7 @@ struct ColumnSet {
 };
 template <class Flag>
 ColumnSet set_column(model::BoolMatrix& sel, int n, std::size_t c, const Flag& flag) {
-  constexpr int kRowsForCores = 200000;
-  const int parts = n >= kRowsForCores && sel.cols() >= 64 ? platform::worker_count() : 1;
+  const int parts = sel.cols() >= 64 ? platform::parts_for_rows(n) : 1;
   std::vector<ColumnSet> piece(static_cast<std::size_t>(parts));
   platform::run_parts(parts, n, [&](int part, long long b, long long e) {
     ColumnSet& p = piece[static_cast<std::size_t>(part)];

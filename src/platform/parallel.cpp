@@ -20,6 +20,11 @@ int worker_count() {
   return std::clamp(n, 1, 8);
 }
 
+int parts_for_rows(long long rows) {
+  constexpr long long kRowsForCores = 200000;
+  return rows < kRowsForCores ? 1 : worker_count();
+}
+
 Rounds rounds_for(long long items, int one_core_round) {
   // Below this, starting threads costs more than the lines do.
   constexpr long long kManyCores = 20000;

@@ -18,6 +18,10 @@ struct Rounds {
 };
 Rounds rounds_for(long long items, int one_core_round);
 
+// Pieces a walk over `rows` rows is split in: one below 200,000 rows, where
+// starting threads costs more than the rows do, else worker_count().
+int parts_for_rows(long long rows);
+
 // Splits [0, count) into `parts` nearly equal pieces and runs
 // work(part, begin, end) for each, the calling thread taking piece 0;
 // returns when all are done, throwing the first piece's exception, if any,

@@ -131,16 +131,17 @@ bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_s
 
 }  // namespace
 
-std::string FolderListings::find(const fs::path& folder, const std::string& name) const {
+template <class Use>
+auto FolderListings::with_listing(const fs::path& folder, Use use) const {
   struct stat st {};
   const fs::path& at = folder.empty() ? fs::path(".") : folder;
-  if (::stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  if (::stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return use(std::vector<std::string>{});
   // A relative folder names another one when the working folder changes.
   const bool keep = folder.is_absolute();
   std::lock_guard<std::mutex> lock(mutex_);
   if (keep) {
     auto it = kept_.find(folder.native());
-    if (it != kept_.end() && same_time(it->second.mtime, st.st_mtim)) return match_ignoring_case(it->second.names, name);
+    if (it != kept_.end() && same_time(it->second.mtime, st.st_mtim)) return use(it->second.names);
   }
   timespec listed{};
   clock_gettime(CLOCK_REALTIME_COARSE, &listed);
@@ -148,7 +149,7 @@ std::string FolderListings::find(const fs::path& folder, const std::string& name
   std::error_code ec;
   fs::directory_iterator it(at, ec), end;
   for (; !ec && it != end; it.increment(ec)) l.names.push_back(it->path().filename().string());
-  std::string found = match_ignoring_case(l.names, name);
+  auto found = use(l.names);
   if (keep && !ec && listing_holds(at, st.st_mtim, listed)) {
     if (kept_.size() >= kMaxFolders) kept_.clear();  // a long window session browsing far and wide
     kept_[folder.native()] = std::move(l);
@@ -156,6 +157,14 @@ std::string FolderListings::find(const fs::path& folder, const std::string& name
   else if (keep)
     kept_.erase(folder.native());
   return found;
+}
+
+std::string FolderListings::find(const fs::path& folder, const std::string& name) const {
+  return with_listing(folder, [&](const std::vector<std::string>& names) { return match_ignoring_case(names, name); });
+}
+
+std::vector<std::string> FolderListings::names(const fs::path& folder) const {
+  return with_listing(folder, [](const std::vector<std::string>& names) { return names; });
 }
 
 fs::path resolve_case_insensitive(const fs::path& native, const FolderListings& listings) {

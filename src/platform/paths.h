@@ -51,8 +51,13 @@ class FolderListings {
  public:
   // The entry of `folder` equal to `name` but for ASCII case; empty when none.
   std::string find(const std::filesystem::path& folder, const std::string& name) const;
+  // The entries of `folder` in listing order; empty when it is no folder.
+  std::vector<std::string> names(const std::filesystem::path& folder) const;
 
  private:
+  // Runs `use` on the folder's listing (kept or made now) under the lock.
+  template <class Use>
+  auto with_listing(const std::filesystem::path& folder, Use use) const;
   struct Listing {
     timespec mtime;
     std::vector<std::string> names;

@@ -37,9 +37,10 @@ bool result_folder_exists(const Session& s, std::string_view path) {
 
 namespace {
 
+// Byte by byte, as the lookup compares native names.
 bool same_but_ascii_case(std::string_view a, std::string_view b) {
-  auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return low(x) == low(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return model::lower_ascii(x) == model::lower_ascii(y); });
 }
 
 // n in decimal with at least `width` digits.
@@ -122,10 +123,7 @@ std::vector<std::vector<long long>> numbered_sizes(const Session& s, const std::
     std::string entry;
   };
   std::vector<Match> matches;  // in listing order
-  std::error_code ec;
-  fs::directory_iterator it(at.empty() ? fs::path(".") : at, ec), none;
-  for (; !ec && it != none; it.increment(ec)) {
-    const std::string e = it->path().filename().string();
+  for (const std::string& e : s.app.folder_listings.names(at)) {
     const std::string_view v = e;
     for (const Listed& l : listed) {
       if (v.size() <= l.stem.size() + tail.size() || !same_but_ascii_case(v.substr(0, l.stem.size()), l.stem) ||
@@ -142,6 +140,7 @@ std::vector<std::vector<long long>> numbered_sizes(const Session& s, const std::
     auto next = m;
     while (next != matches.end() && next->family == m->family && next->n == m->n) ++next;
     const auto exact = std::find_if(m, next, [](const Match& x) { return x.exact; });
+    std::error_code ec;
     out[m->family][static_cast<std::size_t>(m->n)] = exact != next && fs::exists(at / exact->entry, ec)
                                                          ? regular_size(at / exact->entry)
                                                          : regular_size(at / m->entry);

@@ -2,7 +2,7 @@
 // swatch colour, a colour derived from the swatches or a theme palette
 // colour, in the order the main window applies them. Each themed control is
 // a named entry of its window's list; the painter maps the entry to its
-// widget, and skips a control not built yet.
+// widget, and an entry whose window holds no such widget changes nothing.
 #pragma once
 
 #include <vector>

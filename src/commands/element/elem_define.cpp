@@ -125,8 +125,7 @@ void define_elem_0(Session& s) {
   const int count = elem_rows_in_use(m);
   // Each row from its own node slots (slot 0 is not read): pieces of the
   // rows on the cores for a long list.
-  constexpr int kRowsForCores = 200000;
-  const int parts = count < kRowsForCores ? 1 : platform::worker_count();
+  const int parts = platform::parts_for_rows(count);
   std::vector<char> solid_in(static_cast<std::size_t>(parts), 0), blue_in(static_cast<std::size_t>(parts), 0);
   platform::run_parts(parts, count, [&](int p, long long from, long long to) {
     bool solid = false, blue = false;
