@@ -14,6 +14,7 @@
 #include "common/view_panel_state.h"
 #include "model/face_list.h"
 #include "model/index.h"
+#include "platform/page_advice.h"
 #include "platform/parallel.h"
 #include "platform/english_words.h"
 #include "script/messages.h"
@@ -660,6 +661,7 @@ int pair_shown_faces(Session& s, bool by_material) {
   ModelStore& m = s.model;
   FacePairs& pairs = s.part<FacePairs>();
   const int ne = elem_rows(m);
+  platform::reserve_taken(pairs.shared, z(ne) + 1);
   pairs.shared.assign(z(ne) + 1, 0);
   pairs.by_material = by_material;
   pairs.stamp = shown_stamp(m);
@@ -681,8 +683,13 @@ int pair_shown_faces(Session& s, bool by_material) {
   // Corner rows of the faces left waiting, and their node numbers (row 0, a
   // corner of no node, leaves every element to be looked at again).
   const std::size_t rows = z(std::max(m.node_count, 0)) + 1;
-  std::vector<std::uint64_t> corner_row(parts > 1 ? rows / 64 + 1 : 0, 0), corner_number;
-  if (parts > 1) corner_number.assign(m.node_index.size() / 64 + 1, 0);
+  std::vector<std::uint64_t> corner_row, corner_number;
+  if (parts > 1) {
+    platform::reserve_taken(corner_row, rows / 64 + 1);
+    corner_row.assign(rows / 64 + 1, 0);
+    platform::reserve_taken(corner_number, m.node_index.size() / 64 + 1);
+    corner_number.assign(m.node_index.size() / 64 + 1, 0);
+  }
   std::atomic<bool> every{false};
   auto mark = [](std::vector<std::uint64_t>& bits, std::size_t i) {
     std::atomic_ref<std::uint64_t>(bits[i >> 6]).fetch_or(std::uint64_t{1} << (i & 63), std::memory_order_relaxed);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/page_advice.h"
+
 namespace kv::app {
 
 FaceKey face_key(int c1, int c2, int c3, int c4) {
@@ -41,6 +43,7 @@ std::uint32_t FaceMatcher::tag(const FaceKey& k) {
 
 void FaceMatcher::grow() {
   std::vector<Slot> old = std::move(slots_);
+  platform::reserve_taken(slots_, std::max<std::size_t>(1024, old.size() * 2));
   slots_.assign(std::max<std::size_t>(1024, old.size() * 2), Slot{});
   for (const Slot& s : old) {
     if (s.id == kEmpty) continue;
@@ -54,6 +57,7 @@ void FaceMatcher::reserve(std::size_t faces) {
   if (!slots_.empty()) return;
   std::size_t n = 1024;
   while (n < faces * 2) n *= 2;
+  platform::reserve_taken(slots_, n);
   slots_.assign(n, Slot{});
 }
 

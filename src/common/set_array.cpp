@@ -131,6 +131,8 @@ AllocResult Set_array(Session& s) {
     if (!s.sets.allocate(static_cast<int>(S), static_cast<std::size_t>(N))) throw std::bad_alloc();
     if (p.rows(N)) throw AllocResult::Stopped;
     rows(m.shown_flag, N);
+    // Every run with elements writes both columns of all its rows.
+    platform::ask_huge_pages(m.shown_flag);
     if (p.rows(N)) throw AllocResult::Stopped;
 
     // The tables that follow the capacities from the start.

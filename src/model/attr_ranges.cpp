@@ -1,6 +1,7 @@
 #include "model/attr_ranges.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -32,29 +33,27 @@ void Define_EPmax(ModelStore& m, std::string& status) {
   status = " Construct Elements Data";
   rebuild_node_index(m);
   const int ne = elem_rows(m);
-  for (std::size_t c = 1; c <= 3; ++c) {
-    int lo = kSeedMin, hi = kSeedMax;
-    for (int e = 1; e <= ne; ++e) {
-      const int v = abs_value(m.elem_attr[z(e)][c]);
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
+  // Columns 1..3 and the element numbers (4) in one walk over the rows.
+  std::array<int, 5> lo, hi;
+  lo.fill(kSeedMin);
+  hi.fill(kSeedMax);
+  for (int e = 1; e <= ne; ++e) {
+    const TElemAttrRow& a = m.elem_attr[z(e)];
+    for (std::size_t c = 1; c <= 4; ++c) {
+      const int v = abs_value(a[c]);
+      lo[c] = std::min(lo[c], v);
+      hi[c] = std::max(hi[c], v);
     }
-    m.attr_min[c] = lo;
-    m.attr_max[c] = hi;
   }
-  auto number_range = [&] {
-    int lo = kSeedMin, hi = kSeedMax;
-    for (int e = 1; e <= ne; ++e) {
-      const int v = abs_value(m.elem_attr[z(e)][4]);
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
-    }
-    m.prop_range = {lo, hi};
-  };
-  number_range();
+  for (std::size_t c = 1; c <= 3; ++c) {
+    m.attr_min[c] = lo[c];
+    m.attr_max[c] = hi[c];
+  }
+  m.prop_range = {lo[4], hi[4]};
   if (m.prop_range[1] <= m.elem_count - 1) {
     for (int e = 1; e <= ne; ++e) m.elem_attr[z(e)][4] = e;
-    number_range();
+    // The numbers are now 1..ne.
+    m.prop_range = ne >= 1 ? std::array<int, 2>{1, ne} : std::array<int, 2>{kSeedMin, kSeedMax};
   }
 }
 

@@ -7,11 +7,14 @@
 namespace kv::model {
 
 bool BoolMatrix::assign(std::size_t rows, std::size_t cols) {
-  rows_ = cols_ = 0;
-  if (cols != 0 && rows > static_cast<std::size_t>(-1) / 2 / cols) return false;
-  if (!bits_.allocate((rows * cols + 63) / 64)) return false;
+  rows_ = cols_ = stride_ = 0;
+  if (rows > static_cast<std::size_t>(-1) / 4) return false;
+  const std::size_t stride = (rows + 63) / 64 * 64;
+  if (cols != 0 && stride > static_cast<std::size_t>(-1) / 2 / cols) return false;
+  if (!bits_.allocate(stride / 64 * cols)) return false;
   rows_ = rows;
   cols_ = cols;
+  stride_ = stride;
   return true;
 }
 
@@ -20,16 +23,18 @@ void BoolMatrix::clear_all() { bits_.zero(0, bits_.size()); }
 void BoolMatrix::clear_rows(std::size_t first, std::size_t count) {
   if (first >= rows_) return;
   count = std::min(count, rows_ - first);
-  std::size_t lo = first * cols_, hi = (first + count) * cols_;
-  // Bits of the edge words one by one, the whole words between at once.
-  for (; lo < hi && (lo & 63); ++lo) bits_[lo >> 6] &= ~(std::uint64_t{1} << (lo & 63));
-  for (; hi > lo && (hi & 63); --hi) bits_[(hi - 1) >> 6] &= ~(std::uint64_t{1} << ((hi - 1) & 63));
-  bits_.zero(lo >> 6, (hi - lo) >> 6);
+  for (std::size_t c = 0; c < cols_; ++c) {
+    std::size_t lo = c * stride_ + first, hi = lo + count;
+    // Bits of the edge words one by one, the whole words between at once.
+    for (; lo < hi && (lo & 63); ++lo) bits_[lo >> 6] &= ~(std::uint64_t{1} << (lo & 63));
+    for (; hi > lo && (hi & 63); --hi) bits_[(hi - 1) >> 6] &= ~(std::uint64_t{1} << ((hi - 1) & 63));
+    bits_.zero(lo >> 6, (hi - lo) >> 6);
+  }
 }
 
 void BoolMatrix::release() {
   bits_.release();
-  rows_ = cols_ = 0;
+  rows_ = cols_ = stride_ = 0;
 }
 
 bool LayerResults::assign(std::size_t rows, std::size_t layers) {

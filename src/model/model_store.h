@@ -45,7 +45,10 @@ using TFaceDef = std::array<std::array<int, 5>, 7>;
 inline constexpr TFaceDef kFaceDefStandard{{{}, {0, 1, 2, 6, 5}, {0, 2, 3, 7, 6}, {0, 3, 4, 8, 7},
                                             {0, 4, 1, 5, 8}, {0, 2, 1, 4, 3}, {0, 5, 6, 7, 8}}};
 
-// A rows x cols matrix of flags, one bit each (N x 201 Booleans twice over).
+// A rows x cols matrix of flags, one bit each, kept column by column: a
+// statement sets or reads one column over every row, which then touches
+// rows / 8 bytes instead of every page of the matrix. Each column starts on
+// a word, so rows in different 64-row blocks never share a word.
 class BoolMatrix {
  public:
   bool assign(std::size_t rows, std::size_t cols);  // all false; false when out of memory
@@ -53,11 +56,11 @@ class BoolMatrix {
   void clear_rows(std::size_t first, std::size_t count);
   void release();
   bool get(std::size_t r, std::size_t c) const {
-    std::size_t i = r * cols_ + c;
+    std::size_t i = c * stride_ + r;
     return (bits_[i >> 6] >> (i & 63)) & 1u;
   }
   void set(std::size_t r, std::size_t c, bool v) {
-    std::size_t i = r * cols_ + c;
+    std::size_t i = c * stride_ + r;
     std::uint64_t m = std::uint64_t{1} << (i & 63);
     if (v) bits_[i >> 6] |= m; else bits_[i >> 6] &= ~m;
   }
@@ -67,6 +70,7 @@ class BoolMatrix {
  private:
   platform::ZeroArray<std::uint64_t> bits_;
   std::size_t rows_ = 0, cols_ = 0;
+  std::size_t stride_ = 0;  // bits a column takes: rows rounded up to a word
 };
 
 // Shell-layer results: 10 components x K layers per row.

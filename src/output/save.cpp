@@ -17,6 +17,7 @@
 #include "output/deck_files.h"
 #include "script/output_plan.h"
 #include "output/plan_run.h"
+#include "output/writers/card_writers.h"
 #include "platform/english_words.h"
 #include "platform/file_identity.h"
 #include "platform/paths.h"
@@ -157,6 +158,7 @@ SaveResult hozon_j(Session& s) {
     if (deck.failed() || s.app.stop_flag || s.script.err_flag) break;
   }
   o.save_flag[1] = false;
+  release_card_texts(s);
   auto unwritable = [&]() {
     script::Write_Message(s, 0, "ERROR Cannot write the output file " + deck.error(),
                           "エラー　出力ファイルを書き込めません　" + deck.error());

@@ -39,4 +39,12 @@ bool take_pages_on_cores(ZeroArray<T>& a, std::size_t first, std::size_t count) 
   return take_pages_on_cores(reinterpret_cast<unsigned char*>(a.data() + first), count * sizeof(T));
 }
 
+// Room for n elements in a vector or string about to be written whole, its
+// pages taken now: one call instead of a fault a page.
+template <class V>
+void reserve_taken(V& v, std::size_t n) {
+  v.reserve(n);
+  if (v.capacity() > 0) take_pages(reinterpret_cast<unsigned char*>(v.data()), v.capacity() * sizeof(*v.data()));
+}
+
 }  // namespace kv::platform

@@ -23,6 +23,7 @@
 #include "model/waits.h"
 #include "platform/clock.h"
 #include "platform/gcc12.h"
+#include "platform/page_advice.h"
 #include "platform/parallel.h"
 #include "platform/paths.h"
 #include "results/post_panel_play.h"
@@ -203,6 +204,7 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
     if (t.rows() && n >= kFacesForCoresElementView && platform::worker_count() > 1) {
       walk_on_cores(s, *t.rows(), w, n);
     } else {
+      if (FaceRaster* rows = t.rows()) rows->reserve(0, static_cast<std::size_t>(n));
       for (int i = 1; i <= n; ++i) {
         fetch_face_ahead(m, i, n);
         walk_one(s, t, w, i, n);
@@ -294,6 +296,7 @@ void ElementView::ensure_picture() {
   if (later_width_ == 0) return;
   if (BakBMP.isNull()) {
     BakBMP = QImage(later_width_, later_height_, QImage::Format_RGB32);
+    if (!BakBMP.isNull()) platform::take_pages(BakBMP.bits(), static_cast<std::size_t>(BakBMP.sizeInBytes()));
     BakBMP.fill(Qt::white);
   }
   later_width_ = later_height_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/page_advice.h"
 #include "platform/parallel.h"
 
 namespace kv::view {
@@ -64,7 +65,7 @@ bool FaceRaster::place(Shape& s, const QPoint* p, int n) {
 void FaceRaster::reserve(int lane, std::size_t shapes) {
   if (lane < 0 || lane >= lanes() || band_count_ == 0) return;
   Lane& l = lanes_[static_cast<std::size_t>(lane)];
-  l.shapes.reserve(shapes);
+  platform::reserve_taken(l.shapes, shapes);
   // Most shapes reach one band; the bands a model covers get more.
   const std::size_t per_band = 2 * shapes / static_cast<std::size_t>(band_count_) + 16;
   for (auto& b : l.bands) b.reserve(per_band);

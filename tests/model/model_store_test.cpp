@@ -18,6 +18,23 @@ TEST(BoolMatrix, BitsAreIndependent) {
   EXPECT_TRUE(b.get(0, 0));
 }
 
+// A whole column set or cleared leaves every other column as it was, for
+// row counts on and off a word's edge.
+TEST(BoolMatrix, AColumnLeavesTheOthers) {
+  for (std::size_t rows : {1u, 63u, 64u, 65u, 130u}) {
+    BoolMatrix b;
+    ASSERT_TRUE(b.assign(rows, 3));
+    for (std::size_t r = 0; r < rows; ++r) b.set(r, 0, true), b.set(r, 2, r % 2 == 1);
+    for (std::size_t r = 0; r < rows; ++r) b.set(r, 1, true);
+    for (std::size_t r = 0; r < rows; ++r) b.set(r, 1, false);
+    for (std::size_t r = 0; r < rows; ++r) {
+      ASSERT_TRUE(b.get(r, 0)) << rows << " " << r;
+      ASSERT_FALSE(b.get(r, 1)) << rows << " " << r;
+      ASSERT_EQ(b.get(r, 2), r % 2 == 1) << rows << " " << r;
+    }
+  }
+}
+
 TEST(BoolMatrix, ClearingRowsKeepsTheRowsAround) {
   BoolMatrix b;
   ASSERT_TRUE(b.assign(4000, 201));  // large enough for whole pages in between

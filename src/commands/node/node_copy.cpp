@@ -1,9 +1,13 @@
 #include "commands/node/node_copy.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "commands/element/elem_rows.h"
 #include "commands/node/node_copy_normal.h"
@@ -17,6 +21,7 @@
 #include "model/coords.h"
 #include "model/numbers.h"
 #include "model/queries.h"
+#include "platform/parallel.h"
 #include "platform/english_words.h"
 #include "script/evaluator.h"
 #include "script/handlers.h"
@@ -59,6 +64,85 @@ Span numbered_span(const ModelStore& m, long long A, long long st, long long R) 
 double& scratch(ModelStore& m, long long row, int axis) { return m.node_xyz[static_cast<std::size_t>(row)][static_cast<std::size_t>(axis + 3)]; }
 
 bool finite3(const double c[4]) { return std::isfinite(c[1]) && std::isfinite(c[2]) && std::isfinite(c[3]); }
+
+// Coordinate of layer c (at t from 0 to 1) of a source coordinate S for a
+// copy that reads no variable per layer and is not graded; fam is the
+// letter family (0: v is the increment per layer), kept an axis that keeps
+// the source's value.
+double layer_coord(char fam, bool kept, long long c, double t, double S, double v) {
+  if (!fam) return S + static_cast<double>(c - 1) * v;
+  if (kept || c == 1) return S;
+  if (fam == 'k') return S + t * v;
+  if (fam == 'm') return (1.0 - t) * S + t * v;
+  return (1.0 - t) * S + t * (2.0 * v - S);
+}
+
+// The layers first..C of the sources at positions lo..hi of a copy in the
+// global system that reads no variable, is not graded and carries no node
+// data: when every source exists and every number made is new and made
+// once, row q after the last is layer first + q % layers of source
+// lo + q / layers, as the walk over the sources makes them, and the rows
+// are written on every core. Nothing is done (false) for any other copy, or
+// one the walk must refuse.
+struct PlainCopy {
+  long long lo, hi, first, C;
+  bool autonum;
+  long long A, st, D, base, R;
+  char fam;
+  std::array<char, 4> letter;
+  double v[4];
+
+  long long number(long long j, long long c) const { return autonum ? base + j + (c - 1) * R : A + (j - 1) * st + (c - 1) * D; }
+};
+enum class PlainResult { NotPlain, Made, NotANumber };
+
+PlainResult copy_on_cores(ModelStore& m, const PlainCopy& p) {
+  const long long layers = p.C - p.first + 1, sources = p.hi - p.lo + 1;
+  if (layers < 1 || sources < 1 || m.node_count < 0) return PlainResult::NotPlain;
+  const long long total = sources * layers;
+  const int parts = platform::parts_for_rows(total);
+  if (parts < 2 || total > static_cast<long long>(node_row_limit(m)) - m.node_count) return PlainResult::NotPlain;
+  // Numbers within the limits at the corners are within them everywhere;
+  // layers further apart than the sources span never share a number.
+  long long lo_n = LLONG_MAX, hi_n = LLONG_MIN;
+  for (long long j : {p.lo, p.hi})
+    for (long long c : {p.first, p.C}) lo_n = std::min(lo_n, p.number(j, c)), hi_n = std::max(hi_n, p.number(j, c));
+  if (!node_number_ok(m, lo_n) || !node_number_ok(m, hi_n)) return PlainResult::NotPlain;
+  if (!p.autonum && (p.D == 0 || std::llabs(p.D) / std::llabs(p.st) < sources)) return PlainResult::NotPlain;
+  std::vector<int> src(static_cast<std::size_t>(sources));
+  for (long long j = p.lo; j <= p.hi; ++j)
+    if (!(src[static_cast<std::size_t>(j - p.lo)] = find_node_row(m, p.A + (j - 1) * p.st))) return PlainResult::NotPlain;
+  std::atomic<bool> taken{false};
+  platform::run_parts(parts, total, [&](int, long long b, long long e) {
+    for (long long q = b; q < e && !taken.load(std::memory_order_relaxed); ++q)
+      if (m.node_index[static_cast<std::size_t>(p.number(p.lo + q / layers, p.first + q % layers))] != 0) taken = true;
+  });
+  if (taken) return PlainResult::NotPlain;
+  const int old_count = m.node_count;
+  std::atomic<bool> bad{false};
+  platform::run_parts(parts, total, [&](int, long long b, long long e) {
+    for (long long q = b; q < e; ++q) {
+      const long long j = p.lo + q / layers, c = p.first + q % layers, number = p.number(j, c);
+      const auto& from = m.node_xyz[static_cast<std::size_t>(src[static_cast<std::size_t>(j - p.lo)])];
+      const double t = static_cast<double>(c - 1) / static_cast<double>(p.C - 1);
+      double out[4] = {};
+      for (int k = 1; k <= 3; ++k) out[k] = layer_coord(p.fam, p.letter[static_cast<std::size_t>(k)] != 0, c, t, from[static_cast<std::size_t>(k)], p.v[k]);
+      if (!finite3(out)) bad = true;
+      const auto row = static_cast<std::size_t>(old_count + q + 1);
+      auto& to = m.node_xyz[row];
+      to[0] = 0.0, to[1] = out[1], to[2] = out[2], to[3] = out[3];
+      m.node_num[row] = static_cast<int>(number);
+      m.node_index[static_cast<std::size_t>(number)] = static_cast<int>(row);
+    }
+  });
+  m.node_count = old_count + static_cast<int>(total);
+  m.node_index_hw = std::max(m.node_index_hw, static_cast<int>(hi_n));
+  if (bad) {
+    drop_new_rows(m, old_count);
+    return PlainResult::NotANumber;
+  }
+  return PlainResult::Made;
+}
 
 }  // namespace
 
@@ -298,7 +382,20 @@ void Set_Node_Copy(Session& s, int i) {
   const std::string cap = cnt_node_copy(m.caps.ne_capacity), nmax = cnt_node_copy(m.caps.node_num_max);
   long long last_made = 0;
   const double O[4] = {0, m.csys[1], m.csys[2], m.csys[3]};
-  for (long long j = span.lo; j <= span.hi; ++j) {
+  bool made = false;
+  if (kind == 0 && !it.any_vars() && !graded && !follow) {
+    const PlainCopy plain{span.lo, span.hi, first_layer, C, autonum, A, st, D, base, R, fam, L, {0, v[1], v[2], v[3]}};
+    switch (copy_on_cores(m, plain)) {
+      case PlainResult::NotPlain: break;
+      case PlainResult::NotANumber: not_a_number_error(s, i); return;
+      case PlainResult::Made:
+        made = true;
+        last_made = plain.number(span.hi, C);
+        if (autonum && L1 == 0) L1 = plain.number(span.lo, C);
+        break;
+    }
+  }
+  for (long long j = span.lo; j <= span.hi && !made; ++j) {
     const long long N = A + (j - 1) * st;
     const int srow = find_node_row(m, N);
     if (!srow) continue;
@@ -387,12 +484,8 @@ void Set_Node_Copy(Session& s, int i) {
         for (int k = 1; k <= 3; ++k) {
           const bool kept = L[static_cast<std::size_t>(k)] != 0;
           if (it.counter()) out[k] = kept ? S[k] : a_cnt * S[k] + v[k];
-          else if (!fam) out[k] = S[k] + static_cast<double>(c - 1) * v[k];
-          else if (kept || c == 1) out[k] = S[k];
-          else if (graded) out[k] = scratch(m, c - 1, k);
-          else if (fam == 'k') out[k] = S[k] + t * v[k];
-          else if (fam == 'm') out[k] = (1.0 - t) * S[k] + t * v[k];
-          else out[k] = (1.0 - t) * S[k] + t * (2.0 * v[k] - S[k]);
+          else if (graded && !kept && c != 1) out[k] = scratch(m, c - 1, k);  // graded copies have a family
+          else out[k] = layer_coord(fam, kept, c, t, S[k], v[k]);
         }
         if (kind == 11) {
           model::Define_xyz(m, out[1], out[2], out[3]);

@@ -15,6 +15,7 @@
 #include "model/text.h"
 #include "platform/clock.h"
 #include "platform/gcc12.h"
+#include "platform/parallel.h"
 #include "script/array_refs.h"
 #include "script/evaluator.h"
 #include "script/literals.h"
@@ -187,14 +188,25 @@ void set_nselm_n(Session& s, int i) {
   if (mode == -2) select_every_node_row(s);
   auto& m = s.model;
   const int base = sel.sel_rec.node_base;
-  std::vector<char> cand(static_cast<std::size_t>(m.node_count) + 1, 0);
-  platform::PumpThrottle pump;
-  for (int k = 1; k <= m.node_count; ++k) {
-    const int n = m.node_num[static_cast<std::size_t>(k)];
-    if (n >= base && in_number_windows(w, n)) cand[static_cast<std::size_t>(k)] = 1;
-    if ((k & 0xffff) == 0 && pump.due()) s.ui.pump();
+  // Each row's candidacy goes straight into its selection: a large model's
+  // rows on every core, a small one's in slices between which the window
+  // is kept alive.
+  const int how = w.count > 1 && mode == 0 ? 2 : mode;
+  auto pick = [&](long long b, long long e) {
+    for (auto k = static_cast<std::size_t>(b) + 1; k <= static_cast<std::size_t>(e); ++k) {
+      const int n = m.node_num[k];
+      m.node_flag[k][2] = combine(how, m.node_flag[k][2], n >= base && in_number_windows(w, n));
+    }
+  };
+  if (const int parts = platform::parts_for_rows(m.node_count); parts > 1) {
+    platform::run_parts(parts, m.node_count, [&](int, long long b, long long e) { pick(b, e); });
+  } else {
+    platform::PumpThrottle pump;
+    for (long long k = 0; k < m.node_count; k += 0x10000) {
+      pick(k, std::min<long long>(k + 0x10000, m.node_count));
+      if (pump.due()) s.ui.pump();
+    }
   }
-  apply_node_candidates(s, w.count > 1 && mode == 0 ? 2 : mode, cand, true);
   sel.sel_rec.sel_count = count_selected_nodes(s, false);
 }
 

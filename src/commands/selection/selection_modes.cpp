@@ -2,6 +2,7 @@
 
 #include "commands/selection/selection_state.h"
 #include "model/text.h"
+#include "platform/parallel.h"
 #include "shell/session.h"
 
 namespace kv::commands {
@@ -50,11 +51,12 @@ void select_every_node_row(Session& s) {
 void apply_node_candidates(Session& s, int mode, const std::vector<char>& cand, bool all_rows) {
   auto& m = s.model;
   const int base = s.sel.sel_rec.node_base;
-  for (int r = 1; r <= m.node_count; ++r) {
-    const auto R = static_cast<std::size_t>(r);
-    if (!all_rows && m.node_num[R] < base) continue;
-    m.node_flag[R][2] = combine(mode, m.node_flag[R][2], cand[R] != 0);
-  }
+  platform::run_parts(platform::parts_for_rows(m.node_count), m.node_count, [&](int, long long b, long long e) {
+    for (auto R = static_cast<std::size_t>(b) + 1; R <= static_cast<std::size_t>(e); ++R) {
+      if (!all_rows && m.node_num[R] < base) continue;
+      m.node_flag[R][2] = combine(mode, m.node_flag[R][2], cand[R] != 0);
+    }
+  });
 }
 
 void unselect_below_base(Session& s) {

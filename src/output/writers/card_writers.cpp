@@ -14,6 +14,7 @@
 #include "output/deck_files.h"
 #include "output/template_expand.h"
 #include "platform/clock.h"
+#include "platform/page_advice.h"
 #include "platform/parallel.h"
 #include "script/messages.h"
 #include "script/output_plan.h"
@@ -109,10 +110,21 @@ void elem_values(const model::ModelStore& m, int e, CardValues& v) {
   v.elem_node_count = (a[0] == 4 && n[3] == n[4]) ? 3 : a[0];
 }
 
+// The texts of the formatting ring's slots while a save goes on, each on a
+// cache line of its own: the threads append to neighbouring slots at once.
+struct CardTexts {
+  struct alignas(64) Text {
+    std::string s;
+  };
+  std::vector<Text> text;
+};
+
 // Members per piece of the formatting on several cores.
 constexpr int kMembersPerPart = 4096;
 // Pieces formatted ahead of the one being written, per thread.
 constexpr int kPiecesAheadPerThread = 4;
+// Bytes a slot holds for each card line of a piece before it grows.
+constexpr std::size_t kSlotBytes = std::size_t{kMembersPerPart} * 64;
 
 // A group whose lines need no evaluation, formatted on every core: items
 // [0, items) are cut into pieces that the threads take one after another,
@@ -133,13 +145,17 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
   if (!*used) return true;
   const int threads = plan.workers;
   const long long pieces = (items + kMembersPerPart - 1) / kMembersPerPart;
-  struct Slot {
-    std::string text;
+  struct alignas(64) Slot {  // threads fill neighbouring slots at once
+    std::string* text = nullptr;
     int end = 0;
     std::atomic<long long> ready{-1};  // the piece the text holds
   };
   const auto ring = static_cast<long long>(threads) * kPiecesAheadPerThread;
   std::vector<Slot> slot(static_cast<std::size_t>(ring));
+  // The texts stay through the save: its next group fills the same memory.
+  std::vector<CardTexts::Text>& texts = s.part<CardTexts>().text;
+  if (texts.size() < slot.size()) texts.resize(slot.size());
+  for (std::size_t i = 0; i < slot.size(); ++i) slot[i].text = &texts[i].s;
   std::atomic<long long> next{0};     // the next piece a thread takes
   std::atomic<long long> written{0};  // pieces written so far
   std::atomic<bool> quit{false};
@@ -154,8 +170,11 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
         for (long long w = written.load(); w + ring <= p; w = written.load()) written.wait(w);
         if (quit.load()) return;
         Slot& to = slot[static_cast<std::size_t>(p % ring)];
-        std::string& out = to.text;
+        std::string& out = *to.text;
         out.clear();
+        // Room for a piece of typical lines at once, not grown page by page.
+        if (out.capacity() < kSlotBytes * static_cast<std::size_t>(g.lines))
+          platform::reserve_taken(out, kSlotBytes * static_cast<std::size_t>(g.lines));
         CardValues v = base;
         to.end = 0;
         const long long last_item = std::min(items, (p + 1) * kMembersPerPart);
@@ -213,7 +232,7 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
       done = false;  // a thread failed
       break;
     }
-    if (!from.text.empty() && !deck.lines(from.text)) {
+    if (!from.text->empty() && !deck.lines(*from.text)) {
       done = false;
       break;
     }
@@ -229,6 +248,8 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
 }
 
 }  // namespace
+
+void release_card_texts(Session& s) { std::vector<CardTexts::Text>().swap(s.part<CardTexts>().text); }
 
 std::string c_jyokyo(Session& s, std::string_view line) {
   if (!line.empty() && (line.back() == 'c' || line.back() == 'C')) {
@@ -268,9 +289,10 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
   const Group g = probe_group(s, kNodeCards, true);
 
   // Members in ascending node number: the rows as they stand when their
-  // numbers ascend; else, for dense numbers, each member's row put at its
-  // number's place in one pass over the rows (no number twice); else sorted
-  // through the sort rows.
+  // numbers ascend; else, for dense numbers, each number's row through the
+  // node index when that reaches every member (no number twice), or each
+  // member's row put at its number's place in one pass over the rows; else
+  // sorted through the sort rows.
   auto chosen = [&](int r) { return r >= 1 && m.out_elem_sel.get(static_cast<std::size_t>(r), col); };
   int count = 0, low = 0, high = 0;
   bool sorted = true;
@@ -282,8 +304,28 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
     low = count == 1 ? num : std::min(low, num);
     high = count == 1 ? num : std::max(high, num);
   }
+  // The member numbered num through the index, or 0.
+  auto indexed_row = [&](long long num) {
+    if (num < 1 || static_cast<std::size_t>(num) >= m.node_index.size()) return 0;
+    const int r = m.node_index[static_cast<std::size_t>(num)];
+    return r >= 1 && r <= m.node_count && m.node_num[static_cast<std::size_t>(r)] == num && chosen(r) ? r : 0;
+  };
+  const bool dense = !sorted && high - low < 2LL * count + 65536;
+  bool indexed = false;
+  if (dense) {
+    // Distinct members reached by distinct numbers: all of them when as many
+    // as there are members.
+    const int parts = platform::parts_for_rows(high - low + 1);
+    std::vector<long long> reached(static_cast<std::size_t>(parts), 0);
+    platform::run_parts(parts, high - low + 1, [&](int p, long long b, long long e) {
+      for (long long num = low + b; num < low + e; ++num) reached[static_cast<std::size_t>(p)] += indexed_row(num) != 0;
+    });
+    long long all = 0;
+    for (long long r : reached) all += r;
+    indexed = all == count;
+  }
   std::vector<int> by_number;  // [number - low]: the member's row, 0 for none
-  if (!sorted && high - low < 2LL * count + 65536) {
+  if (dense && !indexed) {
     by_number.assign(static_cast<std::size_t>(high - low) + 1, 0);
     for (int r = 1; r <= m.node_count && !by_number.empty(); ++r) {
       if (!chosen(r)) continue;
@@ -292,7 +334,7 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
       else at = r;
     }
   }
-  if (!sorted && by_number.empty()) {
+  if (!sorted && !indexed && by_number.empty()) {
     int k = 0;
     for (int r = 1; r <= m.node_count; ++r) {
       if (!m.out_elem_sel.get(static_cast<std::size_t>(r), col)) continue;
@@ -314,10 +356,11 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
   // The row item k (from 1) writes, or 0.
   auto member_row = [&](int k) {
     if (sorted) return chosen(k) ? k : 0;
+    if (indexed) return indexed_row(low + k - 1);
     if (!by_number.empty()) return by_number[static_cast<std::size_t>(k - 1)];
     return m.sort_index[static_cast<std::size_t>(k)];
   };
-  const int items = sorted ? m.node_count : !by_number.empty() ? high - low + 1 : count;
+  const int items = sorted ? m.node_count : indexed || !by_number.empty() ? high - low + 1 : count;
   bool on_cores = false;
   if (int last = 0; !g.arithmetic && !marc) {
     const bool done = write_on_cores(

@@ -18,6 +18,9 @@ class DeckFiles;
 void Save_Node_Card(Session& s, DeckFiles& deck, bool marc);
 void Save_Elem_card(Session& s, DeckFiles& deck, bool marc);
 
+// The memory the card groups of a save were formatted in, given back at its end.
+void release_card_texts(Session& s);
+
 // The Marc form of a last line: up to its last blank before a final "c".
 std::string c_jyokyo(Session& s, std::string_view line);
 
