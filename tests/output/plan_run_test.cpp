@@ -146,5 +146,44 @@ TEST_F(PlanRun, ElementCentreInACardFollowsTheWrittenElement) {
   EXPECT_EQ(test::read_all(dir / "c.inp"), "101,3.000000E+01\r\n102,5.000000E+01\r\n");
 }
 
+// Node cards go out in number order whatever the rows' order: through the
+// node index when it reaches every chosen row, else by a table of the
+// numbers, else (a number twice) sorted.
+TEST_F(PlanRun, NodeCardsInNumberOrderWhateverTheRows) {
+  struct Case {
+    const char* what;
+    std::vector<int> numbers;  // of rows 1..
+    std::vector<bool> chosen;
+    int stale;  // a number whose index entry is wrong (0: none)
+    const char* deck;
+  } cases[] = {
+      {"reversed", {3, 2, 1}, {true, true, true}, 0, "1\r\n2\r\n3\r\n"},
+      {"one left out", {3, 1, 2}, {true, false, true}, 0, "2\r\n3\r\n"},
+      {"number twice", {3, 2, 1, 2}, {true, true, true, true}, 0, "1\r\n2\r\n2\r\n3\r\n"},
+      {"twice, one chosen", {3, 2, 1, 2}, {true, true, true, false}, 0, "1\r\n2\r\n3\r\n"},
+      {"index of another row", {3, 2, 1}, {true, true, true}, 2, "1\r\n2\r\n3\r\n"},
+  };
+  OutputPlan& o = s.output;
+  o.card_tpl = {"", "n_num"};
+  o.card_line_set.assign(2, {});
+  o.card_line_set[1][1] = true;
+  entry(2);
+  for (const Case& c : cases) {
+    model::ModelStore& m = s.model;
+    m.node_index.zero(0, m.node_index.size());
+    m.node_count = static_cast<int>(c.numbers.size());
+    for (int r = 1; r <= m.node_count; ++r) {
+      const int n = c.numbers[static_cast<std::size_t>(r - 1)];
+      m.node_num[static_cast<std::size_t>(r)] = n;
+      m.node_xyz[static_cast<std::size_t>(r)] = {0, 1.0 * r, 0, 0, 0, 0, 0};
+      model::set_node_index(m, n, r);
+      m.out_elem_sel.set(static_cast<std::size_t>(r), 1, c.chosen[static_cast<std::size_t>(r - 1)]);
+    }
+    if (c.stale) model::set_node_index(m, c.stale, 1);
+    ASSERT_EQ(save("n.inp"), SaveResult::Saved) << c.what;
+    EXPECT_EQ(test::read_all(dir / "n.inp"), c.deck) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kv::output

@@ -2,9 +2,12 @@
 // command line, the digit settings replayed, and the refusals.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/set_array.h"
 #include "import/reader_state.h"
@@ -312,6 +315,69 @@ TEST_F(LargeSaveRun, AStopOnTheCoresLeavesTheOldDeckAndTheNextSaveIsWhole) {
   s.app.stop_flag = false;
   EXPECT_EQ(hozon_j(s), SaveResult::Saved);
   EXPECT_EQ(kv::test::read_all(deck), whole);
+}
+
+// Selections and a node card group over a quarter of a million nodes run
+// on every core: the selection, the card group's column and the deck are
+// those of a run on a single core.
+TEST(LargeSelectionRun, OnTheCoresAsOnOne) {
+  struct Result {
+    std::string deck, messages;
+    std::vector<char> selected, column;
+  };
+  auto run = [](bool one_core) {
+    cpu_set_t saved;
+    CPU_ZERO(&saved);
+    sched_getaffinity(0, sizeof saved, &saved);
+    if (one_core) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &saved)) {
+          CPU_SET(c, &one);
+          break;
+        }
+      sched_setaffinity(0, sizeof one, &one);
+    }
+    kv::test::TempDir drive;
+    platform::HeadlessUiHost ui;
+    Session s{ui, drive.path()};
+    auto& k = s.model.caps;
+    k.ne_capacity = 260000;
+    k.node_num_max = 300000;
+    k.data_capacity = 100;
+    k.face_limit = -400;
+    k.set_capacity = 3;
+    k.out_group_capacity = 5;
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
+    s.app.eng_mode = true;
+    kv::test::write_all(drive / "m.kva",
+                        "parameter_file,_param.txt\nsolver,calculix,sel.inp\nnode,1,0,0,0\nnodecopy,1000,1,1,1,1,1,0,0\n"
+                        "nodecopy,250,1000,1,1000,1,0,1,0\nnode_sel,n,n,5,900,7,30,1000\nnode_sel,a,n,100001,100500\n"
+                        "node_sel,r,n,1,200000\noutput,\"*NODE\"\noutput_node_card,1,n_num+\",\"+n_xyz\nend\n");
+    std::ostringstream out, err;
+    const int status = app::run_batch(s, {(drive / "m.kva").string()}, drive.path(), out, err);
+    sched_setaffinity(0, sizeof saved, &saved);
+    EXPECT_EQ(status, 0) << out.str() << err.str();
+    Result r;
+    r.deck = kv::test::read_all(drive / "sel.inp");
+    for (const auto& l : s.script.process_list) r.messages += l + "\n";
+    const model::ModelStore& m = s.model;
+    EXPECT_EQ(m.node_count, 250000);
+    for (int n = 1; n <= m.node_count; ++n) {
+      r.selected.push_back(m.node_flag[static_cast<std::size_t>(n)][2]);
+      r.column.push_back(m.out_elem_sel.get(static_cast<std::size_t>(n), static_cast<std::size_t>(s.output.out_count)));
+    }
+    return r;
+  };
+  const Result cores = run(false), one = run(true);
+  EXPECT_EQ(cores.messages, one.messages);
+  EXPECT_TRUE(cores.selected == one.selected);
+  EXPECT_TRUE(cores.column == one.column);
+  EXPECT_TRUE(cores.column == cores.selected);
+  EXPECT_EQ(cores.deck, one.deck);
+  // 128 numbers in each of 30 windows, and 500 more.
+  EXPECT_EQ(std::count(cores.selected.begin(), cores.selected.end(), 1), 30 * 128 + 500);
 }
 
 }  // namespace

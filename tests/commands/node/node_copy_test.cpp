@@ -1,7 +1,14 @@
 // The node copy over number ranges.
 #include "commands/node/node_copy.h"
 
+#include <sched.h>
+
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "commands/node/coord_systems.h"
 #include "commands/node/node_fixture.h"
@@ -188,6 +195,101 @@ TEST_F(LongRangeCopy, EveryNewRowIsWritten) {
   for (int c = 1; c <= 300; ++c)
     for (int k = 1; k <= 300; ++k) wrong += at(k + (c - 1) * 300) != (A3{1.0 * k, 2.0 * k, c - 1.0});
   EXPECT_EQ(wrong, 0);
+}
+
+// A plain copy of many rows is written on every core: the store it leaves
+// (rows, their order, numbers, coordinates to the bit, the index), its
+// message and its variables are those of the one walk the copy takes on a
+// single core; copies the cores may not take (numbers already there, a
+// coordinate that is no number) end as the walk ends them.
+struct CopyOnCores {
+  struct Result {
+    int count = 0;
+    std::vector<std::array<std::uint64_t, 5>> rows;  // number, x, y, z, column 0 bits
+    std::vector<int> index;
+    std::string message;
+    bool error = false;
+    double first = 0, last = 0;
+    bool operator==(const Result&) const = default;
+  };
+  static Result run(const std::vector<std::string>& lines, bool one_core) {
+    cpu_set_t saved;
+    CPU_ZERO(&saved);
+    sched_getaffinity(0, sizeof saved, &saved);
+    if (one_core) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &saved)) {
+          CPU_SET(c, &one);
+          break;
+        }
+      sched_setaffinity(0, sizeof one, &one);
+    }
+    platform::HeadlessUiHost ui;
+    Session s{ui, "/tmp"};
+    auto& k = s.model.caps;
+    k.ne_capacity = 260000;
+    k.node_num_max = 2000000;
+    k.data_capacity = 100;
+    k.face_limit = -400;
+    k.set_capacity = 3;
+    k.out_group_capacity = 3;
+    EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
+    script::Trace_Shokica(s, true);
+    s.app.eng_mode = true;
+    model::ModelStore& m = s.model;
+    for (int n = 1; n <= 700; ++n) {
+      const int r = ++m.node_count;
+      m.node_xyz[static_cast<std::size_t>(r)] = {0, n * 0.1, 2.0 * n, -1.0 / n, 0, 0, 0};
+      m.node_num[static_cast<std::size_t>(r)] = n;
+      model::set_node_index(m, n, r);
+    }
+    for (const std::string& t : lines) {
+      script::Define_buf2x(s, 3, t);
+      Set_Node_Copy(s, 3);
+    }
+    sched_setaffinity(0, sizeof saved, &saved);
+    Result out;
+    out.count = m.node_count;
+    for (int r = 1; r <= m.node_count; ++r) {
+      const auto& p = m.node_xyz[static_cast<std::size_t>(r)];
+      std::array<std::uint64_t, 5> row{static_cast<std::uint64_t>(m.node_num[static_cast<std::size_t>(r)])};
+      for (int c = 0; c < 4; ++c) std::memcpy(&row[static_cast<std::size_t>(c + 1)], &p[static_cast<std::size_t>(c == 3 ? 0 : c + 1)], 8);
+      out.rows.push_back(row);
+    }
+    out.index.assign(m.node_index.begin(), m.node_index.end());
+    const auto& l = s.script.process_list;
+    out.message = l.empty() ? "" : l[l.size() - 1];
+    out.error = s.script.err_flag;
+    for (int e = 1; e <= s.script.hensuu_count; ++e) {
+      const auto& name = s.script.hensuu_name[static_cast<std::size_t>(e)];
+      if (name == "first") out.first = s.script.hensuu_value[static_cast<std::size_t>(e)];
+      if (name == "last") out.last = s.script.hensuu_value[static_cast<std::size_t>(e)];
+    }
+    return out;
+  }
+};
+
+TEST(NodeCopyOnCores, TheStoreOfTheOneWalk) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"nodecopy,300,1000,1,700,1,0.5,0,1.25,,first,last"},                   // increments, 209,300 rows
+      {"nodecopy,600,700,1,699,2,m,3,5,,first,last"},                           // letters, every other source
+      {"nodecopy,300,auto,1,700,1,1,-2,0.1,,first,last"},                       // automatic numbers
+      {"nodecopy,2,1000,1,700,1,0,0,1", "nodecopy,300,1000,1,700,1,1,0,0"},     // numbers 1001.. already there
+      {"nodecopy,300,1000,1,700,1,1e307,0,0"},                                  // no number from the third layer on
+  };
+  for (const auto& lines : cases) {
+    const CopyOnCores::Result cores = CopyOnCores::run(lines, false), one = CopyOnCores::run(lines, true);
+    EXPECT_GT(cores.count + (cores.error ? 200000 : 0), 200000) << lines.back();
+    EXPECT_EQ(cores.message, one.message) << lines.back();
+    EXPECT_EQ(cores.error, one.error) << lines.back();
+    EXPECT_EQ(cores.count, one.count) << lines.back();
+    EXPECT_EQ(cores.first, one.first) << lines.back();
+    EXPECT_EQ(cores.last, one.last) << lines.back();
+    EXPECT_TRUE(cores.rows == one.rows) << lines.back();
+    EXPECT_TRUE(cores.index == one.index) << lines.back();
+  }
 }
 
 TEST_F(RangeCopy, Refusals) {
