@@ -10,6 +10,7 @@
 #include "model/coords.h"
 #include "model/face_paint.h"
 #include "model/index.h"
+#include "platform/parallel.h"
 
 namespace kv::model {
 namespace {
@@ -33,18 +34,29 @@ void Define_EPmax(ModelStore& m, std::string& status) {
   status = " Construct Elements Data";
   rebuild_node_index(m);
   const int ne = elem_rows(m);
-  // Columns 1..3 and the element numbers (4) in one walk over the rows.
-  std::array<int, 5> lo, hi;
-  lo.fill(kSeedMin);
-  hi.fill(kSeedMax);
-  for (int e = 1; e <= ne; ++e) {
-    const TElemAttrRow& a = m.elem_attr[z(e)];
-    for (std::size_t c = 1; c <= 4; ++c) {
-      const int v = abs_value(a[c]);
-      lo[c] = std::min(lo[c], v);
-      hi[c] = std::max(hi[c], v);
+  // Columns 1..3 and the element numbers (4) in one walk over the rows, a
+  // large model's on every core.
+  struct Range {
+    std::array<int, 5> lo, hi;
+  };
+  Range seed;
+  seed.lo.fill(kSeedMin);
+  seed.hi.fill(kSeedMax);
+  std::vector<Range> piece(z(platform::parts_for_rows(ne)), seed);
+  platform::run_parts(static_cast<int>(piece.size()), ne, [&](int p, long long from, long long to) {
+    Range& r = piece[z(p)];
+    for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
+      const TElemAttrRow& a = m.elem_attr[z(e)];
+      for (std::size_t c = 1; c <= 4; ++c) {
+        const int v = abs_value(a[c]);
+        r.lo[c] = std::min(r.lo[c], v);
+        r.hi[c] = std::max(r.hi[c], v);
+      }
     }
-  }
+  });
+  std::array<int, 5> lo = seed.lo, hi = seed.hi;
+  for (const Range& r : piece)
+    for (std::size_t c = 1; c <= 4; ++c) lo[c] = std::min(lo[c], r.lo[c]), hi[c] = std::max(hi[c], r.hi[c]);
   for (std::size_t c = 1; c <= 3; ++c) {
     m.attr_min[c] = lo[c];
     m.attr_max[c] = hi[c];

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/message_channel.h"
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/waits.h"
 #include "platform/english_words.h"
+#include "platform/parallel.h"
 #include "platform/ui_host.h"
 
 namespace kv::model {
@@ -454,33 +456,55 @@ bool shell_solid_check(const ModelStore& m, const MessageChannel& msg, std::stri
   const bool eng = msg.eng;
   const int col = k > 0 ? 2 : 1;
 
-  int count = 0;
-  bool bars = false, shells = false, solids = false;
-  int nm_min = 0, nm_max = 0, nm_min_e = 0, nm_max_e = 0;
-  int od_min = 0, od_max = 0, od_min_e = 0, od_max_e = 0;
-  const int last = last_marked_row(m);
-  for (int e = 1; e <= last; ++e) {
-    if (!marked(m, e, col)) continue;
-    const TElemAttrRow& a = m.elem_attr[static_cast<std::size_t>(e)];
-    const int nm = define_nm(m, e);
-    if (nm == 2) bars = true;
-    else if (nm == 4) (a[1] >= 0 ? shells : solids) = true;
-    else if (nm == 6 || nm == 8) (a[3] < 0 ? shells : solids) = true;
-    else if (nm == 10) solids = true;
-    const int order = (nm == 10 || ((nm == 6 || nm == 8) && a[3] < 0)) ? 2 : 1;
-    if (count == 0) {
-      nm_min = nm_max = nm;
-      nm_min_e = nm_max_e = e;
-      od_min = od_max = order;
-      od_min_e = od_max_e = e;
-    } else {
-      if (nm < nm_min) { nm_min = nm; nm_min_e = e; }
-      if (nm > nm_max) { nm_max = nm; nm_max_e = e; }
-      if (order < od_min) { od_min = order; od_min_e = e; }
-      if (order > od_max) { od_max = order; od_max_e = e; }
+  // The marked elements' kinds, node counts and orders, the first element
+  // of each extreme; pieces of the rows on the cores fold in row order, so
+  // ties keep the first element as one walk does.
+  struct Tally {
+    int count = 0;
+    bool bars = false, shells = false, solids = false;
+    int nm_min = 0, nm_max = 0, nm_min_e = 0, nm_max_e = 0;
+    int od_min = 0, od_max = 0, od_min_e = 0, od_max_e = 0;
+    void fold(const Tally& o) {
+      if (o.count == 0) return;
+      if (count == 0) {
+        *this = o;
+        return;
+      }
+      bars = bars || o.bars, shells = shells || o.shells, solids = solids || o.solids;
+      if (o.nm_min < nm_min) nm_min = o.nm_min, nm_min_e = o.nm_min_e;
+      if (o.nm_max > nm_max) nm_max = o.nm_max, nm_max_e = o.nm_max_e;
+      if (o.od_min < od_min) od_min = o.od_min, od_min_e = o.od_min_e;
+      if (o.od_max > od_max) od_max = o.od_max, od_max_e = o.od_max_e;
+      count += o.count;
     }
-    ++count;
-  }
+  };
+  const int last = last_marked_row(m);
+  std::vector<Tally> piece(static_cast<std::size_t>(platform::parts_for_rows(last)));
+  platform::run_parts(static_cast<int>(piece.size()), last, [&](int p, long long from, long long to) {
+    Tally one, & t = piece[static_cast<std::size_t>(p)];
+    for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
+      if (!marked(m, e, col)) continue;
+      const TElemAttrRow& a = m.elem_attr[static_cast<std::size_t>(e)];
+      const int nm = define_nm(m, e);
+      one = {1};
+      if (nm == 2) one.bars = true;
+      else if (nm == 4) (a[1] >= 0 ? one.shells : one.solids) = true;
+      else if (nm == 6 || nm == 8) (a[3] < 0 ? one.shells : one.solids) = true;
+      else if (nm == 10) one.solids = true;
+      const int order = (nm == 10 || ((nm == 6 || nm == 8) && a[3] < 0)) ? 2 : 1;
+      one.nm_min = one.nm_max = nm;
+      one.nm_min_e = one.nm_max_e = e;
+      one.od_min = one.od_max = order;
+      one.od_min_e = one.od_max_e = e;
+      t.fold(one);
+    }
+  });
+  Tally all;
+  for (const Tally& t : piece) all.fold(t);
+  const int count = all.count;
+  const bool bars = all.bars, shells = all.shells, solids = all.solids;
+  const int nm_min = all.nm_min, nm_max = all.nm_max, nm_min_e = all.nm_min_e, nm_max_e = all.nm_max_e;
+  const int od_min = all.od_min, od_max = all.od_max, od_min_e = all.od_min_e, od_max_e = all.od_max_e;
   if (count == 0) {
     msg(i, eng ? "ERROR. No element selected." : "エラー　選択要素がありません");
     return false;

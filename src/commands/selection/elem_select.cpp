@@ -21,6 +21,7 @@
 #include "model/path_names.h"
 #include "model/text.h"
 #include "platform/english_words.h"
+#include "platform/parallel.h"
 #include "script/messages.h"
 #include "shell/session.h"
 
@@ -305,13 +306,22 @@ void set_eselm(Session& s, int i, int k) {
     }
   // Every row is tested once against all the windows: the passes together
   // select the union of their windows in every mode that allows repeats.
-  for (int e = base; e <= m.elem_count; ++e) {
-    const i64 v = k == 0 ? e : std::llabs(static_cast<i64>(m.elem_attr[ZElemSelect(e)][ZElemSelect(k)]));
-    const bool cand = w.lower <= w.upper && in_number_windows(w, v);
-    bool& f = m.elem_flag[ZElemSelect(e)][2];
-    f = ecombine(mode, f, cand);
-  }
-  sel.esel_count = count_selected_elems(m, base);
+  // The rows are independent: a large model's go on every core.
+  const int rows = std::max(m.elem_count - base + 1, 0);
+  std::vector<int> chosen(static_cast<std::size_t>(platform::parts_for_rows(rows)), 0);
+  platform::run_parts(static_cast<int>(chosen.size()), rows, [&](int part, long long b, long long e_end) {
+    int c = 0;
+    for (auto e = static_cast<int>(base + b); e < base + e_end; ++e) {
+      const i64 v = k == 0 ? e : std::llabs(static_cast<i64>(m.elem_attr[ZElemSelect(e)][ZElemSelect(k)]));
+      const bool cand = w.lower <= w.upper && in_number_windows(w, v);
+      bool& f = m.elem_flag[ZElemSelect(e)][2];
+      f = ecombine(mode, f, cand);
+      c += f ? 1 : 0;
+    }
+    chosen[static_cast<std::size_t>(part)] = c;
+  });
+  sel.esel_count = 0;
+  for (int c : chosen) sel.esel_count += c;
 }
 
 void youso_zahyou_sel(Session& s, int i, int code, int kind, double inc) {
