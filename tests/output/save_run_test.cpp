@@ -317,15 +317,16 @@ TEST_F(LargeSaveRun, AStopOnTheCoresLeavesTheOldDeckAndTheNextSaveIsWhole) {
   EXPECT_EQ(kv::test::read_all(deck), whole);
 }
 
-// Selections and a node card group over a quarter of a million nodes run
-// on every core: the selection, the card group's column and the deck are
-// those of a run on a single core.
-TEST(LargeSelectionRun, OnTheCoresAsOnOne) {
-  struct Result {
-    std::string deck, messages;
-    std::vector<char> selected, column;
-  };
-  auto run = [](bool one_core) {
+// Runs script in a fresh session whose store holds 300,000 rows, on every
+// core the process may use or (one_core) on the first of them only.
+struct CoresRun {
+  kv::test::TempDir drive;
+  platform::HeadlessUiHost ui;
+  Session s{ui, drive.path()};
+  int status = -1;
+  std::string messages;
+
+  CoresRun(const std::string& script, bool one_core, bool english = true) {
     cpu_set_t saved;
     CPU_ZERO(&saved);
     sched_getaffinity(0, sizeof saved, &saved);
@@ -339,45 +340,79 @@ TEST(LargeSelectionRun, OnTheCoresAsOnOne) {
         }
       sched_setaffinity(0, sizeof one, &one);
     }
-    kv::test::TempDir drive;
-    platform::HeadlessUiHost ui;
-    Session s{ui, drive.path()};
     auto& k = s.model.caps;
-    k.ne_capacity = 260000;
+    k.ne_capacity = 300000;
     k.node_num_max = 300000;
     k.data_capacity = 100;
     k.face_limit = -400;
     k.set_capacity = 3;
     k.out_group_capacity = 5;
     EXPECT_EQ(app::Set_array(s), app::AllocResult::Ok);
-    s.app.eng_mode = true;
-    kv::test::write_all(drive / "m.kva",
-                        "parameter_file,_param.txt\nsolver,calculix,sel.inp\nnode,1,0,0,0\nnodecopy,1000,1,1,1,1,1,0,0\n"
-                        "nodecopy,250,1000,1,1000,1,0,1,0\nnode_sel,n,n,5,900,7,30,1000\nnode_sel,a,n,100001,100500\n"
-                        "node_sel,r,n,1,200000\noutput,\"*NODE\"\noutput_node_card,1,n_num+\",\"+n_xyz\nend\n");
+    s.app.eng_mode = english;
+    kv::test::write_all(drive / "m.kva", script);
     std::ostringstream out, err;
-    const int status = app::run_batch(s, {(drive / "m.kva").string()}, drive.path(), out, err);
+    status = app::run_batch(s, {(drive / "m.kva").string()}, drive.path(), out, err);
     sched_setaffinity(0, sizeof saved, &saved);
-    EXPECT_EQ(status, 0) << out.str() << err.str();
-    Result r;
-    r.deck = kv::test::read_all(drive / "sel.inp");
-    for (const auto& l : s.script.process_list) r.messages += l + "\n";
-    const model::ModelStore& m = s.model;
-    EXPECT_EQ(m.node_count, 250000);
-    for (int n = 1; n <= m.node_count; ++n) {
-      r.selected.push_back(m.node_flag[static_cast<std::size_t>(n)][2]);
-      r.column.push_back(m.out_elem_sel.get(static_cast<std::size_t>(n), static_cast<std::size_t>(s.output.out_count)));
-    }
-    return r;
-  };
-  const Result cores = run(false), one = run(true);
+    for (const auto& l : s.script.process_list) messages += l + "\n";
+  }
+};
+
+// Selections and a node card group over a quarter of a million nodes run
+// on every core: the selection, the card group's column and the deck are
+// those of a run on a single core.
+TEST(LargeSelectionRun, OnTheCoresAsOnOne) {
+  const std::string script =
+      "parameter_file,_param.txt\nsolver,calculix,sel.inp\nnode,1,0,0,0\nnodecopy,1000,1,1,1,1,1,0,0\n"
+      "nodecopy,250,1000,1,1000,1,0,1,0\nnode_sel,n,n,5,900,7,30,1000\nnode_sel,a,n,100001,100500\n"
+      "node_sel,r,n,1,200000\noutput,\"*NODE\"\noutput_node_card,1,n_num+\",\"+n_xyz\nend\n";
+  const CoresRun cores(script, false), one(script, true);
+  ASSERT_EQ(cores.status, 0) << cores.messages;
+  ASSERT_EQ(one.status, 0) << one.messages;
   EXPECT_EQ(cores.messages, one.messages);
-  EXPECT_TRUE(cores.selected == one.selected);
-  EXPECT_TRUE(cores.column == one.column);
-  EXPECT_TRUE(cores.column == cores.selected);
-  EXPECT_EQ(cores.deck, one.deck);
-  // 128 numbers in each of 30 windows, and 500 more.
-  EXPECT_EQ(std::count(cores.selected.begin(), cores.selected.end(), 1), 30 * 128 + 500);
+  EXPECT_EQ(kv::test::read_all(cores.drive / "sel.inp"), kv::test::read_all(one.drive / "sel.inp"));
+  const model::ModelStore &a = cores.s.model, &b = one.s.model;
+  ASSERT_EQ(a.node_count, 250000);
+  ASSERT_EQ(b.node_count, 250000);
+  const auto col = static_cast<std::size_t>(cores.s.output.out_count);
+  int selected = 0, differ = 0;
+  for (int n = 1; n <= a.node_count; ++n) {
+    const auto r = static_cast<std::size_t>(n);
+    selected += a.node_flag[r][2];
+    differ += a.node_flag[r][2] != b.node_flag[r][2] || a.out_elem_sel.get(r, col) != a.node_flag[r][2] ||
+              b.out_elem_sel.get(r, col) != b.node_flag[r][2];
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(selected, 30 * 128 + 500);  // 128 numbers in each of 30 windows, and 500 more
+}
+
+// Element selections, the attribute ranges and the kind check of an element
+// card over 216,003 elements on every core: the flags, the ranges and the
+// check's message (its first element of each extreme) are those of one core.
+TEST(LargeElementRun, OnTheCoresAsOnOne) {
+  const std::string script =
+      "parameter_file,_param.txt\nsolver,calculix,e.inp\nh=1/60\nnode,1,0,0,0\nnodecopy,61,1,1,1,1,h,0,0\n"
+      "nodecopy,61,61,1,61,1,0,h,0\nnodecopy,61,3721,1,3721,1,0,0,h\nelem,1,2,63,62\nelem,1,2\n"
+      "elem,1,2,63,62,3722,3723,3784,3783\nelemcopy,60,1,-1\nelemcopy,60,61,-60\nelemcopy,60,3721,-3600\nelem,5,6\n"
+      "elem_sel,n,e,3,20002,7,9,20000\nelem_sel,r,e,1,150000\nelem_sel,a,e,216003,216003\nelem_sel,a,e,2,2\n"
+      "output,\"*ELEMENT\"\noutput_elem_card,1,e_num+\",\"+elemn\nend\n";
+  const CoresRun cores(script, false, false), one(script, true, false);
+  EXPECT_EQ(cores.status, one.status);
+  EXPECT_EQ(cores.messages, one.messages);
+  const model::ModelStore &a = cores.s.model, &b = one.s.model;
+  ASSERT_EQ(a.elem_count, 216003);
+  ASSERT_EQ(b.elem_count, 216003);
+  int selected = 0, differ = 0;
+  for (int e = 1; e <= a.elem_count; ++e) {
+    selected += a.elem_flag[static_cast<std::size_t>(e)][2];
+    differ += a.elem_flag[static_cast<std::size_t>(e)][2] != b.elem_flag[static_cast<std::size_t>(e)][2];
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(selected, 1000);
+  EXPECT_EQ(a.attr_min, b.attr_min);
+  EXPECT_EQ(a.attr_max, b.attr_max);
+  EXPECT_EQ(a.prop_range, b.prop_range);
+  // The bars of rows 2 and 216,003 tie: the first is named, as is the first hexahedron.
+  EXPECT_NE(cores.messages.find("構成節点数変動　最小-最大=2-要素番号2-8-要素番号3"), std::string::npos) << cores.messages;
 }
 
 }  // namespace
