@@ -19,7 +19,8 @@ using namespace model;
 
 namespace {
 
-struct Box {
+// A piece's box on cache lines of its own: the cores fill theirs at once.
+struct alignas(64) Box {
   std::array<double, 3> lo{1e20, 1e20, 1e20}, hi{-1e20, -1e20, -1e20};
   bool empty = true;
   void add(const TNodeRow& p) {

@@ -242,7 +242,8 @@ void each_shown_row(const ModelStore& m, const Keep& keep, const On& on) {
 
 // The rows one core made for its piece of the elements. Kept in the session
 // from one build to the next: a redraw fills the room the last one took.
-struct BuildPiece {
+// Each on cache lines of its own: the cores write their pieces at once.
+struct alignas(64) BuildPiece {
   std::vector<TFaceRow> rows;
   std::vector<unsigned char> flags;
   long long made = 0;
@@ -698,7 +699,7 @@ int pair_shown_faces(Session& s, bool by_material) {
     return i >= 0 && static_cast<std::size_t>(i >> 6) < bits.size() && ((bits[static_cast<std::size_t>(i >> 6)] >> (i & 63)) & 1);
   };
   using Face = std::pair<FaceKey, std::uint32_t>;
-  struct Piece {
+  struct alignas(64) Piece {  // written by its core alone, on lines of its own
     int count = 0;
     bool left = false;        // a face waited at the piece's end
     std::vector<Face> again;  // faces on marked corners only, in order

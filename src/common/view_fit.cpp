@@ -30,7 +30,7 @@ double& field(Session& s, int k) { return s.view_panel.geo.rec.view_set[z(k)]; }
 
 // Extremes of x and y over the nodes taken, seeded with the first of them, so
 // that models far from the origin are measured as they are.
-struct Extent {
+struct alignas(64) Extent {  // the cores fill their pieces' extents at once
   double lo_x = 0, hi_x = 0, lo_y = 0, hi_y = 0;
   bool any = false;
   void take(double x, double y) {

@@ -147,7 +147,7 @@ void find_centre(Session& s) {
   const int mode = std::abs(s.view_panel.draw_mode) % 5;
   // Each piece folds from the same start, and the pieces fold in row order:
   // the same box (ties, signed zeros and NaN included) as one walk.
-  struct Box {
+  struct alignas(64) Box {  // a core's piece on lines of its own
     double lo[3] = {1e10, 1e10, 1e10}, hi[3] = {-1e10, -1e10, -1e10};
     void take(const double v[3]) {
       for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
@@ -326,8 +326,9 @@ void define_max_min_xyz(Session& s) {
   std::vector<std::array<double, 7>> piece(static_cast<std::size_t>(row_pieces(n)));
   for (auto& e : piece) std::copy(ex.begin(), ex.begin() + 7, e.begin());
   on_row_pieces(n, [&](int p, int from, int to) {
-    auto& e = piece[static_cast<std::size_t>(p)];
+    auto e = piece[static_cast<std::size_t>(p)];  // a copy: the pieces share cache lines
     for (int i = std::max(from, 2); i <= to; ++i) fold(e, m.node_xyz[static_cast<std::size_t>(i)]);
+    piece[static_cast<std::size_t>(p)] = e;
   });
   for (const auto& e : piece)
     for (std::size_t k = 1; k <= 3; ++k) {

@@ -36,7 +36,7 @@ void Define_EPmax(ModelStore& m, std::string& status) {
   const int ne = elem_rows(m);
   // Columns 1..3 and the element numbers (4) in one walk over the rows, a
   // large model's on every core.
-  struct Range {
+  struct alignas(64) Range {  // each core's on lines of its own
     std::array<int, 5> lo, hi;
   };
   Range seed;

@@ -459,7 +459,7 @@ bool shell_solid_check(const ModelStore& m, const MessageChannel& msg, std::stri
   // The marked elements' kinds, node counts and orders, the first element
   // of each extreme; pieces of the rows on the cores fold in row order, so
   // ties keep the first element as one walk does.
-  struct Tally {
+  struct alignas(64) Tally {  // each core's on lines of its own
     int count = 0;
     bool bars = false, shells = false, solids = false;
     int nm_min = 0, nm_max = 0, nm_min_e = 0, nm_max_e = 0;

@@ -113,7 +113,7 @@ bool no_solver(Session& s, int i) {
 // Sets column c of the output selection from flag(r) for rows 1..n; the
 // number of rows set, the first and the last. Large models take the rows on
 // every core, in whole 64-row blocks so that no two pieces share a word.
-struct ColumnSet {
+struct alignas(64) ColumnSet {  // each core's on a line of its own
   int count = 0, first = 0, last = 0;
 };
 template <class Flag>

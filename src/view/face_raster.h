@@ -42,7 +42,7 @@ class FaceRaster {
     std::uint8_t codes = 0;  // two bits a pixel, dy * 2 + dx: 1 fill, 2 edge
     std::uint32_t fill = 0, edge = 0;
   };
-  struct Lane {
+  struct alignas(64) Lane {  // each lane's lists on lines of their own: the cores add at once
     std::vector<Shape> shapes;
     std::vector<std::vector<Entry>> bands;
   };
