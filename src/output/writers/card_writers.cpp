@@ -122,9 +122,9 @@ struct CardTexts {
 // Members per piece of the formatting on several cores.
 constexpr int kMembersPerPart = 4096;
 // Pieces formatted ahead of the one being written, per thread.
-constexpr int kPiecesAheadPerThread = 4;
+constexpr int kPiecesAheadPerThread = 2;
 // Bytes a slot holds for each card line of a piece before it grows.
-constexpr std::size_t kSlotBytes = std::size_t{kMembersPerPart} * 64;
+constexpr std::size_t kSlotBytes = std::size_t{kMembersPerPart} * 80;
 
 // A group whose lines need no evaluation, formatted on every core: items
 // [0, items) are cut into pieces that the threads take one after another,
