@@ -2,8 +2,6 @@
 // command line, the digit settings replayed, and the refusals.
 #include <gtest/gtest.h>
 
-#include <sched.h>
-
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -16,6 +14,7 @@
 #include "output/save.h"
 #include "shell/shell_state.h"
 #include "script/solver_pick.h"
+#include "support/one_core.h"
 #include "support/script_run.h"
 
 namespace kv::output {
@@ -327,19 +326,7 @@ struct CoresRun {
   std::string messages;
 
   CoresRun(const std::string& script, bool one_core, bool english = true) {
-    cpu_set_t saved;
-    CPU_ZERO(&saved);
-    sched_getaffinity(0, sizeof saved, &saved);
-    if (one_core) {
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      for (int c = 0; c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &saved)) {
-          CPU_SET(c, &one);
-          break;
-        }
-      sched_setaffinity(0, sizeof one, &one);
-    }
+    kv::test::OneCore pinned(one_core);
     auto& k = s.model.caps;
     k.ne_capacity = 300000;
     k.node_num_max = 300000;
@@ -352,7 +339,6 @@ struct CoresRun {
     kv::test::write_all(drive / "m.kva", script);
     std::ostringstream out, err;
     status = app::run_batch(s, {(drive / "m.kva").string()}, drive.path(), out, err);
-    sched_setaffinity(0, sizeof saved, &saved);
     for (const auto& l : s.script.process_list) messages += l + "\n";
   }
 };

@@ -1,18 +1,18 @@
 // The node copy over number ranges.
 #include "commands/node/node_copy.h"
 
-#include <sched.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/node/coord_systems.h"
 #include "commands/node/node_fixture.h"
 #include "main_window/main_window_state.h"
+#include "support/one_core.h"
 
 namespace kv::commands::test {
 namespace {
@@ -213,19 +213,8 @@ struct CopyOnCores {
     bool operator==(const Result&) const = default;
   };
   static Result run(const std::vector<std::string>& lines, bool one_core) {
-    cpu_set_t saved;
-    CPU_ZERO(&saved);
-    sched_getaffinity(0, sizeof saved, &saved);
-    if (one_core) {
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      for (int c = 0; c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &saved)) {
-          CPU_SET(c, &one);
-          break;
-        }
-      sched_setaffinity(0, sizeof one, &one);
-    }
+    std::optional<kv::test::OneCore> pinned;
+    if (one_core) pinned.emplace();
     platform::HeadlessUiHost ui;
     Session s{ui, "/tmp"};
     auto& k = s.model.caps;
@@ -249,7 +238,7 @@ struct CopyOnCores {
       script::Define_buf2x(s, 3, t);
       Set_Node_Copy(s, 3);
     }
-    sched_setaffinity(0, sizeof saved, &saved);
+    pinned.reset();
     Result out;
     out.count = m.node_count;
     for (int r = 1; r <= m.node_count; ++r) {
