@@ -40,11 +40,13 @@ bool take_pages_on_cores(ZeroArray<T>& a, std::size_t first, std::size_t count) 
 }
 
 // Room for n elements in a vector or string about to be written whole, its
-// pages taken now: one call instead of a fault a page.
+// pages taken now: one call instead of a fault a page. Room it has already
+// costs nothing.
 template <class V>
 void reserve_taken(V& v, std::size_t n) {
+  if (v.capacity() >= n) return;
   v.reserve(n);
-  if (v.capacity() > 0) take_pages(reinterpret_cast<unsigned char*>(v.data()), v.capacity() * sizeof(*v.data()));
+  take_pages(reinterpret_cast<unsigned char*>(v.data()), v.capacity() * sizeof(*v.data()));
 }
 
 }  // namespace kv::platform
