@@ -82,8 +82,8 @@ double layer_coord(char fam, bool kept, long long c, double t, double S, double 
 // data: when every source exists and every number made is new and made
 // once, row q after the last is layer first + q % layers of source
 // lo + q / layers, as the walk over the sources makes them, and the rows
-// are written on every core. Nothing is done (false) for any other copy, or
-// one the walk must refuse.
+// are written on every core. Nothing is done (NotPlain) for any other copy,
+// or one the walk must refuse.
 struct PlainCopy {
   long long lo, hi, first, C;
   bool autonum;

@@ -173,8 +173,7 @@ bool write_on_cores(Session& s, DeckFiles& deck, const Group& g, long long items
         std::string& out = *to.text;
         out.clear();
         // Room for a piece of typical lines at once, not grown page by page.
-        if (out.capacity() < kSlotBytes * static_cast<std::size_t>(g.lines))
-          platform::reserve_taken(out, kSlotBytes * static_cast<std::size_t>(g.lines));
+        platform::reserve_taken(out, kSlotBytes * static_cast<std::size_t>(g.lines));
         CardValues v = base;
         to.end = 0;
         const long long last_item = std::min(items, (p + 1) * kMembersPerPart);
