@@ -19,8 +19,7 @@ using namespace model;
 
 namespace {
 
-// A piece's box on cache lines of its own: the cores fill theirs at once.
-struct alignas(64) Box {
+struct Box {
   std::array<double, 3> lo{1e20, 1e20, 1e20}, hi{-1e20, -1e20, -1e20};
   bool empty = true;
   void add(const TNodeRow& p) {
@@ -68,11 +67,8 @@ bool make_waku(Session& s, int i, int mode) {
   const int rows = std::clamp(m.node_count, 0, static_cast<int>(std::min(m.node_xyz.size(), m.node_flag.size())) - 1);
   // Pieces of the rows on the cores for a long list, each from the empty box,
   // merged in row order: the box of one walk.
-  const int parts = platform::parts_for_rows(rows);
   const int base = s.sel.sel_rec.node_base;
-  std::vector<Box> piece(z(parts));
-  platform::run_parts(parts, rows, [&](int p, long long from, long long to) {
-    Box& q = piece[z(p)];
+  const auto piece = platform::walk_pieces(platform::parts_for_rows(rows), rows, Box{}, [&](Box& q, long long from, long long to) {
     for (auto r = static_cast<int>(from) + 1; r <= to; ++r) {
       if (m.node_num[z(r)] < base) continue;
       if (mode != 0 && !m.node_flag[z(r)][2]) continue;

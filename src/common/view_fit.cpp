@@ -30,7 +30,7 @@ double& field(Session& s, int k) { return s.view_panel.geo.rec.view_set[z(k)]; }
 
 // Extremes of x and y over the nodes taken, seeded with the first of them, so
 // that models far from the origin are measured as they are.
-struct alignas(64) Extent {  // the cores fill their pieces' extents at once
+struct Extent {
   double lo_x = 0, hi_x = 0, lo_y = 0, hi_y = 0;
   bool any = false;
   void take(double x, double y) {
@@ -54,10 +54,7 @@ Extent extent_of_rows(int n, const Take& take, const Point& point) {
   if (first > n) return seed;
   const auto [x0, y0] = point(first);
   seed.take(x0, y0);
-  const int parts = platform::parts_for_rows(n - first);
-  std::vector<Extent> piece(z(parts), seed);
-  platform::run_parts(parts, n - first, [&](int p, long long b, long long e) {
-    Extent& x = piece[z(p)];
+  const auto piece = platform::walk_pieces(platform::parts_for_rows(n - first), n - first, seed, [&](Extent& x, long long b, long long e) {
     for (long long i = first + 1 + b; i <= first + e; ++i) {
       if (!take(static_cast<int>(i))) continue;
       const auto [px, py] = point(static_cast<int>(i));

@@ -147,7 +147,7 @@ void find_centre(Session& s) {
   const int mode = std::abs(s.view_panel.draw_mode) % 5;
   // Each piece folds from the same start, and the pieces fold in row order:
   // the same box (ties, signed zeros and NaN included) as one walk.
-  struct alignas(64) Box {  // a core's piece on lines of its own
+  struct Box {
     double lo[3] = {1e10, 1e10, 1e10}, hi[3] = {-1e10, -1e10, -1e10};
     void take(const double v[3]) {
       for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
@@ -155,10 +155,8 @@ void find_centre(Session& s) {
   };
   Box box;
   auto walk = [&](bool marked) {
-    std::vector<Box> piece(static_cast<std::size_t>(row_pieces(n)), box);
-    on_row_pieces(n, [&](int p, int from, int to) {
-      Box& b = piece[static_cast<std::size_t>(p)];
-      for (int i = from; i <= to; ++i) {
+    const auto piece = platform::walk_pieces(row_pieces(n), n, box, [&](Box& b, long long from, long long to) {
+      for (auto i = static_cast<int>(from) + 1; i <= to; ++i) {
         const auto r = static_cast<std::size_t>(i);
         if (marked && !(mode == 1 ? m.node_flag[r][1] : m.shown_flag[r][1])) continue;
         const TNodeRow& q = m.node_xyz[r];
@@ -323,12 +321,10 @@ void define_max_min_xyz(Session& s) {
       if (q[k] > e[k + 3]) e[k + 3] = q[k];
     }
   };
-  std::vector<std::array<double, 7>> piece(static_cast<std::size_t>(row_pieces(n)));
-  for (auto& e : piece) std::copy(ex.begin(), ex.begin() + 7, e.begin());
-  on_row_pieces(n, [&](int p, int from, int to) {
-    auto e = piece[static_cast<std::size_t>(p)];  // a copy: the pieces share cache lines
-    for (int i = std::max(from, 2); i <= to; ++i) fold(e, m.node_xyz[static_cast<std::size_t>(i)]);
-    piece[static_cast<std::size_t>(p)] = e;
+  std::array<double, 7> seed;
+  std::copy(ex.begin(), ex.begin() + 7, seed.begin());
+  const auto piece = platform::walk_pieces(row_pieces(n), n, seed, [&](std::array<double, 7>& e, long long from, long long to) {
+    for (auto i = std::max(static_cast<int>(from) + 1, 2); i <= to; ++i) fold(e, m.node_xyz[static_cast<std::size_t>(i)]);
   });
   for (const auto& e : piece)
     for (std::size_t k = 1; k <= 3; ++k) {

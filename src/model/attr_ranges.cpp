@@ -36,15 +36,13 @@ void Define_EPmax(ModelStore& m, std::string& status) {
   const int ne = elem_rows(m);
   // Columns 1..3 and the element numbers (4) in one walk over the rows, a
   // large model's on every core.
-  struct alignas(64) Range {  // each core's on lines of its own
+  struct Range {
     std::array<int, 5> lo, hi;
   };
   Range seed;
   seed.lo.fill(kSeedMin);
   seed.hi.fill(kSeedMax);
-  std::vector<Range> piece(z(platform::parts_for_rows(ne)), seed);
-  platform::run_parts(static_cast<int>(piece.size()), ne, [&](int p, long long from, long long to) {
-    Range& r = piece[z(p)];
+  const auto piece = platform::walk_pieces(platform::parts_for_rows(ne), ne, seed, [&](Range& r, long long from, long long to) {
     for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
       const TElemAttrRow& a = m.elem_attr[z(e)];
       for (std::size_t c = 1; c <= 4; ++c) {

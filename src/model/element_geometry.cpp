@@ -459,7 +459,7 @@ bool shell_solid_check(const ModelStore& m, const MessageChannel& msg, std::stri
   // The marked elements' kinds, node counts and orders, the first element
   // of each extreme; pieces of the rows on the cores fold in row order, so
   // ties keep the first element as one walk does.
-  struct alignas(64) Tally {  // each core's on lines of its own
+  struct Tally {
     int count = 0;
     bool bars = false, shells = false, solids = false;
     int nm_min = 0, nm_max = 0, nm_min_e = 0, nm_max_e = 0;
@@ -479,9 +479,8 @@ bool shell_solid_check(const ModelStore& m, const MessageChannel& msg, std::stri
     }
   };
   const int last = last_marked_row(m);
-  std::vector<Tally> piece(static_cast<std::size_t>(platform::parts_for_rows(last)));
-  platform::run_parts(static_cast<int>(piece.size()), last, [&](int p, long long from, long long to) {
-    Tally one, & t = piece[static_cast<std::size_t>(p)];
+  const auto piece = platform::walk_pieces(platform::parts_for_rows(last), last, Tally{}, [&](Tally& t, long long from, long long to) {
+    Tally one;
     for (auto e = static_cast<int>(from) + 1; e <= to; ++e) {
       if (!marked(m, e, col)) continue;
       const TElemAttrRow& a = m.elem_attr[static_cast<std::size_t>(e)];

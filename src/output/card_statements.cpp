@@ -113,15 +113,12 @@ bool no_solver(Session& s, int i) {
 // Sets column c of the output selection from flag(r) for rows 1..n; the
 // number of rows set, the first and the last. Large models take the rows on
 // every core, in whole 64-row blocks so that no two pieces share a word.
-struct alignas(64) ColumnSet {  // each core's on a line of its own
+struct ColumnSet {
   int count = 0, first = 0, last = 0;
 };
 template <class Flag>
 ColumnSet set_column(model::BoolMatrix& sel, int n, std::size_t c, const Flag& flag) {
-  const int parts = platform::parts_for_rows(n);
-  std::vector<ColumnSet> piece(static_cast<std::size_t>(parts));
-  platform::run_parts(parts, n / 64 + 1, [&](int part, long long b, long long e) {
-    ColumnSet& p = piece[static_cast<std::size_t>(part)];
+  const auto piece = platform::walk_pieces(platform::parts_for_rows(n), n / 64 + 1, ColumnSet{}, [&](ColumnSet& p, long long b, long long e) {
     const int hi = static_cast<int>(std::min<long long>(e * 64 - 1, n));
     for (int r = static_cast<int>(std::max<long long>(b * 64, 1)); r <= hi; ++r) {
       const bool f = flag(r);

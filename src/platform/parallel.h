@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace kv::platform {
 
@@ -27,5 +29,21 @@ int parts_for_rows(long long rows);
 // returns when all are done, throwing the first piece's exception, if any,
 // again. work must touch only its own piece's data.
 void run_parts(int parts, long long count, const std::function<void(int part, long long begin, long long end)>& work);
+
+// run_parts for a walk that gathers a result per piece: walk(state, begin,
+// end) fills a copy of seed of its own, which is stored only when the piece
+// is done, so that no core writes the cache lines another core writes. The
+// pieces' states in row order (seed for a piece left empty), for the caller
+// to fold.
+template <class T, class Walk>
+std::vector<T> walk_pieces(int parts, long long count, const T& seed, const Walk& walk) {
+  std::vector<T> out(static_cast<std::size_t>(parts < 1 ? 1 : parts), seed);
+  run_parts(static_cast<int>(out.size()), count, [&](int part, long long begin, long long end) {
+    T own = seed;
+    walk(own, begin, end);
+    out[static_cast<std::size_t>(part)] = std::move(own);
+  });
+  return out;
+}
 
 }  // namespace kv::platform

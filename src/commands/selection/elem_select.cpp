@@ -308,9 +308,7 @@ void set_eselm(Session& s, int i, int k) {
   // select the union of their windows in every mode that allows repeats.
   // The rows are independent: a large model's go on every core.
   const int rows = std::max(m.elem_count - base + 1, 0);
-  std::vector<int> chosen(static_cast<std::size_t>(platform::parts_for_rows(rows)), 0);
-  platform::run_parts(static_cast<int>(chosen.size()), rows, [&](int part, long long b, long long e_end) {
-    int c = 0;
+  const auto chosen = platform::walk_pieces(platform::parts_for_rows(rows), rows, 0, [&](int& c, long long b, long long e_end) {
     for (auto e = static_cast<int>(base + b); e < base + e_end; ++e) {
       const i64 v = k == 0 ? e : std::llabs(static_cast<i64>(m.elem_attr[ZElemSelect(e)][ZElemSelect(k)]));
       const bool cand = w.lower <= w.upper && in_number_windows(w, v);
@@ -318,7 +316,6 @@ void set_eselm(Session& s, int i, int k) {
       f = ecombine(mode, f, cand);
       c += f ? 1 : 0;
     }
-    chosen[static_cast<std::size_t>(part)] = c;
   });
   sel.esel_count = 0;
   for (int c : chosen) sel.esel_count += c;

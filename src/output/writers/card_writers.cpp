@@ -314,12 +314,9 @@ void Save_Node_Card(Session& s, DeckFiles& deck, bool marc) {
   if (dense) {
     // Distinct members reached by distinct numbers: all of them when as many
     // as there are members.
-    const int parts = platform::parts_for_rows(high - low + 1);
-    std::vector<long long> reached(static_cast<std::size_t>(parts), 0);
-    platform::run_parts(parts, high - low + 1, [&](int p, long long b, long long e) {
-      long long n = 0;
+    const long long numbers = high - low + 1;
+    const auto reached = platform::walk_pieces(platform::parts_for_rows(numbers), numbers, 0LL, [&](long long& n, long long b, long long e) {
       for (long long num = low + b; num < low + e; ++num) n += indexed_row(num) != 0;
-      reached[static_cast<std::size_t>(p)] = n;
     });
     long long all = 0;
     for (long long r : reached) all += r;
