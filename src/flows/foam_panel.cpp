@@ -92,6 +92,13 @@ class Action {
   bool ok_ = false;
 };
 
+// Where only blueCFD is asked for (case registration, result read), the
+// OpenFOAM installed on this system stands for it.
+bool blue_or_here(Session& s) {
+  if (solver::installed(s).foam_install.here && solver::ESI_set(s) == solver::kFoamHere) return true;
+  return solver::blue_check(s);
+}
+
 bool installation_ready(Session& s) {
   return (solver::blue_check(s) || solver::ESI_check(s)) && !s.status.stop_button_shown;
 }
@@ -154,8 +161,10 @@ void mesh_run(Session& s, int k, bool& esi) {
   }
   const std::string name = import::name_of(folder);
   esi = solver::esi_for_run(s);
+  const int esi_version = esi ? solver::ESI_set(s) : 0;
+  const bool here = esi_version == solver::kFoamHere;
   std::vector<std::string> lines;
-  if (esi && solver::ESI_set(s) >= 1800) {
+  if (esi_version >= 1800 && !here) {
     if (!solver::ESI_batch_setenv(s, folder, "*pre*" + name)) return;
     lines = esi_run_lines(s, "-MESH", false);
   } else {
@@ -172,10 +181,15 @@ void mesh_run(Session& s, int k, bool& esi) {
       s.ui.notice(platform::in_language(s.app.eng_mode, "･･･\\system\\setFieldsDict　 存在しません"));
       return;
     }
-    lines = solver::blue_environment(s);
-    append(lines, solver::cd_case_lines(s, folder));
-    append(lines, solver::mesh_commands(s, app, folder, name, other));
-    lines.push_back(solver::marker_copy(s, solver::foam_batch_path(s)));
+    if (here) {
+      lines = solver::here_run_lines(s, folder, solver::mesh_commands(s, app, folder, name, other), false);
+      if (lines.empty()) return;
+    } else {
+      lines = solver::blue_environment(s);
+      append(lines, solver::cd_case_lines(s, folder));
+      append(lines, solver::mesh_commands(s, app, folder, name, other));
+      lines.push_back(solver::marker_copy(s, solver::foam_batch_path(s)));
+    }
   }
   s.status.stop_button_shown = true;
   if (solver::run_foam_batch(s, lines) != solver::RunEnd::Finished) return;
@@ -220,12 +234,14 @@ void vtk_run(Session& s, int k, bool& esi) {
   start_status(s, solve ? " Start Calculation." : "Make VTK Data File.");
   const std::string name = import::name_of(folder);
   std::vector<std::string> lines;
-  if (esi) {
+  const int esi_version = esi ? solver::ESI_set(s) : 0;
+  const bool here = esi_version == solver::kFoamHere;
+  if (esi && !here) {
     // An ESI installation not confirmed for the run has nothing to run.
-    if (solver::ESI_set(s) < 1800 || !solver::ESI_batch_setenv(s, folder, (solve ? "*sol*" : "*vtk*") + name)) return;
+    if (esi_version < 1800 || !solver::ESI_batch_setenv(s, folder, (solve ? "*sol*" : "*vtk*") + name)) return;
     lines = esi_run_lines(s, solve ? "-SOLV" : "-VTK", true);
   } else {
-    std::string command = solver::vtk_command(s);
+    std::string command = here ? solver::here_vtk_command(s) : solver::vtk_command(s);
     if (solve) {
       const auto app = solver::solver_command(s);
       if (!app) {
@@ -233,6 +249,15 @@ void vtk_run(Session& s, int k, bool& esi) {
         return;
       }
       command = *app + " | tee keisanlog.txt";
+    }
+    if (here) {
+      std::vector<std::string> commands;
+      if (solve && solver::has_setfields(s, folder)) commands.push_back("setFields");
+      commands.push_back(command);
+      lines = solver::here_run_lines(s, folder, commands, true);
+      if (lines.empty()) return;
+      solver::run_foam_batch(s, lines);
+      return;
     }
     lines = solver::blue_environment(s);
     lines.push_back(solver::marker_removal(s));
@@ -418,7 +443,7 @@ void touroku_foam(Session& s) {
   Action action(s);
   if (!action) return;
   s.solver.foam_run.drag_dx = s.solver.foam_run.drag_dy = 0;
-  if (!solver::blue_check(s) || s.status.stop_button_shown) return;
+  if (!blue_or_here(s) || s.status.stop_button_shown) return;
   import::FoamPanel& p = s.readers.foam;
   p.read_foam_checked = true;
   p.times_black = false;
@@ -573,7 +598,7 @@ void Foam_mesh_ReadBClick(Session& s) {
 }
 
 void Foa_sol_paneLClick(Session& s) {
-  if (!solver::blue_check(s) || s.status.stop_button_shown) return;
+  if (!blue_or_here(s) || s.status.stop_button_shown) return;
   const std::string c = foam_case_folder(case_text(s), true);
   if (!case_folder_exists(s, c)) return;
   solver::FoamRun& r = s.solver.foam_run;

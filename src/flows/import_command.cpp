@@ -10,6 +10,7 @@
 #include "flows/result_read.h"
 #include "script/info_state.h"
 #include "import/deck_state.h"
+#include "import/openfoam/foam_case.h"
 #include "import/openfoam/foam_common.h"
 #include "import/reader_state.h"
 #include "main_window/face_set_display.h"
@@ -316,7 +317,7 @@ void Read_VTKG2Click(Session& s) {
     s.ui.notice(s.app.eng_mode ? "Vtk File does not exist" : "VTK ファイルが存在しません");
     return;
   }
-  if (!import::case_file_exists(s, folder + "\\VTK\\" + import::name_of(folder) + "_0.vtk")) return;
+  if (!import::case_has_vtk_file(s, folder, import::name_of(folder))) return;
   if (vtk_reads_results(s)) {
 
     s.app.settings.result_folder = folder + "\\VTK\\";

@@ -181,7 +181,10 @@ constexpr std::array<std::string_view, 8> kSystemDicts{
     "system\\changedictionarydict", "system\\decomposepardict", "system\\blockmeshdict.m4", "system\\blockmeshdict",
     "system\\setfieldsdict",        "system\\controldict",      "system\\fvsolution",       "system\\fvschemes"};
 
-constexpr std::string_view kNoPolymesh = "Folder constant\\polymesh not exist. Needs mesh construction.";
+std::string no_polymesh(const Session& s) {
+  return s.app.eng_mode ? "Folder constant\\polymesh not exist. Needs mesh construction."
+                        : "フォルダ constant\\polymesh が存在しません。メッシュ作成が必要です。";
+}
 
 void set_foam_panel(Session& s, const std::string& case_folder) {
   import::FoamPanel& p = s.readers.foam;
@@ -211,7 +214,7 @@ std::optional<FoamTarget> resolve_foam(Session& s, const std::string& data) {
       const std::string folder = import::folder_of(case_folder + "x");
       s.readers.foam.case_path = folder;
       import::Read_controlDict(s, folder + "\\system\\controlDict");
-      s.ui.notice(kNoPolymesh);
+      s.ui.notice(no_polymesh(s));
       return std::nullopt;
     }
     path = case_folder + "constant\\polymesh";
@@ -234,13 +237,13 @@ std::optional<FoamTarget> resolve_foam(Session& s, const std::string& data) {
     polymesh = case_folder + "\\constant\\polyMesh\\";
   }
   if (polymesh.empty() || !ends_ci_import_draw(polymesh, "constant\\polymesh\\")) {
-    if (code == import::kPlaceRunScript) s.ui.notice(kNoPolymesh);
+    if (code == import::kPlaceRunScript) s.ui.notice(no_polymesh(s));
     return std::nullopt;
   }
   FoamTarget t{polymesh.substr(0, polymesh.size() - 19), polymesh};
   set_foam_panel(s, t.case_folder);
   if (!import::case_folder_exists(s, polymesh)) {
-    s.ui.notice(kNoPolymesh);
+    s.ui.notice(no_polymesh(s));
     return std::nullopt;
   }
   return t;

@@ -22,6 +22,7 @@
 #include "solver/front_files.h"
 #include "solver/install_detect.h"
 #include "solver/nastran_setup.h"
+#include "solver/openfoam_here.h"
 #include "solver/openfoam_install.h"
 #include "solver/run_series.h"
 #include "solver/solver_files.h"
@@ -191,6 +192,9 @@ void sol_close_panelClick(Session& s) {
   place_style_panel(s, 120);
   app::WaitTime_2(s, 0.4);
   s.solver.a_panel_shown = false;
+  // Pressed only while it closes: a panel opened again by a check's request
+  // shows its 閉じる as a button to press.
+  p.close_pressed = false;
 }
 
 void a_panelMMouseDown(Session& s, int x, int y) {
@@ -326,8 +330,24 @@ void set_ESI_2212(Session& s, const std::string& initial) {
   solver::installed(s);
   const std::string hint = msg(s, "Click file inside ESI-OPENCFD\\OPENFOAM\\v2306(2212) folder. (Any file is OK.)",
                                "ESI-OpenCFD\\OPENFOAM\\v2306(2212) 下のファイル (何でも可)  読込ませます。 ");
-  const auto chosen = pick(s, "ESI-OPENCFD Execute file (*.bat)|*.sh", initial);
+  const auto chosen = pick(s, "ESI-OPENCFD Execute file (*.bat)|*.sh|OpenFOAM (bashrc)|bashrc|All files (*)|*", initial);
   if (!chosen) return s.ui.notice(hint);
+  // An OpenFOAM installed on this system, of any version: its bashrc or any
+  // file in it (up to three folders down) names it.
+  if (const auto native = platform::to_native_path(*chosen, s.app.drive_root); native && native->is_absolute()) {
+    std::filesystem::path p = *native;
+    for (int up = 0; up < 4 && p.has_relative_path(); ++up, p = p.parent_path()) {
+      const auto here = solver::foam_here_at(p);
+      if (!here) continue;
+      const auto folder = platform::from_native_path(here->folder);
+      if (!folder) break;
+      solver::FoamInstall& fi = s.solver.foam_install;
+      fi.esi_folder = *folder;
+      fi.items[1] = *folder;
+      solver::here_set(s);
+      return;
+    }
+  }
   // Searched with one separator; positions stay those of the chosen path.
   std::string low = model::lower_copy(*chosen);
   for (std::size_t i = 0; i < low.size(); ++i)

@@ -454,7 +454,12 @@ void Panel_set_1(Session& s, const std::string& topic) {
                      "", "Type or paste the path into its box, or choose the file by double click.", "",
                      "A CalculiX installed in its default folder is found without setting.", "",
                      "On this system the CalculiX program is ccx.", "",
-                     "Other solvers run through batch-making files.", ""});
+                     "Other solvers run through batch-making files.", "",
+                     "OpenFOAM (Display > OpenFoam): an installed OpenFOAM of any version is found",
+                     "at start-up: the etc/bashrc of $WM_PROJECT_DIR, /usr/lib/openfoam/openfoam*,",
+                     "/opt/openfoam*, /opt/OpenFOAM-*, ~/OpenFOAM/OpenFOAM-*, /usr/share/openfoam",
+                     "(Debian), else the folder of blockMesh on PATH. It shows green in the ESI box;",
+                     "put another installation's folder or etc/bashrc there to use that one.", ""});
     show({"Panel10", "solver_j"});
     h.picture_left["Panel10"] = 800;
     return done();

@@ -21,6 +21,8 @@
 #include "results/post_panel_play.h"
 #include "shell/batch.h"
 #include "shell/session.h"
+#include "solver/openfoam_here.h"
+#include "solver/solver_state.h"
 #include "view/start_view.h"
 
 namespace {
@@ -161,6 +163,7 @@ int main(int argc, char** argv) {
       session.app.program_file = exe;
       session.app.install_prefix = exe.parent_path();
     }
+    session.solver.install.foam_here = kv::solver::foam_here_places_of_process();
     pictures.connect(session);
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);

@@ -7,6 +7,7 @@
 #include "main_window/main_layout.h"
 #include "main_window/main_window_state.h"
 #include "shell/session.h"
+#include "solver/solver_state.h"
 
 namespace kv::app {
 
@@ -352,10 +353,8 @@ void show_param_display_after_series(Session& s) {
 void disable_boiler_import(Session& s) { sw(s, "torikomi").enabled = false; }
 
 bool vtk_reads_results(Session& s) {
-  // vtk_combo: "メッシュのみ" (item 0, as designed) or "解を読む".
-  const TextOverride& combo = s.win.form.texts["vtk_combo"];
-  const std::string combo_text = combo.caption.value_or("メッシュのみ");
-  return combo.index > 0 && !combo_text.starts_with("メ");
+  // vtk_combo: "メッシュのみ" (item 0) or "解を読む" as the panel's choice holds it.
+  return s.solver.foam_run.vtk_combo > 0;
 }
 
 void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
@@ -416,11 +415,11 @@ void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
   rd.height = del.height;
   panel.height = e1.top + bottom(vp);
   mesh.height = panel.height;
-  // The combo box is shown, and the panel reaches to it, only while the
-  // result button's caption begins with "*"; its caption ("結果読込") never
-  // does, so the panel reaches to foam_s.
-  tc.visible = false;
-  vp.width = fs.left - vp.left;
+  // The step choice is shown unless the result button's caption begins
+  // with "*" (its caption "結果読込" never does), and the registration
+  // button ends where it begins, so VTK-作成 beside it stays uncovered.
+  tc.visible = true;
+  vp.width = tc.left - vp.left;
   panel.width = right(sol) + del.left;
   mesh.width = 2 * mk.left + app.width;
   mesh.top = panel.top;

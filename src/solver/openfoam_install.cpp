@@ -10,7 +10,9 @@
 #include "platform/paths.h"
 #include "shell/session.h"
 #include "solver/install_detect.h"
+#include "solver/openfoam_here.h"
 #include "solver/solver_files.h"
+#include "solver/solver_panel.h"
 #include "solver/solver_state.h"
 
 namespace kv::solver {
@@ -51,17 +53,31 @@ std::string msg(const Session& s, const std::string& en, const std::string& ja) 
 // four times between two layouts of the set-up panel.
 void install_request(Session& s, int kind, const std::string& text) {
   FoamInstall& fi = s.solver.foam_install;
-  if (folder_exists(s, s.solver_pick.foam_tools_folder) || folder_exists(s, fi.esi_folder)) return;
+  if (fi.here || folder_exists(s, s.solver_pick.foam_tools_folder) || folder_exists(s, fi.esi_folder)) return;
   int& shown = fi.install_requests[static_cast<std::size_t>(kind)];
   if (shown >= 4) return;
   ++shown;
   s.ui.notice(text);
-  s.solver.a_panel_shown = true;
+  // Shown laid out and coloured as its menu item shows it.
+  s.solver.panel.set_pressed = s.solver.panel.close_pressed = false;
+  solve_panel_set(s);
 }
 
 bool blue_box_ok(const Session& s) {
   const std::string& f = s.solver_pick.foam_tools_folder;
   return folder_exists(s, f) && model::bufcheck_buf(f, "bluecfd");
+}
+
+void confirmed_green(FoamInstall& fi) {
+  fi.esi_font = kGreen;
+  fi.esi_bg = model::RColor(205, 255, 205);
+}
+
+void take_here(FoamInstall& fi, const FoamHere& h) {
+  fi.here = true;
+  fi.here_bashrc = h.bashrc.string();
+  fi.here_version = h.version;
+  confirmed_green(fi);
 }
 
 bool esi_box_ok(const Session& s) {
@@ -142,15 +158,46 @@ void blue_set_m(Session& s) {
   fi.c_blue = 0;
 }
 
+bool here_set(Session& s) {
+  FoamInstall& fi = s.solver.foam_install;
+  fi.here = false;
+  const auto native = platform::to_native_path(fi.esi_folder, s.app.drive_root);
+  if (!native || !platform::is_absolute_path(fi.esi_folder)) return false;
+  const auto h = foam_here_at(*native);
+  if (!h) return false;
+  take_here(fi, *h);
+  return true;
+}
+
+bool here_search(Session& s) {
+  FoamInstall& fi = s.solver.foam_install;
+  const FoamHerePlaces& at = s.solver.install.foam_here;
+  if (at.root.empty()) return false;
+  const auto h = find_foam_here(at.root, at.project_dir, at.home, at.path);
+  if (!h) return false;
+  const auto folder = platform::from_native_path(h->folder);
+  if (!folder) return false;
+  fi.esi_folder = *folder;
+  fi.items[1] = *folder;
+  take_here(fi, *h);
+  return true;
+}
+
 int ESI_set(Session& s) {
   FoamInstall& fi = installed(s).foam_install;
   fi.esi_font = 0;
   int result = 0;
+  fi.here = false;
   const std::string f = fi.esi_folder;
   const std::string v = f.size() >= 4 ? f.substr(f.size() - 4) : "";
   const bool named = f.size() >= 6 && platform::is_path_separator(f[f.size() - 6]) &&
                      (f[f.size() - 5] == 'v' || f[f.size() - 5] == 'V');
   const bool install = named && esi_installation(s, f);
+  // Not the Windows layout: an OpenFOAM of this system, any version.
+  if (!install && here_set(s)) {
+    if (fi.blue_font == 0) fi.chosen = 1;
+    return kFoamHere;
+  }
   if (install && esi_usable(s, f, v)) {
     if (all_digits_openfoam_install(v)) {
       result = std::stoi(v);
@@ -196,12 +243,15 @@ void ESI_set_m(Session& s, int floor) {
           continue;
         }
         found = true;
+        fi.here = false;
         fi.esi_folder = c;
         fi.items[1] = c;
         fi.esi_bg = model::RColor(205, 255, 205);
         fi.esi_font = kGreen;
       }
   }
+  // No Windows layout: the OpenFOAM installed on this system.
+  if (!found) found = here_search(s);
   if (!found) fi.esi_bg = kGrey;
   fi.c_esi = 0;
   if (model::bufcheck_buf(fi.esi_folder, "program") && s.solver.a_panel_shown)
@@ -282,7 +332,8 @@ std::string chooser_text(const Session& s) {
 }
 
 bool esi_for_run(Session& s) {
-  installed(s);
+  const FoamInstall& fi = installed(s).foam_install;
+  if (fi.here && fi.chosen == 1) return true;
   const std::string t = chooser_text(s);
   if (model::bufcheck_buf(t, "opencfd") || model::bufcheck_buf(t, "openfoam")) return true;
   return ESI_set(s) >= 1800 && s.solver.foam_install.chosen == 1;

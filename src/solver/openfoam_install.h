@@ -1,5 +1,6 @@
 // The OpenFOAM installations the panel runs through: blueCFD-Core (named by
-// year) and the ESI edition (named "v" and four digits). A configured folder
+// year) and the ESI edition (named "v" and four digits), and on this
+// system an OpenFOAM installed where its packages put it, in the ESI box. A configured folder
 // is confirmed, or the usual places under the drive root are searched; the
 // set-up scripts of an installation are sh files (setvars.sh,
 // setvars_OF8.sh; OpenFOAM-MS-DOSPrompt.sh, setEnvVariables-v<N>.sh).
@@ -23,6 +24,17 @@ bool esi_usable(const Session& s, const std::string& folder, const std::string& 
 // Confirms the configured blueCFD folder or searches for one.
 void blue_set(Session& s);
 void blue_set_m(Session& s);
+// ESI_set's answer for an OpenFOAM installed on this system, which every
+// version test of the ESI edition takes: any version is run.
+inline constexpr int kFoamHere = 9000;
+
+// The ESI box confirmed as an OpenFOAM installed on this system: its folder,
+// its etc/bashrc, or a folder holding the OpenFOAM commands.
+bool here_set(Session& s);
+// The search for one (openfoam_here.h); found, the ESI box and the chooser's
+// item 1 name its folder.
+bool here_search(Session& s);
+
 // The ESI version when the configured folder is confirmed directly, else 0
 // (the search has run); then the installation chooser follows the marks.
 int ESI_set(Session& s);

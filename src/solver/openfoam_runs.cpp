@@ -10,6 +10,7 @@
 #include "shell/session.h"
 #include "solver/batch_files.h"
 #include "solver/marker.h"
+#include "solver/openfoam_state.h"
 #include "solver/solver_files.h"
 #include "solver/solver_state.h"
 
@@ -86,6 +87,32 @@ std::vector<std::string> blue_environment(const Session& s) {
   const std::string of8 = blue + "\\setvars_OF8.sh";
   return {". " + sh_path(s, file_exists(s, of8) ? of8 : blue + "\\setvars.sh"),
           "export PATH=" + sh_path(s, blue + "\\msys64\\usr\\bin") + ":\"$PATH\""};
+}
+
+std::vector<std::string> here_run_lines(Session& s, const std::string& case_folder,
+                                        const std::vector<std::string>& commands, bool remove_marker) {
+  const FoamInstall& fi = s.solver.foam_install;
+  std::vector<std::string> script;
+  if (!fi.here_bashrc.empty()) {
+    // The bashrc finds its installation from its own path; its noise goes to the log.
+    script.push_back(". " + sh_quote(fi.here_bashrc));
+  } else {
+    script.push_back("export PATH=" + sh_path(s, fi.esi_folder) + ":\"$PATH\"");
+  }
+  for (std::string& l : cd_case_lines(s, case_folder)) script.push_back(std::move(l));
+  for (const std::string& c : commands) script.push_back(c);
+  const std::string foam = s.app.work_folder + "kesto_foam.sh";
+  if (!write_batch_lines(s, foam, script)) return {};
+  std::vector<std::string> lines;
+  if (remove_marker) lines.push_back(marker_removal(s));
+  lines.push_back("bash " + sh_path(s, foam));
+  lines.push_back(marker_copy(s, foam_batch_path(s)));
+  return lines;
+}
+
+std::string here_vtk_command(const Session& s) {
+  const std::string plain = vtk_command(s, false);
+  return plain + " -legacy || " + plain;
 }
 
 RunEnd run_foam_batch(Session& s, const std::vector<std::string>& lines) {

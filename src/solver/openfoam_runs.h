@@ -53,6 +53,20 @@ std::string foam_batch_path(const Session& s);
 // The blueCFD environment: its set-up script sourced, its tools on PATH.
 std::vector<std::string> blue_environment(const Session& s);
 
+// A run with the OpenFOAM installed on this system: the commands go into
+// kesto_foam.sh in the work folder, which bash runs (an OpenFOAM bashrc is
+// bash) after sourcing the installation's bashrc, or with the commands'
+// folder first on PATH, in the case folder; the run batch returned removes
+// the marker (remove_marker), runs it and writes the marker whatever the
+// commands did, so a failed command ends the wait. Empty when kesto_foam.sh
+// could not be written.
+std::vector<std::string> here_run_lines(Session& s, const std::string& case_folder,
+                                        const std::vector<std::string>& commands, bool remove_marker);
+// foamToVTK for an installation of unknown edition: the ESI option for
+// legacy files first, then without it (the Foundation's foamToVTK writes
+// them anyway and refuses the option).
+std::string here_vtk_command(const Session& s);
+
 // Writes lines as the run batch and runs it; Refused when it could not be
 // written or started.
 RunEnd run_foam_batch(Session& s, const std::vector<std::string>& lines);

@@ -14,7 +14,13 @@ struct FoamInstall {
   // what the last search found.
   int blue_font = 0, blue_bg = 0xFFFFFF;
   // E_ESI: the ESI folder, ending "\v" and four digits; font green when confirmed.
+  // On this system it may also name an OpenFOAM installed here (`here`).
   std::string esi_folder;
+  // The OpenFOAM installed on this system that the ESI box names: its
+  // etc/bashrc (native, empty when its commands run from PATH as they are)
+  // and the version its bashrc tells ("v1912", "11"; empty when unknown).
+  bool here = false;
+  std::string here_bashrc, here_version;
   int esi_font = 0, esi_bg = 0xFFFFFF;
   int c_blue = 0, c_esi = 0;  // the search combos: item 1 asks for a search
   // vtk_E1: item 0 blueCFD, item 1 ESI; their texts and the selection.

@@ -113,7 +113,15 @@ struct SolverChoice {
 };
 
 // Installed solvers as the detection found them; kinds 1..11 index the arrays.
+// Where an OpenFOAM installed on this system is looked for (openfoam_here.h):
+// the file system's root and the environment's WM_PROJECT_DIR, HOME and
+// PATH, native. The program's start fills it; empty root: no search.
+struct FoamHerePlaces {
+  std::string root, project_dir, home, path;
+};
+
 struct InstallState {
+  FoamHerePlaces foam_here;
   std::array<int, 12> solver_install_sel{};
   std::string program_files = "C:\\Program Files";  // no trailing separator
   std::string program_files_x86 = "C:\\Program Files (x86)";

@@ -28,7 +28,6 @@
 #include "shell/session.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/solver_state.h"
-#include "solver/ui/foam_panel_widget.h"
 #include "support/qt_app.h"
 
 namespace kv::test::e2e {
@@ -333,92 +332,6 @@ TEST(Program, ACalculixResultReadFromTheMenuIsDrawnAsAContour) {
   const Drawn uy = draw_item(QStringLiteral("UY"));
   EXPECT_NE(ux.labels, uy.labels);
   EXPECT_TRUE(ux.lo != uy.lo || ux.hi != uy.hi);
-}
-
-}  // namespace
-}  // namespace kv::test::e2e
-
-
-namespace kv::test::e2e {
-namespace {
-
-// The OpenFOAM panel's road with Debian's OpenFOAM set up as an ESI
-// installation: the panel opened from its menu item, OpenFOAM's cavity case
-// chosen through the panel, meshed, solved, turned into VTK files, and the
-// first VTK file read back and drawn. KV_GRAB_DIR=<folder> keeps a picture
-// of the main window at the end for a look by eye.
-TEST(Program, TheOpenFoamPanelMeshesSolvesAndDrawsACase) {
-  const fs::path bashrc = "/usr/share/openfoam/etc/bashrc";
-  const fs::path example_case = "/usr/share/doc/openfoam-examples/examples/incompressible/icoFoam/cavity/cavity";
-  if (!fs::exists(bashrc) || !fs::exists("/usr/bin/icoFoam") || !fs::exists(example_case))
-    GTEST_SKIP() << "Debian's openfoam and openfoam-examples are not installed";
-  ProgramUnderTest t;
-  t.start();
-  Session& s = t.session();
-  const fs::path esi = t.drive() / "ESI-OpenCFD/OpenFOAM/v1912";
-  for (const char* sub : {"documents", "licenses", "thirdParty"}) fs::create_directories(esi / sub);
-  write_all(esi / "setEnvVariables-v1912.sh", "# title OpenFOAM v1912\n. " + bashrc.string() + "\nexport PATH=/usr/bin:\"$PATH\"\n");
-  write_all(esi / "OpenFOAM-MS-DOSPrompt.sh", "# title OpenFOAM\n. ./setEnvVariables-v1912.sh\n");
-  s.solver.foam_install.esi_folder = "D:\\ESI-OpenCFD\\OpenFOAM\\v1912";
-  s.solver.foam_install.items[1] = s.solver.foam_install.esi_folder;
-  s.solver.foam_install.chosen = 1;
-  const fs::path cavity = t.drive() / "cases/cavity";
-  fs::create_directories(cavity.parent_path());
-  fs::copy(example_case, cavity, fs::copy_options::recursive);
-  for (const auto& f : fs::recursive_directory_iterator(cavity))
-    fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
-
-  t.menu("SVTK")->trigger();
-  auto& panel = t.program().windows().form1().foam_panel();
-  ASSERT_TRUE(panel.isVisible());
-  auto click = [&](const char* name) {
-    auto* b = qobject_cast<QPushButton*>(panel.control(name));
-    EXPECT_NE(b, nullptr) << name;
-    if (b == nullptr) return std::vector<std::string>{};
-    EXPECT_TRUE(b->isEnabled()) << name;
-    return answering({}, [b] {
-      b->click();
-      QApplication::processEvents();
-    });
-  };
-  // The import menu's OpenFOAM item: a file of the case's constant folder
-  // names the case, which has no mesh yet.
-  answering(cavity / "constant/transportProperties", [&] {
-    t.menu("Read_Foam")->trigger();
-    QApplication::processEvents();
-  });
-  ASSERT_TRUE(panel.isVisible());
-  ASSERT_TRUE(panel.control("Foam_mesh_makeB")->isEnabled()) << s.readers.foam.case_path << " " << s.readers.foam.mesh_tool;
-  click("Foam_mesh_makeB");
-  ASSERT_TRUE(fs::exists(cavity / "constant/polyMesh/owner"));
-  click("foam_s");
-  EXPECT_TRUE(fs::exists(cavity / "0.5/U"));
-  auto* steps = qobject_cast<QComboBox*>(panel.control("vtk_tcombo"));
-  ASSERT_NE(steps, nullptr);
-  steps->setCurrentIndex(1);
-  emit steps->activated(1);
-  click("VTK_S");
-  ASSERT_TRUE(fs::exists(cavity / "VTK/cavity_0.vtk"));
-  ASSERT_TRUE(panel.control("Read_VTKG2")->isVisible()) << s.readers.foam.case_path;
-  answering(cavity / "VTK/cavity_0.vtk", [&] {
-    qobject_cast<QPushButton*>(panel.control("Read_VTKG2"))->click();
-    QApplication::processEvents();
-  });
-  EXPECT_EQ(s.model.node_count, 882);
-  EXPECT_EQ(s.model.elem_count, 400);
-  EXPECT_TRUE(measure(t.picture()).drawn.isValid());
-  // The status bar tells the counts of the model read.
-  bool counted = false;
-  for (QLabel* l : t.window("Form1").findChildren<QLabel*>())
-    counted = counted || l->text().contains(QStringLiteral("要素=400"));
-  EXPECT_TRUE(counted);
-  const QByteArray dir = qgetenv("KV_GRAB_DIR");
-  if (!dir.isEmpty()) {
-    t.window("Form1").grab().save(QString::fromUtf8(dir) + QStringLiteral("/foam_road.png"));
-    t.picture().save(QString::fromUtf8(dir) + QStringLiteral("/foam_road_view.png"));
-    // The whole screen too, where the platform has one (a run under Xvfb).
-    if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(QString::fromUtf8(dir) + QStringLiteral("/foam_road_screen.png"));
-  }
 }
 
 }  // namespace

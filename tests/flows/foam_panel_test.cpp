@@ -380,17 +380,33 @@ TEST_F(FoamPanel, DragStaysInsideItsBounds) {
   EXPECT_EQ(panel.left, -32);
 }
 
-// The result button's caption never begins with "*": the step combo box is
-// hidden and the application panel reaches to the start button.
-TEST_F(FoamPanel, TheStepComboStaysHiddenAndThePanelReachesTheStartButton) {
-  for (int width : {1024, 1600}) {
-    s.app.screen_width = width;
-    vtk_wset(s);
-    EXPECT_FALSE(place(s, "vtk_tcombo").visible) << width;
-    const Place& vp = place(s, "vtks_panel");
-    EXPECT_EQ(vp.left + vp.width, place(s, "foam_s").left) << width;
-    EXPECT_GT(vp.width, 0) << width;
-  }
+// The step choice is shown and the registration button ends where it
+// begins: no control of the panel lies over another's centre, where a
+// click on it lands.
+TEST_F(FoamPanel, TheStepChoiceIsShownAndNoControlCoversAnother) {
+  const char* names[] = {"vtk_E1", "VTK_E2", "DEL_VTK", "VTK_S", "vtks_panel", "Read_VTKG2", "foam_s",
+                         "vtk_combo", "vtk_tcombo", "ControlDict_B", "Retry", "OP_result_combo", "Foa_sol_paneL"};
+  for (int width : {1024, 1600})
+    for (bool retry : {false, true}) {
+      s.app.screen_width = width;
+      s.readers.foam.retry_shown = retry;
+      vtk_wset(s);
+      EXPECT_TRUE(place(s, "vtk_tcombo").visible) << width;
+      const Place& vp = place(s, "vtks_panel");
+      EXPECT_EQ(vp.left + vp.width, place(s, "vtk_tcombo").left) << width;
+      EXPECT_GT(vp.width, 100) << width;
+      // Where each is clicked, its centre, no other lies.
+      for (const char* a : names)
+        for (const char* b : names) {
+          const Place &p = place(s, a), &q = place(s, b);
+          if (a == b || (!retry && (std::string(a) == "Retry" || std::string(b) == "Retry"))) continue;
+          const int x = p.left + p.width / 2, y = p.top + p.height / 2;
+          const bool covered = x >= q.left && x < q.left + q.width && y >= q.top && y < q.top + q.height;
+          EXPECT_FALSE(covered) << b << " covers " << a << " at width " << width << (retry ? " with Retry" : "");
+        }
+      const Place& panel = place(s, "VTK_PANEL");
+      EXPECT_LE(place(s, "Foa_sol_paneL").left + place(s, "Foa_sol_paneL").width, panel.width);
+    }
 }
 
 }  // namespace

@@ -180,8 +180,15 @@ TEST_F(ImportDraw, OpenFoamCaseByItsControlDict) {
                                        "deltaT 0.005;\nwriteControl timeStep;\nwriteInterval 20;\n");
   old_model();
   // Without the mesh the case is shown and the model stays.
-  Read_aba_Draw(s, dict + "**");
-  EXPECT_EQ(ui.notices, std::vector<std::string>{"Folder constant\\polymesh not exist. Needs mesh construction."});
+  // The note is in the language of the interface.
+  for (const bool eng : {false, true}) {
+    ui.notices.clear();
+    s.app.eng_mode = eng;
+    Read_aba_Draw(s, dict + "**");
+    EXPECT_EQ(ui.notices, std::vector<std::string>{eng ? "Folder constant\\polymesh not exist. Needs mesh construction."
+                                                        : "フォルダ constant\\polymesh が存在しません。メッシュ作成が必要です。"});
+  }
+  s.app.eng_mode = false;
   EXPECT_EQ(s.model.node_count, 2);
   EXPECT_EQ(s.script.hensuu_count, 3);
 

@@ -404,6 +404,22 @@ TEST_F(Foam, VtkButtonFollowsTheCasePath) {
   p.case_path = (dir / "cases/cavity").string();
   show_vtk_button(s);
   EXPECT_TRUE(p.vtk_read_shown);
+
+  // foamToVTK names a file by the time's index: the last step alone gives
+  // cavity_100.vtk; other files of the folder do not count.
+  const struct {
+    const char* file;
+    bool shown;
+  } files[] = {{"cavity_100.vtk", true},   {"CAVITY_20.VTK", true}, {"cavity.vtk.series", false},
+               {"other_0.vtk", false},     {"cavity_.vtk", false},  {"cavity_1x.vtk", false},
+               {"cavity_100.vtu", false}};
+  for (const auto& f : files) {
+    fs::remove_all(dir / "cases/cavity/VTK");
+    fs::create_directories(dir / "cases/cavity/VTK");
+    test::write_all(dir / "cases/cavity/VTK" / f.file, "");
+    show_vtk_button(s);
+    EXPECT_EQ(p.vtk_read_shown, f.shown) << f.file;
+  }
 }
 
 TEST_F(Foam, ResultFrontEnd) {

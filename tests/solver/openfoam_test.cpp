@@ -2,6 +2,7 @@
 // scripts of a run kept in the work folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -11,7 +12,9 @@
 #include "model/waits.h"
 #include "shell/session.h"
 #include "solver/openfoam_env.h"
+#include "solver/openfoam_here.h"
 #include "solver/openfoam_install.h"
+#include "solver/openfoam_runs.h"
 #include "solver/solver_state.h"
 #include "support/test_support.h"
 
@@ -279,6 +282,145 @@ TEST_F(EsiScripts, LongScriptsAreCutAtThirtyLines) {
   bool too_many = false;
   for (const std::string& m : s.script.process_list) too_many = too_many || m.ends_with("  Too many Lines.");
   EXPECT_TRUE(too_many);
+}
+
+// An OpenFOAM installed as packages and builds put it on Linux: the places
+// searched in order, the newest of a folder first, any version.
+struct FoamHereSearch : ::testing::Test {
+  test::TempDir root;
+  fs::path bashrc(const std::string& folder, const std::string& version) {
+    const fs::path f = root / folder / "etc/bashrc";
+    fs::create_directories(f.parent_path());
+    test::write_all(f, "# OpenFOAM\nexport WM_PROJECT_VERSION=" + version + "\nexport WM_PROJECT=OpenFOAM\n");
+    return f;
+  }
+  fs::path command(const std::string& folder) {
+    const fs::path f = root / folder / "blockMesh";
+    fs::create_directories(f.parent_path());
+    test::write_all(f, "#!/bin/sh\n");
+    fs::permissions(f, fs::perms::owner_all);
+    return f;
+  }
+};
+
+TEST_F(FoamHereSearch, TheUsualPlacesInTheirOrder) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> installs;  // folder, version
+    const char* project_dir;  // under the root; empty: none set
+    const char* found;        // folder under the root; empty: none
+    const char* version;
+  };
+  const Case cases[] = {
+      {"Debian's package", {{"usr/share/openfoam", "v1912"}}, "", "usr/share/openfoam", "v1912"},
+      {"ESI packages, newest first",
+       {{"usr/lib/openfoam/openfoam2306", "v2306"}, {"usr/lib/openfoam/openfoam2312", "v2312"}, {"usr/share/openfoam", "v1912"}},
+       "", "usr/lib/openfoam/openfoam2312", "v2312"},
+      {"Foundation packages, 11 after 9", {{"opt/openfoam9", "9"}, {"opt/openfoam11", "11"}}, "", "opt/openfoam11", "11"},
+      {"a build under /opt", {{"opt/OpenFOAM/OpenFOAM-v2206", "v2206"}}, "", "opt/OpenFOAM/OpenFOAM-v2206", "v2206"},
+      {"the environment's own first", {{"usr/share/openfoam", "v1912"}, {"home/of/OpenFOAM-dev", "dev"}},
+       "home/of/OpenFOAM-dev", "home/of/OpenFOAM-dev", "dev"},
+      {"a folder without bashrc is none", {}, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root.path());
+    fs::create_directories(root.path());
+    fs::create_directories(root / "usr/lib/openfoam/openfoam2412");  // no etc/bashrc
+    for (const auto& [folder, version] : c.installs) bashrc(folder, version);
+    const std::string project = *c.project_dir ? (root / c.project_dir).string() : "";
+    const auto h = find_foam_here(root.path(), project, "", "");
+    if (!*c.found) {
+      EXPECT_FALSE(h.has_value());
+      continue;
+    }
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->folder, root / c.found);
+    EXPECT_EQ(h->bashrc, root / c.found / "etc/bashrc");
+    EXPECT_EQ(h->version, c.version);
+  }
+}
+
+TEST_F(FoamHereSearch, CommandsOnThePathWhenNoInstallationIsFound) {
+  command("bin2");
+  const std::string path = "relative:" + (root / "bin1").string() + ":" + (root / "bin2").string();
+  auto h = find_foam_here(root.path(), "", "", path);
+  ASSERT_TRUE(h.has_value());
+  EXPECT_EQ(h->folder, root / "bin2");
+  EXPECT_TRUE(h->bashrc.empty());
+  // An installation found in the usual places comes before the path.
+  bashrc("usr/share/openfoam", "v1912");
+  h = find_foam_here(root.path(), "", "", path);
+  ASSERT_TRUE(h.has_value());
+  EXPECT_EQ(h->folder, root / "usr/share/openfoam");
+}
+
+TEST_F(FoamHereSearch, ANamedPlace) {
+  bashrc("usr/share/openfoam", "v1912");
+  command("bin");
+  for (const fs::path& named : {root / "usr/share/openfoam", root / "usr/share/openfoam/etc/bashrc"}) {
+    const auto h = foam_here_at(named);
+    ASSERT_TRUE(h.has_value()) << named;
+    EXPECT_EQ(h->folder, root / "usr/share/openfoam");
+    EXPECT_EQ(h->version, "v1912");
+  }
+  EXPECT_EQ(foam_here_at(root / "bin")->folder, root / "bin");
+  EXPECT_FALSE(foam_here_at(root / "usr/share"));
+  EXPECT_FALSE(foam_here_at("usr/share/openfoam"));
+}
+
+// The ESI box holds it as the start-up's search or the user's set-up left
+// it; every check of the ESI edition takes it, whatever its version.
+TEST_F(FoamInstalls, AnOpenFoamOfThisSystemIsFoundAndTaken) {
+  const fs::path sys = drive / "sys";
+  fs::create_directories(sys / "usr/share/openfoam/etc");
+  test::write_all(sys / "usr/share/openfoam/etc/bashrc", "export WM_PROJECT_VERSION=v1912\n");
+  FoamInstall& fi = s.solver.foam_install;
+  // A session the program did not start searches nothing.
+  EXPECT_EQ(ESI_set(s), 0);
+  EXPECT_FALSE(fi.here);
+  s.solver.install.foam_here = {sys.string(), "", "", ""};
+  EXPECT_EQ(ESI_set(s), 0);  // the search confirmed it
+  EXPECT_TRUE(fi.here);
+  EXPECT_EQ(fi.esi_folder, (sys / "usr/share/openfoam").string());
+  EXPECT_EQ(fi.items[1], fi.esi_folder);
+  EXPECT_EQ(fi.esi_font, kGreen);
+  EXPECT_EQ(fi.chosen, 1);
+  EXPECT_EQ(fi.here_version, "v1912");
+  EXPECT_EQ(ESI_set(s), kFoamHere);
+  EXPECT_TRUE(ESI_check(s));
+  EXPECT_TRUE(esi_for_run(s));
+  // Named by its bashrc in the set-up, it is confirmed directly.
+  fi.esi_folder = (sys / "usr/share/openfoam/etc/bashrc").string();
+  EXPECT_EQ(ESI_set(s), kFoamHere);
+  EXPECT_EQ(fi.here_bashrc, (sys / "usr/share/openfoam/etc/bashrc").string());
+  EXPECT_TRUE(ui.notices.empty());
+}
+
+// A run with it: the commands in a bash script of the work folder after
+// the bashrc, the case folder quoted, the marker written whatever they did.
+TEST_F(FoamInstalls, ARunOfTheInstalledOpenFoam) {
+  FoamInstall& fi = s.solver.foam_install;
+  fi.here = true;
+  fi.here_bashrc = "/usr/share/openfoam/etc/bashrc";
+  fs::create_directories(drive / "cases/it's $(x)");
+  const auto lines = here_run_lines(s, "D:\\cases\\it's $(x)", {"blockMesh"}, true);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[0].starts_with("rm -f "));
+  EXPECT_EQ(lines[1], "bash '" + (drive / "KESTOTEMP/kesto_foam.sh").string() + "'");
+  EXPECT_TRUE(lines[2].starts_with("cp -f '" + (drive / "KESTOTEMP/kesto_bat.sh").string() + "' "));
+  const std::vector<std::string> script = this->lines(drive / "KESTOTEMP/kesto_foam.sh");
+  ASSERT_GE(script.size(), 3u);
+  EXPECT_EQ(script[0], ". '/usr/share/openfoam/etc/bashrc'");
+  EXPECT_NE(std::find(script.begin(), script.end(), "cd '" + (drive / "cases/it'\\''s $(x)").string() + "' || exit 1"),
+            script.end());
+  EXPECT_EQ(script.back(), "blockMesh");
+  // Commands from PATH: that folder first on it.
+  fi.here_bashrc.clear();
+  fi.esi_folder = "/opt/of/bin";
+  here_run_lines(s, "D:\\cases\\it's $(x)", {"icoFoam"}, false);
+  EXPECT_EQ(this->lines(drive / "KESTOTEMP/kesto_foam.sh")[0], "export PATH='/opt/of/bin':\"$PATH\"");
+  EXPECT_EQ(here_vtk_command(s), "foamToVTK -latestTime -ascii -legacy || foamToVTK -latestTime -ascii");
 }
 
 }  // namespace

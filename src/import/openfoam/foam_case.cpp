@@ -1,5 +1,6 @@
 #include "import/openfoam/foam_case.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "import/reader_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/gcc12.h"
 #include "platform/paths.h"
@@ -117,9 +119,11 @@ double check_polymesh(Session& s, const std::string& path) {
       code = kPlaceSystem;
     }
     if (model::equal_ignoring_case(parent, "constant")) {
-      if (case_folder_exists(s, upto + "Polymesh")) constant_found = true;
+      // A file of constant before the mesh is made: the constant folder is
+      // there, its polyMesh is what is missing.
+      constant_found = case_folder_exists(s, upto);
       poly_folder = upto + "Polymesh\\";
-      poly_found = true;
+      poly_found = case_folder_exists(s, poly_folder);
       code = kPlaceConstant;
     }
     double t = 0;
@@ -308,6 +312,19 @@ std::string check_allrun(Session& s, const std::string& path) {
   return "***";
 }
 
+bool case_has_vtk_file(const Session& s, const std::string& case_folder, const std::string& name) {
+  if (!case_folder_exists(s, case_folder + "\\VTK")) return false;
+  const std::string stem = model::lower_copy(platform::cp932_to_utf8_lossy(name) + "_");
+  for (const std::string& n : s.app.folder_listings.names(case_native(s, case_folder + "\\VTK"))) {
+    const std::string l = model::lower_copy(n);
+    if (l.size() <= stem.size() + 4 || !l.starts_with(stem) || !l.ends_with(".vtk")) continue;
+    const std::string_view index = std::string_view(l).substr(stem.size(), l.size() - stem.size() - 4);
+    if (std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+  }
+  return false;
+}
+
+
 void show_vtk_button(Session& s) {
   FoamPanel& panel = s.readers.foam;
   const std::string p = case_path_text(panel.case_path);
@@ -317,7 +334,7 @@ void show_vtk_button(Session& s) {
   // file dialog gives on this platform.
   if (platform::is_absolute_path(p) && !unv) {
     const std::string name = name_of(p);
-    panel.vtk_read_shown = case_file_exists(s, p + "\\VTK\\" + name + "_0.vtk");
+    panel.vtk_read_shown = case_has_vtk_file(s, p, name);
   }
   panel.vtk_combo_shown = panel.vtk_read_shown || panel.vtk_make_enabled;
   const std::string dict = (unv ? folder_of(p) : p) + "\\System\\controldict";

@@ -37,4 +37,9 @@ std::string check_allrun(Session& s, const std::string& path);
 // panel's case path.
 void show_vtk_button(Session& s);
 
+// Whether the case's VTK folder holds a file foamToVTK wrote for it: named
+// after the case and a time's index (the last step alone gives
+// cavity_100.vtk), so any index counts.
+bool case_has_vtk_file(const Session& s, const std::string& case_folder, const std::string& name);
+
 }  // namespace kv::import

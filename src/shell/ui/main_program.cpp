@@ -31,6 +31,8 @@
 #include "run/run_end.h"
 #include "shell/shell_state.h"
 #include "shell/ui/startup_windows.h"
+#include "solver/openfoam_here.h"
+#include "solver/solver_state.h"
 #include "solver/ui/slot_panel_widget.h"
 #include "view/node_marks.h"
 
@@ -48,6 +50,7 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     s.app.program_file = program_file;
     s.app.install_prefix = program_file.parent_path();
   }
+  s.solver.install.foam_here = solver::foam_here_places_of_process();
   // Running copies are known by their view panel's title, held as a marker until exit.
   s.app.shell.guard.marker_held = [this](const std::string& t) { return markers_.held_elsewhere(t); };
   s.app.shell.guard.hold_marker = [this](const std::string& t) { markers_.hold(t); };
