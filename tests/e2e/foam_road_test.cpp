@@ -186,3 +186,45 @@ TEST(FoamPanel, TheInstalledOpenFoamMeshesSolvesConvertsAndDrawsTheCavityByClick
 
 }  // namespace
 }  // namespace kv::test::e2e
+
+namespace kv::test::e2e {
+namespace {
+
+// With no OpenFOAM anywhere, the case button asks for one and opens the
+// solver set-up panel with its close button ready, also when it was closed
+// before.
+TEST(FoamPanel, WithoutOpenFoamTheSetUpPanelOpensReadyToClose) {
+  ProgramUnderTest t;
+  t.session().solver.install.foam_here = {};  // a system without OpenFOAM
+  t.start();
+  ui::TForm1& form1 = t.program().main_window();
+  form1.show();
+  form1.raise();
+  form1.activateWindow();
+  settle_foam();
+  t.menu("SVTK")->trigger();
+  settle_foam();
+  auto& panel = form1.foam_panel();
+  auto* set_up = form1.findChild<QWidget*>(QStringLiteral("a_panel"));
+  ASSERT_NE(set_up, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QWidget* took = nullptr;
+    const QString said = joined(answering({}, [&] { took = click_at(panel.control("vtks_panel")); }));
+    EXPECT_EQ(took, panel.control("vtks_panel"));
+    EXPECT_TRUE(said.contains(QStringLiteral("blueCFD 必須"))) << said.toStdString();
+    settle_foam();
+    ASSERT_TRUE(set_up->isVisible());
+    auto* close = set_up->findChild<QPushButton*>(QStringLiteral("sol_close_panel"));
+    ASSERT_NE(close, nullptr);
+    shot(form1, "foam_no_install_" + std::to_string(round));
+    EXPECT_TRUE(close->isEnabled());
+    EXPECT_FALSE(close->styleSheet().contains(QStringLiteral("inset"))) << close->styleSheet().toStdString();
+    EXPECT_EQ(click_at(close), close);
+    settle_foam(600);
+    EXPECT_FALSE(set_up->isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
