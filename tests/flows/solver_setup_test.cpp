@@ -190,6 +190,27 @@ TEST_F(SolverSetup, OpenFoamPickersFindTheInstallationFolder) {
   EXPECT_EQ(s.solver.foam_install.esi_font, model::RColor(0, 128, 0));
 }
 
+// An OpenFOAM installed on this system, whatever its version: any file in it
+// (its bashrc, a file of its etc, one of its commands' folder) names it.
+TEST_F(SolverSetup, TheEsiPickerTakesAnOpenFoamOfThisSystem) {
+  test::drive_file(drive.path(), "usr/share/openfoam/etc/bashrc", "export WM_PROJECT_VERSION=v1912\n");
+  const std::string folder = (drive / "usr/share/openfoam").string();
+  solver::FoamInstall& fi = s.solver.foam_install;
+  const std::string bashrc = "C:\\usr\\share\\openfoam\\etc\\bashrc";
+  for (const std::string& rel : {bashrc, file("usr/share/openfoam/etc/controlDict")}) {
+    fi = {};
+    pick = rel;
+    set_ESI_2212(s);
+    EXPECT_EQ(fi.esi_folder, folder) << rel;
+    EXPECT_EQ(fi.items[1], folder) << rel;
+    EXPECT_TRUE(fi.here) << rel;
+    EXPECT_EQ(fi.here_version, "v1912") << rel;
+    EXPECT_EQ(fi.esi_font, model::RColor(0, 128, 0)) << rel;
+  }
+  EXPECT_TRUE(ui.notices.empty());
+  EXPECT_EQ(asked.back().filter, "ESI-OPENCFD Execute file (*.bat)|*.sh|OpenFOAM (bashrc)|bashrc|All files (*)|*");
+}
+
 TEST_F(SolverSetup, NastranCheckStartsOnlyTheCommandEngine) {
   program("NEi/nastrancmd.exe");
   program("NEi/nastran.exe");
