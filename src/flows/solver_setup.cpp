@@ -611,7 +611,11 @@ void P_blueClick(Session& s) {
     list += "BlueCFD ";
     blue_good = true;
   }
-  if (model::bufcheck_buf(model::lower_copy(esi), "esi-opencfd") && solver::folder_exists(s, esi)) {
+  if (solver::here_set(s)) {
+    // The OpenFOAM installed on this system, named in the ESI box.
+    press(s, "P_blue");
+    list += "OpenFOAM " + esi + " ";
+  } else if (model::bufcheck_buf(model::lower_copy(esi), "esi-opencfd") && solver::folder_exists(s, esi)) {
     press(s, "P_blue");
     if (model::bufcheck_buf(model::lower_copy(esi), "program files")) {
       esi_bad = true;

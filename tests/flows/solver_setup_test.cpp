@@ -272,6 +272,14 @@ TEST_F(SolverSetup, OpenFoamCheckReportsAnEsiUnderProgramFiles) {
   EXPECT_EQ(ui.notices[0], "ESI not good. BlueCFD  Setting ESI-OpenCFD at program files not acceptable.");
   EXPECT_EQ(ui.notices[1], "BluCFD is OK ");
   EXPECT_EQ(s.solver_pick.radio, SolverRadio::Blue);
+
+  // The OpenFOAM installed on this system is a directory that exists.
+  ui.notices.clear();
+  test::drive_file(drive.path(), "usr/share/openfoam/etc/bashrc", "export WM_PROJECT_VERSION=v1912\n");
+  s.solver_pick.foam_tools_folder.clear();
+  s.solver.foam_install.esi_folder = (drive / "usr/share/openfoam").string();
+  P_blueClick(s);
+  EXPECT_EQ(ui.notices, std::vector<std::string>{"Directory exists. OpenFOAM " + s.solver.foam_install.esi_folder + " "});
 }
 
 TEST_F(SolverSetup, InstallRequestsComeFourTimesBetweenLayouts) {
