@@ -285,6 +285,16 @@ TEST_F(FoamPanel, InstalledOpenFoamMeshesSolvesAndReadsItsVtkBack) {
   EXPECT_EQ(s.model.node_count, 882);
   EXPECT_EQ(s.model.elem_count, 400);
   EXPECT_EQ(s.view_panel.draw_mode, 1);
+  EXPECT_TRUE(s.readers.result_file.empty());
+
+  // With 解を読む chosen the same button reads the file as a result.
+  s.solver.foam_run.vtk_combo = 1;
+  offered.clear();
+  Read_VTKG2Click(s);
+  EXPECT_EQ(offered, "D:\\cases\\cavity\\VTK\\");
+  EXPECT_EQ(s.readers.result_file, (cavity / "VTK/cavity_0.vtk").string());
+  EXPECT_EQ(s.model.node_count, 882);
+  EXPECT_EQ(s.model.elem_count, 400);
 }
 
 TEST_F(FoamPanel, UnconfirmedEsiAndBusyPanelRunNothing) {
