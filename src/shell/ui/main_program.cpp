@@ -30,6 +30,7 @@
 #include "results/ui/post_panel.h"
 #include "run/run_end.h"
 #include "shell/shell_state.h"
+#include "shell/ui/box_starts.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/ui/slot_panel_widget.h"
 #include "view/node_marks.h"
@@ -81,6 +82,7 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     windows_->form1().update();
   };
   qApp->installEventFilter(this);
+  keep_box_starts_in_sight(this);
 }
 
 MainProgram::~MainProgram() {
