@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -74,10 +75,17 @@ void click(QWidget* w) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
   if (on_x() && fs::exists("/usr/bin/xdotool")) {
-    w->window()->raise();
-    settle(150);
     const QPoint at = w->mapToGlobal(w->rect().center());
     QWidget* there = QApplication::widgetAt(at);
+    if (there != w && !w->isAncestorOf(there)) {
+      // Another window lies over it: the user brings its window to the front first.
+      const std::string id = std::to_string(w->window()->winId());
+      run_program("/usr/bin/xdotool", {"windowactivate", "--sync", id});
+      run_program("/usr/bin/xdotool", {"windowraise", id});
+      w->window()->raise();
+      settle(200);
+      there = QApplication::widgetAt(at);
+    }
     ASSERT_TRUE(there == w || w->isAncestorOf(there))
         << w->objectName().toStdString() << " is covered by " << (there ? there->objectName().toStdString() : "nothing");
     run_program("/usr/bin/xdotool", {"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
@@ -94,8 +102,18 @@ void drag_view(ui::TForm1& form1, QPoint from, QPoint to) {
   if (on_x() && fs::exists("/usr/bin/xdotool")) {
     form1.raise();
     settle(150);
+    auto uncovered = [&form1](QPoint p) {
+      QWidget* w = QApplication::widgetAt(form1.mapToGlobal(p));
+      return w && w->window() == &form1;
+    };
+    // The user takes the model where no other window lies over it.
+    const QPoint shift = to - from;
+    const QPoint centre = from;
+    for (int dy = 0; dy <= 60 && !uncovered(from); dy += 10)
+      for (int dx = -200; dx <= 200 && !uncovered(from); dx += 10) from = centre + QPoint(dx, dy);
+    ASSERT_TRUE(uncovered(from)) << "the view is covered";
+    to = from + shift;
     const QPoint a = form1.mapToGlobal(from), b = form1.mapToGlobal(to), m = (a + b) / 2;
-    ASSERT_EQ(QApplication::widgetAt(a) ? QApplication::widgetAt(a)->window() : nullptr, &form1) << "the view is covered";
     auto xy = [](QPoint p) { return std::vector<std::string>{std::to_string(p.x()), std::to_string(p.y())}; };
     auto go = [&](std::vector<std::string> args) {
       run_program("/usr/bin/xdotool", args);
@@ -230,7 +248,7 @@ struct ResultRead {
   ProgramUnderTest t;
   ui::TForm1& form1;
   QWidget* post = nullptr;
-  ResultRead() : form1((t.start(), t.program().main_window())) {}
+  explicit ResultRead(bool english = false) : t(english), form1((t.start(), t.program().main_window())) {}
   void read(const fs::path& frd) {
     const fs::path here = t.drive() / "r" / frd.parent_path().filename();
     fs::create_directories(here);
@@ -452,6 +470,75 @@ TEST(PostPanel, TheScaleBoxesShowTheirValuesWithTheSign) {
   }
   EXPECT_TRUE(find<QLineEdit>(*r.post, "Edit2")->text().startsWith(QLatin1Char('-')));
   shot("scale_boxes");
+}
+
+// Pixels of the picture within r that are not white.
+int ink_in(const QImage& picture, const QRect& r) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  const QRect in = r.intersected(img.rect());
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  return n;
+}
+
+TEST(PostPanel, AScriptRunAfterAReadShowsTheNewModelsTitleCountsAndCaptions) {
+  if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
+  const fs::path frd = cantilever();
+  ResultRead r;
+  r.read(frd);
+  Session& s = r.t.session();
+  pick(find<QComboBox>(*r.post, "post_koumoku_combo"), QStringLiteral("SXX"));
+  r.draw();
+  auto* counts = find<QLabel>(r.form1, "StatusBar1_panel1");
+  ASSERT_TRUE(counts->text().startsWith(QStringLiteral("節点=44 "))) << counts->text().toStdString();
+  const results::TCaptionBox& b = s.contour.fname_box;
+  const QRect caption(b.left, b.top, b.width, b.height);
+  ASSERT_GT(ink_in(r.t.picture(), caption), 0) << "no data caption after the read";
+  r.t.run_script(r.t.copy_in(example("beam.kva")));
+  settle(200);
+  shot("run_after_read");
+  EXPECT_FALSE(r.post->isVisible());
+  EXPECT_FALSE(r.form1.windowTitle().contains(QStringLiteral("ポスト処理"))) << r.form1.windowTitle().toStdString();
+  EXPECT_TRUE(counts->text().startsWith(QStringLiteral("節点=12 "))) << counts->text().toStdString();
+  EXPECT_EQ(ink_in(r.t.picture(), caption), 0) << "the read's data caption stays";
+  // Nor does it come back at the next drawing.
+  click(find<QWidget>(r.t.window("Form7"), "Panel13"));
+  EXPECT_EQ(ink_in(r.t.picture(), caption), 0) << "the read's data caption is drawn again";
+  shot("run_after_read_redrawn");
+}
+
+// The graph window opened again and again without tables says so once.
+TEST(PostPanel, TheGraphWindowTellsOfNoTablesOnce) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  for (int i = 0; i < 3; ++i) {
+    answering({}, [&] { t.menu("h_Graph")->trigger(); });
+    settle(50);
+  }
+  const QString title = t.window("Form10").windowTitle();
+  EXPECT_EQ(title.count(QStringLiteral("( No Table Data )")), 1) << title.toStdString();
+}
+
+// In English the marker group's vertical caption is English too.
+TEST(PostPanel, TheEnglishPanelCaptionsTheMarkerInEnglish) {
+  if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
+  const fs::path frd = cantilever();
+  ResultRead r(true);
+  r.read(frd);
+  auto caption = [&] {
+    QString c;
+    for (const char* name : {"Label9", "Label10", "Label11", "Label12"}) c += find<QLabel>(*r.post, name)->text();
+    return c;
+  };
+  EXPECT_EQ(caption(), QStringLiteral("MAX"));
+  r.draw();
+  auto* rank = find<QLineEdit>(*r.post, "Edit4");
+  rank->setText(QStringLiteral("-1"));
+  emit rank->editingFinished();
+  QApplication::processEvents();
+  EXPECT_EQ(caption(), QStringLiteral("MIN"));
 }
 
 }  // namespace
