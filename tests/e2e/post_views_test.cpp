@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -539,6 +540,48 @@ TEST(PostPanel, TheEnglishPanelCaptionsTheMarkerInEnglish) {
   emit rank->editingFinished();
   QApplication::processEvents();
   EXPECT_EQ(caption(), QStringLiteral("MIN"));
+}
+
+// A help example run after a read: the example's model with its own title,
+// counts, captions and parameter row.
+TEST(PostPanel, AHelpExampleRunAfterAReadShowsTheExamplesModel) {
+  if (!have_ccx()) GTEST_SKIP() << "no CalculiX solver";
+  const fs::path frd = cantilever();
+  ResultRead r;
+  r.read(frd);
+  Session& s = r.t.session();
+  pick(find<QComboBox>(*r.post, "post_koumoku_combo"), QStringLiteral("SXX"));
+  r.draw();
+  const results::TCaptionBox& b = s.contour.fname_box;
+  const QRect caption(b.left, b.top, b.width, b.height);
+  r.t.menu("HELP_EX")->trigger();
+  settle(300);
+  QWidget& help = r.t.window("HELP");
+  auto* examples = help.findChild<QListWidget*>(QStringLiteral("ListBox4"));
+  ASSERT_TRUE(examples && examples->isVisible());
+  auto run = [&](const QString& name) {
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < examples->count() && !item; ++i)
+      if (examples->item(i)->text().trimmed() == name) item = examples->item(i);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    examples->setCurrentItem(item);
+    answering({}, [&] { emit examples->itemClicked(item); });
+    settle(300);
+  };
+  run(QStringLiteral("平板"));
+  shot("help_example_after_read");
+  EXPECT_FALSE(r.post->isVisible());
+  EXPECT_FALSE(r.form1.windowTitle().contains(QStringLiteral("ポスト処理"))) << r.form1.windowTitle().toStdString();
+  auto* counts = find<QLabel>(r.form1, "StatusBar1_panel1");
+  EXPECT_TRUE(counts->text().startsWith(QStringLiteral("節点=231 "))) << counts->text().toStdString();
+  EXPECT_EQ(ink_in(r.t.picture(), caption), 0) << "the read's data caption stays";
+  // The parameter row names the example's parameters.
+  auto* row = find<QComboBox>(r.form1, "para_combo");
+  EXPECT_EQ(row->currentText(), QStringLiteral("Size"));
+  EXPECT_GE(row->findText(QStringLiteral("Mesh")), 0);
+  run(QStringLiteral("シェルパイプ"));
+  EXPECT_EQ(row->currentText(), QStringLiteral("Pipe"));
+  EXPECT_LT(row->findText(QStringLiteral("Size")), 0) << "the first example's parameters stay";
 }
 
 }  // namespace

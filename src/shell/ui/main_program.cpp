@@ -144,6 +144,7 @@ void MainProgram::connect_view() {
     // processing it closed leaves pre-processing titles.
     app::show_en(t);
     if (!t.model.post_panel_shown) app::caption_set(t);
+    windows_->sync();
     follow_state();
   };
   form1.resized = [this] { follow_size(); };
