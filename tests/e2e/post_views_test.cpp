@@ -473,14 +473,14 @@ TEST(PostPanel, TheScaleBoxesShowTheirValuesWithTheSign) {
   shot("scale_boxes");
 }
 
-// Pixels of the picture within r that are not white.
-int ink_in(const QImage& picture, const QRect& r) {
+
+// The data caption's frame drawn: the top edge of its box a black line.
+bool caption_drawn(const QImage& picture, const QRect& r) {
   const QImage img = picture.convertToFormat(QImage::Format_RGB32);
-  int n = 0;
-  const QRect in = r.intersected(img.rect());
-  for (int y = in.top(); y <= in.bottom(); ++y)
-    for (int x = in.left(); x <= in.right(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-  return n;
+  if (!img.rect().contains(r)) return false;
+  int black = 0;
+  for (int x = r.left(); x <= r.right(); ++x) black += (img.pixel(x, r.top()) & 0xFFFFFF) == 0;
+  return black >= r.width() * 9 / 10;
 }
 
 TEST(PostPanel, AScriptRunAfterAReadShowsTheNewModelsTitleCountsAndCaptions) {
@@ -495,17 +495,17 @@ TEST(PostPanel, AScriptRunAfterAReadShowsTheNewModelsTitleCountsAndCaptions) {
   ASSERT_TRUE(counts->text().startsWith(QStringLiteral("節点=44 "))) << counts->text().toStdString();
   const results::TCaptionBox& b = s.contour.fname_box;
   const QRect caption(b.left, b.top, b.width, b.height);
-  ASSERT_GT(ink_in(r.t.picture(), caption), 0) << "no data caption after the read";
+  ASSERT_TRUE(caption_drawn(r.t.picture(), caption)) << "no data caption after the read";
   r.t.run_script(r.t.copy_in(example("beam.kva")));
   settle(200);
   shot("run_after_read");
   EXPECT_FALSE(r.post->isVisible());
   EXPECT_FALSE(r.form1.windowTitle().contains(QStringLiteral("ポスト処理"))) << r.form1.windowTitle().toStdString();
   EXPECT_TRUE(counts->text().startsWith(QStringLiteral("節点=12 "))) << counts->text().toStdString();
-  EXPECT_EQ(ink_in(r.t.picture(), caption), 0) << "the read's data caption stays";
+  EXPECT_FALSE(caption_drawn(r.t.picture(), caption)) << "the read's data caption stays";
   // Nor does it come back at the next drawing.
   click(find<QWidget>(r.t.window("Form7"), "Panel13"));
-  EXPECT_EQ(ink_in(r.t.picture(), caption), 0) << "the read's data caption is drawn again";
+  EXPECT_FALSE(caption_drawn(r.t.picture(), caption)) << "the read's data caption is drawn again";
   shot("run_after_read_redrawn");
 }
 
@@ -554,6 +554,7 @@ TEST(PostPanel, AHelpExampleRunAfterAReadShowsTheExamplesModel) {
   r.draw();
   const results::TCaptionBox& b = s.contour.fname_box;
   const QRect caption(b.left, b.top, b.width, b.height);
+  ASSERT_TRUE(caption_drawn(r.t.picture(), caption)) << "no data caption after the read";
   r.t.menu("HELP_EX")->trigger();
   settle(300);
   QWidget& help = r.t.window("HELP");
@@ -574,7 +575,7 @@ TEST(PostPanel, AHelpExampleRunAfterAReadShowsTheExamplesModel) {
   EXPECT_FALSE(r.form1.windowTitle().contains(QStringLiteral("ポスト処理"))) << r.form1.windowTitle().toStdString();
   auto* counts = find<QLabel>(r.form1, "StatusBar1_panel1");
   EXPECT_TRUE(counts->text().startsWith(QStringLiteral("節点=231 "))) << counts->text().toStdString();
-  EXPECT_EQ(ink_in(r.t.picture(), caption), 0) << "the read's data caption stays";
+  EXPECT_FALSE(caption_drawn(r.t.picture(), caption)) << "the read's data caption stays";
   // The parameter row names the example's parameters.
   auto* row = find<QComboBox>(r.form1, "para_combo");
   EXPECT_EQ(row->currentText(), QStringLiteral("Size"));

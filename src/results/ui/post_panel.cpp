@@ -259,6 +259,7 @@ void TForm11::act(F f) {
   read_edits();
   f(s_);
   sync();
+  if (after_act) after_act();
 }
 
 void TForm11::sync() {

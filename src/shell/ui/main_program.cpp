@@ -83,6 +83,7 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     follow_state();
     windows_->form1().update();
   };
+  if (auto* post = dynamic_cast<TForm11*>(&windows_->window("Form11"))) post->after_act = [this] { windows_->sync(); };
   qApp->installEventFilter(this);
   keep_box_starts_in_sight(this);
 }
