@@ -86,8 +86,9 @@ void set_corners(const ModelStore& m, TFaceRow& row, const TElemNodeRow& en, con
 // other corners hold row 0 so that nothing of an earlier build stays.
 void first_row(const ModelStore& m, TFaceRow& row, const TElemNodeRow& en, int attr) {
   row[1] = attr;
-  const int nk = std::min(en[0], 4);
-  for (int k = 1; k <= 4; ++k) row[z(k + 1)] = k <= nk ? face_corner_row(m, en[z(k)]) : 0;
+  // Slot 0 of a layer row holds no corner count (the reader leaves it 0):
+  // the corners are the slots it filled.
+  for (int k = 1; k <= 4; ++k) row[z(k + 1)] = en[z(k)] >= 1 ? face_corner_row(m, en[z(k)]) : 0;
 }
 
 // Twice the signed screen area of corners 1, 2 and 4: above 0 the face is

@@ -173,6 +173,9 @@ void prepare(Session& s, const std::string& file) {
   s.heat.boiler_loaded = false;
   s.post.iter_before = -1;
   s.post.data_iter.clear();
+  s.post.iter_entries = 0;
+  // Nothing of the previous result's distribution is shown over this one.
+  results::forget_contour(s);
   std::string caption = edition_text(s) + s.app.caption_version;
   const std::optional<std::string> work = solver_work_caption(s);
   if (work && !work->empty()) caption += " " + *work;
@@ -294,8 +297,8 @@ namespace {
 
 // Steps 9 to 12 of a read.
 void after_read(Session& s, int k, bool picture) {
-  // 9.
-  if (picture) show_param_picture(s, true);
+  // 9. The parameter picture window opens only with a picture to show
+  // (show_parametor_picture, last); empty it would hide the legend.
   hide_data_source_panel(s);
   bpal_visi(s, 1);
   s.status.stop_button_shown = false;

@@ -164,6 +164,9 @@ class FrdRead {
   int disp_blocks_ = 0, stress_blocks_ = 0, temp_blocks_ = 0;
   bool shells_ = false, elements_read_ = false, capacity_fault_ = false;
   bool movie_ = false, cut_ = false, outside_said_ = false;
+  // A movie step was read and is not on the screen yet.
+  bool frame_due_ = false;
+  void movie_frame();
   int complete_ = 0;
   int end_step_ = 0, movie_start_ = 0, increment_ = 1;
   std::string stars_;
@@ -337,6 +340,8 @@ bool FrdRead::result_header() {
   const bool new_step = std::fabs(prev_time_ - time) > 1e-20 || step_no != prev_step_no_;
   prev_step_no_ = step_no;
   if (new_step) {
+    // The movie shows a step once all of its blocks are in.
+    if (frame_due_) movie_frame();
     ++l_;
     if (l_ >= kMaxSteps) {
       say("Too many Data Steps. ");
@@ -387,13 +392,8 @@ bool FrdRead::result_header() {
     return failed(FrdFault::Limit);
   }
   if (!data_block(kind, comps)) return false;
+  frame_due_ = movie_;
   if (kind == Kind::Disp) {
-    if (movie_) {
-      p_.iter_index = std::clamp(l_ - 1, 0, static_cast<int>(p_.iter_items.size()));
-      m_.resort_faces = true;
-      if (p_.redraw_deformed) p_.redraw_deformed(s_);
-      else s_.ui.request_redraw();
-    }
     if (movie_ || stress_blocks_ % 10 == 1) {
       status(app::ShowLine::Main, " Time=" + model::number_text(time) + "  " + stars_ + " Reading Stress Data " +
                                 std::string(8 - stars_.size(), '*'));
@@ -403,6 +403,16 @@ bool FrdRead::result_header() {
     if (!movie_) status(app::ShowLine::Main, " STEP=" + std::to_string(l_) + "  Time=" + model::number_text(time));
   }
   return true;
+}
+
+void FrdRead::movie_frame() {
+  frame_due_ = false;
+  p_.iter_index = std::clamp(l_ - 1, 0, static_cast<int>(p_.iter_items.size()));
+  if (l_ >= 1 && static_cast<std::size_t>(l_ - 1) < p_.iter_items.size()) p_.iter_text = p_.iter_items[static_cast<std::size_t>(l_ - 1)];
+  p_.iter_before = l_;
+  m_.resort_faces = true;
+  if (p_.redraw_deformed) p_.redraw_deformed(s_);
+  else s_.ui.request_redraw();
 }
 
 bool FrdRead::data_block(Kind kind, int comps) {
@@ -586,6 +596,7 @@ void FrdRead::run() {
         }
         if (go) go = result_header();
       }
+    if (frame_due_) movie_frame();
   }
   finish(first_read);
 }

@@ -67,6 +67,22 @@ void bunpu_on(Session& s, bool on) {
   pp.b_button.grey_text = false;
 }
 
+bool contour_shown(Session& s) {
+  const int dm = std::abs(s.view_panel.draw_mode);
+  return s.part<PostPanelPlay>().contour_on && s.contour.contour_active && (dm == 11 || dm == 12) && s.model.elem_count > 0 &&
+         static_cast<int>(s.model.plot_value.size()) > s.model.node_count;
+}
+
+void forget_contour(Session& s) {
+  PostPanelPlay& pp = s.part<PostPanelPlay>();
+  bunpu_on(s, false);
+  pp.contour_on = false;
+  pp.b_bevel = 2;
+  pp.edit2 = pp.edit3 = "0";
+  auto& r = s.contour.cont_range;
+  r[4] = r[5] = r[6] = 0;
+}
+
 bool iter_ok_start(Session& s) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
   const bool ok = !(s.post.bpanel4_shown && (s.post.panel5_raised || pp.panel5_grey));

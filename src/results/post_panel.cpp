@@ -132,7 +132,8 @@ void Pset(Session& s, int i) {
     p.bpanel4_width = p.iter_left + p.iter_width + 2;
     p.panel5_width = p.iter_width;
   }
-  p.bpanel4_shown = p.iter_text == "1";
+  // A result with several steps offers them all, as one with a single step does.
+  p.bpanel4_shown = p.iter_text == "1" || p.iter_entries > 1;
   p.tuika = p.bpanel4_shown ? p.bpanel4_width + 4 : 0;
   p.b_button_stop_colour = true;
   p.bpanel3_shown = true;

@@ -111,6 +111,14 @@ void scale_button(Session& s, ScaleButton b);
 // The draw button pressed (true) or raised: raised means the picture no
 // longer shows the settings.
 void bunpu_on(Session& s, bool on);
+// The picture shows a distribution that still matches the settings: a
+// redraw of the elements (a view change, the deformed shape) paints it
+// again instead of the plain model.
+bool contour_shown(Session& s);
+// What a result read leaves: no distribution drawn, the draw button raised
+// and the scale edits back to automatic, so the first drawing takes the new
+// result's range.
+void forget_contour(Session& s);
 // The step-confirmation guard; iter_ok also tells the user.
 bool iter_ok_start(Session& s);
 bool iter_ok(Session& s);
@@ -125,6 +133,8 @@ void Node_ElemChange(Session& s);
 void close_post_panel(Session& s);
 void fill_boxes_changed(Session& s);
 
+// The marker group's vertical caption for a rank, in the interface's language.
+void rank_labels(PostPanelPlay& pp, int rank, bool english);
 // Marker rank: up (+1), down (-1); the rank edit's text changed.
 void rank_step(Session& s, int dir);
 void Edit4Change(Session& s);

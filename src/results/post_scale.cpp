@@ -182,15 +182,19 @@ void scale_button(Session& s, ScaleButton b) {
   bunpu_on(s, false);
 }
 
-namespace {
-
-void rank_labels(PostPanelPlay& pp, int rank) {
-  if (rank < 0) pp.rank_labels = {"最", "小", "箇", "所"};
-  else if (rank > 0) pp.rank_labels = {"最", "大", "箇", "所"};
-  else pp.rank_labels = {"非", "表", "示", ""};
+void rank_labels(PostPanelPlay& pp, int rank, bool english) {
+  if (english) {
+    if (rank < 0) pp.rank_labels = {"M", "I", "N", ""};
+    else if (rank > 0) pp.rank_labels = {"M", "A", "X", ""};
+    else pp.rank_labels = {"O", "F", "F", ""};
+  } else if (rank < 0) {
+    pp.rank_labels = {"最", "小", "箇", "所"};
+  } else if (rank > 0) {
+    pp.rank_labels = {"最", "大", "箇", "所"};
+  } else {
+    pp.rank_labels = {"非", "表", "示", ""};
+  }
 }
-
-}  // namespace
 
 void rank_step(Session& s, int dir) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
@@ -200,7 +204,7 @@ void rank_step(Session& s, int dir) {
   const int n = s.sel.sel_rec.sel_count;
   rank = dir > 0 ? std::min(n, rank + 1) : std::max(-n, rank - 1);
   pp.edit4 = std::to_string(rank);
-  rank_labels(pp, rank);
+  rank_labels(pp, rank, s.app.eng_mode);
   s.ui.request_redraw();
 }
 
@@ -208,7 +212,7 @@ void Edit4Change(Session& s) {
   PostPanelPlay& pp = s.part<PostPanelPlay>();
   const std::optional<int> v = whole_number(pp.edit4);
   pp.edit4 = std::to_string(v.value_or(1));
-  rank_labels(pp, v.value_or(1));
+  rank_labels(pp, v.value_or(1), s.app.eng_mode);
 }
 
 }  // namespace kv::results

@@ -79,7 +79,7 @@ void Henkei(Session& s, bool hen) {
 
 void Panel1Click(Session& s) {
   if (static_cast<int>(s.solver_pick.solver_code[10]) == 25 || !iter_ok(s)) return;
-  s.part<PostPanelPlay>().contour_on = false;
+  // A distribution on the screen is drawn again on the deformed shape.
   s.model.resort_faces = true;
   Henkei(s, true);
   s.model.resort_faces = true;
@@ -87,7 +87,6 @@ void Panel1Click(Session& s) {
 
 void Panel2Click(Session& s) {
   if (s.post.bpanel4_shown && s.post.panel5_raised) return;
-  s.part<PostPanelPlay>().contour_on = false;
   s.model.resort_faces = true;
   Henkei(s, false);
   s.model.resort_faces = true;

@@ -36,6 +36,7 @@
 #include "platform/page_advice.h"
 #include "platform/paths.h"
 #include "common/graph_state.h"
+#include "import/reader_state.h"
 #include "results/post_panel_play.h"
 #include "run/continuous_count.h"
 #include "run/copy_options.h"
@@ -308,8 +309,10 @@ void Macro_jikkou(Session& s) {
     const std::string start_script = st.cur_script;
     if (st.renzoku || st.tandoku) {
       Trace_Shokica(s, true);
-      // The last result's contour, legend and steps go with its model.
+      // The last result's contour, legend and steps go with its model, and
+      // so does its name in the view's data caption.
       results::close_post_panel(s);
+      s.readers.result_file.clear();
     }
     st.msg_no = -1;
     st.msg_calls = 0;

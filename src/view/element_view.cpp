@@ -304,6 +304,8 @@ void ElementView::ensure_picture() {
 
 void ElementView::Byouga_e() {
   Session& s = s_;
+  // A view change keeps the distribution it was showing.
+  if (results::contour_shown(s)) return Byouga_bunpu(s, *this);
   model::ModelStore& m = s.model;
   ViewPanelState& v = s.view_panel;
   model::DrawLook& look = v.look;

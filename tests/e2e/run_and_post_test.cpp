@@ -294,6 +294,8 @@ TEST(RunSlots, ASlotDoubleClickAndTheMenuReadTheResultAlike) {
   EXPECT_EQ(slot.title, menu.title);
   EXPECT_TRUE(measure(slot.picture).drawn.isValid());
   EXPECT_EQ(slot.picture, menu.picture);
+  // No largest/smallest caption before a distribution is drawn.
+  EXPECT_EQ(inked(slot.picture, rect_of(s.contour.maxmin_box)), 0) << "a marker caption over the plain model";
 }
 
 // A script's deck saved, solved by ccx beside it, and the result read from the menu.

@@ -169,7 +169,9 @@ void TForm10::h_GraphClick() {
   results::GraphState& g = s_.graph;
   if (!table_set()) {
     s_.graph.edit3_yellow = s_.graph.edit3_shown = true;
-    g.caption += "  ( No Table Data )";
+    // Said once, however often the window is opened without tables.
+    static constexpr const char* kNoData = "  ( No Table Data )";
+    if (!g.caption.ends_with(kNoData)) g.caption += kNoData;
   }
   fpanel_->hide();
   g.menu_checked = true;

@@ -20,6 +20,7 @@
 #include "results/contour_state.h"
 #include "results/post_panel.h"
 #include "results/post_panel_play.h"
+#include "results/value_setters.h"
 #include "script/literals.h"
 #include "view/qt_text.h"
 
@@ -65,6 +66,7 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   setObjectName(QStringLiteral("Form11"));
   setWindowTitle(QStringLiteral("ポスト処理パネル"));
   const bool en = s_.app.eng_mode;
+  results::rank_labels(s_.part<results::PostPanelPlay>(), 1, en);
   // Colour scale.
   auto* head = new QLabel(en ? QStringLiteral("Num Min Auto Step") : QStringLiteral("色数  最小  Auto 増分"), this);
   head->setObjectName(QStringLiteral("Label4"));
@@ -226,6 +228,8 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   // The movie shows every step it reads, in the shape chosen.
   s_.post.redraw_deformed = [this](Session& s) {
     s.model.resort_faces = true;
+    // A distribution on the screen shows each step's own values.
+    if (results::contour_shown(s)) results::n_atai_set(s, 11);
     results::Henkei(s, s.view_panel.deform_pressed);
     sync();
     s.ui.pump();
@@ -255,6 +259,7 @@ void TForm11::act(F f) {
   read_edits();
   f(s_);
   sync();
+  if (after_act) after_act();
 }
 
 void TForm11::sync() {

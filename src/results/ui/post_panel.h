@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "shell/session.h"
 
@@ -28,6 +29,9 @@ class TForm11 : public QWidget {
 
   // The state's texts and looks into the controls.
   void sync();
+  // After each of the panel's own actions: the other windows follow what
+  // it changed on them (a play greys and frees the main window's panels).
+  std::function<void()> after_act;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -19,6 +19,7 @@
 #include "flows/import_command.h"
 #include "flows/save_flows.h"
 #include "main_window/main_window_state.h"
+#include "main_window/processing_state.h"
 #include "main_window/new_model_view.h"
 #include "view_control/ui/image_copy_window.h"
 #include "main_window/ui/main_panels.h"
@@ -29,7 +30,9 @@
 #include "results/contour_state.h"
 #include "results/ui/post_panel.h"
 #include "run/run_end.h"
+#include "shell/captions.h"
 #include "shell/shell_state.h"
+#include "shell/ui/box_starts.h"
 #include "shell/ui/startup_windows.h"
 #include "solver/openfoam_here.h"
 #include "solver/solver_state.h"
@@ -83,7 +86,9 @@ MainProgram::MainProgram(std::filesystem::path drive_root, std::filesystem::path
     follow_state();
     windows_->form1().update();
   };
+  if (auto* post = dynamic_cast<TForm11*>(&windows_->window("Form11"))) post->after_act = [this] { windows_->sync(); };
   qApp->installEventFilter(this);
+  keep_box_starts_in_sight(this);
 }
 
 MainProgram::~MainProgram() {
@@ -138,6 +143,12 @@ void MainProgram::connect_view() {
   };
   s.part<script::RunEndSteps>().kekka_hyouji = [this](Session& t) {
     params::kekka_hyouji(t);
+    // The counts and titles of the model the run built, whichever window
+    // started it (the script window, a help example); a result's post
+    // processing it closed leaves pre-processing titles.
+    app::show_en(t);
+    if (!t.model.post_panel_shown) app::caption_set(t);
+    windows_->sync();
     follow_state();
   };
   form1.resized = [this] { follow_size(); };
