@@ -11,6 +11,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <map>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "editor/ui/script_window.h"
 #include "main_window/ui/main_window.h"
@@ -105,6 +110,36 @@ void press(QWidget* w) {
   QApplication::sendEvent(w, &down);
   QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &up);
+}
+
+bool click_at(QPoint global) {
+  QWidget* w = QApplication::widgetAt(global);
+  if (!w) return false;
+  const QPointF at = w->mapFromGlobal(QPointF(global));
+  QMouseEvent down(QEvent::MouseButtonPress, at, QPointF(global), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, QPointF(global), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+  return true;
+}
+
+QPoint centre_of(const QWidget* w) { return w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)); }
+
+LoadedMachine::LoadedMachine(int seconds) {
+  const std::string limit = std::to_string(seconds);
+  for (unsigned i = 0, n = std::max(1u, std::thread::hardware_concurrency()); i < n; ++i) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl("/usr/bin/timeout", "timeout", limit.c_str(), "/bin/sh", "-c", "while :; do :; done", nullptr);
+      ::_exit(127);
+    }
+    if (pid > 0) pids_.push_back(pid);
+  }
+}
+
+LoadedMachine::~LoadedMachine() {
+  for (int pid : pids_) ::kill(pid, SIGTERM);
+  for (int pid : pids_) ::waitpid(pid, nullptr, 0);
 }
 
 std::vector<std::string> answering(const fs::path& file, const std::function<void()>& f) {

@@ -144,8 +144,8 @@ void TForm2::build_menus() {
   n2->addSeparator();
   connect(add_item(n2, "S_shuryou"), &QAction::triggered, this, [this] { close(); });
   connect(add_item(n2, "shuryou"), &QAction::triggered, this, [this] {
-    s_.app.close_requested = true;
-    close();
+    if (exit_program) exit_program();
+    else close();
   });
 
   QMenu* m0 = menu("macro0");
