@@ -363,10 +363,10 @@ TEST_F(FoamPanel, BlueYearAsBuiltInName) {
 }
 
 TEST_F(FoamPanel, DragStaysInsideItsBounds) {
-  Place& panel = place(s, "VTK_PANEL");
+  Place& panel = place(s, Ctl::VTK_PANEL);
   panel.left = panel.top = 100;
   panel.width = 200, panel.height = 100;
-  place(s, "foam_mesh_panel").width = 50;
+  place(s, Ctl::foam_mesh_panel).width = 50;
   VTK_PANELMouseDown(s, 0, 0);  // the corner pixel starts no drag
   VTK_PANELMouseMove(s, 500, 500);
   EXPECT_EQ(panel.left, 100);
@@ -374,7 +374,7 @@ TEST_F(FoamPanel, DragStaysInsideItsBounds) {
   VTK_PANELMouseMove(s, -1000, -1000);
   EXPECT_EQ(panel.left, -32);
   EXPECT_EQ(panel.top, 26);
-  EXPECT_EQ(place(s, "foam_mesh_panel").left, -32 + 200 + 3);
+  EXPECT_EQ(place(s, Ctl::foam_mesh_panel).left, -32 + 200 + 3);
   VTK_PANELMouseUp(s);
   VTK_PANELMouseMove(s, 50, 50);
   EXPECT_EQ(panel.left, -32);
@@ -386,9 +386,9 @@ TEST_F(FoamPanel, TheStepComboStaysHiddenAndThePanelReachesTheStartButton) {
   for (int width : {1024, 1600}) {
     s.app.screen_width = width;
     vtk_wset(s);
-    EXPECT_FALSE(place(s, "vtk_tcombo").visible) << width;
-    const Place& vp = place(s, "vtks_panel");
-    EXPECT_EQ(vp.left + vp.width, place(s, "foam_s").left) << width;
+    EXPECT_FALSE(place(s, Ctl::vtk_tcombo).visible) << width;
+    const Place& vp = place(s, Ctl::vtks_panel);
+    EXPECT_EQ(vp.left + vp.width, place(s, Ctl::foam_s).left) << width;
     EXPECT_GT(vp.width, 0) << width;
   }
 }

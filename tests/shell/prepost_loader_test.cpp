@@ -86,10 +86,10 @@ TEST_F(PrepostLoad, UnusedNumbersHideThePanelButTheirLinesAreHandedOver) {
 
 TEST_F(PrepostLoad, NoticeBoxShownOrMissingFile) {
   folder({3});
-  place(s, "Edit11").visible = true;
+  place(s, Ctl::Edit11).visible = true;
   load();
   EXPECT_EQ(p().button[3].caption, "PrePost_3");
-  place(s, "Edit11").visible = false;
+  place(s, Ctl::Edit11).visible = false;
   // A script that cannot be opened executes nothing.
   const int calls = s.script.msg_calls;
   EXPECT_FALSE(Read_and_set_button(s, main.substr(0, main.size() - 5) + "PrePost_9.kva"));

@@ -3,6 +3,8 @@
 // of MainForm onto whichever controls exist.
 #pragma once
 
+#include "main_window/main_controls.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -41,6 +43,9 @@ class MainPanels : public QObject {
   std::function<void(int n)> launch;
   // Paints start-up button n yellow, or gives it its look back.
   void mark_launch_button(int n, bool yellow);
+  // The widget, menu item or window of a control's entry; null when this
+  // program has none by its name.
+  QObject* control_of(app::Ctl c);
 
  protected:
   // Clicks on the digit panel's caption and boxes and on the status bar.

@@ -845,9 +845,9 @@ std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_s
 void StartupWindows::show_view_menu() {
   // The view menu head as the idle state shows it, from the start: appearing
   // at the end of the first job it would push the heads right of it.
-  if (!app::shown(s_, "BitBtn_migi")) return;
+  if (!app::shown(s_, app::Ctl::BitBtn_migi)) return;
   s_.win.hyouji_menu_shown = app::hyouji_visible(s_);
-  app::sw(s_, "hyouji").visible = true;
+  app::sw(s_, app::Ctl::hyouji).visible = true;
 }
 
 void StartupWindows::place_main_window(const QRect& r) {
@@ -916,7 +916,7 @@ void StartupWindows::sync() {
   if (QAction* a = menu_item("out_kinkyuu")) {
     if (!s_.params.out_kinkyuu_caption.empty()) a->setText(view::to_qstring(s_.params.out_kinkyuu_caption));
     // Offered as the save under a name is.
-    const auto k = s_.win.form.switches.find("out_kinkyuu");
+    const auto k = s_.win.form.switches.find(name_of(app::Ctl::out_kinkyuu));
     a->setEnabled(s_.win.output2_menu_enabled && (k == s_.win.form.switches.end() || k->second.enabled));
   }
   for (const char* name : {"k_hihyouji", "k_hyouji"})

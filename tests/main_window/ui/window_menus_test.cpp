@@ -285,8 +285,8 @@ TEST_F(WindowMenus, TheScriptWindowReachesTheOutputPickerAndTheParameterPanel) {
   EXPECT_EQ(w->form1().findChild<QComboBox*>(QStringLiteral("Combo_OUT"))->currentIndex(), 1);
 
   // "パラメータ図示" chosen while the parameter panel shows its parameter.
-  app::place(s, "para_Panel").visible = true;
-  s.win.form.texts["para_edit"].caption = "dd_z1";
+  app::place(s, app::Ctl::para_Panel).visible = true;
+  text_of(s.win.form, app::Ctl::para_edit).caption = "dd_z1";
   auto* combo = f2.findChild<QComboBox*>(QStringLiteral("script_combo"));
   const int item = combo->findText(QStringLiteral("パラメータ図示"));
   ASSERT_GE(item, 0);
