@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "e2e/e2e_support.h"
 #include "editor/ui/script_window.h"
@@ -193,6 +194,13 @@ TEST(Desktop, ARunAViewButtonAResizeASaveAndTheSetButtonOpenNoStrayWindow) {
   screenshot("after_steps");
 }
 
+// The exit item the child uses: the main window's, or with KV_EXIT_FROM=script
+// the script window's "Exit Kestrovan".
+bool exit_from_script_window() {
+  const char* from = std::getenv("KV_EXIT_FROM");
+  return from && std::string_view(from) == "script";
+}
+
 // Exit ▸ Yes ends the program: run in a process of its own (the parent
 // below), the event loop returns within 5 s, the settings are written and
 // no window is left.
@@ -212,7 +220,26 @@ TEST(DesktopExit, Child) {
   QElapsedTimer clock;
   int code = -1;
   std::vector<std::string> said = answering({}, [&] {
-    QTimer::singleShot(0, [&] { t->menu("Exit1")->trigger(); });
+    QTimer::singleShot(0, [&] {
+      if (!exit_from_script_window()) {
+        t->menu("Exit1")->trigger();
+        return;
+      }
+      // Script window ▸ File ▸ Exit Kestrovan, by clicks at their places.
+      ui::TForm2& form2 = t->program().script_window();
+      form2.show();
+      form2.raise();
+      settle();
+      QMenuBar* bar = form2.menuBar();
+      QAction* head = form2.findChild<QAction*>(QStringLiteral("N2"));
+      QAction* exit = form2.findChild<QAction*>(QStringLiteral("shuryou"));
+      ASSERT_TRUE(head && head->menu() && exit);
+      EXPECT_TRUE(click_at(bar->mapToGlobal(bar->actionGeometry(head).center())));
+      QTimer::singleShot(400, [menu = head->menu(), exit] {
+        EXPECT_TRUE(menu->isVisible()) << "the file menu did not open";
+        EXPECT_TRUE(click_at(menu->mapToGlobal(menu->actionGeometry(exit).center())));
+      });
+    });
     // A program that stays is ended by this guard with 7.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
     clock.start();
@@ -227,6 +254,20 @@ TEST(DesktopExit, Child) {
   QApplication::processEvents();
   EXPECT_EQ(names_of_new({}, shown_windows()), "");
 }
+
+void exit_child_ends(const char* from) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  ASSERT_FALSE(ec);
+  const ProcessResult r = run_program("/usr/bin/env", {"-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX", "KV_EXIT_CHILD=1",
+                                                        std::string("KV_EXIT_FROM=") + from, self.string(),
+                                                        "--gtest_filter=DesktopExit.Child"});
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+}
+
+// The script window's File ▸ Exit Kestrovan ends the program, not only its window.
+TEST(Desktop, ExitKestrovanOfTheScriptWindowEndsTheProcess) { exit_child_ends("script"); }
 
 TEST(Desktop, ExitAnsweredYesEndsTheProcess) {
   std::error_code ec;

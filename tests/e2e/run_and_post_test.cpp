@@ -231,12 +231,16 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
     }
   });
   bool stop_on_screen = false, alive_at_stop = false, clicked = false;
+  std::string enabled_during_run;  // slot boxes a user could still click while the series runs
   std::chrono::steady_clock::time_point pressed{};
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (pressed != std::chrono::steady_clock::time_point{} || !fs::exists(pid_file) || read_all(pid_file).empty()) return;
     const QRect at(stop->mapToGlobal(QPoint(0, 0)), stop->size());
     stop_on_screen = stop->isVisible() && stop->screen()->geometry().contains(at);
+    for (int k = 1; k <= 8; ++k)
+      if (auto* box = form1.findChild<QCheckBox*>(QStringLiteral("cdata_%1").arg(k)); !box || box->isEnabled())
+        enabled_during_run += std::to_string(k) + " ";
     shot(form1, "run_stop_shown");
     const std::optional<long> g = group_of(std::stol(read_all(pid_file)));
     alive_at_stop = g.has_value();
@@ -250,6 +254,7 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   ASSERT_NE(pressed, std::chrono::steady_clock::time_point{}) << "the stand-in never started";
   EXPECT_TRUE(stop_on_screen);
   EXPECT_TRUE(clicked) << "nothing at the stop button's place";
+  EXPECT_EQ(enabled_during_run, "") << "slot boxes enabled during the run series";
   ASSERT_TRUE(alive_at_stop) << "the stand-in ended before the stop";
   EXPECT_NE(group, 0);
   // The stand-in, its sleeping child and the batch are gone within 2 s of the press.

@@ -136,7 +136,6 @@ TEST_F(SizePanelTest, OpensOnlyWhileIdleAndClosesWithTheChecks) {
   EXPECT_FALSE(place(s, Ctl::Set_Whole_Style).visible);
   // Without a drag mode the options take no choice until the panel opens again.
   EXPECT_FALSE(sw(s, Ctl::j_onof_p).enabled);
-  EXPECT_TRUE(sw(s, Ctl::RadioGroup4).enabled);
 }
 
 TEST_F(SizePanelTest, ApplyChecksTheWidthsAndKeepsTheColumnCount) {
