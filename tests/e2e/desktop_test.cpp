@@ -485,3 +485,38 @@ TEST(Desktop, TheEditorPanelShowsAUtf8ScriptAsWritten) {
 
 }  // namespace
 }  // namespace kv::test::e2e
+
+namespace kv::test::e2e {
+namespace {
+
+// The colour dialog opened from the display menu shows the hidden
+// post-processing panel greyed; closing the dialog by its close button gives
+// the panel its clicks back.
+TEST(Desktop, TheColourDialogGreysThePostPanelWhileItIsOpen) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  settle();
+  ui::TForm1& form1 = t.program().main_window();
+  QWidget& post = t.window("Form11");
+  QWidget& dialog = t.window("Form3");
+  ASSERT_FALSE(post.isVisible());
+  ASSERT_TRUE(click_menu(form1, "color_p"));
+  settle();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(post.isVisible());
+  EXPECT_FALSE(post.isEnabled());
+  const QImage greyed = post.grab().toImage();
+  QWidget* shut = dialog.findChild<QWidget*>(QStringLiteral("shut"));
+  ASSERT_NE(shut, nullptr);
+  dialog.raise();
+  settle();
+  EXPECT_TRUE(click_at(centre_of(shut)));
+  settle(1500);  // the close button flashes before the dialog closes
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(post.isEnabled());
+  EXPECT_NE(post.grab().toImage(), greyed) << "the panel looks as greyed as before";
+}
+
+}  // namespace
+}  // namespace kv::test::e2e

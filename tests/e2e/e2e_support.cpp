@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -124,6 +126,39 @@ bool click_at(QPoint global) {
 }
 
 QPoint centre_of(const QWidget* w) { return w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)); }
+
+bool click_menu(QWidget& w, const char* item) {
+  QAction* a = w.findChild<QAction*>(QString::fromLatin1(item));
+  if (!a) return false;
+  // The chain of menus from the bar down to the item.
+  std::vector<QAction*> chain{a};
+  for (QAction* at = a;;) {
+    QMenu* menu = nullptr;
+    for (QObject* o : at->associatedObjects())
+      if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+    if (!menu) break;
+    chain.insert(chain.begin(), menu->menuAction());
+    at = menu->menuAction();
+  }
+  auto* bar = w.findChild<QMenuBar*>();
+  if (!bar || chain.size() < 2) return false;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    QPoint at;
+    if (i == 0) {
+      at = bar->mapToGlobal(bar->actionGeometry(chain[0]).center());
+    } else {
+      QMenu* open = chain[i - 1]->menu();
+      QElapsedTimer wait;
+      wait.start();
+      while (!open->isVisible() && wait.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (!open->isVisible()) return false;
+      at = open->mapToGlobal(open->actionGeometry(chain[i]).center());
+    }
+    if (!click_at(at)) return false;
+    QApplication::processEvents();
+  }
+  return true;
+}
 
 LoadedMachine::LoadedMachine(int seconds) {
   const std::string limit = std::to_string(seconds);

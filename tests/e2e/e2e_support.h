@@ -65,6 +65,10 @@ void press(QWidget* w);
 bool click_at(QPoint global);
 // The middle of w on the screen.
 QPoint centre_of(const QWidget* w);
+// A menu item of window w chosen as a user does: a click on its head in the
+// menu bar, then on each submenu and the item, where they show on the screen.
+// False when a step found nothing to click.
+bool click_menu(QWidget& w, const char* item);
 
 // Busy loops on every core while it lives, each ended after `seconds` at
 // the latest.

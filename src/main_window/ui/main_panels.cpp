@@ -273,6 +273,8 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
   status1_ = new QLabel(bar1);
   status1_->setObjectName(QStringLiteral("StatusBar1_panel1"));
+  status2_ = new QLabel(bar1);
+  status2_->setObjectName(QStringLiteral("StatusBar1_panel2"));
   QWidget* bar3 = own_["StatusBar3"];
   status3_0_ = new QLabel(bar3);
   status3_0_->setObjectName(QStringLiteral("StatusBar3_panel0"));
@@ -390,6 +392,10 @@ void MainPanels::sync() {
   const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
   status0_->setGeometry(2, 0, w0, h);
   status1_->setGeometry(2 + w0 + 2, 0, f.status_width1, h);
+  const QString t2 = view::to_qstring(f.status_text2);
+  if (status2_->text() != t2) status2_->setText(t2);
+  const int left2 = 2 + w0 + 2 + f.status_width1 + 2;
+  status2_->setGeometry(left2, 0, std::max(app::place(s_, app::Ctl::StatusBar1).width - left2, 0), h);
   const QString t30 = view::to_qstring(s_.status.status_bar3_panel0), t31 = view::to_qstring(s_.status.status_bar3_panel1);
   if (status3_0_->text() != t30) status3_0_->setText(t30);
   if (status3_1_->text() != t31) status3_1_->setText(t31);

@@ -77,6 +77,7 @@ class MainPanels : public QObject {
   QWidget* client_;
   QLabel* status0_ = nullptr;
   QLabel* status1_ = nullptr;
+  QLabel* status2_ = nullptr;  // the kind and name of the file read or run last
   QLabel* status3_0_ = nullptr;  // StatusBar3: the trace panels
   QLabel* status3_1_ = nullptr;
   StepBox* step_box_ = nullptr;

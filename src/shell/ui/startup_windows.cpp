@@ -485,7 +485,9 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     w.show();
     w.refresh();
   };
+  static_cast<TForm3&>(window("Form3")).closed = [this] { sync(); };
   s.view_panel.display_menu.show_colour_dialog = [this] {
+    sync();  // the post-processing panel, greyed while the dialog is open
     QWidget& w = window("Form3");
     w.show();
     w.raise();
