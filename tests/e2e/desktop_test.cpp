@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -516,6 +517,47 @@ TEST(Desktop, TheColourDialogGreysThePostPanelWhileItIsOpen) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(post.isEnabled());
   EXPECT_NE(post.grab().toImage(), greyed) << "the panel looks as greyed as before";
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
+
+namespace kv::test::e2e {
+namespace {
+
+// A count box of the filter bar (a column showing element attributes)
+// opens the main window's floating edit box on its column with its choice.
+TEST(Desktop, ACountBoxOpensTheFloatingEditBoxOfItsColumn) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  settle();
+  QWidget& bar = t.window("Form4");
+  ui::TForm1& form1 = t.program().main_window();
+  auto* kind = bar.findChild<QComboBox*>(QStringLiteral("ComboBox_1"));
+  ASSERT_NE(kind, nullptr);
+  int attr = -1;
+  for (int i = 0; i < kind->count() && attr < 0; ++i)
+    if (kind->itemText(i).startsWith(QString::fromUtf16(u"要素属性"))) attr = i;
+  ASSERT_GE(attr, 0);
+  kind->setCurrentIndex(attr);
+  settle();
+  auto* count = bar.findChild<QComboBox*>(QStringLiteral("ELF_min_1"));
+  QWidget* strip = form1.findChild<QWidget*>(QStringLiteral("Edit_box"));
+  ASSERT_TRUE(count && strip);
+  ASSERT_TRUE(count->isVisible()) << "no count box after choosing element attributes";
+  ASSERT_GE(count->count(), 1);
+  EXPECT_FALSE(strip->isVisible());
+  const QImage before = form1.grab().toImage();
+  count->setCurrentIndex(count->count() - 1);
+  emit count->activated(count->count() - 1);
+  settle();
+  EXPECT_TRUE(strip->isVisible());
+  auto* low = form1.findChild<QLineEdit*>(QStringLiteral("Edit_min_D"));
+  ASSERT_NE(low, nullptr);
+  EXPECT_EQ(low->text(), count->itemText(count->count() - 1));
+  const QRect at(strip->mapTo(&form1, QPoint(0, 0)), strip->size());
+  EXPECT_NE(form1.grab().toImage().copy(at), before.copy(at)) << "the strip is not seen";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "main_window/ui/main_panels.h"
 
 #include "main_window/para_range.h"
+#include "selection/bar_state.h"
 
 #include "model/colour_scale.h"
 #include "model/path_names.h"
@@ -275,6 +276,7 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   status1_->setObjectName(QStringLiteral("StatusBar1_panel1"));
   status2_ = new QLabel(bar1);
   status2_->setObjectName(QStringLiteral("StatusBar1_panel2"));
+  make_strip();
   QWidget* bar3 = own_["StatusBar3"];
   status3_0_ = new QLabel(bar3);
   status3_0_->setObjectName(QStringLiteral("StatusBar3_panel0"));
@@ -378,6 +380,7 @@ void MainPanels::sync() {
   sync_error_box();
   place_side_panels();
   sync_places();
+  sync_strip();
   sync_texts();
   sync_switches();
   if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
@@ -648,6 +651,67 @@ void MainPanels::sync_face_sets() {
   look(own_["surface_red"], s_.view_panel.surface_red_lowered, "rgb(255,210,210)", "red");
 }
 
+
+void MainPanels::make_strip() {
+  strip_side_ = make("frame", "nryk_hyojyo", client_);
+  strip_ = make("frame", "Edit_box", client_);
+  own_.erase("nryk_hyojyo");  // shown with the strip, not by their places
+  own_.erase("Edit_box");
+  auto* clear = static_cast<QLabel*>(make("label", "Panel55", strip_));
+  clear->setText(QString::fromUtf16(u"消去"));
+  clear->setAlignment(Qt::AlignCenter);
+  auto edit = [this](const char* name, std::string selection::EditStrip::*text) {
+    auto* e = static_cast<QLineEdit*>(make("edit", name, strip_));
+    connect(e, &QLineEdit::textEdited, this, [this, text](const QString& t) { s_.bar.strip.*text = view::from_qstring(t); });
+    return e;
+  };
+  strip_min_ = edit("Edit_min_D", &selection::EditStrip::min_text);
+  strip_max_ = edit("edit_max_d", &selection::EditStrip::max_text);
+  strip_mid_ = edit("Edit_mid_d", &selection::EditStrip::mid_text);
+  strip_set_ = static_cast<QPushButton*>(make("button", "f4_edit_set", strip_));
+  strip_set_->setText(QString::fromUtf16(u"設定"));
+  connect(strip_set_, &QPushButton::clicked, this, [this] {
+    app::f4_edit_setClick(s_);
+    sync();
+  });
+  for (QWidget* w : {strip_side_, strip_, static_cast<QWidget*>(clear), static_cast<QWidget*>(strip_min_),
+                     static_cast<QWidget*>(strip_max_), static_cast<QWidget*>(strip_mid_), static_cast<QWidget*>(strip_set_)})
+    own_.erase(w->objectName().toStdString());
+  strip_->hide();
+  strip_side_->hide();
+}
+
+void MainPanels::sync_strip() {
+  const selection::EditStrip& st = s_.bar.strip;
+  const auto colour = [](QWidget* w, int back, int font) {
+    const QString css = QStringLiteral("background:rgb(%1,%2,%3);color:rgb(%4,%5,%6);")
+                            .arg(back & 255).arg((back >> 8) & 255).arg((back >> 16) & 255)
+                            .arg(font & 255).arg((font >> 8) & 255).arg((font >> 16) & 255);
+    if (w->styleSheet() != css) w->setStyleSheet(css);
+  };
+  const auto text = [](QLineEdit* e, const std::string& t) {
+    const QString q = view::to_qstring(t);
+    if (e->text() != q) e->setText(q);
+  };
+  text(strip_min_, st.min_text);
+  text(strip_max_, st.max_text);
+  text(strip_mid_, st.mid_text);
+  strip_mid_->setVisible(st.mid_shown);
+  colour(strip_, st.strip_color, 0);
+  colour(strip_side_, st.side_color, 0);
+  for (QLineEdit* e : {strip_min_, strip_mid_}) colour(e, st.box_color, 0);
+  colour(strip_max_, st.box_color, st.max_font);
+  colour(strip_set_, st.set_pressed ? 0x370000 : st.box_color, st.set_pressed ? 0xFFFFFF : 0);
+  strip_->setToolTip(view::to_qstring(st.caption));
+  if (strip_->isHidden() == st.shown) {
+    strip_->setVisible(st.shown);
+    strip_side_->setVisible(st.shown);
+    if (st.shown) {
+      strip_side_->raise();
+      strip_->raise();
+    }
+  }
+}
 
 void MainPanels::sync_places() {
   app::MainForm& f = s_.win.form;

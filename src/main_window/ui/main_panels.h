@@ -16,6 +16,10 @@
 class QLabel;
 class QMainWindow;
 
+class QLineEdit;
+
+class QPushButton;
+
 namespace kv::ui {
 
 class SizePanel;
@@ -78,6 +82,12 @@ class MainPanels : public QObject {
   QLabel* status0_ = nullptr;
   QLabel* status1_ = nullptr;
   QLabel* status2_ = nullptr;  // the kind and name of the file read or run last
+  // The floating edit box: one filter-bar column's range in larger boxes.
+  QWidget *strip_ = nullptr, *strip_side_ = nullptr;
+  QLineEdit *strip_min_ = nullptr, *strip_max_ = nullptr, *strip_mid_ = nullptr;
+  QPushButton* strip_set_ = nullptr;
+  void make_strip();
+  void sync_strip();
   QLabel* status3_0_ = nullptr;  // StatusBar3: the trace panels
   QLabel* status3_1_ = nullptr;
   StepBox* step_box_ = nullptr;
