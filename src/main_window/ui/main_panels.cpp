@@ -197,8 +197,13 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   auto* combo_me = static_cast<QComboBox*>(own_["combo_me"].data());
   for (const char* t : {"面", "要素", "*"}) combo_me->addItem(QString::fromUtf8(t));
   connect(combo_me, &QComboBox::activated, this, [this](int i) { s_.view_panel.display.colouring.combo_me = i; });
-  connect(static_cast<QComboBox*>(own_["Combo_men"].data()), &QComboBox::activated, this,
-          [this](int i) { s_.view_panel.combo_men_index = i; });
+  // A face set chosen; a gravity set shows its elements.
+  auto* face_sets = static_cast<QComboBox*>(own_["Combo_men"].data());
+  connect(face_sets, &QComboBox::activated, this, [this, face_sets](int i) {
+    s_.view_panel.combo_men_index = i;
+    app::Combo_menClick(s_, view::from_qstring(face_sets->itemText(i)));
+    sync();
+  });
   for (const auto& [name, btyp] : {std::pair{"surface_blue", 1}, std::pair{"surface_red", 2}})
     connect(static_cast<QPushButton*>(own_[name].data()), &QPushButton::clicked, this, [this, btyp] {
       app::push_surface(s_, btyp);
