@@ -1,5 +1,6 @@
 #include "main_window/ui/main_panels.h"
 
+#include "main_window/colouring.h"
 #include "main_window/para_range.h"
 #include "selection/bar_state.h"
 
