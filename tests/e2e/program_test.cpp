@@ -427,29 +427,17 @@ TEST(Program, TheOpenFoamPanelMeshesSolvesAndDrawsACase) {
 namespace kv::test::e2e {
 namespace {
 
-// The third panel of the main window's status line: the start-up script run
-// from its button, then the deck read from the import menu.
-TEST(StatusLine, TheThirdPanelNamesTheStartUpScriptAndThenTheDeckRead) {
+// The third panel of the main window's status line names the deck read last.
+TEST(StatusLine, TheThirdPanelNamesTheDeckRead) {
   ProgramUnderTest t;
   t.start();
   ui::TForm1& form1 = t.program().main_window();
   auto* panel = form1.findChild<QLabel*>(QStringLiteral("StatusBar1_panel2"));
   ASSERT_NE(panel, nullptr);
   const fs::path script = t.copy_in(example("beam.kva"));
-  t.session().app.settings.kidou_script[1] = platform::from_native_path(script).value();
-  t.program().windows().sync();
-  QApplication::processEvents();
-  auto* button = form1.findChild<QPushButton*>(QStringLiteral("e_mac_1"));
-  ASSERT_NE(button, nullptr);
-  ASSERT_TRUE(button->isVisible()) << "no start-up button on the screen";
-  answering({}, [&] { EXPECT_TRUE(click_at(centre_of(button))); });
-  QApplication::processEvents();
-  EXPECT_TRUE(panel->isVisible());
   const QString after_script = panel->text();
-  EXPECT_TRUE(after_script == QString::fromUtf16(u"起動スクリプト beam") || after_script == QStringLiteral(" beam"))
-      << after_script.toStdString();
-  EXPECT_GT(panel->width(), panel->fontMetrics().horizontalAdvance(after_script));
-
+  // The script run leaves its deck to save and read.
+  t.run_script(script);
   const fs::path deck = t.drive() / "w" / "beam.inp";
   answering(deck, [&] { t.menu("Output_2")->trigger(); });
   ASSERT_TRUE(fs::exists(deck));

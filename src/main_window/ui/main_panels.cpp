@@ -664,7 +664,7 @@ void MainPanels::make_strip() {
   own_.erase("nryk_hyojyo");  // shown with the strip, not by their places
   own_.erase("Edit_box");
   auto* clear = static_cast<QLabel*>(make("label", "Panel55", strip_));
-  clear->setText(QString::fromUtf16(u"消去"));
+  clear->setText(s_.app.eng_mode ? QStringLiteral("Delete") : QString::fromUtf16(u"消去"));
   clear->setAlignment(Qt::AlignCenter);
   auto edit = [this](const char* name, std::string selection::EditStrip::*text) {
     auto* e = static_cast<QLineEdit*>(make("edit", name, strip_));

@@ -210,12 +210,14 @@ TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
   EXPECT_TRUE(s.view_panel.marks.nyuryoku_pressed);
 
   // No frame of the client area is left empty; Panel51 only marks the
-  // right edge.
+  // right edge, nryk_hyojyo only shows the edited column's colour beside the
+  // floating edit box.
   std::vector<std::string> empty;
   for (QFrame* f : w->form1().findChild<QWidget*>(QStringLiteral("client"))->findChildren<QFrame*>())
     if (std::string(f->metaObject()->className()) == "QFrame" && f->findChildren<QWidget*>().isEmpty())
       empty.push_back(f->objectName().toStdString());
-  EXPECT_EQ(empty, std::vector<std::string>{"Panel51"});
+  std::sort(empty.begin(), empty.end());
+  EXPECT_EQ(empty, (std::vector<std::string>{"Panel51", "nryk_hyojyo"}));
 
   // The placement buttons toggle, "戻す" raises both; "分離" hides the pipe distance.
   const heat::ImportPanel& ip = s.part<heat::ImportPanel>();
