@@ -664,7 +664,6 @@ void MainPanels::make_strip() {
   own_.erase("nryk_hyojyo");  // shown with the strip, not by their places
   own_.erase("Edit_box");
   auto* clear = static_cast<QLabel*>(make("label", "Panel55", strip_));
-  clear->setText(s_.app.eng_mode ? QStringLiteral("Delete") : QString::fromUtf16(u"消去"));
   clear->setAlignment(Qt::AlignCenter);
   auto edit = [this](const char* name, std::string selection::EditStrip::*text) {
     auto* e = static_cast<QLineEdit*>(make("edit", name, strip_));
@@ -699,6 +698,10 @@ void MainPanels::sync_strip() {
     const QString q = view::to_qstring(t);
     if (e->text() != q) e->setText(q);
   };
+  if (auto* clear = strip_->findChild<QLabel*>(QStringLiteral("Panel55"))) {
+    const QString caption = s_.app.eng_mode ? QStringLiteral("Delete") : QString::fromUtf16(u"消去");
+    if (clear->text() != caption) clear->setText(caption);
+  }
   text(strip_min_, st.min_text);
   text(strip_max_, st.max_text);
   text(strip_mid_, st.mid_text);
