@@ -11,6 +11,7 @@
 #include "run/script_paths.h"
 #include "script/output_plan.h"
 #include "script/translate.h"
+#include "solver/marker.h"
 #include "shell/session.h"
 
 namespace kv::editor {
@@ -91,6 +92,7 @@ void quit_down(Session& s) { script::quit_up_doun(s, -1); }
 namespace {
 
 void stop_request(Session& s) {
+  solver::Teisi_Push(s, true);
   s.app.stop_flag = true;
   s.output.save_flag[0] = false;
   s.model.resort_faces = true;

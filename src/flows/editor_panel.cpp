@@ -11,6 +11,8 @@
 #include "flows/main_memo.h"
 #include "import/reader_state.h"
 #include "import/text_lines.h"
+#include "main_window/font_sizes.h"
+#include "main_window/main_window_state.h"
 #include "main_window/main_form.h"
 #include "main_window/window_calls.h"
 #include "model/text.h"
@@ -19,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "run/message_nav.h"
+#include "run/script_paths.h"
 #include "shell/session.h"
 
 namespace kv::app {
@@ -151,6 +154,31 @@ void macro_h2Click(Session& s) {
   } else {
     show_text_save_button(s, true);
   }
+}
+
+void trans_form1Click(Session& s) {
+  const std::vector<std::string>& memo = s.script.memo_macro;
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < memo.size(); ++i)
+    if (!memo[i].empty()) last = i;
+  if (last == 0) return;
+  const std::string path = s.script.cur_script;
+  std::vector<std::string> lines;
+  std::string why;
+  if (!script::read_script_lines(s, path, lines, &why)) {
+    s.ui.notice(s.app.eng_mode ? "ERROR File " + path + " cannot be read." : "エラー　ファイル " + path + " を読み込めません。");
+    return;
+  }
+  s.script.display_file = path;
+  s.script.display = std::move(lines);
+  s.status.status_bar4_panel0 = path;
+  s.win.memo_colour = 0xFFFFFF;
+  show_script_panel(s, true);
+  check_script_editing(s, true);
+  enable_script_read_button(s, true);
+  enable_script_overwrite_button(s, true);
+  font_size_set(s, s.editor.font_size);
+  List_renzoku_show(s, false);
 }
 
 void Button5Click(Session& s) {

@@ -67,6 +67,9 @@ void ken_b1Click(Session& s);
 
 // Lines 2 to 21 holding more than two characters: the memo holds a script.
 bool memo_has_script(const std::vector<std::string>& lines);
+// trans_form1Click (script window, edit menu): the script window's file, as
+// saved, into the panel; nothing while the memo holds at most one line.
+void trans_form1Click(Session& s);
 // BitBtn3Click: save over memo_file_path.
 void BitBtn3Click(Session& s);
 // BitBtn8Click: save as.

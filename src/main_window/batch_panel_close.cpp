@@ -22,7 +22,7 @@ void B_shokyoClick(Session& s) {
   s.ui.pump();
   app::WaitTime_2(s, 0.7);
   st.panel_shown = st.panel2_shown = false;
-  sw(s, "bpanel_h").checked = false;
+  sw(s, Ctl::bpanel_h).checked = false;
   Form1_resize_je(s);
   st.shokyo_pressed = false;
   const auto& rgb = s.view_panel.colours.design_rgb;

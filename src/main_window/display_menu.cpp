@@ -3,7 +3,9 @@
 #include "commands/selection/selection_state.h"
 #include "common/view_panel_state.h"
 #include "main_window/colouring.h"
+#include "main_window/main_form.h"
 #include "main_window/main_layout.h"
+#include "main_window/main_window_state.h"
 #include "view_control/view_control.h"
 #include "selection/bar_state.h"
 #include "selection/info_export.h"
@@ -39,6 +41,11 @@ void color_pClick(Session& s) {
   m.face_sel[7] = m.face_sel[8] = -1;
   s.view_panel.draw_mode = 1;
   s.bar.bar_shown = s.bar.view_panel_shown = true;
+  // A hidden post-processing panel is shown, greyed, while the dialog is open.
+  if (!s.win.form.post_window_shown) {
+    s.win.form.post_window_shown = true;
+    sw(s, Ctl::Form11).enabled = false;
+  }
   s.view_panel.draw_mode = 11;
   kaiten_Idou(s);
   call_display_menu(s.view_panel.display_menu.show_colour_dialog);

@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "main_window/main_controls.h"
+
 namespace kv {
 struct Session;
 }
@@ -14,7 +16,7 @@ namespace kv::app {
 enum class TextKind { MenuCaption, Caption, Item, Index, Hidden };
 
 struct EnglishRow {
-  const char* control;
+  Ctl control;
   TextKind kind;
   int item;          // list item (Item) or selected index (Index); else 0
   const char* text;  // empty for Index and Hidden

@@ -101,7 +101,7 @@ int get_j2(const Session& s, int j) {
 }
 
 void push_surface(Session& s, int btyp) {
-  if (s.status.stop_button_shown || !shown(s, "BitBtn1") || s.win.form.busy) return;
+  if (s.status.stop_button_shown || !shown(s, Ctl::BitBtn1) || s.win.form.busy) return;
   ViewPanelState& vp = s.view_panel;
   if (btyp <= 99) vp.surface_blue_lowered = vp.surface_red_lowered = false;
 
@@ -165,12 +165,12 @@ void push_surface(Session& s, int btyp) {
 void neset_visible(Session& s) {
   const bool eng = s.app.eng_mode;
   if (s.sets.set_count >= 1) {
-    place(s, "NodeElem_setp").visible = true;
-    s.win.form.texts["Combo_NE"].caption = eng ? "Node_Elm_Set" : "節点・要素セット";
+    place(s, Ctl::NodeElem_setp).visible = true;
+    text_of(s.win.form, Ctl::Combo_NE).caption = eng ? "Node_Elm_Set" : "節点・要素セット";
   }
   if (s.model.face_set_count >= 1) {
-    place(s, "men_setp").visible = true;
-    s.win.form.texts["Combo_men"].caption = eng ? "Elm_Surface_Set" : "要素面セット";
+    place(s, Ctl::men_setp).visible = true;
+    text_of(s.win.form, Ctl::Combo_men).caption = eng ? "Elm_Surface_Set" : "要素面セット";
   }
 }
 

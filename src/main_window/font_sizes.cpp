@@ -27,22 +27,19 @@ void font_size_set(Session& s, int size) {
   c.font_size = size;
   s.editor.font_size = size;
   s.app.settings.font_size = size;
-  auto& f = s.win.form.font_size;
+  MainForm& form = s.win.form;
   // The script window follows editor.font_size (its memo, lists and menu).
-  for (const char* n : {"Memo_macro_2", "Edit11", "list_renzoku", "Form7.ListBox_NXYZ", "Form7.ListBox_Elem", "Form7.Memo_NList", "Form7.Memo_Elist",
-                        "HELP.list_top", "HELP.ListBox1", "HELP.ListBox2", "HELP.ListBox3", "HELP.ListBox4",
-                        "HELP.ListBox5", "HELP.ListBox6"})
-    f[n] = size;
+  for (Ctl n : {Ctl::Memo_macro_2, Ctl::Edit11, Ctl::list_renzoku, Ctl::Form7_ListBox_NXYZ, Ctl::Form7_ListBox_Elem, Ctl::Form7_Memo_NList, Ctl::Form7_Memo_Elist, Ctl::HELP_list_top, Ctl::HELP_ListBox1, Ctl::HELP_ListBox2, Ctl::HELP_ListBox3, Ctl::HELP_ListBox4, Ctl::HELP_ListBox5, Ctl::HELP_ListBox6})
+    font_of(form, n) = size;
   // The parameter window's grids keep their small size.
-  for (const char* n : {"Form17.StringGrid1", "Form17.StringGrid2", "Form17.StringGrid3", "Form17.StringGrid4",
-                        "Form17.StringGrid5", "Form17.StringGridk"})
-    f[n] = 9;
-  f["HELP.TabControl1"] = std::min(size, 12);
-  f["Form17.koumoku"] = std::min(size, 11);
+  for (Ctl n : {Ctl::Form17_StringGrid1, Ctl::Form17_StringGrid2, Ctl::Form17_StringGrid3, Ctl::Form17_StringGrid4, Ctl::Form17_StringGrid5, Ctl::Form17_StringGridk})
+    font_of(form, n) = 9;
+  font_of(form, Ctl::HELP_TabControl1) = std::min(size, 12);
+  font_of(form, Ctl::Form17_koumoku) = std::min(size, 11);
   const int bp = help_tab_button_size(size);
-  for (const char* n : {"HELP.BP_1", "HELP.BP_2", "HELP.BP_3", "HELP.BP_4", "HELP.BP_5", "HELP.BP_6", "HELP.BP_R"})
-    f[n] = bp;
-  for (int k = 9; k <= 14; ++k) sw(s, "fsize_" + std::to_string(k)).checked = k == size;
+  for (Ctl n : {Ctl::HELP_BP_1, Ctl::HELP_BP_2, Ctl::HELP_BP_3, Ctl::HELP_BP_4, Ctl::HELP_BP_5, Ctl::HELP_BP_6, Ctl::HELP_BP_R})
+    font_of(form, n) = bp;
+  for (int k = 9; k <= 14; ++k) sw(s, fsize(k)).checked = k == size;
   s.script.script_modified = modified;
 }
 

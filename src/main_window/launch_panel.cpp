@@ -37,19 +37,12 @@ constexpr int kPanelColours[15] = {rgb(0, 0, 200),  rgb(100, 40, 0), rgb(105, 50
                                    rgb(0, 50, 105), rgb(70, 0, 70),  rgb(0, 70, 0),    rgb(70, 0, 0),  rgb(155, 0, 0)};
 
 // The panel buttons that copy Button1's bevel width.
-constexpr const char* kPanelButtons[] = {"Button1",  "Button4",    "Button8",     "nyuryoku_but",  "sansho_set",
-                                         "i_Panel_3", "Out_BT_Red", "out_BT_Blue", "surface_blue", "mesh_but",
-                                         "NE_set_byouga_but_Red", "NE_set_byouga_but_blue", "keisan_voL", "me1", "me2",
-                                         "me3", "me4", "me5", "me6", "me_all", "para_blue", "Para_red"};
-
-std::string e_mac(int n) { return "e_mac_" + std::to_string(n); }
-
-std::string reg_item(int n) { return n == 1 ? "set_kidou1" : "Set_kidou" + std::to_string(n); }
+constexpr Ctl kPanelButtons[] = {Ctl::Button1, Ctl::Button4, Ctl::Button8, Ctl::nyuryoku_but, Ctl::sansho_set, Ctl::i_Panel_3, Ctl::Out_BT_Red, Ctl::out_BT_Blue, Ctl::surface_blue, Ctl::mesh_but, Ctl::NE_set_byouga_but_Red, Ctl::NE_set_byouga_but_blue, Ctl::keisan_voL, Ctl::me1, Ctl::me2, Ctl::me3, Ctl::me4, Ctl::me5, Ctl::me6, Ctl::me_all, Ctl::para_blue, Ctl::Para_red};
 
 int current_design(const LaunchPanel& lp) { return lp.design_index >= 0 ? lp.design_index + 1 : 0; }
 
 void apply_layout(Session& s, const PanelLayout& l) {
-  place(s, "Macro_Panel") = l.panel;
+  place(s, Ctl::Macro_Panel) = l.panel;
   for (int n = 1; n <= kLaunchSlots; ++n) place(s, e_mac(n)) = l.buttons[static_cast<std::size_t>(n)];
 }
 
@@ -202,16 +195,16 @@ int launch_panel_colour(int theme) { return kPanelColours[std::clamp(theme, 0, 1
 
 void Macro_panel_size_set_full(Session& s) {
   MainForm& f = s.win.form;
-  Place& mp = place(s, "Macro_Panel");
+  Place& mp = place(s, Ctl::Macro_Panel);
   FullLayoutInput in;
   in.client_width = f.client_width;
   in.client_height = f.client_height;
   in.panel_left = mp.left;
-  in.statusbar1_height = place(s, "StatusBar1").height;
-  in.statusbar3_height = place(s, "StatusBar3").height;
+  in.statusbar1_height = place(s, Ctl::StatusBar1).height;
+  in.statusbar3_height = place(s, Ctl::StatusBar3).height;
   in.w0 = s.app.settings.button_sizes[0];
   in.etaka = s.app.settings.etaka;
-  in.columns = !sw(s, "Set_kidou10").visible ? 9 : !sw(s, "Set_kidou9").visible ? 8 : 10;
+  in.columns = !sw(s, Ctl::Set_kidou10).visible ? 9 : !sw(s, Ctl::Set_kidou9).visible ? 8 : 10;
   s.part<LaunchPanel>().enabled = true;
   apply_layout(s, full_layout(in));
 }
@@ -222,16 +215,16 @@ void Macro_panel_size_set(Session& s) {
   CompactLayoutInput in;
   in.client_width = f.client_width;
   in.client_height = f.client_height;
-  in.panel_left = place(s, "Macro_Panel").left;
-  in.j_panel_width = place(s, "j_panel").width;
-  in.full_reserve = place(s, "Combo_static").visible || place(s, "Edit_input_file").visible;
+  in.panel_left = place(s, Ctl::Macro_Panel).left;
+  in.j_panel_width = place(s, Ctl::j_panel).width;
+  in.full_reserve = place(s, Ctl::Combo_static).visible || place(s, Ctl::Edit_input_file).visible;
   in.w0 = s.app.settings.button_sizes[0];
   in.w1 = s.app.settings.button_sizes[1];
   in.etaka = s.app.settings.etaka;
   in.design = current_design(lp);
   in.statusbar3_shown = f.statusbar3_shown;
-  in.statusbar1_height = place(s, "StatusBar1").height;
-  in.statusbar3_height = place(s, "StatusBar3").height;
+  in.statusbar1_height = place(s, Ctl::StatusBar1).height;
+  in.statusbar3_height = place(s, Ctl::StatusBar3).height;
   const std::array<bool, 31> exists = slot_files_exist(s);
   for (int n = 1; n <= kLaunchSlots; ++n) {
     const auto un = static_cast<std::size_t>(n);
@@ -247,7 +240,7 @@ void Macro_panel_size_set(Session& s) {
 
 void Edit49Change(Session& s, std::string_view text) {
   LaunchPanel& lp = s.part<LaunchPanel>();
-  if (!place(s, "Macro_Panel").visible || !place(s, "Set_Whole_Style").visible || lp.panel35_lowered)
+  if (!place(s, Ctl::Macro_Panel).visible || !place(s, Ctl::Set_Whole_Style).visible || lp.panel35_lowered)
     return;
   const std::optional<int> v = edit49_height(text);
   if (!v) return;
@@ -264,17 +257,17 @@ void Kst_pane_text_set(Session& s) {
   const std::array<bool, 31> exists = slot_files_exist(s);
   for (int n = 1; n <= kLaunchSlots; ++n) {
     const auto un = static_cast<std::size_t>(n);
-    sw(s, "mp" + std::to_string(n)).enabled = exists[un];
-    s.win.form.texts[e_mac(n)].caption = launch_button_text(slots[un], exists[un]);
+    sw(s, mp(n)).enabled = exists[un];
+    text_of(s.win.form, e_mac(n)).caption = launch_button_text(slots[un], exists[un]);
   }
 }
 
 void set_kidou_caption(Session& s, int k) {
   for (int n = 1; n <= kLaunchSlots; ++n) {
-    const bool registered = sw(s, "mp" + std::to_string(n)).enabled;
+    const bool registered = sw(s, mp(n)).enabled;
     const SlotCaptions c = slot_captions(n, registered, s.app.eng_mode, n == k);
-    s.win.form.texts[reg_item(n)].caption = c.reg;
-    s.win.form.texts["mp" + std::to_string(n)].caption = c.unreg;
+    text_of(s.win.form, reg_item(n)).caption = c.reg;
+    text_of(s.win.form, mp(n)).caption = c.unreg;
   }
 }
 
@@ -322,7 +315,7 @@ void bpanel_bw_lowered(Session& s, bool bw) {
   const int other = bw ? 0 : rgb(128, 128, 128);
   if (!bw) {
     s.params.row.renzoku.visible = false;
-    sw(s, "Form17.renzoku").visible = false;
+    sw(s, Ctl::Form17_renzoku).visible = false;
   }
   for (std::size_t k = 1; k <= kLaunchSlots; ++k) s.win.form.e_mac_font[k] = lp.lowered[k] ? selected : other;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/params_state.h"
+#include "main_window/main_controls.h"
 #include "main_window/size_settings.h"
 
 namespace kv {
@@ -57,9 +58,9 @@ struct MainForm {
   // The parameter row's controls live in ParamRow and are reached through
   // place().
   std::map<std::string, Place, std::less<>> places;
-  std::map<std::string, TextOverride> texts;
+  std::map<std::string, TextOverride, std::less<>> texts;
   std::map<std::string, Switch, std::less<>> switches;
-  std::map<std::string, int> font_size;  // point sizes set by code
+  std::map<std::string, int, std::less<>> font_size;  // point sizes set by code
   // StatusBar1 panel widths and texts; StatusBar3 shown.
   int status_width0 = 355, status_width1 = 285;
   std::string status_text1;  // panel 1: node and element counts
@@ -114,11 +115,17 @@ struct MainForm {
   int relayouts = 0;
 };
 
-// A control's place by name: the parameter row's controls from ParamRow,
-// the others from MainForm::places (made at first use). Looked up by view:
-// a re-layout looks up hundreds of names.
-Place& place(Session& s, std::string_view name);
-Switch& sw(Session& s, std::string_view name);
-bool shown(Session& s, std::string_view name);
+// A control's place: the parameter row's controls from ParamRow, the others
+// from MainForm::places (made at first use).
+Place& place(Session& s, Ctl c);
+Switch& sw(Session& s, Ctl c);
+bool shown(Session& s, Ctl c);
+TextOverride& text_of(MainForm& f, Ctl c);
+int& font_of(MainForm& f, Ctl c);
+
+// The same by a widget's object name, for the windows that walk their
+// widgets; core code names its controls by their entries.
+Place& place_named(Session& s, std::string_view name);
+Switch& sw_named(Session& s, std::string_view name);
 
 }  // namespace kv::app

@@ -25,117 +25,117 @@ namespace {
 // The form's designed places of the controls placed by code (client
 // coordinates, or those of the panel a control sits on).
 struct Designed {
-  const char* name;
+  Ctl name;
   Place p;
 };
 const Designed kDesigned[] = {
     // Top row (on the toolbar).
-    {"ToolBar1", {0, 0, 1000, 30, true}},
-    {"Teisi", {0, 1, 45, 23, false}},
-    {"b_teisi_2", {0, 2, 200, 22, false}},
-    {"Panel44", {0, 3, 60, 20, false}},
-    {"nyuryoku_but", {0, 2, 70, 23, true}},
-    {"P_kousoku", {0, 2, 50, 23, true}},
-    {"P_kajyuu", {0, 2, 40, 23, true}},
-    {"smooz", {0, 3, 40, 20, false}},
+    {Ctl::ToolBar1, {0, 0, 1000, 30, true}},
+    {Ctl::Teisi, {0, 1, 45, 23, false}},
+    {Ctl::b_teisi_2, {0, 2, 200, 22, false}},
+    {Ctl::Panel44, {0, 3, 60, 20, false}},
+    {Ctl::nyuryoku_but, {0, 2, 70, 23, true}},
+    {Ctl::P_kousoku, {0, 2, 50, 23, true}},
+    {Ctl::P_kajyuu, {0, 2, 40, 23, true}},
+    {Ctl::smooz, {0, 3, 40, 20, false}},
     // View-direction buttons and the panels at the right.
-    {"BitBtn_ueue", {0, 100, 30, 20, true}},
-    {"BitBtn_hida", {0, 120, 30, 23, true}},
-    {"BitBtn_chuo", {0, 123, 22, 19, true}},
-    {"BitBtn_migi", {0, 120, 30, 23, true}},
-    {"BitBtn_sita", {0, 143, 30, 20, true}},
-    {"Panel_UP", {0, 31, 25, 14, true}},
-    {"Panel_DN", {0, 44, 25, 14, true}},
-    {"sansho_para_panel", {0, 170, 130, 60, false}},
-    {"PaneL_KetaD", {0, 180, 110, 50, true}},
-    {"Label6", {2, 2, 106, 18, true}},
-    {"Edit2D", {2, 24, 30, 22, true}},
-    {"Edit3D", {34, 24, 30, 22, true}},
-    {"combo_shou", {66, 24, 42, 22, true}},
-    {"t_Panel", {0, 200, 150, 80, false}},
-    {"Panel51", {0, 40, 8, 8, true}},
-    {"kinkyuu_panel_L1", {4, 60, 60, 30, false}},
-    {"kinkyuu_panel_R1", {900, 60, 60, 30, false}},
+    {Ctl::BitBtn_ueue, {0, 100, 30, 20, true}},
+    {Ctl::BitBtn_hida, {0, 120, 30, 23, true}},
+    {Ctl::BitBtn_chuo, {0, 123, 22, 19, true}},
+    {Ctl::BitBtn_migi, {0, 120, 30, 23, true}},
+    {Ctl::BitBtn_sita, {0, 143, 30, 20, true}},
+    {Ctl::Panel_UP, {0, 31, 25, 14, true}},
+    {Ctl::Panel_DN, {0, 44, 25, 14, true}},
+    {Ctl::sansho_para_panel, {0, 170, 130, 60, false}},
+    {Ctl::PaneL_KetaD, {0, 180, 110, 50, true}},
+    {Ctl::Label6, {2, 2, 106, 18, true}},
+    {Ctl::Edit2D, {2, 24, 30, 22, true}},
+    {Ctl::Edit3D, {34, 24, 30, 22, true}},
+    {Ctl::combo_shou, {66, 24, 42, 22, true}},
+    {Ctl::t_Panel, {0, 200, 150, 80, false}},
+    {Ctl::Panel51, {0, 40, 8, 8, true}},
+    {Ctl::kinkyuu_panel_L1, {4, 60, 60, 30, false}},
+    {Ctl::kinkyuu_panel_R1, {900, 60, 60, 30, false}},
     // Second row, right to left.
-    {"i_Panel", {0, 32, 150, 26, true}},
-    {"i_Panel_3", {105, 3, 42, 20, true}},
-    {"e_zokusei_mat", {3, 2, 100, 22, true}},
-    {"elf_panel", {0, 32, 80, 26, true}},
-    {"Iro_panel", {0, 32, 110, 26, true}},
-    {"ComboBox4", {3, 2, 104, 22, true}},
-    {"out_panel", {0, 62, 200, 26, true}},
-    {"Combo_OUT", {3, 2, 120, 22, true}},
-    {"Edit_Post", {3, 2, 120, 22, false}},
-    {"Out_BT_Red", {0, 3, 36, 20, true}},
-    {"out_BT_Blue", {0, 3, 36, 20, true}},
-    {"NodeElem_setp", {300, 32, 120, 26, false}},
-    {"face_p", {200, 32, 150, 26, false}},
-    {"mesh_h", {100, 32, 120, 26, false}},
-    {"men_setp", {0, 32, 200, 26, false}},
-    {"combo_me", {3, 2, 70, 22, true}},
-    {"Combo_men", {73, 2, 100, 22, true}},
-    {"surface_red", {175, 3, 36, 20, true}},
-    {"surface_blue", {211, 3, 36, 20, true}},
-    {"torikomi", {0, 31, 415, 26, false}},
-    {"torikomi_2", {0, 31, 514, 56, false}},
+    {Ctl::i_Panel, {0, 32, 150, 26, true}},
+    {Ctl::i_Panel_3, {105, 3, 42, 20, true}},
+    {Ctl::e_zokusei_mat, {3, 2, 100, 22, true}},
+    {Ctl::elf_panel, {0, 32, 80, 26, true}},
+    {Ctl::Iro_panel, {0, 32, 110, 26, true}},
+    {Ctl::ComboBox4, {3, 2, 104, 22, true}},
+    {Ctl::out_panel, {0, 62, 200, 26, true}},
+    {Ctl::Combo_OUT, {3, 2, 120, 22, true}},
+    {Ctl::Edit_Post, {3, 2, 120, 22, false}},
+    {Ctl::Out_BT_Red, {0, 3, 36, 20, true}},
+    {Ctl::out_BT_Blue, {0, 3, 36, 20, true}},
+    {Ctl::NodeElem_setp, {300, 32, 120, 26, false}},
+    {Ctl::face_p, {200, 32, 150, 26, false}},
+    {Ctl::mesh_h, {100, 32, 120, 26, false}},
+    {Ctl::men_setp, {0, 32, 200, 26, false}},
+    {Ctl::combo_me, {3, 2, 70, 22, true}},
+    {Ctl::Combo_men, {73, 2, 100, 22, true}},
+    {Ctl::surface_red, {175, 3, 36, 20, true}},
+    {Ctl::surface_blue, {211, 3, 36, 20, true}},
+    {Ctl::torikomi, {0, 31, 415, 26, false}},
+    {Ctl::torikomi_2, {0, 31, 514, 56, false}},
     // The floating edit box strip (placed by edit_box_place_length).
-    {"nryk_hyojyo", {0, 62, 20, 26, false}},
-    {"Edit_box", {20, 62, 480, 26, false}},
-    {"Panel55", {3, 2, 36, 22, true}},
-    {"Edit_min_D", {41, 2, 190, 22, true}},
-    {"edit_max_d", {231, 2, 190, 22, true}},
-    {"Edit_mid_d", {421, 2, 100, 22, false}},
-    {"f4_edit_set", {524, 2, 40, 22, true}},
+    {Ctl::nryk_hyojyo, {0, 62, 20, 26, false}},
+    {Ctl::Edit_box, {20, 62, 480, 26, false}},
+    {Ctl::Panel55, {3, 2, 36, 22, true}},
+    {Ctl::Edit_min_D, {41, 2, 190, 22, true}},
+    {Ctl::edit_max_d, {231, 2, 190, 22, true}},
+    {Ctl::Edit_mid_d, {421, 2, 100, 22, false}},
+    {Ctl::f4_edit_set, {524, 2, 40, 22, true}},
     // Right column, bottom up, and the bottom rows.
-    {"Macro_Panel", {2, 560, 640, 46, true}},
-    {"StatusBar1", {0, 633, 992, 20, true}},
-    {"StatusBar3", {0, 613, 992, 20, false}},
-    {"kyoyou_panel", {0, 580, 112, 26, true}},
-    {"Panel70", {2, 2, 54, 22, true}},
-    {"Editk", {57, 2, 50, 22, true}},
-    {"j_panel", {0, 490, 112, 86, false}},
-    {"j_Panel_2", {2, 2, 108, 82, true}},
-    {"Entou_Large", {3, 2, 48, 20, true}},
-    {"entou_small", {3, 24, 48, 30, true}},
-    {"edit36", {51, 2, 57, 22, true}},
-    {"zahyou_suu_panel", {51, 24, 57, 22, true}},
-    {"zent_hyouji", {0, 56, 54, 26, true}},
-    {"ent_hyouji", {54, 56, 54, 26, true}},
-    {"j_panel2", {76, 60, 32, 21, false}},
-    {"KI_panel_1", {0, 500, 112, 71, true}},
-    {"KI_panel_2", {2, 2, 108, 67, true}},
-    {"kpanel", {0, 440, 112, 40, false}},
-    {"taiseki_1", {0, 400, 112, 70, false}},
-    {"Batch_Panel", {2, 360, 420, 190, false}},
-    {"Batch_Panel2", {424, 360, 200, 190, false}},
-    {"Combo_static", {0, 536, 150, 22, false}},
-    {"Rv_panel_B", {0, 400, 112, 115, false}},
-    {"rv_panel", {2, 500, 420, 66, false}},
-    {"para_Panel", {4, 100, 260, 140, false}},
-    {"para_edit", {2, 2, 180, 22, true}},
-    {"para_jyouhou", {2, 26, 250, 110, true}},
-    {"Para_red", {0, 2, 36, 20, true}},
-    {"para_blue", {0, 2, 36, 20, true}},
-    {"Set_Whole_Style", {100, 80, 600, 400, false}},
+    {Ctl::Macro_Panel, {2, 560, 640, 46, true}},
+    {Ctl::StatusBar1, {0, 633, 992, 20, true}},
+    {Ctl::StatusBar3, {0, 613, 992, 20, false}},
+    {Ctl::kyoyou_panel, {0, 580, 112, 26, true}},
+    {Ctl::Panel70, {2, 2, 54, 22, true}},
+    {Ctl::Editk, {57, 2, 50, 22, true}},
+    {Ctl::j_panel, {0, 490, 112, 86, false}},
+    {Ctl::j_Panel_2, {2, 2, 108, 82, true}},
+    {Ctl::Entou_Large, {3, 2, 48, 20, true}},
+    {Ctl::entou_small, {3, 24, 48, 30, true}},
+    {Ctl::edit36, {51, 2, 57, 22, true}},
+    {Ctl::zahyou_suu_panel, {51, 24, 57, 22, true}},
+    {Ctl::zent_hyouji, {0, 56, 54, 26, true}},
+    {Ctl::ent_hyouji, {54, 56, 54, 26, true}},
+    {Ctl::j_panel2, {76, 60, 32, 21, false}},
+    {Ctl::KI_panel_1, {0, 500, 112, 71, true}},
+    {Ctl::KI_panel_2, {2, 2, 108, 67, true}},
+    {Ctl::kpanel, {0, 440, 112, 40, false}},
+    {Ctl::taiseki_1, {0, 400, 112, 70, false}},
+    {Ctl::Batch_Panel, {2, 360, 420, 190, false}},
+    {Ctl::Batch_Panel2, {424, 360, 200, 190, false}},
+    {Ctl::Combo_static, {0, 536, 150, 22, false}},
+    {Ctl::Rv_panel_B, {0, 400, 112, 115, false}},
+    {Ctl::rv_panel, {2, 500, 420, 66, false}},
+    {Ctl::para_Panel, {4, 100, 260, 140, false}},
+    {Ctl::para_edit, {2, 2, 180, 22, true}},
+    {Ctl::para_jyouhou, {2, 26, 250, 110, true}},
+    {Ctl::Para_red, {0, 2, 36, 20, true}},
+    {Ctl::para_blue, {0, 2, 36, 20, true}},
+    {Ctl::Set_Whole_Style, {100, 80, 600, 400, false}},
     // The start panel's toggle, the message field and the input-file field.
-    {"BitBtn_KHYOUJI", {2, 526, 22, 22, true}},
-    {"Edit11", {26, 526, 300, 22, false}},
-    {"Edit_input_file", {26, 526, 300, 22, false}},
-    {"foam_mesh_panel", {120, 230, 300, 80, false}},
+    {Ctl::BitBtn_KHYOUJI, {2, 526, 22, 22, true}},
+    {Ctl::Edit11, {26, 526, 300, 22, false}},
+    {Ctl::Edit_input_file, {26, 526, 300, 22, false}},
+    {Ctl::foam_mesh_panel, {120, 230, 300, 80, false}},
     // The text panel and its controls.
-    {"e_panel", {120, 80, 520, 420, false}},
-    {"Button5", {4, 4, 60, 24, true}},
-    {"read_mac_2", {66, 4, 60, 24, true}},
-    {"BitBtn3", {128, 4, 60, 24, true}},
-    {"BitBtn8", {190, 4, 60, 24, true}},
-    {"kensaku_combo", {252, 4, 120, 24, true}},
-    {"ken_b2", {374, 4, 50, 24, true}},
-    {"ken_b1", {426, 4, 50, 24, true}},
-    {"Edit17", {478, 4, 38, 24, true}},
-    {"Memo_macro_2", {4, 32, 512, 364, true}},
-    {"list_renzoku", {4, 32, 512, 364, false}},
-    {"Edit44", {4, 4, 120, 24, false}},
-    {"StatusBar4", {0, 400, 520, 20, true}},
+    {Ctl::e_panel, {120, 80, 520, 420, false}},
+    {Ctl::Button5, {4, 4, 60, 24, true}},
+    {Ctl::read_mac_2, {66, 4, 60, 24, true}},
+    {Ctl::BitBtn3, {128, 4, 60, 24, true}},
+    {Ctl::BitBtn8, {190, 4, 60, 24, true}},
+    {Ctl::kensaku_combo, {252, 4, 120, 24, true}},
+    {Ctl::ken_b2, {374, 4, 50, 24, true}},
+    {Ctl::ken_b1, {426, 4, 50, 24, true}},
+    {Ctl::Edit17, {478, 4, 38, 24, true}},
+    {Ctl::Memo_macro_2, {4, 32, 512, 364, true}},
+    {Ctl::list_renzoku, {4, 32, 512, 364, false}},
+    {Ctl::Edit44, {4, 4, 120, 24, false}},
+    {Ctl::StatusBar4, {0, 400, 520, 20, true}},
 };
 
 // m[name], looked up without making a string of the name.
@@ -152,32 +152,42 @@ void end_left(Place& p, int x) { p.left = x - p.width; }   // right edge at x
 }  // namespace
 
 MainForm::MainForm() {
-  for (const Designed& d : kDesigned) places.insert_or_assign(d.name, d.p);
+  for (const Designed& d : kDesigned) places.insert_or_assign(std::string(name_of(d.name)), d.p);
   // The status bar mode starts at "always visible".
-  switches["spanel_1"].checked = true;
+  switches[std::string(name_of(Ctl::spanel_1))].checked = true;
 }
 
-Place& place(Session& s, std::string_view name) {
-  params::ParamRow& r = s.params.row;
-  if (name == "Panel26") return r.panel26;
-  if (name == "para_combo") return r.combo;
-  if (name == "ProgressBar1") return r.progress;
-  if (name == "Button1") return r.button1;
-  if (name == "Button4") return r.button4;
-  if (name == "Button8") return r.button8;
-  if (name == "renzoku") return r.renzoku;
-  if (name == "BitBtn1") return r.bitbtn1;
-  if (name == "BitBtn2") return r.bitbtn2;
-  if (name.size() >= 5 && name.substr(0, 4) == "Edit" && model::Intcheck_s(name.substr(4))) {
-    const int k = std::stoi(std::string(name.substr(4)));
-    if (k >= 1 && k <= 10) return r.edit[static_cast<std::size_t>(k)];
-  }
+Place& place_named(Session& s, std::string_view name) {
+  if (const std::optional<Ctl> c = ctl_named(name)) return place(s, *c);
   return made_at_first_use(s.win.form.places, name);
 }
 
-Switch& sw(Session& s, std::string_view name) { return made_at_first_use(s.win.form.switches, name); }
+Place& place(Session& s, Ctl c) {
+  params::ParamRow& r = s.params.row;
+  switch (c) {
+    case Ctl::Panel26: return r.panel26;
+    case Ctl::para_combo: return r.combo;
+    case Ctl::ProgressBar1: return r.progress;
+    case Ctl::Button1: return r.button1;
+    case Ctl::Button4: return r.button4;
+    case Ctl::Button8: return r.button8;
+    case Ctl::renzoku: return r.renzoku;
+    case Ctl::BitBtn1: return r.bitbtn1;
+    case Ctl::BitBtn2: return r.bitbtn2;
+    default: break;
+  }
+  if (c >= Ctl::Edit1 && c <= Ctl::Edit10)
+    return r.edit[static_cast<std::size_t>(static_cast<int>(c) - static_cast<int>(Ctl::Edit1) + 1)];
+  return made_at_first_use(s.win.form.places, name_of(c));
+}
 
-bool shown(Session& s, std::string_view name) { return place(s, name).visible; }
+Switch& sw(Session& s, Ctl c) { return made_at_first_use(s.win.form.switches, name_of(c)); }
+Switch& sw_named(Session& s, std::string_view name) { return made_at_first_use(s.win.form.switches, name); }
+
+bool shown(Session& s, Ctl c) { return place(s, c).visible; }
+
+TextOverride& text_of(MainForm& f, Ctl c) { return made_at_first_use(f.texts, name_of(c)); }
+int& font_of(MainForm& f, Ctl c) { return made_at_first_use(f.font_size, name_of(c)); }
 
 int toolbar_button_width(int window_width) { return window_width >= 1000 ? 39 : 36; }
 
@@ -196,30 +206,30 @@ void pane_set(Session& s) {
 }
 
 void FormResize(Session& s) {
-  if (!shown(s, "BitBtn1")) return;
+  if (!shown(s, Ctl::BitBtn1)) return;
   Form1_resize_je(s);
   // The build buttons stand in a row after the parameter box from the
   // start, not on one another at the toolbar's left end; the start-up
   // buttons are laid out by their owner after this.
   params::edit_button_location(s);
-  if (shown(s, "BitBtn_migi")) s.win.hyouji_menu_shown = hyouji_visible(s);
+  if (shown(s, Ctl::BitBtn_migi)) s.win.hyouji_menu_shown = hyouji_visible(s);
 }
 
 void Form1_resize_je(Session& s) {
   MainForm& f = s.win.form;
   const int w = f.width;
-  place(s, "ToolBar1").width = f.client_width;
-  place(s, "BitBtn2").width = toolbar_button_width(w);
-  place(s, "BitBtn1").width = place(s, "BitBtn2").width;
-  place(s, "sansho_para_panel").visible = !s.app.batch_mode && w >= 800 && f.height >= 520 &&
-                                          s.params.p_prem_enabled && sw(s, "P_Prem").checked;
-  Place& bar = place(s, "ProgressBar1");
+  place(s, Ctl::ToolBar1).width = f.client_width;
+  place(s, Ctl::BitBtn2).width = toolbar_button_width(w);
+  place(s, Ctl::BitBtn1).width = place(s, Ctl::BitBtn2).width;
+  place(s, Ctl::sansho_para_panel).visible = !s.app.batch_mode && w >= 800 && f.height >= 520 &&
+                                          s.params.p_prem_enabled && sw(s, Ctl::P_Prem).checked;
+  Place& bar = place(s, Ctl::ProgressBar1);
   bar.width = progress_bar_width(w);
-  if (!shown(s, "b_teisi_2")) place(s, "Teisi").left = bar.right() + 8;
+  if (!shown(s, Ctl::b_teisi_2)) place(s, Ctl::Teisi).left = bar.right() + 8;
   if (s.app.eng_mode) Form1_resize_Eng(s);
   else Form1_resize_JAP(s);
   Panel_56_set(s);
-  end_left(place(s, "Panel51"), f.client_width - 2);
+  end_left(place(s, Ctl::Panel51), f.client_width - 2);
   ++f.relayouts;
 }
 
@@ -231,11 +241,11 @@ void resize_lang(Session& s, bool eng) {
   const int c = f.client_width - 2;
   f.bak_width = f.width;
   f.bak_height = f.height - 47;
-  Place& hida = place(s, "BitBtn_hida");
-  Place& sita = place(s, "BitBtn_sita");
-  Place& ueue = place(s, "BitBtn_ueue");
-  Place& migi = place(s, "BitBtn_migi");
-  Place& chuo = place(s, "BitBtn_chuo");
+  Place& hida = place(s, Ctl::BitBtn_hida);
+  Place& sita = place(s, Ctl::BitBtn_sita);
+  Place& ueue = place(s, Ctl::BitBtn_ueue);
+  Place& migi = place(s, Ctl::BitBtn_migi);
+  Place& chuo = place(s, Ctl::BitBtn_chuo);
   if (eng) {
     hida.height = migi.height = 23;
     chuo.height = 19;
@@ -257,51 +267,51 @@ void resize_lang(Session& s, bool eng) {
   chuo.top = migi.top + (eng ? 2 : 3);
   chuo.left = sita.left + 4;
   chuo.width = ueue.width - 8;
-  Place& keta = place(s, "PaneL_KetaD");
-  keta.top = bottom(sita) + place(s, "sansho_para_panel").height + 15;
+  Place& keta = place(s, Ctl::PaneL_KetaD);
+  keta.top = bottom(sita) + place(s, Ctl::sansho_para_panel).height + 15;
   end_left(keta, c);
-  const Place& ip = place(s, "i_Panel");
-  for (const char* n : {"Panel_UP", "Panel_DN"}) {
+  const Place& ip = place(s, Ctl::i_Panel);
+  for (Ctl n : {Ctl::Panel_UP, Ctl::Panel_DN}) {
     Place& p = place(s, n);
     p.width = 25;
     p.height = 14;
     p.left = f.client_width - 25 - 1;
   }
-  place(s, "Panel_UP").top = ip.top - 1;
-  place(s, "Panel_DN").top = bottom(place(s, "Panel_UP")) - 1;
-  place(s, "out_panel").top = bottom(ip) + 4;
-  Place& teisi = place(s, "Teisi");
+  place(s, Ctl::Panel_UP).top = ip.top - 1;
+  place(s, Ctl::Panel_DN).top = bottom(place(s, Ctl::Panel_UP)) - 1;
+  place(s, Ctl::out_panel).top = bottom(ip) + 4;
+  Place& teisi = place(s, Ctl::Teisi);
   teisi.top = 1;
-  for (const char* n : {"Button1", "Button4", "Button8"}) place(s, n).top = teisi.top;
+  for (Ctl n : {Ctl::Button1, Ctl::Button4, Ctl::Button8}) place(s, n).top = teisi.top;
   if (eng) {
-    for (const char* n : {"Teisi", "Button1", "Button4", "Button8"}) place(s, n).height = 21;
-    Place& b1 = place(s, "BitBtn1");
-    b1.left = f.client_width - place(s, "BitBtn2").width - 130;
-    place(s, "BitBtn2").left = b1.right();
+    for (Ctl n : {Ctl::Teisi, Ctl::Button1, Ctl::Button4, Ctl::Button8}) place(s, n).height = 21;
+    Place& b1 = place(s, Ctl::BitBtn1);
+    b1.left = f.client_width - place(s, Ctl::BitBtn2).width - 130;
+    place(s, Ctl::BitBtn2).left = b1.right();
   } else if (f.script_demo_running) {
     teisi.top = 200;
     teisi.left = 1;
   }
   auto& ofs = s.view_panel.geo.rec.view_ofs;
   ofs[4] = f.width / 2 + 10;
-  ofs[5] = f.client_height / 2 + place(s, "ToolBar1").height - place(s, "Macro_Panel").height + 20;
+  ofs[5] = f.client_height / 2 + place(s, Ctl::ToolBar1).height - place(s, Ctl::Macro_Panel).height + 20;
   // The batch panel lays itself out (its owner fills the seam).
   if (f.bzset_x) f.bzset_x(s);
   pane_set(s);
-  Place& tp = place(s, "t_Panel");
-  tp.left = c - place(s, "sansho_para_panel").width - tp.width - 12;
+  Place& tp = place(s, Ctl::t_Panel);
+  tp.left = c - place(s, Ctl::sansho_para_panel).width - tp.width - 12;
   tp.top = sita.top + 30;
-  Place& mp = place(s, "Macro_Panel");
-  mp.top = f.client_height - (f.statusbar3_shown ? place(s, "StatusBar3").height : 0) - mp.height -
-           place(s, "StatusBar1").height - 1;
+  Place& mp = place(s, Ctl::Macro_Panel);
+  mp.top = f.client_height - (f.statusbar3_shown ? place(s, Ctl::StatusBar3).height : 0) - mp.height -
+           place(s, Ctl::StatusBar1).height - 1;
   if (!eng) {
-    Place& j = place(s, "j_panel");
+    Place& j = place(s, Ctl::j_panel);
     end_left(j, c);
     end_above(j, bottom(mp));
   }
   rv_panel_top_set(s);
-  place(s, "rv_panel").left = mp.left;
-  place(s, "smooz").left = teisi.right() + 40;
+  place(s, Ctl::rv_panel).left = mp.left;
+  place(s, Ctl::smooz).left = teisi.right() + 40;
 }
 
 }  // namespace
@@ -310,19 +320,19 @@ void Form1_resize_Eng(Session& s) { resize_lang(s, true); }
 void Form1_resize_JAP(Session& s) { resize_lang(s, false); }
 
 void rv_panel_top_set(Session& s) {
-  const Place& j = place(s, "j_panel");
-  Place& b = place(s, "Rv_panel_B");
-  b.top = std::min(j.top, place(s, "KI_panel_1").top) - b.height - 1;
+  const Place& j = place(s, Ctl::j_panel);
+  Place& b = place(s, Ctl::Rv_panel_B);
+  b.top = std::min(j.top, place(s, Ctl::KI_panel_1).top) - b.height - 1;
   b.left = j.left + j.width - b.width;
-  const Place& batch = place(s, "Batch_Panel");
+  const Place& batch = place(s, Ctl::Batch_Panel);
   // The boiler panel's width follows its zone columns.
-  if (const int w = s.heat.boiler.panels.rv_panel_width; w > 0) place(s, "rv_panel").width = w;
-  end_above(place(s, "rv_panel"), (batch.visible ? batch.top : place(s, "Macro_Panel").top) - 1);
+  if (const int w = s.heat.boiler.panels.rv_panel_width; w > 0) place(s, Ctl::rv_panel).width = w;
+  end_above(place(s, Ctl::rv_panel), (batch.visible ? batch.top : place(s, Ctl::Macro_Panel).top) - 1);
 }
 
 void place_stop_beside_banner(Session& s) {
-  Place& banner = place(s, "b_teisi_2");
-  Place& teisi = place(s, "Teisi");
+  Place& banner = place(s, Ctl::b_teisi_2);
+  Place& teisi = place(s, Ctl::Teisi);
   constexpr int gap = 25, margin = 2;
   const int short_by = margin - (banner.left - teisi.width - gap);
   if (short_by > 0) {
@@ -343,75 +353,75 @@ void Panel_56_set(Session& s) {
   MainForm& f = s.win.form;
   constexpr int gap = 6;
   const int CW = f.client_width;
-  auto P = [&s](const char* n) -> Place& { return place(s, n); };
+  auto P = [&s](Ctl n) -> Place& { return place(s, n); };
   // 1-2. The cylindrical panel's interior and the tolerance box.
-  P("Entou_Large").left = 3;
-  P("entou_small").left = P("Entou_Large").left;
-  P("zahyou_suu_panel").top = P("entou_small").top;
-  P("zent_hyouji").top = bottom(P("entou_small"));
-  P("edit36").top = P("Entou_Large").top;
-  P("edit36").left = P("Entou_Large").right();
-  P("edit36").height = P("entou_small").top - P("edit36").top;
-  P("zahyou_suu_panel").left = P("edit36").left;
-  P("zahyou_suu_panel").height = P("edit36").height;
-  P("Editk").left = P("Panel70").right() + 1;
-  P("Editk").width = P("ent_hyouji").right() - P("Editk").left;
-  P("edit36").width = P("j_Panel_2").width - P("edit36").left;
-  P("ent_hyouji").top = P("zent_hyouji").top;
-  P("j_Panel_2").height = bottom(P("zent_hyouji"));
-  P("j_panel").height = P("j_Panel_2").height + 2 * P("j_Panel_2").top;
+  P(Ctl::Entou_Large).left = 3;
+  P(Ctl::entou_small).left = P(Ctl::Entou_Large).left;
+  P(Ctl::zahyou_suu_panel).top = P(Ctl::entou_small).top;
+  P(Ctl::zent_hyouji).top = bottom(P(Ctl::entou_small));
+  P(Ctl::edit36).top = P(Ctl::Entou_Large).top;
+  P(Ctl::edit36).left = P(Ctl::Entou_Large).right();
+  P(Ctl::edit36).height = P(Ctl::entou_small).top - P(Ctl::edit36).top;
+  P(Ctl::zahyou_suu_panel).left = P(Ctl::edit36).left;
+  P(Ctl::zahyou_suu_panel).height = P(Ctl::edit36).height;
+  P(Ctl::Editk).left = P(Ctl::Panel70).right() + 1;
+  P(Ctl::Editk).width = P(Ctl::ent_hyouji).right() - P(Ctl::Editk).left;
+  P(Ctl::edit36).width = P(Ctl::j_Panel_2).width - P(Ctl::edit36).left;
+  P(Ctl::ent_hyouji).top = P(Ctl::zent_hyouji).top;
+  P(Ctl::j_Panel_2).height = bottom(P(Ctl::zent_hyouji));
+  P(Ctl::j_panel).height = P(Ctl::j_Panel_2).height + 2 * P(Ctl::j_Panel_2).top;
   // 3-5. Top row.
-  P("Batch_Panel").left = P("Macro_Panel").left;
-  P("nyuryoku_but").left = CW - P("nyuryoku_but").width - 1;
-  end_left(P("P_kousoku"), P("nyuryoku_but").left);
-  end_left(P("P_kajyuu"), P("P_kousoku").left);
-  P("BitBtn2").left = CW - (P("P_kousoku").width + P("nyuryoku_but").width + P("BitBtn2").width) - 60;
-  P("BitBtn1").left = P("BitBtn2").left - P("BitBtn2").width;
-  P("b_teisi_2").left = P("Edit1").left - 1;
-  P("b_teisi_2").width = P("BitBtn1").left - P("b_teisi_2").left - 25;
-  if (P("b_teisi_2").visible) place_stop_beside_banner(s);
-  P("Panel44").left = P("BitBtn1").left - P("Panel44").width - 10;
-  P("Panel44").top = P("BitBtn1").top;
+  P(Ctl::Batch_Panel).left = P(Ctl::Macro_Panel).left;
+  P(Ctl::nyuryoku_but).left = CW - P(Ctl::nyuryoku_but).width - 1;
+  end_left(P(Ctl::P_kousoku), P(Ctl::nyuryoku_but).left);
+  end_left(P(Ctl::P_kajyuu), P(Ctl::P_kousoku).left);
+  P(Ctl::BitBtn2).left = CW - (P(Ctl::P_kousoku).width + P(Ctl::nyuryoku_but).width + P(Ctl::BitBtn2).width) - 60;
+  P(Ctl::BitBtn1).left = P(Ctl::BitBtn2).left - P(Ctl::BitBtn2).width;
+  P(Ctl::b_teisi_2).left = P(Ctl::Edit1).left - 1;
+  P(Ctl::b_teisi_2).width = P(Ctl::BitBtn1).left - P(Ctl::b_teisi_2).left - 25;
+  if (P(Ctl::b_teisi_2).visible) place_stop_beside_banner(s);
+  P(Ctl::Panel44).left = P(Ctl::BitBtn1).left - P(Ctl::Panel44).width - 10;
+  P(Ctl::Panel44).top = P(Ctl::BitBtn1).top;
   // 6-7. Second row from the scroll button leftwards.
-  P("i_Panel").left = P("Panel_UP").left - P("i_Panel").width - 7;
-  end_left(P("elf_panel"), P("i_Panel").left);
-  P("i_Panel_3").left = P("i_Panel").width - P("i_Panel_3").width - 3;
-  end_left(P("Iro_panel"), P("elf_panel").left - gap);
+  P(Ctl::i_Panel).left = P(Ctl::Panel_UP).left - P(Ctl::i_Panel).width - 7;
+  end_left(P(Ctl::elf_panel), P(Ctl::i_Panel).left);
+  P(Ctl::i_Panel_3).left = P(Ctl::i_Panel).width - P(Ctl::i_Panel_3).width - 3;
+  end_left(P(Ctl::Iro_panel), P(Ctl::elf_panel).left - gap);
   const bool post = f.post_window_shown;
-  P("out_panel").left = post ? P("elf_panel").left : P("Iro_panel").left;
-  P("Edit_Post").visible = post;
-  P("Combo_OUT").visible = !post;
-  P("out_panel").width = P("BitBtn_migi").right() - P("out_panel").left;
+  P(Ctl::out_panel).left = post ? P(Ctl::elf_panel).left : P(Ctl::Iro_panel).left;
+  P(Ctl::Edit_Post).visible = post;
+  P(Ctl::Combo_OUT).visible = !post;
+  P(Ctl::out_panel).width = P(Ctl::BitBtn_migi).right() - P(Ctl::out_panel).left;
   // 8. Face-set panel interior.
-  if (P("combo_me").left == 3) P("Combo_men").width = 100;
-  P("Combo_men").left = P("combo_me").right();
-  P("surface_red").left = P("Combo_men").right() + 2;
-  P("surface_blue").left = P("surface_red").right();
-  P("men_setp").width = P("surface_blue").right() + 3;
+  if (P(Ctl::combo_me).left == 3) P(Ctl::Combo_men).width = 100;
+  P(Ctl::Combo_men).left = P(Ctl::combo_me).right();
+  P(Ctl::surface_red).left = P(Ctl::Combo_men).right() + 2;
+  P(Ctl::surface_blue).left = P(Ctl::surface_red).right();
+  P(Ctl::men_setp).width = P(Ctl::surface_blue).right() + 3;
   // 9. Output panel interior.
-  end_left(P("out_BT_Blue"), P("out_panel").width - 3);
-  end_left(P("Out_BT_Red"), P("out_BT_Blue").left);
-  P("Combo_OUT").width = P("Out_BT_Red").left - P("Combo_OUT").left - 2;
-  P("Edit_Post").left = P("Combo_OUT").left;
-  P("Edit_Post").width = P("out_BT_Blue").right() - P("Combo_OUT").left;
-  P("Out_BT_Red").visible = P("out_BT_Blue").visible = P("Combo_OUT").visible;
+  end_left(P(Ctl::out_BT_Blue), P(Ctl::out_panel).width - 3);
+  end_left(P(Ctl::Out_BT_Red), P(Ctl::out_BT_Blue).left);
+  P(Ctl::Combo_OUT).width = P(Ctl::Out_BT_Red).left - P(Ctl::Combo_OUT).left - 2;
+  P(Ctl::Edit_Post).left = P(Ctl::Combo_OUT).left;
+  P(Ctl::Edit_Post).width = P(Ctl::out_BT_Blue).right() - P(Ctl::Combo_OUT).left;
+  P(Ctl::Out_BT_Red).visible = P(Ctl::out_BT_Blue).visible = P(Ctl::Combo_OUT).visible;
   // 10. Once a model has been shown the set and face panels line up.
   if (s.sel.sel_rec.shown_elems >= 0) {
-    end_left(P("NodeElem_setp"), P("Iro_panel").left - gap);
-    end_left(P("face_p"), (P("NodeElem_setp").visible ? P("NodeElem_setp") : P("Iro_panel")).left - gap);
-    end_left(P("mesh_h"), P("face_p").left - gap);
-    const Place* leftmost = &P("Iro_panel");
-    for (const char* n : {"NodeElem_setp", "face_p", "mesh_h"})
+    end_left(P(Ctl::NodeElem_setp), P(Ctl::Iro_panel).left - gap);
+    end_left(P(Ctl::face_p), (P(Ctl::NodeElem_setp).visible ? P(Ctl::NodeElem_setp) : P(Ctl::Iro_panel)).left - gap);
+    end_left(P(Ctl::mesh_h), P(Ctl::face_p).left - gap);
+    const Place* leftmost = &P(Ctl::Iro_panel);
+    for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h})
       if (P(n).visible) leftmost = &P(n);
-    end_left(P("men_setp"), leftmost->left - gap);
+    end_left(P(Ctl::men_setp), leftmost->left - gap);
   }
   // 11-13. Right column, bottom up.
-  Place& mp = P("Macro_Panel");
-  Place& ky = P("kyoyou_panel");
-  Place& j = P("j_panel");
-  Place& ki = P("KI_panel_1");
-  Place& kp = P("kpanel");
-  Place& ts = P("taiseki_1");
+  Place& mp = P(Ctl::Macro_Panel);
+  Place& ky = P(Ctl::kyoyou_panel);
+  Place& j = P(Ctl::j_panel);
+  Place& ki = P(Ctl::KI_panel_1);
+  Place& kp = P(Ctl::kpanel);
+  Place& ts = P(Ctl::taiseki_1);
   ky.left = CW - 1 - j.width - 2;
   end_above(ky, bottom(mp));
   j.left = CW - 1 - j.width - 2;
@@ -433,15 +443,15 @@ void Panel_56_set(Session& s) {
     kp.left = j.left - kp.width - 1;
   }
   // 14-15.
-  P("torikomi").top = P("i_Panel").top - 1;
-  end_left(P("torikomi"), P("out_panel").left - gap);
-  P("torikomi_2").top = P("torikomi").top;
-  end_left(P("torikomi_2"), P("torikomi").left - gap);
+  P(Ctl::torikomi).top = P(Ctl::i_Panel).top - 1;
+  end_left(P(Ctl::torikomi), P(Ctl::out_panel).left - gap);
+  P(Ctl::torikomi_2).top = P(Ctl::torikomi).top;
+  end_left(P(Ctl::torikomi_2), P(Ctl::torikomi).left - gap);
   if (s.app.edition == Edition::RNVetch) rv_panel_top_set(s);
-  end_above(P("Batch_Panel"), mp.top - 2);
-  P("Batch_Panel2").top = P("Batch_Panel").top;
+  end_above(P(Ctl::Batch_Panel), mp.top - 2);
+  P(Ctl::Batch_Panel2).top = P(Ctl::Batch_Panel).top;
   // 16. The CalculiX static solver choice.
-  Place& cs = P("Combo_static");
+  Place& cs = P(Ctl::Combo_static);
   end_above(cs, mp.top);
   cs.visible = combo_static_shown(s);
   if (cs.visible) cs.left = std::min(mp.width + 1, j.left - 3) - cs.width;
@@ -453,10 +463,10 @@ void Panel_56_set(Session& s) {
   // 18. The start panel's toggle and the message field.
   macro_panel_hyouji(s);
   // 19. The mesh panel.
-  Place& mh = P("mesh_h");
+  Place& mh = P(Ctl::mesh_h);
   if (s.solver_pick.solver_code[10] == 25 && post) mh.visible = true;
-  else if (P("face_p").visible && s.app.edition == Edition::Main)
-    mh.visible = mh.left - P("para_Panel").left >= P("para_Panel").width;
+  else if (P(Ctl::face_p).visible && s.app.edition == Edition::Main)
+    mh.visible = mh.left - P(Ctl::para_Panel).left >= P(Ctl::para_Panel).width;
   else mh.visible = false;
   // The import panels share the second row with the set and face panels;
   // where a shown one would be covered they move below that row.
@@ -464,20 +474,20 @@ void Panel_56_set(Session& s) {
     return a.left < b.right() && b.left < a.right() && a.top < bottom(b) && b.top < bottom(a);
   };
   int below = -1;
-  for (const char* n : {"NodeElem_setp", "face_p", "mesh_h", "men_setp"})
-    for (const char* t : {"torikomi", "torikomi_2"})
+  for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::mesh_h, Ctl::men_setp})
+    for (Ctl t : {Ctl::torikomi, Ctl::torikomi_2})
       if (P(n).visible && P(t).visible && overlaps(P(n), P(t))) below = std::max(below, bottom(P(n)) + 2);
-  if (below >= 0) P("torikomi").top = P("torikomi_2").top = below;
+  if (below >= 0) P(Ctl::torikomi).top = P(Ctl::torikomi_2).top = below;
   // 20. PrePost mode keeps the build button hidden.
-  if (sw(s, "P_Pre").checked || sw(s, "p_Post").checked) {
-    P("Button1").visible = false;
-    P("Button4").visible = P("Button8").visible = P("para_combo").visible = false;
+  if (sw(s, Ctl::P_Pre).checked || sw(s, Ctl::p_Post).checked) {
+    P(Ctl::Button1).visible = false;
+    P(Ctl::Button4).visible = P(Ctl::Button8).visible = P(Ctl::para_combo).visible = false;
   }
 }
 
 std::pair<int, int> min_window_size(Session& s) {
-  const int st = s.win.form.statusbar3_shown ? place(s, "StatusBar3").height : 0;
-  const Place& ws = place(s, "Set_Whole_Style");
+  const int st = s.win.form.statusbar3_shown ? place(s, Ctl::StatusBar3).height : 0;
+  const Place& ws = place(s, Ctl::Set_Whole_Style);
   int w = s.app.edition == Edition::RNVetch ? 800 : 630;
   if (ws.visible) w = std::max(w, ws.right() + 30);
   return {w, ws.visible ? ws.top + ws.height + 150 : st + 350};
@@ -486,11 +496,11 @@ std::pair<int, int> min_window_size(Session& s) {
 void FormCanResize(Session& s, int& nw, int& nh) {
   MainForm& f = s.win.form;
   const int frame_w = f.width - f.client_width;
-  Place& r1 = place(s, "kinkyuu_panel_R1");
-  r1.left = nw - frame_w - place(s, "kinkyuu_panel_L1").left - r1.width;
+  Place& r1 = place(s, Ctl::kinkyuu_panel_R1);
+  r1.left = nw - frame_w - place(s, Ctl::kinkyuu_panel_L1).left - r1.width;
   const std::string& cap = s.win.main_caption;
   const bool normal = !cap.empty() && (cap[0] == 'K' || cap[0] == 'R' || cap[0] == 'Q');
-  if (shown(s, "BitBtn_hida") && shown(s, "Iro_panel") && normal) {
+  if (shown(s, Ctl::BitBtn_hida) && shown(s, Ctl::Iro_panel) && normal) {
     const auto [min_w, min_h] = min_window_size(s);
     nw = std::max(nw, min_w);
     if (f.fixed_size) {
@@ -498,36 +508,36 @@ void FormCanResize(Session& s, int& nw, int& nh) {
       nh = f.fixed_size->second;
     }
     if (!f.busy) {
-      Place& mp = place(s, "Macro_Panel");
+      Place& mp = place(s, Ctl::Macro_Panel);
       if (nw < f.width) mp.width = std::min(mp.width, nw - mp.left - frame_w);
       else if (nw > f.width && f.macro_panel_size_set) f.macro_panel_size_set(s);
     }
     nh = std::max(nh, min_h);
-    if (shown(s, "j_panel")) {
-      const int st = f.statusbar3_shown ? place(s, "StatusBar3").height : 0;
-      place(s, "KI_panel_1").visible =
-          nh >= place(s, "taiseki_1").height + place(s, "KI_panel_1").height + st + 313;
+    if (shown(s, Ctl::j_panel)) {
+      const int st = f.statusbar3_shown ? place(s, Ctl::StatusBar3).height : 0;
+      place(s, Ctl::KI_panel_1).visible =
+          nh >= place(s, Ctl::taiseki_1).height + place(s, Ctl::KI_panel_1).height + st + 313;
     }
   }
-  if (shown(s, "Batch_Panel2") && f.bzset_x) f.bzset_x(s);
+  if (shown(s, Ctl::Batch_Panel2) && f.bzset_x) f.bzset_x(s);
 }
 
 void Front_Adv_KeikokuClick(Session& s) {
   MainForm& f = s.win.form;
   if (!script::Intcheck(f.front_adv_text)) return;
-  Place& pp = place(s, "para_Panel");
+  Place& pp = place(s, Ctl::para_Panel);
   if (!pp.visible) {
     f.para_edit_white = true;
     pp.visible = true;
   }
-  Place& red = place(s, "Para_red");
-  Place& blue = place(s, "para_blue");
+  Place& red = place(s, Ctl::Para_red);
+  Place& blue = place(s, Ctl::para_blue);
   red.visible = blue.visible = true;
   pp.width = std::stoi(f.front_adv_text) + 10;
   blue.left = pp.width - red.width - 3;
   red.left = pp.width - red.width - blue.width - 4;
-  Place& edit = place(s, "para_edit");
-  Place& info = place(s, "para_jyouhou");
+  Place& edit = place(s, Ctl::para_edit);
+  Place& info = place(s, Ctl::para_jyouhou);
   edit.width = std::min(blue.left, red.left) - edit.left - 2;
   if (!f.script_window_shown) {
     info.width = std::min(blue.left, red.left) - 5;
@@ -538,21 +548,21 @@ void Front_Adv_KeikokuClick(Session& s) {
 }
 
 void statusbar3_top_set(Session& s) {
-  bool v = !sw(s, "spanel_2").checked;
-  if (sw(s, "spanel_3").checked) v = true;
+  bool v = !sw(s, Ctl::spanel_2).checked;
+  if (sw(s, Ctl::spanel_3).checked) v = true;
   MainForm& f = s.win.form;
   if (f.statusbar3_shown || !v) return;
-  Place& mp = place(s, "Macro_Panel");
-  mp.top = f.client_height - place(s, "StatusBar3").height - mp.height - place(s, "StatusBar1").height - 1;
-  end_above(place(s, "j_panel"), place(s, "kyoyou_panel").top - 1);
-  end_above(place(s, "KI_panel_1"), bottom(mp));
+  Place& mp = place(s, Ctl::Macro_Panel);
+  mp.top = f.client_height - place(s, Ctl::StatusBar3).height - mp.height - place(s, Ctl::StatusBar1).height - 1;
+  end_above(place(s, Ctl::j_panel), place(s, Ctl::kyoyou_panel).top - 1);
+  end_above(place(s, Ctl::KI_panel_1), bottom(mp));
   f.statusbar3_shown = true;
   Form1_resize_je(s);
 }
 
 void statusbar3_end_set(Session& s) {
   if (s.params.repeat_running) return;
-  const bool v = !(sw(s, "spanel_2").checked || sw(s, "spanel_3").checked);
+  const bool v = !(sw(s, Ctl::spanel_2).checked || sw(s, Ctl::spanel_3).checked);
   MainForm& f = s.win.form;
   if (f.statusbar3_shown && !v) {
     f.statusbar3_shown = false;
@@ -561,14 +571,14 @@ void statusbar3_end_set(Session& s) {
 }
 
 void s_set(Session& s, int mode) {
-  for (int k = 1; k <= 3; ++k) sw(s, "spanel_" + std::to_string(k)).checked = k == mode;
+  for (int k = 1; k <= 3; ++k) sw(s, spanel(k)).checked = k == mode;
   const bool v = mode == 1;
   MainForm& f = s.win.form;
   if (!f.statusbar3_shown && v) {
-    Place& mp = place(s, "Macro_Panel");
-    mp.top = f.client_height - place(s, "StatusBar3").height - mp.height - place(s, "StatusBar1").height - 10;
-    end_above(place(s, "j_panel"), place(s, "kyoyou_panel").top - 1);
-    end_above(place(s, "KI_panel_1"), bottom(mp));
+    Place& mp = place(s, Ctl::Macro_Panel);
+    mp.top = f.client_height - place(s, Ctl::StatusBar3).height - mp.height - place(s, Ctl::StatusBar1).height - 10;
+    end_above(place(s, Ctl::j_panel), place(s, Ctl::kyoyou_panel).top - 1);
+    end_above(place(s, Ctl::KI_panel_1), bottom(mp));
     f.statusbar3_shown = true;
     Form1_resize_je(s);
   } else if (f.statusbar3_shown && !v) {
@@ -578,16 +588,16 @@ void s_set(Session& s, int mode) {
 }
 
 void edit_box_place_length(Session& s) {
-  Place& box = place(s, "Edit_box");
-  Place& side = place(s, "nryk_hyojyo");
-  const Place& out = place(s, "out_panel");
+  Place& box = place(s, Ctl::Edit_box);
+  Place& side = place(s, Ctl::nryk_hyojyo);
+  const Place& out = place(s, Ctl::out_panel);
   box.top = side.top = out.top;
   // The strip ends left of whatever shares its row.
-  const Place& info = place(s, "i_Panel");
+  const Place& info = place(s, Ctl::i_Panel);
   int x_r = info.left + info.width;
-  const Place& sita = place(s, "BitBtn_sita");
+  const Place& sita = place(s, Ctl::BitBtn_sita);
   if (box.top < bottom(sita) + 5) {
-    x_r = place(s, "BitBtn_hida").left;
+    x_r = place(s, Ctl::BitBtn_hida).left;
     if (box.top < bottom(out)) x_r = out.left;
   }
   std::string& edit45 = s.part<EditStripWidth>().edit45;
@@ -596,11 +606,11 @@ void edit_box_place_length(Session& s) {
                       std::all_of(edit45.begin(), edit45.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (digits) w = std::min(std::max(std::stoi(edit45), 200), x_r - 160);
   else edit45 = "400";
-  Place& clear = place(s, "Panel55");
-  Place& lo = place(s, "Edit_min_D");
-  Place& hi = place(s, "edit_max_d");
-  Place& mid = place(s, "Edit_mid_d");
-  Place& set = place(s, "f4_edit_set");
+  Place& clear = place(s, Ctl::Panel55);
+  Place& lo = place(s, Ctl::Edit_min_D);
+  Place& hi = place(s, Ctl::edit_max_d);
+  Place& mid = place(s, Ctl::Edit_mid_d);
+  Place& set = place(s, Ctl::f4_edit_set);
   clear.left = 3;
   lo.left = clear.left + clear.width + 2;
   mid.visible = s.bar.strip.mid_shown;
@@ -616,9 +626,11 @@ void edit_box_place_length(Session& s) {
   hi.left = lo.left + lo.width;
   set.left = mid.left + mid.width + 3;
   box.width = set.left + set.width + 3;
-  for (const char* n : {"Edit_min_D", "edit_max_d", "Edit_mid_d"})
-    place(s, std::string("HELP.") + n).width = place(s, n).width;
-  const int batch_left = place(s, "Batch_Panel").left;
+  // The help window's copy of the strip keeps its boxes' widths.
+  for (auto [n, help] : {std::pair{Ctl::Edit_min_D, Ctl::HELP_Edit_min_D}, std::pair{Ctl::edit_max_d, Ctl::HELP_edit_max_d},
+                         std::pair{Ctl::Edit_mid_d, Ctl::HELP_Edit_mid_d}})
+    place(s, help).width = place(s, n).width;
+  const int batch_left = place(s, Ctl::Batch_Panel).left;
   switch (s.bar.strip.placement) {
     case 0: side.left = x_r - box.width - side.width - 8; break;
     case 1: side.left = (x_r - batch_left - box.width - side.width) / 2; break;

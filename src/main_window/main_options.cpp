@@ -41,17 +41,17 @@ bool to_int(const std::string& t, int& out) {
 }  // namespace
 
 void macro_panel_hyouji(Session& s) {
-  Place& toggle = place(s, "BitBtn_KHYOUJI");
-  toggle.visible = s.app.edition != Edition::RNVetch && shown(s, "BitBtn_ueue");
-  const bool batch = shown(s, "Batch_Panel");
-  toggle.top = place(s, batch ? "Batch_Panel" : "Macro_Panel").top - toggle.height - 12;
-  Place& msg = place(s, "Edit11");
-  Place& input = place(s, "Edit_input_file");
+  Place& toggle = place(s, Ctl::BitBtn_KHYOUJI);
+  toggle.visible = s.app.edition != Edition::RNVetch && shown(s, Ctl::BitBtn_ueue);
+  const bool batch = shown(s, Ctl::Batch_Panel);
+  toggle.top = place(s, batch ? Ctl::Batch_Panel : Ctl::Macro_Panel).top - toggle.height - 12;
+  Place& msg = place(s, Ctl::Edit11);
+  Place& input = place(s, Ctl::Edit_input_file);
   if (!msg.visible && !input.visible) return;
-  const bool wide = !sw(s, "para_nomi").checked && s.script.para_line_count >= 15 && !s.win.form.post_window_shown &&
+  const bool wide = !sw(s, Ctl::para_nomi).checked && s.script.para_line_count >= 15 && !s.win.form.post_window_shown &&
                     !input.visible && !batch;
   msg.left = wide ? s.win.form.client_width / 3 : toggle.right() + 2;
-  const int edge = place(s, "j_panel").left;
+  const int edge = place(s, Ctl::j_panel).left;
   msg.width = std::max(edge - msg.left - 5, 300);
   if (input.visible) {
     msg.top = toggle.top - msg.height - 5;
@@ -65,7 +65,7 @@ void macro_panel_hyouji(Session& s) {
 void DEL_VTKClick(Session& s) {
   if (s.status.stop_button_shown) return;
   s.readers.foam.panel_shown = false;
-  place(s, "foam_mesh_panel").visible = false;
+  place(s, Ctl::foam_mesh_panel).visible = false;
 }
 
 void button_up(Session& s) {
@@ -133,7 +133,7 @@ void Edit2DClick(Session& s) {
 
 bool Label6Click(Session& s) {
   MainForm& f = s.win.form;
-  if (!sw(s, "P_Prem").checked || !f.keta_raised) return false;
+  if (!sw(s, Ctl::P_Prem).checked || !f.keta_raised) return false;
   f.keta_colour = model::RColor(155, 100, 0);
   s.ui.pump();
   app::WaitTime_2(s, 0.1);
@@ -143,14 +143,14 @@ bool Label6Click(Session& s) {
   return true;
 }
 
-void StatusBar1Click(Session& s) { s_set(s, sw(s, "spanel_1").checked ? 3 : 1); }
+void StatusBar1Click(Session& s) { s_set(s, sw(s, Ctl::spanel_1).checked ? 3 : 1); }
 
 bool j_onof_pClick(Session& s, int index) {
   s.app.settings.fluid_output = index;
-  if (index != 1 || !shown(s, "Set_Whole_Style")) return false;
+  if (index != 1 || !shown(s, Ctl::Set_Whole_Style)) return false;
   const auto& zone = s.model.face_zone;
   const int sized = zone.empty() ? 0 : zone[0][0];
-  place(s, "Edit11").visible = false;
+  place(s, Ctl::Edit11).visible = false;
   if (sized >= std::abs(s.model.caps.face_limit)) return false;
   s.ui.notice(s.app.eng_mode ? "Please　Restart Kestrovan" : "Kestrovan を一度終了させ、再起動が必須です");
   return true;

@@ -23,41 +23,38 @@ namespace {
 
 
 // The parameter controls in the order of vis_saved.
-const char* const kParamControls[12] = {"para_combo", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
-                                        "Edit6",      "Edit7", "Edit8", "Edit9", "Edit10", "Button1"};
+const Ctl kParamControls[12] = {Ctl::para_combo, Ctl::Edit1, Ctl::Edit2, Ctl::Edit3, Ctl::Edit4, Ctl::Edit5, Ctl::Edit6, Ctl::Edit7, Ctl::Edit8, Ctl::Edit9, Ctl::Edit10, Ctl::Button1};
 
-void set_visible(Session& s, std::initializer_list<const char*> names, bool v) {
-  for (const char* n : names) sw(s, n).visible = v;
+void set_visible(Session& s, std::initializer_list<Ctl> names, bool v) {
+  for (Ctl n : names) sw(s, n).visible = v;
 }
-void set_enabled(Session& s, std::initializer_list<const char*> names, bool v) {
-  for (const char* n : names) sw(s, n).enabled = v;
+void set_enabled(Session& s, std::initializer_list<Ctl> names, bool v) {
+  for (Ctl n : names) sw(s, n).enabled = v;
 }
 
 // The stop buttons of the main, script and parameter windows.
 void stop_buttons(Session& s, bool v) {
   s.status.stop_button_shown = v;
-  sw(s, "Form17.Teisi").visible = v;
-  sw(s, "Form2.teisi").visible = v;
+  sw(s, Ctl::Form17_Teisi).visible = v;
+  sw(s, Ctl::Form2_teisi).visible = v;
 }
 
 void build_buttons_follow(Session& s) {
-  const bool v = place(s, "Button1").visible;
-  for (const char* n : {"Form17.Button1", "Form17.Button4", "Form17.Button8"}) sw(s, n).visible = v;
-  for (const char* n : {"Button4", "Button8", "para_combo"}) place(s, n).visible = v;
+  const bool v = place(s, Ctl::Button1).visible;
+  for (Ctl n : {Ctl::Form17_Button1, Ctl::Form17_Button4, Ctl::Form17_Button8}) sw(s, n).visible = v;
+  for (Ctl n : {Ctl::Button4, Ctl::Button8, Ctl::para_combo}) place(s, n).visible = v;
 }
 
 // The post-processing panel's controls locked during processing.
 void post_controls(Session& s, bool on, bool bpal) {
-  for (const char* n : {"Form11.b_button", "Form11.h_up", "Form11.h_down", "Form11.BitBtn1", "Form11.BitBtn2",
-                        "Form11.BitBtn7", "Form11.BitBtn8", "Form11.BitBtn9", "Form11.BitBtn10", "Form11.BitBtn11",
-                        "Form11.BitBtn12"})
+  for (Ctl n : {Ctl::Form11_b_button, Ctl::Form11_h_up, Ctl::Form11_h_down, Ctl::Form11_BitBtn1, Ctl::Form11_BitBtn2, Ctl::Form11_BitBtn7, Ctl::Form11_BitBtn8, Ctl::Form11_BitBtn9, Ctl::Form11_BitBtn10, Ctl::Form11_BitBtn11, Ctl::Form11_BitBtn12})
     sw(s, n).enabled = on;
   if (bpal)
-    set_enabled(s, {"Form11.BitBtn16", "Form11.CheckBox1", "Form11.CheckBox2", "Form11.Bpanel2"}, on);
+    set_enabled(s, {Ctl::Form11_BitBtn16, Ctl::Form11_CheckBox1, Ctl::Form11_CheckBox2, Ctl::Form11_Bpanel2}, on);
   else
-    set_enabled(s, {"Form11.Panel1", "Form11.Panel2"}, on);
+    set_enabled(s, {Ctl::Form11_Panel1, Ctl::Form11_Panel2}, on);
   // The filter bar and the view panel.
-  set_enabled(s, {"Form4", "Form7"}, on);
+  set_enabled(s, {Ctl::Form4, Ctl::Form7}, on);
 }
 
 }  // namespace
@@ -71,44 +68,41 @@ void pal_visi(Session& s, int k) {
   if (f && s.params.repeat_running) return;
   if (f) {
     s.status.progress_shown = false;
-    sw(s, "Batch_Panel").enabled = true;
+    sw(s, Ctl::Batch_Panel).enabled = true;
   }
   s.win.close_greyed = !f;
-  sw(s, "j_panel").enabled = f;
-  set_visible(s, {"settei", "hyouji_k", "Output", "File1", "Version_info"}, f);
-  set_enabled(s, {"Dread", "y_solve"}, f);
-  for (const char* n : {"BitBtn1", "BitBtn2", "Panel_UP", "Panel_DN"}) place(s, n).visible = f;
+  sw(s, Ctl::j_panel).enabled = f;
+  set_visible(s, {Ctl::settei, Ctl::hyouji_k, Ctl::Output, Ctl::File1, Ctl::Version_info}, f);
+  set_enabled(s, {Ctl::Dread, Ctl::y_solve}, f);
+  for (Ctl n : {Ctl::BitBtn1, Ctl::BitBtn2, Ctl::Panel_UP, Ctl::Panel_DN}) place(s, n).visible = f;
   // The script window.
-  sw(s, "Form2.memo_macro").enabled = f;
-  set_visible(s, {"Form2.SaveBtn", "Form2.open_btn", "Form2.Sakusei_Start", "Form2.ken_b1", "Form2.ken_b2",
-                  "Form2.script_combo", "Form2.kensaku_combo_2", "Form2.quit_combo",
-                  "Form2.Edit_Num", "Form2.Edit_Tikan", "Form2.top_Migi_panel", "Form2.N2", "Form2.macro0",
-                  "Form2.macrok0", "Form2.henshuu", "Form2.Draw", "Form2.Font2"},
+  sw(s, Ctl::Form2_memo_macro).enabled = f;
+  set_visible(s, {Ctl::Form2_SaveBtn, Ctl::Form2_open_btn, Ctl::Form2_Sakusei_Start, Ctl::Form2_ken_b1, Ctl::Form2_ken_b2, Ctl::Form2_script_combo, Ctl::Form2_kensaku_combo_2, Ctl::Form2_quit_combo, Ctl::Form2_Edit_Num, Ctl::Form2_Edit_Tikan, Ctl::Form2_top_Migi_panel, Ctl::Form2_N2, Ctl::Form2_macro0, Ctl::Form2_macrok0, Ctl::Form2_henshuu, Ctl::Form2_Draw, Ctl::Form2_Font2},
               f);
-  sw(s, "Form2.Button1").visible = false;
+  sw(s, Ctl::Form2_Button1).visible = false;
   // The quit counter shows only while the combo is off its first item.
-  sw(s, "Form2.quit_1kt").visible = f && s.editor.quit_1kt_shown;
-  set_enabled(s, {"Form2.List_file", "Form2.List_Shori_File", "Form2.m_saku", "Form2.m_sakua"}, f);
+  sw(s, Ctl::Form2_quit_1kt).visible = f && s.editor.quit_1kt_shown;
+  set_enabled(s, {Ctl::Form2_List_file, Ctl::Form2_List_Shori_File, Ctl::Form2_m_saku, Ctl::Form2_m_sakua}, f);
   // The batch panel group (batch_panel_true).
-  set_enabled(s, {"batch_Panel_n", "e_zokusei_mat", "ComboBox4", "Macro_Panel", "Form2.ListBox_Process"}, f);
+  set_enabled(s, {Ctl::batch_Panel_n, Ctl::e_zokusei_mat, Ctl::ComboBox4, Ctl::Macro_Panel, Ctl::Form2_ListBox_Process}, f);
   // Parameter-read menus.
-  set_visible(s, {"RjVetch", "Read_Para"}, false);
-  if (f && s.app.edition == Edition::RNVetch) sw(s, "RjVetch").visible = s.params.read_para_only_enabled;
+  set_visible(s, {Ctl::RjVetch, Ctl::Read_Para}, false);
+  if (f && s.app.edition == Edition::RNVetch) sw(s, Ctl::RjVetch).visible = s.params.read_para_only_enabled;
   if (f && s.params.read_para_kesto_enabled) {
     const bool registered = !m.param_1_check || m.param_1_check(s);
     if (!s.app.stop_flag || registered) {
-      sw(s, "Read_Para").visible = true;
-      sw(s, "RjVetch").visible = false;
+      sw(s, Ctl::Read_Para).visible = true;
+      sw(s, Ctl::RjVetch).visible = false;
     }
   }
   // Model-build buttons.
-  place(s, "Button1").visible = (m.post_window_shown && !s.sel.result_carry) ? false : f;
+  place(s, Ctl::Button1).visible = (m.post_window_shown && !s.sel.result_carry) ? false : f;
   build_buttons_follow(s);
   // The stop buttons.
   if (k == 1) {
     stop_buttons(s, false);
     s.win.hyouji_menu_shown = hyouji_visible(s);
-    sw(s, "hyouji").visible = true;
+    sw(s, Ctl::hyouji).visible = true;
   } else {
     stop_buttons(s, k == 2);
   }
@@ -118,24 +112,24 @@ void pal_visi(Session& s, int k) {
 void bpal_visi(Session& s, int k) {
   const bool f = k == 1;
   s.win.close_greyed = !f;
-  sw(s, "batch_Panel_n2").enabled = f;
-  set_visible(s, {"File1", "Output", "settei", "hyouji_k", "Version_info"}, f);
+  sw(s, Ctl::batch_Panel_n2).enabled = f;
+  set_visible(s, {Ctl::File1, Ctl::Output, Ctl::settei, Ctl::hyouji_k, Ctl::Version_info}, f);
   if (f) {
     s.win.hyouji_menu_shown = hyouji_visible(s);
-    sw(s, "hyouji").visible = true;
+    sw(s, Ctl::hyouji).visible = true;
   } else {
-    set_visible(s, {"hyouji", "Read_Para"}, false);
+    set_visible(s, {Ctl::hyouji, Ctl::Read_Para}, false);
   }
-  if (s.app.edition == Edition::RNVetch) sw(s, "RjVetch").visible = s.params.read_para_only_enabled;
-  else if (s.params.read_para_kesto_enabled) sw(s, "Read_Para").visible = true;
+  if (s.app.edition == Edition::RNVetch) sw(s, Ctl::RjVetch).visible = s.params.read_para_only_enabled;
+  else if (s.params.read_para_kesto_enabled) sw(s, Ctl::Read_Para).visible = true;
   post_controls(s, f, true);
   stop_buttons(s, !f);
 }
 
 void batch_panel_true(Session& s, bool on) {
-  set_enabled(s, {"batch_Panel_n", "e_zokusei_mat", "ComboBox4", "Macro_Panel", "Form2.ListBox_Process", "Dread", "y_solve"}, on);
-  const bool pan = place(s, "BitBtn_migi").visible;
-  for (const char* n : {"BitBtn1", "BitBtn2"}) place(s, n).visible = pan;
+  set_enabled(s, {Ctl::batch_Panel_n, Ctl::e_zokusei_mat, Ctl::ComboBox4, Ctl::Macro_Panel, Ctl::Form2_ListBox_Process, Ctl::Dread, Ctl::y_solve}, on);
+  const bool pan = place(s, Ctl::BitBtn_migi).visible;
+  for (Ctl n : {Ctl::BitBtn1, Ctl::BitBtn2}) place(s, n).visible = pan;
 }
 
 // The marked launch button is the one whose bevel is lowered.
@@ -148,8 +142,8 @@ void Button_shoukyo(Session& s) {
 
 void Button_shoukyo_x(Session& s) {
   if (s.params.repeat_running) return;
-  for (const char* n : kParamControls) place(s, n).visible = false;
-  place(s, "Button4").visible = place(s, "Button8").visible = false;
+  for (Ctl n : kParamControls) place(s, n).visible = false;
+  place(s, Ctl::Button4).visible = place(s, Ctl::Button8).visible = false;
   post_controls(s, false, false);
 }
 
@@ -158,19 +152,18 @@ void Button_Draw(Session& s) {
   const auto& saved = s.win.form.vis_saved;
   // An operation that started with Button1 hidden leaves all twelve hidden.
   for (std::size_t i = 0; i < 12; ++i) place(s, kParamControls[i]).visible = saved[11] && saved[i];
-  const bool v = place(s, "Button1").visible;
-  place(s, "Button4").visible = place(s, "Button8").visible = v;
-  for (const char* n : {"Form17.Button1", "Form17.Button4", "Form17.Button8"}) sw(s, n).visible = v;
+  const bool v = place(s, Ctl::Button1).visible;
+  place(s, Ctl::Button4).visible = place(s, Ctl::Button8).visible = v;
+  for (Ctl n : {Ctl::Form17_Button1, Ctl::Form17_Button4, Ctl::Form17_Button8}) sw(s, n).visible = v;
   post_controls(s, true, false);
-  sw(s, "Form2.memo_macro").enabled = true;
+  sw(s, Ctl::Form2_memo_macro).enabled = true;
 }
 
 void all_button_del(Session& s) {
   s.win.output2_menu_enabled = false;
-  for (const char* n : {"para_combo", "Button1", "Button4", "Button8", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
-                        "Edit6", "Edit7", "renzoku"})
+  for (Ctl n : {Ctl::para_combo, Ctl::Button1, Ctl::Button4, Ctl::Button8, Ctl::Edit1, Ctl::Edit2, Ctl::Edit3, Ctl::Edit4, Ctl::Edit5, Ctl::Edit6, Ctl::Edit7, Ctl::renzoku})
     place(s, n).visible = false;
-  sw(s, "Form17.renzoku").visible = false;
+  sw(s, Ctl::Form17_renzoku).visible = false;
 }
 
 void bpanel_gray(Session& s) {
@@ -214,9 +207,9 @@ void show_en_elf(Session& s) { s.win.form.status_text1 = count_text(s, true); }
 void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& run_slot) {
   MainForm& f = s.win.form;
   f.script_demo_running = true;
-  sw(s, "Script_Demo").checked = true;
+  sw(s, Ctl::Script_Demo).checked = true;
   s.app.stop_flag = false;
-  Place& teisi = place(s, "Teisi");
+  Place& teisi = place(s, Ctl::Teisi);
   teisi.width = 65;
   const auto& slots = s.app.settings.kidou_script;
   // A pass that ran no script ends the loop: nothing would ever run.
@@ -237,7 +230,7 @@ void script_demo_all(Session& s, const std::function<void(Session&, int slot)>& 
   }
   s.status.stop_button_shown = false;
   teisi.width = 45;
-  sw(s, "Script_Demo").checked = false;
+  sw(s, Ctl::Script_Demo).checked = false;
   f.script_demo_running = false;
 }
 

@@ -38,14 +38,14 @@ void full_stop(Session& s) {
   s.script.busy = false;
   s.status.solver_banner_shown = false;
   s.view_panel.b_teisi_2 = false;
-  place(s, "b_teisi_2").visible = false;
+  place(s, Ctl::b_teisi_2).visible = false;
   // The run's own banners: hiding b_teisi_2 ends a run wait.
   s.solver.b_teisi_shown = s.solver.b_teisi_2_shown = false;
   pal_visi(s, 1);
   Button_Draw(s);
 }
 
-bool usable(Session& s, const char* name) { return shown(s, name) && sw(s, name).enabled; }
+bool usable(Session& s, Ctl name) { return shown(s, name) && sw(s, name).enabled; }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void ren_check(Session& s) {
   s.win.output_menu_enabled = on;
   params::ParamWindow& w = s.params.window;
   w.save.visible = on;
-  w.uwagaki.visible = s.win.output_menu_enabled && sw(s, "Output_1").enabled;
+  w.uwagaki.visible = s.win.output_menu_enabled && sw(s, Ctl::Output_1).enabled;
 }
 
 bool touroku_r(Session& s, int k) {
@@ -102,38 +102,38 @@ bool touroku_r(Session& s, int k) {
 }
 
 void kinkyuu_panel_R1Click(Session& s) {
-  const bool idle = s.model.node_count <= 100 && shown(s, "Button4") && !s.status.solver_banner_shown;
+  const bool idle = s.model.node_count <= 100 && shown(s, Ctl::Button4) && !s.status.solver_banner_shown;
   if (idle) {
-    if (!usable(s, "BitBtn1") && !usable(s, "Button1")) {
+    if (!usable(s, Ctl::BitBtn1) && !usable(s, Ctl::Button1)) {
       // The stop button stays as it was.
       const bool teisi = s.status.stop_button_shown;
       pal_visi(s, 1);
       Button_Draw(s);
       s.status.stop_button_shown = teisi;
-      sw(s, "Form17.Teisi").visible = sw(s, "Form2.teisi").visible = teisi;
+      sw(s, Ctl::Form17_Teisi).visible = sw(s, Ctl::Form2_teisi).visible = teisi;
     }
   } else {
     full_stop(s);
   }
-  if (!shown(s, "Macro_Panel")) macro_panel_hyouji(s);
+  if (!shown(s, Ctl::Macro_Panel)) macro_panel_hyouji(s);
 }
 
 void kinkyuu_qClick(Session& s) { TeisiClick(s); }
 
 void TeisiClick(Session& s) {
-  if (s.model.node_count > 10 || !shown(s, "Button4") || s.status.solver_banner_shown) full_stop(s);
-  const bool v = sw(s, "P_Prem").checked;
-  for (const char* n : {"Button1", "Button4", "Button8", "para_combo", "Panel26"}) place(s, n).visible = v;
+  if (s.model.node_count > 10 || !shown(s, Ctl::Button4) || s.status.solver_banner_shown) full_stop(s);
+  const bool v = sw(s, Ctl::P_Prem).checked;
+  for (Ctl n : {Ctl::Button1, Ctl::Button4, Ctl::Button8, Ctl::para_combo, Ctl::Panel26}) place(s, n).visible = v;
 }
 
 void k_hihyoujiClick(Session& s) {
-  sw(s, "k_hihyouji").checked = true;
-  sw(s, "k_hyouji").checked = false;
+  sw(s, Ctl::k_hihyouji).checked = true;
+  sw(s, Ctl::k_hyouji).checked = false;
 }
 
 void k_hyoujiClick(Session& s) {
-  sw(s, "k_hyouji").checked = true;
-  sw(s, "k_hihyouji").checked = false;
+  sw(s, Ctl::k_hyouji).checked = true;
+  sw(s, Ctl::k_hihyouji).checked = false;
   s.ui.notice(s.app.eng_mode ? "Stop Model Construction Using (CTRL+Q)"
                              : "モデル構築時、 ショートカットキー(CTRL+Q) で停止可  スクリプト実行時、メイン画面上、緊急用メニュー表示");
 }

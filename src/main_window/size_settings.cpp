@@ -104,26 +104,25 @@ void widths_to_bar(Session& s) {
 
 // The solver settings panel, looked up without making its place.
 bool a_panel_shown(const Session& s) {
-  const auto it = s.win.form.places.find("a_panel");
+  const auto it = s.win.form.places.find(name_of(Ctl::a_panel));
   return it != s.win.form.places.end() && it->second.visible;
 }
 
 void hide_a_panel(Session& s) {
   if (!a_panel_shown(s)) return;
-  place(s, "a_panel").visible = false;
+  place(s, Ctl::a_panel).visible = false;
   app::WaitTime(s, 1.0);
 }
 
 void options_operable(Session& s, bool on) {
-  for (const char* n : kSizeOptions)
-    if (on || std::string_view(n) != "RadioGroup4") sw(s, n).enabled = on;
+  for (Ctl n : kSizeOptions) sw(s, n).enabled = on;
 }
 
 }  // namespace
 
 bool panel_size(Session& s) {
-  if (!shown(s, "BitBtn_ueue")) return false;
-  place(s, "Macro_Panel").visible = true;
+  if (!shown(s, Ctl::BitBtn_ueue)) return false;
+  place(s, Ctl::Macro_Panel).visible = true;
   hide_a_panel(s);
   options_operable(s, true);
   button_panel_set(s);
@@ -131,36 +130,36 @@ bool panel_size(Session& s) {
 }
 
 void button_panel_set(Session& s) {
-  sw(s, "View_touroku_win").enabled = false;
-  sw(s, "Front_Adv_Keikoku").enabled = true;
+  sw(s, Ctl::View_touroku_win).enabled = false;
+  sw(s, Ctl::Front_Adv_Keikoku).enabled = true;
   if (s.app.edition == Edition::QLarinMesh || s.app.build_config == "32") {
-    sw(s, "j_onof_p").enabled = false;
+    sw(s, Ctl::j_onof_p).enabled = false;
     s.app.settings.fluid_output = 0;
   }
-  sw(s, "Location_Teikei").enabled = true;
-  Place& p = place(s, "Set_Whole_Style");
+  sw(s, Ctl::Location_Teikei).enabled = true;
+  Place& p = place(s, Ctl::Set_Whole_Style);
   MainForm& f = s.win.form;
   f.height = std::max(f.height, p.top + p.height + 150);
-  p.left = a_panel_shown(s) ? place(s, "Batch_Panel").left + place(s, "a_panel").width + 6 : 60;
-  p.top = std::max(place(s, "Batch_Panel").top - p.height - 30, 60);
+  p.left = a_panel_shown(s) ? place(s, Ctl::Batch_Panel).left + place(s, Ctl::a_panel).width + 6 : 60;
+  p.top = std::max(place(s, Ctl::Batch_Panel).top - p.height - 30, 60);
   f.client_width = std::max(f.client_width, p.left + p.width + 20);
   p.visible = true;
 }
 
 void Panel35Click(Session& s) {
-  place(s, "Edit11").visible = false;
+  place(s, Ctl::Edit11).visible = false;
   params::h_set(s);
   SizeBoxes& b = s.win.form.size_boxes;
   if (Edit20_21_Check(b)) color_set(s);
   widths_to_bar(s);
   app::WaitTime_2(s, 0.1);
   Panel_56_set(s);
-  sw(s, "Dread").visible = true;
-  sw(s, "y_solve").visible = true;
+  sw(s, Ctl::Dread).visible = true;
+  sw(s, Ctl::y_solve).visible = true;
   color_set(s);
   const int k = panel_set_num(s);
   // The height box shows the launch buttons' height as laid out.
-  if (const int h = place(s, "e_mac_1").height; h > 0) b.edit49 = std::to_string(h);
+  if (const int h = place(s, Ctl::e_mac_1).height; h > 0) b.edit49 = std::to_string(h);
   haba_Size_c(b, s.app.settings.button_sizes, s.app.screen_width);
   selection::Panel_set(s, k);
   if (s.win.form.macro_panel_size_set) s.win.form.macro_panel_size_set(s);
@@ -180,7 +179,7 @@ void Panel30Click(Session& s) {
   app::WaitTime_2(s, 0.1);
   options_operable(s, false);
   app::WaitTime_2(s, 0.7);
-  place(s, "Set_Whole_Style").visible = false;
+  place(s, Ctl::Set_Whole_Style).visible = false;
 }
 
 void gokan_setClick(Session& s) {

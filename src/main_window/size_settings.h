@@ -2,6 +2,8 @@
 // keep the values as texts; the checks clamp them and write them back.
 #pragma once
 
+#include "main_window/main_controls.h"
+
 #include <array>
 #include <string>
 
@@ -39,9 +41,9 @@ void panel_size_check(SizeBoxes& b, bool rn_vetch);
 void close_size_checks(SizeBoxes& b, std::array<int, 4>& sizes, int screen_width);
 
 // The option controls the panel opens for a choice; the close button leaves
-// all but RadioGroup4 taking none (disabled), there being no drag mode.
-inline constexpr const char* kSizeOptions[] = {"View_touroku_win", "Front_Adv_Keikoku", "RadioGroup4",
-                                               "j_onof_p", "Location_Teikei", "Rireki_group"};
+// them taking none (disabled), there being no drag mode.
+inline constexpr Ctl kSizeOptions[] = {Ctl::View_touroku_win, Ctl::Front_Adv_Keikoku, Ctl::j_onof_p, Ctl::Location_Teikei,
+                                       Ctl::Rireki_group};
 
 // panel_size (menu item kidou_mac): opens the panel while no operation runs;
 // false when nothing was done.

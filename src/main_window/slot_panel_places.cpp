@@ -13,10 +13,10 @@ namespace kv::app {
 void slot_panel_layout(Session& s) {
   solver::SlotTable& st = s.solver.slot_tab;
   solver::SlotPanelLayout& p = st.panel;
-  Place& outer = place(s, "Batch_Panel");
-  Place& outer2 = place(s, "Batch_Panel2");
+  Place& outer = place(s, Ctl::Batch_Panel);
+  Place& outer2 = place(s, Ctl::Batch_Panel2);
   p.panel_left = outer.left;
-  p.right_limit = std::min({place(s, "j_panel").left, place(s, "Rv_panel_B").left, place(s, "KI_panel_1").left, 1320});
+  p.right_limit = std::min({place(s, Ctl::j_panel).left, place(s, Ctl::Rv_panel_B).left, place(s, Ctl::KI_panel_1).left, 1320});
   solver::BZset_x(s);
   outer.width = p.panel_width;
   outer.height = p.panel_height;
@@ -26,7 +26,7 @@ void slot_panel_layout(Session& s) {
   outer2.height = p.panel_height;
   outer2.top = outer.top;
   outer2.visible = st.panel_shown && st.panel2_shown;
-  sw(s, "bpanel_h").checked = st.panel_shown;
+  sw(s, Ctl::bpanel_h).checked = st.panel_shown;
   rv_panel_top_set(s);
 }
 

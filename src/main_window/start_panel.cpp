@@ -27,8 +27,8 @@ int kidou_check(const std::array<std::string, 31>& slots,
 }
 
 void kidou_apear(Session& s, int k, const std::function<void()>& step) {
-  sw(s, "BitBtn_KHYOUJI").enabled = false;
-  Place& p = place(s, "Macro_Panel");
+  sw(s, Ctl::BitBtn_KHYOUJI).enabled = false;
+  Place& p = place(s, Ctl::Macro_Panel);
   const Place saved = p;
   const bool hiding = k == 3;
   for (int i = 1; i <= kSlideSteps; ++i) {
@@ -42,12 +42,12 @@ void kidou_apear(Session& s, int k, const std::function<void()>& step) {
   const bool visible = !hiding;
   p = saved;
   p.visible = visible;
-  sw(s, "BitBtn_KHYOUJI").enabled = true;
+  sw(s, Ctl::BitBtn_KHYOUJI).enabled = true;
 }
 
 bool BitBtn_KHYOUJIClick(Session& s, const std::function<void()>& step) {
   if (s.win.form.busy) return false;
-  kidou_apear(s, place(s, "Macro_Panel").visible ? 3 : 4, step);
+  kidou_apear(s, place(s, Ctl::Macro_Panel).visible ? 3 : 4, step);
   macro_panel_hyouji(s);
   return true;
 }

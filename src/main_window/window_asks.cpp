@@ -23,7 +23,7 @@
 namespace kv::app {
 namespace {
 
-Place& sansho_panel_place(Session& s) { return place(s, "sansho_para_panel"); }
+Place& sansho_panel_place(Session& s) { return place(s, Ctl::sansho_para_panel); }
 
 std::string& size_box(Session& s, params::SizeBox b) {
   SizeBoxes& boxes = s.win.form.size_boxes;
@@ -42,26 +42,26 @@ std::string& size_box(Session& s, params::SizeBox b) {
 void install_window_asks(Session& s) {
   params::MainWindowAsks& a = s.part<params::MainWindowAsks>();
   a.show_repeat_panel = [](Session& t, bool shown) {
-    place(t, "kpanel").visible = shown;
-    if (shown) place(t, "taiseki_1").visible = false;
+    place(t, Ctl::kpanel).visible = shown;
+    if (shown) place(t, Ctl::taiseki_1).visible = false;
   };
   a.param_save_item_usable = [](Session& t) {
-    const Switch& item = sw(t, t.app.edition == Edition::RNVetch ? "RjVetch" : "Read_Para");
+    const Switch& item = sw(t, t.app.edition == Edition::RNVetch ? Ctl::RjVetch : Ctl::Read_Para);
     return item.visible && item.enabled;
   };
-  a.enable_repeat_button = [](Session& t, bool enabled) { sw(t, "Button5").enabled = enabled; };
+  a.enable_repeat_button = [](Session& t, bool enabled) { sw(t, Ctl::Button5).enabled = enabled; };
   a.show_repeat_progress = [](Session& t) {
-    Place& panel = place(t, "e_panel");
+    Place& panel = place(t, Ctl::e_panel);
     panel.visible = true;
     panel.top = std::max(panel.top, 45);
   };
   a.show_deck_read_button = [](Session& t) {
-    place(t, "read_mac_2").visible = true;
-    sw(t, "read_mac_2").enabled = true;
+    place(t, Ctl::read_mac_2).visible = true;
+    sw(t, Ctl::read_mac_2).enabled = true;
   };
-  a.enable_property_boxes = [](Session& t, bool enabled) { sw(t, "e_zokusei_mat").enabled = sw(t, "elf_real").enabled = enabled; };
-  a.place_stop_button = [](Session& t, int bar_right) { place(t, "Teisi").left = bar_right + 8; };
-  a.show_output_panel = [](Session& t) { place(t, "out_panel").visible = true; };
+  a.enable_property_boxes = [](Session& t, bool enabled) { sw(t, Ctl::e_zokusei_mat).enabled = sw(t, Ctl::elf_real).enabled = enabled; };
+  a.place_stop_button = [](Session& t, int bar_right) { place(t, Ctl::Teisi).left = bar_right + 8; };
+  a.show_output_panel = [](Session& t) { place(t, Ctl::out_panel).visible = true; };
   a.compare_panel_shown = [](Session& t) { return sansho_panel_place(t).visible; };
   a.hide_compare_panel = [](Session& t) { hide_compare_panel(t); };
   a.compare_panel_width = [](Session& t) { return sansho_panel_place(t).width; };
@@ -71,9 +71,9 @@ void install_window_asks(Session& s) {
   a.place_compare_panel = [](Session& t) {
     Place& panel = sansho_panel_place(t);
     panel.left = t.win.form.client_width - panel.width - 2;
-    const Place& sita = place(t, "BitBtn_sita");
+    const Place& sita = place(t, Ctl::BitBtn_sita);
     panel.top = sita.top + sita.height + 13;
-    const Place& rv = place(t, "Rv_panel_B");
+    const Place& rv = place(t, Ctl::Rv_panel_B);
     if (rv.visible && panel.top + panel.height > rv.top - 1) panel.top = rv.top - 1 - panel.height;
   };
   a.main_width = [](Session& t) { return t.win.main_width; };
@@ -97,31 +97,31 @@ void install_window_asks(Session& s) {
   a.set_repeat_count_text = [](Session& t, const std::string& text) { t.win.form.edit17_text = text; };
   WindowAsks& w = s.part<WindowAsks>();
   w.show_param_picture = [](Session& t, bool shown) { show_param_picture(t, shown); };
-  w.show_param_display = [](Session& t) { sw(t, "Panel26").visible = true; };
+  w.show_param_display = [](Session& t) { sw(t, Ctl::Panel26).visible = true; };
   w.disable_batch_overwrite = [](Session& t) { enable_batch_overwrite(t, false); };
-  w.param_restore_checked = [](Session& t) { return sw(t, "Read_para_Kesto").checked; };
+  w.param_restore_checked = [](Session& t) { return sw(t, Ctl::Read_para_Kesto).checked; };
   w.disable_text_save = [](Session& t) { enable_text_save_button(t, false); };
-  w.enable_emergency_save = [](Session& t, bool enabled) { sw(t, "out_kinkyuu").enabled = enabled; };
+  w.enable_emergency_save = [](Session& t, bool enabled) { sw(t, Ctl::out_kinkyuu).enabled = enabled; };
   w.show_boiler_import = [](Session& t) {
-    Switch& panel = sw(t, "torikomi");
+    Switch& panel = sw(t, Ctl::torikomi);
     panel.visible = panel.enabled = true;
   };
   w.enable_slot_buttons = [](Session& t) {
-    for (const char* n : {"cdata_1", "cdata_2", "Cdata_3", "Cdata_4", "cdata_5", "cdata_6", "cdata_7", "cdata_8"}) sw(t, n).enabled = true;
+    for (Ctl n : {Ctl::cdata_1, Ctl::cdata_2, Ctl::cdata_3, Ctl::cdata_4, Ctl::cdata_5, Ctl::cdata_6, Ctl::cdata_7, Ctl::cdata_8}) sw(t, n).enabled = true;
   };
-  w.hide_smoothing_label = [](Session& t) { sw(t, "smooz").visible = false; };
-  w.info_window_shown = [](Session& t) { return sw(t, "Form6").visible; };
-  w.set_post_mode = [](Session& t, bool on) { sw(t, "p_Post").checked = on; };
-  w.post_mode = [](Session& t) { return sw(t, "p_Post").checked; };
+  w.hide_smoothing_label = [](Session& t) { sw(t, Ctl::smooz).visible = false; };
+  w.enable_post_window = [](Session& t) { sw(t, Ctl::Form11).enabled = true; };
+  w.info_window_shown = [](Session& t) { return sw(t, Ctl::Form6).visible; };
+  w.set_post_mode = [](Session& t, bool on) { sw(t, Ctl::p_Post).checked = on; };
+  w.post_mode = [](Session& t) { return sw(t, Ctl::p_Post).checked; };
   // Hint panel, result-read caption and the solver panel's first place.
   a.show_hint_panel = [](Session& t) {
     const params::ParaPanel& pp = t.params.panel;
-    auto& places = t.win.form.places;
-    Place& panel = places["para_Panel"];
-    Place& red = places["Para_red"];
-    Place& blue = places["para_blue"];
-    Place& edit = places["para_edit"];
-    Place& info = places["para_jyouhou"];
+    Place& panel = place(t, Ctl::para_Panel);
+    Place& red = place(t, Ctl::Para_red);
+    Place& blue = place(t, Ctl::para_blue);
+    Place& edit = place(t, Ctl::para_edit);
+    Place& info = place(t, Ctl::para_jyouhou);
     panel.visible = pp.shown;
     panel.width = pp.width;
     red.visible = blue.visible = pp.buttons_shown;
@@ -135,14 +135,14 @@ void install_window_asks(Session& s) {
     info.top = edit.top + edit.height + 1;
     info.height = 20;
     info.width = (pp.buttons_shown ? blue.right() : panel.width - 3) - info.left;
-    t.win.form.texts["para_edit"].caption = pp.para_edit;
-    t.win.form.texts["para_jyouhou"].caption = pp.para_jyouhou;
+    text_of(t.win.form, Ctl::para_edit).caption = pp.para_edit;
+    text_of(t.win.form, Ctl::para_jyouhou).caption = pp.para_jyouhou;
   };
   a.set_second_result_read_caption = [](Session& t, const char* caption) { set_second_result_read_caption(t, caption); };
   w.solver_panel_first_place = [](Session& t, int height) {
     // Beside the batch panel, its bottom 4 above it, never above the image panel.
-    const Place& batch = t.win.form.places["Batch_Panel"];
-    const Place& image = t.win.form.places["i_Panel"];
+    const Place& batch = place(t, Ctl::Batch_Panel);
+    const Place& image = place(t, Ctl::i_Panel);
     return std::pair{batch.left, std::max(batch.top - 4 - height, image.top + image.height + 3)};
   };
   w.script_window_shown = [](Session& t) { return t.win.form.script_window_shown; };
@@ -157,7 +157,7 @@ void install_window_asks(Session& s) {
   w.rjvetch_item_enabled = [](Session& t) { return t.win.rjvetch_menu_enabled; };
   w.show_emergency_menu = [](Session& t, bool shown) { t.win.emergency_menu_shown = shown; };
   w.emergency_menu_offered = [](Session& t) {
-    const auto offer = t.win.form.switches.find("k_hyouji");
+    const auto offer = t.win.form.switches.find(name_of(Ctl::k_hyouji));
     return offer != t.win.form.switches.end() && offer->second.checked;
   };
   w.set_face_label = [](Session& t, const std::string& text) { t.win.face_label = text; };
@@ -166,7 +166,7 @@ void install_window_asks(Session& s) {
   w.keep_results_checked = [](Session& t) { return t.win.keep_results; };
   w.set_keep_results = [](Session& t, bool checked) { t.win.keep_results = checked; };
   w.boiler_import_greyed = [](Session& t) {
-    const auto panel = t.win.form.switches.find("torikomi");
+    const auto panel = t.win.form.switches.find(name_of(Ctl::torikomi));
     return panel != t.win.form.switches.end() && !panel->second.enabled;
   };
   w.set_fname_ft_text = [](Session& t, const std::string& text) { t.win.fname_ft_text = text; };
@@ -228,9 +228,9 @@ void install_window_asks(Session& s) {
   };
   w.param_edit_text = [](Session& t) -> std::optional<std::string> {
     const MainForm& form = t.win.form;
-    const auto panel = form.places.find("para_Panel");
+    const auto panel = form.places.find(name_of(Ctl::para_Panel));
     if (panel == form.places.end() || !panel->second.visible) return std::nullopt;
-    const auto box = form.texts.find("para_edit");
+    const auto box = form.texts.find(name_of(Ctl::para_edit));
     return box == form.texts.end() ? std::string() : box->second.caption.value_or(std::string());
   };
   script::ScriptWindowAsks& sw_asks = s.part<script::ScriptWindowAsks>();
@@ -244,27 +244,27 @@ void install_window_asks(Session& s) {
 
   // The information window's operations.
   w.check_pre_data_mode = [](Session& t) {
-    sw(t, "P_Pre").checked = true;
-    sw(t, "P_Prem").checked = false;
+    sw(t, Ctl::P_Pre).checked = true;
+    sw(t, Ctl::P_Prem).checked = false;
   };
-  w.show_text_import_item = [](Session& t) { sw(t, "read_rensei").visible = true; };
-  w.uncheck_info_item = [](Session& t) { sw(t, "V_info").checked = false; };
+  w.show_text_import_item = [](Session& t) { sw(t, Ctl::read_rensei).visible = true; };
+  w.uncheck_info_item = [](Session& t) { sw(t, Ctl::V_info).checked = false; };
   w.mark_drawn_face_set = [](Session& t) { push_surface(t, 100); };
 }
 
 void show_emergency_buttons(Session& s, bool shown) {
-  place(s, "kinkyuu_panel_R1").visible = place(s, "kinkyuu_panel_L1").visible = shown;
+  place(s, Ctl::kinkyuu_panel_R1).visible = place(s, Ctl::kinkyuu_panel_L1).visible = shown;
 }
 
-bool read_only_checked(Session& s) { return sw(s, "Read").checked; }
+bool read_only_checked(Session& s) { return sw(s, Ctl::Read).checked; }
 
-bool prepost_script_checked(Session& s) { return sw(s, "P_Prem").checked; }
+bool prepost_script_checked(Session& s) { return sw(s, Ctl::P_Prem).checked; }
 
-bool output_panel_shown(Session& s) { return shown(s, "out_panel"); }
+bool output_panel_shown(Session& s) { return shown(s, Ctl::out_panel); }
 
 void hide_mark_toggles(Session& s) {
-  place(s, "P_kousoku").visible = false;
-  place(s, "P_kajyuu").visible = false;
+  place(s, Ctl::P_kousoku).visible = false;
+  place(s, Ctl::P_kajyuu).visible = false;
 }
 
 }  // namespace kv::app

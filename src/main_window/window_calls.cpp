@@ -65,263 +65,258 @@ void hold_launch_marks_for_series(Session& s, bool held) { s.part<LaunchPanel>()
 namespace {
 
 // The menus a run series disables and enables again.
-constexpr const char* kSeriesMenus[] = {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "RjVetch",
-                                        "Read_Para"};
-constexpr const char* kSeriesChecks[] = {"cdata_1", "cdata_2", "Cdata_3", "Cdata_4",
-                                         "cdata_5", "cdata_6", "cdata_7", "cdata_8"};
+constexpr Ctl kSeriesMenus[] = {Ctl::settei, Ctl::hyouji_k, Ctl::hyouji, Ctl::Output, Ctl::File1, Ctl::Version_info, Ctl::RjVetch, Ctl::Read_Para};
+constexpr Ctl kSeriesChecks[] = {Ctl::cdata_1, Ctl::cdata_2, Ctl::cdata_3, Ctl::cdata_4, Ctl::cdata_5, Ctl::cdata_6, Ctl::cdata_7, Ctl::cdata_8};
 // The menu states a series changes, given back as they were.
-constexpr std::array<const char*, 2> kSeriesShown{"RjVetch", "Read_Para"};
-constexpr std::array<const char*, 6> kSeriesEnabled{"read_para_RN_Nomi", "Read_Para_And_RV", "Read_para_Kesto",
-                                                    "Output", "Output_1", "Output_2"};
+constexpr std::array<Ctl, 2> kSeriesShown{Ctl::RjVetch, Ctl::Read_Para};
+constexpr std::array<Ctl, 6> kSeriesEnabled{Ctl::read_para_RN_Nomi, Ctl::Read_Para_And_RV, Ctl::Read_para_Kesto, Ctl::Output, Ctl::Output_1, Ctl::Output_2};
 
 int lower_edge(const Place& p) { return p.top + p.height; }
 
 }  // namespace
 
-void show_param_window(Session& s, bool shown) { sw(s, "Form17").visible = shown; }
-void show_param_picture(Session& s, bool shown) { sw(s, "Form14").visible = shown; }
-void show_colour_window(Session& s, bool shown) { sw(s, "Form3").visible = shown; }
+void show_param_window(Session& s, bool shown) { sw(s, Ctl::Form17).visible = shown; }
+void show_param_picture(Session& s, bool shown) { sw(s, Ctl::Form14).visible = shown; }
+void show_colour_window(Session& s, bool shown) { sw(s, Ctl::Form3).visible = shown; }
 
 void hide_windows_for_result_read(Session& s) {
-  sw(s, "Form18").visible = false;
-  sw(s, "Form6").visible = false;
-  sw(s, "Form17.cancel_1").enabled = sw(s, "Form17.cancel_2").enabled = false;
+  sw(s, Ctl::Form18).visible = false;
+  sw(s, Ctl::Form6).visible = false;
+  sw(s, Ctl::Form17_cancel_1).enabled = sw(s, Ctl::Form17_cancel_2).enabled = false;
 }
 
 void hide_build_buttons_for_result_read(Session& s) {
-  for (const char* b : {"Button1", "Button4", "Button8", "Form17.Button1", "Form17.Button4", "Form17.Button8", "Panel26"})
+  for (Ctl b : {Ctl::Button1, Ctl::Button4, Ctl::Button8, Ctl::Form17_Button1, Ctl::Form17_Button4, Ctl::Form17_Button8, Ctl::Panel26})
     sw(s, b).visible = false;
 }
 
 void hide_param_row_for_post(Session& s) {
-  for (const char* b : {"para_combo", "Button1", "Button4", "Button8"}) sw(s, b).visible = false;
+  for (Ctl b : {Ctl::para_combo, Ctl::Button1, Ctl::Button4, Ctl::Button8}) sw(s, b).visible = false;
 }
 
-void show_heat_output_item(Session& s) { sw(s, "output_3").visible = true; }
-void hide_data_source_panel(Session& s) { sw(s, "Rv_panel_B").visible = false; }
+void show_heat_output_item(Session& s) { sw(s, Ctl::output_3).visible = true; }
+void hide_data_source_panel(Session& s) { sw(s, Ctl::Rv_panel_B).visible = false; }
 
-void set_current_file_caption(Session& s, const std::string& name) { s.win.form.texts["fname_genzai"].caption = name; }
+void set_current_file_caption(Session& s, const std::string& name) { text_of(s.win.form, Ctl::fname_genzai).caption = name; }
 
-std::optional<std::string> solver_work_caption(Session& s) { return s.win.form.texts["SWork_panel"].caption; }
+std::optional<std::string> solver_work_caption(Session& s) { return text_of(s.win.form, Ctl::SWork_panel).caption; }
 
-std::string result_read_caption(Session& s) { return s.win.form.texts["Dread"].caption.value_or(""); }
+std::string result_read_caption(Session& s) { return text_of(s.win.form, Ctl::Dread).caption.value_or(""); }
 
-std::string second_result_read_caption(Session& s) { return s.win.form.texts["Dread_2"].caption.value_or(""); }
+std::string second_result_read_caption(Session& s) { return text_of(s.win.form, Ctl::Dread_2).caption.value_or(""); }
 
-void set_second_result_read_caption(Session& s, const char* caption) { s.win.form.texts["Dread_2"].caption = caption; }
+void set_second_result_read_caption(Session& s, const char* caption) { text_of(s.win.form, Ctl::Dread_2).caption = caption; }
 
-void clear_mesh_caption(Session& s) { s.win.form.texts["mesh_h"].caption = std::string(); }
+void clear_mesh_caption(Session& s) { text_of(s.win.form, Ctl::mesh_h).caption = std::string(); }
 
-void show_data_source_menu(Session& s, bool shown) { sw(s, "RjVetch").visible = shown; }
-bool data_source_menu_shown(Session& s) { return sw(s, "RjVetch").visible; }
-void show_param_read_item(Session& s, bool shown) { sw(s, "Read_Para").visible = shown; }
-void enable_batch_overwrite(Session& s, bool enabled) { sw(s, "Output_1").enabled = enabled; }
+void show_data_source_menu(Session& s, bool shown) { sw(s, Ctl::RjVetch).visible = shown; }
+bool data_source_menu_shown(Session& s) { return sw(s, Ctl::RjVetch).visible; }
+void show_param_read_item(Session& s, bool shown) { sw(s, Ctl::Read_Para).visible = shown; }
+void enable_batch_overwrite(Session& s, bool enabled) { sw(s, Ctl::Output_1).enabled = enabled; }
 
 void offer_batch_overwrite(Session& s, const std::string& caption) {
-  s.win.form.switches["Output_1"].enabled = true;
-  s.win.form.texts["Output_1"].caption = caption;
+  app::sw(s, app::Ctl::Output_1).enabled = true;
+  text_of(s.win.form, Ctl::Output_1).caption = caption;
 }
 
-void check_script_read_item(Session& s, bool checked) { sw(s, "Read").checked = checked; }
-void check_script_window_item(Session& s) { sw(s, "macro_h").checked = true; }
-bool view_menu_enabled(Session& s) { return sw(s, "hyouji").enabled; }
-void show_magnet_case_item(Session& s, bool shown) { sw(s, "read_rensei").visible = shown; }
-void check_magnet_case(Session& s, bool checked) { sw(s, "read_rensei").checked = checked; }
-bool magnet_case_checked(Session& s) { return sw(s, "read_rensei").checked; }
+void check_script_read_item(Session& s, bool checked) { sw(s, Ctl::Read).checked = checked; }
+void check_script_window_item(Session& s) { sw(s, Ctl::macro_h).checked = true; }
+bool view_menu_enabled(Session& s) { return sw(s, Ctl::hyouji).enabled; }
+void show_magnet_case_item(Session& s, bool shown) { sw(s, Ctl::read_rensei).visible = shown; }
+void check_magnet_case(Session& s, bool checked) { sw(s, Ctl::read_rensei).checked = checked; }
+bool magnet_case_checked(Session& s) { return sw(s, Ctl::read_rensei).checked; }
 
 void clear_mode_checks(Session& s) {
-  sw(s, "p_Post").checked = false;
-  sw(s, "P_Pre").checked = false;
-  sw(s, "read_rensei").checked = false;
+  sw(s, Ctl::p_Post).checked = false;
+  sw(s, Ctl::P_Pre).checked = false;
+  sw(s, Ctl::read_rensei).checked = false;
 }
 
 void enable_main_menus(Session& s) {
-  for (const char* menu : kSeriesMenus) sw(s, menu).enabled = true;
+  for (Ctl menu : kSeriesMenus) sw(s, menu).enabled = true;
 }
 
 void check_history_items(Session& s, bool on) {
-  sw(s, "rireki_set_yes").checked = on;
-  sw(s, "rireki_set_no").checked = !on;
+  sw(s, Ctl::rireki_set_yes).checked = on;
+  sw(s, Ctl::rireki_set_no).checked = !on;
 }
 
-void enable_history_menu(Session& s, bool enabled) { sw(s, "rireki_set").enabled = enabled; }
+void enable_history_menu(Session& s, bool enabled) { sw(s, Ctl::rireki_set).enabled = enabled; }
 
-void show_fix_button(Session& s, bool shown) { sw(s, "FIX1").visible = shown; }
-void check_fix_button(Session& s, bool checked) { sw(s, "FIX1").checked = checked; }
+void show_fix_button(Session& s, bool shown) { sw(s, Ctl::FIX1).visible = shown; }
+void check_fix_button(Session& s, bool checked) { sw(s, Ctl::FIX1).checked = checked; }
 
-Place& script_panel(Session& s) { return place(s, "e_panel"); }
-const Place& script_memo(Session& s) { return place(s, "Memo_macro_2"); }
-bool script_panel_shown(Session& s) { return place(s, "e_panel").visible; }
-bool script_memo_shown(Session& s) { return place(s, "Memo_macro_2").visible; }
+Place& script_panel(Session& s) { return place(s, Ctl::e_panel); }
+const Place& script_memo(Session& s) { return place(s, Ctl::Memo_macro_2); }
+bool script_panel_shown(Session& s) { return place(s, Ctl::e_panel).visible; }
+bool script_memo_shown(Session& s) { return place(s, Ctl::Memo_macro_2).visible; }
 void move_script_panel(Session& s, int left, int top) {
-  Place& panel = place(s, "e_panel");
+  Place& panel = place(s, Ctl::e_panel);
   panel.left = left;
   panel.top = top;
 }
 void resize_script_panel(Session& s, int width, int height) {
-  Place& panel = place(s, "e_panel");
+  Place& panel = place(s, Ctl::e_panel);
   panel.width = width;
   panel.height = height;
 }
 
 void fit_script_panel(Session& s) {
-  const Place& panel = place(s, "e_panel");
-  Place& b5 = place(s, "Button5");
+  const Place& panel = place(s, Ctl::e_panel);
+  Place& b5 = place(s, Ctl::Button5);
   b5.left = panel.width - b5.width - 8;
-  Place& memo = place(s, "Memo_macro_2");
+  Place& memo = place(s, Ctl::Memo_macro_2);
   memo.width = b5.left + b5.width + 1 - memo.left;
-  memo.height = panel.height - place(s, "StatusBar4").height - 32;
-  Place& vssz = place(s, "vssz");
+  memo.height = panel.height - place(s, Ctl::StatusBar4).height - 32;
+  Place& vssz = place(s, Ctl::vssz);
   vssz.left = b5.left - vssz.width - 20;
-  Place& list = place(s, "list_renzoku");
+  Place& list = place(s, Ctl::list_renzoku);
   list.width = memo.width;
   list.height = memo.height;
 }
 
 int script_panel_top_below_settings(Session& s) {
-  const Place& capa = place(s, "Capa_set_panel");
-  return capa.visible ? lower_edge(capa) + 4 : lower_edge(place(s, "mesh_h")) + 10;
+  const Place& capa = place(s, Ctl::Capa_set_panel);
+  return capa.visible ? lower_edge(capa) + 4 : lower_edge(place(s, Ctl::mesh_h)) + 10;
 }
 
-int image_panel_bottom(Session& s) { return lower_edge(place(s, "i_Panel")); }
+int image_panel_bottom(Session& s) { return lower_edge(place(s, Ctl::i_Panel)); }
 
-void enable_script_overwrite_button(Session& s, bool enabled) { sw(s, "BitBtn3").enabled = enabled; }
-void enable_text_save_button(Session& s, bool enabled) { sw(s, "BitBtn8").enabled = enabled; }
+void enable_script_overwrite_button(Session& s, bool enabled) { sw(s, Ctl::BitBtn3).enabled = enabled; }
+void enable_text_save_button(Session& s, bool enabled) { sw(s, Ctl::BitBtn8).enabled = enabled; }
 
 void show_run_list(Session& s, bool shown) {
-  for (const char* name : {"list_renzoku", "Edit44"}) place(s, name).visible = shown;
-  for (const char* name : {"Memo_macro_2", "read_mac_2", "BitBtn3", "BitBtn8", "ken_b1", "ken_b2", "kensaku_combo"})
+  for (Ctl name : {Ctl::list_renzoku, Ctl::Edit44}) place(s, name).visible = shown;
+  for (Ctl name : {Ctl::Memo_macro_2, Ctl::read_mac_2, Ctl::BitBtn3, Ctl::BitBtn8, Ctl::ken_b1, Ctl::ken_b2, Ctl::kensaku_combo})
     place(s, name).visible = !shown;
-  sw(s, "Button5").enabled = !shown;
-  if (shown) place(s, "list_renzoku").height = place(s, "e_panel").height - place(s, "StatusBar4").height - 32;
+  sw(s, Ctl::Button5).enabled = !shown;
+  if (shown) place(s, Ctl::list_renzoku).height = place(s, Ctl::e_panel).height - place(s, Ctl::StatusBar4).height - 32;
 }
 
-bool run_list_shown(Session& s) { return place(s, "list_renzoku").visible; }
-void show_init_file_note(Session& s, bool shown) { place(s, "vssz").visible = shown; }
+bool run_list_shown(Session& s) { return place(s, Ctl::list_renzoku).visible; }
+void show_init_file_note(Session& s, bool shown) { place(s, Ctl::vssz).visible = shown; }
 
 void show_magnet_case_settings(Session& s) {
-  place(s, "e_panel").visible = true;
-  place(s, "BitBtn8").visible = false;
-  place(s, "Edit44").visible = false;
+  place(s, Ctl::e_panel).visible = true;
+  place(s, Ctl::BitBtn8).visible = false;
+  place(s, Ctl::Edit44).visible = false;
 }
 
-Place& style_panel(Session& s) { return place(s, "Set_Whole_Style"); }
-bool style_panel_shown(Session& s) { return shown(s, "Set_Whole_Style"); }
-Place& macro_panel(Session& s) { return place(s, "Macro_Panel"); }
-Place& vtk_panel(Session& s) { return place(s, "VTK_PANEL"); }
-Place& foam_mesh_panel(Session& s) { return place(s, "foam_mesh_panel"); }
+Place& style_panel(Session& s) { return place(s, Ctl::Set_Whole_Style); }
+bool style_panel_shown(Session& s) { return shown(s, Ctl::Set_Whole_Style); }
+Place& macro_panel(Session& s) { return place(s, Ctl::Macro_Panel); }
+Place& vtk_panel(Session& s) { return place(s, Ctl::VTK_PANEL); }
+Place& foam_mesh_panel(Session& s) { return place(s, Ctl::foam_mesh_panel); }
 void move_vtk_panel(Session& s, int left, int top) {
-  Place& panel = place(s, "VTK_PANEL");
-  Place& mesh = place(s, "foam_mesh_panel");
+  Place& panel = place(s, Ctl::VTK_PANEL);
+  Place& mesh = place(s, Ctl::foam_mesh_panel);
   panel.left = left;
   panel.top = top;
   mesh.top = top;
   mesh.left = left + panel.width + 3;
 }
-const Place& move_right_button(Session& s) { return place(s, "BitBtn_migi"); }
-const Place& batch_panel(Session& s) { return place(s, "Batch_Panel"); }
+const Place& move_right_button(Session& s) { return place(s, Ctl::BitBtn_migi); }
+const Place& batch_panel(Session& s) { return place(s, Ctl::Batch_Panel); }
 
 void hide_panel_button_if_covered(Session& s, int panel_bottom) {
-  Place& khyouji = place(s, "BitBtn_KHYOUJI");
+  Place& khyouji = place(s, Ctl::BitBtn_KHYOUJI);
   if (panel_bottom > khyouji.top) khyouji.visible = false;
 }
 
-void show_panel_button(Session& s) { place(s, "BitBtn_KHYOUJI").visible = true; }
-void hide_compare_panel(Session& s) { place(s, "sansho_para_panel").visible = false; }
-void hide_repeat_panel(Session& s) { place(s, "kpanel").visible = false; }
+void show_panel_button(Session& s) { place(s, Ctl::BitBtn_KHYOUJI).visible = true; }
+void hide_compare_panel(Session& s) { place(s, Ctl::sansho_para_panel).visible = false; }
+void hide_repeat_panel(Session& s) { place(s, Ctl::kpanel).visible = false; }
 
-std::pair<bool, bool> batch_panels_shown(Session& s) { return {sw(s, "Batch_Panel").visible, sw(s, "Batch_Panel2").visible}; }
+std::pair<bool, bool> batch_panels_shown(Session& s) { return {sw(s, Ctl::Batch_Panel).visible, sw(s, Ctl::Batch_Panel2).visible}; }
 
 void show_batch_panels(Session& s, bool one, bool two) {
-  sw(s, "Batch_Panel").visible = one;
-  sw(s, "Batch_Panel2").visible = two;
+  sw(s, Ctl::Batch_Panel).visible = one;
+  sw(s, Ctl::Batch_Panel2).visible = two;
 }
 
-void enable_reverse_combustion_check(Session& s) { sw(s, "CheckBox1").enabled = true; }
+void enable_reverse_combustion_check(Session& s) { sw(s, Ctl::CheckBox1).enabled = true; }
 
 void reset_reverse_combustion_check(Session& s) {
-  sw(s, "CheckBox1").enabled = true;
-  sw(s, "CheckBox1").checked = false;
+  sw(s, Ctl::CheckBox1).enabled = true;
+  sw(s, Ctl::CheckBox1).checked = false;
 }
 
-void move_set_combo_left(Session& s) { place(s, "Combo_NE").left = 2; }
-bool set_combo_enabled(Session& s) { return sw(s, "Combo_NE").enabled; }
-void even_emergency_buttons(Session& s) { place(s, "kinkyuu_panel_R1").width = place(s, "kinkyuu_panel_L1").width; }
+void move_set_combo_left(Session& s) { place(s, Ctl::Combo_NE).left = 2; }
+bool set_combo_enabled(Session& s) { return sw(s, Ctl::Combo_NE).enabled; }
+void even_emergency_buttons(Session& s) { place(s, Ctl::kinkyuu_panel_R1).width = place(s, Ctl::kinkyuu_panel_L1).width; }
 
 void centre_priority_panel(Session& s) {
-  Place& yusen = place(s, "yusen_panel");
-  const Place& e32 = place(s, "Edit32");
+  Place& yusen = place(s, Ctl::yusen_panel);
+  const Place& e32 = place(s, Ctl::Edit32);
   yusen.width = e32.left + e32.width + 4;
   yusen.left = s.win.form.client_width / 2 - yusen.width / 2;
   yusen.top = s.win.form.client_height / 2 - yusen.height / 2 - 30;
 }
 
-bool value_buttons_shown(Session& s) { return place(s, "Button8").visible; }
+bool value_buttons_shown(Session& s) { return place(s, Ctl::Button8).visible; }
 
 void show_value_buttons(Session& s, bool shown) {
-  for (const char* n : {"Button8", "Button4", "Button1"}) place(s, n).visible = shown;
+  for (Ctl n : {Ctl::Button8, Ctl::Button4, Ctl::Button1}) place(s, n).visible = shown;
 }
 
 void show_param_display_if_row_placed(Session& s) {
-  Place& panel26 = place(s, "Panel26");
-  if (!panel26.visible && place(s, "para_combo").left > 10) panel26.visible = true;
+  Place& panel26 = place(s, Ctl::Panel26);
+  if (!panel26.visible && place(s, Ctl::para_combo).left > 10) panel26.visible = true;
 }
 
-bool param_edit11_shown(Session& s) { return place(s, "Edit11").visible; }
-void hide_param_edit11(Session& s) { place(s, "Edit11").visible = false; }
+bool param_edit11_shown(Session& s) { return place(s, Ctl::Edit11).visible; }
+void hide_param_edit11(Session& s) { place(s, Ctl::Edit11).visible = false; }
 
 void show_batch_run_buttons(Session& s) {
-  for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = true;
+  for (Ctl n : {Ctl::B_shokyo, Ctl::button7, Ctl::B_Start}) sw(s, n).visible = true;
 }
 
 void withdraw_zoom_and_read_items(Session& s) {
-  for (const char* b : {"BitBtn1", "BitBtn2"}) place(s, b).visible = false;
-  for (const char* m : {"Read", "Dread", "y_solve", "macro_h"}) sw(s, m).enabled = false;
+  for (Ctl b : {Ctl::BitBtn1, Ctl::BitBtn2}) place(s, b).visible = false;
+  for (Ctl m : {Ctl::Read, Ctl::Dread, Ctl::y_solve, Ctl::macro_h}) sw(s, m).enabled = false;
 }
 
 void lock_controls_for_series(Session& s) {
-  for (const char* n : {"Form14", "Panel26", "para_Panel", "B_shokyo", "button7", "B_Start", "batch_inf", "PaneL_KetaD",
-                        "Form17.Button1", "Form17.Button4", "Form17.Button8", "Form17"})
+  for (Ctl n : {Ctl::Form14, Ctl::Panel26, Ctl::para_Panel, Ctl::B_shokyo, Ctl::button7, Ctl::B_Start, Ctl::batch_inf, Ctl::PaneL_KetaD, Ctl::Form17_Button1, Ctl::Form17_Button4, Ctl::Form17_Button8, Ctl::Form17})
     sw(s, n).visible = false;
-  for (const char* n : {"para_combo", "Button1", "Button4", "Button8", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
-                        "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"})
+  for (Ctl n : {Ctl::para_combo, Ctl::Button1, Ctl::Button4, Ctl::Button8, Ctl::Edit1, Ctl::Edit2, Ctl::Edit3, Ctl::Edit4, Ctl::Edit5, Ctl::Edit6, Ctl::Edit7, Ctl::Edit8, Ctl::Edit9, Ctl::Edit10})
     place(s, n).visible = false;
-  sw(s, "batch_Panel_n").enabled = false;
-  for (const char* n : kSeriesChecks) sw(s, n).enabled = false;
-  for (const char* n : kSeriesMenus) sw(s, n).enabled = false;
+  sw(s, Ctl::batch_Panel_n).enabled = false;
+  for (Ctl n : kSeriesChecks) sw(s, n).enabled = false;
+  for (Ctl n : kSeriesMenus) sw(s, n).enabled = false;
 }
 
 void show_series_banner(Session& s, const std::string& caption) {
-  Place& banner = place(s, "b_teisi_2");
+  Place& banner = place(s, Ctl::b_teisi_2);
   banner.visible = true;
-  s.win.form.texts["b_teisi_2"].caption = caption;
+  text_of(s.win.form, Ctl::b_teisi_2).caption = caption;
   place_stop_beside_banner(s);
-  for (const char* n : {"BitBtn1", "BitBtn2", "Panel_UP", "Panel_DN"}) place(s, n).visible = false;
-  for (const char* n : {"Form11", "Form14", "Panel26"}) sw(s, n).visible = false;
+  for (Ctl n : {Ctl::BitBtn1, Ctl::BitBtn2, Ctl::Panel_UP, Ctl::Panel_DN}) place(s, n).visible = false;
+  for (Ctl n : {Ctl::Form11, Ctl::Form14, Ctl::Panel26}) sw(s, n).visible = false;
 }
 
 void unlock_controls_after_series(Session& s) {
-  place(s, "b_teisi_2").visible = false;
+  place(s, Ctl::b_teisi_2).visible = false;
   // The stop button goes back beside the progress bar.
-  place(s, "Teisi").left = place(s, "ProgressBar1").right() + 8;
-  sw(s, "batch_Panel_n").enabled = true;
-  for (const char* n : kSeriesChecks) sw(s, n).enabled = true;
+  place(s, Ctl::Teisi).left = place(s, Ctl::ProgressBar1).right() + 8;
+  sw(s, Ctl::batch_Panel_n).enabled = true;
+  for (Ctl n : kSeriesChecks) sw(s, n).enabled = true;
   show_batch_run_buttons(s);
-  for (const char* n : kSeriesMenus) sw(s, n).enabled = true;
-  sw(s, "Output").enabled = sw(s, "out_kinkyuu").enabled = sw(s, "Output_2").enabled;
-  for (const char* n : {"BitBtn1", "BitBtn2"}) place(s, n).visible = true;
-  for (const char* n : {"Panel_UP", "Panel_DN"}) place(s, n).visible = place(s, "BitBtn1").visible;
-  place(s, "Button1").visible = false;
-  for (const char* n : {"Button4", "Button8", "para_combo"}) place(s, n).visible = false;
+  for (Ctl n : kSeriesMenus) sw(s, n).enabled = true;
+  sw(s, Ctl::Output).enabled = sw(s, Ctl::out_kinkyuu).enabled = sw(s, Ctl::Output_2).enabled;
+  for (Ctl n : {Ctl::BitBtn1, Ctl::BitBtn2}) place(s, n).visible = true;
+  for (Ctl n : {Ctl::Panel_UP, Ctl::Panel_DN}) place(s, n).visible = place(s, Ctl::BitBtn1).visible;
+  place(s, Ctl::Button1).visible = false;
+  for (Ctl n : {Ctl::Button4, Ctl::Button8, Ctl::para_combo}) place(s, n).visible = false;
 }
 
-bool batch_info_shown(Session& s) { return sw(s, "batch_inf").visible; }
-void show_batch_info(Session& s, bool shown) { sw(s, "batch_inf").visible = sw(s, "CheckBox2").visible = shown; }
+bool batch_info_shown(Session& s) { return sw(s, Ctl::batch_inf).visible; }
+void show_batch_info(Session& s, bool shown) { sw(s, Ctl::batch_inf).visible = sw(s, Ctl::CheckBox2).visible = shown; }
 
 bool hide_controls_for_series_start(Session& s) {
-  sw(s, "renzoku").visible = sw(s, "nyuryoku_but").visible = false;
-  if (!sw(s, "torikomi").visible) return false;
-  sw(s, "torikomi").enabled = sw(s, "ComboBox10").enabled = false;
+  sw(s, Ctl::renzoku).visible = sw(s, Ctl::nyuryoku_but).visible = false;
+  if (!sw(s, Ctl::torikomi).visible) return false;
+  sw(s, Ctl::torikomi).enabled = sw(s, Ctl::ComboBox10).enabled = false;
   return true;
 }
 
@@ -338,19 +333,19 @@ void restore_series_menus(Session& s, const SeriesMenus& m) {
 }
 
 void close_windows_for_series(Session& s) {
-  for (const char* n : {"Form17.cancel_1", "Form17.cancel_2"}) sw(s, n).enabled = false;
-  for (const char* n : {"Form6", "Form10"}) sw(s, n).visible = false;
-  sw(s, "jyouhou_h").checked = false;
+  for (Ctl n : {Ctl::Form17_cancel_1, Ctl::Form17_cancel_2}) sw(s, n).enabled = false;
+  for (Ctl n : {Ctl::Form6, Ctl::Form10}) sw(s, n).visible = false;
+  sw(s, Ctl::jyouhou_h).checked = false;
 }
 
-void hide_prepost_panel(Session& s) { sw(s, "Form18").visible = false; }
-void follow_emergency_save(Session& s) { sw(s, "out_kinkyuu").enabled = sw(s, "Output_2").enabled; }
+void hide_prepost_panel(Session& s) { sw(s, Ctl::Form18).visible = false; }
+void follow_emergency_save(Session& s) { sw(s, Ctl::out_kinkyuu).enabled = sw(s, Ctl::Output_2).enabled; }
 
 void show_param_display_after_series(Session& s) {
-  if (place(s, "para_combo").left > 10) sw(s, "Panel26").visible = place(s, "Button4").visible;
+  if (place(s, Ctl::para_combo).left > 10) sw(s, Ctl::Panel26).visible = place(s, Ctl::Button4).visible;
 }
 
-void disable_boiler_import(Session& s) { sw(s, "torikomi").enabled = false; }
+void disable_boiler_import(Session& s) { sw(s, Ctl::torikomi).enabled = false; }
 
 bool vtk_reads_results(Session& s) {
   // vtk_combo: "メッシュのみ" (item 0) or "解を読む" as the panel's choice holds it.
@@ -358,13 +353,13 @@ bool vtk_reads_results(Session& s) {
 }
 
 void lay_out_vtk_panel(Session& s, bool wide, bool retry_shown) {
-  auto at = [&s](const char* n) -> Place& { return place(s, n); };
-  Place &e1 = at("vtk_E1"), &e2 = at("VTK_E2"), &del = at("DEL_VTK"), &vs = at("VTK_S"), &vp = at("vtks_panel");
-  Place &rd = at("Read_VTKG2"), &fs = at("foam_s"), &vc = at("vtk_combo"), &tc = at("vtk_tcombo"), &cd = at("ControlDict_B");
-  Place &re = at("Retry"), &op = at("OP_result_combo"), &sol = at("Foa_sol_paneL");
-  Place &mk = at("Foam_mesh_makeB"), &app = at("foam_mesh_app"), &mr = at("Foam_mesh_ReadB"), &ch = at("foam_mesh_change"),
-        &sf = at("setfields");
-  Place &panel = at("VTK_PANEL"), &mesh = at("foam_mesh_panel");
+  auto at = [&s](Ctl n) -> Place& { return place(s, n); };
+  Place &e1 = at(Ctl::vtk_E1), &e2 = at(Ctl::VTK_E2), &del = at(Ctl::DEL_VTK), &vs = at(Ctl::VTK_S), &vp = at(Ctl::vtks_panel);
+  Place &rd = at(Ctl::Read_VTKG2), &fs = at(Ctl::foam_s), &vc = at(Ctl::vtk_combo), &tc = at(Ctl::vtk_tcombo), &cd = at(Ctl::ControlDict_B);
+  Place &re = at(Ctl::Retry), &op = at(Ctl::OP_result_combo), &sol = at(Ctl::Foa_sol_paneL);
+  Place &mk = at(Ctl::Foam_mesh_makeB), &app = at(Ctl::foam_mesh_app), &mr = at(Ctl::Foam_mesh_ReadB), &ch = at(Ctl::foam_mesh_change),
+        &sf = at(Ctl::setfields);
+  Place &panel = at(Ctl::VTK_PANEL), &mesh = at(Ctl::foam_mesh_panel);
   const auto right = [](const Place& p) { return p.left + p.width; };
   const auto bottom = [](const Place& p) { return p.top + p.height; };
   e1.height = 22, vc.height = tc.height = op.height = e2.height = 22;
@@ -459,10 +454,10 @@ const std::vector<std::string>& run_list_items(Session& s) { return s.win.form.r
 int run_list_choice(Session& s) { return s.win.form.renzoku_index; }
 void choose_run_list_item(Session& s, int index) { s.win.form.renzoku_index = index; }
 
-void show_script_panel(Session& s, bool shown) { place(s, "e_panel").visible = shown; }
-void show_vtk_panel(Session& s, bool shown) { place(s, "VTK_PANEL").visible = shown; }
-void show_foam_mesh_panel(Session& s, bool shown) { place(s, "foam_mesh_panel").visible = shown; }
-void hide_style_panel(Session& s) { place(s, "Set_Whole_Style").visible = false; }
-void place_style_panel(Session& s, int left) { place(s, "Set_Whole_Style").left = left; }
+void show_script_panel(Session& s, bool shown) { place(s, Ctl::e_panel).visible = shown; }
+void show_vtk_panel(Session& s, bool shown) { place(s, Ctl::VTK_PANEL).visible = shown; }
+void show_foam_mesh_panel(Session& s, bool shown) { place(s, Ctl::foam_mesh_panel).visible = shown; }
+void hide_style_panel(Session& s) { place(s, Ctl::Set_Whole_Style).visible = false; }
+void place_style_panel(Session& s, int left) { place(s, Ctl::Set_Whole_Style).left = left; }
 
 }  // namespace kv::app

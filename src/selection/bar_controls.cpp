@@ -63,6 +63,10 @@ void edit_box_set(Session& s, int jj) {
   if (jj < 0) strip.shown = true;
 }
 
+void count_box_click(Session& s, int k) {
+  if (k >= 1 && k <= 6) edit_box_set(s, -k);
+}
+
 void edit_box_set_to(Session& s, int j) {
   auto& strip = s.bar.strip;
   if (commands::FilterSetRow* c = column(s, j)) {

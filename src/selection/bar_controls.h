@@ -29,6 +29,9 @@ struct EditStripPlacer {
 
 // Opens (jj < 0) or refreshes (jj > 0) the floating edit box for column |jj|.
 void edit_box_set(Session& s, int jj);
+// A count box of column k chosen (ELF_min_kClick, ELF_max_kClick): the
+// floating edit box opens on the column, the count boxes' choice copied first.
+void count_box_click(Session& s, int k);
 // Copies the floating edit box back into column j.
 void edit_box_set_to(Session& s, int j);
 // Hides the floating edit box when it holds column m.

@@ -1,6 +1,7 @@
 #include "shell/prepost_loader.h"
 
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/editor_state.h"
 #include "main_window/main_form.h"
@@ -33,13 +34,13 @@ int prepost_layout_type(int highest, bool two_or_four) {
 }
 
 bool Read_and_set_button(Session& s, std::string_view pfile) {
-  const auto native = script::script_native_path(s, pfile);
-  std::ifstream in;
-  if (native) in.open(*native, std::ios::binary);
-  if (!in) return false;
+  // Read as every script is read: a UTF-8 routine, with or without its
+  // byte-order mark, names its button in CP932 like the rest.
+  std::vector<std::string> lines;
+  if (!script::read_script_lines(s, pfile, lines)) return false;
   int buttons = 0, items = 0;
-  std::string line;
-  for (int k = 1; k <= kLinesLooked && std::getline(in, line); ++k) {
+  for (int k = 1; k <= kLinesLooked && k <= static_cast<int>(lines.size()); ++k) {
+    std::string line = lines[static_cast<std::size_t>(k - 1)];
     if (!line.empty() && line.back() == '\r') line.pop_back();
     script::Define_buf2x(s, 0, line);
     const std::string& w = s.script.line_tok[0];

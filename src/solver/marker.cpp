@@ -10,6 +10,7 @@
 #include "platform/english_words.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "common/window_asks.h"
 #include "shell/session.h"
 #include "solver/solver_files.h"
@@ -140,6 +141,12 @@ void kt_dir_write(Session& s) {
 
 void Teisi_Push(Session& s, bool push) {
   SolverState& sv = s.solver;
+  // The solver goes first: the waits below let the run go on for a second,
+  // and a loaded machine stretches that.
+  if (push && sv.running_group > 0) {
+    platform::end_process_group(sv.running_group);
+    sv.running_group = 0;
+  }
   if (sv.slot_tab.panel_shown && sv.b_teisi_2_shown && sv.stop_marker_armed) {
     kt_dir_write(s);
     app::WaitTime_2(s, 0.2);

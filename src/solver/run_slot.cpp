@@ -89,6 +89,12 @@ int start_sh(Session& s, const std::string& batch, const std::string& log_path) 
 RunEnd await_marker(Session& s, int pid, const std::function<bool()>& stopped, const std::function<void()>& started,
                     const std::function<void()>& each_second) {
   RunEnd end = RunEnd::Finished;
+  // A stop push ends the group at once (Teisi_Push), not at the next test.
+  s.solver.running_group = pid;
+  struct Clear {
+    int& group;
+    ~Clear() { group = 0; }
+  } clear{s.solver.running_group};
   app::WaitTime_2(s, 1);
   if (started) started();
   // A batch that ended without the marker is given 2 s more to have

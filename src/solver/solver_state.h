@@ -223,6 +223,7 @@ struct SolverState {
   // Completion marker: a stop push writes the stop marker only while armed.
   bool stop_marker_armed = false;
   bool teisi_pressed = false;      // the stop button's look
+  int running_group = 0;           // the process group of the batch being waited for
 
   // Seams filled by the run subsystem: the batch file of slot k, and the slot
   // removal (forced = 1). Unset, nothing happens.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "e2e/e2e_support.h"
 #include "editor/ui/script_window.h"
@@ -193,6 +195,13 @@ TEST(Desktop, ARunAViewButtonAResizeASaveAndTheSetButtonOpenNoStrayWindow) {
   screenshot("after_steps");
 }
 
+// The exit item the child uses: the main window's, or with KV_EXIT_FROM=script
+// the script window's "Exit Kestrovan".
+bool exit_from_script_window() {
+  const char* from = std::getenv("KV_EXIT_FROM");
+  return from && std::string_view(from) == "script";
+}
+
 // Exit ▸ Yes ends the program: run in a process of its own (the parent
 // below), the event loop returns within 5 s, the settings are written and
 // no window is left.
@@ -212,7 +221,26 @@ TEST(DesktopExit, Child) {
   QElapsedTimer clock;
   int code = -1;
   std::vector<std::string> said = answering({}, [&] {
-    QTimer::singleShot(0, [&] { t->menu("Exit1")->trigger(); });
+    QTimer::singleShot(0, [&] {
+      if (!exit_from_script_window()) {
+        t->menu("Exit1")->trigger();
+        return;
+      }
+      // Script window ▸ File ▸ Exit Kestrovan, by clicks at their places.
+      ui::TForm2& form2 = t->program().script_window();
+      form2.show();
+      form2.raise();
+      settle();
+      QMenuBar* bar = form2.menuBar();
+      QAction* head = form2.findChild<QAction*>(QStringLiteral("N2"));
+      QAction* exit = form2.findChild<QAction*>(QStringLiteral("shuryou"));
+      ASSERT_TRUE(head && head->menu() && exit);
+      EXPECT_TRUE(click_at(bar->mapToGlobal(bar->actionGeometry(head).center())));
+      QTimer::singleShot(400, [menu = head->menu(), exit] {
+        EXPECT_TRUE(menu->isVisible()) << "the file menu did not open";
+        EXPECT_TRUE(click_at(menu->mapToGlobal(menu->actionGeometry(exit).center())));
+      });
+    });
     // A program that stays is ended by this guard with 7.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
     clock.start();
@@ -227,6 +255,20 @@ TEST(DesktopExit, Child) {
   QApplication::processEvents();
   EXPECT_EQ(names_of_new({}, shown_windows()), "");
 }
+
+void exit_child_ends(const char* from) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  ASSERT_FALSE(ec);
+  const ProcessResult r = run_program("/usr/bin/env", {"-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX", "KV_EXIT_CHILD=1",
+                                                        std::string("KV_EXIT_FROM=") + from, self.string(),
+                                                        "--gtest_filter=DesktopExit.Child"});
+  EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+}
+
+// The script window's File ▸ Exit Kestrovan ends the program, not only its window.
+TEST(Desktop, ExitKestrovanOfTheScriptWindowEndsTheProcess) { exit_child_ends("script"); }
 
 TEST(Desktop, ExitAnsweredYesEndsTheProcess) {
   std::error_code ec;
@@ -440,6 +482,81 @@ TEST(Desktop, TheEditorPanelShowsAUtf8ScriptAsWritten) {
     answering(file, [&] { save->click(); });
     EXPECT_EQ(read_all(file).rfind(bytes(u8"// 梁のモデル\r\nnode 1 , 0.0"), 0), 0u);
   }
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
+
+namespace kv::test::e2e {
+namespace {
+
+// The colour dialog opened from the display menu shows the hidden
+// post-processing panel greyed; closing the dialog by its close button gives
+// the panel its clicks back.
+TEST(Desktop, TheColourDialogGreysThePostPanelWhileItIsOpen) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  settle();
+  ui::TForm1& form1 = t.program().main_window();
+  QWidget& post = t.window("Form11");
+  QWidget& dialog = t.window("Form3");
+  ASSERT_FALSE(post.isVisible());
+  ASSERT_TRUE(click_menu(form1, "color_p"));
+  settle();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(post.isEnabled());
+  const QImage greyed = post.grab().toImage();
+  QWidget* shut = dialog.findChild<QWidget*>(QStringLiteral("shut"));
+  ASSERT_NE(shut, nullptr);
+  dialog.raise();
+  settle();
+  EXPECT_TRUE(click_at(centre_of(shut)));
+  settle(1500);  // the close button flashes before the dialog closes
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(post.isEnabled());
+  EXPECT_NE(post.grab().toImage(), greyed) << "the panel looks as greyed as before";
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
+
+namespace kv::test::e2e {
+namespace {
+
+// A count box of the filter bar (a column showing element attributes)
+// opens the main window's floating edit box on its column with its choice.
+TEST(Desktop, ACountBoxOpensTheFloatingEditBoxOfItsColumn) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  settle();
+  QWidget& bar = t.window("Form4");
+  ui::TForm1& form1 = t.program().main_window();
+  auto* kind = bar.findChild<QComboBox*>(QStringLiteral("ComboBox_1"));
+  ASSERT_NE(kind, nullptr);
+  int attr = -1;
+  for (int i = 0; i < kind->count() && attr < 0; ++i)
+    if (kind->itemText(i).startsWith(QString::fromUtf16(u"要素属性"))) attr = i;
+  ASSERT_GE(attr, 0);
+  kind->setCurrentIndex(attr);
+  settle();
+  auto* count = bar.findChild<QComboBox*>(QStringLiteral("ELF_min_1"));
+  QWidget* strip = form1.findChild<QWidget*>(QStringLiteral("Edit_box"));
+  ASSERT_TRUE(count && strip);
+  ASSERT_TRUE(count->isVisible()) << "no count box after choosing element attributes";
+  ASSERT_GE(count->count(), 1);
+  EXPECT_FALSE(strip->isVisible());
+  const QImage before = form1.grab().toImage();
+  count->setCurrentIndex(count->count() - 1);
+  emit count->activated(count->count() - 1);
+  settle();
+  EXPECT_TRUE(strip->isVisible());
+  auto* low = form1.findChild<QLineEdit*>(QStringLiteral("Edit_min_D"));
+  ASSERT_NE(low, nullptr);
+  EXPECT_EQ(low->text(), count->itemText(count->count() - 1));
+  const QRect at(strip->mapTo(&form1, QPoint(0, 0)), strip->size());
+  EXPECT_NE(form1.grab().toImage().copy(at), before.copy(at)) << "the strip is not seen";
 }
 
 }  // namespace

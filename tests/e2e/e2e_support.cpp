@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +13,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <map>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "editor/ui/script_window.h"
 #include "main_window/ui/main_window.h"
@@ -105,6 +112,69 @@ void press(QWidget* w) {
   QApplication::sendEvent(w, &down);
   QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &up);
+}
+
+bool click_at(QPoint global) {
+  QWidget* w = QApplication::widgetAt(global);
+  if (!w) return false;
+  const QPointF at = w->mapFromGlobal(QPointF(global));
+  QMouseEvent down(QEvent::MouseButtonPress, at, QPointF(global), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, QPointF(global), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+  return true;
+}
+
+QPoint centre_of(const QWidget* w) { return w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)); }
+
+bool click_menu(QWidget& w, const char* item) {
+  QAction* a = w.findChild<QAction*>(QString::fromLatin1(item));
+  if (!a) return false;
+  // The chain of menus from the bar down to the item.
+  std::vector<QAction*> chain{a};
+  for (QAction* at = a;;) {
+    QMenu* menu = nullptr;
+    for (QObject* o : at->associatedObjects())
+      if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+    if (!menu) break;
+    chain.insert(chain.begin(), menu->menuAction());
+    at = menu->menuAction();
+  }
+  auto* bar = w.findChild<QMenuBar*>();
+  if (!bar || chain.size() < 2) return false;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    QPoint at;
+    if (i == 0) {
+      at = bar->mapToGlobal(bar->actionGeometry(chain[0]).center());
+    } else {
+      QMenu* open = chain[i - 1]->menu();
+      QElapsedTimer wait;
+      wait.start();
+      while (!open->isVisible() && wait.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (!open->isVisible()) return false;
+      at = open->mapToGlobal(open->actionGeometry(chain[i]).center());
+    }
+    if (!click_at(at)) return false;
+    QApplication::processEvents();
+  }
+  return true;
+}
+
+LoadedMachine::LoadedMachine(int seconds) {
+  const std::string limit = std::to_string(seconds);
+  for (unsigned i = 0, n = std::max(1u, std::thread::hardware_concurrency()); i < n; ++i) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl("/usr/bin/timeout", "timeout", limit.c_str(), "/bin/sh", "-c", "while :; do :; done", nullptr);
+      ::_exit(127);
+    }
+    if (pid > 0) pids_.push_back(pid);
+  }
+}
+
+LoadedMachine::~LoadedMachine() {
+  for (int pid : pids_) ::kill(pid, SIGTERM);
+  for (int pid : pids_) ::waitpid(pid, nullptr, 0);
 }
 
 std::vector<std::string> answering(const fs::path& file, const std::function<void()>& f) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <filesystem>
 #include <functional>
@@ -58,6 +59,29 @@ class ProgramUnderTest {
 // A press and release of the left button in the middle of w (panels that
 // act as buttons answer the press).
 void press(QWidget* w);
+
+// A press and release of the left button at a place on the screen: the
+// widget there takes it, whichever that is (false when none is there).
+bool click_at(QPoint global);
+// The middle of w on the screen.
+QPoint centre_of(const QWidget* w);
+// A menu item of window w chosen as a user does: a click on its head in the
+// menu bar, then on each submenu and the item, where they show on the screen.
+// False when a step found nothing to click.
+bool click_menu(QWidget& w, const char* item);
+
+// Busy loops on every core while it lives, each ended after `seconds` at
+// the latest.
+class LoadedMachine {
+ public:
+  explicit LoadedMachine(int seconds);
+  ~LoadedMachine();
+  LoadedMachine(const LoadedMachine&) = delete;
+  LoadedMachine& operator=(const LoadedMachine&) = delete;
+
+ private:
+  std::vector<int> pids_;
+};
 
 // Runs f; meanwhile every modal dialog is answered: a file dialog takes
 // `file`, a question gets Yes, a notice OK. The texts of the message boxes

@@ -336,3 +336,29 @@ TEST(Program, ACalculixResultReadFromTheMenuIsDrawnAsAContour) {
 
 }  // namespace
 }  // namespace kv::test::e2e
+
+namespace kv::test::e2e {
+namespace {
+
+// The third panel of the main window's status line names the deck read last.
+TEST(StatusLine, TheThirdPanelNamesTheDeckRead) {
+  ProgramUnderTest t;
+  t.start();
+  ui::TForm1& form1 = t.program().main_window();
+  auto* panel = form1.findChild<QLabel*>(QStringLiteral("StatusBar1_panel2"));
+  ASSERT_NE(panel, nullptr);
+  const fs::path script = t.copy_in(example("beam.kva"));
+  const QString after_script = panel->text();
+  // The script run leaves its deck to save and read.
+  t.run_script(script);
+  const fs::path deck = t.drive() / "w" / "beam.inp";
+  answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  ASSERT_TRUE(fs::exists(deck));
+  answering(deck, [&] { t.menu("Read_CALX")->trigger(); });
+  QApplication::processEvents();
+  EXPECT_TRUE(panel->text().endsWith(QStringLiteral("beam.inp"))) << panel->text().toStdString();
+  EXPECT_NE(panel->text(), after_script);
+}
+
+}  // namespace
+}  // namespace kv::test::e2e

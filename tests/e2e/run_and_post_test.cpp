@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +34,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/params_state.h"
@@ -213,30 +216,55 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   ASSERT_TRUE(start && stop && check);
   ASSERT_TRUE(check->isVisible() && check->isChecked());
 
-  long group = 0;
+  // The press is timed on a loaded machine: a busy loop on every core.
+  const LoadedMachine load(40);
+  std::atomic<long> group = 0;
+  std::atomic<bool> watching = true;
+  std::atomic<long long> gone_at = 0;  // steady-clock ns at which the group had no member left
+  // The group is watched from a thread of its own: the window's thread may be
+  // inside the stop handler when the group ends.
+  std::thread watcher([&] {
+    while (watching) {
+      if (const long g = group; g != 0 && gone_at == 0 && members(g) == 0)
+        gone_at = std::chrono::steady_clock::now().time_since_epoch().count();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
   bool stop_on_screen = false, alive_at_stop = false;
-  QElapsedTimer since_stop;
+  std::string enabled_during_run;  // slot boxes a user could still click while the series runs
+  std::chrono::steady_clock::time_point pressed{};
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (since_stop.isValid() || !fs::exists(pid_file) || read_all(pid_file).empty()) return;
-    group = group_of(std::stol(read_all(pid_file))).value_or(0);
+    if (pressed != std::chrono::steady_clock::time_point{} || !fs::exists(pid_file) || read_all(pid_file).empty()) return;
     const QRect at(stop->mapToGlobal(QPoint(0, 0)), stop->size());
     stop_on_screen = stop->isVisible() && stop->screen()->geometry().contains(at);
+    for (int k = 1; k <= 8; ++k)
+      if (auto* box = form1.findChild<QCheckBox*>(QStringLiteral("cdata_%1").arg(k)); !box || box->isEnabled())
+        enabled_during_run += std::to_string(k) + " ";
     shot(form1, "run_stop_shown");
-    alive_at_stop = group_of(std::stol(read_all(pid_file))).has_value();
-    since_stop.start();
-    stop->click();
+    const std::optional<long> g = group_of(std::stol(read_all(pid_file)));
+    alive_at_stop = g.has_value();
+    pressed = std::chrono::steady_clock::now();
+    group = g.value_or(0);
+    // A press and release in the middle of the button, as the mouse gives them.
+    press(stop);
   });
   watch.start(50);
   const std::vector<std::string> said = answering({}, [&] { start->click(); });
   watch.stop();
-  ASSERT_TRUE(since_stop.isValid()) << "the stand-in never started";
+  ASSERT_NE(pressed, std::chrono::steady_clock::time_point{}) << "the stand-in never started";
   EXPECT_TRUE(stop_on_screen);
+  EXPECT_EQ(enabled_during_run, "") << "slot boxes enabled during the run series";
   ASSERT_TRUE(alive_at_stop) << "the stand-in ended before the stop";
   EXPECT_NE(group, 0);
   // The stand-in, its sleeping child and the batch are gone within 2 s of the press.
-  while (members(group) > 0 && since_stop.elapsed() < 2000) QThread::msleep(20);
-  EXPECT_EQ(members(group), 0) << since_stop.elapsed() << " ms";
+  while (gone_at == 0 && std::chrono::steady_clock::now() - pressed < std::chrono::seconds(4))
+    QThread::msleep(20);
+  watching = false;
+  watcher.join();
+  ASSERT_NE(gone_at, 0) << "the group still runs 4 s after the press";
+  const auto took = std::chrono::nanoseconds(gone_at.load()) - pressed.time_since_epoch();
+  EXPECT_LT(took, std::chrono::seconds(2)) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
   ASSERT_FALSE(said.empty());
   EXPECT_TRUE(QString::fromStdString(said.front()).startsWith(QStringLiteral("計算を停止させました"))) << said.front();
   shot(form1, "run_stopped");
@@ -248,7 +276,7 @@ TEST(RunSlots, AStopEndsTheSolversWholeProcessGroupAndFreesTheSlot) {
   EXPECT_EQ(s.solver.slot_tab.rows[1].checked, check->isChecked());
   // Nothing comes afterwards, also when the stand-in would have ended: no
   // result beside the deck, no completion marker.
-  while (since_stop.elapsed() < 7000) QThread::msleep(100);
+  while (std::chrono::steady_clock::now() - pressed < std::chrono::seconds(7)) QThread::msleep(100);
   EXPECT_FALSE(fs::exists(t.drive() / "w" / "beam.frd"));
   EXPECT_FALSE(solver::marker_exists(s));
 }

@@ -144,22 +144,22 @@ TEST_F(EditorPanelTest, BlankedInitFileIsNotSavedOver) {
   const std::string init = test::drive_file(drive.path(), "k/Kestrovan.ini", "a=1\r\n");
   s.script.display_file = init;
   s.script.display = {"a=1", "b=2"};
-  place(s, "e_panel").visible = true;
-  sw(s, "BitBtn3").enabled = true;
+  place(s, Ctl::e_panel).visible = true;
+  sw(s, Ctl::BitBtn3).enabled = true;
   macro_h2Click(s);
   EXPECT_EQ(s.script.display, (Lines{"", ""}));
   EXPECT_TRUE(s.script.display_file.empty());
-  EXPECT_FALSE(sw(s, "BitBtn3").enabled);
-  EXPECT_FALSE(place(s, "e_panel").visible);
+  EXPECT_FALSE(sw(s, Ctl::BitBtn3).enabled);
+  EXPECT_FALSE(place(s, Ctl::e_panel).visible);
   ui.default_answer = true;
   BitBtn3Click(s);
   EXPECT_EQ(test::read_all(drive / "k/Kestrovan.ini"), "a=1\r\n");
 }
 
 TEST_F(EditorPanelTest, DragAndResizeStopAtTheirLimits) {
-  Place& panel = place(s, "e_panel");
+  Place& panel = place(s, Ctl::e_panel);
   panel = {100, 100, 567, 330, true};
-  place(s, "Macro_Panel").top = 900;
+  place(s, Ctl::Macro_Panel).top = 900;
   s.win.form.client_width = s.win.form.width = 1200;
   fit_e_panel(s);
   e_panelMouseDown(s, 50, 10);  // top strip: a move
@@ -175,13 +175,13 @@ TEST_F(EditorPanelTest, DragAndResizeStopAtTheirLimits) {
   EXPECT_EQ(panel.top, 900 - 330 - 6);
   e_panelMouseUp(s);
   panel.left = panel.top = 100;
-  const Place& memo = place(s, "Memo_macro_2");
+  const Place& memo = place(s, Ctl::Memo_macro_2);
   e_panelMouseDown(s, memo.left + memo.width, panel.height - 5);  // the lower right corner
   EXPECT_EQ(p.drag, EditorPanel::Drag::Resize);
   e_panelMouseMove(s, 0, 0);
   EXPECT_EQ(panel.width, 400);
   EXPECT_EQ(panel.height, 200);
-  EXPECT_EQ(place(s, "list_renzoku").width, memo.width);
+  EXPECT_EQ(place(s, Ctl::list_renzoku).width, memo.width);
   e_panelMouseMove(s, 5000, 5000);
   EXPECT_EQ(panel.width, 1200 - 100 - 50);
   EXPECT_EQ(panel.height, 900 - 100 - 10);
@@ -195,9 +195,9 @@ TEST_F(EditorPanelTest, InitialSettingOpensTheInitFileOnce) {
   ui.queued_answers = {true};
   scrip_setsClick(s);
   EXPECT_EQ(ui.questions, (std::vector<std::string>{"初期設定を行います、よいですか？。　"}));
-  EXPECT_TRUE(place(s, "e_panel").visible);
+  EXPECT_TRUE(place(s, Ctl::e_panel).visible);
   EXPECT_TRUE(s.win.scrip_sets);
-  EXPECT_TRUE(sw(s, "BitBtn3").enabled);
+  EXPECT_TRUE(sw(s, Ctl::BitBtn3).enabled);
   EXPECT_EQ(s.script.display, (Lines{"English", "rireki=4"}));
   EXPECT_EQ(s.script.display_file, s.app.init_file_path);
   // A second one while the file is open does nothing at all.
@@ -234,7 +234,7 @@ TEST_F(EditorPanelTest, FixToggleAndTheNoticeBoxAfterACleanCheck) {
   EXPECT_NE(s.params.file.fix1_checked, before);
   FIX1Click(s);
   EXPECT_EQ(s.params.file.fix1_checked, before);
-  EXPECT_EQ(sw(s, "FIX1").checked, before);
+  EXPECT_EQ(sw(s, Ctl::FIX1).checked, before);
   s.win.form.script_window_shown = true;
   s.elem.elem_check_ng = false;
   EXPECT_FALSE(Editt_click(s));

@@ -373,10 +373,10 @@ TEST_F(FoamPanel, BlueYearAsBuiltInName) {
 }
 
 TEST_F(FoamPanel, DragStaysInsideItsBounds) {
-  Place& panel = place(s, "VTK_PANEL");
+  Place& panel = place(s, Ctl::VTK_PANEL);
   panel.left = panel.top = 100;
   panel.width = 200, panel.height = 100;
-  place(s, "foam_mesh_panel").width = 50;
+  place(s, Ctl::foam_mesh_panel).width = 50;
   VTK_PANELMouseDown(s, 0, 0);  // the corner pixel starts no drag
   VTK_PANELMouseMove(s, 500, 500);
   EXPECT_EQ(panel.left, 100);
@@ -384,7 +384,7 @@ TEST_F(FoamPanel, DragStaysInsideItsBounds) {
   VTK_PANELMouseMove(s, -1000, -1000);
   EXPECT_EQ(panel.left, -32);
   EXPECT_EQ(panel.top, 26);
-  EXPECT_EQ(place(s, "foam_mesh_panel").left, -32 + 200 + 3);
+  EXPECT_EQ(place(s, Ctl::foam_mesh_panel).left, -32 + 200 + 3);
   VTK_PANELMouseUp(s);
   VTK_PANELMouseMove(s, 50, 50);
   EXPECT_EQ(panel.left, -32);
@@ -401,21 +401,21 @@ TEST_F(FoamPanel, TheStepChoiceIsShownAndNoControlCoversAnother) {
       s.app.screen_width = width;
       s.readers.foam.retry_shown = retry;
       vtk_wset(s);
-      EXPECT_TRUE(place(s, "vtk_tcombo").visible) << width;
-      const Place& vp = place(s, "vtks_panel");
-      EXPECT_EQ(vp.left + vp.width, place(s, "vtk_tcombo").left) << width;
+      EXPECT_TRUE(place(s, Ctl::vtk_tcombo).visible) << width;
+      const Place& vp = place(s, Ctl::vtks_panel);
+      EXPECT_EQ(vp.left + vp.width, place(s, Ctl::vtk_tcombo).left) << width;
       EXPECT_GT(vp.width, 100) << width;
       // Where each is clicked, its centre, no other lies.
-      for (const char* a : names)
-        for (const char* b : names) {
+      for (Ctl a : names)
+        for (Ctl b : names) {
           const Place &p = place(s, a), &q = place(s, b);
-          if (a == b || (!retry && (std::string(a) == "Retry" || std::string(b) == "Retry"))) continue;
+          if (a == b || (!retry && (a == Ctl::Retry || b == Ctl::Retry))) continue;
           const int x = p.left + p.width / 2, y = p.top + p.height / 2;
           const bool covered = x >= q.left && x < q.left + q.width && y >= q.top && y < q.top + q.height;
-          EXPECT_FALSE(covered) << b << " covers " << a << " at width " << width << (retry ? " with Retry" : "");
+          EXPECT_FALSE(covered) << name_of(b) << " covers " << name_of(a) << " at width " << width << (retry ? " with Retry" : "");
         }
-      const Place& panel = place(s, "VTK_PANEL");
-      EXPECT_LE(place(s, "Foa_sol_paneL").left + place(s, "Foa_sol_paneL").width, panel.width);
+      const Place& panel = place(s, Ctl::VTK_PANEL);
+      EXPECT_LE(place(s, Ctl::Foa_sol_paneL).left + place(s, Ctl::Foa_sol_paneL).width, panel.width);
     }
 }
 

@@ -75,13 +75,13 @@ TEST_F(ImportCommand, TheDataSourceMenuFollowsItsParametersOnlyItem) {
   for (const bool keep : {true, false})
     for (const bool enabled : {true, false}) {
       // The text panel with its continuous-run list shown: the read keeps the run's state.
-      place(s, "e_panel").visible = place(s, "list_renzoku").visible = keep;
+      place(s, Ctl::e_panel).visible = place(s, Ctl::list_renzoku).visible = keep;
       s.params.read_para_only_enabled = enabled;
-      sw(s, "RjVetch").visible = !enabled;
+      sw(s, Ctl::RjVetch).visible = !enabled;
       import_item(s, "Read_CALX");
       EXPECT_EQ(s.model.node_count, 4);
       EXPECT_EQ(s.params.read_para_only_enabled, keep && enabled);
-      EXPECT_EQ(sw(s, "RjVetch").visible, keep && enabled) << keep << enabled;
+      EXPECT_EQ(sw(s, Ctl::RjVetch).visible, keep && enabled) << keep << enabled;
     }
 }
 

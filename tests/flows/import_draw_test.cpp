@@ -101,8 +101,8 @@ TEST_F(ImportDraw, NastranKeepsTheScriptVariablesAbaqusDoesNot) {
 
 TEST_F(ImportDraw, ContinuousRunListKeepsTheRunState) {
   old_model();
-  place(s, "e_panel").visible = true;
-  place(s, "list_renzoku").visible = true;
+  place(s, Ctl::e_panel).visible = true;
+  place(s, Ctl::list_renzoku).visible = true;
   Read_aba_Draw(s, file("plate.inp", kAbaqusMesh));
   EXPECT_EQ(s.model.node_count, 4);  // the old rows are still dropped
   EXPECT_EQ(s.model.elem_count, 1);

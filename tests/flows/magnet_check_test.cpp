@@ -139,13 +139,13 @@ TEST_F(MagnetCheck, GmshPartsAndReferenceGeometry) {
   const std::vector<int> row = members(3);
   EXPECT_DOUBLE_EQ(xyz(row[1], 2)[1], 50);
 
-  EXPECT_TRUE(place(s, "e_panel").visible);
-  EXPECT_FALSE(place(s, "BitBtn8").visible);
-  EXPECT_FALSE(place(s, "Edit44").visible);
+  EXPECT_TRUE(place(s, Ctl::e_panel).visible);
+  EXPECT_FALSE(place(s, Ctl::BitBtn8).visible);
+  EXPECT_FALSE(place(s, Ctl::Edit44).visible);
   EXPECT_EQ(s.script.display.front(), "stl_file_name: cylinder.stl");
   EXPECT_EQ(s.script.display.size(), 20u);
   EXPECT_EQ(s.status.status_bar4_panel0, path);
-  EXPECT_TRUE(sw(s, "read_rensei").checked);
+  EXPECT_TRUE(sw(s, Ctl::read_rensei).checked);
   EXPECT_EQ(s.win.memo_colour, model::RColor(255, 255, 255));
 }
 
@@ -187,7 +187,7 @@ TEST_F(MagnetCheck, ReportsAndEarlyEnds) {
   int k = 0;
   for (const auto& c : cases) {
     ui.notices.clear();
-    place(s, "e_panel").visible = false;
+    place(s, Ctl::e_panel).visible = false;
     s.script.macro_h = c.input.find("x_position") != std::string::npos;
     Read_aba_Draw(s, make_case("c" + std::to_string(++k), c.input, c.parts));
     ASSERT_EQ(ui.notices.size(), c.notices.size()) << c.what << "\n" << joined(ui.notices);
@@ -198,7 +198,7 @@ TEST_F(MagnetCheck, ReportsAndEarlyEnds) {
       else
         EXPECT_EQ(ui.notices[i], want) << c.what;
     }
-    EXPECT_EQ(place(s, "e_panel").visible, c.panel) << c.what;
+    EXPECT_EQ(place(s, Ctl::e_panel).visible, c.panel) << c.what;
     EXPECT_EQ(s.win.memo_colour, c.colour) << c.what;
     EXPECT_EQ(s.sets.set_count, c.sets) << c.what;
   }
@@ -229,7 +229,7 @@ TEST_F(MagnetCheck, PathPreconditionsThroughTheImport) {
               (std::vector<std::string>{eng ? "Please select input.txt at input flora." : "フォルダ　input内　input.txt　選択願います",
                                         eng ? "Folder parts does not exist.　Please select input.txt at input folder."
                                             : "フォルダ　Parts 存在しません。　input内　input.txt　選択願います"}));
-    EXPECT_FALSE(sw(s, "read_rensei").checked);
+    EXPECT_FALSE(sw(s, Ctl::read_rensei).checked);
   }
 }
 

@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 
 class MainMemoTest : public ::testing::Test {
  protected:
-  MainMemoTest() { place(s, "e_panel").visible = true; }  // the panel shows a file sent to it
+  MainMemoTest() { place(s, Ctl::e_panel).visible = true; }  // the panel shows a file sent to it
   void numbered(bool on, const Lines& lines) {
     s.editor.line_numbers_shown = on;
     s.script.display = lines;
@@ -58,7 +58,7 @@ TEST_F(MainMemoTest, OnlyLinesUpToTheLastTextAndNeverAnInitFile) {
   numbered(true, {"a"});
   EXPECT_EQ(s.script.display, (Lines{"a"}));
   s.script.display_file = path("a.kva");
-  place(s, "e_panel").visible = false;
+  place(s, Ctl::e_panel).visible = false;
   numbered(true, {"a"});
   EXPECT_EQ(s.script.display, (Lines{"a"}));
 }
@@ -105,19 +105,19 @@ TEST_F(MainMemoTest, SaveWritesTheFileOrLeavesItAsItWas) {
 }
 
 TEST_F(MainMemoTest, ListModeSwitchesTheControls) {
-  place(s, "e_panel").height = 300;
-  place(s, "StatusBar4").height = 20;
+  place(s, Ctl::e_panel).height = 300;
+  place(s, Ctl::StatusBar4).height = 20;
   s.win.macro_h2 = true;
   List_renzoku_show(s, true);
-  EXPECT_TRUE(place(s, "list_renzoku").visible);
-  EXPECT_FALSE(place(s, "Memo_macro_2").visible);
-  EXPECT_EQ(place(s, "list_renzoku").height, 248);
+  EXPECT_TRUE(place(s, Ctl::list_renzoku).visible);
+  EXPECT_FALSE(place(s, Ctl::Memo_macro_2).visible);
+  EXPECT_EQ(place(s, Ctl::list_renzoku).height, 248);
   EXPECT_FALSE(s.win.macro_h2);
-  EXPECT_FALSE(sw(s, "Button5").enabled);
+  EXPECT_FALSE(sw(s, Ctl::Button5).enabled);
   List_renzoku_show(s, false);
-  EXPECT_FALSE(place(s, "list_renzoku").visible);
-  EXPECT_TRUE(place(s, "BitBtn8").visible);
-  EXPECT_TRUE(sw(s, "Button5").enabled);
+  EXPECT_FALSE(place(s, Ctl::list_renzoku).visible);
+  EXPECT_TRUE(place(s, Ctl::BitBtn8).visible);
+  EXPECT_TRUE(sw(s, Ctl::Button5).enabled);
 }
 
 // The read button takes the list's item numbered in Edit17, and outside
@@ -146,16 +146,16 @@ TEST_F(MainMemoTest, ListItemsAreReadAndTheReadButtonLoadsAFile) {
   test::write_all(dir / "k.ini", "a\r\nb\r\n");
   std::optional<std::string> chosen;
   s.win.form.open_dialog = [&](Session&, const OpenRequest&) { return chosen; };
-  place(s, "vssz").visible = true;
+  place(s, Ctl::vssz).visible = true;
   read_mac_2Click(s);  // cancelled
-  EXPECT_FALSE(place(s, "vssz").visible);
+  EXPECT_FALSE(place(s, Ctl::vssz).visible);
   EXPECT_EQ(s.status.status_bar4_panel0, "");
   chosen = path("k.ini");
   read_mac_2Click(s);
   EXPECT_EQ(s.script.display, (Lines{"a", "b"}));
   EXPECT_EQ(s.script.display_file, path("k.ini"));
   EXPECT_EQ(s.status.status_bar4_panel0, path("k.ini"));
-  EXPECT_TRUE(place(s, "vssz").visible);
+  EXPECT_TRUE(place(s, Ctl::vssz).visible);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(ParamMenu, ParametersOnlyRebuildsTentativelyWithTheFilesValues) {
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(x_of_node1(), 3);
   EXPECT_TRUE(s.script.kari_mode);  // "全体作成" not checked
-  EXPECT_FALSE(place(s, "sansho_para_panel").visible);
+  EXPECT_FALSE(place(s, Ctl::sansho_para_panel).visible);
 }
 
 TEST_F(ParamMenu, WithDataSourceNeedsASuffix) {
@@ -113,23 +113,23 @@ TEST_F(ParamMenu, DataSourceReadsWantTheirEditionAndTheMainScript) {
   s.script.script_slot[0] = (drive / "gone.kva").string();
   s.script.script_slot[1] = (drive / "other.kva").string();
   s.script.macrok6 = false;
-  sw(s, "Batch_Panel").visible = true;
+  sw(s, Ctl::Batch_Panel).visible = true;
   ui.notices.clear();
   Read_Rhvetch_GUIClick(s);
   ASSERT_FALSE(ui.notices.empty());
   EXPECT_EQ(ui.notices.back(), "スクリプトを起動してください");
   EXPECT_EQ(filters.size(), 1u);
-  EXPECT_FALSE(sw(s, "Batch_Panel").visible);  // stays hidden after the refusal
+  EXPECT_FALSE(sw(s, Ctl::Batch_Panel).visible);  // stays hidden after the refusal
 
   // With the main script there it comes back into slot 1 and the dialog opens.
   kv::test::write_all(drive / "main.kva", "end\n");
   s.script.script_slot[0] = (drive / "main.kva").string();
-  sw(s, "Batch_Panel").visible = true;
+  sw(s, Ctl::Batch_Panel).visible = true;
   Read_Rhvetch_GUIClick(s);
   EXPECT_EQ(s.script.script_slot[1], s.script.script_slot[0]);
   EXPECT_EQ(s.script.cur_script, s.script.script_slot[0]);
   EXPECT_EQ(filters.size(), 2u);
-  EXPECT_TRUE(sw(s, "Batch_Panel").visible);  // each panel back as it was
+  EXPECT_TRUE(sw(s, Ctl::Batch_Panel).visible);  // each panel back as it was
 }
 
 }  // namespace

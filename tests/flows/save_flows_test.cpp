@@ -36,7 +36,7 @@ TEST_F(SaveFlows, UnderANameThenOverTheSameFiles) {
   EXPECT_EQ(ui.questions.back(), name + "に書込みます　★新規作成★");
   EXPECT_EQ(s.output.out_range[0].last, 1);
   // The overwrite item names the file; the next save proposes it again.
-  EXPECT_EQ(s.win.form.texts["Output_1"].caption, "case_beam& 前回のバッチ計算デ－タに上書");
+  EXPECT_EQ(text_of(s.win.form, Ctl::Output_1).caption, "case_beam& 前回のバッチ計算デ－タに上書");
   EXPECT_EQ(s.info.edit_save, name);
   EXPECT_EQ(s.info.edit_kaku, ".inp");
   EXPECT_EQ(deck_save_request(s).proposed, name);
@@ -97,7 +97,7 @@ TEST_F(SaveFlows, GeneratorEditionNeedsADesignThatRan) {
   s.app.edition = Edition::RNVetch;
   ui.default_answer = true;
   const std::string name = (drive / "g_beam.inp").string();
-  s.win.form.switches["RjVetch"].visible = true;
+  app::sw(s, app::Ctl::RjVetch).visible = true;
   s.heat.boiler_loaded = false;
   EXPECT_EQ(save_rename(s, name), output::SaveResult::Failed);
   EXPECT_TRUE(ui.questions.empty());

@@ -311,7 +311,7 @@ TEST_F(SolverSetup, OpenFoamPanelsTakeTheCaseOfAMeshFile) {
   s.readers.foam.case_path = "C:\\case\\mesh.UNV";
   ControlDict_BClick(s);
   EXPECT_EQ(s.script.display, std::vector<std::string>{"application simpleFoam;"});
-  EXPECT_TRUE(place(s, "e_panel").visible);
+  EXPECT_TRUE(place(s, Ctl::e_panel).visible);
   EXPECT_TRUE(s.win.macro_h2);
   // The mesh read: the case exists, its mesh folder does not.
   Foam_mesh_ReadBClick(s);
@@ -360,10 +360,10 @@ TEST_F(SolverSetup, CalculixRadioRecoloursExceptInTheRnVetchEdition) {
 TEST_F(SolverSetup, OpenFoamPanelsDragAsAPair) {
   s.app.screen_width = 1920;
   SVTKClick(s);
-  Place& panel = place(s, "VTK_PANEL");
-  const Place& mesh = place(s, "foam_mesh_panel");
+  Place& panel = place(s, Ctl::VTK_PANEL);
+  const Place& mesh = place(s, Ctl::foam_mesh_panel);
   ASSERT_TRUE(s.readers.foam.panel_shown && mesh.visible);
-  EXPECT_EQ(place(s, "VTK_E2").width, 380);
+  EXPECT_EQ(place(s, Ctl::VTK_E2).width, 380);
   EXPECT_EQ(mesh.left, panel.left + panel.width + 3);
   EXPECT_EQ(mesh.width, 146);
   // A press on the very first pixel starts no drag.
@@ -382,7 +382,7 @@ TEST_F(SolverSetup, OpenFoamPanelsDragAsAPair) {
   // A narrow screen: the narrow path box.
   s.app.screen_width = 1280;
   vtk_wset(s);
-  EXPECT_EQ(place(s, "VTK_E2").width, 330);
+  EXPECT_EQ(place(s, Ctl::VTK_E2).width, 330);
 }
 
 TEST_F(SolverSetup, AutomaticModeSpansACheck) {

@@ -54,7 +54,7 @@ TEST(InfoWindow, SavedDataTakesTheNewExtension) {
   for (const auto& c : cases) {
     Info t;
     t.s.info.edit_save = c.before;
-    app::sw(t.s, "Read_para_Kesto").checked = true;
+    app::sw(t.s, app::Ctl::Read_para_Kesto).checked = true;
     app::edit_save_set(t.s, ".inp");
     EXPECT_EQ(t.s.info.edit_save, c.after) << c.before;
     EXPECT_EQ(t.s.info.edit_kaku, std::string(c.before) == c.after ? "" : ".inp") << c.before;
@@ -112,20 +112,20 @@ TEST(InfoWindow, DataFileJustRead) {
   EXPECT_EQ(t.s.info.edit_kaku, ".nas");
   EXPECT_EQ(t.s.info.edit_save_look, BoxLook::Lime);
   EXPECT_EQ(t.s.params.summary.model_info_ne, "節点数/要素数/最大節点=2/1/12 節点/要素セット=0");
-  EXPECT_TRUE(app::sw(t.s, "P_Pre").checked);
-  EXPECT_FALSE(app::sw(t.s, "P_Prem").checked);
+  EXPECT_TRUE(app::sw(t.s, app::Ctl::P_Pre).checked);
+  EXPECT_FALSE(app::sw(t.s, app::Ctl::P_Prem).checked);
 }
 
 TEST(InfoWindow, TheAccessCodeShowsTheHiddenImportItem) {
   for (const char* line : {"KST 12", "kst 12", "Node=1000"}) {
     Info t;
-    app::sw(t.s, "read_rensei").visible = false;
+    app::sw(t.s, app::Ctl::read_rensei).visible = false;
     t.s.info.shown = true;
     t.s.app.capacity_text = line;
     Panel3Click(t.s);
-    EXPECT_EQ(app::sw(t.s, "read_rensei").visible, std::string(line).rfind("KST", 0) == 0) << line;
+    EXPECT_EQ(app::sw(t.s, app::Ctl::read_rensei).visible, std::string(line).rfind("KST", 0) == 0) << line;
     EXPECT_FALSE(t.s.info.shown);
-    EXPECT_FALSE(app::sw(t.s, "V_info").checked);
+    EXPECT_FALSE(app::sw(t.s, app::Ctl::V_info).checked);
   }
   // The init file may name another code.
   const app::InitFileValues v = app::parse_init_lines({"Info_Code=Zq9", "end"}, false);

@@ -20,7 +20,7 @@ TEST(BatchPanelClose, HidesBothPanelsAndKeepsTheSlots) {
   Session s{ui, drive.path()};
   auto& st = s.solver.slot_tab;
   st.panel_shown = st.panel2_shown = true;
-  sw(s, "bpanel_h").checked = true;
+  sw(s, Ctl::bpanel_h).checked = true;
   st.slot_file[2][1] = "C:\\m\\a.inp";
   st.batch_slot = 2;
   st.rows[2].checked = true;
@@ -30,7 +30,7 @@ TEST(BatchPanelClose, HidesBothPanelsAndKeepsTheSlots) {
   B_shokyoClick(s);
   EXPECT_FALSE(st.panel_shown);
   EXPECT_FALSE(st.panel2_shown);
-  EXPECT_FALSE(sw(s, "bpanel_h").checked);
+  EXPECT_FALSE(sw(s, Ctl::bpanel_h).checked);
   EXPECT_FALSE(st.shokyo_pressed);
   EXPECT_EQ(st.panel_bg, model::RColor(10, 20, 255));
   EXPECT_EQ(st.panel2_bg, st.panel_bg);

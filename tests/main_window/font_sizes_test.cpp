@@ -17,7 +17,7 @@ class FontSizesTest : public ::testing::Test {
   int font(const std::string& name) { return s.win.form.font_size[name]; }
   int checked_items() {
     int n = 0;
-    for (int k = 9; k <= 14; ++k) n += sw(s, "fsize_" + std::to_string(k)).checked;
+    for (int k = 9; k <= 14; ++k) n += sw(s, fsize(k)).checked;
     return n;
   }
   platform::HeadlessUiHost ui;
@@ -39,7 +39,7 @@ TEST_F(FontSizesTest, SizesOfCaptionsAndHelpTabs) {
     EXPECT_EQ(font("Memo_macro_2"), c.size);
     EXPECT_EQ(font("Form17.StringGrid1"), 9);
     EXPECT_EQ(s.editor.font_size, c.size);
-    EXPECT_TRUE(sw(s, "fsize_" + std::to_string(c.size)).checked);
+    EXPECT_TRUE(sw(s, fsize(c.size)).checked);
     EXPECT_EQ(checked_items(), 1);
   }
 }

@@ -315,15 +315,15 @@ TEST_F(LaunchSession, DesignsFromSettingsButtonAndSchemes) {
 }
 
 TEST_F(LaunchSession, HeightBoxLaysOutWhenThePanelsAreShown) {
-  place(s, "Macro_Panel").visible = true;
-  place(s, "Set_Whole_Style").visible = false;
+  place(s, Ctl::Macro_Panel).visible = true;
+  place(s, Ctl::Set_Whole_Style).visible = false;
   Edit49Change(s, "19");
   EXPECT_EQ(s.app.settings.etaka, 17);
-  place(s, "Set_Whole_Style").visible = true;
+  place(s, Ctl::Set_Whole_Style).visible = true;
   lp.lowered[2] = true;
   Edit49Change(s, "19");
   EXPECT_EQ(s.app.settings.etaka, 19);
-  EXPECT_EQ(place(s, "e_mac_1").height, 18);
+  EXPECT_EQ(place(s, Ctl::e_mac_1).height, 18);
   EXPECT_TRUE(lp.lowered[2]);
   Edit49Change(s, "-9");
   EXPECT_EQ(s.app.settings.etaka, 19);
@@ -334,17 +334,17 @@ TEST_F(LaunchSession, TextsAndMenuCaptionsFollowTheFiles) {
   slots[13] = test::drive_file(d.path(), "w/cyl.kva", "end\r\n");
   slots[7] = "C:\\w\\gone.kva";
   Kst_pane_text_set(s);
-  EXPECT_EQ(s.win.form.texts["e_mac_13"].caption, "cyl");
-  EXPECT_EQ(s.win.form.texts["e_mac_7"].caption, "");
-  EXPECT_TRUE(sw(s, "mp13").enabled);
-  EXPECT_FALSE(sw(s, "mp7").enabled);
+  EXPECT_EQ(text_of(s.win.form, Ctl::e_mac_13).caption, "cyl");
+  EXPECT_EQ(text_of(s.win.form, Ctl::e_mac_7).caption, "");
+  EXPECT_TRUE(sw(s, Ctl::mp13).enabled);
+  EXPECT_FALSE(sw(s, Ctl::mp7).enabled);
   set_kidou_caption(s, 13);
-  EXPECT_EQ(s.win.form.texts["Set_kidou13"].caption, "&_03  中 登録済 *");
-  EXPECT_EQ(s.win.form.texts["mp13"].caption, "&_03  中  *");
-  EXPECT_EQ(s.win.form.texts["Set_kidou7"].caption, "&_ 7  上 ");
-  EXPECT_EQ(s.win.form.texts["set_kidou1"].caption, "&_ 1  上 ");
+  EXPECT_EQ(text_of(s.win.form, Ctl::Set_kidou13).caption, "&_03  中 登録済 *");
+  EXPECT_EQ(text_of(s.win.form, Ctl::mp13).caption, "&_03  中  *");
+  EXPECT_EQ(text_of(s.win.form, Ctl::Set_kidou7).caption, "&_ 7  上 ");
+  EXPECT_EQ(text_of(s.win.form, Ctl::set_kidou1).caption, "&_ 1  上 ");
   set_kidou_caption(s, 31);
-  EXPECT_EQ(s.win.form.texts["Set_kidou13"].caption, "&_03  中 登録済");
+  EXPECT_EQ(text_of(s.win.form, Ctl::Set_kidou13).caption, "&_03  中 登録済");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(EnglishTable, RowsByKindAndControls) {
   std::set<std::string> controls;
   for (const EnglishRow& r : english_text_table()) {
     ++kinds[r.kind];
-    controls.insert(r.control);
+    controls.insert(std::string(name_of(r.control)));
   }
   EXPECT_EQ(kinds[TextKind::MenuCaption], 93);
   EXPECT_EQ(kinds[TextKind::Caption], 91);
@@ -74,12 +74,12 @@ TEST_F(MainFormTest, EnglishModeTexts) {
   EXPECT_EQ(text("C_Spooles").items.size(), 2u);
   EXPECT_EQ(text("C_Spooles").items.at(0), "Read ccx by double clicking the text box");
   EXPECT_EQ(s.params.row.button1.width, 58);
-  EXPECT_EQ(place(s, "Batch_label_Y1").width, 209);  // 36 characters x 5.8
+  EXPECT_EQ(place(s, Ctl::Batch_label_Y1).width, 209);  // 36 characters x 5.8
 }
 
 TEST_F(MainFormTest, JapaneseModeKeepsDesignedTexts) {
   Eng_set(s);
-  EXPECT_FALSE(s.win.form.texts.count("File1"));
+  EXPECT_FALSE(s.win.form.texts.count(name_of(Ctl::File1)));
   EXPECT_EQ(*text("s_set").caption, " ソルバー設定&");
   EXPECT_EQ(s.params.row.button1.width, 56);
   EXPECT_EQ(s.params.row.button8.width, 41);
@@ -89,18 +89,18 @@ TEST_F(MainFormTest, HintPanelWidthInEnglishMode) {
   s.app.eng_mode = true;
   Eng_set(s);
   EXPECT_EQ(s.win.form.front_adv_text, "Hint Panel Width");
-  const Place before = place(s, "para_Panel");
+  const Place before = place(s, Ctl::para_Panel);
   Front_Adv_KeikokuClick(s);  // not a number: nothing
-  EXPECT_EQ(place(s, "para_Panel").width, before.width);
-  EXPECT_FALSE(place(s, "para_Panel").visible);
+  EXPECT_EQ(place(s, Ctl::para_Panel).width, before.width);
+  EXPECT_FALSE(place(s, Ctl::para_Panel).visible);
   s.win.form.front_adv_text = "300";
   Front_Adv_KeikokuClick(s);
-  const Place& p = place(s, "para_Panel");
+  const Place& p = place(s, Ctl::para_Panel);
   EXPECT_EQ(p.width, 310);
   EXPECT_TRUE(p.visible);
-  EXPECT_EQ(place(s, "para_blue").left, 310 - place(s, "Para_red").width - 3);
-  EXPECT_EQ(place(s, "para_edit").width,
-            std::min(place(s, "para_blue").left, place(s, "Para_red").left) - place(s, "para_edit").left - 2);
+  EXPECT_EQ(place(s, Ctl::para_blue).left, 310 - place(s, Ctl::Para_red).width - 3);
+  EXPECT_EQ(place(s, Ctl::para_edit).width,
+            std::min(place(s, Ctl::para_blue).left, place(s, Ctl::Para_red).left) - place(s, Ctl::para_edit).left - 2);
 }
 
 TEST(MainLayout, WidthRules) {
@@ -122,18 +122,18 @@ TEST_F(MainFormTest, ResizeSetsStatusPanelsAndButtons) {
   resize(1600);
   EXPECT_EQ(s.win.form.status_width0, 610);
   EXPECT_EQ(s.win.form.status_width1, 580);
-  EXPECT_EQ(place(s, "BitBtn1").width, 39);
-  EXPECT_EQ(place(s, "ProgressBar1").width, 285);
-  EXPECT_EQ(place(s, "Panel51").right(), 1592 - 2);
+  EXPECT_EQ(place(s, Ctl::BitBtn1).width, 39);
+  EXPECT_EQ(place(s, Ctl::ProgressBar1).width, 285);
+  EXPECT_EQ(place(s, Ctl::Panel51).right(), 1592 - 2);
   // The view origin follows the window centre.
   EXPECT_EQ(s.view_panel.geo.rec.view_ofs[4], 810);
   // Right column: the tolerance panel ends at the start-up panel's bottom.
-  const Place& mp = place(s, "Macro_Panel");
-  EXPECT_EQ(place(s, "kyoyou_panel").top + place(s, "kyoyou_panel").height, mp.top + mp.height);
-  EXPECT_EQ(place(s, "KI_panel_1").top + place(s, "KI_panel_1").height, place(s, "kyoyou_panel").top - 1);
-  EXPECT_FALSE(place(s, "j_panel").visible);
+  const Place& mp = place(s, Ctl::Macro_Panel);
+  EXPECT_EQ(place(s, Ctl::kyoyou_panel).top + place(s, Ctl::kyoyou_panel).height, mp.top + mp.height);
+  EXPECT_EQ(place(s, Ctl::KI_panel_1).top + place(s, Ctl::KI_panel_1).height, place(s, Ctl::kyoyou_panel).top - 1);
+  EXPECT_FALSE(place(s, Ctl::j_panel).visible);
   // A resize during a run leaves the layout alone.
-  place(s, "BitBtn1").visible = false;
+  place(s, Ctl::BitBtn1).visible = false;
   resize(1010);
   EXPECT_EQ(s.win.form.status_width0, 610);
 }
@@ -141,22 +141,22 @@ TEST_F(MainFormTest, ResizeSetsStatusPanelsAndButtons) {
 TEST_F(MainFormTest, CylindricalSystemShowsItsPanel) {
   s.nodes.csys_info[0] = 1;
   resize(1200);
-  const Place& j = place(s, "j_panel");
+  const Place& j = place(s, Ctl::j_panel);
   EXPECT_TRUE(j.visible);
-  EXPECT_EQ(j.top + j.height, place(s, "kyoyou_panel").top - 1);
-  EXPECT_EQ(place(s, "KI_panel_1").top + place(s, "KI_panel_1").height, j.top - 1);
+  EXPECT_EQ(j.top + j.height, place(s, Ctl::kyoyou_panel).top - 1);
+  EXPECT_EQ(place(s, Ctl::KI_panel_1).top + place(s, Ctl::KI_panel_1).height, j.top - 1);
 }
 
 TEST_F(MainFormTest, PanelsLineUpOnceAModelWasShown) {
   resize(1200);
-  const int face_left = place(s, "face_p").left;
-  place(s, "face_p").visible = true;
+  const int face_left = place(s, Ctl::face_p).left;
+  place(s, Ctl::face_p).visible = true;
   resize(1200);
-  EXPECT_EQ(place(s, "face_p").left, face_left);  // no model yet
+  EXPECT_EQ(place(s, Ctl::face_p).left, face_left);  // no model yet
   s.sel.sel_rec.shown_elems = 0;
   resize(1200);
-  EXPECT_EQ(place(s, "face_p").right(), place(s, "Iro_panel").left - 6);
-  EXPECT_EQ(place(s, "men_setp").right(), place(s, "face_p").left - 6);
+  EXPECT_EQ(place(s, Ctl::face_p).right(), place(s, Ctl::Iro_panel).left - 6);
+  EXPECT_EQ(place(s, Ctl::men_setp).right(), place(s, Ctl::face_p).left - 6);
 }
 
 // With the set, face and import panels all shown nothing overlaps: the import
@@ -164,28 +164,28 @@ TEST_F(MainFormTest, PanelsLineUpOnceAModelWasShown) {
 // they would cover.
 TEST_F(MainFormTest, SetFaceAndImportPanelsDoNotOverlap) {
   s.sel.sel_rec.shown_elems = 0;
-  const char* frames[] = {"NodeElem_setp", "face_p", "men_setp", "torikomi", "torikomi_2"};
-  for (const char* n : {"torikomi", "torikomi_2"}) place(s, n).visible = true;
+  const Ctl frames[] = {Ctl::NodeElem_setp, Ctl::face_p, Ctl::men_setp, Ctl::torikomi, Ctl::torikomi_2};
+  for (Ctl n : {Ctl::torikomi, Ctl::torikomi_2}) place(s, n).visible = true;
   resize(1600);
-  const int design_top = place(s, "i_Panel").top - 1;
-  EXPECT_EQ(place(s, "torikomi").top, design_top);  // nothing to cover yet
-  for (const char* n : frames) place(s, n).visible = true;
+  const int design_top = place(s, Ctl::i_Panel).top - 1;
+  EXPECT_EQ(place(s, Ctl::torikomi).top, design_top);  // nothing to cover yet
+  for (Ctl n : frames) place(s, n).visible = true;
   resize(1600);
-  for (const char* a : frames)
-    for (const char* b : frames) {
-      if (std::string_view(a) >= std::string_view(b)) continue;
+  for (Ctl a : frames)
+    for (Ctl b : frames) {
+      if (a >= b) continue;
       const Place &p = place(s, a), &q = place(s, b);
       const bool apart = p.right() <= q.left || q.right() <= p.left || p.top + p.height <= q.top || q.top + q.height <= p.top;
       EXPECT_TRUE(apart) << a << " " << b;
     }
-  EXPECT_EQ(place(s, "torikomi").right(), place(s, "out_panel").left - 6);
-  EXPECT_EQ(place(s, "torikomi_2").right(), place(s, "torikomi").left - 6);
-  EXPECT_EQ(place(s, "NodeElem_setp").right(), place(s, "Iro_panel").left - 6);
-  EXPECT_GT(place(s, "torikomi").top, design_top);
+  EXPECT_EQ(place(s, Ctl::torikomi).right(), place(s, Ctl::out_panel).left - 6);
+  EXPECT_EQ(place(s, Ctl::torikomi_2).right(), place(s, Ctl::torikomi).left - 6);
+  EXPECT_EQ(place(s, Ctl::NodeElem_setp).right(), place(s, Ctl::Iro_panel).left - 6);
+  EXPECT_GT(place(s, Ctl::torikomi).top, design_top);
   // The set panels hidden again: the import panels go back up.
-  for (const char* n : {"NodeElem_setp", "face_p", "men_setp"}) place(s, n).visible = false;
+  for (Ctl n : {Ctl::NodeElem_setp, Ctl::face_p, Ctl::men_setp}) place(s, n).visible = false;
   resize(1600);
-  EXPECT_EQ(place(s, "torikomi").top, design_top);
+  EXPECT_EQ(place(s, Ctl::torikomi).top, design_top);
 }
 
 TEST_F(MainFormTest, MenuHyoujiNeedsRoom) {
@@ -206,7 +206,7 @@ TEST_F(MainFormTest, CalculixStaticChoice) {
     SCOPED_TRACE(code);
     s.solver_pick.solver_code[10] = code;
     resize(1000);
-    EXPECT_EQ(place(s, "Combo_static").visible, shown);
+    EXPECT_EQ(place(s, Ctl::Combo_static).visible, shown);
   }
   s.solver_pick.solver_code[10] = 40.0;
   s.solver_pick.rsol_cal = false;
@@ -236,7 +236,7 @@ TEST_F(MainFormTest, SizeGuard) {
   w = 500, h = 200;
   FormCanResize(s, w, h);
   EXPECT_EQ(std::pair(w, h), std::pair(500, 200));
-  EXPECT_EQ(place(s, "kinkyuu_panel_R1").left, 500 - 8 - place(s, "kinkyuu_panel_L1").left - 60);
+  EXPECT_EQ(place(s, Ctl::kinkyuu_panel_R1).left, 500 - 8 - place(s, Ctl::kinkyuu_panel_L1).left - 60);
 }
 
 TEST_F(MainFormTest, StatusBarModes) {
@@ -248,7 +248,7 @@ TEST_F(MainFormTest, StatusBarModes) {
   s_set(s, 3);
   statusbar3_top_set(s);
   EXPECT_TRUE(s.win.form.statusbar3_shown);
-  const Place& mp = place(s, "Macro_Panel");
+  const Place& mp = place(s, Ctl::Macro_Panel);
   EXPECT_EQ(mp.top + mp.height, s.win.form.client_height - 20 - 20 - 1);
   s.params.repeat_running = true;  // a series keeps it to the end
   statusbar3_end_set(s);
@@ -258,79 +258,79 @@ TEST_F(MainFormTest, StatusBarModes) {
   EXPECT_FALSE(s.win.form.statusbar3_shown);
   s_set(s, 1);
   EXPECT_TRUE(s.win.form.statusbar3_shown);
-  EXPECT_TRUE(sw(s, "spanel_1").checked);
-  EXPECT_FALSE(sw(s, "spanel_3").checked);
+  EXPECT_TRUE(sw(s, Ctl::spanel_1).checked);
+  EXPECT_FALSE(sw(s, Ctl::spanel_3).checked);
 }
 
 TEST_F(MainFormTest, ProcessingStateSwitchesAndRestores) {
   resize(1000);
   pal_visi(s, 2);
-  for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_FALSE(sw(s, menu).visible);
+  for (Ctl menu : {Ctl::File1, Ctl::Output, Ctl::settei, Ctl::hyouji_k, Ctl::Version_info}) EXPECT_FALSE(sw(s, menu).visible);
   EXPECT_TRUE(s.win.close_greyed);
   EXPECT_TRUE(s.status.stop_button_shown);
-  EXPECT_TRUE(sw(s, "Form2.teisi").visible);
-  EXPECT_TRUE(sw(s, "Form17.Teisi").visible);
-  EXPECT_FALSE(place(s, "BitBtn1").visible);
-  EXPECT_FALSE(sw(s, "Form2.memo_macro").enabled);
+  EXPECT_TRUE(sw(s, Ctl::Form2_teisi).visible);
+  EXPECT_TRUE(sw(s, Ctl::Form17_Teisi).visible);
+  EXPECT_FALSE(place(s, Ctl::BitBtn1).visible);
+  EXPECT_FALSE(sw(s, Ctl::Form2_memo_macro).enabled);
   // While a repeated-run series is marked the idle call changes nothing.
   s.params.repeat_running = true;
   pal_visi(s, 1);
-  EXPECT_FALSE(sw(s, "File1").visible);
+  EXPECT_FALSE(sw(s, Ctl::File1).visible);
   EXPECT_TRUE(s.win.close_greyed);
   s.params.repeat_running = false;
   pal_visi(s, 1);
-  for (const char* menu : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) EXPECT_TRUE(sw(s, menu).visible);
+  for (Ctl menu : {Ctl::File1, Ctl::Output, Ctl::settei, Ctl::hyouji_k, Ctl::Version_info}) EXPECT_TRUE(sw(s, menu).visible);
   EXPECT_FALSE(s.win.close_greyed);
   EXPECT_FALSE(s.status.stop_button_shown);
-  EXPECT_FALSE(sw(s, "Form2.teisi").visible);
-  EXPECT_TRUE(place(s, "BitBtn1").visible);
+  EXPECT_FALSE(sw(s, Ctl::Form2_teisi).visible);
+  EXPECT_TRUE(place(s, Ctl::BitBtn1).visible);
   // A registered-view change: menus gone, no stop button.
   pal_visi(s, 3);
-  EXPECT_FALSE(sw(s, "File1").visible);
+  EXPECT_FALSE(sw(s, Ctl::File1).visible);
   EXPECT_FALSE(s.status.stop_button_shown);
   // The priority panel keeps the processing state and hides the stop buttons.
   s.win.yusen_panel_shown = true;
   pal_visi(s, 1);
-  EXPECT_FALSE(sw(s, "File1").visible);
+  EXPECT_FALSE(sw(s, Ctl::File1).visible);
   EXPECT_FALSE(s.status.stop_button_shown);
 }
 
 TEST_F(MainFormTest, ReadingResultsLocksPanels) {
   bpal_visi(s, 2);
-  EXPECT_FALSE(sw(s, "hyouji").visible);
-  EXPECT_FALSE(sw(s, "Form11.b_button").enabled);
-  EXPECT_FALSE(sw(s, "Form4").enabled);
+  EXPECT_FALSE(sw(s, Ctl::hyouji).visible);
+  EXPECT_FALSE(sw(s, Ctl::Form11_b_button).enabled);
+  EXPECT_FALSE(sw(s, Ctl::Form4).enabled);
   EXPECT_TRUE(s.status.stop_button_shown);
   bpal_visi(s, 1);
-  EXPECT_TRUE(sw(s, "Form11.b_button").enabled);
+  EXPECT_TRUE(sw(s, Ctl::Form11_b_button).enabled);
   EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_FALSE(s.win.close_greyed);
 }
 
 TEST_F(MainFormTest, ParameterControlsHiddenAndRestored) {
-  place(s, "Edit3").visible = true;
+  place(s, Ctl::Edit3).visible = true;
   Button_shoukyo(s);
-  EXPECT_FALSE(place(s, "Button1").visible);
-  EXPECT_FALSE(place(s, "Edit3").visible);
-  EXPECT_FALSE(sw(s, "Form11.h_up").enabled);
+  EXPECT_FALSE(place(s, Ctl::Button1).visible);
+  EXPECT_FALSE(place(s, Ctl::Edit3).visible);
+  EXPECT_FALSE(sw(s, Ctl::Form11_h_up).enabled);
   Button_Draw(s);
-  EXPECT_TRUE(place(s, "Button1").visible);
-  EXPECT_TRUE(place(s, "Edit3").visible);
-  EXPECT_FALSE(place(s, "Edit4").visible);
-  EXPECT_TRUE(place(s, "Button8").visible);
-  EXPECT_TRUE(sw(s, "Form11.h_up").enabled);
+  EXPECT_TRUE(place(s, Ctl::Button1).visible);
+  EXPECT_TRUE(place(s, Ctl::Edit3).visible);
+  EXPECT_FALSE(place(s, Ctl::Edit4).visible);
+  EXPECT_TRUE(place(s, Ctl::Button8).visible);
+  EXPECT_TRUE(sw(s, Ctl::Form11_h_up).enabled);
   // Started with Button1 hidden: all twelve stay hidden.
-  place(s, "Button1").visible = false;
+  place(s, Ctl::Button1).visible = false;
   Button_shoukyo(s);
   Button_Draw(s);
-  EXPECT_FALSE(place(s, "para_combo").visible);
-  EXPECT_FALSE(place(s, "Edit3").visible);
-  EXPECT_FALSE(place(s, "Button4").visible);
+  EXPECT_FALSE(place(s, Ctl::para_combo).visible);
+  EXPECT_FALSE(place(s, Ctl::Edit3).visible);
+  EXPECT_FALSE(place(s, Ctl::Button4).visible);
   // A repeated-run series leaves everything as it is.
-  place(s, "Button1").visible = true;
+  place(s, Ctl::Button1).visible = true;
   s.params.repeat_running = true;
   Button_shoukyo(s);
-  EXPECT_TRUE(place(s, "Button1").visible);
+  EXPECT_TRUE(place(s, Ctl::Button1).visible);
 }
 
 struct CountTest : MainFormTest {
@@ -384,8 +384,8 @@ TEST_F(MainFormTest, ShowcaseLoopEndsWithoutScripts) {
   script_demo_all(s, [&](Session&, int) { ++runs; });  // no slot has a file
   EXPECT_EQ(runs, 0);
   EXPECT_GT(pumps, 0);
-  EXPECT_FALSE(sw(s, "Script_Demo").checked);
-  EXPECT_EQ(place(s, "Teisi").width, 45);
+  EXPECT_FALSE(sw(s, Ctl::Script_Demo).checked);
+  EXPECT_EQ(place(s, Ctl::Teisi).width, 45);
 }
 
 TEST_F(MainFormTest, ShowcaseLoopStopsOnTheStopButton) {
@@ -394,7 +394,7 @@ TEST_F(MainFormTest, ShowcaseLoopStopsOnTheStopButton) {
   int runs = 0;
   script_demo_all(s, [&](Session& t, int slot) {
     EXPECT_EQ(slot, 3);
-    EXPECT_EQ(place(t, "Teisi").width, 65);
+    EXPECT_EQ(place(t, Ctl::Teisi).width, 65);
     ++runs;
     t.app.stop_flag = true;  // the stop button during the run
   });

@@ -30,35 +30,35 @@ class MainOptionsTest : public ::testing::Test {
 };
 
 TEST_F(MainOptionsTest, ToggleSitsAboveTheBatchPanelWhenItShows) {
-  place(s, "Macro_Panel").top = 560;
-  place(s, "Batch_Panel") = {2, 360, 420, 190, true};
-  place(s, "BitBtn_KHYOUJI").height = 22;
+  place(s, Ctl::Macro_Panel).top = 560;
+  place(s, Ctl::Batch_Panel) = {2, 360, 420, 190, true};
+  place(s, Ctl::BitBtn_KHYOUJI).height = 22;
   macro_panel_hyouji(s);
-  EXPECT_EQ(place(s, "BitBtn_KHYOUJI").top, 360 - 22 - 12);
-  place(s, "Batch_Panel").visible = false;
+  EXPECT_EQ(place(s, Ctl::BitBtn_KHYOUJI).top, 360 - 22 - 12);
+  place(s, Ctl::Batch_Panel).visible = false;
   macro_panel_hyouji(s);
-  EXPECT_EQ(place(s, "BitBtn_KHYOUJI").top, 560 - 22 - 12);
+  EXPECT_EQ(place(s, Ctl::BitBtn_KHYOUJI).top, 560 - 22 - 12);
   s.app.edition = Edition::RNVetch;
   macro_panel_hyouji(s);
-  EXPECT_FALSE(place(s, "BitBtn_KHYOUJI").visible);
+  EXPECT_FALSE(place(s, Ctl::BitBtn_KHYOUJI).visible);
 }
 
 TEST_F(MainOptionsTest, MessageFieldNeverNarrowerThan300) {
-  place(s, "BitBtn_KHYOUJI") = {2, 500, 22, 22, true};
-  place(s, "Edit11").visible = true;
-  place(s, "j_panel").left = 200;
+  place(s, Ctl::BitBtn_KHYOUJI) = {2, 500, 22, 22, true};
+  place(s, Ctl::Edit11).visible = true;
+  place(s, Ctl::j_panel).left = 200;
   macro_panel_hyouji(s);
-  EXPECT_EQ(place(s, "Edit11").left, 26);
-  EXPECT_EQ(place(s, "Edit11").width, 300);
-  EXPECT_EQ(place(s, "Edit11").top, place(s, "BitBtn_KHYOUJI").top);
+  EXPECT_EQ(place(s, Ctl::Edit11).left, 26);
+  EXPECT_EQ(place(s, Ctl::Edit11).width, 300);
+  EXPECT_EQ(place(s, Ctl::Edit11).top, place(s, Ctl::BitBtn_KHYOUJI).top);
   // Beside the input-file field the message field moves up over it.
-  place(s, "Edit_input_file") = {26, 0, 100, 22, true};
-  place(s, "Edit11").height = 22;
-  place(s, "j_panel").left = 800;
+  place(s, Ctl::Edit_input_file) = {26, 0, 100, 22, true};
+  place(s, Ctl::Edit11).height = 22;
+  place(s, Ctl::j_panel).left = 800;
   macro_panel_hyouji(s);
-  EXPECT_EQ(place(s, "Edit11").top, place(s, "BitBtn_KHYOUJI").top - 27);
-  EXPECT_EQ(place(s, "Edit_input_file").top, place(s, "BitBtn_KHYOUJI").top);
-  EXPECT_EQ(place(s, "Edit_input_file").width, 800 - 26 - 5);
+  EXPECT_EQ(place(s, Ctl::Edit11).top, place(s, Ctl::BitBtn_KHYOUJI).top - 27);
+  EXPECT_EQ(place(s, Ctl::Edit_input_file).top, place(s, Ctl::BitBtn_KHYOUJI).top);
+  EXPECT_EQ(place(s, Ctl::Edit_input_file).width, 800 - 26 - 5);
 }
 
 TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {
@@ -69,7 +69,7 @@ TEST_F(MainOptionsTest, VtkPanelStaysWhileARunShowsTheStopButton) {
   s.status.stop_button_shown = false;
   DEL_VTKClick(s);
   EXPECT_FALSE(s.readers.foam.panel_shown);
-  EXPECT_FALSE(place(s, "foam_mesh_panel").visible);
+  EXPECT_FALSE(place(s, Ctl::foam_mesh_panel).visible);
 }
 
 TEST_F(MainOptionsTest, RunButtonsTakeTheButtonSwatchOfTheirCopy) {
@@ -144,7 +144,7 @@ TEST_F(MainOptionsTest, FloatingBoxGoesIntoItsColumnAndShowsTheRange) {
 }
 
 TEST_F(MainOptionsTest, DigitsApplyOnlyWhenTypedAndInPreMode) {
-  sw(s, "P_Prem").checked = true;
+  sw(s, Ctl::P_Prem).checked = true;
   EXPECT_FALSE(Label6Click(s));  // panel lowered: nothing to apply
   struct Case {
     const char *width, *decimals;
@@ -157,9 +157,9 @@ TEST_F(MainOptionsTest, DigitsApplyOnlyWhenTypedAndInPreMode) {
     Edit2DClick(s);
     EXPECT_EQ(s.win.form.keta_raised, c.raised) << c.width << "," << c.decimals;
   }
-  sw(s, "P_Prem").checked = false;
+  sw(s, Ctl::P_Prem).checked = false;
   EXPECT_FALSE(Label6Click(s));
-  sw(s, "P_Prem").checked = true;
+  sw(s, Ctl::P_Prem).checked = true;
   EXPECT_TRUE(Label6Click(s));
   EXPECT_FALSE(s.win.form.keta_raised);
   EXPECT_EQ(s.win.form.keta_colour, swatch_colour(s.view_panel.colours, 5));
@@ -167,23 +167,23 @@ TEST_F(MainOptionsTest, DigitsApplyOnlyWhenTypedAndInPreMode) {
 }
 
 TEST_F(MainOptionsTest, StatusBarClicksHideAndShowTheProcessingBar) {
-  EXPECT_TRUE(sw(s, "spanel_1").checked);
+  EXPECT_TRUE(sw(s, Ctl::spanel_1).checked);
   StatusBar1Click(s);
-  EXPECT_TRUE(sw(s, "spanel_3").checked);
-  EXPECT_FALSE(sw(s, "spanel_1").checked);
+  EXPECT_TRUE(sw(s, Ctl::spanel_3).checked);
+  EXPECT_FALSE(sw(s, Ctl::spanel_1).checked);
   StatusBar1Click(s);
-  EXPECT_TRUE(sw(s, "spanel_1").checked);
+  EXPECT_TRUE(sw(s, Ctl::spanel_1).checked);
 }
 
 TEST_F(MainOptionsTest, FluidOutputWarnsOnlyWhenTheFaceTableIsTooSmall) {
-  place(s, "Set_Whole_Style").visible = true;
+  place(s, Ctl::Set_Whole_Style).visible = true;
   EXPECT_FALSE(j_onof_pClick(s, 0));
   EXPECT_TRUE(ui.notices.empty());
   EXPECT_TRUE(j_onof_pClick(s, 1));
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0], "Kestrovan を一度終了させ、再起動が必須です");
   EXPECT_EQ(s.app.settings.fluid_output, 1);
-  place(s, "Set_Whole_Style").visible = false;
+  place(s, Ctl::Set_Whole_Style).visible = false;
   EXPECT_FALSE(j_onof_pClick(s, 1));
 }
 
@@ -211,45 +211,45 @@ TEST_F(MainOptionsTest, EditStripPlacedByWidthBoxAndPlacement) {
       {"150", false, 1, "150", 100, 100, 141, 141, 244, 287, (600 - 2 - 287 - 20) / 2},
   };
   for (const Case& c : cases) {
-    place(s, "out_panel") = {600, 62, 200, 26, true};
-    place(s, "Batch_Panel").left = 2;
-    place(s, "nryk_hyojyo").width = 20;
-    place(s, "Panel55") = {0, 2, 36, 22, true};
-    place(s, "f4_edit_set").width = 40;
+    place(s, Ctl::out_panel) = {600, 62, 200, 26, true};
+    place(s, Ctl::Batch_Panel).left = 2;
+    place(s, Ctl::nryk_hyojyo).width = 20;
+    place(s, Ctl::Panel55) = {0, 2, 36, 22, true};
+    place(s, Ctl::f4_edit_set).width = 40;
     s.part<EditStripWidth>().edit45 = c.edit45;
     s.bar.strip.mid_shown = c.mid;
     set_min_max_f4Click(s, c.placement);
     SCOPED_TRACE(c.edit45);
     EXPECT_EQ(s.part<EditStripWidth>().edit45, c.edit45_after);
-    EXPECT_EQ(place(s, "Edit_box").top, 62);
-    EXPECT_EQ(place(s, "Edit_min_D").left, 41);
-    EXPECT_EQ(place(s, "Edit_min_D").width, c.max_w);
-    EXPECT_EQ(place(s, "edit_max_d").width, c.max_w);
-    EXPECT_EQ(place(s, "Edit_mid_d").width, c.mid_w);
-    EXPECT_EQ(place(s, "Edit_mid_d").visible, c.mid);
-    EXPECT_EQ(place(s, "Edit_mid_d").left, c.mid_left);
-    EXPECT_EQ(place(s, "edit_max_d").left, c.max_left);
-    EXPECT_EQ(place(s, "f4_edit_set").left, c.set_left);
-    EXPECT_EQ(place(s, "Edit_box").width, c.box_w);
-    EXPECT_EQ(place(s, "nryk_hyojyo").left, c.side_left);
-    EXPECT_EQ(place(s, "Edit_box").left, c.side_left + 20);
-    EXPECT_EQ(place(s, "HELP.edit_max_d").width, c.max_w);
+    EXPECT_EQ(place(s, Ctl::Edit_box).top, 62);
+    EXPECT_EQ(place(s, Ctl::Edit_min_D).left, 41);
+    EXPECT_EQ(place(s, Ctl::Edit_min_D).width, c.max_w);
+    EXPECT_EQ(place(s, Ctl::edit_max_d).width, c.max_w);
+    EXPECT_EQ(place(s, Ctl::Edit_mid_d).width, c.mid_w);
+    EXPECT_EQ(place(s, Ctl::Edit_mid_d).visible, c.mid);
+    EXPECT_EQ(place(s, Ctl::Edit_mid_d).left, c.mid_left);
+    EXPECT_EQ(place(s, Ctl::edit_max_d).left, c.max_left);
+    EXPECT_EQ(place(s, Ctl::f4_edit_set).left, c.set_left);
+    EXPECT_EQ(place(s, Ctl::Edit_box).width, c.box_w);
+    EXPECT_EQ(place(s, Ctl::nryk_hyojyo).left, c.side_left);
+    EXPECT_EQ(place(s, Ctl::Edit_box).left, c.side_left + 20);
+    EXPECT_EQ(place(s, Ctl::HELP_edit_max_d).width, c.max_w);
   }
   // Hidden: the strip keeps its place.
   set_min_max_f4Click(s, 3);
-  EXPECT_EQ(place(s, "nryk_hyojyo").left, (600 - 2 - 287 - 20) / 2);
+  EXPECT_EQ(place(s, Ctl::nryk_hyojyo).left, (600 - 2 - 287 - 20) / 2);
 }
 
 // A double click on a column's box opens the strip placed beside the output
 // panel.
 TEST_F(MainOptionsTest, OpeningTheStripPlacesIt) {
-  place(s, "out_panel") = {600, 62, 200, 26, true};
-  place(s, "Edit_box").width = 0;
+  place(s, Ctl::out_panel) = {600, 62, 200, 26, true};
+  place(s, Ctl::Edit_box).width = 0;
   s.part<EditStripWidth>().edit45 = "300";
   selection::edit_box_set(s, -2);
   EXPECT_TRUE(s.bar.strip.shown);
-  EXPECT_EQ(place(s, "Edit_box").top, 62);
-  EXPECT_GT(place(s, "Edit_box").width, 300);
+  EXPECT_EQ(place(s, Ctl::Edit_box).top, 62);
+  EXPECT_GT(place(s, Ctl::Edit_box).width, 300);
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ struct RunSwitches : test::ScriptRun {
   // 50 nodes, no run, the model-build buttons shown but the panels hidden.
   void idle_small_model() {
     s.model.node_count = 50;
-    place(s, "Button4").visible = true;
+    place(s, Ctl::Button4).visible = true;
     s.status.solver_banner_shown = false;
-    place(s, "BitBtn1").visible = false;
-    place(s, "Button1").visible = false;
+    place(s, Ctl::BitBtn1).visible = false;
+    place(s, Ctl::Button1).visible = false;
     s.app.stop_flag = false;
   }
 };
@@ -30,7 +30,7 @@ TEST_F(RunSwitches, EmergencyButtonRestoresWhileCtrlQStops) {
   idle_small_model();
   kinkyuu_panel_R1Click(s);
   EXPECT_FALSE(s.app.stop_flag);
-  EXPECT_TRUE(place(s, "BitBtn1").visible);
+  EXPECT_TRUE(place(s, Ctl::BitBtn1).visible);
   EXPECT_FALSE(s.status.stop_button_shown);
 
   idle_small_model();
@@ -51,9 +51,9 @@ TEST_F(RunSwitches, EmergencyButtonRestoresWhileCtrlQStops) {
 
 TEST_F(RunSwitches, CtrlQShowsTheBuildButtonsAsThePreProcessItem) {
   for (bool checked : {true, false}) {
-    sw(s, "P_Prem").checked = checked;
+    sw(s, Ctl::P_Prem).checked = checked;
     kinkyuu_qClick(s);
-    for (const char* n : {"Button1", "Button4", "Button8", "para_combo", "Panel26"}) EXPECT_EQ(shown(s, n), checked) << n;
+    for (Ctl n : {Ctl::Button1, Ctl::Button4, Ctl::Button8, Ctl::para_combo, Ctl::Panel26}) EXPECT_EQ(shown(s, n), checked) << n;
   }
 }
 
@@ -63,13 +63,13 @@ TEST_F(RunSwitches, EmergencyMenuChoiceIsAPair) {
     s.app.eng_mode = english;
     ui.notices.clear();
     k_hyoujiClick(s);
-    EXPECT_TRUE(sw(s, "k_hyouji").checked);
-    EXPECT_FALSE(sw(s, "k_hihyouji").checked);
+    EXPECT_TRUE(sw(s, Ctl::k_hyouji).checked);
+    EXPECT_FALSE(sw(s, Ctl::k_hihyouji).checked);
     ASSERT_EQ(ui.notices.size(), 1u);
     EXPECT_NE(ui.notices[0].find("CTRL+Q"), std::string::npos);
     k_hihyoujiClick(s);
-    EXPECT_FALSE(sw(s, "k_hyouji").checked);
-    EXPECT_TRUE(sw(s, "k_hihyouji").checked);
+    EXPECT_FALSE(sw(s, Ctl::k_hyouji).checked);
+    EXPECT_TRUE(sw(s, Ctl::k_hihyouji).checked);
     EXPECT_EQ(ui.notices.size(), 1u);
   }
 }

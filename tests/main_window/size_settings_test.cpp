@@ -118,14 +118,14 @@ class SizePanelTest : public ::testing::Test {
 };
 
 TEST_F(SizePanelTest, OpensOnlyWhileIdleAndClosesWithTheChecks) {
-  place(s, "BitBtn_ueue").visible = false;
+  place(s, Ctl::BitBtn_ueue).visible = false;
   EXPECT_FALSE(panel_size(s));
-  EXPECT_FALSE(place(s, "Set_Whole_Style").visible);
-  place(s, "BitBtn_ueue").visible = true;
+  EXPECT_FALSE(place(s, Ctl::Set_Whole_Style).visible);
+  place(s, Ctl::BitBtn_ueue).visible = true;
   ASSERT_TRUE(panel_size(s));
-  EXPECT_TRUE(place(s, "Set_Whole_Style").visible);
-  EXPECT_TRUE(sw(s, "j_onof_p").enabled);
-  EXPECT_FALSE(sw(s, "View_touroku_win").enabled);  // always greyed
+  EXPECT_TRUE(place(s, Ctl::Set_Whole_Style).visible);
+  EXPECT_TRUE(sw(s, Ctl::j_onof_p).enabled);
+  EXPECT_FALSE(sw(s, Ctl::View_touroku_win).enabled);  // always greyed
   boxes().edit20 = "10";
   boxes().edit24 = "300";
   Panel30Click(s);
@@ -133,10 +133,9 @@ TEST_F(SizePanelTest, OpensOnlyWhileIdleAndClosesWithTheChecks) {
   EXPECT_EQ(s.bar.edit20, "152");  // the bar lays out with the checked width
   EXPECT_EQ(boxes().edit24, "150");
   EXPECT_EQ(s.app.settings.button_sizes[0], 150);
-  EXPECT_FALSE(place(s, "Set_Whole_Style").visible);
+  EXPECT_FALSE(place(s, Ctl::Set_Whole_Style).visible);
   // Without a drag mode the options take no choice until the panel opens again.
-  EXPECT_FALSE(sw(s, "j_onof_p").enabled);
-  EXPECT_TRUE(sw(s, "RadioGroup4").enabled);
+  EXPECT_FALSE(sw(s, Ctl::j_onof_p).enabled);
 }
 
 TEST_F(SizePanelTest, ApplyChecksTheWidthsAndKeepsTheColumnCount) {
@@ -144,21 +143,21 @@ TEST_F(SizePanelTest, ApplyChecksTheWidthsAndKeepsTheColumnCount) {
   boxes().edit42 = "155";
   boxes().edit21 = "149";
   boxes().edit20 = "200";
-  place(s, "Edit11").visible = true;
+  place(s, Ctl::Edit11).visible = true;
   Panel35Click(s);
   EXPECT_EQ(boxes().edit42, "152");
   EXPECT_EQ(boxes().edit21, "200");
   EXPECT_EQ(s.bar.edit21, "200");
   EXPECT_EQ(s.bar.columns, 4);
-  EXPECT_FALSE(place(s, "Edit11").visible);
+  EXPECT_FALSE(place(s, Ctl::Edit11).visible);
 }
 
 TEST_F(SizePanelTest, FluidOptionGreyedInTheMeshEditionAndThe32BitBuild) {
   s.app.settings.fluid_output = 1;
   s.app.build_config = "32";
-  place(s, "BitBtn_ueue").visible = true;
+  place(s, Ctl::BitBtn_ueue).visible = true;
   panel_size(s);
-  EXPECT_FALSE(sw(s, "j_onof_p").enabled);
+  EXPECT_FALSE(sw(s, Ctl::j_onof_p).enabled);
   EXPECT_EQ(s.app.settings.fluid_output, 0);
 }
 

@@ -44,12 +44,12 @@ TEST(StartPanel, CountsExistingPathsLongerThanFiveBytes) {
 TEST(StartPanel, ToggleSlidesWithTheBottomInPlaceAndIsIgnoredWhileBusy) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
-  Place& p = place(s, "Macro_Panel");
+  Place& p = place(s, Ctl::Macro_Panel);
   p = Place{2, 560, 640, 50, true};
   std::vector<std::pair<int, int>> steps;  // top, height
   const auto step = [&] {
     steps.emplace_back(p.top, p.height);
-    EXPECT_FALSE(sw(s, "BitBtn_KHYOUJI").enabled);
+    EXPECT_FALSE(sw(s, Ctl::BitBtn_KHYOUJI).enabled);
   };
   ASSERT_TRUE(BitBtn_KHYOUJIClick(s, step));
   ASSERT_EQ(steps.size(), 50u);
@@ -57,7 +57,7 @@ TEST(StartPanel, ToggleSlidesWithTheBottomInPlaceAndIsIgnoredWhileBusy) {
   EXPECT_EQ(steps.back(), std::make_pair(560 + 50 - 23, 23));
   EXPECT_FALSE(p.visible);
   EXPECT_EQ(p.height, 50);
-  EXPECT_TRUE(sw(s, "BitBtn_KHYOUJI").enabled);
+  EXPECT_TRUE(sw(s, Ctl::BitBtn_KHYOUJI).enabled);
   steps.clear();
   ASSERT_TRUE(BitBtn_KHYOUJIClick(s, step));
   EXPECT_EQ(steps.front(), std::make_pair(587, 23));

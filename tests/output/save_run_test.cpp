@@ -156,7 +156,7 @@ TEST_F(SaveRun, TheViewIsLoadedAheadOnlyForASaveThatMakesItsPicture) {
       ++calls;
       deck_there = fs::exists(deck);
     };
-    app::sw(s, "Read").checked = read_only;
+    app::sw(s, app::Ctl::Read).checked = read_only;
     ASSERT_EQ(run(beam_deck(), {deck.string()}), 0) << out.str();
     EXPECT_EQ(calls, read_only ? 0 : 1) << read_only;
     EXPECT_FALSE(deck_there && calls > 0);

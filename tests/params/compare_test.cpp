@@ -16,7 +16,7 @@ TEST(ComparePanel, WidthBoxAndMaskLayTheBoxesOut) {
   platform::HeadlessUiHost ui;
   Session s{ui, "/tmp"};
   s.win.form.client_width = 1000;
-  app::place(s, "sansho_para_panel").visible = true;
+  app::place(s, app::Ctl::sansho_para_panel).visible = true;
   const struct {
     const char* box;
     const char* mask;
@@ -35,8 +35,8 @@ TEST(ComparePanel, WidthBoxAndMaskLayTheBoxesOut) {
     const CompareState& cs = s.params.compare;
     EXPECT_EQ(cs.ha_width, c.width) << c.box;
     EXPECT_EQ(s.win.form.size_boxes.edit_hika, c.written) << c.box;
-    EXPECT_EQ(app::place(s, "sansho_para_panel").width, c.panel) << c.box;
-    EXPECT_EQ(app::place(s, "sansho_para_panel").left, 1000 - c.panel - 2) << c.box;
+    EXPECT_EQ(app::place(s, app::Ctl::sansho_para_panel).width, c.panel) << c.box;
+    EXPECT_EQ(app::place(s, app::Ctl::sansho_para_panel).left, 1000 - c.panel - 2) << c.box;
   }
   // Mask "1101": box 4 stands directly right of box 2, box 3 hidden under it.
   const CompareState& cs = s.params.compare;

@@ -100,10 +100,10 @@ TEST_F(ParamFiles, BatchSaveWritesTheFullAndTheSuffixFile) {
 TEST_F(ParamFiles, EmergencySaveWritesIntoTheWorkFolder) {
   save(head() + "end\n");
   ui.default_answer = true;
-  app::sw(s, "Read_Para").visible = false;  // the read menu hidden: nothing
+  app::sw(s, app::Ctl::Read_Para).visible = false;  // the read menu hidden: nothing
   out_kinkyuuClick(s);
   EXPECT_TRUE(ui.questions.empty());
-  app::sw(s, "Read_Para").visible = true;
+  app::sw(s, app::Ctl::Read_Para).visible = true;
   ui.default_answer = false;
   out_kinkyuuClick(s);
   EXPECT_FALSE(fs::exists(drive / "KESTOTEMP" / "kinkyuu_Pam.txt"));

@@ -55,7 +55,7 @@ TEST_F(Refresh, TheRunEndFramesTheWholeModelBesideTheScriptsFrame) {
   EXPECT_EQ(s.sel.sel_rec.sel_count, 12);
   EXPECT_TRUE(s.elem.solid_only);
   EXPECT_GE(drawn_faces, 1);
-  EXPECT_TRUE(app::sw(s, "e_zokusei_mat").enabled);
+  EXPECT_TRUE(app::sw(s, app::Ctl::e_zokusei_mat).enabled);
   EXPECT_TRUE(s.bar.bar_shown);
   EXPECT_EQ(s.params.summary.model_info_ne, "節点/要素/最大節点=12/2/12");
 }
@@ -67,8 +67,8 @@ TEST_F(Refresh, ANodeModelIsDrawnAsMarks) {
   EXPECT_EQ(s.view_panel.draw_mode, 1);
   EXPECT_GE(drawn_nodes, 1);
   EXPECT_EQ(drawn_faces, 0);
-  EXPECT_FALSE(app::sw(s, "e_zokusei_mat").enabled);
-  EXPECT_FALSE(app::sw(s, "elf_real").enabled);
+  EXPECT_FALSE(app::sw(s, app::Ctl::e_zokusei_mat).enabled);
+  EXPECT_FALSE(app::sw(s, app::Ctl::elf_real).enabled);
 }
 
 TEST_F(Refresh, AFailedElementCheckKeepsItsViewAndMakesNoFrame) {
@@ -85,7 +85,7 @@ TEST_F(Refresh, AFailedElementCheckKeepsItsViewAndMakesNoFrame) {
 // script pre-processing item is checked, and only then.
 TEST_F(Refresh, ThePairingStatusFollowsTheLatestLineInScriptPreProcessing) {
   for (const bool checked : {false, true}) {
-    app::sw(s, "P_Prem").checked = checked;
+    app::sw(s, app::Ctl::P_Prem).checked = checked;
     ASSERT_EQ(run_window(test::two_hexa_script() + "end\n"), 0) << out.str();
     const auto& list = s.script.process_list;
     ASSERT_FALSE(list.empty());

@@ -120,7 +120,7 @@ TEST_F(RepeatSettings, SaveCountsOfTheRange) {
   EXPECT_EQ(rs.save_caption, "基本デ-タ保存");
   EXPECT_EQ(count_kosuu(s, 0), 17);
   EXPECT_TRUE(rs.bars[1].shown && rs.bars[2].shown && !rs.bars[3].shown);
-  EXPECT_TRUE(app::place(s, "kpanel").visible);
+  EXPECT_TRUE(app::place(s, app::Ctl::kpanel).visible);
   ComboBox3Click(s, 1);
   EXPECT_EQ(rs.hozon_suu, "総保存数=5");
   EXPECT_EQ(count_kosuu(s, 0), 5);

@@ -115,21 +115,21 @@ TEST_F(ParamValues, HeatSourceSwitchOfTheModelGeneratorEdition) {
   s.app.edition = Edition::RNVetch;
   ASSERT_EQ(run("heat_sx==1\nパラメータ変更,Heat,heat_sx\n節点,1,0,0,0\nend\n"), 0) << out.str();
   s.output.out_name[1] = "/w/b.inp";
-  s.win.form.switches["Output_1"].enabled = true;
+  app::sw(s, app::Ctl::Output_1).enabled = true;
   Combo_set2(s, 1);
   s.params.row.edit_text[1] = "8";
   Combo_to_jyousuu(s);
   EXPECT_EQ(s.solver_pick.data_ext, ".inp");
   EXPECT_EQ(s.solver_pick.radio, solver::SolverRadio::Calculix);
   EXPECT_DOUBLE_EQ(s.params.heat.par_heat_s, 8);
-  EXPECT_TRUE(s.win.form.switches["Output_1"].enabled);  // the first output already is a .inp
-  EXPECT_EQ(s.win.form.texts["Dread_2"].caption.value_or(""), "&NEi Nastran 結果読込");
+  EXPECT_TRUE(app::sw(s, app::Ctl::Output_1).enabled);  // the first output already is a .inp
+  EXPECT_EQ(text_of(s.win.form, app::Ctl::Dread_2).caption.value_or(""), "&NEi Nastran 結果読込");
   s.params.row.edit_text[1] = "4";
   Combo_to_jyousuu(s);
   EXPECT_EQ(s.solver_pick.data_ext, ".nas");
   EXPECT_EQ(s.solver_pick.radio, solver::SolverRadio::Nei);
-  EXPECT_FALSE(s.win.form.switches["Output_1"].enabled);
-  EXPECT_EQ(s.win.form.texts["Dread_2"].caption.value_or(""), "&FrontISTR CalculiX 結果読込");
+  EXPECT_FALSE(app::sw(s, app::Ctl::Output_1).enabled);
+  EXPECT_EQ(text_of(s.win.form, app::Ctl::Dread_2).caption.value_or(""), "&FrontISTR CalculiX 結果読込");
 }
 
 TEST_F(ParamValues, UndoLockAndSavedValueClearTheChangedFlag) {

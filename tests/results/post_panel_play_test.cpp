@@ -200,7 +200,7 @@ TEST_F(PostPanelCase, InformationWindowKeepsItsMarks) {
   values({1, 2, 3, 4});
   s.model.node_flag[1][1] = false;
   s.model.node_flag[2][4] = true;  // a mark of column 4's own
-  s.win.form.switches["Form6"].visible = true;
+  app::sw(s, app::Ctl::Form6).visible = true;
   int refreshed = 0;
   pp.info_list = [&](Session&) { ++refreshed; };
   b_buttonClick(s);
@@ -399,7 +399,7 @@ TEST_F(ParaPictureCase, FoundBesideTheData) {
   files({"m1.frd", "m1_temp.jpg"});
   EXPECT_EQ(show("m1.frd"), "C:\\r\\m1_temp.jpg");
   EXPECT_EQ(s.part<params::ParaPicture>().caption, " Parameter Information m1.frd");
-  EXPECT_TRUE(s.win.form.switches["Form14"].visible);
+  EXPECT_TRUE(app::sw(s, app::Ctl::Form14).visible);
   files({"m1.jpg"});
   EXPECT_EQ(show("m1.frd"), "C:\\r\\m1.jpg");
   EXPECT_TRUE(ui.notices.empty());

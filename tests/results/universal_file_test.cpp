@@ -92,7 +92,7 @@ struct Unv : ::testing::Test {
   void read(const string& path) { Read_Univ_file(s, path); }
   int row(int n) const { return m.node_index[static_cast<size_t>(n)]; }
   double layer(int n, int c, int slot) const { return m.res_layer.at(static_cast<size_t>(row(n)), c, slot); }
-  bool post_checked() { return s.win.form.switches["p_Post"].checked; }
+  bool post_checked() { return app::sw(s, app::Ctl::p_Post).checked; }
 };
 
 TEST_F(Unv, MeshWithoutResultsShowsTheModelInformation) {
@@ -242,7 +242,7 @@ TEST(UnvPeers, GmshBoxThroughTheImportMenu) {
   ASSERT_EQ(s.model.elem_count, tets);
   for (int e = 1; e <= tets; ++e) ASSERT_EQ(s.model.elem_attr[static_cast<size_t>(e)][1], -11) << e;
   EXPECT_EQ(s.sets.set_count, 0);  // its group dataset is not one this reader takes
-  EXPECT_FALSE(s.win.form.switches["p_Post"].checked);
+  EXPECT_FALSE(app::sw(s, app::Ctl::p_Post).checked);
   // The same file cut inside its node and its element dataset: the read says
   // so, naming the file and the line, and the run stops.
   const string whole = test::read_all(dir / "b.unv");

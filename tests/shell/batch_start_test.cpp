@@ -26,12 +26,12 @@ struct BatchStart : ::testing::Test {
 };
 
 TEST_F(BatchStart, NothingCheckedStartsNothing) {
-  sw(s, "batch_inf").visible = false;
+  sw(s, Ctl::batch_inf).visible = false;
   bool ran = false;
   s.solver.series_lock = [&](Session&) { ran = true; };
   B_StartClick(s);
   EXPECT_FALSE(ran);
-  EXPECT_FALSE(sw(s, "CheckBox2").visible);  // follows batch_inf
+  EXPECT_FALSE(sw(s, Ctl::CheckBox2).visible);  // follows batch_inf
 }
 
 TEST_F(BatchStart, AJobStillRunningRefusesTheStart) {
@@ -49,11 +49,11 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   s.solver_pick.solver_code[2] = 500;  // always installed; its batch file is missing, so nothing runs
   s.app.settings.view_preset[4][2] = 7;
   s.params.compare.active = true;  // a comparison the series does away with
-  sw(s, "Output_2").enabled = true;
-  sw(s, "Output_1").enabled = true;
+  sw(s, Ctl::Output_2).enabled = true;
+  sw(s, Ctl::Output_1).enabled = true;
   bool locked = false, closed_greyed = false;
   s.solver.slot_starting = [&](Session& t) {
-    locked = !sw(t, "settei").enabled && !sw(t, "B_Start").visible && !sw(t, "cdata_2").enabled;
+    locked = !sw(t, Ctl::settei).enabled && !sw(t, Ctl::B_Start).visible && !sw(t, Ctl::cdata_2).enabled;
     closed_greyed = t.win.close_greyed;
     t.app.settings.view_preset[4][2] = 9;  // a deck read would change the views
     series_slot_starting(t);
@@ -62,11 +62,11 @@ TEST_F(BatchStart, TheWindowIsLockedForTheRunAndGivenBack) {
   EXPECT_TRUE(locked);
   EXPECT_TRUE(closed_greyed);
   EXPECT_EQ(row.name_bg & 0xFF, 100);  // white at the start, then grey for the refused batch
-  for (const char* n : {"settei", "hyouji_k", "hyouji", "Output", "File1", "Version_info", "cdata_2", "batch_Panel_n"})
+  for (Ctl n : {Ctl::settei, Ctl::hyouji_k, Ctl::hyouji, Ctl::Output, Ctl::File1, Ctl::Version_info, Ctl::cdata_2, Ctl::batch_Panel_n})
     EXPECT_TRUE(sw(s, n).enabled) << n;
-  EXPECT_TRUE(sw(s, "B_Start").visible);
-  EXPECT_TRUE(sw(s, "Output_1").enabled);
-  EXPECT_TRUE(sw(s, "out_kinkyuu").enabled);
+  EXPECT_TRUE(sw(s, Ctl::B_Start).visible);
+  EXPECT_TRUE(sw(s, Ctl::Output_1).enabled);
+  EXPECT_TRUE(sw(s, Ctl::out_kinkyuu).enabled);
   EXPECT_FALSE(s.win.close_greyed);
   EXPECT_FALSE(s.status.stop_button_shown);
   EXPECT_EQ(s.app.settings.view_preset[4][2], 7);

@@ -348,14 +348,14 @@ TEST(CommandLine, RunsPastQuitSavesTheDeckAndWritesTheLog) {
 // The priority-script panel is centred on the main window before any run.
 TEST(CommandLine, ThePriorityPanelIsCentredOnTheMainWindow) {
   CommandLog c;
-  place(c.s, "Edit32").left = 100;
-  place(c.s, "Edit32").width = 200;
-  place(c.s, "yusen_panel").height = 40;
+  place(c.s, Ctl::Edit32).left = 100;
+  place(c.s, Ctl::Edit32).width = 200;
+  place(c.s, Ctl::yusen_panel).height = 40;
   c.s.win.form.client_width = 1000;
   c.s.win.form.client_height = 601;
   const std::string script = c.file("s.kva", "a=1\nend\n");
   run_batch(c.s, {script}, "/", c.out, c.err);
-  const Place& y = place(c.s, "yusen_panel");
+  const Place& y = place(c.s, Ctl::yusen_panel);
   EXPECT_EQ(y.width, 304);
   EXPECT_EQ(y.left, 500 - 152);
   EXPECT_EQ(y.top, 300 - 20 - 30);

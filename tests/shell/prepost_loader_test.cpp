@@ -51,6 +51,17 @@ TEST_F(PrepostLoad, LayoutFromTheHighestNumberFound) {
   EXPECT_EQ(PrepostLoad::messages().size(), 0u);  // confirmations are silent
 }
 
+// A routine saved as UTF-8 by a Linux editor names its button as a CP932
+// one does, whether or not the file begins with a byte-order mark.
+TEST_F(PrepostLoad, ButtonNamesFromUtf8RoutinesWithAndWithoutAMark) {
+  for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+    std::filesystem::remove_all(drive / "w");
+    folder({1}, mark + "button,\"\xE8\xA7\xA3\xE6\x9E\x90\"\nend\n");  // "解析" in UTF-8
+    load();
+    EXPECT_EQ(p().button[1].caption, "解析") << (mark.empty() ? "without" : "with") << " a mark";
+  }
+}
+
 TEST_F(PrepostLoad, SlotSixHoldsTheLowestAndOnlyTheDefinitionLinesRun) {
   folder({2, 9});
   routine(1, "c1=1\nc2=1\nc3=1\nc4=1\nc5=1\nc6=1\nc7=1\nc8=1\nbutton,\"late\"\n");
@@ -86,10 +97,10 @@ TEST_F(PrepostLoad, UnusedNumbersHideThePanelButTheirLinesAreHandedOver) {
 
 TEST_F(PrepostLoad, NoticeBoxShownOrMissingFile) {
   folder({3});
-  place(s, "Edit11").visible = true;
+  place(s, Ctl::Edit11).visible = true;
   load();
   EXPECT_EQ(p().button[3].caption, "PrePost_3");
-  place(s, "Edit11").visible = false;
+  place(s, Ctl::Edit11).visible = false;
   // A script that cannot be opened executes nothing.
   const int calls = s.script.msg_calls;
   EXPECT_FALSE(Read_and_set_button(s, main.substr(0, main.size() - 5) + "PrePost_9.kva"));

@@ -103,8 +103,8 @@ TEST_F(PrepostRun, AClickRunsTheRoutineOnTheCurrentModel) {
   s.script.script_slot[1] = main;
   const int nodes = s.model.node_count;
   ASSERT_EQ(nodes, 12);
-  place(s, "Button8").visible = false;
-  place(s, "Button1").visible = true;
+  place(s, Ctl::Button8).visible = false;
+  place(s, Ctl::Button1).visible = true;
   s.app.shell.captions.prepost = "Panel";
   PrePost_jikkou(s, 4);
   EXPECT_EQ(s.model.node_count, nodes);
@@ -114,7 +114,7 @@ TEST_F(PrepostRun, AClickRunsTheRoutineOnTheCurrentModel) {
   EXPECT_TRUE(b(4).lowered);
   EXPECT_EQ(s.prepost.label1_caption, "PrePost_4");
   EXPECT_TRUE(s.prepost.enabled);
-  EXPECT_FALSE(place(s, "Button1").visible);  // as Button8 was before the run
+  EXPECT_FALSE(place(s, Ctl::Button1).visible);  // as Button8 was before the run
   EXPECT_EQ(s.status.status_bar3_panel1, "  PrePost_4");
   EXPECT_EQ(s.prepost.caption, "Panel  PrePost_4");
   EXPECT_EQ(s.sel.filter_rows.junbanx[1], 10);

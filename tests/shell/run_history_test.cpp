@@ -33,15 +33,15 @@ struct RunHistory : ::testing::Test {
 
 TEST_F(RunHistory, MenuTurnsItOnWithOneConfirmation) {
   rireki_startup(s);
-  EXPECT_TRUE(sw(s, "rireki_set").enabled);
-  EXPECT_TRUE(sw(s, "rireki_set_no").checked);
+  EXPECT_TRUE(sw(s, Ctl::rireki_set).enabled);
+  EXPECT_TRUE(sw(s, Ctl::rireki_set_no).checked);
   rireki_set_yesClick(s);
   ASSERT_EQ(ui.notices.size(), 1u);
   // The work folder as this system names it.
   EXPECT_EQ(ui.notices[0], (drive / "KESTOTEMP").string() + "/Rireki_1～8.txt に、計算履歴記述");
   EXPECT_TRUE(s.app.settings.rireki);
-  EXPECT_TRUE(sw(s, "rireki_set_yes").checked);
-  EXPECT_FALSE(sw(s, "rireki_set_no").checked);
+  EXPECT_TRUE(sw(s, Ctl::rireki_set_yes).checked);
+  EXPECT_FALSE(sw(s, Ctl::rireki_set_no).checked);
   EXPECT_NE(write_settings_text(s.app.settings, settings_context(s, 3)).find(",2,"), std::string::npos);
   EXPECT_TRUE(read_back());
   rireki_set_noClick(s);
@@ -52,7 +52,7 @@ TEST_F(RunHistory, MenuTurnsItOnWithOneConfirmation) {
 
 TEST_F(RunHistory, SettingsPanelShownConfirmsThroughTheGroupOnly) {
   s.app.eng_mode = true;
-  place(s, "Set_Whole_Style").visible = true;
+  place(s, Ctl::Set_Whole_Style).visible = true;
   rireki_set_yesClick(s);  // the group's selection changes and confirms
   ASSERT_EQ(ui.notices.size(), 1u);
   EXPECT_EQ(ui.notices[0], "Write down process to the file " + (drive / "KESTOTEMP").string() + "/Rireki.txt.");
@@ -62,7 +62,7 @@ TEST_F(RunHistory, SettingsPanelShownConfirmsThroughTheGroupOnly) {
   EXPECT_FALSE(s.app.settings.rireki);
   Rireki_groupClick(s, 0);
   EXPECT_EQ(ui.notices.size(), 2u);
-  place(s, "Set_Whole_Style").visible = false;
+  place(s, Ctl::Set_Whole_Style).visible = false;
   Rireki_groupClick(s, 0);
   EXPECT_EQ(ui.notices.size(), 2u);
 }
@@ -70,7 +70,7 @@ TEST_F(RunHistory, SettingsPanelShownConfirmsThroughTheGroupOnly) {
 TEST_F(RunHistory, WithoutTheHostItStaysOff) {
   host = false;
   rireki_startup(s);
-  EXPECT_FALSE(sw(s, "rireki_set").enabled);
+  EXPECT_FALSE(sw(s, Ctl::rireki_set).enabled);
   EXPECT_FALSE(s.solver.history.group_enabled);
   rireki_set_yesClick(s);
   EXPECT_FALSE(s.app.settings.rireki);

@@ -123,7 +123,7 @@ TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   EXPECT_EQ(next.app.shell.startup_ok, 1);
   // The stored font size reaches the windows.
   EXPECT_EQ(next.contour.fname_box.height, 23);
-  EXPECT_TRUE(sw(next, "fsize_12").checked);
+  EXPECT_TRUE(sw(next, Ctl::fsize_12).checked);
 }
 
 // The solver set-up panel comes back: choices shown, own paths, the chosen

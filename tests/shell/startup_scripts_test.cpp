@@ -150,12 +150,12 @@ TEST(StartupScripts, ASlotRunForgetsTheLastScriptsRepeatsAndComparison) {
   ASSERT_GE(t.s.script.para_line_count, 1);
   t.s.params.renzoku_set.at(1, 1, 2, 3) = 7;
   t.s.params.compare.active = true;
-  place(t.s, "kinkyuu_panel_R1").width = place(t.s, "kinkyuu_panel_L1").width - 1;
+  place(t.s, Ctl::kinkyuu_panel_R1).width = place(t.s, Ctl::kinkyuu_panel_L1).width - 1;
   t.s.app.settings.kidou_script[3] = t.script("q.kva", "b=1\r\nend\r\n");
   kidou_jikkou_j(t.s, 3);
   EXPECT_EQ(t.s.params.renzoku_set.at(1, 1, 2, 3), 0);
   EXPECT_FALSE(t.s.params.compare.active);
-  EXPECT_EQ(place(t.s, "kinkyuu_panel_R1").width, place(t.s, "kinkyuu_panel_L1").width);
+  EXPECT_EQ(place(t.s, Ctl::kinkyuu_panel_R1).width, place(t.s, Ctl::kinkyuu_panel_L1).width);
 }
 
 // The 8.2 heat form needs a usable SPOOLES entry in the model-generator edition.
@@ -212,7 +212,7 @@ TEST(StartupScripts, ReadClickRunsAPickedScriptProvisionally) {
     EXPECT_EQ(t.ui.notices.empty() ? "" : t.ui.notices[0], c.notice) << c.name;
     EXPECT_EQ(t.s.app.stop_flag, !c.runs) << c.name;
     EXPECT_EQ(t.s.script.script_slot[3].empty(), std::string(c.notice).empty()) << c.name;
-    EXPECT_FALSE(sw(t.s, "Read").checked);
+    EXPECT_FALSE(sw(t.s, Ctl::Read).checked);
   }
 }
 
@@ -259,43 +259,43 @@ TEST(StartupScripts, TheResetBeforeASlotCleansTheCompanionWindows) {
       t.s.app.edition = e;
       if (with_script) t.s.app.settings.kidou_script[5] = t.script("s5.kva", "a=1\r\nend\r\n");
       Session& s = t.s;
-      place(s, "Combo_NE").left = 300;
-      s.win.form.texts["mesh_h"].caption = "mesh";
+      place(s, Ctl::Combo_NE).left = 300;
+      text_of(s.win.form, Ctl::mesh_h).caption = "mesh";
       s.graph.shown = s.graph.status_shown = true;
       s.params.undo_enabled = s.params.redo_enabled = true;
       s.view_panel.jyouhou_h_checked = true;
-      for (const char* n : {"B_shokyo", "button7", "B_Start"}) sw(s, n).visible = false;
+      for (Ctl n : {Ctl::B_shokyo, Ctl::button7, Ctl::B_Start}) sw(s, n).visible = false;
       s.heat.boiler.panels.smooz_shown = true;
-      sw(s, "CheckBox1").enabled = false;
-      sw(s, "CheckBox1").checked = true;
+      sw(s, Ctl::CheckBox1).enabled = false;
+      sw(s, Ctl::CheckBox1).checked = true;
       s.heat.boiler.panels.rv_time.font = heat::rgb(0, 128, 0);
       s.heat.boiler.can_panel.fname_torikomi = "old.dat";
       s.info.para_suffix_bg = 0x00ffff;
       s.params.file.edit12_colour = 0x00ff00;
-      place(s, "kpanel").visible = true;
+      place(s, Ctl::kpanel).visible = true;
       s.solver.slot_tab.panel2_shown = true;
       s.solver.slot_tab.panel.batch_inf_shown = s.solver.slot_tab.panel.batch_inf_lowered = true;
       s.output.save_flag[0] = true;
       const int hides = s.part<SlotRunLooks>().info_list_hides;
       kidou_jikkou_j(s, 5);
       const std::string what = std::to_string(static_cast<int>(e)) + (with_script ? " script" : " empty");
-      EXPECT_EQ(place(s, "Combo_NE").left, 2) << what;
-      EXPECT_EQ(s.win.form.texts["mesh_h"].caption, std::string()) << what;
+      EXPECT_EQ(place(s, Ctl::Combo_NE).left, 2) << what;
+      EXPECT_EQ(text_of(s.win.form, Ctl::mesh_h).caption, std::string()) << what;
       EXPECT_FALSE(s.graph.shown || s.graph.status_shown) << what;
       EXPECT_FALSE(s.params.undo_enabled || s.params.redo_enabled) << what;
       EXPECT_FALSE(s.view_panel.jyouhou_h_checked) << what;
       EXPECT_EQ(s.part<SlotRunLooks>().info_list_hides, hides + 1) << what;
       EXPECT_EQ(s.part<SlotRunLooks>().gokan_c_colour, 255 + 256 * 255 + 65536 * 195) << what;
       EXPECT_EQ(s.part<SlotRunLooks>().quit_1kt_colour, 0xffffff) << what;
-      for (const char* n : {"B_shokyo", "button7", "B_Start"}) EXPECT_TRUE(sw(s, n).visible) << n << what;
+      for (Ctl n : {Ctl::B_shokyo, Ctl::button7, Ctl::B_Start}) EXPECT_TRUE(sw(s, n).visible) << n << what;
       EXPECT_FALSE(s.heat.boiler.panels.smooz_shown) << what;
-      EXPECT_TRUE(sw(s, "CheckBox1").enabled) << what;
-      EXPECT_FALSE(sw(s, "CheckBox1").checked) << what;
+      EXPECT_TRUE(sw(s, Ctl::CheckBox1).enabled) << what;
+      EXPECT_FALSE(sw(s, Ctl::CheckBox1).checked) << what;
       EXPECT_EQ(s.heat.boiler.panels.rv_time.font, heat::rgb(0, 0, 0)) << what;
       EXPECT_TRUE(s.heat.boiler.can_panel.fname_torikomi.empty()) << what;
       EXPECT_EQ(s.info.para_suffix_bg, 0xffffff) << what;
       EXPECT_EQ(s.params.file.edit12_colour, 0xffffff) << what;
-      EXPECT_FALSE(place(s, "kpanel").visible) << what;
+      EXPECT_FALSE(place(s, Ctl::kpanel).visible) << what;
       EXPECT_FALSE(s.solver.slot_tab.panel2_shown) << what;
       EXPECT_EQ(s.solver.slot_tab.panel.batch_inf_shown, e == Edition::RNVetch) << what;
       EXPECT_FALSE(s.solver.slot_tab.panel.batch_inf_lowered) << what;
@@ -321,7 +321,7 @@ TEST(StartupScripts, ScriptWindowFromTheMenu) {
   EXPECT_EQ(st.memo_macro[1], "node,1,0,0,0");
   EXPECT_TRUE(sel.valid);
   EXPECT_EQ(st.edit_num_line, 1);
-  EXPECT_TRUE(sw(t.s, "macro_h").checked);
+  EXPECT_TRUE(sw(t.s, Ctl::macro_h).checked);
   EXPECT_FALSE(st.script_modified);
 
   st.edit_num_line = 2;

@@ -105,7 +105,7 @@ TEST_F(Startup, TheCaseCheckItemBelongsToTheMainEdition) {
     Session t{ui, d.path()};
     t.app.edition = ed;
     form_create(t, true);
-    EXPECT_EQ(sw(t, "read_rensei").visible, ed == Edition::Main) << static_cast<int>(ed);
+    EXPECT_EQ(sw(t, Ctl::read_rensei).visible, ed == Edition::Main) << static_cast<int>(ed);
   }
 }
 
@@ -192,8 +192,8 @@ TEST(MaxDel, DrawingAfterAFailedStartUpGreysTheMenus) {
     s.app.shell.startup_ok = ok;
     s.post.band_text = "x";  // no number: the drawing stops at its first check
     results::Bunpu_button(s);
-    for (const char* b : {"BitBtn1", "BitBtn2"}) EXPECT_EQ(place(s, b).visible, ok == 1) << b << ok;
-    for (const char* m : {"Read", "Dread", "y_solve", "macro_h"}) EXPECT_EQ(sw(s, m).enabled, ok == 1) << m << ok;
+    for (Ctl b : {Ctl::BitBtn1, Ctl::BitBtn2}) EXPECT_EQ(place(s, b).visible, ok == 1) << b << ok;
+    for (Ctl m : {Ctl::Read, Ctl::Dread, Ctl::y_solve, Ctl::macro_h}) EXPECT_EQ(sw(s, m).enabled, ok == 1) << m << ok;
   }
 }
 

@@ -255,7 +255,7 @@ TEST_F(SolverFiles, NastranVersionTagsAndCopies) {
   EXPECT_EQ(s.script.display,
             (std::vector<std::string>{"DECOMPMETHOD=AUTO", "  MODLDATAFORMAT=3 $x", "ABCDEFGHIJK MODLDATAFORMAT=3", "OTHER=1"}));
   EXPECT_EQ(s.status.status_bar4_panel0, vss + " and C:\\KESTOTEMP\\kestrovan\\nastran_vsn_v100.ini　has saved");
-  EXPECT_FALSE(s.win.form.switches["BitBtn8"].enabled);
+  EXPECT_FALSE(app::sw(s, app::Ctl::BitBtn8).enabled);
 
   // Both present: nothing is written, nothing loaded.
   test::write_all(drive / "KESTOTEMP/kestrovan/nastran_vsn_v100.ini", "kept");

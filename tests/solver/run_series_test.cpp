@@ -70,11 +70,11 @@ TEST_F(Runs, EmergencyButtonsShowDuringTheRun) {
   test::write_all(drive / "m" / "r.frd", "x");
   batch("sleep 1\n" + marker_line());
   bool seen = false;
-  ui.on_pump = [&] { seen = seen || (app::place(s, "kinkyuu_panel_R1").visible && app::place(s, "kinkyuu_panel_L1").visible); };
+  ui.on_pump = [&] { seen = seen || (app::place(s, app::Ctl::kinkyuu_panel_R1).visible && app::place(s, app::Ctl::kinkyuu_panel_L1).visible); };
   EXPECT_EQ(keisan(s, 1), RunEnd::Finished);
   EXPECT_TRUE(seen);
-  EXPECT_FALSE(app::place(s, "kinkyuu_panel_R1").visible);
-  EXPECT_FALSE(app::place(s, "kinkyuu_panel_L1").visible);
+  EXPECT_FALSE(app::place(s, app::Ctl::kinkyuu_panel_R1).visible);
+  EXPECT_FALSE(app::place(s, app::Ctl::kinkyuu_panel_L1).visible);
 }
 
 TEST_F(Runs, ResultSizeAndAge) {

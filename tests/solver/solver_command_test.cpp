@@ -46,7 +46,7 @@ TEST_F(Solver, MenuModesSteerTheContinuousRunsSave) {
     EXPECT_EQ(s.win.output2_menu_enabled, c.offered) << c.mode << c.continuous << c.macro3;
     EXPECT_EQ(s.win.output_menu_enabled, c.offered);
     EXPECT_EQ(s.params.window.save.visible, c.offered);
-    EXPECT_EQ(s.win.form.switches["out_kinkyuu"].enabled, c.offered);
+    EXPECT_EQ(app::sw(s, app::Ctl::out_kinkyuu).enabled, c.offered);
   }
 }
 

@@ -161,14 +161,14 @@ TEST_F(ContourViewTest, ContourPaintNamesTheQuantityAndRestoresTheParameterPanel
   s.sel.post.post_item = "ミーゼス";
   for (bool shown : {true, false}) {
     s.params.row.panel26.visible = shown;
-    app::place(s, "P_kousoku").visible = app::place(s, "P_kajyuu").visible = true;
+    app::place(s, app::Ctl::P_kousoku).visible = app::place(s, app::Ctl::P_kajyuu).visible = true;
     bool panel_during = true;
     view.show = [&](const QImage&) { panel_during = s.params.row.panel26.visible; };
     Byouga_bunpu(s, view);
     EXPECT_FALSE(panel_during);
     EXPECT_EQ(s.params.row.panel26.visible, shown);
-    EXPECT_FALSE(app::place(s, "P_kousoku").visible);
-    EXPECT_FALSE(app::place(s, "P_kajyuu").visible);
+    EXPECT_FALSE(app::place(s, app::Ctl::P_kousoku).visible);
+    EXPECT_FALSE(app::place(s, app::Ctl::P_kajyuu).visible);
     EXPECT_EQ(s.sel.post.info_item, "ミーゼス");
     EXPECT_EQ(s.sel.post.result_name, "ミーゼス");
   }

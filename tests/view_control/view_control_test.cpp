@@ -133,7 +133,7 @@ TEST_F(ViewControl, CaptionBoxesAndCropHandles) {
 
   // Parameter box: clamped, and its right 80 pixels are inert.
   s.contour.post_mode = false;
-  app::place(s, "para_combo").visible = true;
+  app::place(s, Ctl::para_combo).visible = true;
   s.script.para_line_count = 1;
   int clicks = 0;
   s.view_panel.mouse_hooks.para_click = [&](int, int) { ++clicks; };

@@ -23,6 +23,8 @@
 #include <tuple>
 
 #include "common/editor_state.h"
+#include "flows/editor_panel.h"
+#include "run/message_nav.h"
 #include "common/view_panel_state.h"
 #include "editor/captions.h"
 #include "editor/command_picker.h"
@@ -144,8 +146,8 @@ void TForm2::build_menus() {
   n2->addSeparator();
   connect(add_item(n2, "S_shuryou"), &QAction::triggered, this, [this] { close(); });
   connect(add_item(n2, "shuryou"), &QAction::triggered, this, [this] {
-    s_.app.close_requested = true;
-    close();
+    if (exit_program) exit_program();
+    else close();
   });
 
   QMenu* m0 = menu("macro0");
@@ -197,7 +199,11 @@ void TForm2::build_menus() {
     refresh();
   });
   ed->addSeparator();
-  add_item(ed, "trans_form1");
+  connect(add_item(ed, "trans_form1"), &QAction::triggered, this, [this] {
+    app::trans_form1Click(s_);
+    refresh();
+    if (after_run) after_run();  // the main window shows its script viewer
+  });
   ed->addSeparator();
   connect(add_item(ed, "sel_all"), &QAction::triggered, this, [this] { memo_->selectAll(); });
 
@@ -356,6 +362,10 @@ void TForm2::build_controls() {
 
   list_process_ = new QListWidget(c);
   name(list_process_, "ListBox_Process");
+  connect(list_process_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+    script::ListBox_ProcessClick(s_, list_process_->row(it));
+    refresh();
+  });
   top_migi_ = new QWidget(c);
   name(top_migi_, "top_Migi_panel");
   auto mode_button = [&](const char* n, int mode) {

@@ -38,6 +38,9 @@ class TForm2 : public QMainWindow {
   // After a run from this window, or a memo click that chose an output
   // statement in the main window: the other windows show it (unset: nothing).
   std::function<void()> after_run;
+  // The file menu's Exit item: the main window closes, which ends the
+  // program (unset: this window closes).
+  std::function<void()> exit_program;
 
   // Lays the window out; nup != 0 first changes the height by nup.
   void F2_Resize(int nup);

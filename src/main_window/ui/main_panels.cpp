@@ -1,5 +1,9 @@
 #include "main_window/ui/main_panels.h"
 
+#include "main_window/colouring.h"
+#include "main_window/para_range.h"
+#include "selection/bar_state.h"
+
 #include "model/colour_scale.h"
 #include "model/path_names.h"
 
@@ -194,11 +198,23 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   auto* combo_me = static_cast<QComboBox*>(own_["combo_me"].data());
   for (const char* t : {"面", "要素", "*"}) combo_me->addItem(QString::fromUtf8(t));
   connect(combo_me, &QComboBox::activated, this, [this](int i) { s_.view_panel.display.colouring.combo_me = i; });
-  connect(static_cast<QComboBox*>(own_["Combo_men"].data()), &QComboBox::activated, this,
-          [this](int i) { s_.view_panel.combo_men_index = i; });
+  // A face set chosen; a gravity set shows its elements.
+  auto* face_sets = static_cast<QComboBox*>(own_["Combo_men"].data());
+  connect(face_sets, &QComboBox::activated, this, [this, face_sets](int i) {
+    s_.view_panel.combo_men_index = i;
+    app::Combo_menClick(s_, view::from_qstring(face_sets->itemText(i)));
+    sync();
+  });
   for (const auto& [name, btyp] : {std::pair{"surface_blue", 1}, std::pair{"surface_red", 2}})
     connect(static_cast<QPushButton*>(own_[name].data()), &QPushButton::clicked, this, [this, btyp] {
       app::push_surface(s_, btyp);
+      sync();
+    });
+  // The hint panel's draw buttons: the current cell's range as elements (red)
+  // or as nodes (blue).
+  for (const auto& [name, click] : {std::pair{"Para_red", &app::Para_redClick}, std::pair{"para_blue", &app::para_blueClick}})
+    connect(static_cast<QPushButton*>(own_[name].data()), &QPushButton::clicked, this, [this, click] {
+      click(s_);
       sync();
     });
   // The digit panel: the boxes into the state, a click checks them, the
@@ -264,6 +280,9 @@ MainPanels::MainPanels(Session& s, QMainWindow& form, QWidget& toolbar)
   status0_->setObjectName(QStringLiteral("StatusBar1_panel0"));
   status1_ = new QLabel(bar1);
   status1_->setObjectName(QStringLiteral("StatusBar1_panel1"));
+  status2_ = new QLabel(bar1);
+  status2_->setObjectName(QStringLiteral("StatusBar1_panel2"));
+  make_strip();
   QWidget* bar3 = own_["StatusBar3"];
   status3_0_ = new QLabel(bar3);
   status3_0_->setObjectName(QStringLiteral("StatusBar3_panel0"));
@@ -305,6 +324,25 @@ QWidget* MainPanels::find(const std::string& name) {
   return form_.findChild<QWidget*>(QString::fromStdString(name));
 }
 
+QObject* MainPanels::control_of(app::Ctl c) {
+  const std::string name(app::name_of(c));
+  const auto dot = name.find('.');
+  QWidget* in = &form_;
+  QString child = QString::fromStdString(name);
+  if (dot != std::string::npos) {
+    in = window_named(QString::fromStdString(name.substr(0, dot)));
+    if (!in) return nullptr;
+    child = QString::fromStdString(name.substr(dot + 1));
+  } else if (QWidget* w = window_named(child)) {
+    return w;
+  } else if (QWidget* w = find(name)) {
+    return w;
+  }
+  if (auto* a = in->findChild<QAction*>(child)) return a;
+  if (auto* m = in->findChild<QMenu*>(child)) return m;
+  return in->findChild<QWidget*>(child);
+}
+
 void MainPanels::resized() {
   app::MainForm& f = s_.win.form;
   const QRect outer = form_.frameGeometry();
@@ -336,7 +374,7 @@ void MainPanels::resized() {
 void MainPanels::sync() {
   changed_ = 0;
   // The size settings panel widens and heightens the window it opens on.
-  if (app::place(s_, "Set_Whole_Style").visible && !guarding_) {
+  if (app::place(s_, app::Ctl::Set_Whole_Style).visible && !guarding_) {
     app::MainForm& g = s_.win.form;
     const auto [mw, mh] = app::min_window_size(s_);
     if (mw > g.width || mh > g.height) {
@@ -348,6 +386,7 @@ void MainPanels::sync() {
   sync_error_box();
   place_side_panels();
   sync_places();
+  sync_strip();
   sync_texts();
   sync_switches();
   if (form_.statusBar()->isVisible()) form_.statusBar()->hide();
@@ -357,18 +396,22 @@ void MainPanels::sync() {
   if (status0_->text() != t0) status0_->setText(t0);
   const QString t1 = view::to_qstring(f.status_text1);
   if (status1_->text() != t1) status1_->setText(t1);
-  const int h = app::place(s_, "StatusBar1").height;
+  const int h = app::place(s_, app::Ctl::StatusBar1).height;
   // The first panel is at least as wide as its line.
   const int w0 = std::max(f.status_width0, status0_->fontMetrics().horizontalAdvance(t0) + 2 * status0_->margin() + 4);
   status0_->setGeometry(2, 0, w0, h);
   status1_->setGeometry(2 + w0 + 2, 0, f.status_width1, h);
+  const QString t2 = view::to_qstring(f.status_text2);
+  if (status2_->text() != t2) status2_->setText(t2);
+  const int left2 = 2 + w0 + 2 + f.status_width1 + 2;
+  status2_->setGeometry(left2, 0, std::max(app::place(s_, app::Ctl::StatusBar1).width - left2, 0), h);
   const QString t30 = view::to_qstring(s_.status.status_bar3_panel0), t31 = view::to_qstring(s_.status.status_bar3_panel1);
   if (status3_0_->text() != t30) status3_0_->setText(t30);
   if (status3_1_->text() != t31) status3_1_->setText(t31);
-  const int h3 = app::place(s_, "StatusBar3").height;
+  const int h3 = app::place(s_, app::Ctl::StatusBar3).height;
   const int w30 = s_.status.status_bar3_panel0_width;
   status3_0_->setGeometry(0, 0, w30, h3);
-  status3_1_->setGeometry(w30 + 2, 0, std::max(app::place(s_, "StatusBar3").width - w30 - 2, 0), h3);
+  status3_1_->setGeometry(w30 + 2, 0, std::max(app::place(s_, app::Ctl::StatusBar3).width - w30 - 2, 0), h3);
   step_box_->sync();
   sync_display_panels();
   sync_side_panels();
@@ -401,12 +444,12 @@ void MainPanels::sync_error_box() {
   // hidden until the next one.
   if (s_.status.error_box_shown != error_shown_) {
     error_shown_ = s_.status.error_box_shown;
-    app::place(s_, "Edit11").visible = error_shown_;
+    app::place(s_, app::Ctl::Edit11).visible = error_shown_;
   }
   auto* box = static_cast<QLineEdit*>(own_["Edit11"].data());
   box->setReadOnly(true);
   // Named like the parameter row's boxes, so placed here.
-  const app::Place& p = app::place(s_, "Edit11");
+  const app::Place& p = app::place(s_, app::Ctl::Edit11);
   if (box->geometry() != QRect(p.left, p.top, p.width, p.height)) box->setGeometry(p.left, p.top, p.width, p.height);
   if (box->isHidden() == p.visible) box->setVisible(p.visible);
   const QString text = view::to_qstring(s_.status.error_box_text);
@@ -428,7 +471,7 @@ void MainPanels::sync_error_box() {
 
 void MainPanels::sync_repeat_bars() {
   const params::RepeatState& rs = s_.part<params::RepeatState>();
-  const app::Place& p = app::place(s_, "kpanel");
+  const app::Place& p = app::place(s_, app::Ctl::kpanel);
   QWidget* kpanel2 = own_["kpanel2"];
   const QRect inner(2, 2, std::max(p.width - 4, 8), std::max(p.height - 4, 8));
   if (kpanel2->geometry() != inner) kpanel2->setGeometry(inner);
@@ -491,7 +534,7 @@ void MainPanels::sync_launch_buttons() {
     // The layouts of the start-up panel place the buttons; until the first
     // one runs they share the panel in three rows of ten.
     auto it = f.places.find(name);
-    const app::Place& mp = app::place(s_, "Macro_Panel");
+    const app::Place& mp = app::place(s_, app::Ctl::Macro_Panel);
     const app::Place p = it != f.places.end()
                              ? it->second
                              : app::Place{1 + ((n - 1) % 10) * std::max(10, (mp.width - 2) / 10),
@@ -541,7 +584,7 @@ bool MainPanels::eventFilter(QObject* o, QEvent* e) {
 
 void MainPanels::slide_step() {
   QWidget* w = own_["Macro_Panel"];
-  const app::Place& p = app::place(s_, "Macro_Panel");
+  const app::Place& p = app::place(s_, app::Ctl::Macro_Panel);
   const QRect before = w->isVisible() ? w->geometry() : QRect();
   w->setGeometry(p.left, p.top, p.width, p.height);
   if (w->isHidden() == p.visible) w->setVisible(p.visible);
@@ -615,26 +658,90 @@ void MainPanels::sync_face_sets() {
 }
 
 
+void MainPanels::make_strip() {
+  strip_side_ = make("frame", "nryk_hyojyo", client_);
+  strip_ = make("frame", "Edit_box", client_);
+  own_.erase("nryk_hyojyo");  // shown with the strip, not by their places
+  own_.erase("Edit_box");
+  auto* clear = static_cast<QLabel*>(make("label", "Panel55", strip_));
+  clear->setAlignment(Qt::AlignCenter);
+  auto edit = [this](const char* name, std::string selection::EditStrip::*text) {
+    auto* e = static_cast<QLineEdit*>(make("edit", name, strip_));
+    connect(e, &QLineEdit::textEdited, this, [this, text](const QString& t) { s_.bar.strip.*text = view::from_qstring(t); });
+    return e;
+  };
+  strip_min_ = edit("Edit_min_D", &selection::EditStrip::min_text);
+  strip_max_ = edit("edit_max_d", &selection::EditStrip::max_text);
+  strip_mid_ = edit("Edit_mid_d", &selection::EditStrip::mid_text);
+  strip_set_ = static_cast<QPushButton*>(make("button", "f4_edit_set", strip_));
+  strip_set_->setText(QString::fromUtf16(u"設定"));
+  connect(strip_set_, &QPushButton::clicked, this, [this] {
+    app::f4_edit_setClick(s_);
+    sync();
+  });
+  for (QWidget* w : {strip_side_, strip_, static_cast<QWidget*>(clear), static_cast<QWidget*>(strip_min_),
+                     static_cast<QWidget*>(strip_max_), static_cast<QWidget*>(strip_mid_), static_cast<QWidget*>(strip_set_)})
+    own_.erase(w->objectName().toStdString());
+  strip_->hide();
+  strip_side_->hide();
+}
+
+void MainPanels::sync_strip() {
+  const selection::EditStrip& st = s_.bar.strip;
+  const auto colour = [](QWidget* w, int back, int font) {
+    const QString css = QStringLiteral("background:rgb(%1,%2,%3);color:rgb(%4,%5,%6);")
+                            .arg(back & 255).arg((back >> 8) & 255).arg((back >> 16) & 255)
+                            .arg(font & 255).arg((font >> 8) & 255).arg((font >> 16) & 255);
+    if (w->styleSheet() != css) w->setStyleSheet(css);
+  };
+  const auto text = [](QLineEdit* e, const std::string& t) {
+    const QString q = view::to_qstring(t);
+    if (e->text() != q) e->setText(q);
+  };
+  if (auto* clear = strip_->findChild<QLabel*>(QStringLiteral("Panel55"))) {
+    const QString caption = s_.app.eng_mode ? QStringLiteral("Delete") : QString::fromUtf16(u"消去");
+    if (clear->text() != caption) clear->setText(caption);
+  }
+  text(strip_min_, st.min_text);
+  text(strip_max_, st.max_text);
+  text(strip_mid_, st.mid_text);
+  strip_mid_->setVisible(st.mid_shown);
+  colour(strip_, st.strip_color, 0);
+  colour(strip_side_, st.side_color, 0);
+  for (QLineEdit* e : {strip_min_, strip_mid_}) colour(e, st.box_color, 0);
+  colour(strip_max_, st.box_color, st.max_font);
+  colour(strip_set_, st.set_pressed ? 0x370000 : st.box_color, st.set_pressed ? 0xFFFFFF : 0);
+  strip_->setToolTip(view::to_qstring(st.caption));
+  if (strip_->isHidden() == st.shown) {
+    strip_->setVisible(st.shown);
+    strip_side_->setVisible(st.shown);
+    if (st.shown) {
+      strip_side_->raise();
+      strip_->raise();
+    }
+  }
+}
+
 void MainPanels::sync_places() {
   app::MainForm& f = s_.win.form;
   // The digit panel widens to the left until its list box shows the longer
   // choice of either language whole ("Num. of Decimal").
   if (auto* shou = static_cast<QComboBox*>(own_["combo_shou"].data())) {
-    app::Place& box = app::place(s_, "combo_shou");
+    app::Place& box = app::place(s_, app::Ctl::combo_shou);
     const int more = combo_width_for_choices(*shou) - box.width;
     if (more > 0) {
       box.width += more;
-      app::Place& panel = app::place(s_, "PaneL_KetaD");
+      app::Place& panel = app::place(s_, app::Ctl::PaneL_KetaD);
       panel.width += more;
       panel.left -= more;
-      app::place(s_, "Label6").width += more;
+      app::place(s_, app::Ctl::Label6).width += more;
     }
   }
-  app::place(s_, "StatusBar3").visible = f.statusbar3_shown;
-  app::place(s_, "StatusBar1").top = f.client_height - app::place(s_, "StatusBar1").height;
-  app::place(s_, "StatusBar1").width = f.client_width;
-  app::place(s_, "StatusBar3").top = app::place(s_, "StatusBar1").top - app::place(s_, "StatusBar3").height;
-  app::place(s_, "StatusBar3").width = f.client_width;
+  app::place(s_, app::Ctl::StatusBar3).visible = f.statusbar3_shown;
+  app::place(s_, app::Ctl::StatusBar1).top = f.client_height - app::place(s_, app::Ctl::StatusBar1).height;
+  app::place(s_, app::Ctl::StatusBar1).width = f.client_width;
+  app::place(s_, app::Ctl::StatusBar3).top = app::place(s_, app::Ctl::StatusBar1).top - app::place(s_, app::Ctl::StatusBar3).height;
+  app::place(s_, app::Ctl::StatusBar3).width = f.client_width;
   auto put = [this](const std::string& name, const app::Place& p, bool own) {
     QWidget* w = find(name);
     if (!w || w->property("kv_own_layout").toBool()) return;  // its panel places it
@@ -652,7 +759,7 @@ void MainPanels::sync_places() {
   };
   for (const auto& [name, p] : f.places)
     if (!is_row_control(name)) put(name, p, own_.count(name) > 0 && name != "Teisi");
-  for (const char* n : kRowExtras) put(n, app::place(s_, n), n != std::string("ProgressBar1"));
+  for (const char* n : kRowExtras) put(n, app::place_named(s_, n), n != std::string("ProgressBar1"));
   if (QWidget* w = find("Teisi"); w && w->isHidden() == s_.status.stop_button_shown) w->setVisible(s_.status.stop_button_shown);
   if (QWidget* w = find("ProgressBar1"); w && w->isHidden() == s_.status.progress_shown) w->setVisible(s_.status.progress_shown);
 }

@@ -3,6 +3,8 @@
 // of MainForm onto whichever controls exist.
 #pragma once
 
+#include "main_window/main_controls.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -13,6 +15,10 @@
 
 class QLabel;
 class QMainWindow;
+
+class QLineEdit;
+
+class QPushButton;
 
 namespace kv::ui {
 
@@ -41,6 +47,9 @@ class MainPanels : public QObject {
   std::function<void(int n)> launch;
   // Paints start-up button n yellow, or gives it its look back.
   void mark_launch_button(int n, bool yellow);
+  // The widget, menu item or window of a control's entry; null when this
+  // program has none by its name.
+  QObject* control_of(app::Ctl c);
 
  protected:
   // Clicks on the digit panel's caption and boxes and on the status bar.
@@ -72,6 +81,13 @@ class MainPanels : public QObject {
   QWidget* client_;
   QLabel* status0_ = nullptr;
   QLabel* status1_ = nullptr;
+  QLabel* status2_ = nullptr;  // the kind and name of the file read or run last
+  // The floating edit box: one filter-bar column's range in larger boxes.
+  QWidget *strip_ = nullptr, *strip_side_ = nullptr;
+  QLineEdit *strip_min_ = nullptr, *strip_max_ = nullptr, *strip_mid_ = nullptr;
+  QPushButton* strip_set_ = nullptr;
+  void make_strip();
+  void sync_strip();
   QLabel* status3_0_ = nullptr;  // StatusBar3: the trace panels
   QLabel* status3_1_ = nullptr;
   StepBox* step_box_ = nullptr;

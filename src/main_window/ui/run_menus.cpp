@@ -98,11 +98,11 @@ void RunMenus::sync() {
   for (const auto& [name, on] : marks)
     if (QAction* a = item(name); a && a->isChecked() != on) a->setChecked(on);
   for (QPushButton* b : {left_, right_}) {
-    const bool shown = app::place(s_, b->objectName().toStdString()).visible;
+    const bool shown = app::place_named(s_, b->objectName().toStdString()).visible;
     if (b->isHidden() == shown) b->setVisible(shown);
   }
   if (renzoku_) {
-    const app::Place& p = app::place(s_, "renzoku");
+    const app::Place& p = app::place(s_, app::Ctl::renzoku);
     const QRect g(p.left, p.top, p.width, p.height);
     if (renzoku_->geometry() != g) renzoku_->setGeometry(g);
     if (renzoku_->isHidden() == p.visible) renzoku_->setVisible(p.visible);

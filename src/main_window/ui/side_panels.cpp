@@ -164,8 +164,8 @@ void MainPanels::build_side_panels() {
 
 void MainPanels::place_side_panels() {
   // The import panels show as the can-body check switched them.
-  app::place(s_, "torikomi").visible = s_.heat.boiler.panels.torikomi_shown;
-  app::place(s_, "torikomi_2").visible = s_.heat.boiler.can_panel.torikomi_2_shown;
+  app::place(s_, app::Ctl::torikomi).visible = s_.heat.boiler.panels.torikomi_shown;
+  app::place(s_, app::Ctl::torikomi_2).visible = s_.heat.boiler.can_panel.torikomi_2_shown;
 }
 
 void MainPanels::sync_side_panels() {
@@ -259,7 +259,7 @@ void MainPanels::sync_side_panels() {
   for (const char* n : {"Fname_FT", "fin_FT2"}) set_colours_side_panels(own_[n], ft, Qt::black);
   // Post-processing with too many pipes marks the imported name.
   if (p.fname_torikomi == heat::kImportRefused) set_colours_side_panels(imported, QColor(105, 0, 0), Qt::white);
-  app::Place& panel = app::place(s_, "torikomi_2");
+  app::Place& panel = app::place(s_, app::Ctl::torikomi_2);
   panel.width = left + std::max(name_width, t_width + (p.ft_boxes_shown ? 90 : 0)) + 2;
 }
 

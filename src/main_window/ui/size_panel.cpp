@@ -216,8 +216,8 @@ SizePanel::SizePanel(Session& s, QWidget* parent) : QFrame(parent), s_(s) {
   add_further_rows(grid, 11, col + 1);
   // The panel's size is its contents'; the opener places it by that size.
   const QSize want = sizeHint();
-  app::place(s_, "Set_Whole_Style").width = want.width();
-  app::place(s_, "Set_Whole_Style").height = want.height();
+  app::place(s_, app::Ctl::Set_Whole_Style).width = want.width();
+  app::place(s_, app::Ctl::Set_Whole_Style).height = want.height();
   sync();
 }
 
@@ -317,7 +317,7 @@ void SizePanel::after() {
 
 void SizePanel::sync() {
   syncing_ = true;
-  const bool v = app::place(s_, "Set_Whole_Style").visible;
+  const bool v = app::place(s_, app::Ctl::Set_Whole_Style).visible;
   if (isHidden() == v) setVisible(v);
   for (const SizeBox& b : kBoxes) {
     const QString t = view::to_qstring(s_.win.form.size_boxes.*b.field);

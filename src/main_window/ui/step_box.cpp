@@ -51,7 +51,7 @@ StepBox::StepBox(Session& s, QWidget& inner) : QObject(&inner), s_(s) {
     c->setEditable(true);
     for (std::string_view choice : app::step_choices(r.k)) c->addItem(view::to_qstring(std::string(choice)));
     const int left = kCaptionWidth + 2 * kButtonWidth + 1;
-    c->setGeometry(left, top + 1, std::max(app::place(s_, "KI_panel_2").width - left - 1, 40), kRowHeight - 2);
+    c->setGeometry(left, top + 1, std::max(app::place(s_, app::Ctl::KI_panel_2).width - left - 1, 40), kRowHeight - 2);
     const int step = r.k;
     connect(d, &QPushButton::clicked, this, [this, step] {
       app::lower(s_, step);

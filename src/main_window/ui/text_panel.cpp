@@ -162,7 +162,7 @@ void TextPanel::mousePressEvent(QMouseEvent* e) {
 
 void TextPanel::mouseMoveEvent(QMouseEvent* e) {
   app::e_panelMouseMove(s_, e->position().toPoint().x(), e->position().toPoint().y());
-  const app::Place& p = app::place(s_, "e_panel");
+  const app::Place& p = app::place(s_, app::Ctl::e_panel);
   setGeometry(p.left, p.top, p.width, p.height);
   place_children();
 }
@@ -173,7 +173,7 @@ void TextPanel::place_children() {
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     const std::string name = w->objectName().toStdString();
     if (name.empty()) continue;
-    const app::Place& p = app::place(s_, name);
+    const app::Place& p = app::place_named(s_, name);
     if (p.width > 0 && p.height > 0) w->setGeometry(p.left, p.top, p.width, p.height);
   }
 }
@@ -188,7 +188,7 @@ void TextPanel::edited() {
 void TextPanel::sync() {
   syncing_ = true;
   const auto show = [this](QWidget* w, const char* name) {
-    const bool v = app::place(s_, name).visible;
+    const bool v = app::place_named(s_, name).visible;
     if (w->isHidden() == v) w->setVisible(v);
   };
   show(this, "e_panel");
@@ -196,7 +196,7 @@ void TextPanel::sync() {
     if (!w->objectName().isEmpty()) show(w, w->objectName().toLatin1().constData());
   for (const char* name : {"Button5", "BitBtn3", "BitBtn8"})
     if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name)))
-      b->setEnabled(app::sw(s_, name).enabled);
+      b->setEnabled(app::sw_named(s_, name).enabled);
   const QString text = joined(s_.script.display);
   if (memo_->toPlainText() != text) memo_->setPlainText(text);
   memo_->setReadOnly(s_.win.script_display_read_only || s_.editor.line_numbers_shown);
@@ -235,7 +235,7 @@ void TextPanel::sync() {
       b->setPalette(pal);
     }
   if (auto* b = findChild<QPushButton*>(QStringLiteral("BitBtn8"))) {
-    b->setVisible(s_.win.display_save_shown && app::place(s_, "BitBtn8").visible);
+    b->setVisible(s_.win.display_save_shown && app::place(s_, app::Ctl::BitBtn8).visible);
     b->setText(s_.win.display_save_caption.empty() ? (s_.app.eng_mode ? QStringLiteral("Save") : QStringLiteral("保存")) : view::to_qstring(s_.win.display_save_caption));
   }
   if (auto* b = findChild<QPushButton*>(QStringLiteral("read_mac_2"))) b->setEnabled(s_.win.read_mac_2_enabled);
@@ -253,7 +253,7 @@ void TextPanel::sync() {
   if (list_->styleSheet() != list_css) list_->setStyleSheet(list_css);
   // Back to the memo, the panel takes the view panel's colour at once, not
   // at the next colour push.
-  if (!app::place(s_, "list_renzoku").visible) {
+  if (!app::place(s_, app::Ctl::list_renzoku).visible) {
     const QColor back = qcolour(app::view_panel_colour(s_));
     if (palette().color(QPalette::Window) != back) {
       QPalette p = palette();

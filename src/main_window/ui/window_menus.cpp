@@ -74,7 +74,7 @@ void StartupWindows::connect_window_menus() {
   // The pre/post modes: the script's PrePost panel, the filter bar with the
   // view panel, the post-processing panel.
   auto mode = [this](const char* chosen) {
-    for (const char* n : {"P_Prem", "P_Pre", "p_Post"}) app::sw(s_, n).checked = std::string_view(n) == chosen;
+    for (const char* n : {"P_Prem", "P_Pre", "p_Post"}) app::sw_named(s_, n).checked = std::string_view(n) == chosen;
   };
   on("P_Prem", [this, mode] {
     mode("P_Prem");
@@ -106,7 +106,7 @@ void StartupWindows::mirror_windows() {
   check(menu_item("para_tomo"), s_.params.mode == params::ParaMode::WindowAndBox);
   check(menu_item("para_nomi"), s_.params.mode == params::ParaMode::WindowOnly);
   check(menu_item("para_nashi"), s_.params.mode == params::ParaMode::Hidden);
-  for (const char* n : {"P_Prem", "P_Pre", "p_Post"}) check(menu_item(n), app::sw(s_, n).checked);
+  for (const char* n : {"P_Prem", "P_Pre", "p_Post"}) check(menu_item(n), app::sw_named(s_, n).checked);
   check(menu_item("h_bound"), s_.graph.bound_menu_checked);
   check(menu_item("h_Graph"), s_.graph.menu_checked);
   if (QAction* a = menu_item("h_bound")) a->setVisible(s_.view_panel.marks.bound_item_shown);

@@ -170,6 +170,8 @@ void TForm4::build() {
     c.min->setObjectName(QString::fromLatin1(kMin[k]));
     c.max->setObjectName(QString::fromLatin1(kMax[k]));
     c.mid->setObjectName(QString::fromLatin1(kMid[k]));
+    c.elf_min->setObjectName(QStringLiteral("ELF_min_%1").arg(k));
+    c.elf_max->setObjectName(QStringLiteral("ELF_max_%1").arg(k));
     c.check = new QCheckBox(this);
     c.check->setGeometry(x + 138, 40, 14, 9);
     c.label = new QLabel(this);
@@ -208,6 +210,12 @@ void TForm4::build() {
     connect(c.elf_max, &QComboBox::currentTextChanged, this, [this, row](const QString& t) {
       if (!refreshing_) row->elf_max = view::from_qstring(t);
     });
+    for (QComboBox* count : {c.elf_min, c.elf_max})
+      connect(count, &QComboBox::activated, this, [this, k] {
+        selection::count_box_click(session_, k);
+        refresh();
+        if (strip_changed) strip_changed();
+      });
   }
 }
 
@@ -397,9 +405,11 @@ bool TForm4::eventFilter(QObject* o, QEvent* e) {
     } else if ((o == c.min || o == c.max) && type != QEvent::MouseMove) {
       selection::edit_box_set(session_, type == QEvent::MouseButtonDblClick ? -k : k);
       refresh();
+      if (strip_changed) strip_changed();
     } else if (o == c.mid && type == QEvent::MouseButtonPress) {
       selection::edit_box_set(session_, -k);
       refresh();
+      if (strip_changed) strip_changed();
     } else if (o == c.label && type == QEvent::MouseButtonPress && c.check->isVisible()) {
       selection::E_Check(session_, k);
       refresh();

@@ -3,6 +3,8 @@
 // the filters themselves run in the core.
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 #include <array>
 
@@ -34,6 +36,8 @@ class TForm4 : public QWidget {
   // on limits it.
   void Panel_set(int m);
   void Panel_setmp(int mp);
+  // The floating edit box of the main window opened or refreshed (unset: nothing).
+  std::function<void()> strip_changed;
   // Windows the bar's mouse moves keep docked to it (any may be null).
   void set_docked(QWidget* view_panel, QWidget* post_panel, QWidget* main_window);
 

@@ -471,7 +471,7 @@ void SelectionLists::mouseReleaseEvent(QMouseEvent* e) {
 void SelectionLists::closeEvent(QCloseEvent* e) {
   // Closing only hides the window; the display menu's check mark goes.
   session_.view_panel.jyouhou_h_checked = false;
-  app::sw(session_, "jyouhou_h").checked = false;
+  app::sw(session_, app::Ctl::jyouhou_h).checked = false;
   for (QWidget* top : QApplication::topLevelWidgets())
     if (auto* a = top->findChild<QAction*>(QStringLiteral("jyouhou_h"))) a->setChecked(false);
   QWidget::closeEvent(e);

@@ -234,7 +234,7 @@ QRect off_legend(QRect g, const QWidget& form1, const results::TCaptionBox& b, c
 void MainProgram::follow_state() {
   // The save under a name is offered once a run's solver command made a deck.
   if (QAction* save = windows_->menu_item("Output_2")) {
-    const auto sw = session_.win.form.switches.find("Output_2");
+    const auto sw = session_.win.form.switches.find(name_of(app::Ctl::Output_2));
     save->setEnabled(session_.win.output2_menu_enabled && (sw == session_.win.form.switches.end() || sw->second.enabled));
   }
   QWidget& post = windows_->window("Form11");

@@ -469,8 +469,10 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     w->setObjectName(QString::fromLatin1(name));
     others_.push_back(std::move(w));
   }
+  static_cast<TForm4&>(window("Form4")).strip_changed = [this] { sync(); };
   static_cast<TForm4&>(window("Form4")).set_docked(&window("Form7"), &window("Form11"), form1_.get());
   static_cast<TForm2&>(window("Form2")).after_run = [this] { after_run(); };
+  static_cast<TForm2&>(window("Form2")).exit_program = [this] { form1_->close(); };
   connect_help_menus();
   connect_window_menus();
   auto& form18 = static_cast<TForm18&>(window("Form18"));
@@ -486,7 +488,9 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     w.show();
     w.refresh();
   };
+  static_cast<TForm3&>(window("Form3")).closed = [this] { sync(); };
   s.view_panel.display_menu.show_colour_dialog = [this] {
+    sync();  // the post-processing panel, greyed while the dialog is open
     QWidget& w = window("Form3");
     w.show();
     w.raise();
@@ -846,9 +850,9 @@ std::vector<std::pair<const char*, app::WindowRect*>> StartupWindows::geometry_s
 void StartupWindows::show_view_menu() {
   // The view menu head as the idle state shows it, from the start: appearing
   // at the end of the first job it would push the heads right of it.
-  if (!app::shown(s_, "BitBtn_migi")) return;
+  if (!app::shown(s_, app::Ctl::BitBtn_migi)) return;
   s_.win.hyouji_menu_shown = app::hyouji_visible(s_);
-  app::sw(s_, "hyouji").visible = true;
+  app::sw(s_, app::Ctl::hyouji).visible = true;
 }
 
 void StartupWindows::place_main_window(const QRect& r) {
@@ -917,7 +921,7 @@ void StartupWindows::sync() {
   if (QAction* a = menu_item("out_kinkyuu")) {
     if (!s_.params.out_kinkyuu_caption.empty()) a->setText(view::to_qstring(s_.params.out_kinkyuu_caption));
     // Offered as the save under a name is.
-    const auto k = s_.win.form.switches.find("out_kinkyuu");
+    const auto k = s_.win.form.switches.find(name_of(app::Ctl::out_kinkyuu));
     a->setEnabled(s_.win.output2_menu_enabled && (k == s_.win.form.switches.end() || k->second.enabled));
   }
   for (const char* name : {"k_hihyouji", "k_hyouji"})

@@ -24,8 +24,8 @@ const QString kBoxColour = QStringLiteral("background-color: rgb(210,255,255);")
 
 void hide_panels(Session& s) {
   s.readers.foam.panel_shown = false;
-  app::place(s, "VTK_PANEL").visible = false;
-  app::place(s, "foam_mesh_panel").visible = false;
+  app::place(s, app::Ctl::VTK_PANEL).visible = false;
+  app::place(s, app::Ctl::foam_mesh_panel).visible = false;
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void FoamPanelWidget::refresh() {
   for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(mesh_)})
     for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (w->objectName().isEmpty()) continue;
-      const app::Place& p = app::place(s_, w->objectName().toStdString());
+      const app::Place& p = app::place_named(s_, w->objectName().toStdString());
       if (p.width > 0 && p.height > 0) w->setGeometry(p.left, p.top, p.width, p.height);
     }
   for (int i = 0; i < 2; ++i)
@@ -172,8 +172,8 @@ void FoamPanelWidget::refresh() {
     if (QWidget* w = control(n)) w->setEnabled(on);
   control("Read_VTKG2")->setVisible(fp.vtk_read_shown);
   control("Retry")->setVisible(fp.retry_shown);
-  control("setfields")->setVisible(app::place(s_, "setfields").visible);
-  control("vtk_tcombo")->setVisible(app::place(s_, "vtk_tcombo").visible);
+  control("setfields")->setVisible(app::place(s_, app::Ctl::setfields).visible);
+  control("vtk_tcombo")->setVisible(app::place(s_, app::Ctl::vtk_tcombo).visible);
   // The hints of the mesh-read and result-read buttons were shown once.
   const QString red = QStringLiteral("color: rgb(255,0,0);");
   control("Foam_mesh_ReadB")->setStyleSheet(s_.solver.foam_run.mesh_read_red ? red : QString());
@@ -192,8 +192,8 @@ void FoamPanelWidget::refresh() {
   }
   times_->setCurrentIndex(fp.times.empty() ? 1 : fp.time_index);
   times_->setStyleSheet(fp.times_black ? QString() : QStringLiteral("color: grey;"));
-  const app::Place& panel = app::place(s_, "VTK_PANEL");
-  const app::Place& mesh = app::place(s_, "foam_mesh_panel");
+  const app::Place& panel = app::place(s_, app::Ctl::VTK_PANEL);
+  const app::Place& mesh = app::place(s_, app::Ctl::foam_mesh_panel);
   setGeometry(panel.left, panel.top, panel.width, panel.height);
   mesh_->setGeometry(mesh.left, mesh.top, mesh.width, mesh.height);
   setVisible(fp.panel_shown);

@@ -17,6 +17,7 @@
 #include "main_window/main_window_state.h"
 #include "shell/batch_start.h"
 #include "shell/shell_state.h"
+#include "solver/batch_panel.h"
 #include "solver/run_slot.h"
 #include "solver/slot_panel.h"
 #include "solver/slot_register.h"
@@ -93,7 +94,8 @@ SlotPanelWidget::SlotPanelWidget(Session& s, QWidget* parent) : QObject(parent),
     auto* c = add<QCheckBox>("check", "cdata_" + num(k), inner);
     connect(c, &QCheckBox::toggled, this, [this, k](bool on) {
       if (filling_) return;
-      s_.solver.slot_tab.rows[static_cast<std::size_t>(k)].checked = on;
+      cdata_Click(s_, k, on);
+      after();
     });
     for (const char* box : {"bfe", "jika", "you"}) {
       auto* e = add<QLineEdit>("edit", box + num(k), inner);
@@ -273,7 +275,7 @@ void SlotPanelWidget::refresh() {
   static_cast<QCheckBox*>(control("CheckBox2"))->setChecked(p.check_box2_checked);
   show(control("batch_inf"), p.batch_inf_shown || rn);
   show(control("B_teisi"), s_.solver.b_teisi_shown);
-  for (const char* n : {"B_Start", "B_shokyo", "button7"}) show(control(n), app::sw(s_, n).visible);
+  for (const char* n : {"B_Start", "B_shokyo", "button7"}) show(control(n), app::sw_named(s_, n).visible);
   if (auto* sb = qobject_cast<QLabel*>(control("StatusBar2"))) sb->setText(view::to_qstring(st.status_bar2));
   // Pressed looks: "登録クリア" while it asks; batch_inf while the second panel is shown by it.
   set_css(control("button7"), p.button7_pressed ? QStringLiteral("background-color: rgb(55,25,25); color: white;") : QString());

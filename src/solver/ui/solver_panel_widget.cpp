@@ -373,7 +373,7 @@ void SolverPanelWidget::place_clear() {
   const SolverPanel& p = s_.solver.panel;
   if (!p.placed) return;
   int top = p.top;
-  const auto batch = s_.win.form.places.find("Batch_Panel");
+  const auto batch = s_.win.form.places.find(name_of(app::Ctl::Batch_Panel));
   if (s_.solver.slot_tab.panel_shown && batch != s_.win.form.places.end() && top + height() + 4 > batch->second.top)
     top = std::max(batch->second.top - height() - 4, 26);
   if (pos() != QPoint(p.left, top)) move(p.left, top);

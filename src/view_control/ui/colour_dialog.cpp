@@ -354,6 +354,7 @@ void TForm3::showEvent(QShowEvent* e) {
 void TForm3::closeEvent(QCloseEvent* e) {
   app::dialog_close(s_);
   QWidget::closeEvent(e);
+  if (closed) closed();
 }
 
 void TForm3::shut_click() {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "shell/session.h"
 
@@ -27,6 +28,8 @@ class TForm3 : public QWidget {
 
   // Shows the colour state on the controls.
   void refresh();
+  // After the dialog closed: the other windows show what it gave back (unset: nothing).
+  std::function<void()> closed;
 
  protected:
   void showEvent(QShowEvent* e) override;

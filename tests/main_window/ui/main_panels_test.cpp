@@ -110,20 +110,20 @@ TEST_F(MainPanelsTest, ProcessingHidesMenusAndShowsStopButtons) {
   auto* teisi2 = new QWidget(form2);
   teisi2->setObjectName(QStringLiteral("teisi"));
   teisi2->hide();
-  std::map<std::string, bool> before;
-  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"}) before[m] = w.menu_item(m)->isVisible();
+  std::map<app::Ctl, bool> before;
+  for (app::Ctl m : {app::Ctl::File1, app::Ctl::Output, app::Ctl::settei, app::Ctl::hyouji_k, app::Ctl::Version_info}) before[m] = w.menu_item(std::string(app::name_of(m)).c_str())->isVisible();
   app::pal_visi(s, 2);
   w.sync();
-  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"})
-    EXPECT_FALSE(w.menu_item(m)->isVisible()) << m;
+  for (app::Ctl m : {app::Ctl::File1, app::Ctl::Output, app::Ctl::settei, app::Ctl::hyouji_k, app::Ctl::Version_info})
+    EXPECT_FALSE(w.menu_item(std::string(app::name_of(m)).c_str())->isVisible()) << m;
   EXPECT_TRUE(control(f, "Teisi")->isVisibleTo(&f));
   EXPECT_FALSE(teisi2->isHidden());
   f.close();
   EXPECT_TRUE(f.isVisible());  // the close command is greyed
   app::pal_visi(s, 1);
   w.sync();
-  for (const char* m : {"File1", "Output", "settei", "hyouji_k", "Version_info"})
-    EXPECT_EQ(w.menu_item(m)->isVisible(), before[m]) << m;
+  for (app::Ctl m : {app::Ctl::File1, app::Ctl::Output, app::Ctl::settei, app::Ctl::hyouji_k, app::Ctl::Version_info})
+    EXPECT_EQ(w.menu_item(std::string(app::name_of(m)).c_str())->isVisible(), before[m]) << m;
   EXPECT_FALSE(control(f, "Teisi")->isVisibleTo(&f));
   EXPECT_TRUE(teisi2->isHidden());
 }
@@ -134,7 +134,7 @@ TEST_F(MainPanelsTest, RepeatProgressShowsOneBarPerVariedPattern) {
   show_at(f, 1000, 700);
   auto& rs = s.part<params::RepeatState>();
   rs.bars[2] = {true, 6, 4};
-  app::place(s, "kpanel").visible = true;
+  app::place(s, app::Ctl::kpanel).visible = true;
   w.sync();
   auto* bar2 = f.findChild<QProgressBar*>(QStringLiteral("ptBar2"));
   ASSERT_NE(bar2, nullptr);
@@ -200,7 +200,7 @@ TEST_F(MainPanelsTest, DigitPanelRaisesOnADifferentWidthAndAppliesInPreMode) {
   press(control(f, "Edit2D"));
   EXPECT_TRUE(s.win.form.keta_raised);
   EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Raised);
-  app::sw(s, "P_Prem").checked = true;
+  app::sw(s, app::Ctl::P_Prem).checked = true;
   press(control(f, "Label6"));
   EXPECT_FALSE(s.win.form.keta_raised);
   EXPECT_EQ(static_cast<QFrame*>(control(f, "PaneL_KetaD"))->frameShadow(), QFrame::Sunken);
@@ -223,8 +223,8 @@ TEST_F(MainPanelsTest, SizePanelOpensChecksAndCloses) {
   QApplication::processEvents();
   EXPECT_LE(panel->geometry().right(), panel->parentWidget()->width());
   // The further rows: the input-width choice widens the parameter window's boxes.
-  for (const char* n : {"Combo_elemNode", "set_min_max_f4", "Edit45", "Front_Adv_Keikoku", "gokan_c", "ik_idou", "m_idou"})
-    EXPECT_NE(control(f, n), nullptr) << n;
+  for (app::Ctl n : {app::Ctl::Combo_elemNode, app::Ctl::set_min_max_f4, app::Ctl::Edit45, app::Ctl::Front_Adv_Keikoku, app::Ctl::gokan_c, app::Ctl::ik_idou, app::Ctl::m_idou})
+    EXPECT_NE(control(f, std::string(app::name_of(n)).c_str()), nullptr) << n;
   auto* input = static_cast<QComboBox*>(control(f, "data_Edit_combo"));
   input->setCurrentIndex(9);
   emit input->activated(9);
@@ -276,10 +276,10 @@ TEST_F(MainPanelsTest, Pictures) {
     StartupWindows w(t, false);
     t.nodes.csys_info[0] = 1;
     t.sel.sel_rec.shown_elems = 0;
-    for (const char* n : {"face_p", "NodeElem_setp", "men_setp", "e_panel"}) app::place(t, n).visible = true;
+    for (app::Ctl n : {app::Ctl::face_p, app::Ctl::NodeElem_setp, app::Ctl::men_setp, app::Ctl::e_panel}) app::place(t, n).visible = true;
     // The comparison and the can-body import panels shown with their controls.
     t.params.p_prem_enabled = true;
-    t.win.form.switches["P_Prem"].checked = true;
+    app::sw(t, app::Ctl::P_Prem).checked = true;
     t.heat.boiler.panels.torikomi_shown = t.heat.boiler.can_panel.torikomi_2_shown = true;
     params::sansho_clear(t);
     params::edit_set_ndb(t, "1101");
@@ -335,7 +335,7 @@ TEST_F(MainPanelsTest, LaunchButtonsShowTheCompactLayoutAndTheMark) {
   auto& scripts = s.app.settings.kidou_script;
   scripts[3] = test::drive_file(drive.path(), "w/three.kva", "end\r\n");
   scripts[13] = test::drive_file(drive.path(), "w/thirteen.kva", "end\r\n");
-  app::place(s, "Macro_Panel").visible = true;
+  app::place(s, app::Ctl::Macro_Panel).visible = true;
   app::Kst_pane_text_set(s);
   s.info.script_num = "13";
   app::kidou_set(s, "*" + scripts[13]);
@@ -346,7 +346,7 @@ TEST_F(MainPanelsTest, LaunchButtonsShowTheCompactLayoutAndTheMark) {
   auto* b21 = f.findChild<QPushButton*>(QStringLiteral("e_mac_21"));
   ASSERT_TRUE(b13 && b4 && b21);
   EXPECT_EQ(b13->text(), QStringLiteral("thirteen"));
-  const app::Place& p = app::place(s, "e_mac_13");
+  const app::Place& p = app::place(s, app::Ctl::e_mac_13);
   EXPECT_EQ(b13->geometry(), QRect(p.left, p.top, p.width, p.height));
   EXPECT_TRUE(b13->styleSheet().contains(QStringLiteral("inset")));
   EXPECT_TRUE(b13->styleSheet().contains(QStringLiteral("color:rgb(110,175,175)")));
@@ -366,7 +366,7 @@ TEST_F(MainPanelsTest, StylePanelDesignsAndRowHeight) {
   StartupWindows w(s, false);
   TForm1& f = w.form1();
   show_at(f, 1000, 700);
-  app::place(s, "Macro_Panel").visible = true;
+  app::place(s, app::Ctl::Macro_Panel).visible = true;
   w.menu_item("kidou_mac")->trigger();
   auto* design = f.findChild<QComboBox*>(QStringLiteral("design_combo"));
   auto* scheme = f.findChild<QComboBox*>(QStringLiteral("design_color"));
@@ -408,7 +408,7 @@ TEST_F(MainPanelsTest, TheErrorBoxShowsTheLastErrorAndTheCheckInGreen) {
   w.sync();
   EXPECT_NE(box->styleSheet().indexOf(QStringLiteral("rgb(255,255,0)")), -1) << box->styleSheet().toStdString();
   // A panel that hides the box keeps it hidden until the next error shows it.
-  app::place(s, "Edit11").visible = false;
+  app::place(s, app::Ctl::Edit11).visible = false;
   w.sync();
   EXPECT_TRUE(box->isHidden());
   s.status.error_box_shown = false;

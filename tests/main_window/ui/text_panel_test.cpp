@@ -28,7 +28,7 @@ struct TextPanelTest : ::testing::Test {
   test::TempDir dir;
   platform::HeadlessUiHost ui;
   Session s{ui, dir.path()};
-  TextPanelTest() { app::place(s, "e_panel").visible = true; }
+  TextPanelTest() { app::place(s, app::Ctl::e_panel).visible = true; }
 };
 
 TEST_F(TextPanelTest, ShowsEditsAndSavesTheLines) {

@@ -210,12 +210,14 @@ TEST_F(WindowMenus, DisplayPanelsHoldTheirControls) {
   EXPECT_TRUE(s.view_panel.marks.nyuryoku_pressed);
 
   // No frame of the client area is left empty; Panel51 only marks the
-  // right edge.
+  // right edge, nryk_hyojyo only shows the edited column's colour beside the
+  // floating edit box.
   std::vector<std::string> empty;
   for (QFrame* f : w->form1().findChild<QWidget*>(QStringLiteral("client"))->findChildren<QFrame*>())
     if (std::string(f->metaObject()->className()) == "QFrame" && f->findChildren<QWidget*>().isEmpty())
       empty.push_back(f->objectName().toStdString());
-  EXPECT_EQ(empty, std::vector<std::string>{"Panel51"});
+  std::sort(empty.begin(), empty.end());
+  EXPECT_EQ(empty, (std::vector<std::string>{"Panel51", "nryk_hyojyo"}));
 
   // The placement buttons toggle, "戻す" raises both; "分離" hides the pipe distance.
   const heat::ImportPanel& ip = s.part<heat::ImportPanel>();
@@ -285,8 +287,8 @@ TEST_F(WindowMenus, TheScriptWindowReachesTheOutputPickerAndTheParameterPanel) {
   EXPECT_EQ(w->form1().findChild<QComboBox*>(QStringLiteral("Combo_OUT"))->currentIndex(), 1);
 
   // "パラメータ図示" chosen while the parameter panel shows its parameter.
-  app::place(s, "para_Panel").visible = true;
-  s.win.form.texts["para_edit"].caption = "dd_z1";
+  app::place(s, app::Ctl::para_Panel).visible = true;
+  text_of(s.win.form, app::Ctl::para_edit).caption = "dd_z1";
   auto* combo = f2.findChild<QComboBox*>(QStringLiteral("script_combo"));
   const int item = combo->findText(QStringLiteral("パラメータ図示"));
   ASSERT_GE(item, 0);

@@ -1,0 +1,50 @@
+// Every control the main window's rules name is a widget, menu item or
+// window of the running program: a name that drifted from its widget fails
+// here rather than switching nothing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "main_window/main_controls.h"
+#include "main_window/ui/main_panels.h"
+#include "main_window/ui/main_window.h"
+
+namespace kv::test::e2e {
+namespace {
+
+// Entries whose widgets this program does not build yet: the rules that set
+// them change nothing on the screen. The list may only shrink: an entry that
+// gains its widget fails below until it is taken off.
+const std::set<std::string> kNotBuilt = {
+    // Menu items of the settings and display menus not made.
+    "AutoFucus_set", "Displacement_OF", "Displacement_ON", "Reading_Result_Data", "Version_information_Start",
+    "output_3", "h_zahyou_0",
+    // Panels and boxes of the main window not made.
+    "a_panel3", "batch_label_A", "batch_label_B", "bch_wait", "Edit32", "Edit_input_file", "Idou_label", "kaiten_label",
+    "Kakudai_label", "Panel26", "Panel50", "Panel53", "vssz", "yusen_panel", "zah_set_end", "zah_set_hozon",
+    // The help window's copy of the floating edit box.
+    "HELP.edit_max_d", "HELP.Edit_mid_d", "HELP.Edit_min_D",
+    // The node and element lists are the information window's (Form6), not the view panel's.
+    "Form7.ListBox_Elem", "Form7.ListBox_NXYZ", "Form7.Memo_Elist", "Form7.Memo_NList"};
+
+TEST(Controls, EveryEntryOfTheTableHasItsWidget) {
+  for (const bool english : {false, true}) {
+    ProgramUnderTest t(english);
+    t.start();
+    ui::MainPanels& panels = t.program().main_window().panels();
+    std::string missing, built;
+    for (const app::CtlName& e : app::kCtlNames) {
+      const bool known = kNotBuilt.count(std::string(e.name)) > 0;
+      const bool found = panels.control_of(e.ctl) != nullptr;
+      if (!found && !known) missing += std::string(e.name) + " ";
+      if (found && known) built += std::string(e.name) + " ";
+    }
+    EXPECT_EQ(missing, "") << (english ? "English" : "Japanese");
+    EXPECT_EQ(built, "") << "built now: take them off the list";
+  }
+}
+
+}  // namespace
+}  // namespace kv::test::e2e
