@@ -111,7 +111,7 @@ int exact_nodes(std::string_view t) {
   }
   if (prefix("stri65")) return 6;
   if (prefix("stri3")) return 3;
-  for (std::string_view p : {"cps", "cpe", "cax", "m3d", "ds", "sfm3d", "r3d"})
+  for (std::string_view p : {"cps", "cpe", "cax", "m3d", "ds", "sfm3d", "r3d", "f3d"})
     if (prefix(p)) {
       const int n = digits_at(p.size());
       return n == 3 || n == 4 || n == 6 || n == 8 ? n : 0;

@@ -469,7 +469,7 @@ TEST_F(Unv, ElementRecordsFollowTheirNodeCounts) {
   EXPECT_EQ(m.node_count, 9);
 
   // Cut inside the element dataset, even with a short last line: refused.
-  for (std::size_t cut : {els.size() - 8, els.find(ints({1, 3, 9}))}) {
+  for (std::size_t cut : {els.size() - 8, els.find(ints({1, 3, 9, 7, 2, 6, 8, 4}))}) {
     ui.notices.clear();
     EXPECT_EQ(Read_Univ_file(s, file("c.unv", nodes() + els.substr(0, cut))), app::ReadFault::Cut) << cut;
     ASSERT_FALSE(ui.notices.empty()) << cut;
