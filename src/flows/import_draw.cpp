@@ -12,6 +12,7 @@
 #include "common/view_panel_state.h"
 #include "flows/magnet_check.h"
 #include "script/info_state.h"
+#include "script/messages.h"
 #include "import/abaqus_reader.h"
 #include "import/adventure_reader.h"
 #include "import/deck_state.h"
@@ -268,6 +269,14 @@ app::ReadFault read_foam(Session& s, const FoamTarget& t) {
   return f;
 }
 
+// A file that gave no node was read as nothing, not as an empty model: a
+// file cut before its model, or no file of its kind.
+void refuse_empty(Session& s, import::ImportGuard& guard, const std::string& data) {
+  if (s.model.node_count > 0 || s.script.err_flag) return;
+  script::Write_Message(s, 0, "ERROR " + data + " holds no node: no model is read.", "エラー " + data + " に節点がないため、モデルを読込みません。");
+  guard.mark_stopped();
+}
+
 // The magnet and powder case input: "input" once in the name, "\input" in the path.
 bool is_case_input(const std::string& data) {
   return model::bufcheck_bufi(model::Aname(data), "input") == 1 &&
@@ -303,11 +312,20 @@ void Read_Nei_Draw(Session& s, const std::string& data) {
   }
   import::ImportGuard guard(s);
   if (reader == model::Reader::Nastran) {
-    guard.reader_said(import::Read_NEi_file(s, data, false, app::status_show(s.status)) ? app::ReadFault::None
-                                                                                         : app::ReadFault::Invalid);
+    // Bulk data ends with ENDDATA: a deck without it was cut.
+    if (const int last = import::nastran_without_enddata(s, data)) {
+      const std::string L = std::to_string(last);
+      script::Write_Message(s, 0, "ERROR " + data + " ends without its ENDDATA line (line " + L + "): the file is cut and is not read.",
+                            "エラー " + data + " が ENDDATA 行なしで終わっています (" + L + " 行目)。切れたファイルのため読込みません。");
+      guard.mark_stopped();
+    } else {
+      guard.reader_said(import::Read_NEi_file(s, data, false, app::status_show(s.status)) ? app::ReadFault::None
+                                                                                           : app::ReadFault::Invalid);
+    }
   } else {
     guard.reader_said(read_mesh(s, data, code));
   }
+  refuse_empty(s, guard, data);
   guard.finish(0, data);
   post_read(s, data, Variant::N);
 }
@@ -323,6 +341,7 @@ void Read_Marc_Draw(Session& s, const std::string& data) {
   set_faces(s, "Marc 面番号", true);
   import::ImportGuard guard(s);
   guard.reader_said(import::Read_Marc_file(s, data, app::status_show(s.status)));
+  refuse_empty(s, guard, data);
   guard.finish(0, data);
   s.script.edit_ver = "Marc";
   post_read(s, data, Variant::M);
@@ -373,11 +392,16 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   } else if (reader == Reader::Universal) {
     set_faces(s, kAbaqusFaces, false);
     clear_node_index(s);
-    // A fault said by a notice alone (a number, an element kind) keeps what
-    // was read; a cut file or a capacity reached drops it, as does an error
-    // in the case files read after it.
+    // Any fault drops what was read (a number that does not read, a cut
+    // file, a capacity reached, kinds passed over in a batch run), as does
+    // an error in the case files read after it.
     const app::ReadFault f = results::Read_Univ_file(s, data, app::status_show(s.status));
-    if (f == app::ReadFault::Cut || f == app::ReadFault::Limit) guard.mark_stopped();
+    if (f != app::ReadFault::None) guard.mark_stopped();
+    if (f == app::ReadFault::None && (s.model.node_count == 0 || s.model.elem_count == 0)) {
+      script::Write_Message(s, 0, "ERROR " + data + " holds no node or no element dataset (2411, 2412): no model is read.",
+                            "エラー " + data + " に節点または要素のデータセット (2411, 2412) がないため、モデルを読込みません。");
+      guard.mark_stopped();
+    }
     s.script.edit_ver = std::string(row->caption);
     if (s.solver_pick.radio != solver::SolverRadio::Qlarin) {
       const std::string case_folder = import::folder_of(data);
@@ -408,7 +432,10 @@ void Read_aba_Draw(Session& s, const std::string& data) {
   }
   s.solver.calculix.e_cal_red = false;
   // A magnet case (".txt") is built here, not read from a mesh file.
-  if (reader != Reader::CaseText) guard.finish(0, foam ? foam->polymesh : data);
+  if (reader != Reader::CaseText) {
+    refuse_empty(s, guard, data);
+    guard.finish(0, foam ? foam->polymesh : data);
+  }
   post_read(s, data, Variant::A);
 }
 

@@ -30,6 +30,7 @@
 #include "model/model_store.h"
 #include "model/numbers.h"
 #include "model/path_names.h"
+#include "model/text.h"
 #include "script/output_plan.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -94,8 +95,8 @@ int element_nodes(std::string_view L, bool& line) {
 }
 
 // The node count a CalculiX/ABAQUS element type name fixes (c3d8r 8, s4r 4,
-// cps6 6, t3d2 2, b32 3 ...); 0 for a name not known here, whose lines are
-// taken as they come.
+// cps6 6, t3d2 2, b32 3 ...); 0 for a name not known here, whose elements
+// are passed over and said.
 int exact_nodes(std::string_view t) {
   auto digits_at = [&](std::size_t i) {
     int v = 0;
@@ -105,10 +106,12 @@ int exact_nodes(std::string_view t) {
   };
   auto prefix = [&](std::string_view p) { return t.substr(0, p.size()) == p; };
   if (prefix("c3d") || prefix("dc3d")) {
-    const int n = digits_at(t.find('d') + 1);
+    const int n = digits_at(t.find("3d") + 2);
     return n == 4 || n == 6 || n == 8 || n == 10 || n == 15 || n == 20 ? n : 0;
   }
-  for (std::string_view p : {"cps", "cpe", "cax", "m3d", "ds"})
+  if (prefix("stri65")) return 6;
+  if (prefix("stri3")) return 3;
+  for (std::string_view p : {"cps", "cpe", "cax", "m3d", "ds", "sfm3d", "r3d", "f3d"})
     if (prefix(p)) {
       const int n = digits_at(p.size());
       return n == 3 || n == 4 || n == 6 || n == 8 ? n : 0;
@@ -116,6 +119,10 @@ int exact_nodes(std::string_view t) {
   if (t.size() >= 2 && t[0] == 's' && t[1] >= '0' && t[1] <= '9') {
     const int n = digits_at(1);
     return n == 3 || n == 4 || n == 6 || n == 8 ? n : 0;
+  }
+  if (t.size() >= 3 && t[0] == 's' && t[1] == 'c') {
+    const int n = digits_at(2);
+    return n == 6 || n == 8 ? n : 0;
   }
   if (t.size() >= 4 && t[0] == 't' && (t[1] == '2' || t[1] == '3') && t[2] == 'd') return digits_at(3) == 2 || digits_at(3) == 3 ? digits_at(3) : 0;
   if (t.size() >= 3 && t[0] == 'b' && (t[1] == '2' || t[1] == '3') && (t[2] == '1' || t[2] == '2')) return t[2] == '1' ? 2 : 3;
@@ -870,6 +877,7 @@ struct AbaReader {
     if (header && type.empty()) return element_error("*ELEMENT without TYPE=", "*ELEMENT に TYPE= がありません");
     const int exact = header ? exact_nodes(type) : 0;
     const int need = exact > 0 ? exact : nn;
+    if (header && exact == 0 && !line_type) return passed_block(type);
     LinesAhead<ElemLineFields> ahead_lines(files.back()->file, read_elem_fields);
     const ElemLineFields* fields = nullptr;
     while (!ended && data_ahead(ahead_lines, fields)) {
@@ -886,6 +894,11 @@ struct AbaReader {
       if (m.elem_count == before) continue;
       const auto E = static_cast<std::size_t>(m.elem_count);
       const int first_line = files.back()->line;
+      // Numbers below 1 name no element a deck can be written with.
+      if (m.elem_attr[E][4] < 1) {
+        const std::string num = std::to_string(m.elem_attr[E][4]);
+        return element_error("Element number " + num + " is below 1", "要素番号 " + num + " は 1 未満です");
+      }
       if (j > 0) s.sets.set_member(j, E, true);
       // Continuation lines, as many as the type's nodes need; a keyword line
       // is never one.
@@ -928,6 +941,26 @@ struct AbaReader {
       if (pending) break;
     }
     show.put(app::ShowLine::Detail, "　Reading Elements Data");
+  }
+
+  // The lines of an element type the store holds no row for, each element
+  // with the lines its trailing commas continue it onto, counted for the
+  // message at the end of the read.
+  PassedOver passed;
+  void passed_block(std::string_view type) {
+    std::string T = "*ELEMENT TYPE=" + std::string(type);
+    for (char& c : T) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    while (!ended && data()) {
+      passed.add(T, files.back()->line);
+      while (!cbuf.empty() && cbuf.back() == ',' && read()) {
+        if (comment()) continue;
+        compress_to(cbuf, raw);
+        if (!cbuf.empty() && cbuf[0] == '*') {
+          pending = true;
+          return;
+        }
+      }
+    }
   }
 
   // Ends the read with a message naming the file and the line.
@@ -1006,6 +1039,15 @@ struct AbaReader {
 }  // namespace
 
 app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_only, const app::ReadShow& show) {
+  // A deck that ends inside a line was cut: its last number may be a part
+  // of one, its last keyword a part of a block's header. Only an *END line
+  // (*END STEP) may close a deck without its line end.
+  const auto data_line = [](std::string_view l) {
+    const std::size_t b = l.find_first_not_of(" \t");
+    return b != std::string_view::npos && !model::equal_ignoring_case(l.substr(b, 4), "*end");
+  };
+  if (refuse_unreadable_text(s, NISAFile)) return app::ReadFault::Refused;
+  if (const int cut = unended_data_line(s, NISAFile, data_line)) return report_unended_line(s, NISAFile, cut);
   show.busy(true);
   s.output.load_count = 0;
   s.graph.grid_b_rows = 0;
@@ -1014,6 +1056,7 @@ app::ReadFault Read_aba_file(Session& s, std::string_view NISAFile, bool node_on
   AbaReader r(s, node_only, show);
   r.main_path = std::string(NISAFile);
   if (r.open(r.main_path)) r.run();
+  if (r.fault == app::ReadFault::None) r.fault = r.passed.say(s, r.main_path);
   r.files.clear();
   show.busy(false);
   app::set_kousoku_max(s);

@@ -26,18 +26,18 @@ using SlotMap = std::array<int, 11>;
 // false for a type not read. Solids of higher order list their corners
 // first and keep them: a ten-node tetrahedron its 4, twenty- and
 // twenty-seven-node hexahedra their 8, prisms of 15 or 18 nodes their 6,
-// pyramids of 13 or 14 nodes their 5.
+// pyramids of 13 or 14 nodes their 5. A nine-node quadrilateral is kept as
+// the eight-node one, its centre dropped.
 bool slot_map(int type, SlotMap& map, int& nodes) {
   static constexpr int kNodes[] = {0, 2, 3, 4, 4, 8, 6, 5, 3, 6, 9, 10, 27, 18, 14, 0, 8, 20, 15, 13};
   switch (type) {
     case 1: map = {0, 1, 2}; break;
     case 2: map = {0, 1, 2, 3, 3}; break;
     case 3: case 4: case 11: map = {0, 1, 2, 3, 4}; break;
-    case 5: case 12: case 16: case 17: map = {0, 1, 2, 3, 4, 5, 6, 7, 8}; break;
+    case 5: case 10: case 12: case 16: case 17: map = {0, 1, 2, 3, 4, 5, 6, 7, 8}; break;
     case 6: case 9: case 13: case 18: map = {0, 1, 2, 3, 3, 4, 5, 6, 6}; break;
     case 7: case 14: case 19: map = {0, 1, 2, 3, 4, 5}; break;
     case 8: map = {0, 1, 2, 3}; break;
-    case 10: map = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; break;
     default: return false;
   }
   nodes = kNodes[type];
@@ -141,7 +141,7 @@ struct ReaderGmshReader {
       split_words(line, f);
       const auto n = static_cast<int>(f.size());
       int number = 0, type = 0, tags = 2;
-      if (n < 2 || !field_to_int(f[0], number) || !field_to_int(f[1], type)) return static_cast<void>(bad());
+      if (n < 2 || !field_to_int(f[0], number) || !field_to_int(f[1], type) || number < 1) return static_cast<void>(bad());
       if (!old && (n < 3 || !field_to_int(f[2], tags) || tags < 0)) return static_cast<void>(bad());
       if (old) {
         // The node count of the line settles a type that disagrees with it.
@@ -174,8 +174,18 @@ struct ReaderGmshReader {
       attr[1] = attr[2] = attr[3] = 1;
       attr[4] = number;
       if (type == 4 || type == 11) attr[1] = -1;
-      if (type == 9 || type == 16) attr[3] = -1;
+      // Quadratic shells; a nine-node quadrilateral keeps its eight edge nodes.
+      if (type == 9 || type == 10 || type == 16) attr[3] = -1;
     }
+    // The section's end line: a file without it was cut, and its last line
+    // may hold a part of a number.
+    if (!next() || !model::equal_ignoring_case(std::string_view(line).substr(0, 4), "$end")) cut_section();
+  }
+  void cut_section() {
+    const std::string L = std::to_string(line_no);
+    report_cut_file(s, "Gmsh file " + path + " ends inside a section (line " + L + "): the file is cut and is not read.",
+                    "Gmsh ファイル " + path + " がセクションの途中で終わっています (" + L + " 行目)。切れたファイルのため読込みません。");
+    fault = GmshFault::BadNumber;
   }
 
   // The version of a "$MeshFormat" section: versions 1 and 2 are read; a
@@ -201,7 +211,12 @@ struct ReaderGmshReader {
       return;
     }
     bool in_nodes = false, in_elems = false, old = false, nodes_read = false;
-    while (next()) {
+    while (true) {
+      if (!next()) {
+        // The file ends before its element section: cut, or no mesh file.
+        if (fault == GmshFault::None) cut_section();
+        return;
+      }
       const std::string_view head = std::string_view(line).substr(0, 4);
       bool starts = false;
       if (model::equal_ignoring_case(head, "$mes")) {
@@ -212,7 +227,7 @@ struct ReaderGmshReader {
       if (model::equal_ignoring_case(head, "$nod")) in_nodes = starts = true;
       if (model::equal_ignoring_case(head, "$ele")) in_elems = starts = true;
       if (model::equal_ignoring_case(head, "$elm")) in_elems = old = starts = true;
-      if (starts && !next()) return;
+      if (starts && !next()) return cut_section();
       const bool end = model::equal_ignoring_case(std::string_view(line).substr(0, 4), "$end");
       if (in_nodes) {
         if (!nodes_read) {
@@ -236,7 +251,7 @@ struct ReaderGmshReader {
 }  // namespace
 
 GmshRead Read_Gmsh(Session& s, const std::string& data) {
-  if (refuse_binary(s, data)) return {GmshFault::Binary, false};
+  if (refuse_unreadable_text(s, data) || refuse_binary(s, data)) return {GmshFault::Binary, false};
   ReaderGmshReader r(s, data);
   r.read();
   const bool elements = s.model.elem_count >= 1;

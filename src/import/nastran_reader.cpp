@@ -112,6 +112,25 @@ int element_family(string_view t) {
   return -1;
 }
 
+// The name of an element card the store holds no row for (upper case), or
+// "" for any other line.
+std::string element_not_read(string_view t) {
+  static constexpr string_view kCards[] = {"cpyram", "cquad8", "cquad",  "cquadx", "cquadx4", "cquadx8", "ctriax", "ctrax3",
+                                           "ctrax6", "cshear", "ctube",  "conrod", "cbush",   "cbush1d", "cgap",   "celas1",
+                                           "celas2", "celas3", "celas4", "cdamp1", "cdamp2",  "cdamp3",  "cdamp4", "cvisc",
+                                           "cbend",  "cmass1", "cmass2", "cmass3", "cmass4",  "cconeax", "cweld",  "cfast"};
+  size_t e = 0;
+  while (e < t.size() && e < 8 && ((t[e] >= 'a' && t[e] <= 'z') || (t[e] >= '0' && t[e] <= '9'))) ++e;
+  const string_view name = t.substr(0, e);
+  for (string_view c : kCards)
+    if (name == c) {
+      std::string u(name);
+      for (char& ch : u) ch = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+      return u;
+    }
+  return {};
+}
+
 // The fields of a constraint or load line: the line with a comma appended,
 // field k closed by comma k (field 1 the card name).
 struct Fields {
@@ -520,6 +539,8 @@ struct Reader {
     while (f.size() < 11) {
       cont.clear();
       if (!next_line(cont)) return bad_line();
+      // A line that begins with a letter is the next card, not the rest of this one.
+      if (!cont.empty() && ((cont[0] >= 'a' && cont[0] <= 'z') || (cont[0] >= 'A' && cont[0] <= 'Z'))) return bad_line();
       if (commas) {
         free_fields(cont, f);
       } else if (words) {
@@ -738,6 +759,11 @@ struct Reader {
     }
     model::TElemNodeRow& n = m.elem_node[E];
     model::TElemAttrRow& a = m.elem_attr[E];
+    // Numbers below 1 name no element a deck can be written with.
+    if (a[4] < 1) {
+      give_back_element();
+      return bad_line();
+    }
     // The card's own nodes only: an orientation node (CBAR G0) or a material
     // system (MCID) after them is no node, and a twenty-node CHEXA keeps its
     // corners G1 to G8. A node field that was lost ends the read.
@@ -786,7 +812,10 @@ struct Reader {
     if (at(line, 0, "pload4")) return pload4();
     if (named(line, 5, "grid")) return grid();
     const int f = element_family(line);
-    if (f < 0) return true;
+    if (f < 0) {
+      if (const std::string k = element_not_read(line); !k.empty()) passed.add(k, card_no);
+      return true;
+    }
     if (node_only) return false;
     return element(static_cast<Family>(f));
   }
@@ -837,6 +866,7 @@ struct Reader {
   }
 
   std::optional<ImportGuard> guard;
+  PassedOver passed;
 
   void open_steps(string_view path) {
     guard.emplace(s);
@@ -887,6 +917,21 @@ struct Reader {
       script::Write_Message(s, 0, "ERROR File " + path + " cannot be read", "エラー　ファイル " + path + " を読めません");
       return false;
     }
+    // A deck that ends inside a card line was cut: its last field may be a
+    // part of one.
+    const auto card_line = [](std::string_view l) {
+      const std::size_t b = l.find_first_not_of(" \t");
+      return b != std::string_view::npos && l[b] != '$' && !model::equal_ignoring_case(l.substr(b, 7), "enddata");
+    };
+    if (refuse_unreadable_text(s, path)) {
+      show.busy(false);
+      return false;
+    }
+    if (const int cut = unended_data_line(s, path, card_line)) {
+      show.busy(false);
+      report_unended_line(s, path, cut);
+      return false;
+    }
     platform::PumpThrottle pump;
     line.reserve(256);
     while (next_line(line)) {
@@ -896,11 +941,22 @@ struct Reader {
       if (!card()) break;
     }
     closing_steps();
+    if (!failed && passed.say(s, path_) != app::ReadFault::None) failed = true;
     return !failed;
   }
 };
 
 }  // namespace
+
+int nastran_without_enddata(const Session& s, std::string_view path) {
+  int last = 0;
+  const auto enddata = [](std::string_view l) {
+    const std::size_t b = l.find_first_not_of(" \t");
+    return b != std::string_view::npos && model::equal_ignoring_case(l.substr(b, 7), "enddata");
+  };
+  if (tail_has_line(s, path, enddata, last)) return 0;
+  return last;
+}
 
 bool Read_NEi_file(Session& s, std::string_view path, bool node_only, const app::ReadShow& show) {
   Reader r(s, node_only, show);

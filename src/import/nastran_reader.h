@@ -22,5 +22,8 @@ namespace kv::import {
 // totals) run however the read ends, unless the file cannot be opened.
 // False when the read ended with an error message.
 bool Read_NEi_file(Session& s, std::string_view path, bool node_only, const app::ReadShow& show = {});
+// 0 when the deck's bulk data ends with its ENDDATA line; else the number of
+// its last line (a deck that was cut).
+int nastran_without_enddata(const Session& s, std::string_view path);
 
 }  // namespace kv::import

@@ -1,5 +1,6 @@
 #include "import/stl_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "import/line_file.h"
 #include "import/text_lines.h"
 #include "script/literals.h"
+#include "script/messages.h"
 #include "shell/session.h"
 
 namespace kv::import {
@@ -95,7 +97,7 @@ app::ReadFault read_STLX(Session& s, const std::string& path) {
     s.ui.notice("Ascii STL File can not be opened. " + path);
     return app::ReadFault::None;
   }
-  if (refuse_binary(s, path)) return app::ReadFault::Refused;
+  if (refuse_unreadable_text(s, path) || refuse_binary(s, path)) return app::ReadFault::Refused;
   const int cap = m.caps.ne_capacity;
   // Node numbers are rows, so they must also fit the node-number lookup.
   const long long rows = std::min<long long>({static_cast<long long>(cap) - 400, static_cast<long long>(m.node_index.size()) - 4,
@@ -103,45 +105,67 @@ app::ReadFault read_STLX(Session& s, const std::string& path) {
                                               static_cast<long long>(m.node_num.size()) - 4});
   WordEnds facet(5, 3, 4), vertex(4, 2, 3);
   std::string line;
-  file.next(line);  // the solid line
+  int line_no = 0;
+  // Any white space separates words.
+  auto next = [&](std::string& l) {
+    if (!file.next(l)) return false;
+    ++line_no;
+    if (l.find('\t') != std::string::npos) std::replace(l.begin(), l.end(), '\t', ' ');
+    return true;
+  };
+  // What was read is undone by the caller once a notice ended the read.
+  constexpr app::ReadFault kStopped = app::ReadFault::Refused;
+  next(line);  // the solid line
+  bool ended = false;
+  // A line that does not read ends the read: the line is named; in a batch
+  // run, where no one sees a notice, it is an error of the run.
+  auto say = [&](const std::string& text) {
+    const std::string t = text + " (" + path + " line " + std::to_string(line_no) + ")";
+    if (s.app.batch_mode) script::Write_Message(s, 0, "ERROR " + t);
+    else s.ui.notice(t);
+    s.script.err_flag = true;
+  };
   auto number = [&](const WordEnds& w, const std::string& text, int k, double& v) {
     if (script::to_real(w.word(text, k), v)) return true;
-    s.ui.notice("Ascii STL File number not correct. " + std::string(w.word(text, k)));
+    say("Ascii STL File number not correct. " + std::string(w.word(text, k)));
     return false;
   };
-  while (file.next(line)) {
-    if (is_endsolid(line)) break;
+  while (next(line)) {
+    if (is_endsolid(line)) {
+      ended = true;
+      break;
+    }
     if (m.node_count >= rows || m.elem_count >= cap - 1) {
       s.ui.notice("Number of nodes exceed limitation.  Nodes=" + std::to_string(m.node_count) +
                   " Limitation=" + std::to_string(cap));
-      return app::ReadFault::None;
+      return app::ReadFault::Limit;
     }
     const std::string as_read = line;
     if (!facet.find(line)) {
-      s.ui.notice("Ascii STL File normal vector format not correct. " + as_read);
-      return app::ReadFault::None;
+      say("Ascii STL File normal vector format not correct. " + as_read);
+      return kStopped;
     }
     std::array<double, 3> n{};
     for (int k = 0; k < 3; ++k)
-      if (!number(facet, line, k + 3, n[static_cast<size_t>(k)])) return app::ReadFault::None;
-    file.next(line);  // outer loop
+      if (!number(facet, line, k + 3, n[static_cast<size_t>(k)])) return kStopped;
+    next(line);  // outer loop
     std::array<int, 3> p{};
     for (int v = 0; v < 3; ++v) {
-      const bool got = file.next(line);
+      const bool got = next(line);
       const int r = ++m.node_count;
       const auto R = static_cast<size_t>(r);
       m.node_num[R] = r;
       m.node_index[R] = r;
       if (!got || !vertex.find(line)) {
-        s.ui.notice("Ascii STL File node vertex format not correct.");
-        return app::ReadFault::None;
+        say("Ascii STL File node vertex format not correct.");
+        return kStopped;
       }
       for (int k = 0; k < 3; ++k)
-        if (!number(vertex, line, k + 2, m.node_xyz[R][static_cast<size_t>(k + 1)])) return app::ReadFault::None;
+        if (!number(vertex, line, k + 2, m.node_xyz[R][static_cast<size_t>(k + 1)])) return kStopped;
       p[static_cast<size_t>(v)] = r;
     }
-    file.next(line);  // endloop
-    file.next(line);  // endfacet
+    next(line);  // endloop
+    next(line);  // endfacet
     const auto& P1 = m.node_xyz[static_cast<size_t>(p[0])];
     const auto& P2 = m.node_xyz[static_cast<size_t>(p[1])];
     const auto& P3 = m.node_xyz[static_cast<size_t>(p[2])];
@@ -166,6 +190,14 @@ app::ReadFault read_STLX(Session& s, const std::string& path) {
     row[2] = p[1];
     row[4] = row[3];
     for (size_t j = 5; j <= 10; ++j) row[j] = 0;
+  }
+  // A file cut short has no endsolid line: what it holds is not the surface.
+  if (!ended) {
+    const std::string L = std::to_string(line_no);
+    report_cut_file(s, "Ascii STL File ends without its endsolid line (line " + L + "). " + path,
+                    "STL ファイルが endsolid 行の前で終わっています (" + L + " 行目) " + path);
+    s.script.err_flag = true;
+    return app::ReadFault::Cut;
   }
   return app::ReadFault::None;
 }

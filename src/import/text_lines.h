@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/read_show.h"
 
@@ -28,6 +29,10 @@ std::pair<std::string, std::string> not_a_file_words(PathKind kind);
 // A file whose first bytes hold a NUL is a binary file (binary STL, VTK or
 // Gmsh): the error saying to save it as ASCII is written and true returned.
 bool refuse_binary(Session& s, std::string_view path);
+// A text file none of whose lines the readers would find: UTF-16 text (a
+// byte-order mark, or NUL bytes among its first bytes) or lines ended by CR
+// alone. The error saying how to save it is written and true returned.
+bool refuse_unreadable_text(Session& s, std::string_view path);
 // The bytes of the file; false when it cannot be read.
 bool read_mesh_file(const Session& s, std::string_view path, std::string& bytes);
 
@@ -53,6 +58,33 @@ class LineCursor {
   std::size_t pos_ = 0;
   int number_ = 0;
 };
+
+// Elements of kinds a reader cannot store, counted by kind: one message per
+// file names the count of each kind and the line of the first. In a batch run
+// no one reads a warning, so the message is an error of the run.
+class PassedOver {
+ public:
+  void add(std::string_view kind, int line, long long count = 1);
+  bool any() const { return !kinds_.empty(); }
+  // Writes the message when any were passed over; the fault the read ends
+  // with (Invalid in batch mode, so nothing partial stays).
+  app::ReadFault say(Session& s, std::string_view path) const;
+
+ private:
+  std::vector<std::pair<std::string, long long>> kinds_;
+  int line_ = 0;
+};
+
+// The number of the file's last line when the file ends inside it (no line
+// end after it) and is_data takes it for a line of a data block: the file
+// was cut. 0 otherwise. Only the tail is read unless the line is counted.
+int unended_data_line(const Session& s, std::string_view path, bool (*is_data)(std::string_view));
+// Whether one of the lines in the last 64 KB of the file is one `is_end`
+// takes; when none is, `lines` is the number of the file's last line.
+bool tail_has_line(const Session& s, std::string_view path, bool (*is_end)(std::string_view), int& lines);
+// Says that path ends inside its line `line` (a notice; an error in batch
+// mode) and returns the fault the read ends with: Cut.
+app::ReadFault report_unended_line(Session& s, std::string_view path, int line);
 
 // "ERROR ..." / "エラー ..." for a number field that does not convert, naming
 // the file and the line; the message stops a running script.

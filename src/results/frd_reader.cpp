@@ -163,10 +163,14 @@ class FrdRead {
   bool seen_temp_ = false, seen_disp_ = false, seen_stress_ = false;
   int disp_blocks_ = 0, stress_blocks_ = 0, temp_blocks_ = 0;
   bool shells_ = false, elements_read_ = false, capacity_fault_ = false;
-  bool movie_ = false, cut_ = false, outside_said_ = false;
+  bool movie_ = false, cut_ = false, outside_said_ = false, not_read_ = false;
   // A movie step was read and is not on the screen yet.
   bool frame_due_ = false;
   void movie_frame();
+  // The blocks of the step read last: the values of a kind it has none of
+  // are not those of another step.
+  bool step_disp_ = false, step_stress_ = false, step_temp_ = false;
+  void clear_missing_kinds();
   int complete_ = 0;
   int end_step_ = 0, movie_start_ = 0, increment_ = 1;
   std::string stars_;
@@ -179,12 +183,12 @@ bool FrdRead::node_and_element_blocks() {
   // records go on (many material lines push it down).
   bool found = node_block_header(line_);
   while (!found && (k_ < 32 || text_at(line_, 5, "1U"))) {
-    if (!next()) return false;
+    if (!next()) return true;
     found = node_block_header(line_);
   }
   if (!found) return true;
   int i = 0, largest = 0;
-  if (!next()) return false;
+  if (!next()) return cut();
   const int cap = m_.caps.ne_capacity, num_max = m_.caps.node_num_max;
   while (line_.size() == 49) {
     ++i;
@@ -203,10 +207,12 @@ bool FrdRead::node_and_element_blocks() {
     largest = std::max(largest, num);
     zmin_ = std::min(zmin_, xyz[3]);
     zmax_ = std::max(zmax_, xyz[3]);
-    if (!next()) return false;
+    if (!next()) return cut();
     if (m_count_ % 190000 == 1) status(app::ShowLine::Main, " Reading Node data");
   }
   if (line_.size() != 3) {
+    // A record cut short at the end of the file is a cut file.
+    if (std::string rest; !rd_.next(rest)) return cut();
     // Only records of 49 characters are read; any other layout is refused
     // here rather than its nodes taken for elements.
     say("The node records of " + file_ + " (line " + std::to_string(k_) + ") are " + std::to_string(line_.size()) +
@@ -217,7 +223,7 @@ bool FrdRead::node_and_element_blocks() {
   for (int n = 1; n <= largest; ++n) m_.node_index[static_cast<std::size_t>(n)] = 0;
   for (int r = 1; r <= i; ++r) m_.node_index[static_cast<std::size_t>(m_.node_num[static_cast<std::size_t>(r)])] = r;
   if (target_ == -1) clear_stress_rows();
-  if (!next() || !next()) return false;
+  if (!next() || !next()) return cut();
   return element_block();
 }
 
@@ -228,7 +234,6 @@ bool FrdRead::element_block() {
   int i = 0;
   std::array<int, 21> nodes{};
   std::string type = line_.size() >= 18 ? line_.substr(16, 2) : "";
-  if (int first = 0; int_at(line_, 13, first)) m_.elem_attr[1][4] = first;
   // The nodes of a node-list record after the n already read (the first 20 kept).
   auto list_nodes = [&](int& n) {
     const int count = list_count(line_.size());
@@ -241,20 +246,24 @@ bool FrdRead::element_block() {
     return true;
   };
   while (line_.size() > 3) {
-    if (!next()) return false;
-    const int n1 = list_count(line_.size());
+    // The file's own element number: its order need not be the deck's.
+    int number = 0;
+    if (!int_at(line_, 13, number)) return unreadable();
+    const int record_line = k_;
+    if (!next()) return cut();
     ++i;
     if (i >= cap - 10) return capacity("Exceed Limitation of Num. of the Elem. ");
     auto& attr = m_.elem_attr[static_cast<std::size_t>(i)];
     attr[1] = attr[2] = attr[3] = 1;
+    attr[4] = number;
     int n = 0;
     if (!list_nodes(n)) return unreadable();
     if (m_count_ % 190000 == 1) status(app::ShowLine::Main, " Reading Elements data");
-    if (!next()) return false;
+    if (!next()) return cut();
     // Continuation records, as many as the element has.
     while (text_at(line_, 2, "-2")) {
       if (!list_nodes(n)) return unreadable();
-      if (!next()) return false;
+      if (!next()) return cut();
     }
     const std::string own = type;
     type = line_.size() >= 18 ? line_.substr(16, 2) : "";
@@ -290,8 +299,13 @@ bool FrdRead::element_block() {
         for (int q = 1; q <= 4; ++q) put(bot, q, q), put(top, q, 4 + q);
       }
     } else {
-      say(platform::worded(s_.app.eng_mode, "S8 S8R C3D8 のみ対応　他の要素タイプへの対応は作成途上 e1=%1 e2=%2  %3%4",
-                           {std::to_string(n1), std::to_string(n), std::to_string(line_.size()), line_}));
+      // Bars, triangles, quadrilaterals, tetrahedra, wedges, hexahedra and
+      // expanded shells are read; an element of another node count is not.
+      const std::string N = std::to_string(n), L = std::to_string(record_line), E = std::to_string(attr[4]);
+      say(s_.app.eng_mode ? "Element " + E + " of " + file_ + " (line " + L + ") has " + N +
+                                " nodes, a kind that is not read: the results are not read."
+                          : file_ + " の要素 " + E + " (" + L + " 行目) は節点数 " + N + " の読めない種類です。結果は読込みません。");
+      not_read_ = true;
       return false;
     }
   }
@@ -300,6 +314,7 @@ bool FrdRead::element_block() {
     // sectors: the rows no longer match the deck's elements.
     say("The result file " + file_ + " has " + std::to_string(i) + " elements, its deck " + std::to_string(ec) +
         ": the results are not read.");
+    not_read_ = true;
     return false;
   }
   elements_read_ = true;
@@ -361,6 +376,7 @@ bool FrdRead::result_header() {
       }
       return result_header();
     }
+    step_disp_ = step_stress_ = step_temp_ = false;
     status(app::ShowLine::Step, " Step-Time-Lines=" + std::to_string(l_) + "-" + Sishago(time, 3) + "-" + std::to_string(k_));
     if (target_ == -1 && l_ >= 1) {
       const auto L = static_cast<std::size_t>(l_);
@@ -383,9 +399,9 @@ bool FrdRead::result_header() {
   if (line_.size() < 18 || !to_int(std::string_view(line_).substr(17, 1), comps)) return unreadable();
   for (int c = 0; c < comps; ++c)
     if (!next()) return cut();
-  if (kind == Kind::Disp) seen_disp_ = true, ++disp_blocks_, comps = std::min(comps, 4);
-  if (kind == Kind::Temp) seen_temp_ = true, ++temp_blocks_;
-  if (kind == Kind::Stress) seen_stress_ = true, ++stress_blocks_, comps = std::min(comps, 6);
+  if (kind == Kind::Disp) seen_disp_ = step_disp_ = true, ++disp_blocks_, comps = std::min(comps, 4);
+  if (kind == Kind::Temp) seen_temp_ = step_temp_ = true, ++temp_blocks_;
+  if (kind == Kind::Stress) seen_stress_ = step_stress_ = true, ++stress_blocks_, comps = std::min(comps, 6);
   // The tensor rows follow the result capacity, which may be below the node rows.
   if (kind == Kind::Stress && static_cast<std::size_t>(m_.node_count) >= m_.res_layer.rows()) {
     say("Exceed Limitation of number of the result data " + std::to_string(m_.caps.data_capacity));
@@ -515,8 +531,27 @@ void FrdRead::no_steps() {
   p_.dstep[4] = k_;
 }
 
+void FrdRead::clear_missing_kinds() {
+  if (l_ < 1) return;
+  const auto rows = static_cast<std::size_t>(m_.node_count);
+  if (!step_disp_)
+    for (std::size_t r = 1; r <= rows; ++r) m_.node_vec[r][1] = m_.node_vec[r][2] = m_.node_vec[r][3] = 0;
+  if (!step_temp_ && seen_temp_)
+    for (std::size_t r = 1; r <= rows; ++r) m_.node_vec[r][4] = 0;
+  if (!step_stress_ && m_.res_layer.layers() >= 2)
+    for (std::size_t r = 1; r <= std::min(rows, m_.res_layer.rows() - 1); ++r)
+      for (int c = 1; c <= 6; ++c) m_.res_layer.at(r, c, 1) = 0;
+}
+
 void FrdRead::finish(bool first_read) {
   if (shells_ && first_read && elements_read_ && !capacity_fault_) face_layers();
+  if (not_read_ || (first_read && !elements_read_ && fault_ != FrdFault::None)) {
+    // The elements are not the deck's, or were never read: no step is offered.
+    no_steps();
+    s_.ui.progress(0, 0, "");
+    return;
+  }
+  if (!cut_ && !movie_) clear_missing_kinds();
   if (!first_read && l_ >= 2) p_.panel5_raised = false;
   if (first_read) {
     if (seen_temp_ && !seen_disp_ && !seen_stress_) s_.solver_pick.solver_code[10] = 41;

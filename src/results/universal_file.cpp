@@ -12,6 +12,7 @@
 #include "model/coords.h"
 #include "model/element_geometry.h"
 #include "model/text.h"
+#include "import/text_lines.h"
 #include "results/listing_lines.h"
 #include "results/quarter_cut.h"
 #include "model/set_store.h"
@@ -111,25 +112,39 @@ constexpr Block kBlocks[] = {
     {"STRESS DATA SE", 16, 17, Open::Stress, Dest::Stress},
 };
 
-// File nodes stored in slots 1, 2, ... of an element of each descriptor id.
+// File nodes stored in slots 1, 2, ... of an element of each descriptor id
+// and node count. Gmsh writes a nine-node quadrilateral, an 18-node wedge and
+// a 27-node brick under the linear ids, their nodes in its own order
+// (corners first); the parabolic ids list corners and mid-sides in turn.
 struct ElementKind {
   int fe;
-  int node_lines;
+  int nodes;
   std::vector<int> file_nodes;  // empty: all, in order
 };
 
 const ElementKind kKinds[] = {
-    {116, 3, {1, 3, 5, 7, 13, 15, 17, 19}}, {111, 1, {1, 2, 3, 4}}, {118, 2, {1, 3, 5, 10}},
-    {45, 1, {1, 3, 5, 7, 2, 4, 6, 8}},      {42, 1, {1, 3, 5, 7, 2, 4, 6, 8}},
-    {44, 1, {}},                            {115, 1, {}},
-    {94, 1, {}},                            {41, 1, {1, 2, 3}},
-    {11, 1, {1, 2}},
+    {116, 20, {1, 3, 5, 7, 13, 15, 17, 19}}, {111, 4, {1, 2, 3, 4}},  {118, 10, {1, 3, 5, 10}},
+    {45, 8, {1, 3, 5, 7, 2, 4, 6, 8}},       {95, 8, {1, 3, 5, 7, 2, 4, 6, 8}},
+    {42, 6, {1, 3, 5, 7, 2, 4, 6, 8}},       {92, 6, {1, 3, 5, 7, 2, 4, 6, 8}},
+    {44, 4, {}},                             {94, 4, {}},           {94, 9, {1, 2, 3, 4, 5, 6, 7, 8}},
+    {115, 8, {}},                            {115, 27, {1, 2, 3, 4, 5, 6, 7, 8}},
+    {112, 6, {1, 2, 3, 3, 4, 5, 6, 6}},      {112, 18, {1, 2, 3, 3, 4, 5, 6, 6}},
+    {113, 15, {1, 3, 5, 5, 10, 12, 14, 14}}, {41, 3, {1, 2, 3}},    {91, 3, {1, 2, 3}},
+    {11, 2, {1, 2}},                         {21, 2, {1, 2}},       {24, 3, {1, 3, 2}},
 };
 
-const ElementKind* kind_of(int fe) {
+const ElementKind* kind_of(int fe, long long nodes) {
   for (const ElementKind& k : kKinds)
-    if (k.fe == fe) return &k;
+    if (k.fe == fe && k.nodes == nodes) return &k;
   return nullptr;
+}
+
+// Beam descriptors carry an orientation record before their nodes.
+bool beam(int fe) { return fe >= 11 && fe <= 32; }
+
+bool dataset_end(string_view l) {
+  const size_t b = l.find_first_not_of(' ');
+  return b != string_view::npos && l.substr(b, l.find_last_not_of(' ') + 1 - b) == "-1";
 }
 
 // Whether l's last characters, or those before its last one, spell t.
@@ -150,7 +165,6 @@ struct UnvRead : ListingWalk {
   bool result_ended = false, material_zero = false, d_seen = false;
   int nodes_read = 0;
   int element_kind = 0;
-  size_t L0 = 0;
   // Groups: the field ends of the first entity line of a group, its length,
   // the set the group fills (0 none).
   std::vector<int> group_ends;
@@ -162,6 +176,7 @@ struct UnvRead : ListingWalk {
   std::string rname;
   const Block* block = nullptr;
   // Notices shown once per file.
+  import::PassedOver passed;
   bool set_limit_shown = false, node_label_shown = false, elem_label_shown = false, face_label_shown = false;
 
   UnvRead(Session& session, const std::string& data, const app::ReadShow& shown)
@@ -223,9 +238,6 @@ struct UnvRead : ListingWalk {
     if (number_at_end(l, "2412") || number_at_end(l, "780")) {
       element_kind = number_at_end(l, "2412") ? 2412 : 780;
       open = Open::Elements;
-      need_next();
-      L0 = l.size();
-      element_record();
       return true;
     }
     if (number_at_end(l, "2467") || number_at_end(l, "2452")) {
@@ -236,7 +248,7 @@ struct UnvRead : ListingWalk {
   }
 
   void node_record() {
-    if (l.size() < 20) {
+    if (dataset_end(l)) {
       open = Open::None;
       return;
     }
@@ -257,62 +269,55 @@ struct UnvRead : ListingWalk {
     for (int k = 0; k < 3; ++k) m.node_xyz[z_universal_file(r)][z_universal_file(k + 1)] = coordinate(l.substr(z_universal_file(k * w), z_universal_file(w)), d_seen);
   }
 
+  // One element record: its first line is held; its node lines (eight
+  // nodes each, as many as the record's count needs) are read here.
   void element_record() {
-    for (;;) {
-      if (l.size() < 20) {
-        open = Open::None;
-        if (series) throw EndRead{};
-        return;
-      }
-      std::array<long long, 6> f;
-      leading_numbers(l, f);
-      const long long label = f[0];
-      const int fe = static_cast<int>(f[1]), prop = static_cast<int>(f[2]);
-      const int mat = static_cast<int>(f[element_kind == 780 ? 5 : 3]);
-      if (mat == 0) material_zero = true;
-      if (m.elem_count + 1 >= m.caps.ne_capacity) capacity(false);
-      const int e = m.elem_count + 1;
-      m.elem_attr[z_universal_file(e)] = {0, mat, prop >= 1 ? prop : mat, fe, static_cast<int>(label)};
+    if (dataset_end(l)) {
+      open = Open::None;
+      if (series) throw EndRead{};
+      return;
+    }
+    const int record_line = static_cast<int>(in.number());
+    std::array<long long, 8> f;
+    const size_t got = leading_numbers(l, f);
+    const bool old = element_kind == 780;
+    if (got < (old ? 8u : 6u)) throw BadField{std::string(l)};
+    const long long label = f[0], nn = f[old ? 7 : 5];
+    const int fe = static_cast<int>(f[1]), prop = static_cast<int>(f[2]);
+    const int mat = static_cast<int>(f[old ? 5 : 3]);
+    if (nn < 1 || nn > 64) throw BadField{std::to_string(nn)};
+    if (beam(fe)) need_next();
+    std::array<int, 64> file{};
+    long long count = 0;
+    while (count < nn) {
       need_next();
-      const ElementKind* kind = kind_of(fe);
-      if (kind) return element_nodes(e, *kind);
-      // Another kind: passed over up to the next record of the dataset's length.
-      bool again = false;
-      for (int k = 0; k < 5 && !again; ++k) {
-        need_next();
-        if (l.size() < 20) {
-          open = Open::None;
-          return;
-        }
-        again = l.size() == L0;
-      }
-      if (!again) return;
+      std::array<long long, 8> v;
+      const size_t n = leading_numbers(l, v);
+      if (n == 0 || count + static_cast<long long>(n) > nn) throw BadField{std::string(l)};
+      for (size_t j = 0; j < n; ++j) file[z_universal_file(count++)] = static_cast<int>(v[j]);
     }
-  }
-
-  void element_nodes(int e, const ElementKind& kind) {
-    if (kind.fe == 11) need_next();
-    std::array<int, 32> file{};
-    size_t count = 0;
-    for (int k = 1; k <= kind.node_lines; ++k) {
-      if (k > 1) need_next();
-      std::array<long long, 12> f;
-      const size_t n = leading_numbers(l, f);
-      for (size_t j = 0; j < n && count < file.size(); ++j) file[count++] = static_cast<int>(f[j]);
+    const ElementKind* kind = kind_of(fe, nn);
+    if (!kind) {
+      passed.add("FE descriptor " + std::to_string(fe) + " of " + std::to_string(nn) + " nodes", record_line);
+      return;
     }
-    auto file_node = [&](int k) { return k >= 1 && z_universal_file(k) <= count ? file[z_universal_file(k - 1)] : 0; };
-    model::TElemNodeRow row{};
-    if (kind.file_nodes.empty())
-      for (size_t k = 1; k <= count && k <= 10; ++k) row[k] = file[k - 1];
-    else
-      for (size_t k = 1; k <= kind.file_nodes.size(); ++k) row[k] = file_node(kind.file_nodes[k - 1]);
+    if (mat == 0) material_zero = true;
+    if (m.elem_count + 1 >= m.caps.ne_capacity) capacity(false);
+    const int e = m.elem_count + 1;
     auto& at = m.elem_attr[z_universal_file(e)];
-    switch (kind.fe) {
+    at = {0, mat, prop >= 1 ? prop : mat, fe, static_cast<int>(label)};
+    model::TElemNodeRow row{};
+    if (kind->file_nodes.empty())
+      for (size_t k = 1; k <= z_universal_file(nn) && k <= 10; ++k) row[k] = file[k - 1];
+    else
+      for (size_t k = 1; k <= kind->file_nodes.size(); ++k) row[k] = file[z_universal_file(kind->file_nodes[k - 1] - 1)];
+    switch (fe) {
       case 111: at[1] = -111; break;
       case 118: at[1] = -118; break;
-      case 45: at[1] = 45, at[3] = -45; break;
-      case 42: row[4] = row[3], row[8] = row[7], at[1] = 42, at[3] = -42; break;
-      case 41: row[4] = row[3]; break;
+      case 45: case 95: at[1] = fe, at[3] = -fe; break;
+      case 94: if (nn == 9) at[1] = fe, at[3] = -fe; break;
+      case 42: case 92: row[4] = row[3], row[8] = row[7], at[1] = fe, at[3] = -fe; break;
+      case 41: case 91: row[4] = row[3]; break;
       default: break;
     }
     m.elem_node[z_universal_file(e)] = row;
@@ -521,6 +526,8 @@ struct UnvRead : ListingWalk {
   }
 
   void line() {
+    // Blanks a writer left after the last field mean nothing.
+    while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.remove_suffix(1);
     const size_t n = l.size();
     if (n <= 29 && open == Open::None && header()) return;
     if (n <= 12 && open == Open::None && !result_ended && dataset_number()) return;
@@ -569,7 +576,9 @@ struct UnvRead : ListingWalk {
     show.busy(true);
     s.ui.progress(1, 20000, "");
     try {
-      if (in.open(s, path)) {
+      if (import::refuse_unreadable_text(s, path)) {
+        fault = app::ReadFault::Refused;
+      } else if (in.open(s, path)) {
         while (next()) line();
         at_end = true;
       }
@@ -581,6 +590,7 @@ struct UnvRead : ListingWalk {
     // A result block whose numbers never reach the count stays open; a
     // mesh dataset left open is a cut file.
     if (at_end && (open == Open::Nodes || open == Open::Elements || open == Open::Groups || open == Open::Restraint)) cut_file();
+    if (fault == app::ReadFault::None) fault = passed.say(s, path);
     finish();
     return fault;
   }

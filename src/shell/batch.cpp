@@ -158,6 +158,29 @@ bool is_the_script(const Session& s, const std::string& script, const std::strin
   return in && out && platform::same_file(*in, *out);
 }
 
+// The file the path names as the file system finds it (case folded), its
+// missing tail kept; empty when the path names no place.
+fs::path found_path(const Session& s, const std::string& cp932) {
+  const auto native = platform::to_native_path(cp932, s.app.drive_root);
+  if (!native || native->empty()) return {};
+  std::error_code ec;
+  const fs::path p = fs::weakly_canonical(platform::resolve_case_insensitive(*native, s.app.folder_listings), ec);
+  return ec ? fs::path() : p;
+}
+
+// The program's own files: the folder of its init file holds nothing else,
+// and the work folder holds the message list of this run.
+bool is_own_file(const Session& s, const std::string& output) {
+  const fs::path out = found_path(s, output);
+  if (out.empty()) return false;
+  if (!s.app.init_file_path.empty()) {
+    const fs::path ini = found_path(s, s.app.init_file_path);
+    if (!ini.empty() && out.parent_path() == ini.parent_path()) return true;
+  }
+  const fs::path list = found_path(s, s.app.command_log_path);
+  return !list.empty() && out == list;
+}
+
 // The path as the user knows it, with the file-system name when that differs.
 std::string shown_path(const Session& s, const std::string& cp932) {
   std::string shown = cp932_to_utf8_lossy(cp932);
@@ -237,6 +260,8 @@ int kidou_jikkou(Session& s, const std::vector<std::string>& args, const fs::pat
     if (!script_exists(s, script)) msg += " Script File " + script + script_missing_why(s, script);
     else if (is_the_script(s, script, b.output))
       msg += " Cannot save output data file (" + b.output + ").  It is the script of this run: nothing was run.";
+    else if (is_own_file(s, b.output))
+      msg += " Cannot save output data file (" + b.output + ").  It is a file of this program itself: nothing was run.";
     if (!msg.empty()) {
       script::Write_Message(s, 0, msg);
       save_log(false);

@@ -88,7 +88,9 @@ bool FaceRaster::add_small(const Shape& s, int lane) {
     x0 = std::min(x0, s.x[i]), x1 = std::max(x1, s.x[i]);
     y0 = std::min(y0, s.y[i]), y1 = std::max(y1, s.y[i]);
   }
-  if (x1 - x0 > 1 || y1 - y0 > 1) return false;
+  // Corners of far-off points are clamped to the int range: their
+  // differences need 64 bits.
+  if (std::int64_t{x1} - x0 > 1 || std::int64_t{y1} - y0 > 1) return false;
   unsigned codes = 0;
   if (s.kind == Polygon) {
     for (int y = y0; y <= y1; ++y)
@@ -146,8 +148,8 @@ void FaceRaster::row_spans(const Shape& s, int y, Span span) {
   int k = 0;
   for (int i = 0, j = n - 1; i < n; j = i++) {
     if ((s.y[i] <= y) == (s.y[j] <= y)) continue;
-    const double t = (yc - s.y[i]) / static_cast<double>(s.y[j] - s.y[i]);
-    const double x = s.x[i] + t * (s.x[j] - s.x[i]);
+    const double t = (yc - s.y[i]) / (static_cast<double>(s.y[j]) - s.y[i]);
+    const double x = s.x[i] + t * (static_cast<double>(s.x[j]) - s.x[i]);
     int m = k++;
     for (; m > 0 && xs[m - 1] > x; --m) xs[m] = xs[m - 1];
     xs[m] = x;

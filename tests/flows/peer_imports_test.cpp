@@ -78,13 +78,14 @@ struct PeerImports : ::testing::Test {
 };
 
 // Files without element numbers number their cells in file order: every
-// cell is an element, and no number is repeated.
+// cell but a vertex (a point, no element) is an element, and no number is
+// repeated.
 TEST_F(PeerImports, CellsOfFilesWithoutNumbersAreAllKept) {
   gmsh(kTetBox, "box.vtk", {"-3"});
   gmsh(kHexBox, "hbox.vtk", {"-3"});
   gmsh(kTetBox, "box.stl", {"-2"});
   for (const char* file : {"box.vtk", "hbox.vtk"}) {
-    const auto [points, cells] = meshio(file);
+    const auto [points, cells] = meshio(file, "('vertex',)");
     choose("Read_VTKG", file);
     EXPECT_EQ(s.model.node_count, points) << file;
     EXPECT_EQ(s.model.elem_count, cells) << file;

@@ -271,3 +271,40 @@ TEST_F(AbaRead, NodeOnlyAndCapacities) {
 
 }  // namespace
 }  // namespace kv::import
+
+namespace kv::import {
+namespace {
+
+// Types the store has no row for are passed over whole, their trailing
+// commas followed onto the next lines, and said once with their count; the
+// elements after them are read as they are.
+TEST_F(AbaRead, TypesNotReadArePassedOverWithTheirContinuationLines) {
+  std::string c3d27 = "1,";
+  for (int k = 1; k <= 27; ++k) c3d27 += std::to_string(k) + (k == 27 ? "\n" : k % 15 == 0 ? ",\n" : ",");
+  s.app.eng_mode = true;
+  for (bool batch : {true, false}) {
+    s.app.batch_mode = batch;
+    s.script.process_list.clear();
+    s.script.err_flag = false;
+    s.app.stop_flag = false;
+    s.model.node_count = s.model.elem_count = 0;
+    const app::ReadFault f = [&] {
+      test::write_all(dir / "job.inp", nodes(27) + "*ELEMENT, TYPE=C3D27, ELSET=A\n" + c3d27 + c3d27 +
+                                           "*ELEMENT, TYPE=M3D9, ELSET=B\n3, 1,2,3,4,5,6,7,8,9\n*ELEMENT, TYPE=DCOUP3D\n4, 1\n"
+                                           "*ELEMENT, TYPE=C3D8, ELSET=C\n5, 1,2,3,4,5,6,7,8\n");
+      return Read_aba_file(s, (dir / "job.inp").string(), false);
+    }();
+    EXPECT_EQ(f, batch ? app::ReadFault::Invalid : app::ReadFault::None);
+    ASSERT_EQ(s.model.elem_count, 1) << (messages().empty() ? "" : messages().back());
+    EXPECT_EQ(attr(1)[4], 5);
+    const auto m = messages();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.back(), std::string(batch ? "ERROR" : "WARNING") +
+                            " 4 elements of kinds this reader does not read are passed over (2 *ELEMENT TYPE=C3D27, 1 *ELEMENT "
+                            "TYPE=M3D9, 1 *ELEMENT TYPE=DCOUP3D; the first in " +
+                            (dir / "job.inp").string() + " line 30).");
+  }
+}
+
+}  // namespace
+}  // namespace kv::import

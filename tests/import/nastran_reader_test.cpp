@@ -543,3 +543,35 @@ TEST_F(FileInputNastran, APointInAnUndefinedSystemStopsTheRun) {
 
 }  // namespace
 }  // namespace kv::import
+
+namespace kv::import {
+namespace {
+
+// A CORD2R whose continuation line is missing does not take the next card
+// as its C point; element cards the store has no row for are said, by name
+// and count, and make a batch run fail.
+TEST_F(Reader, MissingContinuationsAndCardsNotRead) {
+  const std::string grids = "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\nGRID,5,,.5,.5,1.\n";
+  EXPECT_FALSE(read("CORD2R,1,0,0.,0.,0.,0.,0.,1.\nMAT1,1,210000.,,.3\n" + grids));
+  ASSERT_FALSE(s.script.process_list.empty());
+  EXPECT_EQ(s.script.process_list[0], "ERROR Line 1  cord2r,1,0,0.,0.,0.,0.,0.,1.") << s.script.process_list[0];
+
+  const std::string deck = grids + "CQUAD4,1,1,1,2,3,4\nCPYRAM,2,1,1,2,3,4,5\nCPYRAM,3,1,1,2,3,4,5\nCQUAD8,4,1,1,2,3,4\nENDDATA\n";
+  for (bool batch : {false, true}) {
+    s.script.process_list.clear();
+    s.script.err_flag = false;
+    s.app.stop_flag = false;
+    s.model.node_count = s.model.elem_count = 0;
+    s.app.batch_mode = batch;
+    EXPECT_EQ(read(deck), !batch) << last_message();
+    EXPECT_EQ(s.model.elem_count, 1);
+    ASSERT_FALSE(s.script.process_list.empty());
+    const std::string said = s.script.process_list[s.script.process_list.size() - 1];
+    EXPECT_EQ(said, std::string(batch ? "ERROR" : "WARNING") +
+                        " 3 elements of kinds this reader does not read are passed over (2 CPYRAM, 1 CQUAD8; the first in " +
+                        (dir / "d.nas").string() + " line 7).");
+  }
+}
+
+}  // namespace
+}  // namespace kv::import

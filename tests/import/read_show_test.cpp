@@ -136,9 +136,10 @@ struct SmallRead {
 };
 
 // The readers of the mesh menu return the fault that drops what they read:
-// an error written (a number, a binary file, a file cut short in batch mode)
-// is one; a notice alone (a cut file shown in a window, a format fault the
-// notice names) leaves what was read standing.
+// an error written (a number, a binary file, a file cut short, a line that
+// does not read) is one, in a window said by a notice; a notice that names
+// no fault of the file (a STAR-CD model without its boundary file) leaves
+// what was read standing.
 TEST(ReadShow, MeshMenuReadersReturnTheFaultOfTheErrorTheyWrote) {
   const std::string vtk_head = "# vtk DataFile Version 2.0\nm\nASCII\nDATASET UNSTRUCTURED_GRID\n";
   const std::string vtk_tail = "CELLS 1 4\n3 0 1 2\nCELL_TYPES 1\n5\n";
@@ -158,10 +159,11 @@ TEST(ReadShow, MeshMenuReadersReturnTheFaultOfTheErrorTheyWrote) {
       {"vtk bad number", {{"m.vtk", vtk_head + "POINTS 3 double\n0 0 0 1 x 0 0 1 0\n" + vtk_tail}}, vtk, true,
        ReadFault::BadNumber, false},
       {"vtk cut, batch", {{"m.vtk", vtk_head + "POINTS 3 double\n0 0 0 1 0 0\n"}}, vtk, true, ReadFault::Cut, false},
-      {"vtk cut, window", {{"m.vtk", vtk_head + "POINTS 3 double\n0 0 0 1 0 0\n"}}, vtk, false, ReadFault::None, true},
+      {"vtk cut, window", {{"m.vtk", vtk_head + "POINTS 3 double\n0 0 0 1 0 0\n"}}, vtk, false, ReadFault::Cut, true},
       {"vtk binary", {{"m.vtk", vtk_head + std::string("POINTS 1 float\n\0\0\0\0", 19)}}, vtk, true, ReadFault::Refused, false},
       {"stl binary", {{"m.stl", std::string("solid\0\0\0", 8)}}, stl, true, ReadFault::Refused, false},
-      {"stl bad normal", {{"m.stl", "solid a\n  facet normal 0 0 x\n"}}, stl, true, ReadFault::None, true},
+      {"stl bad normal", {{"m.stl", "solid a\n  facet normal 0 0 x\n"}}, stl, true, ReadFault::Refused, false},
+      {"stl bad normal, window", {{"m.stl", "solid a\n  facet normal 0 0 x\n"}}, stl, false, ReadFault::Refused, true},
       {"star bad number", {{"m.cel", "1 1 2 3 4 1 1\n"}, {"m.vrt", "  1  0.0  x  0.0\n"}}, star, true,
        ReadFault::BadNumber, false},
       {"star without boundary file", {{"m.cel", "1 1 2 3 4 1 1\n"}, {"m.vrt", "  1  0.0  0.0  0.0\n"}}, star, true,

@@ -51,6 +51,7 @@ TEST_F(Stl, OrientationFollowsTheFileNormal) {
 }
 
 TEST_F(Stl, EndsOfTheSolidAndRefusals) {
+  s.app.eng_mode = true;
   const std::string one = facet("0 0 1", "0 0 0", "1  0   0", "0 1 0");
   struct Case {
     std::string tail;
@@ -60,9 +61,11 @@ TEST_F(Stl, EndsOfTheSolidAndRefusals) {
       {"endsolid\n", 1, ""},
       {"endsolid Created by Gmsh\n", 1, ""},
       {"   endsolid\n", 1, ""},
-      {"", 1, ""},
+      // No endsolid: a file cut short.
+      {"", 1, "Ascii STL File ends without its endsolid line (line 8). "},
       {"facet normal 0 0 1 extra\n", 1, "Ascii STL File normal vector format not correct. facet normal 0 0 1 extra"},
-      {"facet\tnormal 0 0 1\n", 1, "Ascii STL File normal vector format not correct. facet\tnormal 0 0 1"},
+      // Tabs separate words as blanks do.
+      {"facet\tnormal 0 0 1\n\touter loop\n\tvertex\t0 0 0\n vertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid\n", 2, ""},
       {"facet normal 0 0 1\nouter loop\nvertex 1 2\n", 1, "Ascii STL File node vertex format not correct."},
       {"facet normal 0 0 1\nouter loop\nvertex 1 2 3\n", 1, "Ascii STL File node vertex format not correct."},
       {"facet normal 0 0 x1\n", 1, "Ascii STL File number not correct. x1"},
@@ -71,7 +74,9 @@ TEST_F(Stl, EndsOfTheSolidAndRefusals) {
     ui.notices.clear();
     read_STL(s, file("solid\n" + one + c.tail));
     EXPECT_EQ(s.model.elem_count, c.elems) << c.tail;
-    EXPECT_EQ(last_notice(), c.notice) << c.tail;
+    // The line read last is named after the text.
+    EXPECT_EQ(last_notice().substr(0, c.notice.size()), c.notice) << c.tail;
+    EXPECT_EQ(c.notice.empty(), last_notice().empty()) << c.tail;
   }
   // The vertex refusal leaves the nodes of the unfinished facet counted.
   read_STL(s, file("solid\n" + one + "facet normal 0 0 1\nouter loop\nvertex 1 2 3\nvertex 1 2\n"));

@@ -37,6 +37,8 @@ struct Vtk : ::testing::Test {
     return {r.begin() + 1, r.begin() + 9};
   }
   void read(const std::string& text, bool mesh_only = false) {
+    // An error of an earlier read stops the run; the import menu starts each read afresh.
+    s.app.stop_flag = false;
     s.model.node_count = s.model.elem_count = 0;
     ui.notices.clear();
     Read_Vtk_file(s, file(text), mesh_only);
@@ -58,7 +60,9 @@ TEST_F(Vtk, MeshRules) {
   std::string surface = kMesh;
   surface.replace(surface.find("CELLS"), 5, "POLYGONS");
   read(surface, true);
-  EXPECT_EQ(s.model.elem_attr[3][1], 1);
+  // Polygons of six points have no row: the four-point polygon is row 2.
+  ASSERT_EQ(s.model.elem_count, 2);
+  EXPECT_EQ(s.model.elem_attr[2][1], 1);
 
   // The layout of version 5 (offsets, then connectivity), as meshio writes it.
   std::string v5 = kMesh.substr(0, kMesh.find("CELLS"));
@@ -124,11 +128,15 @@ TEST_F(Vtk, ShortFilesAndLimits) {
     std::string notice;
   } cases[] = {
       {kHead + "POINTS 8 float\n0 0 0 1 0 0 1 1 0\n0 1 0 0 0 1\n", 5, 0, "VTK File ended before its counts were met. "},
-      {kMesh.substr(0, kMesh.find("4 0 1 2 4")), 8, 2, "VTK File ended before its counts were met. "},
+      // Cells are stored once their types are read: a cut cell list leaves none.
+      {kMesh.substr(0, kMesh.find("4 0 1 2 4")), 8, 0, "VTK File ended before its counts were met. "},
       {kMesh + "CELL_DATA 3\nFIELD attributes 1\np 1 3 float\n1\n", 8, 3, "VTK File ended before its counts were met. "},
       {kHead + "POINTS 999 float\n", 0, 0, "Number of Nodes Exceed Limitation 1000"},
       {kHead + "FIELD FieldData 1\nTimeValue 1 1 float\n0\n", 0, 0, "VTK File has no POINTS line. "},
-      {kHead + "FIELD FieldData 1\nTimeValue 1 1 float\n0\n\nPOINTS 1 float\n0 0 0\n", 1, 0, "Read only Mesh data."},
+      {kHead + "FIELD FieldData 1\nTimeValue 1 1 float\n0\n\nPOINTS 1 float\n0 0 0\nCELLS 1 2\n1 0\nCELL_TYPES 1\n1\n", 1, 0,
+       "Read only Mesh data."},
+      // Points and no cell list: cut after its points.
+      {kHead + "POINTS 1 float\n0 0 0\n", 1, 0, "VTK File ended before its counts were met. "},
       {kHead + "POINTS 1 float\n0 x 0\n", 0, 0, "ERROR number cannot be read. File "},
   };
   s.app.eng_mode = true;
@@ -182,6 +190,63 @@ TEST_F(Vtk, PolydataWithoutCellTypesKeepsItsCellData) {
                                     dir.path());
   ASSERT_EQ(py.exit_code, 0) << py.err;
   EXPECT_EQ(repr(s.model.res_val[1][4]) + " " + repr(s.model.res_val[2][4]) + "\n", py.out);
+}
+
+}  // namespace
+}  // namespace kv::import
+
+namespace kv::import {
+namespace {
+
+// The kind of a cell is its CELL_TYPES entry, not its point count; cells the
+// store has no row for are passed over with one message naming them, and
+// their cell data goes nowhere.
+TEST_F(Vtk, CellTypesDecideTheKind) {
+  s.app.eng_mode = true;
+  const std::string points = kHead + "POINTS 8 float\n0 0 0 1 0 0 1 1 0 0 1 0 0 0 1 1 0 1 1 1 1 0 1 1\n";
+  struct Case {
+    std::string cells;
+    std::vector<std::vector<int>> slots;
+    std::vector<int> property;
+    std::string message;
+  } cases[] = {
+      // One VTK_QUAD: a quadrilateral, not a tetrahedron.
+      {"CELLS 1 5\n4 0 1 2 3\nCELL_TYPES 1\n9\n", {{1, 2, 3, 4, 0, 0, 0, 0}}, {1}, ""},
+      {"CELLS 1 5\n4 0 1 2 4\nCELL_TYPES 1\n10\n", {{1, 2, 3, 5, 0, 0, 0, 0}}, {-1}, ""},
+      // A vertex is no element; a pixel and a voxel take the corner order of a quadrilateral and a hexahedron.
+      {"CELLS 3 16\n1 7\n4 0 1 3 2\n8 0 1 3 2 4 5 7 6\nCELL_TYPES 3\n1\n8\n11\n",
+       {{1, 2, 3, 4, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8}}, {1, 0}, ""},
+      // A polyhedron (a cube as its six faces) is passed over and said.
+      {"CELLS 2 41\n8 0 1 2 3 4 5 6 7\n31 6 4 0 3 2 1 4 4 5 6 7 4 0 1 5 4 4 1 2 6 5 4 2 3 7 6 4 3 0 4 7\nCELL_TYPES 2\n12\n42\n",
+       {{1, 2, 3, 4, 5, 6, 7, 8}}, {0},
+       "WARNING 1 elements of kinds this reader does not read are passed over (1 VTK_POLYHEDRON; the first in "},
+      // Tabs and a separator line of blanks and a tab.
+      {" \t \nCELLS\t1\t5\n4\t0\t1\t2\t3\nCELL_TYPES 1\n9\n", {{1, 2, 3, 4, 0, 0, 0, 0}}, {1}, ""},
+      // A type whose point count the cell does not have is refused with its line.
+      {"CELLS 1 4\n3 0 1 2\nCELL_TYPES 1\n9\n", {}, {}, "ERROR VTK cell 1 of type 9 has 3 points, not 4. File "},
+      {"CELLS 2 8\n3 0 1 2\n3 0 1 2\nCELL_TYPES 1\n5\n", {}, {}, "ERROR CELL_TYPES names 1 cells, the cell lists 2. File "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cells);
+    s.script.process_list.clear();
+    for (std::size_t e = 1; e <= 3; ++e) s.model.elem_attr[e] = {};
+    read(points + c.cells, true);
+    ASSERT_EQ(s.model.elem_count, static_cast<int>(c.slots.size()));
+    for (std::size_t e = 1; e <= c.slots.size(); ++e) {
+      EXPECT_EQ(slots(static_cast<int>(e)), c.slots[e - 1]);
+      if (c.property[e - 1] != 0) {
+        EXPECT_EQ(s.model.elem_attr[e][1], c.property[e - 1]);
+      }
+    }
+    const std::string said = s.script.process_list.empty() ? "" : s.script.process_list[0];
+    EXPECT_EQ(said.substr(0, c.message.size()), c.message);
+  }
+  // The cell data of a cell passed over goes nowhere: the next cell's row
+  // takes the next cell's value.
+  read(points + "CELLS 3 12\n1 7\n4 0 1 2 3\n4 0 1 2 4\nCELL_TYPES 3\n1\n9\n10\nCELL_DATA 3\nFIELD attributes 1\np 1 3 float\n7 8 9\n");
+  ASSERT_EQ(s.model.elem_count, 2);
+  EXPECT_DOUBLE_EQ(s.model.res_val[1][4], 8);
+  EXPECT_DOUBLE_EQ(s.model.res_val[2][4], 9);
 }
 
 }  // namespace

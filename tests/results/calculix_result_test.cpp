@@ -245,3 +245,31 @@ TEST_F(CalculixRun, StaleHeatFilesBesideAStressResultAreRefused) {
 
 }  // namespace
 }  // namespace kv::results
+
+namespace kv::results {
+namespace {
+
+// The file's element order is not the deck's: each row takes the number
+// its record names, beside the nodes of that record.
+TEST_F(CalculixRun, EachElementKeepsTheNumberOfItsRecord) {
+  const Brick b{2, 1, 1, 1, 1, 1};
+  std::string mesh = b.mesh("C3D8");
+  mesh.replace(mesh.find("\n1,") + 1, 1, "5");
+  mesh.replace(mesh.find("\n2,") + 1, 1, "1");
+  std::string deck = mesh + kSteel + "*SOLID SECTION,ELSET=EALL,MATERIAL=STEEL\n*STEP\n*STATIC\n*BOUNDARY\n";
+  for (int k = 0; k <= 1; ++k)
+    for (int j = 0; j <= 1; ++j) deck += std::to_string(b.id(0, j, k)) + ",1,3,0.\n" + std::to_string(b.id(2, j, k)) + ",1,1,0.01\n";
+  run_and_read("order", deck + "*NODE FILE\nU\n*END STEP\n");
+  const FrdFile f = parse_frd(drive / "r" / "order.frd");
+  ASSERT_EQ(f.elements.size(), 2u);
+  ASSERT_EQ(s.model.elem_count, 2);
+  std::map<int, std::vector<int>> got;
+  for (std::size_t e = 1; e <= 2; ++e) {
+    const auto& row = s.model.elem_node[e];
+    got[s.model.elem_attr[e][4]] = std::vector<int>(row.begin() + 1, row.begin() + 9);
+  }
+  EXPECT_EQ(got, f.elements);
+}
+
+}  // namespace
+}  // namespace kv::results

@@ -282,7 +282,7 @@ TEST_F(Fixture, ContinuationRecordsOfAnyLengthCount) {
   const std::size_t list = frd.find(" -2");
   frd.insert(frd.find('\n', list) + 1, " -2         1         2         3         4         5\n");
   read(frd + fixture::block(1, "DISP", fixture::each(1, 8, fixture::real_u)) + "9999\n");
-  EXPECT_EQ(said("e2=13"), 1) << (ui.notices.empty() ? "" : ui.notices[0]);
+  EXPECT_EQ(said("has 13 nodes, a kind that is not read"), 1) << (ui.notices.empty() ? "" : ui.notices[0]);
 }
 
 // Node records with five-digit node numbers are refused with what they are.

@@ -10,6 +10,7 @@
 #include "flows/result_read.h"
 #include "import/reader_state.h"
 #include "model/coords.h"
+#include "results/calculix_steps.h"
 #include "results/post_panel.h"
 #include "shell/session.h"
 #include "support/test_support.h"
@@ -87,6 +88,47 @@ TEST_F(FrdCut, AFileCutInsideAStepsBlockOffersTheStepsBeforeIt) {
   app::Read_Result(s);
   EXPECT_FALSE(s.script.err_flag);
   EXPECT_EQ(s.post.iter_items.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kv::results
+
+namespace kv::results {
+namespace {
+
+// Cut inside the node or the element block: refused, no step offered.
+TEST_F(FrdCut, AFileCutInItsNodeOrElementBlockOffersNoStep) {
+  test::drive_file(drive.path(), "r/two.inp", two_step_deck());
+  const auto run = test::run_program(kCcxFrdCut, {"-i", "two"}, drive / "r");
+  const std::string whole = test::read_all(drive / "r" / "two.frd");
+  ASSERT_NE(whole.find("    3C"), std::string::npos) << run.out << run.err;
+  for (std::size_t cut : {whole.find("    2C") + 200, whole.find("    3C") + 100, whole.find("    3C") + 4}) {
+    Reading t;
+    test::drive_file(t.drive.path(), "r/two.inp", two_step_deck());
+    test::drive_file(t.drive.path(), "r/two.frd", whole.substr(0, cut));
+    t.s.readers.result_file = "C:\\r\\two.frd";
+    app::Read_Result(t.s);
+    EXPECT_TRUE(t.said("ERROR The result file ends inside a block")) << cut;
+    EXPECT_TRUE(t.s.post.iter_items.empty()) << cut;
+  }
+}
+
+// A step without a DISP block shows no displacement, not another step's.
+TEST_F(FrdCut, AStepWithoutDisplacementsShowsNone) {
+  std::string deck = two_step_deck();
+  const std::size_t second = deck.rfind("*NODE FILE\nU\n");
+  deck.replace(second, 13, "*NODE FILE\nRF\n");
+  test::drive_file(drive.path(), "r/two.inp", deck);
+  const auto run = test::run_program(kCcxFrdCut, {"-i", "two"}, drive / "r");
+  ASSERT_TRUE(fs::exists(drive / "r" / "two.frd")) << run.out << run.err;
+  s.readers.result_file = "C:\\r\\two.frd";
+  app::Read_Result(s);
+  ASSERT_EQ(s.post.iter_items.size(), 2u);
+  EXPECT_EQ(uz(12), 0);  // step 2, held after the read
+  data_set_Iter_CalculiX(s, 1);
+  EXPECT_DOUBLE_EQ(uz(12), 0.001);
+  data_set_Iter_CalculiX(s, 2);
+  EXPECT_EQ(uz(12), 0);
 }
 
 }  // namespace

@@ -428,3 +428,54 @@ TEST_F(Series, AStepWithoutGroupsReadsTheSeriesParameterFile) {
 
 }  // namespace
 }  // namespace kv::results
+
+namespace kv::results {
+namespace {
+
+// Element records are as long as their node count says: gmsh's nine-node
+// quadrilateral (FE 94, its ninth node on a line of its own) is one
+// quadratic shell and the records after it stay elements; a descriptor the
+// store has no row for is passed over and said; blanks after the last field
+// change nothing; a dataset cut short is refused.
+TEST_F(Unv, ElementRecordsFollowTheirNodeCounts) {
+  auto nodes = [] {
+    string t = "    -1\n  2411\n";
+    for (int n = 1; n <= 9; ++n) t += ints({n, 0, 0, 11}) + reals({double(n % 3), double(n / 3), 0});
+    return t + "    -1\n";
+  };
+  const string quad9 = ints({1, 94, 1, 1, 7, 9}) + ints({1, 3, 9, 7, 2, 6, 8, 4}) + ints({5});
+  const string tri = ints({2, 91, 1, 1, 7, 3}) + ints({1, 2, 5});
+  const string rigid = ints({3, 122, 1, 1, 7, 2}) + ints({1, 2});
+  const string beam = ints({4, 21, 1, 1, 7, 2}) + ints({0, 1, 1}) + ints({4, 5});
+  const string els = "    -1\n  2412\n" + quad9 + tri + rigid + beam + "    -1\n";
+  s.app.eng_mode = true;
+  read(file("a.unv", nodes() + els));
+  ASSERT_EQ(m.elem_count, 3);
+  EXPECT_EQ(m.elem_node[1], (model::TElemNodeRow{0, 1, 3, 9, 7, 2, 6, 8, 4, 0, 0}));
+  EXPECT_LT(m.elem_attr[1][3], 0);
+  EXPECT_EQ(m.elem_node[2], (model::TElemNodeRow{0, 1, 2, 5, 5, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(m.elem_node[3], (model::TElemNodeRow{0, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(m.elem_attr[3][4], 4);
+  const std::vector<std::string> said(s.script.process_list.begin(), s.script.process_list.end());
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), "WARNING 1 elements of kinds this reader does not read are passed over (1 FE descriptor 122 of 2 nodes; the first in C:\\a.unv line 29).");
+
+  // Trailing blanks on every line read the same.
+  string padded;
+  std::istringstream in(nodes() + els);
+  for (string l; std::getline(in, l);) padded += l + "   \n";
+  read(file("b.unv", padded));
+  EXPECT_EQ(m.elem_count, 3);
+  EXPECT_EQ(m.node_count, 9);
+
+  // Cut inside the element dataset, even with a short last line: refused.
+  for (std::size_t cut : {els.size() - 8, els.find(ints({1, 3, 9, 7, 2, 6, 8, 4}))}) {
+    ui.notices.clear();
+    EXPECT_EQ(Read_Univ_file(s, file("c.unv", nodes() + els.substr(0, cut))), app::ReadFault::Cut) << cut;
+    ASSERT_FALSE(ui.notices.empty()) << cut;
+    EXPECT_NE(ui.notices.back().find("ends inside a dataset"), std::string::npos) << ui.notices.back();
+  }
+}
+
+}  // namespace
+}  // namespace kv::results

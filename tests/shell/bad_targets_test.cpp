@@ -212,3 +212,31 @@ TEST(KestrovanProgram, ARefusedWorkFolderSaysWhy) {
 
 }  // namespace
 }  // namespace kv::app
+
+namespace kv::app {
+namespace {
+
+// Nor over the program's own files: its init file (named in any case) or
+// another file of its folder, and the message list of the work folder.
+TEST_F(Targets, TheProgramsOwnFilesAreNeverTheOutput) {
+  const std::vector<std::string> env{"KESTROVAN_DRIVE=" + drive.path().string()};
+  auto run_to = [&](const fs::path& out) { return test::run_program(KESTROVAN_BIN, {(w / "s.kva").string(), out.string()}, w, env); };
+  ASSERT_EQ(run_to(w / "out" / "d.inp").exit_code, kExitOk);
+  fs::path ini;
+  for (const auto& e : fs::recursive_directory_iterator(drive / "KESTOTEMP"))
+    if (e.path().extension() == ".ini") ini = e.path();
+  ASSERT_FALSE(ini.empty());
+  const std::string before = test::read_all(ini);
+  std::string folder = ini.parent_path().filename().string();
+  for (char& c : folder) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (const fs::path& p : {ini, ini.parent_path().parent_path() / folder / ini.filename(), ini.parent_path() / "other.txt",
+                            drive / "KESTOTEMP" / "LIST.txt"}) {
+    const auto r = run_to(p);
+    EXPECT_EQ(r.exit_code, kExitUsage) << p << r.err;
+    EXPECT_NE(r.err.find("It is a file of this program itself: nothing was run."), std::string::npos) << p << r.err;
+  }
+  EXPECT_EQ(test::read_all(ini), before);
+}
+
+}  // namespace
+}  // namespace kv::app

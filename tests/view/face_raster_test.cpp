@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,30 @@ TEST_F(FaceRasterTest, SmallShapesPaintAsTheGeneralFillAndLines) {
       changed += quick.pixelColor(x, y) != QColor(Qt::white);
     }
   EXPECT_GT(changed, kW * kH / 4);
+}
+
+}  // namespace
+}  // namespace kv::view
+
+namespace kv::view {
+namespace {
+
+// Corners of points far off screen are clamped to the ends of the int range:
+// a face reaching from one end to the other fills the picture it covers.
+TEST_F(FaceRasterTest, FacesReachingTheEndsOfTheIntRangeFill) {
+  QImage img(kW, kH, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    FaceRaster r(img);
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const QPoint q[4] = {{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}};
+    r.polygon(q, 4, 0x0000FF, 0x0000FF);
+    const QPoint t[3] = {{lo, 5}, {lo, 6}, {20, 100}};
+    r.polygon(t, 3, 0x00FF00, 0x00FF00);
+    r.finish();
+  }
+  EXPECT_EQ(img.pixelColor(kW / 2, kH / 2), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -73,8 +73,12 @@ struct Reader {
     return -2;
   }
 
-  void limit(bool nodes) { notice_mesh_limit(s, nodes); }
   app::ReadFault fault = app::ReadFault::None;  // an error written, which drops the read
+  // A mesh larger than the store is not read in part.
+  void limit(bool nodes) {
+    notice_mesh_limit(s, nodes);
+    fault = app::ReadFault::Limit;
+  }
 
   // False when the read is to end.
   bool points(const std::string& path, const std::string& hint) {
