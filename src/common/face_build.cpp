@@ -300,6 +300,17 @@ bool all_on_shown_nodes(const ModelStore& m) {
   return true;
 }
 
+// Some shown element is a solid (only solid faces are ever dropped as shared).
+bool any_shown_solid(const ModelStore& m) {
+  const int ne = elem_rows(m);
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    const TElemNodeRow& en = m.elem_node[z(e)];
+    if (is_solid(en[0]) && !is_shell(en, m.elem_attr[z(e)])) return true;
+  }
+  return false;
+}
+
 // One pass over the shown elements; flag(e) gives the element's selection
 // flag. After a pairing, the rows the reduction would drop are not kept (the
 // caller then skips its reduction); before one, every row stays for it.
@@ -312,7 +323,7 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
   const int bar_max = std::max(ne, 100), step = std::max(ne / 8, 100);
   FacePairs& pairs = s.part<FacePairs>();
   FaceBuildNote& note = s.part<FaceBuildNote>();
-  if (rules.pair_first && reduce != Reduce::None && pairs.shared.empty()) pair_shown_faces(s, false);
+  if (rules.pair_first && reduce != Reduce::None && pairs.shared.empty() && any_shown_solid(m)) pair_shown_faces(s, false);
   reduced = reduce != Reduce::None && !pairs.shared.empty();
   if (reduced && (pairs.shared.size() != z(ne) + 1 || pairs.stamp != shown_stamp(m)))
     pair_shown_faces(s, pairs.by_material);
