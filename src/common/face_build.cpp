@@ -152,6 +152,10 @@ struct Rules {
   bool colour_without_highlight = false;  // no face highlight: solid faces by colour
   bool progress = false;                  // the main window's progress bar follows
   int row_offset = 0;                     // corners of the first row from element row e + this
+  // The script's draw of elements never counted (a run's model): with no
+  // pairing at hand one is made, or the reduction would keep every face
+  // turned towards the viewer, millions on a large solid.
+  bool pair_first = false;
 };
 
 // Face number of position k (0-based) of a solid kind.
@@ -297,6 +301,17 @@ bool all_on_shown_nodes(const ModelStore& m) {
   return true;
 }
 
+// Some shown element is a solid (only solid faces are ever dropped as shared).
+bool any_shown_solid(const ModelStore& m) {
+  const int ne = elem_rows(m);
+  for (int e = 1; e <= ne; ++e) {
+    if (!m.shown_flag[z(e)][2]) continue;
+    const TElemNodeRow& en = m.elem_node[z(e)];
+    if (is_solid(en[0]) && !is_shell(en, m.elem_attr[z(e)])) return true;
+  }
+  return false;
+}
+
 // One pass over the shown elements; flag(e) gives the element's selection
 // flag. After a pairing, the rows the reduction would drop are not kept (the
 // caller then skips its reduction); before one, every row stays for it.
@@ -309,6 +324,7 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
   const int bar_max = std::max(ne, 100), step = std::max(ne / 8, 100);
   FacePairs& pairs = s.part<FacePairs>();
   FaceBuildNote& note = s.part<FaceBuildNote>();
+  if (rules.pair_first && reduce != Reduce::None && pairs.shared.empty() && any_shown_solid(m)) pair_shown_faces(s, false);
   reduced = reduce != Reduce::None && !pairs.shared.empty();
   if (reduced && (pairs.shared.size() != z(ne) + 1 || pairs.stamp != shown_stamp(m)))
     pair_shown_faces(s, pairs.by_material);
@@ -345,7 +361,7 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
       const int kind = en[0];
       const int nf = kind == 4 ? 4 : kind == 8 ? 6 : 5;
       bool none = is_solid(kind) && !is_shell(en, at) && pairs.shared[z(e)] == (1u << nf) - 1;
-      for (int k = 0; k < nf && none; ++k) none = (by_colour ? attr : face_number(m, kind, k)) >= 1;
+      for (int k = 0; k < nf && none; ++k) none = (by_colour ? attr : face_number(m, kind, k)) >= 0;
       if (none) {
         o.rows = nf;
         return;
@@ -379,7 +395,10 @@ bool build_rows(Session& s, const Rules& rules, const Flag& flag, Reduce reduce,
       bool keep = true;
       const bool on_other = (shared >> k) & 1;
       if (reduced && reduce == Reduce::All) {
-        if (row[1] <= -1) {
+        // A solid face of colour 0 (a run's elements have no numbers yet) is
+        // still a solid face; kept as a shell's, every face of a large solid
+        // would be painted.
+        if (row[1] <= -1 || (row[1] == 0 && !single)) {
           const bool candidate = !on_other || (!inner && rf && ((alone >> k) & 1));
           keep = candidate && face_h(m, row) > 0;
         }
@@ -482,6 +501,7 @@ void men_make_mac(Session& s, int mm) {
   ModelStore& m = s.model;
   auto& sel = s.sel;
   // 1, 2.
+  const bool uncounted = sel.sel_rec.shown_elems < 0;
   if (mm != 0) sel.sel_rec.shown_elems = count_en_2(s);
   m.resort_faces = true;
   const auto& layer = s.part<ShellLayerHook>().offset;
@@ -503,6 +523,7 @@ void men_make_mac(Session& s, int mm) {
     rules.limit_message = true;
     rules.progress = mm == 0;
     rules.row_offset = offset;
+    rules.pair_first = uncounted && mm == 2;
     const int base = sel.sel_rec.elem_base;
     // 5.
     bool reduced = false;

@@ -48,9 +48,11 @@ int pair_shown_faces(Session& s, bool by_material);
 int coincident_row(Session& s, int r);
 
 // Set by the save's picture step: a face list cut short by the limit is
-// noted here (cut, the reason) instead of being reported as an error.
+// noted here (cut, the reason) instead of being reported as an error. While
+// box_only is on, only the parameter box's part of the picture is wanted.
 struct FaceBuildNote {
   bool quiet = false;
+  bool box_only = false;
   std::string cut;
 };
 

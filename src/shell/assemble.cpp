@@ -333,7 +333,7 @@ void install_hooks(Session& s) {
     if (!picture_wanted(t)) return;
     const auto& jpeg = t.view_panel.hooks.jpeg_save_para;
     app::FaceBuildNote& note = t.part<app::FaceBuildNote>();
-    note.quiet = true;
+    note.quiet = note.box_only = true;
     note.cut.clear();
     std::string why;
     try {
@@ -341,7 +341,7 @@ void install_hooks(Session& s) {
     } catch (const std::bad_alloc&) {
       why = "out of memory";
     }
-    note.quiet = false;
+    note.quiet = note.box_only = false;
     // The picture file changes only once the decks are in place.
     if (const auto& placed = t.part<output::SaveStage>().placed; placed && !placed()) return;
     if (jpeg) jpeg(-k);

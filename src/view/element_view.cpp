@@ -12,6 +12,8 @@
 
 #include "commands/selection/selection_state.h"
 #include "common/axes.h"
+#include "common/params_state.h"
+#include "common/face_build.h"
 #include "common/view_panel_state.h"
 #include "common/waits.h"
 #include "model/face_paint.h"
@@ -36,6 +38,7 @@
 #include "view/face_raster.h"
 #include "view/image_copy.h"
 #include "view/legend.h"
+#include "view_control/image_files.h"
 
 namespace kv::view {
 namespace {
@@ -222,6 +225,14 @@ void paint_walk(Session& s, QPainter& p, int painter, bool doushoku) {
 
 std::string count_text(int v) { return std::to_string(v); }
 
+// The part of the view a save's picture takes lies within the parameter box
+// as drawn (its fill and its outline), so nothing under the box shows in it.
+bool box_covers_its_picture(const Session& s) {
+  const results::TCaptionBox& b = s.params.para_box;
+  const app::PixelRect r = app::para_picture_rect(b, s.script.jyousuu_count);
+  return r.left >= b.left && r.top >= b.top && r.right <= b.left + b.width && r.bottom <= b.top + b.height;
+}
+
 // A face row whose corners all lie beyond one side of a w x h picture.
 bool outside(const model::ModelStore& m, int f, int w, int h) {
   const model::TFaceRow& r = m.face_tab[z(f)];
@@ -319,14 +330,16 @@ void ElementView::Byouga_e() {
     const int n = m.face_count + look.axis_row_count;
     if (n < std::abs(m.caps.face_limit) && n < static_cast<int>(m.sort_index.size()) &&
         n < static_cast<int>(m.sort_key.size())) {
-      if (n > 0) {
-        model::face_depth_keys(m);
-        if (m.resort_faces) sort_visible_faces(m, n, BakBMP.width(), BakBMP.height());
-      }
       const bool doushoku = look.same_colour || s.solver_pick.mesh_source_font != model::kFluentBlack;
-      {
+      // True when the parameter box was drawn.
+      auto paint = [&](bool faces) {
+        if (faces && n > 0) {
+          model::face_depth_keys(m);
+          if (m.resort_faces) sort_visible_faces(m, n, BakBMP.width(), BakBMP.height());
+        }
         QPainter p(&BakBMP);
-        if (v.draw_mode >= 51 || look.shading_off || look.face_label_red) {
+        if (!faces) {
+        } else if (v.draw_mode >= 51 || look.shading_off || look.face_label_red) {
           Byouga_em(s, p, doushoku);
         } else {
           if (look.shade_xyz < 1 || look.shade_xyz > 3) look.shade_xyz = 3;
@@ -334,7 +347,16 @@ void ElementView::Byouga_e() {
         }
         if (v.axes_on) Byouga_Jiku(s, p);
         Draw_Contour_Scale(s, p);
-        Para_out(s, p);
+        return Para_out(s, p);
+      };
+      // A save's picture without a window takes the parameter box's part of
+      // the view alone: where the box covers that part, the faces under it
+      // are not painted.
+      const bool box_only = s.part<app::FaceBuildNote>().box_only && !show;
+      const bool boxed = paint(!box_only);
+      if (box_only && !(boxed && box_covers_its_picture(s))) {
+        BakBMP.fill(Qt::white);
+        paint(true);
       }
       if (show) show(BakBMP);
       if (s.app.eng_mode) {

@@ -142,10 +142,10 @@ int box_ink(params::BoxColour c) {
   return c == params::BoxColour::Red ? kRed : c == params::BoxColour::Blue ? kBlue : kBlack;
 }
 
-void para_box(Session& s, QPainter& p, bool moving) {
+bool para_box(Session& s, QPainter& p, bool moving) {
   const int fs = s.contour.font_size;
   const params::BoxPlan plan = params::Para_out_x(s, fs, moving);
-  if (!plan.draw) return;
+  if (!plan.draw) return false;
   p.setRenderHint(QPainter::Antialiasing, false);
   caption_font(p, fs);
   const results::TCaptionBox& b = s.params.para_box;
@@ -157,13 +157,12 @@ void para_box(Session& s, QPainter& p, bool moving) {
   p.setBrush(Qt::NoBrush);
   p.drawRect(b.left, b.top, b.width, b.height);
   p.setPen(QPen(Qt::black, 1));
+  return true;
 }
 
 }  // namespace
 
-void Para_out(Session& s, QPainter& p) {
-  if (params::Para_out(s)) para_box(s, p, false);
-}
+bool Para_out(Session& s, QPainter& p) { return params::Para_out(s) && para_box(s, p, false); }
 void Para_outm(Session& s, QPainter& window) { para_box(s, window, true); }
 
 }  // namespace kv::view

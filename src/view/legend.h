@@ -25,7 +25,8 @@ void Draw_max_min_m(Session& s, QPainter& window);
 void Draw_max_min_white_m(Session& s, QPainter& window);
 // The parameter box at the end of a full drawing, when its gate lets it; and
 // its moving look (yellow, red frame) on the window while it is dragged.
-void Para_out(Session& s, QPainter& p);
+// True when the parameter box was drawn.
+bool Para_out(Session& s, QPainter& p);
 void Para_outm(Session& s, QPainter& window);
 
 }  // namespace kv::view

@@ -355,6 +355,31 @@ TEST_F(PairedBuild, TheListEqualsTheReducedWholeList) {
 // Enough shells for the builder to make its rows on every core: each build
 // holds exactly the shown elements' rows in element order, whatever an
 // earlier build of more or fewer rows left behind.
+// A run's first draw: the shown count has no figure yet and the elements
+// have no numbers (colour 0 in mode 2). The faces are paired all the same,
+// and every solid face shared or turned away goes, as for numbered elements.
+TEST_F(PairedBuild, ARunsFirstDrawKeepsOnlyTheOuterFacesFacingTheViewer) {
+  block();
+  view(30, 30, 0);
+  for (int e = 1; e <= s.model.elem_count; ++e) s.model.elem_flag[e][2] = true;
+  auto outer = [&](bool numbered) {
+    for (int e = 1; e <= s.model.elem_count; ++e) s.model.elem_attr[e][4] = numbered ? e : 0;
+    s.part<FacePairs>() = {};
+    s.sel.sel_rec.shown_elems = -1;
+    men_make_mac(s, 2);
+    std::vector<Corners> k;
+    for (int r = 1; r <= s.model.face_count; ++r) k.push_back(corners(r));
+    return k;
+  };
+  for (int mode : {11, 12}) {
+    s.view_panel.draw_mode = mode;
+    const std::vector<Corners> numbered = outer(true);
+    EXPECT_EQ(numbered.size(), 12u) << mode;  // three sides of 2 x 2 faces
+    EXPECT_EQ(outer(false), numbered) << mode;
+    EXPECT_EQ(s.model.face_total, 48) << mode;
+  }
+}
+
 TEST_F(FaceListTest, ALongListFollowsTheShownElementsFromBuildToBuild) {
   constexpr int kRows = 250, kCols = 240;  // 60,000 quadrilaterals
   ASSERT_TRUE(kv::test::small_store(s, 62000, 62000));

@@ -11,6 +11,7 @@
 #include "commands/selection/selection_state.h"
 #include "common/axes.h"
 #include "common/face_build.h"
+#include "common/params_state.h"
 #include "common/view_panel_state.h"
 #include "common/view_rotation.h"
 #include "main_window/main_window_state.h"
@@ -19,9 +20,13 @@
 #include "model/face_paint.h"
 #include "model/view_transform.h"
 #include "platform/codepage.h"
+#include "script/output_plan.h"
 #include "script/script_state.h"
 #include "shell/session.h"
+#include "support/qt_app.h"
+#include "support/script_run.h"
 #include "support/test_support.h"
+#include "view_control/image_files.h"
 
 namespace kv::view {
 namespace {
@@ -338,6 +343,65 @@ TEST_F(DrawCommandPicture, MissingFolderStopsTheRun) {
   EXPECT_NE(r.out.find(platform::cp932_to_terminal("エラー　不適切な名称です。　 フォルダC:\\nofolderが存在しません。")), std::string::npos)
       << r.out;
   EXPECT_FALSE(std::filesystem::exists(d / "nofolder"));
+}
+
+}  // namespace
+}  // namespace kv::view
+
+namespace kv::view {
+namespace {
+
+// A save's picture with no window takes the parameter box's part of the view
+// alone: where the box covers that part the faces are not painted, and the
+// part is the one a whole picture gives. With no parameter there is no box,
+// and a box of one row is lower than the part: the faces are painted.
+struct BoxOnlyPicture : kv::test::ScriptRun {
+  BoxOnlyPicture() : ScriptRun(false) { kv::test::qt_app(); }
+};
+
+TEST_F(BoxOnlyPicture, FacesArePaintedOnlyWhereThePartShowsThem) {
+  struct Case {
+    const char* head;
+    bool covered;
+  } cases[] = {{"nx==2\nlx==2.5\nt==0.3\nパラメータ変更,Size,nx,lx\nパラメータ変更,Th,t\n", true},
+               {"nx==2\nパラメータ変更,Size,nx\n", false},
+               {"", false}};
+  for (const Case& c : cases) {
+    const std::string head = c.head;
+    const bool covered = c.covered;
+    ASSERT_EQ(run(head + kv::test::two_hexa_script() + "end\n"), 0) << out.str();
+    ElementView v(s, 400, 300);
+    connect_element_view(s, v);
+    s.view_panel.geo.rec.view_set[model::ViewRecord::kScale] = 60;
+    s.view_panel.draw_mode = 12;
+    s.output.save_flag[0] = true;  // as while a save writes
+    app::Kaiten(s, 30, 30, 0);
+    app::men_make_mac(s, 1);
+    app::FaceBuildNote& note = s.part<app::FaceBuildNote>();
+    v.Byouga_e();
+    const QImage whole = v.BakBMP.copy();
+    note.box_only = true;
+    v.Byouga_e();
+    note.box_only = false;
+    const QImage part = v.BakBMP.copy();
+    const app::PixelRect r = app::para_picture_rect(s.params.para_box, s.script.jyousuu_count);
+    const QRect cut(r.left, r.top, r.width(), r.height());
+    EXPECT_EQ(part.copy(cut), whole.copy(cut)) << head;
+    // The middle of the first face.
+    ASSERT_GE(s.model.face_count, 1);
+    double x = 0, y = 0;
+    for (int k = 2; k <= 5; ++k) {
+      x += 0.25 * s.model.node_xyz[static_cast<std::size_t>(s.model.face_tab[1][static_cast<std::size_t>(k)])][4];
+      y += 0.25 * s.model.node_xyz[static_cast<std::size_t>(s.model.face_tab[1][static_cast<std::size_t>(k)])][5];
+    }
+    const QPoint mid(static_cast<int>(x + 0.5), static_cast<int>(y + 0.5));
+    ASSERT_NE(whole.pixelColor(mid), QColor(Qt::white)) << head;
+    ASSERT_FALSE(cut.contains(mid)) << head;
+    EXPECT_EQ(part.pixelColor(mid) == QColor(Qt::white), covered) << head;
+    if (!covered) {
+      EXPECT_EQ(part, whole) << head;
+    }
+  }
 }
 
 }  // namespace
