@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -489,6 +490,38 @@ TEST(SaveDialog, ProposesTheScriptsDeckInItsFolder) {
   dialog.ask = real;
   EXPECT_EQ(platform::to_native_path(offered, s.app.drive_root), plate.parent_path() / "plate.inp") << offered;
   EXPECT_TRUE(fs::exists(plate.parent_path() / "plate.inp"));
+}
+
+// A save over an existing deck asks once, the program's own question, and
+// Return on it (its default button) writes the deck.
+TEST(SaveDialog, AnOverwriteAsksOnceAndReturnSaves) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  const fs::path deck = t.drive() / "w" / "beam.inp";
+  const std::vector<std::string> first = answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  ASSERT_TRUE(fs::exists(deck));
+  EXPECT_EQ(first.size(), 1u);
+  write_all(deck, "old");
+  std::vector<std::string> asked;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<QFileDialog*>(w)) {
+      d->selectFile(QString::fromStdString(deck.string()));
+      static_cast<QDialog*>(d)->accept();
+    } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+      asked.push_back(m->text().toStdString());
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(m, &enter);
+    }
+  });
+  poll.start(10);
+  t.menu("Output_2")->trigger();
+  poll.stop();
+  ASSERT_EQ(asked.size(), 1u) << (asked.empty() ? "" : asked.front() + " / " + asked.back());
+  EXPECT_NE(QString::fromStdString(asked[0]).indexOf(QString::fromUtf16(u"上書保存")), -1) << asked[0];
+  EXPECT_NE(read_all(deck), "old");
 }
 
 }  // namespace
