@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "common/params_state.h"
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
@@ -100,6 +101,15 @@ TForm2& MainProgram::script_window() {
 
 bool MainProgram::start() {
   StartupWindows& w = *windows_;
+  // The parameter box's start place counts from the top of the client area
+  // below the menu bar; the picture here starts at the window's top, where
+  // the menu bar and the tool bar cover it. The box starts under them.
+  if (const auto* bar = main_window().findChild<QWidget*>(QStringLiteral("ToolBar1"))) {
+    // Before the window is shown its layout has not placed the client yet.
+    const int bottom = main_window().menuBar()->sizeHint().height() + bar->mapTo(main_window().centralWidget(), QPoint(0, bar->height())).y();
+    results::TCaptionBox& b = session_.params.para_box;
+    b.top = std::max(b.top, bottom + 4);
+  }
   const bool go = w.run_startup(false);
   if (!go) return false;
   w.sync();  // the title and menus as the start-up left them, also while the size panel waits
