@@ -190,7 +190,8 @@ TEST(Desktop, AClickInTheViewLeavesEveryToolWindowInFront) {
     std::vector<QWidget*> tools;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != &form1 && w->isVisible() && w->isWindow() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) {
-        EXPECT_EQ(w->parentWidget(), &form1) << when << ": " << w->objectName().toStdString() << " has no owner";
+        EXPECT_EQ(w->windowHandle() ? w->windowHandle()->transientParent() : nullptr, form1.windowHandle())
+            << when << ": " << w->objectName().toStdString() << " has no owner";
         tools.push_back(w);
       }
     ASSERT_FALSE(tools.empty()) << when;

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <QEvent>
 #include <cmath>
 #include <functional>
@@ -103,10 +104,14 @@ class MouseFollow : public QObject {
 // above the main window (a click in the view leaves it in front) and brings
 // it to the front and hides it with the main window. A tool window carries
 // that ownership to the server (WM_TRANSIENT_FOR); its own title and close
-// hints stay.
+// hints stay. The ownership is the native windows' only: as a Qt parent the
+// main window would also find the other windows' controls among its own.
 void own_by_main_window(QWidget& w, QWidget& main) {
   const Qt::WindowFlags hints = w.windowFlags() & ~Qt::WindowType_Mask;
-  w.setParent(&main, hints | Qt::Tool);
+  w.setWindowFlags(hints | Qt::Tool);
+  main.winId();
+  w.winId();
+  if (w.windowHandle() && main.windowHandle()) w.windowHandle()->setTransientParent(main.windowHandle());
 }
 
 struct MenuCaption {
