@@ -879,30 +879,22 @@ void StartupWindows::place_main_window(const QRect& r) {
 
 // The first start's places: the view panel and the filter bar in a row at
 // the top of the screen, the main window under them and the script window at
-// its right. On a screen too narrow for both at their sizes the main window
-// gives up width (down to its smallest) and then its left margin, so that
-// the script window, at least 600 wide and never narrower than its
-// controls, covers none of it.
+// its right when the screen has room for it there (no narrower than its
+// controls); else the script window takes the nearest place off what the
+// main window shows.
 void StartupWindows::first_places() {
   QScreen* screen = form1_->screen();
   if (!screen) return;
   const QRect a = screen->availableGeometry();
   constexpr int kTitle = 30, kBorder = 6;  // a window manager's frame, at most
-  const int main_min = std::max(640, app::min_window_size(s_).first);
   QWidget& script = window("Form2");
   const int script_min = std::max({600, script.minimumWidth(), script.minimumSizeHint().width()});
   app::SettingsFile& f = s_.app.settings;
   const int top = std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
   if (top + 300 > a.bottom()) return;
   const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);
-  // The main window gives up width first, then moves left from its place.
-  int x = form1_->x();
-  int room = a.right() + 1 - x - 4 * kBorder - 4 - script_min;
-  if (room < main_min) x = std::max(a.left(), x - (main_min - room)), room = a.right() + 1 - x - 4 * kBorder - 4 - script_min;
-  if (room < main_min) x = form1_->x();
-  const int width = room >= main_min ? std::min(form1_->width(), room) : form1_->width();
-  place_main_window(QRect(x, top, width, height));
-  const int left = x + width + 2 * kBorder + 4;
+  place_main_window(QRect(form1_->x(), top, form1_->width(), height));
+  const int left = form1_->x() + form1_->width() + 2 * kBorder + 4;
   const int script_width = std::min(a.right() + 1 - left - 2 * kBorder, std::max(900, script_min));
   if (script_width < script_min) return;
   // Kept as the settings' place, which the model-size panel's start applies again.
