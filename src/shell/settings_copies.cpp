@@ -171,11 +171,6 @@ void settings_to_session(Session& s) {
   s.params.window_left = f.param.left;
   s.params.window_top = f.param.top;
   place_main_window(s, f.f1);
-  // The steps and angles read go into the view, and the step box shows them.
-  step_value(s, 1) = f.rot_step;
-  step_value(s, 3) = f.zoom;
-  for (std::size_t a = 1; a <= 3; ++a) s.view_panel.geo.rec.view_rot[a][1] = f.view_rot[a];
-  Kpanel_Set(s);
   ColourSettings& c = s.view_panel.colours;
   c.design_rgb = f.design_rgb;
   for (int t = 1; t <= kThemes; ++t)
@@ -400,6 +395,12 @@ bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
     return false;
   }
   settings_to_session(s);
+  // The steps and angles read go into the view, and the step box shows them.
+  const SettingsFile& f = s.app.settings;
+  step_value(s, 1) = f.rot_step;
+  step_value(s, 3) = f.zoom;
+  for (std::size_t a = 1; a <= 3; ++a) s.view_panel.geo.rec.view_rot[a][1] = f.view_rot[a];
+  Kpanel_Set(s);
   if (applied) *applied = true;
   // The PrePost panel takes the button and item widths just read.
   Bsize_set(s, -1);

@@ -282,9 +282,14 @@ void MainProgram::follow_state() {
     post.hide();
   }
   if (auto* f11 = dynamic_cast<TForm11*>(&post)) f11->sync();
-  // What the action drew (a model, a legend) is not left under a window.
-  for (const char* name : {"Form2", "Form11", "Form7", "Form4", "Form14", "Form17", "Form10", "Form6", "Form13", "HELP"})
-    if (QWidget& w = windows_->window(name); w.isVisible() && &w != &windows_->form1()) keep_on_screen(w);
+  // What the action drew (a model, a legend) is not left under a window:
+  // now, and once more when the window manager has framed what it opened.
+  auto clear_all = [this] {
+    for (const char* name : {"Form2", "Form11", "Form7", "Form4", "Form14", "Form17", "Form10", "Form6", "Form13", "HELP"})
+      if (QWidget& w = windows_->window(name); w.isVisible() && &w != &windows_->form1()) keep_on_screen(w);
+  };
+  clear_all();
+  QTimer::singleShot(400, this, clear_all);
 }
 
 // New windows open inside the screen and leave the main menu bar free.
