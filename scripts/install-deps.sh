@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic
   calculix-ccx calculix-ccx-test calculix-cgx gmsh python3-meshio python3-ezdxf
   openfoam openfoam-examples
+  qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick openbox
 )
 

@@ -13,7 +13,11 @@ ones as PPM), and --grabs <that folder> takes them in:
   KV_HELP_PICTURE_DIR=/tmp/g QT_QPA_PLATFORM=offscreen build/test/tests/kv_e2e_tests \
       --gtest_filter=HelpPictures.GrabModels
   python3 scripts/make_help_pictures.py --grabs /tmp/g
-Run: python3 scripts/make_help_pictures.py [--grabs folder] [out-folder]
+The English set (shown in English mode) is grabbed with KV_HELP_PICTURE_LANG=en
+set for both tests and written beside the Japanese one, "_e" before each
+extension:
+  python3 scripts/make_help_pictures.py --english --grabs /tmp/g_en
+Run: python3 scripts/make_help_pictures.py [--english] [--grabs folder] [out-folder]
 """
 import math
 import os
@@ -399,6 +403,9 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     args = sys.argv[1:]
     grabs = None
+    suffix = ""
+    if args[:1] == ["--english"]:
+        suffix, args = "_e", args[1:]
     if args[:1] == ["--grabs"]:
         grabs, args = args[1], args[2:]
     folder = args[0] if args else os.path.join(here, "..", "help", "Picture")
@@ -415,9 +422,9 @@ def main():
                     data = f.read()
         else:
             data = writers[ext.lower()](draw(kind))
-        with open(os.path.join(folder, name), "wb") as f:
+        with open(os.path.join(folder, stem + suffix + ext), "wb") as f:
             f.write(data)
-    print(f"{len(PICTURES)} pictures in {os.path.normpath(folder)}")
+    print(f"{len(PICTURES)} pictures{' (English)' if suffix else ''} in {os.path.normpath(folder)}")
 
 
 if __name__ == "__main__":

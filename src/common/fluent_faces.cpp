@@ -178,7 +178,7 @@ bool face_shori_x(Session& s, int i) {
     long long sum = 0;
     for (int e = 1; e <= n; ++e) sum += define_nm(m, e);
     if (sum != 8LL * n) {
-      script::Write_Message(s, 0, "Error whole elements sholud be quadrical solid.",
+      script::Write_Message(s, 0, "Error whole elements should be quadrical solid.",
                             "エラー。（全）要素は、六面体要素でなくてはなりません　　(Sum-Nelem)=(" + std::to_string(sum) +
                                 "-" + std::to_string(m.elem_count));
       return false;

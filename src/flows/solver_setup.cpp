@@ -243,7 +243,7 @@ void e_NEiDblClick(Session& s) {
   solver::installed(s);
   solver::SolverState& sv = s.solver;
   if (!own_path_item(sv.install.c_nei)) return;
-  const auto chosen = pick(s, "Nastran Execute file (*.exe)|*");
+  const auto chosen = pick(s, "Nastran program|*");
   if (!chosen || !solver::executable_file(s, *chosen)) return;
   std::string name = model::lower_copy(file_name(*chosen));
   if (name.ends_with(".exe")) name.resize(name.size() - 4);
@@ -254,7 +254,7 @@ void e_NEiDblClick(Session& s) {
 
 void E_qlarinDblClick(Session& s) {
   if (s.solver.panel.c_qlarin != 0) return;
-  const auto chosen = pick(s, "Qlarin Execute file (*.exe)|*", {});
+  const auto chosen = pick(s, "Qlarin program|*", {});
   if (chosen && starts_ci(file_name(*chosen), "qtor")) s.solver_pick.e_qlarin = *chosen;
   solver::QLA_set(s);
 }
@@ -262,7 +262,7 @@ void E_qlarinDblClick(Session& s) {
 void E_ELFDblClick(Session& s) {
   solver::installed(s);
   if (s.solver.panel.c_elf != 0) return;
-  const auto chosen = pick(s, "ELF Execute file (*.exe)|*");
+  const auto chosen = pick(s, "ELF program|*");
   if (chosen && starts_ci(file_name(*chosen), "magh")) s.solver.panel.e_elf = *chosen;
 }
 
@@ -270,7 +270,7 @@ void E_FrontDblClick(Session& s) {
   solver::installed(s);
   solver::SolverState& sv = s.solver;
   if (sv.c_front != 0 && sv.c_front != 2) return;
-  const auto chosen = pick(s, "FrontISTR Execute file (*.exe)|*", start_folder(s, sv.install.e_front));
+  const auto chosen = pick(s, "FrontISTR program|*", start_folder(s, sv.install.e_front));
   if (chosen && starts_ci(file_name(*chosen), "fist")) sv.install.e_front = *chosen;
 }
 
@@ -278,9 +278,9 @@ void E_SpoolesDblClick(Session& s) {
   solver::installed(s);
   solver::CalculixSetup& c = s.solver.calculix;
   const std::string& t = c.c_spooles;
-  const bool item = t.empty() || t == "ダブルクリック ccx.exe" || t == "No_use";
+  const bool item = t.empty() || t == "ダブルクリック ccx" || t == "ダブルクリック ccx.exe" || t == "No_use";
   if (!item && !(t.size() >= 4 && t.substr(2, 2) == "先")) return;
-  const auto chosen = pick(s, "CaLculiX Execute file (*.exe)|*", start_folder(s, c.e_spooles));
+  const auto chosen = pick(s, "CalculiX program|*", start_folder(s, c.e_spooles));
   if (chosen && program_pick(s, *chosen)) c.e_spooles = *chosen;
   calculix_version_after_pick(s, 2);
 }
@@ -289,7 +289,7 @@ void E_CALDblClick(Session& s) {
   solver::installed(s);
   solver::CalculixSetup& c = s.solver.calculix;
   if (c_cal_item(c.c_cal) > 1 && !starts_ci(c.c_cal, "ccx") && !starts_ci(c.c_cal, "rea")) return;
-  const auto chosen = pick(s, "CalculiX Execute file *.exe|*|CalculiX Batch file *.bat|*.sh", start_folder(s, c.e_cal));
+  const auto chosen = pick(s, "CalculiX program|*|CalculiX shell script (*.sh)|*.sh", start_folder(s, c.e_cal));
   if (chosen && (ends_ci_solver_setup(*chosen, "ccx.sh") || program_pick(s, *chosen))) c.e_cal = *chosen;
   calculix_version_after_pick(s, 1);
 }
@@ -303,7 +303,7 @@ void set_Blue_2020(Session& s, const std::string& initial) {
   solver::installed(s);
   const std::string hint = msg(s, "Click file inside blueCFD-Core-2020 folder. (Any file is OK.)",
                                "blueCFD-Core-2020 下のファイル (何でも可)  読込ませます");
-  const auto chosen = pick(s, "blueCFD Execute file (*.bat)|*.sh", initial);
+  const auto chosen = pick(s, "blueCFD shell script (*.sh)|*.sh", initial);
   if (!chosen) return s.ui.notice(hint);
   for (int year = 2020; year >= 2016; --year) {
     const int end = model::bufcheck_bufje(model::lower_copy(*chosen), "bluecfd-core-" + std::to_string(year));
@@ -326,7 +326,7 @@ void set_ESI_2212(Session& s, const std::string& initial) {
   solver::installed(s);
   const std::string hint = msg(s, "Click file inside ESI-OPENCFD\\OPENFOAM\\v2306(2212) folder. (Any file is OK.)",
                                "ESI-OpenCFD\\OPENFOAM\\v2306(2212) 下のファイル (何でも可)  読込ませます。 ");
-  const auto chosen = pick(s, "ESI-OPENCFD Execute file (*.bat)|*.sh", initial);
+  const auto chosen = pick(s, "ESI-OPENCFD shell script (*.sh)|*.sh", initial);
   if (!chosen) return s.ui.notice(hint);
   // Searched with one separator; positions stay those of the chosen path.
   std::string low = model::lower_copy(*chosen);
@@ -527,7 +527,7 @@ void p_frontClick(Session& s) {
     start_once(s, s.solver.install.e_front);
     s.ui.notice(platform::in_language(s.app.eng_mode, "OKです"));
   } else {
-    s.solver.install.e_front = "fistr1.exe　を　ダブルクリックで読み込ませます";
+    s.solver.install.e_front = msg(s, "Double click here and read fistr1", "fistr1　を　ダブルクリックで読み込ませます");
     s.solver.c_front = 0;
   }
 }
@@ -542,7 +542,7 @@ void P_ELFClick(Session& s) {
     s.ui.notice(msg(s, "OK.  After the calculation  Number of CPU Core can be checked using " + w + "Ktemp.MAO",
                     "OKです。　利用コア数は、" + w + "Ktemp.MAO(Kestrovan終了で消去) にて確認可能"));
   } else {
-    s.solver.panel.e_elf = w.substr(0, 3) + "ELF430\\bin\\magh1430_64.exe　を　ダブルクリックで読込ませます";
+    s.solver.panel.e_elf = w.substr(0, 3) + "ELF430\\bin\\magh1430_64　を　ダブルクリックで読込ませます";
     s.solver.panel.c_elf = 0;
   }
 }

@@ -225,33 +225,33 @@ void hairpin_shell(TextBox& b, char v) {
 
 void hairpin_solid(TextBox& b) {
   // Lines 1 to 52, every one written.
-  put_lines(b, 1, {"! ヘアピン管（ソリッド）: 肉厚方向3層、外面の層は属性2、内面の層は属性3",
-                   "d==24             ! 外径",
-                   "t==3              ! 肉厚",
-                   "l==150            ! 直管長さ",
-                   "p==60             ! ピッチ",
-                   "nc==12            ! 周方向分割数",
-                   "nl==8             ! 直管分割数",
-                   "nb==8             ! 曲げ部分割数",
-                   "change_para,管寸法,d,t,l,p",
-                   "change_para,分割数,nc,nl,nb",
+  put_lines(b, 1, {"! Hairpin pipe of solids: three layers through the wall, outer layer property 2, inner 3",
+                   "d==24             ! outer diameter",
+                   "t==3              ! wall thickness",
+                   "l==150            ! length of the straight legs",
+                   "p==60             ! pitch",
+                   "nc==12            ! divisions round",
+                   "nl==8             ! divisions along a leg",
+                   "nb==8             ! divisions of the bend",
+                   "change_para,Pipe,d,t,l,p",
+                   "change_para,Divisions,nc,nl,nb",
                    "nc=nc>6",
                    "nl=nl>1",
-                   "! 直管部: 内面から外面へ4列の節点",
+                   "! the straight leg: four rows of nodes from the inner to the outer face",
                    "cylind_coordinate,0,0,0,0,0,0",
                    "Node,1,d/2-t,0,0",
                    "Nodecopy,nc+1,1,1,1,1,0,360/nc,0",
                    "Nodecopy,4,100,1,nc+1,1,t/3,0,0",
                    "Nodecopy,nl+1,1000,1,300+nc+1,1,0,0,l/nl",
                    "ntop=1000*nl",
-                   "! 曲げ部: 直管の端の断面を、脚をまたぐ軸の周りに上側へ回す",
+                   "! the bend: the end section of the leg turned up about an axis across the legs",
                    "cylind_coordinate,p/2,0,l,90,0,0",
                    "Nodecopy,nb+1,1000,ntop+1,ntop+300+nc+1,1,0,-180/nb,0",
                    "global",
-                   "! 二本目の直管: 一本目をピッチだけ移す",
+                   "! the second leg: the first moved by the pitch",
                    "Nodecopy,2,100000,1,ntop+300+nc+1,1,p,0,0",
                    "quit",
-                   "! 要素: 層ごとに属性を変えて作る（内面3、中1、外面2）",
+                   "! elements: one property a layer (inner 3, middle 1, outer 2)",
                    "Real,3",
                    "elem,1,2,102,101,1001,1002,1102,1101",
                    "elemcopy,nc,1,-1",
@@ -273,7 +273,7 @@ void hairpin_solid(TextBox& b) {
                    "elem,100201,100202,100302,100301,101201,101202,101302,101301",
                    "elemcopy,nc,1,-1",
                    "elemcopy,nl,1000,-nc",
-                   "! 継ぎ目（周方向の始めと終わり、曲げと二本目の端）の節点をマージ",
+                   "! merge the nodes of the seams (start and end round, the bend and the end of the second leg)",
                    "NodeSel,n,n,1,200000",
                    "NodeMerge",
                    "end"});
@@ -372,7 +372,7 @@ void pipe_fin(TextBox& b, char v) {
 }
 
 void divided_area(TextBox& b) {
-  put_lines(b, 0, {"! 分割領域: 幅の異なる帯に属性1-4を付け、押し出してソリッドにする例題"});
+  put_lines(b, 0, {"! Divided area: strips of different widths take properties 1 to 4 and become solids"});
   put_lines(b, 1, {"! A flat area divided into strips of given widths",
                    "w1==20            ! strip widths",
                    "w2==30",
@@ -493,7 +493,7 @@ void reidai_2(Session& s, const std::string& name) {
     if (has(lc, "solid")) solid_pipe(b, v);
     if (has(lc, "shell")) shell_pipe(b, v);
   }
-  if (has(lc, "hear")) {
+  if (has(lc, "hairpin")) {
     if (has(lc, "shell")) return hairpin_shell(b, v);
     if (has(lc, "solid")) return hairpin_solid(b);
   }

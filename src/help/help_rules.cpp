@@ -29,9 +29,23 @@ void place_picture_panel(HelpWindow& h) {
   h.picture_panel_height = h.list_top_in_frame + long_box(h) - h.picture_panel_top;
 }
 
+std::string manual_path(Session& s, std::string_view name) {
+  const std::string folder = s.part<HelpWindow>().help_folder[1];
+  // English mode reads the English file beside the Japanese one ("_e.txt" for
+  // "_j.txt"), the Japanese one when there is none.
+  if (s.app.eng_mode && name.ends_with("_j.txt")) {
+    const std::string en = folder + std::string(name.substr(0, name.size() - 6)) + "_e.txt";
+    if (std::optional<fs::path> n = platform::to_native_path(en, s.app.drive_root)) {
+      std::error_code ec;
+      if (fs::is_regular_file(*n, ec)) return en;
+    }
+  }
+  return folder + std::string(name);
+}
+
 void load_manual_file(Session& s, const std::string& name) {
   HelpWindow& h = s.part<HelpWindow>();
-  const std::string path = h.help_folder[1] + name;
+  const std::string path = manual_path(s, name);
   if (std::optional<fs::path> n = platform::to_native_path(path, s.app.drive_root)) {
     std::error_code ec;
     if (fs::is_regular_file(*n, ec))
@@ -175,7 +189,7 @@ void Panel_set_3(Session& s, const std::string& buf) {
       put_lines(b, 6, {"1. Double click the line.", "2. Change the values in the boxes.",
                        "3. Press the write button: the line is written at the clicked place."});
     }
-    if (buf == " Write down Directry") {
+    if (buf == " Write down Directly") {
       h.list_top_height = short_box(h);
       show("Image_click_e");
       b.set(1, "Writing directly in the editor of the script window.");
@@ -183,7 +197,7 @@ void Panel_set_3(Session& s, const std::string& buf) {
       put_lines(b, 5, {"1. Type the script lines in the editor.", "2. Run Auto Indent from the Edit menu",
                        "   to indent and check the blocks."});
     }
-    if (buf == " Write down Using Guid") {
+    if (buf == " Write down Using Guide") {
       h.list_top_height = short_box(h);
       show("Image_click_e2");
       b.set(1, "Writing with the script guide of the script window.");

@@ -37,8 +37,98 @@ bool exists_file(const Session& s, std::string_view path) {
   return n && fs::is_regular_file(*n, ec);
 }
 
-std::string manual(Session& s, std::string_view name) {
-  return s.part<HelpWindow>().help_folder[1] + std::string(name);
+std::string manual(Session& s, std::string_view name) { return manual_path(s, name); }
+
+// The Japanese command word whose explanation an English word asks for; the
+// words the tables already know in English stand for themselves.
+std::string_view japanese_word(std::string_view word) {
+  struct Pair {
+    std::string_view en, ja;
+  };
+  static constexpr Pair kWords[] = {
+      {"temp", "変数"},
+      {"parameter", "パラメータ"},
+      {"para", "パラメータ"},
+      {"const", "パラメータ"},
+      {"draw_parameter", "パラメータ図示"},
+      {"para_draw", "パラメータ図示"},
+      {"draw_para", "パラメータ図示"},
+      {"draw_param", "パラメータ図示"},
+      {"changed_parameter", "パラメータ警告"},
+      {"changed_para", "パラメータ警告"},
+      {"change_parameter", "パラメータ変更"},
+      {"change_para", "パラメータ変更"},
+      {"parameter_change", "パラメータ変更"},
+      {"node", "節点"},
+      {"node_copy", "節点コピー"},
+      {"nodecopy", "節点コピー"},
+      {"node_fill", "節点補間"},
+      {"nodefill", "節点補間"},
+      {"node_delete", "節点削除"},
+      {"nodedel", "節点削除"},
+      {"node_merge", "節点マージ"},
+      {"nodemerge", "節点マージ"},
+      {"node_compress", "節点番号圧縮"},
+      {"nodecompress", "節点番号圧縮"},
+      {"node_sel", "節点選択"},
+      {"elem_sel", "要素選択"},
+      {"move_nodes", "節点移動"},
+      {"movenode", "節点移動"},
+      {"symmcopy", "対称コピー"},
+      {"sym_copy", "対称コピー"},
+      {"outline_fill", "輪郭補間"},
+      {"shape_fill", "輪郭補間"},
+      {"short_cut", "最短補間"},
+      {"global", "全体系"},
+      {"cylind_cordinate", "円筒系"},
+      {"cylind_coordinate", "円筒系"},
+      {"spherical", "球座標"},
+      {"fill_xyz", "補間座標系"},
+      {"fill_coordinate", "補間座標系"},
+      {"rcover_ij", "Rカバー分割数"},
+      {"rcover", "Rカバー"},
+      {"elem", "要素"},
+      {"elem_copy", "要素コピー"},
+      {"elemcopy", "要素コピー"},
+      {"elem_check", "要素角度チェック"},
+      {"elem_delete", "要素削除"},
+      {"edel", "要素削除"},
+      {"input_file", "ファイル入力"},
+      {"inputfile", "ファイル入力"},
+      {"tolerance", "選択許容値"},
+      {"set_solver", "計算ソフト"},
+      {"solver", "計算ソフト"},
+      {"parameterfile", "パラメータファイル名"},
+      {"parameter_file", "パラメータファイル名"},
+      {"format", "桁設定"},
+      {"define_dimension", "配列定義"},
+      {"real", "要素属性番号"},
+      {"type", "要素タイプ番号"},
+      {"mat", "材料番号"},
+      {"output", "出力"},
+      {"output_node", "節点出力"},
+      {"output_node_card", "節点出力カード"},
+      {"output_nodecard", "節点出力カード"},
+      {"output_elem", "要素出力"},
+      {"output_elem_card", "要素出力カード"},
+      {"output_elemcard", "要素出力カード"},
+      {"draw", "描画"},
+      {"item", "アイテム"},
+      {"button", "ボタン名"},
+      {"error", "エラー表示"},
+      {"warning", "警告表示"},
+      {"group", "項目"},
+      {"change_file_name", "ファイル名変更"},
+      {"smoozing", "スムージング"},
+      {"sversion", "スクリプトバージョン"},
+      {"version", "スクリプトバージョン"},
+      {"script_version", "スクリプトバージョン"},
+      {"set_char", "文字列"},
+  };
+  const std::string lc = model::lower_copy(word);
+  for (const Pair& p : kWords)
+    if (lc == p.en) return p.ja;
+  return word;
 }
 
 // Loads a manual file into the box when it exists; false otherwise.
@@ -161,12 +251,16 @@ void List_top_shokika(Session& s) {
   Picture_del(s);
 }
 
-void show_setumei_text(Session& s, std::string_view item) {
+void show_setumei_text(Session& s, std::string_view shown) {
   HelpWindow& h = s.part<HelpWindow>();
   TextBox& box = h.list_top;
-  box.set(0, item);
+  box.set(0, shown);
   for (std::size_t k = 3; k <= 20; ++k) box.set(k, "");
-  h.caption = (s.app.eng_mode ? "HELP introduction of the Scipt " : "HELP スクリプト命令語説明　　") + std::string(item);
+  h.caption = (s.app.eng_mode ? "HELP introduction of the Script " : "HELP スクリプト命令語説明　　") + std::string(shown);
+  // English mode explains an English word by its Japanese command's topic,
+  // in the English file and texts.
+  const std::string_view item = s.app.eng_mode ? japanese_word(shown) : shown;
+  const bool en = s.app.eng_mode;
   const Word t{item, model::lower_copy(item)};
   std::string f = first_table(t);
   if (f.empty()) {
@@ -180,6 +274,9 @@ void show_setumei_text(Session& s, std::string_view item) {
     if (t.begins("スム") || t.begins("要素属性") || t.begins("属性") || t.lc == "repeat" || t.lc == "end" ||
         t.is("ファイル名変更") || t.is("ファイル入力") || t.is("節点番号")) {
       show_setumei_text_3(s, item);
+      // The title line names the word as the list shows it.
+      if (en && item != shown && box.line(0).starts_with(item))
+        box.set(0, std::string(shown) + box.line(0).substr(item.size()));
       list_idou(s, item);
       return;
     }
@@ -189,6 +286,17 @@ void show_setumei_text(Session& s, std::string_view item) {
     list_top_henshu(s);
     if (!sibling_solver(s))
       for (std::size_t k = 30; k <= 33; ++k) box.set(k, "");
+    list_idou(s, item);
+    return;
+  }
+  if (t.is("補間座標系") && en) {
+    write(s, {{1, "Fill_XYZ   names one coordinate: X, Y or Z"},
+              {2, ""},
+              {3, "The next node fill works only along that coordinate;"},
+              {4, "one node fill cancels it."},
+              {5, ""},
+              {6, "Node, node copy and node fill, the three basic node commands,"},
+              {7, "are usually enough: it is rarely needed."}});
     list_idou(s, item);
     return;
   }
@@ -216,8 +324,96 @@ void show_setumei_text(Session& s, std::string_view item) {
   list_idou(s, item);
 }
 
+namespace {
+
+// The built-in explanations of the second set in English.
+void second_set_english(Session& s, const Word& t) {
+  if (t.lc_head(4) == "incl") {
+    load_and_reformat(s, "include_path_j.txt");
+    std::string program, folder;
+    if (auto text = platform::from_native_path(s.app.program_file)) {
+      program = model::Aname_A(*text);
+      folder = model::Dname_path_yn(*text);
+    }
+    s.part<HelpWindow>().list_top.set(
+        6, "With EXE as input 3 the path is relative to the folder of " + program + ": " + folder);
+  } else if (t.begins("項目")) {
+    write(s, {{1, "Group   puts the parameters into groups"},
+              {2, "For the parameter change commands the parameter window"},
+              {3, "gets one page for each group."},
+              {4, ""},
+              {5, "Example"},
+              {6, "group,Shape"},
+              {7, "change_para1,L,100"},
+              {8, "change_para1,W,50"},
+              {9, "group,Mesh"},
+              {10, "change_para1,NL,10"},
+              {11, "change_para1,NW,5"},
+              {12, ""},
+              {13, "The parameters after a group line stand on the same page"},
+              {14, "up to the next group line."},
+              {15, ""},
+              {16, "The name of the group is the heading of its page."}});
+  } else if (t.is("節点追加")) {
+    write(s, {{1, "Node_Add   adds nodes where the selected nodes lie farthest apart"},
+              {3, "until there are as many nodes as asked."},
+              {4, ""},
+              {5, "Input 1   the number of nodes afterwards"},
+              {6, "Input 2   the first new node number (default: largest node number + 1)"},
+              {7, "Input 3   the number increment"},
+              {8, "Input 4   the coordinate system"},
+              {9, "Input 5   the direction"},
+              {10, ""},
+              {11, "Example"},
+              {12, "節点追加,20,1001,1,0,0"}});
+  } else if (t.is("全体系")) {
+    write(s, {{1, "Global   sets the global rectangular coordinate system."}});
+  } else if (t.is("球座標")) {
+    write(s, {{1, "Spherical   inputs 1 to 3 give the centre."},
+              {3, "The spherical system is provisional and serves node copy only."},
+              {4, "A sphere of nodes: make an arc of nodes, then copy it round"},
+              {5, "in the spherical system."}});
+  } else if (t.is("警告表示")) {
+    write(s, {{1, "Warning   shows the text of input 1 (in double quotation marks)."},
+              {2, "Input 2: 1 goes on with the run, 0 stops it."},
+              {4, ""},
+              {5, "Example 1"},
+              {6, "if,L,<,10"},
+              {7, "warning,\"L is too small\",0"},
+              {8, ""},
+              {9, "endif"},
+              {10, "Example 2"},
+              {11, "if,N,>,100"},
+              {12, "warning,\"Too many divisions\",1"},
+              {13, "endif"},
+              {14, "Example 3   if,T,=,0"},
+              {15, "warning,\"The thickness is 0\",0"},
+              {16, "endif"}});
+  } else if (t.is("円筒座標")) {
+    write(s, {{1, "Cylind_Coordinate   sets a cylindrical coordinate system."},
+              {3, "Inputs 1 to 3   the centre"},
+              {4, "Inputs 4 to 6   the rotation angles"},
+              {9, "The system set is seen in the axes display."},
+              {10, ""},
+              {11, "Node fill works round this system."},
+              {12, "Example 1"},
+              {13, "cylind_coordinate,0,0,0,0,0,0"},
+              {15, "Example 2   with the shortest-path switch"},
+              {16, "cylind_coordinate,0,0,0,90,0,0"},
+              {17, "short_cut,1"},
+              {20, "It works as cylind_coordinate"},
+              {21, "with the rotation angles negated."},
+              {22, ""},
+              {26, "See also cylind_coordinate."},
+              {27, ""}});
+  }
+}
+
+}  // namespace
+
 void show_setumei_text_2(Session& s, std::string_view item) {
   const Word t{item, model::lower_copy(item)};
+  if (s.app.eng_mode) return second_set_english(s, t);
   if (t.lc_head(4) == "incl") {
     load_and_reformat(s, "include_path_j.txt");
     std::string program, folder;
@@ -299,9 +495,82 @@ void show_setumei_text_2(Session& s, std::string_view item) {
   }
 }
 
+namespace {
+
+// The built-in explanations of the third set in English.
+void third_set_english(Session& s, const Word& t, std::string_view shown) {
+  HelpWindow& h = s.part<HelpWindow>();
+  if (t.is("ファイル名変更")) {
+    load_and_reformat(s, "change_filename_j.txt");
+    if (sibling_solver(s)) {
+      write(s, {{53, ""}, {54, ""}, {55, "Example: rename the friction settings file of the thermal solver"},
+                {56, "change_file_name,\"friction.txt\",\"friction_2.txt\""},
+                {57, "The main window shows the new name in its friction setting."}});
+      for (int k = 58; k <= 75; ++k) h.list_top.set(static_cast<std::size_t>(k), "");
+    }
+  } else if (t.begins("スム")) {
+    h.list_top.set(0, std::string(shown) + "   smoothing of a two-dimensional quadrilateral region");
+    write(s, {{1, "Moves the nodes of a region divided into quadrilaterals into a smooth spacing."},
+              {2, "Input 1   the first node"},
+              {3, "Input 2   the last node"},
+              {4, "Input 3   the node number step"},
+              {5, "Input 4   the repeat count"},
+              {6, "Input 5   the increment"},
+              {7, "Input 6   the number of iterations"},
+              {8, "Input 7   the plane"},
+              {9, "Input 8   the relaxation factor (default 1.025)"},
+              {10, ""},
+              {11, "Example"},
+              {12, "smoozing,1,11,1,10,11,50,1,1.025"},
+              {13, ""},
+              {14, "The nodes of the border do not move."},
+              {15, "The more iterations, the smoother the spacing."},
+              {16, ""},
+              {17, ""}});
+  } else if (t.is("節点番号")) {
+    write(s, {{1, "Node_Compress   renumbers the nodes without gaps (sub-word ncomp)"},
+              {3, "Input 1   ncomp"},
+              {4, "Input 2   the order of the new numbers"},
+              {5, ""},
+              {6, ""},
+              {7, "   0   by number"},
+              {8, "   1   by X coordinate"},
+              {9, "   2   by Y coordinate"},
+              {10, "   3   by Z coordinate"},
+              {11, ""},
+              {12, "Example 1"},
+              {13, "node_compress,ncomp,0"},
+              {14, "Example 2"},
+              {15, ""},
+              {16, "node_compress,ncomp,1"},
+              {17, "The node numbers of the elements change with them."},
+              {18, ""}});
+  } else if (t.lc == "end") {
+    write(s, {{1, "end is written on the last line."}, {2, ""}});
+  } else if (t.lc == "repeat") {
+    write(s, {{0, "repeat   this command has been abolished"}, {1, ""}, {2, ""}, {3, "Use loop and loopend."},
+              {4, ""}, {5, ""}, {6, "(abolished)"}, {7, ""}});
+  } else if (t.begins("要素属性") && t.lc_tail(3) == "elf") {
+    write(s, {{1, "Element attributes for the ELF magnetic field solver"},
+              {2, "are set in three steps:"},
+              {3, "1  choose the element attribute command for ELF in the script guide,"},
+              {4, "2  double click input 1 to open the dialog,"},
+              {5, "3  choose the attribute in the dialog and write the line."},
+              {6, ""}});
+  } else if (t.begins("要素属性")) {
+    load_and_reformat(s, "zokusei_j.txt");
+  } else if (t.is("ファイル入力")) {
+    h.list_top_height = std::min(h.window_height - 100, 300);
+    load_and_reformat(s, "file_input_j.txt");
+  }
+}
+
+}  // namespace
+
 void show_setumei_text_3(Session& s, std::string_view item) {
   HelpWindow& h = s.part<HelpWindow>();
   const Word t{item, model::lower_copy(item)};
+  if (s.app.eng_mode) return third_set_english(s, t, item);
   if (t.is("ファイル名変更")) {
     load_and_reformat(s, "change_filename_j.txt");
     if (sibling_solver(s)) {

@@ -122,7 +122,7 @@ void Panel_set_1(Session& s, const std::string& topic) {
                      "終了時、変更したボタン登録を有効にするか問い合わせます。",
                      "登録したスクリプトだけがボタンになります。"});
   }
-  if (n.is("Draw Elemets border-2")) {
+  if (n.is("Draw Elements border-2")) {
     put_lines(b, 1, {"Shows how many elements meet at each node, for shell meshes.",
                      "A node shared by too few elements marks a border or a split.",
                      "Call it from the main window, top right.", "",
@@ -130,7 +130,7 @@ void Panel_set_1(Session& s, const std::string& topic) {
                      "Merge coincident nodes with node_merge."});
     show({"mesh_kyoukai_setten"});
   }
-  if (n.is("Draw Elemets border")) {
+  if (n.is("Draw Elements border")) {
     put_lines(b, 1, {"The mesh-border drawing (main window, top right), for solid meshes,",
                      "draws the faces not shared by two elements.", "A split inside a solid model shows as a line.",
                      "", "Upper picture: a split model.", "Lower picture: a sound model.", "",
@@ -217,7 +217,12 @@ void Panel_set_1(Session& s, const std::string& topic) {
     return done();
   }
   if (n.contains_ci("タスク") || n.contains_ci("task")) {
-    put_lines(b, 1, {"インストールが対応していれば、2つ目のタスクを同時に起動できます。",
+    if (s.app.eng_mode)
+      put_lines(b, 1, {"When the installation is set up for it, a second task can run at the same time.",
+                       "The second task uses its own settings file.",
+                       "One task can calculate while the other makes a model."});
+    else
+      put_lines(b, 1, {"インストールが対応していれば、2つ目のタスクを同時に起動できます。",
                      "2つ目のタスクは自分の設定ファイルを使います。", "一方で計算中に、他方でモデルを作れます。"});
     return done();
   }
@@ -303,7 +308,7 @@ void Panel_set_1(Session& s, const std::string& topic) {
     axes_pictures();
     return done();
   }
-  if (n.lc == "grobal local coordinate" || n.lc == "grobal and local coordinate") {
+  if (n.lc == "global local coordinate" || n.lc == "global and local coordinate") {
     put_lines(b, 1, {"The coordinate button cycles through:", "  global axes", "  global and local axes", "  no axes",
                      "", "Or use the main window's menu with the same three choices.", "",
                      "Cylindrical systems are numbered in the order of definition.", "",
@@ -380,7 +385,7 @@ void Panel_set_1(Session& s, const std::string& topic) {
                      "One step is three blanks."});
     return done();
   }
-  if (n.is("Set Parametor from data")) {
+  if (n.is("Set Parameter from data")) {
     put_lines(b, 2, {"Parameters are read from a saved parameter file:",
                      "name the file with the script's parameter-file command, save the input data,",
                      "then restore the parameters and build."});
@@ -450,7 +455,7 @@ void Panel_set_1(Session& s, const std::string& topic) {
   }
   if (n.is("Set Solver")) {
     put_lines(b, 1, {"Set the solver executables once:", "",
-                     "FrontISTR: the full path of fistr1.exe", "CalculiX:  the full path of ccx.exe (ccx.bat on a 32-bit computer)",
+                     "FrontISTR: the full path of fistr1", "CalculiX:  the full path of ccx",
                      "", "Type or paste the path into its box, or choose the file by double click.", "",
                      "A CalculiX installed in its default folder is found without setting.", "",
                      "On this system the CalculiX program is ccx.", "",

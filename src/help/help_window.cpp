@@ -31,11 +31,11 @@ struct TabRow {
 };
 constexpr TabRow kTabRows[kTabs] = {
     {46, "HELP　 メイン画面操作　　", "HELP How to Use   "},
-    {106, "HELP　 スクリプト命令語説明　　", "HELP  Usage of Scipt  "},
-    {66, "HELP　 スクリプト記述ルール　　", "HELP　  Rule at writtig down script  "},
-    {96, "HELP　 簡単な例題の紹介（クリックで簡易実行）　　", "HELP　 Sample Script（Crick then Script start）　　"},
-    {95, "HELP　 定型処理　　", "HELP　 PrePost　Panel　"},
-    {61, "HELP　 バッチ編集ファイル", "HELP　 Batch Making File"},
+    {106, "HELP　 スクリプト命令語説明　　", "HELP  Usage of Script  "},
+    {66, "HELP　 スクリプト記述ルール　　", "HELP  Rule at writing down script  "},
+    {96, "HELP　 簡単な例題の紹介（クリックで簡易実行）　　", "HELP  Sample Script (Click then Script start)  "},
+    {95, "HELP　 定型処理　　", "HELP  PrePost Panel  "},
+    {61, "HELP　 バッチ編集ファイル", "HELP  Batch Making File"},
 };
 
 void set_caption(Session& s, int tab, std::string_view item) {
@@ -402,7 +402,7 @@ void listbox4_set(Session& s) {
     if (p3 == "div" || p3 == "pip" || p3 == "rul" || p3 == "mag" || p3 == "abo" || p4 == "plat") {
       call(h.topics.reidai_3, s, item);
       mark_built_in_example(s, item);
-    } else if (item == "キー付シャフト" || p3 == "key" || p3 == "pla" || p3 == "she" || p3 == "sol" || p3 == "hea") {
+    } else if (item == "キー付シャフト" || p3 == "key" || p3 == "pla" || p3 == "she" || p3 == "sol" || p3 == "hai") {
       call(h.topics.reidai_2, s, item);
       mark_built_in_example(s, item);
     } else {
@@ -414,6 +414,12 @@ void listbox4_set(Session& s) {
       if (is_example_name(file)) {
         const std::string sample = s.app.work_folder + "KST_Ver15L\\例題\\";
         path = (is_folder_cp932(s, sample) ? sample : h.help_folder[0]) + file + ".kva";
+      }
+      // English mode reads the English twin beside the file ("_e" before the extension) when there is one.
+      if (s.app.eng_mode && !path.empty()) {
+        const std::size_t dot = path.rfind('.');
+        const std::string twin = path.substr(0, dot) + "_e" + path.substr(dot);
+        if (exists_cp932(s, twin)) path = twin;
       }
       if (!path.empty() && exists_cp932(s, path)) {
         if (auto lines = read_help_text(*platform::to_native_path(path, s.app.drive_root))) {

@@ -149,6 +149,10 @@ void listbox6_set(Session& s);
 void List2_itemindex_set(Session& s, std::string_view word);
 void list_idou(Session& s, std::string_view topic);
 
+// The manual folder's file of that name, in English mode its English twin
+// ("_e.txt" for "_j.txt") when there is one.
+std::string manual_path(Session& s, std::string_view name);
+
 // Command explanations and their services.
 void show_setumei_text(Session& s, std::string_view item);
 void show_setumei_text_2(Session& s, std::string_view item);

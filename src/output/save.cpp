@@ -96,7 +96,7 @@ void name_rules(Session& s, std::string_view buf, std::string& r) {
   if (!s.solver_pick.foam_solver_chosen && !sibling) return;
   const std::string q = "\"";
   if (x != "txt" && model::lower_copy(model::Dname(buf)) == model::lower_copy(stem))
-    r += eng ? "Bad Location.   Folda name " + q + stem + q + " not acceptable." : "子フォルダ " + q + stem + q + "  には保存不可です。";
+    r += eng ? "Bad Location.   Folder name " + q + stem + q + " not acceptable." : "子フォルダ " + q + stem + q + "  には保存不可です。";
   if (!sibling || x != "unv" || buf.size() < 5) return;
   const std::string_view head = buf.substr(0, buf.size() - 4);
   std::string digits;

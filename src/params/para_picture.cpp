@@ -74,7 +74,7 @@ void show_parametor_picture(Session& s) {
   }
   if (s.app.batch_mode || s.status.solver_banner_shown || s.solver_pick.qlarin_chosen) return;
   const std::string n = name.empty() ? std::string() : head(r, L - 4) + ".jpg";
-  s.ui.notice((s.app.eng_mode ? "No Exsist of parametar Jpeg File " : "パラメータファイルが存在しません") + n);
+  s.ui.notice((s.app.eng_mode ? "No parameter JPEG file exists: " : "パラメータファイルが存在しません") + n);
 }
 
 }  // namespace kv::params

@@ -67,7 +67,7 @@ int rapid_processing(Session& s, int i, C) {
 }
 
 int face_elements_withdrawn(Session& s, int i, C) {
-  Write_Message(s, i, "Error  funciton 面要素作成 has finished");
+  Write_Message(s, i, "Error  function 面要素作成 has finished");
   s.dispatch.elem_reverse = false;
   return i;
 }

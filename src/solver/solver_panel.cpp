@@ -16,12 +16,12 @@ namespace kv::solver {
 
 const char* const kNeiEntries[11] = {"V8.4",       "V9",         "V9.1",        "V9.2",        "V10.0_32",
                                      "V10.0_64",   "V101.0_32",  "V101.0_64",   "V102.0_32",   "V102.0_64",
-                                     "Other (DoubleClick&ReadNastran.EXE)"};
+                                     "Other (DoubleClick&ReadNastran)"};
 const char* const kNisEntries[7] = {"V12", "V14", "V15", "V16", "V17以降", "その他", "バッチ編集ファイル利用"};
 const char* const kAbaqEntries[6] = {"6.8.2 Student Edition", "6.8.4 Student Edition", "6.8.2", "6.8.4", "その他",
                                      "バッチ編集ファイル利用"};
-const char* const kCalEntries[4] = {"ダブルクリック ccx.exe", "No use", "Auto", "**"};
-const char* const kFrontEntries[3] = {"fistr1.exe　を　ダブルクリックで読む", "フルパスで　fistr1.exe　を記述",
+const char* const kCalEntries[4] = {"ダブルクリック ccx", "No use", "Auto", "**"};
+const char* const kFrontEntries[3] = {"fistr1　を　ダブルクリックで読む", "フルパスで　fistr1　を記述",
                                       "Batch編集ファイル利用"};
 
 namespace {

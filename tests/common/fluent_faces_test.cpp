@@ -174,7 +174,7 @@ TEST_F(FluentTable, RefusalsOfTheFaceOutput) {
   s.model.elem_node[1][8] = 0;  // seven nodes
   EXPECT_TRUE(face_shori_x(s, 0));
   EXPECT_FALSE(face_shori_x(s, 3));
-  EXPECT_EQ(last().rfind("Error whole elements sholud be quadrical solid.", 0), 0u) << last();
+  EXPECT_EQ(last().rfind("Error whole elements should be quadrical solid.", 0), 0u) << last();
   s.win.fluid_output_on = false;
   const int before = s.script.process_list.size();
   EXPECT_FALSE(face_shori_x(s, 0));

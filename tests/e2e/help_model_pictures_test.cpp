@@ -102,6 +102,9 @@ int colours(const QImage& p) {
   return k;
 }
 
+// KV_HELP_PICTURE_LANG=en: the English set of the pictures, the program in English mode.
+bool english_pictures() { return qgetenv("KV_HELP_PICTURE_LANG") == "en"; }
+
 // One example model as the program draws it after a run from the script window.
 class Drawn {
  public:
@@ -165,7 +168,7 @@ class Drawn {
   QImage picture() { return t_.picture(); }
 
  private:
-  ProgramUnderTest t_;
+  ProgramUnderTest t_{english_pictures()};
 };
 
 // Three contours of 90, 180 and 360 degrees, each closed by an R-cover.

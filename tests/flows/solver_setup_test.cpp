@@ -82,7 +82,7 @@ TEST_F(SolverSetup, SaveKeepsOwnPathsAndWritesTheSettingsAtOnce) {
   for (const fs::path& f : {drive / "KESTOTEMP", drive / "KESTOTEMP/Kestrovan"}) ::chmod(f.c_str(), 0700);
   s.app.shell.settings_name = "C:\\KESTOTEMP\\KESTROVAN\\kv_set.ini";
   solver::SolverState& sv = s.solver;
-  sv.install.c_nei = "Other (DoubleClick&ReadNastran.EXE)";
+  sv.install.c_nei = "Other (DoubleClick&ReadNastran)";
   sv.install.e_nei = "C:\\Nastran";
   sv.c_abaq = "その他";
   sv.e_abaq = "C:\\abq\\abaqus";
@@ -122,7 +122,7 @@ TEST_F(SolverSetup, SaveKeepsOwnPathsAndWritesTheSettingsAtOnce) {
 }
 
 TEST_F(SolverSetup, NastranPickerTakesTheFolderAndTheEngine) {
-  s.solver.install.c_nei = "Other (DoubleClick&ReadNastran.EXE)";
+  s.solver.install.c_nei = "Other (DoubleClick&ReadNastran)";
   const std::string cmd = program("Nastran/nastrancmd.exe");
   const std::string plain = program("Nastran/NASTRAN.EXE");
   const std::string other = program("Nastran/nastranx.exe");
@@ -145,7 +145,7 @@ TEST_F(SolverSetup, NastranPickerTakesTheFolderAndTheEngine) {
 }
 
 TEST_F(SolverSetup, CalculixPickerTakesProgramsAndItsOwnScriptOnly) {
-  s.solver.calculix.c_cal = "ダブルクリック ccx.exe";
+  s.solver.calculix.c_cal = "ダブルクリック ccx";
   const struct {
     std::string path;
     bool taken;
@@ -160,7 +160,7 @@ TEST_F(SolverSetup, CalculixPickerTakesProgramsAndItsOwnScriptOnly) {
     E_CALDblClick(s);
     EXPECT_EQ(s.solver.calculix.e_cal, c.taken ? c.path : "before") << c.path;
   }
-  EXPECT_EQ(asked.back().filter, "CalculiX Execute file *.exe|*|CalculiX Batch file *.bat|*.sh");
+  EXPECT_EQ(asked.back().filter, "CalculiX program|*|CalculiX shell script (*.sh)|*.sh");
 }
 
 TEST_F(SolverSetup, OpenFoamPickersFindTheInstallationFolder) {

@@ -124,14 +124,14 @@ TEST_F(Content, EnglishExamplesGoToTheirRoutines) {
   EXPECT_EQ(h.list_top.line(0), "!  Key & Shaft");
   for (std::size_t k = 1; k < h.list_top.lines.size(); ++k) EXPECT_TRUE(h.list_top.line(k) == " " || h.list_top.line(k).empty()) << k;
   example("Divided Area");
-  EXPECT_TRUE(h.list_top.line(0).starts_with("! 分割領域"));
-  example("Hear Pin Solid Pipe");
-  EXPECT_TRUE(h.list_top.line(1).starts_with("! ヘアピン"));
+  EXPECT_TRUE(h.list_top.line(0).starts_with("! Divided area"));
+  example("Hairpin Solid Pipe");
+  EXPECT_TRUE(h.list_top.line(1).starts_with("! Hairpin pipe"));
   EXPECT_EQ(h.list_top.line(52), "end");
   for (std::size_t k = 1; k <= 52; ++k) EXPECT_NE(h.list_top.line(k), " ") << k;
-  example("Hear Pin Shell Pipe 1");
+  example("Hairpin Shell Pipe 1");
   const std::string elem1 = h.list_top.line(25);
-  example("Hear Pin Shell Pipe 2");
+  example("Hairpin Shell Pipe 2");
   EXPECT_EQ(elem1, "elem,1,2,102,101");
   EXPECT_EQ(h.list_top.line(25), "");
   EXPECT_TRUE(h.list_top.line(16).ends_with(",,,,1"));
@@ -207,6 +207,8 @@ TEST(HelpFiles, TheExamplesFolderHoldsTheExamplesAndNotes) {
   want.insert("例題の簡易実行について.txt");
   want.insert("モデル構築のコツ.txt");
   ASSERT_EQ(want.size(), 26u);
+  // The English twins of what English mode lists under its Japanese name.
+  for (const char* twin : {"シュワルツの提灯_e.kva", "例題の簡易実行について_e.txt", "モデル構築のコツ_e.txt"}) want.insert(twin);
   std::set<std::string> got;
   for (const auto& e : fs::directory_iterator(shipped() / u("例題"))) {
     const std::string bytes = test::read_all(e.path());
@@ -225,7 +227,7 @@ TEST(HelpFiles, TheExamplesFolderHoldsTheExamplesAndNotes) {
   EXPECT_EQ(got, want);
 }
 
-TEST(HelpFiles, TheManualHoldsTheSixtyOneFiles) {
+TEST(HelpFiles, TheManualHoldsTheSixtyOneFilesInBothLanguages) {
   const std::vector<std::string> names = {
       "rinkaku_j.txt", "parameter_zushi_j.txt", "elem_del_j.txt", "node_compress_j.txt", "node_merge_j.txt",
       "node_del_j.txt", "hairetu_narabi_j.txt", "node_j.txt", "elem_j.txt", "elem_copy_j.txt", "saitan_j.txt",
@@ -242,6 +244,8 @@ TEST(HelpFiles, TheManualHoldsTheSixtyOneFiles) {
       // main-operation topics
       "script_kijyutu_j.txt", "model_size_j.txt", "solver_set_j.txt"};
   ASSERT_EQ(names.size(), 61u);
+  std::set<std::string> want(names.begin(), names.end());
+  for (const std::string& n : names) want.insert(n.substr(0, n.size() - 6) + "_e.txt");  // the English twin
   std::set<std::string> got;
   for (const auto& e : fs::directory_iterator(shipped() / "ManuaL")) {
     got.insert(e.path().filename().string());
@@ -251,7 +255,7 @@ TEST(HelpFiles, TheManualHoldsTheSixtyOneFiles) {
     ASSERT_TRUE(lines);
     for (const std::string& l : *lines) EXPECT_EQ(l.find('?'), std::string::npos) << e.path() << ": " << l;
   }
-  EXPECT_EQ(got, std::set<std::string>(names.begin(), names.end()));
+  EXPECT_EQ(got, want);
 }
 
 TEST(HelpFiles, TheBuildPlacesTheFoldersBesideTheProgram) {
@@ -271,6 +275,9 @@ std::vector<Example> every_example() {
   std::vector<Example> out;
   for (const auto& e : fs::directory_iterator(shipped() / u("例題")))
     if (e.path().extension() == ".kva") out.push_back({e.path().filename().string(), test::read_all(e.path())});
+  // The English start-up scripts.
+  for (const auto& e : fs::directory_iterator(shipped() / "Demo_Script"))
+    out.push_back({"Demo_Script/" + e.path().filename().string(), test::read_all(e.path())});
   for (const auto& e : fs::directory_iterator(shipped() / "ManuaL")) {
     const auto lines = read_help_text(e.path());
     std::string block;
@@ -312,8 +319,8 @@ const std::map<std::string, std::pair<int, int>> kModels = {
     {"Plane Plate 1", {231, 200}},         {"Plane Plate 2", {231, 200}},      {"Plane Plate 3", {231, 200}},
     {"Plane Hexa Solid 1", {308, 180}},    {"Plane Hexa Solid 2", {308, 180}}, {"Shell Pipe 1", {176, 160}},
     {"Shell Pipe 2", {176, 160}},          {"Solid Pipe 1", {792, 480}},       {"Solid Pipe 2", {792, 480}},
-    {"Solid Shaft", {1109, 672}},          {"Hear Pin Shell Pipe 1", {348, 336}},
-    {"Hear Pin Shell Pipe 2", {348, 336}}, {"Hear Pin Solid Pipe", {1200, 864}},
+    {"Solid Shaft", {1109, 672}},          {"Hairpin Shell Pipe 1", {348, 336}},
+    {"Hairpin Shell Pipe 2", {348, 336}}, {"Hairpin Solid Pipe", {1200, 864}},
     {"Plate with a Hole", {63, 48}},       {"Pipe Fin 1", {160, 144}},         {"Pipe Fin 2", {160, 144}},
     {"Magnet Model", {360, 128}},          {"Divided Area", {60, 20}},
 };

@@ -146,7 +146,7 @@ TEST_F(Foam, CaseCheck) {
   put("system/fvSchemes", "");
   put("system/controlDict", control("startTime 0.5;\nendTime 1;\nwriteInterval 0.5;\n"));
   EXPECT_FALSE(check_6files(s));
-  EXPECT_EQ(ui.notices.back(), "Start Folda 0.5 does not exist.");
+  EXPECT_EQ(ui.notices.back(), "Start Folder 0.5 does not exist.");
 
   // The message names the folder with "\\" separators.
   std::string nothing = (dir / "nothing").string();
@@ -154,7 +154,7 @@ TEST_F(Foam, CaseCheck) {
     if (nothing[i] == '/') nothing[i] = '\\';
   s.readers.foam.case_path = (dir / "nothing").string();
   EXPECT_FALSE(check_6files(s));
-  EXPECT_EQ(ui.notices.back(), "Directry " + nothing + "\\system does not Exists.");
+  EXPECT_EQ(ui.notices.back(), "Directory " + nothing + "\\system does not exist.");
 }
 
 TEST_F(Foam, PlaceCodes) {

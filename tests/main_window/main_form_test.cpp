@@ -63,8 +63,8 @@ TEST_F(MainFormTest, EnglishModeTexts) {
   EXPECT_FALSE(text("e_zokusei_mat").items.count(7));
   EXPECT_EQ(text("e_zokusei_mat").index, 0);
   EXPECT_EQ(text("ComboBox4").items.at(3), "Dark Gray");
-  EXPECT_EQ(*text("spanel_2").caption, "Always imvisible");
-  EXPECT_EQ(text("j_onof_p").items.at(1), "Outout");
+  EXPECT_EQ(*text("spanel_2").caption, "Always invisible");
+  EXPECT_EQ(text("j_onof_p").items.at(1), "Output");
   EXPECT_EQ(*text("h_Graph").caption, " View Graph");  // the later of two rows
   EXPECT_EQ(text("set_min_max_f4").index, 2);
   EXPECT_TRUE(text("Size_set").hidden);
@@ -72,7 +72,7 @@ TEST_F(MainFormTest, EnglishModeTexts) {
   // Items the table leaves keep their designed texts.
   EXPECT_EQ(text("bch_wait").items.size(), 2u);
   EXPECT_EQ(text("C_Spooles").items.size(), 2u);
-  EXPECT_EQ(text("C_Spooles").items.at(0), "Read ccx.exe by double click TextBox");
+  EXPECT_EQ(text("C_Spooles").items.at(0), "Read ccx by double clicking the text box");
   EXPECT_EQ(s.params.row.button1.width, 58);
   EXPECT_EQ(place(s, "Batch_label_Y1").width, 209);  // 36 characters x 5.8
 }

@@ -252,7 +252,7 @@ TEST_F(FluentStatement, OnlyHexahedraPassInASaveRebuild) {
   // One wedge: six nodes, not eight.
   const auto bad = run_rebuild("節点,1,0,0,0\n節点,2,1,0,0\n節点,3,0,1,0\n節点,4,0,0,1\n節点,5,1,0,1\n節点,6,0,1,1\n"
                                "要素,1,2,3,4,5,6\n");
-  const long error = index_of(bad, "Error whole elements sholud be quadrical solid.");
+  const long error = index_of(bad, "Error whole elements should be quadrical solid.");
   const long confirmation = index_of(bad, "Fluent File (Face)");
   ASSERT_GE(error, 0) << (bad.empty() ? "" : bad.back());
   ASSERT_GE(confirmation, 0);

@@ -201,7 +201,7 @@ TEST_F(SaveRun, LocationRulesForInputFilesAndSolverNames) {
   s.solver_pick.foam_solver_chosen = true;
   std::string reason;
   EXPECT_FALSE(location_check(s, "C:\\w\\case\\case.vtk", &reason));
-  EXPECT_EQ(reason, "Bad Location.   Folda name \"case\" not acceptable.");
+  EXPECT_EQ(reason, "Bad Location.   Folder name \"case\" not acceptable.");
 
   // A sibling-suite deck inside its own case folder is proposed one up.
   s.solver_pick.foam_solver_chosen = false;

@@ -204,7 +204,7 @@ TEST_F(Dispatch, WithdrawnFaceCommandStopsAndClearsReverse) {
   s.dispatch.elem_reverse = true;
   items({"面要素作成"});
   run();
-  EXPECT_EQ(last(), "Error  funciton 面要素作成 has finished");
+  EXPECT_EQ(last(), "Error  function 面要素作成 has finished");
   EXPECT_TRUE(s.script.err_flag);
   EXPECT_FALSE(s.dispatch.elem_reverse);
 }

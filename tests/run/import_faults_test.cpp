@@ -191,7 +191,7 @@ TEST(ImportFaults, NodeNumbersOutOfRangeAreNamed) {
     OwnRun r;
     test::write_all(r.drive / "big.inp", std::string("*NODE\n1,0,0,0\n") + num + ",1,0,0\n");
     EXPECT_EQ(r.run("ファイル入力,big,.inp\nend\n"), 1) << num;
-    EXPECT_TRUE(said_in(r.messages(), std::string("ERROR Node Number Exceed Limutation 7500  Node=") + num)) << num;
+    EXPECT_TRUE(said_in(r.messages(), std::string("ERROR Node Number Exceed Limitation 7500  Node=") + num)) << num;
     EXPECT_NE(r.out.str().find(std::string("Node=") + num), std::string::npos) << num;
   }
 }

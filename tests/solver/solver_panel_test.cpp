@@ -58,7 +58,7 @@ TEST_F(Panel, NastranEnginesAndTheUsersOwnFolder) {
   EXPECT_EQ(sv.install.solver_install_sel[1], 9);
   EXPECT_EQ(sv.install.e_nei, "C:\\Program Files (x86)\\NEi Nastran Engine V102");
   // "Other" takes the user's path only when it is a full path.
-  sv.install.c_nei = "Other (DoubleClick&ReadNastran.EXE)";
+  sv.install.c_nei = "Other (DoubleClick&ReadNastran)";
   sv.panel.solver_other_path[1] = "engine";
   solve_set(s);
   EXPECT_EQ(sv.install.solver_install_sel[1], 90);

@@ -35,7 +35,6 @@ struct KeptText {
 };
 
 inline constexpr KeptText kKeptInEnglish[] = {
-    {"HELP", u8"Sample Script（Crick then Script start）", "help caption of the examples tab, English as given"},
     {"Form11.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
     {"Form6.post_koumoku_combo", u8"", "result items: the ABAQUS/CalculiX list keeps its Japanese items"},
 };
@@ -51,7 +50,7 @@ struct KeptMessage {
 inline constexpr KeptMessage kJapaneseOnlyMessages[] = {
     {"commands/selection/set_select.cpp", u8"Error 1st Item must be ｎ or a or r",
      "English text as designed: the selection letters are written in full width, as the script accepts them"},
-    {"run/command_tables.cpp", u8"Error  funciton 面要素作成 has finished",
+    {"run/command_tables.cpp", u8"Error  function 面要素作成 has finished",
      "English text as designed: it names the withdrawn command by the Japanese word the line used"},
     {"commands/element/cover.cpp", u8"ERROR 、0 is not acceptable", "English text as designed, with its Japanese comma"},
     {"commands/element/elem_copy.cpp", u8"Elements has copied。", "English text as designed, with its Japanese full stop"},

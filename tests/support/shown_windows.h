@@ -20,9 +20,14 @@
 namespace kv::test {
 
 struct ShownWindows {
-  explicit ShownWindows(bool english) {
+  // program: the program file whose folder holds the shipped start-up scripts; none when empty.
+  explicit ShownWindows(bool english, const std::filesystem::path& program = {}) {
     namespace fs = std::filesystem;
     s.app.build_config = "32";
+    if (!program.empty()) {
+      s.app.program_file = program;
+      s.app.install_prefix = program.parent_path();
+    }
     const fs::path data = drive / "KESTOTEMP" / "Kestrovan";
     fs::create_directories(data);
     for (const fs::path& f : {drive / "KESTOTEMP", data}) fs::permissions(f, fs::perms::owner_all);

@@ -108,7 +108,7 @@ void Set_Entou_2(Session& s, int i) {
 
   // 6.
   if (count > kLimit) {
-    script::Write_Message(s, i, "Error Error Exceed Limitation.  Num. of use sholud be less than " + std::to_string(kLimit),
+    script::Write_Message(s, i, "Error Error Exceed Limitation.  Num. of use should be less than " + std::to_string(kLimit),
         "エラー、円筒系定義数が多すぎです。　最大利用回数=" + std::to_string(kLimit));
     return;
   }

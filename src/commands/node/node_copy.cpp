@@ -446,7 +446,7 @@ void Set_Node_Copy(Session& s, int i) {
       if (autonum && c == C && L1 == 0) L1 = number;
       if (number >= m.caps.node_num_max) {
         give_up();
-        script::Write_Message(s, i, "Error Node Number Excced limitation " + nmax, "エラー　節点番号上限 " + nmax + " を超えました");
+        script::Write_Message(s, i, "Error Node Number Exceed limitation " + nmax, "エラー　節点番号上限 " + nmax + " を超えました");
         return;
       }
       if (number <= 0) {
@@ -457,7 +457,7 @@ void Set_Node_Copy(Session& s, int i) {
       int row = find_node_row(m, number);
       if (!row && !(row = append_node_row(m, static_cast<int>(number)))) {
         give_up();
-        script::Write_Message(s, i, "Error Number of then Nodes Excced limitation " + cap, "エラー　節点数が上限 " + cap + " を超えました");
+        script::Write_Message(s, i, "Error Number of the Nodes Exceed limitation " + cap, "エラー　節点数が上限 " + cap + " を超えました");
         return;
       }
       m.node_num[static_cast<std::size_t>(row)] = static_cast<int>(number);

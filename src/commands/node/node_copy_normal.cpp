@@ -426,7 +426,7 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       }
     }
     if (nmax >= m.caps.node_num_max) {
-      number_limit_error(s, i, "Error Node Number Excced limitation ");
+      number_limit_error(s, i, "Error Node Number Exceed limitation ");
       return;
     }
     if (nmin <= 0) {
@@ -444,7 +444,7 @@ void Set_Node_copy_n(Session& s, int i, int C, int D, int A, int B, int step, in
       int row = find_node_row(m, number);
       if (!row && !(row = new_copy_row(m, number))) {
         drop_new_rows(m, old_count);
-        say(s, i, "Error Number of then Nodes Excced limitation " + cnt_node_copy_normal(m.caps.ne_capacity),
+        say(s, i, "Error Number of the Nodes Exceed limitation " + cnt_node_copy_normal(m.caps.ne_capacity),
             "エラー　節点数が上限 " + cnt_node_copy_normal(m.caps.ne_capacity) + " を超えました");
         return;
       }

@@ -344,7 +344,7 @@ void Set_Node_Copy_s(Session& s, int i) {
       if (kind == 0) script::Write_Message(s, i, "Error Error Total number of nodes exceed limitation ", "エラー　節点数が" + cap + "を超えています。");
       else if (kind == 11)
         script::Write_Message(s, i, platform::worded(s.app.eng_mode, "エラー　節点数が上限 %1 を超えました", {cap}));
-      else script::Write_Message(s, i, "Error Number of the nodes Excced limitation " + cap, "エラー　節点数が" + cap + "を超えています。");
+      else script::Write_Message(s, i, "Error Number of the nodes Exceed limitation " + cap, "エラー　節点数が" + cap + "を超えています。");
       return 0;
     }
     m.node_flag[static_cast<std::size_t>(row)][2] = false;
@@ -483,7 +483,7 @@ void Set_Node_Copy_s(Session& s, int i) {
   // Final steps.
   if (m.node_count >= m.caps.ne_capacity - 1) {
     give_up();
-    script::Write_Message(s, i, "Error Number of the nodes Excced limitation " + cap, "エラー　節点数が" + cap + "を超えています。");
+    script::Write_Message(s, i, "Error Number of the nodes Exceed limitation " + cap, "エラー　節点数が" + cap + "を超えています。");
     return;
   }
   if (code12 >= 1 && code12 <= 4) {

@@ -285,7 +285,7 @@ void Set_Node_Fill(Session& s, int i) {
   }
   // 6.
   if (kind != 0 && graded) {
-    script::Write_Message(s, i, "ERROR Cylinder Coodinate is not acceptable..", "エラー、全体系で実施願います。入力⑧番目を ja とすると全体系で実施します");
+    script::Write_Message(s, i, "ERROR Cylinder Coordinate is not acceptable..", "エラー、全体系で実施願います。入力⑧番目を ja とすると全体系で実施します");
     return;
   }
   if (kind == 12) {

@@ -682,7 +682,7 @@ void replace_in_order(Session& s, int i, std::string_view hai, const ArrayRef& a
     if (key != 7 && l < k &&
         std::fabs(o.keys[static_cast<std::size_t>(l)] - o.keys[static_cast<std::size_t>(l - 1)]) < s.sel.sel_tol) {
       script::Write_Message(s, i, std::string("Error 2 Nodes Located on same ") + axis_name(key) +
-                                      " Coodinate place.　Node= " + cnt(number(m, sr[static_cast<std::size_t>(l - 1)])) + " and " +
+                                      " Coordinate place.　Node= " + cnt(number(m, sr[static_cast<std::size_t>(l - 1)])) + " and " +
                                       cnt(number(m, sr[static_cast<std::size_t>(l)])));
       stopped = true;
       break;

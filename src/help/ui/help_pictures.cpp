@@ -54,12 +54,24 @@ const HelpPicture kHelpPictures[kHelpPictureCount] = {
 
 }  // namespace
 
+std::vector<std::string> help_picture_files() {
+  std::vector<std::string> out;
+  for (const HelpPicture& p : kHelpPictures) out.emplace_back(p.file);
+  return out;
+}
+
 int load_help_pictures(const std::filesystem::path& folder, QWidget& help,
-                       const std::function<void(int n)>& progress) {
+                       const std::function<void(int n)>& progress, bool english) {
   int loaded = 0, n = 0;
   for (const HelpPicture& p : kHelpPictures) {
     QPixmap picture;
-    const QString path = QString::fromStdString((folder / p.file).string());
+    std::filesystem::path file = p.file;
+    if (english) {
+      const std::filesystem::path twin = file.stem().string() + "_e" + file.extension().string();
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(folder / twin, ec)) file = twin;
+    }
+    const QString path = QString::fromStdString((folder / file).string());
     if (picture.load(path)) {
       const QString name = QString::fromLatin1(p.control);
       auto* label = help.findChild<QLabel*>(name);
@@ -69,6 +81,7 @@ int load_help_pictures(const std::filesystem::path& folder, QWidget& help,
         label->hide();
       }
       label->setPixmap(picture);
+      label->setProperty("file", QString::fromStdString(file.string()));
       ++loaded;
     }
     if (progress) progress(++n);

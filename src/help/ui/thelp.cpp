@@ -36,7 +36,7 @@ const TabLook kTabs[help::kTabs] = {
     {u"スクリプト説明", "Script ", QColor(210, 210, 255), QColor(0, 0, 80)},
     {u"記述ルール 記述法 デバッグ", "Script How To", QColor(210, 255, 210), QColor(0, 80, 0)},
     {u"簡単な例題", "Examples ", QColor(215, 215, 215), QColor(30, 30, 30)},
-    {u"スクリプト定型処理", "Button Custmize", QColor(255, 255, 215), QColor(50, 50, 0)},
+    {u"スクリプト定型処理", "Button Customize", QColor(255, 255, 215), QColor(50, 50, 0)},
     {u"バッチ編集ファイル", "Batch Script", QColor(255, 225, 255), QColor(50, 0, 50)},
 };
 

@@ -58,7 +58,7 @@ bool check_6files(Session& s) {
   }
   if (!case_folder_exists(s, folder) || !case_folder_exists(s, folder + "\\system")) {
     ok = false;
-    message += eng ? "Directry " + folder + "\\system" + " does not Exists."
+    message += eng ? "Directory " + folder + "\\system" + " does not exist."
                    : "フォルダ " + folder + "\\system" + " がありません";
   }
   if (!ok) {
@@ -81,7 +81,7 @@ bool check_6files(Session& s) {
   Read_controlDict(s, folder + "\\system\\controlDict");
   const std::string start = time_text(s.readers.foam_times.start);
   if (!case_folder_exists(s, folder + "\\" + start)) {
-    s.ui.notice("Start Folda " + start + " does not exist.");
+    s.ui.notice("Start Folder " + start + " does not exist.");
     return false;
   }
   return true;

@@ -322,7 +322,12 @@ void TForm17::sync() {
   panel4_->setStyleSheet(w.stay_on_top ? style_of(rgb(0, 0, 100), rgb(255, 255, 155)) : QString());
   panel6_->setStyleSheet(ps.mode == ParaMode::WindowAndBox ? style_of(rgb(0, 0, 100), rgb(255, 255, 155)) : QString());
   repeat_set_->setStyleSheet(ps.k_set ? style_of(rgb(80, 0, 0), rgb(255, 255, 155)) : QString());
-  if (en) button1_->setText(QStringLiteral("Make"));
+  if (en) {
+    // The captions of the main window's build buttons.
+    button1_->setText(QStringLiteral("Make_All"));
+    button4_->setText(QStringLiteral("Make"));
+    button8_->setText(QStringLiteral("Set_Fig."));
+  }
   if (const std::string& c = s_.part<RepeatState>().save_caption; !c.empty()) save_->setText(view::to_qstring(c));
   repeat_->sync(w.client_height, w.client_width);
   setFixedSize(w.client_width, w.client_height + repeat_->row_height());

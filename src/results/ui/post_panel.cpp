@@ -91,7 +91,7 @@ TForm11::TForm11(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
   // Draw button with the fill boxes.
   bpanel1_ = group(this, "Bpanel1", 48, 40, 160, 44);
   b_button_ = new PanelButton(bpanel1_, "b_button", [this] { act([](Session& s) { b_buttonClick(s); }); });
-  b_button_->setText(en ? QStringLiteral("Conter") : QStringLiteral("分布描画"));
+  b_button_->setText(en ? QStringLiteral("Contour") : QStringLiteral("分布描画"));
   b_button_->setGeometry(2, 2, 70, 40);
   fill_ = new QCheckBox(en ? QStringLiteral("Colored") : QStringLiteral("塗潰し"), bpanel1_);
   fill_->setObjectName(QStringLiteral("CheckBox1"));

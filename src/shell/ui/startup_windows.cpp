@@ -38,6 +38,7 @@
 #include "script/info_state.h"
 #include "help/ui/info_window.h"
 #include "help/ui/thelp.h"
+#include "shell/ui/qt_language.h"
 #include "main_window/font_sizes.h"
 #include "main_window/main_form.h"
 #include "main_window/main_layout.h"
@@ -400,6 +401,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
   // The main window's creation: initial state, folders, init file.
   app::form_create(s, command_line);
   app::Eng_set(s);
+  qt_texts_ = install_qt_translations(s.app.eng_mode);
   QMenuBar* bar = form1_->menuBar();
   std::map<std::string, QMenu*> menus;
   // The import submenu's items come from the table of formats.
@@ -921,7 +923,7 @@ void StartupWindows::load_pictures() {
   if (folder.size() <= 3) return;
   auto native = platform::to_native_path(folder, s_.app.drive_root);
   QWidget* help = others_[11].get();
-  if (native) load_help_pictures(*native, *help);
+  if (native) load_help_pictures(*native, *help, {}, s_.app.eng_mode);
   if (auto* start = help->findChild<QWidget*>(QStringLiteral("Image_start"))) start->setEnabled(true);
 }
 

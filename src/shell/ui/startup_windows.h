@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
 #include <array>
 #include <map>
 #include <memory>
@@ -93,6 +94,7 @@ class StartupWindows {
   void load_pictures();  // the help pictures, when the help window found their folder
 
   Session& s_;
+  std::unique_ptr<QTranslator> qt_texts_;  // Qt's Japanese texts in Japanese mode
   std::unique_ptr<TForm1> form1_;
   std::vector<std::unique_ptr<QWidget>> others_;
   std::unique_ptr<ColourPainter> painter_;

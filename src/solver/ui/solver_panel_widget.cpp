@@ -74,7 +74,7 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
            str([](Session& t) -> std::string& { return t.solver.panel.e_marc; }), nullptr, nullptr, nullptr,
            app::P_MarcClick});
   add_row({SolverRadio::None, "T_Spooles", nullptr, "C_Spooles", "E_Spooles", "P_spooles",
-           {"ダブルクリック ccx.exe", "Auto", "No_use", "優先"},
+           {"ダブルクリック ccx", "Auto", "No_use", "優先"},
            str([](Session& t) -> std::string& { return t.solver.calculix.c_spooles; }),
            str([](Session& t) -> std::string& { return t.solver.calculix.e_spooles; }), app::C_SpoolesClick,
            app::E_SpoolesDblClick, nullptr, app::P_spoolesClick});
@@ -90,13 +90,13 @@ SolverPanelWidget::SolverPanelWidget(Session& s, QWidget* parent) : QFrame(paren
   add_row({SolverRadio::Elf, "T_elf", "rsol_elf", nullptr, "E_ELF", "P_ELF", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver.panel.e_elf; }), nullptr, app::E_ELFDblClick, nullptr,
            app::P_ELFClick});
-  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430.exe  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
+  add_index_combo("c_elf", static_cast<int>(rows_.size()), {"ELF430  等ダブルクリック", "Auto (430以降　ドライブルートにインスト)"},
                   [](Session& t) -> int& { return t.solver.panel.c_elf; }, app::c_elfClick);
   add_row({SolverRadio::Blue, "T_Blue", "Rsol_Blue", nullptr, "E_Blue", "P_blue", {}, nullptr,
            str([](Session& t) -> std::string& { return t.solver_pick.foam_tools_folder; }), nullptr, app::E_BlueDblClick,
            nullptr, app::P_blueClick});
   on_double_click(add_index_combo("C_Blue", static_cast<int>(rows_.size()),
-                                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は ProgramFiles)"},
+                                  {"blueCFD-Core-2020内 ダブルクリック", "Auto (ドライブルート 又は プログラムフォルダ)"},
                                   [](Session& t) -> int& { return t.solver.foam_install.c_blue; }, C_BlueClick),
                   app::C_BlueDblClick);
   add_row({SolverRadio::None, "T_ESI", nullptr, nullptr, "E_ESI", nullptr, {}, nullptr,

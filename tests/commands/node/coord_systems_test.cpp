@@ -70,7 +70,7 @@ TEST_F(CoordSysCmd, The3201stSystemStopsTheRun) {
   EXPECT_EQ(s.nodes.csys_tab[3200][6], -30);
   line("cyl,7,0,0,0,0,45", Set_Entou_2);
   EXPECT_TRUE(s.script.err_flag);
-  EXPECT_EQ(last(), "Error Error Exceed Limitation.  Num. of use sholud be less than 3200");
+  EXPECT_EQ(last(), "Error Error Exceed Limitation.  Num. of use should be less than 3200");
   EXPECT_EQ(s.nodes.csys_info[0], 3201);
   EXPECT_EQ(s.nodes.csys_info[2], 3201);
   EXPECT_EQ(s.model.csys[1], 7);               // the system is current

@@ -229,7 +229,7 @@ TEST_F(NormalCopy, Refusals) {
   EXPECT_EQ(last(), "ERROR coordinate eatch nodes are not correct.");
   s.script.err_flag = false;
   Set_Node_copy_n(s, 3, 2, 998, 1, 2, 1, 0, 1.0);  // 1000 would be past the numbers
-  EXPECT_EQ(last(), "Error Node Number Excced limitation 1000");
+  EXPECT_EQ(last(), "Error Node Number Exceed limitation 1000");
   EXPECT_EQ(s.model.node_count, 4);
 }
 

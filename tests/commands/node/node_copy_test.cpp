@@ -164,13 +164,13 @@ TEST_F(RangeCopy, ElementsBetweenTheLayers) {
 TEST_F(RangeCopy, LimitsGiveBackTheNewRows) {
   row(10);
   copy("nodecopy,2,995,1,10,1,0,0,1");  // 996..1000: 1000 is no number
-  EXPECT_EQ(last(), "Error Node Number Excced limitation 1000");
+  EXPECT_EQ(last(), "Error Node Number Exceed limitation 1000");
   EXPECT_EQ(s.model.node_count, 10);
   EXPECT_EQ(model::node_row(s.model, 996), 0);
   s.script.err_flag = false;
   s.status.error_box_shown = false;
   copy("nodecopy,6,100,1,10,1,0,0,1");  // 50 more rows than the store holds
-  EXPECT_EQ(last(), "Error Number of then Nodes Excced limitation 60");
+  EXPECT_EQ(last(), "Error Number of the Nodes Exceed limitation 60");
   EXPECT_EQ(s.model.node_count, 10);
 }
 

@@ -149,7 +149,7 @@ TEST_F(Fill, GlobalOptionAndGradedOptionInACylinder) {
   EXPECT_NEAR(at(2)[0], 5, 1e-12);
   EXPECT_NEAR(at(2)[1], 5, 1e-12);
   fill("nodefill,1,3,,,,0.5,,,a");
-  EXPECT_EQ(last(), "ERROR Cylinder Coodinate is not acceptable..");
+  EXPECT_EQ(last(), "ERROR Cylinder Coordinate is not acceptable..");
   EXPECT_TRUE(axes_all_set());
 }
 

@@ -40,7 +40,7 @@ TEST_F(NodeRun, KeepingACoordinateOfANewNodeStopsTheRun) {
 
 TEST_F(NodeRun, The3201stCoordinateSystemStopsTheRun) {
   EXPECT_EQ(run("loop1,i=1,i=3300\ncyl,0,0,0,0,0,30\nloopend\nnode,1,0,0,0\nend\n"), 1);
-  EXPECT_TRUE(said("Error Error Exceed Limitation.  Num. of use sholud be less than 3200"));
+  EXPECT_TRUE(said("Error Error Exceed Limitation.  Num. of use should be less than 3200"));
   EXPECT_EQ(s.nodes.csys_info[0], 3201);
   EXPECT_EQ(s.model.node_count, 0);
 }

@@ -90,7 +90,7 @@ TEST_F(Symmetric, Refusals) {
       {"symmcopy,1,-2,10,0", "ERROR Value of the 1 st 2nd  Input is wrong "},
       {"symmcopy,-1,2,10,0", "ERROR Value of 1st 2nd  Input is wrong "},
       {"symmcopy,1,2,-5,0", "Error Error   Node Number must be greater than 1"},
-      {"symmcopy,2,1,998,0", "Error Node Number Excced limitation 1000"},
+      {"symmcopy,2,1,998,0", "Error Node Number Exceed limitation 1000"},
   };
   for (const auto& c : cases) {
     s.script.err_flag = false;

@@ -78,7 +78,7 @@ TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
   const auto folder = std::filesystem::path(KESTROVAN_BIN).parent_path() / "Picture";
   const QDir dir(QString::fromStdString(folder.string()));
   const QStringList files = dir.entryList(QDir::Files);
-  EXPECT_EQ(files.size(), kHelpPictureCount);
+  EXPECT_EQ(files.size(), 2 * kHelpPictureCount);  // the Japanese set and the English one
   for (const QString& f : files) {
     QImageReader reader(dir.filePath(f));
     const QImage image = reader.read();
@@ -107,12 +107,39 @@ TEST(HelpPictures, ShippedFolderHoldsEveryPicture) {
     }
   }
   for (const std::string& f : kModelPictures) EXPECT_TRUE(files.contains(QString::fromStdString(f))) << f;
+  for (const std::string& f : help_picture_files()) {
+    const auto p = std::filesystem::path(f);
+    EXPECT_TRUE(files.contains(QString::fromStdString(p.stem().string() + "_e" + p.extension().string()))) << f;
+  }
   // The help window finds this folder from the program's own folder.
   EXPECT_NE(help::find_help_folders(folder.parent_path())[2].find("Picture"), std::string::npos);
   QWidget help;
   EXPECT_EQ(load_help_pictures(folder, help), kHelpPictureCount);
   for (auto* label : help.findChildren<QLabel*>()) EXPECT_FALSE(label->pixmap().isNull());
   ASSERT_NE(help.findChild<QLabel*>(QStringLiteral("debag_1")), nullptr);
+}
+
+// English mode shows the English set, Japanese mode the Japanese one; a
+// grab of the windows differs between the two.
+TEST(HelpPictures, EachModeShowsItsOwnSet) {
+  kv::test::qt_app();
+  const auto folder = std::filesystem::path(KESTROVAN_BIN).parent_path() / "Picture";
+  QWidget ja, en;
+  ASSERT_EQ(load_help_pictures(folder, ja, {}, false), kHelpPictureCount);
+  ASSERT_EQ(load_help_pictures(folder, en, {}, true), kHelpPictureCount);
+  int differ = 0;
+  for (const std::string& f : help_picture_files()) {
+    const auto p = std::filesystem::path(f);
+    const std::string twin = p.stem().string() + "_e" + p.extension().string();
+    for (auto* label : en.findChildren<QLabel*>())
+      if (label->property("file").toString().toStdString() == f) ADD_FAILURE() << "Japanese picture in English mode: " << f;
+    for (auto* label : ja.findChildren<QLabel*>())
+      if (label->property("file").toString().toStdString() == twin) ADD_FAILURE() << "English picture in Japanese mode: " << f;
+    if (kModelPictures.count(f) || !f.ends_with(".png")) continue;
+    const std::string a = test::read_all(folder / f), b = test::read_all(folder / twin);
+    differ += a != b;
+  }
+  EXPECT_GT(differ, 0);  // the window grabs are of the English windows
 }
 
 // Window grabs for scripts/make_help_pictures.py --grabs <folder>:
@@ -124,6 +151,13 @@ TEST(HelpPictures, GrabWindows) {
   test::TempDir d;
   platform::HeadlessUiHost u;
   Session s{u, d.path()};
+  // KV_HELP_PICTURE_LANG=en: the English set, the windows in English mode.
+  if (qgetenv("KV_HELP_PICTURE_LANG") == "en") {
+    s.app.build_config = "32";
+    const std::filesystem::path data = d / "KESTOTEMP" / "Kestrovan";
+    std::filesystem::create_directories(data);
+    test::write_all(data / "Kestrovan_32H.ini", "English\r\n");
+  }
   StartupWindows w(s, false);
   auto save = [&](QWidget& win, const char* name, int width, int height) {
     win.show();

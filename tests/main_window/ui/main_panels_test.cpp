@@ -76,7 +76,7 @@ TEST_F(MainPanelsTest, EnglishTextsReachTheControlsThatExist) {
   attr->setCurrentIndex(2);
   w.sync();
   EXPECT_EQ(f.menuBar()->findChild<QMenu*>(QStringLiteral("File1"))->title(), QStringLiteral("File  "));
-  EXPECT_EQ(w.menu_item("spanel_2")->text(), QStringLiteral("Always imvisible"));
+  EXPECT_EQ(w.menu_item("spanel_2")->text(), QStringLiteral("Always invisible"));
   EXPECT_EQ(attr->itemText(5), QStringLiteral("Connectivity"));
   EXPECT_EQ(attr->itemText(6), QStringLiteral("*"));
   EXPECT_EQ(attr->currentIndex(), 0);

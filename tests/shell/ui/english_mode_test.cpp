@@ -98,6 +98,52 @@ TEST_F(EnglishMode, NoWindowMenuOrListShowsJapanese) {
   EXPECT_EQ(japanese, "");
 }
 
+// Both languages: no Windows program names (".exe") or folders ("ProgramFiles").
+TEST_F(EnglishMode, NoWindowShowsWindowsProgramWords) {
+  for (const bool english : {false, true}) {
+    std::string found;
+    for (const auto& [where, text] : every_text(english))
+      if (text.contains(QStringLiteral(".exe"), Qt::CaseInsensitive) || text.contains(QStringLiteral("ProgramFiles")))
+        found += where + " \"" + text.toStdString() + "\"\n";
+    EXPECT_EQ(found, "") << (english ? "English" : "Japanese");
+  }
+}
+
+// The parameter window's build buttons read as the main window's, each its own.
+TEST_F(EnglishMode, ParameterWindowBuildButtonsMatchTheMainWindow) {
+  for (const bool english : {false, true}) {
+    test::ShownWindows shown(english);
+    QWidget& form17 = shown.startup->window("Form17");
+    QStringList captions;
+    for (const char* name : {"Button1", "Button4", "Button8"}) {
+      auto* own = form17.findChild<QAbstractButton*>(QLatin1String(name));
+      auto* main = shown.startup->form1().findChild<QAbstractButton*>(QLatin1String(name));
+      ASSERT_TRUE(own && main) << name;
+      EXPECT_EQ(own->text().toStdString(), main->text().toStdString()) << name << (english ? " English" : " Japanese");
+      captions << own->text();
+    }
+    captions.removeDuplicates();
+    EXPECT_EQ(captions.size(), 3) << captions.join(QLatin1Char('|')).toStdString();
+  }
+}
+
+// The first start with the program's own folders: every start-up button is
+// shown, in English as in Japanese.
+TEST_F(EnglishMode, FirstStartShowsEveryStartUpButton) {
+  for (const bool english : {false, true}) {
+    test::ShownWindows shown(english, std::filesystem::path(KESTROVAN_BIN));
+    QWidget& form1 = shown.startup->form1();
+    int whole = 0;
+    for (int n = 1; n <= 30; ++n) {
+      auto* b = form1.findChild<QWidget*>(QStringLiteral("e_mac_%1").arg(n));
+      ASSERT_TRUE(b) << n;
+      // Shown and not cut off by its panel.
+      if (b->isVisible() && b->parentWidget()->rect().contains(b->geometry())) ++whole;
+    }
+    EXPECT_EQ(whole, 30) << (english ? "English" : "Japanese");
+  }
+}
+
 // A path shown in a Windows form: a drive letter and a backslash ("C:\"), or
 // folder names joined by a backslash ("OpenFOAM\v2212").
 bool windows_path(const QString& t) {

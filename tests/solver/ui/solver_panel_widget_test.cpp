@@ -111,7 +111,7 @@ TEST_F(PanelWidget, PickersAndChecks) {
     asked.push_back(r);
     return std::nullopt;
   };
-  s.solver.calculix.c_cal = "ダブルクリック ccx.exe";
+  s.solver.calculix.c_cal = "ダブルクリック ccx";
   solve_panel_set(s);
   SolverPanelWidget w(s);
   auto* cal = get<QLineEdit>(w, "E_CAL");
@@ -119,7 +119,7 @@ TEST_F(PanelWidget, PickersAndChecks) {
                   Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(cal, &dbl);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].filter, "CalculiX Execute file *.exe|*|CalculiX Batch file *.bat|*.sh");
+  EXPECT_EQ(asked[0].filter, "CalculiX program|*|CalculiX shell script (*.sh)|*.sh");
 
   std::filesystem::create_directories(drive.path() / "blueCFD-Core-2020");
   s.solver_pick.foam_tools_folder = "C:\\blueCFD-Core-2020";
