@@ -372,6 +372,10 @@ void Macro_jikkou(Session& s) {
   }
   Trace_end(s);
   st.busy = false;
+  // The parameter combo (and with it the parameter box's drag) comes back
+  // whenever the run left parameter lines, also after a start-up slot or a
+  // save's rebuild hid it.
+  s.params.row.combo.visible = st.para_line_count >= 1;
   s.sel.filter_rows.enabled = true;
   if (const auto& panel = s.part<ViewPanelSwitch>().form7_true) panel(s, true);
   st.file_lines = line_sum;

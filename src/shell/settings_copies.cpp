@@ -27,6 +27,7 @@
 #include "solver/run_history.h"
 #include "solver/solver_panel.h"
 #include "solver/solver_state.h"
+#include "view_control/view_steps.h"
 
 namespace kv::app {
 namespace fs = std::filesystem;
@@ -128,6 +129,11 @@ void settings_from_session(Session& s) {
   f.param.left = s.params.window_left;
   f.param.top = s.params.window_top;
   f.f1 = main_window_rect(s);
+  // The view's steps and angles as the view uses them.
+  f.rot_step = step_value(s, 1);
+  f.move_step = step_value(s, 2);
+  f.zoom = step_value(s, 3);
+  for (std::size_t a = 1; a <= 3; ++a) f.view_rot[a] = s.view_panel.geo.rec.view_rot[a][1];
   const ColourSettings& c = s.view_panel.colours;
   f.design_rgb = c.design_rgb;
   for (int t = 1; t <= kThemes; ++t)
@@ -389,6 +395,12 @@ bool read_pass(Session& s, const fs::path& file, int pass, bool* applied) {
     return false;
   }
   settings_to_session(s);
+  // The steps and angles read go into the view, and the step box shows them.
+  const SettingsFile& f = s.app.settings;
+  step_value(s, 1) = f.rot_step;
+  step_value(s, 3) = f.zoom;
+  for (std::size_t a = 1; a <= 3; ++a) s.view_panel.geo.rec.view_rot[a][1] = f.view_rot[a];
+  Kpanel_Set(s);
   if (applied) *applied = true;
   // The PrePost panel takes the button and item widths just read.
   Bsize_set(s, -1);

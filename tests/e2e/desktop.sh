@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Runs the desktop tests of the e2e program on an X server of their own
 # (Xvfb), with the window manager named (openbox) or without one ("none").
-# Usage: desktop.sh <kv_e2e_tests> <openbox|none> [screenshot folder]
+# Usage: desktop.sh <kv_e2e_tests> <openbox|none> [screenshot folder [gtest options]]
+# KV_DESKTOP_SCREEN sets the screen's size (1600x1000, the size users
+# reported on, by default).
 set -euo pipefail
 program=$1
 wm=$2
 shots=${3:-}
+shift $(( $# < 3 ? $# : 3 ))
+screen=${KV_DESKTOP_SCREEN:-1600x1000}
 for tool in Xvfb xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
@@ -22,7 +26,7 @@ finish() {
 trap finish EXIT
 
 # The server picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 ${screen}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
@@ -42,4 +46,4 @@ export QT_QPA_PLATFORM=xcb KV_DESKTOP_WM="$wm"
 [ -n "$shots" ] && mkdir -p "$shots" && export KV_DESKTOP_SHOTS="$shots"
 # The desktop tests, and the OpenFOAM, run, result and post-processing roads once more
 # on the real server.
-"$program" --gtest_filter='Desktop.*:StatusLine.*:FoamPanel.*:RunSlots.*:PostPanel.*:ParameterBox.*:RepeatedRuns.*:SaveDialog.*'
+"$program" --gtest_filter='Desktop.*:StatusLine.*:FoamPanel.*:RunSlots.*:PostPanel.*:ParameterBox.*:RepeatedRuns.*:SaveDialog.*' "$@"

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "main_window/main_window_state.h"
 #include "main_window/ui/main_window.h"
 #include "platform/codepage.h"
+#include "results/contour_state.h"
 #include "selection/bar_state.h"
 #include "shell/session.h"
 #include "shell/ui/startup_windows.h"
@@ -104,6 +106,140 @@ void screenshot(const std::string& name) {
   if (!dir) return;
   const fs::path to = fs::path(dir) / (name + "_" + window_manager() + ".png");
   QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(to.string()));
+}
+
+// The program's windows on the screen now, bottom first: on an X server its
+// stacking order.
+std::vector<QWidget*> stacked_windows() {
+  std::vector<QWidget*> out;
+  for (unsigned long id : x_stacking())
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->internalWinId() == id && !qobject_cast<QMenu*>(w)) out.push_back(w);
+  return out;
+}
+
+std::string rect_text(const QRect& r) {
+  std::ostringstream o;
+  o << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  return o.str();
+}
+
+QRect global_rect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+// What a user needs to see of a window, in screen pixels: the main window's
+// menu bar, the legend and the model drawn; the script window's menu row and
+// tool bar; the post-processing panel whole (it is all buttons).
+std::vector<std::pair<std::string, QRect>> needed_parts(ProgramUnderTest& t, QWidget* w) {
+  std::vector<std::pair<std::string, QRect>> out;
+  ui::TForm1& form1 = t.program().main_window();
+  if (w == &form1) {
+    out.emplace_back("the main menu bar", global_rect(form1.menuBar()));
+    const PictureStats drawn = measure(t.picture());
+    if (drawn.drawn.isValid()) out.emplace_back("the model", drawn.drawn.translated(form1.mapToGlobal(QPoint(0, 0))));
+    const auto& b = t.session().contour.scale_box;
+    if (t.session().contour.post_mode && b.height > 0)
+      out.emplace_back("the legend", QRect(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height)));
+  } else if (w == &t.program().script_window()) {
+    ui::TForm2& form2 = t.program().script_window();
+    out.emplace_back("the script window's menu row", global_rect(form2.menuBar()));
+    for (QToolBar* bar : form2.findChildren<QToolBar*>())
+      if (bar->isVisible()) out.emplace_back("the script window's tool bar", global_rect(bar));
+  } else if (w == &t.window("Form11")) {
+    out.emplace_back("the post panel", w->frameGeometry());
+  }
+  return out;
+}
+
+// Every window higher in the stacking order leaves the needed parts of those
+// below it uncovered.
+std::string covered(ProgramUnderTest& t, const std::string& when) {
+  std::string out;
+  const std::vector<QWidget*> order = stacked_windows();
+  for (std::size_t i = 0; i < order.size(); ++i)
+    for (const auto& [part, r] : needed_parts(t, order[i]))
+      for (std::size_t j = i + 1; j < order.size(); ++j)
+        if (order[j]->frameGeometry().intersects(r))
+          out += when + ": " + order[j]->objectName().toStdString() + " at " + rect_text(order[j]->frameGeometry()) +
+                 " covers " + part + " at " + rect_text(r) + "\n";
+  return out;
+}
+
+// A run of the beam and a read of its results (when the solver is installed).
+void run_and_read(ProgramUnderTest& t, const std::function<void(const std::string&)>& check) {
+  const fs::path script = t.copy_in(example("beam.kva"));
+  t.run_script(script);
+  settle(1300);
+  check("after a run");
+  if (!fs::exists("/usr/bin/ccx")) return;
+  const fs::path deck = t.drive() / "w" / "beam.inp";
+  answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  run_program("/usr/bin/ccx", {"-i", "beam"}, deck.parent_path());
+  answering(t.drive() / "w" / "beam.frd", [&] { t.menu("Dread")->trigger(); });
+  settle(1300);
+  check("after a read");
+}
+
+// Every tool window belongs to the main window: a click in the main view
+// (which a window manager answers by raising the main window) leaves each
+// of them in front of it.
+TEST(Desktop, AClickInTheViewLeavesEveryToolWindowInFront) {
+  ProgramUnderTest t;
+  if (!on_x()) GTEST_SKIP() << "needs an X server";
+  t.start();
+  settle(800);
+  ui::TForm1& form1 = t.program().main_window();
+  auto check = [&](const std::string& when) {
+    std::vector<QWidget*> tools;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != &form1 && w->isVisible() && w->isWindow() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) {
+        EXPECT_EQ(w->windowHandle() ? w->windowHandle()->transientParent() : nullptr, form1.windowHandle())
+            << when << ": " << w->objectName().toStdString() << " has no owner";
+        tools.push_back(w);
+      }
+    ASSERT_FALSE(tools.empty()) << when;
+    // A point of the view no window covers.
+    QPoint at;
+    const QRect view = global_rect(form1.centralWidget());
+    for (int y = view.bottom() - 20; y > view.top() && at.isNull(); y -= 20)
+      for (int x = view.left() + 20; x < view.right() && at.isNull(); x += 20)
+        if (std::none_of(tools.begin(), tools.end(), [&](QWidget* w) { return w->frameGeometry().contains(x, y); }) &&
+            form1.childAt(form1.mapFromGlobal(QPoint(x, y))) == form1.centralWidget())
+          at = QPoint(x, y);
+    ASSERT_FALSE(at.isNull()) << when << ": the view is covered whole";
+    run_program("/usr/bin/xdotool", {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    settle(800);
+    const std::vector<QWidget*> order = stacked_windows();
+    const auto main_at = std::find(order.begin(), order.end(), &form1);
+    ASSERT_NE(main_at, order.end()) << when;
+    for (QWidget* w : tools)
+      EXPECT_GT(std::find(order.begin(), order.end(), w), main_at)
+          << when << ": " << w->objectName().toStdString() << " went behind the main window after a click at "
+          << at.x() << "," << at.y();
+    screenshot("click_in_view_" + std::string(when == "after a run" ? "run" : when == "after a read" ? "read" : "start"));
+  };
+  check("after start");
+  run_and_read(t, check);
+}
+
+// The places the windows open at, in both languages, leave what the user
+// needs uncovered: after start, after a run and after a read.
+TEST(Desktop, TheWindowsLeaveTheMenusTheButtonsTheLegendAndTheModelUncovered) {
+  for (const bool english : {false, true}) {
+    const std::string language = english ? "English" : "Japanese";
+    ProgramUnderTest t(english);
+    if (!on_x()) GTEST_SKIP() << "needs an X server";
+    t.start();
+    settle(1300);
+    std::string faults = covered(t, language + " after start");
+    screenshot("places_start_" + language);
+    run_and_read(t, [&](const std::string& when) {
+      faults += covered(t, language + " " + when);
+      screenshot("places_" + std::string(when == "after a run" ? "run_" : "read_") + language);
+      // The model is drawn where it can be seen.
+      EXPECT_TRUE(measure(t.picture()).drawn.isValid()) << language << " " << when;
+    });
+    EXPECT_EQ(faults, "");
+  }
 }
 
 // Paste into the script window's memo from the edit menu, whatever the

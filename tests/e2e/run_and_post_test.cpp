@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -428,30 +429,72 @@ TEST(PostPanel, ASurfaceChangeTakesTheScaleOfThatSurface) {
   shot(t.program().main_window(), "post_bottom_surface");
 }
 
-// The parameter box is where the mouse finds it: a drag by its edge moves
-// the box that is drawn.
+// The main window's controls the parameter box lies under, in its picture.
+std::string controls_over(ui::TForm1& form1, const QRect& box) {
+  std::string out;
+  for (QWidget* c : form1.findChildren<QWidget*>()) {
+    if (!c->isVisible() || c->parentWidget() != form1.centralWidget()) continue;
+    const QRect at(c->mapTo(&form1, QPoint(0, 0)), c->size());
+    if (at.intersects(box)) out += c->objectName().toStdString() + " ";
+  }
+  if (form1.menuBar()->geometry().intersects(box)) out += "the menu bar";
+  return out;
+}
+
+// The parameter box is where the mouse finds it, clear of the main window's
+// controls, after a run, after a deck save and after a read and a new run:
+// the parameter combo shows, and a drag by the box's edge moves the box that
+// is drawn.
 TEST(ParameterBox, ADragByItsEdgeMovesTheDrawnBox) {
   ProgramUnderTest t;
   t.start();
-  t.run_script(t.copy_in(fixture("beam_xl.kva")));
+  const fs::path script = t.copy_in(fixture("beam_xl.kva"));
   Session& s = t.session();
   ui::TForm1& form1 = t.program().main_window();
-  QApplication::processEvents();
-  const QRect before = rect_of(s.params.para_box);
-  ASSERT_GT(before.width(), 10);
-  // Drawn there.
-  EXPECT_GT(inked(t.picture(), before), 0);
-  shot(form1, "para_box_before");
-  const QPoint edge(before.left() + 1, before.center().y());
-  drag(form1, edge, edge + QPoint(60, 40));
-  const QRect after = rect_of(s.params.para_box);
-  EXPECT_EQ(after.topLeft(), before.topLeft() + QPoint(60, 40));
-  EXPECT_GT(inked(t.picture(), after), 0) << "nothing drawn at the new place";
-  // Another drag by the new edge moves it again: the mouse finds it where it is drawn.
-  const QPoint edge2(after.left() + 1, after.center().y());
-  drag(form1, edge2, edge2 + QPoint(30, 0));
-  EXPECT_EQ(rect_of(s.params.para_box).topLeft(), after.topLeft() + QPoint(30, 0));
-  shot(form1, "para_box_after");
+  const fs::path deck = t.drive() / "w" / "beam.inp";  // the solver line names it
+  const bool ccx = fs::exists("/usr/bin/ccx");
+  struct State {
+    const char* what;
+    std::function<void()> reach;
+  };
+  const State states[] = {
+      {"after a run", [&] { t.run_script(script); }},
+      {"after a deck save", [&] { answering(deck, [&] { t.menu("Output_2")->trigger(); }); }},
+      {"after a read and a new run", [&] {
+         if (ccx && fs::exists(deck)) {
+           run_program("/usr/bin/ccx", {"-i", deck.stem().string()}, deck.parent_path());
+           const fs::path frd = deck.parent_path() / (deck.stem().string() + ".frd");
+           if (fs::exists(frd)) answering(frd, [&] { t.menu("Dread")->trigger(); });
+         }
+         t.run_script(script);
+       }},
+  };
+  for (const State& st : states) {
+    SCOPED_TRACE(st.what);
+    st.reach();
+    QApplication::processEvents();
+    auto* combo = form1.findChild<QComboBox*>(QStringLiteral("para_combo"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isVisible());
+    const QRect before = rect_of(s.params.para_box);
+    ASSERT_GT(before.width(), 10);
+    EXPECT_EQ(controls_over(form1, before), "");
+    // Drawn there.
+    EXPECT_GT(inked(t.picture(), before), 0);
+    shot(form1, "para_box_before");
+    const double angle = s.view_panel.geo.rec.angle(2);
+    const QPoint edge(before.left() + 1, before.center().y());
+    drag(form1, edge, edge + QPoint(60, 40));
+    const QRect after = rect_of(s.params.para_box);
+    EXPECT_EQ(after.topLeft(), before.topLeft() + QPoint(60, 40));
+    EXPECT_EQ(s.view_panel.geo.rec.angle(2), angle) << "the drag turned the model";
+    EXPECT_GT(inked(t.picture(), after), 0) << "nothing drawn at the new place";
+    // Another drag by the new edge moves it again: the mouse finds it where it is drawn.
+    const QPoint edge2(after.left() + 1, after.center().y());
+    drag(form1, edge2, edge2 + QPoint(30, 0));
+    EXPECT_EQ(rect_of(s.params.para_box).topLeft(), after.topLeft() + QPoint(30, 0));
+    shot(form1, "para_box_after");
+  }
 }
 
 // The x of node 3 (the tip) in a deck's *NODE lines.
@@ -519,6 +562,38 @@ TEST(SaveDialog, ProposesTheScriptsDeckInItsFolder) {
   dialog.ask = real;
   EXPECT_EQ(platform::to_native_path(offered, s.app.drive_root), plate.parent_path() / "plate.inp") << offered;
   EXPECT_TRUE(fs::exists(plate.parent_path() / "plate.inp"));
+}
+
+// A save over an existing deck asks once, the program's own question, and
+// Return on it (its default button) writes the deck.
+TEST(SaveDialog, AnOverwriteAsksOnceAndReturnSaves) {
+  ProgramUnderTest t;
+  t.start();
+  t.run_script(t.copy_in(example("beam.kva")));
+  const fs::path deck = t.drive() / "w" / "beam.inp";
+  const std::vector<std::string> first = answering(deck, [&] { t.menu("Output_2")->trigger(); });
+  ASSERT_TRUE(fs::exists(deck));
+  EXPECT_EQ(first.size(), 1u);
+  write_all(deck, "old");
+  std::vector<std::string> asked;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<QFileDialog*>(w)) {
+      d->selectFile(QString::fromStdString(deck.string()));
+      static_cast<QDialog*>(d)->accept();
+    } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+      asked.push_back(m->text().toStdString());
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(m, &enter);
+    }
+  });
+  poll.start(10);
+  t.menu("Output_2")->trigger();
+  poll.stop();
+  ASSERT_EQ(asked.size(), 1u) << (asked.empty() ? "" : asked.front() + " / " + asked.back());
+  EXPECT_NE(QString::fromStdString(asked[0]).indexOf(QString::fromUtf16(u"上書保存")), -1) << asked[0];
+  EXPECT_NE(read_all(deck), "old");
 }
 
 }  // namespace

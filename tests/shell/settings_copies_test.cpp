@@ -18,6 +18,7 @@
 #include "selection/bar_state.h"
 #include "shell/shell_state.h"
 #include "support/test_support.h"
+#include "view_control/view_steps.h"
 
 namespace kv::app {
 namespace {
@@ -108,7 +109,9 @@ TEST(SettingsCopies, CopyHundredAlsoWritesAKeepsakeButNotForTaskTwo) {
 TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   Drive w;
   w.s.app.settings.kidou_script[7] = "C:\\work\\s7.kva";
-  w.s.app.settings.zoom = 2.5;
+  app::step_value(w.s, 3) = 2.5;
+  app::step_value(w.s, 1) = 4.0;
+  w.s.view_panel.geo.rec.view_rot[2][1] = 35;
   w.s.win.gokan_c = 0;
   w.s.app.settings.font_size = 12;
   ASSERT_TRUE(Wsetfile_F2(w.s));
@@ -119,6 +122,12 @@ TEST(SettingsCopies, StartUpReadsWhatTheLastRunWrote) {
   Readfile_F2(next);
   EXPECT_EQ(next.app.settings.kidou_script[7], "C:\\work\\s7.kva");
   EXPECT_EQ(next.app.settings.zoom, 2.5);
+  // The view uses the steps and angles read, and the step box shows them.
+  EXPECT_EQ(app::step_value(next, 3), 2.5);
+  EXPECT_EQ(app::step_value(next, 1), 4.0);
+  EXPECT_EQ(next.view_panel.geo.rec.view_rot[2][1], 35);
+  EXPECT_EQ(next.view_panel.steps.kakudai, "2.5");
+  EXPECT_EQ(next.view_panel.steps.kaiten, "4");
   EXPECT_EQ(next.win.gokan_c, 0);
   EXPECT_EQ(next.app.shell.startup_ok, 1);
   // The stored font size reaches the windows.
@@ -217,9 +226,9 @@ TEST(SettingsCopies, ColoursAndThemesSurviveARestart) {
 TEST(SettingsCopies, ARejectedNewestCopyIsMovedAsideAndTheOneBeforeStands) {
   for (bool batch : {false, true}) {
     Drive w;
-    w.s.app.settings.zoom = 2.5;
+    app::step_value(w.s, 3) = 2.5;
     ASSERT_TRUE(Wsetfile_F2(w.s));
-    w.s.app.settings.zoom = 3.5;
+    app::step_value(w.s, 3) = 3.5;
     ASSERT_TRUE(Wsetfile_F2(w.s));
     // Line 19 of the newest copy one character short.
     std::string text = test::read_all(w.copy(1));
@@ -254,7 +263,7 @@ TEST(SettingsCopies, TwoDamagedCopiesLeaveTheThird) {
   for (const auto& c : cases) {
     Drive w;
     for (double z : {1.5, 2.5, 3.5}) {
-      w.s.app.settings.zoom = z;
+      app::step_value(w.s, 3) = z;
       ASSERT_TRUE(Wsetfile_F2(w.s));
     }
     for (int k : c.damaged) {

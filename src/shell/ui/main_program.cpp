@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
+#include <QMenu>
 #include <algorithm>
 #include <string>
 #include <utility>
 
+#include "common/params_state.h"
 #include "common/view_fit.h"
 #include "common/view_panel_state.h"
 #include "editor/ui/script_window.h"
@@ -106,6 +109,15 @@ TForm2& MainProgram::script_window() {
 
 bool MainProgram::start() {
   StartupWindows& w = *windows_;
+  // The parameter box's start place counts from the top of the client area
+  // below the menu bar; the picture here starts at the window's top, where
+  // the menu bar and the tool bar cover it. The box starts under them.
+  if (const auto* bar = main_window().findChild<QWidget*>(QStringLiteral("ToolBar1"))) {
+    // Before the window is shown its layout has not placed the client yet.
+    const int bottom = main_window().menuBar()->sizeHint().height() + bar->mapTo(main_window().centralWidget(), QPoint(0, bar->height())).y();
+    results::TCaptionBox& b = session_.params.para_box;
+    b.top = std::max(b.top, bottom + 4);
+  }
   const bool go = w.run_startup(false);
   if (!go) return false;
   w.sync();  // the title and menus as the start-up left them, also while the size panel waits
@@ -191,6 +203,8 @@ void MainProgram::connect_output_menu() {
     QFileDialog d(&form1);
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
+    // The save flow asks its own overwrite question after the choice.
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!r.filter.empty()) d.setNameFilter(QString::fromStdString(app::qt_filter(r.filter)));
     d.setDefaultSuffix(QString::fromStdString(r.default_ext));
     if (!r.initial_folder.empty())
@@ -214,22 +228,58 @@ void MainProgram::connect_output_menu() {
 
 namespace {
 
-// The post-processing panel opens beside the contour legend, never over it:
-// to its right, else below it. The legend is as wide as its labels, which
-// are drawn after the panel opens: at least 150 pixels.
-QRect off_legend(QRect g, const QWidget& form1, const results::TCaptionBox& b, const QScreen* screen) {
-  const QRect legend(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height));
-  if (!g.intersects(legend)) return g;
-  g.moveLeft(legend.right() + 8);
-  g = fit_on_screen(g, screen);
-  if (g.intersects(legend)) {
-    g.moveTopLeft(QPoint(legend.left(), legend.bottom() + 8));
-    g = fit_on_screen(g, screen);
+// The box of the model drawn in the picture: pixels whose four neighbours
+// are drawn too (faces, not lines or text), every second row and column.
+QRect drawn_box(const QImage& picture) {
+  if (picture.isNull() || picture.format() != QImage::Format_RGB32) return {};
+  const int w = picture.width(), h = picture.height();
+  const QRgb white = qRgb(255, 255, 255);
+  int l = w, t = h, r = -1, b = -1;
+  for (int y = 1; y + 1 < h; y += 2) {
+    const auto* up = reinterpret_cast<const QRgb*>(picture.constScanLine(y - 1));
+    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    const auto* down = reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1));
+    for (int x = 1; x + 1 < w; x += 2) {
+      if ((row[x] & 0xFFFFFF) == (white & 0xFFFFFF) || (row[x - 1] & 0xFFFFFF) == (white & 0xFFFFFF) ||
+          (row[x + 1] & 0xFFFFFF) == (white & 0xFFFFFF) || (up[x] & 0xFFFFFF) == (white & 0xFFFFFF) ||
+          (down[x] & 0xFFFFFF) == (white & 0xFFFFFF))
+        continue;
+      l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+    }
   }
-  return g;
+  return r < 0 ? QRect() : QRect(QPoint(l - 1, t - 1), QPoint(r + 1, b + 1));
 }
 
+QRect global_rect(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
+
+long long area(const QRect& r) { return r.isValid() ? static_cast<long long>(r.width()) * r.height() : 0; }
+
 }  // namespace
+
+// What a user needs to see, in screen pixels: the main window's menu bar,
+// the contour legend and the model; the script window's menu row and tool
+// bars; the post-processing panel whole (it is all buttons).
+std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
+  std::vector<QRect> out;
+  TForm1& form1 = windows_->form1();
+  if (&except != &form1 && form1.isVisible()) {
+    out.push_back(global_rect(*form1.menuBar()));
+    const QRect model = drawn_box(view_.BakBMP);
+    if (model.isValid()) out.push_back(model.translated(form1.mapToGlobal(QPoint(0, 0))));
+    const results::TCaptionBox& b = session_.contour.scale_box;
+    if (session_.contour.post_mode && b.height > 0)
+      out.emplace_back(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height));
+  }
+  TForm2& form2 = script_window();
+  if (&except != &form2 && form2.isVisible()) {
+    out.push_back(global_rect(*form2.menuBar()));
+    for (const QToolBar* bar : form2.findChildren<QToolBar*>())
+      if (bar->isVisible()) out.push_back(global_rect(*bar));
+  }
+  QWidget& post = windows_->window("Form11");
+  if (&except != &post && post.isVisible()) out.push_back(post.frameGeometry());
+  return out;
+}
 
 void MainProgram::follow_state() {
   // The save under a name is offered once a run's solver command made a deck.
@@ -246,6 +296,14 @@ void MainProgram::follow_state() {
     post.hide();
   }
   if (auto* f11 = dynamic_cast<TForm11*>(&post)) f11->sync();
+  // What the action drew (a model, a legend) is not left under a window:
+  // now, and once more when the window manager has framed what it opened.
+  auto clear_all = [this] {
+    for (const char* name : {"Form2", "Form11", "Form7", "Form4", "Form14", "Form17", "Form10", "Form6", "Form13", "HELP"})
+      if (QWidget& w = windows_->window(name); w.isVisible() && &w != &windows_->form1()) keep_on_screen(w);
+  };
+  clear_all();
+  QTimer::singleShot(400, this, clear_all);
 }
 
 // New windows open inside the screen and leave the main menu bar free.
@@ -270,18 +328,49 @@ void MainProgram::keep_clear(QWidget& w) {
     });
 }
 
+// The window's place: inside the screen, off what a user needs to see of the
+// other windows, and off the other windows where it can be; the nearest such
+// place to where it stands. A window too large for any free place is cut
+// (not below 500 x 300) when that frees it.
 void MainProgram::keep_on_screen(QWidget& w) {
-  TForm1& form1 = windows_->form1();
-  QRect g = fit_on_screen(w.frameGeometry(), w.screen());
-  if (form1.isVisible()) {
-    const QMenuBar* bar = form1.menuBar();
-    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
-    if (g.intersects(menus)) g.moveTop(menus.bottom() + 1);
-    g = fit_on_screen(g, w.screen());
-    if (w.objectName() == QLatin1String("Form11")) g = off_legend(g, form1, session_.contour.scale_box, w.screen());
+  QScreen* screen = w.screen();
+  const QRect f = w.frameGeometry();
+  QRect g = fit_on_screen(f, screen);
+  if (screen && windows_->form1().isVisible()) {
+    const QRect a = screen->availableGeometry();
+    const std::vector<QRect> needed = needed_parts(w);
+    std::vector<QRect> others;
+    for (QWidget* o : QApplication::topLevelWidgets())
+      if (o != &w && o != &windows_->form1() && o->isVisible() && !qobject_cast<QMenu*>(o) &&
+          (o->windowType() == Qt::Tool || o->windowType() == Qt::Window || o->windowType() == Qt::Dialog))
+        others.push_back(o->frameGeometry());
+    const bool may_cut = w.objectName() == QLatin1String("Form2") || w.objectName() == QLatin1String("Form10");
+    const int min_w = std::min(g.width(), may_cut ? 500 : g.width()), min_h = std::min(g.height(), may_cut ? 300 : g.height());
+    std::vector<int> xs{g.x(), a.left(), a.right() + 1 - g.width()}, ys{g.y(), a.top(), a.bottom() + 1 - g.height()};
+    for (const std::vector<QRect>* list : {&needed, static_cast<const std::vector<QRect>*>(&others)})
+      for (const QRect& r : *list) {
+        xs.push_back(r.right() + 1), xs.push_back(r.left() - g.width()), xs.push_back(r.left());
+        ys.push_back(r.bottom() + 1), ys.push_back(r.top() - g.height()), ys.push_back(r.top());
+      }
+    auto cost = [&](const QRect& c) {
+      long long needed_cover = 0, other_cover = 0;
+      for (const QRect& r : needed) needed_cover += area(c & r);
+      for (const QRect& r : others) other_cover += area(c & r);
+      const long long moved = std::abs(c.x() - g.x()) + std::abs(c.y() - g.y());
+      const long long cut = area(g) - area(c);
+      return needed_cover * 1000000 + other_cover * 100 + cut * 20 + moved;
+    };
+    QRect best = g;
+    long long best_cost = cost(g);
+    for (int x : xs)
+      for (int y : ys) {
+        if (x < a.left() || y < a.top() || x + min_w > a.right() + 1 || y + min_h > a.bottom() + 1) continue;
+        const QRect c(x, y, std::min(g.width(), a.right() + 1 - x), std::min(g.height(), a.bottom() + 1 - y));
+        if (const long long k = cost(c); k < best_cost) best = c, best_cost = k;
+      }
+    g = best;
   }
   // A window larger than the screen is cut to it, not only moved to its edge.
-  const QRect f = w.frameGeometry();
   if (g.size() != f.size()) w.resize(w.size() - (f.size() - g.size()));
   if (g.topLeft() != f.topLeft()) w.move(g.topLeft());
 }

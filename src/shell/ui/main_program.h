@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+#include <vector>
 #include <filesystem>
 #include <memory>
 
@@ -43,7 +45,8 @@ class MainProgram : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
-  void keep_on_screen(QWidget& w);  // inside the screen, off the main menu bar
+  void keep_on_screen(QWidget& w);  // inside the screen, off what the user needs of the others
+  std::vector<QRect> needed_parts(const QWidget& except);
   // keep_on_screen now, and again once a window manager has framed it.
   void keep_clear(QWidget& w);
 

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <QEvent>
 #include <cmath>
 #include <functional>
@@ -71,6 +72,7 @@
 #include "main_window/english_texts.h"
 #include "shell/instance_guard.h"
 #include "shell/run_history.h"
+#include "shell/settings_copies.h"
 #include "shell/shell_state.h"
 #include "shell/shutdown.h"
 #include "shell/startup_scripts.h"
@@ -98,6 +100,20 @@ class MouseFollow : public QObject {
  private:
   std::function<void()> f_;
 };
+
+// Every other window belongs to the main window: a window manager keeps it
+// above the main window (a click in the view leaves it in front) and brings
+// it to the front and hides it with the main window. A tool window carries
+// that ownership to the server (WM_TRANSIENT_FOR); its own title and close
+// hints stay. The ownership is the native windows' only: as a Qt parent the
+// main window would also find the other windows' controls among its own.
+void own_by_main_window(QWidget& w, QWidget& main) {
+  const Qt::WindowFlags hints = w.windowFlags() & ~Qt::WindowType_Mask;
+  w.setWindowFlags(hints | Qt::Tool);
+  main.winId();
+  w.winId();
+  if (w.windowHandle() && main.windowHandle()) w.windowHandle()->setTransientParent(main.windowHandle());
+}
 
 struct MenuCaption {
   const char* name;
@@ -467,6 +483,7 @@ StartupWindows::StartupWindows(Session& s, bool command_line) : s_(s) {
     else if (std::string_view(name) == "Form4") w = std::make_unique<TForm4>(s);
     else w = std::make_unique<TForm16>(s);
     w->setObjectName(QString::fromLatin1(name));
+    own_by_main_window(*w, *form1_);
     others_.push_back(std::move(w));
   }
   static_cast<TForm4&>(window("Form4")).strip_changed = [this] { sync(); };
@@ -801,6 +818,10 @@ bool StartupWindows::run_startup(bool command_line) {
   if (!app::passes_capacity_gate(s_) || s_.app.close_requested) return false;
   if (command_line) app::start_set_A(s_);
   copy_geometry_in();
+  // A first start has no settings copy to give the windows' places.
+  const auto base = platform::native_file_path(s_.app.shell.settings_name, s_.app.drive_root, s_.app.folder_listings);
+  std::error_code ec;
+  const bool first_start = !base || !std::filesystem::exists(app::Define_Setf2_read(*base, 0), ec);
   const int ok_before = s_.app.shell.startup_ok;
   const bool done = app::start_macro_18(s_, true) == app::StartupResult::Done;
   // A rejected settings file ends the program before its window opens.
@@ -812,6 +833,7 @@ bool StartupWindows::run_startup(bool command_line) {
   // The settings' place, kept on this screen (they may come from a larger one).
   if (s_.win.main_width >= 500 && s_.win.main_height >= 200)
     place_main_window(fit_on_screen(QRect(s_.win.main_left, s_.win.main_top, s_.win.main_width, s_.win.main_height), form1_->screen()));
+  if (first_start) first_places();
   form1_->show();
   show_view_menu();
   if (done) after_run();  // the start-up script's model
@@ -859,6 +881,32 @@ void StartupWindows::place_main_window(const QRect& r) {
   // move() places the outer frame: a window manager's title bar stays on the screen.
   form1_->resize(r.size());
   form1_->move(r.topLeft());
+}
+
+// The first start's places: the view panel and the filter bar in a row at
+// the top of the screen, the main window under them and the script window at
+// its right when the screen has room for it there (no narrower than its
+// controls); else the script window takes the nearest place off what the
+// main window shows.
+void StartupWindows::first_places() {
+  QScreen* screen = form1_->screen();
+  if (!screen) return;
+  const QRect a = screen->availableGeometry();
+  constexpr int kTitle = 30, kBorder = 6;  // a window manager's frame, at most
+  QWidget& script = window("Form2");
+  const int script_min = std::max({600, script.minimumWidth(), script.minimumSizeHint().width()});
+  app::SettingsFile& f = s_.app.settings;
+  const int top = std::max(f.f7.top, f.f4.top) + std::max(window("Form7").height(), window("Form4").height()) + kTitle + 4;
+  if (top + 300 > a.bottom()) return;
+  const int height = std::min(form1_->height(), a.bottom() - top - kTitle - kBorder);
+  place_main_window(QRect(form1_->x(), top, form1_->width(), height));
+  const int left = form1_->x() + form1_->width() + 2 * kBorder + 4;
+  const int script_width = std::min(a.right() + 1 - left - 2 * kBorder, std::max(900, script_min));
+  if (script_width < script_min) return;
+  // Kept as the settings' place, which the model-size panel's start applies again.
+  f.f2 = {left, top, script_width, height};
+  script.resize(f.f2.width, f.f2.height);
+  script.move(left, top);
 }
 
 void StartupWindows::apply_geometry() {
