@@ -24,7 +24,7 @@ std::vector<std::string> memo_lines() {
 void BM_MainMemoNumberingOnAndOff(benchmark::State& state) {
   BenchSession b;
   b.s.script.display_file = "/tmp/bench.kva";
-  kv::app::place(b.s, "e_panel").visible = true;
+  kv::app::place(b.s, kv::app::Ctl::e_panel).visible = true;
   b.s.script.display = memo_lines();
   for (auto _ : state) {
     b.s.editor.line_numbers_shown = true;

@@ -526,7 +526,7 @@ void FrdRead::no_steps() {
   p_.iter_before = 0;
   if (p_.data_iter.empty()) p_.data_iter.resize(1, 0), p_.step_offset.resize(1, 0);
   p_.data_iter[0] = 0;
-  p_.e_ends = "0";
+  KV_GCC12_FALSE_RESTRICT(p_.e_ends = "0";)
   p_.dstep[3] = 0;
   p_.dstep[4] = k_;
 }

@@ -394,8 +394,9 @@ TEST_F(FoamPanel, DragStaysInsideItsBounds) {
 // begins: no control of the panel lies over another's centre, where a
 // click on it lands.
 TEST_F(FoamPanel, TheStepChoiceIsShownAndNoControlCoversAnother) {
-  const char* names[] = {"vtk_E1", "VTK_E2", "DEL_VTK", "VTK_S", "vtks_panel", "Read_VTKG2", "foam_s",
-                         "vtk_combo", "vtk_tcombo", "ControlDict_B", "Retry", "OP_result_combo", "Foa_sol_paneL"};
+  const Ctl names[] = {Ctl::vtk_E1,     Ctl::VTK_E2,     Ctl::DEL_VTK,    Ctl::VTK_S,         Ctl::vtks_panel,
+                       Ctl::Read_VTKG2, Ctl::foam_s,     Ctl::vtk_combo,  Ctl::vtk_tcombo,    Ctl::ControlDict_B,
+                       Ctl::Retry,      Ctl::OP_result_combo, Ctl::Foa_sol_paneL};
   for (int width : {1024, 1600})
     for (bool retry : {false, true}) {
       s.app.screen_width = width;
