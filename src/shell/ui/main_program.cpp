@@ -269,9 +269,11 @@ std::vector<QRect> MainProgram::needed_parts(const QWidget& except) {
     const results::TCaptionBox& b = session_.contour.scale_box;
     if (session_.contour.post_mode && b.height > 0)
       out.emplace_back(form1.mapToGlobal(QPoint(b.left, b.top)), QSize(std::max(b.width, 150), b.height));
-    // The OpenFOAM panel lies in the main window: its buttons stay reachable.
-    if (const auto* foam = form1.findChild<QWidget*>(QStringLiteral("VTK_PANEL")); foam != nullptr && foam->isVisible())
-      out.push_back(global_rect(*foam));
+    // The OpenFOAM panel and the solver set-up panel lie in the main window:
+    // their buttons stay reachable.
+    for (const char* name : {"VTK_PANEL", "a_panel"})
+      if (const auto* panel = form1.findChild<QWidget*>(QLatin1String(name)); panel != nullptr && panel->isVisible())
+        out.push_back(global_rect(*panel));
   }
   TForm2& form2 = script_window();
   if (&except != &form2 && form2.isVisible()) {
