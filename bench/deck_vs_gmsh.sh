@@ -20,15 +20,7 @@ l=$((p * p))
 cat > "$work/box.kva" <<KVA
 parameter_file,_param.txt
 solver,calculix,kv_box.inp
-h=1/$c
-node,1,0,0,0
-nodecopy,$p,1,1,1,1,h,0,0
-nodecopy,$p,$p,1,$p,1,0,h,0
-nodecopy,$p,$l,1,$l,1,0,0,h
-elem,1,2,$((p + 2)),$((p + 1)),$((l + 1)),$((l + 2)),$((l + p + 2)),$((l + p + 1))
-elemcopy,$c,1,-1
-elemcopy,$c,$p,-$c
-elemcopy,$c,$l,-$((c * c))
+$(box_lines "$c")
 output,"*NODE"
 node_sel,n,n,1,99999999
 output_node_card,1,n_num+","+n_xyz

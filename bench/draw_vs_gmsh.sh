@@ -17,18 +17,8 @@ set -euo pipefail
 command -v xvfb-run >/dev/null || { echo "xvfb-run not installed (apt-get install xvfb)" >&2; exit 2; }
 draws=${draws:-5}
 c=100
-p=$((c + 1))
-l=$((p * p))
 cat > "$work/box_model.kva" <<KVA
-h=1/$c
-node,1,0,0,0
-nodecopy,$p,1,1,1,1,h,0,0
-nodecopy,$p,$p,1,$p,1,0,h,0
-nodecopy,$p,$l,1,$l,1,0,0,h
-elem,1,2,$((p + 2)),$((p + 1)),$((l + 1)),$((l + 2)),$((l + p + 2)),$((l + p + 1))
-elemcopy,$c,1,-1
-elemcopy,$c,$p,-$c
-elemcopy,$c,$l,-$((c * c))
+$(box_lines "$c")
 KVA
 q=1000
 cat > "$work/plate_model.kva" <<KVA

@@ -108,3 +108,22 @@ m = meshio.read(sys.argv[1], file_format=sys.argv[2] or None)
 print(len(m.points), sum(len(c.data) for c in m.cells))
 PY
 }
+
+# The script lines of the box of c x c x c hexahedra of unit size, one node
+# row copied into a grid and one element copied along x, y and z.
+box_lines() {
+  local c=$1 p l
+  p=$((c + 1))
+  l=$((p * p))
+  cat <<KVA
+h=1/$c
+node,1,0,0,0
+nodecopy,$p,1,1,1,1,h,0,0
+nodecopy,$p,$p,1,$p,1,0,h,0
+nodecopy,$p,$l,1,$l,1,0,0,h
+elem,1,2,$((p + 2)),$((p + 1)),$((l + 1)),$((l + 2)),$((l + p + 2)),$((l + p + 1))
+elemcopy,$c,1,-1
+elemcopy,$c,$p,-$c
+elemcopy,$c,$l,-$((c * c))
+KVA
+}

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <vector>
 #include <system_error>
 
@@ -66,14 +67,22 @@ std::pair<std::string, std::string> not_a_file_words(PathKind kind) {
   }
 }
 
-bool refuse_binary(Session& s, std::string_view path) {
+namespace {
+// The first 4 KiB of the file; nullopt when it cannot be opened.
+std::optional<std::string> text_lines_head(Session& s, std::string_view path) {
   const auto p = native(s, path);
   std::ifstream in(p, std::ios::binary);
-  if (p.empty() || !in) return false;
-  char head[4096];
-  in.read(head, sizeof head);
-  const std::string_view got(head, static_cast<std::size_t>(in.gcount()));
-  if (got.find('\0') == std::string_view::npos) return false;
+  if (p.empty() || !in) return std::nullopt;
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
+}
+}  // namespace
+
+bool refuse_binary(Session& s, std::string_view path) {
+  const auto head = text_lines_head(s, path);
+  if (!head || head->find('\0') == std::string::npos) return false;
   const std::string P(path);
   script::Write_Message(s, 0, "ERROR " + P + " is a binary file, which is not read: save it as ASCII.",
                         "エラー " + P + " はバイナリ形式のため読めません。ASCII 形式で保存してください。");
@@ -81,12 +90,9 @@ bool refuse_binary(Session& s, std::string_view path) {
 }
 
 bool refuse_unreadable_text(Session& s, std::string_view path) {
-  const auto p = native(s, path);
-  std::ifstream in(p, std::ios::binary);
-  if (p.empty() || !in) return false;
-  char head[4096];
-  in.read(head, sizeof head);
-  const std::string_view got(head, static_cast<std::size_t>(in.gcount()));
+  const auto head = text_lines_head(s, path);
+  if (!head) return false;
+  const std::string_view got(*head);
   const std::string P(path);
   const bool bom = got.size() >= 2 && ((got[0] == '\xFF' && got[1] == '\xFE') || (got[0] == '\xFE' && got[1] == '\xFF'));
   if (bom || (got.size() >= 2 && got.find('\0') != std::string_view::npos && (got[0] == '\0' || got[1] == '\0'))) {
